@@ -1,0 +1,392 @@
+#include "ClsBancoDados.h"
+
+#include "ClsComandoSQL.h"
+#include "ClsFirebird.h"
+#include "ClsTexto.h"
+#include "ClsWin1252.h"
+
+#include <QMetaObject>
+#include <QSet>
+
+#include <ibase.h>
+
+#include <atomic>
+#include <mutex>
+
+using namespace Firebird;
+
+// One registration of at most 15 event names. The engine calls back on its
+// own thread; the buffer is copied under a lock and handed to the GUI thread.
+class TBlocoEventos : public IEventCallbackImpl<TBlocoEventos, CheckStatusWrapper> {
+public:
+    TBlocoEventos(TBancoDados* banco, const QStringList& nomes) : m_banco(banco), m_nomes(nomes)
+    {
+        m_epb.push_back(1);  // EPB_version1
+        for (const QString& nome : nomes) {
+            const QByteArray bytes = nome.toLatin1();
+            m_epb.push_back(static_cast<unsigned char>(bytes.size()));
+            m_epb.insert(m_epb.end(), bytes.begin(), bytes.end());
+            m_epb.insert(m_epb.end(), 4, 0);
+        }
+    }
+
+    void addRef() override { ++m_refs; }
+    int release() override
+    {
+        if (--m_refs == 0) {
+            delete this;
+            return 0;
+        }
+        return 1;
+    }
+
+    void eventCallbackFunction(unsigned length, const unsigned char* events) override
+    {
+        if (!m_ativo.load() || length == 0 || events == nullptr)
+            return;
+        {
+            std::lock_guard<std::mutex> trava(m_trava);
+            m_recebido.assign(events, events + length);
+        }
+        addRef();
+        TBancoDados* banco = m_banco;
+        QMetaObject::invokeMethod(
+            banco, [banco, this] {
+                if (m_ativo.load())
+                    banco->AlertaRecebido(this);
+                release();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void Armar(IAttachment* anexo)
+    {
+        m_eventos = Fb::Chamar([&](ThrowStatusWrapper* st) {
+            return anexo->queEvents(st, this, unsigned(m_epb.size()), m_epb.data());
+        });
+    }
+
+    // Names whose count rose since the last alert; then the counts are kept.
+    QStringList Disparados()
+    {
+        std::vector<unsigned char> recebido;
+        {
+            std::lock_guard<std::mutex> trava(m_trava);
+            recebido = m_recebido;
+        }
+        QStringList nomes;
+        if (recebido.size() != m_epb.size())
+            return nomes;
+        size_t pos = 1;
+        for (const QString& nome : m_nomes) {
+            const size_t tamanho = m_epb[pos];
+            pos += 1 + tamanho;
+            const auto contagem = [&](const std::vector<unsigned char>& b) {
+                return quint32(b[pos]) | quint32(b[pos + 1]) << 8 | quint32(b[pos + 2]) << 16 |
+                       quint32(b[pos + 3]) << 24;
+            };
+            if (contagem(recebido) != contagem(m_epb) && !m_primeiro)
+                nomes.append(nome);
+            pos += 4;
+        }
+        m_epb = recebido;
+        m_primeiro = false;
+        return nomes;
+    }
+
+    void LiberarRegistro(bool cancelar)
+    {
+        if (!m_eventos)
+            return;
+        if (cancelar) {
+            CheckStatusWrapper st(Fb::Master()->getStatus());
+            m_eventos->cancel(&st);
+            st.dispose();
+        }
+        m_eventos->release();
+        m_eventos = nullptr;
+    }
+
+    void Desativar() { m_ativo.store(false); }
+
+private:
+    TBancoDados* m_banco;
+    QStringList m_nomes;
+    std::vector<unsigned char> m_epb;
+    std::vector<unsigned char> m_recebido;
+    std::mutex m_trava;
+    std::atomic<int> m_refs{1};
+    std::atomic<bool> m_ativo{true};
+    bool m_primeiro = true;
+    IEvents* m_eventos = nullptr;
+};
+
+namespace {
+QByteArray CaminhoBytes(const QString& caminho)
+{
+    return caminho.toUtf8();
+}
+
+IXpbBuilder* NovoDpb(ThrowStatusWrapper* st, const QString& usuario, const QString& senha)
+{
+    IXpbBuilder* dpb = Fb::Util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertTag(st, isc_dpb_utf8_filename);
+    dpb->insertString(st, isc_dpb_user_name, usuario.toUtf8().constData());
+    if (!senha.isEmpty())
+        dpb->insertString(st, isc_dpb_password, senha.toUtf8().constData());
+    return dpb;
+}
+}
+
+TBancoDados::TBancoDados() = default;
+
+TBancoDados::~TBancoDados()
+{
+    ForcarFechamento();
+}
+
+void TBancoDados::CriarBanco(const QString& caminho, const QString& usuario, const QString& senha)
+{
+    Fb::Chamar([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* dpb = NovoDpb(st, usuario, senha);
+        dpb->insertInt(st, isc_dpb_page_size, 8192);
+        dpb->insertInt(st, isc_dpb_sql_dialect, 3);
+        dpb->insertString(st, isc_dpb_set_db_charset, "WIN1252");
+        dpb->insertString(st, isc_dpb_lc_ctype, "WIN1252");
+        IAttachment* anexo = nullptr;
+        try {
+            anexo = Fb::Provedor()->createDatabase(st, CaminhoBytes(caminho).constData(),
+                                                   dpb->getBufferLength(st), dpb->getBuffer(st));
+        } catch (...) {
+            dpb->dispose();
+            throw;
+        }
+        dpb->dispose();
+        anexo->detach(st);
+    });
+}
+
+void TBancoDados::Conectar(const QString& caminho, const QString& usuario, const QString& senha,
+                           const QString& conjuntoCaracteres)
+{
+    ForcarFechamento();
+    m_caminho = caminho;
+    Fb::Chamar([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* dpb = NovoDpb(st, usuario, senha);
+        dpb->insertString(st, isc_dpb_lc_ctype, conjuntoCaracteres.toUtf8().constData());
+        try {
+            m_anexo = Fb::Provedor()->attachDatabase(st, CaminhoBytes(caminho).constData(),
+                                                     dpb->getBufferLength(st), dpb->getBuffer(st));
+        } catch (...) {
+            dpb->dispose();
+            throw;
+        }
+        dpb->dispose();
+
+        IXpbBuilder* tpb = Fb::Util()->getXpbBuilder(st, IXpbBuilder::TPB, nullptr, 0);
+        tpb->insertTag(st, isc_tpb_read_committed);
+        tpb->insertTag(st, isc_tpb_rec_version);
+        tpb->insertTag(st, isc_tpb_nowait);
+        try {
+            m_transacao = m_anexo->startTransaction(st, tpb->getBufferLength(st), tpb->getBuffer(st));
+        } catch (...) {
+            tpb->dispose();
+            throw;
+        }
+        tpb->dispose();
+    });
+}
+
+bool TBancoDados::Conectado() const
+{
+    return m_anexo != nullptr && m_transacao != nullptr;
+}
+
+void TBancoDados::ForcarFechamento()
+{
+    CancelarEventos();
+    m_procedimentos.clear();
+    CheckStatusWrapper st(Fb::Master()->getStatus());
+    if (m_transacao) {
+        m_transacao->rollback(&st);
+        if (st.getState() & IStatus::STATE_ERRORS)
+            m_transacao->release();
+        st.init();
+        m_transacao = nullptr;
+    }
+    if (m_anexo) {
+        m_anexo->detach(&st);
+        if (st.getState() & IStatus::STATE_ERRORS)
+            m_anexo->release();
+        m_anexo = nullptr;
+    }
+    st.dispose();
+}
+
+void TBancoDados::ConfirmarRetendo()
+{
+    try {
+        Fb::Chamar([&](ThrowStatusWrapper* st) { m_transacao->commitRetaining(st); });
+    } catch (const EErroBanco& e) {
+        VerificarErro(e);
+        throw;
+    }
+}
+
+void TBancoDados::CancelarRetendo()
+{
+    try {
+        Fb::Chamar([&](ThrowStatusWrapper* st) { m_transacao->rollbackRetaining(st); });
+    } catch (const EErroBanco& e) {
+        VerificarErro(e);
+        throw;
+    }
+}
+
+void TBancoDados::CriarSavepoint(const QString& nome)
+{
+    ExecutarImediato(QStringLiteral("SAVEPOINT ") + nome);
+}
+
+void TBancoDados::LiberarSavepoint(const QString& nome)
+{
+    ExecutarImediato(QStringLiteral("RELEASE SAVEPOINT ") + nome);
+}
+
+void TBancoDados::VoltarSavepoint(const QString& nome)
+{
+    ExecutarImediato(QStringLiteral("ROLLBACK TO SAVEPOINT ") + nome);
+}
+
+void TBancoDados::ExecutarImediato(const QString& sql, bool autonomo)
+{
+    if (!Conectado())
+        throw EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle});
+    const QByteArray texto = Win1252::Codificar(sql);
+    try {
+        Fb::Chamar([&](ThrowStatusWrapper* st) {
+            if (!autonomo) {
+                m_anexo->execute(st, m_transacao, 0, texto.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+                return;
+            }
+            ITransaction* tra = m_anexo->startTransaction(st, 0, nullptr);
+            try {
+                m_anexo->execute(st, tra, 0, texto.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+                tra->commit(st);
+            } catch (...) {
+                CheckStatusWrapper st2(Fb::Master()->getStatus());
+                tra->rollback(&st2);
+                st2.dispose();
+                throw;
+            }
+        });
+    } catch (const EErroBanco& e) {
+        VerificarErro(e);
+        throw;
+    }
+}
+
+void TBancoDados::RegistrarEventos(const QStringList& nomes)
+{
+    CancelarEventos();
+    for (qsizetype i = 0; i < nomes.size(); i += 15) {
+        auto* bloco = new TBlocoEventos(this, nomes.mid(i, 15));
+        m_blocos.push_back(bloco);
+        bloco->Armar(m_anexo);
+    }
+}
+
+void TBancoDados::CancelarEventos()
+{
+    for (TBlocoEventos* bloco : m_blocos) {
+        bloco->Desativar();
+        bloco->LiberarRegistro(m_anexo != nullptr);
+        bloco->release();
+    }
+    m_blocos.clear();
+}
+
+void TBancoDados::AlertaRecebido(TBlocoEventos* bloco)
+{
+    if (std::find(m_blocos.begin(), m_blocos.end(), bloco) == m_blocos.end() || !m_anexo)
+        return;
+    const QStringList disparados = bloco->Disparados();
+    // Re-arm before passing the names on: a listener may run queries, and an
+    // event posted meanwhile must not be missed.
+    bloco->LiberarRegistro(false);
+    try {
+        bloco->Armar(m_anexo);
+    } catch (const EErroBanco& e) {
+        VerificarErro(e);
+    }
+    for (const QString& nome : disparados)
+        emit EventoRecebido(nome);
+}
+
+const TInfoProcedimento& TBancoDados::Procedimento(const QString& nome)
+{
+    const QString chave = Texto::MaiusculaAZ(nome.trimmed());
+    auto it = m_procedimentos.find(chave);
+    if (it != m_procedimentos.end())
+        return *it;
+
+    TInfoProcedimento info;
+    TComandoSQL tipo(this);
+    tipo.SetSQL(QStringLiteral("SELECT RDB$PROCEDURE_TYPE FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :NOME"));
+    tipo.SetParametro(QStringLiteral("NOME"), chave);
+    tipo.Executar();
+    if (tipo.Eof())
+        throw EErroBanco(QStringLiteral("Procedimento %1 não encontrado no banco de dados.").arg(chave), {});
+    info.Selecionavel = tipo.Campo(QStringLiteral("RDB$PROCEDURE_TYPE")).toInt() == 1;
+
+    TComandoSQL params(this);
+    params.SetSQL(QStringLiteral(
+        "SELECT RDB$PARAMETER_NAME, RDB$PARAMETER_TYPE FROM RDB$PROCEDURE_PARAMETERS "
+        "WHERE RDB$PROCEDURE_NAME = :NOME ORDER BY RDB$PARAMETER_TYPE, RDB$PARAMETER_NUMBER"));
+    params.SetParametro(QStringLiteral("NOME"), chave);
+    params.Executar();
+    for (; !params.Eof(); params.Proximo()) {
+        const QString nomeParam = params.Campo(QStringLiteral("RDB$PARAMETER_NAME")).toString().trimmed();
+        if (params.Campo(QStringLiteral("RDB$PARAMETER_TYPE")).toInt() == 0)
+            info.Entradas.append(nomeParam);
+        else
+            info.Saidas.append(nomeParam);
+    }
+    return *m_procedimentos.insert(chave, info);
+}
+
+void TBancoDados::SetAoPerderConexao(std::function<void()> tratador)
+{
+    m_aoPerderConexao = std::move(tratador);
+}
+
+void TBancoDados::VerificarErro(const EErroBanco& erro)
+{
+    if (m_aoPerderConexao && EhConexaoPerdida(erro))
+        m_aoPerderConexao();
+}
+
+bool TBancoDados::EhConexaoPerdida(const EErroBanco& erro)
+{
+    static const QSet<long> codigos = {isc_network_error, isc_net_read_err,  isc_net_write_err,
+                                       isc_lost_db_connection, isc_conn_lost, isc_att_shutdown,
+                                       isc_shutdown,      isc_bad_db_handle};
+    for (long c : erro.Codigos())
+        if (codigos.contains(c))
+            return true;
+    // The texts the server and the client library use, for errors that come
+    // without codes.
+    const QString& m = erro.Mensagem();
+    return m.left(26) == QLatin1String("Unable to complete network") ||
+           m == QLatin1String("Cannot perform operation -- DB is not open") ||
+           m == QLatin1String("connection lost to database") ||
+           m == QLatin1String("Error writing data to the connection");
+}
+
+bool TBancoDados::EhViolacaoChaveEstrangeira(const Excecao& erro)
+{
+    if (const auto* banco = dynamic_cast<const EErroBanco*>(&erro))
+        if (banco->PossuiCodigo(isc_foreign_key))
+            return true;
+    return erro.Mensagem().left(24) == QLatin1String("violation of FOREIGN KEY");
+}

@@ -1,0 +1,568 @@
+#include "ClsComandoSQL.h"
+
+#include "ClsBancoDados.h"
+#include "ClsFirebird.h"
+#include "ClsTexto.h"
+#include "ClsWin1252.h"
+
+#include <QDateTime>
+
+#include <ibase.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace Firebird;
+
+namespace {
+constexpr unsigned kCharsetOctets = 1;
+
+qint64 Potencia10(int expoente)
+{
+    qint64 p = 1;
+    while (expoente-- > 0)
+        p *= 10;
+    return p;
+}
+
+bool EhInicioNome(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+}
+
+TSQLPosicional TraduzirParametros(const QString& sql)
+{
+    TSQLPosicional r;
+    r.Texto.reserve(sql.size());
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // Copy the literal or quoted name whole; doubled quotes stay inside.
+            const qsizetype inicio = i++;
+            while (i < n) {
+                if (sql[i] == c) {
+                    if (i + 1 < n && sql[i + 1] == c) {
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++i;
+            }
+            r.Texto += sql.mid(inicio, i - inicio + 1);
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            const qsizetype fim = sql.indexOf(QLatin1Char('\n'), i);
+            const qsizetype ate = fim < 0 ? n : fim;
+            r.Texto += sql.mid(i, ate - i);
+            i = ate - 1;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype fim = sql.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype ate = fim < 0 ? n : fim + 2;
+            r.Texto += sql.mid(i, ate - i);
+            i = ate - 1;
+        } else if (c == QLatin1Char(':') && i + 1 < n && EhInicioNome(sql[i + 1])) {
+            qsizetype j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_') || sql[j] == QLatin1Char('$')))
+                ++j;
+            r.Nomes.append(Texto::MaiusculaAZ(sql.mid(i + 1, j - i - 1)));
+            r.Texto += QLatin1Char('?');
+            i = j - 1;
+        } else {
+            r.Texto += c;
+        }
+    }
+    return r;
+}
+
+struct TComandoSQL::Preparado {
+    IStatement* Comando = nullptr;
+    IMessageMetadata* Entrada = nullptr;
+    IMessageMetadata* Saida = nullptr;
+    IResultSet* Cursor = nullptr;
+    std::vector<unsigned char> BufEntrada;
+    std::vector<unsigned char> BufSaida;
+    QStringList NomesParametros;
+    unsigned Tipo = 0;
+
+    void FecharCursor()
+    {
+        if (!Cursor)
+            return;
+        CheckStatusWrapper st(Fb::Master()->getStatus());
+        Cursor->close(&st);
+        if (st.getState() & IStatus::STATE_ERRORS)
+            Cursor->release();
+        st.dispose();
+        Cursor = nullptr;
+    }
+
+    ~Preparado()
+    {
+        FecharCursor();
+        if (Entrada)
+            Entrada->release();
+        if (Saida)
+            Saida->release();
+        if (Comando) {
+            CheckStatusWrapper st(Fb::Master()->getStatus());
+            Comando->free(&st);
+            if (st.getState() & IStatus::STATE_ERRORS)
+                Comando->release();
+            st.dispose();
+        }
+    }
+};
+
+namespace {
+
+void GravarTexto(unsigned char* destino, unsigned tipo, unsigned tamanho, const QByteArray& bytes,
+                 const QString& nome)
+{
+    if (unsigned(bytes.size()) > tamanho)
+        throw Excecao(QStringLiteral("O valor informado para %1 excede o tamanho máximo de %2 caracteres.")
+                          .arg(nome)
+                          .arg(tamanho));
+    if (tipo == SQL_VARYING) {
+        const auto len = static_cast<unsigned short>(bytes.size());
+        std::memcpy(destino, &len, sizeof(len));
+        std::memcpy(destino + 2, bytes.constData(), bytes.size());
+    } else {
+        std::memset(destino, ' ', tamanho);
+        std::memcpy(destino, bytes.constData(), bytes.size());
+    }
+}
+
+QByteArray BytesDe(const QVariant& valor, bool texto)
+{
+    if (valor.typeId() == QMetaType::QByteArray)
+        return valor.toByteArray();
+    if (texto)
+        return Win1252::Codificar(valor.toString());
+    return valor.toByteArray();
+}
+
+ISC_QUAD GravarBlob(TBancoDados* banco, const QByteArray& dados)
+{
+    ISC_QUAD id{};
+    Fb::Chamar([&](ThrowStatusWrapper* st) {
+        IBlob* blob = banco->Anexo()->createBlob(st, banco->Transacao(), &id, 0, nullptr);
+        try {
+            for (qsizetype pos = 0; pos < dados.size(); pos += 32000) {
+                const qsizetype parte = std::min<qsizetype>(32000, dados.size() - pos);
+                blob->putSegment(st, unsigned(parte), dados.constData() + pos);
+            }
+            blob->close(st);
+        } catch (...) {
+            CheckStatusWrapper st2(Fb::Master()->getStatus());
+            blob->cancel(&st2);
+            st2.dispose();
+            throw;
+        }
+    });
+    return id;
+}
+
+QByteArray LerBlob(TBancoDados* banco, ISC_QUAD id)
+{
+    QByteArray dados;
+    Fb::Chamar([&](ThrowStatusWrapper* st) {
+        IBlob* blob = banco->Anexo()->openBlob(st, banco->Transacao(), &id, 0, nullptr);
+        char parte[32768];
+        for (;;) {
+            unsigned lidos = 0;
+            const int r = blob->getSegment(st, sizeof(parte), parte, &lidos);
+            if (r == IStatus::RESULT_NO_DATA)
+                break;
+            dados.append(parte, lidos);
+        }
+        blob->close(st);
+    });
+    return dados;
+}
+
+qint64 InteiroEscalado(const QVariant& valor, int escala, const QString& nome)
+{
+    if (escala < 0) {
+        bool ok = false;
+        const double d = valor.toDouble(&ok);
+        if (!ok)
+            throw Excecao(QStringLiteral("Valor numérico inválido para %1.").arg(nome));
+        return qint64(std::llround(d * double(Potencia10(-escala))));
+    }
+    bool ok = false;
+    const qint64 i = valor.toLongLong(&ok);
+    if (ok)
+        return i;
+    const double d = valor.toDouble(&ok);
+    if (!ok || std::trunc(d) != d)
+        throw Excecao(QStringLiteral("Valor inteiro inválido para %1.").arg(nome));
+    return qint64(d);
+}
+
+void Vincular(TBancoDados* banco, IMessageMetadata* meta, unsigned indice, unsigned char* buf,
+              const QVariant& valor, const QString& nome)
+{
+    Fb::Chamar([&](ThrowStatusWrapper* st) {
+        auto* nulo = reinterpret_cast<short*>(buf + meta->getNullOffset(st, indice));
+        unsigned char* dado = buf + meta->getOffset(st, indice);
+        if (!valor.isValid() || valor.isNull()) {
+            *nulo = -1;
+            return;
+        }
+        *nulo = 0;
+        const unsigned tipo = meta->getType(st, indice) & ~1u;
+        const unsigned tamanho = meta->getLength(st, indice);
+        const int escala = meta->getScale(st, indice);
+        switch (tipo) {
+        case SQL_VARYING:
+        case SQL_TEXT:
+            GravarTexto(dado, tipo, tamanho,
+                        BytesDe(valor, meta->getCharSet(st, indice) != kCharsetOctets), nome);
+            break;
+        case SQL_SHORT: {
+            const auto v = static_cast<short>(InteiroEscalado(valor, escala, nome));
+            std::memcpy(dado, &v, sizeof(v));
+            break;
+        }
+        case SQL_LONG: {
+            const auto v = static_cast<ISC_LONG>(InteiroEscalado(valor, escala, nome));
+            std::memcpy(dado, &v, sizeof(v));
+            break;
+        }
+        case SQL_INT64: {
+            const auto v = static_cast<ISC_INT64>(InteiroEscalado(valor, escala, nome));
+            std::memcpy(dado, &v, sizeof(v));
+            break;
+        }
+        case SQL_FLOAT: {
+            const float v = valor.toFloat();
+            std::memcpy(dado, &v, sizeof(v));
+            break;
+        }
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: {
+            const double v = valor.toDouble();
+            std::memcpy(dado, &v, sizeof(v));
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            const QDate d = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
+            if (!d.isValid())
+                throw Excecao(QStringLiteral("Data inválida para %1.").arg(nome));
+            const ISC_DATE v = Fb::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+            std::memcpy(dado, &v, sizeof(v));
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            const QTime t = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().time() : valor.toTime();
+            if (!t.isValid())
+                throw Excecao(QStringLiteral("Hora inválida para %1.").arg(nome));
+            const ISC_TIME v = Fb::Util()->encodeTime(unsigned(t.hour()), unsigned(t.minute()), unsigned(t.second()),
+                                                      unsigned(t.msec()) * 10);
+            std::memcpy(dado, &v, sizeof(v));
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            QDateTime dt = valor.toDateTime();
+            if (valor.typeId() == QMetaType::QDate)
+                dt = valor.toDate().startOfDay();
+            if (!dt.isValid())
+                throw Excecao(QStringLiteral("Data e hora inválidas para %1.").arg(nome));
+            ISC_TIMESTAMP v;
+            v.timestamp_date = Fb::Util()->encodeDate(unsigned(dt.date().year()), unsigned(dt.date().month()),
+                                                      unsigned(dt.date().day()));
+            v.timestamp_time = Fb::Util()->encodeTime(unsigned(dt.time().hour()), unsigned(dt.time().minute()),
+                                                      unsigned(dt.time().second()), unsigned(dt.time().msec()) * 10);
+            std::memcpy(dado, &v, sizeof(v));
+            break;
+        }
+        case SQL_BOOLEAN: {
+            const FB_BOOLEAN v = valor.toBool() ? FB_TRUE : FB_FALSE;
+            std::memcpy(dado, &v, sizeof(v));
+            break;
+        }
+        case SQL_BLOB: {
+            const bool texto = meta->getSubType(st, indice) == 1;
+            const ISC_QUAD id = GravarBlob(banco, BytesDe(valor, texto));
+            std::memcpy(dado, &id, sizeof(id));
+            break;
+        }
+        default:
+            throw Excecao(QStringLiteral("Tipo de parâmetro não suportado em %1.").arg(nome));
+        }
+    });
+}
+
+QVariant LerValor(TBancoDados* banco, IMessageMetadata* meta, unsigned indice, const unsigned char* buf)
+{
+    return Fb::Chamar([&](ThrowStatusWrapper* st) -> QVariant {
+        if (*reinterpret_cast<const short*>(buf + meta->getNullOffset(st, indice)))
+            return QVariant();
+        const unsigned char* dado = buf + meta->getOffset(st, indice);
+        const unsigned tipo = meta->getType(st, indice) & ~1u;
+        const int escala = meta->getScale(st, indice);
+        const auto escalar = [&](qint64 v) -> QVariant {
+            if (escala < 0)
+                return double(v) / double(Potencia10(-escala));
+            return v;
+        };
+        switch (tipo) {
+        case SQL_VARYING: {
+            unsigned short len;
+            std::memcpy(&len, dado, sizeof(len));
+            const char* p = reinterpret_cast<const char*>(dado + 2);
+            if (meta->getCharSet(st, indice) == kCharsetOctets)
+                return QByteArray(p, len);
+            return Win1252::Decodificar(p, len);
+        }
+        case SQL_TEXT: {
+            const unsigned len = meta->getLength(st, indice);
+            const char* p = reinterpret_cast<const char*>(dado);
+            if (meta->getCharSet(st, indice) == kCharsetOctets)
+                return QByteArray(p, len);
+            return Win1252::Decodificar(p, int(len));
+        }
+        case SQL_SHORT: {
+            short v;
+            std::memcpy(&v, dado, sizeof(v));
+            return escala < 0 ? escalar(v) : QVariant(int(v));
+        }
+        case SQL_LONG: {
+            ISC_LONG v;
+            std::memcpy(&v, dado, sizeof(v));
+            return escala < 0 ? escalar(v) : QVariant(int(v));
+        }
+        case SQL_INT64: {
+            ISC_INT64 v;
+            std::memcpy(&v, dado, sizeof(v));
+            return escalar(v);
+        }
+        case SQL_FLOAT: {
+            float v;
+            std::memcpy(&v, dado, sizeof(v));
+            return double(v);
+        }
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: {
+            double v;
+            std::memcpy(&v, dado, sizeof(v));
+            return v;
+        }
+        case SQL_TYPE_DATE: {
+            ISC_DATE v;
+            std::memcpy(&v, dado, sizeof(v));
+            unsigned a, m, d;
+            Fb::Util()->decodeDate(v, &a, &m, &d);
+            return QDate(int(a), int(m), int(d));
+        }
+        case SQL_TYPE_TIME: {
+            ISC_TIME v;
+            std::memcpy(&v, dado, sizeof(v));
+            unsigned h, mi, s, f;
+            Fb::Util()->decodeTime(v, &h, &mi, &s, &f);
+            return QTime(int(h), int(mi), int(s), int(f / 10));
+        }
+        case SQL_TIMESTAMP: {
+            ISC_TIMESTAMP v;
+            std::memcpy(&v, dado, sizeof(v));
+            unsigned a, m, d, h, mi, s, f;
+            Fb::Util()->decodeDate(v.timestamp_date, &a, &m, &d);
+            Fb::Util()->decodeTime(v.timestamp_time, &h, &mi, &s, &f);
+            return QDateTime(QDate(int(a), int(m), int(d)), QTime(int(h), int(mi), int(s), int(f / 10)));
+        }
+        case SQL_BOOLEAN:
+            return *dado != FB_FALSE;
+        case SQL_BLOB: {
+            ISC_QUAD id;
+            std::memcpy(&id, dado, sizeof(id));
+            const QByteArray bytes = LerBlob(banco, id);
+            if (meta->getSubType(st, indice) == 1)
+                return Win1252::Decodificar(bytes);
+            return bytes;
+        }
+        default:
+            return QVariant();
+        }
+    });
+}
+
+}
+
+TComandoSQL::TComandoSQL(TBancoDados* banco) : m_banco(banco) {}
+
+TComandoSQL::~TComandoSQL() = default;
+
+void TComandoSQL::SetSQL(const QString& sql)
+{
+    if (sql == m_sql)
+        return;
+    m_prep.reset();
+    m_sql = sql;
+    m_eof = true;
+    m_linha.clear();
+    m_nomesCampos.clear();
+}
+
+void TComandoSQL::SetParametro(const QString& nome, const QVariant& valor)
+{
+    const QString chave = Texto::MaiusculaAZ(nome.startsWith(QLatin1Char(':')) ? nome.mid(1) : nome);
+    for (auto& par : m_parametros) {
+        if (par.first == chave) {
+            par.second = valor;
+            return;
+        }
+    }
+    m_parametros.append({chave, valor});
+}
+
+void TComandoSQL::SetParametros(const TParametros& valores)
+{
+    for (const auto& par : valores)
+        SetParametro(par.first, par.second);
+}
+
+void TComandoSQL::LimparParametros()
+{
+    m_parametros.clear();
+}
+
+QVariant TComandoSQL::Parametro(const QString& nome) const
+{
+    const QString chave = Texto::MaiusculaAZ(nome);
+    for (const auto& par : m_parametros)
+        if (par.first == chave)
+            return par.second;
+    return QVariant();
+}
+
+QStringList TComandoSQL::ParametrosDefinidos() const
+{
+    QStringList nomes;
+    for (const auto& par : m_parametros)
+        nomes.append(par.first);
+    return nomes;
+}
+
+bool TComandoSQL::Aberto() const
+{
+    return m_prep && m_prep->Cursor;
+}
+
+void TComandoSQL::Falha(const EErroBanco& erro)
+{
+    if (m_banco)
+        m_banco->VerificarErro(erro);
+}
+
+void TComandoSQL::Preparar()
+{
+    if (m_prep)
+        return;
+    if (!m_banco || !m_banco->Conectado())
+        throw EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle});
+    const TSQLPosicional pos = TraduzirParametros(m_sql);
+    const QByteArray texto = Win1252::Codificar(pos.Texto);
+    auto prep = std::make_unique<Preparado>();
+    prep->NomesParametros = pos.Nomes;
+    Fb::Chamar([&](ThrowStatusWrapper* st) {
+        prep->Comando = m_banco->Anexo()->prepare(st, m_banco->Transacao(), 0, texto.constData(), 3,
+                                                  IStatement::PREPARE_PREFETCH_METADATA);
+        prep->Tipo = prep->Comando->getType(st);
+        prep->Entrada = prep->Comando->getInputMetadata(st);
+        prep->Saida = prep->Comando->getOutputMetadata(st);
+        prep->BufEntrada.assign(prep->Entrada->getMessageLength(st), 0);
+        prep->BufSaida.assign(prep->Saida->getMessageLength(st), 0);
+        m_nomesCampos.clear();
+        for (unsigned i = 0; i < prep->Saida->getCount(st); ++i)
+            m_nomesCampos.append(QString::fromUtf8(prep->Saida->getAlias(st, i)).trimmed());
+    });
+    m_prep = std::move(prep);
+}
+
+void TComandoSQL::Executar()
+{
+    try {
+        Fechar();
+        Preparar();
+        Preparado& p = *m_prep;
+        const unsigned quantidade = Fb::Chamar([&](ThrowStatusWrapper* st) { return p.Entrada->getCount(st); });
+        for (unsigned i = 0; i < quantidade; ++i) {
+            const QString nome = p.NomesParametros.value(int(i));
+            Vincular(m_banco, p.Entrada, i, p.BufEntrada.data(), Parametro(nome), nome);
+        }
+        Fb::Chamar([&](ThrowStatusWrapper* st) {
+            if (p.Tipo == isc_info_sql_stmt_select || p.Tipo == isc_info_sql_stmt_select_for_upd) {
+                p.Cursor = p.Comando->openCursor(st, m_banco->Transacao(), p.Entrada, p.BufEntrada.data(), p.Saida, 0);
+            } else {
+                p.Comando->execute(st, m_banco->Transacao(), p.Entrada, p.BufEntrada.data(), p.Saida,
+                                   p.BufSaida.data());
+            }
+        });
+        if (p.Cursor) {
+            Proximo();
+        } else if (!m_nomesCampos.isEmpty()) {
+            LerLinha();
+            m_eof = false;
+        }
+    } catch (const EErroBanco& e) {
+        Falha(e);
+        throw;
+    }
+}
+
+void TComandoSQL::Proximo()
+{
+    if (!Aberto()) {
+        m_eof = true;
+        m_linha.clear();
+        return;
+    }
+    try {
+        const int r = Fb::Chamar([&](ThrowStatusWrapper* st) { return m_prep->Cursor->fetchNext(st, m_prep->BufSaida.data()); });
+        if (r == IStatus::RESULT_OK) {
+            LerLinha();
+            m_eof = false;
+        } else {
+            m_eof = true;
+            m_linha.clear();
+            m_prep->FecharCursor();
+        }
+    } catch (const EErroBanco& e) {
+        Falha(e);
+        throw;
+    }
+}
+
+void TComandoSQL::LerLinha()
+{
+    m_linha.resize(m_nomesCampos.size());
+    for (int i = 0; i < m_nomesCampos.size(); ++i)
+        m_linha[i] = LerValor(m_banco, m_prep->Saida, unsigned(i), m_prep->BufSaida.data());
+}
+
+void TComandoSQL::Fechar()
+{
+    if (m_prep)
+        m_prep->FecharCursor();
+    m_eof = true;
+    m_linha.clear();
+}
+
+int TComandoSQL::IndiceCampo(const QString& nome) const
+{
+    const QString chave = Texto::MaiusculaAZ(nome);
+    for (int i = 0; i < m_nomesCampos.size(); ++i)
+        if (Texto::MaiusculaAZ(m_nomesCampos[i]) == chave)
+            return i;
+    return -1;
+}
+
+QVariant TComandoSQL::Campo(const QString& nome) const
+{
+    const int i = IndiceCampo(nome);
+    if (i < 0)
+        throw Excecao(QStringLiteral("Campo %1 não encontrado.").arg(nome));
+    return m_linha.value(i);
+}

@@ -1,0 +1,225 @@
+#include "ClsConjuntoDados.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+
+TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai) : QAbstractTableModel(pai), m_comando(banco) {}
+
+TConjuntoDados::~TConjuntoDados() = default;
+
+void TConjuntoDados::SetParametros(const TParametros& parametros)
+{
+    m_comando.LimparParametros();
+    m_comando.SetParametros(parametros);
+}
+
+void TConjuntoDados::IniciarMudanca()
+{
+    if (m_controlesDesabilitados == 0)
+        beginResetModel();
+}
+
+void TConjuntoDados::TerminarMudanca()
+{
+    if (m_controlesDesabilitados == 0)
+        endResetModel();
+}
+
+void TConjuntoDados::Abrir()
+{
+    IniciarMudanca();
+    m_linhas.clear();
+    m_campos.clear();
+    m_atual = -1;
+    m_ativo = false;
+    try {
+        m_comando.Executar();
+        m_campos = m_comando.NomesCampos();
+        m_ativo = true;
+        // Executar left the first row ready: the packet starts with it.
+        BuscarPacote();
+    } catch (...) {
+        TerminarMudanca();
+        throw;
+    }
+    if (!m_linhas.isEmpty())
+        m_atual = 0;
+    TerminarMudanca();
+    emit RegistroAtualMudou(m_atual);
+}
+
+void TConjuntoDados::Fechar()
+{
+    IniciarMudanca();
+    m_comando.Fechar();
+    m_linhas.clear();
+    m_atual = -1;
+    m_ativo = false;
+    TerminarMudanca();
+}
+
+void TConjuntoDados::Esvaziar()
+{
+    IniciarMudanca();
+    m_linhas.clear();
+    m_atual = -1;
+    TerminarMudanca();
+}
+
+void TConjuntoDados::BuscarPacote()
+{
+    for (int i = 0; i < kPacoteLinhas && !m_comando.Eof(); ++i) {
+        m_linhas.append(m_comando.Linha());
+        m_comando.Proximo();
+    }
+}
+
+void TConjuntoDados::BuscarAte(int quantidade)
+{
+    while (m_linhas.size() < quantidade && canFetchMore(QModelIndex()))
+        fetchMore(QModelIndex());
+}
+
+void TConjuntoDados::BuscarTodos()
+{
+    BuscarAte(std::numeric_limits<int>::max());
+}
+
+int TConjuntoDados::IndiceCampo(const QString& nome) const
+{
+    return m_comando.IndiceCampo(nome);
+}
+
+QVariant TConjuntoDados::Valor(int linha, int coluna) const
+{
+    if (linha < 0 || linha >= m_linhas.size())
+        return QVariant();
+    return m_linhas[linha].value(coluna);
+}
+
+QVariant TConjuntoDados::Valor(int linha, const QString& campo) const
+{
+    return Valor(linha, IndiceCampo(campo));
+}
+
+void TConjuntoDados::SetRegistroAtual(int linha)
+{
+    if (linha < -1 || linha >= m_linhas.size() || linha == m_atual)
+        return;
+    m_atual = linha;
+    emit RegistroAtualMudou(m_atual);
+}
+
+int TConjuntoDados::ColunaChave() const
+{
+    if (m_campoChave.isEmpty())
+        return m_campos.isEmpty() ? -1 : 0;
+    return IndiceCampo(m_campoChave);
+}
+
+int TConjuntoDados::Localizar(int coluna, const QVariant& valor, int limite)
+{
+    if (coluna < 0)
+        return -1;
+    for (int i = 0;; ++i) {
+        if (i >= m_linhas.size()) {
+            if (i >= limite || !canFetchMore(QModelIndex()))
+                return -1;
+            fetchMore(QModelIndex());
+            if (i >= m_linhas.size())
+                return -1;
+        }
+        if (m_linhas[i].value(coluna) == valor)
+            return i;
+    }
+}
+
+void TConjuntoDados::DesabilitarControles()
+{
+    if (m_controlesDesabilitados++ == 0)
+        beginResetModel();
+}
+
+void TConjuntoDados::HabilitarControles()
+{
+    if (m_controlesDesabilitados > 0 && --m_controlesDesabilitados == 0)
+        endResetModel();
+}
+
+int TConjuntoDados::rowCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : int(m_linhas.size());
+}
+
+int TConjuntoDados::columnCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : int(m_campos.size());
+}
+
+QString TConjuntoDados::TextoExibicao(const QVariant& valor)
+{
+    switch (valor.typeId()) {
+    case QMetaType::QDate:
+        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return valor.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case QMetaType::QTime:
+        return valor.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::Double:
+        return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor.toDouble(), 'f', 2);
+    default:
+        return valor.toString();
+    }
+}
+
+QVariant TConjuntoDados::data(const QModelIndex& indice, int papel) const
+{
+    if (!indice.isValid())
+        return QVariant();
+    const QVariant valor = Valor(indice.row(), indice.column());
+    if (papel == Qt::DisplayRole)
+        return TextoExibicao(valor);
+    if (papel == Qt::EditRole || papel == Qt::UserRole)
+        return valor;
+    return QVariant();
+}
+
+QVariant TConjuntoDados::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole)
+        return m_campos.value(secao);
+    return QAbstractTableModel::headerData(secao, orientacao, papel);
+}
+
+Qt::ItemFlags TConjuntoDados::flags(const QModelIndex& indice) const
+{
+    if (!indice.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+bool TConjuntoDados::canFetchMore(const QModelIndex& pai) const
+{
+    return !pai.isValid() && m_ativo && !m_comando.Eof();
+}
+
+void TConjuntoDados::fetchMore(const QModelIndex& pai)
+{
+    if (!canFetchMore(pai))
+        return;
+    const int inicio = int(m_linhas.size());
+    QVector<QVector<QVariant>> novas;
+    for (int i = 0; i < kPacoteLinhas && !m_comando.Eof(); ++i) {
+        novas.append(m_comando.Linha());
+        m_comando.Proximo();
+    }
+    if (novas.isEmpty())
+        return;
+    const bool avisar = m_controlesDesabilitados == 0;
+    if (avisar)
+        beginInsertRows(QModelIndex(), inicio, inicio + int(novas.size()) - 1);
+    m_linhas += novas;
+    if (avisar)
+        endInsertRows();
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The read-only client data set behind every query grid: the rows of one
+// SELECT, fetched in packets as the grid scrolls, with a current row that
+// grids and logic objects share.
+#include "ClsComandoSQL.h"
+
+#include <QAbstractTableModel>
+
+class TConjuntoDados : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kPacoteLinhas = 50;
+
+    explicit TConjuntoDados(TBancoDados* banco, QObject* pai = nullptr);
+    ~TConjuntoDados() override;
+
+    void SetComandoTexto(const QString& sql) { m_comando.SetSQL(sql); }
+    QString ComandoTexto() const { return m_comando.SQL(); }
+    void SetParametros(const TParametros& parametros);
+
+    // Runs the query and fetches its first packet; the current row is the
+    // first one (or none when the result is empty).
+    void Abrir();
+    void Fechar();
+    bool Ativo() const { return m_ativo; }
+    void Esvaziar();
+
+    bool Vazio() const { return m_linhas.isEmpty(); }
+    bool TodosBuscados() const { return !m_comando.Aberto(); }
+    void BuscarTodos();
+    // Fetches packets until at least `quantidade` rows are held or none remain.
+    void BuscarAte(int quantidade);
+
+    int QuantidadeCampos() const { return int(m_campos.size()); }
+    QString NomeCampo(int coluna) const { return m_campos.value(coluna); }
+    int IndiceCampo(const QString& nome) const;
+    QVariant Valor(int linha, int coluna) const;
+    QVariant Valor(int linha, const QString& campo) const;
+
+    int RegistroAtual() const { return m_atual; }
+    void SetRegistroAtual(int linha);
+    QVariant Campo(const QString& nome) const { return Valor(m_atual, nome); }
+    // Finds the first row whose column holds the value, fetching further
+    // packets up to `limite` rows; -1 when not found.
+    int Localizar(int coluna, const QVariant& valor, int limite);
+
+    // The column that identifies a row when the data set is re-run (default
+    // the first column).
+    void SetCampoChave(const QString& campo) { m_campoChave = campo; }
+    int ColunaChave() const;
+
+    void DesabilitarControles();
+    void HabilitarControles();
+
+    int rowCount(const QModelIndex& pai = QModelIndex()) const override;
+    int columnCount(const QModelIndex& pai = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+    bool canFetchMore(const QModelIndex& pai) const override;
+    void fetchMore(const QModelIndex& pai) override;
+
+    // The text a grid shows: dates dd/mm/yyyy, decimals with a comma.
+    static QString TextoExibicao(const QVariant& valor);
+
+signals:
+    void RegistroAtualMudou(int linha);
+
+private:
+    void BuscarPacote();
+    // Structural changes are announced only while controls are enabled; a
+    // disabled period is announced as one reset when it ends.
+    void IniciarMudanca();
+    void TerminarMudanca();
+
+    TComandoSQL m_comando;
+    QStringList m_campos;
+    QVector<QVector<QVariant>> m_linhas;
+    QString m_campoChave;
+    int m_atual = -1;
+    int m_controlesDesabilitados = 0;
+    bool m_ativo = false;
+};

@@ -1,0 +1,55 @@
+#include "ClsMensagem.h"
+
+#include "ClsAplicacao.h"
+#include "ClsDialogos.h"
+#include "UntExcecoes.h"
+
+namespace TMensagem {
+
+namespace {
+void Mostrar(QMessageBox::Icon icone, const QString& texto)
+{
+    if (Aplicacao::ConexaoPerdida())
+        return;
+    Dialogos::Mensagem(icone, texto, QMessageBox::Ok, QMessageBox::Ok);
+}
+}
+
+void Aviso(const QString& texto)
+{
+    Mostrar(QMessageBox::Warning, texto);
+}
+
+void Erro(const QString& texto)
+{
+    Mostrar(QMessageBox::Critical, texto);
+}
+
+QString TextoErroInesperado(const QString& operacao, const QString& descricao)
+{
+    return QStringLiteral("Ocorreu um erro inesperado ao tentar %1. A operação não pôde ser realizada.\r"
+                          "Descrição do erro: %2")
+        .arg(operacao, descricao);
+}
+
+void ErroInesperado(const std::exception& erro, const QString& operacao)
+{
+    const auto* nosso = dynamic_cast<const Excecao*>(&erro);
+    const QString descricao = nosso ? nosso->Mensagem() : QString::fromUtf8(erro.what());
+    Erro(TextoErroInesperado(operacao.isEmpty() ? QStringLiteral("realizar a operação") : operacao, descricao));
+}
+
+void Informacao(const QString& texto)
+{
+    Mostrar(QMessageBox::Information, texto);
+}
+
+bool Confirmacao(const QString& pergunta)
+{
+    if (Aplicacao::ConexaoPerdida())
+        return false;
+    return Dialogos::Mensagem(QMessageBox::Question, pergunta, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Message boxes captioned with the application title. Once the connection to
+// the database is lost the program is ending and they stay silent.
+#include <QString>
+
+#include <exception>
+
+namespace TMensagem {
+void Aviso(const QString& texto);
+void Erro(const QString& texto);
+// "Ocorreu um erro inesperado ao tentar %s. ..." with the operation being
+// attempted (an infinitive phrase) and the error's message.
+void ErroInesperado(const std::exception& erro, const QString& operacao = QString());
+QString TextoErroInesperado(const QString& operacao, const QString& descricao);
+void Informacao(const QString& texto);
+bool Confirmacao(const QString& pergunta);
+}

@@ -1,0 +1,41 @@
+#include "ClsProcedimento.h"
+
+#include "ClsBancoDados.h"
+#include "ClsTexto.h"
+
+TProcedimento::TProcedimento(TBancoDados* banco, const QString& nome) : m_banco(banco), m_nome(nome), m_comando(banco) {}
+
+void TProcedimento::SetNomeProcedimento(const QString& nome)
+{
+    m_nome = nome;
+    m_comando.LimparParametros();
+}
+
+QStringList TProcedimento::Entradas() const
+{
+    return m_banco->Procedimento(m_nome).Entradas;
+}
+
+QStringList TProcedimento::Saidas() const
+{
+    return m_banco->Procedimento(m_nome).Saidas;
+}
+
+void TProcedimento::Executar()
+{
+    const TInfoProcedimento& info = m_banco->Procedimento(m_nome);
+    const QString nome = Texto::MaiusculaAZ(m_nome.trimmed());
+    QStringList marcadores;
+    for (const QString& entrada : info.Entradas)
+        marcadores.append(QLatin1Char(':') + entrada);
+    // Every value given must name one of the procedure's inputs: a misspelt
+    // name would otherwise go silently as NULL.
+    for (const QString& dado : m_comando.ParametrosDefinidos())
+        if (!info.Entradas.contains(dado))
+            throw Excecao(QStringLiteral("O procedimento %1 não possui o parâmetro %2.").arg(nome, dado));
+    QString sql = info.Selecionavel ? QStringLiteral("SELECT * FROM ") + nome : QStringLiteral("EXECUTE PROCEDURE ") + nome;
+    if (!marcadores.isEmpty())
+        sql += QLatin1Char('(') + marcadores.join(QStringLiteral(", ")) + QLatin1Char(')');
+    m_comando.SetSQL(sql);
+    m_comando.Executar();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A stored procedure called by name with named input parameters. An
+// executable procedure leaves its output parameters to be read by name; a
+// selectable one is walked as rows like a SELECT.
+#include "ClsComandoSQL.h"
+
+class TProcedimento {
+public:
+    explicit TProcedimento(TBancoDados* banco, const QString& nome = QString());
+    TProcedimento(const TProcedimento&) = delete;
+    TProcedimento& operator=(const TProcedimento&) = delete;
+
+    void SetNomeProcedimento(const QString& nome);
+    const QString& NomeProcedimento() const { return m_nome; }
+
+    // Parameters not set go as NULL. Raises Excecao at execution for a name
+    // the procedure does not have.
+    void SetParametro(const QString& nome, const QVariant& valor) { m_comando.SetParametro(nome, valor); }
+    void LimparParametros() { m_comando.LimparParametros(); }
+
+    void Executar();
+    QVariant Saida(const QString& nome) const { return m_comando.Campo(nome); }
+    QVariant Campo(const QString& nome) const { return m_comando.Campo(nome); }
+    bool Eof() const { return m_comando.Eof(); }
+    void Proximo() { m_comando.Proximo(); }
+    void Fechar() { m_comando.Fechar(); }
+
+    QStringList Entradas() const;
+    QStringList Saidas() const;
+
+private:
+    TBancoDados* m_banco;
+    QString m_nome;
+    TComandoSQL m_comando;
+};

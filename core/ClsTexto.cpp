@@ -1,0 +1,31 @@
+#include "ClsTexto.h"
+
+namespace Texto {
+
+QString MaiusculaAZ(const QString& texto)
+{
+    QString saida = texto;
+    for (QChar& c : saida)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return saida;
+}
+
+QString MaiusculaWin1252(const QString& texto)
+{
+    QString saida = texto;
+    for (QChar& c : saida) {
+        const char16_t u = c.unicode();
+        if (u >= 'a' && u <= 'z')
+            c = QChar(u - 32);
+        else if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
+            c = QChar(u - 32);
+        else if (u == 0x0161 || u == 0x0153 || u == 0x017E)  // š œ ž
+            c = QChar(u - 1);
+        else if (u == 0x00FF)  // ÿ
+            c = QChar(0x0178);
+    }
+    return saida;
+}
+
+}

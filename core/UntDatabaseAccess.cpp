@@ -1,0 +1,194 @@
+#include "UntDatabaseAccess.h"
+
+#include "ClsTexto.h"
+#include "UntUIErroConexao.h"
+
+#include <QDebug>
+
+namespace {
+TDatabaseAccess* g_instancia = nullptr;
+
+QString NomeSavepoint(qsizetype posicao)
+{
+    return QStringLiteral("SVELKOR_%1").arg(posicao + 1);
+}
+}
+
+TDatabaseAccess::TDatabaseAccess() = default;
+
+TDatabaseAccess::~TDatabaseAccess()
+{
+    if (g_instancia == this)
+        g_instancia = nullptr;
+}
+
+TDatabaseAccess* TDatabaseAccess::Create()
+{
+    if (!g_instancia)
+        g_instancia = new TDatabaseAccess();
+    return g_instancia;
+}
+
+TDatabaseAccess* TDatabaseAccess::Instancia()
+{
+    return g_instancia;
+}
+
+void TDatabaseAccess::Destruir()
+{
+    delete g_instancia;
+    g_instancia = nullptr;
+}
+
+const QStringList& TDatabaseAccess::EventosRegistrados()
+{
+    static const QStringList eventos = {
+        QStringLiteral("ACOES"),           QStringLiteral("CONFIGURACOES"),
+        QStringLiteral("ALUNOS"),          QStringLiteral("SERVIDORES"),
+        QStringLiteral("ESCOLAS"),         QStringLiteral("ESCOLA_PROFESSOR"),
+        QStringLiteral("CURSOS"),          QStringLiteral("ESCOLA_CURSO"),
+        QStringLiteral("PERIODOSLETIVOS"), QStringLiteral("SERIES"),
+        QStringLiteral("DISCIPLINAS"),     QStringLiteral("TURMAS"),
+        QStringLiteral("TURMA_DISCIPLINA_PROFESSOR"), QStringLiteral("NOTAS"),
+        QStringLiteral("AULASDADAS"),      QStringLiteral("MEDIAS"),
+        QStringLiteral("CALENDARIOS"),     QStringLiteral("HISTORICOS"),
+        QStringLiteral("SERIESHISTORICO"), QStringLiteral("DISCIPLINASHISTORICO"),
+        QStringLiteral("ATAS"),            QStringLiteral("ALUNOSATA"),
+        QStringLiteral("DISCIPLINASATA"),  QStringLiteral("NOTASATA"),
+        QStringLiteral("USUARIOS"),        QStringLiteral("LIVROS"),
+        QStringLiteral("PRODUTOS"),        QStringLiteral("MOVESTOQUE"),
+        QStringLiteral("REFEICOES")};
+    return eventos;
+}
+
+bool TDatabaseAccess::Conectar(const QString& caminho, const QString& usuario, const QString& conjuntoCaracteres,
+                               const QString& senha)
+{
+    try {
+        m_banco = std::make_unique<TBancoDados>();
+        m_banco->Conectar(caminho, usuario, senha, conjuntoCaracteres);
+        m_transacaoAtual.clear();
+        m_aninhadas.clear();
+        m_banco->SetAoPerderConexao(&TratarConexaoPerdida);
+        connect(m_banco.get(), &TBancoDados::EventoRecebido, this, &TDatabaseAccess::EventoRecebido);
+        m_banco->RegistrarEventos(EventosRegistrados());
+        m_conectado = true;
+    } catch (const std::exception& e) {
+        qWarning("Falha ao conectar ao banco de dados: %s", e.what());
+        m_conectado = false;
+    }
+    return m_conectado;
+}
+
+void TDatabaseAccess::LimparAninhadas()
+{
+    m_aninhadas.clear();
+}
+
+bool TDatabaseAccess::IniciaTransacao(const QString& nome)
+{
+    const QString chave = Texto::MaiusculaAZ(nome);
+    if (m_transacaoAtual.isEmpty()) {
+        m_transacaoAtual = chave;
+        LimparAninhadas();
+        return true;
+    }
+    if (chave != m_transacaoAtual && m_banco && m_banco->Conectado()) {
+        try {
+            m_banco->CriarSavepoint(NomeSavepoint(m_aninhadas.size()));
+            m_aninhadas.append(chave);
+        } catch (const Excecao& e) {
+            // Without its savepoint the inner name simply joins the outer unit.
+            qWarning("Savepoint não criado: %s", e.what());
+        }
+    }
+    return false;
+}
+
+bool TDatabaseAccess::ConfirmaTransacao(const QString& nome)
+{
+    const QString chave = Texto::MaiusculaAZ(nome);
+    if (!m_transacaoAtual.isEmpty() && chave == m_transacaoAtual) {
+        // A failed commit raises and leaves the holder, so the caller's
+        // rollback under the same name still undoes the work.
+        m_banco->ConfirmarRetendo();
+        m_transacaoAtual.clear();
+        LimparAninhadas();
+        return true;
+    }
+    const qsizetype posicao = m_aninhadas.lastIndexOf(chave);
+    if (posicao >= 0) {
+        const QString savepoint = NomeSavepoint(posicao);
+        m_aninhadas.resize(posicao);
+        try {
+            m_banco->LiberarSavepoint(savepoint);
+        } catch (const Excecao& e) {
+            qWarning("Savepoint não liberado: %s", e.what());
+        }
+    }
+    return false;
+}
+
+bool TDatabaseAccess::CancelaTransacao(const QString& nome)
+{
+    const QString chave = Texto::MaiusculaAZ(nome);
+    if (!m_transacaoAtual.isEmpty() && chave == m_transacaoAtual) {
+        m_banco->CancelarRetendo();
+        m_transacaoAtual.clear();
+        LimparAninhadas();
+        return true;
+    }
+    const qsizetype posicao = m_aninhadas.lastIndexOf(chave);
+    if (posicao >= 0) {
+        const QString savepoint = NomeSavepoint(posicao);
+        m_aninhadas.resize(posicao);
+        // A failure here raises: the caller must not believe its writes undone.
+        m_banco->VoltarSavepoint(savepoint);
+        m_banco->LiberarSavepoint(savepoint);
+    }
+    return false;
+}
+
+void TDatabaseAccess::AdicionaOuvinte(IDatabaseListener* ouvinte)
+{
+    for (auto& elemento : m_ouvintes) {
+        if (!elemento) {
+            elemento = ouvinte;
+            return;
+        }
+    }
+    m_ouvintes.push_back(ouvinte);
+}
+
+void TDatabaseAccess::RemoveOuvinte(IDatabaseListener* ouvinte)
+{
+    for (auto& elemento : m_ouvintes)
+        if (elemento == ouvinte)
+            elemento = nullptr;
+}
+
+void TDatabaseAccess::NotificaOuvintes(const QString& evento)
+{
+    // By index: a listener may add or remove listeners while it is notified.
+    for (size_t i = 0; i < m_ouvintes.size(); ++i)
+        if (IDatabaseListener* ouvinte = m_ouvintes[i])
+            ouvinte->Notifica(evento);
+}
+
+int TDatabaseAccess::QuantidadeOuvintes() const
+{
+    return int(std::count_if(m_ouvintes.begin(), m_ouvintes.end(), [](auto* o) { return o != nullptr; }));
+}
+
+int TDatabaseAccess::PosicaoOuvinte(const IDatabaseListener* ouvinte) const
+{
+    for (size_t i = 0; i < m_ouvintes.size(); ++i)
+        if (m_ouvintes[i] == ouvinte)
+            return int(i);
+    return -1;
+}
+
+void TDatabaseAccess::EventoRecebido(const QString& evento)
+{
+    NotificaOuvintes(evento);
+}

@@ -1,0 +1,74 @@
+#include "UntOrigemDados.h"
+
+#include "ClsTexto.h"
+
+TOrigemDados::TOrigemDados(const QString& nome, TBancoDados* banco)
+    : m_nome(nome), m_dados(std::make_unique<TConjuntoDados>(banco))
+{
+}
+
+TOrigemDados::~TOrigemDados()
+{
+    if (m_dados && m_dados->Ativo())
+        m_dados->Fechar();
+}
+
+void TOrigemDados::Notifica(const QString& evento)
+{
+    if (Texto::MaiusculaWin1252(evento) != Texto::MaiusculaWin1252(m_nome))
+        return;
+    try {
+        Atualiza();
+        m_ultimoErro.clear();
+    } catch (const std::exception& e) {
+        // A lost connection was already handled by the layer below; any other
+        // error leaves the grid as it was until the next refresh.
+        m_ultimoErro = QString::fromUtf8(e.what());
+        qWarning("Falha ao atualizar %s: %s", qPrintable(m_nome), e.what());
+    }
+}
+
+void TOrigemDados::DefinirCondicao(const QString& condicao, const TParametros& parametros)
+{
+    m_condicao = condicao;
+    m_parametros = condicao.isEmpty() ? TParametros() : parametros;
+}
+
+QString TOrigemDados::TextoSQL() const
+{
+    QString sql = m_consulta;
+    if (!m_condicao.isEmpty())
+        sql += QStringLiteral(" WHERE (") + m_condicao + QLatin1Char(')');
+    if (!m_ordenacao.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + m_ordenacao;
+    return sql;
+}
+
+void TOrigemDados::Atualiza()
+{
+    TConjuntoDados& dados = *m_dados;
+    const int linhaAnterior = dados.RegistroAtual();
+    const int colunaChave = dados.ColunaChave();
+    const QVariant chave = linhaAnterior >= 0 ? dados.Valor(linhaAnterior, colunaChave) : QVariant();
+
+    struct Controles {
+        TConjuntoDados& d;
+        explicit Controles(TConjuntoDados& dd) : d(dd) { d.DesabilitarControles(); }
+        ~Controles() { d.HabilitarControles(); }
+    } controles(dados);
+
+    if (!dados.Vazio())
+        dados.Esvaziar();
+    dados.Fechar();
+    dados.SetComandoTexto(TextoSQL());
+    dados.SetParametros(m_parametros);
+    dados.Abrir();
+
+    if (chave.isValid() && !chave.isNull()) {
+        // Look no further than a packet past where the row was.
+        const int limite = std::max(linhaAnterior + 1, TConjuntoDados::kPacoteLinhas) + TConjuntoDados::kPacoteLinhas;
+        const int linha = dados.Localizar(dados.ColunaChave(), chave, limite);
+        if (linha >= 0)
+            dados.SetRegistroAtual(linha);
+    }
+}

@@ -1,0 +1,97 @@
+#include "BancoTeste.h"
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
+#include "ClsProcedimento.h"
+#include "UntDatabaseAccess.h"
+
+#include <QDate>
+
+TEST(TraduzirParametros, NomesForaDeLiteraisEComentarios)
+{
+    const TSQLPosicional r = TraduzirParametros(
+        QStringLiteral("SELECT ':X', \"A:B\" FROM T -- :C\nWHERE A = :nome AND B = :Nome /* :D */ OR C=:OUTRO_1"));
+    EXPECT_EQ(r.Nomes, QStringList({"NOME", "NOME", "OUTRO_1"}));
+    EXPECT_EQ(r.Texto,
+              QStringLiteral("SELECT ':X', \"A:B\" FROM T -- :C\nWHERE A = ? AND B = ? /* :D */ OR C=?"));
+}
+
+class ComandoSQL : public TesteComBanco {
+protected:
+    TBancoDados* Banco() { return TDatabaseAccess::Instancia()->Database(); }
+};
+
+TEST_F(ComandoSQL, TextoAcentuadoIdaEVoltaETipos)
+{
+    Banco()->ExecutarImediato(QStringLiteral(
+        "CREATE TABLE TESTE (ID INTEGER, NOME VARCHAR(30), VALOR NUMERIC(15,2), DATA DATE, OBS BLOB SUB_TYPE 1)"));
+    Banco()->ConfirmarRetendo();
+    TComandoSQL ins(Banco());
+    ins.SetSQL(QStringLiteral("INSERT INTO TESTE VALUES (:ID, :NOME, :VALOR, :DATA, :OBS)"));
+    const QString textos[] = {QStringLiteral("João"), QStringLiteral("Ação"), QStringLiteral("ç"),
+                              QStringLiteral("Nº 1º"), QStringLiteral("d'Água")};
+    int id = 0;
+    for (const QString& t : textos) {
+        ins.SetParametro("ID", ++id);
+        ins.SetParametro("NOME", t);
+        ins.SetParametro("VALOR", 12.345);
+        ins.SetParametro("DATA", QDate(2019, 2, 28));
+        ins.SetParametro("OBS", t + t);
+        ins.Executar();
+    }
+    TComandoSQL sel(Banco());
+    sel.SetSQL(QStringLiteral("SELECT * FROM TESTE ORDER BY ID"));
+    sel.Executar();
+    for (const QString& t : textos) {
+        ASSERT_FALSE(sel.Eof());
+        EXPECT_EQ(sel.Campo("nome").toString(), t);
+        EXPECT_EQ(sel.Campo("OBS").toString(), t + t);
+        EXPECT_DOUBLE_EQ(sel.Campo("VALOR").toDouble(), 12.35);
+        EXPECT_EQ(sel.Campo("DATA").toDate(), QDate(2019, 2, 28));
+        sel.Proximo();
+    }
+    EXPECT_TRUE(sel.Eof());
+    EXPECT_THROW(sel.Campo("NAOEXISTE"), Excecao);
+}
+
+TEST_F(ComandoSQL, CaractereForaDoWin1252NaoGravaNada)
+{
+    TComandoSQL ins(Banco());
+    ins.SetSQL(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(:U, :A)"));
+    ins.SetParametro("U", 0);
+    ins.SetParametro("A", QStringLiteral("emoji ☺ aqui"));
+    EXPECT_THROW(ins.Executar(), Excecao);
+    TComandoSQL cont(Banco());
+    cont.SetSQL(QStringLiteral("SELECT COUNT(*) AS N FROM TABACOES"));
+    cont.Executar();
+    EXPECT_EQ(cont.Campo("N").toInt(), 0);
+}
+
+TEST_F(ComandoSQL, ProcedimentoComParametrosPorNome)
+{
+    TProcedimento proc(Banco(), QStringLiteral("PROCPERSISTIRACAO"));
+    EXPECT_EQ(proc.Entradas(), QStringList({"INCODIGOUSUARIO", "INACAO"}));
+    proc.SetParametro("INACAO", QStringLiteral("inclusão de teste"));
+    proc.Executar();
+    EXPECT_GT(proc.Saida("OUTCODIGOACAO").toInt(), 0);
+
+    proc.SetParametro("INEXISTENTE", 1);
+    EXPECT_THROW(proc.Executar(), Excecao);
+
+    TComandoSQL sel(Banco());
+    sel.SetSQL(QStringLiteral("SELECT ACAO, CODIGOUSUARIO FROM TABACOES"));
+    sel.Executar();
+    EXPECT_EQ(sel.Campo("ACAO").toString(), QStringLiteral("INCLUSÃO DE TESTE"));
+    EXPECT_TRUE(sel.Campo("CODIGOUSUARIO").isNull());
+}
+
+TEST_F(ComandoSQL, TextoMaiorQueOCampoRecusado)
+{
+    TComandoSQL sel(Banco());
+    sel.SetSQL(QStringLiteral("SELECT * FROM TABUF WHERE SIGLA = :S"));
+    sel.SetParametro("S", QStringLiteral("SPX"));
+    EXPECT_THROW(sel.Executar(), Excecao);
+    sel.SetParametro("S", QStringLiteral("SP"));
+    sel.Executar();
+    ASSERT_FALSE(sel.Eof());
+    EXPECT_EQ(sel.Campo("NOME").toString(), QStringLiteral("São Paulo"));
+}

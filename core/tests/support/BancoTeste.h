@@ -1,0 +1,29 @@
+#pragma once
+// Real Firebird database files for tests, built from the repo's schema
+// scripts: the first request of a test program builds a template, every
+// request after that copies it (a copy costs far less than a build).
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace BancoTeste {
+// A folder that lives as long as the test program.
+QString PastaTemporaria();
+// A fresh database file made from the schema, at a new path.
+QString NovoArquivo(const QString& nome = QString());
+// Connects the program's single TDatabaseAccess to the file (embedded).
+void Conectar(const QString& arquivo);
+// Frees the single TDatabaseAccess and clears the dialog seam's state.
+void Desconectar();
+// Processes queued calls (database events) until `condicao` holds or the
+// time runs out; true when it held.
+bool EsperarAte(const std::function<bool()>& condicao, int milissegundos = 5000);
+}
+
+// A test with its own database file, connected before each test.
+class TesteComBanco : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString m_arquivo;
+};

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Velkor, creates the embedded database on
+# the first run and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup-deps.sh
+BUILD=build
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKOR_TESTS=OFF > /dev/null
+cmake --build "$BUILD" -j"$(nproc)"
+BIN="$BUILD/bin"
+if [ ! -f "$BIN/Dados/velkor.fdb" ]; then
+  echo "Criando o banco de dados em $BIN/Dados/velkor.fdb"
+  "$BIN/VelkorEsquema" "$BIN/Dados/velkor.fdb"
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Nenhuma tela gráfica encontrada; iniciando sob Xvfb."
+  exec xvfb-run -a "$BIN/Velkor" "$@"
+fi
+exec "$BIN/Velkor" "$@"
