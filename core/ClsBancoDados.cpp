@@ -11,6 +11,8 @@
 #include <ibase.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 using namespace Firebird;
@@ -47,6 +49,13 @@ public:
         {
             std::lock_guard<std::mutex> trava(m_trava);
             m_recebido.assign(events, events + length);
+            if (m_esperandoInicial) {
+                // The first alert only carries the starting counts: it is taken
+                // by the registering thread, never passed on.
+                m_inicialChegou = true;
+                m_inicial.notify_all();
+                return;
+            }
         }
         addRef();
         TBancoDados* banco = m_banco;
@@ -57,6 +66,30 @@ public:
                 release();
             },
             Qt::QueuedConnection);
+    }
+
+    // Registers and takes the starting counts before returning, so that an
+    // event posted right after registration is never mistaken for them.
+    void Registrar(IAttachment* anexo)
+    {
+        {
+            std::lock_guard<std::mutex> trava(m_trava);
+            m_esperandoInicial = true;
+            m_inicialChegou = false;
+        }
+        Armar(anexo);
+        bool chegou;
+        {
+            std::unique_lock<std::mutex> trava(m_trava);
+            chegou = m_inicial.wait_for(trava, std::chrono::seconds(3), [this] { return m_inicialChegou; });
+            m_esperandoInicial = false;
+            if (chegou)
+                m_epb = m_recebido;
+        }
+        if (chegou) {
+            LiberarRegistro(false);
+            Armar(anexo);
+        }
     }
 
     void Armar(IAttachment* anexo)
@@ -85,12 +118,11 @@ public:
                 return quint32(b[pos]) | quint32(b[pos + 1]) << 8 | quint32(b[pos + 2]) << 16 |
                        quint32(b[pos + 3]) << 24;
             };
-            if (contagem(recebido) != contagem(m_epb) && !m_primeiro)
+            if (contagem(recebido) != contagem(m_epb))
                 nomes.append(nome);
             pos += 4;
         }
         m_epb = recebido;
-        m_primeiro = false;
         return nomes;
     }
 
@@ -117,7 +149,9 @@ private:
     std::mutex m_trava;
     std::atomic<int> m_refs{1};
     std::atomic<bool> m_ativo{true};
-    bool m_primeiro = true;
+    std::condition_variable m_inicial;
+    bool m_esperandoInicial = false;
+    bool m_inicialChegou = false;
     IEvents* m_eventos = nullptr;
 };
 
@@ -292,7 +326,7 @@ void TBancoDados::RegistrarEventos(const QStringList& nomes)
     for (qsizetype i = 0; i < nomes.size(); i += 15) {
         auto* bloco = new TBlocoEventos(this, nomes.mid(i, 15));
         m_blocos.push_back(bloco);
-        bloco->Armar(m_anexo);
+        bloco->Registrar(m_anexo);
     }
 }
 

@@ -1,0 +1,82 @@
+#include "BancoTeste.h"
+#include "ClsComandoSQL.h"
+#include "UntDataAccess.h"
+#include "UntDatabaseAccess.h"
+
+namespace {
+int ContarAcoes()
+{
+    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+    c.SetSQL(QStringLiteral("SELECT COUNT(*) AS N FROM TABACOES"));
+    c.Executar();
+    return c.Campo("N").toInt();
+}
+
+void GravarAcao(const QString& texto)
+{
+    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+    c.SetSQL(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, :A)"));
+    c.SetParametro("A", texto);
+    c.Executar();
+}
+
+// Rows another attachment sees: only what was committed.
+int ContarAcoesConfirmadas(const QString& arquivo)
+{
+    TBancoDados outro;
+    outro.Conectar(arquivo, "SYSDBA", "", "WIN1252");
+    TComandoSQL c(&outro);
+    c.SetSQL(QStringLiteral("SELECT COUNT(*) AS N FROM TABACOES"));
+    c.Executar();
+    return c.Campo("N").toInt();
+}
+}
+
+class Transacoes : public TesteComBanco {};
+
+TEST_F(Transacoes, RegrasDoNomeQueDetemAUnidade)
+{
+    TDataAccess da;
+    // Commit or rollback when nobody holds the unit: false, nothing happens.
+    EXPECT_FALSE(da.ConfirmaTransacao("Configuracoes"));
+    EXPECT_FALSE(da.CancelaTransacao("Configuracoes"));
+
+    // A nested begin of any name has no effect; names ignore ASCII case.
+    EXPECT_TRUE(da.IniciaTransacao("Configuracoes"));
+    EXPECT_FALSE(da.IniciaTransacao("CONFIGURACOES"));
+    EXPECT_FALSE(da.IniciaTransacao("PersistirCargo"));
+    GravarAcao("cargo");
+    EXPECT_FALSE(da.ConfirmaTransacao("PersistirCargo"));
+    EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 0) << "the inner commit committed nothing";
+    EXPECT_TRUE(da.CancelaTransacao("CONFIGURACOES"));
+    EXPECT_EQ(ContarAcoes(), 0) << "the outer rollback undid the inner save";
+    EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString());
+
+    EXPECT_TRUE(da.IniciaTransacao("acoes"));
+    GravarAcao("linha");
+    EXPECT_TRUE(da.ConfirmaTransacao("ACOES"));
+    EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 1);
+}
+
+TEST_F(Transacoes, RollbackInternoDesfazSoOProprioTrabalho)
+{
+    TDataAccess da;
+    ASSERT_TRUE(da.IniciaTransacao("Externa"));
+    GravarAcao("externa");
+    EXPECT_FALSE(da.IniciaTransacao("Interna"));
+    GravarAcao("interna");
+    EXPECT_FALSE(da.CancelaTransacao("interna"));
+    EXPECT_EQ(ContarAcoes(), 1) << "only the inner write is undone";
+    EXPECT_TRUE(da.ConfirmaTransacao("Externa"));
+    EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 1);
+}
+
+TEST_F(Transacoes, TrabalhoSemDonoFicaPendenteAteOProximoCommit)
+{
+    TDataAccess da;
+    GravarAcao("sem dono");
+    EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 0);
+    ASSERT_TRUE(da.IniciaTransacao("Qualquer"));
+    EXPECT_TRUE(da.ConfirmaTransacao("Qualquer"));
+    EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 1);
+}
