@@ -1,0 +1,72 @@
+#pragma once
+// One whole census file as objects. Built for export, every line is a
+// top-level record in file order; read from a file, the top-level records are
+// the schools' records "00", each holding the school's other lines. The name
+// is common (the platform has a data-set class of its own), hence the
+// namespace.
+#include "ClsEscolaCenso.h"
+#include "ClsRegistro.h"
+#include "ExportacaoGlobal.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace Censo {
+
+enum class TipoDataSet : quint8 {
+    DtEntrada = 0, // read from a census file
+    DtSaida = 1,   // built to be written
+};
+
+using TListaEscolasCenso = std::vector<std::unique_ptr<TEscolaCenso>>;
+
+class EXPORTACAO_EXPORT TDataSet {
+public:
+    TDataSet(TipoDataSet Tipo, const QString& Nome);
+    virtual ~TDataSet();
+    TDataSet(const TDataSet&) = delete;
+    TDataSet& operator=(const TDataSet&) = delete;
+
+    TipoDataSet GetTipo() const;
+    QString GetNome() const;
+
+    // Takes ownership; a null argument is ignored.
+    void AddRegistro(TRegistro* Registro);
+    int ContRegistros() const;
+    // The top-level record at a 0-based position; null outside the list.
+    TRegistro* GetRegistro(int Indice) const;
+    // First top-level record whose trimmed code equals the trimmed argument;
+    // the shared empty record when none. Never null.
+    TRegistro* RegistroPorTipo(const QString& Tipo) const;
+    TRegistro* GetRegistroVazio() const;
+    void Limpar();
+
+    // The school year of the file: the year of the first "00" whose
+    // "INICIO ANO LETIVO" holds a value; empty when none.
+    QString GetAnoLetivo() const;
+    // One entry per top-level record whose code is exactly "00".
+    TListaEscolasCenso GetListaEscolas() const;
+    TRegistro* GetRegistro00PorEscola(const TEscolaCenso* Escola) const;
+    int ContRegistros30PorEscolaSelecionada(const TEscolaCenso* Escola) const;
+    int ContRegistros60PorEscolaSelecionada(const TEscolaCenso* Escola) const;
+
+    // The same queries on a data set that may be null.
+    static QString GetAnoLetivo(const TDataSet* DataSet);
+    static TListaEscolasCenso GetListaEscolas(const TDataSet* DataSet);
+    static TRegistro* GetRegistro00PorEscola(const TDataSet* DataSet, const TEscolaCenso* Escola);
+    static int ContRegistros30PorEscolaSelecionada(const TDataSet* DataSet,
+                                                   const TEscolaCenso* Escola);
+    static int ContRegistros60PorEscolaSelecionada(const TDataSet* DataSet,
+                                                   const TEscolaCenso* Escola);
+
+private:
+    int ContFilhosPorEscola(const TEscolaCenso* Escola, const QString& Tipo) const;
+
+    TipoDataSet m_tipo;
+    mutable std::unique_ptr<TRegistro> m_registroVazio;
+    std::vector<std::unique_ptr<TRegistro>> m_registros;
+    QString m_nome;
+};
+
+}

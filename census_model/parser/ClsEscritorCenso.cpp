@@ -1,0 +1,132 @@
+#include "ClsEscritorCenso.h"
+
+#include "ClsValidacaoCenso.h"
+
+#include <QSaveFile>
+#include <QStringList>
+
+using ValidacaoCenso::Texto;
+
+namespace EscritorCenso {
+
+namespace {
+
+bool PseudoCampo(const QString& Nome)
+{
+    return Nome == QLatin1String("MODULOREGISTRO") || Nome == QLatin1String("NUMEROLINHA");
+}
+
+void CriticaGeral(TListaCriticas& Criticas, const QString& Descricao)
+{
+    ValidacaoCenso::AdicionarCritica(Criticas, ValidacaoCenso::TLocalCritica{}, nullptr, QString(),
+                                     QString(), Descricao);
+}
+
+}
+
+QByteArray Montar(const TLayoutCenso& Layout, const Censo::TDataSet& DataSet, TListaCriticas& Criticas)
+{
+    QByteArray Conteudo;
+    QString EscolaInep;
+    bool EscolaAberta = false;
+    bool FimEscrito = false;
+
+    for (int Indice = 0; Indice < DataSet.ContRegistros(); ++Indice) {
+        const TRegistro* Registro = DataSet.GetRegistro(Indice);
+        const QString Codigo = Registro->GetTipo().trimmed();
+        const TRegistroLayout* RegLayout = Layout.Registro(Codigo);
+
+        ValidacaoCenso::TLocalCritica Local;
+        Local.Registro = Codigo;
+        Local.NumeroLinha = QString::number(Indice + 1);
+        Local.CodigoEscolaInep = EscolaInep;
+        if (!RegLayout) {
+            ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Texto("TIPO REGISTRO"), Codigo,
+                                             Texto("Registro não previsto no layout do arquivo."));
+            continue;
+        }
+        if (RegLayout->Papel == PapelRegistro::Escola) {
+            EscolaAberta = true;
+            EscolaInep = Registro->CampoPorNome(Texto("CODIGO ESCOLA INEP"))->GetValorString();
+            Local.CodigoEscolaInep = EscolaInep;
+        }
+        Local.Modulo = RegLayout->Modulo;
+        if (!RegLayout->Chave.isEmpty())
+            if (const TCampo* Chave = Registro->GetCampo(RegLayout->Chave))
+                Local.Codigo = ValidacaoCenso::TextoParaArquivo(*Chave);
+
+        if (FimEscrito)
+            ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Texto("TIPO REGISTRO"), Codigo,
+                                             Texto("Registro informado depois do registro de fim de arquivo."));
+        if (RegLayout->Papel == PapelRegistro::Fim)
+            FimEscrito = true;
+        else if (RegLayout->Papel == PapelRegistro::Linha && !EscolaAberta)
+            ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Texto("TIPO REGISTRO"), Codigo,
+                                             Texto("Registro informado antes do registro da escola."));
+        if (Registro->ContRegistros() > 0)
+            ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Texto("TIPO REGISTRO"), Codigo,
+                                             Texto("Registros filhos não são gravados no arquivo."));
+
+        // Every field must be a column of the layout: a field nobody writes is
+        // a value lost without notice.
+        for (int i = 0; i < Registro->ContCampos(); ++i) {
+            const TCampo* Campo = Registro->GetCampoPorIndice(i);
+            if (RegLayout->IndiceColuna(Campo->GetNome()) < 0 && !PseudoCampo(Campo->GetNome()))
+                ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Campo->GetNome(),
+                                                 ValidacaoCenso::TextoParaArquivo(*Campo),
+                                                 Texto("Campo não previsto no layout do registro."));
+        }
+
+        QStringList Colunas;
+        for (int k = 0; k < RegLayout->Colunas.size(); ++k) {
+            const TColunaLayout& Coluna = RegLayout->Colunas.at(k);
+            const TCampo* Campo = Registro->GetCampo(Coluna.Nome);
+            if (k == 0) {
+                // The record code is written as the layout spells it; the
+                // field, when given, must agree with it.
+                if (Campo && !Campo->GetIsVazio() && Campo->GetValorInteger() != Codigo.toLongLong())
+                    ValidacaoCenso::AdicionarCritica(Criticas, Local, &Coluna, Coluna.Nome,
+                                                     ValidacaoCenso::TextoParaArquivo(*Campo),
+                                                     Texto("Tipo do registro diferente do código do registro."));
+                Colunas.append(Codigo);
+                continue;
+            }
+            const QString Valor = Campo ? ValidacaoCenso::TextoParaArquivo(*Campo) : QString();
+            const QString Problema = ValidacaoCenso::Problema(Coluna, Valor);
+            if (!Problema.isEmpty())
+                ValidacaoCenso::AdicionarCritica(Criticas, Local, &Coluna, Coluna.Nome, Valor, Problema);
+            Colunas.append(Valor);
+        }
+        Conteudo += Colunas.join(QLatin1Char('|')).toLatin1();
+        Conteudo += "\r\n";
+    }
+
+    if (const TRegistroLayout* Fim = Layout.RegistroFim(); Fim && !FimEscrito)
+        CriticaGeral(Criticas, Texto("O registro de fim de arquivo (%1) não foi informado.").arg(Fim->Codigo));
+    return Conteudo;
+}
+
+void Escrever(const TLayoutCenso& Layout, const Censo::TDataSet* DataSet, TListaCriticas& Criticas)
+{
+    if (!DataSet) {
+        CriticaGeral(Criticas, Texto("Nenhum dado foi informado para gerar o arquivo do censo escolar."));
+        return;
+    }
+    if (DataSet->GetNome().trimmed().isEmpty())
+        CriticaGeral(Criticas, Texto("O nome do arquivo do censo escolar a gerar não foi informado."));
+    if (DataSet->ContRegistros() == 0)
+        CriticaGeral(Criticas, Texto("Nenhum registro foi informado para gerar o arquivo do censo escolar."));
+
+    const QByteArray Conteudo = Montar(Layout, *DataSet, Criticas);
+    if (Criticas.PossuiTipo(EnTipoCritica::Erro))
+        return;
+
+    QSaveFile Arquivo(DataSet->GetNome());
+    if (!Arquivo.open(QIODevice::WriteOnly) || Arquivo.write(Conteudo) != Conteudo.size()
+        || !Arquivo.commit()) {
+        CriticaGeral(Criticas, Texto("Não foi possível gravar o arquivo do censo escolar \"%1\": %2")
+                                   .arg(DataSet->GetNome(), Arquivo.errorString()));
+    }
+}
+
+}

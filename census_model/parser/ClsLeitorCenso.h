@@ -1,0 +1,28 @@
+#pragma once
+// Reads a census text file into a data set nested by school: each school
+// record holds the school's following lines as children. Every value is
+// checked against the layout; a refused value is left empty and becomes a
+// critic, a broken line is left out and becomes a critic. Reading is
+// bounded: a cap on the length of a line, on its number of columns and on
+// the number of critics.
+#include "ClsDataSet.h"
+#include "ClsLayoutCenso.h"
+#include "ClsListaCriticas.h"
+
+#include <QIODevice>
+#include <memory>
+
+namespace LeitorCenso {
+
+constexpr qint64 TamanhoMaximoLinha = 16 * 1024;
+constexpr int QuantidadeMaximaColunas = 1000;
+constexpr int QuantidadeMaximaCriticas = 10000;
+
+std::unique_ptr<Censo::TDataSet> Ler(const TLayoutCenso& Layout, QIODevice& Origem,
+                                     const QString& Nome, TListaCriticas& Criticas);
+
+// A file that cannot be opened is no census file: an empty data set.
+std::unique_ptr<Censo::TDataSet> LerArquivo(const TLayoutCenso& Layout, const QString& Arquivo,
+                                            TListaCriticas& Criticas);
+
+}
