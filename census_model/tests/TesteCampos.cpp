@@ -1,0 +1,186 @@
+// Field readers and conversions, records and the value-type texts.
+#include "ClsCampo.h"
+#include "ClsRegistro.h"
+#include "EnumTipoCampo.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QDateTime Data(int Ano, int Mes, int Dia, QTime Hora = QTime(0, 0))
+{
+    return QDateTime(QDate(Ano, Mes, Dia), Hora);
+}
+
+TEST(TesteCampos, LeitoresDeCampoTexto)
+{
+    struct Caso { QString Valor; QString Texto; qint64 Inteiro; bool Booleano; QString BooleanoStr; };
+    const Caso Casos[] = {
+        {"   ", "", 0, false, "NÃO"},
+        {"00123", "00123", 123, false, "NÃO"},
+        {"12a3", "12a3", 0, false, "NÃO"},
+        {"SIM", "SIM", 0, true, "SIM"},
+        {" 1 ", " 1 ", 1, true, "SIM"},
+        {"S", "S", 0, false, "NÃO"},
+        {"", "", 0, false, "NÃO"},
+    };
+    for (const Caso& C : Casos) {
+        TCampoString Campo("NOME", C.Valor, false);
+        EXPECT_EQ(Campo.GetValorString(), C.Texto) << C.Valor.toStdString();
+        EXPECT_EQ(Campo.GetValorInteger(), C.Inteiro) << C.Valor.toStdString();
+        EXPECT_EQ(Campo.GetValorBoolean(), C.Booleano) << C.Valor.toStdString();
+        EXPECT_EQ(Campo.GetValorBooleanStr(), C.BooleanoStr) << C.Valor.toStdString();
+        EXPECT_FALSE(Campo.GetValorData().isValid());
+        EXPECT_EQ(Campo.ToString(), C.Valor);
+    }
+}
+
+TEST(TesteCampos, LeitoresDosOutrosTipos)
+{
+    TCampoInteiro Zero("QTD", 0, false);
+    EXPECT_EQ(Zero.GetValorString(), "");
+    EXPECT_EQ(Zero.ToString(), "0");
+    EXPECT_EQ(Zero.GetValorInteger(), 0);
+
+    TCampoInteiro Um("LOCAL PREDIO", 1, false);
+    EXPECT_EQ(Um.GetValorString(), "1");
+    EXPECT_TRUE(Um.GetValorBoolean());
+    EXPECT_EQ(Um.GetValorInteger(), 1);
+
+    TCampoInteiro Grande("CODIGO INEP", 123456789012LL, false);
+    EXPECT_EQ(Grande.GetValorInteger(), 123456789012LL);
+    EXPECT_EQ(Grande.GetValorString(), "123456789012");
+
+    TCampoData Meia("INICIO ANO LETIVO", Data(2019, 2, 3), false);
+    EXPECT_EQ(Meia.GetValorString(), "03/02/2019");
+    EXPECT_EQ(Meia.ToString(), "03/02/2019");
+    EXPECT_EQ(Meia.GetValorData(), Data(2019, 2, 3));
+    EXPECT_EQ(Meia.GetValorInteger(), 0);
+    TCampoData ComHora("X", Data(2019, 2, 3, QTime(8, 30)), false);
+    EXPECT_EQ(ComHora.GetValorString(), "03/02/2019 08:30:00");
+
+    TCampoHora Hora("HORA", Data(2019, 2, 3, QTime(7, 15)), false);
+    EXPECT_FALSE(Hora.GetValorData().isValid());
+    EXPECT_EQ(Hora.GetValorString(), "07:15:00");
+    EXPECT_EQ(Hora.GetValorInteger(), 0);
+
+    TCampoReal Real("R", 2.5, false);
+    EXPECT_EQ(Real.ToString(), "2.5");
+    EXPECT_EQ(Real.GetValorString(), "2.5");
+    EXPECT_EQ(Real.GetValorInteger(), 0);
+}
+
+// An empty date reads as empty, and a true Boolean field reads as true.
+TEST(TesteCampos, DataVaziaEBooleanoVerdadeiro)
+{
+    TCampoData Vazia("TERMINO ANO LETIVO", QDateTime(), true);
+    EXPECT_EQ(Vazia.GetValorString(), "");
+    EXPECT_FALSE(Vazia.GetValorData().isValid());
+    EXPECT_EQ(Vazia.ToString(), "");
+
+    TCampoBooleano Verdadeiro("DEFICIENCIA", true, false);
+    EXPECT_EQ(Verdadeiro.ToString(), "-1");
+    EXPECT_TRUE(Verdadeiro.GetValorBoolean());
+    EXPECT_EQ(Verdadeiro.GetValorBooleanStr(), "SIM");
+    TCampoBooleano Falso("DEFICIENCIA", false, false);
+    EXPECT_EQ(Falso.ToString(), "0");
+    EXPECT_FALSE(Falso.GetValorBoolean());
+}
+
+TEST(TesteCampos, ConstrutoresGuardamOsDadosDoLayout)
+{
+    TCampoString Curto("NOME", "ANA", false);
+    EXPECT_EQ(Curto.GetTipo(), TipoCampo::FtString);
+    EXPECT_FALSE(Curto.GetObrigatorio());
+    EXPECT_EQ(Curto.GetTamanhoMaximo(), 0);
+    EXPECT_FALSE(Curto.GetTamanhoFixo());
+    EXPECT_EQ(Curto.GetCaracteresPermitidos(), "");
+
+    TCampoInteiro Longo("CEP", 5, "0123456789", 8, true, true, false);
+    EXPECT_EQ(Longo.GetTipo(), TipoCampo::FtInteiro);
+    EXPECT_TRUE(Longo.GetObrigatorio());
+    EXPECT_EQ(Longo.GetTamanhoMaximo(), 8);
+    EXPECT_TRUE(Longo.GetTamanhoFixo());
+    EXPECT_EQ(Longo.GetCaracteresPermitidos(), "0123456789");
+    EXPECT_EQ(Longo.Valor().toLongLong(), 5);
+}
+
+TEST(TesteCampos, TiposDeCampoETextos)
+{
+    struct Caso { const char* Texto; TipoCampo Tipo; };
+    const Caso Casos[] = {
+        {"  inteiro ", TipoCampo::FtInteiro}, {"FtData", TipoCampo::FtData},
+        {"DATA", TipoCampo::FtData},          {"real", TipoCampo::FtReal},
+        {"FTHORA", TipoCampo::FtHora},        {"Literal", TipoCampo::FtString},
+        {"booleano", TipoCampo::FtBooleano},  {"FTBOOLEANO", TipoCampo::FtBooleano},
+        {"palavra", TipoCampo::FtString},     {"", TipoCampo::FtString},
+    };
+    for (const Caso& C : Casos)
+        EXPECT_EQ(EnTipoCampo::StrToTipoCampo(C.Texto), C.Tipo) << C.Texto;
+    EXPECT_EQ(EnTipoCampo::ToStr(TipoCampo::FtBooleano), "Boleano");
+    EXPECT_EQ(EnTipoCampo::ToStr(TipoCampo::FtString), "Literal");
+    EXPECT_EQ(EnTipoCampo::ToStr(TipoCampo::FtData), "Data");
+    EXPECT_EQ(EnTipoCampo::ToStr(static_cast<TipoCampo>(9)), "");
+}
+
+TEST(TesteRegistro, BuscaDeCamposPorNome)
+{
+    TRegistro Registro("30");
+    Registro.AddCampo(new TCampoString("NOME", "ANA SILVA", false));
+    Registro.AddCampo(new TCampoString("NOME", "SEGUNDO", false));
+    Registro.AddCampo(nullptr);
+    EXPECT_EQ(Registro.ContCampos(), 2);
+
+    EXPECT_EQ(Registro.CampoPorNome("  NOME ")->GetValorString(), "ANA SILVA");
+    EXPECT_EQ(Registro.GetCampo("  NOME "), nullptr);
+    EXPECT_EQ(Registro.GetCampo("NOME")->GetValorString(), "ANA SILVA");
+
+    TCampo* Vazio = Registro.CampoPorNome("nome");
+    EXPECT_EQ(Vazio, Registro.GetCampoVazio());
+    EXPECT_EQ(Registro.CampoPorNome("OUTRO"), Vazio);
+    EXPECT_TRUE(Vazio->GetIsVazio());
+    EXPECT_EQ(Vazio->GetValorString(), "");
+    EXPECT_EQ(Vazio->GetValorInteger(), 0);
+    EXPECT_FALSE(Vazio->GetValorData().isValid());
+    EXPECT_FALSE(Vazio->GetValorBoolean());
+    EXPECT_EQ(Registro.GetCampoPorIndice(1)->GetValorString(), "SEGUNDO");
+    EXPECT_EQ(Registro.GetCampoPorIndice(2), nullptr);
+}
+
+TEST(TesteRegistro, RegistrosFilhos)
+{
+    TRegistro Escola("00");
+    auto AddFilho = [&Escola](const QString& Tipo, qint64 CodigoInep) {
+        auto* Filho = new TRegistro(Tipo);
+        Filho->AddCampo(new TCampoInteiro("CODIGO INEP", CodigoInep, false));
+        Escola.AddRegistro(Filho);
+        return Filho;
+    };
+    TRegistro* Pessoa = AddFilho(" 30", 11);
+    TRegistro* Vinculo = AddFilho("60", 11);
+    TRegistro* Outro = AddFilho("60", 22);
+    Escola.AddRegistro(nullptr);
+    EXPECT_EQ(Escola.ContRegistros(), 3);
+
+    EXPECT_EQ(Escola.RegistroPorTipo("30"), Pessoa);
+    EXPECT_EQ(Escola.RegistroPorTipo("40"), Escola.GetRegistroVazio());
+    EXPECT_EQ(Escola.RegistroPorTipo("40")->ContCampos(), 0);
+    EXPECT_EQ(Escola.GetRegistro(-1), nullptr);
+    EXPECT_EQ(Escola.GetRegistro(Escola.ContRegistros()), nullptr);
+    EXPECT_EQ(Escola.GetRegistro(1), Vinculo);
+
+    EXPECT_EQ(Escola.GetRegistroPorCodigoInep("60", 22), Outro);
+    EXPECT_EQ(Escola.GetRegistroPorCodigoInep("60", 11), Vinculo);
+    EXPECT_EQ(Escola.GetRegistroPorCodigoInep("30", 11), nullptr); // code " 30" is not "30"
+    EXPECT_EQ(TRegistro::GetRegistroPorCodigoInep(nullptr, "60", 22), nullptr);
+
+    Escola.LimparRegistros();
+    EXPECT_EQ(Escola.ContRegistros(), 0);
+    Escola.AddCampo(new TCampoString("NOME", "X", false));
+    Escola.LimparTudo();
+    EXPECT_EQ(Escola.ContCampos(), 0);
+}
+
+}

@@ -1,0 +1,139 @@
+// The census data set's school queries and the record-code rules.
+#include "ClsDataSet.h"
+#include "EnumRegistroCensoNovo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Censo::TDataSet;
+using Censo::TipoDataSet;
+using R = EnRegistroCensoNovo;
+
+TRegistro* Escola(const QString& Tipo, qint64 Inep, const QString& Nome, const QDateTime& Inicio)
+{
+    auto* Registro = new TRegistro(Tipo);
+    Registro->AddCampo(new TCampoInteiro("CODIGO ESCOLA INEP", Inep, false));
+    Registro->AddCampo(new TCampoData("INICIO ANO LETIVO", Inicio, !Inicio.isValid()));
+    Registro->AddCampo(new TCampoString("NOME", Nome, false));
+    return Registro;
+}
+
+void AddFilho(TRegistro* Pai, const QString& Tipo, qint64 Inep)
+{
+    auto* Filho = new TRegistro(Tipo);
+    Filho->AddCampo(new TCampoInteiro("CODIGO ESCOLA INEP", Inep, false));
+    Pai->AddRegistro(Filho);
+}
+
+TEST(TesteEnRegistroCensoNovo, TextosENumeros)
+{
+    struct Caso { const char* Texto; int Valor; };
+    const Caso Casos[] = {
+        {" 0 ", 0}, {"00", 0}, {"10", 10}, {"20", 20}, {"30", 30}, {"40", 40}, {"50", 50},
+        {"60", 60}, {"99", 99}, {"89", -1}, {"", -1}, {"000", -1}, {"1O", -1},
+    };
+    for (const Caso& C : Casos)
+        EXPECT_EQ(R::ToInt(R::StrToRegistroCenso(C.Texto)), C.Valor) << C.Texto;
+
+    EXPECT_EQ(R::IntToRegistroCenso(60), R::Registro60);
+    EXPECT_EQ(R::IntToRegistroCenso(89), R::Nenhum);
+    EXPECT_EQ(R::ToStr(R::Registro00), "00");
+    EXPECT_EQ(R::ToStr(R::Nenhum), "-1");
+    EXPECT_EQ(R::ToStr(static_cast<R::Valores>(5)), "-1");
+    EXPECT_EQ(R::ToInt(static_cast<R::Valores>(5)), -1);
+    EXPECT_EQ(R::ToStrs({}), "");
+    EXPECT_EQ(R::ToStrs({R::Registro99}), "99");
+}
+
+TEST(TesteEnRegistroCensoNovo, SequenciaEModulos)
+{
+    struct Caso { int Valor; int Proximo; const char* Esperados; const char* Modulo; };
+    const Caso Casos[] = {
+        {-1, -1, "00", ""},
+        {0, 10, "10", "Escolas"},
+        {10, 20, "00, 20, 99", "Escolas"},
+        {20, 30, "20, 30", "Turmas"},
+        {30, 40, "30, 40", "Servidores | Alunos"},
+        {40, 50, "50", "Gestor"},
+        {50, 60, "50, 60", "Vínculo do servidor na escola"},
+        {60, 0, "60, 00", "Vínculo do aluno na escola"},
+        {99, -1, "-1", ""},
+        {89, -1, "-1", ""},
+    };
+    for (const Caso& C : Casos) {
+        const auto Valor = static_cast<R::Valores>(C.Valor);
+        EXPECT_EQ(R::ToInt(R::GetProximoRegistro(Valor)), C.Proximo) << C.Valor;
+        EXPECT_EQ(R::ToStrs(R::GetProximosRegistrosEsperados(Valor)), C.Esperados) << C.Valor;
+        EXPECT_EQ(R::ModuloRegistro(Valor), QString::fromUtf8(C.Modulo)) << C.Valor;
+    }
+    EXPECT_FALSE(R::GetProximosRegistrosEsperados(R::Registro60).contains(R::Registro99));
+    EXPECT_EQ(R::ModuloRegistro(QString(" 30 ")), "Servidores | Alunos");
+    EXPECT_EQ(R::ModuloRegistro(QString("0")), "Escolas");
+}
+
+TEST(TesteDataSet, AnoLetivoEListaDeEscolas)
+{
+    TDataSet DataSet(TipoDataSet::DtEntrada, "censo.txt");
+    EXPECT_EQ(DataSet.GetAnoLetivo(), "");
+    DataSet.AddRegistro(Escola("00", 35000001, "ESCOLA UM", QDateTime()));
+    DataSet.AddRegistro(Escola(" 00", 35000002, "ESCOLA DOIS", QDateTime(QDate(2019, 2, 3), QTime(0, 0))));
+    DataSet.AddRegistro(Escola("00", 35000003, "ESCOLA TRES", QDateTime(QDate(2020, 2, 3), QTime(0, 0))));
+    DataSet.AddRegistro(nullptr);
+    EXPECT_EQ(DataSet.ContRegistros(), 3);
+
+    // The first school has no start date; the second, with its code " 00", counts.
+    EXPECT_EQ(DataSet.GetAnoLetivo(), "2019");
+    EXPECT_EQ(TDataSet::GetAnoLetivo(nullptr), "");
+
+    // The list takes only the exact code "00".
+    const auto Escolas = DataSet.GetListaEscolas();
+    ASSERT_EQ(Escolas.size(), 2u);
+    EXPECT_EQ(Escolas[0]->CodigoInep(), 35000001);
+    EXPECT_EQ(Escolas[0]->Nome(), "ESCOLA UM");
+    EXPECT_FALSE(Escolas[0]->Marcada());
+    EXPECT_EQ(Escolas[1]->CodigoInep(), 35000003);
+    EXPECT_TRUE(TDataSet::GetListaEscolas(nullptr).empty());
+
+    TEscolaCenso Dois;
+    Dois.SetCodigoInep(35000002);
+    Dois.SetNome("ESCOLA DOIS");
+    EXPECT_EQ(DataSet.GetRegistro00PorEscola(&Dois), DataSet.GetRegistro(1));
+    Dois.SetNome("ESCOLA 2");
+    EXPECT_EQ(DataSet.GetRegistro00PorEscola(&Dois), nullptr);
+    EXPECT_EQ(DataSet.GetRegistro00PorEscola(nullptr), nullptr);
+    EXPECT_EQ(TDataSet::GetRegistro00PorEscola(nullptr, &Dois), nullptr);
+
+    EXPECT_EQ(DataSet.RegistroPorTipo("00"), DataSet.GetRegistro(0));
+    EXPECT_EQ(DataSet.RegistroPorTipo("10"), DataSet.GetRegistroVazio());
+    DataSet.Limpar();
+    EXPECT_EQ(DataSet.ContRegistros(), 0);
+}
+
+TEST(TesteDataSet, ContagemDeRegistrosPorEscolaSelecionada)
+{
+    TDataSet DataSet(TipoDataSet::DtEntrada, "censo.txt");
+    TRegistro* Um = Escola("00", 35000001, "ESCOLA UM", QDateTime());
+    AddFilho(Um, "30", 35000001);
+    AddFilho(Um, "30", 35000001);
+    AddFilho(Um, "30", 35000009); // a line of another school under this one
+    AddFilho(Um, "60", 35000001);
+    DataSet.AddRegistro(Um);
+
+    TEscolaCenso Escola1;
+    Escola1.SetCodigoInep(35000001);
+    Escola1.SetNome("ESCOLA UM");
+    EXPECT_EQ(DataSet.ContRegistros30PorEscolaSelecionada(&Escola1), 0); // not marked
+    Escola1.SetMarcada(true);
+    EXPECT_EQ(DataSet.ContRegistros30PorEscolaSelecionada(&Escola1), 2);
+    EXPECT_EQ(DataSet.ContRegistros60PorEscolaSelecionada(&Escola1), 1);
+    EXPECT_EQ(TDataSet::ContRegistros30PorEscolaSelecionada(nullptr, &Escola1), 0);
+    EXPECT_EQ(DataSet.ContRegistros30PorEscolaSelecionada(nullptr), 0);
+
+    TEscolaCenso ForaDoArquivo;
+    ForaDoArquivo.SetCodigoInep(35000005);
+    ForaDoArquivo.SetMarcada(true);
+    EXPECT_EQ(DataSet.ContRegistros30PorEscolaSelecionada(&ForaDoArquivo), 0);
+}
+
+}
