@@ -1,0 +1,163 @@
+#include "ClsAbrirDocumento.h"
+
+#include "NxqMorUtils.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QTemporaryFile>
+
+namespace AbridorDocumentos {
+
+namespace {
+TAbridor& Atual()
+{
+    static TAbridor abridor;
+    return abridor;
+}
+}
+
+void Definir(TAbridor abridor) { Atual() = std::move(abridor); }
+void Restaurar() { Atual() = nullptr; }
+
+bool Abrir(const QUrl& url)
+{
+    if (Atual())
+        return Atual()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+}
+
+namespace MorUtils {
+
+namespace {
+
+// Extensions of programs, scripts, installers and launchers on the desktops
+// the program runs on.
+const QStringList& ExtensoesProibidas()
+{
+    static const QStringList lista = {
+        "exe", "com", "bat", "cmd", "pif", "scr", "msi", "msp", "mst", "cpl", "dll", "ocx", "sys",
+        "vbs", "vbe", "js", "jse", "mjs", "wsf", "wsh", "ws", "wsc", "ps1", "psm1", "psd1", "hta",
+        "lnk", "url", "reg", "inf", "scf", "jar", "jnlp", "appref-ms", "application", "gadget",
+        "sh", "bash", "zsh", "csh", "ksh", "fish", "run", "bin", "out", "elf", "so", "appimage",
+        "desktop", "py", "pyw", "pyc", "pl", "rb", "php", "lua", "tcl", "deb", "rpm", "apk",
+        "app", "command", "tool", "action", "workflow", "pkg", "dmg", "xpi", "crx", "kdesktop"};
+    return lista;
+}
+
+// Content types that run something when opened.
+bool TipoExecutavel(const QMimeType& tipo)
+{
+    static const QStringList tipos = {
+        "application/x-executable", "application/x-sharedlib", "application/x-pie-executable",
+        "application/x-shellscript", "application/x-desktop", "application/x-ms-dos-executable",
+        "application/x-msdownload", "application/x-msi", "application/x-ms-shortcut",
+        "application/x-bat", "application/x-perl", "text/x-python", "text/x-python3",
+        "application/x-python-bytecode", "application/x-ruby", "application/x-php",
+        "application/javascript", "text/javascript", "application/x-java-archive",
+        "application/x-java-jnlp-file", "application/x-deb", "application/x-rpm",
+        "application/vnd.android.package-archive", "application/x-appimage",
+        "application/x-core", "application/x-object", "application/x-mach-binary"};
+    for (const QString& t : tipos)
+        if (tipo.name() == t || tipo.inherits(t))
+            return true;
+    return false;
+}
+
+bool ExtensaoProibida(const QString& nome)
+{
+    const QString sufixo = QFileInfo(nome).suffix().toLower();
+    return ExtensoesProibidas().contains(sufixo);
+}
+
+QString Recusa(const QString& nome)
+{
+    return QStringLiteral("O arquivo '%1' não é um documento e não pode ser aberto pelo sistema.")
+        .arg(QFileInfo(nome).fileName());
+}
+
+}
+
+bool EhDocumento(const QString& arquivo)
+{
+    if (ExtensaoProibida(arquivo))
+        return false;
+    const QFileInfo info(arquivo);
+    if (info.isDir())
+        return false;
+    QMimeDatabase banco;
+    if (TipoExecutavel(banco.mimeTypeForFile(info, QMimeDatabase::MatchExtension)))
+        return false;
+    if (info.exists() && TipoExecutavel(banco.mimeTypeForFile(info, QMimeDatabase::MatchContent)))
+        return false;
+    return true;
+}
+
+void AbrirDocumento(const QString& arquivoOuEndereco)
+{
+    const QString texto = arquivoOuEndereco.trimmed();
+    if (QFileInfo(texto).isFile()) {
+        if (!EhDocumento(texto))
+            throw DocumentoNaoPermitidoException(Recusa(texto));
+        AbridorDocumentos::Abrir(QUrl::fromLocalFile(QFileInfo(texto).absoluteFilePath()));
+        return;
+    }
+    const QUrl url(texto, QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (esquema == QLatin1String("http") || esquema == QLatin1String("https") || esquema == QLatin1String("mailto")) {
+        AbridorDocumentos::Abrir(url);
+        return;
+    }
+    // A letter and a colon is a drive, not a scheme.
+    if (!esquema.isEmpty() && esquema.size() > 1 && esquema != QLatin1String("file"))
+        throw DocumentoNaoPermitidoException(
+            QStringLiteral("O endereço '%1' não pode ser aberto pelo sistema.").arg(texto));
+    const QString arquivo = esquema == QLatin1String("file") ? url.toLocalFile() : texto;
+    if (!QFileInfo(arquivo).isFile())
+        throw ArquivoNaoEncontradoException(
+            QStringLiteral("O arquivo '%1' não foi encontrado.").arg(QDir::toNativeSeparators(arquivo)));
+    if (!EhDocumento(arquivo))
+        throw DocumentoNaoPermitidoException(Recusa(arquivo));
+    AbridorDocumentos::Abrir(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
+}
+
+QString RestaurarArquivoTemporario(QIODevice& fluxo, const QString& nomeOriginal)
+{
+    if (ExtensaoProibida(nomeOriginal))
+        throw DocumentoNaoPermitidoException(Recusa(nomeOriginal));
+    const QString sufixo = QFileInfo(nomeOriginal).suffix();
+    // A unique name is reserved first; the restored file then replaces it.
+    QTemporaryFile reserva(QDir::temp().filePath(QStringLiteral("Velkor-XXXXXX")
+                                                 + (sufixo.isEmpty() ? QString() : QLatin1Char('.') + sufixo)));
+    reserva.setAutoRemove(false);
+    if (!reserva.open())
+        throw ArquivoNaoEncontradoException(
+            QStringLiteral("Não foi possível criar um arquivo temporário: %1").arg(reserva.errorString()));
+    const QString caminho = reserva.fileName();
+    reserva.close();
+    try {
+        DescompactarParaArquivo(fluxo, caminho);
+    } catch (...) {
+        QFile::remove(caminho);
+        throw;
+    }
+    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!EhDocumento(caminho)) {
+        QFile::remove(caminho);
+        throw DocumentoNaoPermitidoException(Recusa(nomeOriginal));
+    }
+    return caminho;
+}
+
+QString AbrirArquivoRestaurado(QIODevice& fluxo, const QString& nomeOriginal)
+{
+    const QString caminho = RestaurarArquivoTemporario(fluxo, nomeOriginal);
+    AbrirDocumento(caminho);
+    return caminho;
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Opening a document or a web address with the desktop's default program.
+// Only documents are ever opened: a program, a script or a launcher is
+// refused, so that nothing kept in the database or typed by a user can be
+// run by opening it.
+#include "UntExcecoes.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QIODevice;
+
+VELKOR_EXCECAO(DocumentoNaoPermitidoException)
+
+namespace MorUtils {
+
+// Opens the file or the http/https/mailto address with its default program.
+// A file that is not a document, or an address of another scheme, raises
+// DocumentoNaoPermitidoException; a file that does not exist raises
+// ArquivoNaoEncontradoException.
+void AbrirDocumento(const QString& arquivoOuEndereco);
+
+// True when the file may be opened: not a program, script, library or
+// launcher, by its name and by its content.
+bool EhDocumento(const QString& arquivo);
+
+// Restores a compressed attachment into a new file of a unique name in the
+// temporary folder, with the extension of `nomeOriginal` and no execute
+// permission, and gives its path. A name that is not a document is refused
+// before anything is written.
+QString RestaurarArquivoTemporario(QIODevice& fluxo, const QString& nomeOriginal);
+// Restores the attachment as above and opens it.
+QString AbrirArquivoRestaurado(QIODevice& fluxo, const QString& nomeOriginal);
+
+}
+
+namespace AbridorDocumentos {
+// Who opens the checked address; by default the desktop services. Tests
+// install one of their own so no program is started. Returns false when the
+// desktop could not open it.
+using TAbridor = std::function<bool(const QUrl&)>;
+void Definir(TAbridor abridor);
+void Restaurar();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The same keyboard and focus behaviour in every window of the program,
+// without code in each window: Enter moves to the next field like Tab, the
+// field with the focus is painted in the focus colour and the others return
+// to the window colour, combo boxes open wide enough for their longest item,
+// entering a page control focuses the first field of its page, and every
+// dialog is titled "Velkor +". Installed once on the application.
+#include "ClsCores.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QComboBox;
+class QWidget;
+
+class TGerenciadorFoco : public QObject {
+    Q_OBJECT
+public:
+    // Installs the application-wide event filter and the focus-change handler.
+    explicit TGerenciadorFoco(Cores::TCor corFoco = Cores::CorFocoPadrao, QObject* parent = nullptr);
+    ~TGerenciadorFoco() override;
+    TGerenciadorFoco(const TGerenciadorFoco&) = delete;
+    TGerenciadorFoco& operator=(const TGerenciadorFoco&) = delete;
+
+    Cores::TCor CorFoco() const { return m_corFoco; }
+    void SetCorFoco(Cores::TCor cor) { m_corFoco = cor; }
+
+    // The control keeps Enter: a memo, a grid, a push button, or the search
+    // field of the search dialog ("EdtParametrosLocalizar") or "TabExibir".
+    static bool ControleAceitaEnter(const QWidget* controle);
+    // The control is a combo box whose list is dropped down.
+    static bool ComboAberto(const QWidget* controle);
+    // An edit (masked edits, spin boxes and memos included) or a combo box.
+    static bool ControleAtivoEditavel(const QWidget* controle);
+    static void AjustarTituloJanela(QWidget* janela);
+    static void FocarPrimeiroControlePagina(QWidget* controle);
+    static void AjustarLarguraLista(QComboBox* combo);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void ControleAtivoAlterado(QWidget* anterior, QWidget* atual);
+    // The colour changes are queued, so they are applied after the focus
+    // change has finished; a control destroyed meanwhile is skipped.
+    void PostarCor(QWidget* controle, bool foco);
+    void Pintar(QWidget* controle, bool foco) const;
+
+    Cores::TCor m_corFoco;
+};

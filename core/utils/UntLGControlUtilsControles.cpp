@@ -1,0 +1,175 @@
+// Colours, controls, files and the password digest.
+#include "UntLGControlUtils.h"
+
+#include "ClsErroConversao.h"
+#include "ClsTexto.h"
+#include "ClsWin1252.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace ControlUtils {
+
+Cores::TCor HexParaCor(const QString& hex)
+{
+    if (hex.size() != 6)
+        ErroConversao::Cor(hex);
+    int partes[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        partes[i] = hex.mid(i * 2, 2).toInt(&ok, 16);
+        if (!ok)
+            ErroConversao::Cor(hex);
+    }
+    return Cores::Rgb(partes[0], partes[1], partes[2]);
+}
+
+QString CorParaHex(Cores::TCor cor)
+{
+    const quint32 v = quint32(cor);
+    return QStringLiteral("#%1%2%3")
+        .arg(v & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((v >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((v >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+void FocarControle(QWidget* form, QWidget* controle)
+{
+    if (!form || !controle || !controle->isEnabled() || !controle->isVisible() || controle->focusPolicy() == Qt::NoFocus)
+        return;
+    if (!form->isVisible() || !form->isActiveWindow())
+        return;
+    controle->setFocus(Qt::OtherFocusReason);
+}
+
+void MaiusculasSemApostrofo(QLineEdit* edit)
+{
+    if (!edit)
+        return;
+    const QString original = edit->text();
+    const int cursor = edit->cursorPosition();
+    const int antesDoCursor = int(original.left(cursor).count(QLatin1Char('\'')));
+    const QString novo = Texto::MaiusculaWin1252(RemoverApostrofos(original));
+    if (novo == original)
+        return;
+    edit->setText(novo);
+    edit->setCursorPosition(cursor - antesDoCursor);
+}
+
+void MaiusculasSemApostrofo(QComboBox* combo)
+{
+    if (!combo || !combo->lineEdit())
+        return;
+    QLineEdit* edit = combo->lineEdit();
+    const int cursor = edit->cursorPosition();
+    const QString antes = Texto::MaiusculaWin1252(RemoverApostrofos(edit->text().left(cursor)));
+    if (antes == edit->text())
+        return;
+    edit->setText(antes);
+    edit->setCursorPosition(int(antes.size()));
+}
+
+void CorCampoNormal(QWidget* controle)
+{
+    DefinirCor(controle, QStringLiteral("clWhite"));
+}
+
+void DestacarRotulosPorTag(QWidget* pagina)
+{
+    if (!pagina)
+        return;
+    for (QLabel* rotulo : pagina->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QFont fonte = rotulo->font();
+        fonte.setBold(rotulo->property("tag").toInt() == 1);
+        rotulo->setFont(fonte);
+    }
+}
+
+int PrimeiraColunaVisivel(const QTableView* grade)
+{
+    if (!grade || !grade->model() || grade->model()->columnCount() == 0)
+        return -1;
+    const int colunas = grade->model()->columnCount();
+    for (int i = 0; i < colunas; ++i)
+        if (!grade->isColumnHidden(i))
+            return i;
+    return 0;
+}
+
+void LimparStringGrid(QTableWidget* grade)
+{
+    if (grade)
+        grade->clearContents();
+}
+
+void MarcarItensLista(QListWidget* lista, int modo)
+{
+    if (!lista)
+        return;
+    for (int i = 0; i < lista->count(); ++i) {
+        QListWidgetItem* item = lista->item(i);
+        Qt::CheckState estado = Qt::Checked;
+        if (modo == 1)
+            estado = Qt::Unchecked;
+        else if (modo == 2)
+            estado = item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+        else if (modo != 0)
+            continue;
+        item->setCheckState(estado);
+    }
+}
+
+void MoverItemLista(QListWidget* lista, int deslocamento)
+{
+    if (!lista || deslocamento == 0 || !lista->currentItem() || !lista->currentItem()->isSelected())
+        return;
+    const int atual = lista->currentRow();
+    const int destino = atual + deslocamento;
+    if (destino < 0 || destino >= lista->count())
+        return;
+    // Take the later item first so the earlier index stays right.
+    const int menor = qMin(atual, destino), maior = qMax(atual, destino);
+    QListWidgetItem* itemMaior = lista->takeItem(maior);
+    QListWidgetItem* itemMenor = lista->takeItem(menor);
+    lista->insertItem(menor, itemMaior);
+    lista->insertItem(maior, itemMenor);
+    lista->setCurrentRow(destino);
+    lista->setFocus();
+}
+
+bool ArquivoEmUso(const QString& arquivo)
+{
+    if (!QFileInfo::exists(arquivo))
+        return false;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadWrite))
+        return true;
+    f.close();
+    return false;
+}
+
+void ApagarArquivos(const QString& mascara, const QString& pasta)
+{
+    const QDir dir(pasta);
+    if (!dir.exists())
+        return;
+    for (const QString& nome : dir.entryList({mascara}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(nome));
+}
+
+QString MD5Hex(const QString& texto)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(Win1252::Codificar(texto), QCryptographicHash::Md5).toHex().toUpper());
+}
+
+}
