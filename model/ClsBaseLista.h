@@ -74,6 +74,15 @@ public:
         return item;
     }
 
+    // Puts another reference at the index of a list that does not own its items.
+    void SubstituirReferencia(int indice, T* item)
+    {
+        VerificarIndice(indice);
+        if (m_possuiItens || !item)
+            throw EErroLista(QStringLiteral("Só uma lista sem posse dos itens troca referências."));
+        m_itens[size_t(indice)] = item;
+    }
+
     // Removes the item (freeing it when owned); the index it had, or -1.
     int Remover(T* item)
     {

@@ -7,6 +7,8 @@
 #include "EnumModulos.h"
 #include "EnumTiposEnumerados.h"
 
+#include "AjudaTestes.h"
+
 #include <gtest/gtest.h>
 
 namespace {

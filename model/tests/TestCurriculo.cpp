@@ -8,6 +8,8 @@
 #include "EnumTipoPeriodoAno.h"
 #include "EnumTipoPeriodoLetivo.h"
 
+#include "AjudaTestes.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -3,6 +3,8 @@
 #include "EnumEnsino.h"
 #include "EnumModalidade.h"
 
+#include "AjudaTestes.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -8,6 +8,8 @@
 #include "EnumModeloHistorico.h"
 #include "EnumOrdem.h"
 
+#include "AjudaTestes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
