@@ -1,0 +1,26 @@
+#pragma once
+// EnSituacaoEscola: situation of the school. The database keeps its code.
+#include <QStringList>
+
+namespace EnSituacaoEscola {
+
+enum Valores : quint8 {
+    NenhumaSituacaoEscola = 0,
+    EmAtividade = 1,
+    Paralisada = 2,
+    Extinta = 3,
+};
+
+// The text of the value; empty for a value outside the table.
+QString ToStr(Valores valor);
+// The first value, in table order, whose text equals the given one
+// (a-to-z upper-casing); 0 for any other text.
+Valores StrToSituacaoEscola(const QString& texto);
+// The census code of a listed value; 0 for any other value.
+int ToCodigo(Valores valor);
+// The value of a listed census code; 0 for any other code.
+Valores CodigoToSituacaoEscola(int codigo);
+// The empty text, then the texts in table order, for a combo box.
+QStringList Lista();
+
+}  // namespace EnSituacaoEscola
