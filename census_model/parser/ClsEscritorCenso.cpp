@@ -3,6 +3,7 @@
 #include "ClsValidacaoCenso.h"
 
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 
 using ValidacaoCenso::Texto;
@@ -67,14 +68,22 @@ QByteArray Montar(const TLayoutCenso& Layout, const Censo::TDataSet& DataSet, TL
             ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Texto("TIPO REGISTRO"), Codigo,
                                              Texto("Registros filhos não são gravados no arquivo."));
 
-        // Every field must be a column of the layout: a field nobody writes is
-        // a value lost without notice.
+        // Every field must be a column of the layout (a field nobody writes is
+        // a value lost without notice),
+        // and a field given twice would have one of its values dropped.
+        QSet<QString> Vistos;
         for (int i = 0; i < Registro->ContCampos(); ++i) {
             const TCampo* Campo = Registro->GetCampoPorIndice(i);
-            if (RegLayout->IndiceColuna(Campo->GetNome()) < 0 && !PseudoCampo(Campo->GetNome()))
+            const int Indice = RegLayout->IndiceColuna(Campo->GetNome());
+            if (Indice < 0 && !PseudoCampo(Campo->GetNome()))
                 ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Campo->GetNome(),
                                                  ValidacaoCenso::TextoParaArquivo(*Campo),
                                                  Texto("Campo não previsto no layout do registro."));
+            else if (Indice >= 0 && Vistos.contains(Campo->GetNome()))
+                ValidacaoCenso::AdicionarCritica(Criticas, Local, &RegLayout->Colunas.at(Indice),
+                                                 Campo->GetNome(), ValidacaoCenso::TextoParaArquivo(*Campo),
+                                                 Texto("Campo informado mais de uma vez no registro."));
+            Vistos.insert(Campo->GetNome());
         }
 
         QStringList Colunas;

@@ -234,6 +234,10 @@ TEST_F(TesteParser, ViolacoesDoLayoutDetalhamAColuna)
                                  .Registro(); },
          "UTILIZA TRANSPORTE", "2", "60", "Vínculo do aluno na escola", "ALU7", "1", "NÃO", "Inteiro",
          "Valor do campo possui o caractere não permitido \"2\"."},
+        {"campo repetido", [] { return TLinha("40").Texto("CODIGO PESSOA ENTIDADE", "PROF12")
+                                            .Inteiro("CARGO", 1).Inteiro("CARGO", 2).Registro(); },
+         "CARGO", "2", "40", "Gestor", "PROF12", "1", "SIM", "Inteiro",
+         "Campo informado mais de uma vez no registro."},
         {"campo fora do layout", [] { return TLinha("40").Texto("CODIGO PESSOA ENTIDADE", "PROF12")
                                                   .Inteiro("CARGO", 1).Inteiro("", 1).Registro(); },
          "", "1", "40", "Gestor", "PROF12", "", "", "", "Campo não previsto no layout do registro."},
