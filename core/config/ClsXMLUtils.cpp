@@ -1,0 +1,248 @@
+#include "ClsXMLUtils.h"
+
+#include "ClsTexto.h"
+#include "UntExcecoes.h"
+
+#include <QFile>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlschemas.h>
+#include <libxml/xpath.h>
+
+#include <mutex>
+
+namespace {
+
+constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+// No schema import, include or DTD is ever fetched from the network.
+void PrepararLibxml()
+{
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+    });
+}
+
+QByteArray Local(const QString& arquivo)
+{
+    return QFile::encodeName(arquivo);
+}
+
+QString Texto(const xmlChar* texto)
+{
+    return texto ? QString::fromUtf8(reinterpret_cast<const char*>(texto)) : QString();
+}
+
+// Collects the messages libxml2 reports through its structured handler.
+struct TColetorErros {
+    QStringList Mensagens;
+    static void Coletar(void* dados, xmlErrorPtr erro)
+    {
+        if (!erro || !erro->message)
+            return;
+        auto* coletor = static_cast<TColetorErros*>(dados);
+        QString msg = QString::fromUtf8(erro->message).trimmed();
+        if (erro->line > 0)
+            msg += QStringLiteral(" (linha %1)").arg(erro->line);
+        coletor->Mensagens << msg;
+    }
+    QString Motivo() const { return Mensagens.isEmpty() ? QString() : Mensagens.first(); }
+};
+
+struct TLiberaParser {
+    void operator()(xmlParserCtxtPtr c) const { xmlFreeParserCtxt(c); }
+};
+struct TLiberaDocumento {
+    void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
+};
+
+// Parses the file; on failure gives null and the parser's reason.
+xmlDocPtr Ler(const QString& arquivo, int opcoes, QString& motivo)
+{
+    PrepararLibxml();
+    std::unique_ptr<xmlParserCtxt, TLiberaParser> ctx(xmlNewParserCtxt());
+    if (!ctx) {
+        motivo = QStringLiteral("memória insuficiente para ler o XML");
+        return nullptr;
+    }
+    std::unique_ptr<xmlDoc, TLiberaDocumento> doc(xmlCtxtReadFile(ctx.get(), Local(arquivo).constData(), nullptr, opcoes));
+    if (!doc || !ctx->wellFormed || ((opcoes & XML_PARSE_DTDVALID) && !ctx->valid)) {
+        const xmlError* erro = xmlCtxtGetLastError(ctx.get());
+        motivo = erro && erro->message ? QString::fromUtf8(erro->message).trimmed()
+                                       : QStringLiteral("o arquivo não pôde ser lido");
+        if (erro && erro->line > 0)
+            motivo += QStringLiteral(" (linha %1)").arg(erro->line);
+        return nullptr;
+    }
+    return doc.release();
+}
+
+QString ValorDoNo(xmlNodePtr no)
+{
+    if (!no || !no->children)
+        return QString();
+    xmlNodePtr filho = no->children;
+    if (filho->type != XML_TEXT_NODE && filho->type != XML_CDATA_SECTION_NODE)
+        return QString();
+    return Texto(filho->content);
+}
+
+}
+
+TDocumentoXML::TDocumentoXML(xmlDocPtr documento) : m_documento(documento) {}
+
+TDocumentoXML::~TDocumentoXML()
+{
+    if (m_documento)
+        xmlFreeDoc(m_documento);
+}
+
+xmlNodePtr TDocumentoXML::Raiz() const
+{
+    return m_documento ? xmlDocGetRootElement(m_documento) : nullptr;
+}
+
+void TDocumentoXML::Salvar(const QString& arquivo) const
+{
+    const char* codificacao = m_documento && m_documento->encoding
+        ? reinterpret_cast<const char*>(m_documento->encoding) : "UTF-8";
+    if (!m_documento || xmlSaveFormatFileEnc(Local(arquivo).constData(), m_documento, codificacao, 1) < 0)
+        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(arquivo));
+}
+
+namespace XmlUtils {
+
+QList<xmlNodePtr> SelecionarNos(xmlNodePtr no, const QString& xpath)
+{
+    QList<xmlNodePtr> nos;
+    if (!no || !no->doc)
+        return nos;
+    xmlXPathContextPtr ctx = xmlXPathNewContext(no->doc);
+    if (!ctx)
+        return nos;
+    ctx->node = no;
+    const QByteArray expressao = xpath.toUtf8();
+    xmlXPathObjectPtr resultado = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expressao.constData()), ctx);
+    if (resultado && resultado->type == XPATH_NODESET && resultado->nodesetval)
+        for (int i = 0; i < resultado->nodesetval->nodeNr; ++i)
+            nos << resultado->nodesetval->nodeTab[i];
+    xmlXPathFreeObject(resultado);
+    xmlXPathFreeContext(ctx);
+    return nos;
+}
+
+xmlNodePtr SelecionarNo(xmlNodePtr no, const QString& xpath)
+{
+    const QList<xmlNodePtr> nos = SelecionarNos(no, xpath);
+    return nos.isEmpty() ? nullptr : nos.first();
+}
+
+QString LerTexto(xmlNodePtr no, const QString& xpath)
+{
+    return ValorDoNo(SelecionarNo(no, xpath));
+}
+
+int LerInteiro(xmlNodePtr no, const QString& xpath)
+{
+    bool ok = false;
+    const int valor = LerTexto(no, xpath).trimmed().toInt(&ok);
+    return ok ? valor : 0;
+}
+
+double LerReal(xmlNodePtr no, const QString& xpath)
+{
+    QString texto = LerTexto(no, xpath).trimmed();
+    texto.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double valor = texto.toDouble(&ok);
+    return ok && qIsFinite(valor) ? valor : 0;
+}
+
+QDate LerData(xmlNodePtr no, const QString& xpath)
+{
+    return QDate::fromString(LerTexto(no, xpath).trimmed(), QStringLiteral("yyyy-MM-dd"));
+}
+
+QTime LerHora(xmlNodePtr no, const QString& xpath)
+{
+    return QTime::fromString(LerTexto(no, xpath).trimmed(), QStringLiteral("HH:mm:ss"));
+}
+
+bool TextoParaBooleano(const QString& texto, bool padrao)
+{
+    const QString t = Texto::MaiusculaAZ(texto.trimmed());
+    if (t == QLatin1String("TRUE"))
+        return true;
+    if (t == QLatin1String("FALSE"))
+        return false;
+    QString numero = t;
+    numero.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double valor = numero.toDouble(&ok);
+    if (ok && qIsFinite(valor))
+        return valor != 0;
+    return padrao;
+}
+
+bool LerBooleano(xmlNodePtr no, const QString& xpath)
+{
+    return TextoParaBooleano(LerTexto(no, xpath), false);
+}
+
+void EscreverBooleano(xmlNodePtr no, bool valor)
+{
+    if (!no)
+        return;
+    const xmlChar* texto = reinterpret_cast<const xmlChar*>(valor ? "TRUE" : "FALSE");
+    if (!no->children) {
+        xmlNodePtr filho = xmlNewDocText(no->doc, nullptr);
+        xmlAddChild(no, filho);
+    }
+    xmlNodeSetContent(no->children, texto);
+}
+
+std::unique_ptr<TDocumentoXML> CriarDocumento(const QString& arquivo, bool validar)
+{
+    QString motivo;
+    const int opcoes = kOpcoesLeitura | (validar ? (XML_PARSE_DTDLOAD | XML_PARSE_DTDVALID) : 0);
+    xmlDocPtr doc = Ler(arquivo, opcoes, motivo);
+    if (!doc)
+        throw EDOMParseError(motivo);
+    return std::make_unique<TDocumentoXML>(doc);
+}
+
+void ValidarXSD(const QString& arquivoXml, const QString& arquivoXsd)
+{
+    PrepararLibxml();
+    TColetorErros errosEsquema;
+    xmlSchemaParserCtxtPtr ctxEsquema = xmlSchemaNewParserCtxt(Local(arquivoXsd).constData());
+    if (!ctxEsquema)
+        throw Excecao(QStringLiteral("O esquema '%1' não pôde ser carregado.").arg(arquivoXsd));
+    xmlSchemaSetParserStructuredErrors(ctxEsquema, &TColetorErros::Coletar, &errosEsquema);
+    xmlSchemaPtr esquema = xmlSchemaParse(ctxEsquema);
+    xmlSchemaFreeParserCtxt(ctxEsquema);
+    if (!esquema)
+        throw Excecao(QStringLiteral("O esquema '%1' não pôde ser carregado: %2").arg(arquivoXsd, errosEsquema.Motivo()));
+
+    QString motivo;
+    std::unique_ptr<xmlDoc, TLiberaDocumento> doc(Ler(arquivoXml, kOpcoesLeitura, motivo));
+    if (doc) {
+        TColetorErros errosValidacao;
+        xmlSchemaValidCtxtPtr ctxValidacao = xmlSchemaNewValidCtxt(esquema);
+        xmlSchemaSetValidStructuredErrors(ctxValidacao, &TColetorErros::Coletar, &errosValidacao);
+        const int resultado = xmlSchemaValidateDoc(ctxValidacao, doc.get());
+        xmlSchemaFreeValidCtxt(ctxValidacao);
+        if (resultado != 0)
+            motivo = errosValidacao.Motivo().isEmpty() ? QStringLiteral("o arquivo não segue o esquema")
+                                                       : errosValidacao.Motivo();
+    }
+    xmlSchemaFree(esquema);
+    if (!motivo.isEmpty())
+        throw ParserErrorException(motivo);
+}
+
+}

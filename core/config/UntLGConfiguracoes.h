@@ -1,0 +1,222 @@
+#pragma once
+// The process-wide settings object. It gathers the settings of three origins:
+// the workstation's Configuracao.ini beside the program (database path,
+// display, grid order and views, document and school-meals options, logos,
+// the visible columns of every grid), the installation's Custom.config
+// (document layout options, class-diary model, web enrolment) and the
+// settings kept in the database (establishment, maintaining entity, library,
+// student card, census). Every part of the program reads its fields
+// directly. It also offers the lookups of states, municipalities and postal
+// codes.
+#include "ClsCores.h"
+#include "ClsValoresCustomConfig.h"
+#include "IntXMLCustomReader.h"
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TDataAccess;
+
+// A field of the settings: a getter with its name and a setter with "Set".
+#define VELKOR_CONFIGURACAO(Tipo, Nome)                      \
+public:                                                      \
+    const Tipo& Nome() const { return m_##Nome; }            \
+    void Set##Nome(const Tipo& valor) { m_##Nome = valor; }  \
+                                                             \
+private:                                                     \
+    Tipo m_##Nome{};
+
+// The order and view of a module's query grid (section MODULOS).
+#define VELKOR_CONFIGURACAO_MODULO(Modulo)                                                       \
+public:                                                                                          \
+    QString Campo##Modulo() const { return m_modulos.value(QStringLiteral(#Modulo)).Campo; }     \
+    void SetCampo##Modulo(const QString& v) { m_modulos[QStringLiteral(#Modulo)].Campo = v; }    \
+    QString Ordem##Modulo() const { return m_modulos.value(QStringLiteral(#Modulo)).Ordem; }     \
+    void SetOrdem##Modulo(const QString& v) { m_modulos[QStringLiteral(#Modulo)].Ordem = v; }    \
+    QString Visao##Modulo() const { return m_modulos.value(QStringLiteral(#Modulo)).Visao; }     \
+    void SetVisao##Modulo(const QString& v) { m_modulos[QStringLiteral(#Modulo)].Visao = v; }
+
+class TLGConfiguracoes {
+public:
+    // Creates the single instance when there is none: reads Configuracao.ini
+    // and Custom.config of the program folder. The Custom.config exceptions
+    // (ArquivoInexistenteException, TipoArquivoInvalidoException,
+    // ImpossivelAbrirException, ArquivoCorrompidoException) pass through and
+    // leave no instance. When an instance exists, it is returned unchanged.
+    static TLGConfiguracoes& Criar();
+    static TLGConfiguracoes* Instancia();
+    // Frees the single instance (rolling back "Configuracoes").
+    static void Liberar();
+
+    ~TLGConfiguracoes();
+    TLGConfiguracoes(const TLGConfiguracoes&) = delete;
+    TLGConfiguracoes& operator=(const TLGConfiguracoes&) = delete;
+
+    // Paths of the two files, in the program folder.
+    static QString CaminhoArquivoIni();
+    static QString CaminhoEsquemaCustomConfig();
+
+    // The logical transaction "Configuracoes"; nothing unless connected.
+    void IniciarTransacao();
+    void ConfirmarTransacao();
+    void CancelarTransacao();
+
+    // Every key of Configuracao.ini (but the grid columns) with its default.
+    void LerArquivoIni();
+    // Writes every key back; other entries of the file are kept. Raises
+    // Excecao when the file cannot be written.
+    void GravarArquivoIni();
+    // Key "Colunas" of a grid's section into ColunasGrade (forty "T" by
+    // default), and back.
+    void LerColunas(const QString& secao);
+    void GravarColunas(const QString& secao);
+
+    void LerCustomConfig();
+    IXMLReaderCustom& LeitorCustomConfig();
+
+    // The settings kept in the database (PROCRECUPERARCONFIGURACOES). Nothing
+    // unless connected. An error rolls back "Configuracoes", keeps the values
+    // read so far and answers false.
+    bool CarregarConfiguracoesBanco();
+    // Saves them (PROCPERSISTIRCONFIGURACOES) inside the settings window's
+    // transaction, which commits them. An error rolls back "Configuracoes"
+    // (everything the window did) and answers false, so the window can say
+    // the settings were not saved. Nothing (and false) unless connected.
+    bool PersistirConfiguracoesBanco();
+
+    // Shows the about box modally.
+    void ExibirSobre();
+
+    // Lookups on the states and municipalities (empty or 0 unless connected).
+    QStringList ListarUFs();
+    QStringList ListarMunicipios(const QString& siglaUF);
+    int CodigoUF(const QString& siglaUF);
+    int CodigoUFMunicipio(int codigoMunicipio);
+    int CodigoMunicipio(const QString& nome, int codigoUF);
+    QString SiglaUF(int codigoUF);
+    QString NomeMunicipio(int codigoMunicipio);
+    QString CEPInicial(int codigoMunicipio);
+    QString CEPFinal(int codigoMunicipio);
+    // The digits of the postal code lie within the municipality's range.
+    // An empty code is valid, and so is any code of a municipality whose
+    // range is not known (it cannot be checked).
+    bool CEPValidoMunicipio(int codigoMunicipio, const QString& cep);
+
+    TDataAccess* DataAccess() const { return m_dados.get(); }
+
+    // Configuracao.ini, section GERAL
+    VELKOR_CONFIGURACAO(QString, CaminhoBanco)
+    VELKOR_CONFIGURACAO(bool, ValidarCPF_CNPJ)
+    VELKOR_CONFIGURACAO(bool, VerificarDocsRepetidos)
+    VELKOR_CONFIGURACAO(bool, PreencherCidades_UFs)
+    VELKOR_CONFIGURACAO(QString, CaminhoLogoEstabelecimento)
+    VELKOR_CONFIGURACAO(QString, CaminhoLogoEntidade)
+    // section EXIBIR
+    VELKOR_CONFIGURACAO(Cores::TCor, CorCampoSelecionado)
+    VELKOR_CONFIGURACAO(QString, Nome)
+    VELKOR_CONFIGURACAO(int, Tamanho)
+    VELKOR_CONFIGURACAO(Cores::TCor, Cor)
+    VELKOR_CONFIGURACAO(bool, Negrito)
+    VELKOR_CONFIGURACAO(bool, Italico)
+    VELKOR_CONFIGURACAO(bool, Sublinhado)
+    VELKOR_CONFIGURACAO(bool, FecharJanelas)
+    // section MODULOS
+    VELKOR_CONFIGURACAO_MODULO(Alunos)
+    VELKOR_CONFIGURACAO_MODULO(Servidores)
+    VELKOR_CONFIGURACAO_MODULO(Escolas)
+    VELKOR_CONFIGURACAO_MODULO(Cursos)
+    VELKOR_CONFIGURACAO_MODULO(Turmas)
+    VELKOR_CONFIGURACAO_MODULO(Atas)
+    VELKOR_CONFIGURACAO_MODULO(Livros)
+    VELKOR_CONFIGURACAO_MODULO(Produtos)
+    VELKOR_CONFIGURACAO_MODULO(Estoque)
+    VELKOR_CONFIGURACAO_MODULO(Refeicoes)
+    VELKOR_CONFIGURACAO_MODULO(Transferencias)
+    VELKOR_CONFIGURACAO_MODULO(Historicos)
+    VELKOR_CONFIGURACAO_MODULO(Calendarios)
+public:
+    // The same by the module's key suffix ("Alunos", "Calendarios", ...).
+    static const QStringList& ModulosOrdenacao();
+    QString CampoModulo(const QString& modulo) const { return m_modulos.value(modulo).Campo; }
+    QString OrdemModulo(const QString& modulo) const { return m_modulos.value(modulo).Ordem; }
+    QString VisaoModulo(const QString& modulo) const { return m_modulos.value(modulo).Visao; }
+    // section DOCUMENTOS
+    VELKOR_CONFIGURACAO(bool, ImprimirBoletim)
+    VELKOR_CONFIGURACAO(bool, ImprimirTransferencia)
+    VELKOR_CONFIGURACAO(bool, ImprimirHistorico)
+    VELKOR_CONFIGURACAO(bool, ImprimirAta)
+    VELKOR_CONFIGURACAO(int, BoletinsImpressos)
+    VELKOR_CONFIGURACAO(int, OrdemPreenchimento)
+    VELKOR_CONFIGURACAO(bool, ValidadeCarteiraTermino)
+    VELKOR_CONFIGURACAO(bool, ValidadeCarteiraInformada)
+    // section MERENDA
+    VELKOR_CONFIGURACAO(bool, SaidaConsumido)
+    VELKOR_CONFIGURACAO(bool, SaidaSaldoAtual)
+    // the visible-column flags last read for a grid, or to be written
+    VELKOR_CONFIGURACAO(QString, ColunasGrade)
+
+    // Custom.config
+public:
+    const TValoresCustomConfig& CustomConfig() const { return m_custom; }
+    int FormatoTimbre() const { return m_custom.FormatoTimbre; }
+    bool InserirResultadoFinalDisciplinas() const { return m_custom.InserirResultadoFinalDisciplinas; }
+    bool InserirTracosCamposSemNota() const { return m_custom.InserirTracosCamposSemNota; }
+    bool SessaoFichaHabilitada(EnSessaoFichaMatricula s) const { return m_custom.SessoesFicha[size_t(s)].Habilitado; }
+    bool SessaoFichaQuebraPagina(EnSessaoFichaMatricula s) const { return m_custom.SessoesFicha[size_t(s)].QuebraPagina; }
+    bool ConverterEmHoras() const { return m_custom.ConverterEmHoras; }
+    bool ExibirDadosEscola() const { return m_custom.ExibirDadosEscola; }
+    int FormatoCabecalhoAta() const { return m_custom.FormatoCabecalhoAta; }
+    int ModeloDiarioXml() const { return m_custom.ModeloDiarioXml; }
+    bool MatriculaWeb() const { return m_custom.MatriculaWeb; }
+
+    // Settings kept in the database
+    VELKOR_CONFIGURACAO(int, IdBanco)
+    VELKOR_CONFIGURACAO(QString, RazaoSocialEmitente)
+    VELKOR_CONFIGURACAO(QString, CNPJEmitente)
+    VELKOR_CONFIGURACAO(QString, EnderecoEmitente)
+    VELKOR_CONFIGURACAO(QString, BairroEmitente)
+    VELKOR_CONFIGURACAO(int, CodigoMunicipioEmitente)
+    VELKOR_CONFIGURACAO(int, CodigoUFEmitente)
+    VELKOR_CONFIGURACAO(QString, CEPEmitente)
+    VELKOR_CONFIGURACAO(QString, TelefoneEmitente)
+    VELKOR_CONFIGURACAO(QString, EmailEmitente)
+    VELKOR_CONFIGURACAO(QString, NomeSecretaria)
+    VELKOR_CONFIGURACAO(QString, EnderecoSecretaria)
+    VELKOR_CONFIGURACAO(QString, BairroSecretaria)
+    VELKOR_CONFIGURACAO(int, CodigoMunicipioSecretaria)
+    VELKOR_CONFIGURACAO(int, CodigoUFSecretaria)
+    VELKOR_CONFIGURACAO(QString, CEPSecretaria)
+    VELKOR_CONFIGURACAO(QString, TelefoneSecretaria)
+    VELKOR_CONFIGURACAO(int, PrazoDevolucaoLivro)
+    VELKOR_CONFIGURACAO(QDate, DataValidadeCarteira)
+    VELKOR_CONFIGURACAO(int, AnoBaseCensoInicial)
+    VELKOR_CONFIGURACAO(QDate, DataReferenciaCensoInicial)
+    VELKOR_CONFIGURACAO(int, AnoBaseCensoFinal)
+    VELKOR_CONFIGURACAO(QDate, DataReferenciaCensoFinal)
+
+    // The settings may use the database: false from creation until the
+    // start-up has accepted the schema version.
+    VELKOR_CONFIGURACAO(bool, Conectado)
+
+private:
+    TLGConfiguracoes();
+
+    struct TOrdemModulo {
+        QString Campo;
+        QString Ordem;
+        QString Visao;
+    };
+
+    // Runs a lookup in statement slot 0 and gives its first column, row by row.
+    QList<QVariant> Consultar(const QString& sql, const QList<QPair<QString, QVariant>>& parametros);
+    QVariant ConsultarValor(const QString& sql, const QList<QPair<QString, QVariant>>& parametros);
+
+    std::unique_ptr<TDataAccess> m_dados;
+    std::unique_ptr<IXMLReaderCustom> m_leitorXml;
+    TValoresCustomConfig m_custom;
+    QMap<QString, TOrdemModulo> m_modulos;
+};

@@ -1,0 +1,206 @@
+// The settings of Configuracao.ini: defaults, round trip, grid columns.
+#include "PastaTeste.h"
+#include "UntCaminhos.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGControlUtilsConfiguracoes.h"
+
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConfiguracoesIni : public ::testing::Test {
+protected:
+    void TearDown() override { TLGConfiguracoes::Liberar(); }
+    TPastaTeste m_pasta;
+};
+
+}
+
+TEST_F(ConfiguracoesIni, SemArquivoValemOsPadroes)
+{
+    TLGConfiguracoes& c = TLGConfiguracoes::Criar();
+    const QString pasta = Aplicacao::PastaPrograma();
+    EXPECT_EQ(c.CaminhoBanco(), pasta + QStringLiteral("Dados/velkor.fdb"));
+    EXPECT_EQ(c.CaminhoBanco(), CaminhoBancoPadrao());
+    EXPECT_TRUE(c.ValidarCPF_CNPJ());
+    EXPECT_TRUE(c.VerificarDocsRepetidos());
+    EXPECT_TRUE(c.PreencherCidades_UFs());
+    EXPECT_EQ(c.CaminhoLogoEstabelecimento(), pasta + QStringLiteral("LogoDefault.jpg"));
+    EXPECT_EQ(c.CaminhoLogoEntidade(), pasta + QStringLiteral("LogoDefaultEntidade.jpg"));
+    EXPECT_EQ(c.CorCampoSelecionado(), Cores::TCor(0x00FFF3E5));
+    EXPECT_EQ(c.Nome(), QStringLiteral("Calibri"));
+    EXPECT_EQ(c.Tamanho(), 10);
+    EXPECT_EQ(c.Cor(), Cores::TCor(0x0059544A));
+    EXPECT_FALSE(c.Negrito());
+    EXPECT_FALSE(c.Italico());
+    EXPECT_FALSE(c.Sublinhado());
+    EXPECT_TRUE(c.FecharJanelas());
+    for (const QString& m : TLGConfiguracoes::ModulosOrdenacao()) {
+        EXPECT_EQ(c.VisaoModulo(m), QStringLiteral("PADRÃO")) << m.toStdString();
+        if (m != QLatin1String("Calendarios")) {
+            EXPECT_EQ(c.OrdemModulo(m), QStringLiteral("Crescente")) << m.toStdString();
+        }
+    }
+    EXPECT_EQ(c.CampoAlunos(), QStringLiteral("Código"));
+    EXPECT_EQ(c.CampoRefeicoes(), QStringLiteral("Código"));
+    EXPECT_EQ(c.CampoTransferencias(), QStringLiteral("Código transferência"));
+    EXPECT_EQ(c.CampoHistoricos(), QStringLiteral("Código histórico"));
+    EXPECT_EQ(c.CampoCalendarios(), QStringLiteral("Ano letivo"));
+    EXPECT_EQ(c.OrdemCalendarios(), QStringLiteral("Decrescente"));
+    EXPECT_TRUE(c.ImprimirBoletim());
+    EXPECT_TRUE(c.ImprimirTransferencia());
+    EXPECT_TRUE(c.ImprimirHistorico());
+    EXPECT_TRUE(c.ImprimirAta());
+    EXPECT_EQ(c.BoletinsImpressos(), 2);
+    EXPECT_EQ(c.OrdemPreenchimento(), 2);
+    EXPECT_TRUE(c.ValidadeCarteiraTermino());
+    EXPECT_FALSE(c.ValidadeCarteiraInformada());
+    EXPECT_TRUE(c.SaidaConsumido());
+    EXPECT_FALSE(c.SaidaSaldoAtual());
+    EXPECT_FALSE(c.Conectado());
+    c.LerColunas(QStringLiteral("ALUNOS PADRÃO"));
+    EXPECT_EQ(c.ColunasGrade(), QString(40, QLatin1Char('T')));
+    // Creating again keeps the same object.
+    EXPECT_EQ(&TLGConfiguracoes::Criar(), &c);
+}
+
+TEST_F(ConfiguracoesIni, ValoresGravadosVoltamIguais)
+{
+    {
+        TLGConfiguracoes& c = TLGConfiguracoes::Criar();
+        c.SetCaminhoBanco(QStringLiteral("servidor:/dados/Secretaria de Educação/velkor.fdb"));
+        c.SetValidarCPF_CNPJ(false);
+        c.SetVerificarDocsRepetidos(false);
+        c.SetPreencherCidades_UFs(false);
+        c.SetCaminhoLogoEstabelecimento(QStringLiteral("/logos/São José.jpg"));
+        c.SetCaminhoLogoEntidade(QStringLiteral("/logos/Prefeitura.jpg"));
+        c.SetCorCampoSelecionado(Cores::clWhite);
+        c.SetNome(QStringLiteral("Tahoma"));
+        c.SetTamanho(12);
+        c.SetCor(0x00123456);
+        c.SetNegrito(true);
+        c.SetItalico(true);
+        c.SetSublinhado(true);
+        c.SetFecharJanelas(false);
+        c.SetCampoAlunos(QStringLiteral("Data de nascimento"));
+        c.SetOrdemAlunos(QStringLiteral("Decrescente"));
+        c.SetVisaoAlunos(QStringLiteral("CENSO"));
+        c.SetCampoCalendarios(QStringLiteral("Código"));
+        c.SetOrdemCalendarios(QStringLiteral("Crescente"));
+        c.SetImprimirAta(false);
+        c.SetBoletinsImpressos(3);
+        c.SetOrdemPreenchimento(1);
+        c.SetValidadeCarteiraTermino(false);
+        c.SetValidadeCarteiraInformada(true);
+        c.SetSaidaConsumido(false);
+        c.SetSaidaSaldoAtual(true);
+        c.GravarArquivoIni();
+        TLGConfiguracoes::Liberar();
+    }
+    TLGConfiguracoes& c = TLGConfiguracoes::Criar();
+    EXPECT_EQ(c.CaminhoBanco(), QStringLiteral("servidor:/dados/Secretaria de Educação/velkor.fdb"));
+    EXPECT_FALSE(c.ValidarCPF_CNPJ());
+    EXPECT_FALSE(c.VerificarDocsRepetidos());
+    EXPECT_FALSE(c.PreencherCidades_UFs());
+    EXPECT_EQ(c.CaminhoLogoEstabelecimento(), QStringLiteral("/logos/São José.jpg"));
+    EXPECT_EQ(c.CaminhoLogoEntidade(), QStringLiteral("/logos/Prefeitura.jpg"));
+    EXPECT_EQ(c.CorCampoSelecionado(), Cores::clWhite);
+    EXPECT_EQ(c.Nome(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(c.Tamanho(), 12);
+    EXPECT_EQ(c.Cor(), Cores::TCor(0x00123456));
+    EXPECT_TRUE(c.Negrito());
+    EXPECT_TRUE(c.Italico());
+    EXPECT_TRUE(c.Sublinhado());
+    EXPECT_FALSE(c.FecharJanelas());
+    EXPECT_EQ(c.CampoAlunos(), QStringLiteral("Data de nascimento"));
+    EXPECT_EQ(c.OrdemAlunos(), QStringLiteral("Decrescente"));
+    EXPECT_EQ(c.VisaoAlunos(), QStringLiteral("CENSO"));
+    EXPECT_EQ(c.CampoCalendarios(), QStringLiteral("Código"));
+    EXPECT_EQ(c.OrdemCalendarios(), QStringLiteral("Crescente"));
+    EXPECT_EQ(c.CampoEscolas(), QStringLiteral("Código"));
+    EXPECT_FALSE(c.ImprimirAta());
+    EXPECT_TRUE(c.ImprimirBoletim());
+    EXPECT_EQ(c.BoletinsImpressos(), 3);
+    EXPECT_EQ(c.OrdemPreenchimento(), 1);
+    EXPECT_FALSE(c.ValidadeCarteiraTermino());
+    EXPECT_TRUE(c.ValidadeCarteiraInformada());
+    EXPECT_FALSE(c.SaidaConsumido());
+    EXPECT_TRUE(c.SaidaSaldoAtual());
+
+    // On disk: Windows-1252, booleans as 1/0, colours as text.
+    const QByteArray ini = m_pasta.Ler(QStringLiteral("Configuracao.ini"));
+    EXPECT_TRUE(ini.contains("CaminhoLogoEstabelecimento=/logos/S\xE3o Jos\xE9.jpg\r\n"));
+    EXPECT_TRUE(ini.contains("Negrito=1\r\n"));
+    EXPECT_TRUE(ini.contains("FecharJanelas=0\r\n"));
+    EXPECT_TRUE(ini.contains("CorCampoSelecionado=clWhite\r\n"));
+    EXPECT_TRUE(ini.contains("Cor=$00123456\r\n"));
+}
+
+TEST_F(ConfiguracoesIni, ArquivoEscritoEmOutraCaixaEhLidoIgual)
+{
+    m_pasta.Gravar(QStringLiteral("Configuracao.ini"),
+                   "[geral]\r\ncaminhobanco=/outro/banco.fdb\r\nVALIDARCPF_CNPJ=0\r\n"
+                   "[Exibir]\r\ncorcamposelecionado=clYellow\r\ntamanho=14\r\n"
+                   "[modulos]\r\nORDEMALUNOS=Decrescente\r\n"
+                   "[Documentos]\r\nboletinsimpressos=0\r\n");
+    TLGConfiguracoes& c = TLGConfiguracoes::Criar();
+    EXPECT_EQ(c.CaminhoBanco(), QStringLiteral("/outro/banco.fdb"));
+    EXPECT_FALSE(c.ValidarCPF_CNPJ());
+    EXPECT_EQ(c.CorCampoSelecionado(), Cores::TCor(0x00FFFF));
+    EXPECT_EQ(c.Tamanho(), 14);
+    EXPECT_EQ(c.OrdemAlunos(), QStringLiteral("Decrescente"));
+    EXPECT_EQ(c.BoletinsImpressos(), 0);
+    // Writing keeps one section per name.
+    c.GravarArquivoIni();
+    const QByteArray ini = m_pasta.Ler(QStringLiteral("Configuracao.ini"));
+    EXPECT_EQ(ini.count("[geral]"), 1);
+    EXPECT_FALSE(ini.contains("[GERAL]"));
+    EXPECT_TRUE(ini.contains("ORDEMALUNOS=Decrescente"));
+}
+
+TEST_F(ConfiguracoesIni, ColunasVisiveisDasGrades)
+{
+    TLGConfiguracoes& c = TLGConfiguracoes::Criar();
+    c.SetColunasGrade(QStringLiteral("TTF"));
+    c.GravarColunas(QStringLiteral("Alunos PADRÃO"));
+
+    QStandardItemModel modelo(1, 5);
+    QTableView grade;
+    grade.setModel(&modelo);
+    ControlUtils::CarregarColunasVisiveis(QStringLiteral("ALUNOS PADRÃO"), &grade);
+    EXPECT_FALSE(grade.isColumnHidden(0));
+    EXPECT_FALSE(grade.isColumnHidden(1));
+    EXPECT_TRUE(grade.isColumnHidden(2));
+    EXPECT_TRUE(grade.isColumnHidden(3));
+    EXPECT_TRUE(grade.isColumnHidden(4));
+
+    grade.setColumnHidden(4, false);
+    ControlUtils::SalvarColunasVisiveis(QStringLiteral("alunos padrão"), &grade);
+    c.LerColunas(QStringLiteral("ALUNOS PADRÃO"));
+    EXPECT_EQ(c.ColunasGrade(), QStringLiteral("TTFFT"));
+}
+
+TEST_F(ConfiguracoesIni, FonteDasGradesECorDoCampoFocado)
+{
+    TLGConfiguracoes& c = TLGConfiguracoes::Criar();
+    c.SetNome(QStringLiteral("Courier"));
+    c.SetTamanho(13);
+    c.SetNegrito(true);
+    QTableView grade;
+    grade.setShowGrid(false);
+    ControlUtils::AplicarFonteGrid(&grade);
+    EXPECT_EQ(grade.font().pointSize(), 13);
+    EXPECT_TRUE(grade.font().bold());
+    EXPECT_FALSE(grade.font().italic());
+    EXPECT_TRUE(grade.showGrid());
+    EXPECT_EQ(grade.palette().color(QPalette::Text), Cores::ParaQColor(0x0059544A));
+
+    QWidget campo;
+    ControlUtils::CorCampoFocado(&campo);
+    EXPECT_EQ(campo.palette().color(QPalette::Base), QColor(0xE5, 0xF3, 0xFF));
+    ControlUtils::CorCampoNormal(&campo);
+    EXPECT_EQ(campo.palette().color(QPalette::Base), QColor(Qt::white));
+}
