@@ -119,6 +119,15 @@ public:
                 delete item;
     }
 
+    // Exchanges the items of two lists of the same ownership: a list filled
+    // and checked aside is swapped in whole.
+    void TrocarItens(TListaBase& outra)
+    {
+        if (outra.m_possuiItens != m_possuiItens)
+            throw EErroLista(QStringLiteral("Só listas de mesma posse trocam itens."));
+        m_itens.swap(outra.m_itens);
+    }
+
     // By identity; -1 for null or an item not in the list.
     int IndiceDe(const T* item) const
     {
