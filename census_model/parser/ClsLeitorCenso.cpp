@@ -3,6 +3,7 @@
 #include "ClsValidacaoCenso.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 using ValidacaoCenso::Texto;
@@ -213,8 +214,9 @@ std::unique_ptr<Censo::TDataSet> Ler(const TLayoutCenso& Layout, QIODevice& Orig
 std::unique_ptr<Censo::TDataSet> LerArquivo(const TLayoutCenso& Layout, const QString& Arquivo,
                                             TListaCriticas& Criticas)
 {
+    // Only a regular file: a device or a pipe may never end.
     QFile Origem(Arquivo);
-    if (!Origem.open(QIODevice::ReadOnly))
+    if (!QFileInfo(Arquivo).isFile() || !Origem.open(QIODevice::ReadOnly))
         return std::make_unique<Censo::TDataSet>(Censo::TipoDataSet::DtEntrada, Arquivo);
     return Ler(Layout, Origem, Arquivo, Criticas);
 }

@@ -21,7 +21,8 @@ constexpr int QuantidadeMaximaCriticas = 10000;
 std::unique_ptr<Censo::TDataSet> Ler(const TLayoutCenso& Layout, QIODevice& Origem,
                                      const QString& Nome, TListaCriticas& Criticas);
 
-// A file that cannot be opened is no census file: an empty data set.
+// A file that is not a regular file or cannot be opened is no census file:
+// an empty data set.
 std::unique_ptr<Censo::TDataSet> LerArquivo(const TLayoutCenso& Layout, const QString& Arquivo,
                                             TListaCriticas& Criticas);
 

@@ -428,6 +428,9 @@ TEST_F(TesteParser, EntradasRuinsDaoCriticasOuDataSetVazio)
 
     TListaCriticas Criticas;
     EXPECT_EQ(LerCenso(Arquivo("nao_existe.txt"), Criticas)->ContRegistros(), 0);
+    EXPECT_EQ(LerCenso(m_pasta.path(), Criticas)->ContRegistros(), 0);
+    EXPECT_EQ(LerCenso("/dev/zero", Criticas)->ContRegistros(), 0);
+    EXPECT_EQ(Criticas.GetCount(), 0);
 }
 
 TEST_F(TesteParser, ListaDeCriticasNulaECriadaParaOChamador)
