@@ -2,10 +2,13 @@
 #include "UntLGControlUtils.h"
 
 #include "ClsErroConversao.h"
+#include "ClsMensagem.h"
 #include "ClsTexto.h"
 #include "ClsWin1252.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QPainter>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -50,6 +53,78 @@ void FocarControle(QWidget* form, QWidget* controle)
     if (!form->isVisible() || !form->isActiveWindow())
         return;
     controle->setFocus(Qt::OtherFocusReason);
+}
+
+void ExibirMensagemFocar(const QString& texto, QWidget* controle, int tipo)
+{
+    if (!texto.trimmed().isEmpty()) {
+        if (tipo == 1)
+            TMensagem::Erro(texto);
+        else if (tipo == 3)
+            TMensagem::Informacao(texto);
+        else
+            TMensagem::Aviso(texto);
+    }
+    if (controle && controle->isEnabled() && controle->isVisible() && controle->focusPolicy() != Qt::NoFocus)
+        controle->setFocus(Qt::OtherFocusReason);
+}
+
+void AjustarAlturaGrupoBotoes(QWidget* form, QWidget* grupo)
+{
+    if (!form || !grupo)
+        return;
+    const QList<QAbstractButton*> botoes = grupo->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    const int largura = botoes.isEmpty() ? 0 : botoes.first()->width();
+    grupo->setFixedHeight(int(botoes.size()) * largura < form->width() ? 24 : 48);
+}
+
+void DesenharLegenda(QPainter* canvas, const QString& texto, Cores::TCor cor, const QRect& retangulo)
+{
+    if (!canvas)
+        return;
+    const QRect caixa = retangulo.adjusted(3, 2, -3, -2);
+    canvas->save();
+    canvas->fillRect(caixa, Cores::ParaQColor(cor));
+    QFont fonte = canvas->font();
+    fonte.setPointSize(8);
+    canvas->setFont(fonte);
+    canvas->setPen(Cores::ParaQColor(Cores::clWindow));
+    canvas->drawText(caixa.translated(0, 3), Qt::AlignCenter, texto);
+    canvas->restore();
+}
+
+void PintarCelula(QPainter* canvas, const QColor& cor, const QRect& retangulo)
+{
+    if (canvas)
+        canvas->fillRect(retangulo, cor);
+}
+
+void DesenharTextoCelula(QPainter* canvas, const QString& texto, const QColor& cor, const QRect& retangulo)
+{
+    if (!canvas)
+        return;
+    canvas->save();
+    canvas->fillRect(retangulo, canvas->background());
+    canvas->setClipRect(retangulo);
+    canvas->setPen(cor);
+    canvas->drawText(retangulo.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, texto);
+    canvas->restore();
+}
+
+void DesenharTextoAlinhado(QPainter* canvas, const QString& texto, int alinhamento, const QRect& retangulo)
+{
+    if (!canvas)
+        return;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    QRect area = retangulo.adjusted(2, 0, 0, 0);
+    if (alinhamento == 1) {
+        horizontal = Qt::AlignHCenter;
+        area = retangulo;
+    } else if (alinhamento == 2) {
+        horizontal = Qt::AlignRight;
+        area = retangulo.adjusted(0, 0, -2, 0);
+    }
+    canvas->drawText(area, horizontal | Qt::AlignVCenter, texto);
 }
 
 void MaiusculasSemApostrofo(QLineEdit* edit)

@@ -1,4 +1,5 @@
 // The settings of Configuracao.ini: defaults, round trip, grid columns.
+#include "ClsDialogos.h"
 #include "PastaTeste.h"
 #include "UntCaminhos.h"
 #include "UntLGConfiguracoes.h"
@@ -203,4 +204,13 @@ TEST_F(ConfiguracoesIni, FonteDasGradesECorDoCampoFocado)
     EXPECT_EQ(campo.palette().color(QPalette::Base), QColor(0xE5, 0xF3, 0xFF));
     ControlUtils::CorCampoNormal(&campo);
     EXPECT_EQ(campo.palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(ConfiguracoesIni, SobreAbreModal)
+{
+    Dialogos::LimparExibidos();
+    TLGConfiguracoes::Criar().ExibirSobre();
+    ASSERT_EQ(Dialogos::Exibidos().size(), 1);
+    EXPECT_EQ(Dialogos::Exibidos().first().Tipo, QStringLiteral("TUISobre"));
+    Dialogos::LimparExibidos();
 }
