@@ -71,3 +71,8 @@ private:
 // linkage: it registers the package's classes.
 using TFuncaoRegistrarClasses = void (*)(TRegistroClasses* Registro);
 #define VELKOR_FUNCAO_REGISTRO_PACOTE "RegistrarClassesPacote"
+#if defined(_WIN32)
+#  define VELKOR_FUNCAO_PACOTE extern "C" __declspec(dllexport)
+#else
+#  define VELKOR_FUNCAO_PACOTE extern "C" __attribute__((visibility("default")))
+#endif

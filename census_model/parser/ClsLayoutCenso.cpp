@@ -40,7 +40,10 @@ QByteArray LerArquivo(const QString& Caminho, const QString& ArquivoLayout)
                 .arg(Caminho));
     if (Arquivo.size() > TamanhoMaximoArquivo)
         Recusar(ArquivoLayout, Texto("O arquivo é grande demais."));
-    return Arquivo.read(TamanhoMaximoArquivo + 1);
+    QByteArray Conteudo = Arquivo.read(TamanhoMaximoArquivo + 1);
+    if (Conteudo.size() > TamanhoMaximoArquivo)
+        Recusar(ArquivoLayout, Texto("O arquivo é grande demais."));
+    return Conteudo;
 }
 
 struct LiberarDocumento { void operator()(xmlDoc* D) const { xmlFreeDoc(D); } };

@@ -43,7 +43,7 @@ IInterface* CriarParserImpl()
 
 }
 
-extern "C" __attribute__((visibility("default"))) void RegistrarClassesPacote(TRegistroClasses* Registro)
+VELKOR_FUNCAO_PACOTE void RegistrarClassesPacote(TRegistroClasses* Registro)
 {
     if (Registro)
         Registro->Registrar(ValidacaoCenso::Texto("ParserImpl"), {IParser::Identificador()},

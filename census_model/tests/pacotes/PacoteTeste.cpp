@@ -13,7 +13,7 @@ IInterface* Criar() { return new TObjetoQualquer(); }
 
 }
 
-extern "C" __attribute__((visibility("default"))) void RegistrarClassesPacote(TRegistroClasses* Registro)
+VELKOR_FUNCAO_PACOTE void RegistrarClassesPacote(TRegistroClasses* Registro)
 {
 #if defined(PACOTE_ParserIncompativel)
     Registro->Registrar(QString::fromLatin1("ParserImpl"), {}, &Criar);
