@@ -366,6 +366,27 @@ TEST_F(TesteParser, LeOArquivoAninhadoPorEscola)
     EXPECT_EQ(DataSet->ContRegistros30PorEscolaSelecionada(&Selecionada), 2);
 }
 
+TEST_F(TesteParser, LeOArquivoFinalPeloSeuLayout)
+{
+    TParser Parser(Ostravim);
+    TListaCriticas Criticas;
+    TListaCriticas* Lista = &Criticas;
+    QString Ano;
+    auto DataSet = Parser.ParseFrom(Lista, LayoutFinal(), Esperado("CensoFinalEsperado.txt"), Ano);
+    EXPECT_EQ(Ano, "2018");
+    EXPECT_EQ(Criticas.GetCount(), 0) << Descricoes(Criticas).join("\n").toStdString();
+    ASSERT_EQ(DataSet->ContRegistros(), 1);
+    const TRegistro* Escola = DataSet->GetRegistro(0);
+    EXPECT_EQ(Escola->GetTipo(), "89");
+    ASSERT_EQ(Escola->ContRegistros(), 2);
+    EXPECT_EQ(Escola->GetRegistro(1)->CampoPorNome("CODIGO ALUNO INEP")->GetValorInteger(), 123456789013LL);
+    EXPECT_TRUE(Escola->GetRegistro(1)->CampoPorNome("CODIGO MATRICULA")->GetIsVazio());
+    EXPECT_EQ(Escola->GetRegistro(1)->CampoPorNome("MODULOREGISTRO")->GetValorString(), "Alunos");
+
+    // The initial census file is no file of this layout.
+    EXPECT_EQ(Parser.ParseFrom(Lista, LayoutFinal(), Esperado("CensoInicialEsperado.txt"), Ano)->ContRegistros(), 0);
+}
+
 TEST_F(TesteParser, DataVaziaLidaComoVazia)
 {
     QByteArray Conteudo = Ler(Esperado("CensoInicialEsperado.txt"));
