@@ -1,0 +1,46 @@
+#include "UntDAOAcoes.h"
+
+namespace {
+const QString kTransacao = QStringLiteral("ACOES");
+}
+
+bool TDAOAcoes::IniciarTransacao()
+{
+    return TDAOObject::IniciarTransacao(kTransacao);
+}
+
+bool TDAOAcoes::ConfirmarTransacao()
+{
+    return TDAOObject::ConfirmarTransacao(kTransacao);
+}
+
+bool TDAOAcoes::CancelarTransacao()
+{
+    return TDAOObject::CancelarTransacao(kTransacao);
+}
+
+bool TDAOAcoes::Persistir(const TAcao& acao)
+{
+    try {
+        IniciarTransacao();
+        try {
+            auto procedimento = NovoProcedimento(QStringLiteral("PROCPERSISTIRACAO"));
+            procedimento->SetParametro(QStringLiteral("INCODIGOUSUARIO"),
+                                       acao.CodigoUsuario() > 0 ? QVariant(acao.CodigoUsuario()) : QVariant());
+            procedimento->SetParametro(QStringLiteral("INACAO"), acao.Acao());
+            procedimento->Executar();
+            ConfirmarTransacao();
+            return true;
+        } catch (const std::exception&) {
+            CancelarTransacao();
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+QAbstractItemModel* TDAOAcoes::NovaOrigemDados(const QString& nome)
+{
+    return DataAccess()->CriaOrigemDados(0, nome, QStringLiteral("CODIGOACAO DESC"), QString(),
+                                         QStringLiteral("SELECT * FROM VISACOES"));
+}

@@ -1,0 +1,82 @@
+#include "UntLGPerfis.h"
+
+#include "ClsAplicacao.h"
+#include "ClsDialogos.h"
+#include "ClsPerfisDAO.h"
+#include "UntExcecoes.h"
+#include "UntLGContasUsuarios.h"
+#include "UntUICadastroPerfil.h"
+#include "UntUIGerenciamentoPerfil.h"
+#include "UntVelkorLog.h"
+
+#include <QFileInfo>
+
+TLGPerfis::TLGPerfis() : m_dao(std::make_unique<TPerfisDAO>()) {}
+
+TLGPerfis::~TLGPerfis() = default;
+
+std::unique_ptr<TListaPerfis> TLGPerfis::ListarPerfis()
+{
+    return m_dao->ListarPerfis();
+}
+
+void TLGPerfis::ValidarPerfil(const TPerfil& perfil)
+{
+    if (perfil.Nome().trimmed().isEmpty())
+        throw NomeNaoPreenchidoException(MensagemCampoObrigatorio(QStringLiteral("Nome")));
+    if (m_dao->PerfilExistente(perfil))
+        throw PerfilExistenteException(QStringLiteral("Já existe um perfil com esse nome cadastrado no sistema."));
+}
+
+void TLGPerfis::PersistirPerfil(TPerfil& perfil)
+{
+    TLGContasUsuarios().VerificarPermissao();
+    ValidarPerfil(perfil);
+    const bool novo = perfil.Codigo() <= 0;
+    m_dao->PersistirPerfil(perfil);
+    VelkorLog::Registra((novo ? QStringLiteral("INCLUSÃO DO PERFIL %1.") : QStringLiteral("ALTERAÇÃO DO PERFIL %1."))
+                            .arg(perfil.Nome()));
+}
+
+void TLGPerfis::ExcluirPerfil(const TPerfil& perfil)
+{
+    TLGContasUsuarios().VerificarPermissao();
+    if (!perfil.PermitirAlterarExcluir())
+        throw ExclusaoPerfilException(QStringLiteral("Não é possível excluir o perfil selecionado."));
+    m_dao->ExcluirPerfil(perfil.Codigo());
+    VelkorLog::Registra(QStringLiteral("EXCLUSÃO DO PERFIL %1.").arg(perfil.Nome()));
+}
+
+std::unique_ptr<TPerfil> TLGPerfis::IncluirPerfil(QWidget* pai)
+{
+    TUICadastroPerfil janela(this, pai);
+    if (Dialogos::Executar(&janela) != QDialog::Accepted)
+        return nullptr;
+    return janela.EntregarPerfil();
+}
+
+void TLGPerfis::GerenciarPerfis(QWidget* pai)
+{
+    std::unique_ptr<TListaPerfis> perfis = ListarPerfis();
+    TUIGerenciamentoPerfil janela(perfis.get(), this, pai);
+    Dialogos::Executar(&janela);
+}
+
+QString TLGPerfis::CaminhoArquivoAcoes()
+{
+    return Aplicacao::PastaPrograma() + QStringLiteral("Ações.xml");
+}
+
+void TLGPerfis::VerificarArquivoAcoes()
+{
+    if (!QFileInfo::exists(CaminhoArquivoAcoes()))
+        throw ArquivoNaoEncontradoException(
+            QStringLiteral("O arquivo Ações.xml não foi encontrado na pasta do sistema. Por favor entre em contato com o "
+                           "suporte técnico."));
+}
+
+std::unique_ptr<TArquivoAcoes> TLGPerfis::CarregarArquivoAcoes()
+{
+    VerificarArquivoAcoes();
+    return TArquivoAcoes::Carregar(CaminhoArquivoAcoes());
+}

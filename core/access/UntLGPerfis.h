@@ -1,0 +1,41 @@
+#pragma once
+// The rules of profiles and the permission tree file. Created for one task and
+// freed right after. Saving and deleting profiles require the permission to
+// manage accounts (TLGContasUsuarios::VerificarPermissao).
+#include "ClsArquivoAcoes.h"
+#include "ClsPerfil.h"
+
+#include <memory>
+
+class QWidget;
+class TPerfisDAO;
+
+class TLGPerfis {
+public:
+    TLGPerfis();
+    ~TLGPerfis();
+    TLGPerfis(const TLGPerfis&) = delete;
+    TLGPerfis& operator=(const TLGPerfis&) = delete;
+
+    std::unique_ptr<TListaPerfis> ListarPerfis();
+    void ValidarPerfil(const TPerfil& perfil);
+    // Permission, validation, save, then the log line: "INCLUSÃO DO PERFIL
+    // %S." for a new profile, "ALTERAÇÃO DO PERFIL %S." for a saved one. A
+    // failed save raises and writes no line.
+    void PersistirPerfil(TPerfil& perfil);
+    // Refused for a profile that may not be deleted; a refusal of the
+    // database (an account uses the profile) is raised unchanged.
+    void ExcluirPerfil(const TPerfil& perfil);
+    // The new-profile dialog; the saved profile, or null when cancelled.
+    std::unique_ptr<TPerfil> IncluirPerfil(QWidget* pai = nullptr);
+    // The profile window over every profile.
+    void GerenciarPerfis(QWidget* pai = nullptr);
+
+    static QString CaminhoArquivoAcoes();
+    // ArquivoNaoEncontradoException when "Ações.xml" is not beside the program.
+    static void VerificarArquivoAcoes();
+    static std::unique_ptr<TArquivoAcoes> CarregarArquivoAcoes();
+
+private:
+    std::unique_ptr<TPerfisDAO> m_dao;
+};

@@ -1,0 +1,81 @@
+#include "UntUICadastroPerfil.h"
+
+#include "ClsFiltroCampos.h"
+#include "ClsJanelaAcesso.h"
+#include "ClsMensagem.h"
+#include "EnumAcao.h"
+#include "UntExcecoes.h"
+#include "UntLGPerfis.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TUICadastroPerfil::TUICadastroPerfil(TLGPerfis* logica, QWidget* pai)
+    : QDialog(pai), m_logica(logica), m_perfil(std::make_unique<TPerfil>())
+{
+    setObjectName(QStringLiteral("TUICadastroPerfil"));
+    setWindowTitle(QStringLiteral("Cadastro de perfil"));
+    setModal(true);
+
+    auto* lblAcao = new QLabel(EnAcao::Texto(EnAcao::Inclusao), this);
+    lblAcao->setObjectName(QStringLiteral("LblAcao"));
+    m_edtNome = new QLineEdit(this);
+    m_edtNome->setObjectName(QStringLiteral("EdtNome"));
+    FiltroCampos::PrepararTexto(m_edtNome, 100);
+    auto* campos = new QFormLayout;
+    campos->addRow(JanelaAcesso::RotuloObrigatorio(QStringLiteral("Nome:"), this), m_edtNome);
+
+    auto* btnSalvar = new QPushButton(QStringLiteral("&Salvar"), this);
+    btnSalvar->setObjectName(QStringLiteral("BtnSalvar"));
+    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    connect(btnSalvar, &QPushButton::clicked, this, &TUICadastroPerfil::BtnSalvarClick);
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnSalvar);
+    botoes->addWidget(btnCancelar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(JanelaAcesso::Cabecalho(this, QStringLiteral("Cadastro de Perfil")));
+    layout->addWidget(lblAcao);
+    layout->addLayout(campos);
+    layout->addLayout(botoes);
+    m_edtNome->setFocus();
+}
+
+TUICadastroPerfil::~TUICadastroPerfil() = default;
+
+void TUICadastroPerfil::BtnSalvarClick()
+{
+    try {
+        m_perfil->SetNome(m_edtNome->text().trimmed());
+        m_logica->PersistirPerfil(*m_perfil);
+        m_salvo = true;
+        accept();
+    } catch (const NomeNaoPreenchidoException& e) {
+        TMensagem::Aviso(e.Mensagem());
+        m_edtNome->setFocus();
+    } catch (const PerfilExistenteException& e) {
+        TMensagem::Aviso(e.Mensagem());
+        m_edtNome->setFocus();
+    } catch (const PermissaoNegadaException& e) {
+        TMensagem::Aviso(e.Mensagem());
+    } catch (const Excecao& e) {
+        TMensagem::Erro(e.Mensagem());
+    } catch (const std::exception& e) {
+        TMensagem::Erro(QString::fromUtf8(e.what()));
+    }
+}
+
+std::unique_ptr<TPerfil> TUICadastroPerfil::EntregarPerfil()
+{
+    if (!m_salvo)
+        return nullptr;
+    m_salvo = false;
+    return std::move(m_perfil);
+}

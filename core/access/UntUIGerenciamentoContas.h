@@ -1,0 +1,44 @@
+#pragma once
+// The accounts window: the list of accounts, with include, change, delete
+// and view, and the way to the profile window. Only a user allowed to manage
+// accounts may include, change, delete or manage profiles; anyone may view.
+#include "ClsContaUsuario.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QToolButton;
+class QPushButton;
+class QTreeWidget;
+class QKeyEvent;
+
+class TUIGerenciamentoContas : public QDialog {
+    Q_OBJECT
+public:
+    explicit TUIGerenciamentoContas(QWidget* pai = nullptr);
+    ~TUIGerenciamentoContas() override;
+
+    void CarregarContas();
+    void HabilitarBotoes();
+    void BtnIncluirClick();
+    void BtnAlterarClick();
+    void BtnExcluirClick();
+    void BtnVisualizarClick();
+    void BtnGerenciarPerfisClick();
+
+    // The account of the selected row, or null.
+    TContaUsuario* ContaSelecionada() const;
+
+private:
+    bool FormKeyDown(QKeyEvent* tecla);
+
+    std::unique_ptr<TListaContasUsuario> m_contas;
+    QTreeWidget* m_lstContasUsuario;
+    QToolButton* m_btnIncluir;
+    QToolButton* m_btnAlterar;
+    QToolButton* m_btnExcluir;
+    QToolButton* m_btnVisualizar;
+    QPushButton* m_btnGerenciarPerfis;
+    QPushButton* m_btnFechar;
+};

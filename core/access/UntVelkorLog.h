@@ -1,0 +1,22 @@
+#pragma once
+// The action log: one upper-cased line per save, deletion, print or other
+// notable operation, with the code of the logged user. It never raises and
+// never shows anything; a line that cannot be written is lost.
+#include "ClsAcao.h"
+#include "EnumModulos.h"
+
+#include <QString>
+
+namespace VelkorLog {
+// The text upper-cased, with the logged user's code (NULL when nobody is
+// logged in).
+void Registra(const QString& texto);
+// "INCLUSÃO DO REGISTRO Nº %d DE %s" with the record code and module name.
+void RegistraInclusao(EnModulos::Valores modulo, int codigo);
+// "ALTERAÇÃO DO REGISTRO Nº %d DE %s".
+void RegistraAlteracao(EnModulos::Valores modulo, int codigo);
+// "EXCLUSÃO DO REGISTRO Nº %d DE %s".
+void RegistraExclusao(EnModulos::Valores modulo, int codigo);
+// Writes the line through a short-lived TDAOAcoes; true when written.
+bool GravarAcao(const TAcao& acao);
+}
