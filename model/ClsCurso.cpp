@@ -1,7 +1,7 @@
 #include "ClsCurso.h"
 
 #include "ClsTexto.h"
-#include "ClsTextoModelo.h"
+#include "UntLGControlUtils.h"
 
 namespace {
 template <class T>
@@ -66,7 +66,7 @@ QString TCurso::DescricaoCurso(bool comEnsino) const
     const QString ano = m_calendario->AnoLetivo();
     const QString descricao = comEnsino ? QStringLiteral("%1 (%2) / %3").arg(Nome(), Ensino(), ano)
                                         : QStringLiteral("%1 / %2").arg(Nome(), ano);
-    return TextoModelo::NomeProprio(descricao);
+    return ControlUtils::NomeProprio(descricao);
 }
 
 QStringList TCurso::NomesAreas() const

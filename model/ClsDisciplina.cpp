@@ -1,6 +1,6 @@
 #include "ClsDisciplina.h"
 
-#include "ClsTextoModelo.h"
+#include "UntLGControlUtils.h"
 
 TDisciplina::TDisciplina()
     : m_subDisciplinas(std::make_unique<TListaSubDisciplinas>()),
@@ -23,5 +23,5 @@ void TDisciplina::SetPlanoEnsino(std::unique_ptr<TPlanoEnsino> plano)
 QString TDisciplina::NomeExibicao() const
 {
     const QString nome = IsPrincipal() ? QStringLiteral("%1 (PRINCIPAL)").arg(Nome()) : Nome();
-    return TextoModelo::NomeProprio(nome);
+    return ControlUtils::NomeProprio(nome);
 }

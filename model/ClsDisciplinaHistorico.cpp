@@ -1,6 +1,6 @@
 #include "ClsDisciplinaHistorico.h"
 
-#include "ClsTextoModelo.h"
+#include "UntLGControlUtils.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,7 +30,7 @@ namespace {
 // number too large to add up) counts as nothing.
 int Numero(const QString& texto)
 {
-    if (!TextoModelo::SomenteNumeros(texto))
+    if (!ControlUtils::IsSomenteNumeros(texto))
         return 0;
     bool ok = false;
     const int valor = texto.toInt(&ok);

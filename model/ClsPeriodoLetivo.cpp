@@ -1,6 +1,6 @@
 #include "ClsPeriodoLetivo.h"
 
-#include "ClsTextoModelo.h"
+#include "UntLGControlUtils.h"
 
 TPeriodoLetivo::TPeriodoLetivo() : m_conceitos(std::make_unique<TListaConceitos>()) {}
 
@@ -23,7 +23,7 @@ bool TPeriodoLetivo::MesmoCodigo(const TPeriodoLetivo* outro) const
 
 QString TPeriodoLetivo::NomeExibicao() const
 {
-    return TextoModelo::NomeProprio(Nome());
+    return ControlUtils::NomeProprio(Nome());
 }
 
 QString TPeriodoLetivo::OrdemTexto() const

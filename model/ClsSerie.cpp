@@ -1,6 +1,6 @@
 #include "ClsSerie.h"
 
-#include "ClsTextoModelo.h"
+#include "UntLGControlUtils.h"
 #include "EnumSerieEtapa.h"
 
 TSerie::TSerie()
@@ -29,5 +29,5 @@ bool TSerie::IsCorrecaoFluxo() const
 
 QString TSerie::NomeFormatado() const
 {
-    return TextoModelo::NomeProprio(Nome());
+    return ControlUtils::NomeProprio(Nome());
 }

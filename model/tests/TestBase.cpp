@@ -3,7 +3,6 @@
 #include "ClsBase.h"
 #include "ClsListaCodigos.h"
 #include "ClsListaItens.h"
-#include "ClsTextoModelo.h"
 #include "EnumModulos.h"
 #include "EnumTiposEnumerados.h"
 
@@ -282,31 +281,6 @@ TEST(EnumModulos, NomesDosModulos)
     for (int codigo = 1; codigo <= 49; ++codigo)
         comNome += EnModulos::ToStr(EnModulos::Valores(codigo)).isEmpty() ? 0 : 1;
     EXPECT_EQ(comNome, 49);
-}
-
-TEST(TextoModelo, NomeProprio)
-{
-    const struct {
-        const char* entrada;
-        bool primeiraLetra;
-        const char* saida;
-    } casos[] = {
-        {"MARIA DA SILVA SOUZA", false, "Maria da Silva Souza"},
-        {"emef joão de barro", false, "EMEF João de Barro"},
-        {"ESCOLA EMEFM CENTRAL", false, "Escola EMEFM Central"},
-        {"  ÁGUA CLARA ", true, "Água clara"},
-        {"matemática (principal)", false, "Matemática (Principal)"},
-        {"   ", false, ""},
-        {"1º ANO", false, "1º Ano"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.entrada);
-        EXPECT_EQ(TextoModelo::NomeProprio(QString::fromUtf8(c.entrada), c.primeiraLetra),
-                  QString::fromUtf8(c.saida));
-    }
-    EXPECT_TRUE(TextoModelo::SomenteNumeros(QStringLiteral("0123")));
-    EXPECT_FALSE(TextoModelo::SomenteNumeros(QStringLiteral("12,5")));
-    EXPECT_FALSE(TextoModelo::SomenteNumeros(QString()));
 }
 
 }  // namespace

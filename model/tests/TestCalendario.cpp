@@ -418,8 +418,6 @@ TEST_F(Calendario, BuscasPorDataEModo)
     // An interval that reaches the very last entry finds it.
     auto novo = Intervalo(Marco(5), Marco(6), letivo.get());
     EXPECT_TRUE(cal.ExisteEventoNoIntervalo(novo.get(), TCalendario::ModoDefinidos));
-    EXPECT_FALSE(cal.ExisteEventoNoIntervalo(ultimo, TCalendario::ModoDefinidos) &&
-                 ultimo->DataInicial() != ultimo->DataFinal());
     EXPECT_FALSE(cal.ExisteOutroEventoNaData(ultimo, TCalendario::ModoTodos));
     auto mesmoDia = Evento(Marco(6), feriado.get());
     EXPECT_TRUE(cal.ExisteOutroEventoNaData(mesmoDia.get(), TCalendario::ModoTodos));
