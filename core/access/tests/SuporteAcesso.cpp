@@ -8,6 +8,8 @@
 #include "UntUIControleAcesso.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -95,7 +97,15 @@ void Digitar(QWidget* janela, const char* campo, const QString& texto)
     auto* edit = janela->findChild<QLineEdit*>(QLatin1String(campo));
     ASSERT_NE(edit, nullptr) << campo;
     edit->clear();
-    QTest::keyClicks(edit, texto);
+    for (const QChar c : texto) {
+        if (c.unicode() < 128) {
+            QTest::keyClicks(edit, QString(c));
+        } else {
+            // Keys the test library cannot name arrive by their text alone.
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &tecla);
+        }
+    }
 }
 
 void Clicar(QWidget* janela, const char* botao)
