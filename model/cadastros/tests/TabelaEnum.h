@@ -36,8 +36,9 @@ void VerificarTextos(QString (*toStr)(V), V (*strTo)(const QString&), std::initi
     for (const Linha& l : linhas) {
         SCOPED_TRACE(testing::Message() << "valor " << l.valor << " " << l.texto);
         EXPECT_EQ(toStr(V(l.valor)), U(l.texto));
-        if (strTo && *l.texto)
+        if (strTo && *l.texto) {
             EXPECT_EQ(int(strTo(U(l.texto))), l.valor);
+        }
     }
 }
 
@@ -49,8 +50,9 @@ void VerificarCodigos(int (*toCodigo)(V), V (*codigoTo)(int), std::initializer_l
     for (const Linha& l : linhas) {
         SCOPED_TRACE(testing::Message() << "valor " << l.valor);
         EXPECT_EQ(toCodigo(V(l.valor)), l.Codigo());
-        if (codigoTo)
+        if (codigoTo) {
             EXPECT_EQ(int(codigoTo(l.Codigo())), l.valor);
+        }
     }
 }
 

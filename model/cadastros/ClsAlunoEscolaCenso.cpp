@@ -1,0 +1,5 @@
+#include "ClsAlunoEscolaCenso.h"
+
+TAlunoEscolaCenso::TAlunoEscolaCenso() : m_alunosTurmasComp(std::make_unique<TListaAlunosTurmasComp>()) {}
+
+TAlunoEscolaCenso::~TAlunoEscolaCenso() = default;

@@ -1,0 +1,8 @@
+#include "ClsAlunoTurma.h"
+
+TAlunoTurma::TAlunoTurma()
+    : m_origem(std::make_unique<TMovimentacaoAluno>()), m_destino(std::make_unique<TMovimentacaoAluno>())
+{
+}
+
+TAlunoTurma::~TAlunoTurma() = default;

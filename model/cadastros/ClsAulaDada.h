@@ -1,0 +1,35 @@
+#pragma once
+// TAulaDada: the lessons given in one discipline of a class in one academic
+// period (a row of TABAULADADA). TListaAulasDadas owns its entries.
+#include "ClsBaseEntidade.h"
+#include "ClsBaseLista.h"
+#include "EnumAcao.h"
+
+class TAulaDada : public TEntidade {
+    VELKOR_CAMPO(int, CodigoPeriodoLetivo)
+    VELKOR_CAMPO(int, CodigoDisciplina)
+    VELKOR_CAMPO(int, CodigoTurma)
+    VELKOR_CAMPO(int, AulasDadas)
+    VELKOR_CAMPO(EnAcoes, Acao)
+public:
+    // Copies the five fields; nothing for null.
+    void Atribuir(const TAulaDada* origem);
+};
+
+class TListaAulasDadas : public TListaBase<TAulaDada> {
+public:
+    explicit TListaAulasDadas(bool possuiItens = true) : TListaBase(possuiItens) {}
+
+    // Empties the list, then appends a new copy of every entry of the source
+    // (the list stays empty for null).
+    void Copiar(const TListaAulasDadas* origem);
+    TAulaDada* PorDisciplinaPeriodo(int codigoPeriodo, int codigoDisciplina) const;
+    // Sums of AulasDadas over the entries of one period or one discipline.
+    int TotalPeriodo(int codigoPeriodo) const;
+    int TotalDisciplina(int codigoDisciplina) const;
+    // Sum of AulasDadas over the entries whose Acao is not exactly [Exclusao].
+    int Total() const;
+    // Copies the entry onto the first entry of the same class, period and
+    // discipline; nothing when none matches.
+    void Atualizar(const TAulaDada& entrada);
+};
