@@ -10,6 +10,20 @@
 #include <QStringList>
 
 #include <functional>
+#include <ostream>
+
+// A text from a UTF-8 literal. Comparing a QString with a long non-ASCII
+// literal directly gives wrong answers in this Qt version.
+inline QString U8(const char* texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+// Readable texts in the test failures.
+inline void PrintTo(const QString& texto, std::ostream* saida)
+{
+    *saida << '"' << texto.toStdString() << '"';
+}
 
 class QDialog;
 class QWidget;

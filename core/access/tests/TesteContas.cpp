@@ -1,1 +1,356 @@
-#include <gtest/gtest.h>
+// Accounts: the accounts window, the account window, the password dialog and
+// the permission the logic itself checks.
+#include "SuporteAcesso.h"
+
+#include "ClsContasUsuariosDAO.h"
+#include "ClsSenha.h"
+#include "UntDatabaseAccess.h"
+#include "UntExcecoes.h"
+#include "UntLGContasUsuarios.h"
+#include "UntLGControleAcesso.h"
+#include "UntLGGerenciamentoContas.h"
+#include "UntLGPerfis.h"
+#include "UntUICadastroContasUsuarios.h"
+#include "UntUICadastroSenha.h"
+#include "UntUIGerenciamentoContas.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace Acesso;
+
+namespace {
+QString Foco(QWidget* janela)
+{
+    QWidget* foco = janela->focusWidget();
+    return foco ? foco->objectName() : QString();
+}
+
+void Selecionar(TUIGerenciamentoContas& janela, const QString& login)
+{
+    auto* lista = janela.findChild<QTreeWidget*>("LstContasUsuario");
+    const auto linhas = lista->findItems(login, Qt::MatchExactly, 0);
+    ASSERT_EQ(linhas.size(), 1) << login.toStdString();
+    lista->setCurrentItem(linhas.first());
+}
+
+void EscolherPerfil(QWidget* janela, const QString& nome)
+{
+    auto* combo = janela->findChild<QComboBox*>("CboPerfis");
+    const int indice = combo->findText(nome);
+    ASSERT_GE(indice, 0) << nome.toStdString();
+    combo->setCurrentIndex(indice);
+    emit combo->activated(indice);
+}
+
+// Answers the current-password prompt with the text (null: cancels it).
+void ResponderSenhaAtual(const char* texto)
+{
+    if (!texto) {
+        Dialogos::EnfileirarResposta(QDialog::Rejected);
+        return;
+    }
+    const QString digitado = QString::fromUtf8(texto);
+    Responder<QInputDialog>([digitado](QInputDialog* prompt) {
+        EXPECT_EQ(prompt->windowTitle(), U8("Confirmação de senha"));
+        EXPECT_EQ(prompt->labelText(), "Digite a senha atual");
+        auto* campo = prompt->findChild<QLineEdit*>();
+        EXPECT_EQ(campo->echoMode(), QLineEdit::Password) << "masked from the start";
+        campo->setText(digitado);
+        return int(QDialog::Accepted);
+    });
+}
+
+void ResponderNovaSenha(const QString& senha)
+{
+    Responder<TUICadastroSenha>([senha](TUICadastroSenha* dialogo) {
+        Digitar(dialogo, "EdtSenha", senha);
+        Digitar(dialogo, "EdtConfirmarSenha", senha);
+        Clicar(dialogo, "BtnSalvar");
+        return dialogo->result();
+    });
+}
+}
+
+class Contas : public TesteAcesso {};
+
+TEST_F(Contas, SemPermissaoSoVisualiza)
+{
+    CriarConta("ADMIN", "SENHA", CodigoPerfil("ADMINISTRADOR"));
+    CriarConta("LEITOR", "SENHA", CriarPerfil("CONSULTA", {{"Alunos", "Alunos"}}));
+    Logar("LEITOR", "SENHA");
+    const int linhasAntes = LinhasLog().size();
+
+    TUIGerenciamentoContas janela;
+    for (const char* botao : {"BtnIncluir", "BtnAlterar", "BtnExcluir", "BtnGerenciarPerfis"})
+        EXPECT_FALSE(janela.findChild<QAbstractButton*>(botao)->isEnabled()) << botao;
+    EXPECT_TRUE(janela.findChild<QAbstractButton*>("BtnVisualizar")->isEnabled());
+
+    Selecionar(janela, "ADMIN");
+    auto* lista = janela.findChild<QTreeWidget*>("LstContasUsuario");
+    Dialogos::LimparExibidos();
+    QTest::keyClick(lista, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(lista, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(lista, Qt::Key_Delete);
+    EXPECT_TRUE(Janelas().isEmpty()) << "the shortcuts of disabled buttons do nothing";
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    Responder<TUICadastroContasUsuario>([](TUICadastroContasUsuario* conta) {
+        EXPECT_TRUE(conta->findChild<QPushButton*>("BtnSalvar")->isHidden());
+        EXPECT_EQ(conta->findChild<QPushButton*>("BtnCancelar")->text(), "&Fechar");
+        EXPECT_FALSE(conta->findChild<QWidget*>("TabInformacoes")->isEnabled());
+        EXPECT_EQ(conta->findChild<QLineEdit*>("EdtLogin")->text(), "ADMIN");
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClick(lista, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Janelas(), QStringList({"TUICadastroContasUsuario"}));
+
+    // The logic refuses on its own, whatever window asks.
+    TLGContasUsuarios contas;
+    auto admin = contas.RecuperarContaUsuarioPorLogin("ADMIN");
+    admin->SetNomeUsuario("OUTRO NOME");
+    EXPECT_THROW(contas.PersistirContaUsuario(EnAcao::Alteracao, *admin), PermissaoNegadaException);
+    EXPECT_THROW(contas.ExcluirContaUsuario(*admin), PermissaoNegadaException);
+    TPerfil perfil;
+    perfil.SetNome("NOVO");
+    EXPECT_THROW(TLGPerfis().PersistirPerfil(perfil), PermissaoNegadaException);
+    EXPECT_EQ(LinhasLog().size(), linhasAntes);
+    EXPECT_EQ(contas.RecuperarContaUsuarioPorLogin("ADMIN")->NomeUsuario(), U8("USUÁRIO ADMIN"));
+}
+
+TEST_F(Contas, IncluirPelaJanelaDeContasEEntrarComANovaConta)
+{
+    LogarAdministrador();
+    TUIGerenciamentoContas janela;
+    Responder<TUICadastroContasUsuario>([](TUICadastroContasUsuario* conta) {
+        Digitar(conta, "EdtNome", "beatriz souza");
+        Digitar(conta, "EdtLogin", "bia");
+        EXPECT_FALSE(conta->findChild<QLineEdit*>("MskDataCadastro")->text().trimmed().isEmpty());
+        Clicar(conta, "BtnDefinirSenha");
+        Clicar(conta, "BtnSalvar");
+        return conta->result();
+    });
+    ResponderNovaSenha("flor");
+    QTest::keyClick(janela.findChild<QTreeWidget*>("LstContasUsuario"), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(janela.findChild<QTreeWidget*>("LstContasUsuario")->topLevelItemCount(), 2);
+    EXPECT_EQ(LinhasLog().last(), U8("INCLUSÃO DA CONTA DE USUÁRIO DE NOME BEATRIZ SOUZA E LOGIN BIA."));
+
+    TLGControleAcesso::Destruir();
+    Logar("BIA", "FLOR");
+    EXPECT_EQ(TLGControleAcesso::Instancia()->UsuarioLogado()->Perfil()->Nome(), "ADMINISTRADOR");
+}
+
+TEST_F(Contas, SalvamentoRecusadoOuFalhoMantemAJanelaESemLog)
+{
+    LogarAdministrador();
+    const int temporario = CriarPerfil("TEMPORARIO");
+    const int linhasAntes = LinhasLog().size();
+    TLGContasUsuarios contas;
+    Responder<TUICadastroContasUsuario>([temporario](TUICadastroContasUsuario* conta) {
+        const auto salvar = [&](const QString& mensagem, const char* campo) {
+            Dialogos::LimparExibidos();
+            Clicar(conta, "BtnSalvar");
+            EXPECT_EQ(Mensagens(), QStringList({mensagem}));
+            if (campo) {
+                EXPECT_EQ(Foco(conta), campo) << mensagem.toStdString();
+            }
+            EXPECT_EQ(conta->result(), 0) << "the window stays open";
+        };
+        Digitar(conta, "EdtNome", "   ");
+        Digitar(conta, "EdtLogin", "NOVO");
+        salvar(MensagemCampoObrigatorio("Nome do usuário"), "EdtNome");
+        Digitar(conta, "EdtNome", "NOVA PESSOA");
+        Digitar(conta, "EdtLogin", "");
+        salvar(MensagemCampoObrigatorio("Login"), "EdtLogin");
+        Digitar(conta, "EdtLogin", "NOVO");
+        salvar("A senha não foi informada corretamente. Defina uma senha válida.", "BtnDefinirSenha");
+        // Answers are queued as the dialogs come: a message box takes the
+        // next answer too.
+        ResponderNovaSenha("X");
+        Clicar(conta, "BtnDefinirSenha");
+        Digitar(conta, "EdtLogin", "ADMIN");
+        salvar("Já existe uma conta de usuário cadastrada com mesmo login no sistema.", "EdtLogin");
+
+        // A profile removed meanwhile: the database refuses the save.
+        Digitar(conta, "EdtLogin", "NOVO");
+        EscolherPerfil(conta, "TEMPORARIO");
+        TComandoSQL apagar(TDatabaseAccess::Instancia()->Database());
+        apagar.SetSQL("DELETE FROM TABPERFIS WHERE CODIGO = :C");
+        apagar.SetParametro("C", temporario);
+        apagar.Executar();
+        Dialogos::LimparExibidos();
+        Clicar(conta, "BtnSalvar");
+        EXPECT_EQ(Mensagens().size(), 1);
+        EXPECT_EQ(conta->result(), 0);
+
+        EscolherPerfil(conta, "ADMINISTRADOR");
+        Clicar(conta, "BtnSalvar");
+        return conta->result();
+    });
+    EXPECT_EQ(contas.EditarContaUsuario(EnAcao::Inclusao, nullptr), int(QDialog::Accepted));
+    EXPECT_EQ(LinhasLog().mid(linhasAntes),
+              QStringList({"INCLUSÃO DA CONTA DE USUÁRIO DE NOME NOVA PESSOA E LOGIN NOVO."}))
+        << "only the save that succeeded is logged";
+    EXPECT_EQ(QuantidadeContas(), 2);
+}
+
+TEST_F(Contas, DefinirSenhaDeContaExistentePedeASenhaAtual)
+{
+    LogarAdministrador();
+    CriarConta("BIA", "VELHA", CodigoPerfil("ADMINISTRADOR"));
+    const QString antes = SenhaArmazenada("BIA");
+    TLGContasUsuarios contas;
+    auto bia = contas.RecuperarContaUsuarioPorLogin("BIA");
+
+    Responder<TUICadastroContasUsuario>([](TUICadastroContasUsuario* conta) {
+        ResponderSenhaAtual(nullptr);
+        Clicar(conta, "BtnDefinirSenha");
+        EXPECT_FALSE(Janelas().contains("TUICadastroSenha")) << "a cancelled prompt ends it";
+        Dialogos::LimparExibidos();
+        ResponderSenhaAtual("errada");
+        Clicar(conta, "BtnDefinirSenha");
+        EXPECT_EQ(Mensagens(), QStringList({U8("A senha informada difere da senha atual.")}));
+        EXPECT_EQ(Janelas(), QStringList({"DlgConfirmacaoSenha"}));
+        // Typed in lower case, upper-cased before the check.
+        ResponderSenhaAtual("velha");
+        ResponderNovaSenha("nova");
+        Clicar(conta, "BtnDefinirSenha");
+        Clicar(conta, "BtnSalvar");
+        return conta->result();
+    });
+    EXPECT_EQ(contas.EditarContaUsuario(EnAcao::Alteracao, bia.get()), int(QDialog::Accepted));
+    EXPECT_NE(SenhaArmazenada("BIA"), antes);
+    EXPECT_EQ(LinhasLog().last(), U8("ALTERAÇÃO DA CONTA DE USUÁRIO DE NOME USUÁRIO BIA E LOGIN BIA."));
+
+    TLGControleAcesso::Destruir();
+    Logar("BIA", "NOVA");
+}
+
+TEST_F(Contas, DialogoDeSenha)
+{
+    TLGContasUsuarios contas;
+    TContaUsuario conta;
+    Responder<TUICadastroSenha>([](TUICadastroSenha* dialogo) {
+        struct TCaso {
+            const char* Senha;
+            const char* Confirmacao;
+            QString Mensagem;
+            const char* Campo;
+        };
+        const TCaso casos[] = {
+            {"  ", "ABC", MensagemCampoObrigatorio("Senha"), "EdtSenha"},
+            {"ABC", "", MensagemCampoObrigatorio("Confirmar senha"), "EdtConfirmarSenha"},
+            {" ABC", "ABC", "Confirmação de senha inválida.", "EdtConfirmarSenha"},
+            {"ABC", "ABD", "Confirmação de senha inválida.", "EdtConfirmarSenha"},
+        };
+        for (const TCaso& caso : casos) {
+            Dialogos::LimparExibidos();
+            Digitar(dialogo, "EdtSenha", caso.Senha);
+            Digitar(dialogo, "EdtConfirmarSenha", caso.Confirmacao);
+            Clicar(dialogo, "BtnSalvar");
+            EXPECT_EQ(Mensagens(), QStringList({caso.Mensagem})) << caso.Senha << "/" << caso.Confirmacao;
+            EXPECT_EQ(Foco(dialogo), caso.Campo);
+            EXPECT_EQ(dialogo->result(), 0);
+        }
+        EXPECT_EQ(dialogo->findChild<QLineEdit*>("EdtConfirmarSenha")->echoMode(), QLineEdit::Password);
+        Digitar(dialogo, "EdtSenha", " abc ");
+        Digitar(dialogo, "EdtConfirmarSenha", " abc ");
+        Clicar(dialogo, "BtnSalvar");
+        return dialogo->result();
+    });
+    EXPECT_TRUE(contas.DefinirSenha(EnAcao::Alteracao, conta));
+    EXPECT_TRUE(conta.AlterarSenha());
+    EXPECT_TRUE(Senha::Conferir("ABC", conta.Senha())) << "the digest of the text without its blanks";
+    EXPECT_FALSE(Senha::Conferir(" ABC ", conta.Senha()));
+
+    // Cancelled for a new account: no password, and the save says so.
+    Dialogos::EnfileirarResposta(QDialog::Rejected);
+    EXPECT_FALSE(contas.DefinirSenha(EnAcao::Inclusao, conta));
+    EXPECT_TRUE(conta.Senha().isEmpty());
+    conta.SetNomeUsuario("X");
+    conta.SetLogin("X");
+    conta.SetDataCadastro(TData(2024, 1, 1));
+    try {
+        contas.ValidarContaUsuario(conta);
+        FAIL();
+    } catch (const SenhaNaoDefinidaException& e) {
+        EXPECT_EQ(e.Mensagem(), U8("A senha não foi informada corretamente. Defina uma senha válida."));
+    }
+}
+
+TEST_F(Contas, ExcluirContas)
+{
+    LogarAdministrador();
+    CriarConta("BIA", "X", CodigoPerfil("ADMINISTRADOR"), true, "BEATRIZ");
+    TUIGerenciamentoContas janela;
+    auto* lista = janela.findChild<QTreeWidget*>("LstContasUsuario");
+
+    Selecionar(janela, "ADMIN");
+    Dialogos::EnfileirarResposta(QMessageBox::Yes);
+    Dialogos::LimparExibidos();
+    QTest::keyClick(lista, Qt::Key_Delete);
+    EXPECT_EQ(Mensagens(), QStringList({"Deseja excluir a conta selecionada?",
+                                        "Não é possível excluir a conta de usuário pois ela está logada no sistema."}));
+    EXPECT_EQ(lista->topLevelItemCount(), 2);
+
+    Selecionar(janela, "BIA");
+    Dialogos::EnfileirarResposta(QMessageBox::No);
+    QTest::keyClick(lista, Qt::Key_Delete);
+    EXPECT_EQ(QuantidadeContas(), 2);
+
+    Selecionar(janela, "BIA");
+    Dialogos::EnfileirarResposta(QMessageBox::Yes);
+    QTest::keyClick(lista, Qt::Key_Delete);
+    EXPECT_EQ(QuantidadeContas(), 1);
+    EXPECT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(LinhasLog().last(), U8("EXCLUSÃO DA CONTA DE USUÁRIO DE NOME BEATRIZ E LOGIN BIA."));
+}
+
+TEST_F(Contas, UsuarioSemPermissaoTrocaAPropriaSenha)
+{
+    CriarConta("BIA", "VELHA", CriarPerfil("CONSULTA", {{"Alunos", "Alunos"}}));
+    Logar("BIA", "VELHA");
+    EXPECT_TRUE(TLGGerenciamentoContas::ConfirmarSenhaUsuarioLogado("VELHA"));
+    EXPECT_FALSE(TLGGerenciamentoContas::ConfirmarSenhaUsuarioLogado("velha")) << "the caller upper-cases";
+
+    ResponderNovaSenha("nova");
+    EXPECT_TRUE(TLGGerenciamentoContas::AlterarSenhaUsuarioLogado());
+    EXPECT_TRUE(TLGGerenciamentoContas::ConfirmarSenhaUsuarioLogado("NOVA")) << "the logged user was reloaded";
+    EXPECT_EQ(LinhasLog().last(), U8("ALTERAÇÃO DA CONTA DE USUÁRIO DE NOME USUÁRIO BIA E LOGIN BIA."));
+
+    // Cancelling changes nothing.
+    Dialogos::EnfileirarResposta(QDialog::Rejected);
+    EXPECT_FALSE(TLGGerenciamentoContas::AlterarSenhaUsuarioLogado());
+
+    TLGControleAcesso::Destruir();
+    Logar("BIA", "NOVA");
+}
+
+TEST_F(Contas, MudarOProprioPerfilValeNaHora)
+{
+    TLGControleAcesso* controle = LogarAdministrador();
+    CriarPerfil("RESTRITO", {{"Alunos", "Alunos"}});
+    int reaplicacoes = 0;
+    TLGControleAcesso::SetAoAtualizarUsuario([&] { ++reaplicacoes; });
+
+    TUIGerenciamentoContas janela;
+    Selecionar(janela, "ADMIN");
+    Responder<TUICadastroContasUsuario>([](TUICadastroContasUsuario* conta) {
+        EXPECT_EQ(conta->findChild<QComboBox*>("CboPerfis")->currentText(), "ADMINISTRADOR");
+        EscolherPerfil(conta, "RESTRITO");
+        Clicar(conta, "BtnSalvar");
+        return conta->result();
+    });
+    QTest::keyClick(janela.findChild<QTreeWidget*>("LstContasUsuario"), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_GE(reaplicacoes, 1) << "the main window re-applied its permissions";
+    EXPECT_EQ(controle->UsuarioLogado()->Perfil()->Nome(), "RESTRITO");
+    EXPECT_TRUE(controle->TemAcessoModulo(EnModulos::ModuloAlunos));
+    EXPECT_FALSE(controle->TemPermissao(EnModulos::ModuloFerramentas, "Contas de usuários"));
+    EXPECT_EQ(LinhasLog().last(), U8("ALTERAÇÃO DA CONTA DE USUÁRIO DE NOME ADMINISTRADOR DO SISTEMA E LOGIN ADMIN."));
+}

@@ -130,7 +130,7 @@ TEST_F(DAOAcesso, ContaLidaPorLoginComPerfilEPermissoes)
     auto conta = dao.RecuperarContaUsuarioPorLogin("O'NEIL");
     ASSERT_NE(conta, nullptr);
     EXPECT_EQ(conta->Codigo(), codigo);
-    EXPECT_EQ(conta->NomeUsuario(), "JOÃO O'NEIL");
+    EXPECT_EQ(conta->NomeUsuario(), U8("JOÃO O'NEIL"));
     EXPECT_EQ(conta->DataCadastro(), TData(2024, 3, 1));
     EXPECT_FALSE(conta->ContaAtiva());
     EXPECT_FALSE(conta->AlterarSenha());

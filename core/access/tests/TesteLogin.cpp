@@ -78,7 +78,7 @@ TEST_F(Login, SemContasCancelarEncerra)
         TLGControleAcesso::Create();
         FAIL() << "logged in without an account";
     } catch (const LoginNaoRealizadoException& e) {
-        EXPECT_EQ(e.Mensagem(), "Não foi possível realizar o login.");
+        EXPECT_EQ(e.Mensagem(), U8("Não foi possível realizar o login."));
     }
     EXPECT_EQ(TLGControleAcesso::Instancia(), nullptr);
     EXPECT_FALSE(Janelas().contains("TUIControleAcesso"));
