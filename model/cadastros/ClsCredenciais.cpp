@@ -1,7 +1,6 @@
 #include "ClsCredenciais.h"
 
 #include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -11,24 +10,54 @@ namespace Credenciais {
 
 namespace {
 
-constexpr int kIteracoes = 100000;
+constexpr int kIteracoes = 50000;
 constexpr int kBytesSal = 16;
 constexpr int kBytesHash = 32;
 const char kAlfabeto[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
 const QString kPrefixo = QStringLiteral("pbkdf2-sha256");
 
+// HMAC-SHA256 (RFC 2104) with the key's two pads made once.
+class THmacSha256 {
+public:
+    explicit THmacSha256(QByteArray chave)
+    {
+        constexpr int kBloco = 64;
+        if (chave.size() > kBloco)
+            chave = QCryptographicHash::hash(chave, QCryptographicHash::Sha256);
+        chave.resize(kBloco, '\0');
+        m_interno.resize(kBloco);
+        m_externo.resize(kBloco);
+        for (int i = 0; i < kBloco; ++i) {
+            m_interno[i] = char(chave[i] ^ 0x36);
+            m_externo[i] = char(chave[i] ^ 0x5c);
+        }
+    }
+    QByteArray Calcular(const QByteArray& mensagem)
+    {
+        m_hash.reset();
+        m_hash.addData(m_interno);
+        m_hash.addData(mensagem);
+        const QByteArray interno = m_hash.result();
+        m_hash.reset();
+        m_hash.addData(m_externo);
+        m_hash.addData(interno);
+        return m_hash.result();
+    }
+
+private:
+    QByteArray m_interno;
+    QByteArray m_externo;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+};
+
 // PBKDF2 (RFC 8018) with HMAC-SHA256, one block: the 32 bytes of SHA-256.
 QByteArray Pbkdf2(const QByteArray& senha, const QByteArray& sal, int iteracoes)
 {
-    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, senha);
-    hmac.addData(sal);
-    hmac.addData(QByteArray::fromHex("00000001"));
-    QByteArray u = hmac.result();
+    THmacSha256 hmac(senha);
+    QByteArray u = hmac.Calcular(sal + QByteArray::fromHex("00000001"));
     QByteArray resultado = u;
     for (int i = 1; i < iteracoes; ++i) {
-        hmac.reset();
-        hmac.addData(u);
-        u = hmac.result();
+        u = hmac.Calcular(u);
         for (int j = 0; j < resultado.size(); ++j)
             resultado[j] = char(resultado[j] ^ u[j]);
     }
