@@ -1,6 +1,7 @@
 #include "ClsSenha.h"
 
-#include "ClsWin1252.h"
+#include "UntLGControlUtils.h"
+#include "UntExcecoes.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
@@ -74,14 +75,6 @@ bool IguaisTempoConstante(const QByteArray& a, const QByteArray& b)
     return diferenca == 0;
 }
 
-QString MD5Hex(const QString& texto)
-{
-    if (!Win1252::Representavel(texto))
-        return QString();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(Win1252::Codificar(texto), QCryptographicHash::Md5).toHex());
-}
-
 QString Gerar(const QString& senha)
 {
     const QByteArray sal = SalAleatorio();
@@ -100,11 +93,14 @@ bool FormaAntiga(const QString& armazenada)
 bool Conferir(const QString& senha, const QString& armazenada)
 {
     if (FormaAntiga(armazenada)) {
-        const QString md5 = MD5Hex(senha);
-        if (md5.isEmpty())
-            return false;
+        QString md5;
+        try {
+            md5 = ControlUtils::MD5Hex(senha);
+        } catch (const Excecao&) {
+            return false;  // a character Windows-1252 lacks: no old digest has it
+        }
         // Old digests may have been written with either letter case.
-        return IguaisTempoConstante(md5.toLatin1(), armazenada.toLower().toLatin1());
+        return IguaisTempoConstante(md5.toLower().toLatin1(), armazenada.toLower().toLatin1());
     }
     const QStringList partes = armazenada.split(QLatin1Char('$'));
     if (partes.size() != 4 || partes[0] != kPrefixo)

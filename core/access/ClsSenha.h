@@ -4,8 +4,8 @@
 // The stored form is "pbkdf2-sha256$<iterations>$<salt>$<hash>" (salt and hash
 // in base64): PBKDF2-HMAC-SHA256 over the password's UTF-8 bytes with a random
 // per-account salt. The old form, 32 hexadecimal digits of the MD5 of the
-// password's Windows-1252 bytes, is still recognised so that an old account
-// can log in once; the login then replaces it with the new form.
+// password's Windows-1252 bytes (ControlUtils::MD5Hex), is still recognised so
+// that an old account can log in once; the login then replaces it.
 #include <QByteArray>
 #include <QString>
 
@@ -20,9 +20,6 @@ bool Conferir(const QString& senha, const QString& armazenada);
 // The stored digest is of the old MD5 form.
 bool FormaAntiga(const QString& armazenada);
 
-// The old form: MD5 of the Windows-1252 bytes, 32 lower-case hex digits; the
-// empty text when the password has a character Windows-1252 lacks.
-QString MD5Hex(const QString& texto);
 // PBKDF2-HMAC-SHA256 (RFC 8018) with a 32-byte result.
 QByteArray Pbkdf2Sha256(const QByteArray& senha, const QByteArray& sal, int iteracoes);
 bool IguaisTempoConstante(const QByteArray& a, const QByteArray& b);

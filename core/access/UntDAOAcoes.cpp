@@ -21,6 +21,8 @@ bool TDAOAcoes::CancelarTransacao()
 
 bool TDAOAcoes::Persistir(const TAcao& acao)
 {
+    if (!EstaConectadoBanco())
+        return false;
     try {
         IniciarTransacao();
         try {

@@ -63,6 +63,10 @@ TEST_F(LogAcoes, FalhaAoGravarNaoChegaAoChamador)
     EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString());
     VelkorLog::Registra("depois");
     EXPECT_EQ(LinhasLog(), QStringList({"DEPOIS"}));
+
+    // Without a connection the line is lost, quietly.
+    TDatabaseAccess::Destruir();
+    EXPECT_NO_THROW(VelkorLog::Registra("sem banco"));
 }
 
 TEST_F(LogAcoes, LoginELogoffNaVisaoComOUsuarioEOEventoACOES)

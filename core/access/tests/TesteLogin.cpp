@@ -4,6 +4,7 @@
 
 #include "ClsAplicacao.h"
 #include "ClsSenha.h"
+#include "UntLGControlUtils.h"
 #include "UntDatabaseAccess.h"
 #include "UntExcecoes.h"
 #include "UntLGControleAcesso.h"
@@ -175,7 +176,7 @@ TEST_F(Login, SegundaCriacaoNaoMudaNada)
 TEST_F(Login, DigestoMD5AntigoEntraUmaVezESaiNaFormaNova)
 {
     CriarConta("VELHO", "X", CodigoPerfil("ADMINISTRADOR"));
-    GravarSenhaArmazenada("VELHO", Senha::MD5Hex("SENHAÇ"));
+    GravarSenhaArmazenada("VELHO", ControlUtils::MD5Hex(U8("SENHAÇ")));
     ASSERT_TRUE(Senha::FormaAntiga(SenhaArmazenada("VELHO")));
 
     Logar("VELHO", "SENHAç");

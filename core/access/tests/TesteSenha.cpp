@@ -1,6 +1,7 @@
 // Password digests: PBKDF2 against published vectors, the stored form, the
 // old MD5 form and the comparison.
 #include "ClsSenha.h"
+#include "UntLGControlUtils.h"
 
 #include <QStringList>
 
@@ -40,9 +41,10 @@ TEST(Senha, FormaNovaComSalPorConta)
 
 TEST(Senha, FormaAntigaMD5SobreWindows1252)
 {
-    EXPECT_EQ(Senha::MD5Hex("SENHA"), "85ee0fe4f155a9af2657d85054ad63ca");
-    EXPECT_EQ(Senha::MD5Hex("AÇÃO"), "e0c67102fea0b86f6cab71744b625aad") << "the Windows-1252 bytes, not UTF-8";
-    EXPECT_EQ(Senha::MD5Hex(QString::fromUtf8("\u4e2d")), QString()) << "no Windows-1252 form";
+    EXPECT_TRUE(Senha::Conferir(QString::fromUtf8("AÇÃO"), "e0c67102fea0b86f6cab71744b625aad"))
+        << "the Windows-1252 bytes, not UTF-8";
+    EXPECT_FALSE(Senha::Conferir(QString::fromUtf8("\u4e2d"), "e0c67102fea0b86f6cab71744b625aad"))
+        << "no Windows-1252 form: no match, no error";
     EXPECT_TRUE(Senha::FormaAntiga("85ee0fe4f155a9af2657d85054ad63ca"));
     EXPECT_TRUE(Senha::Conferir("SENHA", "85ee0fe4f155a9af2657d85054ad63ca"));
     EXPECT_TRUE(Senha::Conferir("SENHA", "85EE0FE4F155A9AF2657D85054AD63CA")) << "either hex case";
