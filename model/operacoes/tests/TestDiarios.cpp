@@ -1,5 +1,6 @@
 // Class-diary entities: students and results of a diary, and the shared XML
 // document that a writer thread marks and saves.
+#include "ClsDocumentoDiario.h"
 #include "ClsDocumentoXMLCompartilhado.h"
 #include "ClsListaAlunosDiario.h"
 #include "ClsListaNotasDiario.h"
@@ -151,6 +152,89 @@ TEST_F(DocumentoXML, CopiaSeparadaEEscritoresConcorrentes)
     auto relido = Carregar();
     const QString valor = relido->Usar([](TDocumentoXML& xml) { return Importado(xml); });
     EXPECT_TRUE(valor == QStringLiteral("TRUE") || valor == QStringLiteral("FALSE")) << valor.toStdString();
+}
+
+TEST(Diario, NovoDiarioVazioESubstituicaoDasListas)
+{
+    TDiario diario;
+    ASSERT_NE(diario.Disciplinas(), nullptr);
+    EXPECT_EQ(diario.Disciplinas()->Quantidade(), 0);
+    EXPECT_EQ(diario.Alunos()->Quantidade(), 0);
+    EXPECT_EQ(diario.Periodos()->Quantidade(), 0);
+    EXPECT_EQ(diario.Serie(), nullptr);
+    EXPECT_EQ(diario.Turma(), nullptr);
+    EXPECT_EQ(diario.DisciplinaPrincipal(), nullptr);
+
+    diario.Disciplinas()->NovaDisciplina()->SetNome(QStringLiteral("ANTIGA"));
+    auto lidas = std::make_unique<TListaDisciplina>();
+    TDisciplina* artes = lidas->NovaDisciplina();
+    artes->SetNome(QStringLiteral("ARTES"));
+    diario.SetDisciplinas(std::move(lidas));
+    ASSERT_EQ(diario.Disciplinas()->Quantidade(), 1);
+    EXPECT_EQ(diario.DisciplinaPrincipal(), artes);  // the only discipline names the diary
+    diario.SetDisciplinas(nullptr);
+    EXPECT_EQ(diario.Disciplinas()->Quantidade(), 0);
+
+    auto alunos = std::make_unique<TListaAlunosDiario>();
+    alunos->NovoAluno()->SetId(7);
+    diario.SetAlunos(std::move(alunos));
+    diario.SetPeriodos(std::make_unique<TListaPeriodosLetivos>());
+    diario.Periodos()->NovoPeriodo();
+    auto turma = std::make_unique<TTurmaRegular>();
+    turma->SetNome(QStringLiteral("5º A"));
+    diario.SetTurma(std::move(turma));
+    diario.SetSerie(std::make_unique<TSerie>());
+    EXPECT_EQ(diario.Alunos()->PorId(7)->Id(), 7);
+    EXPECT_EQ(diario.Periodos()->Quantidade(), 1);
+    EXPECT_NE(diario.Turma(), nullptr);
+    EXPECT_NE(diario.Serie(), nullptr);
+}
+
+TEST_F(DocumentoXML, DocumentoDiarioGuardaArquivoDatasEDiarios)
+{
+    auto documento = std::make_unique<TDocumentoDiario>(XmlUtils::CriarDocumento(m_arquivo, false),
+                                                        QStringLiteral("1.4"), QTime(14, 30, 5), TData(2024, 6, 1));
+    EXPECT_EQ(documento->CaminhoArquivo(), m_arquivo);
+    EXPECT_EQ(documento->Versao(), QStringLiteral("1.4"));
+    EXPECT_EQ(documento->HoraCriacao(), QTime(14, 30, 5));
+    EXPECT_EQ(documento->DataCriacao(), TData(2024, 6, 1));
+    ASSERT_NE(documento->Diarios(), nullptr);
+    EXPECT_EQ(documento->Diarios()->Quantidade(), 0);
+    EXPECT_EQ(documento->Professor(), nullptr);
+    EXPECT_EQ(documento->Escola(), nullptr);
+    EXPECT_EQ(documento->Curso(), nullptr);
+
+    auto professor = std::make_unique<TServidor>();
+    professor->SetNome(QStringLiteral("ANA"));
+    documento->SetProfessor(std::move(professor));
+    documento->SetEscola(std::make_unique<TEscola>());
+    documento->SetCurso(std::make_unique<TCurso>());
+    documento->Diarios()->NovoDiario()->SetId(1);
+    auto lidos = std::make_unique<TListaDiarios>();
+    TDiario* tres = lidos->NovoDiario();
+    tres->SetId(3);
+    tres->SetModelo(EnModeloDiarioXml::ModeloMarinco);
+    documento->SetDiarios(std::move(lidos));  // the first list is freed
+    ASSERT_EQ(documento->Diarios()->Quantidade(), 1);
+    EXPECT_EQ(documento->Diarios()->PorId(3), tres);
+    EXPECT_EQ(documento->Diarios()->PorId(1), nullptr);
+    EXPECT_EQ(documento->Professor()->Nome(), QStringLiteral("ANA"));
+    documento->SetDiarios(nullptr);
+    EXPECT_EQ(documento->Diarios()->Quantidade(), 0);
+
+    // A writer that took the document's XML keeps it after the window frees
+    // the diary document, and saves it.
+    std::shared_ptr<TDocumentoXMLCompartilhado> xml = documento->DocumentoXML();
+    std::thread escritor([xml, arquivo = m_arquivo] {
+        xml->Usar([](TDocumentoXML& arvore) { Marcar(arvore, true); });
+        xml->Salvar(arquivo);
+    });
+    documento.reset();
+    escritor.join();
+    EXPECT_EQ(Carregar()->Usar([](TDocumentoXML& arvore) { return Importado(arvore); }), QStringLiteral("TRUE"));
+
+    EXPECT_THROW(TDocumentoDiario(std::shared_ptr<TDocumentoXMLCompartilhado>(), QString(), QTime(), TData()),
+                 EErroDocumentoXML);
 }
 
 }  // namespace
