@@ -22,6 +22,11 @@ void TServidor::SetVinculosTurmas(std::unique_ptr<TListaVinculosProfessorTurma> 
     m_vinculosTurmas = lista ? std::move(lista) : std::make_unique<TListaVinculosProfessorTurma>();
 }
 
+void TServidor::SetAulasTurmas(std::unique_ptr<TListaAulasDisciplinaProfessorTurma> lista)
+{
+    m_aulasTurmas = lista ? std::move(lista) : std::make_unique<TListaAulasDisciplinaProfessorTurma>();
+}
+
 QString TServidor::NomeFormatado() const { return ControlUtils::NomeProprio(Nome()); }
 
 void TServidor::GerarLogin() { SetLogin(MorUtils::IntParaStrZeros(Codigo(), 6)); }

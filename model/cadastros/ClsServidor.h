@@ -121,6 +121,9 @@ public:
     // links (the previous list and what it owned are freed); the list says
     // whether it owns them. Null leaves an empty owning list.
     void SetVinculosTurmas(std::unique_ptr<TListaVinculosProfessorTurma> lista);
+    // The same for the weekly lessons: a list that refers to the lessons
+    // owned by the classes' discipline-teacher links is created not owning.
+    void SetAulasTurmas(std::unique_ptr<TListaAulasDisciplinaProfessorTurma> lista);
 
     // The name as a proper name, connectors in lower case.
     QString NomeFormatado() const;

@@ -27,7 +27,8 @@ std::unique_ptr<TListaAbastecimentosEscola> OuNulo(std::unique_ptr<TListaAbastec
 
 std::unique_ptr<TListaAbastecimentosEscola> TListaAbastecimentosEscola::PorTipo(const QString& tipo) const
 {
-    return OuNulo(Filtrar<TListaAbastecimentosEscola>([&tipo](const TAbastecimentoEscola* a) { return a->Tipo() == tipo; }));
+    return OuNulo(
+        Filtrar<TListaAbastecimentosEscola>([&tipo](const TAbastecimentoEscola* a) { return a->Tipo() == tipo; }));
 }
 
 std::unique_ptr<TListaAbastecimentosEscola> TListaAbastecimentosEscola::MarcadosPorTipo(const QString& tipo) const

@@ -1,5 +1,6 @@
 #pragma once
-// EnAcessibilidade: accessibility resources of the school building (census item of a school: the value is the item code.)
+// EnAcessibilidade: accessibility resources of the school building.
+// A census item of a school: the value is the item code.
 #include <QStringList>
 
 namespace EnAcessibilidade {

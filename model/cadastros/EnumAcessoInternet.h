@@ -1,5 +1,6 @@
 #pragma once
-// EnAcessoInternet: uses of the internet at the school (census item of a school: the value is the item code.)
+// EnAcessoInternet: uses of the internet at the school.
+// A census item of a school: the value is the item code.
 #include <QStringList>
 
 namespace EnAcessoInternet {

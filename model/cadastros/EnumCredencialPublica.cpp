@@ -22,7 +22,10 @@ Valores StrToCredencialPublica(const QString& texto) { return Valores(Tabela().V
 
 int ToCodigo(Valores valor) { return int(qint8(valor)); }
 
-Valores CodigoToCredencialPublica(int codigo) { return Valores(Tabela().ValorDoCodigo(codigo, CredencialNaoInformada)); }
+Valores CodigoToCredencialPublica(int codigo)
+{
+    return Valores(Tabela().ValorDoCodigo(codigo, CredencialNaoInformada));
+}
 
 QStringList Lista() { return QStringList{QString()} + Tabela().Lista(); }
 

@@ -19,11 +19,17 @@ const Enumeracao::TTabela& Tabela()
 
 QString ToStr(Valores valor) { return Tabela().Texto(valor); }
 
-Valores StrToDependenciaAdministrativa(const QString& texto) { return Valores(Tabela().Valor(texto, NenhumaDependencia)); }
+Valores StrToDependenciaAdministrativa(const QString& texto)
+{
+    return Valores(Tabela().Valor(texto, NenhumaDependencia));
+}
 
 int ToCodigo(Valores valor) { return Tabela().Codigo(valor, 0); }
 
-Valores CodigoToDependenciaAdministrativa(int codigo) { return Valores(Tabela().ValorDoCodigo(codigo, NenhumaDependencia)); }
+Valores CodigoToDependenciaAdministrativa(int codigo)
+{
+    return Valores(Tabela().ValorDoCodigo(codigo, NenhumaDependencia));
+}
 
 QStringList Lista() { return QStringList{QString()} + Tabela().Lista(); }
 

@@ -19,11 +19,17 @@ const Enumeracao::TTabela& Tabela()
 
 QString ToStr(Valores valor) { return Tabela().Texto(valor); }
 
-Valores StrToEnsinoMedioCursado(const QString& texto) { return Valores(Tabela().Valor(texto, NenhumEnsinoMedioCursado)); }
+Valores StrToEnsinoMedioCursado(const QString& texto)
+{
+    return Valores(Tabela().Valor(texto, NenhumEnsinoMedioCursado));
+}
 
 int ToCodigo(Valores valor) { return int(valor); }
 
-Valores CodigoToEnsinoMedioCursado(int codigo) { return Valores(Tabela().ValorDoCodigo(codigo, NenhumEnsinoMedioCursado)); }
+Valores CodigoToEnsinoMedioCursado(int codigo)
+{
+    return Valores(Tabela().ValorDoCodigo(codigo, NenhumEnsinoMedioCursado));
+}
 
 QStringList Lista() { return QStringList{QString()} + Tabela().Lista(); }
 

@@ -8,7 +8,8 @@ namespace {
 const Enumeracao::TTabela& Tabela()
 {
     static const Enumeracao::TTabela tabela{
-        {EquipamentosDaEscola, "COMPUTADORES DE MESA, PORTÁTEIS E TABLETS DA ESCOLA (NO LABORATÓRIO DE INFORMÁTICA, BIBLIOTECA, SALA DE AULA, ETC.)"},
+        {EquipamentosDaEscola,
+         "COMPUTADORES DE MESA, PORTÁTEIS E TABLETS DA ESCOLA (NO LABORATÓRIO DE INFORMÁTICA, BIBLIOTECA, SALA DE AULA, ETC.)"},
         {EquipamentosPessoais, "DISPOSITIVOS PESSOAIS (COMPUTADORES PORTÁTEIS, CELULARES, TABLETS, ETC.)"},
     };
     return tabela;
@@ -17,7 +18,10 @@ const Enumeracao::TTabela& Tabela()
 
 QString ToStr(Valores valor) { return Tabela().Texto(valor); }
 
-Valores StrToEquipamentoInternet(const QString& texto) { return Valores(Tabela().Valor(texto, NenhumEquipamentoInternet)); }
+Valores StrToEquipamentoInternet(const QString& texto)
+{
+    return Valores(Tabela().Valor(texto, NenhumEquipamentoInternet));
+}
 
 int ToCodigo(Valores valor) { return int(valor); }
 

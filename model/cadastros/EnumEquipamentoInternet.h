@@ -1,5 +1,6 @@
 #pragma once
-// EnEquipamentoInternet: equipment the students use to reach the internet (census item of a school: the value is the item code.)
+// EnEquipamentoInternet: equipment the students use to reach the internet.
+// A census item of a school: the value is the item code.
 #include <QStringList>
 
 namespace EnEquipamentoInternet {

@@ -18,7 +18,10 @@ const Enumeracao::TTabela& Tabela()
 
 QString ToStr(Valores valor) { return Tabela().Texto(valor); }
 
-Valores StrToEscolarizacaoOutroEspaco(const QString& texto) { return Valores(Tabela().Valor(texto, NenhumaEscolarizacao)); }
+Valores StrToEscolarizacaoOutroEspaco(const QString& texto)
+{
+    return Valores(Tabela().Valor(texto, NenhumaEscolarizacao));
+}
 
 int ToCodigo(Valores valor) { return Tabela().Codigo(valor, 0); }
 

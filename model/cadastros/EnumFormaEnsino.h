@@ -1,5 +1,6 @@
 #pragma once
-// EnFormaEnsino: how the teaching is organised (census item of a school: the value is the item code.)
+// EnFormaEnsino: how the teaching is organised.
+// A census item of a school: the value is the item code.
 #include <QStringList>
 
 namespace EnFormaEnsino {

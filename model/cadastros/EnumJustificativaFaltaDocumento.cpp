@@ -17,11 +17,17 @@ const Enumeracao::TTabela& Tabela()
 
 QString ToStr(Valores valor) { return Tabela().Texto(valor); }
 
-Valores StrToJustificativaFaltaDocumento(const QString& texto) { return Valores(Tabela().Valor(texto, NenhumaJustificativa)); }
+Valores StrToJustificativaFaltaDocumento(const QString& texto)
+{
+    return Valores(Tabela().Valor(texto, NenhumaJustificativa));
+}
 
 int ToCodigo(Valores valor) { return int(valor); }
 
-Valores CodigoToJustificativaFaltaDocumento(int codigo) { return Valores(Tabela().ValorDoCodigo(codigo, NenhumaJustificativa)); }
+Valores CodigoToJustificativaFaltaDocumento(int codigo)
+{
+    return Valores(Tabela().ValorDoCodigo(codigo, NenhumaJustificativa));
+}
 
 QStringList Lista() { return QStringList{QString()} + Tabela().Lista(); }
 

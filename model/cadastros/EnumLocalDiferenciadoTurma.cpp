@@ -23,7 +23,10 @@ Valores StrToLocalDiferenciadoTurma(const QString& texto) { return Valores(Tabel
 
 int ToCodigo(Valores valor) { return int(qint8(valor)); }
 
-Valores CodigoToLocalDiferenciadoTurma(int codigo) { return Valores(Tabela().ValorDoCodigo(codigo, LocalNaoInformado)); }
+Valores CodigoToLocalDiferenciadoTurma(int codigo)
+{
+    return Valores(Tabela().ValorDoCodigo(codigo, LocalNaoInformado));
+}
 
 QStringList Lista() { return QStringList{QString()} + Tabela().Lista(); }
 

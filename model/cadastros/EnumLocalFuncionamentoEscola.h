@@ -1,5 +1,6 @@
 #pragma once
-// EnLocalFuncionamentoEscola: where the school operates (census item of a school: the value is the item code.)
+// EnLocalFuncionamentoEscola: where the school operates.
+// A census item of a school: the value is the item code.
 #include <QStringList>
 
 namespace EnLocalFuncionamentoEscola {

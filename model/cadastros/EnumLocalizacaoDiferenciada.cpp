@@ -19,11 +19,17 @@ const Enumeracao::TTabela& Tabela()
 
 QString ToStr(Valores valor) { return Tabela().Texto(valor); }
 
-Valores StrToLocalizacaoDiferenciada(const QString& texto) { return Valores(Tabela().Valor(texto, NenhumaLocalizacaoDiferenciada)); }
+Valores StrToLocalizacaoDiferenciada(const QString& texto)
+{
+    return Valores(Tabela().Valor(texto, NenhumaLocalizacaoDiferenciada));
+}
 
 int ToCodigo(Valores valor) { return int(valor); }
 
-Valores CodigoToLocalizacaoDiferenciada(int codigo) { return Valores(Tabela().ValorDoCodigo(codigo, NenhumaLocalizacaoDiferenciada)); }
+Valores CodigoToLocalizacaoDiferenciada(int codigo)
+{
+    return Valores(Tabela().ValorDoCodigo(codigo, NenhumaLocalizacaoDiferenciada));
+}
 
 QStringList Lista() { return Tabela().Lista(); }
 

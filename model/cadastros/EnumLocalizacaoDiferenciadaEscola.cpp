@@ -19,11 +19,17 @@ const Enumeracao::TTabela& Tabela()
 
 QString ToStr(Valores valor) { return Tabela().Texto(valor); }
 
-Valores StrToLocalizacaoDiferenciadaEscola(const QString& texto) { return Valores(Tabela().Valor(texto, NenhumaLocalizacaoDiferenciada)); }
+Valores StrToLocalizacaoDiferenciadaEscola(const QString& texto)
+{
+    return Valores(Tabela().Valor(texto, NenhumaLocalizacaoDiferenciada));
+}
 
 int ToCodigo(Valores valor) { return int(valor); }
 
-Valores CodigoToLocalizacaoDiferenciadaEscola(int codigo) { return Valores(Tabela().ValorDoCodigo(codigo, NenhumaLocalizacaoDiferenciada)); }
+Valores CodigoToLocalizacaoDiferenciadaEscola(int codigo)
+{
+    return Valores(Tabela().ValorDoCodigo(codigo, NenhumaLocalizacaoDiferenciada));
+}
 
 QStringList Lista() { return Tabela().Lista(); }
 

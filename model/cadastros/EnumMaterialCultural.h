@@ -1,5 +1,6 @@
 #pragma once
-// EnMaterialCultural: socio-cultural and pedagogical materials (census item of a school: the value is the item code.)
+// EnMaterialCultural: socio-cultural and pedagogical materials.
+// A census item of a school: the value is the item code.
 #include <QStringList>
 
 namespace EnMaterialCultural {

@@ -1,5 +1,6 @@
 #pragma once
-// EnOrgaoColegiado: collegiate bodies in operation (census item of a school: the value is the item code.)
+// EnOrgaoColegiado: collegiate bodies in operation.
+// A census item of a school: the value is the item code.
 #include <QStringList>
 
 namespace EnOrgaoColegiado {

@@ -1,5 +1,6 @@
 #pragma once
-// EnOrgaoPublico: public bodies to which a public school is linked (census item of a school: the value is the item code.)
+// EnOrgaoPublico: public bodies to which a public school is linked.
+// A census item of a school: the value is the item code.
 #include <QStringList>
 
 namespace EnOrgaoPublico {

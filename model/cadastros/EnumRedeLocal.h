@@ -1,5 +1,6 @@
 #pragma once
-// EnRedeLocal: local network linking the computers (census item of a school: the value is the item code.)
+// EnRedeLocal: local network linking the computers.
+// A census item of a school: the value is the item code.
 #include <QStringList>
 
 namespace EnRedeLocal {

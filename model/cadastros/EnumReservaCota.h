@@ -1,5 +1,6 @@
 #pragma once
-// EnReservaCota: reservation of places by quota (census item of a school: the value is the item code.)
+// EnReservaCota: reservation of places by quota.
+// A census item of a school: the value is the item code.
 #include <QStringList>
 
 namespace EnReservaCota {

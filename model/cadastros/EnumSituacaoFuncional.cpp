@@ -19,11 +19,17 @@ const Enumeracao::TTabela& Tabela()
 
 QString ToStr(Valores valor) { return Tabela().Texto(valor); }
 
-Valores StrToSituacaoFuncional(const QString& texto) { return Valores(Tabela().Valor(texto, NenhumaSituacaoFuncional)); }
+Valores StrToSituacaoFuncional(const QString& texto)
+{
+    return Valores(Tabela().Valor(texto, NenhumaSituacaoFuncional));
+}
 
 int ToCodigo(Valores valor) { return int(valor); }
 
-Valores CodigoToSituacaoFuncional(int codigo) { return Valores(Tabela().ValorDoCodigo(codigo, NenhumaSituacaoFuncional)); }
+Valores CodigoToSituacaoFuncional(int codigo)
+{
+    return Valores(Tabela().ValorDoCodigo(codigo, NenhumaSituacaoFuncional));
+}
 
 QStringList Lista() { return QStringList{QString()} + Tabela().Lista(); }
 

@@ -17,7 +17,10 @@ const Enumeracao::TTabela& Tabela()
 
 QString ToStr(Valores valor) { return Tabela().Texto(valor); }
 
-Valores StrToTransporteMunicipal(const QString& texto) { return Valores(Tabela().Valor(texto, NenhumTransporteMunicipal)); }
+Valores StrToTransporteMunicipal(const QString& texto)
+{
+    return Valores(Tabela().Valor(texto, NenhumTransporteMunicipal));
+}
 
 QStringList Lista() { return QStringList{QString()} + Tabela().Lista(); }
 

@@ -49,6 +49,20 @@ TEST(Servidor, VinculosDeTurmaTrocadosPeloCensoSemDuplaLiberacao)
     TServidor outro;
     outro.SetVinculosTurmas(nullptr);
     EXPECT_TRUE(outro.VinculosTurmas()->PossuiItens());
+
+    // Weekly lessons owned by a discipline-teacher link, listed for the
+    // staff member by reference.
+    TDisciplinaProfessor link;
+    auto aula = std::make_unique<TAulaSemanaDisciplinaProfessorTurma>();
+    aula->SetAulasDiaSemana(2);
+    auto doProfessor = std::make_unique<TListaAulasDisciplinaProfessorTurma>(false);
+    doProfessor->Adiciona(link.ListaAulasSemana()->Adiciona(std::move(aula)));
+    {
+        TServidor professor;
+        professor.SetAulasTurmas(std::move(doProfessor));
+        EXPECT_EQ(professor.AulasTurmas()->TotalAulas(), 2);
+    }
+    EXPECT_EQ(link.ListaAulasSemana()->PorDiaSemana(EnDiaSemana::NenhumDia)->AulasDiaSemana(), 2);
 }
 
 TEST(Servidor, NomeFormatado)
