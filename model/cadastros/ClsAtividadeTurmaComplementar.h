@@ -37,6 +37,7 @@ public:
     TListaAtividadesTurmaComplementar& operator=(const TListaAtividadesTurmaComplementar&) = delete;
 
     int CodigoEscola() const { return m_codigoEscola; }
+    void SetCodigoEscola(int codigo) { m_codigoEscola = codigo; }
     // The class with which every activity is saved (INCODIGOTURMACOMP).
     int CodigoTurma() const { return m_codigoTurma; }
     // A class saved for the first time gets its key: the list and its

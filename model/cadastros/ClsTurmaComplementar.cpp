@@ -22,6 +22,13 @@ void TTurmaComplementar::SetNome(const QString& texto)
     m_Nome = ControlUtils::CompactarEspacos(ControlUtils::RemoverApostrofos(texto));
 }
 
+void TTurmaComplementar::SetCodigoEscola(int codigo)
+{
+    m_CodigoEscola = codigo;
+    if (m_atividades)
+        m_atividades->SetCodigoEscola(codigo);
+}
+
 void TTurmaComplementar::SetCodigo(int codigo)
 {
     m_Codigo = codigo;

@@ -37,7 +37,13 @@ private:
     VELKOR_CAMPO(QString, MinutoFinal)
     VELKOR_CAMPO(QString, MinutoInicial)
     VELKOR_CAMPO(bool, EstudaTerca)
-    VELKOR_CAMPO(int, CodigoEscola)
+public:
+    int CodigoEscola() const { return m_CodigoEscola; }
+    // Also the school of the activity list, when it exists.
+    void SetCodigoEscola(int codigo);
+
+private:
+    int m_CodigoEscola = 0;
     VELKOR_CAMPO(int, CodigoSerie)
 public:
     int Codigo() const { return m_Codigo; }

@@ -492,6 +492,8 @@ TEST(TurmaComplementar, NomeObservacaoCodigoEAtividades)
     nova.SetCodigo(5);  // creates the list
     EXPECT_TRUE(nova.PossuiAtividades());
     EXPECT_EQ(nova.Atividades()->CodigoTurma(), 5);
+    nova.SetCodigoEscola(8);  // loaded after the code: the list follows
+    EXPECT_EQ(nova.Atividades()->CodigoEscola(), 8);
 }
 
 TEST(ListasDeTurmas, PorCodigoEPorMediacao)
