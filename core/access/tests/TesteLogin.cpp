@@ -94,6 +94,9 @@ TEST_F(Login, FalhaAoContarContasNaoAbreAPrimeiraConta)
     EXPECT_THROW(TLGControleAcesso::Create(), LoginNaoRealizadoException);
     EXPECT_FALSE(Janelas().contains("TUICadastroContasUsuario"));
     EXPECT_FALSE(Janelas().contains("TUIControleAcesso"));
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().startsWith(U8("Ocorreu um erro inesperado ao tentar verificar as contas de usuário.")))
+        << Mensagens().first().toStdString();
 }
 
 TEST_F(Login, CadaRecusaComSuaMensagemESeuCampo)
