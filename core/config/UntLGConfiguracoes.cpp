@@ -123,6 +123,7 @@ void TLGConfiguracoes::LerArquivoIni()
         ini.LerTexto(kGeral, QStringLiteral("CaminhoLogoEstabelecimento"), pasta + QStringLiteral("LogoDefault.jpg"));
     m_CaminhoLogoEntidade =
         ini.LerTexto(kGeral, QStringLiteral("CaminhoLogoEntidade"), pasta + QStringLiteral("LogoDefaultEntidade.jpg"));
+    m_EnderecoNotasVersao = ini.LerTexto(kGeral, QStringLiteral("EnderecoNotasVersao"));
 
     m_CorCampoSelecionado = ini.LerCor(kExibir, QStringLiteral("CorCampoSelecionado"), Cores::CorFocoPadrao);
     m_Nome = ini.LerTexto(kExibir, QStringLiteral("Nome"), QStringLiteral("Calibri"));

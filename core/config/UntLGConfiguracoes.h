@@ -19,6 +19,7 @@
 
 #include <memory>
 
+class QWidget;
 class TDataAccess;
 
 // A field of the settings: a getter with its name and a setter with "Set".
@@ -91,6 +92,18 @@ public:
     // Shows the about box modally.
     void ExibirSobre();
 
+    // Opens the settings window modally. Not connected (a failed connection
+    // at start-up): no permission check and no transaction. Connected: raises
+    // PermissaoNegadaException when no settings area is permitted; otherwise
+    // holds "Configuracoes" while the window is open, committing on OK and
+    // rolling back on anything else (an exception is rolled back and raised
+    // again as Excecao with its message).
+    void ExibirConfiguracoes(QWidget* pai = nullptr);
+    // The names of the settings areas the logged user may see, in area
+    // order; empty when none. Logs in first when nobody is logged in
+    // (LoginNaoRealizadoException when that fails).
+    QStringList ModulosConfiguracaoPermitidos();
+
     // Lookups on the states and municipalities (empty or 0 unless connected).
     QStringList ListarUFs();
     QStringList ListarMunicipios(const QString& siglaUF);
@@ -115,6 +128,9 @@ public:
     VELKOR_CONFIGURACAO(bool, PreencherCidades_UFs)
     VELKOR_CONFIGURACAO(QString, CaminhoLogoEstabelecimento)
     VELKOR_CONFIGURACAO(QString, CaminhoLogoEntidade)
+    // The release-notes web page of the installation (http or https); read
+    // only, the program never writes it. Empty: no release notes.
+    VELKOR_CONFIGURACAO(QString, EnderecoNotasVersao)
     // section EXIBIR
     VELKOR_CONFIGURACAO(Cores::TCor, CorCampoSelecionado)
     VELKOR_CONFIGURACAO(QString, Nome)

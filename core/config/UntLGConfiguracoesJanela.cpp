@@ -1,0 +1,48 @@
+// Opening the settings window and the areas the logged user may see there.
+#include "UntLGConfiguracoes.h"
+
+#include "ClsDialogos.h"
+#include "EnumModuloConfiguracoes.h"
+#include "EnumModulos.h"
+#include "UntExcecoes.h"
+#include "UntLGControleAcesso.h"
+#include "UntUIConfiguracoes.h"
+
+QStringList TLGConfiguracoes::ModulosConfiguracaoPermitidos()
+{
+    const TLGControleAcesso* controle = TLGControleAcesso::Create();
+    QStringList permitidas;
+    for (const QString& area : EnModuloConfiguracoes::Lista())
+        if (controle->TemPermissao(EnModulos::ModuloConfiguracoes, area))
+            permitidas << area;
+    return permitidas;
+}
+
+void TLGConfiguracoes::ExibirConfiguracoes(QWidget* pai)
+{
+    if (!m_Conectado) {
+        TUIConfiguracoes janela(*this, QStringList(), pai);
+        Dialogos::Executar(&janela);
+        return;
+    }
+
+    const QStringList permitidas = ModulosConfiguracaoPermitidos();
+    if (permitidas.isEmpty())
+        throw PermissaoNegadaException(
+            QStringLiteral("Este usuário não possui permissão para acessar as configurações do sistema."));
+
+    IniciarTransacao();
+    try {
+        TUIConfiguracoes janela(*this, permitidas, pai);
+        if (Dialogos::Executar(&janela) == QDialog::Accepted)
+            ConfirmarTransacao();
+        else
+            CancelarTransacao();
+    } catch (const Excecao& erro) {
+        CancelarTransacao();
+        throw Excecao(erro.Mensagem());
+    } catch (const std::exception& erro) {
+        CancelarTransacao();
+        throw Excecao(QString::fromUtf8(erro.what()));
+    }
+}

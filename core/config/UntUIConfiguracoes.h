@@ -1,0 +1,219 @@
+#pragma once
+// The settings window, captioned "Configurações": the workstation settings of
+// Configuracao.ini and the settings kept in the database, one page per area,
+// reached through the area list at the left (the page tabs are hidden).
+//
+// Its mode is fixed when it is created:
+// - not connected (the database could not be opened): only "Geral", and OK
+//   saves only the database location;
+// - establishment only (connected, the establishment's name, UF or city
+//   missing): only "Estab. de ensino";
+// - normal: the areas the logged user is permitted to see.
+// OK checks and saves only the areas the window offers: an area the user
+// cannot see is neither checked nor written. The settings logic holds the
+// transaction "Configuracoes" while the window is open.
+#include "EnumModuloConfiguracoes.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabWidget;
+class TLGConfiguracoes;
+
+class TUIConfiguracoes : public QDialog {
+    Q_OBJECT
+public:
+    enum class EnModo { NaoConectado, SomenteEstabelecimento, Normal };
+
+    // The mode follows the settings object: not connected, or connected with
+    // the establishment complete or not. `areasPermitidas` are the names of
+    // the areas the logged user may see (ignored unless in normal mode). The
+    // window is prepared at once.
+    TUIConfiguracoes(TLGConfiguracoes& configuracoes, const QStringList& areasPermitidas, QWidget* pai = nullptr);
+    ~TUIConfiguracoes() override;
+
+    EnModo Modo() const { return m_modo; }
+    bool EstabelecimentoIncompleto() const { return m_estabelecimentoIncompleto; }
+    // The areas in the list at the left, in list order.
+    const QList<EnModuloConfiguracoes::Valores>& AreasOferecidas() const { return m_areas; }
+    // The area whose page is active.
+    EnModuloConfiguracoes::Valores AreaAtiva() const;
+    // The areas that have a page in this window.
+    static bool AreaDisponivel(EnModuloConfiguracoes::Valores area);
+
+    // The chosen UF and municipality codes of the two addresses (0: none).
+    int CodigoUFEstabelecimento() const { return m_estabelecimento.CodigoUF; }
+    int CodigoMunicipioEstabelecimento() const { return m_estabelecimento.CodigoMunicipio; }
+    int CodigoUFEntidade() const { return m_entidade.CodigoUF; }
+    int CodigoMunicipioEntidade() const { return m_entidade.CodigoMunicipio; }
+
+    void BtnOkClick();
+    void BtnCancelarClick();
+    void BtnRestaurarPadroesClick();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // The controls of an address (the establishment's or the entity's).
+    struct TEndereco {
+        QString Sufixo;  // "Estabelecimento" or "Entidade"
+        QLineEdit* Nome = nullptr;
+        QLineEdit* CNPJ = nullptr;  // establishment only
+        QLineEdit* Endereco = nullptr;
+        QLineEdit* Bairro = nullptr;
+        QLabel* LblUF = nullptr;
+        QComboBox* UF = nullptr;
+        QLabel* LblCidade = nullptr;
+        QComboBox* Cidade = nullptr;
+        QLineEdit* CEP = nullptr;
+        QLineEdit* Telefone = nullptr;
+        QLineEdit* Email = nullptr;  // establishment only
+        QLabel* Logo = nullptr;
+        QPushButton* BtnLogo = nullptr;
+        int CodigoUF = 0;
+        int CodigoMunicipio = 0;
+    };
+    // The three combos of a module's query-grid order.
+    struct TOrdemModulo {
+        QString Sufixo;  // the INI key suffix: "Alunos", "Calendarios", ...
+        QStringList Campos;
+        QStringList Visoes;
+        QComboBox* Campo = nullptr;
+        QComboBox* Ordem = nullptr;
+        QComboBox* Visao = nullptr;
+    };
+    // A check of OK that failed: its warning, area, sub-page and field.
+    struct TFalha {
+        QString Mensagem;
+        EnModuloConfiguracoes::Valores Area;
+        QWidget* Campo;
+        int SubPagina = -1;
+    };
+
+    // Building (UntUIConfiguracoes.cpp)
+    void CriarControles();
+    QWidget* CriarPaginaGeral();
+    QWidget* CriarPaginaExibir();
+    QWidget* CriarPaginaModulos();
+    QWidget* CriarPaginaDocumentos();
+    QWidget* CriarPaginaBiblioteca();
+    QWidget* CriarPaginaMerenda();
+    QWidget* CriarPaginaCenso();
+    QWidget* CriarPaginaEndereco(TEndereco& endereco, const QString& titulo, bool estabelecimento);
+    QWidget* CriarPaginaVazia(const QString& nome);
+    void ConectarEventos();
+    void ConectarEndereco(TEndereco& endereco);
+
+    // Preparing, navigation, loading and saving (UntUIConfiguracoesDados.cpp)
+    void Preparar(const QStringList& areasPermitidas);
+    void MontarListaOpcoes(const QStringList& areasPermitidas);
+    void CarregarCampos();
+    void CarregarGeral();
+    void CarregarModulos();
+    void CarregarDocumentos();
+    void CarregarCenso();
+    void CarregarEndereco(TEndereco& endereco, const QString& nome, const QString& cnpj, const QString& logradouro,
+                          const QString& bairro, int codigoUF, int codigoMunicipio, const QString& cep,
+                          const QString& telefone, const QString& email);
+    void FormShow();
+    void AtivarArea(EnModuloConfiguracoes::Valores area);
+    void OpcaoSelecionada(int linha);
+    void SincronizarListaOpcoes();
+    void FocarPrimeiroCampo();
+    QWidget* PrimeiroCampo(EnModuloConfiguracoes::Valores area) const;
+    bool Oferecida(EnModuloConfiguracoes::Valores area) const;
+    std::optional<TFalha> ValidarCampos() const;
+    void ExibirFalha(const TFalha& falha);
+    void GravarCampos();
+    void GravarEnderecos();
+    bool Salvar();
+    void DesfazerGravacao();
+
+    // Field checks while editing (UntUIConfiguracoesEventos.cpp)
+    void UFAlterada(TEndereco& endereco);
+    void CidadeAlterada(TEndereco& endereco);
+    void SairCEP(TEndereco& endereco);
+    void SairEmail();
+    void SairData(QLineEdit* campo);
+    void DataInformadaAlterada();
+    void LocalizarBanco();
+    void LocalizarLogo(TEndereco& endereco);
+    // Shows the address's logo; when it cannot be loaded and `avisar` is
+    // set, the logo path is emptied and the user told.
+    bool CarregarLogo(TEndereco& endereco, bool avisar);
+    QString CaminhoLogo(const TEndereco& endereco) const;
+    void SetCaminhoLogo(const TEndereco& endereco, const QString& caminho);
+    void MaiusculasAoDigitar(QLineEdit* campo);
+    void AbrirNotasVersao();
+    void ExibirSobre();
+    // Runs a handler; an error is shown in the unexpected-error box with the
+    // operation's name (a lost connection has shown its own window already).
+    void Proteger(const QString& operacao, const std::function<void()>& acao);
+    void Refocar(QWidget* campo);
+
+    TLGConfiguracoes& m_config;
+    EnModo m_modo = EnModo::Normal;
+    bool m_estabelecimentoIncompleto = false;
+    bool m_exibida = false;
+    QList<EnModuloConfiguracoes::Valores> m_areas;
+
+    QListWidget* m_lstOpcoes = nullptr;
+    QStackedWidget* m_paginas = nullptr;
+    QPushButton* m_btnOk = nullptr;
+    QPushButton* m_btnCancelar = nullptr;
+    QPushButton* m_btnRestaurarPadroes = nullptr;
+
+    // Geral
+    QLineEdit* m_edtCaminhoBanco = nullptr;
+    QPushButton* m_btnLocalizarBanco = nullptr;
+    QCheckBox* m_chkValidarCPF_CNPJ = nullptr;
+    QCheckBox* m_chkVerificarDocsRepetidos = nullptr;
+    QCheckBox* m_chkPreencherCidades_UFs = nullptr;
+    QPushButton* m_btnSobre = nullptr;
+    QPushButton* m_btnNotasVersao = nullptr;
+    // Exibir
+    QCheckBox* m_chkFecharJanelas = nullptr;
+    // Módulos
+    QList<TOrdemModulo> m_modulos;
+    // Documentos
+    QTabWidget* m_pgcDocumentos = nullptr;
+    QCheckBox* m_chkImprimirBoletim = nullptr;
+    QCheckBox* m_chkImprimirTransferencia = nullptr;
+    QCheckBox* m_chkImprimirHistorico = nullptr;
+    QCheckBox* m_chkImprimirAta = nullptr;
+    QComboBox* m_cbxBoletinsImpressos = nullptr;
+    QRadioButton* m_rdbPorLinhas = nullptr;
+    QRadioButton* m_rdbPorColunas = nullptr;
+    QRadioButton* m_rdbDataUltimoDiaAno = nullptr;
+    QRadioButton* m_rdbDataInformada = nullptr;
+    QLineEdit* m_mskDataValidadeCarteira = nullptr;
+    // Biblioteca
+    QLineEdit* m_edtPrazoDevolucaoLivro = nullptr;
+    // Merenda
+    QRadioButton* m_rdbConsumido = nullptr;
+    QRadioButton* m_rdbSaldoAtual = nullptr;
+    // Censo escolar
+    QLineEdit* m_edtAnoBaseCensoInicial = nullptr;
+    QLineEdit* m_mskDataReferenciaCensoInicial = nullptr;
+    QLineEdit* m_edtAnoBaseCensoFinal = nullptr;
+    QLineEdit* m_mskDataReferenciaCensoFinal = nullptr;
+    // Estab. de ensino and Ent. mantenedora
+    TEndereco m_estabelecimento;
+    TEndereco m_entidade;
+};

@@ -1,0 +1,622 @@
+// The settings window: preparing, navigating between areas, loading the
+// pages from the settings object, checking them on OK and saving them.
+#include "UntUIConfiguracoes.h"
+
+#include "ClsAplicacao.h"
+#include "ClsMensagem.h"
+#include "EnumFormatosImpressaoBoletim.h"
+#include "NxqMorUtils.h"
+#include "UntExcecoes.h"
+#include "UntLGConfiguracoes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace EnModuloConfiguracoes;
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+// The hourglass while OK runs.
+struct TAmpulheta {
+    TAmpulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TAmpulheta() { QApplication::restoreOverrideCursor(); }
+    TAmpulheta(const TAmpulheta&) = delete;
+    TAmpulheta& operator=(const TAmpulheta&) = delete;
+};
+
+// The text of a masked field, or empty when no digit was typed.
+QString TextoMascara(const QLineEdit* campo)
+{
+    return MorUtils::SomenteNumeros(campo->text()).isEmpty() ? QString() : campo->text();
+}
+
+QDate Data(const QLineEdit* campo)
+{
+    return QDate::fromString(TextoMascara(campo), kFormatoData);
+}
+
+void MostrarData(QLineEdit* campo, const QDate& data)
+{
+    campo->setText(data.isValid() ? data.toString(kFormatoData) : QString());
+}
+
+void MostrarAno(QLineEdit* campo, int ano)
+{
+    campo->setText(ano > 0 ? QString::number(ano) : QString());
+}
+
+// A radio pair may have neither button chosen.
+void Marcar(QRadioButton* botao, bool marcado)
+{
+    botao->setAutoExclusive(false);
+    botao->setChecked(marcado);
+    botao->setAutoExclusive(true);
+}
+
+// The entry with the text; otherwise the one with the other text.
+void Selecionar(QComboBox* combo, const QString& texto, const QString& alternativa)
+{
+    int i = combo->findText(texto.trimmed());
+    if (i < 0)
+        i = combo->findText(alternativa);
+    combo->setCurrentIndex(i);
+}
+
+QString CampoPadrao(const QString& modulo)
+{
+    if (modulo == QLatin1String("Transferencias"))
+        return QStringLiteral("Código transferência");
+    if (modulo == QLatin1String("Historicos"))
+        return QStringLiteral("Código histórico");
+    if (modulo == QLatin1String("Calendarios"))
+        return QStringLiteral("Ano letivo");
+    return QStringLiteral("Código");
+}
+
+QString OrdemPadrao(const QString& modulo)
+{
+    return modulo == QLatin1String("Calendarios") ? QStringLiteral("Decrescente") : QStringLiteral("Crescente");
+}
+
+// "O preenchimento do campo "Nome" é obrigatório.": the establishment's
+// checks quote the field with double quotes.
+QString Obrigatorio(const QString& campo)
+{
+    return QStringLiteral("O preenchimento do campo \"%1\" é obrigatório.").arg(campo);
+}
+
+constexpr int kSubPaginaCarteira = 2;
+
+QIcon IconeArea(const QStyle* estilo, Valores area)
+{
+    static const QStyle::StandardPixmap icones[kQuantidade] = {
+        QStyle::SP_ComputerIcon,           QStyle::SP_DesktopIcon,   QStyle::SP_FileDialogListView,
+        QStyle::SP_FileIcon,               QStyle::SP_DirOpenIcon,   QStyle::SP_DriveHDIcon,
+        QStyle::SP_FileDialogDetailedView, QStyle::SP_DirHomeIcon,   QStyle::SP_FileDialogInfoView,
+        QStyle::SP_DirIcon,                QStyle::SP_DirLinkIcon};
+    return estilo->standardIcon(icones[area]);
+}
+
+}  // namespace
+
+// Preparing ---------------------------------------------------------------
+
+void TUIConfiguracoes::Preparar(const QStringList& areasPermitidas)
+{
+    if (!m_config.Conectado()) {
+        m_modo = EnModo::NaoConectado;
+    } else {
+        m_estabelecimentoIncompleto = m_config.RazaoSocialEmitente().trimmed().isEmpty()
+            || m_config.CodigoUFEmitente() < 1 || m_config.CodigoMunicipioEmitente() < 1;
+        m_modo = m_estabelecimentoIncompleto ? EnModo::SomenteEstabelecimento : EnModo::Normal;
+    }
+    MontarListaOpcoes(areasPermitidas);
+    m_paginas->setCurrentIndex(m_modo == EnModo::SomenteEstabelecimento ? EstabelecimentoEnsino : Geral);
+    m_btnRestaurarPadroes->setVisible(m_modo == EnModo::Normal);
+    m_btnNotasVersao->setEnabled(!m_config.EnderecoNotasVersao().trimmed().isEmpty());
+    Proteger(QStringLiteral("carregar as configurações"), [this] {
+        if (m_modo == EnModo::NaoConectado)
+            CarregarGeral();
+        else
+            CarregarCampos();
+    });
+    if (m_lstOpcoes->count() > 0)
+        m_lstOpcoes->setCurrentRow(0);
+}
+
+void TUIConfiguracoes::MontarListaOpcoes(const QStringList& areasPermitidas)
+{
+    m_areas.clear();
+    switch (m_modo) {
+    case EnModo::NaoConectado:
+        m_areas << Geral;
+        break;
+    case EnModo::SomenteEstabelecimento:
+        m_areas << EstabelecimentoEnsino;
+        break;
+    case EnModo::Normal:
+        for (int codigo = 0; codigo < kQuantidade; ++codigo) {
+            const Valores area = CodigoToModuloConfiguracoes(codigo);
+            if (AreaDisponivel(area) && areasPermitidas.contains(ToStr(area)))
+                m_areas << area;
+        }
+        break;
+    }
+    const QSignalBlocker bloqueio(m_lstOpcoes);
+    m_lstOpcoes->clear();
+    for (Valores area : m_areas) {
+        auto* item = new QListWidgetItem(IconeArea(style(), area), ToStr(area), m_lstOpcoes);
+        item->setData(Qt::UserRole, int(area));
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+}
+
+void TUIConfiguracoes::CarregarCampos()
+{
+    CarregarGeral();
+    m_chkFecharJanelas->setChecked(m_config.FecharJanelas());
+    CarregarModulos();
+    CarregarDocumentos();
+    m_edtPrazoDevolucaoLivro->setText(QString::number(m_config.PrazoDevolucaoLivro()));
+    Marcar(m_rdbConsumido, m_config.SaidaConsumido());
+    Marcar(m_rdbSaldoAtual, m_config.SaidaSaldoAtual() && !m_config.SaidaConsumido());
+    CarregarCenso();
+    CarregarEndereco(m_estabelecimento, m_config.RazaoSocialEmitente(), m_config.CNPJEmitente(),
+                     m_config.EnderecoEmitente(), m_config.BairroEmitente(), m_config.CodigoUFEmitente(),
+                     m_config.CodigoMunicipioEmitente(), m_config.CEPEmitente(), m_config.TelefoneEmitente(),
+                     m_config.EmailEmitente());
+    // The establishment's UF and city are chosen once, while missing.
+    m_estabelecimento.UF->setEnabled(m_estabelecimento.CodigoUF == 0);
+    m_estabelecimento.LblUF->setEnabled(m_estabelecimento.CodigoUF == 0);
+    m_estabelecimento.Cidade->setEnabled(m_estabelecimento.CodigoMunicipio == 0);
+    m_estabelecimento.LblCidade->setEnabled(m_estabelecimento.CodigoMunicipio == 0);
+    CarregarEndereco(m_entidade, m_config.NomeSecretaria(), QString(), m_config.EnderecoSecretaria(),
+                     m_config.BairroSecretaria(), m_config.CodigoUFSecretaria(), m_config.CodigoMunicipioSecretaria(),
+                     m_config.CEPSecretaria(), m_config.TelefoneSecretaria(), QString());
+}
+
+void TUIConfiguracoes::CarregarGeral()
+{
+    m_edtCaminhoBanco->setText(m_config.CaminhoBanco());
+    m_chkValidarCPF_CNPJ->setChecked(m_config.ValidarCPF_CNPJ());
+    m_chkVerificarDocsRepetidos->setChecked(m_config.VerificarDocsRepetidos());
+    m_chkPreencherCidades_UFs->setChecked(m_config.PreencherCidades_UFs());
+}
+
+void TUIConfiguracoes::CarregarModulos()
+{
+    for (TOrdemModulo& m : m_modulos) {
+        // A text the combo does not list would be saved as nothing: the
+        // module's default is shown instead.
+        Selecionar(m.Campo, m_config.CampoModulo(m.Sufixo), CampoPadrao(m.Sufixo));
+        Selecionar(m.Ordem, m_config.OrdemModulo(m.Sufixo), OrdemPadrao(m.Sufixo));
+        Selecionar(m.Visao, m_config.VisaoModulo(m.Sufixo), m.Visoes.value(0));
+    }
+}
+
+void TUIConfiguracoes::CarregarDocumentos()
+{
+    m_chkImprimirBoletim->setChecked(m_config.ImprimirBoletim());
+    m_chkImprimirTransferencia->setChecked(m_config.ImprimirTransferencia());
+    m_chkImprimirHistorico->setChecked(m_config.ImprimirHistorico());
+    m_chkImprimirAta->setChecked(m_config.ImprimirAta());
+    const int formato = m_config.BoletinsImpressos();
+    m_cbxBoletinsImpressos->setCurrentIndex(formato >= 0 && formato < m_cbxBoletinsImpressos->count() ? formato : -1);
+    Marcar(m_rdbPorLinhas, m_config.OrdemPreenchimento() == 1);
+    Marcar(m_rdbPorColunas, m_config.OrdemPreenchimento() == 2);
+
+    const QSignalBlocker bloqueio(m_rdbDataInformada);
+    Marcar(m_rdbDataUltimoDiaAno, m_config.ValidadeCarteiraTermino());
+    Marcar(m_rdbDataInformada, m_config.ValidadeCarteiraInformada() && !m_config.ValidadeCarteiraTermino());
+    m_mskDataValidadeCarteira->setEnabled(m_rdbDataInformada->isChecked());
+    MostrarData(m_mskDataValidadeCarteira,
+                m_rdbDataInformada->isChecked() ? m_config.DataValidadeCarteira() : QDate());
+}
+
+void TUIConfiguracoes::CarregarCenso()
+{
+    MostrarAno(m_edtAnoBaseCensoInicial, m_config.AnoBaseCensoInicial());
+    MostrarData(m_mskDataReferenciaCensoInicial, m_config.DataReferenciaCensoInicial());
+    MostrarAno(m_edtAnoBaseCensoFinal, m_config.AnoBaseCensoFinal());
+    MostrarData(m_mskDataReferenciaCensoFinal, m_config.DataReferenciaCensoFinal());
+}
+
+void TUIConfiguracoes::CarregarEndereco(TEndereco& e, const QString& nome, const QString& cnpj,
+                                        const QString& logradouro, const QString& bairro, int codigoUF,
+                                        int codigoMunicipio, const QString& cep, const QString& telefone,
+                                        const QString& email)
+{
+    e.Nome->setText(nome);
+    if (e.CNPJ)
+        e.CNPJ->setText(cnpj);
+    e.Endereco->setText(logradouro);
+    e.Bairro->setText(bairro);
+    if (e.Email)
+        e.Email->setText(email);
+
+    // Showing the stored choice is not a change: no code or CEP is recomputed.
+    const QSignalBlocker bloqueioUF(e.UF);
+    const QSignalBlocker bloqueioCidade(e.Cidade);
+    e.UF->clear();
+    e.UF->addItems(m_config.ListarUFs());
+    e.CodigoUF = 0;
+    e.CodigoMunicipio = 0;
+    const int uf = e.UF->findText(m_config.SiglaUF(codigoUF));
+    e.UF->setCurrentIndex(codigoUF > 0 ? uf : -1);
+    e.Cidade->clear();
+    if (e.UF->currentIndex() >= 0) {
+        e.CodigoUF = codigoUF;
+        e.Cidade->addItems(m_config.ListarMunicipios(e.UF->currentText()));
+        const int cidade = e.Cidade->findText(m_config.NomeMunicipio(codigoMunicipio));
+        e.Cidade->setCurrentIndex(codigoMunicipio > 0 ? cidade : -1);
+        if (e.Cidade->currentIndex() >= 0)
+            e.CodigoMunicipio = codigoMunicipio;
+    }
+    e.CEP->setText(cep);
+    e.Telefone->setText(telefone);
+    CarregarLogo(e, false);
+}
+
+// Showing and navigating ----------------------------------------------------
+
+void TUIConfiguracoes::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (m_exibida)
+        return;
+    m_exibida = true;
+    FormShow();
+}
+
+void TUIConfiguracoes::FormShow()
+{
+    if (m_modo == EnModo::Normal && m_areas.isEmpty()) {
+        TMensagem::Aviso(QStringLiteral("Este usuário não possui permissão para acessar as configurações do sistema."));
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
+    FocarPrimeiroCampo();
+}
+
+bool TUIConfiguracoes::Oferecida(Valores area) const
+{
+    return m_areas.contains(area);
+}
+
+Valores TUIConfiguracoes::AreaAtiva() const
+{
+    return CodigoToModuloConfiguracoes(m_paginas->currentIndex());
+}
+
+void TUIConfiguracoes::OpcaoSelecionada(int linha)
+{
+    if (linha < 0 || linha >= m_areas.size())
+        return;
+    const Valores area = m_areas.at(linha);
+    m_paginas->setCurrentIndex(area);
+    if (area == Documentos)
+        m_pgcDocumentos->setCurrentIndex(0);
+}
+
+void TUIConfiguracoes::AtivarArea(Valores area)
+{
+    m_paginas->setCurrentIndex(area);
+    SincronizarListaOpcoes();
+}
+
+void TUIConfiguracoes::SincronizarListaOpcoes()
+{
+    const QSignalBlocker bloqueio(m_lstOpcoes);
+    m_lstOpcoes->setCurrentRow(int(m_areas.indexOf(AreaAtiva())));
+}
+
+QWidget* TUIConfiguracoes::PrimeiroCampo(Valores area) const
+{
+    switch (area) {
+    case Geral:
+        return m_edtCaminhoBanco;
+    case Exibir:
+        return m_chkFecharJanelas;
+    case Modulos:
+        return m_modulos.isEmpty() ? nullptr : m_modulos.first().Campo;
+    case Documentos:
+        return m_chkImprimirBoletim;
+    case Biblioteca:
+        return m_edtPrazoDevolucaoLivro;
+    case CensoEscolar:
+        return m_edtAnoBaseCensoInicial;
+    case EstabelecimentoEnsino:
+        return m_estabelecimento.Nome;
+    case EntidadeMantenedora:
+        return m_entidade.Nome;
+    default:
+        return nullptr;
+    }
+}
+
+void TUIConfiguracoes::FocarPrimeiroCampo()
+{
+    if (QWidget* campo = PrimeiroCampo(AreaAtiva()); campo && campo->isEnabled())
+        campo->setFocus(Qt::OtherFocusReason);
+}
+
+// OK --------------------------------------------------------------------
+
+void TUIConfiguracoes::BtnOkClick()
+{
+    TAmpulheta ampulheta;
+    if (m_modo == EnModo::NaoConectado) {
+        const QString anterior = m_config.CaminhoBanco();
+        m_config.SetCaminhoBanco(m_edtCaminhoBanco->text().trimmed());
+        try {
+            m_config.GravarArquivoIni();
+        } catch (const std::exception& erro) {
+            m_config.SetCaminhoBanco(anterior);
+            TMensagem::ErroInesperado(erro, QStringLiteral("salvar as configurações"));
+            return;
+        }
+        accept();
+        return;
+    }
+
+    if (const std::optional<TFalha> falha = ValidarCampos()) {
+        ExibirFalha(*falha);
+        return;
+    }
+    const bool caminhoAlterado =
+        Oferecida(Geral) && m_edtCaminhoBanco->text().trimmed() != m_config.CaminhoBanco();
+    GravarCampos();
+    if (!Salvar())
+        return;
+    if (caminhoAlterado) {
+        TMensagem::Informacao(QStringLiteral("O sistema será finalizado para que as configurações sejam atualizadas."));
+        Aplicacao::SolicitarTermino();
+    }
+    accept();
+}
+
+std::optional<TUIConfiguracoes::TFalha> TUIConfiguracoes::ValidarCampos() const
+{
+    if (Oferecida(EstabelecimentoEnsino)) {
+        const TEndereco& e = m_estabelecimento;
+        const QString nome = e.Nome->text().trimmed();
+        if (nome.isEmpty())
+            return TFalha{Obrigatorio(QStringLiteral("Nome")), EstabelecimentoEnsino, e.Nome};
+        if (nome.size() < 2)
+            return TFalha{QStringLiteral("O campo Nome precisa ter no mínimo dois caracteres."), EstabelecimentoEnsino,
+                          e.Nome};
+        if (e.CodigoUF < 1)
+            return TFalha{Obrigatorio(QStringLiteral("UF")), EstabelecimentoEnsino, e.UF};
+        if (e.CodigoMunicipio < 1)
+            return TFalha{Obrigatorio(QStringLiteral("Cidade")), EstabelecimentoEnsino, e.Cidade};
+        const QString cep = MorUtils::SomenteNumeros(e.CEP->text());
+        if (!cep.isEmpty() && cep.size() < 8)
+            return TFalha{QStringLiteral("O CEP informado é inválido."), EstabelecimentoEnsino, e.CEP};
+        const QString cnpj = MorUtils::SomenteNumeros(e.CNPJ->text());
+        if (!cnpj.isEmpty() && !MorUtils::ValidarCNPJ(cnpj))
+            return TFalha{QStringLiteral("O CNPJ informado é inválido."), EstabelecimentoEnsino, e.CNPJ};
+    }
+    if (Oferecida(Documentos) && m_rdbDataInformada->isChecked() && TextoMascara(m_mskDataValidadeCarteira).isEmpty())
+        return TFalha{QStringLiteral("O preenchimento da data é obrigatório quando a opção 'Data informada' estiver marcada."),
+                      Documentos, m_mskDataValidadeCarteira, kSubPaginaCarteira};
+    if (Oferecida(CensoEscolar)) {
+        if (m_edtAnoBaseCensoInicial->text().toInt() == 0)
+            return TFalha{MensagemCampoObrigatorio(QStringLiteral("Ano letivo base - Censo inicial")), CensoEscolar,
+                          m_edtAnoBaseCensoInicial};
+        if (TextoMascara(m_mskDataReferenciaCensoInicial).isEmpty())
+            return TFalha{MensagemCampoObrigatorio(QStringLiteral("Data de referência - Censo inicial")), CensoEscolar,
+                          m_mskDataReferenciaCensoInicial};
+        if (m_edtAnoBaseCensoFinal->text().toInt() == 0)
+            return TFalha{MensagemCampoObrigatorio(QStringLiteral("Ano letivo base - Censo final")), CensoEscolar,
+                          m_edtAnoBaseCensoFinal};
+        if (TextoMascara(m_mskDataReferenciaCensoFinal).isEmpty())
+            return TFalha{MensagemCampoObrigatorio(QStringLiteral("Data de referência - Censo final")), CensoEscolar,
+                          m_mskDataReferenciaCensoFinal};
+    }
+    return std::nullopt;
+}
+
+void TUIConfiguracoes::ExibirFalha(const TFalha& falha)
+{
+    TMensagem::Aviso(falha.Mensagem);
+    AtivarArea(falha.Area);
+    if (falha.SubPagina >= 0)
+        m_pgcDocumentos->setCurrentIndex(falha.SubPagina);
+    if (falha.Campo && falha.Campo->isEnabled())
+        falha.Campo->setFocus(Qt::OtherFocusReason);
+}
+
+void TUIConfiguracoes::GravarCampos()
+{
+    TLGConfiguracoes& c = m_config;
+    if (Oferecida(Geral)) {
+        c.SetCaminhoBanco(m_edtCaminhoBanco->text().trimmed());
+        c.SetValidarCPF_CNPJ(m_chkValidarCPF_CNPJ->isChecked());
+        c.SetVerificarDocsRepetidos(m_chkVerificarDocsRepetidos->isChecked());
+        c.SetPreencherCidades_UFs(m_chkPreencherCidades_UFs->isChecked());
+    }
+    if (Oferecida(Exibir)) {
+        c.SetFecharJanelas(m_chkFecharJanelas->isChecked());
+        // The window offers no control for fonts and colours: they return to
+        // their defaults.
+        c.SetCorCampoSelecionado(Cores::CorFocoPadrao);
+        c.SetNome(QStringLiteral("Calibri"));
+        c.SetTamanho(10);
+        c.SetCor(0x0059544A);
+        c.SetNegrito(false);
+        c.SetItalico(false);
+        c.SetSublinhado(false);
+    }
+    if (Oferecida(Modulos)) {
+        for (const TOrdemModulo& m : m_modulos) {
+            const QString s = m.Sufixo;
+            const QString campo = m.Campo->currentText().trimmed();
+            const QString ordem = m.Ordem->currentText().trimmed();
+            const QString visao = m.Visao->currentText().trimmed();
+#define VELKOR_GRAVAR_MODULO(M)          \
+    if (s == QLatin1String(#M)) {        \
+        c.SetCampo##M(campo);            \
+        c.SetOrdem##M(ordem);            \
+        c.SetVisao##M(visao);            \
+    }
+            VELKOR_GRAVAR_MODULO(Alunos)
+            VELKOR_GRAVAR_MODULO(Servidores)
+            VELKOR_GRAVAR_MODULO(Escolas)
+            VELKOR_GRAVAR_MODULO(Cursos)
+            VELKOR_GRAVAR_MODULO(Turmas)
+            VELKOR_GRAVAR_MODULO(Atas)
+            VELKOR_GRAVAR_MODULO(Livros)
+            VELKOR_GRAVAR_MODULO(Produtos)
+            VELKOR_GRAVAR_MODULO(Estoque)
+            VELKOR_GRAVAR_MODULO(Refeicoes)
+            VELKOR_GRAVAR_MODULO(Transferencias)
+            VELKOR_GRAVAR_MODULO(Historicos)
+            VELKOR_GRAVAR_MODULO(Calendarios)
+#undef VELKOR_GRAVAR_MODULO
+        }
+    }
+    if (Oferecida(Documentos)) {
+        c.SetImprimirBoletim(m_chkImprimirBoletim->isChecked());
+        c.SetImprimirTransferencia(m_chkImprimirTransferencia->isChecked());
+        c.SetImprimirHistorico(m_chkImprimirHistorico->isChecked());
+        c.SetImprimirAta(m_chkImprimirAta->isChecked());
+        c.SetBoletinsImpressos(
+            EnFormatosImpressaoBoletim::StrToFormatoImpressaoBoletim(m_cbxBoletinsImpressos->currentText()));
+        if (m_rdbPorLinhas->isChecked())
+            c.SetOrdemPreenchimento(1);
+        else if (m_rdbPorColunas->isChecked())
+            c.SetOrdemPreenchimento(2);
+        c.SetValidadeCarteiraTermino(m_rdbDataUltimoDiaAno->isChecked());
+        c.SetValidadeCarteiraInformada(m_rdbDataInformada->isChecked());
+        c.SetDataValidadeCarteira(m_mskDataValidadeCarteira->isEnabled() ? Data(m_mskDataValidadeCarteira) : QDate());
+    }
+    if (Oferecida(Biblioteca))
+        c.SetPrazoDevolucaoLivro(m_edtPrazoDevolucaoLivro->text().toInt());
+    if (Oferecida(Merenda)) {
+        c.SetSaidaConsumido(m_rdbConsumido->isChecked());
+        c.SetSaidaSaldoAtual(m_rdbSaldoAtual->isChecked());
+    }
+    if (Oferecida(CensoEscolar)) {
+        c.SetAnoBaseCensoInicial(m_edtAnoBaseCensoInicial->text().toInt());
+        c.SetDataReferenciaCensoInicial(Data(m_mskDataReferenciaCensoInicial));
+        c.SetAnoBaseCensoFinal(m_edtAnoBaseCensoFinal->text().toInt());
+        c.SetDataReferenciaCensoFinal(Data(m_mskDataReferenciaCensoFinal));
+    }
+    GravarEnderecos();
+}
+
+void TUIConfiguracoes::GravarEnderecos()
+{
+    TLGConfiguracoes& c = m_config;
+    if (Oferecida(EstabelecimentoEnsino)) {
+        const TEndereco& e = m_estabelecimento;
+        c.SetRazaoSocialEmitente(e.Nome->text().trimmed());
+        c.SetCNPJEmitente(TextoMascara(e.CNPJ));
+        c.SetEnderecoEmitente(e.Endereco->text().trimmed());
+        c.SetBairroEmitente(e.Bairro->text().trimmed());
+        c.SetCodigoUFEmitente(e.CodigoUF);
+        c.SetCodigoMunicipioEmitente(e.CodigoMunicipio);
+        c.SetCEPEmitente(TextoMascara(e.CEP));
+        c.SetTelefoneEmitente(TextoMascara(e.Telefone));
+        c.SetEmailEmitente(e.Email->text());
+    }
+    if (Oferecida(EntidadeMantenedora)) {
+        const TEndereco& e = m_entidade;
+        c.SetNomeSecretaria(e.Nome->text().trimmed());
+        c.SetEnderecoSecretaria(e.Endereco->text().trimmed());
+        c.SetBairroSecretaria(e.Bairro->text().trimmed());
+        c.SetCodigoUFSecretaria(e.CodigoUF);
+        c.SetCodigoMunicipioSecretaria(e.CodigoMunicipio);
+        c.SetCEPSecretaria(TextoMascara(e.CEP));
+        c.SetTelefoneSecretaria(TextoMascara(e.Telefone));
+    }
+}
+
+bool TUIConfiguracoes::Salvar()
+{
+    // The database first: when it refuses, nothing has been written anywhere.
+    if (!m_config.PersistirConfiguracoesBanco()) {
+        DesfazerGravacao();
+        TMensagem::Erro(QStringLiteral(
+            "Ocorreu um erro ao tentar salvar as configurações. A operação não pôde ser realizada."));
+        return false;
+    }
+    try {
+        m_config.GravarArquivoIni();
+    } catch (const std::exception& erro) {
+        DesfazerGravacao();
+        TMensagem::ErroInesperado(erro, QStringLiteral("salvar as configurações"));
+        return false;
+    }
+    return true;
+}
+
+void TUIConfiguracoes::DesfazerGravacao()
+{
+    // The settings object goes back to what is stored, so the rest of the
+    // program never reads values that were not saved; the logos chosen here
+    // stay, as they do on Cancel. The window keeps its fields and its
+    // transaction, so OK can be tried again.
+    const QString logoEstabelecimento = m_config.CaminhoLogoEstabelecimento();
+    const QString logoEntidade = m_config.CaminhoLogoEntidade();
+    m_config.CancelarTransacao();
+    m_config.LerArquivoIni();
+    m_config.CarregarConfiguracoesBanco();
+    m_config.SetCaminhoLogoEstabelecimento(logoEstabelecimento);
+    m_config.SetCaminhoLogoEntidade(logoEntidade);
+    m_config.IniciarTransacao();
+}
+
+// Cancel and "Restaurar padrão" --------------------------------------------
+
+void TUIConfiguracoes::BtnCancelarClick()
+{
+    reject();
+}
+
+void TUIConfiguracoes::BtnRestaurarPadroesClick()
+{
+    if (!TMensagem::Confirmacao(QStringLiteral(
+            "Ao restaurar a configuração padrão, todos os ajustes realizados nas opções de configuração serão "
+            "perdidos, exceto os dados do local do banco de dados, estabelecimento de ensino e entidade mantenedora. "
+            "Tem certeza que deseja continuar?")))
+        return;
+    for (QCheckBox* c : {m_chkValidarCPF_CNPJ, m_chkVerificarDocsRepetidos, m_chkPreencherCidades_UFs,
+                         m_chkFecharJanelas, m_chkImprimirBoletim, m_chkImprimirTransferencia,
+                         m_chkImprimirHistorico, m_chkImprimirAta})
+        c->setChecked(true);
+    for (TOrdemModulo& m : m_modulos) {
+        QString campo = QStringLiteral("Código");
+        QString ordem = QStringLiteral("Crescente");
+        if (m.Sufixo == QLatin1String("Historicos")) {
+            campo = QStringLiteral("Código histórico");
+        } else if (m.Sufixo == QLatin1String("Transferencias") || m.Sufixo == QLatin1String("Calendarios")) {
+            campo = QStringLiteral("Ano letivo");
+            ordem = QStringLiteral("Decrescente");
+        }
+        m.Campo->setCurrentIndex(m.Campo->findText(campo));
+        m.Ordem->setCurrentIndex(m.Ordem->findText(ordem));
+        m.Visao->setCurrentIndex(0);
+    }
+    m_cbxBoletinsImpressos->setCurrentIndex(-1);
+    Marcar(m_rdbPorColunas, true);
+    Marcar(m_rdbPorLinhas, false);
+    m_rdbDataUltimoDiaAno->setChecked(true);
+    m_mskDataValidadeCarteira->clear();
+    m_mskDataValidadeCarteira->setEnabled(false);
+    m_edtPrazoDevolucaoLivro->setText(QStringLiteral("7"));
+    m_rdbConsumido->setChecked(true);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The settings window on a real database: a program folder of its own, a
+// logged user whose profile permits the chosen settings areas, and the window
+// opened through the settings logic with the test's hands on it.
+#include "BancoTeste.h"
+#include "ClsComandoSQL.h"
+#include "ClsDialogos.h"
+#include "PastaTeste.h"
+#include "UntLGConfiguracoes.h"
+#include "UntUIConfiguracoes.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class JanelaTeste : public TesteComBanco {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Every area name.
+    static QStringList TodasAreas();
+    // A profile permitting these areas (key "Configurações"), an account with
+    // it, and the login through the login window.
+    void Logar(const QStringList& areas);
+    // Establishment EMEF MODELO in Vitória (ES) and both census years and
+    // dates, committed and read back into the settings object.
+    void GravarEstabelecimentoCompleto();
+
+    // Opens the settings through the settings logic; the window is shown and
+    // handed to `acao`, whose answer closes it. Gives that answer.
+    int Abrir(const std::function<int(TUIConfiguracoes*)>& acao);
+    // Clicks OK and answers the window's result.
+    static int Ok(TUIConfiguracoes* janela);
+
+    // Commits a statement with its parameters.
+    static void Executar(const QString& sql, const QList<QPair<QString, QVariant>>& parametros = {});
+    // The first column of the first row (in the running transaction).
+    static QVariant Consultar(const QString& sql);
+    // The texts of the message boxes since the last clear.
+    static QStringList Mensagens();
+
+    TLGConfiguracoes* m_config = nullptr;
+    std::unique_ptr<TPastaTeste> m_pasta;
+};
+
+// The named child of the window, failing the test when it is missing.
+template <class T>
+T* Controle(QWidget* janela, const char* nome)
+{
+    T* controle = janela->findChild<T*>(QLatin1String(nome));
+    EXPECT_NE(controle, nullptr) << nome;
+    return controle;
+}
+
+// Selects the combo's entry with this text (-1 when the text is empty).
+void Escolher(QWidget* janela, const char* combo, const QString& texto);
+// Leaves the field as the Tab key would.
+void Sair(QWidget* janela, const char* campo);
