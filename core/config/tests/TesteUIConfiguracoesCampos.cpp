@@ -1,5 +1,6 @@
 // The settings window's pages: loading, saving, "Restaurar padrão", the
 // checks made while editing, and the file choosers.
+#include "ClsAbrirDocumento.h"
 #include "ClsAplicacao.h"
 #include "ClsArquivoIni.h"
 #include "JanelaTeste.h"
@@ -354,4 +355,34 @@ TEST_F(Campos, LocalizarBancoPoeOArquivoNoCampo)
         Controle<QAbstractButton>(janela, "BtnCancelar")->click();
         return janela->result();
     });
+}
+
+TEST_F(Campos, SobreENotasDeVersao)
+{
+    m_config->SetConectado(false);
+    // Without an address of the installation there are no release notes.
+    Abrir([](TUIConfiguracoes* janela) {
+        EXPECT_FALSE(Controle<QWidget>(janela, "BtnNotasVersao")->isEnabled());
+        Controle<QAbstractButton>(janela, "BtnSobre")->click();
+        EXPECT_EQ(Dialogos::Exibidos().last().Tipo, QStringLiteral("TUISobre"));
+        Controle<QAbstractButton>(janela, "BtnCancelar")->click();
+        return janela->result();
+    });
+
+    QList<QUrl> abertos;
+    AbridorDocumentos::Definir([&](const QUrl& url) {
+        abertos << url;
+        return true;
+    });
+    for (const char* endereco : {"https://exemplo.org/notas", "javascript:alert(1)"}) {
+        m_config->SetEnderecoNotasVersao(QString::fromLatin1(endereco));
+        Abrir([](TUIConfiguracoes* janela) {
+            Controle<QAbstractButton>(janela, "BtnNotasVersao")->click();
+            Controle<QAbstractButton>(janela, "BtnCancelar")->click();
+            return janela->result();
+        });
+    }
+    AbridorDocumentos::Restaurar();
+    EXPECT_EQ(abertos, QList<QUrl>({QUrl(QStringLiteral("https://exemplo.org/notas"))}));
+    EXPECT_EQ(Mensagens().size(), 1) << "the refused address is reported";
 }
