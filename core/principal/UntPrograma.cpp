@@ -1,0 +1,64 @@
+#include "UntPrograma.h"
+
+#include "ClsAplicacao.h"
+#include "ClsDialogos.h"
+#include "ClsGerenciadorFoco.h"
+#include "ClsRegistroModulos.h"
+#include "UntExcecoes.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGGerenciamentoContas.h"
+#include "UntLGPrincipal.h"
+#include "UntUIPrincipal.h"
+#include "UntUISplashScreen.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <libxml/parser.h>
+
+void RegistrarModulos()
+{
+    RegistroModulos::Registrar(
+        11, std::make_unique<THospedeSimples>([] {
+            TLGPrincipal* principal = TLGPrincipal::Instancia();
+            TLGGerenciamentoContas::ExibirContas(principal ? principal->JanelaPrincipal() : nullptr);
+        }));
+    RegistroModulos::Registrar(43, std::make_unique<THospedeSimples>([] {
+                                   if (TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia())
+                                       configuracoes->ExibirConfiguracoes();
+                               }));
+}
+
+int ExecutarVelkor(QApplication& app)
+{
+    {
+        TUISplashScreen splash;
+        Dialogos::Executar(&splash);
+    }
+    QApplication::setApplicationName(QStringLiteral("Velkor"));
+    // Once, on this thread, before any worker touches XML.
+    xmlInitParser();
+
+    try {
+        TLGConfiguracoes::Criar();
+    } catch (const std::exception& e) {
+        // Before the main window exists, the message is shown without owner
+        // and the program halts at once.
+        const auto* nossa = dynamic_cast<const Excecao*>(&e);
+        Dialogos::Mensagem(QMessageBox::Critical, nossa ? nossa->Mensagem() : QString::fromUtf8(e.what()),
+                           QMessageBox::Ok, QMessageBox::Ok);
+        return 1;
+    }
+
+    RegistrarModulos();
+    TLGPrincipal::Create();
+    TGerenciadorFoco foco(TLGConfiguracoes::Instancia() ? TLGConfiguracoes::Instancia()->CorCampoSelecionado()
+                                                        : Cores::CorFocoPadrao);
+    const int resultado = app.exec();
+
+    // Whatever ended the loop, nothing stays open.
+    TLGPrincipal::Liberar();
+    TLGConfiguracoes::Liberar();
+    RegistroModulos::Limpar();
+    return resultado;
+}

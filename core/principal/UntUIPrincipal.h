@@ -1,0 +1,55 @@
+#pragma once
+// The frame of the program: a multiple-document area, the side menu of eight
+// headers whose buttons run the module actions, and the logged user in the
+// status bar. Its first showing logs in.
+#include <QMainWindow>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMdiArea;
+class QToolBox;
+
+struct TAcaoPrincipal {
+    const char* Cabecalho;   // object name of the header
+    const char* Nome;        // object name of the action
+    const char* Legenda;     // caption
+    int Codigo;              // module code; 0 for the password change
+    bool Ampulheta;          // opened under the hourglass cursor
+};
+
+class TUIPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TUIPrincipal(QWidget* pai = nullptr);
+    ~TUIPrincipal() override;
+
+    static const QList<TAcaoPrincipal>& Acoes();
+
+    QMdiArea* Area() const { return m_area; }
+    QToolBox* MenuLateral() const { return m_menu; }
+    QAction* Acao(const QString& nome) const;
+    // Shows "Usuário logado: " and the logged user's name.
+    void AtualizarStatus(const QString& nomeUsuario);
+    void OrdenarCabecalhos();
+    void MarcarAcoesPorCabecalho();
+
+    // The login of the first showing ran (tests look at it).
+    bool LoginRealizado() const { return m_loginRealizado; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void FormShow();
+    void ActPrincipalExecute(QAction* acao);
+    void ExecutarAcao(const TAcaoPrincipal& acao);
+    void ActRedefinirSenhaExecute();
+
+    QMdiArea* m_area;
+    QToolBox* m_menu;
+    QLabel* m_lblUsuario;
+    bool m_mostrada = false;
+    bool m_loginRealizado = false;
+};

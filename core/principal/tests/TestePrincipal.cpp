@@ -1,0 +1,316 @@
+#include "ClsAplicacao.h"
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
+#include "ClsDialogos.h"
+#include "ClsRegistroModulos.h"
+#include "ClsSenha.h"
+#include "SuporteAcesso.h"
+#include "UntDatabaseAccess.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGControleAcesso.h"
+#include "UntLGPrincipal.h"
+#include "UntPrograma.h"
+#include "UntUIPrincipal.h"
+#include "VelkorVersao.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolBox>
+
+namespace {
+// A program folder of the test's own: the installed files the settings need,
+// and room for Configuracao.ini, temp/ and Dados/.
+class PastaPrograma {
+public:
+    PastaPrograma()
+    {
+        m_original = Aplicacao::PastaPrograma();
+        for (const char* arquivo : {"Custom.config", "Ações.xml"})
+            QFile::copy(m_original + QString::fromUtf8(arquivo), m_pasta.path() + "/" + QString::fromUtf8(arquivo));
+        QDir().mkpath(m_pasta.path() + "/schemas");
+        QFile::copy(m_original + "schemas/SchemaCustomConfig11.xsd",
+                    m_pasta.path() + "/schemas/SchemaCustomConfig11.xsd");
+        QDir().mkpath(m_pasta.path() + "/schema");
+        for (const QString& s : QDir(m_original + "schema").entryList({"*.sql"}))
+            QFile::copy(m_original + "schema/" + s, m_pasta.path() + "/schema/" + s);
+        Aplicacao::SetPastaPrograma(m_pasta.path());
+    }
+    ~PastaPrograma() { Aplicacao::SetPastaPrograma(m_original); }
+    QString Caminho(const QString& relativo) const { return m_pasta.path() + "/" + relativo; }
+
+private:
+    QTemporaryDir m_pasta;
+    QString m_original;
+};
+
+void Executar(const QString& banco, const QString& sql)
+{
+    TBancoDados b;
+    b.Conectar(banco, "SYSDBA", "", "WIN1252");
+    b.ExecutarImediato(sql);
+    b.ConfirmarRetendo();
+}
+
+void PreencherEstabelecimento(const QString& banco)
+{
+    Executar(banco, "UPDATE TABCONFIGURACOES SET RAZAOSOCIALEMITENTE = 'ESCOLA MUNICIPAL JOÃO', "
+                    "CODIGOUFEMITENTE = 35, CODIGOMUNICIPIOEMITENTE = 3550308");
+}
+
+QStringList Textos()
+{
+    QStringList textos;
+    for (const auto& e : Dialogos::Exibidos())
+        textos.append(e.Tipo == "mensagem" ? e.Texto : "[" + e.Tipo + "]");
+    return textos;
+}
+
+TUIPrincipal* JanelaPrincipal()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<TUIPrincipal*>(w))
+            return p;
+    return nullptr;
+}
+
+class Inicio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pasta = std::make_unique<PastaPrograma>();
+        Dialogos::LimparExibidos();
+        Dialogos::LimparRespostas();
+        Aplicacao::RedefinirTermino();
+        // Few digest rounds: the stored form keeps its own count.
+        Senha::SetIteracoes(1000);
+        RegistrarModulos();
+        TLGConfiguracoes::Criar();
+    }
+    void TearDown() override
+    {
+        TLGPrincipal::Liberar();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            delete qobject_cast<TUIPrincipal*>(w);
+        TLGControleAcesso::Destruir();
+        TLGConfiguracoes::Liberar();
+        TDatabaseAccess::Destruir();
+        RegistroModulos::Limpar();
+        Dialogos::LimparRespostas();
+        Aplicacao::RedefinirTermino();
+        m_pasta.reset();
+    }
+    QString NovoBanco()
+    {
+        const QString banco = BancoTeste::NovoArquivo();
+        TLGConfiguracoes::Instancia()->SetCaminhoBanco(banco);
+        return banco;
+    }
+    // A complete establishment and an administrator "ANA" who logs in.
+    TLGPrincipal* IniciarComAdministrador(const QString& banco)
+    {
+        PreencherEstabelecimento(banco);
+        BancoTeste::Conectar(banco);
+        Acesso::CriarConta("ANA", "X", Acesso::CodigoPerfil("ADMINISTRADOR"));
+        Acesso::ResponderLogin("ANA", "X");
+        TLGPrincipal* principal = TLGPrincipal::Create();
+        if (!principal || !BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }))
+            return nullptr;
+        return principal;
+    }
+    std::unique_ptr<PastaPrograma> m_pasta;
+};
+}
+
+TEST_F(Inicio, BancoInexistenteMostraConfiguracoesEEncerra)
+{
+    TLGConfiguracoes::Instancia()->SetCaminhoBanco(m_pasta->Caminho("nao/existe/velkor.fdb"));
+    TLGPrincipal::Create();
+    const QStringList textos = Textos();
+    ASSERT_GE(textos.size(), 3) << textos.join(" | ").toStdString();
+    EXPECT_EQ(textos[0], "O banco de dados não está disponível ou o caminho está incorreto. Verifique as "
+                         "configurações do sistema.");
+    EXPECT_EQ(textos[1], "[TUIConfiguracoes]");
+    EXPECT_EQ(textos.last(), "O sistema será finalizado para que as configurações sejam atualizadas.");
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+    EXPECT_EQ(JanelaPrincipal(), nullptr);
+}
+
+TEST_F(Inicio, VersaoDoEsquema)
+{
+    const QString banco = NovoBanco();
+    BancoTeste::Conectar(banco);
+    EXPECT_TRUE(TLGPrincipal::VersaoBancoCompativel());
+    struct Caso {
+        QString sql;
+        bool compativel;
+    };
+    const QString versao = QStringLiteral(VELKOR_VERSAO);
+    const Caso casos[] = {
+        {"INSERT INTO TABATUALIZACOES (VERSAO) VALUES ('" + versao + " ')", true},
+        {"INSERT INTO TABATUALIZACOES (VERSAO) VALUES ('" + versao + ".0')", false},
+        {"INSERT INTO TABATUALIZACOES (VERSAO) VALUES ('" + versao + "')", true},
+        {"DELETE FROM TABATUALIZACOES", false},
+    };
+    for (const Caso& c : casos) {
+        TDatabaseAccess::Instancia()->Database()->ExecutarImediato(c.sql);
+        EXPECT_EQ(TLGPrincipal::VersaoBancoCompativel(), c.compativel) << c.sql.toStdString();
+    }
+}
+
+TEST_F(Inicio, VersaoIncompativelEIdBancoZeroEncerram)
+{
+    const QString banco = NovoBanco();
+    Executar(banco, "DELETE FROM TABATUALIZACOES");
+    TLGPrincipal::Create();
+    EXPECT_EQ(Textos(), QStringList({"A versão do sistema não é compatível com o esquema de banco de dados. Entre "
+                                     "em contato com o suporte técnico."}));
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+    TLGPrincipal::Liberar();
+    Aplicacao::RedefinirTermino();
+
+    Dialogos::LimparExibidos();
+    TLGConfiguracoes::Criar();
+    const QString outro = NovoBanco();
+    PreencherEstabelecimento(outro);
+    Executar(outro, "UPDATE TABCONFIGURACOES SET IDBANCO = 0");
+    TLGPrincipal::Create();
+    EXPECT_EQ(Textos(), QStringList({"Não foi possível localizar dados necessários para a execução do sistema no "
+                                     "banco de dados. Entre em contato com o suporte técnico."}));
+    EXPECT_EQ(JanelaPrincipal(), nullptr);
+}
+
+TEST_F(Inicio, LoginMostraAJanelaPrincipalComAsPermissoesDoPerfil)
+{
+    const QString banco = NovoBanco();
+    PreencherEstabelecimento(banco);
+    BancoTeste::Conectar(banco);
+    const int perfil = Acesso::CriarPerfil("SECRETARIA", {{"Ferramentas", "Configurações"}});
+    Acesso::CriarConta("MARIA", "SEGREDO", perfil, true, "MARIA DAS GRAÇAS");
+    Acesso::ResponderLogin("MARIA", "SEGREDO");
+
+    TLGPrincipal* principal = TLGPrincipal::Create();
+    ASSERT_NE(principal, nullptr);
+    TUIPrincipal* janela = principal->JanelaPrincipal();
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
+    EXPECT_EQ(janela->windowTitle(), "Velkor +");
+    EXPECT_EQ(janela->findChild<QLabel*>("LblUsuarioLogado")->text(), "Usuário logado: MARIA DAS GRAÇAS");
+    QToolBox* menu = janela->MenuLateral();
+    QStringList cabecalhos;
+    for (int i = 0; i < menu->count(); ++i)
+        cabecalhos << menu->itemText(i);
+    EXPECT_EQ(cabecalhos, QStringList({"Cadastros", "Documentos", "Gráficos", "Relatórios", "Biblioteca", "Merenda",
+                                       "Censo escolar", "Ferramentas"}));
+    EXPECT_EQ(menu->currentWidget()->objectName(), "HdrCadastros");
+    EXPECT_TRUE(janela->Acao("ActConfiguracoes")->isEnabled());
+    EXPECT_TRUE(janela->Acao("ActContasUsuarios")->isEnabled());
+    EXPECT_TRUE(janela->Acao("ActRedefinirSenha")->isEnabled());
+    EXPECT_FALSE(janela->Acao("ActAlunos")->isEnabled()) << "a module not built is never enabled";
+    EXPECT_FALSE(janela->Acao("ActLogAcoes")->isEnabled());
+    // Running an action shows its header.
+    menu->setCurrentIndex(0);
+    janela->Acao("ActRedefinirSenha")->trigger();  // the prompt is refused: nothing else happens
+    EXPECT_EQ(menu->currentWidget()->objectName(), "HdrFerramentas");
+}
+
+TEST_F(Inicio, LoginCanceladoEncerra)
+{
+    const QString banco = NovoBanco();
+    PreencherEstabelecimento(banco);
+    BancoTeste::Conectar(banco);
+    Acesso::CriarConta("MARIA", "SEGREDO", Acesso::CodigoPerfil("ADMINISTRADOR"));
+    TLGPrincipal* principal = TLGPrincipal::Create();
+    ASSERT_NE(principal, nullptr);
+    ASSERT_TRUE(BancoTeste::EsperarAte([] { return Aplicacao::TerminoSolicitado(); }));
+    EXPECT_TRUE(Textos().contains("Não foi possível realizar o login."));
+    EXPECT_FALSE(principal->JanelaPrincipal()->LoginRealizado());
+}
+
+namespace {
+struct Modulo : THospedeModulo {
+    explicit Modulo(QStringList& registro, int codigo, bool negar = false)
+        : m_registro(registro), m_codigo(codigo), m_negar(negar)
+    {
+    }
+    void Abrir() override
+    {
+        if (m_negar)
+            throw PermissaoNegadaException("Sem permissão.");
+        m_registro << QStringLiteral("abrir %1").arg(m_codigo);
+    }
+    void Fechar(quint8 aberto) override { m_registro << QStringLiteral("fechar %1 por %2").arg(m_codigo).arg(aberto); }
+    QStringList& m_registro;
+    int m_codigo;
+    bool m_negar;
+};
+}
+
+TEST_F(Inicio, DespachanteFechaOsOutrosEAbreOPedido)
+{
+    const QString banco = NovoBanco();
+    TLGPrincipal* principal = IniciarComAdministrador(banco);
+    ASSERT_NE(principal, nullptr);
+
+    QStringList registro;
+    RegistroModulos::Registrar(2, std::make_unique<Modulo>(registro, 2));
+    RegistroModulos::Registrar(3, std::make_unique<Modulo>(registro, 3));
+    RegistroModulos::Registrar(36, std::make_unique<Modulo>(registro, 36, true));
+
+    principal->AbrirModulo(3);
+    EXPECT_EQ(registro, QStringList({"fechar 2 por 3", "fechar 36 por 3", "abrir 3"}));
+    registro.clear();
+    principal->AbrirModulo(45);  // no module: closes what is open, opens nothing
+    EXPECT_EQ(registro, QStringList({"fechar 3 por 45", "fechar 2 por 45", "fechar 36 por 45"}));
+    registro.clear();
+    Dialogos::LimparExibidos();
+    principal->AbrirModulo(36);
+    EXPECT_EQ(Textos(), QStringList({"Sem permissão."}));
+
+    // Codes 11 and 43 open their windows.
+    Dialogos::LimparExibidos();
+    principal->AbrirModulo(11);
+    principal->AbrirModulo(43);
+    const QStringList janelas = Textos();
+    EXPECT_TRUE(janelas.contains("[TUIGerenciamentoContas]")) << janelas.join(" | ").toStdString();
+    EXPECT_TRUE(janelas.contains("[TUIConfiguracoes]")) << janelas.join(" | ").toStdString();
+    RegistroModulos::Limpar();  // the test's modules record into this test's list
+}
+
+TEST_F(Inicio, EncerramentoRegistraLogoffEApagaImagens)
+{
+    const QString banco = NovoBanco();
+    TLGPrincipal* principal = IniciarComAdministrador(banco);
+    ASSERT_NE(principal, nullptr);
+
+    QDir().mkpath(m_pasta->Caminho("temp"));
+    for (const char* nome : {"temp/grafico1.jpg", "temp/grafico2.jpg", "temp/ExportFile.htm"}) {
+        QFile f(m_pasta->Caminho(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    principal->JanelaPrincipal()->close();
+    EXPECT_EQ(TLGPrincipal::Instancia(), nullptr);
+    EXPECT_FALSE(QFile::exists(m_pasta->Caminho("temp/grafico1.jpg")));
+    EXPECT_FALSE(QFile::exists(m_pasta->Caminho("temp/grafico2.jpg")));
+    EXPECT_TRUE(QFile::exists(m_pasta->Caminho("temp/ExportFile.htm")));
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+
+    TBancoDados b;
+    b.Conectar(banco, "SYSDBA", "", "WIN1252");
+    TComandoSQL c(&b);
+    c.SetSQL("SELECT COUNT(*) AS N FROM TABACOES WHERE ACAO = 'LOGOFF EFETUADO PELO USUARIO ANA'");
+    c.Executar();
+    EXPECT_EQ(c.Campo("N").toInt(), 1);
+}
+
+TEST_F(Inicio, EncerramentoSemPastaTempNaoFalha)
+{
+    const QString banco = NovoBanco();
+    TLGPrincipal* principal = IniciarComAdministrador(banco);
+    ASSERT_NE(principal, nullptr);
+    ASSERT_FALSE(QDir(m_pasta->Caminho("temp")).exists());
+    TLGPrincipal::Liberar();
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+}
