@@ -314,3 +314,62 @@ TEST_F(Inicio, EncerramentoSemPastaTempNaoFalha)
     TLGPrincipal::Liberar();
     EXPECT_TRUE(Aplicacao::TerminoSolicitado());
 }
+
+#include "UntUICadastroContasUsuarios.h"
+#include "UntUICadastroSenha.h"
+#include "UntUIConfiguracoes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
+{
+    const QString banco = NovoBanco();
+    // Each answer is queued in the order its dialog or box opens.
+    Dialogos::EnfileirarResposta(QMessageBox::Ok);  // establishment missing
+    Dialogos::EnfileirarResposta(QMessageBox::Ok);  // no users yet
+    Acesso::Responder<TUICadastroContasUsuario>([](TUICadastroContasUsuario* janela) {
+        Acesso::Digitar(janela, "EdtNome", "secretária geral");
+        Acesso::Digitar(janela, "EdtLogin", "sec");
+        Acesso::Clicar(janela, "BtnDefinirSenha");
+        Acesso::Clicar(janela, "BtnSalvar");
+        return janela->result();
+    });
+    Acesso::Responder<TUICadastroSenha>([](TUICadastroSenha* dialogo) {
+        Acesso::Digitar(dialogo, "EdtSenha", "abc123");
+        Acesso::Digitar(dialogo, "EdtConfirmarSenha", "abc123");
+        Acesso::Clicar(dialogo, "BtnSalvar");
+        return dialogo->result();
+    });
+    Acesso::ResponderLogin("sec", "abc123");
+    Acesso::Responder<TUIConfiguracoes>([](TUIConfiguracoes* janela) {
+        EXPECT_EQ(janela->Modo(), TUIConfiguracoes::EnModo::SomenteEstabelecimento);
+        janela->findChild<QLineEdit*>("EdtNomeEstabelecimento")->setText("EMEF PRIMEIRA");
+        janela->findChild<QComboBox*>("CbxUFEstabelecimento")->setCurrentText("SP");
+        janela->findChild<QComboBox*>("CbxCidadeEstabelecimento")->setCurrentText("Campinas");
+        janela->findChild<QPushButton*>("BtnOk")->click();
+        return janela->result();
+    });
+    Dialogos::EnfileirarResposta(QMessageBox::Ok);  // the program will end
+
+    TLGPrincipal::Create();
+    EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+    EXPECT_EQ(JanelaPrincipal(), nullptr);
+    EXPECT_EQ(Textos().last(), "O sistema será finalizado para que as configurações sejam atualizadas.");
+
+    // The restart: the establishment is there, the login opens the main window.
+    TLGPrincipal::Liberar();
+    Aplicacao::RedefinirTermino();
+    Dialogos::LimparExibidos();
+    TLGConfiguracoes::Criar().SetCaminhoBanco(banco);
+    Acesso::ResponderLogin("sec", "abc123");
+    TLGPrincipal* principal = TLGPrincipal::Create();
+    ASSERT_NE(principal, nullptr);
+    ASSERT_NE(principal->JanelaPrincipal(), nullptr);
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }));
+    EXPECT_EQ(principal->JanelaPrincipal()->findChild<QLabel*>("LblUsuarioLogado")->text(),
+              QString::fromUtf8("Usuário logado: SECRETÁRIA GERAL"));
+    EXPECT_TRUE(principal->JanelaPrincipal()->Acao("ActConfiguracoes")->isEnabled());
+}
