@@ -373,3 +373,28 @@ TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
               QString::fromUtf8("Usuário logado: SECRETÁRIA GERAL"));
     EXPECT_TRUE(principal->JanelaPrincipal()->Acao("ActConfiguracoes")->isEnabled());
 }
+
+#include "UntUISplashScreen.h"
+
+TEST_F(Inicio, EstabelecimentoIncompletoComLoginCanceladoAvisaEEncerra)
+{
+    const QString banco = NovoBanco();
+    BancoTeste::Conectar(banco);
+    Acesso::CriarConta("ANA", "X", Acesso::CodigoPerfil("ADMINISTRADOR"));
+    TDatabaseAccess::Destruir();
+    TLGPrincipal::Create();  // the login window is refused: nobody logs in
+    const QStringList textos = Textos();
+    EXPECT_TRUE(textos.contains("Não foi possível realizar o login.")) << textos.join(" | ").toStdString();
+    EXPECT_EQ(textos.last(), "O sistema será finalizado para que as configurações sejam atualizadas.");
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+    EXPECT_EQ(JanelaPrincipal(), nullptr);
+}
+
+TEST(Splash, MostraAVersaoEFechaSozinha)
+{
+    TUISplashScreen splash;
+    splash.show();
+    EXPECT_EQ(splash.findChild<QLabel*>("LblVersao")->text(), QStringLiteral("Versão: " VELKOR_VERSAO));
+    EXPECT_EQ(splash.size(), QSize(648, 470));
+    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return !splash.isVisible(); }, 3000));
+}
