@@ -5,7 +5,10 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace {
+// Freed by Destruir, never at exit: the client library may be gone by then.
 TDatabaseAccess* g_instancia = nullptr;
 
 QString NomeSavepoint(qsizetype posicao)
@@ -16,11 +19,7 @@ QString NomeSavepoint(qsizetype posicao)
 
 TDatabaseAccess::TDatabaseAccess() = default;
 
-TDatabaseAccess::~TDatabaseAccess()
-{
-    if (g_instancia == this)
-        g_instancia = nullptr;
-}
+TDatabaseAccess::~TDatabaseAccess() = default;
 
 TDatabaseAccess* TDatabaseAccess::Create()
 {
@@ -36,8 +35,7 @@ TDatabaseAccess* TDatabaseAccess::Instancia()
 
 void TDatabaseAccess::Destruir()
 {
-    delete g_instancia;
-    g_instancia = nullptr;
+    std::unique_ptr<TDatabaseAccess> instancia(std::exchange(g_instancia, nullptr));
 }
 
 const QStringList& TDatabaseAccess::EventosRegistrados()

@@ -21,9 +21,13 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include <memory>
+#include <utility>
+
 #include "ClsTexto.h"
 
 namespace {
+// Freed by Liberar (the main window's closing), never at exit.
 TLGPrincipal* g_instancia = nullptr;
 
 struct Ampulheta {
@@ -56,9 +60,8 @@ TLGPrincipal* TLGPrincipal::Instancia()
 
 void TLGPrincipal::Liberar()
 {
-    TLGPrincipal* principal = g_instancia;
-    g_instancia = nullptr;
-    delete principal;
+    // The instance is gone from view while its shutdown runs.
+    std::unique_ptr<TLGPrincipal> principal(std::exchange(g_instancia, nullptr));
 }
 
 bool TLGPrincipal::Iniciar()
@@ -140,8 +143,6 @@ void TLGPrincipal::RegistrarLogoff()
 
 TLGPrincipal::~TLGPrincipal()
 {
-    if (g_instancia == this)
-        g_instancia = nullptr;
     // The modules go first: their logic objects use the connection.
     for (quint8 codigo : OrdemFechamento())
         if (THospedeModulo* hospede = RegistroModulos::Hospede(codigo))
