@@ -2,6 +2,7 @@
 
 #include "ClsAplicacao.h"
 #include "ClsDialogos.h"
+#include "ClsFiltroCampos.h"
 #include "ClsGerenciadorFoco.h"
 #include "ClsRegistroModulos.h"
 #include "UntExcecoes.h"
@@ -50,10 +51,12 @@ int ExecutarVelkor(QApplication& app)
         return 1;
     }
 
+    // Every field that takes the focus shows the configured colour.
+    const Cores::TCor corFoco = TLGConfiguracoes::Instancia()->CorCampoSelecionado();
+    FiltroCampos::SetCorCampoFocado(Cores::ParaQColor(corFoco));
     RegistrarModulos();
     TLGPrincipal::Create();
-    TGerenciadorFoco foco(TLGConfiguracoes::Instancia() ? TLGConfiguracoes::Instancia()->CorCampoSelecionado()
-                                                        : Cores::CorFocoPadrao);
+    TGerenciadorFoco foco(corFoco);
     const int resultado = app.exec();
 
     // Whatever ended the loop, nothing stays open.
