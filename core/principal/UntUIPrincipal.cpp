@@ -115,6 +115,8 @@ TUIPrincipal::TUIPrincipal(QWidget* pai) : QMainWindow(pai)
     for (const TAcaoPrincipal& a : Acoes()) {
         auto* acao = new QAction(QString::fromUtf8(a.Legenda), this);
         acao->setObjectName(QString::fromLatin1(a.Nome));
+        // Buttons show the caption whole ("Configurações..." keeps its dots).
+        acao->setIconText(acao->text());
         acao->setData(a.Codigo);
         // ActPrincipalExecute runs before the action's own handler.
         connect(acao, &QAction::triggered, this, [this, acao] { ActPrincipalExecute(acao); });

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolBox>
+#include <QToolButton>
 
 namespace {
 // A program folder of the test's own: the installed files the settings need,
@@ -206,6 +207,7 @@ TEST_F(Inicio, LoginMostraAJanelaPrincipalComAsPermissoesDoPerfil)
                                        "Censo escolar", "Ferramentas"}));
     EXPECT_EQ(menu->currentWidget()->objectName(), "HdrCadastros");
     EXPECT_TRUE(janela->Acao("ActConfiguracoes")->isEnabled());
+    EXPECT_EQ(janela->findChild<QToolButton*>("BtnConfiguracoes")->text(), QStringLiteral("Configurações..."));
     EXPECT_TRUE(janela->Acao("ActContasUsuarios")->isEnabled());
     EXPECT_TRUE(janela->Acao("ActRedefinirSenha")->isEnabled());
     EXPECT_FALSE(janela->Acao("ActAlunos")->isEnabled()) << "a module not built is never enabled";
