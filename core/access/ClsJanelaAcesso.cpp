@@ -1,10 +1,13 @@
 #include "ClsJanelaAcesso.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace JanelaAcesso {
 
@@ -47,6 +50,30 @@ QWidget* Cabecalho(QWidget* pai, const QString& titulo)
     layout->addWidget(icone);
     layout->addWidget(texto, 1);
     return faixa;
+}
+
+QVBoxLayout* Topo(QDialog* janela, const QString& titulo, const QString& acao)
+{
+    auto* layout = new QVBoxLayout(janela);
+    layout->addWidget(Cabecalho(janela, titulo));
+    auto* lblAcao = new QLabel(acao, janela);
+    lblAcao->setObjectName(QStringLiteral("LblAcao"));
+    layout->addWidget(lblAcao);
+    return layout;
+}
+
+BotoesCadastro BotoesSalvarCancelar(QDialog* janela, const QString& textoCancelar)
+{
+    auto* salvar = new QPushButton(QStringLiteral("&Salvar"), janela);
+    salvar->setObjectName(QStringLiteral("BtnSalvar"));
+    auto* cancelar = new QPushButton(textoCancelar, janela);
+    cancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    QObject::connect(cancelar, &QPushButton::clicked, janela, &QDialog::reject);
+    auto* linha = new QHBoxLayout;
+    linha->addStretch();
+    linha->addWidget(salvar);
+    linha->addWidget(cancelar);
+    return {linha, salvar, cancelar};
 }
 
 QLabel* RotuloObrigatorio(const QString& texto, QWidget* pai)

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +32,6 @@ TUICadastroContasUsuario::TUICadastroContasUsuario(EnAcao::Valores modo, TLGCont
     setWindowTitle(JanelaAcesso::Titulo());
     setModal(true);
 
-    auto* lblAcao = new QLabel(EnAcao::Texto(modo), this);
-    lblAcao->setObjectName(QStringLiteral("LblAcao"));
     auto* paginas = new QTabWidget(this);
     m_pagina = new QWidget(paginas);
     m_pagina->setObjectName(QStringLiteral("TabInformacoes"));
@@ -66,22 +63,14 @@ TUICadastroContasUsuario::TUICadastroContasUsuario(EnAcao::Valores modo, TLGCont
     campos->addRow(JanelaAcesso::RotuloObrigatorio(QStringLiteral("Perfil:"), m_pagina), m_cboPerfis);
     campos->addRow(m_btnDefinirSenha, m_chkContaAtiva);
 
-    m_btnSalvar = new QPushButton(QStringLiteral("&Salvar"), this);
-    m_btnSalvar->setObjectName(QStringLiteral("BtnSalvar"));
-    m_btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    m_btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(m_btnSalvar);
-    botoes->addWidget(m_btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(JanelaAcesso::Cabecalho(this, QStringLiteral("Conta de usuário")));
-    layout->addWidget(lblAcao);
+    const auto botoes = JanelaAcesso::BotoesSalvarCancelar(this);
+    m_btnSalvar = botoes.salvar;
+    m_btnCancelar = botoes.cancelar;
+    auto* layout = JanelaAcesso::Topo(this, QStringLiteral("Conta de usuário"), EnAcao::Texto(modo));
     layout->addWidget(paginas);
-    layout->addLayout(botoes);
+    layout->addLayout(botoes.linha);
 
     connect(m_btnSalvar, &QPushButton::clicked, this, &TUICadastroContasUsuario::BtnSalvarClick);
-    connect(m_btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_btnDefinirSenha, &QPushButton::clicked, this, &TUICadastroContasUsuario::BtnDefinirSenhaClick);
 
     // Prepared before it is shown, so that whoever drives it finds it ready.

@@ -8,7 +8,6 @@
 #include "UntLGPerfis.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,30 +20,18 @@ TUICadastroPerfil::TUICadastroPerfil(TLGPerfis* logica, QWidget* pai)
     setWindowTitle(QStringLiteral("Cadastro de perfil"));
     setModal(true);
 
-    auto* lblAcao = new QLabel(EnAcao::Texto(EnAcao::Inclusao), this);
-    lblAcao->setObjectName(QStringLiteral("LblAcao"));
     m_edtNome = new QLineEdit(this);
     m_edtNome->setObjectName(QStringLiteral("EdtNome"));
     FiltroCampos::PrepararTexto(m_edtNome, 100);
     auto* campos = new QFormLayout;
     campos->addRow(JanelaAcesso::RotuloObrigatorio(QStringLiteral("Nome:"), this), m_edtNome);
 
-    auto* btnSalvar = new QPushButton(QStringLiteral("&Salvar"), this);
-    btnSalvar->setObjectName(QStringLiteral("BtnSalvar"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    connect(btnSalvar, &QPushButton::clicked, this, &TUICadastroPerfil::BtnSalvarClick);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnSalvar);
-    botoes->addWidget(btnCancelar);
+    const auto botoes = JanelaAcesso::BotoesSalvarCancelar(this, QStringLiteral("Cancelar"));
+    connect(botoes.salvar, &QPushButton::clicked, this, &TUICadastroPerfil::BtnSalvarClick);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(JanelaAcesso::Cabecalho(this, QStringLiteral("Cadastro de Perfil")));
-    layout->addWidget(lblAcao);
+    auto* layout = JanelaAcesso::Topo(this, QStringLiteral("Cadastro de Perfil"), EnAcao::Texto(EnAcao::Inclusao));
     layout->addLayout(campos);
-    layout->addLayout(botoes);
+    layout->addLayout(botoes.linha);
     m_edtNome->setFocus();
 }
 

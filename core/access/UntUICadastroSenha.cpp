@@ -8,7 +8,6 @@
 #include "UntExcecoes.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,8 +22,6 @@ TUICadastroSenha::TUICadastroSenha(EnAcao::Valores modo, TLGContasUsuarios* logi
     setWindowTitle(JanelaAcesso::Titulo());
     setModal(true);
 
-    auto* lblAcao = new QLabel(EnAcao::Texto(modo), this);
-    lblAcao->setObjectName(QStringLiteral("LblAcao"));
     auto* paginas = new QTabWidget(this);
     auto* pagina = new QWidget(paginas);
     pagina->setObjectName(QStringLiteral("TabInformacoes"));
@@ -42,22 +39,12 @@ TUICadastroSenha::TUICadastroSenha(EnAcao::Valores modo, TLGContasUsuarios* logi
     campos->addRow(JanelaAcesso::RotuloObrigatorio(QStringLiteral("Senha:"), pagina), m_edtSenha);
     campos->addRow(JanelaAcesso::RotuloObrigatorio(QStringLiteral("Confirmar senha:"), pagina), m_edtConfirmarSenha);
 
-    auto* btnSalvar = new QPushButton(QStringLiteral("&Salvar"), this);
-    btnSalvar->setObjectName(QStringLiteral("BtnSalvar"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    connect(btnSalvar, &QPushButton::clicked, this, &TUICadastroSenha::BtnSalvarClick);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    const auto botoes = JanelaAcesso::BotoesSalvarCancelar(this);
+    connect(botoes.salvar, &QPushButton::clicked, this, &TUICadastroSenha::BtnSalvarClick);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnSalvar);
-    botoes->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(JanelaAcesso::Cabecalho(this, QStringLiteral("Definir senha")));
-    layout->addWidget(lblAcao);
+    auto* layout = JanelaAcesso::Topo(this, QStringLiteral("Definir senha"), EnAcao::Texto(modo));
     layout->addWidget(paginas);
-    layout->addLayout(botoes);
+    layout->addLayout(botoes.linha);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

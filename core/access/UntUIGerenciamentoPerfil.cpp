@@ -113,24 +113,16 @@ TUIGerenciamentoPerfil::TUIGerenciamentoPerfil(TListaPerfis* perfis, TLGPerfis* 
     for (QAction* a : m_acoesItem + m_acoesGrupo)
         a->setVisible(false);
 
-    auto* btnSalvar = new QPushButton(QStringLiteral("&Salvar"), this);
-    btnSalvar->setObjectName(QStringLiteral("BtnSalvar"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnSalvar);
-    botoes->addWidget(btnCancelar);
+    const auto botoes = JanelaAcesso::BotoesSalvarCancelar(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(JanelaAcesso::Cabecalho(this, QStringLiteral("Perfis de usuário")));
     layout->addWidget(grpPerfil);
     layout->addWidget(grpPermissoes, 1);
-    layout->addLayout(botoes);
+    layout->addLayout(botoes.linha);
     resize(520, 600);
 
-    connect(btnSalvar, &QPushButton::clicked, this, &TUIGerenciamentoPerfil::BtnSalvarClick);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(botoes.salvar, &QPushButton::clicked, this, &TUIGerenciamentoPerfil::BtnSalvarClick);
     connect(m_btnAdicionarPerfil, &QToolButton::clicked, this, &TUIGerenciamentoPerfil::BtnAdicionarPerfilClick);
     connect(m_btnRemoverPerfil, &QToolButton::clicked, this, &TUIGerenciamentoPerfil::BtnRemoverPerfilClick);
     connect(m_trePermissoes, &QTreeWidget::currentItemChanged, this, &TUIGerenciamentoPerfil::TrePermissoesChange);
