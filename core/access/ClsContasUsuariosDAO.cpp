@@ -65,13 +65,7 @@ std::unique_ptr<TContaUsuario> TContasUsuariosDAO::RecuperarContaUsuarioPorLogin
 
 std::unique_ptr<TListaContasUsuario> TContasUsuariosDAO::ListarContasUsuario()
 {
-    QList<int> codigos;
-    {
-        auto sql = NovoSQL();
-        sql->SetSQL(QStringLiteral("SELECT CODIGO FROM TABCONTASUSUARIOS ORDER BY CODIGO"));
-        for (sql->Executar(); !sql->Eof(); sql->Proximo())
-            codigos.append(sql->Campo(QStringLiteral("CODIGO")).toInt());
-    }
+    const QList<int> codigos = Codigos(QStringLiteral("SELECT CODIGO FROM TABCONTASUSUARIOS ORDER BY CODIGO"));
     auto lista = std::make_unique<TListaContasUsuario>();
     for (const int codigo : codigos)
         lista->Adiciona(RecuperarContaUsuario(codigo));
@@ -90,8 +84,7 @@ void TContasUsuariosDAO::GravarSenha(int codigo, const QString& senha)
 void TContasUsuariosDAO::PersistirContaUsuario(TContaUsuario& conta)
 {
     const int codigoAnterior = conta.Codigo();
-    IniciarTransacao(kPersistir);
-    try {
+    EmTransacao(kPersistir, [&] {
         auto procedimento = NovoProcedimento(QStringLiteral("PROCPERSISTIRCONTAUSUARIO"));
         procedimento->SetParametro(QStringLiteral("INCODIGO"), conta.Codigo() > 0 ? QVariant(conta.Codigo()) : QVariant());
         procedimento->SetParametro(QStringLiteral("INNOMEUSUARIO"), conta.NomeUsuario());
@@ -105,36 +98,15 @@ void TContasUsuariosDAO::PersistirContaUsuario(TContaUsuario& conta)
         conta.SetCodigo(procedimento->Saida(QStringLiteral("OUTCODIGO")).toInt());
         if (conta.AlterarSenha())
             GravarSenha(conta.Codigo(), conta.Senha());
-        ConfirmarTransacao(kPersistir);
-    } catch (...) {
-        conta.SetCodigo(codigoAnterior);
-        CancelarTransacao(kPersistir);
-        throw;
-    }
+    }, [&] { conta.SetCodigo(codigoAnterior); });
 }
 
 void TContasUsuariosDAO::AtualizarSenha(int codigo, const QString& senha)
 {
-    IniciarTransacao(kPersistir);
-    try {
-        GravarSenha(codigo, senha);
-        ConfirmarTransacao(kPersistir);
-    } catch (...) {
-        CancelarTransacao(kPersistir);
-        throw;
-    }
+    EmTransacao(kPersistir, [&] { GravarSenha(codigo, senha); });
 }
 
 void TContasUsuariosDAO::ExcluirContaUsuario(int codigo)
 {
-    IniciarTransacao(kExcluir);
-    try {
-        auto procedimento = NovoProcedimento(QStringLiteral("PROCEXCLUIRCONTAUSUARIO"));
-        procedimento->SetParametro(QStringLiteral("INCODIGO"), codigo);
-        procedimento->Executar();
-        ConfirmarTransacao(kExcluir);
-    } catch (...) {
-        CancelarTransacao(kExcluir);
-        throw;
-    }
+    ExcluirPorCodigo(kExcluir, QStringLiteral("PROCEXCLUIRCONTAUSUARIO"), codigo);
 }

@@ -3,11 +3,11 @@
 // never taken for "no account"); saves and deletions roll back their logical
 // transaction and raise, so no caller reports a failure as success.
 #include "ClsContaUsuario.h"
-#include "ClsDAOObject.h"
+#include "ClsAcessoDAO.h"
 
 #include <memory>
 
-class TContasUsuariosDAO : public TDAOObject {
+class TContasUsuariosDAO : public TAcessoDAO {
 public:
     bool ExistemContas();
     // Another account (a different code) already has this login.

@@ -21,8 +21,7 @@ bool TPerfisDAO::PerfilExistente(const TPerfil& perfil)
 void TPerfisDAO::PersistirPerfil(TPerfil& perfil)
 {
     const int codigoAnterior = perfil.Codigo();
-    IniciarTransacao(kPersistir);
-    try {
+    EmTransacao(kPersistir, [&] {
         auto procedimento = NovoProcedimento(QStringLiteral("PROCPERSISTIRPERFIL"));
         procedimento->SetParametro(QStringLiteral("INCODIGO"),
                                    perfil.Codigo() > 0 ? QVariant(perfil.Codigo()) : QVariant());
@@ -33,12 +32,7 @@ void TPerfisDAO::PersistirPerfil(TPerfil& perfil)
         perfil.SetCodigo(procedimento->Saida(QStringLiteral("OUTCODIGO")).toInt());
         TControleAcessoDAO acoes;
         acoes.PersistirAcoesPerfil(perfil.Acoes(), perfil.Codigo());
-        ConfirmarTransacao(kPersistir);
-    } catch (...) {
-        perfil.SetCodigo(codigoAnterior);
-        CancelarTransacao(kPersistir);
-        throw;
-    }
+    }, [&] { perfil.SetCodigo(codigoAnterior); });
 }
 
 std::unique_ptr<TPerfil> TPerfisDAO::RecuperarPerfil(int codigo)
@@ -59,13 +53,7 @@ std::unique_ptr<TPerfil> TPerfisDAO::RecuperarPerfil(int codigo)
 
 std::unique_ptr<TListaPerfis> TPerfisDAO::ListarPerfis()
 {
-    QList<int> codigos;
-    {
-        auto sql = NovoSQL();
-        sql->SetSQL(QStringLiteral("SELECT CODIGO FROM TABPERFIS ORDER BY CODIGO"));
-        for (sql->Executar(); !sql->Eof(); sql->Proximo())
-            codigos.append(sql->Campo(QStringLiteral("CODIGO")).toInt());
-    }
+    const QList<int> codigos = Codigos(QStringLiteral("SELECT CODIGO FROM TABPERFIS ORDER BY CODIGO"));
     auto lista = std::make_unique<TListaPerfis>();
     for (const int codigo : codigos)
         lista->Adiciona(RecuperarPerfil(codigo));
@@ -74,14 +62,5 @@ std::unique_ptr<TListaPerfis> TPerfisDAO::ListarPerfis()
 
 void TPerfisDAO::ExcluirPerfil(int codigo)
 {
-    IniciarTransacao(kExcluir);
-    try {
-        auto procedimento = NovoProcedimento(QStringLiteral("PROCEXCLUIRPERFIL"));
-        procedimento->SetParametro(QStringLiteral("INCODIGO"), codigo);
-        procedimento->Executar();
-        ConfirmarTransacao(kExcluir);
-    } catch (...) {
-        CancelarTransacao(kExcluir);
-        throw;
-    }
+    ExcluirPorCodigo(kExcluir, QStringLiteral("PROCEXCLUIRPERFIL"), codigo);
 }

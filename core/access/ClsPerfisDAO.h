@@ -1,11 +1,11 @@
 #pragma once
 // Reads and writes profiles with their permissions.
-#include "ClsDAOObject.h"
+#include "ClsAcessoDAO.h"
 #include "ClsPerfil.h"
 
 #include <memory>
 
-class TPerfisDAO : public TDAOObject {
+class TPerfisDAO : public TAcessoDAO {
 public:
     // Another profile (a different code) already has this name.
     bool PerfilExistente(const TPerfil& perfil);
