@@ -1,28 +1,22 @@
 #include "EnumPredioCompartilhado.h"
 
-#include "ClsBaseEnumeracao.h"
+#include "EnumTipoBooleano.h"
 
+// The rows are those of the yes/no answer: "NÃO" 0, "SIM" 1, 255 not
+// informed; its table serves this enumeration too.
 namespace EnPredioCompartilhado {
 
-namespace {
-const Enumeracao::TTabela& Tabela()
-{
-    static const Enumeracao::TTabela tabela{
-        {Nao, "NÃO"},
-        {Sim, "SIM"},
-    };
-    return tabela;
-}
-}  // namespace
+static_assert(int(Nao) == int(EnTipoBooleano::BooleanoNao) && int(Sim) == int(EnTipoBooleano::BooleanoSim) &&
+              int(NaoInformado) == int(EnTipoBooleano::BooleanoNaoInformado));
 
-QString ToStr(Valores valor) { return Tabela().Texto(valor); }
+QString ToStr(Valores valor) { return EnTipoBooleano::ToStr(EnTipoBooleano::Valores(valor)); }
 
-Valores StrToPredioCompartilhado(const QString& texto) { return Valores(Tabela().Valor(texto, NaoInformado)); }
+Valores StrToPredioCompartilhado(const QString& texto) { return Valores(EnTipoBooleano::StrToTipoBooleano(texto)); }
 
-int ToCodigo(Valores valor) { return int(qint8(valor)); }
+int ToCodigo(Valores valor) { return EnTipoBooleano::ToCodigoCenso(EnTipoBooleano::Valores(valor)); }
 
-Valores CodigoToPredioCompartilhado(int codigo) { return Valores(Tabela().ValorDoCodigo(codigo, NaoInformado)); }
+Valores CodigoToPredioCompartilhado(int codigo) { return Valores(EnTipoBooleano::CodigoToTipoBooleano(codigo)); }
 
-QStringList Lista() { return QStringList{QString()} + Tabela().Lista(); }
+QStringList Lista() { return EnTipoBooleano::Lista(); }
 
 }  // namespace EnPredioCompartilhado
