@@ -18,22 +18,6 @@ const QString kModulos = QStringLiteral("MODULOS");
 const QString kDocumentos = QStringLiteral("DOCUMENTOS");
 const QString kMerenda = QStringLiteral("MERENDA");
 
-QString CampoPadrao(const QString& modulo)
-{
-    if (modulo == QLatin1String("Transferencias"))
-        return QStringLiteral("Código transferência");
-    if (modulo == QLatin1String("Historicos"))
-        return QStringLiteral("Código histórico");
-    if (modulo == QLatin1String("Calendarios"))
-        return QStringLiteral("Ano letivo");
-    return QStringLiteral("Código");
-}
-
-QString OrdemPadrao(const QString& modulo)
-{
-    return modulo == QLatin1String("Calendarios") ? QStringLiteral("Decrescente") : QStringLiteral("Crescente");
-}
-
 // View 0 of every module's query window.
 const QString kVisaoPadrao = QStringLiteral("PADRÃO");
 const QString kColunasPadrao = QString(40, QLatin1Char('T'));
@@ -110,6 +94,22 @@ const QStringList& TLGConfiguracoes::ModulosOrdenacao()
     return modulos;
 }
 
+QString TLGConfiguracoes::CampoPadraoModulo(const QString& modulo)
+{
+    if (modulo == QLatin1String("Transferencias"))
+        return QStringLiteral("Código transferência");
+    if (modulo == QLatin1String("Historicos"))
+        return QStringLiteral("Código histórico");
+    if (modulo == QLatin1String("Calendarios"))
+        return QStringLiteral("Ano letivo");
+    return QStringLiteral("Código");
+}
+
+QString TLGConfiguracoes::OrdemPadraoModulo(const QString& modulo)
+{
+    return modulo == QLatin1String("Calendarios") ? QStringLiteral("Decrescente") : QStringLiteral("Crescente");
+}
+
 void TLGConfiguracoes::LerArquivoIni()
 {
     const TArquivoIni ini(CaminhoArquivoIni());
@@ -136,8 +136,8 @@ void TLGConfiguracoes::LerArquivoIni()
 
     for (const QString& modulo : ModulosOrdenacao()) {
         TOrdemModulo& m = m_modulos[modulo];
-        m.Campo = ini.LerTexto(kModulos, QStringLiteral("Campo") + modulo, CampoPadrao(modulo));
-        m.Ordem = ini.LerTexto(kModulos, QStringLiteral("Ordem") + modulo, OrdemPadrao(modulo));
+        m.Campo = ini.LerTexto(kModulos, QStringLiteral("Campo") + modulo, CampoPadraoModulo(modulo));
+        m.Ordem = ini.LerTexto(kModulos, QStringLiteral("Ordem") + modulo, OrdemPadraoModulo(modulo));
         m.Visao = ini.LerTexto(kModulos, QStringLiteral("Visao") + modulo, kVisaoPadrao);
     }
 

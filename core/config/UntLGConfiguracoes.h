@@ -157,6 +157,9 @@ public:
 public:
     // The same by the module's key suffix ("Alunos", "Calendarios", ...).
     static const QStringList& ModulosOrdenacao();
+    // The field and order a module's grid takes when the file names none.
+    static QString CampoPadraoModulo(const QString& modulo);
+    static QString OrdemPadraoModulo(const QString& modulo);
     QString CampoModulo(const QString& modulo) const { return m_modulos.value(modulo).Campo; }
     QString OrdemModulo(const QString& modulo) const { return m_modulos.value(modulo).Ordem; }
     QString VisaoModulo(const QString& modulo) const { return m_modulos.value(modulo).Visao; }

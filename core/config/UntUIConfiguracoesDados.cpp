@@ -75,22 +75,6 @@ void Selecionar(QComboBox* combo, const QString& texto, const QString& alternati
     combo->setCurrentIndex(i);
 }
 
-QString CampoPadrao(const QString& modulo)
-{
-    if (modulo == QLatin1String("Transferencias"))
-        return QStringLiteral("Código transferência");
-    if (modulo == QLatin1String("Historicos"))
-        return QStringLiteral("Código histórico");
-    if (modulo == QLatin1String("Calendarios"))
-        return QStringLiteral("Ano letivo");
-    return QStringLiteral("Código");
-}
-
-QString OrdemPadrao(const QString& modulo)
-{
-    return modulo == QLatin1String("Calendarios") ? QStringLiteral("Decrescente") : QStringLiteral("Crescente");
-}
-
 // "O preenchimento do campo "Nome" é obrigatório.": the establishment's
 // checks quote the field with double quotes.
 QString Obrigatorio(const QString& campo)
@@ -201,8 +185,8 @@ void TUIConfiguracoes::CarregarModulos()
     for (TOrdemModulo& m : m_modulos) {
         // A text the combo does not list would be saved as nothing: the
         // module's default is shown instead.
-        Selecionar(m.Campo, m_config.CampoModulo(m.Sufixo), CampoPadrao(m.Sufixo));
-        Selecionar(m.Ordem, m_config.OrdemModulo(m.Sufixo), OrdemPadrao(m.Sufixo));
+        Selecionar(m.Campo, m_config.CampoModulo(m.Sufixo), TLGConfiguracoes::CampoPadraoModulo(m.Sufixo));
+        Selecionar(m.Ordem, m_config.OrdemModulo(m.Sufixo), TLGConfiguracoes::OrdemPadraoModulo(m.Sufixo));
         Selecionar(m.Visao, m_config.VisaoModulo(m.Sufixo), m.Visoes.value(0));
     }
 }
