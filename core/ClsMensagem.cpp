@@ -7,6 +7,12 @@
 namespace TMensagem {
 
 namespace {
+QString MensagemDe(const std::exception& erro)
+{
+    const auto* nosso = dynamic_cast<const Excecao*>(&erro);
+    return nosso ? nosso->Mensagem() : QString::fromUtf8(erro.what());
+}
+
 void Mostrar(QMessageBox::Icon icone, const QString& texto)
 {
     if (Aplicacao::ConexaoPerdida())
@@ -25,6 +31,11 @@ void Erro(const QString& texto)
     Mostrar(QMessageBox::Critical, texto);
 }
 
+void Erro(const std::exception& erro)
+{
+    Erro(MensagemDe(erro));
+}
+
 QString TextoErroInesperado(const QString& operacao, const QString& descricao)
 {
     return QStringLiteral("Ocorreu um erro inesperado ao tentar %1. A operação não pôde ser realizada.\r"
@@ -34,9 +45,7 @@ QString TextoErroInesperado(const QString& operacao, const QString& descricao)
 
 void ErroInesperado(const std::exception& erro, const QString& operacao)
 {
-    const auto* nosso = dynamic_cast<const Excecao*>(&erro);
-    const QString descricao = nosso ? nosso->Mensagem() : QString::fromUtf8(erro.what());
-    Erro(TextoErroInesperado(operacao.isEmpty() ? QStringLiteral("realizar a operação") : operacao, descricao));
+    Erro(TextoErroInesperado(operacao.isEmpty() ? QStringLiteral("realizar a operação") : operacao, MensagemDe(erro)));
 }
 
 void Informacao(const QString& texto)

@@ -8,6 +8,8 @@
 namespace TMensagem {
 void Aviso(const QString& texto);
 void Erro(const QString& texto);
+// The error's own message: the program's exceptions carry it in Portuguese.
+void Erro(const std::exception& erro);
 // "Ocorreu um erro inesperado ao tentar %s. ..." with the operation being
 // attempted (an infinitive phrase) and the error's message.
 void ErroInesperado(const std::exception& erro, const QString& operacao = QString());

@@ -189,10 +189,8 @@ void TUICadastroContasUsuario::BtnSalvarClick()
         m_edtLogin->setFocus();
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }
 
@@ -222,9 +220,7 @@ void TUICadastroContasUsuario::BtnDefinirSenhaClick()
         if (m_modo == EnAcao::Alteracao && !ConfirmarSenhaAtual())
             return;
         m_logica->DefinirSenha(m_modo, *m_conta, this);
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }

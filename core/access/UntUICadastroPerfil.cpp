@@ -52,10 +52,8 @@ void TUICadastroPerfil::BtnSalvarClick()
         m_edtNome->setFocus();
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }
 

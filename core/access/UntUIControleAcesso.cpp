@@ -82,11 +82,8 @@ void TUIControleAcesso::BbtnOkClick()
     } catch (const SenhaInvalidaException& e) {
         TMensagem::Aviso(e.Mensagem());
         m_edtSenha->setFocus();
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
-        m_edtLogin->setFocus();
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
         m_edtLogin->setFocus();
     }
 }

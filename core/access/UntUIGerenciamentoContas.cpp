@@ -153,10 +153,8 @@ void TUIGerenciamentoContas::BtnIncluirClick()
     try {
         TLGGerenciamentoContas::EditarContaUsuario(EnAcao::Inclusao, nullptr, this);
         CarregarContas();
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }
 
@@ -171,10 +169,8 @@ void TUIGerenciamentoContas::BtnAlterarClick()
         if (usuario && usuario->Codigo() == conta->Codigo())
             TLGGerenciamentoContas::AtualizarUsuarioLogado();
         CarregarContas();
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }
 
@@ -192,10 +188,8 @@ void TUIGerenciamentoContas::BtnExcluirClick()
         TMensagem::Aviso(e.Mensagem());
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }
 
@@ -206,10 +200,8 @@ void TUIGerenciamentoContas::BtnVisualizarClick()
         return;
     try {
         TLGGerenciamentoContas::EditarContaUsuario(EnAcao::Visualizacao, conta, this);
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }
 
@@ -223,9 +215,7 @@ void TUIGerenciamentoContas::BtnGerenciarPerfisClick()
         CarregarContas();
     } catch (const ArquivoNaoEncontradoException& e) {
         TMensagem::Aviso(e.Mensagem());
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }

@@ -318,10 +318,8 @@ void TUIGerenciamentoPerfil::BtnAdicionarPerfilClick()
         ExibirPerfil();
     } catch (const NomeNaoPreenchidoException& e) {
         TMensagem::Aviso(e.Mensagem());
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }
 
@@ -349,10 +347,8 @@ void TUIGerenciamentoPerfil::BtnRemoverPerfilClick()
             TMensagem::Aviso(QStringLiteral("Não é possível excluir o perfil pois ele está vinculado à uma conta."));
         else
             TMensagem::Erro(e.Mensagem());
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }
 
@@ -369,13 +365,9 @@ void TUIGerenciamentoPerfil::BtnSalvarClick()
             QApplication::restoreOverrideCursor();
             TMensagem::Aviso(e.Mensagem());
             return;
-        } catch (const Excecao& e) {
-            QApplication::restoreOverrideCursor();
-            TMensagem::Erro(e.Mensagem());
-            return;
         } catch (const std::exception& e) {
             QApplication::restoreOverrideCursor();
-            TMensagem::Erro(QString::fromUtf8(e.what()));
+            TMensagem::Erro(e);
             return;
         }
     }

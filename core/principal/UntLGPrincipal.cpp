@@ -181,10 +181,8 @@ void TLGPrincipal::AbrirModulo(quint8 codigo)
         hospede->Abrir();
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
-    } catch (const Excecao& e) {
-        TMensagem::Erro(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }
 

@@ -237,7 +237,7 @@ void TUIPrincipal::ActRedefinirSenhaExecute()
         else
             TMensagem::Aviso(QStringLiteral("A senha informada difere da senha atual."));
     } catch (const std::exception& e) {
-        TMensagem::Erro(QString::fromUtf8(e.what()));
+        TMensagem::Erro(e);
     }
 }
 
