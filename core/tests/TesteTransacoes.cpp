@@ -23,12 +23,7 @@ void GravarAcao(const QString& texto)
 // Rows another attachment sees: only what was committed.
 int ContarAcoesConfirmadas(const QString& arquivo)
 {
-    TBancoDados outro;
-    outro.Conectar(arquivo, "SYSDBA", "", "WIN1252");
-    TComandoSQL c(&outro);
-    c.SetSQL(QStringLiteral("SELECT COUNT(*) AS N FROM TABACOES"));
-    c.Executar();
-    return c.Campo("N").toInt();
+    return BancoTeste::ValorConfirmado(arquivo, QStringLiteral("SELECT COUNT(*) FROM TABACOES")).toInt();
 }
 }
 

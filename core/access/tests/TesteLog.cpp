@@ -16,12 +16,7 @@ using namespace Acesso;
 namespace {
 int LinhasConfirmadas(const QString& arquivo)
 {
-    TBancoDados outro;
-    outro.Conectar(arquivo, "SYSDBA", "", "WIN1252");
-    TComandoSQL c(&outro);
-    c.SetSQL(QStringLiteral("SELECT COUNT(*) AS N FROM TABACOES"));
-    c.Executar();
-    return c.Campo("N").toInt();
+    return BancoTeste::ValorConfirmado(arquivo, QStringLiteral("SELECT COUNT(*) FROM TABACOES")).toInt();
 }
 }
 

@@ -299,12 +299,10 @@ TEST_F(Inicio, EncerramentoRegistraLogoffEApagaImagens)
     EXPECT_TRUE(QFile::exists(m_pasta->Caminho("temp/ExportFile.htm")));
     EXPECT_TRUE(Aplicacao::TerminoSolicitado());
 
-    TBancoDados b;
-    b.Conectar(banco, "SYSDBA", "", "WIN1252");
-    TComandoSQL c(&b);
-    c.SetSQL("SELECT COUNT(*) AS N FROM TABACOES WHERE ACAO = 'LOGOFF EFETUADO PELO USUARIO ANA'");
-    c.Executar();
-    EXPECT_EQ(c.Campo("N").toInt(), 1);
+    EXPECT_EQ(BancoTeste::ValorConfirmado(
+                  banco, "SELECT COUNT(*) FROM TABACOES WHERE ACAO = 'LOGOFF EFETUADO PELO USUARIO ANA'")
+                  .toInt(),
+              1);
 }
 
 TEST_F(Inicio, EncerramentoSemPastaTempNaoFalha)

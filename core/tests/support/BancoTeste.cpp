@@ -1,6 +1,8 @@
 #include "BancoTeste.h"
 
 #include "ClsAplicacao.h"
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
 #include "ClsDialogos.h"
 #include "ClsEsquema.h"
 #include "UntCaminhos.h"
@@ -59,6 +61,16 @@ void Desconectar()
     Dialogos::LimparRespostas();
     Dialogos::LimparExibidos();
     Aplicacao::RedefinirTermino();
+}
+
+QVariant ValorConfirmado(const QString& arquivo, const QString& sql)
+{
+    TBancoDados outro;
+    outro.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+    TComandoSQL comando(&outro);
+    comando.SetSQL(sql);
+    comando.Executar();
+    return comando.Eof() ? QVariant() : comando.Valor(0);
 }
 
 bool EsperarAte(const std::function<bool()>& condicao, int milissegundos)

@@ -3,6 +3,7 @@
 // scripts: the first request of a test program builds a template, every
 // request after that copies it (a copy costs far less than a build).
 #include <QString>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@ QString NovoArquivo(const QString& nome = QString());
 void Conectar(const QString& arquivo);
 // Frees the single TDatabaseAccess and clears the dialog seam's state.
 void Desconectar();
+// The first column of the first row of `sql`, read through a connection of
+// its own: what another workstation sees, that is only committed work.
+QVariant ValorConfirmado(const QString& arquivo, const QString& sql);
 // Processes queued calls (database events) until `condicao` holds or the
 // time runs out; true when it held.
 bool EsperarAte(const std::function<bool()>& condicao, int milissegundos = 5000);
