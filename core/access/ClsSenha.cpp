@@ -54,4 +54,15 @@ bool Conferir(const QString& senha, const QString& armazenada)
     return HashSenha::Conferir(senha, armazenada);
 }
 
+void ConferirSemConta(const QString& senha)
+{
+    // A well-formed digest no password matches (its hash is all zeros):
+    // the whole derivation runs, and its answer is thrown away.
+    const QString ficticia = QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+                                 .arg(g_iteracoes)
+                                 .arg(QString::fromLatin1(QByteArray(16, '\0').toBase64()),
+                                      QString::fromLatin1(QByteArray(32, '\0').toBase64()));
+    HashSenha::Conferir(senha, ficticia);
+}
+
 }  // namespace Senha

@@ -17,6 +17,10 @@ QString Gerar(const QString& senha);
 bool Conferir(const QString& senha, const QString& armazenada);
 // The stored digest is of the old MD5 form.
 bool FormaAntiga(const QString& armazenada);
+// Spends on the password the time Conferir spends on a digest of the current
+// count, for a login that has no account: an unknown login then answers as
+// slowly as a wrong password, and logins cannot be told apart by timing.
+void ConferirSemConta(const QString& senha);
 
 // The iterations of new digests. Digests keep their own count, so lowering it
 // (tests only: debug builds with sanitizers are slow) never breaks a stored one.
