@@ -9,7 +9,7 @@ PACKAGES=(
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 firebird3.0-server
   libxml2-dev libxml2-utils libssl-dev zlib1g-dev libjpeg-dev libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb x11-utils qt6-qpa-plugins xdg-utils
+  xvfb x11-utils xdotool qt6-qpa-plugins xdg-utils
 )
 
 missing=()
