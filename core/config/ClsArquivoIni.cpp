@@ -4,6 +4,7 @@
 #include "ClsWin1252.h"
 #include "UntExcecoes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -55,6 +56,13 @@ void TArquivoIni::Carregar()
     QFile f(m_arquivo);
     if (!f.open(QIODevice::ReadOnly))
         return;
+    if (f.size() > kTamanhoMaximo)
+        throw Excecao(QStringLiteral("O arquivo de configuração \"%1\" tem %2 KB, mais do que o limite de %3 KB, e não "
+                                     "foi lido. Ele pode estar corrompido: substitua-o por uma cópia válida ou "
+                                     "apague-o para que o sistema volte às configurações padrão.")
+                          .arg(QDir::toNativeSeparators(m_arquivo))
+                          .arg(f.size() / 1024)
+                          .arg(kTamanhoMaximo / 1024));
     QByteArray bytes = f.readAll();
     QString texto;
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -13,7 +13,11 @@
 
 class TArquivoIni {
 public:
-    // Reads the file when it exists; a missing file is an empty one.
+    // Far above any file the program writes: a larger one is not read.
+    static constexpr qint64 kTamanhoMaximo = 1024 * 1024;
+
+    // Reads the file when it exists; a missing file is an empty one. A file
+    // over kTamanhoMaximo raises Excecao, whose message names it.
     explicit TArquivoIni(const QString& arquivo);
 
     const QString& Arquivo() const { return m_arquivo; }

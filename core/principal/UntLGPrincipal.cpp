@@ -67,9 +67,19 @@ void TLGPrincipal::Liberar()
 bool TLGPrincipal::Iniciar()
 {
     TLGConfiguracoes& configuracoes = TLGConfiguracoes::Criar();
+    QString senha;
+    try {
+        senha = CredenciaisBanco::Senha();
+    } catch (const ArquivoSenhaBancoException& e) {
+        // An untrusted password file is the installation's to mend: the
+        // user is told which file and why, and the program ends.
+        TMensagem::Erro(e.Mensagem());
+        EncerrarSemConexao();
+        return false;
+    }
     TDatabaseAccess* conexao = TDatabaseAccess::Create();
     if (!conexao->Conectar(configuracoes.CaminhoBanco(), CredenciaisBanco::Usuario(), QStringLiteral("WIN1252"),
-                           CredenciaisBanco::Senha())) {
+                           senha)) {
         TMensagem::Erro(QStringLiteral("O banco de dados não está disponível ou o caminho está incorreto. Verifique as "
                                        "configurações do sistema."));
         configuracoes.SetConectado(false);

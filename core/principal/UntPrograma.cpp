@@ -5,6 +5,7 @@
 #include "ClsFiltroCampos.h"
 #include "ClsGerenciadorFoco.h"
 #include "ClsRegistroModulos.h"
+#include "ClsSinais.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGGerenciamentoContas.h"
@@ -32,6 +33,7 @@ void RegistrarModulos()
 
 int ExecutarVelkor(QApplication& app)
 {
+    Sinais::Instalar();  // Ctrl+C and kill end the program as "Sair" does
     {
         TUISplashScreen splash;
         Dialogos::Executar(&splash);

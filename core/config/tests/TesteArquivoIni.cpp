@@ -160,3 +160,24 @@ TEST_F(ArquivoIni, ApagarChavesESecoes)
     EXPECT_EQ(ini.Secoes(), QStringList{QStringLiteral("A")});
     EXPECT_EQ(ini.Chaves(QStringLiteral("A")), QStringList{QStringLiteral("y")});
 }
+
+// A file far larger than any the program writes (a 35 MB one took 22 s and
+// 660 MB to read) is refused at once with a message that names it; one at
+// the limit is still read.
+TEST_F(ArquivoIni, ArquivoAcimaDoLimiteERecusadoComMensagem)
+{
+    QByteArray noLimite = "[GERAL]\r\nCaminhoBanco=/dados/velkor.fdb\r\n;";
+    noLimite.append(QByteArray(TArquivoIni::kTamanhoMaximo - noLimite.size(), 'x'));
+    Gravar(noLimite);
+    EXPECT_EQ(TArquivoIni(Caminho()).LerTexto(QStringLiteral("GERAL"), QStringLiteral("CaminhoBanco")),
+              QStringLiteral("/dados/velkor.fdb"));
+
+    Gravar(noLimite + 'x');
+    try {
+        TArquivoIni ini(Caminho());
+        ADD_FAILURE() << "an oversized file was read";
+    } catch (const Excecao& e) {
+        EXPECT_TRUE(e.Mensagem().contains(Caminho())) << e.what();
+        EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("mais do que o limite de 1024 KB"))) << e.what();
+    }
+}

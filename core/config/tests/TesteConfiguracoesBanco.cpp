@@ -3,6 +3,7 @@
 #include "BancoTeste.h"
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
+#include "JanelaTeste.h"
 #include "PastaTeste.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
@@ -12,21 +13,17 @@
 
 namespace {
 
-class ConfiguracoesBanco : public TesteComBanco {
+class ConfiguracoesBanco : public JanelaTeste {
 protected:
     void SetUp() override
     {
-        TesteComBanco::SetUp();
-        // The database is built from the program folder's scripts first.
-        m_pasta = std::make_unique<TPastaTeste>();
+        JanelaTeste::SetUp();
+        // Saving needs a logged user who may see the settings.
+        Logar(TodasAreas());
+        // A settings object that has read nothing from the database yet.
+        TLGConfiguracoes::Liberar();
         m_config = &TLGConfiguracoes::Criar();
         m_config->SetConectado(true);
-    }
-    void TearDown() override
-    {
-        TLGConfiguracoes::Liberar();
-        m_pasta.reset();
-        TesteComBanco::TearDown();
     }
 
     static QVariant Consultar(const QString& sql)
@@ -74,9 +71,6 @@ protected:
         m_config->SetAnoBaseCensoFinal(0);
         m_config->SetDataReferenciaCensoFinal(QDate());
     }
-
-    std::unique_ptr<TPastaTeste> m_pasta;
-    TLGConfiguracoes* m_config = nullptr;
 };
 
 }
@@ -227,4 +221,22 @@ TEST_F(ConfiguracoesBanco, EstadosMunicipiosECEPs)
                  {"29100-000", false}, {"  .   -   ", true}, {"", true}};
     for (const Caso& c : casos)
         EXPECT_EQ(m_config->CEPValidoMunicipio(3205309, QString::fromLatin1(c.cep)), c.valido) << c.cep;
+}
+
+// The logic refuses the save itself, whoever calls it: nobody logged in, or a
+// user whose profile permits no settings area. Nothing reaches the database.
+TEST_F(JanelaTeste, PersistirRecusaUsuarioSemAreaDasConfiguracoes)
+{
+    m_config->SetRazaoSocialEmitente(QStringLiteral("EMEF INTRUSA"));
+    m_config->IniciarTransacao();
+    EXPECT_THROW(m_config->PersistirConfiguracoesBanco(), PermissaoNegadaException) << "nobody logged in";
+    Logar({});
+    try {
+        m_config->PersistirConfiguracoesBanco();
+        ADD_FAILURE() << "saved for a user without a settings area";
+    } catch (const PermissaoNegadaException& e) {
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("Este usuário não possui permissão para acessar as configurações do sistema."));
+    }
+    m_config->CancelarTransacao();
+    EXPECT_TRUE(Consultar(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).isNull());
 }

@@ -398,3 +398,55 @@ TEST(Splash, MostraAVersaoEFechaSozinha)
     EXPECT_EQ(splash.size(), QSize(648, 470));
     EXPECT_TRUE(BancoTeste::EsperarAte([&] { return !splash.isVisible(); }, 3000));
 }
+
+#include "ClsCredenciaisBanco.h"
+
+// The database password file: used only when nobody but its owner may read or
+// write it. Otherwise the start-up names the file and the reason (never the
+// password) and ends before connecting.
+TEST_F(Inicio, ArquivoDeSenhaDoBancoSoComPermissoesDoDono)
+{
+    qunsetenv("VELKOR_SENHA_BANCO");
+    const QString banco = NovoBanco();
+    PreencherEstabelecimento(banco);
+    const QString arquivo = CredenciaisBanco::CaminhoArquivoSenha();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(arquivo).absolutePath()));
+    const struct {
+        QFile::Permissions permissoes;
+        const char* motivo;  // null: the password is used
+    } casos[] = {
+        {QFile::ReadOwner | QFile::WriteOwner, nullptr},                                          // 0600
+        {QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther,            // 0622
+         "pode ser alterado por outros usuários (permissões 0622)"},
+        {QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther,              // 0644
+         "pode ser lido por outros usuários (permissões 0644)"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.motivo ? caso.motivo : "0600");
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("Segr3do-do-banco\n");
+        }
+        ASSERT_TRUE(QFile::setPermissions(arquivo, caso.permissoes));
+        Dialogos::LimparExibidos();
+        Aplicacao::RedefinirTermino();
+        if (!caso.motivo) {
+            EXPECT_EQ(CredenciaisBanco::Senha(), "Segr3do-do-banco");
+            continue;
+        }
+        EXPECT_THROW(CredenciaisBanco::Senha(), ArquivoSenhaBancoException);
+        TLGPrincipal::Create();
+        const QStringList textos = Textos();
+        ASSERT_EQ(textos.size(), 1) << textos.join(" | ").toStdString();
+        EXPECT_EQ(textos[0], QStringLiteral("O arquivo de senha do banco de dados \"%1\" %2 e não foi usado. Deixe-o "
+                                            "legível e gravável somente pelo seu dono (chmod 600) e inicie o sistema "
+                                            "novamente.")
+                                 .arg(arquivo, QString::fromUtf8(caso.motivo)));
+        EXPECT_FALSE(textos[0].contains("Segr3do"));
+        EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+        EXPECT_EQ(TDatabaseAccess::Instancia(), nullptr) << "no connection is made";
+        EXPECT_EQ(JanelaPrincipal(), nullptr);
+        TLGPrincipal::Liberar();
+    }
+}
