@@ -3,6 +3,7 @@
 #include "BancoTeste.h"
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
+#include "NxqImpressaoUtils.h"
 #include "PastaTeste.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
@@ -227,4 +228,25 @@ TEST_F(ConfiguracoesBanco, EstadosMunicipiosECEPs)
                  {"29100-000", false}, {"  .   -   ", true}, {"", true}};
     for (const Caso& c : casos)
         EXPECT_EQ(m_config->CEPValidoMunicipio(3205309, QString::fromLatin1(c.cep)), c.valido) << c.cep;
+}
+
+TEST_F(ConfiguracoesBanco, TimbreDosDocumentosLidoDasConfiguracoes)
+{
+    Preencher();
+    m_config->SetCaminhoLogoEstabelecimento(QStringLiteral("/logos/escola.jpg"));
+    const TDadosTimbre dados = ImpressaoUtils::DadosTimbre();
+    EXPECT_EQ(dados.Formato, m_config->FormatoTimbre());
+    EXPECT_EQ(dados.Estabelecimento.Nome, QStringLiteral("EMEF São João D'Ávila"));
+    EXPECT_EQ(dados.Estabelecimento.Logo, QStringLiteral("/logos/escola.jpg"));
+    EXPECT_EQ(dados.Entidade.Nome, QStringLiteral("Secretaria Municipal de Educação"));
+    // Municipality and state come by their codes.
+    EXPECT_EQ(ImpressaoUtils::EnderecoEstabelecimento(),
+              QStringLiteral("Rua das Acácias, 100 - Centro - Vitória - ES - 29010-000 - (27)33224455 - "
+                             "escola@exemplo.org"));
+    EXPECT_EQ(ImpressaoUtils::EnderecoEntidade(), QStringLiteral("Av. Principal, 1 - Praia - (27)30001000"));
+
+    TLGConfiguracoes::Liberar();
+    m_config = nullptr;
+    EXPECT_TRUE(ImpressaoUtils::DadosTimbre().Estabelecimento.Nome.isEmpty());
+    m_config = &TLGConfiguracoes::Criar();
 }
