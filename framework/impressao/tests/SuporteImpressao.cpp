@@ -8,8 +8,20 @@
 #include "UntDatabaseAccess.h"
 #include "UntExcecoes.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+
+void Digitar(QWidget* campo, const QString& texto)
+{
+    for (const QChar c : texto) {
+        QKeyEvent pressionada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &pressionada);
+        QKeyEvent solta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &solta);
+    }
+}
 
 void TProgressoTeste::Iniciar(int maximo, const QString& legenda, const QString& tarefa)
 {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWidget>
 
 #include <memory>
 
@@ -31,6 +32,18 @@ public:
     QStringList Tarefas;
     QString Legenda;
 };
+
+// The named child of the window, failing the test when it is missing.
+template <class T>
+T* Controle(QWidget* janela, const char* nome)
+{
+    T* controle = janela ? janela->findChild<T*>(QLatin1String(nome)) : nullptr;
+    EXPECT_NE(controle, nullptr) << nome;
+    return controle;
+}
+
+// Types the text key by key, as the keyboard would (accented letters too).
+void Digitar(QWidget* campo, const QString& texto);
 
 class TesteImpressao : public TesteComBanco {
 protected:
