@@ -4,13 +4,15 @@
 
 #include <QAbstractProxyModel>
 
-TGradeSaida::TGradeSaida(QAbstractItemModel* modelo, QList<TColunaSaida> colunas)
-    : m_modelo(modelo), m_colunas(std::move(colunas))
+TGradeSaida::TGradeSaida(QAbstractItemModel* modelo, QList<TColunaSaida> colunas, TConjuntoDados* dados)
+    : m_modelo(modelo), m_colunas(std::move(colunas)), m_dados(dados)
 {
 }
 
 TConjuntoDados* TGradeSaida::ConjuntoDados() const
 {
+    if (m_dados)
+        return m_dados;
     QAbstractItemModel* modelo = m_modelo;
     while (modelo) {
         if (auto* dados = qobject_cast<TConjuntoDados*>(modelo))
@@ -46,7 +48,14 @@ int TGradeSaida::ColunaDoCampo(const QString& campo) const
 
 EnTipoColunaSaida TGradeSaida::TipoDoValor(const QVariant& valor)
 {
-    switch (valor.typeId()) {
+    return valor.isValid() ? TipoDoMetaTipo(valor.typeId()) : EnTipoColunaSaida::Automatico;
+}
+
+EnTipoColunaSaida TGradeSaida::TipoDoMetaTipo(int tipo)
+{
+    switch (tipo) {
+    case QMetaType::UnknownType:
+        return EnTipoColunaSaida::Automatico;
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Int:
@@ -85,7 +94,7 @@ QList<TColunaSaida> TGradeSaida::ColunasVisiveis() const
             coluna.Tipo = EnTipoColunaSaida::Texto;
             for (int l = 0; l < linhas; ++l) {
                 const QVariant valor = Valor(l, coluna);
-                if (!valor.isNull()) {
+                if (!valor.isNull() && TipoDoValor(valor) != EnTipoColunaSaida::Automatico) {
                     coluna.Tipo = TipoDoValor(valor);
                     break;
                 }

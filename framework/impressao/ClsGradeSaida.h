@@ -34,11 +34,13 @@ struct TColunaSaida {
 
 class TGradeSaida {
 public:
-    TGradeSaida(QAbstractItemModel* modelo, QList<TColunaSaida> colunas);
+    // `dados`: the client data set behind the model when the model does not
+    // show it itself (a grid model over it); otherwise found through proxies.
+    TGradeSaida(QAbstractItemModel* modelo, QList<TColunaSaida> colunas, TConjuntoDados* dados = nullptr);
 
     QAbstractItemModel* Modelo() const { return m_modelo; }
     const QList<TColunaSaida>& Colunas() const { return m_colunas; }
-    // The client data set under the model (through any proxies), or null.
+    // The client data set behind the grid, or null.
     TConjuntoDados* ConjuntoDados() const;
 
     // Fetches every row the model still holds back.
@@ -63,10 +65,13 @@ public:
     void HabilitarControles() const;
 
     static EnTipoColunaSaida TipoDoValor(const QVariant& valor);
+    // The kind of a field's type (a QMetaType id); Automatico when unknown.
+    static EnTipoColunaSaida TipoDoMetaTipo(int tipo);
 
 private:
     int ColunaDoCampo(const QString& campo) const;
 
     QAbstractItemModel* m_modelo;
     QList<TColunaSaida> m_colunas;
+    TConjuntoDados* m_dados;
 };

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QIdentityProxyModel>
 #include <QStandardItemModel>
 
 namespace {
@@ -242,4 +243,40 @@ TEST_F(Exportacao, XmlSoDeUmaGradeSobreConjuntoDeDados)
     // Any other format takes such a grid.
     EXPECT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("grade.csv"))));
     EXPECT_EQ(Ler(Caminho(QStringLiteral("grade.csv"))), QByteArray("NOME;\r\nANA;\r\n"));
+}
+
+namespace {
+// A grid model as the query window's: its headers are the captions, not the
+// fields, so the columns come by position.
+class TModeloComTitulos : public QIdentityProxyModel {
+public:
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override
+    {
+        if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole)
+            return QStringLiteral("Título %1").arg(secao);
+        return QIdentityProxyModel::headerData(secao, orientacao, papel);
+    }
+};
+}
+
+TEST_F(Exportacao, GradeQueNomeiaAsColunasPelaPosicao)
+{
+    TGradeSaida& fixture = Grade();
+    TModeloComTitulos modelo;
+    modelo.setSourceModel(fixture.Modelo());
+    QList<TColunaSaida> colunas = ColunasGrade();
+    for (int c = 0; c < colunas.size(); ++c) {
+        colunas[c].ColunaModelo = c;
+        colunas[c].Campo.clear();
+    }
+    // The kind may come from the field's type instead of the values.
+    colunas[0].Tipo = TGradeSaida::TipoDoMetaTipo(QMetaType::Int);
+    EXPECT_EQ(colunas[0].Tipo, EnTipoColunaSaida::Inteiro);
+    EXPECT_EQ(TGradeSaida::TipoDoMetaTipo(QMetaType::UnknownType), EnTipoColunaSaida::Automatico);
+    const TGradeSaida grade(&modelo, colunas, fixture.ConjuntoDados());
+    EXPECT_EQ(grade.ConjuntoDados(), fixture.ConjuntoDados());
+    ASSERT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("grade.csv"))));
+    EXPECT_EQ(Ler(Caminho(QStringLiteral("grade.csv"))), Ler(QStringLiteral(VELKOR_GOLDEN "/grade.csv")));
+    ASSERT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("grade.xml"))));
+    EXPECT_EQ(Ler(Caminho(QStringLiteral("grade.xml"))), Ler(QStringLiteral(VELKOR_GOLDEN "/grade.xml")));
 }
