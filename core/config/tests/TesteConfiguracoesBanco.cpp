@@ -4,6 +4,7 @@
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
 #include "JanelaTeste.h"
+#include "NxqImpressaoUtils.h"
 #include "PastaTeste.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
@@ -239,4 +240,25 @@ TEST_F(JanelaTeste, PersistirRecusaUsuarioSemAreaDasConfiguracoes)
     }
     m_config->CancelarTransacao();
     EXPECT_TRUE(Consultar(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).isNull());
+}
+
+TEST_F(ConfiguracoesBanco, TimbreDosDocumentosLidoDasConfiguracoes)
+{
+    Preencher();
+    m_config->SetCaminhoLogoEstabelecimento(QStringLiteral("/logos/escola.jpg"));
+    const TDadosTimbre dados = ImpressaoUtils::DadosTimbre();
+    EXPECT_EQ(dados.Formato, m_config->FormatoTimbre());
+    EXPECT_EQ(dados.Estabelecimento.Nome, QStringLiteral("EMEF São João D'Ávila"));
+    EXPECT_EQ(dados.Estabelecimento.Logo, QStringLiteral("/logos/escola.jpg"));
+    EXPECT_EQ(dados.Entidade.Nome, QStringLiteral("Secretaria Municipal de Educação"));
+    // Municipality and state come by their codes.
+    EXPECT_EQ(ImpressaoUtils::EnderecoEstabelecimento(),
+              QStringLiteral("Rua das Acácias, 100 - Centro - Vitória - ES - 29010-000 - (27)33224455 - "
+                             "escola@exemplo.org"));
+    EXPECT_EQ(ImpressaoUtils::EnderecoEntidade(), QStringLiteral("Av. Principal, 1 - Praia - (27)30001000"));
+
+    TLGConfiguracoes::Liberar();
+    m_config = nullptr;
+    EXPECT_TRUE(ImpressaoUtils::DadosTimbre().Estabelecimento.Nome.isEmpty());
+    m_config = &TLGConfiguracoes::Criar();
 }
