@@ -21,21 +21,25 @@ constexpr int DigitosLidos = 36;
 // the 15 digits of the larger one.
 constexpr int MaiorAlinhamento = 22;
 
-Largo Potencia10(int n)
-{
-    Largo p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
+// 10^0 .. 10^38: every power a 128-bit coefficient can meet.
+struct TPotencias {
+    Largo valores[39];
+    constexpr TPotencias() : valores()
+    {
+        valores[0] = 1;
+        for (int i = 1; i < 39; ++i)
+            valores[i] = valores[i - 1] * 10;
+    }
+};
+constexpr TPotencias Potencias;
+
+Largo Potencia10(int n) { return Potencias.valores[n]; }
 
 int ContarDigitos(Largo valor)
 {
     int n = 0;
-    while (valor != 0) {
-        valor /= 10;
+    while (n < 39 && valor >= Potencias.valores[n])
         ++n;
-    }
     return n;
 }
 
@@ -51,29 +55,27 @@ TDecimal TDecimal::Arredondar(bool negativo, Largo coeficiente, int expoente)
     if (digitos > Digitos) {
         const int cortar = digitos - Digitos;
         const Largo divisor = Potencia10(cortar);
-        const Largo sobra = coeficiente % divisor;
-        coeficiente /= divisor;
+        const Largo quociente = coeficiente / divisor;
+        const Largo sobra = coeficiente - quociente * divisor;
+        coeficiente = quociente;
         expoente += cortar;
         // Halves away from zero.
         if (sobra >= divisor / 2)
             ++coeficiente;
-        if (coeficiente == Potencia10(Digitos)) {
-            coeficiente /= 10;
-            ++expoente;
-        }
     }
-    while (coeficiente % 10 == 0) {
-        coeficiente /= 10;
+    std::uint64_t curto = std::uint64_t(coeficiente);  // at most 10^15 now
+    while (curto % 10 == 0) {
+        curto /= 10;
         ++expoente;
     }
-    const int magnitude = expoente + ContarDigitos(coeficiente) - 1;
+    const int magnitude = expoente + ContarDigitos(curto) - 1;
     if (magnitude > MaiorMagnitude)
         throw EValorForaDoLimite(QStringLiteral("O valor calculado ultrapassa o limite de 1E308."));
     if (magnitude < MenorMagnitude)
         return TDecimal();
     TDecimal valor;
     valor.m_negativo = negativo;
-    valor.m_coeficiente = std::uint64_t(coeficiente);
+    valor.m_coeficiente = curto;
     valor.m_expoente = expoente;
     return valor;
 }

@@ -9,9 +9,10 @@ int TGradeTextos::AdicionarLinha(const QStringList& celulas)
     return Linhas() - 1;
 }
 
-QString TGradeTextos::Celula(int linha, int coluna) const
+const QString& TGradeTextos::Celula(int linha, int coluna) const
 {
-    return Dentro(linha, coluna) ? m_linhas[size_t(linha)].at(coluna) : QString();
+    static const QString vazia;
+    return Dentro(linha, coluna) ? m_linhas[size_t(linha)].at(coluna) : vazia;
 }
 
 void TGradeTextos::SetCelula(int linha, int coluna, const QString& texto)

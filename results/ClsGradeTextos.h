@@ -19,7 +19,7 @@ public:
     // beyond the columns left out. Gives the row's index.
     int AdicionarLinha(const QStringList& celulas = QStringList());
     // An empty text outside the table.
-    QString Celula(int linha, int coluna) const;
+    const QString& Celula(int linha, int coluna) const;
     // Ignored outside the table.
     void SetCelula(int linha, int coluna, const QString& texto);
 

@@ -59,7 +59,7 @@ std::unique_ptr<TDisciplinaCalculo> LerDisciplina(const TGradeTextos& disciplina
                                                   const TGradeTextos& periodos)
 {
     using namespace GradeDisciplinas;
-    const auto celula = [&](int coluna) { return disciplinas.Celula(linha, coluna); };
+    const auto celula = [&](int coluna) -> const QString& { return disciplinas.Celula(linha, coluna); };
     const EnTipoAvaliacao::Valores tipo = EnTipoAvaliacao::StrToTipoAvaliacao(celula(TipoAvaliacao));
     auto disciplina = std::make_unique<TDisciplinaCalculo>(
         Inteiro(celula(Codigo)), EnResultado::StrToResultado(celula(Resultado).trimmed()), Booleano(celula(ValidaNotas)),
