@@ -4,7 +4,6 @@
 #include "UntExcecoesResultados.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <utility>
 
