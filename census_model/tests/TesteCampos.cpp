@@ -9,9 +9,9 @@
 
 namespace {
 
-QDateTime Data(int Ano, int Mes, int Dia, QTime Hora = QTime(0, 0))
+QDate Data(int Ano, int Mes, int Dia)
 {
-    return QDateTime(QDate(Ano, Mes, Dia), Hora);
+    return QDate(Ano, Mes, Dia);
 }
 
 TEST(TesteCampos, LeitoresDeCampoTexto)
@@ -58,10 +58,8 @@ TEST(TesteCampos, LeitoresDosOutrosTipos)
     EXPECT_EQ(Meia.ToString(), "03/02/2019");
     EXPECT_EQ(Meia.GetValorData(), Data(2019, 2, 3));
     EXPECT_EQ(Meia.GetValorInteger(), 0);
-    TCampoData ComHora("X", Data(2019, 2, 3, QTime(8, 30)), false);
-    EXPECT_EQ(ComHora.GetValorString(), "03/02/2019 08:30:00");
 
-    TCampoHora Hora("HORA", Data(2019, 2, 3, QTime(7, 15)), false);
+    TCampoHora Hora("HORA", QDateTime(Data(2019, 2, 3), QTime(7, 15)), false);
     EXPECT_FALSE(Hora.GetValorData().isValid());
     EXPECT_EQ(Hora.GetValorString(), "07:15:00");
     EXPECT_EQ(Hora.GetValorInteger(), 0);
@@ -75,7 +73,7 @@ TEST(TesteCampos, LeitoresDosOutrosTipos)
 // An empty date reads as empty, and a true Boolean field reads as true.
 TEST(TesteCampos, DataVaziaEBooleanoVerdadeiro)
 {
-    TCampoData Vazia("TERMINO ANO LETIVO", QDateTime(), true);
+    TCampoData Vazia("TERMINO ANO LETIVO", QDate(), true);
     EXPECT_EQ(Vazia.GetValorString(), "");
     EXPECT_FALSE(Vazia.GetValorData().isValid());
     EXPECT_EQ(Vazia.ToString(), "");

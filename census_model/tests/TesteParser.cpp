@@ -338,7 +338,7 @@ TEST_F(TesteParser, LeOArquivoAninhadoPorEscola)
     EXPECT_TRUE(Inep->GetObrigatorio());
     EXPECT_EQ(Inep->GetCaracteresPermitidos(), "0123456789");
     EXPECT_EQ(Escola->CampoPorNome("INICIO ANO LETIVO")->GetTipo(), TipoCampo::FtData);
-    EXPECT_EQ(Escola->CampoPorNome("INICIO ANO LETIVO")->GetValorData().date(), QDate(2019, 2, 4));
+    EXPECT_EQ(Escola->CampoPorNome("INICIO ANO LETIVO")->GetValorData(), QDate(2019, 2, 4));
     EXPECT_EQ(Escola->CampoPorNome("NOME")->GetValorString(), "ESCOLA MUNICIPAL CENTRO");
     EXPECT_EQ(Escola->CampoPorNome("CEP")->GetTipo(), TipoCampo::FtString);
     EXPECT_TRUE(Escola->CampoPorNome("COMPLEMENTO")->GetIsVazio());
@@ -354,7 +354,7 @@ TEST_F(TesteParser, LeOArquivoAninhadoPorEscola)
 
     const TRegistro* Aluno = Escola->GetRegistro(3);
     EXPECT_EQ(Aluno->CampoPorNome("CODIGO PESSOA ENTIDADE")->GetValorString(), "ALU7");
-    EXPECT_EQ(Aluno->CampoPorNome("DATA NASCIMENTO")->GetValorData().date(), QDate(2012, 5, 10));
+    EXPECT_EQ(Aluno->CampoPorNome("DATA NASCIMENTO")->GetValorData(), QDate(2012, 5, 10));
     EXPECT_EQ(Aluno->CampoPorNome("MODULOREGISTRO")->GetValorString(), "Servidores | Alunos");
     EXPECT_EQ(Aluno->CampoPorNome("NUMEROLINHA")->GetValorInteger(), 5);
     EXPECT_EQ(Escola->GetRegistroPorCodigoInep("60", 123456789012LL), Escola->GetRegistro(6));
