@@ -7,11 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -609,6 +615,108 @@ TEST_F(TesteParser, LayoutInvalidoERecusado)
     QFile::remove(Arquivo("LayoutCenso.xsd"));
     EXPECT_THROW(Parser.ParseFrom(Lista, Layout, Esperado("CensoInicialEsperado.txt"), Ano), LayoutCensoException);
     EXPECT_THROW(Parser.ParseTo(nullptr, &Criticas, Arquivo("nenhum.xml")), LayoutCensoException);
+}
+
+// What cannot be a whole library never reaches the loader: a package cut
+// short (the loader would kill the process with SIGBUS), a pipe (it would
+// block for ever), a folder, a text file. What the loader refuses says why.
+TEST_F(TesteParser, PacoteDanificadoOuQueNaoEArquivoNaoCarrega)
+{
+    const QByteArray Pacote = Ler(QDir(TParser::PastaPrograma()).absoluteFilePath(Trivelum));
+    ASSERT_GT(Pacote.size(), 100000);
+    for (const qsizetype Tamanho : {qsizetype(40), qsizetype(100), qsizetype(4000), qsizetype(50000),
+                                    Pacote.size() / 2, Pacote.size() - 100})
+        Gravar(Arquivo(QString("Cortado%1.so").arg(Tamanho)), Pacote.left(Tamanho));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Arquivo("Fila.so")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(m_pasta.path()).mkdir("Pasta.so"));
+    Gravar(Arquivo("Texto.so"), "não sou uma biblioteca\n");
+    ASSERT_TRUE(QFile::copy("/bin/true", Arquivo("Executavel.so")));
+
+    struct Caso { QString Nome; const char* Motivo; };
+    QList<Caso> Casos = {
+        {"Fila.so", "não é um arquivo comum"},
+        {"Pasta.so", "não é um arquivo comum"},
+        {"Texto.so", "não é uma biblioteca"},
+        {"Executavel.so", "cannot dynamically load"},
+    };
+    for (const qsizetype Tamanho : {qsizetype(40), qsizetype(100), qsizetype(4000), qsizetype(50000),
+                                    Pacote.size() / 2, Pacote.size() - 100})
+        Casos.append({QString("Cortado%1.so").arg(Tamanho), "incompleto ou danificado"});
+
+    TPastaProgramaTemporaria Pasta(m_pasta.path());
+    for (const Caso& C : Casos) {
+        SCOPED_TRACE(C.Nome.toStdString());
+        // A load that blocks on the pipe would hang the test: it is run
+        // aside and, if it blocks, the pipe is opened and closed so it ends.
+        auto Carga = std::async(std::launch::async, [Nome = C.Nome]() -> QString {
+            try {
+                TParser Parser(Nome);
+                return QString("<carregado>");
+            } catch (const PacoteCensoException& Erro) {
+                return Erro.Mensagem();
+            }
+        });
+        if (Carga.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "the load blocked";
+            const int Escrita = open(QFile::encodeName(Arquivo(C.Nome)).constData(), O_WRONLY | O_NONBLOCK);
+            if (Escrita >= 0)
+                close(Escrita);
+        }
+        const QString Mensagem = Carga.get();
+        EXPECT_TRUE(Mensagem.startsWith("Não foi possível carregar o pacote \"" + C.Nome + "\" do censo escolar: "))
+            << Mensagem.toStdString();
+        EXPECT_TRUE(Mensagem.contains(QString::fromUtf8(C.Motivo))) << Mensagem.toStdString();
+    }
+}
+
+// An exception of a package's own class has its code in the package: it is
+// turned into this library's exception, with its text, before the package
+// goes, and read safely after.
+TEST_F(TesteParser, ExcecaoDoPacoteViraExcecaoDaBiblioteca)
+{
+    TPastaProgramaTemporaria Pasta(QStringLiteral(CENSO_PACOTES_TESTE));
+    const auto Mensagem = [](const std::function<void()>& Operacao) -> QString {
+        try {
+            Operacao();
+        } catch (const PacoteCensoException& Erro) {
+            EXPECT_EQ(QString::fromUtf8(Erro.what()), Erro.Mensagem());
+            return Erro.Mensagem();
+        }
+        return QString("<sem erro>");
+    };
+
+    EXPECT_EQ(Mensagem([] { TParser Parser(TParser::NomeArquivoPacote("PacoteExcecaoRegistro")); }),
+              "O pacote \"PacoteExcecaoRegistro.so\" do censo escolar falhou: falha própria do pacote de teste");
+
+    TListaCriticas Criticas;
+    EXPECT_EQ(Mensagem([&] {
+                  TParser Parser(TParser::NomeArquivoPacote("PacoteExcecaoParser"));
+                  Parser.ParseTo(nullptr, &Criticas, LayoutInicial());
+              }),
+              "O pacote \"PacoteExcecaoParser.so\" do censo escolar falhou: falha própria do pacote de teste");
+    EXPECT_EQ(Mensagem([&] {
+                  TParser Parser(TParser::NomeArquivoPacote("PacoteExcecaoParser"));
+                  TListaCriticas* Lista = &Criticas;
+                  QString Ano;
+                  Parser.ParseFrom(Lista, LayoutInicial(), "censo.txt", Ano);
+              }),
+              "O pacote \"PacoteExcecaoParser.so\" do censo escolar falhou: erro desconhecido.");
+    EXPECT_FALSE(Carregado("PacoteExcecaoParser.so"));
+    EXPECT_EQ(Criticas.GetCount(), 0);
+}
+
+// The tests' folder override is absolute or nothing: a relative one would
+// load packages from whatever folder the program was started in.
+TEST_F(TesteParser, PastaDoProgramaSoPorCaminhoAbsoluto)
+{
+    {
+        TPastaProgramaTemporaria Pasta(m_pasta.path());
+        EXPECT_EQ(TParser::PastaPrograma(), QDir::cleanPath(m_pasta.path()));
+    }
+    for (const char* Relativa : {".", "bin", "../bin"}) {
+        TPastaProgramaTemporaria Pasta(QString::fromLatin1(Relativa));
+        EXPECT_EQ(TParser::PastaPrograma(), QCoreApplication::applicationDirPath()) << Relativa;
+    }
 }
 
 }
