@@ -181,4 +181,74 @@ TEST(TesteRegistro, RegistrosFilhos)
     EXPECT_EQ(Escola.ContCampos(), 0);
 }
 
+// A record read from a file: fields made on demand from one line of text,
+// sharing the column descriptions; fields added later follow them.
+TEST(TesteRegistro, RegistroLidoDeArquivo)
+{
+    const TDefinicaoCampoPtr Nome = TDefinicaoCampo::Criar("NOME", TipoCampo::FtString, "ABC ", 100, false, true);
+    const auto Definicao = TDefinicaoRegistro::Criar(
+        "30", {TDefinicaoCampo::Criar("TIPO REGISTRO", TipoCampo::FtInteiro, "0123456789", 2, true, true), Nome,
+               TDefinicaoCampo::Criar("DATA NASCIMENTO", TipoCampo::FtData),
+               TDefinicaoCampo::Criar("HORA", TipoCampo::FtHora), TDefinicaoCampo::Criar("GRUPO", TipoCampo::FtString),
+               TDefinicaoCampo::Criar("CODIGO INEP", TipoCampo::FtInteiro)},
+        {QString(), QString(), QString(), QString(), QString("Servidores | Alunos")});
+    TRegistro Registro(Definicao, QByteArray("30|ANA B|04/11/2018|07:45|"));
+    EXPECT_EQ(Registro.GetTipo(), "30");
+    EXPECT_EQ(Registro.ContCampos(), 6);
+    EXPECT_EQ(Registro.NomeCampo(2), "DATA NASCIMENTO");
+    EXPECT_EQ(Registro.TextoCampo(0), "30");
+    EXPECT_EQ(Registro.TextoCampo(4), "Servidores | Alunos");
+
+    const TCampo* Campo = Registro.CampoPorNome(" NOME ");
+    EXPECT_EQ(Campo->GetValorString(), "ANA B");
+    EXPECT_EQ(Campo->Definicao(), Nome); // shared, not copied
+    EXPECT_EQ(Campo->GetCaracteresPermitidos(), "ABC ");
+    EXPECT_TRUE(Campo->GetObrigatorio());
+    EXPECT_EQ(Registro.GetCampo("NOME"), Campo); // made once
+    EXPECT_EQ(Registro.GetCampoPorIndice(0)->GetValorInteger(), 30);
+    EXPECT_EQ(Registro.CampoPorNome("DATA NASCIMENTO")->GetValorData(), QDate(2018, 11, 4));
+    EXPECT_EQ(Registro.CampoPorNome("HORA")->GetValorString(), "07:45:00");
+    EXPECT_EQ(Registro.CampoPorNome("GRUPO")->GetValorString(), "Servidores | Alunos");
+    EXPECT_TRUE(Registro.CampoPorNome("CODIGO INEP")->GetIsVazio()); // past the end of the line
+
+    Registro.AddCampo(new TCampoInteiro("NUMEROLINHA", 5, false));
+    EXPECT_EQ(Registro.ContCampos(), 7);
+    EXPECT_EQ(Registro.CampoPorNome("NUMEROLINHA")->GetValorInteger(), 5);
+    EXPECT_EQ(Registro.IndiceCampo("NUMEROLINHA"), 6);
+    EXPECT_EQ(Registro.TextoCampo(6), "5");
+    EXPECT_EQ(Registro.CampoPorNome("OUTRO"), Registro.GetCampoVazio());
+
+    Registro.LimparCampos();
+    EXPECT_EQ(Registro.ContCampos(), 0);
+    EXPECT_EQ(Registro.GetCampo("NOME"), nullptr);
+}
+
+// The census text of a value and the field made back from it.
+TEST(TesteCampos, TextoDoCensoIdaEVolta)
+{
+    const TCampoData Data("D", QDate(2018, 11, 4), false);
+    const TCampoInteiro Inteiro("I", 76, false);
+    const TCampoBooleano Booleano("B", true, false);
+    const TCampoString Branco("S", "   ", false);
+    EXPECT_EQ(Data.GetTextoCenso(), "04/11/2018");
+    EXPECT_EQ(Inteiro.GetTextoCenso(), "76");
+    EXPECT_EQ(Booleano.GetTextoCenso(), "1");
+    EXPECT_EQ(Branco.GetTextoCenso(), "");
+    EXPECT_EQ(TCampoInteiro("I", 5, true).GetTextoCenso(), "");
+
+    struct Caso { TipoCampo Tipo; const char* Texto; bool Vazio; const char* ValorString; };
+    const Caso Casos[] = {
+        {TipoCampo::FtData, "29/02/2019", true, ""},   {TipoCampo::FtData, "04/11/2018", false, "04/11/2018"},
+        {TipoCampo::FtInteiro, "12a", true, ""},       {TipoCampo::FtInteiro, "", true, ""},
+        {TipoCampo::FtHora, "24:00", true, ""},        {TipoCampo::FtBooleano, "1", false, "1"},
+        {TipoCampo::FtReal, "2.5", false, "2.5"},      {TipoCampo::FtString, "", true, ""},
+    };
+    for (const Caso& C : Casos) {
+        std::unique_ptr<TCampo> Campo(TCampo::CriarDoTexto(TDefinicaoCampo::Criar("X", C.Tipo), QString(C.Texto)));
+        EXPECT_EQ(Campo->GetTipo(), C.Tipo) << C.Texto;
+        EXPECT_EQ(Campo->GetIsVazio(), C.Vazio) << C.Texto;
+        EXPECT_EQ(Campo->GetValorString(), C.ValorString) << C.Texto;
+    }
+}
+
 }
