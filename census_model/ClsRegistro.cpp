@@ -91,6 +91,25 @@ QString TRegistro::TextoCampo(int Indice) const
     return m_campos[static_cast<size_t>(Indice)]->GetTextoCenso();
 }
 
+QStringList TRegistro::TextosCampos() const
+{
+    QStringList Textos;
+    Textos.reserve(ContCampos());
+    const int Lidos = ContLidos();
+    const char* Inicio = m_valores.constData();
+    const char* Fim = Inicio + m_valores.size();
+    for (int i = 0; i < Lidos; ++i) {
+        const void* Achado = Inicio ? std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio)) : nullptr;
+        const char* Separador = Achado ? static_cast<const char*>(Achado) : Fim;
+        const QString& Constante = m_definicao->Constante(i);
+        Textos.append(!Constante.isNull() ? Constante : QString::fromLatin1(Inicio, Separador - Inicio));
+        Inicio = Separador < Fim ? Separador + 1 : Fim;
+    }
+    for (size_t i = static_cast<size_t>(Lidos); i < m_campos.size(); ++i)
+        Textos.append(m_campos[i]->GetTextoCenso());
+    return Textos;
+}
+
 int TRegistro::IndiceCampo(const QString& Nome) const
 {
     const int Lido = m_definicao ? m_definicao->IndiceCampo(Nome) : -1;

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
     // census text (for a read column, the text it was read from).
     QString NomeCampo(int Indice) const;
     QString TextoCampo(int Indice) const;
+    // TextoCampo of every field, in order, in one pass.
+    QStringList TextosCampos() const;
     // First field whose name equals the argument exactly; -1 when none.
     int IndiceCampo(const QString& Nome) const;
 

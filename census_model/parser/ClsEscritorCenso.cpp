@@ -74,16 +74,21 @@ QByteArray Montar(const TLayoutCenso& Layout, const Censo::TDataSet& DataSet, TL
         // one of its values dropped. Fields are read by position and text,
         // so a record read from a file is written without making its fields.
         Posicoes.assign(static_cast<size_t>(RegLayout->Colunas.size()), -1);
+        const QStringList Textos = Registro->TextosCampos();
         for (int i = 0; i < Registro->ContCampos(); ++i) {
             const QString Nome = Registro->NomeCampo(i);
-            const int Coluna = RegLayout->IndiceColuna(Nome);
+            // Fields are usually in layout order: the name at the same
+            // position is tried before the search by name.
+            const int Coluna = i < RegLayout->Colunas.size() && RegLayout->Colunas.at(i).Nome() == Nome
+                                   ? i
+                                   : RegLayout->IndiceColuna(Nome);
             if (Coluna < 0) {
                 if (!PseudoCampo(Nome))
-                    ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Nome, Registro->TextoCampo(i),
+                    ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Nome, Textos.at(i),
                                                      Texto("Campo não previsto no layout do registro."));
             } else if (Posicoes[static_cast<size_t>(Coluna)] >= 0) {
                 ValidacaoCenso::AdicionarCritica(Criticas, Local, &RegLayout->Colunas.at(Coluna), Nome,
-                                                 Registro->TextoCampo(i),
+                                                 Textos.at(i),
                                                  Texto("Campo informado mais de uma vez no registro."));
             } else {
                 Posicoes[static_cast<size_t>(Coluna)] = i;
@@ -93,7 +98,7 @@ QByteArray Montar(const TLayoutCenso& Layout, const Censo::TDataSet& DataSet, TL
         for (int k = 0; k < RegLayout->Colunas.size(); ++k) {
             const TColunaLayout& Coluna = RegLayout->Colunas.at(k);
             const int Posicao = Posicoes[static_cast<size_t>(k)];
-            const QString Valor = Posicao >= 0 ? Registro->TextoCampo(Posicao) : QString();
+            const QString Valor = Posicao >= 0 ? Textos.at(Posicao) : QString();
             if (k == 0) {
                 // The record code is written as the layout spells it; the
                 // field, when given, must agree with it.
@@ -107,7 +112,9 @@ QByteArray Montar(const TLayoutCenso& Layout, const Censo::TDataSet& DataSet, TL
             if (!Problema.isEmpty())
                 ValidacaoCenso::AdicionarCritica(Criticas, Local, &Coluna, Coluna.Nome(), Valor, Problema);
             Conteudo += '|';
-            Conteudo += Valor.toLatin1();
+            // Values are checked to hold no character above U+00FF.
+            for (QChar Caractere : Valor)
+                Conteudo += static_cast<char>(Caractere.unicode() > 0xFF ? '?' : Caractere.unicode());
         }
         Conteudo += "\r\n";
     }

@@ -240,7 +240,7 @@ QString TLayoutCenso::Ano() const { return m_ano; }
 const TRegistroLayout* TLayoutCenso::Registro(QStringView Codigo) const
 {
     for (const TRegistroLayout& Registro : m_registros)
-        if (Registro.Codigo == Codigo)
+        if (QStringView(Registro.Codigo) == Codigo)
             return &Registro;
     return nullptr;
 }

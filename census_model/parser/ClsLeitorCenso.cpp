@@ -94,6 +94,8 @@ public:
             ++Numero;
             if (Numero == 1)
                 m_utf8 = Marca = Linhas.RetirarMarcaUtf8();
+            m_local = ValidacaoCenso::TLocalCritica{};
+            m_chave = QStringView();
             Decodificar(Linhas);
             if (!Linhas.Longa() && QStringView(m_texto).trimmed().isEmpty())
                 continue;
@@ -147,16 +149,16 @@ private:
     void Dividir(int Limite)
     {
         m_colunas.clear();
-        const QStringView Linha(m_texto);
+        const QChar* Dados = m_texto.constData();
+        const qsizetype Tamanho = m_texto.size();
         qsizetype Inicio = 0;
-        while (static_cast<int>(m_colunas.size()) + 1 < Limite) {
-            const qsizetype Separador = Linha.indexOf(u'|', Inicio);
-            if (Separador < 0)
-                break;
-            m_colunas.push_back(Linha.mid(Inicio, Separador - Inicio));
-            Inicio = Separador + 1;
+        for (qsizetype i = 0; i < Tamanho && static_cast<int>(m_colunas.size()) + 1 < Limite; ++i) {
+            if (Dados[i] != u'|')
+                continue;
+            m_colunas.emplace_back(Dados + Inicio, i - Inicio);
+            Inicio = i + 1;
         }
-        m_colunas.push_back(Linha.mid(Inicio));
+        m_colunas.emplace_back(Dados + Inicio, Tamanho - Inicio);
     }
 
     // A census file begins with a school record; anything else is not one.
@@ -176,15 +178,13 @@ private:
 
         const QStringView Codigo = m_colunas.front();
         const TRegistroLayout* RegLayout = m_layout.Registro(Codigo);
-        m_local = ValidacaoCenso::TLocalCritica{};
         m_local.Registro = RegLayout ? RegLayout->Codigo : Codigo.left(TamanhoMaximoChave).toString();
         if (RegLayout) {
             m_local.Modulo = RegLayout->Modulo;
             if (RegLayout->Papel == PapelRegistro::Escola)
                 AbrirEscola(*RegLayout, Numero);
             if (RegLayout->IndiceChave >= 0 && RegLayout->IndiceChave < static_cast<int>(m_colunas.size()))
-                m_local.Codigo = m_colunas[static_cast<size_t>(RegLayout->IndiceChave)]
-                                     .left(TamanhoMaximoChave).toString();
+                m_chave = m_colunas[static_cast<size_t>(RegLayout->IndiceChave)].left(TamanhoMaximoChave);
         }
         m_local.CodigoEscolaInep = m_escolaInep;
 
@@ -212,12 +212,16 @@ private:
         if (RegLayout->Papel == PapelRegistro::Linha && !PertenceAEscola(*RegLayout, Numero))
             return;
 
-        m_valores.clear();
+        // The values, as the record keeps them: the line itself, less what
+        // was refused, then the module's place (a constant of the
+        // definition, left empty) and the line number.
+        m_valores.resize(m_texto.size() + 16);
+        char* Escrita = m_valores.data();
         for (int k = 0; k < RegLayout->Colunas.size(); ++k) {
             const TColunaLayout& Coluna = RegLayout->Colunas.at(k);
             const QStringView Valor = m_colunas[static_cast<size_t>(k)];
             if (k > 0)
-                m_valores += '|';
+                *Escrita++ = '|';
             const QString Problema = ValidacaoCenso::Problema(Coluna, Valor);
             if (!Problema.isEmpty()) {
                 // The value is left out, so the field reads as empty.
@@ -226,18 +230,23 @@ private:
             }
             // An accepted value has no character above U+00FF.
             for (QChar Caractere : Valor)
-                m_valores += static_cast<char>(Caractere.unicode());
+                *Escrita++ = static_cast<char>(Caractere.unicode());
         }
         if (RegLayout->Papel == PapelRegistro::Fim) {
             m_fim = true;
             return;
         }
-        // The module is a constant of the definition: its place stays empty.
-        m_valores += "||";
-        m_valores += QByteArray::number(Numero);
+        *Escrita++ = '|';
+        *Escrita++ = '|';
+        char Digitos[12];
+        int Quantidade = 0;
+        for (unsigned Resto = static_cast<unsigned>(Numero); Resto > 0 || Quantidade == 0; Resto /= 10)
+            Digitos[Quantidade++] = static_cast<char>('0' + Resto % 10);
+        while (Quantidade > 0)
+            *Escrita++ = Digitos[--Quantidade];
 
         auto Registro = std::make_unique<TRegistro>(RegLayout->DefinicaoLeitura,
-                                                    QByteArray(m_valores.constData(), m_valores.size()));
+                                                    QByteArray(m_valores.constData(), Escrita - m_valores.constData()));
         if (RegLayout->Papel == PapelRegistro::Escola) {
             m_escola = Registro.get();
             m_dataSet.AddRegistro(Registro.release());
@@ -299,6 +308,8 @@ private:
     {
         ValidacaoCenso::TLocalCritica Local = m_local;
         Local.NumeroLinha = QString::number(Numero);
+        if (Local.Codigo.isEmpty())
+            Local.Codigo = m_chave.toString();
         if (Local.CodigoEscolaInep.isEmpty())
             Local.CodigoEscolaInep = m_escolaInep;
         ValidacaoCenso::AdicionarCritica(m_criticas, Local, Coluna, Campo, Valor, Descricao, Tipo);
@@ -308,7 +319,9 @@ private:
     const TLayoutCenso& m_layout;
     TListaCriticas& m_criticas;
     Censo::TDataSet& m_dataSet;
+    // Where the current line's critics point; the key is a view of the line.
     ValidacaoCenso::TLocalCritica m_local;
+    QStringView m_chave;
     // The current school: its record (null when its line was refused), the
     // line that opened it (0 before the first) and its code.
     TRegistro* m_escola = nullptr;
