@@ -179,7 +179,7 @@ void TUIGerenciamentoContas::BtnExcluirClick()
     const TContaUsuario* conta = ContaSelecionada();
     if (!m_btnExcluir->isEnabled() || !conta)
         return;
-    if (!TMensagem::Confirmacao(QStringLiteral("Deseja excluir a conta selecionada?")))
+    if (!TMensagem::Confirmacao(QStringLiteral("Deseja excluir a conta selecionada?"), Dialogos::BotaoNao))
         return;
     try {
         TLGGerenciamentoContas::ExcluirContaUsuario(*conta);

@@ -1,19 +1,21 @@
 #include "UntPrograma.h"
 
 #include "ClsAplicacao.h"
+#include "ClsCoresQt.h"
 #include "ClsDialogos.h"
 #include "ClsFiltroCampos.h"
 #include "ClsGerenciadorFoco.h"
 #include "ClsRegistroModulos.h"
+#include "UntConexaoPerdida.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGGerenciamentoContas.h"
 #include "UntLGPrincipal.h"
+#include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <libxml/parser.h>
 
@@ -32,6 +34,9 @@ void RegistrarModulos()
 
 int ExecutarVelkor(QApplication& app)
 {
+    // The boxes of the seam are Qt's; a lost connection shows its window.
+    Dialogos::InstalarQt();
+    ConexaoPerdida::SetTratador(&TratarConexaoPerdida);
     {
         TUISplashScreen splash;
         Dialogos::Executar(&splash);
@@ -46,8 +51,8 @@ int ExecutarVelkor(QApplication& app)
         // Before the main window exists, the message is shown without owner
         // and the program halts at once.
         const auto* nossa = dynamic_cast<const Excecao*>(&e);
-        Dialogos::Mensagem(QMessageBox::Critical, nossa ? nossa->Mensagem() : QString::fromUtf8(e.what()),
-                           QMessageBox::Ok, QMessageBox::Ok);
+        Dialogos::Mensagem(Dialogos::IconeErro, nossa ? nossa->Mensagem() : QString::fromUtf8(e.what()),
+                           Dialogos::BotaoOk, Dialogos::BotaoOk);
         return 1;
     }
 

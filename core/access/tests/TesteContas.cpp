@@ -303,6 +303,7 @@ TEST_F(Contas, ExcluirContas)
     Dialogos::EnfileirarResposta(QMessageBox::No);
     QTest::keyClick(lista, Qt::Key_Delete);
     EXPECT_EQ(QuantidadeContas(), 2);
+    EXPECT_EQ(Dialogos::Exibidos().last().Padrao, Dialogos::BotaoNao) << "a hurried Enter must not delete";
 
     Selecionar(janela, "BIA");
     Dialogos::EnfileirarResposta(QMessageBox::Yes);
