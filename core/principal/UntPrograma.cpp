@@ -9,8 +9,9 @@
 #include "UntConexaoPerdida.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
-#include "UntLGGerenciamentoContas.h"
 #include "UntLGPrincipal.h"
+#include "UntModulosAcesso.h"
+#include "UntModulosConfiguracoes.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -21,15 +22,9 @@
 
 void RegistrarModulos()
 {
-    RegistroModulos::Registrar(
-        11, std::make_unique<THospedeSimples>([] {
-            TLGPrincipal* principal = TLGPrincipal::Instancia();
-            TLGGerenciamentoContas::ExibirContas(principal ? principal->JanelaPrincipal() : nullptr);
-        }));
-    RegistroModulos::Registrar(43, std::make_unique<THospedeSimples>([] {
-                                   if (TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia())
-                                       configuracoes->ExibirConfiguracoes();
-                               }));
+    // One line per subsystem: each registers its modules from its own folder.
+    RegistrarModulosAcesso();
+    RegistrarModulosConfiguracoes();
 }
 
 int ExecutarVelkor(QApplication& app)
