@@ -3,7 +3,7 @@
 #include "ClsFiltroCampos.h"
 #include "ClsJanelaAcesso.h"
 #include "ClsMensagem.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGGerenciamentoContas.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "ClsAplicacao.h"
 #include "ClsMensagem.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGPrincipal.h"
 
 #include <QAction>

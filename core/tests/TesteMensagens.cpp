@@ -43,7 +43,7 @@ TEST_F(Mensagens, SemJanelasPedidosSoSaoRespondidosPelaFila)
 
 TEST_F(Mensagens, ErroInesperadoQuebraAntesDaDescricao)
 {
-    TMensagem::ErroInesperado(SenhaInvalidaException("Senha inválida."), "salvar o período letivo");
+    TMensagem::ErroInesperado(PermissaoNegadaException("Senha inválida."), "salvar o período letivo");
     ASSERT_EQ(Dialogos::Exibidos().size(), 1);
     EXPECT_EQ(Dialogos::Exibidos()[0].Texto,
               "Ocorreu um erro inesperado ao tentar salvar o período letivo. A operação não pôde ser realizada.\n"

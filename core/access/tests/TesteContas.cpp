@@ -5,7 +5,7 @@
 #include "ClsContasUsuariosDAO.h"
 #include "ClsSenha.h"
 #include "UntDatabaseAccess.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGContasUsuarios.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGGerenciamentoContas.h"
