@@ -1,7 +1,8 @@
 #pragma once
-// Exceptions of the results module. The calculation engine raises them to its
-// caller (the student logic object, the grade windows), which shows the
-// message; a text that is not a number raises the core's EErroConversao.
+// The refusals of results and year closing. The calculation engine raises
+// the first four to its caller (the student logic object, the grade windows),
+// which shows the message; a text that is not a number raises the core's
+// EErroConversao.
 #include "UntExcecoes.h"
 
 // A formula divided by zero (every weight 0, for instance).
@@ -14,3 +15,8 @@ VELKOR_EXCECAO(EValorForaDoLimite)
 // A series evaluation type without processors (not 1, 2 or 3), or a period
 // of the grade grid that is neither "MÉDIA" nor "CONCEITO".
 VELKOR_EXCECAO(ETipoAvaliacaoInvalido)
+
+// The generation of final results.
+VELKOR_EXCECAO(TExceptionResultadoFinal)
+VELKOR_EXCECAO(TExceptionAlunoSelecionado)
+VELKOR_EXCECAO(TExceptionErroGerarResultadoFinal)

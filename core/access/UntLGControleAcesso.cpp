@@ -5,7 +5,7 @@
 #include "ClsMensagem.h"
 #include "ClsSenha.h"
 #include "ClsTexto.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGContasUsuarios.h"
 #include "UntUIControleAcesso.h"
 #include "UntVelkorLog.h"

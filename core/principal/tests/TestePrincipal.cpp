@@ -233,7 +233,7 @@ TEST_F(Inicio, LoginCanceladoEncerra)
 
 namespace {
 struct Modulo : THospedeModulo {
-    explicit Modulo(QStringList& registro, int codigo, bool negar = false)
+    explicit Modulo(QStringList& registro, EnModulos::Valores codigo, bool negar = false)
         : m_registro(registro), m_codigo(codigo), m_negar(negar)
     {
     }
@@ -241,11 +241,14 @@ struct Modulo : THospedeModulo {
     {
         if (m_negar)
             throw PermissaoNegadaException("Sem permissão.");
-        m_registro << QStringLiteral("abrir %1").arg(m_codigo);
+        m_registro << QStringLiteral("abrir %1").arg(int(m_codigo));
     }
-    void Fechar(quint8 aberto) override { m_registro << QStringLiteral("fechar %1 por %2").arg(m_codigo).arg(aberto); }
+    void Fechar(EnModulos::Valores aberto) override
+    {
+        m_registro << QStringLiteral("fechar %1 por %2").arg(int(m_codigo)).arg(int(aberto));
+    }
     QStringList& m_registro;
-    int m_codigo;
+    EnModulos::Valores m_codigo;
     bool m_negar;
 };
 }
@@ -257,24 +260,26 @@ TEST_F(Inicio, DespachanteFechaOsOutrosEAbreOPedido)
     ASSERT_NE(principal, nullptr);
 
     QStringList registro;
-    RegistroModulos::Registrar(2, std::make_unique<Modulo>(registro, 2));
-    RegistroModulos::Registrar(3, std::make_unique<Modulo>(registro, 3));
-    RegistroModulos::Registrar(36, std::make_unique<Modulo>(registro, 36, true));
+    using namespace EnModulos;
+    RegistroModulos::Registrar(ModuloCursos, std::make_unique<Modulo>(registro, ModuloCursos));
+    RegistroModulos::Registrar(ModuloEscolas, std::make_unique<Modulo>(registro, ModuloEscolas));
+    RegistroModulos::Registrar(ModuloProdutos, std::make_unique<Modulo>(registro, ModuloProdutos, true));
 
-    principal->AbrirModulo(3);
+    principal->AbrirModulo(ModuloEscolas);
     EXPECT_EQ(registro, QStringList({"fechar 2 por 3", "fechar 36 por 3", "abrir 3"}));
     registro.clear();
-    principal->AbrirModulo(45);  // no module: closes what is open, opens nothing
+    principal->AbrirModulo(ModuloCargos);  // no module: closes what is open, opens nothing
     EXPECT_EQ(registro, QStringList({"fechar 3 por 45", "fechar 2 por 45", "fechar 36 por 45"}));
     registro.clear();
     Dialogos::LimparExibidos();
-    principal->AbrirModulo(36);
+    principal->AbrirModulo(ModuloProdutos);
     EXPECT_EQ(Textos(), QStringList({"Sem permissão."}));
 
-    // Codes 11 and 43 open their windows.
+    // The accounts and the settings, registered from their own folders, open
+    // their windows.
     Dialogos::LimparExibidos();
-    principal->AbrirModulo(11);
-    principal->AbrirModulo(43);
+    principal->AbrirModulo(ModuloUsuarios);
+    principal->AbrirModulo(ModuloConfiguracoes);
     const QStringList janelas = Textos();
     EXPECT_TRUE(janelas.contains("[TUIGerenciamentoContas]")) << janelas.join(" | ").toStdString();
     EXPECT_TRUE(janelas.contains("[TUIConfiguracoes]")) << janelas.join(" | ").toStdString();

@@ -1,5 +1,7 @@
 #include "ClsGerenciadorFoco.h"
 
+#include "ClsCoresQt.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

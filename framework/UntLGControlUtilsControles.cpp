@@ -1,18 +1,14 @@
-// Colours, controls, files and the password digest.
-#include "UntLGControlUtils.h"
+// The helpers that work on controls: messages with focus, lists, grids,
+// edits and the painting of grid cells and legends.
+#include "UntLGControlUtilsControles.h"
 
-#include "ClsErroConversao.h"
 #include "ClsMensagem.h"
+#include "ClsCoresQt.h"
 #include "ClsTexto.h"
-#include "ClsWin1252.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPainter>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,30 +17,6 @@
 #include <QTableWidget>
 
 namespace ControlUtils {
-
-Cores::TCor HexParaCor(const QString& hex)
-{
-    if (hex.size() != 6)
-        ErroConversao::Cor(hex);
-    int partes[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        partes[i] = hex.mid(i * 2, 2).toInt(&ok, 16);
-        if (!ok)
-            ErroConversao::Cor(hex);
-    }
-    return Cores::Rgb(partes[0], partes[1], partes[2]);
-}
-
-QString CorParaHex(Cores::TCor cor)
-{
-    const quint32 v = quint32(cor);
-    return QStringLiteral("#%1%2%3")
-        .arg(v & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((v >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((v >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
 
 void FocarControle(QWidget* form, QWidget* controle)
 {
@@ -220,31 +192,6 @@ void MoverItemLista(QListWidget* lista, int deslocamento)
     lista->insertItem(maior, itemMenor);
     lista->setCurrentRow(destino);
     lista->setFocus();
-}
-
-bool ArquivoEmUso(const QString& arquivo)
-{
-    if (!QFileInfo::exists(arquivo))
-        return false;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadWrite))
-        return true;
-    f.close();
-    return false;
-}
-
-void ApagarArquivos(const QString& mascara, const QString& pasta)
-{
-    const QDir dir(pasta);
-    if (!dir.exists())
-        return;
-    for (const QString& nome : dir.entryList({mascara}, QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(dir.filePath(nome));
-}
-
-QString MD5Hex(const QString& texto)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(Win1252::Codificar(texto), QCryptographicHash::Md5).toHex().toUpper());
 }
 
 }

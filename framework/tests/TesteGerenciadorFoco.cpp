@@ -1,4 +1,5 @@
 // The focus manager in a real dialog on the offscreen platform.
+#include "ClsCoresQt.h"
 #include "ClsGerenciadorFoco.h"
 #include "UntUISobre.h"
 

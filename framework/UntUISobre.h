@@ -3,15 +3,22 @@
 // and where to find support. Shown modally from the settings window.
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
+
+namespace Ui {
+class TUISobre;
+}
 
 class TUISobre : public QDialog {
     Q_OBJECT
 public:
     explicit TUISobre(QWidget* parent = nullptr);
+    ~TUISobre() override;
 
-    QLabel* LblVersao() const { return m_lblVersao; }
+    QLabel* LblVersao() const;
 
 private:
-    QLabel* m_lblVersao = nullptr;
+    std::unique_ptr<Ui::TUISobre> ui;
 };

@@ -1,6 +1,7 @@
 // JPEG files written and read through libjpeg.
 #include "ClsJpeg.h"
 #include "NxqMorUtils.h"
+#include "NxqMorUtilsControles.h"
 #include "UntExcecoes.h"
 
 #include <QFile>
