@@ -14,6 +14,9 @@
 
 namespace {
 
+// A document's own refusal, as a module's document would raise it.
+VELKOR_EXCECAO(RecusaDocumentoException)
+
 class TDocumentoTeste : public TDocumentoImpresso {
 public:
     using TDocumentoImpresso::TDocumentoImpresso;
@@ -74,11 +77,11 @@ TEST_F(DocumentoImpresso, RecusaOuFalhaNaoGravaNaoAbreNemRegistra)
     const int linhas = LinhasLog();
 
     TDocumentoTeste recusado(QStringLiteral("Boletim"));
-    recusado.Validar = [] { throw TurmaSemAlunosException(QStringLiteral("A turma não possui alunos.")); };
+    recusado.Validar = [] { throw RecusaDocumentoException(QStringLiteral("A turma não possui alunos.")); };
     try {
         recusado.Imprimir();
         ADD_FAILURE() << "the refusal must reach the caller";
-    } catch (const TurmaSemAlunosException& e) {
+    } catch (const RecusaDocumentoException& e) {
         EXPECT_EQ(e.Mensagem(), QStringLiteral("A turma não possui alunos."));
     }
 
