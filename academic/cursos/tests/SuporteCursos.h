@@ -1,9 +1,9 @@
 #pragma once
 // The course tests on a real database: a logged administrator, the course
 // logic with a stand-in calendar module (calendars 1 and 2), and two
-// stand-ins for what other modules keep about a course: a table that refers
-// to courses (a course "in use") and, when the schools' table is not there,
-// the school-course links. A result complement "FORCAR ERRO" makes the
+// stand-ins for what other modules keep about a course: tables that refer
+// to courses and to knowledge-area divisions (records "in use") and, when the
+// schools' table is not there, the school-course links. A result complement "FORCAR ERRO" makes the
 // database refuse the wording row, which forces a failed save.
 #include "BancoTeste.h"
 #include "SuporteAcesso.h"
@@ -29,6 +29,9 @@ protected:
     int CriarCurso(const QString& nome, int etapa = 5, int modalidade = 1, int calendario = 1);
     // The calendar the stand-in search gives next (0: cancelled).
     static void EscolherCalendario(int codigo);
+    // The school-course links are this test's stand-in table (the schools'
+    // own table, with its keys, is not in this build).
+    static bool EscolasSubstitutas();
 
     QString m_arquivo;
 };
