@@ -5,14 +5,18 @@
 // also asks the program to end.
 #include <QDialog>
 
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class TUIControleAcesso;
+}
 class TLGControleAcesso;
 
 class TUIControleAcesso : public QDialog {
     Q_OBJECT
 public:
     TUIControleAcesso(TLGControleAcesso* controle, QWidget* pai = nullptr);
+    ~TUIControleAcesso() override;
 
     void BbtnOkClick();
     void BtnCancelarClick();
@@ -25,8 +29,5 @@ private:
     void FormActivate();
 
     TLGControleAcesso* m_controle;
-    QLineEdit* m_edtLogin;
-    QLineEdit* m_edtSenha;
-    QPushButton* m_bbtnOk;
-    QPushButton* m_btnCancelar;
+    std::unique_ptr<Ui::TUIControleAcesso> m_ui;
 };

@@ -61,8 +61,9 @@ int QuantidadeNos(TJanela& janela)
 void Acionar(TJanela& janela, QTreeWidgetItem* no, const char* acao)
 {
     Arvore(janela)->setCurrentItem(no);
-    QAction* a = janela.MenuPermissoes()->findChild<QAction*>(acao);
+    QAction* a = janela.findChild<QAction*>(acao);
     ASSERT_NE(a, nullptr) << acao;
+    ASSERT_TRUE(janela.MenuPermissoes()->actions().contains(a)) << acao << " is in the tree's menu";
     a->trigger();
 }
 
@@ -165,10 +166,10 @@ TEST_F(Perfis, ArvoreSalvaERecarregaIgual)
 
     // The group entries of the menu only for a node with children.
     Arvore(janela)->setCurrentItem(No(janela, "Turmas", "Incluir"));
-    EXPECT_TRUE(janela.MenuPermissoes()->findChild<QAction*>("ActPermitirItem")->isVisible());
-    EXPECT_FALSE(janela.MenuPermissoes()->findChild<QAction*>("ActPermitirGrupo")->isVisible());
+    EXPECT_TRUE(janela.findChild<QAction*>("ActPermitirItem")->isVisible());
+    EXPECT_FALSE(janela.findChild<QAction*>("ActPermitirGrupo")->isVisible());
     Arvore(janela)->setCurrentItem(No(janela, "Turmas", "Turmas"));
-    EXPECT_TRUE(janela.MenuPermissoes()->findChild<QAction*>("ActNegarGrupo")->isVisible());
+    EXPECT_TRUE(janela.findChild<QAction*>("ActNegarGrupo")->isVisible());
 
     const QList<int> mostrados = Icones(janela);
     const auto entradas = Entradas(janela.PerfilAtual()->Acoes());
