@@ -5,31 +5,25 @@
 #include "UntExcecoes.h"
 #include "UntLGPrincipal.h"
 
-#include <QAction>
+#include "ui_UntUIPrincipal.h"
+
 #include <QApplication>
 #include <QCloseEvent>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QStatusBar>
 #include <QTimer>
-#include <QToolBox>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
-struct TCabecalho {
-    const char* Nome;
-    const char* Legenda;
-    int Tag;
+// The headers in the order the side menu shows them; each carries its tag
+// (1 to 8) in the form.
+const char* const kCabecalhos[] = {
+    "HdrCadastros", "HdrDocumentos", "HdrGraficos",     "HdrRelatorios",
+    "HdrBiblioteca", "HdrMerenda",   "HdrCensoEscolar", "HdrFerramentas",
 };
-const TCabecalho kCabecalhos[] = {
-    {"HdrCadastros", "Cadastros", 1},       {"HdrDocumentos", "Documentos", 2},
-    {"HdrGraficos", "Gráficos", 3},         {"HdrRelatorios", "Relatórios", 4},
-    {"HdrBiblioteca", "Biblioteca", 5},     {"HdrMerenda", "Merenda", 6},
-    {"HdrCensoEscolar", "Censo escolar", 7}, {"HdrFerramentas", "Ferramentas", 8},
-};
+
+int TagDe(const QObject* objeto)
+{
+    return objeto->property("Tag").toInt();
+}
 
 struct Ampulheta {
     explicit Ampulheta(bool ativa) : m_ativa(ativa)
@@ -49,72 +43,53 @@ struct Ampulheta {
 const QList<TAcaoPrincipal>& TUIPrincipal::Acoes()
 {
     static const QList<TAcaoPrincipal> acoes = {
-        {"HdrCadastros", "ActCursos", "Cursos", 2, true},
-        {"HdrCadastros", "ActEscolas", "Escolas", 3, true},
-        {"HdrCadastros", "ActServidores", "Servidores", 4, true},
-        {"HdrCadastros", "ActAlunos", "Alunos", 10, true},
-        {"HdrCadastros", "ActTurmas", "Turmas", 7, true},
-        {"HdrCadastros", "ActCalendarios", "Calendários escolares", 1, true},
-        {"HdrDocumentos", "ActHistoricos", "Históricos", 21, true},
-        {"HdrDocumentos", "ActTransferencias", "Transferências", 22, true},
-        {"HdrDocumentos", "ActAtas", "Atas de resultados finais", 23, true},
-        {"HdrGraficos", "ActGraficoAlunos", "Desempenho dos alunos", 24, true},
-        {"HdrGraficos", "ActGraficoTurmas", "Desempenho das turmas", 25, true},
-        {"HdrGraficos", "ActGraficoAlunosTurmas", "Alunos X Turmas", 26, true},
-        {"HdrGraficos", "ActGraficoTurmasDisciplinas", "Desempenho entre turmas", 27, true},
-        {"HdrGraficos", "ActGraficoDistribuicaoAlunos", "Distribuição de alunos", 28, true},
-        {"HdrGraficos", "ActGraficoRendimentoAlunos", "Rendimento de alunos", 29, true},
-        {"HdrRelatorios", "ActRelatorioAlunosPendentes", "Alunos pendentes", 32, true},
-        {"HdrRelatorios", "ActRelatorioNotasTurma", "Notas da turma", 30, true},
-        {"HdrRelatorios", "ActRelatorioFrequencia", "Frequência", 31, true},
-        {"HdrRelatorios", "ActRelatorioSituacaoEscolarAlunos", "Situação escolar alunos", 34, true},
-        {"HdrRelatorios", "ActRelatorioAlunosAbaixoMedia", "Alunos abaixo da média", 33, true},
-        {"HdrBiblioteca", "ActLivros", "Livros e empréstimos", 35, true},
-        {"HdrMerenda", "ActProdutos", "Produtos", 36, true},
-        {"HdrMerenda", "ActMovEstoque", "Movimentação do estoque", 37, true},
-        {"HdrMerenda", "ActRefeicoes", "Refeições", 38, true},
-        {"HdrMerenda", "ActCalculoMerenda", "Cálculo de merenda", 39, true},
-        {"HdrCensoEscolar", "ActExportacaoCensoInicial", "Geração do arquivo do censo inicial", 40, true},
-        {"HdrCensoEscolar", "ActExportacaoCensoFinal", "Geração do arquivo do censo final", 41, true},
-        {"HdrCensoEscolar", "ActImportacaoCenso", "Importação dos dados do censo", 42, true},
-        {"HdrFerramentas", "ActConfiguracoes", "Configurações...", 43, true},
-        {"HdrFerramentas", "ActLogAcoes", "Log de ações", 47, true},
-        {"HdrFerramentas", "ActContasUsuarios", "Contas de usuários", 11, false},
-        {"HdrFerramentas", "ActRedefinirSenha", "Redefinir senha", 0, false},
+        {"ActCursos", 2, true},
+        {"ActEscolas", 3, true},
+        {"ActServidores", 4, true},
+        {"ActAlunos", 10, true},
+        {"ActTurmas", 7, true},
+        {"ActCalendarios", 1, true},
+        {"ActHistoricos", 21, true},
+        {"ActTransferencias", 22, true},
+        {"ActAtas", 23, true},
+        {"ActGraficoAlunos", 24, true},
+        {"ActGraficoTurmas", 25, true},
+        {"ActGraficoAlunosTurmas", 26, true},
+        {"ActGraficoTurmasDisciplinas", 27, true},
+        {"ActGraficoDistribuicaoAlunos", 28, true},
+        {"ActGraficoRendimentoAlunos", 29, true},
+        {"ActRelatorioAlunosPendentes", 32, true},
+        {"ActRelatorioNotasTurma", 30, true},
+        {"ActRelatorioFrequencia", 31, true},
+        {"ActRelatorioSituacaoEscolarAlunos", 34, true},
+        {"ActRelatorioAlunosAbaixoMedia", 33, true},
+        {"ActLivros", 35, true},
+        {"ActProdutos", 36, true},
+        {"ActMovEstoque", 37, true},
+        {"ActRefeicoes", 38, true},
+        {"ActCalculoMerenda", 39, true},
+        {"ActExportacaoCensoInicial", 40, true},
+        {"ActExportacaoCensoFinal", 41, true},
+        {"ActImportacaoCenso", 42, true},
+        {"ActConfiguracoes", 43, true},
+        {"ActLogAcoes", 47, true},
+        {"ActContasUsuarios", 11, false},
+        {"ActRedefinirSenha", 0, false},
     };
     return acoes;
 }
 
-TUIPrincipal::TUIPrincipal(QWidget* pai) : QMainWindow(pai)
+TUIPrincipal::TUIPrincipal(QWidget* pai) : QMainWindow(pai), m_ui(std::make_unique<Ui::TUIPrincipal>())
 {
-    setObjectName(QStringLiteral("TUIPrincipal"));
+    m_ui->setupUi(this);
     setWindowTitle(Aplicacao::Titulo());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto* centro = new QWidget(this);
-    auto* layout = new QHBoxLayout(centro);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_menu = new QToolBox(centro);
-    m_menu->setObjectName(QStringLiteral("MxMenuLateral"));
-    m_menu->setFixedWidth(220);
-    m_area = new QMdiArea(centro);
-    m_area->setObjectName(QStringLiteral("MdiPrincipal"));
-    layout->addWidget(m_menu);
-    layout->addWidget(m_area, 1);
-    setCentralWidget(centro);
-
-    for (const TCabecalho& c : kCabecalhos) {
-        auto* pagina = new QWidget(m_menu);
-        pagina->setObjectName(QString::fromLatin1(c.Nome));
-        pagina->setProperty("Tag", c.Tag);
-        auto* botoes = new QVBoxLayout(pagina);
-        botoes->setAlignment(Qt::AlignTop);
-        m_menu->addItem(pagina, QString::fromUtf8(c.Legenda));
-    }
-
+    // Each side-menu button runs the action of its own name (BtnCursos runs
+    // ActCursos).
     for (const TAcaoPrincipal& a : Acoes()) {
-        auto* acao = new QAction(QString::fromUtf8(a.Legenda), this);
-        acao->setObjectName(QString::fromLatin1(a.Nome));
+        QAction* acao = Acao(QString::fromLatin1(a.Nome));
+        Q_ASSERT(acao);
         // Buttons show the caption whole ("Configurações..." keeps its dots).
         acao->setIconText(acao->text());
         acao->setData(a.Codigo);
@@ -122,22 +97,27 @@ TUIPrincipal::TUIPrincipal(QWidget* pai) : QMainWindow(pai)
         connect(acao, &QAction::triggered, this, [this, acao] { ActPrincipalExecute(acao); });
         connect(acao, &QAction::triggered, this, [this, a] { ExecutarAcao(a); });
         addAction(acao);
-        QWidget* pagina = m_menu->findChild<QWidget*>(QString::fromLatin1(a.Cabecalho));
-        auto* botao = new QToolButton(pagina);
-        botao->setObjectName(QStringLiteral("Btn") + QString::fromLatin1(a.Nome).mid(3));
+        auto* botao = m_ui->MxMenuLateral->findChild<QToolButton*>(QStringLiteral("Btn") + acao->objectName().mid(3));
+        Q_ASSERT(botao);
         botao->setDefaultAction(acao);
-        botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        botao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        pagina->layout()->addWidget(botao);
     }
 
     m_lblUsuario = new QLabel(this);
     m_lblUsuario->setObjectName(QStringLiteral("LblUsuarioLogado"));
     statusBar()->addWidget(m_lblUsuario);
-    resize(1024, 700);
 }
 
 TUIPrincipal::~TUIPrincipal() = default;
+
+QMdiArea* TUIPrincipal::Area() const
+{
+    return m_ui->MdiPrincipal;
+}
+
+QToolBox* TUIPrincipal::MenuLateral() const
+{
+    return m_ui->MxMenuLateral;
+}
 
 QAction* TUIPrincipal::Acao(const QString& nome) const
 {
@@ -151,22 +131,24 @@ void TUIPrincipal::AtualizarStatus(const QString& nomeUsuario)
 
 void TUIPrincipal::MarcarAcoesPorCabecalho()
 {
-    for (const TAcaoPrincipal& a : Acoes()) {
-        for (const TCabecalho& c : kCabecalhos)
-            if (qstrcmp(c.Nome, a.Cabecalho) == 0)
-                Acao(QString::fromLatin1(a.Nome))->setProperty("Tag", c.Tag);
+    for (const char* nome : kCabecalhos) {
+        const QWidget* cabecalho = MenuLateral()->findChild<QWidget*>(QLatin1String(nome));
+        for (const QToolButton* botao : cabecalho->findChildren<QToolButton*>())
+            if (QAction* acao = botao->defaultAction())
+                acao->setProperty("Tag", TagDe(cabecalho));
     }
 }
 
 void TUIPrincipal::OrdenarCabecalhos()
 {
+    QToolBox* menu = MenuLateral();
     for (int indice = 0; indice < int(std::size(kCabecalhos)); ++indice) {
-        QWidget* pagina = m_menu->findChild<QWidget*>(QString::fromLatin1(kCabecalhos[indice].Nome));
-        const int atual = m_menu->indexOf(pagina);
+        QWidget* pagina = menu->findChild<QWidget*>(QLatin1String(kCabecalhos[indice]));
+        const int atual = menu->indexOf(pagina);
         if (atual != indice) {
-            const QString legenda = m_menu->itemText(atual);
-            m_menu->removeItem(atual);
-            m_menu->insertItem(indice, pagina, legenda);
+            const QString legenda = menu->itemText(atual);
+            menu->removeItem(atual);
+            menu->insertItem(indice, pagina, legenda);
         }
     }
 }
@@ -195,7 +177,7 @@ void TUIPrincipal::FormShow()
         return;
     }
     m_loginRealizado = true;
-    m_menu->setCurrentIndex(m_menu->indexOf(m_menu->findChild<QWidget*>(QStringLiteral("HdrCadastros"))));
+    MenuLateral()->setCurrentWidget(m_ui->HdrCadastros);
     AtualizarStatus(principal->NomeUsuarioLogado());
     principal->AplicarPermissoes();
     MarcarAcoesPorCabecalho();
@@ -204,12 +186,14 @@ void TUIPrincipal::FormShow()
 
 void TUIPrincipal::ActPrincipalExecute(QAction* acao)
 {
-    const int tag = acao->property("Tag").toInt();
+    const int tag = TagDe(acao);
     if (tag < 1 || tag > 8)
         return;
-    for (const TCabecalho& c : kCabecalhos)
-        if (c.Tag == tag)
-            m_menu->setCurrentWidget(m_menu->findChild<QWidget*>(QString::fromLatin1(c.Nome)));
+    for (const char* nome : kCabecalhos) {
+        QWidget* cabecalho = MenuLateral()->findChild<QWidget*>(QLatin1String(nome));
+        if (TagDe(cabecalho) == tag)
+            MenuLateral()->setCurrentWidget(cabecalho);
+    }
 }
 
 void TUIPrincipal::ExecutarAcao(const TAcaoPrincipal& acao)

@@ -4,16 +4,19 @@
 // status bar. Its first showing logs in.
 #include <QMainWindow>
 
+#include <memory>
+
+namespace Ui {
+class TUIPrincipal;
+}
 class QAction;
-class QActionGroup;
 class QLabel;
 class QMdiArea;
 class QToolBox;
 
+// What an action of the form does: its header and caption are the form's.
 struct TAcaoPrincipal {
-    const char* Cabecalho;   // object name of the header
     const char* Nome;        // object name of the action
-    const char* Legenda;     // caption
     int Codigo;              // module code; 0 for the password change
     bool Ampulheta;          // opened under the hourglass cursor
 };
@@ -26,8 +29,8 @@ public:
 
     static const QList<TAcaoPrincipal>& Acoes();
 
-    QMdiArea* Area() const { return m_area; }
-    QToolBox* MenuLateral() const { return m_menu; }
+    QMdiArea* Area() const;
+    QToolBox* MenuLateral() const;
     QAction* Acao(const QString& nome) const;
     // Shows "Usuário logado: " and the logged user's name.
     void AtualizarStatus(const QString& nomeUsuario);
@@ -47,8 +50,7 @@ private:
     void ExecutarAcao(const TAcaoPrincipal& acao);
     void ActRedefinirSenhaExecute();
 
-    QMdiArea* m_area;
-    QToolBox* m_menu;
+    std::unique_ptr<Ui::TUIPrincipal> m_ui;
     QLabel* m_lblUsuario;
     bool m_mostrada = false;
     bool m_loginRealizado = false;
