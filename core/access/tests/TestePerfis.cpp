@@ -26,7 +26,7 @@ using TJanela = TUIGerenciamentoPerfil;
 
 QTreeWidget* Arvore(TJanela& janela)
 {
-    return janela.findChild<QTreeWidget*>("TrePermissoes");
+    return Controle<QTreeWidget>(&janela, "TrePermissoes");
 }
 
 QTreeWidgetItem* No(TJanela& janela, const QString& id, const QString& descricao)
@@ -61,15 +61,14 @@ int QuantidadeNos(TJanela& janela)
 void Acionar(TJanela& janela, QTreeWidgetItem* no, const char* acao)
 {
     Arvore(janela)->setCurrentItem(no);
-    QAction* a = janela.findChild<QAction*>(acao);
-    ASSERT_NE(a, nullptr) << acao;
+    QAction* a = Controle<QAction>(&janela, acao);
     ASSERT_TRUE(janela.MenuPermissoes()->actions().contains(a)) << acao << " is in the tree's menu";
     a->trigger();
 }
 
 void EscolherPerfil(TJanela& janela, const QString& nome)
 {
-    auto* combo = janela.findChild<QComboBox*>("CboPerfis");
+    auto* combo = Controle<QComboBox>(&janela, "CboPerfis");
     const int indice = combo->findText(nome);
     ASSERT_GE(indice, 0) << nome.toStdString();
     combo->setCurrentIndex(indice);
@@ -78,7 +77,7 @@ void EscolherPerfil(TJanela& janela, const QString& nome)
 
 QStringList NomesNoCombo(TJanela& janela)
 {
-    auto* combo = janela.findChild<QComboBox*>("CboPerfis");
+    auto* combo = Controle<QComboBox>(&janela, "CboPerfis");
     QStringList nomes;
     for (int i = 0; i < combo->count(); ++i)
         nomes.append(combo->itemText(i));
@@ -122,7 +121,7 @@ TEST_F(Perfis, AdministradorTudoPermitidoEIntocavel)
 
     Dialogos::EnfileirarResposta(QMessageBox::Yes);
     Dialogos::LimparExibidos();
-    QTest::keyClick(janela.findChild<QComboBox*>("CboPerfis"), Qt::Key_Delete);
+    QTest::keyClick(Controle<QComboBox>(&janela, "CboPerfis"), Qt::Key_Delete);
     EXPECT_EQ(Mensagens(), QStringList({"Tem certeza que deseja excluir o perfil selecionado?",
                                         U8("Não é possível excluir o perfil selecionado.")}));
     EXPECT_GT(CodigoPerfil("ADMINISTRADOR"), 0);
@@ -166,10 +165,10 @@ TEST_F(Perfis, ArvoreSalvaERecarregaIgual)
 
     // The group entries of the menu only for a node with children.
     Arvore(janela)->setCurrentItem(No(janela, "Turmas", "Incluir"));
-    EXPECT_TRUE(janela.findChild<QAction*>("ActPermitirItem")->isVisible());
-    EXPECT_FALSE(janela.findChild<QAction*>("ActPermitirGrupo")->isVisible());
+    EXPECT_TRUE(Controle<QAction>(&janela, "ActPermitirItem")->isVisible());
+    EXPECT_FALSE(Controle<QAction>(&janela, "ActPermitirGrupo")->isVisible());
     Arvore(janela)->setCurrentItem(No(janela, "Turmas", "Turmas"));
-    EXPECT_TRUE(janela.findChild<QAction*>("ActNegarGrupo")->isVisible());
+    EXPECT_TRUE(Controle<QAction>(&janela, "ActNegarGrupo")->isVisible());
 
     const QList<int> mostrados = Icones(janela);
     const auto entradas = Entradas(janela.PerfilAtual()->Acoes());
@@ -207,7 +206,7 @@ TEST_F(Perfis, NovoPerfilComecaNegadoEPermitirGrupoCriaChavesExtras)
         Clicar(dialogo, "BtnSalvar");
         return dialogo->result();
     });
-    QTest::keyClick(janela.findChild<QComboBox*>("CboPerfis"), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(Controle<QComboBox>(&janela, "CboPerfis"), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(NomesNoCombo(janela), QStringList({"ADMINISTRADOR", "NOVO"}));
     ASSERT_EQ(janela.PerfilAtual()->Nome(), "NOVO");
     EXPECT_GT(janela.PerfilAtual()->Codigo(), 0);
@@ -232,7 +231,7 @@ TEST_F(Perfis, RemoverPerfis)
     CriarPerfil("LIVRE");
     m_perfis = m_logica.ListarPerfis();
     TJanela janela(m_perfis.get(), &m_logica);
-    auto* combo = janela.findChild<QComboBox*>("CboPerfis");
+    auto* combo = Controle<QComboBox>(&janela, "CboPerfis");
 
     EscolherPerfil(janela, "EM USO");
     Dialogos::EnfileirarResposta(QMessageBox::Yes);

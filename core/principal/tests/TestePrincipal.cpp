@@ -198,7 +198,7 @@ TEST_F(Inicio, LoginMostraAJanelaPrincipalComAsPermissoesDoPerfil)
     TUIPrincipal* janela = principal->JanelaPrincipal();
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
     EXPECT_EQ(janela->windowTitle(), "Velkor +");
-    EXPECT_EQ(janela->findChild<QLabel*>("LblUsuarioLogado")->text(), "Usuário logado: MARIA DAS GRAÇAS");
+    EXPECT_EQ(Controle<QLabel>(janela, "LblUsuarioLogado")->text(), "Usuário logado: MARIA DAS GRAÇAS");
     QToolBox* menu = janela->MenuLateral();
     QStringList cabecalhos;
     for (int i = 0; i < menu->count(); ++i)
@@ -206,15 +206,15 @@ TEST_F(Inicio, LoginMostraAJanelaPrincipalComAsPermissoesDoPerfil)
     EXPECT_EQ(cabecalhos, QStringList({"Cadastros", "Documentos", "Gráficos", "Relatórios", "Biblioteca", "Merenda",
                                        "Censo escolar", "Ferramentas"}));
     EXPECT_EQ(menu->currentWidget()->objectName(), "HdrCadastros");
-    EXPECT_TRUE(janela->Acao("ActConfiguracoes")->isEnabled());
-    EXPECT_EQ(janela->findChild<QToolButton*>("BtnConfiguracoes")->text(), QStringLiteral("Configurações..."));
-    EXPECT_TRUE(janela->Acao("ActContasUsuarios")->isEnabled());
-    EXPECT_TRUE(janela->Acao("ActRedefinirSenha")->isEnabled());
-    EXPECT_FALSE(janela->Acao("ActAlunos")->isEnabled()) << "a module not built is never enabled";
-    EXPECT_FALSE(janela->Acao("ActLogAcoes")->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(janela, "ActConfiguracoes")->isEnabled());
+    EXPECT_EQ(Controle<QToolButton>(janela, "BtnConfiguracoes")->text(), QStringLiteral("Configurações..."));
+    EXPECT_TRUE(Controle<QAction>(janela, "ActContasUsuarios")->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(janela, "ActRedefinirSenha")->isEnabled());
+    EXPECT_FALSE(Controle<QAction>(janela, "ActAlunos")->isEnabled()) << "a module not built is never enabled";
+    EXPECT_FALSE(Controle<QAction>(janela, "ActLogAcoes")->isEnabled());
     // Running an action shows its header.
     menu->setCurrentIndex(0);
-    janela->Acao("ActRedefinirSenha")->trigger();  // the prompt is refused: nothing else happens
+    Controle<QAction>(janela, "ActRedefinirSenha")->trigger();  // the prompt is refused: nothing else happens
     EXPECT_EQ(menu->currentWidget()->objectName(), "HdrFerramentas");
 }
 
@@ -345,10 +345,10 @@ TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
     Acesso::ResponderLogin("sec", "abc123");
     Acesso::Responder<TUIConfiguracoes>([](TUIConfiguracoes* janela) {
         EXPECT_EQ(janela->Modo(), TUIConfiguracoes::EnModo::SomenteEstabelecimento);
-        janela->findChild<QLineEdit*>("EdtNomeEstabelecimento")->setText("EMEF PRIMEIRA");
-        janela->findChild<QComboBox*>("CbxUFEstabelecimento")->setCurrentText("SP");
-        janela->findChild<QComboBox*>("CbxCidadeEstabelecimento")->setCurrentText("Campinas");
-        janela->findChild<QPushButton*>("BtnOk")->click();
+        Controle<QLineEdit>(janela, "EdtNomeEstabelecimento")->setText("EMEF PRIMEIRA");
+        Controle<QComboBox>(janela, "CbxUFEstabelecimento")->setCurrentText("SP");
+        Controle<QComboBox>(janela, "CbxCidadeEstabelecimento")->setCurrentText("Campinas");
+        Controle<QPushButton>(janela, "BtnOk")->click();
         return janela->result();
     });
     Dialogos::EnfileirarResposta(QMessageBox::Ok);  // the program will end
@@ -369,9 +369,9 @@ TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
     ASSERT_NE(principal, nullptr);
     ASSERT_NE(principal->JanelaPrincipal(), nullptr);
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }));
-    EXPECT_EQ(principal->JanelaPrincipal()->findChild<QLabel*>("LblUsuarioLogado")->text(),
+    EXPECT_EQ(Controle<QLabel>(principal->JanelaPrincipal(), "LblUsuarioLogado")->text(),
               QString::fromUtf8("Usuário logado: SECRETÁRIA GERAL"));
-    EXPECT_TRUE(principal->JanelaPrincipal()->Acao("ActConfiguracoes")->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(principal->JanelaPrincipal(), "ActConfiguracoes")->isEnabled());
 }
 
 #include "UntUISplashScreen.h"
@@ -394,7 +394,7 @@ TEST(Splash, MostraAVersaoEFechaSozinha)
 {
     TUISplashScreen splash;
     splash.show();
-    EXPECT_EQ(splash.findChild<QLabel*>("LblVersao")->text(), QStringLiteral("Versão: " VELKOR_VERSAO));
+    EXPECT_EQ(Controle<QLabel>(&splash, "LblVersao")->text(), QStringLiteral("Versão: " VELKOR_VERSAO));
     EXPECT_EQ(splash.size(), QSize(648, 470));
     EXPECT_TRUE(BancoTeste::EsperarAte([&] { return !splash.isVisible(); }, 3000));
 }
