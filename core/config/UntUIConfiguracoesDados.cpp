@@ -3,6 +3,7 @@
 #include "UntUIConfiguracoes.h"
 
 #include "ClsAplicacao.h"
+#include "ClsChavesIni.h"
 #include "ClsMensagem.h"
 #include "EnumFormatosImpressaoBoletim.h"
 #include "NxqMorUtils.h"
@@ -438,13 +439,13 @@ void TUIConfiguracoes::GravarCampos()
         c.SetFecharJanelas(m_ui->ChkFecharJanelas->isChecked());
         // The window offers no control for fonts and colours: they return to
         // their defaults.
-        c.SetCorCampoSelecionado(Cores::CorFocoPadrao);
-        c.SetNome(QStringLiteral("Calibri"));
-        c.SetTamanho(10);
-        c.SetCor(0x0059544A);
-        c.SetNegrito(false);
-        c.SetItalico(false);
-        c.SetSublinhado(false);
+        c.SetCorCampoSelecionado(ChavesIni::CorCampoSelecionado.Padrao);
+        c.SetNome(ChavesIni::Padrao(ChavesIni::Nome));
+        c.SetTamanho(ChavesIni::Tamanho.Padrao);
+        c.SetCor(ChavesIni::Cor.Padrao);
+        c.SetNegrito(ChavesIni::Negrito.Padrao);
+        c.SetItalico(ChavesIni::Italico.Padrao);
+        c.SetSublinhado(ChavesIni::Sublinhado.Padrao);
     }
     if (Oferecida(Modulos)) {
         for (const TOrdemModulo& m : m_modulos) {
@@ -580,16 +581,25 @@ void TUIConfiguracoes::BtnRestaurarPadroesClick()
             "perdidos, exceto os dados do local do banco de dados, estabelecimento de ensino e entidade mantenedora. "
             "Tem certeza que deseja continuar?")))
         return;
-    for (QCheckBox* c : {m_ui->ChkValidarCPF_CNPJ, m_ui->ChkVerificarDocsRepetidos, m_ui->ChkPreencherCidades_UFs,
-                         m_ui->ChkFecharJanelas, m_ui->ChkImprimirBoletim, m_ui->ChkImprimirTransferencia,
-                         m_ui->ChkImprimirHistorico, m_ui->ChkImprimirAta})
-        c->setChecked(true);
+    // The defaults of Configuracao.ini, but for the window's own three:
+    // transfers by school year, newest first; no report-card format chosen
+    // (OK then saves the file's default); a loan period of a week.
+    const QList<QPair<QCheckBox*, TChaveBooleano>> caixas = {
+        {m_ui->ChkValidarCPF_CNPJ, ChavesIni::ValidarCPF_CNPJ},
+        {m_ui->ChkVerificarDocsRepetidos, ChavesIni::VerificarDocsRepetidos},
+        {m_ui->ChkPreencherCidades_UFs, ChavesIni::PreencherCidades_UFs},
+        {m_ui->ChkFecharJanelas, ChavesIni::FecharJanelas},
+        {m_ui->ChkImprimirBoletim, ChavesIni::ImprimirBoletim},
+        {m_ui->ChkImprimirTransferencia, ChavesIni::ImprimirTransferencia},
+        {m_ui->ChkImprimirHistorico, ChavesIni::ImprimirHistorico},
+        {m_ui->ChkImprimirAta, ChavesIni::ImprimirAta},
+    };
+    for (const auto& [caixa, chave] : caixas)
+        caixa->setChecked(chave.Padrao);
     for (TOrdemModulo& m : m_modulos) {
-        QString campo = QStringLiteral("Código");
-        QString ordem = QStringLiteral("Crescente");
-        if (m.Sufixo == QLatin1String("Historicos")) {
-            campo = QStringLiteral("Código histórico");
-        } else if (m.Sufixo == QLatin1String("Transferencias") || m.Sufixo == QLatin1String("Calendarios")) {
+        QString campo = TLGConfiguracoes::CampoPadraoModulo(m.Sufixo);
+        QString ordem = TLGConfiguracoes::OrdemPadraoModulo(m.Sufixo);
+        if (m.Sufixo == QLatin1String("Transferencias")) {
             campo = QStringLiteral("Ano letivo");
             ordem = QStringLiteral("Decrescente");
         }
@@ -598,11 +608,13 @@ void TUIConfiguracoes::BtnRestaurarPadroesClick()
         m.Visao->setCurrentIndex(0);
     }
     m_ui->CbxBoletinsImpressos->setCurrentIndex(-1);
-    Marcar(m_ui->RdbPorColunas, true);
-    Marcar(m_ui->RdbPorLinhas, false);
-    m_ui->RdbDataUltimoDiaAno->setChecked(true);
+    Marcar(m_ui->RdbPorLinhas, ChavesIni::OrdemPreenchimento.Padrao == 1);
+    Marcar(m_ui->RdbPorColunas, ChavesIni::OrdemPreenchimento.Padrao == 2);
+    Marcar(m_ui->RdbDataUltimoDiaAno, ChavesIni::ValidadeCarteiraTermino.Padrao);
+    Marcar(m_ui->RdbDataInformada, ChavesIni::ValidadeCarteiraInformada.Padrao && !ChavesIni::ValidadeCarteiraTermino.Padrao);
     m_ui->MskDataValidadeCarteira->clear();
-    m_ui->MskDataValidadeCarteira->setEnabled(false);
+    m_ui->MskDataValidadeCarteira->setEnabled(m_ui->RdbDataInformada->isChecked());
     m_ui->EdtPrazoDevolucaoLivro->setText(QStringLiteral("7"));
-    m_ui->RdbConsumido->setChecked(true);
+    Marcar(m_ui->RdbConsumido, ChavesIni::SaidaConsumido.Padrao);
+    Marcar(m_ui->RdbSaldoAtual, ChavesIni::SaidaSaldoAtual.Padrao && !ChavesIni::SaidaConsumido.Padrao);
 }
