@@ -149,7 +149,7 @@ void TUICadastroContasUsuario::BtnSalvarClick()
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("salvar a conta de usuário"));
     }
 }
 
@@ -180,6 +180,6 @@ void TUICadastroContasUsuario::BtnDefinirSenhaClick()
             return;
         m_logica->DefinirSenha(m_modo, *m_conta, this);
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("definir a senha"));
     }
 }

@@ -41,7 +41,7 @@ void TUICadastroPerfil::BtnSalvarClick()
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("salvar o perfil"));
     }
 }
 

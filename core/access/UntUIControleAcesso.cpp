@@ -58,7 +58,7 @@ void TUIControleAcesso::BbtnOkClick()
         TMensagem::Aviso(e.Mensagem());
         m_ui->EdtSenha->setFocus();
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("realizar o login"));
         m_ui->EdtLogin->setFocus();
     }
 }

@@ -107,7 +107,7 @@ void TUIGerenciamentoContas::BtnIncluirClick()
         TLGGerenciamentoContas::EditarContaUsuario(EnAcao::Inclusao, nullptr, this);
         CarregarContas();
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("incluir a conta de usuário"));
     }
 }
 
@@ -123,7 +123,7 @@ void TUIGerenciamentoContas::BtnAlterarClick()
             TLGGerenciamentoContas::AtualizarUsuarioLogado();
         CarregarContas();
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("alterar a conta de usuário"));
     }
 }
 
@@ -142,7 +142,7 @@ void TUIGerenciamentoContas::BtnExcluirClick()
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("excluir a conta de usuário"));
     }
 }
 
@@ -154,7 +154,7 @@ void TUIGerenciamentoContas::BtnVisualizarClick()
     try {
         TLGGerenciamentoContas::EditarContaUsuario(EnAcao::Visualizacao, conta, this);
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("visualizar a conta de usuário"));
     }
 }
 
@@ -169,6 +169,6 @@ void TUIGerenciamentoContas::BtnGerenciarPerfisClick()
     } catch (const ArquivoNaoEncontradoException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("gerenciar os perfis de usuário"));
     }
 }

@@ -268,7 +268,7 @@ void TUIGerenciamentoPerfil::BtnAdicionarPerfilClick()
     } catch (const NomeNaoPreenchidoException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("incluir o perfil"));
     }
 }
 
@@ -295,9 +295,9 @@ void TUIGerenciamentoPerfil::BtnRemoverPerfilClick()
         if (TBancoDados::EhViolacaoChaveEstrangeira(e))
             TMensagem::Aviso(QStringLiteral("Não é possível excluir o perfil pois ele está vinculado à uma conta."));
         else
-            TMensagem::Erro(e.Mensagem());
+            TMensagem::ErroInesperado(e, QStringLiteral("excluir o perfil"));
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("excluir o perfil"));
     }
 }
 
@@ -316,7 +316,7 @@ void TUIGerenciamentoPerfil::BtnSalvarClick()
             return;
         } catch (const std::exception& e) {
             QApplication::restoreOverrideCursor();
-            TMensagem::Erro(e);
+            TMensagem::ErroInesperado(e, QStringLiteral("salvar os perfis"));
             return;
         }
     }

@@ -182,7 +182,7 @@ void TLGPrincipal::AbrirModulo(quint8 codigo)
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("abrir o módulo"));
     }
 }
 

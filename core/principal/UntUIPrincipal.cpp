@@ -221,7 +221,7 @@ void TUIPrincipal::ActRedefinirSenhaExecute()
         else
             TMensagem::Aviso(QStringLiteral("A senha informada difere da senha atual."));
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("redefinir a senha"));
     }
 }
 

@@ -187,6 +187,9 @@ TEST_F(Contas, SalvamentoRecusadoOuFalhoMantemAJanelaESemLog)
         Dialogos::LimparExibidos();
         Clicar(conta, "BtnSalvar");
         EXPECT_EQ(Mensagens().size(), 1);
+        EXPECT_TRUE(Mensagens().value(0).startsWith(U8("Ocorreu um erro inesperado ao tentar salvar a conta de usuário. "
+                                                       "A operação não pôde ser realizada.\nDescrição do erro: ")))
+            << Mensagens().value(0).toStdString();
         EXPECT_EQ(conta->result(), 0);
 
         EscolherPerfil(conta, "ADMINISTRADOR");

@@ -274,7 +274,9 @@ TEST_F(Perfis, FalhaAoSalvarMantemAJanelaEOQueFoiSalvo)
     Dialogos::LimparExibidos();
     Clicar(&janela, "BtnSalvar");
     EXPECT_EQ(janela.result(), 0) << "the window stays open";
-    EXPECT_EQ(Mensagens().size(), 1);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().startsWith(U8("Ocorreu um erro inesperado ao tentar salvar os perfis.")))
+        << Mensagens().first().toStdString();
     EXPECT_EQ(LinhasLog().mid(linhasAntes), QStringList({U8("ALTERAÇÃO DO PERFIL PRIMEIRO.")}));
     TPerfisDAO dao;
     EXPECT_TRUE(dao.RecuperarPerfil(CodigoPerfil("PRIMEIRO"))->Acoes()->Localizar("Escolas", "Escolas")->Permitido());

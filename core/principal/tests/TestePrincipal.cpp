@@ -233,20 +233,23 @@ TEST_F(Inicio, LoginCanceladoEncerra)
 
 namespace {
 struct Modulo : THospedeModulo {
-    explicit Modulo(QStringList& registro, int codigo, bool negar = false)
-        : m_registro(registro), m_codigo(codigo), m_negar(negar)
+    enum EnFalha { Nenhuma, Negar, Quebrar };
+    explicit Modulo(QStringList& registro, int codigo, EnFalha falha = Nenhuma)
+        : m_registro(registro), m_codigo(codigo), m_falha(falha)
     {
     }
     void Abrir() override
     {
-        if (m_negar)
+        if (m_falha == Negar)
             throw PermissaoNegadaException("Sem permissão.");
+        if (m_falha == Quebrar)
+            throw std::runtime_error("falha interna");
         m_registro << QStringLiteral("abrir %1").arg(m_codigo);
     }
     void Fechar(quint8 aberto) override { m_registro << QStringLiteral("fechar %1 por %2").arg(m_codigo).arg(aberto); }
     QStringList& m_registro;
     int m_codigo;
-    bool m_negar;
+    EnFalha m_falha;
 };
 }
 
@@ -259,17 +262,23 @@ TEST_F(Inicio, DespachanteFechaOsOutrosEAbreOPedido)
     QStringList registro;
     RegistroModulos::Registrar(2, std::make_unique<Modulo>(registro, 2));
     RegistroModulos::Registrar(3, std::make_unique<Modulo>(registro, 3));
-    RegistroModulos::Registrar(36, std::make_unique<Modulo>(registro, 36, true));
+    RegistroModulos::Registrar(36, std::make_unique<Modulo>(registro, 36, Modulo::Negar));
+    RegistroModulos::Registrar(37, std::make_unique<Modulo>(registro, 37, Modulo::Quebrar));
 
     principal->AbrirModulo(3);
-    EXPECT_EQ(registro, QStringList({"fechar 2 por 3", "fechar 36 por 3", "abrir 3"}));
+    EXPECT_EQ(registro, QStringList({"fechar 2 por 3", "fechar 36 por 3", "fechar 37 por 3", "abrir 3"}));
     registro.clear();
     principal->AbrirModulo(45);  // no module: closes what is open, opens nothing
-    EXPECT_EQ(registro, QStringList({"fechar 3 por 45", "fechar 2 por 45", "fechar 36 por 45"}));
+    EXPECT_EQ(registro, QStringList({"fechar 3 por 45", "fechar 2 por 45", "fechar 36 por 45", "fechar 37 por 45"}));
     registro.clear();
     Dialogos::LimparExibidos();
     principal->AbrirModulo(36);
     EXPECT_EQ(Textos(), QStringList({"Sem permissão."}));
+    // Anything else is unexpected, and the box says what was being done.
+    Dialogos::LimparExibidos();
+    principal->AbrirModulo(37);
+    EXPECT_EQ(Textos(), QStringList({"Ocorreu um erro inesperado ao tentar abrir o módulo. A operação não pôde ser "
+                                     "realizada.\nDescrição do erro: falha interna"}));
 
     // Codes 11 and 43 open their windows.
     Dialogos::LimparExibidos();
