@@ -9,7 +9,9 @@ PACKAGES=(
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 firebird3.0-server
   libxml2-dev libxml2-utils zlib1g-dev libjpeg-dev libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb x11-utils qt6-qpa-plugins xdg-utils
+  xvfb x11-utils xdotool qt6-qpa-plugins xdg-utils
+  # Qt's own dialogs and buttons in Portuguese ("Sim/Não", file dialogs).
+  qt6-translations-l10n
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "ClsFiltroCampos.h"
 #include "ClsGerenciadorFoco.h"
 #include "ClsRegistroModulos.h"
+#include "ClsTraducoes.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGGerenciamentoContas.h"
@@ -32,6 +33,7 @@ void RegistrarModulos()
 
 int ExecutarVelkor(QApplication& app)
 {
+    Traducoes::CarregarQt(app);
     {
         TUISplashScreen splash;
         Dialogos::Executar(&splash);
