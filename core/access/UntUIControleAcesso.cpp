@@ -66,7 +66,6 @@ void TUIControleAcesso::BbtnOkClick()
 void TUIControleAcesso::BtnCancelarClick()
 {
     QDialog::reject();
-    Aplicacao::SolicitarTermino();
 }
 
 void TUIControleAcesso::reject()

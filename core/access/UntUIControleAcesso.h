@@ -1,8 +1,9 @@
 #pragma once
 // The login window: login and password, both upper-cased as typed, the
 // password masked. It stays open until the access control accepts what was
-// typed, or until it is cancelled (the button or Esc; nothing else), which
-// also asks the program to end.
+// typed, or until it is cancelled (the button or Esc; nothing else). A
+// cancelled login fails; whoever asked for it shows why and ends the program,
+// in that order (a quit asked for here would close that message at once).
 #include <QDialog>
 
 #include <memory>

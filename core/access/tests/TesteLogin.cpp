@@ -142,7 +142,7 @@ TEST_F(Login, CadaRecusaComSuaMensagemESeuCampo)
     EXPECT_EQ(LinhasLog(), QStringList({"LOGIN EFETUADO PELO USUARIO ANA."})) << "failed attempts write nothing";
 }
 
-TEST_F(Login, SoEscCancelaEEncerraOPrograma)
+TEST_F(Login, SoEscCancelaOLogin)
 {
     CriarConta("ANA", "CERTA", CodigoPerfil("ADMINISTRADOR"));
     Responder<TUIControleAcesso>([](TUIControleAcesso* janela) {
@@ -163,7 +163,7 @@ TEST_F(Login, SoEscCancelaEEncerraOPrograma)
         return janela->result();
     });
     EXPECT_THROW(TLGControleAcesso::Create(), LoginNaoRealizadoException);
-    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+    EXPECT_FALSE(Aplicacao::TerminoSolicitado()) << "the caller ends the program, after saying why";
     EXPECT_EQ(TLGControleAcesso::Instancia(), nullptr);
 }
 

@@ -1,12 +1,15 @@
 // The real program, started under Xvfb from a copy of its folder with a fresh
-// database: its first window must appear within a few seconds.
+// database, watched and driven from outside as a user's desktop would.
 #include "BancoTeste.h"
 #include "ClsAplicacao.h"
 #include "ClsArquivoIni.h"
+#include "ClsBancoDados.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -23,61 +26,166 @@ bool CopiarPasta(const QString& origem, const QString& destino)
     return true;
 }
 
-QString Janelas(const QString& tela)
+bool Esperar(const std::function<bool()>& condicao, int milissegundos)
 {
-    QProcess xwininfo;
-    xwininfo.start("xwininfo", {"-root", "-tree", "-display", tela});
-    xwininfo.waitForFinished(5000);
-    return QString::fromUtf8(xwininfo.readAllStandardOutput());
-}
+    for (int passado = 0; passado < milissegundos; passado += 100) {
+        if (condicao())
+            return true;
+        QThread::msleep(100);
+    }
+    return condicao();
 }
 
-TEST(ProgramaReal, MostraAPrimeiraJanelaSobXvfb)
-{
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xwininfo").isEmpty())
-        GTEST_SKIP() << "Xvfb ou xwininfo ausente";
-    QTemporaryDir pasta;
-    const QString programa = pasta.path() + "/velkor";
-    ASSERT_TRUE(CopiarPasta(Aplicacao::PastaPrograma(), programa));
-    QDir(programa + "/Dados").removeRecursively();
-    const QString banco = BancoTeste::NovoArquivo();
+class ProgramaReal : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        TArquivoIni ini(programa + "/Configuracao.ini");
-        ini.GravarTexto("GERAL", "CaminhoBanco", banco);
-        ini.Salvar();
+        for (const char* ferramenta : {"Xvfb", "xwininfo", "xdotool"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(ferramenta)).isEmpty())
+                GTEST_SKIP() << ferramenta << " ausente (scripts/setup-deps.sh instala)";
+        m_programa = m_pasta.path() + "/velkor";
+        ASSERT_TRUE(CopiarPasta(Aplicacao::PastaPrograma(), m_programa));
+        QDir(m_programa + "/Dados").removeRecursively();
+        m_banco = BancoTeste::NovoArquivo();
+        {
+            TArquivoIni ini(m_programa + "/Configuracao.ini");
+            ini.GravarTexto("GERAL", "CaminhoBanco", m_banco);
+            ini.Salvar();
+        }
+        for (int n = 90; n < 110 && m_tela.isEmpty(); ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                continue;
+            m_xvfb.start("Xvfb", {QStringLiteral(":%1").arg(n), "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+            if (m_xvfb.waitForStarted(3000)) {
+                for (int i = 0; i < 50 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
+                    QThread::msleep(100);
+                m_tela = QStringLiteral(":%1").arg(n);
+            }
+        }
+        ASSERT_FALSE(m_tela.isEmpty()) << "Xvfb não iniciou";
     }
 
-    QProcess xvfb;
-    QString tela;
-    for (int n = 90; n < 110 && tela.isEmpty(); ++n) {
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            continue;
-        xvfb.start("Xvfb", {QStringLiteral(":%1").arg(n), "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-        if (xvfb.waitForStarted(3000)) {
-            for (int i = 0; i < 50 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
-                QThread::msleep(100);
-            tela = QStringLiteral(":%1").arg(n);
+    void TearDown() override
+    {
+        if (m_velkor.state() != QProcess::NotRunning) {
+            m_velkor.kill();
+            m_velkor.waitForFinished(5000);
+        }
+        if (m_xvfb.state() != QProcess::NotRunning) {
+            m_xvfb.terminate();
+            m_xvfb.waitForFinished(5000);
         }
     }
-    ASSERT_FALSE(tela.isEmpty()) << "Xvfb não iniciou";
 
-    QProcess velkor;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.remove("QT_QPA_PLATFORM");
-    ambiente.insert("DISPLAY", tela);
-    velkor.setProcessEnvironment(ambiente);
-    velkor.setProcessChannelMode(QProcess::ForwardedChannels);
-    velkor.start(programa + "/Velkor", {});
-    ASSERT_TRUE(velkor.waitForStarted(5000));
-
-    bool apareceu = false;
-    for (int i = 0; i < 150 && !apareceu; ++i) {
-        QThread::msleep(100);
-        apareceu = Janelas(tela).contains("\"Velkor +\"");
+    // Writes into the test's database, before the program starts.
+    void Executar(const QString& sql)
+    {
+        TBancoDados banco;
+        banco.Conectar(m_banco, "SYSDBA", "", "WIN1252");
+        banco.ExecutarImediato(sql);
+        banco.ConfirmarRetendo();
     }
-    velkor.kill();
-    velkor.waitForFinished(5000);
-    xvfb.terminate();
-    xvfb.waitForFinished(5000);
-    EXPECT_TRUE(apareceu) << "nenhuma janela \"Velkor +\" em 15 s";
+
+    void Iniciar()
+    {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove("QT_QPA_PLATFORM");
+        ambiente.insert("DISPLAY", m_tela);
+        m_velkor.setProcessEnvironment(ambiente);
+        m_velkor.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_velkor.start(m_programa + "/Velkor", {});
+        ASSERT_TRUE(m_velkor.waitForStarted(5000));
+    }
+
+    bool Rodando() { return m_velkor.state() == QProcess::Running && !m_velkor.waitForFinished(0); }
+
+    QString Executar(const QString& programa, const QStringList& argumentos)
+    {
+        QProcess processo;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("DISPLAY", m_tela);
+        processo.setProcessEnvironment(ambiente);
+        processo.start(programa, argumentos);
+        processo.waitForFinished(5000);
+        return QString::fromUtf8(processo.readAllStandardOutput());
+    }
+
+    // The visible windows titled "Velkor +", by their X ids.
+    QStringList JanelasVelkor()
+    {
+        return Executar("xdotool", {"search", "--onlyvisible", "--name", "^Velkor \\+$"})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QSize Tamanho(const QString& janela)
+    {
+        const QString texto = Executar("xdotool", {"getwindowgeometry", janela});
+        const auto m = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(texto);
+        return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+    }
+
+    // Types a key into the window as the keyboard would.
+    void Tecla(const QString& janela, const QString& tecla)
+    {
+        Executar("xdotool", {"windowfocus", janela});
+        QThread::msleep(200);
+        Executar("xdotool", {"key", tecla});
+    }
+
+    QTemporaryDir m_pasta;
+    QString m_programa;
+    QString m_banco;
+    QString m_tela;
+    QProcess m_xvfb;
+    QProcess m_velkor;
+};
+}
+
+TEST_F(ProgramaReal, MostraAPrimeiraJanelaSobXvfb)
+{
+    Iniciar();
+    EXPECT_TRUE(Esperar([&] { return Executar("xwininfo", {"-root", "-tree"}).contains("\"Velkor +\""); }, 15000))
+        << "nenhuma janela \"Velkor +\" em 15 s";
+}
+
+TEST_F(ProgramaReal, LoginCanceladoMostraAMensagemEDepoisEncerra)
+{
+    Executar("UPDATE TABCONFIGURACOES SET RAZAOSOCIALEMITENTE = 'EMEF MODELO', CODIGOUFEMITENTE = 32, "
+             "CODIGOMUNICIPIOEMITENTE = 3205309");
+    // Any password: the login is cancelled.
+    Executar("INSERT INTO TABCONTASUSUARIOS (NOMEUSUARIO, DATACADASTRO, LOGIN, SENHA, CONTAATIVA, CODIGOPERFIL) "
+             "SELECT 'ANA', CURRENT_DATE, 'ANA', 'x', 'SIM', CODIGO FROM TABPERFIS WHERE NOME = 'ADMINISTRADOR'");
+    Iniciar();
+
+    // The main window and, over it, the login window.
+    QString login;
+    ASSERT_TRUE(Esperar(
+        [&] {
+            for (const QString& janela : JanelasVelkor())
+                if (Tamanho(janela).width() < 600)
+                    login = janela;
+            return !login.isEmpty();
+        },
+        20000))
+        << "a janela de login não apareceu";
+    Tecla(login, "Escape");
+
+    // The message replaces the login window, and the program waits on it.
+    QString mensagem;
+    ASSERT_TRUE(Esperar(
+        [&] {
+            for (const QString& janela : JanelasVelkor())
+                if (janela != login && Tamanho(janela).width() < 600)
+                    mensagem = janela;
+            return !mensagem.isEmpty();
+        },
+        10000))
+        << "a mensagem não apareceu";
+    QThread::msleep(1500);
+    EXPECT_TRUE(Rodando()) << "o programa terminou sem esperar a mensagem";
+    EXPECT_TRUE(JanelasVelkor().contains(mensagem)) << "a mensagem fechou sozinha";
+
+    // Closing it ends the program.
+    Tecla(mensagem, "Return");
+    EXPECT_TRUE(m_velkor.waitForFinished(10000)) << "o programa não terminou depois da mensagem";
 }

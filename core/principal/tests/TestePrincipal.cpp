@@ -10,6 +10,7 @@
 #include "UntLGControleAcesso.h"
 #include "UntLGPrincipal.h"
 #include "UntPrograma.h"
+#include "UntUIControleAcesso.h"
 #include "UntUIPrincipal.h"
 #include "VelkorVersao.h"
 
@@ -218,16 +219,27 @@ TEST_F(Inicio, LoginMostraAJanelaPrincipalComAsPermissoesDoPerfil)
     EXPECT_EQ(menu->currentWidget()->objectName(), "HdrFerramentas");
 }
 
-TEST_F(Inicio, LoginCanceladoEncerra)
+TEST_F(Inicio, LoginCanceladoMostraAMensagemEDepoisEncerra)
 {
     const QString banco = NovoBanco();
     PreencherEstabelecimento(banco);
     BancoTeste::Conectar(banco);
     Acesso::CriarConta("MARIA", "SEGREDO", Acesso::CodigoPerfil("ADMINISTRADOR"));
+    Acesso::Responder<TUIControleAcesso>([](TUIControleAcesso* login) {
+        Acesso::Clicar(login, "BtnCancelar");
+        return login->result();
+    });
+    // A quit asked for before the message would close its box at once.
+    bool terminoDuranteAMensagem = true;
+    Dialogos::EnfileirarAcao([&](QWidget*) {
+        terminoDuranteAMensagem = Aplicacao::TerminoSolicitado();
+        return int(QMessageBox::Ok);
+    });
     TLGPrincipal* principal = TLGPrincipal::Create();
     ASSERT_NE(principal, nullptr);
     ASSERT_TRUE(BancoTeste::EsperarAte([] { return Aplicacao::TerminoSolicitado(); }));
-    EXPECT_TRUE(Textos().contains("Não foi possível realizar o login."));
+    EXPECT_EQ(Textos(), QStringList({"[TUIControleAcesso]", "Não foi possível realizar o login."}));
+    EXPECT_FALSE(terminoDuranteAMensagem);
     EXPECT_FALSE(principal->JanelaPrincipal()->LoginRealizado());
 }
 
