@@ -1,6 +1,7 @@
 #include "UntPrograma.h"
 
 #include "ClsAplicacao.h"
+#include "ClsCursorJanelasModais.h"
 #include "ClsDialogos.h"
 #include "ClsFiltroCampos.h"
 #include "ClsGerenciadorFoco.h"
@@ -34,6 +35,7 @@ void RegistrarModulos()
 int ExecutarVelkor(QApplication& app)
 {
     Traducoes::CarregarQt(app);
+    TCursorJanelasModais::Instalar();
     {
         TUISplashScreen splash;
         Dialogos::Executar(&splash);

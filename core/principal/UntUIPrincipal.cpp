@@ -165,17 +165,18 @@ void TUIPrincipal::showEvent(QShowEvent* evento)
 
 void TUIPrincipal::FormShow()
 {
-    Ampulheta ampulheta(true);
     TLGPrincipal* principal = TLGPrincipal::Instancia();
     if (!principal)
         return;
     try {
+        // The login window waits on the user: no hourglass over it.
         principal->RealizarLogin();
     } catch (const LoginNaoRealizadoException& e) {
         TMensagem::Erro(e.Mensagem());
         Aplicacao::SolicitarTermino();
         return;
     }
+    Ampulheta ampulheta(true);
     m_loginRealizado = true;
     MenuLateral()->setCurrentWidget(m_ui->HdrCadastros);
     AtualizarStatus(principal->NomeUsuarioLogado());

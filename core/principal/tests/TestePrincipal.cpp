@@ -4,7 +4,7 @@
 #include "ClsDialogos.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSenha.h"
-#include "SuporteAcesso.h"
+#include "SuportePrincipal.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
@@ -22,110 +22,6 @@
 #include <QTemporaryDir>
 #include <QToolBox>
 #include <QToolButton>
-
-namespace {
-// A program folder of the test's own: the installed files the settings need,
-// and room for Configuracao.ini, temp/ and Dados/.
-class PastaPrograma {
-public:
-    PastaPrograma()
-    {
-        m_original = Aplicacao::PastaPrograma();
-        for (const char* arquivo : {"Custom.config", "Ações.xml"})
-            QFile::copy(m_original + QString::fromUtf8(arquivo), m_pasta.path() + "/" + QString::fromUtf8(arquivo));
-        QDir().mkpath(m_pasta.path() + "/schemas");
-        QFile::copy(m_original + "schemas/SchemaCustomConfig11.xsd",
-                    m_pasta.path() + "/schemas/SchemaCustomConfig11.xsd");
-        QDir().mkpath(m_pasta.path() + "/schema");
-        for (const QString& s : QDir(m_original + "schema").entryList({"*.sql"}))
-            QFile::copy(m_original + "schema/" + s, m_pasta.path() + "/schema/" + s);
-        Aplicacao::SetPastaPrograma(m_pasta.path());
-    }
-    ~PastaPrograma() { Aplicacao::SetPastaPrograma(m_original); }
-    QString Caminho(const QString& relativo) const { return m_pasta.path() + "/" + relativo; }
-
-private:
-    QTemporaryDir m_pasta;
-    QString m_original;
-};
-
-void Executar(const QString& banco, const QString& sql)
-{
-    TBancoDados b;
-    b.Conectar(banco, "SYSDBA", "", "WIN1252");
-    b.ExecutarImediato(sql);
-    b.ConfirmarRetendo();
-}
-
-void PreencherEstabelecimento(const QString& banco)
-{
-    Executar(banco, "UPDATE TABCONFIGURACOES SET RAZAOSOCIALEMITENTE = 'ESCOLA MUNICIPAL JOÃO', "
-                    "CODIGOUFEMITENTE = 35, CODIGOMUNICIPIOEMITENTE = 3550308");
-}
-
-QStringList Textos()
-{
-    QStringList textos;
-    for (const auto& e : Dialogos::Exibidos())
-        textos.append(e.Tipo == "mensagem" ? e.Texto : "[" + e.Tipo + "]");
-    return textos;
-}
-
-TUIPrincipal* JanelaPrincipal()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<TUIPrincipal*>(w))
-            return p;
-    return nullptr;
-}
-
-class Inicio : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_pasta = std::make_unique<PastaPrograma>();
-        Dialogos::LimparExibidos();
-        Dialogos::LimparRespostas();
-        Aplicacao::RedefinirTermino();
-        // Few digest rounds: the stored form keeps its own count.
-        Senha::SetIteracoes(1000);
-        RegistrarModulos();
-        TLGConfiguracoes::Criar();
-    }
-    void TearDown() override
-    {
-        TLGPrincipal::Liberar();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            delete qobject_cast<TUIPrincipal*>(w);
-        TLGControleAcesso::Destruir();
-        TLGConfiguracoes::Liberar();
-        TDatabaseAccess::Destruir();
-        RegistroModulos::Limpar();
-        Dialogos::LimparRespostas();
-        Aplicacao::RedefinirTermino();
-        m_pasta.reset();
-    }
-    QString NovoBanco()
-    {
-        const QString banco = BancoTeste::NovoArquivo();
-        TLGConfiguracoes::Instancia()->SetCaminhoBanco(banco);
-        return banco;
-    }
-    // A complete establishment and an administrator "ANA" who logs in.
-    TLGPrincipal* IniciarComAdministrador(const QString& banco)
-    {
-        PreencherEstabelecimento(banco);
-        BancoTeste::Conectar(banco);
-        Acesso::CriarConta("ANA", "X", Acesso::CodigoPerfil("ADMINISTRADOR"));
-        Acesso::ResponderLogin("ANA", "X");
-        TLGPrincipal* principal = TLGPrincipal::Create();
-        if (!principal || !BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }))
-            return nullptr;
-        return principal;
-    }
-    std::unique_ptr<PastaPrograma> m_pasta;
-};
-}
 
 TEST_F(Inicio, BancoInexistenteMostraConfiguracoesEEncerra)
 {

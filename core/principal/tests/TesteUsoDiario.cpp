@@ -1,10 +1,19 @@
 // What a secretary meets every day in the running program: Qt's own dialogs
 // in Portuguese, the cursor over modal windows, the side menu before and
 // after the login.
+#include "ClsAplicacao.h"
+#include "ClsCursorJanelasModais.h"
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTraducoes.h"
-#include "ControleTeste.h"
+#include "SuportePrincipal.h"
+#include "UntLGPrincipal.h"
+#include "UntUIConfiguracoes.h"
+#include "UntUIControleAcesso.h"
+#include "UntUIGerenciamentoContas.h"
+#include "UntUIPrincipal.h"
+
+#include <QAction>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -81,4 +90,90 @@ TEST_F(Portugues, DialogoDeArquivosEmPortugues)
     ASSERT_NE(botoes, nullptr);
     EXPECT_EQ(SemAtalho(botoes->button(QDialogButtonBox::Open)->text()), "Abrir");
     EXPECT_EQ(SemAtalho(botoes->button(QDialogButtonBox::Cancel)->text()), "Cancelar");
+}
+
+namespace {
+int AltitudeDaPilha()
+{
+    // The override cursors stacked now, given back as found.
+    QList<QCursor> cursores;
+    while (const QCursor* c = QGuiApplication::overrideCursor()) {
+        cursores.prepend(*c);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    for (const QCursor& c : cursores)
+        QGuiApplication::setOverrideCursor(c);
+    return int(cursores.size());
+}
+}
+
+TEST(CursorJanelasModais, AmpulhetaSaiDaFrenteDaJanelaModalEVolta)
+{
+    TCursorJanelasModais::Instalar();
+    TCursorJanelasModais::Instalar();  // once is enough
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    {
+        QDialog modal;
+        modal.setModal(true);
+        modal.show();
+        EXPECT_EQ(AltitudeDaPilha(), 0) << "no hourglass over the dialog";
+        QDialog semModo;
+        semModo.show();
+        EXPECT_EQ(AltitudeDaPilha(), 0) << "a window that does not wait on the user changes nothing";
+        semModo.hide();
+        EXPECT_EQ(AltitudeDaPilha(), 0);
+        modal.hide();
+        ASSERT_EQ(AltitudeDaPilha(), 2);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor) << "in their order";
+        modal.show();
+        EXPECT_EQ(AltitudeDaPilha(), 0);
+    }  // freed while shown
+    EXPECT_EQ(AltitudeDaPilha(), 2);
+    QGuiApplication::restoreOverrideCursor();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+class Cursor : public Inicio {
+protected:
+    void SetUp() override
+    {
+        Inicio::SetUp();
+        TCursorJanelasModais::Instalar();
+    }
+};
+
+TEST_F(Cursor, NenhumaAmpulhetaSobreOLoginNemSobreAsJanelasDosModulos)
+{
+    const QString banco = NovoBanco();
+    PreencherEstabelecimento(banco);
+    BancoTeste::Conectar(banco);
+    Acesso::CriarConta("ANA", "X", Acesso::CodigoPerfil("ADMINISTRADOR"));
+    int sobreOLogin = -1;
+    Acesso::Responder<TUIControleAcesso>([&](TUIControleAcesso* login) {
+        login->show();
+        sobreOLogin = AltitudeDaPilha();
+        Acesso::Digitar(login, "EdtLogin", "ANA");
+        Acesso::Digitar(login, "EdtSenha", "X");
+        Acesso::Clicar(login, "BbtnOk");
+        return login->result();
+    });
+    TLGPrincipal* principal = TLGPrincipal::Create();
+    ASSERT_NE(principal, nullptr);
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }));
+    EXPECT_EQ(sobreOLogin, 0);
+    EXPECT_EQ(AltitudeDaPilha(), 0) << "every hourglass given back";
+
+    // The settings (opened under the hourglass) and the accounts (without).
+    for (const char* acao : {"ActConfiguracoes", "ActContasUsuarios"}) {
+        int sobreAJanela = -1;
+        Dialogos::EnfileirarAcao([&](QWidget* janela) {
+            janela->show();
+            sobreAJanela = AltitudeDaPilha();
+            return int(QDialog::Rejected);
+        });
+        Controle<QAction>(principal->JanelaPrincipal(), acao)->trigger();
+        EXPECT_EQ(sobreAJanela, 0) << acao;
+        EXPECT_EQ(AltitudeDaPilha(), 0) << acao;
+    }
 }
