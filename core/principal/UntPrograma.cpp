@@ -55,12 +55,15 @@ int ExecutarVelkor(QApplication& app)
         return 1;
     }
 
-    // Every field that takes the focus shows the configured colour.
+    // Every field that takes the focus shows the configured colour, and Enter
+    // moves on, from the first window that takes input: the start-up may open
+    // the settings (no database, or the establishment of a first run) before
+    // the main window.
     const Cores::TCor corFoco = TLGConfiguracoes::Instancia()->CorCampoSelecionado();
     FiltroCampos::SetCorCampoFocado(Cores::ParaQColor(corFoco));
+    TGerenciadorFoco foco(corFoco);
     RegistrarModulos();
     TLGPrincipal::Create();
-    TGerenciadorFoco foco(corFoco);
     const int resultado = app.exec();
 
     // Whatever ended the loop, nothing stays open.
