@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -90,6 +92,9 @@ TUIPrincipal::TUIPrincipal(QWidget* pai) : QMainWindow(pai), m_ui(std::make_uniq
     for (const TAcaoPrincipal& a : Acoes()) {
         QAction* acao = Acao(QString::fromLatin1(a.Nome));
         Q_ASSERT(acao);
+        // Nothing opens before the login: the permissions of the logged user
+        // enable what he may use.
+        acao->setEnabled(false);
         // Buttons show the caption whole ("Configurações..." keeps its dots).
         acao->setIconText(acao->text());
         acao->setData(a.Codigo);
@@ -105,6 +110,26 @@ TUIPrincipal::TUIPrincipal(QWidget* pai) : QMainWindow(pai), m_ui(std::make_uniq
     m_lblUsuario = new QLabel(this);
     m_lblUsuario->setObjectName(QStringLiteral("LblUsuarioLogado"));
     statusBar()->addWidget(m_lblUsuario);
+    AjustarLarguraMenu();
+}
+
+void TUIPrincipal::AjustarLarguraMenu()
+{
+    // As wide as its longest button needs, and never narrower than the form
+    // draws it: no caption is clipped and no page scrolls sideways, even with
+    // a vertical scroll bar in a short window.
+    QToolBox* menu = MenuLateral();
+    int pagina = 0;
+    int moldura = 0;
+    for (int i = 0; i < menu->count(); ++i) {
+        QWidget* conteudo = menu->widget(i);
+        pagina = qMax(pagina, conteudo->sizeHint().width());
+        for (QWidget* w = conteudo->parentWidget(); w && w != menu; w = w->parentWidget())
+            if (auto* rolagem = qobject_cast<QScrollArea*>(w))
+                moldura = qMax(moldura, 2 * rolagem->frameWidth());
+    }
+    const int largura = pagina + moldura + 2 * menu->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    menu->setFixedWidth(qMax(menu->minimumWidth(), largura));
 }
 
 TUIPrincipal::~TUIPrincipal() = default;

@@ -46,6 +46,7 @@ protected:
 
 private:
     void FormShow();
+    void AjustarLarguraMenu();
     void ActPrincipalExecute(QAction* acao);
     void ExecutarAcao(const TAcaoPrincipal& acao);
     void ActRedefinirSenhaExecute();

@@ -14,6 +14,10 @@
 #include "UntUIPrincipal.h"
 
 #include <QAction>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolBox>
+#include <QToolButton>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -175,5 +179,34 @@ TEST_F(Cursor, NenhumaAmpulhetaSobreOLoginNemSobreAsJanelasDosModulos)
         Controle<QAction>(principal->JanelaPrincipal(), acao)->trigger();
         EXPECT_EQ(sobreAJanela, 0) << acao;
         EXPECT_EQ(AltitudeDaPilha(), 0) << acao;
+    }
+}
+
+TEST(MenuLateral, NadaHabilitadoAntesDoLogin)
+{
+    TUIPrincipal janela;
+    for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
+        EXPECT_FALSE(Controle<QAction>(&janela, a.Nome)->isEnabled()) << a.Nome;
+        const QString botao = QStringLiteral("Btn") + QString::fromLatin1(a.Nome).mid(3);
+        EXPECT_FALSE(Controle<QToolButton>(&janela, botao)->isEnabled()) << a.Nome;
+    }
+}
+
+TEST(MenuLateral, CadaPaginaMostraSeusBotoesInteirosSemRolar)
+{
+    TUIPrincipal janela;
+    janela.show();
+    QToolBox* menu = janela.MenuLateral();
+    for (int i = 0; i < menu->count(); ++i) {
+        menu->setCurrentIndex(i);
+        QApplication::processEvents();
+        QWidget* pagina = menu->widget(i);
+        QScrollArea* rolagem = nullptr;
+        for (QWidget* w = pagina->parentWidget(); w && !rolagem; w = w->parentWidget())
+            rolagem = qobject_cast<QScrollArea*>(w);
+        ASSERT_NE(rolagem, nullptr);
+        EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible()) << menu->itemText(i).toStdString();
+        for (const QToolButton* botao : pagina->findChildren<QToolButton*>())
+            EXPECT_GE(botao->width(), botao->sizeHint().width()) << botao->objectName().toStdString();
     }
 }
