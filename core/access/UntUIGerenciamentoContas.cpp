@@ -3,6 +3,7 @@
 #include "ClsFiltroCampos.h"
 #include "ClsJanelaAcesso.h"
 #include "ClsMensagem.h"
+#include "ClsTexto.h"
 #include "UntExcecoes.h"
 #include "UntLGGerenciamentoContas.h"
 
@@ -13,6 +14,22 @@
 
 namespace {
 constexpr int kPapelConta = Qt::UserRole + 1;
+constexpr int kPapelData = Qt::UserRole + 2;
+constexpr int kColunaData = 3;
+
+// A row of the list, ordered as people read it: names in Portuguese order,
+// the registration date by date.
+class TLinhaConta : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& outra) const override
+    {
+        const int coluna = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (coluna == kColunaData)
+            return data(coluna, kPapelData).toDate() < outra.data(coluna, kPapelData).toDate();
+        return Texto::CompararNomes(text(coluna), outra.text(coluna)) < 0;
+    }
+};
 }
 
 TUIGerenciamentoContas::TUIGerenciamentoContas(QWidget* pai)
@@ -70,11 +87,12 @@ void TUIGerenciamentoContas::CarregarContas()
     m_contas = TLGGerenciamentoContas::ListarContasUsuario();
     for (int i = 0; i < m_contas->Quantidade(); ++i) {
         const TContaUsuario* conta = m_contas->Item(i);
-        auto* linha = new QTreeWidgetItem(m_ui->LstContasUsuario);
+        auto* linha = new TLinhaConta(m_ui->LstContasUsuario);
         linha->setText(0, conta->Login());
         linha->setText(1, conta->Perfil() ? conta->Perfil()->Nome() : QString());
         linha->setText(2, conta->NomeUsuario());
-        linha->setText(3, conta->DataCadastro().Formatar());
+        linha->setText(kColunaData, conta->DataCadastro().Formatar());
+        linha->setData(kColunaData, kPapelData, conta->DataCadastro().ParaQDate());
         linha->setText(4, conta->ContaAtiva() ? QStringLiteral("Ativa") : QStringLiteral("Inativa"));
         linha->setIcon(4, JanelaAcesso::IconeContaAtiva(conta->ContaAtiva()));
         linha->setData(0, kPapelConta, conta->Codigo());

@@ -357,3 +357,19 @@ TEST_F(Contas, MudarOProprioPerfilValeNaHora)
     EXPECT_FALSE(controle->TemPermissao(EnModulos::ModuloFerramentas, "Contas de usuários"));
     EXPECT_EQ(LinhasLog().last(), U8("ALTERAÇÃO DA CONTA DE USUÁRIO DE NOME ADMINISTRADOR DO SISTEMA E LOGIN ADMIN."));
 }
+
+TEST_F(Contas, ListaEmOrdemDeLeitor)
+{
+    LogarAdministrador();
+    const int perfil = CodigoPerfil("ADMINISTRADOR");
+    CriarConta("BIA", "X", perfil);
+    CriarConta(U8("ÁLVARO"), "X", perfil);
+    CriarConta("ANA", "X", perfil);
+    TUIGerenciamentoContas janela;
+    auto* lista = Controle<QTreeWidget>(&janela, "LstContasUsuario");
+    QStringList logins;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        logins << lista->topLevelItem(i)->text(0);
+    // By character codes "ÁLVARO" would come last.
+    EXPECT_EQ(logins, QStringList({"ADMIN", U8("ÁLVARO"), "ANA", "BIA"}));
+}
