@@ -97,6 +97,9 @@ void TUIGerenciamentoContas::CarregarContas()
         linha->setIcon(4, JanelaAcesso::IconeContaAtiva(conta->ContaAtiva()));
         linha->setData(0, kPapelConta, conta->Codigo());
     }
+    // Each column as wide as its widest text: nothing cut while there is room.
+    for (int coluna = 0; coluna < m_ui->LstContasUsuario->columnCount(); ++coluna)
+        m_ui->LstContasUsuario->resizeColumnToContents(coluna);
 }
 
 TContaUsuario* TUIGerenciamentoContas::ContaSelecionada() const

@@ -14,7 +14,9 @@
 #include "UntUICadastroSenha.h"
 #include "UntUIGerenciamentoContas.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -372,4 +374,20 @@ TEST_F(Contas, ListaEmOrdemDeLeitor)
         logins << lista->topLevelItem(i)->text(0);
     // By character codes "ÁLVARO" would come last.
     EXPECT_EQ(logins, QStringList({"ADMIN", U8("ÁLVARO"), "ANA", "BIA"}));
+}
+
+TEST_F(Contas, ColunasDaListaNaLarguraDoConteudo)
+{
+    LogarAdministrador();
+    CriarConta("BIA", "X", CodigoPerfil("ADMINISTRADOR"), true,
+               U8("BEATRIZ DE ALBUQUERQUE CAVALCANTI DE VASCONCELOS E SOUZA"));
+    TUIGerenciamentoContas janela;
+    janela.show();
+    QApplication::processEvents();
+    auto* lista = Controle<QTreeWidget>(&janela, "LstContasUsuario");
+    const QAbstractItemView* vista = lista;  // what its rows and header need
+    for (int coluna = 0; coluna < lista->columnCount(); ++coluna) {
+        const int necessaria = qMax(lista->header()->sectionSizeHint(coluna), vista->sizeHintForColumn(coluna));
+        EXPECT_GE(lista->columnWidth(coluna), necessaria) << lista->headerItem()->text(coluna).toStdString();
+    }
 }
