@@ -175,7 +175,13 @@ void TUIGerenciamentoPerfil::ExibirPerfil()
 
 void TUIGerenciamentoPerfil::HabilitarArvore()
 {
-    m_ui->TrePermissoes->setEnabled(m_perfilAtual && m_perfilAtual->PermitirAlterarExcluir());
+    // A profile that may not change keeps its tree readable (a disabled tree
+    // greys every icon, and allowed and denied would look alike): only the
+    // ways to change it are off.
+    const bool pode = PodeEditar();
+    for (QAction* acao : {m_ui->ActPermitirItem, m_ui->ActNegarItem, m_ui->ActPermitirGrupo, m_ui->ActNegarGrupo,
+                          m_ui->ActPermitirTodas, m_ui->ActNegarTodas})
+        acao->setEnabled(pode);
 }
 
 bool TUIGerenciamentoPerfil::PodeEditar() const

@@ -52,6 +52,7 @@ private:
 
     void MontarArvore();
     void CarregarPerfis();
+    // The ways to change the permissions, on for a profile that may change.
     void HabilitarArvore();
     void TrePermissoesChange();
     void CboPerfisSelect(int indice);

@@ -117,7 +117,21 @@ TEST_F(Perfis, AdministradorTudoPermitidoEIntocavel)
     EXPECT_EQ(janela.PerfilAtual()->Nome(), "ADMINISTRADOR");
     const QList<int> icones = Icones(janela);
     EXPECT_EQ(icones.count(1), icones.size());
-    EXPECT_FALSE(Arvore(janela)->isEnabled()) << "a profile that may not change shows a disabled tree";
+    // Readable: a disabled tree would grey every icon, allowed and denied alike.
+    EXPECT_TRUE(Arvore(janela)->isEnabled());
+    const QColor verde = No(janela, "Alunos", "Alunos")->icon(0).pixmap(16, QIcon::Normal).toImage().pixelColor(8, 8);
+    EXPECT_GT(verde.green(), verde.red() + 60) << "permitted shows in its own colour";
+
+    // But nothing changes it: not the menu, not the space bar.
+    for (const char* acao : {"ActPermitirItem", "ActNegarItem", "ActPermitirGrupo", "ActNegarGrupo",
+                             "ActPermitirTodas", "ActNegarTodas"})
+        EXPECT_FALSE(Controle<QAction>(&janela, acao)->isEnabled()) << acao;
+    QTreeWidgetItem* alunos = No(janela, "Alunos", "Alunos");
+    Arvore(janela)->setCurrentItem(alunos);
+    QTest::keyClick(Arvore(janela), Qt::Key_Space);
+    Controle<QAction>(&janela, "ActNegarTodas")->trigger();
+    EXPECT_EQ(Icones(janela), icones);
+    EXPECT_FALSE(janela.PerfilAlterado(janela.PerfilAtual()));
 
     Dialogos::EnfileirarResposta(QMessageBox::Yes);
     Dialogos::LimparExibidos();
