@@ -1,4 +1,5 @@
 #include "ClsAplicacao.h"
+#include "ClsArquivoAcoes.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsDialogos.h"
@@ -8,6 +9,7 @@
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
+#include "UntLGPerfis.h"
 #include "UntLGPrincipal.h"
 #include "UntPrograma.h"
 #include "UntUIControleAcesso.h"
@@ -107,12 +109,46 @@ TEST_F(Inicio, LoginMostraAJanelaPrincipalComAsPermissoesDoPerfil)
     EXPECT_EQ(Controle<QToolButton>(janela, "BtnConfiguracoes")->text(), QStringLiteral("Configurações..."));
     EXPECT_TRUE(Controle<QAction>(janela, "ActContasUsuarios")->isEnabled());
     EXPECT_TRUE(Controle<QAction>(janela, "ActRedefinirSenha")->isEnabled());
-    EXPECT_FALSE(Controle<QAction>(janela, "ActAlunos")->isEnabled()) << "a module not built is never enabled";
     EXPECT_FALSE(Controle<QAction>(janela, "ActLogAcoes")->isEnabled());
     // Running an action shows its header.
     menu->setCurrentIndex(0);
     Controle<QAction>(janela, "ActRedefinirSenha")->trigger();  // the prompt is refused: nothing else happens
     EXPECT_EQ(menu->currentWidget()->objectName(), "HdrFerramentas");
+}
+
+namespace {
+void TodasAsAcoes(const std::vector<std::unique_ptr<TNoAcao>>& nos, Acesso::TPares& pares)
+{
+    for (const auto& no : nos) {
+        pares << qMakePair(no->ID, no->Descricao);
+        TodasAsAcoes(no->Filhos, pares);
+    }
+}
+}
+
+TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
+{
+    const QString banco = NovoBanco();
+    PreencherEstabelecimento(banco);
+    BancoTeste::Conectar(banco);
+    Acesso::TPares todas;
+    TodasAsAcoes(TLGPerfis::CarregarArquivoAcoes()->Nos(), todas);
+    Acesso::CriarConta("TOTAL", "X", Acesso::CriarPerfil("TUDO", todas));
+    Acesso::ResponderLogin("TOTAL", "X");
+    TLGPrincipal* principal = TLGPrincipal::Create();
+    ASSERT_NE(principal, nullptr);
+    TUIPrincipal* janela = principal->JanelaPrincipal();
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
+
+    // Built so far: the accounts, the settings and the password change.
+    const QStringList construidas = {"ActContasUsuarios", "ActConfiguracoes", "ActRedefinirSenha"};
+    const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
+    for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
+        if (a.Codigo != 0)
+            ASSERT_TRUE(controle->PermiteEntradaMenu(EnModulos::Valores(a.Codigo))) << a.Nome << " is permitted";
+        EXPECT_EQ(Controle<QAction>(janela, a.Nome)->isEnabled(), construidas.contains(QLatin1String(a.Nome)))
+            << a.Nome;
+    }
 }
 
 TEST_F(Inicio, LoginCanceladoMostraAMensagemEDepoisEncerra)
