@@ -38,12 +38,12 @@ void Preparar()
     TBancoDados banco;
     banco.Conectar(g_banco, "SYSDBA", "", "WIN1252");
     banco.ExecutarImediato("CREATE TABLE BENCH (ID INTEGER PRIMARY KEY, NOME VARCHAR(60), VALOR NUMERIC(15,2), DATA DATE)");
-    banco.ConfirmarRetendo();
+    banco.Confirmar();
     banco.ExecutarImediato(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 50000) DO BEGIN "
         "INSERT INTO BENCH VALUES (:I, 'Aluno número ' || :I, :I * 1.5, DATEADD(:I DAY TO DATE '2000-01-01')); "
         "I = I + 1; END END");
-    banco.ConfirmarRetendo();
+    banco.Confirmar();
     banco.ForcarFechamento();
     g_copiaIsql = pasta.path() + "/bench_isql.fdb";
     QFile::copy(g_banco, g_copiaIsql);
@@ -104,7 +104,7 @@ void BM_EventoAteGradeAtualizada(benchmark::State& estado)
     int esperado = dados->rowCount();
     for (auto _ : estado) {
         outro.ExecutarImediato("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'BENCH')");
-        outro.ConfirmarRetendo();
+        outro.Confirmar();
         ++esperado;
         QDeadlineTimer prazo(5000);
         while (dados->rowCount() < std::min(esperado, 50) && !prazo.hasExpired())

@@ -1,10 +1,15 @@
 #include "ClsConjuntoDados.h"
 
+#include "UntExcecoes.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
 
-TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai) : QAbstractTableModel(pai), m_comando(banco) {}
+TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai) : QAbstractTableModel(pai), m_comando(banco)
+{
+    m_comando.SetSomenteLeitura(true);
+}
 
 TConjuntoDados::~TConjuntoDados() = default;
 
@@ -59,6 +64,11 @@ void TConjuntoDados::Fechar()
     TerminarMudanca();
 }
 
+void TConjuntoDados::Encerrar()
+{
+    m_comando.Liberar();
+}
+
 void TConjuntoDados::Esvaziar()
 {
     IniciarMudanca();
@@ -78,7 +88,7 @@ void TConjuntoDados::BuscarPacote()
 void TConjuntoDados::BuscarAte(int quantidade)
 {
     while (m_linhas.size() < quantidade && canFetchMore(QModelIndex()))
-        fetchMore(QModelIndex());
+        BuscarMais();
 }
 
 void TConjuntoDados::BuscarTodos()
@@ -126,7 +136,7 @@ int TConjuntoDados::Localizar(int coluna, const QVariant& valor, int limite)
         if (i >= m_linhas.size()) {
             if (i >= limite || !canFetchMore(QModelIndex()))
                 return -1;
-            fetchMore(QModelIndex());
+            BuscarMais();
             if (i >= m_linhas.size())
                 return -1;
         }
@@ -208,18 +218,42 @@ void TConjuntoDados::fetchMore(const QModelIndex& pai)
 {
     if (!canFetchMore(pai))
         return;
+    // Called by the grid from Qt's event handling, where no exception may
+    // pass. A lost connection was already reported by the layer below (its
+    // window, once); the grid keeps the rows it has and fetches no more.
+    try {
+        BuscarMais();
+    } catch (const DBConnectionException&) {
+        Encerrar();
+    } catch (const std::exception& e) {
+        qWarning("Falha ao buscar mais linhas: %s", e.what());
+        Encerrar();
+    }
+}
+
+void TConjuntoDados::BuscarMais()
+{
     const int inicio = int(m_linhas.size());
     QVector<QVector<QVariant>> novas;
-    for (int i = 0; i < kPacoteLinhas && !m_comando.Eof(); ++i) {
-        novas.append(m_comando.Linha());
-        m_comando.Proximo();
+    const auto acrescentar = [&] {
+        if (novas.isEmpty())
+            return;
+        const bool avisar = m_controlesDesabilitados == 0;
+        if (avisar)
+            beginInsertRows(QModelIndex(), inicio, inicio + int(novas.size()) - 1);
+        m_linhas += novas;
+        if (avisar)
+            endInsertRows();
+    };
+    try {
+        for (int i = 0; i < kPacoteLinhas && !m_comando.Eof(); ++i) {
+            novas.append(m_comando.Linha());
+            m_comando.Proximo();
+        }
+    } catch (...) {
+        // The rows read before the failure are kept.
+        acrescentar();
+        throw;
     }
-    if (novas.isEmpty())
-        return;
-    const bool avisar = m_controlesDesabilitados == 0;
-    if (avisar)
-        beginInsertRows(QModelIndex(), inicio, inicio + int(novas.size()) - 1);
-    m_linhas += novas;
-    if (avisar)
-        endInsertRows();
+    acrescentar();
 }

@@ -8,8 +8,10 @@
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGGerenciamentoContas.h"
+#include "UntDatabaseAccess.h"
 #include "UntLGPrincipal.h"
 #include "UntUIPrincipal.h"
+#include "UntUIErroConexao.h"
 #include "UntUISplashScreen.h"
 
 #include <QApplication>
@@ -55,6 +57,13 @@ int ExecutarVelkor(QApplication& app)
     const Cores::TCor corFoco = TLGConfiguracoes::Instancia()->CorCampoSelecionado();
     FiltroCampos::SetCorCampoFocado(Cores::ParaQColor(corFoco));
     RegistrarModulos();
+    // The data layer reports a lost connection here, once, having marked it
+    // lost first: an event that arrives while the window is open finds the
+    // connection already given up and opens nothing more.
+    TDatabaseAccess::SetAoPerderConexao([] {
+        TUIErroConexao janela(QApplication::activeWindow());
+        Dialogos::Executar(&janela);
+    });
     TLGPrincipal::Create();
     TGerenciadorFoco foco(corFoco);
     const int resultado = app.exec();

@@ -24,7 +24,7 @@ TEST_F(ComandoSQL, TextoAcentuadoIdaEVoltaETipos)
 {
     Banco()->ExecutarImediato(QStringLiteral(
         "CREATE TABLE TESTE (ID INTEGER, NOME VARCHAR(30), VALOR NUMERIC(15,2), DATA DATE, OBS BLOB SUB_TYPE 1)"));
-    Banco()->ConfirmarRetendo();
+    Banco()->Confirmar();
     TComandoSQL ins(Banco());
     ins.SetSQL(QStringLiteral("INSERT INTO TESTE VALUES (:ID, :NOME, :VALOR, :DATA, :OBS)"));
     const QString textos[] = {QStringLiteral("João"), QStringLiteral("Ação"), QStringLiteral("ç"),

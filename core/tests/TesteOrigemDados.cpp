@@ -36,12 +36,11 @@ TEST_F(OrigemDados, TextoMontadoComCondicaoEOrdem)
     o.SetOrdenacao("NOME ASC");
     EXPECT_EQ(o.TextoSQL(), "SELECT * FROM VISALUNOS WHERE (CODIGOESCOLA = 3) ORDER BY NOME ASC");
 
-    // The reopening wraps the condition, whatever the case of WHERE.
-    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T where ANO = 1", "A = 1 OR B = 2", " ORDER BY X"),
-              "SELECT * FROM T where ANO = 1 AND (A = 1 OR B = 2) ORDER BY X");
-    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T", "ANO = 2019", ""),
-              "SELECT * FROM T WHERE (ANO = 2019)");
-    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T", "", " GROUP BY A"), "SELECT * FROM T GROUP BY A");
+    // Conditions combine whole, each in its parentheses.
+    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T", TCondicao::E({"A = 1 OR B = 2"}, {"ANO = :ANO", {{"ANO", 2019}}}),
+                                            " ORDER BY X"),
+              "SELECT * FROM T WHERE ((A = 1 OR B = 2) AND (ANO = :ANO)) ORDER BY X");
+    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T", {}, " GROUP BY A"), "SELECT * FROM T GROUP BY A");
 }
 
 TEST_F(OrigemDados, AtualizaNoEventoEVoltaAoRegistroAtual)

@@ -149,17 +149,16 @@ TEST_F(NoServidor, ServidorDerrubadoMostraJanelaEEncerra)
     da.ExecutaSQL("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'PENDENTE')", 0);
     ASSERT_EQ(Contar(banco, "PENDENTE"), 1);
 
+    int avisos = 0;
+    TDatabaseAccess::SetAoPerderConexao([&] { ++avisos; });
     m_servidor.Matar();
-    Dialogos::LimparExibidos();
     EXPECT_THROW(da.ExecutaSQL("SELECT * FROM TABACOES", 0), DBConnectionException)
         << "the failed operation must not look like a success";
     EXPECT_FALSE(da.ExecutaSQLSemErro("SELECT * FROM TABACOES", 0));
     EXPECT_TRUE(Aplicacao::TerminoSolicitado());
     EXPECT_TRUE(Aplicacao::ConexaoPerdida());
-    int janelas = 0;
-    for (const auto& exibido : Dialogos::Exibidos())
-        janelas += exibido.Tipo == "TUIErroConexao";
-    EXPECT_EQ(janelas, 1) << "the connection-error window, once";
+    EXPECT_EQ(avisos, 1) << "the lost-connection handler, once";
+    TDatabaseAccess::SetAoPerderConexao({});
     BancoTeste::Desconectar();
 
     // Afterwards: the committed row is there, the pending one is not.
