@@ -2,6 +2,7 @@
 // municipalities and postal codes.
 #include "UntLGConfiguracoes.h"
 
+#include "ClsTransacaoLogica.h"
 #include "NxqMorUtils.h"
 #include "UntDataAccess.h"
 
@@ -35,7 +36,7 @@ bool TLGConfiguracoes::CarregarConfiguracoesBanco()
     if (!m_Conectado || !m_dados)
         return false;
     try {
-        IniciarTransacao();
+        TTransacaoLogica transacao(QStringLiteral("Configuracoes"));
         m_dados->CriaProcedimento(0);
         TProcedimento* p = m_dados->Procedimento(0);
         p->SetNomeProcedimento(QStringLiteral("PROCRECUPERARCONFIGURACOES"));
@@ -64,10 +65,9 @@ bool TLGConfiguracoes::CarregarConfiguracoesBanco()
         m_AnoBaseCensoFinal = Inteiro(p->Saida(QStringLiteral("OUTANOBASECENSOFINAL")));
         m_DataReferenciaCensoFinal = Data(p->Saida(QStringLiteral("OUTDATAREFERENCIACENSOFINAL")));
         p->Fechar();
-        ConfirmarTransacao();
+        transacao.Confirmar();
         return true;
     } catch (const std::exception&) {
-        CancelarTransacao();
         return false;
     }
 }
