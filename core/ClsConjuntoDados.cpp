@@ -33,6 +33,7 @@ void TConjuntoDados::TerminarMudanca()
 
 void TConjuntoDados::Abrir()
 {
+    ++m_geracao;
     IniciarMudanca();
     m_linhas.clear();
     m_campos.clear();
@@ -56,6 +57,7 @@ void TConjuntoDados::Abrir()
 
 void TConjuntoDados::Fechar()
 {
+    ++m_geracao;
     IniciarMudanca();
     m_comando.Fechar();
     m_linhas.clear();
@@ -71,6 +73,7 @@ void TConjuntoDados::Encerrar()
 
 void TConjuntoDados::Esvaziar()
 {
+    ++m_geracao;
     IniciarMudanca();
     m_linhas.clear();
     m_atual = -1;
@@ -233,11 +236,14 @@ void TConjuntoDados::fetchMore(const QModelIndex& pai)
 
 void TConjuntoDados::BuscarMais()
 {
-    const int inicio = int(m_linhas.size());
+    const quint64 geracao = m_geracao;
     QVector<QVector<QVariant>> novas;
     const auto acrescentar = [&] {
-        if (novas.isEmpty())
+        // Re-run meanwhile (a handler run from the failure refreshed it):
+        // these rows belong to the old result.
+        if (novas.isEmpty() || geracao != m_geracao)
             return;
+        const int inicio = int(m_linhas.size());
         const bool avisar = m_controlesDesabilitados == 0;
         if (avisar)
             beginInsertRows(QModelIndex(), inicio, inicio + int(novas.size()) - 1);

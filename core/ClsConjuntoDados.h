@@ -87,5 +87,6 @@ private:
     QString m_campoChave;
     int m_atual = -1;
     int m_controlesDesabilitados = 0;
+    quint64 m_geracao = 0;  // one more at every open, close or emptying
     bool m_ativo = false;
 };

@@ -5,8 +5,12 @@
 #include "ClsAplicacao.h"
 #include "ClsComandoSQL.h"
 #include "ClsDialogos.h"
+#include "ClsProcedimento.h"
+#include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
+
+#include <QTableView>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,6 +73,27 @@ private:
     std::unique_ptr<QProcess> m_processo;
 };
 
+// A figure of `gstat` (fbstat on Debian) about the database, read through the
+// server, after `rotulo` ("Oldest snapshot", "total versions", ...).
+qint64 Gstat(const QString& banco, const QStringList& opcoes, const QString& rotulo)
+{
+    QProcess gstat;
+    gstat.start(QStringLiteral("fbstat"), opcoes + QStringList{QStringLiteral("-u"), QStringLiteral("SYSDBA"),
+                                                              QStringLiteral("-p"), SenhaSysdba(), banco});
+    if (!gstat.waitForFinished(60000))
+        return -1;
+    const QString saida = QString::fromUtf8(gstat.readAllStandardOutput());
+    const auto m = QRegularExpression(rotulo + QStringLiteral(":?\\s+(\\d+)")).match(saida);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+// Ten thousand commits wait for the disk ten thousand times; what these tests
+// look at does not depend on it.
+void SemEscritaForcada(const QString& arquivo)
+{
+    QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), arquivo});
+}
+
 int Contar(TBancoDados* banco, const QString& acao)
 {
     TComandoSQL c(banco);
@@ -88,6 +113,7 @@ protected:
         if (Conecta(QStringLiteral("localhost:employee")) || Conecta(QStringLiteral("localhost:/nao/existe.fdb")))
             GTEST_SKIP() << "um servidor Firebird já está em execução na porta 3050";
         m_arquivo = BancoTeste::NovoArquivo();
+        SemEscritaForcada(m_arquivo);
         ASSERT_TRUE(m_servidor.Iniciar(m_arquivo)) << "o servidor Firebird não iniciou";
         m_remoto = QStringLiteral("localhost:") + m_arquivo;
         Aplicacao::RedefinirTermino();
@@ -166,6 +192,225 @@ TEST_F(NoServidor, ServidorDerrubadoMostraJanelaEEncerra)
     local.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
     EXPECT_EQ(Contar(&local, "CONFIRMADA"), 1);
     EXPECT_EQ(Contar(&local, "PENDENTE"), 0);
+}
+
+// A whole day of saves in one program session, with a grid open all along:
+// the database still collects what the saves leave behind.
+TEST_F(NoServidor, ColetaDeLixoNumaSessaoLonga)
+{
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    banco->ExecutarImediato("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100) DO BEGIN "
+                            "INSERT INTO TABACOES (ACAO) VALUES ('ANTES'); I = I + 1; END END");
+    banco->Confirmar();
+    TDataAccess da;
+    ASSERT_NE(da.CriaOrigemDados(0, "ACOES", "CODIGOACAO DESC", "", "SELECT * FROM VISACOES"), nullptr);
+    ASSERT_TRUE(da.OrigemDados(0)->ClientDataSet()->canFetchMore(QModelIndex())) << "its cursor stays open";
+    auto gravacao = da.NovoProcedimento("PROCPERSISTIRACAO");
+    for (int i = 0; i < 10000; ++i) {
+        TTransacaoLogica transacao("ACOES");
+        gravacao->SetParametro("INACAO", QStringLiteral("gravação %1").arg(i));
+        gravacao->Executar();
+        transacao.Confirmar();
+    }
+    const qint64 snapshot = Gstat(m_remoto, {"-h"}, "Oldest snapshot");
+    const qint64 proxima = Gstat(m_remoto, {"-h"}, "Next transaction");
+    ASSERT_GT(snapshot, 0);
+    EXPECT_LT(proxima - snapshot, 50) << "the oldest snapshot follows the saves";
+
+    banco->ExecutarImediato("CREATE TABLE TESTEVERSOES (ID INTEGER PRIMARY KEY, N INTEGER)");
+    banco->Confirmar();
+    banco->ExecutarImediato("INSERT INTO TESTEVERSOES VALUES (1, 0)");
+    banco->Confirmar();
+    TComandoSQL atualiza(banco);
+    atualiza.SetSQL("UPDATE TESTEVERSOES SET N = N + 1 WHERE ID = 1");
+    for (int i = 0; i < 2000; ++i) {
+        TTransacaoLogica transacao("Contador");
+        atualiza.Executar();
+        transacao.Confirmar();
+    }
+    // Another workstation reads the row: its scan collects the old versions.
+    {
+        TBancoDados outra;
+        outra.Conectar(m_remoto, "SYSDBA", SenhaSysdba(), "WIN1252");
+        TComandoSQL leitura(&outra);
+        leitura.SetSQL("SELECT N FROM TESTEVERSOES");
+        leitura.Executar();
+        EXPECT_EQ(leitura.Valor(0).toInt(), 2000);
+    }
+    const qint64 versoes = Gstat(m_remoto, {"-r", "-t", "TESTEVERSOES"}, "total versions");
+    ASSERT_GE(versoes, 0);
+    EXPECT_LE(versoes, 5) << "a row updated 2,000 times keeps only a few versions";
+}
+
+TEST_F(NoServidor, ServidorDerrubadoComAGradeRolando)
+{
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    banco->ExecutarImediato("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
+                            "INSERT INTO TABACOES (ACAO) VALUES ('CONFIRMADA'); I = I + 1; END END");
+    banco->Confirmar();
+    TDataAccess da;
+    QAbstractItemModel* modelo = da.CriaOrigemDados(0, "ACOES", "CODIGOACAO", "", "SELECT * FROM VISACOES");
+    ASSERT_NE(modelo, nullptr);
+    TConjuntoDados* dados = da.OrigemDados(0)->ClientDataSet();
+    QTableView grade;
+    grade.setModel(modelo);
+    grade.resize(600, 300);
+    grade.show();
+    // A save in progress when the server goes.
+    ASSERT_TRUE(da.IniciaTransacao("ACOES"));
+    da.CriaSQL(0);
+    da.ExecutaSQL("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'PENDENTE')", 0);
+
+    // An event of another workstation, queued and not yet delivered.
+    TBancoDados outra;
+    outra.Conectar(m_remoto, "SYSDBA", SenhaSysdba(), "WIN1252");
+    outra.ExecutarImediato("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'CONFIRMADA')");
+    outra.Confirmar();
+    outra.ForcarFechamento();
+    QThread::msleep(300);
+
+    int janelas = 0;
+    TDatabaseAccess::SetAoPerderConexao([&] {
+        ++janelas;
+        // What a modal window's own loop does: deliver what was queued, and
+        // a refresh of the grid tried from there.
+        QCoreApplication::processEvents();
+        TDatabaseAccess::Instancia()->NotificaOuvintes("ACOES");
+    });
+    m_servidor.Matar();
+    for (int i = 0; i < 200 && dados->canFetchMore(QModelIndex()); ++i)
+        grade.scrollToBottom();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(janelas, 1) << "the lost-connection window, once";
+    EXPECT_FALSE(dados->canFetchMore(QModelIndex()));
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+    BancoTeste::Desconectar();
+
+    TBancoDados local;
+    local.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+    EXPECT_EQ(Contar(&local, "CONFIRMADA"), 3001) << "committed rows are kept";
+    EXPECT_EQ(Contar(&local, "PENDENTE"), 0);
+}
+
+TEST_F(NoServidor, ConexaoPerdidaEhAMesmaExcecaoEmTodoCaminho)
+{
+    struct Caminho {
+        const char* nome;
+        std::function<void(TDataAccess&)> preparar;
+        std::function<void(TDataAccess&)> agir;
+    };
+    std::unique_ptr<TProcedimento> procedimento;
+    const auto pendente = [](TDataAccess& da) {
+        ASSERT_TRUE(da.IniciaTransacao("ACOES"));
+        da.CriaSQL(0);
+        da.ExecutaSQL("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'PENDENTE')", 0);
+    };
+    const Caminho caminhos[] = {
+        {"comando", [](TDataAccess& da) { da.CriaSQL(0); },
+         [](TDataAccess& da) { da.ExecutaSQL("SELECT * FROM TABACOES", 0); }},
+        {"procedimento", [&](TDataAccess& da) { procedimento = da.NovoProcedimento("PROCPERSISTIRACAO"); },
+         [&](TDataAccess&) {
+             procedimento->SetParametro("INACAO", QStringLiteral("x"));
+             procedimento->Executar();
+         }},
+        {"confirmação", pendente, [](TDataAccess& da) { da.ConfirmaTransacao("ACOES"); }},
+        // The client library takes a rollback over a lost connection as done
+        // (the server undoes the work by itself): the next operation meets it.
+        {"cancelamento", pendente,
+         [](TDataAccess& da) {
+             EXPECT_NO_THROW(da.CancelaTransacao("ACOES"));
+             TTransacaoLogica depois("Depois");
+         }},
+        {"busca de linhas",
+         [](TDataAccess& da) {
+             TBancoDados* banco = da.GetDatabase();
+             banco->ExecutarImediato("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 5000) DO BEGIN "
+                                     "INSERT INTO TABACOES (ACAO) VALUES ('LINHA'); I = I + 1; END END");
+             banco->Confirmar();
+             da.CriaSQL(0);
+             da.ExecutaSQL("SELECT * FROM TABACOES", 0);
+         },
+         [](TDataAccess& da) {
+             while (!da.SQL(0)->Eof())
+                 da.SQL(0)->Proximo();
+         }},
+    };
+    bool primeiro = true;
+    for (const Caminho& c : caminhos) {
+        SCOPED_TRACE(c.nome);
+        if (!primeiro) {
+            const QString arquivo = BancoTeste::NovoArquivo();
+            ASSERT_TRUE(m_servidor.Iniciar(arquivo));
+            m_remoto = QStringLiteral("localhost:") + arquivo;
+            Aplicacao::RedefinirTermino();
+            ASSERT_TRUE(TDatabaseAccess::Create()->Conectar(m_remoto, "SYSDBA", "WIN1252", SenhaSysdba()));
+        }
+        primeiro = false;
+        int avisos = 0;
+        {
+            TDataAccess da;
+            c.preparar(da);
+            TDatabaseAccess::SetAoPerderConexao([&] { ++avisos; });
+            m_servidor.Matar();
+            EXPECT_THROW(c.agir(da), DBConnectionException);
+            EXPECT_THROW(TTransacaoLogica("Depois"), DBConnectionException) << "and after it";
+            procedimento.reset();
+        }
+        EXPECT_EQ(avisos, 1);
+        BancoTeste::Desconectar();
+    }
+}
+
+TEST_F(NoServidor, DuasEstacoesNoMesmoRegistro)
+{
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    banco->ExecutarImediato("INSERT INTO TABACOES (CODIGOACAO, ACAO) VALUES (1, 'ORIGINAL')");
+    banco->Confirmar();
+    TBancoDados outra;
+    outra.Conectar(m_remoto, "SYSDBA", SenhaSysdba(), "WIN1252");
+    outra.IniciarEscrita();
+    TComandoSQL dela(&outra);
+    dela.SetSQL("UPDATE TABACOES SET ACAO = 'DA OUTRA' WHERE CODIGOACAO = 1");
+    dela.Executar();
+
+    TDataAccess da;
+    da.CriaSQL(0);
+    const auto salvar = [&] {
+        TTransacaoLogica transacao("PersistirAcao");
+        da.ExecutaSQL("UPDATE TABACOES SET ACAO = 'MINHA' WHERE CODIGOACAO = 1", 0);
+        transacao.Confirmar();
+    };
+    try {
+        salvar();
+        ADD_FAILURE() << "the row is being saved by the other workstation";
+    } catch (const EErroBanco& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(QStringLiteral("Este registro está sendo alterado por outro usuário")))
+            << e.Mensagem().toStdString();
+        EXPECT_TRUE(e.MensagemOriginal().contains("update conflicts with concurrent update"))
+            << e.MensagemOriginal().toStdString();
+    }
+    EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString());
+    outra.Confirmar();
+    TComandoSQL leitura(&outra);
+    leitura.SetSQL("SELECT ACAO FROM TABACOES WHERE CODIGOACAO = 1");
+    leitura.Executar();
+    EXPECT_EQ(leitura.Valor(0).toString(), "DA OUTRA") << "the other workstation's save stands";
+
+    salvar();
+    leitura.Executar();
+    EXPECT_EQ(leitura.Valor(0).toString(), "MINHA") << "tried again, the save goes through";
+}
+
+TEST_F(NoServidor, ComandoLiberadoDepoisDaConexao)
+{
+    auto cursor = std::make_unique<TComandoSQL>(TDatabaseAccess::Instancia()->Database());
+    cursor->SetSQL("SELECT * FROM TABMUNICIPIO");
+    cursor->Executar();
+    TDataAccess da;
+    ASSERT_NE(da.CriaOrigemDados(0, "MUNICIPIOS", "NOME", "", "SELECT * FROM TABMUNICIPIO"), nullptr);
+    TDatabaseAccess::Destruir();
+    EXPECT_THROW(cursor->Executar(), DBConnectionException);
+    cursor.reset();  // once hung the engine or aborted the client
 }
 
 TEST(ConexaoPerdida, ReconhecidaPorCodigoOuTexto)
