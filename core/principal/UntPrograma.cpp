@@ -32,6 +32,18 @@ void RegistrarModulos()
                                }));
 }
 
+void InstalarAvisoConexaoPerdida()
+{
+    // The data layer calls this once, having marked the connection lost
+    // first: an event that arrives while the window is open finds the
+    // connection already given up and opens nothing more. The program is
+    // asked to end when it returns.
+    TDatabaseAccess::SetAoPerderConexao([] {
+        TUIErroConexao janela(QApplication::activeWindow());
+        Dialogos::Executar(&janela);
+    });
+}
+
 int ExecutarVelkor(QApplication& app)
 {
     {
@@ -57,13 +69,7 @@ int ExecutarVelkor(QApplication& app)
     const Cores::TCor corFoco = TLGConfiguracoes::Instancia()->CorCampoSelecionado();
     FiltroCampos::SetCorCampoFocado(Cores::ParaQColor(corFoco));
     RegistrarModulos();
-    // The data layer reports a lost connection here, once, having marked it
-    // lost first: an event that arrives while the window is open finds the
-    // connection already given up and opens nothing more.
-    TDatabaseAccess::SetAoPerderConexao([] {
-        TUIErroConexao janela(QApplication::activeWindow());
-        Dialogos::Executar(&janela);
-    });
+    InstalarAvisoConexaoPerdida();
     TLGPrincipal::Create();
     TGerenciadorFoco foco(corFoco);
     const int resultado = app.exec();
