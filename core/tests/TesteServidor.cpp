@@ -7,92 +7,18 @@
 #include "ClsDialogos.h"
 #include "ClsProcedimento.h"
 #include "ClsTransacaoLogica.h"
+#include "ServidorFirebird.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 
-#include <QTableView>
-
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
+#include <QTableView>
 #include <QThread>
 
-#include <csignal>
-
 namespace {
-const char* kServidor = "/usr/sbin/firebird";
-
-QString SenhaSysdba()
-{
-    QFile arquivo(QStringLiteral("/etc/firebird/3.0/SYSDBA.password"));
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return QString();
-    const auto m = QRegularExpression(QStringLiteral("ISC_PASSWORD=\"?([^\"\\n]*)")).match(QString::fromUtf8(arquivo.readAll()));
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
-bool Conecta(const QString& caminho)
-{
-    try {
-        TBancoDados teste;
-        teste.Conectar(caminho, "SYSDBA", SenhaSysdba(), "WIN1252");
-        return true;
-    } catch (const Excecao&) {
-        return false;
-    }
-}
-
-class Servidor {
-public:
-    // Starts the server and waits until `banco` answers through it.
-    bool Iniciar(const QString& banco)
-    {
-        m_processo = std::make_unique<QProcess>();
-        m_processo->setProcessChannelMode(QProcess::ForwardedChannels);
-        m_processo->start(QString::fromLatin1(kServidor), {});
-        if (!m_processo->waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 100; ++i) {
-            if (Conecta(QStringLiteral("localhost:") + banco))
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
-    }
-    void Matar()
-    {
-        if (m_processo && m_processo->state() != QProcess::NotRunning) {
-            ::kill(pid_t(m_processo->processId()), SIGKILL);
-            m_processo->waitForFinished(5000);
-        }
-    }
-    ~Servidor() { Matar(); }
-
-private:
-    std::unique_ptr<QProcess> m_processo;
-};
-
-// A figure of `gstat` (fbstat on Debian) about the database, read through the
-// server, after `rotulo` ("Oldest snapshot", "total versions", ...).
-qint64 Gstat(const QString& banco, const QStringList& opcoes, const QString& rotulo)
-{
-    QProcess gstat;
-    gstat.start(QStringLiteral("fbstat"), opcoes + QStringList{QStringLiteral("-u"), QStringLiteral("SYSDBA"),
-                                                              QStringLiteral("-p"), SenhaSysdba(), banco});
-    if (!gstat.waitForFinished(60000))
-        return -1;
-    const QString saida = QString::fromUtf8(gstat.readAllStandardOutput());
-    const auto m = QRegularExpression(rotulo + QStringLiteral(":?\\s+(\\d+)")).match(saida);
-    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
-}
-
-// Ten thousand commits wait for the disk ten thousand times; what these tests
-// look at does not depend on it.
-void SemEscritaForcada(const QString& arquivo)
-{
-    QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), arquivo});
-}
+using ServidorFirebird::Gstat;
+using ServidorFirebird::SenhaSysdba;
 
 int Contar(TBancoDados* banco, const QString& acao)
 {
@@ -108,12 +34,10 @@ class NoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(QString::fromLatin1(kServidor)) || SenhaSysdba().isEmpty())
-            GTEST_SKIP() << "servidor Firebird não instalado";
-        if (Conecta(QStringLiteral("localhost:employee")) || Conecta(QStringLiteral("localhost:/nao/existe.fdb")))
-            GTEST_SKIP() << "um servidor Firebird já está em execução na porta 3050";
+        if (!ServidorFirebird::Disponivel())
+            GTEST_SKIP() << "servidor Firebird não instalado, ou já em execução na porta 3050";
         m_arquivo = BancoTeste::NovoArquivo();
-        SemEscritaForcada(m_arquivo);
+        ServidorFirebird::SemEscritaForcada(m_arquivo);
         ASSERT_TRUE(m_servidor.Iniciar(m_arquivo)) << "o servidor Firebird não iniciou";
         m_remoto = QStringLiteral("localhost:") + m_arquivo;
         Aplicacao::RedefinirTermino();
@@ -121,7 +45,7 @@ protected:
     }
     void TearDown() override { BancoTeste::Desconectar(); }
 
-    Servidor m_servidor;
+    TServidorFirebird m_servidor;
     QString m_arquivo;
     QString m_remoto;
 };
