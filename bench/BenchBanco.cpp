@@ -50,6 +50,9 @@ void Preparar()
         "I = I + 1; END END");
     banco.Confirmar();
     banco.ForcarFechamento();
+    // What is measured is the program's work, not the disk's: commits do not
+    // wait for it.
+    ServidorFirebird::SemEscritaForcada(g_banco);
     g_copiaIsql = pasta.path() + "/bench_isql.fdb";
     QFile::copy(g_banco, g_copiaIsql);
 }
@@ -129,15 +132,18 @@ void BM_EventoAteGradeAtualizada(benchmark::State& estado)
     TConjuntoDados* dados = da.OrigemDados(0)->ClientDataSet();
     TBancoDados outro;
     outro.Conectar(g_banco, "SYSDBA", "", "WIN1252");
-    int esperado = dados->rowCount();
+    // Every refresh re-runs the query once: one reset of the grid's model.
+    int recargas = 0;
+    QObject::connect(dados, &QAbstractItemModel::modelReset, [&] { ++recargas; });
     for (auto _ : estado) {
+        const int antes = recargas;
         outro.ExecutarImediato("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'BENCH')");
         outro.Confirmar();
-        ++esperado;
         QDeadlineTimer prazo(5000);
-        while (dados->rowCount() < std::min(esperado, 50) && !prazo.hasExpired())
+        while (recargas == antes && !prazo.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        dados->BuscarTodos();
+        if (recargas == antes)
+            estado.SkipWithError("evento não chegou");
     }
 }
 
@@ -167,14 +173,12 @@ TFigurasColeta LerColeta(const QString& banco, const QString& senha)
 }
 
 // On a Firebird server started here when one is installed (several
-// workstations), otherwise on the embedded engine. Commits do not wait for
-// the disk: the figures do not depend on it, the run time does.
+// workstations), otherwise on the embedded engine.
 void RelatarColetaDeLixo()
 {
     TDatabaseAccess::Destruir();
     const QString arquivo = QFileInfo(g_banco).absolutePath() + "/bench_coleta.fdb";
     QFile::copy(g_banco, arquivo);
-    ServidorFirebird::SemEscritaForcada(arquivo);
     TServidorFirebird servidor;
     const bool noServidor = ServidorFirebird::Disponivel() && servidor.Iniciar(arquivo);
     const QString banco = noServidor ? "localhost:" + arquivo : arquivo;
