@@ -160,3 +160,29 @@ TEST(MensagensBanco, ConflitosDeBloqueio)
     EXPECT_TRUE(MensagensBanco::ParaUsuario({isc_lock_timeout}).startsWith(QStringLiteral("O registro continua bloqueado")));
     EXPECT_TRUE(MensagensBanco::ParaUsuario({isc_dsql_error}).isEmpty()) << "other errors keep the server's text";
 }
+
+TEST_F(ComandoSQL, ProcedimentoForaDaUnidadeSoLeOuGravaPendente)
+{
+    Banco()->ExecutarImediato("CREATE PROCEDURE PROCTAMANHO (B BLOB SUB_TYPE 1) RETURNS (N INTEGER) "
+                              "AS BEGIN N = CHAR_LENGTH(B); END");
+    Banco()->ExecutarImediato("CREATE PROCEDURE PROCGRAVATEXTO (B BLOB SUB_TYPE 1) "
+                              "AS BEGIN INSERT INTO TABACOES (ACAO) VALUES (:B); END");
+    Banco()->Confirmar();
+
+    // A procedure that only reads leaves no write transaction behind; one
+    // that writes runs again as a write, kept pending for the next unit of
+    // work as any write outside one.
+    TProcedimento leitura(Banco(), "PROCTAMANHO");
+    leitura.SetParametro("B", QStringLiteral("texto"));
+    leitura.Executar();
+    EXPECT_EQ(leitura.Saida("N").toInt(), 5);
+    EXPECT_FALSE(Banco()->EmEscrita());
+
+    TProcedimento gravacao(Banco(), "PROCGRAVATEXTO");
+    gravacao.SetParametro("B", QStringLiteral("pelo procedimento"));
+    gravacao.Executar();
+    EXPECT_TRUE(Banco()->EmEscrita());
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT COUNT(*) FROM TABACOES").toInt(), 0);
+    Banco()->Confirmar();
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT ACAO FROM TABACOES").toString(), "pelo procedimento");
+}
