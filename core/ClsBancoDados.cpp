@@ -515,7 +515,8 @@ void TBancoDados::Lancar(const EErroBanco& erro)
         if (!m_perdida)
             qWarning("Conexão com o banco de dados perdida: %s", qPrintable(erro.MensagemOriginal()));
         PerderConexao();
-        throw DBConnectionException(erro.Mensagem(), erro.Codigos(), erro.MensagemOriginal());
+        throw DBConnectionException(QStringLiteral("A conexão com o banco de dados foi perdida."), erro.Codigos(),
+                                    erro.MensagemOriginal());
     }
     if (erro.Mensagem() != erro.MensagemOriginal())
         qWarning("Erro do banco de dados: %s", qPrintable(erro.MensagemOriginal()));

@@ -551,6 +551,9 @@ void TComandoSQL::Rodar(ITransaction* transacao)
 void TComandoSQL::Executar()
 {
     Fechar();
+    // Once the connection is lost nothing goes near the network again.
+    if (m_banco && m_banco->ConexaoPerdida())
+        m_banco->LancarPerdida();
     Preparar();
     const unsigned tipo = m_prep->Tipo;
     const bool consulta = tipo == isc_info_sql_stmt_select;

@@ -168,22 +168,36 @@ std::unique_ptr<TComandoSQL> TDataAccess::NovoSQL(const QString& primeiraLinha) 
     return comando;
 }
 
-bool TDataAccess::IniciaTransacao(const QString& nome)
+namespace {
+// The named forwarders answer false on a lost connection, which was already
+// reported (its window, the program ending); other errors raise.
+template <typename F>
+bool Encaminhar(F&& operacao)
 {
     TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    return conexao && conexao->IniciaTransacao(nome);
+    if (!conexao)
+        return false;
+    try {
+        return operacao(*conexao);
+    } catch (const DBConnectionException&) {
+        return false;
+    }
+}
+}
+
+bool TDataAccess::IniciaTransacao(const QString& nome)
+{
+    return Encaminhar([&](TDatabaseAccess& conexao) { return conexao.IniciaTransacao(nome); });
 }
 
 bool TDataAccess::ConfirmaTransacao(const QString& nome)
 {
-    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    return conexao && conexao->ConfirmaTransacao(nome);
+    return Encaminhar([&](TDatabaseAccess& conexao) { return conexao.ConfirmaTransacao(nome); });
 }
 
 bool TDataAccess::CancelaTransacao(const QString& nome)
 {
-    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    return conexao && conexao->CancelaTransacao(nome);
+    return Encaminhar([&](TDatabaseAccess& conexao) { return conexao.CancelaTransacao(nome); });
 }
 
 bool TDataAccess::TestaConexao() const

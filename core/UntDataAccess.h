@@ -67,6 +67,8 @@ public:
     std::unique_ptr<TProcedimento> NovoProcedimento(const QString& nome) const;
     std::unique_ptr<TComandoSQL> NovoSQL(const QString& primeiraLinha = QString()) const;
 
+    // The named logical transaction (TDatabaseAccess). On a lost connection
+    // (already reported) they answer false; other database errors raise.
     bool IniciaTransacao(const QString& nome);
     bool ConfirmaTransacao(const QString& nome);
     bool CancelaTransacao(const QString& nome);

@@ -237,12 +237,12 @@ TEST_F(NoServidor, ConexaoPerdidaEhAMesmaExcecaoEmTodoCaminho)
              procedimento->SetParametro("INACAO", QStringLiteral("x"));
              procedimento->Executar();
          }},
-        {"confirmação", pendente, [](TDataAccess& da) { da.ConfirmaTransacao("ACOES"); }},
+        {"confirmação", pendente, [](TDataAccess&) { TDatabaseAccess::Instancia()->ConfirmaTransacao("ACOES"); }},
         // The client library takes a rollback over a lost connection as done
         // (the server undoes the work by itself): the next operation meets it.
         {"cancelamento", pendente,
-         [](TDataAccess& da) {
-             EXPECT_NO_THROW(da.CancelaTransacao("ACOES"));
+         [](TDataAccess&) {
+             EXPECT_NO_THROW(TDatabaseAccess::Instancia()->CancelaTransacao("ACOES"));
              TTransacaoLogica depois("Depois");
          }},
         {"busca de linhas",
@@ -278,6 +278,7 @@ TEST_F(NoServidor, ConexaoPerdidaEhAMesmaExcecaoEmTodoCaminho)
             m_servidor.Matar();
             EXPECT_THROW(c.agir(da), DBConnectionException);
             EXPECT_THROW(TTransacaoLogica("Depois"), DBConnectionException) << "and after it";
+            EXPECT_FALSE(da.IniciaTransacao("Depois")) << "the named forwarders answer false";
             procedimento.reset();
         }
         EXPECT_EQ(avisos, 1);
