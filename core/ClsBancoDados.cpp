@@ -287,7 +287,8 @@ void TBancoDados::Desregistrar(TComandoSQL* comando)
 
 int TBancoDados::QuantidadeComandosPreparados() const
 {
-    return int(std::count_if(m_comandos.begin(), m_comandos.end(), [](const TComandoSQL* c) { return c->Preparado(); }));
+    return int(std::count_if(m_comandos.begin(), m_comandos.end(),
+                             [](const TComandoSQL* c) { return c->Preparado(); }));
 }
 
 void TBancoDados::FecharCursoresEscrita()

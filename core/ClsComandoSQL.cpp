@@ -496,8 +496,8 @@ void TComandoSQL::Preparar()
     if (m_prep)
         return;
     if (!m_banco)
-        throw DBConnectionException(QStringLiteral("A conexão com o banco de dados foi encerrada."), {isc_bad_db_handle},
-                                    QStringLiteral("Cannot perform operation -- DB is not open"));
+        throw DBConnectionException(QStringLiteral("A conexão com o banco de dados foi encerrada."),
+                                    {isc_bad_db_handle}, QStringLiteral("Cannot perform operation -- DB is not open"));
     if (m_banco->ConexaoPerdida())
         m_banco->LancarPerdida();
     if (!m_banco->Conectado())
@@ -597,7 +597,8 @@ void TComandoSQL::Proximo()
 
 void TComandoSQL::BuscarProxima()
 {
-    const int r = Fb::Chamar([&](ThrowStatusWrapper* st) { return m_prep->Cursor->fetchNext(st, m_prep->BufSaida.data()); });
+    const int r =
+        Fb::Chamar([&](ThrowStatusWrapper* st) { return m_prep->Cursor->fetchNext(st, m_prep->BufSaida.data()); });
     if (r == IStatus::RESULT_OK) {
         LerLinha();
         m_eof = false;

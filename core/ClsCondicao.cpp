@@ -19,7 +19,8 @@ TCondicao TCondicao::E(const TCondicao& a, const TCondicao& b)
             if (Texto::MaiusculaAZ(existente.first) != nome)
                 continue;
             if (existente.second != par.second)
-                throw Excecao(QStringLiteral("O parâmetro %1 tem dois valores diferentes na mesma consulta.").arg(nome));
+                throw Excecao(
+                    QStringLiteral("O parâmetro %1 tem dois valores diferentes na mesma consulta.").arg(nome));
             presente = true;
         }
         if (!presente)

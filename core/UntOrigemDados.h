@@ -30,7 +30,10 @@ public:
     const TCondicao& Condicao() const { return m_condicao; }
     const TParametros& Parametros() const { return m_condicao.Parametros; }
     void DefinirCondicao(const TCondicao& condicao) { m_condicao = condicao; }
-    void DefinirCondicao(const QString& texto, const TParametros& parametros = {}) { m_condicao = TCondicao(texto, parametros); }
+    void DefinirCondicao(const QString& texto, const TParametros& parametros = {})
+    {
+        m_condicao = TCondicao(texto, parametros);
+    }
     const TOrdenacao& Ordenacao() const { return m_ordenacao; }
     void SetOrdenacao(const TOrdenacao& ordenacao) { m_ordenacao = ordenacao; }
     // "CAMPO [ASC|DESC], ..."; raises Excecao for anything else.

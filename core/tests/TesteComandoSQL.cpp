@@ -121,7 +121,8 @@ TEST_F(ErrosBanco, RecusasComunsEmPortugues)
          "attempt to store duplicate value"},
         {"DELETE FROM TABUF WHERE SIGLA = 'SP'", "Não foi possível concluir a operação: o registro está vinculado",
          "violation of FOREIGN KEY"},
-        {"UPDATE TABUF SET NOME = NOME || ' - um estado cujo nome passa, e muito, dos sessenta caracteres do campo' WHERE SIGLA = 'SP'",
+        {"UPDATE TABUF SET NOME = NOME || ' - um estado cujo nome passa, e muito, dos sessenta caracteres do campo' "
+         "WHERE SIGLA = 'SP'",
          "Um dos textos informados é maior", "string right truncation"},
     };
     for (const Caso& c : casos) {
@@ -156,8 +157,10 @@ TEST(MensagensBanco, ConflitosDeBloqueio)
     // A nowait update conflict comes under the deadlock code, with its own.
     EXPECT_TRUE(MensagensBanco::ParaUsuario({isc_deadlock, isc_update_conflict}).startsWith(
         QStringLiteral("Este registro está sendo alterado por outro usuário")));
-    EXPECT_TRUE(MensagensBanco::ParaUsuario({isc_deadlock}).startsWith(QStringLiteral("A operação entrou em conflito")));
-    EXPECT_TRUE(MensagensBanco::ParaUsuario({isc_lock_timeout}).startsWith(QStringLiteral("O registro continua bloqueado")));
+    EXPECT_TRUE(
+        MensagensBanco::ParaUsuario({isc_deadlock}).startsWith(QStringLiteral("A operação entrou em conflito")));
+    EXPECT_TRUE(
+        MensagensBanco::ParaUsuario({isc_lock_timeout}).startsWith(QStringLiteral("O registro continua bloqueado")));
     EXPECT_TRUE(MensagensBanco::ParaUsuario({isc_dsql_error}).isEmpty()) << "other errors keep the server's text";
 }
 

@@ -38,8 +38,8 @@ TEST_F(OrigemDados, TextoMontadoComCondicaoEOrdem)
     EXPECT_EQ(o.TextoSQL(), "SELECT * FROM VISALUNOS WHERE (CODIGOESCOLA = 3) ORDER BY NOME ASC");
 
     // Conditions combine whole, each in its parentheses.
-    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T", TCondicao::E({"A = 1 OR B = 2"}, {"ANO = :ANO", {{"ANO", 2019}}}),
-                                            " ORDER BY X"),
+    const TCondicao ambas = TCondicao::E({"A = 1 OR B = 2"}, {"ANO = :ANO", {{"ANO", 2019}}});
+    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T", ambas, " ORDER BY X"),
               "SELECT * FROM T WHERE ((A = 1 OR B = 2) AND (ANO = :ANO)) ORDER BY X");
     EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T", {}, " GROUP BY A"), "SELECT * FROM T GROUP BY A");
 }
