@@ -3,6 +3,7 @@
 #include "UntLGConfiguracoes.h"
 
 #include "ClsTexto.h"
+#include "ClsTransacaoLogica.h"
 #include "NxqMorUtils.h"
 #include "UntDataAccess.h"
 #include "UntExcecoes.h"
@@ -38,7 +39,7 @@ bool TLGConfiguracoes::CarregarConfiguracoesBanco()
     if (!m_Conectado || !m_dados)
         return false;
     try {
-        IniciarTransacao();
+        TTransacaoLogica transacao(QStringLiteral("Configuracoes"));
         m_dados->CriaProcedimento(0);
         TProcedimento* p = m_dados->Procedimento(0);
         p->SetNomeProcedimento(QStringLiteral("PROCRECUPERARCONFIGURACOES"));
@@ -67,10 +68,9 @@ bool TLGConfiguracoes::CarregarConfiguracoesBanco()
         m_AnoBaseCensoFinal = Inteiro(p->Saida(QStringLiteral("OUTANOBASECENSOFINAL")));
         m_DataReferenciaCensoFinal = Data(p->Saida(QStringLiteral("OUTDATAREFERENCIACENSOFINAL")));
         p->Fechar();
-        ConfirmarTransacao();
+        transacao.Confirmar();
         return true;
     } catch (const std::exception&) {
-        CancelarTransacao();
         return false;
     }
 }

@@ -8,10 +8,10 @@
 #include "ClsGerenciadorFoco.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSinais.h"
-#include "UntConexaoPerdida.h"
 #include "ClsTraducoes.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
+#include "UntDatabaseAccess.h"
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosConfiguracoes.h"
@@ -30,12 +30,23 @@ void RegistrarModulos()
     RegistrarModulosConfiguracoes();
 }
 
+void InstalarAvisoConexaoPerdida()
+{
+    // The data layer calls this once, having marked the connection lost
+    // first: an event that arrives while the window is open finds the
+    // connection already given up and opens nothing more. The program is
+    // asked to end when it returns.
+    TDatabaseAccess::SetAoPerderConexao([] {
+        TUIErroConexao janela(QApplication::activeWindow());
+        Dialogos::Executar(&janela);
+    });
+}
+
 int ExecutarVelkor(QApplication& app)
 {
     Sinais::Instalar();  // Ctrl+C and kill end the program as "Sair" does
-    // The boxes of the seam are Qt's; a lost connection shows its window.
+    // The boxes of the seam are Qt's.
     Dialogos::InstalarQt();
-    ConexaoPerdida::SetTratador(&TratarConexaoPerdida);
     Traducoes::CarregarQt(app);
     TCursorJanelasModais::Instalar();
     {
@@ -65,6 +76,7 @@ int ExecutarVelkor(QApplication& app)
     FiltroCampos::SetCorCampoFocado(Cores::ParaQColor(corFoco));
     TGerenciadorFoco foco(corFoco);
     RegistrarModulos();
+    InstalarAvisoConexaoPerdida();
     TLGPrincipal::Create();
     const int resultado = app.exec();
 

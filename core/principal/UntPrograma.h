@@ -7,5 +7,7 @@ class QApplication;
 
 // Every module built so far, registered with the dispatcher.
 void RegistrarModulos();
+// The connection-error window as the data layer's lost-connection handler.
+void InstalarAvisoConexaoPerdida();
 // Runs the program; answers the process's exit code.
 int ExecutarVelkor(QApplication& app);

@@ -38,7 +38,7 @@ void Executar(const QString& banco, const QString& sql)
     TBancoDados b;
     b.Conectar(banco, "SYSDBA", "", "WIN1252");
     b.ExecutarImediato(sql);
-    b.ConfirmarRetendo();
+    b.Confirmar();
 }
 
 void PreencherEstabelecimento(const QString& banco)

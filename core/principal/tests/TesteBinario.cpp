@@ -89,7 +89,7 @@ protected:
         TBancoDados banco;
         banco.Conectar(m_banco, "SYSDBA", "", "WIN1252");
         banco.ExecutarImediato(sql);
-        banco.ConfirmarRetendo();
+        banco.Confirmar();
     }
 
     void Iniciar()
@@ -215,7 +215,7 @@ TEST_F(ProgramaReal, SigtermECtrlCEncerramComoSair)
                      "WHERE NOME = 'ADMINISTRADOR'");
         conta.SetParametro("SENHA", HashSenha::Gerar("X", 1000));
         conta.Executar();
-        banco.ConfirmarRetendo();
+        banco.Confirmar();
     }
     const QByteArray iniAntes = [&] {
         QFile f(m_programa + "/Configuracao.ini");

@@ -349,6 +349,23 @@ TEST_F(Inicio, EstabelecimentoIncompletoComLoginCanceladoAvisaEEncerra)
     EXPECT_EQ(JanelaPrincipal(), nullptr);
 }
 
+TEST(ConexaoPerdida, OProgramaMostraAJanelaUmaVezEEncerra)
+{
+    Aplicacao::RedefinirTermino();
+    Dialogos::LimparExibidos();
+    InstalarAvisoConexaoPerdida();
+    TDatabaseAccess::AvisarConexaoPerdida();
+    TDatabaseAccess::AvisarConexaoPerdida();
+    int janelas = 0;
+    for (const auto& exibido : Dialogos::Exibidos())
+        janelas += exibido.Tipo == "TUIErroConexao";
+    EXPECT_EQ(janelas, 1);
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+    TDatabaseAccess::SetAoPerderConexao({});
+    Aplicacao::RedefinirTermino();
+    Dialogos::LimparExibidos();
+}
+
 TEST(Splash, MostraAVersaoEFechaSozinha)
 {
     TUISplashScreen splash;
