@@ -90,7 +90,7 @@ void TesteCursos::Executar(const QString& sql, const QList<QPair<QString, QVaria
     comando.SetParametros(parametros);
     comando.Executar();
     comando.Fechar();
-    banco->ConfirmarRetendo();
+    banco->Confirmar();
 }
 
 int TesteCursos::CriarCurso(const QString& nome, int etapa, int modalidade, int calendario)

@@ -6,6 +6,7 @@
 // schools' table is not there, the school-course links. A result complement "FORCAR ERRO" makes the
 // database refuse the wording row, which forces a failed save.
 #include "BancoTeste.h"
+#include "ControleTeste.h"
 #include "SuporteAcesso.h"
 #include "UntLGCursos.h"
 
@@ -35,15 +36,6 @@ protected:
 
     QString m_arquivo;
 };
-
-// The named child of the window, failing the test when it is missing.
-template <class T>
-T* Controle(QWidget* janela, const char* nome)
-{
-    T* controle = janela->findChild<T*>(QLatin1String(nome));
-    EXPECT_NE(controle, nullptr) << nome;
-    return controle;
-}
 
 void Clicar(QWidget* janela, const char* botao);
 void Escrever(QWidget* janela, const char* campo, const QString& texto);

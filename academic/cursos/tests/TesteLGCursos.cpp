@@ -78,7 +78,7 @@ TEST_F(TesteCursos, UmaFalhaNaGravacaoDosResultadosDesfazOCursoEOLog)
     EXPECT_FALSE(Logica().UltimoErro().isEmpty());
     EXPECT_EQ(curso->Codigo(), 0) << "a course that was not stored takes no code";
     // Nothing is left, not even in the program's own unit of work.
-    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
+    TDatabaseAccess::Instancia()->Database()->Confirmar();
     EXPECT_EQ(Contar(QStringLiteral("TABCURSO")), 0);
     EXPECT_EQ(Contar(QStringLiteral("TABCURSORESULTADO")), 0);
     EXPECT_EQ(LinhasLog().size(), linhasAntes);
@@ -152,7 +152,7 @@ TEST_F(TesteCursos, ExcluirCursoEmUsoAvisaENadaMuda)
     EXPECT_FALSE(Logica().ExcluirCurso(emUso));
     EXPECT_EQ(Mensagens(), QStringList{U8("Não foi possível excluir o curso selecionado pois existem lançamentos "
                                           "vinculados ao mesmo.")});
-    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
+    TDatabaseAccess::Instancia()->Database()->Confirmar();
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCURSO WHERE CODIGOCURSO = %1").arg(emUso)).toInt(), 1);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCURSORESULTADO WHERE CODIGOCURSO = %1").arg(emUso))
                   .toInt(),
@@ -206,13 +206,13 @@ TEST_F(TesteCursos, OutraEstacaoAlteraCursoEAGradeAcompanha)
                                   "NULL, NULL, NULL, 9, 'SIM', NULL, NULL, NULL, 'SIM', NULL)"));
     comando.Executar();
     comando.Fechar();
-    outra.ConfirmarRetendo();
+    outra.Confirmar();
     EXPECT_TRUE(BancoTeste::EsperarAte([&] { return grade->rowCount() == 2; }));
 
     comando.SetSQL(QStringLiteral("UPDATE TABCURSO SET NOME = 'RENOMEADO' WHERE NOME = 'PRIMEIRO'"));
     comando.Executar();
     comando.Fechar();
-    outra.ConfirmarRetendo();
+    outra.Confirmar();
     const int colunaNome = [&] {
         for (int c = 0; c < grade->columnCount(); ++c)
             if (grade->headerData(c, Qt::Horizontal).toString() == QLatin1String("NOME"))

@@ -192,7 +192,7 @@ TEST_F(TesteCursos, CancelarODialogoDesfazConceitosEAreasIncluidos)
         return janela->result();
     });
     EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, codigo));
-    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
+    TDatabaseAccess::Instancia()->Database()->Confirmar();
     EXPECT_EQ(Contar(QStringLiteral("TABCONCEITO")), 0);
     EXPECT_EQ(Contar(QStringLiteral("TABAREASCONHECIMENTO")), 0);
     EXPECT_EQ(Contar(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 0);
