@@ -225,8 +225,8 @@ std::unique_ptr<TCalendario> TesteCalendarios::Calendario2026(const QString& tit
 
 void TesteCalendarios::NovoCurso(int curso, int calendario, const QString& arredonda, const QString& regras)
 {
-    Executar(QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, ARREDONDAMEDIA, "
-                            "REGRASARREDONDAMENTO) VALUES (:C, :CAL, :A, :R)"),
+    Executar(QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO, ARREDONDAMEDIA, "
+                            "REGRASARREDONDAMENTO) VALUES (:C, 'CURSO ' || :C, :CAL, :A, :R)"),
              {{QStringLiteral("C"), curso},
               {QStringLiteral("CAL"), calendario > 0 ? QVariant(calendario) : QVariant()},
               {QStringLiteral("A"), arredonda},
