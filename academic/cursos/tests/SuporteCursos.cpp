@@ -69,6 +69,13 @@ void TesteCursos::SetUp()
     Senha::SetIteracoes(1000);
     ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
     Dialogos::LimparExibidos();
+    // The calendars the courses refer to.
+    for (int codigo : {1, 2})
+        Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO) "
+                                "VALUES (:C, :ANO, :TITULO)"),
+                 {{QStringLiteral("C"), codigo},
+                  {QStringLiteral("ANO"), QString::number(2025 + codigo)},
+                  {QStringLiteral("TITULO"), QStringLiteral("CALENDÁRIO %1").arg(codigo)}});
     g_calendarioEscolhido = 1;
     TLGCursos::Criar().SetCalendarios(std::make_unique<TCalendariosSubstitutos>());
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The course tests on a real database: a logged administrator, the course
-// logic with a stand-in calendar module (calendars 1 and 2), and two
+// The course tests on a real database: a logged administrator, calendars 1
+// and 2 ("CALENDÁRIO 1" of 2026 and "CALENDÁRIO 2" of 2027), the course
+// logic with a stand-in for the calendar search (it gives calendar 1 unless
+// told otherwise), and
 // stand-ins for what other modules keep about a course: tables that refer
 // to courses and to knowledge-area divisions (records "in use") and, when the
 // schools' table is not there, the school-course links. A result complement "FORCAR ERRO" makes the

@@ -8,6 +8,7 @@
 #include "ClsDialogos.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
+#include "UntLGCalendarios.h"
 
 #include <QAbstractItemModel>
 
@@ -222,4 +223,22 @@ TEST_F(TesteCursos, OutraEstacaoAlteraCursoEAGradeAcompanha)
     ASSERT_GE(colunaNome, 0);
     EXPECT_TRUE(BancoTeste::EsperarAte(
         [&] { return grade->index(0, colunaNome).data().toString() == QLatin1String("RENOMEADO"); }));
+}
+
+TEST_F(TesteCursos, OCalendarioDoCursoVemDaLogicaDosCalendarios)
+{
+    const int codigo = CriarCurso(QStringLiteral("CURSO"), 5, 1, 2);
+    TLGCursos::Liberar();
+    ASSERT_EQ(TLGCalendarios::Instancia(), nullptr);
+    {
+        TUsoCursos cursos;  // with the program's own neighbours
+        EXPECT_NE(TLGCalendarios::Instancia(), nullptr) << "created with the course logic";
+        auto curso = cursos->RecuperarCurso(codigo, true);
+        EXPECT_EQ(curso->Calendario()->Codigo(), 2);
+        EXPECT_EQ(curso->Calendario()->Titulo(), QStringLiteral("CALENDÁRIO 2"));
+        EXPECT_EQ(curso->Calendario()->AnoLetivo(), QStringLiteral("2027"));
+    }
+    EXPECT_EQ(TLGCalendarios::Instancia(), nullptr) << "freed with it, since it created it";
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT ANOLETIVO FROM VISCURSOS")).toString(), QStringLiteral("2027"));
+    TLGCursos::Criar();  // for the fixture's end
 }
