@@ -90,3 +90,15 @@ function(velkor_add_test name)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK firebird_server)
   endif()
 endfunction()
+
+# velkor_add_module_folders(): a subsystem folder whose logic objects are each
+# a module folder of their own (logic, windows, schema.sql, tests) adds every
+# subfolder that has a CMakeLists.txt.
+function(velkor_add_module_folders)
+  file(GLOB subpastas LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(sub IN LISTS subpastas)
+    if(IS_DIRECTORY ${sub} AND EXISTS ${sub}/CMakeLists.txt)
+      add_subdirectory(${sub})
+    endif()
+  endforeach()
+endfunction()
