@@ -57,7 +57,7 @@ TLGConfiguracoes::~TLGConfiguracoes()
 
 QString TLGConfiguracoes::CaminhoArquivoIni()
 {
-    return Aplicacao::PastaPrograma() + QStringLiteral("Configuracao.ini");
+    return ::CaminhoConfiguracaoIni();
 }
 
 QString TLGConfiguracoes::CaminhoEsquemaCustomConfig()
