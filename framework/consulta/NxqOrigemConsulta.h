@@ -1,0 +1,22 @@
+#pragma once
+// The one place where the query-window framework hands its structured
+// condition (text with named parameters and their values) and its order (a
+// column template's field and direction) to a grid's data source, and asks
+// it to re-run. Everything else in the framework speaks TCondicao and
+// TOrdemGrade only.
+#include "NxqCondicao.h"
+#include "NxqListaColunas.h"
+
+class TOrigemDados;
+
+namespace OrigemConsulta {
+
+TCondicao CondicaoAtual(const TOrigemDados& origem);
+// Gives the data source the condition and re-runs it, back on the current
+// row. When the re-run fails the data source gets its former condition back
+// (and is re-run with it) before the error reaches the caller.
+void AplicarCondicao(TOrigemDados& origem, const TCondicao& condicao);
+// Gives the data source the order and re-runs it, back on the current row.
+void AplicarOrdem(TOrigemDados& origem, const TOrdemGrade& ordem);
+
+}
