@@ -1,5 +1,6 @@
 #include "SuporteConsulta.h"
 
+#include "ClsAplicacao.h"
 #include "ClsBancoDados.h"
 #include "NxqUtilsGrade.h"
 
@@ -60,6 +61,8 @@ void TesteConsulta::SetUp()
     m_arquivo = BancoTeste::NovoArquivo();
     Fixtura::Criar(m_arquivo);
     BancoTeste::Conectar(m_arquivo);
+    m_pastaOriginal = Aplicacao::PastaPrograma();
+    Aplicacao::SetPastaPrograma(m_pasta.path());
     m_dados = std::make_unique<TDataAccess>();
     m_grade = std::make_unique<TGradeConsulta>();
     m_grade->setObjectName(Fixtura::kGrade);
@@ -73,6 +76,7 @@ void TesteConsulta::TearDown()
     m_grade.reset();
     m_dados.reset();
     BancoTeste::Desconectar();
+    Aplicacao::SetPastaPrograma(m_pastaOriginal);
 }
 
 void TesteConsulta::AbrirGrade(const QString& secao)

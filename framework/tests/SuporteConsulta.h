@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,9 @@ protected:
     void CriarColunas() override;
 };
 
-// A real database file with the fixture, connected; a grid over the view
-// (ordered by code) and its filter manager.
+// A real database file with the fixture, connected; a program folder of the
+// test's own (Configuracao.ini, scheme files); a grid over the view (ordered
+// by code) and its filter manager.
 class TesteConsulta : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -60,6 +62,8 @@ protected:
     QList<int> Codigos();
 
     QString m_arquivo;
+    QTemporaryDir m_pasta;
+    QString m_pastaOriginal;
     std::unique_ptr<TDataAccess> m_dados;
     std::unique_ptr<TGradeConsulta> m_grade;
     std::unique_ptr<TGerenciadorFiltros> m_filtros;
