@@ -42,7 +42,12 @@ TGradeConsulta::TGradeConsulta(QWidget* pai) : QTableView(pai), m_modelo(new TMo
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int coluna) { emit TituloClicado(coluna, QCursor::pos()); });
-    connect(m_modelo, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_emReset = true; });
+    connect(m_modelo, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_emReset = true;
+        // A refresh keeps the column the user was on.
+        if (currentIndex().isValid())
+            m_colunaSemLinhas = currentIndex().column();
+    });
     connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] {
         m_emReset = false;
         for (int i = 0; i < QuantidadeColunas(); ++i)
@@ -75,7 +80,9 @@ void TGradeConsulta::SeguirLinhaDados()
     const int linha = LinhaAtual();
     if (linha < 0 || linha >= m_modelo->rowCount())
         return;
-    const int coluna = currentIndex().isValid() ? currentIndex().column() : ControlUtils::PrimeiraColunaVisivel(this);
+    int coluna = currentIndex().isValid() ? currentIndex().column() : m_colunaSemLinhas;
+    if (coluna < 0 || coluna >= QuantidadeColunas())
+        coluna = ControlUtils::PrimeiraColunaVisivel(this);
     if (coluna < 0)
         return;
     const QModelIndex alvo = m_modelo->index(linha, coluna);

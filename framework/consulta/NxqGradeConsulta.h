@@ -67,5 +67,5 @@ private:
     TCorLinha m_corLinha;
     bool m_numerico = false;
     bool m_emReset = false;
-    int m_colunaSemLinhas = -1;
+    int m_colunaSemLinhas = -1;  // the column to select when there is no current cell
 };

@@ -1,9 +1,23 @@
 #include "NxqOrigemConsulta.h"
 
 #include "NxqExcecoes.h"
+#include "UntDataAccess.h"
 #include "UntOrigemDados.h"
 
 namespace OrigemConsulta {
+
+TOrigemDados* Criar(TDataAccess& dados, int slot, const QString& nome, const QString& consulta,
+                    const TOrdemGrade& ordem, const QString& campoChave)
+{
+    if (!ordem.Campo.isEmpty() && !::Condicao::IdentificadorValido(ordem.Campo))
+        throw FiltroInvalidoException(QStringLiteral("Campo de ordenação inválido."));
+    if (!dados.CriaOrigemDados(slot, nome, ordem.Texto(), QString(), consulta))
+        return nullptr;
+    TOrigemDados* origem = dados.OrigemDados(slot);
+    if (origem && !campoChave.isEmpty())
+        origem->ClientDataSet()->SetCampoChave(campoChave);
+    return origem;
+}
 
 TCondicao CondicaoAtual(const TOrigemDados& origem)
 {

@@ -7,9 +7,16 @@
 #include "NxqCondicao.h"
 #include "NxqListaColunas.h"
 
+class TDataAccess;
 class TOrigemDados;
 
 namespace OrigemConsulta {
+
+// Creates the data source of a query grid in the slot (named after its
+// event), with no condition and the order of a column template; the data
+// source, or null when it could not be opened.
+TOrigemDados* Criar(TDataAccess& dados, int slot, const QString& nome, const QString& consulta,
+                    const TOrdemGrade& ordem, const QString& campoChave = QString());
 
 TCondicao CondicaoAtual(const TOrigemDados& origem);
 // Gives the data source the condition and re-runs it, back on the current
