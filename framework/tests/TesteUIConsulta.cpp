@@ -10,10 +10,14 @@
 #include "UntCaminhos.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
@@ -114,7 +118,20 @@ TEST_F(JanelaConsulta, AbreAVisaoComColunasOrdemELegenda)
     EXPECT_EQ(grade->CorLinha(linhaDoCodigo(3)), Cores::ParaQColor(0x5757F2));
     EXPECT_EQ(grade->CorLinha(linhaDoCodigo(2)), Cores::ParaQColor(0x59544A));
     EXPECT_FALSE(grade->CorLinha(linhaDoCodigo(5)).has_value()) << "no category keeps the font colour";
-    EXPECT_FALSE(janela->grab().isNull()) << "the cells paint";
+    // The current row on 4A5459 but for the focused cell on 6A7575; another
+    // row's text in its legend colour.
+    grade->setCurrentIndex(grade->Modelo()->index(linhaDoCodigo(2), nome));
+    const QImage imagem = grade->viewport()->grab().toImage();
+    const QRect focada = grade->visualRect(grade->currentIndex());
+    const QRect vizinha = grade->visualRect(grade->Modelo()->index(linhaDoCodigo(2), 0));
+    EXPECT_EQ(imagem.pixelColor(focada.left() + 1, focada.bottom() - 1), QColor(0x6A, 0x75, 0x75));
+    EXPECT_EQ(imagem.pixelColor(vizinha.left() + 1, vizinha.bottom() - 1), QColor(0x4A, 0x54, 0x59));
+    const QRect feminino = grade->visualRect(grade->Modelo()->index(linhaDoCodigo(3), nome));
+    bool corDaLegenda = false;
+    for (int x = feminino.left(); x <= feminino.right() && !corDaLegenda; ++x)
+        for (int y = feminino.top(); y <= feminino.bottom() && !corDaLegenda; ++y)
+            corDaLegenda = imagem.pixelColor(x, y) == Cores::ParaQColor(0x5757F2);
+    EXPECT_TRUE(corDaLegenda) << "the row's text in the colour of its legend entry";
     int clicada = -1;
     QObject::connect(janela.get(), &TUIConsulta::LegendaClicada, [&](int e) { clicada = e; });
     legenda->findChild<QPushButton*>(QStringLiteral("BtnLegenda2"))->click();
@@ -334,4 +351,31 @@ TEST_F(JanelaConsulta, ConfiguracaoDeUmModuloSobreSuaVisaoReal)
     EXPECT_EQ(grade->Dados()->Campo(QStringLiteral("ACAO")).toString(), "SEGUNDA") << "newest first";
     janela->close();
     EXPECT_EQ(ColunasVisiveis::Ler(QStringLiteral("ACOES")), "TTTTT");
+}
+
+TEST_F(JanelaConsulta, ExibirColocaAJanelaMaximizadaNaAreaDaJanelaPrincipal)
+{
+    QMainWindow principal;
+    auto* area = new QMdiArea(&principal);
+    principal.setCentralWidget(area);
+    principal.resize(1400, 900);
+    principal.show();
+    QPointer<TUIConsultaFixtura> janela = new TUIConsultaFixtura();
+    janela->Configurar(Configuracao());
+    janela->Exibir();
+    auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->mdiArea(), area);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(janela->Barra()->maximumHeight(), 42);
+    EXPECT_EQ(janela->Barra()->minimumWidth(), 1070);
+    janela->Exibir();
+    EXPECT_EQ(area->subWindowList().size(), 1) << "shown again, not added twice";
+    // Closing saves the visibility and frees the window with its frame.
+    bool fechada = false;
+    QObject::connect(janela.data(), &TUIConsulta::Fechada, [&] { fechada = true; });
+    sub->close();
+    EXPECT_TRUE(fechada);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.isNull());
 }
