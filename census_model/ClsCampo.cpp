@@ -6,12 +6,17 @@ namespace {
 
 const QString FormatoData = QStringLiteral("dd/MM/yyyy");
 const QString FormatoHora = QStringLiteral("hh:mm:ss");
+const QString FormatoHoraCenso = QStringLiteral("HH:mm");
 
-// The variant as text: numbers in decimal, a date-time as its date followed
-// by the time only when it is not midnight, a time column as its time.
+// The variant as text: numbers in decimal, a date as its short text, a time
+// column as its time.
 QString VarianteParaTexto(const QVariant& Valor, TipoCampo Tipo)
 {
     switch (Valor.typeId()) {
+    case QMetaType::QDate: {
+        const QDate Data = Valor.toDate();
+        return Data.isValid() ? Data.toString(FormatoData) : QString();
+    }
     case QMetaType::QDateTime: {
         const QDateTime DataHora = Valor.toDateTime();
         if (!DataHora.isValid())
@@ -36,41 +41,64 @@ QString VarianteParaTexto(const QVariant& Valor, TipoCampo Tipo)
     }
 }
 
+int Digito(QChar Caractere)
+{
+    const char16_t Codigo = Caractere.unicode();
+    return Codigo >= u'0' && Codigo <= u'9' ? Codigo - u'0' : -1;
 }
 
-TCampo::TCampo(const QString& Nome, TipoCampo Tipo, bool IsVazio, const QVariant& Valor)
-    : TCampo(Nome, Tipo, IsVazio, Valor, QString(), 0, false, false)
+// Digits at [Inicio, Inicio + Quantidade) as a number; -1 when not digits.
+int Numero(QStringView Texto, qsizetype Inicio, qsizetype Quantidade)
+{
+    int Resultado = 0;
+    for (qsizetype i = Inicio; i < Inicio + Quantidade; ++i) {
+        const int D = Digito(Texto[i]);
+        if (D < 0)
+            return -1;
+        Resultado = Resultado * 10 + D;
+    }
+    return Resultado;
+}
+
+}
+
+// --- TCampo
+
+TCampo::TCampo(const QString& Nome, TipoCampo Tipo, bool IsVazio)
+    : TCampo(TDefinicaoCampo::Criar(Nome, Tipo), Tipo, IsVazio)
 {
 }
 
-TCampo::TCampo(const QString& Nome, TipoCampo Tipo, bool IsVazio, const QVariant& Valor,
+TCampo::TCampo(const QString& Nome, TipoCampo Tipo, bool IsVazio,
                const QString& CaracteresPermitidos, qint32 TamanhoMaximo, bool TamanhoFixo,
                bool Obrigatorio)
-    : m_caracteresPermitidos(TextoProprio::Copiar(CaracteresPermitidos)),
-      m_isVazio(IsVazio),
-      m_nome(TextoProprio::Copiar(Nome)),
-      m_obrigatorio(Obrigatorio),
-      m_tamanhoMaximo(TamanhoMaximo),
-      m_tamanhoFixo(TamanhoFixo),
+    : TCampo(TDefinicaoCampo::Criar(Nome, Tipo, CaracteresPermitidos, TamanhoMaximo, TamanhoFixo,
+                                    Obrigatorio),
+             Tipo, IsVazio)
+{
+}
+
+TCampo::TCampo(TDefinicaoCampoPtr Definicao, TipoCampo Tipo, bool IsVazio)
+    : m_definicao(Definicao ? std::move(Definicao) : TDefinicaoCampo::Criar(QString(), Tipo)),
       m_tipo(Tipo),
-      m_valor(TextoProprio::Copiar(Valor))
+      m_isVazio(IsVazio)
 {
 }
 
 TCampo::~TCampo() = default;
 
-QString TCampo::GetNome() const { return m_nome; }
+QString TCampo::GetNome() const { return m_definicao->Nome(); }
 TipoCampo TCampo::GetTipo() const { return m_tipo; }
 bool TCampo::GetIsVazio() const { return m_isVazio; }
-bool TCampo::GetObrigatorio() const { return m_obrigatorio; }
-qint32 TCampo::GetTamanhoMaximo() const { return m_tamanhoMaximo; }
-bool TCampo::GetTamanhoFixo() const { return m_tamanhoFixo; }
-QString TCampo::GetCaracteresPermitidos() const { return m_caracteresPermitidos; }
-QVariant TCampo::Valor() const { return m_valor; }
+bool TCampo::GetObrigatorio() const { return m_definicao->Obrigatorio(); }
+qint32 TCampo::GetTamanhoMaximo() const { return m_definicao->TamanhoMaximo(); }
+bool TCampo::GetTamanhoFixo() const { return m_definicao->TamanhoFixo(); }
+QString TCampo::GetCaracteresPermitidos() const { return m_definicao->CaracteresPermitidos(); }
+const TDefinicaoCampoPtr& TCampo::Definicao() const { return m_definicao; }
 
 QString TCampo::GetValorString() const
 {
-    const QString Texto = VarianteParaTexto(m_valor, m_tipo);
+    const QString Texto = VarianteParaTexto(Valor(), m_tipo);
     if ((m_tipo == TipoCampo::FtData || m_tipo == TipoCampo::FtInteiro) && Texto == QLatin1String("0"))
         return QString();
     if (m_tipo == TipoCampo::FtString && Texto.trimmed().isEmpty())
@@ -83,21 +111,22 @@ qint64 TCampo::GetValorInteger() const
     bool Ok = false;
     qint64 Numero = 0;
     if (m_tipo == TipoCampo::FtInteiro) {
-        Numero = m_valor.toLongLong(&Ok);
+        Numero = Valor().toLongLong(&Ok);
     } else if (m_tipo == TipoCampo::FtString) {
-        const QString Texto = m_valor.toString().trimmed();
+        const QString Texto = Valor().toString().trimmed();
         if (!Texto.isEmpty())
             Numero = Texto.toLongLong(&Ok);
     }
     return Ok ? Numero : 0;
 }
 
-QDateTime TCampo::GetValorData() const
+QDate TCampo::GetValorData() const
 {
     if (m_tipo != TipoCampo::FtData)
-        return QDateTime();
-    const QDateTime Data = m_valor.toDateTime();
-    return Data.isValid() ? Data : QDateTime();
+        return QDate();
+    const QVariant Variante = Valor();
+    const QDate Data = Variante.typeId() == QMetaType::QDate ? Variante.toDate() : QDate();
+    return Data.isValid() ? Data : QDate();
 }
 
 bool TCampo::GetValorBoolean() const
@@ -111,72 +140,164 @@ QString TCampo::GetValorBooleanStr() const
     return GetValorBoolean() ? QStringLiteral("SIM") : QStringLiteral("NÃO");
 }
 
+QString TCampo::GetTextoCenso() const
+{
+    if (m_isVazio)
+        return QString();
+    const QVariant Variante = Valor();
+    switch (m_tipo) {
+    case TipoCampo::FtString: {
+        const QString Texto = Variante.toString();
+        return Texto.trimmed().isEmpty() ? QString() : Texto;
+    }
+    case TipoCampo::FtInteiro:
+        return QString::number(Variante.toLongLong());
+    case TipoCampo::FtReal:
+        return QString::number(Variante.toDouble(), 'g', 15);
+    case TipoCampo::FtData: {
+        const QDate Data = Variante.toDate();
+        return Data.isValid() ? Data.toString(FormatoData) : QString();
+    }
+    case TipoCampo::FtHora: {
+        const QDateTime Hora = Variante.toDateTime();
+        return Hora.isValid() ? Hora.time().toString(FormatoHoraCenso) : QString();
+    }
+    case TipoCampo::FtBooleano:
+        return Variante.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    return QString();
+}
+
+TCampo* TCampo::CriarDoTexto(const TDefinicaoCampoPtr& Definicao, QStringView Texto)
+{
+    const TipoCampo Tipo = Definicao ? Definicao->Tipo() : TipoCampo::FtString;
+    const bool Vazio = Texto.isEmpty();
+    switch (Tipo) {
+    case TipoCampo::FtInteiro: {
+        bool Ok = false;
+        const qint64 Valor = Vazio ? 0 : Texto.toLongLong(&Ok);
+        return new TCampoInteiro(Definicao, Ok ? Valor : 0, !Ok);
+    }
+    case TipoCampo::FtData: {
+        QDate Data;
+        if (Texto.size() == 10 && Texto[2] == u'/' && Texto[5] == u'/') {
+            const int Dia = Numero(Texto, 0, 2);
+            const int Mes = Numero(Texto, 3, 2);
+            const int Ano = Numero(Texto, 6, 4);
+            if (Dia >= 0 && Mes >= 0 && Ano >= 0 && QDate::isValid(Ano, Mes, Dia))
+                Data = QDate(Ano, Mes, Dia);
+        }
+        return new TCampoData(Definicao, Data, !Data.isValid());
+    }
+    case TipoCampo::FtReal: {
+        bool Ok = false;
+        const double Valor = Vazio ? 0.0 : Texto.toDouble(&Ok);
+        return new TCampoReal(Definicao, Ok ? Valor : 0.0, !Ok);
+    }
+    case TipoCampo::FtHora: {
+        QDateTime Hora;
+        if (Texto.size() == 5 && Texto[2] == u':') {
+            const int Horas = Numero(Texto, 0, 2);
+            const int Minutos = Numero(Texto, 3, 2);
+            if (Horas >= 0 && Minutos >= 0 && QTime::isValid(Horas, Minutos, 0))
+                Hora = QDateTime(QDate(1899, 12, 30), QTime(Horas, Minutos), Qt::UTC);
+        }
+        return new TCampoHora(Definicao, Hora, !Hora.isValid());
+    }
+    case TipoCampo::FtBooleano:
+        return new TCampoBooleano(Definicao, Texto == u"1", Vazio);
+    case TipoCampo::FtString:
+        break;
+    }
+    return new TCampoString(Definicao, Texto.toString(), Vazio);
+}
+
 // --- TCampoString
 
 TCampoString::TCampoString(const QString& Nome, const QString& Valor, bool IsVazio)
-    : TCampo(Nome, TipoCampo::FtString, IsVazio, QVariant(Valor)),
-      m_valorTexto(TextoProprio::Copiar(Valor))
+    : TCampo(Nome, TipoCampo::FtString, IsVazio), m_valorTexto(TextoProprio::Copiar(Valor))
 {
 }
 
 TCampoString::TCampoString(const QString& Nome, const QString& Valor,
                            const QString& CaracteresPermitidos, qint32 TamanhoMaximo,
                            bool TamanhoFixo, bool Obrigatorio, bool IsVazio)
-    : TCampo(Nome, TipoCampo::FtString, IsVazio, QVariant(Valor), CaracteresPermitidos,
-             TamanhoMaximo, TamanhoFixo, Obrigatorio),
+    : TCampo(Nome, TipoCampo::FtString, IsVazio, CaracteresPermitidos, TamanhoMaximo, TamanhoFixo,
+             Obrigatorio),
       m_valorTexto(TextoProprio::Copiar(Valor))
+{
+}
+
+TCampoString::TCampoString(TDefinicaoCampoPtr Definicao, const QString& Valor, bool IsVazio)
+    : TCampo(std::move(Definicao), TipoCampo::FtString, IsVazio), m_valorTexto(TextoProprio::Copiar(Valor))
 {
 }
 
 TCampoString::~TCampoString() = default;
 QString TCampoString::ToString() const { return m_valorTexto; }
+QVariant TCampoString::Valor() const { return QVariant(m_valorTexto); }
 QString TCampoString::GetValor() const { return m_valorTexto; }
 
 // --- TCampoInteiro
 
 TCampoInteiro::TCampoInteiro(const QString& Nome, qint64 Valor, bool IsVazio)
-    : TCampo(Nome, TipoCampo::FtInteiro, IsVazio, QVariant::fromValue<qint64>(Valor)),
-      m_valorInteiro(Valor)
+    : TCampo(Nome, TipoCampo::FtInteiro, IsVazio), m_valorInteiro(Valor)
 {
 }
 
 TCampoInteiro::TCampoInteiro(const QString& Nome, qint64 Valor,
                              const QString& CaracteresPermitidos, qint32 TamanhoMaximo,
                              bool TamanhoFixo, bool Obrigatorio, bool IsVazio)
-    : TCampo(Nome, TipoCampo::FtInteiro, IsVazio, QVariant::fromValue<qint64>(Valor),
-             CaracteresPermitidos, TamanhoMaximo, TamanhoFixo, Obrigatorio),
+    : TCampo(Nome, TipoCampo::FtInteiro, IsVazio, CaracteresPermitidos, TamanhoMaximo, TamanhoFixo,
+             Obrigatorio),
       m_valorInteiro(Valor)
+{
+}
+
+TCampoInteiro::TCampoInteiro(TDefinicaoCampoPtr Definicao, qint64 Valor, bool IsVazio)
+    : TCampo(std::move(Definicao), TipoCampo::FtInteiro, IsVazio), m_valorInteiro(Valor)
 {
 }
 
 TCampoInteiro::~TCampoInteiro() = default;
 QString TCampoInteiro::ToString() const { return QString::number(m_valorInteiro); }
+QVariant TCampoInteiro::Valor() const { return QVariant::fromValue<qint64>(m_valorInteiro); }
 qint64 TCampoInteiro::GetValor() const { return m_valorInteiro; }
 
 // --- TCampoReal
 
 TCampoReal::TCampoReal(const QString& Nome, double Valor, bool IsVazio)
-    : TCampo(Nome, TipoCampo::FtReal, IsVazio, QVariant(Valor)), m_valorReal(Valor)
+    : TCampo(Nome, TipoCampo::FtReal, IsVazio), m_valorReal(Valor)
+{
+}
+
+TCampoReal::TCampoReal(TDefinicaoCampoPtr Definicao, double Valor, bool IsVazio)
+    : TCampo(std::move(Definicao), TipoCampo::FtReal, IsVazio), m_valorReal(Valor)
 {
 }
 
 TCampoReal::~TCampoReal() = default;
 QString TCampoReal::ToString() const { return QString::number(m_valorReal, 'g', 15); }
+QVariant TCampoReal::Valor() const { return QVariant(m_valorReal); }
 double TCampoReal::GetValor() const { return m_valorReal; }
 
 // --- TCampoData
 
-TCampoData::TCampoData(const QString& Nome, const QDateTime& Valor, bool IsVazio)
-    : TCampo(Nome, TipoCampo::FtData, IsVazio, QVariant(Valor)), m_valorData(Valor)
+TCampoData::TCampoData(const QString& Nome, QDate Valor, bool IsVazio)
+    : TCampo(Nome, TipoCampo::FtData, IsVazio), m_valorData(Valor)
 {
 }
 
-TCampoData::TCampoData(const QString& Nome, const QDateTime& Valor,
-                       const QString& CaracteresPermitidos, qint32 TamanhoMaximo,
-                       bool TamanhoFixo, bool Obrigatorio, bool IsVazio)
-    : TCampo(Nome, TipoCampo::FtData, IsVazio, QVariant(Valor), CaracteresPermitidos,
-             TamanhoMaximo, TamanhoFixo, Obrigatorio),
+TCampoData::TCampoData(const QString& Nome, QDate Valor, const QString& CaracteresPermitidos,
+                       qint32 TamanhoMaximo, bool TamanhoFixo, bool Obrigatorio, bool IsVazio)
+    : TCampo(Nome, TipoCampo::FtData, IsVazio, CaracteresPermitidos, TamanhoMaximo, TamanhoFixo,
+             Obrigatorio),
       m_valorData(Valor)
+{
+}
+
+TCampoData::TCampoData(TDefinicaoCampoPtr Definicao, QDate Valor, bool IsVazio)
+    : TCampo(std::move(Definicao), TipoCampo::FtData, IsVazio), m_valorData(Valor)
 {
 }
 
@@ -184,15 +305,21 @@ TCampoData::~TCampoData() = default;
 
 QString TCampoData::ToString() const
 {
-    return m_valorData.isValid() ? m_valorData.date().toString(FormatoData) : QString();
+    return m_valorData.isValid() ? m_valorData.toString(FormatoData) : QString();
 }
 
-QDateTime TCampoData::GetValor() const { return m_valorData; }
+QVariant TCampoData::Valor() const { return QVariant(m_valorData); }
+QDate TCampoData::GetValor() const { return m_valorData; }
 
 // --- TCampoHora
 
 TCampoHora::TCampoHora(const QString& Nome, const QDateTime& Valor, bool IsVazio)
-    : TCampo(Nome, TipoCampo::FtHora, IsVazio, QVariant(Valor)), m_valorHora(Valor)
+    : TCampo(Nome, TipoCampo::FtHora, IsVazio), m_valorHora(Valor)
+{
+}
+
+TCampoHora::TCampoHora(TDefinicaoCampoPtr Definicao, const QDateTime& Valor, bool IsVazio)
+    : TCampo(std::move(Definicao), TipoCampo::FtHora, IsVazio), m_valorHora(Valor)
 {
 }
 
@@ -203,15 +330,22 @@ QString TCampoHora::ToString() const
     return m_valorHora.isValid() ? m_valorHora.time().toString(FormatoHora) : QString();
 }
 
+QVariant TCampoHora::Valor() const { return QVariant(m_valorHora); }
 QDateTime TCampoHora::GetValor() const { return m_valorHora; }
 
 // --- TCampoBooleano
 
 TCampoBooleano::TCampoBooleano(const QString& Nome, bool Valor, bool IsVazio)
-    : TCampo(Nome, TipoCampo::FtBooleano, IsVazio, QVariant(Valor)), m_valorBooleano(Valor)
+    : TCampo(Nome, TipoCampo::FtBooleano, IsVazio), m_valorBooleano(Valor)
+{
+}
+
+TCampoBooleano::TCampoBooleano(TDefinicaoCampoPtr Definicao, bool Valor, bool IsVazio)
+    : TCampo(std::move(Definicao), TipoCampo::FtBooleano, IsVazio), m_valorBooleano(Valor)
 {
 }
 
 TCampoBooleano::~TCampoBooleano() = default;
 QString TCampoBooleano::ToString() const { return m_valorBooleano ? QStringLiteral("-1") : QStringLiteral("0"); }
+QVariant TCampoBooleano::Valor() const { return QVariant(m_valorBooleano); }
 bool TCampoBooleano::GetValor() const { return m_valorBooleano; }

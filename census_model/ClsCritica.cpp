@@ -40,6 +40,7 @@ TCritica::~TCritica() = default;
 EnTipoCritica TCritica::Tipo() const { return m_tipo; }
 QString TCritica::CodigoEscolaInep() const { return m_codigoEscolaInep; }
 QString TCritica::Modulo() const { return m_modulo; }
+QString TCritica::ModuloGeral() { return QStringLiteral("Geral"); }
 QString TCritica::Registro() const { return m_registro; }
 QString TCritica::Codigo() const { return m_codigo; }
 QString TCritica::Campo() const { return m_campo; }

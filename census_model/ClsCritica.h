@@ -30,6 +30,11 @@ public:
     EnTipoCritica Tipo() const;
     QString CodigoEscolaInep() const;
     QString Modulo() const;
+    // The section of the critics report for critics that belong to no
+    // module (a file that could not be written, a missing end record, a
+    // line of an unknown code): "Geral". The lists file critics of an empty
+    // module under it too.
+    static QString ModuloGeral();
     QString Registro() const;
     QString Codigo() const;
     QString Campo() const;

@@ -67,6 +67,13 @@ void TDataSet::Limpar()
     m_registros.clear();
 }
 
+std::vector<std::unique_ptr<TRegistro>> TDataSet::RetirarRegistros()
+{
+    std::vector<std::unique_ptr<TRegistro>> Registros;
+    Registros.swap(m_registros);
+    return Registros;
+}
+
 QString TDataSet::GetAnoLetivo() const
 {
     for (const auto& Registro : m_registros) {
@@ -75,9 +82,9 @@ QString TDataSet::GetAnoLetivo() const
         const TCampo* Inicio = Registro->CampoPorNome(CampoInicioAno);
         if (Inicio->GetValorString().isEmpty())
             continue;
-        const QDateTime Data = Inicio->GetValorData();
+        const QDate Data = Inicio->GetValorData();
         // A value that is not a date gives no year rather than year 0.
-        return Data.isValid() ? QString::number(Data.date().year()) : QString();
+        return Data.isValid() ? QString::number(Data.year()) : QString();
     }
     return QString();
 }

@@ -41,6 +41,8 @@ public:
     TRegistro* RegistroPorTipo(const QString& Tipo) const;
     TRegistro* GetRegistroVazio() const;
     void Limpar();
+    // Hands every top-level record over to the caller, leaving none here.
+    std::vector<std::unique_ptr<TRegistro>> RetirarRegistros();
 
     // The school year of the file: the year of the first "00" whose
     // "INICIO ANO LETIVO" holds a value; empty when none.

@@ -93,16 +93,14 @@ bool TListaCriticas::RemoverPorCodigo(const QString& Codigo)
     return false;
 }
 
-QStringList TListaCriticas::GetListaCodigosPorModulo(const QString& Modulo) const
-{
-    QStringList Codigos;
-    for (const TCritica* Critica : m_itens)
-        if (Critica->Modulo() == Modulo && !Codigos.contains(Critica->Codigo()))
-            Codigos.append(Critica->Codigo());
-    return Codigos;
-}
-
 namespace {
+
+// A critic without a module is listed under the general module.
+bool DoModulo(const TCritica* Critica, const QString& Modulo)
+{
+    return Critica->Modulo() == Modulo
+           || (Critica->Modulo().isEmpty() && Modulo == TCritica::ModuloGeral());
+}
 
 std::unique_ptr<TListaCriticas> Filtrar(const QList<TCritica*>& Itens,
                                         const std::function<bool(const TCritica*)>& Aceita,
@@ -116,6 +114,15 @@ std::unique_ptr<TListaCriticas> Filtrar(const QList<TCritica*>& Itens,
 
 }
 
+QStringList TListaCriticas::GetListaCodigosPorModulo(const QString& Modulo) const
+{
+    QStringList Codigos;
+    for (const TCritica* Critica : m_itens)
+        if (DoModulo(Critica, Modulo) && !Codigos.contains(Critica->Codigo()))
+            Codigos.append(Critica->Codigo());
+    return Codigos;
+}
+
 std::unique_ptr<TListaCriticas> TListaCriticas::GetItensPorTipo(EnTipoCritica Tipo) const
 {
     return Filtrar(m_itens, [Tipo](const TCritica* C) { return C->Tipo() == Tipo; },
@@ -124,7 +131,7 @@ std::unique_ptr<TListaCriticas> TListaCriticas::GetItensPorTipo(EnTipoCritica Ti
 
 std::unique_ptr<TListaCriticas> TListaCriticas::GetItensPorModulo(const QString& Modulo) const
 {
-    return Filtrar(m_itens, [&Modulo](const TCritica* C) { return C->Modulo() == Modulo; },
+    return Filtrar(m_itens, [&Modulo](const TCritica* C) { return DoModulo(C, Modulo); },
                    std::unique_ptr<TListaCriticas>(new TListaCriticas(false)));
 }
 

@@ -45,6 +45,8 @@ public:
 
     TCritica* CriticaPorCodigo(const QString& Codigo) const;
     bool RemoverPorCodigo(const QString& Codigo);
+    // By module: the general module (TCritica::ModuloGeral) also takes the
+    // critics of no module.
     QStringList GetListaCodigosPorModulo(const QString& Modulo) const;
 
     std::unique_ptr<TListaCriticas> GetItensPorTipo(EnTipoCritica Tipo) const;

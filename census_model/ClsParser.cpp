@@ -1,11 +1,14 @@
 #include "ClsParser.h"
 
+#include "UntArquivoPacote.h"
 #include "UntExcecoesExportacao.h"
 #include "UntTextoProprio.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <typeinfo>
 
 #if defined(_WIN32)
 #  include <windows.h>
@@ -30,14 +33,22 @@ bool NomeSimples(const QString& Nome)
            && !Nome.contains(QLatin1Char(':')) && !Nome.contains(QChar(0));
 }
 
-void* Carregar(const QString& Caminho)
+// The loaded package, or null with the loader's own explanation.
+void* Carregar(const QString& Caminho, QString& Erro)
 {
 #if defined(_WIN32)
-    return reinterpret_cast<void*>(LoadLibraryExW(reinterpret_cast<LPCWSTR>(Caminho.utf16()),
-                                                  nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    void* Pacote = reinterpret_cast<void*>(LoadLibraryExW(reinterpret_cast<LPCWSTR>(Caminho.utf16()),
+                                                          nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    if (!Pacote)
+        Erro = QStringLiteral("erro %1 do Windows.").arg(GetLastError());
 #else
-    return dlopen(QFile::encodeName(Caminho).constData(), RTLD_NOW | RTLD_LOCAL);
+    void* Pacote = dlopen(QFile::encodeName(Caminho).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!Pacote) {
+        const char* Texto = dlerror();
+        Erro = Texto ? QString::fromLocal8Bit(Texto) : QStringLiteral("erro desconhecido.");
+    }
 #endif
+    return Pacote;
 }
 
 void* Simbolo(void* Pacote, const char* Nome)
@@ -60,42 +71,82 @@ void Descarregar(void* Pacote)
 #endif
 }
 
+// Exceptions of this library's own classes may outlive the package that
+// threw them; any other (the package's own classes) has its code in the
+// package and must be gone before the package is unloaded.
+bool ExcecaoDaBiblioteca(const ExcecaoExportacao& Erro)
+{
+    const std::type_info& Tipo = typeid(Erro);
+    return Tipo == typeid(ExcecaoExportacao) || Tipo == typeid(PacoteCensoException)
+           || Tipo == typeid(ParserIndisponivelException) || Tipo == typeid(LayoutCensoException)
+           || Tipo == typeid(IndiceListaException);
+}
+
+// Runs a call into the package. Exceptions of this library pass unchanged;
+// any other becomes a PacoteCensoException carrying its text, thrown only
+// after the package's exception object is gone.
+template <typename Funcao>
+auto ChamarPacote(const QString& NomePacote, Funcao&& Chamada) -> decltype(Chamada())
+{
+    QString Erro;
+    try {
+        return Chamada();
+    } catch (const ExcecaoExportacao& Excecao) {
+        if (ExcecaoDaBiblioteca(Excecao))
+            throw;
+        Erro = TextoProprio::Copiar(Excecao.Mensagem());
+    } catch (const std::exception& Excecao) {
+        Erro = QString::fromUtf8(Excecao.what());
+    } catch (...) {
+        Erro = QStringLiteral("erro desconhecido.");
+    }
+    throw PacoteCensoException(
+        QStringLiteral("O pacote \"%1\" do censo escolar falhou: %2").arg(NomePacote, Erro));
+}
+
 }
 
 TParser::TParser(const QString& NomePacote) : m_nomePacote(TextoProprio::Copiar(NomePacote))
 {
-    const QString Mensagem =
-        QStringLiteral("Não foi possível carregar o pacote \"%1\" do censo escolar.").arg(NomePacote);
+    const auto Recusar = [&NomePacote](const QString& Motivo) {
+        return PacoteCensoException(
+            QStringLiteral("Não foi possível carregar o pacote \"%1\" do censo escolar: %2").arg(NomePacote, Motivo));
+    };
     if (!NomeSimples(NomePacote))
-        throw PacoteCensoException(Mensagem);
+        throw Recusar(QStringLiteral("o nome não é o de um arquivo da pasta do programa."));
     const QString Caminho = QDir(PastaPrograma()).absoluteFilePath(NomePacote);
-    if (!QFileInfo(Caminho).isAbsolute() || !QFileInfo::exists(Caminho))
-        throw PacoteCensoException(Mensagem);
-    m_pacote = Carregar(Caminho);
+    if (!QFileInfo(Caminho).isAbsolute())
+        throw Recusar(QStringLiteral("a pasta do programa não é conhecida."));
+    if (const QString Problema = ArquivoPacote::Problema(Caminho); !Problema.isEmpty())
+        throw Recusar(Problema);
+    QString ErroCarga;
+    m_pacote = Carregar(Caminho, ErroCarga);
     if (!m_pacote)
-        throw PacoteCensoException(Mensagem);
+        throw Recusar(ErroCarga);
 
     auto Registrar =
         reinterpret_cast<TFuncaoRegistrarClasses>(Simbolo(m_pacote, VELKOR_FUNCAO_REGISTRO_PACOTE));
     if (!Registrar)
         return;
-    TRegistroClasses Registro;
     try {
-        Registrar(&Registro);
-        const TClasseRegistrada* Classe = Registro.Procurar(NomeClasseParser);
-        if (!Classe || !Classe->Interfaces.contains(IParser::Identificador()))
-            return;
-        std::unique_ptr<IInterface> Objeto(Classe->Fabrica());
-        if (!Objeto || !Objeto->Suporta(IParser::Identificador()))
-            return;
-        IParser* Parser = dynamic_cast<IParser*>(Objeto.get());
-        if (!Parser)
-            return;
-        m_objetoParser = std::move(Objeto);
-        m_parser = Parser;
+        ChamarPacote(NomePacote, [&] {
+            TRegistroClasses Registro;
+            Registrar(&Registro);
+            const TClasseRegistrada* Classe = Registro.Procurar(NomeClasseParser);
+            if (!Classe || !Classe->Interfaces.contains(IParser::Identificador()))
+                return;
+            std::unique_ptr<IInterface> Objeto(Classe->Fabrica());
+            if (!Objeto || !Objeto->Suporta(IParser::Identificador()))
+                return;
+            IParser* Parser = dynamic_cast<IParser*>(Objeto.get());
+            if (!Parser)
+                return;
+            m_objetoParser = std::move(Objeto);
+            m_parser = Parser;
+        });
     } catch (...) {
         // The package's code is about to go away: nothing of it may outlive
-        // this constructor.
+        // this constructor, and what is rethrown is of this library.
         m_parser = nullptr;
         m_objetoParser.reset();
         Descarregar(m_pacote);
@@ -124,7 +175,8 @@ IParser& TParser::Parser() const
 TListaCriticas* TParser::ParseTo(const Censo::TDataSet* DataSet, TListaCriticas* Criticas,
                                  const QString& ArquivoLayout)
 {
-    return Parser().ParseTo(DataSet, Criticas, ArquivoLayout);
+    IParser& Implementacao = Parser();
+    return ChamarPacote(m_nomePacote, [&] { return Implementacao.ParseTo(DataSet, Criticas, ArquivoLayout); });
 }
 
 std::unique_ptr<Censo::TDataSet> TParser::ParseFrom(TListaCriticas*& Criticas,
@@ -132,7 +184,10 @@ std::unique_ptr<Censo::TDataSet> TParser::ParseFrom(TListaCriticas*& Criticas,
                                                     const QString& ArquivoCenso,
                                                     QString& AnoLayout)
 {
-    return Parser().ParseFrom(Criticas, ArquivoLayout, ArquivoCenso, AnoLayout);
+    IParser& Implementacao = Parser();
+    return ChamarPacote(m_nomePacote, [&] {
+        return Implementacao.ParseFrom(Criticas, ArquivoLayout, ArquivoCenso, AnoLayout);
+    });
 }
 
 QString TParser::NomeArquivoPacote(const QString& Nome)
@@ -142,9 +197,14 @@ QString TParser::NomeArquivoPacote(const QString& Nome)
 
 QString TParser::PastaPrograma()
 {
+#if defined(EXPORTACAO_PASTA_TESTE)
+    // Builds with tests only, where the tests point the program folder at
+    // the built program's; a relative folder would make the current folder
+    // the source of the code loaded, so only an absolute one counts.
     const QString Variavel = qEnvironmentVariable("VELKOR_PROGRAM_DIR");
-    if (!Variavel.isEmpty())
-        return QDir(Variavel).absolutePath();
+    if (!Variavel.isEmpty() && QDir::isAbsolutePath(Variavel))
+        return QDir::cleanPath(Variavel);
+#endif
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
 #if defined(_WIN32)

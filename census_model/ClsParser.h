@@ -11,15 +11,20 @@
 
 class EXPORTACAO_EXPORT TParser {
 public:
-    // Loads the package with this file name from the program folder only.
-    // Raises PacoteCensoException naming the package when it cannot be loaded.
+    // Loads the package with this file name from the program folder only,
+    // and only a regular, whole file. Raises PacoteCensoException naming the
+    // package and saying why (the loader's own text when it refused) when it
+    // cannot be loaded, or when the package fails while registering its
+    // classes.
     explicit TParser(const QString& NomePacote);
     ~TParser();
     TParser(const TParser&) = delete;
     TParser& operator=(const TParser&) = delete;
 
     // Both raise ParserIndisponivelException when the package offers no
-    // parser; errors raised by the parser pass through unchanged.
+    // parser. Errors of this library's classes raised by the parser pass
+    // through unchanged; any other becomes a PacoteCensoException with its
+    // text, since its code leaves with the package.
     TListaCriticas* ParseTo(const Censo::TDataSet* DataSet, TListaCriticas* Criticas,
                             const QString& ArquivoLayout);
     std::unique_ptr<Censo::TDataSet> ParseFrom(TListaCriticas*& Criticas,
@@ -31,8 +36,9 @@ public:
 
     // The file name of a package on this platform ("Trivelum" -> "Trivelum.so").
     static QString NomeArquivoPacote(const QString& Nome);
-    // The folder packages are loaded from: VELKOR_PROGRAM_DIR when set (tests),
-    // else the folder of the running executable.
+    // The folder packages are loaded from: the folder of the running
+    // executable. In builds with tests (VELKOR_TESTS), an absolute
+    // VELKOR_PROGRAM_DIR takes its place; a relative one is ignored.
     static QString PastaPrograma();
 
 private:

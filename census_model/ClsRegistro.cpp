@@ -2,7 +2,16 @@
 
 #include "UntTextoProprio.h"
 
+#include <cstring>
+
 TRegistro::TRegistro(const QString& Tipo) : m_tipo(TextoProprio::Copiar(Tipo)) {}
+
+TRegistro::TRegistro(TDefinicaoRegistroPtr Definicao, QByteArray Valores)
+    : m_definicao(std::move(Definicao)), m_valores(std::move(Valores))
+{
+    if (m_definicao)
+        m_tipo = m_definicao->Codigo();
+}
 
 TRegistro::~TRegistro()
 {
@@ -10,13 +19,23 @@ TRegistro::~TRegistro()
 }
 
 QString TRegistro::GetTipo() const { return m_tipo; }
-int TRegistro::ContCampos() const { return static_cast<int>(m_campos.size()); }
+
+int TRegistro::ContLidos() const { return m_definicao ? m_definicao->ContCampos() : 0; }
+
+int TRegistro::ContCampos() const
+{
+    return m_campos.empty() ? ContLidos() : static_cast<int>(m_campos.size());
+}
+
 int TRegistro::ContRegistros() const { return static_cast<int>(m_registros.size()); }
 
 void TRegistro::AddCampo(TCampo* Campo)
 {
-    if (Campo)
-        m_campos.emplace_back(Campo);
+    if (!Campo)
+        return;
+    if (m_campos.empty())
+        m_campos.resize(static_cast<size_t>(ContLidos()));
+    m_campos.emplace_back(Campo);
 }
 
 void TRegistro::AddRegistro(TRegistro* Registro)
@@ -25,28 +44,104 @@ void TRegistro::AddRegistro(TRegistro* Registro)
         m_registros.emplace_back(Registro);
 }
 
+QString TRegistro::TextoLido(int Indice) const
+{
+    const QString& Constante = m_definicao->Constante(Indice);
+    if (!Constante.isNull())
+        return Constante;
+    const char* Inicio = m_valores.constData();
+    const char* Fim = Inicio + m_valores.size();
+    for (int i = 0; i < Indice; ++i) {
+        const void* Separador = std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio));
+        if (!Separador)
+            return QString();
+        Inicio = static_cast<const char*>(Separador) + 1;
+    }
+    const void* Separador = std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio));
+    return QString::fromLatin1(Inicio, (Separador ? static_cast<const char*>(Separador) : Fim) - Inicio);
+}
+
+TCampo* TRegistro::Campo(int Indice) const
+{
+    if (Indice < 0 || Indice >= ContCampos())
+        return nullptr;
+    if (m_campos.empty())
+        m_campos.resize(static_cast<size_t>(ContLidos()));
+    std::unique_ptr<TCampo>& Campo = m_campos[static_cast<size_t>(Indice)];
+    if (!Campo)
+        Campo.reset(TCampo::CriarDoTexto(m_definicao->Campo(Indice), TextoLido(Indice)));
+    return Campo.get();
+}
+
+QString TRegistro::NomeCampo(int Indice) const
+{
+    if (Indice < 0 || Indice >= ContCampos())
+        return QString();
+    if (Indice < ContLidos())
+        return m_definicao->Campo(Indice)->Nome();
+    return m_campos[static_cast<size_t>(Indice)]->GetNome();
+}
+
+QString TRegistro::TextoCampo(int Indice) const
+{
+    if (Indice < 0 || Indice >= ContCampos())
+        return QString();
+    if (Indice < ContLidos())
+        return TextoLido(Indice);
+    return m_campos[static_cast<size_t>(Indice)]->GetTextoCenso();
+}
+
+QStringList TRegistro::TextosCampos() const
+{
+    QStringList Textos;
+    Textos.reserve(ContCampos());
+    const int Lidos = ContLidos();
+    const char* Inicio = m_valores.constData();
+    const char* Fim = Inicio + m_valores.size();
+    for (int i = 0; i < Lidos; ++i) {
+        const void* Achado = Inicio ? std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio)) : nullptr;
+        const char* Separador = Achado ? static_cast<const char*>(Achado) : Fim;
+        const QString& Constante = m_definicao->Constante(i);
+        Textos.append(!Constante.isNull() ? Constante : QString::fromLatin1(Inicio, Separador - Inicio));
+        Inicio = Separador < Fim ? Separador + 1 : Fim;
+    }
+    for (size_t i = static_cast<size_t>(Lidos); i < m_campos.size(); ++i)
+        Textos.append(m_campos[i]->GetTextoCenso());
+    return Textos;
+}
+
+int TRegistro::IndiceCampo(const QString& Nome) const
+{
+    const int Lido = m_definicao ? m_definicao->IndiceCampo(Nome) : -1;
+    if (Lido >= 0)
+        return Lido;
+    for (size_t i = static_cast<size_t>(ContLidos()); i < m_campos.size(); ++i)
+        if (m_campos[i]->GetNome() == Nome)
+            return static_cast<int>(i);
+    return -1;
+}
+
 TCampo* TRegistro::CampoPorNome(const QString& Nome) const
 {
+    const int Lido = m_definicao ? m_definicao->IndiceCampoAparado(Nome) : -1;
+    if (Lido >= 0)
+        return Campo(Lido);
     const QString Procurado = Nome.trimmed();
-    for (const auto& Campo : m_campos)
-        if (Campo->GetNome().trimmed() == Procurado)
-            return Campo.get();
+    for (size_t i = static_cast<size_t>(ContLidos()); i < m_campos.size(); ++i)
+        if (m_campos[i]->GetNome().trimmed() == Procurado)
+            return m_campos[i].get();
     return GetCampoVazio();
 }
 
 TCampo* TRegistro::GetCampo(const QString& Nome) const
 {
-    for (const auto& Campo : m_campos)
-        if (Campo->GetNome() == Nome)
-            return Campo.get();
-    return nullptr;
+    const int Indice = IndiceCampo(Nome);
+    return Indice >= 0 ? Campo(Indice) : nullptr;
 }
 
 TCampo* TRegistro::GetCampoPorIndice(int Indice) const
 {
-    if (Indice < 0 || Indice >= ContCampos())
-        return nullptr;
-    return m_campos[static_cast<size_t>(Indice)].get();
+    return Campo(Indice);
 }
 
 TRegistro* TRegistro::RegistroPorTipo(const QString& Tipo) const
@@ -83,6 +178,13 @@ TRegistro* TRegistro::GetRegistroPorCodigoInep(const TRegistro* Registro, const 
     return Registro ? Registro->GetRegistroPorCodigoInep(Tipo, Codigo) : nullptr;
 }
 
+std::vector<std::unique_ptr<TRegistro>> TRegistro::RetirarRegistros()
+{
+    std::vector<std::unique_ptr<TRegistro>> Registros;
+    Registros.swap(m_registros);
+    return Registros;
+}
+
 TCampo* TRegistro::GetCampoVazio() const
 {
     if (!m_campoVazio)
@@ -100,6 +202,8 @@ TRegistro* TRegistro::GetRegistroVazio() const
 void TRegistro::LimparCampos()
 {
     m_campos.clear();
+    m_definicao.reset();
+    m_valores.clear();
 }
 
 void TRegistro::LimparRegistros()

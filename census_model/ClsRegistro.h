@@ -2,16 +2,33 @@
 // One census line: its record code and its fields in layout order. A record
 // read from a file may hold child records (a school's record "00" holds the
 // school's other lines); records built for export hold none.
+//
+// A record read from a file keeps its values as the one line of text they
+// came from and the description of its columns, shared with every line of
+// its code; the field object of a column is made the first time it is asked
+// for and then kept. A file of a million lines therefore costs about its own
+// size, not a million times every column.
 #include "ClsCampo.h"
+#include "ClsDefinicaoCampo.h"
 #include "ExportacaoGlobal.h"
 
+#include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
 class EXPORTACAO_EXPORT TRegistro {
 public:
     explicit TRegistro(const QString& Tipo);
+    // A record read from a census file, of the definition's code. Valores
+    // holds the census text of every described column (TCampo::GetTextoCenso
+    // forms, "" when empty), in order, joined by '|', in ISO-8859-1: so no
+    // value may hold '|' or a character above U+00FF. A column of constant
+    // text takes its text from the definition (its place in Valores is
+    // left empty); missing columns at the end read as empty.
+    TRegistro(TDefinicaoRegistroPtr Definicao, QByteArray Valores);
     virtual ~TRegistro();
     TRegistro(const TRegistro&) = delete;
     TRegistro& operator=(const TRegistro&) = delete;
@@ -42,6 +59,18 @@ public:
     static TRegistro* GetRegistroPorCodigoInep(const TRegistro* Registro, const QString& Tipo,
                                                qint64 Codigo);
 
+    // Reading a field without making its object: its name, and its value as
+    // census text (for a read column, the text it was read from).
+    QString NomeCampo(int Indice) const;
+    QString TextoCampo(int Indice) const;
+    // TextoCampo of every field, in order, in one pass.
+    QStringList TextosCampos() const;
+    // First field whose name equals the argument exactly; -1 when none.
+    int IndiceCampo(const QString& Nome) const;
+
+    // Hands every child record over to the caller, leaving none here.
+    std::vector<std::unique_ptr<TRegistro>> RetirarRegistros();
+
     // The shared empty objects: made once, owned by this record; never add
     // them to another record and never free them.
     TCampo* GetCampoVazio() const;
@@ -52,9 +81,17 @@ public:
     void LimparTudo();
 
 private:
+    int ContLidos() const;
+    QString TextoLido(int Indice) const;
+    TCampo* Campo(int Indice) const;
+
     mutable std::unique_ptr<TCampo> m_campoVazio;
     mutable std::unique_ptr<TRegistro> m_registroVazio;
     std::vector<std::unique_ptr<TRegistro>> m_registros;
-    std::vector<std::unique_ptr<TCampo>> m_campos;
+    // Empty, or one slot per field: the read columns first (null until
+    // asked for), then the fields added.
+    mutable std::vector<std::unique_ptr<TCampo>> m_campos;
     QString m_tipo;
+    TDefinicaoRegistroPtr m_definicao;
+    QByteArray m_valores;
 };

@@ -1,4 +1,5 @@
 # Helpers shared by every subsystem folder.
+include(${CMAKE_CURRENT_LIST_DIR}/Camadas.cmake)
 
 # velkor_add_schema(<order> <file>): the script is copied beside the program
 # as schema/<order>_<folder>_<name>; the schema tool applies them sorted.
@@ -11,10 +12,23 @@ endfunction()
 # velkor_add_test(<name> SOURCES ... LIBS ... [DATABASE])
 # DATABASE marks a test binary that loads the Firebird engine: LeakSanitizer
 # crashes on that engine's exit, so leak detection is off there (ASan stays on).
+# The binary's main follows the layer of its folder: Qt Core only for the
+# core and the model (checked by the test camadas_qtcore), a QApplication
+# with the seam's Qt side for the layers of windows.
 function(velkor_add_test name)
   cmake_parse_arguments(T "DATABASE;SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  file(RELATIVE_PATH pasta ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  velkor_camada("${pasta}" camada)
+  if(camada STREQUAL "")
+    message(FATAL_ERROR "${pasta} has no layer in cmake/Camadas.cmake")
+  endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} velkor_testmain GTest::gtest)
+  if(camada LESS_EQUAL 2)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} velkor_testmain GTest::gtest)
+    set_property(GLOBAL APPEND PROPERTY VELKOR_TESTES_QTCORE ${name})
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} velkor_testmain_janelas GTest::gtest)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(env "QT_QPA_PLATFORM=offscreen"

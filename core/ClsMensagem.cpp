@@ -1,7 +1,7 @@
 #include "ClsMensagem.h"
 
 #include "ClsAplicacao.h"
-#include "ClsDialogos.h"
+#include "IntDialogos.h"
 #include "UntExcecoes.h"
 
 namespace TMensagem {
@@ -13,22 +13,22 @@ QString MensagemDe(const std::exception& erro)
     return nosso ? nosso->Mensagem() : QString::fromUtf8(erro.what());
 }
 
-void Mostrar(QMessageBox::Icon icone, const QString& texto)
+void Mostrar(Dialogos::EnIcone icone, const QString& texto)
 {
     if (Aplicacao::ConexaoPerdida())
         return;
-    Dialogos::Mensagem(icone, texto, QMessageBox::Ok, QMessageBox::Ok);
+    Dialogos::Mensagem(icone, texto, Dialogos::BotaoOk, Dialogos::BotaoOk);
 }
 }
 
 void Aviso(const QString& texto)
 {
-    Mostrar(QMessageBox::Warning, texto);
+    Mostrar(Dialogos::IconeAviso, texto);
 }
 
 void Erro(const QString& texto)
 {
-    Mostrar(QMessageBox::Critical, texto);
+    Mostrar(Dialogos::IconeErro, texto);
 }
 
 void Erro(const std::exception& erro)
@@ -50,15 +50,15 @@ void ErroInesperado(const std::exception& erro, const QString& operacao)
 
 void Informacao(const QString& texto)
 {
-    Mostrar(QMessageBox::Information, texto);
+    Mostrar(Dialogos::IconeInformacao, texto);
 }
 
-bool Confirmacao(const QString& pergunta)
+bool Confirmacao(const QString& pergunta, Dialogos::EnBotao padrao)
 {
     if (Aplicacao::ConexaoPerdida())
         return false;
-    return Dialogos::Mensagem(QMessageBox::Question, pergunta, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
+    return Dialogos::Mensagem(Dialogos::IconePergunta, pergunta, Dialogos::BotaoSim | Dialogos::BotaoNao,
+                              Dialogos::BotaoNao, padrao) == Dialogos::BotaoSim;
 }
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Message boxes captioned with the application title. Once the connection to
 // the database is lost the program is ending and they stay silent.
+#include "IntDialogos.h"
+
 #include <QString>
 
 #include <exception>
@@ -15,5 +17,7 @@ void Erro(const std::exception& erro);
 void ErroInesperado(const std::exception& erro, const QString& operacao = QString());
 QString TextoErroInesperado(const QString& operacao, const QString& descricao);
 void Informacao(const QString& texto);
-bool Confirmacao(const QString& pergunta);
+// Yes and No; true exactly when Yes is chosen. The question of a destructive
+// action defaults to No, so a hurried Enter does not confirm it.
+bool Confirmacao(const QString& pergunta, Dialogos::EnBotao padrao = Dialogos::BotaoSim);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The program's own exception classes. Every refusal travels as one of these,
 // carrying its Portuguese message; logic objects raise, windows catch by class
-// and show the message through TMensagem.
+// and show the message through TMensagem. Here are the base and the core's
+// own; each module declares its refusals in its own folder
+// (UntExcecoes<Module>.h).
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -47,82 +49,18 @@ private:
     int m_sqlcode;
 };
 
+// A lost connection, for the data layer's callers.
 VELKOR_EXCECAO(DBConnectionException)
-VELKOR_EXCECAO(NomeNaoPreenchidoException)
-VELKOR_EXCECAO(DataException)
-VELKOR_EXCECAO(ExclusaoContaUsuarioException)
-VELKOR_EXCECAO(LoginNaoPreenchidoException)
-VELKOR_EXCECAO(LoginNaoRealizadoException)
-VELKOR_EXCECAO(ContaExistenteException)
-VELKOR_EXCECAO(ExclusaoPerfilException)
-VELKOR_EXCECAO(PerfilExistenteException)
-VELKOR_EXCECAO(ContaUsuarioInvalidaException)
-VELKOR_EXCECAO(ContaUsuarioInativaException)
-VELKOR_EXCECAO(SenhaNaoDefinidaException)
-VELKOR_EXCECAO(SenhaInvalidaException)
-VELKOR_EXCECAO(TExceptionResultadoFinal)
-VELKOR_EXCECAO(TExceptionAlunoSelecionado)
-VELKOR_EXCECAO(TExceptionErroGerarResultadoFinal)
-VELKOR_EXCECAO(TExceptionTipo)
-VELKOR_EXCECAO(TExceptionDescricao)
-VELKOR_EXCECAO(TExceptionDataInicial)
-VELKOR_EXCECAO(TExceptionDataFinal)
-VELKOR_EXCECAO(TExceptionEventoJaInformado)
-VELKOR_EXCECAO(TExceptionIntervaloCalendario)
-VELKOR_EXCECAO(TExceptionIntervaloAnoLetivo)
-VELKOR_EXCECAO(TExceptionAnoLetivo)
-VELKOR_EXCECAO(TExceptionDataInicioAnoLetivo)
-VELKOR_EXCECAO(TExceptionDataTerminoAnoLetivo)
-VELKOR_EXCECAO(TExceptionTituloCalendario)
-VELKOR_EXCECAO(TExceptionMesAnoInicioCalendario)
-VELKOR_EXCECAO(TExceptionMesAnoTerminoCalendario)
-VELKOR_EXCECAO(TExceptionCalendario)
-VELKOR_EXCECAO(TExceptionTipoEventoInicioPeriodoLetivo)
-VELKOR_EXCECAO(TExceptionTipoEventoTerminoPeriodoLetivo)
-VELKOR_EXCECAO(TExceptionTipoEventoConselhoClasse)
-VELKOR_EXCECAO(TExceptionSigla)
-VELKOR_EXCECAO(TExceptionCor)
-VELKOR_EXCECAO(TExceptionTipoEventoJaInformado)
-VELKOR_EXCECAO(TExceptionDiaLetivo)
-VELKOR_EXCECAO(TExceptionArquivoCenso)
-VELKOR_EXCECAO(TExceptionArquivoLayout)
-VELKOR_EXCECAO(TExceptionErroImportacao)
+// Files that cannot be opened, are not of their kind, are corrupted or are
+// missing: the settings file and the class diaries meet the same refusals.
 VELKOR_EXCECAO(ImpossivelAbrirException)
 VELKOR_EXCECAO(TipoArquivoInvalidoException)
 VELKOR_EXCECAO(ArquivoCorrompidoException)
-VELKOR_EXCECAO(ArquivoSomenteLeitura)
 VELKOR_EXCECAO(ArquivoInexistenteException)
-VELKOR_EXCECAO(ErroSalvarDiarioException)
-VELKOR_EXCECAO(ModeloDiarioInvalidoException)
-VELKOR_EXCECAO(AnoLetivoNaoVinculadoException)
-VELKOR_EXCECAO(TExceptionSerie)
-VELKOR_EXCECAO(TExceptionNomeTurma)
-VELKOR_EXCECAO(TExceptionTurno)
-VELKOR_EXCECAO(TExceptionTipoMediacao)
-VELKOR_EXCECAO(TExceptionHoraInicial)
-VELKOR_EXCECAO(TExceptionMinutoInicial)
-VELKOR_EXCECAO(TExceptionHoraFinal)
-VELKOR_EXCECAO(TExceptionMinutoFinal)
-VELKOR_EXCECAO(TExceptionDuracaoHoras)
-VELKOR_EXCECAO(TExceptionLocalDiferenciado)
-VELKOR_EXCECAO(TExceptionAtividadeComplementar)
-VELKOR_EXCECAO(TExceptionExisteConflitoHorario)
-VELKOR_EXCECAO(TExceptionDiaQueTurmaTemAula)
-VELKOR_EXCECAO(TExceptionAreaAtividadeComplementar)
-VELKOR_EXCECAO(TExceptionSubAreaAtividadeComplementar)
-VELKOR_EXCECAO(TExceptionTipoAtividadeComplementar)
+// The XML helpers: a file against its XSD, and the parser's own error.
 VELKOR_EXCECAO(ParserErrorException)
 VELKOR_EXCECAO(EDOMParseError)
-VELKOR_EXCECAO(TurmaSemAlunosException)
-VELKOR_EXCECAO(AlunoNaoMatriculadoException)
-VELKOR_EXCECAO(SerieOrdemZeroException)
-VELKOR_EXCECAO(QtdeSeriesSuperiorException)
-VELKOR_EXCECAO(QtdeDisciplinasSuperiorException)
-VELKOR_EXCECAO(QtdeDisciplinasTransfSuperiorException)
-VELKOR_EXCECAO(SerieOrdemIncorretaException)
-VELKOR_EXCECAO(AtaSemAlunoException)
-VELKOR_EXCECAO(AtaSemDisciplinaException)
-VELKOR_EXCECAO(QtdeDisciplinasAtaSuperiorException)
-VELKOR_EXCECAO(DocumentoSemModeloException)
+// A file the program needs, or an attachment that cannot be restored.
 VELKOR_EXCECAO(ArquivoNaoEncontradoException)
+// Raised by every module's permission check; the dispatcher shows it.
 VELKOR_EXCECAO(PermissaoNegadaException)

@@ -128,6 +128,37 @@ public:
         m_itens.swap(outra.m_itens);
     }
 
+    // Replaces the items by those of the source: copies made by `copiar`
+    // (const T* -> std::unique_ptr<T>) when this list owns its items, the
+    // source's own items otherwise; a null source empties the list. Every
+    // copy is made before an old item is freed, so the source may be this
+    // list, a filter of it or anything else that refers to its items; a copy
+    // that raises leaves the list as it was.
+    template <class Copiar>
+    void CopiarDe(const TListaBase* origem, Copiar copiar)
+    {
+        TListaBase nova(m_possuiItens);
+        if (origem) {
+            nova.m_itens.reserve(origem->m_itens.size());
+            for (T* item : origem->m_itens) {
+                if (m_possuiItens)
+                    nova.Adiciona(copiar(static_cast<const T*>(item)));
+                else
+                    nova.Adiciona(item);
+            }
+        }
+        TrocarItens(nova);
+    }  // the old items leave with `nova`
+    // The same with the entity's own copy (T::Atribuir).
+    void CopiarDe(const TListaBase* origem)
+    {
+        CopiarDe(origem, [](const T* item) {
+            auto copia = std::make_unique<T>();
+            copia->Atribuir(item);
+            return copia;
+        });
+    }
+
     // By identity; -1 for null or an item not in the list.
     int IndiceDe(const T* item) const
     {

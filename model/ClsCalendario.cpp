@@ -357,23 +357,16 @@ void TCalendario::Atribuir(const TCalendario* outro)
     m_tipoTermino->Copia(outro->m_tipoTermino.get(), false);
     m_tipoConselho->Copia(outro->m_tipoConselho.get(), false);
     m_descricoes = outro->m_descricoes;
-
-    // The filters and the legend refer to the days about to be freed.
-    DescartarFiltros();
-    m_legenda->Limpar();
-    m_dias.Limpar();
-    for (TEvento* e : outro->m_dias) {
-        TEvento* dia = e;
-        if (m_dias.PossuiItens()) {
-            auto copia = std::make_unique<TEvento>();
-            copia->Atribuir(e);
-            dia = m_dias.Adiciona(std::move(copia));
-        } else {
-            m_dias.Adiciona(e);
-        }
-        m_legenda->Adicionar(dia);
-    }
     m_totalDiasLetivos = outro->m_totalDiasLetivos;
+
+    // The other calendar may refer to this one's days (a view over them, or
+    // one of its own filters): the days are copied before the old ones are
+    // freed, and the filters, which the other may be, go last.
+    m_dias.CopiarDe(&outro->m_dias);
+    m_legenda->Limpar();
+    DescartarFiltros();
+    for (TEvento* dia : m_dias)
+        m_legenda->Adicionar(dia);
 }
 
 void TCalendario::AplicarTipoEditado(const TTipoEvento* tipo)

@@ -50,16 +50,7 @@ int Somar(const TListaDisciplinasHistorico& lista, Condicao condicao, QString (T
 
 void TListaDisciplinasHistorico::Copiar(const TListaDisciplinasHistorico* origem)
 {
-    if (origem == this)
-        return;
-    Limpar();
-    if (!origem)
-        return;
-    for (const TDisciplinaHistorico* d : *origem) {
-        auto copia = std::make_unique<TDisciplinaHistorico>();
-        copia->Atribuir(d);
-        Adiciona(std::move(copia));
-    }
+    CopiarDe(origem);
 }
 
 TDisciplinaHistorico* TListaDisciplinasHistorico::PorCodigo(int codigo) const

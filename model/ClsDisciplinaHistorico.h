@@ -33,7 +33,8 @@ class TListaDisciplinasHistorico : public TListaBase<TDisciplinaHistorico> {
 public:
     explicit TListaDisciplinasHistorico(bool possuiItens = true) : TListaBase(possuiItens) {}
 
-    // Clears this owning list and appends a copy of every row of the other.
+    // Replaces the rows by a copy of every row of the other (its own rows for
+    // a list that only refers); the other may be a filter of this list.
     void Copiar(const TListaDisciplinasHistorico* origem);
     TDisciplinaHistorico* PorCodigo(int codigo) const;
     TDisciplinaHistorico* PorNome(const QString& nome) const;

@@ -39,13 +39,7 @@ const std::map<QString, std::function<QVariant(const TTipoEvento*)>>& Propriedad
 
 void TListaTiposEventos::Atribuir(const TListaTiposEventos* outra)
 {
-    if (outra == this)
-        return;
-    Limpar();
-    if (!outra)
-        return;
-    for (TTipoEvento* tipo : *outra)
-        AdicionarSegundoPosse(*this, tipo);
+    CopiarDe(outra, CopiaDe);
 }
 
 bool TListaTiposEventos::ExisteSigla(const TTipoEvento* tipo) const

@@ -15,8 +15,9 @@ class TListaTiposEventos : public TListaBase<TTipoEvento> {
 public:
     explicit TListaTiposEventos(bool possuiItens = true) : TListaBase(possuiItens) {}
 
-    // Clears this list, then appends each type of the other in order: a new
-    // copy when this list owns its items, the same object otherwise.
+    // Replaces the types by each type of the other in order: a new copy when
+    // this list owns its items, the same object otherwise. The other may
+    // refer to this list's own types.
     void Atribuir(const TListaTiposEventos* outra);
     // Another type object of the list has exactly the same Sigla
     // (Descricao); false for null.

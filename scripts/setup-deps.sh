@@ -7,9 +7,9 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-charts-dev libqt6charts6 libqt6opengl6-dev libgl1-mesa-dev
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 firebird3.0-server
-  libxml2-dev libxml2-utils zlib1g-dev libjpeg-dev libxlsxwriter-dev
+  libxml2-dev libxml2-utils libssl-dev zlib1g-dev libjpeg-dev libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb x11-utils qt6-qpa-plugins xdg-utils
+  xvfb x11-utils xdotool qt6-qpa-plugins xdg-utils
 )
 
 missing=()

@@ -3,8 +3,8 @@
 #include "ClsValidacaoCenso.h"
 
 #include <QSaveFile>
-#include <QSet>
-#include <QStringList>
+
+#include <vector>
 
 using ValidacaoCenso::Texto;
 
@@ -28,6 +28,7 @@ void CriticaGeral(TListaCriticas& Criticas, const QString& Descricao)
 QByteArray Montar(const TLayoutCenso& Layout, const Censo::TDataSet& DataSet, TListaCriticas& Criticas)
 {
     QByteArray Conteudo;
+    std::vector<int> Posicoes;
     QString EscolaInep;
     bool EscolaAberta = false;
     bool FimEscrito = false;
@@ -48,13 +49,13 @@ QByteArray Montar(const TLayoutCenso& Layout, const Censo::TDataSet& DataSet, TL
         }
         if (RegLayout->Papel == PapelRegistro::Escola) {
             EscolaAberta = true;
-            EscolaInep = Registro->CampoPorNome(Texto("CODIGO ESCOLA INEP"))->GetValorString();
+            EscolaInep = Registro->TextoCampo(Registro->IndiceCampo(Texto("CODIGO ESCOLA INEP")));
             Local.CodigoEscolaInep = EscolaInep;
         }
         Local.Modulo = RegLayout->Modulo;
-        if (!RegLayout->Chave.isEmpty())
-            if (const TCampo* Chave = Registro->GetCampo(RegLayout->Chave))
-                Local.Codigo = ValidacaoCenso::TextoParaArquivo(*Chave);
+        if (RegLayout->IndiceChave >= 0)
+            if (const int Chave = Registro->IndiceCampo(RegLayout->Chave); Chave >= 0)
+                Local.Codigo = Registro->TextoCampo(Chave);
 
         if (FimEscrito)
             ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Texto("TIPO REGISTRO"), Codigo,
@@ -69,44 +70,52 @@ QByteArray Montar(const TLayoutCenso& Layout, const Censo::TDataSet& DataSet, TL
                                              Texto("Registros filhos não são gravados no arquivo."));
 
         // Every field must be a column of the layout (a field nobody writes is
-        // a value lost without notice),
-        // and a field given twice would have one of its values dropped.
-        QSet<QString> Vistos;
+        // a value lost without notice), and a field given twice would have
+        // one of its values dropped. Fields are read by position and text,
+        // so a record read from a file is written without making its fields.
+        Posicoes.assign(static_cast<size_t>(RegLayout->Colunas.size()), -1);
+        const QStringList Textos = Registro->TextosCampos();
         for (int i = 0; i < Registro->ContCampos(); ++i) {
-            const TCampo* Campo = Registro->GetCampoPorIndice(i);
-            const int Indice = RegLayout->IndiceColuna(Campo->GetNome());
-            if (Indice < 0 && !PseudoCampo(Campo->GetNome()))
-                ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Campo->GetNome(),
-                                                 ValidacaoCenso::TextoParaArquivo(*Campo),
-                                                 Texto("Campo não previsto no layout do registro."));
-            else if (Indice >= 0 && Vistos.contains(Campo->GetNome()))
-                ValidacaoCenso::AdicionarCritica(Criticas, Local, &RegLayout->Colunas.at(Indice),
-                                                 Campo->GetNome(), ValidacaoCenso::TextoParaArquivo(*Campo),
+            const QString Nome = Registro->NomeCampo(i);
+            // Fields are usually in layout order: the name at the same
+            // position is tried before the search by name.
+            const int Coluna = i < RegLayout->Colunas.size() && RegLayout->Colunas.at(i).Nome() == Nome
+                                   ? i
+                                   : RegLayout->IndiceColuna(Nome);
+            if (Coluna < 0) {
+                if (!PseudoCampo(Nome))
+                    ValidacaoCenso::AdicionarCritica(Criticas, Local, nullptr, Nome, Textos.at(i),
+                                                     Texto("Campo não previsto no layout do registro."));
+            } else if (Posicoes[static_cast<size_t>(Coluna)] >= 0) {
+                ValidacaoCenso::AdicionarCritica(Criticas, Local, &RegLayout->Colunas.at(Coluna), Nome,
+                                                 Textos.at(i),
                                                  Texto("Campo informado mais de uma vez no registro."));
-            Vistos.insert(Campo->GetNome());
+            } else {
+                Posicoes[static_cast<size_t>(Coluna)] = i;
+            }
         }
 
-        QStringList Colunas;
         for (int k = 0; k < RegLayout->Colunas.size(); ++k) {
             const TColunaLayout& Coluna = RegLayout->Colunas.at(k);
-            const TCampo* Campo = Registro->GetCampo(Coluna.Nome);
+            const int Posicao = Posicoes[static_cast<size_t>(k)];
+            const QString Valor = Posicao >= 0 ? Textos.at(Posicao) : QString();
             if (k == 0) {
                 // The record code is written as the layout spells it; the
                 // field, when given, must agree with it.
-                if (Campo && !Campo->GetIsVazio() && Campo->GetValorInteger() != Codigo.toLongLong())
-                    ValidacaoCenso::AdicionarCritica(Criticas, Local, &Coluna, Coluna.Nome,
-                                                     ValidacaoCenso::TextoParaArquivo(*Campo),
+                if (!Valor.isEmpty() && Valor.toLongLong() != Codigo.toLongLong())
+                    ValidacaoCenso::AdicionarCritica(Criticas, Local, &Coluna, Coluna.Nome(), Valor,
                                                      Texto("Tipo do registro diferente do código do registro."));
-                Colunas.append(Codigo);
+                Conteudo += RegLayout->Codigo.toLatin1();
                 continue;
             }
-            const QString Valor = Campo ? ValidacaoCenso::TextoParaArquivo(*Campo) : QString();
             const QString Problema = ValidacaoCenso::Problema(Coluna, Valor);
             if (!Problema.isEmpty())
-                ValidacaoCenso::AdicionarCritica(Criticas, Local, &Coluna, Coluna.Nome, Valor, Problema);
-            Colunas.append(Valor);
+                ValidacaoCenso::AdicionarCritica(Criticas, Local, &Coluna, Coluna.Nome(), Valor, Problema);
+            Conteudo += '|';
+            // Values are checked to hold no character above U+00FF.
+            for (QChar Caractere : Valor)
+                Conteudo += static_cast<char>(Caractere.unicode() > 0xFF ? '?' : Caractere.unicode());
         }
-        Conteudo += Colunas.join(QLatin1Char('|')).toLatin1();
         Conteudo += "\r\n";
     }
 

@@ -175,23 +175,37 @@ public:
             for (xmlNode* Filho = No->children; Filho; Filho = Filho->next) {
                 if (!Elemento(Filho, "Campo"))
                     continue;
-                TColunaLayout Coluna;
-                Coluna.Nome = Atributo(Filho, "nome");
-                Coluna.Tipo = EnTipoCampo::StrToTipoCampo(Atributo(Filho, "tipo"));
-                Coluna.TamanhoMaximo = Atributo(Filho, "tamanho").toInt();
-                Coluna.TamanhoFixo = AtributoVerdadeiro(Filho, "fixo");
-                Coluna.Obrigatorio = AtributoVerdadeiro(Filho, "obrigatorio");
                 const QString Conjunto = Atributo(Filho, "caracteres");
-                if (!Conjunto.isEmpty())
-                    Coluna.CaracteresPermitidos = Conjuntos.value(Conjunto);
+                const QString Caracteres = Conjunto.isEmpty() ? QString() : Conjuntos.value(Conjunto);
+                TColunaLayout Coluna;
+                Coluna.Definicao = TDefinicaoCampo::Criar(
+                    Atributo(Filho, "nome"), EnTipoCampo::StrToTipoCampo(Atributo(Filho, "tipo")),
+                    Caracteres, Atributo(Filho, "tamanho").toInt(), AtributoVerdadeiro(Filho, "fixo"),
+                    AtributoVerdadeiro(Filho, "obrigatorio"));
+                if (Caracteres.isEmpty())
+                    Coluna.Permitidos.set();
+                for (QChar Caractere : Caracteres)
+                    Coluna.Permitidos.set(Caractere.unicode());
+                Registro.Indices.insert(Coluna.Nome(), static_cast<int>(Registro.Colunas.size()));
                 Registro.Colunas.append(Coluna);
             }
-            if (Registro.Colunas.first().Nome != QLatin1String("TIPO REGISTRO"))
+            if (Registro.Colunas.first().Nome() != QLatin1String("TIPO REGISTRO"))
                 Recusar(ArquivoLayout,
                         Texto("A primeira coluna do registro %1 deve ser \"TIPO REGISTRO\".").arg(Registro.Codigo));
-            if (!Registro.Chave.isEmpty() && Registro.IndiceColuna(Registro.Chave) < 0)
+            Registro.IndiceChave = Registro.IndiceColuna(Registro.Chave);
+            if (!Registro.Chave.isEmpty() && Registro.IndiceChave < 0)
                 Recusar(ArquivoLayout,
                         Texto("A chave do registro %1 não é uma de suas colunas.").arg(Registro.Codigo));
+            Registro.IndiceEscola = Registro.IndiceColuna(Texto("CODIGO ESCOLA INEP"));
+            std::vector<TDefinicaoCampoPtr> Definicoes;
+            for (const TColunaLayout& Coluna : Registro.Colunas)
+                Definicoes.push_back(Coluna.Definicao);
+            Definicoes.push_back(TDefinicaoCampo::Criar(Texto("MODULOREGISTRO"), TipoCampo::FtString));
+            Definicoes.push_back(TDefinicaoCampo::Criar(Texto("NUMEROLINHA"), TipoCampo::FtInteiro));
+            std::vector<QString> Constantes(Definicoes.size() - 2);
+            Constantes.push_back(Registro.Modulo.isNull() ? Texto("") : Registro.Modulo);
+            Registro.DefinicaoLeitura =
+                TDefinicaoRegistro::Criar(Registro.Codigo, std::move(Definicoes), Constantes);
             Layout.m_registros.append(Registro);
         }
         if (Escolas < 1)
@@ -204,10 +218,7 @@ public:
 
 int TRegistroLayout::IndiceColuna(const QString& Nome) const
 {
-    for (int i = 0; i < Colunas.size(); ++i)
-        if (Colunas.at(i).Nome == Nome)
-            return i;
-    return -1;
+    return Indices.value(Nome, -1);
 }
 
 QString TLayoutCenso::NomeArquivoEsquema()
@@ -226,10 +237,10 @@ TLayoutCenso TLayoutCenso::Carregar(const QString& ArquivoLayout)
 
 QString TLayoutCenso::Ano() const { return m_ano; }
 
-const TRegistroLayout* TLayoutCenso::Registro(const QString& Codigo) const
+const TRegistroLayout* TLayoutCenso::Registro(QStringView Codigo) const
 {
     for (const TRegistroLayout& Registro : m_registros)
-        if (Registro.Codigo == Codigo)
+        if (QStringView(Registro.Codigo) == Codigo)
             return &Registro;
     return nullptr;
 }

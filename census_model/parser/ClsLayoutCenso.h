@@ -1,19 +1,30 @@
 #pragma once
 // The layout of a census text file, read from its XML file after checking it
 // against the layout schema beside it: the year, and per record code the
-// ordered columns with their type, size and allowed characters.
+// ordered columns with their type, size and allowed characters. The column
+// descriptions are the ones the fields read from a file share.
+#include "ClsDefinicaoCampo.h"
 #include "EnumTipoCampo.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <bitset>
 
 struct TColunaLayout {
-    QString Nome;
-    TipoCampo Tipo = TipoCampo::FtString;
-    qint32 TamanhoMaximo = 0;
-    bool TamanhoFixo = false;
-    bool Obrigatorio = false;
-    QString CaracteresPermitidos; // empty: any character of the file's code page
+    TDefinicaoCampoPtr Definicao;
+    // The allowed characters as a table of ISO-8859-1 codes; every one when
+    // the layout gives no set.
+    std::bitset<256> Permitidos;
+
+    const QString& Nome() const { return Definicao->Nome(); }
+    TipoCampo Tipo() const { return Definicao->Tipo(); }
+    qint32 TamanhoMaximo() const { return Definicao->TamanhoMaximo(); }
+    bool TamanhoFixo() const { return Definicao->TamanhoFixo(); }
+    bool Obrigatorio() const { return Definicao->Obrigatorio(); }
 };
 
 enum class PapelRegistro {
@@ -28,6 +39,12 @@ struct TRegistroLayout {
     QString Modulo;
     QString Chave; // column whose value identifies the line in critics
     QList<TColunaLayout> Colunas;
+    QHash<QString, int> Indices;
+    int IndiceChave = -1;
+    int IndiceEscola = -1; // the column "CODIGO ESCOLA INEP"
+    // What a record read from a file holds: the columns, then the module
+    // ("MODULOREGISTRO") and the line number ("NUMEROLINHA").
+    TDefinicaoRegistroPtr DefinicaoLeitura;
 
     int IndiceColuna(const QString& Nome) const;
 };
@@ -40,7 +57,7 @@ public:
     static TLayoutCenso Carregar(const QString& ArquivoLayout);
 
     QString Ano() const;
-    const TRegistroLayout* Registro(const QString& Codigo) const;
+    const TRegistroLayout* Registro(QStringView Codigo) const;
     const TRegistroLayout* RegistroFim() const;
     const QList<TRegistroLayout>& Registros() const;
 

@@ -9,9 +9,9 @@
 
 namespace {
 
-QDateTime Data(int Ano, int Mes, int Dia, QTime Hora = QTime(0, 0))
+QDate Data(int Ano, int Mes, int Dia)
 {
-    return QDateTime(QDate(Ano, Mes, Dia), Hora);
+    return QDate(Ano, Mes, Dia);
 }
 
 TEST(TesteCampos, LeitoresDeCampoTexto)
@@ -58,10 +58,8 @@ TEST(TesteCampos, LeitoresDosOutrosTipos)
     EXPECT_EQ(Meia.ToString(), "03/02/2019");
     EXPECT_EQ(Meia.GetValorData(), Data(2019, 2, 3));
     EXPECT_EQ(Meia.GetValorInteger(), 0);
-    TCampoData ComHora("X", Data(2019, 2, 3, QTime(8, 30)), false);
-    EXPECT_EQ(ComHora.GetValorString(), "03/02/2019 08:30:00");
 
-    TCampoHora Hora("HORA", Data(2019, 2, 3, QTime(7, 15)), false);
+    TCampoHora Hora("HORA", QDateTime(Data(2019, 2, 3), QTime(7, 15)), false);
     EXPECT_FALSE(Hora.GetValorData().isValid());
     EXPECT_EQ(Hora.GetValorString(), "07:15:00");
     EXPECT_EQ(Hora.GetValorInteger(), 0);
@@ -75,7 +73,7 @@ TEST(TesteCampos, LeitoresDosOutrosTipos)
 // An empty date reads as empty, and a true Boolean field reads as true.
 TEST(TesteCampos, DataVaziaEBooleanoVerdadeiro)
 {
-    TCampoData Vazia("TERMINO ANO LETIVO", QDateTime(), true);
+    TCampoData Vazia("TERMINO ANO LETIVO", QDate(), true);
     EXPECT_EQ(Vazia.GetValorString(), "");
     EXPECT_FALSE(Vazia.GetValorData().isValid());
     EXPECT_EQ(Vazia.ToString(), "");
@@ -181,6 +179,76 @@ TEST(TesteRegistro, RegistrosFilhos)
     Escola.AddCampo(new TCampoString("NOME", "X", false));
     Escola.LimparTudo();
     EXPECT_EQ(Escola.ContCampos(), 0);
+}
+
+// A record read from a file: fields made on demand from one line of text,
+// sharing the column descriptions; fields added later follow them.
+TEST(TesteRegistro, RegistroLidoDeArquivo)
+{
+    const TDefinicaoCampoPtr Nome = TDefinicaoCampo::Criar("NOME", TipoCampo::FtString, "ABC ", 100, false, true);
+    const auto Definicao = TDefinicaoRegistro::Criar(
+        "30", {TDefinicaoCampo::Criar("TIPO REGISTRO", TipoCampo::FtInteiro, "0123456789", 2, true, true), Nome,
+               TDefinicaoCampo::Criar("DATA NASCIMENTO", TipoCampo::FtData),
+               TDefinicaoCampo::Criar("HORA", TipoCampo::FtHora), TDefinicaoCampo::Criar("GRUPO", TipoCampo::FtString),
+               TDefinicaoCampo::Criar("CODIGO INEP", TipoCampo::FtInteiro)},
+        {QString(), QString(), QString(), QString(), QString("Servidores | Alunos")});
+    TRegistro Registro(Definicao, QByteArray("30|ANA B|04/11/2018|07:45|"));
+    EXPECT_EQ(Registro.GetTipo(), "30");
+    EXPECT_EQ(Registro.ContCampos(), 6);
+    EXPECT_EQ(Registro.NomeCampo(2), "DATA NASCIMENTO");
+    EXPECT_EQ(Registro.TextoCampo(0), "30");
+    EXPECT_EQ(Registro.TextoCampo(4), "Servidores | Alunos");
+
+    const TCampo* Campo = Registro.CampoPorNome(" NOME ");
+    EXPECT_EQ(Campo->GetValorString(), "ANA B");
+    EXPECT_EQ(Campo->Definicao(), Nome); // shared, not copied
+    EXPECT_EQ(Campo->GetCaracteresPermitidos(), "ABC ");
+    EXPECT_TRUE(Campo->GetObrigatorio());
+    EXPECT_EQ(Registro.GetCampo("NOME"), Campo); // made once
+    EXPECT_EQ(Registro.GetCampoPorIndice(0)->GetValorInteger(), 30);
+    EXPECT_EQ(Registro.CampoPorNome("DATA NASCIMENTO")->GetValorData(), QDate(2018, 11, 4));
+    EXPECT_EQ(Registro.CampoPorNome("HORA")->GetValorString(), "07:45:00");
+    EXPECT_EQ(Registro.CampoPorNome("GRUPO")->GetValorString(), "Servidores | Alunos");
+    EXPECT_TRUE(Registro.CampoPorNome("CODIGO INEP")->GetIsVazio()); // past the end of the line
+
+    Registro.AddCampo(new TCampoInteiro("NUMEROLINHA", 5, false));
+    EXPECT_EQ(Registro.ContCampos(), 7);
+    EXPECT_EQ(Registro.CampoPorNome("NUMEROLINHA")->GetValorInteger(), 5);
+    EXPECT_EQ(Registro.IndiceCampo("NUMEROLINHA"), 6);
+    EXPECT_EQ(Registro.TextoCampo(6), "5");
+    EXPECT_EQ(Registro.CampoPorNome("OUTRO"), Registro.GetCampoVazio());
+
+    Registro.LimparCampos();
+    EXPECT_EQ(Registro.ContCampos(), 0);
+    EXPECT_EQ(Registro.GetCampo("NOME"), nullptr);
+}
+
+// The census text of a value and the field made back from it.
+TEST(TesteCampos, TextoDoCensoIdaEVolta)
+{
+    const TCampoData Data("D", QDate(2018, 11, 4), false);
+    const TCampoInteiro Inteiro("I", 76, false);
+    const TCampoBooleano Booleano("B", true, false);
+    const TCampoString Branco("S", "   ", false);
+    EXPECT_EQ(Data.GetTextoCenso(), "04/11/2018");
+    EXPECT_EQ(Inteiro.GetTextoCenso(), "76");
+    EXPECT_EQ(Booleano.GetTextoCenso(), "1");
+    EXPECT_EQ(Branco.GetTextoCenso(), "");
+    EXPECT_EQ(TCampoInteiro("I", 5, true).GetTextoCenso(), "");
+
+    struct Caso { TipoCampo Tipo; const char* Texto; bool Vazio; const char* ValorString; };
+    const Caso Casos[] = {
+        {TipoCampo::FtData, "29/02/2019", true, ""},   {TipoCampo::FtData, "04/11/2018", false, "04/11/2018"},
+        {TipoCampo::FtInteiro, "12a", true, ""},       {TipoCampo::FtInteiro, "", true, ""},
+        {TipoCampo::FtHora, "24:00", true, ""},        {TipoCampo::FtBooleano, "1", false, "1"},
+        {TipoCampo::FtReal, "2.5", false, "2.5"},      {TipoCampo::FtString, "", true, ""},
+    };
+    for (const Caso& C : Casos) {
+        std::unique_ptr<TCampo> Campo(TCampo::CriarDoTexto(TDefinicaoCampo::Criar("X", C.Tipo), QString(C.Texto)));
+        EXPECT_EQ(Campo->GetTipo(), C.Tipo) << C.Texto;
+        EXPECT_EQ(Campo->GetIsVazio(), C.Vazio) << C.Texto;
+        EXPECT_EQ(Campo->GetValorString(), C.ValorString) << C.Texto;
+    }
 }
 
 }

@@ -73,6 +73,20 @@ TEST(TesteCriticas, FiltrosNaoPossuemAsCriticas)
         EXPECT_EQ(Lista.GetItens(i)->Descricao(), "Descrição");
 }
 
+// Critics of no module are listed under the general module, beside the
+// critics given that module by name.
+TEST(TesteCriticas, SemModuloFicaNoModuloGeral)
+{
+    TListaCriticas Lista;
+    Lista.Adicionar(EnTipoCritica::Erro, "", "7", "", "", "Sem módulo.");
+    Adicionar(Lista, EnTipoCritica::Erro, TCritica::ModuloGeral(), "8");
+    Adicionar(Lista, EnTipoCritica::Erro, "Alunos", "9");
+    EXPECT_EQ(TCritica::ModuloGeral(), "Geral");
+    EXPECT_EQ(Lista.GetItensPorModulo("Geral")->GetCount(), 2);
+    EXPECT_EQ(Lista.GetListaCodigosPorModulo("Geral"), QStringList({"7", "8"}));
+    EXPECT_EQ(Lista.GetItensPorModulo("")->GetCount(), 1);
+}
+
 TEST(TesteCriticas, FiltroPorTipoEEscola)
 {
     TListaCriticas Lista;

@@ -10,7 +10,7 @@ using Censo::TDataSet;
 using Censo::TipoDataSet;
 using R = EnRegistroCensoNovo;
 
-TRegistro* Escola(const QString& Tipo, qint64 Inep, const QString& Nome, const QDateTime& Inicio)
+TRegistro* Escola(const QString& Tipo, qint64 Inep, const QString& Nome, QDate Inicio)
 {
     auto* Registro = new TRegistro(Tipo);
     Registro->AddCampo(new TCampoInteiro("CODIGO ESCOLA INEP", Inep, false));
@@ -76,9 +76,9 @@ TEST(TesteDataSet, AnoLetivoEListaDeEscolas)
 {
     TDataSet DataSet(TipoDataSet::DtEntrada, "censo.txt");
     EXPECT_EQ(DataSet.GetAnoLetivo(), "");
-    DataSet.AddRegistro(Escola("00", 35000001, "ESCOLA UM", QDateTime()));
-    DataSet.AddRegistro(Escola(" 00", 35000002, "ESCOLA DOIS", QDateTime(QDate(2019, 2, 3), QTime(0, 0))));
-    DataSet.AddRegistro(Escola("00", 35000003, "ESCOLA TRES", QDateTime(QDate(2020, 2, 3), QTime(0, 0))));
+    DataSet.AddRegistro(Escola("00", 35000001, "ESCOLA UM", QDate()));
+    DataSet.AddRegistro(Escola(" 00", 35000002, "ESCOLA DOIS", QDate(2019, 2, 3)));
+    DataSet.AddRegistro(Escola("00", 35000003, "ESCOLA TRES", QDate(2020, 2, 3)));
     DataSet.AddRegistro(nullptr);
     EXPECT_EQ(DataSet.ContRegistros(), 3);
 
@@ -113,7 +113,7 @@ TEST(TesteDataSet, AnoLetivoEListaDeEscolas)
 TEST(TesteDataSet, ContagemDeRegistrosPorEscolaSelecionada)
 {
     TDataSet DataSet(TipoDataSet::DtEntrada, "censo.txt");
-    TRegistro* Um = Escola("00", 35000001, "ESCOLA UM", QDateTime());
+    TRegistro* Um = Escola("00", 35000001, "ESCOLA UM", QDate());
     AddFilho(Um, "30", 35000001);
     AddFilho(Um, "30", 35000001);
     AddFilho(Um, "30", 35000009); // a line of another school under this one

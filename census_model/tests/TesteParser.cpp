@@ -7,11 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <future>
+
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +71,43 @@ bool Carregado(const QString& NomeArquivo)
         return false;
     return Mapa.readAll().contains("/" + NomeArquivo.toUtf8() + "\n");
 }
+
+// The schools of a data set read from a file and the codes of their lines:
+// "35000001: 20 30".
+QStringList Forma(const Censo::TDataSet& DataSet)
+{
+    QStringList Escolas;
+    for (int i = 0; i < DataSet.ContRegistros(); ++i) {
+        const TRegistro* Escola = DataSet.GetRegistro(i);
+        QString Texto = Escola->CampoPorNome("CODIGO ESCOLA INEP")->GetValorString() + ":";
+        for (int j = 0; j < Escola->ContRegistros(); ++j)
+            Texto += " " + Escola->GetRegistro(j)->GetTipo();
+        Escolas.append(Texto);
+    }
+    return Escolas;
+}
+
+// Sets the process's time zone while alive.
+class TFusoHorario {
+public:
+    explicit TFusoHorario(const char* Fuso) : m_anterior(qgetenv("TZ")), m_tinha(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", Fuso);
+        tzset();
+    }
+    ~TFusoHorario()
+    {
+        if (m_tinha)
+            qputenv("TZ", m_anterior);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_anterior;
+    bool m_tinha;
+};
 
 // Changes VELKOR_PROGRAM_DIR while alive.
 class TPastaProgramaTemporaria {
@@ -177,6 +221,7 @@ TEST_F(TesteParser, FalhaAoGravarViraCritica)
     ASSERT_EQ(Criticas->GetCount(), 1);
     EXPECT_EQ(Criticas->GetItens(0)->Tipo(), EnTipoCritica::Erro);
     EXPECT_TRUE(Criticas->GetItens(0)->Descricao().contains("Não foi possível gravar"));
+    EXPECT_EQ(Criticas->GetItens(0)->Modulo(), "Geral");
     EXPECT_FALSE(QFile::exists(Destino));
 }
 
@@ -286,18 +331,19 @@ TEST_F(TesteParser, PessoasDasCriticasViramModuloECodigo)
 
 TEST_F(TesteParser, EstruturaDoArquivo)
 {
-    struct Caso { const char* Nome; QList<std::function<TRegistro*()>> Linhas; const char* Descricao; };
+    // Critics that belong to no record group go under the general module.
+    struct Caso { const char* Nome; QList<std::function<TRegistro*()>> Linhas; const char* Descricao; const char* Modulo; };
     const Caso Casos[] = {
-        {"sem o registro 99", {Escola00}, "O registro de fim de arquivo (99) não foi informado."},
+        {"sem o registro 99", {Escola00}, "O registro de fim de arquivo (99) não foi informado.", "Geral"},
         {"linha depois do 99", {Escola00, Registro99, Escola00},
-         "Registro informado depois do registro de fim de arquivo."},
+         "Registro informado depois do registro de fim de arquivo.", "Escolas"},
         {"código desconhecido", {Escola00, [] { return TLinha("77").Registro(); }, Registro99},
-         "Registro não previsto no layout do arquivo."},
+         "Registro não previsto no layout do arquivo.", "Geral"},
         {"linha antes da escola", {[] { return TLinha("40").Texto("CODIGO PESSOA ENTIDADE", "PROF1")
                                                  .Inteiro("CARGO", 2).Registro(); }, Escola00, Registro99},
-         "Registro informado antes do registro da escola."},
+         "Registro informado antes do registro da escola.", "Gestor"},
         {"tipo divergente", {Escola00, [] { return TLinha("99").Inteiro("TIPO REGISTRO", 98).Registro(); }},
-         "Tipo do registro diferente do código do registro."},
+         "Tipo do registro diferente do código do registro.", "Geral"},
     };
     for (const Caso& C : Casos) {
         SCOPED_TRACE(C.Nome);
@@ -307,6 +353,7 @@ TEST_F(TesteParser, EstruturaDoArquivo)
         auto Criticas = Escrever(Trivelum, DataSet, LayoutInicial());
         ASSERT_EQ(Criticas->GetCount(), 1) << Descricoes(*Criticas).join("\n").toStdString();
         EXPECT_EQ(Criticas->GetItens(0)->Descricao(), QString::fromUtf8(C.Descricao));
+        EXPECT_EQ(Criticas->GetItens(0)->Modulo(), C.Modulo);
         EXPECT_FALSE(QFile::exists(Arquivo("estrutura.txt")));
     }
 }
@@ -338,7 +385,7 @@ TEST_F(TesteParser, LeOArquivoAninhadoPorEscola)
     EXPECT_TRUE(Inep->GetObrigatorio());
     EXPECT_EQ(Inep->GetCaracteresPermitidos(), "0123456789");
     EXPECT_EQ(Escola->CampoPorNome("INICIO ANO LETIVO")->GetTipo(), TipoCampo::FtData);
-    EXPECT_EQ(Escola->CampoPorNome("INICIO ANO LETIVO")->GetValorData().date(), QDate(2019, 2, 4));
+    EXPECT_EQ(Escola->CampoPorNome("INICIO ANO LETIVO")->GetValorData(), QDate(2019, 2, 4));
     EXPECT_EQ(Escola->CampoPorNome("NOME")->GetValorString(), "ESCOLA MUNICIPAL CENTRO");
     EXPECT_EQ(Escola->CampoPorNome("CEP")->GetTipo(), TipoCampo::FtString);
     EXPECT_TRUE(Escola->CampoPorNome("COMPLEMENTO")->GetIsVazio());
@@ -354,7 +401,7 @@ TEST_F(TesteParser, LeOArquivoAninhadoPorEscola)
 
     const TRegistro* Aluno = Escola->GetRegistro(3);
     EXPECT_EQ(Aluno->CampoPorNome("CODIGO PESSOA ENTIDADE")->GetValorString(), "ALU7");
-    EXPECT_EQ(Aluno->CampoPorNome("DATA NASCIMENTO")->GetValorData().date(), QDate(2012, 5, 10));
+    EXPECT_EQ(Aluno->CampoPorNome("DATA NASCIMENTO")->GetValorData(), QDate(2012, 5, 10));
     EXPECT_EQ(Aluno->CampoPorNome("MODULOREGISTRO")->GetValorString(), "Servidores | Alunos");
     EXPECT_EQ(Aluno->CampoPorNome("NUMEROLINHA")->GetValorInteger(), 5);
     EXPECT_EQ(Escola->GetRegistroPorCodigoInep("60", 123456789012LL), Escola->GetRegistro(6));
@@ -452,6 +499,93 @@ TEST_F(TesteParser, EntradasRuinsDaoCriticasOuDataSetVazio)
     EXPECT_EQ(LerCenso(m_pasta.path(), Criticas)->ContRegistros(), 0);
     EXPECT_EQ(LerCenso("/dev/zero", Criticas)->ContRegistros(), 0);
     EXPECT_EQ(Criticas.GetCount(), 0);
+}
+
+// Hostile files, each a small file of the tests: what is read and each
+// critic, with its line and the school it names.
+TEST_F(TesteParser, ArquivosHostisDaoAFormaEAsCriticasCertas)
+{
+    struct Esperada { int Linha; const char* Escola; const char* Campo; const char* Valor; const char* Trecho; };
+    struct Caso { const char* Arquivo; QStringList Forma; QList<Esperada> Criticas; };
+    const char* Recusada = "A linha pertence à escola 35000002, cujo registro (linha 3) foi recusado; a linha foi ignorada.";
+    const Caso Casos[] = {
+        // A refused school line opens its school all the same: its lines go
+        // nowhere, never to the school before.
+        {"EscolaComColunaAMais.txt", {"35000001: 20", "35000003: 60"},
+         {{3, "35000002", "", "", "A linha possui 43 campos, mas o layout do registro 00 prevê 42"},
+          {4, "35000002", "", "", Recusada}, {5, "35000002", "", "", Recusada}}},
+        {"EscolaComLinhaLonga.txt", {"35000001: 20", "35000003: 60"},
+         {{3, "35000002", "", "", "A linha excede o tamanho máximo de 16384 caracteres"},
+          {4, "35000002", "", "", Recusada}, {5, "35000002", "", "", Recusada}}},
+        {"LinhaDeOutraEscola.txt", {"35000001: 20 30 60"},
+         {{4, "35000001", "CODIGO ESCOLA INEP", "35000002",
+           "A linha é de outra escola, mas está entre as linhas da escola 35000001 (linha 1); a linha foi ignorada."}}},
+        {"ZerosAEsquerda.txt", {"35000001: 20"},
+         {{2, "35000001", "CODIGO TURMA INEP", "0076", "Valor do campo não pode começar com zero."}}},
+        {"MarcaUtf8.txt", {"35000001: 20"},
+         {{1, "", "", "", "O arquivo começa com a marca de ordem de bytes do UTF-8 e foi lido como UTF-8"}}},
+    };
+    for (const Caso& C : Casos) {
+        SCOPED_TRACE(C.Arquivo);
+        const QString Caminho = Arquivo(C.Arquivo);
+        Gravar(Caminho, Ler(Esperado(C.Arquivo)).replace("{LONGA}", QByteArray(20000, 'A')));
+        TListaCriticas Criticas;
+        auto DataSet = LerCenso(Caminho, Criticas);
+        EXPECT_EQ(Forma(*DataSet), C.Forma);
+        ASSERT_EQ(Criticas.GetCount(), C.Criticas.size()) << Descricoes(Criticas).join("\n").toStdString();
+        for (int i = 0; i < Criticas.GetCount(); ++i) {
+            const TCritica* Critica = Criticas.GetItens(i);
+            const Esperada& E = C.Criticas.at(i);
+            EXPECT_EQ(Critica->NumeroLinha(), QString::number(E.Linha));
+            EXPECT_EQ(Critica->CodigoEscolaInep(), E.Escola);
+            EXPECT_EQ(Critica->Campo(), E.Campo);
+            EXPECT_EQ(Critica->Valor(), E.Valor);
+            EXPECT_TRUE(Critica->Descricao().startsWith(QString::fromUtf8(E.Trecho))) << Critica->Descricao().toStdString();
+            EXPECT_FALSE(Critica->Modulo().isEmpty());
+        }
+    }
+
+    TListaCriticas Criticas;
+    auto Zeros = LerCenso(Esperado("ZerosAEsquerda.txt"), Criticas);
+    const TRegistro* Escola = Zeros->GetRegistro(0);
+    EXPECT_EQ(Escola->CampoPorNome("DISTRITO")->GetValorInteger(), 50950205); // fixed width: kept
+    EXPECT_EQ(Escola->TextoCampo(Escola->IndiceCampo("DISTRITO")), "050950205");
+    EXPECT_TRUE(Escola->GetRegistro(0)->CampoPorNome("CODIGO TURMA INEP")->GetIsVazio());
+
+    auto Utf8 = LerCenso(Esperado("MarcaUtf8.txt"), Criticas);
+    EXPECT_EQ(Utf8->GetRegistro(0)->CampoPorNome("NOME")->GetValorString(), "ESCOLA MUNICIPAL Nº 1");
+    const TCritica* Marca = Criticas.GetItens(Criticas.GetCount() - 1);
+    EXPECT_EQ(Marca->Tipo(), EnTipoCritica::Alerta);
+    EXPECT_EQ(Marca->Modulo(), "Geral");
+}
+
+// A date is a day, not a local midnight: on 2018-11-04 midnight did not
+// exist in Sao Paulo, and a birth date of that day must be written and read.
+TEST_F(TesteParser, DataDoInicioDoHorarioDeVerao)
+{
+    TFusoHorario Fuso("America/Sao_Paulo");
+    ASSERT_FALSE(QDateTime(QDate(2018, 11, 4), QTime(0, 0)).isValid()) << "the time zone did not take";
+
+    const QString Destino = Arquivo("verao.txt");
+    Censo::TDataSet DataSet(Censo::TipoDataSet::DtSaida, Destino);
+    DataSet.AddRegistro(Escola00());
+    DataSet.AddRegistro(TLinha("30").Texto("CODIGO PESSOA ENTIDADE", "ALU7").Texto("NOME", "JOAO PEREIRA")
+                            .Data("DATA NASCIMENTO", 4, 11, 2018).Inteiro("FILIACAO", 0).Inteiro("SEXO", 1)
+                            .Inteiro("COR", 3).Inteiro("NACIONALIDADE", 1).Inteiro("PAIS NACIONALIDADE", 76)
+                            .Inteiro("DEFICIENCIA", 0).Registro());
+    DataSet.AddRegistro(Registro99());
+    auto Criticas = Escrever(Trivelum, DataSet, LayoutInicial());
+    EXPECT_EQ(Criticas->GetCount(), 0) << Descricoes(*Criticas).join("\n").toStdString();
+    EXPECT_TRUE(Ler(Destino).contains("|JOAO PEREIRA|04/11/2018|"));
+
+    TListaCriticas Lidas;
+    auto Lido = LerCenso(Esperado("DataHorarioVerao.txt"), Lidas);
+    EXPECT_EQ(Lidas.GetCount(), 0) << Descricoes(Lidas).join("\n").toStdString();
+    ASSERT_EQ(Forma(*Lido), QStringList({"35000001: 30"}));
+    const TCampo* Nascimento = Lido->GetRegistro(0)->GetRegistro(0)->CampoPorNome("DATA NASCIMENTO");
+    EXPECT_FALSE(Nascimento->GetIsVazio());
+    EXPECT_EQ(Nascimento->GetValorData(), QDate(2018, 11, 4));
+    EXPECT_EQ(Nascimento->GetValorString(), "04/11/2018");
 }
 
 TEST_F(TesteParser, ListaDeCriticasNulaECriadaParaOChamador)
@@ -609,6 +743,108 @@ TEST_F(TesteParser, LayoutInvalidoERecusado)
     QFile::remove(Arquivo("LayoutCenso.xsd"));
     EXPECT_THROW(Parser.ParseFrom(Lista, Layout, Esperado("CensoInicialEsperado.txt"), Ano), LayoutCensoException);
     EXPECT_THROW(Parser.ParseTo(nullptr, &Criticas, Arquivo("nenhum.xml")), LayoutCensoException);
+}
+
+// What cannot be a whole library never reaches the loader: a package cut
+// short (the loader would kill the process with SIGBUS), a pipe (it would
+// block for ever), a folder, a text file. What the loader refuses says why.
+TEST_F(TesteParser, PacoteDanificadoOuQueNaoEArquivoNaoCarrega)
+{
+    const QByteArray Pacote = Ler(QDir(TParser::PastaPrograma()).absoluteFilePath(Trivelum));
+    ASSERT_GT(Pacote.size(), 100000);
+    for (const qsizetype Tamanho : {qsizetype(40), qsizetype(100), qsizetype(4000), qsizetype(50000),
+                                    Pacote.size() / 2, Pacote.size() - 100})
+        Gravar(Arquivo(QString("Cortado%1.so").arg(Tamanho)), Pacote.left(Tamanho));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Arquivo("Fila.so")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(m_pasta.path()).mkdir("Pasta.so"));
+    Gravar(Arquivo("Texto.so"), "não sou uma biblioteca\n");
+    ASSERT_TRUE(QFile::copy("/bin/true", Arquivo("Executavel.so")));
+
+    struct Caso { QString Nome; const char* Motivo; };
+    QList<Caso> Casos = {
+        {"Fila.so", "não é um arquivo comum"},
+        {"Pasta.so", "não é um arquivo comum"},
+        {"Texto.so", "não é uma biblioteca"},
+        {"Executavel.so", "cannot dynamically load"},
+    };
+    for (const qsizetype Tamanho : {qsizetype(40), qsizetype(100), qsizetype(4000), qsizetype(50000),
+                                    Pacote.size() / 2, Pacote.size() - 100})
+        Casos.append({QString("Cortado%1.so").arg(Tamanho), "incompleto ou danificado"});
+
+    TPastaProgramaTemporaria Pasta(m_pasta.path());
+    for (const Caso& C : Casos) {
+        SCOPED_TRACE(C.Nome.toStdString());
+        // A load that blocks on the pipe would hang the test: it is run
+        // aside and, if it blocks, the pipe is opened and closed so it ends.
+        auto Carga = std::async(std::launch::async, [Nome = C.Nome]() -> QString {
+            try {
+                TParser Parser(Nome);
+                return QString("<carregado>");
+            } catch (const PacoteCensoException& Erro) {
+                return Erro.Mensagem();
+            }
+        });
+        if (Carga.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "the load blocked";
+            const int Escrita = open(QFile::encodeName(Arquivo(C.Nome)).constData(), O_WRONLY | O_NONBLOCK);
+            if (Escrita >= 0)
+                close(Escrita);
+        }
+        const QString Mensagem = Carga.get();
+        EXPECT_TRUE(Mensagem.startsWith("Não foi possível carregar o pacote \"" + C.Nome + "\" do censo escolar: "))
+            << Mensagem.toStdString();
+        EXPECT_TRUE(Mensagem.contains(QString::fromUtf8(C.Motivo))) << Mensagem.toStdString();
+    }
+}
+
+// An exception of a package's own class has its code in the package: it is
+// turned into this library's exception, with its text, before the package
+// goes, and read safely after.
+TEST_F(TesteParser, ExcecaoDoPacoteViraExcecaoDaBiblioteca)
+{
+    TPastaProgramaTemporaria Pasta(QStringLiteral(CENSO_PACOTES_TESTE));
+    const auto Mensagem = [](const std::function<void()>& Operacao) -> QString {
+        try {
+            Operacao();
+        } catch (const PacoteCensoException& Erro) {
+            EXPECT_EQ(QString::fromUtf8(Erro.what()), Erro.Mensagem());
+            return Erro.Mensagem();
+        }
+        return QString("<sem erro>");
+    };
+
+    EXPECT_EQ(Mensagem([] { TParser Parser(TParser::NomeArquivoPacote("PacoteExcecaoRegistro")); }),
+              "O pacote \"PacoteExcecaoRegistro.so\" do censo escolar falhou: falha própria do pacote de teste");
+
+    TListaCriticas Criticas;
+    EXPECT_EQ(Mensagem([&] {
+                  TParser Parser(TParser::NomeArquivoPacote("PacoteExcecaoParser"));
+                  Parser.ParseTo(nullptr, &Criticas, LayoutInicial());
+              }),
+              "O pacote \"PacoteExcecaoParser.so\" do censo escolar falhou: falha própria do pacote de teste");
+    EXPECT_EQ(Mensagem([&] {
+                  TParser Parser(TParser::NomeArquivoPacote("PacoteExcecaoParser"));
+                  TListaCriticas* Lista = &Criticas;
+                  QString Ano;
+                  Parser.ParseFrom(Lista, LayoutInicial(), "censo.txt", Ano);
+              }),
+              "O pacote \"PacoteExcecaoParser.so\" do censo escolar falhou: erro desconhecido.");
+    EXPECT_FALSE(Carregado("PacoteExcecaoParser.so"));
+    EXPECT_EQ(Criticas.GetCount(), 0);
+}
+
+// The tests' folder override is absolute or nothing: a relative one would
+// load packages from whatever folder the program was started in.
+TEST_F(TesteParser, PastaDoProgramaSoPorCaminhoAbsoluto)
+{
+    {
+        TPastaProgramaTemporaria Pasta(m_pasta.path());
+        EXPECT_EQ(TParser::PastaPrograma(), QDir::cleanPath(m_pasta.path()));
+    }
+    for (const char* Relativa : {".", "bin", "../bin"}) {
+        TPastaProgramaTemporaria Pasta(QString::fromLatin1(Relativa));
+        EXPECT_EQ(TParser::PastaPrograma(), QCoreApplication::applicationDirPath()) << Relativa;
+    }
 }
 
 }

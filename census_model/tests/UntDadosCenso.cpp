@@ -18,7 +18,7 @@ TLinha& TLinha::Texto(const QString& Nome, const QString& Valor)
 
 TLinha& TLinha::Data(const QString& Nome, int Dia, int Mes, int Ano)
 {
-    m_registro->AddCampo(new TCampoData(Nome, QDateTime(QDate(Ano, Mes, Dia), QTime(0, 0)), false));
+    m_registro->AddCampo(new TCampoData(Nome, QDate(Ano, Mes, Dia), false));
     return *this;
 }
 
@@ -42,7 +42,7 @@ TLinha& TLinha::VazioTexto(const QString& Nome)
 
 TLinha& TLinha::VazioData(const QString& Nome)
 {
-    m_registro->AddCampo(new TCampoData(Nome, QDateTime(), true));
+    m_registro->AddCampo(new TCampoData(Nome, QDate(), true));
     return *this;
 }
 

@@ -1,31 +1,13 @@
 #include "ClsSenha.h"
 
-#include "UntLGControlUtils.h"
+#include "ClsHashSenha.h"
 #include "UntExcecoes.h"
-
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
-#include <QStringList>
+#include "UntLGControlUtils.h"
 
 namespace Senha {
 
 namespace {
-const QLatin1String kPrefixo("pbkdf2-sha256");
-constexpr int kTamanhoSal = 16;
-constexpr int kTamanhoHash = 32;
-// A stored count beyond this is not a digest this program wrote.
-constexpr int kIteracoesMaximas = 10000000;
 int g_iteracoes = kIteracoesPadrao;
-
-QByteArray SalAleatorio()
-{
-    QByteArray sal(kTamanhoSal, '\0');
-    QRandomGenerator* gerador = QRandomGenerator::system();
-    for (int i = 0; i < kTamanhoSal; ++i)
-        sal[i] = char(gerador->bounded(256));
-    return sal;
-}
 
 bool Hexadecimal(const QString& texto)
 {
@@ -35,7 +17,7 @@ bool Hexadecimal(const QString& texto)
             return false;
     return true;
 }
-}
+}  // namespace
 
 int Iteracoes()
 {
@@ -44,45 +26,12 @@ int Iteracoes()
 
 void SetIteracoes(int iteracoes)
 {
-    g_iteracoes = qMax(1, iteracoes);
-}
-
-QByteArray Pbkdf2Sha256(const QByteArray& senha, const QByteArray& sal, int iteracoes)
-{
-    // One block is enough: the result is exactly one SHA-256 output long.
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, senha);
-    mac.addData(sal);
-    mac.addData(QByteArray("\x00\x00\x00\x01", 4));
-    QByteArray u = mac.result();
-    QByteArray resultado = u;
-    for (int i = 1; i < iteracoes; ++i) {
-        mac.reset();
-        mac.addData(u);
-        u = mac.result();
-        for (int j = 0; j < resultado.size(); ++j)
-            resultado[j] = char(resultado[j] ^ u[j]);
-    }
-    return resultado;
-}
-
-bool IguaisTempoConstante(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char diferenca = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diferenca |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diferenca == 0;
+    g_iteracoes = qBound(1, iteracoes, HashSenha::kIteracoesMaximas);
 }
 
 QString Gerar(const QString& senha)
 {
-    const QByteArray sal = SalAleatorio();
-    const QByteArray hash = Pbkdf2Sha256(senha.toUtf8(), sal, g_iteracoes);
-    return QStringLiteral("%1$%2$%3$%4")
-        .arg(kPrefixo)
-        .arg(g_iteracoes)
-        .arg(QString::fromLatin1(sal.toBase64()), QString::fromLatin1(hash.toBase64()));
+    return HashSenha::Gerar(senha, g_iteracoes);
 }
 
 bool FormaAntiga(const QString& armazenada)
@@ -100,20 +49,20 @@ bool Conferir(const QString& senha, const QString& armazenada)
             return false;  // a character Windows-1252 lacks: no old digest has it
         }
         // Old digests may have been written with either letter case.
-        return IguaisTempoConstante(md5.toLower().toLatin1(), armazenada.toLower().toLatin1());
+        return HashSenha::IguaisTempoConstante(md5.toLower().toLatin1(), armazenada.toLower().toLatin1());
     }
-    const QStringList partes = armazenada.split(QLatin1Char('$'));
-    if (partes.size() != 4 || partes[0] != kPrefixo)
-        return false;
-    bool ok = false;
-    const int iteracoes = partes[1].toInt(&ok);
-    if (!ok || iteracoes < 1 || iteracoes > kIteracoesMaximas)
-        return false;
-    const QByteArray sal = QByteArray::fromBase64(partes[2].toLatin1());
-    const QByteArray esperado = QByteArray::fromBase64(partes[3].toLatin1());
-    if (sal.isEmpty() || esperado.size() != kTamanhoHash)
-        return false;
-    return IguaisTempoConstante(Pbkdf2Sha256(senha.toUtf8(), sal, iteracoes), esperado);
+    return HashSenha::Conferir(senha, armazenada);
 }
 
+void ConferirSemConta(const QString& senha)
+{
+    // A well-formed digest no password matches (its hash is all zeros):
+    // the whole derivation runs, and its answer is thrown away.
+    const QString ficticia = QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+                                 .arg(g_iteracoes)
+                                 .arg(QString::fromLatin1(QByteArray(16, '\0').toBase64()),
+                                      QString::fromLatin1(QByteArray(32, '\0').toBase64()));
+    HashSenha::Conferir(senha, ficticia);
 }
+
+}  // namespace Senha

@@ -1,12 +1,10 @@
 #pragma once
 // Password digests of the program's own accounts.
 //
-// The stored form is "pbkdf2-sha256$<iterations>$<salt>$<hash>" (salt and hash
-// in base64): PBKDF2-HMAC-SHA256 over the password's UTF-8 bytes with a random
-// per-account salt. The old form, 32 hexadecimal digits of the MD5 of the
+// The stored form is the program's one salted hash (ClsHashSenha.h), with a
+// random per-account salt. The old form, 32 hexadecimal digits of the MD5 of the
 // password's Windows-1252 bytes (ControlUtils::MD5Hex), is still recognised so
 // that an old account can log in once; the login then replaces it.
-#include <QByteArray>
 #include <QString>
 
 namespace Senha {
@@ -19,10 +17,10 @@ QString Gerar(const QString& senha);
 bool Conferir(const QString& senha, const QString& armazenada);
 // The stored digest is of the old MD5 form.
 bool FormaAntiga(const QString& armazenada);
-
-// PBKDF2-HMAC-SHA256 (RFC 8018) with a 32-byte result.
-QByteArray Pbkdf2Sha256(const QByteArray& senha, const QByteArray& sal, int iteracoes);
-bool IguaisTempoConstante(const QByteArray& a, const QByteArray& b);
+// Spends on the password the time Conferir spends on a digest of the current
+// count, for a login that has no account: an unknown login then answers as
+// slowly as a wrong password, and logins cannot be told apart by timing.
+void ConferirSemConta(const QString& senha);
 
 // The iterations of new digests. Digests keep their own count, so lowering it
 // (tests only: debug builds with sanitizers are slow) never breaks a stored one.

@@ -3,7 +3,7 @@
 #include "ClsContasUsuariosDAO.h"
 #include "ClsDialogos.h"
 #include "ClsSenha.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGPerfis.h"
 #include "UntUICadastroContasUsuarios.h"

@@ -5,7 +5,7 @@
 #include "ClsMensagem.h"
 #include "ClsSenha.h"
 #include "ClsTexto.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGContasUsuarios.h"
 #include "UntUIControleAcesso.h"
 #include "UntVelkorLog.h"
@@ -103,8 +103,10 @@ void TLGControleAcesso::Autenticar(const QString& login, const QString& senha)
         throw SenhaNaoDefinidaException(MensagemCampoObrigatorio(QStringLiteral("Senha")));
     TContasUsuariosDAO dao;
     std::unique_ptr<TContaUsuario> conta = dao.RecuperarContaUsuarioPorLogin(login);
-    if (!conta)
+    if (!conta) {
+        Senha::ConferirSemConta(senha);
         throw ContaUsuarioInvalidaException(QStringLiteral("Login inválido."));
+    }
     if (!Senha::Conferir(senha, conta->Senha()))
         throw SenhaInvalidaException(QStringLiteral("Senha inválida."));
     if (!conta->ContaAtiva())

@@ -3,7 +3,7 @@
 #include "ClsAplicacao.h"
 #include "ClsDialogos.h"
 #include "ClsPerfisDAO.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGContasUsuarios.h"
 #include "UntUICadastroPerfil.h"
 #include "UntUIGerenciamentoPerfil.h"

@@ -6,7 +6,7 @@
 #include "ClsJanelaAcesso.h"
 #include "ClsMensagem.h"
 #include "ClsTexto.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGContasUsuarios.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "ClsJanelaAcesso.h"
 #include "ClsMensagem.h"
 #include "EnumAcao.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGPerfis.h"
 
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 #include "ClsFiltroCampos.h"
 #include "ClsJanelaAcesso.h"
 #include "ClsMensagem.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGGerenciamentoContas.h"
 
 #include <QHBoxLayout>
@@ -179,7 +179,7 @@ void TUIGerenciamentoContas::BtnExcluirClick()
     const TContaUsuario* conta = ContaSelecionada();
     if (!m_btnExcluir->isEnabled() || !conta)
         return;
-    if (!TMensagem::Confirmacao(QStringLiteral("Deseja excluir a conta selecionada?")))
+    if (!TMensagem::Confirmacao(QStringLiteral("Deseja excluir a conta selecionada?"), Dialogos::BotaoNao))
         return;
     try {
         TLGGerenciamentoContas::ExcluirContaUsuario(*conta);

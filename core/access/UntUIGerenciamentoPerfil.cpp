@@ -4,7 +4,7 @@
 #include "ClsFiltroCampos.h"
 #include "ClsJanelaAcesso.h"
 #include "ClsMensagem.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGPerfis.h"
 
 #include <QAction>

@@ -60,8 +60,13 @@ std::unique_ptr<TDocumentoXML> TXMLCustomReader::Carregar()
 {
     if (!QFileInfo::exists(m_arquivo))
         throw ArquivoInexistenteException(MensagemInexistente());
-    if (!VerificarTipoArquivo())
+    const QByteArray conteudo = LerConteudo();
+    if (!TipoValido(conteudo))
         throw TipoArquivoInvalidoException(MensagemTipoInvalido());
+    // The file never needs a DTD, and one is the door to entity expansion
+    // that keeps the parser busy for minutes: refused before any parsing.
+    if (conteudo.contains("<!DOCTYPE") || conteudo.contains("<!ENTITY"))
+        throw ArquivoCorrompidoException(MensagemCorrompido());
     try {
         XmlUtils::ValidarXSD(m_arquivo, m_arquivoXsd);
         return XmlUtils::CriarDocumento(m_arquivo, false);
@@ -74,11 +79,23 @@ std::unique_ptr<TDocumentoXML> TXMLCustomReader::Carregar()
 
 bool TXMLCustomReader::VerificarTipoArquivo() const
 {
+    return TipoValido(LerConteudo());
+}
+
+QByteArray TXMLCustomReader::LerConteudo() const
+{
     QFile arquivo(m_arquivo);
     if (QFileInfo(m_arquivo).isDir() || !arquivo.open(QIODevice::ReadOnly))
         throw ImpossivelAbrirException(MensagemImpossivelAbrir());
+    // The installed file has a few kilobytes; one far larger is not it.
+    if (arquivo.size() > kTamanhoMaximo)
+        throw ArquivoCorrompidoException(MensagemCorrompido());
+    return arquivo.readAll();
+}
+
+bool TXMLCustomReader::TipoValido(const QByteArray& conteudo)
+{
     // Plain byte searches: both texts are ASCII in every encoding the file may use.
-    const QByteArray conteudo = arquivo.readAll();
     return conteudo.contains("CONFIGURACOES") && conteudo.contains("VERSAO=\"1.1\"");
 }
 

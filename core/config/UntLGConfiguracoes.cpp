@@ -6,6 +6,7 @@
 #include "ClsXMLCustomReader.h"
 #include "UntCaminhos.h"
 #include "UntDataAccess.h"
+#include "UntLGConfiguracoesTimbre.h"
 #include "UntUISobre.h"
 
 namespace {
@@ -31,6 +32,7 @@ TLGConfiguracoes& TLGConfiguracoes::Criar()
         nova->LerArquivoIni();
         nova->LerCustomConfig();
         g_instancia = std::move(nova);
+        InstalarFonteTimbreConfiguracoes();
     }
     return *g_instancia;
 }

@@ -87,6 +87,8 @@ public:
     // transaction, which commits them. An error rolls back "Configuracoes"
     // (everything the window did) and answers false, so the window can say
     // the settings were not saved. Nothing (and false) unless connected.
+    // Connected, it raises PermissaoNegadaException unless a logged user
+    // may see some settings area (the window's own rule).
     bool PersistirConfiguracoesBanco();
 
     // Shows the about box modally.

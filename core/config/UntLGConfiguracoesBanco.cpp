@@ -4,6 +4,8 @@
 
 #include "NxqMorUtils.h"
 #include "UntDataAccess.h"
+#include "UntExcecoes.h"
+#include "UntLGControleAcesso.h"
 
 namespace {
 
@@ -76,6 +78,12 @@ bool TLGConfiguracoes::PersistirConfiguracoesBanco()
 {
     if (!m_Conectado || !m_dados)
         return false;
+    // The window's own check, repeated where the data are saved: a caller
+    // other than the window cannot save for a user without a settings area.
+    const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
+    if (!controle || !controle->UsuarioLogado() || ModulosConfiguracaoPermitidos().isEmpty())
+        throw PermissaoNegadaException(
+            QStringLiteral("Este usuário não possui permissão para acessar as configurações do sistema."));
     try {
         m_dados->CriaProcedimento(0);
         TProcedimento* p = m_dados->Procedimento(0);

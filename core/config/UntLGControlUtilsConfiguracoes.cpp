@@ -1,5 +1,6 @@
 #include "UntLGControlUtilsConfiguracoes.h"
 
+#include "ClsCoresQt.h"
 #include "UntLGConfiguracoes.h"
 
 #include <QAbstractItemModel>

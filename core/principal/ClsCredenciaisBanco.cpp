@@ -4,10 +4,32 @@
 #include "UntCaminhos.h"
 #include "UntLGConfiguracoes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace CredenciaisBanco {
+
+namespace {
+// The permissions as the octal of chmod (the owner's as the file reports them).
+QString Octal(QFileDevice::Permissions p)
+{
+    const auto digito = [p](QFileDevice::Permission r, QFileDevice::Permission w, QFileDevice::Permission x) {
+        return QString::number((p & r ? 4 : 0) + (p & w ? 2 : 0) + (p & x ? 1 : 0));
+    };
+    return QStringLiteral("0") + digito(QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner) +
+           digito(QFile::ReadGroup, QFile::WriteGroup, QFile::ExeGroup) +
+           digito(QFile::ReadOther, QFile::WriteOther, QFile::ExeOther);
+}
+
+[[noreturn]] void Recusar(const QString& arquivo, const QString& motivo)
+{
+    throw ArquivoSenhaBancoException(
+        QStringLiteral("O arquivo de senha do banco de dados \"%1\" %2 e não foi usado. Deixe-o legível e gravável "
+                       "somente pelo seu dono (chmod 600) e inicie o sistema novamente.")
+            .arg(QDir::toNativeSeparators(arquivo), motivo));
+}
+}  // namespace
 
 QString Usuario()
 {
@@ -25,17 +47,18 @@ QString Senha()
 {
     if (qEnvironmentVariableIsSet("VELKOR_SENHA_BANCO"))
         return qEnvironmentVariable("VELKOR_SENHA_BANCO");
-    QFile arquivo(CaminhoArquivoSenha());
+    const QString caminho = CaminhoArquivoSenha();
+    QFile arquivo(caminho);
     if (!arquivo.exists())
         return QString();
-    // A password others can read is no secret: refuse to use it.
-    if (arquivo.permissions() & (QFile::ReadGroup | QFile::ReadOther)) {
-        qWarning("O arquivo de senha do banco de dados pode ser lido por outros usuários e foi ignorado.");
-        return QString();
-    }
+    const QFileDevice::Permissions permissoes = arquivo.permissions();
+    if (permissoes & (QFile::WriteGroup | QFile::WriteOther))
+        Recusar(caminho, QStringLiteral("pode ser alterado por outros usuários (permissões %1)").arg(Octal(permissoes)));
+    if (permissoes & (QFile::ReadGroup | QFile::ReadOther))
+        Recusar(caminho, QStringLiteral("pode ser lido por outros usuários (permissões %1)").arg(Octal(permissoes)));
     if (!arquivo.open(QIODevice::ReadOnly))
-        return QString();
+        Recusar(caminho, QStringLiteral("não pôde ser lido (%1)").arg(arquivo.errorString()));
     return QString::fromUtf8(arquivo.readLine()).trimmed();
 }
 
-}
+}  // namespace CredenciaisBanco

@@ -2,9 +2,10 @@
 
 #include "ClsAplicacao.h"
 #include "ClsCredenciaisBanco.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
+#include "IntDialogos.h"
 #include "ClsRegistroModulos.h"
+#include "ClsTexto.h"
 #include "UntCaminhos.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
@@ -16,15 +17,10 @@
 #include "UntUIPrincipal.h"
 #include "VelkorVersao.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QInputDialog>
-#include <QLineEdit>
 
 #include <memory>
 #include <utility>
-
-#include "ClsTexto.h"
 
 namespace {
 // Freed by Liberar (the main window's closing), never at exit.
@@ -67,9 +63,19 @@ void TLGPrincipal::Liberar()
 bool TLGPrincipal::Iniciar()
 {
     TLGConfiguracoes& configuracoes = TLGConfiguracoes::Criar();
+    QString senha;
+    try {
+        senha = CredenciaisBanco::Senha();
+    } catch (const ArquivoSenhaBancoException& e) {
+        // An untrusted password file is the installation's to mend: the
+        // user is told which file and why, and the program ends.
+        TMensagem::Erro(e.Mensagem());
+        EncerrarSemConexao();
+        return false;
+    }
     TDatabaseAccess* conexao = TDatabaseAccess::Create();
     if (!conexao->Conectar(configuracoes.CaminhoBanco(), CredenciaisBanco::Usuario(), QStringLiteral("WIN1252"),
-                           CredenciaisBanco::Senha())) {
+                           senha)) {
         TMensagem::Erro(QStringLiteral("O banco de dados não está disponível ou o caminho está incorreto. Verifique as "
                                        "configurações do sistema."));
         configuracoes.SetConectado(false);
@@ -96,6 +102,7 @@ bool TLGPrincipal::Iniciar()
         configuracoes.CodigoMunicipioEmitente() != 0) {
         m_janela = new TUIPrincipal();
         m_janela->setAttribute(Qt::WA_DeleteOnClose);
+        RegistroModulos::SetJanelaPrincipal(m_janela);
         m_janela->show();
         return true;
     }
@@ -144,9 +151,9 @@ void TLGPrincipal::RegistrarLogoff()
 TLGPrincipal::~TLGPrincipal()
 {
     // The modules go first: their logic objects use the connection.
-    for (quint8 codigo : OrdemFechamento())
-        if (THospedeModulo* hospede = RegistroModulos::Hospede(codigo))
-            hospede->Fechar(0);
+    for (EnModulos::Valores modulo : OrdemFechamento())
+        if (THospedeModulo* hospede = RegistroModulos::Hospede(modulo))
+            hospede->Fechar(EnModulos::NenhumModulo);
     ControlUtils::ApagarArquivos(QStringLiteral("*.jpg"), CaminhoTemp());
     RegistrarLogoff();
     TLGConfiguracoes::Liberar();
@@ -155,26 +162,32 @@ TLGPrincipal::~TLGPrincipal()
     Aplicacao::SolicitarTermino();
 }
 
-const QList<quint8>& TLGPrincipal::OrdemFechamento()
+const QList<EnModulos::Valores>& TLGPrincipal::OrdemFechamento()
 {
-    static const QList<quint8> ordem = {3,  2,  4,  7,  10, 1,  21, 22, 23, 24, 25, 26, 27,
-                                        28, 29, 35, 36, 37, 38, 39, 42, 47};
+    using namespace EnModulos;
+    static const QList<Valores> ordem = {
+        ModuloEscolas, ModuloCursos, ModuloServidores, ModuloTurmas, ModuloAlunos, ModuloCalendarios,
+        ModuloHistoricos, ModuloTransferencias, ModuloAtas, ModuloDesempenhoAlunos, ModuloDesempenhoTurmas,
+        ModuloAlunosTurmas, ModuloDesempenhoEntreTurmas, ModuloDistribuicaoAlunos, ModuloRendimentoAlunos,
+        ModuloLivros, ModuloProdutos, ModuloMovimentacaoEstoque, ModuloRefeicoes, ModuloCalculoMerenda,
+        ModuloImportacaoCenso, ModuloLogAcoes,
+    };
     return ordem;
 }
 
-void TLGPrincipal::FecharOutrosModulos(quint8 codigo)
+void TLGPrincipal::FecharOutrosModulos(EnModulos::Valores modulo)
 {
-    for (quint8 outro : OrdemFechamento())
-        if (outro != codigo)
+    for (EnModulos::Valores outro : OrdemFechamento())
+        if (outro != modulo)
             if (THospedeModulo* hospede = RegistroModulos::Hospede(outro))
-                hospede->Fechar(codigo);
+                hospede->Fechar(modulo);
 }
 
-void TLGPrincipal::AbrirModulo(quint8 codigo)
+void TLGPrincipal::AbrirModulo(EnModulos::Valores modulo)
 {
     Ampulheta ampulheta;
-    FecharOutrosModulos(codigo);
-    THospedeModulo* hospede = RegistroModulos::Hospede(codigo);
+    FecharOutrosModulos(modulo);
+    THospedeModulo* hospede = RegistroModulos::Hospede(modulo);
     if (!hospede)
         return;
     try {
@@ -189,30 +202,22 @@ void TLGPrincipal::AbrirModulo(quint8 codigo)
 void TLGPrincipal::RealizarLogin()
 {
     TLGControleAcesso::SetAoAtualizarUsuario([] {
-        if (TLGPrincipal* principal = TLGPrincipal::Instancia()) {
-            principal->AplicarPermissoes();
-            if (principal->m_janela)
+        if (TLGPrincipal* principal = TLGPrincipal::Instancia())
+            if (principal->m_janela) {
+                principal->m_janela->AplicarPermissoes();
                 principal->m_janela->AtualizarStatus(principal->NomeUsuarioLogado());
-        }
+            }
     });
     TLGControleAcesso::Create(m_janela);
 }
 
-void TLGPrincipal::AplicarPermissoes()
+bool TLGPrincipal::ModuloPermitido(EnModulos::Valores modulo) const
 {
-    TLGControleAcesso* controle = TLGControleAcesso::Instancia();
-    if (!m_janela)
-        return;
-    for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
-        QAction* acao = m_janela->Acao(QString::fromLatin1(a.Nome));
-        if (a.Codigo == 0 || a.Codigo == 11) {
-            acao->setEnabled(true);  // the account logic checks its own permission
-            continue;
-        }
-        const auto modulo = EnModulos::Valores(a.Codigo);
-        acao->setEnabled(RegistroModulos::Registrado(quint8(a.Codigo)) && controle &&
-                         controle->PermiteEntradaMenu(modulo));
-    }
+    // The password change and the accounts logic check their own permission.
+    if (modulo == EnModulos::NenhumModulo || modulo == EnModulos::ModuloUsuarios)
+        return true;
+    const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
+    return RegistroModulos::Registrado(modulo) && controle && controle->PermiteEntradaMenu(modulo);
 }
 
 QString TLGPrincipal::NomeUsuarioLogado() const
@@ -221,17 +226,16 @@ QString TLGPrincipal::NomeUsuarioLogado() const
     return controle && controle->UsuarioLogado() ? controle->UsuarioLogado()->NomeUsuario() : QString();
 }
 
-bool TLGPrincipal::PedirSenhaAtual(QWidget* pai, QString& senha)
+bool TLGPrincipal::PedirSenhaAtual(QString& senha)
 {
-    QInputDialog pergunta(pai);
-    pergunta.setObjectName(QStringLiteral("DlgConfirmacaoSenha"));
-    pergunta.setWindowTitle(QStringLiteral("Confirmação de senha"));
-    pergunta.setLabelText(QStringLiteral("Digite a senha atual"));
-    pergunta.setTextEchoMode(QLineEdit::Password);
-    pergunta.setTextValue(QString());
-    if (Dialogos::Executar(&pergunta) != QDialog::Accepted)
+    Dialogos::TPedidoTexto pedido;
+    pedido.Nome = QStringLiteral("DlgConfirmacaoSenha");
+    pedido.Titulo = QStringLiteral("Confirmação de senha");
+    pedido.Rotulo = QStringLiteral("Digite a senha atual");
+    pedido.Senha = true;
+    if (!Dialogos::PedirTexto(pedido))
         return false;
-    senha = Texto::MaiusculaWin1252(pergunta.textValue());
+    senha = Texto::MaiusculaWin1252(pedido.Valor);
     return true;
 }
 

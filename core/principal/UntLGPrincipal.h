@@ -1,11 +1,12 @@
 #pragma once
 // The main logic object: the start-up and the shutdown of the program, the
-// module dispatcher (the only way into a module) and the permissions of the
-// main window's actions.
-#include <QString>
-#include <QtGlobal>
+// module dispatcher (the only way into a module) and which modules the
+// logged user may open (the main window applies it to its actions).
+#include "EnumModulos.h"
 
-class QWidget;
+#include <QList>
+#include <QString>
+
 class TUIPrincipal;
 
 class TLGPrincipal {
@@ -29,16 +30,19 @@ public:
     TUIPrincipal* JanelaPrincipal() const { return m_janela; }
 
     // The dispatcher.
-    void AbrirModulo(quint8 codigo);
-    void FecharOutrosModulos(quint8 codigo);
+    void AbrirModulo(EnModulos::Valores modulo);
+    void FecharOutrosModulos(EnModulos::Valores modulo);
     // The order in which the other modules are closed.
-    static const QList<quint8>& OrdemFechamento();
+    static const QList<EnModulos::Valores>& OrdemFechamento();
 
     // Raises LoginNaoRealizadoException when the login does not happen.
     void RealizarLogin();
-    void AplicarPermissoes();
+    // The module is registered and the logged user may enter it. The accounts
+    // and the password change are always offered: they check for themselves.
+    bool ModuloPermitido(EnModulos::Valores modulo) const;
     QString NomeUsuarioLogado() const;
-    bool PedirSenhaAtual(QWidget* pai, QString& senha);
+    // Asks the current password through the dialog seam; false when refused.
+    bool PedirSenhaAtual(QString& senha);
     bool SenhaAtualConfere(const QString& senha);
     void RedefinirSenha();
 

@@ -1,37 +1,39 @@
 #include "UntPrograma.h"
 
 #include "ClsAplicacao.h"
+#include "ClsCoresQt.h"
 #include "ClsDialogos.h"
 #include "ClsFiltroCampos.h"
 #include "ClsGerenciadorFoco.h"
 #include "ClsRegistroModulos.h"
+#include "ClsSinais.h"
+#include "UntConexaoPerdida.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
-#include "UntLGGerenciamentoContas.h"
 #include "UntLGPrincipal.h"
+#include "UntModulosAcesso.h"
+#include "UntModulosConfiguracoes.h"
+#include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <libxml/parser.h>
 
 void RegistrarModulos()
 {
-    RegistroModulos::Registrar(
-        11, std::make_unique<THospedeSimples>([] {
-            TLGPrincipal* principal = TLGPrincipal::Instancia();
-            TLGGerenciamentoContas::ExibirContas(principal ? principal->JanelaPrincipal() : nullptr);
-        }));
-    RegistroModulos::Registrar(43, std::make_unique<THospedeSimples>([] {
-                                   if (TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia())
-                                       configuracoes->ExibirConfiguracoes();
-                               }));
+    // One line per subsystem: each registers its modules from its own folder.
+    RegistrarModulosAcesso();
+    RegistrarModulosConfiguracoes();
 }
 
 int ExecutarVelkor(QApplication& app)
 {
+    Sinais::Instalar();  // Ctrl+C and kill end the program as "Sair" does
+    // The boxes of the seam are Qt's; a lost connection shows its window.
+    Dialogos::InstalarQt();
+    ConexaoPerdida::SetTratador(&TratarConexaoPerdida);
     {
         TUISplashScreen splash;
         Dialogos::Executar(&splash);
@@ -46,8 +48,8 @@ int ExecutarVelkor(QApplication& app)
         // Before the main window exists, the message is shown without owner
         // and the program halts at once.
         const auto* nossa = dynamic_cast<const Excecao*>(&e);
-        Dialogos::Mensagem(QMessageBox::Critical, nossa ? nossa->Mensagem() : QString::fromUtf8(e.what()),
-                           QMessageBox::Ok, QMessageBox::Ok);
+        Dialogos::Mensagem(Dialogos::IconeErro, nossa ? nossa->Mensagem() : QString::fromUtf8(e.what()),
+                           Dialogos::BotaoOk, Dialogos::BotaoOk);
         return 1;
     }
 

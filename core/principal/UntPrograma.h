@@ -5,7 +5,7 @@
 // message loop.
 class QApplication;
 
-// The modules built so far, registered with the dispatcher.
+// Every module built so far, registered with the dispatcher.
 void RegistrarModulos();
 // Runs the program; answers the process's exit code.
 int ExecutarVelkor(QApplication& app);

@@ -2,15 +2,13 @@
 
 #include "ClsAplicacao.h"
 #include "ClsMensagem.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGPrincipal.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -48,39 +46,42 @@ struct Ampulheta {
 
 const QList<TAcaoPrincipal>& TUIPrincipal::Acoes()
 {
+    using namespace EnModulos;
     static const QList<TAcaoPrincipal> acoes = {
-        {"HdrCadastros", "ActCursos", "Cursos", 2, true},
-        {"HdrCadastros", "ActEscolas", "Escolas", 3, true},
-        {"HdrCadastros", "ActServidores", "Servidores", 4, true},
-        {"HdrCadastros", "ActAlunos", "Alunos", 10, true},
-        {"HdrCadastros", "ActTurmas", "Turmas", 7, true},
-        {"HdrCadastros", "ActCalendarios", "Calendários escolares", 1, true},
-        {"HdrDocumentos", "ActHistoricos", "Históricos", 21, true},
-        {"HdrDocumentos", "ActTransferencias", "Transferências", 22, true},
-        {"HdrDocumentos", "ActAtas", "Atas de resultados finais", 23, true},
-        {"HdrGraficos", "ActGraficoAlunos", "Desempenho dos alunos", 24, true},
-        {"HdrGraficos", "ActGraficoTurmas", "Desempenho das turmas", 25, true},
-        {"HdrGraficos", "ActGraficoAlunosTurmas", "Alunos X Turmas", 26, true},
-        {"HdrGraficos", "ActGraficoTurmasDisciplinas", "Desempenho entre turmas", 27, true},
-        {"HdrGraficos", "ActGraficoDistribuicaoAlunos", "Distribuição de alunos", 28, true},
-        {"HdrGraficos", "ActGraficoRendimentoAlunos", "Rendimento de alunos", 29, true},
-        {"HdrRelatorios", "ActRelatorioAlunosPendentes", "Alunos pendentes", 32, true},
-        {"HdrRelatorios", "ActRelatorioNotasTurma", "Notas da turma", 30, true},
-        {"HdrRelatorios", "ActRelatorioFrequencia", "Frequência", 31, true},
-        {"HdrRelatorios", "ActRelatorioSituacaoEscolarAlunos", "Situação escolar alunos", 34, true},
-        {"HdrRelatorios", "ActRelatorioAlunosAbaixoMedia", "Alunos abaixo da média", 33, true},
-        {"HdrBiblioteca", "ActLivros", "Livros e empréstimos", 35, true},
-        {"HdrMerenda", "ActProdutos", "Produtos", 36, true},
-        {"HdrMerenda", "ActMovEstoque", "Movimentação do estoque", 37, true},
-        {"HdrMerenda", "ActRefeicoes", "Refeições", 38, true},
-        {"HdrMerenda", "ActCalculoMerenda", "Cálculo de merenda", 39, true},
-        {"HdrCensoEscolar", "ActExportacaoCensoInicial", "Geração do arquivo do censo inicial", 40, true},
-        {"HdrCensoEscolar", "ActExportacaoCensoFinal", "Geração do arquivo do censo final", 41, true},
-        {"HdrCensoEscolar", "ActImportacaoCenso", "Importação dos dados do censo", 42, true},
-        {"HdrFerramentas", "ActConfiguracoes", "Configurações...", 43, true},
-        {"HdrFerramentas", "ActLogAcoes", "Log de ações", 47, true},
-        {"HdrFerramentas", "ActContasUsuarios", "Contas de usuários", 11, false},
-        {"HdrFerramentas", "ActRedefinirSenha", "Redefinir senha", 0, false},
+        {"HdrCadastros", "ActCursos", "Cursos", ModuloCursos, true},
+        {"HdrCadastros", "ActEscolas", "Escolas", ModuloEscolas, true},
+        {"HdrCadastros", "ActServidores", "Servidores", ModuloServidores, true},
+        {"HdrCadastros", "ActAlunos", "Alunos", ModuloAlunos, true},
+        {"HdrCadastros", "ActTurmas", "Turmas", ModuloTurmas, true},
+        {"HdrCadastros", "ActCalendarios", "Calendários escolares", ModuloCalendarios, true},
+        {"HdrDocumentos", "ActHistoricos", "Históricos", ModuloHistoricos, true},
+        {"HdrDocumentos", "ActTransferencias", "Transferências", ModuloTransferencias, true},
+        {"HdrDocumentos", "ActAtas", "Atas de resultados finais", ModuloAtas, true},
+        {"HdrGraficos", "ActGraficoAlunos", "Desempenho dos alunos", ModuloDesempenhoAlunos, true},
+        {"HdrGraficos", "ActGraficoTurmas", "Desempenho das turmas", ModuloDesempenhoTurmas, true},
+        {"HdrGraficos", "ActGraficoAlunosTurmas", "Alunos X Turmas", ModuloAlunosTurmas, true},
+        {"HdrGraficos", "ActGraficoTurmasDisciplinas", "Desempenho entre turmas", ModuloDesempenhoEntreTurmas, true},
+        {"HdrGraficos", "ActGraficoDistribuicaoAlunos", "Distribuição de alunos", ModuloDistribuicaoAlunos, true},
+        {"HdrGraficos", "ActGraficoRendimentoAlunos", "Rendimento de alunos", ModuloRendimentoAlunos, true},
+        {"HdrRelatorios", "ActRelatorioAlunosPendentes", "Alunos pendentes", ModuloAlunosPendentes, true},
+        {"HdrRelatorios", "ActRelatorioNotasTurma", "Notas da turma", ModuloNotasTurma, true},
+        {"HdrRelatorios", "ActRelatorioFrequencia", "Frequência", ModuloFrequencia, true},
+        {"HdrRelatorios", "ActRelatorioSituacaoEscolarAlunos", "Situação escolar alunos",
+         ModuloSituacaoEscolarAlunos, true},
+        {"HdrRelatorios", "ActRelatorioAlunosAbaixoMedia", "Alunos abaixo da média", ModuloAlunosAbaixoMedia, true},
+        {"HdrBiblioteca", "ActLivros", "Livros e empréstimos", ModuloLivros, true},
+        {"HdrMerenda", "ActProdutos", "Produtos", ModuloProdutos, true},
+        {"HdrMerenda", "ActMovEstoque", "Movimentação do estoque", ModuloMovimentacaoEstoque, true},
+        {"HdrMerenda", "ActRefeicoes", "Refeições", ModuloRefeicoes, true},
+        {"HdrMerenda", "ActCalculoMerenda", "Cálculo de merenda", ModuloCalculoMerenda, true},
+        {"HdrCensoEscolar", "ActExportacaoCensoInicial", "Geração do arquivo do censo inicial",
+         ModuloCensoInicial, true},
+        {"HdrCensoEscolar", "ActExportacaoCensoFinal", "Geração do arquivo do censo final", ModuloCensoFinal, true},
+        {"HdrCensoEscolar", "ActImportacaoCenso", "Importação dos dados do censo", ModuloImportacaoCenso, true},
+        {"HdrFerramentas", "ActConfiguracoes", "Configurações...", ModuloConfiguracoes, true},
+        {"HdrFerramentas", "ActLogAcoes", "Log de ações", ModuloLogAcoes, true},
+        {"HdrFerramentas", "ActContasUsuarios", "Contas de usuários", ModuloUsuarios, false},
+        {"HdrFerramentas", "ActRedefinirSenha", "Redefinir senha", NenhumModulo, false},
     };
     return acoes;
 }
@@ -117,7 +118,7 @@ TUIPrincipal::TUIPrincipal(QWidget* pai) : QMainWindow(pai)
         acao->setObjectName(QString::fromLatin1(a.Nome));
         // Buttons show the caption whole ("Configurações..." keeps its dots).
         acao->setIconText(acao->text());
-        acao->setData(a.Codigo);
+        acao->setData(int(a.Modulo));
         // ActPrincipalExecute runs before the action's own handler.
         connect(acao, &QAction::triggered, this, [this, acao] { ActPrincipalExecute(acao); });
         connect(acao, &QAction::triggered, this, [this, a] { ExecutarAcao(a); });
@@ -147,6 +148,13 @@ QAction* TUIPrincipal::Acao(const QString& nome) const
 void TUIPrincipal::AtualizarStatus(const QString& nomeUsuario)
 {
     m_lblUsuario->setText(QStringLiteral("Usuário logado: ") + nomeUsuario);
+}
+
+void TUIPrincipal::AplicarPermissoes()
+{
+    const TLGPrincipal* principal = TLGPrincipal::Instancia();
+    for (const TAcaoPrincipal& a : Acoes())
+        Acao(QString::fromLatin1(a.Nome))->setEnabled(principal && principal->ModuloPermitido(a.Modulo));
 }
 
 void TUIPrincipal::MarcarAcoesPorCabecalho()
@@ -197,7 +205,7 @@ void TUIPrincipal::FormShow()
     m_loginRealizado = true;
     m_menu->setCurrentIndex(m_menu->indexOf(m_menu->findChild<QWidget*>(QStringLiteral("HdrCadastros"))));
     AtualizarStatus(principal->NomeUsuarioLogado());
-    principal->AplicarPermissoes();
+    AplicarPermissoes();
     MarcarAcoesPorCabecalho();
     OrdenarCabecalhos();
 }
@@ -214,13 +222,13 @@ void TUIPrincipal::ActPrincipalExecute(QAction* acao)
 
 void TUIPrincipal::ExecutarAcao(const TAcaoPrincipal& acao)
 {
-    if (acao.Codigo == 0) {
+    if (acao.Modulo == EnModulos::NenhumModulo) {
         ActRedefinirSenhaExecute();
         return;
     }
     Ampulheta ampulheta(acao.Ampulheta);
     if (TLGPrincipal* principal = TLGPrincipal::Instancia())
-        principal->AbrirModulo(quint8(acao.Codigo));
+        principal->AbrirModulo(acao.Modulo);
 }
 
 void TUIPrincipal::ActRedefinirSenhaExecute()
@@ -230,7 +238,7 @@ void TUIPrincipal::ActRedefinirSenhaExecute()
         return;
     try {
         QString senha;
-        if (!principal->PedirSenhaAtual(this, senha))
+        if (!principal->PedirSenhaAtual(senha))
             return;
         if (principal->SenhaAtualConfere(senha))
             principal->RedefinirSenha();

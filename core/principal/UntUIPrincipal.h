@@ -2,6 +2,8 @@
 // The frame of the program: a multiple-document area, the side menu of eight
 // headers whose buttons run the module actions, and the logged user in the
 // status bar. Its first showing logs in.
+#include "EnumModulos.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -14,7 +16,7 @@ struct TAcaoPrincipal {
     const char* Cabecalho;   // object name of the header
     const char* Nome;        // object name of the action
     const char* Legenda;     // caption
-    int Codigo;              // module code; 0 for the password change
+    EnModulos::Valores Modulo;  // NenhumModulo for the password change
     bool Ampulheta;          // opened under the hourglass cursor
 };
 
@@ -31,6 +33,8 @@ public:
     QAction* Acao(const QString& nome) const;
     // Shows "Usuário logado: " and the logged user's name.
     void AtualizarStatus(const QString& nomeUsuario);
+    // Enables each action whose module the logged user may open.
+    void AplicarPermissoes();
     void OrdenarCabecalhos();
     void MarcarAcoesPorCabecalho();
 

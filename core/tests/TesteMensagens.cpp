@@ -1,12 +1,9 @@
 #include "ClsAplicacao.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
+#include "IntDialogos.h"
 #include "UntCaminhos.h"
+#include "UntConexaoPerdida.h"
 #include "UntExcecoes.h"
-#include "UntUIErroConexao.h"
-
-#include <QLabel>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -22,18 +19,31 @@ protected:
 
 TEST_F(Mensagens, ConfirmacaoSoComSimENaoSemRespostaEhNao)
 {
-    Dialogos::EnfileirarResposta(QMessageBox::Yes);
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
     EXPECT_TRUE(TMensagem::Confirmacao("Excluir?"));
-    Dialogos::EnfileirarResposta(QMessageBox::No);
+    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
     EXPECT_FALSE(TMensagem::Confirmacao("Excluir?"));
-    EXPECT_FALSE(TMensagem::Confirmacao("Excluir?")) << "an unanswered box in a test is refused, never waited on";
+    EXPECT_FALSE(TMensagem::Confirmacao("Excluir?", Dialogos::BotaoNao))
+        << "an unanswered box in a test is refused, never waited on";
     ASSERT_EQ(Dialogos::Exibidos().size(), 3);
     EXPECT_EQ(Dialogos::Exibidos()[0].Titulo, "Velkor +");
+    EXPECT_EQ(Dialogos::Exibidos()[0].Padrao, Dialogos::BotaoSim);
+    EXPECT_EQ(Dialogos::Exibidos()[2].Padrao, Dialogos::BotaoNao) << "the default button reaches the seam";
+}
+
+TEST_F(Mensagens, SemJanelasPedidosSoSaoRespondidosPelaFila)
+{
+    Dialogos::TPedidoTexto pedido{"DlgConfirmacaoSenha", "Confirmação de senha", "Digite a senha atual"};
+    EXPECT_FALSE(Dialogos::PedirTexto(pedido)) << "no window layer and nothing queued: refused";
+    Dialogos::EnfileirarResposta(Dialogos::Aceito);
+    EXPECT_TRUE(Dialogos::PedirTexto(pedido));
+    ASSERT_EQ(Dialogos::Exibidos().size(), 2);
+    EXPECT_EQ(Dialogos::Exibidos()[0].Tipo, "DlgConfirmacaoSenha");
 }
 
 TEST_F(Mensagens, ErroInesperadoQuebraAntesDaDescricao)
 {
-    TMensagem::ErroInesperado(SenhaInvalidaException("Senha inválida."), "salvar o período letivo");
+    TMensagem::ErroInesperado(PermissaoNegadaException("Senha inválida."), "salvar o período letivo");
     ASSERT_EQ(Dialogos::Exibidos().size(), 1);
     EXPECT_EQ(Dialogos::Exibidos()[0].Texto,
               "Ocorreu um erro inesperado ao tentar salvar o período letivo. A operação não pôde ser realizada.\n"
@@ -41,18 +51,16 @@ TEST_F(Mensagens, ErroInesperadoQuebraAntesDaDescricao)
     EXPECT_EQ(MensagemCampoObrigatorio("Nome"), "O preenchimento do campo 'Nome' é obrigatório.");
 }
 
-TEST_F(Mensagens, ConexaoPerdidaMostraAJanelaUmaVezECalaAsDemais)
+TEST_F(Mensagens, ConexaoPerdidaAvisaUmaVezECalaAsDemais)
 {
-    TUIErroConexao janela;
-    EXPECT_EQ(janela.windowTitle(), "Conexão com o banco de dados");
-    ASSERT_NE(janela.findChild<QPushButton*>("BtnFinalizar"), nullptr);
-    EXPECT_EQ(janela.findChild<QPushButton*>("BtnFinalizar")->text(), "Finalizar");
-
-    TratarConexaoPerdida();
-    TratarConexaoPerdida();
+    int avisos = 0;
+    ConexaoPerdida::SetTratador([&avisos] { ++avisos; });
+    ConexaoPerdida::Avisar();
+    ConexaoPerdida::Avisar();
     TMensagem::Erro("não deve aparecer");
-    ASSERT_EQ(Dialogos::Exibidos().size(), 1);
-    EXPECT_EQ(Dialogos::Exibidos()[0].Tipo, "TUIErroConexao");
+    ConexaoPerdida::SetTratador({});
+    EXPECT_EQ(avisos, 1);
+    EXPECT_TRUE(Dialogos::Exibidos().isEmpty());
     EXPECT_TRUE(Aplicacao::TerminoSolicitado());
 }
 

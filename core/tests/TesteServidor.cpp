@@ -4,7 +4,8 @@
 #include "BancoTeste.h"
 #include "ClsAplicacao.h"
 #include "ClsComandoSQL.h"
-#include "ClsDialogos.h"
+#include "IntDialogos.h"
+#include "UntConexaoPerdida.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 
@@ -151,15 +152,16 @@ TEST_F(NoServidor, ServidorDerrubadoMostraJanelaEEncerra)
 
     m_servidor.Matar();
     Dialogos::LimparExibidos();
+    int avisos = 0;
+    ConexaoPerdida::SetTratador([&avisos] { ++avisos; });
     EXPECT_THROW(da.ExecutaSQL("SELECT * FROM TABACOES", 0), DBConnectionException)
         << "the failed operation must not look like a success";
     EXPECT_FALSE(da.ExecutaSQLSemErro("SELECT * FROM TABACOES", 0));
+    ConexaoPerdida::SetTratador({});
     EXPECT_TRUE(Aplicacao::TerminoSolicitado());
     EXPECT_TRUE(Aplicacao::ConexaoPerdida());
-    int janelas = 0;
-    for (const auto& exibido : Dialogos::Exibidos())
-        janelas += exibido.Tipo == "TUIErroConexao";
-    EXPECT_EQ(janelas, 1) << "the connection-error window, once";
+    EXPECT_EQ(avisos, 1) << "the program's connection-error handler, once";
+    EXPECT_TRUE(Dialogos::Exibidos().isEmpty()) << "no message box after the loss";
     BancoTeste::Desconectar();
 
     // Afterwards: the committed row is there, the pending one is not.

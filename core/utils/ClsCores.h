@@ -2,8 +2,7 @@
 // Colours as the settings file and the rest of the program keep them: one
 // 32-bit value with red in the low byte (0x00BBGGRR), the system colours as
 // 0xFF0000nn, and the text form "clName" for a named colour or "$00BBGGRR"
-// for any other.
-#include <QColor>
+// for any other. Their QColor forms are in the window layer (ClsCoresQt.h).
 #include <QString>
 #include <QtGlobal>
 
@@ -33,8 +32,5 @@ QString CorParaTexto(TCor cor);
 bool TentarTextoParaCor(const QString& texto, TCor& cor);
 // As above; an unknown text raises EErroConversao.
 TCor TextoParaCor(const QString& texto);
-
-QColor ParaQColor(TCor cor);
-TCor DeQColor(const QColor& cor);
 
 }

@@ -1,18 +1,14 @@
 #include "NxqMorUtils.h"
 
 #include "ClsCompactador.h"
-#include "ClsCores.h"
 #include "ClsErroConversao.h"
-#include "ClsJpeg.h"
 #include "UntExcecoes.h"
 #include "VelkorVersao.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QPalette>
 #include <QSaveFile>
-#include <QWidget>
 
 #include <cmath>
 
@@ -315,42 +311,6 @@ QString VersaoArquivo(const QString& arquivo, int partes)
     if (programa.isEmpty() || QFileInfo(arquivo).canonicalFilePath() != programa)
         return QString();
     return VersaoPrograma(partes);
-}
-
-void DefinirCor(QWidget* controle, const QString& nomeCor)
-{
-    if (!controle)
-        return;
-    const QString nome = nomeCor.trimmed().isEmpty() ? QStringLiteral("clWhite") : nomeCor;
-    QPalette paleta = controle->palette();
-    paleta.setColor(QPalette::Base, Cores::ParaQColor(Cores::TextoParaCor(nome)));
-    controle->setPalette(paleta);
-}
-
-void EnterComoTab(QWidget* form, QChar& tecla)
-{
-    if (tecla != QChar(13))
-        return;
-    tecla = QChar(0);
-    if (!form)
-        return;
-    QWidget* atual = form->focusWidget();
-    QWidget* proximo = atual ? atual->nextInFocusChain() : form->nextInFocusChain();
-    while (proximo && proximo != atual) {
-        if (form->isAncestorOf(proximo) && proximo->isEnabled() && proximo->isVisible()
-            && (proximo->focusPolicy() & Qt::TabFocus)) {
-            proximo->setFocus(Qt::TabFocusReason);
-            return;
-        }
-        proximo = proximo->nextInFocusChain();
-    }
-}
-
-void SalvarGraficoJPEG(QWidget* grafico, const QString& arquivo)
-{
-    if (!grafico)
-        return;
-    Jpeg::Salvar(grafico->grab().toImage(), arquivo, 95);
 }
 
 void CompactarArquivo(const QString& arquivo, QString& resultado)

@@ -1,16 +1,14 @@
 #pragma once
-// General helpers of the window framework: numbers and dates in the
-// program's Brazilian format, document checks, compressed attachments,
-// JPEG saving and opening documents with the desktop's default program.
-// Stateless: free functions in one namespace.
+// General helpers: numbers and dates in the program's Brazilian format,
+// document checks, the program's version and compressed attachments.
+// Stateless: free functions in one namespace. The helpers that work on
+// controls are in the window layer (NxqMorUtilsControles.h).
 #include <QDate>
 #include <QString>
 #include <QTime>
 #include <QVariant>
 
 class QIODevice;
-class QWidget;
-class QKeyEvent;
 
 namespace MorUtils {
 
@@ -63,17 +61,6 @@ bool ValidarHora(const QString& texto);
 QString VersaoArquivo(const QString& arquivo, int partes);
 // The program's version in 1 to 4 parts ("1.0.0" for 3).
 QString VersaoPrograma(int partes);
-
-// Controls ------------------------------------------------------------------
-
-// Paints the control (its base colour) from a colour name or "$" text; a blank
-// name means "clWhite". An unknown name raises EErroConversao.
-void DefinirCor(QWidget* controle, const QString& nomeCor);
-// Enter (carriage return) moves the focus to the next control of the form
-// and clears the key.
-void EnterComoTab(QWidget* form, QChar& tecla);
-// Draws the widget (a chart panel) and saves it as a JPEG of quality 95.
-void SalvarGraficoJPEG(QWidget* grafico, const QString& arquivo);
 
 // Compressed attachments ----------------------------------------------------
 

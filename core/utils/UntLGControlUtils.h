@@ -2,6 +2,8 @@
 // Helpers shared by windows, logic objects, entities, census builders and
 // printed documents: key filters of edit boxes, texts, numbers, dates and
 // times, document and census checks, file helpers and the password digest.
+// The helpers that work on controls are in the window layer
+// (UntLGControlUtilsControles.h).
 // Extends the framework helpers: every MorUtils operation is reachable as
 // ControlUtils::Name too. The operations that read the display settings
 // (grid font, focused-field colour, visible columns) are declared in
@@ -12,15 +14,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
-class QComboBox;
-class QPainter;
-class QRect;
-class QLineEdit;
-class QListWidget;
-class QTableView;
-class QTableWidget;
-class QWidget;
 
 namespace ControlUtils {
 
@@ -115,51 +108,6 @@ bool ValidarNIS(const QString& texto);
 Cores::TCor HexParaCor(const QString& hex);
 // "#RRGGBB", upper case.
 QString CorParaHex(Cores::TCor cor);
-
-// Controls ------------------------------------------------------------------
-
-// When the text is not blank shows it as an error box (kind 1), an
-// information box (kind 3) or a warning box (any other kind); then focuses
-// the control when it is enabled, visible and can take the focus.
-void ExibirMensagemFocar(const QString& texto, QWidget* controle, int tipo);
-// Height 24 when the group's buttons side by side fit in the form's width,
-// 48 otherwise.
-void AjustarAlturaGrupoBotoes(QWidget* form, QWidget* grupo);
-
-// Focuses the control when it is enabled, visible and can take the focus,
-// and the form is showing and active.
-void FocarControle(QWidget* form, QWidget* controle);
-// Removes apostrophes and upper-cases (accented letters too), keeping the
-// caret; for a combo box only the text before the caret is kept.
-void MaiusculasSemApostrofo(QLineEdit* edit);
-void MaiusculasSemApostrofo(QComboBox* combo);
-// Paints the control in "clWhite".
-void CorCampoNormal(QWidget* controle);
-// Labels placed directly on the page are bold when their "tag" property is 1.
-void DestacarRotulosPorTag(QWidget* pagina);
-// The first visible column; the first column when none is visible; -1 when
-// the grid has no column.
-int PrimeiraColunaVisivel(const QTableView* grade);
-// Empties every cell of the grid, keeping its rows.
-void LimparStringGrid(QTableWidget* grade);
-// Mode 0 checks every item, 1 unchecks, 2 inverts.
-void MarcarItensLista(QListWidget* lista, int modo);
-// Swaps the selected item with the one `deslocamento` places away.
-void MoverItemLista(QListWidget* lista, int deslocamento);
-
-// Painting of grid cells and legends ----------------------------------------
-
-// A legend box: the rectangle shrunk by 3 at left and right and 2 at top and
-// bottom filled with the colour; the text in 8-point type of the window
-// colour, centred in that box moved down by 3.
-void DesenharLegenda(QPainter* canvas, const QString& texto, Cores::TCor cor, const QRect& retangulo);
-void PintarCelula(QPainter* canvas, const QColor& cor, const QRect& retangulo);
-// The text in the colour at 2 pixels from the left and top, clipped to the
-// rectangle, over an opaque background (the painter's background).
-void DesenharTextoCelula(QPainter* canvas, const QString& texto, const QColor& cor, const QRect& retangulo);
-// The text vertically centred: alignment 1 centred, 2 at 2 pixels from the
-// right, any other value at 2 pixels from the left.
-void DesenharTextoAlinhado(QPainter* canvas, const QString& texto, int alinhamento, const QRect& retangulo);
 
 // Files and digest ----------------------------------------------------------
 

@@ -2,7 +2,7 @@
 
 #include "ClsConjuntoDados.h"
 #include "NxqUtilsGrade.h"
-#include "UntLGControlUtils.h"
+#include "UntLGControlUtilsControles.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>

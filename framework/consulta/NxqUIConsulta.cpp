@@ -1,14 +1,14 @@
 #include "NxqUIConsulta.h"
 
 #include "ClsAbrirDocumento.h"
-#include "ClsCores.h"
+#include "ClsCoresQt.h"
 #include "ClsMensagem.h"
 #include "NxqGerenciadorColunas.h"
 #include "NxqGradeConsulta.h"
 #include "NxqOrigemConsulta.h"
 #include "NxqUtilsGrade.h"
 #include "UntDataAccess.h"
-#include "UntLGControlUtils.h"
+#include "UntLGControlUtilsControles.h"
 #include "ui_NxqUIConsulta.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "ClsMensagem.h"
 #include "NxqMorUtils.h"
 #include "UntLGControlUtils.h"
+#include "NxqMorUtilsControles.h"
 #include "ui_NxqUIGerenciadorFiltros.h"
 
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 
 #include "ClsTexto.h"
 #include "NxqGerenciadorFiltros.h"
-#include "NxqMorUtils.h"
+#include "NxqMorUtilsControles.h"
 #include "ui_NxqUILocalizar.h"
 
 #include <QKeyEvent>

@@ -3,6 +3,7 @@
 // visibility strings per view, and the refresh another connection's event
 // brings, on the same row.
 #include "ClsArquivoIni.h"
+#include "ClsCoresQt.h"
 #include "ClsDialogos.h"
 #include "NxqUIConsulta.h"
 #include "NxqUtilsGrade.h"

@@ -13,18 +13,7 @@ void TAulaDada::Atribuir(const TAulaDada* origem)
 
 void TListaAulasDadas::Copiar(const TListaAulasDadas* origem)
 {
-    // Copy before clearing: the source may be this very list.
-    std::vector<std::unique_ptr<TAulaDada>> copias;
-    if (origem) {
-        for (const TAulaDada* a : *origem) {
-            auto copia = std::make_unique<TAulaDada>();
-            copia->Atribuir(a);
-            copias.push_back(std::move(copia));
-        }
-    }
-    Limpar();
-    for (auto& copia : copias)
-        Adiciona(std::move(copia));
+    CopiarDe(origem);
 }
 
 TAulaDada* TListaAulasDadas::PorDisciplinaPeriodo(int codigoPeriodo, int codigoDisciplina) const

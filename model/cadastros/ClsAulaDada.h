@@ -20,8 +20,8 @@ class TListaAulasDadas : public TListaBase<TAulaDada> {
 public:
     explicit TListaAulasDadas(bool possuiItens = true) : TListaBase(possuiItens) {}
 
-    // Empties the list, then appends a new copy of every entry of the source
-    // (the list stays empty for null).
+    // Replaces the entries by a new copy of every entry of the source (its
+    // own entries for a list that only refers; empty for null).
     void Copiar(const TListaAulasDadas* origem);
     TAulaDada* PorDisciplinaPeriodo(int codigoPeriodo, int codigoDisciplina) const;
     // Sums of AulasDadas over the entries of one period or one discipline.

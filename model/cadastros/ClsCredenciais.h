@@ -4,9 +4,8 @@
 // and never derived from a person's data; only a one-way form is kept:
 //  - students: the MD5 digest of the control utilities (ControlUtils::MD5Hex),
 //    the form the outside web portal reads;
-//  - staff: a salted hash, "pbkdf2-sha256$<iterations>$<salt>$<hash>" (salt
-//    and hash in base64), which the staff web access checks with
-//    ConfereHashSalgado's rule.
+//  - staff: the program's one salted hash (ClsHashSenha.h), which the staff
+//    web access checks with ConfereHashSalgado's rule.
 #include <QString>
 
 namespace Credenciais {

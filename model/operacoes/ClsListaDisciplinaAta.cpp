@@ -4,20 +4,7 @@
 
 void TListaDisciplinaAta::Copiar(const TListaDisciplinaAta* origem)
 {
-    if (origem == this)
-        return;
-    Limpar();
-    if (!origem)
-        return;
-    for (TDisciplinaAta* coluna : *origem) {
-        if (!PossuiItens()) {
-            Adiciona(coluna);
-            continue;
-        }
-        auto copia = std::make_unique<TDisciplinaAta>();
-        copia->Atribuir(coluna);
-        Adiciona(std::move(copia));
-    }
+    CopiarDe(origem);
 }
 
 TDisciplinaAta* TListaDisciplinaAta::PorNome(const QString& nome) const

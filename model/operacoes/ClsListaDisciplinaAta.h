@@ -15,8 +15,9 @@ public:
     int Count() const { return Quantidade(); }
     TDisciplinaAta* GetItem(int indice) const { return Item(indice); }
 
-    // Empties the list, then appends a copy of every column of the source
-    // (a list that only refers takes the source's own columns).
+    // Replaces the columns by a copy of every column of the source (a list
+    // that only refers takes the source's own columns); the source may be a
+    // filter of this list.
     void Copiar(const TListaDisciplinaAta* origem);
     // The first column with exactly that name (letter case counts).
     TDisciplinaAta* PorNome(const QString& nome) const;

@@ -9,20 +9,7 @@ TItemMovEstoque* TListaItensMovEstoque::Adicionar(std::unique_ptr<TItemMovEstoqu
 
 void TListaItensMovEstoque::Copiar(const TListaItensMovEstoque* origem)
 {
-    if (origem == this)
-        return;
-    m_itens.Limpar();
-    if (!origem)
-        return;
-    for (TItemMovEstoque* item : origem->m_itens) {
-        if (!m_itens.PossuiItens()) {
-            m_itens.Adiciona(item);
-            continue;
-        }
-        auto copia = std::make_unique<TItemMovEstoque>();
-        copia->Atribuir(item);
-        m_itens.Adiciona(std::move(copia));
-    }
+    m_itens.CopiarDe(origem ? &origem->m_itens : nullptr);
 }
 
 void TListaItensMovEstoque::Excluir(int indice)

@@ -22,10 +22,10 @@ public:
     int IndiceDe(const TItemMovEstoque* item) const { return m_itens.IndiceDe(item); }
     void Limpar() { m_itens.Limpar(); }
 
-    // Empties the list, then appends a copy (Atribuir into a new line, so
-    // batch and balance are shared) of every line of the source; a null
-    // source leaves the list empty. A list that does not own its lines
-    // refers to the source's own lines instead.
+    // Replaces the lines by a copy (Atribuir into a new line, so batch and
+    // balance are shared) of every line of the source; a null source leaves
+    // the list empty. A list that does not own its lines refers to the
+    // source's own lines instead. The source may be a filter of this list.
     void Copiar(const TListaItensMovEstoque* origem);
     // Deletes the line at the index (freeing it when owned); an index outside
     // the list, at either end, does nothing.

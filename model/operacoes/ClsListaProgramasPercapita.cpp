@@ -16,18 +16,5 @@ TProgramaPercapita* TListaProgramasPercapita::PorNomePrograma(const QString& nom
 
 void TListaProgramasPercapita::Copiar(const TListaProgramasPercapita* origem)
 {
-    if (origem == this)
-        return;
-    Limpar();
-    if (!origem)
-        return;
-    for (TProgramaPercapita* linha : *origem) {
-        if (PossuiItens()) {
-            auto copia = std::make_unique<TProgramaPercapita>();
-            copia->Atribuir(linha);
-            Adiciona(std::move(copia));
-        } else {
-            Adiciona(linha);
-        }
-    }
+    CopiarDe(origem);
 }

@@ -14,7 +14,8 @@ public:
     TProgramaPercapita* PorNomeProduto(const QString& nome) const;
     TProgramaPercapita* PorNomePrograma(const QString& nome) const;
 
-    // Empties the list, then holds a copy of every line of the source (an
-    // owning list) or the source's own lines (a list that only refers).
+    // Replaces the lines by a copy of every line of the source (an owning
+    // list) or the source's own lines (a list that only refers); the source
+    // may be a filter of this list.
     void Copiar(const TListaProgramasPercapita* origem);
 };

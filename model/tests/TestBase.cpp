@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace {
 
 // Counts the living instances, so a test sees what a list freed.
@@ -112,6 +116,101 @@ TEST(ListaBase, PosseIncompativelERecusada)
         EXPECT_EQ(possui.Quantidade(), 0);
     }
     EXPECT_EQ(TContado::vivos, 0);
+}
+
+std::vector<int> Valores(const TListaContados& lista)
+{
+    std::vector<int> valores;
+    for (const TContado* c : lista)
+        valores.push_back(c->Valor());
+    return valores;
+}
+
+std::unique_ptr<TContado> CopiaContado(const TContado* c)
+{
+    return std::make_unique<TContado>(c->Valor());
+}
+
+// A copy reads the whole source before it frees a single old item: the
+// source may be the list itself or refer to its items (run under ASan).
+TEST(ListaBase, CopiarDeUmaOrigemQueRefereAosPropriosItens)
+{
+    TListaContados outra;
+    outra.Adiciona(std::make_unique<TContado>(9));
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<TListaContados>(TListaContados&)> visao;  // null: the list itself
+        bool usarNula;
+        std::vector<int> esperado;
+    };
+    const Caso casos[] = {
+        {"a própria lista", nullptr, false, {1, 2, 3, 4}},
+        {"um filtro dela", [](TListaContados& l) { return l.Pares(); }, false, {2, 4}},
+        {"uma lista que refere aos seus itens, invertida",
+         [](TListaContados& l) {
+             auto v = std::make_unique<TListaContados>(false);
+             for (int i = l.Quantidade() - 1; i >= 0; --i)
+                 v->Adiciona(l.Item(i));
+             return v;
+         },
+         false, {4, 3, 2, 1}},
+        {"outra lista", [&outra](TListaContados&) {
+             auto v = std::make_unique<TListaContados>(false);
+             v->Adiciona(outra.Item(0));
+             return v;
+         },
+         false, {9}},
+        {"nula", nullptr, true, {}},
+    };
+    for (const Caso& caso : casos) {
+        for (const bool possui : {true, false}) {
+            SCOPED_TRACE(std::string(caso.nome) + (possui ? " (possui)" : " (refere)"));
+            TContado::vivos = 0;
+            TListaContados dona;  // the items of a list that only refers live here
+            TListaContados lista(possui);
+            for (int i = 1; i <= 4; ++i) {
+                if (possui)
+                    lista.Adiciona(std::make_unique<TContado>(i));
+                else
+                    lista.Adiciona(dona.Adiciona(std::make_unique<TContado>(i)));
+            }
+            const auto visao = caso.visao ? caso.visao(lista) : nullptr;
+            const TListaContados* origem = caso.usarNula ? nullptr : visao ? visao.get() : &lista;
+            std::vector<TContado*> daOrigem;
+            if (origem)
+                daOrigem.assign(origem->begin(), origem->end());
+            lista.CopiarDe(origem, CopiaContado);
+            EXPECT_EQ(Valores(lista), caso.esperado);
+            EXPECT_EQ(lista.PossuiItens(), possui);
+            if (possui) {
+                // Its own copies, and only those alive besides the other list's.
+                for (TContado* c : lista)
+                    EXPECT_FALSE(std::count(daOrigem.begin(), daOrigem.end(), c));
+                EXPECT_EQ(TContado::vivos, int(caso.esperado.size()));
+            } else {
+                EXPECT_EQ(std::vector<TContado*>(lista.begin(), lista.end()), daOrigem);
+                EXPECT_EQ(TContado::vivos, 4);
+            }
+        }
+    }
+}
+
+TEST(ListaBase, CopiaQueFalhaDeixaAListaComoEstava)
+{
+    TListaContados lista;
+    for (int i = 1; i <= 3; ++i)
+        lista.Adiciona(std::make_unique<TContado>(i));
+    const std::vector<TContado*> antes(lista.begin(), lista.end());
+    TContado::vivos = 3;
+    EXPECT_THROW(lista.CopiarDe(&lista,
+                                [](const TContado* c) -> std::unique_ptr<TContado> {
+                                    if (c->Valor() == 3)
+                                        throw EErroLista(QStringLiteral("falha"));
+                                    return CopiaContado(c);
+                                }),
+                 EErroLista);
+    EXPECT_EQ(std::vector<TContado*>(lista.begin(), lista.end()), antes);
+    EXPECT_EQ(TContado::vivos, 3) << "the copies made before the failure were freed";
 }
 
 TEST(ListaBase, OrdenarEEstavel)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
@@ -338,48 +341,98 @@ TEST_F(Calendario, PreencherDiasSoComDatasCoerentes)
     EXPECT_EQ(novo.CountDias(), 61);
 }
 
+// Every field Atribuir copies, each compared by name: a field left out of the
+// copy fails here (the source sets every one to a value no new calendar has).
+void EsperaMesmosCampos(const TCalendario& copia, const TCalendario& origem)
+{
+#define CAMPO_IGUAL(campo) EXPECT_EQ(copia.campo(), origem.campo()) << #campo
+    CAMPO_IGUAL(Codigo);
+    CAMPO_IGUAL(AnoLetivo);
+    CAMPO_IGUAL(PeriodoAno);
+    CAMPO_IGUAL(Inicio);
+    CAMPO_IGUAL(Termino);
+    CAMPO_IGUAL(Titulo);
+    CAMPO_IGUAL(MesAnoInicio);
+    CAMPO_IGUAL(MesAnoTermino);
+    CAMPO_IGUAL(Peso);
+    CAMPO_IGUAL(PercentualAprovacao);
+    CAMPO_IGUAL(PercentualFrequencia);
+    CAMPO_IGUAL(MinimoAprovacao);
+    CAMPO_IGUAL(Dias);
+    CAMPO_IGUAL(CasasDecimaisNota);
+    CAMPO_IGUAL(AulasDia);
+    CAMPO_IGUAL(DataAvaliacaoNoa);
+    CAMPO_IGUAL(InformacoesAdicionais);
+    CAMPO_IGUAL(AmparoLegal);
+    CAMPO_IGUAL(CriteriosAvaliacao);
+    CAMPO_IGUAL(ObservacaoHistorico);
+    CAMPO_IGUAL(CriteriosAvaliacaoBoletim);
+    CAMPO_IGUAL(CodigoTipoEventoConselho);
+    CAMPO_IGUAL(CodigoTipoEventoTermino);
+    CAMPO_IGUAL(CodigoTipoEventoInicio);
+    CAMPO_IGUAL(ModeloImpressao);
+    CAMPO_IGUAL(Acao);
+    CAMPO_IGUAL(TotalDiasLetivos);
+    CAMPO_IGUAL(Descricoes);
+    CAMPO_IGUAL(CountDias);
+#undef CAMPO_IGUAL
+    // The period types are the calendar's own copies.
+    const std::pair<const TTipoEvento*, const TTipoEvento*> tipos[] = {
+        {copia.TipoEventoInicio(), origem.TipoEventoInicio()},
+        {copia.TipoEventoTermino(), origem.TipoEventoTermino()},
+        {copia.TipoEventoConselhoClasse(), origem.TipoEventoConselhoClasse()}};
+    for (const auto& [deCopia, deOrigem] : tipos) {
+        EXPECT_NE(deCopia, deOrigem);
+        EXPECT_TRUE(deCopia->Igual(deOrigem)) << deOrigem->Descricao().toStdString();
+    }
+}
+
 TEST_F(Calendario, AtribuirCopiaOCalendarioInteiro)
 {
     DiasUteisLetivos();
     cal.AdicionarEvento(Evento(Marco(6), feriado.get()));
     cal.Recalcular();
+    auto conselho = Tipo(5, "CONSELHO DE CLASSE", true, "CC");
+    cal.SetCodigo(17);
+    cal.SetTitulo(U("CALENDÁRIO MUNICIPAL"));
     cal.SetPeso(70);
     cal.SetPercentualAprovacao(90);
+    cal.SetMinimoAprovacao(64.5);  // copied as it is, not worked out again
     cal.SetPercentualFrequencia(75);
     cal.SetDias(200);
     cal.SetAnoLetivo(U("2026"));
     cal.SetPeriodoAno(EnTipoPeriodoAno::PeriodoIntegral);
     cal.SetCasasDecimaisNota(1);
     cal.SetAulasDia(4.5);
+    cal.SetInformacoesAdicionais(U("INFORMAÇÕES"));
+    cal.SetAmparoLegal(U("LEI 9.394/96"));
+    cal.SetCriteriosAvaliacao(U("MÉDIA 6"));
     cal.SetCriteriosAvaliacaoBoletim(U("CRITÉRIOS"));
     cal.SetObservacaoHistorico(U("OBS"));
     cal.SetDataAvaliacaoNoa(Marco(30));
     cal.SetCodigoTipoEventoInicio(3);
+    cal.SetCodigoTipoEventoTermino(4);
+    cal.SetCodigoTipoEventoConselho(5);
+    cal.SetTipoEventoConselhoClasse(conselho.get());
     cal.SetModeloImpressao(2);
+    cal.SetAcao(EnAcao::Alteracao);
     const int total = cal.TotalDiasLetivos();
     ASSERT_EQ(total, 21);
 
     TCalendario copia;
     copia.Atribuir(&cal);
     copia.Atribuir(&cal);  // twice: the count must not grow
-    EXPECT_EQ(copia.TotalDiasLetivos(), total);
+    EsperaMesmosCampos(copia, cal);
     EXPECT_EQ(copia.CountDias(), 31);
-    EXPECT_NE(copia.GetDia(0), cal.GetDia(0));  // its own entries
+    for (int i = 0; i < cal.CountDias(); ++i) {
+        EXPECT_NE(copia.GetDia(i), cal.GetDia(i));  // its own entries
+        EXPECT_EQ(copia.GetDia(i)->Data(), cal.GetDia(i)->Data());
+        EXPECT_TRUE(copia.GetDia(i)->Tipo()->Igual(cal.GetDia(i)->Tipo()));
+    }
     EXPECT_EQ(copia.EventoNaData(TCalendario::ModoTodos, Marco(6))->Descricao(), U("FERIADO"));
-    EXPECT_EQ(copia.MinimoAprovacao(), 63);
     EXPECT_FALSE(copia.DiferenteDe(&cal));
-    EXPECT_EQ(copia.PeriodoAno(), EnTipoPeriodoAno::PeriodoIntegral);
-    EXPECT_EQ(copia.CasasDecimaisNota(), 1);
-    EXPECT_EQ(copia.AulasDia(), 4.5);
-    EXPECT_EQ(copia.CriteriosAvaliacaoBoletim(), U("CRITÉRIOS"));
-    EXPECT_EQ(copia.ObservacaoHistorico(), U("OBS"));
-    EXPECT_EQ(copia.DataAvaliacaoNoa(), Marco(30));
-    EXPECT_EQ(copia.CodigoTipoEventoInicio(), 3);
-    EXPECT_EQ(copia.ModeloImpressao(), 2);
-    EXPECT_EQ(copia.MesAnoTermino(), Marco(31));
-    EXPECT_EQ(copia.TipoEventoInicio()->Descricao(), inicio->Descricao());
-    EXPECT_EQ(copia.Descricoes(), cal.Descricoes());
     EXPECT_EQ(copia.Legenda()->Count(), cal.Legenda()->Count());
+    EXPECT_NE(copia.Legenda()->Item(0), cal.Legenda()->Item(0));  // the types of its own entries
     copia.Recalcular();
     EXPECT_EQ(copia.TotalDiasLetivos(), total);
 
@@ -399,6 +452,61 @@ TEST_F(Calendario, AtribuirCopiaOCalendarioInteiro)
     referencia.Atribuir(&cal);
     EXPECT_EQ(referencia.GetDia(0), cal.GetDia(0));
     EXPECT_EQ(referencia.TotalDiasLetivos(), total);
+}
+
+// A calendar copied from one that refers to its own days: each copy is read
+// before any old day is freed (under ASan a wrong order reads freed memory).
+TEST_F(Calendario, AtribuirDeUmCalendarioSobreOsPropriosDias)
+{
+    struct Caso {
+        const char* nome;
+        std::function<const TCalendario*(TCalendario&, std::unique_ptr<TCalendario>&)> origem;
+        std::vector<int> diasEsperados;  // of March, in order
+    };
+    const Caso casos[] = {
+        {"o próprio filtro por tipo",
+         [this](TCalendario& c, std::unique_ptr<TCalendario>&) { return c.FiltrarPorTipo(feriado.get()); },
+         {6, 20}},
+        {"o próprio filtro por descrição",
+         [](TCalendario& c, std::unique_ptr<TCalendario>&) { return c.FiltrarPorDescricao(U("TIRADENTES")); },
+         {20}},
+        {"uma vista que só refere aos seus dias",
+         [](TCalendario& c, std::unique_ptr<TCalendario>& vista) {
+             vista = std::make_unique<TCalendario>();
+             vista->SetOwnsDias(false);
+             vista->SetTitulo(U("VISTA"));
+             for (int i = 0; i < c.CountDias(); ++i)
+                 if (c.GetDia(i)->Data().Dia() <= 3)
+                     vista->AdicionarReferencia(c.GetDia(i));
+             return vista.get();
+         },
+         {1, 2, 3}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TCalendario alvo;
+        alvo.SetInicio(Marco(2));
+        alvo.SetTermino(Marco(31));
+        alvo.SetMesAnoInicio(2026, 3);
+        alvo.SetMesAnoTermino(2026, 3);
+        alvo.AdicionarEvento(Evento(Marco(6), feriado.get()));
+        alvo.AdicionarEvento(Evento(Marco(20), feriado.get(), "TIRADENTES"));
+        alvo.Recalcular();
+        ASSERT_EQ(alvo.CountDias(), 31);
+        std::unique_ptr<TCalendario> vista;
+        const TCalendario* origem = caso.origem(alvo, vista);
+        const QString titulo = origem->Titulo();
+
+        alvo.Atribuir(origem);
+        ASSERT_EQ(alvo.CountDias(), int(caso.diasEsperados.size()));
+        EXPECT_TRUE(alvo.OwnsDias());
+        for (int i = 0; i < alvo.CountDias(); ++i)
+            EXPECT_EQ(alvo.GetDia(i)->Data(), Marco(caso.diasEsperados[size_t(i)]));
+        EXPECT_EQ(alvo.Titulo(), titulo);
+        // The legend refers to the new entries' types.
+        for (int i = 0; i < alvo.Legenda()->Count(); ++i)
+            EXPECT_EQ(alvo.Legenda()->Item(i)->Descricao(), U("FERIADO"));
+    }
 }
 
 TEST_F(Calendario, BuscasPorDataEModo)
@@ -587,6 +695,36 @@ TEST(ListaTiposEventos, CopiasBuscasELocalizar)
     EXPECT_EQ(tipos.Localizar(U("Inexistente"), 1), nullptr);
     EXPECT_THROW(tipos.Localizar(U("Codigo"), U("não é número")), Excecao);
     EXPECT_EQ(tipos.Ultimo(), feriado);
+}
+
+// Every field of every type reaches the copy, also when the source only
+// refers to the list's own types (each copy is read before a type is freed).
+TEST(ListaTiposEventos, AtribuirCopiaCadaCampoMesmoDeSiMesma)
+{
+    TListaTiposEventos tipos;
+    for (int codigo : {1, 2, 3}) {
+        auto tipo = Tipo(codigo, codigo == 2 ? "FERIADO" : "DIA LETIVO", codigo != 2, "S");
+        tipo->SetCor(0x102030 * codigo);
+        tipo->SetIsImprimir(codigo == 3);
+        tipo->SetAcao(EnAcao::Alteracao);
+        tipos.Adiciona(std::move(tipo));
+    }
+    std::vector<std::unique_ptr<TTipoEvento>> esperados;  // the values, kept apart
+    for (int i : {2, 1}) {
+        esperados.push_back(std::make_unique<TTipoEvento>());
+        esperados.back()->Copia(tipos.Item(i), false);
+    }
+    TListaTiposEventos vista(false);
+    vista.Adiciona(tipos.Item(2));
+    vista.Adiciona(tipos.Item(1));
+
+    tipos.Atribuir(&vista);
+    ASSERT_EQ(tipos.Quantidade(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(tipos.Item(i)->Igual(esperados[size_t(i)].get())) << i;
+    tipos.Atribuir(&tipos);
+    ASSERT_EQ(tipos.Quantidade(), 2);
+    EXPECT_TRUE(tipos.Item(1)->Igual(esperados[1].get()));
 }
 
 TEST(ListaTiposEventos, MarcarAlteracoesDesfazEdicoes)

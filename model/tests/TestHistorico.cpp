@@ -242,6 +242,29 @@ TEST(ListaDisciplinasHistorico, TotaisBuscasERemocao)
     EXPECT_EQ(lista->PorCodigo(2), nullptr);
 }
 
+// Rows copied from a list that only refers to the list's own rows: every copy
+// is made before an old row is freed (ASan reports the wrong order).
+TEST(ListaDisciplinasHistorico, CopiarDeUmaListaSobreAsPropriasLinhas)
+{
+    TSerieHistorico serie;
+    Disciplina(&serie, 1, "PORTUGUÊS", 1, "1º", "LINGUAGENS");
+    Disciplina(&serie, 2, "MATEMÁTICA", 1, "1º");
+    Disciplina(&serie, 3, "HISTÓRIA", 2, "2º");
+    TListaDisciplinasHistorico* lista = serie.ListaDisciplinasHistorico();
+    TListaDisciplinasHistorico vista(false);
+    vista.Adiciona(lista->Item(2));
+    vista.Adiciona(lista->Item(0));
+
+    lista->Copiar(&vista);
+    ASSERT_EQ(lista->Quantidade(), 2);
+    EXPECT_EQ(lista->Item(0)->NomeDisciplinaHistorico(), U("HISTÓRIA"));
+    EXPECT_EQ(lista->Item(0)->OrdemPeriodo(), 2);
+    EXPECT_EQ(lista->Item(1)->NomeDisciplinaHistorico(), U("PORTUGUÊS"));
+    EXPECT_EQ(lista->Item(1)->NomeAreaConhecimento(), U("LINGUAGENS"));
+    lista->Copiar(lista);
+    EXPECT_EQ(lista->Quantidade(), 2);
+}
+
 TEST(Historico, ArvoreDeAreasDeConhecimento)
 {
     THistorico historico;

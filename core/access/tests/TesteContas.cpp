@@ -5,7 +5,7 @@
 #include "ClsContasUsuariosDAO.h"
 #include "ClsSenha.h"
 #include "UntDatabaseAccess.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
 #include "UntLGContasUsuarios.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGGerenciamentoContas.h"
@@ -303,6 +303,7 @@ TEST_F(Contas, ExcluirContas)
     Dialogos::EnfileirarResposta(QMessageBox::No);
     QTest::keyClick(lista, Qt::Key_Delete);
     EXPECT_EQ(QuantidadeContas(), 2);
+    EXPECT_EQ(Dialogos::Exibidos().last().Padrao, Dialogos::BotaoNao) << "a hurried Enter must not delete";
 
     Selecionar(janela, "BIA");
     Dialogos::EnfileirarResposta(QMessageBox::Yes);

@@ -4,9 +4,9 @@
 
 #include "ClsAplicacao.h"
 #include "ClsSenha.h"
-#include "UntLGControlUtils.h"
 #include "UntDatabaseAccess.h"
-#include "UntExcecoes.h"
+#include "UntExcecoesAcesso.h"
+#include "UntLGControlUtils.h"
 #include "UntLGControleAcesso.h"
 #include "UntUICadastroContasUsuarios.h"
 #include "UntUICadastroSenha.h"

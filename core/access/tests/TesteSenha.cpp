@@ -1,20 +1,11 @@
-// Password digests: PBKDF2 against published vectors, the stored form, the
-// old MD5 form and the comparison.
+// Account password digests: the salted form at the account count and the old
+// MD5 form (the hash itself is tested with the core).
 #include "ClsSenha.h"
 #include "UntLGControlUtils.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-TEST(Senha, Pbkdf2Sha256ConfereComVetoresPublicados)
-{
-    // RFC 7914, section 11 (first 32 bytes of each derived key).
-    EXPECT_EQ(Senha::Pbkdf2Sha256("passwd", "salt", 1).toHex(),
-              "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
-    EXPECT_EQ(Senha::Pbkdf2Sha256("Password", "NaCl", 80000).toHex(),
-              "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56");
-}
 
 TEST(Senha, FormaNovaComSalPorConta)
 {
@@ -59,11 +50,4 @@ TEST(Senha, FormasQueNuncaConferem)
         EXPECT_FALSE(Senha::Conferir("SENHA", armazenada)) << armazenada;
     // The password itself stored in the column never logs anyone in.
     EXPECT_FALSE(Senha::Conferir("SENHA", "SENHA"));
-}
-
-TEST(Senha, ComparacaoDeTamanhosDiferentes)
-{
-    EXPECT_TRUE(Senha::IguaisTempoConstante("abc", "abc"));
-    EXPECT_FALSE(Senha::IguaisTempoConstante("abc", "abd"));
-    EXPECT_FALSE(Senha::IguaisTempoConstante("abc", "abcd"));
 }

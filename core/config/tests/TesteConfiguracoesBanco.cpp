@@ -3,6 +3,8 @@
 #include "BancoTeste.h"
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
+#include "JanelaTeste.h"
+#include "NxqImpressaoUtils.h"
 #include "PastaTeste.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
@@ -12,21 +14,17 @@
 
 namespace {
 
-class ConfiguracoesBanco : public TesteComBanco {
+class ConfiguracoesBanco : public JanelaTeste {
 protected:
     void SetUp() override
     {
-        TesteComBanco::SetUp();
-        // The database is built from the program folder's scripts first.
-        m_pasta = std::make_unique<TPastaTeste>();
+        JanelaTeste::SetUp();
+        // Saving needs a logged user who may see the settings.
+        Logar(TodasAreas());
+        // A settings object that has read nothing from the database yet.
+        TLGConfiguracoes::Liberar();
         m_config = &TLGConfiguracoes::Criar();
         m_config->SetConectado(true);
-    }
-    void TearDown() override
-    {
-        TLGConfiguracoes::Liberar();
-        m_pasta.reset();
-        TesteComBanco::TearDown();
     }
 
     static QVariant Consultar(const QString& sql)
@@ -74,9 +72,6 @@ protected:
         m_config->SetAnoBaseCensoFinal(0);
         m_config->SetDataReferenciaCensoFinal(QDate());
     }
-
-    std::unique_ptr<TPastaTeste> m_pasta;
-    TLGConfiguracoes* m_config = nullptr;
 };
 
 }
@@ -227,4 +222,43 @@ TEST_F(ConfiguracoesBanco, EstadosMunicipiosECEPs)
                  {"29100-000", false}, {"  .   -   ", true}, {"", true}};
     for (const Caso& c : casos)
         EXPECT_EQ(m_config->CEPValidoMunicipio(3205309, QString::fromLatin1(c.cep)), c.valido) << c.cep;
+}
+
+// The logic refuses the save itself, whoever calls it: nobody logged in, or a
+// user whose profile permits no settings area. Nothing reaches the database.
+TEST_F(JanelaTeste, PersistirRecusaUsuarioSemAreaDasConfiguracoes)
+{
+    m_config->SetRazaoSocialEmitente(QStringLiteral("EMEF INTRUSA"));
+    m_config->IniciarTransacao();
+    EXPECT_THROW(m_config->PersistirConfiguracoesBanco(), PermissaoNegadaException) << "nobody logged in";
+    Logar({});
+    try {
+        m_config->PersistirConfiguracoesBanco();
+        ADD_FAILURE() << "saved for a user without a settings area";
+    } catch (const PermissaoNegadaException& e) {
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("Este usuário não possui permissão para acessar as configurações do sistema."));
+    }
+    m_config->CancelarTransacao();
+    EXPECT_TRUE(Consultar(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).isNull());
+}
+
+TEST_F(ConfiguracoesBanco, TimbreDosDocumentosLidoDasConfiguracoes)
+{
+    Preencher();
+    m_config->SetCaminhoLogoEstabelecimento(QStringLiteral("/logos/escola.jpg"));
+    const TDadosTimbre dados = ImpressaoUtils::DadosTimbre();
+    EXPECT_EQ(dados.Formato, m_config->FormatoTimbre());
+    EXPECT_EQ(dados.Estabelecimento.Nome, QStringLiteral("EMEF São João D'Ávila"));
+    EXPECT_EQ(dados.Estabelecimento.Logo, QStringLiteral("/logos/escola.jpg"));
+    EXPECT_EQ(dados.Entidade.Nome, QStringLiteral("Secretaria Municipal de Educação"));
+    // Municipality and state come by their codes.
+    EXPECT_EQ(ImpressaoUtils::EnderecoEstabelecimento(),
+              QStringLiteral("Rua das Acácias, 100 - Centro - Vitória - ES - 29010-000 - (27)33224455 - "
+                             "escola@exemplo.org"));
+    EXPECT_EQ(ImpressaoUtils::EnderecoEntidade(), QStringLiteral("Av. Principal, 1 - Praia - (27)30001000"));
+
+    TLGConfiguracoes::Liberar();
+    m_config = nullptr;
+    EXPECT_TRUE(ImpressaoUtils::DadosTimbre().Estabelecimento.Nome.isEmpty());
+    m_config = &TLGConfiguracoes::Criar();
 }

@@ -1,9 +1,11 @@
 // The settings of Configuracao.ini: defaults, round trip, grid columns.
+#include "ClsCoresQt.h"
 #include "ClsDialogos.h"
 #include "PastaTeste.h"
 #include "UntCaminhos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsConfiguracoes.h"
+#include "UntLGControlUtilsControles.h"
 
 #include <QStandardItemModel>
 #include <QTableView>

@@ -142,6 +142,39 @@ TEST_F(CustomConfig, CadaFalhaComSuaMensagem)
     EXPECT_EQ(MensagemAoCriar<ImpossivelAbrirException>(), QString::fromUtf8(kMensagemAbrir));
 }
 
+// The file never needs a DTD: any is refused before parsing, like a file far
+// larger than the installed one. The hostile case is an internal entity
+// repeated in an attribute, which kept the start-up busy for minutes.
+TEST_F(CustomConfig, DTDOuTamanhoExcessivoSaoRecusadosSemLerOArquivo)
+{
+    const QByteArray inicio = "<?xml version=\"1.0\"?>\n";
+    const QByteArray corpo = "<CONFIGURACOES VERSAO=\"1.1\"><MATRICULA><MATRICULAWEB HABILITADO=\"true\"/>"
+                             "</MATRICULA></CONFIGURACOES>\n";
+    QByteArray hostil = inicio + "<!DOCTYPE CONFIGURACOES [<!ENTITY a \"" + QByteArray(1000, 'A') +
+                        "\">]>\n<CONFIGURACOES VERSAO=\"1.1\"><MATRICULA><MATRICULAWEB HABILITADO=\"";
+    while (hostil.size() < 160 * 1024)
+        hostil += "&a;";
+    hostil += "\"/></MATRICULA></CONFIGURACOES>\n";
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+    } casos[] = {
+        {"entidade interna repetida num atributo (160 KB)", hostil},
+        {"DTD interna sem entidades", inicio + "<!DOCTYPE CONFIGURACOES [<!ELEMENT CONFIGURACOES ANY>]>\n" + corpo},
+        {"DTD externa", inicio + "<!DOCTYPE CONFIGURACOES SYSTEM \"custom.dtd\">\n" + corpo},
+        {"acima do limite de tamanho",
+         inicio + corpo + "<!--" + QByteArray(TXMLCustomReader::kTamanhoMaximo, ' ') + "-->\n"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        m_pasta.Gravar(QStringLiteral("Custom.config"), caso.conteudo);
+        EXPECT_EQ(MensagemAoCriar<ArquivoCorrompidoException>(), QString::fromUtf8(kMensagemCorrompido));
+    }
+    // The same file without its DTD is read.
+    m_pasta.Gravar(QStringLiteral("Custom.config"), inicio + corpo);
+    EXPECT_TRUE(TLGConfiguracoes::Criar().MatriculaWeb());
+}
+
 TEST_F(CustomConfig, EsquemaAusenteNaoEhArquivoCorrompido)
 {
     QFile::remove(m_pasta.Caminho(QStringLiteral("schemas/SchemaCustomConfig11.xsd")));

@@ -233,7 +233,7 @@ TEST_F(Inicio, LoginCanceladoEncerra)
 
 namespace {
 struct Modulo : THospedeModulo {
-    explicit Modulo(QStringList& registro, int codigo, bool negar = false)
+    explicit Modulo(QStringList& registro, EnModulos::Valores codigo, bool negar = false)
         : m_registro(registro), m_codigo(codigo), m_negar(negar)
     {
     }
@@ -241,11 +241,14 @@ struct Modulo : THospedeModulo {
     {
         if (m_negar)
             throw PermissaoNegadaException("Sem permissão.");
-        m_registro << QStringLiteral("abrir %1").arg(m_codigo);
+        m_registro << QStringLiteral("abrir %1").arg(int(m_codigo));
     }
-    void Fechar(quint8 aberto) override { m_registro << QStringLiteral("fechar %1 por %2").arg(m_codigo).arg(aberto); }
+    void Fechar(EnModulos::Valores aberto) override
+    {
+        m_registro << QStringLiteral("fechar %1 por %2").arg(int(m_codigo)).arg(int(aberto));
+    }
     QStringList& m_registro;
-    int m_codigo;
+    EnModulos::Valores m_codigo;
     bool m_negar;
 };
 }
@@ -257,24 +260,26 @@ TEST_F(Inicio, DespachanteFechaOsOutrosEAbreOPedido)
     ASSERT_NE(principal, nullptr);
 
     QStringList registro;
-    RegistroModulos::Registrar(2, std::make_unique<Modulo>(registro, 2));
-    RegistroModulos::Registrar(3, std::make_unique<Modulo>(registro, 3));
-    RegistroModulos::Registrar(36, std::make_unique<Modulo>(registro, 36, true));
+    using namespace EnModulos;
+    RegistroModulos::Registrar(ModuloCursos, std::make_unique<Modulo>(registro, ModuloCursos));
+    RegistroModulos::Registrar(ModuloEscolas, std::make_unique<Modulo>(registro, ModuloEscolas));
+    RegistroModulos::Registrar(ModuloProdutos, std::make_unique<Modulo>(registro, ModuloProdutos, true));
 
-    principal->AbrirModulo(3);
+    principal->AbrirModulo(ModuloEscolas);
     EXPECT_EQ(registro, QStringList({"fechar 2 por 3", "fechar 36 por 3", "abrir 3"}));
     registro.clear();
-    principal->AbrirModulo(45);  // no module: closes what is open, opens nothing
+    principal->AbrirModulo(ModuloCargos);  // no module: closes what is open, opens nothing
     EXPECT_EQ(registro, QStringList({"fechar 3 por 45", "fechar 2 por 45", "fechar 36 por 45"}));
     registro.clear();
     Dialogos::LimparExibidos();
-    principal->AbrirModulo(36);
+    principal->AbrirModulo(ModuloProdutos);
     EXPECT_EQ(Textos(), QStringList({"Sem permissão."}));
 
-    // Codes 11 and 43 open their windows.
+    // The accounts and the settings, registered from their own folders, open
+    // their windows.
     Dialogos::LimparExibidos();
-    principal->AbrirModulo(11);
-    principal->AbrirModulo(43);
+    principal->AbrirModulo(ModuloUsuarios);
+    principal->AbrirModulo(ModuloConfiguracoes);
     const QStringList janelas = Textos();
     EXPECT_TRUE(janelas.contains("[TUIGerenciamentoContas]")) << janelas.join(" | ").toStdString();
     EXPECT_TRUE(janelas.contains("[TUIConfiguracoes]")) << janelas.join(" | ").toStdString();
@@ -397,4 +402,56 @@ TEST(Splash, MostraAVersaoEFechaSozinha)
     EXPECT_EQ(splash.findChild<QLabel*>("LblVersao")->text(), QStringLiteral("Versão: " VELKOR_VERSAO));
     EXPECT_EQ(splash.size(), QSize(648, 470));
     EXPECT_TRUE(BancoTeste::EsperarAte([&] { return !splash.isVisible(); }, 3000));
+}
+
+#include "ClsCredenciaisBanco.h"
+
+// The database password file: used only when nobody but its owner may read or
+// write it. Otherwise the start-up names the file and the reason (never the
+// password) and ends before connecting.
+TEST_F(Inicio, ArquivoDeSenhaDoBancoSoComPermissoesDoDono)
+{
+    qunsetenv("VELKOR_SENHA_BANCO");
+    const QString banco = NovoBanco();
+    PreencherEstabelecimento(banco);
+    const QString arquivo = CredenciaisBanco::CaminhoArquivoSenha();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(arquivo).absolutePath()));
+    const struct {
+        QFile::Permissions permissoes;
+        const char* motivo;  // null: the password is used
+    } casos[] = {
+        {QFile::ReadOwner | QFile::WriteOwner, nullptr},                                          // 0600
+        {QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther,            // 0622
+         "pode ser alterado por outros usuários (permissões 0622)"},
+        {QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther,              // 0644
+         "pode ser lido por outros usuários (permissões 0644)"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.motivo ? caso.motivo : "0600");
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("Segr3do-do-banco\n");
+        }
+        ASSERT_TRUE(QFile::setPermissions(arquivo, caso.permissoes));
+        Dialogos::LimparExibidos();
+        Aplicacao::RedefinirTermino();
+        if (!caso.motivo) {
+            EXPECT_EQ(CredenciaisBanco::Senha(), "Segr3do-do-banco");
+            continue;
+        }
+        EXPECT_THROW(CredenciaisBanco::Senha(), ArquivoSenhaBancoException);
+        TLGPrincipal::Create();
+        const QStringList textos = Textos();
+        ASSERT_EQ(textos.size(), 1) << textos.join(" | ").toStdString();
+        EXPECT_EQ(textos[0], QStringLiteral("O arquivo de senha do banco de dados \"%1\" %2 e não foi usado. Deixe-o "
+                                            "legível e gravável somente pelo seu dono (chmod 600) e inicie o sistema "
+                                            "novamente.")
+                                 .arg(arquivo, QString::fromUtf8(caso.motivo)));
+        EXPECT_FALSE(textos[0].contains("Segr3do"));
+        EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+        EXPECT_EQ(TDatabaseAccess::Instancia(), nullptr) << "no connection is made";
+        EXPECT_EQ(JanelaPrincipal(), nullptr);
+        TLGPrincipal::Liberar();
+    }
 }

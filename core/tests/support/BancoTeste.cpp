@@ -3,8 +3,8 @@
 #include "ClsAplicacao.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
-#include "ClsDialogos.h"
 #include "ClsEsquema.h"
+#include "IntDialogos.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
 

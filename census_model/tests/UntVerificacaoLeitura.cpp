@@ -1,0 +1,150 @@
+#include "UntVerificacaoLeitura.h"
+
+#include "ClsLeitorCenso.h"
+
+#include <QBuffer>
+#include <QMap>
+#include <QSet>
+
+namespace {
+
+struct TLinhaArquivo {
+    QByteArray Codigo;
+    bool EmBranco = false;
+    bool Separada = false; // has a column separator
+};
+
+// The file's lines as the reader numbers them.
+QList<TLinhaArquivo> Linhas(const QByteArray& Conteudo)
+{
+    QList<TLinhaArquivo> Resultado;
+    QList<QByteArray> Partes = Conteudo.split('\n');
+    if (Conteudo.endsWith('\n'))
+        Partes.removeLast();
+    const bool Utf8 = Conteudo.startsWith("\xEF\xBB\xBF");
+    for (int i = 0; i < Partes.size(); ++i) {
+        QByteArray Linha = Partes.at(i);
+        if (i == 0 && Utf8)
+            Linha.remove(0, 3);
+        while (Linha.endsWith('\r'))
+            Linha.chop(1);
+        const qsizetype Separador = Linha.indexOf('|');
+        const QString Texto = Utf8 ? QString::fromUtf8(Linha) : QString::fromLatin1(Linha);
+        Resultado.append({Separador < 0 ? Linha : Linha.left(Separador), Texto.trimmed().isEmpty(), Separador >= 0});
+    }
+    return Resultado;
+}
+
+}
+
+TResumoLeitura VerificarLeitura(const TLayoutCenso& Layout, const QByteArray& Conteudo,
+                                const Censo::TDataSet& DataSet, const TListaCriticas& Criticas)
+{
+    TResumoLeitura Resumo;
+    Resumo.Escolas = DataSet.ContRegistros();
+    Resumo.Criticas = Criticas.GetCount();
+    QStringList& Problemas = Resumo.Problemas;
+    const QList<TLinhaArquivo> Arquivo = Linhas(Conteudo);
+    const auto Papel = [&Layout](const QByteArray& Codigo) -> int {
+        const TRegistroLayout* Registro = Layout.Registro(QString::fromLatin1(Codigo));
+        return Registro ? static_cast<int>(Registro->Papel) : -1;
+    };
+    const int Escola = static_cast<int>(PapelRegistro::Escola);
+
+    int Primeira = 0;
+    while (Primeira < Arquivo.size() && Arquivo.at(Primeira).EmBranco)
+        ++Primeira;
+    // A census file opens with a school line.
+    if (Primeira == Arquivo.size() || !Arquivo.at(Primeira).Separada
+        || Papel(Arquivo.at(Primeira).Codigo) != Escola) {
+        if (Resumo.Escolas != 0 || Resumo.Criticas != 0)
+            Problemas.append("not a census file, yet read");
+        return Resumo;
+    }
+
+    // The critics: on a line of the file, under a module, saying something.
+    QMap<int, int> CriticasPorLinha;
+    int Parada = Arquivo.size() + 1;
+    for (int i = 0; i < Criticas.GetCount(); ++i) {
+        const TCritica* Critica = Criticas.GetItens(i);
+        bool Ok = false;
+        const int Linha = Critica->NumeroLinha().toInt(&Ok);
+        if (!Ok || Linha < 1 || Linha > Arquivo.size())
+            Problemas.append(QString("critic %1 on line '%2'").arg(i).arg(Critica->NumeroLinha()));
+        if (Critica->Modulo().isEmpty() || Critica->Descricao().isEmpty())
+            Problemas.append(QString("critic %1 without module or text").arg(i));
+        if (Critica->Tipo() != EnTipoCritica::Erro && Critica->Tipo() != EnTipoCritica::Alerta)
+            Problemas.append(QString("critic %1 of no type").arg(i));
+        if (Critica->Descricao().contains("interrompida") || Critica->Descricao().contains("continua depois"))
+            Parada = qMin(Parada, Linha);
+        ++CriticasPorLinha[Linha];
+    }
+
+    // The records: schools on top, their own lines under them.
+    QSet<int> Lidas;
+    const auto Numero = [](const TRegistro* Registro) {
+        return static_cast<int>(Registro->CampoPorNome("NUMEROLINHA")->GetValorInteger());
+    };
+    const auto ConferirRegistro = [&](const TRegistro* Registro, int Linha) {
+        const TRegistroLayout* RegLayout = Layout.Registro(Registro->GetTipo());
+        if (Linha < 1 || Linha > Arquivo.size() || Lidas.contains(Linha)) {
+            Problemas.append(QString("record of line %1 read twice or from nowhere").arg(Linha));
+            return false;
+        }
+        Lidas.insert(Linha);
+        if (!RegLayout || QString::fromLatin1(Arquivo.at(Linha - 1).Codigo) != Registro->GetTipo())
+            Problemas.append(QString("record %1 of line %2 is not that line's").arg(Registro->GetTipo()).arg(Linha));
+        else if (Registro->ContCampos() != RegLayout->Colunas.size() + 2)
+            Problemas.append(QString("record of line %1 has %2 fields").arg(Linha).arg(Registro->ContCampos()));
+        return true;
+    };
+    for (int i = 0; i < DataSet.ContRegistros(); ++i) {
+        const TRegistro* Registro00 = DataSet.GetRegistro(i);
+        const int LinhaEscola = Numero(Registro00);
+        if (!ConferirRegistro(Registro00, LinhaEscola))
+            continue;
+        if (Papel(Registro00->GetTipo().toLatin1()) != Escola)
+            Problemas.append(QString("top record of line %1 is no school").arg(LinhaEscola));
+        const QString Inep = Registro00->CampoPorNome("CODIGO ESCOLA INEP")->GetValorString();
+        int Anterior = LinhaEscola;
+        for (int j = 0; j < Registro00->ContRegistros(); ++j) {
+            const TRegistro* Filho = Registro00->GetRegistro(j);
+            const int Linha = Numero(Filho);
+            if (!ConferirRegistro(Filho, Linha))
+                continue;
+            Resumo.Linhas++;
+            if (Linha <= Anterior)
+                Problemas.append(QString("line %1 out of order under the school of line %2").arg(Linha).arg(LinhaEscola));
+            for (int k = LinhaEscola + 1; k < Linha; ++k)
+                if (Papel(Arquivo.at(k - 1).Codigo) == Escola)
+                    Problemas.append(QString("line %1 joined the school of line %2 past the school line %3")
+                                         .arg(Linha).arg(LinhaEscola).arg(k));
+            const QString Codigo = Filho->CampoPorNome("CODIGO ESCOLA INEP")->GetValorString();
+            if (!Inep.isEmpty() && !Codigo.isEmpty() && Codigo != Inep)
+                Problemas.append(QString("line %1 of school %2 under school %3").arg(Linha).arg(Codigo, Inep));
+            Anterior = Linha;
+        }
+    }
+
+    // Nothing lost without a word: every line before the reading stopped is
+    // read, named by a critic, or the end record.
+    const int Fim = static_cast<int>(PapelRegistro::Fim);
+    for (int Linha = 1; Linha < Parada && Linha <= Arquivo.size(); ++Linha) {
+        const TLinhaArquivo& L = Arquivo.at(Linha - 1);
+        if (L.EmBranco || Lidas.contains(Linha) || CriticasPorLinha.contains(Linha) || Papel(L.Codigo) == Fim)
+            continue;
+        Problemas.append(QString("line %1 (%2) neither read nor criticised").arg(Linha).arg(QString::fromLatin1(L.Codigo.left(20))));
+    }
+    return Resumo;
+}
+
+TResumoLeitura LerEVerificar(const QByteArray& Conteudo)
+{
+    static const TLayoutCenso Layout = TLayoutCenso::Carregar(QStringLiteral(CENSO_LAYOUT_FUZZ));
+    QByteArray Copia = Conteudo;
+    QBuffer Origem(&Copia);
+    Origem.open(QIODevice::ReadOnly);
+    TListaCriticas Criticas;
+    auto DataSet = LeitorCenso::Ler(Layout, Origem, QStringLiteral("fuzz.txt"), Criticas);
+    return VerificarLeitura(Layout, Conteudo, *DataSet, Criticas);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The refusals of classes and class diaries: the diary files and their import,
+// and the fields of the three kinds of class.
+#include "UntExcecoes.h"
+
+VELKOR_EXCECAO(ArquivoSomenteLeitura)
+VELKOR_EXCECAO(ErroSalvarDiarioException)
+VELKOR_EXCECAO(ModeloDiarioInvalidoException)
+VELKOR_EXCECAO(AnoLetivoNaoVinculadoException)
+VELKOR_EXCECAO(TExceptionSerie)
+VELKOR_EXCECAO(TExceptionNomeTurma)
+VELKOR_EXCECAO(TExceptionTurno)
+VELKOR_EXCECAO(TExceptionTipoMediacao)
+VELKOR_EXCECAO(TExceptionHoraInicial)
+VELKOR_EXCECAO(TExceptionMinutoInicial)
+VELKOR_EXCECAO(TExceptionHoraFinal)
+VELKOR_EXCECAO(TExceptionMinutoFinal)
+VELKOR_EXCECAO(TExceptionDuracaoHoras)
+VELKOR_EXCECAO(TExceptionLocalDiferenciado)
+VELKOR_EXCECAO(TExceptionAtividadeComplementar)
+VELKOR_EXCECAO(TExceptionExisteConflitoHorario)
+VELKOR_EXCECAO(TExceptionDiaQueTurmaTemAula)
+VELKOR_EXCECAO(TExceptionAreaAtividadeComplementar)
+VELKOR_EXCECAO(TExceptionSubAreaAtividadeComplementar)
+VELKOR_EXCECAO(TExceptionTipoAtividadeComplementar)

@@ -1,0 +1,17 @@
+#pragma once
+// The refusals of access control: the fields of accounts and profiles, the
+// login and the password.
+#include "UntExcecoes.h"
+
+VELKOR_EXCECAO(NomeNaoPreenchidoException)
+VELKOR_EXCECAO(DataException)
+VELKOR_EXCECAO(ExclusaoContaUsuarioException)
+VELKOR_EXCECAO(LoginNaoPreenchidoException)
+VELKOR_EXCECAO(LoginNaoRealizadoException)
+VELKOR_EXCECAO(ContaExistenteException)
+VELKOR_EXCECAO(ExclusaoPerfilException)
+VELKOR_EXCECAO(PerfilExistenteException)
+VELKOR_EXCECAO(ContaUsuarioInvalidaException)
+VELKOR_EXCECAO(ContaUsuarioInativaException)
+VELKOR_EXCECAO(SenhaNaoDefinidaException)
+VELKOR_EXCECAO(SenhaInvalidaException)

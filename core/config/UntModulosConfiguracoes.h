@@ -1,0 +1,3 @@
+#pragma once
+// The settings module the dispatcher opens: the settings window.
+void RegistrarModulosConfiguracoes();

@@ -1,0 +1,187 @@
+#include "ClsGerenciadorFoco.h"
+
+#include "ClsCoresQt.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+// The control as the windows know it: the edit inside a combo box or a spin
+// box stands for its owner.
+QWidget* Controle(QWidget* w)
+{
+    if (!w)
+        return nullptr;
+    QWidget* pai = w->parentWidget();
+    if (pai && (qobject_cast<QComboBox*>(pai) || qobject_cast<QAbstractSpinBox*>(pai)) && qobject_cast<QLineEdit*>(w))
+        return pai;
+    return w;
+}
+
+bool EhMemo(const QWidget* w) { return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w); }
+
+}
+
+TGerenciadorFoco::TGerenciadorFoco(Cores::TCor corFoco, QObject* parent) : QObject(parent), m_corFoco(corFoco)
+{
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &TGerenciadorFoco::ControleAtivoAlterado);
+}
+
+TGerenciadorFoco::~TGerenciadorFoco()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool TGerenciadorFoco::ControleAceitaEnter(const QWidget* controle)
+{
+    if (!controle)
+        return false;
+    const QWidget* c = Controle(const_cast<QWidget*>(controle));
+    if (EhMemo(c) || qobject_cast<const QAbstractItemView*>(c) || qobject_cast<const QPushButton*>(c))
+        return true;
+    // The viewport of a memo or a grid receives the keys in some styles.
+    if (c->parentWidget() && (EhMemo(c->parentWidget()) || qobject_cast<const QAbstractItemView*>(c->parentWidget())))
+        return true;
+    return c->objectName() == QLatin1String("EdtParametrosLocalizar") || c->objectName() == QLatin1String("TabExibir");
+}
+
+bool TGerenciadorFoco::ComboAberto(const QWidget* controle)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(controle ? Controle(const_cast<QWidget*>(controle)) : nullptr);
+    return combo && combo->view() && combo->view()->isVisible();
+}
+
+bool TGerenciadorFoco::ControleAtivoEditavel(const QWidget* controle)
+{
+    const QWidget* c = controle ? Controle(const_cast<QWidget*>(controle)) : nullptr;
+    return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QAbstractSpinBox*>(c) || EhMemo(c)
+        || qobject_cast<const QComboBox*>(c);
+}
+
+void TGerenciadorFoco::AjustarTituloJanela(QWidget* janela)
+{
+    if (!janela)
+        return;
+    QWidget* topo = janela->window();
+    if (qobject_cast<QDialog*>(topo) && !qobject_cast<QMdiSubWindow*>(topo)
+        && topo->windowTitle() != QLatin1String("Velkor +"))
+        topo->setWindowTitle(QStringLiteral("Velkor +"));
+}
+
+void TGerenciadorFoco::FocarPrimeiroControlePagina(QWidget* controle)
+{
+    if (!controle || !controle->hasFocus())
+        return;
+    QTabWidget* abas = qobject_cast<QTabWidget*>(controle);
+    if (!abas && qobject_cast<QTabBar*>(controle))
+        abas = qobject_cast<QTabWidget*>(controle->parentWidget());
+    if (!abas || !abas->currentWidget() || !abas->currentWidget()->isEnabled())
+        return;
+    QWidget* pagina = abas->currentWidget();
+    for (QWidget* w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain()) {
+        if (!pagina->isAncestorOf(w))
+            continue;
+        if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->inherits("QChartView")) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TGerenciadorFoco::AjustarLarguraLista(QComboBox* combo)
+{
+    if (!combo || !combo->view())
+        return;
+    const QFontMetrics metricas(combo->font());
+    int largura = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        largura = qMax(largura, metricas.horizontalAdvance(combo->itemText(i)) + 8);
+    if (combo->width() >= largura)
+        return;
+    if (combo->count() > combo->maxVisibleItems())
+        largura += combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo);
+    combo->view()->setMinimumWidth(largura);
+}
+
+bool TGerenciadorFoco::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
+        return false;
+    QWidget* ativo = QApplication::focusWidget();
+    if (!ativo || objeto != ativo || (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    if (ControleAceitaEnter(ativo) || ComboAberto(ativo))
+        return false;
+    // Enter becomes Tab: the normal Tab handling moves to the next control.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::sendEvent(ativo, &tab);
+    return true;
+}
+
+void TGerenciadorFoco::ControleAtivoAlterado(QWidget* /*anterior*/, QWidget* atual)
+{
+    if (!atual || !QApplication::activeWindow())
+        return;
+    AjustarTituloJanela(atual);
+    FocarPrimeiroControlePagina(atual);
+    QWidget* ativo = QApplication::focusWidget();
+    if (!ControleAtivoEditavel(ativo))
+        return;
+    QWidget* focado = Controle(ativo);
+    QWidget* form = focado->window();
+    const QList<QWidget*> controles = form->findChildren<QWidget*>();
+    for (QWidget* w : controles) {
+        if (w != focado && (Controle(w) != w || !ControleAtivoEditavel(w)))
+            continue;
+        if (w == focado) {
+            PostarCor(w, true);
+            if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                AjustarLarguraLista(combo);
+                Pintar(combo, true);
+            }
+        } else {
+            PostarCor(w, false);
+        }
+    }
+}
+
+void TGerenciadorFoco::PostarCor(QWidget* controle, bool foco)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, alvo = QPointer<QWidget>(controle), foco]() {
+            if (alvo)
+                Pintar(alvo, foco);
+        },
+        Qt::QueuedConnection);
+}
+
+void TGerenciadorFoco::Pintar(QWidget* controle, bool foco) const
+{
+    const QColor cor = foco ? Cores::ParaQColor(m_corFoco) : Cores::ParaQColor(Cores::clWindow);
+    QPalette paleta = controle->palette();
+    if (paleta.color(QPalette::Base) == cor)
+        return;
+    paleta.setColor(QPalette::Base, cor);
+    controle->setPalette(paleta);
+}

@@ -1,0 +1,197 @@
+// The helpers that work on controls: messages with focus, lists, grids,
+// edits and the painting of grid cells and legends.
+#include "UntLGControlUtilsControles.h"
+
+#include "ClsMensagem.h"
+#include "ClsCoresQt.h"
+#include "ClsTexto.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPainter>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace ControlUtils {
+
+void FocarControle(QWidget* form, QWidget* controle)
+{
+    if (!form || !controle || !controle->isEnabled() || !controle->isVisible() || controle->focusPolicy() == Qt::NoFocus)
+        return;
+    if (!form->isVisible() || !form->isActiveWindow())
+        return;
+    controle->setFocus(Qt::OtherFocusReason);
+}
+
+void ExibirMensagemFocar(const QString& texto, QWidget* controle, int tipo)
+{
+    if (!texto.trimmed().isEmpty()) {
+        if (tipo == 1)
+            TMensagem::Erro(texto);
+        else if (tipo == 3)
+            TMensagem::Informacao(texto);
+        else
+            TMensagem::Aviso(texto);
+    }
+    if (controle && controle->isEnabled() && controle->isVisible() && controle->focusPolicy() != Qt::NoFocus)
+        controle->setFocus(Qt::OtherFocusReason);
+}
+
+void AjustarAlturaGrupoBotoes(QWidget* form, QWidget* grupo)
+{
+    if (!form || !grupo)
+        return;
+    const QList<QAbstractButton*> botoes = grupo->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    const int largura = botoes.isEmpty() ? 0 : botoes.first()->width();
+    grupo->setFixedHeight(int(botoes.size()) * largura < form->width() ? 24 : 48);
+}
+
+void DesenharLegenda(QPainter* canvas, const QString& texto, Cores::TCor cor, const QRect& retangulo)
+{
+    if (!canvas)
+        return;
+    const QRect caixa = retangulo.adjusted(3, 2, -3, -2);
+    canvas->save();
+    canvas->fillRect(caixa, Cores::ParaQColor(cor));
+    QFont fonte = canvas->font();
+    fonte.setPointSize(8);
+    canvas->setFont(fonte);
+    canvas->setPen(Cores::ParaQColor(Cores::clWindow));
+    canvas->drawText(caixa.translated(0, 3), Qt::AlignCenter, texto);
+    canvas->restore();
+}
+
+void PintarCelula(QPainter* canvas, const QColor& cor, const QRect& retangulo)
+{
+    if (canvas)
+        canvas->fillRect(retangulo, cor);
+}
+
+void DesenharTextoCelula(QPainter* canvas, const QString& texto, const QColor& cor, const QRect& retangulo)
+{
+    if (!canvas)
+        return;
+    canvas->save();
+    canvas->fillRect(retangulo, canvas->background());
+    canvas->setClipRect(retangulo);
+    canvas->setPen(cor);
+    canvas->drawText(retangulo.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, texto);
+    canvas->restore();
+}
+
+void DesenharTextoAlinhado(QPainter* canvas, const QString& texto, int alinhamento, const QRect& retangulo)
+{
+    if (!canvas)
+        return;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    QRect area = retangulo.adjusted(2, 0, 0, 0);
+    if (alinhamento == 1) {
+        horizontal = Qt::AlignHCenter;
+        area = retangulo;
+    } else if (alinhamento == 2) {
+        horizontal = Qt::AlignRight;
+        area = retangulo.adjusted(0, 0, -2, 0);
+    }
+    canvas->drawText(area, horizontal | Qt::AlignVCenter, texto);
+}
+
+void MaiusculasSemApostrofo(QLineEdit* edit)
+{
+    if (!edit)
+        return;
+    const QString original = edit->text();
+    const int cursor = edit->cursorPosition();
+    const int antesDoCursor = int(original.left(cursor).count(QLatin1Char('\'')));
+    const QString novo = Texto::MaiusculaWin1252(RemoverApostrofos(original));
+    if (novo == original)
+        return;
+    edit->setText(novo);
+    edit->setCursorPosition(cursor - antesDoCursor);
+}
+
+void MaiusculasSemApostrofo(QComboBox* combo)
+{
+    if (!combo || !combo->lineEdit())
+        return;
+    QLineEdit* edit = combo->lineEdit();
+    const int cursor = edit->cursorPosition();
+    const QString antes = Texto::MaiusculaWin1252(RemoverApostrofos(edit->text().left(cursor)));
+    if (antes == edit->text())
+        return;
+    edit->setText(antes);
+    edit->setCursorPosition(int(antes.size()));
+}
+
+void CorCampoNormal(QWidget* controle)
+{
+    DefinirCor(controle, QStringLiteral("clWhite"));
+}
+
+void DestacarRotulosPorTag(QWidget* pagina)
+{
+    if (!pagina)
+        return;
+    for (QLabel* rotulo : pagina->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QFont fonte = rotulo->font();
+        fonte.setBold(rotulo->property("tag").toInt() == 1);
+        rotulo->setFont(fonte);
+    }
+}
+
+int PrimeiraColunaVisivel(const QTableView* grade)
+{
+    if (!grade || !grade->model() || grade->model()->columnCount() == 0)
+        return -1;
+    const int colunas = grade->model()->columnCount();
+    for (int i = 0; i < colunas; ++i)
+        if (!grade->isColumnHidden(i))
+            return i;
+    return 0;
+}
+
+void LimparStringGrid(QTableWidget* grade)
+{
+    if (grade)
+        grade->clearContents();
+}
+
+void MarcarItensLista(QListWidget* lista, int modo)
+{
+    if (!lista)
+        return;
+    for (int i = 0; i < lista->count(); ++i) {
+        QListWidgetItem* item = lista->item(i);
+        Qt::CheckState estado = Qt::Checked;
+        if (modo == 1)
+            estado = Qt::Unchecked;
+        else if (modo == 2)
+            estado = item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+        else if (modo != 0)
+            continue;
+        item->setCheckState(estado);
+    }
+}
+
+void MoverItemLista(QListWidget* lista, int deslocamento)
+{
+    if (!lista || deslocamento == 0 || !lista->currentItem() || !lista->currentItem()->isSelected())
+        return;
+    const int atual = lista->currentRow();
+    const int destino = atual + deslocamento;
+    if (destino < 0 || destino >= lista->count())
+        return;
+    // Take the later item first so the earlier index stays right.
+    const int menor = qMin(atual, destino), maior = qMax(atual, destino);
+    QListWidgetItem* itemMaior = lista->takeItem(maior);
+    QListWidgetItem* itemMenor = lista->takeItem(menor);
+    lista->insertItem(menor, itemMaior);
+    lista->insertItem(maior, itemMenor);
+    lista->setCurrentRow(destino);
+    lista->setFocus();
+}
+
+}

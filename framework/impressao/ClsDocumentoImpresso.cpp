@@ -1,0 +1,62 @@
+#include "ClsDocumentoImpresso.h"
+
+#include "ClsAbrirDocumento.h"
+#include "NxqHtml.h"
+#include "UntCaminhos.h"
+#include "UntExcecoes.h"
+#include "UntVelkorLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+TDocumentoImpresso::TDocumentoImpresso(const QString& titulo) : m_titulo(titulo)
+{
+}
+
+TDocumentoImpresso::~TDocumentoImpresso() = default;
+
+void TDocumentoImpresso::Imprimir()
+{
+    GerarDocumento();
+}
+
+void TDocumentoImpresso::ValidarParametros()
+{
+    throw Excecao(QStringLiteral(
+        "O método ValidarParametros() deve ser sobrescrito nas subclasses de TDocumentoImpresso."));
+}
+
+QDateTime TDocumentoImpresso::Agora() const
+{
+    return QDateTime::currentDateTime();
+}
+
+void TDocumentoImpresso::RegistrarLog(const QString& titulo)
+{
+    const QString linha = m_textoLog.trimmed().isEmpty()
+                              ? QStringLiteral("Visualização do relatório de %1.").arg(titulo)
+                              : m_textoLog;
+    VelkorLog::Registra(linha);
+}
+
+void TDocumentoImpresso::GerarDocumento()
+{
+    ValidarParametros();
+    // The page is built whole before the file is touched: a failure leaves
+    // the previous document as it was.
+    const QByteArray pagina = Html::CodificarWin1252(MontarHtml());
+    const QString caminho = CaminhoExportFile();
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pagina) != pagina.size() || !arquivo.commit())
+        throw Excecao(QStringLiteral("Não foi possível gravar o documento em %1: %2")
+                          .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+    try {
+        MorUtils::AbrirDocumento(caminho);
+    } catch (const std::exception&) {
+        // The browser's failure to open is not the print's: the page is
+        // written and can be opened by hand.
+    }
+    RegistrarLog(m_titulo);
+}

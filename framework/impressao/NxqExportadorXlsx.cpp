@@ -1,0 +1,144 @@
+// The Excel workbook, written with libxlsxwriter: the captions on a bold grey
+// row, then one sheet row per grid row with dates as dates, numbers as
+// numbers and every text as a text cell (a text is never taken for a
+// formula), columns as wide as their widest text.
+#include "ClsGradeSaida.h"
+#include "NxqExportador.h"
+#include "NxqExportadorComum.h"
+#include "UntExcecoes.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+#include <memory>
+
+namespace TExportador {
+
+namespace {
+
+constexpr double kLarguraMinima = 6;
+constexpr double kLarguraMaxima = 100;
+constexpr lxw_row_t kLinhasPlanilha = 1048576;
+
+void Verificar(lxw_error erro)
+{
+    if (erro != LXW_NO_ERROR)
+        throw Excecao(QStringLiteral("Erro ao gravar a planilha: %1").arg(QString::fromUtf8(lxw_strerror(erro))));
+}
+
+struct TFecharPasta {
+    void operator()(lxw_workbook* pasta) const { workbook_close(pasta); }
+};
+
+// A date the workbook can hold (from 1900 on), else null.
+bool DataPlanilha(const QDateTime& momento, lxw_datetime& data)
+{
+    if (!momento.isValid() || momento.date().year() < 1900 || momento.date().year() > 9999)
+        return false;
+    data.year = momento.date().year();
+    data.month = momento.date().month();
+    data.day = momento.date().day();
+    data.hour = momento.time().hour();
+    data.min = momento.time().minute();
+    data.sec = momento.time().second() + momento.time().msec() / 1000.0;
+    return true;
+}
+
+void GravarPlanilha(const TGradeSaida& grade, const QString& caminho, IProgresso& progresso)
+{
+    std::unique_ptr<lxw_workbook, TFecharPasta> pasta(workbook_new(QFile::encodeName(caminho).constData()));
+    if (!pasta)
+        throw Excecao(QStringLiteral("Não foi possível criar o arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
+    lxw_worksheet* planilha = workbook_add_worksheet(pasta.get(), "Planilha1");
+
+    lxw_format* titulo = workbook_add_format(pasta.get());
+    format_set_bold(titulo);
+    format_set_pattern(titulo, LXW_PATTERN_SOLID);
+    format_set_bg_color(titulo, 0xC0C0C0);
+    lxw_format* data = workbook_add_format(pasta.get());
+    format_set_num_format(data, "dd/mm/yyyy");
+    lxw_format* dataHora = workbook_add_format(pasta.get());
+    format_set_num_format(dataHora, "dd/mm/yyyy hh:mm:ss");
+    lxw_format* real = workbook_add_format(pasta.get());
+    format_set_num_format(real, "#,##0.00");
+
+    grade.BuscarTodas();
+    const int linhas = grade.QuantidadeLinhas();
+    if (lxw_row_t(linhas) >= kLinhasPlanilha)
+        throw Excecao(QStringLiteral("A planilha comporta no máximo %1 linhas de dados.").arg(kLinhasPlanilha - 1));
+    const QList<TColunaSaida> colunas = grade.ColunasVisiveis();
+    progresso.Iniciar(linhas - 1, Comum::kLegenda, QStringLiteral("Exportando dados..."));
+
+    QList<double> larguras;
+    for (int c = 0; c < colunas.size(); ++c) {
+        Verificar(worksheet_write_string(planilha, 0, lxw_col_t(c), colunas[c].Titulo.toUtf8().constData(), titulo));
+        larguras << colunas[c].Titulo.size() + 1;  // the bold caption is a little wider
+    }
+    for (int l = 0; l < linhas; ++l) {
+        progresso.Incrementar(1);
+        const lxw_row_t linha = lxw_row_t(l + 1);
+        for (int c = 0; c < colunas.size(); ++c) {
+            const TColunaSaida& coluna = colunas[c];
+            const lxw_col_t col = lxw_col_t(c);
+            const QVariant valor = grade.Valor(l, coluna);
+            const QString texto = grade.Texto(l, coluna);
+            larguras[c] = qMax(larguras[c], double(texto.size()));
+            if (valor.isNull())
+                continue;
+            lxw_datetime momento{};
+            switch (coluna.Tipo) {
+            case EnTipoColunaSaida::Inteiro:
+                Verificar(worksheet_write_number(planilha, linha, col, valor.toDouble(), nullptr));
+                continue;
+            case EnTipoColunaSaida::Real:
+                Verificar(worksheet_write_number(planilha, linha, col, valor.toDouble(), real));
+                continue;
+            case EnTipoColunaSaida::Data:
+                if (DataPlanilha(QDateTime(valor.toDate(), QTime(0, 0)), momento)) {
+                    Verificar(worksheet_write_datetime(planilha, linha, col, &momento, data));
+                    continue;
+                }
+                break;
+            case EnTipoColunaSaida::DataHora:
+                if (DataPlanilha(valor.toDateTime(), momento)) {
+                    Verificar(worksheet_write_datetime(planilha, linha, col, &momento, dataHora));
+                    continue;
+                }
+                break;
+            default:
+                break;
+            }
+            Verificar(worksheet_write_string(planilha, linha, col, texto.toUtf8().constData(), nullptr));
+        }
+    }
+    for (int c = 0; c < colunas.size(); ++c)
+        Verificar(worksheet_set_column(planilha, lxw_col_t(c), lxw_col_t(c),
+                                       qBound(kLarguraMinima, larguras[c] + 2, kLarguraMaxima), nullptr));
+    lxw_workbook* aberta = pasta.release();
+    Verificar(workbook_close(aberta));
+}
+
+}
+
+bool ExportarXlsx(const TGradeSaida& grade, const QString& arquivo)
+{
+    return Comum::Executar(grade, arquivo, QStringLiteral("Exportação realizada com sucesso!\rArquivo: "),
+                           [&](IProgresso& progresso) {
+                               // The workbook is written beside the chosen file and takes its place
+                               // only when complete.
+                               QTemporaryFile temporario(QFileInfo(arquivo).absolutePath()
+                                                         + QStringLiteral("/.exportacao-XXXXXX.xlsx"));
+                               if (!temporario.open())
+                                   throw Excecao(QStringLiteral("Não foi possível criar o arquivo %1: %2")
+                                                     .arg(QDir::toNativeSeparators(arquivo), temporario.errorString()));
+                               temporario.close();
+                               GravarPlanilha(grade, temporario.fileName(), progresso);
+                               Comum::SubstituirArquivo(temporario.fileName(), arquivo);
+                           });
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The one escaping of the pages the program writes: every value that comes
+// from the database or from a user passes here on its way into a page, so no
+// name, address or observation can add markup or script to a document.
+#include <QByteArray>
+#include <QString>
+
+namespace Html {
+// & < > " and ' as character references; good in text and in attributes.
+QString Escapar(const QString& texto);
+// Escapar, then every line break (CR LF, LF or CR) as "<br>".
+QString EscaparComQuebras(const QString& texto);
+// The page in Windows-1252, the code page every document is written in. A
+// character that code page lacks goes as a numeric character reference, so
+// the page shows it and nothing is lost.
+QByteArray CodificarWin1252(const QString& pagina);
+}

@@ -1,0 +1,282 @@
+// Grid export on a real data source: every format against the golden files
+// kept beside the tests, the workbook read back cell by cell, cancels and
+// failures that leave no file, and the save dialog.
+#include "ClsConjuntoDados.h"
+#include "ClsDialogos.h"
+#include "LeitorXlsx.h"
+#include "NxqExportador.h"
+#include "SuporteImpressao.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QIdentityProxyModel>
+#include <QStandardItemModel>
+
+namespace {
+
+class Exportacao : public TesteImpressao {
+protected:
+    // The file written for the fixture grid, compared with its golden file;
+    // VELKOR_GRAVAR_REFERENCIAS=1 rewrites the golden files instead.
+    void CompararComReferencia(const QString& arquivo, const QString& referencia)
+    {
+        QByteArray obtido = Ler(arquivo);
+        // The web page's title holds the file's path, which changes with every run.
+        obtido.replace(QDir::toNativeSeparators(arquivo).toUtf8(), "ARQUIVO");
+        const QString caminho = QStringLiteral(VELKOR_GOLDEN "/") + referencia;
+        if (qEnvironmentVariableIntValue("VELKOR_GRAVAR_REFERENCIAS") == 1)
+            Gravar(caminho, obtido);
+        EXPECT_EQ(obtido, Ler(caminho)) << referencia.toStdString();
+    }
+
+    // Files of the test folder other than the program's own "temp".
+    QStringList ArquivosNaPasta() const
+    {
+        QStringList nomes = QDir(Caminho(QString())).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        return nomes;
+    }
+};
+
+const QStringList kTextos = {QStringLiteral("txt"), QStringLiteral("htm"), QStringLiteral("xml"),
+                             QStringLiteral("csv"), QStringLiteral("csvi"), QStringLiteral("tsv")};
+
+}
+
+TEST_F(Exportacao, CadaFormatoIgualAoArquivoDeReferencia)
+{
+    TGradeSaida& grade = Grade();
+    for (const QString& extensao : kTextos) {
+        SCOPED_TRACE(extensao.toStdString());
+        Dialogos::LimparExibidos();
+        const QString arquivo = Caminho(QStringLiteral("grade.") + extensao);
+        ASSERT_TRUE(TExportador::Exportar(grade, arquivo));
+        CompararComReferencia(arquivo, QStringLiteral("grade.") + extensao);
+        EXPECT_EQ(Mensagens(),
+                  QStringList(QStringLiteral("Exportação realizada com sucesso.\nArquivo: ") + QDir::toNativeSeparators(arquivo)));
+    }
+    // The grid stands on its first row, its controls updating again.
+    EXPECT_EQ(grade.LinhaAtual(), 0);
+    EXPECT_EQ(m_progresso.Finalizacoes, int(kTextos.size()));
+}
+
+TEST_F(Exportacao, ProgressoDeUmaExportacaoDeTexto)
+{
+    TGradeSaida& grade = Grade();
+    ASSERT_TRUE(TExportador::ExportarCsv(grade, Caminho(QStringLiteral("grade.csv"))));
+    EXPECT_EQ(m_progresso.Legenda, QStringLiteral("Exportação"));
+    EXPECT_EQ(m_progresso.Tarefas.first(), QStringLiteral("Preparando os arquivos..."));
+    EXPECT_EQ(m_progresso.Tarefas.last(), QStringLiteral("Exportando os dados..."));
+    EXPECT_EQ(m_progresso.Maximo, 3) << "0 to the row count less one";
+    EXPECT_EQ(m_progresso.Passos, 4);
+    EXPECT_EQ(m_progresso.Finalizacoes, 1);
+}
+
+TEST_F(Exportacao, PlanilhaLidaDeVoltaCelulaACelula)
+{
+    const QString arquivo = Caminho(QStringLiteral("grade.xlsx"));
+    ASSERT_TRUE(TExportador::Exportar(Grade(), arquivo));
+    EXPECT_EQ(Mensagens(),
+              QStringList(QStringLiteral("Exportação realizada com sucesso!\nArquivo: ") + QDir::toNativeSeparators(arquivo)));
+
+    const LeitorXlsx::TPlanilha planilha = LeitorXlsx::Ler(arquivo);
+    EXPECT_EQ(planilha.Nome, QStringLiteral("Planilha1"));
+    // The captions as they are, bold on grey; the hidden column is not there.
+    const QStringList titulos = {QStringLiteral("Código"),      QStringLiteral("Nome"),     QStringLiteral("Nascimento"),
+                                 QStringLiteral("Valor"),       QStringLiteral("Observações"),
+                                 QStringLiteral("Cadastro"),    QStringLiteral("Vagas")};
+    for (int c = 0; c < titulos.size(); ++c) {
+        const QString ref = QString(QChar('A' + c)) + QStringLiteral("1");
+        const LeitorXlsx::TCelula celula = planilha.Celulas.value(ref);
+        EXPECT_EQ(celula.Valor, titulos[c]) << ref.toStdString();
+        EXPECT_TRUE(celula.Estilo.Negrito) << ref.toStdString();
+        EXPECT_EQ(celula.Estilo.CorFundo, QStringLiteral("FFC0C0C0")) << ref.toStdString();
+    }
+    EXPECT_FALSE(planilha.Celulas.contains(QStringLiteral("H1")));
+
+    const auto serial = [](const QDateTime& momento) {
+        return QDate(1899, 12, 30).daysTo(momento.date()) + momento.time().msecsSinceStartOfDay() / 86400000.0;
+    };
+    struct TCaso {
+        const char* Ref;
+        const char* Tipo;
+        QString Valor;
+        QString Formato;
+    };
+    const QList<TCaso> casos = {
+        {"A2", "n", QStringLiteral("1"), QStringLiteral("General")},
+        {"B2", "s", QStringLiteral("ANA MARIA"), QStringLiteral("General")},
+        {"C2", "n", QString::number(serial(QDateTime(QDate(2010, 3, 5), QTime(0, 0)))), QStringLiteral("dd/mm/yyyy")},
+        {"D2", "n", QStringLiteral("1234.5"), QStringLiteral("#,##0.00")},
+        {"F2", "n", QString::number(serial(QDateTime(QDate(2024, 1, 2), QTime(8, 30))), 'g', 17),
+         QStringLiteral("dd/mm/yyyy hh:mm:ss")},
+        {"G2", "n", QStringLiteral("10"), QStringLiteral("General")},
+        {"B3", "s", QStringLiteral("JOSÉ \"ZÉ\" DA SILVA; FILHO"), QStringLiteral("General")},
+        {"D3", "n", QStringLiteral("-20.25"), QStringLiteral("#,##0.00")},
+        // A text a spreadsheet would run stays a text.
+        {"E3", "s", QStringLiteral("=1+2"), QStringLiteral("General")},
+        {"B5", "s", QStringLiteral("@SOMA"), QStringLiteral("General")},
+        {"E4", "s", QStringLiteral("linha 1\nlinha 2, com vírgula"), QStringLiteral("General")},
+        {"D5", "n", QStringLiteral("0"), QStringLiteral("#,##0.00")},
+    };
+    for (const TCaso& caso : casos) {
+        const LeitorXlsx::TCelula celula = planilha.Celulas.value(QLatin1String(caso.Ref));
+        EXPECT_EQ(celula.Tipo, QLatin1String(caso.Tipo)) << caso.Ref;
+        if (celula.Tipo == QLatin1String("n"))
+            EXPECT_NEAR(celula.Valor.toDouble(), caso.Valor.toDouble(), 1e-9) << caso.Ref;
+        else
+            EXPECT_EQ(celula.Valor, caso.Valor) << caso.Ref;
+        EXPECT_EQ(celula.Estilo.Formato, caso.Formato) << caso.Ref;
+        EXPECT_FALSE(celula.Estilo.Negrito) << caso.Ref;
+    }
+    // Nulls leave their cells empty; nothing beyond the last row.
+    EXPECT_FALSE(planilha.Celulas.contains(QStringLiteral("C3")));
+    EXPECT_FALSE(planilha.Celulas.contains(QStringLiteral("D4")));
+    EXPECT_FALSE(planilha.Celulas.contains(QStringLiteral("A6")));
+    // Columns as wide as their widest text.
+    ASSERT_EQ(planilha.Larguras.size(), 7);
+    EXPECT_GE(planilha.Larguras[1], double(QStringLiteral("<script>alert(1)</script>").size()));
+    EXPECT_LT(planilha.Larguras[0], planilha.Larguras[1]);
+    EXPECT_GE(planilha.Larguras[5], double(QStringLiteral("02/01/2024 08:30:00").size()));
+}
+
+TEST_F(Exportacao, CancelarNoMeioNaoDeixaArquivoNemMensagem)
+{
+    TGradeSaida& grade = Grade();
+    for (const QString& extensao : {QStringLiteral("xlsx"), QStringLiteral("txt"), QStringLiteral("htm"),
+                                    QStringLiteral("csv"), QStringLiteral("csvi"), QStringLiteral("tsv")}) {
+        SCOPED_TRACE(extensao.toStdString());
+        Dialogos::LimparExibidos();
+        m_progresso = TProgressoTeste();
+        m_progresso.CancelarNoPasso = 2;
+        EXPECT_FALSE(TExportador::Exportar(grade, Caminho(QStringLiteral("grade.") + extensao)));
+        EXPECT_TRUE(ArquivosNaPasta().isEmpty()) << ArquivosNaPasta().join(' ').toStdString();
+        EXPECT_TRUE(Mensagens().isEmpty());
+        EXPECT_FALSE(m_progresso.Aberto);
+        EXPECT_EQ(grade.LinhaAtual(), 0);
+    }
+}
+
+TEST_F(Exportacao, ArquivoExistenteSoESubstituidoQuandoAExportacaoTermina)
+{
+    TGradeSaida& grade = Grade();
+    for (const QString& extensao : {QStringLiteral("xlsx"), QStringLiteral("csv")}) {
+        SCOPED_TRACE(extensao.toStdString());
+        const QString arquivo = Caminho(QStringLiteral("existente.") + extensao);
+        Gravar(arquivo, "conteúdo anterior");
+        m_progresso = TProgressoTeste();
+        m_progresso.CancelarNoPasso = 3;
+        EXPECT_FALSE(TExportador::Exportar(grade, arquivo));
+        EXPECT_EQ(Ler(arquivo), QByteArray("conteúdo anterior"));
+
+        m_progresso = TProgressoTeste();
+        EXPECT_TRUE(TExportador::Exportar(grade, arquivo));
+        EXPECT_NE(Ler(arquivo), QByteArray("conteúdo anterior"));
+        EXPECT_EQ(ArquivosNaPasta(), QStringList(QStringLiteral("existente.") + extensao)) << "no temporary file left";
+        QFile::remove(arquivo);
+    }
+}
+
+TEST_F(Exportacao, FalhaAvisaComAMensagemENaoDeixaArquivo)
+{
+    const QString arquivo = Caminho(QStringLiteral("sem-pasta/grade.csv"));
+    EXPECT_FALSE(TExportador::Exportar(Grade(), arquivo));
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().startsWith(
+        QStringLiteral("Ocorreu um erro inesperado ao exportar os dados. A exportação não pôde ser realizada.\n")))
+        << Mensagens().first().toStdString();
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_FALSE(m_progresso.Aberto);
+}
+
+TEST_F(Exportacao, ExtensaoEmQualquerCaixaEscolheOFormato)
+{
+    TGradeSaida& grade = Grade();
+    ASSERT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("DADOS.CSV"))));
+    EXPECT_EQ(Ler(Caminho(QStringLiteral("DADOS.CSV"))), Ler(QStringLiteral(VELKOR_GOLDEN "/grade.csv")));
+    ASSERT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("Dados.Xlsx"))));
+    EXPECT_EQ(LeitorXlsx::Ler(Caminho(QStringLiteral("Dados.Xlsx"))).Celulas.value(QStringLiteral("A1")).Valor,
+              QStringLiteral("Código"));
+
+    // Any other extension writes nothing.
+    Dialogos::LimparExibidos();
+    EXPECT_FALSE(TExportador::Exportar(grade, Caminho(QStringLiteral("dados.xls"))));
+    EXPECT_FALSE(QFile::exists(Caminho(QStringLiteral("dados.xls"))));
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+TEST_F(Exportacao, DialogoDaNomeComAExtensaoDoTipoEscolhido)
+{
+    TGradeSaida& grade = Grade();
+    Dialogos::EnfileirarAcao([&](QWidget* janela) {
+        auto* dialogo = qobject_cast<QFileDialog*>(janela);
+        EXPECT_NE(dialogo, nullptr);
+        if (!dialogo)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Exportar para..."));
+        EXPECT_EQ(dialogo->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialogo->nameFilters(), TExportador::TiposArquivo());
+        EXPECT_EQ(dialogo->selectedNameFilter(), QStringLiteral("Pasta de trabalho do Excel (*.xlsx)"));
+        dialogo->selectNameFilter(QStringLiteral("Arquivo TSV (*.tsv)"));
+        dialogo->selectFile(Caminho(QStringLiteral("DADOS")));
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(TExportador::Exporta(grade), Caminho(QStringLiteral("DADOS.tsv")));
+    EXPECT_EQ(Ler(Caminho(QStringLiteral("DADOS.tsv"))), Ler(QStringLiteral(VELKOR_GOLDEN "/grade.tsv")));
+
+    // A cancelled dialog writes nothing.
+    Dialogos::EnfileirarResposta(QDialog::Rejected);
+    EXPECT_TRUE(TExportador::Exporta(grade).isEmpty());
+}
+
+TEST_F(Exportacao, XmlSoDeUmaGradeSobreConjuntoDeDados)
+{
+    QStandardItemModel modelo(1, 1);
+    modelo.setHorizontalHeaderLabels({QStringLiteral("NOME")});
+    modelo.setItem(0, 0, new QStandardItem(QStringLiteral("ANA")));
+    const TGradeSaida grade(&modelo, {{QStringLiteral("Nome"), QStringLiteral("NOME")}});
+    const QString arquivo = Caminho(QStringLiteral("grade.xml"));
+    EXPECT_FALSE(TExportador::Exportar(grade, arquivo));
+    EXPECT_EQ(Mensagens(), QStringList(QStringLiteral(
+                               "O Formato de Arquivo especificado não é suportado por esta Base de dados. Selecione "
+                               "outro Formato de Arquivo para exportar os dados.")));
+    EXPECT_FALSE(QFile::exists(arquivo));
+    // Any other format takes such a grid.
+    EXPECT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("grade.csv"))));
+    EXPECT_EQ(Ler(Caminho(QStringLiteral("grade.csv"))), QByteArray("NOME;\r\nANA;\r\n"));
+}
+
+namespace {
+// A grid model as the query window's: its headers are the captions, not the
+// fields, so the columns come by position.
+class TModeloComTitulos : public QIdentityProxyModel {
+public:
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override
+    {
+        if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole)
+            return QStringLiteral("Título %1").arg(secao);
+        return QIdentityProxyModel::headerData(secao, orientacao, papel);
+    }
+};
+}
+
+TEST_F(Exportacao, GradeQueNomeiaAsColunasPelaPosicao)
+{
+    TGradeSaida& fixture = Grade();
+    TModeloComTitulos modelo;
+    modelo.setSourceModel(fixture.Modelo());
+    QList<TColunaSaida> colunas = ColunasGrade();
+    for (int c = 0; c < colunas.size(); ++c) {
+        colunas[c].ColunaModelo = c;
+        colunas[c].Campo.clear();
+    }
+    // The kind may come from the field's type instead of the values.
+    colunas[0].Tipo = TGradeSaida::TipoDoMetaTipo(QMetaType::Int);
+    EXPECT_EQ(colunas[0].Tipo, EnTipoColunaSaida::Inteiro);
+    EXPECT_EQ(TGradeSaida::TipoDoMetaTipo(QMetaType::UnknownType), EnTipoColunaSaida::Automatico);
+    const TGradeSaida grade(&modelo, colunas, fixture.ConjuntoDados());
+    EXPECT_EQ(grade.ConjuntoDados(), fixture.ConjuntoDados());
+    ASSERT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("grade.csv"))));
+    EXPECT_EQ(Ler(Caminho(QStringLiteral("grade.csv"))), Ler(QStringLiteral(VELKOR_GOLDEN "/grade.csv")));
+    ASSERT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("grade.xml"))));
+    EXPECT_EQ(Ler(Caminho(QStringLiteral("grade.xml"))), Ler(QStringLiteral(VELKOR_GOLDEN "/grade.xml")));
+}

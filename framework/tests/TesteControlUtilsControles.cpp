@@ -1,0 +1,139 @@
+// The control utilities that work on controls, and the program's colours as
+// Qt paints them.
+#include "ClsCoresQt.h"
+#include "ClsDialogos.h"
+#include "ClsErroConversao.h"
+#include "UntLGControlUtilsControles.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using namespace ControlUtils;
+
+TEST(ControlUtilsControles, ListasGradesECampos)
+{
+    QListWidget lista;
+    for (const char* t : {"um", "dois", "três"}) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(t), &lista);
+        item->setCheckState(Qt::Unchecked);
+    }
+    lista.item(1)->setCheckState(Qt::Checked);
+    MarcarItensLista(&lista, 2);
+    EXPECT_EQ(lista.item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(lista.item(1)->checkState(), Qt::Unchecked);
+    MarcarItensLista(&lista, 1);
+    EXPECT_EQ(lista.item(0)->checkState(), Qt::Unchecked);
+
+    lista.setCurrentRow(0);
+    MoverItemLista(&lista, 2);
+    EXPECT_EQ(lista.item(0)->text(), QStringLiteral("três"));
+    EXPECT_EQ(lista.item(2)->text(), QStringLiteral("um"));
+    EXPECT_EQ(lista.currentRow(), 2);
+    MoverItemLista(&lista, 1);  // beyond the end: nothing
+    EXPECT_EQ(lista.item(2)->text(), QStringLiteral("um"));
+
+    QStandardItemModel modelo(2, 3);
+    QTableView grade;
+    EXPECT_EQ(PrimeiraColunaVisivel(&grade), -1);
+    grade.setModel(&modelo);
+    grade.setColumnHidden(0, true);
+    EXPECT_EQ(PrimeiraColunaVisivel(&grade), 1);
+    grade.setColumnHidden(1, true);
+    grade.setColumnHidden(2, true);
+    EXPECT_EQ(PrimeiraColunaVisivel(&grade), 0);
+
+    QLineEdit edit;
+    edit.setText(QStringLiteral("d'ávila"));
+    edit.setCursorPosition(3);
+    MaiusculasSemApostrofo(&edit);
+    EXPECT_EQ(edit.text(), QStringLiteral("DÁVILA"));
+    EXPECT_EQ(edit.cursorPosition(), 2);
+}
+
+TEST(ControlUtilsControles, MensagemEFoco)
+{
+    QWidget form;
+    auto* campo = new QLineEdit(&form);
+    auto* outro = new QLineEdit(&form);
+    form.show();
+    outro->setFocus();
+    Dialogos::LimparExibidos();
+    ExibirMensagemFocar(QStringLiteral("O e-mail informado é inválido."), campo, 2);
+    ASSERT_EQ(Dialogos::Exibidos().size(), 1);
+    EXPECT_EQ(Dialogos::Exibidos().first().Texto, QStringLiteral("O e-mail informado é inválido."));
+    EXPECT_TRUE(campo->hasFocus() || QApplication::focusWidget() == campo || campo == form.focusWidget());
+    ExibirMensagemFocar(QStringLiteral("   "), outro, 1);
+    EXPECT_EQ(Dialogos::Exibidos().size(), 1);  // a blank text shows nothing
+    Dialogos::LimparExibidos();
+}
+
+TEST(ControlUtilsControles, PinturaDeLegendasECelulas)
+{
+    QImage imagem(100, 30, QImage::Format_RGB32);
+    imagem.fill(Qt::black);
+    {
+        QPainter p(&imagem);
+        DesenharLegenda(&p, QString(), Cores::clRed, QRect(0, 0, 100, 30));
+    }
+    EXPECT_EQ(QColor(imagem.pixel(3, 2)), QColor(Qt::red));
+    EXPECT_EQ(QColor(imagem.pixel(96, 27)), QColor(Qt::red));
+    EXPECT_EQ(QColor(imagem.pixel(2, 2)), QColor(Qt::black));
+    EXPECT_EQ(QColor(imagem.pixel(97, 27)), QColor(Qt::black));
+    EXPECT_EQ(QColor(imagem.pixel(50, 1)), QColor(Qt::black));
+    {
+        QPainter p(&imagem);
+        PintarCelula(&p, QColor(Qt::blue), QRect(0, 0, 10, 10));
+    }
+    EXPECT_EQ(QColor(imagem.pixel(9, 9)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(imagem.pixel(10, 10)), QColor(Qt::red));
+
+    QWidget form;
+    form.resize(300, 100);
+    QWidget grupo(&form);
+    for (int i = 0; i < 3; ++i)
+        (new QPushButton(&grupo))->setFixedWidth(80);
+    AjustarAlturaGrupoBotoes(&form, &grupo);
+    EXPECT_EQ(grupo.height(), 24);
+    form.resize(200, 100);
+    AjustarAlturaGrupoBotoes(&form, &grupo);
+    EXPECT_EQ(grupo.height(), 48);
+}
+
+TEST(MorUtilsControles, CorEEnterComoTab)
+{
+    QWidget form;
+    auto* a = new QLineEdit(&form);
+    auto* b = new QLineEdit(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    a->setFocus();
+    QChar tecla(13);
+    EnterComoTab(&form, tecla);
+    EXPECT_EQ(tecla, QChar(0));
+    EXPECT_EQ(form.focusWidget(), b);
+    QChar outra(QLatin1Char('x'));
+    EnterComoTab(&form, outra);
+    EXPECT_EQ(outra, QLatin1Char('x'));
+
+    DefinirCor(a, QStringLiteral("clYellow"));
+    EXPECT_EQ(a->palette().color(QPalette::Base), QColor(Qt::yellow));
+    DefinirCor(a, QStringLiteral("$00FF0000"));
+    EXPECT_EQ(a->palette().color(QPalette::Base), QColor(Qt::blue));
+    DefinirCor(a, QString());
+    EXPECT_EQ(a->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_THROW(DefinirCor(a, QStringLiteral("clAzulado")), EErroConversao);
+}
+
+TEST(Cores, ParaQColorEDeVolta)
+{
+    EXPECT_EQ(Cores::ParaQColor(0x0059544A), QColor(0x4A, 0x54, 0x59));
+    EXPECT_EQ(Cores::DeQColor(QColor(0x4A, 0x54, 0x59)), Cores::TCor(0x0059544A));
+    EXPECT_EQ(Cores::ParaQColor(Cores::clNone), QColor(Qt::transparent));
+}

@@ -1,0 +1,115 @@
+// The dialog seam's Qt side: boxes and prompts shown for real when no test
+// answers them, and the lost-connection window.
+#include "ClsAplicacao.h"
+#include "ClsDialogos.h"
+#include "ClsMensagem.h"
+#include "UntUIErroConexao.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogosQt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dialogos::LimparExibidos();
+        Dialogos::LimparRespostas();
+        Aplicacao::RedefinirTermino();
+    }
+    void TearDown() override
+    {
+        Dialogos::SetModoTeste(true);
+        Aplicacao::RedefinirTermino();
+    }
+};
+
+// Runs `acao` on the modal window once it is up; a window that never comes
+// up fails the test instead of blocking it.
+template <class T>
+void QuandoAbrir(std::function<void(T*)> acao)
+{
+    auto* espera = new QTimer(qApp);
+    espera->setInterval(10);
+    QObject::connect(espera, &QTimer::timeout, [espera, acao, tentativas = 0]() mutable {
+        auto* janela = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!janela && ++tentativas < 200)
+            return;
+        espera->stop();
+        espera->deleteLater();
+        if (janela) {
+            acao(janela);
+            return;
+        }
+        ADD_FAILURE() << "the modal window never opened";
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialogo = qobject_cast<QDialog*>(w))
+                dialogo->reject();
+    });
+    espera->start();
+}
+
+}
+
+TEST_F(DialogosQt, ConfirmacaoDestrutivaMostradaDeVerdadeComNaoComoPadrao)
+{
+    // Test mode off: what the program does, on the offscreen platform too.
+    Dialogos::SetModoTeste(false);
+    QString texto;
+    QuandoAbrir<QMessageBox>([&texto](QMessageBox* caixa) {
+        texto = caixa->text();
+        EXPECT_EQ(caixa->windowTitle(), "Velkor +");
+        EXPECT_EQ(caixa->defaultButton(), caixa->button(QMessageBox::No));
+        QTest::keyClick(caixa, Qt::Key_Return);  // a hurried Enter
+    });
+    EXPECT_FALSE(TMensagem::Confirmacao("Deseja excluir a conta selecionada?", Dialogos::BotaoNao));
+    EXPECT_EQ(texto, "Deseja excluir a conta selecionada?");
+
+    QuandoAbrir<QMessageBox>([](QMessageBox* caixa) { caixa->button(QMessageBox::Yes)->click(); });
+    EXPECT_TRUE(TMensagem::Confirmacao("Deseja excluir a conta selecionada?", Dialogos::BotaoNao));
+}
+
+TEST_F(DialogosQt, PedidoDeSenhaMascaradoDevolveOTexto)
+{
+    Dialogos::TPedidoTexto pedido{"DlgConfirmacaoSenha", "Confirmação de senha", "Digite a senha atual", "", true};
+    Dialogos::EnfileirarAcao([](QWidget* janela) {
+        auto* prompt = qobject_cast<QInputDialog*>(janela);
+        EXPECT_NE(prompt, nullptr);
+        if (!prompt)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(prompt->labelText(), "Digite a senha atual");
+        EXPECT_EQ(prompt->findChild<QLineEdit*>()->echoMode(), QLineEdit::Password);
+        prompt->setTextValue("segredo");
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(Dialogos::PedirTexto(pedido));
+    EXPECT_EQ(pedido.Valor, "segredo");
+    ASSERT_EQ(Dialogos::Exibidos().size(), 1);
+    EXPECT_EQ(Dialogos::Exibidos()[0].Tipo, "DlgConfirmacaoSenha");
+    EXPECT_EQ(Dialogos::Exibidos()[0].Titulo, "Confirmação de senha");
+
+    EXPECT_FALSE(Dialogos::PedirTexto(pedido)) << "unanswered in test mode: refused";
+}
+
+TEST_F(DialogosQt, ConexaoPerdidaMostraAJanelaUmaVezECalaAsDemais)
+{
+    TUIErroConexao janela;
+    EXPECT_EQ(janela.windowTitle(), "Conexão com o banco de dados");
+    ASSERT_NE(janela.findChild<QPushButton*>("BtnFinalizar"), nullptr);
+    EXPECT_EQ(janela.findChild<QPushButton*>("BtnFinalizar")->text(), "Finalizar");
+
+    TratarConexaoPerdida();
+    TratarConexaoPerdida();
+    TMensagem::Erro("não deve aparecer");
+    ASSERT_EQ(Dialogos::Exibidos().size(), 1);
+    EXPECT_EQ(Dialogos::Exibidos()[0].Tipo, "TUIErroConexao");
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+}

@@ -1,0 +1,2 @@
+// Builds the module's refusals on their own, so the header stands alone.
+#include "UntExcecoesAtas.h"
