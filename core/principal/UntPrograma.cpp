@@ -7,6 +7,7 @@
 #include "ClsGerenciadorFoco.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSinais.h"
+#include "NxqUIProgresso.h"
 #include "UntConexaoPerdida.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
@@ -34,6 +35,8 @@ int ExecutarVelkor(QApplication& app)
     // The boxes of the seam are Qt's; a lost connection shows its window.
     Dialogos::InstalarQt();
     ConexaoPerdida::SetTratador(&TratarConexaoPerdida);
+    // Long operations (exports, census) show the one progress window.
+    TLGProgresso::Instalar();
     {
         TUISplashScreen splash;
         Dialogos::Executar(&splash);

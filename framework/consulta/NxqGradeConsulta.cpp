@@ -143,3 +143,18 @@ std::optional<QColor> TGradeConsulta::CorLinha(int linha) const
 {
     return m_corLinha ? m_corLinha(linha) : std::nullopt;
 }
+
+TGradeSaida TGradeConsulta::GradeSaida() const
+{
+    QList<TColunaSaida> colunas;
+    for (int i = 0; i < QuantidadeColunas(); ++i) {
+        TColunaSaida c;
+        c.Titulo = Coluna(i).Titulo;
+        c.Campo = Coluna(i).Modelo.Campo;
+        c.Visivel = ColunaVisivel(i);
+        c.Tipo = TGradeSaida::TipoDoMetaTipo(m_modelo->TipoCampo(i));
+        c.ColunaModelo = i;
+        colunas << c;
+    }
+    return TGradeSaida(m_modelo, colunas, Dados());
+}

@@ -3,6 +3,7 @@
 // data set through TModeloGrade, whose current row follows the data set's
 // (and the other way round), painted by the framework's cell painting with
 // the row colour a module gives (its legend).
+#include "ClsGradeSaida.h"
 #include "NxqModeloGrade.h"
 
 #include <QColor>
@@ -38,6 +39,10 @@ public:
     void SetColunaAtual(int coluna);
     // The data set's current row.
     int LinhaAtual() const;
+
+    // The grid as the outputs (export, grid print) read it: its columns in
+    // grid order with title, field, visibility and the kind of the field.
+    TGradeSaida GradeSaida() const;
 
     // "T" per shown column and "F" per hidden one, in column order.
     QString TextoVisibilidade() const;

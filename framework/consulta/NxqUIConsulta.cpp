@@ -3,11 +3,13 @@
 #include "ClsAbrirDocumento.h"
 #include "ClsCoresQt.h"
 #include "ClsMensagem.h"
+#include "NxqExportador.h"
 #include "NxqGerenciadorColunas.h"
 #include "NxqGradeConsulta.h"
 #include "NxqOrigemConsulta.h"
 #include "NxqUtilsGrade.h"
 #include "UntDataAccess.h"
+#include "UntImpressaoGrid.h"
 #include "UntLGControlUtilsControles.h"
 #include "ui_NxqUIConsulta.h"
 
@@ -414,6 +416,19 @@ void TUIConsulta::ActLocalizarExecute()
     const QString titulo = coluna >= 0 && coluna < grade->QuantidadeColunas() ? grade->Coluna(coluna).Modelo.Titulo
                                                                               : m_tituloAtual;
     Executar(QStringLiteral("localizar o registro"), [this, titulo] { m_filtros->Localizar(titulo, 0, 0); });
+}
+
+void TUIConsulta::ActImprimirExecute()
+{
+    const TGradeSaida grade = ui->DbgConsulta->GradeSaida();
+    TImpressaoGrid impressao(grade, m_filtros ? m_filtros->DescricaoFiltros() : QString(),
+                             m_config.TituloImpressao.isEmpty() ? m_config.Modulo : m_config.TituloImpressao);
+    impressao.Imprimir();
+}
+
+void TUIConsulta::ActExportarExecute()
+{
+    TExportador::Exporta(ui->DbgConsulta->GradeSaida(), this);
 }
 
 void TUIConsulta::closeEvent(QCloseEvent* evento)

@@ -82,6 +82,8 @@ struct TConfiguracaoConsulta {
     QString CorCampoFocado;
     std::function<void(QAbstractItemView*)> AplicarFonteGrid;
     QString EnderecoAjuda;
+    // The title of the grid print (the module's name when empty).
+    QString TituloImpressao;
     // Whether "Exibir" stores the visibility string when the manager closes.
     bool SalvarAoExibir = true;
     // The module's data access (not owned); slot 0 is the grid's data source.
@@ -149,8 +151,10 @@ protected:
     virtual void ActAlterarExecute() {}
     virtual void ActVisualizarExecute() {}
     virtual void ActExcluirExecute() {}
-    virtual void ActImprimirExecute() {}
-    virtual void ActExportarExecute() {}
+    // The grid print with the active filters in words, under the print title.
+    virtual void ActImprimirExecute();
+    // The grid export to a file the user chooses.
+    virtual void ActExportarExecute();
     // Whether closing stores the visibility string (not while grouped).
     virtual bool SalvarVisibilidadeAoFechar() const { return !m_agrupado; }
 

@@ -1,5 +1,6 @@
 #include "NxqUIProgresso.h"
 
+#include "IntProgresso.h"
 #include "NxqExcecoes.h"
 #include "ui_NxqUIProgresso.h"
 
@@ -58,6 +59,24 @@ void TUIProgresso::showEvent(QShowEvent* evento)
 }
 
 namespace TLGProgresso {
+
+namespace {
+class TProgressoJanela : public IProgresso {
+public:
+    void Iniciar(int maximo, const QString& legenda, const QString& tarefa) override
+    {
+        TLGProgresso::Iniciar(maximo, legenda, tarefa);
+    }
+    void Incrementar(int passo) override { TLGProgresso::Incrementar(passo); }
+    void Finalizar() override { TLGProgresso::Finalizar(); }
+};
+}
+
+void Instalar()
+{
+    static TProgressoJanela janela;
+    Progresso::Definir(&janela);
+}
 
 void Iniciar(int maximo, const QString& titulo, const QString& mensagem)
 {

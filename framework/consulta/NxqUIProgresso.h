@@ -50,6 +50,9 @@ private:
 };
 
 namespace TLGProgresso {
+// Makes this window the program's progress (IProgresso), the one the outputs
+// and every long operation drive.
+void Instalar();
 // With the window: a maximum above 0 becomes the bar's maximum; caption,
 // header and task text are set. Without it and with a maximum above 0: the
 // window is created (no icon), set, shown and painted at once. Otherwise

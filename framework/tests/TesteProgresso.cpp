@@ -1,5 +1,6 @@
 // The shared progress window and its driver: Cancelar stops the work at its
 // next step with "cancelado".
+#include "IntProgresso.h"
 #include "NxqExcecoes.h"
 #include "NxqUIProgresso.h"
 
@@ -58,4 +59,25 @@ TEST(Progresso, SemJanelaNadaAcontece)
     EXPECT_EQ(TUIProgresso::Instancia(), nullptr);
     EXPECT_NO_THROW(TLGProgresso::Incrementar(1));
     EXPECT_NO_THROW(TLGProgresso::Finalizar());
+}
+
+TEST(Progresso, JanelaInstaladaComoOProgressoDoPrograma)
+{
+    TLGProgresso::Instalar();
+    IProgresso& progresso = Progresso::Atual();
+    progresso.Iniciar(5, QStringLiteral("Exportação"), QStringLiteral("Exportando dados..."));
+    ASSERT_NE(TUIProgresso::Instancia(), nullptr);
+    {
+        Progresso::TFinalizador finalizador(progresso);
+        QTimer::singleShot(0, TUIProgresso::Instancia()->BbtnCancelar(), &QPushButton::click);
+        try {
+            for (int i = 0; i < 5; ++i)
+                progresso.Incrementar(1);
+            ADD_FAILURE() << "the cancel must stop the work";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(Progresso::Cancelado(e));
+        }
+    }
+    EXPECT_EQ(TUIProgresso::Instancia(), nullptr) << "finished on the way out";
+    Progresso::Definir(nullptr);
 }

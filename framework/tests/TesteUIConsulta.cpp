@@ -2,6 +2,7 @@
 // legend, actions by permission, nothing on an empty grid, the title menu,
 // visibility strings per view, and the refresh another connection's event
 // brings, on the same row.
+#include "ClsAbrirDocumento.h"
 #include "ClsArquivoIni.h"
 #include "ClsCoresQt.h"
 #include "ClsDialogos.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -379,4 +382,61 @@ TEST_F(JanelaConsulta, ExibirColocaAJanelaMaximizadaNaAreaDaJanelaPrincipal)
     EXPECT_TRUE(fechada);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(janela.isNull());
+}
+
+TEST_F(JanelaConsulta, ImprimeEExportaOQueAGradeMostra)
+{
+    QDir(m_pasta.path()).mkpath(QStringLiteral("temp"));
+    QList<QUrl> abertos;
+    AbridorDocumentos::Definir([&](const QUrl& url) {
+        abertos << url;
+        return true;
+    });
+    auto janela = std::make_unique<TUIConsulta>();
+    TConfiguracaoConsulta c = Configuracao();
+    c.TituloImpressao = QStringLiteral("Fixtura");
+    janela->Configurar(std::move(c));
+    TGradeConsulta* grade = janela->Grade();
+    grade->SetColunaVisivel(grade->Modelo()->ColunaPorTitulo(QStringLiteral("Observação")), false);
+    auto filtro = std::make_unique<TFiltro>();
+    filtro->SetAtivo(true);
+    filtro->SetNomeColuna(QStringLiteral("Sexo"));
+    filtro->SetCampoBD(QStringLiteral("SEXO"));
+    filtro->SetTipoDados(Filtros::kTexto);
+    filtro->SetOperador(Filtros::Igual);
+    filtro->SetValor(QStringLiteral("M"));
+    janela->Filtros()->AdicionaFiltro(std::move(filtro));
+
+    // The grid as the outputs see it: titles, fields, visibility, kinds.
+    const TGradeSaida saida = grade->GradeSaida();
+    ASSERT_EQ(saida.Colunas().size(), 8);
+    EXPECT_EQ(saida.Colunas()[3].Tipo, EnTipoColunaSaida::Data);
+    EXPECT_EQ(saida.Colunas()[6].Tipo, EnTipoColunaSaida::DataHora);
+    EXPECT_FALSE(saida.Colunas()[7].Visivel);
+
+    const QString csv = m_pasta.filePath(QStringLiteral("grade.csv"));
+    Dialogos::EnfileirarAcao([&](QWidget* w) {
+        auto* dialogo = qobject_cast<QFileDialog*>(w);
+        EXPECT_NE(dialogo, nullptr);
+        dialogo->selectFile(csv);
+        return int(QDialog::Accepted);
+    });
+    janela->Acao("ActExportar")->trigger();
+    QFile arquivo(csv);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 4) << "the titles and the three rows the filter leaves";
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("C"))) << linhas[0].toStdString();
+    EXPECT_FALSE(linhas[0].contains(QStringLiteral("Observa"))) << "a hidden column is not exported";
+    EXPECT_TRUE(linhas[1].contains(QStringLiteral("BRUNO SOUZA")));
+
+    janela->Acao("ActImprimir")->trigger();
+    ASSERT_EQ(abertos.size(), 1);
+    QFile pagina(abertos.first().toLocalFile());
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(pagina.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("DANIELAX")));
+    EXPECT_FALSE(html.contains(QStringLiteral("FERNANDA"))) << "filtered out";
+    EXPECT_TRUE(html.contains(QStringLiteral("Sexo"))) << "the filter in words";
+    AbridorDocumentos::Restaurar();
 }
