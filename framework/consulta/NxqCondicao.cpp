@@ -136,16 +136,7 @@ TCondicao MontaWhere(const std::vector<const TFiltro*>& filtros, const TResolved
             texto += f->OperadorLogico() == Filtros::Ou ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
         texto += expressao;
     }
-    return {texto, texto.isEmpty() ? TParametros() : montagem.Parametros()};
-}
-
-TCondicao Combinar(const TCondicao& a, const TCondicao& b)
-{
-    if (a.Vazia())
-        return b;
-    if (b.Vazia())
-        return a;
-    return {QStringLiteral("(%1) AND (%2)").arg(a.Texto, b.Texto), a.Parametros + b.Parametros};
+    return TCondicao(texto, montagem.Parametros());
 }
 
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The condition a grid's filters give its data source: a text with named
-// parameters and the values of those parameters. Fields come only from the
+// The condition a grid's filters give its data source (TCondicao: a text with
+// named parameters and the values of those parameters). Fields come only from the
 // grid's column templates (through the resolver), operators only from the
 // fixed table, and every value typed by a user is a parameter.
-#include "ClsComandoSQL.h"
+#include "ClsCondicao.h"
 
 #include <QString>
 
@@ -12,13 +12,6 @@
 #include <vector>
 
 class TFiltro;
-
-struct TCondicao {
-    QString Texto;
-    TParametros Parametros;
-
-    bool Vazia() const { return Texto.isEmpty(); }
-};
 
 // How the field of a filter reaches SQL: the field of a grid column, and
 // whether that column holds date-times (filtered as dates).
@@ -42,9 +35,6 @@ namespace Condicao {
 // that cannot be read as its type.
 TCondicao MontaWhere(const std::vector<const TFiltro*>& filtros, const TResolvedorCampo& resolver,
                      const QString& prefixo = QStringLiteral("F"));
-
-// "(a) AND (b)"; either alone when the other is empty.
-TCondicao Combinar(const TCondicao& a, const TCondicao& b);
 
 // The value text of a filter as the parameter of its type: "data" dd/mm/yyyy,
 // "hora" hh:mm[:ss], "inteiro" an integer, "real" with the decimal comma

@@ -200,8 +200,8 @@ TCondicao TGerenciadorFiltros::CondicaoDe(const TListaFiltros& filtros, const TR
 TCondicao TGerenciadorFiltros::MontaWhere() const
 {
     const TResolvedorCampo resolver = [this](const QString& campo) { return CampoGrade(campo); };
-    return Condicao::Combinar(CondicaoDe(m_fixos, resolver, QStringLiteral("FX")),
-                              CondicaoDe(m_filtros, resolver, QStringLiteral("F")));
+    return TCondicao::E(CondicaoDe(m_fixos, resolver, QStringLiteral("FX")),
+                        CondicaoDe(m_filtros, resolver, QStringLiteral("F")));
 }
 
 void TGerenciadorFiltros::AplicaFiltros()

@@ -31,15 +31,8 @@ void TListaColunas::AdicionarColuna(const QString& campo, const QString& titulo,
     m_colunas.push_back({campo, titulo, largura, true});
 }
 
-QString TOrdemGrade::Texto() const
-{
-    if (Campo.isEmpty())
-        return QString();
-    return Campo + (Crescente ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
-}
-
-TOrdemGrade MontarOrdem(const TListaColunas& lista, const QString& titulo, const QString& direcao)
+TOrdenacao MontarOrdem(const TListaColunas& lista, const QString& titulo, const QString& direcao)
 {
     const TColunaGrade* coluna = lista.ColunaPorTitulo(titulo);
-    return {coluna ? coluna->Campo : QString(), direcao == QStringLiteral("Crescente")};
+    return coluna ? TOrdenacao::PorCampo(coluna->Campo, direcao == QStringLiteral("Crescente")) : TOrdenacao();
 }

@@ -4,6 +4,7 @@
 // column table. One subclass per module; the same list serves every view of
 // the module, and a view shows only the templates whose fields its SELECT
 // delivers (MorUtils::MontarColunasGrid).
+#include "ClsOrdenacao.h"
 #include "EnumListaColunas.h"
 
 #include <QString>
@@ -47,18 +48,10 @@ private:
     std::vector<TColunaGrade> m_colunas;
 };
 
-// The ORDER BY of a grid: the field of a column template and its direction,
-// never text from elsewhere.
-struct TOrdemGrade {
-    QString Campo;
-    bool Crescente = true;
-
-    QString Texto() const;
-};
-
-// The configured order of a module: the field of ColunaPorTitulo(titulo) and
-// ascending exactly when the configured direction text is "Crescente".
-TOrdemGrade MontarOrdem(const TListaColunas& lista, const QString& titulo, const QString& direcao);
+// The configured order of a module: the field of ColunaPorTitulo(titulo) (a
+// column template's, never text from elsewhere) and ascending exactly when
+// the configured direction text is "Crescente"; empty for an empty list.
+TOrdenacao MontarOrdem(const TListaColunas& lista, const QString& titulo, const QString& direcao);
 
 #define VELKOR_LISTA_COLUNAS(Modulo)                                                    \
     class TListaColunas##Modulo final : public TListaColunas {                          \

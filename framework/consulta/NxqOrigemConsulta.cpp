@@ -1,16 +1,13 @@
 #include "NxqOrigemConsulta.h"
 
-#include "NxqExcecoes.h"
 #include "UntDataAccess.h"
 #include "UntOrigemDados.h"
 
 namespace OrigemConsulta {
 
 TOrigemDados* Criar(TDataAccess& dados, int slot, const QString& nome, const QString& consulta,
-                    const TOrdemGrade& ordem, const QString& campoChave)
+                    const TOrdenacao& ordem, const QString& campoChave)
 {
-    if (!ordem.Campo.isEmpty() && !::Condicao::IdentificadorValido(ordem.Campo))
-        throw FiltroInvalidoException(QStringLiteral("Campo de ordenação inválido."));
     if (!dados.CriaOrigemDados(slot, nome, ordem.Texto(), QString(), consulta))
         return nullptr;
     TOrigemDados* origem = dados.OrigemDados(slot);
@@ -41,10 +38,8 @@ void AplicarCondicao(TOrigemDados& origem, const TCondicao& condicao)
     }
 }
 
-void AplicarOrdem(TOrigemDados& origem, const TOrdemGrade& ordem)
+void AplicarOrdem(TOrigemDados& origem, const TOrdenacao& ordem)
 {
-    if (!ordem.Campo.isEmpty() && !::Condicao::IdentificadorValido(ordem.Campo))
-        throw FiltroInvalidoException(QStringLiteral("Campo de ordenação inválido."));
     origem.SetOrdenacao(ordem.Texto());
     origem.Atualiza();
 }

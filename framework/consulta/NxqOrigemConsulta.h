@@ -3,7 +3,7 @@
 // condition (text with named parameters and their values) and its order (a
 // column template's field and direction) to a grid's data source, and asks
 // it to re-run. Everything else in the framework speaks TCondicao and
-// TOrdemGrade only.
+// TOrdenacao only.
 #include "NxqCondicao.h"
 #include "NxqListaColunas.h"
 
@@ -16,7 +16,7 @@ namespace OrigemConsulta {
 // event), with no condition and the order of a column template; the data
 // source, or null when it could not be opened.
 TOrigemDados* Criar(TDataAccess& dados, int slot, const QString& nome, const QString& consulta,
-                    const TOrdemGrade& ordem, const QString& campoChave = QString());
+                    const TOrdenacao& ordem, const QString& campoChave = QString());
 
 TCondicao CondicaoAtual(const TOrigemDados& origem);
 // Gives the data source the condition and re-runs it, back on the current
@@ -24,6 +24,6 @@ TCondicao CondicaoAtual(const TOrigemDados& origem);
 // (and is re-run with it) before the error reaches the caller.
 void AplicarCondicao(TOrigemDados& origem, const TCondicao& condicao);
 // Gives the data source the order and re-runs it, back on the current row.
-void AplicarOrdem(TOrigemDados& origem, const TOrdemGrade& ordem);
+void AplicarOrdem(TOrigemDados& origem, const TOrdenacao& ordem);
 
 }

@@ -348,7 +348,7 @@ void TUIConsulta::Ordenar(int coluna, bool crescente)
     TOrigemDados* origem = m_config.Dados->OrigemDados(0);
     if (!origem)
         return;
-    OrigemConsulta::AplicarOrdem(*origem, {grade->Coluna(coluna).Modelo.Campo, crescente});
+    OrigemConsulta::AplicarOrdem(*origem, TOrdenacao::PorCampo(grade->Coluna(coluna).Modelo.Campo, crescente));
     for (int i = 0; i < grade->QuantidadeColunas(); ++i)
         grade->Modelo()->SetNegrito(i, i == coluna);
 }
