@@ -17,9 +17,16 @@ std::unique_ptr<TLGControleAcesso> g_instancia;
 std::function<void()> g_aoAtualizarUsuario;
 }
 
-TLGControleAcesso::TLGControleAcesso() = default;
+TLGControleAcesso::TLGControleAcesso()
+{
+    // Every action-log line carries the code of whoever is logged in here.
+    VelkorLog::SetFonteUsuario([this] { return UsuarioLogado() ? UsuarioLogado()->Codigo() : 0; });
+}
 
-TLGControleAcesso::~TLGControleAcesso() = default;
+TLGControleAcesso::~TLGControleAcesso()
+{
+    VelkorLog::SetFonteUsuario({});
+}
 
 TLGControleAcesso* TLGControleAcesso::Instancia()
 {

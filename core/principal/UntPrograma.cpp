@@ -2,6 +2,7 @@
 
 #include "ClsAplicacao.h"
 #include "ClsCoresQt.h"
+#include "ClsCursorJanelasModais.h"
 #include "ClsDialogos.h"
 #include "ClsFiltroCampos.h"
 #include "ClsGerenciadorFoco.h"
@@ -9,6 +10,7 @@
 #include "ClsSinais.h"
 #include "NxqUIProgresso.h"
 #include "UntConexaoPerdida.h"
+#include "ClsTraducoes.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGPrincipal.h"
@@ -35,6 +37,8 @@ int ExecutarVelkor(QApplication& app)
     // The boxes of the seam are Qt's; a lost connection shows its window.
     Dialogos::InstalarQt();
     ConexaoPerdida::SetTratador(&TratarConexaoPerdida);
+    Traducoes::CarregarQt(app);
+    TCursorJanelasModais::Instalar();
     // Long operations (exports, census) show the one progress window.
     TLGProgresso::Instalar();
     {
@@ -56,12 +60,15 @@ int ExecutarVelkor(QApplication& app)
         return 1;
     }
 
-    // Every field that takes the focus shows the configured colour.
+    // Every field that takes the focus shows the configured colour, and Enter
+    // moves on, from the first window that takes input: the start-up may open
+    // the settings (no database, or the establishment of a first run) before
+    // the main window.
     const Cores::TCor corFoco = TLGConfiguracoes::Instancia()->CorCampoSelecionado();
     FiltroCampos::SetCorCampoFocado(Cores::ParaQColor(corFoco));
+    TGerenciadorFoco foco(corFoco);
     RegistrarModulos();
     TLGPrincipal::Create();
-    TGerenciadorFoco foco(corFoco);
     const int resultado = app.exec();
 
     // Whatever ended the loop, nothing stays open.

@@ -1,8 +1,8 @@
 #pragma once
-// The program's entry, in the order the program always starts: splash,
-// settings, the main logic object (connection, schema check, settings kept
-// in the database, establishment, main window), the focus manager, then the
-// message loop.
+// The program's entry, in the order the program always starts: Qt's
+// Portuguese texts, splash, settings, the focus manager, the main logic object
+// (connection, schema check, settings kept in the database, establishment,
+// main window), then the message loop.
 class QApplication;
 
 // Every module built so far, registered with the dispatcher.

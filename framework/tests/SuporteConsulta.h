@@ -1,8 +1,9 @@
 #pragma once
 // What the query-window tests share: a fixture table and view with known
 // rows in a real database file, a column list over it, a grid bound to a
-// data source of that view, and a checked lookup of a window's controls.
+// data source of that view; controls through the support's checked Controle.
 #include "BancoTeste.h"
+#include "ControleTeste.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"
 #include "NxqListaColunas.h"
@@ -13,17 +14,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-// The control of that object name and class; a missing or renamed control
-// fails the test with its name instead of crashing it.
-template <typename T>
-T* Controle(QObject* janela, const char* nome)
-{
-    T* controle = janela ? janela->findChild<T*>(QLatin1String(nome)) : nullptr;
-    if (!controle)
-        ADD_FAILURE() << "controle não encontrado: " << nome;
-    return controle;
-}
 
 namespace Fixtura {
 // The view of the fixture and the event its data source listens to.

@@ -14,7 +14,7 @@
 
 namespace {
 
-// A refusal of a document's own check (the modules' refusals live above this layer).
+// A document's own refusal, as a module's document would raise it.
 VELKOR_EXCECAO(RecusaDocumentoException)
 
 class TDocumentoTeste : public TDocumentoImpresso {

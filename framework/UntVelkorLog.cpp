@@ -1,23 +1,26 @@
 #include "UntVelkorLog.h"
 
-#include "ClsContaUsuario.h"
 #include "UntDAOAcoes.h"
-#include "UntLGControleAcesso.h"
 
 namespace VelkorLog {
 
 namespace {
+std::function<int()> g_fonteUsuario;
+
 int CodigoUsuarioLogado()
 {
-    const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
-    const TContaUsuario* usuario = controle ? controle->UsuarioLogado() : nullptr;
-    return usuario ? usuario->Codigo() : 0;
+    return g_fonteUsuario ? g_fonteUsuario() : 0;
 }
 
 void RegistraRegistro(const char* formato, EnModulos::Valores modulo, int codigo)
 {
     Registra(QString::fromUtf8(formato).arg(codigo).arg(EnModulos::ToStr(modulo)));
 }
+}
+
+void SetFonteUsuario(std::function<int()> fonte)
+{
+    g_fonteUsuario = std::move(fonte);
 }
 
 bool GravarAcao(const TAcao& acao)

@@ -7,7 +7,12 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace VelkorLog {
+// Who is logged in is known to access control, a module above this layer:
+// it installs the function that gives the logged user's code (0: nobody).
+void SetFonteUsuario(std::function<int()> fonte);
 // The text upper-cased, with the logged user's code (NULL when nobody is
 // logged in).
 void Registra(const QString& texto);
