@@ -20,7 +20,11 @@ namespace ColunasVisiveis {
 
 namespace {
 const QString kChave = QStringLiteral("Colunas");
-const QString kPadrao = QString(40, QLatin1Char('T'));
+}
+
+QString Padrao()
+{
+    return QString(40, QLatin1Char('T'));
 }
 
 QString Secao(const QString& modulo, const QString& visao)
@@ -30,7 +34,7 @@ QString Secao(const QString& modulo, const QString& visao)
 
 QString Ler(const QString& secao)
 {
-    return TArquivoIni(CaminhoConfiguracaoIni()).LerTexto(secao, kChave, kPadrao);
+    return TArquivoIni(CaminhoConfiguracaoIni()).LerTexto(secao, kChave, Padrao());
 }
 
 bool Gravar(const QString& secao, const QString& texto)

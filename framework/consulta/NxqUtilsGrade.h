@@ -18,7 +18,9 @@ namespace ColunasVisiveis {
 // name with only the letters a to z upper-cased ("HISTóRICOS PADRÃO"). The
 // one function by which the visibility strings are written and read.
 QString Secao(const QString& modulo, const QString& visao);
-// The "Colunas" key of the section in Configuracao.ini; forty "T" when missing.
+// The string of a section that has none: forty "T".
+QString Padrao();
+// The "Colunas" key of the section in Configuracao.ini; Padrao() when missing.
 QString Ler(const QString& secao);
 // Writes the key; false when the file cannot be written.
 bool Gravar(const QString& secao, const QString& texto);
