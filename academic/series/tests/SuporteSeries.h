@@ -81,7 +81,8 @@ protected:
     int InserirDisciplina(int serie, const QString& nome, int ordem, const QString& tipo = QStringLiteral("INDIVIDUAL"));
 
     // Grades and schools belong to modules built later: these make a
-    // minimal table of theirs when the schema has none yet.
+    // minimal table of theirs when the schema has none yet (before the test
+    // reads any table: a table in use takes no new foreign key).
     void GarantirNotas();
     void GarantirEscolas();
     void InserirNota(int periodo, int disciplina, int conceito = 0);
