@@ -106,7 +106,10 @@ TUICadastroDisciplinas::TUICadastroDisciplinas(TLGDisciplinas& logica, TDiscipli
     m_carregando = false;
 }
 
-TUICadastroDisciplinas::~TUICadastroDisciplinas() = default;
+TUICadastroDisciplinas::~TUICadastroDisciplinas()
+{
+    UISeries::Desligar(this);
+}
 
 void TUICadastroDisciplinas::showEvent(QShowEvent* evento)
 {

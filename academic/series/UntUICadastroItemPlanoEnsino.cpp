@@ -31,7 +31,10 @@ TUICadastroItemPlanoEnsino::TUICadastroItemPlanoEnsino(TLGDisciplinas& logica, T
     }
 }
 
-TUICadastroItemPlanoEnsino::~TUICadastroItemPlanoEnsino() = default;
+TUICadastroItemPlanoEnsino::~TUICadastroItemPlanoEnsino()
+{
+    UISeries::Desligar(this);
+}
 
 void TUICadastroItemPlanoEnsino::showEvent(QShowEvent* evento)
 {

@@ -104,7 +104,10 @@ TUICadastroPeriodosLetivos::TUICadastroPeriodosLetivos(TLGPeriodosLetivos& logic
     m_carregando = false;
 }
 
-TUICadastroPeriodosLetivos::~TUICadastroPeriodosLetivos() = default;
+TUICadastroPeriodosLetivos::~TUICadastroPeriodosLetivos()
+{
+    UISeries::Desligar(this);
+}
 
 void TUICadastroPeriodosLetivos::showEvent(QShowEvent* evento)
 {

@@ -151,7 +151,10 @@ TUICadastroSeries::TUICadastroSeries(TLGSeries& logica, TSerie& serie, TCurso& c
     m_carregando = false;
 }
 
-TUICadastroSeries::~TUICadastroSeries() = default;
+TUICadastroSeries::~TUICadastroSeries()
+{
+    UISeries::Desligar(this);
+}
 
 void TUICadastroSeries::showEvent(QShowEvent* evento)
 {

@@ -39,7 +39,10 @@ TUICadastroSubDisciplinas::TUICadastroSubDisciplinas(TLGDisciplinas& logica, TSu
     }
 }
 
-TUICadastroSubDisciplinas::~TUICadastroSubDisciplinas() = default;
+TUICadastroSubDisciplinas::~TUICadastroSubDisciplinas()
+{
+    UISeries::Desligar(this);
+}
 
 void TUICadastroSubDisciplinas::showEvent(QShowEvent* evento)
 {

@@ -5,7 +5,9 @@
 #include "ClsFiltroCampos.h"
 #include "ClsMensagem.h"
 #include "ClsPermissoes.h"
+#include "ClsTexto.h"
 #include "UntLGSeries.h"
+#include "UntUIUtilsSeries.h"
 #include "ui_UntUILocalizarSeries.h"
 
 #include <QHeaderView>
@@ -42,8 +44,16 @@ TUILocalizarSeries::TUILocalizarSeries(TLGSeries& logica, const QString& condica
 {
     m_ui->setupUi(this);
     setMinimumSize(482, 471);
-    // Upper case without apostrophes; Enter stays with the dialog (OK).
-    m_ui->EdtParametrosLocalizar->setValidator(new TValidadorMaiusculas(m_ui->EdtParametrosLocalizar));
+    // Upper case as typed; the text is a parameter, so an apostrophe is
+    // looked for like any letter. Enter stays with the dialog (OK).
+    connect(m_ui->EdtParametrosLocalizar, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        const QString maiusculas = Texto::MaiusculaWin1252(texto);
+        if (maiusculas == texto)
+            return;
+        const int cursor = m_ui->EdtParametrosLocalizar->cursorPosition();
+        m_ui->EdtParametrosLocalizar->setText(maiusculas);
+        m_ui->EdtParametrosLocalizar->setCursorPosition(cursor);
+    });
     m_ui->EdtParametrosLocalizar->installEventFilter(this);
     m_ui->DbgLocalizaSeries->setStyleSheet(
         QStringLiteral("QTableView { selection-background-color: navy; selection-color: white; }"));
@@ -66,7 +76,10 @@ TUILocalizarSeries::TUILocalizarSeries(TLGSeries& logica, const QString& condica
     });
 }
 
-TUILocalizarSeries::~TUILocalizarSeries() = default;
+TUILocalizarSeries::~TUILocalizarSeries()
+{
+    UISeries::Desligar(this);
+}
 
 void TUILocalizarSeries::SetTitulo(const QString& titulo)
 {

@@ -10,11 +10,40 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTreeWidget>
 
 namespace UISeries {
+
+namespace {
+// Digits and, when decimals are allowed, one decimal comma; the point of
+// the numeric keypad is taken for the comma.
+class TValidadorDecimal : public QValidator {
+public:
+    TValidadorDecimal(QObject* pai, bool permiteDecimais) : QValidator(pai), m_permiteDecimais(permiteDecimais) {}
+
+    State validate(QString& texto, int&) const override
+    {
+        texto.replace(QLatin1Char('.'), QLatin1Char(','));
+        bool virgula = false;
+        for (const QChar c : texto) {
+            if (c.isDigit() && c.unicode() < 128)
+                continue;
+            if (c == QLatin1Char(',') && m_permiteDecimais && !virgula) {
+                virgula = true;
+                continue;
+            }
+            return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    bool m_permiteDecimais;
+};
+}
 
 void PrepararTexto(QLineEdit* campo, int maximo)
 {
@@ -67,22 +96,7 @@ void PrepararDecimal(QLineEdit* campo, int maximo, bool permiteDecimais)
         return;
     FiltroCampos::Preparar(campo);
     campo->setMaxLength(maximo);
-    const QString padrao = permiteDecimais ? QStringLiteral("\\d*,?\\d*") : QStringLiteral("\\d*");
-    campo->setValidator(new QRegularExpressionValidator(QRegularExpression(padrao), campo));
-    if (!permiteDecimais)
-        return;
-    // The point of the numeric keypad stands for the comma.
-    QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& texto) {
-        if (!texto.contains(QLatin1Char('.')))
-            return;
-        QString trocado = texto;
-        trocado.replace(QLatin1Char('.'), QLatin1Char(','));
-        if (trocado.count(QLatin1Char(',')) > 1)
-            trocado = campo->text().remove(QLatin1Char('.'));
-        const int cursor = campo->cursorPosition();
-        campo->setText(trocado);
-        campo->setCursorPosition(qMin(cursor, int(trocado.size())));
-    });
+    campo->setValidator(new TValidadorDecimal(campo, permiteDecimais));
 }
 
 double Numero(const QString& texto)
@@ -172,6 +186,12 @@ int LinhaSelecionada(const QTreeWidget* lista)
 {
     QTreeWidgetItem* item = lista->currentItem();
     return item && item->isSelected() ? lista->indexOfTopLevelItem(item) : -1;
+}
+
+void Desligar(QWidget* janela)
+{
+    for (QObject* filho : janela->findChildren<QObject*>())
+        filho->disconnect(janela);
 }
 
 bool FocoEmTexto(const QWidget* janela)

@@ -55,6 +55,9 @@ int Indice(const QComboBox* combo, const QString& texto);
 void SelecionarLinha(QTreeWidget* lista, int linha);
 // The selected row; -1 when none.
 int LinhaSelecionada(const QTreeWidget* lista);
+// Cuts the dialog off from its controls' signals: its children outlive its
+// own destructor, and a list or page emptied then must not reach it.
+void Desligar(QWidget* janela);
 // The focus is in a field that edits text (Delete belongs to it).
 bool FocoEmTexto(const QWidget* janela);
 
