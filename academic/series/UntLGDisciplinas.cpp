@@ -170,7 +170,8 @@ bool TLGDisciplinas::PersistirDisciplina(EnAcao::Valores acao, const TSerie& ser
                                    ChaveOuNulo(disciplina.CodigoAreaDisciplina()));
         procedimento->SetParametro(QStringLiteral("INNOME"), disciplina.Nome());
         procedimento->SetParametro(QStringLiteral("INCARGAHORARIA"), ChaveOuNulo(disciplina.CargaHoraria()));
-        procedimento->SetParametro(QStringLiteral("INVALIDANOTAS"), ControlUtils::BoolParaSimNao(disciplina.ValidaNotas()));
+        procedimento->SetParametro(QStringLiteral("INVALIDANOTAS"),
+                                   ControlUtils::BoolParaSimNao(disciplina.ValidaNotas()));
         procedimento->SetParametro(QStringLiteral("INORDEM"), ChaveOuNulo(disciplina.Ordem()));
         procedimento->SetParametro(QStringLiteral("INTIPODIARIO"), EnTipoDiario::ToStr(disciplina.TipoDiario()));
         procedimento->Executar();

@@ -171,7 +171,8 @@ bool TLGPeriodosLetivos::PersistirPeriodoLetivo(EnAcao::Valores acao, TPeriodoLe
                                    periodo.TipoAvaliacao() == EnTipoAvaliacao::NenhumTipoAvaliacao
                                        ? QVariant()
                                        : QVariant(EnTipoAvaliacao::ToStr(periodo.TipoAvaliacao())));
-        procedimento->SetParametro(QStringLiteral("INPESO"), periodo.Peso() > 0 ? QVariant(periodo.Peso()) : QVariant());
+        procedimento->SetParametro(QStringLiteral("INPESO"),
+                                   periodo.Peso() > 0 ? QVariant(periodo.Peso()) : QVariant());
         procedimento->SetParametro(QStringLiteral("INMEDIA"),
                                    periodo.Media() > 0 ? QVariant(periodo.Media()) : QVariant());
         procedimento->SetParametro(QStringLiteral("INDIASLETIVOS"), ChaveOuNulo(periodo.DiasLetivos()));
@@ -277,18 +278,20 @@ bool TLGPeriodosLetivos::ConceitoLancadoNoPeriodo(int codigoConceito, int codigo
 
 int TLGPeriodosLetivos::CodigoPeriodoPorOrdem(int codigoSerie, int ordem)
 {
-    return Inteiro(*m_dados,
-                   QStringLiteral("SELECT FIRST 1 CODIGOPERIODOLETIVO FROM TABPERIODOSLETIVOS WHERE CODIGOSERIE = :SERIE "
-                                  "AND CODIGOORDEM = :ORDEM ORDER BY CODIGOPERIODOLETIVO"),
-                   {{QStringLiteral("SERIE"), codigoSerie}, {QStringLiteral("ORDEM"), ordem}});
+    return Inteiro(
+        *m_dados,
+        QStringLiteral("SELECT FIRST 1 CODIGOPERIODOLETIVO FROM TABPERIODOSLETIVOS WHERE CODIGOSERIE = :SERIE "
+                       "AND CODIGOORDEM = :ORDEM ORDER BY CODIGOPERIODOLETIVO"),
+        {{QStringLiteral("SERIE"), codigoSerie}, {QStringLiteral("ORDEM"), ordem}});
 }
 
 int TLGPeriodosLetivos::CodigoPeriodoPorNome(int codigoSerie, const QString& nome)
 {
-    return Inteiro(*m_dados,
-                   QStringLiteral("SELECT FIRST 1 CODIGOPERIODOLETIVO FROM TABPERIODOSLETIVOS WHERE CODIGOSERIE = :SERIE "
-                                  "AND NOME = :NOME ORDER BY CODIGOPERIODOLETIVO"),
-                   {{QStringLiteral("SERIE"), codigoSerie}, {QStringLiteral("NOME"), nome}});
+    return Inteiro(
+        *m_dados,
+        QStringLiteral("SELECT FIRST 1 CODIGOPERIODOLETIVO FROM TABPERIODOSLETIVOS WHERE CODIGOSERIE = :SERIE "
+                       "AND NOME = :NOME ORDER BY CODIGOPERIODOLETIVO"),
+        {{QStringLiteral("SERIE"), codigoSerie}, {QStringLiteral("NOME"), nome}});
 }
 
 int TLGPeriodosLetivos::OrdemPeriodo(int codigoPeriodo)

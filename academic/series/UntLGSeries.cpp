@@ -268,7 +268,8 @@ bool TLGSeries::PersistirListaDisciplinas(TSerie& serie)
         TEscopoTransacao transacao(QStringLiteral("PersistirListaDisciplinas"));
         const EnAcoes alteracao{EnAcao::Alteracao};
         for (TDisciplina* disciplina : *serie.ListaDisciplinas())
-            if (disciplina->Acao() == alteracao && !disciplinas->PersistirDisciplina(EnAcao::Alteracao, serie, *disciplina))
+            if (disciplina->Acao() == alteracao &&
+                !disciplinas->PersistirDisciplina(EnAcao::Alteracao, serie, *disciplina))
                 return false;
         transacao.Confirmar();
         return true;
@@ -282,13 +283,15 @@ bool TLGSeries::ExcluirSerie(int codigo)
 {
     try {
         TEscopoTransacao transacao(kTransacaoSeries);
-        auto serie = Abrir(*m_dados, QStringLiteral("SELECT CODIGOORDEM, CODIGOCURSO FROM TABSERIE WHERE CODIGOSERIE = :C"),
-                           {{QStringLiteral("C"), codigo}});
+        auto serie =
+            Abrir(*m_dados, QStringLiteral("SELECT CODIGOORDEM, CODIGOCURSO FROM TABSERIE WHERE CODIGOSERIE = :C"),
+                  {{QStringLiteral("C"), codigo}});
         if (!serie || serie->Eof())
             return false;
         const int ordem = serie->Valor(0).toInt();
         const int curso = serie->Valor(1).toInt();
-        Executar(*m_dados, QStringLiteral("DELETE FROM TABSERIE WHERE CODIGOSERIE = :C"), {{QStringLiteral("C"), codigo}});
+        Executar(*m_dados, QStringLiteral("DELETE FROM TABSERIE WHERE CODIGOSERIE = :C"),
+                 {{QStringLiteral("C"), codigo}});
         VelkorLog::Registra(QStringLiteral("EXCLUSÃO DA %1ª SÉRIE DO REGISTRO N° %2 DE CURSOS").arg(ordem).arg(curso));
         transacao.Confirmar();
         return true;
@@ -352,10 +355,11 @@ QStringList TLGSeries::ListarOrdensSeries(int codigoCurso)
 
 int TLGSeries::CodigoSeriePorNome(int codigoCurso, const QString& nome)
 {
-    return Inteiro(*m_dados,
-                   QStringLiteral("SELECT FIRST 1 CODIGOSERIE FROM TABSERIE WHERE CODIGOCURSO = :CURSO AND NOME = :NOME "
-                                  "ORDER BY CODIGOSERIE"),
-                   {{QStringLiteral("CURSO"), codigoCurso}, {QStringLiteral("NOME"), nome}});
+    return Inteiro(
+        *m_dados,
+        QStringLiteral("SELECT FIRST 1 CODIGOSERIE FROM TABSERIE WHERE CODIGOCURSO = :CURSO AND NOME = :NOME "
+                       "ORDER BY CODIGOSERIE"),
+        {{QStringLiteral("CURSO"), codigoCurso}, {QStringLiteral("NOME"), nome}});
 }
 
 bool TLGSeries::ExisteOrdemSerie(int codigoCurso, int ordem, int codigoSerie)
@@ -492,11 +496,12 @@ std::unique_ptr<TListaSeriesCalculo> TLGSeries::ListarSeriesCalculo(const TCurso
     if (!curso || curso->Codigo() <= 0 || !curso->Calendario() || curso->Calendario()->Codigo() <= 0)
         return nullptr;
     const TCalendario& calendario = *curso->Calendario();
-    auto consulta = Abrir(*m_dados,
-                          QStringLiteral("SELECT CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, MODULO, NOME, "
-                                         "CARGAHORARIA, AULASDIA, AVALIACAO, FORMULAMEDIA, FORMULAMEDIAFINAL "
-                                         "FROM TABSERIE WHERE CODIGOCURSO = :CURSO ORDER BY CODIGOORDEM"),
-                          {{QStringLiteral("CURSO"), curso->Codigo()}});
+    auto consulta =
+        Abrir(*m_dados,
+              QStringLiteral("SELECT CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, MODULO, NOME, "
+                             "CARGAHORARIA, AULASDIA, AVALIACAO, FORMULAMEDIA, FORMULAMEDIAFINAL "
+                             "FROM TABSERIE WHERE CODIGOCURSO = :CURSO ORDER BY CODIGOORDEM"),
+              {{QStringLiteral("CURSO"), curso->Codigo()}});
     if (!consulta)
         return nullptr;
     auto lista = std::make_unique<TListaSeriesCalculo>();

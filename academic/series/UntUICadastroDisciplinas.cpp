@@ -126,8 +126,9 @@ void TUICadastroDisciplinas::MostrarDisciplina()
     else
         m_ui->CboNome->setEditText(m_disciplina.Nome());
     m_ui->CboAreaDisciplinar->setCurrentIndex(
-        m_disciplina.CodigoAreaDisciplina() != 0 ? UISeries::Indice(m_ui->CboAreaDisciplinar, m_disciplina.NomeAreaDisciplina())
-                                                 : -1);
+        m_disciplina.CodigoAreaDisciplina() != 0
+            ? UISeries::Indice(m_ui->CboAreaDisciplinar, m_disciplina.NomeAreaDisciplina())
+            : -1);
     m_ui->EdtCargaHoraria->setText(m_disciplina.CargaHoraria() != 0 ? QString::number(m_disciplina.CargaHoraria())
                                                                     : QString());
     m_ui->ChkValidaNotas->setChecked(m_disciplina.ValidaNotas());

@@ -338,9 +338,10 @@ bool TUICadastroPeriodosLetivos::Verificar()
         }
         if (m_tipo == EnTipoPeriodoLetivo::Normal &&
             periodos.SomaDiasLetivos(&m_periodo) + m_ui->EdtDiasLetivos->text().toInt() > m_diasAno) {
-            UISeries::Informar(QStringLiteral("A soma dos dias letivos dos períodos letivos ultrapassa o valor dos dias "
-                                              "letivos do curso."),
-                               m_ui->EdtDiasLetivos);
+            UISeries::Informar(
+                QStringLiteral("A soma dos dias letivos dos períodos letivos ultrapassa o valor dos dias "
+                               "letivos do curso."),
+                m_ui->EdtDiasLetivos);
             return false;
         }
     }

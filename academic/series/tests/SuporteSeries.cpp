@@ -78,7 +78,9 @@ QStringList Mensagens()
     QStringList textos;
     for (const auto& exibido : Dialogos::Exibidos())
         if (exibido.Tipo == QLatin1String("mensagem"))
-            textos << exibido.Texto;
+            textos << QString(exibido.Texto)
+                          .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                          .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return textos;
 }
 
@@ -184,8 +186,9 @@ std::unique_ptr<TCurso> TesteSeries::Curso(int codigo)
     dados.Fechar();
 
     TComandoSQL conceitos(TDatabaseAccess::Instancia()->Database());
-    conceitos.SetSQL(QStringLiteral("SELECT CODIGOCONCEITO, CONCEITO, DESCRICAO FROM TABCONCEITO WHERE CODIGOCURSO = :C "
-                                    "ORDER BY CODIGOCONCEITO"));
+    conceitos.SetSQL(
+        QStringLiteral("SELECT CODIGOCONCEITO, CONCEITO, DESCRICAO FROM TABCONCEITO WHERE CODIGOCURSO = :C "
+                       "ORDER BY CODIGOCONCEITO"));
     conceitos.SetParametro(QStringLiteral("C"), codigo);
     for (conceitos.Executar(); !conceitos.Eof(); conceitos.Proximo()) {
         TConceito* conceito = curso->ListaConceitos()->NovoConceito();

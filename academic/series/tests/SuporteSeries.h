@@ -54,7 +54,7 @@ void Escolher(QWidget* janela, const char* combo, const QString& texto);
 void SelecionarLinha(QWidget* janela, const char* lista, int linha);
 // The texts of one column of a list.
 QStringList Coluna(QWidget* janela, const char* lista, int coluna);
-// The texts of the message boxes since the last clear.
+// The texts of the message boxes since the last clear (line breaks as \n).
 QStringList Mensagens();
 // The first column of the first row, as the program's connection sees it.
 QVariant Consultar(const QString& sql, const TParametros& parametros = {});
@@ -78,7 +78,8 @@ protected:
                      const QString& avaliacao = QStringLiteral("MÉDIA"), const QString& mediaFinal = QString());
     int InserirPeriodo(int serie, int ordem, const QString& nome, const QString& tipo = QStringLiteral("NORMAL"),
                        const QString& avaliacao = QStringLiteral("MÉDIA"));
-    int InserirDisciplina(int serie, const QString& nome, int ordem, const QString& tipo = QStringLiteral("INDIVIDUAL"));
+    int InserirDisciplina(int serie, const QString& nome, int ordem,
+                          const QString& tipo = QStringLiteral("INDIVIDUAL"));
 
     // Grades and schools belong to modules built later: these make a
     // minimal table of theirs when the schema has none yet (before the test

@@ -55,9 +55,10 @@ TEST_F(FormulasComPeriodos, MensagemDaPrimeiraVerificacaoQueFalha)
     };
     const QString parenteses = QStringLiteral("A fórmula está incorreta. Verifique a formatação dos parenteses.");
     const QString logica = QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática.");
-    const QString periodos = QStringLiteral("A fórmula está incorreta. Verifique os períodos letivos ou pesos informados.");
-    const QString conceito =
-        QStringLiteral("A fórmula está incorreta. Apenas os períodos letivos de avaliação MÉDIA são aceitos na fórmula.");
+    const QString periodos =
+        QStringLiteral("A fórmula está incorreta. Verifique os períodos letivos ou pesos informados.");
+    const QString conceito = QStringLiteral(
+        "A fórmula está incorreta. Apenas os períodos letivos de avaliação MÉDIA são aceitos na fórmula.");
     const Caso casos[] = {
         {"  ", EnFormula::Media, false, MensagemCampoObrigatorio(QStringLiteral("Fórmula"))},
         {"((B1+B2)/2#", EnFormula::Media, false, parenteses},

@@ -191,21 +191,24 @@ TEST_F(JanelasSeries, CursoComDuasSeriesQuatroPeriodosEDezDisciplinasReabertoEAl
         Clicar(janela, "BtnSalvar");
     });
     ASSERT_TRUE(Logica().AbrirCadastro(EnAcao::Alteracao, primeira, reaberto.get()));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(NOME, ',') FROM (SELECT NOME FROM TABDISCIPLINA WHERE CODIGOSERIE = "
-                                        "%1 ORDER BY ORDEM)")
-                             .arg(primeira->CodigoSerie()))
-                  .toString(),
-              QStringLiteral("MATEMÁTICA,LÍNGUA PORTUGUESA,CIÊNCIAS,LÍNGUA INGLESA,EDUCAÇÃO FÍSICA"));
+    EXPECT_EQ(
+        Confirmado(QStringLiteral("SELECT LIST(NOME, ',') FROM (SELECT NOME FROM TABDISCIPLINA WHERE CODIGOSERIE = "
+                                  "%1 ORDER BY ORDEM)")
+                       .arg(primeira->CodigoSerie()))
+            .toString(),
+        QStringLiteral("MATEMÁTICA,LÍNGUA PORTUGUESA,CIÊNCIAS,LÍNGUA INGLESA,EDUCAÇÃO FÍSICA"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCONCEITOSPERIODOSLETIVOS")).toInt(), 7);
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABPERIODOSLETIVOS WHERE NOME = 'PRIMEIRO BIMESTRE'")).toInt(),
-              1);
+    EXPECT_EQ(
+        Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABPERIODOSLETIVOS WHERE NOME = 'PRIMEIRO BIMESTRE'")).toInt(),
+        1);
     EXPECT_TRUE(BancoTeste::EsperarAte([&] {
         return outra.m_eventos.contains(QStringLiteral("DISCIPLINAS")) &&
                outra.m_eventos.contains(QStringLiteral("PERIODOSLETIVOS"));
     }));
 
     // Another workstation's change reaches this one's grid.
-    outra.m_banco.ExecutarImediato(QStringLiteral("UPDATE TABDISCIPLINA SET NOME = 'ARTES VISUAIS' WHERE NOME = 'ARTE'"));
+    outra.m_banco.ExecutarImediato(
+        QStringLiteral("UPDATE TABDISCIPLINA SET NOME = 'ARTES VISUAIS' WHERE NOME = 'ARTE'"));
     outra.m_banco.ConfirmarRetendo();
     TConjuntoDados* disciplinas = grades.OrigemDados(1)->ClientDataSet();
     EXPECT_TRUE(BancoTeste::EsperarAte([&] {
@@ -245,7 +248,8 @@ TEST_F(JanelasSeries, FormulaQueNaoAnalisaERecusadaComOCampoFocado)
         for (const Caso& caso : casos) {
             Dialogos::LimparExibidos();
             paginas->setCurrentIndex(0);
-            Digitar(janela, "EdtMedia", caso.campo == QLatin1String("media") ? caso.texto : QStringLiteral("(B1+B2)/2#"));
+            Digitar(janela, "EdtMedia",
+                    caso.campo == QLatin1String("media") ? caso.texto : QStringLiteral("(B1+B2)/2#"));
             if (caso.campo == QLatin1String("final")) {
                 Clicar(janela, "RdbFormula");
                 Digitar(janela, "EdtMediaFinal", caso.texto);
@@ -260,10 +264,12 @@ TEST_F(JanelasSeries, FormulaQueNaoAnalisaERecusadaComOCampoFocado)
         Clicar(janela, "BtnSalvar");
     });
     ASSERT_TRUE(Logica().AbrirCadastro(EnAcao::Alteracao, serie, carregado.get()));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT FORMULAMEDIA || '|' || FORMULAMEDIAFINAL FROM TABSERIE WHERE CODIGOSERIE "
-                                        "= %1").arg(codigo))
-                  .toString(),
-              QStringLiteral("(B1+B2)/2#|(M + B3) / 2#"));
+    EXPECT_EQ(
+        Confirmado(QStringLiteral("SELECT FORMULAMEDIA || '|' || FORMULAMEDIAFINAL FROM TABSERIE WHERE CODIGOSERIE "
+                                  "= %1")
+                       .arg(codigo))
+            .toString(),
+        QStringLiteral("(B1+B2)/2#|(M + B3) / 2#"));
 }
 
 TEST_F(JanelasSeries, DisciplinaEmUsoNaoSaiEODialogoCanceladoDesfazOResto)
@@ -285,8 +291,9 @@ TEST_F(JanelasSeries, DisciplinaEmUsoNaoSaiEODialogoCanceladoDesfazOResto)
                   (QStringList{QStringLiteral("Tem certeza que deseja excluir a disciplina 'LÍNGUA PORTUGUESA'?"),
                                QStringLiteral("Não foi possível excluir a disciplina selecionada pois existem "
                                               "lançamentos vinculados à mesma.")}));
-        EXPECT_EQ(Coluna(janela, "LstDisciplinas", 0),
-                  (QStringList{QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA"), QStringLiteral("ARTE")}));
+        EXPECT_EQ(
+            Coluna(janela, "LstDisciplinas", 0),
+            (QStringList{QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA"), QStringLiteral("ARTE")}));
         EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABDISCIPLINA")).toInt(), 3);
         EXPECT_EQ(UltimaLinhaLog(), ultima) << "nothing changed";
 
@@ -400,7 +407,8 @@ TEST_F(JanelasSeries, QuemPodeIncluirPeriodosOuveQueFaltamEFica)
         Clicar(janela, "BtnCancelar");
         EXPECT_TRUE(janela->isVisible());
         EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("A inclusão dos períodos letivos é obrigatória.")});
-        EXPECT_EQ(Controle<QTabWidget>(janela, "PgcSerie")->currentWidget()->objectName(), QStringLiteral("TabPeriodos"));
+        EXPECT_EQ(Controle<QTabWidget>(janela, "PgcSerie")->currentWidget()->objectName(),
+                  QStringLiteral("TabPeriodos"));
     });
     EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, carregado->ListaSeries()->Item(0), carregado.get()));
 }
@@ -432,9 +440,10 @@ TEST_F(JanelasSeries, InclusaoReabreEmAlteracaoEOfereceAsSeriesQueFaltam)
     EXPECT_EQ(Dialogos::RespostasPendentes(), 0) << "no fourth inclusion was offered";
     ASSERT_EQ(carregado->ListaSeries()->Quantidade(), 3);
     EXPECT_EQ(carregado->ListaSeries()->Item(2)->Nome(), QStringLiteral("3º ANO"));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(CODIGOORDEM, ',') FROM (SELECT CODIGOORDEM FROM TABSERIE ORDER BY 1)"))
-                  .toString(),
-              QStringLiteral("1,2,3"));
+    EXPECT_EQ(
+        Confirmado(QStringLiteral("SELECT LIST(CODIGOORDEM, ',') FROM (SELECT CODIGOORDEM FROM TABSERIE ORDER BY 1)"))
+            .toString(),
+        QStringLiteral("1,2,3"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT CARGAHORARIA FROM TABSERIE WHERE CODIGOORDEM = 2")).toInt(), 800);
 }
 
@@ -457,7 +466,8 @@ TEST_F(JanelasSeries, OrdensCargaHorariaEAvaliacoesOferecidas)
         EXPECT_EQ(ordens->itemText(1), QStringLiteral("4ª"));
         EXPECT_EQ(ordens->currentText(), QStringLiteral("2ª"));
         Digitar(janela, "EdtAulasDia", QStringLiteral("4.5"));
-        EXPECT_EQ(Controle<QLineEdit>(janela, "EdtAulasDia")->text(), QStringLiteral("4,5")) << "a point becomes a comma";
+        EXPECT_EQ(Controle<QLineEdit>(janela, "EdtAulasDia")->text(), QStringLiteral("4,5"))
+            << "a point becomes a comma";
         Clicar(janela, "BtnCancelar");
     });
     Logica().AbrirCadastro(EnAcao::Inclusao, nullptr, carregado.get());

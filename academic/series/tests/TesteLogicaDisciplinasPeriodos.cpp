@@ -77,8 +77,9 @@ TEST_F(LogicaDisciplinas, ItensCarregadosRenumeradosESalvosComADisciplina)
                   .toString(),
               QStringLiteral("LEITURA1,ESCRITA2,PRODUÇÃO DE TEXTO3"));
     EXPECT_EQ(Linhas(QStringLiteral("TABITENSPLANOENSINO"), QStringLiteral("CODIGODISCIPLINA = %1").arg(codigo)), 1);
-    EXPECT_EQ(UltimaLinhaLog(),
-              QStringLiteral("ALTERAÇÃO DA DISCIPLINA N° %1 DA 3ª SÉRIE DO REGISTRO N° %2 DE CURSOS").arg(codigo).arg(m_curso));
+    EXPECT_EQ(UltimaLinhaLog(), QStringLiteral("ALTERAÇÃO DA DISCIPLINA N° %1 DA 3ª SÉRIE DO REGISTRO N° %2 DE CURSOS")
+                                    .arg(codigo)
+                                    .arg(m_curso));
 }
 
 TEST_F(LogicaDisciplinas, DisciplinaNovaComNulosChaveDosItensELinhaDeLog)
@@ -102,8 +103,9 @@ TEST_F(LogicaDisciplinas, DisciplinaNovaComNulosChaveDosItensELinhaDeLog)
     EXPECT_EQ(Linhas(QStringLiteral("TABSUBDISCIPLINA"), QStringLiteral("CODIGODISCIPLINA = %1").arg(codigo)), 1)
         << "the new item takes the new key; the one removed before any save touches nothing";
     EXPECT_GT(disciplina->ListaSubDisciplinas()->Item(0)->Codigo(), 0);
-    EXPECT_EQ(UltimaLinhaLog(),
-              QStringLiteral("INCLUSÃO DA DISCIPLINA N° %1 DA 3ª SÉRIE DO REGISTRO N° %2 DE CURSOS").arg(codigo).arg(m_curso));
+    EXPECT_EQ(UltimaLinhaLog(), QStringLiteral("INCLUSÃO DA DISCIPLINA N° %1 DA 3ª SÉRIE DO REGISTRO N° %2 DE CURSOS")
+                                    .arg(codigo)
+                                    .arg(m_curso));
 }
 
 TEST_F(LogicaDisciplinas, ItemQueNaoSalvaFalhaADisciplinaInteira)
@@ -129,7 +131,8 @@ TEST_F(LogicaDisciplinas, ItemQueNaoSalvaFalhaADisciplinaInteira)
     InserirItem(codigo, 1, QStringLiteral("BRASIL COLÔNIA"));
     auto disciplina = Disciplinas().RecuperarDisciplina(codigo);
     TSubDisciplina* usado = disciplina->ListaSubDisciplinas()->Item(0);
-    Executar(QStringLiteral("INSERT INTO TABSUBNOTA (CODIGOSUBDISCIPLINA, NOTA) VALUES (%1, '8')").arg(usado->Codigo()));
+    Executar(
+        QStringLiteral("INSERT INTO TABSUBNOTA (CODIGOSUBDISCIPLINA, NOTA) VALUES (%1, '8')").arg(usado->Codigo()));
     disciplina->ListaSubDisciplinas()->Remover(usado);
     disciplina->SetNome(QStringLiteral("HISTÓRIA DO BRASIL"));
     Dialogos::LimparExibidos();
@@ -178,7 +181,8 @@ TEST_F(LogicaDisciplinas, ListasDeEscolhaDaJanela)
     InserirItem(codigo, 1, QStringLiteral("NÚMEROS"));
     Executar(QStringLiteral("INSERT INTO TABSUBDISCIPLINA (CODIGODISCIPLINA, ORDEM, NOME, GRUPO) VALUES (%1, 2, "
                             "'GEOMETRIA', '')").arg(codigo));
-    EXPECT_EQ(Disciplinas().ListarNomesDisciplinas(), (QStringList{QStringLiteral("ARTE"), QStringLiteral("MATEMÁTICA")}));
+    EXPECT_EQ(Disciplinas().ListarNomesDisciplinas(),
+              (QStringList{QStringLiteral("ARTE"), QStringLiteral("MATEMÁTICA")}));
     EXPECT_EQ(Disciplinas().ListarNomesSubDisciplinas(),
               (QStringList{QStringLiteral("GEOMETRIA"), QStringLiteral("NÚMEROS")}));
     EXPECT_EQ(Disciplinas().ListarGruposSubDisciplinas(), QStringList{QStringLiteral("LEITURA")});
@@ -215,16 +219,18 @@ TEST_F(LogicaDisciplinas, PeriodoComConceitosDoCursoSemTocarOsDoCurso)
 
     ASSERT_TRUE(Periodos().PersistirPeriodoLetivo(EnAcao::Inclusao, *periodo));
     const int codigo = periodo->Codigo();
-    EXPECT_EQ(Linhas(QStringLiteral("TABPERIODOSLETIVOS"),
-                     QStringLiteral("CODIGOPERIODOLETIVO = %1 AND DIASLETIVOS IS NULL AND PESO IS NULL AND MEDIA IS NULL")
-                         .arg(codigo)),
-              1);
+    EXPECT_EQ(
+        Linhas(QStringLiteral("TABPERIODOSLETIVOS"),
+               QStringLiteral("CODIGOPERIODOLETIVO = %1 AND DIASLETIVOS IS NULL AND PESO IS NULL AND MEDIA IS NULL")
+                   .arg(codigo)),
+        1);
     EXPECT_EQ(Consultar(QStringLiteral("SELECT LIST(CODIGOCONCEITO) FROM TABCONCEITOSPERIODOSLETIVOS WHERE "
                                        "CODIGOPERIODOLETIVO = %1").arg(codigo))
                   .toString(),
               QString::number(otimo));
     EXPECT_EQ(UltimaLinhaLog(),
-              QStringLiteral("INCLUSÃO DO PERÍODO LETIVO RECUPERAÇÃO DA SÉRIE 3º ANO DO REGISTRO N° %1 DE CURSOS").arg(m_curso));
+              QStringLiteral("INCLUSÃO DO PERÍODO LETIVO RECUPERAÇÃO DA SÉRIE 3º ANO DO REGISTRO N° %1 DE CURSOS")
+                  .arg(m_curso));
     EXPECT_TRUE(marcado->Acao().Vazio()) << "a saved link is no longer pending";
     for (const TConceito* doCurso : *curso->ListaConceitos()) {
         EXPECT_FALSE(doCurso->Marcado()) << "the course's own concepts are not the period's";
