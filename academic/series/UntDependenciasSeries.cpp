@@ -3,29 +3,23 @@
 namespace DependenciasSeries {
 
 namespace {
-TServicos& Servicos()
+TLeitorCurso& Leitor()
 {
-    static TServicos servicos;
-    return servicos;
+    static TLeitorCurso leitor;
+    return leitor;
 }
 }
 
-void Definir(TServicos servicos)
+void DefinirLeitorCurso(TLeitorCurso leitor)
 {
-    Servicos() = std::move(servicos);
+    Leitor() = std::move(leitor);
 }
 
 std::unique_ptr<TCurso> RecuperarCurso(int codigoCurso)
 {
-    if (codigoCurso <= 0 || !Servicos().RecuperarCurso)
+    if (codigoCurso <= 0 || !Leitor())
         return nullptr;
-    return Servicos().RecuperarCurso(codigoCurso);
-}
-
-void RecuperarPeriodoAnoCurso(int codigoCurso, TPeriodoAno& periodoAno)
-{
-    if (Servicos().RecuperarPeriodoAnoCurso)
-        Servicos().RecuperarPeriodoAnoCurso(codigoCurso, periodoAno);
+    return Leitor()(codigoCurso);
 }
 
 }

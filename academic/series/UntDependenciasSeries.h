@@ -1,30 +1,22 @@
 #pragma once
-// What the series, period and discipline logic ask of the course and
-// calendar logic objects, in one narrow place: a course without its lists,
-// and the school-year settings of a course (its calendar's school days,
-// weight, passing percentage and decimal places of grades).
-//
-// The course and calendar modules answer through here once they are part of
-// the program (their registration installs them); until then a course
-// cannot be read (null) and the year settings stay as they are. Tests
-// install their own answers.
+// What the series logic asks of the course logic: a course without its
+// lists, to show a series found by the search. The course module builds on
+// this one (it hands its series work to the series logic), so the course
+// logic answers through here: the program installs it where it wires the
+// two modules together. Until then a course cannot be read (null) and the
+// series is shown with an empty course.
 #include "ClsCurso.h"
-#include "ClsPeriodoAno.h"
 
 #include <functional>
 #include <memory>
 
 namespace DependenciasSeries {
 
-struct TServicos {
-    std::function<std::unique_ptr<TCurso>(int codigoCurso)> RecuperarCurso;
-    std::function<void(int codigoCurso, TPeriodoAno& periodoAno)> RecuperarPeriodoAnoCurso;
-};
+using TLeitorCurso = std::function<std::unique_ptr<TCurso>(int codigoCurso)>;
 
-// Replaces the answers (an empty function leaves that answer empty).
-void Definir(TServicos servicos);
+// Replaces the reader (an empty one: no course can be read).
+void DefinirLeitorCurso(TLeitorCurso leitor);
 
 std::unique_ptr<TCurso> RecuperarCurso(int codigoCurso);
-void RecuperarPeriodoAnoCurso(int codigoCurso, TPeriodoAno& periodoAno);
 
 }

@@ -1,8 +1,8 @@
 #include "UntLGDisciplinas.h"
 
 #include "ClsDialogos.h"
-#include "ClsEscopoTransacao.h"
 #include "ClsMensagem.h"
+#include "ClsTransacaoLogica.h"
 #include "UntAjustesSeries.h"
 #include "UntConsultasSeries.h"
 #include "UntDataAccess.h"
@@ -93,7 +93,7 @@ bool TLGDisciplinas::AbrirCadastro(EnAcao::Valores acao, TSerie& serie, TDiscipl
     if (!disciplina)
         return false;
     {
-        TEscopoTransacao transacao(QStringLiteral("DISCIPLINAS"));
+        TTransacaoLogica transacao(QStringLiteral("DISCIPLINAS"));
         TUICadastroDisciplinas janela(*this, *disciplina, serie, acao, pai);
         if (Dialogos::Executar(&janela) != QDialog::Accepted)
             return false;
@@ -118,7 +118,7 @@ bool TLGDisciplinas::AbrirCadastroItem(EnAcao::Valores acao, TDisciplina& discip
     if (!item)
         return false;
     {
-        TEscopoTransacao transacao(QStringLiteral("ExibirInterfaceCadastroItemDisciplina"));
+        TTransacaoLogica transacao(QStringLiteral("ExibirInterfaceCadastroItemDisciplina"));
         TUICadastroSubDisciplinas janela(*this, *item, acao, pai);
         if (Dialogos::Executar(&janela) != QDialog::Accepted)
             return false;
@@ -162,7 +162,7 @@ bool TLGDisciplinas::PersistirDisciplina(EnAcao::Valores acao, const TSerie& ser
 {
     TChavesDisciplina chaves(disciplina);
     try {
-        TEscopoTransacao transacao(QStringLiteral("PersistirDisciplina"));
+        TTransacaoLogica transacao(QStringLiteral("PersistirDisciplina"));
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRDISCIPLINA"));
         procedimento->SetParametro(QStringLiteral("INCODIGODISCIPLINA"), ChaveOuNulo(disciplina.Codigo()));
         procedimento->SetParametro(QStringLiteral("INCODIGOSERIE"), ChaveOuNulo(disciplina.CodigoSerie()));
@@ -197,7 +197,7 @@ bool TLGDisciplinas::PersistirDisciplina(EnAcao::Valores acao, const TSerie& ser
 bool TLGDisciplinas::ExcluirDisciplina(const TDisciplina& disciplina, const TSerie& serie)
 {
     try {
-        TEscopoTransacao transacao(QStringLiteral("DISCIPLINAS"));
+        TTransacaoLogica transacao(QStringLiteral("DISCIPLINAS"));
         Executar(*m_dados, QStringLiteral("DELETE FROM TABDISCIPLINA WHERE CODIGODISCIPLINA = :C"),
                  {{QStringLiteral("C"), disciplina.Codigo()}});
         VelkorLog::Registra(LinhaLog(QStringLiteral("EXCLUSÃO"), disciplina.Codigo(), serie,
@@ -234,7 +234,7 @@ std::unique_ptr<TListaSubDisciplinas> TLGDisciplinas::RecuperarSubDisciplinas(in
 bool TLGDisciplinas::PersistirSubDisciplinas(TDisciplina& disciplina)
 {
     try {
-        TEscopoTransacao transacao(QStringLiteral("PersistirSubDisciplinas"));
+        TTransacaoLogica transacao(QStringLiteral("PersistirSubDisciplinas"));
         TListaSubDisciplinas& lista = *disciplina.ListaSubDisciplinas();
         for (TSubDisciplina* item : lista) {
             if (item->Excluido()) {
@@ -262,7 +262,7 @@ bool TLGDisciplinas::PersistirSubDisciplinas(TDisciplina& disciplina)
 bool TLGDisciplinas::ExcluirSubDisciplina(TListaSubDisciplinas& lista, TSubDisciplina& item)
 {
     try {
-        TEscopoTransacao transacao(QStringLiteral("ExcluirSubDisciplina"));
+        TTransacaoLogica transacao(QStringLiteral("ExcluirSubDisciplina"));
         Executar(*m_dados, QStringLiteral("DELETE FROM TABSUBDISCIPLINA WHERE CODIGOSUBDISCIPLINA = :C"),
                  {{QStringLiteral("C"), item.Codigo()}});
         transacao.Confirmar();
@@ -300,7 +300,7 @@ std::unique_ptr<TPlanoEnsino> TLGDisciplinas::RecuperarPlanoEnsino(int codigoDis
 bool TLGDisciplinas::PersistirPlanoEnsino(TDisciplina& disciplina)
 {
     try {
-        TEscopoTransacao transacao(QStringLiteral("PersistirPlanoEnsino"));
+        TTransacaoLogica transacao(QStringLiteral("PersistirPlanoEnsino"));
         for (TItemPlanoEnsino* item : *disciplina.PlanoEnsino()) {
             if (item->Excluido()) {
                 if (!ExcluirItemPlanoEnsino(*item))
@@ -327,7 +327,7 @@ bool TLGDisciplinas::PersistirPlanoEnsino(TDisciplina& disciplina)
 bool TLGDisciplinas::ExcluirItemPlanoEnsino(const TItemPlanoEnsino& item)
 {
     try {
-        TEscopoTransacao transacao(QStringLiteral("ExcluirItemPlanoEnsino"));
+        TTransacaoLogica transacao(QStringLiteral("ExcluirItemPlanoEnsino"));
         Executar(*m_dados, QStringLiteral("DELETE FROM TABITENSPLANOENSINO WHERE CODIGOITEM = :C"),
                  {{QStringLiteral("C"), item.Codigo()}});
         transacao.Confirmar();

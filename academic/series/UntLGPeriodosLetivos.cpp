@@ -1,12 +1,12 @@
 #include "UntLGPeriodosLetivos.h"
 
 #include "ClsDialogos.h"
-#include "ClsEscopoTransacao.h"
 #include "ClsMensagem.h"
+#include "ClsTransacaoLogica.h"
 #include "UntAjustesSeries.h"
 #include "UntConsultasSeries.h"
 #include "UntDataAccess.h"
-#include "UntDependenciasSeries.h"
+#include "UntLGCalendarios.h"
 #include "UntLGSeries.h"
 #include "UntUICadastroPeriodosLetivos.h"
 #include "UntVelkorLog.h"
@@ -74,7 +74,7 @@ bool TLGPeriodosLetivos::AbrirCadastro(EnAcao::Valores acao, TCurso* curso, TPer
     if (!periodo)
         return false;
     {
-        TEscopoTransacao transacao(QStringLiteral("PERIODOSLETIVOS"));
+        TTransacaoLogica transacao(QStringLiteral("PERIODOSLETIVOS"));
         TUICadastroPeriodosLetivos janela(*this, *periodo, serie, curso, acao, pai);
         if (Dialogos::Executar(&janela) != QDialog::Accepted)
             return false;
@@ -159,7 +159,7 @@ bool TLGPeriodosLetivos::PersistirPeriodoLetivo(EnAcao::Valores acao, TPeriodoLe
 {
     const int codigoAnterior = periodo.Codigo();
     try {
-        TEscopoTransacao transacao(QStringLiteral("PersistirPeriodoLetivo"));
+        TTransacaoLogica transacao(QStringLiteral("PersistirPeriodoLetivo"));
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRPERIODOLETIVO"));
         procedimento->SetParametro(QStringLiteral("INCODIGOPERIODOLETIVO"), ChaveOuNulo(periodo.Codigo()));
         procedimento->SetParametro(QStringLiteral("INCODIGOSERIE"), ChaveOuNulo(periodo.CodigoSerie()));
@@ -198,7 +198,7 @@ bool TLGPeriodosLetivos::PersistirPeriodoLetivo(EnAcao::Valores acao, TPeriodoLe
 bool TLGPeriodosLetivos::ExcluirPeriodoLetivo(const TPeriodoLetivo& periodo)
 {
     try {
-        TEscopoTransacao transacao(QStringLiteral("PERIODOSLETIVOS"));
+        TTransacaoLogica transacao(QStringLiteral("PERIODOSLETIVOS"));
         Executar(*m_dados, QStringLiteral("DELETE FROM TABPERIODOSLETIVOS WHERE CODIGOPERIODOLETIVO = :C"),
                  {{QStringLiteral("C"), periodo.Codigo()}});
         VelkorLog::Registra(LinhaLog(QStringLiteral("EXCLUSÃO"), periodo));
@@ -216,7 +216,7 @@ bool TLGPeriodosLetivos::ExcluirPeriodoLetivo(const TPeriodoLetivo& periodo)
 bool TLGPeriodosLetivos::PersistirListaConceitos(const TPeriodoLetivo& periodo)
 {
     try {
-        TEscopoTransacao transacao(QStringLiteral("PersistirListaConceitos"));
+        TTransacaoLogica transacao(QStringLiteral("PersistirListaConceitos"));
         const EnAcoes inclusao{EnAcao::Inclusao};
         const EnAcoes exclusao{EnAcao::Exclusao};
         for (const TConceito* conceito : *periodo.ListaConceitos()) {
@@ -236,7 +236,7 @@ bool TLGPeriodosLetivos::PersistirListaConceitos(const TPeriodoLetivo& periodo)
 bool TLGPeriodosLetivos::PersistirConceitoPeriodo(int codigoConceito, int codigoPeriodo)
 {
     try {
-        TEscopoTransacao transacao(QStringLiteral("PersistirConceitoPeriodoLetivo"));
+        TTransacaoLogica transacao(QStringLiteral("PersistirConceitoPeriodoLetivo"));
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRCONCEITOPERIODOLET"));
         procedimento->SetParametro(QStringLiteral("INCODIGOCONCEITO"), codigoConceito);
         procedimento->SetParametro(QStringLiteral("INCODIGOPERIODOLETIVO"), codigoPeriodo);
@@ -252,7 +252,7 @@ bool TLGPeriodosLetivos::PersistirConceitoPeriodo(int codigoConceito, int codigo
 bool TLGPeriodosLetivos::ExcluirConceitoPeriodo(int codigoConceito, int codigoPeriodo)
 {
     try {
-        TEscopoTransacao transacao(QStringLiteral("ExcluirConceitoPeriodoLetivo"));
+        TTransacaoLogica transacao(QStringLiteral("ExcluirConceitoPeriodoLetivo"));
         Executar(*m_dados,
                  QStringLiteral("DELETE FROM TABCONCEITOSPERIODOSLETIVOS WHERE CODIGOCONCEITO = :CONCEITO "
                                 "AND CODIGOPERIODOLETIVO = :PERIODO"),
@@ -318,7 +318,9 @@ QString TLGPeriodosLetivos::RecuperarConceito(int codigoConceito)
 TPeriodoAno* TLGPeriodosLetivos::RecuperarPeriodoAno(int codigoCurso)
 {
     m_periodoAno = std::make_unique<TPeriodoAno>();
-    DependenciasSeries::RecuperarPeriodoAnoCurso(codigoCurso, *m_periodoAno);
+    // The calendar logic, made for the call when there is none.
+    TUsoCalendarios calendarios;
+    calendarios->RecuperarPeriodoAnoCurso(codigoCurso, *m_periodoAno);
     return m_periodoAno.get();
 }
 

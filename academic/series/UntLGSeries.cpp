@@ -3,14 +3,15 @@
 #include "ClsCalculo.h"
 #include "ClsDialogos.h"
 #include "ClsEscola.h"
-#include "ClsEscopoTransacao.h"
 #include "ClsMensagem.h"
+#include "ClsTransacaoLogica.h"
 #include "EnumModulos.h"
 #include "EnumSerieEtapa.h"
 #include "UntAjustesSeries.h"
 #include "UntConsultasSeries.h"
 #include "UntDataAccess.h"
 #include "UntDependenciasSeries.h"
+#include "UntLGCalendarios.h"
 #include "UntLGDisciplinas.h"
 #include "UntLGPeriodosLetivos.h"
 #include "UntOrigemDados.h"
@@ -125,7 +126,7 @@ bool TLGSeries::ExecutarCadastro(EnAcao::Valores acao, TSerie* serie, TCurso* cu
     if (!serie)
         return false;
     {
-        TEscopoTransacao transacao(kTransacaoSeries);
+        TTransacaoLogica transacao(kTransacaoSeries);
         TUICadastroSeries janela(*this, *serie, *curso, acao, pai);
         if (Dialogos::Executar(&janela) != QDialog::Accepted)
             return false;
@@ -223,7 +224,7 @@ bool TLGSeries::PersistirSerie(EnAcao::Valores acao, TSerie& serie)
 {
     const int codigoAnterior = serie.CodigoSerie();
     try {
-        TEscopoTransacao transacao(QStringLiteral("PersistirSerie"));
+        TTransacaoLogica transacao(QStringLiteral("PersistirSerie"));
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRSERIE"));
         procedimento->SetParametro(QStringLiteral("INCODIGOSERIE"), ChaveOuNulo(serie.CodigoSerie()));
         procedimento->SetParametro(QStringLiteral("INCODIGOCURSO"), ChaveOuNulo(serie.CodigoCurso()));
@@ -265,7 +266,7 @@ bool TLGSeries::PersistirListaDisciplinas(TSerie& serie)
     if (!disciplinas)
         return false;
     try {
-        TEscopoTransacao transacao(QStringLiteral("PersistirListaDisciplinas"));
+        TTransacaoLogica transacao(QStringLiteral("PersistirListaDisciplinas"));
         const EnAcoes alteracao{EnAcao::Alteracao};
         for (TDisciplina* disciplina : *serie.ListaDisciplinas())
             if (disciplina->Acao() == alteracao &&
@@ -282,7 +283,7 @@ bool TLGSeries::PersistirListaDisciplinas(TSerie& serie)
 bool TLGSeries::ExcluirSerie(int codigo)
 {
     try {
-        TEscopoTransacao transacao(kTransacaoSeries);
+        TTransacaoLogica transacao(kTransacaoSeries);
         auto serie =
             Abrir(*m_dados, QStringLiteral("SELECT CODIGOORDEM, CODIGOCURSO FROM TABSERIE WHERE CODIGOSERIE = :C"),
                   {{QStringLiteral("C"), codigo}});
@@ -336,7 +337,9 @@ std::unique_ptr<TCurso> TLGSeries::RecuperarCurso(int codigoCurso)
 TPeriodoAno* TLGSeries::RecuperarPeriodoAno(int codigoCurso)
 {
     m_periodoAno = std::make_unique<TPeriodoAno>();
-    DependenciasSeries::RecuperarPeriodoAnoCurso(codigoCurso, *m_periodoAno);
+    // The calendar logic, made for the call when there is none.
+    TUsoCalendarios calendarios;
+    calendarios->RecuperarPeriodoAnoCurso(codigoCurso, *m_periodoAno);
     return m_periodoAno.get();
 }
 
@@ -551,23 +554,16 @@ TOrigemDados* TLGSeries::OrigemDados(int slot) const
     return m_dados->OrigemDados(slot);
 }
 
-void TLGSeries::FiltrarLocalizarSeries(const QString& texto, const QString& condicaoBase)
+void TLGSeries::FiltrarLocalizarSeries(const QString& texto, const TCondicao& condicaoBase)
 {
     TOrigemDados* origem = m_dados->OrigemDados(kSlotLocalizar);
     if (!origem)
         return;
     const QString procurado = texto.trimmed();
-    if (procurado.isEmpty()) {
-        origem->DefinirCondicao(condicaoBase);
-    } else {
-        // CONTAINING takes the text as it is: no character of it is a wildcard.
-        const QString nomes =
-            QStringLiteral("(TABSERIE.NOME CONTAINING :TEXTO OR TABCURSO.NOME CONTAINING :TEXTO)");
-        origem->DefinirCondicao(condicaoBase.trimmed().isEmpty()
-                                    ? nomes
-                                    : QStringLiteral("(%1) AND %2").arg(condicaoBase, nomes),
-                                {{QStringLiteral("TEXTO"), procurado}});
-    }
+    // CONTAINING takes the text as it is: no character of it is a wildcard.
+    const TCondicao nomes(QStringLiteral("TABSERIE.NOME CONTAINING :TEXTO OR TABCURSO.NOME CONTAINING :TEXTO"),
+                          {{QStringLiteral("TEXTO"), procurado}});
+    origem->DefinirCondicao(procurado.isEmpty() ? condicaoBase : TCondicao::E(condicaoBase, nomes));
     try {
         origem->Atualiza();
     } catch (const std::exception& erro) {

@@ -13,6 +13,7 @@
 // Every value goes to the database as a query parameter. Lookups never
 // raise: a failing lookup gives the empty answer (0, empty text, false).
 #include "ClsBaseLista.h"
+#include "ClsCondicao.h"
 #include "ClsCurso.h"
 #include "ClsPeriodoAno.h"
 #include "ClsSerie.h"
@@ -133,7 +134,7 @@ public:
     // The search's data source keeps its base condition and, for a text that
     // is not blank, the series or course name must contain it (the text a
     // parameter: an apostrophe or a "%" is looked for as it is).
-    void FiltrarLocalizarSeries(const QString& texto, const QString& condicaoBase);
+    void FiltrarLocalizarSeries(const QString& texto, const TCondicao& condicaoBase);
 
     TLGPeriodosLetivos* LogicaPeriodos() const;
     TLGDisciplinas* LogicaDisciplinas() const;

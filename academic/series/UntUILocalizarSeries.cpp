@@ -35,7 +35,7 @@ public:
     }
 };
 
-TUILocalizarSeries::TUILocalizarSeries(TLGSeries& logica, const QString& condicaoBase, QWidget* pai)
+TUILocalizarSeries::TUILocalizarSeries(TLGSeries& logica, const TCondicao& condicaoBase, QWidget* pai)
     : QDialog(pai),
       m_ui(std::make_unique<Ui::TUILocalizarSeries>()),
       m_logica(logica),

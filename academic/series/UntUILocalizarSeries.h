@@ -3,6 +3,8 @@
 // series and school). Typing narrows the list by the series' or the course's
 // name; OK or a double click chooses the current row, whose series is loaded
 // and whose school is handed back with it.
+#include "ClsCondicao.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -22,7 +24,7 @@ class TUILocalizarSeries : public QDialog {
     Q_OBJECT
 public:
     // The base condition of the search's data source, kept for every narrowing.
-    TUILocalizarSeries(TLGSeries& logica, const QString& condicaoBase, QWidget* pai = nullptr);
+    TUILocalizarSeries(TLGSeries& logica, const TCondicao& condicaoBase, QWidget* pai = nullptr);
     ~TUILocalizarSeries() override;
 
     void SetTitulo(const QString& titulo);
@@ -44,7 +46,7 @@ private:
 
     std::unique_ptr<Ui::TUILocalizarSeries> m_ui;
     TLGSeries& m_logica;
-    QString m_condicaoBase;
+    TCondicao m_condicaoBase;
     TConjuntoDados* m_dados = nullptr;
     std::unique_ptr<TTitulosLocalizarSeries> m_titulos;
     std::unique_ptr<TSerie> m_serie;

@@ -125,13 +125,7 @@ void TesteSeries::SetUp()
     TesteAcesso::SetUp();
     m_series = TLGSeries::Create();
     ASSERT_NE(m_series, nullptr) << "a series logic outlived its test";
-    DependenciasSeries::Definir({[this](int codigo) { return Curso(codigo); },
-                                 [this](int, TPeriodoAno& ano) {
-                                     ano.SetDias(m_diasAno);
-                                     ano.SetPeso(m_pesoAno);
-                                     ano.SetPercentualAprovacao(m_percentualAprovacao);
-                                     ano.SetCasasDecimaisNota(m_casasDecimais);
-                                 }});
+    DependenciasSeries::DefinirLeitorCurso([this](int codigo) { return Curso(codigo); });
     Dialogos::LimparExibidos();
 }
 
@@ -139,17 +133,28 @@ void TesteSeries::TearDown()
 {
     m_series.reset();
     EXPECT_EQ(TLGSeries::Instancia(), nullptr);
-    DependenciasSeries::Definir({});
+    DependenciasSeries::DefinirLeitorCurso({});
     TLGConfiguracoes::Liberar();
     TesteAcesso::TearDown();
 }
 
 int TesteSeries::CriarCurso(const QString& nome, int etapa, int modalidade, int quantidadeSeries)
 {
-    return ExecutarRetornando(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRCURSO(NULL, NULL, :MODALIDADE, :ETAPA, "
+    const int calendario =
+        ExecutarRetornando(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
+                                          "PERCENTUALAPROVACAO, CASASDECIMAISNOTA) VALUES ('2024', :TITULO, :DIAS, "
+                                          ":PESO, :PERCENTUAL, :CASAS) RETURNING CODIGOCALENDARIO"),
+                           {{QStringLiteral("TITULO"), QStringLiteral("CALENDÁRIO DE ") + nome},
+                            {QStringLiteral("DIAS"), m_diasAno},
+                            {QStringLiteral("PESO"), m_pesoAno},
+                            {QStringLiteral("PERCENTUAL"), m_percentualAprovacao},
+                            {QStringLiteral("CASAS"), m_casasDecimais}})
+            .toInt();
+    return ExecutarRetornando(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRCURSO(NULL, :CALENDARIO, :MODALIDADE, :ETAPA, "
                                              "NULL, :NOME, NULL, NULL, NULL, NULL, NULL, :QUANTIDADE, NULL, NULL, "
                                              "NULL, NULL, NULL, NULL)"),
-                              {{QStringLiteral("MODALIDADE"), modalidade},
+                              {{QStringLiteral("CALENDARIO"), calendario},
+                               {QStringLiteral("MODALIDADE"), modalidade},
                                {QStringLiteral("ETAPA"), etapa},
                                {QStringLiteral("NOME"), nome},
                                {QStringLiteral("QUANTIDADE"), quantidadeSeries}})
@@ -255,6 +260,13 @@ int TesteSeries::InserirDisciplina(int serie, const QString& nome, int ordem, co
                 {QStringLiteral("ORDEM"), ordem},
                 {QStringLiteral("TIPO"), tipo}})
         .toInt();
+}
+
+void TesteSeries::DefinirDiasAno(int curso, int dias)
+{
+    Executar(QStringLiteral("UPDATE TABCALENDARIOS SET DIAS = :DIAS WHERE CODIGOCALENDARIO = (SELECT CODIGOCALENDARIO "
+                            "FROM TABCURSO WHERE CODIGOCURSO = :CURSO)"),
+             {{QStringLiteral("DIAS"), dias}, {QStringLiteral("CURSO"), curso}});
 }
 
 void TesteSeries::GarantirNotas()

@@ -6,6 +6,7 @@
 // modules built later (grades, schools), and drivers of the dialogs.
 #include "ClsComandoSQL.h"
 #include "ClsDialogos.h"
+#include "ControleTeste.h"
 #include "SuporteAcesso.h"
 #include "UntLGSeries.h"
 
@@ -18,15 +19,6 @@
 
 class QAbstractButton;
 class QTreeWidget;
-
-// The named child of the window, failing the test when it is missing.
-template <class T>
-T* Controle(QWidget* janela, const char* nome)
-{
-    T* controle = janela ? janela->findChild<T*>(QLatin1String(nome)) : nullptr;
-    EXPECT_NE(controle, nullptr) << nome;
-    return controle;
-}
 
 // The next modal dialog is handed to `acao`, shown; its own answer closes it.
 template <class T>
@@ -66,7 +58,8 @@ protected:
     void TearDown() override;
 
     // A course written through the course module's procedure (stage and
-    // modality codes of TABETAPA and TABMODALIDADE).
+    // modality codes of TABETAPA and TABMODALIDADE), with a calendar of its
+    // own whose year has the figures below.
     int CriarCurso(const QString& nome, int etapa = 5, int modalidade = 1, int quantidadeSeries = 4);
     int CriarConceito(int curso, const QString& conceito, const QString& descricao);
     // The course as the course logic loads it: data, concepts and series.
@@ -105,11 +98,14 @@ protected:
 
     TLGSeries& Logica() { return *TLGSeries::Instancia(); }
 
-    // The year settings the calendar logic would give the courses.
+    // The school days of the course's calendar.
+    void DefinirDiasAno(int curso, int dias);
+
+    // The year figures of the calendars CriarCurso makes.
     int m_diasAno = 200;
     int m_pesoAno = 10;
     int m_percentualAprovacao = 60;
-    QString m_casasDecimais = QStringLiteral("1");
+    int m_casasDecimais = 1;
 
 private:
     std::unique_ptr<TLGSeries> m_series;

@@ -208,8 +208,7 @@ TEST_F(JanelasSeries, CursoComDuasSeriesQuatroPeriodosEDezDisciplinasReabertoEAl
 
     // Another workstation's change reaches this one's grid.
     outra.m_banco.ExecutarImediato(
-        QStringLiteral("UPDATE TABDISCIPLINA SET NOME = 'ARTES VISUAIS' WHERE NOME = 'ARTE'"));
-    outra.m_banco.ConfirmarRetendo();
+        QStringLiteral("UPDATE TABDISCIPLINA SET NOME = 'ARTES VISUAIS' WHERE NOME = 'ARTE'"), true);
     TConjuntoDados* disciplinas = grades.OrigemDados(1)->ClientDataSet();
     EXPECT_TRUE(BancoTeste::EsperarAte([&] {
         for (int i = 0; i < disciplinas->rowCount(); ++i)
@@ -457,7 +456,7 @@ TEST_F(JanelasSeries, OrdensCargaHorariaEAvaliacoesOferecidas)
     InserirDisciplina(terceira, QStringLiteral("LÍNGUA PORTUGUESA"), 1, QStringLiteral("PRINCIPAL"));
     Executar(QStringLiteral("UPDATE TABDISCIPLINA SET CARGAHORARIA = 820"));
     auto carregado = Curso(curso);
-    m_diasAno = 199;
+    DefinirDiasAno(curso, 199);
 
     NaJanela<TUICadastroSeries>([](TUICadastroSeries* janela) {
         auto* ordens = Controle<QComboBox>(janela, "CboCodigoOrdem");

@@ -271,7 +271,7 @@ TEST_F(LogicaSeries, BuscaDeSeriesPeloNomeDaSerieOuDoCurso)
     ASSERT_NE(origem, nullptr);
     TConjuntoDados* dados = origem->ClientDataSet();
     EXPECT_EQ(dados->rowCount(), 4) << "one row per series and school; filter 1 leaves out AEE";
-    const QString base = origem->Condicao();
+    const TCondicao base = origem->Condicao();
     struct Caso {
         QString texto;
         int linhas;
@@ -285,7 +285,8 @@ TEST_F(LogicaSeries, BuscaDeSeriesPeloNomeDaSerieOuDoCurso)
         Logica().FiltrarLocalizarSeries(caso.texto, base);
         EXPECT_EQ(dados->rowCount(), caso.linhas) << caso.texto.toStdString();
     }
-    EXPECT_EQ(origem->Condicao().left(base.size() + 2), QStringLiteral("(%1)").arg(base).left(base.size() + 2));
+    Logica().FiltrarLocalizarSeries(QStringLiteral(" "), base);
+    EXPECT_EQ(origem->Condicao(), base) << "a blank text leaves the base condition alone";
 
     Logica().CriarOrigemLocalizarSeries(1, 3, QStringLiteral("LOCALIZARSERIES"));
     EXPECT_EQ(Logica().OrigemDados(1), origem) << "the slot's data source is reused";
