@@ -3,7 +3,7 @@
 #include "ClsBancoDados.h"
 #include "ClsConsultaLeitura.h"
 #include "ClsMensagem.h"
-#include "ClsTransacaoCalendarios.h"
+#include "ClsTransacaoLogica.h"
 #include "IntProgresso.h"
 #include "IntResultadosAlunos.h"
 #include "UntLGControlUtils.h"
@@ -289,7 +289,7 @@ void TLGCalendarios::PreencherPeriodoAno(TPeriodoAno& periodo)
 bool TLGCalendarios::PersistirCalendario(EnAcao::Valores modo, TCalendario& calendario, bool historicosAlterados)
 {
     try {
-        TTransacaoCalendarios transacao(*m_dados, kTransacaoPersistir);
+        TTransacaoLogica transacao(kTransacaoPersistir);
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRCALENDARIO"));
         const auto parametro = [&procedimento](const char* nome, const QVariant& valor) {
             procedimento->SetParametro(QLatin1String(nome), valor);
@@ -403,7 +403,7 @@ bool TLGCalendarios::AtualizarSeriesHistorico(const TCalendario& calendario)
 bool TLGCalendarios::ExcluirCalendario(int codigo)
 {
     try {
-        TTransacaoCalendarios transacao(*m_dados, kTransacao);
+        TTransacaoLogica transacao(kTransacao);
         try {
             auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRCALENDARIO"));
             procedimento->SetParametro(QStringLiteral("INCODIGOCALENDARIO"), codigo);
