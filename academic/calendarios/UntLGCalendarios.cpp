@@ -9,6 +9,7 @@
 #include "UntLGControlUtils.h"
 #include "UntDataAccess.h"
 #include "UntLGTiposEventos.h"
+#include "UntUIConsultaCalendarios.h"
 #include "UntVelkorLog.h"
 
 const QString TLGCalendarios::kTransacao = QStringLiteral("CALENDARIOS");
@@ -53,7 +54,15 @@ TLGCalendarios::TLGCalendarios() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGCalendarios::~TLGCalendarios() = default;
+// Freed while its window is open (not through the window's closing): the
+// window goes first, since its grid shows this object's data source.
+TLGCalendarios::~TLGCalendarios()
+{
+    if (m_consulta) {
+        QObject::disconnect(m_consulta, nullptr, nullptr, nullptr);
+        delete m_consulta.data();
+    }
+}
 
 TLGCalendarios* TLGCalendarios::Instancia()
 {

@@ -105,27 +105,6 @@ void TLGCalendarios::ImprimirCalendario(TCalendario& calendario, QWidget* pai)
     }
 }
 
-// --- the query grid's data source
-
-void TLGCalendarios::AtualizarConsulta()
-{
-    TOrigemDados* origem = m_dados->OrigemDados(0);
-    if (!origem)
-        return;
-    try {
-        origem->Atualiza();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        // The save is done; the grid keeps the rows it had.
-    }
-}
-
-void TLGCalendarios::ConsultaFechada()
-{
-    m_consulta = nullptr;
-}
-
 // --- search
 
 std::unique_ptr<TCalendario> TLGCalendarios::LocalizarCalendario(int codigoEscola, const QString& anoLetivo)
