@@ -6,11 +6,14 @@
 #include "ClsTransacaoLogica.h"
 #include "IntProgresso.h"
 #include "IntResultadosAlunos.h"
-#include "UntLGControlUtils.h"
+#include "NxqUIProgresso.h"
 #include "UntDataAccess.h"
+#include "UntLGControlUtils.h"
 #include "UntLGTiposEventos.h"
 #include "UntUIConsultaCalendarios.h"
 #include "UntVelkorLog.h"
+
+#include <QPushButton>
 
 const QString TLGCalendarios::kTransacao = QStringLiteral("CALENDARIOS");
 const QString TLGCalendarios::kOrigemConsulta = QStringLiteral("CALENDARIOS");
@@ -478,6 +481,9 @@ IProgresso* TLGCalendarios::IniciarProgresso(int maximo, const QString& legenda,
         return nullptr;
     IProgresso& progresso = Progresso::Atual();
     progresso.Iniciar(maximo, legenda, mensagem);
+    // A recount or recalculation half done cannot be left: no Cancelar.
+    if (TUIProgresso* janela = TUIProgresso::Instancia())
+        janela->BbtnCancelar()->setEnabled(false);
     return &progresso;
 }
 
