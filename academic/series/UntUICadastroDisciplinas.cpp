@@ -163,6 +163,8 @@ void TUICadastroDisciplinas::PreencherPlano()
 
 void TUICadastroDisciplinas::CboAreaDisciplinarChange()
 {
+    // Long area names do not fit the list: the hint shows it whole.
+    m_ui->CboAreaDisciplinar->setToolTip(m_ui->CboAreaDisciplinar->currentText());
     if (m_carregando || m_acao != EnAcao::Inclusao)
         return;
     const int area = m_logica.CodigoAreaDisciplinarPorNome(m_ui->CboAreaDisciplinar->currentText());

@@ -15,6 +15,7 @@
 #include "UntDatabaseAccess.h"
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
+#include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
 #include "UntUIErroConexao.h"
@@ -31,6 +32,7 @@ void RegistrarModulos()
     RegistrarModulosAcesso();
     RegistrarModulosConfiguracoes();
     RegistrarModulosCursos();
+    RegistrarModulosCalendarios();
 }
 
 void InstalarAvisoConexaoPerdida()

@@ -150,14 +150,15 @@ int TesteSeries::CriarCurso(const QString& nome, int etapa, int modalidade, int 
                             {QStringLiteral("PERCENTUAL"), m_percentualAprovacao},
                             {QStringLiteral("CASAS"), m_casasDecimais}})
             .toInt();
-    return ExecutarRetornando(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRCURSO(NULL, :CALENDARIO, :MODALIDADE, :ETAPA, "
-                                             "NULL, :NOME, NULL, NULL, NULL, NULL, NULL, :QUANTIDADE, NULL, NULL, "
-                                             "NULL, NULL, NULL, NULL)"),
-                              {{QStringLiteral("CALENDARIO"), calendario},
-                               {QStringLiteral("MODALIDADE"), modalidade},
-                               {QStringLiteral("ETAPA"), etapa},
-                               {QStringLiteral("NOME"), nome},
-                               {QStringLiteral("QUANTIDADE"), quantidadeSeries}})
+    return ExecutarRetornando(
+               QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRCURSO(NULL, :CALENDARIO, :MODALIDADE, :ETAPA, "
+                              "NULL, :NOME, NULL, NULL, NULL, NULL, NULL, :QUANTIDADE, NULL, NULL, "
+                              "NULL, NULL, NULL, NULL)"),
+               {{QStringLiteral("CALENDARIO"), calendario},
+                {QStringLiteral("MODALIDADE"), modalidade},
+                {QStringLiteral("ETAPA"), etapa},
+                {QStringLiteral("NOME"), nome},
+                {QStringLiteral("QUANTIDADE"), quantidadeSeries}})
         .toInt();
 }
 

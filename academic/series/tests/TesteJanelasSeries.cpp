@@ -419,11 +419,12 @@ TEST_F(JanelasSeries, InclusaoReabreEmAlteracaoEOfereceAsSeriesQueFaltam)
     ManterJanelasAbertas();
     const int curso = CriarCurso(QStringLiteral("ENSINO FUNDAMENTAL"), 5, 1, 3);
     InserirSerie(curso, QStringLiteral("1º ANO"), 1);
+    DefinirDiasAno(curso, 100);
     auto carregado = Curso(curso);
     const auto incluir = [](const QString& etapa) {
         NaJanela<TUICadastroSeries>([etapa](TUICadastroSeries* janela) {
             Escolher(janela, "CboSerieEtapa", etapa);
-            Digitar(janela, "EdtAulasDia", QStringLiteral("4"));
+            Digitar(janela, "EdtAulasDia", QStringLiteral("4,1"));
             Escolher(janela, "CboAvaliacao", QStringLiteral("MÉDIA"));
             Clicar(janela, "BtnSalvar");
         });
@@ -443,7 +444,8 @@ TEST_F(JanelasSeries, InclusaoReabreEmAlteracaoEOfereceAsSeriesQueFaltam)
         Confirmado(QStringLiteral("SELECT LIST(CODIGOORDEM, ',') FROM (SELECT CODIGOORDEM FROM TABSERIE ORDER BY 1)"))
             .toString(),
         QStringLiteral("1,2,3"));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CARGAHORARIA FROM TABSERIE WHERE CODIGOORDEM = 2")).toInt(), 800);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CARGAHORARIA FROM TABSERIE WHERE CODIGOORDEM = 2")).toInt(), 410)
+        << "100 days of 4,1 lessons, counted in whole hundredths";
 }
 
 TEST_F(JanelasSeries, OrdensCargaHorariaEAvaliacoesOferecidas)

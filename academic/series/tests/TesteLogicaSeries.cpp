@@ -107,7 +107,8 @@ TEST_F(LogicaSeries, RegraDaMediaFinalGuardadaNaMesmaColuna)
     };
     int ordem = 0;
     for (const Caso& caso : casos) {
-        const int chave = InserirSerie(curso, QStringLiteral("SÉRIE %1").arg(++ordem), ordem, 14,
+        ++ordem;
+        const int chave = InserirSerie(curso, QStringLiteral("SÉRIE %1").arg(ordem), ordem, 14,
                                        QStringLiteral("MÉDIA"), caso.guardado);
         auto serie = Logica().RecuperarSerie(chave);
         ASSERT_NE(serie, nullptr);
