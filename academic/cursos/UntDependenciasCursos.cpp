@@ -1,6 +1,6 @@
-// The neighbours the program gives the course logic. Each holds its
-// module's single logic object for as long as the course logic lives:
-// created here when there was none, freed again only then.
+// The neighbours the program gives the course logic. Each makes sure its
+// module's single logic object exists (created here when there was none) and
+// frees it with the course logic only when it created it.
 #include "IntDependenciasCursos.h"
 
 #include "UntLGCalendarios.h"
@@ -8,42 +8,71 @@
 
 namespace {
 
+// The other module may free its logic object while the course logic lives
+// (the dispatcher closes the other modules when one opens): each neighbour
+// is looked up at every call, created again when it is gone, and freed at
+// the end only when the one this object created is still the one alive.
+
 class TCalendariosCurso : public ICalendariosCurso {
 public:
+    TCalendariosCurso() { Logica(); }
+    ~TCalendariosCurso() override
+    {
+        if (m_criada && TLGCalendarios::Instancia() == m_criada)
+            TLGCalendarios::Liberar();
+    }
     std::unique_ptr<TCalendario> LocalizarCalendario(QWidget* pai) override
     {
-        return m_calendarios->LocalizarCalendarioEscola(0, QString(), QStringLiteral("Localizar calendário escolar"),
-                                                        pai);
+        return Logica().LocalizarCalendarioEscola(0, QString(), QStringLiteral("Localizar calendário escolar"), pai);
     }
     std::unique_ptr<TCalendario> RecuperarCalendario(int codigo) override
     {
-        return m_calendarios->RecuperarCalendarioCompleto(codigo);
+        return Logica().RecuperarCalendarioCompleto(codigo);
     }
 
 private:
-    TUsoCalendarios m_calendarios;
+    TLGCalendarios& Logica()
+    {
+        if (!TLGCalendarios::Instancia())
+            m_criada = &TLGCalendarios::Criar();
+        return *TLGCalendarios::Instancia();
+    }
+    const TLGCalendarios* m_criada = nullptr;
 };
 
 class TSeriesCurso : public ISeriesCurso {
 public:
-    TSeriesCurso() : m_criada(TLGSeries::Create()) {}
-
+    TSeriesCurso() { Logica(); }
+    ~TSeriesCurso() override
+    {
+        // Freed by its own module meanwhile: nothing left to free here.
+        if (TLGSeries::Instancia() != m_criada.get())
+            (void)m_criada.release();
+    }
     bool AbrirSerie(EnAcao::Valores acao, TSerie* serie, TCurso& curso, QWidget* pai) override
     {
-        return Logica() && Logica()->AbrirCadastro(acao, serie, &curso, pai);
+        return Logica().AbrirCadastro(acao, serie, &curso, pai);
     }
     std::unique_ptr<TSerie> RecuperarSerie(int codigo, TCurso* curso) override
     {
-        return Logica() ? Logica()->RecuperarSerie(codigo, curso) : nullptr;
+        return Logica().RecuperarSerie(codigo, curso);
     }
-    bool ExcluirSerie(int codigo) override { return Logica() && Logica()->ExcluirSerie(codigo); }
+    bool ExcluirSerie(int codigo) override { return Logica().ExcluirSerie(codigo); }
     QStringList ListarSeriesEtapa(int codigoEtapa, int codigoModalidade) override
     {
-        return Logica() ? Logica()->ListarSeriesEtapas(codigoEtapa, codigoModalidade) : QStringList();
+        return Logica().ListarSeriesEtapas(codigoEtapa, codigoModalidade);
     }
 
 private:
-    static TLGSeries* Logica() { return TLGSeries::Instancia(); }
+    TLGSeries& Logica()
+    {
+        if (!TLGSeries::Instancia()) {
+            if (TLGSeries::Instancia() != m_criada.get())
+                (void)m_criada.release();
+            m_criada = TLGSeries::Create();
+        }
+        return *TLGSeries::Instancia();
+    }
     // Held only when this object created the series logic.
     std::unique_ptr<TLGSeries> m_criada;
 };

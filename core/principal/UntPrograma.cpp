@@ -17,6 +17,7 @@
 #include "UntModulosAcesso.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
+#include "UntModulosCursos.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -30,6 +31,7 @@ void RegistrarModulos()
     // One line per subsystem: each registers its modules from its own folder.
     RegistrarModulosAcesso();
     RegistrarModulosConfiguracoes();
+    RegistrarModulosCursos();
     RegistrarModulosCalendarios();
 }
 

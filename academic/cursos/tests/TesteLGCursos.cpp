@@ -9,6 +9,7 @@
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGCalendarios.h"
+#include "UntLGSeries.h"
 
 #include <QAbstractItemModel>
 
@@ -237,8 +238,14 @@ TEST_F(TesteCursos, OCalendarioDoCursoVemDaLogicaDosCalendarios)
         EXPECT_EQ(curso->Calendario()->Codigo(), 2);
         EXPECT_EQ(curso->Calendario()->Titulo(), QStringLiteral("CALENDÁRIO 2"));
         EXPECT_EQ(curso->Calendario()->AnoLetivo(), QStringLiteral("2027"));
+        // Its own module frees it meanwhile (the dispatcher closing the
+        // calendars): the course logic makes it again when it needs it.
+        TLGCalendarios::Liberar();
+        EXPECT_EQ(cursos->RecuperarCurso(codigo, true)->Calendario()->Titulo(), QStringLiteral("CALENDÁRIO 2"));
+        EXPECT_NE(TLGSeries::Instancia(), nullptr);
     }
-    EXPECT_EQ(TLGCalendarios::Instancia(), nullptr) << "freed with it, since it created it";
+    EXPECT_EQ(TLGSeries::Instancia(), nullptr) << "the series logic it created goes with it";
+    EXPECT_EQ(TLGCalendarios::Instancia(), nullptr) << "the one it made again goes with it";
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT ANOLETIVO FROM VISCURSOS")).toString(), QStringLiteral("2027"));
     TLGCursos::Criar();  // for the fixture's end
 }
