@@ -8,6 +8,8 @@
 #include "UntCaminhos.h"
 #include "UntDataAccess.h"
 #include "UntLGConfiguracoesTimbre.h"
+#include "UntLGModelosDocumentos.h"
+#include "UntLGTiposEventos.h"
 #include "UntUISobre.h"
 
 namespace {
