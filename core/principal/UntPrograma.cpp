@@ -15,6 +15,7 @@
 #include "UntDatabaseAccess.h"
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
+#include "UntModulosAcoes.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
@@ -29,6 +30,7 @@ void RegistrarModulos()
     // One line per subsystem: each registers its modules from its own folder.
     RegistrarModulosAcesso();
     RegistrarModulosConfiguracoes();
+    RegistrarModulosAcoes();
 }
 
 void InstalarAvisoConexaoPerdida()
