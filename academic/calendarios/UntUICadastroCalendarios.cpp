@@ -630,8 +630,9 @@ void TUICadastroCalendarios::SgrdCalendarioDblClick()
     const TEvento* evento = EventoAtual();
     if (!evento)
         return;
+    // In view mode the event buttons are off, but a day still opens read-only.
     if (m_modo == EnAcao::Visualizacao)
-        m_ui->BtnVisualizarEvento->click();
+        BtnVisualizarEventoClick();
     else if (evento->IsDefinido())
         m_ui->BtnAlterarEvento->click();
     else

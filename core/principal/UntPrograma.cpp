@@ -16,6 +16,7 @@
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
+#include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
@@ -31,6 +32,7 @@ void RegistrarModulos()
     RegistrarModulosAcesso();
     RegistrarModulosConfiguracoes();
     RegistrarModulosAcoes();
+    RegistrarModulosCalendarios();
 }
 
 void InstalarAvisoConexaoPerdida()

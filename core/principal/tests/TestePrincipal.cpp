@@ -145,9 +145,10 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
     TUIPrincipal* janela = principal->JanelaPrincipal();
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
 
-    // Built so far: the accounts, the settings, the password change and the
-    // action log.
-    const QStringList construidas = {"ActContasUsuarios", "ActConfiguracoes", "ActRedefinirSenha", "ActLogAcoes"};
+    // Built so far: the accounts, the settings, the password change, the
+    // calendars and the action log.
+    const QStringList construidas = {"ActContasUsuarios", "ActConfiguracoes", "ActRedefinirSenha", "ActCalendarios",
+                                     "ActLogAcoes"};
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
         if (a.Modulo != EnModulos::NenhumModulo)
