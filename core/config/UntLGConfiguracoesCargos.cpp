@@ -40,10 +40,9 @@ std::unique_ptr<TListaCargos> TLGConfiguracoes::ListarCargos()
 
 QStringList TLGConfiguracoes::ListarNomesCargos()
 {
-    // A name is never stored twice (unique index), so no DISTINCT is needed,
-    // which Firebird would refuse together with an order by another column.
     QStringList nomes;
-    for (const QVariant& nome : Consultar(QStringLiteral("SELECT CARGO FROM TABCARGOS ORDER BY CODIGOCARGO"), {}))
+    for (const QVariant& nome :
+         Consultar(QStringLiteral("SELECT DISTINCT CARGO FROM TABCARGOS ORDER BY CODIGOCARGO"), {}))
         nomes << nome.toString();
     return nomes;
 }
