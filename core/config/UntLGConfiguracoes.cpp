@@ -10,6 +10,8 @@
 #include "UntDataAccess.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoesTimbre.h"
+#include "UntLGModelosDocumentos.h"
+#include "UntLGTiposEventos.h"
 #include "UntUISobre.h"
 
 namespace {

@@ -10,6 +10,7 @@
 // codes.
 #include "ClsCores.h"
 #include "ClsValoresCustomConfig.h"
+#include "EnumAcao.h"
 #include "IntXMLCustomReader.h"
 
 #include <QDate>
@@ -20,7 +21,16 @@
 #include <memory>
 
 class QWidget;
+class TCalendario;
+class TCargo;
 class TDataAccess;
+class TLGModelosDocumentos;
+class TLGTiposEventos;
+class TListaCargos;
+class TListaModelosDocumentos;
+class TListaTiposEventos;
+class TModeloDocumento;
+class TTipoEvento;
 
 // A field of the settings: a getter with its name and a setter with "Set".
 #define VELKOR_CONFIGURACAO(Tipo, Nome)                      \
@@ -120,6 +130,67 @@ public:
     // An empty code is valid, and so is any code of a municipality whose
     // range is not known (it cannot be checked).
     bool CEPValidoMunicipio(int codigoMunicipio, const QString& cep);
+
+    // Document models (the document-model logic does the work;
+    // UntLGConfiguracoesListas.cpp). Inside the
+    // settings window every change is committed or undone with it.
+    // Every model in code order (empty unless connected); the caller owns it.
+    std::unique_ptr<TListaModelosDocumentos> ListarModelosDocumentos();
+    // The models window for the model (none: a new one) in its own logical
+    // transaction; after an inclusion, unless FecharJanelas, it opens again
+    // for a further model. True when a model was saved.
+    bool AbrirModeloDocumento(EnAcao::Valores acao, TModeloDocumento* modelo, QWidget* pai = nullptr);
+    bool PersistirModeloDocumento(EnAcao::Valores acao, TModeloDocumento& modelo);
+    // A model that documents still use is warned of; false then and on any
+    // other failure.
+    bool ExcluirModeloDocumento(int codigo);
+    bool ModeloDocumentoExistente(const TModeloDocumento& modelo);
+
+    // Posts of the staff (UntLGConfiguracoesCargos.cpp).
+    // Every post in code order (empty unless connected); the caller owns it.
+    std::unique_ptr<TListaCargos> ListarCargos();
+    // The post names in code order, for the posts dialog's name box.
+    QStringList ListarNomesCargos();
+    // The posts dialog on the post (none: a new one), which holds its own
+    // logical transaction "Cargos". True when a post was saved.
+    bool AbrirCargo(EnAcao::Valores acao, TCargo* cargo, QWidget* pai = nullptr);
+    // PROCPERSISTIRCARGO in "PersistirCargo" with the log line of an
+    // inclusion or alteration of "Cargos"; the post takes its code. False,
+    // rolled back and silent on failure.
+    bool PersistirCargo(EnAcao::Valores acao, TCargo& cargo);
+    // Deletes the post in "ExcluirCargo" and logs it. A post in use is
+    // warned of; false then and on any other failure.
+    bool ExcluirCargo(int codigo);
+    // Another post (another code) has the same name.
+    bool CargoExistente(const TCargo& cargo);
+
+    // Event types (the calendars' event-type logic does the work;
+    // UntLGConfiguracoesListas.cpp).
+    // Every stored type in code order, none pending (empty unless connected).
+    std::unique_ptr<TListaTiposEventos> RecuperarTiposEventos();
+    // The event-type dialog on a new type; on OK it is saved and, only when
+    // the save succeeds, appended to the list. True then.
+    bool IncluirTipoEvento(TListaTiposEventos& lista, QWidget* pai = nullptr);
+    // The dialog on a type of the list; on OK it is saved (a failed save
+    // gives the type its former values back). True on a saved change.
+    bool AlterarTipoEvento(TCalendario* calendario, TListaTiposEventos& lista, TTipoEvento& tipo,
+                           QWidget* pai = nullptr);
+    bool PersistirTipoEvento(EnAcao::Valores acao, TTipoEvento& tipo);
+    // Deletes the type's row at once; a type in use is warned of and stays.
+    bool ExcluirTipoEvento(TListaTiposEventos& lista, TTipoEvento* tipo);
+    // The settings window's deletion, which waits for its OK: a type in use
+    // is warned of now and stays; a type never saved leaves the list; any
+    // other is marked for exclusion (AplicarAlteracoesTiposEventos deletes
+    // it). True when the type is no longer listed.
+    bool MarcarExclusaoTipoEvento(TListaTiposEventos& lista, TTipoEvento* tipo);
+    // Saves the types pending inclusion or alteration and deletes those
+    // pending exclusion; a deletion refused leaves its type in the list,
+    // marked again as unchanged. Nothing for null.
+    void AplicarAlteracoesTiposEventos(TListaTiposEventos* lista);
+    // The first broken rule raises the calendars' refusal (TExceptionTipo,
+    // TExceptionSigla, TExceptionDiaLetivo, TExceptionCor).
+    void ValidarTipoEvento(const TCalendario* calendario, const TTipoEvento* tipo, const TListaTiposEventos* lista);
+    bool TipoEventoSemUso(int codigo);
 
     TDataAccess* DataAccess() const { return m_dados.get(); }
 
@@ -236,7 +307,12 @@ private:
     QList<QVariant> Consultar(const QString& sql, const QList<QPair<QString, QVariant>>& parametros);
     QVariant ConsultarValor(const QString& sql, const QList<QPair<QString, QVariant>>& parametros);
 
+    TLGModelosDocumentos& ModelosDocumentos();
+    TLGTiposEventos& TiposEventos();
+
     std::unique_ptr<TDataAccess> m_dados;
+    std::unique_ptr<TLGModelosDocumentos> m_modelosDocumentos;
+    std::unique_ptr<TLGTiposEventos> m_tiposEventos;
     std::unique_ptr<IXMLReaderCustom> m_leitorXml;
     TValoresCustomConfig m_custom;
     QMap<QString, TOrdemModulo> m_modulos;

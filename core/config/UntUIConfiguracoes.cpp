@@ -2,6 +2,9 @@
 // lists that come from the model, validators, icons) and its events.
 #include "UntUIConfiguracoes.h"
 
+#include "ClsCargo.h"
+#include "ClsListaTiposEventos.h"
+#include "ClsModeloDocumento.h"
 #include "EnumFormatosImpressaoBoletim.h"
 #include "EnumVisoes.h"
 #include "UntLGConfiguracoes.h"
@@ -34,9 +37,7 @@ TUIConfiguracoes::~TUIConfiguracoes() = default;
 
 bool TUIConfiguracoes::AreaDisponivel(EnModuloConfiguracoes::Valores area)
 {
-    // The posts and event-type lists are kept elsewhere for now.
-    return EnModuloConfiguracoes::ToCodigo(area) >= 0 && area != EnModuloConfiguracoes::Cargos
-        && area != EnModuloConfiguracoes::CalendariosEscolares;
+    return EnModuloConfiguracoes::ToCodigo(area) >= 0;
 }
 
 void TUIConfiguracoes::PrepararControles()
@@ -52,6 +53,7 @@ void TUIConfiguracoes::PrepararControles()
     PrepararModulos();
     PrepararEndereco(m_estabelecimento);
     PrepararEndereco(m_entidade);
+    PrepararListas();
 }
 
 void TUIConfiguracoes::PrepararModulos()

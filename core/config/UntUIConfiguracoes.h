@@ -12,6 +12,12 @@
 // OK checks and saves only the areas the window offers: an area the user
 // cannot see is neither checked nor written. The settings logic holds the
 // transaction "Configuracoes" while the window is open.
+//
+// Three pages are lists kept in the database: the document models (a
+// sub-page of "Documentos"), the posts and the event types. Their changes
+// are saved as they are made, inside "Configuracoes", so OK commits them
+// and Cancel undoes them; an event type deleted here leaves the list at once
+// but its row only on OK.
 #include "EnumModuloConfiguracoes.h"
 
 #include <QDialog>
@@ -28,8 +34,14 @@ class TUIConfiguracoes;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 class TLGConfiguracoes;
+class TListaCargos;
+class TListaModelosDocumentos;
+class TListaTiposEventos;
 
 class TUIConfiguracoes : public QDialog {
     Q_OBJECT
@@ -62,8 +74,23 @@ public:
     void BtnCancelarClick();
     void BtnRestaurarPadroesClick();
 
+    // The list pages' buttons (UntUIConfiguracoesListas.cpp); each acts only
+    // while its button is enabled.
+    void BtnIncluirModeloDocumentoClick();
+    void BtnAlterarModeloDocumentoClick();
+    void BtnExcluirModeloDocumentoClick();
+    void BtnIncluirCargoClick();
+    void BtnAlterarCargoClick();
+    void BtnExcluirCargoClick();
+    void BtnIncluirTipoEventoClick();
+    void BtnAlterarTipoEventoClick();
+    void BtnExcluirTipoEventoClick();
+    // The event types as the window holds them, pending changes included.
+    const TListaTiposEventos* TiposEventos() const { return m_tiposEventos.get(); }
+
 protected:
     void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -134,6 +161,20 @@ private:
     bool Salvar();
     void DesfazerGravacao();
 
+    // The list pages (UntUIConfiguracoesListas.cpp)
+    void PrepararListas();
+    void HabilitarBotoesListas();
+    void CarregarListas();
+    void CarregarModelosDocumentos();
+    void CarregarCargos();
+    void CarregarTiposEventos();
+    // Ctrl+I, Ctrl+A and Del on a list page; true when the key was theirs.
+    bool TeclaLista(const QKeyEvent* evento);
+    // The page of the lists that is active (empty when another is).
+    QTreeWidget* ListaAtiva() const;
+    // The list pages refill under the hourglass, keeping the current row.
+    void Preencher(QTreeWidget* lista, const std::function<void()>& preencher);
+
     // Field checks while editing (UntUIConfiguracoesEventos.cpp)
     void UFAlterada(TEndereco& endereco);
     void CidadeAlterada(TEndereco& endereco);
@@ -167,4 +208,8 @@ private:
     // Estab. de ensino and Ent. mantenedora
     TEndereco m_estabelecimento;
     TEndereco m_entidade;
+    // What the list pages show; each row holds its index in the list.
+    std::unique_ptr<TListaModelosDocumentos> m_modelosDocumentos;
+    std::unique_ptr<TListaCargos> m_cargos;
+    std::unique_ptr<TListaTiposEventos> m_tiposEventos;
 };

@@ -114,6 +114,7 @@ void TUIConfiguracoes::Preparar(const QStringList& areasPermitidas)
     m_ui->PgcConfiguracoes->setCurrentIndex(m_modo == EnModo::SomenteEstabelecimento ? EstabelecimentoEnsino : Geral);
     m_ui->BtnRestaurarPadroes->setVisible(m_modo == EnModo::Normal);
     m_ui->BtnNotasVersao->setEnabled(!m_config.EnderecoNotasVersao().trimmed().isEmpty());
+    HabilitarBotoesListas();
     Proteger(QStringLiteral("carregar as configurações"), [this] {
         if (m_modo == EnModo::NaoConectado)
             CarregarGeral();
@@ -173,6 +174,7 @@ void TUIConfiguracoes::CarregarCampos()
     CarregarEndereco(m_entidade, m_config.NomeSecretaria(), QString(), m_config.EnderecoSecretaria(),
                      m_config.BairroSecretaria(), m_config.CodigoUFSecretaria(), m_config.CodigoMunicipioSecretaria(),
                      m_config.CEPSecretaria(), m_config.TelefoneSecretaria(), QString());
+    CarregarListas();
 }
 
 void TUIConfiguracoes::CarregarGeral()
@@ -325,6 +327,10 @@ QWidget* TUIConfiguracoes::PrimeiroCampo(Valores area) const
         return m_ui->EdtPrazoDevolucaoLivro;
     case CensoEscolar:
         return m_ui->EdtAnoBaseCensoInicial;
+    case Cargos:
+        return m_ui->LstCargos;
+    case CalendariosEscolares:
+        return m_ui->LstTiposEventos;
     case EstabelecimentoEnsino:
         return m_estabelecimento.Nome;
     case EntidadeMantenedora:
@@ -365,6 +371,11 @@ void TUIConfiguracoes::BtnOkClick()
     }
     const bool caminhoAlterado =
         Oferecida(Geral) && m_ui->EdtCaminhoBanco->text().trimmed() != m_config.CaminhoBanco();
+    // The event types deleted in the window leave the database now, inside
+    // the window's unit of work; one that another workstation started using
+    // meanwhile is warned of and stays.
+    m_config.AplicarAlteracoesTiposEventos(m_tiposEventos.get());
+    CarregarTiposEventos();
     GravarCampos();
     if (!Salvar())
         return;
@@ -565,6 +576,9 @@ void TUIConfiguracoes::DesfazerGravacao()
     m_config.SetCaminhoLogoEstabelecimento(logoEstabelecimento);
     m_config.SetCaminhoLogoEntidade(logoEntidade);
     m_config.IniciarTransacao();
+    // The rollback undid the lists' changes too: the pages show what is
+    // stored again.
+    CarregarListas();
 }
 
 // Cancel and "Restaurar padrão" --------------------------------------------

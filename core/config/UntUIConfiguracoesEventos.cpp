@@ -17,6 +17,8 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -49,6 +51,11 @@ bool SaidaVerificada(const QFocusEvent* evento)
 
 bool TUIConfiguracoes::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // The window sees the list pages' keys before their lists do (a list
+    // would take Ctrl+A as "select all").
+    if (evento->type() == QEvent::KeyPress && qobject_cast<QTreeWidget*>(objeto)
+        && TeclaLista(static_cast<QKeyEvent*>(evento)))
+        return true;
     if (evento->type() != QEvent::FocusOut || !isVisible()
         || !SaidaVerificada(static_cast<QFocusEvent*>(evento)))
         return QDialog::eventFilter(objeto, evento);

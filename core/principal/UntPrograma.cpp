@@ -15,6 +15,7 @@
 #include "UntDatabaseAccess.h"
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
+#include "UntModulosAcoes.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
@@ -32,6 +33,7 @@ void RegistrarModulos()
     RegistrarModulosAcesso();
     RegistrarModulosConfiguracoes();
     RegistrarModulosCursos();
+    RegistrarModulosAcoes();
     RegistrarModulosCalendarios();
 }
 

@@ -67,17 +67,21 @@ QStringList JanelaTeste::Mensagens()
     return textos;
 }
 
-void JanelaTeste::Logar(const QStringList& areas)
+void JanelaTeste::Logar(const QStringList& areas, const QList<QPair<QString, QString>>& acoes)
 {
     Executar(QStringLiteral("INSERT INTO TABPERFIS (NOME) VALUES ('PERFIL DE TESTE')"));
     const int perfil = Consultar(QStringLiteral("SELECT CODIGO FROM TABPERFIS WHERE NOME = 'PERFIL DE TESTE'")).toInt();
     int ordem = 0;
+    QList<QPair<QString, QString>> permitidas;
     for (const QString& area : areas)
+        permitidas << qMakePair(QStringLiteral("Configurações"), area);
+    permitidas << acoes;
+    for (const auto& [id, descricao] : permitidas)
         Executar(QStringLiteral("INSERT INTO TABACOESPERFIL (CODIGOPERFIL, IDACAO, DESCRICAOACAO, PERMITIDO, ORDEM) "
                                 "VALUES (:PERFIL, :ID, :DESCRICAO, 'SIM', :ORDEM)"),
                  {{QStringLiteral("PERFIL"), perfil},
-                  {QStringLiteral("ID"), QStringLiteral("Configurações")},
-                  {QStringLiteral("DESCRICAO"), area},
+                  {QStringLiteral("ID"), id},
+                  {QStringLiteral("DESCRICAO"), descricao},
                   {QStringLiteral("ORDEM"), ++ordem}});
     Executar(QStringLiteral("INSERT INTO TABCONTASUSUARIOS (NOMEUSUARIO, DATACADASTRO, LOGIN, SENHA, CONTAATIVA, "
                             "CODIGOPERFIL) VALUES ('USUÁRIO DE TESTE', CURRENT_DATE, 'TESTE', :SENHA, 'SIM', :PERFIL)"),

@@ -25,9 +25,10 @@ protected:
 
     // Every area name.
     static QStringList TodasAreas();
-    // A profile permitting these areas (key "Configurações"), an account with
-    // it, and the login through the login window.
-    void Logar(const QStringList& areas);
+    // A profile permitting these areas (key "Configurações") and these other
+    // actions (key, action), an account with it, and the login through the
+    // login window.
+    void Logar(const QStringList& areas, const QList<QPair<QString, QString>>& acoes = {});
     // Establishment EMEF MODELO in Vitória (ES) and both census years and
     // dates, committed and read back into the settings object.
     void GravarEstabelecimentoCompleto();

@@ -44,7 +44,7 @@ TEST_F(Janela, SemAreaPermitidaNadaAbre)
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
 }
 
-TEST_F(Janela, OfereceAsAreasPermitidasQueTemPagina)
+TEST_F(Janela, OfereceAsAreasPermitidas)
 {
     GravarEstabelecimentoCompleto();
     Logar({QStringLiteral("Estab. de ensino"), QStringLiteral("Cargos"), QStringLiteral("Merenda")});
@@ -55,10 +55,11 @@ TEST_F(Janela, OfereceAsAreasPermitidasQueTemPagina)
     const int resposta = Abrir([](TUIConfiguracoes* janela) {
         EXPECT_EQ(janela->windowTitle(), QStringLiteral("Configurações"));
         EXPECT_EQ(janela->Modo(), TUIConfiguracoes::EnModo::Normal);
-        EXPECT_EQ(ListaOpcoes(janela), QStringList({QStringLiteral("Merenda"), QStringLiteral("Estab. de ensino")}));
+        EXPECT_EQ(ListaOpcoes(janela), QStringList({QStringLiteral("Merenda"), QStringLiteral("Cargos"),
+                                                    QStringLiteral("Estab. de ensino")}));
         EXPECT_EQ(janela->AreaAtiva(), Merenda);
         EXPECT_TRUE(Controle<QPushButton>(janela, "BtnRestaurarPadroes")->isVisible());
-        Controle<QListWidget>(janela, "LstOpcoes")->setCurrentRow(1);
+        Controle<QListWidget>(janela, "LstOpcoes")->setCurrentRow(2);
         EXPECT_EQ(janela->AreaAtiva(), EstabelecimentoEnsino);
         Controle<QAbstractButton>(janela, "BtnCancelar")->click();
         return janela->result();
@@ -67,18 +68,19 @@ TEST_F(Janela, OfereceAsAreasPermitidasQueTemPagina)
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
 }
 
-TEST_F(Janela, SemPaginaParaAsAreasPermitidasAvisaEFecha)
+TEST_F(Janela, CargosEEstabelecimentoAbreNosCargos)
 {
     GravarEstabelecimentoCompleto();
-    Logar({QStringLiteral("Cargos")});
+    Logar({QStringLiteral("Cargos"), QStringLiteral("Estab. de ensino")});
     const int resposta = Abrir([](TUIConfiguracoes* janela) {
-        EXPECT_TRUE(janela->AreasOferecidas().isEmpty());
-        EXPECT_TRUE(BancoTeste::EsperarAte([janela] { return !janela->isVisible(); }, 2000));
+        EXPECT_EQ(ListaOpcoes(janela), QStringList({QStringLiteral("Cargos"), QStringLiteral("Estab. de ensino")}));
+        EXPECT_EQ(janela->AreaAtiva(), Cargos);
+        EXPECT_TRUE(Controle<QWidget>(janela, "LstCargos")->isVisible());
+        Controle<QAbstractButton>(janela, "BtnCancelar")->click();
         return janela->result();
     });
     EXPECT_EQ(resposta, QDialog::Rejected);
-    EXPECT_EQ(Mensagens(),
-              QStringList(QStringLiteral("Este usuário não possui permissão para acessar as configurações do sistema.")));
+    EXPECT_TRUE(Mensagens().isEmpty());
 }
 
 TEST_F(Janela, NaoConectadoSoOCaminhoDoBancoESalvo)

@@ -7,11 +7,14 @@
 #include "ClsSenha.h"
 #include "SuportePrincipal.h"
 #include "UntDatabaseAccess.h"
+#include "NxqGradeConsulta.h"
+#include "UntLGAcoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGPerfis.h"
 #include "UntLGPrincipal.h"
 #include "UntPrograma.h"
+#include "UntUIConsultaAcoes.h"
 #include "UntUIControleAcesso.h"
 #include "UntUIPrincipal.h"
 #include "VelkorVersao.h"
@@ -21,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QToolBox>
 #include <QToolButton>
@@ -140,9 +145,10 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
     TUIPrincipal* janela = principal->JanelaPrincipal();
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
 
-    // Built so far: the accounts, the settings, the password change, the courses and the calendars.
+    // Built so far: the accounts, the settings, the password change, the
+    // courses, the calendars and the action log.
     const QStringList construidas = {"ActContasUsuarios", "ActConfiguracoes", "ActRedefinirSenha", "ActCursos",
-                                     "ActCalendarios"};
+                                     "ActCalendarios", "ActLogAcoes"};
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
         if (a.Modulo != EnModulos::NenhumModulo)
@@ -239,6 +245,28 @@ TEST_F(Inicio, DespachanteFechaOsOutrosEAbreOPedido)
     EXPECT_TRUE(janelas.contains("[TUIGerenciamentoContas]")) << janelas.join(" | ").toStdString();
     EXPECT_TRUE(janelas.contains("[TUIConfiguracoes]")) << janelas.join(" | ").toStdString();
     RegistroModulos::Limpar();  // the test's modules record into this test's list
+}
+
+TEST_F(Inicio, LogDeAcoesAbreNaJanelaPrincipalEFechaComOutroModulo)
+{
+    TLGPrincipal* principal = IniciarComAdministrador(NovoBanco());
+    ASSERT_NE(principal, nullptr);
+    TUIPrincipal* janela = principal->JanelaPrincipal();
+    Controle<QAction>(janela, "ActLogAcoes")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(TLGAcoes::Instancia(), nullptr);
+    TUIConsultaAcoes* consulta = TLGAcoes::Instancia()->Consulta();
+    ASSERT_NE(consulta, nullptr);
+    ASSERT_EQ(janela->Area()->subWindowList().size(), 1);
+    EXPECT_EQ(janela->Area()->subWindowList().first()->widget(), consulta);
+    // The login just made is listed.
+    EXPECT_GT(consulta->Grade()->Modelo()->rowCount(), 0);
+
+    // Another module closes it and frees its logic.
+    principal->AbrirModulo(EnModulos::ModuloCargos);
+    EXPECT_EQ(TLGAcoes::Instancia(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela->Area()->subWindowList().isEmpty());
 }
 
 TEST_F(Inicio, EncerramentoRegistraLogoffEApagaImagens)
