@@ -457,6 +457,7 @@ class ExclusaoEscola : public TesteEscolas {};
 TEST_F(ExclusaoEscola, EscolaEmUsoRecusadaComOAvisoEMantida)
 {
     const int codigo = Incluir(QStringLiteral("EM USO"));
+    Executar(QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, NOME) VALUES (1, 'ENSINO FUNDAMENTAL')"));
     Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (:E, 1)"), {{"E", codigo}});
     Acesso::LinhasLog();
     Dialogos::LimparExibidos();
