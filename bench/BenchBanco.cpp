@@ -1,14 +1,20 @@
 // Measures the database layer against the tools that come with Firebird:
 //  - a data source over 50,000 rows: time to the first packet and to all rows,
-//    next to isql-fb fetching the same query;
+//    next to isql-fb fetching the same query in one session (the query run
+//    several times inside one isql-fb process, the time of a process that
+//    only starts and attaches subtracted);
 //  - the time from a POST_EVENT on one attachment to the refreshed data source
 //    on another;
-//  - the oldest-active/next transaction gap after 10,000 saves in one session
-//    (commit-retaining keeps the long-lived transaction open).
+//  - garbage collection after 10,000 saves and a row updated 2,000 times in
+//    one session with a grid open: the oldest snapshot against the next
+//    transaction and the row's record versions (gstat), with the program
+//    still connected and again once it has closed.
 #include "ClsAplicacao.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsEsquema.h"
+#include "ClsTransacaoLogica.h"
+#include "ServidorFirebird.h"
 #include "UntCaminhos.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
@@ -17,10 +23,9 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -38,13 +43,16 @@ void Preparar()
     TBancoDados banco;
     banco.Conectar(g_banco, "SYSDBA", "", "WIN1252");
     banco.ExecutarImediato("CREATE TABLE BENCH (ID INTEGER PRIMARY KEY, NOME VARCHAR(60), VALOR NUMERIC(15,2), DATA DATE)");
-    banco.ConfirmarRetendo();
+    banco.Confirmar();
     banco.ExecutarImediato(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 50000) DO BEGIN "
         "INSERT INTO BENCH VALUES (:I, 'Aluno número ' || :I, :I * 1.5, DATEADD(:I DAY TO DATE '2000-01-01')); "
         "I = I + 1; END END");
-    banco.ConfirmarRetendo();
+    banco.Confirmar();
     banco.ForcarFechamento();
+    // What is measured is the program's work, not the disk's: commits do not
+    // wait for it.
+    ServidorFirebird::SemEscritaForcada(g_banco);
     g_copiaIsql = pasta.path() + "/bench_isql.fdb";
     QFile::copy(g_banco, g_copiaIsql);
 }
@@ -75,21 +83,44 @@ void BM_OrigemDadosTodas(benchmark::State& estado)
     }
 }
 
+double SegundosIsql(const QString& script)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    QProcess isql;
+    isql.setStandardOutputFile(QProcess::nullDevice());
+    isql.start("isql-fb", {"-q", "-ch", "WIN1252", "-i", script, g_copiaIsql});
+    isql.waitForFinished(-1);
+    if (isql.exitCode() != 0)
+        return -1;
+    return double(relogio.nsecsElapsed()) / 1e9;
+}
+
+// Per query: (one process running it kConsultasIsql times - one process that
+// only starts and attaches) / kConsultasIsql.
 void BM_IsqlTodas(benchmark::State& estado)
 {
+    constexpr int kConsultasIsql = 5;
     QTemporaryDir pasta;
-    const QString script = pasta.path() + "/q.sql";
-    QFile arquivo(script);
-    arquivo.open(QIODevice::WriteOnly);
-    arquivo.write(QByteArray("SET HEADING OFF;\n") + kConsulta + ";\n");
-    arquivo.close();
+    const auto escrever = [&](const QString& nome, const QByteArray& corpo) {
+        QFile arquivo(pasta.path() + "/" + nome);
+        arquivo.open(QIODevice::WriteOnly);
+        arquivo.write("SET HEADING OFF;\n" + corpo);
+        return arquivo.fileName();
+    };
+    QByteArray consultas;
+    for (int i = 0; i < kConsultasIsql; ++i)
+        consultas += QByteArray(kConsulta) + ";\n";
+    const QString comConsultas = escrever("consultas.sql", consultas);
+    const QString soPartida = escrever("partida.sql", "SELECT 1 FROM RDB$DATABASE;\n");
     for (auto _ : estado) {
-        QProcess isql;
-        isql.setStandardOutputFile(QProcess::nullDevice());
-        isql.start("isql-fb", {"-q", "-ch", "WIN1252", "-i", script, g_copiaIsql});
-        isql.waitForFinished(-1);
-        if (isql.exitCode() != 0)
+        const double total = SegundosIsql(comConsultas);
+        const double partida = SegundosIsql(soPartida);
+        if (total < 0 || partida < 0) {
             estado.SkipWithError("isql-fb falhou");
+            break;
+        }
+        estado.SetIterationTime(std::max(0.0, total - partida) / kConsultasIsql);
     }
 }
 
@@ -101,47 +132,105 @@ void BM_EventoAteGradeAtualizada(benchmark::State& estado)
     TConjuntoDados* dados = da.OrigemDados(0)->ClientDataSet();
     TBancoDados outro;
     outro.Conectar(g_banco, "SYSDBA", "", "WIN1252");
-    int esperado = dados->rowCount();
+    // Every refresh re-runs the query once: one reset of the grid's model.
+    int recargas = 0;
+    QObject::connect(dados, &QAbstractItemModel::modelReset, [&] { ++recargas; });
     for (auto _ : estado) {
+        const int antes = recargas;
         outro.ExecutarImediato("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'BENCH')");
-        outro.ConfirmarRetendo();
-        ++esperado;
+        outro.Confirmar();
         QDeadlineTimer prazo(5000);
-        while (dados->rowCount() < std::min(esperado, 50) && !prazo.hasExpired())
+        while (recargas == antes && !prazo.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        dados->BuscarTodos();
+        if (recargas == antes)
+            estado.SkipWithError("evento não chegou");
     }
 }
 
-void RelatarTransacoes()
+struct TFigurasColeta {
+    qint64 Snapshot = -1;
+    qint64 Proxima = -1;
+    qint64 Versoes = -1;
+};
+
+// Another workstation reads the updated row (its scan collects what it may),
+// then gstat reads the header and the table. With the embedded engine the
+// program holds the file alone and gstat cannot read the table meanwhile.
+TFigurasColeta LerColeta(const QString& banco, const QString& senha)
 {
-    Conectar();
-    TDataAccess da;
-    for (int i = 0; i < 10000; ++i) {
-        da.IniciaTransacao("ACOES");
-        da.CriaProcedimento(0);
-        da.Procedimento(0)->SetNomeProcedimento("PROCPERSISTIRACAO");
-        da.Procedimento(0)->SetParametro("INACAO", QStringLiteral("gravação %1").arg(i));
-        da.Procedimento(0)->Executar();
-        da.ConfirmaTransacao("ACOES");
+    {
+        TBancoDados outro;
+        outro.Conectar(banco, "SYSDBA", senha, "WIN1252");
+        TComandoSQL leitura(&outro);
+        leitura.SetSQL("SELECT N FROM BENCHVERSOES");
+        leitura.Executar();
     }
-    QProcess gstat;
-    gstat.start("fbstat", {"-h", g_banco});
-    gstat.waitForFinished(-1);
-    const QString saida = QString::fromUtf8(gstat.readAllStandardOutput());
-    const auto valor = [&](const char* rotulo) {
-        const auto m = QRegularExpression(QString(rotulo) + "\\s+(\\d+)").match(saida);
-        return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+    TFigurasColeta f;
+    f.Snapshot = ServidorFirebird::Gstat(banco, {"-h"}, "Oldest snapshot");
+    f.Proxima = ServidorFirebird::Gstat(banco, {"-h"}, "Next transaction");
+    f.Versoes = ServidorFirebird::Gstat(banco, {"-r", "-t", "BENCHVERSOES"}, "total versions");
+    return f;
+}
+
+// On a Firebird server started here when one is installed (several
+// workstations), otherwise on the embedded engine.
+void RelatarColetaDeLixo()
+{
+    TDatabaseAccess::Destruir();
+    const QString arquivo = QFileInfo(g_banco).absolutePath() + "/bench_coleta.fdb";
+    QFile::copy(g_banco, arquivo);
+    TServidorFirebird servidor;
+    const bool noServidor = ServidorFirebird::Disponivel() && servidor.Iniciar(arquivo);
+    const QString banco = noServidor ? "localhost:" + arquivo : arquivo;
+    const QString senha = noServidor ? ServidorFirebird::SenhaSysdba() : QString();
+    if (!TDatabaseAccess::Create()->Conectar(banco, "SYSDBA", "WIN1252", senha)) {
+        printf("\nSem conexão a %s: coleta de lixo não medida.\n", qPrintable(banco));
+        return;
+    }
+    TBancoDados* conexao = TDatabaseAccess::Instancia()->Database();
+    conexao->ExecutarImediato("CREATE TABLE BENCHVERSOES (ID INTEGER PRIMARY KEY, N INTEGER)");
+    conexao->Confirmar();
+    conexao->ExecutarImediato("INSERT INTO BENCHVERSOES VALUES (1, 0)");
+    conexao->Confirmar();
+    TFigurasColeta aberto;
+    {
+        TDataAccess da;
+        // A grid left open through the session, its cursor still open.
+        da.CriaOrigemDados(0, "BENCH", "", "", kConsulta);
+        auto gravacao = da.NovoProcedimento("PROCPERSISTIRACAO");
+        for (int i = 0; i < 10000; ++i) {
+            TTransacaoLogica transacao("ACOES");
+            gravacao->SetParametro("INACAO", QStringLiteral("gravação %1").arg(i));
+            gravacao->Executar();
+            transacao.Confirmar();
+        }
+        TComandoSQL atualiza(conexao);
+        atualiza.SetSQL("UPDATE BENCHVERSOES SET N = N + 1 WHERE ID = 1");
+        for (int i = 0; i < 2000; ++i) {
+            TTransacaoLogica transacao("Contador");
+            atualiza.Executar();
+            transacao.Confirmar();
+        }
+        aberto = LerColeta(banco, senha);
+    }
+    TDatabaseAccess::Destruir();
+    const TFigurasColeta fechado = LerColeta(banco, senha);
+    printf("\nApós 10.000 gravações e 2.000 alterações de uma linha numa sessão com uma grade aberta (%s):\n",
+           noServidor ? "servidor Firebird" : "motor embutido");
+    printf("%-20s %16s %17s %10s %17s\n", "", "Oldest snapshot", "Next transaction", "intervalo", "versões da linha");
+    const auto linha = [](const char* quando, const TFigurasColeta& f) {
+        const QString versoes = f.Versoes < 0 ? QStringLiteral("n/d") : QString::number(f.Versoes);
+        printf("%-20s %16lld %17lld %10lld %17s\n", quando, f.Snapshot, f.Proxima, f.Proxima - f.Snapshot,
+               qPrintable(versoes));
     };
-    const qint64 ativo = valor("Oldest active"), proxima = valor("Next transaction");
-    printf("\nApós 10.000 gravações numa sessão: Oldest active %lld, Next transaction %lld, intervalo %lld\n",
-           ativo, proxima, proxima - ativo);
+    linha("programa aberto", aberto);
+    linha("programa fechado", fechado);
 }
 }
 
 BENCHMARK(BM_OrigemDadosPrimeiras50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrigemDadosTodas)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_IsqlTodas)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_IsqlTodas)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_EventoAteGradeAtualizada)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char** argv)
@@ -151,7 +240,6 @@ int main(int argc, char** argv)
     Preparar();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    RelatarTransacoes();
-    TDatabaseAccess::Destruir();
+    RelatarColetaDeLixo();
     return 0;
 }

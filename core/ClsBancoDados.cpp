@@ -161,6 +161,26 @@ QByteArray CaminhoBytes(const QString& caminho)
     return caminho.toUtf8();
 }
 
+// Reading: read-only read committed, which Firebird starts pre-committed
+// (it holds back no snapshot). Writing: read-write read committed, record
+// versions, no wait on a locked record.
+ITransaction* IniciarTransacao(ThrowStatusWrapper* st, IAttachment* anexo, bool escrita)
+{
+    IXpbBuilder* tpb = Fb::Util()->getXpbBuilder(st, IXpbBuilder::TPB, nullptr, 0);
+    tpb->insertTag(st, escrita ? isc_tpb_write : isc_tpb_read);
+    tpb->insertTag(st, isc_tpb_read_committed);
+    tpb->insertTag(st, isc_tpb_rec_version);
+    tpb->insertTag(st, isc_tpb_nowait);
+    try {
+        ITransaction* transacao = anexo->startTransaction(st, tpb->getBufferLength(st), tpb->getBuffer(st));
+        tpb->dispose();
+        return transacao;
+    } catch (...) {
+        tpb->dispose();
+        throw;
+    }
+}
+
 IXpbBuilder* NovoDpb(ThrowStatusWrapper* st, const QString& usuario, const QString& senha)
 {
     IXpbBuilder* dpb = Fb::Util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
@@ -205,6 +225,7 @@ void TBancoDados::Conectar(const QString& caminho, const QString& usuario, const
 {
     ForcarFechamento();
     m_caminho = caminho;
+    m_perdida = false;
     Fb::Chamar([&](ThrowStatusWrapper* st) {
         IXpbBuilder* dpb = NovoDpb(st, usuario, senha);
         dpb->insertString(st, isc_dpb_lc_ctype, conjuntoCaracteres.toUtf8().constData());
@@ -216,37 +237,32 @@ void TBancoDados::Conectar(const QString& caminho, const QString& usuario, const
             throw;
         }
         dpb->dispose();
-
-        IXpbBuilder* tpb = Fb::Util()->getXpbBuilder(st, IXpbBuilder::TPB, nullptr, 0);
-        tpb->insertTag(st, isc_tpb_read_committed);
-        tpb->insertTag(st, isc_tpb_rec_version);
-        tpb->insertTag(st, isc_tpb_nowait);
-        try {
-            m_transacao = m_anexo->startTransaction(st, tpb->getBufferLength(st), tpb->getBuffer(st));
-        } catch (...) {
-            tpb->dispose();
-            throw;
-        }
-        tpb->dispose();
+        m_leitura = IniciarTransacao(st, m_anexo, false);
     });
 }
 
 bool TBancoDados::Conectado() const
 {
-    return m_anexo != nullptr && m_transacao != nullptr;
+    return m_anexo != nullptr && m_leitura != nullptr;
 }
 
 void TBancoDados::ForcarFechamento()
 {
+    // Statements first: freeing one after its attachment hangs the embedded
+    // engine and crashes the remote client.
+    for (auto it = m_comandos.rbegin(); it != m_comandos.rend(); ++it)
+        (*it)->Desligar();
+    m_comandos.clear();
     CancelarEventos();
     m_procedimentos.clear();
+    DescartarEscrita();
     CheckStatusWrapper st(Fb::Master()->getStatus());
-    if (m_transacao) {
-        m_transacao->rollback(&st);
+    if (m_leitura) {
+        m_leitura->rollback(&st);
         if (st.getState() & IStatus::STATE_ERRORS)
-            m_transacao->release();
+            m_leitura->release();
         st.init();
-        m_transacao = nullptr;
+        m_leitura = nullptr;
     }
     if (m_anexo) {
         m_anexo->detach(&st);
@@ -257,24 +273,111 @@ void TBancoDados::ForcarFechamento()
     st.dispose();
 }
 
-void TBancoDados::ConfirmarRetendo()
+void TBancoDados::Registrar(TComandoSQL* comando)
 {
+    m_comandos.push_back(comando);
+}
+
+void TBancoDados::Desregistrar(TComandoSQL* comando)
+{
+    const auto it = std::find(m_comandos.begin(), m_comandos.end(), comando);
+    if (it != m_comandos.end())
+        m_comandos.erase(it);
+}
+
+int TBancoDados::QuantidadeComandosPreparados() const
+{
+    return int(std::count_if(m_comandos.begin(), m_comandos.end(),
+                             [](const TComandoSQL* c) { return c->Preparado(); }));
+}
+
+void TBancoDados::FecharCursoresEscrita()
+{
+    if (!m_escrita)
+        return;
+    for (TComandoSQL* comando : m_comandos)
+        comando->FecharSeEm(m_escrita);
+}
+
+void TBancoDados::DescartarEscrita()
+{
+    if (!m_escrita)
+        return;
+    FecharCursoresEscrita();
+    CheckStatusWrapper st(Fb::Master()->getStatus());
+    m_escrita->rollback(&st);
+    if (st.getState() & IStatus::STATE_ERRORS)
+        m_escrita->release();
+    st.dispose();
+    m_escrita = nullptr;
+}
+
+void TBancoDados::IniciarEscrita()
+{
+    if (m_escrita)
+        return;
+    if (m_perdida)
+        LancarPerdida();
+    if (!m_anexo)
+        Lancar(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
     try {
-        Fb::Chamar([&](ThrowStatusWrapper* st) { m_transacao->commitRetaining(st); });
+        m_escrita = Fb::Chamar([&](ThrowStatusWrapper* st) { return IniciarTransacao(st, m_anexo, true); });
     } catch (const EErroBanco& e) {
-        VerificarErro(e);
-        throw;
+        Lancar(e);
     }
 }
 
-void TBancoDados::CancelarRetendo()
+ITransaction* TBancoDados::TransacaoPara(bool escrita)
 {
+    if (m_perdida)
+        LancarPerdida();
+    if (!Conectado())
+        Lancar(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
+    if (escrita)
+        IniciarEscrita();
+    return m_escrita ? m_escrita : m_leitura;
+}
+
+void TBancoDados::Confirmar()
+{
+    if (!m_escrita)
+        return;
+    if (m_perdida)
+        LancarPerdida();
+    FecharCursoresEscrita();
     try {
-        Fb::Chamar([&](ThrowStatusWrapper* st) { m_transacao->rollbackRetaining(st); });
+        // A successful commit releases the interface.
+        Fb::Chamar([&](ThrowStatusWrapper* st) { m_escrita->commit(st); });
+        m_escrita = nullptr;
     } catch (const EErroBanco& e) {
-        VerificarErro(e);
-        throw;
+        if (EhConexaoPerdida(e)) {
+            m_escrita->release();
+            m_escrita = nullptr;
+        }
+        Lancar(e);
     }
+}
+
+void TBancoDados::Cancelar()
+{
+    if (!m_escrita)
+        return;
+    FecharCursoresEscrita();
+    CheckStatusWrapper st(Fb::Master()->getStatus());
+    m_escrita->rollback(&st);
+    const bool falhou = st.getState() & IStatus::STATE_ERRORS;
+    if (falhou)
+        m_escrita->release();
+    m_escrita = nullptr;
+    if (!falhou) {
+        st.dispose();
+        return;
+    }
+    const EErroBanco erro = Fb::ErroDe(&st);
+    st.dispose();
+    if (m_perdida)
+        LancarPerdida();
+    Lancar(erro);
 }
 
 void TBancoDados::CriarSavepoint(const QString& nome)
@@ -294,13 +397,14 @@ void TBancoDados::VoltarSavepoint(const QString& nome)
 
 void TBancoDados::ExecutarImediato(const QString& sql, bool autonomo)
 {
-    if (!Conectado())
-        throw EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle});
     const QByteArray texto = Win1252::Codificar(sql);
+    ITransaction* transacao = autonomo ? nullptr : TransacaoPara(true);
+    if (autonomo && !Conectado())
+        Lancar(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
     try {
         Fb::Chamar([&](ThrowStatusWrapper* st) {
             if (!autonomo) {
-                m_anexo->execute(st, m_transacao, 0, texto.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+                m_anexo->execute(st, transacao, 0, texto.constData(), 3, nullptr, nullptr, nullptr, nullptr);
                 return;
             }
             ITransaction* tra = m_anexo->startTransaction(st, 0, nullptr);
@@ -315,8 +419,7 @@ void TBancoDados::ExecutarImediato(const QString& sql, bool autonomo)
             }
         });
     } catch (const EErroBanco& e) {
-        VerificarErro(e);
-        throw;
+        Lancar(e);
     }
 }
 
@@ -342,7 +445,7 @@ void TBancoDados::CancelarEventos()
 
 void TBancoDados::AlertaRecebido(TBlocoEventos* bloco)
 {
-    if (std::find(m_blocos.begin(), m_blocos.end(), bloco) == m_blocos.end() || !m_anexo)
+    if (std::find(m_blocos.begin(), m_blocos.end(), bloco) == m_blocos.end() || !m_anexo || m_perdida)
         return;
     const QStringList disparados = bloco->Disparados();
     // Re-arm before passing the names on: a listener may run queries, and an
@@ -351,7 +454,11 @@ void TBancoDados::AlertaRecebido(TBlocoEventos* bloco)
     try {
         bloco->Armar(m_anexo);
     } catch (const EErroBanco& e) {
-        VerificarErro(e);
+        // Called from the event loop: nothing may escape.
+        qWarning("Eventos do banco não rearmados: %s", qPrintable(e.MensagemOriginal()));
+        if (EhConexaoPerdida(e))
+            PerderConexao();
+        return;
     }
     for (const QString& nome : disparados)
         emit EventoRecebido(nome);
@@ -394,10 +501,33 @@ void TBancoDados::SetAoPerderConexao(std::function<void()> tratador)
     m_aoPerderConexao = std::move(tratador);
 }
 
-void TBancoDados::VerificarErro(const EErroBanco& erro)
+void TBancoDados::PerderConexao()
 {
-    if (m_aoPerderConexao && EhConexaoPerdida(erro))
+    if (m_perdida)
+        return;
+    m_perdida = true;
+    if (m_aoPerderConexao)
         m_aoPerderConexao();
+}
+
+void TBancoDados::Lancar(const EErroBanco& erro)
+{
+    if (m_perdida || EhConexaoPerdida(erro)) {
+        if (!m_perdida)
+            qWarning("Conexão com o banco de dados perdida: %s", qPrintable(erro.MensagemOriginal()));
+        PerderConexao();
+        throw DBConnectionException(QStringLiteral("A conexão com o banco de dados foi perdida."), erro.Codigos(),
+                                    erro.MensagemOriginal());
+    }
+    if (erro.Mensagem() != erro.MensagemOriginal())
+        qWarning("Erro do banco de dados: %s", qPrintable(erro.MensagemOriginal()));
+    throw erro;
+}
+
+void TBancoDados::LancarPerdida() const
+{
+    throw DBConnectionException(QStringLiteral("A conexão com o banco de dados foi perdida."), {isc_network_error},
+                                QStringLiteral("connection lost to database"));
 }
 
 bool TBancoDados::EhConexaoPerdida(const EErroBanco& erro)
@@ -420,7 +550,7 @@ bool TBancoDados::EhConexaoPerdida(const EErroBanco& erro)
 bool TBancoDados::EhViolacaoChaveEstrangeira(const Excecao& erro)
 {
     if (const auto* banco = dynamic_cast<const EErroBanco*>(&erro))
-        if (banco->PossuiCodigo(isc_foreign_key))
-            return true;
+        return banco->PossuiCodigo(isc_foreign_key) ||
+               banco->MensagemOriginal().left(24) == QLatin1String("violation of FOREIGN KEY");
     return erro.Mensagem().left(24) == QLatin1String("violation of FOREIGN KEY");
 }

@@ -1,7 +1,17 @@
 #pragma once
-// The database component of the program: one attachment, the one long-lived
-// transaction (only ever committed or rolled back with retaining), savepoints,
-// the registered database events, and the metadata of stored procedures.
+// The database component of the program: one attachment, its transactions,
+// the statements prepared on it, the registered database events, and the
+// metadata of stored procedures.
+//
+// Reading (grids, data sources, and any SELECT outside a unit of work) runs in
+// one read-only read-committed transaction. Firebird starts such a transaction
+// pre-committed, so it holds no record version back however long it stays
+// open. Writing runs in a read-write read-committed transaction that is begun
+// on demand (by the outermost named begin, or by the first write outside one)
+// and ended by a hard commit or rollback, after which the database can collect
+// the versions it left behind. While it is open every statement runs in it, so
+// the unit of work reads its own writes.
+//
 // Used from the GUI thread only; event alerts arrive on the engine's thread
 // and are handed to this object's thread with a queued call.
 #include "UntExcecoes.h"
@@ -19,6 +29,8 @@ class IAttachment;
 class ITransaction;
 }
 
+class TComandoSQL;
+
 struct TInfoProcedimento {
     QStringList Entradas;  // input parameter names, in order
     QStringList Saidas;    // output parameter names, in order
@@ -35,25 +47,38 @@ public:
     TBancoDados(const TBancoDados&) = delete;
     TBancoDados& operator=(const TBancoDados&) = delete;
 
-    // Attaches and starts the long-lived transaction (read_committed,
-    // rec_version, nowait). Raises EErroBanco on failure.
+    // Attaches and starts the read transaction. Raises EErroBanco on failure.
     void Conectar(const QString& caminho, const QString& usuario, const QString& senha,
                   const QString& conjuntoCaracteres);
     // Creates a new database file with the WIN1252 default character set.
     static void CriarBanco(const QString& caminho, const QString& usuario, const QString& senha);
 
     bool Conectado() const;
-    // Closes without committing: whatever is pending is lost.
+    // Closes what the connection opened, in order: the statements still
+    // prepared on it (their owners keep harmless empty objects), the write
+    // transaction without committing, the events, the attachment.
     void ForcarFechamento();
 
-    void ConfirmarRetendo();
-    void CancelarRetendo();
+    // The write transaction (read_committed, rec_version, nowait).
+    void IniciarEscrita();
+    bool EmEscrita() const { return m_escrita != nullptr; }
+    // Hard commit of the write transaction; nothing when none is open. A
+    // failed commit raises and leaves it open, for the caller to roll back.
+    void Confirmar();
+    // Hard rollback; the transaction is gone afterwards even when it raises.
+    void Cancelar();
     void CriarSavepoint(const QString& nome);
     void LiberarSavepoint(const QString& nome);
     void VoltarSavepoint(const QString& nome);
 
-    // Runs a statement without parameters in the long-lived transaction (or in
-    // its own transaction, committed at once, when `autonomo`).
+    // The transaction a statement runs in: the write transaction when one is
+    // open, or when the statement writes (which begins it); the read
+    // transaction otherwise.
+    Firebird::ITransaction* TransacaoPara(bool escrita);
+    Firebird::ITransaction* TransacaoLeitura() const { return m_leitura; }
+
+    // Runs a statement without parameters in the write transaction (or in its
+    // own transaction, committed at once, when `autonomo`).
     void ExecutarImediato(const QString& sql, bool autonomo = false);
 
     // Registers the event names (blocks of at most 15 each). Alerts of other
@@ -64,15 +89,25 @@ public:
 
     const TInfoProcedimento& Procedimento(const QString& nome);
 
-    // Called with every database error seen by the layer; a lost connection
-    // is passed to the handler set here (the connection-error window).
+    // Run once, the first time an operation finds the connection lost; the
+    // connection is marked lost before, so whatever the handler does (a
+    // window with its own event loop) nothing reaches it a second time.
     void SetAoPerderConexao(std::function<void()> tratador);
-    void VerificarErro(const EErroBanco& erro);
+    bool ConexaoPerdida() const { return m_perdida; }
+    void PerderConexao();
+    // Raises a database error the way the layer reports it: a lost
+    // connection as DBConnectionException (after PerderConexao); anything
+    // else as it is, its server text written to the log.
+    [[noreturn]] void Lancar(const EErroBanco& erro);
+    // The error every operation raises once the connection is lost.
+    [[noreturn]] void LancarPerdida() const;
     static bool EhConexaoPerdida(const EErroBanco& erro);
     static bool EhViolacaoChaveEstrangeira(const Excecao& erro);
 
+    // Statements prepared on this connection right now.
+    int QuantidadeComandosPreparados() const;
+
     Firebird::IAttachment* Anexo() const { return m_anexo; }
-    Firebird::ITransaction* Transacao() const { return m_transacao; }
     QString Caminho() const { return m_caminho; }
 
 signals:
@@ -80,13 +115,22 @@ signals:
 
 private:
     friend class TBlocoEventos;
+    friend class TComandoSQL;
     void AlertaRecebido(TBlocoEventos* bloco);
-    void Liberar();
+    void Registrar(TComandoSQL* comando);
+    void Desregistrar(TComandoSQL* comando);
+    // Cursors die with their transaction: the statements reading in the
+    // write transaction close theirs before it ends.
+    void FecharCursoresEscrita();
+    void DescartarEscrita();
 
     Firebird::IAttachment* m_anexo = nullptr;
-    Firebird::ITransaction* m_transacao = nullptr;
+    Firebird::ITransaction* m_leitura = nullptr;
+    Firebird::ITransaction* m_escrita = nullptr;
     QString m_caminho;
     std::vector<TBlocoEventos*> m_blocos;
+    std::vector<TComandoSQL*> m_comandos;
     QHash<QString, TInfoProcedimento> m_procedimentos;
     std::function<void()> m_aoPerderConexao;
+    bool m_perdida = false;
 };

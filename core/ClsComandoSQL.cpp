@@ -76,11 +76,12 @@ TSQLPosicional TraduzirParametros(const QString& sql)
     return r;
 }
 
-struct TComandoSQL::Preparado {
+struct TComandoSQL::TPreparado {
     IStatement* Comando = nullptr;
     IMessageMetadata* Entrada = nullptr;
     IMessageMetadata* Saida = nullptr;
     IResultSet* Cursor = nullptr;
+    ITransaction* Transacao = nullptr;  // of the last execution (its blobs, its cursor)
     std::vector<unsigned char> BufEntrada;
     std::vector<unsigned char> BufSaida;
     QStringList NomesParametros;
@@ -98,7 +99,7 @@ struct TComandoSQL::Preparado {
         Cursor = nullptr;
     }
 
-    ~Preparado()
+    ~TPreparado()
     {
         FecharCursor();
         if (Entrada)
@@ -143,11 +144,11 @@ QByteArray BytesDe(const QVariant& valor, bool texto)
     return valor.toByteArray();
 }
 
-ISC_QUAD GravarBlob(TBancoDados* banco, const QByteArray& dados)
+ISC_QUAD GravarBlob(TBancoDados* banco, ITransaction* transacao, const QByteArray& dados)
 {
     ISC_QUAD id{};
     Fb::Chamar([&](ThrowStatusWrapper* st) {
-        IBlob* blob = banco->Anexo()->createBlob(st, banco->Transacao(), &id, 0, nullptr);
+        IBlob* blob = banco->Anexo()->createBlob(st, transacao, &id, 0, nullptr);
         try {
             for (qsizetype pos = 0; pos < dados.size(); pos += 32000) {
                 const qsizetype parte = std::min<qsizetype>(32000, dados.size() - pos);
@@ -164,11 +165,11 @@ ISC_QUAD GravarBlob(TBancoDados* banco, const QByteArray& dados)
     return id;
 }
 
-QByteArray LerBlob(TBancoDados* banco, ISC_QUAD id)
+QByteArray LerBlob(TBancoDados* banco, ITransaction* transacao, ISC_QUAD id)
 {
     QByteArray dados;
     Fb::Chamar([&](ThrowStatusWrapper* st) {
-        IBlob* blob = banco->Anexo()->openBlob(st, banco->Transacao(), &id, 0, nullptr);
+        IBlob* blob = banco->Anexo()->openBlob(st, transacao, &id, 0, nullptr);
         char parte[32768];
         for (;;) {
             unsigned lidos = 0;
@@ -201,8 +202,8 @@ qint64 InteiroEscalado(const QVariant& valor, int escala, const QString& nome)
     return qint64(d);
 }
 
-void Vincular(TBancoDados* banco, IMessageMetadata* meta, unsigned indice, unsigned char* buf,
-              const QVariant& valor, const QString& nome)
+void Vincular(TBancoDados* banco, ITransaction* transacao, IMessageMetadata* meta, unsigned indice,
+              unsigned char* buf, const QVariant& valor, const QString& nome)
 {
     Fb::Chamar([&](ThrowStatusWrapper* st) {
         auto* nulo = reinterpret_cast<short*>(buf + meta->getNullOffset(st, indice));
@@ -285,7 +286,7 @@ void Vincular(TBancoDados* banco, IMessageMetadata* meta, unsigned indice, unsig
         }
         case SQL_BLOB: {
             const bool texto = meta->getSubType(st, indice) == 1;
-            const ISC_QUAD id = GravarBlob(banco, BytesDe(valor, texto));
+            const ISC_QUAD id = GravarBlob(banco, transacao, BytesDe(valor, texto));
             std::memcpy(dado, &id, sizeof(id));
             break;
         }
@@ -295,7 +296,8 @@ void Vincular(TBancoDados* banco, IMessageMetadata* meta, unsigned indice, unsig
     });
 }
 
-QVariant LerValor(TBancoDados* banco, IMessageMetadata* meta, unsigned indice, const unsigned char* buf)
+QVariant LerValor(TBancoDados* banco, ITransaction* transacao, IMessageMetadata* meta, unsigned indice,
+                  const unsigned char* buf)
 {
     return Fb::Chamar([&](ThrowStatusWrapper* st) -> QVariant {
         if (*reinterpret_cast<const short*>(buf + meta->getNullOffset(st, indice)))
@@ -377,7 +379,7 @@ QVariant LerValor(TBancoDados* banco, IMessageMetadata* meta, unsigned indice, c
         case SQL_BLOB: {
             ISC_QUAD id;
             std::memcpy(&id, dado, sizeof(id));
-            const QByteArray bytes = LerBlob(banco, id);
+            const QByteArray bytes = LerBlob(banco, transacao, id);
             if (meta->getSubType(st, indice) == 1)
                 return Win1252::Decodificar(bytes);
             return bytes;
@@ -390,9 +392,41 @@ QVariant LerValor(TBancoDados* banco, IMessageMetadata* meta, unsigned indice, c
 
 }
 
-TComandoSQL::TComandoSQL(TBancoDados* banco) : m_banco(banco) {}
+TComandoSQL::TComandoSQL(TBancoDados* banco) : m_banco(banco)
+{
+    if (m_banco)
+        m_banco->Registrar(this);
+}
 
-TComandoSQL::~TComandoSQL() = default;
+TComandoSQL::~TComandoSQL()
+{
+    if (m_banco) {
+        m_prep.reset();
+        m_banco->Desregistrar(this);
+    }
+}
+
+void TComandoSQL::Desligar()
+{
+    m_prep.reset();
+    m_banco = nullptr;
+    m_eof = true;
+}
+
+void TComandoSQL::Liberar()
+{
+    m_prep.reset();
+    m_eof = true;
+}
+
+void TComandoSQL::FecharSeEm(ITransaction* transacao)
+{
+    if (m_prep && m_prep->Cursor && m_prep->Transacao == transacao) {
+        m_prep->FecharCursor();
+        m_eof = true;
+        m_linha.clear();
+    }
+}
 
 void TComandoSQL::SetSQL(const QString& sql)
 {
@@ -453,62 +487,97 @@ bool TComandoSQL::Aberto() const
 void TComandoSQL::Falha(const EErroBanco& erro)
 {
     if (m_banco)
-        m_banco->VerificarErro(erro);
+        m_banco->Lancar(erro);
+    throw erro;
 }
 
 void TComandoSQL::Preparar()
 {
     if (m_prep)
         return;
-    if (!m_banco || !m_banco->Conectado())
-        throw EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle});
+    if (!m_banco)
+        throw DBConnectionException(QStringLiteral("A conexão com o banco de dados foi encerrada."),
+                                    {isc_bad_db_handle}, QStringLiteral("Cannot perform operation -- DB is not open"));
+    if (m_banco->ConexaoPerdida())
+        m_banco->LancarPerdida();
+    if (!m_banco->Conectado())
+        Falha(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
     const TSQLPosicional pos = TraduzirParametros(m_sql);
     const QByteArray texto = Win1252::Codificar(pos.Texto);
-    auto prep = std::make_unique<Preparado>();
+    auto prep = std::make_unique<TPreparado>();
     prep->NomesParametros = pos.Nomes;
-    Fb::Chamar([&](ThrowStatusWrapper* st) {
-        prep->Comando = m_banco->Anexo()->prepare(st, m_banco->Transacao(), 0, texto.constData(), 3,
-                                                  IStatement::PREPARE_PREFETCH_METADATA);
-        prep->Tipo = prep->Comando->getType(st);
-        prep->Entrada = prep->Comando->getInputMetadata(st);
-        prep->Saida = prep->Comando->getOutputMetadata(st);
-        prep->BufEntrada.assign(prep->Entrada->getMessageLength(st), 0);
-        prep->BufSaida.assign(prep->Saida->getMessageLength(st), 0);
-        m_nomesCampos.clear();
-        for (unsigned i = 0; i < prep->Saida->getCount(st); ++i)
-            m_nomesCampos.append(QString::fromUtf8(prep->Saida->getAlias(st, i)).trimmed());
-    });
+    try {
+        Fb::Chamar([&](ThrowStatusWrapper* st) {
+            prep->Comando = m_banco->Anexo()->prepare(st, m_banco->TransacaoPara(false), 0, texto.constData(), 3,
+                                                      IStatement::PREPARE_PREFETCH_METADATA);
+            prep->Tipo = prep->Comando->getType(st);
+            prep->Entrada = prep->Comando->getInputMetadata(st);
+            prep->Saida = prep->Comando->getOutputMetadata(st);
+            prep->BufEntrada.assign(prep->Entrada->getMessageLength(st), 0);
+            prep->BufSaida.assign(prep->Saida->getMessageLength(st), 0);
+            m_nomesCampos.clear();
+            for (unsigned i = 0; i < prep->Saida->getCount(st); ++i)
+                m_nomesCampos.append(QString::fromUtf8(prep->Saida->getAlias(st, i)).trimmed());
+        });
+    } catch (const EErroBanco& e) {
+        Falha(e);
+    }
     m_prep = std::move(prep);
+}
+
+void TComandoSQL::Rodar(ITransaction* transacao)
+{
+    TPreparado& p = *m_prep;
+    p.Transacao = transacao;
+    const unsigned quantidade = Fb::Chamar([&](ThrowStatusWrapper* st) { return p.Entrada->getCount(st); });
+    for (unsigned i = 0; i < quantidade; ++i) {
+        const QString nome = p.NomesParametros.value(int(i));
+        Vincular(m_banco, transacao, p.Entrada, i, p.BufEntrada.data(), Parametro(nome), nome);
+    }
+    Fb::Chamar([&](ThrowStatusWrapper* st) {
+        if (p.Tipo == isc_info_sql_stmt_select || p.Tipo == isc_info_sql_stmt_select_for_upd)
+            p.Cursor = p.Comando->openCursor(st, transacao, p.Entrada, p.BufEntrada.data(), p.Saida, 0);
+        else
+            p.Comando->execute(st, transacao, p.Entrada, p.BufEntrada.data(), p.Saida, p.BufSaida.data());
+    });
+    if (p.Cursor) {
+        BuscarProxima();
+    } else if (!m_nomesCampos.isEmpty()) {
+        LerLinha();
+        m_eof = false;
+    }
 }
 
 void TComandoSQL::Executar()
 {
+    Fechar();
+    // Once the connection is lost nothing goes near the network again.
+    if (m_banco && m_banco->ConexaoPerdida())
+        m_banco->LancarPerdida();
+    Preparar();
+    const unsigned tipo = m_prep->Tipo;
+    const bool consulta = tipo == isc_info_sql_stmt_select;
+    // A procedure may only read (the usual recovering procedures): outside a
+    // unit of work it must not leave a write transaction open behind it.
+    const bool talvezLeitura = consulta || tipo == isc_info_sql_stmt_exec_procedure;
+    ITransaction* transacao = m_somenteLeitura ? m_banco->TransacaoLeitura()
+                                               : m_banco->TransacaoPara(!talvezLeitura);
     try {
-        Fechar();
-        Preparar();
-        Preparado& p = *m_prep;
-        const unsigned quantidade = Fb::Chamar([&](ThrowStatusWrapper* st) { return p.Entrada->getCount(st); });
-        for (unsigned i = 0; i < quantidade; ++i) {
-            const QString nome = p.NomesParametros.value(int(i));
-            Vincular(m_banco, p.Entrada, i, p.BufEntrada.data(), Parametro(nome), nome);
-        }
-        Fb::Chamar([&](ThrowStatusWrapper* st) {
-            if (p.Tipo == isc_info_sql_stmt_select || p.Tipo == isc_info_sql_stmt_select_for_upd) {
-                p.Cursor = p.Comando->openCursor(st, m_banco->Transacao(), p.Entrada, p.BufEntrada.data(), p.Saida, 0);
-            } else {
-                p.Comando->execute(st, m_banco->Transacao(), p.Entrada, p.BufEntrada.data(), p.Saida,
-                                   p.BufSaida.data());
-            }
-        });
-        if (p.Cursor) {
-            Proximo();
-        } else if (!m_nomesCampos.isEmpty()) {
-            LerLinha();
-            m_eof = false;
+        try {
+            Rodar(transacao);
+        } catch (const EErroBanco& e) {
+            const bool repetir = !m_somenteLeitura && transacao == m_banco->TransacaoLeitura() &&
+                                 e.PossuiCodigo(isc_read_only_trans);
+            if (!repetir)
+                throw;
+            Fechar();
+            Rodar(m_banco->TransacaoPara(true));
         }
     } catch (const EErroBanco& e) {
+        m_prep->FecharCursor();
+        m_eof = true;
+        m_linha.clear();
         Falha(e);
-        throw;
     }
 }
 
@@ -520,18 +589,23 @@ void TComandoSQL::Proximo()
         return;
     }
     try {
-        const int r = Fb::Chamar([&](ThrowStatusWrapper* st) { return m_prep->Cursor->fetchNext(st, m_prep->BufSaida.data()); });
-        if (r == IStatus::RESULT_OK) {
-            LerLinha();
-            m_eof = false;
-        } else {
-            m_eof = true;
-            m_linha.clear();
-            m_prep->FecharCursor();
-        }
+        BuscarProxima();
     } catch (const EErroBanco& e) {
         Falha(e);
-        throw;
+    }
+}
+
+void TComandoSQL::BuscarProxima()
+{
+    const int r =
+        Fb::Chamar([&](ThrowStatusWrapper* st) { return m_prep->Cursor->fetchNext(st, m_prep->BufSaida.data()); });
+    if (r == IStatus::RESULT_OK) {
+        LerLinha();
+        m_eof = false;
+    } else {
+        m_eof = true;
+        m_linha.clear();
+        m_prep->FecharCursor();
     }
 }
 
@@ -539,7 +613,7 @@ void TComandoSQL::LerLinha()
 {
     m_linha.resize(m_nomesCampos.size());
     for (int i = 0; i < m_nomesCampos.size(); ++i)
-        m_linha[i] = LerValor(m_banco, m_prep->Saida, unsigned(i), m_prep->BufSaida.data());
+        m_linha[i] = LerValor(m_banco, m_prep->Transacao, m_prep->Saida, unsigned(i), m_prep->BufSaida.data());
 }
 
 void TComandoSQL::Fechar()

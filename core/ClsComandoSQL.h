@@ -1,8 +1,10 @@
 #pragma once
 // A SQL statement bound to the database component: named parameters
-// (":NOME", translated to positions), executed in the long-lived
-// transaction, its rows walked one at a time with fields read by name.
-// A stored procedure is one of these too (TProcedimento).
+// (":NOME", translated to positions), its rows walked one at a time with
+// fields read by name. A stored procedure is one of these too
+// (TProcedimento). The connection picks the transaction at each execution
+// (see TBancoDados) and frees the statement when it closes first, so a
+// statement never outlives its connection.
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -13,6 +15,10 @@
 #include <memory>
 
 class TBancoDados;
+class EErroBanco;
+namespace Firebird {
+class ITransaction;
+}
 
 // Values of named parameters, in the order they were given.
 using TParametros = QList<QPair<QString, QVariant>>;
@@ -44,10 +50,21 @@ public:
 
     // Prepares when needed, binds and runs. A SELECT is left on its first row
     // (Eof when there is none); a statement with output values (EXECUTE
-    // PROCEDURE, RETURNING) holds them as its one row.
+    // PROCEDURE, RETURNING) holds them as its one row. Outside a unit of work
+    // a SELECT reads in the read transaction and any other statement writes
+    // in the write transaction (beginning it); a procedure call is tried as
+    // a read first and runs again as a write when it turns out to write.
+    // Database errors raise EErroBanco, a lost connection
+    // DBConnectionException.
     void Executar();
     void Fechar();
     bool Aberto() const;
+    // Always reads in the read transaction, never sees a unit's uncommitted
+    // work (the rows of grids).
+    void SetSomenteLeitura(bool somenteLeitura) { m_somenteLeitura = somenteLeitura; }
+    // Frees the prepared statement on the server (fetched values stay).
+    void Liberar();
+    bool Preparado() const { return m_prep != nullptr; }
 
     bool Eof() const { return m_eof; }
     void Proximo();
@@ -64,15 +81,23 @@ public:
     TBancoDados* Banco() const { return m_banco; }
 
 private:
-    struct Preparado;
+    friend class TBancoDados;
+    struct TPreparado;
     void Preparar();
+    void Rodar(Firebird::ITransaction* transacao);
+    void BuscarProxima();
     void LerLinha();
-    void Falha(const class EErroBanco& erro);
+    [[noreturn]] void Falha(const EErroBanco& erro);
+    // Called by the connection: before the write transaction ends, and when
+    // the connection closes before this statement is freed.
+    void FecharSeEm(Firebird::ITransaction* transacao);
+    void Desligar();
 
     TBancoDados* m_banco;
+    bool m_somenteLeitura = false;
     QString m_sql;
     TParametros m_parametros;
-    std::unique_ptr<Preparado> m_prep;
+    std::unique_ptr<TPreparado> m_prep;
     QStringList m_nomesCampos;
     QVector<QVariant> m_linha;
     bool m_eof = true;

@@ -1,10 +1,15 @@
 #include "ClsConjuntoDados.h"
 
+#include "UntExcecoes.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
 
-TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai) : QAbstractTableModel(pai), m_comando(banco) {}
+TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai) : QAbstractTableModel(pai), m_comando(banco)
+{
+    m_comando.SetSomenteLeitura(true);
+}
 
 TConjuntoDados::~TConjuntoDados() = default;
 
@@ -28,6 +33,7 @@ void TConjuntoDados::TerminarMudanca()
 
 void TConjuntoDados::Abrir()
 {
+    ++m_geracao;
     IniciarMudanca();
     m_linhas.clear();
     m_campos.clear();
@@ -51,6 +57,7 @@ void TConjuntoDados::Abrir()
 
 void TConjuntoDados::Fechar()
 {
+    ++m_geracao;
     IniciarMudanca();
     m_comando.Fechar();
     m_linhas.clear();
@@ -59,8 +66,14 @@ void TConjuntoDados::Fechar()
     TerminarMudanca();
 }
 
+void TConjuntoDados::Encerrar()
+{
+    m_comando.Liberar();
+}
+
 void TConjuntoDados::Esvaziar()
 {
+    ++m_geracao;
     IniciarMudanca();
     m_linhas.clear();
     m_atual = -1;
@@ -78,7 +91,7 @@ void TConjuntoDados::BuscarPacote()
 void TConjuntoDados::BuscarAte(int quantidade)
 {
     while (m_linhas.size() < quantidade && canFetchMore(QModelIndex()))
-        fetchMore(QModelIndex());
+        BuscarMais();
 }
 
 void TConjuntoDados::BuscarTodos()
@@ -126,7 +139,7 @@ int TConjuntoDados::Localizar(int coluna, const QVariant& valor, int limite)
         if (i >= m_linhas.size()) {
             if (i >= limite || !canFetchMore(QModelIndex()))
                 return -1;
-            fetchMore(QModelIndex());
+            BuscarMais();
             if (i >= m_linhas.size())
                 return -1;
         }
@@ -208,18 +221,45 @@ void TConjuntoDados::fetchMore(const QModelIndex& pai)
 {
     if (!canFetchMore(pai))
         return;
-    const int inicio = int(m_linhas.size());
-    QVector<QVector<QVariant>> novas;
-    for (int i = 0; i < kPacoteLinhas && !m_comando.Eof(); ++i) {
-        novas.append(m_comando.Linha());
-        m_comando.Proximo();
+    // Called by the grid from Qt's event handling, where no exception may
+    // pass. A lost connection was already reported by the layer below (its
+    // window, once); the grid keeps the rows it has and fetches no more.
+    try {
+        BuscarMais();
+    } catch (const DBConnectionException&) {
+        Encerrar();
+    } catch (const std::exception& e) {
+        qWarning("Falha ao buscar mais linhas: %s", e.what());
+        Encerrar();
     }
-    if (novas.isEmpty())
-        return;
-    const bool avisar = m_controlesDesabilitados == 0;
-    if (avisar)
-        beginInsertRows(QModelIndex(), inicio, inicio + int(novas.size()) - 1);
-    m_linhas += novas;
-    if (avisar)
-        endInsertRows();
+}
+
+void TConjuntoDados::BuscarMais()
+{
+    const quint64 geracao = m_geracao;
+    QVector<QVector<QVariant>> novas;
+    const auto acrescentar = [&] {
+        // Re-run meanwhile (a handler run from the failure refreshed it):
+        // these rows belong to the old result.
+        if (novas.isEmpty() || geracao != m_geracao)
+            return;
+        const int inicio = int(m_linhas.size());
+        const bool avisar = m_controlesDesabilitados == 0;
+        if (avisar)
+            beginInsertRows(QModelIndex(), inicio, inicio + int(novas.size()) - 1);
+        m_linhas += novas;
+        if (avisar)
+            endInsertRows();
+    };
+    try {
+        for (int i = 0; i < kPacoteLinhas && !m_comando.Eof(); ++i) {
+            novas.append(m_comando.Linha());
+            m_comando.Proximo();
+        }
+    } catch (...) {
+        // The rows read before the failure are kept.
+        acrescentar();
+        throw;
+    }
+    acrescentar();
 }

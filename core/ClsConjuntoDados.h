@@ -1,7 +1,9 @@
 #pragma once
 // The read-only client data set behind every query grid: the rows of one
 // SELECT, fetched in packets as the grid scrolls, with a current row that
-// grids and logic objects share.
+// grids and logic objects share. It reads in the connection's read
+// transaction: committed work only, and no snapshot held back however long a
+// grid stays open.
 #include "ClsComandoSQL.h"
 
 #include <QAbstractTableModel>
@@ -23,12 +25,16 @@ public:
     void Abrir();
     void Fechar();
     bool Ativo() const { return m_ativo; }
+    // Stops fetching at once and frees the statement on the server; the rows
+    // fetched so far stay for the grid that shows them.
+    void Encerrar();
     void Esvaziar();
 
     bool Vazio() const { return m_linhas.isEmpty(); }
     bool TodosBuscados() const { return !m_comando.Aberto(); }
+    // Fetch packets until at least `quantidade` rows are held or none remain;
+    // a database error raises (the rows read before it are kept).
     void BuscarTodos();
-    // Fetches packets until at least `quantidade` rows are held or none remain.
     void BuscarAte(int quantidade);
 
     int QuantidadeCampos() const { return int(m_campos.size()); }
@@ -58,6 +64,7 @@ public:
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& indice) const override;
     bool canFetchMore(const QModelIndex& pai) const override;
+    // The grid's fetch: never raises; an error ends the fetching.
     void fetchMore(const QModelIndex& pai) override;
 
     // The text a grid shows: dates dd/mm/yyyy, decimals with a comma.
@@ -68,6 +75,7 @@ signals:
 
 private:
     void BuscarPacote();
+    void BuscarMais();
     // Structural changes are announced only while controls are enabled; a
     // disabled period is announced as one reset when it ends.
     void IniciarMudanca();
@@ -79,5 +87,6 @@ private:
     QString m_campoChave;
     int m_atual = -1;
     int m_controlesDesabilitados = 0;
+    quint64 m_geracao = 0;  // one more at every open, close or emptying
     bool m_ativo = false;
 };

@@ -1,5 +1,6 @@
 #include "ClsFirebird.h"
 
+#include "ClsMensagensBanco.h"
 #include "ClsWin1252.h"
 
 #include <ibase.h>
@@ -38,7 +39,9 @@ EErroBanco ErroDe(const Firebird::IStatus* status)
             ++v;  // length, then the pointer
     }
     // The server speaks Windows-1252 on our connection; its own texts are ASCII.
-    return EErroBanco(Win1252::Decodificar(QByteArray(texto)).trimmed(), codigos);
+    const QString original = Win1252::Decodificar(QByteArray(texto)).trimmed();
+    const QString usuario = MensagensBanco::ParaUsuario(codigos);
+    return EErroBanco(usuario.isEmpty() ? original : usuario, codigos, original);
 }
 
 }

@@ -3,7 +3,17 @@
 #include "ClsBancoDados.h"
 #include "ClsTexto.h"
 
-TProcedimento::TProcedimento(TBancoDados* banco, const QString& nome) : m_banco(banco), m_nome(nome), m_comando(banco) {}
+TProcedimento::TProcedimento(TBancoDados* banco, const QString& nome) : m_nome(nome), m_comando(banco) {}
+
+TBancoDados& TProcedimento::Banco() const
+{
+    // The connection closed before this procedure was freed.
+    TBancoDados* banco = m_comando.Banco();
+    if (!banco)
+        throw DBConnectionException(QStringLiteral("A conexão com o banco de dados foi encerrada."), {},
+                                    QStringLiteral("Cannot perform operation -- DB is not open"));
+    return *banco;
+}
 
 void TProcedimento::SetNomeProcedimento(const QString& nome)
 {
@@ -13,17 +23,17 @@ void TProcedimento::SetNomeProcedimento(const QString& nome)
 
 QStringList TProcedimento::Entradas() const
 {
-    return m_banco->Procedimento(m_nome).Entradas;
+    return Banco().Procedimento(m_nome).Entradas;
 }
 
 QStringList TProcedimento::Saidas() const
 {
-    return m_banco->Procedimento(m_nome).Saidas;
+    return Banco().Procedimento(m_nome).Saidas;
 }
 
 void TProcedimento::Executar()
 {
-    const TInfoProcedimento& info = m_banco->Procedimento(m_nome);
+    const TInfoProcedimento& info = Banco().Procedimento(m_nome);
     const QString nome = Texto::MaiusculaAZ(m_nome.trimmed());
     QStringList marcadores;
     for (const QString& entrada : info.Entradas)

@@ -1,7 +1,8 @@
 #pragma once
 // A stored procedure called by name with named input parameters. An
 // executable procedure leaves its output parameters to be read by name; a
-// selectable one is walked as rows like a SELECT.
+// selectable one is walked as rows like a SELECT. Errors as TComandoSQL's: a
+// lost connection is DBConnectionException here too.
 #include "ClsComandoSQL.h"
 
 class TProcedimento {
@@ -29,7 +30,8 @@ public:
     QStringList Saidas() const;
 
 private:
-    TBancoDados* m_banco;
+    TBancoDados& Banco() const;
+
     QString m_nome;
     TComandoSQL m_comando;
 };

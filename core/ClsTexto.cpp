@@ -1,5 +1,9 @@
 #include "ClsTexto.h"
 
+#include <QCollator>
+
+#include <algorithm>
+
 namespace Texto {
 
 QString MaiusculaAZ(const QString& texto)
@@ -26,6 +30,29 @@ QString MaiusculaWin1252(const QString& texto)
             c = QChar(0x0178);
     }
     return saida;
+}
+
+namespace {
+const QCollator& Colacao()
+{
+    static const QCollator colacao = [] {
+        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        c.setNumericMode(true);
+        return c;
+    }();
+    return colacao;
+}
+}
+
+int CompararNomes(const QString& a, const QString& b)
+{
+    return Colacao().compare(a, b);
+}
+
+void OrdenarNomes(QStringList& nomes)
+{
+    std::stable_sort(nomes.begin(), nomes.end(),
+                     [](const QString& a, const QString& b) { return CompararNomes(a, b) < 0; });
 }
 
 }

@@ -1,10 +1,7 @@
 #include "UntDataAccess.h"
 
-#include "ClsAplicacao.h"
+#include "ClsBancoDados.h"
 #include "UntDatabaseAccess.h"
-#include "UntUIErroConexao.h"
-
-#include <QRegularExpression>
 
 TDataAccess::TDataAccess() = default;
 
@@ -37,12 +34,10 @@ TBancoDados* TDataAccess::GetDatabase() const
     return conexao ? conexao->Database() : nullptr;
 }
 
-bool TDataAccess::TratarErro(const std::exception& erro) const
+void TDataAccess::ExigirConexao() const
 {
-    // The layer below already showed the window for a lost connection.
-    if (const auto* banco = dynamic_cast<const EErroBanco*>(&erro))
-        return TBancoDados::EhConexaoPerdida(*banco);
-    return false;
+    if (!TestaConexao())
+        throw DBConnectionException(QStringLiteral("A conexão com o banco de dados foi perdida."), {});
 }
 
 void TDataAccess::CriaSQL(int slot)
@@ -57,7 +52,7 @@ void TDataAccess::CriaProcedimento(int slot)
     if (!SlotValido(slot))
         return;
     m_procedimentos[slot].reset();
-    TestaConexao();
+    ExigirConexao();
     m_procedimentos[slot] = std::make_unique<TProcedimento>(GetDatabase());
 }
 
@@ -65,19 +60,35 @@ QAbstractItemModel* TDataAccess::CriaOrigemDados(int slot, const QString& nome, 
                                                  const QString& condicao, const QString& consulta,
                                                  const TParametros& parametros)
 {
+    TOrdenacao ordem;
+    try {
+        ordem = TOrdenacao::DeTexto(ordenacao);
+    } catch (const Excecao& e) {
+        qWarning("Origem de dados %s não criada: %s", qPrintable(nome), e.what());
+        return nullptr;
+    }
+    return CriaOrigemDados(slot, nome, ordem, TCondicao(condicao, parametros), consulta);
+}
+
+QAbstractItemModel* TDataAccess::CriaOrigemDados(int slot, const QString& nome, const TOrdenacao& ordenacao,
+                                                 const TCondicao& condicao, const QString& consulta)
+{
     if (!SlotValido(slot))
         return nullptr;
     TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
+    if (!conexao || !TestaConexao())
+        return nullptr;
+    if (m_origens[slot]) {
+        // Superseded: no more refreshes, and its cursor closed now rather
+        // than when this object goes.
+        conexao->RemoveOuvinte(m_origens[slot].get());
+        m_origens[slot]->ClientDataSet()->Encerrar();
+        m_substituidas.push_back(std::move(m_origens[slot]));
+    }
     try {
-        if (!conexao || !TestaConexao())
-            return nullptr;
-        if (m_origens[slot]) {
-            conexao->RemoveOuvinte(m_origens[slot].get());
-            m_substituidas.push_back(std::move(m_origens[slot]));
-        }
         auto origem = std::make_unique<TOrigemDados>(nome, GetDatabase());
         origem->SetConsulta(consulta);
-        origem->DefinirCondicao(condicao, parametros);
+        origem->DefinirCondicao(condicao);
         origem->SetOrdenacao(ordenacao);
         TOrigemDados* criada = origem.get();
         m_origens[slot] = std::move(origem);
@@ -85,7 +96,6 @@ QAbstractItemModel* TDataAccess::CriaOrigemDados(int slot, const QString& nome, 
         criada->Atualiza();
         return criada->DataSource();
     } catch (const std::exception& e) {
-        TratarErro(e);
         qWarning("Falha ao abrir a origem de dados %s: %s", qPrintable(nome), e.what());
         if (m_origens[slot]) {
             conexao->RemoveOuvinte(m_origens[slot].get());
@@ -100,14 +110,8 @@ void TDataAccess::ExecutaSQL(const QString& sql, int slot)
     TComandoSQL* comando = SQL(slot);
     if (!comando)
         return;
-    try {
-        comando->SetSQL(sql);
-        comando->Executar();
-    } catch (const std::exception& e) {
-        if (TratarErro(e))
-            throw DBConnectionException(QString::fromUtf8(e.what()));
-        throw;
-    }
+    comando->SetSQL(sql);
+    comando->Executar();
 }
 
 bool TDataAccess::ExecutaSQLSemErro(const QString& sql, int slot)
@@ -120,45 +124,39 @@ bool TDataAccess::ExecutaSQLSemErro(const QString& sql, int slot)
         comando->Executar();
         return true;
     } catch (const std::exception& e) {
-        TratarErro(e);
+        qWarning("Comando não executado: %s", e.what());
         comando->Fechar();
         return false;
     }
 }
 
-QString TDataAccess::MontarReabertura(const QString& consulta, const QString& condicao, const QString& sufixo)
+QString TDataAccess::MontarReabertura(const QString& consulta, const TCondicao& condicao, const QString& sufixo)
 {
-    QString sql = consulta;
-    if (!condicao.isEmpty()) {
-        static const QRegularExpression where(QStringLiteral("\\bWHERE\\b"),
-                                              QRegularExpression::CaseInsensitiveOption);
-        sql += (where.match(consulta).hasMatch() ? QStringLiteral(" AND (") : QStringLiteral(" WHERE (")) + condicao +
-               QLatin1Char(')');
-    }
-    return sql + sufixo;
+    return consulta + condicao.ClausulaWhere() + sufixo;
 }
 
-bool TDataAccess::ReabreOrigemDados(int slot, const QString& consulta, const QString& sufixo)
+bool TDataAccess::ReabreOrigemDados(int slot, const QString& consulta, const QString& sufixo, const TCondicao& propria)
 {
     TOrigemDados* origem = OrigemDados(slot);
     if (!origem)
         return false;
     try {
+        const TCondicao condicao = TCondicao::E(propria, origem->Condicao());
         TConjuntoDados* dados = origem->ClientDataSet();
         dados->Fechar();
-        dados->SetComandoTexto(MontarReabertura(consulta, origem->Condicao(), sufixo));
-        dados->SetParametros(origem->Parametros());
+        dados->SetComandoTexto(MontarReabertura(consulta, condicao, sufixo));
+        dados->SetParametros(condicao.Parametros);
         dados->Abrir();
         return true;
     } catch (const std::exception& e) {
-        TratarErro(e);
+        qWarning("Falha ao reabrir a origem de dados %s: %s", qPrintable(origem->Nome()), e.what());
         return false;
     }
 }
 
 std::unique_ptr<TProcedimento> TDataAccess::NovoProcedimento(const QString& nome) const
 {
-    TestaConexao();
+    ExigirConexao();
     return std::make_unique<TProcedimento>(GetDatabase(), nome);
 }
 
@@ -170,34 +168,50 @@ std::unique_ptr<TComandoSQL> TDataAccess::NovoSQL(const QString& primeiraLinha) 
     return comando;
 }
 
-bool TDataAccess::IniciaTransacao(const QString& nome)
+namespace {
+// The named forwarders answer false on a lost connection, which was already
+// reported (its window, the program ending); other errors raise.
+template <typename F>
+bool Encaminhar(F&& operacao)
 {
     TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    return conexao && conexao->IniciaTransacao(nome);
+    if (!conexao)
+        return false;
+    try {
+        return operacao(*conexao);
+    } catch (const DBConnectionException&) {
+        return false;
+    }
+}
+}
+
+bool TDataAccess::IniciaTransacao(const QString& nome)
+{
+    return Encaminhar([&](TDatabaseAccess& conexao) { return conexao.IniciaTransacao(nome); });
 }
 
 bool TDataAccess::ConfirmaTransacao(const QString& nome)
 {
-    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    return conexao && conexao->ConfirmaTransacao(nome);
+    return Encaminhar([&](TDatabaseAccess& conexao) { return conexao.ConfirmaTransacao(nome); });
 }
 
 bool TDataAccess::CancelaTransacao(const QString& nome)
 {
-    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    return conexao && conexao->CancelaTransacao(nome);
+    return Encaminhar([&](TDatabaseAccess& conexao) { return conexao.CancelaTransacao(nome); });
 }
 
 bool TDataAccess::TestaConexao() const
 {
-    if (Aplicacao::ConexaoPerdida())
+    TBancoDados* banco = GetDatabase();
+    if (!banco || banco->ConexaoPerdida())
         return false;
     try {
-        TComandoSQL teste(GetDatabase());
+        TComandoSQL teste(banco);
         teste.SetSQL(QStringLiteral("SELECT * FROM RDB$DATABASE"));
         teste.Executar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qWarning("Teste da conexão falhou: %s", e.what());
         ExibeErroConexao();
         return false;
     }
@@ -205,5 +219,9 @@ bool TDataAccess::TestaConexao() const
 
 void TDataAccess::ExibeErroConexao()
 {
-    TratarConexaoPerdida();
+    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
+    if (conexao && conexao->Database())
+        conexao->Database()->PerderConexao();
+    else
+        TDatabaseAccess::AvisarConexaoPerdida();
 }

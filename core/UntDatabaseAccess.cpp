@@ -1,7 +1,7 @@
 #include "UntDatabaseAccess.h"
 
+#include "ClsAplicacao.h"
 #include "ClsTexto.h"
-#include "UntUIErroConexao.h"
 
 #include <QDebug>
 
@@ -10,6 +10,7 @@
 namespace {
 // Freed by Destruir, never at exit: the client library may be gone by then.
 TDatabaseAccess* g_instancia = nullptr;
+std::function<void()> g_aoPerderConexao;
 
 QString NomeSavepoint(qsizetype posicao)
 {
@@ -36,6 +37,21 @@ TDatabaseAccess* TDatabaseAccess::Instancia()
 void TDatabaseAccess::Destruir()
 {
     std::unique_ptr<TDatabaseAccess> instancia(std::exchange(g_instancia, nullptr));
+}
+
+void TDatabaseAccess::SetAoPerderConexao(std::function<void()> tratador)
+{
+    g_aoPerderConexao = std::move(tratador);
+}
+
+void TDatabaseAccess::AvisarConexaoPerdida()
+{
+    if (Aplicacao::ConexaoPerdida())
+        return;
+    Aplicacao::MarcarConexaoPerdida();
+    if (g_aoPerderConexao)
+        g_aoPerderConexao();
+    Aplicacao::SolicitarTermino();
 }
 
 const QStringList& TDatabaseAccess::EventosRegistrados()
@@ -67,7 +83,7 @@ bool TDatabaseAccess::Conectar(const QString& caminho, const QString& usuario, c
         m_banco->Conectar(caminho, usuario, senha, conjuntoCaracteres);
         m_transacaoAtual.clear();
         m_aninhadas.clear();
-        m_banco->SetAoPerderConexao(&TratarConexaoPerdida);
+        m_banco->SetAoPerderConexao(&TDatabaseAccess::AvisarConexaoPerdida);
         connect(m_banco.get(), &TBancoDados::EventoRecebido, this, &TDatabaseAccess::EventoRecebido);
         m_banco->RegistrarEventos(EventosRegistrados());
         m_conectado = true;
@@ -86,15 +102,20 @@ void TDatabaseAccess::LimparAninhadas()
 bool TDatabaseAccess::IniciaTransacao(const QString& nome)
 {
     const QString chave = Texto::MaiusculaAZ(nome);
+    if (!m_banco)
+        return false;
     if (m_transacaoAtual.isEmpty()) {
+        m_banco->IniciarEscrita();
         m_transacaoAtual = chave;
         LimparAninhadas();
         return true;
     }
-    if (chave != m_transacaoAtual && m_banco && m_banco->Conectado()) {
+    if (chave != m_transacaoAtual) {
         try {
             m_banco->CriarSavepoint(NomeSavepoint(m_aninhadas.size()));
             m_aninhadas.append(chave);
+        } catch (const DBConnectionException&) {
+            throw;
         } catch (const Excecao& e) {
             // Without its savepoint the inner name simply joins the outer unit.
             qWarning("Savepoint não criado: %s", e.what());
@@ -106,10 +127,12 @@ bool TDatabaseAccess::IniciaTransacao(const QString& nome)
 bool TDatabaseAccess::ConfirmaTransacao(const QString& nome)
 {
     const QString chave = Texto::MaiusculaAZ(nome);
+    if (!m_banco)
+        return false;
     if (!m_transacaoAtual.isEmpty() && chave == m_transacaoAtual) {
         // A failed commit raises and leaves the holder, so the caller's
         // rollback under the same name still undoes the work.
-        m_banco->ConfirmarRetendo();
+        m_banco->Confirmar();
         m_transacaoAtual.clear();
         LimparAninhadas();
         return true;
@@ -120,6 +143,8 @@ bool TDatabaseAccess::ConfirmaTransacao(const QString& nome)
         m_aninhadas.resize(posicao);
         try {
             m_banco->LiberarSavepoint(savepoint);
+        } catch (const DBConnectionException&) {
+            throw;
         } catch (const Excecao& e) {
             qWarning("Savepoint não liberado: %s", e.what());
         }
@@ -130,10 +155,13 @@ bool TDatabaseAccess::ConfirmaTransacao(const QString& nome)
 bool TDatabaseAccess::CancelaTransacao(const QString& nome)
 {
     const QString chave = Texto::MaiusculaAZ(nome);
+    if (!m_banco)
+        return false;
     if (!m_transacaoAtual.isEmpty() && chave == m_transacaoAtual) {
-        m_banco->CancelarRetendo();
+        // The unit is over whatever the rollback answers.
         m_transacaoAtual.clear();
         LimparAninhadas();
+        m_banco->Cancelar();
         return true;
     }
     const qsizetype posicao = m_aninhadas.lastIndexOf(chave);
@@ -168,9 +196,17 @@ void TDatabaseAccess::RemoveOuvinte(IDatabaseListener* ouvinte)
 void TDatabaseAccess::NotificaOuvintes(const QString& evento)
 {
     // By index: a listener may add or remove listeners while it is notified.
-    for (size_t i = 0; i < m_ouvintes.size(); ++i)
-        if (IDatabaseListener* ouvinte = m_ouvintes[i])
+    for (size_t i = 0; i < m_ouvintes.size(); ++i) {
+        IDatabaseListener* ouvinte = m_ouvintes[i];
+        if (!ouvinte)
+            continue;
+        // Events arrive from the event loop, where nothing may escape.
+        try {
             ouvinte->Notifica(evento);
+        } catch (const std::exception& e) {
+            qWarning("Falha ao tratar o evento %s: %s", qPrintable(evento), e.what());
+        }
+    }
 }
 
 int TDatabaseAccess::QuantidadeOuvintes() const

@@ -1,13 +1,14 @@
 #pragma once
 // The program's single connection: the database component, the named
-// logical transaction that shares its one long-lived transaction, and the
-// database events handed to the registered listeners.
+// logical transaction held in its write transaction, and the database events
+// handed to the registered listeners.
 #include "ClsBancoDados.h"
 #include "ClsIDatabaseProvider.h"
 
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,18 +33,33 @@ public:
     bool Conectado() const { return m_conectado; }
     TBancoDados* Database() const { return m_banco.get(); }
 
+    // What the program does when the connection is lost (the main program
+    // shows its window). Kept across connections; empty by default.
+    static void SetAoPerderConexao(std::function<void()> tratador);
+    // Marks the program's connection lost, runs that handler and asks the
+    // program to end; once per run, so a handler with an event loop of its
+    // own never sees a second call.
+    static void AvisarConexaoPerdida();
+
     // Named logical transaction. The outermost name begun holds the unit of
-    // work and alone commits or rolls it back (with retaining). A different
-    // name begun inside it gets a savepoint of its own: its commit releases
-    // the savepoint, its rollback undoes only its own writes; both answer
-    // false, as they end nothing. Names compare after a-to-z upper-casing.
+    // work: it begins the write transaction (which takes along anything
+    // written outside a unit and not yet committed) and alone ends it, with a
+    // hard commit or rollback. A different name begun inside it gets a
+    // savepoint of its own: its commit releases the savepoint, its rollback
+    // undoes only its own writes; both answer false, as they end nothing.
+    // Names compare after a-to-z upper-casing. A database error raises (a
+    // lost connection as DBConnectionException); a failed commit leaves the
+    // unit held, for the rollback that follows.
     bool IniciaTransacao(const QString& nome);
     bool ConfirmaTransacao(const QString& nome);
     bool CancelaTransacao(const QString& nome);
     QString TransacaoAtual() const { return m_transacaoAtual; }
+    // Names inside the unit of work that hold a savepoint, innermost last.
+    int QuantidadeAninhadas() const { return int(m_aninhadas.size()); }
 
     void AdicionaOuvinte(IDatabaseListener* ouvinte) override;
     void RemoveOuvinte(IDatabaseListener* ouvinte) override;
+    // A listener that raises is logged and the others are still notified.
     void NotificaOuvintes(const QString& evento) override;
     int QuantidadeOuvintes() const;
     // Slot positions, for reuse checks.

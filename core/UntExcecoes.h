@@ -34,23 +34,30 @@ QString MensagemCampoObrigatorio(const QString& campo);
     };
 
 // A database error, with the Firebird status codes so callers can tell a
-// lost connection or a foreign-key refusal from the rest.
+// lost connection or a foreign-key refusal from the rest. The message is the
+// one for the user (Portuguese for the common refusals); the server's own
+// text is kept apart for the log.
 class EErroBanco : public Excecao {
 public:
-    EErroBanco(const QString& mensagem, QList<long> codigos, int sqlcode = 0)
-        : Excecao(mensagem), m_codigos(std::move(codigos)), m_sqlcode(sqlcode) {}
+    EErroBanco(const QString& mensagem, QList<long> codigos, const QString& original = QString())
+        : Excecao(mensagem), m_codigos(std::move(codigos)), m_original(original.isEmpty() ? mensagem : original) {}
     const char* NomeClasse() const override { return "EErroBanco"; }
     const QList<long>& Codigos() const { return m_codigos; }
     bool PossuiCodigo(long codigo) const { return m_codigos.contains(codigo); }
-    int SQLCode() const { return m_sqlcode; }
+    const QString& MensagemOriginal() const { return m_original; }
 
 private:
     QList<long> m_codigos;
-    int m_sqlcode;
+    QString m_original;
 };
 
-// A lost connection, for the data layer's callers.
-VELKOR_EXCECAO(DBConnectionException)
+// The connection to the database is lost: raised by every database operation
+// once it is, after the lost-connection handler ran (once per run).
+class DBConnectionException : public EErroBanco {
+public:
+    using EErroBanco::EErroBanco;
+    const char* NomeClasse() const override { return "DBConnectionException"; }
+};
 // Files that cannot be opened, are not of their kind, are corrupted or are
 // missing: the settings file and the class diaries meet the same refusals.
 VELKOR_EXCECAO(ImpossivelAbrirException)

@@ -28,20 +28,9 @@ void TOrigemDados::Notifica(const QString& evento)
     }
 }
 
-void TOrigemDados::DefinirCondicao(const QString& condicao, const TParametros& parametros)
-{
-    m_condicao = condicao;
-    m_parametros = condicao.isEmpty() ? TParametros() : parametros;
-}
-
 QString TOrigemDados::TextoSQL() const
 {
-    QString sql = m_consulta;
-    if (!m_condicao.isEmpty())
-        sql += QStringLiteral(" WHERE (") + m_condicao + QLatin1Char(')');
-    if (!m_ordenacao.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + m_ordenacao;
-    return sql;
+    return m_consulta + m_condicao.ClausulaWhere() + m_ordenacao.ClausulaOrderBy();
 }
 
 void TOrigemDados::Atualiza()
@@ -61,7 +50,7 @@ void TOrigemDados::Atualiza()
         dados.Esvaziar();
     dados.Fechar();
     dados.SetComandoTexto(TextoSQL());
-    dados.SetParametros(m_parametros);
+    dados.SetParametros(m_condicao.Parametros);
     dados.Abrir();
 
     if (chave.isValid() && !chave.isNull()) {

@@ -1,10 +1,12 @@
 #pragma once
 // The data behind a query grid: one SELECT kept in its parts (select text,
-// WHERE condition with its parameter values, ORDER BY), listening for the
-// database event of its name and re-running on it, back on the row that was
-// current.
+// WHERE condition with its parameter values, ORDER BY of column fields),
+// listening for the database event of its name and re-running on it, back on
+// the row that was current.
+#include "ClsCondicao.h"
 #include "ClsConjuntoDados.h"
 #include "ClsIDatabaseListener.h"
+#include "ClsOrdenacao.h"
 
 #include <memory>
 
@@ -19,15 +21,23 @@ public:
     QString GetNome() const override { return m_nome; }
     const QString& Nome() const { return m_nome; }
 
+    // The SELECT text, without WHERE or ORDER BY: the condition and the
+    // order are appended to it as they are.
     const QString& Consulta() const { return m_consulta; }
     void SetConsulta(const QString& consulta) { m_consulta = consulta; }
-    const QString& Condicao() const { return m_condicao; }
-    const TParametros& Parametros() const { return m_parametros; }
     // The condition and the values it refers to go together; a value typed
-    // by a user travels here, never inside the condition's text.
-    void DefinirCondicao(const QString& condicao, const TParametros& parametros = {});
-    const QString& Ordenacao() const { return m_ordenacao; }
-    void SetOrdenacao(const QString& ordenacao) { m_ordenacao = ordenacao; }
+    // by a user travels among the values, never inside the text.
+    const TCondicao& Condicao() const { return m_condicao; }
+    const TParametros& Parametros() const { return m_condicao.Parametros; }
+    void DefinirCondicao(const TCondicao& condicao) { m_condicao = condicao; }
+    void DefinirCondicao(const QString& texto, const TParametros& parametros = {})
+    {
+        m_condicao = TCondicao(texto, parametros);
+    }
+    const TOrdenacao& Ordenacao() const { return m_ordenacao; }
+    void SetOrdenacao(const TOrdenacao& ordenacao) { m_ordenacao = ordenacao; }
+    // "CAMPO [ASC|DESC], ..."; raises Excecao for anything else.
+    void SetOrdenacao(const QString& texto) { m_ordenacao = TOrdenacao::DeTexto(texto); }
 
     // SELECT [WHERE (condição)] [ORDER BY ordenação]
     QString TextoSQL() const;
@@ -42,9 +52,8 @@ public:
 private:
     QString m_nome;
     QString m_consulta;
-    QString m_condicao;
-    QString m_ordenacao;
-    TParametros m_parametros;
+    TCondicao m_condicao;
+    TOrdenacao m_ordenacao;
     QString m_ultimoErro;
     std::unique_ptr<TConjuntoDados> m_dados;
 };

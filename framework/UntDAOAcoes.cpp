@@ -1,5 +1,7 @@
 #include "UntDAOAcoes.h"
 
+#include "ClsTransacaoLogica.h"
+
 namespace {
 const QString kTransacao = QStringLiteral("ACOES");
 }
@@ -23,22 +25,14 @@ bool TDAOAcoes::Persistir(const TAcao& acao)
 {
     if (!EstaConectadoBanco())
         return false;
-    try {
-        IniciarTransacao();
-        try {
-            auto procedimento = NovoProcedimento(QStringLiteral("PROCPERSISTIRACAO"));
-            procedimento->SetParametro(QStringLiteral("INCODIGOUSUARIO"),
-                                       acao.CodigoUsuario() > 0 ? QVariant(acao.CodigoUsuario()) : QVariant());
-            procedimento->SetParametro(QStringLiteral("INACAO"), acao.Acao());
-            procedimento->Executar();
-            ConfirmarTransacao();
-            return true;
-        } catch (const std::exception&) {
-            CancelarTransacao();
-        }
-    } catch (const std::exception&) {
-    }
-    return false;
+    TTransacaoLogica transacao(kTransacao);
+    auto procedimento = NovoProcedimento(QStringLiteral("PROCPERSISTIRACAO"));
+    procedimento->SetParametro(QStringLiteral("INCODIGOUSUARIO"),
+                               acao.CodigoUsuario() > 0 ? QVariant(acao.CodigoUsuario()) : QVariant());
+    procedimento->SetParametro(QStringLiteral("INACAO"), acao.Acao());
+    procedimento->Executar();
+    transacao.Confirmar();
+    return true;
 }
 
 QAbstractItemModel* TDAOAcoes::NovaOrigemDados(const QString& nome)

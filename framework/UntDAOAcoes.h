@@ -7,9 +7,9 @@
 class TDAOAcoes : public TDAOObject {
 public:
     // Writes the line under the logical transaction "ACOES" (inside another
-    // caller's transaction it is committed or undone with that one). A line
-    // that cannot be written is dropped: the log never stops its caller.
-    // True when the line was written.
+    // caller's transaction it is committed or undone with that one). False
+    // without a connection; a failure rolls "ACOES" back and raises, and
+    // VelkorLog drops it there, so the log never stops its caller.
     bool Persistir(const TAcao& acao);
 
     bool IniciarTransacao();

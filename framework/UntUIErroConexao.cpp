@@ -19,12 +19,3 @@ TUIErroConexao::TUIErroConexao(QWidget* pai) : QDialog(pai), ui(std::make_unique
 
 TUIErroConexao::~TUIErroConexao() = default;
 
-void TratarConexaoPerdida()
-{
-    if (Aplicacao::ConexaoPerdida())
-        return;
-    TUIErroConexao janela(QApplication::activeWindow());
-    Dialogos::Executar(&janela);
-    Aplicacao::MarcarConexaoPerdida();
-    Aplicacao::SolicitarTermino();
-}

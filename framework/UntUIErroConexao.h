@@ -19,7 +19,3 @@ private:
     std::unique_ptr<Ui::TUIErroConexao> ui;
 };
 
-// Shows the window (once per run, however many operations meet the lost
-// connection), stops further message boxes and asks the program to end. The
-// program installs it as the data layer's lost-connection handler.
-void TratarConexaoPerdida();

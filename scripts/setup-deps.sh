@@ -10,6 +10,8 @@ PACKAGES=(
   libxml2-dev libxml2-utils libssl-dev zlib1g-dev libjpeg-dev libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils xdotool qt6-qpa-plugins xdg-utils
+  # Qt's own dialogs and buttons in Portuguese ("Sim/Não", file dialogs).
+  qt6-translations-l10n
 )
 
 missing=()

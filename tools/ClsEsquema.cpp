@@ -102,25 +102,25 @@ void CriarBanco(const QString& caminho, const QString& pastaScripts, const QStri
             for (const QString& comando : comandos) {
                 try {
                     if (QString(comando).simplified().compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0) {
-                        banco.ConfirmarRetendo();
+                        banco.Confirmar();
                         continue;
                     }
                     banco.ExecutarImediato(comando);
                     // Objects created here are usable only once committed.
                     if (EhDDL(comando))
-                        banco.ConfirmarRetendo();
+                        banco.Confirmar();
                 } catch (const Excecao& e) {
                     throw Excecao(QStringLiteral("Erro no script %1, no comando:\n%2\n%3")
                                       .arg(nome, comando.left(300), e.Mensagem()));
                 }
             }
-            banco.ConfirmarRetendo();
+            banco.Confirmar();
         }
         TComandoSQL versao(&banco);
         versao.SetSQL(QStringLiteral("INSERT INTO TABATUALIZACOES (VERSAO) VALUES (:VERSAO)"));
         versao.SetParametro(QStringLiteral("VERSAO"), QStringLiteral(VELKOR_VERSAO));
         versao.Executar();
-        banco.ConfirmarRetendo();
+        banco.Confirmar();
     } catch (...) {
         QFile::remove(caminho);
         throw;

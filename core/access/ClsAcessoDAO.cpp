@@ -1,16 +1,17 @@
 #include "ClsAcessoDAO.h"
 
+#include "ClsTransacaoLogica.h"
+
 void TAcessoDAO::EmTransacao(const QString& nome, const std::function<void()>& trabalho,
                              const std::function<void()>& desfazer)
 {
-    IniciarTransacao(nome);
+    TTransacaoLogica transacao(nome);
     try {
         trabalho();
-        ConfirmarTransacao(nome);
+        transacao.Confirmar();
     } catch (...) {
         if (desfazer)
             desfazer();
-        CancelarTransacao(nome);
         throw;
     }
 }

@@ -9,16 +9,10 @@
 #include "UntExcecoesAcesso.h"
 #include "UntLGContasUsuarios.h"
 
+#include "ui_UntUICadastroContasUsuarios.h"
+
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
 #include <QInputDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
@@ -26,56 +20,21 @@ const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 TUICadastroContasUsuario::TUICadastroContasUsuario(EnAcao::Valores modo, TLGContasUsuarios* logica,
                                                    TContaUsuario* conta, QWidget* pai)
-    : QDialog(pai), m_modo(modo), m_logica(logica), m_conta(conta)
+    : QDialog(pai), m_modo(modo), m_logica(logica), m_conta(conta), m_ui(std::make_unique<Ui::TUICadastroContasUsuario>())
 {
-    setObjectName(QStringLiteral("TUICadastroContasUsuario"));
-    setWindowTitle(JanelaAcesso::Titulo());
-    setModal(true);
+    m_ui->setupUi(this);
+    JanelaAcesso::PrepararCabecalho(m_ui->PnlCabecalho, m_ui->LblIcone);
+    m_ui->LblAcao->setText(EnAcao::Texto(modo));
+    FiltroCampos::PrepararTexto(m_ui->EdtNome, 0);
+    FiltroCampos::PrepararTexto(m_ui->EdtLogin, 0);
+    FiltroCampos::Preparar(m_ui->CboPerfis);
 
-    auto* paginas = new QTabWidget(this);
-    m_pagina = new QWidget(paginas);
-    m_pagina->setObjectName(QStringLiteral("TabInformacoes"));
-    paginas->addTab(m_pagina, QStringLiteral("Informações"));
-
-    m_edtNome = new QLineEdit(m_pagina);
-    m_edtNome->setObjectName(QStringLiteral("EdtNome"));
-    FiltroCampos::PrepararTexto(m_edtNome, 100);
-    m_edtLogin = new QLineEdit(m_pagina);
-    m_edtLogin->setObjectName(QStringLiteral("EdtLogin"));
-    FiltroCampos::PrepararTexto(m_edtLogin, 30);
-    m_mskDataCadastro = new QLineEdit(m_pagina);
-    m_mskDataCadastro->setObjectName(QStringLiteral("MskDataCadastro"));
-    m_mskDataCadastro->setInputMask(QStringLiteral("99/99/9999;_"));
-    m_mskDataCadastro->setReadOnly(true);
-    m_cboPerfis = new QComboBox(m_pagina);
-    m_cboPerfis->setObjectName(QStringLiteral("CboPerfis"));
-    FiltroCampos::Preparar(m_cboPerfis);
-    m_btnDefinirSenha = new QPushButton(QStringLiteral("Definir Senha"), m_pagina);
-    m_btnDefinirSenha->setObjectName(QStringLiteral("BtnDefinirSenha"));
-    m_chkContaAtiva = new QCheckBox(QStringLiteral("Conta ativa"), m_pagina);
-    m_chkContaAtiva->setObjectName(QStringLiteral("ChkContaAtiva"));
-    m_chkContaAtiva->setChecked(true);
-
-    auto* campos = new QFormLayout(m_pagina);
-    campos->addRow(JanelaAcesso::RotuloObrigatorio(QStringLiteral("Nome do usuário:"), m_pagina), m_edtNome);
-    campos->addRow(JanelaAcesso::RotuloObrigatorio(QStringLiteral("Login:"), m_pagina), m_edtLogin);
-    campos->addRow(new QLabel(QStringLiteral("Data do cadastro:"), m_pagina), m_mskDataCadastro);
-    campos->addRow(JanelaAcesso::RotuloObrigatorio(QStringLiteral("Perfil:"), m_pagina), m_cboPerfis);
-    campos->addRow(m_btnDefinirSenha, m_chkContaAtiva);
-
-    const auto botoes = JanelaAcesso::BotoesSalvarCancelar(this);
-    m_btnSalvar = botoes.salvar;
-    m_btnCancelar = botoes.cancelar;
-    auto* layout = JanelaAcesso::Topo(this, QStringLiteral("Conta de usuário"), EnAcao::Texto(modo));
-    layout->addWidget(paginas);
-    layout->addLayout(botoes.linha);
-
-    connect(m_btnSalvar, &QPushButton::clicked, this, &TUICadastroContasUsuario::BtnSalvarClick);
-    connect(m_btnDefinirSenha, &QPushButton::clicked, this, &TUICadastroContasUsuario::BtnDefinirSenhaClick);
+    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroContasUsuario::BtnSalvarClick);
+    connect(m_ui->BtnDefinirSenha, &QPushButton::clicked, this, &TUICadastroContasUsuario::BtnDefinirSenhaClick);
 
     // Prepared before it is shown, so that whoever drives it finds it ready.
     FormShow();
-    connect(m_cboPerfis, &QComboBox::activated, this, &TUICadastroContasUsuario::CboPerfisSelect);
+    connect(m_ui->CboPerfis, &QComboBox::activated, this, &TUICadastroContasUsuario::CboPerfisSelect);
 }
 
 TUICadastroContasUsuario::~TUICadastroContasUsuario() = default;
@@ -90,16 +49,16 @@ void TUICadastroContasUsuario::FormShow()
         throw;
     }
     QApplication::restoreOverrideCursor();
-    m_mskDataCadastro->setText(QDate::currentDate().toString(kFormatoData));
+    m_ui->MskDataCadastro->setText(QDate::currentDate().toString(kFormatoData));
     if (m_modo == EnAcao::Inclusao) {
         m_conta->SetAlterarSenha(true);
     } else if (m_modo == EnAcao::Alteracao) {
         ExibirConta();
     } else if (m_modo == EnAcao::Visualizacao) {
         ExibirConta();
-        m_pagina->setEnabled(false);
-        m_btnSalvar->hide();
-        m_btnCancelar->setText(QStringLiteral("&Fechar"));
+        m_ui->TabInformacoes->setEnabled(false);
+        m_ui->BtnSalvar->hide();
+        m_ui->BtnCancelar->setText(QStringLiteral("&Fechar"));
     }
     FocoInicial();
 }
@@ -113,32 +72,32 @@ void TUICadastroContasUsuario::showEvent(QShowEvent* evento)
 void TUICadastroContasUsuario::FocoInicial()
 {
     if (m_modo == EnAcao::Visualizacao)
-        m_btnCancelar->setFocus();
+        m_ui->BtnCancelar->setFocus();
     else
-        m_cboPerfis->setFocus();
+        m_ui->CboPerfis->setFocus();
 }
 
 void TUICadastroContasUsuario::CarregarPerfis()
 {
     m_perfis = TLGContasUsuarios::ListarPerfis();
-    m_cboPerfis->clear();
+    m_ui->CboPerfis->clear();
     for (int i = 0; i < m_perfis->Quantidade(); ++i)
-        m_cboPerfis->addItem(m_perfis->Item(i)->Nome(), i);
+        m_ui->CboPerfis->addItem(m_perfis->Item(i)->Nome(), i);
     int indice = 0;
     if (m_conta->Perfil() && !m_conta->Perfil()->Nome().isEmpty()) {
-        const int achado = m_cboPerfis->findText(m_conta->Perfil()->Nome(), Qt::MatchExactly);
+        const int achado = m_ui->CboPerfis->findText(m_conta->Perfil()->Nome(), Qt::MatchExactly);
         if (achado >= 0)
             indice = achado;
     }
-    if (m_cboPerfis->count() > 0) {
-        m_cboPerfis->setCurrentIndex(indice);
+    if (m_ui->CboPerfis->count() > 0) {
+        m_ui->CboPerfis->setCurrentIndex(indice);
         CboPerfisSelect(indice);
     }
 }
 
 void TUICadastroContasUsuario::CboPerfisSelect(int indice)
 {
-    const int posicao = m_cboPerfis->itemData(indice).toInt();
+    const int posicao = m_ui->CboPerfis->itemData(indice).toInt();
     if (indice >= 0 && posicao >= 0 && posicao < m_perfis->Quantidade())
         m_conta->CopiarPerfil(m_perfis->Item(posicao));
 }
@@ -146,24 +105,24 @@ void TUICadastroContasUsuario::CboPerfisSelect(int indice)
 void TUICadastroContasUsuario::ExibirConta()
 {
     if (m_conta->Perfil()) {
-        const int achado = m_cboPerfis->findText(m_conta->Perfil()->Nome(), Qt::MatchExactly);
+        const int achado = m_ui->CboPerfis->findText(m_conta->Perfil()->Nome(), Qt::MatchExactly);
         if (achado >= 0)
-            m_cboPerfis->setCurrentIndex(achado);
+            m_ui->CboPerfis->setCurrentIndex(achado);
     }
-    m_edtNome->setText(m_conta->NomeUsuario());
+    m_ui->EdtNome->setText(m_conta->NomeUsuario());
     if (m_conta->DataCadastro().Definida())
-        m_mskDataCadastro->setText(m_conta->DataCadastro().Formatar());
-    m_edtLogin->setText(m_conta->Login());
-    m_chkContaAtiva->setChecked(m_conta->ContaAtiva());
+        m_ui->MskDataCadastro->setText(m_conta->DataCadastro().Formatar());
+    m_ui->EdtLogin->setText(m_conta->Login());
+    m_ui->ChkContaAtiva->setChecked(m_conta->ContaAtiva());
 }
 
 void TUICadastroContasUsuario::LerCampos()
 {
-    m_conta->SetNomeUsuario(m_edtNome->text().trimmed());
-    m_conta->SetLogin(m_edtLogin->text().trimmed());
-    const QDate data = QDate::fromString(m_mskDataCadastro->text(), kFormatoData);
+    m_conta->SetNomeUsuario(m_ui->EdtNome->text().trimmed());
+    m_conta->SetLogin(m_ui->EdtLogin->text().trimmed());
+    const QDate data = QDate::fromString(m_ui->MskDataCadastro->text(), kFormatoData);
     m_conta->SetDataCadastro(TData::DeQDate(data.isValid() ? data : QDate::currentDate()));
-    m_conta->SetContaAtiva(m_chkContaAtiva->isChecked());
+    m_conta->SetContaAtiva(m_ui->ChkContaAtiva->isChecked());
 }
 
 void TUICadastroContasUsuario::BtnSalvarClick()
@@ -174,23 +133,23 @@ void TUICadastroContasUsuario::BtnSalvarClick()
         accept();
     } catch (const NomeNaoPreenchidoException&) {
         TMensagem::Aviso(MensagemCampoObrigatorio(QStringLiteral("Nome do usuário")));
-        m_edtNome->setFocus();
+        m_ui->EdtNome->setFocus();
     } catch (const DataException& e) {
         TMensagem::Aviso(e.Mensagem());
-        m_mskDataCadastro->setFocus();
+        m_ui->MskDataCadastro->setFocus();
     } catch (const LoginNaoPreenchidoException&) {
         TMensagem::Aviso(MensagemCampoObrigatorio(QStringLiteral("Login")));
-        m_edtLogin->setFocus();
+        m_ui->EdtLogin->setFocus();
     } catch (const SenhaNaoDefinidaException& e) {
         TMensagem::Aviso(e.Mensagem());
-        m_btnDefinirSenha->setFocus();
+        m_ui->BtnDefinirSenha->setFocus();
     } catch (const ContaExistenteException& e) {
         TMensagem::Aviso(e.Mensagem());
-        m_edtLogin->setFocus();
+        m_ui->EdtLogin->setFocus();
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("salvar a conta de usuário"));
     }
 }
 
@@ -221,6 +180,6 @@ void TUICadastroContasUsuario::BtnDefinirSenhaClick()
             return;
         m_logica->DefinirSenha(m_modo, *m_conta, this);
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("definir a senha"));
     }
 }

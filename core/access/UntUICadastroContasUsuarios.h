@@ -9,12 +9,9 @@
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+namespace Ui {
+class TUICadastroContasUsuario;
+}
 class TContaUsuario;
 class TLGContasUsuarios;
 
@@ -46,13 +43,5 @@ private:
     TLGContasUsuarios* m_logica;
     TContaUsuario* m_conta;
     std::unique_ptr<TListaPerfis> m_perfis;
-    QWidget* m_pagina;
-    QLineEdit* m_edtNome;
-    QLineEdit* m_edtLogin;
-    QLineEdit* m_mskDataCadastro;
-    QComboBox* m_cboPerfis;
-    QPushButton* m_btnDefinirSenha;
-    QCheckBox* m_chkContaAtiva;
-    QPushButton* m_btnSalvar;
-    QPushButton* m_btnCancelar;
+    std::unique_ptr<Ui::TUICadastroContasUsuario> m_ui;
 };

@@ -7,32 +7,20 @@
 #include "UntExcecoesAcesso.h"
 #include "UntLGPerfis.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_UntUICadastroPerfil.h"
 
 TUICadastroPerfil::TUICadastroPerfil(TLGPerfis* logica, QWidget* pai)
-    : QDialog(pai), m_logica(logica), m_perfil(std::make_unique<TPerfil>())
+    : QDialog(pai),
+      m_logica(logica),
+      m_perfil(std::make_unique<TPerfil>()),
+      m_ui(std::make_unique<Ui::TUICadastroPerfil>())
 {
-    setObjectName(QStringLiteral("TUICadastroPerfil"));
-    setWindowTitle(QStringLiteral("Cadastro de perfil"));
-    setModal(true);
-
-    m_edtNome = new QLineEdit(this);
-    m_edtNome->setObjectName(QStringLiteral("EdtNome"));
-    FiltroCampos::PrepararTexto(m_edtNome, 100);
-    auto* campos = new QFormLayout;
-    campos->addRow(JanelaAcesso::RotuloObrigatorio(QStringLiteral("Nome:"), this), m_edtNome);
-
-    const auto botoes = JanelaAcesso::BotoesSalvarCancelar(this, QStringLiteral("Cancelar"));
-    connect(botoes.salvar, &QPushButton::clicked, this, &TUICadastroPerfil::BtnSalvarClick);
-
-    auto* layout = JanelaAcesso::Topo(this, QStringLiteral("Cadastro de Perfil"), EnAcao::Texto(EnAcao::Inclusao));
-    layout->addLayout(campos);
-    layout->addLayout(botoes.linha);
-    m_edtNome->setFocus();
+    m_ui->setupUi(this);
+    JanelaAcesso::PrepararCabecalho(m_ui->PnlCabecalho, m_ui->LblIcone);
+    m_ui->LblAcao->setText(EnAcao::Texto(EnAcao::Inclusao));
+    FiltroCampos::PrepararTexto(m_ui->EdtNome, 0);
+    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroPerfil::BtnSalvarClick);
+    m_ui->EdtNome->setFocus();
 }
 
 TUICadastroPerfil::~TUICadastroPerfil() = default;
@@ -40,20 +28,20 @@ TUICadastroPerfil::~TUICadastroPerfil() = default;
 void TUICadastroPerfil::BtnSalvarClick()
 {
     try {
-        m_perfil->SetNome(m_edtNome->text().trimmed());
+        m_perfil->SetNome(m_ui->EdtNome->text().trimmed());
         m_logica->PersistirPerfil(*m_perfil);
         m_salvo = true;
         accept();
     } catch (const NomeNaoPreenchidoException& e) {
         TMensagem::Aviso(e.Mensagem());
-        m_edtNome->setFocus();
+        m_ui->EdtNome->setFocus();
     } catch (const PerfilExistenteException& e) {
         TMensagem::Aviso(e.Mensagem());
-        m_edtNome->setFocus();
+        m_ui->EdtNome->setFocus();
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("salvar o perfil"));
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include <memory>
 
-class QLineEdit;
+namespace Ui {
+class TUICadastroPerfil;
+}
 class TLGPerfis;
 
 class TUICadastroPerfil : public QDialog {
@@ -24,5 +26,5 @@ private:
     TLGPerfis* m_logica;
     std::unique_ptr<TPerfil> m_perfil;
     bool m_salvo = false;
-    QLineEdit* m_edtNome;
+    std::unique_ptr<Ui::TUICadastroPerfil> m_ui;
 };

@@ -6,9 +6,11 @@
 
 #include <QDialog>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class TUICadastroSenha;
+}
 class TContaUsuario;
 class TLGContasUsuarios;
 
@@ -16,6 +18,7 @@ class TUICadastroSenha : public QDialog {
     Q_OBJECT
 public:
     TUICadastroSenha(EnAcao::Valores modo, TLGContasUsuarios* logica, TContaUsuario* conta, QWidget* pai = nullptr);
+    ~TUICadastroSenha() override;
 
     void BtnSalvarClick();
 
@@ -26,6 +29,5 @@ private:
     EnAcao::Valores m_modo;
     TLGContasUsuarios* m_logica;
     TContaUsuario* m_conta;
-    QLineEdit* m_edtSenha;
-    QLineEdit* m_edtConfirmarSenha;
+    std::unique_ptr<Ui::TUICadastroSenha> m_ui;
 };

@@ -7,49 +7,24 @@
 #include "UntExcecoesAcesso.h"
 #include "UntLGControleAcesso.h"
 
-#include <QEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_UntUIControleAcesso.h"
 
 TUIControleAcesso::TUIControleAcesso(TLGControleAcesso* controle, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_controle(controle)
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_controle(controle),
+      m_ui(std::make_unique<Ui::TUIControleAcesso>())
 {
-    setObjectName(QStringLiteral("TUIControleAcesso"));
+    m_ui->setupUi(this);
     setWindowTitle(Aplicacao::Titulo());
-    setModal(true);
-
-    m_edtLogin = new QLineEdit(this);
-    m_edtLogin->setObjectName(QStringLiteral("EdtLogin"));
-    FiltroCampos::PrepararTexto(m_edtLogin, 30);
-    m_edtSenha = new QLineEdit(this);
-    m_edtSenha->setObjectName(QStringLiteral("EdtSenha"));
-    m_edtSenha->setEchoMode(QLineEdit::Password);
-    FiltroCampos::PrepararTexto(m_edtSenha, 30);
-
-    m_bbtnOk = new QPushButton(QStringLiteral("OK"), this);
-    m_bbtnOk->setObjectName(QStringLiteral("BbtnOk"));
-    m_btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    m_btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    connect(m_bbtnOk, &QPushButton::clicked, this, &TUIControleAcesso::BbtnOkClick);
-    connect(m_btnCancelar, &QPushButton::clicked, this, &TUIControleAcesso::BtnCancelarClick);
-
-    auto* campos = new QFormLayout;
-    campos->addRow(new QLabel(QStringLiteral("Login:"), this), m_edtLogin);
-    campos->addRow(new QLabel(QStringLiteral("Senha:"), this), m_edtSenha);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(m_bbtnOk);
-    botoes->addWidget(m_btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(JanelaAcesso::Cabecalho(this, QStringLiteral("Controle de acesso")));
-    layout->addLayout(campos);
-    layout->addLayout(botoes);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    JanelaAcesso::PrepararCabecalho(m_ui->PnlCabecalho, m_ui->LblIcone);
+    // The maximum lengths are the form's.
+    FiltroCampos::PrepararTexto(m_ui->EdtLogin, 0);
+    FiltroCampos::PrepararTexto(m_ui->EdtSenha, 0);
+    connect(m_ui->BbtnOk, &QPushButton::clicked, this, &TUIControleAcesso::BbtnOkClick);
+    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &TUIControleAcesso::BtnCancelarClick);
 }
+
+TUIControleAcesso::~TUIControleAcesso() = default;
 
 void TUIControleAcesso::showEvent(QShowEvent* evento)
 {
@@ -59,39 +34,38 @@ void TUIControleAcesso::showEvent(QShowEvent* evento)
 
 void TUIControleAcesso::FormActivate()
 {
-    m_edtLogin->setFocus();
+    m_ui->EdtLogin->setFocus();
 }
 
 void TUIControleAcesso::BbtnOkClick()
 {
     try {
-        m_controle->Autenticar(m_edtLogin->text(), m_edtSenha->text());
+        m_controle->Autenticar(m_ui->EdtLogin->text(), m_ui->EdtSenha->text());
         accept();
     } catch (const LoginNaoPreenchidoException& e) {
         TMensagem::Aviso(e.Mensagem());
-        m_edtLogin->setFocus();
+        m_ui->EdtLogin->setFocus();
     } catch (const ContaUsuarioInvalidaException& e) {
         TMensagem::Aviso(e.Mensagem());
-        m_edtLogin->setFocus();
+        m_ui->EdtLogin->setFocus();
     } catch (const ContaUsuarioInativaException& e) {
         TMensagem::Aviso(e.Mensagem());
-        m_edtLogin->setFocus();
+        m_ui->EdtLogin->setFocus();
     } catch (const SenhaNaoDefinidaException& e) {
         TMensagem::Aviso(e.Mensagem());
-        m_edtSenha->setFocus();
+        m_ui->EdtSenha->setFocus();
     } catch (const SenhaInvalidaException& e) {
         TMensagem::Aviso(e.Mensagem());
-        m_edtSenha->setFocus();
+        m_ui->EdtSenha->setFocus();
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
-        m_edtLogin->setFocus();
+        TMensagem::ErroInesperado(e, QStringLiteral("realizar o login"));
+        m_ui->EdtLogin->setFocus();
     }
 }
 
 void TUIControleAcesso::BtnCancelarClick()
 {
     QDialog::reject();
-    Aplicacao::SolicitarTermino();
 }
 
 void TUIControleAcesso::reject()

@@ -1,18 +1,23 @@
 #pragma once
 // The login window: login and password, both upper-cased as typed, the
 // password masked. It stays open until the access control accepts what was
-// typed, or until it is cancelled (the button or Esc; nothing else), which
-// also asks the program to end.
+// typed, or until it is cancelled (the button or Esc; nothing else). A
+// cancelled login fails; whoever asked for it shows why and ends the program,
+// in that order (a quit asked for here would close that message at once).
 #include <QDialog>
 
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class TUIControleAcesso;
+}
 class TLGControleAcesso;
 
 class TUIControleAcesso : public QDialog {
     Q_OBJECT
 public:
     TUIControleAcesso(TLGControleAcesso* controle, QWidget* pai = nullptr);
+    ~TUIControleAcesso() override;
 
     void BbtnOkClick();
     void BtnCancelarClick();
@@ -25,8 +30,5 @@ private:
     void FormActivate();
 
     TLGControleAcesso* m_controle;
-    QLineEdit* m_edtLogin;
-    QLineEdit* m_edtSenha;
-    QPushButton* m_bbtnOk;
-    QPushButton* m_btnCancelar;
+    std::unique_ptr<Ui::TUIControleAcesso> m_ui;
 };

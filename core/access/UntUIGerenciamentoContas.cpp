@@ -3,84 +3,54 @@
 #include "ClsFiltroCampos.h"
 #include "ClsJanelaAcesso.h"
 #include "ClsMensagem.h"
+#include "ClsTexto.h"
 #include "UntExcecoesAcesso.h"
 #include "UntLGGerenciamentoContas.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
+#include "ui_UntUIGerenciamentoContas.h"
+
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QStyle>
-#include <QToolButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kPapelConta = Qt::UserRole + 1;
+constexpr int kPapelData = Qt::UserRole + 2;
+constexpr int kColunaData = 3;
 
-QToolButton* BotaoPlano(QWidget* pai, const char* nome, const QString& dica, QStyle::StandardPixmap icone)
-{
-    auto* botao = new QToolButton(pai);
-    botao->setObjectName(QLatin1String(nome));
-    botao->setToolTip(dica);
-    botao->setAutoRaise(true);
-    botao->setIcon(pai->style()->standardIcon(icone));
-    return botao;
+// A row of the list, ordered as people read it: names in Portuguese order,
+// the registration date by date.
+class TLinhaConta : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& outra) const override
+    {
+        const int coluna = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (coluna == kColunaData)
+            return data(coluna, kPapelData).toDate() < outra.data(coluna, kPapelData).toDate();
+        return Texto::CompararNomes(text(coluna), outra.text(coluna)) < 0;
+    }
+};
 }
-}
 
-TUIGerenciamentoContas::TUIGerenciamentoContas(QWidget* pai) : QDialog(pai)
+TUIGerenciamentoContas::TUIGerenciamentoContas(QWidget* pai)
+    : QDialog(pai), m_ui(std::make_unique<Ui::TUIGerenciamentoContas>())
 {
-    setObjectName(QStringLiteral("TUIGerenciamentoContas"));
-    setWindowTitle(JanelaAcesso::Titulo());
-    setModal(true);
+    m_ui->setupUi(this);
+    JanelaAcesso::PrepararCabecalho(m_ui->PnlCabecalho, m_ui->LblIcone);
+    m_ui->BtnIncluir->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    m_ui->BtnAlterar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    m_ui->BtnExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    m_ui->BtnVisualizar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_ui->LstContasUsuario->sortByColumn(0, Qt::AscendingOrder);
 
-    m_lstContasUsuario = new QTreeWidget(this);
-    m_lstContasUsuario->setObjectName(QStringLiteral("LstContasUsuario"));
-    m_lstContasUsuario->setHeaderLabels({QStringLiteral("Usuário"), QStringLiteral("Perfil"),
-                                         QStringLiteral("Nome completo"), QStringLiteral("Data de cadastro"),
-                                         QStringLiteral("Situação")});
-    m_lstContasUsuario->setRootIsDecorated(false);
-    m_lstContasUsuario->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_lstContasUsuario->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lstContasUsuario->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lstContasUsuario->setSortingEnabled(true);
-    m_lstContasUsuario->sortByColumn(0, Qt::AscendingOrder);
-
-    m_btnIncluir = BotaoPlano(this, "BtnIncluir", QStringLiteral("Incluir usuário (Ctrl+I)"), QStyle::SP_FileIcon);
-    m_btnAlterar = BotaoPlano(this, "BtnAlterar", QStringLiteral("Alterar usuário (Ctrl+A)"), QStyle::SP_FileDialogDetailedView);
-    m_btnExcluir = BotaoPlano(this, "BtnExcluir", QStringLiteral("Excluir usuário (Del)"), QStyle::SP_TrashIcon);
-    m_btnVisualizar = BotaoPlano(this, "BtnVisualizar", QStringLiteral("Visualizar usuário (Ctrl+S)"),
-                                 QStyle::SP_FileDialogContentsView);
-    m_btnGerenciarPerfis = new QPushButton(QStringLiteral("Gerenciar perfis"), this);
-    m_btnGerenciarPerfis->setObjectName(QStringLiteral("BtnGerenciarPerfis"));
-    m_btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    m_btnFechar->setObjectName(QStringLiteral("BtnFechar"));
-
-    auto* barra = new QHBoxLayout;
-    for (QToolButton* botao : {m_btnIncluir, m_btnAlterar, m_btnExcluir, m_btnVisualizar})
-        barra->addWidget(botao);
-    barra->addStretch();
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(m_btnGerenciarPerfis);
-    botoes->addStretch();
-    botoes->addWidget(m_btnFechar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(JanelaAcesso::Cabecalho(this, QStringLiteral("Contas de usuário")));
-    layout->addLayout(barra);
-    layout->addWidget(m_lstContasUsuario, 1);
-    layout->addLayout(botoes);
-    resize(720, 420);
-
-    connect(m_btnIncluir, &QToolButton::clicked, this, &TUIGerenciamentoContas::BtnIncluirClick);
-    connect(m_btnAlterar, &QToolButton::clicked, this, &TUIGerenciamentoContas::BtnAlterarClick);
-    connect(m_btnExcluir, &QToolButton::clicked, this, &TUIGerenciamentoContas::BtnExcluirClick);
-    connect(m_btnVisualizar, &QToolButton::clicked, this, &TUIGerenciamentoContas::BtnVisualizarClick);
-    connect(m_btnGerenciarPerfis, &QPushButton::clicked, this, &TUIGerenciamentoContas::BtnGerenciarPerfisClick);
-    connect(m_btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_lstContasUsuario, &QTreeWidget::currentItemChanged, this, &TUIGerenciamentoContas::HabilitarBotoes);
-    connect(m_lstContasUsuario, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (m_btnAlterar->isEnabled())
+    connect(m_ui->BtnIncluir, &QToolButton::clicked, this, &TUIGerenciamentoContas::BtnIncluirClick);
+    connect(m_ui->BtnAlterar, &QToolButton::clicked, this, &TUIGerenciamentoContas::BtnAlterarClick);
+    connect(m_ui->BtnExcluir, &QToolButton::clicked, this, &TUIGerenciamentoContas::BtnExcluirClick);
+    connect(m_ui->BtnVisualizar, &QToolButton::clicked, this, &TUIGerenciamentoContas::BtnVisualizarClick);
+    connect(m_ui->BtnGerenciarPerfis, &QPushButton::clicked, this, &TUIGerenciamentoContas::BtnGerenciarPerfisClick);
+    connect(m_ui->LstContasUsuario, &QTreeWidget::currentItemChanged, this, &TUIGerenciamentoContas::HabilitarBotoes);
+    connect(m_ui->LstContasUsuario, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_ui->BtnAlterar->isEnabled())
             BtnAlterarClick();
     });
     FiltroCampos::PreVisualizarTeclas(this, [this](QKeyEvent* tecla) { return FormKeyDown(tecla); });
@@ -97,13 +67,13 @@ bool TUIGerenciamentoContas::FormKeyDown(QKeyEvent* tecla)
     const bool ctrl = tecla->modifiers() == Qt::ControlModifier;
     QToolButton* botao = nullptr;
     if (ctrl && tecla->key() == Qt::Key_A)
-        botao = m_btnAlterar;
+        botao = m_ui->BtnAlterar;
     else if (ctrl && tecla->key() == Qt::Key_I)
-        botao = m_btnIncluir;
+        botao = m_ui->BtnIncluir;
     else if (ctrl && tecla->key() == Qt::Key_S)
-        botao = m_btnVisualizar;
+        botao = m_ui->BtnVisualizar;
     else if (tecla->key() == Qt::Key_Delete && tecla->modifiers() == Qt::NoModifier)
-        botao = m_btnExcluir;
+        botao = m_ui->BtnExcluir;
     if (!botao)
         return false;
     // Through the button: a disabled one does nothing.
@@ -113,24 +83,28 @@ bool TUIGerenciamentoContas::FormKeyDown(QKeyEvent* tecla)
 
 void TUIGerenciamentoContas::CarregarContas()
 {
-    m_lstContasUsuario->clear();
+    m_ui->LstContasUsuario->clear();
     m_contas = TLGGerenciamentoContas::ListarContasUsuario();
     for (int i = 0; i < m_contas->Quantidade(); ++i) {
         const TContaUsuario* conta = m_contas->Item(i);
-        auto* linha = new QTreeWidgetItem(m_lstContasUsuario);
+        auto* linha = new TLinhaConta(m_ui->LstContasUsuario);
         linha->setText(0, conta->Login());
         linha->setText(1, conta->Perfil() ? conta->Perfil()->Nome() : QString());
         linha->setText(2, conta->NomeUsuario());
-        linha->setText(3, conta->DataCadastro().Formatar());
+        linha->setText(kColunaData, conta->DataCadastro().Formatar());
+        linha->setData(kColunaData, kPapelData, conta->DataCadastro().ParaQDate());
         linha->setText(4, conta->ContaAtiva() ? QStringLiteral("Ativa") : QStringLiteral("Inativa"));
         linha->setIcon(4, JanelaAcesso::IconeContaAtiva(conta->ContaAtiva()));
         linha->setData(0, kPapelConta, conta->Codigo());
     }
+    // Each column as wide as its widest text: nothing cut while there is room.
+    for (int coluna = 0; coluna < m_ui->LstContasUsuario->columnCount(); ++coluna)
+        m_ui->LstContasUsuario->resizeColumnToContents(coluna);
 }
 
 TContaUsuario* TUIGerenciamentoContas::ContaSelecionada() const
 {
-    const QTreeWidgetItem* linha = m_lstContasUsuario->currentItem();
+    const QTreeWidgetItem* linha = m_ui->LstContasUsuario->currentItem();
     if (!linha || !m_contas)
         return nullptr;
     return m_contas->PorCodigo(linha->data(0, kPapelConta).toInt());
@@ -139,29 +113,29 @@ TContaUsuario* TUIGerenciamentoContas::ContaSelecionada() const
 void TUIGerenciamentoContas::HabilitarBotoes()
 {
     const bool pode = TLGGerenciamentoContas::PodeGerenciarContas();
-    m_btnGerenciarPerfis->setEnabled(pode);
-    m_btnIncluir->setEnabled(pode);
-    m_btnAlterar->setEnabled(pode);
-    m_btnExcluir->setEnabled(pode);
-    m_btnVisualizar->setEnabled(true);
+    m_ui->BtnGerenciarPerfis->setEnabled(pode);
+    m_ui->BtnIncluir->setEnabled(pode);
+    m_ui->BtnAlterar->setEnabled(pode);
+    m_ui->BtnExcluir->setEnabled(pode);
+    m_ui->BtnVisualizar->setEnabled(true);
 }
 
 void TUIGerenciamentoContas::BtnIncluirClick()
 {
-    if (!m_btnIncluir->isEnabled())
+    if (!m_ui->BtnIncluir->isEnabled())
         return;
     try {
         TLGGerenciamentoContas::EditarContaUsuario(EnAcao::Inclusao, nullptr, this);
         CarregarContas();
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("incluir a conta de usuário"));
     }
 }
 
 void TUIGerenciamentoContas::BtnAlterarClick()
 {
     TContaUsuario* conta = ContaSelecionada();
-    if (!m_btnAlterar->isEnabled() || !conta)
+    if (!m_ui->BtnAlterar->isEnabled() || !conta)
         return;
     try {
         TLGGerenciamentoContas::EditarContaUsuario(EnAcao::Alteracao, conta, this);
@@ -170,14 +144,14 @@ void TUIGerenciamentoContas::BtnAlterarClick()
             TLGGerenciamentoContas::AtualizarUsuarioLogado();
         CarregarContas();
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("alterar a conta de usuário"));
     }
 }
 
 void TUIGerenciamentoContas::BtnExcluirClick()
 {
     const TContaUsuario* conta = ContaSelecionada();
-    if (!m_btnExcluir->isEnabled() || !conta)
+    if (!m_ui->BtnExcluir->isEnabled() || !conta)
         return;
     if (!TMensagem::Confirmacao(QStringLiteral("Deseja excluir a conta selecionada?"), Dialogos::BotaoNao))
         return;
@@ -189,7 +163,7 @@ void TUIGerenciamentoContas::BtnExcluirClick()
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("excluir a conta de usuário"));
     }
 }
 
@@ -201,13 +175,13 @@ void TUIGerenciamentoContas::BtnVisualizarClick()
     try {
         TLGGerenciamentoContas::EditarContaUsuario(EnAcao::Visualizacao, conta, this);
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("visualizar a conta de usuário"));
     }
 }
 
 void TUIGerenciamentoContas::BtnGerenciarPerfisClick()
 {
-    if (!m_btnGerenciarPerfis->isEnabled())
+    if (!m_ui->BtnGerenciarPerfis->isEnabled())
         return;
     try {
         TLGGerenciamentoContas::GerenciarPerfis(this);
@@ -216,6 +190,6 @@ void TUIGerenciamentoContas::BtnGerenciarPerfisClick()
     } catch (const ArquivoNaoEncontradoException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("gerenciar os perfis de usuário"));
     }
 }

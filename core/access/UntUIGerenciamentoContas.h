@@ -8,9 +8,9 @@
 
 #include <memory>
 
-class QToolButton;
-class QPushButton;
-class QTreeWidget;
+namespace Ui {
+class TUIGerenciamentoContas;
+}
 class QKeyEvent;
 
 class TUIGerenciamentoContas : public QDialog {
@@ -34,11 +34,5 @@ private:
     bool FormKeyDown(QKeyEvent* tecla);
 
     std::unique_ptr<TListaContasUsuario> m_contas;
-    QTreeWidget* m_lstContasUsuario;
-    QToolButton* m_btnIncluir;
-    QToolButton* m_btnAlterar;
-    QToolButton* m_btnExcluir;
-    QToolButton* m_btnVisualizar;
-    QPushButton* m_btnGerenciarPerfis;
-    QPushButton* m_btnFechar;
+    std::unique_ptr<Ui::TUIGerenciamentoContas> m_ui;
 };

@@ -7,20 +7,12 @@
 #include "UntExcecoesAcesso.h"
 #include "UntLGPerfis.h"
 
-#include <QAction>
+#include "ui_UntUIGerenciamentoPerfil.h"
+
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QStyle>
-#include <QToolButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kPapelPerfil = Qt::UserRole + 1;
@@ -54,82 +46,39 @@ void PintarNo(QTreeWidgetItem* no, bool permitido)
 }
 
 TUIGerenciamentoPerfil::TUIGerenciamentoPerfil(TListaPerfis* perfis, TLGPerfis* logica, QWidget* pai)
-    : QDialog(pai), m_perfis(perfis), m_logica(logica)
+    : QDialog(pai), m_perfis(perfis), m_logica(logica), m_ui(std::make_unique<Ui::TUIGerenciamentoPerfil>())
 {
-    setObjectName(QStringLiteral("TUIGerenciamentoPerfil"));
-    setWindowTitle(JanelaAcesso::Titulo());
-    setModal(true);
+    m_ui->setupUi(this);
+    JanelaAcesso::PrepararCabecalho(m_ui->PnlCabecalho, m_ui->LblIcone);
+    m_ui->BtnAdicionarPerfil->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    m_ui->BtnRemoverPerfil->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
 
-    auto* grpPerfil = new QGroupBox(QStringLiteral("Perfil"), this);
-    m_cboPerfis = new QComboBox(grpPerfil);
-    m_cboPerfis->setObjectName(QStringLiteral("CboPerfis"));
-    m_btnAdicionarPerfil = new QToolButton(grpPerfil);
-    m_btnAdicionarPerfil->setObjectName(QStringLiteral("BtnAdicionarPerfil"));
-    m_btnAdicionarPerfil->setAutoRaise(true);
-    m_btnAdicionarPerfil->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    m_btnAdicionarPerfil->setToolTip(
-        QStringLiteral("Criar um novo perfil utilizando como padrão as permissões do perfil selecionado (Ctrl+I)"));
-    m_btnRemoverPerfil = new QToolButton(grpPerfil);
-    m_btnRemoverPerfil->setObjectName(QStringLiteral("BtnRemoverPerfil"));
-    m_btnRemoverPerfil->setAutoRaise(true);
-    m_btnRemoverPerfil->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    m_btnRemoverPerfil->setToolTip(QStringLiteral("Remover o perfil selecionado (Del)"));
-    auto* linhaPerfil = new QHBoxLayout(grpPerfil);
-    linhaPerfil->addWidget(m_cboPerfis, 1);
-    linhaPerfil->addWidget(m_btnAdicionarPerfil);
-    linhaPerfil->addWidget(m_btnRemoverPerfil);
-
-    auto* grpPermissoes = new QGroupBox(QStringLiteral("Permissões"), this);
-    auto* instrucao = new QLabel(QStringLiteral("Clique com o botão direito do mouse sobre uma ação ou grupo de ações "
-                                                "para definir sua permissão."),
-                                 grpPermissoes);
-    instrucao->setWordWrap(true);
-    m_trePermissoes = new QTreeWidget(grpPermissoes);
-    m_trePermissoes->setObjectName(QStringLiteral("TrePermissoes"));
-    m_trePermissoes->setHeaderHidden(true);
-    m_trePermissoes->setIndentation(16);
-    m_trePermissoes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_trePermissoes->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* colunaPermissoes = new QVBoxLayout(grpPermissoes);
-    colunaPermissoes->addWidget(instrucao);
-    colunaPermissoes->addWidget(m_trePermissoes, 1);
-
+    // The permissions menu of the tree, from the form's actions; the item and
+    // group entries show only for a node that takes them.
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("MnuPermissoes"));
-    const auto acao = [this](const char* nome, const QString& texto, auto tratador) {
-        QAction* a = m_menu->addAction(texto);
-        a->setObjectName(QLatin1String(nome));
-        connect(a, &QAction::triggered, this, tratador);
-        return a;
-    };
-    m_acoesItem << acao("ActPermitirItem", QStringLiteral("Permitir item"), [this] { PermitirItem(true); })
-                << acao("ActNegarItem", QStringLiteral("Negar item"), [this] { PermitirItem(false); })
-                << m_menu->addSeparator();
-    m_acoesGrupo << acao("ActPermitirGrupo", QStringLiteral("Permitir grupo"), [this] { PermitirGrupo(true); })
-                 << acao("ActNegarGrupo", QStringLiteral("Negar grupo"), [this] { PermitirGrupo(false); })
-                 << m_menu->addSeparator();
-    acao("ActPermitirTodas", QStringLiteral("Permitir todas as ações"), [this] { PermitirTodas(true); });
-    acao("ActNegarTodas", QStringLiteral("Negar todas as ações"), [this] { PermitirTodas(false); });
+    m_menu->addActions({m_ui->ActPermitirItem, m_ui->ActNegarItem});
+    m_acoesItem << m_ui->ActPermitirItem << m_ui->ActNegarItem << m_menu->addSeparator();
+    m_menu->addActions({m_ui->ActPermitirGrupo, m_ui->ActNegarGrupo});
+    m_acoesGrupo << m_ui->ActPermitirGrupo << m_ui->ActNegarGrupo << m_menu->addSeparator();
+    m_menu->addActions({m_ui->ActPermitirTodas, m_ui->ActNegarTodas});
     for (QAction* a : m_acoesItem + m_acoesGrupo)
         a->setVisible(false);
+    connect(m_ui->ActPermitirItem, &QAction::triggered, this, [this] { PermitirItem(true); });
+    connect(m_ui->ActNegarItem, &QAction::triggered, this, [this] { PermitirItem(false); });
+    connect(m_ui->ActPermitirGrupo, &QAction::triggered, this, [this] { PermitirGrupo(true); });
+    connect(m_ui->ActNegarGrupo, &QAction::triggered, this, [this] { PermitirGrupo(false); });
+    connect(m_ui->ActPermitirTodas, &QAction::triggered, this, [this] { PermitirTodas(true); });
+    connect(m_ui->ActNegarTodas, &QAction::triggered, this, [this] { PermitirTodas(false); });
 
-    const auto botoes = JanelaAcesso::BotoesSalvarCancelar(this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(JanelaAcesso::Cabecalho(this, QStringLiteral("Perfis de usuário")));
-    layout->addWidget(grpPerfil);
-    layout->addWidget(grpPermissoes, 1);
-    layout->addLayout(botoes.linha);
-    resize(520, 600);
-
-    connect(botoes.salvar, &QPushButton::clicked, this, &TUIGerenciamentoPerfil::BtnSalvarClick);
-    connect(m_btnAdicionarPerfil, &QToolButton::clicked, this, &TUIGerenciamentoPerfil::BtnAdicionarPerfilClick);
-    connect(m_btnRemoverPerfil, &QToolButton::clicked, this, &TUIGerenciamentoPerfil::BtnRemoverPerfilClick);
-    connect(m_trePermissoes, &QTreeWidget::currentItemChanged, this, &TUIGerenciamentoPerfil::TrePermissoesChange);
-    connect(m_trePermissoes, &QWidget::customContextMenuRequested, this, [this](const QPoint& ponto) {
-        if (QTreeWidgetItem* no = m_trePermissoes->itemAt(ponto))
-            m_trePermissoes->setCurrentItem(no);
-        m_menu->popup(m_trePermissoes->viewport()->mapToGlobal(ponto));
+    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUIGerenciamentoPerfil::BtnSalvarClick);
+    connect(m_ui->BtnAdicionarPerfil, &QToolButton::clicked, this, &TUIGerenciamentoPerfil::BtnAdicionarPerfilClick);
+    connect(m_ui->BtnRemoverPerfil, &QToolButton::clicked, this, &TUIGerenciamentoPerfil::BtnRemoverPerfilClick);
+    connect(m_ui->TrePermissoes, &QTreeWidget::currentItemChanged, this, &TUIGerenciamentoPerfil::TrePermissoesChange);
+    connect(m_ui->TrePermissoes, &QWidget::customContextMenuRequested, this, [this](const QPoint& ponto) {
+        if (QTreeWidgetItem* no = m_ui->TrePermissoes->itemAt(ponto))
+            m_ui->TrePermissoes->setCurrentItem(no);
+        m_menu->popup(m_ui->TrePermissoes->viewport()->mapToGlobal(ponto));
     });
 
     for (const TPerfil* perfil : *m_perfis)
@@ -137,9 +86,9 @@ TUIGerenciamentoPerfil::TUIGerenciamentoPerfil(TListaPerfis* perfis, TLGPerfis* 
     // Built before it is shown, so that whoever drives it finds it ready.
     MontarArvore();
     CarregarPerfis();
-    connect(m_cboPerfis, &QComboBox::activated, this, &TUIGerenciamentoPerfil::CboPerfisSelect);
+    connect(m_ui->CboPerfis, &QComboBox::activated, this, &TUIGerenciamentoPerfil::CboPerfisSelect);
     FiltroCampos::PreVisualizarTeclas(this, [this](QKeyEvent* tecla) { return FormKeyDown(tecla); });
-    FiltroCampos::PreVisualizarTeclas(m_trePermissoes, [this](QKeyEvent* tecla) { return TreKeyDown(tecla); });
+    FiltroCampos::PreVisualizarTeclas(m_ui->TrePermissoes, [this](QKeyEvent* tecla) { return TreKeyDown(tecla); });
 }
 
 TUIGerenciamentoPerfil::~TUIGerenciamentoPerfil() = default;
@@ -167,28 +116,28 @@ bool TUIGerenciamentoPerfil::PerfilAlterado(const TPerfil* perfil) const
 void TUIGerenciamentoPerfil::MontarArvore()
 {
     std::unique_ptr<TArquivoAcoes> arquivo = TLGPerfis::CarregarArquivoAcoes();
-    m_trePermissoes->clear();
-    m_trePermissoes->setCurrentItem(nullptr);
-    AdicionarNos(arquivo->Nos(), nullptr, m_trePermissoes);
-    m_trePermissoes->expandAll();
+    m_ui->TrePermissoes->clear();
+    m_ui->TrePermissoes->setCurrentItem(nullptr);
+    AdicionarNos(arquivo->Nos(), nullptr, m_ui->TrePermissoes);
+    m_ui->TrePermissoes->expandAll();
 }
 
 QList<QTreeWidgetItem*> TUIGerenciamentoPerfil::NosEmOrdem() const
 {
     QList<QTreeWidgetItem*> nos;
-    for (int i = 0; i < m_trePermissoes->topLevelItemCount(); ++i)
-        Coletar(m_trePermissoes->topLevelItem(i), nos);
+    for (int i = 0; i < m_ui->TrePermissoes->topLevelItemCount(); ++i)
+        Coletar(m_ui->TrePermissoes->topLevelItem(i), nos);
     return nos;
 }
 
 void TUIGerenciamentoPerfil::CarregarPerfis()
 {
-    m_cboPerfis->clear();
+    m_ui->CboPerfis->clear();
     for (int i = 0; i < m_perfis->Quantidade(); ++i)
-        m_cboPerfis->addItem(m_perfis->Item(i)->Nome(), QVariant::fromValue(quintptr(m_perfis->Item(i))));
+        m_ui->CboPerfis->addItem(m_perfis->Item(i)->Nome(), QVariant::fromValue(quintptr(m_perfis->Item(i))));
     m_perfilAtual = nullptr;
-    if (m_cboPerfis->count() > 0) {
-        m_cboPerfis->setCurrentIndex(0);
+    if (m_ui->CboPerfis->count() > 0) {
+        m_ui->CboPerfis->setCurrentIndex(0);
         m_perfilAtual = m_perfis->Item(0);
     }
     ExibirPerfil();
@@ -196,7 +145,7 @@ void TUIGerenciamentoPerfil::CarregarPerfis()
 
 void TUIGerenciamentoPerfil::CboPerfisSelect(int indice)
 {
-    const quintptr endereco = m_cboPerfis->itemData(indice).value<quintptr>();
+    const quintptr endereco = m_ui->CboPerfis->itemData(indice).value<quintptr>();
     m_perfilAtual = nullptr;
     for (TPerfil* perfil : *m_perfis)
         if (quintptr(perfil) == endereco)
@@ -206,7 +155,7 @@ void TUIGerenciamentoPerfil::CboPerfisSelect(int indice)
 
 void TUIGerenciamentoPerfil::ExibirPerfil()
 {
-    m_trePermissoes->setUpdatesEnabled(false);
+    m_ui->TrePermissoes->setUpdatesEnabled(false);
     const QList<QTreeWidgetItem*> nos = NosEmOrdem();
     if (!m_perfilAtual) {
         for (QTreeWidgetItem* no : nos)
@@ -220,13 +169,19 @@ void TUIGerenciamentoPerfil::ExibirPerfil()
             DefinirPermissao(no, acoes, false, administrador || acao->Permitido());
         }
     }
-    m_trePermissoes->setUpdatesEnabled(true);
+    m_ui->TrePermissoes->setUpdatesEnabled(true);
     HabilitarArvore();
 }
 
 void TUIGerenciamentoPerfil::HabilitarArvore()
 {
-    m_trePermissoes->setEnabled(m_perfilAtual && m_perfilAtual->PermitirAlterarExcluir());
+    // A profile that may not change keeps its tree readable (a disabled tree
+    // greys every icon, and allowed and denied would look alike): only the
+    // ways to change it are off.
+    const bool pode = PodeEditar();
+    for (QAction* acao : {m_ui->ActPermitirItem, m_ui->ActNegarItem, m_ui->ActPermitirGrupo, m_ui->ActNegarGrupo,
+                          m_ui->ActPermitirTodas, m_ui->ActNegarTodas})
+        acao->setEnabled(pode);
 }
 
 bool TUIGerenciamentoPerfil::PodeEditar() const
@@ -248,19 +203,19 @@ void TUIGerenciamentoPerfil::DefinirPermissao(QTreeWidgetItem* no, TAcoesPerfil*
             acoes->ObterAcao(filho->data(0, kPapelId).toString(), id)->SetPermitido(permitido);
         }
     }
-    m_trePermissoes->viewport()->update();
+    m_ui->TrePermissoes->viewport()->update();
 }
 
 void TUIGerenciamentoPerfil::PermitirItem(bool permitido)
 {
     if (PodeEditar())
-        DefinirPermissao(m_trePermissoes->currentItem(), m_perfilAtual->Acoes(), false, permitido);
+        DefinirPermissao(m_ui->TrePermissoes->currentItem(), m_perfilAtual->Acoes(), false, permitido);
 }
 
 void TUIGerenciamentoPerfil::PermitirGrupo(bool permitido)
 {
     if (PodeEditar())
-        DefinirPermissao(m_trePermissoes->currentItem(), m_perfilAtual->Acoes(), true, permitido);
+        DefinirPermissao(m_ui->TrePermissoes->currentItem(), m_perfilAtual->Acoes(), true, permitido);
 }
 
 void TUIGerenciamentoPerfil::PermitirTodas(bool permitido)
@@ -273,7 +228,7 @@ void TUIGerenciamentoPerfil::PermitirTodas(bool permitido)
 
 void TUIGerenciamentoPerfil::TrePermissoesChange()
 {
-    QTreeWidgetItem* no = m_trePermissoes->currentItem();
+    QTreeWidgetItem* no = m_ui->TrePermissoes->currentItem();
     for (QAction* a : m_acoesItem)
         a->setVisible(no != nullptr);
     for (QAction* a : m_acoesGrupo)
@@ -283,11 +238,11 @@ void TUIGerenciamentoPerfil::TrePermissoesChange()
 bool TUIGerenciamentoPerfil::FormKeyDown(QKeyEvent* tecla)
 {
     if (tecla->key() == Qt::Key_I && tecla->modifiers() == Qt::ControlModifier) {
-        m_btnAdicionarPerfil->click();
+        m_ui->BtnAdicionarPerfil->click();
         return true;
     }
     if (tecla->key() == Qt::Key_Delete && tecla->modifiers() == Qt::NoModifier) {
-        m_btnRemoverPerfil->click();
+        m_ui->BtnRemoverPerfil->click();
         return true;
     }
     return false;
@@ -297,7 +252,7 @@ bool TUIGerenciamentoPerfil::TreKeyDown(QKeyEvent* tecla)
 {
     if (tecla->key() != Qt::Key_Space || tecla->modifiers() != Qt::NoModifier)
         return false;
-    QTreeWidgetItem* no = m_trePermissoes->currentItem();
+    QTreeWidgetItem* no = m_ui->TrePermissoes->currentItem();
     if (!no || !PodeEditar())
         return true;
     DefinirPermissao(no, m_perfilAtual->Acoes(), false, no->data(0, kPapelIcone).toInt() == 0);
@@ -312,22 +267,22 @@ void TUIGerenciamentoPerfil::BtnAdicionarPerfilClick()
             return;
         GuardarEstado(novo.get());
         TPerfil* perfil = m_perfis->Adiciona(std::move(novo));
-        m_cboPerfis->addItem(perfil->Nome(), QVariant::fromValue(quintptr(perfil)));
-        m_cboPerfis->setCurrentIndex(m_cboPerfis->count() - 1);
+        m_ui->CboPerfis->addItem(perfil->Nome(), QVariant::fromValue(quintptr(perfil)));
+        m_ui->CboPerfis->setCurrentIndex(m_ui->CboPerfis->count() - 1);
         m_perfilAtual = perfil;
         ExibirPerfil();
     } catch (const NomeNaoPreenchidoException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("incluir o perfil"));
     }
 }
 
 void TUIGerenciamentoPerfil::BtnRemoverPerfilClick()
 {
-    if (m_cboPerfis->currentIndex() < 0 || !m_perfilAtual) {
+    if (m_ui->CboPerfis->currentIndex() < 0 || !m_perfilAtual) {
         TMensagem::Informacao(QStringLiteral("Selecione um perfil para excluí-lo."));
-        m_cboPerfis->setFocus();
+        m_ui->CboPerfis->setFocus();
         return;
     }
     if (!TMensagem::Confirmacao(QStringLiteral("Tem certeza que deseja excluir o perfil selecionado?")))
@@ -346,9 +301,9 @@ void TUIGerenciamentoPerfil::BtnRemoverPerfilClick()
         if (TBancoDados::EhViolacaoChaveEstrangeira(e))
             TMensagem::Aviso(QStringLiteral("Não é possível excluir o perfil pois ele está vinculado à uma conta."));
         else
-            TMensagem::Erro(e.Mensagem());
+            TMensagem::ErroInesperado(e, QStringLiteral("excluir o perfil"));
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("excluir o perfil"));
     }
 }
 
@@ -367,7 +322,7 @@ void TUIGerenciamentoPerfil::BtnSalvarClick()
             return;
         } catch (const std::exception& e) {
             QApplication::restoreOverrideCursor();
-            TMensagem::Erro(e);
+            TMensagem::ErroInesperado(e, QStringLiteral("salvar os perfis"));
             return;
         }
     }

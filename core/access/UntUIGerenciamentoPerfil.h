@@ -10,13 +10,14 @@
 #include <QPair>
 
 #include <map>
+#include <memory>
 
+namespace Ui {
+class TUIGerenciamentoPerfil;
+}
 class QAction;
-class QComboBox;
 class QKeyEvent;
 class QMenu;
-class QToolButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 class TLGPerfis;
 
@@ -51,6 +52,7 @@ private:
 
     void MontarArvore();
     void CarregarPerfis();
+    // The ways to change the permissions, on for a profile that may change.
     void HabilitarArvore();
     void TrePermissoesChange();
     void CboPerfisSelect(int indice);
@@ -64,10 +66,7 @@ private:
     TLGPerfis* m_logica;
     TPerfil* m_perfilAtual = nullptr;
     std::map<const TPerfil*, TEstado> m_salvos;
-    QComboBox* m_cboPerfis;
-    QToolButton* m_btnAdicionarPerfil;
-    QToolButton* m_btnRemoverPerfil;
-    QTreeWidget* m_trePermissoes;
+    std::unique_ptr<Ui::TUIGerenciamentoPerfil> m_ui;
     QMenu* m_menu;
     QList<QAction*> m_acoesItem;   // "Permitir item", "Negar item", separator
     QList<QAction*> m_acoesGrupo;  // "Permitir grupo", "Negar grupo", separator

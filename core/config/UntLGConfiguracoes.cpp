@@ -2,6 +2,7 @@
 
 #include "ClsAplicacao.h"
 #include "ClsArquivoIni.h"
+#include "ClsChavesIni.h"
 #include "ClsDialogos.h"
 #include "ClsXMLCustomReader.h"
 #include "UntCaminhos.h"
@@ -13,17 +14,10 @@ namespace {
 
 std::unique_ptr<TLGConfiguracoes> g_instancia;
 
-const QString kGeral = QStringLiteral("GERAL");
-const QString kExibir = QStringLiteral("EXIBIR");
-const QString kModulos = QStringLiteral("MODULOS");
-const QString kDocumentos = QStringLiteral("DOCUMENTOS");
-const QString kMerenda = QStringLiteral("MERENDA");
-
-// View 0 of every module's query window.
-const QString kVisaoPadrao = QStringLiteral("PADRÃO");
-const QString kColunasPadrao = QString(40, QLatin1Char('T'));
-
 }
+
+using ChavesIni::Gravar;
+using ChavesIni::Ler;
 
 TLGConfiguracoes& TLGConfiguracoes::Criar()
 {
@@ -87,126 +81,124 @@ void TLGConfiguracoes::CancelarTransacao()
 
 const QStringList& TLGConfiguracoes::ModulosOrdenacao()
 {
-    static const QStringList modulos = {
-        QStringLiteral("Alunos"),  QStringLiteral("Servidores"),     QStringLiteral("Escolas"),
-        QStringLiteral("Cursos"),  QStringLiteral("Turmas"),         QStringLiteral("Atas"),
-        QStringLiteral("Livros"),  QStringLiteral("Produtos"),       QStringLiteral("Estoque"),
-        QStringLiteral("Refeicoes"), QStringLiteral("Transferencias"), QStringLiteral("Historicos"),
-        QStringLiteral("Calendarios")};
+    static const QStringList modulos = [] {
+        QStringList lista;
+        for (const TModuloIni& m : ChavesIni::Modulos)
+            lista << QString::fromLatin1(m.Modulo);
+        return lista;
+    }();
     return modulos;
 }
 
 QString TLGConfiguracoes::CampoPadraoModulo(const QString& modulo)
 {
-    if (modulo == QLatin1String("Transferencias"))
-        return QStringLiteral("Código transferência");
-    if (modulo == QLatin1String("Historicos"))
-        return QStringLiteral("Código histórico");
-    if (modulo == QLatin1String("Calendarios"))
-        return QStringLiteral("Ano letivo");
-    return QStringLiteral("Código");
+    const TModuloIni* m = ChavesIni::Modulo(modulo);
+    return m ? QString::fromUtf8(m->CampoPadrao) : QString();
 }
 
 QString TLGConfiguracoes::OrdemPadraoModulo(const QString& modulo)
 {
-    return modulo == QLatin1String("Calendarios") ? QStringLiteral("Decrescente") : QStringLiteral("Crescente");
+    const TModuloIni* m = ChavesIni::Modulo(modulo);
+    return m ? QString::fromUtf8(m->OrdemPadrao) : QString();
 }
 
 void TLGConfiguracoes::LerArquivoIni()
 {
     const TArquivoIni ini(CaminhoArquivoIni());
-    const QString pasta = Aplicacao::PastaPrograma();
 
-    m_CaminhoBanco = ini.LerTexto(kGeral, QStringLiteral("CaminhoBanco"), CaminhoBancoPadrao());
-    m_ValidarCPF_CNPJ = ini.LerBooleano(kGeral, QStringLiteral("ValidarCPF_CNPJ"), true);
-    m_VerificarDocsRepetidos = ini.LerBooleano(kGeral, QStringLiteral("VerificarDocsRepetidos"), true);
-    m_PreencherCidades_UFs = ini.LerBooleano(kGeral, QStringLiteral("PreencherCidades_UFs"), true);
-    m_CaminhoLogoEstabelecimento =
-        ini.LerTexto(kGeral, QStringLiteral("CaminhoLogoEstabelecimento"), pasta + QStringLiteral("LogoDefault.jpg"));
-    m_CaminhoLogoEntidade =
-        ini.LerTexto(kGeral, QStringLiteral("CaminhoLogoEntidade"), pasta + QStringLiteral("LogoDefaultEntidade.jpg"));
-    m_EnderecoNotasVersao = ini.LerTexto(kGeral, QStringLiteral("EnderecoNotasVersao"));
+    m_CaminhoBanco = Ler(ini, ChavesIni::CaminhoBanco);
+    m_ValidarCPF_CNPJ = Ler(ini, ChavesIni::ValidarCPF_CNPJ);
+    m_VerificarDocsRepetidos = Ler(ini, ChavesIni::VerificarDocsRepetidos);
+    m_PreencherCidades_UFs = Ler(ini, ChavesIni::PreencherCidades_UFs);
+    m_CaminhoLogoEstabelecimento = Ler(ini, ChavesIni::CaminhoLogoEstabelecimento);
+    m_CaminhoLogoEntidade = Ler(ini, ChavesIni::CaminhoLogoEntidade);
+    m_EnderecoNotasVersao = Ler(ini, ChavesIni::EnderecoNotasVersao);
 
-    m_CorCampoSelecionado = ini.LerCor(kExibir, QStringLiteral("CorCampoSelecionado"), Cores::CorFocoPadrao);
-    m_Nome = ini.LerTexto(kExibir, QStringLiteral("Nome"), QStringLiteral("Calibri"));
-    m_Tamanho = ini.LerInteiro(kExibir, QStringLiteral("Tamanho"), 10);
-    m_Cor = ini.LerCor(kExibir, QStringLiteral("Cor"), 0x0059544A);
-    m_Negrito = ini.LerBooleano(kExibir, QStringLiteral("Negrito"), false);
-    m_Italico = ini.LerBooleano(kExibir, QStringLiteral("Italico"), false);
-    m_Sublinhado = ini.LerBooleano(kExibir, QStringLiteral("Sublinhado"), false);
-    m_FecharJanelas = ini.LerBooleano(kExibir, QStringLiteral("FecharJanelas"), true);
+    m_CorCampoSelecionado = Ler(ini, ChavesIni::CorCampoSelecionado);
+    m_Nome = Ler(ini, ChavesIni::Nome);
+    m_Tamanho = Ler(ini, ChavesIni::Tamanho);
+    m_Cor = Ler(ini, ChavesIni::Cor);
+    m_Negrito = Ler(ini, ChavesIni::Negrito);
+    m_Italico = Ler(ini, ChavesIni::Italico);
+    m_Sublinhado = Ler(ini, ChavesIni::Sublinhado);
+    m_FecharJanelas = Ler(ini, ChavesIni::FecharJanelas);
 
-    for (const QString& modulo : ModulosOrdenacao()) {
-        TOrdemModulo& m = m_modulos[modulo];
-        m.Campo = ini.LerTexto(kModulos, QStringLiteral("Campo") + modulo, CampoPadraoModulo(modulo));
-        m.Ordem = ini.LerTexto(kModulos, QStringLiteral("Ordem") + modulo, OrdemPadraoModulo(modulo));
-        m.Visao = ini.LerTexto(kModulos, QStringLiteral("Visao") + modulo, kVisaoPadrao);
+    const QString secao = QString::fromLatin1(ChavesIni::SecaoModulos);
+    for (const TModuloIni& modulo : ChavesIni::Modulos) {
+        const QString nome = QString::fromLatin1(modulo.Modulo);
+        TOrdemModulo& m = m_modulos[nome];
+        m.Campo = ini.LerTexto(secao, QStringLiteral("Campo") + nome, QString::fromUtf8(modulo.CampoPadrao));
+        m.Ordem = ini.LerTexto(secao, QStringLiteral("Ordem") + nome, QString::fromUtf8(modulo.OrdemPadrao));
+        m.Visao = ini.LerTexto(secao, QStringLiteral("Visao") + nome, QString::fromUtf8(ChavesIni::VisaoPadrao));
     }
 
-    m_ImprimirBoletim = ini.LerBooleano(kDocumentos, QStringLiteral("ImprimirBoletim"), true);
-    m_ImprimirTransferencia = ini.LerBooleano(kDocumentos, QStringLiteral("ImprimirTransferencia"), true);
-    m_ImprimirHistorico = ini.LerBooleano(kDocumentos, QStringLiteral("ImprimirHistorico"), true);
-    m_ImprimirAta = ini.LerBooleano(kDocumentos, QStringLiteral("ImprimirAta"), true);
-    m_BoletinsImpressos = ini.LerInteiro(kDocumentos, QStringLiteral("BoletinsImpressos"), 2);
-    m_OrdemPreenchimento = ini.LerInteiro(kDocumentos, QStringLiteral("OrdemPreenchimento"), 2);
-    m_ValidadeCarteiraTermino = ini.LerBooleano(kDocumentos, QStringLiteral("ValidadeCarteiraTermino"), true);
-    m_ValidadeCarteiraInformada = ini.LerBooleano(kDocumentos, QStringLiteral("ValidadeCarteiraInformada"), false);
+    m_ImprimirBoletim = Ler(ini, ChavesIni::ImprimirBoletim);
+    m_ImprimirTransferencia = Ler(ini, ChavesIni::ImprimirTransferencia);
+    m_ImprimirHistorico = Ler(ini, ChavesIni::ImprimirHistorico);
+    m_ImprimirAta = Ler(ini, ChavesIni::ImprimirAta);
+    m_BoletinsImpressos = Ler(ini, ChavesIni::BoletinsImpressos);
+    m_OrdemPreenchimento = Ler(ini, ChavesIni::OrdemPreenchimento);
+    m_ValidadeCarteiraTermino = Ler(ini, ChavesIni::ValidadeCarteiraTermino);
+    m_ValidadeCarteiraInformada = Ler(ini, ChavesIni::ValidadeCarteiraInformada);
 
-    m_SaidaConsumido = ini.LerBooleano(kMerenda, QStringLiteral("SaidaConsumido"), true);
-    m_SaidaSaldoAtual = ini.LerBooleano(kMerenda, QStringLiteral("SaidaSaldoAtual"), false);
+    m_SaidaConsumido = Ler(ini, ChavesIni::SaidaConsumido);
+    m_SaidaSaldoAtual = Ler(ini, ChavesIni::SaidaSaldoAtual);
 }
 
 void TLGConfiguracoes::GravarArquivoIni()
 {
     TArquivoIni ini(CaminhoArquivoIni());
 
-    ini.GravarTexto(kGeral, QStringLiteral("CaminhoBanco"), m_CaminhoBanco);
-    ini.GravarBooleano(kGeral, QStringLiteral("ValidarCPF_CNPJ"), m_ValidarCPF_CNPJ);
-    ini.GravarBooleano(kGeral, QStringLiteral("VerificarDocsRepetidos"), m_VerificarDocsRepetidos);
-    ini.GravarBooleano(kGeral, QStringLiteral("PreencherCidades_UFs"), m_PreencherCidades_UFs);
-    ini.GravarTexto(kGeral, QStringLiteral("CaminhoLogoEstabelecimento"), m_CaminhoLogoEstabelecimento);
-    ini.GravarTexto(kGeral, QStringLiteral("CaminhoLogoEntidade"), m_CaminhoLogoEntidade);
+    Gravar(ini, ChavesIni::CaminhoBanco, m_CaminhoBanco);
+    Gravar(ini, ChavesIni::ValidarCPF_CNPJ, m_ValidarCPF_CNPJ);
+    Gravar(ini, ChavesIni::VerificarDocsRepetidos, m_VerificarDocsRepetidos);
+    Gravar(ini, ChavesIni::PreencherCidades_UFs, m_PreencherCidades_UFs);
+    Gravar(ini, ChavesIni::CaminhoLogoEstabelecimento, m_CaminhoLogoEstabelecimento);
+    Gravar(ini, ChavesIni::CaminhoLogoEntidade, m_CaminhoLogoEntidade);
 
-    ini.GravarCor(kExibir, QStringLiteral("CorCampoSelecionado"), m_CorCampoSelecionado);
-    ini.GravarTexto(kExibir, QStringLiteral("Nome"), m_Nome);
-    ini.GravarInteiro(kExibir, QStringLiteral("Tamanho"), m_Tamanho);
-    ini.GravarCor(kExibir, QStringLiteral("Cor"), m_Cor);
-    ini.GravarBooleano(kExibir, QStringLiteral("Negrito"), m_Negrito);
-    ini.GravarBooleano(kExibir, QStringLiteral("Italico"), m_Italico);
-    ini.GravarBooleano(kExibir, QStringLiteral("Sublinhado"), m_Sublinhado);
-    ini.GravarBooleano(kExibir, QStringLiteral("FecharJanelas"), m_FecharJanelas);
+    Gravar(ini, ChavesIni::CorCampoSelecionado, m_CorCampoSelecionado);
+    Gravar(ini, ChavesIni::Nome, m_Nome);
+    Gravar(ini, ChavesIni::Tamanho, m_Tamanho);
+    Gravar(ini, ChavesIni::Cor, m_Cor);
+    Gravar(ini, ChavesIni::Negrito, m_Negrito);
+    Gravar(ini, ChavesIni::Italico, m_Italico);
+    Gravar(ini, ChavesIni::Sublinhado, m_Sublinhado);
+    Gravar(ini, ChavesIni::FecharJanelas, m_FecharJanelas);
 
-    for (const QString& modulo : ModulosOrdenacao()) {
-        const TOrdemModulo m = m_modulos.value(modulo);
-        ini.GravarTexto(kModulos, QStringLiteral("Campo") + modulo, m.Campo);
-        ini.GravarTexto(kModulos, QStringLiteral("Ordem") + modulo, m.Ordem);
-        ini.GravarTexto(kModulos, QStringLiteral("Visao") + modulo, m.Visao);
+    const QString secao = QString::fromLatin1(ChavesIni::SecaoModulos);
+    for (const TModuloIni& modulo : ChavesIni::Modulos) {
+        const QString nome = QString::fromLatin1(modulo.Modulo);
+        const TOrdemModulo m = m_modulos.value(nome);
+        ini.GravarTexto(secao, QStringLiteral("Campo") + nome, m.Campo);
+        ini.GravarTexto(secao, QStringLiteral("Ordem") + nome, m.Ordem);
+        ini.GravarTexto(secao, QStringLiteral("Visao") + nome, m.Visao);
     }
 
-    ini.GravarBooleano(kDocumentos, QStringLiteral("ImprimirBoletim"), m_ImprimirBoletim);
-    ini.GravarBooleano(kDocumentos, QStringLiteral("ImprimirTransferencia"), m_ImprimirTransferencia);
-    ini.GravarBooleano(kDocumentos, QStringLiteral("ImprimirHistorico"), m_ImprimirHistorico);
-    ini.GravarBooleano(kDocumentos, QStringLiteral("ImprimirAta"), m_ImprimirAta);
-    ini.GravarInteiro(kDocumentos, QStringLiteral("BoletinsImpressos"), m_BoletinsImpressos);
-    ini.GravarInteiro(kDocumentos, QStringLiteral("OrdemPreenchimento"), m_OrdemPreenchimento);
-    ini.GravarBooleano(kDocumentos, QStringLiteral("ValidadeCarteiraTermino"), m_ValidadeCarteiraTermino);
-    ini.GravarBooleano(kDocumentos, QStringLiteral("ValidadeCarteiraInformada"), m_ValidadeCarteiraInformada);
+    Gravar(ini, ChavesIni::ImprimirBoletim, m_ImprimirBoletim);
+    Gravar(ini, ChavesIni::ImprimirTransferencia, m_ImprimirTransferencia);
+    Gravar(ini, ChavesIni::ImprimirHistorico, m_ImprimirHistorico);
+    Gravar(ini, ChavesIni::ImprimirAta, m_ImprimirAta);
+    Gravar(ini, ChavesIni::BoletinsImpressos, m_BoletinsImpressos);
+    Gravar(ini, ChavesIni::OrdemPreenchimento, m_OrdemPreenchimento);
+    Gravar(ini, ChavesIni::ValidadeCarteiraTermino, m_ValidadeCarteiraTermino);
+    Gravar(ini, ChavesIni::ValidadeCarteiraInformada, m_ValidadeCarteiraInformada);
 
-    ini.GravarBooleano(kMerenda, QStringLiteral("SaidaConsumido"), m_SaidaConsumido);
-    ini.GravarBooleano(kMerenda, QStringLiteral("SaidaSaldoAtual"), m_SaidaSaldoAtual);
+    Gravar(ini, ChavesIni::SaidaConsumido, m_SaidaConsumido);
+    Gravar(ini, ChavesIni::SaidaSaldoAtual, m_SaidaSaldoAtual);
 
     ini.Salvar();
 }
 
 void TLGConfiguracoes::LerColunas(const QString& secao)
 {
-    m_ColunasGrade = TArquivoIni(CaminhoArquivoIni()).LerTexto(secao, QStringLiteral("Colunas"), kColunasPadrao);
+    m_ColunasGrade = TArquivoIni(CaminhoArquivoIni())
+                         .LerTexto(secao, QString::fromLatin1(ChavesIni::ChaveColunas), ChavesIni::ColunasPadrao());
 }
 
 void TLGConfiguracoes::GravarColunas(const QString& secao)
 {
     TArquivoIni ini(CaminhoArquivoIni());
-    ini.GravarTexto(secao, QStringLiteral("Colunas"), m_ColunasGrade);
+    ini.GravarTexto(secao, QString::fromLatin1(ChavesIni::ChaveColunas), m_ColunasGrade);
     ini.Salvar();
 }
 

@@ -2,6 +2,8 @@
 // municipalities and postal codes.
 #include "UntLGConfiguracoes.h"
 
+#include "ClsTexto.h"
+#include "ClsTransacaoLogica.h"
 #include "NxqMorUtils.h"
 #include "UntDataAccess.h"
 #include "UntExcecoes.h"
@@ -14,7 +16,7 @@ constexpr int kTamanhoSigla = 2;
 constexpr int kTamanhoNomeMunicipio = 60;
 
 int Inteiro(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
-QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString TextoDe(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 QDate Data(const QVariant& v) { return v.isNull() ? QDate() : v.toDate(); }
 QVariant DataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 QVariant InteiroOuNulo(int v) { return v > 0 ? QVariant(v) : QVariant(); }
@@ -37,28 +39,28 @@ bool TLGConfiguracoes::CarregarConfiguracoesBanco()
     if (!m_Conectado || !m_dados)
         return false;
     try {
-        IniciarTransacao();
+        TTransacaoLogica transacao(QStringLiteral("Configuracoes"));
         m_dados->CriaProcedimento(0);
         TProcedimento* p = m_dados->Procedimento(0);
         p->SetNomeProcedimento(QStringLiteral("PROCRECUPERARCONFIGURACOES"));
         p->Executar();
         m_IdBanco = Inteiro(p->Saida(QStringLiteral("OUTIDBANCO")));
-        m_RazaoSocialEmitente = Texto(p->Saida(QStringLiteral("OUTRAZAOSOCIALEMITENTE")));
-        m_CNPJEmitente = Texto(p->Saida(QStringLiteral("OUTCNPJEMITENTE")));
-        m_EnderecoEmitente = Texto(p->Saida(QStringLiteral("OUTENDERECOEMITENTE")));
-        m_BairroEmitente = Texto(p->Saida(QStringLiteral("OUTBAIRROEMITENTE")));
+        m_RazaoSocialEmitente = TextoDe(p->Saida(QStringLiteral("OUTRAZAOSOCIALEMITENTE")));
+        m_CNPJEmitente = TextoDe(p->Saida(QStringLiteral("OUTCNPJEMITENTE")));
+        m_EnderecoEmitente = TextoDe(p->Saida(QStringLiteral("OUTENDERECOEMITENTE")));
+        m_BairroEmitente = TextoDe(p->Saida(QStringLiteral("OUTBAIRROEMITENTE")));
         m_CodigoMunicipioEmitente = Inteiro(p->Saida(QStringLiteral("OUTCODIGOMUNICIPIOEMITENTE")));
         m_CodigoUFEmitente = Inteiro(p->Saida(QStringLiteral("OUTCODIGOUFEMITENTE")));
-        m_CEPEmitente = Texto(p->Saida(QStringLiteral("OUTCEPEMITENTE")));
-        m_TelefoneEmitente = Texto(p->Saida(QStringLiteral("OUTTELEFONEEMITENTE")));
-        m_EmailEmitente = Texto(p->Saida(QStringLiteral("OUTEMAILEMITENTE")));
-        m_NomeSecretaria = Texto(p->Saida(QStringLiteral("OUTNOMESECRETARIA")));
-        m_EnderecoSecretaria = Texto(p->Saida(QStringLiteral("OUTENDERECOSECRETARIA")));
-        m_BairroSecretaria = Texto(p->Saida(QStringLiteral("OUTBAIRROSECRETARIA")));
+        m_CEPEmitente = TextoDe(p->Saida(QStringLiteral("OUTCEPEMITENTE")));
+        m_TelefoneEmitente = TextoDe(p->Saida(QStringLiteral("OUTTELEFONEEMITENTE")));
+        m_EmailEmitente = TextoDe(p->Saida(QStringLiteral("OUTEMAILEMITENTE")));
+        m_NomeSecretaria = TextoDe(p->Saida(QStringLiteral("OUTNOMESECRETARIA")));
+        m_EnderecoSecretaria = TextoDe(p->Saida(QStringLiteral("OUTENDERECOSECRETARIA")));
+        m_BairroSecretaria = TextoDe(p->Saida(QStringLiteral("OUTBAIRROSECRETARIA")));
         m_CodigoMunicipioSecretaria = Inteiro(p->Saida(QStringLiteral("OUTCODIGOMUNICIPIOSECRETARIA")));
         m_CodigoUFSecretaria = Inteiro(p->Saida(QStringLiteral("OUTCODIGOUFSECRETARIA")));
-        m_CEPSecretaria = Texto(p->Saida(QStringLiteral("OUTCEPSECRETARIA")));
-        m_TelefoneSecretaria = Texto(p->Saida(QStringLiteral("OUTTELEFONESECRETARIA")));
+        m_CEPSecretaria = TextoDe(p->Saida(QStringLiteral("OUTCEPSECRETARIA")));
+        m_TelefoneSecretaria = TextoDe(p->Saida(QStringLiteral("OUTTELEFONESECRETARIA")));
         m_PrazoDevolucaoLivro = Inteiro(p->Saida(QStringLiteral("OUTPRAZODEVOLUCAOLIVRO")));
         m_DataValidadeCarteira = Data(p->Saida(QStringLiteral("OUTDATAVALIDADECARTEIRA")));
         m_AnoBaseCensoInicial = Inteiro(p->Saida(QStringLiteral("OUTANOBASECENSOINICIAL")));
@@ -66,10 +68,9 @@ bool TLGConfiguracoes::CarregarConfiguracoesBanco()
         m_AnoBaseCensoFinal = Inteiro(p->Saida(QStringLiteral("OUTANOBASECENSOFINAL")));
         m_DataReferenciaCensoFinal = Data(p->Saida(QStringLiteral("OUTDATAREFERENCIACENSOFINAL")));
         p->Fechar();
-        ConfirmarTransacao();
+        transacao.Confirmar();
         return true;
     } catch (const std::exception&) {
-        CancelarTransacao();
         return false;
     }
 }
@@ -148,7 +149,7 @@ QStringList TLGConfiguracoes::ListarUFs()
 {
     QStringList siglas;
     for (const QVariant& v : Consultar(QStringLiteral("SELECT SIGLA FROM TABUF ORDER BY SIGLA"), {}))
-        siglas << Texto(v).trimmed();
+        siglas << TextoDe(v).trimmed();
     return siglas;
 }
 
@@ -162,7 +163,10 @@ QStringList TLGConfiguracoes::ListarMunicipios(const QString& siglaUF)
                                                   "WHERE U.SIGLA = :SIGLA ORDER BY M.NOME"),
                                    {{QStringLiteral("SIGLA"), siglaUF}});
     for (const QVariant& v : valores)
-        nomes << Texto(v);
+        nomes << TextoDe(v);
+    // The database orders by character codes ("Belo Jardim" before "Belém de
+    // Maria"); people read them in Portuguese order.
+    Texto::OrdenarNomes(nomes);
     return nomes;
 }
 
@@ -193,7 +197,7 @@ QString TLGConfiguracoes::SiglaUF(int codigoUF)
 {
     if (codigoUF <= 0)
         return QString();
-    return Texto(ConsultarValor(QStringLiteral("SELECT SIGLA FROM TABUF WHERE CODIGOUF = :CODIGO"),
+    return TextoDe(ConsultarValor(QStringLiteral("SELECT SIGLA FROM TABUF WHERE CODIGOUF = :CODIGO"),
                                 {{QStringLiteral("CODIGO"), codigoUF}})).trimmed();
 }
 
@@ -201,19 +205,19 @@ QString TLGConfiguracoes::NomeMunicipio(int codigoMunicipio)
 {
     if (codigoMunicipio <= 0)
         return QString();
-    return Texto(ConsultarValor(QStringLiteral("SELECT NOME FROM TABMUNICIPIO WHERE CODIGOMUNICIPIO = :CODIGO"),
+    return TextoDe(ConsultarValor(QStringLiteral("SELECT NOME FROM TABMUNICIPIO WHERE CODIGOMUNICIPIO = :CODIGO"),
                                 {{QStringLiteral("CODIGO"), codigoMunicipio}}));
 }
 
 QString TLGConfiguracoes::CEPInicial(int codigoMunicipio)
 {
-    return Texto(ConsultarValor(QStringLiteral("SELECT CEPINICIAL FROM TABMUNICIPIO WHERE CODIGOMUNICIPIO = :CODIGO"),
+    return TextoDe(ConsultarValor(QStringLiteral("SELECT CEPINICIAL FROM TABMUNICIPIO WHERE CODIGOMUNICIPIO = :CODIGO"),
                                 {{QStringLiteral("CODIGO"), codigoMunicipio}}));
 }
 
 QString TLGConfiguracoes::CEPFinal(int codigoMunicipio)
 {
-    return Texto(ConsultarValor(QStringLiteral("SELECT CEPFINAL FROM TABMUNICIPIO WHERE CODIGOMUNICIPIO = :CODIGO"),
+    return TextoDe(ConsultarValor(QStringLiteral("SELECT CEPFINAL FROM TABMUNICIPIO WHERE CODIGOMUNICIPIO = :CODIGO"),
                                 {{QStringLiteral("CODIGO"), codigoMunicipio}}));
 }
 

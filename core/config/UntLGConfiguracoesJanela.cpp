@@ -2,6 +2,7 @@
 #include "UntLGConfiguracoes.h"
 
 #include "ClsDialogos.h"
+#include "ClsTransacaoLogica.h"
 #include "EnumModuloConfiguracoes.h"
 #include "EnumModulos.h"
 #include "UntExcecoes.h"
@@ -31,18 +32,16 @@ void TLGConfiguracoes::ExibirConfiguracoes(QWidget* pai)
         throw PermissaoNegadaException(
             QStringLiteral("Este usuário não possui permissão para acessar as configurações do sistema."));
 
-    IniciarTransacao();
+    // Held while the window is open: every post, event type and model saved
+    // there is committed on OK and undone otherwise.
+    TTransacaoLogica transacao(QStringLiteral("Configuracoes"));
     try {
         TUIConfiguracoes janela(*this, permitidas, pai);
         if (Dialogos::Executar(&janela) == QDialog::Accepted)
-            ConfirmarTransacao();
-        else
-            CancelarTransacao();
+            transacao.Confirmar();
     } catch (const Excecao& erro) {
-        CancelarTransacao();
         throw Excecao(erro.Mensagem());
     } catch (const std::exception& erro) {
-        CancelarTransacao();
         throw Excecao(QString::fromUtf8(erro.what()));
     }
 }

@@ -19,19 +19,16 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class QAbstractButton;
-class QButtonGroup;
-class QCheckBox;
+namespace Ui {
+class TUIConfiguracoes;
+}
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QRadioButton;
-class QStackedWidget;
-class QTabWidget;
 class TLGConfiguracoes;
 
 class TUIConfiguracoes : public QDialog {
@@ -70,7 +67,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // The controls of an address (the establishment's or the entity's).
+    // The form's controls of an address (the establishment's or the entity's).
     struct TEndereco {
         QString Sufixo;  // "Estabelecimento" or "Entidade"
         QLineEdit* Nome = nullptr;
@@ -89,10 +86,9 @@ private:
         int CodigoUF = 0;
         int CodigoMunicipio = 0;
     };
-    // The three combos of a module's query-grid order.
+    // The form's three combos of a module's query-grid order.
     struct TOrdemModulo {
         QString Sufixo;  // the INI key suffix: "Alunos", "Calendarios", ...
-        QStringList Campos;
         QStringList Visoes;
         QComboBox* Campo = nullptr;
         QComboBox* Ordem = nullptr;
@@ -106,17 +102,10 @@ private:
         int SubPagina = -1;
     };
 
-    // Building (UntUIConfiguracoes.cpp)
-    void CriarControles();
-    QWidget* CriarPaginaGeral();
-    QWidget* CriarPaginaExibir();
-    QWidget* CriarPaginaModulos();
-    QWidget* CriarPaginaDocumentos();
-    QWidget* CriarPaginaBiblioteca();
-    QWidget* CriarPaginaMerenda();
-    QWidget* CriarPaginaCenso();
-    QWidget* CriarPaginaEndereco(TEndereco& endereco, const QString& titulo, bool estabelecimento);
-    QWidget* CriarPaginaVazia(const QString& nome);
+    // Completing the form (UntUIConfiguracoes.cpp): what it cannot hold.
+    void PrepararControles();
+    void PrepararModulos();
+    void PrepararEndereco(TEndereco& endereco);
     void ConectarEventos();
     void ConectarEndereco(TEndereco& endereco);
 
@@ -173,46 +162,8 @@ private:
     bool m_exibida = false;
     QList<EnModuloConfiguracoes::Valores> m_areas;
 
-    QListWidget* m_lstOpcoes = nullptr;
-    QStackedWidget* m_paginas = nullptr;
-    QPushButton* m_btnOk = nullptr;
-    QPushButton* m_btnCancelar = nullptr;
-    QPushButton* m_btnRestaurarPadroes = nullptr;
-
-    // Geral
-    QLineEdit* m_edtCaminhoBanco = nullptr;
-    QPushButton* m_btnLocalizarBanco = nullptr;
-    QCheckBox* m_chkValidarCPF_CNPJ = nullptr;
-    QCheckBox* m_chkVerificarDocsRepetidos = nullptr;
-    QCheckBox* m_chkPreencherCidades_UFs = nullptr;
-    QPushButton* m_btnSobre = nullptr;
-    QPushButton* m_btnNotasVersao = nullptr;
-    // Exibir
-    QCheckBox* m_chkFecharJanelas = nullptr;
-    // Módulos
+    std::unique_ptr<Ui::TUIConfiguracoes> m_ui;
     QList<TOrdemModulo> m_modulos;
-    // Documentos
-    QTabWidget* m_pgcDocumentos = nullptr;
-    QCheckBox* m_chkImprimirBoletim = nullptr;
-    QCheckBox* m_chkImprimirTransferencia = nullptr;
-    QCheckBox* m_chkImprimirHistorico = nullptr;
-    QCheckBox* m_chkImprimirAta = nullptr;
-    QComboBox* m_cbxBoletinsImpressos = nullptr;
-    QRadioButton* m_rdbPorLinhas = nullptr;
-    QRadioButton* m_rdbPorColunas = nullptr;
-    QRadioButton* m_rdbDataUltimoDiaAno = nullptr;
-    QRadioButton* m_rdbDataInformada = nullptr;
-    QLineEdit* m_mskDataValidadeCarteira = nullptr;
-    // Biblioteca
-    QLineEdit* m_edtPrazoDevolucaoLivro = nullptr;
-    // Merenda
-    QRadioButton* m_rdbConsumido = nullptr;
-    QRadioButton* m_rdbSaldoAtual = nullptr;
-    // Censo escolar
-    QLineEdit* m_edtAnoBaseCensoInicial = nullptr;
-    QLineEdit* m_mskDataReferenciaCensoInicial = nullptr;
-    QLineEdit* m_edtAnoBaseCensoFinal = nullptr;
-    QLineEdit* m_mskDataReferenciaCensoFinal = nullptr;
     // Estab. de ensino and Ent. mantenedora
     TEndereco m_estabelecimento;
     TEndereco m_entidade;

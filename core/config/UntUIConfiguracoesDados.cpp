@@ -3,11 +3,14 @@
 #include "UntUIConfiguracoes.h"
 
 #include "ClsAplicacao.h"
+#include "ClsChavesIni.h"
 #include "ClsMensagem.h"
 #include "EnumFormatosImpressaoBoletim.h"
 #include "NxqMorUtils.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
+
+#include "ui_UntUIConfiguracoes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -108,17 +111,17 @@ void TUIConfiguracoes::Preparar(const QStringList& areasPermitidas)
         m_modo = m_estabelecimentoIncompleto ? EnModo::SomenteEstabelecimento : EnModo::Normal;
     }
     MontarListaOpcoes(areasPermitidas);
-    m_paginas->setCurrentIndex(m_modo == EnModo::SomenteEstabelecimento ? EstabelecimentoEnsino : Geral);
-    m_btnRestaurarPadroes->setVisible(m_modo == EnModo::Normal);
-    m_btnNotasVersao->setEnabled(!m_config.EnderecoNotasVersao().trimmed().isEmpty());
+    m_ui->PgcConfiguracoes->setCurrentIndex(m_modo == EnModo::SomenteEstabelecimento ? EstabelecimentoEnsino : Geral);
+    m_ui->BtnRestaurarPadroes->setVisible(m_modo == EnModo::Normal);
+    m_ui->BtnNotasVersao->setEnabled(!m_config.EnderecoNotasVersao().trimmed().isEmpty());
     Proteger(QStringLiteral("carregar as configurações"), [this] {
         if (m_modo == EnModo::NaoConectado)
             CarregarGeral();
         else
             CarregarCampos();
     });
-    if (m_lstOpcoes->count() > 0)
-        m_lstOpcoes->setCurrentRow(0);
+    if (m_ui->LstOpcoes->count() > 0)
+        m_ui->LstOpcoes->setCurrentRow(0);
 }
 
 void TUIConfiguracoes::MontarListaOpcoes(const QStringList& areasPermitidas)
@@ -139,10 +142,10 @@ void TUIConfiguracoes::MontarListaOpcoes(const QStringList& areasPermitidas)
         }
         break;
     }
-    const QSignalBlocker bloqueio(m_lstOpcoes);
-    m_lstOpcoes->clear();
+    const QSignalBlocker bloqueio(m_ui->LstOpcoes);
+    m_ui->LstOpcoes->clear();
     for (Valores area : m_areas) {
-        auto* item = new QListWidgetItem(IconeArea(style(), area), ToStr(area), m_lstOpcoes);
+        auto* item = new QListWidgetItem(IconeArea(style(), area), ToStr(area), m_ui->LstOpcoes);
         item->setData(Qt::UserRole, int(area));
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
@@ -151,12 +154,12 @@ void TUIConfiguracoes::MontarListaOpcoes(const QStringList& areasPermitidas)
 void TUIConfiguracoes::CarregarCampos()
 {
     CarregarGeral();
-    m_chkFecharJanelas->setChecked(m_config.FecharJanelas());
+    m_ui->ChkFecharJanelas->setChecked(m_config.FecharJanelas());
     CarregarModulos();
     CarregarDocumentos();
-    m_edtPrazoDevolucaoLivro->setText(QString::number(m_config.PrazoDevolucaoLivro()));
-    Marcar(m_rdbConsumido, m_config.SaidaConsumido());
-    Marcar(m_rdbSaldoAtual, m_config.SaidaSaldoAtual() && !m_config.SaidaConsumido());
+    m_ui->EdtPrazoDevolucaoLivro->setText(QString::number(m_config.PrazoDevolucaoLivro()));
+    Marcar(m_ui->RdbConsumido, m_config.SaidaConsumido());
+    Marcar(m_ui->RdbSaldoAtual, m_config.SaidaSaldoAtual() && !m_config.SaidaConsumido());
     CarregarCenso();
     CarregarEndereco(m_estabelecimento, m_config.RazaoSocialEmitente(), m_config.CNPJEmitente(),
                      m_config.EnderecoEmitente(), m_config.BairroEmitente(), m_config.CodigoUFEmitente(),
@@ -174,10 +177,10 @@ void TUIConfiguracoes::CarregarCampos()
 
 void TUIConfiguracoes::CarregarGeral()
 {
-    m_edtCaminhoBanco->setText(m_config.CaminhoBanco());
-    m_chkValidarCPF_CNPJ->setChecked(m_config.ValidarCPF_CNPJ());
-    m_chkVerificarDocsRepetidos->setChecked(m_config.VerificarDocsRepetidos());
-    m_chkPreencherCidades_UFs->setChecked(m_config.PreencherCidades_UFs());
+    m_ui->EdtCaminhoBanco->setText(m_config.CaminhoBanco());
+    m_ui->ChkValidarCPF_CNPJ->setChecked(m_config.ValidarCPF_CNPJ());
+    m_ui->ChkVerificarDocsRepetidos->setChecked(m_config.VerificarDocsRepetidos());
+    m_ui->ChkPreencherCidades_UFs->setChecked(m_config.PreencherCidades_UFs());
 }
 
 void TUIConfiguracoes::CarregarModulos()
@@ -193,29 +196,29 @@ void TUIConfiguracoes::CarregarModulos()
 
 void TUIConfiguracoes::CarregarDocumentos()
 {
-    m_chkImprimirBoletim->setChecked(m_config.ImprimirBoletim());
-    m_chkImprimirTransferencia->setChecked(m_config.ImprimirTransferencia());
-    m_chkImprimirHistorico->setChecked(m_config.ImprimirHistorico());
-    m_chkImprimirAta->setChecked(m_config.ImprimirAta());
+    m_ui->ChkImprimirBoletim->setChecked(m_config.ImprimirBoletim());
+    m_ui->ChkImprimirTransferencia->setChecked(m_config.ImprimirTransferencia());
+    m_ui->ChkImprimirHistorico->setChecked(m_config.ImprimirHistorico());
+    m_ui->ChkImprimirAta->setChecked(m_config.ImprimirAta());
     const int formato = m_config.BoletinsImpressos();
-    m_cbxBoletinsImpressos->setCurrentIndex(formato >= 0 && formato < m_cbxBoletinsImpressos->count() ? formato : -1);
-    Marcar(m_rdbPorLinhas, m_config.OrdemPreenchimento() == 1);
-    Marcar(m_rdbPorColunas, m_config.OrdemPreenchimento() == 2);
+    m_ui->CbxBoletinsImpressos->setCurrentIndex(formato >= 0 && formato < m_ui->CbxBoletinsImpressos->count() ? formato : -1);
+    Marcar(m_ui->RdbPorLinhas, m_config.OrdemPreenchimento() == 1);
+    Marcar(m_ui->RdbPorColunas, m_config.OrdemPreenchimento() == 2);
 
-    const QSignalBlocker bloqueio(m_rdbDataInformada);
-    Marcar(m_rdbDataUltimoDiaAno, m_config.ValidadeCarteiraTermino());
-    Marcar(m_rdbDataInformada, m_config.ValidadeCarteiraInformada() && !m_config.ValidadeCarteiraTermino());
-    m_mskDataValidadeCarteira->setEnabled(m_rdbDataInformada->isChecked());
-    MostrarData(m_mskDataValidadeCarteira,
-                m_rdbDataInformada->isChecked() ? m_config.DataValidadeCarteira() : QDate());
+    const QSignalBlocker bloqueio(m_ui->RdbDataInformada);
+    Marcar(m_ui->RdbDataUltimoDiaAno, m_config.ValidadeCarteiraTermino());
+    Marcar(m_ui->RdbDataInformada, m_config.ValidadeCarteiraInformada() && !m_config.ValidadeCarteiraTermino());
+    m_ui->MskDataValidadeCarteira->setEnabled(m_ui->RdbDataInformada->isChecked());
+    MostrarData(m_ui->MskDataValidadeCarteira,
+                m_ui->RdbDataInformada->isChecked() ? m_config.DataValidadeCarteira() : QDate());
 }
 
 void TUIConfiguracoes::CarregarCenso()
 {
-    MostrarAno(m_edtAnoBaseCensoInicial, m_config.AnoBaseCensoInicial());
-    MostrarData(m_mskDataReferenciaCensoInicial, m_config.DataReferenciaCensoInicial());
-    MostrarAno(m_edtAnoBaseCensoFinal, m_config.AnoBaseCensoFinal());
-    MostrarData(m_mskDataReferenciaCensoFinal, m_config.DataReferenciaCensoFinal());
+    MostrarAno(m_ui->EdtAnoBaseCensoInicial, m_config.AnoBaseCensoInicial());
+    MostrarData(m_ui->MskDataReferenciaCensoInicial, m_config.DataReferenciaCensoInicial());
+    MostrarAno(m_ui->EdtAnoBaseCensoFinal, m_config.AnoBaseCensoFinal());
+    MostrarData(m_ui->MskDataReferenciaCensoFinal, m_config.DataReferenciaCensoFinal());
 }
 
 void TUIConfiguracoes::CarregarEndereco(TEndereco& e, const QString& nome, const QString& cnpj,
@@ -282,7 +285,7 @@ bool TUIConfiguracoes::Oferecida(Valores area) const
 
 Valores TUIConfiguracoes::AreaAtiva() const
 {
-    return CodigoToModuloConfiguracoes(m_paginas->currentIndex());
+    return CodigoToModuloConfiguracoes(m_ui->PgcConfiguracoes->currentIndex());
 }
 
 void TUIConfiguracoes::OpcaoSelecionada(int linha)
@@ -290,38 +293,38 @@ void TUIConfiguracoes::OpcaoSelecionada(int linha)
     if (linha < 0 || linha >= m_areas.size())
         return;
     const Valores area = m_areas.at(linha);
-    m_paginas->setCurrentIndex(area);
+    m_ui->PgcConfiguracoes->setCurrentIndex(area);
     if (area == Documentos)
-        m_pgcDocumentos->setCurrentIndex(0);
+        m_ui->PgcDocumentos->setCurrentIndex(0);
 }
 
 void TUIConfiguracoes::AtivarArea(Valores area)
 {
-    m_paginas->setCurrentIndex(area);
+    m_ui->PgcConfiguracoes->setCurrentIndex(area);
     SincronizarListaOpcoes();
 }
 
 void TUIConfiguracoes::SincronizarListaOpcoes()
 {
-    const QSignalBlocker bloqueio(m_lstOpcoes);
-    m_lstOpcoes->setCurrentRow(int(m_areas.indexOf(AreaAtiva())));
+    const QSignalBlocker bloqueio(m_ui->LstOpcoes);
+    m_ui->LstOpcoes->setCurrentRow(int(m_areas.indexOf(AreaAtiva())));
 }
 
 QWidget* TUIConfiguracoes::PrimeiroCampo(Valores area) const
 {
     switch (area) {
     case Geral:
-        return m_edtCaminhoBanco;
+        return m_ui->EdtCaminhoBanco;
     case Exibir:
-        return m_chkFecharJanelas;
+        return m_ui->ChkFecharJanelas;
     case Modulos:
         return m_modulos.isEmpty() ? nullptr : m_modulos.first().Campo;
     case Documentos:
-        return m_chkImprimirBoletim;
+        return m_ui->ChkImprimirBoletim;
     case Biblioteca:
-        return m_edtPrazoDevolucaoLivro;
+        return m_ui->EdtPrazoDevolucaoLivro;
     case CensoEscolar:
-        return m_edtAnoBaseCensoInicial;
+        return m_ui->EdtAnoBaseCensoInicial;
     case EstabelecimentoEnsino:
         return m_estabelecimento.Nome;
     case EntidadeMantenedora:
@@ -344,7 +347,7 @@ void TUIConfiguracoes::BtnOkClick()
     TAmpulheta ampulheta;
     if (m_modo == EnModo::NaoConectado) {
         const QString anterior = m_config.CaminhoBanco();
-        m_config.SetCaminhoBanco(m_edtCaminhoBanco->text().trimmed());
+        m_config.SetCaminhoBanco(m_ui->EdtCaminhoBanco->text().trimmed());
         try {
             m_config.GravarArquivoIni();
         } catch (const std::exception& erro) {
@@ -361,7 +364,7 @@ void TUIConfiguracoes::BtnOkClick()
         return;
     }
     const bool caminhoAlterado =
-        Oferecida(Geral) && m_edtCaminhoBanco->text().trimmed() != m_config.CaminhoBanco();
+        Oferecida(Geral) && m_ui->EdtCaminhoBanco->text().trimmed() != m_config.CaminhoBanco();
     GravarCampos();
     if (!Salvar())
         return;
@@ -393,22 +396,22 @@ std::optional<TUIConfiguracoes::TFalha> TUIConfiguracoes::ValidarCampos() const
         if (!cnpj.isEmpty() && !MorUtils::ValidarCNPJ(cnpj))
             return TFalha{QStringLiteral("O CNPJ informado é inválido."), EstabelecimentoEnsino, e.CNPJ};
     }
-    if (Oferecida(Documentos) && m_rdbDataInformada->isChecked() && TextoMascara(m_mskDataValidadeCarteira).isEmpty())
+    if (Oferecida(Documentos) && m_ui->RdbDataInformada->isChecked() && TextoMascara(m_ui->MskDataValidadeCarteira).isEmpty())
         return TFalha{QStringLiteral("O preenchimento da data é obrigatório quando a opção 'Data informada' estiver marcada."),
-                      Documentos, m_mskDataValidadeCarteira, kSubPaginaCarteira};
+                      Documentos, m_ui->MskDataValidadeCarteira, kSubPaginaCarteira};
     if (Oferecida(CensoEscolar)) {
-        if (m_edtAnoBaseCensoInicial->text().toInt() == 0)
+        if (m_ui->EdtAnoBaseCensoInicial->text().toInt() == 0)
             return TFalha{MensagemCampoObrigatorio(QStringLiteral("Ano letivo base - Censo inicial")), CensoEscolar,
-                          m_edtAnoBaseCensoInicial};
-        if (TextoMascara(m_mskDataReferenciaCensoInicial).isEmpty())
+                          m_ui->EdtAnoBaseCensoInicial};
+        if (TextoMascara(m_ui->MskDataReferenciaCensoInicial).isEmpty())
             return TFalha{MensagemCampoObrigatorio(QStringLiteral("Data de referência - Censo inicial")), CensoEscolar,
-                          m_mskDataReferenciaCensoInicial};
-        if (m_edtAnoBaseCensoFinal->text().toInt() == 0)
+                          m_ui->MskDataReferenciaCensoInicial};
+        if (m_ui->EdtAnoBaseCensoFinal->text().toInt() == 0)
             return TFalha{MensagemCampoObrigatorio(QStringLiteral("Ano letivo base - Censo final")), CensoEscolar,
-                          m_edtAnoBaseCensoFinal};
-        if (TextoMascara(m_mskDataReferenciaCensoFinal).isEmpty())
+                          m_ui->EdtAnoBaseCensoFinal};
+        if (TextoMascara(m_ui->MskDataReferenciaCensoFinal).isEmpty())
             return TFalha{MensagemCampoObrigatorio(QStringLiteral("Data de referência - Censo final")), CensoEscolar,
-                          m_mskDataReferenciaCensoFinal};
+                          m_ui->MskDataReferenciaCensoFinal};
     }
     return std::nullopt;
 }
@@ -418,7 +421,7 @@ void TUIConfiguracoes::ExibirFalha(const TFalha& falha)
     TMensagem::Aviso(falha.Mensagem);
     AtivarArea(falha.Area);
     if (falha.SubPagina >= 0)
-        m_pgcDocumentos->setCurrentIndex(falha.SubPagina);
+        m_ui->PgcDocumentos->setCurrentIndex(falha.SubPagina);
     if (falha.Campo && falha.Campo->isEnabled())
         falha.Campo->setFocus(Qt::OtherFocusReason);
 }
@@ -427,22 +430,22 @@ void TUIConfiguracoes::GravarCampos()
 {
     TLGConfiguracoes& c = m_config;
     if (Oferecida(Geral)) {
-        c.SetCaminhoBanco(m_edtCaminhoBanco->text().trimmed());
-        c.SetValidarCPF_CNPJ(m_chkValidarCPF_CNPJ->isChecked());
-        c.SetVerificarDocsRepetidos(m_chkVerificarDocsRepetidos->isChecked());
-        c.SetPreencherCidades_UFs(m_chkPreencherCidades_UFs->isChecked());
+        c.SetCaminhoBanco(m_ui->EdtCaminhoBanco->text().trimmed());
+        c.SetValidarCPF_CNPJ(m_ui->ChkValidarCPF_CNPJ->isChecked());
+        c.SetVerificarDocsRepetidos(m_ui->ChkVerificarDocsRepetidos->isChecked());
+        c.SetPreencherCidades_UFs(m_ui->ChkPreencherCidades_UFs->isChecked());
     }
     if (Oferecida(Exibir)) {
-        c.SetFecharJanelas(m_chkFecharJanelas->isChecked());
+        c.SetFecharJanelas(m_ui->ChkFecharJanelas->isChecked());
         // The window offers no control for fonts and colours: they return to
         // their defaults.
-        c.SetCorCampoSelecionado(Cores::CorFocoPadrao);
-        c.SetNome(QStringLiteral("Calibri"));
-        c.SetTamanho(10);
-        c.SetCor(0x0059544A);
-        c.SetNegrito(false);
-        c.SetItalico(false);
-        c.SetSublinhado(false);
+        c.SetCorCampoSelecionado(ChavesIni::CorCampoSelecionado.Padrao);
+        c.SetNome(ChavesIni::Padrao(ChavesIni::Nome));
+        c.SetTamanho(ChavesIni::Tamanho.Padrao);
+        c.SetCor(ChavesIni::Cor.Padrao);
+        c.SetNegrito(ChavesIni::Negrito.Padrao);
+        c.SetItalico(ChavesIni::Italico.Padrao);
+        c.SetSublinhado(ChavesIni::Sublinhado.Padrao);
     }
     if (Oferecida(Modulos)) {
         for (const TOrdemModulo& m : m_modulos) {
@@ -473,31 +476,31 @@ void TUIConfiguracoes::GravarCampos()
         }
     }
     if (Oferecida(Documentos)) {
-        c.SetImprimirBoletim(m_chkImprimirBoletim->isChecked());
-        c.SetImprimirTransferencia(m_chkImprimirTransferencia->isChecked());
-        c.SetImprimirHistorico(m_chkImprimirHistorico->isChecked());
-        c.SetImprimirAta(m_chkImprimirAta->isChecked());
+        c.SetImprimirBoletim(m_ui->ChkImprimirBoletim->isChecked());
+        c.SetImprimirTransferencia(m_ui->ChkImprimirTransferencia->isChecked());
+        c.SetImprimirHistorico(m_ui->ChkImprimirHistorico->isChecked());
+        c.SetImprimirAta(m_ui->ChkImprimirAta->isChecked());
         c.SetBoletinsImpressos(
-            EnFormatosImpressaoBoletim::StrToFormatoImpressaoBoletim(m_cbxBoletinsImpressos->currentText()));
-        if (m_rdbPorLinhas->isChecked())
+            EnFormatosImpressaoBoletim::StrToFormatoImpressaoBoletim(m_ui->CbxBoletinsImpressos->currentText()));
+        if (m_ui->RdbPorLinhas->isChecked())
             c.SetOrdemPreenchimento(1);
-        else if (m_rdbPorColunas->isChecked())
+        else if (m_ui->RdbPorColunas->isChecked())
             c.SetOrdemPreenchimento(2);
-        c.SetValidadeCarteiraTermino(m_rdbDataUltimoDiaAno->isChecked());
-        c.SetValidadeCarteiraInformada(m_rdbDataInformada->isChecked());
-        c.SetDataValidadeCarteira(m_mskDataValidadeCarteira->isEnabled() ? Data(m_mskDataValidadeCarteira) : QDate());
+        c.SetValidadeCarteiraTermino(m_ui->RdbDataUltimoDiaAno->isChecked());
+        c.SetValidadeCarteiraInformada(m_ui->RdbDataInformada->isChecked());
+        c.SetDataValidadeCarteira(m_ui->MskDataValidadeCarteira->isEnabled() ? Data(m_ui->MskDataValidadeCarteira) : QDate());
     }
     if (Oferecida(Biblioteca))
-        c.SetPrazoDevolucaoLivro(m_edtPrazoDevolucaoLivro->text().toInt());
+        c.SetPrazoDevolucaoLivro(m_ui->EdtPrazoDevolucaoLivro->text().toInt());
     if (Oferecida(Merenda)) {
-        c.SetSaidaConsumido(m_rdbConsumido->isChecked());
-        c.SetSaidaSaldoAtual(m_rdbSaldoAtual->isChecked());
+        c.SetSaidaConsumido(m_ui->RdbConsumido->isChecked());
+        c.SetSaidaSaldoAtual(m_ui->RdbSaldoAtual->isChecked());
     }
     if (Oferecida(CensoEscolar)) {
-        c.SetAnoBaseCensoInicial(m_edtAnoBaseCensoInicial->text().toInt());
-        c.SetDataReferenciaCensoInicial(Data(m_mskDataReferenciaCensoInicial));
-        c.SetAnoBaseCensoFinal(m_edtAnoBaseCensoFinal->text().toInt());
-        c.SetDataReferenciaCensoFinal(Data(m_mskDataReferenciaCensoFinal));
+        c.SetAnoBaseCensoInicial(m_ui->EdtAnoBaseCensoInicial->text().toInt());
+        c.SetDataReferenciaCensoInicial(Data(m_ui->MskDataReferenciaCensoInicial));
+        c.SetAnoBaseCensoFinal(m_ui->EdtAnoBaseCensoFinal->text().toInt());
+        c.SetDataReferenciaCensoFinal(Data(m_ui->MskDataReferenciaCensoFinal));
     }
     GravarEnderecos();
 }
@@ -578,16 +581,25 @@ void TUIConfiguracoes::BtnRestaurarPadroesClick()
             "perdidos, exceto os dados do local do banco de dados, estabelecimento de ensino e entidade mantenedora. "
             "Tem certeza que deseja continuar?")))
         return;
-    for (QCheckBox* c : {m_chkValidarCPF_CNPJ, m_chkVerificarDocsRepetidos, m_chkPreencherCidades_UFs,
-                         m_chkFecharJanelas, m_chkImprimirBoletim, m_chkImprimirTransferencia,
-                         m_chkImprimirHistorico, m_chkImprimirAta})
-        c->setChecked(true);
+    // The defaults of Configuracao.ini, but for the window's own three:
+    // transfers by school year, newest first; no report-card format chosen
+    // (OK then saves the file's default); a loan period of a week.
+    const QList<QPair<QCheckBox*, TChaveBooleano>> caixas = {
+        {m_ui->ChkValidarCPF_CNPJ, ChavesIni::ValidarCPF_CNPJ},
+        {m_ui->ChkVerificarDocsRepetidos, ChavesIni::VerificarDocsRepetidos},
+        {m_ui->ChkPreencherCidades_UFs, ChavesIni::PreencherCidades_UFs},
+        {m_ui->ChkFecharJanelas, ChavesIni::FecharJanelas},
+        {m_ui->ChkImprimirBoletim, ChavesIni::ImprimirBoletim},
+        {m_ui->ChkImprimirTransferencia, ChavesIni::ImprimirTransferencia},
+        {m_ui->ChkImprimirHistorico, ChavesIni::ImprimirHistorico},
+        {m_ui->ChkImprimirAta, ChavesIni::ImprimirAta},
+    };
+    for (const auto& [caixa, chave] : caixas)
+        caixa->setChecked(chave.Padrao);
     for (TOrdemModulo& m : m_modulos) {
-        QString campo = QStringLiteral("Código");
-        QString ordem = QStringLiteral("Crescente");
-        if (m.Sufixo == QLatin1String("Historicos")) {
-            campo = QStringLiteral("Código histórico");
-        } else if (m.Sufixo == QLatin1String("Transferencias") || m.Sufixo == QLatin1String("Calendarios")) {
+        QString campo = TLGConfiguracoes::CampoPadraoModulo(m.Sufixo);
+        QString ordem = TLGConfiguracoes::OrdemPadraoModulo(m.Sufixo);
+        if (m.Sufixo == QLatin1String("Transferencias")) {
             campo = QStringLiteral("Ano letivo");
             ordem = QStringLiteral("Decrescente");
         }
@@ -595,12 +607,14 @@ void TUIConfiguracoes::BtnRestaurarPadroesClick()
         m.Ordem->setCurrentIndex(m.Ordem->findText(ordem));
         m.Visao->setCurrentIndex(0);
     }
-    m_cbxBoletinsImpressos->setCurrentIndex(-1);
-    Marcar(m_rdbPorColunas, true);
-    Marcar(m_rdbPorLinhas, false);
-    m_rdbDataUltimoDiaAno->setChecked(true);
-    m_mskDataValidadeCarteira->clear();
-    m_mskDataValidadeCarteira->setEnabled(false);
-    m_edtPrazoDevolucaoLivro->setText(QStringLiteral("7"));
-    m_rdbConsumido->setChecked(true);
+    m_ui->CbxBoletinsImpressos->setCurrentIndex(-1);
+    Marcar(m_ui->RdbPorLinhas, ChavesIni::OrdemPreenchimento.Padrao == 1);
+    Marcar(m_ui->RdbPorColunas, ChavesIni::OrdemPreenchimento.Padrao == 2);
+    Marcar(m_ui->RdbDataUltimoDiaAno, ChavesIni::ValidadeCarteiraTermino.Padrao);
+    Marcar(m_ui->RdbDataInformada, ChavesIni::ValidadeCarteiraInformada.Padrao && !ChavesIni::ValidadeCarteiraTermino.Padrao);
+    m_ui->MskDataValidadeCarteira->clear();
+    m_ui->MskDataValidadeCarteira->setEnabled(m_ui->RdbDataInformada->isChecked());
+    m_ui->EdtPrazoDevolucaoLivro->setText(QStringLiteral("7"));
+    Marcar(m_ui->RdbConsumido, ChavesIni::SaidaConsumido.Padrao);
+    Marcar(m_ui->RdbSaldoAtual, ChavesIni::SaidaSaldoAtual.Padrao && !ChavesIni::SaidaConsumido.Padrao);
 }

@@ -9,6 +9,8 @@
 #include "ClsTexto.h"
 #include "NxqMorUtils.h"
 #include "UntLGConfiguracoes.h"
+
+#include "ui_UntUIConfiguracoes.h"
 #include "UntLGControlUtils.h"
 
 #include <QComboBox>
@@ -133,10 +135,10 @@ void TUIConfiguracoes::SairData(QLineEdit* campo)
 
 void TUIConfiguracoes::DataInformadaAlterada()
 {
-    const bool informada = m_rdbDataInformada->isChecked();
-    m_mskDataValidadeCarteira->setEnabled(informada);
+    const bool informada = m_ui->RdbDataInformada->isChecked();
+    m_ui->MskDataValidadeCarteira->setEnabled(informada);
     if (!informada)
-        m_mskDataValidadeCarteira->clear();
+        m_ui->MskDataValidadeCarteira->clear();
 }
 
 void TUIConfiguracoes::Refocar(QWidget* campo)
@@ -158,7 +160,7 @@ void TUIConfiguracoes::LocalizarBanco()
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setFileMode(QFileDialog::ExistingFile);
     if (Dialogos::Executar(&dialogo) == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
-        m_edtCaminhoBanco->setText(dialogo.selectedFiles().constFirst());
+        m_ui->EdtCaminhoBanco->setText(dialogo.selectedFiles().constFirst());
 }
 
 QString TUIConfiguracoes::CaminhoLogo(const TEndereco& e) const

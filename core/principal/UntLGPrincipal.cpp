@@ -195,7 +195,7 @@ void TLGPrincipal::AbrirModulo(EnModulos::Valores modulo)
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("abrir o módulo"));
     }
 }
 

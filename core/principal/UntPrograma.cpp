@@ -2,14 +2,16 @@
 
 #include "ClsAplicacao.h"
 #include "ClsCoresQt.h"
+#include "ClsCursorJanelasModais.h"
 #include "ClsDialogos.h"
 #include "ClsFiltroCampos.h"
 #include "ClsGerenciadorFoco.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSinais.h"
-#include "UntConexaoPerdida.h"
+#include "ClsTraducoes.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
+#include "UntDatabaseAccess.h"
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosConfiguracoes.h"
@@ -28,12 +30,25 @@ void RegistrarModulos()
     RegistrarModulosConfiguracoes();
 }
 
+void InstalarAvisoConexaoPerdida()
+{
+    // The data layer calls this once, having marked the connection lost
+    // first: an event that arrives while the window is open finds the
+    // connection already given up and opens nothing more. The program is
+    // asked to end when it returns.
+    TDatabaseAccess::SetAoPerderConexao([] {
+        TUIErroConexao janela(QApplication::activeWindow());
+        Dialogos::Executar(&janela);
+    });
+}
+
 int ExecutarVelkor(QApplication& app)
 {
     Sinais::Instalar();  // Ctrl+C and kill end the program as "Sair" does
-    // The boxes of the seam are Qt's; a lost connection shows its window.
+    // The boxes of the seam are Qt's.
     Dialogos::InstalarQt();
-    ConexaoPerdida::SetTratador(&TratarConexaoPerdida);
+    Traducoes::CarregarQt(app);
+    TCursorJanelasModais::Instalar();
     {
         TUISplashScreen splash;
         Dialogos::Executar(&splash);
@@ -53,12 +68,16 @@ int ExecutarVelkor(QApplication& app)
         return 1;
     }
 
-    // Every field that takes the focus shows the configured colour.
+    // Every field that takes the focus shows the configured colour, and Enter
+    // moves on, from the first window that takes input: the start-up may open
+    // the settings (no database, or the establishment of a first run) before
+    // the main window.
     const Cores::TCor corFoco = TLGConfiguracoes::Instancia()->CorCampoSelecionado();
     FiltroCampos::SetCorCampoFocado(Cores::ParaQColor(corFoco));
-    RegistrarModulos();
-    TLGPrincipal::Create();
     TGerenciadorFoco foco(corFoco);
+    RegistrarModulos();
+    InstalarAvisoConexaoPerdida();
+    TLGPrincipal::Create();
     const int resultado = app.exec();
 
     // Whatever ended the loop, nothing stays open.

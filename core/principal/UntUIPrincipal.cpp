@@ -5,29 +5,29 @@
 #include "UntExcecoesAcesso.h"
 #include "UntLGPrincipal.h"
 
-#include <QAction>
+#include "ui_UntUIPrincipal.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStatusBar>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
-#include <QToolBox>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
-struct TCabecalho {
-    const char* Nome;
-    const char* Legenda;
-    int Tag;
+// The headers in the order the side menu shows them; each carries its tag
+// (1 to 8) in the form.
+const char* const kCabecalhos[] = {
+    "HdrCadastros", "HdrDocumentos", "HdrGraficos",     "HdrRelatorios",
+    "HdrBiblioteca", "HdrMerenda",   "HdrCensoEscolar", "HdrFerramentas",
 };
-const TCabecalho kCabecalhos[] = {
-    {"HdrCadastros", "Cadastros", 1},       {"HdrDocumentos", "Documentos", 2},
-    {"HdrGraficos", "Gráficos", 3},         {"HdrRelatorios", "Relatórios", 4},
-    {"HdrBiblioteca", "Biblioteca", 5},     {"HdrMerenda", "Merenda", 6},
-    {"HdrCensoEscolar", "Censo escolar", 7}, {"HdrFerramentas", "Ferramentas", 8},
-};
+
+int TagDe(const QObject* objeto)
+{
+    return objeto->property("Tag").toInt();
+}
 
 struct Ampulheta {
     explicit Ampulheta(bool ativa) : m_ativa(ativa)
@@ -48,74 +48,56 @@ const QList<TAcaoPrincipal>& TUIPrincipal::Acoes()
 {
     using namespace EnModulos;
     static const QList<TAcaoPrincipal> acoes = {
-        {"HdrCadastros", "ActCursos", "Cursos", ModuloCursos, true},
-        {"HdrCadastros", "ActEscolas", "Escolas", ModuloEscolas, true},
-        {"HdrCadastros", "ActServidores", "Servidores", ModuloServidores, true},
-        {"HdrCadastros", "ActAlunos", "Alunos", ModuloAlunos, true},
-        {"HdrCadastros", "ActTurmas", "Turmas", ModuloTurmas, true},
-        {"HdrCadastros", "ActCalendarios", "Calendários escolares", ModuloCalendarios, true},
-        {"HdrDocumentos", "ActHistoricos", "Históricos", ModuloHistoricos, true},
-        {"HdrDocumentos", "ActTransferencias", "Transferências", ModuloTransferencias, true},
-        {"HdrDocumentos", "ActAtas", "Atas de resultados finais", ModuloAtas, true},
-        {"HdrGraficos", "ActGraficoAlunos", "Desempenho dos alunos", ModuloDesempenhoAlunos, true},
-        {"HdrGraficos", "ActGraficoTurmas", "Desempenho das turmas", ModuloDesempenhoTurmas, true},
-        {"HdrGraficos", "ActGraficoAlunosTurmas", "Alunos X Turmas", ModuloAlunosTurmas, true},
-        {"HdrGraficos", "ActGraficoTurmasDisciplinas", "Desempenho entre turmas", ModuloDesempenhoEntreTurmas, true},
-        {"HdrGraficos", "ActGraficoDistribuicaoAlunos", "Distribuição de alunos", ModuloDistribuicaoAlunos, true},
-        {"HdrGraficos", "ActGraficoRendimentoAlunos", "Rendimento de alunos", ModuloRendimentoAlunos, true},
-        {"HdrRelatorios", "ActRelatorioAlunosPendentes", "Alunos pendentes", ModuloAlunosPendentes, true},
-        {"HdrRelatorios", "ActRelatorioNotasTurma", "Notas da turma", ModuloNotasTurma, true},
-        {"HdrRelatorios", "ActRelatorioFrequencia", "Frequência", ModuloFrequencia, true},
-        {"HdrRelatorios", "ActRelatorioSituacaoEscolarAlunos", "Situação escolar alunos",
-         ModuloSituacaoEscolarAlunos, true},
-        {"HdrRelatorios", "ActRelatorioAlunosAbaixoMedia", "Alunos abaixo da média", ModuloAlunosAbaixoMedia, true},
-        {"HdrBiblioteca", "ActLivros", "Livros e empréstimos", ModuloLivros, true},
-        {"HdrMerenda", "ActProdutos", "Produtos", ModuloProdutos, true},
-        {"HdrMerenda", "ActMovEstoque", "Movimentação do estoque", ModuloMovimentacaoEstoque, true},
-        {"HdrMerenda", "ActRefeicoes", "Refeições", ModuloRefeicoes, true},
-        {"HdrMerenda", "ActCalculoMerenda", "Cálculo de merenda", ModuloCalculoMerenda, true},
-        {"HdrCensoEscolar", "ActExportacaoCensoInicial", "Geração do arquivo do censo inicial",
-         ModuloCensoInicial, true},
-        {"HdrCensoEscolar", "ActExportacaoCensoFinal", "Geração do arquivo do censo final", ModuloCensoFinal, true},
-        {"HdrCensoEscolar", "ActImportacaoCenso", "Importação dos dados do censo", ModuloImportacaoCenso, true},
-        {"HdrFerramentas", "ActConfiguracoes", "Configurações...", ModuloConfiguracoes, true},
-        {"HdrFerramentas", "ActLogAcoes", "Log de ações", ModuloLogAcoes, true},
-        {"HdrFerramentas", "ActContasUsuarios", "Contas de usuários", ModuloUsuarios, false},
-        {"HdrFerramentas", "ActRedefinirSenha", "Redefinir senha", NenhumModulo, false},
+        {"ActCursos", ModuloCursos, true},
+        {"ActEscolas", ModuloEscolas, true},
+        {"ActServidores", ModuloServidores, true},
+        {"ActAlunos", ModuloAlunos, true},
+        {"ActTurmas", ModuloTurmas, true},
+        {"ActCalendarios", ModuloCalendarios, true},
+        {"ActHistoricos", ModuloHistoricos, true},
+        {"ActTransferencias", ModuloTransferencias, true},
+        {"ActAtas", ModuloAtas, true},
+        {"ActGraficoAlunos", ModuloDesempenhoAlunos, true},
+        {"ActGraficoTurmas", ModuloDesempenhoTurmas, true},
+        {"ActGraficoAlunosTurmas", ModuloAlunosTurmas, true},
+        {"ActGraficoTurmasDisciplinas", ModuloDesempenhoEntreTurmas, true},
+        {"ActGraficoDistribuicaoAlunos", ModuloDistribuicaoAlunos, true},
+        {"ActGraficoRendimentoAlunos", ModuloRendimentoAlunos, true},
+        {"ActRelatorioAlunosPendentes", ModuloAlunosPendentes, true},
+        {"ActRelatorioNotasTurma", ModuloNotasTurma, true},
+        {"ActRelatorioFrequencia", ModuloFrequencia, true},
+        {"ActRelatorioSituacaoEscolarAlunos", ModuloSituacaoEscolarAlunos, true},
+        {"ActRelatorioAlunosAbaixoMedia", ModuloAlunosAbaixoMedia, true},
+        {"ActLivros", ModuloLivros, true},
+        {"ActProdutos", ModuloProdutos, true},
+        {"ActMovEstoque", ModuloMovimentacaoEstoque, true},
+        {"ActRefeicoes", ModuloRefeicoes, true},
+        {"ActCalculoMerenda", ModuloCalculoMerenda, true},
+        {"ActExportacaoCensoInicial", ModuloCensoInicial, true},
+        {"ActExportacaoCensoFinal", ModuloCensoFinal, true},
+        {"ActImportacaoCenso", ModuloImportacaoCenso, true},
+        {"ActConfiguracoes", ModuloConfiguracoes, true},
+        {"ActLogAcoes", ModuloLogAcoes, true},
+        {"ActContasUsuarios", ModuloUsuarios, false},
+        {"ActRedefinirSenha", NenhumModulo, false},
     };
     return acoes;
 }
 
-TUIPrincipal::TUIPrincipal(QWidget* pai) : QMainWindow(pai)
+TUIPrincipal::TUIPrincipal(QWidget* pai) : QMainWindow(pai), m_ui(std::make_unique<Ui::TUIPrincipal>())
 {
-    setObjectName(QStringLiteral("TUIPrincipal"));
+    m_ui->setupUi(this);
     setWindowTitle(Aplicacao::Titulo());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto* centro = new QWidget(this);
-    auto* layout = new QHBoxLayout(centro);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_menu = new QToolBox(centro);
-    m_menu->setObjectName(QStringLiteral("MxMenuLateral"));
-    m_menu->setFixedWidth(220);
-    m_area = new QMdiArea(centro);
-    m_area->setObjectName(QStringLiteral("MdiPrincipal"));
-    layout->addWidget(m_menu);
-    layout->addWidget(m_area, 1);
-    setCentralWidget(centro);
-
-    for (const TCabecalho& c : kCabecalhos) {
-        auto* pagina = new QWidget(m_menu);
-        pagina->setObjectName(QString::fromLatin1(c.Nome));
-        pagina->setProperty("Tag", c.Tag);
-        auto* botoes = new QVBoxLayout(pagina);
-        botoes->setAlignment(Qt::AlignTop);
-        m_menu->addItem(pagina, QString::fromUtf8(c.Legenda));
-    }
-
+    // Each side-menu button runs the action of its own name (BtnCursos runs
+    // ActCursos).
     for (const TAcaoPrincipal& a : Acoes()) {
-        auto* acao = new QAction(QString::fromUtf8(a.Legenda), this);
-        acao->setObjectName(QString::fromLatin1(a.Nome));
+        QAction* acao = Acao(QString::fromLatin1(a.Nome));
+        Q_ASSERT(acao);
+        // Nothing opens before the login: the permissions of the logged user
+        // enable what he may use.
+        acao->setEnabled(false);
         // Buttons show the caption whole ("Configurações..." keeps its dots).
         acao->setIconText(acao->text());
         acao->setData(int(a.Modulo));
@@ -123,22 +105,47 @@ TUIPrincipal::TUIPrincipal(QWidget* pai) : QMainWindow(pai)
         connect(acao, &QAction::triggered, this, [this, acao] { ActPrincipalExecute(acao); });
         connect(acao, &QAction::triggered, this, [this, a] { ExecutarAcao(a); });
         addAction(acao);
-        QWidget* pagina = m_menu->findChild<QWidget*>(QString::fromLatin1(a.Cabecalho));
-        auto* botao = new QToolButton(pagina);
-        botao->setObjectName(QStringLiteral("Btn") + QString::fromLatin1(a.Nome).mid(3));
+        auto* botao = m_ui->MxMenuLateral->findChild<QToolButton*>(QStringLiteral("Btn") + acao->objectName().mid(3));
+        Q_ASSERT(botao);
         botao->setDefaultAction(acao);
-        botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        botao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        pagina->layout()->addWidget(botao);
     }
 
     m_lblUsuario = new QLabel(this);
     m_lblUsuario->setObjectName(QStringLiteral("LblUsuarioLogado"));
     statusBar()->addWidget(m_lblUsuario);
-    resize(1024, 700);
+    AjustarLarguraMenu();
+}
+
+void TUIPrincipal::AjustarLarguraMenu()
+{
+    // As wide as its longest button needs, and never narrower than the form
+    // draws it: no caption is clipped and no page scrolls sideways, even with
+    // a vertical scroll bar in a short window.
+    QToolBox* menu = MenuLateral();
+    int pagina = 0;
+    int moldura = 0;
+    for (int i = 0; i < menu->count(); ++i) {
+        QWidget* conteudo = menu->widget(i);
+        pagina = qMax(pagina, conteudo->sizeHint().width());
+        for (QWidget* w = conteudo->parentWidget(); w && w != menu; w = w->parentWidget())
+            if (auto* rolagem = qobject_cast<QScrollArea*>(w))
+                moldura = qMax(moldura, 2 * rolagem->frameWidth());
+    }
+    const int largura = pagina + moldura + 2 * menu->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    menu->setFixedWidth(qMax(menu->minimumWidth(), largura));
 }
 
 TUIPrincipal::~TUIPrincipal() = default;
+
+QMdiArea* TUIPrincipal::Area() const
+{
+    return m_ui->MdiPrincipal;
+}
+
+QToolBox* TUIPrincipal::MenuLateral() const
+{
+    return m_ui->MxMenuLateral;
+}
 
 QAction* TUIPrincipal::Acao(const QString& nome) const
 {
@@ -159,22 +166,24 @@ void TUIPrincipal::AplicarPermissoes()
 
 void TUIPrincipal::MarcarAcoesPorCabecalho()
 {
-    for (const TAcaoPrincipal& a : Acoes()) {
-        for (const TCabecalho& c : kCabecalhos)
-            if (qstrcmp(c.Nome, a.Cabecalho) == 0)
-                Acao(QString::fromLatin1(a.Nome))->setProperty("Tag", c.Tag);
+    for (const char* nome : kCabecalhos) {
+        const QWidget* cabecalho = MenuLateral()->findChild<QWidget*>(QLatin1String(nome));
+        for (const QToolButton* botao : cabecalho->findChildren<QToolButton*>())
+            if (QAction* acao = botao->defaultAction())
+                acao->setProperty("Tag", TagDe(cabecalho));
     }
 }
 
 void TUIPrincipal::OrdenarCabecalhos()
 {
+    QToolBox* menu = MenuLateral();
     for (int indice = 0; indice < int(std::size(kCabecalhos)); ++indice) {
-        QWidget* pagina = m_menu->findChild<QWidget*>(QString::fromLatin1(kCabecalhos[indice].Nome));
-        const int atual = m_menu->indexOf(pagina);
+        QWidget* pagina = menu->findChild<QWidget*>(QLatin1String(kCabecalhos[indice]));
+        const int atual = menu->indexOf(pagina);
         if (atual != indice) {
-            const QString legenda = m_menu->itemText(atual);
-            m_menu->removeItem(atual);
-            m_menu->insertItem(indice, pagina, legenda);
+            const QString legenda = menu->itemText(atual);
+            menu->removeItem(atual);
+            menu->insertItem(indice, pagina, legenda);
         }
     }
 }
@@ -191,19 +200,20 @@ void TUIPrincipal::showEvent(QShowEvent* evento)
 
 void TUIPrincipal::FormShow()
 {
-    Ampulheta ampulheta(true);
     TLGPrincipal* principal = TLGPrincipal::Instancia();
     if (!principal)
         return;
     try {
+        // The login window waits on the user: no hourglass over it.
         principal->RealizarLogin();
     } catch (const LoginNaoRealizadoException& e) {
         TMensagem::Erro(e.Mensagem());
         Aplicacao::SolicitarTermino();
         return;
     }
+    Ampulheta ampulheta(true);
     m_loginRealizado = true;
-    m_menu->setCurrentIndex(m_menu->indexOf(m_menu->findChild<QWidget*>(QStringLiteral("HdrCadastros"))));
+    MenuLateral()->setCurrentWidget(m_ui->HdrCadastros);
     AtualizarStatus(principal->NomeUsuarioLogado());
     AplicarPermissoes();
     MarcarAcoesPorCabecalho();
@@ -212,12 +222,14 @@ void TUIPrincipal::FormShow()
 
 void TUIPrincipal::ActPrincipalExecute(QAction* acao)
 {
-    const int tag = acao->property("Tag").toInt();
+    const int tag = TagDe(acao);
     if (tag < 1 || tag > 8)
         return;
-    for (const TCabecalho& c : kCabecalhos)
-        if (c.Tag == tag)
-            m_menu->setCurrentWidget(m_menu->findChild<QWidget*>(QString::fromLatin1(c.Nome)));
+    for (const char* nome : kCabecalhos) {
+        QWidget* cabecalho = MenuLateral()->findChild<QWidget*>(QLatin1String(nome));
+        if (TagDe(cabecalho) == tag)
+            MenuLateral()->setCurrentWidget(cabecalho);
+    }
 }
 
 void TUIPrincipal::ExecutarAcao(const TAcaoPrincipal& acao)
@@ -245,7 +257,7 @@ void TUIPrincipal::ActRedefinirSenhaExecute()
         else
             TMensagem::Aviso(QStringLiteral("A senha informada difere da senha atual."));
     } catch (const std::exception& e) {
-        TMensagem::Erro(e);
+        TMensagem::ErroInesperado(e, QStringLiteral("redefinir a senha"));
     }
 }
 

@@ -6,16 +6,19 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+namespace Ui {
+class TUIPrincipal;
+}
 class QAction;
-class QActionGroup;
 class QLabel;
 class QMdiArea;
 class QToolBox;
 
+// What an action of the form does: its header and caption are the form's.
 struct TAcaoPrincipal {
-    const char* Cabecalho;   // object name of the header
     const char* Nome;        // object name of the action
-    const char* Legenda;     // caption
     EnModulos::Valores Modulo;  // NenhumModulo for the password change
     bool Ampulheta;          // opened under the hourglass cursor
 };
@@ -28,8 +31,8 @@ public:
 
     static const QList<TAcaoPrincipal>& Acoes();
 
-    QMdiArea* Area() const { return m_area; }
-    QToolBox* MenuLateral() const { return m_menu; }
+    QMdiArea* Area() const;
+    QToolBox* MenuLateral() const;
     QAction* Acao(const QString& nome) const;
     // Shows "Usuário logado: " and the logged user's name.
     void AtualizarStatus(const QString& nomeUsuario);
@@ -47,12 +50,12 @@ protected:
 
 private:
     void FormShow();
+    void AjustarLarguraMenu();
     void ActPrincipalExecute(QAction* acao);
     void ExecutarAcao(const TAcaoPrincipal& acao);
     void ActRedefinirSenhaExecute();
 
-    QMdiArea* m_area;
-    QToolBox* m_menu;
+    std::unique_ptr<Ui::TUIPrincipal> m_ui;
     QLabel* m_lblUsuario;
     bool m_mostrada = false;
     bool m_loginRealizado = false;

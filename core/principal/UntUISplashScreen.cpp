@@ -2,28 +2,15 @@
 
 #include "VelkorVersao.h"
 
+#include "ui_UntUISplashScreen.h"
+
 #include <QApplication>
-#include <QLabel>
 #include <QTimer>
 
-TUISplashScreen::TUISplashScreen(QWidget* pai) : QDialog(pai)
+TUISplashScreen::TUISplashScreen(QWidget* pai) : QDialog(pai), m_ui(std::make_unique<Ui::TUISplashScreen>())
 {
-    setObjectName(QStringLiteral("TUISplashScreen"));
+    m_ui->setupUi(this);
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(648, 470);
-    setStyleSheet(QStringLiteral("QDialog#TUISplashScreen { background: #808080; }"));
-
-    m_imgSplash = new QLabel(this);
-    m_imgSplash->setObjectName(QStringLiteral("ImgSplash"));
-    m_imgSplash->setGeometry(0, 0, 648, 470);
-    m_imgSplash->setAlignment(Qt::AlignCenter);
-    m_imgSplash->setText(QStringLiteral("<span style='font-size:48pt; color:white; font-weight:bold'>Velkor +</span>"));
-
-    m_lblVersao = new QLabel(QStringLiteral("Versão: 0.0"), this);
-    m_lblVersao->setObjectName(QStringLiteral("LblVersao"));
-    m_lblVersao->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    m_lblVersao->setStyleSheet(QStringLiteral("color: white; font-family: Tahoma; background: transparent;"));
-    m_lblVersao->setGeometry(348, 420, 280, 30);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -32,9 +19,11 @@ TUISplashScreen::TUISplashScreen(QWidget* pai) : QDialog(pai)
     connect(m_timer1, &QTimer::timeout, this, &TUISplashScreen::TmrEsperaTimer);
 }
 
+TUISplashScreen::~TUISplashScreen() = default;
+
 void TUISplashScreen::showEvent(QShowEvent* evento)
 {
-    m_lblVersao->setText(QStringLiteral("Versão: ") + QStringLiteral(VELKOR_VERSAO));
+    m_ui->LblVersao->setText(QStringLiteral("Versão: ") + QStringLiteral(VELKOR_VERSAO));
     m_timer1->start();
     QDialog::showEvent(evento);
 }

@@ -2,13 +2,18 @@
 // The splash window: the program's three-part version for one second.
 #include <QDialog>
 
-class QLabel;
+#include <memory>
+
+namespace Ui {
+class TUISplashScreen;
+}
 class QTimer;
 
 class TUISplashScreen : public QDialog {
     Q_OBJECT
 public:
     explicit TUISplashScreen(QWidget* pai = nullptr);
+    ~TUISplashScreen() override;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -16,7 +21,6 @@ protected:
 private:
     void TmrEsperaTimer();
 
-    QLabel* m_imgSplash;
-    QLabel* m_lblVersao;
+    std::unique_ptr<Ui::TUISplashScreen> m_ui;
     QTimer* m_timer1;
 };

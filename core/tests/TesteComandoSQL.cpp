@@ -1,10 +1,14 @@
 #include "BancoTeste.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
+#include "ClsMensagensBanco.h"
 #include "ClsProcedimento.h"
+#include "ClsTransacaoLogica.h"
 #include "UntDatabaseAccess.h"
 
 #include <QDate>
+
+#include <ibase.h>
 
 TEST(TraduzirParametros, NomesForaDeLiteraisEComentarios)
 {
@@ -24,7 +28,7 @@ TEST_F(ComandoSQL, TextoAcentuadoIdaEVoltaETipos)
 {
     Banco()->ExecutarImediato(QStringLiteral(
         "CREATE TABLE TESTE (ID INTEGER, NOME VARCHAR(30), VALOR NUMERIC(15,2), DATA DATE, OBS BLOB SUB_TYPE 1)"));
-    Banco()->ConfirmarRetendo();
+    Banco()->Confirmar();
     TComandoSQL ins(Banco());
     ins.SetSQL(QStringLiteral("INSERT INTO TESTE VALUES (:ID, :NOME, :VALOR, :DATA, :OBS)"));
     const QString textos[] = {QStringLiteral("João"), QStringLiteral("Ação"), QStringLiteral("ç"),
@@ -94,4 +98,94 @@ TEST_F(ComandoSQL, TextoMaiorQueOCampoRecusado)
     sel.Executar();
     ASSERT_FALSE(sel.Eof());
     EXPECT_EQ(sel.Campo("NOME").toString(), QStringLiteral("São Paulo"));
+}
+
+// The refusals a user meets in daily work reach him in Portuguese; the
+// server's own text stays available for the log, and nothing is written.
+class ErrosBanco : public TesteComBanco {
+protected:
+    TBancoDados* Banco() { return TDatabaseAccess::Instancia()->Database(); }
+};
+
+TEST_F(ErrosBanco, RecusasComunsEmPortugues)
+{
+    struct Caso {
+        const char* sql;
+        const char* inicioMensagem;
+        const char* original;
+    };
+    const Caso casos[] = {
+        {"INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'ZZ', 'Outro')", "Já existe um registro",
+         "violation of PRIMARY or UNIQUE KEY"},
+        {"INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (99, 'SP', 'Outro')", "Já existe um registro",
+         "attempt to store duplicate value"},
+        {"DELETE FROM TABUF WHERE SIGLA = 'SP'", "Não foi possível concluir a operação: o registro está vinculado",
+         "violation of FOREIGN KEY"},
+        {"UPDATE TABUF SET NOME = NOME || ' - um estado cujo nome passa, e muito, dos sessenta caracteres do campo' "
+         "WHERE SIGLA = 'SP'",
+         "Um dos textos informados é maior", "string right truncation"},
+    };
+    for (const Caso& c : casos) {
+        try {
+            TTransacaoLogica transacao("Teste");
+            TComandoSQL comando(Banco());
+            comando.SetSQL(QString::fromUtf8(c.sql));
+            comando.Executar();
+            ADD_FAILURE() << "the database accepted " << c.sql;
+        } catch (const EErroBanco& e) {
+            EXPECT_TRUE(e.Mensagem().startsWith(QString::fromUtf8(c.inicioMensagem))) << e.Mensagem().toStdString();
+            EXPECT_TRUE(e.MensagemOriginal().contains(QString::fromUtf8(c.original)))
+                << e.MensagemOriginal().toStdString();
+        }
+    }
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT COUNT(*) FROM TABUF").toInt(), 27);
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT NOME FROM TABUF WHERE SIGLA = 'SP'").toString(),
+              QStringLiteral("São Paulo"));
+
+    // The foreign-key refusal is still told apart by the callers that name the record.
+    try {
+        Banco()->ExecutarImediato("DELETE FROM TABUF WHERE SIGLA = 'SP'");
+        ADD_FAILURE();
+    } catch (const EErroBanco& e) {
+        EXPECT_TRUE(TBancoDados::EhViolacaoChaveEstrangeira(e));
+    }
+    Banco()->Cancelar();
+}
+
+TEST(MensagensBanco, ConflitosDeBloqueio)
+{
+    // A nowait update conflict comes under the deadlock code, with its own.
+    EXPECT_TRUE(MensagensBanco::ParaUsuario({isc_deadlock, isc_update_conflict}).startsWith(
+        QStringLiteral("Este registro está sendo alterado por outro usuário")));
+    EXPECT_TRUE(
+        MensagensBanco::ParaUsuario({isc_deadlock}).startsWith(QStringLiteral("A operação entrou em conflito")));
+    EXPECT_TRUE(
+        MensagensBanco::ParaUsuario({isc_lock_timeout}).startsWith(QStringLiteral("O registro continua bloqueado")));
+    EXPECT_TRUE(MensagensBanco::ParaUsuario({isc_dsql_error}).isEmpty()) << "other errors keep the server's text";
+}
+
+TEST_F(ComandoSQL, ProcedimentoForaDaUnidadeSoLeOuGravaPendente)
+{
+    Banco()->ExecutarImediato("CREATE PROCEDURE PROCTAMANHO (B BLOB SUB_TYPE 1) RETURNS (N INTEGER) "
+                              "AS BEGIN N = CHAR_LENGTH(B); END");
+    Banco()->ExecutarImediato("CREATE PROCEDURE PROCGRAVATEXTO (B BLOB SUB_TYPE 1) "
+                              "AS BEGIN INSERT INTO TABACOES (ACAO) VALUES (:B); END");
+    Banco()->Confirmar();
+
+    // A procedure that only reads leaves no write transaction behind; one
+    // that writes runs again as a write, kept pending for the next unit of
+    // work as any write outside one.
+    TProcedimento leitura(Banco(), "PROCTAMANHO");
+    leitura.SetParametro("B", QStringLiteral("texto"));
+    leitura.Executar();
+    EXPECT_EQ(leitura.Saida("N").toInt(), 5);
+    EXPECT_FALSE(Banco()->EmEscrita());
+
+    TProcedimento gravacao(Banco(), "PROCGRAVATEXTO");
+    gravacao.SetParametro("B", QStringLiteral("pelo procedimento"));
+    gravacao.Executar();
+    EXPECT_TRUE(Banco()->EmEscrita());
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT COUNT(*) FROM TABACOES").toInt(), 0);
+    Banco()->Confirmar();
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT ACAO FROM TABACOES").toString(), "pelo procedimento");
 }

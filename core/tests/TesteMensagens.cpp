@@ -2,7 +2,6 @@
 #include "ClsMensagem.h"
 #include "IntDialogos.h"
 #include "UntCaminhos.h"
-#include "UntConexaoPerdida.h"
 #include "UntExcecoes.h"
 
 #include <gtest/gtest.h>
@@ -49,19 +48,6 @@ TEST_F(Mensagens, ErroInesperadoQuebraAntesDaDescricao)
               "Ocorreu um erro inesperado ao tentar salvar o período letivo. A operação não pôde ser realizada.\n"
               "Descrição do erro: Senha inválida.");
     EXPECT_EQ(MensagemCampoObrigatorio("Nome"), "O preenchimento do campo 'Nome' é obrigatório.");
-}
-
-TEST_F(Mensagens, ConexaoPerdidaAvisaUmaVezECalaAsDemais)
-{
-    int avisos = 0;
-    ConexaoPerdida::SetTratador([&avisos] { ++avisos; });
-    ConexaoPerdida::Avisar();
-    ConexaoPerdida::Avisar();
-    TMensagem::Erro("não deve aparecer");
-    ConexaoPerdida::SetTratador({});
-    EXPECT_EQ(avisos, 1);
-    EXPECT_TRUE(Dialogos::Exibidos().isEmpty());
-    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
 }
 
 TEST(Caminhos, PastaComEspacosEAcentosFicaComoEsta)

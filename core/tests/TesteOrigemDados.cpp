@@ -1,4 +1,5 @@
 #include "BancoTeste.h"
+#include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsGenericListener.h"
 #include "UntDataAccess.h"
@@ -36,12 +37,11 @@ TEST_F(OrigemDados, TextoMontadoComCondicaoEOrdem)
     o.SetOrdenacao("NOME ASC");
     EXPECT_EQ(o.TextoSQL(), "SELECT * FROM VISALUNOS WHERE (CODIGOESCOLA = 3) ORDER BY NOME ASC");
 
-    // The reopening wraps the condition, whatever the case of WHERE.
-    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T where ANO = 1", "A = 1 OR B = 2", " ORDER BY X"),
-              "SELECT * FROM T where ANO = 1 AND (A = 1 OR B = 2) ORDER BY X");
-    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T", "ANO = 2019", ""),
-              "SELECT * FROM T WHERE (ANO = 2019)");
-    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T", "", " GROUP BY A"), "SELECT * FROM T GROUP BY A");
+    // Conditions combine whole, each in its parentheses.
+    const TCondicao ambas = TCondicao::E({"A = 1 OR B = 2"}, {"ANO = :ANO", {{"ANO", 2019}}});
+    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T", ambas, " ORDER BY X"),
+              "SELECT * FROM T WHERE ((A = 1 OR B = 2) AND (ANO = :ANO)) ORDER BY X");
+    EXPECT_EQ(TDataAccess::MontarReabertura("SELECT * FROM T", {}, " GROUP BY A"), "SELECT * FROM T GROUP BY A");
 }
 
 TEST_F(OrigemDados, AtualizaNoEventoEVoltaAoRegistroAtual)
@@ -106,27 +106,117 @@ TEST_F(OrigemDados, OuvintesPorIdentidadeEPosicoesReutilizadas)
     conexao->RemoveOuvinte(&d);
 }
 
-TEST_F(OrigemDados, OrigemSubstituidaDeixaDeOuvirEEventoAlheioNaoMudaNada)
+TEST_F(OrigemDados, OrigemSubstituidaFechaOCursorNaHora)
 {
+    for (int i = 0; i < 60; ++i)
+        GravarAcaoConfirmada(QStringLiteral("linha %1").arg(i));
     TDataAccess da;
-    ASSERT_NE(da.CriaOrigemDados(0, "ACOES", "", "", "SELECT * FROM VISACOES"), nullptr);
+    ASSERT_NE(da.CriaOrigemDados(0, "ACOES", "CODIGOACAO", "", "SELECT * FROM VISACOES"), nullptr);
     TConjuntoDados* antiga = da.OrigemDados(0)->ClientDataSet();
-    ASSERT_NE(da.CriaOrigemDados(0, "ACOES", "", "", "SELECT * FROM VISACOES"), nullptr);
+    for (int i = 0; i < 500; ++i)
+        ASSERT_NE(da.CriaOrigemDados(0, "ACOES", "CODIGOACAO", "", "SELECT * FROM VISACOES"), nullptr);
     TConjuntoDados* nova = da.OrigemDados(0)->ClientDataSet();
-    EXPECT_EQ(TDatabaseAccess::Instancia()->PosicaoOuvinte(da.OrigemDados(0)), 0);
-    EXPECT_EQ(TDatabaseAccess::Instancia()->QuantidadeOuvintes(), 1);
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    EXPECT_EQ(banco->QuantidadeComandosPreparados(), 1);
 
-    TDatabaseAccess::Instancia()->NotificaOuvintes("TURMAS");
-    EXPECT_EQ(nova->rowCount(), 0);
+    // What the server holds for this attachment, seen from another one.
+    TComandoSQL id(banco);
+    id.SetSQL("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+    id.Executar();
+    const QVariant anexo = id.Valor(0);
+    id.Liberar();
+    TBancoDados monitor;
+    monitor.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+    TComandoSQL abertos(&monitor);
+    abertos.SetSQL("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = :A");
+    abertos.SetParametro("A", anexo);
+    abertos.Executar();
+    EXPECT_EQ(abertos.Valor(0).toInt(), 1) << "one statement left open on the server";
+
+    EXPECT_EQ(antiga->rowCount(), 50) << "a grid still showing the old source keeps its rows";
+    EXPECT_FALSE(antiga->canFetchMore(QModelIndex()));
+    EXPECT_EQ(TDatabaseAccess::Instancia()->QuantidadeOuvintes(), 1);
     GravarAcaoConfirmada("x");
-    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return nova->rowCount() == 1; }));
-    EXPECT_EQ(antiga->rowCount(), 0) << "the superseded source no longer listens";
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] {
+        nova->BuscarTodos();
+        return nova->rowCount() == 61;
+    }));
+    EXPECT_EQ(antiga->rowCount(), 50) << "the superseded source no longer listens";
 
     // Slots outside 0..4 do nothing.
     EXPECT_EQ(da.CriaOrigemDados(5, "ACOES", "", "", "SELECT * FROM VISACOES"), nullptr);
     EXPECT_EQ(da.CriaOrigemDados(-1, "ACOES", "", "", "SELECT * FROM VISACOES"), nullptr);
     da.ExecutaSQL("SELECT 1 FROM RDB$DATABASE", 2);  // empty slot: nothing
     EXPECT_EQ(da.SQL(2), nullptr);
+}
+
+TEST_F(OrigemDados, CadaGravacaoAtualizaEEventoAlheioNaoMudaNada)
+{
+    GravarAcaoConfirmada("primeira");
+    GravarAcaoConfirmada("segunda");
+    TDataAccess da;
+    QAbstractItemModel* modelo = da.CriaOrigemDados(0, "ACOES", "CODIGOACAO", "", "SELECT * FROM VISACOES");
+    ASSERT_NE(modelo, nullptr);
+    TConjuntoDados* dados = da.OrigemDados(0)->ClientDataSet();
+    // Each save waits for its own refresh: the registration must be armed
+    // again after every alert.
+    for (int i = 1; i <= 20; ++i) {
+        GravarAcaoConfirmada(QStringLiteral("gravação %1").arg(i));
+        ASSERT_TRUE(BancoTeste::EsperarAte([&] { return dados->rowCount() == 2 + i; })) << "save " << i;
+    }
+
+    dados->SetRegistroAtual(5);
+    int recargas = 0;
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, [&] { ++recargas; });
+    int turmas = 0;
+    TGenericListener ouvinte("TURMAS", false, [](void* d) { ++*static_cast<int*>(d); }, &turmas);
+    TBancoDados outra;
+    outra.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+    outra.ExecutarImediato("EXECUTE BLOCK AS BEGIN POST_EVENT 'TURMAS'; END");
+    outra.Confirmar();
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return turmas == 1; }));
+    EXPECT_EQ(recargas, 0) << "an event of another name re-runs nothing";
+    EXPECT_EQ(dados->rowCount(), 22);
+    EXPECT_EQ(dados->RegistroAtual(), 5);
+}
+
+TEST_F(OrigemDados, ReaberturaComCondicaoPropriaEDaOrigem)
+{
+    TDataAccess da;
+    ASSERT_NE(da.CriaOrigemDados(0, "UF", TOrdenacao::PorCampo("SIGLA"), TCondicao("CODIGOUF = :UF", {{"UF", 35}}),
+                                 "SELECT * FROM TABUF"),
+              nullptr);
+    TConjuntoDados* dados = da.OrigemDados(0)->ClientDataSet();
+    ASSERT_EQ(dados->rowCount(), 1);
+
+    // A filter of its own with an OR of its own: still only what both allow.
+    ASSERT_TRUE(da.ReabreOrigemDados(0, "SELECT * FROM TABUF", " ORDER BY SIGLA", {"SIGLA = 'SP' OR SIGLA = 'RJ'"}));
+    EXPECT_EQ(dados->rowCount(), 1);
+    // A derived table with its own WHERE is just a source.
+    ASSERT_TRUE(da.ReabreOrigemDados(0, "SELECT * FROM (SELECT * FROM TABUF WHERE SIGLA <> 'RJ') U", ""));
+    EXPECT_EQ(dados->rowCount(), 1);
+    EXPECT_EQ(dados->Campo("SIGLA").toString(), "SP");
+    // Grouping, with the source's condition applied before it.
+    ASSERT_TRUE(da.ReabreOrigemDados(0, "SELECT CODIGOUF, COUNT(*) AS N FROM TABMUNICIPIO", " GROUP BY CODIGOUF"));
+    ASSERT_EQ(dados->rowCount(), 1);
+    EXPECT_EQ(dados->Campo("N").toInt(), 645);
+    // The source keeps its own query for the next refresh.
+    da.OrigemDados(0)->Atualiza();
+    EXPECT_EQ(dados->Campo("NOME").toString(), QStringLiteral("São Paulo"));
+    EXPECT_FALSE(da.ReabreOrigemDados(0, "SELECT * FROM TABUF WHERE", "")) << "an error answers false";
+    EXPECT_EQ(da.CriaOrigemDados(1, "UF", "SIGLA; DELETE FROM TABUF", "", "SELECT * FROM TABUF"), nullptr);
+}
+
+TEST(Ordenacao, SoCamposEDirecoes)
+{
+    EXPECT_EQ(TOrdenacao::DeTexto("codigoacao desc, NOME").Texto(), "codigoacao DESC, NOME ASC");
+    EXPECT_EQ(TOrdenacao::DeTexto("TABESCOLA.NOME, 2 DESC").ClausulaOrderBy(), " ORDER BY TABESCOLA.NOME ASC, 2 DESC");
+    EXPECT_TRUE(TOrdenacao::DeTexto("  ").Vazia());
+    for (const char* invalida : {"NOME; DELETE FROM TABACOES", "NOME ASC DESC", "(SELECT 1)", "NOME,", "1 OR 1=1"})
+        EXPECT_THROW(TOrdenacao::DeTexto(invalida), Excecao) << invalida;
+    EXPECT_THROW(TOrdenacao::PorCampo("NOME DESC"), Excecao);
+    EXPECT_THROW(TCondicao::E({"A = :P", {{"P", 1}}}, {"B = :P", {{"P", 2}}}), Excecao)
+        << "one name, two values";
 }
 
 TEST_F(OrigemDados, ListenerGenerico)

@@ -4,71 +4,20 @@
 #include "BancoTeste.h"
 #include "ClsAplicacao.h"
 #include "ClsComandoSQL.h"
+#include "ClsProcedimento.h"
+#include "ClsTransacaoLogica.h"
 #include "IntDialogos.h"
-#include "UntConexaoPerdida.h"
+#include "ServidorFirebird.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
 
-#include <csignal>
-
 namespace {
-const char* kServidor = "/usr/sbin/firebird";
-
-QString SenhaSysdba()
-{
-    QFile arquivo(QStringLiteral("/etc/firebird/3.0/SYSDBA.password"));
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return QString();
-    const auto m = QRegularExpression(QStringLiteral("ISC_PASSWORD=\"?([^\"\\n]*)")).match(QString::fromUtf8(arquivo.readAll()));
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
-bool Conecta(const QString& caminho)
-{
-    try {
-        TBancoDados teste;
-        teste.Conectar(caminho, "SYSDBA", SenhaSysdba(), "WIN1252");
-        return true;
-    } catch (const Excecao&) {
-        return false;
-    }
-}
-
-class Servidor {
-public:
-    // Starts the server and waits until `banco` answers through it.
-    bool Iniciar(const QString& banco)
-    {
-        m_processo = std::make_unique<QProcess>();
-        m_processo->setProcessChannelMode(QProcess::ForwardedChannels);
-        m_processo->start(QString::fromLatin1(kServidor), {});
-        if (!m_processo->waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 100; ++i) {
-            if (Conecta(QStringLiteral("localhost:") + banco))
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
-    }
-    void Matar()
-    {
-        if (m_processo && m_processo->state() != QProcess::NotRunning) {
-            ::kill(pid_t(m_processo->processId()), SIGKILL);
-            m_processo->waitForFinished(5000);
-        }
-    }
-    ~Servidor() { Matar(); }
-
-private:
-    std::unique_ptr<QProcess> m_processo;
-};
+using ServidorFirebird::Gstat;
+using ServidorFirebird::SenhaSysdba;
 
 int Contar(TBancoDados* banco, const QString& acao)
 {
@@ -84,11 +33,10 @@ class NoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(QString::fromLatin1(kServidor)) || SenhaSysdba().isEmpty())
-            GTEST_SKIP() << "servidor Firebird não instalado";
-        if (Conecta(QStringLiteral("localhost:employee")) || Conecta(QStringLiteral("localhost:/nao/existe.fdb")))
-            GTEST_SKIP() << "um servidor Firebird já está em execução na porta 3050";
+        if (!ServidorFirebird::Disponivel())
+            GTEST_SKIP() << "servidor Firebird não instalado, ou já em execução na porta 3050";
         m_arquivo = BancoTeste::NovoArquivo();
+        ServidorFirebird::SemEscritaForcada(m_arquivo);
         ASSERT_TRUE(m_servidor.Iniciar(m_arquivo)) << "o servidor Firebird não iniciou";
         m_remoto = QStringLiteral("localhost:") + m_arquivo;
         Aplicacao::RedefinirTermino();
@@ -96,7 +44,7 @@ protected:
     }
     void TearDown() override { BancoTeste::Desconectar(); }
 
-    Servidor m_servidor;
+    TServidorFirebird m_servidor;
     QString m_arquivo;
     QString m_remoto;
 };
@@ -150,18 +98,18 @@ TEST_F(NoServidor, ServidorDerrubadoMostraJanelaEEncerra)
     da.ExecutaSQL("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'PENDENTE')", 0);
     ASSERT_EQ(Contar(banco, "PENDENTE"), 1);
 
+    int avisos = 0;
+    TDatabaseAccess::SetAoPerderConexao([&] { ++avisos; });
     m_servidor.Matar();
     Dialogos::LimparExibidos();
-    int avisos = 0;
-    ConexaoPerdida::SetTratador([&avisos] { ++avisos; });
     EXPECT_THROW(da.ExecutaSQL("SELECT * FROM TABACOES", 0), DBConnectionException)
         << "the failed operation must not look like a success";
     EXPECT_FALSE(da.ExecutaSQLSemErro("SELECT * FROM TABACOES", 0));
-    ConexaoPerdida::SetTratador({});
     EXPECT_TRUE(Aplicacao::TerminoSolicitado());
     EXPECT_TRUE(Aplicacao::ConexaoPerdida());
-    EXPECT_EQ(avisos, 1) << "the program's connection-error handler, once";
+    EXPECT_EQ(avisos, 1) << "the lost-connection handler, once";
     EXPECT_TRUE(Dialogos::Exibidos().isEmpty()) << "no message box after the loss";
+    TDatabaseAccess::SetAoPerderConexao({});
     BancoTeste::Desconectar();
 
     // Afterwards: the committed row is there, the pending one is not.
@@ -169,6 +117,223 @@ TEST_F(NoServidor, ServidorDerrubadoMostraJanelaEEncerra)
     local.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
     EXPECT_EQ(Contar(&local, "CONFIRMADA"), 1);
     EXPECT_EQ(Contar(&local, "PENDENTE"), 0);
+}
+
+// A whole day of saves in one program session, with a grid open all along:
+// the database still collects what the saves leave behind.
+TEST_F(NoServidor, ColetaDeLixoNumaSessaoLonga)
+{
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    banco->ExecutarImediato("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100) DO BEGIN "
+                            "INSERT INTO TABACOES (ACAO) VALUES ('ANTES'); I = I + 1; END END");
+    banco->Confirmar();
+    TDataAccess da;
+    ASSERT_NE(da.CriaOrigemDados(0, "ACOES", "CODIGOACAO DESC", "", "SELECT * FROM VISACOES"), nullptr);
+    ASSERT_TRUE(da.OrigemDados(0)->ClientDataSet()->canFetchMore(QModelIndex())) << "its cursor stays open";
+    auto gravacao = da.NovoProcedimento("PROCPERSISTIRACAO");
+    for (int i = 0; i < 10000; ++i) {
+        TTransacaoLogica transacao("ACOES");
+        gravacao->SetParametro("INACAO", QStringLiteral("gravação %1").arg(i));
+        gravacao->Executar();
+        transacao.Confirmar();
+    }
+    const qint64 snapshot = Gstat(m_remoto, {"-h"}, "Oldest snapshot");
+    const qint64 proxima = Gstat(m_remoto, {"-h"}, "Next transaction");
+    ASSERT_GT(snapshot, 0);
+    EXPECT_LT(proxima - snapshot, 50) << "the oldest snapshot follows the saves";
+
+    banco->ExecutarImediato("CREATE TABLE TESTEVERSOES (ID INTEGER PRIMARY KEY, N INTEGER)");
+    banco->Confirmar();
+    banco->ExecutarImediato("INSERT INTO TESTEVERSOES VALUES (1, 0)");
+    banco->Confirmar();
+    TComandoSQL atualiza(banco);
+    atualiza.SetSQL("UPDATE TESTEVERSOES SET N = N + 1 WHERE ID = 1");
+    for (int i = 0; i < 2000; ++i) {
+        TTransacaoLogica transacao("Contador");
+        atualiza.Executar();
+        transacao.Confirmar();
+    }
+    // Another workstation reads the row: its scan collects the old versions.
+    {
+        TBancoDados outra;
+        outra.Conectar(m_remoto, "SYSDBA", SenhaSysdba(), "WIN1252");
+        TComandoSQL leitura(&outra);
+        leitura.SetSQL("SELECT N FROM TESTEVERSOES");
+        leitura.Executar();
+        EXPECT_EQ(leitura.Valor(0).toInt(), 2000);
+    }
+    const qint64 versoes = Gstat(m_remoto, {"-r", "-t", "TESTEVERSOES"}, "total versions");
+    ASSERT_GE(versoes, 0);
+    EXPECT_LE(versoes, 5) << "a row updated 2,000 times keeps only a few versions";
+}
+
+TEST_F(NoServidor, ServidorDerrubadoComAGradeRolando)
+{
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    banco->ExecutarImediato("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
+                            "INSERT INTO TABACOES (ACAO) VALUES ('CONFIRMADA'); I = I + 1; END END");
+    banco->Confirmar();
+    TDataAccess da;
+    QAbstractItemModel* modelo = da.CriaOrigemDados(0, "ACOES", "CODIGOACAO", "", "SELECT * FROM VISACOES");
+    ASSERT_NE(modelo, nullptr);
+    TConjuntoDados* dados = da.OrigemDados(0)->ClientDataSet();
+    // A save in progress when the server goes.
+    ASSERT_TRUE(da.IniciaTransacao("ACOES"));
+    da.CriaSQL(0);
+    da.ExecutaSQL("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'PENDENTE')", 0);
+
+    // An event of another workstation, queued and not yet delivered.
+    TBancoDados outra;
+    outra.Conectar(m_remoto, "SYSDBA", SenhaSysdba(), "WIN1252");
+    outra.ExecutarImediato("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'CONFIRMADA')");
+    outra.Confirmar();
+    outra.ForcarFechamento();
+    QThread::msleep(300);
+
+    int janelas = 0;
+    TDatabaseAccess::SetAoPerderConexao([&] {
+        ++janelas;
+        // What a modal window's own loop does: deliver what was queued, and
+        // a refresh of the grid tried from there.
+        QCoreApplication::processEvents();
+        TDatabaseAccess::Instancia()->NotificaOuvintes("ACOES");
+    });
+    m_servidor.Matar();
+    // What a grid scrolled to its end asks of its model, packet after packet.
+    for (int i = 0; i < 200 && modelo->canFetchMore(QModelIndex()); ++i)
+        modelo->fetchMore(QModelIndex());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(janelas, 1) << "the lost-connection window, once";
+    EXPECT_FALSE(dados->canFetchMore(QModelIndex()));
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+    BancoTeste::Desconectar();
+
+    TBancoDados local;
+    local.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+    EXPECT_EQ(Contar(&local, "CONFIRMADA"), 3001) << "committed rows are kept";
+    EXPECT_EQ(Contar(&local, "PENDENTE"), 0);
+}
+
+TEST_F(NoServidor, ConexaoPerdidaEhAMesmaExcecaoEmTodoCaminho)
+{
+    struct Caminho {
+        const char* nome;
+        std::function<void(TDataAccess&)> preparar;
+        std::function<void(TDataAccess&)> agir;
+    };
+    std::unique_ptr<TProcedimento> procedimento;
+    const auto pendente = [](TDataAccess& da) {
+        ASSERT_TRUE(da.IniciaTransacao("ACOES"));
+        da.CriaSQL(0);
+        da.ExecutaSQL("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'PENDENTE')", 0);
+    };
+    const Caminho caminhos[] = {
+        {"comando", [](TDataAccess& da) { da.CriaSQL(0); },
+         [](TDataAccess& da) { da.ExecutaSQL("SELECT * FROM TABACOES", 0); }},
+        {"procedimento", [&](TDataAccess& da) { procedimento = da.NovoProcedimento("PROCPERSISTIRACAO"); },
+         [&](TDataAccess&) {
+             procedimento->SetParametro("INACAO", QStringLiteral("x"));
+             procedimento->Executar();
+         }},
+        {"confirmação", pendente, [](TDataAccess&) { TDatabaseAccess::Instancia()->ConfirmaTransacao("ACOES"); }},
+        // The client library takes a rollback over a lost connection as done
+        // (the server undoes the work by itself): the next operation meets it.
+        {"cancelamento", pendente,
+         [](TDataAccess&) {
+             EXPECT_NO_THROW(TDatabaseAccess::Instancia()->CancelaTransacao("ACOES"));
+             TTransacaoLogica depois("Depois");
+         }},
+        {"busca de linhas",
+         [](TDataAccess& da) {
+             TBancoDados* banco = da.GetDatabase();
+             banco->ExecutarImediato("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 5000) DO BEGIN "
+                                     "INSERT INTO TABACOES (ACAO) VALUES ('LINHA'); I = I + 1; END END");
+             banco->Confirmar();
+             da.CriaSQL(0);
+             da.ExecutaSQL("SELECT * FROM TABACOES", 0);
+         },
+         [](TDataAccess& da) {
+             while (!da.SQL(0)->Eof())
+                 da.SQL(0)->Proximo();
+         }},
+    };
+    bool primeiro = true;
+    for (const Caminho& c : caminhos) {
+        SCOPED_TRACE(c.nome);
+        if (!primeiro) {
+            const QString arquivo = BancoTeste::NovoArquivo();
+            ASSERT_TRUE(m_servidor.Iniciar(arquivo));
+            m_remoto = QStringLiteral("localhost:") + arquivo;
+            Aplicacao::RedefinirTermino();
+            ASSERT_TRUE(TDatabaseAccess::Create()->Conectar(m_remoto, "SYSDBA", "WIN1252", SenhaSysdba()));
+        }
+        primeiro = false;
+        int avisos = 0;
+        {
+            TDataAccess da;
+            c.preparar(da);
+            TDatabaseAccess::SetAoPerderConexao([&] { ++avisos; });
+            m_servidor.Matar();
+            EXPECT_THROW(c.agir(da), DBConnectionException);
+            EXPECT_THROW(TTransacaoLogica("Depois"), DBConnectionException) << "and after it";
+            EXPECT_FALSE(da.IniciaTransacao("Depois")) << "the named forwarders answer false";
+            procedimento.reset();
+        }
+        EXPECT_EQ(avisos, 1);
+        BancoTeste::Desconectar();
+    }
+}
+
+TEST_F(NoServidor, DuasEstacoesNoMesmoRegistro)
+{
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    banco->ExecutarImediato("INSERT INTO TABACOES (CODIGOACAO, ACAO) VALUES (1, 'ORIGINAL')");
+    banco->Confirmar();
+    TBancoDados outra;
+    outra.Conectar(m_remoto, "SYSDBA", SenhaSysdba(), "WIN1252");
+    outra.IniciarEscrita();
+    TComandoSQL dela(&outra);
+    dela.SetSQL("UPDATE TABACOES SET ACAO = 'DA OUTRA' WHERE CODIGOACAO = 1");
+    dela.Executar();
+
+    TDataAccess da;
+    da.CriaSQL(0);
+    const auto salvar = [&] {
+        TTransacaoLogica transacao("PersistirAcao");
+        da.ExecutaSQL("UPDATE TABACOES SET ACAO = 'MINHA' WHERE CODIGOACAO = 1", 0);
+        transacao.Confirmar();
+    };
+    try {
+        salvar();
+        ADD_FAILURE() << "the row is being saved by the other workstation";
+    } catch (const EErroBanco& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith(QStringLiteral("Este registro está sendo alterado por outro usuário")))
+            << e.Mensagem().toStdString();
+        EXPECT_TRUE(e.MensagemOriginal().contains("update conflicts with concurrent update"))
+            << e.MensagemOriginal().toStdString();
+    }
+    EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString());
+    outra.Confirmar();
+    TComandoSQL leitura(&outra);
+    leitura.SetSQL("SELECT ACAO FROM TABACOES WHERE CODIGOACAO = 1");
+    leitura.Executar();
+    EXPECT_EQ(leitura.Valor(0).toString(), "DA OUTRA") << "the other workstation's save stands";
+
+    salvar();
+    leitura.Executar();
+    EXPECT_EQ(leitura.Valor(0).toString(), "MINHA") << "tried again, the save goes through";
+}
+
+TEST_F(NoServidor, ComandoLiberadoDepoisDaConexao)
+{
+    auto cursor = std::make_unique<TComandoSQL>(TDatabaseAccess::Instancia()->Database());
+    cursor->SetSQL("SELECT * FROM TABMUNICIPIO");
+    cursor->Executar();
+    TDataAccess da;
+    ASSERT_NE(da.CriaOrigemDados(0, "MUNICIPIOS", "NOME", "", "SELECT * FROM TABMUNICIPIO"), nullptr);
+    TDatabaseAccess::Destruir();
+    EXPECT_THROW(cursor->Executar(), DBConnectionException);
+    cursor.reset();  // once hung the engine or aborted the client
 }
 
 TEST(ConexaoPerdida, ReconhecidaPorCodigoOuTexto)

@@ -1,5 +1,6 @@
 #include "BancoTeste.h"
 #include "ClsComandoSQL.h"
+#include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 
@@ -74,4 +75,58 @@ TEST_F(Transacoes, TrabalhoSemDonoFicaPendenteAteOProximoCommit)
     ASSERT_TRUE(da.IniciaTransacao("Qualquer"));
     EXPECT_TRUE(da.ConfirmaTransacao("Qualquer"));
     EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 1);
+}
+
+TEST_F(Transacoes, ErroDoBancoDentroDaGuardaDesfazELiberaONome)
+{
+    try {
+        TTransacaoLogica transacao("PersistirTeste");
+        EXPECT_TRUE(transacao.Dono());
+        GravarAcao("desfeita");
+        TComandoSQL falha(TDatabaseAccess::Instancia()->Database());
+        falha.SetSQL("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, NULL)");  // ACAO is NOT NULL
+        falha.Executar();
+        transacao.Confirmar();
+        FAIL() << "the database refused the line";
+    } catch (const EErroBanco&) {
+    }
+    EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString()) << "the name is free again";
+    EXPECT_EQ(ContarAcoes(), 0);
+
+    {
+        TTransacaoLogica depois("Outra");
+        ASSERT_TRUE(depois.Dono());
+        GravarAcao("confirmada");
+        depois.Confirmar();
+    }
+    EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 1);
+}
+
+TEST_F(Transacoes, GuardaInternaEhSavepointEOMesmoNomeNaoEncerraODono)
+{
+    TTransacaoLogica externa("Configuracoes");
+    GravarAcao("externa");
+    try {
+        TTransacaoLogica interna("PersistirCargo");
+        EXPECT_FALSE(interna.Dono());
+        GravarAcao("interna");
+        throw Excecao("recusado");
+    } catch (const Excecao&) {
+    }
+    EXPECT_EQ(ContarAcoes(), 1) << "only the inner scope's write is undone";
+    {
+        TTransacaoLogica mesmoNome("CONFIGURACOES");
+        GravarAcao("mesmo nome");
+        mesmoNome.Confirmar();
+    }
+    EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 0) << "the same name inside commits nothing";
+    EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString("CONFIGURACOES"));
+    externa.Confirmar();
+    EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 2);
+}
+
+TEST_F(Transacoes, GuardaSemConexaoRecusa)
+{
+    TDatabaseAccess::Destruir();
+    EXPECT_THROW(TTransacaoLogica("Qualquer"), DBConnectionException);
 }

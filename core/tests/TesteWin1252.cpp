@@ -43,3 +43,15 @@ TEST(Texto, AsDuasMaiusculas)
         EXPECT_EQ(Texto::MaiusculaWin1252(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.w1252)) << c.entrada;
     }
 }
+
+TEST(Texto, NomesEmOrdemDeLeitorPortugues)
+{
+    QStringList nomes = {"Belo Jardim", "Escola 10", "ana", "Belém de Maria", "Álvares Florence", "Escola 2",
+                         "Abreu e Lima", "Ana"};
+    Texto::OrdenarNomes(nomes);
+    EXPECT_EQ(nomes, QStringList({"Abreu e Lima", "Álvares Florence", "ana", "Ana", "Belém de Maria", "Belo Jardim",
+                                  "Escola 2", "Escola 10"}));
+    EXPECT_LT(Texto::CompararNomes("Belém de Maria", "Belo Jardim"), 0);
+    EXPECT_GT(Texto::CompararNomes("Belo Jardim", "Belém de Maria"), 0);
+    EXPECT_EQ(Texto::CompararNomes("Vitória", "Vitória"), 0);
+}

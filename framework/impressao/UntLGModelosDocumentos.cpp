@@ -3,12 +3,11 @@
 #include "ClsBancoDados.h"
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
+#include "ClsTransacaoLogica.h"
 #include "EnumModulos.h"
 #include "UntDataAccess.h"
 #include "UntUICadastroModelosDocumentos.h"
 #include "UntVelkorLog.h"
-
-#include <QScopeGuard>
 
 namespace {
 const QString kTransacaoJanela = QStringLiteral("ModelosDocumentos");
@@ -54,8 +53,7 @@ bool TLGModelosDocumentos::Existente(const TModeloDocumento& modelo)
 bool TLGModelosDocumentos::Persistir(EnAcao::Valores acao, TModeloDocumento& modelo)
 {
     try {
-        m_dados->IniciaTransacao(kTransacaoPersistir);
-        auto desfazer = qScopeGuard([this] { m_dados->CancelaTransacao(kTransacaoPersistir); });
+        TTransacaoLogica transacao(kTransacaoPersistir);
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRMODELODOCUMENTO"));
         procedimento->SetParametro(QStringLiteral("INCODIGOMODELODOCUMENTO"),
                                    modelo.Codigo() > 0 ? QVariant(modelo.Codigo()) : QVariant());
@@ -65,8 +63,7 @@ bool TLGModelosDocumentos::Persistir(EnAcao::Valores acao, TModeloDocumento& mod
                                    modelo.Modelo().trimmed().isEmpty() ? QVariant() : QVariant(modelo.Modelo()));
         procedimento->Executar();
         const int codigo = procedimento->Saida(QStringLiteral("OUTCODIGOMODELODOCUMENTO")).toInt();
-        m_dados->ConfirmaTransacao(kTransacaoPersistir);
-        desfazer.dismiss();
+        transacao.Confirmar();
         modelo.SetCodigo(codigo);
         if (acao == EnAcao::Inclusao)
             VelkorLog::RegistraInclusao(EnModulos::ModuloModelosDocumentos, codigo);
@@ -80,15 +77,13 @@ bool TLGModelosDocumentos::Persistir(EnAcao::Valores acao, TModeloDocumento& mod
 
 bool TLGModelosDocumentos::Excluir(int codigo)
 {
-    m_dados->IniciaTransacao(kTransacaoExcluir);
-    auto desfazer = qScopeGuard([this] { m_dados->CancelaTransacao(kTransacaoExcluir); });
     try {
+        TTransacaoLogica transacao(kTransacaoExcluir);
         auto comando = m_dados->NovoSQL();
         comando->SetSQL(QStringLiteral("DELETE FROM TABMODELOSDOCUMENTOS WHERE CODIGOMODELODOCUMENTO = :CODIGO"));
         comando->SetParametro(QStringLiteral("CODIGO"), codigo);
         comando->Executar();
-        m_dados->ConfirmaTransacao(kTransacaoExcluir);
-        desfazer.dismiss();
+        transacao.Confirmar();
         VelkorLog::RegistraExclusao(EnModulos::ModuloModelosDocumentos, codigo);
         return true;
     } catch (const Excecao& erro) {
@@ -106,13 +101,11 @@ bool TLGModelosDocumentos::Abrir(EnAcao::Valores acao, TModeloDocumento* modelo,
 {
     bool salvou = false;
     for (;;) {
-        m_dados->IniciaTransacao(kTransacaoJanela);
-        auto desfazer = qScopeGuard([this] { m_dados->CancelaTransacao(kTransacaoJanela); });
+        TTransacaoLogica transacao(kTransacaoJanela);
         TUICadastroModelosDocumentos janela(*this, modelo, acao, pai);
         if (Dialogos::Executar(&janela) != QDialog::Accepted)
             return salvou;
-        m_dados->ConfirmaTransacao(kTransacaoJanela);
-        desfazer.dismiss();
+        transacao.Confirmar();
         salvou = true;
         if (acao != EnAcao::Inclusao || fecharJanelas)
             return salvou;

@@ -3,6 +3,7 @@
 // accounts made through the data access, logins driven through the login
 // window, and what the log and the message boxes received.
 #include "BancoTeste.h"
+#include "ControleTeste.h"
 
 #include <QList>
 #include <QPair>

@@ -14,7 +14,9 @@
 #include "UntUICadastroSenha.h"
 #include "UntUIGerenciamentoContas.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +36,7 @@ QString Foco(QWidget* janela)
 
 void Selecionar(TUIGerenciamentoContas& janela, const QString& login)
 {
-    auto* lista = janela.findChild<QTreeWidget*>("LstContasUsuario");
+    auto* lista = Controle<QTreeWidget>(&janela, "LstContasUsuario");
     const auto linhas = lista->findItems(login, Qt::MatchExactly, 0);
     ASSERT_EQ(linhas.size(), 1) << login.toStdString();
     lista->setCurrentItem(linhas.first());
@@ -42,7 +44,7 @@ void Selecionar(TUIGerenciamentoContas& janela, const QString& login)
 
 void EscolherPerfil(QWidget* janela, const QString& nome)
 {
-    auto* combo = janela->findChild<QComboBox*>("CboPerfis");
+    auto* combo = Controle<QComboBox>(janela, "CboPerfis");
     const int indice = combo->findText(nome);
     ASSERT_GE(indice, 0) << nome.toStdString();
     combo->setCurrentIndex(indice);
@@ -89,11 +91,11 @@ TEST_F(Contas, SemPermissaoSoVisualiza)
 
     TUIGerenciamentoContas janela;
     for (const char* botao : {"BtnIncluir", "BtnAlterar", "BtnExcluir", "BtnGerenciarPerfis"})
-        EXPECT_FALSE(janela.findChild<QAbstractButton*>(botao)->isEnabled()) << botao;
-    EXPECT_TRUE(janela.findChild<QAbstractButton*>("BtnVisualizar")->isEnabled());
+        EXPECT_FALSE(Controle<QAbstractButton>(&janela, botao)->isEnabled()) << botao;
+    EXPECT_TRUE(Controle<QAbstractButton>(&janela, "BtnVisualizar")->isEnabled());
 
     Selecionar(janela, "ADMIN");
-    auto* lista = janela.findChild<QTreeWidget*>("LstContasUsuario");
+    auto* lista = Controle<QTreeWidget>(&janela, "LstContasUsuario");
     Dialogos::LimparExibidos();
     QTest::keyClick(lista, Qt::Key_I, Qt::ControlModifier);
     QTest::keyClick(lista, Qt::Key_A, Qt::ControlModifier);
@@ -102,10 +104,10 @@ TEST_F(Contas, SemPermissaoSoVisualiza)
     EXPECT_TRUE(Mensagens().isEmpty());
 
     Responder<TUICadastroContasUsuario>([](TUICadastroContasUsuario* conta) {
-        EXPECT_TRUE(conta->findChild<QPushButton*>("BtnSalvar")->isHidden());
-        EXPECT_EQ(conta->findChild<QPushButton*>("BtnCancelar")->text(), "&Fechar");
-        EXPECT_FALSE(conta->findChild<QWidget*>("TabInformacoes")->isEnabled());
-        EXPECT_EQ(conta->findChild<QLineEdit*>("EdtLogin")->text(), "ADMIN");
+        EXPECT_TRUE(Controle<QPushButton>(conta, "BtnSalvar")->isHidden());
+        EXPECT_EQ(Controle<QPushButton>(conta, "BtnCancelar")->text(), "&Fechar");
+        EXPECT_FALSE(Controle<QWidget>(conta, "TabInformacoes")->isEnabled());
+        EXPECT_EQ(Controle<QLineEdit>(conta, "EdtLogin")->text(), "ADMIN");
         return int(QDialog::Rejected);
     });
     QTest::keyClick(lista, Qt::Key_S, Qt::ControlModifier);
@@ -131,14 +133,14 @@ TEST_F(Contas, IncluirPelaJanelaDeContasEEntrarComANovaConta)
     Responder<TUICadastroContasUsuario>([](TUICadastroContasUsuario* conta) {
         Digitar(conta, "EdtNome", "beatriz souza");
         Digitar(conta, "EdtLogin", "bia");
-        EXPECT_FALSE(conta->findChild<QLineEdit*>("MskDataCadastro")->text().trimmed().isEmpty());
+        EXPECT_FALSE(Controle<QLineEdit>(conta, "MskDataCadastro")->text().trimmed().isEmpty());
         Clicar(conta, "BtnDefinirSenha");
         Clicar(conta, "BtnSalvar");
         return conta->result();
     });
     ResponderNovaSenha("flor");
-    QTest::keyClick(janela.findChild<QTreeWidget*>("LstContasUsuario"), Qt::Key_I, Qt::ControlModifier);
-    EXPECT_EQ(janela.findChild<QTreeWidget*>("LstContasUsuario")->topLevelItemCount(), 2);
+    QTest::keyClick(Controle<QTreeWidget>(&janela, "LstContasUsuario"), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(Controle<QTreeWidget>(&janela, "LstContasUsuario")->topLevelItemCount(), 2);
     EXPECT_EQ(LinhasLog().last(), U8("INCLUSÃO DA CONTA DE USUÁRIO DE NOME BEATRIZ SOUZA E LOGIN BIA."));
 
     TLGControleAcesso::Destruir();
@@ -187,6 +189,9 @@ TEST_F(Contas, SalvamentoRecusadoOuFalhoMantemAJanelaESemLog)
         Dialogos::LimparExibidos();
         Clicar(conta, "BtnSalvar");
         EXPECT_EQ(Mensagens().size(), 1);
+        EXPECT_TRUE(Mensagens().value(0).startsWith(U8("Ocorreu um erro inesperado ao tentar salvar a conta de usuário. "
+                                                       "A operação não pôde ser realizada.\nDescrição do erro: ")))
+            << Mensagens().value(0).toStdString();
         EXPECT_EQ(conta->result(), 0);
 
         EscolherPerfil(conta, "ADMINISTRADOR");
@@ -258,7 +263,7 @@ TEST_F(Contas, DialogoDeSenha)
             EXPECT_EQ(Foco(dialogo), caso.Campo);
             EXPECT_EQ(dialogo->result(), 0);
         }
-        EXPECT_EQ(dialogo->findChild<QLineEdit*>("EdtConfirmarSenha")->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(Controle<QLineEdit>(dialogo, "EdtConfirmarSenha")->echoMode(), QLineEdit::Password);
         Digitar(dialogo, "EdtSenha", " abc ");
         Digitar(dialogo, "EdtConfirmarSenha", " abc ");
         Clicar(dialogo, "BtnSalvar");
@@ -289,7 +294,7 @@ TEST_F(Contas, ExcluirContas)
     LogarAdministrador();
     CriarConta("BIA", "X", CodigoPerfil("ADMINISTRADOR"), true, "BEATRIZ");
     TUIGerenciamentoContas janela;
-    auto* lista = janela.findChild<QTreeWidget*>("LstContasUsuario");
+    auto* lista = Controle<QTreeWidget>(&janela, "LstContasUsuario");
 
     Selecionar(janela, "ADMIN");
     Dialogos::EnfileirarResposta(QMessageBox::Yes);
@@ -343,15 +348,47 @@ TEST_F(Contas, MudarOProprioPerfilValeNaHora)
     TUIGerenciamentoContas janela;
     Selecionar(janela, "ADMIN");
     Responder<TUICadastroContasUsuario>([](TUICadastroContasUsuario* conta) {
-        EXPECT_EQ(conta->findChild<QComboBox*>("CboPerfis")->currentText(), "ADMINISTRADOR");
+        EXPECT_EQ(Controle<QComboBox>(conta, "CboPerfis")->currentText(), "ADMINISTRADOR");
         EscolherPerfil(conta, "RESTRITO");
         Clicar(conta, "BtnSalvar");
         return conta->result();
     });
-    QTest::keyClick(janela.findChild<QTreeWidget*>("LstContasUsuario"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Controle<QTreeWidget>(&janela, "LstContasUsuario"), Qt::Key_A, Qt::ControlModifier);
     EXPECT_GE(reaplicacoes, 1) << "the main window re-applied its permissions";
     EXPECT_EQ(controle->UsuarioLogado()->Perfil()->Nome(), "RESTRITO");
     EXPECT_TRUE(controle->TemAcessoModulo(EnModulos::ModuloAlunos));
     EXPECT_FALSE(controle->TemPermissao(EnModulos::ModuloFerramentas, "Contas de usuários"));
     EXPECT_EQ(LinhasLog().last(), U8("ALTERAÇÃO DA CONTA DE USUÁRIO DE NOME ADMINISTRADOR DO SISTEMA E LOGIN ADMIN."));
+}
+
+TEST_F(Contas, ListaEmOrdemDeLeitor)
+{
+    LogarAdministrador();
+    const int perfil = CodigoPerfil("ADMINISTRADOR");
+    CriarConta("BIA", "X", perfil);
+    CriarConta(U8("ÁLVARO"), "X", perfil);
+    CriarConta("ANA", "X", perfil);
+    TUIGerenciamentoContas janela;
+    auto* lista = Controle<QTreeWidget>(&janela, "LstContasUsuario");
+    QStringList logins;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        logins << lista->topLevelItem(i)->text(0);
+    // By character codes "ÁLVARO" would come last.
+    EXPECT_EQ(logins, QStringList({"ADMIN", U8("ÁLVARO"), "ANA", "BIA"}));
+}
+
+TEST_F(Contas, ColunasDaListaNaLarguraDoConteudo)
+{
+    LogarAdministrador();
+    CriarConta("BIA", "X", CodigoPerfil("ADMINISTRADOR"), true,
+               U8("BEATRIZ DE ALBUQUERQUE CAVALCANTI DE VASCONCELOS E SOUZA"));
+    TUIGerenciamentoContas janela;
+    janela.show();
+    QApplication::processEvents();
+    auto* lista = Controle<QTreeWidget>(&janela, "LstContasUsuario");
+    const QAbstractItemView* vista = lista;  // what its rows and header need
+    for (int coluna = 0; coluna < lista->columnCount(); ++coluna) {
+        const int necessaria = qMax(lista->header()->sectionSizeHint(coluna), vista->sizeHintForColumn(coluna));
+        EXPECT_GE(lista->columnWidth(coluna), necessaria) << lista->headerItem()->text(coluna).toStdString();
+    }
 }

@@ -186,6 +186,6 @@ TEST_F(DAOAcesso, GravarContaAvisaQuemOuveUSUARIOS)
     ASSERT_NE(modelo, nullptr);
     EXPECT_EQ(modelo->rowCount(), 0);
     CriarConta("BETO", "X", CodigoPerfil("ADMINISTRADOR"));
-    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
+    TDatabaseAccess::Instancia()->Database()->Confirmar();
     EXPECT_TRUE(BancoTeste::EsperarAte([&] { return modelo->rowCount() == 1; }));
 }

@@ -52,6 +52,9 @@ TEST_F(LogAcoes, FalhaAoGravarNaoChegaAoChamador)
 {
     TAcao acao;
     acao.SetAcao(QString(2000, 'x'));
+    TDAOAcoes dao;
+    EXPECT_THROW(dao.Persistir(acao), Excecao) << "the DAO reports the failure";
+    EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString()) << "and rolled ACOES back";
     EXPECT_FALSE(VelkorLog::GravarAcao(acao));
     EXPECT_NO_THROW(VelkorLog::Registra(QString(2000, 'y')));
     EXPECT_TRUE(LinhasLog().isEmpty());

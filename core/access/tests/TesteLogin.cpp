@@ -31,7 +31,7 @@ QString Foco(QWidget* janela)
 void ResponderPrimeiraConta(const QString& login, const QString& senha)
 {
     Responder<TUICadastroContasUsuario>([login](TUICadastroContasUsuario* janela) {
-        EXPECT_EQ(janela->findChild<QComboBox*>("CboPerfis")->currentText(), "ADMINISTRADOR");
+        EXPECT_EQ(Controle<QComboBox>(janela, "CboPerfis")->currentText(), "ADMINISTRADOR");
         Digitar(janela, "EdtNome", "primeira pessoa");
         Digitar(janela, "EdtLogin", login);
         Clicar(janela, "BtnDefinirSenha");
@@ -123,7 +123,7 @@ TEST_F(Login, CadaRecusaComSuaMensagemESeuCampo)
             Dialogos::LimparExibidos();
             Digitar(janela, "EdtLogin", caso.Login);
             Digitar(janela, "EdtSenha", caso.Senha);
-            janela->findChild<QWidget*>("BbtnOk")->setFocus();
+            Controle<QWidget>(janela, "BbtnOk")->setFocus();
             Clicar(janela, "BbtnOk");
             EXPECT_EQ(Mensagens(), QStringList({caso.Mensagem})) << caso.Login << "/" << caso.Senha;
             EXPECT_EQ(Foco(janela), caso.Campo) << caso.Login << "/" << caso.Senha;
@@ -133,7 +133,7 @@ TEST_F(Login, CadaRecusaComSuaMensagemESeuCampo)
         // Typed in lower case, sent in upper case.
         Digitar(janela, "EdtLogin", "ana");
         Digitar(janela, "EdtSenha", "certa");
-        EXPECT_EQ(janela->findChild<QLineEdit*>("EdtLogin")->text(), "ANA");
+        EXPECT_EQ(Controle<QLineEdit>(janela, "EdtLogin")->text(), "ANA");
         Clicar(janela, "BbtnOk");
         return janela->result();
     });
@@ -142,11 +142,11 @@ TEST_F(Login, CadaRecusaComSuaMensagemESeuCampo)
     EXPECT_EQ(LinhasLog(), QStringList({"LOGIN EFETUADO PELO USUARIO ANA."})) << "failed attempts write nothing";
 }
 
-TEST_F(Login, SoEscCancelaEEncerraOPrograma)
+TEST_F(Login, SoEscCancelaOLogin)
 {
     CriarConta("ANA", "CERTA", CodigoPerfil("ADMINISTRADOR"));
     Responder<TUIControleAcesso>([](TUIControleAcesso* janela) {
-        auto* senha = janela->findChild<QLineEdit*>("EdtSenha");
+        auto* senha = Controle<QLineEdit>(janela, "EdtSenha");
         EXPECT_EQ(senha->echoMode(), QLineEdit::Password);
         // Alt alone and AltGr (Ctrl+Alt) typing "/", "?" and "°" keep the window.
         QTest::keyClick(janela, Qt::Key_Alt, Qt::AltModifier);
@@ -163,7 +163,7 @@ TEST_F(Login, SoEscCancelaEEncerraOPrograma)
         return janela->result();
     });
     EXPECT_THROW(TLGControleAcesso::Create(), LoginNaoRealizadoException);
-    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+    EXPECT_FALSE(Aplicacao::TerminoSolicitado()) << "the caller ends the program, after saying why";
     EXPECT_EQ(TLGControleAcesso::Instancia(), nullptr);
 }
 

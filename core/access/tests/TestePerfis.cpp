@@ -26,7 +26,7 @@ using TJanela = TUIGerenciamentoPerfil;
 
 QTreeWidget* Arvore(TJanela& janela)
 {
-    return janela.findChild<QTreeWidget*>("TrePermissoes");
+    return Controle<QTreeWidget>(&janela, "TrePermissoes");
 }
 
 QTreeWidgetItem* No(TJanela& janela, const QString& id, const QString& descricao)
@@ -61,14 +61,14 @@ int QuantidadeNos(TJanela& janela)
 void Acionar(TJanela& janela, QTreeWidgetItem* no, const char* acao)
 {
     Arvore(janela)->setCurrentItem(no);
-    QAction* a = janela.MenuPermissoes()->findChild<QAction*>(acao);
-    ASSERT_NE(a, nullptr) << acao;
+    QAction* a = Controle<QAction>(&janela, acao);
+    ASSERT_TRUE(janela.MenuPermissoes()->actions().contains(a)) << acao << " is in the tree's menu";
     a->trigger();
 }
 
 void EscolherPerfil(TJanela& janela, const QString& nome)
 {
-    auto* combo = janela.findChild<QComboBox*>("CboPerfis");
+    auto* combo = Controle<QComboBox>(&janela, "CboPerfis");
     const int indice = combo->findText(nome);
     ASSERT_GE(indice, 0) << nome.toStdString();
     combo->setCurrentIndex(indice);
@@ -77,7 +77,7 @@ void EscolherPerfil(TJanela& janela, const QString& nome)
 
 QStringList NomesNoCombo(TJanela& janela)
 {
-    auto* combo = janela.findChild<QComboBox*>("CboPerfis");
+    auto* combo = Controle<QComboBox>(&janela, "CboPerfis");
     QStringList nomes;
     for (int i = 0; i < combo->count(); ++i)
         nomes.append(combo->itemText(i));
@@ -117,11 +117,25 @@ TEST_F(Perfis, AdministradorTudoPermitidoEIntocavel)
     EXPECT_EQ(janela.PerfilAtual()->Nome(), "ADMINISTRADOR");
     const QList<int> icones = Icones(janela);
     EXPECT_EQ(icones.count(1), icones.size());
-    EXPECT_FALSE(Arvore(janela)->isEnabled()) << "a profile that may not change shows a disabled tree";
+    // Readable: a disabled tree would grey every icon, allowed and denied alike.
+    EXPECT_TRUE(Arvore(janela)->isEnabled());
+    const QColor verde = No(janela, "Alunos", "Alunos")->icon(0).pixmap(16, QIcon::Normal).toImage().pixelColor(8, 8);
+    EXPECT_GT(verde.green(), verde.red() + 60) << "permitted shows in its own colour";
+
+    // But nothing changes it: not the menu, not the space bar.
+    for (const char* acao : {"ActPermitirItem", "ActNegarItem", "ActPermitirGrupo", "ActNegarGrupo",
+                             "ActPermitirTodas", "ActNegarTodas"})
+        EXPECT_FALSE(Controle<QAction>(&janela, acao)->isEnabled()) << acao;
+    QTreeWidgetItem* alunos = No(janela, "Alunos", "Alunos");
+    Arvore(janela)->setCurrentItem(alunos);
+    QTest::keyClick(Arvore(janela), Qt::Key_Space);
+    Controle<QAction>(&janela, "ActNegarTodas")->trigger();
+    EXPECT_EQ(Icones(janela), icones);
+    EXPECT_FALSE(janela.PerfilAlterado(janela.PerfilAtual()));
 
     Dialogos::EnfileirarResposta(QMessageBox::Yes);
     Dialogos::LimparExibidos();
-    QTest::keyClick(janela.findChild<QComboBox*>("CboPerfis"), Qt::Key_Delete);
+    QTest::keyClick(Controle<QComboBox>(&janela, "CboPerfis"), Qt::Key_Delete);
     EXPECT_EQ(Mensagens(), QStringList({"Tem certeza que deseja excluir o perfil selecionado?",
                                         U8("Não é possível excluir o perfil selecionado.")}));
     EXPECT_GT(CodigoPerfil("ADMINISTRADOR"), 0);
@@ -165,10 +179,10 @@ TEST_F(Perfis, ArvoreSalvaERecarregaIgual)
 
     // The group entries of the menu only for a node with children.
     Arvore(janela)->setCurrentItem(No(janela, "Turmas", "Incluir"));
-    EXPECT_TRUE(janela.MenuPermissoes()->findChild<QAction*>("ActPermitirItem")->isVisible());
-    EXPECT_FALSE(janela.MenuPermissoes()->findChild<QAction*>("ActPermitirGrupo")->isVisible());
+    EXPECT_TRUE(Controle<QAction>(&janela, "ActPermitirItem")->isVisible());
+    EXPECT_FALSE(Controle<QAction>(&janela, "ActPermitirGrupo")->isVisible());
     Arvore(janela)->setCurrentItem(No(janela, "Turmas", "Turmas"));
-    EXPECT_TRUE(janela.MenuPermissoes()->findChild<QAction*>("ActNegarGrupo")->isVisible());
+    EXPECT_TRUE(Controle<QAction>(&janela, "ActNegarGrupo")->isVisible());
 
     const QList<int> mostrados = Icones(janela);
     const auto entradas = Entradas(janela.PerfilAtual()->Acoes());
@@ -206,7 +220,7 @@ TEST_F(Perfis, NovoPerfilComecaNegadoEPermitirGrupoCriaChavesExtras)
         Clicar(dialogo, "BtnSalvar");
         return dialogo->result();
     });
-    QTest::keyClick(janela.findChild<QComboBox*>("CboPerfis"), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(Controle<QComboBox>(&janela, "CboPerfis"), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(NomesNoCombo(janela), QStringList({"ADMINISTRADOR", "NOVO"}));
     ASSERT_EQ(janela.PerfilAtual()->Nome(), "NOVO");
     EXPECT_GT(janela.PerfilAtual()->Codigo(), 0);
@@ -231,7 +245,7 @@ TEST_F(Perfis, RemoverPerfis)
     CriarPerfil("LIVRE");
     m_perfis = m_logica.ListarPerfis();
     TJanela janela(m_perfis.get(), &m_logica);
-    auto* combo = janela.findChild<QComboBox*>("CboPerfis");
+    auto* combo = Controle<QComboBox>(&janela, "CboPerfis");
 
     EscolherPerfil(janela, "EM USO");
     Dialogos::EnfileirarResposta(QMessageBox::Yes);
@@ -274,7 +288,9 @@ TEST_F(Perfis, FalhaAoSalvarMantemAJanelaEOQueFoiSalvo)
     Dialogos::LimparExibidos();
     Clicar(&janela, "BtnSalvar");
     EXPECT_EQ(janela.result(), 0) << "the window stays open";
-    EXPECT_EQ(Mensagens().size(), 1);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().startsWith(U8("Ocorreu um erro inesperado ao tentar salvar os perfis.")))
+        << Mensagens().first().toStdString();
     EXPECT_EQ(LinhasLog().mid(linhasAntes), QStringList({U8("ALTERAÇÃO DO PERFIL PRIMEIRO.")}));
     TPerfisDAO dao;
     EXPECT_TRUE(dao.RecuperarPerfil(CodigoPerfil("PRIMEIRO"))->Acoes()->Localizar("Escolas", "Escolas")->Permitido());

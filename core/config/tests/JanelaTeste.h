@@ -5,6 +5,7 @@
 #include "BancoTeste.h"
 #include "ClsComandoSQL.h"
 #include "ClsDialogos.h"
+#include "ControleTeste.h"
 #include "PastaTeste.h"
 #include "UntLGConfiguracoes.h"
 #include "UntUIConfiguracoes.h"
@@ -47,15 +48,6 @@ protected:
     TLGConfiguracoes* m_config = nullptr;
     std::unique_ptr<TPastaTeste> m_pasta;
 };
-
-// The named child of the window, failing the test when it is missing.
-template <class T>
-T* Controle(QWidget* janela, const char* nome)
-{
-    T* controle = janela->findChild<T*>(QLatin1String(nome));
-    EXPECT_NE(controle, nullptr) << nome;
-    return controle;
-}
 
 // Selects the combo's entry with this text (-1 when the text is empty).
 void Escolher(QWidget* janela, const char* combo, const QString& texto);

@@ -182,6 +182,14 @@ TEST_F(ConfiguracoesBanco, NadaComOBancoAntesDeConectado)
     EXPECT_TRUE(m_config->ListarUFs().isEmpty());
 }
 
+TEST_F(ConfiguracoesBanco, CidadesNaOrdemEmQueSeLe)
+{
+    // By character codes "Belo Jardim" would come first.
+    const QStringList pe = m_config->ListarMunicipios(QStringLiteral("PE"));
+    ASSERT_TRUE(pe.contains(QStringLiteral("Belém de Maria")));
+    EXPECT_LT(pe.indexOf(QStringLiteral("Belém de Maria")), pe.indexOf(QStringLiteral("Belo Jardim")));
+}
+
 TEST_F(ConfiguracoesBanco, EstadosMunicipiosECEPs)
 {
     const QStringList ufs = m_config->ListarUFs();

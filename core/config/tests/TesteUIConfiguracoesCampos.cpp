@@ -214,6 +214,79 @@ TEST_F(Campos, RestaurarPadrao)
     EXPECT_FALSE(Aplicacao::TerminoSolicitado()) << "the database path was not touched";
 }
 
+TEST_F(Campos, RestaurarPadraoEOkDeixamOArquivoComoSeNovo)
+{
+    // Every key away from its default; "Restaurar padrão" and OK must leave
+    // the settings a missing file gives, but for the window's own choices.
+    GravarEstabelecimentoCompleto();
+    m_pasta->Gravar(QStringLiteral("Configuracao.ini"),
+                    "[GERAL]\r\nValidarCPF_CNPJ=0\r\nVerificarDocsRepetidos=0\r\nPreencherCidades_UFs=0\r\n"
+                    "[EXIBIR]\r\nCorCampoSelecionado=clRed\r\nNome=Arial\r\nTamanho=14\r\nCor=clRed\r\n"
+                    "Negrito=1\r\nItalico=1\r\nSublinhado=1\r\nFecharJanelas=0\r\n"
+                    "[MODULOS]\r\nCampoAlunos=Nome\r\nOrdemAlunos=Decrescente\r\nVisaoAlunos=CENSO FINAL\r\n"
+                    "CampoCalendarios=Código\r\nOrdemCalendarios=Crescente\r\nCampoHistoricos=Aluno\r\n"
+                    "[DOCUMENTOS]\r\nImprimirBoletim=0\r\nImprimirTransferencia=0\r\nImprimirHistorico=0\r\n"
+                    "ImprimirAta=0\r\nBoletinsImpressos=0\r\nOrdemPreenchimento=1\r\n"
+                    "[MERENDA]\r\nSaidaConsumido=0\r\nSaidaSaldoAtual=1\r\n");
+    m_config->LerArquivoIni();
+    Logar(TodasAreas());
+    const int resposta = Abrir([](TUIConfiguracoes* janela) {
+        Dialogos::EnfileirarResposta(QMessageBox::Yes);
+        Controle<QAbstractButton>(janela, "BtnRestaurarPadroes")->click();
+        return Ok(janela);
+    });
+    ASSERT_EQ(resposta, QDialog::Accepted);
+
+    using TLeitura = std::function<QVariant(const TLGConfiguracoes&)>;
+    const QList<QPair<const char*, TLeitura>> leituras = {
+        {"ValidarCPF_CNPJ", [](auto& c) { return QVariant(c.ValidarCPF_CNPJ()); }},
+        {"VerificarDocsRepetidos", [](auto& c) { return QVariant(c.VerificarDocsRepetidos()); }},
+        {"PreencherCidades_UFs", [](auto& c) { return QVariant(c.PreencherCidades_UFs()); }},
+        {"CorCampoSelecionado", [](auto& c) { return QVariant(c.CorCampoSelecionado()); }},
+        {"Nome", [](auto& c) { return QVariant(c.Nome()); }},
+        {"Tamanho", [](auto& c) { return QVariant(c.Tamanho()); }},
+        {"Cor", [](auto& c) { return QVariant(c.Cor()); }},
+        {"Negrito", [](auto& c) { return QVariant(c.Negrito()); }},
+        {"Italico", [](auto& c) { return QVariant(c.Italico()); }},
+        {"Sublinhado", [](auto& c) { return QVariant(c.Sublinhado()); }},
+        {"FecharJanelas", [](auto& c) { return QVariant(c.FecharJanelas()); }},
+        {"ImprimirBoletim", [](auto& c) { return QVariant(c.ImprimirBoletim()); }},
+        {"ImprimirTransferencia", [](auto& c) { return QVariant(c.ImprimirTransferencia()); }},
+        {"ImprimirHistorico", [](auto& c) { return QVariant(c.ImprimirHistorico()); }},
+        {"ImprimirAta", [](auto& c) { return QVariant(c.ImprimirAta()); }},
+        {"BoletinsImpressos", [](auto& c) { return QVariant(c.BoletinsImpressos()); }},
+        {"OrdemPreenchimento", [](auto& c) { return QVariant(c.OrdemPreenchimento()); }},
+        {"ValidadeCarteiraTermino", [](auto& c) { return QVariant(c.ValidadeCarteiraTermino()); }},
+        {"ValidadeCarteiraInformada", [](auto& c) { return QVariant(c.ValidadeCarteiraInformada()); }},
+        {"SaidaConsumido", [](auto& c) { return QVariant(c.SaidaConsumido()); }},
+        {"SaidaSaldoAtual", [](auto& c) { return QVariant(c.SaidaSaldoAtual()); }},
+    };
+    // What OK wrote, then what a workstation without the file reads.
+    TLGConfiguracoes::Liberar();
+    QList<QVariant> gravados;
+    QStringList ordens;
+    {
+        const TLGConfiguracoes& c = TLGConfiguracoes::Criar();
+        for (const auto& [nome, ler] : leituras)
+            gravados << ler(c);
+        for (const QString& m : TLGConfiguracoes::ModulosOrdenacao())
+            ordens << c.CampoModulo(m) + " " + c.OrdemModulo(m) + " " + c.VisaoModulo(m);
+    }
+    TLGConfiguracoes::Liberar();
+    ASSERT_TRUE(QFile::remove(TLGConfiguracoes::CaminhoArquivoIni()));
+    const TLGConfiguracoes& padrao = TLGConfiguracoes::Criar();
+    m_config = TLGConfiguracoes::Instancia();
+    for (int i = 0; i < leituras.size(); ++i)
+        EXPECT_EQ(gravados[i], leituras[i].second(padrao)) << leituras[i].first;
+    for (int i = 0; i < ordens.size(); ++i) {
+        const QString m = TLGConfiguracoes::ModulosOrdenacao()[i];
+        const QString esperado = m == QLatin1String("Transferencias")
+            ? QStringLiteral("Ano letivo Decrescente PADRÃO")  // the window's own choice
+            : padrao.CampoModulo(m) + " " + padrao.OrdemModulo(m) + " " + padrao.VisaoModulo(m);
+        EXPECT_EQ(ordens[i], esperado) << m.toStdString();
+    }
+}
+
 TEST_F(Campos, UFCidadeECEPDoEndereco)
 {
     Executar(QStringLiteral("UPDATE TABMUNICIPIO SET CEPINICIAL = '29000001', CEPFINAL = '29099999' "

@@ -1,6 +1,6 @@
 // The real program, started under Xvfb from a copy of its folder with a fresh
-// database: its first window must appear within a few seconds, and SIGTERM or
-// Ctrl+C (SIGINT) must end it as "Sair" does.
+// database, watched and driven from outside as a user's desktop would: its
+// first window, the login cancel, and SIGTERM or Ctrl+C ending it as "Sair".
 #include "BancoTeste.h"
 #include "ClsAplicacao.h"
 #include "ClsArquivoIni.h"
@@ -12,12 +12,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
-#include <functional>
 
 namespace {
 bool CopiarPasta(const QString& origem, const QString& destino)
@@ -31,26 +32,23 @@ bool CopiarPasta(const QString& origem, const QString& destino)
     return true;
 }
 
-bool EsperarAte(const std::function<bool()>& condicao, int milissegundos)
+bool Esperar(const std::function<bool()>& condicao, int milissegundos)
 {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!condicao()) {
-        if (relogio.elapsed() > milissegundos)
-            return false;
+    for (int passado = 0; passado < milissegundos; passado += 100) {
+        if (condicao())
+            return true;
         QThread::msleep(100);
     }
-    return true;
+    return condicao();
 }
 
-// A program folder of its own with a fresh database, a virtual display, and
-// the program started on it.
 class ProgramaReal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xwininfo").isEmpty())
-            GTEST_SKIP() << "Xvfb ou xwininfo ausente";
+        for (const char* ferramenta : {"Xvfb", "xwininfo", "xdotool"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(ferramenta)).isEmpty())
+                GTEST_SKIP() << ferramenta << " ausente (scripts/setup-deps.sh instala)";
         m_programa = m_pasta.path() + "/velkor";
         ASSERT_TRUE(CopiarPasta(Aplicacao::PastaPrograma(), m_programa));
         QDir(m_programa + "/Dados").removeRecursively();
@@ -72,6 +70,7 @@ protected:
         }
         ASSERT_FALSE(m_tela.isEmpty()) << "Xvfb não iniciou";
     }
+
     void TearDown() override
     {
         if (m_velkor.state() != QProcess::NotRunning) {
@@ -82,6 +81,15 @@ protected:
             m_xvfb.terminate();
             m_xvfb.waitForFinished(5000);
         }
+    }
+
+    // Writes into the test's database, before the program starts.
+    void Executar(const QString& sql)
+    {
+        TBancoDados banco;
+        banco.Conectar(m_banco, "SYSDBA", "", "WIN1252");
+        banco.ExecutarImediato(sql);
+        banco.Confirmar();
     }
 
     void Iniciar()
@@ -95,23 +103,9 @@ protected:
         ASSERT_TRUE(m_velkor.waitForStarted(5000));
     }
 
-    QString Janelas() const { return Saida("xwininfo", {"-root", "-tree", "-display", m_tela}); }
-    // The program's windows on screen, newest last.
-    QStringList JanelasVisiveis() const
-    {
-        return Saida("xdotool", {"search", "--onlyvisible", "--name", "^Velkor \\+$"})
-            .split('\n', Qt::SkipEmptyParts);
-    }
-    void Xdotool(const QStringList& argumentos) const
-    {
-        QProcess xdotool;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert("DISPLAY", m_tela);
-        xdotool.setProcessEnvironment(ambiente);
-        xdotool.start("xdotool", argumentos);
-        xdotool.waitForFinished(5000);
-    }
-    QString Saida(const QString& programa, QStringList argumentos) const
+    bool Rodando() { return m_velkor.state() == QProcess::Running && !m_velkor.waitForFinished(0); }
+
+    QString Executar(const QString& programa, const QStringList& argumentos)
     {
         QProcess processo;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -122,6 +116,28 @@ protected:
         return QString::fromUtf8(processo.readAllStandardOutput());
     }
 
+    // The visible windows titled "Velkor +", by their X ids.
+    QStringList JanelasVelkor()
+    {
+        return Executar("xdotool", {"search", "--onlyvisible", "--name", "^Velkor \\+$"})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QSize Tamanho(const QString& janela)
+    {
+        const QString texto = Executar("xdotool", {"getwindowgeometry", janela});
+        const auto m = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(texto);
+        return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+    }
+
+    // Types a key into the window as the keyboard would.
+    void Tecla(const QString& janela, const QString& tecla)
+    {
+        Executar("xdotool", {"windowfocus", janela});
+        QThread::msleep(200);
+        Executar("xdotool", {"key", tecla});
+    }
+
     QTemporaryDir m_pasta;
     QString m_programa;
     QString m_banco;
@@ -129,13 +145,55 @@ protected:
     QProcess m_xvfb;
     QProcess m_velkor;
 };
-}  // namespace
+}
 
 TEST_F(ProgramaReal, MostraAPrimeiraJanelaSobXvfb)
 {
     Iniciar();
-    const bool apareceu = EsperarAte([&] { return Janelas().contains("\"Velkor +\""); }, 15000);
-    EXPECT_TRUE(apareceu) << "nenhuma janela \"Velkor +\" em 15 s";
+    EXPECT_TRUE(Esperar([&] { return Executar("xwininfo", {"-root", "-tree"}).contains("\"Velkor +\""); }, 15000))
+        << "nenhuma janela \"Velkor +\" em 15 s";
+}
+
+TEST_F(ProgramaReal, LoginCanceladoMostraAMensagemEDepoisEncerra)
+{
+    Executar("UPDATE TABCONFIGURACOES SET RAZAOSOCIALEMITENTE = 'EMEF MODELO', CODIGOUFEMITENTE = 32, "
+             "CODIGOMUNICIPIOEMITENTE = 3205309");
+    // Any password: the login is cancelled.
+    Executar("INSERT INTO TABCONTASUSUARIOS (NOMEUSUARIO, DATACADASTRO, LOGIN, SENHA, CONTAATIVA, CODIGOPERFIL) "
+             "SELECT 'ANA', CURRENT_DATE, 'ANA', 'x', 'SIM', CODIGO FROM TABPERFIS WHERE NOME = 'ADMINISTRADOR'");
+    Iniciar();
+
+    // The main window and, over it, the login window.
+    QString login;
+    ASSERT_TRUE(Esperar(
+        [&] {
+            for (const QString& janela : JanelasVelkor())
+                if (Tamanho(janela).width() < 600)
+                    login = janela;
+            return !login.isEmpty();
+        },
+        20000))
+        << "a janela de login não apareceu";
+    Tecla(login, "Escape");
+
+    // The message replaces the login window, and the program waits on it.
+    QString mensagem;
+    ASSERT_TRUE(Esperar(
+        [&] {
+            for (const QString& janela : JanelasVelkor())
+                if (janela != login && Tamanho(janela).width() < 600)
+                    mensagem = janela;
+            return !mensagem.isEmpty();
+        },
+        10000))
+        << "a mensagem não apareceu";
+    QThread::msleep(1500);
+    EXPECT_TRUE(Rodando()) << "o programa terminou sem esperar a mensagem";
+    EXPECT_TRUE(JanelasVelkor().contains(mensagem)) << "a mensagem fechou sozinha";
+
+    // Closing it ends the program.
+    Tecla(mensagem, "Return");
+    EXPECT_TRUE(m_velkor.waitForFinished(10000)) << "o programa não terminou depois da mensagem";
 }
 
 // The embedded Firebird client takes SIGINT and SIGTERM for itself: without
@@ -157,7 +215,7 @@ TEST_F(ProgramaReal, SigtermECtrlCEncerramComoSair)
                      "WHERE NOME = 'ADMINISTRADOR'");
         conta.SetParametro("SENHA", HashSenha::Gerar("X", 1000));
         conta.Executar();
-        banco.ConfirmarRetendo();
+        banco.Confirmar();
     }
     const QByteArray iniAntes = [&] {
         QFile f(m_programa + "/Configuracao.ini");
@@ -169,22 +227,22 @@ TEST_F(ProgramaReal, SigtermECtrlCEncerramComoSair)
         SCOPED_TRACE(nome);
         Iniciar();
         // The main window, and the login window over it.
-        ASSERT_TRUE(EsperarAte([&] { return JanelasVisiveis().size() == 2; }, 20000)) << Janelas().toStdString();
-        const QString login = JanelasVisiveis().last();
+        ASSERT_TRUE(Esperar([&] { return JanelasVelkor().size() == 2; }, 20000)) << Executar("xwininfo", {"-root", "-tree"}).toStdString();
+        const QString login = JanelasVelkor().last();
         // A click makes it the active window (there is no window manager);
         // Enter moves to the next field (the focus manager), so the second
         // Enter, on the OK button, confirms.
-        Xdotool({"mousemove", "--window", login, "10", "10", "click", "1"});
+        Executar("xdotool", {"mousemove", "--window", login, "10", "10", "click", "1"});
         QThread::msleep(300);
         for (const QStringList& passo : {QStringList{"type", "--delay", "30", "ANA"}, QStringList{"key", "Tab"},
                                          QStringList{"type", "--delay", "30", "X"}, QStringList{"key", "Return"},
                                          QStringList{"key", "Return"}}) {
-            Xdotool(passo);
+            Executar("xdotool", passo);
             QThread::msleep(200);
         }
-        ASSERT_TRUE(EsperarAte([&] { return JanelasVisiveis().size() == 1; }, 10000)) << "the login did not close";
+        ASSERT_TRUE(Esperar([&] { return JanelasVelkor().size() == 1; }, 10000)) << "the login did not close";
         QThread::msleep(300);  // no message box follows a sound login
-        ASSERT_EQ(JanelasVisiveis().size(), 1) << Janelas().toStdString();
+        ASSERT_EQ(JanelasVelkor().size(), 1) << Executar("xwininfo", {"-root", "-tree"}).toStdString();
 
         QElapsedTimer relogio;
         relogio.start();

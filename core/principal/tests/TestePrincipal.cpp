@@ -1,15 +1,18 @@
 #include "ClsAplicacao.h"
+#include "ClsArquivoAcoes.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsDialogos.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSenha.h"
-#include "SuporteAcesso.h"
+#include "SuportePrincipal.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
+#include "UntLGPerfis.h"
 #include "UntLGPrincipal.h"
 #include "UntPrograma.h"
+#include "UntUIControleAcesso.h"
 #include "UntUIPrincipal.h"
 #include "VelkorVersao.h"
 
@@ -21,110 +24,6 @@
 #include <QTemporaryDir>
 #include <QToolBox>
 #include <QToolButton>
-
-namespace {
-// A program folder of the test's own: the installed files the settings need,
-// and room for Configuracao.ini, temp/ and Dados/.
-class PastaPrograma {
-public:
-    PastaPrograma()
-    {
-        m_original = Aplicacao::PastaPrograma();
-        for (const char* arquivo : {"Custom.config", "Ações.xml"})
-            QFile::copy(m_original + QString::fromUtf8(arquivo), m_pasta.path() + "/" + QString::fromUtf8(arquivo));
-        QDir().mkpath(m_pasta.path() + "/schemas");
-        QFile::copy(m_original + "schemas/SchemaCustomConfig11.xsd",
-                    m_pasta.path() + "/schemas/SchemaCustomConfig11.xsd");
-        QDir().mkpath(m_pasta.path() + "/schema");
-        for (const QString& s : QDir(m_original + "schema").entryList({"*.sql"}))
-            QFile::copy(m_original + "schema/" + s, m_pasta.path() + "/schema/" + s);
-        Aplicacao::SetPastaPrograma(m_pasta.path());
-    }
-    ~PastaPrograma() { Aplicacao::SetPastaPrograma(m_original); }
-    QString Caminho(const QString& relativo) const { return m_pasta.path() + "/" + relativo; }
-
-private:
-    QTemporaryDir m_pasta;
-    QString m_original;
-};
-
-void Executar(const QString& banco, const QString& sql)
-{
-    TBancoDados b;
-    b.Conectar(banco, "SYSDBA", "", "WIN1252");
-    b.ExecutarImediato(sql);
-    b.ConfirmarRetendo();
-}
-
-void PreencherEstabelecimento(const QString& banco)
-{
-    Executar(banco, "UPDATE TABCONFIGURACOES SET RAZAOSOCIALEMITENTE = 'ESCOLA MUNICIPAL JOÃO', "
-                    "CODIGOUFEMITENTE = 35, CODIGOMUNICIPIOEMITENTE = 3550308");
-}
-
-QStringList Textos()
-{
-    QStringList textos;
-    for (const auto& e : Dialogos::Exibidos())
-        textos.append(e.Tipo == "mensagem" ? e.Texto : "[" + e.Tipo + "]");
-    return textos;
-}
-
-TUIPrincipal* JanelaPrincipal()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<TUIPrincipal*>(w))
-            return p;
-    return nullptr;
-}
-
-class Inicio : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_pasta = std::make_unique<PastaPrograma>();
-        Dialogos::LimparExibidos();
-        Dialogos::LimparRespostas();
-        Aplicacao::RedefinirTermino();
-        // Few digest rounds: the stored form keeps its own count.
-        Senha::SetIteracoes(1000);
-        RegistrarModulos();
-        TLGConfiguracoes::Criar();
-    }
-    void TearDown() override
-    {
-        TLGPrincipal::Liberar();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            delete qobject_cast<TUIPrincipal*>(w);
-        TLGControleAcesso::Destruir();
-        TLGConfiguracoes::Liberar();
-        TDatabaseAccess::Destruir();
-        RegistroModulos::Limpar();
-        Dialogos::LimparRespostas();
-        Aplicacao::RedefinirTermino();
-        m_pasta.reset();
-    }
-    QString NovoBanco()
-    {
-        const QString banco = BancoTeste::NovoArquivo();
-        TLGConfiguracoes::Instancia()->SetCaminhoBanco(banco);
-        return banco;
-    }
-    // A complete establishment and an administrator "ANA" who logs in.
-    TLGPrincipal* IniciarComAdministrador(const QString& banco)
-    {
-        PreencherEstabelecimento(banco);
-        BancoTeste::Conectar(banco);
-        Acesso::CriarConta("ANA", "X", Acesso::CodigoPerfil("ADMINISTRADOR"));
-        Acesso::ResponderLogin("ANA", "X");
-        TLGPrincipal* principal = TLGPrincipal::Create();
-        if (!principal || !BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }))
-            return nullptr;
-        return principal;
-    }
-    std::unique_ptr<PastaPrograma> m_pasta;
-};
-}
 
 TEST_F(Inicio, BancoInexistenteMostraConfiguracoesEEncerra)
 {
@@ -198,7 +97,7 @@ TEST_F(Inicio, LoginMostraAJanelaPrincipalComAsPermissoesDoPerfil)
     TUIPrincipal* janela = principal->JanelaPrincipal();
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
     EXPECT_EQ(janela->windowTitle(), "Velkor +");
-    EXPECT_EQ(janela->findChild<QLabel*>("LblUsuarioLogado")->text(), "Usuário logado: MARIA DAS GRAÇAS");
+    EXPECT_EQ(Controle<QLabel>(janela, "LblUsuarioLogado")->text(), "Usuário logado: MARIA DAS GRAÇAS");
     QToolBox* menu = janela->MenuLateral();
     QStringList cabecalhos;
     for (int i = 0; i < menu->count(); ++i)
@@ -206,41 +105,89 @@ TEST_F(Inicio, LoginMostraAJanelaPrincipalComAsPermissoesDoPerfil)
     EXPECT_EQ(cabecalhos, QStringList({"Cadastros", "Documentos", "Gráficos", "Relatórios", "Biblioteca", "Merenda",
                                        "Censo escolar", "Ferramentas"}));
     EXPECT_EQ(menu->currentWidget()->objectName(), "HdrCadastros");
-    EXPECT_TRUE(janela->Acao("ActConfiguracoes")->isEnabled());
-    EXPECT_EQ(janela->findChild<QToolButton*>("BtnConfiguracoes")->text(), QStringLiteral("Configurações..."));
-    EXPECT_TRUE(janela->Acao("ActContasUsuarios")->isEnabled());
-    EXPECT_TRUE(janela->Acao("ActRedefinirSenha")->isEnabled());
-    EXPECT_FALSE(janela->Acao("ActAlunos")->isEnabled()) << "a module not built is never enabled";
-    EXPECT_FALSE(janela->Acao("ActLogAcoes")->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(janela, "ActConfiguracoes")->isEnabled());
+    EXPECT_EQ(Controle<QToolButton>(janela, "BtnConfiguracoes")->text(), QStringLiteral("Configurações..."));
+    EXPECT_TRUE(Controle<QAction>(janela, "ActContasUsuarios")->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(janela, "ActRedefinirSenha")->isEnabled());
+    EXPECT_FALSE(Controle<QAction>(janela, "ActLogAcoes")->isEnabled());
     // Running an action shows its header.
     menu->setCurrentIndex(0);
-    janela->Acao("ActRedefinirSenha")->trigger();  // the prompt is refused: nothing else happens
+    Controle<QAction>(janela, "ActRedefinirSenha")->trigger();  // the prompt is refused: nothing else happens
     EXPECT_EQ(menu->currentWidget()->objectName(), "HdrFerramentas");
 }
 
-TEST_F(Inicio, LoginCanceladoEncerra)
+namespace {
+void TodasAsAcoes(const std::vector<std::unique_ptr<TNoAcao>>& nos, Acesso::TPares& pares)
+{
+    for (const auto& no : nos) {
+        pares << qMakePair(no->ID, no->Descricao);
+        TodasAsAcoes(no->Filhos, pares);
+    }
+}
+}
+
+TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
+{
+    const QString banco = NovoBanco();
+    PreencherEstabelecimento(banco);
+    BancoTeste::Conectar(banco);
+    Acesso::TPares todas;
+    TodasAsAcoes(TLGPerfis::CarregarArquivoAcoes()->Nos(), todas);
+    Acesso::CriarConta("TOTAL", "X", Acesso::CriarPerfil("TUDO", todas));
+    Acesso::ResponderLogin("TOTAL", "X");
+    TLGPrincipal* principal = TLGPrincipal::Create();
+    ASSERT_NE(principal, nullptr);
+    TUIPrincipal* janela = principal->JanelaPrincipal();
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
+
+    // Built so far: the accounts, the settings and the password change.
+    const QStringList construidas = {"ActContasUsuarios", "ActConfiguracoes", "ActRedefinirSenha"};
+    const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
+    for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
+        if (a.Modulo != EnModulos::NenhumModulo)
+            ASSERT_TRUE(controle->PermiteEntradaMenu(a.Modulo)) << a.Nome << " is permitted";
+        EXPECT_EQ(Controle<QAction>(janela, a.Nome)->isEnabled(), construidas.contains(QLatin1String(a.Nome)))
+            << a.Nome;
+    }
+}
+
+TEST_F(Inicio, LoginCanceladoMostraAMensagemEDepoisEncerra)
 {
     const QString banco = NovoBanco();
     PreencherEstabelecimento(banco);
     BancoTeste::Conectar(banco);
     Acesso::CriarConta("MARIA", "SEGREDO", Acesso::CodigoPerfil("ADMINISTRADOR"));
+    Acesso::Responder<TUIControleAcesso>([](TUIControleAcesso* login) {
+        Acesso::Clicar(login, "BtnCancelar");
+        return login->result();
+    });
+    // A quit asked for before the message would close its box at once.
+    bool terminoDuranteAMensagem = true;
+    Dialogos::EnfileirarAcao([&](QWidget*) {
+        terminoDuranteAMensagem = Aplicacao::TerminoSolicitado();
+        return int(QMessageBox::Ok);
+    });
     TLGPrincipal* principal = TLGPrincipal::Create();
     ASSERT_NE(principal, nullptr);
     ASSERT_TRUE(BancoTeste::EsperarAte([] { return Aplicacao::TerminoSolicitado(); }));
-    EXPECT_TRUE(Textos().contains("Não foi possível realizar o login."));
+    EXPECT_EQ(Textos(), QStringList({"[TUIControleAcesso]", "Não foi possível realizar o login."}));
+    EXPECT_FALSE(terminoDuranteAMensagem);
     EXPECT_FALSE(principal->JanelaPrincipal()->LoginRealizado());
 }
 
 namespace {
 struct Modulo : THospedeModulo {
-    explicit Modulo(QStringList& registro, EnModulos::Valores codigo, bool negar = false)
-        : m_registro(registro), m_codigo(codigo), m_negar(negar)
+    enum EnFalha { Nenhuma, Negar, Quebrar };
+    explicit Modulo(QStringList& registro, EnModulos::Valores codigo, EnFalha falha = Nenhuma)
+        : m_registro(registro), m_codigo(codigo), m_falha(falha)
     {
     }
     void Abrir() override
     {
-        if (m_negar)
+        if (m_falha == Negar)
             throw PermissaoNegadaException("Sem permissão.");
+        if (m_falha == Quebrar)
+            throw std::runtime_error("falha interna");
         m_registro << QStringLiteral("abrir %1").arg(int(m_codigo));
     }
     void Fechar(EnModulos::Valores aberto) override
@@ -249,7 +196,7 @@ struct Modulo : THospedeModulo {
     }
     QStringList& m_registro;
     EnModulos::Valores m_codigo;
-    bool m_negar;
+    EnFalha m_falha;
 };
 }
 
@@ -263,17 +210,24 @@ TEST_F(Inicio, DespachanteFechaOsOutrosEAbreOPedido)
     using namespace EnModulos;
     RegistroModulos::Registrar(ModuloCursos, std::make_unique<Modulo>(registro, ModuloCursos));
     RegistroModulos::Registrar(ModuloEscolas, std::make_unique<Modulo>(registro, ModuloEscolas));
-    RegistroModulos::Registrar(ModuloProdutos, std::make_unique<Modulo>(registro, ModuloProdutos, true));
+    RegistroModulos::Registrar(ModuloProdutos, std::make_unique<Modulo>(registro, ModuloProdutos, Modulo::Negar));
+    RegistroModulos::Registrar(ModuloMovimentacaoEstoque,
+                               std::make_unique<Modulo>(registro, ModuloMovimentacaoEstoque, Modulo::Quebrar));
 
     principal->AbrirModulo(ModuloEscolas);
-    EXPECT_EQ(registro, QStringList({"fechar 2 por 3", "fechar 36 por 3", "abrir 3"}));
+    EXPECT_EQ(registro, QStringList({"fechar 2 por 3", "fechar 36 por 3", "fechar 37 por 3", "abrir 3"}));
     registro.clear();
     principal->AbrirModulo(ModuloCargos);  // no module: closes what is open, opens nothing
-    EXPECT_EQ(registro, QStringList({"fechar 3 por 45", "fechar 2 por 45", "fechar 36 por 45"}));
+    EXPECT_EQ(registro, QStringList({"fechar 3 por 45", "fechar 2 por 45", "fechar 36 por 45", "fechar 37 por 45"}));
     registro.clear();
     Dialogos::LimparExibidos();
     principal->AbrirModulo(ModuloProdutos);
     EXPECT_EQ(Textos(), QStringList({"Sem permissão."}));
+    // Anything else is unexpected, and the box says what was being done.
+    Dialogos::LimparExibidos();
+    principal->AbrirModulo(ModuloMovimentacaoEstoque);
+    EXPECT_EQ(Textos(), QStringList({"Ocorreu um erro inesperado ao tentar abrir o módulo. A operação não pôde ser "
+                                     "realizada.\nDescrição do erro: falha interna"}));
 
     // The accounts and the settings, registered from their own folders, open
     // their windows.
@@ -350,10 +304,10 @@ TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
     Acesso::ResponderLogin("sec", "abc123");
     Acesso::Responder<TUIConfiguracoes>([](TUIConfiguracoes* janela) {
         EXPECT_EQ(janela->Modo(), TUIConfiguracoes::EnModo::SomenteEstabelecimento);
-        janela->findChild<QLineEdit*>("EdtNomeEstabelecimento")->setText("EMEF PRIMEIRA");
-        janela->findChild<QComboBox*>("CbxUFEstabelecimento")->setCurrentText("SP");
-        janela->findChild<QComboBox*>("CbxCidadeEstabelecimento")->setCurrentText("Campinas");
-        janela->findChild<QPushButton*>("BtnOk")->click();
+        Controle<QLineEdit>(janela, "EdtNomeEstabelecimento")->setText("EMEF PRIMEIRA");
+        Controle<QComboBox>(janela, "CbxUFEstabelecimento")->setCurrentText("SP");
+        Controle<QComboBox>(janela, "CbxCidadeEstabelecimento")->setCurrentText("Campinas");
+        Controle<QPushButton>(janela, "BtnOk")->click();
         return janela->result();
     });
     Dialogos::EnfileirarResposta(QMessageBox::Ok);  // the program will end
@@ -374,9 +328,9 @@ TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
     ASSERT_NE(principal, nullptr);
     ASSERT_NE(principal->JanelaPrincipal(), nullptr);
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }));
-    EXPECT_EQ(principal->JanelaPrincipal()->findChild<QLabel*>("LblUsuarioLogado")->text(),
+    EXPECT_EQ(Controle<QLabel>(principal->JanelaPrincipal(), "LblUsuarioLogado")->text(),
               QString::fromUtf8("Usuário logado: SECRETÁRIA GERAL"));
-    EXPECT_TRUE(principal->JanelaPrincipal()->Acao("ActConfiguracoes")->isEnabled());
+    EXPECT_TRUE(Controle<QAction>(principal->JanelaPrincipal(), "ActConfiguracoes")->isEnabled());
 }
 
 #include "UntUISplashScreen.h"
@@ -395,11 +349,28 @@ TEST_F(Inicio, EstabelecimentoIncompletoComLoginCanceladoAvisaEEncerra)
     EXPECT_EQ(JanelaPrincipal(), nullptr);
 }
 
+TEST(ConexaoPerdida, OProgramaMostraAJanelaUmaVezEEncerra)
+{
+    Aplicacao::RedefinirTermino();
+    Dialogos::LimparExibidos();
+    InstalarAvisoConexaoPerdida();
+    TDatabaseAccess::AvisarConexaoPerdida();
+    TDatabaseAccess::AvisarConexaoPerdida();
+    int janelas = 0;
+    for (const auto& exibido : Dialogos::Exibidos())
+        janelas += exibido.Tipo == "TUIErroConexao";
+    EXPECT_EQ(janelas, 1);
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+    TDatabaseAccess::SetAoPerderConexao({});
+    Aplicacao::RedefinirTermino();
+    Dialogos::LimparExibidos();
+}
+
 TEST(Splash, MostraAVersaoEFechaSozinha)
 {
     TUISplashScreen splash;
     splash.show();
-    EXPECT_EQ(splash.findChild<QLabel*>("LblVersao")->text(), QStringLiteral("Versão: " VELKOR_VERSAO));
+    EXPECT_EQ(Controle<QLabel>(&splash, "LblVersao")->text(), QStringLiteral("Versão: " VELKOR_VERSAO));
     EXPECT_EQ(splash.size(), QSize(648, 470));
     EXPECT_TRUE(BancoTeste::EsperarAte([&] { return !splash.isVisible(); }, 3000));
 }

@@ -58,6 +58,7 @@ void Conectar(const QString& arquivo)
 void Desconectar()
 {
     TDatabaseAccess::Destruir();
+    TDatabaseAccess::SetAoPerderConexao({});
     Dialogos::LimparRespostas();
     Dialogos::LimparExibidos();
     Aplicacao::RedefinirTermino();

@@ -1,0 +1,32 @@
+#include "ClsMensagensBanco.h"
+
+#include <ibase.h>
+
+namespace MensagensBanco {
+
+QString ParaUsuario(const QList<long>& codigos)
+{
+    const auto tem = [&](long codigo) { return codigos.contains(codigo); };
+    // An update conflict comes under the deadlock code: test it first.
+    if (tem(isc_update_conflict) || tem(isc_lock_conflict))
+        return QStringLiteral("Este registro está sendo alterado por outro usuário neste momento. Nada foi "
+                              "gravado: aguarde alguns instantes e tente novamente.");
+    if (tem(isc_deadlock))
+        return QStringLiteral("A operação entrou em conflito com a de outro usuário e foi cancelada. Nada foi "
+                              "gravado: tente novamente.");
+    if (tem(isc_lock_timeout))
+        return QStringLiteral("O registro continua bloqueado por outro usuário e o tempo de espera terminou. Nada "
+                              "foi gravado: tente novamente em alguns instantes.");
+    if (tem(isc_unique_key_violation) || tem(isc_no_dup))
+        return QStringLiteral("Já existe um registro com estes dados. Verifique os campos que não podem se repetir "
+                              "e tente novamente.");
+    if (tem(isc_foreign_key))
+        return QStringLiteral("Não foi possível concluir a operação: o registro está vinculado a outros "
+                              "lançamentos ou se refere a um registro que não existe mais.");
+    if (tem(isc_string_truncation))
+        return QStringLiteral("Um dos textos informados é maior do que o banco de dados permite. Nada foi "
+                              "gravado: reduza o texto e tente novamente.");
+    return QString();
+}
+
+}

@@ -1,0 +1,55 @@
+#include "ClsTransacaoLogica.h"
+
+#include "UntDatabaseAccess.h"
+#include "UntExcecoes.h"
+
+namespace {
+TDatabaseAccess& Conexao()
+{
+    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
+    if (!conexao || !conexao->Database() || !conexao->Database()->Conectado())
+        throw DBConnectionException(QStringLiteral("Não há conexão com o banco de dados."), {});
+    return *conexao;
+}
+}
+
+TTransacaoLogica::TTransacaoLogica(const QString& nome) : m_nome(nome)
+{
+    TDatabaseAccess& conexao = Conexao();
+    const int aninhadas = conexao.QuantidadeAninhadas();
+    if (conexao.IniciaTransacao(nome))
+        m_papel = Papel::Dono;
+    else if (conexao.QuantidadeAninhadas() > aninhadas)
+        m_papel = Papel::Savepoint;
+}
+
+TTransacaoLogica::~TTransacaoLogica()
+{
+    try {
+        Cancelar();
+    } catch (const std::exception& e) {
+        qWarning("Transação %s não desfeita: %s", qPrintable(m_nome), e.what());
+    }
+}
+
+void TTransacaoLogica::Confirmar()
+{
+    if (m_encerrada)
+        return;
+    if (m_papel != Papel::Nenhum) {
+        if (TDatabaseAccess* conexao = TDatabaseAccess::Instancia())
+            conexao->ConfirmaTransacao(m_nome);
+    }
+    m_encerrada = true;
+}
+
+void TTransacaoLogica::Cancelar()
+{
+    if (m_encerrada)
+        return;
+    m_encerrada = true;
+    if (m_papel != Papel::Nenhum) {
+        if (TDatabaseAccess* conexao = TDatabaseAccess::Instancia())
+            conexao->CancelaTransacao(m_nome);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The named logical transaction of a scope. Begins the name when it is
+// built; unless Confirmar was called, rolls it back when the scope ends, on
+// every exit path (return, exception). Nested inside another unit of work it
+// is the savepoint its name already gets: its rollback undoes only its own
+// writes, its commit leaves them to the outer unit. Begun again under the
+// name that holds the unit, it neither commits nor rolls back anything: the
+// work goes with the holder's.
+//
+//     TTransacaoLogica transacao(QStringLiteral("PersistirCargo"));
+//     ... the work ...
+//     transacao.Confirmar();
+#include <QString>
+
+class TTransacaoLogica {
+public:
+    // Raises DBConnectionException when there is no connection or it is lost.
+    explicit TTransacaoLogica(const QString& nome);
+    ~TTransacaoLogica();
+    TTransacaoLogica(const TTransacaoLogica&) = delete;
+    TTransacaoLogica& operator=(const TTransacaoLogica&) = delete;
+
+    // Commits (the holder) or releases the savepoint (an inner name). A
+    // failure raises, and the scope's end still rolls back.
+    void Confirmar();
+    // Rolls back now rather than at the end of the scope.
+    void Cancelar();
+
+    // True when this scope holds the unit of work.
+    bool Dono() const { return m_papel == Papel::Dono; }
+    const QString& Nome() const { return m_nome; }
+
+private:
+    enum class Papel { Dono, Savepoint, Nenhum };
+    QString m_nome;
+    Papel m_papel = Papel::Nenhum;
+    bool m_encerrada = false;
+};

@@ -1,0 +1,120 @@
+#pragma once
+// The keys of Configuracao.ini with their section and their default when
+// missing: the one table the settings logic reads and writes every key
+// through, and the settings window takes its defaults from. A default is
+// written here and nowhere else.
+#include "ClsCores.h"
+#include "UntCaminhos.h"
+
+#include <QString>
+
+class TArquivoIni;
+
+struct TChaveTexto {
+    const char* Secao;
+    const char* Nome;
+    const char* Padrao = "";                 // UTF-8
+    QString (*PadraoCalculado)() = nullptr;  // a default known only at run time
+};
+struct TChaveBooleano {
+    const char* Secao;
+    const char* Nome;
+    bool Padrao;
+};
+struct TChaveInteiro {
+    const char* Secao;
+    const char* Nome;
+    int Padrao;
+};
+struct TChaveCor {
+    const char* Secao;
+    const char* Nome;
+    Cores::TCor Padrao;
+};
+// The order and view of a module's query grid: keys "Campo", "Ordem" and
+// "Visao" followed by the module, in section MODULOS.
+struct TModuloIni {
+    const char* Modulo;       // "Alunos", "Calendarios", ...
+    const char* CampoPadrao;  // UTF-8
+    const char* OrdemPadrao;
+};
+
+namespace ChavesIni {
+
+QString LogoEstabelecimentoPadrao();
+QString LogoEntidadePadrao();
+
+// GERAL
+inline constexpr TChaveTexto CaminhoBanco{"GERAL", "CaminhoBanco", "", &::CaminhoBancoPadrao};
+inline constexpr TChaveBooleano ValidarCPF_CNPJ{"GERAL", "ValidarCPF_CNPJ", true};
+inline constexpr TChaveBooleano VerificarDocsRepetidos{"GERAL", "VerificarDocsRepetidos", true};
+inline constexpr TChaveBooleano PreencherCidades_UFs{"GERAL", "PreencherCidades_UFs", true};
+inline constexpr TChaveTexto CaminhoLogoEstabelecimento{"GERAL", "CaminhoLogoEstabelecimento", "",
+                                                        &LogoEstabelecimentoPadrao};
+inline constexpr TChaveTexto CaminhoLogoEntidade{"GERAL", "CaminhoLogoEntidade", "", &LogoEntidadePadrao};
+// The installation's release-notes page: read only, the program never writes it.
+inline constexpr TChaveTexto EnderecoNotasVersao{"GERAL", "EnderecoNotasVersao"};
+
+// EXIBIR
+inline constexpr TChaveCor CorCampoSelecionado{"EXIBIR", "CorCampoSelecionado", Cores::CorFocoPadrao};
+inline constexpr TChaveTexto Nome{"EXIBIR", "Nome", "Calibri"};
+inline constexpr TChaveInteiro Tamanho{"EXIBIR", "Tamanho", 10};
+inline constexpr TChaveCor Cor{"EXIBIR", "Cor", 0x0059544A};
+inline constexpr TChaveBooleano Negrito{"EXIBIR", "Negrito", false};
+inline constexpr TChaveBooleano Italico{"EXIBIR", "Italico", false};
+inline constexpr TChaveBooleano Sublinhado{"EXIBIR", "Sublinhado", false};
+inline constexpr TChaveBooleano FecharJanelas{"EXIBIR", "FecharJanelas", true};
+
+// MODULOS
+inline constexpr const char* SecaoModulos = "MODULOS";
+// View 0 of every module's query window.
+inline constexpr const char* VisaoPadrao = "PADRÃO";
+inline constexpr TModuloIni Modulos[] = {
+    {"Alunos", "Código", "Crescente"},
+    {"Servidores", "Código", "Crescente"},
+    {"Escolas", "Código", "Crescente"},
+    {"Cursos", "Código", "Crescente"},
+    {"Turmas", "Código", "Crescente"},
+    {"Atas", "Código", "Crescente"},
+    {"Livros", "Código", "Crescente"},
+    {"Produtos", "Código", "Crescente"},
+    {"Estoque", "Código", "Crescente"},
+    {"Refeicoes", "Código", "Crescente"},
+    {"Transferencias", "Código transferência", "Crescente"},
+    {"Historicos", "Código histórico", "Crescente"},
+    {"Calendarios", "Ano letivo", "Decrescente"},
+};
+// The module's row; null for a module the file does not know.
+const TModuloIni* Modulo(const QString& modulo);
+
+// DOCUMENTOS
+inline constexpr TChaveBooleano ImprimirBoletim{"DOCUMENTOS", "ImprimirBoletim", true};
+inline constexpr TChaveBooleano ImprimirTransferencia{"DOCUMENTOS", "ImprimirTransferencia", true};
+inline constexpr TChaveBooleano ImprimirHistorico{"DOCUMENTOS", "ImprimirHistorico", true};
+inline constexpr TChaveBooleano ImprimirAta{"DOCUMENTOS", "ImprimirAta", true};
+inline constexpr TChaveInteiro BoletinsImpressos{"DOCUMENTOS", "BoletinsImpressos", 2};
+inline constexpr TChaveInteiro OrdemPreenchimento{"DOCUMENTOS", "OrdemPreenchimento", 2};
+inline constexpr TChaveBooleano ValidadeCarteiraTermino{"DOCUMENTOS", "ValidadeCarteiraTermino", true};
+inline constexpr TChaveBooleano ValidadeCarteiraInformada{"DOCUMENTOS", "ValidadeCarteiraInformada", false};
+
+// MERENDA
+inline constexpr TChaveBooleano SaidaConsumido{"MERENDA", "SaidaConsumido", true};
+inline constexpr TChaveBooleano SaidaSaldoAtual{"MERENDA", "SaidaSaldoAtual", false};
+
+// Key "Colunas" of each grid's own section: one flag per column, "T" shown.
+inline constexpr const char* ChaveColunas = "Colunas";
+QString ColunasPadrao();
+
+QString Padrao(const TChaveTexto& chave);
+
+QString Ler(const TArquivoIni& ini, const TChaveTexto& chave);
+bool Ler(const TArquivoIni& ini, const TChaveBooleano& chave);
+int Ler(const TArquivoIni& ini, const TChaveInteiro& chave);
+Cores::TCor Ler(const TArquivoIni& ini, const TChaveCor& chave);
+
+void Gravar(TArquivoIni& ini, const TChaveTexto& chave, const QString& valor);
+void Gravar(TArquivoIni& ini, const TChaveBooleano& chave, bool valor);
+void Gravar(TArquivoIni& ini, const TChaveInteiro& chave, int valor);
+void Gravar(TArquivoIni& ini, const TChaveCor& chave, Cores::TCor valor);
+
+}

@@ -1,0 +1,109 @@
+#include "SuportePrincipal.h"
+
+#include "ClsAplicacao.h"
+#include "ClsBancoDados.h"
+#include "ClsDialogos.h"
+#include "ClsRegistroModulos.h"
+#include "ClsSenha.h"
+#include "UntDatabaseAccess.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGControleAcesso.h"
+#include "UntLGPrincipal.h"
+#include "UntPrograma.h"
+#include "UntUIPrincipal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+PastaPrograma::PastaPrograma() : m_original(Aplicacao::PastaPrograma())
+{
+    for (const char* arquivo : {"Custom.config", "Ações.xml"})
+        QFile::copy(m_original + QString::fromUtf8(arquivo), m_pasta.path() + "/" + QString::fromUtf8(arquivo));
+    QDir().mkpath(m_pasta.path() + "/schemas");
+    QFile::copy(m_original + "schemas/SchemaCustomConfig11.xsd", m_pasta.path() + "/schemas/SchemaCustomConfig11.xsd");
+    QDir().mkpath(m_pasta.path() + "/schema");
+    for (const QString& s : QDir(m_original + "schema").entryList({"*.sql"}))
+        QFile::copy(m_original + "schema/" + s, m_pasta.path() + "/schema/" + s);
+    Aplicacao::SetPastaPrograma(m_pasta.path());
+}
+
+PastaPrograma::~PastaPrograma()
+{
+    Aplicacao::SetPastaPrograma(m_original);
+}
+
+void Executar(const QString& banco, const QString& sql)
+{
+    TBancoDados b;
+    b.Conectar(banco, "SYSDBA", "", "WIN1252");
+    b.ExecutarImediato(sql);
+    b.Confirmar();
+}
+
+void PreencherEstabelecimento(const QString& banco)
+{
+    Executar(banco, "UPDATE TABCONFIGURACOES SET RAZAOSOCIALEMITENTE = 'ESCOLA MUNICIPAL JOÃO', "
+                    "CODIGOUFEMITENTE = 35, CODIGOMUNICIPIOEMITENTE = 3550308");
+}
+
+QStringList Textos()
+{
+    QStringList textos;
+    for (const auto& e : Dialogos::Exibidos())
+        textos.append(e.Tipo == "mensagem" ? e.Texto : "[" + e.Tipo + "]");
+    return textos;
+}
+
+TUIPrincipal* JanelaPrincipal()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<TUIPrincipal*>(w))
+            return p;
+    return nullptr;
+}
+
+void Inicio::SetUp()
+{
+    m_pasta = std::make_unique<PastaPrograma>();
+    Dialogos::LimparExibidos();
+    Dialogos::LimparRespostas();
+    Aplicacao::RedefinirTermino();
+    // Few digest rounds: the stored form keeps its own count.
+    Senha::SetIteracoes(1000);
+    RegistrarModulos();
+    TLGConfiguracoes::Criar();
+}
+
+void Inicio::TearDown()
+{
+    TLGPrincipal::Liberar();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        delete qobject_cast<TUIPrincipal*>(w);
+    TLGControleAcesso::Destruir();
+    TLGConfiguracoes::Liberar();
+    TDatabaseAccess::Destruir();
+    RegistroModulos::Limpar();
+    Dialogos::LimparRespostas();
+    Aplicacao::RedefinirTermino();
+    m_pasta.reset();
+}
+
+QString Inicio::NovoBanco()
+{
+    const QString banco = BancoTeste::NovoArquivo();
+    TLGConfiguracoes::Instancia()->SetCaminhoBanco(banco);
+    return banco;
+}
+
+TLGPrincipal* Inicio::IniciarComAdministrador(const QString& banco)
+{
+    PreencherEstabelecimento(banco);
+    BancoTeste::Conectar(banco);
+    Acesso::CriarConta("ANA", "X", Acesso::CodigoPerfil("ADMINISTRADOR"));
+    Acesso::ResponderLogin("ANA", "X");
+    TLGPrincipal* principal = TLGPrincipal::Create();
+    if (!principal || !BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }))
+        return nullptr;
+    return principal;
+}

@@ -1,0 +1,97 @@
+#include "ServidorFirebird.h"
+
+#include "ClsBancoDados.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+const char* kServidor = "/usr/sbin/firebird";
+
+bool Conecta(const QString& caminho)
+{
+    try {
+        TBancoDados teste;
+        teste.Conectar(caminho, QStringLiteral("SYSDBA"), ServidorFirebird::SenhaSysdba(), QStringLiteral("WIN1252"));
+        return true;
+    } catch (const Excecao&) {
+        return false;
+    }
+}
+}
+
+namespace ServidorFirebird {
+
+QString SenhaSysdba()
+{
+    QFile arquivo(QStringLiteral("/etc/firebird/3.0/SYSDBA.password"));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return QString();
+    const auto m =
+        QRegularExpression(QStringLiteral("ISC_PASSWORD=\"?([^\"\\n]*)")).match(QString::fromUtf8(arquivo.readAll()));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+bool Disponivel()
+{
+    if (!QFile::exists(QString::fromLatin1(kServidor)) || SenhaSysdba().isEmpty())
+        return false;
+    // A server that answers refuses the missing file; none answering is a
+    // network error.
+    try {
+        TBancoDados teste;
+        teste.Conectar(QStringLiteral("localhost:/velkor/nao/existe.fdb"), QStringLiteral("SYSDBA"), SenhaSysdba(),
+                       QStringLiteral("WIN1252"));
+        return false;
+    } catch (const EErroBanco& e) {
+        return TBancoDados::EhConexaoPerdida(e);
+    }
+}
+
+qint64 Gstat(const QString& banco, const QStringList& opcoes, const QString& rotulo)
+{
+    QStringList argumentos = opcoes;
+    if (banco.contains(QLatin1Char(':')))
+        argumentos << QStringLiteral("-u") << QStringLiteral("SYSDBA") << QStringLiteral("-p") << SenhaSysdba();
+    argumentos << banco;
+    QProcess gstat;
+    gstat.start(QStringLiteral("fbstat"), argumentos);
+    if (!gstat.waitForFinished(60000))
+        return -1;
+    const QString saida = QString::fromUtf8(gstat.readAllStandardOutput());
+    const auto m = QRegularExpression(rotulo + QStringLiteral(":?\\s+(\\d+)")).match(saida);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+void SemEscritaForcada(const QString& arquivo)
+{
+    QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), arquivo});
+}
+
+}
+
+bool TServidorFirebird::Iniciar(const QString& banco)
+{
+    m_processo = std::make_unique<QProcess>();
+    m_processo->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_processo->start(QString::fromLatin1(kServidor), {});
+    if (!m_processo->waitForStarted(5000))
+        return false;
+    for (int i = 0; i < 100; ++i) {
+        if (Conecta(QStringLiteral("localhost:") + banco))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void TServidorFirebird::Matar()
+{
+    if (m_processo && m_processo->state() != QProcess::NotRunning) {
+        ::kill(pid_t(m_processo->processId()), SIGKILL);
+        m_processo->waitForFinished(5000);
+    }
+}
