@@ -6,6 +6,7 @@
 #include "ClsDialogos.h"
 #include "ClsFiltroCampos.h"
 #include "ClsGerenciadorFoco.h"
+#include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSinais.h"
 #include "NxqUIProgresso.h"
@@ -16,6 +17,7 @@
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosConfiguracoes.h"
+#include "UntModulosEscolas.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -29,6 +31,7 @@ void RegistrarModulos()
     // One line per subsystem: each registers its modules from its own folder.
     RegistrarModulosAcesso();
     RegistrarModulosConfiguracoes();
+    RegistrarModulosEscolas();
 }
 
 void InstalarAvisoConexaoPerdida()
@@ -87,5 +90,6 @@ int ExecutarVelkor(QApplication& app)
     TLGPrincipal::Liberar();
     TLGConfiguracoes::Liberar();
     RegistroModulos::Limpar();
+    RegistroLogicas::Limpar();
     return resultado;
 }
