@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 
 using namespace Escolas;
 
@@ -211,6 +212,26 @@ TEST_F(ConsultaEscolas, FiltroImpressaoExportacaoEEsquemaDeColunas)
     TUIConsultaEscolas* reaberta = Abrir();
     EXPECT_FALSE(reaberta->Grade()->isColumnHidden(0));
     EXPECT_TRUE(reaberta->Grade()->isColumnHidden(reaberta->Grade()->Modelo()->ColunaPorTitulo("Complemento")));
+}
+
+TEST_F(ConsultaEscolas, LocalizarMoveALinhaEOMenuDoTituloOrdena)
+{
+    TUIConsultaEscolas* janela = Abrir();
+    TGradeConsulta* grade = janela->Grade();
+    const int nome = grade->Modelo()->ColunaPorTitulo(QStringLiteral("Nome"));
+    grade->SetColunaAtual(nome);
+    Dialogos::EnfileirarAcao([](QWidget* w) {
+        Controle<QLineEdit>(w, "EdtValor")->setText(QStringLiteral("BETA"));
+        return int(QDialog::Rejected);
+    });
+    Controle<QAction>(janela, "ActLocalizar")->trigger();
+    EXPECT_EQ(grade->Dados()->Campo(QStringLiteral("CODIGOESCOLA")).toInt(), m_codigos[2]);
+    EXPECT_EQ(Codigos(janela).size(), 3) << "searching does not filter";
+
+    janela->Ordenar(nome, false);
+    EXPECT_EQ(Logica().Dados().OrigemDados(0)->Ordenacao().Texto(), QStringLiteral("NOME DESC"));
+    EXPECT_EQ(Codigos(janela), (QList<int>{m_codigos[0], m_codigos[2], m_codigos[1]})) << "CENTRO, BETA, ALFA";
+    EXPECT_EQ(grade->Dados()->Campo(QStringLiteral("CODIGOESCOLA")).toInt(), m_codigos[2]) << "still on BETA";
 }
 
 TEST_F(ConsultaEscolas, GravacaoDeOutraEstacaoAtualizaAGrade)
