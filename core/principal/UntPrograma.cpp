@@ -16,6 +16,7 @@
 #include "UntDatabaseAccess.h"
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
+#include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosEscolas.h"
 #include "UntUIErroConexao.h"
@@ -31,6 +32,7 @@ void RegistrarModulos()
     // One line per subsystem: each registers its modules from its own folder.
     RegistrarModulosAcesso();
     RegistrarModulosConfiguracoes();
+    RegistrarModulosCalendarios();
     RegistrarModulosEscolas();
 }
 
