@@ -11,6 +11,7 @@
 #include "UntUICadastroConceitoCurso.h"
 #include "UntUICadastroCursos.h"
 #include "UntUICadastroResultadoCurso.h"
+#include "UntUIConsultaCursos.h"
 #include "UntVelkorLog.h"
 
 #include <QScopeGuard>
@@ -69,6 +70,8 @@ TLGCursos::TLGCursos() : m_dados(std::make_unique<TDataAccess>())
 
 TLGCursos::~TLGCursos()
 {
+    // The window's grid shows this object's data source: it goes first.
+    delete m_consulta.data();
     // The neighbours go first, in the reverse order of their creation.
     m_dependencias.Finalizacao.reset();
     m_dependencias.Calendarios.reset();

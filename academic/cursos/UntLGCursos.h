@@ -17,6 +17,7 @@
 #include "EnumAcao.h"
 #include "IntDependenciasCursos.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,7 @@ class QAbstractItemModel;
 class QWidget;
 class TDataAccess;
 class TOrigemDados;
+class TUIConsultaCursos;
 
 // An owning list of courses (a search with several choices, the courses of
 // a calendar).
@@ -70,6 +72,15 @@ public:
     void IniciaTransacao();
     void ConfirmaTransacao();
     void CancelaTransacao();
+
+    // --- query window
+    // Creates the query window when it is not open, opens its view (data
+    // source 0 "CURSOS" over VISCURSOS, in the configured order) and shows it.
+    void AbrirConsulta();
+    // Closes the query window (its column flags are saved) without freeing
+    // this object; the dispatcher frees it.
+    void FecharConsulta();
+    TUIConsultaCursos* JanelaConsulta() const;
 
     // --- grid
     // Data source 0 "CURSOS" over VISCURSOS in that order (created when
@@ -224,6 +235,7 @@ private:
 
     std::unique_ptr<TDataAccess> m_dados;
     TDependenciasCursos m_dependencias;
+    QPointer<TUIConsultaCursos> m_consulta;
     TCurso* m_curso = nullptr;
     QString m_ultimoErro;
     // The base condition (and its values) of each search slot, without the

@@ -18,6 +18,7 @@
 #include "UntModulosAcesso.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
+#include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
@@ -33,6 +34,7 @@ void RegistrarModulos()
     RegistrarModulosAcesso();
     RegistrarModulosConfiguracoes();
     RegistrarModulosCalendarios();
+    RegistrarModulosCursos();
     RegistrarModulosEscolas();
 }
 

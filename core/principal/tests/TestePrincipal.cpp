@@ -140,9 +140,9 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
     TUIPrincipal* janela = principal->JanelaPrincipal();
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
 
-    // Built so far: the accounts, the settings, the password change, the calendars and the schools.
+    // Built so far: the accounts, the settings, the password change, the calendars, the courses and the schools.
     const QStringList construidas = {"ActContasUsuarios", "ActConfiguracoes", "ActRedefinirSenha", "ActCalendarios",
-                                     "ActEscolas"};
+                                     "ActCursos",         "ActEscolas"};
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
         if (a.Modulo != EnModulos::NenhumModulo)
