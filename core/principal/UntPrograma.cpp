@@ -6,6 +6,7 @@
 #include "ClsDialogos.h"
 #include "ClsFiltroCampos.h"
 #include "ClsGerenciadorFoco.h"
+#include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSinais.h"
 #include "NxqUIProgresso.h"
@@ -19,6 +20,7 @@
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
+#include "UntModulosEscolas.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -32,9 +34,10 @@ void RegistrarModulos()
     // One line per subsystem: each registers its modules from its own folder.
     RegistrarModulosAcesso();
     RegistrarModulosConfiguracoes();
-    RegistrarModulosCursos();
-    RegistrarModulosAcoes();
     RegistrarModulosCalendarios();
+    RegistrarModulosCursos();
+    RegistrarModulosEscolas();
+    RegistrarModulosAcoes();
 }
 
 void InstalarAvisoConexaoPerdida()
@@ -93,5 +96,6 @@ int ExecutarVelkor(QApplication& app)
     TLGPrincipal::Liberar();
     TLGConfiguracoes::Liberar();
     RegistroModulos::Limpar();
+    RegistroLogicas::Limpar();
     return resultado;
 }

@@ -419,6 +419,8 @@ TEST_F(LogicaCalendarios, BuscaPorEscolaEAno)
     std::unique_ptr<TCalendario> outro = Calendario2026(QStringLiteral("DE OUTRA"));
     Salvar(*outro);
     NovoCurso(1, codigo);
+    Executar(QStringLiteral("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (5, 'A')"));
+    Executar(QStringLiteral("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (6, 'B')"));
     Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (5, 1, 'SIM')"));
     Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (6, 1, 'NÃO')"));
     QAbstractItemModel* modelo = Logica().OrigemDadosLocalizar(5, QStringLiteral("2026"));
