@@ -1,0 +1,360 @@
+// TLGEscolas: the single instance, its dependencies, the module's
+// transaction and the operations on a whole school.
+#include "UntLGEscolas.h"
+
+#include "ClsBancoDados.h"
+#include "ClsMensagem.h"
+#include "ClsRegistroLogicas.h"
+#include "UntCamposEscola.h"
+#include "UntDataAccess.h"
+#include "UntExcecoesEscolasServidores.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGControleAcesso.h"
+#include "UntOrigemDados.h"
+#include "UntTransacaoEscola.h"
+#include "UntVelkorLog.h"
+
+namespace {
+TLGEscolas* g_instancia = nullptr;
+
+TLGEscolas::TFabricaCadastro& FabricaCadastro()
+{
+    static TLGEscolas::TFabricaCadastro fabrica;
+    return fabrica;
+}
+
+TLGEscolas::TFabricaEquipamento& FabricaEquipamento()
+{
+    static TLGEscolas::TFabricaEquipamento fabrica;
+    return fabrica;
+}
+
+std::shared_ptr<ILigacoesEscola>& Ligacoes()
+{
+    static std::shared_ptr<ILigacoesEscola> ligacoes;
+    return ligacoes;
+}
+
+const QString kTransacaoModulo = QStringLiteral("ESCOLAS");
+const QString kTransacaoPersistir = QStringLiteral("PersistirEscola");
+
+bool FecharJanelas()
+{
+    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    return !configuracoes || configuracoes->FecharJanelas();
+}
+}  // namespace
+
+// ----- the single instance -----
+
+TLGEscolas::TLGEscolas() : m_dados(std::make_unique<TDataAccess>())
+{
+}
+
+TLGEscolas* TLGEscolas::Criar()
+{
+    if (!g_instancia)
+        g_instancia = new TLGEscolas();  // owned through the module-level reference, freed by Liberar
+    g_instancia->CriarDependencias();
+    return g_instancia;
+}
+
+TLGEscolas* TLGEscolas::Instancia()
+{
+    return g_instancia;
+}
+
+void TLGEscolas::Liberar()
+{
+    TLGEscolas* instancia = g_instancia;
+    if (!instancia || instancia->m_liberando)
+        return;
+    instancia->m_liberando = true;
+    // The dependents go first, while this object is still the instance:
+    // they may read a school as they close.
+    instancia->LiberarDependencias();
+    g_instancia = nullptr;
+    delete instancia;
+}
+
+TLGEscolas::~TLGEscolas()
+{
+    // The dependents go first: they may still use this object while they close.
+    LiberarDependencias();
+    if (m_janela)
+        m_janela->deleteLater();
+    if (g_instancia == this)
+        g_instancia = nullptr;
+}
+
+void TLGEscolas::SetFabricaCadastro(TFabricaCadastro fabrica)
+{
+    FabricaCadastro() = std::move(fabrica);
+}
+
+void TLGEscolas::SetFabricaEquipamento(TFabricaEquipamento fabrica)
+{
+    FabricaEquipamento() = std::move(fabrica);
+}
+
+void TLGEscolas::SetLigacoes(std::shared_ptr<ILigacoesEscola> ligacoes)
+{
+    Ligacoes() = std::move(ligacoes);
+}
+
+void TLGEscolas::CriarDependencias()
+{
+    // A dependency created here earlier and still alive stays this object's
+    // to free: asking again must not forget it.
+    const auto criar = [](bool& criou, EnModulos::Valores modulo) {
+        criou = RegistroLogicas::CriarSeAusente(modulo) || (criou && RegistroLogicas::Existe(modulo));
+    };
+    criar(m_criouCursos, EnModulos::ModuloCursos);
+    criar(m_criouTurmas, EnModulos::ModuloTurmas);
+    criar(m_criouServidores, EnModulos::ModuloServidores);
+}
+
+void TLGEscolas::LiberarDependencias()
+{
+    const auto liberar = [](bool& criou, EnModulos::Valores modulo) {
+        if (criou)
+            RegistroLogicas::Liberar(modulo);
+        criou = false;
+    };
+    liberar(m_criouCursos, EnModulos::ModuloCursos);
+    liberar(m_criouTurmas, EnModulos::ModuloTurmas);
+    liberar(m_criouServidores, EnModulos::ModuloServidores);
+}
+
+void TLGEscolas::IniciarTransacao()
+{
+    m_dados->IniciaTransacao(kTransacaoModulo);
+}
+
+void TLGEscolas::ConfirmarTransacao()
+{
+    m_dados->ConfirmaTransacao(kTransacaoModulo);
+}
+
+void TLGEscolas::CancelarTransacao()
+{
+    m_dados->CancelaTransacao(kTransacaoModulo);
+}
+
+// ----- statements -----
+
+std::unique_ptr<TComandoSQL> TLGEscolas::Consultar(const QString& sql, const TParametros& parametros)
+{
+    auto comando = m_dados->NovoSQL();
+    comando->SetSQL(sql);
+    comando->SetParametros(parametros);
+    ++m_comandos;
+    comando->Executar();
+    return comando;
+}
+
+QVariant TLGEscolas::ConsultarValor(const QString& sql, const TParametros& parametros)
+{
+    const auto comando = Consultar(sql, parametros);
+    return comando->Eof() ? QVariant() : comando->Valor(0);
+}
+
+QStringList TLGEscolas::ConsultarTextos(const QString& sql, const TParametros& parametros)
+{
+    QStringList textos;
+    for (auto comando = Consultar(sql, parametros); !comando->Eof(); comando->Proximo())
+        textos.append(comando->Valor(0).toString());
+    return textos;
+}
+
+void TLGEscolas::Executar(const QString& sql, const TParametros& parametros)
+{
+    Consultar(sql, parametros);
+}
+
+// ----- whole schools -----
+
+void TLGEscolas::LerCampos(TEscola& escola, int codigo)
+{
+    auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCRECUPERARESCOLA"));
+    procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"), codigo);
+    ++m_comandos;
+    procedimento->Executar();
+    for (const CamposEscola::TCampo& campo : CamposEscola::Campos())
+        campo.Ler(escola, procedimento->Saida(QStringLiteral("OUT") + QLatin1String(campo.Nome)));
+
+    // The names of the state, the municipality and the district, in one go.
+    const auto nomes = Consultar(
+        QStringLiteral("SELECT U.SIGLA, M.NOME AS MUNICIPIO, D.NOME AS DISTRITO FROM RDB$DATABASE "
+                       "LEFT JOIN TABUF U ON U.CODIGOUF = :UF "
+                       "LEFT JOIN TABMUNICIPIO M ON M.CODIGOMUNICIPIO = :MUNICIPIO "
+                       "LEFT JOIN TABDISTRITO D ON D.CODIGOMUNICIPIO = :MUNICIPIO AND D.CODIGODISTRITO = :DISTRITO"),
+        {{QStringLiteral("UF"), escola.CodigoUf()},
+         {QStringLiteral("MUNICIPIO"), escola.CodigoMunicipio()},
+         {QStringLiteral("DISTRITO"), escola.CodigoDistrito()}});
+    escola.SetUF(nomes->Valor(0).toString().trimmed());
+    escola.SetMunicipio(nomes->Valor(1).toString());
+    escola.SetDistrito(nomes->Valor(2).toString());
+    escola.SetEnderecoResumido(MontarEnderecoCompleto(escola));
+}
+
+std::unique_ptr<TEscola> TLGEscolas::RecuperarEscola(int codigo, bool carregarListas, bool carregarCursos,
+                                                     bool carregarTurmas)
+{
+    auto escola = std::make_unique<TEscola>();
+    escola->SetCodigoEscola(codigo);
+    LerCampos(*escola, codigo);
+    escola->SetCodigoEscola(codigo);
+
+    ILigacoesEscola* ligacoes = Ligacoes().get();
+    if (carregarCursos && ligacoes)
+        ligacoes->RecuperarCursosEscola(*escola);
+    if (carregarTurmas && ligacoes)
+        ligacoes->RecuperarTurmasEscola(*escola);
+    if (carregarListas) {
+        if (ligacoes) {
+            ligacoes->RecuperarServidoresEscola(*escola);
+            ligacoes->RecuperarFuncionariosCenso(*escola);
+        }
+        for (int familia = 0; familia < VinculosEscola::kQuantidade; ++familia)
+            RecuperarLista(VinculosEscola::EnFamilia(familia), *escola);
+    }
+    return escola;
+}
+
+bool TLGEscolas::PersistirEscola(EnAcao::Valores acao, TEscola& escola)
+{
+    m_ultimoErro.clear();
+    const int codigoAnterior = escola.CodigoEscola();
+    try {
+        TTransacaoEscola transacao(kTransacaoPersistir);
+        auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRESCOLA"));
+        procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"),
+                                   codigoAnterior > 0 ? QVariant(codigoAnterior) : QVariant());
+        for (const CamposEscola::TCampo& campo : CamposEscola::Campos())
+            procedimento->SetParametro(QStringLiteral("IN") + QLatin1String(campo.Nome), campo.Gravar(escola));
+        ++m_comandos;
+        procedimento->Executar();
+        escola.SetCodigoEscola(procedimento->Saida(QStringLiteral("OUTCODIGOESCOLA")).toInt());
+
+        for (int familia = 0; familia < VinculosEscola::kQuantidade; ++familia)
+            if (!PersistirLista(VinculosEscola::EnFamilia(familia), escola))
+                throw Excecao(m_ultimoErro);
+
+        // The log line belongs to the same unit of work as the school.
+        if (acao == EnAcao::Inclusao)
+            VelkorLog::RegistraInclusao(EnModulos::ModuloEscolas, escola.CodigoEscola());
+        else if (acao == EnAcao::Alteracao)
+            VelkorLog::RegistraAlteracao(EnModulos::ModuloEscolas, escola.CodigoEscola());
+        transacao.Confirmar();
+    } catch (const std::exception& erro) {
+        // Nothing of the save is kept: a new school has no code yet.
+        escola.SetCodigoEscola(codigoAnterior);
+        m_ultimoErro = QString::fromUtf8(erro.what());
+        return false;
+    }
+    AtualizarConsulta();
+    return true;
+}
+
+bool TLGEscolas::ExcluirEscola(int codigo)
+{
+    try {
+        TTransacaoEscola transacao(kTransacaoModulo);
+        auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRESCOLA"));
+        procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"), codigo);
+        ++m_comandos;
+        procedimento->Executar();
+        VelkorLog::RegistraExclusao(EnModulos::ModuloEscolas, codigo);
+        transacao.Confirmar();
+    } catch (const Excecao& erro) {
+        if (TBancoDados::EhViolacaoChaveEstrangeira(erro))
+            TMensagem::Aviso(QStringLiteral("Não foi possível excluir a %1 selecionada pois existem lançamentos "
+                                            "vinculados à mesma.")
+                                 .arg(QStringLiteral("escola")));
+        else
+            TMensagem::ErroInesperado(erro, QStringLiteral("excluir a escola"));
+        return false;
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("excluir a escola"));
+        return false;
+    }
+    AtualizarConsulta();
+    return true;
+}
+
+bool TLGEscolas::AbrirCadastro(EnAcao::Valores acao, int codigo, int& codigoSalvo)
+{
+    if (!FabricaCadastro())
+        throw CadastroIndisponivelException(
+            QStringLiteral("O cadastro de escolas não está disponível nesta versão do sistema."));
+    bool confirmado = false;
+    {
+        TTransacaoEscola transacao(kTransacaoModulo);
+        auto escola = RecuperarEscola(acao == EnAcao::Inclusao ? 0 : codigo, true, true, true);
+        const auto janela = FabricaCadastro()();
+        confirmado = janela && janela->Executar(*escola, acao);
+        if (confirmado) {
+            transacao.Confirmar();
+            codigoSalvo = escola->CodigoEscola();
+        }
+    }
+    AtualizarConsulta();
+    return confirmado;
+}
+
+bool TLGEscolas::CadastrarEscola(EnAcao::Valores acao, int codigo)
+{
+    int codigoSalvo = 0;
+    const bool resultado = AbrirCadastro(acao, codigo, codigoSalvo);
+    // After a confirmed inclusion: the new school at once for what needs its
+    // code, then, while the windows stay open, a further new school.
+    bool incluiu = resultado && acao == EnAcao::Inclusao;
+    while (incluiu) {
+        int ignorado = 0;
+        AbrirCadastro(EnAcao::Alteracao, codigoSalvo, ignorado);
+        if (FecharJanelas())
+            break;
+        incluiu = AbrirCadastro(EnAcao::Inclusao, 0, codigoSalvo);
+    }
+    return resultado;
+}
+
+QString TLGEscolas::MontarEnderecoCompleto(const TEscola& escola)
+{
+    return escola.EnderecoCompleto();
+}
+
+// ----- equipment window and the small checks of the lists -----
+
+bool TLGEscolas::CadastrarEquipamento(EnAcao::Valores acao, TItemVinculoEscola& equipamento)
+{
+    if (!FabricaEquipamento())
+        throw CadastroIndisponivelException(
+            QStringLiteral("O cadastro de equipamentos não está disponível nesta versão do sistema."));
+    TTransacaoEscola transacao(QStringLiteral("Equipamentos"));
+    const auto janela = FabricaEquipamento()();
+    const bool confirmado = janela && janela->Executar(equipamento, acao);
+    if (confirmado)
+        transacao.Confirmar();
+    return confirmado;
+}
+
+bool TLGEscolas::AlterarEquipamento(TItemVinculoEscola& equipamento)
+{
+    return CadastrarEquipamento(EnAcao::Alteracao, equipamento);
+}
+
+// ----- the query window -----
+
+void TLGEscolas::AtualizarConsulta()
+{
+    if (TOrigemDados* origem = m_dados->OrigemDados(0))
+        origem->Atualiza();
+}
+
+bool TLGEscolas::TemPermissao(const QString& acao)
+{
+    const TLGControleAcesso* acesso = TLGControleAcesso::Instancia();
+    return acesso && acesso->TemPermissao(EnModulos::ModuloEscolas, acao);
+}
