@@ -18,6 +18,7 @@ const int kSlotBusca = 1;
 const QString kOrigemBusca = QStringLiteral("LOCALIZARESCOLAS");
 const QString kConsultaBusca = QStringLiteral("SELECT CODIGOESCOLA, NOME FROM VISESCOLAS");
 const QString kTituloBusca = QStringLiteral("Localizar escola");
+const int kTamanhoCodigoIes = 14;
 
 // The tables and columns a duplicate check may name: (table, column).
 const std::set<std::pair<QString, QString>>& ColunasConhecidas()
@@ -139,6 +140,9 @@ bool TLGEscolas::ValorUtilizadoPorOutroRegistro(const QString& colunaValor, cons
 
 bool TLGEscolas::InstituicaoSuperiorAtiva(const QString& codigo)
 {
+    // No institution has a code longer than the column holds.
+    if (codigo.size() > kTamanhoCodigoIes)
+        return false;
     return !ConsultarValor(QStringLiteral("SELECT CODIGOINSTITUICAOSUPERIOR FROM TABINSTITUICAOSUPERIOR "
                                           "WHERE CODIGOINSTITUICAOSUPERIOR = :CODIGO AND FUNCIONAMENTO = 'ATIVA'"),
                            {{QStringLiteral("CODIGO"), codigo}})

@@ -85,8 +85,7 @@ void TUILocalizarEscolas::showEvent(QShowEvent* evento)
     QDialog::showEvent(evento);
     m_ui->BtnIncluir->setEnabled(TLGEscolas::TemPermissao(QStringLiteral("Incluir")));
     AtualizarBotoes();
-    if (QuantidadeLinhas() > 0)
-        m_ui->DbgLocalizaEscola->setCurrentIndex(m_modelo->index(0, 0));
+    IrParaLinha(0);
     m_ui->EdtParametrosLocalizar->setFocus();
 }
 
@@ -134,8 +133,18 @@ void TUILocalizarEscolas::MoverLinha(int deslocamento)
     const int linhas = QuantidadeLinhas();
     if (linhas == 0)
         return;
-    const int linha = std::clamp(LinhaAtual() + deslocamento, 0, linhas - 1);
-    m_ui->DbgLocalizaEscola->setCurrentIndex(m_modelo->index(linha, 0));
+    IrParaLinha(std::clamp(LinhaAtual() + deslocamento, 0, linhas - 1));
+}
+
+void TUILocalizarEscolas::IrParaLinha(int linha)
+{
+    if (linha < 0 || linha >= QuantidadeLinhas())
+        return;
+    // With multiple selection the current row moves without choosing rows:
+    // only Ctrl+click chooses.
+    const auto modo = m_multipla ? QItemSelectionModel::NoUpdate
+                                 : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    m_ui->DbgLocalizaEscola->selectionModel()->setCurrentIndex(m_modelo->index(linha, 0), modo);
 }
 
 int TUILocalizarEscolas::QuantidadeLinhas() const
@@ -169,8 +178,7 @@ void TUILocalizarEscolas::EdtParametrosLocalizarChange()
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, QStringLiteral("localizar a escola"));
     }
-    if (QuantidadeLinhas() > 0)
-        m_ui->DbgLocalizaEscola->setCurrentIndex(m_modelo->index(0, 0));
+    IrParaLinha(0);
 }
 
 void TUILocalizarEscolas::BtnOkClick()

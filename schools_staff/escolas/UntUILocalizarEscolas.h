@@ -42,6 +42,7 @@ private:
     void BtnVisualizarClick();
     bool TratarAtalho(int tecla);
     void MoverLinha(int deslocamento);
+    void IrParaLinha(int linha);
     int LinhaAtual() const;
     int CodigoLinha(int linha) const;
     int QuantidadeLinhas() const;

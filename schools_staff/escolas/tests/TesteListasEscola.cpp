@@ -2,9 +2,362 @@
 // saver, the pending-action rules, the special members and their checks.
 #include "SuporteEscolas.h"
 
+#include "EnumLocalDiferenciadoTurma.h"
 #include "UntDatabaseAccess.h"
 
 using namespace Escolas;
 using namespace VinculosEscola;
 
+namespace {
+const EnAcoes kAlteracao{EnAcao::Alteracao};
+const EnAcoes kInclusao{EnAcao::Inclusao};
+const EnAcoes kExclusao{EnAcao::Exclusao};
+
+// The family's items of the school as their common base, in list order.
+std::vector<TItemVinculoEscola*> Itens(const TEscola& escola, EnFamilia familia)
+{
+    std::vector<TItemVinculoEscola*> itens;
+    const auto acrescentar = [&itens](const auto* lista) {
+        for (int i = 0; i < lista->Quantidade(); ++i)
+            itens.push_back(lista->Item(i));
+    };
+    switch (familia) {
+    case OrgaosPublicos: acrescentar(escola.OrgaosPublicos()); break;
+    case ConselhosAutorizacao: acrescentar(escola.ConselhosAutorizacao()); break;
+    case MantenedorasPrivadas: acrescentar(escola.MantenedorasPrivadas()); break;
+    case LocaisFuncionamento: acrescentar(escola.LocaisFuncionamento()); break;
+    case Abastecimentos: acrescentar(escola.Abastecimentos()); break;
+    case Dependencias: acrescentar(escola.DependenciasFisicas()); break;
+    case Acessibilidades: acrescentar(escola.Acessibilidades()); break;
+    case Equipamentos: acrescentar(escola.Equipamentos()); break;
+    case AcessosInternet: acrescentar(escola.AcessosInternet()); break;
+    case EquipamentosInternet: acrescentar(escola.EquipamentosInternet()); break;
+    case RedesLocais: acrescentar(escola.RedesLocais()); break;
+    case MateriaisCulturais: acrescentar(escola.MateriaisCulturais()); break;
+    case Etapas: acrescentar(escola.Etapas()); break;
+    case FormasEnsino: acrescentar(escola.FormasEnsino()); break;
+    case LinguasEnsino: acrescentar(escola.LinguasEnsino()); break;
+    case ReservasCotas: acrescentar(escola.ReservasCotas()); break;
+    case OrgaosColegiados: acrescentar(escola.OrgaosColegiados()); break;
+    case EscolasCompartilhadas: break;
+    }
+    return itens;
+}
+
+// The code a family's item is known by in Marcados (the census stage for stages).
+int Chave(EnFamilia familia, const TItemVinculoEscola* item)
+{
+    return familia == Etapas ? static_cast<const TEtapaEscola*>(item)->CodigoEtapaCenso() : item->Codigo();
+}
+
+void Compartilhar(TEscola& escola, int codigoOutra, int ordem, EnAcoes acao)
+{
+    auto entrada = std::make_unique<TEscolaCompartilhada>();
+    entrada->SetCodigoEscolaCompartilhada(codigoOutra);
+    entrada->SetOrdemEscolaCompartilhada(ordem);
+    entrada->SetAcao(acao);
+    escola.EscolasCompartilhadas()->Adiciona(std::move(entrada));
+}
+}  // namespace
+
 class ListasEscola : public TesteEscolas {};
+
+TEST_F(ListasEscola, CadaFamiliaVinculadaDesvinculadaELidaDeVolta)
+{
+    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (101, 'GUARANI')"));
+    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (102, 'TUPI')"));
+    auto escola = Logica().RecuperarEscola(0, true, false, false);
+    escola->SetNome("TODAS AS LISTAS");
+
+    // The first and the last item of every family are linked.
+    std::map<int, QList<int>> esperados;
+    for (int f = 0; f < kQuantidade; ++f) {
+        const auto itens = Itens(*escola, EnFamilia(f));
+        if (itens.empty())
+            continue;
+        itens.front()->SetAcao(kAlteracao);
+        itens.back()->SetAcao(kAlteracao);
+        esperados[f] = {Chave(EnFamilia(f), itens.front())};
+        if (itens.size() > 1)
+            esperados[f].append(Chave(EnFamilia(f), itens.back()));
+    }
+    // Extras: a quantity, two indigenous languages, two shared slots.
+    TItemVinculoEscola* televisao = escola->Equipamentos()->PorCodigo(10);
+    televisao->SetAcao(kAlteracao);
+    televisao->SetQuantidade(3);
+    esperados[Equipamentos] = {1, 10, 12};
+    TLinguaEnsinoEscola* indigena = escola->LinguasEnsino()->LinguaIndigena();
+    ASSERT_NE(indigena, nullptr);
+    indigena->SetCodigoLinguaIndigena1(101);
+    indigena->SetCodigoLinguaIndigena3(102);
+    Compartilhar(*escola, 32000003, 3, kInclusao);
+    Compartilhar(*escola, 32000001, 1, kAlteracao);
+    esperados[EscolasCompartilhadas] = {32000001, 32000003};
+    // Two actions at once are neither a save nor a deletion; {Inclusão}
+    // saves only the shared slots.
+    escola->Acessibilidades()->Item(4)->SetAcao(EnAcoes{EnAcao::Alteracao, EnAcao::Exclusao});
+    escola->Acessibilidades()->Item(5)->SetAcao(kInclusao);
+
+    ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Inclusao, *escola)) << Logica().UltimoErro().toStdString();
+    auto lida = Logica().RecuperarEscola(escola->CodigoEscola(), true, false, false);
+    for (int f = 0; f < kQuantidade; ++f)
+        EXPECT_EQ(Marcados(*lida, EnFamilia(f)), esperados[f]) << "family " << f;
+    EXPECT_EQ(lida->Equipamentos()->PorCodigo(10)->Quantidade(), 3);
+    EXPECT_TRUE(lida->Equipamentos()->PorCodigo(10)->PossuiQuantidade());
+    EXPECT_TRUE(lida->Equipamentos()->PorCodigo(10)->Selecionado()) << "equipment copies its mark";
+    EXPECT_FALSE(lida->OrgaosPublicos()->Item(0)->Selecionado()) << "public bodies do not";
+    const TLinguaEnsinoEscola* lidaIndigena = lida->LinguasEnsino()->LinguaIndigena();
+    EXPECT_EQ(lidaIndigena->CodigoLinguaIndigena1(), 101);
+    EXPECT_EQ(lidaIndigena->NomeLinguaIndigena1(), QStringLiteral("GUARANI"));
+    EXPECT_EQ(lidaIndigena->CodigoLinguaIndigena2(), 0);
+    EXPECT_TRUE(lidaIndigena->NomeLinguaIndigena2().isEmpty());
+    EXPECT_EQ(lidaIndigena->NomeLinguaIndigena3(), QStringLiteral("TUPI"));
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT CODIGOLINGUAINDIGENA2 FROM TABESCOLALINGUAENSINO "
+                                     "WHERE CODIGOLINGUAENSINO = 1"))
+                    .isNull());
+    EXPECT_EQ(lida->Abastecimentos()->Item(0)->Tipo(), QStringLiteral("AGUA"));
+
+    // The first item of every family unlinked again, one slot cleared.
+    for (int f = 0; f < kQuantidade; ++f) {
+        const auto itens = Itens(*lida, EnFamilia(f));
+        if (itens.empty())
+            continue;
+        itens.front()->SetAcao(kExclusao);
+        esperados[f].removeFirst();
+    }
+    lida->EscolasCompartilhadas()->PorOrdem(1)->SetAcao(kExclusao);
+    esperados[EscolasCompartilhadas] = {32000003};
+    ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Alteracao, *lida)) << Logica().UltimoErro().toStdString();
+    const auto relida = Logica().RecuperarEscola(lida->CodigoEscola(), true, false, false);
+    for (int f = 0; f < kQuantidade; ++f)
+        EXPECT_EQ(Marcados(*relida, EnFamilia(f)), esperados[f]) << "family " << f;
+}
+
+TEST_F(ListasEscola, EtapaDeVariasModalidadesEUmItemPorModalidade)
+{
+    auto escola = Logica().RecuperarEscola(0, true, false, false);
+    escola->SetNome("ETAPAS");
+    // Census stage 14 (1º ano) belongs to the regular and the special modality.
+    QList<TEtapaEscola*> primeiroAno;
+    for (int i = 0; i < escola->Etapas()->Quantidade(); ++i)
+        if (escola->Etapas()->Item(i)->CodigoEtapaCenso() == 14)
+            primeiroAno.append(escola->Etapas()->Item(i));
+    ASSERT_EQ(primeiroAno.size(), 2);
+    EXPECT_EQ(primeiroAno[0]->CodigoModalidade(), 1);
+    EXPECT_EQ(primeiroAno[1]->CodigoModalidade(), 2);
+    EXPECT_EQ(primeiroAno[0]->NomeEnsino(), QStringLiteral("ENSINO FUNDAMENTAL"));
+    primeiroAno[1]->SetAcao(kAlteracao);
+    ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Inclusao, *escola));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGOMODALIDADE FROM TABESCOLAMODALIDADEETAPA")).toInt(), 2);
+
+    EXPECT_TRUE(Logica().ExcluirEtapaEscola(escola->CodigoEscola(), 1, 14)) << "another modality: nothing to delete";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLAMODALIDADEETAPA")).toInt(), 1);
+    EXPECT_TRUE(Logica().ExcluirEtapaEscola(escola->CodigoEscola(), 2, 14));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLAMODALIDADEETAPA")).toInt(), 0);
+}
+
+TEST_F(ListasEscola, MudarUmaEscolaDeSlotNaoApagaONovoSlot)
+{
+    auto escola = Logica().RecuperarEscola(0, true, false, false);
+    escola->SetNome("PRÉDIO");
+    Compartilhar(*escola, 32000001, 1, kInclusao);
+    ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Inclusao, *escola));
+
+    // The window moves that school to slot 2 and clears slot 1: the new
+    // entry comes first in its list.
+    auto lida = Logica().RecuperarEscola(escola->CodigoEscola(), true, false, false);
+    lida->EscolasCompartilhadas()->Limpar();
+    Compartilhar(*lida, 32000001, 2, kInclusao);
+    Compartilhar(*lida, 32000001, 1, kExclusao);
+    ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Alteracao, *lida)) << Logica().UltimoErro().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLACOMPARTILHADA")).toInt(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ORDEMESCOLACOMPARTILHADA FROM TABESCOLACOMPARTILHADA "
+                                   "WHERE CODIGOESCOLACOMPARTILHADA = 32000001"))
+                  .toInt(),
+              2);
+}
+
+TEST_F(ListasEscola, ExclusaoRecusadaAvisaSoNaFamiliaComAvisoEFalhaAGravacao)
+{
+    auto escola = Logica().RecuperarEscola(0, true, false, false);
+    escola->SetNome("VINCULADA");
+    escola->OrgaosPublicos()->Item(0)->SetAcao(kAlteracao);
+    escola->DependenciasFisicas()->Item(0)->SetAcao(kAlteracao);
+    ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Inclusao, *escola));
+    const int codigo = escola->CodigoEscola();
+    // Rows elsewhere that refer to the two links.
+    for (const char* ddl :
+         {"CREATE TABLE TESTEREFORGAO (CODIGOESCOLA INTEGER, CODIGOORGAOPUBLICO INTEGER, FOREIGN KEY "
+          "(CODIGOESCOLA, CODIGOORGAOPUBLICO) REFERENCES TABESCOLASORGAOSPUBLICOS (CODIGOESCOLA, CODIGOORGAOPUBLICO))",
+          "CREATE TABLE TESTEREFDEP (CODIGOESCOLA INTEGER, CODIGODEPENDENCIAFISICA INTEGER, FOREIGN KEY "
+          "(CODIGOESCOLA, CODIGODEPENDENCIAFISICA) REFERENCES TABESCOLADEPENDENCIAFISICA "
+          "(CODIGOESCOLA, CODIGODEPENDENCIAFISICA))"}) {
+        Executar(QString::fromUtf8(ddl));
+        TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
+    }
+    Executar(QStringLiteral("INSERT INTO TESTEREFORGAO VALUES (:E, 1)"), {{"E", codigo}});
+    Executar(QStringLiteral("INSERT INTO TESTEREFDEP VALUES (:E, 1)"), {{"E", codigo}});
+    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
+    Dialogos::LimparExibidos();
+
+    EXPECT_FALSE(Logica().ExcluirItem(OrgaosPublicos, codigo, 1));
+    ASSERT_EQ(Dialogos::Exibidos().size(), 1);
+    const QString aviso =
+        U8("Não foi possível excluir a órgão público selecionada pois existem lançamentos vinculados à mesma.");
+    EXPECT_EQ(Dialogos::Exibidos()[0].Texto, aviso);
+    EXPECT_FALSE(Logica().ExcluirItem(Dependencias, codigo, 1));
+    EXPECT_EQ(Dialogos::Exibidos().size(), 1) << "facilities have no warning";
+
+    // Inside a school save the refusal fails the save, with the warning as
+    // its reason and no box of its own; the other change is undone.
+    auto lida = Logica().RecuperarEscola(codigo, true, false, false);
+    lida->SetNome("VINCULADA II");
+    lida->OrgaosPublicos()->Item(0)->SetAcao(kExclusao);
+    EXPECT_FALSE(Logica().PersistirEscola(EnAcao::Alteracao, *lida));
+    EXPECT_TRUE(Logica().UltimoErro().contains(aviso)) << Logica().UltimoErro().toStdString();
+    EXPECT_EQ(Dialogos::Exibidos().size(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NOME FROM TABESCOLA")).toString(), QStringLiteral("VINCULADA"));
+    EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString());
+}
+
+TEST_F(ListasEscola, ItensGravadosDiretamenteComoAImportacaoFaz)
+{
+    const int codigo = Incluir(QStringLiteral("IMPORTADA"));
+    EXPECT_TRUE(Logica().PersistirItem(OrgaosColegiados, codigo, 2));
+    EXPECT_TRUE(Logica().PersistirItem(OrgaosColegiados, codigo, 2)) << "linked again: updated";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLASORGAOSCOLEGIADOS")).toInt(), 1);
+    EXPECT_FALSE(Logica().PersistirItem(OrgaosColegiados, codigo + 1000, 2)) << "no such school";
+    EXPECT_FALSE(Logica().PersistirItem(MantenedorasPrivadas, codigo, 77)) << "no such maintainer";
+
+    TItemVinculoEscola equipamento;
+    equipamento.SetCodigo(9);
+    equipamento.SetQuantidade(0);
+    EXPECT_TRUE(Logica().PersistirItem(Equipamentos, codigo, equipamento));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT QUANTIDADE FROM TABESCOLAEQUIPAMENTO")).toInt(), 0);
+    equipamento.SetQuantidade(4);
+    EXPECT_TRUE(Logica().PersistirItem(Equipamentos, codigo, equipamento));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT QUANTIDADE FROM TABESCOLAEQUIPAMENTO")).toInt(), 4);
+
+    EXPECT_TRUE(Logica().PersistirEscolaCompartilhada(codigo, 32000009, 6));
+    EXPECT_FALSE(Logica().PersistirEscolaCompartilhada(codigo, 32000009, 7)) << "six slots only";
+    EXPECT_TRUE(Logica().ExcluirEscolaCompartilhada(codigo, 6));
+    EXPECT_TRUE(Logica().ExcluirItem(OrgaosColegiados, codigo, 2));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLASORGAOSCOLEGIADOS")).toInt(), 0);
+    EXPECT_TRUE(Dialogos::Exibidos().isEmpty());
+    EXPECT_TRUE(Acesso::LinhasLog().size() == 1) << "the lists write no log lines of their own";
+}
+
+TEST_F(ListasEscola, LeituraCustaUmComandoPorTabelaQualquerQueSejaONumeroDeItens)
+{
+    const int antes = Logica().QuantidadeComandos();
+    Logica().RecuperarEscola(0, true, false, false);
+    const int vazia = Logica().QuantidadeComandos() - antes;
+
+    auto escola = Logica().RecuperarEscola(0, true, false, false);
+    escola->SetNome("CHEIA");
+    for (int f = 0; f < kQuantidade; ++f)
+        for (TItemVinculoEscola* item : Itens(*escola, EnFamilia(f)))
+            item->SetAcao(kAlteracao);
+    for (int ordem = 1; ordem <= 6; ++ordem)
+        Compartilhar(*escola, 32000000 + ordem, ordem, kInclusao);
+    ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Inclusao, *escola)) << Logica().UltimoErro().toStdString();
+
+    const int depois = Logica().QuantidadeComandos();
+    Logica().RecuperarEscola(escola->CodigoEscola(), true, false, false);
+    const int cheia = Logica().QuantidadeComandos() - depois;
+    EXPECT_EQ(cheia, vazia);
+    EXPECT_EQ(cheia, 2 + kQuantidade) << "the reading procedure, the names, one per link table";
+}
+
+TEST_F(ListasEscola, LocalQueAtendeATurma)
+{
+    // (place code, class location, suits)
+    const struct {
+        int local;
+        int turma;
+        bool atende;
+    } casos[] = {
+        {1, EnLocalDiferenciadoTurma::LocalNaoDiferenciado, true},  {2, EnLocalDiferenciadoTurma::SalaAnexa, true},
+        {3, EnLocalDiferenciadoTurma::LocalNaoDiferenciado, true},  {6, EnLocalDiferenciadoTurma::SalaAnexa, true},
+        {4, EnLocalDiferenciadoTurma::LocalNaoDiferenciado, false}, {4, EnLocalDiferenciadoTurma::UnidadeSocioeducativa, true},
+        {1, EnLocalDiferenciadoTurma::UnidadeSocioeducativa, false}, {5, EnLocalDiferenciadoTurma::UnidadePrisional, true},
+        {4, EnLocalDiferenciadoTurma::UnidadePrisional, false},     {1, EnLocalDiferenciadoTurma::LocalNaoInformado, false},
+        {7, EnLocalDiferenciadoTurma::LocalNaoDiferenciado, false}, {0, EnLocalDiferenciadoTurma::SalaAnexa, false},
+    };
+    for (const auto& c : casos) {
+        TItemVinculoEscola local;
+        local.SetCodigo(c.local);
+        EXPECT_EQ(TLGEscolas::LocalAtendeTurma(local, c.turma), c.atende) << c.local << " " << c.turma;
+    }
+}
+
+TEST_F(ListasEscola, OutraEtapaInfantilEONomeDaLinguaIndigena)
+{
+    const auto escola = Logica().RecuperarEscola(0, true, false, false);
+    TListaEtapasEscola* etapas = escola->Etapas();
+    TEtapaEscola* creche = nullptr;
+    TEtapaEscola* preEscola = nullptr;
+    TEtapaEscola* primeiroAno = nullptr;
+    for (int i = 0; i < etapas->Quantidade(); ++i) {
+        TEtapaEscola* e = etapas->Item(i);
+        if (e->CodigoModalidade() != 1)
+            continue;
+        if (e->CodigoEtapaCenso() == 1)
+            creche = e;
+        if (e->CodigoEtapaCenso() == 2)
+            preEscola = e;
+        if (e->CodigoEtapaCenso() == 14)
+            primeiroAno = e;
+    }
+    ASSERT_TRUE(creche && preEscola && primeiroAno);
+    EXPECT_FALSE(TLGEscolas::OutraEtapaInfantilSelecionada(*etapas, *creche));
+    creche->SetSelecionado(true);
+    EXPECT_FALSE(TLGEscolas::OutraEtapaInfantilSelecionada(*etapas, *creche)) << "itself does not count";
+    EXPECT_TRUE(TLGEscolas::OutraEtapaInfantilSelecionada(*etapas, *preEscola));
+    EXPECT_FALSE(TLGEscolas::OutraEtapaInfantilSelecionada(*etapas, *primeiroAno)) << "not infant education";
+
+    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (7, 'KAINGANG')"));
+    EXPECT_EQ(Logica().NomeLinguaIndigena(7), QStringLiteral("KAINGANG"));
+    EXPECT_TRUE(Logica().NomeLinguaIndigena(8).isEmpty());
+    EXPECT_TRUE(Logica().NomeLinguaIndigena(0).isEmpty());
+}
+
+namespace {
+class TEquipamentoFalso : public ICadastroEquipamento {
+public:
+    explicit TEquipamentoFalso(int quantidade) : m_quantidade(quantidade) {}
+    bool Executar(TItemVinculoEscola& item, EnAcao::Valores) override
+    {
+        if (m_quantidade < 0)
+            return false;
+        if (m_quantidade > 0 && m_quantidade != item.Quantidade())
+            item.SetAcao({EnAcao::Alteracao});
+        item.SetSelecionado(m_quantidade > 0);
+        item.SetQuantidade(m_quantidade);
+        return true;
+    }
+
+private:
+    int m_quantidade;
+};
+}  // namespace
+
+TEST_F(ListasEscola, QuantidadeDeEquipamentoSoChegaAoBancoComAEscola)
+{
+    const int codigo = Incluir(QStringLiteral("EQUIPADA"));
+    auto escola = Logica().RecuperarEscola(codigo, true, false, false);
+    TItemVinculoEscola* som = escola->Equipamentos()->PorCodigo(9);
+    TLGEscolas::SetFabricaEquipamento([] { return std::make_unique<TEquipamentoFalso>(5); });
+    EXPECT_TRUE(Logica().AlterarEquipamento(*som));
+    EXPECT_EQ(som->Quantidade(), 5);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLAEQUIPAMENTO")).toInt(), 0);
+    EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString());
+
+    TLGEscolas::SetFabricaEquipamento([] { return std::make_unique<TEquipamentoFalso>(-1); });
+    EXPECT_FALSE(Logica().CadastrarEquipamento(EnAcao::Alteracao, *som)) << "cancelled";
+    EXPECT_EQ(som->Quantidade(), 5);
+
+    ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Alteracao, *escola));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT QUANTIDADE FROM TABESCOLAEQUIPAMENTO WHERE CODIGOEQUIPAMENTO = 9")).toInt(),
+              5);
+}
