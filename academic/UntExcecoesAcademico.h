@@ -20,3 +20,8 @@ VELKOR_EXCECAO(TExceptionTipoEventoInicioPeriodoLetivo)
 VELKOR_EXCECAO(TExceptionTipoEventoTerminoPeriodoLetivo)
 VELKOR_EXCECAO(TExceptionTipoEventoConselhoClasse)
 VELKOR_EXCECAO(TExceptionTipoEventoJaInformado)
+// The refusals of an event type's save.
+VELKOR_EXCECAO(TExceptionTipo)
+VELKOR_EXCECAO(TExceptionSigla)
+VELKOR_EXCECAO(TExceptionDiaLetivo)
+VELKOR_EXCECAO(TExceptionCor)

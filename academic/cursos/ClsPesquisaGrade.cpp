@@ -17,8 +17,10 @@ TPesquisaGrade::TPesquisaGrade(QLineEdit* texto, QTableView* grade) : QObject(te
             m_texto->setCursorPosition(cursor);
         }
     });
+    // The list narrows by the text in capitals, whatever order the edit's
+    // signals come in.
     connect(m_texto, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        emit TextoAlterado(texto);
+        emit TextoAlterado(Texto::MaiusculaWin1252(texto));
         IrParaPrimeira();
     });
 }

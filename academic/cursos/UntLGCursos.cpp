@@ -5,7 +5,7 @@
 #include "ClsMensagem.h"
 #include "EnumModulos.h"
 #include "UntDataAccess.h"
-#include "UntEscopoCursos.h"
+#include "ClsTransacaoLogica.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
 #include "UntUICadastroConceitoCurso.h"
@@ -157,7 +157,7 @@ bool TLGCursos::AbrirCadastro(EnAcao::Valores acao, int codigo, QWidget* pai)
 
 bool TLGCursos::AbrirCadastroUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai, int& codigoSalvo)
 {
-    TEscopoCursos transacao(*m_dados, kTransacao);
+    TTransacaoLogica transacao(kTransacao);
     // The course under edit belongs to this call; a dialog opened from inside
     // it (a search that edits another course) has its own and gives this one
     // back when it ends.
@@ -220,7 +220,7 @@ bool TLGCursos::PersistirCurso(EnAcao::Valores acao, TCurso& curso)
 {
     m_ultimoErro.clear();
     try {
-        TEscopoCursos transacao(*m_dados, kPersistirCurso);
+        TTransacaoLogica transacao(kPersistirCurso);
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRCURSO"));
         auto par = [&](const char* nome, const QVariant& valor) {
             procedimento->SetParametro(QString::fromLatin1(nome), valor);
@@ -272,7 +272,7 @@ bool TLGCursos::PersistirCurso(EnAcao::Valores acao, TCurso& curso)
 bool TLGCursos::ExcluirCurso(int codigo)
 {
     try {
-        TEscopoCursos transacao(*m_dados, kTransacao);
+        TTransacaoLogica transacao(kTransacao);
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRCURSO"));
         procedimento->SetParametro(QStringLiteral("INCODIGOCURSO"), codigo);
         procedimento->Executar();
@@ -399,7 +399,7 @@ bool TLGCursos::AbrirResultadoCurso(EnAcao::Valores acao, TResultadoCurso* resul
 {
     if (!resultado)
         return false;
-    TEscopoCursos transacao(*m_dados, kResultadoCurso);
+    TTransacaoLogica transacao(kResultadoCurso);
     TUICadastroResultadoCurso janela(&curso, resultado, acao, pai);
     if (Dialogos::Executar(&janela) != QDialog::Accepted)
         return false;
@@ -410,7 +410,7 @@ bool TLGCursos::AbrirResultadoCurso(EnAcao::Valores acao, TResultadoCurso* resul
 bool TLGCursos::PersistirResultadosCurso(TCurso& curso)
 {
     try {
-        TEscopoCursos transacao(*m_dados, kPersistirResultados);
+        TTransacaoLogica transacao(kPersistirResultados);
         for (int i = 0; i < curso.ListaResultadosCurso()->Quantidade(); ++i) {
             TResultadoCurso* resultado = curso.ListaResultadosCurso()->Item(i);
             if (!resultado->Acoes().Vazio())
@@ -429,7 +429,7 @@ bool TLGCursos::PersistirResultadosCurso(TCurso& curso)
 bool TLGCursos::PersistirResultadoCurso(int codigoCurso, TResultadoCurso& resultado)
 {
     try {
-        TEscopoCursos transacao(*m_dados, kPersistirResultado);
+        TTransacaoLogica transacao(kPersistirResultado);
         GravarResultadoCurso(codigoCurso, resultado);
         transacao.Confirmar();
         return true;
@@ -503,7 +503,7 @@ bool TLGCursos::AbrirConceito(EnAcao::Valores acao, TConceito* conceito, TCurso&
 {
     bool confirmado = false;
     for (;;) {
-        TEscopoCursos transacao(*m_dados, kConceitoCurso);
+        TTransacaoLogica transacao(kConceitoCurso);
         // A new concept is the call's until the course takes it.
         std::unique_ptr<TConceito> novo;
         if (!conceito) {
@@ -529,7 +529,7 @@ bool TLGCursos::PersistirConceito(TConceito& conceito)
 {
     m_ultimoErro.clear();
     try {
-        TEscopoCursos transacao(*m_dados, kPersistirConceito);
+        TTransacaoLogica transacao(kPersistirConceito);
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRCONCEITO"));
         procedimento->SetParametro(QStringLiteral("INCODIGOCONCEITO"), CodigoOuNulo(conceito.CodigoConceito()));
         procedimento->SetParametro(QStringLiteral("INCODIGOCURSO"), conceito.CodigoCurso());
@@ -551,7 +551,7 @@ bool TLGCursos::PersistirConceito(TConceito& conceito)
 bool TLGCursos::ExcluirConceito(int codigo)
 {
     try {
-        TEscopoCursos transacao(*m_dados, kExcluirConceito);
+        TTransacaoLogica transacao(kExcluirConceito);
         auto comando = m_dados->NovoSQL();
         comando->SetSQL(QStringLiteral("DELETE FROM TABCONCEITO WHERE CODIGOCONCEITO = :CODIGO"));
         comando->SetParametro(QStringLiteral("CODIGO"), codigo);

@@ -6,7 +6,7 @@
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "UntDataAccess.h"
-#include "UntEscopoCursos.h"
+#include "ClsTransacaoLogica.h"
 #include "UntUICadastroAreasConhecimentos.h"
 
 #include <QScopeGuard>
@@ -210,7 +210,7 @@ bool TLGCursos::AbrirAreaConhecimentoDono(EnAcao::Valores acao, TItemAreaConheci
     if (!m_curso || !item)
         return false;
     {
-        TEscopoCursos transacao(*m_dados, kAreaConhecimento);
+        TTransacaoLogica transacao(kAreaConhecimento);
         std::shared_ptr<TListaAreasDisciplinares> areas(m_curso->AreasDisciplinaresDoItem(acao, item).release());
         if (!areas)
             areas = std::make_shared<TListaAreasDisciplinares>();
@@ -264,7 +264,7 @@ bool TLGCursos::GravarAreaConhecimento(TItemAreaConhecimento* item)
     m_ultimoErro.clear();
     const TEstadoItem estado(item);
     try {
-        TEscopoCursos transacao(*m_dados, kGravarAreaConhecimento);
+        TTransacaoLogica transacao(kGravarAreaConhecimento);
         Gravar(item);
         transacao.Confirmar();
         return true;
@@ -307,7 +307,7 @@ bool TLGCursos::RemoverAreaConhecimento(TItemAreaConhecimento* item)
     std::unique_ptr<TListaAreasDisciplinares> areas = m_curso->AreasDisciplinaresDoItem(EnAcao::Exclusao, item);
     try {
         // The division and the area go together or not at all.
-        TEscopoCursos transacao(*m_dados, kRemoverAreaConhecimento);
+        TTransacaoLogica transacao(kRemoverAreaConhecimento);
         if (codigoDivisao > 0 && !ExcluirItemAreaConhecimento(item))
             throw Excecao();
         if (codigoArea > 0 && !AreaPossuiDivisoes(codigoArea) && !ExcluirAreaConhecimento(codigoArea))
@@ -426,7 +426,7 @@ bool TLGCursos::PersistirAreasDisciplinares(TListaAreasDisciplinares* lista)
 bool TLGCursos::ExcluirAreaDisciplinarItem(TAreaDisciplinar* area)
 {
     try {
-        TEscopoCursos transacao(*m_dados, kExcluirAreaDisciplinarItem);
+        TTransacaoLogica transacao(kExcluirAreaDisciplinarItem);
         auto comando = m_dados->NovoSQL();
         comando->SetSQL(QStringLiteral("DELETE FROM TABAREASDISCITEMAREACONHEC WHERE CODIGOAREADISCIPLINA = :DISC "
                                        "AND CODIGOAREACONHECIMENTO = :AREA"));
@@ -448,7 +448,7 @@ bool TLGCursos::ExcluirAreaDisciplinarItem(TAreaDisciplinar* area)
 bool TLGCursos::ExcluirItemAreaConhecimento(TItemAreaConhecimento* item)
 {
     try {
-        TEscopoCursos transacao(*m_dados, kExcluirItemAreaConhecimento);
+        TTransacaoLogica transacao(kExcluirItemAreaConhecimento);
         auto comando = m_dados->NovoSQL();
         comando->SetSQL(
             QStringLiteral("DELETE FROM TABITENSAREACONHECIMENTO WHERE CODIGOITEMAREACONHECIMENTO = :DIVISAO"));
@@ -467,7 +467,7 @@ bool TLGCursos::ExcluirItemAreaConhecimento(TItemAreaConhecimento* item)
 bool TLGCursos::ExcluirAreaConhecimento(int codigoArea)
 {
     try {
-        TEscopoCursos transacao(*m_dados, kExcluirAreaConhecimento);
+        TTransacaoLogica transacao(kExcluirAreaConhecimento);
         auto comando = m_dados->NovoSQL();
         comando->SetSQL(QStringLiteral("DELETE FROM TABAREASCONHECIMENTO WHERE CODIGOAREACONHECIMENTO = :AREA"));
         comando->SetParametro(QStringLiteral("AREA"), codigoArea);

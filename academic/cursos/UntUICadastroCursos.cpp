@@ -27,11 +27,11 @@ QString TextoEtapa(const TEtapaEscola& etapa)
     return QStringList{etapa.NomeEtapa(), etapa.NomeEnsino(), etapa.NomeModalidade()}.join(QStringLiteral("; "));
 }
 
-// The selected row of a list; -1 when none.
+// The current row of a list; -1 when none.
 int LinhaSelecionada(const QTreeWidget* lista)
 {
-    const QTreeWidgetItem* item = lista->currentItem();
-    return item && item->isSelected() ? lista->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
+    QTreeWidgetItem* item = lista->currentItem();
+    return item ? lista->indexOfTopLevelItem(item) : -1;
 }
 
 QTreeWidgetItem* NovaLinha(QTreeWidget* lista, const QStringList& textos)
@@ -540,7 +540,7 @@ namespace {
 TItemAreaConhecimento* ItemDaLinha(TCurso* curso, const QTreeWidget* lista)
 {
     const QTreeWidgetItem* linha = lista->currentItem();
-    if (!linha || !linha->isSelected())
+    if (!linha)
         return nullptr;
     const int indice = linha->data(0, Qt::UserRole).toInt();
     TListaItensAreaConhecimento* itens = curso->ListaAreasConhecimento();

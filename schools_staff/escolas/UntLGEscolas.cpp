@@ -11,7 +11,7 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntOrigemDados.h"
-#include "UntTransacaoEscola.h"
+#include "ClsTransacaoLogica.h"
 #include "UntVelkorLog.h"
 
 namespace {
@@ -227,7 +227,7 @@ bool TLGEscolas::PersistirEscola(EnAcao::Valores acao, TEscola& escola)
     m_ultimoErro.clear();
     const int codigoAnterior = escola.CodigoEscola();
     try {
-        TTransacaoEscola transacao(kTransacaoPersistir);
+        TTransacaoLogica transacao(kTransacaoPersistir);
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRESCOLA"));
         procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"),
                                    codigoAnterior > 0 ? QVariant(codigoAnterior) : QVariant());
@@ -260,7 +260,7 @@ bool TLGEscolas::PersistirEscola(EnAcao::Valores acao, TEscola& escola)
 bool TLGEscolas::ExcluirEscola(int codigo)
 {
     try {
-        TTransacaoEscola transacao(kTransacaoModulo);
+        TTransacaoLogica transacao(kTransacaoModulo);
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRESCOLA"));
         procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"), codigo);
         ++m_comandos;
@@ -290,7 +290,7 @@ bool TLGEscolas::AbrirCadastro(EnAcao::Valores acao, int codigo, int& codigoSalv
             QStringLiteral("O cadastro de escolas não está disponível nesta versão do sistema."));
     bool confirmado = false;
     {
-        TTransacaoEscola transacao(kTransacaoModulo);
+        TTransacaoLogica transacao(kTransacaoModulo);
         auto escola = RecuperarEscola(acao == EnAcao::Inclusao ? 0 : codigo, true, true, true);
         const auto janela = FabricaCadastro()();
         confirmado = janela && janela->Executar(*escola, acao);
@@ -332,7 +332,7 @@ bool TLGEscolas::CadastrarEquipamento(EnAcao::Valores acao, TItemVinculoEscola& 
     if (!FabricaEquipamento())
         throw CadastroIndisponivelException(
             QStringLiteral("O cadastro de equipamentos não está disponível nesta versão do sistema."));
-    TTransacaoEscola transacao(QStringLiteral("Equipamentos"));
+    TTransacaoLogica transacao(QStringLiteral("Equipamentos"));
     const auto janela = FabricaEquipamento()();
     const bool confirmado = janela && janela->Executar(equipamento, acao);
     if (confirmado)

@@ -11,6 +11,7 @@
 // table and column names come only from this module's fixed lists.
 #include "ClsBaseLista.h"
 #include "ClsComandoSQL.h"
+#include "ClsCondicao.h"
 #include "ClsEscola.h"
 #include "EnumAcao.h"
 #include "EnumSituacaoEscola.h"
@@ -34,13 +35,6 @@ class TGerenciadorFiltros;
 class TListaEscolas : public TListaBase<TEscola> {
 public:
     explicit TListaEscolas(bool possuiItens = true) : TListaBase(possuiItens) {}
-};
-
-// A WHERE condition without the keyword and the values of the parameters it
-// names: the base condition of the school search.
-struct TCondicaoBusca {
-    QString Texto;
-    TParametros Parametros;
 };
 
 // What hangs off a school besides its census items (its course links,
@@ -177,8 +171,8 @@ public:
     TOrigemDados* PrepararBuscaPorProduto(int codigoProduto);
     // The base condition and, unless the typed text is blank, the names that
     // contain it (the text compared as it is: quotes, "%" and "_" included).
-    void FiltrarBuscaPorNome(const QString& texto, const TCondicaoBusca& base);
-    TCondicaoBusca CondicaoBusca() const;
+    void FiltrarBuscaPorNome(const QString& texto, const TCondicao& base);
+    TCondicao CondicaoBusca() const;
     TOrigemDados* OrigemDados(int slot) const;
 
     // ----- lookups -----
@@ -226,7 +220,7 @@ private:
     bool ExcluirComAviso(const VinculosEscola::TFamilia& familia, bool exibirAviso,
                          const std::function<void()>& apagar);
 
-    TOrigemDados* PrepararBusca(const TCondicaoBusca& condicao);
+    TOrigemDados* PrepararBusca(const TCondicao& condicao);
     std::unique_ptr<TEscola> EscolaUnica(TOrigemDados* origem, bool carregarListas);
     struct TBusca;
     std::unique_ptr<TEscola> AbrirBusca(const TBusca& busca, std::unique_ptr<TListaEscolas>* varias, QWidget* pai);
@@ -238,7 +232,7 @@ private:
     bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     QPointer<QWidget> m_janela;  // the query window, while open
-    TCondicaoBusca m_condicaoBusca;
+    TCondicao m_condicaoBusca;
     QString m_ultimoErro;
     int m_comandos = 0;
 };

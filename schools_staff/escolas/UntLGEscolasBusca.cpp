@@ -4,6 +4,7 @@
 #include "UntLGEscolas.h"
 
 #include "ClsDialogos.h"
+#include "ClsOrdenacao.h"
 #include "ClsValida.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesEscolasServidores.h"
@@ -151,76 +152,71 @@ bool TLGEscolas::InstituicaoSuperiorAtiva(const QString& codigo)
 
 // ----- the search data source -----
 
-TOrigemDados* TLGEscolas::PrepararBusca(const TCondicaoBusca& condicao)
+TOrigemDados* TLGEscolas::PrepararBusca(const TCondicao& condicao)
 {
     m_condicaoBusca = condicao;
     if (TOrigemDados* origem = m_dados->OrigemDados(kSlotBusca)) {
-        origem->DefinirCondicao(condicao.Texto, condicao.Parametros);
+        origem->DefinirCondicao(condicao);
         origem->Atualiza();
         return origem;
     }
-    if (!m_dados->CriaOrigemDados(kSlotBusca, kOrigemBusca, QStringLiteral("NOME"), condicao.Texto, kConsultaBusca,
-                                  condicao.Parametros))
+    if (!m_dados->CriaOrigemDados(kSlotBusca, kOrigemBusca, TOrdenacao::DeTexto(QStringLiteral("NOME")), condicao,
+                                  kConsultaBusca))
         throw Excecao(QStringLiteral("Não foi possível consultar as escolas."));
     return m_dados->OrigemDados(kSlotBusca);
 }
 
 TOrigemDados* TLGEscolas::PrepararBuscaPorSituacao(EnSituacaoEscola::Valores situacao)
 {
-    TCondicaoBusca condicao;
-    if (situacao != EnSituacaoEscola::NenhumaSituacaoEscola) {
-        condicao.Texto = QStringLiteral("SITUACAO = :SITUACAO");
-        condicao.Parametros = {{QStringLiteral("SITUACAO"), EnSituacaoEscola::ToStr(situacao)}};
-    }
+    TCondicao condicao;
+    if (situacao != EnSituacaoEscola::NenhumaSituacaoEscola)
+        condicao = TCondicao(QStringLiteral("SITUACAO = :SITUACAO"),
+                             {{QStringLiteral("SITUACAO"), EnSituacaoEscola::ToStr(situacao)}});
     return PrepararBusca(condicao);
 }
 
 TOrigemDados* TLGEscolas::PrepararBuscaPorCurso(int codigoCurso)
 {
-    TCondicaoBusca condicao;
-    if (codigoCurso > 0) {
-        condicao.Texto = QStringLiteral("CODIGOESCOLA IN (SELECT DISTINCT TABESCOLA_CURSO.CODIGOESCOLA "
-                                        "FROM TABESCOLA_CURSO WHERE TABESCOLA_CURSO.CODIGOCURSO = :CURSO)");
-        condicao.Parametros = {{QStringLiteral("CURSO"), codigoCurso}};
-    }
+    TCondicao condicao;
+    if (codigoCurso > 0)
+        condicao = TCondicao(QStringLiteral("CODIGOESCOLA IN (SELECT DISTINCT TABESCOLA_CURSO.CODIGOESCOLA "
+                                            "FROM TABESCOLA_CURSO WHERE TABESCOLA_CURSO.CODIGOCURSO = :CURSO)"),
+                             {{QStringLiteral("CURSO"), codigoCurso}});
     return PrepararBusca(condicao);
 }
 
 TOrigemDados* TLGEscolas::PrepararBuscaPorProduto(int codigoProduto)
 {
-    TCondicaoBusca condicao;
+    TCondicao condicao;
     if (codigoProduto > 0) {
         // A balance row of the product and a batch of it at the school whose balance is not 0.
-        condicao.Texto = QStringLiteral(
-            "CODIGOESCOLA IN (SELECT DISTINCT TABESCOLA.CODIGOESCOLA "
+        condicao = TCondicao(
+            QStringLiteral("CODIGOESCOLA IN (SELECT DISTINCT TABESCOLA.CODIGOESCOLA "
             "FROM TABESCOLA, TABSALDOSESTOQUE, TABLOTESPRODUTOS "
             "WHERE TABESCOLA.CODIGOESCOLA = TABSALDOSESTOQUE.CODIGOESCOLA "
             "AND TABSALDOSESTOQUE.CODIGOPRODUTO = :PRODUTO "
             "AND TABSALDOSESTOQUE.CODIGOPRODUTO = TABLOTESPRODUTOS.CODIGOPRODUTO "
             "AND TABSALDOSESTOQUE.CODIGOESCOLA = TABLOTESPRODUTOS.CODIGOESCOLA "
-            "AND TABLOTESPRODUTOS.SALDO <> 0)");
-        condicao.Parametros = {{QStringLiteral("PRODUTO"), codigoProduto}};
+            "AND TABLOTESPRODUTOS.SALDO <> 0)"),
+            {{QStringLiteral("PRODUTO"), codigoProduto}});
     }
     return PrepararBusca(condicao);
 }
 
-void TLGEscolas::FiltrarBuscaPorNome(const QString& texto, const TCondicaoBusca& base)
+void TLGEscolas::FiltrarBuscaPorNome(const QString& texto, const TCondicao& base)
 {
-    QString condicao = base.Texto;
-    TParametros parametros = base.Parametros;
-    if (!texto.trimmed().isEmpty()) {
-        const QString nome = QStringLiteral("NOME LIKE :NOMEBUSCA ESCAPE '\\'");
-        condicao = base.Texto.trimmed().isEmpty() ? nome : QStringLiteral("(%1) AND (%2)").arg(base.Texto, nome);
-        parametros.append({QStringLiteral("NOMEBUSCA"), PadraoContem(texto)});
-    }
+    TCondicao condicao = base;
+    if (!texto.trimmed().isEmpty())
+        condicao = TCondicao::E(base, TCondicao(QStringLiteral("NOME LIKE :NOMEBUSCA ESCAPE '\\'"),
+                                                {{QStringLiteral("NOMEBUSCA"), PadraoContem(texto)}}));
     TOrigemDados* origem = m_dados->OrigemDados(kSlotBusca);
     if (!origem)
         return;
-    origem->DefinirCondicao(condicao, parametros);
+    origem->DefinirCondicao(condicao);
     origem->Atualiza();
 }
 
-TCondicaoBusca TLGEscolas::CondicaoBusca() const
+TCondicao TLGEscolas::CondicaoBusca() const
 {
     return m_condicaoBusca;
 }

@@ -10,7 +10,7 @@
 #include "EnumLocalDiferenciadoTurma.h"
 #include "EnumLocalFuncionamentoEscola.h"
 #include "UntDataAccess.h"
-#include "UntTransacaoEscola.h"
+#include "ClsTransacaoLogica.h"
 
 #include <QSet>
 
@@ -252,7 +252,7 @@ bool TLGEscolas::PersistirLista(EnFamilia familia, const TEscola& escola)
 {
     const TFamilia& f = Familia(familia);
     try {
-        TTransacaoEscola transacao(QString::fromUtf8(f.TransacaoLista));
+        TTransacaoLogica transacao(QString::fromUtf8(f.TransacaoLista));
         const int codigoEscola = escola.CodigoEscola();
         const EnAcoes exclusao{EnAcao::Exclusao};
         if (familia == EscolasCompartilhadas) {
@@ -295,7 +295,7 @@ bool TLGEscolas::PersistirLista(EnFamilia familia, const TEscola& escola)
 void TLGEscolas::SalvarItem(EnFamilia familia, int codigoEscola, const TItemVinculoEscola& item)
 {
     const TFamilia& f = Familia(familia);
-    TTransacaoEscola transacao(QString::fromUtf8(f.TransacaoItem));
+    TTransacaoLogica transacao(QString::fromUtf8(f.TransacaoItem));
     auto procedimento = m_dados->NovoProcedimento(Nome(f.Procedimento));
     procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"), codigoEscola);
     if (familia == Etapas) {
@@ -324,7 +324,7 @@ void TLGEscolas::SalvarItem(EnFamilia familia, int codigoEscola, const TItemVinc
 void TLGEscolas::ApagarItem(EnFamilia familia, int codigoEscola, const TItemVinculoEscola& item)
 {
     const TFamilia& f = Familia(familia);
-    TTransacaoEscola transacao(QString::fromUtf8(f.TransacaoExclusao));
+    TTransacaoLogica transacao(QString::fromUtf8(f.TransacaoExclusao));
     if (familia == Etapas) {
         const auto& etapa = static_cast<const TEtapaEscola&>(item);
         Executar(QStringLiteral("DELETE FROM TABESCOLAMODALIDADEETAPA WHERE CODIGOESCOLA = :ESCOLA "
@@ -407,7 +407,7 @@ bool TLGEscolas::PersistirEscolaCompartilhada(int codigoEscola, int codigoEscola
 {
     const TFamilia& f = Familia(EscolasCompartilhadas);
     try {
-        TTransacaoEscola transacao(QString::fromUtf8(f.TransacaoItem));
+        TTransacaoLogica transacao(QString::fromUtf8(f.TransacaoItem));
         auto procedimento = m_dados->NovoProcedimento(Nome(f.Procedimento));
         procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"), codigoEscola);
         procedimento->SetParametro(QStringLiteral("INORDEMESCOLACOMPARTILHADA"), ordem);

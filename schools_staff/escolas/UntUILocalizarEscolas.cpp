@@ -38,7 +38,7 @@ struct TCursorEspera {
 }  // namespace
 
 TUILocalizarEscolas::TUILocalizarEscolas(TLGEscolas& escolas, bool multipla, bool carregarListas,
-                                         const TCondicaoBusca& base, QWidget* pai)
+                                         const TCondicao& base, QWidget* pai)
     : QDialog(pai),
       m_ui(std::make_unique<Ui::TUILocalizarEscolas>()),
       m_logica(escolas),

@@ -18,7 +18,7 @@ class TUILocalizarEscolas : public QDialog {
     Q_OBJECT
 public:
     // `carregarListas`: each chosen school is read with its census item lists.
-    TUILocalizarEscolas(TLGEscolas& escolas, bool multipla, bool carregarListas, const TCondicaoBusca& base,
+    TUILocalizarEscolas(TLGEscolas& escolas, bool multipla, bool carregarListas, const TCondicao& base,
                         QWidget* pai = nullptr);
     ~TUILocalizarEscolas() override;
 
@@ -53,7 +53,7 @@ private:
     TLGEscolas& m_logica;
     bool m_multipla;
     bool m_carregarListas;
-    TCondicaoBusca m_base;
+    TCondicao m_base;
     QIdentityProxyModel* m_modelo;
     std::unique_ptr<TEscola> m_escola;
     std::unique_ptr<TListaEscolas> m_escolas;

@@ -11,6 +11,7 @@
 
 namespace {
 int g_calendarioEscolhido = 0;
+bool g_escolasSubstitutas = false;
 
 class TCalendariosSubstitutos : public ICalendariosCurso {
 public:
@@ -38,11 +39,15 @@ void PrepararSubstitutos(const QString& arquivo)
     banco.ExecutarImediato(
         QStringLiteral("CREATE TABLE TABTESTEUSOCURSO (CODIGOCURSO INTEGER NOT NULL REFERENCES TABCURSO (CODIGOCURSO))"),
         true);
+    banco.ExecutarImediato(QStringLiteral("CREATE TABLE TABTESTEUSODIVISAO (CODIGOITEMAREACONHECIMENTO INTEGER NOT NULL "
+                                          "REFERENCES TABITENSAREACONHECIMENTO (CODIGOITEMAREACONHECIMENTO))"),
+                           true);
     TComandoSQL existe(&banco);
     existe.SetSQL(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TABESCOLA_CURSO'"));
     existe.Executar();
     const bool haEscolas = existe.Valor(0).toInt() > 0;
     existe.Fechar();
+    g_escolasSubstitutas = !haEscolas;
     if (!haEscolas)
         banco.ExecutarImediato(QStringLiteral("CREATE TABLE TABESCOLA_CURSO (CODIGOESCOLA INTEGER NOT NULL, "
                                               "CODIGOCURSO INTEGER NOT NULL, CURSOATIVO VARCHAR(3))"),
@@ -64,6 +69,13 @@ void TesteCursos::SetUp()
     Senha::SetIteracoes(1000);
     ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
     Dialogos::LimparExibidos();
+    // The calendars the courses refer to.
+    for (int codigo : {1, 2})
+        Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO) "
+                                "VALUES (:C, :ANO, :TITULO)"),
+                 {{QStringLiteral("C"), codigo},
+                  {QStringLiteral("ANO"), QString::number(2025 + codigo)},
+                  {QStringLiteral("TITULO"), QStringLiteral("CALENDÁRIO %1").arg(codigo)}});
     g_calendarioEscolhido = 1;
     TLGCursos::Criar().SetCalendarios(std::make_unique<TCalendariosSubstitutos>());
 }
@@ -85,7 +97,7 @@ void TesteCursos::Executar(const QString& sql, const QList<QPair<QString, QVaria
     comando.SetParametros(parametros);
     comando.Executar();
     comando.Fechar();
-    banco->ConfirmarRetendo();
+    banco->Confirmar();
 }
 
 int TesteCursos::CriarCurso(const QString& nome, int etapa, int modalidade, int calendario)
@@ -102,6 +114,11 @@ int TesteCursos::CriarCurso(const QString& nome, int etapa, int modalidade, int 
     return curso->Codigo();
 }
 
+bool TesteCursos::EscolasSubstitutas()
+{
+    return g_escolasSubstitutas;
+}
+
 void TesteCursos::EscolherCalendario(int codigo)
 {
     g_calendarioEscolhido = codigo;
@@ -115,11 +132,6 @@ void Clicar(QWidget* janela, const char* botao)
 
 void Escrever(QWidget* janela, const char* campo, const QString& texto)
 {
-    if (auto* edit = Controle<QLineEdit>(janela, campo)) {
-        edit->clear();
-        edit->setFocus();
-        QTest::keyClicks(edit, texto);
-        if (edit->text() != texto)  // keys the test library cannot type
-            edit->setText(texto);
-    }
+    if (Controle<QLineEdit>(janela, campo))
+        Acesso::Digitar(janela, campo, texto);
 }

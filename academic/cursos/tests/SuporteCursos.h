@@ -1,11 +1,14 @@
 #pragma once
-// The course tests on a real database: a logged administrator, the course
-// logic with a stand-in calendar module (calendars 1 and 2), and two
-// stand-ins for what other modules keep about a course: a table that refers
-// to courses (a course "in use") and, when the schools' table is not there,
-// the school-course links. A result complement "FORCAR ERRO" makes the
+// The course tests on a real database: a logged administrator, calendars 1
+// and 2 ("CALENDÁRIO 1" of 2026 and "CALENDÁRIO 2" of 2027), the course
+// logic with a stand-in for the calendar search (it gives calendar 1 unless
+// told otherwise), and
+// stand-ins for what other modules keep about a course: tables that refer
+// to courses and to knowledge-area divisions (records "in use") and, when the
+// schools' table is not there, the school-course links. A result complement "FORCAR ERRO" makes the
 // database refuse the wording row, which forces a failed save.
 #include "BancoTeste.h"
+#include "ControleTeste.h"
 #include "SuporteAcesso.h"
 #include "UntLGCursos.h"
 
@@ -29,18 +32,12 @@ protected:
     int CriarCurso(const QString& nome, int etapa = 5, int modalidade = 1, int calendario = 1);
     // The calendar the stand-in search gives next (0: cancelled).
     static void EscolherCalendario(int codigo);
+    // The school-course links are this test's stand-in table (the schools'
+    // own table, with its keys, is not in this build).
+    static bool EscolasSubstitutas();
 
     QString m_arquivo;
 };
-
-// The named child of the window, failing the test when it is missing.
-template <class T>
-T* Controle(QWidget* janela, const char* nome)
-{
-    T* controle = janela->findChild<T*>(QLatin1String(nome));
-    EXPECT_NE(controle, nullptr) << nome;
-    return controle;
-}
 
 void Clicar(QWidget* janela, const char* botao);
 void Escrever(QWidget* janela, const char* campo, const QString& texto);

@@ -8,6 +8,7 @@
 #include "ClsDialogos.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
+#include "UntLGCalendarios.h"
 
 #include <QAbstractItemModel>
 
@@ -78,7 +79,7 @@ TEST_F(TesteCursos, UmaFalhaNaGravacaoDosResultadosDesfazOCursoEOLog)
     EXPECT_FALSE(Logica().UltimoErro().isEmpty());
     EXPECT_EQ(curso->Codigo(), 0) << "a course that was not stored takes no code";
     // Nothing is left, not even in the program's own unit of work.
-    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
+    TDatabaseAccess::Instancia()->Database()->Confirmar();
     EXPECT_EQ(Contar(QStringLiteral("TABCURSO")), 0);
     EXPECT_EQ(Contar(QStringLiteral("TABCURSORESULTADO")), 0);
     EXPECT_EQ(LinhasLog().size(), linhasAntes);
@@ -152,7 +153,7 @@ TEST_F(TesteCursos, ExcluirCursoEmUsoAvisaENadaMuda)
     EXPECT_FALSE(Logica().ExcluirCurso(emUso));
     EXPECT_EQ(Mensagens(), QStringList{U8("Não foi possível excluir o curso selecionado pois existem lançamentos "
                                           "vinculados ao mesmo.")});
-    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
+    TDatabaseAccess::Instancia()->Database()->Confirmar();
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCURSO WHERE CODIGOCURSO = %1").arg(emUso)).toInt(), 1);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCURSORESULTADO WHERE CODIGOCURSO = %1").arg(emUso))
                   .toInt(),
@@ -206,13 +207,13 @@ TEST_F(TesteCursos, OutraEstacaoAlteraCursoEAGradeAcompanha)
                                   "NULL, NULL, NULL, 9, 'SIM', NULL, NULL, NULL, 'SIM', NULL)"));
     comando.Executar();
     comando.Fechar();
-    outra.ConfirmarRetendo();
+    outra.Confirmar();
     EXPECT_TRUE(BancoTeste::EsperarAte([&] { return grade->rowCount() == 2; }));
 
     comando.SetSQL(QStringLiteral("UPDATE TABCURSO SET NOME = 'RENOMEADO' WHERE NOME = 'PRIMEIRO'"));
     comando.Executar();
     comando.Fechar();
-    outra.ConfirmarRetendo();
+    outra.Confirmar();
     const int colunaNome = [&] {
         for (int c = 0; c < grade->columnCount(); ++c)
             if (grade->headerData(c, Qt::Horizontal).toString() == QLatin1String("NOME"))
@@ -222,4 +223,22 @@ TEST_F(TesteCursos, OutraEstacaoAlteraCursoEAGradeAcompanha)
     ASSERT_GE(colunaNome, 0);
     EXPECT_TRUE(BancoTeste::EsperarAte(
         [&] { return grade->index(0, colunaNome).data().toString() == QLatin1String("RENOMEADO"); }));
+}
+
+TEST_F(TesteCursos, OCalendarioDoCursoVemDaLogicaDosCalendarios)
+{
+    const int codigo = CriarCurso(QStringLiteral("CURSO"), 5, 1, 2);
+    TLGCursos::Liberar();
+    ASSERT_EQ(TLGCalendarios::Instancia(), nullptr);
+    {
+        TUsoCursos cursos;  // with the program's own neighbours
+        EXPECT_NE(TLGCalendarios::Instancia(), nullptr) << "created with the course logic";
+        auto curso = cursos->RecuperarCurso(codigo, true);
+        EXPECT_EQ(curso->Calendario()->Codigo(), 2);
+        EXPECT_EQ(curso->Calendario()->Titulo(), QStringLiteral("CALENDÁRIO 2"));
+        EXPECT_EQ(curso->Calendario()->AnoLetivo(), QStringLiteral("2027"));
+    }
+    EXPECT_EQ(TLGCalendarios::Instancia(), nullptr) << "freed with it, since it created it";
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT ANOLETIVO FROM VISCURSOS")).toString(), QStringLiteral("2027"));
+    TLGCursos::Criar();  // for the fixture's end
 }

@@ -82,10 +82,15 @@ int Incluir(const QString& nome, int codigoUF, int codigoMunicipio)
 
 void Executar(const QString& sql, const TParametros& parametros)
 {
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
+    TComandoSQL c(conexao->Database());
     c.SetSQL(sql);
     c.SetParametros(parametros);
     c.Executar();
+    // Outside a unit of work the change is the test's setting: committed, as
+    // another workstation would have left it.
+    if (conexao->TransacaoAtual().isEmpty())
+        conexao->Database()->Confirmar();
 }
 
 QVariant Valor(const QString& sql, const TParametros& parametros)

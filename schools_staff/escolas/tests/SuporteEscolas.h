@@ -60,7 +60,7 @@ namespace Escolas {
 // A school with a name, in the state and municipality given, saved as an
 // inclusion; its code.
 int Incluir(const QString& nome, int codigoUF = 0, int codigoMunicipio = 0);
-// Runs a statement on the test's connection.
+// Runs a statement on the test's connection; committed when no unit of work is open.
 void Executar(const QString& sql, const TParametros& parametros = {});
 QVariant Valor(const QString& sql, const TParametros& parametros = {});
 // The codes of the family's items marked in the school's list, in list order.

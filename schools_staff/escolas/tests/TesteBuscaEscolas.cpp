@@ -155,7 +155,6 @@ TEST_F(BuscaEscolas, ConsultasDeApoio)
 TEST_F(BuscaEscolas, ErroDeConsultaNaoEhNadaEncontrado)
 {
     Executar(QStringLiteral("DROP TABLE TABLINGUAINDIGENA"));
-    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
     EXPECT_THROW(Logica().ListarLinguasIndigenas(), Excecao);
     EXPECT_THROW(Logica().CodigoLinguaIndigena("XAVANTE"), Excecao);
     EXPECT_THROW(Logica().NomeLinguaIndigena(3), Excecao);
@@ -192,7 +191,6 @@ TEST_F(BuscaEscolas, CondicoesDeBuscaESuaEscolaUnica)
     // The stock module's tables, as far as the condition reads them.
     Executar(QStringLiteral("CREATE TABLE TABSALDOSESTOQUE (CODIGOESCOLA INTEGER, CODIGOPRODUTO INTEGER)"));
     Executar(QStringLiteral("CREATE TABLE TABLOTESPRODUTOS (CODIGOESCOLA INTEGER, CODIGOPRODUTO INTEGER, SALDO INTEGER)"));
-    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
     Executar(QStringLiteral("INSERT INTO TABSALDOSESTOQUE VALUES (:E, 5)"), {{"E", ativa}});
     Executar(QStringLiteral("INSERT INTO TABLOTESPRODUTOS VALUES (:E, 5, 0)"), {{"E", ativa}});
     Executar(QStringLiteral("INSERT INTO TABSALDOSESTOQUE VALUES (:E, 5)"), {{"E", extinta}});
@@ -208,7 +206,7 @@ TEST_F(BuscaEscolas, NomeDigitadoComparadoComoValor)
     const int extinta = Logica().RecuperarCodigoEscolaPorNome("CENTRO");
     Situacao(extinta, EnSituacaoEscola::Extinta);
     Logica().PrepararBuscaPorSituacao(EnSituacaoEscola::NenhumaSituacaoEscola);
-    const TCondicaoBusca todas = Logica().CondicaoBusca();
+    const TCondicao todas = Logica().CondicaoBusca();
 
     const struct {
         const char* digitado;

@@ -193,11 +193,9 @@ TEST_F(ListasEscola, ExclusaoRecusadaAvisaSoNaFamiliaComAvisoEFalhaAGravacao)
           "(CODIGOESCOLA, CODIGODEPENDENCIAFISICA) REFERENCES TABESCOLADEPENDENCIAFISICA "
           "(CODIGOESCOLA, CODIGODEPENDENCIAFISICA))"}) {
         Executar(QString::fromUtf8(ddl));
-        TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
-    }
+        }
     Executar(QStringLiteral("INSERT INTO TESTEREFORGAO VALUES (:E, 1)"), {{"E", codigo}});
     Executar(QStringLiteral("INSERT INTO TESTEREFDEP VALUES (:E, 1)"), {{"E", codigo}});
-    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
     Dialogos::LimparExibidos();
 
     EXPECT_FALSE(Logica().ExcluirItem(OrgaosPublicos, codigo, 1));

@@ -490,10 +490,8 @@ TEST_F(ExclusaoEscola, OutroErroMostraOErroComSeuTexto)
 {
     const int codigo = Incluir(QStringLiteral("PROTEGIDA"));
     Executar(QStringLiteral("CREATE EXCEPTION EXCTESTEESCOLA 'Exclusão bloqueada pelo teste'"));
-    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
     Executar(QStringLiteral("CREATE TRIGGER TRGTESTEESCOLA FOR TABESCOLA BEFORE DELETE AS "
                             "BEGIN EXCEPTION EXCTESTEESCOLA; END"));
-    TDatabaseAccess::Instancia()->Database()->ConfirmarRetendo();
     Dialogos::LimparExibidos();
 
     EXPECT_FALSE(Logica().ExcluirEscola(codigo));

@@ -1,0 +1,202 @@
+// The windows the calendar logic opens: the registration dialog in its
+// transaction, the event dialog, the print, the search dialog and the data
+// sources of the query grid and of the search.
+#include "ClsDialogos.h"
+#include "ClsMensagem.h"
+#include "ClsRegistroModulos.h"
+#include "ClsTransacaoCalendarios.h"
+#include "UntDataAccess.h"
+#include "UntLGCalendarios.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGImpressaoCalendario.h"
+#include "UntLGTiposEventos.h"
+#include "UntUICadastroCalendarios.h"
+#include "UntUICadastroEventos.h"
+#include "UntUILocalizarCalendarios.h"
+#include "UntUIOpcoesImpressaoCalendario.h"
+
+#include <QAbstractItemModel>
+
+namespace {
+
+const QString kConsultaLocalizar =
+    QStringLiteral("SELECT CODIGOCALENDARIO, ANOLETIVO, PERIODOANO, TITULO FROM VISCALENDARIOS");
+
+QWidget* Pai(QWidget* pai)
+{
+    return pai ? pai : RegistroModulos::JanelaPrincipal();
+}
+
+// The typed text taken literally in a LIKE pattern: its "%", "_" and the
+// escape character itself match only themselves.
+QString PadraoContem(const QString& texto)
+{
+    QString escapado;
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escapado += QLatin1Char('\\');
+        escapado += c;
+    }
+    return QLatin1Char('%') + escapado + QLatin1Char('%');
+}
+
+TUILocalizarCalendarios*& LocalizarAberto()
+{
+    static TUILocalizarCalendarios* aberto = nullptr;
+    return aberto;
+}
+
+}  // namespace
+
+bool TLGCalendarios::Editar(EnAcao::Valores modo, int codigo, QWidget* pai)
+{
+    {
+        TTransacaoCalendarios transacao(*m_dados, kTransacao);
+        std::unique_ptr<TListaTiposEventos> tipos = RecuperarTiposEventos();
+        // The calendar under edit lives as long as this call.
+        std::unique_ptr<TCalendario> calendario = RecuperarCalendarioCompleto(codigo);
+        TUICadastroCalendarios janela(*this, *tipos, *calendario, modo, Pai(pai));
+        if (Dialogos::Executar(&janela) != QDialog::Accepted)
+            return false;
+        transacao.Confirmar();
+    }
+    // A further new calendar in a row; cancelling it keeps the saved one.
+    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    if (modo == EnAcao::Inclusao && configuracoes && !configuracoes->FecharJanelas())
+        Editar(EnAcao::Inclusao, 0, pai);
+    return true;
+}
+
+bool TLGCalendarios::EditarEvento(QWidget* pai, int topo, TCalendario& calendario, EnAcao::Valores modo,
+                                  TListaTiposEventos& tipos, TEvento*& evento, bool& tiposAlterados)
+{
+    tiposAlterados = false;
+    if (!evento)
+        return false;
+    TListaTiposEventos antes;
+    antes.Atribuir(&tipos);
+    TUICadastroEventos janela(*this, modo, tipos, calendario, *evento, topo, Pai(pai));
+    if (Dialogos::Executar(&janela) == QDialog::Accepted) {
+        tiposAlterados = janela.TiposAlterados();
+        evento = janela.Resultado();
+        return true;
+    }
+    if (janela.TiposAlterados()) {
+        // The types added inside the dialog go again, the changed ones take
+        // their former values back.
+        TListaTiposEventos::MarcarAlteracoes(&tipos, &antes);
+        TLGTiposEventos().AplicarAlteracoesTiposEventos(&tipos);
+    }
+    return false;
+}
+
+void TLGCalendarios::ImprimirCalendario(TCalendario& calendario, QWidget* pai)
+{
+    TListaTiposEventos tipos;
+    calendario.Legenda()->CopiarPara(&tipos);
+    TUIOpcoesImpressaoCalendario opcoes(tipos, calendario, Pai(pai));
+    if (Dialogos::Executar(&opcoes) != QDialog::Accepted)
+        return;
+    try {
+        TLGImpressaoCalendario impressao(&calendario, &tipos);
+        impressao.Imprimir();
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("gerar o calendário escolar"));
+    }
+}
+
+// --- the query grid's data source
+
+void TLGCalendarios::AtualizarConsulta()
+{
+    TOrigemDados* origem = m_dados->OrigemDados(0);
+    if (!origem)
+        return;
+    try {
+        origem->Atualiza();
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        // The save is done; the grid keeps the rows it had.
+    }
+}
+
+void TLGCalendarios::ConsultaFechada()
+{
+    m_consulta = nullptr;
+}
+
+// --- search
+
+std::unique_ptr<TCalendario> TLGCalendarios::LocalizarCalendario(int codigoEscola, const QString& anoLetivo)
+{
+    return LocalizarCalendarioEscola(codigoEscola, anoLetivo, QStringLiteral("Localizar calendário escolar"));
+}
+
+std::unique_ptr<TCalendario> TLGCalendarios::LocalizarCalendarioEscola(int codigoEscola, const QString& anoLetivo,
+                                                                       const QString& titulo, QWidget* pai)
+{
+    if (LocalizarAberto())
+        return nullptr;
+    QAbstractItemModel* modelo = OrigemDadosLocalizar(codigoEscola, anoLetivo);
+    if (!modelo)
+        return nullptr;
+    TUILocalizarCalendarios janela(*this, modelo, titulo, Pai(pai));
+    LocalizarAberto() = &janela;
+    const int resultado = Dialogos::Executar(&janela);
+    LocalizarAberto() = nullptr;
+    return resultado == QDialog::Accepted ? janela.Escolhido() : nullptr;
+}
+
+bool TLGCalendarios::ExisteCalendarioEscola(int codigoEscola, const QString& anoLetivo)
+{
+    try {
+        const QAbstractItemModel* modelo = OrigemDadosLocalizar(codigoEscola, anoLetivo);
+        return modelo && modelo->rowCount() > 0;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QAbstractItemModel* TLGCalendarios::OrigemDadosLocalizar(int codigoEscola, const QString& anoLetivo)
+{
+    m_condicaoLocalizar.clear();
+    m_parametrosLocalizar.clear();
+    if (codigoEscola > 0 && !anoLetivo.isEmpty()) {
+        m_condicaoLocalizar = QStringLiteral(
+            "CODIGOCALENDARIO IN (SELECT DISTINCT CAL.CODIGOCALENDARIO FROM TABCALENDARIOS CAL "
+            "JOIN TABCURSO C ON C.CODIGOCALENDARIO = CAL.CODIGOCALENDARIO "
+            "JOIN TABESCOLA_CURSO EC ON EC.CODIGOCURSO = C.CODIGOCURSO "
+            "WHERE CAL.ANOLETIVO = :ANOLETIVOESCOLA AND EC.CODIGOESCOLA = :CODIGOESCOLA AND EC.CURSOATIVO = :ATIVO)");
+        m_parametrosLocalizar = {{QStringLiteral("ANOLETIVOESCOLA"), anoLetivo},
+                                 {QStringLiteral("CODIGOESCOLA"), codigoEscola},
+                                 {QStringLiteral("ATIVO"), QStringLiteral("SIM")}};
+    }
+    if (TOrigemDados* origem = m_dados->OrigemDados(1)) {
+        origem->DefinirCondicao(m_condicaoLocalizar, m_parametrosLocalizar);
+        origem->Atualiza();
+        return origem->DataSource();
+    }
+    return m_dados->CriaOrigemDados(1, kOrigemLocalizar, QStringLiteral("ANOLETIVO DESC"), m_condicaoLocalizar,
+                                    kConsultaLocalizar, m_parametrosLocalizar);
+}
+
+void TLGCalendarios::FiltrarLocalizar(const QString& texto)
+{
+    TOrigemDados* origem = m_dados->OrigemDados(1);
+    if (!origem)
+        return;
+    QString condicao = m_condicaoLocalizar;
+    TParametros parametros = m_parametrosLocalizar;
+    if (!texto.trimmed().isEmpty()) {
+        const QString contem = QStringLiteral(
+            "(ANOLETIVO LIKE CAST(:PADRAO AS VARCHAR(1000)) ESCAPE '\\') OR "
+            "(TITULO LIKE CAST(:PADRAO AS VARCHAR(1000)) ESCAPE '\\')");
+        condicao = condicao.trimmed().isEmpty() ? contem : QStringLiteral("(%1) AND (%2)").arg(condicao, contem);
+        parametros.append({QStringLiteral("PADRAO"), PadraoContem(texto.left(300))});
+    }
+    origem->DefinirCondicao(condicao, parametros);
+    origem->Atualiza();
+}

@@ -1,0 +1,219 @@
+#include "UntUICadastroTiposEventos.h"
+
+#include "ClsCoresQt.h"
+#include "ClsDialogos.h"
+#include "ClsMensagem.h"
+#include "EnumTiposEventos.h"
+#include "IntProgresso.h"
+#include "UntExcecoesAcademico.h"
+#include "UntLGCalendarios.h"
+#include "UntLGControlUtilsControles.h"
+#include "UntLGTiposEventos.h"
+#include "ui_UntUICadastroTiposEventos.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+namespace {
+const QString kSim = QStringLiteral("SIM");
+}
+
+TUICadastroTiposEventos::TUICadastroTiposEventos(TLGTiposEventos& logica, EnAcao::Valores modo, TTipoEvento& tipo,
+                                                 const TListaTiposEventos* lista, TCalendario* calendario, QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::TUICadastroTiposEventos>()),
+      m_logica(logica),
+      m_modo(modo),
+      m_tipo(tipo),
+      m_lista(lista),
+      m_calendario(calendario)
+{
+    m_ui->setupUi(this);
+    m_copia.Copia(&tipo, false);
+    m_ui->CboTipo->lineEdit()->setMaxLength(60);
+    connect(m_ui->CboTipo->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->CboTipo); });
+    connect(m_ui->EdtSigla, &QLineEdit::textEdited, this, [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->EdtSigla); });
+    connect(m_ui->BtnSelecionarCor, &QPushButton::clicked, this, &TUICadastroTiposEventos::BtnSelecionarCorClick);
+    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroTiposEventos::BtnSalvarClick);
+    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &TUICadastroTiposEventos::BtnCancelarClick);
+    PreencherTipos();
+    Carregar();
+    if (m_modo == EnAcao::Visualizacao) {
+        for (QWidget* campo : {static_cast<QWidget*>(m_ui->CboTipo), static_cast<QWidget*>(m_ui->EdtSigla),
+                               static_cast<QWidget*>(m_ui->CboDiaLetivo), static_cast<QWidget*>(m_ui->BtnSelecionarCor)})
+            campo->setEnabled(false);
+        m_ui->BtnSalvar->hide();
+        m_ui->BtnCancelar->setText(QStringLiteral("&Fechar"));
+    }
+}
+
+TUICadastroTiposEventos::~TUICadastroTiposEventos() = default;
+
+void TUICadastroTiposEventos::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    m_ui->CboTipo->setFocus(Qt::OtherFocusReason);
+}
+
+// The standard names and every name of the list that is not among them,
+// sorted; none chosen.
+void TUICadastroTiposEventos::PreencherTipos()
+{
+    QStringList nomes = EnTiposEventos::Lista();
+    if (m_lista)
+        for (const QString& nome : m_lista->ListaStringsTipos())
+            if (!nomes.contains(nome))
+                nomes << nome;
+    nomes.sort();
+    m_ui->CboTipo->addItems(nomes);
+    m_ui->CboTipo->setCurrentIndex(-1);
+    m_ui->CboTipo->setEditText(QString());
+}
+
+void TUICadastroTiposEventos::Carregar()
+{
+    m_ui->LblAcao->setText(EnAcao::ToStr(m_modo));
+    m_ui->CboDiaLetivo->setCurrentIndex(0);
+    MostrarCor(Cores::clBtnFace);
+    if (m_modo == EnAcao::Inclusao)
+        return;
+    m_ui->CboTipo->setEditText(m_tipo.Descricao());
+    m_ui->EdtSigla->setText(m_tipo.Sigla());
+    m_ui->CboDiaLetivo->setCurrentText(ControlUtils::BoolParaSimNao(m_tipo.IsDiaLetivo()));
+    MostrarCor(m_tipo.Cor());
+    m_corEscolhida = true;
+}
+
+void TUICadastroTiposEventos::MostrarCor(Cores::TCor cor)
+{
+    m_cor = cor;
+    QPalette paleta = m_ui->ShpCor->palette();
+    paleta.setColor(QPalette::Window, Cores::ParaQColor(cor));
+    m_ui->ShpCor->setPalette(paleta);
+}
+
+void TUICadastroTiposEventos::BtnSelecionarCorClick()
+{
+    QColorDialog cores(Cores::ParaQColor(m_cor), this);
+    cores.setObjectName(QStringLiteral("DlgCor"));
+    if (Dialogos::Executar(&cores) != QDialog::Accepted)
+        return;
+    const Cores::TCor escolhida = Cores::DeQColor(cores.selectedColor().isValid() ? cores.selectedColor()
+                                                                                  : cores.currentColor());
+    if (escolhida != m_cor && escolhida != Cores::clNone) {
+        MostrarCor(escolhida);
+        m_corEscolhida = true;
+    }
+}
+
+void TUICadastroTiposEventos::BtnCancelarClick()
+{
+    m_tipo.Copia(&m_copia, false);
+    reject();
+}
+
+void TUICadastroTiposEventos::BtnSalvarClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    try {
+        Salvar();
+    } catch (const TExceptionTipo& erro) {
+        ControlUtils::ExibirMensagemFocar(erro.Mensagem(), m_ui->CboTipo, 2);
+    } catch (const TExceptionSigla& erro) {
+        ControlUtils::ExibirMensagemFocar(erro.Mensagem(), m_ui->EdtSigla, 2);
+    } catch (const TExceptionDiaLetivo& erro) {
+        ControlUtils::ExibirMensagemFocar(erro.Mensagem(), m_ui->CboDiaLetivo, 2);
+    } catch (const TExceptionCor& erro) {
+        TMensagem::Aviso(erro.Mensagem());
+    } catch (const std::exception&) {
+        TMensagem::Aviso(QStringLiteral("Ocorreu um erro inesperado ao salvar o tipo de evento."));
+    }
+}
+
+void TUICadastroTiposEventos::Salvar()
+{
+    m_tipo.SetDescricao(m_ui->CboTipo->currentText());
+    m_tipo.SetSigla(m_ui->EdtSigla->text());
+    m_tipo.SetIsDiaLetivo(ControlUtils::SimNaoParaBool(m_ui->CboDiaLetivo->currentText()));
+    if (m_corEscolhida)
+        m_tipo.SetCor(m_cor);
+    m_logica.ValidarTipoEvento(m_calendario, &m_tipo, m_lista);
+    if (m_modo != EnAcao::Alteracao || m_tipo.IsDiaLetivo() == m_copia.IsDiaLetivo())
+        return accept();
+
+    // The school-day flag changed: the calendars with stored days of the type
+    // are recounted. The open calendar is recounted in memory by its window.
+    m_recalcular = false;
+    m_calendarios = m_logica.CalendariosDoTipoEvento(m_tipo.Codigo());
+    if (m_calendarios && m_calendario && m_calendario->Codigo() > 0)
+        for (int i = m_calendarios->Quantidade() - 1; i >= 0; --i)
+            if (m_calendarios->Item(i)->Codigo() == m_calendario->Codigo())
+                m_calendarios->Remover(m_calendarios->Item(i));
+    if (!m_calendarios || m_calendarios->Quantidade() == 0)
+        return accept();
+
+    const QString anterior = ControlUtils::BoolParaSimNao(m_copia.IsDiaLetivo());
+    m_alunos = m_logica.QuantidadeAlunosComResultado(m_calendarios.get());
+    if (m_alunos <= 0) {
+        if (TMensagem::Confirmacao(QStringLiteral("O tipo de evento selecionado está vinculado como 'Dia letivo igual "
+                                                  "a %1' em um ou mais calendários. Alterando seu valor, o total de "
+                                                  "dias letivos desses calendários serão atualizados. Deseja continuar?")
+                                       .arg(anterior)) &&
+            AtualizarCalendarios())
+            accept();
+        return;
+    }
+    if (TMensagem::Confirmacao(QStringLiteral("O tipo de evento selecionado está sendo usado como 'Dia letivo igual a "
+                                              "%1' em um ou mais calendários. Alterando o seu valor, o total de dias "
+                                              "letivos e o resultado final dos alunos como: 'APROVADO', 'REPROVADO' ou "
+                                              "'REP. FREQ vinculados a cursos que dependem desses calendários serão "
+                                              "recalculados. Deseja continuar?")
+                                   .arg(anterior))) {
+        m_recalcular = true;
+        if (AtualizarCalendarios())
+            accept();
+    }
+}
+
+bool TUICadastroTiposEventos::AtualizarCalendarios()
+{
+    if (m_logica.ZeraDiasLetivos(&m_tipo, &m_copia, m_calendarios.get())) {
+        TMensagem::Aviso(QStringLiteral("Não é possível alterar o tipo de evento selecionado para 'Dia letivo igual a "
+                                        "%1' , pois um os mais calendários ficarão com o total de dias letivos igual a "
+                                        "zero.")
+                             .arg(ControlUtils::BoolParaSimNao(m_tipo.IsDiaLetivo())));
+        return false;
+    }
+    TUsoCalendarios calendarios;
+    IProgresso* progresso =
+        calendarios->IniciarProgresso(m_alunos + m_calendarios->Quantidade(), QStringLiteral("Cálculo dos dados"),
+                                      QStringLiteral("Calculando totais de dias letivos e resultados finais..."));
+    const auto fechar = qScopeGuard([&] { calendarios->FinalizarProgresso(progresso); });
+    for (int i = 0; i < m_calendarios->Quantidade(); ++i) {
+        std::unique_ptr<TCalendario> calendario =
+            calendarios->RecuperarCalendarioCompleto(m_calendarios->Item(i)->Codigo(), m_lista);
+        if (calendario->Codigo() <= 0)
+            continue;
+        calendario->AtualizarTipoEvento(&m_tipo);
+        if (!calendarios->PersistirCalendario(EnAcao::Nenhuma, *calendario, false)) {
+            TMensagem::Erro(
+                QStringLiteral("Ocorreu um erro inesperado ao atualizar o total de dias letivos dos calendários."));
+            return false;
+        }
+        // A recalculation that fails fails the change: the results would
+        // otherwise disagree with the school days saved.
+        if (m_recalcular && !calendarios->AtualizarResultadosFinais(*calendario, progresso)) {
+            TMensagem::Erro(QStringLiteral(
+                "Ocorreu um erro inesperado ao recalcular os resultados finais dos alunos dos calendários."));
+            return false;
+        }
+        if (progresso)
+            progresso->Incrementar(1);
+    }
+    return true;
+}

@@ -1,0 +1,246 @@
+#include "SuporteCalendarios.h"
+
+#include "ClsAbrirDocumento.h"
+#include "ClsAplicacao.h"
+#include "ClsBancoDados.h"
+#include "ClsDialogos.h"
+#include "UntDataAccess.h"
+#include "UntDatabaseAccess.h"
+#include "UntLGCalendarios.h"
+#include "UntLGTiposEventos.h"
+
+#include <QDir>
+#include <QFile>
+
+void TProgressoRegistro::Iniciar(int maximo, const QString& legenda, const QString& tarefa)
+{
+    Aberto = true;
+    Maximo = maximo;
+    Legenda = legenda;
+    Tarefa = tarefa;
+}
+
+void TProgressoRegistro::Finalizar()
+{
+    Aberto = false;
+}
+
+int TResultadosRegistro::ContarAlunosResultadoCalendario(int codigoCalendario)
+{
+    Contados << codigoCalendario;
+    return Alunos;
+}
+
+bool TResultadosRegistro::AtualizarResultadosCalendario(const TCalendario& calendario, IProgresso* progresso)
+{
+    Recalculados << calendario.Codigo();
+    DiasRecalculados << calendario.Dias();
+    if (progresso)
+        progresso->Incrementar(Alunos);
+    return Sucesso;
+}
+
+void TesteCalendarios::SetUp()
+{
+    TesteComBanco::SetUp();
+    CriarTabelasVizinhas();
+    m_pastaAnterior = Aplicacao::PastaPrograma();
+    QDir(m_pasta.path()).mkpath(QStringLiteral("temp"));
+    Aplicacao::SetPastaPrograma(m_pasta.path());
+    AbridorDocumentos::Definir([this](const QUrl& url) {
+        m_abertos << url;
+        return true;
+    });
+    Progresso::Definir(&m_progresso);
+    ResultadosAlunos::Definir(&m_resultados);
+    Dialogos::LimparExibidos();
+}
+
+void TesteCalendarios::TearDown()
+{
+    EXPECT_EQ(Dialogos::RespostasPendentes(), 0) << "an answer was queued for a dialog that never opened";
+    EXPECT_FALSE(m_progresso.Aberto) << "the progress window was left open";
+    TLGCalendarios::Liberar();
+    m_tipos.reset();
+    ResultadosAlunos::Definir(nullptr);
+    Progresso::Definir(nullptr);
+    AbridorDocumentos::Restaurar();
+    Aplicacao::SetPastaPrograma(m_pastaAnterior);
+    TesteComBanco::TearDown();
+}
+
+// The neighbours' tables as far as the calendars read them, only where this
+// build has not got the real ones.
+void TesteCalendarios::CriarTabelasVizinhas()
+{
+    const QList<QPair<QString, QString>> tabelas{
+        {QStringLiteral("TABCURSO"),
+         QStringLiteral("CREATE TABLE TABCURSO (CODIGOCURSO INTEGER NOT NULL PRIMARY KEY, "
+                        "CODIGOCALENDARIO INTEGER REFERENCES TABCALENDARIOS (CODIGOCALENDARIO), "
+                        "ARREDONDAMEDIA VARCHAR(3), REGRASARREDONDAMENTO VARCHAR(200))")},
+        {QStringLiteral("TABSERIE"),
+         QStringLiteral("CREATE TABLE TABSERIE (CODIGOSERIE INTEGER NOT NULL PRIMARY KEY, CODIGOCURSO INTEGER)")},
+        {QStringLiteral("TABTURMA"),
+         QStringLiteral("CREATE TABLE TABTURMA (CODIGOTURMA INTEGER NOT NULL PRIMARY KEY, CODIGOSERIE INTEGER)")},
+        {QStringLiteral("TABHISTORICO"),
+         QStringLiteral("CREATE TABLE TABHISTORICO (CODIGOHISTORICO INTEGER NOT NULL PRIMARY KEY, CODIGOCURSO INTEGER)")},
+        {QStringLiteral("TABSERIEHISTORICO"),
+         QStringLiteral("CREATE TABLE TABSERIEHISTORICO (CODIGOSERIEHISTORICO INTEGER NOT NULL PRIMARY KEY, "
+                        "CODIGOCALENDARIO INTEGER REFERENCES TABCALENDARIOS (CODIGOCALENDARIO), "
+                        "DIASLETIVOS INTEGER, DATATERMINOANO DATE, MINIMOAPROVACAO VARCHAR(20))")},
+        {QStringLiteral("TABESCOLA_CURSO"),
+         QStringLiteral("CREATE TABLE TABESCOLA_CURSO (CODIGOESCOLA INTEGER, CODIGOCURSO INTEGER, CURSOATIVO VARCHAR(3))")},
+    };
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    for (const auto& [tabela, ddl] : tabelas)
+        if (Consultar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"),
+                      {{QStringLiteral("T"), tabela}})
+                .toInt() == 0)
+            banco->ExecutarImediato(ddl, true);
+}
+
+void TesteCalendarios::Executar(const QString& sql, const TParametros& parametros)
+{
+    TDataAccess dados;
+    dados.IniciaTransacao(QStringLiteral("TESTE"));
+    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+    comando.SetSQL(sql);
+    comando.SetParametros(parametros);
+    comando.Executar();
+    dados.ConfirmaTransacao(QStringLiteral("TESTE"));
+}
+
+QVariant TesteCalendarios::Consultar(const QString& sql, const TParametros& parametros)
+{
+    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+    comando.SetSQL(sql);
+    comando.SetParametros(parametros);
+    comando.Executar();
+    const QVariant valor = comando.Eof() ? QVariant() : comando.Valor(0);
+    comando.Fechar();
+    return valor;
+}
+
+QVariant TesteCalendarios::Confirmado(const QString& sql) const
+{
+    return BancoTeste::ValorConfirmado(m_arquivo, sql);
+}
+
+QStringList TesteCalendarios::Mensagens()
+{
+    QStringList textos;
+    for (const auto& exibido : Dialogos::Exibidos())
+        if (exibido.Tipo == QLatin1String("mensagem"))
+            textos << exibido.Texto;
+    return textos;
+}
+
+QString TesteCalendarios::UltimaLinhaLog()
+{
+    return Consultar(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString();
+}
+
+int TesteCalendarios::LinhasLog()
+{
+    return Consultar(QStringLiteral("SELECT COUNT(*) FROM TABACOES")).toInt();
+}
+
+int TesteCalendarios::NovoTipo(const QString& sigla, const QString& nome, bool diaLetivo, int cor)
+{
+    TTipoEvento tipo;
+    tipo.SetSigla(sigla);
+    tipo.SetDescricao(nome);
+    tipo.SetIsDiaLetivo(diaLetivo);
+    tipo.SetCor(cor);
+    EXPECT_TRUE(TLGTiposEventos().PersistirTipoEvento(EnAcao::Inclusao, tipo)) << nome.toStdString();
+    return tipo.Codigo();
+}
+
+void TesteCalendarios::CriarTipos()
+{
+    NovoTipo(QStringLiteral("DL"), QStringLiteral("DIA LETIVO"), true, 0xFFFFFF);
+    NovoTipo(QStringLiteral("FER"), QStringLiteral("FERIADO"), false, 0x0000FF);
+    NovoTipo(QStringLiteral("REC"), QStringLiteral("RECESSO ESCOLAR"), false, 0x00FFFF);
+    NovoTipo(QStringLiteral("IPL"), QStringLiteral("INÍCIO DO PERÍODO LETIVO"), true, 0x00FF00);
+    NovoTipo(QStringLiteral("TPL"), QStringLiteral("TÉRMINO DO PERÍODO LETIVO"), true, 0xFF0000);
+    NovoTipo(QStringLiteral("CC"), QStringLiteral("CONSELHO DE CLASSE"), false, 0xFF00FF);
+    m_tipos = TLGTiposEventos().RecuperarTiposEventos();
+}
+
+TTipoEvento* TesteCalendarios::Tipo(const QString& sigla) const
+{
+    for (TTipoEvento* tipo : *m_tipos)
+        if (tipo->Sigla() == sigla)
+            return tipo;
+    ADD_FAILURE() << "no type " << sigla.toStdString();
+    return nullptr;
+}
+
+std::unique_ptr<TEvento> TesteCalendarios::Evento(const QString& sigla, TData data) const
+{
+    auto evento = std::make_unique<TEvento>();
+    evento->Tipo()->Copia(Tipo(sigla), false);
+    evento->SetData(data);
+    evento->SetAcao(EnAcao::Inclusao);
+    return evento;
+}
+
+std::unique_ptr<TEvento> TesteCalendarios::Intervalo(const QString& sigla, TData inicio, TData fim) const
+{
+    auto evento = Evento(sigla, inicio);
+    evento->SetIsIntervaloDatas(true);
+    evento->SetDataInicial(inicio);
+    evento->SetDataFinal(fim);
+    return evento;
+}
+
+std::unique_ptr<TCalendario> TesteCalendarios::Calendario2026(const QString& titulo) const
+{
+    auto calendario = std::make_unique<TCalendario>();
+    calendario->SetAnoLetivo(QStringLiteral("2026"));
+    calendario->SetPeriodoAno(EnTipoPeriodoAno::PeriodoIntegral);
+    calendario->SetTitulo(titulo);
+    calendario->SetInicio(TData(2026, 2, 2));
+    calendario->SetTermino(TData(2026, 12, 18));
+    calendario->SetMesAnoInicio(2026, 2);
+    calendario->SetMesAnoTermino(2027, 1);
+    calendario->SetPeso(10);
+    calendario->SetPercentualAprovacao(60);
+    calendario->SetPercentualFrequencia(75);
+    calendario->SetDias(200);
+    calendario->SetCasasDecimaisNota(1);
+    calendario->SetTipoEventoInicio(Tipo(QStringLiteral("IPL")));
+    calendario->SetTipoEventoTermino(Tipo(QStringLiteral("TPL")));
+    calendario->SetTipoEventoConselhoClasse(Tipo(QStringLiteral("CC")));
+    calendario->AdicionarEvento(Intervalo(QStringLiteral("DL"), TData(2026, 2, 2), TData(2026, 12, 18)));
+    calendario->AdicionarEvento(Evento(QStringLiteral("IPL"), TData(2026, 2, 2)));
+    calendario->AdicionarEvento(Evento(QStringLiteral("TPL"), TData(2026, 7, 10)));
+    calendario->AdicionarEvento(Evento(QStringLiteral("IPL"), TData(2026, 7, 27)));
+    calendario->AdicionarEvento(Evento(QStringLiteral("TPL"), TData(2026, 12, 18)));
+    calendario->AdicionarEvento(Evento(QStringLiteral("CC"), TData(2026, 5, 5)));
+    calendario->AdicionarEvento(Evento(QStringLiteral("CC"), TData(2026, 8, 18)));
+    calendario->Recalcular();
+    return calendario;
+}
+
+void TesteCalendarios::NovoCurso(int curso, int calendario, const QString& arredonda, const QString& regras)
+{
+    Executar(QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO, ARREDONDAMEDIA, "
+                            "REGRASARREDONDAMENTO) VALUES (:C, 'CURSO ' || :C, :CAL, :A, :R)"),
+             {{QStringLiteral("C"), curso},
+              {QStringLiteral("CAL"), calendario > 0 ? QVariant(calendario) : QVariant()},
+              {QStringLiteral("A"), arredonda},
+              {QStringLiteral("R"), regras}});
+    Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO) VALUES (:S, :C)"),
+             {{QStringLiteral("S"), curso * 10}, {QStringLiteral("C"), curso}});
+    Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOSERIE) VALUES (:T, :S)"),
+             {{QStringLiteral("T"), curso * 100}, {QStringLiteral("S"), curso * 10}});
+    Executar(QStringLiteral("INSERT INTO TABHISTORICO (CODIGOHISTORICO, CODIGOCURSO) VALUES (:H, :C)"),
+             {{QStringLiteral("H"), curso * 1000}, {QStringLiteral("C"), curso}});
+}
+
+QByteArray TesteCalendarios::Ler(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// What the calendar tests share: a database file made from the schema with
+// stand-ins of the neighbours' tables the calendars read (courses, series,
+// classes, school records, school-record series, school-course links) when
+// this build has none; a program folder of the test's own (the print's
+// export file); the browser, the progress window and the student results
+// replaced by recorders; and builders of event types and calendars.
+#include "BancoTeste.h"
+#include "ClsCalendario.h"
+#include "ClsComandoSQL.h"
+#include "IntProgresso.h"
+#include "IntResultadosAlunos.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+
+// The named child of the window, failing the test when it is missing.
+template <class T>
+T* Controle(QWidget* janela, const char* nome)
+{
+    T* controle = janela ? janela->findChild<T*>(QLatin1String(nome)) : nullptr;
+    EXPECT_NE(controle, nullptr) << nome;
+    return controle;
+}
+
+class TProgressoRegistro : public IProgresso {
+public:
+    void Iniciar(int maximo, const QString& legenda, const QString& tarefa) override;
+    void Incrementar(int passo) override { Passos += passo; }
+    void Finalizar() override;
+    int Maximo = 0;
+    int Passos = 0;
+    bool Aberto = false;
+    QString Legenda;
+    QString Tarefa;
+};
+
+// Records what the calendars ask of the students' results.
+class TResultadosRegistro : public IResultadosAlunos {
+public:
+    int ContarAlunosResultadoCalendario(int codigoCalendario) override;
+    bool AtualizarResultadosCalendario(const TCalendario& calendario, IProgresso* progresso) override;
+    int Alunos = 0;        // the count every calendar answers
+    bool Sucesso = true;   // what a recalculation answers
+    QList<int> Contados;   // the calendar codes counted
+    QList<int> Recalculados;
+    QList<int> DiasRecalculados;  // the calendar's Dias as handed over
+};
+
+class TesteCalendarios : public TesteComBanco {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A statement in a committed unit, on the program's connection.
+    static void Executar(const QString& sql, const TParametros& parametros = {});
+    // The first column of the first row, on the program's connection.
+    static QVariant Consultar(const QString& sql, const TParametros& parametros = {});
+    // The same through a connection of its own: committed work only.
+    QVariant Confirmado(const QString& sql) const;
+    // The texts of the message boxes since the last clear.
+    static QStringList Mensagens();
+    static QString UltimaLinhaLog();
+    static int LinhasLog();
+
+    // A stored event type; its code.
+    static int NovoTipo(const QString& sigla, const QString& nome, bool diaLetivo, int cor);
+    // The standard types of these tests, stored: DL, FER, REC, IPL, TPL, CC.
+    void CriarTipos();
+    TTipoEvento* Tipo(const QString& sigla) const;
+    // An event of a stored type on a day, or over an interval, pending inclusion.
+    std::unique_ptr<TEvento> Evento(const QString& sigla, TData data) const;
+    std::unique_ptr<TEvento> Intervalo(const QString& sigla, TData inicio, TData fim) const;
+    // The 2026 calendar: school days from 02/02 to 18/12 (weekdays), two
+    // semesters marked by their start and end days, two class councils;
+    // months from February 2026 to January 2027. Recalculated.
+    std::unique_ptr<TCalendario> Calendario2026(const QString& titulo = QStringLiteral("CALENDÁRIO 2026")) const;
+
+    // A course (and its series and class, and a school record) of the stand-in tables.
+    static void NovoCurso(int curso, int calendario, const QString& arredonda = QStringLiteral("NÃO"),
+                          const QString& regras = QString());
+
+    QString Caminho(const QString& nome) const { return m_pasta.filePath(nome); }
+    static QByteArray Ler(const QString& caminho);
+
+    TProgressoRegistro m_progresso;
+    TResultadosRegistro m_resultados;
+    QList<QUrl> m_abertos;
+    std::unique_ptr<TListaTiposEventos> m_tipos;
+
+private:
+    void CriarTabelasVizinhas();
+    QTemporaryDir m_pasta;
+    QString m_pastaAnterior;
+};

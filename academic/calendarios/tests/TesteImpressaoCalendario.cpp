@@ -1,0 +1,212 @@
+// The calendar print: the options dialog, the page in portrait and landscape
+// against golden files, opened through the browser seam, the summary and
+// period texts, and a file that cannot be written.
+#include "ClsDialogos.h"
+#include "ClsResumoCalendario.h"
+#include "ClsWin1252.h"
+#include "SuporteCalendarios.h"
+#include "UntLGCalendarios.h"
+#include "UntLGImpressaoCalendario.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+class ImpressaoCalendario : public TesteCalendarios {
+protected:
+    void SetUp() override
+    {
+        TesteCalendarios::SetUp();
+        CriarTipos();
+    }
+
+    std::unique_ptr<TEvento> Descrito(const char* sigla, TData data, const char* descricao) const
+    {
+        auto evento = Evento(QLatin1String(sigla), data);
+        evento->SetDescricao(QString::fromUtf8(descricao));
+        return evento;
+    }
+
+    // February to May 2026: two periods, holidays of two descriptions, a
+    // recess, a council on the day after a period's end, and text that must
+    // be escaped.
+    std::unique_ptr<TCalendario> Calendario() const
+    {
+        auto c = std::make_unique<TCalendario>();
+        c->SetAnoLetivo(QStringLiteral("2026"));
+        c->SetTitulo(QStringLiteral("CALENDÁRIO <ENSINO> & EJA"));
+        c->SetInicio(TData(2026, 2, 2));
+        c->SetTermino(TData(2026, 5, 29));
+        c->SetMesAnoInicio(2026, 2);
+        c->SetMesAnoTermino(2026, 5);
+        c->SetDias(75);
+        c->SetInformacoesAdicionais(QStringLiteral("AULAS AOS SÁBADOS\r\nREPOSIÇÃO <A DEFINIR>"));
+        c->SetTipoEventoInicio(Tipo(QStringLiteral("IPL")));
+        c->SetTipoEventoTermino(Tipo(QStringLiteral("TPL")));
+        c->SetTipoEventoConselhoClasse(Tipo(QStringLiteral("CC")));
+        c->AdicionarEvento(Intervalo(QStringLiteral("DL"), TData(2026, 2, 2), TData(2026, 5, 29)));
+        c->AdicionarEvento(Evento(QStringLiteral("IPL"), TData(2026, 2, 2)));
+        c->AdicionarEvento(Evento(QStringLiteral("TPL"), TData(2026, 4, 2)));
+        c->AdicionarEvento(Descrito("CC", TData(2026, 4, 6), "CONSELHO DO 1º BIMESTRE"));
+        c->AdicionarEvento(Evento(QStringLiteral("IPL"), TData(2026, 4, 7)));
+        c->AdicionarEvento(Evento(QStringLiteral("TPL"), TData(2026, 5, 29)));
+        c->AdicionarEvento(Intervalo(QStringLiteral("REC"), TData(2026, 2, 16), TData(2026, 2, 18)));
+        c->AdicionarEvento(Descrito("FER", TData(2026, 4, 3), "PAIXÃO DE CRISTO"));
+        c->AdicionarEvento(Descrito("FER", TData(2026, 4, 21), "TIRADENTES"));
+        c->AdicionarEvento(Descrito("FER", TData(2026, 5, 1), "DIA DO TRABALHO"));
+        c->Recalcular();
+        return c;
+    }
+
+    // The options dialog checks the types of those abbreviations and takes the layout.
+    static void Opcoes(const QStringList& siglas, bool paisagem)
+    {
+        Dialogos::EnfileirarAcao([siglas, paisagem](QWidget* janela) {
+            auto* lista = Controle<QTreeWidget>(janela, "LvwTiposEventos");
+            if (!lista)
+                return int(QDialog::Rejected);
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                if (siglas.contains(lista->topLevelItem(i)->text(1)))
+                    lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            Controle<QRadioButton>(janela, paisagem ? "RbtPaisagem" : "RbtRetrato")->setChecked(true);
+            Controle<QPushButton>(janela, "BtnOk")->click();
+            return static_cast<QDialog*>(janela)->result();
+        });
+    }
+
+    QByteArray Pagina() const { return Ler(Caminho(QStringLiteral("temp/ExportFile.htm"))); }
+
+    void ConferirReferencia(const char* referencia)
+    {
+        const QString caminho = QStringLiteral(VELKOR_GOLDEN "/") + QLatin1String(referencia);
+        if (qEnvironmentVariableIntValue("VELKOR_GRAVAR_REFERENCIAS") == 1) {
+            QFile arquivo(caminho);
+            ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            arquivo.write(Pagina());
+        }
+        EXPECT_EQ(Pagina(), Ler(caminho)) << referencia;
+    }
+};
+
+TEST_F(ImpressaoCalendario, PaisagemIgualAReferenciaEAbertaNoNavegador)
+{
+    std::unique_ptr<TCalendario> calendario = Calendario();
+    const int dias = calendario->CountDias();
+    Opcoes({QStringLiteral("FER"), QStringLiteral("CC")}, true);
+    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    ConferirReferencia("calendario_paisagem.htm");
+    ASSERT_EQ(m_abertos.size(), 1);
+    EXPECT_EQ(QDir::cleanPath(m_abertos.first().toLocalFile()), QDir::cleanPath(Caminho(QStringLiteral("temp/ExportFile.htm"))));
+    EXPECT_EQ(calendario->ModeloImpressao(), TLGImpressaoCalendario::Paisagem);
+    EXPECT_EQ(calendario->CountDias(), dias) << "printing changes no day";
+
+    const QString pagina = Win1252::Decodificar(Pagina());
+    // Every month has one cell per day of 31: a 28-day February ends in three grey ones.
+    EXPECT_EQ(pagina.count(QStringLiteral("<td bgcolor=\"#DDDDDD\"></td>")), 3 + 0 + 1 + 0);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("CALENDÁRIO &lt;ENSINO&gt; &amp; EJA")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("<ENSINO>")));
+}
+
+TEST_F(ImpressaoCalendario, RetratoIgualAReferencia)
+{
+    std::unique_ptr<TCalendario> calendario = Calendario();
+    Opcoes({QStringLiteral("FER")}, false);
+    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    ConferirReferencia("calendario_retrato.htm");
+    EXPECT_EQ(m_abertos.size(), 1);
+    const QString pagina = Win1252::Decodificar(Pagina());
+    EXPECT_EQ(pagina.count(QStringLiteral("<p><b>D. LETIVOS: ")), 4);
+    EXPECT_EQ(pagina.count(QStringLiteral("width=\"219px\"")), 4) << "more than two months: three to a row";
+}
+
+TEST_F(ImpressaoCalendario, SemTiposEscolhidos)
+{
+    std::unique_ptr<TCalendario> calendario = Calendario();
+    Opcoes({}, true);
+    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    QString pagina = Win1252::Decodificar(Pagina());
+    EXPECT_FALSE(pagina.contains(QStringLiteral("RESUMO"))) << "landscape without types prints no summary";
+    EXPECT_TRUE(pagina.contains(QStringLiteral("PERÍODOS")));
+
+    Opcoes({}, false);
+    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    pagina = Win1252::Decodificar(Pagina());
+    EXPECT_EQ(pagina.count(QStringLiteral("<p><b>D. LETIVOS: ")), 4);
+
+    // Cancelled options print nothing.
+    Dialogos::EnfileirarResposta(QDialog::Rejected);
+    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    EXPECT_EQ(m_abertos.size(), 2);
+}
+
+TEST_F(ImpressaoCalendario, ArquivoQueNaoPodeSerGravado)
+{
+    std::unique_ptr<TCalendario> calendario = Calendario();
+    QDir(Caminho(QStringLiteral("temp"))).removeRecursively();
+    QFile bloqueio(Caminho(QStringLiteral("temp")));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    Opcoes({}, true);
+    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    EXPECT_TRUE(m_abertos.isEmpty());
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().startsWith(
+        QStringLiteral("Ocorreu um erro inesperado ao tentar gerar o calendário escolar. A operação não pôde ser realizada.")))
+        << Mensagens().first().toStdString();
+}
+
+// --- the texts of the summary and of the periods
+
+TEST(TextoDatasResumo, CorridasDeDiasConsecutivos)
+{
+    const QList<TData> maio{TData(2026, 5, 3), TData(2026, 5, 4), TData(2026, 5, 5), TData(2026, 5, 10), TData(2026, 5, 12)};
+    EXPECT_EQ(ResumoCalendario::TextoDatas(maio, true, false), QStringLiteral("03 à 05/05, 10/05 e 12/05"));
+    EXPECT_EQ(ResumoCalendario::TextoDatas(maio, false, false), QStringLiteral("03 à 05, 10 e 12"));
+    EXPECT_EQ(ResumoCalendario::TextoDatas({TData(2026, 12, 31), TData(2027, 1, 1)}, true, true),
+              QStringLiteral("31 à 01/01/2027"));
+    EXPECT_EQ(ResumoCalendario::TextoDatas({TData(2026, 6, 9)}, true, false), QStringLiteral("09/06"));
+    EXPECT_EQ(ResumoCalendario::TextoDatas({TData(2026, 6, 9), TData(2026, 6, 11)}, true, false),
+              QStringLiteral("09/06 e 11/06"));
+    EXPECT_TRUE(ResumoCalendario::TextoDatas({}, true, false).isEmpty());
+}
+
+TEST_F(ImpressaoCalendario, ResumoEPeriodos)
+{
+    std::unique_ptr<TCalendario> calendario = Calendario();
+    TListaTiposEventos tipos;
+    tipos.Adiciona(std::make_unique<TTipoEvento>())->Copia(Tipo(QStringLiteral("FER")), false);
+    const TResumoCalendario resumo(calendario.get(), &tipos);
+    ASSERT_EQ(resumo.Count(), 3) << "one line per description of the type";
+    EXPECT_EQ(resumo.Item(0).Descricao, QStringLiteral("PAIXÃO DE CRISTO"));
+    EXPECT_EQ(resumo.Item(1).Datas, QStringLiteral("21/04"));
+
+    const TPeriodosCalendario periodos(calendario.get());
+    ASSERT_EQ(periodos.Count(), 2);
+    EXPECT_EQ(periodos.Item(0).Datas, QStringLiteral("02/02 à 02/04"));
+    // The council the day after the end, and the school day between the end
+    // and the next start, belong to the first period.
+    EXPECT_EQ(periodos.Item(0).Conselho, QStringLiteral("06/04"));
+    EXPECT_EQ(periodos.Item(1).Numero, 2);
+    EXPECT_EQ(periodos.Item(0).DiasLetivos + periodos.Item(1).DiasLetivos, calendario->TotalDiasLetivos());
+
+    // A period whose end is the last day of the list is left out.
+    TCalendario curto;
+    curto.SetTipoEventoInicio(Tipo(QStringLiteral("IPL")));
+    curto.SetTipoEventoTermino(Tipo(QStringLiteral("TPL")));
+    curto.AdicionarEvento(Evento(QStringLiteral("IPL"), TData(2026, 2, 2)));
+    curto.AdicionarEvento(Evento(QStringLiteral("DL"), TData(2026, 2, 3)));
+    curto.AdicionarEvento(Evento(QStringLiteral("TPL"), TData(2026, 2, 4)));
+    EXPECT_EQ(TPeriodosCalendario(&curto).Count(), 0);
+    curto.AdicionarEvento(Evento(QStringLiteral("FER"), TData(2026, 2, 5)));
+    EXPECT_EQ(TPeriodosCalendario(&curto).Count(), 1);
+    EXPECT_THROW(TPeriodosCalendario(nullptr), Excecao);
+    EXPECT_THROW(TResumoCalendario(nullptr, &tipos), Excecao);
+    EXPECT_THROW(TLGImpressaoCalendario(calendario.get(), nullptr), Excecao);
+}
+
+}  // namespace

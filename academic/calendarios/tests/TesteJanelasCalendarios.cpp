@@ -1,0 +1,509 @@
+// The calendar windows on Qt's offscreen platform over a real database: the
+// registration dialog (its months grid, its date fields, its save and its
+// cancel), the event dialog and the event-type dialog, with the student
+// results called through their interface.
+#include "ClsCampoData.h"
+#include "ClsDialogos.h"
+#include "SuporteCalendarios.h"
+#include "UntLGCalendarios.h"
+#include "UntLGTiposEventos.h"
+#include "UntUICadastroCalendarios.h"
+#include "UntUICadastroEventos.h"
+#include "UntUICadastroTiposEventos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+class JanelasCalendarios : public TesteCalendarios {
+protected:
+    void SetUp() override
+    {
+        TesteCalendarios::SetUp();
+        CriarTipos();
+    }
+
+    TLGCalendarios& Logica() const { return TLGCalendarios::Criar(); }
+
+    // The next dialog of class T is shown and handed to `acao`; its result closes it.
+    template <class T>
+    static void NaJanela(const std::function<void(T*)>& acao)
+    {
+        Dialogos::EnfileirarAcao([acao](QWidget* w) {
+            T* janela = qobject_cast<T*>(w);
+            EXPECT_NE(janela, nullptr) << "another dialog than expected: " << (w ? w->objectName().toStdString() : "box");
+            if (!janela)
+                return int(QDialog::Rejected);
+            janela->show();
+            QApplication::processEvents();
+            acao(janela);
+            return janela->result();
+        });
+    }
+
+    static void Responder(Dialogos::EnBotao resposta) { Dialogos::EnfileirarResposta(resposta); }
+
+    static void Digitar(QWidget* janela, const char* campo, const QString& texto)
+    {
+        auto* edicao = Controle<QLineEdit>(janela, campo);
+        edicao->setText(texto);
+        emit edicao->editingFinished();
+    }
+
+    static void Clicar(QWidget* janela, const char* botao)
+    {
+        if (auto* b = janela->findChild<QAbstractButton*>(QLatin1String(botao)))
+            b->click();
+        else
+            ADD_FAILURE() << "no button " << botao;
+        QApplication::processEvents();
+    }
+
+    static void Escolher(QWidget* janela, const char* lista, const QString& texto)
+    {
+        auto* combo = Controle<QComboBox>(janela, lista);
+        const int indice = combo->findText(texto);
+        EXPECT_GE(indice, 0) << texto.toStdString();
+        combo->setCurrentIndex(indice);
+        emit combo->activated(indice);
+    }
+
+    static QTableWidget* Grade(QWidget* janela) { return Controle<QTableWidget>(janela, "SgrdCalendario"); }
+
+    // The cell of a day: its month's row and its day's column.
+    static void IrParaDia(QWidget* janela, int linha, int dia)
+    {
+        Grade(janela)->setCurrentCell(linha, dia);
+    }
+
+    // Fills the year data of a new 2026 calendar, February to December.
+    void PreencherAno(QWidget* j, const QString& titulo = QStringLiteral("CALENDÁRIO 2026")) const
+    {
+        Controle<QComboBox>(j, "CboAnoLetivo")->setEditText(QStringLiteral("2026"));
+        Escolher(j, "CboPeriodoAno", QStringLiteral("INTEGRAL"));
+        Controle<QLineEdit>(j, "EdtTitulo")->setText(titulo);
+        Digitar(j, "MskMesAnoInicio", QStringLiteral("02/2026"));
+        Digitar(j, "MskMesAnoTermino", QStringLiteral("12/2026"));
+        Digitar(j, "MskInicio", QStringLiteral("02/02/2026"));
+        Digitar(j, "MskTermino", QStringLiteral("18/12/2026"));
+        Controle<QLineEdit>(j, "EdtPeso")->setText(QStringLiteral("10"));
+        Controle<QLineEdit>(j, "EdtAprovacao")->setText(QStringLiteral("60"));
+        Controle<QLineEdit>(j, "EdtFrequencia")->setText(QStringLiteral("75"));
+        Controle<QLineEdit>(j, "EdtDias")->setText(QStringLiteral("200"));
+        Escolher(j, "CboCasasDecimais", QStringLiteral("1"));
+        Escolher(j, "CboInicioPeriodo", QStringLiteral("INÍCIO DO PERÍODO LETIVO"));
+        Escolher(j, "CboTerminoPeriodo", QStringLiteral("TÉRMINO DO PERÍODO LETIVO"));
+        Escolher(j, "CboConselhoClasse", QStringLiteral("CONSELHO DE CLASSE"));
+    }
+
+    // The next event dialog chooses the type, and an interval when given.
+    static void NoEvento(const QString& tipo, const QString& inicio = QString(), const QString& fim = QString(),
+                         const QString& descricao = QString())
+    {
+        NaJanela<TUICadastroEventos>([=](TUICadastroEventos* e) {
+            Escolher(e, "CboTipo", tipo);
+            if (!descricao.isEmpty())
+                Controle<QLineEdit>(e, "EdtDescricao")->setText(descricao);
+            if (!inicio.isEmpty()) {
+                Controle<QRadioButton>(e, "RbtIntervaloDatas")->setChecked(true);
+                Controle<QLineEdit>(e, "MskDataInicial")->setText(inicio);
+                Controle<QLineEdit>(e, "MskDataFinal")->setText(fim);
+            }
+            Clicar(e, "BtnSalvar");
+        });
+    }
+
+    // Through the dialog: the school days of 2026 with two semesters, saved;
+    // the counted total replaces the typed one. Its code.
+    int CriarPeloDialogo()
+    {
+        NaJanela<TUICadastroCalendarios>([this](TUICadastroCalendarios* j) {
+            PreencherAno(j);
+            NoEvento(QStringLiteral("DIA LETIVO"), QStringLiteral("02/02/2026"), QStringLiteral("18/12/2026"));
+            IrParaDia(j, 0, 2);
+            Clicar(j, "BtnIncluirEvento");
+            for (const auto& [tipo, linha, dia] : {std::tuple{"TÉRMINO DO PERÍODO LETIVO", 5, 10},
+                                                   std::tuple{"INÍCIO DO PERÍODO LETIVO", 5, 27},
+                                                   std::tuple{"TÉRMINO DO PERÍODO LETIVO", 10, 18}}) {
+                // A defined day is changed.
+                NoEvento(QString::fromUtf8(tipo));
+                IrParaDia(j, linha, dia);
+                Clicar(j, "BtnAlterarEvento");
+            }
+            // The first day: its school day becomes the start of the first semester.
+            NoEvento(QStringLiteral("INÍCIO DO PERÍODO LETIVO"));
+            IrParaDia(j, 0, 2);
+            Clicar(j, "BtnAlterarEvento");
+            EXPECT_EQ(Controle<QLabel>(j, "LblTotalDiasLetivos")->text(), QStringLiteral("230"));
+            Responder(Dialogos::BotaoSim);  // the July break lies between the semesters
+            Responder(Dialogos::BotaoSim);  // take the counted total
+            Clicar(j, "BtnSalvar");
+        });
+        EXPECT_TRUE(Logica().Editar(EnAcao::Inclusao, 0));
+        return Confirmado(QStringLiteral("SELECT MAX(CODIGOCALENDARIO) FROM TABCALENDARIOS")).toInt();
+    }
+};
+
+TEST_F(JanelasCalendarios, CalendarioNovoPeloDialogo)
+{
+    const int codigo = CriarPeloDialogo();
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT DIAS FROM TABCALENDARIOS")).toInt(), 230);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT OUTTOTAL FROM PROCTOTALDIASLETIVOS(%1, NULL)").arg(codigo)).toInt(), 230);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABEVENTOSCALENDARIOS E JOIN TABTIPOSEVENTOS T ON "
+                                        "T.CODIGO = E.CODIGOTIPOEVENTO WHERE T.SIGLA = 'TPL'"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(UltimaLinhaLog(), QStringLiteral("INCLUSÃO DO REGISTRO Nº %1 DE CALENDÁRIOS ESCOLARES").arg(codigo));
+    // Only the two questions of the save were asked.
+    EXPECT_EQ(Mensagens(),
+              QStringList({QStringLiteral("Existe um ou mais dias letivos fora do intervalo de início e término do "
+                                          "período letivo no calendário. Deseja salvá-lo assim mesmo?"),
+                           QStringLiteral("A quantidade de total de dias letivos informada no campo '200' é diferente "
+                                          "da quantidade contabilizada no calendário '230'. Deseja atualizar a "
+                                          "quantidade de total de dias letivos do calendário?")}));
+}
+
+TEST_F(JanelasCalendarios, GradeDosMeses)
+{
+    NaJanela<TUICadastroCalendarios>([this](TUICadastroCalendarios* j) {
+        QTableWidget* grade = Grade(j);
+        // Empty until both month fields are filled.
+        EXPECT_EQ(grade->columnCount(), 33);
+        EXPECT_EQ(grade->rowCount(), 1);
+        EXPECT_EQ(grade->horizontalHeaderItem(32)->text(), QStringLiteral("D. LETIVOS"));
+        Digitar(j, "MskMesAnoInicio", QStringLiteral("11/2026"));
+        EXPECT_EQ(grade->item(0, 0), nullptr);
+        Controle<QComboBox>(j, "CboAnoLetivo")->setEditText(QStringLiteral("2026"));
+        Digitar(j, "MskMesAnoTermino", QStringLiteral("02/2027"));
+        Digitar(j, "MskInicio", QStringLiteral("03/11/2026"));
+        Digitar(j, "MskTermino", QStringLiteral("26/02/2027"));
+        ASSERT_EQ(grade->rowCount(), 4);
+        // Over two years every month carries its year.
+        EXPECT_EQ(grade->item(0, 0)->text(), QStringLiteral("NOVEMBRO/2026"));
+        EXPECT_EQ(grade->item(3, 0)->text(), QStringLiteral("FEVEREIRO/2027"));
+        // A 30-day month's 31st cell is grey and holds no day.
+        QTableWidgetItem* trintaEUm = grade->item(0, 31);
+        EXPECT_TRUE(trintaEUm->text().isEmpty());
+        EXPECT_EQ(trintaEUm->data(Qt::UserRole).value<void*>(), nullptr);
+        EXPECT_EQ(trintaEUm->background().color(), QColor(0xDD, 0xDD, 0xDD));
+        IrParaDia(j, 0, 31);
+        Clicar(j, "BtnIncluirEvento");  // nothing opens
+        EXPECT_EQ(grade->item(0, 1)->text(), QStringLiteral("DOM"));
+        // A school-day interval over weekends leaves them as they were.
+        NoEvento(QStringLiteral("DIA LETIVO"), QStringLiteral("03/11/2026"), QStringLiteral("26/02/2027"));
+        IrParaDia(j, 0, 3);
+        Clicar(j, "BtnIncluirEvento");
+        EXPECT_EQ(grade->item(0, 3)->text(), QStringLiteral("DL"));
+        EXPECT_EQ(grade->item(0, 7)->text(), QStringLiteral("SAB"));
+        EXPECT_EQ(grade->item(0, 32)->text(), QStringLiteral("20"));
+        EXPECT_EQ(grade->item(3, 32)->text(), QStringLiteral("20"));
+        Clicar(j, "BtnCancelar");
+    });
+    EXPECT_FALSE(Logica().Editar(EnAcao::Inclusao, 0));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCALENDARIOS")).toInt(), 0);
+}
+
+TEST_F(JanelasCalendarios, InicioAdiadoSobreDiasLetivos)
+{
+    const int codigo = CriarPeloDialogo();
+    NaJanela<TUICadastroCalendarios>([](TUICadastroCalendarios* j) {
+        // No: the field is emptied and focused, the days stay.
+        Responder(Dialogos::BotaoNao);
+        Digitar(j, "MskInicio", QStringLiteral("09/02/2026"));
+        EXPECT_TRUE(CampoData::Vazio(Controle<QLineEdit>(j, "MskInicio")->text()));
+        EXPECT_EQ(j->focusWidget(), Controle<QLineEdit>(j, "MskInicio"));
+        EXPECT_EQ(Controle<QLabel>(j, "LblTotalDiasLetivos")->text(), QStringLiteral("230"));
+        // Yes: the school days before the new start go.
+        Responder(Dialogos::BotaoSim);
+        Digitar(j, "MskInicio", QStringLiteral("09/02/2026"));
+        EXPECT_EQ(Controle<QLabel>(j, "LblTotalDiasLetivos")->text(), QStringLiteral("225"));
+        // The first month moved later over a holiday-free stretch asks nothing.
+        Clicar(j, "BtnCancelar");
+    });
+    EXPECT_FALSE(Logica().Editar(EnAcao::Alteracao, codigo));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT OUTTOTAL FROM PROCTOTALDIASLETIVOS(%1, NULL)").arg(codigo)).toInt(), 230);
+}
+
+// Changing the figures results depend on asks the student results to
+// recalculate with the calendar's code; a failed recalculation saves nothing.
+TEST_F(JanelasCalendarios, RecalculoDosResultados)
+{
+    const int codigo = CriarPeloDialogo();
+    m_resultados.Alunos = 3;
+    m_resultados.Sucesso = false;
+    NaJanela<TUICadastroCalendarios>([](TUICadastroCalendarios* j) {
+        Controle<QLineEdit>(j, "EdtPeso")->setText(QStringLiteral("100"));
+        Responder(Dialogos::BotaoSim);  // the July break
+        Responder(Dialogos::BotaoSim);  // recalculate the results
+        Clicar(j, "BtnSalvar");
+    });
+    EXPECT_FALSE(Logica().Editar(EnAcao::Alteracao, codigo));
+    EXPECT_EQ(m_resultados.Contados, QList<int>{codigo});
+    EXPECT_EQ(m_resultados.Recalculados, QList<int>{codigo});
+    EXPECT_EQ(m_progresso.Legenda, QStringLiteral("Cálculo do resultado final dos alunos"));
+    EXPECT_EQ(m_progresso.Maximo, 3);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT PESO FROM TABCALENDARIOS")).toInt(), 10) << "nothing saved";
+    ASSERT_FALSE(Mensagens().isEmpty());
+    EXPECT_TRUE(Mensagens().last().startsWith(QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o calendário "
+                                                             "escolar.")));
+
+    m_resultados.Sucesso = true;
+    NaJanela<TUICadastroCalendarios>([](TUICadastroCalendarios* j) {
+        Controle<QLineEdit>(j, "EdtPeso")->setText(QStringLiteral("100"));
+        Responder(Dialogos::BotaoSim);
+        Responder(Dialogos::BotaoSim);
+        Clicar(j, "BtnSalvar");
+    });
+    EXPECT_TRUE(Logica().Editar(EnAcao::Alteracao, codigo));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT PESO FROM TABCALENDARIOS")).toInt(), 100);
+    EXPECT_EQ(m_resultados.Recalculados.size(), 2);
+
+    // A change the results do not depend on asks nothing of them.
+    m_resultados.Contados.clear();
+    NaJanela<TUICadastroCalendarios>([](TUICadastroCalendarios* j) {
+        Controle<QLineEdit>(j, "EdtTitulo")->setText(QStringLiteral("OUTRO TÍTULO"));
+        Responder(Dialogos::BotaoSim);
+        Clicar(j, "BtnSalvar");
+    });
+    EXPECT_TRUE(Logica().Editar(EnAcao::Alteracao, codigo));
+    EXPECT_TRUE(m_resultados.Contados.isEmpty());
+}
+
+TEST_F(JanelasCalendarios, TotalDiferenteRespondidoNaoAindaSalva)
+{
+    NaJanela<TUICadastroCalendarios>([this](TUICadastroCalendarios* j) {
+        PreencherAno(j);
+        NoEvento(QStringLiteral("DIA LETIVO"), QStringLiteral("02/02/2026"), QStringLiteral("18/12/2026"));
+        IrParaDia(j, 0, 2);
+        Clicar(j, "BtnIncluirEvento");
+        Responder(Dialogos::BotaoSim);  // the school days outside any period
+        Responder(Dialogos::BotaoNao);  // keep the typed total
+        Clicar(j, "BtnSalvar");
+    });
+    EXPECT_TRUE(Logica().Editar(EnAcao::Inclusao, 0));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT DIAS FROM TABCALENDARIOS")).toInt(), 200);
+}
+
+// A save the database refuses closes the dialog and undoes everything done
+// in it, the event type added from it included.
+TEST_F(JanelasCalendarios, SalvamentoRecusadoDesfazTudo)
+{
+    const int codigo = CriarPeloDialogo();
+    const int tipos = Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt();
+    const int linhas = LinhasLog();
+    NaJanela<TUICadastroCalendarios>([codigo](TUICadastroCalendarios* j) {
+        NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
+            Controle<QComboBox>(t, "CboTipo")->setEditText(QStringLiteral("GREVE"));
+            Controle<QLineEdit>(t, "EdtSigla")->setText(QStringLiteral("GRV"));
+            Clicar(t, "BtnSalvar");
+        });
+        Clicar(j, "BtnIncluirTipoEvento");
+        EXPECT_GE(Controle<QComboBox>(j, "CboInicioPeriodo")->findText(QStringLiteral("GREVE")), 0);
+        // The calendar's row goes away under the dialog: its save fails.
+        Executar(QStringLiteral("DELETE FROM TABEVENTOSCALENDARIOS WHERE CODIGOCALENDARIO = :C"),
+                 {{QStringLiteral("C"), codigo}});
+        Executar(QStringLiteral("DELETE FROM TABCALENDARIOS WHERE CODIGOCALENDARIO = :C"), {{QStringLiteral("C"), codigo}});
+        Controle<QLineEdit>(j, "EdtTitulo")->setText(QStringLiteral("NOVO TÍTULO"));
+        Responder(Dialogos::BotaoSim);
+        Clicar(j, "BtnSalvar");
+        EXPECT_FALSE(j->isVisible());
+    });
+    EXPECT_FALSE(Logica().Editar(EnAcao::Alteracao, codigo));
+    ASSERT_FALSE(Mensagens().isEmpty());
+    EXPECT_EQ(Mensagens().last(), QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o calendário escolar. A "
+                                                 "operação não pôde ser realizada.\nDescrição do erro: "));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos);
+    EXPECT_EQ(LinhasLog(), linhas) << "the type's log line went with it";
+}
+
+TEST_F(JanelasCalendarios, Visualizacao)
+{
+    const int codigo = CriarPeloDialogo();
+    NaJanela<TUICadastroCalendarios>([](TUICadastroCalendarios* j) {
+        EXPECT_FALSE(Controle<QPushButton>(j, "BtnSalvar")->isVisible());
+        EXPECT_TRUE(Controle<QPushButton>(j, "BtnImprimir")->isVisible());
+        EXPECT_EQ(Controle<QPushButton>(j, "BtnCancelar")->text(), QStringLiteral("&Fechar"));
+        EXPECT_FALSE(Controle<QWidget>(j, "PnlDados")->isEnabled());
+        // A defined day opens the event dialog read-only.
+        NaJanela<TUICadastroEventos>([](TUICadastroEventos* e) {
+            EXPECT_FALSE(Controle<QPushButton>(e, "BtnSalvar")->isVisible());
+            EXPECT_FALSE(Controle<QComboBox>(e, "CboTipo")->isEnabled());
+            EXPECT_EQ(Controle<QComboBox>(e, "CboTipo")->currentText(), QStringLiteral("INÍCIO DO PERÍODO LETIVO"));
+            Clicar(e, "BtnCancelar");
+        });
+        emit Grade(j)->cellDoubleClicked(0, 2);
+        Grade(j)->setCurrentCell(0, 2);
+        emit Grade(j)->cellDoubleClicked(0, 2);
+        Clicar(j, "BtnCancelar");
+    });
+    EXPECT_FALSE(Logica().Editar(EnAcao::Visualizacao, codigo));
+}
+
+// --- the event dialog
+
+TEST_F(JanelasCalendarios, EventoEmIntervaloAncoradoNoPrimeiroDia)
+{
+    std::unique_ptr<TCalendario> calendario = Calendario2026();
+    TEvento* clicado = calendario->EventoNaData(TCalendario::ModoTodos, TData(2026, 3, 11));
+    const QString antes = clicado->Descricao();
+    NaJanela<TUICadastroEventos>([](TUICadastroEventos* e) {
+        Controle<QLineEdit>(e, "EdtDescricao")->setText(QStringLiteral("TEXTO DIGITADO"));
+        Escolher(e, "CboTipo", QStringLiteral("RECESSO ESCOLAR"));
+        EXPECT_EQ(Controle<QLineEdit>(e, "EdtDescricao")->text(), QStringLiteral("RECESSO ESCOLAR"))
+            << "the type's name replaces what was typed";
+        Controle<QRadioButton>(e, "RbtIntervaloDatas")->setChecked(true);
+        // A one-day interval is refused.
+        Controle<QLineEdit>(e, "MskDataInicial")->setText(QStringLiteral("09/03/2026"));
+        Controle<QLineEdit>(e, "MskDataFinal")->setText(QStringLiteral("09/03/2026"));
+        Clicar(e, "BtnSalvar");
+        EXPECT_TRUE(e->isVisible());
+        Controle<QLineEdit>(e, "MskDataFinal")->setText(QStringLiteral("13/03/2026"));
+        Responder(Dialogos::BotaoSim);  // overwrite the school days
+        Clicar(e, "BtnSalvar");
+    });
+    TEvento* evento = clicado;
+    bool tiposAlterados = true;
+    ASSERT_TRUE(Logica().EditarEvento(nullptr, 0, *calendario, EnAcao::Inclusao, *m_tipos, evento, tiposAlterados));
+    EXPECT_FALSE(tiposAlterados);
+    EXPECT_EQ(Mensagens().value(0), QStringLiteral("O valor da Data inicial não pode ser maior ou igual ao valor da Data "
+                                                   "final."));
+    // The clicked day is as it was; the first day carries the interval.
+    EXPECT_EQ(clicado->Descricao(), antes);
+    EXPECT_EQ(evento, calendario->EventoNaData(TCalendario::ModoTodos, TData(2026, 3, 9)));
+    EXPECT_TRUE(evento->IsIntervaloDatas());
+    const int antesDoRecesso = calendario->TotalDiasLetivos();
+    calendario->Recalcular();
+    EXPECT_EQ(calendario->TotalDiasLetivos(), antesDoRecesso - 5);
+    EXPECT_EQ(calendario->EventoNaData(TCalendario::ModoTodos, TData(2026, 3, 11))->Tipo()->Sigla(), QStringLiteral("REC"));
+}
+
+TEST_F(JanelasCalendarios, CancelarEventoApagaTipoIncluido)
+{
+    std::unique_ptr<TCalendario> calendario = Calendario2026();
+    TEvento* dia = calendario->EventoNaData(TCalendario::ModoTodos, TData(2026, 3, 14));
+    const int tipos = Consultar(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt();
+    NaJanela<TUICadastroEventos>([](TUICadastroEventos* e) {
+        NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
+            Controle<QComboBox>(t, "CboTipo")->setEditText(QStringLiteral("REUNIÃO"));
+            Controle<QLineEdit>(t, "EdtSigla")->setText(QStringLiteral("REU"));
+            Clicar(t, "BtnSalvar");
+        });
+        Clicar(e, "BtnAdicionarTipoEvento");
+        EXPECT_EQ(Controle<QComboBox>(e, "CboTipo")->currentText(), QStringLiteral("REUNIÃO"));
+        Clicar(e, "BtnCancelar");
+    });
+    TEvento* evento = dia;
+    bool tiposAlterados = false;
+    EXPECT_FALSE(Logica().EditarEvento(nullptr, 0, *calendario, EnAcao::Inclusao, *m_tipos, evento, tiposAlterados));
+    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos);
+    EXPECT_EQ(m_tipos->Quantidade(), 6);
+    EXPECT_FALSE(dia->IsDefinido());
+}
+
+// --- the event-type dialog
+
+TEST_F(JanelasCalendarios, TipoDeEvento)
+{
+    TLGTiposEventos tipos;
+    // An abbreviation another type has is refused, whatever the name.
+    NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
+        Controle<QComboBox>(t, "CboTipo")->setEditText(QStringLiteral("PLANEJAMENTO"));
+        Controle<QLineEdit>(t, "EdtSigla")->setText(QStringLiteral("FER"));
+        Clicar(t, "BtnSalvar");
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->focusWidget(), Controle<QLineEdit>(t, "EdtSigla"));
+        Clicar(t, "BtnCancelar");
+    });
+    EXPECT_FALSE(tipos.IncluirTipoEvento(*m_tipos));
+    EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Existe outro tipo de evento com a mesma sigla.")));
+
+    // A type no calendar uses turns into a school day at once.
+    TTipoEvento* recesso = Tipo(QStringLiteral("REC"));
+    NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
+        Escolher(t, "CboDiaLetivo", QStringLiteral("SIM"));
+        Clicar(t, "BtnSalvar");
+    });
+    EXPECT_TRUE(tipos.AlterarTipoEvento(nullptr, *m_tipos, *recesso));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT DIALETIVO FROM TABTIPOSEVENTOS WHERE SIGLA = 'REC'")).toString(),
+              QStringLiteral("SIM"));
+}
+
+TEST_F(JanelasCalendarios, TipoDiaLetivoQueZeraCalendarioERegraDoInicio)
+{
+    // A calendar whose only school days are of one type.
+    auto calendario = std::make_unique<TCalendario>();
+    calendario->SetAnoLetivo(QStringLiteral("2026"));
+    calendario->SetTitulo(QStringLiteral("SÓ DIAS LETIVOS"));
+    calendario->SetInicio(TData(2026, 3, 2));
+    calendario->SetTermino(TData(2026, 3, 31));
+    calendario->SetMesAnoInicio(2026, 3);
+    calendario->SetMesAnoTermino(2026, 3);
+    calendario->SetTipoEventoInicio(Tipo(QStringLiteral("IPL")));
+    calendario->AdicionarEvento(Intervalo(QStringLiteral("DL"), TData(2026, 3, 2), TData(2026, 3, 31)));
+    calendario->Recalcular();
+    ASSERT_TRUE(Logica().PersistirCalendario(EnAcao::Inclusao, *calendario, false));
+
+    TLGTiposEventos tipos;
+    Dialogos::LimparExibidos();
+    NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
+        Escolher(t, "CboDiaLetivo", QStringLiteral("NÃO"));
+        Responder(Dialogos::BotaoSim);  // the calendars' totals will change
+        Clicar(t, "BtnSalvar");
+        EXPECT_TRUE(t->isVisible()) << "the dialog stays open";
+        Clicar(t, "BtnCancelar");
+    });
+    EXPECT_FALSE(tipos.AlterarTipoEvento(nullptr, *m_tipos, *Tipo(QStringLiteral("DL"))));
+    EXPECT_EQ(Mensagens().value(1), QStringLiteral("Não é possível alterar o tipo de evento selecionado para 'Dia letivo "
+                                                   "igual a NÃO' , pois um os mais calendários ficarão com o total de "
+                                                   "dias letivos igual a zero."));
+    EXPECT_TRUE(Tipo(QStringLiteral("DL"))->IsDiaLetivo()) << "Cancel gives the type its values back";
+
+    // The start type of a calendar cannot stop being a school day.
+    NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
+        Escolher(t, "CboDiaLetivo", QStringLiteral("NÃO"));
+        Clicar(t, "BtnSalvar");
+        Clicar(t, "BtnCancelar");
+    });
+    EXPECT_FALSE(tipos.AlterarTipoEvento(nullptr, *m_tipos, *Tipo(QStringLiteral("IPL"))));
+    EXPECT_EQ(Mensagens().last(), QStringLiteral("Não é possível salvar o tipo de evento selecionado como 'Dia letivo "
+                                                 "igual a NÃO', pois existe um ou mais calendários que possuem eventos "
+                                                 "'Início do ano letivo' vinculados."));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT DIALETIVO FROM TABTIPOSEVENTOS WHERE SIGLA = 'IPL'")).toString(),
+              QStringLiteral("SIM"));
+}
+
+// A school-day type turned into another kind recounts the calendars that
+// use it and recalculates their students' results with their codes.
+TEST_F(JanelasCalendarios, MudancaDeDiaLetivoRecalculaCalendarios)
+{
+    std::unique_ptr<TCalendario> calendario = Calendario2026();
+    calendario->AdicionarEvento(Evento(QStringLiteral("FER"), TData(2026, 4, 21)));
+    calendario->Recalcular();
+    ASSERT_TRUE(Logica().PersistirCalendario(EnAcao::Inclusao, *calendario, false));
+    m_resultados.Alunos = 2;
+    TLGTiposEventos tipos;
+    NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
+        Escolher(t, "CboDiaLetivo", QStringLiteral("SIM"));
+        Responder(Dialogos::BotaoSim);  // recalculate the results
+        Clicar(t, "BtnSalvar");
+    });
+    EXPECT_TRUE(tipos.AlterarTipoEvento(nullptr, *m_tipos, *Tipo(QStringLiteral("FER"))));
+    EXPECT_EQ(m_resultados.Contados, QList<int>{calendario->Codigo()});
+    EXPECT_EQ(m_resultados.Recalculados, QList<int>{calendario->Codigo()});
+    EXPECT_EQ(m_progresso.Legenda, QStringLiteral("Cálculo dos dados"));
+    EXPECT_EQ(m_progresso.Maximo, 3);
+    // 228 school days, less the holiday, which now counts again.
+    EXPECT_EQ(Logica().TotalDiasLetivos(calendario->Codigo()), 228);
+}
+
+}  // namespace
