@@ -1,11 +1,34 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Velkor with AddressSanitizer and UBSan,
-# and runs every test.
+# and runs every test. Prints how long each stage took, even when one fails.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup-deps.sh
 BUILD=build-test
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKOR_SANITIZE=ON -DVELKOR_TESTS=ON
-cmake --build "$BUILD" -j"$(nproc)"
+
+TEMPOS=()
+INICIO=$(date +%s%N)
+etapa() {
+  local nome=$1 inicio fim
+  shift
+  inicio=$(date +%s%N)
+  local status=0
+  "$@" || status=$?
+  fim=$(date +%s%N)
+  TEMPOS+=("$nome $(( (fim - inicio) / 1000000 ))")
+  return $status
+}
+resumo() {
+  local linha="" t
+  for t in "${TEMPOS[@]}"; do
+    linha+="${t% *} $(printf '%d.%01d' $(( ${t#* } / 1000 )) $(( ${t#* } % 1000 / 100 ))) s | "
+  done
+  local total=$(( ($(date +%s%N) - INICIO) / 1000000 ))
+  echo "Tempo das etapas: ${linha}total $(printf '%d.%01d' $(( total / 1000 )) $(( total % 1000 / 100 ))) s"
+}
+trap resumo EXIT
+
+etapa setup ./scripts/setup-deps.sh
+etapa configure cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKOR_SANITIZE=ON -DVELKOR_TESTS=ON
+etapa build cmake --build "$BUILD" -j"$(nproc)"
 cd "$BUILD"
-ctest --output-on-failure -j"$(nproc)" "$@"
+etapa test ctest --output-on-failure -j"$(nproc)" "$@"

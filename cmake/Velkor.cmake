@@ -9,6 +9,50 @@ function(velkor_add_schema order file)
   configure_file(${file} ${VELKOR_BIN_DIR}/schema/${order}_${folder}_${name} COPYONLY)
 endfunction()
 
+# Precompiled headers. The Qt and standard headers nearly every unit includes
+# are parsed once per kind of unit instead of once per unit: four small host
+# libraries compile them (Qt Core or Widgets; GoogleTest too for tests) with
+# the flags their users have, and every library and test binary reuses one.
+# -Winvalid-pch reports a unit that could not take its header.
+set(VELKOR_PCH_NUCLEO
+  <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap> <QObject> <QString>
+  <QStringList> <QTime> <QVariant> <algorithm> <functional> <map> <memory> <vector>)
+set(VELKOR_PCH_JANELAS ${VELKOR_PCH_NUCLEO}
+  <QAction> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QFormLayout> <QHeaderView>
+  <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMainWindow> <QMessageBox> <QPushButton> <QTabWidget>
+  <QTableView> <QTreeWidget> <QWidget>)
+
+function(velkor_pch_hospedes)
+  set(vazio ${CMAKE_BINARY_DIR}/pch/Vazio.cpp)
+  file(WRITE ${vazio} "// Only hosts the precompiled headers.\n")
+  add_library(velkor_pch_nucleo STATIC ${vazio})
+  target_link_libraries(velkor_pch_nucleo PRIVATE Qt6::Core)
+  target_precompile_headers(velkor_pch_nucleo PRIVATE ${VELKOR_PCH_NUCLEO})
+  add_library(velkor_pch_janelas STATIC ${vazio})
+  target_link_libraries(velkor_pch_janelas PRIVATE Qt6::Widgets)
+  target_precompile_headers(velkor_pch_janelas PRIVATE ${VELKOR_PCH_JANELAS})
+  if(VELKOR_TESTS)
+    add_library(velkor_pch_testes_nucleo STATIC ${vazio})
+    target_link_libraries(velkor_pch_testes_nucleo PRIVATE Qt6::Core GTest::gtest)
+    target_precompile_headers(velkor_pch_testes_nucleo PRIVATE ${VELKOR_PCH_NUCLEO} <gtest/gtest.h>)
+    add_library(velkor_pch_testes_janelas STATIC ${vazio})
+    target_link_libraries(velkor_pch_testes_janelas PRIVATE Qt6::Widgets GTest::gtest)
+    target_precompile_headers(velkor_pch_testes_janelas PRIVATE ${VELKOR_PCH_JANELAS} <gtest/gtest.h>)
+  endif()
+endfunction()
+
+# velkor_pch(<target> NUCLEO|JANELAS): the target reuses the headers of Qt
+# Core (it links no widgets) or of Qt Widgets (it does).
+function(velkor_pch alvo tipo)
+  if(tipo STREQUAL "NUCLEO")
+    target_precompile_headers(${alvo} REUSE_FROM velkor_pch_nucleo)
+  elseif(tipo STREQUAL "JANELAS")
+    target_precompile_headers(${alvo} REUSE_FROM velkor_pch_janelas)
+  else()
+    message(FATAL_ERROR "velkor_pch: NUCLEO or JANELAS, not ${tipo}")
+  endif()
+endfunction()
+
 # velkor_add_test(<name> SOURCES ... LIBS ... [DATABASE])
 # DATABASE marks a test binary that loads the Firebird engine: LeakSanitizer
 # crashes on that engine's exit, so leak detection is off there (ASan stays on).
@@ -25,9 +69,11 @@ function(velkor_add_test name)
   add_executable(${name} ${T_SOURCES})
   if(camada LESS_EQUAL 2)
     target_link_libraries(${name} PRIVATE ${T_LIBS} velkor_testmain GTest::gtest)
+    target_precompile_headers(${name} REUSE_FROM velkor_pch_testes_nucleo)
     set_property(GLOBAL APPEND PROPERTY VELKOR_TESTES_QTCORE ${name})
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} velkor_testmain_janelas GTest::gtest)
+    target_precompile_headers(${name} REUSE_FROM velkor_pch_testes_janelas)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -43,4 +89,16 @@ function(velkor_add_test name)
     # Tests that start the Firebird server share its port.
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK firebird_server)
   endif()
+endfunction()
+
+# velkor_add_module_folders(): a subsystem folder whose logic objects are each
+# a module folder of their own (logic, windows, schema.sql, tests) adds every
+# subfolder that has a CMakeLists.txt.
+function(velkor_add_module_folders)
+  file(GLOB subpastas LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(sub IN LISTS subpastas)
+    if(IS_DIRECTORY ${sub} AND EXISTS ${sub}/CMakeLists.txt)
+      add_subdirectory(${sub})
+    endif()
+  endforeach()
 endfunction()

@@ -390,6 +390,40 @@ QVariant LerValor(TBancoDados* banco, ITransaction* transacao, IMessageMetadata*
     });
 }
 
+// The type a field's values are read as (LerValor), from its metadata.
+int TipoDoCampo(IMessageMetadata* meta, ThrowStatusWrapper* st, unsigned indice)
+{
+    const unsigned tipo = meta->getType(st, indice) & ~1u;
+    const bool escalado = meta->getScale(st, indice) < 0;
+    switch (tipo) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        return meta->getCharSet(st, indice) == kCharsetOctets ? QMetaType::QByteArray : QMetaType::QString;
+    case SQL_SHORT:
+        return escalado ? QMetaType::Double : QMetaType::Short;
+    case SQL_LONG:
+        return escalado ? QMetaType::Double : QMetaType::Int;
+    case SQL_INT64:
+        return escalado ? QMetaType::Double : QMetaType::LongLong;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return QMetaType::Double;
+    case SQL_TYPE_DATE:
+        return QMetaType::QDate;
+    case SQL_TYPE_TIME:
+        return QMetaType::QTime;
+    case SQL_TIMESTAMP:
+        return QMetaType::QDateTime;
+    case SQL_BOOLEAN:
+        return QMetaType::Bool;
+    case SQL_BLOB:
+        return meta->getSubType(st, indice) == 1 ? QMetaType::QString : QMetaType::QByteArray;
+    default:
+        return QMetaType::UnknownType;
+    }
+}
+
 }
 
 TComandoSQL::TComandoSQL(TBancoDados* banco) : m_banco(banco)
@@ -437,6 +471,7 @@ void TComandoSQL::SetSQL(const QString& sql)
     m_eof = true;
     m_linha.clear();
     m_nomesCampos.clear();
+    m_tiposCampos.clear();
 }
 
 void TComandoSQL::SetParametro(const QString& nome, const QVariant& valor)
@@ -516,8 +551,11 @@ void TComandoSQL::Preparar()
             prep->BufEntrada.assign(prep->Entrada->getMessageLength(st), 0);
             prep->BufSaida.assign(prep->Saida->getMessageLength(st), 0);
             m_nomesCampos.clear();
-            for (unsigned i = 0; i < prep->Saida->getCount(st); ++i)
+            m_tiposCampos.clear();
+            for (unsigned i = 0; i < prep->Saida->getCount(st); ++i) {
                 m_nomesCampos.append(QString::fromUtf8(prep->Saida->getAlias(st, i)).trimmed());
+                m_tiposCampos.append(TipoDoCampo(prep->Saida, st, i));
+            }
         });
     } catch (const EErroBanco& e) {
         Falha(e);

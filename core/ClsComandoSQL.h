@@ -72,6 +72,8 @@ public:
     int QuantidadeCampos() const { return int(m_nomesCampos.size()); }
     QString NomeCampo(int indice) const { return m_nomesCampos.value(indice); }
     QStringList NomesCampos() const { return m_nomesCampos; }
+    // The type of a field's values (a QMetaType id; UnknownType outside the fields).
+    int TipoCampo(int indice) const { return m_tiposCampos.value(indice, QMetaType::UnknownType); }
     int IndiceCampo(const QString& nome) const;
     // Raises Excecao when the statement has no field of that name.
     QVariant Campo(const QString& nome) const;
@@ -99,6 +101,7 @@ private:
     TParametros m_parametros;
     std::unique_ptr<TPreparado> m_prep;
     QStringList m_nomesCampos;
+    QList<int> m_tiposCampos;
     QVector<QVariant> m_linha;
     bool m_eof = true;
 };

@@ -39,6 +39,8 @@ public:
 
     int QuantidadeCampos() const { return int(m_campos.size()); }
     QString NomeCampo(int coluna) const { return m_campos.value(coluna); }
+    // The type of a field's values (a QMetaType id).
+    int TipoCampo(int coluna) const { return m_comando.TipoCampo(coluna); }
     int IndiceCampo(const QString& nome) const;
     QVariant Valor(int linha, int coluna) const;
     QVariant Valor(int linha, const QString& campo) const;

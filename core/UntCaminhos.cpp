@@ -9,6 +9,11 @@ QString NaPasta(const QString& relativo)
 }
 }
 
+QString CaminhoConfiguracaoIni()
+{
+    return NaPasta(QStringLiteral("Configuracao.ini"));
+}
+
 QString CaminhoCustomConfig()
 {
     return NaPasta(QStringLiteral("Custom.config"));

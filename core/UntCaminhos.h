@@ -4,6 +4,8 @@
 // directory.
 #include <QString>
 
+// The workstation's settings file (also the grids' visible columns).
+QString CaminhoConfiguracaoIni();
 QString CaminhoCustomConfig();
 QString CaminhoExportFile();
 QString CaminhoCssReset();

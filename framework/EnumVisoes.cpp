@@ -6,10 +6,11 @@ QString Nome(const QStringList& nomes, int visao)
     return nomes.value(visao);
 }
 
+// A name no view has gives the last view, as the modules' windows expect.
 int Visao(const QStringList& nomes, const QString& texto)
 {
     const qsizetype i = nomes.indexOf(texto);
-    return i < 0 ? 0 : int(i);
+    return i < 0 ? int(nomes.size()) - 1 : int(i);
 }
 }
 

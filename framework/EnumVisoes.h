@@ -9,7 +9,8 @@
     namespace EnVisoes##Modulo {                                       \
     QStringList Lista();                                               \
     QString ToStr(int visao);                                          \
-    /* The first view whose name equals the text exactly; 0 if none. */ \
+    /* The first view whose name equals the text exactly; the last     \
+       view when none does. */                                         \
     int StrToVisao(const QString& texto);                              \
     }
 

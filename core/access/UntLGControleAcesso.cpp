@@ -10,7 +10,6 @@
 #include "UntUIControleAcesso.h"
 #include "UntVelkorLog.h"
 
-#include <QAction>
 
 namespace {
 std::unique_ptr<TLGControleAcesso> g_instancia;
@@ -230,11 +229,4 @@ bool TLGControleAcesso::EntradaMenu(const TAcoesPerfil* acoes, EnModulos::Valore
     if (modulo == ModuloUsuarios || modulo == ModuloSobre || modulo == ModuloNotasVersao)
         return true;
     return AcessoModulo(acoes, modulo);
-}
-
-void TLGControleAcesso::AplicarPermissoes(const QList<QPair<QAction*, EnModulos::Valores>>& acoes) const
-{
-    for (const auto& [acao, modulo] : acoes)
-        if (acao)
-            acao->setEnabled(PermiteEntradaMenu(modulo));
 }

@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-class QAction;
 class QWidget;
 
 class TLGControleAcesso {
@@ -54,8 +53,6 @@ public:
     // Whether the main window's side-menu entry that opens this module is
     // enabled: the entries of the groups 17 to 20 ask their group first.
     bool PermiteEntradaMenu(EnModulos::Valores modulo) const;
-    // Enables each action by PermiteEntradaMenu of its module.
-    void AplicarPermissoes(const QList<QPair<QAction*, EnModulos::Valores>>& acoes) const;
 
     // The same rules over any list of entries (null: nothing permitted).
     static bool AcessoModulo(const TAcoesPerfil* acoes, EnModulos::Valores modulo);

@@ -2,6 +2,7 @@
 
 #include "ClsAplicacao.h"
 #include "ClsArquivoIni.h"
+#include "NxqUtilsGrade.h"
 
 namespace ChavesIni {
 
@@ -32,7 +33,7 @@ const TModuloIni* Modulo(const QString& modulo)
 
 QString ColunasPadrao()
 {
-    return QString(40, QLatin1Char('T'));
+    return ColunasVisiveis::Padrao();
 }
 
 QString Padrao(const TChaveTexto& chave)

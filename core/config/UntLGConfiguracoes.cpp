@@ -5,8 +5,10 @@
 #include "ClsChavesIni.h"
 #include "ClsDialogos.h"
 #include "ClsXMLCustomReader.h"
+#include "NxqUtilsGrade.h"
 #include "UntCaminhos.h"
 #include "UntDataAccess.h"
+#include "UntExcecoes.h"
 #include "UntLGConfiguracoesTimbre.h"
 #include "UntUISobre.h"
 
@@ -53,7 +55,7 @@ TLGConfiguracoes::~TLGConfiguracoes()
 
 QString TLGConfiguracoes::CaminhoArquivoIni()
 {
-    return Aplicacao::PastaPrograma() + QStringLiteral("Configuracao.ini");
+    return ::CaminhoConfiguracaoIni();
 }
 
 QString TLGConfiguracoes::CaminhoEsquemaCustomConfig()
@@ -189,17 +191,16 @@ void TLGConfiguracoes::GravarArquivoIni()
     ini.Salvar();
 }
 
+// The query windows keep these strings; one reader and writer for both.
 void TLGConfiguracoes::LerColunas(const QString& secao)
 {
-    m_ColunasGrade = TArquivoIni(CaminhoArquivoIni())
-                         .LerTexto(secao, QString::fromLatin1(ChavesIni::ChaveColunas), ChavesIni::ColunasPadrao());
+    m_ColunasGrade = ColunasVisiveis::Ler(secao);
 }
 
 void TLGConfiguracoes::GravarColunas(const QString& secao)
 {
-    TArquivoIni ini(CaminhoArquivoIni());
-    ini.GravarTexto(secao, QString::fromLatin1(ChavesIni::ChaveColunas), m_ColunasGrade);
-    ini.Salvar();
+    if (!ColunasVisiveis::Gravar(secao, m_ColunasGrade))
+        throw Excecao(QStringLiteral("Não foi possível gravar as colunas visíveis de %1.").arg(secao));
 }
 
 IXMLReaderCustom& TLGConfiguracoes::LeitorCustomConfig()

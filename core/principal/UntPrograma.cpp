@@ -8,6 +8,7 @@
 #include "ClsGerenciadorFoco.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSinais.h"
+#include "NxqUIProgresso.h"
 #include "ClsTraducoes.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
@@ -49,6 +50,8 @@ int ExecutarVelkor(QApplication& app)
     Dialogos::InstalarQt();
     Traducoes::CarregarQt(app);
     TCursorJanelasModais::Instalar();
+    // Long operations (exports, census) show the one progress window.
+    TLGProgresso::Instalar();
     {
         TUISplashScreen splash;
         Dialogos::Executar(&splash);

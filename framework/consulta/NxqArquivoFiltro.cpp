@@ -1,0 +1,163 @@
+#include "NxqArquivoFiltro.h"
+
+#include "ClsXMLUtils.h"
+#include "NxqGradeConsulta.h"
+
+#include <QFileInfo>
+
+#include <libxml/tree.h>
+
+namespace {
+
+QString Atributo(xmlNodePtr no, const char* nome)
+{
+    xmlChar* valor = xmlGetProp(no, reinterpret_cast<const xmlChar*>(nome));
+    if (!valor)
+        return QString();
+    const QString texto = QString::fromUtf8(reinterpret_cast<const char*>(valor));
+    xmlFree(valor);
+    return texto;
+}
+
+void Escrever(xmlNodePtr no, const char* nome, const QString& valor)
+{
+    xmlNewProp(no, reinterpret_cast<const xmlChar*>(nome), reinterpret_cast<const xmlChar*>(valor.toUtf8().constData()));
+}
+
+bool Elemento(xmlNodePtr no, const char* nome)
+{
+    return no && no->type == XML_ELEMENT_NODE && xmlStrcmp(no->name, reinterpret_cast<const xmlChar*>(nome)) == 0;
+}
+
+// "True"/"False" in any letter case, or an integer (0 false).
+bool LerBooleano(const QString& texto, bool& valor)
+{
+    if (texto.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) {
+        valor = true;
+        return true;
+    }
+    if (texto.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0) {
+        valor = false;
+        return true;
+    }
+    bool ok = false;
+    const int numero = texto.trimmed().toInt(&ok);
+    valor = numero != 0;
+    return ok;
+}
+
+bool LerCodigo(const QString& texto, int& codigo)
+{
+    bool ok = false;
+    codigo = texto.trimmed().toInt(&ok);
+    return ok;
+}
+
+}
+
+TArquivoFiltro::TArquivoFiltro(QString arquivo, QString modulo) : m_arquivo(std::move(arquivo)), m_modulo(std::move(modulo))
+{
+}
+
+bool TArquivoFiltro::Recusar(const QString& motivo)
+{
+    m_erro = motivo;
+    m_filtros.clear();
+    return false;
+}
+
+bool TArquivoFiltro::ExisteColuna(const TGradeConsulta& grade, const QString& titulo)
+{
+    return grade.Modelo()->ColunaPorTitulo(titulo) >= 0;
+}
+
+bool TArquivoFiltro::Ler(const TGradeConsulta& grade)
+{
+    m_filtros.clear();
+    m_erro.clear();
+    if (!QFileInfo(m_arquivo).isFile())
+        return Recusar(QStringLiteral("O arquivo \"%1\" não existe.").arg(m_arquivo));
+    std::unique_ptr<TDocumentoXML> documento;
+    try {
+        documento = XmlUtils::CriarDocumento(m_arquivo, false);
+    } catch (const std::exception& e) {
+        return Recusar(QStringLiteral("O arquivo não é um documento XML válido: %1").arg(QString::fromUtf8(e.what())));
+    }
+    xmlNodePtr raiz = documento->Raiz();
+    if (!Elemento(raiz, "Filtros"))
+        return Recusar(QStringLiteral("O arquivo não é um arquivo de filtros."));
+    const QString modulo = Atributo(raiz, "Modulo");
+    if (modulo != m_modulo)
+        return Recusar(QStringLiteral("O arquivo contém filtros de outra grade (\"%1\").").arg(modulo));
+
+    const TModeloGrade& modelo = *grade.Modelo();
+    for (xmlNodePtr no = raiz->children; no; no = no->next) {
+        if (!Elemento(no, "Filtro"))
+            continue;
+        auto filtro = std::make_unique<TFiltro>();
+        const QString coluna = Atributo(no, "NomeColuna");
+        const QString campo = Atributo(no, "CampoBD");
+        // Titles may repeat ("Aulas dadas"): some column with this title must bind this field.
+        bool campoDaColuna = false;
+        for (int i = 0; i < modelo.QuantidadeColunas(); ++i)
+            campoDaColuna |= modelo.Coluna(i).Modelo.Titulo == coluna && modelo.Coluna(i).Modelo.Campo == campo;
+        if (!ExisteColuna(grade, coluna))
+            return Recusar(QStringLiteral("A coluna \"%1\" não existe nesta grade.").arg(coluna));
+        if (!campoDaColuna)
+            return Recusar(QStringLiteral("O campo \"%1\" não é o campo da coluna \"%2\" desta grade.").arg(campo, coluna));
+        const QString tipo = Atributo(no, "TipoDados");
+        if (!Filtros::TipoValido(tipo))
+            return Recusar(QStringLiteral("Tipo de dados inválido: \"%1\".").arg(tipo));
+        bool ativo = false;
+        if (!LerBooleano(Atributo(no, "Ativo"), ativo))
+            return Recusar(QStringLiteral("Valor inválido para Ativo: \"%1\".").arg(Atributo(no, "Ativo")));
+        int operador = -1;
+        if (!LerCodigo(Atributo(no, "Operador"), operador) || !Filtros::OperadorValido(operador))
+            return Recusar(QStringLiteral("Operador relacional inválido: \"%1\".").arg(Atributo(no, "Operador")));
+        int logico = -1;
+        if (!LerCodigo(Atributo(no, "OperadorLogico"), logico) || !Filtros::OperadorLogicoValido(logico))
+            return Recusar(QStringLiteral("Operador lógico inválido: \"%1\".").arg(Atributo(no, "OperadorLogico")));
+        filtro->SetAtivo(ativo);
+        filtro->SetNomeColuna(coluna);
+        filtro->SetCampoBD(campo);
+        filtro->SetTipoDados(tipo);
+        filtro->SetOperador(operador);
+        filtro->SetValor(Atributo(no, "Valor"));
+        filtro->SetLimiteInferior(Atributo(no, "LimiteInferior"));
+        filtro->SetLimiteSuperior(Atributo(no, "LimiteSuperior"));
+        filtro->SetOperadorLogico(logico);
+        m_filtros.push_back(std::move(filtro));
+    }
+    if (m_filtros.empty())
+        return Recusar(QStringLiteral("O arquivo não contém filtros."));
+    return true;
+}
+
+bool TArquivoFiltro::Gravar()
+{
+    m_erro.clear();
+    TDocumentoXML documento(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+    xmlNodePtr raiz = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Filtros"));
+    xmlDocSetRootElement(documento.Documento(), raiz);
+    Escrever(raiz, "Modulo", m_modulo);
+    for (const auto& f : m_filtros) {
+        xmlNodePtr no = xmlNewChild(raiz, nullptr, reinterpret_cast<const xmlChar*>("Filtro"), nullptr);
+        Escrever(no, "Descricao", f->Descricao());
+        Escrever(no, "Ativo", f->Ativo() ? QStringLiteral("True") : QStringLiteral("False"));
+        Escrever(no, "NomeColuna", f->NomeColuna());
+        Escrever(no, "CampoBD", f->CampoBD());
+        Escrever(no, "TipoDados", f->TipoDados());
+        Escrever(no, "Operador", QString::number(f->Operador()));
+        Escrever(no, "Valor", f->Valor());
+        Escrever(no, "LimiteInferior", f->LimiteInferior());
+        Escrever(no, "LimiteSuperior", f->LimiteSuperior());
+        Escrever(no, "OperadorLogico", QString::number(f->OperadorLogico()));
+    }
+    try {
+        documento.Salvar(m_arquivo);
+        return true;
+    } catch (const std::exception& e) {
+        m_erro = QString::fromUtf8(e.what());
+        return false;
+    }
+}

@@ -1,0 +1,440 @@
+#include "NxqUIConsulta.h"
+
+#include "ClsAbrirDocumento.h"
+#include "ClsCoresQt.h"
+#include "ClsMensagem.h"
+#include "NxqExportador.h"
+#include "NxqGerenciadorColunas.h"
+#include "NxqGradeConsulta.h"
+#include "NxqOrigemConsulta.h"
+#include "NxqUtilsGrade.h"
+#include "UntDataAccess.h"
+#include "UntImpressaoGrid.h"
+#include "UntLGControlUtilsControles.h"
+#include "ui_NxqUIConsulta.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QString kAgrupado = QStringLiteral(
+    "Este recurso não está disponível para dados agrupados. Remova o agrupamento atual e tente novamente.");
+
+// The hourglass while an action runs.
+struct TAmpulheta {
+    TAmpulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TAmpulheta() { QApplication::restoreOverrideCursor(); }
+};
+
+// A legend button: the entry's colour with its caption in white.
+class TBotaoLegenda : public QPushButton {
+public:
+    TBotaoLegenda(const TEntradaLegenda& entrada, QWidget* pai) : QPushButton(entrada.Titulo, pai), m_cor(entrada.Cor)
+    {
+        setFixedWidth(140);
+        setFlat(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter canvas(this);
+        ControlUtils::DesenharLegenda(&canvas, text(), m_cor, rect());
+    }
+
+private:
+    Cores::TCor m_cor;
+};
+
+}
+
+TUIConsulta::TUIConsulta(QWidget* pai) : QWidget(pai), ui(std::make_unique<Ui::TUIConsulta>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    m_menuFiltros = new QMenu(this);
+    m_menuFiltros->setObjectName(QStringLiteral("MnuFiltros"));
+    m_menuFiltros->addAction(ui->ActLimparFiltros);
+    ui->ActFiltros->setMenu(m_menuFiltros);
+
+    m_menuFerramentas = new QMenu(this);
+    m_menuFerramentas->setObjectName(QStringLiteral("MnuFerramentas"));
+    m_menuFerramentas->addAction(ui->ActExportar);
+    ui->ActFerramentas->setMenu(m_menuFerramentas);
+    for (QAction* a : {ui->ActFiltros, ui->ActFerramentas})
+        if (auto* botao = qobject_cast<QToolButton*>(ui->TbrConsulta->widgetForAction(a)))
+            botao->setPopupMode(a == ui->ActFerramentas ? QToolButton::InstantPopup : QToolButton::MenuButtonPopup);
+    addAction(ui->ActLocalizar);
+    addAction(ui->ActExportar);
+    addAction(ui->ActLimparFiltros);
+
+    m_pmFiltro = new QMenu(this);
+    m_pmFiltro->setObjectName(QStringLiteral("PmFiltro"));
+    const auto item = [](QMenu* menu, const char* nome, const QString& texto) {
+        QAction* a = menu->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        return a;
+    };
+    QAction* crescente = item(m_pmFiltro, "PmiClassificacaoCrescente", QStringLiteral("Classificação crescente"));
+    QAction* decrescente = item(m_pmFiltro, "PmiClassificacaoDecrescente", QStringLiteral("Classificação decrescente"));
+    QAction* localizar = item(m_pmFiltro, "PmiLocalizar", QStringLiteral("Localizar..."));
+    localizar->setShortcut(ui->ActLocalizar->shortcut());
+    QAction* filtrar = item(m_pmFiltro, "PmiFiltrar", QStringLiteral("Filtrar..."));
+    m_pmFiltro->addSeparator();
+    QMenu* limpar = m_pmFiltro->addMenu(QStringLiteral("Limpar filtros"));
+    limpar->setObjectName(QStringLiteral("PmiLimparFiltros"));
+    QAction* removerColuna = item(limpar, "PmiRemoverColuna", QStringLiteral("Apenas desta coluna"));
+    QAction* removerTodos = item(limpar, "PmiRemoverTodos", QStringLiteral("Todos os filtros"));
+    m_pmFiltro->addSeparator();
+    QAction* exibir = item(m_pmFiltro, "PmiExibir", QStringLiteral("Exibir..."));
+
+    m_pmOpcao = new QMenu(this);
+    m_pmOpcao->setObjectName(QStringLiteral("PmOpcao"));
+
+    connect(crescente, &QAction::triggered, this, [this] {
+        Executar(QStringLiteral("ordenar os registros"), [this] { Ordenar(m_colunaAtual, true); });
+    });
+    connect(decrescente, &QAction::triggered, this, [this] {
+        Executar(QStringLiteral("ordenar os registros"), [this] { Ordenar(m_colunaAtual, false); });
+    });
+    connect(localizar, &QAction::triggered, ui->ActLocalizar, &QAction::trigger);
+    connect(filtrar, &QAction::triggered, ui->ActFiltros, &QAction::trigger);
+    connect(exibir, &QAction::triggered, ui->ActExibir, &QAction::trigger);
+    connect(removerColuna, &QAction::triggered, this, [this] { LimparFiltros(true); });
+    connect(removerTodos, &QAction::triggered, this, [this] { LimparFiltros(false); });
+    ConectarAcoes();
+}
+
+TUIConsulta::~TUIConsulta()
+{
+    // The filter manager refers to the grid: it goes first.
+    m_filtros.reset();
+}
+
+TGradeConsulta* TUIConsulta::Grade() const { return ui->DbgConsulta; }
+QToolBar* TUIConsulta::Barra() const { return ui->TbrConsulta; }
+QComboBox* TUIConsulta::CboVisoes() const { return ui->CboVisoes; }
+QWidget* TUIConsulta::BtnGpLegenda() const { return ui->BtnGpLegenda; }
+
+QAction* TUIConsulta::Acao(const char* nome) const
+{
+    return findChild<QAction*>(QLatin1String(nome));
+}
+
+void TUIConsulta::Executar(const QString& operacao, const std::function<void()>& acao)
+{
+    TAmpulheta ampulheta;
+    try {
+        acao();
+    } catch (const Excecao& e) {
+        TMensagem::Erro(e);
+    } catch (const std::exception& e) {
+        TMensagem::ErroInesperado(e, operacao);
+    }
+}
+
+bool TUIConsulta::RecusarAgrupado() const
+{
+    if (m_agrupado)
+        TMensagem::Informacao(kAgrupado);
+    return m_agrupado;
+}
+
+void TUIConsulta::ConectarAcoes()
+{
+    TGradeConsulta* grade = ui->DbgConsulta;
+    const auto comLinhas = [this, grade](QAction* acao, const QString& operacao, void (TUIConsulta::*executar)()) {
+        connect(acao, &QAction::triggered, this, [this, grade, acao, operacao, executar] {
+            // Nothing happens on an empty grid.
+            if (acao->isEnabled() && grade->TemLinhas())
+                Executar(operacao, [this, executar] { (this->*executar)(); });
+        });
+    };
+    connect(ui->ActIncluir, &QAction::triggered, this, [this] {
+        if (ui->ActIncluir->isEnabled())
+            Executar(QStringLiteral("incluir o registro"), [this] { ActIncluirExecute(); });
+    });
+    comLinhas(ui->ActAlterar, QStringLiteral("alterar o registro"), &TUIConsulta::ActAlterarExecute);
+    comLinhas(ui->ActVisualizar, QStringLiteral("visualizar o registro"), &TUIConsulta::ActVisualizarExecute);
+    comLinhas(ui->ActExcluir, QStringLiteral("excluir o registro"), &TUIConsulta::ActExcluirExecute);
+    comLinhas(ui->ActImprimir, QStringLiteral("imprimir os registros"), &TUIConsulta::ActImprimirExecute);
+    connect(ui->ActExportar, &QAction::triggered, this, [this, grade] {
+        if (ui->ActFerramentas->isEnabled() && ui->ActExportar->isEnabled() && grade->TemLinhas())
+            Executar(QStringLiteral("exportar os dados"), [this] { ActExportarExecute(); });
+    });
+    connect(ui->ActExibir, &QAction::triggered, this, [this] { ActExibirExecute(); });
+    connect(ui->ActFiltros, &QAction::triggered, this, [this] { ActFiltrosExecute(); });
+    connect(ui->ActLimparFiltros, &QAction::triggered, this, [this] { LimparFiltros(false); });
+    connect(ui->ActLocalizar, &QAction::triggered, this, [this] { ActLocalizarExecute(); });
+    connect(grade, &TGradeConsulta::ColunaEntrou, this, [this](int coluna) { ColunaEntrou(coluna); });
+    connect(grade, &TGradeConsulta::TituloClicado, this,
+            [this](int coluna, const QPoint& posicao) { TituloClicado(coluna, posicao); });
+    connect(grade, &QAbstractItemView::doubleClicked, this, [this] {
+        if (ui->ActAlterar->isVisible() && ui->ActAlterar->isEnabled())
+            ui->ActAlterar->trigger();
+    });
+    connect(grade, &QWidget::customContextMenuRequested, this, [this, grade](const QPoint& p) {
+        if (!m_pmOpcao->isEmpty())
+            m_pmOpcao->popup(grade->viewport()->mapToGlobal(p));
+    });
+    connect(ui->CboVisoes, &QComboBox::activated, this, [this] { CboVisoesSelect(); });
+    connect(ui->ImgHelp, &QToolButton::clicked, this, [this] {
+        if (!m_config.EnderecoAjuda.isEmpty())
+            Executar(QStringLiteral("abrir a ajuda"), [this] { MorUtils::AbrirDocumento(m_config.EnderecoAjuda); });
+    });
+}
+
+void TUIConsulta::Configurar(TConfiguracaoConsulta configuracao)
+{
+    m_config = std::move(configuracao);
+    setObjectName(QStringLiteral("TUIConsulta") + m_config.Modulo);
+    setWindowTitle(m_config.Titulo.trimmed());
+    ui->LblTitulo->setText(m_config.Titulo);
+    if (!m_config.NomeGrade.isEmpty())
+        ui->DbgConsulta->setObjectName(m_config.NomeGrade);
+    if (!m_config.NomeBarra.isEmpty())
+        ui->TbrConsulta->setObjectName(m_config.NomeBarra);
+    if (m_config.AplicarFonteGrid)
+        m_config.AplicarFonteGrid(ui->DbgConsulta);
+    HabilitarAcoes();
+
+    {
+        const QSignalBlocker bloqueio(ui->CboVisoes);
+        ui->CboVisoes->clear();
+        for (const TVisaoConsulta& v : m_config.Visoes)
+            ui->CboVisoes->addItem(v.Nome);
+    }
+    int inicial = ui->CboVisoes->findText(m_config.VisaoInicial, Qt::MatchExactly);
+    AbrirVisao(inicial < 0 ? 0 : inicial);
+}
+
+void TUIConsulta::HabilitarAcoes()
+{
+    struct TPadrao {
+        QAction* Acao;
+        unsigned Bit;
+        const char* Permissao;
+    };
+    const TPadrao padroes[] = {
+        {ui->ActIncluir, AcaoIncluir, "Incluir"},       {ui->ActAlterar, AcaoAlterar, "Alterar"},
+        {ui->ActVisualizar, AcaoVisualizar, "Visualizar"}, {ui->ActExcluir, AcaoExcluir, "Excluir"},
+        {ui->ActExibir, AcaoExibir, "Exibir"},          {ui->ActFiltros, AcaoFiltros, "Filtros"},
+        {ui->ActImprimir, AcaoImprimir, "Imprimir"},    {ui->ActFerramentas, AcaoFerramentas, "Ferramentas"},
+    };
+    for (const TPadrao& p : padroes) {
+        const bool existe = m_config.Acoes & p.Bit;
+        const bool permitida = existe && (!m_config.TemPermissao || m_config.TemPermissao(QString::fromLatin1(p.Permissao)));
+        p.Acao->setVisible(existe);
+        p.Acao->setEnabled(permitida);
+    }
+    ui->ActLimparFiltros->setEnabled(ui->ActFiltros->isEnabled());
+    ui->ActExportar->setEnabled(ui->ActFerramentas->isEnabled());
+}
+
+QString TUIConsulta::SecaoVisao() const
+{
+    if (!m_config.SecaoFixa.isEmpty())
+        return m_config.SecaoFixa;
+    const QString visao = m_visao >= 0 && m_visao < m_config.Visoes.size() ? m_config.Visoes[m_visao].Nome : QString();
+    return ColunasVisiveis::Secao(m_config.Modulo, visao);
+}
+
+void TUIConsulta::AbrirVisao(int visao)
+{
+    if (visao < 0 || visao >= m_config.Visoes.size() || !m_config.Dados || !m_config.CriarColunas)
+        return;
+    m_visao = visao;
+    {
+        const QSignalBlocker bloqueio(ui->CboVisoes);
+        ui->CboVisoes->setCurrentIndex(visao);
+    }
+    const TVisaoConsulta& v = m_config.Visoes[visao];
+    const std::unique_ptr<TListaColunas> lista = m_config.CriarColunas();
+    m_filtros.reset();
+    TOrigemDados* origem = OrigemConsulta::Criar(*m_config.Dados, 0, m_config.NomeOrigem, v.Consulta,
+                                                 MontarOrdem(*lista, m_config.TituloOrdem, m_config.DirecaoOrdem),
+                                                 m_config.CampoChave);
+    ui->DbgConsulta->SetDados(origem ? origem->ClientDataSet() : nullptr);
+    MontaColunasVisoes(*lista);
+    m_filtros = std::make_unique<TGerenciadorFiltros>(ui->DbgConsulta, m_config.CorCampoFocado, m_config.Dados);
+
+    if (v.EntradaLinha && !v.Legenda.isEmpty()) {
+        const TGradeConsulta* grade = ui->DbgConsulta;
+        ui->DbgConsulta->SetCorLinha([grade, v](int linha) -> std::optional<QColor> {
+            const TModeloGrade* modelo = grade->Modelo();
+            const TConjuntoDados* dados = modelo->Dados();
+            if (!dados)
+                return std::nullopt;
+            const int entrada = v.EntradaLinha([dados, linha](const QString& campo) { return dados->Valor(linha, campo); });
+            if (entrada <= 0 || entrada >= v.Legenda.size())
+                return std::nullopt;
+            return Cores::ParaQColor(v.Legenda[entrada].Cor);
+        });
+    } else {
+        ui->DbgConsulta->SetCorLinha({});
+    }
+    MontaLegenda(v.Legenda);
+    AtualizarFiltros();
+}
+
+void TUIConsulta::MontaColunasVisoes(const TListaColunas& lista)
+{
+    const TColunaGrade* ordem = lista.ColunaPorTitulo(m_config.TituloOrdem);
+    MorUtils::MontarColunasGrid(lista, ui->DbgConsulta, SecaoVisao(), ordem ? ordem->Titulo : QString());
+    const int primeira = ControlUtils::PrimeiraColunaVisivel(ui->DbgConsulta);
+    ui->DbgConsulta->SetColunaAtual(primeira);
+    ColunaEntrou(primeira);
+}
+
+void TUIConsulta::MontaLegenda(const QList<TEntradaLegenda>& entradas, const QList<QAction*>& acoes,
+                               const QStringList& dicas)
+{
+    qDeleteAll(m_botoesLegenda);
+    m_botoesLegenda.clear();
+    for (int i = 0; i < entradas.size(); ++i) {
+        auto* botao = new TBotaoLegenda(entradas[i], ui->BtnGpLegenda);
+        botao->setObjectName(QStringLiteral("BtnLegenda%1").arg(i));
+        botao->setToolTip(dicas.value(i));
+        QAction* acao = acoes.value(i);
+        connect(botao, &QPushButton::clicked, this, [this, acao, i] {
+            if (acao)
+                acao->trigger();
+            else
+                emit LegendaClicada(i);
+        });
+        if (acao)
+            botao->setEnabled(acao->isEnabled());
+        ui->BtnGpLegenda->layout()->addWidget(botao);
+        m_botoesLegenda.append(botao);
+    }
+    ui->BtnGpLegenda->setVisible(!entradas.isEmpty());
+    if (!entradas.isEmpty())
+        ControlUtils::AjustarAlturaGrupoBotoes(this, ui->BtnGpLegenda);
+}
+
+void TUIConsulta::Exibir()
+{
+    ControlUtils::AjustarFormConsulta(this, ui->TbrConsulta);
+}
+
+void TUIConsulta::ColunaEntrou(int coluna)
+{
+    TGradeConsulta* grade = ui->DbgConsulta;
+    if (coluna < 0 || coluna >= grade->QuantidadeColunas())
+        return;
+    m_colunaAtual = coluna;
+    m_tituloAtual = grade->Coluna(coluna).Modelo.Titulo;
+}
+
+void TUIConsulta::TituloClicado(int coluna, const QPoint& posicao)
+{
+    if (RecusarAgrupado())
+        return;
+    ColunaEntrou(coluna);
+    m_pmFiltro->popup(posicao);
+}
+
+void TUIConsulta::Ordenar(int coluna, bool crescente)
+{
+    TGradeConsulta* grade = ui->DbgConsulta;
+    if (!grade->TemLinhas() || coluna < 0 || coluna >= grade->QuantidadeColunas() || !m_config.Dados)
+        return;
+    TOrigemDados* origem = m_config.Dados->OrigemDados(0);
+    if (!origem)
+        return;
+    OrigemConsulta::AplicarOrdem(*origem, TOrdenacao::PorCampo(grade->Coluna(coluna).Modelo.Campo, crescente));
+    for (int i = 0; i < grade->QuantidadeColunas(); ++i)
+        grade->Modelo()->SetNegrito(i, i == coluna);
+}
+
+void TUIConsulta::AtualizarFiltros()
+{
+    ui->ActFiltros->setChecked(m_filtros && m_filtros->PossuiFiltros());
+}
+
+void TUIConsulta::CboVisoesSelect()
+{
+    Executar(QStringLiteral("mudar a visão"), [this] {
+        if (m_filtros)
+            m_filtros->LimpaFiltros();
+        AbrirVisao(ui->CboVisoes->currentIndex());
+    });
+    ui->DbgConsulta->setFocus();
+}
+
+void TUIConsulta::ActExibirExecute()
+{
+    if (!ui->ActExibir->isEnabled() || RecusarAgrupado() || !ui->DbgConsulta->TemLinhas())
+        return;
+    Executar(QStringLiteral("exibir as colunas"), [this] {
+        TGerenciadorColunas{ui->DbgConsulta};
+        if (m_config.SalvarAoExibir)
+            ColunasVisiveis::Gravar(SecaoVisao(), ui->DbgConsulta->TextoVisibilidade());
+    });
+}
+
+void TUIConsulta::ActFiltrosExecute()
+{
+    AtualizarFiltros();
+    if (!ui->ActFiltros->isEnabled() || RecusarAgrupado() || !m_filtros)
+        return;
+    // An empty grid can still be changed while filters are active.
+    if (!ui->DbgConsulta->TemLinhas() && m_filtros->QuantidadeAtivos() == 0)
+        return;
+    Executar(QStringLiteral("filtrar os registros"), [this] {
+        if (m_filtros->MostraFiltros(m_tituloAtual))
+            m_filtros->GuardaFiltros();
+    });
+    AtualizarFiltros();
+}
+
+void TUIConsulta::LimparFiltros(bool apenasColuna)
+{
+    if (!m_filtros || !ui->ActFiltros->isEnabled())
+        return;
+    Executar(QStringLiteral("limpar os filtros"), [this, apenasColuna] {
+        if (apenasColuna)
+            m_filtros->ExcluiFiltrosColuna(m_tituloAtual);
+        else
+            m_filtros->LimpaFiltros();
+    });
+    AtualizarFiltros();
+}
+
+void TUIConsulta::ActLocalizarExecute()
+{
+    TGradeConsulta* grade = ui->DbgConsulta;
+    if (!m_filtros || !grade->TemLinhas())
+        return;
+    const int coluna = grade->ColunaAtual();
+    const QString titulo = coluna >= 0 && coluna < grade->QuantidadeColunas() ? grade->Coluna(coluna).Modelo.Titulo
+                                                                              : m_tituloAtual;
+    Executar(QStringLiteral("localizar o registro"), [this, titulo] { m_filtros->Localizar(titulo, 0, 0); });
+}
+
+void TUIConsulta::ActImprimirExecute()
+{
+    const TGradeSaida grade = ui->DbgConsulta->GradeSaida();
+    TImpressaoGrid impressao(grade, m_filtros ? m_filtros->DescricaoFiltros() : QString(),
+                             m_config.TituloImpressao.isEmpty() ? m_config.Modulo : m_config.TituloImpressao);
+    impressao.Imprimir();
+}
+
+void TUIConsulta::ActExportarExecute()
+{
+    TExportador::Exporta(ui->DbgConsulta->GradeSaida(), this);
+}
+
+void TUIConsulta::closeEvent(QCloseEvent* evento)
+{
+    if (SalvarVisibilidadeAoFechar() && ui->DbgConsulta->QuantidadeColunas() > 0)
+        ColunasVisiveis::Gravar(SecaoVisao(), ui->DbgConsulta->TextoVisibilidade());
+    emit Fechada();
+    QWidget::closeEvent(evento);
+}

@@ -1,0 +1,188 @@
+#pragma once
+// The query window every module shows: a heading, the tool bar of the
+// standard actions (each enabled by the user's permission), the view box,
+// the grid over the module's data source, the column-title menu and the
+// colour legend. A module configures it (column list, views, legends, data
+// access, permissions) and overrides only what its own actions do; filters,
+// search, order, the column manager and the visibility strings are handled
+// here.
+#include "EnumLegendas.h"
+#include "NxqGerenciadorFiltros.h"
+#include "NxqListaColunas.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TUIConsulta;
+}
+class QAbstractItemView;
+class QAction;
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class TDataAccess;
+class TGradeConsulta;
+
+// One view of a module: its name (from EnVisoesXxx::Lista), its SELECT, and
+// the legend drawn in it (none when empty) with the row test that puts a
+// row in a legend entry (entry 0 keeps the grid's font colour).
+struct TVisaoConsulta {
+    QString Nome;
+    QString Consulta;
+    QList<TEntradaLegenda> Legenda;
+    std::function<int(const TCampoLinha&)> EntradaLinha;
+};
+
+// The standard actions a window offers; the others are hidden.
+enum TAcaoPadrao : unsigned {
+    AcaoIncluir = 1u << 0,
+    AcaoAlterar = 1u << 1,
+    AcaoVisualizar = 1u << 2,
+    AcaoExcluir = 1u << 3,
+    AcaoExibir = 1u << 4,
+    AcaoFiltros = 1u << 5,
+    AcaoImprimir = 1u << 6,
+    AcaoFerramentas = 1u << 7,
+    AcoesCadastro = AcaoIncluir | AcaoAlterar | AcaoVisualizar | AcaoExcluir,
+    AcoesConsulta = AcaoExibir | AcaoFiltros | AcaoImprimir | AcaoFerramentas,
+    TodasAcoes = AcoesCadastro | AcoesConsulta,
+};
+
+struct TConfiguracaoConsulta {
+    // The module's name (EnModulos::ToStr): the first part of the section
+    // under which each view keeps its visibility string.
+    QString Modulo;
+    // A fixed section instead of module and view (the action log's "ACOES").
+    QString SecaoFixa;
+    // The heading (" Cursos") and the object names of grid and tool bar
+    // ("DbgConsultaCursos", "TbrCursos"); the grid's name is also the module
+    // of its filter and scheme files.
+    QString Titulo;
+    QString NomeGrade;
+    QString NomeBarra;
+    // The data source's name: the database event that refreshes it.
+    QString NomeOrigem;
+    std::function<std::unique_ptr<TListaColunas>()> CriarColunas;
+    QList<TVisaoConsulta> Visoes;
+    QString VisaoInicial;
+    // The configured order: a column title and "Crescente" or anything else.
+    QString TituloOrdem;
+    QString DirecaoOrdem = QStringLiteral("Crescente");
+    // The field that finds the current row again after a refresh (default: the first).
+    QString CampoChave;
+    unsigned Acoes = TodasAcoes;
+    // The user's permission for an action of the module ("Incluir",
+    // "Alterar", "Visualizar", "Excluir", "Exibir", "Filtros", "Imprimir",
+    // "Ferramentas"); without one every action is allowed.
+    std::function<bool(const QString& acao)> TemPermissao;
+    QString CorCampoFocado;
+    std::function<void(QAbstractItemView*)> AplicarFonteGrid;
+    QString EnderecoAjuda;
+    // The title of the grid print (the module's name when empty).
+    QString TituloImpressao;
+    // Whether "Exibir" stores the visibility string when the manager closes.
+    bool SalvarAoExibir = true;
+    // The module's data access (not owned); slot 0 is the grid's data source.
+    TDataAccess* Dados = nullptr;
+};
+
+class TUIConsulta : public QWidget {
+    Q_OBJECT
+public:
+    explicit TUIConsulta(QWidget* pai = nullptr);
+    ~TUIConsulta() override;
+
+    // Names the controls, fills the view box, enables the actions by the
+    // permissions, then opens the configured view.
+    void Configurar(TConfiguracaoConsulta configuracao);
+    const TConfiguracaoConsulta& Configuracao() const { return m_config; }
+
+    // Opens a view: its data source in slot 0 (ordered by the configured
+    // column), the grid's columns, a new filter manager, its legend.
+    void AbrirVisao(int visao);
+    int VisaoAtual() const { return m_visao; }
+    // Builds the grid's columns for the current view from the list.
+    void MontaColunasVisoes(const TListaColunas& lista);
+    // The section of the current view's visibility string.
+    QString SecaoVisao() const;
+    // Places the window in the main window's document area.
+    void Exibir();
+
+    TGradeConsulta* Grade() const;
+    TGerenciadorFiltros* Filtros() const { return m_filtros.get(); }
+    QToolBar* Barra() const;
+    QComboBox* CboVisoes() const;
+    QWidget* BtnGpLegenda() const;
+    QAction* Acao(const char* nome) const;
+    // The drop-downs: modules add their own items (before "Exportar dados..."
+    // in the tools).
+    QMenu* MenuFerramentas() const { return m_menuFerramentas; }
+    QMenu* PmFiltro() const { return m_pmFiltro; }
+    // The grid's pop-up menu, empty until a module fills it.
+    QMenu* PmOpcao() const { return m_pmOpcao; }
+
+    int ColunaAtual() const { return m_colunaAtual; }
+    QString TituloAtual() const { return m_tituloAtual; }
+    bool Agrupado() const { return m_agrupado; }
+    void SetAgrupado(bool agrupado) { m_agrupado = agrupado; }
+
+    // The legend buttons, one per entry (140 wide, in the entry's colour),
+    // each running its action when given, else LegendaClicada.
+    void MontaLegenda(const QList<TEntradaLegenda>& entradas, const QList<QAction*>& acoes = {},
+                      const QStringList& dicas = {});
+    // Orders by a grid column's field (the template's, never other text).
+    void Ordenar(int coluna, bool crescente);
+    // The ticked state of "Filtros" follows the user filters.
+    void AtualizarFiltros();
+
+signals:
+    void LegendaClicada(int entrada);
+    // The window is closing (the logic object frees itself).
+    void Fechada();
+
+protected:
+    // What the module's own actions do; called only when allowed and, but
+    // for Incluir, when the grid has rows.
+    virtual void ActIncluirExecute() {}
+    virtual void ActAlterarExecute() {}
+    virtual void ActVisualizarExecute() {}
+    virtual void ActExcluirExecute() {}
+    // The grid print with the active filters in words, under the print title.
+    virtual void ActImprimirExecute();
+    // The grid export to a file the user chooses.
+    virtual void ActExportarExecute();
+    // Whether closing stores the visibility string (not while grouped).
+    virtual bool SalvarVisibilidadeAoFechar() const { return !m_agrupado; }
+
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void ConectarAcoes();
+    void HabilitarAcoes();
+    void Executar(const QString& operacao, const std::function<void()>& acao);
+    bool RecusarAgrupado() const;
+    void ColunaEntrou(int coluna);
+    void TituloClicado(int coluna, const QPoint& posicao);
+    void CboVisoesSelect();
+    void ActExibirExecute();
+    void ActFiltrosExecute();
+    void ActLocalizarExecute();
+    void LimparFiltros(bool apenasColuna);
+
+    std::unique_ptr<Ui::TUIConsulta> ui;
+    TConfiguracaoConsulta m_config;
+    std::unique_ptr<TGerenciadorFiltros> m_filtros;
+    QMenu* m_pmFiltro;
+    QMenu* m_pmOpcao;
+    QMenu* m_menuFerramentas;
+    QMenu* m_menuFiltros;
+    QList<QPushButton*> m_botoesLegenda;
+    int m_visao = -1;
+    int m_colunaAtual = -1;
+    QString m_tituloAtual;
+    bool m_agrupado = false;
+};

@@ -1,0 +1,166 @@
+// The filter file: saving, opening, the round trip, and every refusal with
+// its message, leaving the filters and the grid as they were.
+#include "NxqArquivoFiltro.h"
+#include "NxqUtilsGrade.h"
+#include "SuporteConsulta.h"
+
+#include <QFile>
+
+namespace {
+
+QString Gravar(const QString& nome, const QByteArray& conteudo)
+{
+    const QString arquivo = BancoTeste::PastaTemporaria() + QLatin1Char('/') + nome;
+    QFile f(arquivo);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(conteudo);
+    return arquivo;
+}
+
+// A file of the fixture's grid with one filter whose attributes are replaced.
+QByteArray UmFiltro(const QMap<QByteArray, QByteArray>& trocas, const QByteArray& modulo = "DbgConsultaFixtura")
+{
+    QMap<QByteArray, QByteArray> a = {{"Descricao", ""},   {"Ativo", "True"},      {"NomeColuna", "Nome"},
+                                      {"CampoBD", "NOME"}, {"TipoDados", "texto"}, {"Operador", "6"},
+                                      {"Valor", "CARLA"},  {"LimiteInferior", ""}, {"LimiteSuperior", ""},
+                                      {"OperadorLogico", "2"}};
+    for (auto it = trocas.begin(); it != trocas.end(); ++it)
+        a[it.key()] = it.value();
+    QByteArray filtro = "<Filtro";
+    for (auto it = a.begin(); it != a.end(); ++it)
+        filtro += " " + it.key() + "=\"" + it.value() + "\"";
+    return "<?xml version=\"1.0\"?>\n<Filtros Modulo=\"" + modulo + "\">" + filtro + "/></Filtros>\n";
+}
+
+std::unique_ptr<TFiltro> Novo(const QString& coluna, const QString& campo, const QString& tipo, int operador,
+                              const QString& valor, int logico = Filtros::E, bool ativo = true)
+{
+    auto f = std::make_unique<TFiltro>();
+    f->SetAtivo(ativo);
+    f->SetNomeColuna(coluna);
+    f->SetCampoBD(campo);
+    f->SetTipoDados(tipo);
+    f->SetOperador(operador);
+    f->SetValor(valor);
+    f->SetOperadorLogico(logico);
+    return f;
+}
+
+}
+
+class ArquivoFiltro : public TesteConsulta {};
+
+TEST_F(ArquivoFiltro, SalvaEAbreOsMesmosFiltros)
+{
+    AbrirGrade();
+    m_filtros->AdicionaFiltro(Novo("Nome", "NOME", "texto", Filtros::Contem, "A & <B> \"C\" 'ção'"));
+    auto entre = Novo("Nascimento", "NASCIMENTO", "data", Filtros::Entre, "");
+    entre->SetLimiteInferior(QStringLiteral("01/01/2010"));
+    entre->SetLimiteSuperior(QStringLiteral("31/12/2011"));
+    entre->SetOperadorLogico(Filtros::Ou);
+    m_filtros->AdicionaFiltro(std::move(entre));
+    m_filtros->AdicionaFiltro(Novo("Sexo", "SEXO", "texto", Filtros::Igual, "M", Filtros::E, false));
+    const QList<int> antes = Codigos();
+    EXPECT_EQ(antes, QList<int>({1, 2, 5}));
+
+    const QString arquivo = BancoTeste::PastaTemporaria() + QStringLiteral("/ida e volta.flt");
+    ASSERT_TRUE(m_filtros->SalvaArquivo(arquivo));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Filtros Modulo=\"DbgConsultaFixtura\">"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<Filtro Descricao=\"\" Ativo=\"False\" NomeColuna=\"Sexo\" CampoBD=\"SEXO\" TipoDados=\"texto\" "
+        "Operador=\"0\" Valor=\"M\" LimiteInferior=\"\" LimiteSuperior=\"\" OperadorLogico=\"0\"/>")))
+        << xml.toStdString();
+
+    m_filtros->LimpaFiltros();
+    EXPECT_EQ(Codigos().size(), 8);
+    QString motivo;
+    ASSERT_TRUE(m_filtros->AbreArquivo(arquivo, &motivo)) << motivo.toStdString();
+    ASSERT_EQ(m_filtros->Filtros().size(), 3u);
+    const TFiltro& primeiro = *m_filtros->Filtros()[0];
+    EXPECT_EQ(primeiro.Valor(), "A & <B> \"C\" 'ção'");
+    EXPECT_EQ(primeiro.OperadorLogico(), Filtros::Nenhum);
+    const TFiltro& segundo = *m_filtros->Filtros()[1];
+    EXPECT_EQ(segundo.LimiteSuperior(), "31/12/2011");
+    EXPECT_EQ(segundo.OperadorLogico(), Filtros::Ou);
+    EXPECT_EQ(segundo.TipoDados(), "data");
+    EXPECT_FALSE(m_filtros->Filtros()[2]->Ativo());
+    EXPECT_EQ(Codigos(), antes) << "opened filters are applied";
+
+    // The boolean of Ativo in any letter case, or as an integer.
+    for (const QByteArray ativo : {"true", "TRUE", "1", "-1"}) {
+        ASSERT_TRUE(m_filtros->AbreArquivo(Gravar("ativo.flt", UmFiltro({{"Ativo", ativo}}))));
+        EXPECT_TRUE(m_filtros->Filtros().front()->Ativo()) << ativo.constData();
+    }
+    ASSERT_TRUE(m_filtros->AbreArquivo(Gravar("ativo.flt", UmFiltro({{"Ativo", "0"}}))));
+    EXPECT_FALSE(m_filtros->Filtros().front()->Ativo());
+}
+
+TEST_F(ArquivoFiltro, CadaRecusaTemSuaMensagemENadaMuda)
+{
+    AbrirGrade();
+    m_filtros->AdicionaFiltro(Novo("Sexo", "SEXO", "texto", Filtros::Igual, "F", Filtros::Nenhum));
+    const QList<int> antes = Codigos();
+    ASSERT_EQ(antes, QList<int>({1, 3, 6, 7}));
+
+    struct TCaso {
+        const char* Nome;
+        QByteArray Conteudo;
+        const char* Mensagem;
+    };
+    const TCaso casos[] = {
+        {"nao_xml.flt", "isto não é XML", ""},
+        {"raiz.flt", "<?xml version=\"1.0\"?><Outra Modulo=\"DbgConsultaFixtura\"/>", "O arquivo não é um arquivo de filtros."},
+        {"outra_grade.flt", UmFiltro({}, "DbgConsultaAlunos"),
+         "O arquivo contém filtros de outra grade (\"DbgConsultaAlunos\")."},
+        {"vazio.flt", "<?xml version=\"1.0\"?><Filtros Modulo=\"DbgConsultaFixtura\"></Filtros>",
+         "O arquivo não contém filtros."},
+        {"coluna.flt", UmFiltro({{"NomeColuna", "Turma"}}), "A coluna \"Turma\" não existe nesta grade."},
+        {"campo.flt", UmFiltro({{"CampoBD", "EXTRA"}}), "O campo \"EXTRA\" não é o campo da coluna \"Nome\" desta grade."},
+        {"injecao.flt", UmFiltro({{"CampoBD", "NOME) OR (1=1"}}),
+         "O campo \"NOME) OR (1=1\" não é o campo da coluna \"Nome\" desta grade."},
+        {"outro_campo.flt", UmFiltro({{"CampoBD", "SEXO"}}), "O campo \"SEXO\" não é o campo da coluna \"Nome\" desta grade."},
+        {"tipo.flt", UmFiltro({{"TipoDados", "booleano"}}), "Tipo de dados inválido: \"booleano\"."},
+        {"operador.flt", UmFiltro({{"Operador", "16"}}), "Operador relacional inválido: \"16\"."},
+        {"operador_texto.flt", UmFiltro({{"Operador", "LIKE"}}), "Operador relacional inválido: \"LIKE\"."},
+        {"logico.flt", UmFiltro({{"OperadorLogico", "3"}}), "Operador lógico inválido: \"3\"."},
+        {"ativo.flt", UmFiltro({{"Ativo", "talvez"}}), "Valor inválido para Ativo: \"talvez\"."},
+        {"valor.flt", UmFiltro({{"NomeColuna", "Código"}, {"CampoBD", "CODIGO"}, {"TipoDados", "inteiro"},
+                                {"Operador", "0"}, {"Valor", "1 OR 1=1"}}),
+         "'1 OR 1=1' não é um número válido."},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        QString motivo;
+        EXPECT_FALSE(m_filtros->AbreArquivo(Gravar(QString::fromLatin1(caso.Nome), caso.Conteudo), &motivo));
+        if (*caso.Mensagem)
+            EXPECT_EQ(motivo, QString::fromUtf8(caso.Mensagem));
+        else
+            EXPECT_TRUE(motivo.startsWith(QStringLiteral("O arquivo não é um documento XML válido"))) << motivo.toStdString();
+        ASSERT_EQ(m_filtros->Filtros().size(), 1u);
+        EXPECT_EQ(m_filtros->Filtros().front()->NomeColuna(), "Sexo");
+        EXPECT_EQ(Codigos(), antes);
+    }
+    QString motivo;
+    EXPECT_FALSE(m_filtros->AbreArquivo(BancoTeste::PastaTemporaria() + QStringLiteral("/nao_existe.flt"), &motivo));
+    EXPECT_TRUE(motivo.endsWith(QStringLiteral("nao_existe.flt\" não existe."))) << motivo.toStdString();
+}
+
+TEST_F(ArquivoFiltro, ColunaQueAVisaoNaoTemERecusada)
+{
+    // The same grid name over a view that does not deliver SEXO.
+    ASSERT_NE(m_dados->CriaOrigemDados(0, Fixtura::kEvento, QString(), QString(),
+                                       QStringLiteral("SELECT CODIGO, NOME FROM VISFIXTURACONSULTA")),
+              nullptr);
+    m_grade->SetDados(m_dados->OrigemDados(0)->ClientDataSet());
+    MorUtils::MontarColunasGrid(TListaColunasFixtura(), m_grade.get());
+    ASSERT_EQ(m_grade->QuantidadeColunas(), 2);
+    QString motivo;
+    EXPECT_FALSE(m_filtros->AbreArquivo(
+        Gravar("sexo.flt", UmFiltro({{"NomeColuna", "Sexo"}, {"CampoBD", "SEXO"}, {"Valor", "F"}})), &motivo));
+    EXPECT_EQ(motivo, "A coluna \"Sexo\" não existe nesta grade.");
+    EXPECT_TRUE(m_filtros->AbreArquivo(Gravar("nome.flt", UmFiltro({}))));
+    EXPECT_EQ(m_grade->Dados()->rowCount(), 2);
+}
