@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -95,6 +96,16 @@ void PrepararObservacao(QPlainTextEdit* memo, int tamanho)
         cursor.setPosition(posicao);
         memo->setTextCursor(cursor);
     });
+}
+
+void FecharJanela(QWidget* janela)
+{
+    if (!janela)
+        return;
+    janela->close();
+    auto* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+    QWidget* liberar = moldura ? static_cast<QWidget*>(moldura) : janela;
+    delete liberar;
 }
 
 void PrepararData(QLineEdit* edit)

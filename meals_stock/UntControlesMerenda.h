@@ -12,6 +12,7 @@
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QWidget;
 
 namespace ControlesMerenda {
 
@@ -30,6 +31,10 @@ void MaiusculasSemApostrofo(QLineEdit* edit);
 
 // Notes: upper case as typed, no apostrophe, at most `tamanho` characters.
 void PrepararObservacao(QPlainTextEdit* memo, int tamanho = 1000);
+
+// Closes a query window now (it saves its columns as it closes) and frees
+// it, with the frame of the main window's document area that holds it.
+void FecharJanela(QWidget* janela);
 
 // A date field "99/99/9999": its text as typed, blank when empty.
 void PrepararData(QLineEdit* edit);

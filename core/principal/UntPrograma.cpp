@@ -16,6 +16,7 @@
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosConfiguracoes.h"
+#include "UntModulosMerenda.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -29,6 +30,7 @@ void RegistrarModulos()
     // One line per subsystem: each registers its modules from its own folder.
     RegistrarModulosAcesso();
     RegistrarModulosConfiguracoes();
+    RegistrarModulosMerenda();
 }
 
 void InstalarAvisoConexaoPerdida()

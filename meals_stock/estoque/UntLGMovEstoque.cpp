@@ -17,7 +17,10 @@
 #include "UntLGProdutos.h"
 #include "UntLogicasMerenda.h"
 #include "UntOrigemDados.h"
+#include "ClsRegistroModulos.h"
+#include "UntControlesMerenda.h"
 #include "UntUICadastroEntradas.h"
+#include "UntUIConsultaMovEstoque.h"
 #include "UntUICadastroSaidas.h"
 #include "UntVelkorLog.h"
 
@@ -83,6 +86,11 @@ void TLGMovEstoque::Liberar()
 
 TLGMovEstoque::~TLGMovEstoque()
 {
+    // The window shows this object's data source: it goes first.
+    QObject::disconnect(m_janelaDestruida);
+    QWidget* janela = m_janela;
+    m_janela = nullptr;
+    ControlesMerenda::FecharJanela(janela);
     m_unidade.reset();
     LiberarDependencias();
     if (g_instancia == this)
@@ -170,6 +178,24 @@ QStringList TLGMovEstoque::ConsultarTextos(const QString& sql, const TParametros
 }
 
 // ----- the query window -----
+
+TUIConsultaMovEstoque* TLGMovEstoque::JanelaConsulta() const
+{
+    return m_janela;
+}
+
+void TLGMovEstoque::AbrirConsulta()
+{
+    if (!m_janela) {
+        m_janela = new TUIConsultaMovEstoque(*this, RegistroModulos::JanelaPrincipal());  // freed on close
+        // The window gone (closed), the module ends.
+        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
+            m_janela = nullptr;
+            TLGMovEstoque::Liberar();
+        });
+    }
+    m_janela->Exibir();
+}
 
 QString TLGMovEstoque::ConsultaVisao(int visao)
 {

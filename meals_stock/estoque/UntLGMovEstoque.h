@@ -22,6 +22,7 @@
 #include "EnumAcao.h"
 #include "EnumTipoOperacao.h"
 
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,7 @@ class TEscola;
 class TProduto;
 class TOrigemDados;
 class TTransacaoLogica;
+class TUIConsultaMovEstoque;
 
 // One product line of the stock control report and of the meals statement.
 struct TItemMovImpressao {
@@ -83,6 +85,10 @@ public:
     const QString& UltimoErro() const { return m_ultimoErro; }
 
     // ----- the query window
+    // Created once (in the main window's document area) and shown; closing
+    // it frees this object.
+    void AbrirConsulta();
+    TUIConsultaMovEstoque* JanelaConsulta() const;
     // The SELECT of a view (0 "PADRÃO": one row per movement, 1 "ITENS
     // MOVIMENTAÇÃO": one row per item).
     static QString ConsultaVisao(int visao);
@@ -236,6 +242,8 @@ private:
 
     std::unique_ptr<TDataAccess> m_dados;
     std::unique_ptr<TTransacaoLogica> m_unidade;
+    TUIConsultaMovEstoque* m_janela = nullptr;  // the query window while it exists (it owns itself)
+    QMetaObject::Connection m_janelaDestruida;
     std::function<void()> m_aoAlterar;
     bool m_criouEscolas = false;
     bool m_criouProdutos = false;

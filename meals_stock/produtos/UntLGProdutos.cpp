@@ -6,12 +6,15 @@
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
+#include "UntControlesMerenda.h"
 #include "UntDataAccess.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntLogicasMerenda.h"
 #include "UntOrigemDados.h"
+#include "ClsRegistroModulos.h"
 #include "UntUICadastroProdutos.h"
+#include "UntUIConsultaProdutos.h"
 #include "UntVelkorLog.h"
 
 #include <QList>
@@ -66,6 +69,11 @@ void TLGProdutos::Liberar()
 
 TLGProdutos::~TLGProdutos()
 {
+    // The window shows this object's data source: it goes first.
+    QObject::disconnect(m_janelaDestruida);
+    QWidget* janela = m_janela;
+    m_janela = nullptr;
+    ControlesMerenda::FecharJanela(janela);
     LiberarDependencias();
     if (g_instancia == this)
         g_instancia = nullptr;
@@ -81,6 +89,24 @@ void TLGProdutos::LiberarDependencias()
     if (m_criouEscolas)
         LogicasMerenda::LiberarEscolas();
     m_criouEscolas = false;
+}
+
+TUIConsultaProdutos* TLGProdutos::JanelaConsulta() const
+{
+    return m_janela;
+}
+
+void TLGProdutos::AbrirConsulta()
+{
+    if (!m_janela) {
+        m_janela = new TUIConsultaProdutos(*this, RegistroModulos::JanelaPrincipal());  // freed on close
+        // The window gone (closed), the module ends.
+        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
+            m_janela = nullptr;
+            TLGProdutos::Liberar();
+        });
+    }
+    m_janela->Exibir();
 }
 
 TOrigemDados* TLGProdutos::OrigemDados(int slot) const

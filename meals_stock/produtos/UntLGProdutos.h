@@ -20,12 +20,14 @@
 #include "ClsProduto.h"
 #include "EnumAcao.h"
 
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 class QWidget;
+class TUIConsultaProdutos;
 class TDataAccess;
 class TEscola;
 class TOrigemDados;
@@ -56,6 +58,10 @@ public:
     TLGProdutos& operator=(const TLGProdutos&) = delete;
 
     TDataAccess& Dados() const { return *m_dados; }
+    // The query window: created once (in the main window's document area)
+    // and shown; closing it frees this object.
+    void AbrirConsulta();
+    TUIConsultaProdutos* JanelaConsulta() const;
     TOrigemDados* OrigemDados(int slot) const;
     // Re-runs the grid's data source (with its filters) when it exists.
     void AtualizarConsulta();
@@ -153,6 +159,8 @@ private:
     bool CadastrarProdutoUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai);
 
     std::unique_ptr<TDataAccess> m_dados;
+    TUIConsultaProdutos* m_janela = nullptr;  // the query window while it exists (it owns itself)
+    QMetaObject::Connection m_janelaDestruida;
     bool m_criouEscolas = false;
     bool m_liberando = false;
     QString m_ultimoErro;

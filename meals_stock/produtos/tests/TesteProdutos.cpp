@@ -13,10 +13,13 @@
 #include "UntLGProdutos.h"
 #include "UntDatabaseAccess.h"
 #include "UntOrigemDados.h"
+#include "NxqGradeConsulta.h"
 #include "UntUICadastroProdutos.h"
+#include "UntUIConsultaProdutos.h"
 #include "UntUICadastroProgramasPercapitas.h"
 #include "UntUILocalizarProdutos.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QScopeGuard>
@@ -392,5 +395,32 @@ TEST_F(TesteProdutos, InstanciaUnicaNoRegistroLiberadaUmaVez)
     RegistroLogicas::CriarSeAusente(EnModulos::ModuloProdutos);
     RegistroLogicas::Liberar(EnModulos::ModuloProdutos);
     EXPECT_TRUE(TLGEscolas::Instancia());
+    m_logica = nullptr;
+}
+
+TEST_F(TesteProdutos, JanelaDeConsultaExcluiSoOQueNaoTemEstoqueEFechaOModulo)
+{
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA A"));
+    IncluirLote(IncluirProduto(QStringLiteral("ARROZ")), escola, 3);
+    IncluirProduto(QStringLiteral("SAL"));
+    m_logica->AbrirConsulta();
+    TUIConsultaProdutos* janela = m_logica->JanelaConsulta();
+    ASSERT_TRUE(janela);
+    EXPECT_EQ(janela->Grade()->Modelo()->rowCount(), 2);
+
+    // ARROZ (first by code) has stock: asked, then refused.
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    Controle<QAction>(janela, "ActExcluir")->trigger();
+    EXPECT_EQ(Mensagens(), (QStringList{U8("Tem certeza que deseja excluir o produto 'ARROZ'?"),
+                                        U8("O produto não pode ser excluído pois foi movimentado no estoque.")}));
+    // SAL goes, and the grid follows.
+    janela->Grade()->Dados()->SetRegistroAtual(1);
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    Controle<QAction>(janela, "ActExcluir")->trigger();
+    EXPECT_EQ(janela->Grade()->Modelo()->rowCount(), 1);
+
+    // Closing the window ends the module, once.
+    janela->close();
+    EXPECT_TRUE(BancoTeste::EsperarAte([] { return !TLGProdutos::Instancia(); }));
     m_logica = nullptr;
 }
