@@ -10,9 +10,14 @@
 #include "UntUICadastroSaidaItem.h"
 #include "UntUICadastroSaidaItens.h"
 #include "UntUICadastroSaidas.h"
+#include "UntControlesMerenda.h"
 #include "UntUILocalizarProdutos.h"
+#include "UntUIRelatorioMovimentacaoEstoque.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -322,4 +327,94 @@ TEST_F(TesteEstoque, SaidaRecusadaSemConsumoEDestinoIgualAEscola)
                                U8("A escola que está realizando a saída não pode ser a mesma escola de destino"),
                                U8("O número do documento já foi utilizado."),
                            }));
+}
+
+TEST_F(TesteEstoque, AnexosDaEntradaPeloDialogo)
+{
+    const QString pasta = QFileInfo(PaginaImpressa()).path();
+    const QString nota = pasta + QStringLiteral("/nota.txt");
+    const QString longo = pasta + QLatin1Char('/') + QString(61, QLatin1Char('a')) + QStringLiteral(".txt");
+    for (const QString& caminho : {nota, longo}) {
+        QFile arquivo(caminho);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("conteudo da nota");
+    }
+    const auto escolher = [](const QString& caminho) {
+        Dialogos::EnfileirarAcao([caminho](QWidget* janela) {
+            auto* escolha = qobject_cast<QFileDialog*>(janela);
+            EXPECT_TRUE(escolha);
+            if (!escolha)
+                return int(QDialog::Rejected);
+            escolha->selectFile(caminho);
+            return int(QDialog::Accepted);
+        });
+    };
+    const int entrada = Entrada(*m_logica, m_escola, {});
+    Dialogos::LimparExibidos();
+    Responder<TUICadastroEntradas>([&](TUICadastroEntradas* janela) {
+        auto* lista = Controle<QTreeWidget>(janela, "LsvAnexos");
+        escolher(longo);
+        Clicar(janela, "BtnIncluirAnexo");
+        EXPECT_EQ(lista->topLevelItemCount(), 0) << "a name over 60 characters";
+        escolher(nota);
+        Clicar(janela, "BtnIncluirAnexo");
+        escolher(nota);
+        Clicar(janela, "BtnIncluirAnexo");
+        EXPECT_EQ(lista->topLevelItemCount(), 1) << "the same file once";
+        EXPECT_EQ(lista->topLevelItem(0)->text(0), QStringLiteral("NOTA.TXT"));
+        Clicar(janela, "BtnVisualizarAnexo");  // a new one opens the chosen file itself
+        EXPECT_EQ(m_abertos.value(0).toLocalFile(), nota);
+        Controle<QComboBox>(janela, "CboRecurso")->setEditText(QStringLiteral("PNAE"));
+        Clicar(janela, "BtnSalvar");
+        return janela->result();
+    });
+    EXPECT_TRUE(m_logica->CadastrarMovimentacao(EnAcao::Alteracao, entrada, EnTipoOperacao::OperacaoEntrada));
+    EXPECT_EQ(Mensagens(), QStringList{U8("O nome do arquivo não pode conter mais de 60 caracteres.")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NOMEANEXO FROM TABANEXOSMOVESTOQUE")).toString(), QStringLiteral("nota.txt"));
+
+    // Removed without a question; gone at the save, kept on cancel.
+    const auto remover = [&](bool salvar) {
+        Responder<TUICadastroEntradas>([salvar](TUICadastroEntradas* janela) {
+            SelecionarLinha(janela, "LsvAnexos", 0);
+            Clicar(janela, "BtnExcluirAnexo");
+            EXPECT_EQ(Controle<QTreeWidget>(janela, "LsvAnexos")->topLevelItemCount(), 0);
+            Clicar(janela, salvar ? "BtnSalvar" : "BtnCancelar");
+            return janela->result();
+        });
+        m_logica->CadastrarMovimentacao(EnAcao::Alteracao, entrada, EnTipoOperacao::OperacaoEntrada);
+    };
+    remover(false);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABANEXOSMOVESTOQUE")), 1);
+    remover(true);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABANEXOSMOVESTOQUE")), 0);
+}
+
+TEST_F(TesteEstoque, JanelaDoRelatorioDeControle)
+{
+    const int arroz = IncluirProduto(QStringLiteral("ARROZ"), QStringLiteral("CEREAIS"));
+    Entrada(*m_logica, m_escola, {{arroz, 10, QDate(2025, 1, 1)}}, QDate(2024, 3, 1));
+    Dialogos::LimparExibidos();
+    TUIRelatorioMovimentacaoEstoque janela(*m_logica);
+    janela.show();
+    EXPECT_EQ(Controle<QLineEdit>(&janela, "EdtEscola")->text(), QStringLiteral("ESCOLA A")) << "the only school";
+    auto* grupos = Controle<QComboBox>(&janela, "CboGrupo");
+    EXPECT_EQ(grupos->count(), 2);
+    EXPECT_EQ(grupos->currentText(), QString()) << "every group";
+    auto* inicio = Controle<QLineEdit>(&janela, "EdtDataInicial");
+    auto* fim = Controle<QLineEdit>(&janela, "EdtDataFinal");
+    Clicar(&janela, "BtnImprimir");
+    fim->setText(QStringLiteral("31/01/2024"));
+    inicio->setText(QStringLiteral("01/12/2024"));
+    Sair(inicio);
+    EXPECT_TRUE(ControlesMerenda::DataVazia(inicio)) << "after the end";
+    inicio->setText(QStringLiteral("31/02/2024"));
+    Sair(inicio);
+    EXPECT_TRUE(ControlesMerenda::DataVazia(inicio)) << "no such day";
+    inicio->setText(QStringLiteral("01/01/2024"));
+    fim->setText(QStringLiteral("31/12/2024"));
+    Clicar(&janela, "BtnImprimir");
+    EXPECT_EQ(Mensagens(), (QStringList{U8("O preenchimento do campo 'Período' é obrigatório."),
+                                        U8("A Data informada é inválida ou foi digitada incorretamente."),
+                                        U8("A Data informada é inválida ou foi digitada incorretamente.")}));
+    EXPECT_EQ(m_abertos.size(), 1);
 }
