@@ -3,13 +3,17 @@
 #include "ClsBancoDados.h"
 #include "ClsConsultaLeitura.h"
 #include "ClsMensagem.h"
-#include "ClsTransacaoCalendarios.h"
+#include "ClsTransacaoLogica.h"
 #include "IntProgresso.h"
 #include "IntResultadosAlunos.h"
-#include "UntLGControlUtils.h"
+#include "NxqUIProgresso.h"
 #include "UntDataAccess.h"
+#include "UntLGControlUtils.h"
 #include "UntLGTiposEventos.h"
+#include "UntUIConsultaCalendarios.h"
 #include "UntVelkorLog.h"
+
+#include <QPushButton>
 
 const QString TLGCalendarios::kTransacao = QStringLiteral("CALENDARIOS");
 const QString TLGCalendarios::kOrigemConsulta = QStringLiteral("CALENDARIOS");
@@ -53,7 +57,15 @@ TLGCalendarios::TLGCalendarios() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGCalendarios::~TLGCalendarios() = default;
+// Freed while its window is open (not through the window's closing): the
+// window goes first, since its grid shows this object's data source.
+TLGCalendarios::~TLGCalendarios()
+{
+    if (m_consulta) {
+        QObject::disconnect(m_consulta, nullptr, nullptr, nullptr);
+        delete m_consulta.data();
+    }
+}
 
 TLGCalendarios* TLGCalendarios::Instancia()
 {
@@ -289,7 +301,7 @@ void TLGCalendarios::PreencherPeriodoAno(TPeriodoAno& periodo)
 bool TLGCalendarios::PersistirCalendario(EnAcao::Valores modo, TCalendario& calendario, bool historicosAlterados)
 {
     try {
-        TTransacaoCalendarios transacao(*m_dados, kTransacaoPersistir);
+        TTransacaoLogica transacao(kTransacaoPersistir);
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRCALENDARIO"));
         const auto parametro = [&procedimento](const char* nome, const QVariant& valor) {
             procedimento->SetParametro(QLatin1String(nome), valor);
@@ -403,7 +415,7 @@ bool TLGCalendarios::AtualizarSeriesHistorico(const TCalendario& calendario)
 bool TLGCalendarios::ExcluirCalendario(int codigo)
 {
     try {
-        TTransacaoCalendarios transacao(*m_dados, kTransacao);
+        TTransacaoLogica transacao(kTransacao);
         try {
             auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRCALENDARIO"));
             procedimento->SetParametro(QStringLiteral("INCODIGOCALENDARIO"), codigo);
@@ -469,6 +481,9 @@ IProgresso* TLGCalendarios::IniciarProgresso(int maximo, const QString& legenda,
         return nullptr;
     IProgresso& progresso = Progresso::Atual();
     progresso.Iniciar(maximo, legenda, mensagem);
+    // A recount or recalculation half done cannot be left: no Cancelar.
+    if (TUIProgresso* janela = TUIProgresso::Instancia())
+        janela->BbtnCancelar()->setEnabled(false);
     return &progresso;
 }
 

@@ -16,6 +16,7 @@
 #include "ClsPeriodoAno.h"
 #include "EnumAcao.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -134,8 +135,13 @@ public:
     void ImprimirCalendario(TCalendario& calendario, QWidget* pai = nullptr);
 
     // --- query window
+    // Opens the query window, or brings it forward. Closing it frees this
+    // object.
     void AbrirConsulta();
-    TUIConsultaCalendarios* JanelaConsulta() const { return m_consulta; }
+    TUIConsultaCalendarios* JanelaConsulta() const;
+    // Closes the query window (which then frees this object); false when
+    // there is none.
+    bool FecharConsulta();
     // Re-runs the grid's query with its filters.
     void AtualizarConsulta();
 
@@ -156,14 +162,13 @@ public:
 
 private:
     TLGCalendarios();
-    friend class TUIConsultaCalendarios;
-    void ConsultaFechada();
     void PreencherPeriodoAno(TPeriodoAno& periodo);
     void LerPeriodoAnoCurso(const QString& sql, int codigo, TPeriodoAno& periodo);
     int ContarDiasLetivos(int codigoCalendario, const QVariant& codigoTipo);
 
     std::unique_ptr<TDataAccess> m_dados;
-    TUIConsultaCalendarios* m_consulta = nullptr;
+    // The query window (gone when the window is).
+    QPointer<QObject> m_consulta;
     // The search's own condition (school and year), kept apart from the text.
     QString m_condicaoLocalizar;
     QList<QPair<QString, QVariant>> m_parametrosLocalizar;

@@ -4,7 +4,7 @@
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsRegistroModulos.h"
-#include "ClsTransacaoCalendarios.h"
+#include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntLGCalendarios.h"
 #include "UntLGConfiguracoes.h"
@@ -51,7 +51,7 @@ TUILocalizarCalendarios*& LocalizarAberto()
 bool TLGCalendarios::Editar(EnAcao::Valores modo, int codigo, QWidget* pai)
 {
     {
-        TTransacaoCalendarios transacao(*m_dados, kTransacao);
+        TTransacaoLogica transacao(kTransacao);
         std::unique_ptr<TListaTiposEventos> tipos = RecuperarTiposEventos();
         // The calendar under edit lives as long as this call.
         std::unique_ptr<TCalendario> calendario = RecuperarCalendarioCompleto(codigo);
@@ -103,27 +103,6 @@ void TLGCalendarios::ImprimirCalendario(TCalendario& calendario, QWidget* pai)
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, QStringLiteral("gerar o calendário escolar"));
     }
-}
-
-// --- the query grid's data source
-
-void TLGCalendarios::AtualizarConsulta()
-{
-    TOrigemDados* origem = m_dados->OrigemDados(0);
-    if (!origem)
-        return;
-    try {
-        origem->Atualiza();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        // The save is done; the grid keeps the rows it had.
-    }
-}
-
-void TLGCalendarios::ConsultaFechada()
-{
-    m_consulta = nullptr;
 }
 
 // --- search

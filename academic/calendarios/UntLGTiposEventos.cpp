@@ -5,7 +5,7 @@
 #include "ClsCores.h"
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
-#include "ClsTransacaoCalendarios.h"
+#include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesAcademico.h"
 #include "UntLGCalendarios.h"
@@ -69,7 +69,7 @@ std::unique_ptr<TListaTiposEventos> TLGTiposEventos::RecuperarTiposEventos()
 bool TLGTiposEventos::IncluirTipoEvento(TListaTiposEventos& lista, QWidget* pai)
 {
     auto tipo = std::make_unique<TTipoEvento>();
-    TTransacaoCalendarios transacao(*m_dados, kTransacaoJanela);
+    TTransacaoLogica transacao(kTransacaoJanela);
     TUICadastroTiposEventos janela(*this, EnAcao::Inclusao, *tipo, &lista, nullptr, pai);
     if (Dialogos::Executar(&janela) != QDialog::Accepted)
         return false;
@@ -87,7 +87,7 @@ bool TLGTiposEventos::AlterarTipoEvento(TCalendario* calendario, TListaTiposEven
 {
     TTipoEvento anterior;
     anterior.Copia(&tipo, false);
-    TTransacaoCalendarios transacao(*m_dados, kTransacaoJanela);
+    TTransacaoLogica transacao(kTransacaoJanela);
     TUICadastroTiposEventos janela(*this, EnAcao::Alteracao, tipo, &lista, calendario, pai);
     if (Dialogos::Executar(&janela) != QDialog::Accepted)
         return false;
@@ -106,7 +106,7 @@ bool TLGTiposEventos::AlterarTipoEvento(TCalendario* calendario, TListaTiposEven
 bool TLGTiposEventos::PersistirTipoEvento(EnAcao::Valores acao, TTipoEvento& tipo)
 {
     try {
-        TTransacaoCalendarios transacao(*m_dados, kTransacaoPersistir);
+        TTransacaoLogica transacao(kTransacaoPersistir);
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRTIPOSEVENTOS"));
         procedimento->SetParametro(QStringLiteral("INCODIGO"), tipo.Codigo() > 0 ? QVariant(tipo.Codigo()) : QVariant());
         procedimento->SetParametro(QStringLiteral("INSIGLA"), tipo.Sigla());
@@ -142,7 +142,7 @@ bool TLGTiposEventos::ExcluirTipoEvento(TListaTiposEventos& lista, TTipoEvento* 
     }
     const int codigo = tipo->Codigo();
     try {
-        TTransacaoCalendarios transacao(*m_dados, kTransacaoExcluir);
+        TTransacaoLogica transacao(kTransacaoExcluir);
         try {
             auto comando = m_dados->NovoSQL(QStringLiteral("DELETE FROM TABTIPOSEVENTOS WHERE CODIGO = :CODIGO"));
             comando->SetParametro(QStringLiteral("CODIGO"), codigo);

@@ -4,6 +4,7 @@
 #include "IntDependenciasCursos.h"
 
 #include "UntLGCalendarios.h"
+#include "UntLGSeries.h"
 
 namespace {
 
@@ -23,6 +24,30 @@ private:
     TUsoCalendarios m_calendarios;
 };
 
+class TSeriesCurso : public ISeriesCurso {
+public:
+    TSeriesCurso() : m_criada(TLGSeries::Create()) {}
+
+    bool AbrirSerie(EnAcao::Valores acao, TSerie* serie, TCurso& curso, QWidget* pai) override
+    {
+        return Logica() && Logica()->AbrirCadastro(acao, serie, &curso, pai);
+    }
+    std::unique_ptr<TSerie> RecuperarSerie(int codigo, TCurso* curso) override
+    {
+        return Logica() ? Logica()->RecuperarSerie(codigo, curso) : nullptr;
+    }
+    bool ExcluirSerie(int codigo) override { return Logica() && Logica()->ExcluirSerie(codigo); }
+    QStringList ListarSeriesEtapa(int codigoEtapa, int codigoModalidade) override
+    {
+        return Logica() ? Logica()->ListarSeriesEtapas(codigoEtapa, codigoModalidade) : QStringList();
+    }
+
+private:
+    static TLGSeries* Logica() { return TLGSeries::Instancia(); }
+    // Held only when this object created the series logic.
+    std::unique_ptr<TLGSeries> m_criada;
+};
+
 }  // namespace
 
 namespace DependenciasCursos {
@@ -31,8 +56,9 @@ TDependenciasCursos Criar()
 {
     TDependenciasCursos dependencias;
     dependencias.Calendarios = std::make_unique<TCalendariosCurso>();
-    // The series and year-closing modules join here as they are built; until
-    // then the course logic goes without them.
+    dependencias.Series = std::make_unique<TSeriesCurso>();
+    // The year closing joins here once it is built; until then the course
+    // logic goes without it.
     return dependencias;
 }
 

@@ -15,6 +15,7 @@
 #include "UntDatabaseAccess.h"
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
+#include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosMerenda.h"
 #include "UntUIErroConexao.h"
@@ -30,6 +31,7 @@ void RegistrarModulos()
     // One line per subsystem: each registers its modules from its own folder.
     RegistrarModulosAcesso();
     RegistrarModulosConfiguracoes();
+    RegistrarModulosCalendarios();
     RegistrarModulosMerenda();
 }
 

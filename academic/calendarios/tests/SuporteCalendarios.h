@@ -8,6 +8,7 @@
 #include "BancoTeste.h"
 #include "ClsCalendario.h"
 #include "ClsComandoSQL.h"
+#include "ControleTeste.h"
 #include "IntProgresso.h"
 #include "IntResultadosAlunos.h"
 
@@ -18,15 +19,6 @@
 #include <QWidget>
 
 #include <memory>
-
-// The named child of the window, failing the test when it is missing.
-template <class T>
-T* Controle(QWidget* janela, const char* nome)
-{
-    T* controle = janela ? janela->findChild<T*>(QLatin1String(nome)) : nullptr;
-    EXPECT_NE(controle, nullptr) << nome;
-    return controle;
-}
 
 class TProgressoRegistro : public IProgresso {
 public:

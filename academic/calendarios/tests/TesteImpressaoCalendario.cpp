@@ -144,6 +144,33 @@ TEST_F(ImpressaoCalendario, SemTiposEscolhidos)
     EXPECT_EQ(m_abertos.size(), 2);
 }
 
+// Days without an entry (a calendar whose school year is not set has only
+// its stored days) still take their cells: every month's row has 31 day
+// cells, each day under its own number.
+TEST_F(ImpressaoCalendario, DiaSemEntradaOcupaSuaCelula)
+{
+    TCalendario calendario;
+    calendario.SetTitulo(QStringLiteral("SEM ANO LETIVO"));
+    calendario.SetMesAnoInicio(2026, 2);
+    calendario.SetMesAnoTermino(2026, 3);
+    calendario.AdicionarEvento(Evento(QStringLiteral("FER"), TData(2026, 2, 17)));
+    calendario.AdicionarEvento(Evento(QStringLiteral("FER"), TData(2026, 3, 20)));
+    calendario.Recalcular();
+    ASSERT_EQ(calendario.CountDias(), 2);
+    Opcoes({}, true);
+    TLGCalendarios::Criar().ImprimirCalendario(calendario);
+    const QString pagina = Win1252::Decodificar(Pagina());
+    const QStringList linhas = pagina.split(QLatin1Char('\n'));
+    for (const char* mes : {"FEVEREIRO", "MARÇO"}) {
+        const int inicio = int(linhas.indexOf(QStringLiteral("<td class=\"Descricao\">%1</td>").arg(QString::fromUtf8(mes))));
+        ASSERT_GE(inicio, 0) << mes;
+        const int fim = int(linhas.indexOf(QStringLiteral("</tr>"), inicio));
+        EXPECT_EQ(fim - inicio - 1, 32) << mes << ": 31 day cells and the school days";
+        const int feriado = QLatin1String(mes) == QLatin1String("FEVEREIRO") ? 17 : 20;
+        EXPECT_EQ(linhas.value(inicio + feriado), QStringLiteral("<td bgcolor=\"#FF0000\">FER</td>")) << mes;
+    }
+}
+
 TEST_F(ImpressaoCalendario, ArquivoQueNaoPodeSerGravado)
 {
     std::unique_ptr<TCalendario> calendario = Calendario();

@@ -251,7 +251,7 @@ TEST_F(LogicaCalendarios, TipoDeEventoEmUsoNaoEExcluido)
     EXPECT_EQ(m_tipos->Quantidade(), 6);
     EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos);
 
-    // The database refuses too, should another workstation use it meanwhile.
+    // A type nothing uses goes, and leaves the list.
     Dialogos::LimparExibidos();
     TTipoEvento* recesso = Tipo(QStringLiteral("REC"));
     EXPECT_TRUE(logica.TipoEventoSemUso(recesso->Codigo()));

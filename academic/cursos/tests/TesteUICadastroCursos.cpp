@@ -86,7 +86,9 @@ TEST_F(TesteCursos, CriarCursoComAreasResultadosEConceitosAlterarEVisualizar)
         // It opens again for alteration: concepts, result wording, knowledge areas.
         Responder<TUICadastroCursos>([](TUICadastroCursos* janela) {
             EXPECT_EQ(Controle<QLineEdit>(janela, "EdtNome")->text(), QStringLiteral("ENSINO FUNDAMENTAL"));
-            EXPECT_EQ(janela->QuantidadeSeries(), 8) << "a new course gets the most series of its stage";
+            // A fundamental course may have as many series as its census stages.
+            EXPECT_EQ(janela->QuantidadeSeries(),
+                      TLGCursos::Instancia()->Series()->ListarSeriesEtapa(5, 1).size());
             ResponderConceito(QStringLiteral("A"), QStringLiteral("ÓTIMO"));
             Clicar(janela, "BtnIncluirConceitos");
             ResponderConceito(QStringLiteral("B"), QStringLiteral("BOM"));
@@ -330,4 +332,40 @@ TEST_F(TesteCursos, CursoAbertoDeDentroDeOutroDevolveOPrimeiro)
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(NOME, ',') FROM (SELECT NOME FROM TABCURSO ORDER BY NOME)"))
                   .toString(),
               QStringLiteral("CURSO A2,CURSO B2"));
+}
+
+TEST_F(TesteCursos, SeriesDoCursoNaJanelaEExclusaoDesfeitaAoCancelar)
+{
+    const int codigo = CriarCurso(QStringLiteral("CURSO"));
+    for (int ordem : {1, 2})
+        Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME, AVALIACAO) "
+                                "VALUES (:C, :E, :O, :N, 'NOTA')"),
+                 {{QStringLiteral("C"), codigo},
+                  {QStringLiteral("E"), 13 + ordem},
+                  {QStringLiteral("O"), ordem},
+                  {QStringLiteral("N"), QStringLiteral("%1º ANO").arg(ordem)}});
+    ASSERT_NE(Logica().Series(), nullptr);
+    const int maximo = int(Logica().Series()->ListarSeriesEtapa(5, 1).size());
+    ASSERT_GT(maximo, 2);
+    Responder<TUICadastroCursos>([maximo](TUICadastroCursos* janela) {
+        auto* series = Controle<QTreeWidget>(janela, "LstSeries");
+        EXPECT_EQ(series->topLevelItemCount(), 2);
+        EXPECT_EQ(series->topLevelItem(1)->text(1), QStringLiteral("2ª"));
+        EXPECT_EQ(series->topLevelItem(1)->text(2), QStringLiteral("2º ANO"));
+        EXPECT_EQ(janela->MaximoSeries(), maximo) << "the census stages the series logic offers";
+        // With series the stage is fixed, and fewer series than it has cannot be chosen.
+        EXPECT_FALSE(Controle<QWidget>(janela, "BtnLocalizarEtapa")->isEnabled());
+        auto* quantidade = Controle<QComboBox>(janela, "CboQuantidadeSeries");
+        EXPECT_EQ(quantidade->itemText(0), QStringLiteral("2"));
+        EXPECT_EQ(quantidade->count(), maximo - 1);
+        EXPECT_TRUE(Controle<QWidget>(janela, "BtnIncluirSeries")->isEnabled());
+        series->setCurrentItem(series->topLevelItem(0));
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+        Clicar(janela, "BtnExcluirSeries");
+        EXPECT_EQ(series->topLevelItemCount(), 1);
+        Clicar(janela, "BtnCancelar");
+        return janela->result();
+    });
+    EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, codigo));
+    EXPECT_EQ(Contar(QStringLiteral("TABSERIE")), 2) << "the deletion went with the cancelled dialog";
 }

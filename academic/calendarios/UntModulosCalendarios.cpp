@@ -1,0 +1,25 @@
+#include "UntModulosCalendarios.h"
+
+#include "ClsRegistroModulos.h"
+#include "UntLGCalendarios.h"
+
+namespace {
+class THospedeCalendarios : public THospedeModulo {
+public:
+    void Abrir() override { TLGCalendarios::Criar().AbrirConsulta(); }
+    // Closing the window frees the logic; without a window, it is freed here.
+    void Fechar(EnModulos::Valores) override
+    {
+        TLGCalendarios* logica = TLGCalendarios::Instancia();
+        if (!logica)
+            return;
+        if (!logica->FecharConsulta())
+            TLGCalendarios::Liberar();
+    }
+};
+}
+
+void RegistrarModulosCalendarios()
+{
+    RegistroModulos::Registrar(EnModulos::ModuloCalendarios, std::make_unique<THospedeCalendarios>());
+}

@@ -1,0 +1,406 @@
+#include "UntUICadastroPeriodosLetivos.h"
+
+#include "ClsFiltroCampos.h"
+#include "ClsMensagem.h"
+#include "NxqMorUtils.h"
+#include "UntExcecoes.h"
+#include "UntLGPeriodosLetivos.h"
+#include "UntUIUtilsSeries.h"
+#include "ui_UntUICadastroPeriodosLetivos.h"
+
+#include <QAction>
+
+namespace {
+const QString kOperacaoSalvar = QStringLiteral("salvar o período letivo");
+constexpr int kMaximoPeriodos = 6;
+constexpr double kPesoLimite = 1000;
+
+QString TextoOrdem(int ordem)
+{
+    return QString::number(ordem) + QStringLiteral("ª");
+}
+}
+
+TUICadastroPeriodosLetivos::TUICadastroPeriodosLetivos(TLGPeriodosLetivos& logica, TPeriodoLetivo& periodo,
+                                                       TSerie& serie, TCurso* curso, EnAcao::Valores acao,
+                                                       QWidget* pai)
+    : QDialog(pai),
+      m_ui(std::make_unique<Ui::TUICadastroPeriodosLetivos>()),
+      m_logica(logica),
+      m_periodo(periodo),
+      m_serie(serie),
+      m_acao(acao),
+      m_ordem(periodo.CodigoOrdem()),
+      m_tipo(periodo.Tipo()),
+      m_avaliacao(periodo.TipoAvaliacao()),
+      m_diasLetivos(periodo.DiasLetivos()),
+      m_peso(periodo.Peso()),
+      m_media(periodo.Media())
+{
+    m_ui->setupUi(this);
+    m_carregando = true;
+    if (m_acao == EnAcao::Inclusao)
+        m_logica.RecuperarConceitosPeriodo(m_periodo, curso);
+    if (const TPeriodoAno* ano = m_logica.RecuperarPeriodoAno(m_serie.CodigoCurso())) {
+        m_casasDecimais = ano->CasasDecimaisNota().trimmed().toInt();
+        m_pesoAno = ano->Peso();
+        m_percentualAprovacao = ano->PercentualAprovacao();
+        m_diasAno = ano->Dias();
+    }
+
+    UISeries::PrepararTexto(m_ui->EdtNome, 30);
+    UISeries::PrepararDigitos(m_ui->EdtDiasLetivos, 3);
+    UISeries::PrepararDecimal(m_ui->EdtPeso, 7, m_casasDecimais > 0);
+    for (QWidget* campo : {static_cast<QWidget*>(m_ui->CboOrdem), static_cast<QWidget*>(m_ui->CboTipo),
+                           static_cast<QWidget*>(m_ui->CboAvaliacao)})
+        FiltroCampos::Preparar(campo);
+    auto* marcar = new QAction(QStringLiteral("Marcar todas"), m_ui->ChlbConceitos);
+    marcar->setObjectName(QStringLiteral("ActMarcarTodas"));
+    auto* desmarcar = new QAction(QStringLiteral("Desmarcar todas"), m_ui->ChlbConceitos);
+    desmarcar->setObjectName(QStringLiteral("ActDesmarcarTodas"));
+    m_ui->ChlbConceitos->addActions({marcar, desmarcar});
+    auto marcarTodas = [this](Qt::CheckState estado) {
+        for (int i = 0; i < m_ui->ChlbConceitos->count(); ++i)
+            m_ui->ChlbConceitos->item(i)->setCheckState(estado);
+    };
+    connect(marcar, &QAction::triggered, this, [marcarTodas] { marcarTodas(Qt::Checked); });
+    connect(desmarcar, &QAction::triggered, this, [marcarTodas] { marcarTodas(Qt::Unchecked); });
+
+    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroPeriodosLetivos::BtnSalvarClick);
+    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->CboTipo, &QComboBox::currentIndexChanged, this, &TUICadastroPeriodosLetivos::CboTipoChange);
+    connect(m_ui->CboAvaliacao, &QComboBox::currentIndexChanged, this, &TUICadastroPeriodosLetivos::CboAvaliacaoChange);
+    connect(m_ui->CboOrdem, &QComboBox::currentIndexChanged, this,
+            [this] { m_ordem = m_ui->CboOrdem->currentText().left(1).toInt(); });
+    connect(m_ui->EdtDiasLetivos, &QLineEdit::textEdited, this,
+            [this](const QString& texto) { m_diasLetivos = texto.toInt(); });
+    connect(m_ui->EdtPeso, &QLineEdit::editingFinished, this, [this] { ValidarPeso(); });
+
+    for (int ordem = 1; ordem <= kMaximoPeriodos; ++ordem)
+        m_ui->CboOrdem->addItem(TextoOrdem(ordem));
+    m_ui->LblAcao->setText(EnAcao::ToStr(m_acao));
+    m_ui->CboTipo->addItems(EnTipoPeriodoLetivo::Lista());
+    m_ui->CboTipo->setCurrentIndex(-1);
+    m_ui->CboAvaliacao->setCurrentIndex(-1);
+
+    if (m_acao == EnAcao::Inclusao) {
+        ListarOrdensLivres();
+        m_ui->CboOrdem->setCurrentIndex(m_ui->CboOrdem->count() > 0 ? 0 : -1);
+        m_ordem = m_ui->CboOrdem->currentText().left(1).toInt();
+        PreencherConceitos();
+        PresetarAvaliacaoSerie();
+    } else {
+        MostrarPeriodo();
+        PreencherConceitos();
+        if (m_acao == EnAcao::Alteracao) {
+            ListarOrdensLivres();
+            m_ui->CboOrdem->setCurrentIndex(UISeries::Indice(m_ui->CboOrdem, TextoOrdem(m_periodo.CodigoOrdem())));
+        } else {
+            m_ui->PnlDados->setEnabled(false);
+            m_ui->BtnSalvar->hide();
+            m_ui->BtnCancelar->setText(QStringLiteral("&Fechar"));
+        }
+    }
+    m_carregando = false;
+}
+
+TUICadastroPeriodosLetivos::~TUICadastroPeriodosLetivos()
+{
+    UISeries::Desligar(this);
+}
+
+void TUICadastroPeriodosLetivos::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (m_acao != EnAcao::Visualizacao)
+        m_ui->CboOrdem->setFocus();
+}
+
+// The orders the series' other periods hold are not offered.
+void TUICadastroPeriodosLetivos::ListarOrdensLivres()
+{
+    QStringList usadas = m_serie.ListaPeriodosLetivos()->Ordens();
+    if (m_acao == EnAcao::Alteracao)
+        usadas.removeAll(TextoOrdem(m_periodo.CodigoOrdem()));
+    for (const QString& usada : usadas) {
+        const int indice = UISeries::Indice(m_ui->CboOrdem, usada);
+        if (indice >= 0)
+            m_ui->CboOrdem->removeItem(indice);
+    }
+}
+
+void TUICadastroPeriodosLetivos::PresetarAvaliacaoSerie()
+{
+    const QString media = EnTipoAvaliacao::ToStr(EnTipoAvaliacao::AvalMedia);
+    const QString conceito = EnTipoAvaliacao::ToStr(EnTipoAvaliacao::AvalConceito);
+    if (m_serie.Avaliacao() == EnTipoAvaliacao::AvalMedia) {
+        m_ui->CboAvaliacao->setCurrentIndex(UISeries::Indice(m_ui->CboAvaliacao, media));
+        m_ui->CboAvaliacao->setEnabled(false);
+        HabilitarConceitos(false);
+    } else if (m_serie.Avaliacao() == EnTipoAvaliacao::AvalConceito) {
+        m_ui->CboAvaliacao->setCurrentIndex(UISeries::Indice(m_ui->CboAvaliacao, conceito));
+        m_ui->CboAvaliacao->setEnabled(false);
+        HabilitarPeso(false);
+        HabilitarConceitos(true);
+    }
+    m_avaliacao = m_serie.Avaliacao() == EnTipoAvaliacao::AvalPersonalizada ? EnTipoAvaliacao::NenhumTipoAvaliacao
+                                                                            : m_serie.Avaliacao();
+}
+
+void TUICadastroPeriodosLetivos::MostrarPeriodo()
+{
+    m_ui->CboOrdem->setCurrentIndex(UISeries::Indice(m_ui->CboOrdem, TextoOrdem(m_periodo.CodigoOrdem())));
+    m_ui->EdtNome->setText(m_periodo.Nome());
+    m_ui->CboTipo->setCurrentIndex(UISeries::Indice(m_ui->CboTipo, EnTipoPeriodoLetivo::ToStr(m_periodo.Tipo())));
+    HabilitarDias(m_periodo.Tipo() == EnTipoPeriodoLetivo::Normal);
+    m_ui->CboAvaliacao->setCurrentIndex(
+        UISeries::Indice(m_ui->CboAvaliacao, EnTipoAvaliacao::ToStr(m_periodo.TipoAvaliacao())));
+    const bool media = m_periodo.TipoAvaliacao() == EnTipoAvaliacao::AvalMedia;
+    HabilitarPeso(media);
+    if (media)
+        HabilitarConceitos(false);
+    const bool avaliacaoDaSerie = m_serie.Avaliacao() == EnTipoAvaliacao::AvalMedia ||
+                                  m_serie.Avaliacao() == EnTipoAvaliacao::AvalConceito;
+    m_ui->CboAvaliacao->setEnabled(!avaliacaoDaSerie && !m_logica.SerieTemNotas(m_serie.CodigoSerie()));
+    m_ui->EdtPeso->setText(m_periodo.Peso() != 0 ? FormatarNumero(m_periodo.Peso()) : QString());
+    m_ui->EdtMedia->setText(m_periodo.Media() != 0 ? FormatarNumero(m_periodo.Media()) : QString());
+    m_ui->EdtDiasLetivos->setText(m_periodo.DiasLetivos() != 0 ? QString::number(m_periodo.DiasLetivos()) : QString());
+}
+
+void TUICadastroPeriodosLetivos::PreencherConceitos()
+{
+    m_ui->ChlbConceitos->clear();
+    for (const TConceito* conceito : *m_periodo.ListaConceitos()) {
+        auto* item = new QListWidgetItem(conceito->Descricao(), m_ui->ChlbConceitos);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(conceito->Marcado() ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QString TUICadastroPeriodosLetivos::FormatarNumero(double valor) const
+{
+    return MorUtils::FormatarNumero(m_casasDecimais, valor);
+}
+
+void TUICadastroPeriodosLetivos::HabilitarDias(bool habilitar)
+{
+    m_ui->LblDiasLetivos->setEnabled(habilitar);
+    m_ui->EdtDiasLetivos->setEnabled(habilitar);
+}
+
+void TUICadastroPeriodosLetivos::HabilitarPeso(bool habilitar)
+{
+    m_ui->LblPeso->setEnabled(habilitar);
+    m_ui->EdtPeso->setEnabled(habilitar);
+}
+
+void TUICadastroPeriodosLetivos::HabilitarConceitos(bool habilitar)
+{
+    m_ui->LblConceitos->setEnabled(habilitar);
+    m_ui->ChlbConceitos->setEnabled(habilitar);
+}
+
+void TUICadastroPeriodosLetivos::CboTipoChange()
+{
+    if (m_carregando)
+        return;
+    m_tipo = EnTipoPeriodoLetivo::StrToTipoPeriodoLetivo(m_ui->CboTipo->currentText());
+    const bool normal = m_tipo == EnTipoPeriodoLetivo::Normal;
+    if (!normal) {
+        m_diasLetivos = 0;
+        m_ui->EdtDiasLetivos->clear();
+    }
+    HabilitarDias(normal);
+}
+
+void TUICadastroPeriodosLetivos::CboAvaliacaoChange()
+{
+    if (m_carregando)
+        return;
+    m_avaliacao = EnTipoAvaliacao::StrToTipoAvaliacao(m_ui->CboAvaliacao->currentText());
+    if (m_avaliacao == EnTipoAvaliacao::AvalMedia) {
+        HabilitarPeso(true);
+        for (int i = 0; i < m_ui->ChlbConceitos->count(); ++i)
+            m_ui->ChlbConceitos->item(i)->setCheckState(Qt::Unchecked);
+        HabilitarConceitos(false);
+    } else if (m_avaliacao == EnTipoAvaliacao::AvalConceito) {
+        HabilitarConceitos(true);
+        HabilitarPeso(false);
+        m_ui->EdtPeso->clear();
+        m_ui->EdtMedia->clear();
+        m_peso = 0;
+        m_media = 0;
+    }
+}
+
+bool TUICadastroPeriodosLetivos::ValidarPeso()
+{
+    // A warning box takes the focus: leaving the field again must not ask twice.
+    if (m_validandoPeso)
+        return false;
+    m_validandoPeso = true;
+    struct Fim {
+        bool& validando;
+        ~Fim() { validando = false; }
+    } fim{m_validandoPeso};
+
+    const QString aviso = QStringLiteral("O valor digitado é superior ao peso do ano letivo: %1.").arg(m_pesoAno);
+    const QString texto = m_ui->EdtPeso->text().trimmed();
+    if (texto.isEmpty()) {
+        m_peso = 0;
+        m_media = 0;
+        m_ui->EdtMedia->clear();
+    } else {
+        if (UISeries::Numero(texto) >= kPesoLimite) {
+            UISeries::Avisar(aviso, m_ui->EdtPeso);
+            return false;
+        }
+        m_peso = UISeries::Numero(FormatarNumero(UISeries::Numero(texto)));
+    }
+    if (m_peso > m_pesoAno) {
+        UISeries::Avisar(aviso, m_ui->EdtPeso);
+        return false;
+    }
+    if (m_peso > 0) {
+        // The average keeps its decimals, rounded as it is shown.
+        m_media = UISeries::Numero(FormatarNumero(m_peso / 100.0 * m_percentualAprovacao));
+        m_ui->EdtMedia->setText(FormatarNumero(m_media));
+        m_ui->EdtPeso->setText(FormatarNumero(m_peso));
+    } else {
+        m_media = 0;
+        m_ui->EdtPeso->clear();
+        m_ui->EdtMedia->clear();
+    }
+    return true;
+}
+
+bool TUICadastroPeriodosLetivos::VerificarConceitos()
+{
+    const TListaConceitos& conceitos = *m_periodo.ListaConceitos();
+    for (int i = 0; i < m_ui->ChlbConceitos->count() && i < conceitos.Quantidade(); ++i) {
+        const TConceito* conceito = conceitos.Item(i);
+        if (conceito->Marcado() && m_ui->ChlbConceitos->item(i)->checkState() != Qt::Checked &&
+            m_logica.ConceitoLancadoNoPeriodo(conceito->CodigoConceito(), m_periodo.Codigo())) {
+            UISeries::Avisar(QStringLiteral("Não é possível desmarcar o conceito '%1' ,pois existem lançamentos "
+                                            "vinculados ao mesmo.")
+                                 .arg(conceito->Descricao()),
+                             m_ui->ChlbConceitos);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TUICadastroPeriodosLetivos::Verificar()
+{
+    const TListaPeriodosLetivos& periodos = *m_serie.ListaPeriodosLetivos();
+    if (m_ui->CboOrdem->currentIndex() < 0) {
+        UISeries::Informar(MensagemCampoObrigatorio(QStringLiteral("Ordem")), m_ui->CboOrdem);
+        return false;
+    }
+    const QString nome = m_ui->EdtNome->text().trimmed();
+    if (nome.isEmpty()) {
+        UISeries::Informar(MensagemCampoObrigatorio(QStringLiteral("Nome")), m_ui->EdtNome);
+        return false;
+    }
+    if (periodos.Existe([&](const TPeriodoLetivo* p) { return p != &m_periodo && p->Nome() == nome; })) {
+        UISeries::Avisar(QStringLiteral("O %1 informado já está sendo utilizado %2.")
+                             .arg(QStringLiteral("Nome"), QStringLiteral("por outro período letivo")),
+                         m_ui->EdtNome);
+        return false;
+    }
+    if (m_ui->CboTipo->currentIndex() < 0) {
+        UISeries::Informar(MensagemCampoObrigatorio(QStringLiteral("Tipo")), m_ui->CboTipo);
+        return false;
+    }
+    if (m_tipo == EnTipoPeriodoLetivo::RecuperacaoEspecial) {
+        const auto outro = [&](const TPeriodoLetivo* p) { return p != &m_periodo; };
+        if (periodos.Existe([&](const TPeriodoLetivo* p) {
+                return outro(p) && p->Tipo() == EnTipoPeriodoLetivo::RecuperacaoEspecial;
+            })) {
+            UISeries::Informar(QStringLiteral("Só é permitido cadastrar um período letivo do tipo Recuperação especial "
+                                              "em cada série."),
+                               m_ui->CboTipo);
+            return false;
+        }
+        if (periodos.Existe([&](const TPeriodoLetivo* p) { return outro(p) && p->CodigoOrdem() > m_ordem; })) {
+            UISeries::Informar(QStringLiteral("O período letivo do tipo Recuperação especial deve ser o período letivo "
+                                              "com a maior ordem da série."),
+                               m_ui->CboOrdem);
+            return false;
+        }
+    }
+    if (m_ui->EdtDiasLetivos->isEnabled()) {
+        if (m_ui->EdtDiasLetivos->text().toInt() == 0) {
+            UISeries::Informar(MensagemCampoObrigatorio(QStringLiteral("Número de dias letivos")),
+                               m_ui->EdtDiasLetivos);
+            return false;
+        }
+        if (m_tipo == EnTipoPeriodoLetivo::Normal &&
+            periodos.SomaDiasLetivos(&m_periodo) + m_ui->EdtDiasLetivos->text().toInt() > m_diasAno) {
+            UISeries::Informar(
+                QStringLiteral("A soma dos dias letivos dos períodos letivos ultrapassa o valor dos dias "
+                               "letivos do curso."),
+                m_ui->EdtDiasLetivos);
+            return false;
+        }
+    }
+    if (m_ui->CboAvaliacao->currentIndex() < 0) {
+        UISeries::Informar(MensagemCampoObrigatorio(QStringLiteral("Avaliação")), m_ui->CboAvaliacao);
+        return false;
+    }
+    if (m_avaliacao == EnTipoAvaliacao::AvalMedia) {
+        if (m_ui->EdtPeso->text().trimmed().isEmpty()) {
+            UISeries::Informar(MensagemCampoObrigatorio(QStringLiteral("Peso")), m_ui->EdtPeso);
+            return false;
+        }
+        if (!ValidarPeso())
+            return false;
+        if (m_peso == 0) {
+            UISeries::Informar(MensagemCampoObrigatorio(QStringLiteral("Peso")), m_ui->EdtPeso);
+            return false;
+        }
+    }
+    return VerificarConceitos();
+}
+
+void TUICadastroPeriodosLetivos::BtnSalvarClick()
+{
+    UISeries::TCursorEspera espera;
+    if (!Verificar())
+        return;
+    m_periodo.SetCodigoSerie(m_serie.CodigoSerie());
+    m_periodo.SetCodigoCurso(m_serie.CodigoCurso());
+    m_periodo.SetCodigoOrdem(m_ordem);
+    m_periodo.SetTipo(m_tipo);
+    m_periodo.SetNome(m_ui->EdtNome->text().trimmed());
+    m_periodo.SetNomeSerie(m_serie.Nome());
+    m_periodo.SetTipoAvaliacao(m_avaliacao);
+    m_periodo.SetMedia(UISeries::Numero(m_ui->EdtMedia->text()));
+    m_periodo.SetPeso(UISeries::Numero(m_ui->EdtPeso->text()));
+    m_periodo.SetDiasLetivos(m_ui->EdtDiasLetivos->text().toInt());
+    // The ticks become pending links and unlinks; a period whose evaluation
+    // is no longer by concept keeps none.
+    const TListaConceitos& conceitos = *m_periodo.ListaConceitos();
+    for (int i = 0; i < m_ui->ChlbConceitos->count() && i < conceitos.Quantidade(); ++i) {
+        TConceito* conceito = conceitos.Item(i);
+        const bool marcado = m_avaliacao != EnTipoAvaliacao::AvalMedia &&
+                             m_ui->ChlbConceitos->item(i)->checkState() == Qt::Checked;
+        if (marcado && !conceito->Marcado()) {
+            conceito->SetMarcado(true);
+            conceito->SetAcao({EnAcao::Inclusao});
+        } else if (!marcado && conceito->Marcado()) {
+            conceito->SetMarcado(false);
+            conceito->SetAcao({EnAcao::Exclusao});
+        }
+    }
+    try {
+        if (m_logica.PersistirPeriodoLetivo(m_acao, m_periodo)) {
+            accept();
+            return;
+        }
+        TMensagem::Erro(TMensagem::TextoErroInesperado(kOperacaoSalvar, QString()));
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, kOperacaoSalvar);
+    }
+}

@@ -1,0 +1,364 @@
+#include "SuporteSeries.h"
+
+#include "ClsBancoDados.h"
+#include "UntDataAccess.h"
+#include "UntDatabaseAccess.h"
+#include "UntDependenciasSeries.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGControleAcesso.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace Series {
+
+void Digitar(QWidget* janela, const char* campo, const QString& texto)
+{
+    QWidget* alvo = Controle<QWidget>(janela, campo);
+    ASSERT_NE(alvo, nullptr);
+    if (auto* combo = qobject_cast<QComboBox*>(alvo))
+        alvo = combo->lineEdit();
+    ASSERT_NE(alvo, nullptr) << campo << " does not take text";
+    alvo->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(alvo))
+        edit->clear();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(alvo))
+        memo->clear();
+    for (const QChar c : texto) {
+        if (c.unicode() < 128) {
+            QTest::keyClicks(alvo, QString(c));
+        } else {
+            // Keys the test library cannot name arrive by their text alone.
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(alvo, &tecla);
+        }
+    }
+}
+
+void Clicar(QWidget* janela, const char* botao)
+{
+    auto* b = Controle<QAbstractButton>(janela, botao);
+    ASSERT_NE(b, nullptr);
+    b->click();
+    QApplication::processEvents();
+}
+
+void Escolher(QWidget* janela, const char* combo, const QString& texto)
+{
+    auto* c = Controle<QComboBox>(janela, combo);
+    ASSERT_NE(c, nullptr);
+    const int indice = c->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(indice, 0) << combo << " has no entry " << texto.toStdString();
+    c->setCurrentIndex(indice);
+}
+
+void SelecionarLinha(QWidget* janela, const char* lista, int linha)
+{
+    auto* l = Controle<QTreeWidget>(janela, lista);
+    ASSERT_NE(l, nullptr);
+    ASSERT_LT(linha, l->topLevelItemCount()) << lista;
+    l->setCurrentItem(l->topLevelItem(linha));
+}
+
+QStringList Coluna(QWidget* janela, const char* lista, int coluna)
+{
+    QStringList textos;
+    if (auto* l = Controle<QTreeWidget>(janela, lista))
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            textos << l->topLevelItem(i)->text(coluna);
+    return textos;
+}
+
+QStringList Mensagens()
+{
+    QStringList textos;
+    for (const auto& exibido : Dialogos::Exibidos())
+        if (exibido.Tipo == QLatin1String("mensagem"))
+            textos << QString(exibido.Texto)
+                          .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                          .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return textos;
+}
+
+QVariant Consultar(const QString& sql, const TParametros& parametros)
+{
+    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+    comando.SetSQL(sql);
+    comando.SetParametros(parametros);
+    comando.Executar();
+    const QVariant valor = comando.Eof() ? QVariant() : comando.Valor(0);
+    comando.Fechar();
+    return valor;
+}
+
+}
+
+namespace {
+QVariant ExecutarRetornando(const QString& sql, const TParametros& parametros)
+{
+    TDataAccess dados;
+    dados.IniciaTransacao(QStringLiteral("TESTE"));
+    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+    comando.SetSQL(sql);
+    comando.SetParametros(parametros);
+    comando.Executar();
+    const QVariant valor = comando.QuantidadeCampos() > 0 && !comando.Eof() ? comando.Valor(0) : QVariant();
+    comando.Fechar();
+    dados.ConfirmaTransacao(QStringLiteral("TESTE"));
+    return valor;
+}
+
+bool TabelaExiste(const QString& nome)
+{
+    return Series::Consultar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N"),
+                               {{QStringLiteral("N"), nome}})
+               .toInt() > 0;
+}
+}
+
+void TesteSeries::SetUp()
+{
+    TesteAcesso::SetUp();
+    m_series = TLGSeries::Create();
+    ASSERT_NE(m_series, nullptr) << "a series logic outlived its test";
+    DependenciasSeries::DefinirLeitorCurso([this](int codigo) { return Curso(codigo); });
+    Dialogos::LimparExibidos();
+}
+
+void TesteSeries::TearDown()
+{
+    m_series.reset();
+    EXPECT_EQ(TLGSeries::Instancia(), nullptr);
+    DependenciasSeries::DefinirLeitorCurso({});
+    TLGConfiguracoes::Liberar();
+    TesteAcesso::TearDown();
+}
+
+int TesteSeries::CriarCurso(const QString& nome, int etapa, int modalidade, int quantidadeSeries)
+{
+    const int calendario =
+        ExecutarRetornando(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
+                                          "PERCENTUALAPROVACAO, CASASDECIMAISNOTA) VALUES ('2024', :TITULO, :DIAS, "
+                                          ":PESO, :PERCENTUAL, :CASAS) RETURNING CODIGOCALENDARIO"),
+                           {{QStringLiteral("TITULO"), QStringLiteral("CALENDÁRIO DE ") + nome},
+                            {QStringLiteral("DIAS"), m_diasAno},
+                            {QStringLiteral("PESO"), m_pesoAno},
+                            {QStringLiteral("PERCENTUAL"), m_percentualAprovacao},
+                            {QStringLiteral("CASAS"), m_casasDecimais}})
+            .toInt();
+    return ExecutarRetornando(
+               QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRCURSO(NULL, :CALENDARIO, :MODALIDADE, :ETAPA, "
+                              "NULL, :NOME, NULL, NULL, NULL, NULL, NULL, :QUANTIDADE, NULL, NULL, "
+                              "NULL, NULL, NULL, NULL)"),
+               {{QStringLiteral("CALENDARIO"), calendario},
+                {QStringLiteral("MODALIDADE"), modalidade},
+                {QStringLiteral("ETAPA"), etapa},
+                {QStringLiteral("NOME"), nome},
+                {QStringLiteral("QUANTIDADE"), quantidadeSeries}})
+        .toInt();
+}
+
+int TesteSeries::CriarConceito(int curso, const QString& conceito, const QString& descricao)
+{
+    return ExecutarRetornando(
+               QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRCONCEITO(NULL, :CURSO, :CONCEITO, :DESCRICAO)"),
+               {{QStringLiteral("CURSO"), curso},
+                {QStringLiteral("CONCEITO"), conceito},
+                {QStringLiteral("DESCRICAO"), descricao}})
+        .toInt();
+}
+
+std::unique_ptr<TCurso> TesteSeries::Curso(int codigo)
+{
+    TComandoSQL dados(TDatabaseAccess::Instancia()->Database());
+    dados.SetSQL(QStringLiteral("SELECT C.NOME, C.CODIGOMODALIDADE, C.CODIGOETAPA, E.CODIGOENSINO, C.QUANTIDADESERIES "
+                                "FROM TABCURSO C LEFT JOIN TABETAPA E ON E.CODIGOETAPA = C.CODIGOETAPA "
+                                "WHERE C.CODIGOCURSO = :C"));
+    dados.SetParametro(QStringLiteral("C"), codigo);
+    dados.Executar();
+    if (dados.Eof())
+        return nullptr;
+    auto curso = std::make_unique<TCurso>();
+    curso->SetCodigo(codigo);
+    curso->SetNome(dados.Valor(0).toString());
+    curso->SetCodigoModalidade(dados.Valor(1).toInt());
+    curso->SetCodigoEtapa(dados.Valor(2).toInt());
+    curso->SetCodigoEnsino(dados.Valor(3).toInt());
+    curso->SetQuantidadeSeries(dados.Valor(4).toInt());
+    dados.Fechar();
+
+    TComandoSQL conceitos(TDatabaseAccess::Instancia()->Database());
+    conceitos.SetSQL(
+        QStringLiteral("SELECT CODIGOCONCEITO, CONCEITO, DESCRICAO FROM TABCONCEITO WHERE CODIGOCURSO = :C "
+                       "ORDER BY CODIGOCONCEITO"));
+    conceitos.SetParametro(QStringLiteral("C"), codigo);
+    for (conceitos.Executar(); !conceitos.Eof(); conceitos.Proximo()) {
+        TConceito* conceito = curso->ListaConceitos()->NovoConceito();
+        conceito->SetCodigoConceito(conceitos.Valor(0).toInt());
+        conceito->SetCodigoCurso(codigo);
+        conceito->SetConceito(conceitos.Valor(1).toString());
+        conceito->SetDescricao(conceitos.Valor(2).toString());
+    }
+    QList<int> series;
+    TComandoSQL chaves(TDatabaseAccess::Instancia()->Database());
+    chaves.SetSQL(QStringLiteral("SELECT CODIGOSERIE FROM TABSERIE WHERE CODIGOCURSO = :C ORDER BY CODIGOORDEM"));
+    chaves.SetParametro(QStringLiteral("C"), codigo);
+    for (chaves.Executar(); !chaves.Eof(); chaves.Proximo())
+        series << chaves.Valor(0).toInt();
+    for (int serie : series)
+        curso->ListaSeries()->Adiciona(Logica().RecuperarSerie(serie, curso.get()));
+    return curso;
+}
+
+int TesteSeries::InserirSerie(int curso, const QString& nome, int ordem, int etapa, const QString& avaliacao,
+                              const QString& mediaFinal)
+{
+    return ExecutarRetornando(
+               QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, MODULO, NOME, "
+                              "AULASDIA, CARGAHORARIA, AVALIACAO, FORMULAMEDIAFINAL) VALUES (:CURSO, :ETAPA, :ORDEM, "
+                              "'I', :NOME, 5, 1000, :AVALIACAO, :FINAL) RETURNING CODIGOSERIE"),
+               {{QStringLiteral("CURSO"), curso},
+                {QStringLiteral("ETAPA"), etapa},
+                {QStringLiteral("ORDEM"), ordem},
+                {QStringLiteral("NOME"), nome},
+                {QStringLiteral("AVALIACAO"), avaliacao},
+                {QStringLiteral("FINAL"), mediaFinal.isEmpty() ? QStringLiteral("MAIOR_ENTRE_MEDIA_RECUPERACOES")
+                                                               : mediaFinal}})
+        .toInt();
+}
+
+int TesteSeries::InserirPeriodo(int serie, int ordem, const QString& nome, const QString& tipo,
+                                const QString& avaliacao)
+{
+    const bool media = avaliacao == QStringLiteral("MÉDIA");
+    return ExecutarRetornando(
+               QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, PESO, "
+                              "MEDIA, DIASLETIVOS) VALUES (:SERIE, :ORDEM, :NOME, :TIPO, :AVALIACAO, :PESO, :MEDIA, "
+                              ":DIAS) RETURNING CODIGOPERIODOLETIVO"),
+               {{QStringLiteral("SERIE"), serie},
+                {QStringLiteral("ORDEM"), ordem},
+                {QStringLiteral("NOME"), nome},
+                {QStringLiteral("TIPO"), tipo},
+                {QStringLiteral("AVALIACAO"), avaliacao},
+                {QStringLiteral("PESO"), media ? QVariant(10.0) : QVariant()},
+                {QStringLiteral("MEDIA"), media ? QVariant(6.0) : QVariant()},
+                {QStringLiteral("DIAS"), tipo == QStringLiteral("NORMAL") ? QVariant(50) : QVariant()}})
+        .toInt();
+}
+
+int TesteSeries::InserirDisciplina(int serie, const QString& nome, int ordem, const QString& tipo)
+{
+    return ExecutarRetornando(
+               QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, CODIGOAREADISCIPLINA, NOME, CARGAHORARIA, "
+                              "VALIDANOTAS, ORDEM, TIPODIARIO) VALUES (:SERIE, 3, :NOME, 100, 'SIM', :ORDEM, :TIPO) "
+                              "RETURNING CODIGODISCIPLINA"),
+               {{QStringLiteral("SERIE"), serie},
+                {QStringLiteral("NOME"), nome},
+                {QStringLiteral("ORDEM"), ordem},
+                {QStringLiteral("TIPO"), tipo}})
+        .toInt();
+}
+
+void TesteSeries::DefinirDiasAno(int curso, int dias)
+{
+    Executar(QStringLiteral("UPDATE TABCALENDARIOS SET DIAS = :DIAS WHERE CODIGOCALENDARIO = (SELECT CODIGOCALENDARIO "
+                            "FROM TABCURSO WHERE CODIGOCURSO = :CURSO)"),
+             {{QStringLiteral("DIAS"), dias}, {QStringLiteral("CURSO"), curso}});
+}
+
+void TesteSeries::GarantirNotas()
+{
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    if (!TabelaExiste(QStringLiteral("TABNOTA")))
+        banco->ExecutarImediato(QStringLiteral(
+                                    "CREATE TABLE TABNOTA (CODIGONOTA INTEGER GENERATED BY DEFAULT AS IDENTITY "
+                                    "PRIMARY KEY, CODIGOALUNO BIGINT, CODIGOPERIODOLETIVO INTEGER REFERENCES "
+                                    "TABPERIODOSLETIVOS (CODIGOPERIODOLETIVO), CODIGODISCIPLINA INTEGER REFERENCES "
+                                    "TABDISCIPLINA (CODIGODISCIPLINA), CODIGOCONCEITO INTEGER REFERENCES TABCONCEITO "
+                                    "(CODIGOCONCEITO), NOTA VARCHAR(10), FALTA INTEGER)"),
+                                true);
+    if (!TabelaExiste(QStringLiteral("TABSUBNOTA")))
+        banco->ExecutarImediato(QStringLiteral("CREATE TABLE TABSUBNOTA (CODIGOSUBNOTA INTEGER GENERATED BY DEFAULT AS "
+                                               "IDENTITY PRIMARY KEY, CODIGOSUBDISCIPLINA INTEGER REFERENCES "
+                                               "TABSUBDISCIPLINA (CODIGOSUBDISCIPLINA), NOTA VARCHAR(10))"),
+                                true);
+}
+
+void TesteSeries::GarantirEscolas()
+{
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    if (!TabelaExiste(QStringLiteral("TABESCOLA")))
+        banco->ExecutarImediato(QStringLiteral("CREATE TABLE TABESCOLA (CODIGOESCOLA INTEGER GENERATED BY DEFAULT AS "
+                                               "IDENTITY PRIMARY KEY, NOME VARCHAR(100) NOT NULL)"),
+                                true);
+    if (!TabelaExiste(QStringLiteral("TABESCOLA_CURSO")))
+        banco->ExecutarImediato(QStringLiteral("CREATE TABLE TABESCOLA_CURSO (CODIGOESCOLA INTEGER NOT NULL, "
+                                               "CODIGOCURSO INTEGER NOT NULL)"),
+                                true);
+}
+
+void TesteSeries::InserirNota(int periodo, int disciplina, int conceito)
+{
+    Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, CODIGOCONCEITO, "
+                            "NOTA) VALUES (1, :PERIODO, :DISCIPLINA, :CONCEITO, '7')"),
+             {{QStringLiteral("PERIODO"), periodo},
+              {QStringLiteral("DISCIPLINA"), disciplina},
+              {QStringLiteral("CONCEITO"), conceito > 0 ? QVariant(conceito) : QVariant()}});
+}
+
+int TesteSeries::InserirEscola(const QString& nome, int curso)
+{
+    const int escola =
+        ExecutarRetornando(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES (:NOME) RETURNING CODIGOESCOLA"),
+                           {{QStringLiteral("NOME"), nome}})
+            .toInt();
+    Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (:E, :C)"),
+             {{QStringLiteral("E"), escola}, {QStringLiteral("C"), curso}});
+    return escola;
+}
+
+void TesteSeries::LogarComPeriodos(bool comPeriodos)
+{
+    Acesso::TPares permitidas{{QStringLiteral("Cursos"), QStringLiteral("Séries")},
+                              {QStringLiteral("Séries"), QStringLiteral("Visualizar")}};
+    if (comPeriodos)
+        permitidas << qMakePair(QStringLiteral("Cursos"), QStringLiteral("Períodos letivos"))
+                   << qMakePair(QStringLiteral("Períodos letivos"), QStringLiteral("Incluir"))
+                   << qMakePair(QStringLiteral("Períodos letivos"), QStringLiteral("Alterar"))
+                   << qMakePair(QStringLiteral("Períodos letivos"), QStringLiteral("Visualizar"))
+                   << qMakePair(QStringLiteral("Períodos letivos"), QStringLiteral("Excluir"));
+    const int perfil = Acesso::CriarPerfil(QStringLiteral("SECRETARIA"), permitidas);
+    Acesso::CriarConta(QStringLiteral("SECRETARIA"), QStringLiteral("SENHA"), perfil);
+    Acesso::Logar(QStringLiteral("SECRETARIA"), QStringLiteral("SENHA"));
+    Dialogos::LimparExibidos();
+}
+
+void TesteSeries::ManterJanelasAbertas()
+{
+    TLGConfiguracoes::Criar().SetFecharJanelas(false);
+}
+
+void TesteSeries::Executar(const QString& sql, const TParametros& parametros)
+{
+    ExecutarRetornando(sql, parametros);
+}
+
+QVariant TesteSeries::Consultar(const QString& sql, const TParametros& parametros)
+{
+    return Series::Consultar(sql, parametros);
+}
+
+QVariant TesteSeries::Confirmado(const QString& sql) const
+{
+    return BancoTeste::ValorConfirmado(m_arquivo, sql);
+}
+
+QString TesteSeries::UltimaLinhaLog()
+{
+    return Consultar(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString();
+}
+

@@ -1,0 +1,112 @@
+#pragma once
+// What the series, period and discipline tests share: a database of their
+// own with the series logic made for each test, courses and concepts written
+// through the course module's procedures, the year settings and course the
+// course and calendar logic would give, stand-ins for the tables of the
+// modules built later (grades, schools), and drivers of the dialogs.
+#include "ClsComandoSQL.h"
+#include "ClsDialogos.h"
+#include "ControleTeste.h"
+#include "SuporteAcesso.h"
+#include "UntLGSeries.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QTreeWidget;
+
+// The next modal dialog is handed to `acao`, shown; its own answer closes it.
+template <class T>
+void NaJanela(std::function<void(T*)> acao)
+{
+    Dialogos::EnfileirarAcao([acao](QWidget* w) {
+        auto* janela = qobject_cast<T*>(w);
+        EXPECT_NE(janela, nullptr) << "expected " << T::staticMetaObject.className() << ", got "
+                                   << (w ? w->metaObject()->className() : "a message box");
+        if (!janela)
+            return int(QDialog::Rejected);
+        janela->show();
+        QApplication::processEvents();
+        acao(janela);
+        return janela->result();
+    });
+}
+
+namespace Series {
+// Types into the field key by key, as a user would (validators apply).
+void Digitar(QWidget* janela, const char* campo, const QString& texto);
+void Clicar(QWidget* janela, const char* botao);
+// Chooses the entry of the list, as a user would; fails when it is missing.
+void Escolher(QWidget* janela, const char* combo, const QString& texto);
+void SelecionarLinha(QWidget* janela, const char* lista, int linha);
+// The texts of one column of a list.
+QStringList Coluna(QWidget* janela, const char* lista, int coluna);
+// The texts of the message boxes since the last clear (line breaks as \n).
+QStringList Mensagens();
+// The first column of the first row, as the program's connection sees it.
+QVariant Consultar(const QString& sql, const TParametros& parametros = {});
+}
+
+class TesteSeries : public TesteAcesso {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A course written through the course module's procedure (stage and
+    // modality codes of TABETAPA and TABMODALIDADE), with a calendar of its
+    // own whose year has the figures below.
+    int CriarCurso(const QString& nome, int etapa = 5, int modalidade = 1, int quantidadeSeries = 4);
+    int CriarConceito(int curso, const QString& conceito, const QString& descricao);
+    // The course as the course logic loads it: data, concepts and series.
+    std::unique_ptr<TCurso> Curso(int codigo);
+
+    // A series, a period and a discipline written directly, for the tests
+    // of what reads them.
+    int InserirSerie(int curso, const QString& nome, int ordem, int etapa = 14,
+                     const QString& avaliacao = QStringLiteral("MÉDIA"), const QString& mediaFinal = QString());
+    int InserirPeriodo(int serie, int ordem, const QString& nome, const QString& tipo = QStringLiteral("NORMAL"),
+                       const QString& avaliacao = QStringLiteral("MÉDIA"));
+    int InserirDisciplina(int serie, const QString& nome, int ordem,
+                          const QString& tipo = QStringLiteral("INDIVIDUAL"));
+
+    // Grades and schools belong to modules built later: these make a
+    // minimal table of theirs when the schema has none yet (before the test
+    // reads any table: a table in use takes no new foreign key).
+    void GarantirNotas();
+    void GarantirEscolas();
+    void InserirNota(int periodo, int disciplina, int conceito = 0);
+    int InserirEscola(const QString& nome, int curso);
+
+    // A user whose profile holds the given rights of the periods page
+    // (the course's "Períodos letivos" and the page's four actions).
+    void LogarComPeriodos(bool comPeriodos = true);
+    // The settings object, windows staying open after an inclusion.
+    void ManterJanelasAbertas();
+
+    // Runs the statement in a committed unit of work.
+    static void Executar(const QString& sql, const TParametros& parametros = {});
+    // The first column of the first row, as this connection sees it.
+    static QVariant Consultar(const QString& sql, const TParametros& parametros = {});
+    // The same through another connection: only committed work.
+    QVariant Confirmado(const QString& sql) const;
+    static QString UltimaLinhaLog();
+
+    TLGSeries& Logica() { return *TLGSeries::Instancia(); }
+
+    // The school days of the course's calendar.
+    void DefinirDiasAno(int curso, int dias);
+
+    // The year figures of the calendars CriarCurso makes.
+    int m_diasAno = 200;
+    int m_pesoAno = 10;
+    int m_percentualAprovacao = 60;
+    int m_casasDecimais = 1;
+
+private:
+    std::unique_ptr<TLGSeries> m_series;
+};
