@@ -81,8 +81,7 @@ TLGEscolas::~TLGEscolas()
 {
     // The dependents go first: they may still use this object while they close.
     LiberarDependencias();
-    if (m_janela)
-        m_janela->deleteLater();
+    FecharJanelaAoLiberar();
     if (g_instancia == this)
         g_instancia = nullptr;
 }
@@ -343,14 +342,6 @@ bool TLGEscolas::CadastrarEquipamento(EnAcao::Valores acao, TItemVinculoEscola& 
 bool TLGEscolas::AlterarEquipamento(TItemVinculoEscola& equipamento)
 {
     return CadastrarEquipamento(EnAcao::Alteracao, equipamento);
-}
-
-// ----- the query window -----
-
-void TLGEscolas::AtualizarConsulta()
-{
-    if (TOrigemDados* origem = m_dados->OrigemDados(0))
-        origem->Atualiza();
 }
 
 bool TLGEscolas::TemPermissao(const QString& acao)

@@ -188,7 +188,14 @@ public:
     QString DddMunicipio(int codigoMunicipio);
 
     // ----- the query window -----
-    // Re-runs the grid's data source when there is one, on the same row.
+    // The grid's data source, named after the database event that refreshes it.
+    static const QString kOrigemConsulta;  // "ESCOLAS"
+    // Opens the school query window (built when missing) and shows it.
+    void ExibirConsulta();
+    // Closes the window (which frees this object); false when none is open.
+    bool FecharConsulta();
+    // Re-runs the grid's data source (with its filters) when there is one,
+    // on the same row; a failure leaves the grid as it was.
     void AtualizarConsulta();
     QWidget* JanelaConsulta() const { return m_janela; }
     // The logged user holds the action of the school module.
@@ -200,6 +207,7 @@ public:
 
 private:
     TLGEscolas();
+    void FecharJanelaAoLiberar();
 
     std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
     QVariant ConsultarValor(const QString& sql, const TParametros& parametros = {});

@@ -1,0 +1,31 @@
+#pragma once
+// " Escolas": the school query window. Every school of VISESCOLAS over the
+// data source "ESCOLAS", which the database event of that name refreshes on
+// every workstation; the shared query window gives it its views, order,
+// filters, search, print, export and column schemes. Including, changing
+// and viewing open the school registration; deleting asks first.
+#include "NxqUIConsulta.h"
+
+class TLGEscolas;
+
+class TUIConsultaEscolas : public TUIConsulta {
+    Q_OBJECT
+public:
+    explicit TUIConsultaEscolas(TLGEscolas& logica, QWidget* pai = nullptr);
+    ~TUIConsultaEscolas() override;
+
+    // The configuration from the settings (view, order column and direction,
+    // focused-field colour) and the logged user's permissions of module 3.
+    static TConfiguracaoConsulta ConfiguracaoEscolas(TDataAccess* dados);
+
+protected:
+    void ActIncluirExecute() override;
+    void ActAlterarExecute() override;
+    void ActVisualizarExecute() override;
+    void ActExcluirExecute() override;
+
+private:
+    QVariant CampoAtual(const QString& campo) const;
+
+    TLGEscolas& m_logica;
+};
