@@ -1,6 +1,6 @@
 #include "ClsImpressaoMovimentacaoEstoque.h"
 
-#include "ClsDecimal.h"
+#include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
 #include "ClsEscola.h"
 #include "ClsMensagem.h"
 #include "NxqHtml.h"

@@ -3,7 +3,7 @@
 #include "UntLGMovEstoque.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDecimal.h"
+#include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
 #include "ClsDialogos.h"
 #include "ClsEscola.h"
 #include "ClsMensagem.h"

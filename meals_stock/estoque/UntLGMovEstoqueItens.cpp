@@ -2,7 +2,7 @@
 #include "UntLGMovEstoque.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDecimal.h"
+#include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"

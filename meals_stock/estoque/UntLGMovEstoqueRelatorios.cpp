@@ -4,7 +4,7 @@
 
 #include "ClsAbrirDocumento.h"
 #include "ClsCompactador.h"
-#include "ClsDecimal.h"
+#include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
 #include "UntDataAccess.h"
 
 #include <QBuffer>

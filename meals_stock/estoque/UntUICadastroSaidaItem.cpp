@@ -1,6 +1,6 @@
 #include "UntUICadastroSaidaItem.h"
 
-#include "ClsDecimal.h"
+#include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
 #include "ClsItemMovEstoque.h"
 #include "ClsMensagem.h"
 #include "UntControlesMerenda.h"

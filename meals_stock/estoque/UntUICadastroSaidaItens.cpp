@@ -1,6 +1,6 @@
 #include "UntUICadastroSaidaItens.h"
 
-#include "ClsDecimal.h"
+#include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
 #include "ClsMensagem.h"
 #include "ClsMovEstoque.h"
 #include "UntControlesMerenda.h"

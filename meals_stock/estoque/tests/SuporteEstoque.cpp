@@ -2,7 +2,7 @@
 
 #include "ClsAbrirDocumento.h"
 #include "ClsAplicacao.h"
-#include "ClsDecimal.h"
+#include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
 #include "ClsRegistroLogicas.h"
 #include "UntCaminhos.h"
 #include "UntModulosMerenda.h"
