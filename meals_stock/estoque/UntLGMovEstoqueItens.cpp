@@ -358,7 +358,6 @@ bool TLGMovEstoque::ExcluirItem(int codigo)
         m_ultimoErro = QString::fromUtf8(e.what());
         return false;
     }
-    AtualizarConsulta();
     return true;
 }
 
@@ -626,7 +625,6 @@ bool TLGMovEstoque::PersistirSaldo(const TSaldoEstoque& saldo)
         m_ultimoErro = QString::fromUtf8(e.what());
         return false;
     }
-    AtualizarConsulta();
     return true;
 }
 

@@ -231,8 +231,7 @@ void TUIConsultaMovEstoque::Cadastrar(int acaoTipo)
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, QStringLiteral("cadastrar a movimentação"));
     }
-    m_logica.AtualizarConsulta();
-    DispararTotais();
+    // The logic refreshed the grid and fired the totals when the dialog ended.
 }
 
 void TUIConsultaMovEstoque::ActIncluirExecute()

@@ -230,7 +230,6 @@ bool TLGProdutos::PersistirProgramaPercapita(TProgramaPercapita& link)
         m_ultimoErro = QString::fromUtf8(e.what());
         return false;
     }
-    AtualizarConsulta();
     return true;
 }
 
