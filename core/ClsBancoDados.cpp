@@ -44,18 +44,19 @@ public:
 
     void eventCallbackFunction(unsigned length, const unsigned char* events) override
     {
+        // The whole delivery runs under the lock that Desativar takes: once
+        // the block is deactivated no delivery is still writing into it, so
+        // it can be freed while the engine's thread delivers a late alert.
+        std::lock_guard<std::mutex> trava(m_trava);
         if (!m_ativo.load() || length == 0 || events == nullptr)
             return;
-        {
-            std::lock_guard<std::mutex> trava(m_trava);
-            m_recebido.assign(events, events + length);
-            if (m_esperandoInicial) {
-                // The first alert only carries the starting counts: it is taken
-                // by the registering thread, never passed on.
-                m_inicialChegou = true;
-                m_inicial.notify_all();
-                return;
-            }
+        m_recebido.assign(events, events + length);
+        if (m_esperandoInicial) {
+            // The first alert only carries the starting counts: it is taken
+            // by the registering thread, never passed on.
+            m_inicialChegou = true;
+            m_inicial.notify_all();
+            return;
         }
         addRef();
         TBancoDados* banco = m_banco;
@@ -139,7 +140,11 @@ public:
         m_eventos = nullptr;
     }
 
-    void Desativar() { m_ativo.store(false); }
+    void Desativar()
+    {
+        std::lock_guard<std::mutex> trava(m_trava);
+        m_ativo.store(false);
+    }
 
 private:
     TBancoDados* m_banco;

@@ -21,6 +21,7 @@
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
+#include "UntModulosMerenda.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -38,6 +39,7 @@ void RegistrarModulos()
     RegistrarModulosCursos();
     RegistrarModulosEscolas();
     RegistrarModulosAcoes();
+    RegistrarModulosMerenda();
 }
 
 void InstalarAvisoConexaoPerdida()

@@ -146,9 +146,10 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
 
     // Built so far: the accounts, the settings, the password change, the
-    // courses, the calendars, the schools and the action log.
+    // courses, the calendars, the schools, the action log, products and stock.
     const QStringList construidas = {"ActContasUsuarios", "ActConfiguracoes", "ActRedefinirSenha", "ActCursos",
-                                     "ActCalendarios",    "ActEscolas",       "ActLogAcoes"};
+                                     "ActCalendarios",    "ActEscolas",       "ActLogAcoes",       "ActProdutos",
+                                     "ActMovEstoque"};
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
         if (a.Modulo != EnModulos::NenhumModulo)

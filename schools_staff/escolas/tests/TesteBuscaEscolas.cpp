@@ -159,10 +159,6 @@ TEST_F(BuscaEscolas, ErroDeConsultaNaoEhNadaEncontrado)
     EXPECT_THROW(Logica().CodigoLinguaIndigena("XAVANTE"), Excecao);
     EXPECT_THROW(Logica().NomeLinguaIndigena(3), Excecao);
     EXPECT_THROW(Logica().RecuperarEscola(0, true, false, false), Excecao) << "a list that cannot be read";
-    // The stock tables are not part of this database: the search by product
-    // is an error, not "no school".
-    Incluir(QStringLiteral("ÚNICA"));
-    EXPECT_THROW(Logica().RecuperarEscolaUnicaComSaldo(5), Excecao);
 }
 
 TEST_F(BuscaEscolas, CondicoesDeBuscaESuaEscolaUnica)
@@ -188,13 +184,15 @@ TEST_F(BuscaEscolas, CondicoesDeBuscaESuaEscolaUnica)
     Logica().PrepararBuscaPorCurso(0);
     EXPECT_EQ(NomesBusca(Logica()), (QStringList{"ATIVA", "EXTINTA"}));
 
-    // The stock module's tables, as far as the condition reads them.
-    Executar(QStringLiteral("CREATE TABLE TABSALDOSESTOQUE (CODIGOESCOLA INTEGER, CODIGOPRODUTO INTEGER)"));
-    Executar(QStringLiteral("CREATE TABLE TABLOTESPRODUTOS (CODIGOESCOLA INTEGER, CODIGOPRODUTO INTEGER, SALDO INTEGER)"));
-    Executar(QStringLiteral("INSERT INTO TABSALDOSESTOQUE VALUES (:E, 5)"), {{"E", ativa}});
-    Executar(QStringLiteral("INSERT INTO TABLOTESPRODUTOS VALUES (:E, 5, 0)"), {{"E", ativa}});
-    Executar(QStringLiteral("INSERT INTO TABSALDOSESTOQUE VALUES (:E, 5)"), {{"E", extinta}});
-    Executar(QStringLiteral("INSERT INTO TABLOTESPRODUTOS VALUES (:E, 5, 3)"), {{"E", extinta}});
+    // The stock module's balances and batches of one product.
+    Executar(QStringLiteral("INSERT INTO TABPRODUTOS (CODIGOPRODUTO, NOME) VALUES (5, 'ARROZ')"));
+    Executar(QStringLiteral("INSERT INTO TABSALDOSESTOQUE (CODIGOESCOLA, CODIGOPRODUTO) VALUES (:E, 5)"), {{"E", ativa}});
+    Executar(QStringLiteral("INSERT INTO TABLOTESPRODUTOS (CODIGOESCOLA, CODIGOPRODUTO, SALDO) VALUES (:E, 5, 0)"),
+             {{"E", ativa}});
+    Executar(QStringLiteral("INSERT INTO TABSALDOSESTOQUE (CODIGOESCOLA, CODIGOPRODUTO) VALUES (:E, 5)"),
+             {{"E", extinta}});
+    Executar(QStringLiteral("INSERT INTO TABLOTESPRODUTOS (CODIGOESCOLA, CODIGOPRODUTO, SALDO) VALUES (:E, 5, 3)"),
+             {{"E", extinta}});
     EXPECT_EQ(Logica().RecuperarEscolaUnicaComSaldo(5)->CodigoEscola(), extinta) << "the batch with a balance";
     EXPECT_EQ(Logica().RecuperarEscolaUnicaComSaldo(6), nullptr);
 }

@@ -1,0 +1,306 @@
+#include "UntUICadastroEntradas.h"
+
+#include "ClsEscola.h"
+#include "ClsMensagem.h"
+#include "ClsMovEstoque.h"
+#include "UntControlesMerenda.h"
+#include "UntExcecoes.h"
+#include "UntLGControlUtilsControles.h"
+#include "UntLGMovEstoque.h"
+#include "UntPainelAnexos.h"
+#include "ui_UntUICadastroEntradas.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QScopeGuard>
+
+namespace {
+const QString kSemEscola = QStringLiteral("(SELECIONE UMA %1 CLICANDO NO BOTÃO AO LADO)").arg(QStringLiteral("ESCOLA"));
+const QString kDataInvalida = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.");
+}
+
+TUICadastroEntradas::TUICadastroEntradas(TLGMovEstoque& logica, TMovEstoque& movimentacao, EnAcao::Valores acao,
+                                         QWidget* pai)
+    : QDialog(pai), m_ui(std::make_unique<Ui::TUICadastroEntradas>()), m_logica(logica),
+      m_movimentacao(movimentacao), m_acao(acao)
+{
+    m_ui->setupUi(this);
+    m_anexos = new TPainelAnexos(m_logica, m_movimentacao, m_ui->LsvAnexos, m_ui->BtnIncluirAnexo,
+                                 m_ui->BtnExcluirAnexo, m_ui->BtnVisualizarAnexo, m_ui->PgcEntrada, m_ui->TbsAnexos,
+                                 this);  // owned by the dialog
+    m_ui->CboRecurso->lineEdit()->setMaxLength(60);
+    ControlesMerenda::SemApostrofo(m_ui->CboRecurso);
+    ControlesMerenda::PrepararData(m_ui->EdtData);
+    ControlesMerenda::SomenteNumeros(m_ui->EdtNumeroDocumento);
+    ControlesMerenda::PrepararObservacao(m_ui->MmoObservacao);
+    m_ui->EdtData->installEventFilter(this);
+    m_ui->EdtNumeroDocumento->installEventFilter(this);
+
+    connect(m_ui->BtnLocalizarEscola, &QToolButton::clicked, this, &TUICadastroEntradas::BtnLocalizarEscolaClick);
+    connect(m_ui->BtnIncluirItem, &QToolButton::clicked, this, &TUICadastroEntradas::BtnIncluirItemClick);
+    connect(m_ui->BtnEditarItem, &QToolButton::clicked, this, &TUICadastroEntradas::BtnEditarItemClick);
+    connect(m_ui->BtnExcluirItem, &QToolButton::clicked, this, &TUICadastroEntradas::BtnExcluirItemClick);
+    connect(m_ui->LsvItens, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_acao != EnAcao::Visualizacao && m_ui->BtnEditarItem->isEnabled())
+            BtnEditarItemClick();
+    });
+    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroEntradas::BtnSalvarClick);
+    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    Mostrar();
+}
+
+TUICadastroEntradas::~TUICadastroEntradas() = default;
+
+void TUICadastroEntradas::Mostrar()
+{
+    m_ui->LblAcaoModulo->setText(EnAcao::ToStr(m_acao));
+    m_ui->PgcEntrada->setCurrentWidget(m_ui->TbsItens);
+    m_ui->CboRecurso->addItems(m_logica.ListarRecursos());
+    m_ui->CboRecurso->setCurrentIndex(-1);
+    if (m_acao == EnAcao::Inclusao) {
+        MostrarEscola(m_logica.RecuperarEscolaUnica());
+        ControlesMerenda::SetData(m_ui->EdtData, TData::DeQDate(QDate::currentDate()));
+        HabilitarItens(false);
+        m_ui->BtnLocalizarEscola->setFocus();
+    } else {
+        ControlesMerenda::SetData(m_ui->EdtData, m_movimentacao.Data());
+        MostrarEscola(m_logica.RecuperarEscola(m_movimentacao.CodigoEscola()));
+        m_ui->CboRecurso->setEditText(m_movimentacao.Recurso());
+        m_ui->MmoObservacao->setPlainText(m_movimentacao.Observacao());
+        m_ui->EdtNumeroDocumento->setText(
+            m_movimentacao.NumeroDocumento() > 0 ? QString::number(m_movimentacao.NumeroDocumento()) : QString());
+        m_ui->EdtEscola->setEnabled(false);
+        m_ui->BtnLocalizarEscola->setEnabled(false);
+        HabilitarItens(true);
+        m_ui->CboRecurso->setFocus();
+    }
+    m_anexos->Mostrar();
+    MostrarItens();
+    if (m_acao == EnAcao::Visualizacao) {
+        m_ui->GbxDadosEntrada->setEnabled(false);
+        m_ui->TbsInformacoesAdicionais->setEnabled(false);
+        HabilitarItens(false);
+        m_anexos->SetEditavel(false);
+        m_ui->BtnSalvar->setVisible(false);
+        m_ui->BtnCancelar->setText(QStringLiteral("&Fechar"));
+    }
+}
+
+void TUICadastroEntradas::HabilitarItens(bool habilitar)
+{
+    m_ui->BtnIncluirItem->setEnabled(habilitar);
+    m_ui->BtnEditarItem->setEnabled(habilitar);
+    m_ui->BtnExcluirItem->setEnabled(habilitar);
+}
+
+void TUICadastroEntradas::MostrarEscola(std::unique_ptr<TEscola> escola)
+{
+    m_escola = std::move(escola);
+    m_ui->EdtEscola->setText(m_escola ? m_escola->Nome() : kSemEscola);
+}
+
+void TUICadastroEntradas::MostrarItens()
+{
+    m_ui->LsvItens->clear();
+    for (TItemMovEstoque* item : *m_movimentacao.Itens()) {
+        if (item->Acoes().Contem(EnAcao::Exclusao))
+            continue;
+        auto* linha = new QTreeWidgetItem(m_ui->LsvItens);  // owned by the list
+        linha->setText(0, item->NomeProduto());
+        linha->setText(1, item->UnidadeMedida());
+        linha->setText(2, ControlesMerenda::Quantidade(item->Quantidade()));
+        linha->setText(3, item->Lote()->Validade().Formatar());
+        linha->setText(4, item->Lote()->Fornecedor());
+        linha->setText(5, ControlesMerenda::Quantidade(item->Lote()->Saldo()));
+        for (int coluna : {2, 5})
+            linha->setTextAlignment(coluna, Qt::AlignRight | Qt::AlignVCenter);
+        linha->setData(0, Qt::UserRole, m_movimentacao.Itens()->IndiceDe(item));
+    }
+    if (m_ui->LsvItens->topLevelItemCount() > 0)
+        m_ui->LsvItens->setCurrentItem(m_ui->LsvItens->topLevelItem(0));
+}
+
+TItemMovEstoque* TUICadastroEntradas::ItemSelecionado() const
+{
+    const QTreeWidgetItem* linha = m_ui->LsvItens->currentItem();
+    if (!linha)
+        return nullptr;
+    const int indice = linha->data(0, Qt::UserRole).toInt();
+    return indice >= 0 && indice < m_movimentacao.Itens()->Count() ? m_movimentacao.Itens()->GetItem(indice)
+                                                                    : nullptr;
+}
+
+void TUICadastroEntradas::keyPressEvent(QKeyEvent* evento)
+{
+    const bool itens = m_ui->PgcEntrada->currentWidget() == m_ui->TbsItens;
+    const bool anexos = m_ui->PgcEntrada->currentWidget() == m_ui->TbsAnexos;
+    QAbstractButton* botao = nullptr;
+    if (evento->modifiers() == Qt::ControlModifier && evento->key() == Qt::Key_I)
+        botao = itens ? static_cast<QAbstractButton*>(m_ui->BtnIncluirItem)
+                      : anexos ? static_cast<QAbstractButton*>(m_ui->BtnIncluirAnexo) : nullptr;
+    else if (evento->modifiers() == Qt::ControlModifier && evento->key() == Qt::Key_A && itens)
+        botao = m_ui->BtnEditarItem;
+    else if (evento->modifiers() == Qt::ControlModifier && evento->key() == Qt::Key_S && anexos)
+        botao = m_ui->BtnVisualizarAnexo;
+    else if (evento->modifiers() == Qt::NoModifier && evento->key() == Qt::Key_Delete)
+        botao = itens ? static_cast<QAbstractButton*>(m_ui->BtnExcluirItem)
+                      : anexos ? static_cast<QAbstractButton*>(m_ui->BtnExcluirAnexo) : nullptr;
+    if (botao) {
+        if (botao->isEnabled())
+            botao->click();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+bool TUICadastroEntradas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::FocusOut && isVisible()) {
+        if (objeto == m_ui->EdtData)
+            SairData();
+        else if (objeto == m_ui->EdtNumeroDocumento)
+            SairNumeroDocumento();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TUICadastroEntradas::SairData()
+{
+    if (ControlesMerenda::DataValida(m_ui->EdtData))
+        return;
+    m_ui->EdtData->clear();
+    ControlUtils::ExibirMensagemFocar(kDataInvalida.arg(QStringLiteral("Data")), m_ui->EdtData, 2);
+}
+
+void TUICadastroEntradas::SairNumeroDocumento()
+{
+    try {
+        if (m_logica.NumeroDocumentoEmUso(m_ui->EdtNumeroDocumento->text(), QStringLiteral("E"),
+                                          m_movimentacao.Codigo())) {
+            ControlUtils::ExibirMensagemFocar(QStringLiteral("O número do documento já foi utilizado."),
+                                              m_ui->EdtNumeroDocumento, 3);
+            return;
+        }
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("verificar o número do documento"));
+        return;
+    }
+    if (m_acao == EnAcao::Inclusao)
+        m_ui->PgcEntrada->setCurrentWidget(m_ui->TbsAnexos);
+}
+
+void TUICadastroEntradas::BtnLocalizarEscolaClick()
+{
+    try {
+        MostrarEscola(m_logica.LocalizarEscola(this));
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("localizar a escola"));
+    }
+}
+
+void TUICadastroEntradas::BtnIncluirItemClick()
+{
+    try {
+        m_logica.CadastrarItem(EnAcao::Inclusao, m_movimentacao, TLGMovEstoque::ModoSaida(), nullptr, nullptr,
+                               EnTipoOperacao::OperacaoEntrada, this);
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("incluir o item"));
+    }
+    MostrarItens();
+}
+
+void TUICadastroEntradas::BtnEditarItemClick()
+{
+    TItemMovEstoque* item = ItemSelecionado();
+    if (!item)
+        return;
+    try {
+        if (m_logica.CadastrarItem(EnAcao::Alteracao, m_movimentacao, TLGMovEstoque::ModoSaida(), nullptr, item,
+                                   EnTipoOperacao::OperacaoEntrada, this))
+            MostrarItens();
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("alterar o item"));
+    }
+}
+
+void TUICadastroEntradas::BtnExcluirItemClick()
+{
+    TItemMovEstoque* item = ItemSelecionado();
+    if (!item)
+        return;
+    try {
+        if (m_logica.ItemEntradaConsumido(*item)) {
+            TMensagem::Informacao(QStringLiteral("O item não pode ser removido pois já houve saída deste produto do "
+                                                 "estoque."));
+            return;
+        }
+        if (!TMensagem::Confirmacao(
+                QStringLiteral("Tem certeza que deseja %1 '%2'?").arg(QStringLiteral("excluir o item"), item->NomeProduto()),
+                Dialogos::BotaoNao))
+            return;
+        if (!m_logica.ExcluirItemEntrada(m_movimentacao, item))
+            TMensagem::Erro(TMensagem::TextoErroInesperado(QStringLiteral("excluir o item"), m_logica.UltimoErro()));
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("excluir o item"));
+    }
+    MostrarItens();
+}
+
+bool TUICadastroEntradas::Validar()
+{
+    if (!m_escola) {
+        ControlUtils::ExibirMensagemFocar(MensagemCampoObrigatorio(QStringLiteral("Escola")), m_ui->BtnLocalizarEscola,
+                                          3);
+        return false;
+    }
+    if (m_ui->CboRecurso->currentText().trimmed().isEmpty()) {
+        ControlUtils::ExibirMensagemFocar(MensagemCampoObrigatorio(QStringLiteral("Recurso(s)")), m_ui->CboRecurso, 3);
+        return false;
+    }
+    if (ControlesMerenda::DataVazia(m_ui->EdtData)) {
+        ControlUtils::ExibirMensagemFocar(MensagemCampoObrigatorio(QStringLiteral("Data")), m_ui->EdtData, 3);
+        return false;
+    }
+    return true;
+}
+
+void TUICadastroEntradas::BtnSalvarClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    try {
+        if (!Validar())
+            return;
+        m_movimentacao.SetData(ControlesMerenda::Data(m_ui->EdtData));
+        m_movimentacao.SetRecurso(m_ui->CboRecurso->currentText().trimmed());
+        m_movimentacao.SetCodigoEscola(m_escola->CodigoEscola());
+        m_movimentacao.SetTipo(EnTipoOperacao::OperacaoEntrada);
+        m_movimentacao.SetObservacao(m_ui->MmoObservacao->toPlainText().trimmed());
+        if (!m_ui->EdtNumeroDocumento->text().isEmpty())
+            m_movimentacao.SetNumeroDocumento(ControlesMerenda::LerInteiro(m_ui->EdtNumeroDocumento->text()));
+        if (!m_logica.PersistirMovimentacao(m_acao, m_movimentacao)) {
+            TMensagem::Erro(
+                TMensagem::TextoErroInesperado(QStringLiteral("salvar a movimentação"), m_logica.UltimoErro()));
+            reject();
+            return;
+        }
+        m_logica.ConfirmarUnidade();
+        if (m_acao != EnAcao::Inclusao) {
+            accept();
+            return;
+        }
+        // The header is stored: the entry now takes its items.
+        m_acao = EnAcao::Alteracao;
+        m_ui->LblAcaoModulo->setText(EnAcao::ToStr(m_acao));
+        m_ui->EdtEscola->setEnabled(false);
+        m_ui->BtnLocalizarEscola->setEnabled(false);
+        HabilitarItens(true);
+        m_anexos->Mostrar();
+        m_ui->PgcEntrada->setCurrentWidget(m_ui->TbsItens);
+        m_ui->LsvItens->setFocus();
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("salvar a movimentação"));
+        reject();
+    }
+}
