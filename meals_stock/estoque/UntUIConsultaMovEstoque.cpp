@@ -16,24 +16,17 @@
 #include "UntLGMovEstoque.h"
 #include "UntUIRelatorioMovimentacaoEstoque.h"
 
+#include "ui_UntUITotaisMovEstoque.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QToolBar>
 
 namespace {
 const QString kCampoTipo = QStringLiteral("TIPO");
-
-QLabel* Valor(QWidget* pai, const char* nome)
-{
-    auto* rotulo = new QLabel(QStringLiteral("0,00"), pai);  // owned by the panel
-    rotulo->setObjectName(QLatin1String(nome));
-    rotulo->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    return rotulo;
-}
 
 // "#,##0.00;-#,##0.00", blue above 0, black at 0, red below.
 void MostrarTotal(QLabel* rotulo, double valor)
@@ -48,22 +41,13 @@ TUIConsultaMovEstoque::TUIConsultaMovEstoque(TLGMovEstoque& logica, QWidget* pai
     : TUIConsulta(pai), m_logica(logica)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    // The totals of the items shown, under the grid.
-    m_totais = new QGroupBox(QStringLiteral("Dados dos registros exibidos atualmente"), this);  // owned by the window
-    m_totais->setObjectName(QStringLiteral("GbxTotais"));
-    auto* linha = new QHBoxLayout(m_totais);  // owned by the panel
-    m_entradas = Valor(m_totais, "LblValorEntradas");
-    m_saidas = Valor(m_totais, "LblValorSaidas");
-    m_diferenca = Valor(m_totais, "LblValorDiferenca");
-    linha->addWidget(new QLabel(QStringLiteral("Entradas:"), m_totais));
-    linha->addWidget(m_entradas);
-    linha->addSpacing(24);
-    linha->addWidget(new QLabel(QStringLiteral("Saídas:"), m_totais));
-    linha->addWidget(m_saidas);
-    linha->addSpacing(24);
-    linha->addWidget(new QLabel(QStringLiteral("Diferença:"), m_totais));
-    linha->addWidget(m_diferenca);
-    linha->addStretch();
+    // The totals of the items shown, under the grid: a panel of its own form.
+    m_totais = new QGroupBox(this);  // owned by the window
+    Ui::TotaisMovEstoque totais;
+    totais.setupUi(m_totais);
+    m_entradas = totais.LblValorEntradas;
+    m_saidas = totais.LblValorSaidas;
+    m_diferenca = totais.LblValorDiferenca;
     layout()->addWidget(m_totais);
 
     // The module's own actions.
