@@ -455,9 +455,15 @@ bool TLGTurmas::PersistirListaAulasTurmaDisciplinaProfessor(const TDisciplinaPro
 {
     try {
         TTransacaoLogica transacao(QStringLiteral("PersistirListaAulasTurmaDisciplinaProfessor"));
-        for (const TAulaSemanaDisciplinaProfessorTurma* aula : *vinculo.ListaAulasSemana())
+        for (TAulaSemanaDisciplinaProfessorTurma* aula : *vinculo.ListaAulasSemana()) {
+            // The weekdays belong to the link: a link saved for the first time
+            // (or given another teacher) passes its codes on to them.
+            aula->SetCodigoTurma(vinculo.CodigoTurma());
+            aula->SetCodigoDisciplina(vinculo.CodigoDisciplina());
+            aula->SetCodigoProfessor(vinculo.CodigoProfessor());
             if (!aula->Acao().Vazio())
                 PersistirAulaTurmaDisciplinaProfessor(*aula);
+        }
         transacao.Confirmar();
         return true;
     } catch (const DBConnectionException&) {
