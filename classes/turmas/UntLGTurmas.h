@@ -356,6 +356,7 @@ private:
     void LerCamposTurmaAEE(TTurmaAEE& turma, int codigo);
     void LerCamposTurmaComplementar(TTurmaComplementar& turma, int codigo);
     int ContarMatriculados(const QString& procedimento, int codigoTurma);
+    int ContarMatriculadosTurma(int codigoTurma);
     void RecuperarPeriodosLetivosSerie(int codigoSerie, TListaPeriodosLetivos& lista);
     TOrigemDados* PrepararSlotLocalizacao(const QString& nome, const QString& consulta, const QString& ordem,
                                           const TCondicao& condicao);

@@ -212,6 +212,8 @@ bool TLGTurmas::PersistirAlunoTurmaAEE(const TAlunoTurmaAEE& aluno)
         p->SetParametro(QStringLiteral("INMOVIMENTO"), EnMovimentacaoAluno::ToStr(aluno.Movimento()));
         p->SetParametro(QStringLiteral("INDATAMOVIMENTO"),
                         aluno.DataMovimento().Vazia() ? QVariant() : QVariant(aluno.DataMovimento().ParaQDate()));
+        p->SetParametro(QStringLiteral("INDATAMATRICULA"),
+                        aluno.DataMatricula().Vazia() ? QVariant() : QVariant(aluno.DataMatricula().ParaQDate()));
         p->Executar();
         transacao.Confirmar();
         return true;

@@ -283,6 +283,8 @@ bool TLGTurmas::PersistirAlunoTurmaComp(const TAlunoTurmaComp& aluno)
         p->SetParametro(QStringLiteral("INMOVIMENTO"), EnMovimentacaoAluno::ToStr(aluno.Movimento()));
         p->SetParametro(QStringLiteral("INDATAMOVIMENTO"),
                         aluno.DataMovimento().Vazia() ? QVariant() : QVariant(aluno.DataMovimento().ParaQDate()));
+        p->SetParametro(QStringLiteral("INDATAMATRICULA"),
+                        aluno.DataMatricula().Vazia() ? QVariant() : QVariant(aluno.DataMatricula().ParaQDate()));
         p->Executar();
         transacao.Confirmar();
         return true;

@@ -14,7 +14,7 @@
 #include "UntServicosTurmas.h"
 #include "UntVelkorLog.h"
 
-#include <set>
+#include <map>
 
 using namespace ServicosTurmas;
 
@@ -45,13 +45,20 @@ QVariant LocalParaBanco(EnLocalDiferenciadoTurma::Valores local)
     return local == EnLocalDiferenciadoTurma::LocalNaoInformado ? QVariant() : QVariant(int(local));
 }
 
-// The student-class link tables whose order a class dialog may change.
-const std::set<QString>& TabelasOrdem()
+// The student-class link tables whose order a class dialog may change,
+// with their order column.
+const std::map<QString, QString>& TabelasOrdem()
 {
-    static const std::set<QString> tabelas{QStringLiteral("TABALUNOSTURMAS"), QStringLiteral("TABALUNOSTURMASAEE"),
-                                           QStringLiteral("TABALUNOSTURMASCOMP")};
+    static const std::map<QString, QString> tabelas{{QStringLiteral("TABALUNOSTURMAS"), QStringLiteral("ORDEMTURMA")},
+                                                    {QStringLiteral("TABALUNOSTURMASAEE"), QStringLiteral("ORDEM")},
+                                                    {QStringLiteral("TABALUNOSTURMASCOMP"), QStringLiteral("ORDEM")}};
     return tabelas;
 }
+
+// The student's newest row in the class: its movement there now.
+const QString kUltimaMovimentacao =
+    QStringLiteral("NOT EXISTS (SELECT 1 FROM TABALUNOSTURMAS P WHERE P.CODIGOALUNO = LT.CODIGOALUNO "
+                   "AND P.CODIGOTURMA = LT.CODIGOTURMA AND P.CODIGOALUNOTURMA > LT.CODIGOALUNOTURMA)");
 }  // namespace
 
 // ----- the record -----
@@ -318,6 +325,15 @@ int TLGTurmas::ContarMatriculados(const QString& procedimento, int codigoTurma)
         .toInt();
 }
 
+int TLGTurmas::ContarMatriculadosTurma(int codigoTurma)
+{
+    return ConsultarValor(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMAS LT WHERE LT.CODIGOTURMA = :TURMA "
+                                         "AND LT.MOVIMENTO = 'MATRICULADO' AND ") +
+                              kUltimaMovimentacao,
+                          {{QStringLiteral("TURMA"), codigoTurma}})
+        .toInt();
+}
+
 int TLGTurmas::CalcularVagasDisponiveis(const TTurmaRegular* turma, int modo)
 {
     if (!turma || turma->Vagas() <= 0)
@@ -327,7 +343,7 @@ int TLGTurmas::CalcularVagasDisponiveis(const TTurmaRegular* turma, int modo)
                                                   "WHERE CODIGOTURMA = :TURMA"),
                                    {{QStringLiteral("TURMA"), turma->Codigo()}})
                         .toInt()
-                  : ContarMatriculados(QStringLiteral("PROCRECALUNOSTURMAULTIMAMOV"), turma->Codigo());
+                  : ContarMatriculadosTurma(turma->Codigo());
     return ocupadas < turma->Vagas() ? turma->Vagas() - ocupadas : 0;
 }
 
@@ -338,12 +354,18 @@ std::unique_ptr<TListaAlunos> TLGTurmas::RecuperarAlunosTurma(int codigo, bool p
     std::unique_ptr<TListaAlunos> alunos;
     try {
         auto c = Consultar(
-            QStringLiteral("SELECT DISTINCT OUTCODIGOALUNO, OUTCODIGOTURMAATUAL, OUTNOME, OUTSEXO, "
-                           "OUTDATANASCIMENTO, OUTCODIGONATURALIDADE, OUTCODIGOUFNATURALIDADE, OUTNOMEPAI, "
-                           "OUTNOMEMAE, OUTRESULTADOFINAL, OUTSITUACAO, OUTISENTOREPROVACAOFREQUENCIA, "
-                           "OUTISENTOREPROVACAONOTA, OUTTOTALCARGAHORARIA, OUTTOTALFALTA, OUTORDEM "
-                           "FROM PROCRECALUNOSTURMAULTIMAMOV(:TURMA) ORDER BY %1")
-                .arg(porNome ? QStringLiteral("OUTNOME ASC") : QStringLiteral("OUTORDEM ASC")),
+            QStringLiteral("SELECT A.CODIGOALUNO AS OUTCODIGOALUNO, A.CODIGOTURMA AS OUTCODIGOTURMAATUAL, "
+                           "A.NOME AS OUTNOME, A.SEXO AS OUTSEXO, A.DATANASCIMENTO AS OUTDATANASCIMENTO, "
+                           "A.CODIGONATURALIDADE AS OUTCODIGONATURALIDADE, A.CODIGOUFNATURALIDADE AS "
+                           "OUTCODIGOUFNATURALIDADE, A.NOMEPAI AS OUTNOMEPAI, A.NOMEMAE AS OUTNOMEMAE, "
+                           "A.RESULTADOFINAL AS OUTRESULTADOFINAL, A.SITUACAO AS OUTSITUACAO, "
+                           "A.ISENTOREPROVACAOFREQUENCIA AS OUTISENTOREPROVACAOFREQUENCIA, A.ISENTOREPROVACAONOTA AS "
+                           "OUTISENTOREPROVACAONOTA, A.TOTALCARGAHORARIA AS OUTTOTALCARGAHORARIA, A.TOTALFALTA AS "
+                           "OUTTOTALFALTA FROM TABALUNOSTURMAS LT JOIN TABALUNO A ON A.CODIGOALUNO = LT.CODIGOALUNO "
+                           "WHERE LT.CODIGOTURMA = :TURMA AND ") +
+                kUltimaMovimentacao +
+                (porNome ? QStringLiteral(" ORDER BY A.NOME ASC")
+                         : QStringLiteral(" ORDER BY LT.ORDEMTURMA ASC, LT.CODIGOALUNOTURMA")),
             {{QStringLiteral("TURMA"), codigo}});
         TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
         const std::shared_ptr<IAlunosTurmas> servico = Alunos();
@@ -389,14 +411,13 @@ std::unique_ptr<TListaAlunos> TLGTurmas::RecuperarAlunosMatriculados(int codigo,
     auto alunos = std::make_unique<TListaAlunos>();
     try {
         auto c = Consultar(
-            QStringLiteral("SELECT DISTINCT A.CODIGOALUNO, A.NOME, A.NOMEAFETIVO, A.DATANASCIMENTO, "
+            QStringLiteral("SELECT A.CODIGOALUNO, A.NOME, A.NOMEAFETIVO, A.DATANASCIMENTO, "
                            "A.RESULTADOFINAL, A.SITUACAO, A.ISENTOREPROVACAOFREQUENCIA, A.ISENTOREPROVACAONOTA, "
-                           "A.TOTALCARGAHORARIA, A.TOTALFALTA, V.ORDEM FROM TABALUNO A "
-                           "JOIN TABALUNOSTURMAS V ON V.CODIGOALUNO = A.CODIGOALUNO "
-                           "WHERE V.CODIGOTURMA = :TURMA AND A.CODIGOALUNO IN (SELECT OUTCODIGOALUNO "
-                           "FROM PROCRECALUNOSTURMAULTIMAMOV(:TURMA) WHERE OUTMOVIMENTO = 'MATRICULADO') "
-                           "ORDER BY %1")
-                .arg(porNome ? QStringLiteral("A.NOME ASC") : QStringLiteral("V.ORDEM ASC")),
+                           "A.TOTALCARGAHORARIA, A.TOTALFALTA, LT.ORDEMTURMA FROM TABALUNO A "
+                           "JOIN TABALUNOSTURMAS LT ON LT.CODIGOALUNO = A.CODIGOALUNO "
+                           "WHERE LT.CODIGOTURMA = :TURMA AND LT.MOVIMENTO = 'MATRICULADO' AND ") +
+                kUltimaMovimentacao +
+                (porNome ? QStringLiteral(" ORDER BY 2 ASC") : QStringLiteral(" ORDER BY 11 ASC")),
             {{QStringLiteral("TURMA"), codigo}});
         const std::shared_ptr<IAlunosTurmas> servico = Alunos();
         for (; !c->Eof(); c->Proximo()) {
@@ -426,9 +447,11 @@ std::unique_ptr<TListaAlunos> TLGTurmas::RecuperarAlunosMatriculados(int codigo,
 
 QStringList TLGTurmas::ListarCodigosAlunosPorSituacao(int codigo, EnSituacaoAluno::Valores situacao)
 {
+    // Students who are in the class now (their current class) and have
+    // their movements there; one who moved to another class is not touched.
     return ConsultarTextos(QStringLiteral("SELECT A.CODIGOALUNO FROM TABALUNO A WHERE A.SITUACAO = :SITUACAO "
-                                          "AND A.CODIGOALUNO IN (SELECT OUTCODIGOALUNO FROM "
-                                          "PROCRECALUNOSTURMAULTIMAMOV(:TURMA) WHERE OUTCODIGOTURMAATUAL = :TURMA) "
+                                          "AND A.CODIGOTURMA = :TURMA AND EXISTS (SELECT 1 FROM TABALUNOSTURMAS LT "
+                                          "WHERE LT.CODIGOALUNO = A.CODIGOALUNO AND LT.CODIGOTURMA = :TURMA) "
                                           "ORDER BY A.CODIGOALUNO"),
                            {{QStringLiteral("SITUACAO"), EnSituacaoAluno::ToStr(situacao)},
                             {QStringLiteral("TURMA"), codigo}});
@@ -437,12 +460,13 @@ QStringList TLGTurmas::ListarCodigosAlunosPorSituacao(int codigo, EnSituacaoAlun
 bool TLGTurmas::ReordenarAlunoNaTurma(qint64 codigoAluno, int codigoTurma, const QString& tabela, int ordem)
 {
     // Only the known link tables: a name from outside never shapes the SQL.
-    if (!TabelasOrdem().count(tabela))
+    const auto coluna = TabelasOrdem().find(tabela);
+    if (coluna == TabelasOrdem().end())
         return false;
     return ExecutarEm(QStringLiteral("ReordenarAlunoNaTurma"),
-                      QStringLiteral("UPDATE %1 SET ORDEM = :ORDEM WHERE CODIGOALUNO = :ALUNO "
+                      QStringLiteral("UPDATE %1 SET %2 = :ORDEM WHERE CODIGOALUNO = :ALUNO "
                                      "AND CODIGOTURMA = :TURMA")
-                          .arg(tabela),
+                          .arg(tabela, coluna->second),
                       {{QStringLiteral("ORDEM"), ordem},
                        {QStringLiteral("ALUNO"), codigoAluno},
                        {QStringLiteral("TURMA"), codigoTurma}});

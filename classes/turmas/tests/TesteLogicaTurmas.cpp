@@ -323,3 +323,46 @@ TEST_F(LogicaTurmas, LiberaSoAsDependenciasQueCriou)
     RegistroLogicas::Limpar();
     m_logica = TLGTurmas::Criar();
 }
+
+TEST_F(LogicaTurmas, TurmaAEEVagasAlunosELimpezaDeFimDeAno)
+{
+    TTurmaAEE turma;
+    turma.SetCodigoEscola(m_escola);
+    turma.SetNome(QStringLiteral("AEE 1"));
+    turma.SetVagas(10);
+    const auto matricular = [&](const QString& nome, const QString& movimento) {
+        const qint64 aluno = Executar(QStringLiteral("INSERT INTO TABALUNO (NOME) VALUES (:N) RETURNING CODIGOALUNO"),
+                                      {{QStringLiteral("N"), nome}})
+                                 .toLongLong();
+        auto entrada = std::make_unique<TAlunoTurmaAEE>();
+        entrada->SetCodigoAluno(aluno);
+        entrada->SetOrdem(turma.Alunos()->Quantidade() + 1);
+        entrada->SetMovimento(EnMovimentacaoAluno::StrToMovimentacaoAluno(movimento));
+        entrada->SetDataMovimento(TData(2026, 3, 1));
+        entrada->SetAcao(EnAcoes{EnAcao::Inclusao});
+        turma.Alunos()->Adiciona(std::move(entrada));
+    };
+    for (int i = 0; i < 7; ++i)
+        matricular(QStringLiteral("ALUNO %1").arg(i), QStringLiteral("MATRICULADO"));
+    for (int i = 0; i < 2; ++i)
+        matricular(QStringLiteral("SAIU %1").arg(i), QStringLiteral("TRANSFERIDO"));
+    turma.Alunos()->Item(8)->SetAcao(EnAcoes{});  // no pending action: not sent
+    ASSERT_TRUE(Logica().PersistirTurmaAEE(EnAcao::Inclusao, turma));
+    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMASAEE")).toInt(), 8);
+
+    auto lida = Logica().RecuperarTurmaAEE(turma.Codigo());
+    ASSERT_EQ(lida->Alunos()->Quantidade(), 8);
+    EXPECT_EQ(lida->Alunos()->Item(0)->NomeAluno(), QStringLiteral("ALUNO 0")) << "by their number";
+    ASSERT_TRUE(Logica().CalcularVagasDisponiveisAEE(lida.get()));
+    EXPECT_EQ(lida->VagasDisponiveis(), 3) << "only MATRICULADO takes a place";
+
+    EXPECT_TRUE(Logica().ExistemTurmasAEE());
+    const int antes = UltimaLinhaLog();
+    ASSERT_TRUE(Logica().FinalizarTurmasAEE());
+    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMASAEE")).toInt(), 0);
+    EXPECT_EQ(LinhasLog(antes),
+              QStringList{QStringLiteral("FINALIZAÇÃO DAS TURMAS DE ATENDIMENTOS EDUCACIONAIS ESPECIALIZADOS")});
+    EXPECT_FALSE(Logica().NomeTurmaAEEEmUso(m_escola, turma.Codigo(), QStringLiteral("AEE 1")));
+    EXPECT_TRUE(Logica().NomeTurmaAEEEmUso(m_escola, 0, QStringLiteral("AEE 1")));
+    EXPECT_FALSE(Logica().NomeTurmaAEEEmUso(CriarEscola(QStringLiteral("OUTRA")), 0, QStringLiteral("AEE 1")));
+}
