@@ -22,6 +22,7 @@
 #include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosServidores.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -38,6 +39,7 @@ void RegistrarModulos()
     RegistrarModulosCalendarios();
     RegistrarModulosCursos();
     RegistrarModulosEscolas();
+    RegistrarModulosServidores();
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
 }
