@@ -3,6 +3,8 @@
 // lookups, the duplicate checks and the checks of a higher-education course.
 #include "SuporteServidores.h"
 
+#include "ClsBancoDados.h"
+#include "UntDatabaseAccess.h"
 #include "UntExcecoesEscolasServidores.h"
 #include "UntLGConfiguracoes.h"
 
@@ -321,4 +323,67 @@ TEST_F(ListasServidores, ErroDeConsultaNaoEhNadaEncontrado)
     EXPECT_THROW(Logica().CodigoAreaCursoSuperior(QStringLiteral("EDUCAÇÃO")), Excecao);
     EXPECT_THROW(Logica().GrauCursoSuperior(QStringLiteral("142P01")), Excecao);
     EXPECT_FALSE(Logica().VerificarCursoSuperiorExiste(QStringLiteral("142P01"))) << "this check answers no";
+}
+
+TEST_F(ListasServidores, VinculoEmUsoNaoSeExcluiENemDeixaGravarOServidor)
+{
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA"));
+    TServidor servidor;
+    servidor.SetNome(QStringLiteral("ANA"));
+    NovoVinculo(servidor, escola, EnFuncaoProfessor::FuncaoDocente);
+    ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Inclusao, servidor));
+    TVinculoServidorEscola& vinculo = *servidor.VinculosEscolas()->Item(0);
+    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(
+        QStringLiteral("CREATE TABLE TABTESTEUSO (CODIGOESCOLASERVIDOR INTEGER REFERENCES TABESCOLA_PROFESSOR)"), true);
+    Executar(QStringLiteral("INSERT INTO TABTESTEUSO VALUES (:V)"), {{QStringLiteral("V"), vinculo.CodigoEscolaServidor()}});
+    const QString aviso = U8("Não foi possível excluir o vínculo selecionado pois existem lançamentos vinculados ao mesmo.");
+
+    Dialogos::LimparExibidos();
+    EXPECT_FALSE(Logica().ExcluirEscolaServidor(vinculo));
+    EXPECT_EQ(Acesso::Mensagens(), QStringList{aviso});
+
+    servidor.SetNome(QStringLiteral("ANA MARIA"));
+    vinculo.SetAcao(EnAcao::Exclusao);
+    EXPECT_FALSE(Logica().PersistirServidor(EnAcao::Alteracao, servidor));
+    EXPECT_EQ(Logica().UltimoErro(), aviso);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NOME FROM TABSERVIDORES")).toString(), QStringLiteral("ANA"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR")).toInt(), 1);
+
+    TVinculoServidorEscola nuncaGravado;
+    EXPECT_FALSE(Logica().ExcluirEscolaServidor(nuncaGravado)) << "a link never saved is left alone";
+}
+
+TEST_F(ListasServidores, JanelaDoVinculoAcrescentaOConfirmadoSemGravarNada)
+{
+    EXPECT_THROW(Logica().CadastrarEscolaServidor(EnAcao::Inclusao, *Logica().RecuperarServidor(0), nullptr),
+                 CadastroIndisponivelException);
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA"));
+    int aberturas = 0;
+    TLGServidores::SetFabricaCadastroEscola([&] {
+        struct TJanela : ICadastroEscolaServidor {
+            int* Aberturas;
+            int Escola;
+            bool Executar(TVinculoServidorEscola& vinculo, TServidor&, EnAcao::Valores acao) override
+            {
+                if (++*Aberturas > 2)
+                    return false;  // the third window is cancelled
+                vinculo.SetCodigoEscola(Escola);
+                vinculo.SetAcao(acao);
+                return true;
+            }
+        };
+        auto janela = std::make_unique<TJanela>();
+        janela->Aberturas = &aberturas;
+        janela->Escola = escola;
+        return janela;
+    });
+    const qint64 codigo = Incluir(QStringLiteral("ANA"));
+    auto servidor = Logica().RecuperarServidor(codigo);
+    TLGConfiguracoes::Criar().SetFecharJanelas(false);
+    EXPECT_TRUE(Logica().CadastrarEscolaServidor(EnAcao::Inclusao, *servidor, nullptr));
+    EXPECT_EQ(aberturas, 3) << "each confirmed inclusion opens the next";
+    ASSERT_EQ(servidor->VinculosEscolas()->Quantidade(), 2);
+    EXPECT_EQ(servidor->VinculosEscolas()->Item(0)->CodigoServidor(), codigo);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR")).toInt(), 0) << "the staff save writes them";
+    TLGConfiguracoes::Liberar();
 }
