@@ -6,6 +6,7 @@
 #include "UntLGServidores.h"
 
 #include "ClsRegistroLogicas.h"
+#include "ClsTexto.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesEscolasServidores.h"
@@ -35,7 +36,7 @@ const std::set<std::pair<QString, QString>>& ColunasConhecidas()
 
 QString Normalizar(const QString& identificador)
 {
-    return identificador.trimmed().toUpper();
+    return Texto::MaiusculaAZ(identificador.trimmed());
 }
 
 void ExigirColuna(const QString& tabela, const QString& coluna)

@@ -4,6 +4,7 @@
 
 #include "ClsCredenciais.h"
 #include "ClsRegistroLogicas.h"
+#include "ClsTexto.h"
 #include "UntDatabaseAccess.h"
 #include "UntExcecoesEscolasServidores.h"
 #include "UntLGConfiguracoes.h"
@@ -97,7 +98,7 @@ TEST_F(LogicaServidores, InclusaoDaCodigoLoginESenhaGuardadaSoComoHash)
     EXPECT_NE(Credenciais::HashSalgado(senhaAna), hashAna);
     EXPECT_TRUE(Credenciais::ConfereHashSalgado(senhaAna, Credenciais::HashSalgado(senhaAna)));
     for (const QString& linha : Acesso::LinhasLog())
-        EXPECT_FALSE(linha.contains(senhaAna.toUpper())) << "never in the log";
+        EXPECT_FALSE(linha.contains(Texto::MaiusculaAZ(senhaAna))) << "never in the log";
     EXPECT_TRUE(Acesso::LinhasLog().contains(U8("INCLUSÃO DO REGISTRO Nº 42 DE SERVIDORES")));
 
     QString senhaBia;
