@@ -22,6 +22,7 @@
 #include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosServidores.h"
 #include "UntModulosTurmas.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
@@ -39,6 +40,7 @@ void RegistrarModulos()
     RegistrarModulosCalendarios();
     RegistrarModulosCursos();
     RegistrarModulosEscolas();
+    RegistrarModulosServidores();
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
     RegistrarModulosTurmas();
