@@ -310,10 +310,15 @@ bool TLGTurmas::ApagarDisciplinaProfessor(EnTipoTurma::Valores tipo, int codigoT
         QStringLiteral("Não foi possível excluir o %1 selecionado pois existem lançamentos vinculados ao mesmo.")
             .arg(QStringLiteral("professor")),
         [&] {
-            // The lessons given refer to the link: they go first.
+            // The lessons given refer to the link: they go first; the weekly
+            // lessons go with it.
             Executar(QStringLiteral("DELETE FROM %1 WHERE CODIGOTURMA = :TURMA AND CODIGODISCIPLINA = :DISCIPLINA")
                          .arg(Nome(t.TabelaAulasDadas)),
                      chave);
+            if (t.AulasSemana)
+                Executar(QStringLiteral("DELETE FROM TABAULASTURMASDISCPROF WHERE CODIGOTURMA = :TURMA "
+                                        "AND CODIGODISCIPLINA = :DISCIPLINA"),
+                         chave);
             Executar(QStringLiteral("DELETE FROM %1 WHERE CODIGOTURMA = :TURMA AND CODIGODISCIPLINA = :DISCIPLINA")
                          .arg(Nome(t.TabelaDisciplinas)),
                      chave);

@@ -165,11 +165,11 @@ TEST_F(SubListas, RemoverProfessorDaPrincipalLiberaAsConjuntasENaoAIndividual)
 
 TEST_F(SubListas, RemocaoQueFalhaResponderFalhaComAviso)
 {
-    const int turma = CriarTurma(m_escola, m_serie, QStringLiteral("1º A"));
+    const int disciplina = CriarDisciplina(m_serie, QStringLiteral("PORTUGUÊS"), QStringLiteral("PRINCIPAL"), 1);
     TTurmaRegular lida;
     auto vinculo = std::make_unique<TDisciplinaProfessor>();
-    vinculo->SetCodigoTurma(turma);
-    vinculo->SetCodigoDisciplina(987654);  // no such discipline: the save is refused
+    vinculo->SetCodigoTurma(987654);  // no such class: the save is refused
+    vinculo->SetCodigoDisciplina(disciplina);
     vinculo->SetCodigoProfessor(m_professor.first);
     vinculo->SetTipoDiario(EnTipoDiario::TipoDiarioPrincipal);
     TDisciplinaProfessor* bruto = lida.DisciplinasProfessores()->Adiciona(std::move(vinculo));
