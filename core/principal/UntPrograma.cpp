@@ -22,6 +22,7 @@
 #include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosRefeicoes.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -40,6 +41,7 @@ void RegistrarModulos()
     RegistrarModulosEscolas();
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
+    RegistrarModulosRefeicoes();
 }
 
 void InstalarAvisoConexaoPerdida()
