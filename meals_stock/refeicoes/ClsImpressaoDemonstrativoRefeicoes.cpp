@@ -190,14 +190,13 @@ QString TImpressaoDemonstrativoRefeicoes::Cabecalho() const
                 .arg(E(d.Ano));
     html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\" style=\"font-family: Arial; "
                            "font-size: 8pt; border-collapse: collapse;\">\n");
-    const QString cinza = QStringLiteral("bgcolor=\"#CCCCCC\" style=\"font-weight: bold;\"");
-    html += QStringLiteral("<tr>") + Td(QStringLiteral("NOME DA ESCOLA"), cinza + QStringLiteral(" width=\"33%\"")) +
-            Td(QStringLiteral("ENDEREÇO"), cinza + QStringLiteral(" width=\"33%\"")) +
-            Td(QStringLiteral("MUNICÍPIO"), cinza + QStringLiteral(" width=\"10%\"")) +
-            Td(QStringLiteral("ESTADO"), cinza + QStringLiteral(" width=\"5%\"")) +
-            Td(QStringLiteral("ZONA"), cinza + QStringLiteral(" width=\"7%\" colspan=\"2\"")) +
-            Td(QStringLiteral("TRIMESTRE"), cinza + QStringLiteral(" width=\"12%\" colspan=\"4\"")) +
-            QStringLiteral("</tr>\n");
+    const QString cinza = QStringLiteral("bgcolor=\"#CCCCCC\" width=\"%1\"");
+    const auto titulo = [&](const char* texto, const char* largura, const QString& extra = QString()) {
+        return Td(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(texto)), cinza.arg(QLatin1String(largura)) + extra);
+    };
+    html += QStringLiteral("<tr>") + titulo("NOME DA ESCOLA", "33%") + titulo("ENDEREÇO", "33%") +
+            titulo("MUNICÍPIO", "10%") + titulo("ESTADO", "5%") + titulo("ZONA", "7%", QStringLiteral(" colspan=\"2\"")) +
+            titulo("TRIMESTRE", "12%", QStringLiteral(" colspan=\"4\"")) + QStringLiteral("</tr>\n");
     const QString endereco = d.Endereco + QStringLiteral(", ") + d.Numero + QStringLiteral(" - ") + d.Bairro;
     const QString duasLinhas = QStringLiteral("rowspan=\"2\"");
     html += QStringLiteral("<tr>") + Td(QStringLiteral("<b>%1</b>").arg(E(d.NomeEscola)), duasLinhas) +
