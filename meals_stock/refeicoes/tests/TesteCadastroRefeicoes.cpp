@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -316,4 +317,30 @@ TEST_F(CadastroRefeicoes, ValoresAcimaDoLimiteSaoRecusadosCelulaACelula)
     // The menu is cut at 100 characters and taken in capitals.
     Editar(grade, linha, C::ColRefeicao, QString(120, QLatin1Char('a')));
     EXPECT_EQ(Texto(grade, linha, C::ColRefeicao), QString(100, QLatin1Char('A')));
+}
+
+TEST_F(CadastroRefeicoes, EnterAvancaPelasCelulasEPulaOsDiasBloqueados)
+{
+    TRefeicao refeicao;
+    TUICadastroRefeicoes janela(*m_logica, refeicao, EnAcao::Inclusao);
+    janela.show();
+    janela.activateWindow();
+    InformarAno(&janela, QStringLiteral("2024"));
+    EscolherTrimestre(&janela, 3);
+    QTableWidget* grade = Grade(&janela);
+    grade->setFocus();
+    using C = TUICadastroRefeicoes;
+    const auto enter = [grade](int linha, int coluna) {
+        grade->setCurrentCell(linha, coluna);
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(grade, &tecla);
+        return QPair<int, int>(grade->currentRow(), grade->currentColumn());
+    };
+    // Friday 05/07: the next column; from the last column, Monday 08/07.
+    const int sexta = Linha(grade, QDate(2024, 7, 5));
+    EXPECT_EQ(enter(sexta, C::ColSolicitada), qMakePair(sexta, int(C::ColServida)));
+    EXPECT_EQ(enter(sexta, C::ColSobraSuja), qMakePair(Linha(grade, QDate(2024, 7, 8)), int(C::ColRefeicao)));
+    // The last open day: on to saving.
+    enter(Linha(grade, QDate(2024, 9, 30)), C::ColSobraSuja);
+    EXPECT_EQ(janela.focusWidget(), Controle<QPushButton>(&janela, "BtnSalvar"));
 }
