@@ -7,6 +7,7 @@
 #include "SuporteRefeicoes.h"
 
 #include "UntUICadastroRefeicoes.h"
+#include "UntUILocalizarCalendarios.h"
 #include "UntUILocalizarEscolas.h"
 
 #include <QApplication>
@@ -343,4 +344,34 @@ TEST_F(CadastroRefeicoes, EnterAvancaPelasCelulasEPulaOsDiasBloqueados)
     // The last open day: on to saving.
     enter(Linha(grade, QDate(2024, 9, 30)), C::ColSobraSuja);
     EXPECT_EQ(janela.focusWidget(), Controle<QPushButton>(&janela, "BtnSalvar"));
+}
+
+TEST_F(CadastroRefeicoes, CalendarioEscolhidoNaBuscaRefazAGrade)
+{
+    NovoCalendario(m_escola, QStringLiteral("2024"), QStringLiteral("CALENDÁRIO 2024"), {{QDate(2024, 4, 1), m_feriado}});
+    const int codigo = NovaRefeicao(m_escola, 2, QStringLiteral("2024"), {});
+    auto refeicao = m_logica->RecuperarRefeicao(codigo);
+    ASSERT_TRUE(refeicao);
+    TUICadastroRefeicoes janela(*m_logica, *refeicao, EnAcao::Alteracao);
+    janela.show();
+    QTableWidget* grade = Grade(&janela);
+    const int feriado = Linha(grade, QDate(2024, 4, 1));
+    EXPECT_FALSE(janela.LinhaBloqueada(feriado)) << "no calendar chosen yet";
+    ASSERT_TRUE(Controle<QWidget>(&janela, "BtnLocalizarCalendario")->isEnabled())
+        << "the school has a calendar for the year";
+    Responder<TUILocalizarCalendarios>([](TUILocalizarCalendarios* busca) {
+        busca->show();
+        Clicar(busca, "BtnOk");
+        return busca->result();
+    });
+    Clicar(&janela, "BtnLocalizarCalendario");
+    EXPECT_EQ(Controle<QLineEdit>(&janela, "EdtCalendario")->text(), U8("CALENDÁRIO 2024"));
+    EXPECT_TRUE(janela.LinhaBloqueada(feriado));
+    EXPECT_EQ(Texto(grade, feriado, TUICadastroRefeicoes::ColRefeicao), QStringLiteral("FERIADO"));
+    Clicar(&janela, "BtnSalvar");
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
+    EXPECT_EQ(refeicao->CodigoCalendario(),
+              Contar(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABREFEICOES WHERE CODIGOREFEICAO = :C"),
+                     {{QStringLiteral("C"), codigo}}));
+    EXPECT_GT(refeicao->CodigoCalendario(), 0);
 }

@@ -170,6 +170,22 @@ TEST_F(DemonstrativoRefeicoes, MediaComoImpressa)
         TImpressaoDemonstrativoRefeicoes demonstrativo(std::move(dados));
         EXPECT_EQ(Media(demonstrativo.MontarHtml()), QString::fromLatin1(caso.media)) << caso.media;
     }
+
+    // 40 stock lines: 40 rows and no blank one; no zone, dependency (nor
+    // quarter): no mark.
+    TDadosDemonstrativoRefeicoes dados;
+    dados.Ano = QStringLiteral("2023");
+    auto itens = std::make_shared<TListaItensRefeicao>();
+    auto item = std::make_unique<TItemRefeicao>();
+    item->SetData(TData(2023, 7, 3));
+    itens->Adicionar(std::move(item));
+    dados.Itens = itens;
+    for (int i = 0; i < 40; ++i)
+        dados.Estoque.push_back({i, QStringLiteral("PRODUTO %1").arg(i), QString(), 1, 1, 0, 0});
+    const QString html = TImpressaoDemonstrativoRefeicoes(std::move(dados)).MontarHtml();
+    EXPECT_EQ(html.count(QStringLiteral("class=\"LinhaEstoque\"")), 40);
+    EXPECT_EQ(html.count(QStringLiteral("class=\"LinhaVazia\"")), 0);
+    EXPECT_FALSE(html.contains(QStringLiteral(">X</td>")));
 }
 
 TEST_F(DemonstrativoRefeicoes, ImpressoNoNavegadorSemLinhaDeLogOuRecusadoSemDias)
