@@ -453,8 +453,11 @@ bool TUICadastroRefeicoes::eventFilter(QObject* objeto, QEvent* evento)
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
         if (objeto == m_ui->SgrdItens) {
             if (m_acao == EnAcao::Visualizacao) {
+                // Only the arrows move on the grid; Escape and Tab still
+                // close the dialog and leave the grid.
                 const int k = tecla->key();
-                return k != Qt::Key_Up && k != Qt::Key_Down && k != Qt::Key_Left && k != Qt::Key_Right;
+                return k != Qt::Key_Up && k != Qt::Key_Down && k != Qt::Key_Left && k != Qt::Key_Right &&
+                       k != Qt::Key_Escape && k != Qt::Key_Tab && k != Qt::Key_Backtab;
             }
             if (EhPaste(tecla) || tecla->text() == QLatin1String("'"))
                 return true;
