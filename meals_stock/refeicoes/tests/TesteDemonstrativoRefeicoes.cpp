@@ -23,7 +23,7 @@ QString LerTexto(const QString& caminho)
     return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : QString();
 }
 
-// The text of the first cell of the row that starts with the label, its tags removed.
+// The text of the daily-average cell of box 10.
 QString Media(const QString& html)
 {
     static const QRegularExpression celula(QStringLiteral("class=\"Media\"[^>]*>([^<]*)<"));
