@@ -22,6 +22,7 @@
 #include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
@@ -42,6 +43,7 @@ void RegistrarModulos()
     RegistrarModulosServidores();
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
+    RegistrarModulosRefeicoes();
 }
 
 void InstalarAvisoConexaoPerdida()
