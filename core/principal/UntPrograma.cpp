@@ -24,6 +24,7 @@
 #include "UntModulosMerenda.h"
 #include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
+#include "UntModulosTurmas.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -44,6 +45,7 @@ void RegistrarModulos()
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
     RegistrarModulosRefeicoes();
+    RegistrarModulosTurmas();
 }
 
 void InstalarAvisoConexaoPerdida()
