@@ -17,6 +17,7 @@
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
+#include "UntModulosAlunos.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
@@ -46,6 +47,7 @@ void RegistrarModulos()
     RegistrarModulosMerenda();
     RegistrarModulosRefeicoes();
     RegistrarModulosTurmas();
+    RegistrarModulosAlunos();
 }
 
 void InstalarAvisoConexaoPerdida()
