@@ -17,11 +17,13 @@
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
+#include "UntModulosAlunos.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
 #include "UntModulosTurmas.h"
 #include "UntUIErroConexao.h"
@@ -43,7 +45,9 @@ void RegistrarModulos()
     RegistrarModulosServidores();
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
+    RegistrarModulosRefeicoes();
     RegistrarModulosTurmas();
+    RegistrarModulosAlunos();
 }
 
 void InstalarAvisoConexaoPerdida()
