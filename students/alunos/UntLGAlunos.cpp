@@ -245,7 +245,9 @@ std::unique_ptr<TAluno> TLGAlunos::RecuperarAluno(qint64 codigo, bool somenteDad
             RecuperarTurmasAEEAluno(*aluno);
             RecuperarPreMatricula(*aluno);
             RecuperarTurmasCompAluno(*aluno);
+            RecuperarOcorrencias(*aluno);
             RecuperarMovimentacoes(*aluno);
+            RecuperarAnexos(*aluno);
         }
     }
     RecuperarTransportes(*aluno);

@@ -11,6 +11,7 @@
 // Every value from a user reaches the database as a parameter; table and
 // column names come only from this module's fixed lists.
 #include "ClsAluno.h"
+#include "ClsAlunoMatricula.h"
 #include "ClsListaAlunos.h"
 #include "ClsProcedimento.h"
 #include "EnumModulos.h"
@@ -30,7 +31,7 @@
 class TDataAccess;
 class TOrigemDados;
 class TSerie;
-class TAlunoMatricula;
+class TConjuntoDados;
 
 // The outcome of the resource rules: an empty message accepts the resource;
 // otherwise the list ("DEF" the needs, "REC" the resources) the user must
@@ -220,8 +221,28 @@ public:
     static TCriticaRecurso CriticaRecursos(const TItem& recurso, const TListaItens& recursos,
                                            const TListaItens& necessidades);
 
-    // ----- attachments -----
+    // ----- attachments and occurrences -----
+    // The student's attachments without their content.
+    void RecuperarAnexos(TAluno& aluno);
     bool PersistirListaAnexos(TAluno& aluno);
+    // Newest first, each with the name of the staff member who noted it.
+    void RecuperarOcorrencias(TAluno& aluno);
+
+    // ----- enrolment candidates and student lists -----
+    // The candidates of the rows of a student grid's data set (`visao`, the
+    // grid's view 0..5; `tipoTurma` 1 regular, 2 complementary, 3 AEE):
+    // every row qualifying, or only the selected student's row. Null when
+    // none qualifies or the list cannot be built. The data set's current
+    // row is kept.
+    std::unique_ptr<TListaAlunosMatricula> MontarCandidatosMatricula(TConjuntoDados* dados, int visao,
+                                                                     int tipoTurma, const TAluno* selecionado);
+    std::unique_ptr<TListaAlunosMatricula> MontarCandidatosPreMatricula(TConjuntoDados* dados, bool umAluno);
+    // The distinct non-empty schools (ESCOLA) of the data set's rows.
+    static int ContarEscolasDados(TConjuntoDados* dados);
+    std::unique_ptr<TListaAlunos> ListarAlunosPreMatriculadosNaoMatriculados();
+    std::unique_ptr<TListaAlunos> ListarAlunosCurso(int codigoCurso);
+    // NOMEAFETIVO when not empty, else NOME.
+    static QString NomeAlunoRegistro(const QString& nome, const QString& nomeAfetivo);
 
     // ----- the search dialog -----
     // Data source slot 1 ("LOCALIZARALUNOS") with the base condition.
