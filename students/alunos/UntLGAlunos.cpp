@@ -78,6 +78,8 @@ void TLGAlunos::Liberar()
 TLGAlunos::~TLGAlunos()
 {
     LiberarDependencias();
+    if (m_criouTurmas)
+        RegistroLogicas::Liberar(EnModulos::ModuloTurmas);
     if (g_instancia == this)
         g_instancia = nullptr;
 }

@@ -63,6 +63,7 @@ public:
     static void SetFabricaCadastro(TFabricaCadastro fabrica);
     static void SetHistoricos(std::shared_ptr<IHistoricosAlunos> historicos);
     static void SetAtas(std::shared_ptr<IAtasAlunos> atas);
+    static void SetTurmas(std::shared_ptr<ITurmasAlunos> turmas);
 
     // Schools, staff, courses, series, disciplines, academic periods and
     // calendars, in that order: each one missing is created through the
@@ -177,6 +178,17 @@ public:
     void RecuperarMovimentacoes(TAluno& aluno);
     QString NomeSerieRemanejamento(qint64 codigoAluno, int codigoEscola);
 
+    // ----- class finders (the class logic's, created when missing) -----
+    // Creates the class logic object when it does not exist and remembers
+    // that this object created it.
+    void GarantirTurmas();
+    std::unique_ptr<TTurmaRegular> LocalizarTurmaRegular(int codigoSerie, qint64 codigoTurma,
+                                                         bool somenteCursosRegulares, bool somenteAbertas);
+    std::unique_ptr<TTurmaRegular> LocalizarTurmaRegularMovimento(int codigoEscola, int codigoSerie,
+                                                                  EnResultado::Valores resultado, qint64 codigoTurma);
+    std::unique_ptr<TTurmaAEE> LocalizarTurmaAEE();
+    std::unique_ptr<TTurmaComplementar> LocalizarTurmaComplementar();
+
     // ----- complementary and AEE links -----
     void RecuperarTurmasAEEAluno(TAluno& aluno);
     void RecuperarTurmasCompAluno(TAluno& aluno);
@@ -289,6 +301,7 @@ private:
     bool PersistirLista(const TListaCatalogo& lista, const TAluno& aluno);
 
     std::vector<std::pair<EnModulos::Valores, bool>> m_dependencias;
+    bool m_criouTurmas = false;
     bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     TCondicao m_condicaoBusca;

@@ -4,7 +4,11 @@
 
 #include "ClsBancoDados.h"
 #include "ClsMensagem.h"
+#include "ClsRegistroLogicas.h"
 #include "ClsTransacaoLogica.h"
+#include "ClsTurmaAEE.h"
+#include "ClsTurmaComplementar.h"
+#include "ClsTurmaRegular.h"
 #include "UntDataAccess.h"
 
 namespace {
@@ -216,4 +220,63 @@ TConflitoHorario TLGAlunos::ConflitoHorarioTurmaRegular(qint64 codigoAluno, cons
                        "FROM TABALUNO A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA WHERE A.CODIGOALUNO = :ALUNO"),
         {{QStringLiteral("ALUNO"), codigoAluno}}, QStringLiteral("NOME"), QStringLiteral("CODIGOTURMA"), QString(),
         Horario(horaInicial, minutoInicial), Horario(horaFinal, minutoFinal));
+}
+
+// ----- class finders -----
+
+namespace {
+std::shared_ptr<ITurmasAlunos>& Turmas()
+{
+    static std::shared_ptr<ITurmasAlunos> turmas;
+    return turmas;
+}
+
+ITurmasAlunos& Localizador()
+{
+    if (!Turmas())
+        throw Excecao(QStringLiteral("A localização de turmas não está disponível nesta versão do sistema."));
+    return *Turmas();
+}
+
+const QString kTituloRegular = QStringLiteral("Localizar turma regular");
+}  // namespace
+
+void TLGAlunos::SetTurmas(std::shared_ptr<ITurmasAlunos> turmas)
+{
+    Turmas() = std::move(turmas);
+}
+
+void TLGAlunos::GarantirTurmas()
+{
+    m_criouTurmas = RegistroLogicas::CriarSeAusente(EnModulos::ModuloTurmas) ||
+                    (m_criouTurmas && RegistroLogicas::Existe(EnModulos::ModuloTurmas));
+}
+
+std::unique_ptr<TTurmaRegular> TLGAlunos::LocalizarTurmaRegular(int codigoSerie, qint64 codigoTurma,
+                                                                bool somenteCursosRegulares, bool somenteAbertas)
+{
+    GarantirTurmas();
+    return Localizador().LocalizarTurmaRegularFiltrada(codigoSerie, codigoTurma, somenteCursosRegulares,
+                                                       somenteAbertas, kTituloRegular);
+}
+
+std::unique_ptr<TTurmaRegular> TLGAlunos::LocalizarTurmaRegularMovimento(int codigoEscola, int codigoSerie,
+                                                                         EnResultado::Valores resultado,
+                                                                         qint64 codigoTurma)
+{
+    GarantirTurmas();
+    return Localizador().LocalizarTurmaRegularMovimento(codigoEscola, codigoSerie, resultado, codigoTurma,
+                                                        kTituloRegular);
+}
+
+std::unique_ptr<TTurmaAEE> TLGAlunos::LocalizarTurmaAEE()
+{
+    GarantirTurmas();
+    return Localizador().LocalizarTurmaAEE(QStringLiteral("Localizar turma de AEE"));
+}
+
+std::unique_ptr<TTurmaComplementar> TLGAlunos::LocalizarTurmaComplementar()
+{
+    GarantirTurmas();
+    return Localizador().LocalizarTurmaComplementar(QStringLiteral("Localizar turma de atividade complementar"));
 }

@@ -3,6 +3,7 @@
 // clash check, on a real database.
 #include "SuporteAlunos.h"
 
+#include "ClsRegistroLogicas.h"
 #include "ClsTransacaoLogica.h"
 
 using namespace Alunos;
@@ -241,4 +242,32 @@ TEST_F(VinculosAlunos, VinculosComplementarEAEEDoAlunoCarregadoEExcluidos)
     EXPECT_TRUE(Logica().ExcluirAlunoTurmaComp(lido->AlunosTurmasComp()->Item(0)->CodigoAlunoTurma()));
     EXPECT_TRUE(Logica().ExcluirAlunoTurmaAEE(lido->AlunosTurmasAEE()->Item(0)->CodigoAlunoTurma(), aee));
     EXPECT_EQ(Logica().QuantidadeMatriculasCompAEE(aluno), 0);
+}
+
+TEST_F(VinculosAlunos, LocalizadoresDeTurmaCriamALogicaDeTurmasEPassamOsArgumentos)
+{
+    bool existe = false;
+    QStringList vida;
+    RegistroLogicas::Registrar(EnModulos::ModuloTurmas, {[&] {
+                                                            vida.append(QStringLiteral("Criar"));
+                                                            existe = true;
+                                                        },
+                                                        [&] { return existe; },
+                                                        [&] {
+                                                            vida.append(QStringLiteral("Liberar"));
+                                                            existe = false;
+                                                        }});
+    auto turmas = std::make_shared<TTurmasFalsas>();
+    TLGAlunos::SetTurmas(turmas);
+    EXPECT_EQ(Logica().LocalizarTurmaRegular(4, 9, true, false), nullptr) << "cancelled";
+    EXPECT_EQ(Logica().LocalizarTurmaRegularMovimento(2, 4, EnResultado::Transferido, 9), nullptr);
+    Logica().LocalizarTurmaAEE();
+    Logica().LocalizarTurmaComplementar();
+    EXPECT_EQ(turmas->Chamadas,
+              (QStringList{"Filtrada:4:9:1:0:Localizar turma regular", "Movimento:2:4:6:9:Localizar turma regular",
+                           "AEE:Localizar turma de AEE", U8("Complementar:Localizar turma de atividade complementar")}));
+    EXPECT_EQ(vida, QStringList{"Criar"}) << "created once, when first needed";
+    TLGAlunos::Liberar();
+    m_logica = nullptr;
+    EXPECT_EQ(vida, (QStringList{"Criar", "Liberar"})) << "freed with the student logic that created it";
 }
