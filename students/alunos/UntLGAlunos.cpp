@@ -4,6 +4,7 @@
 
 #include "ClsBancoDados.h"
 #include "ClsMensagem.h"
+#include "ClsPeriodoAno.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsTransacaoLogica.h"
 #include "UntCamposAluno.h"
@@ -41,7 +42,7 @@ QString LinhaRegistro(const char* acao, qint64 codigo)
 
 // ----- the single instance -----
 
-TLGAlunos::TLGAlunos() : m_dados(std::make_unique<TDataAccess>())
+TLGAlunos::TLGAlunos() : m_dados(std::make_unique<TDataAccess>()), m_periodoAno(std::make_unique<TPeriodoAno>())
 {
     // The order in which the dependencies are made sure of and freed.
     for (EnModulos::Valores modulo :

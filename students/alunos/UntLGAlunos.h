@@ -32,6 +32,8 @@ class TDataAccess;
 class TOrigemDados;
 class TSerie;
 class TConjuntoDados;
+class TAta;
+class TPeriodoAno;
 
 // The outcome of the resource rules: an empty message accepts the resource;
 // otherwise the list ("DEF" the needs, "REC" the resources) the user must
@@ -178,6 +180,12 @@ public:
     void RecuperarMovimentacoes(TAluno& aluno);
     QString NomeSerieRemanejamento(qint64 codigoAluno, int codigoEscola);
 
+    // ----- the school year of a class or course -----
+    // PeriodoAno filled by the calendar logic for the class or course.
+    const TPeriodoAno& RecuperarPeriodoAnoTurma(qint64 codigoTurma);
+    const TPeriodoAno& RecuperarPeriodoAnoCurso(int codigoCurso);
+    const TPeriodoAno& PeriodoAno() const { return *m_periodoAno; }
+
     // ----- class finders (the class logic's, created when missing) -----
     // Creates the class logic object when it does not exist and remembers
     // that this object created it.
@@ -259,6 +267,7 @@ public:
     // ----- the search dialog -----
     // Data source slot 1 ("LOCALIZARALUNOS") with the base condition.
     TOrigemDados* PrepararBusca(bool somenteMatriculados);
+    TOrigemDados* PrepararBuscaCondicao(const TCondicao& condicao);
     // The base condition and, unless the text is blank, the names or social
     // names that contain it (quotes, "%" and "_" taken literally).
     void FiltrarNomeLocalizacao(const QString& texto, const TCondicao& base);
@@ -268,6 +277,13 @@ public:
     std::unique_ptr<TAluno> LocalizarAluno(bool somenteMatriculados, QWidget* pai = nullptr);
     std::unique_ptr<TAluno> LocalizarAlunoTitulo(bool somenteMatriculados, const QString& titulo,
                                                  QWidget* pai = nullptr);
+    // The search for a student of final minutes: with `somenteOutros`, the
+    // students the minutes can still take (a NOA minutes: its NOA students
+    // not listed yet; the main minutes: students listed in no minutes row
+    // among those it holds), otherwise only the student given.
+    std::unique_ptr<TAluno> LocalizarAlunoAta(bool somenteOutros, const TAta& ata, qint64 codigoAluno,
+                                              QWidget* pai = nullptr);
+    static TCondicao CondicaoBuscaAta(bool somenteOutros, const TAta& ata, qint64 codigoAluno);
 
     // One item list's catalogue, link table and operation names.
     struct TListaCatalogo;
@@ -291,6 +307,7 @@ private:
     bool EmTransacao(const QString& nome, const std::function<void()>& acao);
 
     void LerCampos(TAluno& aluno, qint64 codigo);
+    std::unique_ptr<TAluno> AbrirBusca(const QString& titulo, QWidget* pai);
     std::unique_ptr<TAluno> PrimeiroAluno(const QString& sql, const TParametros& parametros);
     bool ValorDeOutroAluno(const QString& sql, const TParametros& parametros, const QString& coluna,
                            const QVariant& valor, qint64 codigoAluno);
@@ -302,6 +319,7 @@ private:
 
     std::vector<std::pair<EnModulos::Valores, bool>> m_dependencias;
     bool m_criouTurmas = false;
+    std::unique_ptr<TPeriodoAno> m_periodoAno;
     bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     TCondicao m_condicaoBusca;

@@ -7,6 +7,8 @@
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesAlunos.h"
+#include "UntLGCalendarios.h"
+#include "ClsPeriodoAno.h"
 
 #include "ClsCredenciais.h"
 #include "NxqMorUtils.h"
@@ -475,6 +477,31 @@ bool TLGAlunos::MatricularAlunoTurmaRegular(TAluno& aluno, qint64 codigoTurma, b
         m_ultimoErro = QString::fromUtf8(erro.what());
         return false;
     }
+}
+
+// ----- the school year of a class or course -----
+
+namespace {
+// The calendar logic is one of the dependencies made sure of on creation.
+TLGCalendarios& Calendarios()
+{
+    TLGCalendarios* calendarios = TLGCalendarios::Instancia();
+    if (!calendarios)
+        throw Excecao(QStringLiteral("O cadastro de calendários não está disponível."));
+    return *calendarios;
+}
+}  // namespace
+
+const TPeriodoAno& TLGAlunos::RecuperarPeriodoAnoTurma(qint64 codigoTurma)
+{
+    Calendarios().RecuperarPeriodoAnoTurma(int(codigoTurma), *m_periodoAno);
+    return *m_periodoAno;
+}
+
+const TPeriodoAno& TLGAlunos::RecuperarPeriodoAnoCurso(int codigoCurso)
+{
+    Calendarios().RecuperarPeriodoAnoCurso(codigoCurso, *m_periodoAno);
+    return *m_periodoAno;
 }
 
 // ----- the age check -----

@@ -3,6 +3,7 @@
 // the offscreen platform.
 #include "SuporteAlunos.h"
 
+#include "ClsAta.h"
 #include "UntExcecoesAlunos.h"
 #include "UntOrigemDados.h"
 #include "UntUILocalizarAlunos.h"
@@ -164,4 +165,32 @@ TEST_F(BuscaAlunos, ListasDaJanelaDeCadastro)
     EXPECT_EQ(Logica().CodigoEmissorIdentidade(U8("ÓRGÃO D'ALÉM")), 9010);
     EXPECT_EQ(Logica().NomeEmissorIdentidade(0), QString());
     EXPECT_EQ(Logica().CodigoCartorio(0, QStringLiteral("OUTROS")), 900);
+}
+
+TEST_F(BuscaAlunos, BuscaDeAlunoDaAtaPeloTipoEPelasLinhas)
+{
+    const qint64 primeiro = Incluir(QStringLiteral("ZECA"));
+    Incluir(QStringLiteral("ZULMIRA"));
+    TAta ata;
+    ata.SetCodigo(3);
+    EXPECT_TRUE(TLGAlunos::CondicaoBuscaAta(true, ata, primeiro).Vazia()) << "main minutes without rows: everyone";
+
+    auto linha = std::make_unique<TAlunoAta>();
+    linha->SetCodigoAluno(primeiro);
+    ata.Alunos()->Adicionar(std::move(linha));
+    const TCondicao outros = TLGAlunos::CondicaoBuscaAta(true, ata, primeiro);
+    EXPECT_FALSE(outros.Texto.contains(QString::number(primeiro))) << "the codes travel as parameters";
+
+    // Only the given student.
+    Acesso::Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
+        EXPECT_EQ(dialogo->findChild<QTableView*>(QStringLiteral("DbgLocalizaAluno"))->model()->rowCount(), 1);
+        dialogo->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
+        return dialogo->result();
+    });
+    const auto escolhido = Logica().LocalizarAlunoAta(false, ata, primeiro);
+    ASSERT_NE(escolhido, nullptr);
+    EXPECT_EQ(escolhido->CodigoAluno(), primeiro);
+
+    ata.SetTipo(EnTipoAta::AtaNoa);
+    EXPECT_TRUE(TLGAlunos::CondicaoBuscaAta(true, ata, primeiro).Texto.contains(QStringLiteral("'NOA'")));
 }

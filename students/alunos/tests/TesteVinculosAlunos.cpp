@@ -3,7 +3,9 @@
 // clash check, on a real database.
 #include "SuporteAlunos.h"
 
+#include "ClsPeriodoAno.h"
 #include "ClsRegistroLogicas.h"
+#include "UntLGCalendarios.h"
 #include "ClsTransacaoLogica.h"
 
 using namespace Alunos;
@@ -270,4 +272,19 @@ TEST_F(VinculosAlunos, LocalizadoresDeTurmaCriamALogicaDeTurmasEPassamOsArgument
     TLGAlunos::Liberar();
     m_logica = nullptr;
     EXPECT_EQ(vida, (QStringList{"Criar", "Liberar"})) << "freed with the student logic that created it";
+}
+
+TEST_F(VinculosAlunos, AnoLetivoDaTurmaPelaLogicaDeCalendarios)
+{
+    RegistroLogicas::Registrar(EnModulos::ModuloCalendarios,
+                               {[] { TLGCalendarios::Criar(); }, [] { return TLGCalendarios::Instancia() != nullptr; },
+                                [] { TLGCalendarios::Liberar(); }});
+    Logica().CriarDependencias();
+    ASSERT_NE(TLGCalendarios::Instancia(), nullptr);
+    const auto ano = CriarAnoLetivo(TData(2026, 2, 2), {QStringLiteral("A")});
+    EXPECT_EQ(Logica().RecuperarPeriodoAnoTurma(ano.Turmas[0]).AnoLetivo(), QStringLiteral("2026"));
+    EXPECT_EQ(Logica().RecuperarPeriodoAnoCurso(ano.Curso).CodigoCalendario(), ano.Calendario);
+    TLGAlunos::Liberar();
+    m_logica = nullptr;
+    EXPECT_EQ(TLGCalendarios::Instancia(), nullptr) << "freed with the student logic that created it";
 }
