@@ -146,11 +146,12 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
 
     // Built so far: the accounts, the settings, the password change, the
-    // courses, the calendars, the schools, the action log, products and stock,
-    // the students (their search until the student query window exists).
+    // courses, the calendars, the schools, the action log, products, stock,
+    // meals and the meal calculation, the students (their search until the
+    // student query window exists).
     const QStringList construidas = {"ActContasUsuarios", "ActConfiguracoes", "ActRedefinirSenha", "ActCursos",
                                      "ActCalendarios",    "ActEscolas",       "ActLogAcoes",       "ActProdutos",
-                                     "ActMovEstoque",     "ActAlunos"};
+                                     "ActMovEstoque",     "ActRefeicoes",     "ActCalculoMerenda", "ActAlunos"};
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
         if (a.Modulo != EnModulos::NenhumModulo)
