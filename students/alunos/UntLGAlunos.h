@@ -31,6 +31,8 @@
 class TDataAccess;
 class TOrigemDados;
 class TSerie;
+class TEscola;
+class TServidor;
 class TConjuntoDados;
 class TAta;
 class TPeriodoAno;
@@ -179,6 +181,18 @@ public:
     bool PersistirMovimentacao(const TMovimentacaoAluno* movimentacao);
     void RecuperarMovimentacoes(TAluno& aluno);
     QString NomeSerieRemanejamento(qint64 codigoAluno, int codigoEscola);
+
+    // ----- forwarded to the school, staff, series and class logic -----
+    // Each of those logic objects is a dependency made sure of on creation;
+    // a missing one raises Excecao.
+    int CodigoEscolaPorNome(const QString& nome);
+    std::unique_ptr<TEscola> RecuperarEscola(int codigo, bool carregarListas);
+    std::unique_ptr<TServidor> RecuperarServidor(qint64 codigo);
+    std::unique_ptr<TServidor> LocalizarServidor(int codigoEscola, bool restringirEscola, QWidget* pai = nullptr);
+    std::unique_ptr<TSerie> RecuperarSerie(int codigo);
+    // The students whose newest link in the class is MATRICULADO or
+    // REMATRICULADO, by their number in the class, each with that link.
+    std::unique_ptr<TListaAlunos> RecuperarAlunosMatriculadosTurma(qint64 codigoTurma);
 
     // ----- the school year of a class or course -----
     // PeriodoAno filled by the calendar logic for the class or course.

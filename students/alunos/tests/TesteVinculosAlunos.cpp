@@ -288,3 +288,29 @@ TEST_F(VinculosAlunos, AnoLetivoDaTurmaPelaLogicaDeCalendarios)
     m_logica = nullptr;
     EXPECT_EQ(TLGCalendarios::Instancia(), nullptr) << "freed with the student logic that created it";
 }
+
+TEST_F(VinculosAlunos, MatriculadosDaTurmaPeloUltimoMovimentoEPeloNumero)
+{
+    const auto ano = CriarAnoLetivo(TData(2026, 2, 2), {QStringLiteral("A"), QStringLiteral("B")});
+    const qint64 segundo = Incluir(QStringLiteral("OLGA"));
+    const qint64 primeiro = Incluir(QStringLiteral("PIETRO"));
+    const qint64 saiu = Incluir(QStringLiteral("QUITERIA"));
+    const auto vincular = [&](qint64 aluno, int ordem, EnMovimentacaoAluno::Valores movimento) {
+        TAlunoTurma v;
+        v.SetCodigoAluno(aluno);
+        v.SetCodigoTurma(ano.Turmas[0]);
+        v.SetOrdemTurma(ordem);
+        v.SetMovimento(movimento);
+        v.SetDataMovimento(TData(2026, 2, 3));
+        ASSERT_TRUE(Logica().PersistirAlunoTurma(v));
+    };
+    vincular(segundo, 2, EnMovimentacaoAluno::MovimentoMatriculado);
+    vincular(primeiro, 1, EnMovimentacaoAluno::MovimentoMatriculado);
+    vincular(saiu, 3, EnMovimentacaoAluno::MovimentoMatriculado);
+    vincular(saiu, 3, EnMovimentacaoAluno::MovimentoTransferido);
+    const auto lista = Logica().RecuperarAlunosMatriculadosTurma(ano.Turmas[0]);
+    ASSERT_EQ(lista->Quantidade(), 2);
+    EXPECT_EQ(lista->Item(0)->CodigoAluno(), primeiro);
+    EXPECT_EQ(lista->Item(1)->CodigoAluno(), segundo);
+    EXPECT_EQ(lista->Item(1)->AlunoTurma()->OrdemTurma(), 2);
+}
