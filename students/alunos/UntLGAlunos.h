@@ -157,6 +157,9 @@ public:
     // went after leaving it.
     void RecuperarMovimentacaoEntrada(TAlunoTurma& vinculo);
     void RecuperarMovimentacaoDestino(TAlunoTurma& vinculo);
+    // The link's movement as the link's course names it (its own description
+    // of the result of that name, when it has one).
+    QString DescricaoMovimento(const TAlunoTurma& vinculo);
     static QString DescricaoMatricula(const QString& escola, const QString& curso, EnMovimentacaoAluno::Valores movimento,
                                       const QString& turma, const QString& serie, const QString& textoAnterior = {});
     bool PersistirMatricula(TAluno& aluno);

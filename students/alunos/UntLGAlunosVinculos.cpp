@@ -336,6 +336,20 @@ void TLGAlunos::RecuperarMovimentacaoDestino(TAlunoTurma& vinculo)
     }
 }
 
+QString TLGAlunos::DescricaoMovimento(const TAlunoTurma& vinculo)
+{
+    const QString movimento = EnMovimentacaoAluno::ToStr(vinculo.Movimento());
+    const QString descricao =
+        ConsultarValorSemErro(QStringLiteral("SELECT CR.DESCRICAORESULTADO FROM TABCURSORESULTADO CR JOIN TABRESULTADO R "
+                                             "ON R.CODIGORESULTADO = CR.CODIGORESULTADO WHERE CR.CODIGOCURSO = :CURSO "
+                                             "AND R.RESULTADO = :RESULTADO"),
+                              {{QStringLiteral("CURSO"), vinculo.CodigoCurso()},
+                               {QStringLiteral("RESULTADO"), movimento}})
+            .toString()
+            .trimmed();
+    return descricao.isEmpty() ? movimento : descricao;
+}
+
 QString TLGAlunos::DescricaoMatricula(const QString& escola, const QString& curso,
                                       EnMovimentacaoAluno::Valores movimento, const QString& turma,
                                       const QString& serie, const QString& textoAnterior)

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 
 using namespace Alunos;
@@ -193,4 +194,31 @@ TEST_F(BuscaAlunos, BuscaDeAlunoDaAtaPeloTipoEPelasLinhas)
 
     ata.SetTipo(EnTipoAta::AtaNoa);
     EXPECT_TRUE(TLGAlunos::CondicaoBuscaAta(true, ata, primeiro).Texto.contains(QStringLiteral("'NOA'")));
+}
+
+TEST_F(BuscaAlunos, AtalhosDoDialogoPelasPermissoesEAbremOCadastro)
+{
+    const qint64 codigo = Incluir(QStringLiteral("AMANDA"));
+    Incluir(QStringLiteral("BRUNA"));
+    const auto aberturas = UsarCadastro([](TAluno&, int) { return false; });
+    bool semPermissao = false;
+    Acesso::Responder<TUILocalizarAlunos>([&](TUILocalizarAlunos* dialogo) {
+        semPermissao = !dialogo->findChild<QToolButton*>(QStringLiteral("BtnIncluir"))->isEnabled();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(Logica().LocalizarAluno(false), nullptr);
+    EXPECT_TRUE(semPermissao) << "nobody logged in: no inclusion";
+
+    Acesso::LogarAdministrador();
+    Acesso::Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
+        auto* edit = dialogo->findChild<QLineEdit*>(QStringLiteral("EdtParametrosLocalizar"));
+        QTest::keyClick(edit, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTest::keyClick(edit, Qt::Key_Up);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        return int(QDialog::Rejected);
+    });
+    Logica().LocalizarAluno(false);
+    EXPECT_EQ(*aberturas, (QStringList{"1:0", QStringLiteral("2:%1").arg(codigo)}))
+        << "Ctrl+I includes; Ctrl+A alters the row the arrows left selected";
 }

@@ -314,3 +314,22 @@ TEST_F(VinculosAlunos, MatriculadosDaTurmaPeloUltimoMovimentoEPeloNumero)
     EXPECT_EQ(lista->Item(1)->CodigoAluno(), segundo);
     EXPECT_EQ(lista->Item(1)->AlunoTurma()->OrdemTurma(), 2);
 }
+
+TEST_F(VinculosAlunos, DescricoesDoMovimentoEDaMatricula)
+{
+    const auto ano = CriarAnoLetivo(TData(2026, 2, 2), {QStringLiteral("A")});
+    Executar(QStringLiteral("INSERT INTO TABCURSORESULTADO (CODIGOCURSO, CODIGORESULTADO, DESCRICAORESULTADO) VALUES "
+                            "(%1, 3, 'APTO')")
+                 .arg(ano.Curso));
+    TAlunoTurma vinculo;
+    vinculo.SetCodigoCurso(ano.Curso);
+    vinculo.SetMovimento(EnMovimentacaoAluno::MovimentoPromovido);
+    EXPECT_EQ(Logica().DescricaoMovimento(vinculo), QStringLiteral("APTO"));
+    vinculo.SetMovimento(EnMovimentacaoAluno::MovimentoRemanejado);
+    EXPECT_EQ(Logica().DescricaoMovimento(vinculo), QStringLiteral("REMANEJADO"));
+
+    EXPECT_EQ(TLGAlunos::DescricaoMatricula("E", "C", EnMovimentacaoAluno::MovimentoRematriculado, "T", "S"),
+              U8("Rematrícula realizada na série S, na turma T.")) << "without school and course";
+    EXPECT_EQ(TLGAlunos::DescricaoMatricula("E", "C", EnMovimentacaoAluno::MovimentoRemanejado, "T", "S", "ANTES"),
+              QStringLiteral("ANTES"));
+}
