@@ -25,6 +25,7 @@
 #include "UntModulosMerenda.h"
 #include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
+#include "UntModulosTurmas.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -45,6 +46,7 @@ void RegistrarModulos()
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
     RegistrarModulosRefeicoes();
+    RegistrarModulosTurmas();
     RegistrarModulosAlunos();
 }
 
