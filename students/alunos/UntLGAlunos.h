@@ -46,7 +46,7 @@ struct TCriticaRecurso {
 };
 
 // The class that clashes with a new time span.
-struct TConflitoHorario {
+struct TConflitoHorarioAluno {
     bool Conflita = false;
     QString NomeTurma;
     qint64 CodigoTurma = 0;
@@ -164,6 +164,11 @@ public:
                                       const QString& turma, const QString& serie, const QString& textoAnterior = {});
     bool PersistirMatricula(TAluno& aluno);
     bool DesvincularAluno(TAluno& aluno);
+    // The school-record entry of the year for the student's link to the
+    // class (its school, series and course), with the student's final
+    // result, through the school-record service; false when it is missing
+    // or fails.
+    bool GerarSerieHistoricoTurma(const TAluno& aluno, qint64 codigoTurma);
     // Enrols the student in the class: enrolment data with a new login and
     // a random credential (its digest stored, the clear text left in
     // NovaSenha for the operator only), the link MATRICULADO, the
@@ -223,12 +228,17 @@ public:
     bool ExcluirAlunoTurmaComp(int codigoAlunoTurma);
     int QuantidadeMatriculasCompAEE(qint64 codigoAluno);
     // Hours and minutes as typed ("07", "30"...).
-    TConflitoHorario ConflitoHorarioTurmasComp(qint64 codigoAluno, const QString& horaInicial,
+    TConflitoHorarioAluno ConflitoHorarioTurmasComp(qint64 codigoAluno, const QString& horaInicial,
                                                const QString& minutoInicial, const QString& horaFinal,
                                                const QString& minutoFinal);
-    TConflitoHorario ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QString& horaInicial,
+    TConflitoHorarioAluno ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QString& horaInicial,
                                                  const QString& minutoInicial, const QString& horaFinal,
                                                  const QString& minutoFinal);
+    // Every complementary class of the student (movement MATRICULADO) whose
+    // hours clash with the span, in the order found.
+    QList<TConflitoHorarioAluno> ConflitosHorarioTurmasComp(qint64 codigoAluno, QTime inicio, QTime fim);
+    // Stores the student's situation (the class closing and its undoing).
+    bool AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Valores situacao);
     // Two spans clash when equal or when an end of one lies strictly inside
     // the other; spans that only touch do not.
     static bool HorariosConflitantes(QTime inicioA, QTime fimA, QTime inicioB, QTime fimB);
@@ -329,8 +339,10 @@ private:
     bool ValorDeOutroAluno(const QString& sql, const TParametros& parametros, const QString& coluna,
                            const QVariant& valor, qint64 codigoAluno);
     void LerVinculo(TAlunoTurma& vinculo, const TProcedimento& procedimento);
-    TConflitoHorario ConflitoHorario(const QString& sql, const TParametros& parametros, const QString& campoNome,
-                                     const QString& campoCodigo, const QString& prefixo, QTime inicio, QTime fim);
+    // The clashing classes of the rows of `sql`; with `todos` false, only the first.
+    QList<TConflitoHorarioAluno> Conflitos(const QString& sql, const TParametros& parametros, const QString& campoNome,
+                                           const QString& campoCodigo, const QString& prefixo, QTime inicio, QTime fim,
+                                           bool todos);
     void RecuperarLista(const TListaCatalogo& lista, TAluno& aluno, bool errosAoChamador);
     bool PersistirLista(const TListaCatalogo& lista, const TAluno& aluno);
 

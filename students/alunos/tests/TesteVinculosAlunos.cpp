@@ -199,7 +199,7 @@ TEST_F(VinculosAlunos, ChoqueDeHorario)
         ASSERT_TRUE(Logica().PersistirAlunoTurmaComp(v));
     }
     // The first class has no hours; the second clashes: a clash.
-    const TConflitoHorario conflito = Logica().ConflitoHorarioTurmasComp(aluno, "15", "00", "17", "00");
+    const TConflitoHorarioAluno conflito = Logica().ConflitoHorarioTurmasComp(aluno, "15", "00", "17", "00");
     EXPECT_TRUE(conflito.Conflita);
     EXPECT_EQ(conflito.NomeTurma, QStringLiteral("FUTSAL"));
     EXPECT_EQ(conflito.CodigoTurma, comHorario);
@@ -209,7 +209,7 @@ TEST_F(VinculosAlunos, ChoqueDeHorario)
     EXPECT_FALSE(Logica().ConflitoHorarioTurmaRegular(aluno, "08", "00", "09", "00").Conflita)
         << "a student without a class never clashes";
     ASSERT_TRUE(Logica().AtualizarCodigoTurma(aluno, ano.Turmas[0]));
-    const TConflitoHorario regular = Logica().ConflitoHorarioTurmaRegular(aluno, "08", "00", "09", "00");
+    const TConflitoHorarioAluno regular = Logica().ConflitoHorarioTurmaRegular(aluno, "08", "00", "09", "00");
     EXPECT_TRUE(regular.Conflita);
     EXPECT_EQ(regular.NomeTurma, QStringLiteral("REGULAR"));
 }
