@@ -336,8 +336,8 @@ private:
     void LerCampos(TAluno& aluno, qint64 codigo);
     std::unique_ptr<TAluno> AbrirBusca(const QString& titulo, QWidget* pai);
     std::unique_ptr<TAluno> PrimeiroAluno(const QString& sql, const TParametros& parametros);
-    bool ValorDeOutroAluno(const QString& sql, const TParametros& parametros, const QString& coluna,
-                           const QVariant& valor, qint64 codigoAluno);
+    // Some student other than the one the query excludes holds the value.
+    bool ValorDeOutroAluno(const QString& sql, const TParametros& parametros);
     void LerVinculo(TAlunoTurma& vinculo, const TProcedimento& procedimento);
     // The clashing classes of the rows of `sql`; with `todos` false, only the first.
     QList<TConflitoHorarioAluno> Conflitos(const QString& sql, const TParametros& parametros, const QString& campoNome,

@@ -39,8 +39,7 @@ bool TLGAlunos::CPFVazio(const QString& cpf)
     return true;
 }
 
-bool TLGAlunos::ValorDeOutroAluno(const QString& sql, const TParametros& parametros, const QString&, const QVariant&,
-                                  qint64)
+bool TLGAlunos::ValorDeOutroAluno(const QString& sql, const TParametros& parametros)
 {
     // Any other student with the value counts, not only the first row read.
     return ConsultarValorSemErro(sql, parametros).isValid();
@@ -52,8 +51,7 @@ bool TLGAlunos::MatriculaCertidaoUtilizada(const QString& numero, qint64 codigoA
         return false;
     return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE MATRICULACERTIDAO = "
                                             ":VALOR AND CODIGOALUNO <> :CODIGO"),
-                             {{QStringLiteral("VALOR"), numero}, {QStringLiteral("CODIGO"), codigoAluno}}, {}, {},
-                             codigoAluno);
+                             {{QStringLiteral("VALOR"), numero}, {QStringLiteral("CODIGO"), codigoAluno}});
 }
 
 namespace {
@@ -73,8 +71,7 @@ bool TLGAlunos::NomeUtilizado(const QString& coluna, const QString& valor, qint6
     return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE %1 = :VALOR "
                                             "AND CODIGOALUNO <> :CODIGO")
                                  .arg(nomeColuna),
-                             {{QStringLiteral("VALOR"), valor}, {QStringLiteral("CODIGO"), codigoAluno}}, {}, {},
-                             codigoAluno);
+                             {{QStringLiteral("VALOR"), valor}, {QStringLiteral("CODIGO"), codigoAluno}});
 }
 
 bool TLGAlunos::NomeDataNascimentoUtilizados(const QString& coluna, const QString& valor, TData dataNascimento,
@@ -88,8 +85,7 @@ bool TLGAlunos::NomeDataNascimentoUtilizados(const QString& coluna, const QStrin
                                  .arg(nomeColuna),
                              {{QStringLiteral("VALOR"), valor},
                               {QStringLiteral("NASCIMENTO"), dataNascimento.ParaQDate()},
-                              {QStringLiteral("CODIGO"), codigoAluno}},
-                             {}, {}, codigoAluno);
+                              {QStringLiteral("CODIGO"), codigoAluno}});
 }
 
 bool TLGAlunos::ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint64 codigoAluno)
@@ -124,8 +120,7 @@ bool TLGAlunos::ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint
     return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE %1 = :VALOR "
                                             "AND CODIGOALUNO <> :CODIGO")
                                  .arg(nomeColuna),
-                             {{QStringLiteral("VALOR"), parametro}, {QStringLiteral("CODIGO"), codigoAluno}}, {}, {},
-                             codigoAluno);
+                             {{QStringLiteral("VALOR"), parametro}, {QStringLiteral("CODIGO"), codigoAluno}});
 }
 
 // ----- lists and conversions -----
