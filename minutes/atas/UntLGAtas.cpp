@@ -289,7 +289,8 @@ void TLGAtas::RecuperarAlunosAta(TAta& ata)
                 const qint64 inep = comando->Campo(QStringLiteral("CODIGOMATRICULAINEP")).toString().toLongLong(&numero);
                 aluno->SetCodigoMatriculaInep(numero ? inep : 0);
                 aluno->SetDataNascimento(TData::DeQDate(comando->Campo(QStringLiteral("DATANASCIMENTO")).toDate()));
-                porCodigo.insert(aluno->Codigo(), ata.Alunos()->Adicionar(std::move(aluno)));
+                const int codigo = aluno->Codigo();
+                porCodigo.insert(codigo, ata.Alunos()->Adicionar(std::move(aluno)));
             }
         }
         if (porCodigo.isEmpty())

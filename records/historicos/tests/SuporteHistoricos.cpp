@@ -23,6 +23,8 @@ void TesteHistoricosBase::SetUp()
     Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOORDEM, NOME) "
                             "VALUES (1, 1, 3, '3º ANO')"));
     Executar(QStringLiteral("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'ESCOLA MUNICIPAL A')"));
+    for (int aluno : {7, 8})
+        Executar(QStringLiteral("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (%1, 'ALUNO %1')").arg(aluno));
     TLGSeriesHistorico::Criar();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The record tests on a real database: a logged administrator, calendar 1
 // (school year 2026, grades with 2 decimals), course 1 with 9 series on it,
-// series 1 (order 3) of that course, school 1, and the series-entry logic.
+// series 1 (order 3) of that course, school 1, students 7 and 8, and the
+// series-entry logic.
 #include "BancoTeste.h"
 #include "ControleTeste.h"
 #include "SuporteAcesso.h"
