@@ -17,10 +17,12 @@
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
+#include "UntModulosAtas.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
+#include "UntModulosHistoricos.h"
 #include "UntModulosMerenda.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
@@ -40,6 +42,8 @@ void RegistrarModulos()
     RegistrarModulosEscolas();
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
+    RegistrarModulosHistoricos();
+    RegistrarModulosAtas();
 }
 
 void InstalarAvisoConexaoPerdida()

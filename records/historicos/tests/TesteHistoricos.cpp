@@ -5,7 +5,9 @@
 
 #include "ClsAluno.h"
 #include "ClsAlunoTurma.h"
+#include "ClsRegistroLogicas.h"
 #include "UntLGHistoricos.h"
+#include "UntModulosHistoricos.h"
 
 using Acesso::LinhasLog;
 using Acesso::Mensagens;
@@ -268,4 +270,19 @@ TEST_F(TesteHistoricos, ArquivoDaTransferenciaRecebeAExtensao)
     for (const auto& caso : casos)
         EXPECT_EQ(TLGHistoricos::NomeArquivoTransferencia(QString::fromUtf8(caso.escolhido)),
                   QString::fromUtf8(caso.esperado));
+}
+
+TEST_F(TesteHistoricos, UmaInstanciaParaOsDoisModulosPeloRegistro)
+{
+    TLGHistoricos::Liberar();
+    RegistrarModulosHistoricos();
+    EXPECT_TRUE(RegistroLogicas::CriarSeAusente(EnModulos::ModuloTransferencias));
+    TLGHistoricos* instancia = TLGHistoricos::Instancia();
+    ASSERT_NE(instancia, nullptr);
+    EXPECT_TRUE(RegistroLogicas::Existe(EnModulos::ModuloHistoricos));
+    EXPECT_FALSE(RegistroLogicas::CriarSeAusente(EnModulos::ModuloHistoricos));
+    EXPECT_EQ(TLGHistoricos::Instancia(), instancia);
+    RegistroLogicas::Liberar(EnModulos::ModuloHistoricos);
+    EXPECT_EQ(TLGHistoricos::Instancia(), nullptr);
+    RegistroLogicas::Limpar();
 }
