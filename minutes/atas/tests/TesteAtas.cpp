@@ -9,6 +9,7 @@
 #include "SuporteAcesso.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGAtas.h"
+#include "UntServicosAtas.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 
@@ -276,4 +277,20 @@ TEST_F(TesteAtas, CodigoInepDaMatriculaVaiParaAsAtasDeClassificacaoDoMesmoCalend
     EXPECT_EQ(porInep->Codigo(), ata->Codigo());
     EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(2, 5551234), nullptr);
     EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(1, 0), nullptr);
+}
+
+TEST_F(TesteAtas, ServicosParaALogicaDosAlunos)
+{
+    auto ata = NovaAta({1, 2});
+    std::unique_ptr<IAtasAlunos> servico = std::make_unique<TServicosAtasAlunos>();
+    EXPECT_EQ(servico->RecuperarCodigoAtaTurma(1), ata->Codigo());
+    const int linha = servico->RecuperarCodigoAlunoAta(2, ata->Codigo());
+    EXPECT_EQ(linha, ata->Alunos()->GetItem(1)->Codigo());
+    EXPECT_TRUE(servico->ExcluirAlunoAta(linha));
+    EXPECT_EQ(servico->RecuperarCodigoAlunoAta(2, ata->Codigo()), 0);
+    // Without the minutes logic in use the service makes one for the call.
+    TLGAtas::Liberar();
+    EXPECT_EQ(servico->RecuperarCodigoAtaTurma(1), ata->Codigo());
+    EXPECT_EQ(TLGAtas::Instancia(), nullptr);
+    TLGAtas::Criar();
 }

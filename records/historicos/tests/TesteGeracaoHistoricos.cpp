@@ -12,6 +12,7 @@
 #include "UntLGCursos.h"
 #include "UntLGHistoricos.h"
 #include "UntLGSeries.h"
+#include "UntServicosHistoricos.h"
 
 using Acesso::LinhasLog;
 using Acesso::Mensagens;
@@ -206,4 +207,18 @@ TEST_F(TesteGeracaoHistoricos, HistoricoDoBancoAoFecharATurma)
     // A student in no class gets nothing.
     ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(8, 1));
     EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+}
+
+TEST_F(TesteGeracaoHistoricos, ServicoDaMatriculaParaALogicaDosAlunos)
+{
+    TAluno aluno;
+    aluno.SetCodigoAluno(7);
+    aluno.SetNome(QStringLiteral("ALUNO 7"));
+    std::unique_ptr<IHistoricosAlunos> servico = std::make_unique<TServicosHistoricosAlunos>();
+    ASSERT_TRUE(servico->GerarSerieHistorico(aluno, 1, 1, 1, 1, EnResultado::Cursando, U8(": 'ALUNO 7'")));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABSERIEHISTORICO")).toString(), QStringLiteral("CURSANDO"));
+    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 3);
+    // A series that does not exist writes nothing.
+    EXPECT_FALSE(servico->GerarSerieHistorico(aluno, 1, 99, 1, 1, EnResultado::Cursando, QString()));
+    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
 }
