@@ -614,3 +614,52 @@ int TLGAtas::CriarAtaPorTurma(int codigoTurma)
         return 0;
     }
 }
+
+bool TLGAtas::ExecutarProcedimento(const QString& transacao, const QString& nome,
+                                   const QList<QPair<QString, QVariant>>& parametros)
+{
+    try {
+        TTransacaoLogica guarda(transacao);
+        ++m_comandos;
+        auto procedimento = m_dados->NovoProcedimento(nome);
+        for (const auto& [parametro, valor] : parametros)
+            procedimento->SetParametro(parametro, valor);
+        procedimento->Executar();
+        procedimento->Fechar();
+        guarda.Confirmar();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TLGAtas::GerarAtaTurma(int codigoTurma, int codigoCalendario, const QString& situacao, TData dataReferencia)
+{
+    return ExecutarProcedimento(QStringLiteral("GerarAtaTurma"), QStringLiteral("PROCGERARATATURMA"),
+                                {{QStringLiteral("INCODIGOTURMA"), codigoTurma},
+                                 {QStringLiteral("INCODIGOCALENDARIO"), CodigoOuNulo(codigoCalendario)},
+                                 {QStringLiteral("INSITUACAO"), situacao},
+                                 {QStringLiteral("INDATAREFERENCIA"), DataOuNulo(dataReferencia)}});
+}
+
+bool TLGAtas::GerarAtas(int codigoCurso, int codigoCalendario, TData dataReferencia)
+{
+    return ExecutarProcedimento(QStringLiteral("GerarAtas"), QStringLiteral("PROCGERARATAS"),
+                                {{QStringLiteral("INCODIGOCURSO"), codigoCurso},
+                                 {QStringLiteral("INCODIGOCALENDARIO"), CodigoOuNulo(codigoCalendario)},
+                                 {QStringLiteral("INDATAREFERENCIA"), DataOuNulo(dataReferencia)}});
+}
+
+bool TLGAtas::AtualizarHistoricoAluno(int codigoAta, int codigoAlunoAta)
+{
+    return ExecutarProcedimento(QStringLiteral("AtualizarHistoricoAluno"), QStringLiteral("PROCATUALIZARHISTORICOPORATA"),
+                                {{QStringLiteral("INCODIGOATA"), codigoAta},
+                                 {QStringLiteral("INCODIGOALUNOATA"), codigoAlunoAta}});
+}
+
+bool TLGAtas::ExcluirHistoricoAlunoPorAta(int codigoAta, int codigoAlunoAta)
+{
+    return ExecutarProcedimento(QStringLiteral("ExcluirHistoricoAlunoPorAta"), QStringLiteral("PROCEXCLUIRHISTORICOPORATA"),
+                                {{QStringLiteral("INCODIGOATA"), codigoAta},
+                                 {QStringLiteral("INCODIGOALUNOATA"), codigoAlunoAta}});
+}

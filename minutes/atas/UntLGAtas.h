@@ -72,6 +72,16 @@ public:
     int CriarAtaPorTurma(int codigoTurma);
     // The student's main row in the record; 0 when none.
     int RecuperarCodigoAlunoAta(qint64 codigoAluno, int codigoAta);
+    // The minutes of a finalised class (created when missing): its columns,
+    // a main row per student of the class with the result of the stay, and
+    // a cell per row and column. Within "GerarAtaTurma"; false on failure.
+    bool GerarAtaTurma(int codigoTurma, int codigoCalendario, const QString& situacao, TData dataReferencia);
+    // The minutes of every class of a course, at the closing of its year.
+    bool GerarAtas(int codigoCurso, int codigoCalendario, TData dataReferencia);
+    // The school-record entry a main row makes (created or rewritten), and
+    // its removal; false on failure.
+    bool AtualizarHistoricoAluno(int codigoAta, int codigoAlunoAta);
+    bool ExcluirHistoricoAlunoPorAta(int codigoAta, int codigoAlunoAta);
 
     // ----- census links -----
     std::unique_ptr<TAta> RecuperarAtaPorTurmaCenso(int codigoTurma);
@@ -89,6 +99,8 @@ public:
 private:
     TLGAtas();
     std::unique_ptr<TComandoSQL> NovoSQL(const QString& sql);
+    bool ExecutarProcedimento(const QString& transacao, const QString& nome,
+                              const QList<QPair<QString, QVariant>>& parametros);
     int LerInteiro(const QString& sql, const QList<QPair<QString, QVariant>>& parametros);
     bool PersistirDisciplinaAta(TDisciplinaAta& disciplina);
     bool PersistirNotaAta(const TNotaAta& nota);

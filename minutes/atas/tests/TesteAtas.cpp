@@ -294,3 +294,51 @@ TEST_F(TesteAtas, ServicosParaALogicaDosAlunos)
     EXPECT_EQ(TLGAtas::Instancia(), nullptr);
     TLGAtas::Criar();
 }
+
+TEST_F(TesteAtas, AtaGeradaAoFinalizarATurmaComAlunosNotasEHistorico)
+{
+    for (const char* nome : {"ARTES", "CIÊNCIAS"})
+        Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, CARGAHORARIA) VALUES (1, '%1', 80)")
+                     .arg(QString::fromUtf8(nome)));
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = 1, RESULTADOFINAL = 'APROVADO', TOTALFALTA = 4 "
+                            "WHERE CODIGOALUNO IN (1, 2)"));
+    for (int aluno : {1, 2, 3})
+        Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, "
+                                "DATAMOVIMENTO) VALUES (%1, 1, %1, 'MATRICULADO', '2026-02-01')").arg(aluno));
+    // Student 3 left by transfer in May.
+    Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) "
+                            "VALUES (3, 1, 3, 'TRANSFERIDO', '2026-05-10')"));
+
+    EXPECT_EQ(Logica().CriarAtaPorTurma(99), 0);
+    ASSERT_TRUE(Logica().GerarAtaTurma(1, 1, QStringLiteral("FINALIZADA"), TData(2026, 12, 15)));
+    ASSERT_TRUE(Logica().GerarAtaTurma(1, 1, QStringLiteral("FINALIZADA"), TData(2026, 12, 15)));  // no duplicates
+    const int codigo = Logica().RecuperarCodigoAtaTurma(1);
+    ASSERT_GT(codigo, 0);
+    auto ata = Logica().RecuperarAta(codigo, EnTipoAta::AtaPrincipal);
+    EXPECT_EQ(ata->NomeTurma(), QStringLiteral("5A"));
+    EXPECT_EQ(ata->NomeEscola(), QStringLiteral("ESCOLA A"));
+    EXPECT_EQ(ata->Situacao(), EnSituacaoTurma::TurmaFinalizada);
+    ASSERT_EQ(ata->Disciplinas()->Count(), 2);
+    ASSERT_EQ(ata->Alunos()->Count(), 3);
+    EXPECT_EQ(ata->Alunos()->GetItem(0)->ResultadoFinal(), EnResultado::Aprovado);
+    EXPECT_EQ(ata->Alunos()->GetItem(0)->TotalFalta(), QStringLiteral("4"));
+    const TAlunoAta* transferido = ata->Alunos()->GetItem(2);
+    EXPECT_EQ(transferido->ResultadoFinal(), EnResultado::Transferido);
+    EXPECT_EQ(transferido->DataSaida().ParaQDate(), QDate(2026, 5, 10));
+    EXPECT_EQ(Contar(QStringLiteral("TABNOTAATA")), 6);
+
+    // The first student's row brings the school record up to date, and takes it back.
+    TAlunoAta* primeiro = ata->Alunos()->GetItem(0);
+    primeiro->Notas()->GetItem(0)->SetNota(QStringLiteral("8.000"));
+    primeiro->SetAcoes(EnAcoes{EnAcao::Alteracao});
+    ASSERT_TRUE(Logica().PersistirAlunoAta(*primeiro));
+    ASSERT_TRUE(Logica().AtualizarHistoricoAluno(codigo, primeiro->Codigo()));
+    ASSERT_TRUE(Logica().AtualizarHistoricoAluno(codigo, primeiro->Codigo()));  // rewritten, not repeated
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABSERIEHISTORICO")).toString(), QStringLiteral("APROVADO"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOTA FROM TABDISCIPLINAHISTORICO WHERE NOME = 'ARTES'")).toString(),
+              QStringLiteral("8.000"));
+    ASSERT_TRUE(Logica().ExcluirHistoricoAlunoPorAta(codigo, primeiro->Codigo()));
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
+}
