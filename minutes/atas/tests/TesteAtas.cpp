@@ -342,3 +342,37 @@ TEST_F(TesteAtas, AtaGeradaAoFinalizarATurmaComAlunosNotasEHistorico)
     ASSERT_TRUE(Logica().ExcluirHistoricoAlunoPorAta(codigo, primeiro->Codigo()));
     EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
 }
+
+namespace {
+class OutraEstacao : public QObject {
+public:
+    explicit OutraEstacao(const QString& arquivo)
+    {
+        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
+        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
+    }
+    QStringList m_eventos;
+    TBancoDados m_banco;
+};
+}  // namespace
+
+TEST_F(TesteAtas, VisoesDaConsultaEEventoParaAsOutrasEstacoes)
+{
+    OutraEstacao outra(m_arquivo);
+    auto ata = NovaAta({1, 2});
+    LinhaNoa(*ata, *ata->Alunos()->GetItem(0));
+    TAta aberta;
+    aberta.SetCodigoTurma(1);
+    aberta.SetSituacao(EnSituacaoTurma::TurmaEmAberta);
+    ASSERT_TRUE(Logica().PersistirAta(aberta));
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.m_eventos.contains(QStringLiteral("ATAS")); }));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM VISATAS")).toInt(), 2);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(TIPOATA, ',') FROM (SELECT TIPOATA FROM VISATASNOA WHERE CODIGOATA = %1 "
+                                        "ORDER BY TIPOATA DESC)").arg(ata->Codigo()))
+                  .toString(),
+              QStringLiteral("PRINCIPAL,NOA"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(CODIGOATA) FROM VISATASNAOFINALIZADAS")).toInt(), aberta.Codigo());
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT ANOLETIVO FROM VISATAS WHERE CODIGOATA = %1").arg(ata->Codigo())).toString(),
+              QStringLiteral("2026"));
+}

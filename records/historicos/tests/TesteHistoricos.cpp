@@ -4,6 +4,8 @@
 #include "SuporteHistoricos.h"
 
 #include "ClsAluno.h"
+#include "ClsBancoDados.h"
+#include "UntDatabaseAccess.h"
 #include "ClsAlunoTurma.h"
 #include "ClsRegistroLogicas.h"
 #include "UntLGHistoricos.h"
@@ -285,4 +287,44 @@ TEST_F(TesteHistoricos, UmaInstanciaParaOsDoisModulosPeloRegistro)
     RegistroLogicas::Liberar(EnModulos::ModuloHistoricos);
     EXPECT_EQ(TLGHistoricos::Instancia(), nullptr);
     RegistroLogicas::Limpar();
+}
+
+namespace {
+// Another workstation that hears the events the server posts.
+class OutraEstacao : public QObject {
+public:
+    explicit OutraEstacao(const QString& arquivo)
+    {
+        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
+        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
+    }
+    QStringList m_eventos;
+    TBancoDados m_banco;
+};
+}  // namespace
+
+TEST_F(TesteHistoricos, VisoesDaConsultaEEventoParaAsOutrasEstacoes)
+{
+    OutraEstacao outra(m_arquivo);
+    Executar(QStringLiteral("UPDATE TABALUNO SET MATRICULADO = 'SIM', NOMEMAE = 'MARIA' WHERE CODIGOALUNO = 7"));
+    auto historico = NovoHistorico();
+    NovaSerie(*historico, 3);
+    ASSERT_TRUE(Logica().PersistirHistorico(EnAcao::Inclusao, *historico));
+    auto transferencia = NovoHistorico(EnTipoHistorico::TipoDocTransferencia);
+    transferencia->SetCodigoAluno(8);
+    ASSERT_TRUE(Logica().PersistirHistorico(EnAcao::Inclusao, *transferencia));
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.m_eventos.contains(QStringLiteral("HISTORICOS")); }));
+
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOMEALUNO || '|' || NOMEATUALALUNO || '|' || MATRICULADO || '|' || "
+                                        "NOMEMAE || '|' || NOMEESCOLA FROM VISHISTORICOS"))
+                  .toString(),
+              QStringLiteral("ALUNO 7|ANA|SIM|MARIA|ESCOLA MUNICIPAL A"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM VISHISTORICOS")).toInt(), 1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOHISTORICO || '|' || ORDEMSERIEHISTORICO || '|' || ANOLETIVO "
+                                        "FROM VISSERIESHISTORICOS"))
+                  .toString(),
+              QStringLiteral("%1|3|2026").arg(historico->CodigoHistorico()));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOHISTORICO || '|' || NOMEALUNO FROM VISTRANSFERENCIAS")).toString(),
+              QStringLiteral("%1|ALUNO 8").arg(transferencia->CodigoHistorico()));
 }
