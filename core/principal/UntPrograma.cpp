@@ -24,6 +24,7 @@
 #include "UntModulosEscolas.h"
 #include "UntModulosHistoricos.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosServidores.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -40,6 +41,7 @@ void RegistrarModulos()
     RegistrarModulosCalendarios();
     RegistrarModulosCursos();
     RegistrarModulosEscolas();
+    RegistrarModulosServidores();
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
     RegistrarModulosHistoricos();
