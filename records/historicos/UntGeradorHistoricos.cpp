@@ -7,6 +7,7 @@
 #include "ClsTransacaoLogica.h"
 #include "ClsTurmaRegular.h"
 #include "ClsMensagem.h"
+#include "UntDadosAlunosHistorico.h"
 #include "EnumTipoAvaliacao.h"
 #include "EnumTipoPeriodoLetivo.h"
 #include "NxqMorUtils.h"
@@ -23,7 +24,12 @@
 using namespace TextosHistorico;
 
 namespace {
-IDadosAlunosHistorico* g_dados = nullptr;
+IDadosAlunosHistorico* Padrao()
+{
+    static TDadosAlunosBanco dados;
+    return &dados;
+}
+IDadosAlunosHistorico* g_dados = Padrao();
 
 const auto kHistorico = EnTipoHistorico::TipoDocHistorico;
 const auto kTransferencia = EnTipoHistorico::TipoDocTransferencia;
@@ -107,7 +113,7 @@ TGeradorHistoricos::~TGeradorHistoricos()
 
 void TGeradorHistoricos::SetDados(IDadosAlunosHistorico* dados)
 {
-    g_dados = dados;
+    g_dados = dados ? dados : Padrao();
 }
 
 void TGeradorHistoricos::CarregarPeriodoAnoCurso(int codigoCurso)
@@ -196,9 +202,11 @@ bool TGeradorHistoricos::GerarSerieHistorico(int codigoEscola, qint64 codigoAlun
         if (ordemAnterior > 0)
             entrada->SetCodigoOrdemAnterior(ordemAnterior);
         entrada->SetCorrecaoFluxo(serie.IsCorrecaoFluxo());
-        if (serie.IsCorrecaoFluxo() && g_dados)
-            entrada->SetNomeSerie(serie.Nome() + QStringLiteral(" - ")
-                                  + g_dados->NomeSerieRemanejamento(codigoAluno, codigoEscola));
+        if (serie.IsCorrecaoFluxo()) {
+            const QString origem = g_dados->NomeSerieRemanejamento(codigoAluno, codigoEscola);
+            if (!origem.isEmpty())
+                entrada->SetNomeSerie(serie.Nome() + QStringLiteral(" - ") + origem);
+        }
         entrada->SetTotalCargaHoraria(QStringLiteral("-"));
         entrada->SetTotalFalta(QStringLiteral("-"));
         entrada->SetResultadoFinal(EnResultado::ToStr(resultado));
@@ -326,7 +334,7 @@ bool TGeradorHistoricos::GerarTransferencia(const TAluno& aluno, const TTurmaReg
         entrada->SetCodigoHistorico(historico->CodigoHistorico());
         entrada->SetCodigoCalendario(m_periodoAno.CodigoCalendario());
         PreencherSerie(*entrada, serie, escola.get(), &turma, m_periodoAno.AnoLetivo());
-        entrada->SetTotalCargaHoraria(g_dados ? g_dados->TotalCargaHoraria(aluno.CodigoAluno(), turma.Codigo()) : QString());
+        entrada->SetTotalCargaHoraria(g_dados->TotalCargaHoraria(aluno.CodigoAluno(), turma.Codigo()));
         entrada->SetTotalFalta(QString::number(aluno.TotalFalta()));
         entrada->SetResultadoFinal(QStringLiteral("CURSANDO"));
         entrada->SetSerieAmparada(false);
@@ -340,9 +348,8 @@ bool TGeradorHistoricos::GerarTransferencia(const TAluno& aluno, const TTurmaReg
                     linha->SetOrdemPeriodo(periodo->CodigoOrdem());
                     linha->SetNomePeriodo(periodo->Nome());
                     linha->SetMediaPeriodo(MorUtils::FormatarNumero(decimais < 0 ? 0 : decimais, periodo->Media()));
-                    QString nota = g_dados ? g_dados->Nota(aluno.CodigoAluno(), turma.Codigo(), periodo->Codigo(),
-                                                           disciplina->Codigo())
-                                           : QString();
+                    QString nota =
+                        g_dados->Nota(aluno.CodigoAluno(), turma.Codigo(), periodo->Codigo(), disciplina->Codigo());
                     if (!nota.isEmpty() && periodo->TipoAvaliacao() == EnTipoAvaliacao::AvalMedia) {
                         double valor = 0;
                         if (LerNota(nota, valor) && valor == -2.0)
@@ -351,13 +358,11 @@ bool TGeradorHistoricos::GerarTransferencia(const TAluno& aluno, const TTurmaReg
                             nota = NotaParaGravar(nota, decimais);
                     }
                     linha->SetNota(nota);
-                    const int falta = g_dados ? g_dados->Falta(aluno.CodigoAluno(), turma.Codigo(), periodo->Codigo(),
-                                                               disciplina->Codigo())
-                                              : -1;
+                    const int falta =
+                        g_dados->Falta(aluno.CodigoAluno(), turma.Codigo(), periodo->Codigo(), disciplina->Codigo());
                     if (falta >= 0)
                         linha->SetFalta(QString::number(falta));
-                    const int aulas = g_dados ? g_dados->AulasDadas(turma.Codigo(), periodo->Codigo(), disciplina->Codigo())
-                                              : -1;
+                    const int aulas = g_dados->AulasDadas(turma.Codigo(), periodo->Codigo(), disciplina->Codigo());
                     if (aulas >= 0)
                         linha->SetCargaHoraria(QString::number(aulas));
                     entrada->ListaDisciplinasHistorico()->Adiciona(std::move(linha));

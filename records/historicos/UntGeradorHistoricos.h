@@ -11,7 +11,8 @@
 //
 // What belongs to other modules (a student's grades and absences, the
 // lessons given in a class, the series a student was relocated from) comes
-// through IDadosAlunosHistorico; without one installed those stay empty.
+// through IDadosAlunosHistorico; by default straight from their tables
+// (TDadosAlunosBanco).
 #include "ClsPeriodoAno.h"
 #include "ClsSerieHistorico.h"
 #include "EnumResultado.h"
@@ -48,7 +49,7 @@ public:
     TGeradorHistoricos(const TGeradorHistoricos&) = delete;
     TGeradorHistoricos& operator=(const TGeradorHistoricos&) = delete;
 
-    // Not owned; null: nothing installed.
+    // Not owned; null goes back to the default.
     static void SetDados(IDadosAlunosHistorico* dados);
 
     // The entry of the course's current year for the series, in the

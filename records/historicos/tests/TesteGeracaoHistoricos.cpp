@@ -222,3 +222,49 @@ TEST_F(TesteGeracaoHistoricos, ServicoDaMatriculaParaALogicaDosAlunos)
     EXPECT_FALSE(servico->GerarSerieHistorico(aluno, 1, 99, 1, 1, EnResultado::Cursando, QString()));
     EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
 }
+
+TEST_F(TesteGeracaoHistoricos, TransferenciaLeNotasEAulasDasTabelasQuandoNadaEInstalado)
+{
+    TGeradorHistoricos::SetDados(nullptr);
+    // Stand-ins with the grade and lesson tables' columns where this build lacks them.
+    const auto existe = [&](const char* tabela) {
+        return Confirmado(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'")
+                              .arg(QString::fromLatin1(tabela)))
+                   .toInt()
+               > 0;
+    };
+    if (!existe("TABNOTA"))
+        Executar(QStringLiteral("CREATE TABLE TABNOTA (CODIGOALUNO BIGINT, CODIGOPERIODOLETIVO INTEGER, "
+                                "CODIGODISCIPLINA INTEGER, NOTA VARCHAR(20), FALTA INTEGER)"));
+    if (!existe("TABAULADADA"))
+        Executar(QStringLiteral("CREATE TABLE TABAULADADA (CODIGOTURMA INTEGER, CODIGOPERIODOLETIVO INTEGER, "
+                                "CODIGODISCIPLINA INTEGER, AULASDADAS INTEGER)"));
+    Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
+                            "VALUES (7, 1, 1, '-2.000', 1)"));
+    Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
+                            "VALUES (7, 1, 2, '6.250', 3)"));
+    Executar(QStringLiteral("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) "
+                            "VALUES (1, 1, 2, 38)"));
+    TAluno aluno;
+    aluno.SetCodigoAluno(7);
+    auto turma = m_gerador->RecuperarTurmaRegular(1);
+    ASSERT_TRUE(m_gerador->GerarTransferencia(aluno, *turma, QStringLiteral("10/06/2026"), *m_curso, *m_serie));
+    auto transferencia =
+        TLGHistoricos::Instancia()->RecuperarHistoricoAlunoCurso(7, 1, EnTipoHistorico::TipoDocTransferencia);
+    ASSERT_TRUE(transferencia);
+    EXPECT_EQ(transferencia->DataTransferencia().ParaQDate(), QDate(2026, 6, 10));
+    const TListaDisciplinasHistorico* linhas = transferencia->ListaSeriesHistorico()->Item(0)->ListaDisciplinasHistorico();
+    ASSERT_EQ(linhas->Quantidade(), 6);
+    const TDisciplinaHistorico* artes = linhas->PorNomeEOrdem(QStringLiteral("ARTES"), 1);
+    const TDisciplinaHistorico* matematica = linhas->PorNomeEOrdem(U8("MATEMÁTICA"), 1);
+    ASSERT_TRUE(artes && matematica);
+    EXPECT_EQ(artes->Nota(), QStringLiteral("-"));
+    EXPECT_EQ(matematica->Nota(), QStringLiteral("6,25"));
+    EXPECT_EQ(matematica->Falta(), QStringLiteral("3"));
+    EXPECT_EQ(matematica->CargaHoraria(), QStringLiteral("38"));
+    // No grade informed: an empty grade and no absences.
+    const TDisciplinaHistorico* semNota = linhas->PorNomeEOrdem(QStringLiteral("ARTES"), 2);
+    ASSERT_TRUE(semNota);
+    EXPECT_TRUE(semNota->Nota().isEmpty());
+    EXPECT_TRUE(semNota->Falta().isEmpty());
+}
