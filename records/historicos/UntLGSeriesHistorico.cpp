@@ -7,6 +7,7 @@
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntLGCalendarios.h"
+#include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
 #include "UntLGEscolas.h"
 #include "UntTextosHistorico.h"
@@ -150,6 +151,10 @@ bool TLGSeriesHistorico::IncluirSerie(THistorico& historico)
     if (!AbrirCadastro(EnAcao::Inclusao, historico, *serie))
         return false;
     historico.ListaSeriesHistorico()->Adiciona(std::move(serie));
+    // Entries typed one after the other when the windows stay open.
+    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    if (configuracoes && !configuracoes->FecharJanelas())
+        IncluirSerie(historico);
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include "ClsRegistroLogicas.h"
 #include "UntLGHistoricos.h"
 #include "UntModulosHistoricos.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGSeriesHistorico.h"
 
 using Acesso::LinhasLog;
 using Acesso::Mensagens;
@@ -327,4 +329,47 @@ TEST_F(TesteHistoricos, VisoesDaConsultaEEventoParaAsOutrasEstacoes)
               QStringLiteral("%1|3|2026").arg(historico->CodigoHistorico()));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOHISTORICO || '|' || NOMEALUNO FROM VISTRANSFERENCIAS")).toString(),
               QStringLiteral("%1|ALUNO 8").arg(transferencia->CodigoHistorico()));
+}
+
+TEST_F(TesteHistoricos, JanelaDoHistoricoIncluiExcluiSeriesEConfirmaNoOk)
+{
+    auto historico = NovoHistorico();
+    NovaSerie(*historico, 3);
+    NovaSerie(*historico, 4);
+    ASSERT_TRUE(Logica().PersistirHistorico(EnAcao::Inclusao, *historico));
+    const int codigo = historico->CodigoHistorico();
+
+    // The entry window, typed twice in a row while the windows stay open.
+    TLGConfiguracoes::Criar().SetFecharJanelas(false);
+    int janelasSerie = 0;
+    TLGSeriesHistorico::SetJanela([&](EnAcao::Valores acao, THistorico&, TSerieHistorico& serie) {
+        EXPECT_EQ(acao, EnAcao::Inclusao);
+        serie.SetCodigoOrdem(5);
+        serie.SetCodigoCalendario(1);
+        serie.SetAcoes(EnAcoes{EnAcao::Inclusao});
+        return ++janelasSerie < 3;  // the third one is cancelled
+    });
+    for (bool confirmar : {false, true}) {
+        TLGHistoricos::SetJanela(EnTipoHistorico::TipoDocHistorico, [&](EnAcao::Valores acao, THistorico& atual) {
+            EXPECT_EQ(acao, EnAcao::Alteracao);
+            EXPECT_EQ(atual.ListaSeriesHistorico()->Quantidade(), 2);
+            EXPECT_TRUE(Logica().IniciarModuloSeries(3, atual.ListaSeriesHistorico()->Item(0)));
+            EXPECT_EQ(atual.ListaSeriesHistorico()->Quantidade(), 1);
+            janelasSerie = 0;
+            EXPECT_TRUE(Logica().IniciarModuloSeries(1, nullptr));
+            EXPECT_EQ(atual.ListaSeriesHistorico()->Quantidade(), 3);
+            EXPECT_THROW(Logica().IniciarModuloSeries(7, nullptr), Excecao);
+            EXPECT_TRUE(Logica().PersistirHistorico(EnAcao::Alteracao, atual));
+            return confirmar;
+        });
+        EXPECT_EQ(Logica().AbrirCadastro(EnAcao::Alteracao, codigo, EnTipoHistorico::TipoDocHistorico), confirmar);
+        // Closed without OK, the deletion and the new entries are undone.
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(CODIGOORDEM) FROM (SELECT CODIGOORDEM FROM TABSERIEHISTORICO "
+                                            "ORDER BY CODIGOORDEM)"))
+                      .toString(),
+                  confirmar ? QStringLiteral("4,5,5") : QStringLiteral("3,4"));
+    }
+    TLGHistoricos::SetJanela(EnTipoHistorico::TipoDocHistorico, nullptr);
+    TLGSeriesHistorico::SetJanela(nullptr);
+    TLGConfiguracoes::Liberar();
 }
