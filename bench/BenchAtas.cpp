@@ -26,7 +26,11 @@ void Preparar()
     Esquema::CriarBanco(banco, CaminhoEsquema());
     TDatabaseAccess::Create()->Conectar(banco, "SYSDBA", "WIN1252", "");
     TLGAtas* logica = TLGAtas::Criar();
+    TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
+    bd->ExecutarImediato(QStringLiteral("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO) "
+                                        "VALUES (1, '2026', 'CALENDARIO 2026')"));
     TAta ata;
+    ata.SetCodigoCalendario(1);
     ata.SetNomeTurma(QStringLiteral("5A"));
     for (int d = 0; d < kDisciplinas; ++d) {
         auto disciplina = std::make_unique<TDisciplinaAta>();
@@ -36,7 +40,6 @@ void Preparar()
     }
     if (!logica->PersistirAta(ata))
         qFatal("minutes not saved");
-    TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
     for (int a = 1; a <= kAlunos; ++a) {
         TComandoSQL aluno(bd);
         aluno.SetSQL(QStringLiteral("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO) VALUES (:C, :N, '2015-01-01')"));

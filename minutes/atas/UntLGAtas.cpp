@@ -234,7 +234,7 @@ std::unique_ptr<TAta> TLGAtas::RecuperarAta(int codigo, EnTipoAta::Valores tipo)
     RecuperarDisciplinasAta(*ata);
     RecuperarAlunosAta(*ata);
     if (TLGCalendarios* calendarios = TLGCalendarios::Instancia()) {
-        ++m_comandos;
+        m_comandos += ata->CodigoCalendario() > 0 ? 1 : 0;
         ata->SetCalendario(calendarios->RecuperarCalendario(ata->CodigoCalendario()));
     }
     return ata;
