@@ -207,6 +207,13 @@ TEST_F(TesteGeracaoHistoricos, HistoricoDoBancoAoFecharATurma)
     // A student in no class gets nothing.
     ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(8, 1));
     EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+
+    // A course without a calendar: the entry has none (NULL, never a key 0).
+    Executar(QStringLiteral("UPDATE TABCURSO SET CODIGOCALENDARIO = NULL WHERE CODIGOCURSO = 1"));
+    Executar(QStringLiteral("DELETE FROM TABHISTORICO"));
+    ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(7, 1));
+    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_TRUE(Confirmado(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABSERIEHISTORICO")).isNull());
 }
 
 TEST_F(TesteGeracaoHistoricos, ServicoDaMatriculaParaALogicaDosAlunos)
