@@ -17,6 +17,7 @@
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
+#include "UntModulosAlunos.h"
 #include "UntModulosAtas.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
@@ -24,7 +25,9 @@
 #include "UntModulosEscolas.h"
 #include "UntModulosHistoricos.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
+#include "UntModulosTurmas.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -44,6 +47,9 @@ void RegistrarModulos()
     RegistrarModulosServidores();
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
+    RegistrarModulosRefeicoes();
+    RegistrarModulosTurmas();
+    RegistrarModulosAlunos();
     RegistrarModulosHistoricos();
     RegistrarModulosAtas();
 }
