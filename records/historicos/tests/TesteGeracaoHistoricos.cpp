@@ -250,6 +250,8 @@ TEST_F(TesteGeracaoHistoricos, TransferenciaLeNotasEAulasDasTabelasQuandoNadaEIn
                             "VALUES (7, 1, 1, '-2.000', 1)"));
     Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
                             "VALUES (7, 1, 2, '6.250', 3)"));
+    if (existe("TABTURMA_DISCIPLINA_PROFESSOR"))  // the lessons hang on the class's discipline
+        Executar(QStringLiteral("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (1, 2)"));
     Executar(QStringLiteral("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) "
                             "VALUES (1, 1, 2, 38)"));
     TAluno aluno;
