@@ -9,3 +9,4 @@ public:
     int RecuperarCodigoAlunoAta(qint64 codigoAluno, int codigoAta) override;
     bool ExcluirAlunoAta(int codigoAlunoAta) override;
 };
+

@@ -1,7 +1,9 @@
 #include "UntModulosHistoricos.h"
 
 #include "ClsRegistroLogicas.h"
+#include "UntLGAlunos.h"
 #include "UntLGHistoricos.h"
+#include "UntServicosHistoricos.h"
 
 void RegistrarModulosHistoricos()
 {
@@ -9,4 +11,6 @@ void RegistrarModulosHistoricos()
         RegistroLogicas::Registrar(modulo, {[] { TLGHistoricos::Criar(); },
                                             [] { return TLGHistoricos::Instancia() != nullptr; },
                                             [] { TLGHistoricos::Liberar(); }});
+    // The entry of the year that an enrolment writes.
+    TLGAlunos::SetHistoricos(std::make_shared<TServicosHistoricosAlunos>());
 }

@@ -13,6 +13,9 @@
 #include "UntLGHistoricos.h"
 #include "UntLGSeries.h"
 #include "UntServicosHistoricos.h"
+#include "ClsRegistroLogicas.h"
+#include "UntLGAlunos.h"
+#include "UntModulosHistoricos.h"
 
 using Acesso::LinhasLog;
 using Acesso::Mensagens;
@@ -276,4 +279,30 @@ TEST_F(TesteGeracaoHistoricos, TransferenciaLeNotasEAulasDasTabelasQuandoNadaEIn
     ASSERT_TRUE(semNota);
     EXPECT_TRUE(semNota->Nota().isEmpty());
     EXPECT_TRUE(semNota->Falta().isEmpty());
+}
+
+TEST_F(TesteGeracaoHistoricos, MatriculaPelaLogicaDosAlunosEscreveOHistoricoEDesfazerOApaga)
+{
+    RegistrarModulosHistoricos();  // installs the record service in the student logic
+    const bool criouAlunos = !TLGAlunos::Instancia();
+    TLGAlunos* alunos = TLGAlunos::Criar();
+    auto aluno = alunos->RecuperarAluno(7);
+    ASSERT_TRUE(aluno);
+    ASSERT_TRUE(alunos->MatricularAlunoTurmaRegular(*aluno, 1, false, TData(2026, 2, 2))) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABSERIEHISTORICO")).toString(), QStringLiteral("CURSANDO"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABDISCIPLINAHISTORICO WHERE NOTA = '-'")).toInt(), 3);
+    // Undoing the enrolment of a record holding only that entry deletes the record.
+    ASSERT_TRUE(m_gerador->ExcluirSerieHistoricoCursando(7, 1, QStringLiteral("2026"), 1));
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
+
+    // A course that keeps no records writes none.
+    Executar(QStringLiteral("UPDATE TABCURSO SET GERAHISTORICOS = 'NÃO'"));
+    auto outro = alunos->RecuperarAluno(8);
+    ASSERT_TRUE(alunos->MatricularAlunoTurmaRegular(*outro, 1, false, TData(2026, 2, 2)));
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
+    if (criouAlunos)
+        TLGAlunos::Liberar();
+    TLGAlunos::SetHistoricos(nullptr);
+    RegistroLogicas::Limpar();
 }
