@@ -10,6 +10,14 @@
 #include "UntDatabaseAccess.h"
 #include "UntLGAtas.h"
 #include "UntServicosAtas.h"
+#include "UntMatriculaTransferido.h"
+#include "UntGeradorHistoricos.h"
+#include "UntLGHistoricos.h"
+#include "UntLGAlunos.h"
+#include "ClsAluno.h"
+#include "ClsCurso.h"
+#include "ClsSerie.h"
+#include "ClsTurmaRegular.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 
@@ -376,3 +384,61 @@ TEST_F(TesteAtas, VisoesDaConsultaEEventoParaAsOutrasEstacoes)
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT ANOLETIVO FROM VISATAS WHERE CODIGOATA = %1").arg(ata->Codigo())).toString(),
               QStringLiteral("2026"));
 }
+
+TEST_F(TesteAtas, MatriculaDeTransferidoNaRedeRemoveLinhaDaAtaETransferenciaEGeraOHistorico)
+{
+    Executar(QStringLiteral("UPDATE TABCURSO SET GERAHISTORICOS = 'SIM', QUANTIDADESERIES = 9"));
+    Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, ORDEM) VALUES (1, 'ARTES', 1)"));
+    Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (2, 1, 1, '5B')"));
+    // Student 1 was in class 1 and left it transferred.
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = 1, RESULTADOFINAL = 'TRANSFERIDO' WHERE CODIGOALUNO = 1"));
+    Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO) "
+                            "VALUES (1, 1, 1, 'MATRICULADO')"));
+    Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO) "
+                            "VALUES (1, 1, 1, 'TRANSFERIDO')"));
+    // The new class's minutes still hold a row of the student, and a transfer
+    // record of that school and year exists.
+    const int ataNova = Logica().CriarAtaPorTurma(2);
+    ASSERT_GT(ataNova, 0);
+    TAlunoAta linha;
+    linha.SetCodigoAta(ataNova);
+    linha.SetCodigoAluno(1);
+    ASSERT_TRUE(Logica().PersistirAlunoAta(linha));
+    Executar(QStringLiteral("INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO) "
+                            "VALUES (1, 1, 1, 'TRANSFERENCIA', '2026')"));
+
+    const bool criouAlunos = !TLGAlunos::Instancia();
+    TLGAlunos* alunos = TLGAlunos::Criar();
+    auto aluno = alunos->RecuperarAluno(1);
+    auto gerador = std::make_unique<TGeradorHistoricos>();
+    auto turma = gerador->RecuperarTurmaRegular(2);
+    auto serie = TLGHistoricos::Instancia()->RecuperarSerie(1);
+    auto curso = TLGHistoricos::Instancia()->RecuperarCurso(1);
+    ASSERT_TRUE(aluno && turma && serie && curso);
+    Dialogos::LimparExibidos();
+    ASSERT_TRUE(MatriculaTransferido::MatricularAlunoTransferido(*aluno, *turma, false, *serie, *curso, TData(2026, 6, 1)))
+        << Mensagens().join('|').toStdString();
+
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOTURMA || '|' || RESULTADOFINAL FROM TABALUNO WHERE CODIGOALUNO = 1"))
+                  .toString(),
+              QStringLiteral("2|CURSANDO"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT FIRST 1 CODIGOTURMA || '|' || MOVIMENTO FROM TABALUNOSTURMAS "
+                                        "WHERE CODIGOALUNO = 1 ORDER BY CODIGOALUNOTURMA DESC"))
+                  .toString(),
+              QStringLiteral("2|MATRICULADO"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOATA WHERE CODIGOATA = %1").arg(ataNova)).toInt(), 0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABHISTORICO WHERE TIPO = 'TRANSFERENCIA'")).toInt(), 0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT S.RESULTADOFINAL || '|' || S.NOMETURMA FROM TABSERIEHISTORICO S "
+                                        "JOIN TABHISTORICO H ON H.CODIGOHISTORICO = S.CODIGOHISTORICO "
+                                        "WHERE H.CODIGOALUNO = 1 AND H.TIPO = 'HISTORICO'"))
+                  .toString(),
+              QStringLiteral("CURSANDO|5B"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT FIRST 1 MOVIMENTO || '|' || CODIGOTURMAREGULAR FROM TABALUNOMOVIMENTACAO "
+                                        "WHERE CODIGOALUNO = 1 ORDER BY CODIGOMOVIMENTACAO DESC"))
+                  .toString(),
+              QStringLiteral("MATRICULADO|2"));
+    gerador.reset();
+    if (criouAlunos)
+        TLGAlunos::Liberar();
+}
+
