@@ -20,10 +20,12 @@ TLGNotasAlunos::~TLGNotasAlunos() = default;
 
 void TLGNotasAlunos::RecuperarPeriodoAnoTurma(int codigoTurma)
 {
-    auto periodo = std::make_unique<TPeriodoAno>();
+    // Filled in place (every field is set): a reference a caller holds to
+    // PeriodoAno stays valid.
+    m_turmaCarregada = 0;
     TUsoCalendarios calendarios;
-    calendarios->RecuperarPeriodoAnoTurma(codigoTurma, *periodo);
-    m_periodoAno = std::move(periodo);
+    calendarios->RecuperarPeriodoAnoTurma(codigoTurma, *m_periodoAno);
+    m_turmaCarregada = codigoTurma;
 }
 
 int TLGNotasAlunos::CasasDecimais() const { return TextoNota::CasasDecimais(m_periodoAno->CasasDecimaisNota()); }
@@ -128,7 +130,8 @@ const QString kSelectNota = QStringLiteral(
     "FROM TABNOTA N LEFT JOIN TABCONCEITO C ON C.CODIGOCONCEITO = N.CODIGOCONCEITO ");
 
 // A concept code above 0 gives the value its code and text; a grade text
-// (as stored) then takes the text, keeping the code.
+// (as stored) then takes the text, keeping the code. An empty stored text
+// (a sub-grade saved with its concept only) is no grade.
 void LerAproveitamento(TAproveitamento& valor, bool& semNota, const QVariant& conceito, const QVariant& textoConceito,
                        const QVariant& nota)
 {
@@ -137,7 +140,7 @@ void LerAproveitamento(TAproveitamento& valor, bool& semNota, const QVariant& co
         valor.SetNota(textoConceito.toString());
         semNota = false;
     }
-    if (!nota.isNull()) {
+    if (!nota.isNull() && !nota.toString().isEmpty()) {
         valor.SetNota(nota.toString());
         semNota = false;
     }

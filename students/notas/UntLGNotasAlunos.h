@@ -57,6 +57,20 @@ public:
     // Statements sent to the database so far (benchmarks).
     qint64 QuantidadeComandos() const { return m_comandos; }
 
+    // While one lives, the class's year settings are read once: a batch over
+    // the students of a class (and each calculation, for its two grids)
+    // holds one instead of reading the calendar again for every grid.
+    class TTurmaFixa {
+    public:
+        TTurmaFixa(TLGNotasAlunos& logica, int codigoTurma);
+        ~TTurmaFixa();
+        TTurmaFixa(const TTurmaFixa&) = delete;
+        TTurmaFixa& operator=(const TTurmaFixa&) = delete;
+
+    private:
+        TLGNotasAlunos& m_logica;
+    };
+
     // --- grades -------------------------------------------------------------
     void RecuperarNotas(TAluno& aluno);
     void RecuperarNota(TNota& nota);
@@ -222,15 +236,7 @@ private:
     // The class's discipline codes in discipline order.
     QList<int> DisciplinasTurma(int codigoTurma);
     void PrepararTurma(int codigoTurma);
-    class TTurmaFixa {
-    public:
-        TTurmaFixa(TLGNotasAlunos& logica, int codigoTurma);
-        ~TTurmaFixa();
 
-    private:
-        TLGNotasAlunos& m_logica;
-        int m_anterior;
-    };
     int CasasDecimais() const;
     // Steps 2 and 3 of the calculation: the two grids computed.
     struct TCalculo;
@@ -242,5 +248,6 @@ private:
     std::map<QString, std::unique_ptr<TComandoSQL>> m_cache;
     std::map<QString, std::unique_ptr<TProcedimento>> m_procedimentos;
     qint64 m_comandos = 0;
-    int m_turmaFixa = 0;  // the class whose year settings stay loaded
+    int m_turmaCarregada = 0;  // the class whose year settings PeriodoAno holds
+    int m_lotes = 0;           // live TTurmaFixa scopes
 };

@@ -1,6 +1,8 @@
 // The grade and result lookups: one read-only query each, or a call handed
 // to the logic object that owns the answer. Database errors reach the caller.
 #include "ClsCurso.h"
+#include "ClsProcedimento.h"
+#include "UntDataAccess.h"
 #include "IntTurmasNotas.h"
 #include "UntLGCursos.h"
 #include "UntLGNotasAlunos.h"
@@ -116,16 +118,24 @@ int TLGNotasAlunos::CodigoSeriePorNome(int codigoCurso, const QString& nome)
 
 QStringList TLGNotasAlunos::RecuperarSerieEtapa(int codigoSerieEtapa)
 {
-    const auto resultado = Consultar(QStringLiteral("SELECT OUTCODIGOETAPA, OUTNOME, OUTIDADEMINIMA, OUTIDADEMAXIMA, "
-                                                    "OUTIDADEMEDIA FROM PROCRECSERIESETAPA(:ETAPA)"),
-                                     {{QStringLiteral("ETAPA"), codigoSerieEtapa}});
-    const TLinha linha = resultado.Vazio() ? TLinha(5) : resultado.Linhas.front();
-    return {QStringLiteral("CodigoSerieEtapa=%1").arg(codigoSerieEtapa),
-            QStringLiteral("CodigoEtapa=") + linha.value(0).toString(),
-            QStringLiteral("Nome=") + linha.value(1).toString(),
-            QStringLiteral("IdadeMinima=") + linha.value(2).toString(),
-            QStringLiteral("IdadeMaxima=") + linha.value(3).toString(),
-            QStringLiteral("IdadeMedia=") + linha.value(4).toString()};
+    auto& procedimento = m_procedimentos[QStringLiteral("PROCRECSERIESETAPA")];
+    if (!procedimento)
+        procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCRECSERIESETAPA"));
+    procedimento->LimparParametros();
+    procedimento->SetParametro(QStringLiteral("INCODIGOSERIEETAPA"), codigoSerieEtapa);
+    ++m_comandos;
+    procedimento->Executar();
+    const auto saida = [&](const char* nome) {
+        return procedimento->Eof() ? QString() : procedimento->Saida(QString::fromLatin1(nome)).toString();
+    };
+    const QStringList linhas{QStringLiteral("CodigoSerieEtapa=%1").arg(codigoSerieEtapa),
+                             QStringLiteral("CodigoEtapa=") + saida("OUTCODIGOETAPA"),
+                             QStringLiteral("Nome=") + saida("OUTNOME"),
+                             QStringLiteral("IdadeMinima=") + saida("OUTIDADEMINIMA"),
+                             QStringLiteral("IdadeMaxima=") + saida("OUTIDADEMAXIMA"),
+                             QStringLiteral("IdadeMedia=") + saida("OUTIDADEMEDIA")};
+    procedimento->Fechar();
+    return linhas;
 }
 
 int TLGNotasAlunos::CodigoDisciplinaPorNome(int codigoSerie, const QString& nome)

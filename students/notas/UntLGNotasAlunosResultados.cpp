@@ -69,20 +69,17 @@ QList<int> TLGNotasAlunos::DisciplinasTurma(int codigoTurma)
 
 void TLGNotasAlunos::PrepararTurma(int codigoTurma)
 {
-    if (m_turmaFixa == 0 || m_turmaFixa != codigoTurma)
+    if (m_lotes == 0 || m_turmaCarregada != codigoTurma)
         RecuperarPeriodoAnoTurma(codigoTurma);
 }
 
-// While a calculation builds its two grids, the class's year settings are
-// read once.
-TLGNotasAlunos::TTurmaFixa::TTurmaFixa(TLGNotasAlunos& logica, int codigoTurma)
-    : m_logica(logica), m_anterior(logica.m_turmaFixa)
+TLGNotasAlunos::TTurmaFixa::TTurmaFixa(TLGNotasAlunos& logica, int codigoTurma) : m_logica(logica)
 {
     logica.PrepararTurma(codigoTurma);
-    logica.m_turmaFixa = codigoTurma;
+    ++logica.m_lotes;
 }
 
-TLGNotasAlunos::TTurmaFixa::~TTurmaFixa() { m_logica.m_turmaFixa = m_anterior; }
+TLGNotasAlunos::TTurmaFixa::~TTurmaFixa() { --m_logica.m_lotes; }
 
 std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeDisciplinas(qint64 codigoAluno, int codigoTurma)
 {
