@@ -151,9 +151,27 @@ void BM_RecalcularResultadosEscola(benchmark::State& estado)
     estado.counters["medias_gravadas"] =
         Executar(QStringLiteral("SELECT COUNT(*) FROM TABMEDIA")).toDouble();
 }
+// Only the reading part: the two grids of every student.
+void BM_GradesDaEscola(benchmark::State& estado)
+{
+    TLGNotasAlunos logica;
+    auto series = TLGSeries::Create();
+    for (auto _ : estado) {
+        for (const auto& [turma, alunos] : g_turmas) {
+            TLGNotasAlunos::TTurmaFixa fixa(logica, turma);
+            for (qint64 codigo : alunos) {
+                if (estado.range(0) & 1)
+                    benchmark::DoNotOptimize(logica.MontarGradeDisciplinas(codigo, turma));
+                if (estado.range(0) & 2)
+                    benchmark::DoNotOptimize(logica.MontarGradeNotasPeriodos(codigo, turma, g_serie));
+            }
+        }
+    }
+}
 }  // namespace
 
 BENCHMARK(BM_RecalcularResultadosEscola)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GradesDaEscola)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(2)->Arg(3);
 
 int main(int argc, char** argv)
 {

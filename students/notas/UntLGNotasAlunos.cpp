@@ -462,24 +462,32 @@ void TLGNotasAlunos::RecuperarMedias(TAluno& aluno)
     }
 }
 
+void TLGNotasAlunos::GravarMedia(qint64 codigoAluno, int codigoDisciplina, const QString& resultado, int cargaHoraria,
+                                 int falta, const QString& media, const QString& mediaAposRec,
+                                 const QString& mediaParcial, int codigoConceito, int codigoConceitoParcial)
+{
+    const auto armazenada = [](const QString& texto) { return NuloSeVazio(TextoNota::ParaBanco(texto)); };
+    ExecutarProcedimento(QStringLiteral("PROCPERSISTIRMEDIA"),
+                         {{QStringLiteral("INCODIGOALUNO"), codigoAluno},
+                          {QStringLiteral("INCODIGODISCIPLINA"), codigoDisciplina},
+                          {QStringLiteral("INCODIGOCONCEITOPARCIAL"), NuloSeNaoPositivo(codigoConceitoParcial)},
+                          {QStringLiteral("INCODIGOCONCEITO"), NuloSeNaoPositivo(codigoConceito)},
+                          {QStringLiteral("INMEDIAPARCIAL"), armazenada(mediaParcial)},
+                          {QStringLiteral("INMEDIAAPOSREC"), armazenada(mediaAposRec)},
+                          {QStringLiteral("INMEDIA"), armazenada(media)},
+                          {QStringLiteral("INFALTA"), falta == -1 ? QVariant() : QVariant(falta)},
+                          {QStringLiteral("INCARGAHORARIA"), cargaHoraria == -1 ? QVariant() : QVariant(cargaHoraria)},
+                          {QStringLiteral("INRESULTADOFINAL"), resultado}});
+}
+
 bool TLGNotasAlunos::PersistirMedia(qint64 codigoAluno, int codigoDisciplina, const QString& resultado,
                                     int cargaHoraria, int falta, const QString& media, const QString& mediaAposRec,
                                     const QString& mediaParcial, int codigoConceito, int codigoConceitoParcial)
 {
     try {
         TTransacaoLogica unidade(kTransPersistirMedia);
-        const auto armazenada = [](const QString& texto) { return NuloSeVazio(TextoNota::ParaBanco(texto)); };
-        ExecutarProcedimento(QStringLiteral("PROCPERSISTIRMEDIA"),
-                             {{QStringLiteral("INCODIGOALUNO"), codigoAluno},
-                              {QStringLiteral("INCODIGODISCIPLINA"), codigoDisciplina},
-                              {QStringLiteral("INCODIGOCONCEITOPARCIAL"), NuloSeNaoPositivo(codigoConceitoParcial)},
-                              {QStringLiteral("INCODIGOCONCEITO"), NuloSeNaoPositivo(codigoConceito)},
-                              {QStringLiteral("INMEDIAPARCIAL"), armazenada(mediaParcial)},
-                              {QStringLiteral("INMEDIAAPOSREC"), armazenada(mediaAposRec)},
-                              {QStringLiteral("INMEDIA"), armazenada(media)},
-                              {QStringLiteral("INFALTA"), falta == -1 ? QVariant() : QVariant(falta)},
-                              {QStringLiteral("INCARGAHORARIA"), cargaHoraria == -1 ? QVariant() : QVariant(cargaHoraria)},
-                              {QStringLiteral("INRESULTADOFINAL"), resultado}});
+        GravarMedia(codigoAluno, codigoDisciplina, resultado, cargaHoraria, falta, media, mediaAposRec, mediaParcial,
+                    codigoConceito, codigoConceitoParcial);
         unidade.Confirmar();
         return true;
     } catch (const std::exception&) {
@@ -487,13 +495,31 @@ bool TLGNotasAlunos::PersistirMedia(qint64 codigoAluno, int codigoDisciplina, co
     }
 }
 
+namespace {
+const QString kExcluirMediaSQL =
+    QStringLiteral("DELETE FROM TABMEDIA WHERE CODIGOALUNO = :ALUNO AND CODIGODISCIPLINA = :DISCIPLINA");
+const QString kAvisoMedia =
+    QStringLiteral("Não é possível alterar a nota selecionada, pois existem lançamentos vinculados a mesma.");
+}
+
+bool TLGNotasAlunos::ApagarMedia(qint64 codigoAluno, int codigoDisciplina)
+{
+    try {
+        Executar(kExcluirMediaSQL, {{QStringLiteral("ALUNO"), codigoAluno}, {QStringLiteral("DISCIPLINA"), codigoDisciplina}});
+        return true;
+    } catch (const Excecao& erro) {
+        if (TBancoDados::EhViolacaoChaveEstrangeira(erro))
+            TMensagem::Aviso(kAvisoMedia);
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 bool TLGNotasAlunos::ExcluirMedia(qint64 codigoAluno, int codigoDisciplina)
 {
-    return ExcluirComAviso(
-        kTransExcluirMedia,
-        QStringLiteral("DELETE FROM TABMEDIA WHERE CODIGOALUNO = :ALUNO AND CODIGODISCIPLINA = :DISCIPLINA"),
-        {{QStringLiteral("ALUNO"), codigoAluno}, {QStringLiteral("DISCIPLINA"), codigoDisciplina}},
-        QStringLiteral("Não é possível alterar a nota selecionada, pois existem lançamentos vinculados a mesma."));
+    return ExcluirComAviso(kTransExcluirMedia, kExcluirMediaSQL,
+                           {{QStringLiteral("ALUNO"), codigoAluno}, {QStringLiteral("DISCIPLINA"), codigoDisciplina}},
+                           kAvisoMedia);
 }
 
 bool TLGNotasAlunos::PossuiMediaDisciplina(qint64 codigoAluno, int codigoDisciplina)

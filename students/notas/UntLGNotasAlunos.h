@@ -231,6 +231,13 @@ private:
     // Deletes in its own transaction; a foreign-key refusal shows `avisoFK`.
     bool ExcluirComAviso(const QString& transacao, const QString& sql, const TParametros& parametros,
                          const QString& avisoFK);
+    // The writes without a transaction of their own: a calculation saves one
+    // student's averages and final values as one unit.
+    void GravarMedia(qint64 codigoAluno, int codigoDisciplina, const QString& resultado, int cargaHoraria, int falta,
+                     const QString& media, const QString& mediaAposRec, const QString& mediaParcial,
+                     int codigoConceito, int codigoConceitoParcial);
+    bool ApagarMedia(qint64 codigoAluno, int codigoDisciplina);
+    void GravarResultadosFinais(const TAluno& aluno);
     QList<int> Inteiros(const QString& sql, const TParametros& parametros);
     QStringList Textos(const QString& sql, const TParametros& parametros);
     // The class's discipline codes in discipline order.
@@ -248,6 +255,10 @@ private:
     std::map<QString, std::unique_ptr<TComandoSQL>> m_cache;
     std::map<QString, std::unique_ptr<TProcedimento>> m_procedimentos;
     qint64 m_comandos = 0;
+    // What a batch reads once per class: its disciplines, the series'
+    // periods and the lessons given.
+    struct TDadosTurma;
+    std::unique_ptr<TDadosTurma> m_dadosTurma;
     int m_turmaCarregada = 0;  // the class whose year settings PeriodoAno holds
     int m_lotes = 0;           // live TTurmaFixa scopes
 };

@@ -61,9 +61,9 @@ void MostrarErro(const QString& operacao) { TMensagem::Erro(TMensagem::TextoErro
 
 QList<int> TLGNotasAlunos::DisciplinasTurma(int codigoTurma)
 {
-    return Inteiros(QStringLiteral("SELECT D.CODIGODISCIPLINA FROM TABDISCIPLINA D WHERE D.CODIGODISCIPLINA IN "
-                                   "(SELECT CODIGODISCIPLINA FROM TABTURMA_DISCIPLINA_PROFESSOR WHERE CODIGOTURMA = "
-                                   ":TURMA) ORDER BY D.ORDEM, D.CODIGODISCIPLINA"),
+    return Inteiros(QStringLiteral("SELECT D.CODIGODISCIPLINA FROM TABTURMA_DISCIPLINA_PROFESSOR TD JOIN TABDISCIPLINA D "
+                                   "ON D.CODIGODISCIPLINA = TD.CODIGODISCIPLINA WHERE TD.CODIGOTURMA = :TURMA ORDER BY "
+                                   "D.ORDEM, D.CODIGODISCIPLINA"),
                     {{QStringLiteral("TURMA"), codigoTurma}});
 }
 
@@ -79,33 +79,48 @@ TLGNotasAlunos::TTurmaFixa::TTurmaFixa(TLGNotasAlunos& logica, int codigoTurma) 
     ++logica.m_lotes;
 }
 
-TLGNotasAlunos::TTurmaFixa::~TTurmaFixa() { --m_logica.m_lotes; }
+TLGNotasAlunos::TTurmaFixa::~TTurmaFixa()
+{
+    if (--m_logica.m_lotes == 0)
+        m_logica.m_dadosTurma.reset();
+}
 
 std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeDisciplinas(qint64 codigoAluno, int codigoTurma)
 {
     PrepararTurma(codigoTurma);
-    // The class's disciplines (a discipline with joint teachers has several
-    // link rows: it counts once) with the student's average row and, for a
-    // discipline without one, the absences of all its periods and the
-    // lessons given to the class.
+    // The class's disciplines (one link row each) with the student's average
+    // row and, for a discipline without one, the absences of all its periods
+    // and the lessons given to the class.
     const auto resultado = Consultar(
         QStringLiteral(
             "SELECT D.CODIGODISCIPLINA, D.NOME, D.VALIDANOTAS, S.AVALIACAO, D.CODIGOAREADISCIPLINA, "
             "M.CODIGOALUNO, M.MEDIAPARCIAL, M.MEDIAAPOSREC, M.MEDIA, M.CODIGOCONCEITOPARCIAL, CP.CONCEITO, "
-            "M.CODIGOCONCEITO, CF.CONCEITO, M.RESULTADOFINAL, M.FALTA, M.CARGAHORARIA, "
-            "(SELECT SUM(N.FALTA) FROM TABNOTA N WHERE N.CODIGOALUNO = :ALUNO AND N.CODIGODISCIPLINA = "
-            "D.CODIGODISCIPLINA), "
-            "(SELECT SUM(A.AULASDADAS) FROM TABAULADADA A WHERE A.CODIGOTURMA = :TURMA AND A.CODIGODISCIPLINA = "
-            "D.CODIGODISCIPLINA) "
-            "FROM TABDISCIPLINA D JOIN TABSERIE S ON S.CODIGOSERIE = D.CODIGOSERIE "
+            "M.CODIGOCONCEITO, CF.CONCEITO, M.RESULTADOFINAL, M.FALTA, M.CARGAHORARIA "
+            "FROM TABTURMA_DISCIPLINA_PROFESSOR TD JOIN TABDISCIPLINA D ON D.CODIGODISCIPLINA = TD.CODIGODISCIPLINA "
+            "JOIN TABSERIE S ON S.CODIGOSERIE = D.CODIGOSERIE "
             "LEFT JOIN TABMEDIA M ON M.CODIGOALUNO = :ALUNO AND M.CODIGODISCIPLINA = D.CODIGODISCIPLINA "
             "LEFT JOIN TABCONCEITO CP ON CP.CODIGOCONCEITO = M.CODIGOCONCEITOPARCIAL "
             "LEFT JOIN TABCONCEITO CF ON CF.CODIGOCONCEITO = M.CODIGOCONCEITO "
-            "WHERE D.CODIGODISCIPLINA IN (SELECT CODIGODISCIPLINA FROM TABTURMA_DISCIPLINA_PROFESSOR WHERE "
-            "CODIGOTURMA = :TURMA) ORDER BY D.ORDEM, D.CODIGODISCIPLINA"),
+            "WHERE TD.CODIGOTURMA = :TURMA ORDER BY D.ORDEM, D.CODIGODISCIPLINA"),
         {{QStringLiteral("ALUNO"), codigoAluno}, {QStringLiteral("TURMA"), codigoTurma}});
     if (resultado.Vazio())
         return nullptr;
+    // For the disciplines without an average row: the student's absences of
+    // all periods and the class's lessons, each summed by one grouped query
+    // (the student's and the class's key prefixes), only when needed.
+    std::map<int, QVariant> faltas, aulas;
+    if (std::any_of(resultado.Linhas.begin(), resultado.Linhas.end(), [](const TLinha& l) { return l.value(5).isNull(); })) {
+        for (const TLinha& l : Consultar(QStringLiteral("SELECT CODIGODISCIPLINA, SUM(FALTA) FROM TABNOTA WHERE "
+                                                        "CODIGOALUNO = :ALUNO GROUP BY CODIGODISCIPLINA"),
+                                         {{QStringLiteral("ALUNO"), codigoAluno}})
+                                   .Linhas)
+            faltas[l.value(0).toInt()] = l.value(1);
+        for (const TLinha& l : Consultar(QStringLiteral("SELECT CODIGODISCIPLINA, SUM(AULASDADAS) FROM TABAULADADA "
+                                                        "WHERE CODIGOTURMA = :TURMA GROUP BY CODIGODISCIPLINA"),
+                                         {{QStringLiteral("TURMA"), codigoTurma}})
+                                   .Linhas)
+            aulas[l.value(0).toInt()] = l.value(1);
+    }
     const int casas = CasasDecimais();
     const auto exibicao = [casas](const QVariant& valor) {
         return valor.isNull() ? kNaoInformado : TextoNota::ParaExibicao(valor.toString(), casas);
@@ -145,8 +160,8 @@ std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeDisciplinas(qint64 codi
             c[GradeDisciplinas::MediaParcial] = c[GradeDisciplinas::Media] = c[GradeDisciplinas::MediaAposRec] = kNaoInformado;
             c[GradeDisciplinas::Resultado] = EnResultado::ToStr(EnResultado::Cursando);
             c[GradeDisciplinas::CodigoConceitoParcial] = c[GradeDisciplinas::CodigoConceito] = QStringLiteral("0");
-            c[GradeDisciplinas::Faltas] = Inteiro(l.value(16), QStringLiteral("0"));
-            c[GradeDisciplinas::AulasDadas] = Inteiro(l.value(17), QStringLiteral("0"));
+            c[GradeDisciplinas::Faltas] = Inteiro(faltas[l.value(0).toInt()], QStringLiteral("0"));
+            c[GradeDisciplinas::AulasDadas] = Inteiro(aulas[l.value(0).toInt()], QStringLiteral("0"));
         }
         grade->AdicionarLinha(c);
     }
@@ -157,16 +172,30 @@ std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeNotasPeriodos(qint64 co
                                                                        int codigoSerie)
 {
     PrepararTurma(codigoTurma);
-    const QList<int> disciplinas = DisciplinasTurma(codigoTurma);
-    if (disciplinas.isEmpty())
+    // A batch reads the class's part once; a single call reads it afresh.
+    if (m_lotes == 0 || !m_dadosTurma || m_dadosTurma->Turma != codigoTurma || m_dadosTurma->Serie != codigoSerie) {
+        auto dados = std::make_unique<TDadosTurma>();
+        dados->Turma = codigoTurma;
+        dados->Serie = codigoSerie;
+        dados->Disciplinas = DisciplinasTurma(codigoTurma);
+        dados->Periodos = Consultar(QStringLiteral("SELECT CODIGOPERIODOLETIVO, TIPO, AVALIACAO, CODIGOORDEM, PESO, "
+                                                   "MEDIA FROM TABPERIODOSLETIVOS WHERE CODIGOSERIE = :SERIE ORDER BY "
+                                                   "CODIGOORDEM, CODIGOPERIODOLETIVO"),
+                                    {{QStringLiteral("SERIE"), codigoSerie}});
+        for (const TLinha& l :
+             Consultar(QStringLiteral("SELECT CODIGODISCIPLINA, CODIGOPERIODOLETIVO, AULASDADAS FROM TABAULADADA "
+                                      "WHERE CODIGOTURMA = :TURMA"),
+                       {{QStringLiteral("TURMA"), codigoTurma}})
+                 .Linhas)
+            dados->Aulas[{l.value(0).toInt(), l.value(1).toInt()}] = l.value(2);
+        m_dadosTurma = std::move(dados);
+    }
+    const QList<int>& disciplinas = m_dadosTurma->Disciplinas;
+    const TResultadoConsulta& periodos = m_dadosTurma->Periodos;
+    const auto& aulas = m_dadosTurma->Aulas;
+    if (disciplinas.isEmpty() || periodos.Vazio())
         return nullptr;
-    const auto periodos = Consultar(
-        QStringLiteral("SELECT CODIGOPERIODOLETIVO, TIPO, AVALIACAO, CODIGOORDEM, PESO, MEDIA FROM TABPERIODOSLETIVOS "
-                       "WHERE CODIGOSERIE = :SERIE ORDER BY CODIGOORDEM, CODIGOPERIODOLETIVO"),
-        {{QStringLiteral("SERIE"), codigoSerie}});
-    if (periodos.Vazio())
-        return nullptr;
-    // The student's grades and the class's lessons, each read once.
+    // The student's grades, read once.
     std::map<std::pair<int, int>, TLinha> notas;
     for (TLinha& l : Consultar(QStringLiteral("SELECT N.CODIGODISCIPLINA, N.CODIGOPERIODOLETIVO, N.NOTA, "
                                               "N.CODIGOCONCEITO, C.CONCEITO, N.FALTA FROM TABNOTA N LEFT JOIN "
@@ -175,13 +204,6 @@ std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeNotasPeriodos(qint64 co
                                {{QStringLiteral("ALUNO"), codigoAluno}})
                           .Linhas)
         notas[{l.value(0).toInt(), l.value(1).toInt()}] = l;
-    std::map<std::pair<int, int>, QVariant> aulas;
-    for (const TLinha& l :
-         Consultar(QStringLiteral("SELECT CODIGODISCIPLINA, CODIGOPERIODOLETIVO, AULASDADAS FROM TABAULADADA WHERE "
-                                  "CODIGOTURMA = :TURMA"),
-                   {{QStringLiteral("TURMA"), codigoTurma}})
-             .Linhas)
-        aulas[{l.value(0).toInt(), l.value(1).toInt()}] = l.value(2);
 
     const int casas = CasasDecimais();
     auto grade = std::make_unique<TGradeTextos>(GradePeriodos::Colunas);
@@ -269,6 +291,9 @@ bool TLGNotasAlunos::CalcularResultadosAluno(TAluno& aluno, int codigoTurma, con
         return true;
     try {
         const auto calculo = Calcular(aluno, codigoTurma, periodoAno, serie);
+        // One student's averages and final values are one unit: a failed step
+        // leaves none of them half saved.
+        TTransacaoLogica unidade(kTransCalcularResultados);
         const bool mantido = ResultadoMantido(armazenado);
         const bool conceito = serie.Avaliacao() == EnTipoAvaliacao::AvalConceito;
         const TGradeTextos& grade = *calculo->Disciplinas;
@@ -277,18 +302,23 @@ bool TLGNotasAlunos::CalcularResultadosAluno(TAluno& aluno, int codigoTurma, con
             const int disciplina = Numero(celula(GradeDisciplinas::Codigo));
             if (celula(GradeDisciplinas::MediaParcial) != kNaoInformado || mantido) {
                 const QString resultado = mantido ? EnResultado::ToStr(armazenado) : celula(GradeDisciplinas::Resultado);
-                const bool ok =
-                    conceito ? PersistirMedia(aluno.CodigoAluno(), disciplina, resultado, Numero(celula(GradeDisciplinas::AulasDadas)),
-                                              Numero(celula(GradeDisciplinas::Faltas)), QString(), QString(), QString(),
-                                              Numero(celula(GradeDisciplinas::CodigoConceito)), Numero(celula(GradeDisciplinas::CodigoConceitoParcial)))
-                             : PersistirMedia(aluno.CodigoAluno(), disciplina, resultado, Numero(celula(GradeDisciplinas::AulasDadas)),
-                                              Numero(celula(GradeDisciplinas::Faltas)), Armazenada(celula(GradeDisciplinas::Media)),
-                                              Armazenada(celula(GradeDisciplinas::MediaAposRec)), Armazenada(celula(GradeDisciplinas::MediaParcial)), 0, 0);
-                if (!ok) {
+                try {
+                    if (conceito)
+                        GravarMedia(aluno.CodigoAluno(), disciplina, resultado,
+                                    Numero(celula(GradeDisciplinas::AulasDadas)), Numero(celula(GradeDisciplinas::Faltas)),
+                                    QString(), QString(), QString(), Numero(celula(GradeDisciplinas::CodigoConceito)),
+                                    Numero(celula(GradeDisciplinas::CodigoConceitoParcial)));
+                    else
+                        GravarMedia(aluno.CodigoAluno(), disciplina, resultado,
+                                    Numero(celula(GradeDisciplinas::AulasDadas)), Numero(celula(GradeDisciplinas::Faltas)),
+                                    Armazenada(celula(GradeDisciplinas::Media)),
+                                    Armazenada(celula(GradeDisciplinas::MediaAposRec)),
+                                    Armazenada(celula(GradeDisciplinas::MediaParcial)), 0, 0);
+                } catch (const std::exception&) {
                     MostrarErro(QStringLiteral("salvar ") + entidade);
                     return false;
                 }
-            } else if (!ExcluirMedia(aluno.CodigoAluno(), disciplina)) {
+            } else if (!ApagarMedia(aluno.CodigoAluno(), disciplina)) {
                 MostrarErro(QStringLiteral("excluir ") + entidade);
                 return false;
             }
@@ -298,10 +328,13 @@ bool TLGNotasAlunos::CalcularResultadosAluno(TAluno& aluno, int codigoTurma, con
         aluno.SetTotalFalta(calculo->TotalFaltas);
         if (armazenado != EnResultado::Transferido)
             aluno.SetTotalCargaHoraria(calculo->TotalAulas);
-        if (!PersistirResultadosFinaisAluno(aluno)) {
+        try {
+            GravarResultadosFinais(aluno);
+        } catch (const std::exception&) {
             MostrarErro(QStringLiteral("salvar os valores finais do aluno '%1'").arg(aluno.NomeExibicao()));
             return false;
         }
+        unidade.Confirmar();
         return true;
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, operacao);
@@ -316,47 +349,59 @@ bool TLGNotasAlunos::RecalcularResultadosAluno(TAluno& aluno, int codigoTurma, E
         // The grids load the class's year settings: the calculation uses them.
         TTurmaFixa fixa(*this, codigoTurma);
         const auto calculo = Calcular(aluno, codigoTurma, *m_periodoAno, serie);
+        TTransacaoLogica unidade(kTransRecalcularResultados);
         const QString texto = EnResultado::ToStr(resultado);
         const bool conceito = serie.Avaliacao() == EnTipoAvaliacao::AvalConceito;
         const TGradeTextos& grade = *calculo->Disciplinas;
         for (int linha = 0; linha < grade.Linhas(); ++linha) {
             const auto celula = [&](int coluna) { return grade.Celula(linha, coluna); };
             const int disciplina = Numero(celula(GradeDisciplinas::Codigo));
-            const bool ok =
-                conceito
-                    ? PersistirMedia(aluno.CodigoAluno(), disciplina, texto, Numero(celula(GradeDisciplinas::AulasDadas)),
-                                     Numero(celula(GradeDisciplinas::Faltas)), QString(), QString(), QString(),
-                                     celula(GradeDisciplinas::Media) != kNaoInformado ? Numero(celula(GradeDisciplinas::CodigoConceito)) : 0,
-                                     celula(GradeDisciplinas::MediaParcial) != kNaoInformado ? Numero(celula(GradeDisciplinas::CodigoConceitoParcial)) : 0)
-                    : PersistirMedia(aluno.CodigoAluno(), disciplina, texto, Numero(celula(GradeDisciplinas::AulasDadas)),
-                                     Numero(celula(GradeDisciplinas::Faltas)), Armazenada(celula(GradeDisciplinas::Media)),
-                                     Armazenada(celula(GradeDisciplinas::MediaAposRec)), Armazenada(celula(GradeDisciplinas::MediaParcial)), 0, 0);
-            if (!ok)
-                return false;
+            const int aulas = Numero(celula(GradeDisciplinas::AulasDadas));
+            const int faltas = Numero(celula(GradeDisciplinas::Faltas));
+            if (conceito)
+                GravarMedia(aluno.CodigoAluno(), disciplina, texto, aulas, faltas, QString(), QString(), QString(),
+                            celula(GradeDisciplinas::Media) != kNaoInformado
+                                ? Numero(celula(GradeDisciplinas::CodigoConceito))
+                                : 0,
+                            celula(GradeDisciplinas::MediaParcial) != kNaoInformado
+                                ? Numero(celula(GradeDisciplinas::CodigoConceitoParcial))
+                                : 0);
+            else
+                GravarMedia(aluno.CodigoAluno(), disciplina, texto, aulas, faltas,
+                            Armazenada(celula(GradeDisciplinas::Media)),
+                            Armazenada(celula(GradeDisciplinas::MediaAposRec)),
+                            Armazenada(celula(GradeDisciplinas::MediaParcial)), 0, 0);
         }
         aluno.SetTotalFalta(calculo->TotalFaltas);
         aluno.SetTotalCargaHoraria(calculo->TotalAulas);
         aluno.SetResultadoFinal(resultado);
         aluno.SetSituacao(calculo->Situacao);
-        return PersistirResultadosFinaisAluno(aluno);
+        GravarResultadosFinais(aluno);
+        unidade.Confirmar();
+        return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void TLGNotasAlunos::GravarResultadosFinais(const TAluno& aluno)
+{
+    ExecutarProcedimento(
+        QStringLiteral("PROCPERSISTIRRESULTFINAISALUNO"),
+        {{QStringLiteral("INCODIGOALUNO"), aluno.CodigoAluno()},
+         {QStringLiteral("INTOTALFALTA"), aluno.TotalFalta()},
+         {QStringLiteral("INTOTALCARGAHORARIA"), aluno.TotalCargaHoraria()},
+         {QStringLiteral("INISENTOREPROVACAOFREQUENCIA"), ControlUtils::BoolParaSimNao(aluno.IsentoReprovacaoFrequencia())},
+         {QStringLiteral("INISENTOREPROVACAONOTA"), ControlUtils::BoolParaSimNao(aluno.IsentoReprovacaoNota())},
+         {QStringLiteral("INRESULTADOFINAL"), EnResultado::ToStr(aluno.ResultadoFinal())},
+         {QStringLiteral("INSITUACAO"), EnSituacaoAluno::ToStr(aluno.Situacao())}});
 }
 
 bool TLGNotasAlunos::PersistirResultadosFinaisAluno(const TAluno& aluno)
 {
     try {
         TTransacaoLogica unidade(kTransResultadosFinais);
-        ExecutarProcedimento(
-            QStringLiteral("PROCPERSISTIRRESULTFINAISALUNO"),
-            {{QStringLiteral("INCODIGOALUNO"), aluno.CodigoAluno()},
-             {QStringLiteral("INTOTALFALTA"), aluno.TotalFalta()},
-             {QStringLiteral("INTOTALCARGAHORARIA"), aluno.TotalCargaHoraria()},
-             {QStringLiteral("INISENTOREPROVACAOFREQUENCIA"), ControlUtils::BoolParaSimNao(aluno.IsentoReprovacaoFrequencia())},
-             {QStringLiteral("INISENTOREPROVACAONOTA"), ControlUtils::BoolParaSimNao(aluno.IsentoReprovacaoNota())},
-             {QStringLiteral("INRESULTADOFINAL"), EnResultado::ToStr(aluno.ResultadoFinal())},
-             {QStringLiteral("INSITUACAO"), EnSituacaoAluno::ToStr(aluno.Situacao())}});
+        GravarResultadosFinais(aluno);
         unidade.Confirmar();
         return true;
     } catch (const std::exception&) {
@@ -384,9 +429,9 @@ bool TLGNotasAlunos::AjustarNotasNovaTurma(TAluno& aluno, int codigoTurmaAtual, 
             std::vector<TDisciplinaTurma> lista;
             for (const TLinha& l :
                  Consultar(QStringLiteral("SELECT D.CODIGODISCIPLINA, D.CODIGOSERIE, D.CODIGOAREADISCIPLINA, "
-                                          "D.VALIDANOTAS FROM TABDISCIPLINA D WHERE D.CODIGODISCIPLINA IN (SELECT "
-                                          "CODIGODISCIPLINA FROM TABTURMA_DISCIPLINA_PROFESSOR WHERE CODIGOTURMA = "
-                                          ":TURMA) ORDER BY D.ORDEM, D.CODIGODISCIPLINA"),
+                                          "D.VALIDANOTAS FROM TABTURMA_DISCIPLINA_PROFESSOR TD JOIN TABDISCIPLINA D ON "
+                                          "D.CODIGODISCIPLINA = TD.CODIGODISCIPLINA WHERE TD.CODIGOTURMA = :TURMA "
+                                          "ORDER BY D.ORDEM, D.CODIGODISCIPLINA"),
                            {{QStringLiteral("TURMA"), turma}})
                      .Linhas)
                 lista.push_back({l.value(0).toInt(), l.value(1).toInt(), l.value(2).toInt(),

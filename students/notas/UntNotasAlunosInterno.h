@@ -2,6 +2,7 @@
 // Shared by the units of TLGNotasAlunos: the names of its logical
 // transactions, the evaluation texts and the NULL rules of its parameters.
 #include "EnumTipoAvaliacao.h"
+#include "UntLGNotasAlunos.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,6 +17,8 @@ inline const QString kTransExcluirSubNota = QStringLiteral("ExcluirSubNota");
 inline const QString kTransExcluirSubNotasDisciplina = QStringLiteral("ExcluirSubNotasPorDisciplina");
 inline const QString kTransPersistirMedia = QStringLiteral("PersistirMedia");
 inline const QString kTransExcluirMedia = QStringLiteral("ExcluirMedia");
+inline const QString kTransCalcularResultados = QStringLiteral("CalcularResultadosAluno");
+inline const QString kTransRecalcularResultados = QStringLiteral("RecalcularResultadosAluno");
 inline const QString kTransResultadosFinais = QStringLiteral("PersistirResultadosFinaisAluno");
 inline const QString kTransAlterarSituacao = QStringLiteral("AlterarSituacaoAluno");
 inline const QString kTransGeraTransferencia = QStringLiteral("GeraTransferencia");
@@ -36,3 +39,11 @@ inline QString TextoNaoInformadoNulo(const QString& texto)
 }
 
 }
+
+struct TLGNotasAlunos::TDadosTurma {
+    int Turma = 0;
+    int Serie = 0;
+    QList<int> Disciplinas;
+    TResultadoConsulta Periodos;
+    std::map<std::pair<int, int>, QVariant> Aulas;  // (discipline, period)
+};

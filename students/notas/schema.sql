@@ -3,7 +3,8 @@
 -- Grades and averages are texts in the stored form: decimal point, no
 -- thousands separator, at least three decimals ("7.500"), the exempt grade
 -- "-2.000"; NULL is not informed. The program writes that form whatever the
--- workstation's locale.
+-- workstation's locale. Every foreign key has its own index: the lookups by
+-- discipline, period or item use them.
 
 -- One row per student, period and discipline.
 CREATE TABLE TABNOTA (
@@ -15,8 +16,6 @@ CREATE TABLE TABNOTA (
   FALTA                INTEGER,
   CONSTRAINT PKNOTA PRIMARY KEY (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA)
 );
-CREATE INDEX IDXNOTA_DISCIPLINA ON TABNOTA (CODIGODISCIPLINA);
-CREATE INDEX IDXNOTA_PERIODO ON TABNOTA (CODIGOPERIODOLETIVO);
 
 -- One row per student, period and discipline item.
 CREATE TABLE TABSUBNOTA (
@@ -27,7 +26,6 @@ CREATE TABLE TABSUBNOTA (
   NOTA                 VARCHAR(20),
   CONSTRAINT PKSUBNOTA PRIMARY KEY (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGOSUBDISCIPLINA)
 );
-CREATE INDEX IDXSUBNOTA_ITEM ON TABSUBNOTA (CODIGOSUBDISCIPLINA);
 
 -- One row per student and discipline: the averages (or concepts), the
 -- discipline's result text, total absences and total lessons.
@@ -44,7 +42,6 @@ CREATE TABLE TABMEDIA (
   CARGAHORARIA           INTEGER,
   CONSTRAINT PKMEDIA PRIMARY KEY (CODIGOALUNO, CODIGODISCIPLINA)
 );
-CREATE INDEX IDXMEDIA_DISCIPLINA ON TABMEDIA (CODIGODISCIPLINA);
 
 -- The discipline observations live in TABDISCIPLINAALUNO (the students' core
 -- script); their procedures and event are here.
