@@ -17,6 +17,7 @@
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
+#include "UntModulosAlunos.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
@@ -24,6 +25,7 @@
 #include "UntModulosMerenda.h"
 #include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
+#include "UntModulosTurmas.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -44,6 +46,8 @@ void RegistrarModulos()
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
     RegistrarModulosRefeicoes();
+    RegistrarModulosTurmas();
+    RegistrarModulosAlunos();
 }
 
 void InstalarAvisoConexaoPerdida()
