@@ -53,6 +53,18 @@ QString MediaFinalSerie(const TSerie& serie)
                : EnCriterioMediaFinal::ToStr(serie.CriterioMediaFinal());
 }
 
+// The engine writes no concept codes: a final concept it took over from the
+// partial one (none was chosen) is saved with the partial concept's code,
+// not as none.
+int ConceitoFinal(const TGradeTextos& grade, int linha)
+{
+    const int codigo = Numero(grade.Celula(linha, GradeDisciplinas::CodigoConceito));
+    const QString final = grade.Celula(linha, GradeDisciplinas::Media);
+    if (codigo > 0 || final == kNaoInformado || final != grade.Celula(linha, GradeDisciplinas::MediaParcial))
+        return codigo;
+    return Numero(grade.Celula(linha, GradeDisciplinas::CodigoConceitoParcial));
+}
+
 void MostrarErro(const QString& operacao) { TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString())); }
 
 }  // namespace
@@ -306,7 +318,7 @@ bool TLGNotasAlunos::CalcularResultadosAluno(TAluno& aluno, int codigoTurma, con
                     if (conceito)
                         GravarMedia(aluno.CodigoAluno(), disciplina, resultado,
                                     Numero(celula(GradeDisciplinas::AulasDadas)), Numero(celula(GradeDisciplinas::Faltas)),
-                                    QString(), QString(), QString(), Numero(celula(GradeDisciplinas::CodigoConceito)),
+                                    QString(), QString(), QString(), ConceitoFinal(grade, linha),
                                     Numero(celula(GradeDisciplinas::CodigoConceitoParcial)));
                     else
                         GravarMedia(aluno.CodigoAluno(), disciplina, resultado,
@@ -360,9 +372,7 @@ bool TLGNotasAlunos::RecalcularResultadosAluno(TAluno& aluno, int codigoTurma, E
             const int faltas = Numero(celula(GradeDisciplinas::Faltas));
             if (conceito)
                 GravarMedia(aluno.CodigoAluno(), disciplina, texto, aulas, faltas, QString(), QString(), QString(),
-                            celula(GradeDisciplinas::Media) != kNaoInformado
-                                ? Numero(celula(GradeDisciplinas::CodigoConceito))
-                                : 0,
+                            celula(GradeDisciplinas::Media) != kNaoInformado ? ConceitoFinal(grade, linha) : 0,
                             celula(GradeDisciplinas::MediaParcial) != kNaoInformado
                                 ? Numero(celula(GradeDisciplinas::CodigoConceitoParcial))
                                 : 0);

@@ -386,6 +386,42 @@ TEST_F(ResultadosAluno, TurmaDe30AlunosIgualAoMotor)
     EXPECT_GT(outros, 0);
 }
 
+// A series evaluated by concepts: the grid carries the chosen concepts with
+// their codes; a final concept the engine takes over from the partial one is
+// saved with that concept's code.
+TEST_F(ResultadosAluno, SerieDeConceitosGuardaOsCodigos)
+{
+    QList<int> periodos;
+    const int serie = CriarSerie(m_curso, QStringLiteral("PRÉ-ESCOLA"), 2, &periodos, QStringLiteral("CONCEITO"));
+    const int linguagem = CriarDisciplina(serie, QStringLiteral("LINGUAGEM"), 1, 1);
+    const int turma = CriarTurma(serie, QStringLiteral("PRÉ A"), {linguagem});
+    const int bom = CriarConceito(m_curso, QStringLiteral("B"));
+    const qint64 codigo = CriarAluno(QStringLiteral("JOANA"), turma);
+    for (int p = 0; p < 4; ++p)
+        InserirNota(codigo, periodos[p], linguagem, {}, 0, bom);
+    ASSERT_TRUE(Logica().PersistirMedia(codigo, linguagem, QStringLiteral("CURSANDO"), 0, 0, QString(), QString(),
+                                        QString(), 0, bom));
+
+    const auto grade = Logica().MontarGradeDisciplinas(codigo, turma);
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->Celula(0, GradeDisciplinas::MediaParcial), QStringLiteral("B"));
+    EXPECT_EQ(grade->Celula(0, GradeDisciplinas::CodigoConceitoParcial), QString::number(bom));
+    EXPECT_EQ(grade->Celula(0, GradeDisciplinas::Media), QStringLiteral("-1"));
+    const auto notas = Logica().MontarGradeNotasPeriodos(codigo, turma, serie);
+    ASSERT_NE(notas, nullptr);
+    EXPECT_EQ(notas->Celula(0, GradePeriodos::Nota), QStringLiteral("-1"));
+    EXPECT_EQ(notas->Celula(0, GradePeriodos::CodigoConceito), QString::number(bom));
+    EXPECT_EQ(notas->Celula(0, GradePeriodos::Conceito), QStringLiteral("B"));
+
+    auto aluno = Aluno(codigo);
+    Logica().RecuperarPeriodoAnoTurma(turma);
+    ASSERT_TRUE(Logica().CalcularResultadosAluno(*aluno, turma, QStringLiteral("calcular"), QStringLiteral("a média"),
+                                                 Logica().PeriodoAno(), *Serie(serie)));
+    EXPECT_EQ(Media(codigo, linguagem, "CODIGOCONCEITOPARCIAL || '|' || CODIGOCONCEITO || '|' || RESULTADOFINAL"),
+              QStringLiteral("%1|%1|PROMOVIDO").arg(bom));
+    EXPECT_TRUE(Logica().PossuiMediaDisciplina(codigo, linguagem));
+}
+
 TEST_F(ResultadosAluno, RecalcularGravaOResultadoDado)
 {
     const qint64 codigo = CriarAluno(QStringLiteral("IARA"), m_turma);
