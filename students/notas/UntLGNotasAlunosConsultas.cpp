@@ -306,9 +306,15 @@ std::unique_ptr<TCurso> TLGNotasAlunos::RecuperarCurso(int codigoCurso)
 
 QStringList TLGNotasAlunos::NomesCursosAtivos()
 {
-    return Textos(QStringLiteral("SELECT C.NOME FROM TABCURSO C WHERE EXISTS (SELECT 1 FROM TABESCOLA_CURSO E WHERE "
-                                 "E.CODIGOCURSO = C.CODIGOCURSO AND E.CURSOATIVO = 'SIM') ORDER BY C.CODIGOCURSO"),
-                  {});
+    // Each name once, in the order of the first course that bears it.
+    QStringList nomes;
+    for (const QString& nome :
+         Textos(QStringLiteral("SELECT C.NOME FROM TABCURSO C WHERE EXISTS (SELECT 1 FROM TABESCOLA_CURSO E WHERE "
+                               "E.CODIGOCURSO = C.CODIGOCURSO AND E.CURSOATIVO = 'SIM') ORDER BY C.CODIGOCURSO"),
+                {}))
+        if (!nomes.contains(nome))
+            nomes.append(nome);
+    return nomes;
 }
 
 int TLGNotasAlunos::CodigoCalendarioCurso(int codigoCurso)
