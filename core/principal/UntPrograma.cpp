@@ -23,6 +23,7 @@
 #include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
 #include "UntModulosTurmas.h"
@@ -48,6 +49,7 @@ void RegistrarModulos()
     RegistrarModulosRefeicoes();
     RegistrarModulosTurmas();
     RegistrarModulosAlunos();
+    RegistrarModulosNotas();
 }
 
 void InstalarAvisoConexaoPerdida()

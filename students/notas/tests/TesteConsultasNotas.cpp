@@ -1,7 +1,10 @@
 // The grade and result lookups on a real database: course wording of the
 // results in both directions, the grade lookups and the series and period
 // questions of the grade windows.
+#include "IntTurmasNotas.h"
 #include "SuporteNotas.h"
+#include "UntLGTurmas.h"
+#include "UntModulosNotas.h"
 
 namespace {
 
@@ -158,6 +161,30 @@ TEST_F(ConsultasNotas, PerguntasDeSeriePeriodoEAluno)
     ASSERT_EQ(etapa.size(), 6);
     EXPECT_EQ(etapa[0], QStringLiteral("CodigoSerieEtapa=14"));
     EXPECT_TRUE(etapa[2].startsWith(QStringLiteral("Nome=")));
+}
+
+// Wired to the class logic, the class lookups load the class, its
+// disciplines and its series' periods; the class logic made for a call is
+// freed after it.
+TEST_F(ConsultasNotas, ConsultasDeTurmaPelaLogicaDasTurmas)
+{
+    RegistrarModulosNotas();
+    const auto turma = Logica().RecuperarTurmaRegular(m_turma);
+    ASSERT_NE(turma, nullptr);
+    EXPECT_EQ(turma->Nome(), QStringLiteral("1º A"));
+    const int disciplinas = turma->Disciplinas()->Quantidade();
+    EXPECT_GE(disciplinas, 2) << "loaded in full";
+    Logica().RecuperarDisciplinasTurma(*turma);
+    EXPECT_EQ(turma->Disciplinas()->Quantidade(), disciplinas + 2) << "the class's two disciplines appended";
+    turma->PeriodosLetivos()->Limpar();
+    Logica().RecuperarPeriodosTurma(*turma);
+    QList<int> codigos;
+    for (int i = 0; i < turma->PeriodosLetivos()->Quantidade(); ++i)
+        if (!codigos.contains(turma->PeriodosLetivos()->Item(i)->Codigo()))
+            codigos.append(turma->PeriodosLetivos()->Item(i)->Codigo());
+    EXPECT_EQ(codigos, m_periodos) << "the series' periods";
+    EXPECT_EQ(TLGTurmas::Instancia(), nullptr);
+    TurmasNotas::Definir(nullptr);
 }
 
 }  // namespace
