@@ -318,6 +318,48 @@ TEST_F(NotasAluno, ObservacaoDaDisciplina)
     EXPECT_FALSE(Logica().ExisteObservacaoDisciplina(m_aluno, m_portugues));
 }
 
+// A row something else refers to stays, with the warning of its kind; the
+// operation answers false.
+TEST_F(NotasAluno, ExclusaoRecusadaPorChaveEstrangeiraAvisaEMantemALinha)
+{
+    const int item = CriarItem(m_portugues, QStringLiteral("LEITURA"));
+    InserirNota(m_aluno, m_periodos[0], m_portugues, QStringLiteral("7.000"));
+    ASSERT_TRUE(Logica().PersistirSubNota(item, m_periodos[0], QStringLiteral("B"), 0, m_aluno));
+    ASSERT_TRUE(Logica().PersistirMedia(m_aluno, m_portugues, QStringLiteral("CURSANDO"), 0, 0, QStringLiteral("7"),
+                                        QString(), QStringLiteral("7"), 0, 0));
+    Executar(QStringLiteral("CREATE TABLE TABTESTEUSONOTA (A BIGINT, P INTEGER, D INTEGER, FOREIGN KEY (A, P, D) "
+                            "REFERENCES TABNOTA)"));
+    Executar(QStringLiteral("CREATE TABLE TABTESTEUSOSUBNOTA (A BIGINT, P INTEGER, I INTEGER, FOREIGN KEY (A, P, I) "
+                            "REFERENCES TABSUBNOTA)"));
+    Executar(QStringLiteral("CREATE TABLE TABTESTEUSOMEDIA (A BIGINT, D INTEGER, FOREIGN KEY (A, D) REFERENCES "
+                            "TABMEDIA)"));
+    Executar(QStringLiteral("INSERT INTO TABTESTEUSONOTA VALUES (%1, %2, %3)").arg(m_aluno).arg(m_periodos[0]).arg(m_portugues));
+    Executar(QStringLiteral("INSERT INTO TABTESTEUSOSUBNOTA VALUES (%1, %2, %3)").arg(m_aluno).arg(m_periodos[0]).arg(item));
+    Executar(QStringLiteral("INSERT INTO TABTESTEUSOMEDIA VALUES (%1, %2)").arg(m_aluno).arg(m_portugues));
+
+    const struct {
+        std::function<bool()> excluir;
+        const char* tabela;
+        const char* aviso;
+    } casos[] = {
+        {[&] { return Logica().ExcluirNota(m_portugues, m_periodos[0], m_aluno); }, "TABNOTA",
+         "Não é possível alterar a nota e a falta selecionadas, pois existem lançamentos vinculados as mesmas."},
+        {[&] { return Logica().ExcluirSubNota(item, m_periodos[0], m_aluno); }, "TABSUBNOTA",
+         "Não é possível alterar a avaliação descritiva selecionada, pois existem lançamentos vinculados a mesma."},
+        {[&] { return Logica().ExcluirSubNotasPorDisciplina(m_portugues, m_aluno); }, "TABSUBNOTA",
+         "Não é possível alterar a avaliação descritiva selecionada, pois existem lançamentos vinculados a mesma."},
+        {[&] { return Logica().ExcluirMedia(m_aluno, m_portugues); }, "TABMEDIA",
+         "Não é possível alterar a nota selecionada, pois existem lançamentos vinculados a mesma."},
+    };
+    for (const auto& caso : casos) {
+        Dialogos::LimparExibidos();
+        EXPECT_FALSE(caso.excluir()) << caso.tabela;
+        ASSERT_EQ(Dialogos::Exibidos().size(), 1) << caso.tabela;
+        EXPECT_EQ(Dialogos::Exibidos()[0].Texto, QString::fromUtf8(caso.aviso));
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(caso.tabela))).toInt(), 1);
+    }
+}
+
 TEST_F(NotasAluno, TabelasPostamNotasMediasEAlunos)
 {
     OutraEstacao outra(m_arquivo);
