@@ -3,6 +3,7 @@
 #include "ClsRegistroLogicas.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
+#include "UntNotasTransferido.h"
 #include "UntServicosAtas.h"
 
 void RegistrarModulosAtas()
@@ -14,4 +15,7 @@ void RegistrarModulosAtas()
     // removes, and the minutes a class deletion takes along.
     TLGAlunos::SetAtas(std::make_shared<TServicosAtasAlunos>());
     InstalarServicosAtasTurmas();
+    // The grades carried and the results recalculated when a transferred
+    // student is enrolled again within the network.
+    InstalarNotasTransferido();
 }

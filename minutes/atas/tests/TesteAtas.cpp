@@ -20,6 +20,9 @@
 #include "ClsTurmaRegular.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
+#include "UntModulosAtas.h"
+#include "UntLGTurmas.h"
+#include "ClsRegistroLogicas.h"
 
 using Acesso::Mensagens;
 
@@ -442,3 +445,109 @@ TEST_F(TesteAtas, MatriculaDeTransferidoNaRedeRemoveLinhaDaAtaETransferenciaEGer
         TLGAlunos::Liberar();
 }
 
+
+// Registered, the transfer enrolment carries the student's grades to the
+// disciplines of the new class (by area; a discipline the new class cannot
+// take loses them) and recalculates the results there.
+TEST_F(TesteAtas, MatriculaDeTransferidoLevaAsNotasParaANovaTurmaERecalculaOsResultados)
+{
+    Executar(QStringLiteral("UPDATE TABCALENDARIOS SET DIAS = 200, PESO = 10, PERCENTUALAPROVACAO = 60, "
+                            "PERCENTUALFREQUENCIA = 75"));
+    Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOORDEM, NOME) VALUES (2, 1, 6, '6º ANO')"));
+    Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = 'II', AULASDIA = 4, AVALIACAO = 'MÉDIA', "
+                            "FORMULAMEDIA = '(B1+B2+B3+B4)/4#', FORMULAMEDIAFINAL = 'MAIOR_ENTRE_MEDIA_RECUPERACOES'"));
+    // Four NORMAL periods and a recovery in each series: 1..5 of series 1, 6..10 of series 2.
+    for (int serie : {1, 2})
+        for (int p = 1; p <= 5; ++p)
+            Executar(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOPERIODOLETIVO, CODIGOSERIE, CODIGOORDEM, NOME, "
+                                    "TIPO, AVALIACAO, PESO, MEDIA) VALUES (%1, %2, %3, 'P%3', '%4', 'MÉDIA', 10, 6)")
+                         .arg((serie - 1) * 5 + p)
+                         .arg(serie)
+                         .arg(p)
+                         .arg(p < 5 ? QStringLiteral("NORMAL") : QStringLiteral("RECUPERAÇÃO")));
+    // Series 1 teaches ARTES (area 1) and MATEMÁTICA (area 2); series 2 only MATEMÁTICA.
+    Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME, "
+                            "VALIDANOTAS, ORDEM) VALUES (11, 1, 1, 'ARTES', 'SIM', 1)"));
+    Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME, "
+                            "VALIDANOTAS, ORDEM) VALUES (12, 1, 2, 'MATEMÁTICA', 'SIM', 2)"));
+    Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME, "
+                            "VALIDANOTAS, ORDEM) VALUES (21, 2, 2, 'MATEMÁTICA', 'SIM', 1)"));
+    Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (2, 1, 2, '6A')"));
+    for (const auto& [turma, disciplina, primeiroPeriodo] : {std::tuple{1, 11, 1}, {1, 12, 1}, {2, 21, 6}}) {
+        Executar(QStringLiteral("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (%1, %2)")
+                     .arg(turma)
+                     .arg(disciplina));
+        for (int p = primeiroPeriodo; p < primeiroPeriodo + 5; ++p)
+            Executar(QStringLiteral("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, "
+                                    "AULASDADAS) VALUES (%1, %2, %3, 40)")
+                         .arg(turma)
+                         .arg(p)
+                         .arg(disciplina));
+    }
+    // Student 1 left class 1 transferred, with grades in both disciplines.
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = 1, RESULTADOFINAL = 'TRANSFERIDO', SITUACAO = 'EM ABERTO', "
+                            "ISENTOREPROVACAOFREQUENCIA = 'NÃO', ISENTOREPROVACAONOTA = 'NÃO' WHERE CODIGOALUNO = 1"));
+    for (const char* movimento : {"MATRICULADO", "TRANSFERIDO"})
+        Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO) "
+                                "VALUES (1, 1, 1, '%1')").arg(QString::fromLatin1(movimento)));
+    for (const auto& [periodo, disciplina, nota, falta] : {std::tuple{1, 12, "8.000", 2}, {2, 12, "6.000", 1},
+                                                            {3, 12, "7.000", 0}, {4, 12, "9.000", 0}, {1, 11, "5.000", 4}})
+        Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
+                                "VALUES (1, %1, %2, '%3', %4)")
+                     .arg(periodo)
+                     .arg(disciplina)
+                     .arg(QString::fromLatin1(nota))
+                     .arg(falta));
+
+    // An average of the old class's ARTES, which the new class does not teach.
+    Executar(QStringLiteral("INSERT INTO TABMEDIA (CODIGOALUNO, CODIGODISCIPLINA, MEDIAPARCIAL, RESULTADOFINAL) "
+                            "VALUES (1, 11, '5.000', 'CURSANDO')"));
+
+    RegistrarModulosAtas();  // installs the grade steps among the minutes services
+    const bool criouAlunos = !TLGAlunos::Instancia();
+    TLGAlunos* alunos = TLGAlunos::Criar();
+    auto aluno = alunos->RecuperarAluno(1);
+    auto gerador = std::make_unique<TGeradorHistoricos>();
+    auto turma = gerador->RecuperarTurmaRegular(2);
+    auto serie = TLGHistoricos::Instancia()->RecuperarSerie(2);
+    auto curso = TLGHistoricos::Instancia()->RecuperarCurso(1);
+    ASSERT_TRUE(aluno && turma && serie && curso);
+    Dialogos::LimparExibidos();
+    const bool matriculou =
+        MatriculaTransferido::MatricularAlunoTransferido(*aluno, *turma, false, *serie, *curso, TData(2026, 6, 1));
+    const QStringList mensagens = Mensagens();
+    gerador.reset();
+    if (criouAlunos)
+        TLGAlunos::Liberar();
+    MatriculaTransferido::SetNotas(nullptr);
+    TLGAlunos::SetAtas(nullptr);
+    TLGTurmas::SetAtas(nullptr);
+    RegistroLogicas::Limpar();
+    ASSERT_TRUE(matriculou) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+
+    // The MATEMÁTICA grades now sit on the new class's MATEMÁTICA, period for
+    // period (same order and type); the ARTES grade, without a place in the
+    // new class, is gone.
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(CODIGODISCIPLINA || ':' || CODIGOPERIODOLETIVO || ':' || NOTA || ':' "
+                                        "|| FALTA, ' ') FROM (SELECT * FROM TABNOTA WHERE CODIGOALUNO = 1 "
+                                        "ORDER BY CODIGOPERIODOLETIVO)"))
+                  .toString(),
+              QStringLiteral("21:6:8.000:2 21:7:6.000:1 21:8:7.000:0 21:9:9.000:0"));
+    // The results recalculated in the new class from the carried grades:
+    // the one average row is the new discipline's (the old ARTES average is
+    // gone), and the student, enrolled as CURSANDO, gets the computed result
+    // and totals.
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(CODIGODISCIPLINA || ':' || MEDIAPARCIAL || ':' || RESULTADOFINAL "
+                                        "|| ':' || FALTA) FROM TABMEDIA WHERE CODIGOALUNO = 1"))
+                  .toString(),
+              QStringLiteral("21:7.500:APROVADO:3"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOTURMA || '|' || RESULTADOFINAL || '|' || TOTALFALTA FROM TABALUNO "
+                                        "WHERE CODIGOALUNO = 1"))
+                  .toString(),
+              QStringLiteral("2|APROVADO|3"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT FIRST 1 MOVIMENTO FROM TABALUNOMOVIMENTACAO WHERE CODIGOALUNO = 1 "
+                                        "ORDER BY CODIGOMOVIMENTACAO DESC"))
+                  .toString(),
+              QStringLiteral("MATRICULADO"));
+}
