@@ -1,6 +1,7 @@
 #include "UntDadosAlunosHistorico.h"
 
 #include "UntDataAccess.h"
+#include "UntLGAlunos.h"
 
 namespace {
 // The first column of the first row; null on no row or on any error but a
@@ -61,7 +62,20 @@ QString TDadosAlunosBanco::TotalCargaHoraria(qint64 codigoAluno, int)
     return total.isNull() ? QString() : QString::number(total.toInt());
 }
 
-QString TDadosAlunosBanco::NomeSerieRemanejamento(qint64, int)
+QString TDadosAlunosBanco::NomeSerieRemanejamento(qint64 codigoAluno, int codigoEscola)
 {
-    return QString();
+    // The student logic keeps the movements; made for this call when no
+    // window holds it.
+    const bool criou = !TLGAlunos::Instancia();
+    TLGAlunos* alunos = TLGAlunos::Criar();
+    try {
+        const QString nome = alunos->NomeSerieRemanejamento(codigoAluno, codigoEscola);
+        if (criou)
+            TLGAlunos::Liberar();
+        return nome;
+    } catch (...) {
+        if (criou)
+            TLGAlunos::Liberar();
+        throw;
+    }
 }

@@ -2,7 +2,8 @@
 // What a transfer record reads of the grades and classes, straight from
 // their tables: a student's grade and absences per period and discipline
 // (TABNOTA), the lessons given in a class (TABAULADADA) and the student's
-// total of lessons (TABALUNO). A table that this database lacks, or any
+// total of lessons (TABALUNO); the series a student was relocated from comes
+// from the student logic. A table that this database lacks, or any
 // other failed read, gives "none". The default source of TGeradorHistoricos.
 #include "UntGeradorHistoricos.h"
 
@@ -12,6 +13,7 @@ public:
     int Falta(qint64 codigoAluno, int codigoTurma, int codigoPeriodo, int codigoDisciplina) override;
     int AulasDadas(int codigoTurma, int codigoPeriodo, int codigoDisciplina) override;
     QString TotalCargaHoraria(qint64 codigoAluno, int codigoTurma) override;
-    // The student logic knows the relocations; here: none.
+    // The series of the class the student was relocated from at the school,
+    // as the student logic reads the movements; empty when none.
     QString NomeSerieRemanejamento(qint64 codigoAluno, int codigoEscola) override;
 };
