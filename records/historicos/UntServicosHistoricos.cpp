@@ -20,3 +20,9 @@ bool TServicosHistoricosAlunos::GerarSerieHistorico(const TAluno& aluno, int cod
         return false;
     }
 }
+
+bool TServicosHistoricosAlunos::GeraHistoricoAlunoBanco(qint64 codigoAluno, int codigoTurma)
+{
+    TGeradorHistoricos gerador;
+    return gerador.GeraHistoricoAlunoBanco(codigoAluno, codigoTurma);
+}

@@ -9,4 +9,6 @@ public:
     bool GerarSerieHistorico(const TAluno& aluno, int codigoEscola, int codigoSerie, qint64 codigoTurma,
                              int codigoCurso, EnResultado::Valores resultado,
                              const QString& complementoMensagem) override;
+    // The entry the database builds for a class being closed (TGeradorHistoricos).
+    bool GeraHistoricoAlunoBanco(qint64 codigoAluno, int codigoTurma) override;
 };

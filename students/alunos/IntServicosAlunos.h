@@ -15,7 +15,7 @@
 class TAluno;
 
 // The school records: the entry of the year an enrolment writes for a
-// course that keeps school records.
+// course that keeps school records, and the one a class's closing writes.
 class IHistoricosAlunos {
 public:
     virtual ~IHistoricosAlunos() = default;
@@ -25,6 +25,9 @@ public:
     virtual bool GerarSerieHistorico(const TAluno& aluno, int codigoEscola, int codigoSerie, qint64 codigoTurma,
                                      int codigoCurso, EnResultado::Valores resultado,
                                      const QString& complementoMensagem) = 0;
+    // The entry the database builds for the student of a class being
+    // closed, with the class's year settings; false when it could not.
+    virtual bool GeraHistoricoAlunoBanco(qint64 codigoAluno, int codigoTurma) = 0;
 };
 
 // The final minutes: the student's row in the minutes of a class.

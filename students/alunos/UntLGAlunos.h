@@ -164,11 +164,10 @@ public:
                                       const QString& turma, const QString& serie, const QString& textoAnterior = {});
     bool PersistirMatricula(TAluno& aluno);
     bool DesvincularAluno(TAluno& aluno);
-    // The school-record entry of the year for the student's link to the
-    // class (its school, series and course), with the student's final
-    // result, through the school-record service; false when it is missing
-    // or fails.
-    bool GerarSerieHistoricoTurma(const TAluno& aluno, qint64 codigoTurma);
+    // The school-record entry the database builds for the student of a
+    // class being closed, through the school-record service; false when it
+    // is missing or fails.
+    bool GeraHistoricoAlunoBanco(qint64 codigoAluno, qint64 codigoTurma);
     // Enrols the student in the class: enrolment data with a new login and
     // a random credential (its digest stored, the clear text left in
     // NovaSenha for the operator only), the link MATRICULADO, the

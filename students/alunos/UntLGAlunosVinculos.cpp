@@ -493,15 +493,10 @@ bool TLGAlunos::MatricularAlunoTurmaRegular(TAluno& aluno, qint64 codigoTurma, b
     }
 }
 
-bool TLGAlunos::GerarSerieHistoricoTurma(const TAluno& aluno, qint64 codigoTurma)
+bool TLGAlunos::GeraHistoricoAlunoBanco(qint64 codigoAluno, qint64 codigoTurma)
 {
     IHistoricosAlunos* historicos = Historicos().get();
-    if (!historicos)
-        return false;
-    const TAlunoTurma& vinculo = *aluno.AlunoTurma();
-    return historicos->GerarSerieHistorico(aluno, vinculo.CodigoEscola(), vinculo.CodigoSerie(), codigoTurma,
-                                           vinculo.CodigoCurso(), aluno.ResultadoFinal(),
-                                           QStringLiteral(": '%1'").arg(aluno.NomeExibicao()));
+    return historicos && historicos->GeraHistoricoAlunoBanco(codigoAluno, int(codigoTurma));
 }
 
 // ----- the school year of a class or course -----

@@ -32,13 +32,12 @@ QString Minuto(const QTime& t)
 
 bool TAlunosParaTurmas::GerarHistoricoAluno(qint64 codigoAluno, int codigoTurma, const TPeriodoAno&)
 {
-    // The entry of the year in the student's school record, for the class
-    // being closed, with the student's final result.
+    // The entry of the year in the student's school record, built by the
+    // database for the class being closed; the record service reads the
+    // class's year settings itself (the student logic keeps the calendar
+    // logic alive for it).
     try {
-        TLGAlunos& alunos = Alunos();
-        auto aluno = alunos.RecuperarAluno(codigoAluno, true);
-        alunos.RecuperarAlunoTurma(*aluno, codigoTurma);
-        return alunos.GerarSerieHistoricoTurma(*aluno, codigoTurma);
+        return Alunos().GeraHistoricoAlunoBanco(codigoAluno, codigoTurma);
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception&) {

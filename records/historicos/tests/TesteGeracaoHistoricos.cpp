@@ -16,6 +16,8 @@
 #include "ClsRegistroLogicas.h"
 #include "UntLGAlunos.h"
 #include "UntModulosHistoricos.h"
+#include "UntLGTurmas.h"
+#include "UntServicosAlunosTurmas.h"
 
 using Acesso::LinhasLog;
 using Acesso::Mensagens;
@@ -305,4 +307,69 @@ TEST_F(TesteGeracaoHistoricos, MatriculaPelaLogicaDosAlunosEscreveOHistoricoEDes
         TLGAlunos::Liberar();
     TLGAlunos::SetHistoricos(nullptr);
     RegistroLogicas::Limpar();
+}
+
+// Closing a class: the class logic asks the student logic, which asks the
+// record service, for the entry the database builds. Without the record
+// service the student's closing is refused and undone.
+TEST_F(TesteGeracaoHistoricos, FechamentoDaTurmaGeraOHistoricoPeloBancoAtravesDaLogicaDosAlunos)
+{
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = 1, RESULTADOFINAL = 'APROVADO', SITUACAO = 'EM ABERTO' "
+                            "WHERE CODIGOALUNO = 7"));
+    InstalarServicosAlunosTurmas();  // what the student module's registration installs
+    const bool criouAlunos = !TLGAlunos::Instancia();
+    const bool criouTurmas = !TLGTurmas::Instancia();
+    TLGTurmas* turmas = TLGTurmas::Criar();
+    const bool semServico = turmas->FinalizarAluno(1, 7, true, EnSituacaoAluno::AlunoFinalizado);
+    const QString situacaoSemServico = Confirmado(QStringLiteral("SELECT SITUACAO FROM TABALUNO WHERE CODIGOALUNO = 7")).toString();
+    const int entradasSemServico = Contar(QStringLiteral("TABSERIEHISTORICO"));
+
+    RegistrarModulosHistoricos();
+    const bool comServico = turmas->FinalizarAluno(1, 7, true, EnSituacaoAluno::AlunoFinalizado);
+    if (criouTurmas)
+        TLGTurmas::Liberar();
+    TLGTurmas::SetAlunos(nullptr);
+    TLGAlunos::SetTurmas(nullptr);
+    TLGAlunos::SetHistoricos(nullptr);
+    RegistroLogicas::Limpar();
+    if (criouAlunos)
+        TLGAlunos::Liberar();
+
+    EXPECT_FALSE(semServico);
+    EXPECT_EQ(situacaoSemServico, QStringLiteral("EM ABERTO")) << "the closing of the student is undone";
+    EXPECT_EQ(entradasSemServico, 0);
+    ASSERT_TRUE(comServico) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT SITUACAO FROM TABALUNO WHERE CODIGOALUNO = 7")).toString(),
+              QStringLiteral("FINALIZADO"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL || '|' || NOMETURMA || '|' || CODIGOCALENDARIO "
+                                        "FROM TABSERIEHISTORICO"))
+                  .toString(),
+              QStringLiteral("APROVADO|3A|1"));
+    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 3);
+}
+
+// An entry of a flow-correction series, without a data source installed,
+// is named after the series the student was relocated from at the school,
+// as the student logic reads it from the movements.
+TEST_F(TesteGeracaoHistoricos, SerieDeCorrecaoDeFluxoLevaONomeDaSerieDeOrigemDoRemanejamento)
+{
+    TGeradorHistoricos::SetDados(nullptr);
+    Executar(QStringLiteral("UPDATE TABSERIE SET CODIGOSERIEETAPA = 13, NOME = 'ACELERA' WHERE CODIGOSERIE = 1"));
+    Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOORDEM, NOME) VALUES (2, 1, 4, '4º ANO')"));
+    Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (2, 1, 2, '4A')"));
+    // Student 7 was relocated at school 1 from class 2; student 8 never was.
+    Executar(QStringLiteral("INSERT INTO TABALUNOMOVIMENTACAO (CODIGOALUNO, CODIGOESCOLA, CODIGOTURMAREGULAR, MOVIMENTO) "
+                            "VALUES (7, 1, 2, 'REMANEJADO')"));
+    m_serie = TLGSeries::Instancia()->RecuperarSerie(1);
+    ASSERT_TRUE(m_serie && m_serie->IsCorrecaoFluxo());
+    const bool criouAlunos = !TLGAlunos::Instancia();
+    ASSERT_TRUE(Matricular());
+    ASSERT_TRUE(m_gerador->GerarSerieHistorico(1, 8, EnResultado::Cursando, U8(": 'ALUNO 8'"), QStringLiteral("ALUNO 8"),
+                                               *m_serie, 0, 1, 1));
+    EXPECT_EQ(criouAlunos, !TLGAlunos::Instancia()) << "the student logic made for the question is freed";
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(ENTRADA, ' ') FROM (SELECT H.CODIGOALUNO || ':' || S.NOMESERIE "
+                                        "AS ENTRADA FROM TABSERIEHISTORICO S JOIN TABHISTORICO H "
+                                        "ON H.CODIGOHISTORICO = S.CODIGOHISTORICO ORDER BY H.CODIGOALUNO)"))
+                  .toString(),
+              QStringLiteral("7:ACELERA - 4º ANO 8:ACELERA"));
 }

@@ -20,6 +20,12 @@ bool THistoricosFalsos::GerarSerieHistorico(const TAluno& aluno, int codigoEscol
     return Resposta;
 }
 
+bool THistoricosFalsos::GeraHistoricoAlunoBanco(qint64 codigoAluno, int codigoTurma)
+{
+    Chamadas.append(QStringLiteral("banco:%1:%2").arg(codigoAluno).arg(codigoTurma));
+    return Resposta;
+}
+
 bool TCadastroFalso::Executar(TAluno& aluno, int acao)
 {
     m_registro->append(QStringLiteral("%1:%2").arg(acao).arg(aluno.CodigoAluno()));

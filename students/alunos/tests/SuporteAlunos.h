@@ -17,6 +17,7 @@ public:
     bool Resposta = true;
     bool GerarSerieHistorico(const TAluno& aluno, int codigoEscola, int codigoSerie, qint64 codigoTurma,
                              int codigoCurso, EnResultado::Valores resultado, const QString& complemento) override;
+    bool GeraHistoricoAlunoBanco(qint64 codigoAluno, int codigoTurma) override;
 };
 
 class TTurmasFalsas : public ITurmasAlunos {

@@ -51,9 +51,10 @@ TEST_F(ServicosTurmas, ChoquesSituacaoVinculoEHistorico)
     auto historicos = std::make_shared<THistoricosFalsos>();
     TLGAlunos::SetHistoricos(historicos);
     EXPECT_TRUE(servico.GerarHistoricoAluno(aluno, ano.Turmas[0], periodo));
-    ASSERT_EQ(historicos->Chamadas.size(), 1);
-    EXPECT_TRUE(historicos->Chamadas[0].startsWith(
-        QStringLiteral("%1:%2:%3:%4:%5:").arg(aluno).arg(ano.Escola).arg(ano.Serie).arg(ano.Turmas[0]).arg(ano.Curso)));
+    // The closing of a class asks for the entry the database builds.
+    EXPECT_EQ(historicos->Chamadas, QStringList({QStringLiteral("banco:%1:%2").arg(aluno).arg(ano.Turmas[0])}));
+    historicos->Resposta = false;
+    EXPECT_FALSE(servico.GerarHistoricoAluno(aluno, ano.Turmas[0], periodo)) << "the service's failure comes back";
 }
 
 TEST_F(ServicosTurmas, InstaladosNosDoisSentidos)
