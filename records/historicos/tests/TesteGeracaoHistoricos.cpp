@@ -316,6 +316,7 @@ TEST_F(TesteGeracaoHistoricos, FechamentoDaTurmaGeraOHistoricoPeloBancoAtravesDa
 {
     Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = 1, RESULTADOFINAL = 'APROVADO', SITUACAO = 'EM ABERTO' "
                             "WHERE CODIGOALUNO = 7"));
+    Executar(QStringLiteral("UPDATE TABCALENDARIOS SET DIAS = 200, PESO = 10, PERCENTUALAPROVACAO = 60"));
     InstalarServicosAlunosTurmas();  // what the student module's registration installs
     const bool criouAlunos = !TLGAlunos::Instancia();
     const bool criouTurmas = !TLGTurmas::Instancia();
@@ -341,10 +342,11 @@ TEST_F(TesteGeracaoHistoricos, FechamentoDaTurmaGeraOHistoricoPeloBancoAtravesDa
     ASSERT_TRUE(comServico) << Mensagens().join('|').toStdString();
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT SITUACAO FROM TABALUNO WHERE CODIGOALUNO = 7")).toString(),
               QStringLiteral("FINALIZADO"));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL || '|' || NOMETURMA || '|' || CODIGOCALENDARIO "
-                                        "FROM TABSERIEHISTORICO"))
+    // The year settings of the class reach the entry the database builds.
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL || '|' || NOMETURMA || '|' || CODIGOCALENDARIO || '|' || "
+                                        "DIASLETIVOS || '|' || MINIMOAPROVACAO FROM TABSERIEHISTORICO"))
                   .toString(),
-              QStringLiteral("APROVADO|3A|1"));
+              QStringLiteral("APROVADO|3A|1|200|6,00"));
     EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 3);
 }
 
