@@ -17,6 +17,7 @@
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
+#include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
@@ -40,6 +41,7 @@ void RegistrarModulos()
     RegistrarModulosEscolas();
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
+    RegistrarModulosBiblioteca();
 }
 
 void InstalarAvisoConexaoPerdida()

@@ -1,0 +1,226 @@
+// The book query window (status legend, row colours, refusals of the tool
+// actions, opening from the main window's dispatcher) and the registration
+// window (loans made in it undone by its Cancel, kept by its Save).
+#include "SuporteLivros.h"
+
+#include "ClsConjuntoDados.h"
+#include "ClsCoresQt.h"
+#include "ClsRegistroModulos.h"
+#include "EnumLegendas.h"
+#include "NxqGradeConsulta.h"
+#include "UntLGLivros.h"
+#include "UntUICadastroEmprestimos.h"
+#include "UntUICadastroLivros.h"
+#include "UntUIConsultaLivros.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace Livros;
+
+class JanelasLivros : public TesteLivros {
+protected:
+    void SetUp() override
+    {
+        TesteLivros::SetUp();
+        QDir(m_pasta->Caminho(QString())).mkpath(QStringLiteral("temp"));
+    }
+    void TearDown() override
+    {
+        TLGLivros::Liberar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TesteLivros::TearDown();
+    }
+    TLGLivros& Logica() { return *TLGLivros::Criar(); }
+    TUIConsultaLivros* Abrir()
+    {
+        RegistroModulos::Hospede(EnModulos::ModuloLivros)->Abrir();
+        TUIConsultaLivros* janela = TLGLivros::Instancia() ? TLGLivros::Instancia()->JanelaConsulta() : nullptr;
+        if (janela)
+            janela->resize(1200, 600);
+        return janela;
+    }
+    static QList<int> Codigos(TUIConsulta* janela)
+    {
+        TConjuntoDados* dados = janela->Grade()->Dados();
+        dados->BuscarTodos();
+        QList<int> codigos;
+        for (int i = 0; i < dados->rowCount(); ++i)
+            codigos.append(dados->Valor(i, QStringLiteral("CODIGOLIVRO")).toInt());
+        return codigos;
+    }
+    static void IrPara(TUIConsulta* janela, int codigo)
+    {
+        TConjuntoDados* dados = janela->Grade()->Dados();
+        dados->BuscarTodos();
+        for (int i = 0; i < dados->rowCount(); ++i)
+            if (dados->Valor(i, QStringLiteral("CODIGOLIVRO")).toInt() == codigo)
+                janela->Grade()->setCurrentIndex(janela->Grade()->Modelo()->index(i, 1));
+    }
+};
+
+TEST_F(JanelasLivros, AbreDoDespachanteComAsColunasELegenda)
+{
+    ASSERT_TRUE(RegistroModulos::Registrado(EnModulos::ModuloLivros));
+    TUIConsultaLivros* janela = Abrir();
+    ASSERT_NE(janela, nullptr);
+    EXPECT_EQ(janela->Grade()->objectName(), QStringLiteral("DbgConsultaLivros"));
+    EXPECT_EQ(janela->Grade()->QuantidadeColunas(), 25);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Controle<QPushButton>(janela, QStringLiteral("BtnLegenda%1").arg(i))->text(), EnLegendaLivros::ToStr(i));
+    // Closing the window frees the module's logic object.
+    janela->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TLGLivros::Instancia(), nullptr);
+}
+
+// "Atrasado" is due before today; the legend filters and the rows take the
+// colour of their state.
+TEST_F(JanelasLivros, LegendaFiltraPorSituacaoEColoreAsLinhas)
+{
+    const QDate hoje = QDate::currentDate();
+    const int livre = IncluirLivro(QStringLiteral("LIVRE"));
+    const int ontem = IncluirLivro(QStringLiteral("ONTEM"));
+    const int deHoje = IncluirLivro(QStringLiteral("HOJE"));
+    const int amanha = IncluirLivro(QStringLiteral("AMANHA"));
+    const int inativo = IncluirLivro(QStringLiteral("INATIVO"));
+    IncluirEmprestimo(ontem, 41, hoje.addDays(-10), hoje.addDays(-1));
+    IncluirEmprestimo(deHoje, 41, hoje.addDays(-10), hoje);
+    IncluirEmprestimo(amanha, 41, hoje.addDays(-10), hoje.addDays(1));
+    Executar(QStringLiteral("UPDATE TABLIVROS SET INATIVO = 'SIM' WHERE CODIGOLIVRO = :L"), {{QStringLiteral("L"), inativo}});
+
+    TUIConsultaLivros* janela = Abrir();
+    ASSERT_NE(janela, nullptr);
+    EXPECT_EQ(Codigos(janela).size(), 5);
+    const QList<int> legendaEsperada = {0, 1, 3, 2, 2, 4};
+    TConjuntoDados* dados = janela->Grade()->Dados();
+    for (int i = 0; i < dados->rowCount(); ++i) {
+        const int codigo = dados->Valor(i, QStringLiteral("CODIGOLIVRO")).toInt();
+        const int entrada = legendaEsperada[codigo];
+        EXPECT_EQ(janela->Grade()->CorLinha(i), std::optional<QColor>(Cores::ParaQColor(EnLegendaLivros::Cor(entrada))))
+            << codigo;
+    }
+
+    struct Caso {
+        int botao;
+        QList<int> codigos;
+    };
+    const QList<Caso> casos = {
+        {3, {ontem}}, {2, {ontem, deHoje, amanha}}, {1, {livre, inativo}}, {4, {inativo}}, {0, {livre, ontem, deHoje, amanha, inativo}},
+    };
+    for (const Caso& c : casos) {
+        Controle<QPushButton>(janela, QStringLiteral("BtnLegenda%1").arg(c.botao))->click();
+        QList<int> codigos = Codigos(janela);
+        std::sort(codigos.begin(), codigos.end());
+        EXPECT_EQ(codigos, c.codigos) << "legend " << c.botao;
+    }
+}
+
+TEST_F(JanelasLivros, LivroEmprestadoNaoSeExcluiNemSeEmprestaELivreNaoSeDevolve)
+{
+    const int livre = IncluirLivro(QStringLiteral("LIVRE"));
+    const int emprestado = IncluirLivro(QStringLiteral("EMPRESTADO"));
+    IncluirEmprestimo(emprestado, 41, QDate(2024, 3, 1), QDate(2024, 3, 8));
+    TUIConsultaLivros* janela = Abrir();
+    ASSERT_NE(janela, nullptr);
+
+    struct Caso {
+        int livro;
+        const char* acao;
+        QString aviso;
+    };
+    const QList<Caso> casos = {
+        {emprestado, "ActExcluir", U8("Não é possível realizar a operação, pois o livro selecionado está emprestado.")},
+        {emprestado, "ActEmprestar", U8("Não é possível realizar a operação, pois o livro selecionado já está emprestado.")},
+        {livre, "ActDevolver", U8("Não é possível realizar a operação, pois o livro selecionado ainda não foi emprestado.")},
+    };
+    for (const Caso& c : casos) {
+        IrPara(janela, c.livro);
+        Dialogos::LimparExibidos();
+        Controle<QAction>(janela, c.acao)->trigger();
+        EXPECT_EQ(Mensagens(), QStringList{c.aviso}) << c.acao;
+    }
+    EXPECT_EQ(Quantidade(QStringLiteral("TABLIVROS")), 2);
+    EXPECT_EQ(Quantidade(QStringLiteral("TABHISTORICOSLIVROS")), 1);
+
+    // The free book is deleted after the question.
+    IrPara(janela, livre);
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    Controle<QAction>(janela, "ActExcluir")->trigger();
+    ASSERT_FALSE(Dialogos::Exibidos().isEmpty());
+    EXPECT_EQ(Dialogos::Exibidos()[0].Texto, U8("Tem certeza que deseja excluir o livro 'LIVRE'?"));
+    EXPECT_EQ(Codigos(janela), QList<int>{emprestado});
+}
+
+// Loans made inside the registration window belong to its unit of work:
+// Cancel undoes them (and their log lines), Save keeps them.
+TEST_F(JanelasLivros, CancelarOCadastroDesfazOEmprestimo)
+{
+    const int livro = IncluirLivro(QStringLiteral("L-1"));
+    for (const char* botao : {"BtnCancelar", "BtnSalvar"}) {
+        m_locatarios->m_alunosEscolhidos = {TLocatario{41, QStringLiteral("ANA SOUZA")}};
+        Responder<TUICadastroLivros>([&](TUICadastroLivros* j) {
+            EXPECT_EQ(Controle<QPushButton>(j, "BtnEmprestarDevolver")->text(), QStringLiteral("E&mprestar"));
+            Responder<TUICadastroEmprestimos>([](TUICadastroEmprestimos* e) {
+                Clicar(e, "BtnLocalizarAluno");
+                Clicar(e, "BtnSalvar");
+                return e->result();
+            });
+            Clicar(j, "BtnEmprestarDevolver");
+            EXPECT_TRUE(Controle<QCheckBox>(j, "ChkEmprestado")->isChecked());
+            EXPECT_EQ(Controle<QPushButton>(j, "BtnEmprestarDevolver")->text(), QStringLiteral("&Devolver"));
+            EXPECT_FALSE(Controle<QPushButton>(j, "BtnProrrogar")->isHidden());
+            EXPECT_EQ(Controle<QTreeWidget>(j, "LstMovimentacoes")->topLevelItemCount(), 1);
+            EXPECT_EQ(Controle<QTreeWidget>(j, "LstMovimentacoes")->topLevelItem(0)->text(2), QString());
+            EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABHISTORICOSLIVROS"))
+                          .toInt(),
+                      0)
+                << "nothing committed while the window is open";
+            Clicar(j, botao);
+            return j->result();
+        });
+        const bool salvo = Logica().AbrirCadastroLivro(EnAcao::Alteracao, livro);
+        const bool cancelar = QLatin1String(botao) == QLatin1String("BtnCancelar");
+        EXPECT_EQ(salvo, !cancelar) << botao;
+        const auto confirmado = [&](const char* sql) { return BancoTeste::ValorConfirmado(m_arquivo, QString::fromLatin1(sql)); };
+        EXPECT_EQ(confirmado("SELECT COUNT(*) FROM TABHISTORICOSLIVROS").toInt(), cancelar ? 0 : 1) << botao;
+        EXPECT_EQ(confirmado("SELECT EMPRESTADO FROM TABLIVROS").toString(), cancelar ? U8("NÃO") : QStringLiteral("SIM"))
+            << botao;
+        EXPECT_EQ(confirmado("SELECT COUNT(*) FROM TABACOES WHERE ACAO CONTAINING 'REALIZADO PARA O LIVRO'").toInt(),
+                  cancelar ? 0 : 1)
+            << botao;
+    }
+}
+
+TEST_F(JanelasLivros, CadastroRecusaIdentificacaoRepetidaEInativoAntesDaAquisicao)
+{
+    IncluirLivro(QStringLiteral("L-1"));
+    Responder<TUICadastroLivros>([](TUICadastroLivros* j) {
+        Digitar(Controle<QLineEdit>(j, "EdtIdentificacao"), QStringLiteral("l-1"));
+        EXPECT_EQ(Controle<QLineEdit>(j, "EdtIdentificacao")->text(), QStringLiteral("L-1")) << "upper case as typed";
+        Digitar(Controle<QLineEdit>(j, "EdtTitulo"), QStringLiteral("TITULO"));
+        Controle<QComboBox>(j, "CboAutores")->setEditText(QStringLiteral("AUTOR"));
+        Dialogos::LimparExibidos();
+        Clicar(j, "BtnSalvar");
+        EXPECT_EQ(Mensagens(), QStringList{U8("A Identificação informada já está sendo utilizada por outro livro.")});
+        Digitar(Controle<QLineEdit>(j, "EdtIdentificacao"), QStringLiteral("L-2"));
+        Digitar(Controle<QLineEdit>(j, "MskDataAquisicao"), QStringLiteral("10022024"));
+        Controle<QCheckBox>(j, "ChkInativo")->click();
+        Digitar(Controle<QLineEdit>(j, "MskDataInativo"), QStringLiteral("09022024"));
+        Digitar(Controle<QLineEdit>(j, "EdtMotivoInativo"), QStringLiteral("perdido"));
+        Dialogos::LimparExibidos();
+        Clicar(j, "BtnSalvar");
+        EXPECT_EQ(Mensagens(), QStringList{U8("A data informada não pode ser anterior à data de aquisição do livro.")});
+        Digitar(Controle<QLineEdit>(j, "MskDataInativo"), QStringLiteral("11022024"));
+        Clicar(j, "BtnSalvar");
+        return j->result();
+    });
+    EXPECT_TRUE(Logica().AbrirCadastroLivro(EnAcao::Inclusao, 0));
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT MOTIVOINATIVO FROM TABLIVROS WHERE IDENTIFICACAO = 'L-2'"))
+                  .toString(),
+              QStringLiteral("PERDIDO"));
+}
