@@ -1,0 +1,108 @@
+// The class tables, procedures and view as other modules rely on them: the
+// saving procedures give new classes their codes, the view lists the three
+// kinds, and every change posts "TURMAS" to the other workstations.
+#include "BancoTeste.h"
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
+#include "UntDataAccess.h"
+#include "UntDatabaseAccess.h"
+
+#include <QObject>
+
+namespace {
+
+class EsquemaTurmas : public TesteComBanco {
+protected:
+    QVariant Executar(const QString& sql, const TParametros& parametros = {})
+    {
+        TDataAccess dados;
+        dados.IniciaTransacao(QStringLiteral("TESTE"));
+        TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+        comando.SetSQL(sql);
+        comando.SetParametros(parametros);
+        comando.Executar();
+        const QVariant valor = comando.QuantidadeCampos() > 0 ? comando.Valor(0) : QVariant();
+        comando.Fechar();
+        dados.ConfirmaTransacao(QStringLiteral("TESTE"));
+        return valor;
+    }
+    int Contar(const QString& sql) { return BancoTeste::ValorConfirmado(m_arquivo, sql).toInt(); }
+};
+
+// Another workstation that hears the events the server posts.
+class OutraEstacao : public QObject {
+public:
+    explicit OutraEstacao(const QString& arquivo)
+    {
+        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
+        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
+    }
+    QStringList m_eventos;
+    TBancoDados m_banco;
+};
+
+}  // namespace
+
+TEST_F(EsquemaTurmas, TresTiposNaVisaoComCodigosDosProcedimentosEEventoTurmas)
+{
+    Executar(QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, NOME) VALUES (1, 'FUNDAMENTAL')"));
+    Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME) VALUES (10, 1, '1º ANO')"));
+    Executar(QStringLiteral("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (5, 'ESCOLA A')"));
+    OutraEstacao outra(m_arquivo);
+
+    const int regular = Executar(QStringLiteral(
+        "EXECUTE PROCEDURE PROCPERSISTIRTURMA(NULL, 10, 5, 1, NULL, NULL, '1º A', 'MATUTINO', 30, 800, NULL, NULL, "
+        "'07', '00', '11', '30', 'NÃO', NULL, 'NÃO', 'SIM', 'SIM', 'SIM', 'SIM', 'SIM', 'NÃO', 'NÃO', NULL, NULL)"))
+                            .toInt();
+    const int aee = Executar(QStringLiteral(
+        "EXECUTE PROCEDURE PROCPERSISTIRTURMAAEE(NULL, 5, NULL, 1, 'AEE 1', 'VESPERTINO', 10, 0, NULL, NULL, NULL, "
+        "NULL, 'NÃO', 'NÃO', 'NÃO', 'NÃO', 'NÃO', 'NÃO', 'NÃO', NULL, NULL)"))
+                        .toInt();
+    const int comp = Executar(QStringLiteral(
+        "EXECUTE PROCEDURE PROCPERSISTIRTURMACOMP(NULL, 5, 10, 1, 'XADREZ', 'NOTURNO', 15, 0, '19', '00', '20', "
+        "'00', 'NÃO', 'SIM', 'NÃO', 'NÃO', 'NÃO', 'NÃO', 'NÃO', 0, NULL)"))
+                         .toInt();
+    EXPECT_GT(regular, 0);
+    EXPECT_GT(aee, 0);
+    EXPECT_GT(comp, 0);
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT SITUACAO FROM TABTURMA")).toString(),
+              QStringLiteral("EM ABERTA"))
+        << "a new class is open unless told otherwise";
+
+    const QList<QPair<QString, QString>> tipos{{QStringLiteral("REGULAR"), QStringLiteral("1º A")},
+                                               {QStringLiteral("AEE"), QStringLiteral("AEE 1")},
+                                               {QStringLiteral("ATIVIDADE COMPLEMENTAR"), QStringLiteral("XADREZ")}};
+    for (const auto& [tipo, nome] : tipos)
+        EXPECT_EQ(BancoTeste::ValorConfirmado(
+                      m_arquivo, QStringLiteral("SELECT NOME || '|' || ESCOLA FROM VISTURMAS WHERE TIPOTURMA = '%1'")
+                                     .arg(tipo))
+                      .toString(),
+                  nome + QStringLiteral("|ESCOLA A"))
+            << tipo.toStdString();
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo,
+                                          QStringLiteral("SELECT CURSO || '|' || SERIE FROM VISTURMAS "
+                                                         "WHERE TIPOTURMA = 'REGULAR'"))
+                  .toString(),
+              QStringLiteral("FUNDAMENTAL|1º ANO"));
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.m_eventos.contains(QStringLiteral("TURMAS")); }))
+        << "saving a class tells the other workstations";
+
+    // A complementary class takes its activities along when deleted.
+    Executar(QStringLiteral("INSERT INTO TABAREAATIVIDADE (CODIGOAREAATIVIDADE, NOME) VALUES (1, 'ESPORTE')"));
+    Executar(QStringLiteral("INSERT INTO TABSUBAREAATIVIDADE VALUES (11, 1, 'JOGOS')"));
+    Executar(QStringLiteral("INSERT INTO TABTIPOATIVIDADE VALUES (111, 11, 'XADREZ')"));
+    const int atividade =
+        Executar(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRATIVIDADETURMACOMP(NULL, 111, :T)"),
+                 {{QStringLiteral("T"), comp}})
+            .toInt();
+    EXPECT_GT(atividade, 0);
+    Executar(QStringLiteral("EXECUTE PROCEDURE PROCEXCTURMASCOMPLEMENTARES(:T)"), {{QStringLiteral("T"), comp}});
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABATIVIDADESTURMASCOMP")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM VISTURMAS")), 2);
+
+    // Saving a class that is gone is an error, not a silent success.
+    EXPECT_ANY_THROW(Executar(QStringLiteral(
+        "EXECUTE PROCEDURE PROCPERSISTIRTURMAAEE(999, 5, NULL, 1, 'X', NULL, NULL, 0, NULL, NULL, NULL, NULL, "
+        "'NÃO', 'NÃO', 'NÃO', 'NÃO', 'NÃO', 'NÃO', 'NÃO', NULL, NULL)")));
+}

@@ -1,0 +1,50 @@
+// The student schema on a real database file: a new row posts "ALUNOS",
+// the item lists go with a deleted student and a movement refuses the
+// deletion.
+#include "BancoTeste.h"
+#include "ClsBancoDados.h"
+#include "ClsGenericListener.h"
+#include "UntDatabaseAccess.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class EsquemaAlunos : public TesteComBanco {
+protected:
+    // A statement on a connection of its own, committed: what another
+    // workstation does.
+    void Executar(const QString& sql)
+    {
+        TBancoDados outra;
+        outra.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+        outra.ExecutarImediato(sql);
+        outra.Confirmar();
+    }
+};
+}  // namespace
+
+TEST_F(EsquemaAlunos, NovoAlunoPostaEventoComValoresIniciais)
+{
+    int eventos = 0;
+    TGenericListener ouvinte("ALUNOS", false, [](void* d) { ++*static_cast<int*>(d); }, &eventos);
+    Executar("INSERT INTO TABALUNO (NOME) VALUES ('ANA D''ÁVILA')");
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return eventos >= 1; }));
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT COUNT(*) FROM TABALUNO WHERE NOME = 'ANA D''ÁVILA' "
+                                                     "AND MATRICULADO = 'NÃO' AND PREMATRICULADO = 'NÃO'")
+                  .toInt(),
+              1);
+}
+
+TEST_F(EsquemaAlunos, ListasEAnexosAcompanhamOAlunoMovimentoImpedeExclusao)
+{
+    Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (5000000001, 'BIA')");
+    Executar("EXECUTE PROCEDURE PROCPERSISTIRALUNORECURSO(5000000001, 12)");
+    Executar("EXECUTE PROCEDURE PROCPERSISTIRALUNOTIPOAEE(5000000001, 3)");
+    Executar("EXECUTE PROCEDURE PROCPERSISTIRALUNOMOVIMENTACAO(NULL, 5000000001, NULL, 'MATRICULADO', 'X', "
+             "NULL, NULL, NULL, NULL)");
+    EXPECT_THROW(Executar("EXECUTE PROCEDURE PROCEXCLUIRALUNO(5000000001)"), std::exception);
+    Executar("DELETE FROM TABALUNOMOVIMENTACAO");
+    Executar("EXECUTE PROCEDURE PROCEXCLUIRALUNO(5000000001)");
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT COUNT(*) FROM TABALUNOSRECURSOS").toInt(), 0);
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT COUNT(*) FROM TABALUNOSTIPOSAEE").toInt(), 0);
+}
