@@ -23,6 +23,10 @@ void TesteLivros::SetUp()
     auto locatarios = std::make_unique<TLocatariosTeste>();
     m_locatarios = locatarios.get();
     Locatarios::Substituir(std::move(locatarios));
+    // The borrowers the tests lend to: two students and a staff member.
+    Livros::Executar(QStringLiteral("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (41, 'ANA SOUZA')"));
+    Livros::Executar(QStringLiteral("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (42, 'BRUNO LIMA')"));
+    Livros::Executar(QStringLiteral("INSERT INTO TABSERVIDORES (CODIGOSERVIDOR, NOME) VALUES (7, 'CARLOS MESTRE')"));
     Dialogos::LimparExibidos();
 }
 

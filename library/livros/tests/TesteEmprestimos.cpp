@@ -255,7 +255,7 @@ TEST_F(Emprestimos, SegundaEstacaoNaoEmprestaOMesmoLivro)
     const auto emprestarNaOutra = [&] {
         outra.IniciarEscrita();
         TComandoSQL c(&outra);
-        c.SetSQL(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRHISTORICOLIVRO(NULL, :L, 7, NULL, '2024-03-01', "
+        c.SetSQL(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRHISTORICOLIVRO(NULL, :L, 42, NULL, '2024-03-01', "
                                 "'10:00', 'OUTRA', '2024-03-08', NULL, NULL, NULL)"));
         c.SetParametros({{QStringLiteral("L"), livro}});
         c.Executar();

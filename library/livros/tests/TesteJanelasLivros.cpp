@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 using namespace Livros;
@@ -175,7 +177,7 @@ TEST_F(JanelasLivros, CancelarOCadastroDesfazOEmprestimo)
             EXPECT_EQ(Controle<QPushButton>(j, "BtnEmprestarDevolver")->text(), QStringLiteral("&Devolver"));
             EXPECT_FALSE(Controle<QPushButton>(j, "BtnProrrogar")->isHidden());
             EXPECT_EQ(Controle<QTreeWidget>(j, "LstMovimentacoes")->topLevelItemCount(), 1);
-            EXPECT_EQ(Controle<QTreeWidget>(j, "LstMovimentacoes")->topLevelItem(0)->text(2), QString());
+            EXPECT_EQ(Controle<QTreeWidget>(j, "LstMovimentacoes")->topLevelItem(0)->text(2), QStringLiteral("ANA SOUZA"));
             EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABHISTORICOSLIVROS"))
                           .toInt(),
                       0)
@@ -223,4 +225,52 @@ TEST_F(JanelasLivros, CadastroRecusaIdentificacaoRepetidaEInativoAntesDaAquisica
     EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT MOTIVOINATIVO FROM TABLIVROS WHERE IDENTIFICACAO = 'L-2'"))
                   .toString(),
               QStringLiteral("PERDIDO"));
+}
+
+// The grid names the borrower of the open loan, with the borrowing student's
+// series and class; a staff member borrows through "Servidor".
+TEST_F(JanelasLivros, GradeMostraOLocatarioComSerieETurma)
+{
+    Executar(QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, NOME) VALUES (5, 'FUNDAMENTAL')"));
+    Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME) VALUES (6, 5, '5 ANO')"));
+    Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOSERIE, NOME) VALUES (8, 6, '5 ANO A')"));
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = 8 WHERE CODIGOALUNO = 41"));
+    const int doAluno = IncluirLivro(QStringLiteral("L-1"));
+    const int doServidor = IncluirLivro(QStringLiteral("L-2"));
+    IncluirEmprestimo(doAluno, 41, QDate(2024, 3, 1), QDate(2024, 3, 8));
+    m_locatarios->m_servidoresEscolhidos = {TLocatario{7, QStringLiteral("CARLOS MESTRE")}};
+    int historico = 0;
+    Responder<TUICadastroEmprestimos>([](TUICadastroEmprestimos* e) {
+        Controle<QRadioButton>(e, "RbtServidor")->click();
+        EXPECT_FALSE(Controle<QLineEdit>(e, "EdtAluno")->isEnabled());
+        EXPECT_EQ(Controle<QLineEdit>(e, "EdtAluno")->text(), U8("(SELECIONE UM ALUNO CLICANDO NO BOTÃO AO LADO)"));
+        Clicar(e, "BtnLocalizarServidor");
+        Clicar(e, "BtnSalvar");
+        return e->result();
+    });
+    ASSERT_EQ(Logica().AbrirEmprestimo(1, doServidor, historico), 1);
+
+    TUIConsultaLivros* janela = Abrir();
+    ASSERT_NE(janela, nullptr);
+    TConjuntoDados* dados = janela->Grade()->Dados();
+    dados->BuscarTodos();
+    QMap<int, QStringList> linhas;
+    for (int i = 0; i < dados->rowCount(); ++i)
+        linhas[dados->Valor(i, QStringLiteral("CODIGOLIVRO")).toInt()] = {
+            dados->Valor(i, QStringLiteral("NOMELOCATARIO")).toString(), dados->Valor(i, QStringLiteral("SERIE")).toString(),
+            dados->Valor(i, QStringLiteral("TURMA")).toString()};
+    EXPECT_EQ(linhas[doAluno], (QStringList{QStringLiteral("ANA SOUZA"), QStringLiteral("5 ANO"), QStringLiteral("5 ANO A")}));
+    EXPECT_EQ(linhas[doServidor], (QStringList{QStringLiteral("CARLOS MESTRE"), QString(), QString()}));
+
+    // The return reads the borrower back: the staff member, chosen as "Servidor".
+    m_locatarios->m_servidores[7] = QStringLiteral("CARLOS MESTRE");
+    Responder<TUICadastroEmprestimos>([](TUICadastroEmprestimos* e) {
+        EXPECT_TRUE(Controle<QRadioButton>(e, "RbtServidor")->isChecked());
+        EXPECT_EQ(Controle<QLineEdit>(e, "EdtServidor")->text(), QStringLiteral("CARLOS MESTRE"));
+        Clicar(e, "BtnCancelar");
+        return e->result();
+    });
+    IrPara(janela, doServidor);
+    Controle<QAction>(janela, "ActDevolver")->trigger();
+    EXPECT_EQ(Emprestado(doServidor), QStringLiteral("SIM")) << "cancelled";
 }
