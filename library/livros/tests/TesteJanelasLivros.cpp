@@ -8,6 +8,7 @@
 #include "ClsRegistroModulos.h"
 #include "EnumLegendas.h"
 #include "NxqGradeConsulta.h"
+#include "UntLGConfiguracoes.h"
 #include "UntLGLivros.h"
 #include "UntUICadastroEmprestimos.h"
 #include "UntUICadastroLivros.h"
@@ -273,4 +274,88 @@ TEST_F(JanelasLivros, GradeMostraOLocatarioComSerieETurma)
     IrPara(janela, doServidor);
     Controle<QAction>(janela, "ActDevolver")->trigger();
     EXPECT_EQ(Emprestado(doServidor), QStringLiteral("SIM")) << "cancelled";
+}
+
+// A lent book marked "Inativo" is neither returned nor extended until it is
+// unticked; viewing disables the pages and hides the loan buttons.
+TEST_F(JanelasLivros, InativoBloqueiaDevolucaoEProrrogacao)
+{
+    const int livro = IncluirLivro(QStringLiteral("L-1"));
+    IncluirEmprestimo(livro, 41, QDate(2024, 3, 1), QDate(2024, 3, 8));
+    Responder<TUICadastroLivros>([](TUICadastroLivros* j) {
+        auto* emprestar = Controle<QPushButton>(j, "BtnEmprestarDevolver");
+        auto* prorrogar = Controle<QPushButton>(j, "BtnProrrogar");
+        EXPECT_EQ(emprestar->text(), QStringLiteral("&Devolver"));
+        EXPECT_EQ(j->AcaoEmprestimo(), 2);
+        EXPECT_TRUE(emprestar->isEnabled());
+        EXPECT_TRUE(prorrogar->isEnabled());
+        Controle<QCheckBox>(j, "ChkInativo")->click();
+        EXPECT_FALSE(emprestar->isEnabled());
+        EXPECT_FALSE(prorrogar->isEnabled());
+        EXPECT_TRUE(Controle<QLineEdit>(j, "MskDataInativo")->isEnabled());
+        Controle<QCheckBox>(j, "ChkInativo")->click();
+        EXPECT_TRUE(emprestar->isEnabled());
+        EXPECT_TRUE(prorrogar->isEnabled());
+        Clicar(j, "BtnCancelar");
+        return j->result();
+    });
+    EXPECT_FALSE(Logica().AbrirCadastroLivro(EnAcao::Alteracao, livro));
+
+    Responder<TUICadastroLivros>([](TUICadastroLivros* j) {
+        EXPECT_EQ(Controle<QLabel>(j, "LblAcaoModulo")->text(), U8("Visualização"));
+        EXPECT_FALSE(Controle<QWidget>(j, "TabDadosGerais")->isEnabled());
+        EXPECT_TRUE(Controle<QPushButton>(j, "BtnEmprestarDevolver")->isHidden());
+        EXPECT_TRUE(Controle<QPushButton>(j, "BtnSalvar")->isHidden());
+        EXPECT_EQ(Controle<QPushButton>(j, "BtnCancelar")->text(), QStringLiteral("&Fechar"));
+        EXPECT_EQ(Controle<QTreeWidget>(j, "LstMovimentacoes")->topLevelItemCount(), 1);
+        Clicar(j, "BtnCancelar");
+        return j->result();
+    });
+    Logica().AbrirCadastroLivro(EnAcao::Visualizacao, livro);
+}
+
+// Duplicating opens the registration window on a copy without identification
+// or loan ("Inclusão (cópia)") and writes no log line; with the windows kept
+// open after a save, a saved inclusion opens another empty one.
+TEST_F(JanelasLivros, DuplicarEIncluirEmSequencia)
+{
+    const int livro = IncluirLivro(QStringLiteral("L-1"), QStringLiteral("IRACEMA"));
+    IncluirEmprestimo(livro, 41, QDate(2024, 3, 1), QDate(2024, 3, 8));
+    TUIConsultaLivros* janela = Abrir();
+    ASSERT_NE(janela, nullptr);
+    IrPara(janela, livro);
+    Responder<TUICadastroLivros>([](TUICadastroLivros* j) {
+        EXPECT_EQ(Controle<QLabel>(j, "LblAcaoModulo")->text(), U8("Inclusão (cópia)"));
+        EXPECT_EQ(Controle<QLineEdit>(j, "EdtTitulo")->text(), QStringLiteral("IRACEMA"));
+        EXPECT_TRUE(Controle<QLineEdit>(j, "EdtIdentificacao")->text().isEmpty());
+        EXPECT_FALSE(Controle<QCheckBox>(j, "ChkEmprestado")->isChecked());
+        EXPECT_TRUE(Controle<QPushButton>(j, "BtnEmprestarDevolver")->isHidden());
+        Digitar(Controle<QLineEdit>(j, "EdtIdentificacao"), QStringLiteral("L-1B"));
+        Clicar(j, "BtnSalvar");
+        return j->result();
+    });
+    Controle<QAction>(janela, "ActClonarLivro")->trigger();
+    EXPECT_EQ(Codigos(janela).size(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT EMPRESTADO FROM TABLIVROS WHERE IDENTIFICACAO = 'L-1B'")).toString(), U8("NÃO"));
+    EXPECT_TRUE(Log(U8("INCLUSÃO DO REGISTRO")).isEmpty());
+
+    TLGConfiguracoes::Instancia()->SetFecharJanelas(false);
+    Responder<TUICadastroLivros>([](TUICadastroLivros* j) {
+        Digitar(Controle<QLineEdit>(j, "EdtIdentificacao"), QStringLiteral("L-3"));
+        Digitar(Controle<QLineEdit>(j, "EdtTitulo"), QStringLiteral("UBIRAJARA"));
+        Controle<QComboBox>(j, "CboAutores")->setEditText(QStringLiteral("JOSE DE ALENCAR"));
+        Clicar(j, "BtnSalvar");
+        return j->result();
+    });
+    int segunda = 0;
+    Responder<TUICadastroLivros>([&](TUICadastroLivros* j) {
+        ++segunda;
+        EXPECT_TRUE(Controle<QLineEdit>(j, "EdtIdentificacao")->text().isEmpty()) << "a new, empty book";
+        Clicar(j, "BtnCancelar");
+        return j->result();
+    });
+    Controle<QAction>(janela, "ActIncluir")->trigger();
+    EXPECT_EQ(segunda, 1);
+    EXPECT_EQ(Codigos(janela).size(), 3);
+    EXPECT_EQ(Log(U8("INCLUSÃO DO REGISTRO")).size(), 1);
 }
