@@ -9,6 +9,7 @@
 #include "ClsTransacaoLogica.h"
 #include "EnumListaColunas.h"
 #include "NxqGerenciadorFiltros.h"
+#include "NxqGradeConsulta.h"
 #include "NxqListaColunas.h"
 #include "UntDataAccess.h"
 #include "UntExcecoes.h"
@@ -19,6 +20,7 @@
 #include "UntUIConsultaLivros.h"
 #include "UntVelkorLog.h"
 
+#include <QAction>
 #include <QDate>
 #include <QMdiSubWindow>
 
@@ -244,6 +246,58 @@ void TLGLivros::FiltrarSituacao(const QString& situacao)
     } else if (situacao == QLatin1String("inativo")) {
         adicionar(QStringLiteral("INATIVO"), Filtros::kTexto, Filtros::Igual, QStringLiteral("SIM"));
     }
+}
+
+bool TLGLivros::Filtrar(const QString& titulo)
+{
+    TGerenciadorFiltros* filtros = m_janela ? m_janela->Filtros() : nullptr;
+    if (!filtros || !filtros->MostraFiltros(titulo))
+        return false;
+    filtros->GuardaFiltros();
+    m_janela->AtualizarFiltros();
+    return true;
+}
+
+void TLGLivros::LimparFiltros(const QString& titulo)
+{
+    TGerenciadorFiltros* filtros = m_janela ? m_janela->Filtros() : nullptr;
+    if (!filtros)
+        return;
+    if (titulo.compare(QLatin1String("todos"), Qt::CaseInsensitive) == 0)
+        filtros->LimpaFiltros();
+    else
+        filtros->ExcluiFiltrosColuna(titulo);
+    m_janela->AtualizarFiltros();
+}
+
+bool TLGLivros::PossuiFiltros() const
+{
+    const TGerenciadorFiltros* filtros = m_janela ? m_janela->Filtros() : nullptr;
+    return filtros && filtros->PossuiFiltros();
+}
+
+int TLGLivros::Localizar(const QString& titulo, int x, int y)
+{
+    TGerenciadorFiltros* filtros = m_janela ? m_janela->Filtros() : nullptr;
+    return filtros ? filtros->Localizar(titulo, x, y) : 0;
+}
+
+void TLGLivros::OrdenarConsulta(const QString& campo, bool crescente)
+{
+    if (!m_janela)
+        return;
+    const TGradeConsulta* grade = m_janela->Grade();
+    for (int i = 0; i < grade->QuantidadeColunas(); ++i)
+        if (grade->Coluna(i).Modelo.Campo == campo) {
+            m_janela->Ordenar(i, crescente);
+            return;
+        }
+}
+
+void TLGLivros::ImprimirGrid()
+{
+    if (QAction* imprimir = m_janela ? m_janela->Acao("ActImprimir") : nullptr)
+        imprimir->trigger();
 }
 
 // ----- the registration window -----

@@ -81,6 +81,19 @@ public:
     // kept filters (an earlier status filter goes); anything else (the
     // "Todos os livros" button) only brings the kept filters back.
     void FiltrarSituacao(const QString& situacao);
+    // The grid's filters and order through the window's filter manager
+    // (nothing while the window is closed). Filtrar: the filter window on
+    // that column, true on OK (the user's filters are then kept).
+    // LimparFiltros: "todos" removes every user filter, a column title only
+    // that column's.
+    bool Filtrar(const QString& titulo);
+    void LimparFiltros(const QString& titulo);
+    bool PossuiFiltros() const;
+    int Localizar(const QString& titulo, int x, int y);
+    // Orders by the grid column of that field (never any other text).
+    void OrdenarConsulta(const QString& campo, bool crescente);
+    // The grid print under the title "Livros" with the active filters.
+    void ImprimirGrid();
 
     // ----- books
     // The registration window inside "LIVROS" (1 inclusion of code 0, 2

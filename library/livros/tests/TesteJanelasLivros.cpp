@@ -74,6 +74,23 @@ TEST_F(JanelasLivros, AbreDoDespachanteComAsColunasELegenda)
     EXPECT_EQ(janela->Grade()->QuantidadeColunas(), 25);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Controle<QPushButton>(janela, QStringLiteral("BtnLegenda%1").arg(i))->text(), EnLegendaLivros::ToStr(i));
+    // Ordering by a column's field, the filters of a column and all of them.
+    const int a = IncluirLivro(QStringLiteral("A"));
+    const int b = IncluirLivro(QStringLiteral("B"));
+    Logica().AtualizarConsulta();
+    Logica().OrdenarConsulta(QStringLiteral("IDENTIFICACAO"), false);
+    EXPECT_EQ(Codigos(janela), (QList<int>{b, a}));
+    Logica().OrdenarConsulta(QStringLiteral("IDENTIFICACAO) UNION SELECT 1"), true);
+    EXPECT_EQ(Codigos(janela), (QList<int>{b, a})) << "any other text orders nothing";
+    Logica().FiltrarSituacao(QStringLiteral("inativo"));
+    EXPECT_TRUE(Logica().PossuiFiltros());
+    EXPECT_TRUE(Codigos(janela).isEmpty());
+    Logica().LimparFiltros(QStringLiteral("Inativo"));
+    EXPECT_FALSE(Logica().PossuiFiltros());
+    Logica().FiltrarSituacao(QStringLiteral("emprestado"));
+    Logica().LimparFiltros(QStringLiteral("todos"));
+    EXPECT_EQ(Codigos(janela).size(), 2);
+
     // Closing the window frees the module's logic object.
     janela->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
