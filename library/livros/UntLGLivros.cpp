@@ -20,6 +20,8 @@
 #include "UntUIConsultaLivros.h"
 #include "UntVelkorLog.h"
 
+#include <ibase.h>
+
 #include <QAction>
 #include <QDate>
 #include <QMdiSubWindow>
@@ -453,8 +455,9 @@ void TLGLivros::RegistrarErro(const std::exception& erro)
         m_conflito = true;
         m_ultimoErro =
             QStringLiteral("Não é possível realizar a operação, pois o livro selecionado ainda não foi emprestado.");
-    } else if (banco->Mensagem() != original) {
-        // The layer's own words for a record another workstation holds.
+    } else if (banco->PossuiCodigo(isc_lock_conflict) || banco->PossuiCodigo(isc_update_conflict) ||
+               banco->PossuiCodigo(isc_deadlock) || banco->PossuiCodigo(isc_no_dup)) {
+        // Another workstation holds the book right now: the layer's own words.
         m_conflito = true;
     }
 }

@@ -9,6 +9,7 @@
 #include "EnumLegendas.h"
 #include "NxqGradeConsulta.h"
 #include "UntLGConfiguracoes.h"
+#include "UntLGControleAcesso.h"
 #include "UntLGLivros.h"
 #include "UntUICadastroEmprestimos.h"
 #include "UntUICadastroLivros.h"
@@ -375,4 +376,36 @@ TEST_F(JanelasLivros, DuplicarEIncluirEmSequencia)
     EXPECT_EQ(segunda, 1);
     EXPECT_EQ(Codigos(janela).size(), 3);
     EXPECT_EQ(Log(U8("INCLUSÃO DO REGISTRO")).size(), 1);
+}
+
+// The actions follow the profile: the library's module actions, and the
+// tools group's "Emprestar" and "Devolver" only while "Ferramentas" is allowed.
+TEST_F(JanelasLivros, AcoesSeguemAsPermissoes)
+{
+    struct Caso {
+        Acesso::TPares permitidas;
+        QStringList habilitadas;
+    };
+    const QString modulo = U8("Livros e empréstimos");
+    const QList<Caso> casos = {
+        {{{modulo, "Visualizar"}}, {"ActVisualizar"}},
+        {{{modulo, "Incluir"}, {modulo, "Duplicar"}, {modulo, "Ferramentas"}, {"Ferramentas", "Devolver"}},
+         {"ActIncluir", "ActClonarLivro", "ActFerramentas", "ActDevolver"}},
+        {{{modulo, "Incluir"}, {"Ferramentas", "Emprestar"}, {"Ferramentas", "Devolver"}}, {"ActIncluir"}},
+    };
+    int conta = 0;
+    for (const Caso& c : casos) {
+        TLGLivros::Liberar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TLGControleAcesso::Destruir();
+        const QString login = QStringLiteral("USUARIO%1").arg(++conta);
+        Acesso::CriarConta(login, QStringLiteral("SENHA"), Acesso::CriarPerfil(login, c.permitidas));
+        ASSERT_NE(Acesso::Logar(login, QStringLiteral("SENHA")), nullptr);
+        TUIConsultaLivros* janela = Abrir();
+        ASSERT_NE(janela, nullptr);
+        for (const char* acao : {"ActIncluir", "ActClonarLivro", "ActAlterar", "ActVisualizar", "ActExcluir",
+                                 "ActFerramentas", "ActEmprestar", "ActDevolver"})
+            EXPECT_EQ(Controle<QAction>(janela, acao)->isEnabled(), c.habilitadas.contains(QLatin1String(acao)))
+                << acao << " in case " << conta;
+    }
 }
