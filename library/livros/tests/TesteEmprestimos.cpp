@@ -7,9 +7,11 @@
 #include "UntDatabaseAccess.h"
 #include "UntLGLivros.h"
 #include "UntUICadastroEmprestimos.h"
+#include "UntUILocalizarLocatarios.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 using namespace Livros;
 
@@ -294,4 +296,36 @@ TEST_F(Emprestimos, SegundaEstacaoNaoEmprestaOMesmoLivro)
                   .toString(),
               QStringLiteral("OUTRA"));
     EXPECT_TRUE(Log(U8("EMPRÉSTIMO REALIZADO")).isEmpty()) << "the refused loan left no log line";
+}
+
+// The library's own borrower searches, in use while no other is wired in:
+// the names of the students and staff members as stored.
+TEST_F(Emprestimos, BuscasPropriasDeLocatarios)
+{
+    Locatarios::Substituir(nullptr);
+    m_locatarios = nullptr;
+    ILocatariosLivros& locatarios = Locatarios::Atual();
+    EXPECT_EQ(locatarios.RecuperarAluno(41).value_or(TLocatario{}).Nome, QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(locatarios.RecuperarServidor(7).value_or(TLocatario{}).Nome, QStringLiteral("CARLOS MESTRE"));
+    EXPECT_FALSE(locatarios.RecuperarAluno(999));
+
+    Responder<TUILocalizarLocatarios>([](TUILocalizarLocatarios* j) {
+        EXPECT_EQ(j->windowTitle(), QStringLiteral("Localizar aluno"));
+        EXPECT_EQ(Controle<QTreeWidget>(j, "LstLocatarios")->topLevelItemCount(), 2);
+        Digitar(Controle<QLineEdit>(j, "EdtNome"), QStringLiteral("bruno"));
+        EXPECT_EQ(Controle<QTreeWidget>(j, "LstLocatarios")->topLevelItemCount(), 1);
+        Clicar(j, "BtnOk");
+        return j->result();
+    });
+    const auto escolhido = locatarios.LocalizarAluno(nullptr);
+    ASSERT_TRUE(escolhido);
+    EXPECT_EQ(escolhido->Codigo, 42);
+    EXPECT_EQ(escolhido->Nome, QStringLiteral("BRUNO LIMA"));
+
+    Responder<TUILocalizarLocatarios>([](TUILocalizarLocatarios* j) {
+        EXPECT_EQ(j->windowTitle(), QStringLiteral("Localizar servidor"));
+        Clicar(j, "BtnCancelar");
+        return j->result();
+    });
+    EXPECT_FALSE(locatarios.LocalizarServidor(nullptr));
 }
