@@ -335,7 +335,8 @@ int TLGLivros::ExecutarCadastro(TLivro& livro, EnAcao::Valores acao, QWidget* pa
 bool TLGLivros::AbrirCadastroUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai)
 {
     std::unique_ptr<TLivro> livro = RecuperarLivro(acao == EnAcao::Inclusao ? 0 : codigo);
-    if (!livro) {
+    // A stored book always has its identification: none means it is gone.
+    if (!livro || (acao != EnAcao::Inclusao && livro->Identificacao().isEmpty())) {
         TMensagem::Erro(QStringLiteral("Não foi possível carregar o livro selecionado."));
         return false;
     }
@@ -348,7 +349,7 @@ int TLGLivros::DuplicarLivro(int codigo, QWidget* pai)
     std::unique_ptr<TLivro> copia;
     {
         const std::unique_ptr<TLivro> livro = RecuperarLivro(codigo);
-        if (!livro || codigo <= 0)
+        if (!livro || codigo <= 0 || livro->Identificacao().isEmpty())
             return 0;
         copia = livro->NovoExemplar();
     }

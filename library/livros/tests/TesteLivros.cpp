@@ -53,6 +53,12 @@ TEST_F(LogicaLivros, GravaLeEAlteraComLinhasDeLog)
     ASSERT_TRUE(vazio);
     EXPECT_TRUE(vazio->Identificacao().isEmpty());
 
+    // A book that is gone opens nothing.
+    Dialogos::LimparExibidos();
+    EXPECT_FALSE(Logica().AbrirCadastroLivro(EnAcao::Alteracao, 999));
+    EXPECT_EQ(Mensagens(), QStringList{U8("Não foi possível carregar o livro selecionado.")});
+    EXPECT_EQ(Logica().DuplicarLivro(999), 0);
+
     // A copy: a new book without identification, loan or withdrawal; no log line.
     auto copia = lido->NovoExemplar();
     copia->SetIdentificacao(QStringLiteral("L-2"));
