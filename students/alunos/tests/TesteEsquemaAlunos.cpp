@@ -3,7 +3,9 @@
 // deletion.
 #include "BancoTeste.h"
 #include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
 #include "ClsGenericListener.h"
+#include "NxqListaColunas.h"
 #include "UntDatabaseAccess.h"
 
 #include <gtest/gtest.h>
@@ -47,4 +49,20 @@ TEST_F(EsquemaAlunos, ListasEAnexosAcompanhamOAlunoMovimentoImpedeExclusao)
     Executar("EXECUTE PROCEDURE PROCEXCLUIRALUNO(5000000001)");
     EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT COUNT(*) FROM TABALUNOSRECURSOS").toInt(), 0);
     EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT COUNT(*) FROM TABALUNOSTIPOSAEE").toInt(), 0);
+}
+
+TEST_F(EsquemaAlunos, CadaVisaoDaGradeTrazTodasAsColunasDaLista)
+{
+    TListaColunasAlunos colunas;
+    for (const char* visao : {"VISALUNOS", "VISALUNOSTURMASCOMP", "VISALUNOSTURMASAEE", "VISALUNOSPREMATRICULAS",
+                              "VISALUNOSCENSOINICIAL", "VISALUNOSCENSOFINAL"}) {
+        TBancoDados banco;
+        banco.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+        TComandoSQL comando(&banco);
+        comando.SetSQL(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(visao)));
+        comando.Executar();
+        const QStringList campos = comando.NomesCampos();
+        for (const TColunaGrade& coluna : colunas.Colunas())
+            EXPECT_TRUE(campos.contains(coluna.Campo)) << visao << " lacks " << coluna.Campo.toStdString();
+    }
 }

@@ -1,0 +1,45 @@
+#pragma once
+// What the student logic asks of other modules' logic objects, each through
+// one narrow interface installed by the module that owns it (its tests
+// install recording fakes). Nothing installed: the operation reports that
+// the service is missing and the enrolment step fails.
+#include "EnumResultado.h"
+
+#include <QString>
+
+#include <memory>
+
+class TAluno;
+
+// The school records: the entry of the year an enrolment writes for a
+// course that keeps school records.
+class IHistoricosAlunos {
+public:
+    virtual ~IHistoricosAlunos() = default;
+    // Writes the series entry of the student's school record for the class
+    // (school, series, course) with the result; false after the failure was
+    // reported to the user.
+    virtual bool GerarSerieHistorico(const TAluno& aluno, int codigoEscola, int codigoSerie, qint64 codigoTurma,
+                                     int codigoCurso, EnResultado::Valores resultado,
+                                     const QString& complementoMensagem) = 0;
+};
+
+// The final minutes: the student's row in the minutes of a class.
+class IAtasAlunos {
+public:
+    virtual ~IAtasAlunos() = default;
+    // The code of the class's minutes, 0 when it has none.
+    virtual int RecuperarCodigoAtaTurma(qint64 codigoTurma) = 0;
+    // The student's main row in the minutes, 0 when none.
+    virtual int RecuperarCodigoAlunoAta(qint64 codigoAluno, int codigoAta) = 0;
+    virtual bool ExcluirAlunoAta(int codigoAlunoAta) = 0;
+};
+
+// The registration window of a student: edits the student it is given
+// (loaded by the logic, owned by the caller) and answers whether the user
+// confirmed.
+class ICadastroAluno {
+public:
+    virtual ~ICadastroAluno() = default;
+    virtual bool Executar(TAluno& aluno, int acao) = 0;
+};

@@ -1,0 +1,273 @@
+#pragma once
+// TLGAlunos: the logic object of the student module (EnModulos 10,
+// "Alunos"), one per process, reached by other modules through the registry
+// of logic objects. It reads, saves and deletes whole students with their
+// class links, pre-enrolment, item lists and attachments, finds students,
+// answers the lookups of the registration window, keeps the class links of
+// the three kinds and the movement records, pre-enrols students, checks the
+// resource rules, timetable clashes and the age of a student for a series,
+// and prepares the student search dialog.
+//
+// Every value from a user reaches the database as a parameter; table and
+// column names come only from this module's fixed lists.
+#include "ClsAluno.h"
+#include "ClsListaAlunos.h"
+#include "ClsProcedimento.h"
+#include "EnumModulos.h"
+#include "ClsComandoSQL.h"
+#include "ClsCondicao.h"
+#include "EnumAcao.h"
+#include "IntServicosAlunos.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QTime>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class TDataAccess;
+class TOrigemDados;
+class TSerie;
+class TAlunoMatricula;
+
+// The outcome of the resource rules: an empty message accepts the resource;
+// otherwise the list ("DEF" the needs, "REC" the resources) the user must
+// correct.
+struct TCriticaRecurso {
+    QString Mensagem;
+    QString Tipo = QStringLiteral("DEF");
+};
+
+// The class that clashes with a new time span.
+struct TConflitoHorario {
+    bool Conflita = false;
+    QString NomeTurma;
+    qint64 CodigoTurma = 0;
+};
+
+class TLGAlunos {
+public:
+    using TFabricaCadastro = std::function<std::unique_ptr<ICadastroAluno>()>;
+
+    static TLGAlunos* Criar();
+    static TLGAlunos* Instancia();
+    static void Liberar();
+    ~TLGAlunos();
+    TLGAlunos(const TLGAlunos&) = delete;
+    TLGAlunos& operator=(const TLGAlunos&) = delete;
+
+    // The services of other modules (IntServicosAlunos.h).
+    static void SetFabricaCadastro(TFabricaCadastro fabrica);
+    static void SetHistoricos(std::shared_ptr<IHistoricosAlunos> historicos);
+    static void SetAtas(std::shared_ptr<IAtasAlunos> atas);
+
+    // Schools, staff, courses, series, disciplines, academic periods and
+    // calendars, in that order: each one missing is created through the
+    // registry and remembered as created by this object.
+    void CriarDependencias();
+    void LiberarDependencias();
+
+    void IniciarTransacao();
+    void ConfirmarTransacao();
+    void CancelarTransacao();
+
+    // ----- whole students -----
+    // A new student owned by the caller (code 0: an empty student); with
+    // somenteDados the class links, lists of movements and so on are not
+    // read. The four item lists are always filled. Errors reach the caller.
+    std::unique_ptr<TAluno> RecuperarAluno(qint64 codigo, bool somenteDados = false);
+    // Saves the student and every part it carries (class link,
+    // pre-enrolment, the four item lists, attachments) and logs the
+    // inclusion (1) or alteration (2), as one unit of work: any part that
+    // fails undoes the whole save, leaves the code as it was and answers
+    // false with the reason in UltimoErro. A new credential in NovaSenha is
+    // stored only as its digest.
+    bool PersistirAluno(EnAcao::Valores acao, TAluno& aluno);
+    // Deletes the student and logs it; a student with dependants is refused
+    // with the module's warning and kept. False when not deleted.
+    bool ExcluirAluno(qint64 codigo);
+    // The registration window inside "ALUNOS" for a record loaded here and
+    // freed when the window closes: committed on OK, rolled back otherwise.
+    // A confirmed inclusion opens an empty window again (without recursion)
+    // while the windows stay open after saving. True when the first window
+    // was confirmed.
+    bool AbrirCadastroAluno(EnAcao::Valores acao, qint64 codigo);
+    const QString& UltimoErro() const { return m_ultimoErro; }
+
+    // ----- lookups of a student (never null: an empty student when none) -----
+    std::unique_ptr<TAluno> RecuperarAlunoPorInep(qint64 codigoInep);
+    // The name under the Portuguese collation (letter case and accents ignored).
+    std::unique_ptr<TAluno> RecuperarAlunoPorNomeNascimento(const QString& nome, TData dataNascimento);
+    std::unique_ptr<TAluno> RecuperarAlunoPorMatriculaCertidao(const QString& numero);
+    std::unique_ptr<TAluno> RecuperarAlunoPorCPF(const QString& cpf);
+
+    // ----- values used by another student -----
+    // True when a student other than `codigoAluno` holds the value; an empty
+    // value never counts as used.
+    bool MatriculaCertidaoUtilizada(const QString& numero, qint64 codigoAluno);
+    // `coluna`: "NOME" or "NOMEAFETIVO" (anything else raises Excecao).
+    bool NomeUtilizado(const QString& coluna, const QString& valor, qint64 codigoAluno);
+    bool NomeDataNascimentoUtilizados(const QString& coluna, const QString& valor, TData dataNascimento,
+                                      qint64 codigoAluno);
+    // The columns ValorJaUtilizado may test.
+    enum class EnValorUnico { CPF, CodigoAlunoInep, NIS, ProtocoloPreMatWeb };
+    bool ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint64 codigoAluno);
+    // An empty CPF: nothing typed or only the blank mask.
+    static bool CPFVazio(const QString& cpf);
+
+    // ----- lists and conversions of the registration window -----
+    QStringList ListarPaises();
+    QStringList ListarEmissoresIdentidade();
+    // The values typed for other students in one of these columns.
+    enum class EnListaDistinta { Religioes, NomesPais, NomesMaes, ProfissoesPais, ProfissoesMaes, Transportadores,
+                                 LocalidadesTransporte, Rotas };
+    QStringList ListarDistintos(EnListaDistinta lista);
+    int CodigoPais(const QString& nome);
+    QString NomePais(int codigo);
+    int CodigoEmissorIdentidade(const QString& nome);
+    QString NomeEmissorIdentidade(int codigo);
+    QString NomeOrgaoRegional(const QString& codigo, int codigoUF);
+    QStringList ListarCartorios(int codigoMunicipio);
+    // Municipality 0 looks for the office without municipality ("OUTROS").
+    int CodigoCartorio(int codigoMunicipio, const QString& nome);
+    void RecuperarCartorio(TCartorio& cartorio);
+    // Deceased students (final result or a complementary/AEE movement FALECIDO).
+    std::unique_ptr<TListaAlunos> ListarAlunosFalecidos();
+    bool AlunoFalecido(qint64 codigo);
+    QStringList ListarEscolasVisao(int visao);
+
+    // ----- regular class links -----
+    bool PersistirAlunoTurma(const TAlunoTurma& vinculo);
+    bool ExcluirAlunoTurma(int codigoAlunoTurma, qint64 codigoTurma);
+    bool AtualizarCodigoTurma(qint64 codigoAluno, qint64 codigoTurma);
+    void RecuperarAlunoTurmaAtual(TAluno& aluno);
+    void RecuperarAlunoTurma(TAluno& aluno, qint64 codigoTurma);
+    // Every link of the student, newest first, appended to AlunosTurmas.
+    void ListarTurmasRegularesAluno(TAluno& aluno);
+    std::unique_ptr<TAlunoTurma> RecuperarUltimoMovimentoEscola(qint64 codigoAluno, int codigoEscola);
+    // How the student came into the link's class, and where the student
+    // went after leaving it.
+    void RecuperarMovimentacaoEntrada(TAlunoTurma& vinculo);
+    void RecuperarMovimentacaoDestino(TAlunoTurma& vinculo);
+    static QString DescricaoMatricula(const QString& escola, const QString& curso, EnMovimentacaoAluno::Valores movimento,
+                                      const QString& turma, const QString& serie, const QString& textoAnterior = {});
+    bool PersistirMatricula(TAluno& aluno);
+    bool DesvincularAluno(TAluno& aluno);
+    // Enrols the student in the class: enrolment data with a new login and
+    // credential, the link MATRICULADO, the pre-enrolment removed, the school
+    // record of the year and the movement. Stops at the first failing step
+    // with its message; false then.
+    bool MatricularAlunoTurmaRegular(TAluno& aluno, qint64 codigoTurma, int codigoEscola, int codigoSerie,
+                                     int codigoCurso, bool geraHistoricos, bool recebidoTransferencia,
+                                     TData dataMatricula, const QString& nomes = {});
+    // The start of the school year of the class's calendar (no date when unknown).
+    TData InicioAnoLetivoTurma(qint64 codigoTurma);
+    // The message when the age on the initial census reference date is out of
+    // the stage's limits; empty when it fits or no reference date is set.
+    QString VerificarIdadeSerie(TData dataNascimento, const QString& complementoNome, int codigoSerieEtapa);
+    // Whole years from birth to the date, counted by birthdays.
+    static int IdadeEmAnos(TData nascimento, TData referencia);
+
+    // ----- movements -----
+    bool PersistirMovimentacao(const TMovimentacaoAluno* movimentacao);
+    void RecuperarMovimentacoes(TAluno& aluno);
+    QString NomeSerieRemanejamento(qint64 codigoAluno, int codigoEscola);
+
+    // ----- complementary and AEE links -----
+    void RecuperarTurmasAEEAluno(TAluno& aluno);
+    void RecuperarTurmasCompAluno(TAluno& aluno);
+    bool PersistirAlunoTurmaAEE(const TAlunoTurmaAEE& vinculo);
+    bool PersistirAlunoTurmaComp(const TAlunoTurmaComp& vinculo);
+    bool ExcluirAlunoTurmaAEE(int codigoAlunoTurma, qint64 codigoTurma);
+    bool ExcluirAlunoTurmaComp(int codigoAlunoTurma);
+    int QuantidadeMatriculasCompAEE(qint64 codigoAluno);
+    // Hours and minutes as typed ("07", "30"...).
+    TConflitoHorario ConflitoHorarioTurmasComp(qint64 codigoAluno, const QString& horaInicial,
+                                               const QString& minutoInicial, const QString& horaFinal,
+                                               const QString& minutoFinal);
+    TConflitoHorario ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QString& horaInicial,
+                                                 const QString& minutoInicial, const QString& horaFinal,
+                                                 const QString& minutoFinal);
+    // Two spans clash when equal or when an end of one lies strictly inside
+    // the other; spans that only touch do not.
+    static bool HorariosConflitantes(QTime inicioA, QTime fimA, QTime inicioB, QTime fimB);
+
+    // ----- pre-enrolments -----
+    void RecuperarPreMatricula(TAluno& aluno);
+    bool PersistirPreMatricula(TAluno& aluno);
+    bool PersistirAlunoPreMatricula(const TAlunoPreMatricula& preMatricula);
+    bool ExcluirAlunoPreMatricula(const TAlunoPreMatricula& preMatricula);
+    bool ExcluirPreMatriculaAlunos();
+    bool ExistemPreMatriculas();
+    // The codes joined by ", " in lines of at most 20, each written as
+    // prefix + codes.
+    static void RegistrarCodigosLog(const QStringList& codigos, const QString& prefixo);
+    static bool DataPreMatriculaValida(TData data, int anoAtual = QDate::currentDate().year());
+    static bool SeriePermitida(const TAlunoMatricula* candidato, int ordemSerie, const QString& nomeCursoSerie);
+
+    // ----- item lists -----
+    void RecuperarTransportes(TAluno& aluno);
+    void RecuperarNecessidades(TAluno& aluno);
+    void RecuperarTiposAEE(TAluno& aluno);
+    void RecuperarRecursos(TAluno& aluno);
+    bool PersistirListaTransportes(const TAluno& aluno);
+    bool PersistirListaNecessidadesAluno(const TAluno& aluno);
+    bool PersistirListaTiposAEEPorAluno(const TAluno& aluno);
+    bool PersistirListaRecursosPorAluno(const TAluno& aluno);
+    static TCriticaRecurso CriticaRecursos(const TItem& recurso, const TListaItens& recursos,
+                                           const TListaItens& necessidades);
+
+    // ----- attachments -----
+    bool PersistirListaAnexos(TAluno& aluno);
+
+    // ----- the search dialog -----
+    // Data source slot 1 ("LOCALIZARALUNOS") with the base condition.
+    TOrigemDados* PrepararBusca(bool somenteMatriculados);
+    // The base condition and, unless the text is blank, the names or social
+    // names that contain it (quotes, "%" and "_" taken literally).
+    void FiltrarNomeLocalizacao(const QString& texto, const TCondicao& base);
+    TCondicao CondicaoBusca() const { return m_condicaoBusca; }
+    TOrigemDados* OrigemDados(int slot) const;
+    // The search dialog; null when cancelled.
+    std::unique_ptr<TAluno> LocalizarAluno(bool somenteMatriculados, QWidget* pai = nullptr);
+    std::unique_ptr<TAluno> LocalizarAlunoTitulo(bool somenteMatriculados, const QString& titulo,
+                                                 QWidget* pai = nullptr);
+
+    // The logged user holds the action of the student module.
+    static bool TemPermissao(const QString& acao);
+    TDataAccess& Dados() const { return *m_dados; }
+    int QuantidadeComandos() const { return m_comandos; }
+
+private:
+    TLGAlunos();
+
+    std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
+    // Plain reads that read as no row after a database error (a lost
+    // connection still ends the program in the data layer).
+    QVariant ConsultarValorSemErro(const QString& sql, const TParametros& parametros = {});
+    QStringList ConsultarTextosSemErro(const QString& sql, const TParametros& parametros = {});
+    void Executar(const QString& sql, const TParametros& parametros = {});
+    // Runs `acao` in the named transaction; false (rolled back, reason in
+    // UltimoErro) when it raises.
+    bool EmTransacao(const QString& nome, const std::function<void()>& acao);
+
+    void LerCampos(TAluno& aluno, qint64 codigo);
+    std::unique_ptr<TAluno> PrimeiroAluno(const QString& sql, const TParametros& parametros);
+    bool ValorDeOutroAluno(const QString& sql, const TParametros& parametros, const QString& coluna,
+                           const QVariant& valor, qint64 codigoAluno);
+    void LerVinculo(TAlunoTurma& vinculo, const TProcedimento& procedimento);
+    TConflitoHorario ConflitoHorario(const QString& sql, const TParametros& parametros, const QString& campoNome,
+                                     const QString& campoCodigo, const QString& prefixo, QTime inicio, QTime fim);
+    struct TListaCatalogo;
+    void RecuperarLista(const TListaCatalogo& lista, TAluno& aluno, bool errosAoChamador);
+    bool PersistirLista(const TListaCatalogo& lista, const TAluno& aluno);
+
+    std::vector<std::pair<EnModulos::Valores, bool>> m_dependencias;
+    bool m_liberando = false;
+    std::unique_ptr<TDataAccess> m_dados;
+    TCondicao m_condicaoBusca;
+    QString m_ultimoErro;
+    int m_comandos = 0;
+};

@@ -1,0 +1,315 @@
+// TLGAlunos: values used by another student, the lists and conversions of
+// the registration window, and the search data source.
+#include "UntLGAlunos.h"
+
+#include "ClsOrdenacao.h"
+#include "UntDataAccess.h"
+#include "UntExcecoesAlunos.h"
+#include "UntOrigemDados.h"
+
+namespace {
+constexpr int kSlotBusca = 1;
+const QString kOrigemBusca = QStringLiteral("LOCALIZARALUNOS");
+const QString kConsultaBusca = QStringLiteral(
+    "SELECT CODIGOALUNO, CASE WHEN ((NOMEAFETIVO IS NOT NULL) AND (TRIM(NOMEAFETIVO) <> '')) THEN NOMEAFETIVO "
+    "ELSE NOME END AS NOMEPRINCIPAL, DATANASCIMENTO, MATRICULADO FROM VISALUNOS");
+
+// "%", "_" and the escape character typed by a user are letters, not patterns.
+QString PadraoContem(const QString& texto)
+{
+    QString escapado = texto;
+    escapado.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escapado.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    escapado.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escapado + QLatin1Char('%');
+}
+}  // namespace
+
+// ----- values used by another student -----
+
+bool TLGAlunos::CPFVazio(const QString& cpf)
+{
+    // The registration window's mask leaves its separators in an empty field.
+    for (const QChar c : cpf)
+        if (c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('/') && !c.isSpace())
+            return false;
+    return true;
+}
+
+bool TLGAlunos::ValorDeOutroAluno(const QString& sql, const TParametros& parametros, const QString&, const QVariant&,
+                                  qint64)
+{
+    // Any other student with the value counts, not only the first row read.
+    return ConsultarValorSemErro(sql, parametros).isValid();
+}
+
+bool TLGAlunos::MatriculaCertidaoUtilizada(const QString& numero, qint64 codigoAluno)
+{
+    if (numero.trimmed().isEmpty())
+        return false;
+    return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE MATRICULACERTIDAO = "
+                                            ":VALOR AND CODIGOALUNO <> :CODIGO"),
+                             {{QStringLiteral("VALOR"), numero}, {QStringLiteral("CODIGO"), codigoAluno}}, {}, {},
+                             codigoAluno);
+}
+
+namespace {
+QString ColunaNome(const QString& coluna)
+{
+    if (coluna == QLatin1String("NOME") || coluna == QLatin1String("NOMEAFETIVO"))
+        return coluna;
+    throw ColunaAlunoInvalidaException(QStringLiteral("A coluna %1 não pode ser consultada.").arg(coluna));
+}
+}  // namespace
+
+bool TLGAlunos::NomeUtilizado(const QString& coluna, const QString& valor, qint64 codigoAluno)
+{
+    const QString nomeColuna = ColunaNome(coluna);
+    if (valor.trimmed().isEmpty())
+        return false;
+    return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE %1 = :VALOR "
+                                            "AND CODIGOALUNO <> :CODIGO")
+                                 .arg(nomeColuna),
+                             {{QStringLiteral("VALOR"), valor}, {QStringLiteral("CODIGO"), codigoAluno}}, {}, {},
+                             codigoAluno);
+}
+
+bool TLGAlunos::NomeDataNascimentoUtilizados(const QString& coluna, const QString& valor, TData dataNascimento,
+                                             qint64 codigoAluno)
+{
+    const QString nomeColuna = ColunaNome(coluna);
+    if (valor.trimmed().isEmpty() || !dataNascimento.Definida())
+        return false;
+    return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE %1 = :VALOR "
+                                            "AND DATANASCIMENTO = :NASCIMENTO AND CODIGOALUNO <> :CODIGO")
+                                 .arg(nomeColuna),
+                             {{QStringLiteral("VALOR"), valor},
+                              {QStringLiteral("NASCIMENTO"), dataNascimento.ParaQDate()},
+                              {QStringLiteral("CODIGO"), codigoAluno}},
+                             {}, {}, codigoAluno);
+}
+
+bool TLGAlunos::ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint64 codigoAluno)
+{
+    // The columns come from this fixed list, never from the caller's text.
+    QString nomeColuna;
+    switch (coluna) {
+    case EnValorUnico::CPF:
+        if (CPFVazio(valor))
+            return false;
+        nomeColuna = QStringLiteral("CPF");
+        break;
+    case EnValorUnico::CodigoAlunoInep:
+        nomeColuna = QStringLiteral("CODIGOALUNOINEP");
+        break;
+    case EnValorUnico::NIS:
+        nomeColuna = QStringLiteral("NIS");
+        break;
+    case EnValorUnico::ProtocoloPreMatWeb:
+        nomeColuna = QStringLiteral("PROTOCOLOPREMATWEB");
+        break;
+    }
+    if (valor.trimmed().isEmpty() || nomeColuna.isEmpty())
+        return false;
+    QVariant parametro = valor.trimmed();
+    if (coluna == EnValorUnico::ProtocoloPreMatWeb) {
+        bool ok = false;
+        parametro = valor.trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE %1 = :VALOR "
+                                            "AND CODIGOALUNO <> :CODIGO")
+                                 .arg(nomeColuna),
+                             {{QStringLiteral("VALOR"), parametro}, {QStringLiteral("CODIGO"), codigoAluno}}, {}, {},
+                             codigoAluno);
+}
+
+// ----- lists and conversions -----
+
+QStringList TLGAlunos::ListarPaises()
+{
+    return ConsultarTextosSemErro(QStringLiteral("SELECT NOME FROM TABPAIS ORDER BY NOME"));
+}
+
+QStringList TLGAlunos::ListarEmissoresIdentidade()
+{
+    return ConsultarTextosSemErro(QStringLiteral("SELECT NOME FROM TABEMISSORIDENTIDADE ORDER BY NOME"));
+}
+
+QStringList TLGAlunos::ListarDistintos(EnListaDistinta lista)
+{
+    const char* coluna = "RELIGIAO";
+    switch (lista) {
+    case EnListaDistinta::Religioes: coluna = "RELIGIAO"; break;
+    case EnListaDistinta::NomesPais: coluna = "NOMEPAI"; break;
+    case EnListaDistinta::NomesMaes: coluna = "NOMEMAE"; break;
+    case EnListaDistinta::ProfissoesPais: coluna = "PROFISSAOPAI"; break;
+    case EnListaDistinta::ProfissoesMaes: coluna = "PROFISSAOMAE"; break;
+    case EnListaDistinta::Transportadores: coluna = "NOMETRANSPORTADOR"; break;
+    case EnListaDistinta::LocalidadesTransporte: coluna = "LOCALIDADETRANSPORTE"; break;
+    case EnListaDistinta::Rotas: coluna = "ROTA"; break;
+    }
+    return ConsultarTextosSemErro(
+        QStringLiteral("SELECT DISTINCT %1 FROM TABALUNO").arg(QLatin1String(coluna)));
+}
+
+int TLGAlunos::CodigoPais(const QString& nome)
+{
+    return ConsultarValorSemErro(QStringLiteral("SELECT CODIGOPAIS FROM TABPAIS WHERE NOME = :NOME"),
+                                 {{QStringLiteral("NOME"), nome}})
+        .toInt();
+}
+
+QString TLGAlunos::NomePais(int codigo)
+{
+    return ConsultarValorSemErro(QStringLiteral("SELECT NOME FROM TABPAIS WHERE CODIGOPAIS = :CODIGO"),
+                                 {{QStringLiteral("CODIGO"), codigo}})
+        .toString();
+}
+
+int TLGAlunos::CodigoEmissorIdentidade(const QString& nome)
+{
+    return ConsultarValorSemErro(
+               QStringLiteral("SELECT CODIGOEMISSORIDENTIDADE FROM TABEMISSORIDENTIDADE WHERE NOME = :NOME"),
+               {{QStringLiteral("NOME"), nome}})
+        .toInt();
+}
+
+QString TLGAlunos::NomeEmissorIdentidade(int codigo)
+{
+    if (codigo <= 0)
+        return {};
+    return ConsultarValorSemErro(
+               QStringLiteral("SELECT NOME FROM TABEMISSORIDENTIDADE WHERE CODIGOEMISSORIDENTIDADE = :CODIGO"),
+               {{QStringLiteral("CODIGO"), codigo}})
+        .toString();
+}
+
+QString TLGAlunos::NomeOrgaoRegional(const QString& codigo, int codigoUF)
+{
+    return ConsultarValorSemErro(QStringLiteral("SELECT NOME FROM TABORGAOREGIONAL WHERE CODIGOORGAOREGIONAL = "
+                                                ":CODIGO AND CODIGOUF = :UF"),
+                                 {{QStringLiteral("CODIGO"), codigo}, {QStringLiteral("UF"), codigoUF}})
+        .toString();
+}
+
+QStringList TLGAlunos::ListarCartorios(int codigoMunicipio)
+{
+    return ConsultarTextosSemErro(
+        QStringLiteral("SELECT DISTINCT NOME FROM TABCARTORIOS WHERE CODIGOMUNICIPIO = :MUNICIPIO"),
+        {{QStringLiteral("MUNICIPIO"), codigoMunicipio}});
+}
+
+int TLGAlunos::CodigoCartorio(int codigoMunicipio, const QString& nome)
+{
+    if (codigoMunicipio <= 0)
+        return ConsultarValorSemErro(QStringLiteral("SELECT FIRST 1 CODIGOCARTORIO FROM TABCARTORIOS "
+                                                    "WHERE CODIGOMUNICIPIO IS NULL AND NOME = :NOME"),
+                                     {{QStringLiteral("NOME"), nome}})
+            .toInt();
+    return ConsultarValorSemErro(QStringLiteral("SELECT FIRST 1 CODIGOCARTORIO FROM TABCARTORIOS "
+                                                "WHERE CODIGOMUNICIPIO = :MUNICIPIO AND NOME = :NOME"),
+                                 {{QStringLiteral("MUNICIPIO"), codigoMunicipio}, {QStringLiteral("NOME"), nome}})
+        .toInt();
+}
+
+void TLGAlunos::RecuperarCartorio(TCartorio& cartorio)
+{
+    try {
+        const auto linha = Consultar(QStringLiteral("SELECT C.CODIGOMUNICIPIO, M.NOME, C.NOME, C.SERVENTIA FROM "
+                                                    "TABCARTORIOS C LEFT JOIN TABMUNICIPIO M ON M.CODIGOMUNICIPIO = "
+                                                    "C.CODIGOMUNICIPIO WHERE C.CODIGOCARTORIO = :CODIGO"),
+                                     {{QStringLiteral("CODIGO"), cartorio.Codigo()}});
+        if (linha->Eof())
+            return;
+        cartorio.SetCodigoMunicipio(linha->Valor(0).toInt());
+        cartorio.SetMunicipio(linha->Valor(1).toString());
+        cartorio.SetNome(linha->Valor(2).toString());
+        cartorio.SetServentia(linha->Valor(3).toString());
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const Excecao&) {
+    }
+}
+
+std::unique_ptr<TListaAlunos> TLGAlunos::ListarAlunosFalecidos()
+{
+    auto lista = std::make_unique<TListaAlunos>();
+    const QStringList codigos = ConsultarTextosSemErro(
+        QStringLiteral("SELECT DISTINCT CODIGOALUNO FROM TABALUNO WHERE RESULTADOFINAL = :FALECIDO "
+                       "UNION SELECT DISTINCT CODIGOALUNO FROM TABALUNOSTURMASCOMP WHERE MOVIMENTO = :MOVIMENTO "
+                       "UNION SELECT DISTINCT CODIGOALUNO FROM TABALUNOSTURMASAEE WHERE MOVIMENTO = :MOVIMENTO"),
+        {{QStringLiteral("FALECIDO"), EnResultado::ToStr(EnResultado::Falecido)},
+         {QStringLiteral("MOVIMENTO"), EnMovimentacaoAluno::ToStr(EnMovimentacaoAluno::MovimentoFalecido)}});
+    for (const QString& codigo : codigos) {
+        auto aluno = std::make_unique<TAluno>();
+        aluno->SetCodigoAluno(codigo.toLongLong());
+        lista->Adiciona(std::move(aluno));
+    }
+    return lista;
+}
+
+bool TLGAlunos::AlunoFalecido(qint64 codigo)
+{
+    return ListarAlunosFalecidos()->ObterPorCodigo(codigo) != nullptr;
+}
+
+QStringList TLGAlunos::ListarEscolasVisao(int visao)
+{
+    static const char* const consultas[] = {
+        "SELECT DISTINCT ESCOLA FROM VISALUNOS",
+        "SELECT DISTINCT ESCOLA FROM VISALUNOSTURMASCOMP",
+        "SELECT DISTINCT ESCOLA FROM VISALUNOSTURMASAEE",
+        "SELECT DISTINCT ESCOLAPREMATRICULA FROM VISALUNOSPREMATRICULAS",
+        "SELECT DISTINCT ESCOLACENSOINICIAL FROM VISALUNOSCENSOINICIAL",
+        "SELECT DISTINCT ESCOLACENSOFINAL FROM VISALUNOSCENSOFINAL",
+    };
+    if (visao < 0 || visao > 5)
+        return {};
+    QStringList escolas;
+    for (const QString& escola : ConsultarTextosSemErro(QString::fromLatin1(consultas[visao])))
+        if (!escola.trimmed().isEmpty())
+            escolas.append(escola);
+    return escolas;
+}
+
+// ----- the search data source -----
+
+TOrigemDados* TLGAlunos::PrepararBusca(bool somenteMatriculados)
+{
+    TCondicao condicao;
+    if (somenteMatriculados)
+        condicao = TCondicao(QStringLiteral("MATRICULADO = :MATRICULADOBUSCA"),
+                             {{QStringLiteral("MATRICULADOBUSCA"), QStringLiteral("SIM")}});
+    m_condicaoBusca = condicao;
+    if (TOrigemDados* origem = m_dados->OrigemDados(kSlotBusca)) {
+        origem->DefinirCondicao(condicao);
+        origem->Atualiza();
+        return origem;
+    }
+    if (!m_dados->CriaOrigemDados(kSlotBusca, kOrigemBusca, TOrdenacao::DeTexto(QStringLiteral("NOMEPRINCIPAL")),
+                                  condicao, kConsultaBusca))
+        throw Excecao(QStringLiteral("Não foi possível consultar os alunos."));
+    return m_dados->OrigemDados(kSlotBusca);
+}
+
+void TLGAlunos::FiltrarNomeLocalizacao(const QString& texto, const TCondicao& base)
+{
+    TCondicao condicao = base;
+    if (!texto.trimmed().isEmpty())
+        condicao = TCondicao::E(
+            base, TCondicao(QStringLiteral("(NOME LIKE :NOMEBUSCA ESCAPE '\\' OR NOMEAFETIVO LIKE :NOMEBUSCA "
+                                           "ESCAPE '\\')"),
+                            {{QStringLiteral("NOMEBUSCA"), PadraoContem(texto)}}));
+    TOrigemDados* origem = m_dados->OrigemDados(kSlotBusca);
+    if (!origem)
+        return;
+    origem->DefinirCondicao(condicao);
+    origem->Atualiza();
+}
+
+TOrigemDados* TLGAlunos::OrigemDados(int slot) const
+{
+    return m_dados->OrigemDados(slot);
+}
