@@ -3,6 +3,7 @@
 // window (loans made in it undone by its Cancel, kept by its Save).
 #include "SuporteLivros.h"
 
+#include "ClsBancoDados.h"
 #include "ClsConjuntoDados.h"
 #include "ClsCoresQt.h"
 #include "ClsRegistroModulos.h"
@@ -408,4 +409,33 @@ TEST_F(JanelasLivros, AcoesSeguemAsPermissoes)
             EXPECT_EQ(Controle<QAction>(janela, acao)->isEnabled(), c.habilitadas.contains(QLatin1String(acao)))
                 << acao << " in case " << conta;
     }
+}
+
+// A loan made on another workstation posts LIVROS: the open grid follows it.
+TEST_F(JanelasLivros, GradeSegueOEmprestimoDeOutraEstacao)
+{
+    const int livro = IncluirLivro(QStringLiteral("L-1"));
+    TUIConsultaLivros* janela = Abrir();
+    ASSERT_NE(janela, nullptr);
+    const auto emprestado = [&] {
+        TConjuntoDados* dados = janela->Grade()->Dados();
+        return dados && dados->rowCount() == 1 ? dados->Valor(0, QStringLiteral("EMPRESTADO")).toString() : QString();
+    };
+    ASSERT_EQ(emprestado(), U8("NÃO"));
+    {
+        TBancoDados outra;
+        outra.Conectar(m_arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+        outra.IniciarEscrita();
+        for (const char* sql : {"EXECUTE PROCEDURE PROCPERSISTIRHISTORICOLIVRO(NULL, :L, 41, NULL, '2024-03-01', "
+                                "'10:00', 'OUTRA', '2024-03-08', NULL, NULL, NULL)",
+                                "EXECUTE PROCEDURE PROCALTERAREMPRESTADOLIVRO(:L, 'SIM')"}) {
+            TComandoSQL c(&outra);
+            c.SetSQL(QString::fromLatin1(sql));
+            c.SetParametros({{QStringLiteral("L"), livro}});
+            c.Executar();
+        }
+        outra.Confirmar();
+    }
+    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return emprestado() == QStringLiteral("SIM"); }))
+        << "the grid refreshed on the database event";
 }
