@@ -23,6 +23,8 @@
 #include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosRefeicoes.h"
+#include "UntModulosServidores.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -39,8 +41,10 @@ void RegistrarModulos()
     RegistrarModulosCalendarios();
     RegistrarModulosCursos();
     RegistrarModulosEscolas();
+    RegistrarModulosServidores();
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
+    RegistrarModulosRefeicoes();
     RegistrarModulosBiblioteca();
 }
 

@@ -146,11 +146,11 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
 
     // Built so far: the accounts, the settings, the password change, the
-    // courses, the calendars, the schools, the action log, products and
-    // stock, the library.
+    // courses, the calendars, the schools, the action log, products, stock,
+    // meals and the meal calculation, the library.
     const QStringList construidas = {"ActContasUsuarios", "ActConfiguracoes", "ActRedefinirSenha", "ActCursos",
                                      "ActCalendarios",    "ActEscolas",       "ActLogAcoes",       "ActProdutos",
-                                     "ActMovEstoque",     "ActLivros"};
+                                     "ActMovEstoque",     "ActRefeicoes",     "ActCalculoMerenda", "ActLivros"};
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
         if (a.Modulo != EnModulos::NenhumModulo)
