@@ -35,4 +35,6 @@ ILocatariosLivros& Atual();
 // Replaces them (tests, or the program wiring the student and staff
 // searches); null brings back the module's own ones.
 void Substituir(std::unique_ptr<ILocatariosLivros> locatarios);
+// Frees the logic objects the searches created (with the library logic).
+void LiberarDependencias();
 }

@@ -118,6 +118,7 @@ TLGLivros::~TLGLivros()
     QWidget* janela = m_janela;
     m_janela = nullptr;
     FecharJanela(janela);
+    Locatarios::LiberarDependencias();
     if (g_instancia == this)
         g_instancia = nullptr;
 }

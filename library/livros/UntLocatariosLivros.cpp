@@ -1,6 +1,11 @@
-// The borrower searches in use, and the library's own plain ones: the
-// students of TABALUNO and the staff members of TABSERVIDORES by name.
+// The borrower searches in use: the staff logic's search and reading of a
+// staff member (the staff logic created when missing, and freed with the
+// library logic when the library created it), and, for students, the
+// library's own plain search over TABALUNO by name.
 #include "IntLocatarios.h"
+
+#include "ClsServidor.h"
+#include "UntLGServidores.h"
 
 #include "ClsDialogos.h"
 #include "UntDataAccess.h"
@@ -15,9 +20,6 @@ struct TTabela {
 const TTabela kAlunos = {
     "SELECT FIRST 200 CODIGOALUNO, NOME FROM TABALUNO WHERE NOME CONTAINING :TEXTO ORDER BY NOME",
     "SELECT NOME FROM TABALUNO WHERE CODIGOALUNO = :CODIGO"};
-const TTabela kServidores = {
-    "SELECT FIRST 200 CODIGOSERVIDOR, NOME FROM TABSERVIDORES WHERE NOME CONTAINING :TEXTO ORDER BY NOME",
-    "SELECT NOME FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :CODIGO"};
 
 std::vector<TLocatario> Buscar(const TTabela& tabela, const QString& texto)
 {
@@ -63,7 +65,25 @@ std::optional<TLocatario> Localizar(const QString& titulo, const TTabela& tabela
     return janela.Escolhido();
 }
 
-class TLocatariosBanco : public ILocatariosLivros {
+bool g_criouServidores = false;
+
+TLGServidores& Servidores()
+{
+    if (!TLGServidores::Instancia()) {
+        TLGServidores::Criar();
+        g_criouServidores = true;
+    }
+    return *TLGServidores::Instancia();
+}
+
+std::optional<TLocatario> DoServidor(const std::unique_ptr<TServidor>& servidor)
+{
+    if (!servidor || servidor->Codigo() <= 0)
+        return std::nullopt;
+    return TLocatario{servidor->Codigo(), servidor->Nome()};
+}
+
+class TLocatariosPrograma : public ILocatariosLivros {
 public:
     std::optional<TLocatario> LocalizarAluno(QWidget* pai) override
     {
@@ -71,10 +91,20 @@ public:
     }
     std::optional<TLocatario> LocalizarServidor(QWidget* pai) override
     {
-        return Localizar(QStringLiteral("Localizar servidor"), kServidores, pai);
+        return DoServidor(Servidores().LocalizarServidor(0, false, QStringLiteral("Localizar servidor"), pai));
     }
     std::optional<TLocatario> RecuperarAluno(qint64 codigo) override { return Ler(kAlunos, codigo); }
-    std::optional<TLocatario> RecuperarServidor(qint64 codigo) override { return Ler(kServidores, codigo); }
+    std::optional<TLocatario> RecuperarServidor(qint64 codigo) override
+    {
+        try {
+            return DoServidor(Servidores().RecuperarServidor(codigo));
+        } catch (const DBConnectionException&) {
+            throw;
+        } catch (const std::exception& e) {
+            qWarning("Servidor %lld não lido: %s", codigo, e.what());
+            return std::nullopt;
+        }
+    }
 };
 
 std::unique_ptr<ILocatariosLivros>& Atuais()
@@ -89,13 +119,20 @@ namespace Locatarios {
 ILocatariosLivros& Atual()
 {
     if (!Atuais())
-        Atuais() = std::make_unique<TLocatariosBanco>();
+        Atuais() = std::make_unique<TLocatariosPrograma>();
     return *Atuais();
 }
 
 void Substituir(std::unique_ptr<ILocatariosLivros> locatarios)
 {
     Atuais() = std::move(locatarios);
+}
+
+void LiberarDependencias()
+{
+    if (g_criouServidores && TLGServidores::Instancia())
+        TLGServidores::Liberar();
+    g_criouServidores = false;
 }
 
 }

@@ -1,5 +1,6 @@
 #include "SuporteLivros.h"
 
+#include "ClsBancoDados.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
@@ -7,6 +8,7 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGLivros.h"
+#include "UntLGServidores.h"
 #include "UntModulosBiblioteca.h"
 
 #include <QAbstractButton>
@@ -14,9 +16,31 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+namespace {
+// The class module's link tables the staff logic reads when it loads a staff
+// member, made only where the schema does not have them yet.
+const char* const kTabelasTurmas[][2] = {
+    {"TABTURMAPROFESSOR", "CODIGOTURMA INTEGER NOT NULL, CODIGOESCOLASERVIDOR INTEGER NOT NULL"},
+    {"TABTURMASAEEPROFESSORES", "CODIGOTURMA INTEGER NOT NULL, CODIGOESCOLASERVIDOR INTEGER NOT NULL"},
+    {"TABTURMASCOMPPROFESSORES",
+     "CODIGOTURMACOMP INTEGER NOT NULL, CODIGOSERVIDOR BIGINT NOT NULL, CODIGOESCOLASERVIDOR INTEGER"},
+    {"TABTURMA_DISCIPLINA_PROFESSOR",
+     "CODIGOTURMA INTEGER NOT NULL, CODIGODISCIPLINA INTEGER NOT NULL, CODIGOSERVIDOR BIGINT NOT NULL"},
+    {"TABAULASTURMASDISCPROF",
+     "CODIGOTURMA INTEGER NOT NULL, CODIGODISCIPLINA INTEGER NOT NULL, CODIGOSERVIDOR BIGINT NOT NULL, "
+     "DIASEMANA SMALLINT, AULASDIASEMANA SMALLINT"},
+};
+}  // namespace
+
 void TesteLivros::SetUp()
 {
     TesteComBanco::SetUp();
+    for (const auto& [tabela, colunas] : kTabelasTurmas)
+        if (Livros::Valor(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"),
+                          {{QStringLiteral("T"), QString::fromLatin1(tabela)}})
+                .isNull())
+            TDatabaseAccess::Instancia()->Database()->ExecutarImediato(
+                QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(tabela), QLatin1String(colunas)), true);
     RegistrarModulosBiblioteca();
     m_pasta = std::make_unique<TPastaTeste>();
     TLGConfiguracoes::Criar().SetPrazoDevolucaoLivro(7);
@@ -36,6 +60,7 @@ void TesteLivros::TearDown()
     Dialogos::LimparRespostas();
     RegistroLogicas::Liberar(EnModulos::ModuloLivros);
     TLGLivros::Liberar();
+    TLGServidores::Liberar();
     RegistroLogicas::Limpar();
     RegistroModulos::Limpar();
     Locatarios::Substituir(nullptr);

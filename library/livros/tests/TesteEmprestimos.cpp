@@ -8,6 +8,7 @@
 #include "UntLGLivros.h"
 #include "UntUICadastroEmprestimos.h"
 #include "UntUILocalizarLocatarios.h"
+#include "UntUILocalizarServidores.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -298,9 +299,9 @@ TEST_F(Emprestimos, SegundaEstacaoNaoEmprestaOMesmoLivro)
     EXPECT_TRUE(Log(U8("EMPRÉSTIMO REALIZADO")).isEmpty()) << "the refused loan left no log line";
 }
 
-// The library's own borrower searches, in use while no other is wired in:
-// the names of the students and staff members as stored.
-TEST_F(Emprestimos, BuscasPropriasDeLocatarios)
+// The borrower searches in use while no test replaces them: the staff
+// module's search and reading, and the library's own student search.
+TEST_F(Emprestimos, BuscasDeLocatariosDoPrograma)
 {
     Locatarios::Substituir(nullptr);
     m_locatarios = nullptr;
@@ -308,6 +309,7 @@ TEST_F(Emprestimos, BuscasPropriasDeLocatarios)
     EXPECT_EQ(locatarios.RecuperarAluno(41).value_or(TLocatario{}).Nome, QStringLiteral("ANA SOUZA"));
     EXPECT_EQ(locatarios.RecuperarServidor(7).value_or(TLocatario{}).Nome, QStringLiteral("CARLOS MESTRE"));
     EXPECT_FALSE(locatarios.RecuperarAluno(999));
+    EXPECT_FALSE(locatarios.RecuperarServidor(999));
 
     Responder<TUILocalizarLocatarios>([](TUILocalizarLocatarios* j) {
         EXPECT_EQ(j->windowTitle(), QStringLiteral("Localizar aluno"));
@@ -317,15 +319,25 @@ TEST_F(Emprestimos, BuscasPropriasDeLocatarios)
         Clicar(j, "BtnOk");
         return j->result();
     });
-    const auto escolhido = locatarios.LocalizarAluno(nullptr);
-    ASSERT_TRUE(escolhido);
-    EXPECT_EQ(escolhido->Codigo, 42);
-    EXPECT_EQ(escolhido->Nome, QStringLiteral("BRUNO LIMA"));
+    const auto aluno = locatarios.LocalizarAluno(nullptr);
+    ASSERT_TRUE(aluno);
+    EXPECT_EQ(aluno->Codigo, 42);
+    EXPECT_EQ(aluno->Nome, QStringLiteral("BRUNO LIMA"));
 
-    Responder<TUILocalizarLocatarios>([](TUILocalizarLocatarios* j) {
-        EXPECT_EQ(j->windowTitle(), QStringLiteral("Localizar servidor"));
-        Clicar(j, "BtnCancelar");
+    Responder<TUILocalizarServidores>([](TUILocalizarServidores* j) {
+        j->show();
+        EXPECT_EQ(Controle<QLabel>(j, "LblNomeModulo")->text(), QStringLiteral("Localizar servidor"));
+        Clicar(j, "BtnOk");
         return j->result();
     });
-    EXPECT_FALSE(locatarios.LocalizarServidor(nullptr));
+    const auto servidor = locatarios.LocalizarServidor(nullptr);
+    ASSERT_TRUE(servidor);
+    EXPECT_EQ(servidor->Codigo, 7);
+    EXPECT_EQ(servidor->Nome, QStringLiteral("CARLOS MESTRE"));
+
+    // The staff logic the search created goes with the library logic.
+    ASSERT_NE(TLGServidores::Instancia(), nullptr);
+    TLGLivros::Criar();
+    TLGLivros::Liberar();
+    EXPECT_EQ(TLGServidores::Instancia(), nullptr);
 }
