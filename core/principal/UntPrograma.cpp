@@ -17,6 +17,7 @@
 #include "UntLGPrincipal.h"
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
+#include "UntModulosAlunos.h"
 #include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
@@ -25,6 +26,7 @@
 #include "UntModulosMerenda.h"
 #include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
+#include "UntModulosTurmas.h"
 #include "UntUIErroConexao.h"
 #include "UntUIPrincipal.h"
 #include "UntUISplashScreen.h"
@@ -45,6 +47,8 @@ void RegistrarModulos()
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();
     RegistrarModulosRefeicoes();
+    RegistrarModulosTurmas();
+    RegistrarModulosAlunos();
     RegistrarModulosBiblioteca();
 }
 

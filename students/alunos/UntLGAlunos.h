@@ -156,12 +156,13 @@ public:
     bool PersistirMatricula(TAluno& aluno);
     bool DesvincularAluno(TAluno& aluno);
     // Enrols the student in the class: enrolment data with a new login and
-    // credential, the link MATRICULADO, the pre-enrolment removed, the school
-    // record of the year and the movement. Stops at the first failing step
-    // with its message; false then.
-    bool MatricularAlunoTurmaRegular(TAluno& aluno, qint64 codigoTurma, int codigoEscola, int codigoSerie,
-                                     int codigoCurso, bool geraHistoricos, bool recebidoTransferencia,
-                                     TData dataMatricula, const QString& nomes = {});
+    // a random credential (its digest stored, the clear text left in
+    // NovaSenha for the operator only), the link MATRICULADO, the
+    // pre-enrolment removed, the school record of the year when the course
+    // keeps them, and the movement. Stops at the first failing step with its
+    // message; false then (the caller's unit of work undoes the rest).
+    bool MatricularAlunoTurmaRegular(TAluno& aluno, qint64 codigoTurma, bool recebidoTransferencia,
+                                     TData dataMatricula);
     // The start of the school year of the class's calendar (no date when unknown).
     TData InicioAnoLetivoTurma(qint64 codigoTurma);
     // The message when the age on the initial census reference date is out of
@@ -235,6 +236,9 @@ public:
     std::unique_ptr<TAluno> LocalizarAlunoTitulo(bool somenteMatriculados, const QString& titulo,
                                                  QWidget* pai = nullptr);
 
+    // One item list's catalogue, link table and operation names.
+    struct TListaCatalogo;
+
     // The logged user holds the action of the student module.
     static bool TemPermissao(const QString& acao);
     TDataAccess& Dados() const { return *m_dados; }
@@ -260,7 +264,6 @@ private:
     void LerVinculo(TAlunoTurma& vinculo, const TProcedimento& procedimento);
     TConflitoHorario ConflitoHorario(const QString& sql, const TParametros& parametros, const QString& campoNome,
                                      const QString& campoCodigo, const QString& prefixo, QTime inicio, QTime fim);
-    struct TListaCatalogo;
     void RecuperarLista(const TListaCatalogo& lista, TAluno& aluno, bool errosAoChamador);
     bool PersistirLista(const TListaCatalogo& lista, const TAluno& aluno);
 

@@ -6,6 +6,8 @@
 #include "UntDataAccess.h"
 #include "UntExcecoesAlunos.h"
 #include "UntOrigemDados.h"
+#include "UntUILocalizarAlunos.h"
+#include "ClsDialogos.h"
 
 namespace {
 constexpr int kSlotBusca = 1;
@@ -312,4 +314,22 @@ void TLGAlunos::FiltrarNomeLocalizacao(const QString& texto, const TCondicao& ba
 TOrigemDados* TLGAlunos::OrigemDados(int slot) const
 {
     return m_dados->OrigemDados(slot);
+}
+
+// ----- the search dialog -----
+
+std::unique_ptr<TAluno> TLGAlunos::LocalizarAluno(bool somenteMatriculados, QWidget* pai)
+{
+    return LocalizarAlunoTitulo(somenteMatriculados, QStringLiteral("Localizar aluno"), pai);
+}
+
+std::unique_ptr<TAluno> TLGAlunos::LocalizarAlunoTitulo(bool somenteMatriculados, const QString& titulo,
+                                                        QWidget* pai)
+{
+    PrepararBusca(somenteMatriculados);
+    TUILocalizarAlunos dialogo(*this, m_condicaoBusca, pai);
+    dialogo.SetTitulo(titulo);
+    if (Dialogos::Executar(&dialogo) != QDialog::Accepted)
+        return nullptr;
+    return dialogo.TomarAluno();
 }

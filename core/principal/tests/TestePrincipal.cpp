@@ -145,12 +145,22 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
     TUIPrincipal* janela = principal->JanelaPrincipal();
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return janela->LoginRealizado(); }));
 
-    // Built so far: the accounts, the settings, the password change, the
-    // courses, the calendars, the schools, the action log, products, stock,
-    // meals and the meal calculation, the library.
-    const QStringList construidas = {"ActContasUsuarios", "ActConfiguracoes", "ActRedefinirSenha", "ActCursos",
-                                     "ActCalendarios",    "ActEscolas",       "ActLogAcoes",       "ActProdutos",
-                                     "ActMovEstoque",     "ActRefeicoes",     "ActCalculoMerenda", "ActLivros"};
+    // Built so far, one module per line: each module's issue adds its own.
+    const QStringList construidas = {
+        "ActContasUsuarios",
+        "ActConfiguracoes",
+        "ActRedefinirSenha",
+        "ActCursos",
+        "ActCalendarios",
+        "ActEscolas",
+        "ActLogAcoes",
+        "ActProdutos",
+        "ActMovEstoque",
+        "ActRefeicoes",
+        "ActCalculoMerenda",
+        "ActAlunos", // the student search, until the student query window exists
+        "ActLivros",
+    };
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
         if (a.Modulo != EnModulos::NenhumModulo)

@@ -1,0 +1,66 @@
+#pragma once
+// What the class logic asks of the logic objects of students, minutes and
+// the class windows. Each is one narrow interface holding only the calls
+// the class operations make; the program installs the real objects, the
+// tests fakes that record the calls. Nothing installed: the operations that
+// need one report failure (or find nothing) instead of guessing.
+#include "ClsTurmaAEE.h"
+#include "ClsTurmaComplementar.h"
+#include "ClsTurmaRegular.h"
+#include "EnumAcao.h"
+#include "EnumSituacaoAluno.h"
+
+#include <QList>
+#include <QString>
+#include <QTime>
+
+class TAluno;
+class TPeriodoAno;
+
+// A class whose schedule overlaps another one.
+struct TConflitoHorario {
+    int CodigoTurma = 0;
+    QString NomeTurma;
+};
+
+// The student logic (TLGAlunos), as far as the classes use it.
+class IAlunosTurmas {
+public:
+    virtual ~IAlunosTurmas() = default;
+    // Generates the student's school record for the class with the period
+    // of year given; false when it could not.
+    virtual bool GerarHistoricoAluno(qint64 codigoAluno, int codigoTurma, const TPeriodoAno& periodo) = 0;
+    // Stores the student's situation with the period-of-year data of its class.
+    virtual bool AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Valores situacao) = 0;
+    // The student's regular class when its schedule overlaps [inicio, fim].
+    virtual bool ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QTime& inicio, const QTime& fim,
+                                             TConflitoHorario& conflito) = 0;
+    // Every complementary class in which the student is enrolled whose
+    // schedule overlaps [inicio, fim], in the order found.
+    virtual QList<TConflitoHorario> ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime& inicio,
+                                                               const QTime& fim) = 0;
+    // Completes a student read from a class with its enrolment in that class
+    // and its movements, or (codigoTurma 0) with its current enrolment.
+    virtual void CompletarAlunoTurma(TAluno& aluno, int codigoTurma) = 0;
+};
+
+// The minutes logic (TLGAtas), as far as the classes use it.
+class IAtasTurmas {
+public:
+    virtual ~IAtasTurmas() = default;
+    // The code of the class's minutes; 0 when it has none.
+    virtual int RecuperarCodigoAtaTurma(int codigoTurma) = 0;
+    // Deletes the minutes; false when it could not (raises nothing).
+    virtual bool ExcluirAta(int codigoAta) = 0;
+};
+
+// The registration dialogs of the three kinds of class (windows built
+// above the logic). Each edits the class it is given and answers true when
+// closed with OK.
+class IJanelasTurmas {
+public:
+    virtual ~IJanelasTurmas() = default;
+    virtual bool CadastrarTurma(TTurmaRegular& turma, EnAcao::Valores acao) = 0;
+    virtual bool CadastrarTurmaAEE(TTurmaAEE& turma, EnAcao::Valores acao) = 0;
+    virtual bool CadastrarTurmaComplementar(TTurmaComplementar& turma, EnAcao::Valores acao) = 0;
+};

@@ -1,0 +1,380 @@
+#pragma once
+// TLGTurmas: the logic object of the class module (EnModulos 7, "Turmas"),
+// one per process. It reads, saves and deletes the three kinds of class
+// (regular, AEE, complementary-activity) with their teachers, disciplines,
+// weekly lessons and lessons given, the activities and students of the
+// AEE and complementary classes, finds classes, keeps multi-grade groups,
+// closes classes and their students and reopens them. The logic objects it
+// depends on are created through the registry when missing and freed with
+// it when it created them; students, minutes and the class windows are
+// reached through the interfaces of IntServicosTurmas.h.
+//
+// Every value from a user reaches the database as a parameter; table and
+// column names come only from this module's fixed tables.
+#include "ClsComandoSQL.h"
+#include "ClsCondicao.h"
+#include "ClsPeriodoAno.h"
+#include "EnumModulos.h"
+#include "EnumAcao.h"
+#include "EnumSituacaoAluno.h"
+#include "EnumSituacaoTurma.h"
+#include "EnumTipoTurma.h"
+#include "IntServicosTurmas.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+class TAluno;
+class TCurso;
+class TDataAccess;
+class TDisciplina;
+class TEscola;
+class TListaAlunos;
+class TOrigemDados;
+class TSerie;
+
+class TLGTurmas {
+public:
+    // The single instance: created when there is none (with its data
+    // access and period of year), the existing one otherwise; either way
+    // its dependencies are then made sure of.
+    static TLGTurmas* Criar();
+    static TLGTurmas* Instancia();
+    static void Liberar();
+    ~TLGTurmas();
+    TLGTurmas(const TLGTurmas&) = delete;
+    TLGTurmas& operator=(const TLGTurmas&) = delete;
+
+    // The student and minutes logic and the class windows (see
+    // IntServicosTurmas.h); the program installs them, tests install fakes.
+    static void SetAlunos(std::shared_ptr<IAlunosTurmas> alunos);
+    static void SetAtas(std::shared_ptr<IAtasTurmas> atas);
+    static void SetJanelas(std::shared_ptr<IJanelasTurmas> janelas);
+
+    // Schools, courses, series, academic periods, disciplines, students,
+    // staff, school records and minutes, in that order: each
+    // one missing is created and remembered as created by this object.
+    void CriarDependencias();
+    // Frees those this object created that still exist.
+    void LiberarDependencias();
+    // This object created the logic object of the module.
+    bool CriouDependencia(EnModulos::Valores modulo) const;
+
+    // ----- the module's logical transaction "TURMAS" -----
+    void IniciarTransacao();
+    void ConfirmarTransacao();
+    void CancelarTransacao();
+
+    // ----- registration dialogs -----
+    // Inside "TURMAS": reads the class (code 0: a new one), holds it as the
+    // loaded class of its kind while its dialog is open, commits on OK and
+    // rolls back otherwise, on every way out. A confirmed inclusion reopens
+    // the new class for alteration and, unless the windows close after a
+    // save, a new inclusion follows. The class belongs to this call: a
+    // dialog opened from inside it loads its own class and, when it closes,
+    // the outer class is the loaded one again. True when confirmed.
+    bool CadastrarTurma(EnAcao::Valores acao, int codigo);
+    bool CadastrarTurmaAEE(EnAcao::Valores acao, int codigo);
+    bool CadastrarTurmaComplementar(EnAcao::Valores acao, int codigo);
+    TTurmaRegular* TurmaCarregada() const { return m_turmaCarregada; }
+    TTurmaAEE* TurmaAEECarregada() const { return m_turmaAEECarregada; }
+    TTurmaComplementar* TurmaComplementarCarregada() const { return m_turmaComplementarCarregada; }
+
+    // ----- regular classes -----
+    // The class of the code (0 or missing: an empty class with code 0); in
+    // full unless only its data is asked.
+    std::unique_ptr<TTurmaRegular> RecuperarTurma(int codigo, bool somenteDados = false);
+    // PROCPERSISTIRTURMA and the multi-grade dependents, then the log line
+    // of the inclusion (1) or alteration (2). False, rolled back, on error.
+    bool PersistirTurma(EnAcao::Valores acao, TTurmaRegular& turma);
+    // PROCEXCLUIRTURMA inside "TURMAS"; a foreign-key refusal shows the
+    // module's warning. False when not deleted.
+    bool ExcluirTurma(int codigo);
+    // The class and its minutes, as one unit of work: a main multi-grade
+    // class with dependents is refused, minutes with students are refused,
+    // empty minutes go with the class; any failure keeps both.
+    bool ExcluirTurmaComAta(int codigo);
+    bool AlterarCargaHorariaTurma(int codigo, int cargaHoraria);
+    int RecuperarCodigoTurma(int codigoEscola, int codigoSerie, const QString& nome);
+    QString RecuperarNomeTurma(int codigo);
+    EnSituacaoTurma::Valores RecuperarSituacaoTurma(int codigo);
+    // The name belongs to another class of the school and series.
+    bool NomeTurmaEmUso(int codigoEscola, int codigoSerie, const QString& nome, int codigoTurma);
+    QStringList ListarNomesTurmasAbertas(int codigoEscola, int codigoCurso, int codigoExcluir, int codigoSerie);
+    int ContarAlunosTurma(int codigo);
+    int ContarAlunosEmAberto(int codigo);
+    // Places minus enrolments (modo 1) or pre-enrolments (modo 2), never
+    // below 0; -999 when the class has no place limit.
+    static constexpr int kSemLimiteVagas = -999;
+    int CalcularVagasDisponiveis(const TTurmaRegular* turma, int modo);
+    // Students of the class by their last movement (null when none).
+    std::unique_ptr<TListaAlunos> RecuperarAlunosTurma(int codigo, bool porNome);
+    // Students enrolled now; never null.
+    std::unique_ptr<TListaAlunos> RecuperarAlunosMatriculados(int codigo, bool porNome);
+    // Codes of the class's current students in the situation; empty when none.
+    QStringList ListarCodigosAlunosPorSituacao(int codigo, EnSituacaoAluno::Valores situacao);
+    // ORDEM of the student's row in one of the student-class link tables.
+    bool ReordenarAlunoNaTurma(qint64 codigoAluno, int codigoTurma, const QString& tabela, int ordem);
+    void RecuperarNotasTurma(TListaAlunos& alunos, int codigoTurma, int codigoPeriodo, int codigoDisciplina);
+    bool PossuiNotasLancadas(int codigo);
+
+    // ----- AEE classes -----
+    std::unique_ptr<TTurmaAEE> RecuperarTurmaAEE(int codigo, bool somenteDados = false);
+    bool PersistirTurmaAEE(EnAcao::Valores acao, TTurmaAEE& turma);
+    bool ExcluirTurmaAEE(int codigo);
+    bool NomeTurmaAEEEmUso(int codigoEscola, int codigoTurma, const QString& nome);
+    bool CalcularVagasDisponiveisAEE(TTurmaAEE* turma);
+    void RecuperarAlunosTurmaAEE(TTurmaAEE& turma, bool porNome);
+    bool PersistirListaAlunosAEEPorTurma(const TTurmaAEE& turma);
+    bool PersistirAlunoTurmaAEE(const TAlunoTurmaAEE& aluno);
+    bool ExistemTurmasAEE();
+    bool FinalizarTurmasAEE();
+
+    // ----- complementary-activity classes -----
+    std::unique_ptr<TTurmaComplementar> RecuperarTurmaComplementar(int codigo, bool somenteDados = false);
+    // Raises (with the original message) instead of answering false.
+    bool PersistirTurmaComplementar(TTurmaComplementar& turma, EnAcao::Valores acao);
+    // A foreign-key refusal shows the module's warning; any other error the
+    // unexpected-error box. False when not deleted.
+    bool ExcluirTurmaComplementarPorCodigo(int codigo);
+    bool NomeTurmaComplementarEmUso(const TTurmaComplementar& turma);
+    bool CalcularVagasDisponiveisComp(TTurmaComplementar* turma);
+    void RecuperarAlunosTurmaComp(TTurmaComplementar& turma, bool porNome);
+    bool PersistirListaAlunosCompPorTurma(const TTurmaComplementar& turma);
+    bool PersistirAlunoTurmaComp(const TAlunoTurmaComp& aluno);
+    bool ExistemTurmasComplementares();
+    bool FinalizarTurmasComplementares();
+    // True, or raises the refusal of the first rule broken.
+    bool ValidarTurmaComplementar(TTurmaComplementar& turma);
+    bool ConflitoHorarioTurmaRegular(const QString& horaInicial, const QString& minutoInicial,
+                                     const QString& horaFinal, const QString& minutoFinal,
+                                     const TListaAlunosTurmasComp* alunos, int& codigoTurma, QString& nomeTurma,
+                                     QString& nomeAluno);
+    // Students of a regular class whose schedule the user changes (kind 1)
+    // or of the complementary class under test (kind 2, whose own schedule
+    // never counts as a conflict).
+    bool ConflitoHorarioTurmasComplementares(const QString& horaInicial, const QString& minutoInicial,
+                                             const QString& horaFinal, const QString& minutoFinal,
+                                             const TListaAlunos* alunos, int& codigoTurma, QString& nomeTurma,
+                                             QString& nomeAluno);
+    bool ConflitoHorarioTurmasComplementares(int codigoTurmaTeste, const QString& horaInicial,
+                                             const QString& minutoInicial, const QString& horaFinal,
+                                             const QString& minutoFinal, const TListaAlunosTurmasComp* alunos,
+                                             int& codigoTurma, QString& nomeTurma, QString& nomeAluno);
+    // Activities.
+    void RecuperaAtividadesTurmasComplementares(TTurmaComplementar& turma);
+    bool PersisteListaAtividadesTurmasComplementares(TListaAtividadesTurmaComplementar& atividades,
+                                                     EnAcao::Valores acao);
+    QList<int> RecuperaCodigosAtividadesTurmasComplementaresDiferenteDe(const QList<int>& mantidos,
+                                                                        int codigoTurma);
+    bool ExcluiAtividadesTurmasComplementaresIguaisA(const QList<int>& codigos);
+    bool ValidarAtividade(const TAtividadeTurmaComplementar& atividade);
+    bool AtividadeRepetida(const TAtividadeTurmaComplementar& atividade);
+    // The codes the last activity save included, altered and deleted.
+    const QList<int>& AtividadesIncluidas() const { return m_atividadesIncluidas; }
+    const QList<int>& AtividadesAlteradas() const { return m_atividadesAlteradas; }
+    const QList<int>& AtividadesExcluidas() const { return m_atividadesExcluidas; }
+    QStringList ListarAreasAtividade();
+    QStringList ListarSubAreasAtividade(int codigoArea);
+    QStringList ListarTiposAtividade(int codigoSubArea);
+    int RecuperarCodigoAreaAtividade(const QString& nome);
+    int RecuperarCodigoSubAreaAtividade(int codigoArea, const QString& nome);
+    int RecuperarCodigoTipoAtividade(const QString& nome);
+
+    // ----- the four sub-lists of the three kinds -----
+    void RecuperarProfessoresTurma(TTurmaRegular& turma);
+    void RecuperarProfessoresTurmaAEE(TTurmaAEE& turma);
+    void RecuperarProfessoresTurmaComp(TTurmaComplementar& turma);
+    bool PersistirTurmaProfessor(const TVinculoProfessorTurma& vinculo);
+    bool PersistirTurmaAEEProfessor(const TVinculoProfessorTurma& vinculo);
+    bool PersistirTurmaComplementarProfessor(const TVinculoProfessorTurma& vinculo);
+    bool ExcluirTurmaProfessor(const TVinculoProfessorTurma& vinculo);
+    bool ExcluirTurmaAEEProfessor(const TVinculoProfessorTurma& vinculo);
+    bool ExcluirTurmaComplementarProfessor(const TVinculoProfessorTurma& vinculo);
+
+    void RecuperarDisciplinasTurma(TTurmaRegular& turma);
+    void RecuperarDisciplinasTurmaAEE(TTurmaAEE& turma);
+    void RecuperarDisciplinasTurmaComp(TTurmaComplementar& turma);
+    QStringList ListarCodigosDisciplinasTurma(int codigoTurma);
+
+    void RecuperarDisciplinasProfessores(TTurmaRegular& turma);
+    void RecuperarDisciplinasProfessoresAEE(TTurmaAEE& turma);
+    void RecuperarDisciplinasProfessoresComp(TTurmaComplementar& turma);
+    bool PersistirListaDisciplinasProfessores(TTurmaRegular& turma);
+    bool PersistirListaDisciplinasProfessoresAEE(TTurmaAEE& turma);
+    bool PersistirListaDisciplinasProfessoresComp(TTurmaComplementar& turma);
+    bool PersistirTurmaDisciplinaProfessor(const TDisciplinaProfessor& vinculo);
+    bool PersistirTurmaAEEDisciplinaProfessor(const TDisciplinaProfessor& vinculo);
+    bool PersistirTurmaCompDisciplinaProfessor(const TDisciplinaProfessor& vinculo);
+    // The discipline's lessons given, then the link itself.
+    bool ExcluirTurmaDisciplinaProfessor(int codigoTurma, int codigoDisciplina);
+    bool ExcluirTurmaAEEDisciplinaProfessor(int codigoTurma, int codigoDisciplina);
+    bool ExcluirTurmaCompDisciplinaProfessor(int codigoTurma, int codigoDisciplina);
+    // The link loses its teacher (and, for a regular class, its weekly
+    // lessons); false when any step failed.
+    bool LimparProfessorDisciplina(TDisciplinaProfessor& vinculo);
+    bool LimparProfessorDisciplinaAEE(TDisciplinaProfessor& vinculo);
+    bool LimparProfessorDisciplinaComp(TDisciplinaProfessor& vinculo);
+    // The same; for a main-diary discipline every joint-diary discipline of
+    // the class loses its teacher too. False when any removal failed.
+    bool RemoverProfessorDisciplina(TTurmaRegular& turma, TDisciplinaProfessor& vinculo);
+    bool RemoverProfessorDisciplinaAEE(TTurmaAEE& turma, TDisciplinaProfessor& vinculo);
+    bool RemoverProfessorDisciplinaComp(TTurmaComplementar& turma, TDisciplinaProfessor& vinculo);
+
+    // Weekly lessons of a regular class's discipline: always seven entries.
+    void RecuperarAulasSemana(TDisciplinaProfessor& vinculo);
+    bool PersistirListaAulasTurmaDisciplinaProfessor(const TDisciplinaProfessor& vinculo);
+    bool PersistirAulaTurmaDisciplinaProfessor(const TAulaSemanaDisciplinaProfessorTurma& aula);
+    bool ExcluirAulasTurmaDisciplinaProfessor(const TDisciplinaProfessor& vinculo);
+
+    void RecuperarAulasDadas(TTurmaRegular& turma);
+    void RecuperarAulasDadasAEE(TTurmaAEE& turma);
+    void RecuperarAulasDadasComp(TTurmaComplementar& turma);
+    bool PersistirListaAulasDadasTurma(const TTurmaRegular& turma);
+    bool PersistirListaAulasDadasTurmaAEE(const TTurmaAEE& turma);
+    bool PersistirListaAulasDadasTurmaComp(const TTurmaComplementar& turma);
+    bool PersistirAulasDadas(const TAulaDada& aula);
+    bool PersistirAulaDadaAEE(const TAulaDada& aula);
+    bool PersistirAulaDadaComp(const TAulaDada& aula);
+    QString RecuperarAulasDadasDisciplina(int codigoTurma, int codigoPeriodo, int codigoDisciplina);
+
+    // ----- finders -----
+    // The finders' data source (slot 1) over VISTURMAS with the base
+    // condition of the search. A slot built for another kind of search is
+    // rebuilt with this one's select, name and order.
+    TOrigemDados* PrepararLocalizacao();
+    TOrigemDados* PrepararLocalizacaoAEE();
+    TOrigemDados* PrepararLocalizacaoComplementares();
+    TOrigemDados* PrepararLocalizacaoFiltrada(int codigoSerie, int codigoTurma, bool restringirModalidades,
+                                              bool somenteAbertas);
+    TOrigemDados* PrepararLocalizacaoMovimentacao(int codigoEscola, int codigoSerie, int resultadoFinal,
+                                                  int codigoTurma);
+    TOrigemDados* OrigemDadosLocalizacao(int slot) const;
+    // The base condition and, unless the typed text is blank, the classes
+    // whose name (or, for regular classes, course) contains it.
+    void FiltrarLocalizacaoTurmas(const QString& texto, const TCondicao& base);
+    void FiltrarLocalizacaoTurmasAEE(const QString& texto, const TCondicao& base);
+    void FiltrarLocalizacaoTurmasComplementares(const QString& texto, const TCondicao& base);
+    TCondicao CondicaoLocalizacao() const;
+    // The finder windows; the chosen class (the caller owns it) or null.
+    std::unique_ptr<TTurmaRegular> LocalizarTurmaRegular(QWidget* pai = nullptr);
+    std::unique_ptr<TTurmaRegular> LocalizarTurma(const QString& titulo, QWidget* pai = nullptr);
+    std::unique_ptr<TTurmaRegular> LocalizarTurmaFiltrada(int codigoSerie, int codigoTurma, const QString& titulo,
+                                                          bool restringirModalidades, bool somenteAbertas,
+                                                          QWidget* pai = nullptr);
+    std::unique_ptr<TTurmaRegular> LocalizarTurmaMovimentacao(int codigoEscola, int codigoSerie,
+                                                              const QString& titulo, int resultadoFinal,
+                                                              int codigoTurma, QWidget* pai = nullptr);
+    std::unique_ptr<TTurmaAEE> LocalizarTurmaAEE(const QString& titulo, QWidget* pai = nullptr);
+    std::unique_ptr<TTurmaComplementar> LocalizarTurmaComplementar(const QString& titulo, QWidget* pai = nullptr);
+
+    // ----- multi-grade groups -----
+    std::unique_ptr<TListaTurmasMultiDependente> ListarTurmasMultiCandidatas(int codigoEtapa, int codigoTurma,
+                                                                              int codigoEscola, int codigoCurso);
+    void RecuperarTurmasMultiDependentes(TTurmaRegular& turma);
+    bool PersistirListaTurmasMultiDependentes(const TTurmaRegular& turma);
+    bool PersistirDependenciaTurmaMulti(int codigoDependente, const TTurmaRegular& principal);
+    bool ExcluirDependenciaTurmaMulti(int codigo);
+
+    // ----- lookups -----
+    std::unique_ptr<TDisciplina> RecuperarDisciplina(int codigo);
+    std::unique_ptr<TSerie> RecuperarSerie(int codigo);
+    std::unique_ptr<TCurso> RecuperarCurso(int codigo);
+    std::unique_ptr<TEscola> RecuperarEscola(int codigo);
+    int RecuperarModalidadeTurma(int codigoTurma);
+    int RecuperarEtapaCurso(int codigoCurso);
+    int RecuperarEtapaSerie(int codigoSerie);
+    QStringList ListarNomesEscolasComTurmas();
+    void RecuperarPeriodosLetivosTurma(TTurmaRegular* turma);
+    void RecuperarPeriodosLetivosTurmaAEE(TTurmaAEE* turma);
+    void RecuperarPeriodosLetivosTurmaComp(TTurmaComplementar* turma);
+    static bool PermiteLocalDiferenciado(int local, const TEscola& escola);
+    static QString MensagemLocalDiferenciado(int local);
+
+    // ----- closing a class and its students -----
+    bool FinalizarAluno(int codigoTurma, qint64 codigoAluno, bool gerarHistoricos, EnSituacaoAluno::Valores situacao);
+    // Every open student of the class becomes finished; a student that
+    // fails undoes them all and answers false.
+    bool FinalizarAlunosTurma(int codigoTurma, bool gerarHistoricos);
+    bool FinalizarTurma(int codigoTurma);
+    // The students and then the class, as one unit of work: nothing is kept
+    // when either step fails.
+    bool FinalizarPeriodoLetivoTurma(int codigoTurma, bool gerarHistoricos);
+    bool CancelarFinalizacaoAlunosPorTurma(int codigoTurma);
+    bool CancelarFinalizacaoTurma(int codigoTurma);
+    bool GerarAtaTurma(int codigoTurma, EnSituacaoTurma::Valores situacao);
+    bool ExisteAlunoComResultado(int codigoTurma, const QString& resultado);
+    bool TodosAlunosPossuemHistorico(int codigoTurma);
+    bool PossuiAlunosAta(int codigoTurma);
+    // The object keeps the period of year; callers read it, never free it.
+    const TPeriodoAno& RecuperarPeriodoAnoTurma(int codigoTurma);
+    const TPeriodoAno& RecuperarPeriodoAnoCurso(int codigoCurso);
+    const TPeriodoAno& PeriodoAno() const { return *m_periodoAno; }
+
+    TDataAccess& Dados() const { return *m_dados; }
+
+private:
+    TLGTurmas();
+
+    std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
+    QVariant ConsultarValor(const QString& sql, const TParametros& parametros = {});
+    QStringList ConsultarTextos(const QString& sql, const TParametros& parametros = {});
+    void Executar(const QString& sql, const TParametros& parametros = {});
+    // Runs the statement in its own logical transaction; false (rolled
+    // back) on any error.
+    bool ExecutarEm(const QString& transacao, const QString& sql, const TParametros& parametros);
+
+    template <class Turma, class Ler>
+    bool AbrirCadastro(EnAcao::Valores acao, int codigo, Turma*& carregada, const Ler& ler,
+                       bool (IJanelasTurmas::*cadastrar)(Turma&, EnAcao::Valores), int& codigoSalvo);
+
+    // The sub-list families, one row per kind of class (UntTabelasTurmas).
+    void LerProfessores(EnTipoTurma::Valores tipo, int codigoTurma, int codigoEscola,
+                        TListaVinculosProfessorTurma& lista);
+    bool SalvarProfessor(EnTipoTurma::Valores tipo, const TVinculoProfessorTurma& vinculo);
+    bool ApagarProfessor(EnTipoTurma::Valores tipo, const TVinculoProfessorTurma& vinculo);
+    void LerDisciplinas(EnTipoTurma::Valores tipo, int codigoTurma, TListaDisciplina& lista);
+    void LerDisciplinasProfessores(EnTipoTurma::Valores tipo, int codigoTurma, TListaDisciplinasProfessores& lista);
+    bool SalvarListaDisciplinasProfessores(EnTipoTurma::Valores tipo, int codigoTurma,
+                                           TListaDisciplinasProfessores& lista);
+    bool SalvarDisciplinaProfessor(EnTipoTurma::Valores tipo, const TDisciplinaProfessor& vinculo);
+    bool ApagarDisciplinaProfessor(EnTipoTurma::Valores tipo, int codigoTurma, int codigoDisciplina);
+    bool LimparProfessor(EnTipoTurma::Valores tipo, TDisciplinaProfessor& vinculo);
+    bool RemoverProfessor(EnTipoTurma::Valores tipo, TListaDisciplinasProfessores& lista,
+                          TDisciplinaProfessor& vinculo);
+    void LerAulasDadas(EnTipoTurma::Valores tipo, int codigoTurma, TListaAulasDadas& lista);
+    bool SalvarListaAulasDadas(EnTipoTurma::Valores tipo, const TListaAulasDadas& lista);
+    bool SalvarAulaDada(EnTipoTurma::Valores tipo, const TAulaDada& aula);
+
+    bool ExcluirComAviso(const QString& transacao, const QString& aviso,
+                         const std::function<void()>& apagar);
+    void LerCamposTurma(TTurmaRegular& turma, int codigo);
+    void LerCamposTurmaAEE(TTurmaAEE& turma, int codigo);
+    void LerCamposTurmaComplementar(TTurmaComplementar& turma, int codigo);
+    int ContarMatriculados(const QString& procedimento, int codigoTurma);
+    int ContarMatriculadosTurma(int codigoTurma);
+    void RecuperarPeriodosLetivosSerie(int codigoSerie, TListaPeriodosLetivos& lista);
+    TOrigemDados* PrepararSlotLocalizacao(const QString& nome, const QString& consulta, const QString& ordem,
+                                          const TCondicao& condicao);
+    void FiltrarLocalizacao(const QString& texto, const TCondicao& base, bool incluirCurso);
+    bool ConflitoComplementar(const QList<QPair<qint64, QString>>& alunos, int codigoTurmaTeste, const QTime& inicio,
+                              const QTime& fim, int& codigoTurma, QString& nomeTurma, QString& nomeAluno);
+    void RegistrarAtividades();
+
+    bool m_criou[9] = {};
+    bool m_liberando = false;
+    std::unique_ptr<TDataAccess> m_dados;
+    std::unique_ptr<TPeriodoAno> m_periodoAno;
+    // The class of each kind open in its dialog: owned by the call that
+    // opened the dialog, only pointed at here.
+    TTurmaRegular* m_turmaCarregada = nullptr;
+    TTurmaAEE* m_turmaAEECarregada = nullptr;
+    TTurmaComplementar* m_turmaComplementarCarregada = nullptr;
+    QList<int> m_atividadesIncluidas;
+    QList<int> m_atividadesAlteradas;
+    QList<int> m_atividadesExcluidas;
+};

@@ -1,0 +1,204 @@
+// TLGTurmas: closing a regular class and its students at the end of the
+// school period, the minutes of the class, the cancellation of a closing
+// and the period of year the minutes and the reports read.
+#include "UntLGTurmas.h"
+
+#include "ClsTransacaoLogica.h"
+#include "UntDataAccess.h"
+#include "UntLGCalendarios.h"
+#include "UntLGConfiguracoes.h"
+#include "UntServicosTurmas.h"
+
+using namespace ServicosTurmas;
+
+bool TLGTurmas::FinalizarAluno(int codigoTurma, qint64 codigoAluno, bool gerarHistoricos,
+                               EnSituacaoAluno::Valores situacao)
+{
+    try {
+        TTransacaoLogica transacao(QStringLiteral("FinalizarAluno"));
+        Executar(QStringLiteral("UPDATE TABALUNO SET SITUACAO = :SITUACAO WHERE CODIGOALUNO = :ALUNO"),
+                 {{QStringLiteral("SITUACAO"), EnSituacaoAluno::ToStr(situacao)},
+                  {QStringLiteral("ALUNO"), codigoAluno}});
+        if (gerarHistoricos && situacao == EnSituacaoAluno::AlunoFinalizado) {
+            RecuperarPeriodoAnoTurma(codigoTurma);
+            const std::shared_ptr<IAlunosTurmas> alunos = Alunos();
+            if (!alunos || !alunos->GerarHistoricoAluno(codigoAluno, codigoTurma, *m_periodoAno))
+                return false;  // the scope rolls back
+        }
+        transacao.Confirmar();
+        return true;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TLGTurmas::FinalizarAlunosTurma(int codigoTurma, bool gerarHistoricos)
+{
+    try {
+        TTransacaoLogica transacao(QStringLiteral("FinalizarAlunosTurma"));
+        for (const QString& codigo : ListarCodigosAlunosPorSituacao(codigoTurma, EnSituacaoAluno::AlunoEmAberto))
+            // One student that cannot be finished undoes them all: a class is
+            // never left half closed while the caller believes it closed.
+            if (!FinalizarAluno(codigoTurma, codigo.toLongLong(), gerarHistoricos, EnSituacaoAluno::AlunoFinalizado))
+                return false;
+        transacao.Confirmar();
+        return true;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TLGTurmas::FinalizarTurma(int codigoTurma)
+{
+    try {
+        TTransacaoLogica transacao(QStringLiteral("FinalizarTurma"));
+        const bool finalizada = !ListarCodigosAlunosPorSituacao(codigoTurma, EnSituacaoAluno::AlunoFinalizado).isEmpty();
+        const EnSituacaoTurma::Valores situacao =
+            finalizada ? EnSituacaoTurma::TurmaFinalizada : EnSituacaoTurma::TurmaEmAberta;
+        if (finalizada) {
+            RecuperarPeriodoAnoTurma(codigoTurma);
+            if (!GerarAtaTurma(codigoTurma, EnSituacaoTurma::TurmaFinalizada))
+                return false;
+        }
+        Executar(QStringLiteral("UPDATE TABTURMA SET SITUACAO = :SITUACAO WHERE CODIGOTURMA = :TURMA"),
+                 {{QStringLiteral("SITUACAO"), EnSituacaoTurma::ToStr(situacao)}, {QStringLiteral("TURMA"), codigoTurma}});
+        transacao.Confirmar();
+        return true;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TLGTurmas::FinalizarPeriodoLetivoTurma(int codigoTurma, bool gerarHistoricos)
+{
+    try {
+        TTransacaoLogica transacao(QStringLiteral("FinalizarPeriodoLetivoTurma"));
+        if (!FinalizarAlunosTurma(codigoTurma, gerarHistoricos) || !FinalizarTurma(codigoTurma))
+            return false;
+        transacao.Confirmar();
+        return true;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TLGTurmas::GerarAtaTurma(int codigoTurma, EnSituacaoTurma::Valores situacao)
+{
+    try {
+        const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+        const QDate referencia = configuracoes ? configuracoes->DataReferenciaCensoInicial() : QDate();
+        auto p = m_dados->NovoProcedimento(QStringLiteral("PROCGERARATATURMA"));
+        p->SetParametro(QStringLiteral("INCODIGOTURMA"), NuloSeZero(codigoTurma));
+        p->SetParametro(QStringLiteral("INCODIGOCALENDARIO"), NuloSeZero(m_periodoAno->CodigoCalendario()));
+        p->SetParametro(QStringLiteral("INSITUACAO"), EnSituacaoTurma::ToStr(situacao));
+        p->SetParametro(QStringLiteral("INDATAREFERENCIA"), referencia.isValid() ? QVariant(referencia) : QVariant());
+        p->Executar();
+        return true;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TLGTurmas::CancelarFinalizacaoAlunosPorTurma(int codigoTurma)
+{
+    try {
+        TTransacaoLogica transacao(QStringLiteral("CancelarFinalizacaoAlunosPorTurma"));
+        const std::shared_ptr<IAlunosTurmas> alunos = Alunos();
+        for (const QString& codigo : ListarCodigosAlunosPorSituacao(codigoTurma, EnSituacaoAluno::AlunoFinalizado))
+            // As with the closing, a student that cannot be reopened undoes
+            // the whole cancellation instead of being reported as done.
+            if (!alunos || !alunos->AlterarSituacaoAluno(codigo.toLongLong(), EnSituacaoAluno::AlunoEmAberto))
+                return false;
+        transacao.Confirmar();
+        return true;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TLGTurmas::CancelarFinalizacaoTurma(int codigoTurma)
+{
+    try {
+        TTransacaoLogica transacao(QStringLiteral("CancelarFinalizacaoTurma"));
+        const bool aberta = !ListarCodigosAlunosPorSituacao(codigoTurma, EnSituacaoAluno::AlunoEmAberto).isEmpty();
+        const QString situacao = EnSituacaoTurma::ToStr(aberta ? EnSituacaoTurma::TurmaEmAberta
+                                                               : EnSituacaoTurma::TurmaFinalizada);
+        const QVariant calendario = ConsultarValor(
+            QStringLiteral("SELECT C.CODIGOCALENDARIO FROM TABTURMA T JOIN TABSERIE S ON S.CODIGOSERIE = "
+                           "T.CODIGOSERIE JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO WHERE T.CODIGOTURMA = :TURMA"),
+            {{QStringLiteral("TURMA"), codigoTurma}});
+        Executar(QStringLiteral("UPDATE TABATA SET SITUACAO = :SITUACAO WHERE CODIGOTURMA = :TURMA "
+                                "AND CODIGOCALENDARIO = :CALENDARIO"),
+                 {{QStringLiteral("SITUACAO"), situacao},
+                  {QStringLiteral("TURMA"), codigoTurma},
+                  {QStringLiteral("CALENDARIO"), calendario}});
+        Executar(QStringLiteral("UPDATE TABTURMA SET SITUACAO = :SITUACAO WHERE CODIGOTURMA = :TURMA"),
+                 {{QStringLiteral("SITUACAO"), situacao}, {QStringLiteral("TURMA"), codigoTurma}});
+        transacao.Confirmar();
+        return true;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TLGTurmas::ExisteAlunoComResultado(int codigoTurma, const QString& resultado)
+{
+    return ConsultarValor(QStringLiteral("SELECT FIRST 1 1 FROM TABALUNO WHERE CODIGOTURMA = :TURMA "
+                                         "AND RESULTADOFINAL = :RESULTADO"),
+                          {{QStringLiteral("TURMA"), codigoTurma}, {QStringLiteral("RESULTADO"), resultado}})
+        .isValid();
+}
+
+bool TLGTurmas::TodosAlunosPossuemHistorico(int codigoTurma)
+{
+    return !ConsultarValor(
+                QStringLiteral("SELECT FIRST 1 1 FROM TABALUNO A WHERE A.CODIGOTURMA = :TURMA AND A.RESULTADOFINAL "
+                               "IN ('APROVADO', 'REPROVADO', 'PROMOVIDO', 'RETIDO') AND NOT EXISTS (SELECT 1 FROM "
+                               "TABHISTORICO H WHERE H.CODIGOALUNO = A.CODIGOALUNO AND H.TIPO = 'HISTORICO' AND "
+                               "H.CODIGOCURSO = (SELECT S.CODIGOCURSO FROM TABTURMA T JOIN TABSERIE S ON "
+                               "S.CODIGOSERIE = T.CODIGOSERIE WHERE T.CODIGOTURMA = :TURMA))"),
+                {{QStringLiteral("TURMA"), codigoTurma}})
+                .isValid();
+}
+
+bool TLGTurmas::PossuiAlunosAta(int codigoTurma)
+{
+    return ConsultarValor(QStringLiteral("SELECT FIRST 1 1 FROM TABATA A JOIN TABALUNOATA L ON L.CODIGOATA = "
+                                         "A.CODIGOATA WHERE A.CODIGOTURMA = :TURMA"),
+                          {{QStringLiteral("TURMA"), codigoTurma}})
+        .isValid();
+}
+
+const TPeriodoAno& TLGTurmas::RecuperarPeriodoAnoTurma(int codigoTurma)
+{
+    // The calendar logic is borrowed for the call when nobody holds it.
+    const bool criou = !TLGCalendarios::Instancia();
+    TLGCalendarios::Criar().RecuperarPeriodoAnoTurma(codigoTurma, *m_periodoAno);
+    if (criou)
+        TLGCalendarios::Liberar();
+    return *m_periodoAno;
+}
+
+const TPeriodoAno& TLGTurmas::RecuperarPeriodoAnoCurso(int codigoCurso)
+{
+    // The calendar logic is borrowed for the call when nobody holds it.
+    const bool criou = !TLGCalendarios::Instancia();
+    TLGCalendarios::Criar().RecuperarPeriodoAnoCurso(codigoCurso, *m_periodoAno);
+    if (criou)
+        TLGCalendarios::Liberar();
+    return *m_periodoAno;
+}

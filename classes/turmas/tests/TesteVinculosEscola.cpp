@@ -1,0 +1,107 @@
+// The school's course links, classes and staff as the school logic reads
+// them through the class module, and the unlinking of a course.
+#include "SuporteTurmas.h"
+
+#include "ClsEscola.h"
+#include "ClsListaTurmas.h"
+#include "ClsVinculoCursoEscola.h"
+#include "IntDialogos.h"
+#include "UntVinculosEscolaTurmas.h"
+
+#include <gtest/gtest.h>
+
+using namespace Turmas;
+
+namespace {
+
+class VinculosEscola : public TesteTurmas {
+protected:
+    void SetUp() override
+    {
+        TesteTurmas::SetUp();
+        TLGEscolas::SetLigacoes(std::make_shared<TLigacoesEscolaTurmas>());
+        m_escolas = TLGEscolas::Criar();
+        m_escola = CriarEscola(QStringLiteral("ESCOLA A"));
+        m_curso = CriarCurso(QStringLiteral("FUNDAMENTAL"));
+        Executar(QStringLiteral("UPDATE TABCURSO SET CODIGOETAPA = (SELECT MIN(CODIGOETAPA) FROM TABETAPA)"));
+        TVinculoCursoEscola vinculo;
+        vinculo.SetCodigoEscola(m_escola);
+        vinculo.SetCodigoCurso(m_curso);
+        vinculo.SetCursoAtivo(true);
+        const int antes = UltimaLinhaLog();
+        EXPECT_TRUE(CursosEscola::PersistirCursoNaEscola(vinculo));
+        EXPECT_EQ(LinhasLog(antes), QStringList{QStringLiteral("INCLUSÃO DO VÍNCULO DO CURSO N° %1 NO REGISTRO N° %2 "
+                                                               "DE CURSOS")
+                                                    .arg(m_curso)
+                                                    .arg(m_escola)});
+    }
+    void TearDown() override
+    {
+        TLGEscolas::Liberar();
+        TLGEscolas::SetLigacoes({});
+        TesteTurmas::TearDown();
+    }
+    int Vinculos()
+    {
+        return Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO")).toInt();
+    }
+    TLGEscolas* m_escolas = nullptr;
+    int m_escola = 0;
+    int m_curso = 0;
+};
+
+}  // namespace
+
+TEST_F(VinculosEscola, DesvincularCursoComTurmasERecusadoAntesDeApagar)
+{
+    const int turma = CriarTurma(m_escola, CriarSerie(m_curso, QStringLiteral("1º ANO")), QStringLiteral("1º A"));
+    const int antes = UltimaLinhaLog();
+    EXPECT_FALSE(CursosEscola::DesvincularCursoDaEscola(m_escola, m_curso));
+    EXPECT_EQ(Vinculos(), 1);
+    ASSERT_FALSE(Dialogos::Exibidos().isEmpty());
+    EXPECT_EQ(Dialogos::Exibidos().last().Texto,
+              QStringLiteral("Não é possível desvincular o curso selecionado, pois existem lançamentos vinculados ao "
+                             "mesmo."));
+    EXPECT_TRUE(LinhasLog(antes).isEmpty()) << "nothing was deleted, nothing is logged";
+
+    // The school reads its course and its class through the class module.
+    auto escola = m_escolas->RecuperarEscola(m_escola, false, true, true);
+    ASSERT_EQ(escola->VinculosCursos()->Quantidade(), 1);
+    EXPECT_EQ(escola->VinculosCursos()->Item(0)->NomeCurso(), QStringLiteral("FUNDAMENTAL"));
+    EXPECT_TRUE(escola->VinculosCursos()->Item(0)->CursoAtivo());
+    EXPECT_EQ(escola->VinculosCursos()->Item(0)->Ano(), QStringLiteral("2026"));
+    ASSERT_EQ(escola->Turmas()->Quantidade(), 1);
+    EXPECT_EQ(escola->Turmas()->Item(0)->Codigo(), turma);
+}
+
+TEST_F(VinculosEscola, DesvincularCursoComHistoricoERecusadoESemNadaApaga)
+{
+    Executar(QStringLiteral("INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, TIPO) VALUES (:E, :C, "
+                            "'HISTORICO')"),
+             {{QStringLiteral("E"), m_escola}, {QStringLiteral("C"), m_curso}});
+    EXPECT_FALSE(CursosEscola::DesvincularCursoDaEscola(m_escola, m_curso));
+    EXPECT_EQ(Vinculos(), 1);
+    Executar(QStringLiteral("DELETE FROM TABHISTORICO"));
+
+    const int antes = UltimaLinhaLog();
+    EXPECT_TRUE(CursosEscola::DesvincularCursoDaEscola(m_escola, m_curso));
+    EXPECT_EQ(Vinculos(), 0);
+    EXPECT_EQ(LinhasLog(antes), QStringList{QStringLiteral("EXCLUSÃO DO VÍNCULO DO CURSO N° %1 NO REGISTRO N° %2 "
+                                                           "DE ESCOLAS")
+                                                .arg(m_curso)
+                                                .arg(m_escola)});
+}
+
+TEST_F(VinculosEscola, ServidoresDaEscolaComSeuCargo)
+{
+    const auto professor = CriarProfessor(m_escola, QStringLiteral("MARIA"));
+    const QVariant cargo = Valor(QStringLiteral("SELECT FIRST 1 CODIGOCARGO FROM TABCARGOS ORDER BY CODIGOCARGO"));
+    ASSERT_TRUE(cargo.isValid()) << "the posts catalogue comes with the schema";
+    Executar(QStringLiteral("UPDATE TABESCOLA_PROFESSOR SET CODIGOCARGO = :C WHERE CODIGOESCOLASERVIDOR = :V"),
+             {{QStringLiteral("C"), cargo}, {QStringLiteral("V"), professor.second}});
+    CriarProfessor(m_escola, QStringLiteral("SEM CARGO"));
+    auto escola = m_escolas->RecuperarEscola(m_escola, true, false, false);
+    ASSERT_EQ(escola->VinculosServidores()->Quantidade(), 1) << "a link without a post is not listed";
+    EXPECT_EQ(escola->VinculosServidores()->Item(0)->NomeServidor(), QStringLiteral("MARIA"));
+    EXPECT_FALSE(escola->VinculosServidores()->Item(0)->Cargo().isEmpty());
+}

@@ -1,0 +1,403 @@
+// TLGAlunos: the four item lists of a student and the resource rules, the
+// attachments, and the pre-enrolment records.
+#include "UntLGAlunos.h"
+
+#include "ClsTransacaoLogica.h"
+#include "EnumAEE.h"
+#include "UntDataAccess.h"
+#include "UntExcecoesAlunos.h"
+#include "UntVelkorLog.h"
+#include "ClsAlunoMatricula.h"
+
+#include <QBuffer>
+
+// One item list: its catalogue, link table and the names of its operations.
+struct TLGAlunos::TListaCatalogo {
+    TListaItens* (TAluno::*Lista)() const;
+    const char* Catalogo;       // SELECT of code, name (and type) in code order; empty: the EnAEE values
+    const char* TabelaVinculo;
+    const char* ColunaItem;
+    const char* Procedimento;
+    const char* ParametroItem;
+    const char* Transacao;
+    const char* TransacaoPersistirItem;
+    const char* TransacaoExcluirItem;
+};
+
+namespace {
+using TLista = TLGAlunos::TListaCatalogo;
+// Transports, needs, AEE types and resources.
+const TLista kTransportes{&TAluno::Transportes,
+                          "SELECT CODIGOTIPOTRANSPORTE, NOME, TIPO FROM TABTIPOSTRANSPORTES ORDER BY CODIGOTIPOTRANSPORTE",
+                          "TABALUNOSTRANSPORTES", "CODIGOTIPOTRANSPORTE", "PROCPERSISTIRALUNOTRANSPORTE",
+                          "INCODIGOTIPOTRANSPORTE", "PersistirListaTransportes", "PersistirItemTransportePorAluno",
+                          "ExcluirItemTransportePorAluno"};
+const TLista kNecessidades{&TAluno::Necessidades,
+                           "SELECT CODIGOTIPONECESSIDADE, NOME, '' FROM TABTIPONECESSIDADE WHERE DEFICIENCIAALUNO = "
+                           "'SIM' ORDER BY CODIGOTIPONECESSIDADE",
+                           "TABALUNONECESSIDADE", "CODIGOTIPONECESSIDADE", "PROCPERSISTIRALUNONECESSIDADE",
+                           "INCODIGOTIPONECESSIDADE", "PersistirListaNecessidadesAluno",
+                           "PersistirItemNecessidadePorAluno", "ExcluirItemNecessidadePorAluno"};
+const TLista kTiposAEE{&TAluno::TiposAEE, "", "TABALUNOSTIPOSAEE", "CODIGOTIPOAEE", "PROCPERSISTIRALUNOTIPOAEE",
+                       "INCODIGOTIPOAEE", "PersistirListaTiposAEEPorAluno", "PersistirItemTipoAEEPorAluno",
+                       "ExcluirItemTipoAEEPorAluno"};
+const TLista kRecursos{&TAluno::Recursos, "SELECT CODIGORECURSO, NOME, '' FROM TABRECURSOS ORDER BY CODIGORECURSO",
+                       "TABALUNOSRECURSOS", "CODIGORECURSO", "PROCPERSISTIRALUNORECURSO", "INCODIGORECURSO",
+                       "PersistirListaRecursosPorAluno", "PersistirItemRecursoPorAluno", "ExcluirItemRecursoPorAluno"};
+}  // namespace
+
+// ----- loading -----
+
+void TLGAlunos::RecuperarLista(const TListaCatalogo& lista, TAluno& aluno, bool errosAoChamador)
+{
+    TListaItens& itens = *(aluno.*lista.Lista)();
+    try {
+        QList<int> vinculados;
+        if (aluno.CodigoAluno() > 0)
+            for (auto c = Consultar(QStringLiteral("SELECT %1 FROM %2 WHERE CODIGOALUNO = :ALUNO")
+                                        .arg(QLatin1String(lista.ColunaItem), QLatin1String(lista.TabelaVinculo)),
+                                    {{QStringLiteral("ALUNO"), aluno.CodigoAluno()}});
+                 !c->Eof(); c->Proximo())
+                vinculados.append(c->Valor(0).toInt());
+        const auto adicionar = [&](int codigo, const QString& nome, const QString& tipo) {
+            auto item = std::make_unique<TItem>();
+            item->SetCodigo(codigo);
+            item->SetNome(nome);
+            item->SetTipo(tipo);
+            item->SetVinculadoAluno(vinculados.contains(codigo));
+            item->SetMarcado(item->VinculadoAluno());
+            itens.Adiciona(std::move(item));
+        };
+        if (QLatin1String(lista.Catalogo).isEmpty()) {
+            const QStringList nomes = EnAEE::Lista();
+            for (int i = 0; i < nomes.size(); ++i)
+                adicionar(i + 1, nomes.at(i), QString());
+            return;
+        }
+        for (auto c = Consultar(QLatin1String(lista.Catalogo)); !c->Eof(); c->Proximo())
+            adicionar(c->Valor(0).toInt(), c->Valor(1).toString(), c->Valor(2).toString());
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const Excecao&) {
+        if (errosAoChamador)
+            throw;
+    }
+}
+
+void TLGAlunos::RecuperarTransportes(TAluno& aluno)
+{
+    RecuperarLista(kTransportes, aluno, false);
+}
+
+void TLGAlunos::RecuperarNecessidades(TAluno& aluno)
+{
+    RecuperarLista(kNecessidades, aluno, false);
+}
+
+void TLGAlunos::RecuperarTiposAEE(TAluno& aluno)
+{
+    RecuperarLista(kTiposAEE, aluno, true);
+}
+
+void TLGAlunos::RecuperarRecursos(TAluno& aluno)
+{
+    RecuperarLista(kRecursos, aluno, false);
+}
+
+// ----- saving -----
+
+bool TLGAlunos::PersistirLista(const TListaCatalogo& lista, const TAluno& aluno)
+{
+    const TListaItens& itens = *(aluno.*lista.Lista)();
+    // Every item that fails fails the list, and the list fails the
+    // student's save: a half-saved list is never reported as saved.
+    return EmTransacao(QLatin1String(lista.Transacao), [&] {
+        for (int i = 0; i < itens.Quantidade(); ++i) {
+            const TItem* item = itens.Item(i);
+            if (item->Acao().Vazio())
+                continue;
+            const TParametros parametros = {{QStringLiteral("ALUNO"), aluno.CodigoAluno()},
+                                            {QStringLiteral("ITEM"), item->Codigo()}};
+            bool ok = false;
+            if (item->Acao() == EnAcoes{EnAcao::Exclusao})
+                ok = EmTransacao(QLatin1String(lista.TransacaoExcluirItem), [&] {
+                    Executar(QStringLiteral("DELETE FROM %1 WHERE CODIGOALUNO = :ALUNO AND %2 = :ITEM")
+                                 .arg(QLatin1String(lista.TabelaVinculo), QLatin1String(lista.ColunaItem)),
+                             parametros);
+                });
+            else
+                ok = EmTransacao(QLatin1String(lista.TransacaoPersistirItem), [&] {
+                    auto p = m_dados->NovoProcedimento(QLatin1String(lista.Procedimento));
+                    p->SetParametro(QStringLiteral("INCODIGOALUNO"), aluno.CodigoAluno());
+                    p->SetParametro(QLatin1String(lista.ParametroItem), item->Codigo());
+                    ++m_comandos;
+                    p->Executar();
+                });
+            if (!ok)
+                throw Excecao(QStringLiteral("O item %1 não pôde ser salvo: %2").arg(item->Nome(), m_ultimoErro));
+        }
+    });
+}
+
+bool TLGAlunos::PersistirListaTransportes(const TAluno& aluno)
+{
+    return PersistirLista(kTransportes, aluno);
+}
+
+bool TLGAlunos::PersistirListaNecessidadesAluno(const TAluno& aluno)
+{
+    return PersistirLista(kNecessidades, aluno);
+}
+
+bool TLGAlunos::PersistirListaTiposAEEPorAluno(const TAluno& aluno)
+{
+    return PersistirLista(kTiposAEE, aluno);
+}
+
+bool TLGAlunos::PersistirListaRecursosPorAluno(const TAluno& aluno)
+{
+    return PersistirLista(kRecursos, aluno);
+}
+
+// ----- the resource rules -----
+
+TCriticaRecurso TLGAlunos::CriticaRecursos(const TItem& recurso, const TListaItens& recursos,
+                                           const TListaItens& necessidades)
+{
+    const auto marcado = [](const TListaItens& lista, int codigo) {
+        const TItem* item = lista.ItemPorCodigo(codigo);
+        return item && item->Marcado();
+    };
+    const auto d = [&](int n) { return marcado(necessidades, n); };
+    const auto r = [&](int n) { return marcado(recursos, n); };
+    // 'name' with an apostrophe inside doubled.
+    const auto nome = [](const TListaItens& lista, int codigo) {
+        const TItem* item = lista.ItemPorCodigo(codigo);
+        const QString texto = item ? item->Nome() : QString();
+        return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
+    const auto dn = [&](int n) { return nome(necessidades, n); };
+    const auto rn = [&](int n) { return nome(recursos, n); };
+    const QString inicio = QStringLiteral("Quando o recurso ") + QLatin1Char('\'') +
+                           QString(recurso.Nome()).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                           QStringLiteral("' for selecionado, ");
+
+    TCriticaRecurso critica;
+    // Every failing check replaces what an earlier one said: the last decides.
+    const auto falha = [&](const QString& tipo, const QString& texto) {
+        critica.Tipo = tipo;
+        critica.Mensagem = inicio + texto;
+    };
+    const QString def = QStringLiteral("DEF");
+    const QString rec = QStringLiteral("REC");
+    const auto semD1 = [&] {
+        if (d(1))
+            falha(rec, QStringLiteral("a deficiência %1 não deve ser selecionada.").arg(dn(1)));
+    };
+    const auto d2ouD5 = [&] {
+        if (!d(2) && !d(5))
+            falha(def, QStringLiteral("pelo menos uma das deficiências %1 ou %2 devem ser selecionadas.")
+                           .arg(dn(2), dn(5)));
+    };
+    switch (recurso.Codigo()) {
+    case 1:
+    case 2:
+    case 8: {
+        if (!d(1) && !d(2) && !d(5) && !d(6) && !d(7) && !d(9)) {
+            QString lista;
+            for (int n : {1, 2, 5, 6, 7, 9})
+                lista += QStringLiteral("\r") + dn(n) + QStringLiteral(", ");
+            falha(def, QStringLiteral("pelo menos uma das deficiências ") + lista +
+                           QStringLiteral("\r devem ser selecionadas."));
+        }
+        if (recurso.Codigo() != 2 && d(3))
+            falha(def, QStringLiteral("a deficiência %1 não deve ser selecionada.").arg(dn(3)));
+        break;
+    }
+    case 3:
+        if (!d(5))
+            falha(def, QStringLiteral("a deficiência %1 deve ser selecionada.").arg(dn(5)));
+        break;
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+        if (!d(3) && !d(4) && !d(5))
+            falha(def, QStringLiteral("pelo menos uma das deficiências %1, %2 ou %3 devem ser selecionadas.")
+                           .arg(dn(3), dn(4), dn(5)));
+        semD1();
+        break;
+    case 6:
+        d2ouD5();
+        if (r(7) || r(11))
+            falha(rec, QStringLiteral("os recursos %1 e %2 não devem ser selecionados.").arg(rn(7), rn(11)));
+        semD1();
+        break;
+    case 7:
+        d2ouD5();
+        if (r(11))
+            falha(rec, QStringLiteral("o recurso %1 não deve ser selecionado.").arg(rn(11)));
+        semD1();
+        break;
+    case 11:
+        if (!d(1) && !d(5))
+            falha(def, QStringLiteral("pelo menos uma das deficiências %1 ou %2 devem ser selecionadas.")
+                           .arg(dn(1), dn(5)));
+        break;
+    case 12:
+        if (d(1) || d(5))
+            falha(def, QStringLiteral("as deficiências %1 e %2 não devem ser selecionadas.").arg(dn(1), dn(5)));
+        break;
+    default:
+        break;
+    }
+    return critica;
+}
+
+// ----- attachments -----
+
+bool TLGAlunos::PersistirListaAnexos(TAluno& aluno)
+{
+    TListaAnexosAluno& anexos = *aluno.Anexos();
+    return EmTransacao(QStringLiteral("PersistirAnexos"), [&] {
+        for (int i = 0; i < anexos.Quantidade(); ++i) {
+            TAnexoAluno* anexo = anexos.Item(i);
+            if (anexo->Excluido()) {
+                if (anexo->Codigo() > 0) {
+                    auto p = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRANEXOALUNO"));
+                    p->SetParametro(QStringLiteral("INCODIGO"), anexo->Codigo());
+                    ++m_comandos;
+                    p->Executar();
+                }
+                continue;
+            }
+            if (anexo->Codigo() > 0)
+                continue;
+            auto p = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRANEXOALUNO"));
+            p->SetParametro(QStringLiteral("INCODIGO"), QVariant());
+            p->SetParametro(QStringLiteral("INCODIGOALUNO"), aluno.CodigoAluno());
+            p->SetParametro(QStringLiteral("INNOMEANEXO"), QFileInfo(anexo->NomeAnexo()).fileName().left(60));
+            p->SetParametro(QStringLiteral("INANEXO"), anexo->Arquivo());
+            ++m_comandos;
+            p->Executar();
+            anexo->SetCodigo(p->Saida(QStringLiteral("OUTCODIGO")).toInt());
+            anexo->SetCodigoAluno(aluno.CodigoAluno());
+        }
+    });
+}
+
+// ----- pre-enrolments -----
+
+void TLGAlunos::RecuperarPreMatricula(TAluno& aluno)
+{
+    if (aluno.CodigoAluno() <= 0 || aluno.PreMatriculado() != EnTipoBooleano::BooleanoSim)
+        return;
+    auto p = m_dados->NovoProcedimento(QStringLiteral("PROCRECUPERARALUNOPREMATRICULA"));
+    p->SetParametro(QStringLiteral("INCODIGOALUNO"), aluno.CodigoAluno());
+    ++m_comandos;
+    p->Executar();
+    if (p->Eof() || p->Saida(QStringLiteral("OUTCODIGOTURMA")).isNull())
+        return;
+    TAlunoPreMatricula& pm = *aluno.PreMatricula();
+    const auto s = [&p](const char* nome) { return p->Saida(QLatin1String(nome)); };
+    pm.SetCodigoAluno(aluno.CodigoAluno());
+    pm.SetCodigoTurma(s("OUTCODIGOTURMA").toInt());
+    pm.SetCodigoEscola(s("OUTCODIGOESCOLA").toInt());
+    pm.SetCodigoCurso(s("OUTCODIGOCURSO").toInt());
+    pm.SetCodigoSerie(s("OUTCODIGOSERIE").toInt());
+    pm.SetNomeTurma(s("OUTNOMETURMA").toString());
+    pm.SetNomeEscola(s("OUTNOMEESCOLA").toString());
+    pm.SetNomeCurso(s("OUTNOMECURSO").toString());
+    pm.SetNomeSerie(s("OUTNOMESERIE").toString());
+    pm.SetOrdemSerie(s("OUTORDEMSERIE").toInt());
+    pm.SetTurno(EnTurno::StrToTurno(s("OUTTURNO").toString()));
+    pm.SetData(s("OUTDATA").isNull() ? TData() : TData::DeQDate(s("OUTDATA").toDate()));
+    pm.SetHora(s("OUTHORA").isNull() ? QTime() : s("OUTHORA").toTime());
+}
+
+bool TLGAlunos::PersistirPreMatricula(TAluno& aluno)
+{
+    TAlunoPreMatricula* pm = aluno.PreMatricula();
+    if (!pm)
+        return true;
+    pm->SetCodigoAluno(aluno.CodigoAluno());
+    if (aluno.PreMatriculado() == EnTipoBooleano::BooleanoSim)
+        return PersistirAlunoPreMatricula(*pm);
+    if (pm->CodigoAluno() > 0 && pm->CodigoTurma() > 0)
+        return ExcluirAlunoPreMatricula(*pm);
+    return true;
+}
+
+bool TLGAlunos::PersistirAlunoPreMatricula(const TAlunoPreMatricula& pm)
+{
+    if (pm.CodigoAluno() <= 0 || pm.CodigoTurma() <= 0)
+        return true;
+    return EmTransacao(QStringLiteral("PersistirAlunoPreMatricula"), [&] {
+        Executar(QStringLiteral("UPDATE TABALUNO SET PREMATRICULADO = 'SIM' WHERE CODIGOALUNO = :ALUNO"),
+                 {{QStringLiteral("ALUNO"), pm.CodigoAluno()}});
+        auto p = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRALUNOPREMATRICULA"));
+        p->SetParametro(QStringLiteral("INCODIGOALUNO"), pm.CodigoAluno());
+        p->SetParametro(QStringLiteral("INCODIGOTURMA"), pm.CodigoTurma());
+        p->SetParametro(QStringLiteral("INDATA"), pm.Data().Definida() ? QVariant(pm.Data().ParaQDate()) : QVariant());
+        p->SetParametro(QStringLiteral("INHORA"), pm.Hora().isValid() ? QVariant(pm.Hora()) : QVariant());
+        ++m_comandos;
+        p->Executar();
+        if (pm.Acao() == EnAcao::Inclusao)
+            VelkorLog::Registra(
+                QStringLiteral("PRÉ-MATRÍCULA/REMATRÍCULA EM TURMA REGULAR REALIZADA PARA O ALUNO Nº %1")
+                    .arg(pm.CodigoAluno()));
+    });
+}
+
+bool TLGAlunos::ExcluirAlunoPreMatricula(const TAlunoPreMatricula& pm)
+{
+    if (pm.CodigoAluno() <= 0 || pm.CodigoTurma() <= 0)
+        return true;
+    return EmTransacao(QStringLiteral("ExcluirAlunoPreMatricula"), [&] {
+        Executar(QStringLiteral("DELETE FROM TABALUNOSPREMATRICULAS WHERE CODIGOALUNO = :ALUNO AND CODIGOTURMA = "
+                                ":TURMA"),
+                 {{QStringLiteral("ALUNO"), pm.CodigoAluno()}, {QStringLiteral("TURMA"), pm.CodigoTurma()}});
+        Executar(QStringLiteral("UPDATE TABALUNO SET PREMATRICULADO = 'NÃO' WHERE CODIGOALUNO = :ALUNO"),
+                 {{QStringLiteral("ALUNO"), pm.CodigoAluno()}});
+        VelkorLog::Registra(
+            QStringLiteral("EXCLUSÃO DA PRÉ-MATRÍCULA/REMATRÍCULA PARA O ALUNO Nº %1").arg(pm.CodigoAluno()));
+    });
+}
+
+bool TLGAlunos::ExcluirPreMatriculaAlunos()
+{
+    return EmTransacao(QStringLiteral("ExcluirPreMatriculaAlunos"), [&] {
+        QStringList codigos;
+        for (auto c = Consultar(
+                 QStringLiteral("SELECT DISTINCT CODIGOALUNO FROM TABALUNO WHERE PREMATRICULADO = 'SIM' "
+                                "ORDER BY CODIGOALUNO"));
+             !c->Eof(); c->Proximo())
+            codigos.append(c->Valor(0).toString());
+        Executar(QStringLiteral("DELETE FROM TABALUNOSPREMATRICULAS"));
+        Executar(QStringLiteral("UPDATE TABALUNO SET PREMATRICULADO = 'NÃO' WHERE PREMATRICULADO <> 'NÃO'"));
+        RegistrarCodigosLog(codigos,
+                            QStringLiteral("EXCLUSÃO DAS PRÉ-MATRÍCULAS/REMATRÍCULAS NÃO REALIZADAS PARA OS ALUNOS N° "));
+    });
+}
+
+bool TLGAlunos::ExistemPreMatriculas()
+{
+    return ConsultarValorSemErro(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNOSPREMATRICULAS")).isValid();
+}
+
+void TLGAlunos::RegistrarCodigosLog(const QStringList& codigos, const QString& prefixo)
+{
+    for (int i = 0; i < codigos.size(); i += 20)
+        VelkorLog::Registra(prefixo + codigos.mid(i, 20).join(QStringLiteral(", ")));
+}
+
+bool TLGAlunos::DataPreMatriculaValida(TData data, int anoAtual)
+{
+    return data.Definida() && (data.Ano() == anoAtual || data.Ano() == anoAtual + 1);
+}
+
+bool TLGAlunos::SeriePermitida(const TAlunoMatricula* candidato, int ordemSerie, const QString& nomeCursoSerie)
+{
+    return !(candidato && candidato->OrdemSerie() > 0 && candidato->Curso() == nomeCursoSerie &&
+             ordemSerie < candidato->OrdemSerie());
+}

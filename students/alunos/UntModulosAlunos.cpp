@@ -1,0 +1,21 @@
+#include "UntModulosAlunos.h"
+
+#include "ClsRegistroLogicas.h"
+#include "ClsRegistroModulos.h"
+#include "UntLGAlunos.h"
+
+void RegistrarModulosAlunos()
+{
+    // Until the student query window exists, the side menu opens the student
+    // search, from which a student can be included, altered or viewed.
+    RegistroModulos::Registrar(EnModulos::ModuloAlunos,
+                               std::make_unique<THospedeSimples>(
+                                   [] {
+                                       TLGAlunos* logica = TLGAlunos::Criar();
+                                       logica->LocalizarAluno(false);
+                                   },
+                                   [](EnModulos::Valores) { TLGAlunos::Liberar(); }));
+    RegistroLogicas::Registrar(EnModulos::ModuloAlunos, {[] { TLGAlunos::Criar(); },
+                                                         [] { return TLGAlunos::Instancia() != nullptr; },
+                                                         [] { TLGAlunos::Liberar(); }});
+}

@@ -1,0 +1,151 @@
+#include "SuporteAlunos.h"
+
+#include "ClsRegistroLogicas.h"
+#include "UntDatabaseAccess.h"
+
+bool THistoricosFalsos::GerarSerieHistorico(const TAluno& aluno, int codigoEscola, int codigoSerie,
+                                            qint64 codigoTurma, int codigoCurso, EnResultado::Valores resultado,
+                                            const QString& complemento)
+{
+    Chamadas.append(QStringLiteral("%1:%2:%3:%4:%5:%6:%7")
+                        .arg(aluno.CodigoAluno())
+                        .arg(codigoEscola)
+                        .arg(codigoSerie)
+                        .arg(codigoTurma)
+                        .arg(codigoCurso)
+                        .arg(EnResultado::ToStr(resultado), complemento));
+    return Resposta;
+}
+
+bool TCadastroFalso::Executar(TAluno& aluno, int acao)
+{
+    m_registro->append(QStringLiteral("%1:%2").arg(acao).arg(aluno.CodigoAluno()));
+    return m_acao ? m_acao(aluno, acao) : false;
+}
+
+void TesteAlunos::SetUp()
+{
+    TesteAcesso::SetUp();
+    m_logica = TLGAlunos::Criar();
+}
+
+void TesteAlunos::TearDown()
+{
+    TLGAlunos::Liberar();
+    TLGAlunos::SetFabricaCadastro({});
+    TLGAlunos::SetHistoricos({});
+    TLGAlunos::SetAtas({});
+    RegistroLogicas::Limpar();
+    Dialogos::LimparExibidos();
+    TesteAcesso::TearDown();
+}
+
+std::shared_ptr<QStringList> TesteAlunos::UsarCadastro(TCadastroFalso::TAcao acao)
+{
+    auto registro = std::make_shared<QStringList>();
+    TLGAlunos::SetFabricaCadastro([registro, acao] { return std::make_unique<TCadastroFalso>(registro, acao); });
+    return registro;
+}
+
+namespace Alunos {
+
+void Executar(const QString& sql, const TParametros& parametros)
+{
+    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
+    TComandoSQL c(conexao->Database());
+    c.SetSQL(sql);
+    c.SetParametros(parametros);
+    c.Executar();
+    if (conexao->TransacaoAtual().isEmpty())
+        conexao->Database()->Confirmar();
+}
+
+QVariant Valor(const QString& sql, const TParametros& parametros)
+{
+    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+    c.SetSQL(sql);
+    c.SetParametros(parametros);
+    c.Executar();
+    return c.Eof() ? QVariant() : c.Valor(0);
+}
+
+QVariant Confirmado(const QString& arquivo, const QString& sql)
+{
+    return BancoTeste::ValorConfirmado(arquivo, sql);
+}
+
+qint64 Incluir(const QString& nome, TData nascimento)
+{
+    TAluno aluno;
+    aluno.SetNome(nome);
+    aluno.SetDataNascimento(nascimento);
+    EXPECT_TRUE(TLGAlunos::Instancia()->PersistirAluno(EnAcao::Inclusao, aluno))
+        << TLGAlunos::Instancia()->UltimoErro().toStdString();
+    return aluno.CodigoAluno();
+}
+
+namespace {
+int Inserir(const QString& sql, const TParametros& parametros)
+{
+    const int codigo = Valor(sql, parametros).toInt();
+    if (TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())
+        TDatabaseAccess::Instancia()->Database()->Confirmar();
+    return codigo;
+}
+}  // namespace
+
+TAnoLetivo CriarAnoLetivo(TData inicio, const QStringList& turmas, bool geraHistoricos)
+{
+    TAnoLetivo ano;
+    ano.Escola = Inserir(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA MUNICIPAL') RETURNING CODIGOESCOLA"),
+                         {});
+    ano.Calendario = Inserir(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, INICIO, TERMINO) VALUES "
+                                            "(:ANO, 'ANO LETIVO', :INICIO, :TERMINO) RETURNING CODIGOCALENDARIO"),
+                             {{QStringLiteral("ANO"), QString::number(inicio.Ano())},
+                              {QStringLiteral("INICIO"), inicio.ParaQDate()},
+                              {QStringLiteral("TERMINO"), QDate(inicio.Ano(), 12, 15)}});
+    ano.Curso = Inserir(QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO, GERAHISTORICOS) VALUES "
+                                       "('ENSINO FUNDAMENTAL', :CALENDARIO, :GERA) RETURNING CODIGOCURSO"),
+                        {{QStringLiteral("CALENDARIO"), ano.Calendario},
+                         {QStringLiteral("GERA"), geraHistoricos ? QStringLiteral("SIM") : QStringLiteral("NÃO")}});
+    ano.Serie = Inserir(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) VALUES (:CURSO, 1, "
+                                       "'1º ANO') RETURNING CODIGOSERIE"),
+                        {{QStringLiteral("CURSO"), ano.Curso}});
+    for (const QString& nome : turmas)
+        ano.Turmas.append(Inserir(QStringLiteral("INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME, TURNO, "
+                                                 "HORAINICIAL, MINUTOINICIAL, HORAFINAL, MINUTOFINAL) VALUES "
+                                                 "(:ESCOLA, :SERIE, :NOME, 'MATUTINO', '07', '00', '11', '00') "
+                                                 "RETURNING CODIGOTURMA"),
+                                  {{QStringLiteral("ESCOLA"), ano.Escola},
+                                   {QStringLiteral("SERIE"), ano.Serie},
+                                   {QStringLiteral("NOME"), nome}}));
+    return ano;
+}
+
+int CriarTurmaComplementar(int escola, const QString& nome, const QString& hi, const QString& mi, const QString& hf,
+                           const QString& mf)
+{
+    const auto texto = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+    return Inserir(QStringLiteral("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, NOME, HORAINICIAL, "
+                                  "MINUTOINICIAL, HORAFINAL, MINUTOFINAL) VALUES (:ESCOLA, :NOME, :HI, :MI, :HF, :MF) "
+                                  "RETURNING CODIGOTURMA"),
+                   {{QStringLiteral("ESCOLA"), escola},
+                    {QStringLiteral("NOME"), nome},
+                    {QStringLiteral("HI"), texto(hi)},
+                    {QStringLiteral("MI"), texto(mi)},
+                    {QStringLiteral("HF"), texto(hf)},
+                    {QStringLiteral("MF"), texto(mf)}});
+}
+
+void Movimentar(qint64 aluno, int escola, int turma, EnMovimentacaoAluno::Valores movimento, TData data)
+{
+    TMovimentacaoAluno m;
+    m.SetCodigoAluno(aluno);
+    m.SetCodigoEscola(escola);
+    m.SetCodigoTurmaRegular(turma);
+    m.SetMovimento(movimento);
+    m.SetData(data);
+    EXPECT_TRUE(TLGAlunos::Instancia()->PersistirMovimentacao(&m));
+}
+
+}  // namespace Alunos

@@ -1,0 +1,167 @@
+// Finding students: the lookups, the checks of a value used by another
+// student, the lists of the registration window, and the search dialog on
+// the offscreen platform.
+#include "SuporteAlunos.h"
+
+#include "UntExcecoesAlunos.h"
+#include "UntOrigemDados.h"
+#include "UntUILocalizarAlunos.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace Alunos;
+
+namespace {
+class BuscaAlunos : public TesteAlunos {
+protected:
+    qint64 Com(const QString& nome, const std::function<void(TAluno&)>& definir)
+    {
+        TAluno aluno;
+        aluno.SetNome(nome);
+        definir(aluno);
+        EXPECT_TRUE(Logica().PersistirAluno(EnAcao::Inclusao, aluno)) << Logica().UltimoErro().toStdString();
+        return aluno.CodigoAluno();
+    }
+    int LinhasBusca() const { return m_logica->OrigemDados(1)->DataSource()->rowCount(); }
+};
+}  // namespace
+
+TEST_F(BuscaAlunos, BuscaPorNomeTomaAspasPorcentoESublinhadoAoPeDaLetra)
+{
+    Incluir(QStringLiteral("ANA D'ÁVILA"));
+    Incluir(QStringLiteral("ANA DAVILA"));
+    Incluir(QStringLiteral("JOSE 100% SILVA"));
+    Incluir(QStringLiteral("JOSE 1000 SILVA"));
+    Incluir(QStringLiteral("MARIA_CLARA"));
+    Incluir(QStringLiteral("MARIAXCLARA"));
+    Com(QStringLiteral("PEDRO CIVIL"), [](TAluno& a) { a.SetNomeAfetivo(QStringLiteral("PIETRA")); });
+    Logica().PrepararBusca(false);
+    const TCondicao base = Logica().CondicaoBusca();
+    struct TCaso {
+        const char* Texto;
+        int Linhas;
+    };
+    const TCaso casos[] = {{"D'Á", 1}, {"100%", 1}, {"A_C", 1}, {"   ", 7}, {"PIETRA", 1}, {"CIVIL", 1}, {"%", 1}};
+    for (const TCaso& caso : casos) {
+        Logica().FiltrarNomeLocalizacao(QString::fromUtf8(caso.Texto), base);
+        EXPECT_EQ(LinhasBusca(), caso.Linhas) << caso.Texto;
+    }
+    // Found by the civil name, listed under the social name.
+    Logica().FiltrarNomeLocalizacao(QStringLiteral("CIVIL"), base);
+    auto* dados = qobject_cast<TConjuntoDados*>(Logica().OrigemDados(1)->DataSource());
+    ASSERT_NE(dados, nullptr);
+    EXPECT_EQ(dados->Valor(0, QStringLiteral("NOMEPRINCIPAL")).toString(), QStringLiteral("PIETRA"));
+}
+
+TEST_F(BuscaAlunos, DialogoEscolheOAlunoEMantemACondicaoBase)
+{
+    const auto ano = CriarAnoLetivo(TData(2026, 2, 2), {QStringLiteral("A")});
+    const qint64 matriculado = Incluir(QStringLiteral("RAFAEL MATRICULADO"));
+    Incluir(QStringLiteral("RAFAEL SEM TURMA"));
+    ASSERT_TRUE(Logica().AtualizarCodigoTurma(matriculado, ano.Turmas[0]));
+
+    Acesso::Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
+        auto* edit = dialogo->findChild<QLineEdit*>(QStringLiteral("EdtParametrosLocalizar"));
+        EXPECT_NE(edit, nullptr);
+        QTest::keyClicks(edit, QStringLiteral("rafael"));
+        EXPECT_EQ(edit->text(), QStringLiteral("RAFAEL")) << "typed letters turn upper case";
+        auto* grade = dialogo->findChild<QTableView*>(QStringLiteral("DbgLocalizaAluno"));
+        EXPECT_EQ(grade->model()->rowCount(), 1) << "only enrolled students, whatever is typed";
+        dialogo->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
+        return dialogo->result();
+    });
+    const auto escolhido = Logica().LocalizarAlunoTitulo(true, QStringLiteral("Localizar aluno para a ata"));
+    ASSERT_NE(escolhido, nullptr);
+    EXPECT_EQ(escolhido->CodigoAluno(), matriculado);
+
+    // OK on an empty grid returns no student.
+    Acesso::Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
+        QTest::keyClicks(dialogo->findChild<QLineEdit*>(QStringLiteral("EdtParametrosLocalizar")),
+                         QStringLiteral("NINGUEM"));
+        dialogo->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
+        return dialogo->result();
+    });
+    EXPECT_EQ(Logica().LocalizarAluno(false), nullptr);
+}
+
+TEST_F(BuscaAlunos, ConsultasPorInepNomeENascimentoCertidaoECPF)
+{
+    const qint64 codigo = Com(QStringLiteral("JOÃO SALVADOR"), [](TAluno& a) {
+        a.SetDataNascimento(TData(2015, 3, 9));
+        a.SetCodigoAlunoInep(112233445566);
+        a.SetMatriculaCertidao(QStringLiteral("12345601552013100012000123456789"));
+        a.SetCPF(QStringLiteral("123.456.789-09"));
+    });
+    EXPECT_EQ(Logica().RecuperarAlunoPorInep(112233445566)->CodigoAluno(), codigo);
+    EXPECT_EQ(Logica().RecuperarAlunoPorInep(1)->CodigoAluno(), 0) << "an empty student when none matches";
+    EXPECT_EQ(Logica().RecuperarAlunoPorNomeNascimento(QStringLiteral("joao salvador"), TData(2015, 3, 9))->CodigoAluno(),
+              codigo)
+        << "letter case and accents ignored";
+    EXPECT_EQ(Logica().RecuperarAlunoPorNomeNascimento(QStringLiteral("JOÃO SALVADOR"), TData(2015, 3, 8))->CodigoAluno(),
+              0);
+    EXPECT_EQ(Logica().RecuperarAlunoPorMatriculaCertidao(QStringLiteral("12345601552013100012000123456789"))
+                  ->CodigoAluno(),
+              codigo);
+    EXPECT_EQ(Logica().RecuperarAlunoPorCPF(QStringLiteral("123.456.789-09"))->CodigoAluno(), codigo);
+}
+
+TEST_F(BuscaAlunos, ValorDeOutroAlunoEmQualquerLinha)
+{
+    // The same CPF twice already (an import): the check must see the other
+    // student even when the first row read is the student being edited.
+    const qint64 primeiro = Com(QStringLiteral("SARA"), [](TAluno& a) { a.SetCPF(QStringLiteral("111.111.111-11")); });
+    const qint64 segundo = Com(QStringLiteral("SARA"), [](TAluno& a) { a.SetCPF(QStringLiteral("111.111.111-11")); });
+    Com(QStringLiteral("TITO"), [](TAluno& a) {
+        a.SetNIS(98765432100);
+        a.SetCodigoAlunoInep(555);
+        a.SetMatriculaCertidao(QStringLiteral("CERT-1"));
+    });
+    using V = TLGAlunos::EnValorUnico;
+    EXPECT_TRUE(Logica().ValorJaUtilizado(V::CPF, QStringLiteral("111.111.111-11"), primeiro));
+    EXPECT_TRUE(Logica().ValorJaUtilizado(V::CPF, QStringLiteral("111.111.111-11"), segundo));
+    EXPECT_TRUE(Logica().NomeUtilizado(QStringLiteral("NOME"), QStringLiteral("SARA"), primeiro));
+    EXPECT_TRUE(Logica().NomeUtilizado(QStringLiteral("NOME"), QStringLiteral("TITO"), 0));
+    EXPECT_TRUE(Logica().ValorJaUtilizado(V::NIS, QStringLiteral("98765432100"), primeiro));
+    EXPECT_TRUE(Logica().ValorJaUtilizado(V::CodigoAlunoInep, QStringLiteral("555"), primeiro));
+    EXPECT_TRUE(Logica().MatriculaCertidaoUtilizada(QStringLiteral("CERT-1"), primeiro));
+
+    const qint64 tito = Valor(QStringLiteral("SELECT CODIGOALUNO FROM TABALUNO WHERE NOME = 'TITO'")).toLongLong();
+    EXPECT_FALSE(Logica().ValorJaUtilizado(V::NIS, QStringLiteral("98765432100"), tito)) << "its own value";
+    EXPECT_FALSE(Logica().MatriculaCertidaoUtilizada(QStringLiteral("CERT-1"), tito));
+    EXPECT_FALSE(Logica().NomeUtilizado(QStringLiteral("NOME"), QStringLiteral("TITO"), tito));
+    EXPECT_FALSE(Logica().ValorJaUtilizado(V::CPF, QStringLiteral("X' OR '1'='1"), tito))
+        << "a value is a parameter, never SQL";
+    EXPECT_THROW(Logica().NomeUtilizado(QStringLiteral("SENHA"), QStringLiteral("x"), 0), ColunaAlunoInvalidaException);
+}
+
+TEST_F(BuscaAlunos, CPFVazioNuncaEstaEmUso)
+{
+    // Students saved with an empty CPF, typed or as the blank mask.
+    Com(QStringLiteral("UBIRATAN"), [](TAluno& a) { a.SetCPF(QString()); });
+    Com(QStringLiteral("VERA"), [](TAluno& a) { a.SetCPF(QStringLiteral("   .   .   -  ")); });
+    for (const QString& vazio : {QString(), QStringLiteral("   .   .   -  "), QStringLiteral("..-"), QStringLiteral("  ")}) {
+        EXPECT_TRUE(TLGAlunos::CPFVazio(vazio)) << vazio.toStdString();
+        EXPECT_FALSE(Logica().ValorJaUtilizado(TLGAlunos::EnValorUnico::CPF, vazio, 0)) << vazio.toStdString();
+    }
+    EXPECT_FALSE(TLGAlunos::CPFVazio(QStringLiteral("123.   .   -  ")));
+}
+
+TEST_F(BuscaAlunos, ListasDaJanelaDeCadastro)
+{
+    Executar("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (9001, 'PAÍS D''ALÉM')");
+    Executar("INSERT INTO TABEMISSORIDENTIDADE (CODIGOEMISSORIDENTIDADE, NOME) VALUES (9010, 'ÓRGÃO D''ALÉM')");
+    Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME) VALUES (900, NULL, 'OUTROS')");
+    Com(QStringLiteral("XAVIER"), [](TAluno& a) { a.SetReligiao(QStringLiteral("CATÓLICA")); });
+    Com(QStringLiteral("YARA"), [](TAluno& a) { a.SetReligiao(QStringLiteral("CATÓLICA")); });
+    EXPECT_EQ(Logica().ListarDistintos(TLGAlunos::EnListaDistinta::Religioes), QStringList{U8("CATÓLICA")});
+    EXPECT_TRUE(Logica().ListarPaises().contains(U8("PAÍS D'ALÉM")));
+    EXPECT_TRUE(Logica().ListarEmissoresIdentidade().contains(U8("ÓRGÃO D'ALÉM")));
+    EXPECT_EQ(Logica().CodigoPais(U8("PAÍS D'ALÉM")), 9001) << "a name with an apostrophe travels as a parameter";
+    EXPECT_EQ(Logica().NomePais(9001), U8("PAÍS D'ALÉM"));
+    EXPECT_EQ(Logica().CodigoEmissorIdentidade(U8("ÓRGÃO D'ALÉM")), 9010);
+    EXPECT_EQ(Logica().NomeEmissorIdentidade(0), QString());
+    EXPECT_EQ(Logica().CodigoCartorio(0, QStringLiteral("OUTROS")), 900);
+}
