@@ -30,10 +30,9 @@ public:
 };
 
 namespace Locatarios {
-// The borrower searches in use (the module's own ones unless replaced).
+// The borrower searches in use: the student and staff modules' unless replaced.
 ILocatariosLivros& Atual();
-// Replaces them (tests, or the program wiring the student and staff
-// searches); null brings back the module's own ones.
+// Replaces them (tests); null brings back the student and staff modules' ones.
 void Substituir(std::unique_ptr<ILocatariosLivros> locatarios);
 // Frees the logic objects the searches created (with the library logic).
 void LiberarDependencias();

@@ -1,71 +1,26 @@
-// The borrower searches in use: the staff logic's search and reading of a
-// staff member (the staff logic created when missing, and freed with the
-// library logic when the library created it), and, for students, the
-// library's own plain search over TABALUNO by name.
+// The borrower searches in use: the student and staff modules' searches and
+// readings. Their logic objects are created when missing and freed with the
+// library logic when the library created them.
 #include "IntLocatarios.h"
 
+#include "ClsAluno.h"
 #include "ClsServidor.h"
+#include "UntExcecoes.h"
+#include "UntLGAlunos.h"
 #include "UntLGServidores.h"
 
-#include "ClsDialogos.h"
-#include "UntDataAccess.h"
-#include "UntExcecoes.h"
-#include "UntUILocalizarLocatarios.h"
-
 namespace {
-struct TTabela {
-    const char* Sql;       // the names containing :TEXTO, by name
-    const char* SqlCodigo; // the name of :CODIGO
-};
-const TTabela kAlunos = {
-    "SELECT FIRST 200 CODIGOALUNO, NOME FROM TABALUNO WHERE NOME CONTAINING :TEXTO ORDER BY NOME",
-    "SELECT NOME FROM TABALUNO WHERE CODIGOALUNO = :CODIGO"};
-
-std::vector<TLocatario> Buscar(const TTabela& tabela, const QString& texto)
-{
-    std::vector<TLocatario> linhas;
-    try {
-        TDataAccess dados;
-        auto c = dados.NovoSQL();
-        c->SetSQL(QString::fromLatin1(tabela.Sql));
-        c->SetParametros({{QStringLiteral("TEXTO"), texto}});
-        for (c->Executar(); !c->Eof(); c->Proximo())
-            linhas.push_back({c->Valor(0).toLongLong(), c->Valor(1).toString()});
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& e) {
-        qWarning("Locatários não lidos: %s", e.what());
-    }
-    return linhas;
-}
-
-std::optional<TLocatario> Ler(const TTabela& tabela, qint64 codigo)
-{
-    try {
-        TDataAccess dados;
-        auto c = dados.NovoSQL();
-        c->SetSQL(QString::fromLatin1(tabela.SqlCodigo));
-        c->SetParametros({{QStringLiteral("CODIGO"), codigo}});
-        c->Executar();
-        if (!c->Eof())
-            return TLocatario{codigo, c->Valor(0).toString()};
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& e) {
-        qWarning("Locatário %lld não lido: %s", codigo, e.what());
-    }
-    return std::nullopt;
-}
-
-std::optional<TLocatario> Localizar(const QString& titulo, const TTabela& tabela, QWidget* pai)
-{
-    TUILocalizarLocatarios janela(titulo, [&tabela](const QString& texto) { return Buscar(tabela, texto); }, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
-        return std::nullopt;
-    return janela.Escolhido();
-}
-
+bool g_criouAlunos = false;
 bool g_criouServidores = false;
+
+TLGAlunos& Alunos()
+{
+    if (!TLGAlunos::Instancia()) {
+        TLGAlunos::Criar();
+        g_criouAlunos = true;
+    }
+    return *TLGAlunos::Instancia();
+}
 
 TLGServidores& Servidores()
 {
@@ -76,6 +31,14 @@ TLGServidores& Servidores()
     return *TLGServidores::Instancia();
 }
 
+std::optional<TLocatario> DoAluno(const std::unique_ptr<TAluno>& aluno)
+{
+    // A code that is not stored reads as a student without a name.
+    if (!aluno || aluno->CodigoAluno() <= 0 || aluno->Nome().isEmpty())
+        return std::nullopt;
+    return TLocatario{aluno->CodigoAluno(), aluno->NomeExibicao()};
+}
+
 std::optional<TLocatario> DoServidor(const std::unique_ptr<TServidor>& servidor)
 {
     if (!servidor || servidor->Codigo() <= 0)
@@ -83,27 +46,37 @@ std::optional<TLocatario> DoServidor(const std::unique_ptr<TServidor>& servidor)
     return TLocatario{servidor->Codigo(), servidor->Nome()};
 }
 
+// A stored loan whose borrower cannot be read still shows; it only has no name.
+template <class F>
+std::optional<TLocatario> Ler(qint64 codigo, F ler)
+{
+    try {
+        return ler();
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception& e) {
+        qWarning("Locatário %lld não lido: %s", codigo, e.what());
+        return std::nullopt;
+    }
+}
+
 class TLocatariosPrograma : public ILocatariosLivros {
 public:
     std::optional<TLocatario> LocalizarAluno(QWidget* pai) override
     {
-        return Localizar(QStringLiteral("Localizar aluno"), kAlunos, pai);
+        return DoAluno(Alunos().LocalizarAluno(false, pai));
     }
     std::optional<TLocatario> LocalizarServidor(QWidget* pai) override
     {
         return DoServidor(Servidores().LocalizarServidor(0, false, QStringLiteral("Localizar servidor"), pai));
     }
-    std::optional<TLocatario> RecuperarAluno(qint64 codigo) override { return Ler(kAlunos, codigo); }
+    std::optional<TLocatario> RecuperarAluno(qint64 codigo) override
+    {
+        return Ler(codigo, [codigo] { return DoAluno(Alunos().RecuperarAluno(codigo, true)); });
+    }
     std::optional<TLocatario> RecuperarServidor(qint64 codigo) override
     {
-        try {
-            return DoServidor(Servidores().RecuperarServidor(codigo));
-        } catch (const DBConnectionException&) {
-            throw;
-        } catch (const std::exception& e) {
-            qWarning("Servidor %lld não lido: %s", codigo, e.what());
-            return std::nullopt;
-        }
+        return Ler(codigo, [codigo] { return DoServidor(Servidores().RecuperarServidor(codigo)); });
     }
 };
 
@@ -133,6 +106,9 @@ void LiberarDependencias()
     if (g_criouServidores && TLGServidores::Instancia())
         TLGServidores::Liberar();
     g_criouServidores = false;
+    if (g_criouAlunos && TLGAlunos::Instancia())
+        TLGAlunos::Liberar();
+    g_criouAlunos = false;
 }
 
 }

@@ -7,6 +7,7 @@
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
+#include "UntLGAlunos.h"
 #include "UntLGLivros.h"
 #include "UntLGServidores.h"
 #include "UntModulosBiblioteca.h"
@@ -61,6 +62,7 @@ void TesteLivros::TearDown()
     RegistroLogicas::Liberar(EnModulos::ModuloLivros);
     TLGLivros::Liberar();
     TLGServidores::Liberar();
+    TLGAlunos::Liberar();
     RegistroLogicas::Limpar();
     RegistroModulos::Limpar();
     Locatarios::Substituir(nullptr);

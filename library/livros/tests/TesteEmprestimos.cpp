@@ -7,11 +7,14 @@
 #include "UntDatabaseAccess.h"
 #include "UntLGLivros.h"
 #include "UntUICadastroEmprestimos.h"
-#include "UntUILocalizarLocatarios.h"
+#include "UntLGAlunos.h"
+#include "UntLGServidores.h"
+#include "UntUILocalizarAlunos.h"
 #include "UntUILocalizarServidores.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Livros;
@@ -299,30 +302,32 @@ TEST_F(Emprestimos, SegundaEstacaoNaoEmprestaOMesmoLivro)
     EXPECT_TRUE(Log(U8("EMPRÉSTIMO REALIZADO")).isEmpty()) << "the refused loan left no log line";
 }
 
-// The borrower searches in use while no test replaces them: the staff
-// module's search and reading, and the library's own student search.
+// The borrower searches in use while no test replaces them: the student and
+// staff modules' searches and readings.
 TEST_F(Emprestimos, BuscasDeLocatariosDoPrograma)
 {
     Locatarios::Substituir(nullptr);
     m_locatarios = nullptr;
+    Executar(QStringLiteral("UPDATE TABALUNO SET NOMEAFETIVO = 'BIA' WHERE CODIGOALUNO = 42"));
     ILocatariosLivros& locatarios = Locatarios::Atual();
     EXPECT_EQ(locatarios.RecuperarAluno(41).value_or(TLocatario{}).Nome, QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(locatarios.RecuperarAluno(42).value_or(TLocatario{}).Nome, QStringLiteral("BIA")) << "the display name";
     EXPECT_EQ(locatarios.RecuperarServidor(7).value_or(TLocatario{}).Nome, QStringLiteral("CARLOS MESTRE"));
     EXPECT_FALSE(locatarios.RecuperarAluno(999));
     EXPECT_FALSE(locatarios.RecuperarServidor(999));
 
-    Responder<TUILocalizarLocatarios>([](TUILocalizarLocatarios* j) {
-        EXPECT_EQ(j->windowTitle(), QStringLiteral("Localizar aluno"));
-        EXPECT_EQ(Controle<QTreeWidget>(j, "LstLocatarios")->topLevelItemCount(), 2);
-        Digitar(Controle<QLineEdit>(j, "EdtNome"), QStringLiteral("bruno"));
-        EXPECT_EQ(Controle<QTreeWidget>(j, "LstLocatarios")->topLevelItemCount(), 1);
+    QString titulo;
+    Responder<TUILocalizarAlunos>([&](TUILocalizarAlunos* j) {
+        j->show();
+        titulo = j->windowTitle();
+        QTest::keyClicks(Controle<QLineEdit>(j, "EdtParametrosLocalizar"), QStringLiteral("bruno"));
         Clicar(j, "BtnOk");
         return j->result();
     });
     const auto aluno = locatarios.LocalizarAluno(nullptr);
     ASSERT_TRUE(aluno);
     EXPECT_EQ(aluno->Codigo, 42);
-    EXPECT_EQ(aluno->Nome, QStringLiteral("BRUNO LIMA"));
+    EXPECT_EQ(aluno->Nome, QStringLiteral("BIA"));
 
     Responder<TUILocalizarServidores>([](TUILocalizarServidores* j) {
         j->show();
@@ -335,9 +340,11 @@ TEST_F(Emprestimos, BuscasDeLocatariosDoPrograma)
     EXPECT_EQ(servidor->Codigo, 7);
     EXPECT_EQ(servidor->Nome, QStringLiteral("CARLOS MESTRE"));
 
-    // The staff logic the search created goes with the library logic.
+    // The student and staff logic the searches created go with the library logic.
+    ASSERT_NE(TLGAlunos::Instancia(), nullptr);
     ASSERT_NE(TLGServidores::Instancia(), nullptr);
     TLGLivros::Criar();
     TLGLivros::Liberar();
+    EXPECT_EQ(TLGAlunos::Instancia(), nullptr);
     EXPECT_EQ(TLGServidores::Instancia(), nullptr);
 }
