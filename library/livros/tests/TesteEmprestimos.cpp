@@ -284,12 +284,9 @@ TEST_F(Emprestimos, SegundaEstacaoNaoEmprestaOMesmoLivro)
                 outra.Confirmar();
             Dialogos::LimparExibidos();
             Clicar(j, "BtnSalvar");
-            const QStringList mensagens = Mensagens();
-            ASSERT_EQ(mensagens.size(), 1) << caso;
-            EXPECT_TRUE(mensagens[0] == U8("Não é possível realizar a operação, pois o livro selecionado já está emprestado.") ||
-                        mensagens[0].startsWith(U8("Este registro está sendo alterado por outro usuário")))
-                << mensagens[0].toStdString();
-            EXPECT_FALSE(mensagens[0].contains(QStringLiteral("inesperado")));
+            EXPECT_EQ(Mensagens(),
+                      QStringList{U8("Não é possível realizar a operação, pois o livro selecionado já está emprestado.")})
+                << caso;
         });
         EXPECT_EQ(resultado, 0) << caso;
         EXPECT_EQ(historico, 0) << caso;
