@@ -15,7 +15,11 @@
 #include <QTime>
 
 class TAluno;
+class TAtividadeTurmaComplementar;
+class TDisciplina;
+class TListaPeriodosLetivos;
 class TPeriodoAno;
+class TSerie;
 
 // A class whose schedule overlaps another one.
 struct TConflitoHorario {
@@ -54,13 +58,49 @@ public:
     virtual bool ExcluirAta(int codigoAta) = 0;
 };
 
-// The registration dialogs of the three kinds of class (windows built
-// above the logic). Each edits the class it is given and answers true when
-// closed with OK.
+// The other windows the class logic opens, each inside its own logical
+// transaction (see TLGTurmas::AbrirJanela).
+enum class EnJanelaTurma {
+    RemanejarAlunos,
+    RestaurarAulas,
+    RestaurarAulasAEE,
+    RestaurarAulasComplementar,
+    CadastrarAulasDadas,
+    CadastrarAulasDadasAEE,
+    CadastrarAulasDadasComp,
+    ReconfigurarDisciplinaTurma,
+    CadastrarOutroProfessor,
+    CadastrarAEEProfessor,
+    CadastrarCompProfessor,
+    CadastrarDisciplinaProfessor,
+    CadastrarAEEDisciplinaProfessor,
+    CadastrarCompDisciplinaProfessor,
+    CadastrarAtividade,
+};
+
+// What such a window is given; each window uses the members its text names.
+struct TContextoJanela {
+    EnAcao::Valores Acao = EnAcao::Nenhuma;
+    TTurmaRegular* Turma = nullptr;
+    TTurmaAEE* TurmaAEE = nullptr;
+    TTurmaComplementar* TurmaComplementar = nullptr;
+    TSerie* Serie = nullptr;
+    TListaPeriodosLetivos* Periodos = nullptr;
+    TDisciplina* Disciplina = nullptr;
+    TDisciplinaProfessor* Vinculo = nullptr;
+    TListaDisciplinasProfessores* Vinculos = nullptr;
+    TListaAulasDadas* AulasDadas = nullptr;
+    TAtividadeTurmaComplementar* Atividade = nullptr;
+};
+
+// The class windows (built above the logic). The registration dialogs of
+// the three kinds edit the class they are given; every window answers true
+// when closed with OK.
 class IJanelasTurmas {
 public:
     virtual ~IJanelasTurmas() = default;
     virtual bool CadastrarTurma(TTurmaRegular& turma, EnAcao::Valores acao) = 0;
     virtual bool CadastrarTurmaAEE(TTurmaAEE& turma, EnAcao::Valores acao) = 0;
     virtual bool CadastrarTurmaComplementar(TTurmaComplementar& turma, EnAcao::Valores acao) = 0;
+    virtual bool Abrir(EnJanelaTurma janela, TContextoJanela& contexto) = 0;
 };

@@ -19,6 +19,7 @@
 #include "EnumSituacaoAluno.h"
 #include "EnumSituacaoTurma.h"
 #include "EnumTipoTurma.h"
+#include "EnumFuncaoProfessor.h"
 #include "IntServicosTurmas.h"
 
 #include <QList>
@@ -81,6 +82,36 @@ public:
     bool CadastrarTurmaAEE(EnAcao::Valores acao, int codigo);
     bool CadastrarTurmaComplementar(EnAcao::Valores acao, int codigo);
     TTurmaRegular* TurmaCarregada() const { return m_turmaCarregada; }
+    // The logical transaction a window runs in ("" for none).
+    static QString TransacaoJanela(EnJanelaTurma janela);
+    // Opens the window inside its transaction: committed on OK, rolled back
+    // otherwise, on every way out. True on OK.
+    bool AbrirJanela(EnJanelaTurma janela, TContextoJanela& contexto);
+    // The relocation window on the class read in full, held as the loaded
+    // regular class while it is open.
+    bool RemanejarAlunos(int codigoTurma);
+    bool RestaurarAulas(TSerie* serie, TTurmaRegular& turma);
+    bool RestaurarAulasAEE(TSerie* serie, TTurmaAEE& turma);
+    bool RestaurarAulasComplementar(TSerie* serie, TTurmaComplementar& turma);
+    bool CadastrarAulasDadas(TSerie* serie, TTurmaRegular& turma, TListaPeriodosLetivos* periodos,
+                             TDisciplina* disciplina);
+    bool CadastrarAulasDadasAEE(TSerie* serie, TTurmaAEE& turma, TListaPeriodosLetivos* periodos,
+                                TDisciplina* disciplina);
+    bool CadastrarAulasDadasComp(TSerie* serie, TTurmaComplementar& turma, TListaPeriodosLetivos* periodos,
+                                 TDisciplina* disciplina);
+    bool ReconfigurarDisciplinaTurma(TSerie* serie, TListaDisciplinasProfessores& vinculos,
+                                     TListaAulasDadas& aulasDadas);
+    bool CadastrarOutroProfessor(TTurmaRegular& turma);
+    bool CadastrarAEEProfessor(TTurmaAEE& turma);
+    bool CadastrarCompProfessor(TTurmaComplementar& turma);
+    bool CadastrarDisciplinaProfessor(EnAcao::Valores acao, TTurmaRegular& turma, TDisciplinaProfessor* vinculo);
+    bool CadastrarAEEDisciplinaProfessor(EnAcao::Valores acao, TTurmaAEE& turma, TDisciplinaProfessor* vinculo);
+    bool CadastrarCompDisciplinaProfessor(EnAcao::Valores acao, TTurmaComplementar& turma,
+                                          TDisciplinaProfessor* vinculo);
+    bool AlterarDisciplinaProfessor(TTurmaRegular& turma, TDisciplinaProfessor* vinculo);
+    bool VisualizarDisciplinaProfessor(TTurmaRegular& turma, TDisciplinaProfessor* vinculo);
+    // The activity dialog, without a transaction of its own.
+    bool CadastrarAtividade(TAtividadeTurmaComplementar& atividade, EnAcao::Valores acao);
     TTurmaAEE* TurmaAEECarregada() const { return m_turmaAEECarregada; }
     TTurmaComplementar* TurmaComplementarCarregada() const { return m_turmaComplementarCarregada; }
 
@@ -288,6 +319,18 @@ public:
     int RecuperarModalidadeTurma(int codigoTurma);
     int RecuperarEtapaCurso(int codigoCurso);
     int RecuperarEtapaSerie(int codigoSerie);
+    QString DescricaoResultadoCurso(int codigoCurso, const QString& resultado);
+    int RecuperarCodigoConceito(int codigoCurso, const QString& conceito);
+    QString RecuperarConceito(int codigoConceito);
+    // The searches of other modules; the staff and school logic are created
+    // when missing and freed with this object.
+    std::unique_ptr<TVinculoProfessorTurma> LocalizarProfessor(int codigoEscola, int codigoTurma,
+                                                               EnFuncaoProfessor::ConjuntoValores funcoes,
+                                                               EnTipoTurma::Valores tipoTurma,
+                                                               QWidget* pai = nullptr);
+    std::unique_ptr<TEscola> LocalizarEscola(int codigoCurso, QWidget* pai = nullptr);
+    std::unique_ptr<TCurso> LocalizarCurso(int codigoEscola, QWidget* pai = nullptr);
+    std::unique_ptr<TCurso> LocalizarCursoTodos(QWidget* pai = nullptr);
     QStringList ListarNomesEscolasComTurmas();
     void RecuperarPeriodosLetivosTurma(TTurmaRegular* turma);
     void RecuperarPeriodosLetivosTurmaAEE(TTurmaAEE* turma);

@@ -12,7 +12,9 @@
 #include "UntLGCalendarios.h"
 #include "UntLGCursos.h"
 #include "UntLGEscolas.h"
+#include "UntLGPeriodosLetivos.h"
 #include "UntLGSeries.h"
+#include "UntLGServidores.h"
 #include "UntOrigemDados.h"
 #include "UntServicosTurmas.h"
 
@@ -488,4 +490,66 @@ QString TLGTurmas::MensagemLocalDiferenciado(int local)
                nome(EnLocalFuncionamentoEscola::UnidadePrisional) + QLatin1Char('.');
     default: return QString();
     }
+}
+
+// ----- other modules' lookups and searches -----
+
+QString TLGTurmas::DescricaoResultadoCurso(int codigoCurso, const QString& resultado)
+{
+    TUsoCursos cursos;
+    return cursos->DescricaoResultado(codigoCurso, resultado);
+}
+
+int TLGTurmas::RecuperarCodigoConceito(int codigoCurso, const QString& conceito)
+{
+    std::unique_ptr<TLGPeriodosLetivos> propria;
+    TLGPeriodosLetivos* periodos = TLGPeriodosLetivos::Instancia();
+    if (!periodos) {
+        propria = TLGPeriodosLetivos::Create();
+        periodos = propria.get();
+    }
+    return periodos ? periodos->RecuperarCodigoConceito(codigoCurso, conceito) : 0;
+}
+
+QString TLGTurmas::RecuperarConceito(int codigoConceito)
+{
+    std::unique_ptr<TLGPeriodosLetivos> propria;
+    TLGPeriodosLetivos* periodos = TLGPeriodosLetivos::Instancia();
+    if (!periodos) {
+        propria = TLGPeriodosLetivos::Create();
+        periodos = propria.get();
+    }
+    return periodos ? periodos->RecuperarConceito(codigoConceito) : QString();
+}
+
+std::unique_ptr<TVinculoProfessorTurma> TLGTurmas::LocalizarProfessor(int codigoEscola, int codigoTurma,
+                                                                      EnFuncaoProfessor::ConjuntoValores funcoes,
+                                                                      EnTipoTurma::Valores tipoTurma, QWidget* pai)
+{
+    // The staff logic made here is freed with this object.
+    CriarDependencias();
+    TLGServidores* servidores = TLGServidores::Instancia();
+    if (!servidores)
+        return nullptr;
+    return servidores->LocalizarProfessor(codigoEscola, codigoTurma, QStringLiteral("Localizar professor"), funcoes,
+                                          tipoTurma, pai);
+}
+
+std::unique_ptr<TEscola> TLGTurmas::LocalizarEscola(int codigoCurso, QWidget* pai)
+{
+    CriarDependencias();
+    TLGEscolas* escolas = TLGEscolas::Instancia();
+    return escolas ? escolas->LocalizarEscolaCurso(codigoCurso, pai) : nullptr;
+}
+
+std::unique_ptr<TCurso> TLGTurmas::LocalizarCurso(int codigoEscola, QWidget* pai)
+{
+    TUsoCursos cursos;
+    return cursos->LocalizarCurso(codigoEscola, true, pai);
+}
+
+std::unique_ptr<TCurso> TLGTurmas::LocalizarCursoTodos(QWidget* pai)
+{
+    TUsoCursos cursos;
+    return cursos->LocalizarCurso(0, false, pai);
 }

@@ -18,12 +18,15 @@
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
 #include "UntModulosAlunos.h"
+#include "UntModulosAtas.h"
 #include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
+#include "UntModulosHistoricos.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
 #include "UntModulosTurmas.h"
@@ -49,6 +52,9 @@ void RegistrarModulos()
     RegistrarModulosRefeicoes();
     RegistrarModulosTurmas();
     RegistrarModulosAlunos();
+    RegistrarModulosHistoricos();
+    RegistrarModulosAtas();
+    RegistrarModulosNotas();
     RegistrarModulosBiblioteca();
 }
 

@@ -81,6 +81,12 @@ bool TJanelasFalsas::CadastrarTurmaComplementar(TTurmaComplementar& turma, EnAca
     return Complementar ? Complementar(turma, acao) : false;
 }
 
+bool TJanelasFalsas::Abrir(EnJanelaTurma janela, TContextoJanela& contexto)
+{
+    Aberturas.append(QStringLiteral("%1|%2").arg(TDatabaseAccess::Instancia()->TransacaoAtual()).arg(int(contexto.Acao)));
+    return Outras ? Outras(janela, contexto) : false;
+}
+
 namespace {
 
 // The neighbours' objects as far as the class logic reads them, only where

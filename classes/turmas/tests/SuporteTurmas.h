@@ -55,6 +55,9 @@ public:
     bool CadastrarTurma(TTurmaRegular& turma, EnAcao::Valores acao) override;
     bool CadastrarTurmaAEE(TTurmaAEE& turma, EnAcao::Valores acao) override;
     bool CadastrarTurmaComplementar(TTurmaComplementar& turma, EnAcao::Valores acao) override;
+    // The other windows: recorded as "name of the transaction held|action".
+    std::function<bool(EnJanelaTurma, TContextoJanela&)> Outras;
+    bool Abrir(EnJanelaTurma janela, TContextoJanela& contexto) override;
 };
 
 class TesteTurmas : public TesteComBanco {
