@@ -22,7 +22,7 @@ class TPeriodoAno;
 class TSerie;
 
 // A class whose schedule overlaps another one.
-struct TConflitoHorario {
+struct TConflitoHorarioTurma {
     int CodigoTurma = 0;
     QString NomeTurma;
 };
@@ -38,10 +38,10 @@ public:
     virtual bool AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Valores situacao) = 0;
     // The student's regular class when its schedule overlaps [inicio, fim].
     virtual bool ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QTime& inicio, const QTime& fim,
-                                             TConflitoHorario& conflito) = 0;
+                                             TConflitoHorarioTurma& conflito) = 0;
     // Every complementary class in which the student is enrolled whose
     // schedule overlaps [inicio, fim], in the order found.
-    virtual QList<TConflitoHorario> ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime& inicio,
+    virtual QList<TConflitoHorarioTurma> ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime& inicio,
                                                                const QTime& fim) = 0;
     // Completes a student read from a class with its enrolment in that class
     // and its movements, or (codigoTurma 0) with its current enrolment.
