@@ -76,6 +76,7 @@ enum class EnJanelaTurma {
     CadastrarAEEDisciplinaProfessor,
     CadastrarCompDisciplinaProfessor,
     CadastrarAtividade,
+    LancarNotasTurma,
 };
 
 // What such a window is given; each window uses the members its text names.
@@ -91,6 +92,9 @@ struct TContextoJanela {
     TListaDisciplinasProfessores* Vinculos = nullptr;
     TListaAulasDadas* AulasDadas = nullptr;
     TAtividadeTurmaComplementar* Atividade = nullptr;
+    int CodigoCurso = 0;
+    // Set by the grade window when it wants to be opened again.
+    bool Reabrir = false;
 };
 
 // The class windows (built above the logic). The registration dialogs of
