@@ -18,6 +18,7 @@ class TAluno;
 class TAtividadeTurmaComplementar;
 class TDisciplina;
 class TListaPeriodosLetivos;
+class TMovimentacaoAluno;
 class TPeriodoAno;
 class TSerie;
 
@@ -46,6 +47,8 @@ public:
     // Completes a student read from a class with its enrolment in that class
     // and its movements, or (codigoTurma 0) with its current enrolment.
     virtual void CompletarAlunoTurma(TAluno& aluno, int codigoTurma) = 0;
+    // Saves a movement of a student (made for the call when missing).
+    virtual bool PersistirMovimentacao(const TMovimentacaoAluno& movimentacao) = 0;
 };
 
 // The minutes logic (TLGAtas), as far as the classes use it.

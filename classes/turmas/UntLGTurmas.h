@@ -157,6 +157,8 @@ public:
     bool ReordenarAlunoNaTurma(qint64 codigoAluno, int codigoTurma, const QString& tabela, int ordem);
     void RecuperarNotasTurma(TListaAlunos& alunos, int codigoTurma, int codigoPeriodo, int codigoDisciplina);
     bool PossuiNotasLancadas(int codigo);
+    // Through the student logic; false when there is none to ask.
+    bool PersistirMovimentacao(const TMovimentacaoAluno& movimentacao);
 
     // ----- AEE classes -----
     std::unique_ptr<TTurmaAEE> RecuperarTurmaAEE(int codigo, bool somenteDados = false);

@@ -525,3 +525,9 @@ bool TLGTurmas::PossuiNotasLancadas(int codigo)
                           {{QStringLiteral("TURMA"), codigo}})
         .isValid();
 }
+
+bool TLGTurmas::PersistirMovimentacao(const TMovimentacaoAluno& movimentacao)
+{
+    const std::shared_ptr<IAlunosTurmas> alunos = Alunos();
+    return alunos && alunos->PersistirMovimentacao(movimentacao);
+}

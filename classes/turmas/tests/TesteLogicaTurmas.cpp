@@ -4,6 +4,7 @@
 #include "SuporteTurmas.h"
 
 #include "ClsListaAlunos.h"
+#include "ClsMovimentacaoAluno.h"
 #include "ClsRegistroLogicas.h"
 #include "IntDialogos.h"
 #include "UntDatabaseAccess.h"
@@ -132,6 +133,15 @@ TEST_F(LogicaTurmas, AlunosDaTurmaNuloSemAlunosEMatriculadosSempreUmaLista)
         << "each student is completed by the student logic";
     EXPECT_EQ(Logica().ListarCodigosAlunosPorSituacao(outra, EnSituacaoAluno::AlunoEmAberto).size(), 2);
     EXPECT_TRUE(Logica().ListarCodigosAlunosPorSituacao(outra, EnSituacaoAluno::AlunoFinalizado).isEmpty());
+
+    // A student whose current class is another one is not the class's to close.
+    const int nova = CriarTurma(m_escola, m_serie, QStringLiteral("NOVA"));
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = :N WHERE NOME = 'ANA'"), {{QStringLiteral("N"), nova}});
+    EXPECT_EQ(Logica().ListarCodigosAlunosPorSituacao(outra, EnSituacaoAluno::AlunoEmAberto).size(), 1);
+
+    TMovimentacaoAluno movimentacao;
+    EXPECT_TRUE(Logica().PersistirMovimentacao(movimentacao));
+    EXPECT_TRUE(m_alunos->Chamadas.contains(QStringLiteral("Movimentacao")));
 }
 
 TEST_F(LogicaTurmas, ReordenarSoNasTabelasConhecidas)
