@@ -3,6 +3,9 @@
 // one narrow interface installed by the module that owns it (its tests
 // install recording fakes). Nothing installed: the operation reports that
 // the service is missing and the enrolment step fails.
+#include "ClsTurmaAEE.h"
+#include "ClsTurmaComplementar.h"
+#include "ClsTurmaRegular.h"
 #include "EnumResultado.h"
 
 #include <QString>
@@ -42,4 +45,20 @@ class ICadastroAluno {
 public:
     virtual ~ICadastroAluno() = default;
     virtual bool Executar(TAluno& aluno, int acao) = 0;
+};
+
+// The class finders of the class logic: each shows the class search dialog
+// with the caption given and answers the chosen class (the caller's), or
+// null when the user cancels.
+class ITurmasAlunos {
+public:
+    virtual ~ITurmasAlunos() = default;
+    virtual std::unique_ptr<TTurmaRegular> LocalizarTurmaRegularFiltrada(int codigoSerie, qint64 codigoTurma,
+                                                                         bool somenteCursosRegulares,
+                                                                         bool somenteAbertas, const QString& titulo) = 0;
+    virtual std::unique_ptr<TTurmaRegular> LocalizarTurmaRegularMovimento(int codigoEscola, int codigoSerie,
+                                                                          EnResultado::Valores resultado,
+                                                                          qint64 codigoTurma, const QString& titulo) = 0;
+    virtual std::unique_ptr<TTurmaAEE> LocalizarTurmaAEE(const QString& titulo) = 0;
+    virtual std::unique_ptr<TTurmaComplementar> LocalizarTurmaComplementar(const QString& titulo) = 0;
 };

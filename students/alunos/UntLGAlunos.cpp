@@ -4,6 +4,7 @@
 
 #include "ClsBancoDados.h"
 #include "ClsMensagem.h"
+#include "ClsPeriodoAno.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsTransacaoLogica.h"
 #include "UntCamposAluno.h"
@@ -41,7 +42,7 @@ QString LinhaRegistro(const char* acao, qint64 codigo)
 
 // ----- the single instance -----
 
-TLGAlunos::TLGAlunos() : m_dados(std::make_unique<TDataAccess>())
+TLGAlunos::TLGAlunos() : m_dados(std::make_unique<TDataAccess>()), m_periodoAno(std::make_unique<TPeriodoAno>())
 {
     // The order in which the dependencies are made sure of and freed.
     for (EnModulos::Valores modulo :
@@ -78,6 +79,8 @@ void TLGAlunos::Liberar()
 TLGAlunos::~TLGAlunos()
 {
     LiberarDependencias();
+    if (m_criouTurmas)
+        RegistroLogicas::Liberar(EnModulos::ModuloTurmas);
     if (g_instancia == this)
         g_instancia = nullptr;
 }
@@ -245,7 +248,9 @@ std::unique_ptr<TAluno> TLGAlunos::RecuperarAluno(qint64 codigo, bool somenteDad
             RecuperarTurmasAEEAluno(*aluno);
             RecuperarPreMatricula(*aluno);
             RecuperarTurmasCompAluno(*aluno);
+            RecuperarOcorrencias(*aluno);
             RecuperarMovimentacoes(*aluno);
+            RecuperarAnexos(*aluno);
         }
     }
     RecuperarTransportes(*aluno);

@@ -11,6 +11,7 @@
 // Every value from a user reaches the database as a parameter; table and
 // column names come only from this module's fixed lists.
 #include "ClsAluno.h"
+#include "ClsAlunoMatricula.h"
 #include "ClsListaAlunos.h"
 #include "ClsProcedimento.h"
 #include "EnumModulos.h"
@@ -30,7 +31,11 @@
 class TDataAccess;
 class TOrigemDados;
 class TSerie;
-class TAlunoMatricula;
+class TEscola;
+class TServidor;
+class TConjuntoDados;
+class TAta;
+class TPeriodoAno;
 
 // The outcome of the resource rules: an empty message accepts the resource;
 // otherwise the list ("DEF" the needs, "REC" the resources) the user must
@@ -41,7 +46,7 @@ struct TCriticaRecurso {
 };
 
 // The class that clashes with a new time span.
-struct TConflitoHorario {
+struct TConflitoHorarioAluno {
     bool Conflita = false;
     QString NomeTurma;
     qint64 CodigoTurma = 0;
@@ -62,6 +67,7 @@ public:
     static void SetFabricaCadastro(TFabricaCadastro fabrica);
     static void SetHistoricos(std::shared_ptr<IHistoricosAlunos> historicos);
     static void SetAtas(std::shared_ptr<IAtasAlunos> atas);
+    static void SetTurmas(std::shared_ptr<ITurmasAlunos> turmas);
 
     // Schools, staff, courses, series, disciplines, academic periods and
     // calendars, in that order: each one missing is created through the
@@ -151,10 +157,18 @@ public:
     // went after leaving it.
     void RecuperarMovimentacaoEntrada(TAlunoTurma& vinculo);
     void RecuperarMovimentacaoDestino(TAlunoTurma& vinculo);
+    // The link's movement as the link's course names it (its own description
+    // of the result of that name, when it has one).
+    QString DescricaoMovimento(const TAlunoTurma& vinculo);
     static QString DescricaoMatricula(const QString& escola, const QString& curso, EnMovimentacaoAluno::Valores movimento,
                                       const QString& turma, const QString& serie, const QString& textoAnterior = {});
     bool PersistirMatricula(TAluno& aluno);
     bool DesvincularAluno(TAluno& aluno);
+    // The school-record entry of the year for the student's link to the
+    // class (its school, series and course), with the student's final
+    // result, through the school-record service; false when it is missing
+    // or fails.
+    bool GerarSerieHistoricoTurma(const TAluno& aluno, qint64 codigoTurma);
     // Enrols the student in the class: enrolment data with a new login and
     // a random credential (its digest stored, the clear text left in
     // NovaSenha for the operator only), the link MATRICULADO, the
@@ -176,6 +190,35 @@ public:
     void RecuperarMovimentacoes(TAluno& aluno);
     QString NomeSerieRemanejamento(qint64 codigoAluno, int codigoEscola);
 
+    // ----- forwarded to the school, staff, series and class logic -----
+    // Each of those logic objects is a dependency made sure of on creation;
+    // a missing one raises Excecao.
+    int CodigoEscolaPorNome(const QString& nome);
+    std::unique_ptr<TEscola> RecuperarEscola(int codigo, bool carregarListas);
+    std::unique_ptr<TServidor> RecuperarServidor(qint64 codigo);
+    std::unique_ptr<TServidor> LocalizarServidor(int codigoEscola, bool restringirEscola, QWidget* pai = nullptr);
+    std::unique_ptr<TSerie> RecuperarSerie(int codigo);
+    // The students whose newest link in the class is MATRICULADO or
+    // REMATRICULADO, by their number in the class, each with that link.
+    std::unique_ptr<TListaAlunos> RecuperarAlunosMatriculadosTurma(qint64 codigoTurma);
+
+    // ----- the school year of a class or course -----
+    // PeriodoAno filled by the calendar logic for the class or course.
+    const TPeriodoAno& RecuperarPeriodoAnoTurma(qint64 codigoTurma);
+    const TPeriodoAno& RecuperarPeriodoAnoCurso(int codigoCurso);
+    const TPeriodoAno& PeriodoAno() const { return *m_periodoAno; }
+
+    // ----- class finders (the class logic's, created when missing) -----
+    // Creates the class logic object when it does not exist and remembers
+    // that this object created it.
+    void GarantirTurmas();
+    std::unique_ptr<TTurmaRegular> LocalizarTurmaRegular(int codigoSerie, qint64 codigoTurma,
+                                                         bool somenteCursosRegulares, bool somenteAbertas);
+    std::unique_ptr<TTurmaRegular> LocalizarTurmaRegularMovimento(int codigoEscola, int codigoSerie,
+                                                                  EnResultado::Valores resultado, qint64 codigoTurma);
+    std::unique_ptr<TTurmaAEE> LocalizarTurmaAEE();
+    std::unique_ptr<TTurmaComplementar> LocalizarTurmaComplementar();
+
     // ----- complementary and AEE links -----
     void RecuperarTurmasAEEAluno(TAluno& aluno);
     void RecuperarTurmasCompAluno(TAluno& aluno);
@@ -185,12 +228,17 @@ public:
     bool ExcluirAlunoTurmaComp(int codigoAlunoTurma);
     int QuantidadeMatriculasCompAEE(qint64 codigoAluno);
     // Hours and minutes as typed ("07", "30"...).
-    TConflitoHorario ConflitoHorarioTurmasComp(qint64 codigoAluno, const QString& horaInicial,
+    TConflitoHorarioAluno ConflitoHorarioTurmasComp(qint64 codigoAluno, const QString& horaInicial,
                                                const QString& minutoInicial, const QString& horaFinal,
                                                const QString& minutoFinal);
-    TConflitoHorario ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QString& horaInicial,
+    TConflitoHorarioAluno ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QString& horaInicial,
                                                  const QString& minutoInicial, const QString& horaFinal,
                                                  const QString& minutoFinal);
+    // Every complementary class of the student (movement MATRICULADO) whose
+    // hours clash with the span, in the order found.
+    QList<TConflitoHorarioAluno> ConflitosHorarioTurmasComp(qint64 codigoAluno, QTime inicio, QTime fim);
+    // Stores the student's situation (the class closing and its undoing).
+    bool AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Valores situacao);
     // Two spans clash when equal or when an end of one lies strictly inside
     // the other; spans that only touch do not.
     static bool HorariosConflitantes(QTime inicioA, QTime fimA, QTime inicioB, QTime fimB);
@@ -220,12 +268,33 @@ public:
     static TCriticaRecurso CriticaRecursos(const TItem& recurso, const TListaItens& recursos,
                                            const TListaItens& necessidades);
 
-    // ----- attachments -----
+    // ----- attachments and occurrences -----
+    // The student's attachments without their content.
+    void RecuperarAnexos(TAluno& aluno);
     bool PersistirListaAnexos(TAluno& aluno);
+    // Newest first, each with the name of the staff member who noted it.
+    void RecuperarOcorrencias(TAluno& aluno);
+
+    // ----- enrolment candidates and student lists -----
+    // The candidates of the rows of a student grid's data set (`visao`, the
+    // grid's view 0..5; `tipoTurma` 1 regular, 2 complementary, 3 AEE):
+    // every row qualifying, or only the selected student's row. Null when
+    // none qualifies or the list cannot be built. The data set's current
+    // row is kept.
+    std::unique_ptr<TListaAlunosMatricula> MontarCandidatosMatricula(TConjuntoDados* dados, int visao,
+                                                                     int tipoTurma, const TAluno* selecionado);
+    std::unique_ptr<TListaAlunosMatricula> MontarCandidatosPreMatricula(TConjuntoDados* dados, bool umAluno);
+    // The distinct non-empty schools (ESCOLA) of the data set's rows.
+    static int ContarEscolasDados(TConjuntoDados* dados);
+    std::unique_ptr<TListaAlunos> ListarAlunosPreMatriculadosNaoMatriculados();
+    std::unique_ptr<TListaAlunos> ListarAlunosCurso(int codigoCurso);
+    // NOMEAFETIVO when not empty, else NOME.
+    static QString NomeAlunoRegistro(const QString& nome, const QString& nomeAfetivo);
 
     // ----- the search dialog -----
     // Data source slot 1 ("LOCALIZARALUNOS") with the base condition.
     TOrigemDados* PrepararBusca(bool somenteMatriculados);
+    TOrigemDados* PrepararBuscaCondicao(const TCondicao& condicao);
     // The base condition and, unless the text is blank, the names or social
     // names that contain it (quotes, "%" and "_" taken literally).
     void FiltrarNomeLocalizacao(const QString& texto, const TCondicao& base);
@@ -235,6 +304,13 @@ public:
     std::unique_ptr<TAluno> LocalizarAluno(bool somenteMatriculados, QWidget* pai = nullptr);
     std::unique_ptr<TAluno> LocalizarAlunoTitulo(bool somenteMatriculados, const QString& titulo,
                                                  QWidget* pai = nullptr);
+    // The search for a student of final minutes: with `somenteOutros`, the
+    // students the minutes can still take (a NOA minutes: its NOA students
+    // not listed yet; the main minutes: students listed in no minutes row
+    // among those it holds), otherwise only the student given.
+    std::unique_ptr<TAluno> LocalizarAlunoAta(bool somenteOutros, const TAta& ata, qint64 codigoAluno,
+                                              QWidget* pai = nullptr);
+    static TCondicao CondicaoBuscaAta(bool somenteOutros, const TAta& ata, qint64 codigoAluno);
 
     // One item list's catalogue, link table and operation names.
     struct TListaCatalogo;
@@ -258,16 +334,21 @@ private:
     bool EmTransacao(const QString& nome, const std::function<void()>& acao);
 
     void LerCampos(TAluno& aluno, qint64 codigo);
+    std::unique_ptr<TAluno> AbrirBusca(const QString& titulo, QWidget* pai);
     std::unique_ptr<TAluno> PrimeiroAluno(const QString& sql, const TParametros& parametros);
-    bool ValorDeOutroAluno(const QString& sql, const TParametros& parametros, const QString& coluna,
-                           const QVariant& valor, qint64 codigoAluno);
+    // Some student other than the one the query excludes holds the value.
+    bool ValorDeOutroAluno(const QString& sql, const TParametros& parametros);
     void LerVinculo(TAlunoTurma& vinculo, const TProcedimento& procedimento);
-    TConflitoHorario ConflitoHorario(const QString& sql, const TParametros& parametros, const QString& campoNome,
-                                     const QString& campoCodigo, const QString& prefixo, QTime inicio, QTime fim);
+    // The clashing classes of the rows of `sql`; with `todos` false, only the first.
+    QList<TConflitoHorarioAluno> Conflitos(const QString& sql, const TParametros& parametros, const QString& campoNome,
+                                           const QString& campoCodigo, const QString& prefixo, QTime inicio, QTime fim,
+                                           bool todos);
     void RecuperarLista(const TListaCatalogo& lista, TAluno& aluno, bool errosAoChamador);
     bool PersistirLista(const TListaCatalogo& lista, const TAluno& aluno);
 
     std::vector<std::pair<EnModulos::Valores, bool>> m_dependencias;
+    bool m_criouTurmas = false;
+    std::unique_ptr<TPeriodoAno> m_periodoAno;
     bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     TCondicao m_condicaoBusca;

@@ -6,6 +6,7 @@
 #include "UntDataAccess.h"
 #include "UntExcecoesAlunos.h"
 #include "UntOrigemDados.h"
+#include "ClsAta.h"
 #include "UntUILocalizarAlunos.h"
 #include "ClsDialogos.h"
 
@@ -38,8 +39,7 @@ bool TLGAlunos::CPFVazio(const QString& cpf)
     return true;
 }
 
-bool TLGAlunos::ValorDeOutroAluno(const QString& sql, const TParametros& parametros, const QString&, const QVariant&,
-                                  qint64)
+bool TLGAlunos::ValorDeOutroAluno(const QString& sql, const TParametros& parametros)
 {
     // Any other student with the value counts, not only the first row read.
     return ConsultarValorSemErro(sql, parametros).isValid();
@@ -51,8 +51,7 @@ bool TLGAlunos::MatriculaCertidaoUtilizada(const QString& numero, qint64 codigoA
         return false;
     return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE MATRICULACERTIDAO = "
                                             ":VALOR AND CODIGOALUNO <> :CODIGO"),
-                             {{QStringLiteral("VALOR"), numero}, {QStringLiteral("CODIGO"), codigoAluno}}, {}, {},
-                             codigoAluno);
+                             {{QStringLiteral("VALOR"), numero}, {QStringLiteral("CODIGO"), codigoAluno}});
 }
 
 namespace {
@@ -72,8 +71,7 @@ bool TLGAlunos::NomeUtilizado(const QString& coluna, const QString& valor, qint6
     return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE %1 = :VALOR "
                                             "AND CODIGOALUNO <> :CODIGO")
                                  .arg(nomeColuna),
-                             {{QStringLiteral("VALOR"), valor}, {QStringLiteral("CODIGO"), codigoAluno}}, {}, {},
-                             codigoAluno);
+                             {{QStringLiteral("VALOR"), valor}, {QStringLiteral("CODIGO"), codigoAluno}});
 }
 
 bool TLGAlunos::NomeDataNascimentoUtilizados(const QString& coluna, const QString& valor, TData dataNascimento,
@@ -87,8 +85,7 @@ bool TLGAlunos::NomeDataNascimentoUtilizados(const QString& coluna, const QStrin
                                  .arg(nomeColuna),
                              {{QStringLiteral("VALOR"), valor},
                               {QStringLiteral("NASCIMENTO"), dataNascimento.ParaQDate()},
-                              {QStringLiteral("CODIGO"), codigoAluno}},
-                             {}, {}, codigoAluno);
+                              {QStringLiteral("CODIGO"), codigoAluno}});
 }
 
 bool TLGAlunos::ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint64 codigoAluno)
@@ -123,8 +120,7 @@ bool TLGAlunos::ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint
     return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE %1 = :VALOR "
                                             "AND CODIGOALUNO <> :CODIGO")
                                  .arg(nomeColuna),
-                             {{QStringLiteral("VALOR"), parametro}, {QStringLiteral("CODIGO"), codigoAluno}}, {}, {},
-                             codigoAluno);
+                             {{QStringLiteral("VALOR"), parametro}, {QStringLiteral("CODIGO"), codigoAluno}});
 }
 
 // ----- lists and conversions -----
@@ -284,6 +280,11 @@ TOrigemDados* TLGAlunos::PrepararBusca(bool somenteMatriculados)
     if (somenteMatriculados)
         condicao = TCondicao(QStringLiteral("MATRICULADO = :MATRICULADOBUSCA"),
                              {{QStringLiteral("MATRICULADOBUSCA"), QStringLiteral("SIM")}});
+    return PrepararBuscaCondicao(condicao);
+}
+
+TOrigemDados* TLGAlunos::PrepararBuscaCondicao(const TCondicao& condicao)
+{
     m_condicaoBusca = condicao;
     if (TOrigemDados* origem = m_dados->OrigemDados(kSlotBusca)) {
         origem->DefinirCondicao(condicao);
@@ -327,6 +328,53 @@ std::unique_ptr<TAluno> TLGAlunos::LocalizarAlunoTitulo(bool somenteMatriculados
                                                         QWidget* pai)
 {
     PrepararBusca(somenteMatriculados);
+    return AbrirBusca(titulo, pai);
+}
+
+TCondicao TLGAlunos::CondicaoBuscaAta(bool somenteOutros, const TAta& ata, qint64 codigoAluno)
+{
+    // The codes of the minutes' rows, each a parameter ("0" for none).
+    QStringList marcadores;
+    TParametros parametros;
+    const TListaAlunoAta* alunos = ata.Alunos();
+    for (int i = 0; alunos && i < alunos->Count(); ++i) {
+        marcadores.append(QStringLiteral(":ATAALUNO%1").arg(i));
+        parametros.append({QStringLiteral("ATAALUNO%1").arg(i), alunos->GetItem(i)->CodigoAluno()});
+    }
+    const bool possuiAlunos = !marcadores.isEmpty();
+    if (!possuiAlunos) {
+        marcadores.append(QStringLiteral(":ATAALUNO0"));
+        parametros.append({QStringLiteral("ATAALUNO0"), 0});
+    }
+    const TCondicao soOAluno(QStringLiteral("CODIGOALUNO = :ALUNOATA"), {{QStringLiteral("ALUNOATA"), codigoAluno}});
+    if (ata.Tipo() != EnTipoAta::AtaPrincipal) {
+        if (!somenteOutros)
+            return soOAluno;
+        parametros.append({QStringLiteral("CODIGOATABUSCA"), ata.Codigo()});
+        return TCondicao(QStringLiteral("CODIGOALUNO IN (SELECT DISTINCT CODIGOALUNO FROM TABALUNOATA WHERE CODIGOATA = "
+                                        ":CODIGOATABUSCA AND RESULTADOFINAL = 'NOA' AND CODIGOALUNO NOT IN (%1))")
+                             .arg(marcadores.join(QStringLiteral(", "))),
+                         parametros);
+    }
+    if (!possuiAlunos)
+        return TCondicao();
+    if (!somenteOutros)
+        return soOAluno;
+    return TCondicao(QStringLiteral("CODIGOALUNO NOT IN (SELECT DISTINCT CODIGOALUNO FROM TABALUNOATA WHERE "
+                                    "CODIGOALUNO IN (%1))")
+                         .arg(marcadores.join(QStringLiteral(", "))),
+                     parametros);
+}
+
+std::unique_ptr<TAluno> TLGAlunos::LocalizarAlunoAta(bool somenteOutros, const TAta& ata, qint64 codigoAluno,
+                                                     QWidget* pai)
+{
+    PrepararBuscaCondicao(CondicaoBuscaAta(somenteOutros, ata, codigoAluno));
+    return AbrirBusca(QStringLiteral("Localizar aluno"), pai);
+}
+
+std::unique_ptr<TAluno> TLGAlunos::AbrirBusca(const QString& titulo, QWidget* pai)
+{
     TUILocalizarAlunos dialogo(*this, m_condicaoBusca, pai);
     dialogo.SetTitulo(titulo);
     if (Dialogos::Executar(&dialogo) != QDialog::Accepted)

@@ -14,7 +14,7 @@
 // One item list: its catalogue, link table and the names of its operations.
 struct TLGAlunos::TListaCatalogo {
     TListaItens* (TAluno::*Lista)() const;
-    const char* Catalogo;       // SELECT of code, name (and type) in code order; empty: the EnAEE values
+    const char* Catalogo;       // SELECT of CODIGO, NOME and TIPO; empty: the EnAEE values
     const char* TabelaVinculo;
     const char* ColunaItem;
     const char* Procedimento;
@@ -28,20 +28,20 @@ namespace {
 using TLista = TLGAlunos::TListaCatalogo;
 // Transports, needs, AEE types and resources.
 const TLista kTransportes{&TAluno::Transportes,
-                          "SELECT CODIGOTIPOTRANSPORTE, NOME, TIPO FROM TABTIPOSTRANSPORTES ORDER BY CODIGOTIPOTRANSPORTE",
+                          "SELECT CODIGOTIPOTRANSPORTE AS CODIGO, NOME, TIPO FROM TABTIPOSTRANSPORTES",
                           "TABALUNOSTRANSPORTES", "CODIGOTIPOTRANSPORTE", "PROCPERSISTIRALUNOTRANSPORTE",
                           "INCODIGOTIPOTRANSPORTE", "PersistirListaTransportes", "PersistirItemTransportePorAluno",
                           "ExcluirItemTransportePorAluno"};
 const TLista kNecessidades{&TAluno::Necessidades,
-                           "SELECT CODIGOTIPONECESSIDADE, NOME, '' FROM TABTIPONECESSIDADE WHERE DEFICIENCIAALUNO = "
-                           "'SIM' ORDER BY CODIGOTIPONECESSIDADE",
+                           "SELECT CODIGOTIPONECESSIDADE AS CODIGO, NOME, CAST('' AS VARCHAR(20)) AS TIPO FROM "
+                           "TABTIPONECESSIDADE WHERE DEFICIENCIAALUNO = 'SIM'",
                            "TABALUNONECESSIDADE", "CODIGOTIPONECESSIDADE", "PROCPERSISTIRALUNONECESSIDADE",
                            "INCODIGOTIPONECESSIDADE", "PersistirListaNecessidadesAluno",
                            "PersistirItemNecessidadePorAluno", "ExcluirItemNecessidadePorAluno"};
 const TLista kTiposAEE{&TAluno::TiposAEE, "", "TABALUNOSTIPOSAEE", "CODIGOTIPOAEE", "PROCPERSISTIRALUNOTIPOAEE",
                        "INCODIGOTIPOAEE", "PersistirListaTiposAEEPorAluno", "PersistirItemTipoAEEPorAluno",
                        "ExcluirItemTipoAEEPorAluno"};
-const TLista kRecursos{&TAluno::Recursos, "SELECT CODIGORECURSO, NOME, '' FROM TABRECURSOS ORDER BY CODIGORECURSO",
+const TLista kRecursos{&TAluno::Recursos, "SELECT CODIGORECURSO AS CODIGO, NOME, CAST('' AS VARCHAR(20)) AS TIPO FROM TABRECURSOS",
                        "TABALUNOSRECURSOS", "CODIGORECURSO", "PROCPERSISTIRALUNORECURSO", "INCODIGORECURSO",
                        "PersistirListaRecursosPorAluno", "PersistirItemRecursoPorAluno", "ExcluirItemRecursoPorAluno"};
 }  // namespace
@@ -51,31 +51,40 @@ const TLista kRecursos{&TAluno::Recursos, "SELECT CODIGORECURSO, NOME, '' FROM T
 void TLGAlunos::RecuperarLista(const TListaCatalogo& lista, TAluno& aluno, bool errosAoChamador)
 {
     TListaItens& itens = *(aluno.*lista.Lista)();
+    const auto adicionar = [&itens](int codigo, const QString& nome, const QString& tipo, bool vinculado) {
+        auto item = std::make_unique<TItem>();
+        item->SetCodigo(codigo);
+        item->SetNome(nome);
+        item->SetTipo(tipo);
+        item->SetVinculadoAluno(vinculado);
+        item->SetMarcado(vinculado);
+        itens.Adiciona(std::move(item));
+    };
     try {
-        QList<int> vinculados;
-        if (aluno.CodigoAluno() > 0)
-            for (auto c = Consultar(QStringLiteral("SELECT %1 FROM %2 WHERE CODIGOALUNO = :ALUNO")
-                                        .arg(QLatin1String(lista.ColunaItem), QLatin1String(lista.TabelaVinculo)),
-                                    {{QStringLiteral("ALUNO"), aluno.CodigoAluno()}});
-                 !c->Eof(); c->Proximo())
-                vinculados.append(c->Valor(0).toInt());
-        const auto adicionar = [&](int codigo, const QString& nome, const QString& tipo) {
-            auto item = std::make_unique<TItem>();
-            item->SetCodigo(codigo);
-            item->SetNome(nome);
-            item->SetTipo(tipo);
-            item->SetVinculadoAluno(vinculados.contains(codigo));
-            item->SetMarcado(item->VinculadoAluno());
-            itens.Adiciona(std::move(item));
-        };
+        const TParametros aluno_ = {{QStringLiteral("ALUNO"), aluno.CodigoAluno()}};
         if (QLatin1String(lista.Catalogo).isEmpty()) {
+            // The kinds of AEE are the EnAEE values.
+            QList<int> vinculados;
+            if (aluno.CodigoAluno() > 0)
+                for (auto c = Consultar(QStringLiteral("SELECT %1 FROM %2 WHERE CODIGOALUNO = :ALUNO")
+                                            .arg(QLatin1String(lista.ColunaItem), QLatin1String(lista.TabelaVinculo)),
+                                        aluno_);
+                     !c->Eof(); c->Proximo())
+                    vinculados.append(c->Valor(0).toInt());
             const QStringList nomes = EnAEE::Lista();
             for (int i = 0; i < nomes.size(); ++i)
-                adicionar(i + 1, nomes.at(i), QString());
+                adicionar(i + 1, nomes.at(i), QString(), vinculados.contains(i + 1));
             return;
         }
-        for (auto c = Consultar(QLatin1String(lista.Catalogo)); !c->Eof(); c->Proximo())
-            adicionar(c->Valor(0).toInt(), c->Valor(1).toString(), c->Valor(2).toString());
+        // The catalogue with the student's ticks, in one statement.
+        for (auto c = Consultar(QStringLiteral("SELECT C.*, IIF(L.CODIGOALUNO IS NULL, 0, 1) FROM (%1) C "
+                                               "LEFT JOIN %2 L ON L.%3 = C.CODIGO AND L.CODIGOALUNO = :ALUNO "
+                                               "ORDER BY C.CODIGO")
+                                    .arg(QLatin1String(lista.Catalogo), QLatin1String(lista.TabelaVinculo),
+                                         QLatin1String(lista.ColunaItem)),
+                                aluno_);
+             !c->Eof(); c->Proximo())
+            adicionar(c->Valor(0).toInt(), c->Valor(1).toString(), c->Valor(2).toString(), c->Valor(3).toInt() == 1);
     } catch (const DBConnectionException&) {
         throw;
     } catch (const Excecao&) {

@@ -4,7 +4,11 @@
 
 #include "ClsBancoDados.h"
 #include "ClsMensagem.h"
+#include "ClsRegistroLogicas.h"
 #include "ClsTransacaoLogica.h"
+#include "ClsTurmaAEE.h"
+#include "ClsTurmaComplementar.h"
+#include "ClsTurmaRegular.h"
 #include "UntDataAccess.h"
 
 namespace {
@@ -168,13 +172,13 @@ bool TLGAlunos::HorariosConflitantes(QTime inicioA, QTime fimA, QTime inicioB, Q
            dentro(inicioB, inicioA, fimA) || dentro(fimB, inicioA, fimA);
 }
 
-TConflitoHorario TLGAlunos::ConflitoHorario(const QString& sql, const TParametros& parametros,
-                                            const QString& campoNome, const QString& campoCodigo,
-                                            const QString& prefixo, QTime inicio, QTime fim)
+QList<TConflitoHorarioAluno> TLGAlunos::Conflitos(const QString& sql, const TParametros& parametros,
+                                                  const QString& campoNome, const QString& campoCodigo,
+                                                  const QString& prefixo, QTime inicio, QTime fim, bool todos)
 {
-    TConflitoHorario conflito;
+    QList<TConflitoHorarioAluno> conflitos;
     if (!inicio.isValid() || !fim.isValid())
-        return conflito;
+        return conflitos;
     try {
         for (auto c = Consultar(sql, parametros); !c->Eof(); c->Proximo()) {
             const auto campo = [&](const char* nome) { return c->Campo(prefixo + QLatin1String(nome)).toString(); };
@@ -183,37 +187,120 @@ TConflitoHorario TLGAlunos::ConflitoHorario(const QString& sql, const TParametro
             const QTime fimTurma = Horario(campo("HORAFINAL"), campo("MINUTOFINAL"));
             if (!inicioTurma.isValid() || !fimTurma.isValid())
                 continue;
-            if (HorariosConflitantes(inicio, fim, inicioTurma, fimTurma)) {
-                conflito.Conflita = true;
-                conflito.NomeTurma = c->Campo(campoNome).toString();
-                conflito.CodigoTurma = c->Campo(campoCodigo).toLongLong();
-                return conflito;
-            }
+            if (!HorariosConflitantes(inicio, fim, inicioTurma, fimTurma))
+                continue;
+            TConflitoHorarioAluno conflito;
+            conflito.Conflita = true;
+            conflito.NomeTurma = c->Campo(campoNome).toString();
+            conflito.CodigoTurma = c->Campo(campoCodigo).toLongLong();
+            conflitos.append(conflito);
+            if (!todos)
+                break;
         }
     } catch (const DBConnectionException&) {
         throw;
     } catch (const Excecao&) {
     }
-    return conflito;
+    return conflitos;
 }
 
-TConflitoHorario TLGAlunos::ConflitoHorarioTurmasComp(qint64 codigoAluno, const QString& horaInicial,
+namespace {
+const QString kConsultaComp =
+    QStringLiteral("SELECT * FROM PROCRECUPERARTURMASCOMPPORALUNO(:ALUNO) WHERE OUTMOVIMENTO = 'MATRICULADO'");
+}
+
+QList<TConflitoHorarioAluno> TLGAlunos::ConflitosHorarioTurmasComp(qint64 codigoAluno, QTime inicio, QTime fim)
+{
+    return Conflitos(kConsultaComp, {{QStringLiteral("ALUNO"), codigoAluno}}, QStringLiteral("OUTNOMETURMA"),
+                     QStringLiteral("OUTCODIGOTURMA"), QStringLiteral("OUT"), inicio, fim, true);
+}
+
+bool TLGAlunos::AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Valores situacao)
+{
+    return EmTransacao(QStringLiteral("AlterarSituacaoAluno"), [&] {
+        Executar(QStringLiteral("UPDATE TABALUNO SET SITUACAO = :SITUACAO WHERE CODIGOALUNO = :ALUNO"),
+                 {{QStringLiteral("SITUACAO"), EnSituacaoAluno::ToStr(situacao)}, {QStringLiteral("ALUNO"), codigoAluno}});
+    });
+}
+
+TConflitoHorarioAluno TLGAlunos::ConflitoHorarioTurmasComp(qint64 codigoAluno, const QString& horaInicial,
                                                       const QString& minutoInicial, const QString& horaFinal,
                                                       const QString& minutoFinal)
 {
-    return ConflitoHorario(
-        QStringLiteral("SELECT * FROM PROCRECUPERARTURMASCOMPPORALUNO(:ALUNO) WHERE OUTMOVIMENTO = 'MATRICULADO'"),
-        {{QStringLiteral("ALUNO"), codigoAluno}}, QStringLiteral("OUTNOMETURMA"), QStringLiteral("OUTCODIGOTURMA"),
-        QStringLiteral("OUT"), Horario(horaInicial, minutoInicial), Horario(horaFinal, minutoFinal));
+    const auto conflitos = Conflitos(kConsultaComp, {{QStringLiteral("ALUNO"), codigoAluno}},
+                                     QStringLiteral("OUTNOMETURMA"), QStringLiteral("OUTCODIGOTURMA"),
+                                     QStringLiteral("OUT"), Horario(horaInicial, minutoInicial),
+                                     Horario(horaFinal, minutoFinal), false);
+    return conflitos.isEmpty() ? TConflitoHorarioAluno() : conflitos.first();
 }
 
-TConflitoHorario TLGAlunos::ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QString& horaInicial,
+TConflitoHorarioAluno TLGAlunos::ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QString& horaInicial,
                                                         const QString& minutoInicial, const QString& horaFinal,
                                                         const QString& minutoFinal)
 {
-    return ConflitoHorario(
+    const auto conflitos = Conflitos(
         QStringLiteral("SELECT T.CODIGOTURMA, T.NOME, T.HORAINICIAL, T.MINUTOINICIAL, T.HORAFINAL, T.MINUTOFINAL "
                        "FROM TABALUNO A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA WHERE A.CODIGOALUNO = :ALUNO"),
         {{QStringLiteral("ALUNO"), codigoAluno}}, QStringLiteral("NOME"), QStringLiteral("CODIGOTURMA"), QString(),
-        Horario(horaInicial, minutoInicial), Horario(horaFinal, minutoFinal));
+        Horario(horaInicial, minutoInicial), Horario(horaFinal, minutoFinal), false);
+    return conflitos.isEmpty() ? TConflitoHorarioAluno() : conflitos.first();
+}
+
+// ----- class finders -----
+
+namespace {
+std::shared_ptr<ITurmasAlunos>& Turmas()
+{
+    static std::shared_ptr<ITurmasAlunos> turmas;
+    return turmas;
+}
+
+ITurmasAlunos& Localizador()
+{
+    if (!Turmas())
+        throw Excecao(QStringLiteral("A localização de turmas não está disponível nesta versão do sistema."));
+    return *Turmas();
+}
+
+const QString kTituloRegular = QStringLiteral("Localizar turma regular");
+}  // namespace
+
+void TLGAlunos::SetTurmas(std::shared_ptr<ITurmasAlunos> turmas)
+{
+    Turmas() = std::move(turmas);
+}
+
+void TLGAlunos::GarantirTurmas()
+{
+    m_criouTurmas = RegistroLogicas::CriarSeAusente(EnModulos::ModuloTurmas) ||
+                    (m_criouTurmas && RegistroLogicas::Existe(EnModulos::ModuloTurmas));
+}
+
+std::unique_ptr<TTurmaRegular> TLGAlunos::LocalizarTurmaRegular(int codigoSerie, qint64 codigoTurma,
+                                                                bool somenteCursosRegulares, bool somenteAbertas)
+{
+    GarantirTurmas();
+    return Localizador().LocalizarTurmaRegularFiltrada(codigoSerie, codigoTurma, somenteCursosRegulares,
+                                                       somenteAbertas, kTituloRegular);
+}
+
+std::unique_ptr<TTurmaRegular> TLGAlunos::LocalizarTurmaRegularMovimento(int codigoEscola, int codigoSerie,
+                                                                         EnResultado::Valores resultado,
+                                                                         qint64 codigoTurma)
+{
+    GarantirTurmas();
+    return Localizador().LocalizarTurmaRegularMovimento(codigoEscola, codigoSerie, resultado, codigoTurma,
+                                                        kTituloRegular);
+}
+
+std::unique_ptr<TTurmaAEE> TLGAlunos::LocalizarTurmaAEE()
+{
+    GarantirTurmas();
+    return Localizador().LocalizarTurmaAEE(QStringLiteral("Localizar turma de AEE"));
+}
+
+std::unique_ptr<TTurmaComplementar> TLGAlunos::LocalizarTurmaComplementar()
+{
+    GarantirTurmas();
+    return Localizador().LocalizarTurmaComplementar(QStringLiteral("Localizar turma de atividade complementar"));
 }

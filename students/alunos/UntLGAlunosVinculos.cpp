@@ -7,6 +7,8 @@
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesAlunos.h"
+#include "UntLGCalendarios.h"
+#include "ClsPeriodoAno.h"
 
 #include "ClsCredenciais.h"
 #include "NxqMorUtils.h"
@@ -334,6 +336,20 @@ void TLGAlunos::RecuperarMovimentacaoDestino(TAlunoTurma& vinculo)
     }
 }
 
+QString TLGAlunos::DescricaoMovimento(const TAlunoTurma& vinculo)
+{
+    const QString movimento = EnMovimentacaoAluno::ToStr(vinculo.Movimento());
+    const QString descricao =
+        ConsultarValorSemErro(QStringLiteral("SELECT CR.DESCRICAORESULTADO FROM TABCURSORESULTADO CR JOIN TABRESULTADO R "
+                                             "ON R.CODIGORESULTADO = CR.CODIGORESULTADO WHERE CR.CODIGOCURSO = :CURSO "
+                                             "AND R.RESULTADO = :RESULTADO"),
+                              {{QStringLiteral("CURSO"), vinculo.CodigoCurso()},
+                               {QStringLiteral("RESULTADO"), movimento}})
+            .toString()
+            .trimmed();
+    return descricao.isEmpty() ? movimento : descricao;
+}
+
 QString TLGAlunos::DescricaoMatricula(const QString& escola, const QString& curso,
                                       EnMovimentacaoAluno::Valores movimento, const QString& turma,
                                       const QString& serie, const QString& textoAnterior)
@@ -475,6 +491,42 @@ bool TLGAlunos::MatricularAlunoTurmaRegular(TAluno& aluno, qint64 codigoTurma, b
         m_ultimoErro = QString::fromUtf8(erro.what());
         return false;
     }
+}
+
+bool TLGAlunos::GerarSerieHistoricoTurma(const TAluno& aluno, qint64 codigoTurma)
+{
+    IHistoricosAlunos* historicos = Historicos().get();
+    if (!historicos)
+        return false;
+    const TAlunoTurma& vinculo = *aluno.AlunoTurma();
+    return historicos->GerarSerieHistorico(aluno, vinculo.CodigoEscola(), vinculo.CodigoSerie(), codigoTurma,
+                                           vinculo.CodigoCurso(), aluno.ResultadoFinal(),
+                                           QStringLiteral(": '%1'").arg(aluno.NomeExibicao()));
+}
+
+// ----- the school year of a class or course -----
+
+namespace {
+// The calendar logic is one of the dependencies made sure of on creation.
+TLGCalendarios& Calendarios()
+{
+    TLGCalendarios* calendarios = TLGCalendarios::Instancia();
+    if (!calendarios)
+        throw Excecao(QStringLiteral("O cadastro de calendários não está disponível."));
+    return *calendarios;
+}
+}  // namespace
+
+const TPeriodoAno& TLGAlunos::RecuperarPeriodoAnoTurma(qint64 codigoTurma)
+{
+    Calendarios().RecuperarPeriodoAnoTurma(int(codigoTurma), *m_periodoAno);
+    return *m_periodoAno;
+}
+
+const TPeriodoAno& TLGAlunos::RecuperarPeriodoAnoCurso(int codigoCurso)
+{
+    Calendarios().RecuperarPeriodoAnoCurso(codigoCurso, *m_periodoAno);
+    return *m_periodoAno;
 }
 
 // ----- the age check -----

@@ -3,9 +3,11 @@
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
 #include "UntLGAlunos.h"
+#include "UntServicosAlunosTurmas.h"
 
 void RegistrarModulosAlunos()
 {
+    InstalarServicosAlunosTurmas();
     // Until the student query window exists, the side menu opens the student
     // search, from which a student can be included, altered or viewed.
     RegistroModulos::Registrar(EnModulos::ModuloAlunos,

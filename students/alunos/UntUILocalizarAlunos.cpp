@@ -72,6 +72,9 @@ TUILocalizarAlunos::TUILocalizarAlunos(TLGAlunos& alunos, const TCondicao& base,
     m_ui->EdtParametrosLocalizar->installEventFilter(this);
     m_ui->DbgLocalizaAluno->installEventFilter(this);
     installEventFilter(this);
+    // The buttons follow the permissions from the start (and again on showing).
+    m_ui->BtnIncluir->setEnabled(TLGAlunos::TemPermissao(QStringLiteral("Incluir")));
+    AtualizarBotoes();
 }
 
 TUILocalizarAlunos::~TUILocalizarAlunos() = default;

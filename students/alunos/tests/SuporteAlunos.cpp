@@ -2,6 +2,9 @@
 
 #include "ClsRegistroLogicas.h"
 #include "UntDatabaseAccess.h"
+#include "ClsTurmaAEE.h"
+#include "ClsTurmaComplementar.h"
+#include "ClsTurmaRegular.h"
 
 bool THistoricosFalsos::GerarSerieHistorico(const TAluno& aluno, int codigoEscola, int codigoSerie,
                                             qint64 codigoTurma, int codigoCurso, EnResultado::Valores resultado,
@@ -35,6 +38,7 @@ void TesteAlunos::TearDown()
     TLGAlunos::SetFabricaCadastro({});
     TLGAlunos::SetHistoricos({});
     TLGAlunos::SetAtas({});
+    TLGAlunos::SetTurmas({});
     RegistroLogicas::Limpar();
     Dialogos::LimparExibidos();
     TesteAcesso::TearDown();
@@ -149,3 +153,41 @@ void Movimentar(qint64 aluno, int escola, int turma, EnMovimentacaoAluno::Valore
 }
 
 }  // namespace Alunos
+
+std::unique_ptr<TTurmaRegular> TTurmasFalsas::LocalizarTurmaRegularFiltrada(int codigoSerie, qint64 codigoTurma,
+                                                                            bool somenteCursosRegulares,
+                                                                            bool somenteAbertas, const QString& titulo)
+{
+    Chamadas.append(QStringLiteral("Filtrada:%1:%2:%3:%4:%5")
+                        .arg(codigoSerie)
+                        .arg(codigoTurma)
+                        .arg(somenteCursosRegulares)
+                        .arg(somenteAbertas)
+                        .arg(titulo));
+    return nullptr;
+}
+
+std::unique_ptr<TTurmaRegular> TTurmasFalsas::LocalizarTurmaRegularMovimento(int codigoEscola, int codigoSerie,
+                                                                             EnResultado::Valores resultado,
+                                                                             qint64 codigoTurma, const QString& titulo)
+{
+    Chamadas.append(QStringLiteral("Movimento:%1:%2:%3:%4:%5")
+                        .arg(codigoEscola)
+                        .arg(codigoSerie)
+                        .arg(int(resultado))
+                        .arg(codigoTurma)
+                        .arg(titulo));
+    return nullptr;
+}
+
+std::unique_ptr<TTurmaAEE> TTurmasFalsas::LocalizarTurmaAEE(const QString& titulo)
+{
+    Chamadas.append(QStringLiteral("AEE:") + titulo);
+    return nullptr;
+}
+
+std::unique_ptr<TTurmaComplementar> TTurmasFalsas::LocalizarTurmaComplementar(const QString& titulo)
+{
+    Chamadas.append(QStringLiteral("Complementar:") + titulo);
+    return nullptr;
+}

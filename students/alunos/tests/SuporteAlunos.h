@@ -19,6 +19,19 @@ public:
                              int codigoCurso, EnResultado::Valores resultado, const QString& complemento) override;
 };
 
+class TTurmasFalsas : public ITurmasAlunos {
+public:
+    QStringList Chamadas;
+    std::unique_ptr<TTurmaRegular> LocalizarTurmaRegularFiltrada(int codigoSerie, qint64 codigoTurma,
+                                                                 bool somenteCursosRegulares, bool somenteAbertas,
+                                                                 const QString& titulo) override;
+    std::unique_ptr<TTurmaRegular> LocalizarTurmaRegularMovimento(int codigoEscola, int codigoSerie,
+                                                                  EnResultado::Valores resultado, qint64 codigoTurma,
+                                                                  const QString& titulo) override;
+    std::unique_ptr<TTurmaAEE> LocalizarTurmaAEE(const QString& titulo) override;
+    std::unique_ptr<TTurmaComplementar> LocalizarTurmaComplementar(const QString& titulo) override;
+};
+
 class TCadastroFalso : public ICadastroAluno {
 public:
     using TAcao = std::function<bool(TAluno&, int)>;

@@ -3,6 +3,7 @@
 // the offscreen platform.
 #include "SuporteAlunos.h"
 
+#include "ClsAta.h"
 #include "UntExcecoesAlunos.h"
 #include "UntOrigemDados.h"
 #include "UntUILocalizarAlunos.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 
 using namespace Alunos;
@@ -164,4 +166,59 @@ TEST_F(BuscaAlunos, ListasDaJanelaDeCadastro)
     EXPECT_EQ(Logica().CodigoEmissorIdentidade(U8("ÓRGÃO D'ALÉM")), 9010);
     EXPECT_EQ(Logica().NomeEmissorIdentidade(0), QString());
     EXPECT_EQ(Logica().CodigoCartorio(0, QStringLiteral("OUTROS")), 900);
+}
+
+TEST_F(BuscaAlunos, BuscaDeAlunoDaAtaPeloTipoEPelasLinhas)
+{
+    const qint64 primeiro = Incluir(QStringLiteral("ZECA"));
+    Incluir(QStringLiteral("ZULMIRA"));
+    TAta ata;
+    ata.SetCodigo(3);
+    EXPECT_TRUE(TLGAlunos::CondicaoBuscaAta(true, ata, primeiro).Vazia()) << "main minutes without rows: everyone";
+
+    auto linha = std::make_unique<TAlunoAta>();
+    linha->SetCodigoAluno(primeiro);
+    ata.Alunos()->Adicionar(std::move(linha));
+    const TCondicao outros = TLGAlunos::CondicaoBuscaAta(true, ata, primeiro);
+    EXPECT_FALSE(outros.Texto.contains(QString::number(primeiro))) << "the codes travel as parameters";
+
+    // Only the given student.
+    Acesso::Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
+        EXPECT_EQ(dialogo->findChild<QTableView*>(QStringLiteral("DbgLocalizaAluno"))->model()->rowCount(), 1);
+        dialogo->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
+        return dialogo->result();
+    });
+    const auto escolhido = Logica().LocalizarAlunoAta(false, ata, primeiro);
+    ASSERT_NE(escolhido, nullptr);
+    EXPECT_EQ(escolhido->CodigoAluno(), primeiro);
+
+    ata.SetTipo(EnTipoAta::AtaNoa);
+    EXPECT_TRUE(TLGAlunos::CondicaoBuscaAta(true, ata, primeiro).Texto.contains(QStringLiteral("'NOA'")));
+}
+
+TEST_F(BuscaAlunos, AtalhosDoDialogoPelasPermissoesEAbremOCadastro)
+{
+    const qint64 codigo = Incluir(QStringLiteral("AMANDA"));
+    Incluir(QStringLiteral("BRUNA"));
+    const auto aberturas = UsarCadastro([](TAluno&, int) { return false; });
+    bool semPermissao = false;
+    Acesso::Responder<TUILocalizarAlunos>([&](TUILocalizarAlunos* dialogo) {
+        semPermissao = !dialogo->findChild<QToolButton*>(QStringLiteral("BtnIncluir"))->isEnabled();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(Logica().LocalizarAluno(false), nullptr);
+    EXPECT_TRUE(semPermissao) << "nobody logged in: no inclusion";
+
+    Acesso::LogarAdministrador();
+    Acesso::Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
+        auto* edit = dialogo->findChild<QLineEdit*>(QStringLiteral("EdtParametrosLocalizar"));
+        QTest::keyClick(edit, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTest::keyClick(edit, Qt::Key_Up);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        return int(QDialog::Rejected);
+    });
+    Logica().LocalizarAluno(false);
+    EXPECT_EQ(*aberturas, (QStringList{"1:0", QStringLiteral("2:%1").arg(codigo)}))
+        << "Ctrl+I includes; Ctrl+A alters the row the arrows left selected";
 }

@@ -66,3 +66,16 @@ TEST_F(EsquemaAlunos, CadaVisaoDaGradeTrazTodasAsColunasDaLista)
             EXPECT_TRUE(campos.contains(coluna.Campo)) << visao << " lacks " << coluna.Campo.toStdString();
     }
 }
+
+TEST_F(EsquemaAlunos, VinculoNovoAtualizaTambemAGradeDeTurmas)
+{
+    Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (5000000002, 'CID')");
+    Executar("INSERT INTO TABTURMA (CODIGOTURMA, NOME) VALUES (77, 'T')");
+    int alunos = 0;
+    int turmas = 0;
+    TGenericListener ouvinteAlunos("ALUNOS", false, [](void* d) { ++*static_cast<int*>(d); }, &alunos);
+    TGenericListener ouvinteTurmas("TURMAS", false, [](void* d) { ++*static_cast<int*>(d); }, &turmas);
+    Executar("EXECUTE PROCEDURE PROCPERSISTIRALUNOTURMA(NULL, 5000000002, 77, 1, 'MATRICULADO', NULL, 'NÃO')");
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return alunos >= 1 && turmas >= 1; }));
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT MATRICULAS FROM VISTURMAS WHERE CODIGOTURMA = 77").toInt(), 1);
+}

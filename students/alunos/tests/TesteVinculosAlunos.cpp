@@ -3,6 +3,9 @@
 // clash check, on a real database.
 #include "SuporteAlunos.h"
 
+#include "ClsPeriodoAno.h"
+#include "ClsRegistroLogicas.h"
+#include "UntLGCalendarios.h"
 #include "ClsTransacaoLogica.h"
 
 using namespace Alunos;
@@ -196,7 +199,7 @@ TEST_F(VinculosAlunos, ChoqueDeHorario)
         ASSERT_TRUE(Logica().PersistirAlunoTurmaComp(v));
     }
     // The first class has no hours; the second clashes: a clash.
-    const TConflitoHorario conflito = Logica().ConflitoHorarioTurmasComp(aluno, "15", "00", "17", "00");
+    const TConflitoHorarioAluno conflito = Logica().ConflitoHorarioTurmasComp(aluno, "15", "00", "17", "00");
     EXPECT_TRUE(conflito.Conflita);
     EXPECT_EQ(conflito.NomeTurma, QStringLiteral("FUTSAL"));
     EXPECT_EQ(conflito.CodigoTurma, comHorario);
@@ -206,7 +209,7 @@ TEST_F(VinculosAlunos, ChoqueDeHorario)
     EXPECT_FALSE(Logica().ConflitoHorarioTurmaRegular(aluno, "08", "00", "09", "00").Conflita)
         << "a student without a class never clashes";
     ASSERT_TRUE(Logica().AtualizarCodigoTurma(aluno, ano.Turmas[0]));
-    const TConflitoHorario regular = Logica().ConflitoHorarioTurmaRegular(aluno, "08", "00", "09", "00");
+    const TConflitoHorarioAluno regular = Logica().ConflitoHorarioTurmaRegular(aluno, "08", "00", "09", "00");
     EXPECT_TRUE(regular.Conflita);
     EXPECT_EQ(regular.NomeTurma, QStringLiteral("REGULAR"));
 }
@@ -241,4 +244,92 @@ TEST_F(VinculosAlunos, VinculosComplementarEAEEDoAlunoCarregadoEExcluidos)
     EXPECT_TRUE(Logica().ExcluirAlunoTurmaComp(lido->AlunosTurmasComp()->Item(0)->CodigoAlunoTurma()));
     EXPECT_TRUE(Logica().ExcluirAlunoTurmaAEE(lido->AlunosTurmasAEE()->Item(0)->CodigoAlunoTurma(), aee));
     EXPECT_EQ(Logica().QuantidadeMatriculasCompAEE(aluno), 0);
+}
+
+TEST_F(VinculosAlunos, LocalizadoresDeTurmaCriamALogicaDeTurmasEPassamOsArgumentos)
+{
+    bool existe = false;
+    QStringList vida;
+    RegistroLogicas::Registrar(EnModulos::ModuloTurmas, {[&] {
+                                                            vida.append(QStringLiteral("Criar"));
+                                                            existe = true;
+                                                        },
+                                                        [&] { return existe; },
+                                                        [&] {
+                                                            vida.append(QStringLiteral("Liberar"));
+                                                            existe = false;
+                                                        }});
+    auto turmas = std::make_shared<TTurmasFalsas>();
+    TLGAlunos::SetTurmas(turmas);
+    EXPECT_EQ(Logica().LocalizarTurmaRegular(4, 9, true, false), nullptr) << "cancelled";
+    EXPECT_EQ(Logica().LocalizarTurmaRegularMovimento(2, 4, EnResultado::Transferido, 9), nullptr);
+    Logica().LocalizarTurmaAEE();
+    Logica().LocalizarTurmaComplementar();
+    EXPECT_EQ(turmas->Chamadas,
+              (QStringList{"Filtrada:4:9:1:0:Localizar turma regular", "Movimento:2:4:6:9:Localizar turma regular",
+                           "AEE:Localizar turma de AEE", U8("Complementar:Localizar turma de atividade complementar")}));
+    EXPECT_EQ(vida, QStringList{"Criar"}) << "created once, when first needed";
+    TLGAlunos::Liberar();
+    m_logica = nullptr;
+    EXPECT_EQ(vida, (QStringList{"Criar", "Liberar"})) << "freed with the student logic that created it";
+}
+
+TEST_F(VinculosAlunos, AnoLetivoDaTurmaPelaLogicaDeCalendarios)
+{
+    RegistroLogicas::Registrar(EnModulos::ModuloCalendarios,
+                               {[] { TLGCalendarios::Criar(); }, [] { return TLGCalendarios::Instancia() != nullptr; },
+                                [] { TLGCalendarios::Liberar(); }});
+    Logica().CriarDependencias();
+    ASSERT_NE(TLGCalendarios::Instancia(), nullptr);
+    const auto ano = CriarAnoLetivo(TData(2026, 2, 2), {QStringLiteral("A")});
+    EXPECT_EQ(Logica().RecuperarPeriodoAnoTurma(ano.Turmas[0]).AnoLetivo(), QStringLiteral("2026"));
+    EXPECT_EQ(Logica().RecuperarPeriodoAnoCurso(ano.Curso).CodigoCalendario(), ano.Calendario);
+    TLGAlunos::Liberar();
+    m_logica = nullptr;
+    EXPECT_EQ(TLGCalendarios::Instancia(), nullptr) << "freed with the student logic that created it";
+}
+
+TEST_F(VinculosAlunos, MatriculadosDaTurmaPeloUltimoMovimentoEPeloNumero)
+{
+    const auto ano = CriarAnoLetivo(TData(2026, 2, 2), {QStringLiteral("A"), QStringLiteral("B")});
+    const qint64 segundo = Incluir(QStringLiteral("OLGA"));
+    const qint64 primeiro = Incluir(QStringLiteral("PIETRO"));
+    const qint64 saiu = Incluir(QStringLiteral("QUITERIA"));
+    const auto vincular = [&](qint64 aluno, int ordem, EnMovimentacaoAluno::Valores movimento) {
+        TAlunoTurma v;
+        v.SetCodigoAluno(aluno);
+        v.SetCodigoTurma(ano.Turmas[0]);
+        v.SetOrdemTurma(ordem);
+        v.SetMovimento(movimento);
+        v.SetDataMovimento(TData(2026, 2, 3));
+        ASSERT_TRUE(Logica().PersistirAlunoTurma(v));
+    };
+    vincular(segundo, 2, EnMovimentacaoAluno::MovimentoMatriculado);
+    vincular(primeiro, 1, EnMovimentacaoAluno::MovimentoMatriculado);
+    vincular(saiu, 3, EnMovimentacaoAluno::MovimentoMatriculado);
+    vincular(saiu, 3, EnMovimentacaoAluno::MovimentoTransferido);
+    const auto lista = Logica().RecuperarAlunosMatriculadosTurma(ano.Turmas[0]);
+    ASSERT_EQ(lista->Quantidade(), 2);
+    EXPECT_EQ(lista->Item(0)->CodigoAluno(), primeiro);
+    EXPECT_EQ(lista->Item(1)->CodigoAluno(), segundo);
+    EXPECT_EQ(lista->Item(1)->AlunoTurma()->OrdemTurma(), 2);
+}
+
+TEST_F(VinculosAlunos, DescricoesDoMovimentoEDaMatricula)
+{
+    const auto ano = CriarAnoLetivo(TData(2026, 2, 2), {QStringLiteral("A")});
+    Executar(QStringLiteral("INSERT INTO TABCURSORESULTADO (CODIGOCURSO, CODIGORESULTADO, DESCRICAORESULTADO) VALUES "
+                            "(%1, 3, 'APTO')")
+                 .arg(ano.Curso));
+    TAlunoTurma vinculo;
+    vinculo.SetCodigoCurso(ano.Curso);
+    vinculo.SetMovimento(EnMovimentacaoAluno::MovimentoPromovido);
+    EXPECT_EQ(Logica().DescricaoMovimento(vinculo), QStringLiteral("APTO"));
+    vinculo.SetMovimento(EnMovimentacaoAluno::MovimentoRemanejado);
+    EXPECT_EQ(Logica().DescricaoMovimento(vinculo), QStringLiteral("REMANEJADO"));
+
+    EXPECT_EQ(TLGAlunos::DescricaoMatricula("E", "C", EnMovimentacaoAluno::MovimentoRematriculado, "T", "S"),
+              U8("Rematrícula realizada na série S, na turma T.")) << "without school and course";
+    EXPECT_EQ(TLGAlunos::DescricaoMatricula("E", "C", EnMovimentacaoAluno::MovimentoRemanejado, "T", "S", "ANTES"),
+              QStringLiteral("ANTES"));
 }

@@ -1,0 +1,122 @@
+#include "UntServicosAlunosTurmas.h"
+
+#include "UntLGTurmas.h"
+
+namespace {
+TLGAlunos& Alunos()
+{
+    TLGAlunos* alunos = TLGAlunos::Instancia();
+    return alunos ? *alunos : *TLGAlunos::Criar();
+}
+
+TLGTurmas& Turmas()
+{
+    TLGTurmas* turmas = TLGTurmas::Instancia();
+    if (!turmas)
+        throw Excecao(QStringLiteral("O cadastro de turmas não está disponível."));
+    return *turmas;
+}
+
+QString Hora(const QTime& t)
+{
+    return QStringLiteral("%1").arg(t.hour(), 2, 10, QLatin1Char('0'));
+}
+
+QString Minuto(const QTime& t)
+{
+    return QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'));
+}
+}  // namespace
+
+// ----- what the class logic asks of the students -----
+
+bool TAlunosParaTurmas::GerarHistoricoAluno(qint64 codigoAluno, int codigoTurma, const TPeriodoAno&)
+{
+    // The entry of the year in the student's school record, for the class
+    // being closed, with the student's final result.
+    try {
+        TLGAlunos& alunos = Alunos();
+        auto aluno = alunos.RecuperarAluno(codigoAluno, true);
+        alunos.RecuperarAlunoTurma(*aluno, codigoTurma);
+        return alunos.GerarSerieHistoricoTurma(*aluno, codigoTurma);
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TAlunosParaTurmas::AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Valores situacao)
+{
+    return Alunos().AlterarSituacaoAluno(codigoAluno, situacao);
+}
+
+bool TAlunosParaTurmas::ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QTime& inicio, const QTime& fim,
+                                                    TConflitoHorario& conflito)
+{
+    const TConflitoHorarioAluno achado =
+        Alunos().ConflitoHorarioTurmaRegular(codigoAluno, Hora(inicio), Minuto(inicio), Hora(fim), Minuto(fim));
+    if (!achado.Conflita)
+        return false;
+    conflito.CodigoTurma = int(achado.CodigoTurma);
+    conflito.NomeTurma = achado.NomeTurma;
+    return true;
+}
+
+QList<TConflitoHorario> TAlunosParaTurmas::ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime& inicio,
+                                                                      const QTime& fim)
+{
+    QList<TConflitoHorario> conflitos;
+    for (const TConflitoHorarioAluno& achado : Alunos().ConflitosHorarioTurmasComp(codigoAluno, inicio, fim)) {
+        TConflitoHorario conflito;
+        conflito.CodigoTurma = int(achado.CodigoTurma);
+        conflito.NomeTurma = achado.NomeTurma;
+        conflitos.append(conflito);
+    }
+    return conflitos;
+}
+
+void TAlunosParaTurmas::CompletarAlunoTurma(TAluno& aluno, int codigoTurma)
+{
+    TLGAlunos& alunos = Alunos();
+    if (codigoTurma > 0)
+        alunos.RecuperarAlunoTurma(aluno, codigoTurma);
+    else
+        alunos.RecuperarAlunoTurmaAtual(aluno);
+    alunos.RecuperarMovimentacoes(aluno);
+}
+
+// ----- the class finders for the students -----
+
+std::unique_ptr<TTurmaRegular> TTurmasParaAlunos::LocalizarTurmaRegularFiltrada(int codigoSerie, qint64 codigoTurma,
+                                                                                bool somenteCursosRegulares,
+                                                                                bool somenteAbertas,
+                                                                                const QString& titulo)
+{
+    return Turmas().LocalizarTurmaFiltrada(codigoSerie, int(codigoTurma), titulo, somenteCursosRegulares,
+                                           somenteAbertas);
+}
+
+std::unique_ptr<TTurmaRegular> TTurmasParaAlunos::LocalizarTurmaRegularMovimento(int codigoEscola, int codigoSerie,
+                                                                                 EnResultado::Valores resultado,
+                                                                                 qint64 codigoTurma,
+                                                                                 const QString& titulo)
+{
+    return Turmas().LocalizarTurmaMovimentacao(codigoEscola, codigoSerie, titulo, int(resultado), int(codigoTurma));
+}
+
+std::unique_ptr<TTurmaAEE> TTurmasParaAlunos::LocalizarTurmaAEE(const QString& titulo)
+{
+    return Turmas().LocalizarTurmaAEE(titulo);
+}
+
+std::unique_ptr<TTurmaComplementar> TTurmasParaAlunos::LocalizarTurmaComplementar(const QString& titulo)
+{
+    return Turmas().LocalizarTurmaComplementar(titulo);
+}
+
+void InstalarServicosAlunosTurmas()
+{
+    TLGTurmas::SetAlunos(std::make_shared<TAlunosParaTurmas>());
+    TLGAlunos::SetTurmas(std::make_shared<TTurmasParaAlunos>());
+}
