@@ -23,7 +23,7 @@ class TPeriodoAno;
 class TSerie;
 
 // A class whose schedule overlaps another one.
-struct TConflitoHorarioTurma {
+struct TConflitoHorario {
     int CodigoTurma = 0;
     QString NomeTurma;
 };
@@ -39,16 +39,16 @@ public:
     virtual bool AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Valores situacao) = 0;
     // The student's regular class when its schedule overlaps [inicio, fim].
     virtual bool ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QTime& inicio, const QTime& fim,
-                                             TConflitoHorarioTurma& conflito) = 0;
+                                             TConflitoHorario& conflito) = 0;
     // Every complementary class in which the student is enrolled whose
     // schedule overlaps [inicio, fim], in the order found.
-    virtual QList<TConflitoHorarioTurma> ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime& inicio,
+    virtual QList<TConflitoHorario> ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime& inicio,
                                                                const QTime& fim) = 0;
     // Completes a student read from a class with its enrolment in that class
     // and its movements, or (codigoTurma 0) with its current enrolment.
     virtual void CompletarAlunoTurma(TAluno& aluno, int codigoTurma) = 0;
-    // Saves a movement of a student (made for the call when missing).
-    virtual bool PersistirMovimentacao(const TMovimentacaoAluno& movimentacao) = 0;
+    // Saves a movement of a student. Not answered: false.
+    virtual bool PersistirMovimentacao(const TMovimentacaoAluno&) { return false; }
 };
 
 // The minutes logic (TLGAtas), as far as the classes use it.

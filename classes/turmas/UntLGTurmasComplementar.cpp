@@ -407,7 +407,7 @@ bool TLGTurmas::ConflitoHorarioTurmaRegular(const QString& horaInicial, const QS
     const QTime inicio = Horario(horaInicial, minutoInicial);
     const QTime fim = Horario(horaFinal, minutoFinal);
     for (const TAlunoTurmaComp* aluno : *alunos) {
-        TConflitoHorarioTurma conflito;
+        TConflitoHorario conflito;
         if (servico->ConflitoHorarioTurmaRegular(aluno->CodigoAluno(), inicio, fim, conflito)) {
             codigoTurma = conflito.CodigoTurma;
             nomeTurma = conflito.NomeTurma;
@@ -426,7 +426,7 @@ bool TLGTurmas::ConflitoComplementar(const QList<QPair<qint64, QString>>& alunos
     if (!servico)
         return false;
     for (const auto& [codigoAluno, nome] : alunos)
-        for (const TConflitoHorarioTurma& conflito : servico->ConflitosHorarioTurmasComp(codigoAluno, inicio, fim)) {
+        for (const TConflitoHorario& conflito : servico->ConflitosHorarioTurmasComp(codigoAluno, inicio, fim)) {
             if (codigoTurmaTeste > 0 && conflito.CodigoTurma == codigoTurmaTeste)
                 continue;  // the class under test never conflicts with itself
             codigoTurma = conflito.CodigoTurma;

@@ -25,7 +25,7 @@ bool TAlunosFalsos::AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Va
 }
 
 bool TAlunosFalsos::ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QTime& inicio, const QTime& fim,
-                                                TConflitoHorarioTurma& conflito)
+                                                TConflitoHorario& conflito)
 {
     Chamadas.append(QStringLiteral("Regular:%1:%2-%3").arg(codigoAluno).arg(inicio.toString(QStringLiteral("HH:mm")),
                                                                              fim.toString(QStringLiteral("HH:mm"))));
@@ -35,7 +35,7 @@ bool TAlunosFalsos::ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QTime&
     return true;
 }
 
-QList<TConflitoHorarioTurma> TAlunosFalsos::ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime&, const QTime&)
+QList<TConflitoHorario> TAlunosFalsos::ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime&, const QTime&)
 {
     Chamadas.append(QStringLiteral("Comp:%1").arg(codigoAluno));
     return ConflitosComp.value(codigoAluno);

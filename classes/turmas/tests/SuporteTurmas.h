@@ -22,13 +22,13 @@ public:
     QStringList Chamadas;
     QSet<qint64> HistoricoFalha;
     QSet<qint64> SituacaoFalha;
-    QMap<qint64, TConflitoHorarioTurma> ConflitoRegular;
-    QMap<qint64, QList<TConflitoHorarioTurma>> ConflitosComp;
+    QMap<qint64, TConflitoHorario> ConflitoRegular;
+    QMap<qint64, QList<TConflitoHorario>> ConflitosComp;
     bool GerarHistoricoAluno(qint64 codigoAluno, int codigoTurma, const TPeriodoAno& periodo) override;
     bool AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Valores situacao) override;
     bool ConflitoHorarioTurmaRegular(qint64 codigoAluno, const QTime& inicio, const QTime& fim,
-                                     TConflitoHorarioTurma& conflito) override;
-    QList<TConflitoHorarioTurma> ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime& inicio,
+                                     TConflitoHorario& conflito) override;
+    QList<TConflitoHorario> ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime& inicio,
                                                        const QTime& fim) override;
     void CompletarAlunoTurma(TAluno& aluno, int codigoTurma) override;
     bool PersistirMovimentacao(const TMovimentacaoAluno& movimentacao) override;
