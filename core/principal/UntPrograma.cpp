@@ -18,10 +18,12 @@
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
 #include "UntModulosAlunos.h"
+#include "UntModulosAtas.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
 #include "UntModulosEscolas.h"
+#include "UntModulosHistoricos.h"
 #include "UntModulosMerenda.h"
 #include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
@@ -48,6 +50,8 @@ void RegistrarModulos()
     RegistrarModulosRefeicoes();
     RegistrarModulosTurmas();
     RegistrarModulosAlunos();
+    RegistrarModulosHistoricos();
+    RegistrarModulosAtas();
 }
 
 void InstalarAvisoConexaoPerdida()

@@ -1,0 +1,98 @@
+// Reading a minutes record of 40 students and 16 disciplines (TLGAtas::
+// RecuperarAta, main minutes): the statements it sends per record and its
+// time. The rows, their birth dates and their cells come with two joins, so
+// the count does not grow with the students.
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
+#include "ClsEsquema.h"
+#include "UntCaminhos.h"
+#include "UntDatabaseAccess.h"
+#include "UntLGAtas.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int kAlunos = 40;
+constexpr int kDisciplinas = 16;
+int g_ata = 0;
+
+void Preparar()
+{
+    static QTemporaryDir pasta;
+    const QString banco = pasta.path() + "/atas.fdb";
+    Esquema::CriarBanco(banco, CaminhoEsquema());
+    TDatabaseAccess::Create()->Conectar(banco, "SYSDBA", "WIN1252", "");
+    TLGAtas* logica = TLGAtas::Criar();
+    TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
+    bd->ExecutarImediato(QStringLiteral("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO) "
+                                        "VALUES (1, '2026', 'CALENDARIO 2026')"));
+    TAta ata;
+    ata.SetCodigoCalendario(1);
+    ata.SetNomeTurma(QStringLiteral("5A"));
+    for (int d = 0; d < kDisciplinas; ++d) {
+        auto disciplina = std::make_unique<TDisciplinaAta>();
+        disciplina->SetNome(QStringLiteral("DISCIPLINA %1").arg(d + 1));
+        disciplina->SetCargaHoraria(QStringLiteral("80"));
+        ata.Disciplinas()->Adicionar(std::move(disciplina));
+    }
+    if (!logica->PersistirAta(ata))
+        qFatal("minutes not saved");
+    for (int a = 1; a <= kAlunos; ++a) {
+        TComandoSQL aluno(bd);
+        aluno.SetSQL(QStringLiteral("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO) VALUES (:C, :N, '2015-01-01')"));
+        aluno.SetParametros({{QStringLiteral("C"), a}, {QStringLiteral("N"), QStringLiteral("ALUNO %1").arg(a)}});
+        aluno.Executar();
+        auto linha = std::make_unique<TAlunoAta>();
+        linha->SetCodigoAluno(a);
+        linha->SetOrdem(a);
+        linha->SetNomeAluno(QStringLiteral("ALUNO %1").arg(a));
+        linha->SetAcoes(EnAcoes{EnAcao::Inclusao});
+        for (TDisciplinaAta* disciplina : *ata.Disciplinas()) {
+            auto nota = std::make_unique<TNotaAta>();
+            nota->SetCodigoDisciplinaAta(disciplina->Codigo());
+            nota->SetNota(QStringLiteral("7.500"));
+            nota->SetFalta(QStringLiteral("3"));
+            linha->Notas()->Adicionar(std::move(nota));
+        }
+        ata.Alunos()->Adicionar(std::move(linha));
+    }
+    if (!logica->PersistirAta(ata))
+        qFatal("rows not saved");
+    bd->Confirmar();
+    g_ata = ata.Codigo();
+}
+
+void BM_RecuperarAta(benchmark::State& estado)
+{
+    TLGAtas* logica = TLGAtas::Instancia();
+    const int antes = logica->ComandosEmitidos();
+    int lidas = 0;
+    int celulas = 0;
+    for (auto _ : estado) {
+        const auto ata = logica->RecuperarAta(g_ata, EnTipoAta::AtaPrincipal);
+        celulas = 0;
+        for (const TAlunoAta* aluno : *ata->Alunos())
+            celulas += aluno->Notas()->Count();
+        ++lidas;
+    }
+    estado.counters["comandos_por_ata"] = double(logica->ComandosEmitidos() - antes) / lidas;
+    estado.counters["celulas"] = celulas;
+}
+}  // namespace
+
+BENCHMARK(BM_RecuperarAta)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Preparar();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    TLGAtas::Liberar();
+    TDatabaseAccess::Destruir();
+    return 0;
+}

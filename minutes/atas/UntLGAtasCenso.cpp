@@ -1,0 +1,154 @@
+// TLGAtas: the links the census import writes into minutes: the INEP class
+// code into the minutes of a class (and of its multi-grade group), the INEP
+// enrolment code into a student's rows. The census year's minutes are those
+// of the calendars of the final-census base year, second semesters left out.
+// Keys travel as parameters, one statement per key: no list of keys is ever
+// pasted into SQL.
+#include "UntLGAtas.h"
+
+#include "ClsTransacaoLogica.h"
+#include "EnumTipoPeriodoAno.h"
+#include "UntDataAccess.h"
+#include "UntLGConfiguracoes.h"
+
+namespace {
+QList<QPair<QString, QVariant>> ParametrosAno()
+{
+    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    const int ano = configuracoes ? configuracoes->AnoBaseCensoFinal() : 0;
+    return {{QStringLiteral("SEGUNDOSEMESTRE"), EnTipoPeriodoAno::ToStr(EnTipoPeriodoAno::Periodo2Semestre)},
+            {QStringLiteral("ANOBASE"), QString::number(ano)}};
+}
+}  // namespace
+
+QString TLGAtas::FiltroAnoCenso() const
+{
+    return QStringLiteral("A.CODIGOCALENDARIO IN (SELECT C.CODIGOCALENDARIO FROM TABCALENDARIOS C "
+                          "WHERE COALESCE(C.PERIODOANO, '') <> :SEGUNDOSEMESTRE AND C.ANOLETIVO = :ANOBASE)");
+}
+
+std::unique_ptr<TAta> TLGAtas::RecuperarAtaPorTurmaCenso(int codigoTurma)
+{
+    if (codigoTurma <= 0)
+        return nullptr;
+    for (const char* coluna : {"CODIGOTURMACENSO", "CODIGOTURMAMULTI"}) {
+        try {
+            auto comando = NovoSQL(QStringLiteral("SELECT FIRST 1 A.CODIGOATA, A.CODIGOTURMAMULTI, A.TIPOMULTI "
+                                                  "FROM TABATA A WHERE A.%1 = :TURMA AND ")
+                                       .arg(QString::fromLatin1(coluna))
+                                   + FiltroAnoCenso() + QStringLiteral(" ORDER BY A.CODIGOATA"));
+            comando->SetParametros(ParametrosAno());
+            comando->SetParametro(QStringLiteral("TURMA"), codigoTurma);
+            comando->Executar();
+            if (comando->Eof())
+                continue;
+            auto ata = std::make_unique<TAta>();
+            ata->SetCodigo(comando->Valor(0).toInt());
+            ata->SetCodigoTurmaCenso(codigoTurma);
+            ata->SetCodigoTurmaMulti(comando->Valor(1).toInt());
+            ata->SetTipoMulti(EnTipoMulti::StrToTipoMulti(comando->Valor(2).toString()));
+            return ata;
+        } catch (const DBConnectionException&) {
+            throw;
+        } catch (const std::exception&) {
+        }
+    }
+    return nullptr;
+}
+
+QList<int> TLGAtas::ListarCodigosAtasMulti(const TAta& ata)
+{
+    QList<int> codigos{ata.Codigo()};
+    if (ata.TipoMulti() != EnTipoMulti::MultiPrincipal && ata.TipoMulti() != EnTipoMulti::MultiDependente)
+        return codigos;
+    try {
+        auto comando = NovoSQL(QStringLiteral("SELECT DISTINCT A.CODIGOATA FROM TABATA A WHERE A.CODIGOTURMAMULTI = :GRUPO "
+                                              "AND A.TIPOMULTI = 'DEPENDENTE' AND ")
+                               + FiltroAnoCenso());
+        comando->SetParametros(ParametrosAno());
+        comando->SetParametro(QStringLiteral("GRUPO"), ata.CodigoTurmaCenso());
+        comando->Executar();
+        for (; !comando->Eof(); comando->Proximo())
+            codigos << comando->Valor(0).toInt();
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+    return codigos;
+}
+
+bool TLGAtas::PersistirCodigoINEPTurmaNasAtas(const TAta& ata, qint64 codigoInep)
+{
+    try {
+        const QList<int> codigos = ListarCodigosAtasMulti(ata);
+        TTransacaoLogica transacao(QStringLiteral("PersistirCodigoINEPTurmaNasAtas"));
+        auto comando = NovoSQL(QStringLiteral("UPDATE TABATA SET CODIGOTURMAINEP = :INEP WHERE CODIGOATA = :ATA"));
+        for (int codigo : codigos) {
+            comando->SetParametro(QStringLiteral("INEP"), QString::number(codigoInep));
+            comando->SetParametro(QStringLiteral("ATA"), codigo);
+            comando->Executar();
+        }
+        transacao.Confirmar();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::unique_ptr<TAta> TLGAtas::RecuperarAtaPorAlunoTurmaInep(qint64 codigoAluno, qint64 codigoInep)
+{
+    if (codigoInep <= 0)
+        return nullptr;
+    try {
+        auto comando = NovoSQL(QStringLiteral("SELECT FIRST 1 A.CODIGOATA, A.CODIGOTURMAINEP FROM TABATA A "
+                                              "WHERE A.CODIGOTURMAINEP = :INEP AND EXISTS (SELECT 1 FROM TABALUNOATA L "
+                                              "WHERE L.CODIGOATA = A.CODIGOATA AND L.CODIGOALUNO = :ALUNO) AND ")
+                               + FiltroAnoCenso() + QStringLiteral(" ORDER BY A.CODIGOATA"));
+        comando->SetParametros(ParametrosAno());
+        comando->SetParametro(QStringLiteral("INEP"), QString::number(codigoInep));
+        comando->SetParametro(QStringLiteral("ALUNO"), codigoAluno);
+        comando->Executar();
+        if (comando->Eof())
+            return nullptr;
+        auto ata = std::make_unique<TAta>();
+        ata->SetCodigo(comando->Valor(0).toInt());
+        ata->SetCodigoTurmaInep(comando->Valor(1).toString());
+        return ata;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool TLGAtas::PersistirCodigoMatriculaINEPNoAlunoAta(const TAlunoAta& aluno, qint64 codigoInep)
+{
+    try {
+        TTransacaoLogica transacao(QStringLiteral("PersistirCodigoMatriculaINEPNoAlunoAta"));
+        const QString inep = QString::number(codigoInep);
+        {
+            auto comando = NovoSQL(QStringLiteral("UPDATE TABALUNOATA SET CODIGOMATRICULAINEP = :INEP "
+                                                  "WHERE CODIGOALUNOATA = :CODIGO AND CODIGOATA = :ATA"));
+            comando->SetParametro(QStringLiteral("INEP"), inep);
+            comando->SetParametro(QStringLiteral("CODIGO"), aluno.Codigo());
+            comando->SetParametro(QStringLiteral("ATA"), aluno.CodigoAta());
+            comando->Executar();
+        }
+        // The student's rows in the other minutes of the same calendar where
+        // the student was placed by classification, reclassification or advance.
+        auto comando = NovoSQL(QStringLiteral(
+            "UPDATE TABALUNOATA L SET L.CODIGOMATRICULAINEP = :INEP WHERE L.CODIGOALUNO = :ALUNO "
+            "AND L.CODIGOATA IN (SELECT A.CODIGOATA FROM TABATA A WHERE A.CODIGOCALENDARIO = "
+            "(SELECT P.CODIGOCALENDARIO FROM TABATA P WHERE P.CODIGOATA = :ATA) "
+            "AND EXISTS (SELECT 1 FROM TABALUNOATA R WHERE R.CODIGOATA = A.CODIGOATA AND R.CODIGOALUNO = :ALUNO "
+            "AND R.RESULTADOFINAL IN ('CLASSIFICADO', 'RECLASSIFICADO', 'AVANÇADO')))"));
+        comando->SetParametro(QStringLiteral("INEP"), inep);
+        comando->SetParametro(QStringLiteral("ALUNO"), aluno.CodigoAluno());
+        comando->SetParametro(QStringLiteral("ATA"), aluno.CodigoAta());
+        comando->Executar();
+        transacao.Confirmar();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -1,0 +1,16 @@
+#include "UntModulosHistoricos.h"
+
+#include "ClsRegistroLogicas.h"
+#include "UntLGAlunos.h"
+#include "UntLGHistoricos.h"
+#include "UntServicosHistoricos.h"
+
+void RegistrarModulosHistoricos()
+{
+    for (EnModulos::Valores modulo : {EnModulos::ModuloHistoricos, EnModulos::ModuloTransferencias})
+        RegistroLogicas::Registrar(modulo, {[] { TLGHistoricos::Criar(); },
+                                            [] { return TLGHistoricos::Instancia() != nullptr; },
+                                            [] { TLGHistoricos::Liberar(); }});
+    // The entry of the year that an enrolment writes.
+    TLGAlunos::SetHistoricos(std::make_shared<TServicosHistoricosAlunos>());
+}

@@ -1,0 +1,308 @@
+// The entries enrolment, results, transfers and the closing of a class write
+// into the students' records, on a real database: series 1 of course 1 has
+// three disciplines and two NORMAL periods evaluated by average, class 1
+// of school 1 is of that series.
+#include "SuporteHistoricos.h"
+
+#include "ClsAluno.h"
+#include "ClsCurso.h"
+#include "ClsSerie.h"
+#include "ClsTurmaRegular.h"
+#include "UntGeradorHistoricos.h"
+#include "UntLGCursos.h"
+#include "UntLGHistoricos.h"
+#include "UntLGSeries.h"
+#include "UntServicosHistoricos.h"
+#include "ClsRegistroLogicas.h"
+#include "UntLGAlunos.h"
+#include "UntModulosHistoricos.h"
+
+using Acesso::LinhasLog;
+using Acesso::Mensagens;
+
+namespace {
+// Grades of student 7: exempt in the first discipline, 7.5 elsewhere.
+class TDadosFalsos : public IDadosAlunosHistorico {
+public:
+    QString Nota(qint64, int, int, int codigoDisciplina) override
+    {
+        return codigoDisciplina == 1 ? QStringLiteral("-2.000") : QStringLiteral("7.500");
+    }
+    int Falta(qint64, int, int, int codigoDisciplina) override { return codigoDisciplina == 3 ? -1 : 2; }
+    int AulasDadas(int, int codigoPeriodo, int) override { return 40 + codigoPeriodo; }
+    QString TotalCargaHoraria(qint64, int) override { return QStringLiteral("160"); }
+    QString NomeSerieRemanejamento(qint64, int) override { return QStringLiteral("4º ANO"); }
+};
+
+class TesteGeracaoHistoricos : public TesteHistoricosBase {
+protected:
+    void SetUp() override
+    {
+        TesteHistoricosBase::SetUp();
+        Executar(QStringLiteral("UPDATE TABCURSO SET QUANTIDADESERIES = 9, GERAHISTORICOS = 'SIM' WHERE CODIGOCURSO = 1"));
+        Executar(QStringLiteral("UPDATE TABCALENDARIOS SET OBSERVACAOHISTORICO = 'NOTA DO ANO' WHERE CODIGOCALENDARIO = 1"));
+        int ordem = 0;
+        for (const char* nome : {"ARTES", "MATEMÁTICA", "PORTUGUÊS"})
+            Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, NOME, ORDEM) "
+                                    "VALUES (%1, 1, :NOME, %1)").arg(++ordem),
+                     {{QStringLiteral("NOME"), QString::fromUtf8(nome)}});
+        for (int periodo : {1, 2})
+            Executar(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOPERIODOLETIVO, CODIGOSERIE, CODIGOORDEM, NOME, "
+                                    "TIPO, AVALIACAO, MEDIA) VALUES (%1, 1, %1, '%1º BIMESTRE', 'NORMAL', :AVALIACAO, 6)")
+                         .arg(periodo),
+                     {{QStringLiteral("AVALIACAO"), U8("MÉDIA")}});
+        Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) "
+                                "VALUES (1, 1, 1, '3A', 'MATUTINO')"));
+        m_gerador = std::make_unique<TGeradorHistoricos>();
+        TGeradorHistoricos::SetDados(&m_dados);
+        m_serie = TLGSeries::Instancia()->RecuperarSerie(1);
+        m_curso = TLGCursos::Instancia()->RecuperarCurso(1);
+    }
+    void TearDown() override
+    {
+        TGeradorHistoricos::SetDados(nullptr);
+        m_serie.reset();
+        m_curso.reset();
+        m_gerador.reset();
+        TesteHistoricosBase::TearDown();
+    }
+    bool Matricular(EnResultado::Valores resultado = EnResultado::Cursando)
+    {
+        return m_gerador->GerarSerieHistorico(1, 7, resultado, U8(": 'ALUNO 7'"), QStringLiteral("ALUNO 7"), *m_serie, 0,
+                                              1, 1);
+    }
+
+    TDadosFalsos m_dados;
+    std::unique_ptr<TGeradorHistoricos> m_gerador;
+    std::unique_ptr<TSerie> m_serie;
+    std::unique_ptr<TCurso> m_curso;
+};
+}  // namespace
+
+TEST_F(TesteGeracaoHistoricos, MatriculaCriaOHistoricoEASerieCursandoComUmaLinhaPorDisciplina)
+{
+    ASSERT_TRUE(Matricular());
+    ASSERT_TRUE(Matricular());  // a second time reuses the record and the entry of the year
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT OBSERVACAO FROM TABHISTORICO")).toString(), QStringLiteral("NOTA DO ANO"));
+    auto historico = TLGHistoricos::Instancia()->RecuperarHistoricoAlunoCurso(7, 1, EnTipoHistorico::TipoDocHistorico);
+    ASSERT_TRUE(historico);
+    ASSERT_EQ(historico->ListaSeriesHistorico()->Quantidade(), 1);
+    const TSerieHistorico* serie = historico->ListaSeriesHistorico()->Item(0);
+    EXPECT_EQ(serie->ResultadoFinal(), QStringLiteral("CURSANDO"));
+    EXPECT_EQ(serie->CodigoOrdem(), 3);
+    EXPECT_EQ(serie->Ano(), QStringLiteral("2026"));
+    EXPECT_EQ(serie->NomeEscola(), QStringLiteral("ESCOLA MUNICIPAL A"));
+    EXPECT_EQ(serie->NomeTurma(), QStringLiteral("3A"));
+    EXPECT_FALSE(serie->SerieAmparada());
+    const TListaDisciplinasHistorico* linhas = serie->ListaDisciplinasHistorico();
+    ASSERT_EQ(linhas->Quantidade(), 3);
+    EXPECT_EQ(linhas->Nomes(), QStringList({"ARTES", U8("MATEMÁTICA"), U8("PORTUGUÊS")}));
+    for (const TDisciplinaHistorico* linha : *linhas) {
+        EXPECT_EQ(linha->Nota(), QStringLiteral("-"));
+        EXPECT_EQ(linha->Falta(), QStringLiteral("-"));
+        EXPECT_EQ(linha->ResultadoFinal(), QStringLiteral("CURSANDO"));
+    }
+}
+
+TEST_F(TesteGeracaoHistoricos, AvancoSemAmparoDaSerieFicaAmparadoPorLei)
+{
+    ASSERT_TRUE(Matricular(EnResultado::Avancado));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT SERIEAMPARADA FROM TABSERIEHISTORICO")).toString(), QStringLiteral("SIM"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT AMPAROLEGAL FROM TABSERIEHISTORICO")).toString(),
+              QStringLiteral("AMPARADO POR LEI"));
+}
+
+TEST_F(TesteGeracaoHistoricos, DesfazerAMatriculaApagaOHistoricoOuSoASerieCursando)
+{
+    // No record: nothing to do.
+    EXPECT_TRUE(m_gerador->ExcluirSerieHistoricoCursando(8, 1, QStringLiteral("2026"), 1));
+
+    ASSERT_TRUE(Matricular());
+    ASSERT_TRUE(m_gerador->ExcluirSerieHistoricoCursando(7, 1, QStringLiteral("2026"), 1));
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 0);
+
+    // With an earlier year's entry only the CURSANDO entry goes.
+    ASSERT_TRUE(Matricular());
+    const int historico = Confirmado(QStringLiteral("SELECT CODIGOHISTORICO FROM TABHISTORICO")).toInt();
+    Executar(QStringLiteral("INSERT INTO TABSERIEHISTORICO (CODIGOHISTORICO, CODIGOCALENDARIO, ANOLETIVO, CODIGOORDEM, "
+                            "RESULTADOFINAL) VALUES (%1, 1, '2025', 2, 'APROVADO')").arg(historico));
+    ASSERT_TRUE(m_gerador->ExcluirSerieHistoricoCursando(7, 1, QStringLiteral("2026"), 1));
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(ANOLETIVO) FROM TABSERIEHISTORICO")).toString(), QStringLiteral("2025"));
+    // An entry with another result stays.
+    ASSERT_TRUE(Matricular(EnResultado::Aprovado));
+    ASSERT_TRUE(m_gerador->ExcluirSerieHistoricoCursando(7, 1, QStringLiteral("2026"), 1));
+    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 2);
+}
+
+TEST_F(TesteGeracaoHistoricos, ReescreverComoCursandoDevolveOResultadoDasLinhas)
+{
+    ASSERT_TRUE(Matricular(EnResultado::Aprovado));
+    auto turma = m_gerador->RecuperarTurmaRegular(1);
+    ASSERT_TRUE(turma);
+    ASSERT_TRUE(m_gerador->AtualizarSerieHistoricoCursando(7, *m_curso, *turma, *m_serie));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABDISCIPLINAHISTORICO WHERE RESULTADOFINAL = 'CURSANDO'")).toInt(), 3);
+    // Without a record there is nothing to rewrite.
+    EXPECT_TRUE(m_gerador->AtualizarSerieHistoricoCursando(8, *m_curso, *turma, *m_serie));
+
+    // Rows that cannot be written fail the operation, and so the enrolment.
+    Executar(QStringLiteral("CREATE EXCEPTION EXCTESTELINHA 'Linha recusada pelo teste.'"));
+    Executar(QStringLiteral("CREATE TRIGGER TRGTESTELINHA FOR TABDISCIPLINAHISTORICO BEFORE INSERT AS BEGIN "
+                            "EXCEPTION EXCTESTELINHA; END"));
+    Dialogos::LimparExibidos();
+    EXPECT_FALSE(m_gerador->AtualizarSerieHistoricoCursando(7, *m_curso, *turma, *m_serie));
+    EXPECT_FALSE(Mensagens().isEmpty());
+}
+
+TEST_F(TesteGeracaoHistoricos, TransferenciaTemPeriodosVezesDisciplinasComTracoParaDispensa)
+{
+    TAluno aluno;
+    aluno.SetCodigoAluno(7);
+    aluno.SetNome(QStringLiteral("ALUNO 7"));
+    aluno.SetTotalFalta(12);
+    auto turma = m_gerador->RecuperarTurmaRegular(1);
+    ASSERT_TRUE(turma);
+    const int antiga = CriarHistorico(QStringLiteral("TRANSFERENCIA"), QStringLiteral("2025"));
+    ASSERT_TRUE(m_gerador->GerarTransferencia(aluno, *turma, QStringLiteral("  /  /    "), *m_curso, *m_serie));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABHISTORICO WHERE CODIGOHISTORICO = %1").arg(antiga)).toInt(), 0);
+    auto transferencia =
+        TLGHistoricos::Instancia()->RecuperarHistoricoAlunoCurso(7, 1, EnTipoHistorico::TipoDocTransferencia);
+    ASSERT_TRUE(transferencia);
+    EXPECT_FALSE(transferencia->DataTransferencia().Definida());
+    EXPECT_EQ(transferencia->NomeSolicitante(), QStringLiteral("XXX"));
+    EXPECT_EQ(transferencia->Ano(), QStringLiteral("2026"));
+    EXPECT_EQ(LinhasLog().last(),
+              U8("INCLUSÃO DO REGISTRO N° %1 DE TRANSFERÊNCIAS").arg(transferencia->CodigoHistorico()));
+    ASSERT_EQ(transferencia->ListaSeriesHistorico()->Quantidade(), 1);
+    const TSerieHistorico* serie = transferencia->ListaSeriesHistorico()->Item(0);
+    EXPECT_EQ(serie->ResultadoFinal(), QStringLiteral("CURSANDO"));
+    EXPECT_EQ(serie->TotalFalta(), QStringLiteral("12"));
+    const TListaDisciplinasHistorico* linhas = serie->ListaDisciplinasHistorico();
+    ASSERT_EQ(linhas->Quantidade(), 6);
+    for (int periodo : {1, 2}) {
+        const TDisciplinaHistorico* artes = linhas->PorNomeEOrdem(QStringLiteral("ARTES"), periodo);
+        const TDisciplinaHistorico* portugues = linhas->PorNomeEOrdem(U8("PORTUGUÊS"), periodo);
+        ASSERT_TRUE(artes && portugues);
+        EXPECT_EQ(artes->Nota(), QStringLiteral("-"));
+        EXPECT_EQ(portugues->Nota(), QStringLiteral("7,50"));
+        EXPECT_EQ(artes->Falta(), QStringLiteral("2"));
+        EXPECT_TRUE(portugues->Falta().isEmpty());
+        EXPECT_EQ(artes->CargaHoraria(), QString::number(40 + periodo));
+        EXPECT_EQ(artes->NomePeriodo(), QStringLiteral("%1º BIMESTRE").arg(periodo));
+        EXPECT_EQ(artes->MediaPeriodo(), QStringLiteral("6,00"));
+    }
+}
+
+TEST_F(TesteGeracaoHistoricos, HistoricoDoBancoAoFecharATurma)
+{
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = 1, RESULTADOFINAL = 'APROVADO' WHERE CODIGOALUNO = 7"));
+    ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(7, 1));
+    ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(7, 1));  // replaces the entry of the year
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 3);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABSERIEHISTORICO")).toString(), QStringLiteral("APROVADO"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABSERIEHISTORICO")).toInt(), 1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOMETURMA FROM TABSERIEHISTORICO")).toString(), QStringLiteral("3A"));
+    // A student in no class gets nothing.
+    ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(8, 1));
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+
+    // A course without a calendar: the entry has none (NULL, never a key 0).
+    Executar(QStringLiteral("UPDATE TABCURSO SET CODIGOCALENDARIO = NULL WHERE CODIGOCURSO = 1"));
+    Executar(QStringLiteral("DELETE FROM TABHISTORICO"));
+    ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(7, 1));
+    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_TRUE(Confirmado(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABSERIEHISTORICO")).isNull());
+}
+
+TEST_F(TesteGeracaoHistoricos, ServicoDaMatriculaParaALogicaDosAlunos)
+{
+    TAluno aluno;
+    aluno.SetCodigoAluno(7);
+    aluno.SetNome(QStringLiteral("ALUNO 7"));
+    std::unique_ptr<IHistoricosAlunos> servico = std::make_unique<TServicosHistoricosAlunos>();
+    ASSERT_TRUE(servico->GerarSerieHistorico(aluno, 1, 1, 1, 1, EnResultado::Cursando, U8(": 'ALUNO 7'")));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABSERIEHISTORICO")).toString(), QStringLiteral("CURSANDO"));
+    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 3);
+    // A series that does not exist writes nothing.
+    EXPECT_FALSE(servico->GerarSerieHistorico(aluno, 1, 99, 1, 1, EnResultado::Cursando, QString()));
+    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+}
+
+TEST_F(TesteGeracaoHistoricos, TransferenciaLeNotasEAulasDasTabelasQuandoNadaEInstalado)
+{
+    TGeradorHistoricos::SetDados(nullptr);
+    // Stand-ins with the grade and lesson tables' columns where this build lacks them.
+    const auto existe = [&](const char* tabela) {
+        return Confirmado(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'")
+                              .arg(QString::fromLatin1(tabela)))
+                   .toInt()
+               > 0;
+    };
+    if (!existe("TABNOTA"))
+        Executar(QStringLiteral("CREATE TABLE TABNOTA (CODIGOALUNO BIGINT, CODIGOPERIODOLETIVO INTEGER, "
+                                "CODIGODISCIPLINA INTEGER, NOTA VARCHAR(20), FALTA INTEGER)"));
+    if (!existe("TABAULADADA"))
+        Executar(QStringLiteral("CREATE TABLE TABAULADADA (CODIGOTURMA INTEGER, CODIGOPERIODOLETIVO INTEGER, "
+                                "CODIGODISCIPLINA INTEGER, AULASDADAS INTEGER)"));
+    Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
+                            "VALUES (7, 1, 1, '-2.000', 1)"));
+    Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
+                            "VALUES (7, 1, 2, '6.250', 3)"));
+    if (existe("TABTURMA_DISCIPLINA_PROFESSOR"))  // the lessons hang on the class's discipline
+        Executar(QStringLiteral("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (1, 2)"));
+    Executar(QStringLiteral("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) "
+                            "VALUES (1, 1, 2, 38)"));
+    TAluno aluno;
+    aluno.SetCodigoAluno(7);
+    auto turma = m_gerador->RecuperarTurmaRegular(1);
+    ASSERT_TRUE(m_gerador->GerarTransferencia(aluno, *turma, QStringLiteral("10/06/2026"), *m_curso, *m_serie));
+    auto transferencia =
+        TLGHistoricos::Instancia()->RecuperarHistoricoAlunoCurso(7, 1, EnTipoHistorico::TipoDocTransferencia);
+    ASSERT_TRUE(transferencia);
+    EXPECT_EQ(transferencia->DataTransferencia().ParaQDate(), QDate(2026, 6, 10));
+    const TListaDisciplinasHistorico* linhas = transferencia->ListaSeriesHistorico()->Item(0)->ListaDisciplinasHistorico();
+    ASSERT_EQ(linhas->Quantidade(), 6);
+    const TDisciplinaHistorico* artes = linhas->PorNomeEOrdem(QStringLiteral("ARTES"), 1);
+    const TDisciplinaHistorico* matematica = linhas->PorNomeEOrdem(U8("MATEMÁTICA"), 1);
+    ASSERT_TRUE(artes && matematica);
+    EXPECT_EQ(artes->Nota(), QStringLiteral("-"));
+    EXPECT_EQ(matematica->Nota(), QStringLiteral("6,25"));
+    EXPECT_EQ(matematica->Falta(), QStringLiteral("3"));
+    EXPECT_EQ(matematica->CargaHoraria(), QStringLiteral("38"));
+    // No grade informed: an empty grade and no absences.
+    const TDisciplinaHistorico* semNota = linhas->PorNomeEOrdem(QStringLiteral("ARTES"), 2);
+    ASSERT_TRUE(semNota);
+    EXPECT_TRUE(semNota->Nota().isEmpty());
+    EXPECT_TRUE(semNota->Falta().isEmpty());
+}
+
+TEST_F(TesteGeracaoHistoricos, MatriculaPelaLogicaDosAlunosEscreveOHistoricoEDesfazerOApaga)
+{
+    RegistrarModulosHistoricos();  // installs the record service in the student logic
+    const bool criouAlunos = !TLGAlunos::Instancia();
+    TLGAlunos* alunos = TLGAlunos::Criar();
+    auto aluno = alunos->RecuperarAluno(7);
+    ASSERT_TRUE(aluno);
+    ASSERT_TRUE(alunos->MatricularAlunoTurmaRegular(*aluno, 1, false, TData(2026, 2, 2))) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABSERIEHISTORICO")).toString(), QStringLiteral("CURSANDO"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABDISCIPLINAHISTORICO WHERE NOTA = '-'")).toInt(), 3);
+    // Undoing the enrolment of a record holding only that entry deletes the record.
+    ASSERT_TRUE(m_gerador->ExcluirSerieHistoricoCursando(7, 1, QStringLiteral("2026"), 1));
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
+
+    // A course that keeps no records writes none.
+    Executar(QStringLiteral("UPDATE TABCURSO SET GERAHISTORICOS = 'NÃO'"));
+    auto outro = alunos->RecuperarAluno(8);
+    ASSERT_TRUE(alunos->MatricularAlunoTurmaRegular(*outro, 1, false, TData(2026, 2, 2)));
+    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
+    if (criouAlunos)
+        TLGAlunos::Liberar();
+    TLGAlunos::SetHistoricos(nullptr);
+    RegistroLogicas::Limpar();
+}
