@@ -103,6 +103,10 @@ TEST_F(LogicaTurmas, NovaTurmaGanhaCodigoNulosDoProcedimentoELinhaDoLog)
     EXPECT_EQ(lida->Turno(), EnTurno::Vespertino);
     EXPECT_TRUE(lida->EstudaSegunda());
     EXPECT_EQ(lida->LocalDiferenciado(), EnLocalDiferenciadoTurma::LocalNaoDiferenciado);
+    for (int ordem = 1; ordem <= 5; ++ordem)
+        CriarPeriodo(m_serie, QStringLiteral("%1º BIMESTRE").arg(ordem), ordem);
+    EXPECT_EQ(Logica().RecuperarTurma(turma.Codigo())->PeriodosLetivos()->Quantidade(), 5)
+        << "each period of the series once";
     EXPECT_EQ(Logica().RecuperarTurma(0)->Codigo(), 0) << "code 0 reads an empty class";
     EXPECT_EQ(Logica().RecuperarTurma(999999)->Codigo(), 0) << "a missing class reads as empty";
 }
