@@ -25,6 +25,7 @@
 #include "UntModulosEscolas.h"
 #include "UntModulosHistoricos.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
 #include "UntModulosTurmas.h"
@@ -52,6 +53,7 @@ void RegistrarModulos()
     RegistrarModulosAlunos();
     RegistrarModulosHistoricos();
     RegistrarModulosAtas();
+    RegistrarModulosNotas();
 }
 
 void InstalarAvisoConexaoPerdida()

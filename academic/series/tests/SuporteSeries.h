@@ -80,6 +80,8 @@ protected:
     void GarantirNotas();
     void GarantirEscolas();
     void InserirNota(int periodo, int disciplina, int conceito = 0);
+    // A sub-grade of student 1 for the item (GarantirNotas first).
+    void InserirSubNota(int item, const QString& nota);
     int InserirEscola(const QString& nome, int curso);
 
     // A user whose profile holds the given rights of the periods page

@@ -393,8 +393,8 @@ TEST_F(JanelasPeriodosDisciplinas, ItemEmUsoFalhaOSalvamentoEODialogoFica)
     const int codigo = InserirDisciplina(m_codigoSerie, QStringLiteral("HISTÓRIA"), 1, QStringLiteral("PRINCIPAL"));
     Executar(QStringLiteral("INSERT INTO TABSUBDISCIPLINA (CODIGODISCIPLINA, ORDEM, NOME) VALUES (%1, 1, 'BRASIL')")
                  .arg(codigo));
-    Executar(QStringLiteral("INSERT INTO TABSUBNOTA (CODIGOSUBDISCIPLINA, NOTA) SELECT CODIGOSUBDISCIPLINA, '9' FROM "
-                            "TABSUBDISCIPLINA"));
+    InserirSubNota(Consultar(QStringLiteral("SELECT MIN(CODIGOSUBDISCIPLINA) FROM TABSUBDISCIPLINA")).toInt(),
+                   QStringLiteral("9"));
     Carregar();
     NaJanela<TUICadastroDisciplinas>([](TUICadastroDisciplinas* janela) {
         Digitar(janela, "CboNome", QStringLiteral("HISTÓRIA DO BRASIL"));

@@ -131,8 +131,7 @@ TEST_F(LogicaDisciplinas, ItemQueNaoSalvaFalhaADisciplinaInteira)
     InserirItem(codigo, 1, QStringLiteral("BRASIL COLÔNIA"));
     auto disciplina = Disciplinas().RecuperarDisciplina(codigo);
     TSubDisciplina* usado = disciplina->ListaSubDisciplinas()->Item(0);
-    Executar(
-        QStringLiteral("INSERT INTO TABSUBNOTA (CODIGOSUBDISCIPLINA, NOTA) VALUES (%1, '8')").arg(usado->Codigo()));
+    InserirSubNota(usado->Codigo(), QStringLiteral("8"));
     disciplina->ListaSubDisciplinas()->Remover(usado);
     disciplina->SetNome(QStringLiteral("HISTÓRIA DO BRASIL"));
     Dialogos::LimparExibidos();
