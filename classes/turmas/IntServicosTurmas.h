@@ -18,6 +18,7 @@ class TAluno;
 class TAtividadeTurmaComplementar;
 class TDisciplina;
 class TListaPeriodosLetivos;
+class TMovimentacaoAluno;
 class TPeriodoAno;
 class TSerie;
 
@@ -46,6 +47,8 @@ public:
     // Completes a student read from a class with its enrolment in that class
     // and its movements, or (codigoTurma 0) with its current enrolment.
     virtual void CompletarAlunoTurma(TAluno& aluno, int codigoTurma) = 0;
+    // Saves a movement of a student. Not answered: false.
+    virtual bool PersistirMovimentacao(const TMovimentacaoAluno&) { return false; }
 };
 
 // The minutes logic (TLGAtas), as far as the classes use it.
@@ -76,6 +79,7 @@ enum class EnJanelaTurma {
     CadastrarAEEDisciplinaProfessor,
     CadastrarCompDisciplinaProfessor,
     CadastrarAtividade,
+    LancarNotasTurma,
 };
 
 // What such a window is given; each window uses the members its text names.
@@ -91,6 +95,9 @@ struct TContextoJanela {
     TListaDisciplinasProfessores* Vinculos = nullptr;
     TListaAulasDadas* AulasDadas = nullptr;
     TAtividadeTurmaComplementar* Atividade = nullptr;
+    int CodigoCurso = 0;
+    // Set by the grade window when it wants to be opened again.
+    bool Reabrir = false;
 };
 
 // The class windows (built above the logic). The registration dialogs of

@@ -110,6 +110,11 @@ public:
                                           TDisciplinaProfessor* vinculo);
     bool AlterarDisciplinaProfessor(TTurmaRegular& turma, TDisciplinaProfessor* vinculo);
     bool VisualizarDisciplinaProfessor(TTurmaRegular& turma, TDisciplinaProfessor* vinculo);
+    // The class's grade-entry window inside "NotasTurma" (the class read in
+    // full when none is given). Confirmed with a request to reopen, it opens
+    // again, each time in a new unit of work. True when the first one was
+    // confirmed.
+    bool LancarNotasTurma(int codigoTurma, int codigoCurso, TTurmaRegular* turma = nullptr);
     // The activity dialog, without a transaction of its own.
     bool CadastrarAtividade(TAtividadeTurmaComplementar& atividade, EnAcao::Valores acao);
     TTurmaAEE* TurmaAEECarregada() const { return m_turmaAEECarregada; }
@@ -152,6 +157,8 @@ public:
     bool ReordenarAlunoNaTurma(qint64 codigoAluno, int codigoTurma, const QString& tabela, int ordem);
     void RecuperarNotasTurma(TListaAlunos& alunos, int codigoTurma, int codigoPeriodo, int codigoDisciplina);
     bool PossuiNotasLancadas(int codigo);
+    // Through the student logic; false when there is none to ask.
+    bool PersistirMovimentacao(const TMovimentacaoAluno& movimentacao);
 
     // ----- AEE classes -----
     std::unique_ptr<TTurmaAEE> RecuperarTurmaAEE(int codigo, bool somenteDados = false);

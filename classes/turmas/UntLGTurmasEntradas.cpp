@@ -26,6 +26,7 @@ QString TLGTurmas::TransacaoJanela(EnJanelaTurma janela)
     case EnJanelaTurma::CadastrarCompDisciplinaProfessor:
         return QStringLiteral("ExibirInterfaceCadastroCompDisciplinaProfessor");
     case EnJanelaTurma::CadastrarAtividade: return QString();
+    case EnJanelaTurma::LancarNotasTurma: return QStringLiteral("NotasTurma");
     }
     return QString();
 }
@@ -202,4 +203,28 @@ bool TLGTurmas::CadastrarAtividade(TAtividadeTurmaComplementar& atividade, EnAca
     c.Acao = acao;
     c.Atividade = &atividade;
     return AbrirJanela(EnJanelaTurma::CadastrarAtividade, c);
+}
+
+bool TLGTurmas::LancarNotasTurma(int codigoTurma, int codigoCurso, TTurmaRegular* turma)
+{
+    std::unique_ptr<TTurmaRegular> lida;
+    if (!turma) {
+        lida = RecuperarTurma(codigoTurma);
+        turma = lida.get();
+    }
+    bool primeira = true;
+    bool confirmada = false;
+    // A window that asks to be reopened opens again in a loop, never by
+    // calling itself.
+    for (;;) {
+        TContextoJanela c;
+        c.Turma = turma;
+        c.CodigoCurso = codigoCurso;
+        const bool ok = AbrirJanela(EnJanelaTurma::LancarNotasTurma, c);
+        if (primeira)
+            confirmada = ok;
+        primeira = false;
+        if (!ok || !c.Reabrir)
+            return confirmada;
+    }
 }

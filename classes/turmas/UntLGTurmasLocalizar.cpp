@@ -417,8 +417,13 @@ void TLGTurmas::RecuperarPeriodosLetivosSerie(int codigoSerie, TListaPeriodosLet
         }
         if (!series)
             return;
+        // The series comes with its periods; they are read again only when it
+        // has none (a second reading would append them twice).
         auto serie = series->RecuperarSerie(codigoSerie);
-        series->RecuperarPeriodosLetivos(serie.get());
+        if (!serie)
+            return;
+        if (!serie->ListaPeriodosLetivos() || serie->ListaPeriodosLetivos()->Quantidade() == 0)
+            series->RecuperarPeriodosLetivos(serie.get());
         // The class takes the periods the series read: nothing is copied.
         lista.Limpar();
         if (TListaPeriodosLetivos* lidos = serie->ListaPeriodosLetivos())

@@ -71,8 +71,11 @@ void TLGTurmas::LerCamposTurma(TTurmaRegular& turma, int codigo)
     procedimento->SetParametro(QStringLiteral("INCODIGOTURMA"), codigo);
     procedimento->Executar();
     const auto campo = [&](const char* nome) { return procedimento->Saida(QLatin1String(nome)); };
-    if (campo("OUTNOME").isNull() && campo("OUTCODIGOSERIE").isNull() && campo("OUTCODIGOESCOLA").isNull())
-        return;  // no such class
+    // Every stored class has its multi-grade flag (the column's default):
+    // all outputs null means there is no such class.
+    if (campo("OUTTURMAMULTI").isNull() && campo("OUTNOME").isNull() && campo("OUTCODIGOSERIE").isNull() &&
+        campo("OUTCODIGOESCOLA").isNull())
+        return;
     turma.SetCodigo(codigo);
     turma.SetCodigoSerie(campo("OUTCODIGOSERIE").toInt());
     turma.SetCodigoEscola(campo("OUTCODIGOESCOLA").toInt());
@@ -521,4 +524,10 @@ bool TLGTurmas::PossuiNotasLancadas(int codigo)
                                          "N.FALTA IS NOT NULL)"),
                           {{QStringLiteral("TURMA"), codigo}})
         .isValid();
+}
+
+bool TLGTurmas::PersistirMovimentacao(const TMovimentacaoAluno& movimentacao)
+{
+    const std::shared_ptr<IAlunosTurmas> alunos = Alunos();
+    return alunos && alunos->PersistirMovimentacao(movimentacao);
 }

@@ -1,11 +1,21 @@
 #include "UntModulosTurmas.h"
 
 #include "ClsRegistroLogicas.h"
+#include "ClsRegistroModulos.h"
 #include "UntLGTurmas.h"
 #include "UntVinculosEscolaTurmas.h"
 
 void RegistrarModulosTurmas()
 {
+    // Until the class query window exists, the side menu opens the regular
+    // class finder.
+    RegistroModulos::Registrar(EnModulos::ModuloTurmas,
+                               std::make_unique<THospedeSimples>(
+                                   [] {
+                                       TLGTurmas* logica = TLGTurmas::Criar();
+                                       logica->LocalizarTurmaRegular();
+                                   },
+                                   [](EnModulos::Valores) { TLGTurmas::Liberar(); }));
     RegistroLogicas::Registrar(EnModulos::ModuloTurmas, {[] { TLGTurmas::Criar(); },
                                                          [] { return TLGTurmas::Instancia() != nullptr; },
                                                          [] { TLGTurmas::Liberar(); }});

@@ -19,6 +19,7 @@
 #include "UntModulosAcoes.h"
 #include "UntModulosAlunos.h"
 #include "UntModulosAtas.h"
+#include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
@@ -54,6 +55,7 @@ void RegistrarModulos()
     RegistrarModulosHistoricos();
     RegistrarModulosAtas();
     RegistrarModulosNotas();
+    RegistrarModulosBiblioteca();
 }
 
 void InstalarAvisoConexaoPerdida()

@@ -46,6 +46,12 @@ void TAlunosFalsos::CompletarAlunoTurma(TAluno& aluno, int codigoTurma)
     Chamadas.append(QStringLiteral("Completar:%1:%2").arg(aluno.CodigoAluno()).arg(codigoTurma));
 }
 
+bool TAlunosFalsos::PersistirMovimentacao(const TMovimentacaoAluno&)
+{
+    Chamadas.append(QStringLiteral("Movimentacao"));
+    return true;
+}
+
 int TAtasFalsas::RecuperarCodigoAtaTurma(int codigoTurma)
 {
     Chamadas.append(QStringLiteral("Codigo:%1").arg(codigoTurma));

@@ -31,6 +31,7 @@ public:
     QList<TConflitoHorario> ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime& inicio,
                                                        const QTime& fim) override;
     void CompletarAlunoTurma(TAluno& aluno, int codigoTurma) override;
+    bool PersistirMovimentacao(const TMovimentacaoAluno& movimentacao) override;
 };
 
 // The minutes logic over TABATA: deletes the minutes row itself, in the

@@ -106,3 +106,24 @@ TEST_F(JanelasTurmas, CadaJanelaNaSuaTransacaoQueNuncaFicaPresa)
     EXPECT_EQ(Confirmado(m_arquivo, contar).toInt(), 1);
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
 }
+
+TEST_F(JanelasTurmas, NotasDaTurmaReabremEmLacoCadaVezNumaUnidadeNova)
+{
+    const int escola = CriarEscola(QStringLiteral("ESCOLA A"));
+    const int turma = CriarTurma(escola, CriarSerie(CriarCurso(QStringLiteral("C")), QStringLiteral("S")),
+                                 QStringLiteral("1º A"));
+    int aberturas = 0;
+    m_janelas->Outras = [&](EnJanelaTurma janela, TContextoJanela& c) {
+        EXPECT_EQ(janela, EnJanelaTurma::LancarNotasTurma);
+        EXPECT_NE(c.Turma, nullptr);
+        EXPECT_EQ(c.Turma->Codigo(), turma) << "the class is read in full when none is given";
+        ++aberturas;
+        c.Reabrir = aberturas < 3;
+        return true;
+    };
+    EXPECT_TRUE(Logica().LancarNotasTurma(turma, 0));
+    EXPECT_EQ(aberturas, 3);
+    EXPECT_EQ(m_janelas->Aberturas.size(), 3);
+    for (const QString& aberta : m_janelas->Aberturas)
+        EXPECT_TRUE(aberta.startsWith(QStringLiteral("NOTASTURMA|")));
+}

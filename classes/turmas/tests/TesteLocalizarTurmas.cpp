@@ -150,3 +150,47 @@ TEST_F(LocalizarTurmas, JanelaDevolveATurmaLidaEGradeVaziaNaoEscolheNada)
     EXPECT_EQ(Logica().LocalizarTurmaAEE(QStringLiteral("Localizar turma de AEE")), nullptr)
         << "OK on an empty grid answers Cancel";
 }
+
+TEST_F(LocalizarTurmas, SetasNaBuscaMovemAGradeEIncluirAbreOCadastroERecarrega)
+{
+    TTurmaComplementar primeira;
+    primeira.SetCodigoEscola(m_escolaA);
+    primeira.SetNome(QStringLiteral("DAMAS"));
+    ASSERT_TRUE(Logica().PersistirTurmaComplementar(primeira, EnAcao::Inclusao));
+    TTurmaComplementar segunda;
+    segunda.SetCodigoEscola(m_escolaA);
+    segunda.SetNome(QStringLiteral("XADREZ"));
+    ASSERT_TRUE(Logica().PersistirTurmaComplementar(segunda, EnAcao::Inclusao));
+    Logica().PrepararLocalizacaoComplementares();
+    TUILocalizarTurmasComplementares janela(Logica(), Logica().CondicaoLocalizacao());
+    janela.show();
+    auto* busca = janela.findChild<QLineEdit*>(QStringLiteral("EdtParametrosLocalizar"));
+    auto* grade = janela.findChild<QTableView*>(QStringLiteral("DbgLocalizaTurma"));
+    ASSERT_NE(busca, nullptr);
+    ASSERT_NE(grade, nullptr);
+    QTest::keyClicks(busca, QStringLiteral("a"));
+    EXPECT_EQ(busca->text(), QStringLiteral("A")) << "the search text is upper case";
+    const int caret = busca->cursorPosition();
+    QTest::keyClick(busca, Qt::Key_Down);
+    EXPECT_EQ(grade->currentIndex().row(), 1);
+    EXPECT_EQ(busca->cursorPosition(), caret) << "the arrows move the grid, not the caret";
+    QTest::keyClick(busca, Qt::Key_Up);
+    EXPECT_EQ(grade->currentIndex().row(), 0);
+    EXPECT_FALSE(grade->isColumnHidden(0)) << "Código";
+    EXPECT_EQ(grade->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
+
+    // A class included from the finder shows up in its grid.
+    m_janelas->Complementar = [&](TTurmaComplementar& turma, EnAcao::Valores) {
+        turma.SetCodigoEscola(m_escolaA);
+        turma.SetNome(QStringLiteral("DOMINÓ"));
+        return Logica().PersistirTurmaComplementar(turma, EnAcao::Inclusao);
+    };
+    QTest::keyClicks(busca, QStringLiteral("X"));  // "AX": nothing
+    auto* incluir = janela.findChild<QAbstractButton*>(QStringLiteral("BtnIncluir"));
+    incluir->setEnabled(true);  // as for a user allowed to include
+    incluir->click();
+    EXPECT_EQ(m_janelas->Aberturas.value(0), QStringLiteral("comp:1:0"));
+    busca->clear();
+    QTest::keyClicks(busca, QStringLiteral("DOMIN"));
+    EXPECT_EQ(Nomes(), QStringList{QStringLiteral("DOMINÓ")});
+}

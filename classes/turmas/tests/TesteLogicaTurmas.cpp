@@ -4,6 +4,7 @@
 #include "SuporteTurmas.h"
 
 #include "ClsListaAlunos.h"
+#include "ClsMovimentacaoAluno.h"
 #include "ClsRegistroLogicas.h"
 #include "IntDialogos.h"
 #include "UntDatabaseAccess.h"
@@ -102,6 +103,10 @@ TEST_F(LogicaTurmas, NovaTurmaGanhaCodigoNulosDoProcedimentoELinhaDoLog)
     EXPECT_EQ(lida->Turno(), EnTurno::Vespertino);
     EXPECT_TRUE(lida->EstudaSegunda());
     EXPECT_EQ(lida->LocalDiferenciado(), EnLocalDiferenciadoTurma::LocalNaoDiferenciado);
+    for (int ordem = 1; ordem <= 5; ++ordem)
+        CriarPeriodo(m_serie, QStringLiteral("%1º BIMESTRE").arg(ordem), ordem);
+    EXPECT_EQ(Logica().RecuperarTurma(turma.Codigo())->PeriodosLetivos()->Quantidade(), 5)
+        << "each period of the series once";
     EXPECT_EQ(Logica().RecuperarTurma(0)->Codigo(), 0) << "code 0 reads an empty class";
     EXPECT_EQ(Logica().RecuperarTurma(999999)->Codigo(), 0) << "a missing class reads as empty";
 }
@@ -132,6 +137,15 @@ TEST_F(LogicaTurmas, AlunosDaTurmaNuloSemAlunosEMatriculadosSempreUmaLista)
         << "each student is completed by the student logic";
     EXPECT_EQ(Logica().ListarCodigosAlunosPorSituacao(outra, EnSituacaoAluno::AlunoEmAberto).size(), 2);
     EXPECT_TRUE(Logica().ListarCodigosAlunosPorSituacao(outra, EnSituacaoAluno::AlunoFinalizado).isEmpty());
+
+    // A student whose current class is another one is not the class's to close.
+    const int nova = CriarTurma(m_escola, m_serie, QStringLiteral("NOVA"));
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = :N WHERE NOME = 'ANA'"), {{QStringLiteral("N"), nova}});
+    EXPECT_EQ(Logica().ListarCodigosAlunosPorSituacao(outra, EnSituacaoAluno::AlunoEmAberto).size(), 1);
+
+    TMovimentacaoAluno movimentacao;
+    EXPECT_TRUE(Logica().PersistirMovimentacao(movimentacao));
+    EXPECT_TRUE(m_alunos->Chamadas.contains(QStringLiteral("Movimentacao")));
 }
 
 TEST_F(LogicaTurmas, ReordenarSoNasTabelasConhecidas)

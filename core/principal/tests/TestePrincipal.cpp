@@ -159,6 +159,8 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActRefeicoes",
         "ActCalculoMerenda",
         "ActAlunos", // the student search, until the student query window exists
+        "ActLivros",
+        "ActTurmas", // the regular class finder, until the class query window exists
     };
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {

@@ -1,0 +1,523 @@
+#include "UntUICadastroEmprestimos.h"
+
+#include "ClsCores.h"
+#include "ClsLivro.h"
+#include "ClsMensagem.h"
+#include "NxqMorUtils.h"
+#include "UntLGLivros.h"
+#include "ui_UntUICadastroEmprestimos.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QScopeGuard>
+#include <QTime>
+
+namespace {
+const QString kSemLocatario = QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO LADO)");
+const QString kInvalido = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.");
+const QString kOrdem = QStringLiteral("A data informada deve ser %1 do que %2.");
+const QString kObrigatorio = QStringLiteral("O preenchimento do campo '%1' é obrigatório.");
+
+QString Hoje()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString Agora()
+{
+    return QTime::currentTime().toString(QStringLiteral("HH:mm"));
+}
+
+bool Vazio(const QLineEdit* campo)
+{
+    QString texto = campo->displayText();
+    texto.remove(QLatin1Char('/')).remove(QLatin1Char(':'));
+    return texto.trimmed().isEmpty();
+}
+
+QDate Data(const QLineEdit* campo)
+{
+    QDate data;
+    if (Vazio(campo) || !MorUtils::TextoParaData(campo->displayText().trimmed(), data))
+        return QDate();
+    return data;
+}
+
+QTime Hora(const QLineEdit* campo)
+{
+    QTime hora;
+    if (Vazio(campo) || !MorUtils::TextoParaHora(campo->displayText().trimmed(), hora))
+        return QTime();
+    return hora;
+}
+
+QString Valor(const QStringList& linhas, const QString& nome)
+{
+    for (const QString& linha : linhas)
+        if (linha.startsWith(nome + QLatin1Char('=')))
+            return linha.mid(nome.size() + 1);
+    return QString();
+}
+
+void Recusar(const QString& texto, QLineEdit* campo)
+{
+    TMensagem::Aviso(texto);
+    campo->clear();
+    campo->setFocus();
+}
+}  // namespace
+
+TUICadastroEmprestimos::TUICadastroEmprestimos(TLGLivros& logica, TLivro& livro, int codigoHistorico, int acao,
+                                               QWidget* pai)
+    : QDialog(pai), m_ui(std::make_unique<Ui::TUICadastroEmprestimos>()), m_logica(logica), m_livro(livro),
+      m_codigoHistorico(codigoHistorico), m_acao(acao)
+{
+    m_ui->setupUi(this);
+    for (QLineEdit* campo : {m_ui->MskDataEmprestimo, m_ui->MskHoraEmprestimo, m_ui->MskDataPrevDevolucao,
+                             m_ui->MskDataDevolucao, m_ui->MskHoraDevolucao})
+        campo->installEventFilter(this);
+    connect(m_ui->RbtAluno, &QRadioButton::clicked, this, &TUICadastroEmprestimos::RbtAlunoClick);
+    connect(m_ui->RbtServidor, &QRadioButton::clicked, this, &TUICadastroEmprestimos::RbtServidorClick);
+    connect(m_ui->BtnLocalizarAluno, &QToolButton::clicked, this, &TUICadastroEmprestimos::BtnLocalizarAlunoClick);
+    connect(m_ui->BtnLocalizarServidor, &QToolButton::clicked, this,
+            &TUICadastroEmprestimos::BtnLocalizarServidorClick);
+    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroEmprestimos::BtnSalvarClick);
+    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    FormActivate();
+}
+
+TUICadastroEmprestimos::~TUICadastroEmprestimos() = default;
+
+void TUICadastroEmprestimos::FormActivate()
+{
+    m_usuario = TLGLivros::UsuarioLogado();
+    m_ui->LblAcaoModulo->setText(EnAcaoEmprestimo::ToStr(m_acao));
+    // The key of the book's open loan as the database holds it now.
+    m_codigoHistorico = m_logica.CodigoEmprestimoAberto(m_livro.Codigo());
+    if (const auto livro = m_logica.RecuperarLivro(m_livro.Codigo())) {
+        m_ui->EdtIdentificacao->setText(livro->Identificacao());
+        m_ui->EdtTitulo->setText(livro->Titulo());
+    }
+    m_ui->EdtDiasAtraso->clear();
+    if (m_acao == EnAcaoEmprestimo::Emprestimo) {
+        m_ui->EdtDiasAtraso->setText(QStringLiteral("0"));
+        m_ui->MskDataEmprestimo->setText(Hoje());
+        m_ui->MskHoraEmprestimo->setText(Agora());
+        m_ui->EdtUsuarioEmprestimo->setText(m_usuario);
+        m_ui->RbtAluno->setChecked(true);
+        RbtAlunoClick();
+        m_ui->EdtAluno->setFocus();
+    } else {
+        CarregarEmprestimo();
+        if (m_acao == EnAcaoEmprestimo::Devolucao) {
+            m_ui->MskDataDevolucao->setText(Hoje());
+            m_ui->MskHoraDevolucao->setText(Agora());
+            m_ui->EdtUsuarioDevolucao->setText(m_usuario);
+            m_ui->MskDataDevolucao->setFocus();
+        } else {
+            m_dataRetida = m_ui->MskDataPrevDevolucao->displayText();
+            const QDate retida = Data(m_ui->MskDataPrevDevolucao);
+            if (retida.isValid())
+                m_ui->MskDataPrevDevolucao->setText(
+                    retida.addDays(TLGLivros::PrazoDevolucao()).toString(QStringLiteral("dd/MM/yyyy")));
+            m_ui->EdtUsuarioDevolucao->setText(m_usuario);
+            m_ui->MskDataPrevDevolucao->setFocus();
+        }
+    }
+    CalcularDatas();
+    HabilitarCampos();
+}
+
+void TUICadastroEmprestimos::CarregarEmprestimo()
+{
+    const QStringList emprestimo = m_logica.RecuperarHistoricoLivro(m_codigoHistorico);
+    const qint64 servidor = Valor(emprestimo, QStringLiteral("CodigoServidor")).toLongLong();
+    const qint64 aluno = Valor(emprestimo, QStringLiteral("CodigoAluno")).toLongLong();
+    if (servidor > 0) {
+        m_ui->RbtServidor->setChecked(true);
+        auto lido = m_logica.RecuperarServidor(servidor);
+        if (!lido)
+            lido = TLocatario{servidor, QString()};
+        MostrarLocatario(false, lido);
+    } else if (aluno > 0) {
+        m_ui->RbtAluno->setChecked(true);
+        auto lido = m_logica.RecuperarAluno(aluno);
+        if (!lido)
+            lido = TLocatario{aluno, QString()};
+        MostrarLocatario(true, lido);
+    }
+    m_ui->MskDataEmprestimo->setText(Valor(emprestimo, QStringLiteral("DataEmprestimo")));
+    m_ui->MskHoraEmprestimo->setText(Valor(emprestimo, QStringLiteral("HoraEmprestimo")));
+    m_ui->EdtUsuarioEmprestimo->setText(Valor(emprestimo, QStringLiteral("UsuarioEmprestimo")));
+    m_ui->MskDataPrevDevolucao->setText(Valor(emprestimo, QStringLiteral("DataPrevistaDevolucao")));
+}
+
+void TUICadastroEmprestimos::HabilitarCampos()
+{
+    for (QWidget* campo : std::initializer_list<QWidget*>{m_ui->EdtIdentificacao, m_ui->EdtTitulo,
+                                                          m_ui->EdtUsuarioEmprestimo, m_ui->EdtUsuarioDevolucao,
+                                                          m_ui->EdtDiasAtraso})
+        campo->setEnabled(false);
+    const bool emprestimo = m_acao == EnAcaoEmprestimo::Emprestimo;
+    const bool devolucao = m_acao == EnAcaoEmprestimo::Devolucao;
+    m_ui->MskDataDevolucao->setEnabled(devolucao);
+    m_ui->MskHoraDevolucao->setEnabled(devolucao);
+    m_ui->MskDataPrevDevolucao->setEnabled(!devolucao);
+    if (devolucao)
+        m_ui->MskDataPrevDevolucao->setStyleSheet(QStringLiteral("background-color: rgb(241, 241, 231);"));
+    for (QWidget* campo : std::initializer_list<QWidget*>{m_ui->RbtAluno, m_ui->RbtServidor, m_ui->MskDataEmprestimo,
+                                                          m_ui->MskHoraEmprestimo})
+        campo->setEnabled(emprestimo);
+    if (!emprestimo) {
+        m_ui->BtnLocalizarAluno->setEnabled(false);
+        m_ui->BtnLocalizarServidor->setEnabled(false);
+        m_ui->EdtAluno->setEnabled(false);
+        m_ui->EdtServidor->setEnabled(false);
+    }
+}
+
+void TUICadastroEmprestimos::CalcularDatas()
+{
+    if (m_acao == EnAcaoEmprestimo::Emprestimo) {
+        const QDate emprestimo = Data(m_ui->MskDataEmprestimo);
+        if (emprestimo.isValid())
+            m_ui->MskDataPrevDevolucao->setText(
+                emprestimo.addDays(TLGLivros::PrazoDevolucao()).toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    CalcularAtraso();
+}
+
+void TUICadastroEmprestimos::CalcularAtraso()
+{
+    const QDate prevista = Data(m_ui->MskDataPrevDevolucao);
+    const QDate devolucao = Data(m_ui->MskDataDevolucao);
+    if (prevista.isValid() && devolucao.isValid() && devolucao > prevista)
+        m_ui->EdtDiasAtraso->setText(QString::number(prevista.daysTo(devolucao)));
+    else if (m_acao != EnAcaoEmprestimo::Emprestimo)
+        m_ui->EdtDiasAtraso->clear();
+}
+
+bool TUICadastroEmprestimos::ChecarDatasHoras()
+{
+    const QDate emprestimo = Data(m_ui->MskDataEmprestimo);
+    const QDate devolucao = Data(m_ui->MskDataDevolucao);
+    if (!emprestimo.isValid() || !devolucao.isValid())
+        return true;
+    const QString nome = EnAcaoEmprestimo::ToStr(m_acao);
+    if (devolucao < emprestimo) {
+        Recusar(QStringLiteral("A data de %1 deve ser maior ou igual à data de empréstimo do livro.").arg(nome),
+                m_ui->MskDataDevolucao);
+        return false;
+    }
+    const QTime horaEmprestimo = Hora(m_ui->MskHoraEmprestimo);
+    const QTime horaDevolucao = Hora(m_ui->MskHoraDevolucao);
+    if (devolucao == emprestimo && horaEmprestimo.isValid() && horaDevolucao.isValid() &&
+        horaDevolucao < horaEmprestimo) {
+        Recusar(QStringLiteral("A hora de %1 deve ser maior ou igual à hora de empréstimo do livro.").arg(nome),
+                m_ui->MskHoraDevolucao);
+        return false;
+    }
+    return true;
+}
+
+bool TUICadastroEmprestimos::ChecarData(QLineEdit* campo, bool ateHoje)
+{
+    if (Vazio(campo))
+        return true;
+    if (!Data(campo).isValid()) {
+        Recusar(kInvalido.arg(QStringLiteral("Data")), campo);
+        return false;
+    }
+    if (ateHoje && Data(campo) > QDate::currentDate()) {
+        Recusar(kOrdem.arg(QStringLiteral("menor"), QStringLiteral("a data atual")), campo);
+        return false;
+    }
+    return true;
+}
+
+bool TUICadastroEmprestimos::ChecarHora(QLineEdit* campo)
+{
+    if (Vazio(campo))
+        return true;
+    if (!Hora(campo).isValid()) {
+        Recusar(kInvalido.arg(QStringLiteral("Hora")), campo);
+        return false;
+    }
+    return true;
+}
+
+bool TUICadastroEmprestimos::MskDataEmprestimoExit()
+{
+    if (!ChecarData(m_ui->MskDataEmprestimo, true))
+        return false;
+    if (Vazio(m_ui->MskDataEmprestimo))
+        return true;
+    if (!ChecarDatasHoras())
+        return false;
+    CalcularDatas();
+    return true;
+}
+
+bool TUICadastroEmprestimos::MskHoraEmprestimoExit()
+{
+    return ChecarHora(m_ui->MskHoraEmprestimo) && ChecarDatasHoras();
+}
+
+bool TUICadastroEmprestimos::MskDataPrevDevolucaoExit()
+{
+    QLineEdit* campo = m_ui->MskDataPrevDevolucao;
+    if (Vazio(campo))
+        return true;
+    if (!Data(campo).isValid()) {
+        Recusar(kInvalido.arg(QStringLiteral("Data de devolução prevista")), campo);
+        return false;
+    }
+    const QDate emprestimo = Data(m_ui->MskDataEmprestimo);
+    if (emprestimo.isValid() && Data(campo) < emprestimo) {
+        Recusar(kOrdem.arg(QStringLiteral("maior ou igual"), QStringLiteral("a Data do empréstimo")), campo);
+        return false;
+    }
+    CalcularAtraso();
+    return true;
+}
+
+bool TUICadastroEmprestimos::MskDataDevolucaoExit()
+{
+    if (!ChecarData(m_ui->MskDataDevolucao, true))
+        return false;
+    if (Vazio(m_ui->MskDataDevolucao))
+        return true;
+    if (!ChecarDatasHoras())
+        return false;
+    CalcularDatas();
+    return true;
+}
+
+bool TUICadastroEmprestimos::MskHoraDevolucaoExit()
+{
+    return ChecarHora(m_ui->MskHoraDevolucao) && ChecarDatasHoras();
+}
+
+bool TUICadastroEmprestimos::eventFilter(QObject* objeto, QEvent* evento)
+{
+    auto* campo = qobject_cast<QLineEdit*>(objeto);
+    if (campo && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->text() == QLatin1String("'"))
+            return true;
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    // A warning shown while a field is checked moves the focus again: one check at a time.
+    if (campo && evento->type() == QEvent::FocusOut && !m_checando && campo->isEnabled()) {
+        m_checando = true;
+        const auto fim = qScopeGuard([this] { m_checando = false; });
+        if (campo == m_ui->MskDataEmprestimo)
+            MskDataEmprestimoExit();
+        else if (campo == m_ui->MskHoraEmprestimo)
+            MskHoraEmprestimoExit();
+        else if (campo == m_ui->MskDataPrevDevolucao)
+            MskDataPrevDevolucaoExit();
+        else if (campo == m_ui->MskDataDevolucao)
+            MskDataDevolucaoExit();
+        else if (campo == m_ui->MskHoraDevolucao)
+            MskHoraDevolucaoExit();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+// ----- the borrower -----
+
+void TUICadastroEmprestimos::MostrarLocatario(bool aluno, const std::optional<TLocatario>& locatario)
+{
+    (aluno ? m_aluno : m_servidor) = locatario;
+    QLineEdit* campo = aluno ? m_ui->EdtAluno : m_ui->EdtServidor;
+    campo->setText(locatario ? locatario->Nome
+                             : kSemLocatario.arg(aluno ? QStringLiteral("ALUNO") : QStringLiteral("SERVIDOR")));
+}
+
+void TUICadastroEmprestimos::RbtAlunoClick()
+{
+    if (!m_ui->RbtAluno->isChecked())
+        return;
+    m_ui->EdtAluno->setEnabled(true);
+    m_ui->BtnLocalizarAluno->setEnabled(true);
+    MostrarLocatario(false, std::nullopt);
+    m_ui->EdtServidor->setEnabled(false);
+    m_ui->BtnLocalizarServidor->setEnabled(false);
+}
+
+void TUICadastroEmprestimos::RbtServidorClick()
+{
+    if (!m_ui->RbtServidor->isChecked())
+        return;
+    m_ui->EdtServidor->setEnabled(true);
+    m_ui->BtnLocalizarServidor->setEnabled(true);
+    MostrarLocatario(true, std::nullopt);
+    m_ui->EdtAluno->setEnabled(false);
+    m_ui->BtnLocalizarAluno->setEnabled(false);
+}
+
+void TUICadastroEmprestimos::BtnLocalizarAlunoClick()
+{
+    if (!m_ui->BtnLocalizarAluno->isEnabled())
+        return;
+    try {
+        MostrarLocatario(true, m_logica.LocalizarAluno(this));
+        m_ui->EdtAluno->setFocus();
+        if (m_aluno && m_logica.LocatarioPossuiLivroEmprestado(m_aluno->Codigo, 1))
+            TMensagem::Informacao(QStringLiteral("O locatário '%1' já possui um ou mais livros emprestados.")
+                                      .arg(m_aluno->Nome));
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("localizar o aluno"));
+    }
+}
+
+void TUICadastroEmprestimos::BtnLocalizarServidorClick()
+{
+    if (!m_ui->BtnLocalizarServidor->isEnabled())
+        return;
+    try {
+        MostrarLocatario(false, m_logica.LocalizarServidor(this));
+        m_ui->EdtServidor->setFocus();
+        if (m_servidor && m_logica.LocatarioPossuiLivroEmprestado(m_servidor->Codigo, 2))
+            TMensagem::Informacao(QStringLiteral("O locatário '%1' já possui um ou mais livros emprestados.")
+                                      .arg(m_servidor->Nome));
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("localizar o servidor"));
+    }
+}
+
+// ----- saving -----
+
+bool TUICadastroEmprestimos::Validar()
+{
+    const auto obrigatorio = [](const QString& nome, QWidget* campo) {
+        TMensagem::Informacao(kObrigatorio.arg(nome));
+        campo->setFocus();
+        return false;
+    };
+    if (!m_ui->RbtAluno->isChecked() && !m_ui->RbtServidor->isChecked()) {
+        TMensagem::Informacao(QStringLiteral("O preenchimento dos campos '%1' %2 '%3' é obrigatório.")
+                                  .arg(QStringLiteral("Servidor"), QStringLiteral("ou"), QStringLiteral("Aluno")));
+        m_ui->RbtAluno->setFocus();
+        return false;
+    }
+    if (m_ui->RbtAluno->isChecked() && !m_aluno)
+        return obrigatorio(QStringLiteral("Aluno"), m_ui->EdtAluno);
+    if (m_ui->RbtServidor->isChecked() && !m_servidor)
+        return obrigatorio(QStringLiteral("Servidor"), m_ui->EdtServidor);
+    if (Vazio(m_ui->MskDataEmprestimo))
+        return obrigatorio(QStringLiteral("Data do empréstimo"), m_ui->MskDataEmprestimo);
+    if (Vazio(m_ui->MskHoraEmprestimo))
+        return obrigatorio(QStringLiteral("Hora do empréstimo"), m_ui->MskHoraEmprestimo);
+    if (Vazio(m_ui->MskDataPrevDevolucao))
+        return obrigatorio(QStringLiteral("Data de devolução prevista"), m_ui->MskDataPrevDevolucao);
+    if (m_ui->MskDataDevolucao->isEnabled() && Vazio(m_ui->MskDataDevolucao))
+        return obrigatorio(QStringLiteral("Data da devolução"), m_ui->MskDataDevolucao);
+    if (m_ui->MskHoraDevolucao->isEnabled() && Vazio(m_ui->MskHoraDevolucao))
+        return obrigatorio(QStringLiteral("Hora da devolução"), m_ui->MskHoraDevolucao);
+    // The checks of the fields again: a value typed without leaving its
+    // field is refused as one that was left.
+    const bool emprestimo = m_acao == EnAcaoEmprestimo::Emprestimo;
+    if (emprestimo && !(ChecarData(m_ui->MskDataEmprestimo, true) && ChecarHora(m_ui->MskHoraEmprestimo)))
+        return false;
+    if (m_ui->MskDataPrevDevolucao->isEnabled() && !MskDataPrevDevolucaoExit())
+        return false;
+    if (m_ui->MskDataDevolucao->isEnabled() &&
+        !(ChecarData(m_ui->MskDataDevolucao, true) && ChecarHora(m_ui->MskHoraDevolucao)))
+        return false;
+    return ChecarDatasHoras() && !Vazio(m_ui->MskDataEmprestimo) && !Vazio(m_ui->MskDataPrevDevolucao);
+}
+
+bool TUICadastroEmprestimos::Falhar(const QString& operacao)
+{
+    // Another workstation changed the book's loan meanwhile: say so plainly.
+    if (m_logica.Conflito())
+        TMensagem::Aviso(m_logica.UltimoErro());
+    else
+        TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString()));
+    return false;
+}
+
+bool TUICadastroEmprestimos::Salvar()
+{
+    const int livro = m_livro.Codigo();
+    const qint64 servidor = m_ui->RbtServidor->isChecked() && m_servidor ? m_servidor->Codigo : 0;
+    const qint64 aluno = m_ui->RbtAluno->isChecked() && m_aluno ? m_aluno->Codigo : 0;
+    const QString dataEmprestimo = m_ui->MskDataEmprestimo->displayText();
+    const QString horaEmprestimo = m_ui->MskHoraEmprestimo->displayText();
+    const QString usuarioEmprestimo = m_ui->EdtUsuarioEmprestimo->text();
+    const QString prevista = m_ui->MskDataPrevDevolucao->displayText();
+    switch (m_acao) {
+    case EnAcaoEmprestimo::Emprestimo: {
+        int codigo = 0;
+        if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Emprestimo, livro, codigo,
+                                              m_ui->EdtUsuarioDevolucao->text(), m_ui->MskHoraDevolucao->displayText(),
+                                              m_ui->MskDataDevolucao->displayText(), prevista, usuarioEmprestimo,
+                                              horaEmprestimo, dataEmprestimo, servidor, aluno))
+            return Falhar(QStringLiteral("inserir o empréstimo do livro"));
+        m_codigoHistorico = codigo;
+        if (!m_logica.AlterarEmprestado(livro, true))
+            return Falhar(QStringLiteral("realizar o empréstimo do livro"));
+        return true;
+    }
+    case EnAcaoEmprestimo::Devolucao: {
+        if (m_codigoHistorico <= 0) {
+            TMensagem::Aviso(
+                QStringLiteral("Não é possível realizar a operação, pois o livro selecionado ainda não foi emprestado."));
+            return false;
+        }
+        if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Devolucao, livro, m_codigoHistorico,
+                                              m_ui->EdtUsuarioDevolucao->text(), m_ui->MskHoraDevolucao->displayText(),
+                                              m_ui->MskDataDevolucao->displayText(), prevista, usuarioEmprestimo,
+                                              horaEmprestimo, dataEmprestimo, servidor, aluno))
+            return Falhar(QStringLiteral("alterar o empréstimo do livro"));
+        if (!m_logica.AlterarEmprestado(livro, false))
+            return Falhar(QStringLiteral("realizar a devolução do livro"));
+        return true;
+    }
+    case EnAcaoEmprestimo::Prorrogacao: {
+        if (m_codigoHistorico <= 0) {
+            TMensagem::Aviso(
+                QStringLiteral("Não é possível realizar a operação, pois o livro selecionado ainda não foi emprestado."));
+            return false;
+        }
+        // The open loan ends on its expected date; a new one runs from there.
+        if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Nenhuma, livro, m_codigoHistorico, m_usuario, Agora(),
+                                              m_dataRetida, m_dataRetida, usuarioEmprestimo, horaEmprestimo,
+                                              dataEmprestimo, servidor, aluno))
+            return Falhar(QStringLiteral("realizar a devolução da prorrogação do livro"));
+        int codigo = 0;
+        if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Prorrogacao, livro, codigo, m_usuario, QString(),
+                                              QString(), prevista, usuarioEmprestimo, Agora(), m_dataRetida, servidor,
+                                              aluno))
+            return Falhar(QStringLiteral("inserir o empréstimo da prorrogação do livro"));
+        m_codigoHistorico = codigo;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TUICadastroEmprestimos::BtnSalvarClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    try {
+        if (!Validar())
+            return;
+        if (Salvar()) {
+            accept();
+            return;
+        }
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("salvar o empréstimo do livro"));
+    }
+    // Whatever was written is undone with the caller's unit of work.
+    reject();
+}
