@@ -383,8 +383,9 @@ bool TGeradorHistoricos::GerarTransferencia(const TAluno& aluno, const TTurmaReg
 bool TGeradorHistoricos::GeraHistoricoAlunoBanco(qint64 codigoAluno, int codigoTurma)
 {
     try {
-        if (TLGCalendarios* calendarios = TLGCalendarios::Instancia())
-            calendarios->RecuperarPeriodoAnoTurma(codigoTurma, m_periodoAno);
+        // The record takes the class's year settings: without them the
+        // procedure would write an entry with no calendar and still succeed.
+        TUsoCalendarios()->RecuperarPeriodoAnoTurma(codigoTurma, m_periodoAno);
         TTransacaoLogica transacao(QStringLiteral("GeraHistoricoAlunoBanco"));
         TDataAccess dados;
         auto procedimento = dados.NovoProcedimento(QStringLiteral("PROCGERARHISTORICOALUNO"));

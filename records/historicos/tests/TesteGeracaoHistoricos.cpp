@@ -9,6 +9,7 @@
 #include "ClsSerie.h"
 #include "ClsTurmaRegular.h"
 #include "UntGeradorHistoricos.h"
+#include "UntLGCalendarios.h"
 #include "UntLGCursos.h"
 #include "UntLGHistoricos.h"
 #include "UntLGSeries.h"
@@ -212,6 +213,15 @@ TEST_F(TesteGeracaoHistoricos, HistoricoDoBancoAoFecharATurma)
     // A student in no class gets nothing.
     ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(8, 1));
     EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+
+    // Without the calendar logic in memory the entry still takes the class's
+    // year settings, and the logic made for the call is freed again.
+    Executar(QStringLiteral("DELETE FROM TABHISTORICO"));
+    TLGCalendarios::Liberar();
+    ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(7, 1));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABSERIEHISTORICO")).toInt(), 1);
+    EXPECT_EQ(TLGCalendarios::Instancia(), nullptr);
+    TLGCalendarios::Criar();  // the records logic of the fixture frees it
 
     // A course without a calendar: the entry has none (NULL, never a key 0).
     Executar(QStringLiteral("UPDATE TABCURSO SET CODIGOCALENDARIO = NULL WHERE CODIGOCURSO = 1"));
