@@ -106,24 +106,12 @@ void TLGServidores::SetFabricaCadastro(TFabricaCadastro fabrica)
 
 void TLGServidores::CriarDependencias()
 {
-    // A dependency created here earlier and still alive stays this object's
-    // to free: asking again must not forget it.
-    const auto criar = [](bool& criou, EnModulos::Valores modulo) {
-        criou = RegistroLogicas::CriarSeAusente(modulo) || (criou && RegistroLogicas::Existe(modulo));
-    };
-    criar(m_criouEscolas, EnModulos::ModuloEscolas);
-    criar(m_criouTurmas, EnModulos::ModuloTurmas);
+    m_dependencias.Criar();
 }
 
 void TLGServidores::LiberarDependencias()
 {
-    const auto liberar = [](bool& criou, EnModulos::Valores modulo) {
-        if (criou)
-            RegistroLogicas::Liberar(modulo);
-        criou = false;
-    };
-    liberar(m_criouEscolas, EnModulos::ModuloEscolas);
-    liberar(m_criouTurmas, EnModulos::ModuloTurmas);
+    m_dependencias.Liberar();
 }
 
 void TLGServidores::IniciarTransacao()

@@ -15,6 +15,7 @@
 // new staff member.
 #include "ClsCondicao.h"
 #include "ClsCursoSuperior.h"
+#include "ClsRegistroLogicas.h"
 #include "ClsServidor.h"
 #include "ClsVinculoProfessorTurma.h"
 #include "EnumAcao.h"
@@ -249,8 +250,7 @@ private:
     void GravarItem(const TFamiliaItens& familia, bool excluir, qint64 codigoServidor, int codigoItem);
     void FiltrarLocalizacao(const TCondicao& base, const TCondicao& digitado);
 
-    bool m_criouEscolas = false;
-    bool m_criouTurmas = false;
+    RegistroLogicas::TDependencias m_dependencias{EnModulos::ModuloEscolas, EnModulos::ModuloTurmas};
     bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     QString m_ultimoErro;
