@@ -157,12 +157,8 @@ void TLGTurmas::RecuperarAlunosTurmaAEE(TTurmaAEE& turma, bool porNome)
 
 bool TLGTurmas::PersistirListaAlunosAEEPorTurma(const TTurmaAEE& turma)
 {
-    return PassosTurmas::EmTransacao(QStringLiteral("PersistirListaAlunosAEEPorTurma"), [&] {
-        for (const TAlunoTurmaAEE* aluno : *turma.Alunos())
-            if (!aluno->Acao().Vazio())
-                PersistirAlunoTurmaAEE(*aluno);
-        return true;
-    });
+    return TurmasExtras::PersistirAlunos(QStringLiteral("PersistirListaAlunosAEEPorTurma"), turma,
+                                         [this](const TAlunoTurmaAEE& aluno) { PersistirAlunoTurmaAEE(aluno); });
 }
 
 bool TLGTurmas::PersistirAlunoTurmaAEE(const TAlunoTurmaAEE& aluno)

@@ -228,12 +228,8 @@ void TLGTurmas::RecuperarAlunosTurmaComp(TTurmaComplementar& turma, bool porNome
 
 bool TLGTurmas::PersistirListaAlunosCompPorTurma(const TTurmaComplementar& turma)
 {
-    return PassosTurmas::EmTransacao(QStringLiteral("PersistirListaAlunosCompPorTurma"), [&] {
-        for (const TAlunoTurmaComp* aluno : *turma.Alunos())
-            if (!aluno->Acao().Vazio())
-                PersistirAlunoTurmaComp(*aluno);
-        return true;
-    });
+    return TurmasExtras::PersistirAlunos(QStringLiteral("PersistirListaAlunosCompPorTurma"), turma,
+                                         [this](const TAlunoTurmaComp& aluno) { PersistirAlunoTurmaComp(aluno); });
 }
 
 bool TLGTurmas::PersistirAlunoTurmaComp(const TAlunoTurmaComp& aluno)

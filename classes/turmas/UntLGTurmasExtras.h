@@ -59,4 +59,17 @@ void LerAlunos(TComandoSQL& c, Turma& turma, DefinirOrdem&& definirOrdem)
     }
 }
 
+// Saves the students that carry an action, in the logical transaction
+// `transacao`: one that fails undoes them all.
+template <class Turma, class Persistir>
+bool PersistirAlunos(const QString& transacao, const Turma& turma, Persistir&& persistir)
+{
+    return PassosTurmas::EmTransacao(transacao, [&] {
+        for (const auto* aluno : *turma.Alunos())
+            if (!aluno->Acao().Vazio())
+                persistir(*aluno);
+        return true;
+    });
+}
+
 }

@@ -33,12 +33,6 @@ const QString kTransacaoPersistir = QStringLiteral("PersistirServidor");
 const QString kTransacaoLoginSenha = QStringLiteral("PersistirLoginSenha");
 const int kTamanhoLogin = 6;
 
-bool FecharJanelas()
-{
-    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-    return !configuracoes || configuracoes->FecharJanelas();
-}
-
 QString NomeMunicipio(int codigo)
 {
     TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
@@ -102,6 +96,12 @@ TLGServidores::~TLGServidores()
 void TLGServidores::SetFabricaCadastro(TFabricaCadastro fabrica)
 {
     FabricaCadastro() = std::move(fabrica);
+}
+
+bool TLGServidores::FecharJanelas()
+{
+    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    return !configuracoes || configuracoes->FecharJanelas();
 }
 
 void TLGServidores::CriarDependencias()

@@ -232,6 +232,8 @@ public:
     TDataAccess& Dados() const { return *m_dados; }
 
 private:
+    // The windows close after a save (true without settings).
+    static bool FecharJanelas();
     TLGServidores();
 
     std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
