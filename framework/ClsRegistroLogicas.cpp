@@ -63,4 +63,51 @@ void Limpar()
     Fabricas().clear();
 }
 
+TDependencias::TDependencias(std::initializer_list<EnModulos::Valores> modulos)
+    : TDependencias(modulos, modulos)
+{
+}
+
+TDependencias::TDependencias(std::initializer_list<EnModulos::Valores> modulos,
+                             std::initializer_list<EnModulos::Valores> ordemLiberacao)
+    : m_ordemLiberacao(ordemLiberacao)
+{
+    for (const EnModulos::Valores modulo : modulos)
+        m_modulos.emplace_back(modulo, false);
+}
+
+void TDependencias::Criar()
+{
+    for (auto& [modulo, criou] : m_modulos)
+        criou = CriarSeAusente(modulo) || (criou && Existe(modulo));
+}
+
+void TDependencias::Criar(EnModulos::Valores modulo)
+{
+    for (auto& [dependencia, criou] : m_modulos)
+        if (dependencia == modulo)
+            criou = CriarSeAusente(modulo) || (criou && Existe(modulo));
+}
+
+void TDependencias::Liberar()
+{
+    for (const EnModulos::Valores modulo : m_ordemLiberacao) {
+        for (auto& [dependencia, criou] : m_modulos) {
+            if (dependencia != modulo)
+                continue;
+            if (criou)
+                RegistroLogicas::Liberar(modulo);
+            criou = false;
+        }
+    }
+}
+
+bool TDependencias::Criou(EnModulos::Valores modulo) const
+{
+    for (const auto& [dependencia, criou] : m_modulos)
+        if (dependencia == modulo)
+            return criou;
+    return false;
+}
+
 }

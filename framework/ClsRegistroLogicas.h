@@ -7,6 +7,9 @@
 #include "EnumModulos.h"
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace RegistroLogicas {
 
@@ -27,5 +30,31 @@ bool CriarSeAusente(EnModulos::Valores modulo);
 // Frees the instance when it exists.
 void Liberar(EnModulos::Valores modulo);
 void Limpar();  // at shutdown and between tests
+
+// The logic objects of other modules that one logic object needs: it has the
+// missing ones created and later frees only those it created, never one that
+// was already there when it asked.
+class TDependencias {
+public:
+    // The modules in the order they are created; freed in that same order
+    // unless an order of freeing is given.
+    explicit TDependencias(std::initializer_list<EnModulos::Valores> modulos);
+    TDependencias(std::initializer_list<EnModulos::Valores> modulos,
+                  std::initializer_list<EnModulos::Valores> ordemLiberacao);
+
+    // Creates the missing ones. One created here earlier and still alive stays
+    // this object's to free: asking again must not forget it.
+    void Criar();
+    // The same for one of them only.
+    void Criar(EnModulos::Valores modulo);
+    // Frees those created here and forgets them.
+    void Liberar();
+    // True when the module's logic object is one created here.
+    bool Criou(EnModulos::Valores modulo) const;
+
+private:
+    std::vector<std::pair<EnModulos::Valores, bool>> m_modulos;  // module, created here
+    std::vector<EnModulos::Valores> m_ordemLiberacao;
+};
 
 }

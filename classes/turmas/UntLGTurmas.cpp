@@ -10,25 +10,10 @@
 #include "UntLGConfiguracoes.h"
 #include "UntServicosTurmas.h"
 
-#include <iterator>
-
 namespace {
 TLGTurmas* g_instancia = nullptr;
 
 const QString kTransacaoModulo = QStringLiteral("TURMAS");
-
-// The logic objects a class needs, in the order they are made sure of.
-const EnModulos::Valores kDependencias[] = {
-    EnModulos::ModuloEscolas,   EnModulos::ModuloCursos,     EnModulos::ModuloSeries,
-    EnModulos::ModuloPeriodosLetivos, EnModulos::ModuloDisciplinas, EnModulos::ModuloAlunos,
-    EnModulos::ModuloServidores, EnModulos::ModuloHistoricos, EnModulos::ModuloAtas,
-};
-// The class-diary logic has no module code of its own: it is created where
-// the diary import needs it.
-constexpr int kQuantidadeDependencias = int(std::size(kDependencias));
-// The order in which they are freed: students and staff first, as their
-// logic may still read classes, schools and courses while it closes.
-const int kOrdemLiberacao[] = {5, 6, 0, 1, 2, 3, 4, 7, 8};
 
 bool FecharJanelas()
 {
@@ -91,28 +76,17 @@ void TLGTurmas::SetJanelas(std::shared_ptr<IJanelasTurmas> janelas)
 
 void TLGTurmas::CriarDependencias()
 {
-    // A dependency created here earlier and still alive stays this object's
-    // to free: asking again must not forget it.
-    for (int i = 0; i < kQuantidadeDependencias; ++i)
-        m_criou[i] = RegistroLogicas::CriarSeAusente(kDependencias[i]) ||
-                     (m_criou[i] && RegistroLogicas::Existe(kDependencias[i]));
+    m_dependencias.Criar();
 }
 
 void TLGTurmas::LiberarDependencias()
 {
-    for (const int i : kOrdemLiberacao) {
-        if (m_criou[i])
-            RegistroLogicas::Liberar(kDependencias[i]);
-        m_criou[i] = false;
-    }
+    m_dependencias.Liberar();
 }
 
 bool TLGTurmas::CriouDependencia(EnModulos::Valores modulo) const
 {
-    for (int i = 0; i < kQuantidadeDependencias; ++i)
-        if (kDependencias[i] == modulo)
-            return m_criou[i];
-    return false;
+    return m_dependencias.Criou(modulo);
 }
 
 // ----- the module's transaction -----

@@ -14,6 +14,7 @@
 #include "ClsComandoSQL.h"
 #include "ClsCondicao.h"
 #include "ClsPeriodoAno.h"
+#include "ClsRegistroLogicas.h"
 #include "EnumModulos.h"
 #include "EnumAcao.h"
 #include "EnumSituacaoAluno.h"
@@ -415,7 +416,17 @@ private:
                               const QTime& fim, int& codigoTurma, QString& nomeTurma, QString& nomeAluno);
     void RegistrarAtividades();
 
-    bool m_criou[9] = {};
+    // The logic objects a class needs, in the order they are made sure of.
+    // The class-diary logic has no module code of its own: it is created where
+    // the diary import needs it. Students and staff are freed first, as their
+    // logic may still read classes, schools and courses while it closes.
+    RegistroLogicas::TDependencias m_dependencias{
+        {EnModulos::ModuloEscolas, EnModulos::ModuloCursos, EnModulos::ModuloSeries, EnModulos::ModuloPeriodosLetivos,
+         EnModulos::ModuloDisciplinas, EnModulos::ModuloAlunos, EnModulos::ModuloServidores, EnModulos::ModuloHistoricos,
+         EnModulos::ModuloAtas},
+        {EnModulos::ModuloAlunos, EnModulos::ModuloServidores, EnModulos::ModuloEscolas, EnModulos::ModuloCursos,
+         EnModulos::ModuloSeries, EnModulos::ModuloPeriodosLetivos, EnModulos::ModuloDisciplinas,
+         EnModulos::ModuloHistoricos, EnModulos::ModuloAtas}};
     bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     std::unique_ptr<TPeriodoAno> m_periodoAno;

@@ -1,6 +1,8 @@
 // TLGTurmas: AEE classes (TABTURMASAEE) with their students, places and
 // the year-end clearing.
 #include "UntLGTurmas.h"
+#include "UntLGTurmasExtras.h"
+#include "UntLGTurmasPassos.h"
 
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
@@ -139,71 +141,29 @@ bool TLGTurmas::NomeTurmaAEEEmUso(int codigoEscola, int codigoTurma, const QStri
 
 bool TLGTurmas::CalcularVagasDisponiveisAEE(TTurmaAEE* turma)
 {
-    if (!turma || turma->Vagas() <= 0)
-        return true;
-    try {
-        const int ocupadas = ContarMatriculados(QStringLiteral("PROCRECALUNOSTURMASAEE"), turma->Codigo());
-        turma->SetVagasDisponiveis(ocupadas < turma->Vagas() ? turma->Vagas() - ocupadas : 0);
-        return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return TurmasExtras::CalcularVagas(
+        turma, [this](int codigo) { return ContarMatriculados(QStringLiteral("PROCRECALUNOSTURMASAEE"), codigo); });
 }
 
 void TLGTurmas::RecuperarAlunosTurmaAEE(TTurmaAEE& turma, bool porNome)
 {
-    try {
-        auto c = Consultar(QStringLiteral("SELECT DISTINCT OUTCODIGOALUNOTURMA, OUTCODIGOALUNO, OUTNOME, "
-                                          "OUTDATANASCIMENTO, OUTDATAMATRICULA, OUTORDEM, OUTDATAMOVIMENTO, "
-                                          "OUTMOVIMENTO FROM PROCRECALUNOSTURMASAEE(:TURMA) ORDER BY %1")
-                               .arg(porNome ? QStringLiteral("OUTNOME ASC") : QStringLiteral("OUTORDEM ASC")),
+    PassosTurmas::Tentar([&] {
+        auto c = Consultar(TurmasExtras::ConsultaAlunos(QStringLiteral("PROCRECALUNOSTURMASAEE"), porNome),
                            {{QStringLiteral("TURMA"), turma.Codigo()}});
-        // A class whose students all left reads as empty, not as it was.
-        turma.Alunos()->Limpar();
-        for (; !c->Eof(); c->Proximo()) {
-            auto aluno = std::make_unique<TAlunoTurmaAEE>();
-            aluno->SetCodigoAlunoTurma(c->Valor(0).toInt());
-            aluno->SetCodigoAluno(c->Valor(1).toLongLong());
-            aluno->SetCodigoTurma(turma.Codigo());
-            aluno->SetCodigoEscola(turma.CodigoEscola());
-            aluno->SetNomeAluno(c->Valor(2).toString());
-            aluno->SetNomeEscola(turma.NomeEscola());
-            aluno->SetNomeTurma(turma.Nome());
-            aluno->SetDataNascimento(TData::DeQDate(c->Valor(3).toDate()));
-            aluno->SetDataMatricula(TData::DeQDate(c->Valor(4).toDate()));
-            aluno->SetOrdem(c->Valor(5).toInt());
-            aluno->SetDataMovimento(TData::DeQDate(c->Valor(6).toDate()));
-            aluno->SetMovimento(EnMovimentacaoAluno::StrToMovimentacaoAluno(c->Valor(7).toString()));
-            turma.Alunos()->Adiciona(std::move(aluno));
-        }
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-    }
+        TurmasExtras::LerAlunos<TAlunoTurmaAEE>(*c, turma,
+                                            [](TAlunoTurmaAEE& aluno, int ordem) { aluno.SetOrdem(ordem); });
+    });
 }
 
 bool TLGTurmas::PersistirListaAlunosAEEPorTurma(const TTurmaAEE& turma)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirListaAlunosAEEPorTurma"));
-        for (const TAlunoTurmaAEE* aluno : *turma.Alunos())
-            if (!aluno->Acao().Vazio())
-                PersistirAlunoTurmaAEE(*aluno);
-        transacao.Confirmar();
-        return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return TurmasExtras::PersistirAlunos(QStringLiteral("PersistirListaAlunosAEEPorTurma"), turma,
+                                         [this](const TAlunoTurmaAEE& aluno) { PersistirAlunoTurmaAEE(aluno); });
 }
 
 bool TLGTurmas::PersistirAlunoTurmaAEE(const TAlunoTurmaAEE& aluno)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirAlunoTurmaAEE"));
+    return PassosTurmas::EmTransacao(QStringLiteral("PersistirAlunoTurmaAEE"), [&] {
         auto p = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRALUNOTURMAAEE"));
         p->SetParametro(QStringLiteral("INCODIGOALUNOTURMA"), NuloSeZero(aluno.CodigoAlunoTurma()));
         p->SetParametro(QStringLiteral("INCODIGOTURMA"), aluno.CodigoTurma());
@@ -215,13 +175,8 @@ bool TLGTurmas::PersistirAlunoTurmaAEE(const TAlunoTurmaAEE& aluno)
         p->SetParametro(QStringLiteral("INDATAMATRICULA"),
                         aluno.DataMatricula().Vazia() ? QVariant() : QVariant(aluno.DataMatricula().ParaQDate()));
         p->Executar();
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::ExistemTurmasAEE()

@@ -3,6 +3,8 @@
 // its students and places, the schedule conflicts of its students and the
 // year-end clearing.
 #include "UntLGTurmas.h"
+#include "UntLGTurmasExtras.h"
+#include "UntLGTurmasPassos.h"
 
 #include "ClsAluno.h"
 #include "ClsBancoDados.h"
@@ -210,71 +212,29 @@ bool TLGTurmas::NomeTurmaComplementarEmUso(const TTurmaComplementar& turma)
 
 bool TLGTurmas::CalcularVagasDisponiveisComp(TTurmaComplementar* turma)
 {
-    if (!turma || turma->Vagas() <= 0)
-        return true;
-    try {
-        const int ocupadas = ContarMatriculados(QStringLiteral("PROCRECALUNOSTURMASCOMP"), turma->Codigo());
-        turma->SetVagasDisponiveis(ocupadas < turma->Vagas() ? turma->Vagas() - ocupadas : 0);
-        return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return TurmasExtras::CalcularVagas(
+        turma, [this](int codigo) { return ContarMatriculados(QStringLiteral("PROCRECALUNOSTURMASCOMP"), codigo); });
 }
 
 void TLGTurmas::RecuperarAlunosTurmaComp(TTurmaComplementar& turma, bool porNome)
 {
-    try {
-        auto c = Consultar(QStringLiteral("SELECT DISTINCT OUTCODIGOALUNOTURMA, OUTCODIGOALUNO, OUTNOME, "
-                                          "OUTDATANASCIMENTO, OUTDATAMATRICULA, OUTORDEM, OUTDATAMOVIMENTO, "
-                                          "OUTMOVIMENTO FROM PROCRECALUNOSTURMASCOMP(:TURMA) ORDER BY %1")
-                               .arg(porNome ? QStringLiteral("OUTNOME ASC") : QStringLiteral("OUTORDEM ASC")),
+    PassosTurmas::Tentar([&] {
+        auto c = Consultar(TurmasExtras::ConsultaAlunos(QStringLiteral("PROCRECALUNOSTURMASCOMP"), porNome),
                            {{QStringLiteral("TURMA"), turma.Codigo()}});
-        // A class whose students all left reads as empty, not as it was.
-        turma.Alunos()->Limpar();
-        for (; !c->Eof(); c->Proximo()) {
-            auto aluno = std::make_unique<TAlunoTurmaComp>();
-            aluno->SetCodigoAlunoTurma(c->Valor(0).toInt());
-            aluno->SetCodigoAluno(c->Valor(1).toLongLong());
-            aluno->SetCodigoTurma(turma.Codigo());
-            aluno->SetCodigoEscola(turma.CodigoEscola());
-            aluno->SetNomeAluno(c->Valor(2).toString());
-            aluno->SetNomeEscola(turma.NomeEscola());
-            aluno->SetNomeTurma(turma.Nome());
-            aluno->SetDataNascimento(TData::DeQDate(c->Valor(3).toDate()));
-            aluno->SetDataMatricula(TData::DeQDate(c->Valor(4).toDate()));
-            aluno->SetOrdemTurma(c->Valor(5).toInt());
-            aluno->SetDataMovimento(TData::DeQDate(c->Valor(6).toDate()));
-            aluno->SetMovimento(EnMovimentacaoAluno::StrToMovimentacaoAluno(c->Valor(7).toString()));
-            turma.Alunos()->Adiciona(std::move(aluno));
-        }
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-    }
+        TurmasExtras::LerAlunos<TAlunoTurmaComp>(*c, turma,
+                                            [](TAlunoTurmaComp& aluno, int ordem) { aluno.SetOrdemTurma(ordem); });
+    });
 }
 
 bool TLGTurmas::PersistirListaAlunosCompPorTurma(const TTurmaComplementar& turma)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirListaAlunosCompPorTurma"));
-        for (const TAlunoTurmaComp* aluno : *turma.Alunos())
-            if (!aluno->Acao().Vazio())
-                PersistirAlunoTurmaComp(*aluno);
-        transacao.Confirmar();
-        return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return TurmasExtras::PersistirAlunos(QStringLiteral("PersistirListaAlunosCompPorTurma"), turma,
+                                         [this](const TAlunoTurmaComp& aluno) { PersistirAlunoTurmaComp(aluno); });
 }
 
 bool TLGTurmas::PersistirAlunoTurmaComp(const TAlunoTurmaComp& aluno)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirAlunoTurmaComp"));
+    return PassosTurmas::EmTransacao(QStringLiteral("PersistirAlunoTurmaComp"), [&] {
         auto p = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRALUNOTURMACOMP"));
         p->SetParametro(QStringLiteral("INCODIGO"), NuloSeZero(aluno.CodigoAlunoTurma()));
         p->SetParametro(QStringLiteral("INCODIGOALUNO"), aluno.CodigoAluno());
@@ -286,13 +246,8 @@ bool TLGTurmas::PersistirAlunoTurmaComp(const TAlunoTurmaComp& aluno)
         p->SetParametro(QStringLiteral("INDATAMATRICULA"),
                         aluno.DataMatricula().Vazia() ? QVariant() : QVariant(aluno.DataMatricula().ParaQDate()));
         p->Executar();
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::ExistemTurmasComplementares()

@@ -2,6 +2,7 @@
 // school period, the minutes of the class, the cancellation of a closing
 // and the period of year the minutes and the reports read.
 #include "UntLGTurmas.h"
+#include "UntLGTurmasPassos.h"
 
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
@@ -14,8 +15,7 @@ using namespace ServicosTurmas;
 bool TLGTurmas::FinalizarAluno(int codigoTurma, qint64 codigoAluno, bool gerarHistoricos,
                                EnSituacaoAluno::Valores situacao)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("FinalizarAluno"));
+    return PassosTurmas::EmTransacao(QStringLiteral("FinalizarAluno"), [&] {
         Executar(QStringLiteral("UPDATE TABALUNO SET SITUACAO = :SITUACAO WHERE CODIGOALUNO = :ALUNO"),
                  {{QStringLiteral("SITUACAO"), EnSituacaoAluno::ToStr(situacao)},
                   {QStringLiteral("ALUNO"), codigoAluno}});
@@ -23,39 +23,27 @@ bool TLGTurmas::FinalizarAluno(int codigoTurma, qint64 codigoAluno, bool gerarHi
             RecuperarPeriodoAnoTurma(codigoTurma);
             const std::shared_ptr<IAlunosTurmas> alunos = Alunos();
             if (!alunos || !alunos->GerarHistoricoAluno(codigoAluno, codigoTurma, *m_periodoAno))
-                return false;  // the scope rolls back
+                return false;
         }
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::FinalizarAlunosTurma(int codigoTurma, bool gerarHistoricos)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("FinalizarAlunosTurma"));
+    return PassosTurmas::EmTransacao(QStringLiteral("FinalizarAlunosTurma"), [&] {
         for (const QString& codigo : ListarCodigosAlunosPorSituacao(codigoTurma, EnSituacaoAluno::AlunoEmAberto))
             // One student that cannot be finished undoes them all: a class is
             // never left half closed while the caller believes it closed.
             if (!FinalizarAluno(codigoTurma, codigo.toLongLong(), gerarHistoricos, EnSituacaoAluno::AlunoFinalizado))
                 return false;
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::FinalizarTurma(int codigoTurma)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("FinalizarTurma"));
+    return PassosTurmas::EmTransacao(QStringLiteral("FinalizarTurma"), [&] {
         const bool finalizada = !ListarCodigosAlunosPorSituacao(codigoTurma, EnSituacaoAluno::AlunoFinalizado).isEmpty();
         const EnSituacaoTurma::Valores situacao =
             finalizada ? EnSituacaoTurma::TurmaFinalizada : EnSituacaoTurma::TurmaEmAberta;
@@ -66,33 +54,22 @@ bool TLGTurmas::FinalizarTurma(int codigoTurma)
         }
         Executar(QStringLiteral("UPDATE TABTURMA SET SITUACAO = :SITUACAO WHERE CODIGOTURMA = :TURMA"),
                  {{QStringLiteral("SITUACAO"), EnSituacaoTurma::ToStr(situacao)}, {QStringLiteral("TURMA"), codigoTurma}});
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::FinalizarPeriodoLetivoTurma(int codigoTurma, bool gerarHistoricos)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("FinalizarPeriodoLetivoTurma"));
+    return PassosTurmas::EmTransacao(QStringLiteral("FinalizarPeriodoLetivoTurma"), [&] {
         if (!FinalizarAlunosTurma(codigoTurma, gerarHistoricos) || !FinalizarTurma(codigoTurma))
             return false;
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::GerarAtaTurma(int codigoTurma, EnSituacaoTurma::Valores situacao)
 {
-    try {
+    return PassosTurmas::Tentar([&] {
         const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
         const QDate referencia = configuracoes ? configuracoes->DataReferenciaCensoInicial() : QDate();
         auto p = m_dados->NovoProcedimento(QStringLiteral("PROCGERARATATURMA"));
@@ -101,37 +78,25 @@ bool TLGTurmas::GerarAtaTurma(int codigoTurma, EnSituacaoTurma::Valores situacao
         p->SetParametro(QStringLiteral("INSITUACAO"), EnSituacaoTurma::ToStr(situacao));
         p->SetParametro(QStringLiteral("INDATAREFERENCIA"), referencia.isValid() ? QVariant(referencia) : QVariant());
         p->Executar();
-        return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::CancelarFinalizacaoAlunosPorTurma(int codigoTurma)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("CancelarFinalizacaoAlunosPorTurma"));
+    return PassosTurmas::EmTransacao(QStringLiteral("CancelarFinalizacaoAlunosPorTurma"), [&] {
         const std::shared_ptr<IAlunosTurmas> alunos = Alunos();
         for (const QString& codigo : ListarCodigosAlunosPorSituacao(codigoTurma, EnSituacaoAluno::AlunoFinalizado))
             // As with the closing, a student that cannot be reopened undoes
             // the whole cancellation instead of being reported as done.
             if (!alunos || !alunos->AlterarSituacaoAluno(codigo.toLongLong(), EnSituacaoAluno::AlunoEmAberto))
                 return false;
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::CancelarFinalizacaoTurma(int codigoTurma)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("CancelarFinalizacaoTurma"));
+    return PassosTurmas::EmTransacao(QStringLiteral("CancelarFinalizacaoTurma"), [&] {
         const bool aberta = !ListarCodigosAlunosPorSituacao(codigoTurma, EnSituacaoAluno::AlunoEmAberto).isEmpty();
         const QString situacao = EnSituacaoTurma::ToStr(aberta ? EnSituacaoTurma::TurmaEmAberta
                                                                : EnSituacaoTurma::TurmaFinalizada);
@@ -146,13 +111,8 @@ bool TLGTurmas::CancelarFinalizacaoTurma(int codigoTurma)
                   {QStringLiteral("CALENDARIO"), calendario}});
         Executar(QStringLiteral("UPDATE TABTURMA SET SITUACAO = :SITUACAO WHERE CODIGOTURMA = :TURMA"),
                  {{QStringLiteral("SITUACAO"), situacao}, {QStringLiteral("TURMA"), codigoTurma}});
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::ExisteAlunoComResultado(int codigoTurma, const QString& resultado)

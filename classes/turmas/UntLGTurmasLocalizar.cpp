@@ -1,6 +1,7 @@
 // TLGTurmas: the finders' data source and conditions, multi-grade groups
 // and the lookups the class windows make in other modules.
 #include "UntLGTurmas.h"
+#include "UntLGTurmasPassos.h"
 
 #include "ClsCurso.h"
 #include "ClsDisciplina.h"
@@ -264,27 +265,20 @@ void TLGTurmas::RecuperarTurmasMultiDependentes(TTurmaRegular& turma)
 
 bool TLGTurmas::PersistirListaTurmasMultiDependentes(const TTurmaRegular& turma)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirListaTurmasMultiDependentes"));
+    return PassosTurmas::EmTransacao(QStringLiteral("PersistirListaTurmasMultiDependentes"), [&] {
         for (const TTurmaMultiDependente* dependente : *turma.TurmasMultiDependentes()) {
             if (dependente->Acao() == EnAcoes{EnAcao::Inclusao})
                 PersistirDependenciaTurmaMulti(dependente->CodigoTurma(), turma);
             else if (dependente->Acao() == EnAcoes{EnAcao::Exclusao})
                 ExcluirDependenciaTurmaMulti(dependente->CodigoTurma());
         }
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::PersistirDependenciaTurmaMulti(int codigoDependente, const TTurmaRegular& principal)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirDependenciaTurmaMulti"));
+    return PassosTurmas::EmTransacao(QStringLiteral("PersistirDependenciaTurmaMulti"), [&] {
         auto p = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRDEPTURMAMULTI"));
         const auto par = [&](const char* nome, const QVariant& valor) { p->SetParametro(QLatin1String(nome), valor); };
         par("INCODIGOTURMA", codigoDependente);
@@ -307,13 +301,8 @@ bool TLGTurmas::PersistirDependenciaTurmaMulti(int codigoDependente, const TTurm
                                        ? QVariant()
                                        : QVariant(int(principal.LocalDiferenciado())));
         p->Executar();
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::ExcluirDependenciaTurmaMulti(int codigo)

@@ -3,6 +3,7 @@
 // family is written once; one row of the table below per kind of class
 // names its tables, procedures, transactions and warnings.
 #include "UntLGTurmas.h"
+#include "UntLGTurmasPassos.h"
 
 #include "ClsDisciplina.h"
 #include "ClsMensagem.h"
@@ -122,20 +123,14 @@ void TLGTurmas::LerProfessores(EnTipoTurma::Valores tipo, int codigoTurma, int c
 bool TLGTurmas::SalvarProfessor(EnTipoTurma::Valores tipo, const TVinculoProfessorTurma& vinculo)
 {
     const TTabelasTipo& t = Tabelas(tipo);
-    try {
-        TTransacaoLogica transacao(Nome(t.TransacaoPersistirProfessor));
+    return PassosTurmas::EmTransacao(Nome(t.TransacaoPersistirProfessor), [&] {
         auto p = m_dados->NovoProcedimento(Nome(t.ProcProfessor));
         p->SetParametro(Nome(t.ParametroTurmaProfessor), vinculo.CodigoTurma());
         p->SetParametro(QStringLiteral("INCODIGOSERVIDOR"), vinculo.CodigoProfessor());
         p->SetParametro(QStringLiteral("INCODIGOESCOLASERVIDOR"), vinculo.CodigoEscolaProfessor());
         p->Executar();
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::ApagarProfessor(EnTipoTurma::Valores tipo, const TVinculoProfessorTurma& vinculo)
@@ -261,8 +256,7 @@ bool TLGTurmas::SalvarListaDisciplinasProfessores(EnTipoTurma::Valores tipo, int
                                                   TListaDisciplinasProfessores& lista)
 {
     const TTabelasTipo& t = Tabelas(tipo);
-    try {
-        TTransacaoLogica transacao(Nome(t.TransacaoListaDisciplinas));
+    return PassosTurmas::EmTransacao(Nome(t.TransacaoListaDisciplinas), [&] {
         for (TDisciplinaProfessor* vinculo : lista) {
             vinculo->SetCodigoTurma(codigoTurma);
             if (vinculo->Acao().Vazio())
@@ -273,32 +267,21 @@ bool TLGTurmas::SalvarListaDisciplinasProfessores(EnTipoTurma::Valores tipo, int
                 PersistirListaAulasTurmaDisciplinaProfessor(*vinculo);
             }
         }
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::SalvarDisciplinaProfessor(EnTipoTurma::Valores tipo, const TDisciplinaProfessor& vinculo)
 {
     const TTabelasTipo& t = Tabelas(tipo);
-    try {
-        TTransacaoLogica transacao(Nome(t.TransacaoPersistirDisciplina));
+    return PassosTurmas::EmTransacao(Nome(t.TransacaoPersistirDisciplina), [&] {
         auto p = m_dados->NovoProcedimento(Nome(t.ProcDisciplina));
         p->SetParametro(QStringLiteral("INCODIGOTURMA"), vinculo.CodigoTurma());
         p->SetParametro(QStringLiteral("INCODIGODISCIPLINA"), vinculo.CodigoDisciplina());
         p->SetParametro(QStringLiteral("INCODIGOSERVIDOR"), NuloSeZero(vinculo.CodigoProfessor()));
         p->Executar();
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::ApagarDisciplinaProfessor(EnTipoTurma::Valores tipo, int codigoTurma, int codigoDisciplina)
@@ -458,8 +441,7 @@ void TLGTurmas::RecuperarAulasSemana(TDisciplinaProfessor& vinculo)
 
 bool TLGTurmas::PersistirListaAulasTurmaDisciplinaProfessor(const TDisciplinaProfessor& vinculo)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirListaAulasTurmaDisciplinaProfessor"));
+    return PassosTurmas::EmTransacao(QStringLiteral("PersistirListaAulasTurmaDisciplinaProfessor"), [&] {
         for (TAulaSemanaDisciplinaProfessorTurma* aula : *vinculo.ListaAulasSemana()) {
             // The weekdays belong to the link: a link saved for the first time
             // (or given another teacher) passes its codes on to them.
@@ -469,19 +451,13 @@ bool TLGTurmas::PersistirListaAulasTurmaDisciplinaProfessor(const TDisciplinaPro
             if (!aula->Acao().Vazio())
                 PersistirAulaTurmaDisciplinaProfessor(*aula);
         }
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::PersistirAulaTurmaDisciplinaProfessor(const TAulaSemanaDisciplinaProfessorTurma& aula)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirAulaTurmaDisciplinaProfessor"));
+    return PassosTurmas::EmTransacao(QStringLiteral("PersistirAulaTurmaDisciplinaProfessor"), [&] {
         auto p = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRAULATURMADISCPROF"));
         p->SetParametro(QStringLiteral("INCODIGOTURMA"), aula.CodigoTurma());
         p->SetParametro(QStringLiteral("INCODIGODISCIPLINA"), aula.CodigoDisciplina());
@@ -489,13 +465,8 @@ bool TLGTurmas::PersistirAulaTurmaDisciplinaProfessor(const TAulaSemanaDisciplin
         p->SetParametro(QStringLiteral("INDIASEMANA"), int(aula.DiaSemana()));
         p->SetParametro(QStringLiteral("INAULASDIASEMANA"), aula.AulasDiaSemana());
         p->Executar();
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::ExcluirAulasTurmaDisciplinaProfessor(const TDisciplinaProfessor& vinculo)
@@ -538,38 +509,26 @@ void TLGTurmas::LerAulasDadas(EnTipoTurma::Valores tipo, int codigoTurma, TLista
 
 bool TLGTurmas::SalvarListaAulasDadas(EnTipoTurma::Valores tipo, const TListaAulasDadas& lista)
 {
-    try {
-        TTransacaoLogica transacao(Nome(Tabelas(tipo).TransacaoListaAulasDadas));
+    return PassosTurmas::EmTransacao(Nome(Tabelas(tipo).TransacaoListaAulasDadas), [&] {
         for (const TAulaDada* aula : lista)
             if (!aula->Acao().Vazio() && !SomenteExclusao(aula->Acao()))
                 SalvarAulaDada(tipo, *aula);
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool TLGTurmas::SalvarAulaDada(EnTipoTurma::Valores tipo, const TAulaDada& aula)
 {
     const TTabelasTipo& t = Tabelas(tipo);
-    try {
-        TTransacaoLogica transacao(Nome(t.TransacaoPersistirAulaDada));
+    return PassosTurmas::EmTransacao(Nome(t.TransacaoPersistirAulaDada), [&] {
         auto p = m_dados->NovoProcedimento(Nome(t.ProcAulaDada));
         p->SetParametro(QStringLiteral("INCODIGOTURMA"), aula.CodigoTurma());
         p->SetParametro(QStringLiteral("INCODIGOPERIODOLETIVO"), aula.CodigoPeriodoLetivo());
         p->SetParametro(QStringLiteral("INCODIGODISCIPLINA"), aula.CodigoDisciplina());
         p->SetParametro(QStringLiteral("INAULASDADAS"), NuloSeZero(aula.AulasDadas()));
         p->Executar();
-        transacao.Confirmar();
         return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 void TLGTurmas::RecuperarAulasDadas(TTurmaRegular& turma) { LerAulasDadas(kRegular, turma.Codigo(), *turma.AulasDadas()); }

@@ -125,22 +125,28 @@ TLGLivros::~TLGLivros()
 
 // ----- permissions and settings -----
 
-bool TLGLivros::TemPermissao(const QString& acao)
+namespace {
+// Without access control or anyone logged in, everything is allowed.
+bool SemControleAcesso()
 {
     const TLGControleAcesso* acesso = TLGControleAcesso::Instancia();
-    return !acesso || !acesso->UsuarioLogado() || acesso->TemPermissao(EnModulos::ModuloLivros, acao);
+    return !acesso || !acesso->UsuarioLogado();
+}
+}  // namespace
+
+bool TLGLivros::TemPermissao(const QString& acao)
+{
+    return SemControleAcesso() || TLGControleAcesso::Instancia()->TemPermissao(EnModulos::ModuloLivros, acao);
 }
 
 bool TLGLivros::PodeEmprestar()
 {
-    const TLGControleAcesso* acesso = TLGControleAcesso::Instancia();
-    return !acesso || !acesso->UsuarioLogado() || TPermissaoLivro::Emprestar();
+    return SemControleAcesso() || TPermissaoLivro::Emprestar();
 }
 
 bool TLGLivros::PodeDevolver()
 {
-    const TLGControleAcesso* acesso = TLGControleAcesso::Instancia();
-    return !acesso || !acesso->UsuarioLogado() || TPermissaoLivro::Devolver();
+    return SemControleAcesso() || TPermissaoLivro::Devolver();
 }
 
 bool TLGLivros::FecharJanelas()

@@ -122,27 +122,17 @@ TOrigemDados* TLGMovEstoque::OrigemDados(int slot) const
 
 void TLGMovEstoque::AtualizarConsulta()
 {
-    if (TOrigemDados* origem = m_dados->OrigemDados(SlotConsulta)) {
-        try {
-            origem->Atualiza();
-        } catch (const DBConnectionException&) {
-            throw;
-        } catch (const std::exception& e) {
-            qWarning("Grade do estoque não atualizada: %s", e.what());
-        }
-    }
+    LogicasMerenda::AtualizarGrade(m_dados->OrigemDados(SlotConsulta), "Grade do estoque");
 }
 
 bool TLGMovEstoque::TemPermissao(const QString& acao)
 {
-    const TLGControleAcesso* acesso = TLGControleAcesso::Instancia();
-    return !acesso || acesso->TemPermissao(EnModulos::ModuloMovimentacaoEstoque, acao);
+    return LogicasMerenda::TemPermissao(EnModulos::ModuloMovimentacaoEstoque, acao);
 }
 
 bool TLGMovEstoque::FecharJanelas()
 {
-    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-    return !configuracoes || configuracoes->FecharJanelas();
+    return LogicasMerenda::FecharJanelas();
 }
 
 int TLGMovEstoque::ModoSaida()

@@ -7,6 +7,7 @@
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
+#include "UntLogicasMerenda.h"
 #include "UntSaldosEstoque.h"
 #include "UntUICadastroEntradaItens.h"
 #include "UntUICadastroSaidaItem.h"
@@ -340,25 +341,15 @@ bool TLGMovEstoque::PersistirItem(TItemMovEstoque& item)
 
 bool TLGMovEstoque::ExcluirItem(int codigo)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("ExcluirItemMovEstoque"));
-        auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRITEMMOVESTOQUE"));
-        procedimento->SetParametro(QStringLiteral("INCODIGOITEMMOVESTOQUE"), codigo);
-        procedimento->Executar();
-        transacao.Confirmar();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const Excecao& e) {
-        m_ultimoErro = e.Mensagem();
-        if (TBancoDados::EhViolacaoChaveEstrangeira(e))
-            TMensagem::Aviso(QStringLiteral("Não foi possível excluir o item da movimentação selecionado pois "
-                                            "existem lançamentos vinculados ao mesmo."));
-        return false;
-    } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        return false;
-    }
-    return true;
+    return LogicasMerenda::Excluir(QStringLiteral("ExcluirItemMovEstoque"),
+                                   QStringLiteral("Não foi possível excluir o item da movimentação selecionado pois "
+                                                  "existem lançamentos vinculados ao mesmo."),
+                                   m_ultimoErro, [&] {
+                                       auto procedimento =
+                                           m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRITEMMOVESTOQUE"));
+                                       procedimento->SetParametro(QStringLiteral("INCODIGOITEMMOVESTOQUE"), codigo);
+                                       procedimento->Executar();
+                                   });
 }
 
 // ----- batches -----

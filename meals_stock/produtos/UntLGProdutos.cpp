@@ -116,27 +116,17 @@ TOrigemDados* TLGProdutos::OrigemDados(int slot) const
 
 void TLGProdutos::AtualizarConsulta()
 {
-    if (TOrigemDados* origem = m_dados->OrigemDados(SlotConsulta)) {
-        try {
-            origem->Atualiza();
-        } catch (const DBConnectionException&) {
-            throw;
-        } catch (const std::exception& e) {
-            qWarning("Grade de produtos não atualizada: %s", e.what());
-        }
-    }
+    LogicasMerenda::AtualizarGrade(m_dados->OrigemDados(SlotConsulta), "Grade de produtos");
 }
 
 bool TLGProdutos::TemPermissao(const QString& acao)
 {
-    const TLGControleAcesso* acesso = TLGControleAcesso::Instancia();
-    return !acesso || acesso->TemPermissao(EnModulos::ModuloProdutos, acao);
+    return LogicasMerenda::TemPermissao(EnModulos::ModuloProdutos, acao);
 }
 
 bool TLGProdutos::FecharJanelas()
 {
-    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-    return !configuracoes || configuracoes->FecharJanelas();
+    return LogicasMerenda::FecharJanelas();
 }
 
 std::unique_ptr<TComandoSQL> TLGProdutos::Consultar(const QString& sql, const TParametros& parametros)
@@ -328,24 +318,15 @@ bool TLGProdutos::PersistirProduto(EnAcao::Valores acao, TProduto& produto)
 bool TLGProdutos::ExcluirProduto(int codigo)
 {
     m_ultimoErro.clear();
-    try {
-        TTransacaoLogica transacao(kTransacao);
-        auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRPRODUTO"));
-        procedimento->SetParametro(QStringLiteral("INCODIGOPRODUTO"), codigo);
-        procedimento->Executar();
-        VelkorLog::RegistraExclusao(EnModulos::ModuloProdutos, codigo);
-        transacao.Confirmar();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const Excecao& e) {
-        m_ultimoErro = e.Mensagem();
-        if (TBancoDados::EhViolacaoChaveEstrangeira(e))
-            TMensagem::Aviso(kAvisoVinculado.arg(QStringLiteral("produto")));
+    const bool excluiu =
+        LogicasMerenda::Excluir(kTransacao, kAvisoVinculado.arg(QStringLiteral("produto")), m_ultimoErro, [&] {
+            auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRPRODUTO"));
+            procedimento->SetParametro(QStringLiteral("INCODIGOPRODUTO"), codigo);
+            procedimento->Executar();
+            VelkorLog::RegistraExclusao(EnModulos::ModuloProdutos, codigo);
+        });
+    if (!excluiu)
         return false;
-    } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        return false;
-    }
     AtualizarConsulta();
     return true;
 }

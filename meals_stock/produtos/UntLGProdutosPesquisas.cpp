@@ -7,6 +7,7 @@
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
+#include "UntLogicasMerenda.h"
 #include "UntLGEscolas.h"
 #include "UntOrigemDados.h"
 #include "UntSaldosEstoque.h"
@@ -235,24 +236,13 @@ bool TLGProdutos::PersistirProgramaPercapita(TProgramaPercapita& link)
 
 bool TLGProdutos::ExcluirProgramaPercapita(int codigo)
 {
-    try {
-        TTransacaoLogica transacao(QStringLiteral("ExcluirProgramaPercapita"));
-        Consultar(QStringLiteral("DELETE FROM TABPRODUTOSPROGRAMAS WHERE CODIGOPRODUTOPROGRAMA = :CODIGO"),
-                  {{QStringLiteral("CODIGO"), codigo}});
-        transacao.Confirmar();
-        return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const Excecao& e) {
-        m_ultimoErro = e.Mensagem();
-        if (TBancoDados::EhViolacaoChaveEstrangeira(e))
-            TMensagem::Aviso(QStringLiteral("Não foi possível excluir o per capita selecionado pois existem "
-                                            "lançamentos vinculados ao mesmo."));
-        return false;
-    } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        return false;
-    }
+    return LogicasMerenda::Excluir(
+        QStringLiteral("ExcluirProgramaPercapita"),
+        QStringLiteral("Não foi possível excluir o per capita selecionado pois existem lançamentos vinculados ao mesmo."),
+        m_ultimoErro, [&] {
+            Consultar(QStringLiteral("DELETE FROM TABPRODUTOSPROGRAMAS WHERE CODIGOPRODUTOPROGRAMA = :CODIGO"),
+                      {{QStringLiteral("CODIGO"), codigo}});
+        });
 }
 
 void TLGProdutos::RecuperarProgramasPercapita(TProduto& produto)

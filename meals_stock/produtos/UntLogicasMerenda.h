@@ -4,6 +4,14 @@
 // freed by their module code, and how they reach the school logic they need.
 // A module creates a neighbour only when it is missing and frees it only when
 // it created it, so no two of them create each other or free one twice.
+// Also the small steps every logic object of school meals takes alike.
+#include "EnumModulos.h"
+
+#include <functional>
+
+class QString;
+class TOrigemDados;
+
 namespace LogicasMerenda {
 
 // Registers the products logic (EnModulos 36), and the school logic (3)
@@ -13,5 +21,20 @@ void RegistrarProdutos();
 bool CriarEscolas();
 // Frees the school logic.
 void LiberarEscolas();
+
+// Refreshes a query grid: a database error reaches the caller, any other
+// is logged with the grid's name ("Grade de produtos") and the grid stays.
+void AtualizarGrade(TOrigemDados* origem, const char* grade);
+// The user may take the action in the module (everything, without access control).
+bool TemPermissao(EnModulos::Valores modulo, const QString& acao);
+// The windows close after a save (true without settings).
+bool FecharJanelas();
+
+// Runs a delete in the logical transaction `transacao`; true when it is
+// done. A database error reaches the caller; any other is kept in
+// `ultimoErro` (false), and a delete refused by a foreign key also shows
+// `avisoVinculado` to the user.
+bool Excluir(const QString& transacao, const QString& avisoVinculado, QString& ultimoErro,
+             const std::function<void()>& excluir);
 
 }

@@ -132,21 +132,12 @@ TOrigemDados* TLGRefeicoes::OrigemDados(int slot) const
 
 void TLGRefeicoes::AtualizarConsulta()
 {
-    if (TOrigemDados* origem = m_dados->OrigemDados(SlotConsulta)) {
-        try {
-            origem->Atualiza();
-        } catch (const DBConnectionException&) {
-            throw;
-        } catch (const std::exception& e) {
-            qWarning("Grade das refeições não atualizada: %s", e.what());
-        }
-    }
+    LogicasMerenda::AtualizarGrade(m_dados->OrigemDados(SlotConsulta), "Grade das refeições");
 }
 
 bool TLGRefeicoes::TemPermissao(const QString& acao)
 {
-    const TLGControleAcesso* acesso = TLGControleAcesso::Instancia();
-    return !acesso || acesso->TemPermissao(EnModulos::ModuloRefeicoes, acao);
+    return LogicasMerenda::TemPermissao(EnModulos::ModuloRefeicoes, acao);
 }
 
 // ----- the query window -----
@@ -335,53 +326,33 @@ bool TLGRefeicoes::PersistirItem(TItemRefeicao& item)
 
 bool TLGRefeicoes::ExcluirItem(int codigo)
 {
-    try {
-        // Not the dialog's own name: begun under it, this commit or rollback
-        // would end the dialog's whole unit of work.
-        TTransacaoLogica transacao(QStringLiteral("ExcluirItemRefeicao"));
-        auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRITEMREFEICAO"));
-        procedimento->SetParametro(QStringLiteral("INCODIGOITEMREFEICAO"), codigo);
-        procedimento->Executar();
-        transacao.Confirmar();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const Excecao& e) {
-        m_ultimoErro = e.Mensagem();
-        if (TBancoDados::EhViolacaoChaveEstrangeira(e))
-            TMensagem::Aviso(QStringLiteral("Não foi possível excluir o %1 selecionado pois existem lançamentos "
-                                            "vinculados ao mesmo.")
-                                 .arg(QStringLiteral("item da refeicao")));
-        return false;
-    } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        return false;
-    }
-    return true;
+    // Not the dialog's own transaction name: begun under it, this commit or
+    // rollback would end the dialog's whole unit of work.
+    return LogicasMerenda::Excluir(
+        QStringLiteral("ExcluirItemRefeicao"),
+        QStringLiteral("Não foi possível excluir o item da refeicao selecionado pois existem lançamentos "
+                       "vinculados ao mesmo."),
+        m_ultimoErro, [&] {
+            auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRITEMREFEICAO"));
+            procedimento->SetParametro(QStringLiteral("INCODIGOITEMREFEICAO"), codigo);
+            procedimento->Executar();
+        });
 }
 
 bool TLGRefeicoes::ExcluirRefeicao(int codigo)
 {
     m_ultimoErro.clear();
-    try {
-        TTransacaoLogica transacao(kTransacao);
-        auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRREFEICAO"));
-        procedimento->SetParametro(QStringLiteral("INCODIGOREFEICAO"), codigo);
-        procedimento->Executar();
-        VelkorLog::RegistraExclusao(EnModulos::ModuloRefeicoes, codigo);
-        transacao.Confirmar();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const Excecao& e) {
-        m_ultimoErro = e.Mensagem();
-        if (TBancoDados::EhViolacaoChaveEstrangeira(e))
-            TMensagem::Aviso(QStringLiteral("Não foi possível excluir a %1 selecionada pois existem lançamentos "
-                                            "vinculados à mesma.")
-                                 .arg(QStringLiteral("refeição")));
+    const bool excluiu = LogicasMerenda::Excluir(
+        kTransacao,
+        QStringLiteral("Não foi possível excluir a refeição selecionada pois existem lançamentos vinculados à mesma."),
+        m_ultimoErro, [&] {
+            auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRREFEICAO"));
+            procedimento->SetParametro(QStringLiteral("INCODIGOREFEICAO"), codigo);
+            procedimento->Executar();
+            VelkorLog::RegistraExclusao(EnModulos::ModuloRefeicoes, codigo);
+        });
+    if (!excluiu)
         return false;
-    } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        return false;
-    }
     AtualizarConsulta();
     return true;
 }

@@ -103,26 +103,12 @@ void TLGEscolas::SetLigacoes(std::shared_ptr<ILigacoesEscola> ligacoes)
 
 void TLGEscolas::CriarDependencias()
 {
-    // A dependency created here earlier and still alive stays this object's
-    // to free: asking again must not forget it.
-    const auto criar = [](bool& criou, EnModulos::Valores modulo) {
-        criou = RegistroLogicas::CriarSeAusente(modulo) || (criou && RegistroLogicas::Existe(modulo));
-    };
-    criar(m_criouCursos, EnModulos::ModuloCursos);
-    criar(m_criouTurmas, EnModulos::ModuloTurmas);
-    criar(m_criouServidores, EnModulos::ModuloServidores);
+    m_dependencias.Criar();
 }
 
 void TLGEscolas::LiberarDependencias()
 {
-    const auto liberar = [](bool& criou, EnModulos::Valores modulo) {
-        if (criou)
-            RegistroLogicas::Liberar(modulo);
-        criou = false;
-    };
-    liberar(m_criouCursos, EnModulos::ModuloCursos);
-    liberar(m_criouTurmas, EnModulos::ModuloTurmas);
-    liberar(m_criouServidores, EnModulos::ModuloServidores);
+    m_dependencias.Liberar();
 }
 
 void TLGEscolas::IniciarTransacao()

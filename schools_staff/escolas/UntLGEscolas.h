@@ -13,6 +13,7 @@
 #include "ClsComandoSQL.h"
 #include "ClsCondicao.h"
 #include "ClsEscola.h"
+#include "ClsRegistroLogicas.h"
 #include "EnumAcao.h"
 #include "EnumSituacaoEscola.h"
 #include "IntCadastroEscola.h"
@@ -234,9 +235,8 @@ private:
     std::unique_ptr<TEscola> AbrirBusca(const TBusca& busca, std::unique_ptr<TListaEscolas>* varias, QWidget* pai);
 
     // Dependencies this object created (courses, classes, staff).
-    bool m_criouCursos = false;
-    bool m_criouTurmas = false;
-    bool m_criouServidores = false;
+    RegistroLogicas::TDependencias m_dependencias{EnModulos::ModuloCursos, EnModulos::ModuloTurmas,
+                                                  EnModulos::ModuloServidores};
     bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     QPointer<QWidget> m_janela;  // the query window, while open

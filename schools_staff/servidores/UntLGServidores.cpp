@@ -33,12 +33,6 @@ const QString kTransacaoPersistir = QStringLiteral("PersistirServidor");
 const QString kTransacaoLoginSenha = QStringLiteral("PersistirLoginSenha");
 const int kTamanhoLogin = 6;
 
-bool FecharJanelas()
-{
-    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-    return !configuracoes || configuracoes->FecharJanelas();
-}
-
 QString NomeMunicipio(int codigo)
 {
     TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
@@ -104,26 +98,20 @@ void TLGServidores::SetFabricaCadastro(TFabricaCadastro fabrica)
     FabricaCadastro() = std::move(fabrica);
 }
 
+bool TLGServidores::FecharJanelas()
+{
+    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    return !configuracoes || configuracoes->FecharJanelas();
+}
+
 void TLGServidores::CriarDependencias()
 {
-    // A dependency created here earlier and still alive stays this object's
-    // to free: asking again must not forget it.
-    const auto criar = [](bool& criou, EnModulos::Valores modulo) {
-        criou = RegistroLogicas::CriarSeAusente(modulo) || (criou && RegistroLogicas::Existe(modulo));
-    };
-    criar(m_criouEscolas, EnModulos::ModuloEscolas);
-    criar(m_criouTurmas, EnModulos::ModuloTurmas);
+    m_dependencias.Criar();
 }
 
 void TLGServidores::LiberarDependencias()
 {
-    const auto liberar = [](bool& criou, EnModulos::Valores modulo) {
-        if (criou)
-            RegistroLogicas::Liberar(modulo);
-        criou = false;
-    };
-    liberar(m_criouEscolas, EnModulos::ModuloEscolas);
-    liberar(m_criouTurmas, EnModulos::ModuloTurmas);
+    m_dependencias.Liberar();
 }
 
 void TLGServidores::IniciarTransacao()

@@ -15,6 +15,7 @@
 // new staff member.
 #include "ClsCondicao.h"
 #include "ClsCursoSuperior.h"
+#include "ClsRegistroLogicas.h"
 #include "ClsServidor.h"
 #include "ClsVinculoProfessorTurma.h"
 #include "EnumAcao.h"
@@ -231,6 +232,8 @@ public:
     TDataAccess& Dados() const { return *m_dados; }
 
 private:
+    // The windows close after a save (true without settings).
+    static bool FecharJanelas();
     TLGServidores();
 
     std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
@@ -249,8 +252,7 @@ private:
     void GravarItem(const TFamiliaItens& familia, bool excluir, qint64 codigoServidor, int codigoItem);
     void FiltrarLocalizacao(const TCondicao& base, const TCondicao& digitado);
 
-    bool m_criouEscolas = false;
-    bool m_criouTurmas = false;
+    RegistroLogicas::TDependencias m_dependencias{EnModulos::ModuloEscolas, EnModulos::ModuloTurmas};
     bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     QString m_ultimoErro;

@@ -323,10 +323,9 @@ bool TLGServidores::ValidarCursoSuperior(const TCursoSuperior& curso, QStringLis
 
 namespace {
 // The school logic, created through the registry when missing.
-TLGEscolas& Escolas(bool& criou)
+TLGEscolas& Escolas(RegistroLogicas::TDependencias& dependencias)
 {
-    if (RegistroLogicas::CriarSeAusente(EnModulos::ModuloEscolas))
-        criou = true;
+    dependencias.Criar(EnModulos::ModuloEscolas);
     if (!TLGEscolas::Instancia())
         throw Excecao(QStringLiteral("O módulo de escolas não está disponível."));
     return *TLGEscolas::Instancia();
@@ -336,10 +335,10 @@ TLGEscolas& Escolas(bool& criou)
 std::unique_ptr<TEscola> TLGServidores::RecuperarEscola(int codigo, bool carregarListas, bool carregarCursos,
                                                         bool carregarTurmas)
 {
-    return Escolas(m_criouEscolas).RecuperarEscola(codigo, carregarListas, carregarCursos, carregarTurmas);
+    return Escolas(m_dependencias).RecuperarEscola(codigo, carregarListas, carregarCursos, carregarTurmas);
 }
 
 std::unique_ptr<TEscola> TLGServidores::LocalizarEscola(QWidget* pai)
 {
-    return Escolas(m_criouEscolas).LocalizarEscola(EnSituacaoEscola::NenhumaSituacaoEscola, false, pai);
+    return Escolas(m_dependencias).LocalizarEscola(EnSituacaoEscola::NenhumaSituacaoEscola, false, pai);
 }

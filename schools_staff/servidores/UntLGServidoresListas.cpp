@@ -24,12 +24,6 @@ TLGServidores::TFabricaCadastroEscola& FabricaCadastroEscola()
     return fabrica;
 }
 
-bool FecharJanelas()
-{
-    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-    return !configuracoes || configuracoes->FecharJanelas();
-}
-
 QVariant NuloSeNaoPositivo(qint64 valor)
 {
     return valor > 0 ? QVariant(valor) : QVariant();
