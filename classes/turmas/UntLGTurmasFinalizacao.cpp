@@ -146,19 +146,13 @@ bool TLGTurmas::PossuiAlunosAta(int codigoTurma)
 const TPeriodoAno& TLGTurmas::RecuperarPeriodoAnoTurma(int codigoTurma)
 {
     // The calendar logic is borrowed for the call when nobody holds it.
-    const bool criou = !TLGCalendarios::Instancia();
-    TLGCalendarios::Criar().RecuperarPeriodoAnoTurma(codigoTurma, *m_periodoAno);
-    if (criou)
-        TLGCalendarios::Liberar();
+    TUsoCalendarios()->RecuperarPeriodoAnoTurma(codigoTurma, *m_periodoAno);
     return *m_periodoAno;
 }
 
 const TPeriodoAno& TLGTurmas::RecuperarPeriodoAnoCurso(int codigoCurso)
 {
     // The calendar logic is borrowed for the call when nobody holds it.
-    const bool criou = !TLGCalendarios::Instancia();
-    TLGCalendarios::Criar().RecuperarPeriodoAnoCurso(codigoCurso, *m_periodoAno);
-    if (criou)
-        TLGCalendarios::Liberar();
+    TUsoCalendarios()->RecuperarPeriodoAnoCurso(codigoCurso, *m_periodoAno);
     return *m_periodoAno;
 }
