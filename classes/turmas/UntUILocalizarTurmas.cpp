@@ -29,9 +29,9 @@ bool TUILocalizarTurmas::Carregar(int codigo)
     return m_turma && m_turma->Codigo() > 0;
 }
 
-void TUILocalizarTurmas::Cadastrar(EnAcao::Valores acao, int codigo)
+void TUILocalizarTurmas::Cadastrar(EnAcao::Valores acao, qint64 codigo)
 {
-    m_logica.CadastrarTurma(acao, codigo);
+    m_logica.CadastrarTurma(acao, int(codigo));
 }
 
 // ----- complementary classes -----
@@ -58,9 +58,9 @@ bool TUILocalizarTurmasComplementares::Carregar(int codigo)
     return m_turma && m_turma->Codigo() > 0;
 }
 
-void TUILocalizarTurmasComplementares::Cadastrar(EnAcao::Valores acao, int codigo)
+void TUILocalizarTurmasComplementares::Cadastrar(EnAcao::Valores acao, qint64 codigo)
 {
-    m_logica.CadastrarTurmaComplementar(acao, codigo);
+    m_logica.CadastrarTurmaComplementar(acao, int(codigo));
 }
 
 // ----- AEE classes -----
@@ -86,7 +86,7 @@ bool TUILocalizarTurmasAEE::Carregar(int codigo)
     return m_turma && m_turma->Codigo() > 0;
 }
 
-void TUILocalizarTurmasAEE::Cadastrar(EnAcao::Valores acao, int codigo)
+void TUILocalizarTurmasAEE::Cadastrar(EnAcao::Valores acao, qint64 codigo)
 {
-    m_logica.CadastrarTurmaAEE(acao, codigo);
+    m_logica.CadastrarTurmaAEE(acao, int(codigo));
 }

@@ -26,7 +26,7 @@ public:
 protected:
     void Filtrar(const QString& texto) override;
     bool Carregar(int codigo) override;
-    void Cadastrar(EnAcao::Valores acao, int codigo) override;
+    void Cadastrar(EnAcao::Valores acao, qint64 codigo) override;
     QString Operacao() const override { return QStringLiteral("localizar a turma"); }
 
 private:
@@ -44,7 +44,7 @@ public:
 protected:
     void Filtrar(const QString& texto) override;
     bool Carregar(int codigo) override;
-    void Cadastrar(EnAcao::Valores acao, int codigo) override;
+    void Cadastrar(EnAcao::Valores acao, qint64 codigo) override;
     QString Operacao() const override { return QStringLiteral("localizar a turma de atividade complementar"); }
 
 private:
@@ -62,7 +62,7 @@ public:
 protected:
     void Filtrar(const QString& texto) override;
     bool Carregar(int codigo) override;
-    void Cadastrar(EnAcao::Valores acao, int codigo) override;
+    void Cadastrar(EnAcao::Valores acao, qint64 codigo) override;
     QString Operacao() const override { return QStringLiteral("localizar a turma de AEE"); }
 
 private:

@@ -3,18 +3,16 @@
 // group or brand and picks one product; the dialog can also open the product
 // dialog to include, change or view one.
 #include "ClsProduto.h"
-
-#include <QDialog>
+#include "NxqUILocalizarRegistro.h"
 
 #include <memory>
 
 namespace Ui {
 class TUILocalizarProdutos;
 }
-class QIdentityProxyModel;
 class TLGProdutos;
 
-class TUILocalizarProdutos : public QDialog {
+class TUILocalizarProdutos : public TUILocalizarRegistro {
     Q_OBJECT
 public:
     TUILocalizarProdutos(TLGProdutos& logica, const QString& titulo, QWidget* pai = nullptr);
@@ -24,21 +22,15 @@ public:
     std::unique_ptr<TProduto> TomarProduto() { return std::move(m_produto); }
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void Filtrar(const QString& texto) override;
+    bool Escolher() override;
+    void Cadastrar(EnAcao::Valores acao, qint64 codigo) override;
+    bool TemPermissao(const QString& acao) const override;
+    QString OperacaoLocalizar() const override { return QStringLiteral("localizar o produto"); }
+    QString OperacaoCarregar() const override { return QStringLiteral("carregar o produto"); }
 
 private:
-    void EdtParametrosLocalizarChange();
-    void BtnOkClick();
-    void Cadastrar(int acao);
-    void MoverLinha(int deslocamento);
-    void IrParaLinha(int linha);
-    int LinhaAtual() const;
-    int CodigoLinha(int linha) const;
-    int QuantidadeLinhas() const;
-
     std::unique_ptr<Ui::TUILocalizarProdutos> m_ui;
     TLGProdutos& m_logica;
-    QIdentityProxyModel* m_modelo;
     std::unique_ptr<TProduto> m_produto;
 };

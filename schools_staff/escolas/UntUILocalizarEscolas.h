@@ -3,18 +3,16 @@
 // several with Ctrl+click, from the schools of the search's base condition
 // whose name contains the typed text. It reads each chosen school through
 // the school logic and can open the school registration from here.
+#include "NxqUILocalizarRegistro.h"
 #include "UntLGEscolas.h"
-
-#include <QDialog>
 
 #include <memory>
 
 namespace Ui {
 class TUILocalizarEscolas;
 }
-class QIdentityProxyModel;
 
-class TUILocalizarEscolas : public QDialog {
+class TUILocalizarEscolas : public TUILocalizarRegistro {
     Q_OBJECT
 public:
     // `carregarListas`: each chosen school is read with its census item lists.
@@ -22,39 +20,26 @@ public:
                         QWidget* pai = nullptr);
     ~TUILocalizarEscolas() override;
 
-    void SetTitulo(const QString& titulo);
     // The result after OK: the school (single selection) or the schools in
     // grid order (multiple selection); the caller takes them.
     std::unique_ptr<TEscola> TomarEscola() { return std::move(m_escola); }
     std::unique_ptr<TListaEscolas> TomarEscolas() { return std::move(m_escolas); }
 
-    void AtualizarBotoes();
-
 protected:
-    void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void Filtrar(const QString& texto) override;
+    bool Escolher() override;
+    void Cadastrar(EnAcao::Valores acao, qint64 codigo) override;
+    bool TemPermissao(const QString& acao) const override { return TLGEscolas::TemPermissao(acao); }
+    void Descartar() override;
+    QString OperacaoLocalizar() const override { return QStringLiteral("localizar a escola"); }
+    QString OperacaoCarregar() const override { return QStringLiteral("carregar a escola"); }
 
 private:
-    void EdtParametrosLocalizarChange();
-    void BtnOkClick();
-    void BtnIncluirClick();
-    void BtnAlterarClick();
-    void BtnVisualizarClick();
-    bool TratarAtalho(int tecla);
-    void MoverLinha(int deslocamento);
-    void IrParaLinha(int linha);
-    int LinhaAtual() const;
-    int CodigoLinha(int linha) const;
-    int QuantidadeLinhas() const;
-    void Cadastrar(EnAcao::Valores acao, int codigo);
-    void Recarregar();
-
     std::unique_ptr<Ui::TUILocalizarEscolas> m_ui;
     TLGEscolas& m_logica;
     bool m_multipla;
     bool m_carregarListas;
     TCondicao m_base;
-    QIdentityProxyModel* m_modelo;
     std::unique_ptr<TEscola> m_escola;
     std::unique_ptr<TListaEscolas> m_escolas;
 };
