@@ -13,10 +13,10 @@ set(VELKOR_CAMADAS
   core=1 core/utils=1 tools=1
   model=2 census_model=2
   framework=3
-  core/access=4 core/config=4 core/acoes=4
+  access=4 settings=4 action_log=4
   academic=4 schools_staff=4 classes=4 students=4 results=4 records=4
   minutes=4 census=4 reports=4 meals_stock=4 library=4
-  core/principal=5 app=5 bench=5)
+  main_window=5 app=5 bench=5)
 
 # velkor_camada(<folder relative to the source root> <out>): the folder's
 # layer, or empty when no listed folder holds it.

@@ -1,7 +1,10 @@
 # The layer check, run as a test: cmake -DRAIZ=<source root> -P VerificarCamadas.cmake
 # Fails when a file includes a header of a layer above its own, when a file
-# of the core or the model names a Qt Gui or Widgets header, or when a folder
-# holding code has no layer.
+# of the core or the model names a Qt Gui, Widgets, Charts or PrintSupport
+# header (<QtWidgets/QDialog> or bare, <QDialog>, <QPixmap>), or when a folder
+# holding code has no layer. QT_CABECALHOS, the root of Qt's headers, lets
+# the check know the bare names; without it only the module-qualified form is
+# caught.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Camadas.cmake)
 
@@ -19,6 +22,16 @@ foreach(entrada IN LISTS entradas)
   file(GLOB_RECURSE achados RELATIVE ${RAIZ} ${RAIZ}/${entrada}/*.h ${RAIZ}/${entrada}/*.cpp)
   list(APPEND fontes ${achados})
 endforeach()
+
+# The bare names of the headers of Qt's GUI modules.
+set(cabecalhos_gui "")
+if(QT_CABECALHOS)
+  foreach(modulo QtGui QtWidgets QtCharts QtPrintSupport QtOpenGL QtOpenGLWidgets QtSvg QtSvgWidgets)
+    file(GLOB nomes LIST_DIRECTORIES false RELATIVE ${QT_CABECALHOS}/${modulo} ${QT_CABECALHOS}/${modulo}/Q*)
+    list(APPEND cabecalhos_gui ${nomes})
+  endforeach()
+  list(FILTER cabecalhos_gui EXCLUDE REGEX "\\.h$")
+endif()
 
 # Header name -> the folders that hold it.
 foreach(fonte IN LISTS fontes)
@@ -38,9 +51,15 @@ foreach(fonte IN LISTS fontes)
   endif()
   file(STRINGS ${RAIZ}/${fonte} linhas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(linha IN LISTS linhas)
-    if(linha MATCHES "#[ \t]*include[ \t]*<(QtGui|QtWidgets)/" AND camada LESS_EQUAL 2)
-      list(APPEND erros "${fonte} (camada ${camada}): ${linha}")
-      continue()
+    if(camada LESS_EQUAL 2)
+      if(linha MATCHES "#[ \t]*include[ \t]*<(QtGui|QtWidgets|QtCharts|QtPrintSupport)/")
+        list(APPEND erros "${fonte} (camada ${camada}): ${linha}")
+        continue()
+      endif()
+      if(linha MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z0-9]+)>" AND CMAKE_MATCH_1 IN_LIST cabecalhos_gui)
+        list(APPEND erros "${fonte} (camada ${camada}): ${linha}")
+        continue()
+      endif()
     endif()
     if(NOT linha MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
       continue()
