@@ -144,18 +144,15 @@ TOrigemDados* TLGCursos::OrigemDados(int slot) const
 bool TLGCursos::AbrirCadastro(EnAcao::Valores acao, int codigo, QWidget* pai)
 {
     int codigoSalvo = 0;
-    if (acao != EnAcao::Inclusao)
-        return AbrirCadastroUmaVez(acao, codigo, pai, codigoSalvo);
-    bool confirmado = false;
-    // A new course gets its series, concepts and areas only once it has a
-    // code: it is opened again for alteration right after its inclusion.
-    while (AbrirCadastroUmaVez(EnAcao::Inclusao, 0, pai, codigoSalvo)) {
-        confirmado = true;
-        AbrirCadastroUmaVez(EnAcao::Alteracao, codigoSalvo, pai, codigoSalvo);
-        if (FecharJanelas())
-            break;
-    }
-    return confirmado;
+    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] {
+        if (!AbrirCadastroUmaVez(acao, acao == EnAcao::Inclusao ? 0 : codigo, pai, codigoSalvo))
+            return false;
+        // A new course gets its series, concepts and areas only once it has
+        // a code: it is opened again for alteration right after its inclusion.
+        if (acao == EnAcao::Inclusao)
+            AbrirCadastroUmaVez(EnAcao::Alteracao, codigoSalvo, pai, codigoSalvo);
+        return true;
+    });
 }
 
 bool TLGCursos::AbrirCadastroUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai, int& codigoSalvo)
@@ -172,7 +169,7 @@ bool TLGCursos::AbrirCadastroUmaVez(EnAcao::Valores acao, int codigo, QWidget* p
         AtualizarFiltros();
     });
     TUICadastroCursos janela(*this, curso.get(), acao, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
+    if (janela.Executar() != QDialog::Accepted)
         return false;
     transacao.Confirmar();
     codigoSalvo = curso->Codigo();
