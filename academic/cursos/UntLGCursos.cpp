@@ -400,8 +400,8 @@ bool TLGCursos::AbrirResultadoCurso(EnAcao::Valores acao, TResultadoCurso* resul
     if (!resultado)
         return false;
     TTransacaoLogica transacao(kResultadoCurso);
-    TUICadastroResultadoCurso janela(&curso, resultado, acao, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
+    TUICadastroResultadoCurso janela(curso, acao, pai);
+    if (!janela.Editar(*resultado))
         return false;
     transacao.Confirmar();
     return true;
@@ -501,28 +501,24 @@ void TLGCursos::RecuperarConceitos(TCurso& curso)
 
 bool TLGCursos::AbrirConceito(EnAcao::Valores acao, TConceito* conceito, TCurso& curso, QWidget* pai)
 {
-    bool confirmado = false;
-    for (;;) {
+    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] {
         TTransacaoLogica transacao(kConceitoCurso);
-        // A new concept is the call's until the course takes it.
+        // A new concept is the round's until the course takes it.
         std::unique_ptr<TConceito> novo;
         if (!conceito) {
             novo = std::make_unique<TConceito>();
             novo->SetCodigoCurso(curso.Codigo());
         }
         TConceito* editado = conceito ? conceito : novo.get();
-        TUICadastroConceitoCurso janela(*this, &curso, editado, acao, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
-            return confirmado;
+        TUICadastroConceitoCurso janela(*this, curso, acao, pai);
+        if (!janela.Editar(*editado))
+            return false;
         transacao.Confirmar();
-        confirmado = true;
         if (novo)
             curso.ListaConceitos()->Adiciona(std::move(novo));
         PropagarConceito(acao, editado, curso);
-        if (acao != EnAcao::Inclusao || FecharJanelas())
-            return confirmado;
-        conceito = nullptr;
-    }
+        return true;
+    });
 }
 
 bool TLGCursos::PersistirConceito(TConceito& conceito)
