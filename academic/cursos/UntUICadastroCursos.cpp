@@ -109,8 +109,10 @@ TUICadastroCursos::TUICadastroCursos(TLGCursos& logica, TCurso* curso, EnAcao::V
     };
     for (const auto& b : botoes)
         Conectar(b.Botao, &QAbstractButton::clicked, QString::fromUtf8(b.Operacao), b.Slot);
-    connect(m_ui->CboAreaProfissional, &QComboBox::activated, this, &TUICadastroCursos::CboAreaProfissionalChange);
-    connect(m_ui->CboCursoProfissional, &QComboBox::activated, this, &TUICadastroCursos::CboCursoProfissionalChange);
+    Conectar(m_ui->CboAreaProfissional, &QComboBox::activated, QStringLiteral("escolher a área profissional"),
+             &TUICadastroCursos::CboAreaProfissionalChange);
+    Conectar(m_ui->CboCursoProfissional, &QComboBox::activated, QStringLiteral("escolher o curso profissional"),
+             &TUICadastroCursos::CboCursoProfissionalChange);
     connect(m_ui->CboModeloHistorico, &QComboBox::activated, this, [this] {
         m_modeloHistorico = EnModeloHistorico::StrToModeloHistorico(m_ui->CboModeloHistorico->currentText().trimmed());
     });
@@ -123,21 +125,17 @@ TUICadastroCursos::TUICadastroCursos(TLGCursos& logica, TCurso* curso, EnAcao::V
         if (m_ui->PgcCursos->currentWidget() == m_ui->TabSeries)
             TabSeriesShow();
     });
-    const bool visualizar = Visualizacao();
-    connect(m_ui->LstResultados, &QTreeWidget::itemDoubleClicked, this, [this, visualizar] {
-        if (!visualizar)
-            BtnAlterarResultadosClick();
-    });
-    connect(m_ui->LstConceitos, &QTreeWidget::itemDoubleClicked, this, [this, visualizar] {
-        if (!visualizar)
-            BtnAlterarConceitosClick();
-    });
-    connect(m_ui->LstAreaConhecimento, &QTreeWidget::itemDoubleClicked, this, [this, visualizar] {
-        visualizar ? BtnVisualizarAreaConhecimentoClick() : BtnAlterarAreaConhecimentoClick();
-    });
-    connect(m_ui->LstSeries, &QTreeWidget::itemDoubleClicked, this, [this, visualizar] {
-        visualizar ? BtnVisualizarSeriesClick() : BtnAlterarSeriesClick();
-    });
+    // A double-click alters the row, or shows it in view mode.
+    const bool ver = Visualizacao();
+    const std::pair<QTreeWidget*, QAbstractButton*> duplos[] = {
+        {m_ui->LstResultados, ver ? nullptr : m_ui->BtnAlterarResultados},
+        {m_ui->LstConceitos, ver ? nullptr : m_ui->BtnAlterarConceitos},
+        {m_ui->LstAreaConhecimento, ver ? m_ui->BtnVisualizarAreaConhecimento : m_ui->BtnAlterarAreaConhecimento},
+        {m_ui->LstSeries, ver ? m_ui->BtnVisualizarSeries : m_ui->BtnAlterarSeries},
+    };
+    for (const auto& [lista, botao] : duplos)
+        if (botao)
+            connect(lista, &QTreeWidget::itemDoubleClicked, botao, &QAbstractButton::click);
 }
 
 TUICadastroCursos::~TUICadastroCursos() = default;
@@ -640,36 +638,35 @@ void TUICadastroCursos::BtnExcluirSeriesClick()
 
 void TUICadastroCursos::keyPressEvent(QKeyEvent* evento)
 {
+    // Each page's keys press its buttons; a disabled one does nothing.
     const bool ctrl = evento->modifiers() & Qt::ControlModifier;
     const int tecla = evento->key();
-    QWidget* aba = m_ui->PgcCursos->currentWidget();
-    std::function<void()> acao;
-    if (aba == m_ui->TabResultados) {
+    const auto botao = [&](QAbstractButton* alterar, QAbstractButton* incluir, QAbstractButton* visualizar,
+                           QAbstractButton* excluir) -> QAbstractButton* {
         if (ctrl && tecla == Qt::Key_A)
-            acao = [this] { BtnAlterarResultadosClick(); };
-    } else if (aba == m_ui->TabConceitos) {
-        if (ctrl && tecla == Qt::Key_A)
-            acao = [this] { BtnAlterarConceitosClick(); };
-        else if (ctrl && tecla == Qt::Key_I)
-            acao = [this] { BtnIncluirConceitosClick(); };
-        else if (tecla == Qt::Key_Delete)
-            acao = [this] { BtnExcluirConceitosClick(); };
-    } else if (aba == m_ui->TabAreasConhecimento || aba == m_ui->TabSeries) {
-        const bool areas = aba == m_ui->TabAreasConhecimento;
-        if (ctrl && tecla == Qt::Key_A)
-            acao = [this, areas] { areas ? BtnAlterarAreaConhecimentoClick() : BtnAlterarSeriesClick(); };
-        else if (ctrl && tecla == Qt::Key_I)
-            acao = [this, areas] { areas ? BtnIncluirAreaConhecimentoClick() : BtnIncluirSeriesClick(); };
-        else if (ctrl && tecla == Qt::Key_S)
-            acao = [this, areas] { areas ? BtnVisualizarAreaConhecimentoClick() : BtnVisualizarSeriesClick(); };
-        else if (tecla == Qt::Key_Delete)
-            acao = [this, areas] { areas ? BtnExcluirAreaConhecimentoClick() : BtnExcluirSeriesClick(); };
-    }
-    if (acao) {
-        acao();
+            return alterar;
+        if (ctrl && tecla == Qt::Key_I)
+            return incluir;
+        if (ctrl && tecla == Qt::Key_S)
+            return visualizar;
+        return tecla == Qt::Key_Delete ? excluir : nullptr;
+    };
+    const QWidget* aba = m_ui->PgcCursos->currentWidget();
+    QAbstractButton* alvo = nullptr;
+    if (aba == m_ui->TabResultados)
+        alvo = botao(m_ui->BtnAlterarResultados, nullptr, nullptr, nullptr);
+    else if (aba == m_ui->TabConceitos)
+        alvo = botao(m_ui->BtnAlterarConceitos, m_ui->BtnIncluirConceitos, nullptr, m_ui->BtnExcluirConceitos);
+    else if (aba == m_ui->TabAreasConhecimento)
+        alvo = botao(m_ui->BtnAlterarAreaConhecimento, m_ui->BtnIncluirAreaConhecimento,
+                     m_ui->BtnVisualizarAreaConhecimento, m_ui->BtnExcluirAreaConhecimento);
+    else if (aba == m_ui->TabSeries)
+        alvo = botao(m_ui->BtnAlterarSeries, m_ui->BtnIncluirSeries, m_ui->BtnVisualizarSeries, m_ui->BtnExcluirSeries);
+    if (alvo) {
+        alvo->click();
         return;
     }
-    QDialog::keyPressEvent(evento);
+    TUICadastro::keyPressEvent(evento);
 }
 
 bool TUICadastroCursos::eventFilter(QObject* objeto, QEvent* evento)
