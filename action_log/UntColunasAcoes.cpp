@@ -6,7 +6,6 @@ TDeclaracaoConsulta DeclaracaoConsultaAcoes()
     d.Modulo = EnModulos::ModuloLogAcoes;
     d.Nome = QStringLiteral("Acoes");
     d.Origem = QStringLiteral("ACOES");
-    d.CampoChave = QStringLiteral("CODIGOACAO");
     d.Colunas = {
         {"CODIGOACAO", "Código", 60},
         {"NOMEUSUARIO", "Usuário", 300},

@@ -8,7 +8,6 @@ TDeclaracaoConsulta DeclaracaoConsultaCalendarios()
     d.Modulo = EnModulos::ModuloCalendarios;
     d.Nome = QStringLiteral("Calendarios");
     d.Origem = TLGCalendarios::kOrigemConsulta;
-    d.CampoChave = QStringLiteral("CODIGOCALENDARIO");
     d.Colunas = {
         {"CODIGOCALENDARIO", "Código", 60},
         {"ANOLETIVO", "Ano letivo", 70},

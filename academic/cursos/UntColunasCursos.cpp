@@ -6,7 +6,6 @@ TDeclaracaoConsulta DeclaracaoConsultaCursos()
     d.Modulo = EnModulos::ModuloCursos;
     d.Nome = QStringLiteral("Cursos");
     d.Origem = QStringLiteral("CURSOS");
-    d.CampoChave = QStringLiteral("CODIGOCURSO");
     d.Colunas = {
         {"CODIGOCURSO", "Código", 60},
         {"NOME", "Nome", 370},

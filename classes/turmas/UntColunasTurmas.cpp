@@ -8,7 +8,6 @@ TDeclaracaoConsulta DeclaracaoConsultaTurmas()
     d.Modulo = EnModulos::ModuloTurmas;
     d.Nome = QStringLiteral("Turmas");
     d.Origem = QStringLiteral("TURMAS");
-    d.CampoChave = QStringLiteral("CODIGOTURMA");
     d.Colunas = {
         {"CODIGOTURMA", "Código", 60},
         {"NOME", "Turma", 300},

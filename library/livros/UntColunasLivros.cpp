@@ -8,7 +8,6 @@ TDeclaracaoConsulta DeclaracaoConsultaLivros()
     d.Modulo = EnModulos::ModuloLivros;
     d.Nome = QStringLiteral("Livros");
     d.Origem = TLGLivros::kOrigem;
-    d.CampoChave = QStringLiteral("CODIGOLIVRO");
     d.Colunas = {
         {"CODIGOLIVRO", "Código", 60},
         {"IDENTIFICACAO", "Identificação", 100},

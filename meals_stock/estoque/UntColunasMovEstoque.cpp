@@ -8,7 +8,6 @@ TDeclaracaoConsulta DeclaracaoConsultaMovEstoque()
     d.Modulo = EnModulos::ModuloMovimentacaoEstoque;
     d.Nome = QStringLiteral("MovEstoque");
     d.Origem = TLGMovEstoque::kOrigemConsulta;
-    d.CampoChave = QStringLiteral("CODIGOMOVESTOQUE");
     d.Colunas = {
         {"CODIGOMOVESTOQUE", "Código", 60},
         {"CODIGOESCOLA", "Código escola", 90},

@@ -6,7 +6,6 @@ TDeclaracaoConsulta DeclaracaoConsultaProdutos()
     d.Modulo = EnModulos::ModuloProdutos;
     d.Nome = QStringLiteral("Produtos");
     d.Origem = QStringLiteral("PRODUTOS");
-    d.CampoChave = QStringLiteral("CODIGOPRODUTO");
     d.Colunas = {
         {"CODIGOPRODUTO", "Código", 60},
         {"NOME", "Nome", 400},

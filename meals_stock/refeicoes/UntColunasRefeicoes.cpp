@@ -8,7 +8,6 @@ TDeclaracaoConsulta DeclaracaoConsultaRefeicoes()
     d.Modulo = EnModulos::ModuloRefeicoes;
     d.Nome = QStringLiteral("Refeicoes");
     d.Origem = TLGRefeicoes::kOrigemConsulta;
-    d.CampoChave = QStringLiteral("CODIGOREFEICAO");
     d.Colunas = {
         {"CODIGOREFEICAO", "Código", 60},
         {"CODIGOESCOLA", "Código escola", 90},

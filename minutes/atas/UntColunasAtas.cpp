@@ -6,7 +6,6 @@ TDeclaracaoConsulta DeclaracaoConsultaAtas()
     d.Modulo = EnModulos::ModuloAtas;
     d.Nome = QStringLiteral("Atas");
     d.Origem = QStringLiteral("ATAS");
-    d.CampoChave = QStringLiteral("CODIGOATA");
     d.Colunas = {
         {"CODIGOATA", "Código", 60},
         {"CODIGOTURMA", "Código turma", 100},

@@ -6,7 +6,6 @@ TDeclaracaoConsulta DeclaracaoConsultaHistoricos()
     d.Modulo = EnModulos::ModuloHistoricos;
     d.Nome = QStringLiteral("Historicos");
     d.Origem = QStringLiteral("HISTORICOS");
-    d.CampoChave = QStringLiteral("CODIGOHISTORICO");
     d.Colunas = {
         {"CODIGOHISTORICO", "Código histórico", 110},
         {"CODIGOALUNO", "Código aluno", 100},

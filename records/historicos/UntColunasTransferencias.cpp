@@ -6,7 +6,6 @@ TDeclaracaoConsulta DeclaracaoConsultaTransferencias()
     d.Modulo = EnModulos::ModuloTransferencias;
     d.Nome = QStringLiteral("Transferencias");
     d.Origem = QStringLiteral("HISTORICOS");
-    d.CampoChave = QStringLiteral("CODIGOHISTORICO");
     d.Colunas = {
         {"CODIGOHISTORICO", "Código transferência", 160},
         {"CODIGOALUNO", "Código aluno", 120},

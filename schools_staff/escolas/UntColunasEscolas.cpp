@@ -8,7 +8,6 @@ TDeclaracaoConsulta DeclaracaoConsultaEscolas()
     d.Modulo = EnModulos::ModuloEscolas;
     d.Nome = QStringLiteral("Escolas");
     d.Origem = TLGEscolas::kOrigemConsulta;
-    d.CampoChave = QStringLiteral("CODIGOESCOLA");
     d.Colunas = {
         {"CODIGOESCOLA", "Código", 60},
         {"NOME", "Nome", 500},

@@ -8,7 +8,6 @@ TDeclaracaoConsulta DeclaracaoConsultaServidores()
     d.Modulo = EnModulos::ModuloServidores;
     d.Nome = QStringLiteral("Servidores");
     d.Origem = TLGServidores::kOrigemConsulta;
-    d.CampoChave = QStringLiteral("CODIGOSERVIDOR");
     d.Colunas = {
         {"CODIGOSERVIDOR", "Código", 60},
         {"NOME", "Nome", 500},

@@ -14,7 +14,6 @@ TDeclaracaoConsulta DeclaracaoConsultaAlunos()
     d.Modulo = EnModulos::ModuloAlunos;
     d.Nome = QStringLiteral("Alunos");
     d.Origem = QStringLiteral("ALUNOS");
-    d.CampoChave = QStringLiteral("CODIGOALUNO");
     d.Colunas = {
         {"CODIGOALUNO", "Código", 60},
         {"NOME", "Nome", 500},
