@@ -65,8 +65,6 @@ int ConceitoFinal(const TGradeTextos& grade, int linha)
     return Numero(grade.Celula(linha, GradeDisciplinas::CodigoConceitoParcial));
 }
 
-void MostrarErro(const QString& operacao) { TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString())); }
-
 }  // namespace
 
 // --- grids ---------------------------------------------------------------
@@ -326,12 +324,12 @@ bool TLGNotasAlunos::CalcularResultadosAluno(TAluno& aluno, int codigoTurma, con
                                     Armazenada(celula(GradeDisciplinas::Media)),
                                     Armazenada(celula(GradeDisciplinas::MediaAposRec)),
                                     Armazenada(celula(GradeDisciplinas::MediaParcial)), 0, 0);
-                } catch (const std::exception&) {
-                    MostrarErro(QStringLiteral("salvar ") + entidade);
+                } catch (const std::exception& erro) {
+                    TMensagem::ErroInesperado(erro, QStringLiteral("salvar ") + entidade);
                     return false;
                 }
             } else if (!ApagarMedia(aluno.CodigoAluno(), disciplina)) {
-                MostrarErro(QStringLiteral("excluir ") + entidade);
+                TMensagem::FalhaAoSalvar(QStringLiteral("excluir ") + entidade);
                 return false;
             }
         }
@@ -342,8 +340,9 @@ bool TLGNotasAlunos::CalcularResultadosAluno(TAluno& aluno, int codigoTurma, con
             aluno.SetTotalCargaHoraria(calculo->TotalAulas);
         try {
             GravarResultadosFinais(aluno);
-        } catch (const std::exception&) {
-            MostrarErro(QStringLiteral("salvar os valores finais do aluno '%1'").arg(aluno.NomeExibicao()));
+        } catch (const std::exception& erro) {
+            TMensagem::ErroInesperado(
+                erro, QStringLiteral("salvar os valores finais do aluno '%1'").arg(aluno.NomeExibicao()));
             return false;
         }
         unidade.Confirmar();
@@ -389,7 +388,8 @@ bool TLGNotasAlunos::RecalcularResultadosAluno(TAluno& aluno, int codigoTurma, E
         GravarResultadosFinais(aluno);
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
@@ -414,7 +414,8 @@ bool TLGNotasAlunos::PersistirResultadosFinaisAluno(const TAluno& aluno)
         GravarResultadosFinais(aluno);
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
@@ -479,9 +480,9 @@ bool TLGNotasAlunos::AjustarNotasNovaTurma(TAluno& aluno, int codigoTurmaAtual, 
                 return false;
         }
         return true;
-    } catch (const std::exception&) {
-        MostrarErro(QStringLiteral("excluir as notas ou as médias do aluno") + texto +
-                    QStringLiteral(" de disciplina(s) não existente(s) na turma atual"));
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("excluir as notas ou as médias do aluno") + texto +
+                                            QStringLiteral(" de disciplina(s) não existente(s) na turma atual"));
         return false;
     }
 }
@@ -513,7 +514,8 @@ bool TLGNotasAlunos::TransferirNotasDisciplina(int codigoDisciplina, int codigoD
         if (const TNota* nota = aluno.Notas()->PorDisciplinaPeriodo(periodo, codigoDisciplina)) {
             if (!PersistirNota(codigoDisciplinaDestino, periodoDestino, nota->Falta(), nota->Aproveitamento()->Nota(),
                                nota->Aproveitamento()->CodigoConceito(), aluno.CodigoAluno())) {
-                MostrarErro(QStringLiteral("ajustar as notas do aluno") + texto + QStringLiteral(" para a turma atual"));
+                TMensagem::FalhaAoSalvar(QStringLiteral("ajustar as notas do aluno") + texto +
+                                         QStringLiteral(" para a turma atual"));
                 return false;
             }
         }
@@ -525,8 +527,8 @@ bool TLGNotasAlunos::TransferirNotasDisciplina(int codigoDisciplina, int codigoD
                 continue;
             if (!PersistirSubNota(mesmoNome->value(0).toInt(), periodoDestino, subNota->Aproveitamento()->Nota(),
                                   subNota->Aproveitamento()->CodigoConceito(), aluno.CodigoAluno())) {
-                MostrarErro(QStringLiteral("ajustar os itens das notas do aluno") + texto +
-                            QStringLiteral(" para a turma atual"));
+                TMensagem::FalhaAoSalvar(QStringLiteral("ajustar os itens das notas do aluno") + texto +
+                                         QStringLiteral(" para a turma atual"));
                 return false;
             }
         }
@@ -541,17 +543,17 @@ bool TLGNotasAlunos::ExcluirNotasDisciplina(qint64 codigoAluno, int codigoDiscip
                                  QStringLiteral(" de disciplina(s) não existente(s) na turma atual");
     for (int periodo : CodigosPeriodosSerie(serie.CodigoSerie())) {
         if (!ExcluirNota(codigoDisciplina, periodo, codigoAluno)) {
-            MostrarErro(excluirNotas);
+            TMensagem::FalhaAoSalvar(excluirNotas);
             return false;
         }
     }
     if (!ExcluirMedia(codigoAluno, codigoDisciplina)) {
-        MostrarErro(QStringLiteral("excluir as médias do aluno") + texto +
-                    QStringLiteral(" em disciplina(s) não existente(s) da turma atual"));
+        TMensagem::FalhaAoSalvar(QStringLiteral("excluir as médias do aluno") + texto +
+                                 QStringLiteral(" em disciplina(s) não existente(s) da turma atual"));
         return false;
     }
     if (!ExcluirSubNotasPorDisciplina(codigoDisciplina, codigoAluno)) {
-        MostrarErro(excluirNotas);
+        TMensagem::FalhaAoSalvar(excluirNotas);
         return false;
     }
     return true;
@@ -577,7 +579,8 @@ bool TLGNotasAlunos::AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::V
                               {QStringLiteral("INOBSERVACAO"), ano.ObservacaoHistorico()}});
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
@@ -590,7 +593,8 @@ bool TLGNotasAlunos::AlterarCargaHorariaTransferencia(qint64 codigoAluno, int co
                              {{QStringLiteral("INCODIGOALUNO"), codigoAluno}, {QStringLiteral("INCODIGOTURMA"), codigoTurma}});
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
