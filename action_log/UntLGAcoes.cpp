@@ -6,29 +6,8 @@
 
 #include <QMdiSubWindow>
 
-namespace {
 // Freed by Liberar (the window's closing or the dispatcher), never at exit:
 // the connection is gone by then.
-TLGAcoes* g_instancia = nullptr;
-}
-
-TLGAcoes* TLGAcoes::Create()
-{
-    if (!g_instancia)
-        g_instancia = new TLGAcoes();
-    return g_instancia;
-}
-
-TLGAcoes* TLGAcoes::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGAcoes::Liberar()
-{
-    delete std::exchange(g_instancia, nullptr);
-}
-
 TLGAcoes::TLGAcoes() : m_dados(std::make_unique<TDataAccess>())
 {
 }
@@ -71,17 +50,16 @@ void TLGAcoes::ExibirConsulta()
     m_consulta->Exibir();
 }
 
-void TLGAcoes::FecharConsulta()
+bool TLGAcoes::FecharConsulta()
 {
-    if (!m_consulta) {
-        Liberar();
-        return;
-    }
+    if (!m_consulta)
+        return false;
     // In the main window the frame closes, which closes the window in it.
     if (auto* moldura = qobject_cast<QMdiSubWindow*>(m_consulta->parentWidget()))
         moldura->close();
     else
         m_consulta->close();
+    return true;
 }
 
 void TLGAcoes::ConsultaFechada()

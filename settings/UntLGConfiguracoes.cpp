@@ -11,7 +11,6 @@
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoesTimbre.h"
 #include "UntLGModelosDocumentos.h"
-#include "UntLGTiposEventos.h"
 #include "UntUISobre.h"
 
 namespace {

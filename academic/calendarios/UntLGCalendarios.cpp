@@ -23,12 +23,6 @@ namespace {
 
 const QString kTransacaoPersistir = QStringLiteral("PersistirCalendario");
 
-std::unique_ptr<TLGCalendarios>& Unica()
-{
-    static std::unique_ptr<TLGCalendarios> instancia;
-    return instancia;
-}
-
 QVariant DataOuNulo(TData data)
 {
     return data.Definida() ? QVariant(data.ParaQDate()) : QVariant();
@@ -65,34 +59,6 @@ TLGCalendarios::~TLGCalendarios()
         QObject::disconnect(m_consulta, nullptr, nullptr, nullptr);
         delete m_consulta.data();
     }
-}
-
-TLGCalendarios* TLGCalendarios::Instancia()
-{
-    return Unica().get();
-}
-
-TLGCalendarios& TLGCalendarios::Criar()
-{
-    if (!Unica())
-        Unica().reset(new TLGCalendarios());
-    return *Unica();
-}
-
-void TLGCalendarios::Liberar()
-{
-    Unica().reset();
-}
-
-TUsoCalendarios::TUsoCalendarios() : m_criou(TLGCalendarios::Instancia() == nullptr)
-{
-    m_logica = &TLGCalendarios::Criar();
-}
-
-TUsoCalendarios::~TUsoCalendarios()
-{
-    if (m_criou)
-        TLGCalendarios::Liberar();
 }
 
 void TLGCalendarios::IniciarTransacao()

@@ -2,24 +2,11 @@
 
 #include "ClsRegistroModulos.h"
 #include "UntLGCalendarios.h"
-
-namespace {
-class THospedeCalendarios : public THospedeModulo {
-public:
-    void Abrir() override { TLGCalendarios::Criar().AbrirConsulta(); }
-    // Closing the window frees the logic; without a window, it is freed here.
-    void Fechar(EnModulos::Valores) override
-    {
-        TLGCalendarios* logica = TLGCalendarios::Instancia();
-        if (!logica)
-            return;
-        if (!logica->FecharConsulta())
-            TLGCalendarios::Liberar();
-    }
-};
-}
+#include "UntTiposEventosConfiguracoes.h"
 
 void RegistrarModulosCalendarios()
 {
-    RegistroModulos::Registrar(EnModulos::ModuloCalendarios, std::make_unique<THospedeCalendarios>());
+    RegistroModulos::Registrar(EnModulos::ModuloCalendarios, std::make_unique<THospedeLogica<TLGCalendarios>>());
+    // The settings window's page of event types.
+    InstalarTiposEventosConfiguracoes();
 }

@@ -17,8 +17,6 @@
 #include <QScopeGuard>
 
 namespace {
-TLGCursos* g_instancia = nullptr;
-
 const QString kPersistirCurso = QStringLiteral("PersistirCurso");
 const QString kPersistirResultados = QStringLiteral("PersistirListaResultadosPorCurso");
 const QString kPersistirResultado = QStringLiteral("PersistirCursoResultado");
@@ -46,24 +44,6 @@ QString AvisoExclusaoMasculino(const QString& tipo)
 
 const QString TLGCursos::kTransacao = QStringLiteral("CURSOS");
 
-TLGCursos* TLGCursos::Instancia()
-{
-    return g_instancia;
-}
-
-TLGCursos& TLGCursos::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGCursos();
-    g_instancia->CriarDependencias();
-    return *g_instancia;
-}
-
-void TLGCursos::Liberar()
-{
-    delete g_instancia;
-}
-
 TLGCursos::TLGCursos() : m_dados(std::make_unique<TDataAccess>())
 {
 }
@@ -76,8 +56,6 @@ TLGCursos::~TLGCursos()
     m_dependencias.Finalizacao.reset();
     m_dependencias.Calendarios.reset();
     m_dependencias.Series.reset();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGCursos::CriarDependencias()
@@ -668,17 +646,4 @@ std::unique_ptr<TCalendario> TLGCursos::RecuperarCalendario(int codigo)
     auto calendario = std::make_unique<TCalendario>();
     calendario->SetCodigo(codigo);
     return calendario;
-}
-
-// --- scope of use
-
-TUsoCursos::TUsoCursos() : m_criou(TLGCursos::Instancia() == nullptr)
-{
-    m_logica = &TLGCursos::Criar();
-}
-
-TUsoCursos::~TUsoCursos()
-{
-    if (m_criou)
-        TLGCursos::Liberar();
 }

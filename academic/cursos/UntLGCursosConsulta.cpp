@@ -17,13 +17,16 @@
 
 void TLGCursos::AbrirConsulta()
 {
-    if (!m_consulta) {
-        m_consulta = new TUIConsultaCursos(*this, RegistroModulos::JanelaPrincipal());
-        // Closing the window frees the course logic, once the window's own
-        // close has finished.
-        QObject::connect(m_consulta.data(), &TUIConsulta::Fechada, qApp,
-                         [] { QMetaObject::invokeMethod(qApp, [] { TLGCursos::Liberar(); }, Qt::QueuedConnection); });
+    // Already open: shown again as it is.
+    if (m_consulta) {
+        m_consulta->Exibir();
+        return;
     }
+    m_consulta = new TUIConsultaCursos(*this, RegistroModulos::JanelaPrincipal());
+    // Closing the window frees the course logic, once the window's own
+    // close has finished.
+    QObject::connect(m_consulta.data(), &TUIConsulta::Fechada, qApp,
+                     [] { QMetaObject::invokeMethod(qApp, [] { TLGCursos::Liberar(); }, Qt::QueuedConnection); });
     const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
     TConfiguracaoConsulta c;
     c.Modulo = EnModulos::ToStr(EnModulos::ModuloCursos);

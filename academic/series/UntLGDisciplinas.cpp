@@ -16,8 +16,6 @@
 using namespace ConsultasSeries;
 
 namespace {
-TLGDisciplinas* g_instancia = nullptr;
-
 // "INCLUSÃO DA DISCIPLINA N° 12 DA 3ª SÉRIE DO REGISTRO N° 4 DE CURSOS"
 QString LinhaLog(const QString& operacao, int codigo, const TSerie& serie, const QString& final)
 {
@@ -57,29 +55,11 @@ private:
 };
 }
 
-TLGDisciplinas* TLGDisciplinas::Instancia()
-{
-    return g_instancia;
-}
-
-std::unique_ptr<TLGDisciplinas> TLGDisciplinas::Create()
-{
-    if (g_instancia)
-        return nullptr;
-    std::unique_ptr<TLGDisciplinas> nova(new TLGDisciplinas());
-    g_instancia = nova.get();
-    return nova;
-}
-
 TLGDisciplinas::TLGDisciplinas() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGDisciplinas::~TLGDisciplinas()
-{
-    if (g_instancia == this)
-        g_instancia = nullptr;
-}
+TLGDisciplinas::~TLGDisciplinas() = default;
 
 bool TLGDisciplinas::AbrirCadastro(EnAcao::Valores acao, TSerie& serie, TDisciplina* disciplina, QWidget* pai)
 {

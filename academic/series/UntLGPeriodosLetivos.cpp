@@ -14,8 +14,6 @@
 using namespace ConsultasSeries;
 
 namespace {
-TLGPeriodosLetivos* g_instancia = nullptr;
-
 constexpr int kMaximoPeriodos = 6;
 
 // "INCLUSÃO DO PERÍODO LETIVO 1º BIMESTRE DA SÉRIE 1º ANO DO REGISTRO N° 4 DE CURSOS"
@@ -27,21 +25,6 @@ QString LinhaLog(const QString& operacao, const TPeriodoLetivo& periodo)
 }
 }
 
-TLGPeriodosLetivos* TLGPeriodosLetivos::Instancia()
-{
-    return g_instancia;
-}
-
-std::unique_ptr<TLGPeriodosLetivos> TLGPeriodosLetivos::Create()
-{
-    if (g_instancia)
-        return nullptr;
-    std::unique_ptr<TLGPeriodosLetivos> nova(new TLGPeriodosLetivos());
-    g_instancia = nova.get();
-    nova->CriarDependencias();
-    return nova;
-}
-
 TLGPeriodosLetivos::TLGPeriodosLetivos()
     : m_dados(std::make_unique<TDataAccess>()), m_periodoAno(std::make_unique<TPeriodoAno>())
 {
@@ -49,14 +32,17 @@ TLGPeriodosLetivos::TLGPeriodosLetivos()
 
 TLGPeriodosLetivos::~TLGPeriodosLetivos()
 {
-    if (g_instancia == this)
-        g_instancia = nullptr;
-    m_seriesCriado.reset();
+    LiberarDependencias();
 }
 
 void TLGPeriodosLetivos::CriarDependencias()
 {
-    m_seriesCriado = TLGSeries::Create();
+    m_series.Criar();
+}
+
+void TLGPeriodosLetivos::LiberarDependencias()
+{
+    m_series.Liberar();
 }
 
 bool TLGPeriodosLetivos::AbrirCadastro(EnAcao::Valores acao, TCurso* curso, TPeriodoLetivo* periodo, TSerie& serie,

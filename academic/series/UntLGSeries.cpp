@@ -22,8 +22,6 @@
 using namespace ConsultasSeries;
 
 namespace {
-TLGSeries* g_instancia = nullptr;
-
 const QString kTransacaoSeries = QStringLiteral("SERIES");
 constexpr int kSlotLocalizar = 1;
 
@@ -53,39 +51,27 @@ bool PercorrerPeriodos(const QString& formula, Verificar verificar)
 }
 }
 
-TLGSeries* TLGSeries::Instancia()
-{
-    return g_instancia;
-}
-
-std::unique_ptr<TLGSeries> TLGSeries::Create()
-{
-    if (g_instancia)
-        return nullptr;
-    std::unique_ptr<TLGSeries> nova(new TLGSeries());
-    g_instancia = nova.get();
-    nova->CriarDependencias();
-    return nova;
-}
-
 TLGSeries::TLGSeries() : m_dados(std::make_unique<TDataAccess>()), m_periodoAno(std::make_unique<TPeriodoAno>())
 {
 }
 
 TLGSeries::~TLGSeries()
 {
-    if (g_instancia == this)
-        g_instancia = nullptr;
-    m_disciplinasCriado.reset();
-    m_periodosCriado.reset();
+    LiberarDependencias();
 }
 
-// The academic-period logic creates the series logic too: the global
-// reference is already set, so each stops at the other's instance.
+// The academic-period logic creates the series logic too: each stops at the
+// other's instance.
 void TLGSeries::CriarDependencias()
 {
-    m_periodosCriado = TLGPeriodosLetivos::Create();
-    m_disciplinasCriado = TLGDisciplinas::Create();
+    m_periodos.Criar();
+    m_disciplinas.Criar();
+}
+
+void TLGSeries::LiberarDependencias()
+{
+    m_disciplinas.Liberar();
+    m_periodos.Liberar();
 }
 
 TLGPeriodosLetivos* TLGSeries::LogicaPeriodos() const

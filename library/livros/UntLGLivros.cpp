@@ -27,8 +27,6 @@
 #include <QMdiSubWindow>
 
 namespace {
-TLGLivros* g_instancia = nullptr;
-
 const QString kTransacaoPersistir = QStringLiteral("PersistirLivro");
 const QString kAvisoVinculado =
     QStringLiteral("Não foi possível excluir o %1 selecionado pois existem lançamentos vinculados ao mesmo.");
@@ -89,28 +87,6 @@ TLGLivros::TLGLivros() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGLivros* TLGLivros::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGLivros();  // owned through the module-level reference, freed by Liberar
-    return g_instancia;
-}
-
-TLGLivros* TLGLivros::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGLivros::Liberar()
-{
-    TLGLivros* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGLivros::~TLGLivros()
 {
     // The window shows this object's data source: it goes first.
@@ -119,8 +95,6 @@ TLGLivros::~TLGLivros()
     m_janela = nullptr;
     FecharJanela(janela);
     Locatarios::LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 // ----- permissions and settings -----

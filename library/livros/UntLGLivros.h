@@ -17,6 +17,7 @@
 #include "ClsBaseLista.h"
 #include "ClsComandoSQL.h"
 #include "ClsLivro.h"
+#include "ClsLogicaUnica.h"
 #include "EnumAcao.h"
 #include "IntLocatarios.h"
 
@@ -57,19 +58,16 @@ enum Valores { Nenhuma = 0, Emprestimo = 1, Devolucao = 2, Prorrogacao = 3 };
 QString ToStr(int acao);
 }
 
-class TLGLivros {
+class TLGLivros : public TLogicaUnica<TLGLivros> {
+    friend class TLogicaUnica<TLGLivros>;
+
 public:
     static const QString kTransacao;             // "LIVROS": the registration window, a deletion
     static const QString kTransacaoEmprestimos;  // "EmprestimosLivro": a loan or return from the grid
     static const QString kOrigem;                // "LIVROS": the grid's data source and event
     enum EnSlot { SlotConsulta = 0 };
 
-    static TLGLivros* Criar();
-    static TLGLivros* Instancia();
-    static void Liberar();
     ~TLGLivros();
-    TLGLivros(const TLGLivros&) = delete;
-    TLGLivros& operator=(const TLGLivros&) = delete;
 
     TDataAccess& Dados() const { return *m_dados; }
 
@@ -186,7 +184,6 @@ private:
     std::unique_ptr<TDataAccess> m_dados;
     TUIConsultaLivros* m_janela = nullptr;  // the query window while it exists (it owns itself)
     QMetaObject::Connection m_janelaDestruida;
-    bool m_liberando = false;
     QString m_ultimoErro;
     bool m_conflito = false;
 };

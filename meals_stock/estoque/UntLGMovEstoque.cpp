@@ -27,8 +27,6 @@
 #include <QScopeGuard>
 
 namespace {
-TLGMovEstoque* g_instancia = nullptr;
-
 const QString kEntradaConsumida = QStringLiteral("A movimentação de entrada não pode ser excluída pois já houve "
                                                  "saída de um ou mais itens do estoque.");
 
@@ -57,33 +55,6 @@ TLGMovEstoque::TLGMovEstoque() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGMovEstoque* TLGMovEstoque::Criar()
-{
-    if (!g_instancia) {
-        // Known as the instance before its dependencies exist: one that asks
-        // for the stock logic finds it instead of creating another.
-        g_instancia = new TLGMovEstoque();  // owned through the module-level reference, freed by Liberar
-        g_instancia->CriarDependencias();
-    }
-    return g_instancia;
-}
-
-TLGMovEstoque* TLGMovEstoque::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGMovEstoque::Liberar()
-{
-    TLGMovEstoque* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    instancia->LiberarDependencias();
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGMovEstoque::~TLGMovEstoque()
 {
     // The window shows this object's data source: it goes first.
@@ -93,8 +64,6 @@ TLGMovEstoque::~TLGMovEstoque()
     ControlesMerenda::FecharJanela(janela);
     m_unidade.reset();
     LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGMovEstoque::CriarDependencias()

@@ -20,8 +20,6 @@
 #include <QList>
 
 namespace {
-TLGProdutos* g_instancia = nullptr;
-
 const QString kTransacaoPersistir = QStringLiteral("PersistirProduto");
 const QString kAvisoVinculado =
     QStringLiteral("Não foi possível excluir o %1 selecionado pois existem lançamentos vinculados ao mesmo.");
@@ -40,33 +38,6 @@ TLGProdutos::TLGProdutos() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGProdutos* TLGProdutos::Criar()
-{
-    if (!g_instancia) {
-        // The instance is known before its dependencies are made, so a
-        // dependency that asks for it finds it instead of creating another.
-        g_instancia = new TLGProdutos();  // owned through the module-level reference, freed by Liberar
-        g_instancia->CriarDependencias();
-    }
-    return g_instancia;
-}
-
-TLGProdutos* TLGProdutos::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGProdutos::Liberar()
-{
-    TLGProdutos* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    instancia->LiberarDependencias();
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGProdutos::~TLGProdutos()
 {
     // The window shows this object's data source: it goes first.
@@ -75,8 +46,6 @@ TLGProdutos::~TLGProdutos()
     m_janela = nullptr;
     ControlesMerenda::FecharJanela(janela);
     LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGProdutos::CriarDependencias()

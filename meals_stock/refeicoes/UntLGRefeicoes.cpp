@@ -23,8 +23,6 @@
 #include "UntVelkorLog.h"
 
 namespace {
-TLGRefeicoes* g_instancia = nullptr;
-
 QString Texto(const QVariant& valor)
 {
     return valor.isNull() ? QString() : valor.toString();
@@ -67,30 +65,6 @@ TLGRefeicoes::TLGRefeicoes() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGRefeicoes* TLGRefeicoes::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGRefeicoes();  // owned through the module-level reference, freed by Liberar
-    // Again on every call: a neighbour closed meanwhile is created anew.
-    g_instancia->CriarDependencias();
-    return g_instancia;
-}
-
-TLGRefeicoes* TLGRefeicoes::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGRefeicoes::Liberar()
-{
-    TLGRefeicoes* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGRefeicoes::~TLGRefeicoes()
 {
     // The window shows this object's data source: it goes first.
@@ -99,18 +73,13 @@ TLGRefeicoes::~TLGRefeicoes()
     m_janela = nullptr;
     ControlesMerenda::FecharJanela(janela);
     LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGRefeicoes::CriarDependencias()
 {
     RegistrarNaRegistro();
     m_criouEscolas = LogicasMerenda::CriarEscolas() || m_criouEscolas;
-    if (!TLGCalendarios::Instancia()) {
-        TLGCalendarios::Criar();
-        m_criouCalendarios = true;
-    }
+    m_calendarios.Criar();
     m_criouEstoque = RegistroLogicas::CriarSeAusente(EnModulos::ModuloMovimentacaoEstoque) || m_criouEstoque;
 }
 
@@ -118,11 +87,10 @@ void TLGRefeicoes::LiberarDependencias()
 {
     if (m_criouEstoque)
         RegistroLogicas::Liberar(EnModulos::ModuloMovimentacaoEstoque);
-    if (m_criouCalendarios)
-        TLGCalendarios::Liberar();
+    m_calendarios.Liberar();
     if (m_criouEscolas)
         LogicasMerenda::LiberarEscolas();
-    m_criouEstoque = m_criouCalendarios = m_criouEscolas = false;
+    m_criouEstoque = m_criouEscolas = false;
 }
 
 TOrigemDados* TLGRefeicoes::OrigemDados(int slot) const
@@ -490,14 +458,14 @@ std::unique_ptr<TEscola> TLGRefeicoes::LocalizarEscola(QWidget* pai)
 std::unique_ptr<TCalendario> TLGRefeicoes::LocalizarCalendario(int codigoEscola, const QString& ano, QWidget* pai)
 {
     CriarDependencias();
-    return TLGCalendarios::Criar().LocalizarCalendarioEscola(codigoEscola, ano,
+    return TLGCalendarios::Criar()->LocalizarCalendarioEscola(codigoEscola, ano,
                                                              QStringLiteral("Localizar calendário escolar"), pai);
 }
 
 bool TLGRefeicoes::PossuiCalendarios(int codigoEscola, const QString& ano)
 {
     CriarDependencias();
-    return TLGCalendarios::Criar().ExisteCalendarioEscola(codigoEscola, ano);
+    return TLGCalendarios::Criar()->ExisteCalendarioEscola(codigoEscola, ano);
 }
 
 std::unique_ptr<TCalendario> TLGRefeicoes::RecuperarCalendario(int codigo)
@@ -506,7 +474,7 @@ std::unique_ptr<TCalendario> TLGRefeicoes::RecuperarCalendario(int codigo)
         return nullptr;
     CriarDependencias();
     try {
-        return TLGCalendarios::Criar().RecuperarCalendarioCompleto(codigo);
+        return TLGCalendarios::Criar()->RecuperarCalendarioCompleto(codigo);
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {

@@ -8,9 +8,7 @@
 
 void RegistrarModulosAtas()
 {
-    RegistroLogicas::Registrar(EnModulos::ModuloAtas, {[] { TLGAtas::Criar(); },
-                                                       [] { return TLGAtas::Instancia() != nullptr; },
-                                                       [] { TLGAtas::Liberar(); }});
+    TLGAtas::RegistrarLogica(EnModulos::ModuloAtas);
     // The student's row in the minutes, which an enrolment after a transfer
     // removes, and the minutes a class deletion takes along.
     TLGAlunos::SetAtas(std::make_shared<TServicosAtasAlunos>());

@@ -13,6 +13,7 @@
 #include "ClsComandoSQL.h"
 #include "ClsCondicao.h"
 #include "ClsEscola.h"
+#include "ClsLogicaUnica.h"
 #include "ClsRegistroLogicas.h"
 #include "EnumAcao.h"
 #include "EnumSituacaoEscola.h"
@@ -50,21 +51,14 @@ public:
     virtual void RecuperarFuncionariosCenso(TEscola& escola) = 0;
 };
 
-class TLGEscolas {
+class TLGEscolas : public TLogicaUnica<TLGEscolas> {
+    friend class TLogicaUnica<TLGEscolas>;
+
 public:
     using TFabricaCadastro = std::function<std::unique_ptr<ICadastroEscola>()>;
     using TFabricaEquipamento = std::function<std::unique_ptr<ICadastroEquipamento>()>;
 
-    // The single instance: created when there is none (with its data
-    // access), the existing one otherwise; either way its dependencies are
-    // then made sure of (CriarDependencias).
-    static TLGEscolas* Criar();
-    static TLGEscolas* Instancia();
-    // Frees the single instance (and what it created).
-    static void Liberar();
     ~TLGEscolas();
-    TLGEscolas(const TLGEscolas&) = delete;
-    TLGEscolas& operator=(const TLGEscolas&) = delete;
 
     // The windows and readers of other modules (see IntCadastroEscola.h).
     static void SetFabricaCadastro(TFabricaCadastro fabrica);
@@ -237,7 +231,6 @@ private:
     // Dependencies this object created (courses, classes, staff).
     RegistroLogicas::TDependencias m_dependencias{EnModulos::ModuloCursos, EnModulos::ModuloTurmas,
                                                   EnModulos::ModuloServidores};
-    bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     QPointer<QWidget> m_janela;  // the query window, while open
     TCondicao m_condicaoBusca;

@@ -5,7 +5,5 @@
 
 void RegistrarModulosServidores()
 {
-    RegistroLogicas::Registrar(EnModulos::ModuloServidores, {[] { TLGServidores::Criar(); },
-                                                             [] { return TLGServidores::Instancia() != nullptr; },
-                                                             [] { TLGServidores::Liberar(); }});
+    TLGServidores::RegistrarLogica(EnModulos::ModuloServidores);
 }
