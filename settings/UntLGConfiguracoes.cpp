@@ -3,7 +3,6 @@
 #include "ClsAplicacao.h"
 #include "ClsArquivoIni.h"
 #include "ClsChavesIni.h"
-#include "ClsDialogos.h"
 #include "ClsXMLCustomReader.h"
 #include "NxqUtilsGrade.h"
 #include "UntCaminhos.h"
@@ -11,7 +10,6 @@
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoesTimbre.h"
 #include "UntLGModelosDocumentos.h"
-#include "UntUISobre.h"
 
 namespace {
 
@@ -214,10 +212,4 @@ IXMLReaderCustom& TLGConfiguracoes::LeitorCustomConfig()
 void TLGConfiguracoes::LerCustomConfig()
 {
     LeitorCustomConfig().Ler();
-}
-
-void TLGConfiguracoes::ExibirSobre()
-{
-    TUISobre sobre;
-    Dialogos::Executar(&sobre);
 }

@@ -1,6 +1,5 @@
 #include "UntLGPeriodosLetivos.h"
 
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntAjustesSeries.h"
@@ -8,13 +7,11 @@
 #include "UntDataAccess.h"
 #include "UntLGCalendarios.h"
 #include "UntLGSeries.h"
-#include "UntUICadastroPeriodosLetivos.h"
 #include "UntVelkorLog.h"
 
 using namespace ConsultasSeries;
 
 namespace {
-constexpr int kMaximoPeriodos = 6;
 
 // "INCLUSÃO DO PERÍODO LETIVO 1º BIMESTRE DA SÉRIE 1º ANO DO REGISTRO N° 4 DE CURSOS"
 QString LinhaLog(const QString& operacao, const TPeriodoLetivo& periodo)
@@ -43,35 +40,6 @@ void TLGPeriodosLetivos::CriarDependencias()
 void TLGPeriodosLetivos::LiberarDependencias()
 {
     m_series.Liberar();
-}
-
-bool TLGPeriodosLetivos::AbrirCadastro(EnAcao::Valores acao, TCurso* curso, TPeriodoLetivo* periodo, TSerie& serie,
-                                       QWidget* pai)
-{
-    // The record under edit belongs to this call until the series takes it.
-    std::unique_ptr<TPeriodoLetivo> novo;
-    if (acao == EnAcao::Inclusao) {
-        novo = std::make_unique<TPeriodoLetivo>();
-        novo->SetCodigoSerie(serie.CodigoSerie());
-        novo->SetCodigoCurso(serie.CodigoCurso());
-        novo->SetNomeSerie(serie.Nome());
-        periodo = novo.get();
-    }
-    if (!periodo)
-        return false;
-    {
-        TTransacaoLogica transacao(QStringLiteral("PERIODOSLETIVOS"));
-        TUICadastroPeriodosLetivos janela(*this, *periodo, serie, curso, acao, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
-            return false;
-        transacao.Confirmar();
-    }
-    if (acao != EnAcao::Inclusao)
-        return true;
-    serie.ListaPeriodosLetivos()->Adiciona(std::move(novo));
-    if (!AjustesSeries::FecharJanelas() && serie.ListaPeriodosLetivos()->Quantidade() < kMaximoPeriodos)
-        AbrirCadastro(EnAcao::Inclusao, curso, nullptr, serie, pai);
-    return true;
 }
 
 std::unique_ptr<TPeriodoLetivo> TLGPeriodosLetivos::RecuperarPeriodoLetivo(int codigo, const TCurso* curso)

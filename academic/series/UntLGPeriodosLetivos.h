@@ -24,6 +24,9 @@ class TLGPeriodosLetivos : public TLogicaUnica<TLGPeriodosLetivos> {
     friend class TLogicaUnica<TLGPeriodosLetivos>;
 
 public:
+    // The most periods a series has.
+    static constexpr int kMaximoPeriodos = 6;
+
     ~TLGPeriodosLetivos();
 
     // The period dialog inside "PERIODOSLETIVOS". The period (not owned) is

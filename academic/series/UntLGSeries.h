@@ -38,6 +38,9 @@ class TLGSeries : public TLogicaUnica<TLGSeries> {
     friend class TLogicaUnica<TLGSeries>;
 
 public:
+    // The logical transaction of the registration dialog and of a save.
+    static const QString kTransacao;  // "SERIES"
+
     ~TLGSeries();
 
     // --- dialogs
@@ -136,6 +139,8 @@ public:
     TLGDisciplinas* LogicaDisciplinas() const;
 
 private:
+    static constexpr int kSlotLocalizar = 1;  // the series search's data source
+
     TLGSeries();
     void CriarDependencias();
     void LiberarDependencias();

@@ -148,6 +148,10 @@ public:
     // The loan window (1 loan, 2 return, 3 extension) inside
     // "EmprestimosLivro"; the loan key follows the window's. 1 on OK, else 0.
     int AbrirEmprestimo(int acao, int codigoLivro, int& codigoHistorico, QWidget* pai = nullptr);
+    // The operation is permitted (raised otherwise) and fits the book's
+    // state in the database: a lent book is not lent again, a book not lent
+    // is neither returned nor extended (warned of; false).
+    bool EmprestimoPossivel(int acao, int codigoLivro);
     // The book's loans in loan order; null when none or on error.
     std::unique_ptr<TListaMovimentacoes> RecuperarHistoricosLivro(int codigoLivro);
     // The loan period in days (the database setting PrazoDevolucaoLivro).

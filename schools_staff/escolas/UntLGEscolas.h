@@ -225,7 +225,13 @@ private:
 
     TOrigemDados* PrepararBusca(const TCondicao& condicao);
     std::unique_ptr<TEscola> EscolaUnica(TOrigemDados* origem, bool carregarListas);
-    struct TBusca;
+    // What a search dialog call prepares and shows.
+    struct TBusca {
+        TOrigemDados* Origem;
+        bool Multipla;
+        bool CarregarListas;
+        QString Titulo;
+    };
     std::unique_ptr<TEscola> AbrirBusca(const TBusca& busca, std::unique_ptr<TListaEscolas>* varias, QWidget* pai);
 
     // Dependencies this object created (courses, classes, staff).

@@ -210,6 +210,11 @@ public:
     TOrigemDados* PrepararLocalizacao(int slot, int codigoEscola, EnFuncaoProfessor::ConjuntoValores funcoes,
                                       bool buscaServidor, bool restringirEscola, const QString& nome,
                                       EnTipoTurma::Valores tipoTurma, int codigoTurma);
+    // The two searches' data sources as their dialogs show them.
+    TOrigemDados* PrepararLocalizacaoServidores(int codigoEscola, bool restringirEscola);
+    TOrigemDados* PrepararLocalizacaoProfessores(int codigoEscola, int codigoTurma,
+                                                 EnFuncaoProfessor::ConjuntoValores funcoes,
+                                                 EnTipoTurma::Valores tipoTurma);
     TOrigemDados* OrigemDadosLocalizacao(int slot) const;
     // The base condition and, unless the typed text is blank, the rows whose
     // name (or, for teachers, role) contains it; the text compared as it is.

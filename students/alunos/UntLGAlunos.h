@@ -24,11 +24,11 @@
 #include <QDate>
 #include <QStringList>
 #include <QTime>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QWidget;
 class TDataAccess;
 class TOrigemDados;
 class TSerie;

@@ -1,0 +1,44 @@
+// The windows of the products, as their logic opens them: the product search
+// and the per-capita programme dialog.
+#include "ClsDialogos.h"
+#include "ClsTransacaoLogica.h"
+#include "UntLGProdutos.h"
+#include "UntUICadastroProgramasPercapitas.h"
+#include "UntUILocalizarProdutos.h"
+
+std::unique_ptr<TProduto> TLGProdutos::LocalizarProduto(const QString& titulo, QWidget* pai)
+{
+    PrepararLocalizacao();
+    TUILocalizarProdutos janela(*this, titulo, pai);
+    if (Dialogos::Executar(&janela) != QDialog::Accepted)
+        return nullptr;
+    return janela.TomarProduto();
+}
+
+bool TLGProdutos::EditarProgramaPercapita(EnAcao::Valores acao, TProduto& produto, TProgramaPercapita* link,
+                                          QWidget* pai)
+{
+    bool primeiro = false;
+    for (bool outro = true; outro;) {
+        outro = false;
+        TTransacaoLogica transacao(QStringLiteral("ProgramaPercapita"));
+        std::unique_ptr<TProgramaPercapita> novo;
+        TProgramaPercapita* editado = link;
+        if (acao == EnAcao::Inclusao || !editado) {
+            novo = std::make_unique<TProgramaPercapita>();
+            novo->SetCodigoProduto(produto.Codigo());
+            novo->SetNomeProduto(produto.Nome());
+            editado = novo.get();
+        }
+        TUICadastroProgramasPercapitas janela(*this, *editado, produto, acao, pai);
+        if (Dialogos::Executar(&janela) != QDialog::Accepted)
+            break;
+        transacao.Confirmar();
+        primeiro = true;
+        if (novo) {
+            produto.Programas()->Adiciona(std::move(novo));
+            outro = acao == EnAcao::Inclusao && !FecharJanelas();
+        }
+    }
+    return primeiro;
+}
