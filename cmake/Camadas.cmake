@@ -35,18 +35,18 @@ set(VELKOR_ORDEM_MODULOS
   access settings action_log results academic schools_staff classes students records minutes census reports
   meals_stock library)
 
-# velkor_ordem_modulo(<folder relative to the source root> <out>): the
-# position of the folder's module in the order, or empty outside layer 4.
-function(velkor_ordem_modulo pasta saida)
-  set(melhor "")
+# velkor_pasta_listada(<folder relative to the source root> <list> <out>):
+# the position in the list of the nearest listed folder that holds the
+# folder, or empty when none does.
+function(velkor_pasta_listada pasta pastas saida)
   set(posicao "")
+  set(tamanho -1)
   set(i 0)
-  foreach(p IN LISTS VELKOR_ORDEM_MODULOS)
+  foreach(p IN LISTS pastas)
     if(pasta STREQUAL p OR pasta MATCHES "^${p}/")
       string(LENGTH "${p}" n)
-      string(LENGTH "${melhor}" m)
-      if(n GREATER m)
-        set(melhor "${p}")
+      if(n GREATER tamanho)
+        set(tamanho ${n})
         set(posicao ${i})
       endif()
     endif()
@@ -55,23 +55,23 @@ function(velkor_ordem_modulo pasta saida)
   set(${saida} "${posicao}" PARENT_SCOPE)
 endfunction()
 
+# velkor_ordem_modulo(<folder relative to the source root> <out>): the
+# position of the folder's module in the order, or empty outside layer 4.
+function(velkor_ordem_modulo pasta saida)
+  velkor_pasta_listada("${pasta}" "${VELKOR_ORDEM_MODULOS}" posicao)
+  set(${saida} "${posicao}" PARENT_SCOPE)
+endfunction()
+
 # velkor_camada(<folder relative to the source root> <out>): the folder's
 # layer, or empty when no listed folder holds it.
 function(velkor_camada pasta saida)
-  set(melhor "")
+  set(pastas ${VELKOR_CAMADAS})
+  list(TRANSFORM pastas REPLACE "=.*$" "")
+  velkor_pasta_listada("${pasta}" "${pastas}" posicao)
   set(camada "")
-  foreach(par IN LISTS VELKOR_CAMADAS)
-    string(REPLACE "=" ";" par "${par}")
-    list(GET par 0 p)
-    list(GET par 1 c)
-    if(pasta STREQUAL p OR pasta MATCHES "^${p}/")
-      string(LENGTH "${p}" n)
-      string(LENGTH "${melhor}" m)
-      if(n GREATER m)
-        set(melhor "${p}")
-        set(camada ${c})
-      endif()
-    endif()
-  endforeach()
+  if(NOT posicao STREQUAL "")
+    list(GET VELKOR_CAMADAS ${posicao} par)
+    string(REGEX REPLACE "^.*=" "" camada "${par}")
+  endif()
   set(${saida} "${camada}" PARENT_SCOPE)
 endfunction()

@@ -98,29 +98,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // The next dialog of type T is shown and handed to `acao`; its answer
-    // closes it.
-    template <class T>
-    static void NoDialogo(const std::function<void(T*)>& acao)
-    {
-        Dialogos::EnfileirarAcao([acao](QWidget* w) {
-            auto* dialogo = qobject_cast<T*>(w);
-            EXPECT_NE(dialogo, nullptr) << "a " << T::staticMetaObject.className() << " was expected";
-            if (!dialogo)
-                return int(QDialog::Rejected);
-            dialogo->show();
-            QApplication::processEvents();
-            acao(dialogo);
-            return dialogo->result();
-        });
-    }
-
-    static void Clicar(QWidget* janela, const char* botao)
-    {
-        Controle<QAbstractButton>(janela, botao)->click();
-        QApplication::processEvents();
-    }
-
     // The next colour dialog chooses the colour.
     static void EscolherCor(const QColor& cor)
     {
