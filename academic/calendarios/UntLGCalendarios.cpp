@@ -6,14 +6,11 @@
 #include "ClsTransacaoLogica.h"
 #include "IntProgresso.h"
 #include "IntResultadosAlunos.h"
-#include "NxqUIProgresso.h"
 #include "UntDataAccess.h"
 #include "UntLGControlUtils.h"
 #include "UntLGTiposEventos.h"
-#include "UntUIConsultaCalendarios.h"
 #include "UntVelkorLog.h"
 
-#include <QPushButton>
 
 const QString TLGCalendarios::kTransacao = QStringLiteral("CALENDARIOS");
 const QString TLGCalendarios::kOrigemConsulta = QStringLiteral("CALENDARIOS");
@@ -439,18 +436,6 @@ bool TLGCalendarios::AtualizarResultadosFinais(const TCalendario& calendario, IP
     } catch (const std::exception&) {
         return false;
     }
-}
-
-IProgresso* TLGCalendarios::IniciarProgresso(int maximo, const QString& legenda, const QString& mensagem)
-{
-    if (maximo < 1)
-        return nullptr;
-    IProgresso& progresso = Progresso::Atual();
-    progresso.Iniciar(maximo, legenda, mensagem);
-    // A recount or recalculation half done cannot be left: no Cancelar.
-    if (TUIProgresso* janela = TUIProgresso::Instancia())
-        janela->BbtnCancelar()->setEnabled(false);
-    return &progresso;
 }
 
 void TLGCalendarios::FinalizarProgresso(IProgresso* progresso)

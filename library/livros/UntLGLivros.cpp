@@ -3,7 +3,6 @@
 #include "UntLGLivros.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
@@ -16,7 +15,6 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntOrigemDados.h"
-#include "UntUICadastroLivros.h"
 #include "UntUIConsultaLivros.h"
 #include "UntVelkorLog.h"
 
@@ -149,26 +147,26 @@ void Exigir(bool permitido, const QString& operacao)
         throw PermissaoNegadaException(
             QStringLiteral("Este usuário não possui permissão para %1.").arg(operacao));
 }
+}  // namespace
 
-void ExigirCadastro(EnAcao::Valores acao)
+void TLGLivros::ExigirCadastro(EnAcao::Valores acao)
 {
     switch (acao) {
     case EnAcao::Inclusao:
-        Exigir(TLGLivros::TemPermissao(QStringLiteral("Incluir")), QStringLiteral("incluir livros"));
+        Exigir(TemPermissao(QStringLiteral("Incluir")), QStringLiteral("incluir livros"));
         break;
     case EnAcao::InclusaoCopia:
-        Exigir(TLGLivros::TemPermissao(QStringLiteral("Incluir")) && TLGLivros::TemPermissao(QStringLiteral("Duplicar")),
+        Exigir(TemPermissao(QStringLiteral("Incluir")) && TemPermissao(QStringLiteral("Duplicar")),
                QStringLiteral("duplicar livros"));
         break;
     case EnAcao::Alteracao:
-        Exigir(TLGLivros::TemPermissao(QStringLiteral("Alterar")), QStringLiteral("alterar livros"));
+        Exigir(TemPermissao(QStringLiteral("Alterar")), QStringLiteral("alterar livros"));
         break;
     default:
-        Exigir(TLGLivros::TemPermissao(QStringLiteral("Visualizar")), QStringLiteral("visualizar livros"));
+        Exigir(TemPermissao(QStringLiteral("Visualizar")), QStringLiteral("visualizar livros"));
         break;
     }
 }
-}  // namespace
 
 // ----- the query window -----
 
@@ -281,52 +279,6 @@ void TLGLivros::ImprimirGrid()
 {
     if (QAction* imprimir = m_janela ? m_janela->Acao("ActImprimir") : nullptr)
         imprimir->trigger();
-}
-
-// ----- the registration window -----
-
-bool TLGLivros::AbrirCadastroLivro(EnAcao::Valores acao, int codigo, QWidget* pai)
-{
-    ExigirCadastro(acao);
-    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] { return AbrirCadastroUmaVez(acao, codigo, pai); });
-}
-
-int TLGLivros::ExecutarCadastro(TLivro& livro, EnAcao::Valores acao, QWidget* pai)
-{
-    int resultado = QDialog::Rejected;
-    {
-        TTransacaoLogica transacao(kTransacao);
-        TUICadastroLivros janela(*this, acao, pai);
-        resultado = janela.Editar(livro) ? QDialog::Accepted : QDialog::Rejected;
-        if (resultado == QDialog::Accepted)
-            transacao.Confirmar();
-    }
-    AtualizarConsulta();
-    return resultado;
-}
-
-bool TLGLivros::AbrirCadastroUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai)
-{
-    std::unique_ptr<TLivro> livro = RecuperarLivro(acao == EnAcao::Inclusao ? 0 : codigo);
-    // A stored book always has its identification: none means it is gone.
-    if (!livro || (acao != EnAcao::Inclusao && livro->Identificacao().isEmpty())) {
-        TMensagem::Erro(QStringLiteral("Não foi possível carregar o livro selecionado."));
-        return false;
-    }
-    return ExecutarCadastro(*livro, acao, pai) == QDialog::Accepted;
-}
-
-int TLGLivros::DuplicarLivro(int codigo, QWidget* pai)
-{
-    ExigirCadastro(EnAcao::InclusaoCopia);
-    std::unique_ptr<TLivro> copia;
-    {
-        const std::unique_ptr<TLivro> livro = RecuperarLivro(codigo);
-        if (!livro || codigo <= 0 || livro->Identificacao().isEmpty())
-            return 0;
-        copia = livro->NovoExemplar();
-    }
-    return ExecutarCadastro(*copia, EnAcao::InclusaoCopia, pai);
 }
 
 // ----- reading -----

@@ -148,6 +148,9 @@ public:
     // The loan window (1 loan, 2 return, 3 extension) inside
     // "EmprestimosLivro"; the loan key follows the window's. 1 on OK, else 0.
     int AbrirEmprestimo(int acao, int codigoLivro, int& codigoHistorico, QWidget* pai = nullptr);
+    // Raises PermissaoNegadaException when the logged user may not open a
+    // book in that mode (a copy needs "Incluir" and "Duplicar").
+    static void ExigirCadastro(EnAcao::Valores acao);
     // The operation is permitted (raised otherwise) and fits the book's
     // state in the database: a lent book is not lent again, a book not lent
     // is neither returned nor extended (warned of; false).

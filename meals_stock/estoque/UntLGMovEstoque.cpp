@@ -4,7 +4,6 @@
 
 #include "ClsBancoDados.h"
 #include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
-#include "ClsDialogos.h"
 #include "ClsEscola.h"
 #include "ClsMensagem.h"
 #include "ClsProduto.h"
@@ -19,9 +18,7 @@
 #include "UntOrigemDados.h"
 #include "ClsRegistroModulos.h"
 #include "UntControlesMerenda.h"
-#include "UntUICadastroEntradas.h"
 #include "UntUIConsultaMovEstoque.h"
-#include "UntUICadastroSaidas.h"
 #include "UntVelkorLog.h"
 
 #include <QScopeGuard>
@@ -184,42 +181,6 @@ void TLGMovEstoque::DispararTotais()
 {
     if (m_aoAlterar)
         m_aoAlterar();
-}
-
-// ----- dialogs -----
-
-bool TLGMovEstoque::CadastrarMovimentacao(EnAcao::Valores acao, int codigo, EnTipoOperacao::Valores tipo,
-                                          QWidget* pai)
-{
-    bool confirmado = false;
-    {
-        m_unidade = std::make_unique<TTransacaoLogica>(kTransacao);
-        // Whatever way the dialog ends, the unit of work ends with it.
-        auto encerrar = qScopeGuard([this] { m_unidade.reset(); });
-        std::unique_ptr<TMovEstoque> movimentacao;
-        if (codigo > 0) {
-            movimentacao = RecuperarMovimentacao(codigo);
-            if (!movimentacao) {
-                TMensagem::Erro(QStringLiteral("Não foi possível carregar a movimentação selecionada."));
-                return false;
-            }
-        } else {
-            movimentacao = std::make_unique<TMovEstoque>();
-            movimentacao->SetTipo(tipo);
-        }
-        if (tipo == EnTipoOperacao::OperacaoEntrada) {
-            TUICadastroEntradas janela(*this, *movimentacao, acao, pai);
-            confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
-        } else {
-            TUICadastroSaidas janela(*this, *movimentacao, acao, pai);
-            confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
-        }
-        if (confirmado && m_unidade)
-            m_unidade->Confirmar();
-    }
-    AtualizarConsulta();
-    DispararTotais();
-    return confirmado;
 }
 
 void TLGMovEstoque::ConfirmarUnidade()

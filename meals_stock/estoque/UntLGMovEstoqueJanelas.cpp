@@ -1,13 +1,15 @@
-// The windows of the stock movements, as their logic opens them: the item
-// dialogs of an entry and of an exit.
+// The windows of the stock movements, as their logic opens them: the entry
+// and exit dialogs and their item dialogs.
 #include "ClsBancoDados.h"
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntLGMovEstoque.h"
 #include "UntUICadastroEntradaItens.h"
+#include "UntUICadastroEntradas.h"
 #include "UntUICadastroSaidaItem.h"
 #include "UntUICadastroSaidaItens.h"
+#include "UntUICadastroSaidas.h"
 
 namespace {
 // An item's own fields, its batch and its balance as they were, to put back
@@ -127,4 +129,38 @@ bool TLGMovEstoque::CadastrarSaidaItem(EnAcao::Valores acao, TItemMovEstoque& it
     TTransacaoLogica transacao(QStringLiteral("SaidaItemMovEstoque"));
     TUICadastroSaidaItem janela(acao, modoSaida, pai);
     return janela.Editar(item);
+}
+
+bool TLGMovEstoque::CadastrarMovimentacao(EnAcao::Valores acao, int codigo, EnTipoOperacao::Valores tipo,
+                                          QWidget* pai)
+{
+    bool confirmado = false;
+    {
+        m_unidade = std::make_unique<TTransacaoLogica>(kTransacao);
+        // Whatever way the dialog ends, the unit of work ends with it.
+        auto encerrar = qScopeGuard([this] { m_unidade.reset(); });
+        std::unique_ptr<TMovEstoque> movimentacao;
+        if (codigo > 0) {
+            movimentacao = RecuperarMovimentacao(codigo);
+            if (!movimentacao) {
+                TMensagem::Erro(QStringLiteral("Não foi possível carregar a movimentação selecionada."));
+                return false;
+            }
+        } else {
+            movimentacao = std::make_unique<TMovEstoque>();
+            movimentacao->SetTipo(tipo);
+        }
+        if (tipo == EnTipoOperacao::OperacaoEntrada) {
+            TUICadastroEntradas janela(*this, *movimentacao, acao, pai);
+            confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
+        } else {
+            TUICadastroSaidas janela(*this, *movimentacao, acao, pai);
+            confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
+        }
+        if (confirmado && m_unidade)
+            m_unidade->Confirmar();
+    }
+    AtualizarConsulta();
+    DispararTotais();
+    return confirmado;
 }

@@ -3,7 +3,6 @@
 #include "UntLGProdutos.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntControlesMerenda.h"
@@ -13,7 +12,6 @@
 #include "UntLogicasMerenda.h"
 #include "UntOrigemDados.h"
 #include "ClsRegistroModulos.h"
-#include "UntUICadastroProdutos.h"
 #include "UntUIConsultaProdutos.h"
 #include "UntVelkorLog.h"
 
@@ -120,34 +118,6 @@ QStringList TLGProdutos::ConsultarTextos(const QString& sql)
         qWarning("Lista de produtos não lida: %s", e.what());
     }
     return textos;
-}
-
-// ----- the product dialog -----
-
-bool TLGProdutos::CadastrarProduto(EnAcao::Valores acao, int codigo, QWidget* pai)
-{
-    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] {
-        return CadastrarProdutoUmaVez(acao, codigo, pai);
-    });
-}
-
-bool TLGProdutos::CadastrarProdutoUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai)
-{
-    bool confirmado = false;
-    {
-        TTransacaoLogica transacao(kTransacao);
-        std::unique_ptr<TProduto> produto = RecuperarProduto(acao == EnAcao::Inclusao ? 0 : codigo);
-        if (!produto) {
-            TMensagem::Erro(QStringLiteral("Não foi possível carregar o produto selecionado."));
-            return false;
-        }
-        TUICadastroProdutos janela(*this, acao, pai);
-        confirmado = janela.Editar(*produto);
-        if (confirmado)
-            transacao.Confirmar();
-    }
-    AtualizarConsulta();
-    return confirmado;
 }
 
 // ----- reading -----

@@ -1,8 +1,10 @@
-// The windows of the products, as their logic opens them: the product search
-// and the per-capita programme dialog.
+// The windows of the products, as their logic opens them: the product
+// dialog, the product search and the per-capita programme dialog.
 #include "ClsDialogos.h"
+#include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntLGProdutos.h"
+#include "UntUICadastroProdutos.h"
 #include "UntUICadastroProgramasPercapitas.h"
 #include "UntUILocalizarProdutos.h"
 
@@ -41,4 +43,30 @@ bool TLGProdutos::EditarProgramaPercapita(EnAcao::Valores acao, TProduto& produt
         }
     }
     return primeiro;
+}
+
+bool TLGProdutos::CadastrarProduto(EnAcao::Valores acao, int codigo, QWidget* pai)
+{
+    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] {
+        return CadastrarProdutoUmaVez(acao, codigo, pai);
+    });
+}
+
+bool TLGProdutos::CadastrarProdutoUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai)
+{
+    bool confirmado = false;
+    {
+        TTransacaoLogica transacao(kTransacao);
+        std::unique_ptr<TProduto> produto = RecuperarProduto(acao == EnAcao::Inclusao ? 0 : codigo);
+        if (!produto) {
+            TMensagem::Erro(QStringLiteral("Não foi possível carregar o produto selecionado."));
+            return false;
+        }
+        TUICadastroProdutos janela(*this, acao, pai);
+        confirmado = janela.Editar(*produto);
+        if (confirmado)
+            transacao.Confirmar();
+    }
+    AtualizarConsulta();
+    return confirmado;
 }

@@ -3,7 +3,6 @@
 #include "UntLGRefeicoes.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDialogos.h"
 #include "ClsEscola.h"
 #include "ClsMensagem.h"
 #include "ClsRegistroLogicas.h"
@@ -18,7 +17,6 @@
 #include "UntLogicasMerenda.h"
 #include "UntModulosMerenda.h"
 #include "UntOrigemDados.h"
-#include "UntUICadastroRefeicoes.h"
 #include "UntUIConsultaRefeicoes.h"
 #include "UntVelkorLog.h"
 
@@ -124,24 +122,6 @@ void TLGRefeicoes::AbrirConsulta()
 }
 
 // ----- records -----
-
-bool TLGRefeicoes::CadastrarRefeicao(EnAcao::Valores acao, int codigo, QWidget* pai)
-{
-    bool confirmado = false;
-    {
-        TTransacaoLogica unidade(kTransacao);
-        // A record that cannot be read opens empty, as an inclusion would.
-        std::unique_ptr<TRefeicao> refeicao = RecuperarRefeicao(acao == EnAcao::Inclusao ? 0 : codigo);
-        if (!refeicao)
-            refeicao = std::make_unique<TRefeicao>();
-        TUICadastroRefeicoes janela(*this, *refeicao, acao, pai);
-        confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
-        if (confirmado)
-            unidade.Confirmar();
-    }
-    AtualizarConsulta();
-    return confirmado;
-}
 
 std::unique_ptr<TRefeicao> TLGRefeicoes::RecuperarRefeicao(int codigo)
 {
