@@ -6,7 +6,6 @@
 #include "ClsMensagem.h"
 #include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
-#include "EnumListaColunas.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"
 #include "NxqListaColunas.h"
@@ -15,6 +14,7 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntOrigemDados.h"
+#include "UntColunasLivros.h"
 #include "UntUIConsultaLivros.h"
 #include "UntVelkorLog.h"
 
@@ -202,7 +202,7 @@ void TLGLivros::FiltrarSituacao(const QString& situacao)
         return;
     filtros->RestauraFiltros();
     filtros->AplicaFiltros();
-    const TListaColunasLivros colunas;
+    const TListaColunas colunas(DeclaracaoConsultaLivros().Colunas);
     const auto adicionar = [&](const QString& campo, const QString& tipo, int operador, const QString& valor) {
         auto filtro = std::make_unique<TFiltro>();
         filtro->SetAtivo(true);

@@ -2,6 +2,8 @@
 
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
+#include "UntColunasMovEstoque.h"
+#include "UntColunasProdutos.h"
 #include "UntLGProdutos.h"
 #include "UntLGMovEstoque.h"
 #include "UntLogicasMerenda.h"
@@ -16,6 +18,8 @@ void RegistrarLogicasMerenda()
 // now, with the window, so the module opened next never meets it half gone.
 void RegistrarModulosMerenda()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaProdutos());
+    RegistroConsultas::Registrar(DeclaracaoConsultaMovEstoque());
     RegistrarLogicasMerenda();
     RegistroModulos::Registrar(EnModulos::ModuloProdutos, std::make_unique<THospedeLogica<TLGProdutos>>());
     RegistroModulos::Registrar(EnModulos::ModuloMovimentacaoEstoque, std::make_unique<THospedeLogica<TLGMovEstoque>>());

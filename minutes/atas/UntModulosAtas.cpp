@@ -1,6 +1,7 @@
 #include "UntModulosAtas.h"
 
 #include "ClsRegistroLogicas.h"
+#include "UntColunasAtas.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
 #include "UntNotasTransferido.h"
@@ -8,6 +9,7 @@
 
 void RegistrarModulosAtas()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaAtas());
     TLGAtas::RegistrarLogica(EnModulos::ModuloAtas);
     // The student's row in the minutes, which an enrolment after a transfer
     // removes, and the minutes a class deletion takes along.

@@ -1,11 +1,13 @@
 #include "UntModulosEscolas.h"
 
 #include "ClsRegistroModulos.h"
+#include "UntColunasEscolas.h"
 #include "UntLGCursos.h"
 #include "UntLGEscolas.h"
 
 void RegistrarModulosEscolas()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaEscolas());
     RegistroModulos::Registrar(EnModulos::ModuloEscolas,
                                std::make_unique<THospedeLogica<TLGEscolas, &TLGEscolas::ExibirConsulta>>());
     TLGEscolas::RegistrarLogica(EnModulos::ModuloEscolas);
