@@ -48,6 +48,8 @@ public:
     static const QString& ConsultaAgrupada();
 
 private:
+    // Deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
     TLGAcoes();
     void ConsultaFechada();
 

@@ -7,7 +7,6 @@
 #include "ClsTransacaoLogica.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
-#include "UntUIConsultaCursos.h"
 #include "UntVelkorLog.h"
 
 #include <QScopeGuard>
@@ -45,7 +44,7 @@ TLGCursos::TLGCursos() : m_dados(std::make_unique<TDataAccess>())
 TLGCursos::~TLGCursos()
 {
     // The window's grid shows this object's data source: it goes first.
-    delete m_consulta.data();
+    FecharJanelaAoLiberar();
     // The neighbours go first, in the reverse order of their creation.
     m_dependencias.Finalizacao.reset();
     m_dependencias.Calendarios.reset();

@@ -229,6 +229,8 @@ private:
     void Gravar(TItemAreaConhecimento* item);
     void GravarResultadoCurso(int codigoCurso, const TResultadoCurso& resultado);
     bool FecharJanelas() const;
+    // Deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
 
     std::unique_ptr<TDataAccess> m_dados;
     TDependenciasCursos m_dependencias;

@@ -1,17 +1,23 @@
-// The windows of the courses, as their logic opens them: the course, result,
-// concept and knowledge-area dialogs (each inside its logical transaction)
-// and the course and stage searches. The query window is opened by
-// AbrirConsulta.
+// The windows of the courses, as their logic opens them: the query window
+// (its closing frees the logic object), the course, result, concept and
+// knowledge-area dialogs (each inside its logical transaction) and the
+// course and stage searches.
 #include "ClsDialogos.h"
+#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
+#include "UntConfiguracaoConsultas.h"
 #include "UntLGCursos.h"
 #include "UntUICadastro.h"
 #include "UntUICadastroAreasConhecimentos.h"
 #include "UntUICadastroConceitoCurso.h"
 #include "UntUICadastroCursos.h"
 #include "UntUICadastroResultadoCurso.h"
+#include "UntUIConsultaCursos.h"
 #include "UntUILocalizarCursos.h"
 #include "UntUILocalizarEtapas.h"
+
+#include <QCoreApplication>
+#include <QMdiSubWindow>
 
 bool TLGCursos::AbrirCadastro(EnAcao::Valores acao, int codigo, QWidget* pai)
 {
@@ -178,4 +184,43 @@ std::unique_ptr<TEtapaEscola> TLGCursos::LocalizarEtapaTitulo(const QString& tit
     if (Dialogos::Executar(&janela) != QDialog::Accepted)
         return nullptr;
     return janela.TomarEtapa();
+}
+
+void TLGCursos::AbrirConsulta()
+{
+    // Already open: shown again as it is.
+    if (m_consulta) {
+        m_consulta->Exibir();
+        return;
+    }
+    m_consulta = new TUIConsultaCursos(*this, RegistroModulos::JanelaPrincipal());
+    // Closing the window frees the course logic, once the window's own
+    // close has finished.
+    QObject::connect(m_consulta.data(), &TUIConsulta::Fechada, qApp,
+                     [] { QMetaObject::invokeMethod(qApp, [] { TLGCursos::Liberar(); }, Qt::QueuedConnection); });
+    m_consulta->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloCursos, m_dados.get()));
+    m_consulta->HabilitarFinalizacao();
+    m_consulta->Exibir();
+}
+
+void TLGCursos::FecharConsulta()
+{
+    if (!m_consulta)
+        return;
+    QObject::disconnect(m_consulta.data(), &TUIConsulta::Fechada, qApp, nullptr);
+    // Placed in the main window, the window closes with its frame.
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(m_consulta->parentWidget()))
+        moldura->close();
+    else
+        m_consulta->close();
+}
+
+void TLGCursos::FecharJanelaAoLiberar()
+{
+    delete m_consulta.data();
+}
+
+TUIConsultaCursos* TLGCursos::JanelaConsulta() const
+{
+    return m_consulta.data();
 }

@@ -180,6 +180,8 @@ public:
     bool Conflito() const { return m_conflito; }
 
 private:
+    // Closes and deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
     TLGLivros();
     std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
     QStringList ListarDistintos(const QString& campo);

@@ -16,9 +16,7 @@
 #include "UntLGProdutos.h"
 #include "UntLogicasMerenda.h"
 #include "UntOrigemDados.h"
-#include "ClsRegistroModulos.h"
 #include "UntControlesMerenda.h"
-#include "UntUIConsultaMovEstoque.h"
 #include "UntVelkorLog.h"
 
 #include <QScopeGuard>
@@ -55,10 +53,7 @@ TLGMovEstoque::TLGMovEstoque() : m_dados(std::make_unique<TDataAccess>())
 TLGMovEstoque::~TLGMovEstoque()
 {
     // The window shows this object's data source: it goes first.
-    QObject::disconnect(m_janelaDestruida);
-    QWidget* janela = m_janela;
-    m_janela = nullptr;
-    ControlesMerenda::FecharJanela(janela);
+    FecharJanelaAoLiberar();
     m_unidade.reset();
     LiberarDependencias();
 }
@@ -134,24 +129,6 @@ QStringList TLGMovEstoque::ConsultarTextos(const QString& sql, const TParametros
 }
 
 // ----- the query window -----
-
-TUIConsultaMovEstoque* TLGMovEstoque::JanelaConsulta() const
-{
-    return m_janela;
-}
-
-void TLGMovEstoque::AbrirConsulta()
-{
-    if (!m_janela) {
-        m_janela = new TUIConsultaMovEstoque(*this, RegistroModulos::JanelaPrincipal());  // freed on close
-        // The window gone (closed), the module ends.
-        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
-            m_janela = nullptr;
-            TLGMovEstoque::Liberar();
-        });
-    }
-    m_janela->Exibir();
-}
 
 QString TLGMovEstoque::ConsultaVisao(int visao)
 {

@@ -224,6 +224,8 @@ public:
     static int ModoSaida();
 
 private:
+    // Closes and deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
     TLGMovEstoque();
     void CriarDependencias();
     void LiberarDependencias();

@@ -1,15 +1,19 @@
-// The windows of the stock movements, as their logic opens them: the entry
-// and exit dialogs and their item dialogs.
+// The windows of the stock movements, as their logic opens them: the query
+// window (its closing frees the logic object), the entry and exit dialogs
+// and their item dialogs.
 #include "ClsBancoDados.h"
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
+#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
+#include "UntControlesMerenda.h"
 #include "UntLGMovEstoque.h"
 #include "UntUICadastroEntradaItens.h"
 #include "UntUICadastroEntradas.h"
 #include "UntUICadastroSaidaItem.h"
 #include "UntUICadastroSaidaItens.h"
 #include "UntUICadastroSaidas.h"
+#include "UntUIConsultaMovEstoque.h"
 
 namespace {
 // An item's own fields, its batch and its balance as they were, to put back
@@ -163,4 +167,30 @@ bool TLGMovEstoque::CadastrarMovimentacao(EnAcao::Valores acao, int codigo, EnTi
     AtualizarConsulta();
     DispararTotais();
     return confirmado;
+}
+
+TUIConsultaMovEstoque* TLGMovEstoque::JanelaConsulta() const
+{
+    return m_janela;
+}
+
+void TLGMovEstoque::AbrirConsulta()
+{
+    if (!m_janela) {
+        m_janela = new TUIConsultaMovEstoque(*this, RegistroModulos::JanelaPrincipal());  // freed on close
+        // The window gone (closed), the module ends.
+        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
+            m_janela = nullptr;
+            TLGMovEstoque::Liberar();
+        });
+    }
+    m_janela->Exibir();
+}
+
+void TLGMovEstoque::FecharJanelaAoLiberar()
+{
+    QObject::disconnect(m_janelaDestruida);
+    QWidget* janela = m_janela;
+    m_janela = nullptr;
+    ControlesMerenda::FecharJanela(janela);
 }

@@ -11,8 +11,6 @@
 #include "UntLGControleAcesso.h"
 #include "UntLogicasMerenda.h"
 #include "UntOrigemDados.h"
-#include "ClsRegistroModulos.h"
-#include "UntUIConsultaProdutos.h"
 #include "UntVelkorLog.h"
 
 #include <QList>
@@ -39,10 +37,7 @@ TLGProdutos::TLGProdutos() : m_dados(std::make_unique<TDataAccess>())
 TLGProdutos::~TLGProdutos()
 {
     // The window shows this object's data source: it goes first.
-    QObject::disconnect(m_janelaDestruida);
-    QWidget* janela = m_janela;
-    m_janela = nullptr;
-    ControlesMerenda::FecharJanela(janela);
+    FecharJanelaAoLiberar();
     LiberarDependencias();
 }
 
@@ -56,24 +51,6 @@ void TLGProdutos::LiberarDependencias()
     if (m_criouEscolas)
         LogicasMerenda::LiberarEscolas();
     m_criouEscolas = false;
-}
-
-TUIConsultaProdutos* TLGProdutos::JanelaConsulta() const
-{
-    return m_janela;
-}
-
-void TLGProdutos::AbrirConsulta()
-{
-    if (!m_janela) {
-        m_janela = new TUIConsultaProdutos(*this, RegistroModulos::JanelaPrincipal());  // freed on close
-        // The window gone (closed), the module ends.
-        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
-            m_janela = nullptr;
-            TLGProdutos::Liberar();
-        });
-    }
-    m_janela->Exibir();
 }
 
 TOrigemDados* TLGProdutos::OrigemDados(int slot) const

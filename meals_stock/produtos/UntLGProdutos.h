@@ -144,6 +144,8 @@ public:
     static bool FecharJanelas();
 
 private:
+    // Closes and deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
     TLGProdutos();
     void CriarDependencias();
     void LiberarDependencias();

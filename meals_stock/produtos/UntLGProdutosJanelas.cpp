@@ -1,11 +1,15 @@
-// The windows of the products, as their logic opens them: the product
-// dialog, the product search and the per-capita programme dialog.
+// The windows of the products, as their logic opens them: the query window
+// (its closing frees the logic object), the product dialog, the product
+// search and the per-capita programme dialog.
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
+#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
+#include "UntControlesMerenda.h"
 #include "UntLGProdutos.h"
 #include "UntUICadastroProdutos.h"
 #include "UntUICadastroProgramasPercapitas.h"
+#include "UntUIConsultaProdutos.h"
 #include "UntUILocalizarProdutos.h"
 
 std::unique_ptr<TProduto> TLGProdutos::LocalizarProduto(const QString& titulo, QWidget* pai)
@@ -69,4 +73,30 @@ bool TLGProdutos::CadastrarProdutoUmaVez(EnAcao::Valores acao, int codigo, QWidg
     }
     AtualizarConsulta();
     return confirmado;
+}
+
+TUIConsultaProdutos* TLGProdutos::JanelaConsulta() const
+{
+    return m_janela;
+}
+
+void TLGProdutos::AbrirConsulta()
+{
+    if (!m_janela) {
+        m_janela = new TUIConsultaProdutos(*this, RegistroModulos::JanelaPrincipal());  // freed on close
+        // The window gone (closed), the module ends.
+        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
+            m_janela = nullptr;
+            TLGProdutos::Liberar();
+        });
+    }
+    m_janela->Exibir();
+}
+
+void TLGProdutos::FecharJanelaAoLiberar()
+{
+    QObject::disconnect(m_janelaDestruida);
+    QWidget* janela = m_janela;
+    m_janela = nullptr;
+    ControlesMerenda::FecharJanela(janela);
 }

@@ -6,7 +6,6 @@
 #include "ClsEscola.h"
 #include "ClsMensagem.h"
 #include "ClsRegistroLogicas.h"
-#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
 #include "UntControlesMerenda.h"
 #include "UntDataAccess.h"
@@ -17,7 +16,6 @@
 #include "UntLogicasMerenda.h"
 #include "UntModulosMerenda.h"
 #include "UntOrigemDados.h"
-#include "UntUIConsultaRefeicoes.h"
 #include "UntVelkorLog.h"
 
 namespace {
@@ -66,10 +64,7 @@ TLGRefeicoes::TLGRefeicoes() : m_dados(std::make_unique<TDataAccess>())
 TLGRefeicoes::~TLGRefeicoes()
 {
     // The window shows this object's data source: it goes first.
-    QObject::disconnect(m_janelaDestruida);
-    QWidget* janela = m_janela;
-    m_janela = nullptr;
-    ControlesMerenda::FecharJanela(janela);
+    FecharJanelaAoLiberar();
     LiberarDependencias();
 }
 
@@ -107,19 +102,6 @@ bool TLGRefeicoes::TemPermissao(const QString& acao)
 }
 
 // ----- the query window -----
-
-void TLGRefeicoes::AbrirConsulta()
-{
-    if (!m_janela) {
-        m_janela = new TUIConsultaRefeicoes(*this, RegistroModulos::JanelaPrincipal());  // freed on close
-        // The window gone (closed), the module ends.
-        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
-            m_janela = nullptr;
-            TLGRefeicoes::Liberar();
-        });
-    }
-    m_janela->Exibir();
-}
 
 // ----- records -----
 

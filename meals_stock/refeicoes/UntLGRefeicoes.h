@@ -115,6 +115,8 @@ public:
     static bool TemPermissao(const QString& acao);
 
 private:
+    // Closes and deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
     TLGRefeicoes();
     void CriarDependencias();
     void LiberarDependencias();

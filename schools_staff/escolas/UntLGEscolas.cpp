@@ -45,6 +45,8 @@ bool FecharJanelas()
 
 // ----- the single instance -----
 
+const QString TLGEscolas::kOrigemConsulta = QStringLiteral("ESCOLAS");
+
 TLGEscolas::TLGEscolas() : m_dados(std::make_unique<TDataAccess>())
 {
 }

@@ -23,11 +23,11 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QWidget;
 class TDataAccess;
 class TOrigemDados;
 class TGerenciadorFiltros;
@@ -192,7 +192,7 @@ public:
     // Re-runs the grid's data source (with its filters) when there is one,
     // on the same row; a failure leaves the grid as it was.
     void AtualizarConsulta();
-    QWidget* JanelaConsulta() const { return m_janela; }
+    QWidget* JanelaConsulta() const;
     // The logged user holds the action of the school module.
     static bool TemPermissao(const QString& acao);
 

@@ -1,10 +1,17 @@
-// The windows of the school module, as its logic opens them: the school
-// search.
+// The windows of the school module, as its logic opens them: the query
+// window (its closing frees the logic object) and the school search.
 #include "ClsDialogos.h"
+#include "ClsRegistroModulos.h"
+#include "NxqGerenciadorFiltros.h"
+#include "UntConfiguracaoConsultas.h"
+#include "UntDataAccess.h"
 #include "UntLGEscolas.h"
+#include "UntOrigemDados.h"
+#include "UntUIConsultaEscolas.h"
 #include "UntUILocalizarEscolas.h"
 
 #include <QDialog>
+#include <QMdiSubWindow>
 
 std::unique_ptr<TEscola> TLGEscolas::AbrirBusca(const TBusca& busca, std::unique_ptr<TListaEscolas>* varias,
                                                 QWidget* pai)
@@ -16,4 +23,67 @@ std::unique_ptr<TEscola> TLGEscolas::AbrirBusca(const TBusca& busca, std::unique
     if (varias)
         *varias = dialogo.TomarEscolas();
     return dialogo.TomarEscola();
+}
+
+QWidget* TLGEscolas::JanelaConsulta() const
+{
+    return m_janela;
+}
+
+void TLGEscolas::ExibirConsulta()
+{
+    if (!m_janela) {
+        auto* janela = new TUIConsultaEscolas(*this, RegistroModulos::JanelaPrincipal());
+        m_janela = janela;
+        // The window goes once its closing is over, and the logic with it:
+        // the grid shows the logic's data source until then.
+        QObject::connect(janela, &TUIConsulta::Fechada, janela, [janela] {
+            TLGEscolas* logica = Instancia();
+            if (logica && logica->m_janela == janela) {
+                logica->m_janela = nullptr;
+                QObject::connect(janela, &QObject::destroyed, [] { TLGEscolas::Liberar(); });
+            }
+            janela->deleteLater();
+        });
+        janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloEscolas, m_dados.get()));
+    }
+    static_cast<TUIConsultaEscolas*>(m_janela.data())->Exibir();
+    m_janela->raise();
+}
+
+bool TLGEscolas::FecharConsulta()
+{
+    if (!m_janela)
+        return false;
+    m_janela->close();
+    return true;
+}
+
+void TLGEscolas::AtualizarConsulta()
+{
+    try {
+        auto* janela = static_cast<TUIConsultaEscolas*>(m_janela.data());
+        if (janela && janela->Filtros())
+            janela->Filtros()->AplicaFiltros();
+        else if (TOrigemDados* origem = m_dados->OrigemDados(0))
+            origem->Atualiza();
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception& erro) {
+        // The change is done; the grid keeps the rows it had until the next refresh.
+        qWarning("Grade de escolas não atualizada: %s", erro.what());
+    }
+}
+
+void TLGEscolas::FecharJanelaAoLiberar()
+{
+    if (!m_janela)
+        return;
+    // Freed while its window is open (by the dispatcher): the window goes
+    // now, before the data source its grid shows.
+    QWidget* janela = m_janela.data();
+    m_janela = nullptr;
+    QObject::disconnect(janela, nullptr, nullptr, nullptr);
+    QWidget* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+    delete (moldura ? moldura : janela);
 }
