@@ -314,15 +314,7 @@ void TLGLivros::ImprimirGrid()
 bool TLGLivros::AbrirCadastroLivro(EnAcao::Valores acao, int codigo, QWidget* pai)
 {
     ExigirCadastro(acao);
-    if (acao != EnAcao::Inclusao)
-        return AbrirCadastroUmaVez(acao, codigo, pai);
-    bool confirmado = false;
-    while (AbrirCadastroUmaVez(EnAcao::Inclusao, 0, pai)) {
-        confirmado = true;
-        if (FecharJanelas())
-            break;
-    }
-    return confirmado;
+    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] { return AbrirCadastroUmaVez(acao, codigo, pai); });
 }
 
 int TLGLivros::ExecutarCadastro(TLivro& livro, EnAcao::Valores acao, QWidget* pai)
@@ -330,8 +322,8 @@ int TLGLivros::ExecutarCadastro(TLivro& livro, EnAcao::Valores acao, QWidget* pa
     int resultado = QDialog::Rejected;
     {
         TTransacaoLogica transacao(kTransacao);
-        TUICadastroLivros janela(*this, livro, acao, pai);
-        resultado = Dialogos::Executar(&janela);
+        TUICadastroLivros janela(*this, acao, pai);
+        resultado = janela.Editar(livro) ? QDialog::Accepted : QDialog::Rejected;
         if (resultado == QDialog::Accepted)
             transacao.Confirmar();
     }
