@@ -3,11 +3,11 @@
 // averages, recovery by formula and the course's rounding rules on, so every
 // step of the calculation runs for the students below the minimum.
 //  - BM_Motor: the engine alone on calculation records already built;
-//  - BM_Adapter: the road of the student logic and of the yearly update of
-//    final results: the two typed grade grids (read once from the database)
-//    turned into records, calculated and written back;
-//  - BM_AdapterTextos: the road of a grade window: its two text grids read,
-//    calculated and written back as text.
+//  - BM_Adapter/textos:0: the road of the student logic and of the yearly
+//    update of final results: the two typed grade grids (read once from the
+//    database) turned into records, calculated and written back;
+//  - BM_Adapter/textos:1: the road of a grade window: its two text grids
+//    read, calculated and written back as text.
 // The time per student is the benchmark's time divided by 10,000; a school of
 // 1,000 students takes a tenth of the reported time.
 #include "ClsCalculo.h"
@@ -139,18 +139,11 @@ void BM_Motor(benchmark::State& estado)
     TempoPorAluno(estado);
 }
 
-// One student through the adapter, from the stored result; approved or not.
-bool Aprovado(const TResultadoAdapter& adapter, TParametrosCalculo& calculo)
-{
-    calculo.ResultadoFinal = EnResultado::Cursando;
-    calculo.Situacao = EnSituacaoAluno::AlunoEmAberto;
-    calculo.Regras = Regras;
-    adapter.CalculaResultados(calculo);
-    return calculo.ResultadoFinal == EnResultado::Aprovado;
-}
-
+// Argument 0: the typed grids as the student logic reads them; 1: a grade
+// window's text grids read, calculated and the disciplines written back.
 void BM_Adapter(benchmark::State& estado)
 {
+    const bool textos = estado.range(0) == 1;
     const std::vector<Aluno>& alunos = AlunosGerados();
     const TResultadoAdapter adapter(75);
     int aprovados = 0;
@@ -158,29 +151,13 @@ void BM_Adapter(benchmark::State& estado)
         aprovados = 0;
         for (const Aluno& aluno : alunos) {
             TParametrosCalculo calculo;
-            calculo.Disciplinas = aluno.gradeDisciplinas;
-            calculo.Periodos = aluno.gradePeriodos;
-            aprovados += Aprovado(adapter, calculo);
-        }
-        benchmark::DoNotOptimize(aprovados);
-    }
-    TempoPorAluno(estado);
-    estado.counters["aprovados"] = aprovados;
-}
-
-void BM_AdapterTextos(benchmark::State& estado)
-{
-    const std::vector<Aluno>& alunos = AlunosGerados();
-    const TResultadoAdapter adapter(75);
-    int aprovados = 0;
-    for (auto _ : estado) {
-        aprovados = 0;
-        for (const Aluno& aluno : alunos) {
-            TParametrosCalculo calculo;
-            calculo.Disciplinas = GradeDisciplinas::Ler(aluno.disciplinas);
-            calculo.Periodos = GradePeriodos::Ler(aluno.periodos);
-            aprovados += Aprovado(adapter, calculo);
-            benchmark::DoNotOptimize(GradeDisciplinas::Textos(calculo.Disciplinas));
+            calculo.Regras = Regras;
+            calculo.Disciplinas = textos ? GradeDisciplinas::Ler(aluno.disciplinas) : aluno.gradeDisciplinas;
+            calculo.Periodos = textos ? GradePeriodos::Ler(aluno.periodos) : aluno.gradePeriodos;
+            adapter.CalculaResultados(calculo);
+            if (textos)
+                benchmark::DoNotOptimize(GradeDisciplinas::Textos(calculo.Disciplinas));
+            aprovados += calculo.ResultadoFinal == EnResultado::Aprovado;
         }
         benchmark::DoNotOptimize(aprovados);
     }
@@ -191,6 +168,5 @@ void BM_AdapterTextos(benchmark::State& estado)
 }  // namespace
 
 BENCHMARK(BM_Motor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Adapter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AdapterTextos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Adapter)->Unit(benchmark::kMillisecond)->ArgName("textos")->Arg(0)->Arg(1);
 BENCHMARK_MAIN();

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using AjudaResultados::U;
@@ -14,18 +16,18 @@ namespace {
 
 using Tipo = TNotaGrade::Tipo;
 
-// A German locale writes the decimal comma, the C locale the point: neither
-// may change a grade.
-class NotaGradeLocais : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override
-    {
-        m_anterior = QLocale();
-        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+// A German or Brazilian locale writes the decimal comma, the C locale the
+// point: none may change a grade.
+void EmCadaLocalidade(const std::function<void()>& teste)
+{
+    const QLocale anterior;
+    for (const char* nome : {"C", "pt_BR", "de_DE", "en_US"}) {
+        SCOPED_TRACE(nome);
+        QLocale::setDefault(QLocale(QString::fromLatin1(nome)));
+        teste();
     }
-    void TearDown() override { QLocale::setDefault(m_anterior); }
-    QLocale m_anterior;
-};
+    QLocale::setDefault(anterior);
+}
 
 struct Caso {
     const char* entrada;
@@ -34,7 +36,7 @@ struct Caso {
     const char* banco;   // the stored form, "" for NULL
 };
 
-TEST_P(NotaGradeLocais, DoBancoParaAGradeEDeVolta)
+TEST(NotaGrade, DoBancoParaAGradeEDeVolta)
 {
     const struct {
         Caso caso;
@@ -54,15 +56,17 @@ TEST_P(NotaGradeLocais, DoBancoParaAGradeEDeVolta)
         {{"-1.000", Tipo::Numero, "-1,0", ""}, 1},  // a number, not the marker; never stored
         {{"", Tipo::Vazia, "", ""}, 1},
     };
-    for (const auto& [caso, casas] : casos) {
-        const TNotaGrade nota = TNotaGrade::DeBanco(U(caso.entrada), casas);
-        EXPECT_EQ(nota.TipoNota(), caso.tipo) << caso.entrada;
-        EXPECT_EQ(nota.Texto(), U(caso.texto)) << caso.entrada << " " << casas;
-        EXPECT_EQ(nota.ParaBanco(), U(caso.banco)) << caso.entrada << " " << casas;
-    }
+    EmCadaLocalidade([&] {
+        for (const auto& [caso, casas] : casos) {
+            const TNotaGrade nota = TNotaGrade::DeBanco(U(caso.entrada), casas);
+            EXPECT_EQ(nota.TipoNota(), caso.tipo) << caso.entrada;
+            EXPECT_EQ(nota.Texto(), U(caso.texto)) << caso.entrada << " " << casas;
+            EXPECT_EQ(nota.ParaBanco(), U(caso.banco)) << caso.entrada << " " << casas;
+        }
+    });
 }
 
-TEST_P(NotaGradeLocais, DaGradeComAsCasasEscritas)
+TEST(NotaGrade, DaGradeComAsCasasEscritas)
 {
     const Caso casos[] = {
         {"-1", Tipo::NaoInformada, "-1", ""},
@@ -77,15 +81,15 @@ TEST_P(NotaGradeLocais, DaGradeComAsCasasEscritas)
         {"-1,0", Tipo::Numero, "-1,0", ""},
         {"1,5E-5", Tipo::Numero, "0,000015", "0.000015"},
     };
-    for (const Caso& caso : casos) {
-        const TNotaGrade nota = TNotaGrade::DeTexto(U(caso.entrada));
-        EXPECT_EQ(nota.TipoNota(), caso.tipo) << caso.entrada;
-        EXPECT_EQ(nota.Texto(), U(caso.texto)) << caso.entrada;
-        EXPECT_EQ(nota.ParaBanco(), U(caso.banco)) << caso.entrada;
-    }
+    EmCadaLocalidade([&] {
+        for (const Caso& caso : casos) {
+            const TNotaGrade nota = TNotaGrade::DeTexto(U(caso.entrada));
+            EXPECT_EQ(nota.TipoNota(), caso.tipo) << caso.entrada;
+            EXPECT_EQ(nota.Texto(), U(caso.texto)) << caso.entrada;
+            EXPECT_EQ(nota.ParaBanco(), U(caso.banco)) << caso.entrada;
+        }
+    });
 }
-
-INSTANTIATE_TEST_SUITE_P(Locais, NotaGradeLocais, ::testing::Values("C", "pt_BR", "de_DE", "en_US"));
 
 TEST(NotaGrade, TextoQueNaoENotaEErroDeConversao)
 {
