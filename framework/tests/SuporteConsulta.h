@@ -32,10 +32,7 @@ void ExecutarOutraConexao(const QString& arquivo, const QString& sql);
 // "Hora", "Cadastro", "Observação"; the view's EXTRA field has no template.
 class TListaColunasFixtura final : public TListaColunas {
 public:
-    TListaColunasFixtura() { CriarColunas(); }
-
-protected:
-    void CriarColunas() override;
+    TListaColunasFixtura();
 };
 
 // A real database file with the fixture, connected; a program folder of the

@@ -7,7 +7,6 @@
 #include "ClsMensagem.h"
 #include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
-#include "EnumListaColunas.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"
 #include "NxqListaColunas.h"
@@ -17,6 +16,7 @@
 #include "UntLGControleAcesso.h"
 #include "UntOrigemDados.h"
 #include "UntUICadastroLivros.h"
+#include "UntColunasLivros.h"
 #include "UntUIConsultaLivros.h"
 #include "UntVelkorLog.h"
 
@@ -230,7 +230,7 @@ void TLGLivros::FiltrarSituacao(const QString& situacao)
         return;
     filtros->RestauraFiltros();
     filtros->AplicaFiltros();
-    const TListaColunasLivros colunas;
+    const TListaColunas colunas(DeclaracaoConsultaLivros().Colunas);
     const auto adicionar = [&](const QString& campo, const QString& tipo, int operador, const QString& valor) {
         auto filtro = std::make_unique<TFiltro>();
         filtro->SetAtivo(true);

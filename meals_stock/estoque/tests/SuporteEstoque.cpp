@@ -5,6 +5,7 @@
 #include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
 #include "ClsRegistroLogicas.h"
 #include "UntCaminhos.h"
+#include "UntColunasMovEstoque.h"
 #include "UntModulosMerenda.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@ void TesteEstoque::SetUp()
 {
     TesteMerenda::SetUp();
     RegistrarLogicasMerenda();
+    RegistroConsultas::Registrar(DeclaracaoConsultaMovEstoque());
     m_pastaAnterior = Aplicacao::PastaPrograma();
     QDir(m_pasta.path()).mkpath(QStringLiteral("temp"));
     Aplicacao::SetPastaPrograma(m_pasta.path());

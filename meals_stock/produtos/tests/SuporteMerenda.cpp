@@ -2,6 +2,7 @@
 
 #include "ClsRegistroLogicas.h"
 #include "ClsTransacaoLogica.h"
+#include "UntColunasProdutos.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGEscolas.h"
 #include "UntLGProdutos.h"
@@ -16,6 +17,7 @@ void TesteMerenda::SetUp()
 {
     TesteComBanco::SetUp();
     LogicasMerenda::RegistrarProdutos();
+    RegistroConsultas::Registrar(DeclaracaoConsultaProdutos());
     Dialogos::LimparExibidos();
 }
 
