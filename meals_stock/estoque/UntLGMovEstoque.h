@@ -21,6 +21,7 @@
 // saving at that moment, or a batch another workstation emptied meanwhile,
 // is refused with a message that says so (Conflito).
 #include "ClsCondicao.h"
+#include "ClsLogicaUnica.h"
 #include "ClsMovEstoque.h"
 #include "EnumAcao.h"
 #include "EnumTipoOperacao.h"
@@ -61,7 +62,9 @@ struct TTotaisMovEstoque {
     double Diferenca = 0;
 };
 
-class TLGMovEstoque {
+class TLGMovEstoque : public TLogicaUnica<TLGMovEstoque> {
+    friend class TLogicaUnica<TLGMovEstoque>;
+
 public:
     // The unit of work of the entry and exit dialogs.
     static const QString kTransacao;  // "MovEstoque"
@@ -72,14 +75,7 @@ public:
     // worked out) or the balance left (the consumption is worked out).
     enum EnModoSaida { SaidaConsumo = 0, SaidaSaldo = 1 };
 
-    static TLGMovEstoque* Criar();
-    static TLGMovEstoque* Instancia();
-    // Frees the single instance (and the logic it created); a second call
-    // does nothing.
-    static void Liberar();
     ~TLGMovEstoque();
-    TLGMovEstoque(const TLGMovEstoque&) = delete;
-    TLGMovEstoque& operator=(const TLGMovEstoque&) = delete;
 
     TDataAccess& Dados() const { return *m_dados; }
     TOrigemDados* OrigemDados(int slot) const;
@@ -241,6 +237,8 @@ public:
     static int ModoSaida();
 
 private:
+    // Closes and deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
     TLGMovEstoque();
     void CriarDependencias();
     void LiberarDependencias();
@@ -264,7 +262,6 @@ private:
     std::function<void()> m_aoAlterar;
     bool m_criouEscolas = false;
     bool m_criouProdutos = false;
-    bool m_liberando = false;
     QString m_ultimoErro;
     bool m_conflito = false;
 };
