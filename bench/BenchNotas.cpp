@@ -122,8 +122,8 @@ void Preparar()
 void BM_RecalcularResultadosEscola(benchmark::State& estado)
 {
     TLGNotasAlunos logica;
-    auto series = TLGSeries::Create();
-    const auto serie = TLGSeries::Instancia()->RecuperarSerie(g_serie);
+    TUsoLogica<TLGSeries> series;
+    const auto serie = series->RecuperarSerie(g_serie);
     const qint64 antes = logica.QuantidadeComandos();
     int calculados = 0;
     for (auto _ : estado) {
@@ -151,19 +151,20 @@ void BM_RecalcularResultadosEscola(benchmark::State& estado)
     estado.counters["medias_gravadas"] =
         Executar(QStringLiteral("SELECT COUNT(*) FROM TABMEDIA")).toDouble();
 }
-// Only the reading part: the two grids of every student.
+// Only the reading part: the two typed grids of every student, as the
+// calculation reads them.
 void BM_GradesDaEscola(benchmark::State& estado)
 {
     TLGNotasAlunos logica;
-    auto series = TLGSeries::Create();
+    TUsoLogica<TLGSeries> series;
     for (auto _ : estado) {
         for (const auto& [turma, alunos] : g_turmas) {
             TLGNotasAlunos::TTurmaFixa fixa(logica, turma);
             for (qint64 codigo : alunos) {
                 if (estado.range(0) & 1)
-                    benchmark::DoNotOptimize(logica.MontarGradeDisciplinas(codigo, turma));
+                    benchmark::DoNotOptimize(logica.LerGradeDisciplinas(codigo, turma));
                 if (estado.range(0) & 2)
-                    benchmark::DoNotOptimize(logica.MontarGradeNotasPeriodos(codigo, turma, g_serie));
+                    benchmark::DoNotOptimize(logica.LerGradeNotasPeriodos(codigo, turma, g_serie));
             }
         }
     }

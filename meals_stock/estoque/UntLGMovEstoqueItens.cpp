@@ -1,19 +1,12 @@
-// TLGMovEstoque: items, batches and balances, and the item dialogs.
+// TLGMovEstoque: items, batches and balances.
 #include "UntLGMovEstoque.h"
 
 #include "ClsBancoDados.h"
 #include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
-#include "UntLogicasMerenda.h"
 #include "UntSaldosEstoque.h"
-#include "UntUICadastroEntradaItens.h"
-#include "UntUICadastroSaidaItem.h"
-#include "UntUICadastroSaidaItens.h"
-
-#include <QHash>
 
 namespace {
 QString Texto(const QVariant& valor)
@@ -30,50 +23,6 @@ QVariant DataOuNulo(TData data)
 {
     return data.Definida() ? QVariant(data.ParaQDate()) : QVariant();
 }
-
-// An item's own fields, its batch and its balance as they were, to put back
-// when what the dialog wrote is undone.
-class TCopiaItem {
-public:
-    explicit TCopiaItem(TItemMovEstoque& item) : m_item(item)
-    {
-        m_valores.Atribuir(&item);
-        m_acoes = item.Acoes();
-        m_acao = item.Acao();
-        m_nome = item.NomeProduto();
-        m_lote.Atribuir(item.Lote());
-        m_saldo.Atribuir(item.Saldo());
-    }
-    void Restaurar()
-    {
-        // Atribuir would hand the item this copy's batch and balance objects:
-        // the fields go back one by one instead.
-        m_item.SetCodigo(m_valores.Codigo());
-        m_item.SetCodigoMovEstoque(m_valores.CodigoMovEstoque());
-        m_item.SetCodigoProduto(m_valores.CodigoProduto());
-        m_item.SetCodigoEscola(m_valores.CodigoEscola());
-        m_item.SetMarca(m_valores.Marca());
-        m_item.SetUnidadeMedida(m_valores.UnidadeMedida());
-        m_item.SetQuantidade(m_valores.Quantidade());
-        m_item.SetSaldoAtual(m_valores.SaldoAtual());
-        m_item.SetSaldoAnterior(m_valores.SaldoAnterior());
-        m_item.SetConsumo(m_valores.Consumo());
-        m_item.SetAcoes(m_acoes);
-        m_item.SetAcao(m_acao);
-        m_item.SetNomeProduto(m_nome);
-        m_item.Lote()->Atribuir(&m_lote);
-        m_item.Saldo()->Atribuir(&m_saldo);
-    }
-
-private:
-    TItemMovEstoque& m_item;
-    TItemMovEstoque m_valores;
-    EnAcoes m_acoes;
-    EnAcao::Valores m_acao;
-    QString m_nome;
-    TLoteProduto m_lote;
-    TSaldoEstoque m_saldo;
-};
 }  // namespace
 
 std::unique_ptr<TMovEstoque> CopiarMovimentacao(const TMovEstoque& origem)
@@ -105,105 +54,19 @@ std::unique_ptr<TMovEstoque> CopiarMovimentacao(const TMovEstoque& origem)
     return copia;
 }
 
-// ----- the item dialogs -----
-
-bool TLGMovEstoque::CadastrarItem(EnAcao::Valores acao, TMovEstoque& movimentacao, int modoSaida,
-                                  TSaldoEstoque* saldo, TItemMovEstoque* item, EnTipoOperacao::Valores tipo,
-                                  QWidget* pai)
+bool TLGMovEstoque::GravarItemEntrada(TItemMovEstoque& item)
 {
-    if (tipo == EnTipoOperacao::OperacaoEntrada)
-        return CadastrarItemEntrada(acao, movimentacao, item, pai);
-    if (!saldo)
-        return false;
-    return CadastrarItensSaida(acao, movimentacao, modoSaida, *saldo, pai);
-}
-
-bool TLGMovEstoque::CadastrarItemEntrada(EnAcao::Valores acao, TMovEstoque& movimentacao, TItemMovEstoque* item,
-                                         QWidget* pai)
-{
-    bool confirmado = false;
-    for (bool outro = true; outro;) {
-        outro = false;
-        // What the dialog writes is one savepoint: undone whole unless confirmed.
-        TTransacaoLogica transacao(QStringLiteral("ItemMovEstoque"));
-        std::unique_ptr<TItemMovEstoque> novo;
-        TItemMovEstoque* editado = item;
-        if (acao == EnAcao::Inclusao || !editado) {
-            novo = std::make_unique<TItemMovEstoque>();
-            editado = novo.get();
-        }
-        editado->SetCodigoMovEstoque(movimentacao.Codigo());
-        editado->SetCodigoEscola(movimentacao.CodigoEscola());
-        editado->Lote()->SetCodigoEscola(movimentacao.CodigoEscola());
-        editado->SetAcao(acao);
-        TCopiaItem copia(*editado);
-        TUICadastroEntradaItens janela(*this, *editado, movimentacao, acao, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted) {
-            copia.Restaurar();
-            break;
-        }
-        try {
-            transacao.Confirmar();
-        } catch (const DBConnectionException&) {
-            throw;
-        } catch (const std::exception& e) {
-            copia.Restaurar();
-            TMensagem::ErroInesperado(e, QStringLiteral("salvar o item"));
-            break;
-        }
-        confirmado = true;
-        if (novo) {
-            movimentacao.Itens()->Adicionar(std::move(novo));
-            outro = !FecharJanelas();
-        }
-    }
-    return confirmado;
-}
-
-bool TLGMovEstoque::CadastrarItensSaida(EnAcao::Valores acao, TMovEstoque& movimentacao, int modoSaida,
-                                        TSaldoEstoque& saldo, QWidget* pai)
-{
-    TTransacaoLogica transacao(QStringLiteral("ItemMovEstoque"));
-    // The batches dialog edits a copy of its own; the exit takes it only when
-    // it is confirmed, so a cancel leaves every batch as it was.
-    std::unique_ptr<TMovEstoque> copia = CopiarMovimentacao(movimentacao);
-    TUICadastroSaidaItens janela(*this, *copia, saldo, acao, modoSaida, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
-        return false;
-    movimentacao.Atribuir(copia.get());
-    return true;
-}
-
-bool TLGMovEstoque::CadastrarSaidaItem(EnAcao::Valores acao, TItemMovEstoque& item, int modoSaida, QWidget* pai)
-{
-    TTransacaoLogica transacao(QStringLiteral("SaidaItemMovEstoque"));
-    TUICadastroSaidaItem janela(acao, modoSaida, pai);
-    return janela.Editar(item);
-}
-
-bool TLGMovEstoque::GravarItemEntrada(TItemMovEstoque& item, const TSaldoEstoque* saldo, QString* operacao)
-{
-    m_ultimoErro.clear();
+    LimparErro();
     try {
         TTransacaoLogica transacao(QStringLiteral("GravarItemEntrada"));
-        if (!PersistirItem(item)) {
-            if (operacao)
-                *operacao = QStringLiteral("salvar o item");
+        if (!PersistirItem(item))
             return false;
-        }
-        if (saldo && !PersistirSaldo(*saldo)) {
-            if (operacao)
-                *operacao = QStringLiteral("salvar o saldo");
-            return false;
-        }
         transacao.Confirmar();
         return true;
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        if (operacao)
-            *operacao = QStringLiteral("salvar o item");
+        RegistrarErro(e);
         return false;
     }
 }
@@ -219,19 +82,18 @@ bool TLGMovEstoque::ExcluirItemEntrada(TMovEstoque& movimentacao, TItemMovEstoqu
 {
     if (!item || movimentacao.Itens()->IndiceDe(item) < 0)
         return false;
-    m_ultimoErro.clear();
+    LimparErro();
     try {
         TTransacaoLogica transacao(QStringLiteral("ExcluirItemEntrada"));
-        const auto saldo = SaldosEstoque::Ler(*m_dados, item->CodigoProduto(), movimentacao.CodigoEscola());
-        if (!ExcluirItem(item->Codigo()) || !ExcluirLote(item->Lote()->Codigo()) ||
-            !AtualizarSaldo(item->CodigoProduto(), movimentacao.CodigoEscola(),
-                            Decimal::Arredondar(saldo->Saldo() - item->Quantidade())))
+        // The item gives its quantity back (from its batch and the product's
+        // balance) as it goes; then its batch goes.
+        if (!ExcluirItem(item->Codigo()) || !ExcluirLote(item->Lote()->Codigo()))
             return false;
         transacao.Confirmar();
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         return false;
     }
     movimentacao.Itens()->Remover(item);
@@ -298,7 +160,7 @@ bool TLGMovEstoque::PersistirListaItens(TMovEstoque& movimentacao)
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         return false;
     }
 }
@@ -332,7 +194,7 @@ bool TLGMovEstoque::PersistirItem(TItemMovEstoque& item)
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         item.SetCodigo(codigoAnterior);
         item.Lote()->SetCodigo(loteAnterior);
         return false;
@@ -341,15 +203,23 @@ bool TLGMovEstoque::PersistirItem(TItemMovEstoque& item)
 
 bool TLGMovEstoque::ExcluirItem(int codigo)
 {
-    return LogicasMerenda::Excluir(QStringLiteral("ExcluirItemMovEstoque"),
-                                   QStringLiteral("Não foi possível excluir o item da movimentação selecionado pois "
-                                                  "existem lançamentos vinculados ao mesmo."),
-                                   m_ultimoErro, [&] {
-                                       auto procedimento =
-                                           m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRITEMMOVESTOQUE"));
-                                       procedimento->SetParametro(QStringLiteral("INCODIGOITEMMOVESTOQUE"), codigo);
-                                       procedimento->Executar();
-                                   });
+    try {
+        TTransacaoLogica transacao(QStringLiteral("ExcluirItemMovEstoque"));
+        auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRITEMMOVESTOQUE"));
+        procedimento->SetParametro(QStringLiteral("INCODIGOITEMMOVESTOQUE"), codigo);
+        procedimento->Executar();
+        transacao.Confirmar();
+        return true;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception& e) {
+        RegistrarErro(e);
+        const auto* excecao = dynamic_cast<const Excecao*>(&e);
+        if (excecao && TBancoDados::EhViolacaoChaveEstrangeira(*excecao))
+            TMensagem::Aviso(QStringLiteral("Não foi possível excluir o item da movimentação selecionado pois "
+                                            "existem lançamentos vinculados ao mesmo."));
+        return false;
+    }
 }
 
 // ----- batches -----
@@ -395,7 +265,7 @@ bool TLGMovEstoque::PersistirLote(TItemMovEstoque& item)
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         return false;
     }
 }
@@ -411,7 +281,7 @@ bool TLGMovEstoque::ExcluirLote(int codigo)
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         return false;
     }
 }
@@ -552,88 +422,4 @@ TListaSaldoEstoque* TLGMovEstoque::SaldosSaida(TMovEstoque& movimentacao)
                 movimentacao.Saldos()->Adicionar(std::move(copia));
             }
     return movimentacao.Saldos();
-}
-
-void TLGMovEstoque::AjustarSaldosSaida(TMovEstoque& movimentacao)
-{
-    // What each product's items consume beyond what they had consumed when
-    // last stored; a balance is then the stored one less that, so an exit
-    // changed long after (other movements since) moves it by its own change
-    // only.
-    QHash<int, double> consumoNovo;
-    for (const TItemMovEstoque* item : *movimentacao.Itens()) {
-        if (item->Acoes().Contem(EnAcao::Exclusao))
-            continue;
-        double gravado = 0;
-        if (item->Codigo() > 0) {
-            const auto comando = Consultar(QStringLiteral("SELECT CONSUMO FROM TABITENSMOVESTOQUE "
-                                                          "WHERE CODIGOITEMMOVESTOQUE = :CODIGO"),
-                                           {{QStringLiteral("CODIGO"), item->Codigo()}});
-            gravado = comando->Eof() ? 0 : comando->Valor(0).toDouble();
-        }
-        consumoNovo[item->CodigoProduto()] += item->Consumo() - gravado;
-    }
-    for (TSaldoEstoque* saldo : *movimentacao.Saldos()) {
-        if (saldo->Acoes().Contem(EnAcao::Exclusao) || saldo->CodigoProduto() <= 0 || saldo->CodigoEscola() <= 0)
-            continue;
-        const double armazenado = SaldosEstoque::Ler(*m_dados, saldo->CodigoProduto(), saldo->CodigoEscola())->Saldo();
-        saldo->SetSaldo(Decimal::Arredondar(armazenado - consumoNovo.value(saldo->CodigoProduto(), 0)));
-    }
-}
-
-bool TLGMovEstoque::PersistirListaSaldos(TMovEstoque& movimentacao)
-{
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirListaSaldo"));
-        for (const TSaldoEstoque* saldo : *movimentacao.Saldos())
-            if (!saldo->Acoes().Contem(EnAcao::Exclusao) && !PersistirSaldo(*saldo))
-                return false;
-        transacao.Confirmar();
-        return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        return false;
-    }
-}
-
-bool TLGMovEstoque::PersistirSaldo(const TSaldoEstoque& saldo)
-{
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirSaldoMovEstoque"));
-        if (saldo.CodigoProduto() > 0 && saldo.CodigoEscola() > 0) {
-            auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRSALDOSESTOQUE"));
-            procedimento->SetParametro(QStringLiteral("INCODIGOPRODUTO"), saldo.CodigoProduto());
-            procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"), saldo.CodigoEscola());
-            procedimento->SetParametro(QStringLiteral("INSALDO"), saldo.Saldo());
-            procedimento->Executar();
-        }
-        transacao.Confirmar();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        return false;
-    }
-    return true;
-}
-
-bool TLGMovEstoque::AtualizarSaldo(int codigoProduto, int codigoEscola, double valor)
-{
-    try {
-        TTransacaoLogica transacao(QStringLiteral("ExcluirSaldoEstoque"));
-        Consultar(QStringLiteral("UPDATE TABSALDOSESTOQUE SET SALDO = :VALOR "
-                                 "WHERE CODIGOPRODUTO = :PRODUTO AND CODIGOESCOLA = :ESCOLA"),
-                  {{QStringLiteral("VALOR"), valor},
-                   {QStringLiteral("PRODUTO"), codigoProduto},
-                   {QStringLiteral("ESCOLA"), codigoEscola}});
-        transacao.Confirmar();
-        return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        return false;
-    }
 }

@@ -11,7 +11,9 @@
 #include "UntUIConfiguracoes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -45,6 +47,29 @@ protected:
     static QVariant Consultar(const QString& sql);
     // The texts of the message boxes since the last clear.
     static QStringList Mensagens();
+
+    // The next dialog of type T is shown and handed to `acao`; its answer
+    // closes it.
+    template <class T>
+    static void NoDialogo(const std::function<void(T*)>& acao)
+    {
+        Dialogos::EnfileirarAcao([acao](QWidget* w) {
+            auto* dialogo = qobject_cast<T*>(w);
+            EXPECT_NE(dialogo, nullptr) << "a " << T::staticMetaObject.className() << " was expected";
+            if (!dialogo)
+                return int(QDialog::Rejected);
+            dialogo->show();
+            QApplication::processEvents();
+            acao(dialogo);
+            return dialogo->result();
+        });
+    }
+
+    static void Clicar(QWidget* janela, const char* botao)
+    {
+        Controle<QAbstractButton>(janela, botao)->click();
+        QApplication::processEvents();
+    }
 
     TLGConfiguracoes* m_config = nullptr;
     std::unique_ptr<TPastaTeste> m_pasta;

@@ -41,22 +41,7 @@ protected:
     // answer closes it.
     static void NoDialogo(const std::function<void(TUICadastroCargos*)>& acao)
     {
-        Dialogos::EnfileirarAcao([acao](QWidget* w) {
-            auto* dialogo = qobject_cast<TUICadastroCargos*>(w);
-            EXPECT_NE(dialogo, nullptr) << "the posts dialog was expected";
-            if (!dialogo)
-                return int(QDialog::Rejected);
-            dialogo->show();
-            QApplication::processEvents();
-            acao(dialogo);
-            return dialogo->result();
-        });
-    }
-
-    static void Clicar(QWidget* janela, const char* botao)
-    {
-        Controle<QPushButton>(janela, botao)->click();
-        QApplication::processEvents();
+        JanelaTeste::NoDialogo<TUICadastroCargos>(acao);
     }
 };
 

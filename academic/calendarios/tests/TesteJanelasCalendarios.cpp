@@ -32,7 +32,7 @@ protected:
         CriarTipos();
     }
 
-    TLGCalendarios& Logica() const { return TLGCalendarios::Criar(); }
+    TLGCalendarios& Logica() const { return *TLGCalendarios::Criar(); }
 
     // The next dialog of class T is shown and handed to `acao`; its result closes it.
     template <class T>
