@@ -2,6 +2,7 @@
 
 #include "ClsComandoSQL.h"
 #include "ClsFirebird.h"
+#include "ClsMensagensBanco.h"
 #include "ClsTexto.h"
 #include "ClsWin1252.h"
 
@@ -526,6 +527,9 @@ void TBancoDados::Lancar(const EErroBanco& erro)
     }
     if (erro.Mensagem() != erro.MensagemOriginal())
         qWarning("Erro do banco de dados: %s", qPrintable(erro.MensagemOriginal()));
+    m_recusa = TRecusa{erro};
+    if (MensagensBanco::EhConflito(erro.Codigos()))
+        throw EConflitoBanco(erro.Mensagem(), erro.Codigos(), erro.MensagemOriginal());
     throw erro;
 }
 

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Firebird {
@@ -96,13 +97,26 @@ public:
     bool ConexaoPerdida() const { return m_perdida; }
     void PerderConexao();
     // Raises a database error the way the layer reports it: a lost
-    // connection as DBConnectionException (after PerderConexao); anything
-    // else as it is, its server text written to the log.
+    // connection as DBConnectionException (after PerderConexao), a row held
+    // by another workstation as EConflitoBanco, anything else as it is; the
+    // server's text goes to the log.
     [[noreturn]] void Lancar(const EErroBanco& erro);
     // The error every operation raises once the connection is lost.
     [[noreturn]] void LancarPerdida() const;
     static bool EhConexaoPerdida(const EErroBanco& erro);
     static bool EhViolacaoChaveEstrangeira(const Excecao& erro);
+
+    // The last refusal raised on this connection (any database error but a
+    // lost connection), for whoever must say why a save that caught it
+    // answered false; null when none since it was forgotten. Every name
+    // begun (TDatabaseAccess::IniciaTransacao) forgets it: a save starts
+    // clean. `Avisada` marks a conflict already told to the user.
+    struct TRecusa {
+        EErroBanco Erro;
+        bool Avisada = false;
+    };
+    TRecusa* UltimaRecusa() { return m_recusa ? &*m_recusa : nullptr; }
+    void EsquecerRecusa() { m_recusa.reset(); }
 
     // Statements prepared on this connection right now.
     int QuantidadeComandosPreparados() const;
@@ -133,4 +147,5 @@ private:
     QHash<QString, TInfoProcedimento> m_procedimentos;
     std::function<void()> m_aoPerderConexao;
     bool m_perdida = false;
+    std::optional<TRecusa> m_recusa;
 };

@@ -1,5 +1,6 @@
 #include "ClsConjuntoDados.h"
 
+#include "ClsTexto.h"
 #include "UntExcecoes.h"
 
 #include <QDate>
@@ -34,15 +35,24 @@ void TConjuntoDados::TerminarMudanca()
 void TConjuntoDados::Abrir()
 {
     ++m_geracao;
-    IniciarMudanca();
-    m_linhas.clear();
-    m_campos.clear();
-    m_atual = -1;
-    m_ativo = false;
+    // The rows held stay until the new result is there: a query that fails
+    // (a lost connection among others) leaves them as they were, with
+    // nothing more to fetch.
     try {
         m_comando.Executar();
-        m_campos = m_comando.NomesCampos();
-        m_ativo = true;
+    } catch (...) {
+        m_ativo = false;
+        throw;
+    }
+    IniciarMudanca();
+    m_linhas.clear();
+    m_campos = m_comando.NomesCampos();
+    m_tipos.clear();
+    for (int i = 0; i < m_campos.size(); ++i)
+        m_tipos.append(m_comando.TipoCampo(i));
+    m_atual = -1;
+    m_ativo = true;
+    try {
         // Executar left the first row ready: the packet starts with it.
         BuscarPacote();
     } catch (...) {
@@ -71,15 +81,6 @@ void TConjuntoDados::Encerrar()
     m_comando.Liberar();
 }
 
-void TConjuntoDados::Esvaziar()
-{
-    ++m_geracao;
-    IniciarMudanca();
-    m_linhas.clear();
-    m_atual = -1;
-    TerminarMudanca();
-}
-
 void TConjuntoDados::BuscarPacote()
 {
     for (int i = 0; i < kPacoteLinhas && !m_comando.Eof(); ++i) {
@@ -101,7 +102,11 @@ void TConjuntoDados::BuscarTodos()
 
 int TConjuntoDados::IndiceCampo(const QString& nome) const
 {
-    return m_comando.IndiceCampo(nome);
+    const QString chave = Texto::MaiusculaAZ(nome);
+    for (int i = 0; i < m_campos.size(); ++i)
+        if (Texto::MaiusculaAZ(m_campos[i]) == chave)
+            return i;
+    return -1;
 }
 
 QVariant TConjuntoDados::Valor(int linha, int coluna) const

@@ -21,14 +21,15 @@ public:
     void SetParametros(const TParametros& parametros);
 
     // Runs the query and fetches its first packet; the current row is the
-    // first one (or none when the result is empty).
+    // first one (or none when the result is empty). When the query fails
+    // the rows held stay (the grid keeps showing them), none are fetched
+    // any more, and the error is raised.
     void Abrir();
     void Fechar();
     bool Ativo() const { return m_ativo; }
     // Stops fetching at once and frees the statement on the server; the rows
     // fetched so far stay for the grid that shows them.
     void Encerrar();
-    void Esvaziar();
 
     bool Vazio() const { return m_linhas.isEmpty(); }
     bool TodosBuscados() const { return !m_comando.Aberto(); }
@@ -40,7 +41,7 @@ public:
     int QuantidadeCampos() const { return int(m_campos.size()); }
     QString NomeCampo(int coluna) const { return m_campos.value(coluna); }
     // The type of a field's values (a QMetaType id).
-    int TipoCampo(int coluna) const { return m_comando.TipoCampo(coluna); }
+    int TipoCampo(int coluna) const { return m_tipos.value(coluna, QMetaType::UnknownType); }
     int IndiceCampo(const QString& nome) const;
     QVariant Valor(int linha, int coluna) const;
     QVariant Valor(int linha, const QString& campo) const;
@@ -84,7 +85,9 @@ private:
     void TerminarMudanca();
 
     TComandoSQL m_comando;
+    // The fields of the rows held (the statement forgets them when its text changes).
     QStringList m_campos;
+    QList<int> m_tipos;
     QVector<QVector<QVariant>> m_linhas;
     QString m_campoChave;
     int m_atual = -1;

@@ -46,9 +46,8 @@ void TOrigemDados::Atualiza()
         ~Controles() { d.HabilitarControles(); }
     } controles(dados);
 
-    if (!dados.Vazio())
-        dados.Esvaziar();
-    dados.Fechar();
+    // The rows on screen are replaced only once the new result is open: a
+    // failed refresh (a lost connection) leaves the grid as it was.
     dados.SetComandoTexto(TextoSQL());
     dados.SetParametros(m_condicao.Parametros);
     dados.Abrir();
