@@ -1,5 +1,6 @@
 #include "ClsConjuntoDados.h"
 
+#include "ClsBancoDados.h"
 #include "UntExcecoes.h"
 
 #include <QDate>
@@ -17,6 +18,12 @@ void TConjuntoDados::SetParametros(const TParametros& parametros)
 {
     m_comando.LimparParametros();
     m_comando.SetParametros(parametros);
+}
+
+void TConjuntoDados::SetLeNaUnidade(bool le)
+{
+    m_leNaUnidade = le;
+    m_comando.SetSomenteLeitura(!le);
 }
 
 void TConjuntoDados::IniciarMudanca()
@@ -39,6 +46,8 @@ void TConjuntoDados::Abrir()
     m_campos.clear();
     m_atual = -1;
     m_ativo = false;
+    // A SELECT reads in the write transaction exactly when one is open.
+    m_lidoNaUnidade = m_leNaUnidade && m_comando.Banco() && m_comando.Banco()->EmEscrita();
     try {
         m_comando.Executar();
         m_campos = m_comando.NomesCampos();
@@ -63,12 +72,14 @@ void TConjuntoDados::Fechar()
     m_linhas.clear();
     m_atual = -1;
     m_ativo = false;
+    m_lidoNaUnidade = false;
     TerminarMudanca();
 }
 
 void TConjuntoDados::Encerrar()
 {
     m_comando.Liberar();
+    m_lidoNaUnidade = false;
 }
 
 void TConjuntoDados::Esvaziar()
