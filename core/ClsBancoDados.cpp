@@ -355,6 +355,7 @@ void TBancoDados::Confirmar()
         // A successful commit releases the interface.
         Fb::Chamar([&](ThrowStatusWrapper* st) { m_escrita->commit(st); });
         m_escrita = nullptr;
+        emit EscritaEncerrada();
     } catch (const EErroBanco& e) {
         if (EhConexaoPerdida(e)) {
             m_escrita->release();
@@ -377,10 +378,12 @@ void TBancoDados::Cancelar()
     m_escrita = nullptr;
     if (!falhou) {
         st.dispose();
+        emit EscritaEncerrada();
         return;
     }
     const EErroBanco erro = Fb::ErroDe(&st);
     st.dispose();
+    emit EscritaEncerrada();
     if (m_perdida)
         LancarPerdida();
     Lancar(erro);

@@ -3,14 +3,15 @@
 // the statements prepared on it, the registered database events, and the
 // metadata of stored procedures.
 //
-// Reading (grids, data sources, and any SELECT outside a unit of work) runs in
-// one read-only read-committed transaction. Firebird starts such a transaction
+// Reading (grids, and any SELECT outside a unit of work) runs in one read-only
+// read-committed transaction. Firebird starts such a transaction
 // pre-committed, so it holds no record version back however long it stays
 // open. Writing runs in a read-write read-committed transaction that is begun
 // on demand (by the outermost named begin, or by the first write outside one)
 // and ended by a hard commit or rollback, after which the database can collect
-// the versions it left behind. While it is open every statement runs in it, so
-// the unit of work reads its own writes.
+// the versions it left behind. While it is open every statement and every
+// search runs in it, so the unit of work reads its own writes; only grids keep
+// to the read transaction.
 //
 // Used from the GUI thread only; event alerts arrive on the engine's thread
 // and are handed to this object's thread with a queued call.
@@ -126,6 +127,9 @@ public:
 
 signals:
     void EventoRecebido(const QString& nome);
+    // The write transaction ended (committed or rolled back): what was read
+    // in it lost its cursor, and a rollback took its rows back.
+    void EscritaEncerrada();
 
 private:
     friend class TBlocoEventos;

@@ -1,5 +1,6 @@
 #include "ClsConjuntoDados.h"
 
+#include "ClsBancoDados.h"
 #include "ClsTexto.h"
 #include "UntExcecoes.h"
 
@@ -20,6 +21,12 @@ void TConjuntoDados::SetParametros(const TParametros& parametros)
     m_comando.SetParametros(parametros);
 }
 
+void TConjuntoDados::SetLeNaUnidade(bool le)
+{
+    m_leNaUnidade = le;
+    m_comando.SetSomenteLeitura(!le);
+}
+
 void TConjuntoDados::IniciarMudanca()
 {
     if (m_controlesDesabilitados == 0)
@@ -35,6 +42,8 @@ void TConjuntoDados::TerminarMudanca()
 void TConjuntoDados::Abrir()
 {
     ++m_geracao;
+    // A SELECT reads in the write transaction exactly when one is open.
+    m_lidoNaUnidade = m_leNaUnidade && m_comando.Banco() && m_comando.Banco()->EmEscrita();
     // The rows held stay until the new result is there: a query that fails
     // (a lost connection among others) leaves them as they were, with
     // nothing more to fetch.
@@ -73,12 +82,14 @@ void TConjuntoDados::Fechar()
     m_linhas.clear();
     m_atual = -1;
     m_ativo = false;
+    m_lidoNaUnidade = false;
     TerminarMudanca();
 }
 
 void TConjuntoDados::Encerrar()
 {
     m_comando.Liberar();
+    m_lidoNaUnidade = false;
 }
 
 void TConjuntoDados::BuscarPacote()

@@ -1,9 +1,10 @@
 #pragma once
-// The read-only client data set behind every query grid: the rows of one
-// SELECT, fetched in packets as the grid scrolls, with a current row that
-// grids and logic objects share. It reads in the connection's read
-// transaction: committed work only, and no snapshot held back however long a
-// grid stays open.
+// The read-only client data set behind every query grid and search: the rows
+// of one SELECT, fetched in packets as the grid scrolls, with a current row
+// that grids and logic objects share. A grid's reads in the connection's read
+// transaction: committed work only, and no snapshot held back however long it
+// stays open. A search's reads through the workstation's unit of work while
+// one is open, so what a nested dialog just saved can be found and chosen.
 #include "ClsComandoSQL.h"
 
 #include <QAbstractTableModel>
@@ -19,6 +20,15 @@ public:
     void SetComandoTexto(const QString& sql) { m_comando.SetSQL(sql); }
     QString ComandoTexto() const { return m_comando.SQL(); }
     void SetParametros(const TParametros& parametros);
+
+    // False (the default): committed work only, whatever is open. True: each
+    // run reads in the unit of work when one is open, else in the read
+    // transaction.
+    void SetLeNaUnidade(bool le);
+    bool LeNaUnidade() const { return m_leNaUnidade; }
+    // The last run read in the unit of work: its cursor dies with it, and a
+    // rollback takes back what it showed.
+    bool LidoNaUnidade() const { return m_lidoNaUnidade; }
 
     // Runs the query and fetches its first packet; the current row is the
     // first one (or none when the result is empty). When the query fails
@@ -94,4 +104,6 @@ private:
     int m_controlesDesabilitados = 0;
     quint64 m_geracao = 0;  // one more at every open, close or emptying
     bool m_ativo = false;
+    bool m_leNaUnidade = false;
+    bool m_lidoNaUnidade = false;
 };
