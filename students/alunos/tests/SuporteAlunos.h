@@ -33,6 +33,8 @@ public:
     std::unique_ptr<TTurmaComplementar> LocalizarTurmaComplementar(const QString& titulo) override;
 };
 
+class TUICadastroAlunos;
+
 class TCadastroFalso : public ICadastroAluno {
 public:
     using TAcao = std::function<bool(TAluno&, int)>;
@@ -56,6 +58,8 @@ protected:
 };
 
 namespace Alunos {
+// The registration dialog over the student, shown and active.
+std::unique_ptr<TUICadastroAlunos> AbrirCadastro(TLGAlunos& logica, TAluno& aluno, EnAcao::Valores acao);
 void Executar(const QString& sql, const TParametros& parametros = {});
 QVariant Valor(const QString& sql, const TParametros& parametros = {});
 QVariant Confirmado(const QString& arquivo, const QString& sql);

@@ -47,11 +47,7 @@ protected:
 
     std::unique_ptr<TUICadastroAlunos> Abrir(TAluno& aluno, EnAcao::Valores acao)
     {
-        auto janela = std::make_unique<TUICadastroAlunos>(Logica(), aluno, acao);
-        janela->show();
-        janela->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-        return janela;
+        return AbrirCadastro(Logica(), aluno, acao);
     }
 
     QString Arquivo(const QString& relativo, const QByteArray& conteudo)

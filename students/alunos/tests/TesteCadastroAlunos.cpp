@@ -38,14 +38,9 @@ protected:
         Dialogos::LimparExibidos();
     }
 
-    // A shown, active dialog over the student.
     std::unique_ptr<TUICadastroAlunos> Abrir(TAluno& aluno, EnAcao::Valores acao)
     {
-        auto janela = std::make_unique<TUICadastroAlunos>(Logica(), aluno, acao);
-        janela->show();
-        janela->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-        return janela;
+        return AbrirCadastro(Logica(), aluno, acao);
     }
 
     // What a user needs for a valid new student: a name nobody has, a birth
