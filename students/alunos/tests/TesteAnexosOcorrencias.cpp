@@ -122,6 +122,17 @@ TEST_F(AnexosOcorrencias, AnexosComprimidosNaMemoriaERestauradosNaPastaDaSessao)
         }
         EXPECT_EQ(Linhas(j, "LstAnexos"), QStringList({"LAUDO.PDF", "NOTA.TXT", "NOTA.TXT", "SOME.TXT"}))
             << "the same file once";
+
+        // A file over the cap is refused when chosen, with its name.
+        QFile grande(m_pasta.filePath(QStringLiteral("grande.bin")));
+        ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(grande.resize(TLGAlunos::kTamanhoMaximoAnexo + 1));
+        grande.close();
+        Dialogos::LimparExibidos();
+        Escolher(grande.fileName());
+        Clicar(j, "BtnIncluirAnexo");
+        EXPECT_EQ(Mensagens(), QStringList{U8("O arquivo 'grande.bin' tem mais de 20 MB e não pode ser anexado.")});
+        EXPECT_EQ(Controle<QTreeWidget>(j, "LstAnexos")->topLevelItemCount(), 4);
         // The second "nota.txt" row goes, not the first with that name.
         auto* lista = Controle<QTreeWidget>(j, "LstAnexos");
         lista->setCurrentItem(lista->topLevelItem(2));
