@@ -153,6 +153,7 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActCursos",
         "ActCalendarios",
         "ActEscolas",
+        "ActServidores",
         "ActLogAcoes",
         "ActProdutos",
         "ActMovEstoque",
