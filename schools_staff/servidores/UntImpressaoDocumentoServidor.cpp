@@ -34,11 +34,14 @@ void AdicionarNumero(TValoresModelo& valores, const char* marcador, qint64 numer
 }
 
 // Each line escaped and followed by "<br>": a typed observation never adds
-// markup, and its line breaks stay.
+// markup, and its line breaks stay, whichever break the text box gave.
 QString BlocoObservacoes(const QString& observacoes)
 {
+    QString texto = observacoes;
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    texto.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     QString bloco;
-    for (const QString& linha : ControlUtils::QuebrarLinhas(observacoes))
+    for (const QString& linha : ControlUtils::QuebrarLinhas(texto))
         bloco += Html::Escapar(linha) + QStringLiteral("<br>");
     return bloco;
 }

@@ -215,7 +215,7 @@ void TLGServidores::FiltrarPorTipo(const QString& tipo, const QString& valor)
             continue;
         const QString titulo = QString::fromUtf8(rapido.Titulo);
         // One filter of each kind: the new one takes the old one's place.
-        if (filtros->DescricaoFiltros().contains(titulo))
+        if (filtros->ExisteFiltroColuna(titulo))
             filtros->ExcluiFiltrosColuna(titulo);
         QString comparado;
         if (tipo == QLatin1String("aniversario"))

@@ -1,8 +1,10 @@
 #include "SuporteJanelasServidores.h"
 
 #include "ClsAbrirDocumento.h"
+#include "EnumOutrosCursos.h"
 #include "PastaTeste.h"
 #include "UntCaminhos.h"
+#include "UntLGEscolas.h"
 #include "UntLGConfiguracoes.h"
 
 #include <QComboBox>
@@ -16,6 +18,8 @@
 void JanelasServidores::SetUp()
 {
     TesteServidores::SetUp();
+    // The school logic the links and documents read schools through.
+    TLGEscolas::RegistrarLogica(EnModulos::ModuloEscolas);
     m_pasta = std::make_unique<TPastaTeste>();
     QDir(m_pasta->Caminho(QString())).mkpath(QStringLiteral("temp"));
     m_config = &TLGConfiguracoes::Criar();
@@ -23,7 +27,10 @@ void JanelasServidores::SetUp()
     ASSERT_TRUE(m_config->CarregarConfiguracoesBanco());
     m_config->SetFecharJanelas(true);
     TLGServidores::InstalarJanelas();
-    AbridorDocumentos::Definir([this](const QUrl& url) { Abertos.append(url.toLocalFile()); });
+    AbridorDocumentos::Definir([this](const QUrl& url) {
+        Abertos.append(url.toLocalFile());
+        return true;
+    });
     Acesso::LogarAdministrador();
     Dialogos::LimparExibidos();
 }
@@ -62,14 +69,16 @@ void Sair(QWidget* campo)
     QCoreApplication::sendEvent(campo, &saida);
 }
 
-qint64 IncluirNascido(const QString& nome, const QString& nascimento)
+qint64 IncluirNascido(const QString& nome, const QString& nascimento, QString* senha)
 {
-    TServidor servidor;
-    servidor.SetNome(nome);
-    servidor.SetDataNascimento(TData::DeQDate(QDate::fromString(nascimento, QStringLiteral("dd/MM/yyyy"))));
-    EXPECT_TRUE(TLGServidores::Instancia()->PersistirServidor(EnAcao::Inclusao, servidor))
+    // As the dialog saves one: every item list, "no other course" checked.
+    auto servidor = TLGServidores::Instancia()->RecuperarServidor(0);
+    servidor->SetNome(nome);
+    servidor->SetDataNascimento(TData::DeQDate(QDate::fromString(nascimento, QStringLiteral("dd/MM/yyyy"))));
+    servidor->OutrosCursos()->ItemPorCodigo(EnOutrosCursos::CursoNenhum)->SetAcao({EnAcao::Inclusao});
+    EXPECT_TRUE(TLGServidores::Instancia()->PersistirServidor(EnAcao::Inclusao, *servidor, senha))
         << TLGServidores::Instancia()->UltimoErro().toStdString();
-    return servidor.Codigo();
+    return servidor->Codigo();
 }
 
 }  // namespace Servidores

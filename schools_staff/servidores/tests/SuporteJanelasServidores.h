@@ -4,6 +4,7 @@
 // (states, municipalities, the establishment), a program folder for the
 // printed documents with the documents opened recorded instead of shown,
 // and helpers that drive the controls as a user would.
+#include "PastaTeste.h"
 #include "SuporteServidores.h"
 
 #include <QString>
@@ -14,7 +15,6 @@
 class QComboBox;
 class QWidget;
 class TLGConfiguracoes;
-class TPastaTeste;
 
 class JanelasServidores : public TesteServidores {
 protected:
@@ -36,6 +36,7 @@ namespace Servidores {
 void Escolher(QComboBox* caixa, const QString& texto);
 // The field loses the focus: its exit check runs.
 void Sair(QWidget* campo);
-// A staff member saved with its name and birth date; its code.
-qint64 IncluirNascido(const QString& nome, const QString& nascimento);
+// A staff member saved with its name and birth date ("dd/mm/yyyy") as the
+// dialog would save it; its code. The initial password into `senha`.
+qint64 IncluirNascido(const QString& nome, const QString& nascimento, QString* senha = nullptr);
 }

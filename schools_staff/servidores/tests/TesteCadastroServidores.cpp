@@ -6,6 +6,7 @@
 #include "SuporteJanelasServidores.h"
 
 #include "ClsCredenciais.h"
+#include "EnumOutrosCursos.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
 #include "UntUICadastroEscolaServidor.h"
@@ -35,6 +36,13 @@ protected:
         janela->show();
         return janela;
     }
+    // The staff member of the code, kept while the test runs.
+    TServidor& Carregar(qint64 codigo)
+    {
+        m_carregados.push_back(Logica().RecuperarServidor(codigo));
+        return *m_carregados.back();
+    }
+    std::vector<std::unique_ptr<TServidor>> m_carregados;
     static void Salvar(QWidget* janela) { Controle<QPushButton>(janela, "BtnSalvar")->click(); }
     static QLineEdit* Edit(QWidget* janela, const char* nome) { return Controle<QLineEdit>(janela, nome); }
     static QComboBox* Combo(QWidget* janela, const char* nome) { return Controle<QComboBox>(janela, nome); }
@@ -171,11 +179,12 @@ TEST_F(CadastroServidores, PaisDeResidenciaZeroDesabilitaOEnderecoERecusaASalvar
     EXPECT_TRUE(Combo(j, "CboUF")->isEnabled());
     EXPECT_TRUE(Edit(j, "EdtEndereco")->text().isEmpty());
     Edit(j, "EdtEndereco")->setText(QStringLiteral("RUA A"));
+    Dialogos::LimparExibidos();
     Salvar(j);
-    EXPECT_EQ(janela->result(), QDialog::Accepted);
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
     EXPECT_EQ(Valor("SELECT CODIGOPAIS FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toInt(), 76);
     // Leaving Brazil again empties the address and its codes.
-    auto outra = Abrir(*Logica().RecuperarServidor(codigo), EnAcao::Alteracao);
+    auto outra = Abrir(Carregar(codigo), EnAcao::Alteracao);
     EXPECT_EQ(Edit(outra.get(), "EdtEndereco")->text(), "RUA A");
     Escolher(Combo(outra.get(), "CboPais"), "ARGENTINA");
     EXPECT_TRUE(Edit(outra.get(), "EdtEndereco")->text().isEmpty());
@@ -186,6 +195,8 @@ TEST_F(CadastroServidores, ModeloNovoDescartaTermoLivroFolhaCartorioTipoEData)
 {
     auto servidor = Logica().RecuperarServidor(0);
     servidor->SetNome(QStringLiteral("CARLA"));
+    servidor->SetCodigoPais(76);
+    servidor->OutrosCursos()->ItemPorCodigo(EnOutrosCursos::CursoNenhum)->SetAcao({EnAcao::Inclusao});
     servidor->SetDataNascimento(TData(1990, 1, 1));
     servidor->SetCertidaoCivil(EnModeloCertidao::ModeloAntigo);
     servidor->SetTipoCertidao(EnTipoCertidao::CertidaoNascimento);
@@ -198,7 +209,7 @@ TEST_F(CadastroServidores, ModeloNovoDescartaTermoLivroFolhaCartorioTipoEData)
     ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Inclusao, *servidor)) << Logica().UltimoErro().toStdString();
     const qint64 codigo = servidor->Codigo();
 
-    auto janela = Abrir(*Logica().RecuperarServidor(codigo), EnAcao::Alteracao);
+    auto janela = Abrir(Carregar(codigo), EnAcao::Alteracao);
     QWidget* j = janela.get();
     EXPECT_EQ(Edit(j, "EdtNumeroCertidao")->text(), "123");
     EXPECT_EQ(Combo(j, "CboUFCartorio")->currentText(), "SP");
@@ -222,8 +233,10 @@ TEST_F(CadastroServidores, ModeloNovoDescartaTermoLivroFolhaCartorioTipoEData)
     Escolher(Combo(j, "CboCertidaoCivil"), "MODELO NOVO");
     Salvar(j);
     ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
-    EXPECT_EQ(Valor("SELECT COALESCE(NUMEROCERTIDAO, '-') || COALESCE(NUMEROLIVRO, '-') || "
-                    "COALESCE(NUMEROFOLHA, '-') || COALESCE(NOMECARTORIO, '-') || COALESCE(CODIGOUFCARTORIO, 0) || "
+    // Texts go empty or null, as the logic stores a blank text.
+    EXPECT_EQ(Valor("SELECT COALESCE(NULLIF(NUMEROCERTIDAO, ''), '-') || COALESCE(NULLIF(NUMEROLIVRO, ''), '-') || "
+                    "COALESCE(NULLIF(NUMEROFOLHA, ''), '-') || COALESCE(NULLIF(NOMECARTORIO, ''), '-') || "
+                    "COALESCE(CODIGOUFCARTORIO, 0) || "
                     "COALESCE(TIPOCERTIDAO, 0) || COALESCE(CAST(DATAEMISSAOCERTIDAO AS VARCHAR(10)), '-') || "
                     "CERTIDAOCIVIL FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C",
                     {{"C", codigo}})
@@ -316,7 +329,7 @@ TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGrad
               QStringLiteral("0114P01/55/2024"));
 
     // Another level clears the slots; the course goes with the next save.
-    auto alterar = Abrir(*Logica().RecuperarServidor(servidor->Codigo()), EnAcao::Alteracao);
+    auto alterar = Abrir(Carregar(servidor->Codigo()), EnAcao::Alteracao);
     EXPECT_EQ(Combo(alterar.get(), "CboCursoSuperior1")->currentText(), "PEDAGOGIA");
     EXPECT_EQ(Combo(alterar.get(), "CboInstituicao1")->currentText(), U8("UNIVERSIDADE DE SÃO PAULO"));
     Escolher(Combo(alterar.get(), "CboEscolaridade"), U8("ENSINO MÉDIO"));
@@ -333,7 +346,7 @@ TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGrad
 TEST_F(CadastroServidores, AlteracaoComSenhaVaziaMantemOHashDigitadaTrocaSemSenhaExige)
 {
     QString inicial;
-    const qint64 codigo = Incluir(QStringLiteral("RITA"), &inicial);
+    const qint64 codigo = IncluirNascido(QStringLiteral("RITA"), QStringLiteral("01/01/1990"), &inicial);
     Executar("UPDATE TABSERVIDORES SET CODIGOPAIS = 76 WHERE CODIGOSERVIDOR = :C", {{"C", codigo}});
     const auto hash = [codigo] {
         return Valor("SELECT SENHA FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toString();
@@ -343,13 +356,12 @@ TEST_F(CadastroServidores, AlteracaoComSenhaVaziaMantemOHashDigitadaTrocaSemSenh
     auto janela = Abrir(*servidor, EnAcao::Alteracao);
     EXPECT_TRUE(Edit(janela.get(), "EdtSenha")->text().isEmpty()) << "never loaded";
     EXPECT_EQ(Edit(janela.get(), "EdtLogin")->text(), QStringLiteral("%1").arg(codigo, 6, 10, QLatin1Char('0')));
-    Edit(janela.get(), "MskDataNascimento")->setText("01011990");
     Salvar(janela.get());
     ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
     EXPECT_EQ(hash(), guardado);
     EXPECT_TRUE(Credenciais::ConfereHashSalgado(inicial, hash()));
 
-    auto trocar = Abrir(*Logica().RecuperarServidor(codigo), EnAcao::Alteracao);
+    auto trocar = Abrir(Carregar(codigo), EnAcao::Alteracao);
     Edit(trocar.get(), "EdtSenha")->setText(QStringLiteral("NOVA2024"));
     Salvar(trocar.get());
     ASSERT_EQ(trocar->result(), QDialog::Accepted);
@@ -359,7 +371,7 @@ TEST_F(CadastroServidores, AlteracaoComSenhaVaziaMantemOHashDigitadaTrocaSemSenh
 
     // Without a stored password one must be typed; the login is required.
     Executar("UPDATE TABSERVIDORES SET SENHA = NULL WHERE CODIGOSERVIDOR = :C", {{"C", codigo}});
-    auto semSenha = Abrir(*Logica().RecuperarServidor(codigo), EnAcao::Alteracao);
+    auto semSenha = Abrir(Carregar(codigo), EnAcao::Alteracao);
     Dialogos::LimparExibidos();
     Edit(semSenha.get(), "EdtLogin")->clear();
     Salvar(semSenha.get());
@@ -381,7 +393,7 @@ TEST_F(CadastroServidores, SalvarRecusadoPeloBancoMostraOMotivoENadaFicaGravado)
     const int escola = IncluirEscola(QStringLiteral("ESCOLA A"));
     const int linhasLog = Acesso::LinhasLog().size();
     // The whole road: the unit of work of the module, the dialog, its save.
-    Dialogos::EnfileirarAcao([escola](QObject* objeto) {
+    Dialogos::EnfileirarAcao([escola](QWidget* objeto) {
         auto* janela = qobject_cast<TUICadastroServidores*>(objeto);
         EXPECT_NE(janela, nullptr);
         Edit(janela, "EdtNome")->setText(QStringLiteral("FALHA"));
@@ -422,7 +434,7 @@ TEST_F(CadastroServidores, VerificacoesAoSairDosCampos)
         {"MskDataNascimento", data(QDate(hoje.year() - 13, 1, 1)), U8("O servidor não pode ter menos de 14 anos."), true},
         {"MskDataNascimento", data(QDate(hoje.year() - 14, 1, 1)), QString(), false},
         {"MskDataEmissaoCertidao", data(hoje), U8("A data informada deve ser menor do que a data atual."), true},
-        {"MskDataEmissaoCertidao", data(QDate(hoje.year() - 14, 12, 1)), U8("A data informada deve ser maior ou igual do "
+        {"MskDataEmissaoCertidao", data(QDate(hoje.year() - 15, 12, 1)), U8("A data informada deve ser maior ou igual do "
                                                                             "que a data de nascimento."), true},
         {"MskDataEmissaoRG", data(hoje), QString(), false},
         {"MskDataEmissaoCT", data(hoje.addDays(1)), U8("A data informada deve ser menor do que a data atual."), true},
@@ -517,12 +529,13 @@ TEST_F(CadastroServidores, VisualizacaoSoDeixaVerOsVinculos)
 TEST_F(CadastroServidores, VinculoExcluidoSaiDaListaESaiDoBancoAoSalvar)
 {
     const int escola = IncluirEscola(QStringLiteral("ESCOLA A"));
-    TServidor novo;
-    novo.SetNome(QStringLiteral("VERA"));
-    novo.SetCodigoPais(76);
-    NovoVinculo(novo, escola, EnFuncaoProfessor::FuncaoDocente);
-    ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Inclusao, novo));
-    auto servidor = Logica().RecuperarServidor(novo.Codigo());
+    auto novo = Logica().RecuperarServidor(0);
+    novo->SetNome(QStringLiteral("VERA"));
+    novo->SetCodigoPais(76);
+    novo->OutrosCursos()->ItemPorCodigo(EnOutrosCursos::CursoNenhum)->SetAcao({EnAcao::Inclusao});
+    NovoVinculo(*novo, escola, EnFuncaoProfessor::FuncaoDocente);
+    ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Inclusao, *novo));
+    auto servidor = Logica().RecuperarServidor(novo->Codigo());
     auto janela = Abrir(*servidor, EnAcao::Alteracao);
     QWidget* j = janela.get();
     Edit(j, "MskDataNascimento")->setText("01011990");
@@ -535,6 +548,6 @@ TEST_F(CadastroServidores, VinculoExcluidoSaiDaListaESaiDoBancoAoSalvar)
     EXPECT_EQ(Controle<QTreeWidget>(j, "LstVinculos")->topLevelItemCount(), 0);
     Salvar(j);
     ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
-    EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR WHERE CODIGOSERVIDOR = :C", {{"C", novo.Codigo()}}),
+    EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR WHERE CODIGOSERVIDOR = :C", {{"C", novo->Codigo()}}),
               0);
 }

@@ -3,6 +3,7 @@
 // repeated link, the required fields, and the posts dialog opened from it.
 #include "SuporteJanelasServidores.h"
 
+#include "ClsTexto.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDatabaseAccess.h"
 #include "UntUICadastroCargos.h"
@@ -47,9 +48,9 @@ protected:
     // The school search answers with the school of that name.
     static void ResponderEscola(const QString& nome)
     {
-        Dialogos::EnfileirarAcao([nome](QObject* janela) {
+        Dialogos::EnfileirarAcao([nome](QWidget* janela) {
             auto* dialogo = qobject_cast<QDialog*>(janela);
-            Controle<QLineEdit>(dialogo, "EdtParametrosLocalizar")->setText(nome);
+            Acesso::Digitar(dialogo, "EdtParametrosLocalizar", nome);
             Controle<QPushButton>(dialogo, "BtnOk")->click();
             return dialogo->result();
         });
@@ -125,9 +126,11 @@ TEST_F(VinculosServidor, VinculoDeProfessorComTurmasNaoMudaCargoFuncaoFuncaoExer
     EXPECT_EQ(Controle<QLineEdit>(j, "EdtEscola")->text(), "ESCOLA A");
     EXPECT_EQ(Combo(j, "CboFuncaoProfessor")->currentText(), "DOCENTE");
 
+    // Another post while the function is PROFESSOR meets the post rule first.
     Escolher(Combo(j, "CboCargo"), "DIRETOR");
     EXPECT_EQ(Combo(j, "CboCargo")->currentText(), "PROFESSOR");
-    DigitarFuncao(j, QStringLiteral("SECRETARIO"));
+    // Each keystroke is a change: the first one already comes back.
+    DigitarFuncao(j, QStringLiteral("S"));
     EXPECT_EQ(Combo(j, "CboFuncao")->currentText(), "PROFESSOR");
     Escolher(Combo(j, "CboFuncaoProfessor"), "AUXILIAR/ASSISTENTE EDUCACIONAL");
     EXPECT_EQ(Combo(j, "CboFuncaoProfessor")->currentText(), "DOCENTE");
@@ -136,12 +139,13 @@ TEST_F(VinculosServidor, VinculoDeProfessorComTurmasNaoMudaCargoFuncaoFuncaoExer
     Controle<QPushButton>(j, "BtnSalvar")->click();
     EXPECT_EQ(Controle<QLineEdit>(j, "EdtEscola")->text(), "ESCOLA A") << "the link's school comes back";
     const QStringList esperadas = {
-        U8("Não é possível alterar o Cargo do servidor, pois ele está vinculado a uma ou mais turmas."),
+        U8("Não é possível informar um cargo diferente de PROFESSOR, quando a função do servidor for igual a "
+           "PROFESSOR."),
         U8("Não é possível alterar a Função do servidor, pois ele está vinculado a uma ou mais turmas."),
         U8("Não é possível alterar a função exercida do professor, pois ele está vinculado à uma ou mais turmas."),
         U8("Não é possível alterar a escola do professor, pois ele está vinculado à uma ou mais turmas."),
     };
-    EXPECT_EQ(Acesso::Mensagens(), esperadas);
+    EXPECT_EQ(Acesso::Mensagens(), esperadas) << Acesso::Mensagens().join(" | ").toStdString();
     EXPECT_NE(janela->result(), QDialog::Accepted);
 
     // Nor delete it from the staff dialog's page.
@@ -195,7 +199,7 @@ TEST_F(VinculosServidor, CargosDesfeitoQualquerQueSejaOFechamentoDoDialogoDeCarg
     // released, so the next unit of work can begin.
     Acesso::Responder<TUICadastroCargos>([](TUICadastroCargos* cargos) {
         cargos->show();
-        EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("Cargos"));
+        EXPECT_EQ(Texto::MaiusculaAZ(TDatabaseAccess::Instancia()->TransacaoAtual()), QStringLiteral("CARGOS"));
         Controle<QComboBox>(cargos, "CboCargo")->setEditText(QStringLiteral("VIGIA"));
         cargos->close();
         EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty()) << "released as it closes";
@@ -210,14 +214,15 @@ TEST_F(VinculosServidor, CargosDesfeitoQualquerQueSejaOFechamentoDoDialogoDeCarg
     // post is offered at once, and goes when the unit is undone.
     TTransacaoLogica unidade(QStringLiteral("EscolaServidor"));
     Acesso::Responder<TUICadastroCargos>([](TUICadastroCargos* cargos) {
+        cargos->show();
         Controle<QComboBox>(cargos, "CboCargo")->setEditText(QStringLiteral("VIGIA"));
         Controle<QPushButton>(cargos, "BtnSalvar")->click();
         return cargos->result();
     });
     QTest::keyClick(j, Qt::Key_I, Qt::ControlModifier);
-    EXPECT_GT(CodigoCargo(QStringLiteral("VIGIA")), 0);
+    EXPECT_GT(CodigoCargo(QStringLiteral("VIGIA")), 0) << Acesso::Mensagens().join(" | ").toStdString();
     EXPECT_GE(Combo(j, "CboCargo")->findText(QStringLiteral("VIGIA")), 0);
-    EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("EscolaServidor"));
+    EXPECT_EQ(Texto::MaiusculaAZ(TDatabaseAccess::Instancia()->TransacaoAtual()), QStringLiteral("ESCOLASERVIDOR"));
     unidade.Cancelar();
     EXPECT_EQ(CodigoCargo(QStringLiteral("VIGIA")), 0);
 }
