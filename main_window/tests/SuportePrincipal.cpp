@@ -78,8 +78,13 @@ void Inicio::SetUp()
 void Inicio::TearDown()
 {
     TLGPrincipal::Liberar();
+    // Found before any goes: a main window takes its own top-level children
+    // (a query window's menus) with it.
+    QList<TUIPrincipal*> principais;
     for (QWidget* w : QApplication::topLevelWidgets())
-        delete qobject_cast<TUIPrincipal*>(w);
+        if (auto* p = qobject_cast<TUIPrincipal*>(w))
+            principais.append(p);
+    qDeleteAll(principais);
     TLGControleAcesso::Destruir();
     TLGConfiguracoes::Liberar();
     TDatabaseAccess::Destruir();
