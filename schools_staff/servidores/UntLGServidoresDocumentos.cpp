@@ -106,10 +106,11 @@ std::unique_ptr<TListaServidores> TLGServidores::ServidoresDocumento(const TConj
         return lista;
     const int colunaVinculo = dados.IndiceCampo(QStringLiteral("CODIGOESCOLASERVIDOR"));
     // The standard view holds every field a document prints: no statement
-    // for the staff rows then.
-    bool gradeCompleta = true;
+    // for the staff rows then. Columns are found once, not per row.
+    QList<int> colunasCampos;
     for (const TCampoDocumento& campo : kCamposDocumento)
-        gradeCompleta = gradeCompleta && dados.IndiceCampo(QLatin1String(campo.Nome)) >= 0;
+        colunasCampos.append(dados.IndiceCampo(QLatin1String(campo.Nome)));
+    const bool gradeCompleta = !colunasCampos.contains(-1);
 
     QHash<qint64, QList<TServidor*>> porCodigo;
     QList<qint64> codigos;
@@ -119,8 +120,8 @@ std::unique_ptr<TListaServidores> TLGServidores::ServidoresDocumento(const TConj
         auto servidor = std::make_unique<TServidor>();
         servidor->SetCodigo(codigo);
         if (gradeCompleta)
-            for (const TCampoDocumento& campo : kCamposDocumento)
-                campo.Ler(*servidor, dados.Valor(linha, QLatin1String(campo.Nome)));
+            for (int i = 0; i < colunasCampos.size(); ++i)
+                kCamposDocumento[i].Ler(*servidor, dados.Valor(linha, colunasCampos[i]));
         if (!porCodigo.contains(codigo))
             codigos.append(codigo);
         TServidor* adicionado = lista->Adiciona(std::move(servidor));
