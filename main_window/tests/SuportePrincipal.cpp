@@ -78,12 +78,12 @@ void Inicio::SetUp()
 void Inicio::TearDown()
 {
     TLGPrincipal::Liberar();
-    // Found before any goes: a main window takes its own top-level children
-    // (a query window's menus) with it.
+    // Found first, freed after: a main window takes its own top-level
+    // children (menus, a maximized window's title controls) with it.
     QList<TUIPrincipal*> principais;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<TUIPrincipal*>(w))
-            principais.append(p);
+        if (auto* principal = qobject_cast<TUIPrincipal*>(w))
+            principais << principal;
     qDeleteAll(principais);
     TLGControleAcesso::Destruir();
     TLGConfiguracoes::Liberar();
