@@ -364,10 +364,8 @@ void TUICadastroServidores::ListarCursos(int n)
 {
     const TControlesCurso& c = m_controlesCursos[size_t(n - 1)];
     Recarregar(c.Curso, m_logica.ListarCursosSuperiores(c.Area->currentText(), c.Grau->currentText()));
-    TSlotCurso& slot = m_cursos[size_t(n - 1)];
-    slot.CodigoCurso = c.Curso->currentText().isEmpty()
-                           ? QString()
-                           : m_logica.CodigoCursoSuperior(slot.CodigoArea, c.Curso->currentText());
+    // The course kept by the new list (if any) gives the slot its code.
+    CursoCursoChange(n);
 }
 
 void TUICadastroServidores::ListarInstituicoes(int n)
