@@ -10,15 +10,14 @@
 #include "ClsConjuntoDados.h"
 #include "ClsEsquema.h"
 #include "ClsModeloDocumento.h"
+#include "MedidaIsql.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGEscolas.h"
 #include "UntLGServidores.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -126,45 +125,16 @@ void BM_ImprimirDocumentoLote(benchmark::State& estado)
     TLGServidores::Liberar();
 }
 
-double SegundosIsql(const QString& script)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    QProcess isql;
-    isql.setStandardOutputFile(QProcess::nullDevice());
-    isql.start("isql-fb", {"-q", "-ch", "WIN1252", "-i", script, g_copiaIsql});
-    isql.waitForFinished(-1);
-    if (isql.exitStatus() != QProcess::NormalExit || isql.exitCode() != 0)
-        return -1;
-    return double(relogio.nsecsElapsed()) / 1e9;
-}
-
 // The same rows in isql-fb: the grid's view and every link with its school
-// and post; (one process reading them - one that only starts and attaches).
+// and post, in one process.
 void BM_IsqlMesmasLinhas(benchmark::State& estado)
 {
-    QTemporaryDir pasta;
-    const auto escrever = [&](const QString& nome, const QByteArray& corpo) {
-        QFile arquivo(pasta.path() + "/" + nome);
-        arquivo.open(QIODevice::WriteOnly);
-        arquivo.write("SET HEADING OFF;\n" + corpo);
-        return arquivo.fileName();
-    };
-    const QString consultas =
-        escrever("consultas.sql", kGrade.toLatin1() + ";\n" +
-                                      "SELECT P.*, E.NOME, E.ATOCRIACAOESCOLA, C.CARGO FROM TABESCOLA_PROFESSOR P "
-                                      "JOIN TABESCOLA E ON E.CODIGOESCOLA = P.CODIGOESCOLA "
-                                      "JOIN TABCARGOS C ON C.CODIGOCARGO = P.CODIGOCARGO;\n");
-    const QString soPartida = escrever("partida.sql", "SELECT 1 FROM RDB$DATABASE;\n");
-    for (auto _ : estado) {
-        const double total = SegundosIsql(consultas);
-        const double partida = SegundosIsql(soPartida);
-        if (total < 0 || partida < 0) {
-            estado.SkipWithError("isql-fb falhou");
-            break;
-        }
-        estado.SetIterationTime(std::max(0.0, total - partida));
-    }
+    MedidaIsql::Medir(estado, g_copiaIsql,
+                      kGrade.toLatin1() + ";\n" +
+                          "SELECT P.*, E.NOME, E.ATOCRIACAOESCOLA, C.CARGO FROM TABESCOLA_PROFESSOR P "
+                          "JOIN TABESCOLA E ON E.CODIGOESCOLA = P.CODIGOESCOLA "
+                          "JOIN TABCARGOS C ON C.CODIGOCARGO = P.CODIGOCARGO;\n",
+                      1);
     estado.counters["comandos_por_lote"] = 2;
 }
 }  // namespace
