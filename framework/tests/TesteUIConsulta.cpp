@@ -308,7 +308,7 @@ TEST_F(JanelaConsulta, AtualizaNoEventoDeOutraConexaoNaMesmaLinha)
     grade->setCurrentIndex(grade->Modelo()->index(5, nome));
     ASSERT_EQ(CodigoAtual(*janela), 6);
 
-    Fixtura::ExecutarOutraConexao(
+    BancoTeste::ExecutarOutraConexao(
         m_arquivo, QStringLiteral("EXECUTE BLOCK AS BEGIN "
                                   "INSERT INTO TABFIXTURACONSULTA (CODIGO, NOME) VALUES (0, 'PRIMEIRO'); "
                                   "POST_EVENT 'ALUNOS'; END"));
@@ -319,7 +319,7 @@ TEST_F(JanelaConsulta, AtualizaNoEventoDeOutraConexaoNaMesmaLinha)
     EXPECT_EQ(grade->Modelo()->data(grade->Modelo()->index(0, nome)).toString(), "PRIMEIRO");
 
     // An event of another name changes nothing.
-    Fixtura::ExecutarOutraConexao(
+    BancoTeste::ExecutarOutraConexao(
         m_arquivo, QStringLiteral("EXECUTE BLOCK AS BEGIN "
                                   "DELETE FROM TABFIXTURACONSULTA WHERE CODIGO = 0; POST_EVENT 'TURMAS'; END"));
     BancoTeste::EsperarAte([] { return false; }, 300);
@@ -330,8 +330,8 @@ TEST_F(JanelaConsulta, ConfiguracaoDeUmModuloSobreSuaVisaoReal)
 {
     // The action log's grid: its own column list over VISACOES, a fixed
     // section and the query actions only.
-    Fixtura::ExecutarOutraConexao(m_arquivo, QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'primeira')"));
-    Fixtura::ExecutarOutraConexao(m_arquivo, QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'segunda')"));
+    BancoTeste::ExecutarOutraConexao(m_arquivo, QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'primeira')"));
+    BancoTeste::ExecutarOutraConexao(m_arquivo, QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'segunda')"));
     TConfiguracaoConsulta c;
     c.Modulo = QStringLiteral("Log de ações");
     c.SecaoFixa = QStringLiteral("ACOES");

@@ -152,7 +152,7 @@ TEST_F(TesteUILocalizarRegistro, AtalhosSoComPermissaoEGradeRelidaAposAlterar)
     QTest::keyClick(busca, Qt::Key_Down);
     // Another workstation renames the row while the registration is open:
     // after Alterar the grid shows the new name.
-    Fixtura::ExecutarOutraConexao(m_arquivo,
+    BancoTeste::ExecutarOutraConexao(m_arquivo,
                                   QStringLiteral("UPDATE TABFIXTURACONSULTA SET NOME = 'BRUNA' WHERE CODIGO = 2"));
     QTest::keyClick(busca, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(busca, Qt::Key_A, Qt::ControlModifier);

@@ -3,9 +3,8 @@
 // logged user whose profile permits the chosen settings areas, and the window
 // opened through the settings logic with the test's hands on it.
 #include "BancoTeste.h"
-#include "ClsComandoSQL.h"
-#include "ClsDialogos.h"
-#include "ControleTeste.h"
+#include "DialogosTeste.h"
+#include "JanelasTeste.h"
 #include "PastaTeste.h"
 #include "UntLGConfiguracoes.h"
 #include "UntUIConfiguracoes.h"
@@ -39,18 +38,6 @@ protected:
     // Clicks OK and answers the window's result.
     static int Ok(TUIConfiguracoes* janela);
 
-    // Commits a statement with its parameters.
-    static void Executar(const QString& sql, const QList<QPair<QString, QVariant>>& parametros = {});
-    // The first column of the first row (in the running transaction).
-    static QVariant Consultar(const QString& sql);
-    // The texts of the message boxes since the last clear.
-    static QStringList Mensagens();
-
     TLGConfiguracoes* m_config = nullptr;
     std::unique_ptr<TPastaTeste> m_pasta;
 };
-
-// Selects the combo's entry with this text (-1 when the text is empty).
-void Escolher(QWidget* janela, const char* combo, const QString& texto);
-// Leaves the field as the Tab key would.
-void Sair(QWidget* janela, const char* campo);

@@ -56,10 +56,9 @@ protected:
                           QStringLiteral("Tipos de eventos")}));
     }
 
-    QVariant Confirmado(const QString& sql) const { return BancoTeste::ValorConfirmado(m_arquivo, sql); }
     static int LinhasLog(const QString& modulo)
     {
-        return Consultar(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE '%DE ") + modulo + QLatin1Char('\''))
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE '%DE ") + modulo + QLatin1Char('\''))
             .toInt();
     }
 
@@ -111,29 +110,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // The next dialog of type T is shown and handed to `acao`; its answer
-    // closes it.
-    template <class T>
-    static void NoDialogo(const std::function<void(T*)>& acao)
-    {
-        Dialogos::EnfileirarAcao([acao](QWidget* w) {
-            auto* dialogo = qobject_cast<T*>(w);
-            EXPECT_NE(dialogo, nullptr) << "a " << T::staticMetaObject.className() << " was expected";
-            if (!dialogo)
-                return int(QDialog::Rejected);
-            dialogo->show();
-            QApplication::processEvents();
-            acao(dialogo);
-            return dialogo->result();
-        });
-    }
-
-    static void Clicar(QWidget* janela, const char* botao)
-    {
-        Controle<QAbstractButton>(janela, botao)->click();
-        QApplication::processEvents();
-    }
-
     // The next colour dialog chooses the colour.
     static void EscolherCor(const QColor& cor)
     {
@@ -150,7 +126,7 @@ protected:
     // Fills and saves the event-type dialog.
     static void SalvarTipo(const QString& nome, const QString& sigla, const QString& diaLetivo, const QColor& cor)
     {
-        NoDialogo<TUICadastroTiposEventos>([=](TUICadastroTiposEventos* dialogo) {
+        NaJanela<TUICadastroTiposEventos>([=](TUICadastroTiposEventos* dialogo) {
             Controle<QComboBox>(dialogo, "CboTipo")->setEditText(nome);
             Controle<QLineEdit>(dialogo, "EdtSigla")->setText(sigla);
             Controle<QComboBox>(dialogo, "CboDiaLetivo")->setCurrentText(diaLetivo);
@@ -165,7 +141,7 @@ protected:
         Executar(QStringLiteral("INSERT INTO TABTIPOSEVENTOS (SIGLA, TIPO, COR, DIALETIVO) "
                                 "VALUES (:SIGLA, :TIPO, '$000000FF', 'NÃO')"),
                  {{QStringLiteral("SIGLA"), sigla}, {QStringLiteral("TIPO"), nome}});
-        return Consultar(QStringLiteral("SELECT MAX(CODIGO) FROM TABTIPOSEVENTOS")).toInt();
+        return Valor(QStringLiteral("SELECT MAX(CODIGO) FROM TABTIPOSEVENTOS")).toInt();
     }
 
     // Fills and saves the models window, importing the model text from a file.
@@ -173,7 +149,7 @@ protected:
     {
         const QString arquivo = m_pasta->Caminho(QStringLiteral("modelo.html"));
         m_pasta->Gravar(QStringLiteral("modelo.html"), texto);
-        NoDialogo<TUICadastroModelosDocumentos>([=](TUICadastroModelosDocumentos* dialogo) {
+        NaJanela<TUICadastroModelosDocumentos>([=](TUICadastroModelosDocumentos* dialogo) {
             Controle<QLineEdit>(dialogo, "EdtDocumento")->setText(nome);
             Escolher(dialogo, "CboModulo", modulo);
             Dialogos::EnfileirarAcao([arquivo](QWidget* w) {
@@ -210,7 +186,7 @@ protected:
             EXPECT_EQ(Coluna(lista, 1), QStringList({QStringLiteral("DIRETOR"), QStringLiteral("PROFESSOR"),
                                                      QStringLiteral("VIGIA"), QStringLiteral("PORTEIRO")}));
 
-            NoDialogo<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
+            NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
                 Controle<QComboBox>(dialogo, "CboCargo")->setEditText(QStringLiteral("MERENDEIRA"));
                 Controle<QComboBox>(dialogo, "CboTipoCargoCenso")->setCurrentIndex(9);
                 Clicar(dialogo, "BtnSalvar");
@@ -220,7 +196,7 @@ protected:
             EXPECT_EQ(Coluna(lista, 2).last(), EnCargoCenso::ToStr(EnCargoCenso::CargoAlimentacao));
 
             Selecionar(lista, 1, QStringLiteral("VIGIA"));
-            NoDialogo<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
+            NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
                 Controle<QComboBox>(dialogo, "CboTipoCargoCenso")->setCurrentIndex(12);
                 Clicar(dialogo, "BtnSalvar");
             });
@@ -352,7 +328,7 @@ TEST_F(Listas, ModelosIncluirAlterarExcluirCancelarEOk)
             EXPECT_EQ(Coluna(lista, 0).last(), QStringLiteral("CERTIFICADO"));
 
             Selecionar(lista, 0, QStringLiteral("DECLARAÇÃO"));
-            NoDialogo<TUICadastroModelosDocumentos>([](TUICadastroModelosDocumentos* dialogo) {
+            NaJanela<TUICadastroModelosDocumentos>([](TUICadastroModelosDocumentos* dialogo) {
                 Controle<QLineEdit>(dialogo, "EdtDocumento")->setText(QStringLiteral("DECLARAÇÃO DE MATRÍCULA"));
                 Clicar(dialogo, "BtnSalvar");
             });
@@ -407,7 +383,7 @@ TEST_F(Listas, TiposEventosIncluirAlterarExcluirCancelarEOk)
             EXPECT_EQ(Coluna(lista, 2).last(), QStringLiteral("SIM"));
 
             Selecionar(lista, 0, QStringLiteral("REC"));
-            NoDialogo<TUICadastroTiposEventos>([](TUICadastroTiposEventos* dialogo) {
+            NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* dialogo) {
                 Controle<QLineEdit>(dialogo, "EdtSigla")->setText(QStringLiteral("RE"));
                 Clicar(dialogo, "BtnSalvar");
             });
@@ -421,7 +397,7 @@ TEST_F(Listas, TiposEventosIncluirAlterarExcluirCancelarEOk)
             Tecla(lista, Qt::Key_Delete);
             EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Deseja excluir o tipo de evento selecionado ?")));
             EXPECT_EQ(Coluna(lista, 0), QStringList({QStringLiteral("RE"), QStringLiteral("DL")}));
-            EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS WHERE SIGLA = 'FER'")).toInt(), 1);
+            EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS WHERE SIGLA = 'FER'")).toInt(), 1);
             EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(SIGLA) FROM (SELECT SIGLA FROM TABTIPOSEVENTOS ORDER BY CODIGO)"))
                 .toString(),
                       QStringLiteral("FER,REC"));
@@ -491,7 +467,7 @@ TEST_F(Listas, FalhaAoSalvarMostraOQueEstaGravado)
     LogarComTudo();
     Abrir([](TUIConfiguracoes* janela) {
         QTreeWidget* lista = Pagina(janela, Cargos);
-        NoDialogo<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
+        NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
             Controle<QComboBox>(dialogo, "CboCargo")->setEditText(QStringLiteral("VIGIA"));
             Clicar(dialogo, "BtnSalvar");
         });

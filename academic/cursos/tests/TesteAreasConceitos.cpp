@@ -7,8 +7,6 @@
 #include "UntDatabaseAccess.h"
 #include "UntUICadastroCursos.h"
 
-using Acesso::Mensagens;
-using Acesso::Responder;
 
 namespace {
 // A new item of the course with the free disciplinary areas offered to it.

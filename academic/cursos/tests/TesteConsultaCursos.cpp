@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 
-using Acesso::Mensagens;
 
 namespace {
 class ConsultaCursos : public TesteCursos {

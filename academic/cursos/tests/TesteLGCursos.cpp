@@ -13,8 +13,6 @@
 
 #include <QAbstractItemModel>
 
-using Acesso::LinhasLog;
-using Acesso::Mensagens;
 
 
 TEST_F(TesteCursos, UmCursoNovoTrazTodosOsResultadosComSeuTextoEListasVazias)

@@ -21,9 +21,6 @@
 #include <QTableView>
 #include <QTreeWidget>
 
-using Acesso::LinhasLog;
-using Acesso::Mensagens;
-using Acesso::Responder;
 
 namespace {
 void SelecionarLinha(QWidget* janela, const char* lista, int linha)
@@ -44,7 +41,7 @@ void MarcarArea(QWidget* janela, const QString& nome)
 void ResponderEtapa(const QString& texto)
 {
     Responder<TUILocalizarEtapas>([texto](TUILocalizarEtapas* busca) {
-        Escrever(busca, "EdtParametrosLocalizar", texto);
+        Digitar(busca, "EdtParametrosLocalizar", texto);
         Clicar(busca, "BtnOk");
         return busca->result();
     });
@@ -53,8 +50,8 @@ void ResponderEtapa(const QString& texto)
 void ResponderConceito(const QString& conceito, const QString& descricao)
 {
     Responder<TUICadastroConceitoCurso>([=](TUICadastroConceitoCurso* janela) {
-        Escrever(janela, "EdtConceito", conceito);
-        Escrever(janela, "EdtDescricao", descricao);
+        Digitar(janela, "EdtConceito", conceito);
+        Digitar(janela, "EdtDescricao", descricao);
         Clicar(janela, "BtnSalvar");
         return janela->result();
     });
@@ -63,8 +60,8 @@ void ResponderConceito(const QString& conceito, const QString& descricao)
 void ResponderResultado(const QString& descricao, const QString& complemento)
 {
     Responder<TUICadastroResultadoCurso>([=](TUICadastroResultadoCurso* janela) {
-        Escrever(janela, "EdtDescricaoResultado", descricao);
-        Escrever(janela, "EdtDeclaracoes", complemento);
+        Digitar(janela, "EdtDescricaoResultado", descricao);
+        Digitar(janela, "EdtDeclaracoes", complemento);
         Clicar(janela, "BtnSalvar");
         return janela->result();
     });
@@ -77,8 +74,8 @@ TEST_F(TesteCursos, CriarCursoComAreasResultadosEConceitosAlterarEVisualizar)
     Responder<TUICadastroCursos>([](TUICadastroCursos* janela) {
         EXPECT_FALSE(Controle<QWidget>(janela, "TabSeries")->isEnabled());
         EXPECT_FALSE(Controle<QWidget>(janela, "BtnIncluirConceitos")->isEnabled());
-        Escrever(janela, "EdtNome", QStringLiteral("ensino fundamental"));
-        Escrever(janela, "EdtFundamentacao", QStringLiteral("LEI 9394/96"));
+        Digitar(janela, "EdtNome", QStringLiteral("ensino fundamental"));
+        Digitar(janela, "EdtFundamentacao", QStringLiteral("LEI 9394/96"));
         ResponderEtapa(QStringLiteral("9 ANOS"));
         Clicar(janela, "BtnLocalizarEtapa");
         Clicar(janela, "BtnLocalizarCalendario");
@@ -133,7 +130,7 @@ TEST_F(TesteCursos, CriarCursoComAreasResultadosEConceitosAlterarEVisualizar)
     // A change.
     Responder<TUICadastroCursos>([](TUICadastroCursos* janela) {
         EXPECT_EQ(Controle<QLineEdit>(janela, "EdtCalendario")->text(), QStringLiteral("CALENDÁRIO 1"));
-        Escrever(janela, "EdtNome", QStringLiteral("ENSINO FUNDAMENTAL I"));
+        Digitar(janela, "EdtNome", QStringLiteral("ENSINO FUNDAMENTAL I"));
         Clicar(janela, "BtnSalvar");
         return janela->result();
     });
@@ -206,7 +203,7 @@ TEST_F(TesteCursos, SalvarQueFalhaMantemODialogoAbertoENadaFica)
     const int linhasLog = LinhasLog().size();
     bool aceitoNaFalha = true;
     Responder<TUICadastroCursos>([&](TUICadastroCursos* janela) {
-        Escrever(janela, "EdtNome", QStringLiteral("NOVO NOME"));
+        Digitar(janela, "EdtNome", QStringLiteral("NOVO NOME"));
         SelecionarLinha(janela, "LstResultados", 1);
         ResponderResultado(QStringLiteral("NÃO APROVADO"), QStringLiteral("FORCAR ERRO"));
         Clicar(janela, "BtnAlterarResultados");
@@ -252,18 +249,18 @@ TEST_F(TesteCursos, ValidacoesDoCursoEDosSubDialogos)
         };
         for (const auto& caso : casos) {
             Dialogos::LimparExibidos();
-            Escrever(janela, "EdtNome", QString::fromUtf8(caso.nome));
+            Digitar(janela, "EdtNome", QString::fromUtf8(caso.nome));
             Clicar(janela, "BtnSalvar");
             EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8(caso.mensagem)});
         }
         // A concept text another concept of the course uses is refused.
-        Escrever(janela, "EdtNome", QStringLiteral("OUTRO"));
+        Digitar(janela, "EdtNome", QStringLiteral("OUTRO"));
         ResponderConceito(QStringLiteral("A"), QStringLiteral("ÓTIMO"));
         Clicar(janela, "BtnIncluirConceitos");
         Responder<TUICadastroConceitoCurso>([](TUICadastroConceitoCurso* conceito) {
             Dialogos::LimparExibidos();
-            Escrever(conceito, "EdtConceito", QStringLiteral("A"));
-            Escrever(conceito, "EdtDescricao", QStringLiteral("BOM"));
+            Digitar(conceito, "EdtConceito", QStringLiteral("A"));
+            Digitar(conceito, "EdtDescricao", QStringLiteral("BOM"));
             Clicar(conceito, "BtnSalvar");
             EXPECT_EQ(Mensagens(),
                       QStringList{QStringLiteral("O Conceito informado já está sendo utilizado por outro conceito do curso.")});
@@ -275,7 +272,7 @@ TEST_F(TesteCursos, ValidacoesDoCursoEDosSubDialogos)
         SelecionarLinha(janela, "LstResultados", 0);
         Responder<TUICadastroResultadoCurso>([](TUICadastroResultadoCurso* resultado) {
             Dialogos::LimparExibidos();
-            Escrever(resultado, "EdtDescricaoResultado", QStringLiteral("REPROVADO"));
+            Digitar(resultado, "EdtDescricaoResultado", QStringLiteral("REPROVADO"));
             Clicar(resultado, "BtnSalvar");
             EXPECT_EQ(Mensagens(),
                       QStringList{QStringLiteral("A Descrição informada já está sendo utilizada por outro resultado do curso.")});
@@ -311,9 +308,9 @@ TEST_F(TesteCursos, CursoAbertoDeDentroDeOutroDevolveOPrimeiro)
         EXPECT_NE(emEdicao, nullptr);
         // From inside, a search edits course B in a dialog of its own.
         Responder<TUILocalizarCursos>([](TUILocalizarCursos* busca) {
-            Escrever(busca, "EdtParametrosLocalizar", QStringLiteral("CURSO B"));
+            Digitar(busca, "EdtParametrosLocalizar", QStringLiteral("CURSO B"));
             Responder<TUICadastroCursos>([](TUICadastroCursos* outra) {
-                Escrever(outra, "EdtNome", QStringLiteral("CURSO B2"));
+                Digitar(outra, "EdtNome", QStringLiteral("CURSO B2"));
                 Clicar(outra, "BtnSalvar");
                 return outra->result();
             });
@@ -323,7 +320,7 @@ TEST_F(TesteCursos, CursoAbertoDeDentroDeOutroDevolveOPrimeiro)
         });
         EXPECT_FALSE(Logica().LocalizarCurso(0, false, janela));
         EXPECT_EQ(Logica().CursoEmEdicao(), emEdicao) << "the outer course is the one under edit again";
-        Escrever(janela, "EdtNome", QStringLiteral("CURSO A2"));
+        Digitar(janela, "EdtNome", QStringLiteral("CURSO A2"));
         Clicar(janela, "BtnSalvar");
         return janela->result();
     });

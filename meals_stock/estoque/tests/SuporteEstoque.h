@@ -3,15 +3,16 @@
 // registers it, a program folder of the test's own (the printed pages and the
 // restored attachments go there, the browser is a recorder), and entries and
 // exits made through the logic the way their dialogs make them.
+#include "DocumentosTeste.h"
 #include "SuporteMerenda.h"
-
 #include "UntLGMovEstoque.h"
 
 #include <QDate>
 #include <QList>
 #include <QMap>
-#include <QTemporaryDir>
 #include <QUrl>
+
+#include <memory>
 
 class TesteEstoque : public TesteMerenda {
 protected:
@@ -26,8 +27,7 @@ protected:
     QList<QUrl> m_abertos;
 
 private:
-    QTemporaryDir m_pasta;
-    QString m_pastaAnterior;
+    std::unique_ptr<TDocumentosTeste> m_documentos;
 };
 
 namespace Estoque {
@@ -51,5 +51,4 @@ int Saida(TLGMovEstoque& logica, int escola, const QMap<int, double>& consumos, 
 double SaldoLote(int lote);
 // The batch of a movement's item of the product.
 int LoteDoItem(int movimentacao, int produto);
-int Contar(const QString& sql, const TParametros& parametros = {});
 }

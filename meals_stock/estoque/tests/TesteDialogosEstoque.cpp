@@ -54,7 +54,7 @@ void SelecionarLinha(QWidget* janela, const char* lista, int linha)
 
 int Itens()
 {
-    return Contar(QStringLiteral("SELECT COUNT(*) FROM TABITENSMOVESTOQUE"));
+    return Valor(QStringLiteral("SELECT COUNT(*) FROM TABITENSMOVESTOQUE")).toInt();
 }
 }  // namespace
 
@@ -146,7 +146,7 @@ TEST_F(TesteEstoque, CancelarDepoisDeTresItensDeixaOBancoComoAntes)
         return tresItens(janela);
     });
     EXPECT_FALSE(m_logica->CadastrarMovimentacao(EnAcao::Inclusao, 0, EnTipoOperacao::OperacaoEntrada));
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE")), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE")).toInt(), 2);
     EXPECT_EQ(Valor(consulta).toString(), antes);
 }
 
@@ -164,7 +164,7 @@ TEST_F(TesteEstoque, SaldoQueFalhaDesfazItemELoteEODialogoNaoConfirma)
         Clicar(janela, "BtnIncluirItem");
         EXPECT_EQ(Controle<QTreeWidget>(janela, "LsvItens")->topLevelItemCount(), 1) << "not added";
         EXPECT_EQ(Itens(), 1);
-        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABLOTESPRODUTOS")), 1);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABLOTESPRODUTOS")).toInt(), 1);
 
         // The stored item changed to 150: the batch goes back to 10, and so does the item.
         SelecionarLinha(janela, "LsvItens", 0);
@@ -212,8 +212,8 @@ TEST_F(TesteEstoque, ExclusaoDeItemDaEntradaTudoOuNada)
         Clicar(janela, "BtnExcluirItem");
         EXPECT_EQ(lista->topLevelItemCount(), 3);
         EXPECT_DOUBLE_EQ(SaldoProduto(sal, m_escola), 2);
-        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABITENSMOVESTOQUE WHERE CODIGOPRODUTO = :P"),
-                         {{QStringLiteral("P"), sal}}),
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABITENSMOVESTOQUE WHERE CODIGOPRODUTO = :P"),
+                         {{QStringLiteral("P"), sal}}).toInt(),
                   2);
         // The rice goes whole: item, batch and its quantity from the balance.
         SelecionarLinha(janela, "LsvItens", 0);
@@ -225,8 +225,8 @@ TEST_F(TesteEstoque, ExclusaoDeItemDaEntradaTudoOuNada)
     });
     EXPECT_TRUE(m_logica->CadastrarMovimentacao(EnAcao::Alteracao, entrada, EnTipoOperacao::OperacaoEntrada));
     EXPECT_DOUBLE_EQ(SaldoProduto(arroz, m_escola), 0);
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABLOTESPRODUTOS WHERE CODIGOPRODUTO = :P"),
-                     {{QStringLiteral("P"), arroz}}),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABLOTESPRODUTOS WHERE CODIGOPRODUTO = :P"),
+                     {{QStringLiteral("P"), arroz}}).toInt(),
               0);
     const QStringList mensagens = Mensagens();
     ASSERT_GE(mensagens.size(), 3);
@@ -384,9 +384,9 @@ TEST_F(TesteEstoque, AnexosDaEntradaPeloDialogo)
         m_logica->CadastrarMovimentacao(EnAcao::Alteracao, entrada, EnTipoOperacao::OperacaoEntrada);
     };
     remover(false);
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABANEXOSMOVESTOQUE")), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABANEXOSMOVESTOQUE")).toInt(), 1);
     remover(true);
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABANEXOSMOVESTOQUE")), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABANEXOSMOVESTOQUE")).toInt(), 0);
 }
 
 TEST_F(TesteEstoque, JanelaDoRelatorioDeControle)

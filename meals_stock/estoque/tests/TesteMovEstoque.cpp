@@ -24,7 +24,7 @@ TEST_F(TesteEstoque, EntradaCriaLoteESaldoESaidaConsomePorValidade)
     const int entrada = Entrada(*m_logica, m_escola,
                                 {{arroz, 5, QDate(2025, 1, 1)}, {arroz, 3, QDate(2024, 12, 1)}});
     EXPECT_DOUBLE_EQ(SaldoProduto(arroz, m_escola), 8);
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABLOTESPRODUTOS")), 2) << "a batch per item";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABLOTESPRODUTOS")).toInt(), 2) << "a batch per item";
 
     // The exit's batches come oldest validity first: 4 takes the 3 of
     // December and 1 of January.
@@ -84,8 +84,8 @@ TEST_F(TesteEstoque, ExcluirMovimentacaoDevolveOQueMovimentou)
     EXPECT_TRUE(m_logica->ExcluirMovimentacao(entrada));
     EXPECT_DOUBLE_EQ(SaldoProduto(arroz, m_escola), 2);
     EXPECT_DOUBLE_EQ(SaldoProduto(feijao, m_escola), 0);
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABLOTESPRODUTOS")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE")), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABLOTESPRODUTOS")).toInt(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE")).toInt(), 1);
     EXPECT_EQ(Valor(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString(),
               U8("EXCLUSÃO DO REGISTRO Nº %1 DE MOVIMENTAÇÃO DO ESTOQUE").arg(entrada));
 
@@ -189,7 +189,7 @@ TEST_F(TesteEstoque, ItemDaListaQueFalhaDesfazASaidaInteira)
     EXPECT_FALSE(m_logica->PersistirMovimentacao(EnAcao::Inclusao, saida));
     EXPECT_EQ(saida.Codigo(), 0) << "the codes are as they were";
     EXPECT_EQ(saida.Itens()->GetItem(0)->Codigo(), 0);
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE WHERE TIPO = 'S'")), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE WHERE TIPO = 'S'")).toInt(), 0);
     EXPECT_DOUBLE_EQ(Real(QStringLiteral("SELECT SUM(SALDO) FROM TABLOTESPRODUTOS")), 20);
     EXPECT_DOUBLE_EQ(SaldoProduto(arroz, m_escola), 10);
 }
@@ -306,7 +306,7 @@ TEST_F(TesteEstoque, AnexoCompactadoEmMemoriaERestauradoSemExecucao)
     // Removed and saved: gone from the database.
     lida->Anexos()->GetItem(0)->SetExcluido(true);
     ASSERT_TRUE(m_logica->PersistirMovimentacao(EnAcao::Alteracao, *lida));
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABANEXOSMOVESTOQUE")), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABANEXOSMOVESTOQUE")).toInt(), 0);
 
     // A file that cannot be read fails the whole save.
     TMovEstoque outra;
@@ -314,7 +314,7 @@ TEST_F(TesteEstoque, AnexoCompactadoEmMemoriaERestauradoSemExecucao)
     outra.SetCodigoEscola(m_escola);
     m_logica->AdicionarAnexo(outra, original + QStringLiteral(".sumiu"));
     EXPECT_FALSE(m_logica->PersistirMovimentacao(EnAcao::Inclusao, outra));
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE")), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE")).toInt(), 1);
 }
 
 TEST_F(TesteEstoque, LogicasNoRegistroSemCriarUmaAOutraEmCiclo)

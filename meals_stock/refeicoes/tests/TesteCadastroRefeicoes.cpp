@@ -62,8 +62,8 @@ protected:
     void SetUp() override
     {
         TesteRefeicoes::SetUp();
-        m_letivo = NovoTipo(QStringLiteral("DL"), QStringLiteral("DIA LETIVO"), true, 0xFFFFFF);
-        m_feriado = NovoTipo(QStringLiteral("FER"), QStringLiteral("FERIADO"), false, 0x0000FF);  // red, as 0xBBGGRR
+        m_letivo = Calendarios::NovoTipo(QStringLiteral("DL"), QStringLiteral("DIA LETIVO"), true, 0xFFFFFF);
+        m_feriado = Calendarios::NovoTipo(QStringLiteral("FER"), QStringLiteral("FERIADO"), false, 0x0000FF);  // red, as 0xBBGGRR
     }
     int m_letivo = 0;
     int m_feriado = 0;
@@ -248,7 +248,7 @@ TEST_F(CadastroRefeicoes, SalvarQueFalhaDepoisDeExcluirUmDiaNaoMudaNada)
               U8("SOPA,PÃO"))
         << "the deleted day is back";
     EXPECT_EQ(Quantidade(QStringLiteral("TABITENSREFEICAO")), 2) << "and not only for other workstations";
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'ALTERAÇÃO%'")), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'ALTERAÇÃO%'")).toInt(), 0);
 }
 
 TEST_F(CadastroRefeicoes, DuplicadoRecusadoEObrigatoriosPedidos)
@@ -280,8 +280,8 @@ TEST_F(CadastroRefeicoes, DuplicadoRecusadoEObrigatoriosPedidos)
                                                                    "TRIMESTRE = 3 AND ANO = '2024'"))
                   .toInt(),
               1);
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO I JOIN TABREFEICOES R ON "
-                                    "R.CODIGOREFEICAO = I.CODIGOREFEICAO WHERE R.TRIMESTRE = 3 AND I.DATA = '2024-07-01'")),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO I JOIN TABREFEICOES R ON "
+                                    "R.CODIGOREFEICAO = I.CODIGOREFEICAO WHERE R.TRIMESTRE = 3 AND I.DATA = '2024-07-01'")).toInt(),
               1);
     EXPECT_TRUE(UltimaLinhaLog().startsWith(U8("INCLUSÃO DO REGISTRO")));
 }
@@ -371,7 +371,7 @@ TEST_F(CadastroRefeicoes, CalendarioEscolhidoNaBuscaRefazAGrade)
     Clicar(&janela, "BtnSalvar");
     EXPECT_EQ(janela.result(), QDialog::Accepted);
     EXPECT_EQ(refeicao->CodigoCalendario(),
-              Contar(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABREFEICOES WHERE CODIGOREFEICAO = :C"),
-                     {{QStringLiteral("C"), codigo}}));
+              Valor(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABREFEICOES WHERE CODIGOREFEICAO = :C"),
+                     {{QStringLiteral("C"), codigo}}).toInt());
     EXPECT_GT(refeicao->CodigoCalendario(), 0);
 }

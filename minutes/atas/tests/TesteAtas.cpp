@@ -5,7 +5,6 @@
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsDialogos.h"
-#include "ClsSenha.h"
 #include "SuporteAcesso.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGAtas.h"
@@ -24,18 +23,12 @@
 #include "UntLGTurmas.h"
 #include "ClsRegistroLogicas.h"
 
-using Acesso::Mensagens;
-
 namespace {
-class TesteAtas : public ::testing::Test {
+class TesteAtas : public TesteAdministrador {
 protected:
     void SetUp() override
     {
-        m_arquivo = BancoTeste::NovoArquivo();
-        BancoTeste::Conectar(m_arquivo);
-        Senha::SetIteracoes(1000);
-        ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
-        Dialogos::LimparExibidos();
+        TesteAdministrador::SetUp();
         Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, CASASDECIMAISNOTA) "
                                 "VALUES (1, '2026', 'CALENDÁRIO 2026', 1)"));
         Executar(QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, NOME) VALUES (1, 1, 'FUNDAMENTAL')"));
@@ -51,23 +44,9 @@ protected:
     {
         TLGAtas::Liberar();
         TLGConfiguracoes::Liberar();
-        TLGControleAcesso::Destruir();
-        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
-        Dialogos::LimparRespostas();
-        BancoTeste::Desconectar();
+        TesteAdministrador::TearDown();
     }
     TLGAtas& Logica() { return *TLGAtas::Instancia(); }
-    QVariant Confirmado(const QString& sql) const { return BancoTeste::ValorConfirmado(m_arquivo, sql); }
-    int Contar(const QString& tabela) const { return Confirmado(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt(); }
-    static void Executar(const QString& sql)
-    {
-        TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-        TComandoSQL comando(banco);
-        comando.SetSQL(sql);
-        comando.Executar();
-        comando.Fechar();
-        banco->Confirmar();
-    }
 
     // A record of class 1 with two columns and one main row per student of
     // `alunos`, each with a cell per column; stored.
@@ -123,8 +102,6 @@ protected:
         EXPECT_TRUE(Logica().PersistirAlunoAta(noa));
         return noa.Codigo();
     }
-
-    QString m_arquivo;
 };
 }  // namespace
 
@@ -354,30 +331,16 @@ TEST_F(TesteAtas, AtaGeradaAoFinalizarATurmaComAlunosNotasEHistorico)
     EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
 }
 
-namespace {
-class OutraEstacao : public QObject {
-public:
-    explicit OutraEstacao(const QString& arquivo)
-    {
-        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
-        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
-    }
-    QStringList m_eventos;
-    TBancoDados m_banco;
-};
-}  // namespace
-
 TEST_F(TesteAtas, VisoesDaConsultaEEventoParaAsOutrasEstacoes)
 {
-    OutraEstacao outra(m_arquivo);
+    TOutraEstacao outra(m_arquivo);
     auto ata = NovaAta({1, 2});
     LinhaNoa(*ata, *ata->Alunos()->GetItem(0));
     TAta aberta;
     aberta.SetCodigoTurma(1);
     aberta.SetSituacao(EnSituacaoTurma::TurmaEmAberta);
     ASSERT_TRUE(Logica().PersistirAta(aberta));
-    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.m_eventos.contains(QStringLiteral("ATAS")); }));
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.Eventos.contains(QStringLiteral("ATAS")); }));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM VISATAS")).toInt(), 2);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(TIPOATA, ',') FROM (SELECT TIPOATA FROM VISATASNOA WHERE CODIGOATA = %1 "
                                         "ORDER BY TIPOATA DESC)").arg(ata->Codigo()))

@@ -20,8 +20,6 @@
 #include "UntLGTurmas.h"
 #include "UntServicosAlunosTurmas.h"
 
-using Acesso::LinhasLog;
-using Acesso::Mensagens;
 
 namespace {
 // Grades of student 7: exempt in the first discipline, 7.5 elsewhere.
@@ -249,23 +247,15 @@ TEST_F(TesteGeracaoHistoricos, TransferenciaLeNotasEAulasDasTabelasQuandoNadaEIn
 {
     TGeradorHistoricos::SetDados(nullptr);
     // Stand-ins with the grade and lesson tables' columns where this build lacks them.
-    const auto existe = [&](const char* tabela) {
-        return Confirmado(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'")
-                              .arg(QString::fromLatin1(tabela)))
-                   .toInt()
-               > 0;
-    };
-    if (!existe("TABNOTA"))
-        Executar(QStringLiteral("CREATE TABLE TABNOTA (CODIGOALUNO BIGINT, CODIGOPERIODOLETIVO INTEGER, "
-                                "CODIGODISCIPLINA INTEGER, NOTA VARCHAR(20), FALTA INTEGER)"));
-    if (!existe("TABAULADADA"))
-        Executar(QStringLiteral("CREATE TABLE TABAULADADA (CODIGOTURMA INTEGER, CODIGOPERIODOLETIVO INTEGER, "
-                                "CODIGODISCIPLINA INTEGER, AULASDADAS INTEGER)"));
+    CriarTabelaSeAusente(QStringLiteral("TABNOTA"), QStringLiteral("CODIGOALUNO BIGINT, CODIGOPERIODOLETIVO INTEGER, "
+                                                                   "CODIGODISCIPLINA INTEGER, NOTA VARCHAR(20), FALTA INTEGER"));
+    CriarTabelaSeAusente(QStringLiteral("TABAULADADA"), QStringLiteral("CODIGOTURMA INTEGER, CODIGOPERIODOLETIVO INTEGER, "
+                                                                       "CODIGODISCIPLINA INTEGER, AULASDADAS INTEGER"));
     Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
                             "VALUES (7, 1, 1, '-2.000', 1)"));
     Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
                             "VALUES (7, 1, 2, '6.250', 3)"));
-    if (existe("TABTURMA_DISCIPLINA_PROFESSOR"))  // the lessons hang on the class's discipline
+    if (TabelaExiste(QStringLiteral("TABTURMA_DISCIPLINA_PROFESSOR")))  // the lessons hang on the class's discipline
         Executar(QStringLiteral("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (1, 2)"));
     Executar(QStringLiteral("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) "
                             "VALUES (1, 1, 2, 38)"));

@@ -13,8 +13,6 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGSeriesHistorico.h"
 
-using Acesso::LinhasLog;
-using Acesso::Mensagens;
 
 namespace {
 class TesteHistoricos : public TesteHistoricosBase {
@@ -291,24 +289,9 @@ TEST_F(TesteHistoricos, UmaInstanciaParaOsDoisModulosPeloRegistro)
     RegistroLogicas::Limpar();
 }
 
-namespace {
-// Another workstation that hears the events the server posts.
-class OutraEstacao : public QObject {
-public:
-    explicit OutraEstacao(const QString& arquivo)
-    {
-        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
-        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
-    }
-    QStringList m_eventos;
-    TBancoDados m_banco;
-};
-}  // namespace
-
 TEST_F(TesteHistoricos, VisoesDaConsultaEEventoParaAsOutrasEstacoes)
 {
-    OutraEstacao outra(m_arquivo);
+    TOutraEstacao outra(m_arquivo);
     Executar(QStringLiteral("UPDATE TABALUNO SET MATRICULADO = 'SIM', NOMEMAE = 'MARIA' WHERE CODIGOALUNO = 7"));
     auto historico = NovoHistorico();
     NovaSerie(*historico, 3);
@@ -316,7 +299,7 @@ TEST_F(TesteHistoricos, VisoesDaConsultaEEventoParaAsOutrasEstacoes)
     auto transferencia = NovoHistorico(EnTipoHistorico::TipoDocTransferencia);
     transferencia->SetCodigoAluno(8);
     ASSERT_TRUE(Logica().PersistirHistorico(EnAcao::Inclusao, *transferencia));
-    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.m_eventos.contains(QStringLiteral("HISTORICOS")); }));
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.Eventos.contains(QStringLiteral("HISTORICOS")); }));
 
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOMEALUNO || '|' || NOMEATUALALUNO || '|' || MATRICULADO || '|' || "
                                         "NOMEMAE || '|' || NOMEESCOLA FROM VISHISTORICOS"))

@@ -8,8 +8,6 @@
 #include <functional>
 #include <memory>
 
-using Acesso::LinhasLog;
-using Acesso::Mensagens;
 
 namespace {
 class TesteSeriesHistorico : public TesteHistoricosBase {

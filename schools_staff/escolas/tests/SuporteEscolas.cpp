@@ -1,7 +1,6 @@
 #include "SuporteEscolas.h"
 
 #include "ClsRegistroLogicas.h"
-#include "UntDatabaseAccess.h"
 #include "UntLGControleAcesso.h"
 
 void TLogicaFalsa::Registrar(EnModulos::Valores modulo)
@@ -78,28 +77,6 @@ int Incluir(const QString& nome, int codigoUF, int codigoMunicipio)
     EXPECT_TRUE(TLGEscolas::Instancia()->PersistirEscola(EnAcao::Inclusao, escola))
         << TLGEscolas::Instancia()->UltimoErro().toStdString();
     return escola.CodigoEscola();
-}
-
-void Executar(const QString& sql, const TParametros& parametros)
-{
-    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    TComandoSQL c(conexao->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    // Outside a unit of work the change is the test's setting: committed, as
-    // another workstation would have left it.
-    if (conexao->TransacaoAtual().isEmpty())
-        conexao->Database()->Confirmar();
-}
-
-QVariant Valor(const QString& sql, const TParametros& parametros)
-{
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    return c.Eof() ? QVariant() : c.Valor(0);
 }
 
 QList<int> Marcados(const TEscola& escola, VinculosEscola::EnFamilia familia)

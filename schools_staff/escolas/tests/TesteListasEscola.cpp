@@ -242,7 +242,7 @@ TEST_F(ListasEscola, ItensGravadosDiretamenteComoAImportacaoFaz)
     EXPECT_TRUE(Logica().ExcluirItem(OrgaosColegiados, codigo, 2));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLASORGAOSCOLEGIADOS")).toInt(), 0);
     EXPECT_TRUE(Dialogos::Exibidos().isEmpty());
-    EXPECT_TRUE(Acesso::LinhasLog().size() == 1) << "the lists write no log lines of their own";
+    EXPECT_TRUE(LinhasLog().size() == 1) << "the lists write no log lines of their own";
 }
 
 TEST_F(ListasEscola, LeituraCustaUmComandoPorTabelaQualquerQueSejaONumeroDeItens)

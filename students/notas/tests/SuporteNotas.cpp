@@ -1,7 +1,5 @@
 #include "SuporteNotas.h"
 
-#include "ClsBancoDados.h"
-#include "ClsComandoSQL.h"
 #include "EnumCriterioMediaFinal.h"
 #include "EnumResultado.h"
 #include "EnumSituacaoAluno.h"
@@ -12,24 +10,15 @@
 void TesteNotas::SetUp()
 {
     TesteComBanco::SetUp();
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    const auto existe = [](const QString& tabela) {
-        return Valor(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N"),
-                     {{QStringLiteral("N"), tabela}})
-                   .toInt() > 0;
-    };
-    if (!existe(QStringLiteral("TABTURMA_DISCIPLINA_PROFESSOR")))
-        banco->ExecutarImediato(QStringLiteral("CREATE TABLE TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA INTEGER NOT "
-                                               "NULL, CODIGODISCIPLINA INTEGER NOT NULL, CODIGOSERVIDOR BIGINT, "
-                                               "AULASDADAS INTEGER, PRIMARY KEY (CODIGOTURMA, CODIGODISCIPLINA))"),
-                                true);
-    if (!existe(QStringLiteral("TABAULADADA")))
-        banco->ExecutarImediato(QStringLiteral("CREATE TABLE TABAULADADA (CODIGOTURMA INTEGER NOT NULL, "
-                                               "CODIGOPERIODOLETIVO INTEGER NOT NULL, CODIGODISCIPLINA INTEGER NOT "
-                                               "NULL, AULASDADAS INTEGER, PRIMARY KEY (CODIGOTURMA, "
-                                               "CODIGOPERIODOLETIVO, CODIGODISCIPLINA))"),
-                                true);
-    m_calendario = Valor(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
+    CriarTabelaSeAusente(QStringLiteral("TABTURMA_DISCIPLINA_PROFESSOR"),
+                         QStringLiteral("CODIGOTURMA INTEGER NOT NULL, CODIGODISCIPLINA INTEGER NOT NULL, "
+                                        "CODIGOSERVIDOR BIGINT, AULASDADAS INTEGER, "
+                                        "PRIMARY KEY (CODIGOTURMA, CODIGODISCIPLINA)"));
+    CriarTabelaSeAusente(QStringLiteral("TABAULADADA"),
+                         QStringLiteral("CODIGOTURMA INTEGER NOT NULL, CODIGOPERIODOLETIVO INTEGER NOT NULL, "
+                                        "CODIGODISCIPLINA INTEGER NOT NULL, AULASDADAS INTEGER, "
+                                        "PRIMARY KEY (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA)"));
+    m_calendario = Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
                                         "PERCENTUALAPROVACAO, PERCENTUALFREQUENCIA, CASASDECIMAISNOTA, "
                                         "CRITERIOSAVALIACAO, OBSERVACAOHISTORICO) VALUES ('2026', 'CALENDÁRIO 2026', "
                                         "200, 10, 60, 75, 1, 'MÉDIA 6', 'SEM OBSERVAÇÃO') RETURNING CODIGOCALENDARIO"))
@@ -43,33 +32,9 @@ void TesteNotas::TearDown()
     TesteComBanco::TearDown();
 }
 
-void TesteNotas::Executar(const QString& sql, const TParametros& parametros)
-{
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    TComandoSQL comando(banco);
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    comando.Fechar();
-    banco->Confirmar();
-}
-
-QVariant TesteNotas::Valor(const QString& sql, const TParametros& parametros)
-{
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    TComandoSQL comando(banco);
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    const QVariant valor = comando.Eof() ? QVariant() : comando.Valor(0);
-    comando.Fechar();
-    banco->Confirmar();
-    return valor;
-}
-
 int TesteNotas::CriarCurso(const QString& nome)
 {
-    return Valor(QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO) VALUES (:NOME, :CALENDARIO) RETURNING "
+    return Executar(QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO) VALUES (:NOME, :CALENDARIO) RETURNING "
                                 "CODIGOCURSO"),
                  {{QStringLiteral("NOME"), nome}, {QStringLiteral("CALENDARIO"), m_calendario}})
         .toInt();
@@ -78,7 +43,7 @@ int TesteNotas::CriarCurso(const QString& nome)
 int TesteNotas::CriarSerie(int curso, const QString& nome, int ordem, QList<int>* periodos, const QString& avaliacao)
 {
     const int serie =
-        Valor(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME, MODULO, AULASDIA, AVALIACAO, "
+        Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME, MODULO, AULASDIA, AVALIACAO, "
                              "FORMULAMEDIA, FORMULAMEDIAFINAL) VALUES (:CURSO, :ORDEM, :NOME, 'II', 4, :AVALIACAO, "
                              "'(B1+B2+B3+B4)/4#', :FINAL) RETURNING CODIGOSERIE"),
               {{QStringLiteral("CURSO"), curso},
@@ -90,7 +55,7 @@ int TesteNotas::CriarSerie(int curso, const QString& nome, int ordem, QList<int>
     const bool media = avaliacao != QStringLiteral("CONCEITO");
     for (int p = 1; p <= 5; ++p) {
         const int codigo =
-            Valor(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, "
+            Executar(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, "
                                  "PESO, MEDIA) VALUES (:SERIE, :ORDEM, :NOME, :TIPO, :AVALIACAO, :PESO, :MEDIA) "
                                  "RETURNING CODIGOPERIODOLETIVO"),
                   {{QStringLiteral("SERIE"), serie},
@@ -109,7 +74,7 @@ int TesteNotas::CriarSerie(int curso, const QString& nome, int ordem, QList<int>
 
 int TesteNotas::CriarDisciplina(int serie, const QString& nome, int ordem, int area, bool validaNotas)
 {
-    return Valor(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, CODIGOAREADISCIPLINA, NOME, VALIDANOTAS, "
+    return Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, CODIGOAREADISCIPLINA, NOME, VALIDANOTAS, "
                                 "ORDEM) VALUES (:SERIE, :AREA, :NOME, :VALIDA, :ORDEM) RETURNING CODIGODISCIPLINA"),
                  {{QStringLiteral("SERIE"), serie},
                   {QStringLiteral("AREA"), area > 0 ? QVariant(area) : QVariant()},
@@ -121,7 +86,7 @@ int TesteNotas::CriarDisciplina(int serie, const QString& nome, int ordem, int a
 
 int TesteNotas::CriarItem(int disciplina, const QString& nome)
 {
-    return Valor(QStringLiteral("INSERT INTO TABSUBDISCIPLINA (CODIGODISCIPLINA, ORDEM, NOME) VALUES (:D, 1, :NOME) "
+    return Executar(QStringLiteral("INSERT INTO TABSUBDISCIPLINA (CODIGODISCIPLINA, ORDEM, NOME) VALUES (:D, 1, :NOME) "
                                 "RETURNING CODIGOSUBDISCIPLINA"),
                  {{QStringLiteral("D"), disciplina}, {QStringLiteral("NOME"), nome}})
         .toInt();
@@ -129,7 +94,7 @@ int TesteNotas::CriarItem(int disciplina, const QString& nome)
 
 int TesteNotas::CriarTurma(int serie, const QString& nome, const QList<int>& disciplinas, int aulas)
 {
-    const int turma = Valor(QStringLiteral("INSERT INTO TABTURMA (CODIGOSERIE, NOME) VALUES (:SERIE, :NOME) "
+    const int turma = Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOSERIE, NOME) VALUES (:SERIE, :NOME) "
                                            "RETURNING CODIGOTURMA"),
                             {{QStringLiteral("SERIE"), serie}, {QStringLiteral("NOME"), nome}})
                           .toInt();
@@ -150,7 +115,7 @@ int TesteNotas::CriarTurma(int serie, const QString& nome, const QList<int>& dis
 
 qint64 TesteNotas::CriarAluno(const QString& nome, int turma, const QString& resultado)
 {
-    return Valor(QStringLiteral("INSERT INTO TABALUNO (NOME, CODIGOTURMA, RESULTADOFINAL, SITUACAO, "
+    return Executar(QStringLiteral("INSERT INTO TABALUNO (NOME, CODIGOTURMA, RESULTADOFINAL, SITUACAO, "
                                 "ISENTOREPROVACAOFREQUENCIA, ISENTOREPROVACAONOTA, TOTALCARGAHORARIA) VALUES (:NOME, "
                                 ":TURMA, :RESULTADO, 'EM ABERTO', 'NÃO', 'NÃO', 0) RETURNING CODIGOALUNO"),
                  {{QStringLiteral("NOME"), nome},
@@ -174,7 +139,7 @@ void TesteNotas::InserirNota(qint64 aluno, int periodo, int disciplina, const QV
 
 int TesteNotas::CriarConceito(int curso, const QString& conceito)
 {
-    return Valor(QStringLiteral("INSERT INTO TABCONCEITO (CODIGOCURSO, CONCEITO, DESCRICAO) VALUES (:C, :X, :X) "
+    return Executar(QStringLiteral("INSERT INTO TABCONCEITO (CODIGOCURSO, CONCEITO, DESCRICAO) VALUES (:C, :X, :X) "
                                 "RETURNING CODIGOCONCEITO"),
                  {{QStringLiteral("C"), curso}, {QStringLiteral("X"), conceito}})
         .toInt();

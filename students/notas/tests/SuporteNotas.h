@@ -18,12 +18,6 @@ protected:
 
     TLGNotasAlunos& Logica() { return *m_logica; }
 
-    // Runs and commits a statement on the program's connection.
-    static void Executar(const QString& sql, const TParametros& parametros = {});
-    static QVariant Valor(const QString& sql, const TParametros& parametros = {});
-    // Committed work only, as another workstation sees it.
-    QVariant Confirmado(const QString& sql) const { return BancoTeste::ValorConfirmado(m_arquivo, sql); }
-
     int CriarCurso(const QString& nome = QStringLiteral("ENSINO FUNDAMENTAL"));
     // A series of the course with the periods B1..B4 (NORMAL) and a recovery
     // period of order 5; its period codes in order go to `periodos`.

@@ -34,7 +34,7 @@ protected:
     }
     void Ativar(int curso)
     {
-        const int escola = Valor(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA %1') RETURNING "
+        const int escola = Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA %1') RETURNING "
                                                 "CODIGOESCOLA")
                                      .arg(curso))
                                .toInt();

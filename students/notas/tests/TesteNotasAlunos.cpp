@@ -39,22 +39,6 @@ protected:
     QList<int> m_periodos;
 };
 
-// Another workstation that hears the events the server posts.
-class OutraEstacao : public QObject {
-public:
-    explicit OutraEstacao(const QString& arquivo)
-    {
-        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
-        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
-    }
-    bool Ouviu(const QString& evento)
-    {
-        return BancoTeste::EsperarAte([&] { return m_eventos.contains(evento); });
-    }
-    QStringList m_eventos;
-    TBancoDados m_banco;
-};
 
 TEST_F(NotasAluno, NotaGravadaNaFormaDoBancoEmQualquerLocalidade)
 {
@@ -362,7 +346,7 @@ TEST_F(NotasAluno, ExclusaoRecusadaPorChaveEstrangeiraAvisaEMantemALinha)
 
 TEST_F(NotasAluno, TabelasPostamNotasMediasEAlunos)
 {
-    OutraEstacao outra(m_arquivo);
+    TOutraEstacao outra(m_arquivo);
     ASSERT_TRUE(Logica().PersistirNota(m_portugues, m_periodos[0], 0, QStringLiteral("7"), 0, m_aluno));
     EXPECT_TRUE(outra.Ouviu(QStringLiteral("NOTAS")));
     ASSERT_TRUE(Logica().PersistirMedia(m_aluno, m_portugues, QStringLiteral("CURSANDO"), 0, 0, QStringLiteral("7"),
