@@ -98,6 +98,17 @@ function(velkor_add_test name)
   endif()
 endfunction()
 
+# velkor_add_test_support(<name> SOURCES ... LIBS ...): a static library of
+# test support that the test targets of several folders link: its folder is on
+# their include path, and it reuses the window tests' precompiled headers.
+function(velkor_add_test_support name)
+  cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${S_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${S_LIBS})
+  target_precompile_headers(${name} REUSE_FROM velkor_pch_testes_janelas)
+endfunction()
+
 # velkor_add_module_folders(): a subsystem folder whose logic objects are each
 # a module folder of their own (logic, windows, schema.sql, tests) adds every
 # subfolder that has a CMakeLists.txt.

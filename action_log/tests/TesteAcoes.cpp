@@ -60,8 +60,9 @@ protected:
     void LinhaOutraConexao(int codigoUsuario, const QString& texto) const
     {
         BancoTeste::ExecutarOutraConexao(
-            m_arquivo, QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(%1, '%2')")
-                           .arg(codigoUsuario > 0 ? QString::number(codigoUsuario) : QStringLiteral("NULL"), texto));
+            m_arquivo,
+            QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(%1, '%2')")
+                .arg(codigoUsuario > 0 ? QString::number(codigoUsuario) : QStringLiteral("NULL"), texto));
     }
 
     // Opens the module as the main window's action does.
@@ -250,8 +251,9 @@ TEST_F(LogAcoes, AgrupadoPorUsuarioSobreviveAoEventoACOES)
     // The grouped view refuses the tools that need lines.
     Dialogos::LimparExibidos();
     Disparar(janela, "ActFiltros");
-    EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Este recurso não está disponível para dados agrupados. "
-                                                              "Remova o agrupamento atual e tente novamente.")));
+    EXPECT_EQ(Mensagens(),
+              QStringList(QStringLiteral("Este recurso não está disponível para dados agrupados. "
+                                         "Remova o agrupamento atual e tente novamente.")));
 
     // "Limpar grupos": the lines, the visibility kept before and the title.
     Controle<QAction>(janela->MenuExibir(), "PmiLimparGrupos")->trigger();

@@ -79,10 +79,5 @@ void TesteConsulta::AbrirGrade(const QString& secao)
 
 QList<int> TesteConsulta::Codigos()
 {
-    QList<int> codigos;
-    TConjuntoDados* dados = m_grade->Dados();
-    dados->BuscarTodos();
-    for (int i = 0; i < dados->rowCount(); ++i)
-        codigos.append(dados->Valor(i, QStringLiteral("CODIGO")).toInt());
-    return codigos;
+    return ::Codigos(m_grade.get(), QStringLiteral("CODIGO"));
 }

@@ -3,6 +3,7 @@
 // rows in a real database file, a column list over it, a grid bound to a
 // data source of that view; the window support's hands on the windows.
 #include "BancoTeste.h"
+#include "GradeTeste.h"
 #include "JanelasTeste.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"

@@ -212,9 +212,10 @@ TEST_F(JanelaLocalizar, MoveALinhaEnquantoODigitaSemFiltrar)
 {
     // Rows past the first packet are reached too.
     BancoTeste::ExecutarOutraConexao(
-        m_arquivo, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 220) DO BEGIN "
-                                  "INSERT INTO TABFIXTURACONSULTA (CODIGO, NOME) VALUES (:I, 'ZZ ' || :I); "
-                                  "I = I + 1; END END"));
+        m_arquivo,
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 220) DO BEGIN "
+                       "INSERT INTO TABFIXTURACONSULTA (CODIGO, NOME) VALUES (:I, 'ZZ ' || :I); "
+                       "I = I + 1; END END"));
     AbrirGrade();
     const auto codigoAtual = [this] { return m_grade->Dados()->Campo(QStringLiteral("CODIGO")).toInt(); };
     m_grade->SetColunaAtual(m_grade->Modelo()->ColunaPorTitulo(QStringLiteral("Nome")));

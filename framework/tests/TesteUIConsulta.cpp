@@ -309,9 +309,10 @@ TEST_F(JanelaConsulta, AtualizaNoEventoDeOutraConexaoNaMesmaLinha)
     ASSERT_EQ(CodigoAtual(*janela), 6);
 
     BancoTeste::ExecutarOutraConexao(
-        m_arquivo, QStringLiteral("EXECUTE BLOCK AS BEGIN "
-                                  "INSERT INTO TABFIXTURACONSULTA (CODIGO, NOME) VALUES (0, 'PRIMEIRO'); "
-                                  "POST_EVENT 'ALUNOS'; END"));
+        m_arquivo,
+        QStringLiteral("EXECUTE BLOCK AS BEGIN "
+                       "INSERT INTO TABFIXTURACONSULTA (CODIGO, NOME) VALUES (0, 'PRIMEIRO'); "
+                       "POST_EVENT 'ALUNOS'; END"));
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->Modelo()->rowCount() == 9; }));
     EXPECT_EQ(CodigoAtual(*janela), 6) << "the same record";
     EXPECT_EQ(grade->currentIndex().row(), 6) << "the grid follows it to its new position";
@@ -320,8 +321,9 @@ TEST_F(JanelaConsulta, AtualizaNoEventoDeOutraConexaoNaMesmaLinha)
 
     // An event of another name changes nothing.
     BancoTeste::ExecutarOutraConexao(
-        m_arquivo, QStringLiteral("EXECUTE BLOCK AS BEGIN "
-                                  "DELETE FROM TABFIXTURACONSULTA WHERE CODIGO = 0; POST_EVENT 'TURMAS'; END"));
+        m_arquivo,
+        QStringLiteral("EXECUTE BLOCK AS BEGIN "
+                       "DELETE FROM TABFIXTURACONSULTA WHERE CODIGO = 0; POST_EVENT 'TURMAS'; END"));
     BancoTeste::EsperarAte([] { return false; }, 300);
     EXPECT_EQ(grade->Modelo()->rowCount(), 9);
 }
@@ -330,7 +332,8 @@ TEST_F(JanelaConsulta, ConfiguracaoDeUmModuloSobreSuaVisaoReal)
 {
     // The action log's grid: its own column list over VISACOES, a fixed
     // section and the query actions only.
-    BancoTeste::ExecutarOutraConexao(m_arquivo, QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'primeira')"));
+    BancoTeste::ExecutarOutraConexao(m_arquivo,
+                                     QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'primeira')"));
     BancoTeste::ExecutarOutraConexao(m_arquivo, QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'segunda')"));
     TConfiguracaoConsulta c;
     c.Modulo = QStringLiteral("Log de ações");

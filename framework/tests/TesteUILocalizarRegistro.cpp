@@ -153,7 +153,7 @@ TEST_F(TesteUILocalizarRegistro, AtalhosSoComPermissaoEGradeRelidaAposAlterar)
     // Another workstation renames the row while the registration is open:
     // after Alterar the grid shows the new name.
     BancoTeste::ExecutarOutraConexao(m_arquivo,
-                                  QStringLiteral("UPDATE TABFIXTURACONSULTA SET NOME = 'BRUNA' WHERE CODIGO = 2"));
+                                     QStringLiteral("UPDATE TABFIXTURACONSULTA SET NOME = 'BRUNA' WHERE CODIGO = 2"));
     QTest::keyClick(busca, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(busca, Qt::Key_A, Qt::ControlModifier);
     const QList<QPair<int, qint64>> esperados{{int(EnAcao::Visualizacao), 2}, {int(EnAcao::Alteracao), 2}};

@@ -26,8 +26,9 @@ PastaPrograma::PastaPrograma() : m_original(Aplicacao::PastaPrograma())
 
 void PreencherEstabelecimento(const QString& banco)
 {
-    BancoTeste::ExecutarOutraConexao(banco, "UPDATE TABCONFIGURACOES SET RAZAOSOCIALEMITENTE = 'ESCOLA MUNICIPAL JOÃO', "
-                    "CODIGOUFEMITENTE = 35, CODIGOMUNICIPIOEMITENTE = 3550308");
+    BancoTeste::ExecutarOutraConexao(banco,
+                                     "UPDATE TABCONFIGURACOES SET RAZAOSOCIALEMITENTE = 'ESCOLA MUNICIPAL JOÃO', "
+                                     "CODIGOUFEMITENTE = 35, CODIGOMUNICIPIOEMITENTE = 3550308");
 }
 
 QStringList Textos()

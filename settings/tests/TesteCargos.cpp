@@ -27,7 +27,6 @@ protected:
         cargo->SetPredefinido(predefinido);
         return cargo;
     }
-
 };
 
 }  // namespace

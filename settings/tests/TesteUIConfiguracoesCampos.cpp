@@ -310,8 +310,7 @@ TEST_F(Campos, UFCidadeECEPDoEndereco)
         // A CEP outside the city's range is refused on leaving the field.
         Texto(janela, "MskCEPEstabelecimento", QStringLiteral("30100-000"));
         Sair(janela, "MskCEPEstabelecimento");
-        EXPECT_EQ(Mensagens(),
-                  QStringList(QStringLiteral("O Cep informado é inválido para o município selecionado.")));
+        EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("O Cep informado é inválido para o município selecionado.")));
         EXPECT_EQ(Texto(janela, "MskCEPEstabelecimento"), QStringLiteral("-"));
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), Controle<QWidget>(janela, "MskCEPEstabelecimento"));

@@ -65,7 +65,8 @@ TEST_F(LocalizarCalendarios, ListaVaziaOuCanceladaNaoDaNada)
         Controle<QPushButton>(j, "BtnOk")->click();
     });
     EXPECT_EQ(TLGCalendarios::Criar().LocalizarCalendario(), nullptr);
-    NaJanela<TUILocalizarCalendarios>([](TUILocalizarCalendarios* j) { Controle<QPushButton>(j, "BtnCancelar")->click(); });
+    NaJanela<TUILocalizarCalendarios>(
+        [](TUILocalizarCalendarios* j) { Controle<QPushButton>(j, "BtnCancelar")->click(); });
     EXPECT_EQ(TLGCalendarios::Criar().LocalizarCalendarioEscola(0, QString(), QStringLiteral("Calendário da merenda")),
               nullptr);
     // A later search starts from the whole list again.

@@ -194,7 +194,8 @@ TEST_F(LogicaCalendarios, AnosLetivosETituloRepetido)
     }
     EXPECT_EQ(Logica().ListarAnosLetivos(2024), QStringList({QStringLiteral("2025"), QStringLiteral("2026")}));
     EXPECT_EQ(Logica().ListarAnosLetivos(0).size(), 3);
-    const int codigo2026 = Valor(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABCALENDARIOS WHERE ANOLETIVO = '2026'")).toInt();
+    const int codigo2026 =
+        Valor(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABCALENDARIOS WHERE ANOLETIVO = '2026'")).toInt();
     EXPECT_TRUE(Logica().ExisteTitulo(0, QStringLiteral("CALENDÁRIO 2026"), QStringLiteral("2026")));
     EXPECT_FALSE(Logica().ExisteTitulo(codigo2026, QStringLiteral("CALENDÁRIO 2026"), QStringLiteral("2026")));
     EXPECT_FALSE(Logica().ExisteTitulo(0, QStringLiteral("CALENDÁRIO 2026"), QStringLiteral("2025")));

@@ -7,7 +7,6 @@
 #include "UntDatabaseAccess.h"
 #include "UntUICadastroCursos.h"
 
-
 namespace {
 // A new item of the course with the free disciplinary areas offered to it.
 TItemAreaConhecimento* NovoItem(TCurso& curso, const QString& area, const QString& divisao)

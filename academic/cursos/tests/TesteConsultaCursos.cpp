@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 
-
 namespace {
 class ConsultaCursos : public TesteCursos {
 protected:

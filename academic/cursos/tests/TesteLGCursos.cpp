@@ -13,8 +13,6 @@
 
 #include <QAbstractItemModel>
 
-
-
 TEST_F(TesteCursos, UmCursoNovoTrazTodosOsResultadosComSeuTextoEListasVazias)
 {
     auto curso = Logica().RecuperarCurso(0);

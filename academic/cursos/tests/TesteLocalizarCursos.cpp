@@ -14,7 +14,6 @@
 #include <QTableView>
 #include <QTest>
 
-
 namespace {
 // The values of a grid's column, in row order.
 QStringList Coluna(QWidget* janela, const char* grade, int coluna)

@@ -21,7 +21,6 @@
 #include <QTableView>
 #include <QTreeWidget>
 
-
 namespace {
 void SelecionarLinha(QWidget* janela, const char* lista, int linha)
 {

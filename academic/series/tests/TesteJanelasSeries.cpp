@@ -71,8 +71,6 @@ protected:
         Clicar(serie, "BtnIncluirPeriodos");
     }
 };
-
-
 }
 
 TEST_F(JanelasSeries, CursoComDuasSeriesQuatroPeriodosEDezDisciplinasReabertoEAlterado)
@@ -195,8 +193,8 @@ TEST_F(JanelasSeries, CursoComDuasSeriesQuatroPeriodosEDezDisciplinasReabertoEAl
     }));
 
     // Another workstation's change reaches this one's grid.
-    outra.Banco.ExecutarImediato(
-        QStringLiteral("UPDATE TABDISCIPLINA SET NOME = 'ARTES VISUAIS' WHERE NOME = 'ARTE'"), true);
+    outra.Banco.ExecutarImediato(QStringLiteral("UPDATE TABDISCIPLINA SET NOME = 'ARTES VISUAIS' WHERE NOME = 'ARTE'"),
+                                 true);
     TConjuntoDados* disciplinas = grades.OrigemDados(1)->ClientDataSet();
     EXPECT_TRUE(BancoTeste::EsperarAte([&] {
         for (int i = 0; i < disciplinas->rowCount(); ++i)
@@ -293,15 +291,16 @@ TEST_F(JanelasSeries, DisciplinaEmUsoNaoSaiEODialogoCanceladoDesfazOResto)
         EXPECT_EQ(carregado->ListaSeries()->Item(0)->ListaDisciplinas()->Item(1)->Ordem(), 2);
         IncluirDisciplina(janela, QStringLiteral("CIÊNCIAS"), QStringLiteral("CIÊNCIAS"));
         EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING WITH 'INCLUSÃO DA "
-                                           "DISCIPLINA'")).toInt(),
+                                       "DISCIPLINA'"))
+                      .toInt(),
                   1);
         Clicar(janela, "BtnCancelar");
         EXPECT_FALSE(janela->isVisible());
     });
     EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, carregado->ListaSeries()->Item(0), carregado.get()));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT LIST(NOME, ',') FROM (SELECT NOME FROM TABDISCIPLINA ORDER BY ORDEM)"))
-                  .toString(),
-              QStringLiteral("LÍNGUA PORTUGUESA,MATEMÁTICA,ARTE"))
+    EXPECT_EQ(
+        Valor(QStringLiteral("SELECT LIST(NOME, ',') FROM (SELECT NOME FROM TABDISCIPLINA ORDER BY ORDEM)")).toString(),
+        QStringLiteral("LÍNGUA PORTUGUESA,MATEMÁTICA,ARTE"))
         << "the deletion and the inclusion went with the cancelled dialog";
     EXPECT_EQ(UltimaLinhaLog(), ultima) << "and so did their log lines";
 }

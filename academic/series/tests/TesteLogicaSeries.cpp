@@ -74,7 +74,7 @@ TEST_F(LogicaSeries, SalvarSerieNovaComNulosChaveELinhaDeLog)
               1)
         << "a workload and lessons per day of 0 are stored as NULL, and committed";
     EXPECT_EQ(Valor(QStringLiteral("SELECT FORMULAMEDIAFINAL FROM TABSERIE WHERE CODIGOSERIE = :C"),
-                        {{QStringLiteral("C"), chave}}),
+                    {{QStringLiteral("C"), chave}}),
               QStringLiteral("MAIOR_ENTRE_MEDIA_RECUPERACOES"));
     EXPECT_EQ(UltimaLinhaLog(), QStringLiteral("INCLUSÃO DO REGISTRO Nº %1 DE SÉRIES").arg(chave));
 
@@ -246,8 +246,9 @@ TEST_F(LogicaSeries, ExcluirSerieLevaSeusPeriodosEDisciplinasMasNaoUmaEmUso)
 
     const QString ultima = UltimaLinhaLog();
     EXPECT_FALSE(Logica().ExcluirSerie(usada));
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Não foi possível excluir a série selecionada pois "
-                                                              "existem lançamentos vinculados à mesma.")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("Não foi possível excluir a série selecionada pois "
+                                         "existem lançamentos vinculados à mesma.")});
     EXPECT_EQ(Linhas(QStringLiteral("TABSERIE"), QStringLiteral("CODIGOSERIE = %1").arg(usada)), 1);
     EXPECT_EQ(Linhas(QStringLiteral("TABPERIODOSLETIVOS"), QStringLiteral("CODIGOSERIE = %1").arg(usada)), 1);
     EXPECT_EQ(UltimaLinhaLog(), ultima);

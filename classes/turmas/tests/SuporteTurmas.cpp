@@ -20,7 +20,7 @@ bool TAlunosFalsos::AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Va
     if (SituacaoFalha.contains(codigoAluno))
         return false;
     Executar(QStringLiteral("UPDATE TABALUNO SET SITUACAO = :S WHERE CODIGOALUNO = :A"),
-                     {{QStringLiteral("S"), EnSituacaoAluno::ToStr(situacao)}, {QStringLiteral("A"), codigoAluno}});
+             {{QStringLiteral("S"), EnSituacaoAluno::ToStr(situacao)}, {QStringLiteral("A"), codigoAluno}});
     return true;
 }
 
@@ -56,7 +56,7 @@ int TAtasFalsas::RecuperarCodigoAtaTurma(int codigoTurma)
 {
     Chamadas.append(QStringLiteral("Codigo:%1").arg(codigoTurma));
     return Valor(QStringLiteral("SELECT FIRST 1 CODIGOATA FROM TABATA WHERE CODIGOTURMA = :T"),
-                         {{QStringLiteral("T"), codigoTurma}})
+                 {{QStringLiteral("T"), codigoTurma}})
         .toInt();
 }
 

@@ -65,8 +65,8 @@ TEST_F(Finalizacao, FecharEDepoisCancelarReabreAlunosTurmaEAta)
     EXPECT_TRUE(m_alunos->Chamadas.filter(QStringLiteral("Historico")).isEmpty())
         << "a course that does not generate records asks for none";
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT A.CODIGOCALENDARIO - C.CODIGOCALENDARIO FROM TABATA A, "
-                                                   "TABCURSO C WHERE C.CODIGOCURSO = %1")
-                                        .arg(m_curso))
+                                        "TABCURSO C WHERE C.CODIGOCURSO = %1")
+                             .arg(m_curso))
                   .toInt(),
               0)
         << "the minutes belong to the calendar of the class's course";

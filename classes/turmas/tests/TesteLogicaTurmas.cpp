@@ -81,9 +81,8 @@ TEST_F(LogicaTurmas, NovaTurmaGanhaCodigoNulosDoProcedimentoELinhaDoLog)
         int Codigo;
         QVariant arg(const QString& coluna) const
         {
-            return BancoTeste::ValorConfirmado(Arquivo, QStringLiteral("SELECT %1 FROM TABTURMA WHERE CODIGOTURMA = %2")
-                                           .arg(coluna)
-                                           .arg(Codigo));
+            return BancoTeste::ValorConfirmado(
+                Arquivo, QStringLiteral("SELECT %1 FROM TABTURMA WHERE CODIGOTURMA = %2").arg(coluna).arg(Codigo));
         }
     } sql{m_arquivo, turma.Codigo()};
     EXPECT_TRUE((sql.arg(QStringLiteral("LOCALDIFERENCIADO"))).isNull()) << "255 travels as null";

@@ -95,8 +95,8 @@ TEST_F(SubListas, ExcluirVinculoApagaAntesAsAulasDadasNosTresTipos)
         vinculo.SetCodigoDisciplina(disciplina);
         ASSERT_TRUE(tipo.SalvarVinculo(Logica(), vinculo)) << tipo.Nome;
         EXPECT_TRUE(Confirmado(QStringLiteral("SELECT CODIGOSERVIDOR FROM %1 WHERE CODIGOTURMA = %2")
-                                              .arg(QString::fromLatin1(tipo.TabelaDisciplinas))
-                                              .arg(turma))
+                                   .arg(QString::fromLatin1(tipo.TabelaDisciplinas))
+                                   .arg(turma))
                         .isNull())
             << tipo.Nome << ": a discipline without teacher is saved with a null teacher";
         TAulaDada aula;
@@ -110,8 +110,7 @@ TEST_F(SubListas, ExcluirVinculoApagaAntesAsAulasDadasNosTresTipos)
         const QString contar = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGOTURMA = %2");
         EXPECT_EQ(Confirmado(contar.arg(QString::fromLatin1(tipo.TabelaAulasDadas)).arg(turma)).toInt(), 0)
             << tipo.Nome;
-        EXPECT_EQ(Confirmado(contar.arg(QString::fromLatin1(tipo.TabelaDisciplinas)).arg(turma)).toInt(),
-                  0)
+        EXPECT_EQ(Confirmado(contar.arg(QString::fromLatin1(tipo.TabelaDisciplinas)).arg(turma)).toInt(), 0)
             << tipo.Nome;
     }
 }
@@ -219,7 +218,8 @@ TEST_F(SubListas, ListasSalvamSoOQueTemAcaoEAulaDeZeroVaiNula)
     excluida->SetAulasDadas(9);
     excluida->SetAcao(EnAcoes{EnAcao::Exclusao});
     ASSERT_TRUE(Logica().PersistirListaAulasDadasTurma(*turmaLida));
-    EXPECT_EQ(ListaValores(QStringLiteral("SELECT COALESCE(AULASDADAS, -1) FROM TABAULADADA")), QStringList{QStringLiteral("-1")})
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT COALESCE(AULASDADAS, -1) FROM TABAULADADA")),
+              QStringList{QStringLiteral("-1")})
         << "0 lessons travel as null; an entry pending only exclusion is not sent";
 }
 

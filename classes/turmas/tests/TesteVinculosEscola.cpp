@@ -41,10 +41,7 @@ protected:
         TLGEscolas::SetLigacoes({});
         TesteTurmas::TearDown();
     }
-    int Vinculos()
-    {
-        return Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO")).toInt();
-    }
+    int Vinculos() { return Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO")).toInt(); }
     TLGEscolas* m_escolas = nullptr;
     int m_escola = 0;
     int m_curso = 0;

@@ -170,7 +170,7 @@ void CriarTabelaSeAusente(const QString& tabela, const QString& colunas)
 QStringList LinhasLog(int desde)
 {
     return ListaValores(QStringLiteral("SELECT ACAO FROM TABACOES WHERE CODIGOACAO > :D ORDER BY CODIGOACAO"),
-                   {{QStringLiteral("D"), desde}});
+                        {{QStringLiteral("D"), desde}});
 }
 
 QString UltimaLinhaLog()

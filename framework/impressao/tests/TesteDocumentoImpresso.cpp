@@ -38,7 +38,6 @@ protected:
 };
 
 class DocumentoImpresso : public TesteImpressao {};
-
 }
 
 TEST_F(DocumentoImpresso, ImprimeGravaEmWin1252AbreNoNavegadorERegistra)

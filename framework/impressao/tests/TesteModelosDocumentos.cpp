@@ -88,7 +88,7 @@ TEST_F(ModelosDocumentos, SalvarListarVerificarEExcluir)
     declaracao->SetModelo(QStringLiteral("   "));
     ASSERT_TRUE(m_logica.Persistir(EnAcao::Alteracao, *declaracao));
     EXPECT_TRUE(Valor(QStringLiteral("SELECT MODELO FROM TABMODELOSDOCUMENTOS WHERE CODIGOMODELODOCUMENTO = :C"),
-                          {{QStringLiteral("C"), declaracao->Codigo()}})
+                      {{QStringLiteral("C"), declaracao->Codigo()}})
                     .isNull());
     EXPECT_EQ(UltimaLinhaLog(),
               QStringLiteral("ALTERAÇÃO DO REGISTRO Nº %1 DE MODELOS DE DOCUMENTOS").arg(declaracao->Codigo()));

@@ -57,21 +57,22 @@ QString Emprestado(int livro)
 int IncluirLivro(const QString& identificacao, const QString& titulo)
 {
     return Executar(QStringLiteral("INSERT INTO TABLIVROS (IDENTIFICACAO, TITULO, AUTORES) VALUES (:ID, :TITULO, "
-                                  "'MACHADO DE ASSIS') RETURNING CODIGOLIVRO"),
+                                   "'MACHADO DE ASSIS') RETURNING CODIGOLIVRO"),
                     {{QStringLiteral("ID"), identificacao}, {QStringLiteral("TITULO"), titulo}})
         .toInt();
 }
 
 int IncluirEmprestimo(int livro, qint64 aluno, const QDate& data, const QDate& prevista)
 {
-    const int codigo = Executar(QStringLiteral("INSERT INTO TABHISTORICOSLIVROS (CODIGOLIVRO, CODIGOALUNO, DATAEMPRESTIMO, "
-                                              "HORAEMPRESTIMO, USUARIOEMPRESTIMO, DATADEVOLUCAOPREVISTA) VALUES (:L, :A, "
-                                              ":D, '10:00', 'BIBLIOTECARIA', :P) RETURNING CODIGOHISTORICOLIVRO"),
-                               {{QStringLiteral("L"), livro},
-                                {QStringLiteral("A"), aluno},
-                                {QStringLiteral("D"), data},
-                                {QStringLiteral("P"), prevista}})
-                           .toInt();
+    const int codigo =
+        Executar(QStringLiteral("INSERT INTO TABHISTORICOSLIVROS (CODIGOLIVRO, CODIGOALUNO, DATAEMPRESTIMO, "
+                                "HORAEMPRESTIMO, USUARIOEMPRESTIMO, DATADEVOLUCAOPREVISTA) VALUES (:L, :A, "
+                                ":D, '10:00', 'BIBLIOTECARIA', :P) RETURNING CODIGOHISTORICOLIVRO"),
+                 {{QStringLiteral("L"), livro},
+                  {QStringLiteral("A"), aluno},
+                  {QStringLiteral("D"), data},
+                  {QStringLiteral("P"), prevista}})
+            .toInt();
     Executar(QStringLiteral("UPDATE TABLIVROS SET EMPRESTADO = 'SIM' WHERE CODIGOLIVRO = :L"), {{QStringLiteral("L"), livro}});
     return codigo;
 }
@@ -79,7 +80,7 @@ int IncluirEmprestimo(int livro, qint64 aluno, const QDate& data, const QDate& p
 QStringList Log(const QString& contendo)
 {
     return ListaValores(QStringLiteral("SELECT ACAO FROM TABACOES WHERE ACAO CONTAINING :T ORDER BY CODIGOACAO"),
-                   {{QStringLiteral("T"), contendo}});
+                        {{QStringLiteral("T"), contendo}});
 }
 
 }

@@ -98,9 +98,8 @@ double SaldoLote(int lote)
 int LoteDoItem(int movimentacao, int produto)
 {
     return Valor(QStringLiteral("SELECT FIRST 1 CODIGOLOTEPRODUTO FROM TABITENSMOVESTOQUE WHERE "
-                                         "CODIGOMOVESTOQUE = :M AND CODIGOPRODUTO = :P ORDER BY CODIGOITEMMOVESTOQUE"),
-                          {{QStringLiteral("M"), movimentacao}, {QStringLiteral("P"), produto}})
+                                "CODIGOMOVESTOQUE = :M AND CODIGOPRODUTO = :P ORDER BY CODIGOITEMMOVESTOQUE"),
+                 {{QStringLiteral("M"), movimentacao}, {QStringLiteral("P"), produto}})
         .toInt();
 }
-
 }

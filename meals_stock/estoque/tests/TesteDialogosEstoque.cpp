@@ -213,7 +213,8 @@ TEST_F(TesteEstoque, ExclusaoDeItemDaEntradaTudoOuNada)
         EXPECT_EQ(lista->topLevelItemCount(), 3);
         EXPECT_DOUBLE_EQ(SaldoProduto(sal, m_escola), 2);
         EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABITENSMOVESTOQUE WHERE CODIGOPRODUTO = :P"),
-                         {{QStringLiteral("P"), sal}}).toInt(),
+                        {{QStringLiteral("P"), sal}})
+                      .toInt(),
                   2);
         // The rice goes whole: item, batch and its quantity from the balance.
         SelecionarLinha(janela, "LsvItens", 0);
@@ -226,7 +227,8 @@ TEST_F(TesteEstoque, ExclusaoDeItemDaEntradaTudoOuNada)
     EXPECT_TRUE(m_logica->CadastrarMovimentacao(EnAcao::Alteracao, entrada, EnTipoOperacao::OperacaoEntrada));
     EXPECT_DOUBLE_EQ(SaldoProduto(arroz, m_escola), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABLOTESPRODUTOS WHERE CODIGOPRODUTO = :P"),
-                     {{QStringLiteral("P"), arroz}}).toInt(),
+                    {{QStringLiteral("P"), arroz}})
+                  .toInt(),
               0);
     const QStringList mensagens = Mensagens();
     ASSERT_GE(mensagens.size(), 3);

@@ -39,10 +39,10 @@ int IncluirEscola(const QString& nome)
 int IncluirProduto(const QString& nome, const QString& grupo, const QString& marca, const QString& unidade)
 {
     return Executar(QStringLiteral("INSERT INTO TABPRODUTOS (NOME, GRUPO, MARCA, UNIDADEMEDIDA) "
-                                  "VALUES (:NOME, :GRUPO, :MARCA, :UNIDADE) RETURNING CODIGOPRODUTO"),
-                   {{QStringLiteral("NOME"), nome},
-                    {QStringLiteral("GRUPO"), grupo},
-                    {QStringLiteral("MARCA"), marca},
+                                   "VALUES (:NOME, :GRUPO, :MARCA, :UNIDADE) RETURNING CODIGOPRODUTO"),
+                    {{QStringLiteral("NOME"), nome},
+                     {QStringLiteral("GRUPO"), grupo},
+                     {QStringLiteral("MARCA"), marca},
                      {QStringLiteral("UNIDADE"), unidade}})
         .toInt();
 }
@@ -50,12 +50,12 @@ int IncluirProduto(const QString& nome, const QString& grupo, const QString& mar
 int IncluirLote(int produto, int escola, double saldo, const QDate& validade)
 {
     const int lote = Executar(QStringLiteral("INSERT INTO TABLOTESPRODUTOS (CODIGOPRODUTO, CODIGOESCOLA, VALIDADE, "
-                                            "SALDO) VALUES (:PRODUTO, :ESCOLA, :VALIDADE, :SALDO) "
-                                            "RETURNING CODIGOLOTEPRODUTO"),
-                             {{QStringLiteral("PRODUTO"), produto},
-                              {QStringLiteral("ESCOLA"), escola},
-                              {QStringLiteral("VALIDADE"), validade},
-                              {QStringLiteral("SALDO"), saldo}})
+                                             "SALDO) VALUES (:PRODUTO, :ESCOLA, :VALIDADE, :SALDO) "
+                                             "RETURNING CODIGOLOTEPRODUTO"),
+                              {{QStringLiteral("PRODUTO"), produto},
+                               {QStringLiteral("ESCOLA"), escola},
+                               {QStringLiteral("VALIDADE"), validade},
+                               {QStringLiteral("SALDO"), saldo}})
                          .toInt();
     Executar(QStringLiteral("UPDATE OR INSERT INTO TABSALDOSESTOQUE (CODIGOPRODUTO, CODIGOESCOLA, SALDO) "
                             "VALUES (:PRODUTO, :ESCOLA, COALESCE((SELECT SALDO FROM TABSALDOSESTOQUE WHERE "
@@ -71,5 +71,4 @@ double SaldoProduto(int produto, int escola)
     return Real(QStringLiteral("SELECT SALDO FROM TABSALDOSESTOQUE WHERE CODIGOPRODUTO = :P AND CODIGOESCOLA = :E"),
                 {{QStringLiteral("P"), produto}, {QStringLiteral("E"), escola}});
 }
-
 }

@@ -63,7 +63,8 @@ protected:
     {
         TesteRefeicoes::SetUp();
         m_letivo = Calendarios::NovoTipo(QStringLiteral("DL"), QStringLiteral("DIA LETIVO"), true, 0xFFFFFF);
-        m_feriado = Calendarios::NovoTipo(QStringLiteral("FER"), QStringLiteral("FERIADO"), false, 0x0000FF);  // red, as 0xBBGGRR
+        m_feriado = Calendarios::NovoTipo(
+            QStringLiteral("FER"), QStringLiteral("FERIADO"), false, 0x0000FF);  // red, as 0xBBGGRR
     }
     int m_letivo = 0;
     int m_feriado = 0;
@@ -280,9 +281,11 @@ TEST_F(CadastroRefeicoes, DuplicadoRecusadoEObrigatoriosPedidos)
                                                                    "TRIMESTRE = 3 AND ANO = '2024'"))
                   .toInt(),
               1);
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO I JOIN TABREFEICOES R ON "
-                                    "R.CODIGOREFEICAO = I.CODIGOREFEICAO WHERE R.TRIMESTRE = 3 AND I.DATA = '2024-07-01'")).toInt(),
-              1);
+    EXPECT_EQ(
+        Valor(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO I JOIN TABREFEICOES R ON "
+                             "R.CODIGOREFEICAO = I.CODIGOREFEICAO WHERE R.TRIMESTRE = 3 AND I.DATA = '2024-07-01'"))
+            .toInt(),
+        1);
     EXPECT_TRUE(UltimaLinhaLog().startsWith(U8("INCLUSÃO DO REGISTRO")));
 }
 
@@ -372,6 +375,7 @@ TEST_F(CadastroRefeicoes, CalendarioEscolhidoNaBuscaRefazAGrade)
     EXPECT_EQ(janela.result(), QDialog::Accepted);
     EXPECT_EQ(refeicao->CodigoCalendario(),
               Valor(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABREFEICOES WHERE CODIGOREFEICAO = :C"),
-                     {{QStringLiteral("C"), codigo}}).toInt());
+                    {{QStringLiteral("C"), codigo}})
+                  .toInt());
     EXPECT_GT(refeicao->CodigoCalendario(), 0);
 }

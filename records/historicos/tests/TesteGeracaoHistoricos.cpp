@@ -20,7 +20,6 @@
 #include "UntLGTurmas.h"
 #include "UntServicosAlunosTurmas.h"
 
-
 namespace {
 // Grades of student 7: exempt in the first discipline, 7.5 elsewhere.
 class TDadosFalsos : public IDadosAlunosHistorico {
@@ -247,10 +246,12 @@ TEST_F(TesteGeracaoHistoricos, TransferenciaLeNotasEAulasDasTabelasQuandoNadaEIn
 {
     TGeradorHistoricos::SetDados(nullptr);
     // Stand-ins with the grade and lesson tables' columns where this build lacks them.
-    CriarTabelaSeAusente(QStringLiteral("TABNOTA"), QStringLiteral("CODIGOALUNO BIGINT, CODIGOPERIODOLETIVO INTEGER, "
-                                                                   "CODIGODISCIPLINA INTEGER, NOTA VARCHAR(20), FALTA INTEGER"));
-    CriarTabelaSeAusente(QStringLiteral("TABAULADADA"), QStringLiteral("CODIGOTURMA INTEGER, CODIGOPERIODOLETIVO INTEGER, "
-                                                                       "CODIGODISCIPLINA INTEGER, AULASDADAS INTEGER"));
+    CriarTabelaSeAusente(QStringLiteral("TABNOTA"),
+                         QStringLiteral("CODIGOALUNO BIGINT, CODIGOPERIODOLETIVO INTEGER, "
+                                        "CODIGODISCIPLINA INTEGER, NOTA VARCHAR(20), FALTA INTEGER"));
+    CriarTabelaSeAusente(QStringLiteral("TABAULADADA"),
+                         QStringLiteral("CODIGOTURMA INTEGER, CODIGOPERIODOLETIVO INTEGER, "
+                                        "CODIGODISCIPLINA INTEGER, AULASDADAS INTEGER"));
     Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
                             "VALUES (7, 1, 1, '-2.000', 1)"));
     Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "

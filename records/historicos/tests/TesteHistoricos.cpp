@@ -13,7 +13,6 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGSeriesHistorico.h"
 
-
 namespace {
 class TesteHistoricos : public TesteHistoricosBase {
 protected:

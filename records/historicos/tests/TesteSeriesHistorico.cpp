@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-
 namespace {
 class TesteSeriesHistorico : public TesteHistoricosBase {
 protected:

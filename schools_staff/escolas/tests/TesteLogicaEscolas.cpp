@@ -411,8 +411,9 @@ TEST_F(GravacaoEscola, InclusaoRegistraALinhaEDevolveONovoCodigo)
     ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Alteracao, escola));
     EXPECT_EQ(escola.CodigoEscola(), codigo);
     ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Visualizacao, escola)) << "any other action saves, unlogged";
-    EXPECT_EQ(LinhasLog(), (QStringList{U8("INCLUSÃO DO REGISTRO Nº %1 DE ESCOLAS").arg(codigo),
-                                                U8("ALTERAÇÃO DO REGISTRO Nº %1 DE ESCOLAS").arg(codigo)}));
+    EXPECT_EQ(LinhasLog(),
+              (QStringList{U8("INCLUSÃO DO REGISTRO Nº %1 DE ESCOLAS").arg(codigo),
+                           U8("ALTERAÇÃO DO REGISTRO Nº %1 DE ESCOLAS").arg(codigo)}));
     EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT NOME FROM TABESCOLA")).toString(),
               QStringLiteral("NOVA II"));
 }

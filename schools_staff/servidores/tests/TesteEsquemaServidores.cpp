@@ -20,7 +20,6 @@ QVariant Procedimento(const QString& nome, const TParametros& parametros, const 
     return valor;
 }
 
-
 class EsquemaServidores : public TesteComBanco {};
 
 TEST_F(EsquemaServidores, ServidorVinculadoAParecerNasVisoesEGestorNaGradeDeEscolas)
@@ -57,7 +56,8 @@ TEST_F(EsquemaServidores, ServidorVinculadoAParecerNasVisoesEGestorNaGradeDeEsco
     outra.Eventos.clear();
     Executar(QStringLiteral("UPDATE TABSERVIDORES SET NOME = 'ANA MARIA'"));
     EXPECT_TRUE(BancoTeste::EsperarAte([&] {
-        return outra.Eventos.contains(QStringLiteral("SERVIDORES")) && outra.Eventos.contains(QStringLiteral("ESCOLAS"));
+        return outra.Eventos.contains(QStringLiteral("SERVIDORES")) &&
+               outra.Eventos.contains(QStringLiteral("ESCOLAS"));
     }));
     EXPECT_EQ(Valor(QStringLiteral("SELECT DIRETOROURESPONSAVEL FROM VISESCOLAS")).toString(),
               QStringLiteral("ANA MARIA"));

@@ -39,9 +39,9 @@ TEST_F(ListasServidores, VinculosGravadosPorAcaoPendenteComSuasLinhasDeLog)
     EXPECT_GT(docente->CodigoEscolaServidor(), 0);
     EXPECT_EQ(docente->CodigoServidor(), servidor.Codigo()) << "the new code reaches its links";
     EXPECT_TRUE(LinhasLog().contains(U8("INCLUSÃO DO VÍNCULO %1 COM A ESCOLA %2 NO REGISTRO Nº %3 DE SERVIDORES")
-                                                 .arg(docente->CodigoEscolaServidor())
-                                                 .arg(escola)
-                                                 .arg(servidor.Codigo())));
+                                         .arg(docente->CodigoEscolaServidor())
+                                         .arg(escola)
+                                         .arg(servidor.Codigo())));
 
     // A link whose post was never chosen is not read back.
     Executar(QStringLiteral("INSERT INTO TABESCOLA_PROFESSOR (CODIGOSERVIDOR, CODIGOESCOLA) VALUES (:S, :E)"),
@@ -73,9 +73,9 @@ TEST_F(ListasServidores, VinculosGravadosPorAcaoPendenteComSuasLinhasDeLog)
     ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Alteracao, *lido));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR WHERE CODIGOCARGO IS NOT NULL")).toInt(), 0);
     EXPECT_TRUE(LinhasLog().contains(U8("EXCLUSÃO DO VÍNCULO %1 COM A ESCOLA %2 NO REGISTRO Nº %3 DE SERVIDORES")
-                                                 .arg(vinculo.CodigoEscolaServidor())
-                                                 .arg(escola)
-                                                 .arg(servidor.Codigo())));
+                                         .arg(vinculo.CodigoEscolaServidor())
+                                         .arg(escola)
+                                         .arg(servidor.Codigo())));
 }
 
 TEST_F(ListasServidores, VinculoPossuiTurmasPorFuncaoETipoDeTurma)

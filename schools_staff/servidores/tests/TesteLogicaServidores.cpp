@@ -275,8 +275,9 @@ TEST_F(LogicaServidores, ExclusaoRecusadaPorVinculoEmUsoAvisaENaoMudaNada)
     const QStringList log = LinhasLog();
     Dialogos::LimparExibidos();
     EXPECT_FALSE(Logica().ExcluirServidor(servidor.Codigo()));
-    EXPECT_EQ(Mensagens(), QStringList{U8("Não foi possível excluir o servidor selecionado pois existem "
-                                                  "lançamentos vinculados ao mesmo.")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{U8("Não foi possível excluir o servidor selecionado pois existem "
+                             "lançamentos vinculados ao mesmo.")});
     EXPECT_EQ(QuantidadeServidores(), 1);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR")).toInt(), 1);
     EXPECT_EQ(LinhasLog(), log);

@@ -73,27 +73,32 @@ TAnoLetivo CriarAnoLetivo(TData inicio, const QStringList& turmas, bool geraHist
 {
     TAnoLetivo ano;
     ano.Escola =
-        Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA MUNICIPAL') RETURNING CODIGOESCOLA")).toInt();
+        Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA MUNICIPAL') RETURNING CODIGOESCOLA"))
+            .toInt();
     ano.Calendario = Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, INICIO, TERMINO) VALUES "
-                                            "(:ANO, 'ANO LETIVO', :INICIO, :TERMINO) RETURNING CODIGOCALENDARIO"),
-                             {{QStringLiteral("ANO"), QString::number(inicio.Ano())},
-                              {QStringLiteral("INICIO"), inicio.ParaQDate()},
-                              {QStringLiteral("TERMINO"), QDate(inicio.Ano(), 12, 15)}}).toInt();
+                                             "(:ANO, 'ANO LETIVO', :INICIO, :TERMINO) RETURNING CODIGOCALENDARIO"),
+                              {{QStringLiteral("ANO"), QString::number(inicio.Ano())},
+                               {QStringLiteral("INICIO"), inicio.ParaQDate()},
+                               {QStringLiteral("TERMINO"), QDate(inicio.Ano(), 12, 15)}})
+                         .toInt();
     ano.Curso = Executar(QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO, GERAHISTORICOS) VALUES "
-                                       "('ENSINO FUNDAMENTAL', :CALENDARIO, :GERA) RETURNING CODIGOCURSO"),
-                        {{QStringLiteral("CALENDARIO"), ano.Calendario},
-                         {QStringLiteral("GERA"), geraHistoricos ? QStringLiteral("SIM") : QStringLiteral("NÃO")}}).toInt();
+                                        "('ENSINO FUNDAMENTAL', :CALENDARIO, :GERA) RETURNING CODIGOCURSO"),
+                         {{QStringLiteral("CALENDARIO"), ano.Calendario},
+                          {QStringLiteral("GERA"), geraHistoricos ? QStringLiteral("SIM") : QStringLiteral("NÃO")}})
+                    .toInt();
     ano.Serie = Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) VALUES (:CURSO, 1, "
-                                       "'1º ANO') RETURNING CODIGOSERIE"),
-                        {{QStringLiteral("CURSO"), ano.Curso}}).toInt();
+                                        "'1º ANO') RETURNING CODIGOSERIE"),
+                         {{QStringLiteral("CURSO"), ano.Curso}})
+                    .toInt();
     for (const QString& nome : turmas)
         ano.Turmas.append(Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME, TURNO, "
-                                                 "HORAINICIAL, MINUTOINICIAL, HORAFINAL, MINUTOFINAL) VALUES "
-                                                 "(:ESCOLA, :SERIE, :NOME, 'MATUTINO', '07', '00', '11', '00') "
-                                                 "RETURNING CODIGOTURMA"),
-                                  {{QStringLiteral("ESCOLA"), ano.Escola},
-                                   {QStringLiteral("SERIE"), ano.Serie},
-                                   {QStringLiteral("NOME"), nome}}).toInt());
+                                                  "HORAINICIAL, MINUTOINICIAL, HORAFINAL, MINUTOFINAL) VALUES "
+                                                  "(:ESCOLA, :SERIE, :NOME, 'MATUTINO', '07', '00', '11', '00') "
+                                                  "RETURNING CODIGOTURMA"),
+                                   {{QStringLiteral("ESCOLA"), ano.Escola},
+                                    {QStringLiteral("SERIE"), ano.Serie},
+                                    {QStringLiteral("NOME"), nome}})
+                              .toInt());
     return ano;
 }
 
@@ -102,14 +107,15 @@ int CriarTurmaComplementar(int escola, const QString& nome, const QString& hi, c
 {
     const auto texto = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
     return Executar(QStringLiteral("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, NOME, HORAINICIAL, "
-                                  "MINUTOINICIAL, HORAFINAL, MINUTOFINAL) VALUES (:ESCOLA, :NOME, :HI, :MI, :HF, :MF) "
-                                  "RETURNING CODIGOTURMA"),
-                   {{QStringLiteral("ESCOLA"), escola},
-                    {QStringLiteral("NOME"), nome},
-                    {QStringLiteral("HI"), texto(hi)},
-                    {QStringLiteral("MI"), texto(mi)},
-                    {QStringLiteral("HF"), texto(hf)},
-                    {QStringLiteral("MF"), texto(mf)}}).toInt();
+                                   "MINUTOINICIAL, HORAFINAL, MINUTOFINAL) VALUES (:ESCOLA, :NOME, :HI, :MI, :HF, :MF) "
+                                   "RETURNING CODIGOTURMA"),
+                    {{QStringLiteral("ESCOLA"), escola},
+                     {QStringLiteral("NOME"), nome},
+                     {QStringLiteral("HI"), texto(hi)},
+                     {QStringLiteral("MI"), texto(mi)},
+                     {QStringLiteral("HF"), texto(hf)},
+                     {QStringLiteral("MF"), texto(mf)}})
+        .toInt();
 }
 
 void Movimentar(qint64 aluno, int escola, int turma, EnMovimentacaoAluno::Valores movimento, TData data)

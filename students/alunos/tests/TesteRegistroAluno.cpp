@@ -54,8 +54,8 @@ TEST_F(RegistroAluno, NovoAlunoRecebeCodigoDoProcedimentoENulosPelaRegraDoCampo)
         ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Inclusao, aluno)) << Logica().UltimoErro().toStdString();
         ASSERT_GT(aluno.CodigoAluno(), 0) << caso.Descricao;
         const QVariant valor = Confirmado(QStringLiteral("SELECT %1 FROM TABALUNO WHERE CODIGOALUNO = %2")
-                                                         .arg(QLatin1String(caso.Coluna))
-                                                         .arg(aluno.CodigoAluno()));
+                                              .arg(QLatin1String(caso.Coluna))
+                                              .arg(aluno.CodigoAluno()));
         if (!caso.Esperado.isValid())
             EXPECT_TRUE(valor.isNull()) << caso.Descricao << ": " << valor.toString().toStdString();
         else if (caso.Esperado.typeId() == QMetaType::QDate)
@@ -134,9 +134,7 @@ TEST_F(RegistroAluno, AlteracaoRegistraSuaLinhaNaMesmaUnidade)
         TTransacaoLogica janela(QStringLiteral("ALUNOS"));
         ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Alteracao, *aluno));
         // Nothing is committed while the window's unit of work is open.
-        EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'ALTERA%'"))
-                      .toInt(),
-                  0);
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'ALTERA%'")).toInt(), 0);
         janela.Confirmar();
     }
     const QStringList linhas = LinhasLog();
@@ -175,10 +173,9 @@ TEST_F(RegistroAluno, ExclusaoComDependentesAvisaEMantemOAluno)
     EXPECT_EQ(Mensagens(),
               QStringList{U8("Não foi possível excluir o aluno selecionado pois existem lançamentos vinculados ao "
                              "mesmo.")});
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE CODIGOALUNO = %1")
-                                        .arg(comMovimento))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE CODIGOALUNO = %1").arg(comMovimento)).toInt(),
+        1);
 
     EXPECT_TRUE(Logica().ExcluirAluno(livre)) << "the item lists go with the student";
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSRECURSOS")).toInt(), 0);

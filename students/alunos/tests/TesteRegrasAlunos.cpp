@@ -144,9 +144,7 @@ TEST_F(RegrasAlunos, LimparQuarentaECincoPreMatriculasEscreveLinhasDe20_20E5)
     EXPECT_EQ(linhas[1], prefixo + codigos.mid(20, 20).join(", "));
     EXPECT_EQ(linhas[2], prefixo + codigos.mid(40).join(", "));
     EXPECT_FALSE(Logica().ExistemPreMatriculas());
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE PREMATRICULADO = 'SIM'"))
-                  .toInt(),
-              0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE PREMATRICULADO = 'SIM'")).toInt(), 0);
 }
 
 TEST_F(RegrasAlunos, PreMatriculaSemDataEDesmarcadaApaga)
@@ -159,7 +157,7 @@ TEST_F(RegrasAlunos, PreMatriculaSemDataEDesmarcadaApaga)
     aluno.PreMatricula()->SetAcao(EnAcao::Inclusao);
     ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Inclusao, aluno));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSPREMATRICULAS WHERE DATA IS NULL "
-                                                   "AND HORA IS NULL"))
+                                        "AND HORA IS NULL"))
                   .toInt(),
               1);
     EXPECT_TRUE(LinhasLog().contains(

@@ -95,7 +95,7 @@ TEST_F(VinculosAlunos, VinculoSemAlunoOuTurmaNaoGravaEMovimentoSemDataVaiNulo)
     ASSERT_TRUE(Logica().PersistirMovimentacao(&m));
     EXPECT_EQ(m.CodigoMovimentacao(), 0) << "the record in memory keeps code 0";
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOMOVIMENTACAO WHERE DATA IS NULL "
-                                                   "AND CODIGOTURMAREGULAR IS NULL AND CODIGOTURMAAEE IS NULL"))
+                                        "AND CODIGOTURMAREGULAR IS NULL AND CODIGOTURMAAEE IS NULL"))
                   .toInt(),
               1);
     EXPECT_FALSE(Logica().PersistirMovimentacao(nullptr));
@@ -118,8 +118,7 @@ TEST_F(VinculosAlunos, MatriculaGravaDadosVinculoHistoricoEMovimentoComCredencia
     const QString senha = Confirmado(QStringLiteral("SELECT SENHA FROM TABALUNO")).toString();
     EXPECT_EQ(senha.size(), 32);
     EXPECT_NE(senha, aluno->NovaSenha());
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT MATRICULADO FROM TABALUNO")).toString(),
-              QStringLiteral("SIM"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT MATRICULADO FROM TABALUNO")).toString(), QStringLiteral("SIM"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT MOVIMENTO FROM TABALUNOSTURMAS")).toString(),
               QStringLiteral("MATRICULADO"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT DESCRICAO FROM TABALUNOMOVIMENTACAO")).toString(),

@@ -18,11 +18,12 @@ void TesteNotas::SetUp()
                          QStringLiteral("CODIGOTURMA INTEGER NOT NULL, CODIGOPERIODOLETIVO INTEGER NOT NULL, "
                                         "CODIGODISCIPLINA INTEGER NOT NULL, AULASDADAS INTEGER, "
                                         "PRIMARY KEY (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA)"));
-    m_calendario = Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
-                                        "PERCENTUALAPROVACAO, PERCENTUALFREQUENCIA, CASASDECIMAISNOTA, "
-                                        "CRITERIOSAVALIACAO, OBSERVACAOHISTORICO) VALUES ('2026', 'CALENDÁRIO 2026', "
-                                        "200, 10, 60, 75, 1, 'MÉDIA 6', 'SEM OBSERVAÇÃO') RETURNING CODIGOCALENDARIO"))
-                       .toInt();
+    m_calendario =
+        Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
+                                "PERCENTUALAPROVACAO, PERCENTUALFREQUENCIA, CASASDECIMAISNOTA, "
+                                "CRITERIOSAVALIACAO, OBSERVACAOHISTORICO) VALUES ('2026', 'CALENDÁRIO 2026', "
+                                "200, 10, 60, 75, 1, 'MÉDIA 6', 'SEM OBSERVAÇÃO') RETURNING CODIGOCALENDARIO"))
+            .toInt();
     m_logica = std::make_unique<TLGNotasAlunos>();
 }
 
@@ -34,37 +35,40 @@ void TesteNotas::TearDown()
 
 int TesteNotas::CriarCurso(const QString& nome)
 {
-    return Executar(QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO) VALUES (:NOME, :CALENDARIO) RETURNING "
-                                "CODIGOCURSO"),
-                 {{QStringLiteral("NOME"), nome}, {QStringLiteral("CALENDARIO"), m_calendario}})
+    return Executar(
+               QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO) VALUES (:NOME, :CALENDARIO) RETURNING "
+                              "CODIGOCURSO"),
+               {{QStringLiteral("NOME"), nome}, {QStringLiteral("CALENDARIO"), m_calendario}})
         .toInt();
 }
 
 int TesteNotas::CriarSerie(int curso, const QString& nome, int ordem, QList<int>* periodos, const QString& avaliacao)
 {
     const int serie =
-        Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME, MODULO, AULASDIA, AVALIACAO, "
-                             "FORMULAMEDIA, FORMULAMEDIAFINAL) VALUES (:CURSO, :ORDEM, :NOME, 'II', 4, :AVALIACAO, "
-                             "'(B1+B2+B3+B4)/4#', :FINAL) RETURNING CODIGOSERIE"),
-              {{QStringLiteral("CURSO"), curso},
-               {QStringLiteral("ORDEM"), ordem},
-               {QStringLiteral("NOME"), nome},
-               {QStringLiteral("AVALIACAO"), avaliacao},
-               {QStringLiteral("FINAL"), EnCriterioMediaFinal::ToStr(EnCriterioMediaFinal::MaiorEntreMediaRecuperacoes)}})
+        Executar(
+            QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME, MODULO, AULASDIA, AVALIACAO, "
+                           "FORMULAMEDIA, FORMULAMEDIAFINAL) VALUES (:CURSO, :ORDEM, :NOME, 'II', 4, :AVALIACAO, "
+                           "'(B1+B2+B3+B4)/4#', :FINAL) RETURNING CODIGOSERIE"),
+            {{QStringLiteral("CURSO"), curso},
+             {QStringLiteral("ORDEM"), ordem},
+             {QStringLiteral("NOME"), nome},
+             {QStringLiteral("AVALIACAO"), avaliacao},
+             {QStringLiteral("FINAL"), EnCriterioMediaFinal::ToStr(EnCriterioMediaFinal::MaiorEntreMediaRecuperacoes)}})
             .toInt();
     const bool media = avaliacao != QStringLiteral("CONCEITO");
     for (int p = 1; p <= 5; ++p) {
         const int codigo =
             Executar(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, "
-                                 "PESO, MEDIA) VALUES (:SERIE, :ORDEM, :NOME, :TIPO, :AVALIACAO, :PESO, :MEDIA) "
-                                 "RETURNING CODIGOPERIODOLETIVO"),
-                  {{QStringLiteral("SERIE"), serie},
-                   {QStringLiteral("ORDEM"), p},
-                   {QStringLiteral("NOME"), p < 5 ? QStringLiteral("%1º BIMESTRE").arg(p) : QStringLiteral("RECUPERAÇÃO")},
-                   {QStringLiteral("TIPO"), p < 5 ? QStringLiteral("NORMAL") : QStringLiteral("RECUPERAÇÃO")},
-                   {QStringLiteral("AVALIACAO"), media ? QStringLiteral("MÉDIA") : QStringLiteral("CONCEITO")},
-                   {QStringLiteral("PESO"), media ? QVariant(10) : QVariant()},
-                   {QStringLiteral("MEDIA"), media ? QVariant(6) : QVariant()}})
+                                    "PESO, MEDIA) VALUES (:SERIE, :ORDEM, :NOME, :TIPO, :AVALIACAO, :PESO, :MEDIA) "
+                                    "RETURNING CODIGOPERIODOLETIVO"),
+                     {{QStringLiteral("SERIE"), serie},
+                      {QStringLiteral("ORDEM"), p},
+                      {QStringLiteral("NOME"),
+                       p < 5 ? QStringLiteral("%1º BIMESTRE").arg(p) : QStringLiteral("RECUPERAÇÃO")},
+                      {QStringLiteral("TIPO"), p < 5 ? QStringLiteral("NORMAL") : QStringLiteral("RECUPERAÇÃO")},
+                      {QStringLiteral("AVALIACAO"), media ? QStringLiteral("MÉDIA") : QStringLiteral("CONCEITO")},
+                      {QStringLiteral("PESO"), media ? QVariant(10) : QVariant()},
+                      {QStringLiteral("MEDIA"), media ? QVariant(6) : QVariant()}})
                 .toInt();
         if (periodos)
             periodos->append(codigo);
@@ -75,28 +79,28 @@ int TesteNotas::CriarSerie(int curso, const QString& nome, int ordem, QList<int>
 int TesteNotas::CriarDisciplina(int serie, const QString& nome, int ordem, int area, bool validaNotas)
 {
     return Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, CODIGOAREADISCIPLINA, NOME, VALIDANOTAS, "
-                                "ORDEM) VALUES (:SERIE, :AREA, :NOME, :VALIDA, :ORDEM) RETURNING CODIGODISCIPLINA"),
-                 {{QStringLiteral("SERIE"), serie},
-                  {QStringLiteral("AREA"), area > 0 ? QVariant(area) : QVariant()},
-                  {QStringLiteral("NOME"), nome},
-                  {QStringLiteral("VALIDA"), ControlUtils::BoolParaSimNao(validaNotas)},
-                  {QStringLiteral("ORDEM"), ordem}})
+                                   "ORDEM) VALUES (:SERIE, :AREA, :NOME, :VALIDA, :ORDEM) RETURNING CODIGODISCIPLINA"),
+                    {{QStringLiteral("SERIE"), serie},
+                     {QStringLiteral("AREA"), area > 0 ? QVariant(area) : QVariant()},
+                     {QStringLiteral("NOME"), nome},
+                     {QStringLiteral("VALIDA"), ControlUtils::BoolParaSimNao(validaNotas)},
+                     {QStringLiteral("ORDEM"), ordem}})
         .toInt();
 }
 
 int TesteNotas::CriarItem(int disciplina, const QString& nome)
 {
     return Executar(QStringLiteral("INSERT INTO TABSUBDISCIPLINA (CODIGODISCIPLINA, ORDEM, NOME) VALUES (:D, 1, :NOME) "
-                                "RETURNING CODIGOSUBDISCIPLINA"),
-                 {{QStringLiteral("D"), disciplina}, {QStringLiteral("NOME"), nome}})
+                                   "RETURNING CODIGOSUBDISCIPLINA"),
+                    {{QStringLiteral("D"), disciplina}, {QStringLiteral("NOME"), nome}})
         .toInt();
 }
 
 int TesteNotas::CriarTurma(int serie, const QString& nome, const QList<int>& disciplinas, int aulas)
 {
     const int turma = Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOSERIE, NOME) VALUES (:SERIE, :NOME) "
-                                           "RETURNING CODIGOTURMA"),
-                            {{QStringLiteral("SERIE"), serie}, {QStringLiteral("NOME"), nome}})
+                                              "RETURNING CODIGOTURMA"),
+                               {{QStringLiteral("SERIE"), serie}, {QStringLiteral("NOME"), nome}})
                           .toInt();
     for (int disciplina : disciplinas) {
         Executar(QStringLiteral("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES "
@@ -115,12 +119,13 @@ int TesteNotas::CriarTurma(int serie, const QString& nome, const QList<int>& dis
 
 qint64 TesteNotas::CriarAluno(const QString& nome, int turma, const QString& resultado)
 {
-    return Executar(QStringLiteral("INSERT INTO TABALUNO (NOME, CODIGOTURMA, RESULTADOFINAL, SITUACAO, "
-                                "ISENTOREPROVACAOFREQUENCIA, ISENTOREPROVACAONOTA, TOTALCARGAHORARIA) VALUES (:NOME, "
-                                ":TURMA, :RESULTADO, 'EM ABERTO', 'NÃO', 'NÃO', 0) RETURNING CODIGOALUNO"),
-                 {{QStringLiteral("NOME"), nome},
-                  {QStringLiteral("TURMA"), turma > 0 ? QVariant(turma) : QVariant()},
-                  {QStringLiteral("RESULTADO"), resultado}})
+    return Executar(
+               QStringLiteral("INSERT INTO TABALUNO (NOME, CODIGOTURMA, RESULTADOFINAL, SITUACAO, "
+                              "ISENTOREPROVACAOFREQUENCIA, ISENTOREPROVACAONOTA, TOTALCARGAHORARIA) VALUES (:NOME, "
+                              ":TURMA, :RESULTADO, 'EM ABERTO', 'NÃO', 'NÃO', 0) RETURNING CODIGOALUNO"),
+               {{QStringLiteral("NOME"), nome},
+                {QStringLiteral("TURMA"), turma > 0 ? QVariant(turma) : QVariant()},
+                {QStringLiteral("RESULTADO"), resultado}})
         .toLongLong();
 }
 
@@ -140,8 +145,8 @@ void TesteNotas::InserirNota(qint64 aluno, int periodo, int disciplina, const QV
 int TesteNotas::CriarConceito(int curso, const QString& conceito)
 {
     return Executar(QStringLiteral("INSERT INTO TABCONCEITO (CODIGOCURSO, CONCEITO, DESCRICAO) VALUES (:C, :X, :X) "
-                                "RETURNING CODIGOCONCEITO"),
-                 {{QStringLiteral("C"), curso}, {QStringLiteral("X"), conceito}})
+                                   "RETURNING CODIGOCONCEITO"),
+                    {{QStringLiteral("C"), curso}, {QStringLiteral("X"), conceito}})
         .toInt();
 }
 

@@ -35,8 +35,8 @@ protected:
     void Ativar(int curso)
     {
         const int escola = Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA %1') RETURNING "
-                                                "CODIGOESCOLA")
-                                     .arg(curso))
+                                                   "CODIGOESCOLA")
+                                        .arg(curso))
                                .toInt();
         Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (%1, %2, "
                                 "'SIM')")

@@ -39,7 +39,6 @@ protected:
     QList<int> m_periodos;
 };
 
-
 TEST_F(NotasAluno, NotaGravadaNaFormaDoBancoEmQualquerLocalidade)
 {
     // A workstation whose locale writes the decimal comma.
