@@ -1,15 +1,10 @@
 #include "UntUIConsultaAcoes.h"
 
-#include "ClsCores.h"
 #include "ClsMensagem.h"
-#include "EnumModulos.h"
 #include "NxqGradeConsulta.h"
-#include "NxqListaColunas.h"
 #include "NxqUtilsGrade.h"
+#include "UntConfiguracaoConsultas.h"
 #include "UntLGAcoes.h"
-#include "UntLGConfiguracoes.h"
-#include "UntLGControlUtilsConfiguracoes.h"
-#include "UntLGControleAcesso.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,35 +20,6 @@ struct TAmpulheta {
     TAmpulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~TAmpulheta() { QApplication::restoreOverrideCursor(); }
 };
-
-TConfiguracaoConsulta ConfiguracaoAcoes(TLGAcoes& logica)
-{
-    TConfiguracaoConsulta c;
-    c.Modulo = EnModulos::ToStr(EnModulos::ModuloLogAcoes);
-    c.SecaoFixa = kSecao;
-    c.Titulo = QStringLiteral(" Log de ações");
-    c.NomeGrade = QStringLiteral("DbgConsultaAcoes");
-    c.NomeBarra = QStringLiteral("TbrAcoes");
-    c.NomeOrigem = QStringLiteral("ACOES");
-    c.CriarColunas = [] { return std::make_unique<TListaColunasAcoes>(); };
-    c.Visoes = {{QStringLiteral("PADRÃO"), QStringLiteral("SELECT * FROM VISACOES"), {}, {}}};
-    c.TituloOrdem = QStringLiteral("Código");
-    c.DirecaoOrdem = QStringLiteral("Decrescente");
-    c.CampoChave = QStringLiteral("CODIGOACAO");
-    c.Acoes = AcoesConsulta;
-    c.TemPermissao = [](const QString& acao) {
-        const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
-        return controle && controle->TemPermissao(EnModulos::ModuloLogAcoes, acao);
-    };
-    if (const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia())
-        c.CorCampoFocado = Cores::CorParaTexto(configuracoes->CorCampoSelecionado());
-    c.AplicarFonteGrid = [](QAbstractItemView* grade) { ControlUtils::AplicarFonteGrid(grade); };
-    c.TituloImpressao = QStringLiteral("Log de ações");
-    // The column manager shows and hides; the visibility is kept on closing.
-    c.SalvarAoExibir = false;
-    c.Dados = logica.Dados();
-    return c;
-}
 
 }  // namespace
 
@@ -83,7 +49,7 @@ TUIConsultaAcoes::TUIConsultaAcoes(TLGAcoes& logica, QWidget* pai) : TUIConsulta
     // counts follow them until the lines come back).
     connect(limparFiltros, &QAction::triggered, this, &TUIConsultaAcoes::PmiLimparGruposClick);
 
-    Configurar(ConfiguracaoAcoes(logica));
+    Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloLogAcoes, logica.Dados()));
 }
 
 TUIConsultaAcoes::~TUIConsultaAcoes() = default;

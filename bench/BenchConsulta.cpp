@@ -35,15 +35,9 @@ const char* kConsulta = "SELECT * FROM VISBENCHCONSULTA";
 
 class TListaColunasBench final : public TListaColunas {
 public:
-    TListaColunasBench() { CriarColunas(); }
-
-protected:
-    void CriarColunas() override
+    TListaColunasBench()
+        : TListaColunas({{"ID", "Código", 60}, {"NOME", "Nome", 300}, {"VALOR", "Valor", 80}, {"DATA", "Data", 80}})
     {
-        AdicionarColuna("ID", QStringLiteral("Código"), 60);
-        AdicionarColuna("NOME", QStringLiteral("Nome"), 300);
-        AdicionarColuna("VALOR", QStringLiteral("Valor"), 80);
-        AdicionarColuna("DATA", QStringLiteral("Data"), 80);
     }
 };
 

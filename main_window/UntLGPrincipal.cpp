@@ -2,8 +2,10 @@
 
 #include "ClsAplicacao.h"
 #include "ClsCredenciaisBanco.h"
+#include "ClsEsquema.h"
 #include "ClsMensagem.h"
 #include "IntDialogos.h"
+#include "IntProgresso.h"
 #include "ClsRegistroModulos.h"
 #include "ClsTexto.h"
 #include "UntCaminhos.h"
@@ -73,6 +75,8 @@ bool TLGPrincipal::Iniciar()
         EncerrarSemConexao();
         return false;
     }
+    if (!AtualizarEsquema(configuracoes.CaminhoBanco(), senha))
+        return false;
     TDatabaseAccess* conexao = TDatabaseAccess::Create();
     if (!conexao->Conectar(configuracoes.CaminhoBanco(), CredenciaisBanco::Usuario(), QStringLiteral("WIN1252"),
                            senha)) {
@@ -117,6 +121,37 @@ bool TLGPrincipal::Iniciar()
     }
     TMensagem::Informacao(QStringLiteral("O sistema será finalizado para que as configurações sejam atualizadas."));
     EncerrarSemConexao();
+    return false;
+}
+
+bool TLGPrincipal::AtualizarEsquema(const QString& caminho, const QString& senha)
+{
+    IProgresso& progresso = Progresso::Atual();
+    try {
+        Esquema::TResultadoAtualizacao resultado;
+        {
+            Ampulheta ampulheta;
+            Progresso::TFinalizador finalizador(progresso);
+            resultado = Esquema::Atualizar(caminho, CaminhoEsquema(), CredenciaisBanco::Usuario(), senha,
+                                           [&](const QString& passo) {
+                                               progresso.Iniciar(0, QStringLiteral("Atualização do banco de dados"),
+                                                                 passo);
+                                           });
+        }
+        if (!resultado.Aplicados.isEmpty())
+            TMensagem::Informacao(QStringLiteral("O banco de dados foi atualizado para a versão %1. A cópia do banco "
+                                                 "anterior à atualização foi gravada em %2.")
+                                      .arg(QStringLiteral(VELKOR_VERSAO), resultado.Copia));
+        return true;
+    } catch (const EsquemaIncompativelException& e) {
+        TMensagem::Erro(e.Mensagem());
+    } catch (const AtualizacaoEsquemaException& e) {
+        TMensagem::Erro(e.Mensagem());
+    } catch (const EErroBanco&) {
+        // Not reachable: the connection below says so in its own words.
+        return true;
+    }
+    Aplicacao::SolicitarTermino();
     return false;
 }
 

@@ -23,6 +23,10 @@ public:
 
     // "SELECT VERSAO FROM TABATUALIZACOES ORDER BY ID DESC": the trimmed
     // text of the first row equals the program's three-part version.
+    // Brings the database up to the installed schema scripts (see
+    // Esquema::Atualizar); false, with the reason shown and the program asked
+    // to end, when it is a newer program's or the upgrade failed.
+    static bool AtualizarEsquema(const QString& caminho, const QString& senha);
     static bool VersaoBancoCompativel();
     void EncerrarSemConexao();
     void RegistrarLogoff();

@@ -87,24 +87,24 @@ bool TCalendario::ExisteEventoNaData(int modo, TData data) const
     return EventoNaData(modo, data) != nullptr;
 }
 
-bool TCalendario::ExisteOutroEventoNaData(const TEvento* evento, int modo) const
+bool TCalendario::ExisteOutroEventoNaData(const TEvento* evento, int modo, const TEvento* exceto) const
 {
     if (!evento)
         return false;
     const TEvento* achado = EventoNaData(modo, evento->Data());
-    return achado && achado != evento;
+    return achado && achado != evento && achado != exceto;
 }
 
-bool TCalendario::ExisteEventoNoIntervalo(const TEvento* evento, int modo) const
+bool TCalendario::ExisteEventoNoIntervalo(const TEvento* evento, int modo, const TEvento* exceto) const
 {
     if (!evento)
         return false;
     const TData inicio = evento->DataInicial();
     const TData fim = evento->DataFinal();
     if (inicio == fim)
-        return ExisteOutroEventoNaData(evento, modo);
+        return ExisteOutroEventoNaData(evento, modo, exceto);
     return m_dias.Existe([&](const TEvento* e) {
-        return e != evento && e->Data() >= inicio && e->Data() <= fim && Seleciona(e, modo);
+        return e != evento && e != exceto && e->Data() >= inicio && e->Data() <= fim && Seleciona(e, modo);
     });
 }
 

@@ -100,8 +100,10 @@ public:
     // date not after day 0.
     TEvento* EventoNaData(int modo, TData data) const;
     bool ExisteEventoNaData(int modo, TData data) const;
-    bool ExisteOutroEventoNaData(const TEvento* evento, int modo) const;
-    bool ExisteEventoNoIntervalo(const TEvento* evento, int modo) const;
+    // An entry other than `evento` (and than `exceto`, the entry that an
+    // edited copy stands for) on its day, or in its interval.
+    bool ExisteOutroEventoNaData(const TEvento* evento, int modo, const TEvento* exceto = nullptr) const;
+    bool ExisteEventoNoIntervalo(const TEvento* evento, int modo, const TEvento* exceto = nullptr) const;
     bool ExisteEventoEntreDatas(int modo, TData inicio, TData fim) const;
     bool ExisteDiaLetivoEntreDatas(TData inicio, TData fim) const;
     void MarcarAcaoEntreDatas(EnAcao::Valores acao, int modo, TData inicio, TData fim);

@@ -23,14 +23,6 @@ QString LogoEntidadePadrao()
     return Aplicacao::PastaPrograma() + QStringLiteral("LogoDefaultEntidade.jpg");
 }
 
-const TModuloIni* Modulo(const QString& modulo)
-{
-    for (const TModuloIni& m : Modulos)
-        if (modulo == QLatin1String(m.Modulo))
-            return &m;
-    return nullptr;
-}
-
 QString ColunasPadrao()
 {
     return ColunasVisiveis::Padrao();

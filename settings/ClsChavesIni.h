@@ -31,13 +31,6 @@ struct TChaveCor {
     const char* Nome;
     Cores::TCor Padrao;
 };
-// The order and view of a module's query grid: keys "Campo", "Ordem" and
-// "Visao" followed by the module, in section MODULOS.
-struct TModuloIni {
-    const char* Modulo;       // "Alunos", "Calendarios", ...
-    const char* CampoPadrao;  // UTF-8
-    const char* OrdemPadrao;
-};
 
 namespace ChavesIni {
 
@@ -65,27 +58,10 @@ inline constexpr TChaveBooleano Italico{"EXIBIR", "Italico", false};
 inline constexpr TChaveBooleano Sublinhado{"EXIBIR", "Sublinhado", false};
 inline constexpr TChaveBooleano FecharJanelas{"EXIBIR", "FecharJanelas", true};
 
-// MODULOS
+// MODULOS: keys "Campo", "Ordem" and "Visao" followed by the key of each
+// query grid that keeps its order; the grids declare their defaults
+// (RegistroConsultas).
 inline constexpr const char* SecaoModulos = "MODULOS";
-// View 0 of every module's query window.
-inline constexpr const char* VisaoPadrao = "PADRÃO";
-inline constexpr TModuloIni Modulos[] = {
-    {"Alunos", "Código", "Crescente"},
-    {"Servidores", "Código", "Crescente"},
-    {"Escolas", "Código", "Crescente"},
-    {"Cursos", "Código", "Crescente"},
-    {"Turmas", "Código", "Crescente"},
-    {"Atas", "Código", "Crescente"},
-    {"Livros", "Código", "Crescente"},
-    {"Produtos", "Código", "Crescente"},
-    {"Estoque", "Código", "Crescente"},
-    {"Refeicoes", "Código", "Crescente"},
-    {"Transferencias", "Código transferência", "Crescente"},
-    {"Historicos", "Código histórico", "Crescente"},
-    {"Calendarios", "Ano letivo", "Decrescente"},
-};
-// The module's row; null for a module the file does not know.
-const TModuloIni* Modulo(const QString& modulo);
 
 // DOCUMENTOS
 inline constexpr TChaveBooleano ImprimirBoletim{"DOCUMENTOS", "ImprimirBoletim", true};

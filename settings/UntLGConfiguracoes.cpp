@@ -4,7 +4,9 @@
 #include "ClsArquivoIni.h"
 #include "ClsChavesIni.h"
 #include "ClsDialogos.h"
+#include "ClsTexto.h"
 #include "ClsXMLCustomReader.h"
+#include "NxqRegistroConsultas.h"
 #include "NxqUtilsGrade.h"
 #include "UntCaminhos.h"
 #include "UntDataAccess.h"
@@ -83,27 +85,70 @@ void TLGConfiguracoes::CancelarTransacao()
         m_dados->CancelaTransacao(QStringLiteral("Configuracoes"));
 }
 
-const QStringList& TLGConfiguracoes::ModulosOrdenacao()
+namespace {
+const QString kCampo = QStringLiteral("Campo");
+const QString kOrdem = QStringLiteral("Ordem");
+const QString kVisao = QStringLiteral("Visao");
+
+QString ChaveIni(const QString& prefixo, const QString& chave)
 {
-    static const QStringList modulos = [] {
-        QStringList lista;
-        for (const TModuloIni& m : ChavesIni::Modulos)
-            lista << QString::fromLatin1(m.Modulo);
-        return lista;
-    }();
-    return modulos;
+    return Texto::MaiusculaWin1252((prefixo + chave).trimmed());
+}
+}  // namespace
+
+QStringList TLGConfiguracoes::ChavesModulos()
+{
+    QStringList chaves;
+    for (const TDeclaracaoConsulta* consulta : RegistroConsultas::Consultas())
+        if (!consulta->Ordem.Chave.isEmpty())
+            chaves << consulta->Ordem.Chave;
+    return chaves;
 }
 
-QString TLGConfiguracoes::CampoPadraoModulo(const QString& modulo)
+QString TLGConfiguracoes::ValorModulo(const QString& prefixo, const QString& chave, const QString& padrao) const
 {
-    const TModuloIni* m = ChavesIni::Modulo(modulo);
-    return m ? QString::fromUtf8(m->CampoPadrao) : QString();
+    const auto it = m_modulos.constFind(ChaveIni(prefixo, chave));
+    return it != m_modulos.cend() ? *it : padrao;
 }
 
-QString TLGConfiguracoes::OrdemPadraoModulo(const QString& modulo)
+void TLGConfiguracoes::SetValorModulo(const QString& prefixo, const QString& chave, const QString& valor)
 {
-    const TModuloIni* m = ChavesIni::Modulo(modulo);
-    return m ? QString::fromUtf8(m->OrdemPadrao) : QString();
+    m_modulos.insert(ChaveIni(prefixo, chave), valor);
+    if (!RegistroConsultas::PorChave(chave) && !m_chavesAvulsas.contains(prefixo + chave))
+        m_chavesAvulsas << prefixo + chave;
+}
+
+QString TLGConfiguracoes::CampoModulo(const QString& chave) const
+{
+    const TDeclaracaoConsulta* consulta = RegistroConsultas::PorChave(chave);
+    return ValorModulo(kCampo, chave, consulta ? consulta->Ordem.Campo : QString());
+}
+
+QString TLGConfiguracoes::OrdemModulo(const QString& chave) const
+{
+    const TDeclaracaoConsulta* consulta = RegistroConsultas::PorChave(chave);
+    return ValorModulo(kOrdem, chave, consulta ? consulta->Ordem.Direcao : QString());
+}
+
+QString TLGConfiguracoes::VisaoModulo(const QString& chave) const
+{
+    const TDeclaracaoConsulta* consulta = RegistroConsultas::PorChave(chave);
+    return ValorModulo(kVisao, chave, consulta ? consulta->Visoes.first().Nome : QString());
+}
+
+void TLGConfiguracoes::SetCampoModulo(const QString& chave, const QString& valor)
+{
+    SetValorModulo(kCampo, chave, valor);
+}
+
+void TLGConfiguracoes::SetOrdemModulo(const QString& chave, const QString& valor)
+{
+    SetValorModulo(kOrdem, chave, valor);
+}
+
+void TLGConfiguracoes::SetVisaoModulo(const QString& chave, const QString& valor)
+{
+    SetValorModulo(kVisao, chave, valor);
 }
 
 void TLGConfiguracoes::LerArquivoIni()
@@ -127,14 +172,14 @@ void TLGConfiguracoes::LerArquivoIni()
     m_Sublinhado = Ler(ini, ChavesIni::Sublinhado);
     m_FecharJanelas = Ler(ini, ChavesIni::FecharJanelas);
 
+    // The whole section: the grids may register after the file is read, and
+    // their declared defaults fill what it lacks.
     const QString secao = QString::fromLatin1(ChavesIni::SecaoModulos);
-    for (const TModuloIni& modulo : ChavesIni::Modulos) {
-        const QString nome = QString::fromLatin1(modulo.Modulo);
-        TOrdemModulo& m = m_modulos[nome];
-        m.Campo = ini.LerTexto(secao, QStringLiteral("Campo") + nome, QString::fromUtf8(modulo.CampoPadrao));
-        m.Ordem = ini.LerTexto(secao, QStringLiteral("Ordem") + nome, QString::fromUtf8(modulo.OrdemPadrao));
-        m.Visao = ini.LerTexto(secao, QStringLiteral("Visao") + nome, QString::fromUtf8(ChavesIni::VisaoPadrao));
-    }
+    m_modulos.clear();
+    m_chavesAvulsas.clear();
+    for (const QString& chave : ini.Chaves(secao))
+        if (!m_modulos.contains(ChaveIni(QString(), chave)))
+            m_modulos.insert(ChaveIni(QString(), chave), ini.LerTexto(secao, chave));
 
     m_ImprimirBoletim = Ler(ini, ChavesIni::ImprimirBoletim);
     m_ImprimirTransferencia = Ler(ini, ChavesIni::ImprimirTransferencia);
@@ -170,13 +215,13 @@ void TLGConfiguracoes::GravarArquivoIni()
     Gravar(ini, ChavesIni::FecharJanelas, m_FecharJanelas);
 
     const QString secao = QString::fromLatin1(ChavesIni::SecaoModulos);
-    for (const TModuloIni& modulo : ChavesIni::Modulos) {
-        const QString nome = QString::fromLatin1(modulo.Modulo);
-        const TOrdemModulo m = m_modulos.value(nome);
-        ini.GravarTexto(secao, QStringLiteral("Campo") + nome, m.Campo);
-        ini.GravarTexto(secao, QStringLiteral("Ordem") + nome, m.Ordem);
-        ini.GravarTexto(secao, QStringLiteral("Visao") + nome, m.Visao);
+    for (const QString& chave : ChavesModulos()) {
+        ini.GravarTexto(secao, kCampo + chave, CampoModulo(chave));
+        ini.GravarTexto(secao, kOrdem + chave, OrdemModulo(chave));
+        ini.GravarTexto(secao, kVisao + chave, VisaoModulo(chave));
     }
+    for (const QString& avulsa : m_chavesAvulsas)
+        ini.GravarTexto(secao, avulsa, ValorModulo(QString(), avulsa, QString()));
 
     Gravar(ini, ChavesIni::ImprimirBoletim, m_ImprimirBoletim);
     Gravar(ini, ChavesIni::ImprimirTransferencia, m_ImprimirTransferencia);

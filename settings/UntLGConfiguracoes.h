@@ -41,16 +41,6 @@ public:                                                      \
 private:                                                     \
     Tipo m_##Nome{};
 
-// The order and view of a module's query grid (section MODULOS).
-#define VELKOR_CONFIGURACAO_MODULO(Modulo)                                                       \
-public:                                                                                          \
-    QString Campo##Modulo() const { return m_modulos.value(QStringLiteral(#Modulo)).Campo; }     \
-    void SetCampo##Modulo(const QString& v) { m_modulos[QStringLiteral(#Modulo)].Campo = v; }    \
-    QString Ordem##Modulo() const { return m_modulos.value(QStringLiteral(#Modulo)).Ordem; }     \
-    void SetOrdem##Modulo(const QString& v) { m_modulos[QStringLiteral(#Modulo)].Ordem = v; }    \
-    QString Visao##Modulo() const { return m_modulos.value(QStringLiteral(#Modulo)).Visao; }     \
-    void SetVisao##Modulo(const QString& v) { m_modulos[QStringLiteral(#Modulo)].Visao = v; }
-
 class TLGConfiguracoes {
 public:
     // Creates the single instance when there is none: reads Configuracao.ini
@@ -213,29 +203,20 @@ public:
     VELKOR_CONFIGURACAO(bool, Italico)
     VELKOR_CONFIGURACAO(bool, Sublinhado)
     VELKOR_CONFIGURACAO(bool, FecharJanelas)
-    // section MODULOS
-    VELKOR_CONFIGURACAO_MODULO(Alunos)
-    VELKOR_CONFIGURACAO_MODULO(Servidores)
-    VELKOR_CONFIGURACAO_MODULO(Escolas)
-    VELKOR_CONFIGURACAO_MODULO(Cursos)
-    VELKOR_CONFIGURACAO_MODULO(Turmas)
-    VELKOR_CONFIGURACAO_MODULO(Atas)
-    VELKOR_CONFIGURACAO_MODULO(Livros)
-    VELKOR_CONFIGURACAO_MODULO(Produtos)
-    VELKOR_CONFIGURACAO_MODULO(Estoque)
-    VELKOR_CONFIGURACAO_MODULO(Refeicoes)
-    VELKOR_CONFIGURACAO_MODULO(Transferencias)
-    VELKOR_CONFIGURACAO_MODULO(Historicos)
-    VELKOR_CONFIGURACAO_MODULO(Calendarios)
+    // section MODULOS: the order and view of each query grid that keeps
+    // them, by the key its module registered (RegistroConsultas: "Alunos",
+    // "Estoque", ...): what the file holds (read with the INI's case rules),
+    // else what the grid declares (its first view for the view); empty for
+    // a key no grid registered and the file lacks.
 public:
-    // The same by the module's key suffix ("Alunos", "Calendarios", ...).
-    static const QStringList& ModulosOrdenacao();
-    // The field and order a module's grid takes when the file names none.
-    static QString CampoPadraoModulo(const QString& modulo);
-    static QString OrdemPadraoModulo(const QString& modulo);
-    QString CampoModulo(const QString& modulo) const { return m_modulos.value(modulo).Campo; }
-    QString OrdemModulo(const QString& modulo) const { return m_modulos.value(modulo).Ordem; }
-    QString VisaoModulo(const QString& modulo) const { return m_modulos.value(modulo).Visao; }
+    QString CampoModulo(const QString& chave) const;
+    QString OrdemModulo(const QString& chave) const;
+    QString VisaoModulo(const QString& chave) const;
+    void SetCampoModulo(const QString& chave, const QString& valor);
+    void SetOrdemModulo(const QString& chave, const QString& valor);
+    void SetVisaoModulo(const QString& chave, const QString& valor);
+    // The keys of the registered grids that keep an order, in module order.
+    static QStringList ChavesModulos();
     // section DOCUMENTOS
     VELKOR_CONFIGURACAO(bool, ImprimirBoletim)
     VELKOR_CONFIGURACAO(bool, ImprimirTransferencia)
@@ -297,12 +278,6 @@ public:
 private:
     TLGConfiguracoes();
 
-    struct TOrdemModulo {
-        QString Campo;
-        QString Ordem;
-        QString Visao;
-    };
-
     // Runs a lookup in statement slot 0 and gives its first column, row by row.
     QList<QVariant> Consultar(const QString& sql, const QList<QPair<QString, QVariant>>& parametros);
     QVariant ConsultarValor(const QString& sql, const QList<QPair<QString, QVariant>>& parametros);
@@ -315,5 +290,12 @@ private:
     std::unique_ptr<TLGTiposEventos> m_tiposEventos;
     std::unique_ptr<IXMLReaderCustom> m_leitorXml;
     TValoresCustomConfig m_custom;
-    QMap<QString, TOrdemModulo> m_modulos;
+    QString ValorModulo(const QString& prefixo, const QString& chave, const QString& padrao) const;
+    void SetValorModulo(const QString& prefixo, const QString& chave, const QString& valor);
+
+    // Section MODULOS as read or set, by key name in the INI's upper case.
+    QMap<QString, QString> m_modulos;
+    // The keys set for a grid that is not registered ("VisaoRefeicoes"),
+    // written all the same.
+    QStringList m_chavesAvulsas;
 };

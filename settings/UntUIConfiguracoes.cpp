@@ -6,7 +6,6 @@
 #include "ClsListaTiposEventos.h"
 #include "ClsModeloDocumento.h"
 #include "EnumFormatosImpressaoBoletim.h"
-#include "EnumVisoes.h"
 #include "UntLGConfiguracoes.h"
 
 #include "ui_UntUIConfiguracoes.h"
@@ -58,26 +57,37 @@ void TUIConfiguracoes::PrepararControles()
 
 void TUIConfiguracoes::PrepararModulos()
 {
-    // The form holds each module's fields and orders; the views are the
-    // model's.
-    const QList<QPair<const char*, QStringList>> visoes = {
-        {"Calendarios", EnVisoesCalendarios::Lista()}, {"Cursos", EnVisoesCursos::Lista()},
-        {"Escolas", EnVisoesEscolas::Lista()},         {"Servidores", EnVisoesServidores::Lista()},
-        {"Turmas", EnVisoesTurmas::Lista()},           {"Alunos", EnVisoesAlunos::Lista()},
-        {"Historicos", EnVisoesHistoricos::Lista()},   {"Transferencias", EnVisoesTransferencias::Lista()},
-        {"Atas", EnVisoesAtas::Lista()},               {"Livros", EnVisoesLivros::Lista()},
-        {"Produtos", EnVisoesProdutos::Lista()},       {"Estoque", EnVisoesMovEstoque::Lista()},
-        {"Refeicoes", EnVisoesRefeicoes::Lista()},
+    // One row per query grid that keeps its order, in module order, as each
+    // module declared it. The focus runs through them after the page before.
+    QWidget* pagina = m_ui->TbsModulos;
+    const auto combo = [pagina](const QString& nome, const QStringList& itens) {
+        auto* c = new QComboBox(pagina);
+        c->setObjectName(nome);
+        c->addItems(itens);
+        return c;
     };
-    for (const auto& [sufixo, lista] : visoes) {
+    QWidget* anterior = m_ui->ChkFecharJanelas;
+    for (const TDeclaracaoConsulta* consulta : RegistroConsultas::Consultas()) {
+        if (consulta->Ordem.Chave.isEmpty())
+            continue;
         TOrdemModulo m;
-        m.Sufixo = QString::fromLatin1(sufixo);
-        m.Visoes = lista;
-        m.Campo = findChild<QComboBox*>(QStringLiteral("CbxCampo") + m.Sufixo);
-        m.Ordem = findChild<QComboBox*>(QStringLiteral("CbxOrdem") + m.Sufixo);
-        m.Visao = findChild<QComboBox*>(QStringLiteral("CbxVisao") + m.Sufixo);
-        Q_ASSERT(m.Campo && m.Ordem && m.Visao);
-        m.Visao->addItems(m.Visoes);
+        m.Padrao = consulta->Ordem;
+        m.Visoes = consulta->NomesVisoes();
+        const QString& sufixo = m.Padrao.Chave;
+        auto* rotulo = new QLabel(EnModulos::ToStr(consulta->Modulo), pagina);
+        rotulo->setObjectName(QStringLiteral("LblModulo") + sufixo);
+        m.Campo = combo(QStringLiteral("CbxCampo") + sufixo, m.Padrao.Campos);
+        m.Ordem = combo(QStringLiteral("CbxOrdem") + sufixo, {QStringLiteral("Crescente"), QStringLiteral("Decrescente")});
+        m.Visao = combo(QStringLiteral("CbxVisao") + sufixo, m.Visoes);
+        rotulo->setBuddy(m.Campo);
+        const int linha = m_ui->LayGradeModulos->rowCount();
+        m_ui->LayGradeModulos->addWidget(rotulo, linha, 0);
+        int coluna = 1;
+        for (QComboBox* c : {m.Campo, m.Ordem, m.Visao}) {
+            m_ui->LayGradeModulos->addWidget(c, linha, coluna++);
+            QWidget::setTabOrder(anterior, c);
+            anterior = c;
+        }
         m_modulos.append(m);
     }
 }

@@ -19,6 +19,7 @@
 // and Cancel undoes them; an event type deleted here leaves the list at once
 // but its row only on OK.
 #include "EnumModuloConfiguracoes.h"
+#include "NxqRegistroConsultas.h"
 
 #include <QDialog>
 #include <QList>
@@ -113,9 +114,9 @@ private:
         int CodigoUF = 0;
         int CodigoMunicipio = 0;
     };
-    // The form's three combos of a module's query-grid order.
+    // The three combos of a query grid's order, as its module declared it.
     struct TOrdemModulo {
-        QString Sufixo;  // the INI key suffix: "Alunos", "Calendarios", ...
+        TOrdemConsulta Padrao;  // Padrao.Chave is the INI key suffix
         QStringList Visoes;
         QComboBox* Campo = nullptr;
         QComboBox* Ordem = nullptr;

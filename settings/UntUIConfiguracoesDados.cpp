@@ -190,9 +190,10 @@ void TUIConfiguracoes::CarregarModulos()
     for (TOrdemModulo& m : m_modulos) {
         // A text the combo does not list would be saved as nothing: the
         // module's default is shown instead.
-        Selecionar(m.Campo, m_config.CampoModulo(m.Sufixo), TLGConfiguracoes::CampoPadraoModulo(m.Sufixo));
-        Selecionar(m.Ordem, m_config.OrdemModulo(m.Sufixo), TLGConfiguracoes::OrdemPadraoModulo(m.Sufixo));
-        Selecionar(m.Visao, m_config.VisaoModulo(m.Sufixo), m.Visoes.value(0));
+        const QString& chave = m.Padrao.Chave;
+        Selecionar(m.Campo, m_config.CampoModulo(chave), m.Padrao.Campo);
+        Selecionar(m.Ordem, m_config.OrdemModulo(chave), m.Padrao.Direcao);
+        Selecionar(m.Visao, m_config.VisaoModulo(chave), m.Visoes.value(0));
     }
 }
 
@@ -460,30 +461,9 @@ void TUIConfiguracoes::GravarCampos()
     }
     if (Oferecida(Modulos)) {
         for (const TOrdemModulo& m : m_modulos) {
-            const QString s = m.Sufixo;
-            const QString campo = m.Campo->currentText().trimmed();
-            const QString ordem = m.Ordem->currentText().trimmed();
-            const QString visao = m.Visao->currentText().trimmed();
-#define VELKOR_GRAVAR_MODULO(M)          \
-    if (s == QLatin1String(#M)) {        \
-        c.SetCampo##M(campo);            \
-        c.SetOrdem##M(ordem);            \
-        c.SetVisao##M(visao);            \
-    }
-            VELKOR_GRAVAR_MODULO(Alunos)
-            VELKOR_GRAVAR_MODULO(Servidores)
-            VELKOR_GRAVAR_MODULO(Escolas)
-            VELKOR_GRAVAR_MODULO(Cursos)
-            VELKOR_GRAVAR_MODULO(Turmas)
-            VELKOR_GRAVAR_MODULO(Atas)
-            VELKOR_GRAVAR_MODULO(Livros)
-            VELKOR_GRAVAR_MODULO(Produtos)
-            VELKOR_GRAVAR_MODULO(Estoque)
-            VELKOR_GRAVAR_MODULO(Refeicoes)
-            VELKOR_GRAVAR_MODULO(Transferencias)
-            VELKOR_GRAVAR_MODULO(Historicos)
-            VELKOR_GRAVAR_MODULO(Calendarios)
-#undef VELKOR_GRAVAR_MODULO
+            c.SetCampoModulo(m.Padrao.Chave, m.Campo->currentText().trimmed());
+            c.SetOrdemModulo(m.Padrao.Chave, m.Ordem->currentText().trimmed());
+            c.SetVisaoModulo(m.Padrao.Chave, m.Visao->currentText().trimmed());
         }
     }
     if (Oferecida(Documentos)) {
@@ -610,15 +590,11 @@ void TUIConfiguracoes::BtnRestaurarPadroesClick()
     };
     for (const auto& [caixa, chave] : caixas)
         caixa->setChecked(chave.Padrao);
+    // A grid may restore another order than a missing key gives.
     for (TOrdemModulo& m : m_modulos) {
-        QString campo = TLGConfiguracoes::CampoPadraoModulo(m.Sufixo);
-        QString ordem = TLGConfiguracoes::OrdemPadraoModulo(m.Sufixo);
-        if (m.Sufixo == QLatin1String("Transferencias")) {
-            campo = QStringLiteral("Ano letivo");
-            ordem = QStringLiteral("Decrescente");
-        }
-        m.Campo->setCurrentIndex(m.Campo->findText(campo));
-        m.Ordem->setCurrentIndex(m.Ordem->findText(ordem));
+        const TOrdemConsulta& p = m.Padrao;
+        m.Campo->setCurrentIndex(m.Campo->findText(p.CampoRestaurado.isEmpty() ? p.Campo : p.CampoRestaurado));
+        m.Ordem->setCurrentIndex(m.Ordem->findText(p.DirecaoRestaurada.isEmpty() ? p.Direcao : p.DirecaoRestaurada));
         m.Visao->setCurrentIndex(0);
     }
     m_ui->CbxBoletinsImpressos->setCurrentIndex(-1);

@@ -1,6 +1,9 @@
 // VelkorEsquema <arquivo.fdb> [pasta-dos-scripts]
-// Creates a new, empty Velkor database from the schema scripts installed
-// beside the program.
+//   Creates a new, empty Velkor database from the schema scripts installed
+//   beside the program.
+// VelkorEsquema --atualizar <banco> [pasta-dos-scripts]
+//   Brings a database of an earlier build up to those scripts, as the
+//   program does at start (a backup first, every row kept).
 #include "ClsAplicacao.h"
 #include "ClsEsquema.h"
 #include "UntCaminhos.h"
@@ -14,16 +17,32 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream saida(stdout);
     QTextStream erro(stderr);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        erro << "Uso: VelkorEsquema <arquivo.fdb> [pasta-dos-scripts]\n";
+    QStringList args = app.arguments();
+    args.removeFirst();
+    const bool atualizar = !args.isEmpty() && args.first() == QStringLiteral("--atualizar");
+    if (atualizar)
+        args.removeFirst();
+    if (args.isEmpty() || args.size() > 2) {
+        erro << "Uso: VelkorEsquema <arquivo.fdb> [pasta-dos-scripts]\n"
+                "     VelkorEsquema --atualizar <banco> [pasta-dos-scripts]\n";
         return 2;
     }
-    const QString pasta = args.size() > 2 ? args[2] : CaminhoEsquema();
+    const QString banco = args[0];
+    const QString pasta = args.size() > 1 ? args[1] : CaminhoEsquema();
+    const QString senha = qEnvironmentVariable("VELKOR_SENHA_BANCO");
+    const auto progresso = [&](const QString& passo) { saida << passo << "\n" << Qt::flush; };
     try {
-        Esquema::CriarBanco(args[1], pasta, QStringLiteral("SYSDBA"), qEnvironmentVariable("VELKOR_SENHA_BANCO"),
-                            [&](const QString& script) { saida << "Aplicando " << script << "\n" << Qt::flush; });
-        saida << "Banco de dados criado: " << args[1] << "\n";
+        if (!atualizar) {
+            Esquema::CriarBanco(banco, pasta, QStringLiteral("SYSDBA"), senha, progresso);
+            saida << "Banco de dados criado: " << banco << "\n";
+            return 0;
+        }
+        const Esquema::TResultadoAtualizacao r = Esquema::Atualizar(banco, pasta, QStringLiteral("SYSDBA"), senha, progresso);
+        if (r.Aplicados.isEmpty())
+            saida << "O banco de dados já está atualizado: " << banco << "\n";
+        else
+            saida << "Banco de dados atualizado (" << r.Aplicados.size() << " scripts); cópia anterior: " << r.Copia
+                  << "\n";
         return 0;
     } catch (const Excecao& e) {
         erro << e.Mensagem() << "\n";

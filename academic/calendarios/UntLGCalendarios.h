@@ -103,7 +103,9 @@ public:
 
     // --- checks: each raises the first broken rule's exception; questions
     // go through the dialog seam.
-    void ValidarEvento(const TCalendario* calendario, const TEvento& evento);
+    // `emEdicao`: the calendar's entry that `evento` is an edited copy of,
+    // which is not another event of its day.
+    void ValidarEvento(const TCalendario* calendario, const TEvento& evento, const TEvento* emEdicao = nullptr);
     void ValidarPeriodoCalendario(const TCalendario& calendario);
     // After TCalendario::Recalcular.
     void ValidarDiasLetivos(TCalendario& calendario);

@@ -2,6 +2,7 @@
 // save, and closing it, which frees the logic.
 #include "ClsRegistroModulos.h"
 #include "NxqGerenciadorFiltros.h"
+#include "UntConfiguracaoConsultas.h"
 #include "UntDataAccess.h"
 #include "UntLGCalendarios.h"
 #include "UntUIConsultaCalendarios.h"
@@ -26,7 +27,7 @@ void TLGCalendarios::AbrirConsulta()
             }
             janela->deleteLater();
         });
-        janela->Configurar(TUIConsultaCalendarios::ConfiguracaoCalendarios(m_dados.get()));
+        janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloCalendarios, m_dados.get()));
     }
     JanelaConsulta()->Exibir();
     JanelaConsulta()->raise();

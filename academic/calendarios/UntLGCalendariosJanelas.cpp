@@ -50,21 +50,19 @@ TUILocalizarCalendarios*& LocalizarAberto()
 
 bool TLGCalendarios::Editar(EnAcao::Valores modo, int codigo, QWidget* pai)
 {
-    {
+    // Further new calendars in a row; cancelling one keeps those saved.
+    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    return TUICadastro::AbrirRepetindo(modo, !configuracoes || configuracoes->FecharJanelas(), [&] {
         TTransacaoLogica transacao(kTransacao);
         std::unique_ptr<TListaTiposEventos> tipos = RecuperarTiposEventos();
-        // The calendar under edit lives as long as this call.
+        // The calendar under edit lives as long as this round.
         std::unique_ptr<TCalendario> calendario = RecuperarCalendarioCompleto(codigo);
         TUICadastroCalendarios janela(*this, *tipos, *calendario, modo, Pai(pai));
         if (Dialogos::Executar(&janela) != QDialog::Accepted)
             return false;
         transacao.Confirmar();
-    }
-    // A further new calendar in a row; cancelling it keeps the saved one.
-    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-    if (modo == EnAcao::Inclusao && configuracoes && !configuracoes->FecharJanelas())
-        Editar(EnAcao::Inclusao, 0, pai);
-    return true;
+        return true;
+    });
 }
 
 bool TLGCalendarios::EditarEvento(QWidget* pai, int topo, TCalendario& calendario, EnAcao::Valores modo,
@@ -75,8 +73,8 @@ bool TLGCalendarios::EditarEvento(QWidget* pai, int topo, TCalendario& calendari
         return false;
     TListaTiposEventos antes;
     antes.Atribuir(&tipos);
-    TUICadastroEventos janela(*this, modo, tipos, calendario, *evento, topo, Pai(pai));
-    if (Dialogos::Executar(&janela) == QDialog::Accepted) {
+    TUICadastroEventos janela(*this, modo, tipos, calendario, topo, Pai(pai));
+    if (janela.Editar(*evento)) {
         tiposAlterados = janela.TiposAlterados();
         evento = janela.Resultado();
         return true;

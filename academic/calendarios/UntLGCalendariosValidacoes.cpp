@@ -18,7 +18,7 @@ QString Invalido(const QString& campo)
 
 }  // namespace
 
-void TLGCalendarios::ValidarEvento(const TCalendario* calendario, const TEvento& evento)
+void TLGCalendarios::ValidarEvento(const TCalendario* calendario, const TEvento& evento, const TEvento* emEdicao)
 {
     if (evento.Tipo()->Descricao().trimmed().isEmpty())
         throw TExceptionTipo(MensagemCampoObrigatorio(QStringLiteral("Tipo")));
@@ -37,7 +37,7 @@ void TLGCalendarios::ValidarEvento(const TCalendario* calendario, const TEvento&
                 QStringLiteral("O valor da Data inicial não pode ser maior ou igual ao valor da Data final."));
         if (!calendario)
             return;
-        if (calendario->ExisteEventoNoIntervalo(&evento, TCalendario::ModoDefinidos) &&
+        if (calendario->ExisteEventoNoIntervalo(&evento, TCalendario::ModoDefinidos, emEdicao) &&
             !TMensagem::Confirmacao(
                 QStringLiteral("Existe um ou mais eventos no intervalo informado. Deseja sobrescrevê-los?")))
             throw TExceptionEventoJaInformado(QStringLiteral("Existe um ou mais eventos no intervalo informado."));
@@ -71,7 +71,7 @@ void TLGCalendarios::ValidarEvento(const TCalendario* calendario, const TEvento&
         throw TExceptionDataInicial(Invalida(QStringLiteral("Data")));
     if (!calendario)
         return;
-    if (calendario->ExisteOutroEventoNaData(&evento, TCalendario::ModoDefinidos) &&
+    if (calendario->ExisteOutroEventoNaData(&evento, TCalendario::ModoDefinidos, emEdicao) &&
         !TMensagem::Confirmacao(QStringLiteral("Existe evento na data informada. Deseja sobrescrevê-lo?")))
         throw TExceptionEventoJaInformado(QStringLiteral("Existe evento na data informada."));
     if (letivo) {

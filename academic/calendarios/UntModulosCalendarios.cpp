@@ -1,6 +1,7 @@
 #include "UntModulosCalendarios.h"
 
 #include "ClsRegistroModulos.h"
+#include "UntColunasCalendarios.h"
 #include "UntLGCalendarios.h"
 
 namespace {
@@ -21,5 +22,6 @@ public:
 
 void RegistrarModulosCalendarios()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaCalendarios());
     RegistroModulos::Registrar(EnModulos::ModuloCalendarios, std::make_unique<THospedeCalendarios>());
 }

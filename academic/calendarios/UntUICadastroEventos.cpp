@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QScopeGuard>
 #include <QShortcut>
 
 namespace {
@@ -24,56 +23,51 @@ void MostrarCor(QLabel* amostra, Cores::TCor cor)
 }
 
 TUICadastroEventos::TUICadastroEventos(TLGCalendarios& logica, EnAcao::Valores modo, TListaTiposEventos& tipos,
-                                       TCalendario& calendario, TEvento& evento, int topo, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TUICadastroEventos>()),
-      m_logica(logica),
-      m_modo(modo),
-      m_tipos(tipos),
-      m_calendario(calendario),
-      m_evento(evento),
-      m_resultado(&evento)
+                                       TCalendario& calendario, int topo, QWidget* pai)
+    : TUICadastroEntidade(modo, QStringLiteral("salvar o evento"), pai,
+                          Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::TUICadastroEventos>()), m_logica(logica), m_tipos(tipos), m_calendario(calendario)
 {
     m_ui->setupUi(this);
-    m_copia.Atribuir(&evento);
     if (const QScreen* tela = QApplication::primaryScreen())
         move((tela->availableGeometry().width() - sizeHint().width()) / 2, topo);
+    // A refused event keeps the dialog open with the field to correct.
+    SetFecharAoFalhar(false);
+    RecusaFocar<TExceptionTipo>(m_ui->CboTipo);
+    RecusaFocar<TExceptionDescricao>(m_ui->EdtDescricao);
+    RecusaFocar<TExceptionDataInicial>(m_ui->MskDataInicial);
+    RecusaFocar<TExceptionDataFinal>(m_ui->MskDataFinal);
+    // The user has just answered the overwrite question.
+    RecusaFocar<TExceptionEventoJaInformado>(m_ui->MskDataInicial, false);
 
     connect(m_ui->EdtDescricao, &QLineEdit::textEdited, this,
             [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->EdtDescricao); });
     connect(m_ui->CboTipo, &QComboBox::activated, this, &TUICadastroEventos::CboTipoSelect);
     connect(m_ui->RbtUnicaData, &QRadioButton::toggled, this, &TUICadastroEventos::ModoData);
-    connect(m_ui->BtnAdicionarTipoEvento, &QToolButton::clicked, this, &TUICadastroEventos::BtnAdicionarTipoEventoClick);
-    connect(m_ui->BtnAlterarTipoEvento, &QToolButton::clicked, this, &TUICadastroEventos::BtnAlterarTipoEventoClick);
-    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroEventos::BtnSalvarClick);
-    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &TUICadastroEventos::BtnCancelarClick);
-    if (m_modo != EnAcao::Visualizacao) {
+    Conectar(m_ui->BtnAdicionarTipoEvento, &QToolButton::clicked, QStringLiteral("incluir o tipo de evento"),
+             [this] { EditarTipo(nullptr); });
+    Conectar(m_ui->BtnAlterarTipoEvento, &QToolButton::clicked, QStringLiteral("alterar o tipo de evento"), [this] {
+        if (TTipoEvento* tipo = TipoEscolhido())
+            EditarTipo(tipo);
+    });
+    if (!Visualizacao()) {
         connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this), &QShortcut::activated, m_ui->BtnAlterarTipoEvento,
                 &QToolButton::click);
         connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this), &QShortcut::activated,
                 m_ui->BtnAdicionarTipoEvento, &QToolButton::click);
     }
-
-    m_ui->LblAcao->setText(EnAcao::ToStr(m_modo));
-    PreencherTipos(m_evento.Tipo()->Descricao());
-    CboTipoSelect();
-    m_ui->EdtDescricao->setText(m_evento.Descricao());
-    m_ui->MskDataInicial->setText(CampoData::TextoData(m_evento.Data()));
-    ModoData();
-    if (m_modo == EnAcao::Visualizacao) {
-        for (QWidget* campo : {static_cast<QWidget*>(m_ui->GbxDadosEvento), static_cast<QWidget*>(m_ui->GbxDataEvento)})
-            campo->setEnabled(false);
-        m_ui->BtnSalvar->hide();
-        m_ui->BtnCancelar->setText(QStringLiteral("&Fechar"));
-    }
 }
 
 TUICadastroEventos::~TUICadastroEventos() = default;
 
-void TUICadastroEventos::showEvent(QShowEvent* evento)
+void TUICadastroEventos::EntidadeParaControles()
 {
-    QDialog::showEvent(evento);
+    PreencherTipos(Entidade().Tipo()->Descricao());
+    CboTipoSelect();
+    m_ui->EdtDescricao->setText(Entidade().Descricao());
+    m_ui->MskDataInicial->setText(CampoData::TextoData(Entidade().Data()));
+    ModoData();
     m_ui->CboTipo->setFocus(Qt::OtherFocusReason);
 }
 
@@ -98,16 +92,11 @@ TTipoEvento* TUICadastroEventos::TipoEscolhido() const
 void TUICadastroEventos::CboTipoSelect()
 {
     const TTipoEvento* tipo = TipoEscolhido();
-    if (!tipo) {
-        m_ui->LblSiglaValor->clear();
-        m_ui->LblDiaLetivoValor->clear();
-        MostrarCor(m_ui->ShpCor, Cores::clBtnFace);
-        return;
-    }
-    m_ui->LblSiglaValor->setText(tipo->Sigla());
-    m_ui->LblDiaLetivoValor->setText(ControlUtils::BoolParaSimNao(tipo->IsDiaLetivo()));
-    MostrarCor(m_ui->ShpCor, tipo->Cor());
-    m_ui->EdtDescricao->setText(tipo->Descricao());
+    m_ui->LblSiglaValor->setText(tipo ? tipo->Sigla() : QString());
+    m_ui->LblDiaLetivoValor->setText(tipo ? ControlUtils::BoolParaSimNao(tipo->IsDiaLetivo()) : QString());
+    MostrarCor(m_ui->ShpCor, tipo ? tipo->Cor() : Cores::clBtnFace);
+    if (tipo)
+        m_ui->EdtDescricao->setText(tipo->Descricao());
 }
 
 // A single date is the day chosen in the calendar; an interval is typed.
@@ -120,94 +109,68 @@ void TUICadastroEventos::ModoData()
     m_ui->MskDataFinal->setVisible(intervalo);
 }
 
-void TUICadastroEventos::BtnAdicionarTipoEventoClick()
+// A new type (null) or the chosen one, saved and chosen.
+void TUICadastroEventos::EditarTipo(TTipoEvento* tipo)
 {
     TLGTiposEventos tipos;
-    if (!tipos.IncluirTipoEvento(m_tipos, this))
+    if (!(tipo ? tipos.AlterarTipoEvento(&m_calendario, m_tipos, *tipo, this) : tipos.IncluirTipoEvento(m_tipos, this)))
         return;
     tipos.AplicarAlteracoesTiposEventos(&m_tipos);
     m_tiposAlterados = true;
-    PreencherTipos(m_tipos.Ultimo() ? m_tipos.Ultimo()->Descricao() : QString());
-    CboTipoSelect();
-}
-
-void TUICadastroEventos::BtnAlterarTipoEventoClick()
-{
-    TTipoEvento* tipo = TipoEscolhido();
     if (!tipo)
-        return;
-    TLGTiposEventos tipos;
-    if (!tipos.AlterarTipoEvento(&m_calendario, m_tipos, *tipo, this))
-        return;
-    tipos.AplicarAlteracoesTiposEventos(&m_tipos);
-    m_tiposAlterados = true;
-    PreencherTipos(tipo->Descricao());
+        tipo = m_tipos.Ultimo();
+    PreencherTipos(tipo ? tipo->Descricao() : QString());
     CboTipoSelect();
 }
 
-void TUICadastroEventos::BtnCancelarClick()
+void TUICadastroEventos::ControlesParaEntidade()
 {
-    m_evento.Atribuir(&m_copia);
-    reject();
-}
-
-void TUICadastroEventos::BtnSalvarClick()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    try {
-        Salvar();
-    } catch (const TExceptionTipo& erro) {
-        ControlUtils::ExibirMensagemFocar(erro.Mensagem(), m_ui->CboTipo, 2);
-    } catch (const TExceptionDescricao& erro) {
-        ControlUtils::ExibirMensagemFocar(erro.Mensagem(), m_ui->EdtDescricao, 2);
-    } catch (const TExceptionDataInicial& erro) {
-        ControlUtils::ExibirMensagemFocar(erro.Mensagem(), m_ui->MskDataInicial, 2);
-    } catch (const TExceptionDataFinal& erro) {
-        ControlUtils::ExibirMensagemFocar(erro.Mensagem(), m_ui->MskDataFinal, 2);
-    } catch (const TExceptionEventoJaInformado&) {
-        // The user has just answered the overwrite question.
-        ControlUtils::ExibirMensagemFocar(QString(), m_ui->MskDataInicial, 2);
-    } catch (const std::exception&) {
-        TMensagem::Aviso(QStringLiteral("Ocorreu um erro inesperado ao salvar o evento."));
-    }
-}
-
-void TUICadastroEventos::Salvar()
-{
+    TEvento& evento = Entidade();
     const TTipoEvento* escolhido = TipoEscolhido();
-    m_evento.SetAcao(m_modo);
-    m_evento.SetDescricao(m_ui->EdtDescricao->text());
-    m_evento.SetIsIntervaloDatas(m_ui->RbtIntervaloDatas->isChecked());
-    if (m_evento.IsIntervaloDatas()) {
-        // A school day turned into another school day is already counted.
-        if (escolhido && escolhido->IsDiaLetivo() && m_evento.IsDiaLetivo())
-            m_evento.Tipo()->SetFoiDiaLetivo(true);
-        if (escolhido)
-            m_evento.Tipo()->Copia(escolhido, false);
-        m_evento.SetDataInicial(CampoData::Data(m_ui->MskDataInicial->text()));
-        m_evento.SetDataFinal(CampoData::Data(m_ui->MskDataFinal->text()));
-    } else {
-        if (escolhido)
-            m_evento.Tipo()->Copia(escolhido, false);
-        m_evento.SetData(CampoData::Data(m_ui->MskDataInicial->text()));
-        m_evento.SetDataInicial(TData());
-        m_evento.SetDataFinal(TData());
-    }
-    m_logica.ValidarEvento(&m_calendario, m_evento);
+    evento.SetAcao(Acao());
+    evento.SetDescricao(m_ui->EdtDescricao->text());
+    evento.SetIsIntervaloDatas(m_ui->RbtIntervaloDatas->isChecked());
+    // A school day turned into another school day is already counted.
+    if (evento.IsIntervaloDatas() && escolhido && escolhido->IsDiaLetivo() && evento.IsDiaLetivo())
+        evento.Tipo()->SetFoiDiaLetivo(true);
+    if (escolhido)
+        evento.Tipo()->Copia(escolhido, false);
+    const TData primeira = CampoData::Data(m_ui->MskDataInicial->text());
+    if (!evento.IsIntervaloDatas())
+        evento.SetData(primeira);
+    evento.SetDataInicial(evento.IsIntervaloDatas() ? primeira : TData());
+    evento.SetDataFinal(evento.IsIntervaloDatas() ? CampoData::Data(m_ui->MskDataFinal->text()) : TData());
+}
 
+bool TUICadastroEventos::Persistir()
+{
+    // The calendar saves its days; here the event is only judged, against
+    // the calendar in which the original entry is the one being edited.
+    m_logica.ValidarEvento(&m_calendario, Entidade(), &Original());
+    return true;
+}
+
+void TUICadastroEventos::ErroAoSalvar(const std::exception&)
+{
+    TMensagem::Aviso(QStringLiteral("Ocorreu um erro inesperado ao salvar o evento."));
+}
+
+void TUICadastroEventos::Devolver(TEvento& original)
+{
     // An interval is carried by its first day's entry; the clicked day stays.
-    m_resultado = &m_evento;
-    if (m_evento.IsIntervaloDatas() && m_copia.Data() != m_evento.DataInicial()) {
-        if (TEvento* primeiro = m_calendario.EventoNaData(TCalendario::ModoTodos, m_evento.DataInicial())) {
-            const TData data = primeiro->Data();
-            const int codigo = primeiro->Codigo();
-            primeiro->Atribuir(&m_evento);
-            primeiro->SetData(data);
-            primeiro->SetCodigo(codigo);
-            m_evento.Atribuir(&m_copia);
-            m_resultado = primeiro;
-        }
+    const TEvento& editado = Entidade();
+    TEvento* primeiro = editado.IsIntervaloDatas() && original.Data() != editado.DataInicial()
+                            ? m_calendario.EventoNaData(TCalendario::ModoTodos, editado.DataInicial())
+                            : nullptr;
+    m_resultado = primeiro ? primeiro : &original;
+    const TData data = m_resultado->Data();
+    const int codigo = m_resultado->Codigo();
+    m_resultado->Atribuir(&editado);
+    if (primeiro) {
+        primeiro->SetData(data);
+        primeiro->SetCodigo(codigo);
     }
-    accept();
+    // Atribuir leaves the mark out; the clicked day's type takes it.
+    if (editado.Tipo()->FoiDiaLetivo())
+        original.Tipo()->SetFoiDiaLetivo(true);
 }

@@ -1,14 +1,11 @@
 #pragma once
 // "Cadastro de eventos": creates, changes or shows the event of one calendar
-// day or of a range of days. The day's entry is changed in place and gets
-// its former values back on Cancel; types can be added or changed from here.
-// An interval started from another day than its first is anchored on its
-// first day, whose entry then stands for the event (Resultado).
+// day or of a range of days; types can be added or changed from here. An
+// interval started from another day than its first is anchored on its first
+// day, whose entry then stands for the event (Resultado).
 #include "ClsCalendario.h"
 #include "ClsListaTiposEventos.h"
-#include "EnumAcao.h"
-
-#include <QDialog>
+#include "UntUICadastro.h"
 
 #include <memory>
 
@@ -17,37 +14,35 @@ class TUICadastroEventos;
 }
 class TLGCalendarios;
 
-class TUICadastroEventos : public QDialog {
+class TUICadastroEventos : public TUICadastroEntidade<TEvento> {
     Q_OBJECT
 public:
     TUICadastroEventos(TLGCalendarios& logica, EnAcao::Valores modo, TListaTiposEventos& tipos,
-                       TCalendario& calendario, TEvento& evento, int topo, QWidget* pai = nullptr);
+                       TCalendario& calendario, int topo, QWidget* pai = nullptr);
     ~TUICadastroEventos() override;
 
     bool TiposAlterados() const { return m_tiposAlterados; }
+    // After a confirmed save, the calendar's entry that carries the event.
     TEvento* Resultado() const { return m_resultado; }
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void EntidadeParaControles() override;
+    void ControlesParaEntidade() override;
+    bool Persistir() override;
+    void ErroAoSalvar(const std::exception& erro) override;
+    void Devolver(TEvento& original) override;
 
 private:
     void PreencherTipos(const QString& escolher);
     TTipoEvento* TipoEscolhido() const;
     void CboTipoSelect();
     void ModoData();
-    void BtnAdicionarTipoEventoClick();
-    void BtnAlterarTipoEventoClick();
-    void BtnSalvarClick();
-    void BtnCancelarClick();
-    void Salvar();
+    void EditarTipo(TTipoEvento* tipo);
 
     std::unique_ptr<Ui::TUICadastroEventos> m_ui;
     TLGCalendarios& m_logica;
-    EnAcao::Valores m_modo;
     TListaTiposEventos& m_tipos;
     TCalendario& m_calendario;
-    TEvento& m_evento;
-    TEvento m_copia;
-    TEvento* m_resultado;
+    TEvento* m_resultado = nullptr;
     bool m_tiposAlterados = false;
 };

@@ -1,14 +1,7 @@
 #include "UntUIConsultaCalendarios.h"
 
-#include "ClsConjuntoDados.h"
 #include "ClsMensagem.h"
-#include "EnumModulos.h"
-#include "EnumVisoes.h"
-#include "NxqGradeConsulta.h"
 #include "UntLGCalendarios.h"
-#include "UntLGConfiguracoes.h"
-#include "UntLGControlUtilsConfiguracoes.h"
-#include "UntLGControleAcesso.h"
 
 TUIConsultaCalendarios::TUIConsultaCalendarios(TLGCalendarios& logica, QWidget* pai)
     : TUIConsulta(pai), m_logica(logica)
@@ -17,42 +10,6 @@ TUIConsultaCalendarios::TUIConsultaCalendarios(TLGCalendarios& logica, QWidget* 
 }
 
 TUIConsultaCalendarios::~TUIConsultaCalendarios() = default;
-
-TConfiguracaoConsulta TUIConsultaCalendarios::ConfiguracaoCalendarios(TDataAccess* dados)
-{
-    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-    const QString modulo = QStringLiteral("Calendarios");
-    TConfiguracaoConsulta c;
-    c.Modulo = EnModulos::ToStr(EnModulos::ModuloCalendarios);
-    c.Titulo = QLatin1Char(' ') + c.Modulo;
-    c.NomeGrade = QStringLiteral("DbgConsultaCalendarios");
-    c.NomeBarra = QStringLiteral("TbrCalendarios");
-    c.NomeOrigem = TLGCalendarios::kOrigemConsulta;
-    c.CriarColunas = [] { return std::make_unique<TListaColunasCalendarios>(); };
-    const QStringList visoes = EnVisoesCalendarios::Lista();
-    for (const QString& visao : visoes)
-        c.Visoes << TVisaoConsulta{visao, QStringLiteral("SELECT * FROM VISCALENDARIOS"), {}, {}};
-    c.VisaoInicial = configuracoes ? configuracoes->VisaoCalendarios() : visoes.value(0);
-    c.TituloOrdem = configuracoes ? configuracoes->CampoCalendarios() : TLGConfiguracoes::CampoPadraoModulo(modulo);
-    c.DirecaoOrdem = configuracoes ? configuracoes->OrdemCalendarios() : TLGConfiguracoes::OrdemPadraoModulo(modulo);
-    c.CampoChave = QStringLiteral("CODIGOCALENDARIO");
-    // Nobody logged in may do nothing.
-    c.TemPermissao = [](const QString& acao) {
-        const TLGControleAcesso* acesso = TLGControleAcesso::Instancia();
-        return acesso && acesso->TemPermissao(EnModulos::ModuloCalendarios, acao);
-    };
-    if (configuracoes)
-        c.CorCampoFocado = Cores::CorParaTexto(configuracoes->CorCampoSelecionado());
-    c.AplicarFonteGrid = [](QAbstractItemView* grade) { ControlUtils::AplicarFonteGrid(grade); };
-    c.TituloImpressao = c.Modulo;
-    c.Dados = dados;
-    return c;
-}
-
-QVariant TUIConsultaCalendarios::CampoAtual(const QString& campo) const
-{
-    return Grade()->Dados()->Campo(campo);
-}
 
 void TUIConsultaCalendarios::ActIncluirExecute()
 {

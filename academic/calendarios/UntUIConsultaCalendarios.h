@@ -13,9 +13,6 @@ public:
     explicit TUIConsultaCalendarios(TLGCalendarios& logica, QWidget* pai = nullptr);
     ~TUIConsultaCalendarios() override;
 
-    // The configuration the calendar logic opens the window with.
-    static TConfiguracaoConsulta ConfiguracaoCalendarios(TDataAccess* dados);
-
 protected:
     void ActIncluirExecute() override;
     void ActAlterarExecute() override;
@@ -23,7 +20,5 @@ protected:
     void ActExcluirExecute() override;
 
 private:
-    QVariant CampoAtual(const QString& campo) const;
-
     TLGCalendarios& m_logica;
 };

@@ -144,18 +144,15 @@ TOrigemDados* TLGCursos::OrigemDados(int slot) const
 bool TLGCursos::AbrirCadastro(EnAcao::Valores acao, int codigo, QWidget* pai)
 {
     int codigoSalvo = 0;
-    if (acao != EnAcao::Inclusao)
-        return AbrirCadastroUmaVez(acao, codigo, pai, codigoSalvo);
-    bool confirmado = false;
-    // A new course gets its series, concepts and areas only once it has a
-    // code: it is opened again for alteration right after its inclusion.
-    while (AbrirCadastroUmaVez(EnAcao::Inclusao, 0, pai, codigoSalvo)) {
-        confirmado = true;
-        AbrirCadastroUmaVez(EnAcao::Alteracao, codigoSalvo, pai, codigoSalvo);
-        if (FecharJanelas())
-            break;
-    }
-    return confirmado;
+    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] {
+        if (!AbrirCadastroUmaVez(acao, acao == EnAcao::Inclusao ? 0 : codigo, pai, codigoSalvo))
+            return false;
+        // A new course gets its series, concepts and areas only once it has
+        // a code: it is opened again for alteration right after its inclusion.
+        if (acao == EnAcao::Inclusao)
+            AbrirCadastroUmaVez(EnAcao::Alteracao, codigoSalvo, pai, codigoSalvo);
+        return true;
+    });
 }
 
 bool TLGCursos::AbrirCadastroUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai, int& codigoSalvo)
@@ -172,7 +169,7 @@ bool TLGCursos::AbrirCadastroUmaVez(EnAcao::Valores acao, int codigo, QWidget* p
         AtualizarFiltros();
     });
     TUICadastroCursos janela(*this, curso.get(), acao, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
+    if (janela.Executar() != QDialog::Accepted)
         return false;
     transacao.Confirmar();
     codigoSalvo = curso->Codigo();
@@ -403,8 +400,8 @@ bool TLGCursos::AbrirResultadoCurso(EnAcao::Valores acao, TResultadoCurso* resul
     if (!resultado)
         return false;
     TTransacaoLogica transacao(kResultadoCurso);
-    TUICadastroResultadoCurso janela(&curso, resultado, acao, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
+    TUICadastroResultadoCurso janela(curso, acao, pai);
+    if (!janela.Editar(*resultado))
         return false;
     transacao.Confirmar();
     return true;
@@ -504,28 +501,24 @@ void TLGCursos::RecuperarConceitos(TCurso& curso)
 
 bool TLGCursos::AbrirConceito(EnAcao::Valores acao, TConceito* conceito, TCurso& curso, QWidget* pai)
 {
-    bool confirmado = false;
-    for (;;) {
+    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] {
         TTransacaoLogica transacao(kConceitoCurso);
-        // A new concept is the call's until the course takes it.
+        // A new concept is the round's until the course takes it.
         std::unique_ptr<TConceito> novo;
         if (!conceito) {
             novo = std::make_unique<TConceito>();
             novo->SetCodigoCurso(curso.Codigo());
         }
         TConceito* editado = conceito ? conceito : novo.get();
-        TUICadastroConceitoCurso janela(*this, &curso, editado, acao, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
-            return confirmado;
+        TUICadastroConceitoCurso janela(*this, curso, acao, pai);
+        if (!janela.Editar(*editado))
+            return false;
         transacao.Confirmar();
-        confirmado = true;
         if (novo)
             curso.ListaConceitos()->Adiciona(std::move(novo));
         PropagarConceito(acao, editado, curso);
-        if (acao != EnAcao::Inclusao || FecharJanelas())
-            return confirmado;
-        conceito = nullptr;
-    }
+        return true;
+    });
 }
 
 bool TLGCursos::PersistirConceito(TConceito& conceito)

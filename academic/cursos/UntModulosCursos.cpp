@@ -1,6 +1,7 @@
 #include "UntModulosCursos.h"
 
 #include "ClsRegistroModulos.h"
+#include "UntColunasCursos.h"
 #include "UntDependenciasSeries.h"
 #include "UntLGCursos.h"
 #include "UntUIConsultaCursos.h"
@@ -30,6 +31,7 @@ public:
 
 void RegistrarModulosCursos()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaCursos());
     RegistroModulos::Registrar(EnModulos::ModuloCursos, std::make_unique<THospedeCursos>());
     // The series logic reads a course without its lists (to show a series
     // the series search found).

@@ -2,13 +2,11 @@
 // "Conceitos do curso": one grading concept of the course, saved at once
 // (inside the course's unit of work). A failed save keeps the dialog open
 // with the error and the concept as it was.
-#include "EnumAcao.h"
-
-#include <QDialog>
+#include "ClsConceito.h"
+#include "UntUICadastro.h"
 
 #include <memory>
 
-class TConceito;
 class TCurso;
 class TLGCursos;
 
@@ -16,20 +14,21 @@ namespace Ui {
 class TUICadastroConceitoCurso;
 }
 
-class TUICadastroConceitoCurso : public QDialog {
+class TUICadastroConceitoCurso : public TUICadastroEntidade<TConceito> {
     Q_OBJECT
 public:
-    TUICadastroConceitoCurso(TLGCursos& logica, TCurso* curso, TConceito* conceito, EnAcao::Valores acao,
-                             QWidget* pai = nullptr);
+    TUICadastroConceitoCurso(TLGCursos& logica, const TCurso& curso, EnAcao::Valores acao, QWidget* pai = nullptr);
     ~TUICadastroConceitoCurso() override;
 
-private:
-    bool Validar();
-    void BtnSalvarClick();
+protected:
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override;
+    bool Persistir() override;
+    QString UltimoErro() const override;
 
+private:
     std::unique_ptr<Ui::TUICadastroConceitoCurso> m_ui;
     TLGCursos& m_logica;
-    TCurso* m_curso;
-    TConceito* m_conceito;
-    EnAcao::Valores m_acao;
+    const TCurso& m_curso;
 };

@@ -12,10 +12,8 @@
 #include "UntLGCursos.h"
 #include "ui_UntUICadastroCursos.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QScopeGuard>
 
 namespace {
 const QString kSelecioneCalendario = QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO LADO)");
@@ -65,7 +63,8 @@ TData DataDaMascara(const QLineEdit* mascara)
 }  // namespace
 
 TUICadastroCursos::TUICadastroCursos(TLGCursos& logica, TCurso* curso, EnAcao::Valores acao, QWidget* pai)
-    : QDialog(pai), m_ui(std::make_unique<Ui::TUICadastroCursos>()), m_logica(logica), m_curso(curso), m_acao(acao),
+    : TUICadastro(acao, QStringLiteral("salvar o curso"), pai), m_ui(std::make_unique<Ui::TUICadastroCursos>()),
+      m_logica(logica), m_curso(curso),
       m_codigoModalidade(curso->CodigoModalidade()), m_codigoEnsino(curso->CodigoEnsino()),
       m_codigoEtapa(curso->CodigoEtapa()), m_codigoCursoProfissional(curso->CodigoCursoProfissional())
 {
@@ -81,12 +80,39 @@ TUICadastroCursos::TUICadastroCursos(TLGCursos& logica, TCurso* curso, EnAcao::V
     m_ui->EdtCalendario->setText(kSelecioneCalendario.arg(QStringLiteral("CALENDÁRIO ESCOLAR")));
     m_ui->EdtEtapa->setText(kSelecioneEtapa.arg(QStringLiteral("ETAPA")));
 
-    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroCursos::BtnSalvarClick);
-    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->BtnLocalizarCalendario, &QToolButton::clicked, this, &TUICadastroCursos::BtnLocalizarCalendarioClick);
-    connect(m_ui->BtnLocalizarEtapa, &QToolButton::clicked, this, &TUICadastroCursos::BtnLocalizarEtapaClick);
-    connect(m_ui->CboAreaProfissional, &QComboBox::activated, this, &TUICadastroCursos::CboAreaProfissionalChange);
-    connect(m_ui->CboCursoProfissional, &QComboBox::activated, this, &TUICadastroCursos::CboCursoProfissionalChange);
+    // Nothing of a failed save is left; the user may correct and retry.
+    SetFecharAoFalhar(false);
+    LiberarNaVisualizacao({m_ui->BtnVisualizarAreaConhecimento});
+    const struct {
+        QAbstractButton* Botao;
+        const char* Operacao;
+        void (TUICadastroCursos::*Slot)();
+    } botoes[] = {
+        {m_ui->BtnLocalizarCalendario, "localizar o calendário", &TUICadastroCursos::BtnLocalizarCalendarioClick},
+        {m_ui->BtnLocalizarEtapa, "localizar a etapa", &TUICadastroCursos::BtnLocalizarEtapaClick},
+        {m_ui->BtnAlterarResultados, "alterar o resultado", &TUICadastroCursos::BtnAlterarResultadosClick},
+        {m_ui->BtnIncluirConceitos, "incluir o conceito", &TUICadastroCursos::BtnIncluirConceitosClick},
+        {m_ui->BtnAlterarConceitos, "alterar o conceito", &TUICadastroCursos::BtnAlterarConceitosClick},
+        {m_ui->BtnExcluirConceitos, "excluir o conceito", &TUICadastroCursos::BtnExcluirConceitosClick},
+        {m_ui->BtnIncluirAreaConhecimento, "incluir a área de conhecimento",
+         &TUICadastroCursos::BtnIncluirAreaConhecimentoClick},
+        {m_ui->BtnAlterarAreaConhecimento, "alterar a área de conhecimento",
+         &TUICadastroCursos::BtnAlterarAreaConhecimentoClick},
+        {m_ui->BtnVisualizarAreaConhecimento, "visualizar a área de conhecimento",
+         &TUICadastroCursos::BtnVisualizarAreaConhecimentoClick},
+        {m_ui->BtnExcluirAreaConhecimento, "excluir a área de conhecimento",
+         &TUICadastroCursos::BtnExcluirAreaConhecimentoClick},
+        {m_ui->BtnIncluirSeries, "incluir a série", &TUICadastroCursos::BtnIncluirSeriesClick},
+        {m_ui->BtnAlterarSeries, "alterar a série", &TUICadastroCursos::BtnAlterarSeriesClick},
+        {m_ui->BtnVisualizarSeries, "visualizar a série", &TUICadastroCursos::BtnVisualizarSeriesClick},
+        {m_ui->BtnExcluirSeries, "excluir a série", &TUICadastroCursos::BtnExcluirSeriesClick},
+    };
+    for (const auto& b : botoes)
+        Conectar(b.Botao, &QAbstractButton::clicked, QString::fromUtf8(b.Operacao), b.Slot);
+    Conectar(m_ui->CboAreaProfissional, &QComboBox::activated, QStringLiteral("escolher a área profissional"),
+             &TUICadastroCursos::CboAreaProfissionalChange);
+    Conectar(m_ui->CboCursoProfissional, &QComboBox::activated, QStringLiteral("escolher o curso profissional"),
+             &TUICadastroCursos::CboCursoProfissionalChange);
     connect(m_ui->CboModeloHistorico, &QComboBox::activated, this, [this] {
         m_modeloHistorico = EnModeloHistorico::StrToModeloHistorico(m_ui->CboModeloHistorico->currentText().trimmed());
     });
@@ -99,56 +125,36 @@ TUICadastroCursos::TUICadastroCursos(TLGCursos& logica, TCurso* curso, EnAcao::V
         if (m_ui->PgcCursos->currentWidget() == m_ui->TabSeries)
             TabSeriesShow();
     });
-
-    connect(m_ui->BtnAlterarResultados, &QPushButton::clicked, this, &TUICadastroCursos::BtnAlterarResultadosClick);
-    connect(m_ui->BtnIncluirConceitos, &QPushButton::clicked, this, &TUICadastroCursos::BtnIncluirConceitosClick);
-    connect(m_ui->BtnAlterarConceitos, &QPushButton::clicked, this, &TUICadastroCursos::BtnAlterarConceitosClick);
-    connect(m_ui->BtnExcluirConceitos, &QPushButton::clicked, this, &TUICadastroCursos::BtnExcluirConceitosClick);
-    connect(m_ui->BtnIncluirAreaConhecimento, &QPushButton::clicked, this,
-            &TUICadastroCursos::BtnIncluirAreaConhecimentoClick);
-    connect(m_ui->BtnAlterarAreaConhecimento, &QPushButton::clicked, this,
-            &TUICadastroCursos::BtnAlterarAreaConhecimentoClick);
-    connect(m_ui->BtnVisualizarAreaConhecimento, &QPushButton::clicked, this,
-            &TUICadastroCursos::BtnVisualizarAreaConhecimentoClick);
-    connect(m_ui->BtnExcluirAreaConhecimento, &QPushButton::clicked, this,
-            &TUICadastroCursos::BtnExcluirAreaConhecimentoClick);
-    connect(m_ui->BtnIncluirSeries, &QPushButton::clicked, this, &TUICadastroCursos::BtnIncluirSeriesClick);
-    connect(m_ui->BtnAlterarSeries, &QPushButton::clicked, this, &TUICadastroCursos::BtnAlterarSeriesClick);
-    connect(m_ui->BtnVisualizarSeries, &QPushButton::clicked, this, &TUICadastroCursos::BtnVisualizarSeriesClick);
-    connect(m_ui->BtnExcluirSeries, &QPushButton::clicked, this, &TUICadastroCursos::BtnExcluirSeriesClick);
-    const bool visualizar = m_acao == EnAcao::Visualizacao;
-    connect(m_ui->LstResultados, &QTreeWidget::itemDoubleClicked, this, [this, visualizar] {
-        if (!visualizar)
-            BtnAlterarResultadosClick();
-    });
-    connect(m_ui->LstConceitos, &QTreeWidget::itemDoubleClicked, this, [this, visualizar] {
-        if (!visualizar)
-            BtnAlterarConceitosClick();
-    });
-    connect(m_ui->LstAreaConhecimento, &QTreeWidget::itemDoubleClicked, this, [this, visualizar] {
-        visualizar ? BtnVisualizarAreaConhecimentoClick() : BtnAlterarAreaConhecimentoClick();
-    });
-    connect(m_ui->LstSeries, &QTreeWidget::itemDoubleClicked, this, [this, visualizar] {
-        visualizar ? BtnVisualizarSeriesClick() : BtnAlterarSeriesClick();
-    });
-
-    FormShow();
+    // A double-click alters the row, or shows it in view mode.
+    const bool ver = Visualizacao();
+    const std::pair<QTreeWidget*, QAbstractButton*> duplos[] = {
+        {m_ui->LstResultados, ver ? nullptr : m_ui->BtnAlterarResultados},
+        {m_ui->LstConceitos, ver ? nullptr : m_ui->BtnAlterarConceitos},
+        {m_ui->LstAreaConhecimento, ver ? m_ui->BtnVisualizarAreaConhecimento : m_ui->BtnAlterarAreaConhecimento},
+        {m_ui->LstSeries, ver ? m_ui->BtnVisualizarSeries : m_ui->BtnAlterarSeries},
+    };
+    for (const auto& [lista, botao] : duplos)
+        if (botao)
+            connect(lista, &QTreeWidget::itemDoubleClicked, botao, &QAbstractButton::click);
 }
 
 TUICadastroCursos::~TUICadastroCursos() = default;
 
 // --- showing and loading
 
-void TUICadastroCursos::FormShow()
+void TUICadastroCursos::Inicializar()
 {
-    m_ui->LblAcao->setText(EnAcao::ToStr(m_acao));
     m_ui->CboModeloHistorico->addItems(EnModeloHistorico::Lista());
     m_ui->CboModeloAta->addItems(EnModeloAta::Lista());
     m_ui->CboModeloHistorico->setCurrentIndex(-1);
     m_ui->CboModeloAta->setCurrentIndex(-1);
+}
+
+void TUICadastroCursos::EntidadeParaControles()
+{
     ListarResultados();
     ListarConceitos();
-    if (m_acao == EnAcao::Inclusao) {
+    if (Acao() == EnAcao::Inclusao) {
         m_ui->TabSeries->setEnabled(false);
         m_ui->PgcCursos->setCurrentWidget(m_ui->TabEtapa);
         m_quantidadeSeries = 0;
@@ -173,27 +179,14 @@ void TUICadastroCursos::FormShow()
     AtualizarBloqueioEtapa();
     AtualizarAreaProfissional();
     AtualizarBloqueioCalendario();
-    if (m_acao == EnAcao::Alteracao)
+    if (Acao() == EnAcao::Alteracao)
         AtualizarBotoesAreas();
     CalcularMaximoSeries();
     AtualizarListaSeries();
     m_ui->PgcCursos->setCurrentWidget(m_ui->TabSeries);
     TabSeriesShow();
-    if (m_acao == EnAcao::Visualizacao) {
-        for (QWidget* controle : std::initializer_list<QWidget*>{
-                 m_ui->BtnLocalizarEtapa, m_ui->BtnLocalizarCalendario, m_ui->PnlDadosGerais, m_ui->TabEtapa,
-                 m_ui->BtnAlterarResultados, m_ui->BtnIncluirConceitos, m_ui->BtnAlterarConceitos,
-                 m_ui->BtnExcluirConceitos, m_ui->BtnIncluirAreaConhecimento, m_ui->BtnAlterarAreaConhecimento,
-                 m_ui->BtnExcluirAreaConhecimento, m_ui->CboQuantidadeSeries, m_ui->BtnIncluirSeries,
-                 m_ui->BtnAlterarSeries, m_ui->BtnExcluirSeries, m_ui->TabModeloDocumento,
-                 m_ui->TabRegrasArredondamento, m_ui->TabInformacoesAdicionais})
-            controle->setEnabled(false);
-        m_ui->BtnVisualizarAreaConhecimento->setEnabled(true);
-        m_ui->BtnSalvar->hide();
-        m_ui->BtnCancelar->setText(QStringLiteral("&Fechar"));
-        return;
-    }
-    m_ui->EdtNome->setFocus();
+    if (!Visualizacao())
+        m_ui->EdtNome->setFocus();
 }
 
 void TUICadastroCursos::CarregarCurso()
@@ -289,7 +282,7 @@ void TUICadastroCursos::AtualizarBloqueioEtapa()
     const bool livre = m_curso->ListaSeries()->Vazia();
     m_ui->LblEtapa->setEnabled(livre);
     m_ui->EdtEtapa->setEnabled(livre);
-    m_ui->BtnLocalizarEtapa->setEnabled(livre && m_acao != EnAcao::Visualizacao);
+    m_ui->BtnLocalizarEtapa->setEnabled(livre && Acao() != EnAcao::Visualizacao);
 }
 
 void TUICadastroCursos::AtualizarBloqueioCalendario()
@@ -361,7 +354,7 @@ void TUICadastroCursos::RestringirQuantidadeSeries()
 
 void TUICadastroCursos::AtualizarBotaoIncluirSerie()
 {
-    if (m_acao != EnAcao::Alteracao || !m_ui->TabSeries->isEnabled())
+    if (Acao() != EnAcao::Alteracao || !m_ui->TabSeries->isEnabled())
         return;
     m_ui->BtnIncluirSeries->setEnabled(TPermissaoCurso::Series() && TPermissaoSerie::Incluir()
                                        && m_curso->ListaSeries()->Quantidade() < m_quantidadeSeries);
@@ -369,7 +362,7 @@ void TUICadastroCursos::AtualizarBotaoIncluirSerie()
 
 void TUICadastroCursos::TabSeriesShow()
 {
-    if (m_acao == EnAcao::Alteracao && TPermissaoCurso::Series()) {
+    if (Acao() == EnAcao::Alteracao && TPermissaoCurso::Series()) {
         m_ui->TabSeries->setEnabled(true);
         m_ui->BtnAlterarSeries->setEnabled(TPermissaoSerie::Alterar());
         m_ui->BtnVisualizarSeries->setEnabled(TPermissaoSerie::Visualizar());
@@ -419,7 +412,7 @@ void TUICadastroCursos::BtnLocalizarEtapaClick()
         m_ui->CboCursoProfissional->clear();
         m_codigoAreaProfissional = m_codigoCursoProfissional = 0;
     }
-    if (m_acao == EnAcao::Alteracao)
+    if (Acao() == EnAcao::Alteracao)
         AtualizarBotoesAreas();
     CalcularMaximoSeries();
     LerQuantidadeSeries();
@@ -645,36 +638,35 @@ void TUICadastroCursos::BtnExcluirSeriesClick()
 
 void TUICadastroCursos::keyPressEvent(QKeyEvent* evento)
 {
+    // Each page's keys press its buttons; a disabled one does nothing.
     const bool ctrl = evento->modifiers() & Qt::ControlModifier;
     const int tecla = evento->key();
-    QWidget* aba = m_ui->PgcCursos->currentWidget();
-    std::function<void()> acao;
-    if (aba == m_ui->TabResultados) {
+    const auto botao = [&](QAbstractButton* alterar, QAbstractButton* incluir, QAbstractButton* visualizar,
+                           QAbstractButton* excluir) -> QAbstractButton* {
         if (ctrl && tecla == Qt::Key_A)
-            acao = [this] { BtnAlterarResultadosClick(); };
-    } else if (aba == m_ui->TabConceitos) {
-        if (ctrl && tecla == Qt::Key_A)
-            acao = [this] { BtnAlterarConceitosClick(); };
-        else if (ctrl && tecla == Qt::Key_I)
-            acao = [this] { BtnIncluirConceitosClick(); };
-        else if (tecla == Qt::Key_Delete)
-            acao = [this] { BtnExcluirConceitosClick(); };
-    } else if (aba == m_ui->TabAreasConhecimento || aba == m_ui->TabSeries) {
-        const bool areas = aba == m_ui->TabAreasConhecimento;
-        if (ctrl && tecla == Qt::Key_A)
-            acao = [this, areas] { areas ? BtnAlterarAreaConhecimentoClick() : BtnAlterarSeriesClick(); };
-        else if (ctrl && tecla == Qt::Key_I)
-            acao = [this, areas] { areas ? BtnIncluirAreaConhecimentoClick() : BtnIncluirSeriesClick(); };
-        else if (ctrl && tecla == Qt::Key_S)
-            acao = [this, areas] { areas ? BtnVisualizarAreaConhecimentoClick() : BtnVisualizarSeriesClick(); };
-        else if (tecla == Qt::Key_Delete)
-            acao = [this, areas] { areas ? BtnExcluirAreaConhecimentoClick() : BtnExcluirSeriesClick(); };
-    }
-    if (acao) {
-        acao();
+            return alterar;
+        if (ctrl && tecla == Qt::Key_I)
+            return incluir;
+        if (ctrl && tecla == Qt::Key_S)
+            return visualizar;
+        return tecla == Qt::Key_Delete ? excluir : nullptr;
+    };
+    const QWidget* aba = m_ui->PgcCursos->currentWidget();
+    QAbstractButton* alvo = nullptr;
+    if (aba == m_ui->TabResultados)
+        alvo = botao(m_ui->BtnAlterarResultados, nullptr, nullptr, nullptr);
+    else if (aba == m_ui->TabConceitos)
+        alvo = botao(m_ui->BtnAlterarConceitos, m_ui->BtnIncluirConceitos, nullptr, m_ui->BtnExcluirConceitos);
+    else if (aba == m_ui->TabAreasConhecimento)
+        alvo = botao(m_ui->BtnAlterarAreaConhecimento, m_ui->BtnIncluirAreaConhecimento,
+                     m_ui->BtnVisualizarAreaConhecimento, m_ui->BtnExcluirAreaConhecimento);
+    else if (aba == m_ui->TabSeries)
+        alvo = botao(m_ui->BtnAlterarSeries, m_ui->BtnIncluirSeries, m_ui->BtnVisualizarSeries, m_ui->BtnExcluirSeries);
+    if (alvo) {
+        alvo->click();
         return;
     }
-    QDialog::keyPressEvent(evento);
+    TUICadastro::keyPressEvent(evento);
 }
 
 bool TUICadastroCursos::eventFilter(QObject* objeto, QEvent* evento)
@@ -732,41 +724,25 @@ void TUICadastroCursos::NormalizarObservacao()
 
 // --- saving
 
-bool TUICadastroCursos::ValidarCurso()
+QList<TUICadastro::TPasso> TUICadastroCursos::PassosValidacao()
 {
     const QString nome = m_ui->EdtNome->text().trimmed();
-    auto informar = [](const QString& campo, QWidget* controle) {
-        ControlUtils::ExibirMensagemFocar(MensagemCampoObrigatorio(campo), controle, 3);
-        return false;
+    // A list the user must choose from, when it is in use.
+    const auto semEscolha = [](const QComboBox* lista) {
+        return [lista] { return lista->isEnabled() && lista->currentText().trimmed().isEmpty(); };
     };
-    if (nome.isEmpty())
-        return informar(QStringLiteral("Nome"), m_ui->EdtNome);
-    if (m_logica.NomeCursoEmUso(nome, m_curso->Codigo())) {
-        ControlUtils::ExibirMensagemFocar(
-            QStringLiteral("O %1 informado já está sendo utilizado %2.").arg(QStringLiteral("Nome"),
-                                                                             QStringLiteral("por outro curso")),
-            m_ui->EdtNome, 2);
-        return false;
-    }
-    if (!m_calendario || m_calendario->Codigo() <= 0)
-        return informar(QStringLiteral("Calendário escolar"), m_ui->EdtCalendario);
-    if (m_codigoEtapa <= 0) {
-        m_ui->PgcCursos->setCurrentWidget(m_ui->TabEtapa);
-        return informar(QStringLiteral("Etapa"), m_ui->EdtEtapa);
-    }
-    if (m_ui->CboAreaProfissional->isEnabled() && m_ui->CboAreaProfissional->currentText().trimmed().isEmpty()) {
-        m_ui->PgcCursos->setCurrentWidget(m_ui->TabEtapa);
-        return informar(QStringLiteral("Área profissional"), m_ui->CboAreaProfissional);
-    }
-    if (m_ui->CboCursoProfissional->isEnabled() && m_ui->CboCursoProfissional->currentText().trimmed().isEmpty()) {
-        m_ui->PgcCursos->setCurrentWidget(m_ui->TabEtapa);
-        return informar(QStringLiteral("Curso profissional"), m_ui->CboCursoProfissional);
-    }
-    if (m_ui->CboQuantidadeSeries->isEnabled() && m_ui->CboQuantidadeSeries->currentText().trimmed().isEmpty()) {
-        m_ui->PgcCursos->setCurrentWidget(m_ui->TabSeries);
-        return informar(QStringLiteral("N° de séries"), m_ui->CboQuantidadeSeries);
-    }
-    return true;
+    const auto obrigatorio = [](const char* campo) { return MensagemCampoObrigatorio(QString::fromUtf8(campo)); };
+    return {
+        {[nome] { return nome.isEmpty(); }, obrigatorio("Nome"), m_ui->EdtNome},
+        {[this, nome] { return m_logica.NomeCursoEmUso(nome, m_curso->Codigo()); },
+         QStringLiteral("O Nome informado já está sendo utilizado por outro curso."), m_ui->EdtNome, 2},
+        {[this] { return !m_calendario || m_calendario->Codigo() <= 0; }, obrigatorio("Calendário escolar"),
+         m_ui->EdtCalendario},
+        {[this] { return m_codigoEtapa <= 0; }, obrigatorio("Etapa"), m_ui->EdtEtapa},
+        {semEscolha(m_ui->CboAreaProfissional), obrigatorio("Área profissional"), m_ui->CboAreaProfissional},
+        {semEscolha(m_ui->CboCursoProfissional), obrigatorio("Curso profissional"), m_ui->CboCursoProfissional},
+        {semEscolha(m_ui->CboQuantidadeSeries), obrigatorio("N° de séries"), m_ui->CboQuantidadeSeries},
+    };
 }
 
 QString TUICadastroCursos::MontarRegrasArredondamento() const
@@ -782,7 +758,7 @@ QString TUICadastroCursos::MontarRegrasArredondamento() const
     return linhas.join(QStringLiteral("\r\n"));
 }
 
-void TUICadastroCursos::PreencherCurso()
+void TUICadastroCursos::ControlesParaEntidade()
 {
     PreencherEtapaCurso();
     m_curso->SetNome(m_ui->EdtNome->text().trimmed());
@@ -791,7 +767,7 @@ void TUICadastroCursos::PreencherCurso()
     m_curso->SetAtoAprovacao(m_ui->EdtAtoAprovacaoCurso->text().trimmed());
     m_curso->SetDataCriacao(DataDaMascara(m_ui->MskDataCriacaoCurso));
     m_curso->SetDataAprovacao(DataDaMascara(m_ui->MskDataAprovacaoCurso));
-    m_curso->SetQuantidadeSeries(m_acao == EnAcao::Inclusao ? m_maximoSeries : m_quantidadeSeries);
+    m_curso->SetQuantidadeSeries(Acao() == EnAcao::Inclusao ? m_maximoSeries : m_quantidadeSeries);
     m_curso->SetArredondaMedia(m_ui->ChkArredondaMedia->isChecked());
     m_curso->SetRegrasArredondamento(MontarRegrasArredondamento().trimmed());
     m_curso->SetModeloHistorico(m_modeloHistorico);
@@ -800,22 +776,17 @@ void TUICadastroCursos::PreencherCurso()
     NormalizarObservacao();
     m_curso->SetObservacao(m_ui->MemObservacao->toPlainText().trimmed());
     // The first save writes the wording of every result.
-    if (m_acao == EnAcao::Inclusao)
+    if (Acao() == EnAcao::Inclusao)
         for (int i = 0; i < m_curso->ListaResultadosCurso()->Quantidade(); ++i)
             m_curso->ListaResultadosCurso()->Item(i)->SetAcoes(EnAcoes{EnAcao::Inclusao});
 }
 
-void TUICadastroCursos::BtnSalvarClick()
+bool TUICadastroCursos::Persistir()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    if (!ValidarCurso())
-        return;
-    PreencherCurso();
-    if (!m_logica.PersistirCurso(m_acao, *m_curso)) {
-        // Nothing of the failed save is left; the user may correct and retry.
-        TMensagem::Erro(TMensagem::TextoErroInesperado(QStringLiteral("salvar o curso"), m_logica.UltimoErro()));
-        return;
-    }
-    accept();
+    return m_logica.PersistirCurso(Acao(), *m_curso);
+}
+
+QString TUICadastroCursos::UltimoErro() const
+{
+    return m_logica.UltimoErro();
 }

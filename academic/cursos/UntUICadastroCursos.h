@@ -5,11 +5,13 @@
 // concepts, its knowledge areas and, through the series logic, its series;
 // all of these are undone with the unit when the dialog is cancelled. A
 // failed save keeps the dialog open with the error.
-#include "EnumAcao.h"
+// The child windows save the course's lists at once and hold their items,
+// so the dialog edits the caller's course itself (a copy would have to take
+// the series with their disciplines and periods): the unit of work, not a
+// copy, is what Cancel undoes, and the caller drops the course after it.
 #include "EnumModeloAta.h"
 #include "EnumModeloHistorico.h"
-
-#include <QDialog>
+#include "UntUICadastro.h"
 
 #include <memory>
 
@@ -23,7 +25,7 @@ namespace Ui {
 class TUICadastroCursos;
 }
 
-class TUICadastroCursos : public QDialog {
+class TUICadastroCursos : public TUICadastro {
     Q_OBJECT
 public:
     TUICadastroCursos(TLGCursos& logica, TCurso* curso, EnAcao::Valores acao, QWidget* pai = nullptr);
@@ -38,14 +40,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void Inicializar() override;
+    void EntidadeParaControles() override;
+    void ControlesParaEntidade() override;
+    QList<TPasso> PassosValidacao() override;
+    bool Persistir() override;
+    QString UltimoErro() const override;
 
 private:
-    void FormShow();
     void CarregarCurso();
-    void PreencherCurso();
     void PreencherEtapaCurso();
-    bool ValidarCurso();
-    void BtnSalvarClick();
 
     void MostrarEtapa();
     void AtualizarGerarHistoricos();
@@ -88,7 +92,6 @@ private:
     std::unique_ptr<Ui::TUICadastroCursos> m_ui;
     TLGCursos& m_logica;
     TCurso* m_curso;
-    EnAcao::Valores m_acao;
     std::unique_ptr<TCalendario> m_calendario;
     std::unique_ptr<TEtapaEscola> m_etapa;
     int m_codigoModalidade = 0;

@@ -2,30 +2,29 @@
 // "Resultados do curso": the course's own description of one final result
 // and the complement declarations add to it. Nothing is written here: the
 // course save writes the wording.
-#include "EnumAcao.h"
-
-#include <QDialog>
+#include "ClsResultadoCurso.h"
+#include "UntUICadastro.h"
 
 #include <memory>
 
 class TCurso;
-class TResultadoCurso;
 
 namespace Ui {
 class TUICadastroResultadoCurso;
 }
 
-class TUICadastroResultadoCurso : public QDialog {
+class TUICadastroResultadoCurso : public TUICadastroEntidade<TResultadoCurso> {
     Q_OBJECT
 public:
-    TUICadastroResultadoCurso(TCurso* curso, TResultadoCurso* resultado, EnAcao::Valores acao, QWidget* pai = nullptr);
+    TUICadastroResultadoCurso(const TCurso& curso, EnAcao::Valores acao, QWidget* pai = nullptr);
     ~TUICadastroResultadoCurso() override;
 
-private:
-    void BtnSalvarClick();
+protected:
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override;
 
+private:
     std::unique_ptr<Ui::TUICadastroResultadoCurso> m_ui;
-    TCurso* m_curso;
-    TResultadoCurso* m_resultado;
-    EnAcao::Valores m_acao;
+    const TCurso& m_curso;
 };

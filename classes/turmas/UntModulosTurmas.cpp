@@ -2,11 +2,13 @@
 
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
+#include "UntColunasTurmas.h"
 #include "UntLGTurmas.h"
 #include "UntVinculosEscolaTurmas.h"
 
 void RegistrarModulosTurmas()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaTurmas());
     // Until the class query window exists, the side menu opens the regular
     // class finder.
     RegistroModulos::Registrar(EnModulos::ModuloTurmas,

@@ -1,5 +1,9 @@
 #include "NxqListaColunas.h"
 
+TListaColunas::TListaColunas(const QList<TColunaGrade>& colunas) : m_colunas(colunas.begin(), colunas.end())
+{
+}
+
 TListaColunas::~TListaColunas() = default;
 
 const TColunaGrade* TListaColunas::ColunaPorCampo(const QString& campo) const
@@ -16,19 +20,6 @@ const TColunaGrade* TListaColunas::ColunaPorTitulo(const QString& titulo) const
         if (c.Titulo == titulo)
             return &c;
     return m_colunas.empty() ? nullptr : &m_colunas.front();
-}
-
-void TListaColunas::AdicionarColunas(const TTabelaColunas& tabela)
-{
-    for (int i = 0; i < tabela.Quantidade; ++i) {
-        const TDefinicaoColuna& d = tabela.Definicoes[i];
-        AdicionarColuna(QString::fromLatin1(d.Campo), QString::fromUtf8(d.Titulo), d.Largura);
-    }
-}
-
-void TListaColunas::AdicionarColuna(const QString& campo, const QString& titulo, int largura)
-{
-    m_colunas.push_back({campo, titulo, largura, true});
 }
 
 TOrdenacao MontarOrdem(const TListaColunas& lista, const QString& titulo, const QString& direcao)

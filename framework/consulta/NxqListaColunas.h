@@ -1,19 +1,20 @@
 #pragma once
 // The column list of a query grid: the templates of every column the
-// module's grid can show (field, title, width), filled from the module's
-// column table. One subclass per module; the same list serves every view of
-// the module, and a view shows only the templates whose fields its SELECT
-// delivers (MorUtils::MontarColunasGrid).
+// module's grid can show (field, title, width), in the order the module
+// declares them. The same list serves every view of the module, and a view
+// shows only the templates whose fields its SELECT delivers
+// (MorUtils::MontarColunasGrid), in the field order of that SELECT.
 #include "ClsOrdenacao.h"
-#include "EnumListaColunas.h"
 
+#include <QList>
 #include <QString>
 
 #include <vector>
 
 // A column template. The field is the only name of a column that ever
 // reaches SQL (filters, order); the title is the name users see and the one
-// filters, schemes and the visibility strings refer to.
+// filters, schemes and the visibility strings refer to. Two templates may
+// share a title; each keeps its own field.
 struct TColunaGrade {
     QString Campo;
     QString Titulo;
@@ -23,6 +24,7 @@ struct TColunaGrade {
 
 class TListaColunas {
 public:
+    explicit TListaColunas(const QList<TColunaGrade>& colunas);
     virtual ~TListaColunas();
     TListaColunas(const TListaColunas&) = delete;
     TListaColunas& operator=(const TListaColunas&) = delete;
@@ -37,13 +39,6 @@ public:
     // a configured order title that names no column orders by the first one.
     const TColunaGrade* ColunaPorTitulo(const QString& titulo) const;
 
-protected:
-    TListaColunas() = default;
-    // Appends one template per value of the module's table, in value order.
-    virtual void CriarColunas() = 0;
-    void AdicionarColunas(const TTabelaColunas& tabela);
-    void AdicionarColuna(const QString& campo, const QString& titulo, int largura);
-
 private:
     std::vector<TColunaGrade> m_colunas;
 };
@@ -52,29 +47,3 @@ private:
 // column template's, never text from elsewhere) and ascending exactly when
 // the configured direction text is "Crescente"; empty for an empty list.
 TOrdenacao MontarOrdem(const TListaColunas& lista, const QString& titulo, const QString& direcao);
-
-#define VELKOR_LISTA_COLUNAS(Modulo)                                                    \
-    class TListaColunas##Modulo final : public TListaColunas {                          \
-    public:                                                                             \
-        TListaColunas##Modulo() { CriarColunas(); }                                     \
-                                                                                        \
-    protected:                                                                          \
-        void CriarColunas() override { AdicionarColunas(EnListaColunas##Modulo::Tabela()); } \
-    };
-
-VELKOR_LISTA_COLUNAS(Acoes)
-VELKOR_LISTA_COLUNAS(Escolas)
-VELKOR_LISTA_COLUNAS(Cursos)
-VELKOR_LISTA_COLUNAS(Atas)
-VELKOR_LISTA_COLUNAS(Alunos)
-VELKOR_LISTA_COLUNAS(Servidores)
-VELKOR_LISTA_COLUNAS(Turmas)
-VELKOR_LISTA_COLUNAS(Historicos)
-VELKOR_LISTA_COLUNAS(Transferencias)
-VELKOR_LISTA_COLUNAS(Calendarios)
-VELKOR_LISTA_COLUNAS(Livros)
-VELKOR_LISTA_COLUNAS(Produtos)
-VELKOR_LISTA_COLUNAS(MovEstoque)
-VELKOR_LISTA_COLUNAS(Refeicoes)
-
-#undef VELKOR_LISTA_COLUNAS

@@ -1,6 +1,7 @@
 #include "NxqUIConsulta.h"
 
 #include "ClsAbrirDocumento.h"
+#include "ClsConjuntoDados.h"
 #include "ClsCoresQt.h"
 #include "ClsMensagem.h"
 #include "NxqExportador.h"
@@ -118,6 +119,12 @@ TUIConsulta::~TUIConsulta()
 }
 
 TGradeConsulta* TUIConsulta::Grade() const { return ui->DbgConsulta; }
+
+QVariant TUIConsulta::CampoAtual(const QString& campo) const
+{
+    const TConjuntoDados* dados = ui->DbgConsulta->Dados();
+    return dados ? dados->Campo(campo) : QVariant();
+}
 QToolBar* TUIConsulta::Barra() const { return ui->TbrConsulta; }
 QComboBox* TUIConsulta::CboVisoes() const { return ui->CboVisoes; }
 QWidget* TUIConsulta::BtnGpLegenda() const { return ui->BtnGpLegenda; }

@@ -2,13 +2,13 @@
 // The query window every module shows: a heading, the tool bar of the
 // standard actions (each enabled by the user's permission), the view box,
 // the grid over the module's data source, the column-title menu and the
-// colour legend. A module configures it (column list, views, legends, data
-// access, permissions) and overrides only what its own actions do; filters,
+// colour legend. A module configures it from the grid it declared
+// (RegistroConsultas) and overrides only what its own actions do; filters,
 // search, order, the column manager and the visibility strings are handled
 // here.
-#include "EnumLegendas.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqListaColunas.h"
+#include "NxqRegistroConsultas.h"
 
 #include <QWidget>
 
@@ -26,31 +26,6 @@ class QPushButton;
 class QToolBar;
 class TDataAccess;
 class TGradeConsulta;
-
-// One view of a module: its name (from EnVisoesXxx::Lista), its SELECT, and
-// the legend drawn in it (none when empty) with the row test that puts a
-// row in a legend entry (entry 0 keeps the grid's font colour).
-struct TVisaoConsulta {
-    QString Nome;
-    QString Consulta;
-    QList<TEntradaLegenda> Legenda;
-    std::function<int(const TCampoLinha&)> EntradaLinha;
-};
-
-// The standard actions a window offers; the others are hidden.
-enum TAcaoPadrao : unsigned {
-    AcaoIncluir = 1u << 0,
-    AcaoAlterar = 1u << 1,
-    AcaoVisualizar = 1u << 2,
-    AcaoExcluir = 1u << 3,
-    AcaoExibir = 1u << 4,
-    AcaoFiltros = 1u << 5,
-    AcaoImprimir = 1u << 6,
-    AcaoFerramentas = 1u << 7,
-    AcoesCadastro = AcaoIncluir | AcaoAlterar | AcaoVisualizar | AcaoExcluir,
-    AcoesConsulta = AcaoExibir | AcaoFiltros | AcaoImprimir | AcaoFerramentas,
-    TodasAcoes = AcoesCadastro | AcoesConsulta,
-};
 
 struct TConfiguracaoConsulta {
     // The module's name (EnModulos::ToStr): the first part of the section
@@ -113,6 +88,8 @@ public:
     void Exibir();
 
     TGradeConsulta* Grade() const;
+    // A field of the grid's current row; null when the grid has no data.
+    QVariant CampoAtual(const QString& campo) const;
     TGerenciadorFiltros* Filtros() const { return m_filtros.get(); }
     QToolBar* Barra() const;
     QComboBox* CboVisoes() const;

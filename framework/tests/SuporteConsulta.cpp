@@ -36,16 +36,16 @@ void Criar(const QString& arquivo)
 
 }
 
-void TListaColunasFixtura::CriarColunas()
+TListaColunasFixtura::TListaColunasFixtura()
+    : TListaColunas({{"CODIGO", "Código", 60},
+                     {"NOME", "Nome", 300},
+                     {"SEXO", "Sexo", 50},
+                     {"NASCIMENTO", "Nascimento", 100},
+                     {"VALOR", "Valor", 80},
+                     {"HORA", "Hora", 80},
+                     {"CADASTRO", "Cadastro", 140},
+                     {"OBSERVACAO", "Observação", 200}})
 {
-    AdicionarColuna(QStringLiteral("CODIGO"), QStringLiteral("Código"), 60);
-    AdicionarColuna(QStringLiteral("NOME"), QStringLiteral("Nome"), 300);
-    AdicionarColuna(QStringLiteral("SEXO"), QStringLiteral("Sexo"), 50);
-    AdicionarColuna(QStringLiteral("NASCIMENTO"), QStringLiteral("Nascimento"), 100);
-    AdicionarColuna(QStringLiteral("VALOR"), QStringLiteral("Valor"), 80);
-    AdicionarColuna(QStringLiteral("HORA"), QStringLiteral("Hora"), 80);
-    AdicionarColuna(QStringLiteral("CADASTRO"), QStringLiteral("Cadastro"), 140);
-    AdicionarColuna(QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"), 200);
 }
 
 void TesteConsulta::SetUp()

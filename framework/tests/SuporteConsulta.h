@@ -31,10 +31,7 @@ void Criar(const QString& arquivo);
 // "Hora", "Cadastro", "Observação"; the view's EXTRA field has no template.
 class TListaColunasFixtura final : public TListaColunas {
 public:
-    TListaColunasFixtura() { CriarColunas(); }
-
-protected:
-    void CriarColunas() override;
+    TListaColunasFixtura();
 };
 
 // A real database file with the fixture, connected; a program folder of the

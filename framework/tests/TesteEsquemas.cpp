@@ -155,24 +155,16 @@ TEST_F(Esquemas_, ColunasSeguemOsCamposDaVisaoEMaisDeQuarentaEscondemOResto)
     EXPECT_EQ(m_grade->Coluna(1).Modelo.Titulo, "Código");
     EXPECT_EQ(m_grade->Modelo()->data(m_grade->Modelo()->index(0, 0)).toString(), "ANA SILVA");
 
-    class TQuarentaECinco final : public TListaColunas {
-    public:
-        TQuarentaECinco() { CriarColunas(); }
-
-    protected:
-        void CriarColunas() override
-        {
-            for (int i = 1; i <= 45; ++i)
-                AdicionarColuna(QStringLiteral("C%1").arg(i), QStringLiteral("Coluna %1").arg(i), 40);
-        }
-    };
+    QList<TColunaGrade> quarentaECinco;
     QStringList campos;
-    for (int i = 1; i <= 45; ++i)
+    for (int i = 1; i <= 45; ++i) {
+        quarentaECinco.append({QStringLiteral("C%1").arg(i), QStringLiteral("Coluna %1").arg(i), 40});
         campos.append(QStringLiteral("%1 AS C%1").arg(i));
+    }
     ASSERT_NE(m_dados->CriaOrigemDados(0, Fixtura::kEvento, QString(), QString(),
                                        QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(campos.join(QStringLiteral(", ")))),
               nullptr);
     m_grade->SetDados(m_dados->OrigemDados(0)->ClientDataSet());
-    MorUtils::MontarColunasGrid(TQuarentaECinco(), m_grade.get(), QStringLiteral("SEM STRING"));
+    MorUtils::MontarColunasGrid(TListaColunas(quarentaECinco), m_grade.get(), QStringLiteral("SEM STRING"));
     EXPECT_EQ(m_grade->TextoVisibilidade(), QString(40, QLatin1Char('T')) + QString(5, QLatin1Char('F')));
 }

@@ -330,8 +330,8 @@ TEST_F(JanelaConsulta, AtualizaNoEventoDeOutraConexaoNaMesmaLinha)
 
 TEST_F(JanelaConsulta, ConfiguracaoDeUmModuloSobreSuaVisaoReal)
 {
-    // The action log's grid: its own column list over VISACOES, a fixed
-    // section and the query actions only.
+    // A grid like the action log's: its own column list over VISACOES, a
+    // fixed section and the query actions only.
     BancoTeste::ExecutarOutraConexao(m_arquivo,
                                      QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'primeira')"));
     BancoTeste::ExecutarOutraConexao(m_arquivo, QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'segunda')"));
@@ -341,7 +341,13 @@ TEST_F(JanelaConsulta, ConfiguracaoDeUmModuloSobreSuaVisaoReal)
     c.Titulo = QStringLiteral(" Log de ações");
     c.NomeGrade = QStringLiteral("DbgConsultaAcoes");
     c.NomeOrigem = QStringLiteral("ACOES");
-    c.CriarColunas = [] { return std::make_unique<TListaColunasAcoes>(); };
+    c.CriarColunas = [] {
+        return std::make_unique<TListaColunas>(QList<TColunaGrade>{{"CODIGOACAO", "Código", 60},
+                                                                   {"NOMEUSUARIO", "Usuário", 300},
+                                                                   {"ACAO", "Ação realizada", 600},
+                                                                   {"DATA", "Data", 80},
+                                                                   {"HORA", "Hora", 80}});
+    };
     c.Visoes = {{QStringLiteral("PADRÃO"), QStringLiteral("SELECT * FROM VISACOES"), {}, {}}};
     c.TituloOrdem = QStringLiteral("Código");
     c.DirecaoOrdem = QStringLiteral("Decrescente");

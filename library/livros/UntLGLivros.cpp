@@ -7,7 +7,6 @@
 #include "ClsMensagem.h"
 #include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
-#include "EnumListaColunas.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"
 #include "NxqListaColunas.h"
@@ -17,6 +16,7 @@
 #include "UntLGControleAcesso.h"
 #include "UntOrigemDados.h"
 #include "UntUICadastroLivros.h"
+#include "UntColunasLivros.h"
 #include "UntUIConsultaLivros.h"
 #include "UntVelkorLog.h"
 
@@ -230,7 +230,7 @@ void TLGLivros::FiltrarSituacao(const QString& situacao)
         return;
     filtros->RestauraFiltros();
     filtros->AplicaFiltros();
-    const TListaColunasLivros colunas;
+    const TListaColunas colunas(DeclaracaoConsultaLivros().Colunas);
     const auto adicionar = [&](const QString& campo, const QString& tipo, int operador, const QString& valor) {
         auto filtro = std::make_unique<TFiltro>();
         filtro->SetAtivo(true);
@@ -314,15 +314,7 @@ void TLGLivros::ImprimirGrid()
 bool TLGLivros::AbrirCadastroLivro(EnAcao::Valores acao, int codigo, QWidget* pai)
 {
     ExigirCadastro(acao);
-    if (acao != EnAcao::Inclusao)
-        return AbrirCadastroUmaVez(acao, codigo, pai);
-    bool confirmado = false;
-    while (AbrirCadastroUmaVez(EnAcao::Inclusao, 0, pai)) {
-        confirmado = true;
-        if (FecharJanelas())
-            break;
-    }
-    return confirmado;
+    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] { return AbrirCadastroUmaVez(acao, codigo, pai); });
 }
 
 int TLGLivros::ExecutarCadastro(TLivro& livro, EnAcao::Valores acao, QWidget* pai)
@@ -330,8 +322,8 @@ int TLGLivros::ExecutarCadastro(TLivro& livro, EnAcao::Valores acao, QWidget* pa
     int resultado = QDialog::Rejected;
     {
         TTransacaoLogica transacao(kTransacao);
-        TUICadastroLivros janela(*this, livro, acao, pai);
-        resultado = Dialogos::Executar(&janela);
+        TUICadastroLivros janela(*this, acao, pai);
+        resultado = janela.Editar(livro) ? QDialog::Accepted : QDialog::Rejected;
         if (resultado == QDialog::Accepted)
             transacao.Confirmar();
     }

@@ -2,6 +2,7 @@
 
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
+#include "UntColunasLivros.h"
 #include "UntLGLivros.h"
 
 namespace {
@@ -16,6 +17,7 @@ public:
 
 void RegistrarModulosBiblioteca()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaLivros());
     RegistroLogicas::Registrar(EnModulos::ModuloLivros,
                                {[] { TLGLivros::Criar(); }, [] { return TLGLivros::Instancia() != nullptr; },
                                 [] { TLGLivros::Liberar(); }});

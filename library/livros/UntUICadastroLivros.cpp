@@ -1,6 +1,5 @@
 #include "UntUICadastroLivros.h"
 
-#include "ClsLivro.h"
 #include "ClsMensagem.h"
 #include "ClsTexto.h"
 #include "NxqMorUtils.h"
@@ -11,7 +10,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QKeyEvent>
 #include <QScopeGuard>
 
 namespace {
@@ -35,6 +33,11 @@ void SetData(QLineEdit* campo, TData data)
         campo->setText(data.Formatar());
     else
         campo->clear();
+}
+
+QString TextoCombo(const QComboBox* combo)
+{
+    return combo->currentText().trimmed();
 }
 
 void Preencher(QComboBox* combo, const QStringList& itens, const QString& atual, int tamanho)
@@ -67,8 +70,9 @@ void Maiusculas(QPlainTextEdit* memo, int tamanho)
 }
 }  // namespace
 
-TUICadastroLivros::TUICadastroLivros(TLGLivros& logica, TLivro& livro, EnAcao::Valores acao, QWidget* pai)
-    : QDialog(pai), m_ui(std::make_unique<Ui::TUICadastroLivros>()), m_logica(logica), m_livro(livro), m_acao(acao)
+TUICadastroLivros::TUICadastroLivros(TLGLivros& logica, EnAcao::Valores acao, QWidget* pai)
+    : TUICadastroEntidade(acao, QStringLiteral("salvar o livro"), pai), m_ui(std::make_unique<Ui::TUICadastroLivros>()),
+      m_logica(logica)
 {
     m_ui->setupUi(this);
     for (QLineEdit* edit : {m_ui->EdtIdentificacao, m_ui->EdtTitulo, m_ui->EdtEdicao, m_ui->EdtVolume, m_ui->EdtISBN,
@@ -85,115 +89,86 @@ TUICadastroLivros::TUICadastroLivros(TLGLivros& logica, TLivro& livro, EnAcao::V
     m_ui->MskDataAquisicao->installEventFilter(this);
     m_ui->MskDataInativo->installEventFilter(this);
 
-    connect(m_ui->ChkInativo, &QCheckBox::clicked, this, &TUICadastroLivros::ChkInativoClick);
-    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroLivros::BtnSalvarClick);
-    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->BtnEmprestarDevolver, &QPushButton::clicked, this, &TUICadastroLivros::BtnEmprestarDevolverClick);
-    connect(m_ui->BtnProrrogar, &QPushButton::clicked, this, &TUICadastroLivros::BtnProrrogarClick);
+    connect(m_ui->ChkInativo, &QCheckBox::clicked, this, &TUICadastroLivros::AtualizarInativo);
+    Conectar(m_ui->BtnEmprestarDevolver, &QPushButton::clicked, QStringLiteral("abrir o empréstimo"),
+             [this] { AbrirEmprestimo(m_acaoEmprestimo); });
+    Conectar(m_ui->BtnProrrogar, &QPushButton::clicked, QStringLiteral("abrir o empréstimo"),
+             [this] { AbrirEmprestimo(m_acaoEmprestimo = EnAcaoEmprestimo::Prorrogacao); });
     connect(m_ui->PgcLivros, &QTabWidget::currentChanged, this, [this] {
         if (m_ui->PgcLivros->currentWidget() == m_ui->TabDadosGerais)
             m_ui->EdtIdentificacao->setFocus();
         else if (m_ui->PgcLivros->currentWidget() == m_ui->TabInformacoesAdicionais)
             (m_ui->ChkInativo->isEnabled() ? static_cast<QWidget*>(m_ui->ChkInativo) : m_ui->MemObservacao)->setFocus();
     });
-    FormActivate();
 }
 
 TUICadastroLivros::~TUICadastroLivros() = default;
 
-void TUICadastroLivros::FormActivate()
+void TUICadastroLivros::EntidadeParaControles()
 {
-    m_ui->LblAcaoModulo->setText(EnAcao::ToStr(m_acao));
+    const TLivro& livro = Entidade();
     m_ui->PgcLivros->setCurrentWidget(m_ui->TabDadosGerais);
-    Preencher(m_ui->CboAutores, m_logica.ListarAutores(), m_livro.Autores(), 100);
-    Preencher(m_ui->CboEditora, m_logica.ListarEditoras(), m_livro.Editora(), 60);
-    Preencher(m_ui->CboLocalizacao, m_logica.ListarLocalizacoes(), m_livro.Localizacao(), 30);
-    Preencher(m_ui->CboIdioma, m_logica.ListarIdiomas(), m_livro.Idioma(), 30);
-    Preencher(m_ui->CboCategoria, m_logica.ListarCategorias(), m_livro.Categoria(), 30);
-    Preencher(m_ui->CboAssunto, m_logica.ListarAssuntos(), m_livro.Assunto(), 60);
-    Preencher(m_ui->CboClassificacao, m_logica.ListarClassificacoes(), m_livro.Classificacao(), 60);
-    switch (m_acao) {
-    case EnAcao::Inclusao:
-        m_ui->ChkEmprestado->setChecked(false);
-        m_ui->BtnEmprestarDevolver->setVisible(false);
-        m_ui->BtnProrrogar->setVisible(false);
-        AtualizarInativo();
-        break;
-    case EnAcao::Visualizacao:
-        MostrarLivro();
+    Preencher(m_ui->CboAutores, m_logica.ListarAutores(), livro.Autores(), 100);
+    Preencher(m_ui->CboEditora, m_logica.ListarEditoras(), livro.Editora(), 60);
+    Preencher(m_ui->CboLocalizacao, m_logica.ListarLocalizacoes(), livro.Localizacao(), 30);
+    Preencher(m_ui->CboIdioma, m_logica.ListarIdiomas(), livro.Idioma(), 30);
+    Preencher(m_ui->CboCategoria, m_logica.ListarCategorias(), livro.Categoria(), 30);
+    Preencher(m_ui->CboAssunto, m_logica.ListarAssuntos(), livro.Assunto(), 60);
+    Preencher(m_ui->CboClassificacao, m_logica.ListarClassificacoes(), livro.Classificacao(), 60);
+    MostrarLivro();
+    if (Acao() != EnAcao::Inclusao)
         CarregarHistorico();
-        m_ui->TabDadosGerais->setEnabled(false);
-        m_ui->TabInformacoesAdicionais->setEnabled(false);
-        m_ui->BtnEmprestarDevolver->setVisible(false);
-        m_ui->BtnProrrogar->setVisible(false);
-        m_ui->BtnSalvar->setVisible(false);
-        m_ui->BtnCancelar->setText(QStringLiteral("&Fechar"));
-        break;
-    default:  // alteration and copy
-        MostrarLivro();
-        CarregarHistorico();
+    // Loans are made from a stored book being altered (its copy shows them only).
+    const bool emprestimos = Acao() != EnAcao::Inclusao && !Visualizacao();
+    if (emprestimos)
         AtualizarBotaoEmprestimo();
-        m_ui->BtnProrrogar->setVisible(m_acaoEmprestimo == EnAcaoEmprestimo::Devolucao);
-        if (m_acao == EnAcao::InclusaoCopia)
-            m_ui->BtnEmprestarDevolver->setVisible(false);
+    m_ui->BtnEmprestarDevolver->setVisible(emprestimos && Acao() != EnAcao::InclusaoCopia);
+    m_ui->BtnProrrogar->setVisible(emprestimos && m_acaoEmprestimo == EnAcaoEmprestimo::Devolucao);
+    if (!Visualizacao())
         AtualizarInativo();
-        break;
-    }
     m_ui->EdtIdentificacao->setFocus();
 }
 
 void TUICadastroLivros::MostrarLivro()
 {
-    m_ui->EdtIdentificacao->setText(m_livro.Identificacao());
-    SetData(m_ui->MskDataAquisicao, m_livro.DataAquisicao());
-    m_ui->EdtTitulo->setText(m_livro.Titulo());
-    m_ui->EdtEdicao->setText(m_livro.Edicao());
-    m_ui->EdtVolume->setText(m_livro.Volume());
-    m_ui->EdtAno->setText(m_livro.Ano());
-    m_ui->EdtISBN->setText(m_livro.Isbn());
-    m_ui->MemResenha->setPlainText(m_livro.Resenha());
-    m_ui->ChkEmprestado->setChecked(m_livro.Emprestado());
-    if (m_livro.Emprestado())
-        m_codigoHistorico = m_logica.CodigoEmprestimoAberto(m_livro.Codigo());
-    m_ui->ChkInativo->setChecked(m_livro.Inativo());
-    if (m_livro.Inativo()) {
-        SetData(m_ui->MskDataInativo, m_livro.DataInativo());
-        m_ui->EdtMotivoInativo->setText(m_livro.MotivoInativo());
-    } else {
-        m_ui->MskDataInativo->clear();
-        m_ui->EdtMotivoInativo->clear();
-    }
-    m_ui->MemObservacao->setPlainText(m_livro.Observacao());
+    const TLivro& livro = Entidade();
+    m_ui->EdtIdentificacao->setText(livro.Identificacao());
+    SetData(m_ui->MskDataAquisicao, livro.DataAquisicao());
+    m_ui->EdtTitulo->setText(livro.Titulo());
+    m_ui->EdtEdicao->setText(livro.Edicao());
+    m_ui->EdtVolume->setText(livro.Volume());
+    m_ui->EdtAno->setText(livro.Ano());
+    m_ui->EdtISBN->setText(livro.Isbn());
+    m_ui->MemResenha->setPlainText(livro.Resenha());
+    m_ui->ChkEmprestado->setChecked(livro.Emprestado());
+    if (livro.Emprestado())
+        m_codigoHistorico = m_logica.CodigoEmprestimoAberto(livro.Codigo());
+    m_ui->ChkInativo->setChecked(livro.Inativo());
+    SetData(m_ui->MskDataInativo, livro.Inativo() ? livro.DataInativo() : TData());
+    m_ui->EdtMotivoInativo->setText(livro.Inativo() ? livro.MotivoInativo() : QString());
+    m_ui->MemObservacao->setPlainText(livro.Observacao());
 }
 
 void TUICadastroLivros::CarregarHistorico()
 {
     m_ui->LstMovimentacoes->clear();
-    const auto historico = m_logica.RecuperarHistoricosLivro(m_livro.Codigo());
+    const auto historico = m_logica.RecuperarHistoricosLivro(Entidade().Codigo());
     if (!historico)
         return;
-    for (const TItemMovimentacao* item : *historico) {
-        auto* linha = new QTreeWidgetItem(m_ui->LstMovimentacoes);  // owned by the list
-        const QStringList textos = {item->DataEmprestimo,        item->HoraEmprestimo, item->NomeLocatario,
-                                    item->UsuarioEmprestimo,     item->DataDevolucaoPrevista,
-                                    item->DataDevolucao,         item->HoraDevolucao,  item->UsuarioDevolucao};
-        for (int i = 0; i < textos.size(); ++i)
-            linha->setText(i, textos[i]);
-    }
+    for (const TItemMovimentacao* item : *historico)
+        new QTreeWidgetItem(m_ui->LstMovimentacoes,  // owned by the list
+                            {item->DataEmprestimo, item->HoraEmprestimo, item->NomeLocatario, item->UsuarioEmprestimo,
+                             item->DataDevolucaoPrevista, item->DataDevolucao, item->HoraDevolucao,
+                             item->UsuarioDevolucao});
 }
 
 void TUICadastroLivros::AtualizarBotaoEmprestimo()
 {
-    if (m_ui->ChkEmprestado->isChecked()) {
-        m_acaoEmprestimo = EnAcaoEmprestimo::Devolucao;
-        m_ui->BtnEmprestarDevolver->setText(QStringLiteral("&Devolver"));
-    } else {
-        m_acaoEmprestimo = EnAcaoEmprestimo::Emprestimo;
-        m_ui->BtnEmprestarDevolver->setText(QStringLiteral("E&mprestar"));
-    }
-    const bool permitido = m_acaoEmprestimo == EnAcaoEmprestimo::Emprestimo ? TLGLivros::PodeEmprestar()
-                                                                            : TLGLivros::PodeDevolver();
-    m_ui->BtnEmprestarDevolver->setEnabled(permitido && !(m_ui->ChkEmprestado->isChecked() && m_ui->ChkInativo->isChecked()));
+    const bool emprestado = m_ui->ChkEmprestado->isChecked();
+    m_acaoEmprestimo = emprestado ? EnAcaoEmprestimo::Devolucao : EnAcaoEmprestimo::Emprestimo;
+    m_ui->BtnEmprestarDevolver->setText(emprestado ? QStringLiteral("&Devolver") : QStringLiteral("E&mprestar"));
+    const bool permitido = emprestado ? TLGLivros::PodeDevolver() : TLGLivros::PodeEmprestar();
+    m_ui->BtnEmprestarDevolver->setEnabled(permitido && !(emprestado && m_ui->ChkInativo->isChecked()));
 }
 
 void TUICadastroLivros::AtualizarInativo()
@@ -213,12 +188,6 @@ void TUICadastroLivros::AtualizarInativo()
         m_ui->MskDataInativo->clear();
         m_ui->EdtMotivoInativo->clear();
     }
-}
-
-void TUICadastroLivros::ChkInativoClick()
-{
-    m_livro.SetInativo(m_ui->ChkInativo->isChecked());
-    AtualizarInativo();
 }
 
 bool TUICadastroLivros::ChecarData(QLineEdit* campo)
@@ -247,100 +216,88 @@ bool TUICadastroLivros::eventFilter(QObject* objeto, QEvent* evento)
         const auto fim = qScopeGuard([this] { m_checando = false; });
         ChecarData(campo);
     }
-    return QDialog::eventFilter(objeto, evento);
+    return TUICadastro::eventFilter(objeto, evento);
 }
 
-bool TUICadastroLivros::Validar()
+QList<TUICadastro::TPasso> TUICadastroLivros::PassosValidacao()
 {
-    const auto falhar = [this](QWidget* pagina, QWidget* campo, const QString& texto, int tipo) {
-        m_ui->PgcLivros->setCurrentWidget(pagina);
-        ControlUtils::ExibirMensagemFocar(texto, campo, tipo);
-        return false;
-    };
     const QString identificacao = m_ui->EdtIdentificacao->text().trimmed();
-    if (identificacao.isEmpty())
-        return falhar(m_ui->TabDadosGerais, m_ui->EdtIdentificacao, MensagemCampoObrigatorio(QStringLiteral("Identificação")), 3);
-    if (m_logica.IdentificacaoEmUso(m_livro.Codigo(), identificacao))
-        return falhar(m_ui->TabDadosGerais, m_ui->EdtIdentificacao,
-                      QStringLiteral("A %1 informada já está sendo utilizada %2.")
-                          .arg(QStringLiteral("Identificação"), QStringLiteral("por outro livro")),
-                      2);
-    if (m_ui->EdtTitulo->text().trimmed().isEmpty())
-        return falhar(m_ui->TabDadosGerais, m_ui->EdtTitulo, MensagemCampoObrigatorio(QStringLiteral("Título")), 3);
-    if (m_ui->CboAutores->currentText().trimmed().isEmpty())
-        return falhar(m_ui->TabDadosGerais, m_ui->CboAutores, MensagemCampoObrigatorio(QStringLiteral("Autores")), 3);
-    if (!ChecarData(m_ui->MskDataAquisicao))
-        return falhar(m_ui->TabDadosGerais, m_ui->MskDataAquisicao, QString(), 3);
-    if (m_ui->ChkInativo->isChecked()) {
-        if (!ChecarData(m_ui->MskDataInativo))
-            return falhar(m_ui->TabInformacoesAdicionais, m_ui->MskDataInativo, QString(), 3);
-        if (Vazio(m_ui->MskDataInativo))
-            return falhar(m_ui->TabInformacoesAdicionais, m_ui->MskDataInativo,
-                          MensagemCampoObrigatorio(QStringLiteral("Data")), 3);
-        const TData aquisicao = Data(m_ui->MskDataAquisicao);
-        if (aquisicao.Definida() && Data(m_ui->MskDataInativo) < aquisicao)
-            return falhar(m_ui->TabInformacoesAdicionais, m_ui->MskDataInativo,
-                          QStringLiteral("A data informada não pode ser anterior à data de aquisição do livro."), 2);
-        if (m_ui->EdtMotivoInativo->text().trimmed().isEmpty())
-            return falhar(m_ui->TabInformacoesAdicionais, m_ui->EdtMotivoInativo,
-                          MensagemCampoObrigatorio(QStringLiteral("Motivo")), 3);
-    }
-    return true;
+    const bool inativo = m_ui->ChkInativo->isChecked();
+    const auto vazio = [](const QLineEdit* campo) { return [campo] { return campo->text().trimmed().isEmpty(); }; };
+    return {
+        {[identificacao] { return identificacao.isEmpty(); }, MensagemCampoObrigatorio(QStringLiteral("Identificação")),
+         m_ui->EdtIdentificacao},
+        {[this, identificacao] { return m_logica.IdentificacaoEmUso(Entidade().Codigo(), identificacao); },
+         QStringLiteral("A Identificação informada já está sendo utilizada por outro livro."), m_ui->EdtIdentificacao, 2},
+        {vazio(m_ui->EdtTitulo), MensagemCampoObrigatorio(QStringLiteral("Título")), m_ui->EdtTitulo},
+        {[this] { return TextoCombo(m_ui->CboAutores).isEmpty(); }, MensagemCampoObrigatorio(QStringLiteral("Autores")),
+         m_ui->CboAutores},
+        {[this] { return !ChecarData(m_ui->MskDataAquisicao); }, QString(), m_ui->MskDataAquisicao},
+        {[=, this] { return inativo && !ChecarData(m_ui->MskDataInativo); }, QString(), m_ui->MskDataInativo},
+        {[=, this] { return inativo && Vazio(m_ui->MskDataInativo); }, MensagemCampoObrigatorio(QStringLiteral("Data")),
+         m_ui->MskDataInativo},
+        {[=, this] {
+             const TData aquisicao = Data(m_ui->MskDataAquisicao);
+             return inativo && aquisicao.Definida() && Data(m_ui->MskDataInativo) < aquisicao;
+         },
+         QStringLiteral("A data informada não pode ser anterior à data de aquisição do livro."), m_ui->MskDataInativo, 2},
+        {[=, this] { return inativo && vazio(m_ui->EdtMotivoInativo)(); }, MensagemCampoObrigatorio(QStringLiteral("Motivo")),
+         m_ui->EdtMotivoInativo},
+    };
 }
 
-void TUICadastroLivros::BtnSalvarClick()
+void TUICadastroLivros::ControlesParaEntidade()
+{
+    TLivro& livro = Entidade();
+    const bool inativo = m_ui->ChkInativo->isChecked();
+    livro.SetIdentificacao(m_ui->EdtIdentificacao->text().trimmed());
+    livro.SetDataAquisicao(Data(m_ui->MskDataAquisicao));
+    livro.SetTitulo(m_ui->EdtTitulo->text().trimmed());
+    livro.SetAutores(TextoCombo(m_ui->CboAutores));
+    livro.SetEditora(TextoCombo(m_ui->CboEditora));
+    livro.SetEdicao(m_ui->EdtEdicao->text().trimmed());
+    livro.SetVolume(m_ui->EdtVolume->text().trimmed());
+    livro.SetAno(m_ui->EdtAno->text().trimmed());
+    livro.SetIsbn(m_ui->EdtISBN->text().trimmed());
+    livro.SetLocalizacao(TextoCombo(m_ui->CboLocalizacao));
+    livro.SetIdioma(TextoCombo(m_ui->CboIdioma));
+    livro.SetCategoria(TextoCombo(m_ui->CboCategoria));
+    livro.SetAssunto(TextoCombo(m_ui->CboAssunto));
+    livro.SetClassificacao(TextoCombo(m_ui->CboClassificacao));
+    livro.SetResenha(m_ui->MemResenha->toPlainText().trimmed());
+    livro.SetEmprestado(m_ui->ChkEmprestado->isChecked());
+    livro.SetInativo(inativo);
+    livro.SetDataInativo(inativo ? Data(m_ui->MskDataInativo) : TData());
+    livro.SetMotivoInativo(inativo ? m_ui->EdtMotivoInativo->text().trimmed() : QString());
+    livro.SetObservacao(m_ui->MemObservacao->toPlainText().trimmed());
+}
+
+bool TUICadastroLivros::Persistir()
+{
+    return m_logica.PersistirLivro(Acao(), Entidade());
+}
+
+void TUICadastroLivros::MostrarFalha()
+{
+    // A loan state another workstation changed meanwhile is a warning.
+    if (m_logica.Conflito())
+        TMensagem::Aviso(m_logica.UltimoErro());
+    else
+        TUICadastro::MostrarFalha();
+}
+
+void TUICadastroLivros::AbrirEmprestimo(int acao)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const int codigo = Entidade().Codigo();
     try {
-        if (!Validar())
-            return;
-        m_livro.SetIdentificacao(m_ui->EdtIdentificacao->text().trimmed());
-        m_livro.SetDataAquisicao(Data(m_ui->MskDataAquisicao));
-        m_livro.SetTitulo(m_ui->EdtTitulo->text().trimmed());
-        m_livro.SetAutores(m_ui->CboAutores->currentText().trimmed());
-        m_livro.SetEditora(m_ui->CboEditora->currentText().trimmed());
-        m_livro.SetEdicao(m_ui->EdtEdicao->text().trimmed());
-        m_livro.SetVolume(m_ui->EdtVolume->text().trimmed());
-        m_livro.SetAno(m_ui->EdtAno->text().trimmed());
-        m_livro.SetIsbn(m_ui->EdtISBN->text().trimmed());
-        m_livro.SetLocalizacao(m_ui->CboLocalizacao->currentText().trimmed());
-        m_livro.SetIdioma(m_ui->CboIdioma->currentText().trimmed());
-        m_livro.SetCategoria(m_ui->CboCategoria->currentText().trimmed());
-        m_livro.SetAssunto(m_ui->CboAssunto->currentText().trimmed());
-        m_livro.SetClassificacao(m_ui->CboClassificacao->currentText().trimmed());
-        m_livro.SetResenha(m_ui->MemResenha->toPlainText().trimmed());
-        m_livro.SetEmprestado(m_ui->ChkEmprestado->isChecked());
-        m_livro.SetInativo(m_ui->ChkInativo->isChecked());
-        m_livro.SetDataInativo(m_ui->ChkInativo->isChecked() ? Data(m_ui->MskDataInativo) : TData());
-        m_livro.SetMotivoInativo(m_ui->ChkInativo->isChecked() ? m_ui->EdtMotivoInativo->text().trimmed() : QString());
-        m_livro.SetObservacao(m_ui->MemObservacao->toPlainText().trimmed());
-        if (m_logica.PersistirLivro(m_acao, m_livro)) {
-            accept();
-            return;
-        }
-        if (m_logica.Conflito())
-            TMensagem::Aviso(m_logica.UltimoErro());
-        else
-            TMensagem::Erro(TMensagem::TextoErroInesperado(QStringLiteral("salvar o livro"), QString()));
-    } catch (const std::exception& erro) {
-        TMensagem::ErroInesperado(erro, QStringLiteral("salvar o livro"));
-    }
-    reject();
-}
-
-void TUICadastroLivros::AbrirEmprestimo()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    const int acao = m_acaoEmprestimo;
-    try {
-        m_logica.AbrirEmprestimo(acao, m_livro.Codigo(), m_codigoHistorico, this);
+        m_logica.AbrirEmprestimo(acao, codigo, m_codigoHistorico, this);
     } catch (const std::exception& erro) {
         TMensagem::Erro(erro);
     }
     if (m_codigoHistorico != 0) {
-        const int aberto = m_logica.CodigoEmprestimoAberto(m_livro.Codigo());
+        const int aberto = m_logica.CodigoEmprestimoAberto(codigo);
         if (aberto > 0) {
             m_codigoHistorico = aberto;
             m_ui->ChkEmprestado->setChecked(true);
@@ -356,15 +313,4 @@ void TUICadastroLivros::AbrirEmprestimo()
     }
     AtualizarBotaoEmprestimo();
     CarregarHistorico();
-}
-
-void TUICadastroLivros::BtnEmprestarDevolverClick()
-{
-    AbrirEmprestimo();
-}
-
-void TUICadastroLivros::BtnProrrogarClick()
-{
-    m_acaoEmprestimo = EnAcaoEmprestimo::Prorrogacao;
-    AbrirEmprestimo();
 }

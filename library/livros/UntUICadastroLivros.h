@@ -4,9 +4,8 @@
 // a book being altered, lends, returns and extends it through the loan
 // window. It lives inside the unit of work "LIVROS" of TLGLivros, so the
 // loans made from it are undone when it is cancelled.
-#include "EnumAcao.h"
-
-#include <QDialog>
+#include "ClsLivro.h"
+#include "UntUICadastro.h"
 
 #include <memory>
 
@@ -15,38 +14,34 @@ class TUICadastroLivros;
 }
 class QLineEdit;
 class TLGLivros;
-class TLivro;
 
-class TUICadastroLivros : public QDialog {
+class TUICadastroLivros : public TUICadastroEntidade<TLivro> {
     Q_OBJECT
 public:
-    TUICadastroLivros(TLGLivros& logica, TLivro& livro, EnAcao::Valores acao, QWidget* pai = nullptr);
+    TUICadastroLivros(TLGLivros& logica, EnAcao::Valores acao, QWidget* pai = nullptr);
     ~TUICadastroLivros() override;
 
-    int CodigoHistorico() const { return m_codigoHistorico; }
+    // What the loan button does now (EnAcaoEmprestimo).
     int AcaoEmprestimo() const { return m_acaoEmprestimo; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void EntidadeParaControles() override;
+    void ControlesParaEntidade() override;
+    QList<TPasso> PassosValidacao() override;
+    bool Persistir() override;
+    void MostrarFalha() override;
 
 private:
-    void FormActivate();
     void MostrarLivro();
     void CarregarHistorico();
     void AtualizarBotaoEmprestimo();
     void AtualizarInativo();
-    void ChkInativoClick();
     bool ChecarData(QLineEdit* campo);
-    bool Validar();
-    void BtnSalvarClick();
-    void BtnEmprestarDevolverClick();
-    void BtnProrrogarClick();
-    void AbrirEmprestimo();
+    void AbrirEmprestimo(int acao);
 
     std::unique_ptr<Ui::TUICadastroLivros> m_ui;
     TLGLivros& m_logica;
-    TLivro& m_livro;
-    EnAcao::Valores m_acao;
     int m_codigoHistorico = 0;
     int m_acaoEmprestimo = 0;
     bool m_checando = false;

@@ -1,14 +1,10 @@
 #include "UntUIConsultaLivros.h"
 
 #include "ClsConjuntoDados.h"
-#include "ClsCores.h"
 #include "ClsMensagem.h"
-#include "EnumModulos.h"
-#include "EnumVisoes.h"
 #include "NxqGradeConsulta.h"
+#include "UntConfiguracaoConsultas.h"
 #include "UntExcecoes.h"
-#include "UntLGConfiguracoes.h"
-#include "UntLGControlUtilsConfiguracoes.h"
 #include "UntLGLivros.h"
 
 #include <QAction>
@@ -35,26 +31,8 @@ TUIConsultaLivros::TUIConsultaLivros(TLGLivros& logica, QWidget* pai) : TUIConsu
     for (QAction* acao : {m_clonar, m_emprestar, m_devolver})
         addAction(acao);
 
-    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-    TConfiguracaoConsulta c;
-    c.Modulo = EnModulos::ToStr(EnModulos::ModuloLivros);
-    c.Titulo = QStringLiteral(" Livros e empréstimos");
-    c.NomeGrade = QStringLiteral("DbgConsultaLivros");
-    c.NomeBarra = QStringLiteral("TbrLivros");
-    c.NomeOrigem = TLGLivros::kOrigem;
-    c.CriarColunas = [] { return std::make_unique<TListaColunasLivros>(); };
-    for (const QString& visao : EnVisoesLivros::Lista())
-        c.Visoes.append({visao, QStringLiteral("SELECT * FROM VISLIVROS"), EnLegendaLivros::Entradas(),
-                         [](const TCampoLinha& campo) { return EnLegendaLivros::EntradaLinha(campo); }});
-    c.VisaoInicial = configuracoes ? configuracoes->VisaoLivros() : EnVisoesLivros::ToStr(0);
-    c.TituloOrdem = configuracoes ? configuracoes->CampoLivros() : QStringLiteral("Código");
-    c.DirecaoOrdem = configuracoes ? configuracoes->OrdemLivros() : QStringLiteral("Crescente");
-    c.CampoChave = QStringLiteral("CODIGOLIVRO");
+    TConfiguracaoConsulta c = ConfiguracaoConsultaModulo(EnModulos::ModuloLivros, &m_logica.Dados());
     c.TemPermissao = &TLGLivros::TemPermissao;
-    c.CorCampoFocado = Cores::CorParaTexto(configuracoes ? configuracoes->CorCampoSelecionado() : Cores::CorFocoPadrao);
-    c.AplicarFonteGrid = [](QAbstractItemView* grade) { ControlUtils::AplicarFonteGrid(grade); };
-    c.TituloImpressao = QStringLiteral("Livros");
-    c.Dados = &m_logica.Dados();
     Configurar(std::move(c));
 
     // The inclusion button offers a new book or a copy of the selected one.
@@ -87,12 +65,6 @@ TUIConsultaLivros::TUIConsultaLivros(TLGLivros& logica, QWidget* pai) : TUIConsu
     connect(m_devolver, &QAction::triggered, this, &TUIConsultaLivros::ActDevolverExecute);
     connect(pmiDevolver, &QAction::triggered, m_devolver, &QAction::trigger);
     connect(this, &TUIConsulta::LegendaClicada, this, &TUIConsultaLivros::BtnGpLegendaClick);
-}
-
-QVariant TUIConsultaLivros::CampoAtual(const QString& campo) const
-{
-    const TConjuntoDados* dados = Grade()->Dados();
-    return dados ? dados->Campo(campo) : QVariant();
 }
 
 int TUIConsultaLivros::CodigoAtual() const

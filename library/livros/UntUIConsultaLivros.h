@@ -19,7 +19,6 @@ protected:
     void ActExcluirExecute() override;
 
 private:
-    QVariant CampoAtual(const QString& campo) const;
     int CodigoAtual() const;
     bool TemLinhas() const;
     void Rodar(const QString& operacao, const std::function<void()>& acao);

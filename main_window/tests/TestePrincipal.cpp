@@ -468,3 +468,25 @@ TEST_F(Inicio, ArquivoDeSenhaDoBancoSoComPermissoesDoDono)
         TLGPrincipal::Liberar();
     }
 }
+
+TEST_F(Inicio, BancoDeVersaoAnteriorEAtualizadoAoIniciar)
+{
+    // A database of the first release, with its own accounts and data.
+    const QString banco = BancoTeste::BancoPrimeiraVersao();
+    TLGConfiguracoes::Instancia()->SetCaminhoBanco(banco);
+    const int alunos = BancoTeste::ValorConfirmado(banco, "SELECT COUNT(*) FROM TABALUNO").toInt();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoOk);  // the upgrade's notice
+    Acesso::ResponderLogin("ADMIN", "VELKOR");
+
+    TLGPrincipal* principal = TLGPrincipal::Create();
+    ASSERT_NE(principal, nullptr);
+    const QStringList textos = Textos();
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_TRUE(textos[0].startsWith("O banco de dados foi atualizado para a versão " VELKOR_VERSAO))
+        << textos.join(" | ").toStdString();
+    ASSERT_NE(JanelaPrincipal(), nullptr) << textos.join(" | ").toStdString();
+    EXPECT_TRUE(BancoTeste::EsperarAte([] { return JanelaPrincipal()->LoginRealizado(); }))
+        << Textos().join(" | ").toStdString();
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, "SELECT COUNT(*) FROM TABALUNO").toInt(), alunos);
+    EXPECT_GT(BancoTeste::ValorConfirmado(banco, "SELECT COUNT(*) FROM TABESQUEMAS").toInt(), 0);
+}

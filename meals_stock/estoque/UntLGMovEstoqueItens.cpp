@@ -177,8 +177,8 @@ bool TLGMovEstoque::CadastrarItensSaida(EnAcao::Valores acao, TMovEstoque& movim
 bool TLGMovEstoque::CadastrarSaidaItem(EnAcao::Valores acao, TItemMovEstoque& item, int modoSaida, QWidget* pai)
 {
     TTransacaoLogica transacao(QStringLiteral("SaidaItemMovEstoque"));
-    TUICadastroSaidaItem janela(item, acao, modoSaida, pai);
-    return Dialogos::Executar(&janela) == QDialog::Accepted;
+    TUICadastroSaidaItem janela(acao, modoSaida, pai);
+    return janela.Editar(item);
 }
 
 bool TLGMovEstoque::GravarItemEntrada(TItemMovEstoque& item, const TSaldoEstoque* saldo, QString* operacao)

@@ -2,6 +2,8 @@
 
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
+#include "UntColunasMovEstoque.h"
+#include "UntColunasProdutos.h"
 #include "UntLGProdutos.h"
 #include "UntLGMovEstoque.h"
 #include "UntLogicasMerenda.h"
@@ -27,6 +29,8 @@ public:
 
 void RegistrarModulosMerenda()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaProdutos());
+    RegistroConsultas::Registrar(DeclaracaoConsultaMovEstoque());
     RegistrarLogicasMerenda();
     RegistroModulos::Registrar(EnModulos::ModuloProdutos, std::make_unique<THospedeConsulta<TLGProdutos>>());
     RegistroModulos::Registrar(EnModulos::ModuloMovimentacaoEstoque,

@@ -1,59 +1,43 @@
 #include "UntUICadastroSaidaItem.h"
 
 #include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
-#include "ClsItemMovEstoque.h"
-#include "ClsMensagem.h"
 #include "UntControlesMerenda.h"
 #include "UntExcecoes.h"
-#include "UntLGControlUtilsControles.h"
 #include "UntLGMovEstoque.h"
 #include "ui_UntUICadastroSaidaItem.h"
 
 #include <QSignalBlocker>
 
-TUICadastroSaidaItem::TUICadastroSaidaItem(TItemMovEstoque& item, EnAcao::Valores acao, int modoSaida, QWidget* pai)
-    : QDialog(pai), m_ui(std::make_unique<Ui::TUICadastroSaidaItem>()), m_item(item), m_acao(acao),
-      m_modoSaida(modoSaida)
+TUICadastroSaidaItem::TUICadastroSaidaItem(EnAcao::Valores acao, int modoSaida, QWidget* pai)
+    : TUICadastroEntidade(acao == EnAcao::Visualizacao ? EnAcao::Visualizacao : EnAcao::Alteracao,
+                          QStringLiteral("salvar o item"), pai),
+      m_ui(std::make_unique<Ui::TUICadastroSaidaItem>()), m_porConsumo(modoSaida == TLGMovEstoque::SaidaConsumo)
 {
     m_ui->setupUi(this);
-    ControlesMerenda::SomenteDecimal(m_ui->EdtSaldoAtual);
-    ControlesMerenda::SomenteDecimal(m_ui->EdtConsumido);
-    m_ui->EdtSaldoAtual->installEventFilter(this);
-    m_ui->EdtConsumido->installEventFilter(this);
-    connect(m_ui->EdtSaldoAtual, &QLineEdit::textChanged, this, [this] {
-        if (m_modoSaida == TLGMovEstoque::SaidaSaldo)
-            Recalcular();
-    });
-    connect(m_ui->EdtConsumido, &QLineEdit::textChanged, this, [this] {
-        if (m_modoSaida == TLGMovEstoque::SaidaConsumo)
-            Recalcular();
-    });
-    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroSaidaItem::BtnSalvarClick);
-    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-
-    m_ui->LblAcaoModulo->setText(EnAcao::ToStr(m_acao == EnAcao::Visualizacao ? EnAcao::Visualizacao : EnAcao::Alteracao));
-    m_ui->EdtValidade->setText(m_item.Lote()->Validade().Formatar());
-    m_ui->EdtSaldoAnterior->setText(ControlesMerenda::Quantidade(m_item.SaldoAnterior()));
-    {
-        const QSignalBlocker a(m_ui->EdtSaldoAtual);
-        const QSignalBlocker c(m_ui->EdtConsumido);
-        m_ui->EdtSaldoAtual->setText(ControlesMerenda::Quantidade(m_item.SaldoAtual()));
-        m_ui->EdtConsumido->setText(ControlesMerenda::Quantidade(m_item.Consumo()));
+    m_digitado = m_porConsumo ? m_ui->EdtConsumido : m_ui->EdtSaldoAtual;
+    for (QLineEdit* campo : {m_ui->EdtSaldoAtual, m_ui->EdtConsumido}) {
+        ControlesMerenda::SomenteDecimal(campo);
+        campo->installEventFilter(this);
     }
+    connect(m_digitado, &QLineEdit::textChanged, this, &TUICadastroSaidaItem::Recalcular);
     // The field the mode computes is greyed out.
-    QLineEdit* calculado = m_modoSaida == TLGMovEstoque::SaidaConsumo ? m_ui->EdtSaldoAtual : m_ui->EdtConsumido;
-    QLineEdit* digitado = m_modoSaida == TLGMovEstoque::SaidaConsumo ? m_ui->EdtConsumido : m_ui->EdtSaldoAtual;
+    QLineEdit* calculado = m_porConsumo ? m_ui->EdtSaldoAtual : m_ui->EdtConsumido;
     calculado->setEnabled(false);
     calculado->setStyleSheet(QStringLiteral("background-color: palette(button);"));
-    digitado->setFocus();
-    if (m_acao == EnAcao::Visualizacao) {
-        digitado->setEnabled(false);
-        m_ui->BtnSalvar->setVisible(false);
-        m_ui->BtnCancelar->setText(QStringLiteral("&Fechar"));
-    }
+    m_digitado->setFocus();
 }
 
 TUICadastroSaidaItem::~TUICadastroSaidaItem() = default;
+
+void TUICadastroSaidaItem::EntidadeParaControles()
+{
+    const TItemMovEstoque& item = Entidade();
+    m_ui->EdtValidade->setText(item.Lote()->Validade().Formatar());
+    m_ui->EdtSaldoAnterior->setText(ControlesMerenda::Quantidade(item.SaldoAnterior()));
+    const QSignalBlocker bloqueio(m_digitado);
+    m_ui->EdtSaldoAtual->setText(ControlesMerenda::Quantidade(item.SaldoAtual()));
+    m_ui->EdtConsumido->setText(ControlesMerenda::Quantidade(item.Consumo()));
+}
 
 bool TUICadastroSaidaItem::eventFilter(QObject* objeto, QEvent* evento)
 {
@@ -63,47 +47,39 @@ bool TUICadastroSaidaItem::eventFilter(QObject* objeto, QEvent* evento)
         const QSignalBlocker bloqueio(campo);
         campo->setText(ControlesMerenda::Quantidade(ControlesMerenda::LerQuantidade(campo->text())));
     }
-    return QDialog::eventFilter(objeto, evento);
+    return TUICadastro::eventFilter(objeto, evento);
 }
 
 void TUICadastroSaidaItem::Recalcular()
 {
-    const double anterior = m_item.SaldoAnterior();
-    if (m_modoSaida == TLGMovEstoque::SaidaConsumo) {
-        const double consumo = ControlesMerenda::LerQuantidade(m_ui->EdtConsumido->text());
-        const QSignalBlocker bloqueio(m_ui->EdtSaldoAtual);
-        m_ui->EdtSaldoAtual->setText(ControlesMerenda::Quantidade(Decimal::Arredondar(anterior - consumo)));
-    } else {
-        const double atual = ControlesMerenda::LerQuantidade(m_ui->EdtSaldoAtual->text());
-        const QSignalBlocker bloqueio(m_ui->EdtConsumido);
-        m_ui->EdtConsumido->setText(ControlesMerenda::Quantidade(Decimal::Arredondar(anterior - atual)));
-    }
+    const double anterior = Entidade().SaldoAnterior();
+    const double digitado = ControlesMerenda::LerQuantidade(m_digitado->text());
+    QLineEdit* calculado = m_porConsumo ? m_ui->EdtSaldoAtual : m_ui->EdtConsumido;
+    calculado->setText(ControlesMerenda::Quantidade(Decimal::Arredondar(anterior - digitado)));
 }
 
-void TUICadastroSaidaItem::BtnSalvarClick()
+QList<TUICadastro::TPasso> TUICadastroSaidaItem::PassosValidacao()
 {
-    const bool porConsumo = m_modoSaida == TLGMovEstoque::SaidaConsumo;
-    QLineEdit* digitado = porConsumo ? m_ui->EdtConsumido : m_ui->EdtSaldoAtual;
-    if (digitado->text().trimmed().isEmpty()) {
-        ControlUtils::ExibirMensagemFocar(
-            MensagemCampoObrigatorio(porConsumo ? QStringLiteral("Consumido") : QStringLiteral("Saldo atual")),
-            digitado, 3);
-        return;
-    }
+    return {
+        {[this] { return m_digitado->text().trimmed().isEmpty(); },
+         MensagemCampoObrigatorio(m_porConsumo ? QStringLiteral("Consumido") : QStringLiteral("Saldo atual")),
+         m_digitado},
+        {[this] { return Decimal::Menor(ControlesMerenda::LerQuantidade(m_ui->EdtConsumido->text()), 0); },
+         QStringLiteral("O campo Consumido não pode ficar negativo."), m_digitado},
+    };
+}
+
+void TUICadastroSaidaItem::ControlesParaEntidade()
+{
+    TItemMovEstoque& item = Entidade();
     const double consumo = ControlesMerenda::LerQuantidade(m_ui->EdtConsumido->text());
-    const double atual = ControlesMerenda::LerQuantidade(m_ui->EdtSaldoAtual->text());
-    if (Decimal::Menor(consumo, 0)) {
-        ControlUtils::ExibirMensagemFocar(QStringLiteral("O campo Consumido não pode ficar negativo."), digitado, 3);
-        return;
-    }
     // The batch gives what this exit takes beyond what it had taken.
-    TLoteProduto* lote = m_item.Lote();
-    lote->SetSaldo(Decimal::Arredondar(lote->Saldo() - (consumo - m_item.Consumo())));
-    lote->SetCodigoProduto(m_item.CodigoProduto());
-    lote->SetCodigoEscola(m_item.CodigoEscola());
-    m_item.SetAcoes({EnAcao::Alteracao});
-    m_item.SetSaldoAtual(Decimal::Arredondar(atual));
-    m_item.SetConsumo(Decimal::Arredondar(consumo));
-    m_item.Saldo()->SetSaldo(m_item.SaldoAtual());
-    accept();
+    TLoteProduto* lote = item.Lote();
+    lote->SetSaldo(Decimal::Arredondar(lote->Saldo() - (consumo - item.Consumo())));
+    lote->SetCodigoProduto(item.CodigoProduto());
+    lote->SetCodigoEscola(item.CodigoEscola());
+    item.SetAcoes({EnAcao::Alteracao});
+    item.SetSaldoAtual(Decimal::Arredondar(ControlesMerenda::LerQuantidade(m_ui->EdtSaldoAtual->text())));
+    item.SetConsumo(Decimal::Arredondar(consumo));
+    item.Saldo()->SetSaldo(item.SaldoAtual());
 }

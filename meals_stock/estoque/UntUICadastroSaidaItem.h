@@ -3,32 +3,32 @@
 // consumption mode the user types the quantity consumed and the balance left
 // follows; in the balance mode the other way round. Saving moves the
 // batch's balance by the change in consumption and updates the item.
-#include "EnumAcao.h"
-
-#include <QDialog>
+#include "ClsItemMovEstoque.h"
+#include "UntUICadastro.h"
 
 #include <memory>
 
 namespace Ui {
 class TUICadastroSaidaItem;
 }
-class TItemMovEstoque;
+class QLineEdit;
 
-class TUICadastroSaidaItem : public QDialog {
+class TUICadastroSaidaItem : public TUICadastroEntidade<TItemMovEstoque> {
     Q_OBJECT
 public:
-    TUICadastroSaidaItem(TItemMovEstoque& item, EnAcao::Valores acao, int modoSaida, QWidget* pai = nullptr);
+    TUICadastroSaidaItem(EnAcao::Valores acao, int modoSaida, QWidget* pai = nullptr);
     ~TUICadastroSaidaItem() override;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override;
 
 private:
     void Recalcular();
-    void BtnSalvarClick();
 
     std::unique_ptr<Ui::TUICadastroSaidaItem> m_ui;
-    TItemMovEstoque& m_item;
-    EnAcao::Valores m_acao;
-    int m_modoSaida;
+    bool m_porConsumo;
+    QLineEdit* m_digitado;  // the field the user types; the other one follows
 };

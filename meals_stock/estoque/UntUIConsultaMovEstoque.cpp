@@ -6,13 +6,11 @@
 #include "ClsDialogos.h"
 #include "ClsGenericListener.h"
 #include "ClsMensagem.h"
-#include "EnumLegendas.h"
-#include "EnumModulos.h"
 #include "EnumTipoOperacao.h"
-#include "EnumVisoes.h"
 #include "NxqGradeConsulta.h"
-#include "UntLGConfiguracoes.h"
-#include "UntLGControlUtilsConfiguracoes.h"
+#include "NxqMorUtils.h"
+#include "UntColunasMovEstoque.h"
+#include "UntConfiguracaoConsultas.h"
 #include "UntLGMovEstoque.h"
 #include "UntUIRelatorioMovimentacaoEstoque.h"
 
@@ -69,27 +67,8 @@ TUIConsultaMovEstoque::TUIConsultaMovEstoque(TLGMovEstoque& logica, QWidget* pai
             ImprimirRelatorio();
     });
 
-    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-    TConfiguracaoConsulta c;
-    c.Modulo = EnModulos::ToStr(EnModulos::ModuloMovimentacaoEstoque);
-    c.Titulo = QStringLiteral(" Movimentação do estoque");
-    c.NomeGrade = QStringLiteral("DbgConsultaMovEstoque");
-    c.NomeBarra = QStringLiteral("TbrMovEstoque");
-    c.NomeOrigem = TLGMovEstoque::kOrigemConsulta;
-    c.CriarColunas = [] { return std::make_unique<TListaColunasMovEstoque>(); };
-    const QStringList visoes = EnVisoesMovEstoque::Lista();
-    for (int i = 0; i < visoes.size(); ++i)
-        c.Visoes.append({visoes[i], TLGMovEstoque::ConsultaVisao(i), EnLegendaMerenda::Entradas(),
-                         &EnLegendaMerenda::EntradaLinha});
-    c.VisaoInicial = configuracoes ? configuracoes->VisaoEstoque() : EnVisoesMovEstoque::ToStr(0);
-    c.TituloOrdem = configuracoes ? configuracoes->CampoEstoque() : QStringLiteral("Código");
-    c.DirecaoOrdem = configuracoes ? configuracoes->OrdemEstoque() : QStringLiteral("Crescente");
-    c.CampoChave = QStringLiteral("CODIGOMOVESTOQUE");
+    TConfiguracaoConsulta c = ConfiguracaoConsultaModulo(EnModulos::ModuloMovimentacaoEstoque, &m_logica.Dados());
     c.TemPermissao = &TLGMovEstoque::TemPermissao;
-    c.CorCampoFocado = Cores::CorParaTexto(configuracoes ? configuracoes->CorCampoSelecionado() : Cores::CorFocoPadrao);
-    c.AplicarFonteGrid = [](QAbstractItemView* grade) { ControlUtils::AplicarFonteGrid(grade); };
-    c.TituloImpressao = QStringLiteral("Movimentação do estoque");
-    c.Dados = &m_logica.Dados();
     Configurar(std::move(c));
     m_incluirSaida->setEnabled(TLGMovEstoque::TemPermissao(QStringLiteral("Incluir")));
     m_relatorio->setEnabled(TLGMovEstoque::TemPermissao(QStringLiteral("Imprimir")));
@@ -181,7 +160,7 @@ void TUIConsultaMovEstoque::FiltrarTipo(int tipo)
         mantido = mantido || (tipo > 0 && filtro->Ativo() && filtro->CampoBD() == kCampoTipo && filtro->Valor() == texto);
     if (mantido)
         return;
-    const QString titulo = TListaColunasMovEstoque().ColunaPorCampo(kCampoTipo)->Titulo;
+    const QString titulo = TListaColunas(DeclaracaoConsultaMovEstoque().Colunas).ColunaPorCampo(kCampoTipo)->Titulo;
     filtros->ExcluiFiltrosColuna(titulo);
     if (tipo > 0) {
         auto filtro = std::make_unique<TFiltro>();
@@ -195,12 +174,6 @@ void TUIConsultaMovEstoque::FiltrarTipo(int tipo)
         filtros->AdicionaFiltro(std::move(filtro));
     }
     AtualizarFiltros();
-}
-
-QVariant TUIConsultaMovEstoque::CampoAtual(const QString& campo) const
-{
-    const TConjuntoDados* dados = Grade()->Dados();
-    return dados ? dados->Campo(campo) : QVariant();
 }
 
 void TUIConsultaMovEstoque::Cadastrar(int acaoTipo)

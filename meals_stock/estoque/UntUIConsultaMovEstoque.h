@@ -38,7 +38,6 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    QVariant CampoAtual(const QString& campo) const;
     void Cadastrar(int acao);
     void MostrarPainelTotais();
     void ImprimirRelatorio();

@@ -157,15 +157,9 @@ QStringList TLGProdutos::ConsultarTextos(const QString& sql)
 
 bool TLGProdutos::CadastrarProduto(EnAcao::Valores acao, int codigo, QWidget* pai)
 {
-    if (acao != EnAcao::Inclusao)
+    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] {
         return CadastrarProdutoUmaVez(acao, codigo, pai);
-    bool confirmado = false;
-    while (CadastrarProdutoUmaVez(EnAcao::Inclusao, 0, pai)) {
-        confirmado = true;
-        if (FecharJanelas())
-            break;
-    }
-    return confirmado;
+    });
 }
 
 bool TLGProdutos::CadastrarProdutoUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai)
@@ -178,8 +172,8 @@ bool TLGProdutos::CadastrarProdutoUmaVez(EnAcao::Valores acao, int codigo, QWidg
             TMensagem::Erro(QStringLiteral("Não foi possível carregar o produto selecionado."));
             return false;
         }
-        TUICadastroProdutos janela(*this, *produto, acao, pai);
-        confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
+        TUICadastroProdutos janela(*this, acao, pai);
+        confirmado = janela.Editar(*produto);
         if (confirmado)
             transacao.Confirmar();
     }

@@ -4,9 +4,8 @@
 // (the school, its batches and balance there), and saves through
 // TLGProdutos::PersistirProduto. A failed save shows the error and closes
 // cancelled, so the unit of work of the dialog is rolled back.
-#include "EnumAcao.h"
-
-#include <QDialog>
+#include "ClsProduto.h"
+#include "UntUICadastro.h"
 
 #include <memory>
 
@@ -15,37 +14,32 @@ class TUICadastroProdutos;
 }
 class TEscola;
 class TLGProdutos;
-class TProduto;
 class TProgramaPercapita;
 
-class TUICadastroProdutos : public QDialog {
+class TUICadastroProdutos : public TUICadastroEntidade<TProduto> {
     Q_OBJECT
 public:
-    TUICadastroProdutos(TLGProdutos& logica, TProduto& produto, EnAcao::Valores acao, QWidget* pai = nullptr);
+    TUICadastroProdutos(TLGProdutos& logica, EnAcao::Valores acao, QWidget* pai = nullptr);
     ~TUICadastroProdutos() override;
-
-    // The school whose stock is shown (null: none).
-    const TEscola* Escola() const { return m_escola.get(); }
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void EntidadeParaControles() override;
+    void ControlesParaEntidade() override;
+    QList<TPasso> PassosValidacao() override;
+    bool Persistir() override;
+    QString UltimoErro() const override;
 
 private:
-    void Mostrar();
     void MostrarEscola(std::unique_ptr<TEscola> escola);
     void MostrarProgramas();
-    TProgramaPercapita* ProgramaSelecionado() const;
-    bool Validar();
+    TProgramaPercapita* ProgramaSelecionado();
 
-    void BtnLocalizarEscolaClick();
     void BtnIncluirPercapitaClick();
     void BtnEditarPercapitaClick();
     void BtnExcluirPercapitaClick();
-    void BtnSalvarClick();
 
     std::unique_ptr<Ui::TUICadastroProdutos> m_ui;
     TLGProdutos& m_logica;
-    TProduto& m_produto;
-    EnAcao::Valores m_acao;
     std::unique_ptr<TEscola> m_escola;
 };

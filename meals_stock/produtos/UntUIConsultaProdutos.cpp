@@ -1,44 +1,15 @@
 #include "UntUIConsultaProdutos.h"
 
-#include "ClsConjuntoDados.h"
-#include "ClsCores.h"
 #include "ClsMensagem.h"
-#include "EnumModulos.h"
-#include "EnumVisoes.h"
-#include "NxqGradeConsulta.h"
-#include "UntLGConfiguracoes.h"
-#include "UntLGControlUtilsConfiguracoes.h"
+#include "UntConfiguracaoConsultas.h"
 #include "UntLGProdutos.h"
 
 TUIConsultaProdutos::TUIConsultaProdutos(TLGProdutos& logica, QWidget* pai) : TUIConsulta(pai), m_logica(logica)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-    TConfiguracaoConsulta c;
-    c.Modulo = EnModulos::ToStr(EnModulos::ModuloProdutos);
-    c.Titulo = QStringLiteral(" Produtos");
-    c.NomeGrade = QStringLiteral("DbgConsultaProdutos");
-    c.NomeBarra = QStringLiteral("TbrProdutos");
-    c.NomeOrigem = QStringLiteral("PRODUTOS");
-    c.CriarColunas = [] { return std::make_unique<TListaColunasProdutos>(); };
-    for (const QString& visao : EnVisoesProdutos::Lista())
-        c.Visoes.append({visao, QStringLiteral("SELECT * FROM VISPRODUTOS"), {}, {}});
-    c.VisaoInicial = configuracoes ? configuracoes->VisaoProdutos() : EnVisoesProdutos::ToStr(0);
-    c.TituloOrdem = configuracoes ? configuracoes->CampoProdutos() : QStringLiteral("Código");
-    c.DirecaoOrdem = configuracoes ? configuracoes->OrdemProdutos() : QStringLiteral("Crescente");
-    c.CampoChave = QStringLiteral("CODIGOPRODUTO");
+    TConfiguracaoConsulta c = ConfiguracaoConsultaModulo(EnModulos::ModuloProdutos, &m_logica.Dados());
     c.TemPermissao = &TLGProdutos::TemPermissao;
-    c.CorCampoFocado = Cores::CorParaTexto(configuracoes ? configuracoes->CorCampoSelecionado() : Cores::CorFocoPadrao);
-    c.AplicarFonteGrid = [](QAbstractItemView* grade) { ControlUtils::AplicarFonteGrid(grade); };
-    c.TituloImpressao = QStringLiteral("Produtos");
-    c.Dados = &m_logica.Dados();
     Configurar(std::move(c));
-}
-
-QVariant TUIConsultaProdutos::CampoAtual(const QString& campo) const
-{
-    const TConjuntoDados* dados = Grade()->Dados();
-    return dados ? dados->Campo(campo) : QVariant();
 }
 
 void TUIConsultaProdutos::ActIncluirExecute()

@@ -17,7 +17,5 @@ protected:
     void ActExcluirExecute() override;
 
 private:
-    QVariant CampoAtual(const QString& campo) const;
-
     TLGProdutos& m_logica;
 };

@@ -3,6 +3,7 @@
 #include "ClsDialogos.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
+#include "UntColunasRefeicoes.h"
 #include "UntLGRefeicoes.h"
 #include "UntLogicasMerenda.h"
 #include "UntModulosMerenda.h"
@@ -37,6 +38,7 @@ void AbrirCalculoMerenda()
 
 void RegistrarModulosRefeicoes()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaRefeicoes());
     if (!RegistroLogicas::Registrado(EnModulos::ModuloMovimentacaoEstoque))
         RegistrarLogicasMerenda();
     RegistroLogicas::Registrar(EnModulos::ModuloRefeicoes,

@@ -1,15 +1,11 @@
 #include "UntUIConsultaRefeicoes.h"
 
 #include "ClsConjuntoDados.h"
-#include "ClsCores.h"
 #include "ClsMensagem.h"
 #include "ClsImpressaoDemonstrativoRefeicoes.h"
-#include "EnumModulos.h"
 #include "EnumTrimestre.h"
-#include "EnumVisoes.h"
 #include "NxqGradeConsulta.h"
-#include "UntLGConfiguracoes.h"
-#include "UntLGControlUtilsConfiguracoes.h"
+#include "UntConfiguracaoConsultas.h"
 #include "UntLGRefeicoes.h"
 
 #include <QAction>
@@ -27,33 +23,10 @@ TUIConsultaRefeicoes::TUIConsultaRefeicoes(TLGRefeicoes& logica, QWidget* pai) :
             ImprimirRelatorio();
     });
 
-    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-    TConfiguracaoConsulta c;
-    c.Modulo = EnModulos::ToStr(EnModulos::ModuloRefeicoes);
-    c.Titulo = QStringLiteral(" Refeições");
-    c.NomeGrade = QStringLiteral("DbgConsultaRefeicoes");
-    c.NomeBarra = QStringLiteral("TbrRefeicoes");
-    c.NomeOrigem = TLGRefeicoes::kOrigemConsulta;
-    c.CriarColunas = [] { return std::make_unique<TListaColunasRefeicoes>(); };
-    for (const QString& visao : EnVisoesRefeicoes::Lista())
-        c.Visoes.append({visao, QStringLiteral("SELECT * FROM VISREFEICOES"), {}, {}});
-    c.VisaoInicial = configuracoes ? configuracoes->VisaoRefeicoes() : EnVisoesRefeicoes::ToStr(0);
-    c.TituloOrdem = configuracoes ? configuracoes->CampoRefeicoes() : QStringLiteral("Código");
-    c.DirecaoOrdem = configuracoes ? configuracoes->OrdemRefeicoes() : QStringLiteral("Crescente");
-    c.CampoChave = QStringLiteral("CODIGOREFEICAO");
+    TConfiguracaoConsulta c = ConfiguracaoConsultaModulo(EnModulos::ModuloRefeicoes, &m_logica.Dados());
     c.TemPermissao = &TLGRefeicoes::TemPermissao;
-    c.CorCampoFocado = Cores::CorParaTexto(configuracoes ? configuracoes->CorCampoSelecionado() : Cores::CorFocoPadrao);
-    c.AplicarFonteGrid = [](QAbstractItemView* grade) { ControlUtils::AplicarFonteGrid(grade); };
-    c.TituloImpressao = QStringLiteral("Refeições");
-    c.Dados = &m_logica.Dados();
     Configurar(std::move(c));
     m_relatorio->setEnabled(TLGRefeicoes::TemPermissao(QStringLiteral("Imprimir")));
-}
-
-QVariant TUIConsultaRefeicoes::CampoAtual(const QString& campo) const
-{
-    const TConjuntoDados* dados = Grade()->Dados();
-    return dados ? dados->Campo(campo) : QVariant();
 }
 
 void TUIConsultaRefeicoes::Cadastrar(EnAcao::Valores acao)

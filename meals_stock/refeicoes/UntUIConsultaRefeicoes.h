@@ -23,7 +23,6 @@ protected:
     void ActExcluirExecute() override;
 
 private:
-    QVariant CampoAtual(const QString& campo) const;
     void Cadastrar(EnAcao::Valores acao);
 
     TLGRefeicoes& m_logica;

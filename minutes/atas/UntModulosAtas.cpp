@@ -1,6 +1,7 @@
 #include "UntModulosAtas.h"
 
 #include "ClsRegistroLogicas.h"
+#include "UntColunasAtas.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
 #include "UntNotasTransferido.h"
@@ -8,6 +9,7 @@
 
 void RegistrarModulosAtas()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaAtas());
     RegistroLogicas::Registrar(EnModulos::ModuloAtas, {[] { TLGAtas::Criar(); },
                                                        [] { return TLGAtas::Instancia() != nullptr; },
                                                        [] { TLGAtas::Liberar(); }});

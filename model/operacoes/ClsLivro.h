@@ -31,6 +31,8 @@ class TLivro : public TEntidade {
     VELKOR_CAMPO(QString, MotivoInativo)
     VELKOR_CAMPO(QString, Observacao)
 public:
+    // Copies every field; nothing for null.
+    void Atribuir(const TLivro* outro);
     // A new, separate copy of the same book: the bibliographic data and the
     // acquisition date are taken over; code, identification, loan and
     // withdrawal start empty. The source is left unchanged.

@@ -526,9 +526,12 @@ TEST_F(Calendario, BuscasPorDataEModo)
     // An interval that reaches the very last entry finds it.
     auto novo = Intervalo(Marco(5), Marco(6), letivo.get());
     EXPECT_TRUE(cal.ExisteEventoNoIntervalo(novo.get(), TCalendario::ModoDefinidos));
+    EXPECT_FALSE(cal.ExisteEventoNoIntervalo(novo.get(), TCalendario::ModoDefinidos, ultimo));
     EXPECT_FALSE(cal.ExisteOutroEventoNaData(ultimo, TCalendario::ModoTodos));
     auto mesmoDia = Evento(Marco(6), feriado.get());
     EXPECT_TRUE(cal.ExisteOutroEventoNaData(mesmoDia.get(), TCalendario::ModoTodos));
+    EXPECT_FALSE(cal.ExisteOutroEventoNaData(mesmoDia.get(), TCalendario::ModoTodos, ultimo))
+        << "an edited copy of the day's own entry";
 
     EXPECT_TRUE(cal.ExisteEventoEntreDatas(TCalendario::ModoIndefinidos, Marco(1), Marco(5)));
     EXPECT_FALSE(cal.ExisteEventoEntreDatas(TCalendario::ModoIndefinidos, Marco(5), Marco(5)));

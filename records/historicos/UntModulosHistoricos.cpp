@@ -1,12 +1,16 @@
 #include "UntModulosHistoricos.h"
 
 #include "ClsRegistroLogicas.h"
+#include "UntColunasHistoricos.h"
+#include "UntColunasTransferencias.h"
 #include "UntLGAlunos.h"
 #include "UntLGHistoricos.h"
 #include "UntServicosHistoricos.h"
 
 void RegistrarModulosHistoricos()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaHistoricos());
+    RegistroConsultas::Registrar(DeclaracaoConsultaTransferencias());
     for (EnModulos::Valores modulo : {EnModulos::ModuloHistoricos, EnModulos::ModuloTransferencias})
         RegistroLogicas::Registrar(modulo, {[] { TLGHistoricos::Criar(); },
                                             [] { return TLGHistoricos::Instancia() != nullptr; },

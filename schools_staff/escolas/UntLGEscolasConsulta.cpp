@@ -4,6 +4,7 @@
 
 #include "ClsRegistroModulos.h"
 #include "NxqGerenciadorFiltros.h"
+#include "UntConfiguracaoConsultas.h"
 #include "UntDataAccess.h"
 #include "UntOrigemDados.h"
 #include "UntUIConsultaEscolas.h"
@@ -27,7 +28,7 @@ void TLGEscolas::ExibirConsulta()
             }
             janela->deleteLater();
         });
-        janela->Configurar(TUIConsultaEscolas::ConfiguracaoEscolas(m_dados.get()));
+        janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloEscolas, m_dados.get()));
     }
     static_cast<TUIConsultaEscolas*>(m_janela.data())->Exibir();
     m_janela->raise();

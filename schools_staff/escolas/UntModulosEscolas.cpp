@@ -2,6 +2,7 @@
 
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
+#include "UntColunasEscolas.h"
 #include "UntLGCursos.h"
 #include "UntLGEscolas.h"
 
@@ -28,6 +29,7 @@ public:
 
 void RegistrarModulosEscolas()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaEscolas());
     RegistroModulos::Registrar(EnModulos::ModuloEscolas, std::make_unique<THospedeEscolas>());
     RegistroLogicas::Registrar(EnModulos::ModuloEscolas, {[] { TLGEscolas::Criar(); },
                                                           [] { return TLGEscolas::Instancia() != nullptr; },

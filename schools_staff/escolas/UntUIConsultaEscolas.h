@@ -14,10 +14,6 @@ public:
     explicit TUIConsultaEscolas(TLGEscolas& logica, QWidget* pai = nullptr);
     ~TUIConsultaEscolas() override;
 
-    // The configuration from the settings (view, order column and direction,
-    // focused-field colour) and the logged user's permissions of module 3.
-    static TConfiguracaoConsulta ConfiguracaoEscolas(TDataAccess* dados);
-
 protected:
     void ActIncluirExecute() override;
     void ActAlterarExecute() override;
@@ -25,7 +21,5 @@ protected:
     void ActExcluirExecute() override;
 
 private:
-    QVariant CampoAtual(const QString& campo) const;
-
     TLGEscolas& m_logica;
 };

@@ -3,6 +3,7 @@
 #include "ClsAplicacao.h"
 #include "ClsSenha.h"
 #include "EnumModuloConfiguracoes.h"
+#include "GradesTeste.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGControleAcesso.h"
 #include "UntUIControleAcesso.h"
@@ -15,6 +16,7 @@ void JanelaTeste::SetUp()
     // The database is built from the program folder's scripts first.
     m_pasta = std::make_unique<TPastaTeste>();
     Senha::SetIteracoes(1000);
+    GradesTeste::Registrar();
     m_config = &TLGConfiguracoes::Criar();
     m_config->SetConectado(true);
     ASSERT_TRUE(m_config->CarregarConfiguracoesBanco());
@@ -25,6 +27,7 @@ void JanelaTeste::TearDown()
     EXPECT_EQ(Dialogos::RespostasPendentes(), 0) << "an answer was queued for a dialog that never opened";
     TLGConfiguracoes::Liberar();
     TLGControleAcesso::Destruir();
+    RegistroConsultas::Limpar();
     m_pasta.reset();
     TesteComBanco::TearDown();
 }

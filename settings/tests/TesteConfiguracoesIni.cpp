@@ -1,7 +1,9 @@
 // The settings of Configuracao.ini: defaults, round trip, grid columns.
 #include "ClsAplicacao.h"
+#include "ClsArquivoIni.h"
 #include "ClsCoresQt.h"
 #include "ClsDialogos.h"
+#include "GradesTeste.h"
 #include "PastaTeste.h"
 #include "UntCaminhos.h"
 #include "UntLGConfiguracoes.h"
@@ -17,7 +19,12 @@ namespace {
 
 class ConfiguracoesIni : public ::testing::Test {
 protected:
-    void TearDown() override { TLGConfiguracoes::Liberar(); }
+    void SetUp() override { GradesTeste::Registrar(); }
+    void TearDown() override
+    {
+        TLGConfiguracoes::Liberar();
+        RegistroConsultas::Limpar();
+    }
     TPastaTeste m_pasta;
 };
 
@@ -42,18 +49,22 @@ TEST_F(ConfiguracoesIni, SemArquivoValemOsPadroes)
     EXPECT_FALSE(c.Italico());
     EXPECT_FALSE(c.Sublinhado());
     EXPECT_TRUE(c.FecharJanelas());
-    for (const QString& m : TLGConfiguracoes::ModulosOrdenacao()) {
+    // The order and view of each grid are what the grid declares.
+    EXPECT_EQ(TLGConfiguracoes::ChavesModulos(), QStringList({"Calendarios", "Cursos", "Alunos", "Historicos",
+                                                              "Transferencias", "Estoque"}));
+    for (const QString& m : TLGConfiguracoes::ChavesModulos()) {
         EXPECT_EQ(c.VisaoModulo(m), QStringLiteral("PADRÃO")) << m.toStdString();
         if (m != QLatin1String("Calendarios")) {
             EXPECT_EQ(c.OrdemModulo(m), QStringLiteral("Crescente")) << m.toStdString();
         }
     }
-    EXPECT_EQ(c.CampoAlunos(), QStringLiteral("Código"));
-    EXPECT_EQ(c.CampoRefeicoes(), QStringLiteral("Código"));
-    EXPECT_EQ(c.CampoTransferencias(), QStringLiteral("Código transferência"));
-    EXPECT_EQ(c.CampoHistoricos(), QStringLiteral("Código histórico"));
-    EXPECT_EQ(c.CampoCalendarios(), QStringLiteral("Ano letivo"));
-    EXPECT_EQ(c.OrdemCalendarios(), QStringLiteral("Decrescente"));
+    EXPECT_EQ(c.CampoModulo(QStringLiteral("Alunos")), QStringLiteral("Código"));
+    EXPECT_EQ(c.CampoModulo(QStringLiteral("Transferencias")), QStringLiteral("Código transferência"));
+    EXPECT_EQ(c.CampoModulo(QStringLiteral("Historicos")), QStringLiteral("Código histórico"));
+    EXPECT_EQ(c.CampoModulo(QStringLiteral("Calendarios")), QStringLiteral("Ano letivo"));
+    EXPECT_EQ(c.OrdemModulo(QStringLiteral("Calendarios")), QStringLiteral("Decrescente"));
+    // A grid nobody registered has nothing to give.
+    EXPECT_EQ(c.CampoModulo(QStringLiteral("Refeicoes")), QString());
     EXPECT_TRUE(c.ImprimirBoletim());
     EXPECT_TRUE(c.ImprimirTransferencia());
     EXPECT_TRUE(c.ImprimirHistorico());
@@ -89,11 +100,11 @@ TEST_F(ConfiguracoesIni, ValoresGravadosVoltamIguais)
         c.SetItalico(true);
         c.SetSublinhado(true);
         c.SetFecharJanelas(false);
-        c.SetCampoAlunos(QStringLiteral("Data de nascimento"));
-        c.SetOrdemAlunos(QStringLiteral("Decrescente"));
-        c.SetVisaoAlunos(QStringLiteral("CENSO"));
-        c.SetCampoCalendarios(QStringLiteral("Código"));
-        c.SetOrdemCalendarios(QStringLiteral("Crescente"));
+        c.SetCampoModulo(QStringLiteral("Alunos"), QStringLiteral("Data de nascimento"));
+        c.SetOrdemModulo(QStringLiteral("Alunos"), QStringLiteral("Decrescente"));
+        c.SetVisaoModulo(QStringLiteral("Alunos"), QStringLiteral("CENSO"));
+        c.SetCampoModulo(QStringLiteral("Calendarios"), QStringLiteral("Código"));
+        c.SetOrdemModulo(QStringLiteral("Calendarios"), QStringLiteral("Crescente"));
         c.SetImprimirAta(false);
         c.SetBoletinsImpressos(3);
         c.SetOrdemPreenchimento(1);
@@ -119,12 +130,12 @@ TEST_F(ConfiguracoesIni, ValoresGravadosVoltamIguais)
     EXPECT_TRUE(c.Italico());
     EXPECT_TRUE(c.Sublinhado());
     EXPECT_FALSE(c.FecharJanelas());
-    EXPECT_EQ(c.CampoAlunos(), QStringLiteral("Data de nascimento"));
-    EXPECT_EQ(c.OrdemAlunos(), QStringLiteral("Decrescente"));
-    EXPECT_EQ(c.VisaoAlunos(), QStringLiteral("CENSO"));
-    EXPECT_EQ(c.CampoCalendarios(), QStringLiteral("Código"));
-    EXPECT_EQ(c.OrdemCalendarios(), QStringLiteral("Crescente"));
-    EXPECT_EQ(c.CampoEscolas(), QStringLiteral("Código"));
+    EXPECT_EQ(c.CampoModulo(QStringLiteral("Alunos")), QStringLiteral("Data de nascimento"));
+    EXPECT_EQ(c.OrdemModulo(QStringLiteral("Alunos")), QStringLiteral("Decrescente"));
+    EXPECT_EQ(c.VisaoModulo(QStringLiteral("Alunos")), QStringLiteral("CENSO"));
+    EXPECT_EQ(c.CampoModulo(QStringLiteral("Calendarios")), QStringLiteral("Código"));
+    EXPECT_EQ(c.OrdemModulo(QStringLiteral("Calendarios")), QStringLiteral("Crescente"));
+    EXPECT_EQ(c.CampoModulo(QStringLiteral("Cursos")), QStringLiteral("Código"));
     EXPECT_FALSE(c.ImprimirAta());
     EXPECT_TRUE(c.ImprimirBoletim());
     EXPECT_EQ(c.BoletinsImpressos(), 3);
@@ -155,7 +166,8 @@ TEST_F(ConfiguracoesIni, ArquivoEscritoEmOutraCaixaEhLidoIgual)
     EXPECT_FALSE(c.ValidarCPF_CNPJ());
     EXPECT_EQ(c.CorCampoSelecionado(), Cores::TCor(0x00FFFF));
     EXPECT_EQ(c.Tamanho(), 14);
-    EXPECT_EQ(c.OrdemAlunos(), QStringLiteral("Decrescente"));
+    EXPECT_EQ(c.OrdemModulo(QStringLiteral("Alunos")), QStringLiteral("Decrescente"));
+    EXPECT_EQ(c.OrdemModulo(QStringLiteral("ALUNOS")), QStringLiteral("Decrescente"));
     EXPECT_EQ(c.BoletinsImpressos(), 0);
     // Writing keeps one section per name.
     c.GravarArquivoIni();
@@ -163,6 +175,57 @@ TEST_F(ConfiguracoesIni, ArquivoEscritoEmOutraCaixaEhLidoIgual)
     EXPECT_EQ(ini.count("[geral]"), 1);
     EXPECT_FALSE(ini.contains("[GERAL]"));
     EXPECT_TRUE(ini.contains("ORDEMALUNOS=Decrescente"));
+}
+
+TEST_F(ConfiguracoesIni, OrdemDasGradesPelaChaveDeixaOArquivoComoEstava)
+{
+    // A file of an earlier build, read before any grid registers (as at
+    // start-up): the grids registered afterwards read it, and writing it
+    // again gives the same text.
+    RegistroConsultas::Limpar();
+    const QByteArray modulos =
+        "[MODULOS]\r\nCampoAlunos=Nome\r\nOrdemAlunos=Decrescente\r\nVisaoAlunos=CENSO FINAL\r\n"
+        "CampoCursos=C\xF3" "digo\r\nOrdemCursos=Crescente\r\nVisaoCursos=PADR\xC3" "O\r\n"
+        "CampoEstoque=C\xF3" "digo\r\nOrdemEstoque=Crescente\r\nVisaoEstoque=ITENS MOVIMENTA\xC7\xC3" "O\r\n"
+        "CampoTransferencias=Ano letivo\r\nOrdemTransferencias=Decrescente\r\nVisaoTransferencias=PADR\xC3" "O\r\n"
+        "CampoHistoricos=Aluno\r\nOrdemHistoricos=Crescente\r\nVisaoHistoricos=PADR\xC3" "O\r\n"
+        "CampoCalendarios=C\xF3" "digo\r\nOrdemCalendarios=Crescente\r\nVisaoCalendarios=PADR\xC3" "O\r\n";
+    m_pasta.Gravar(QStringLiteral("Configuracao.ini"), modulos);
+    TLGConfiguracoes& c = TLGConfiguracoes::Criar();
+    c.GravarArquivoIni();
+    const QByteArray completo = m_pasta.Ler(QStringLiteral("Configuracao.ini"));
+    ASSERT_TRUE(completo.startsWith(modulos)) << "no grid is registered: the section is left alone";
+
+    GradesTeste::Registrar();
+    EXPECT_EQ(c.VisaoModulo(QStringLiteral("Estoque")), QStringLiteral("ITENS MOVIMENTAÇÃO"));
+    EXPECT_EQ(c.CampoModulo(QStringLiteral("Transferencias")), QStringLiteral("Ano letivo"));
+    c.GravarArquivoIni();
+    EXPECT_EQ(m_pasta.Ler(QStringLiteral("Configuracao.ini")), completo);
+
+    // A change goes to its own key; a key of a grid nobody registered is
+    // written as set, and only that one.
+    c.SetCampoModulo(QStringLiteral("Alunos"), QStringLiteral("Data de nascimento"));
+    c.SetVisaoModulo(QStringLiteral("Refeicoes"), QStringLiteral("OUTRA"));
+    c.GravarArquivoIni();
+    QByteArray esperado = completo;
+    esperado.replace("CampoAlunos=Nome\r\n", "CampoAlunos=Data de nascimento\r\n");
+    esperado.replace("VisaoCalendarios=PADR\xC3" "O\r\n", "VisaoCalendarios=PADR\xC3" "O\r\nVisaoRefeicoes=OUTRA\r\n");
+    EXPECT_EQ(m_pasta.Ler(QStringLiteral("Configuracao.ini")), esperado);
+}
+
+TEST_F(ConfiguracoesIni, ArquivoNovoGanhaAsTresChavesDeCadaGrade)
+{
+    TLGConfiguracoes::Criar().GravarArquivoIni();
+    const TArquivoIni ini(TLGConfiguracoes::CaminhoArquivoIni());
+    QStringList esperadas;
+    for (const QString& m : TLGConfiguracoes::ChavesModulos())
+        esperadas << QStringLiteral("Campo") + m << QStringLiteral("Ordem") + m << QStringLiteral("Visao") + m;
+    EXPECT_EQ(ini.Chaves(QStringLiteral("MODULOS")), esperadas);
+    EXPECT_EQ(ini.LerTexto(QStringLiteral("MODULOS"), QStringLiteral("CampoHistoricos")),
+              QStringLiteral("Código histórico"));
+    EXPECT_EQ(ini.LerTexto(QStringLiteral("MODULOS"), QStringLiteral("OrdemCalendarios")),
+              QStringLiteral("Decrescente"));
+    EXPECT_EQ(ini.LerTexto(QStringLiteral("MODULOS"), QStringLiteral("VisaoEstoque")), QStringLiteral("PADRÃO"));
 }
 
 TEST_F(ConfiguracoesIni, ColunasVisiveisDasGrades)

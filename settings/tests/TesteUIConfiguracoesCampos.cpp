@@ -269,7 +269,7 @@ TEST_F(Campos, RestaurarPadraoEOkDeixamOArquivoComoSeNovo)
         const TLGConfiguracoes& c = TLGConfiguracoes::Criar();
         for (const auto& [nome, ler] : leituras)
             gravados << ler(c);
-        for (const QString& m : TLGConfiguracoes::ModulosOrdenacao())
+        for (const QString& m : TLGConfiguracoes::ChavesModulos())
             ordens << c.CampoModulo(m) + " " + c.OrdemModulo(m) + " " + c.VisaoModulo(m);
     }
     TLGConfiguracoes::Liberar();
@@ -279,7 +279,7 @@ TEST_F(Campos, RestaurarPadraoEOkDeixamOArquivoComoSeNovo)
     for (int i = 0; i < leituras.size(); ++i)
         EXPECT_EQ(gravados[i], leituras[i].second(padrao)) << leituras[i].first;
     for (int i = 0; i < ordens.size(); ++i) {
-        const QString m = TLGConfiguracoes::ModulosOrdenacao()[i];
+        const QString m = TLGConfiguracoes::ChavesModulos()[i];
         const QString esperado = m == QLatin1String("Transferencias")
             ? QStringLiteral("Ano letivo Decrescente PADRÃO")  // the window's own choice
             : padrao.CampoModulo(m) + " " + padrao.OrdemModulo(m) + " " + padrao.VisaoModulo(m);

@@ -2,11 +2,13 @@
 
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
+#include "UntColunasAlunos.h"
 #include "UntLGAlunos.h"
 #include "UntServicosAlunosTurmas.h"
 
 void RegistrarModulosAlunos()
 {
+    RegistroConsultas::Registrar(DeclaracaoConsultaAlunos());
     InstalarServicosAlunosTurmas();
     // Until the student query window exists, the side menu opens the student
     // search, from which a student can be included, altered or viewed.

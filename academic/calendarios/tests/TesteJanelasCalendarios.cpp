@@ -353,6 +353,27 @@ TEST_F(JanelasCalendarios, EventoEmIntervaloAncoradoNoPrimeiroDia)
     EXPECT_EQ(calendario->EventoNaData(TCalendario::ModoTodos, TData(2026, 3, 11))->Tipo()->Sigla(), QStringLiteral("REC"));
 }
 
+TEST_F(JanelasCalendarios, AlterarEventoDoDiaSemPerguntarSobrescrever)
+{
+    std::unique_ptr<TCalendario> calendario = Calendario2026();
+    TEvento* dia = calendario->EventoNaData(TCalendario::ModoTodos, TData(2026, 3, 11));
+    ASSERT_TRUE(dia->IsDefinido());
+    const QString antes = dia->Descricao();
+    NaJanela<TUICadastroEventos>([dia, antes](TUICadastroEventos* e) {
+        Controle<QLineEdit>(e, "EdtDescricao")->setText(QStringLiteral("AULA DE CAMPO"));
+        EXPECT_EQ(dia->Descricao(), antes) << "the day changes only on a confirmed save";
+        Clicar(e, "BtnSalvar");
+    });
+    TEvento* evento = dia;
+    bool tiposAlterados = true;
+    // The day's own event is not another event on that day: no overwrite question.
+    ASSERT_TRUE(Logica().EditarEvento(nullptr, 0, *calendario, EnAcao::Alteracao, *m_tipos, evento, tiposAlterados));
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(evento, dia);
+    EXPECT_EQ(dia->Descricao(), QStringLiteral("AULA DE CAMPO"));
+    EXPECT_EQ(dia->Acao(), EnAcao::Alteracao);
+}
+
 TEST_F(JanelasCalendarios, CancelarEventoApagaTipoIncluido)
 {
     std::unique_ptr<TCalendario> calendario = Calendario2026();

@@ -2,6 +2,7 @@
 
 #include "ClsAplicacao.h"
 #include "ClsEsquema.h"
+#include "ClsServicosBanco.h"
 #include "IntDialogos.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <zlib.h>
 
 namespace BancoTeste {
 
@@ -47,6 +50,32 @@ QString NovoArquivo(const QString& nome)
     if (!QFile::copy(Modelo(), destino))
         throw std::runtime_error("não foi possível copiar o banco modelo");
     QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    return destino;
+}
+
+QString BancoPrimeiraVersao(const QString& nome)
+{
+    static int contador = 0;
+    const QString copia = PastaTemporaria() + QStringLiteral("/primeira%1.fbk").arg(++contador);
+    {
+        gzFile origem = gzopen(VELKOR_BANCO_PRIMEIRA_VERSAO, "rb");
+        if (!origem)
+            throw std::runtime_error("não foi possível abrir " VELKOR_BANCO_PRIMEIRA_VERSAO);
+        QFile destino(copia);
+        destino.open(QIODevice::WriteOnly);
+        char bloco[65536];
+        int lidos = 0;
+        while ((lidos = gzread(origem, bloco, sizeof(bloco))) > 0)
+            destino.write(bloco, lidos);
+        gzclose(origem);
+        if (lidos < 0)
+            throw std::runtime_error("cópia do banco da primeira versão corrompida");
+    }
+    const QString destino = PastaTemporaria() + QLatin1Char('/') +
+                            (nome.isEmpty() ? QStringLiteral("primeira%1.fdb").arg(contador) : nome);
+    QFile::remove(destino);
+    ServicosBanco::Restaurar(copia, destino, QStringLiteral("SYSDBA"), QString());
+    QFile::remove(copia);
     return destino;
 }
 

@@ -20,6 +20,9 @@ namespace BancoTeste {
 QString PastaTemporaria();
 // A fresh database file made from the schema, at a new path.
 QString NovoArquivo(const QString& nome = QString());
+// A database of the first release, with rows in every module, restored at
+// a new path (see tools/tests/dados).
+QString BancoPrimeiraVersao(const QString& nome = QString());
 // Connects the program's single TDatabaseAccess to the file (embedded).
 void Conectar(const QString& arquivo);
 // Frees the single TDatabaseAccess and clears the dialog seam's state.

@@ -8,8 +8,8 @@
 #include "ClsConjuntoDados.h"
 #include "ClsCoresQt.h"
 #include "ClsRegistroModulos.h"
-#include "EnumLegendas.h"
 #include "NxqGradeConsulta.h"
+#include "UntColunasLivros.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGLivros.h"
@@ -64,7 +64,8 @@ TEST_F(JanelasLivros, AbreDoDespachanteComAsColunasELegenda)
     EXPECT_EQ(janela->Grade()->objectName(), QStringLiteral("DbgConsultaLivros"));
     EXPECT_EQ(janela->Grade()->QuantidadeColunas(), 25);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Controle<QPushButton>(janela, QStringLiteral("BtnLegenda%1").arg(i))->text(), EnLegendaLivros::ToStr(i));
+        EXPECT_EQ(Controle<QPushButton>(janela, QStringLiteral("BtnLegenda%1").arg(i))->text(),
+                  Legendas::Titulo(EnLegendaLivros::Entradas(), i));
     // Ordering by a column's field, the filters of a column and all of them.
     const int a = IncluirLivro(QStringLiteral("A"));
     const int b = IncluirLivro(QStringLiteral("B"));
@@ -111,7 +112,8 @@ TEST_F(JanelasLivros, LegendaFiltraPorSituacaoEColoreAsLinhas)
     for (int i = 0; i < dados->rowCount(); ++i) {
         const int codigo = dados->Valor(i, QStringLiteral("CODIGOLIVRO")).toInt();
         const int entrada = legendaEsperada[codigo];
-        EXPECT_EQ(janela->Grade()->CorLinha(i), std::optional<QColor>(Cores::ParaQColor(EnLegendaLivros::Cor(entrada))))
+        EXPECT_EQ(janela->Grade()->CorLinha(i),
+                  std::optional<QColor>(Cores::ParaQColor(Legendas::Cor(EnLegendaLivros::Entradas(), entrada))))
             << codigo;
     }
 

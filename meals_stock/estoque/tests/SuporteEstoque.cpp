@@ -3,12 +3,14 @@
 #include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
 #include "ClsRegistroLogicas.h"
 #include "UntCaminhos.h"
+#include "UntColunasMovEstoque.h"
 #include "UntModulosMerenda.h"
 
 void TesteEstoque::SetUp()
 {
     TesteMerenda::SetUp();
     RegistrarLogicasMerenda();
+    RegistroConsultas::Registrar(DeclaracaoConsultaMovEstoque());
     m_documentos = std::make_unique<TDocumentosTeste>(m_abertos);
     m_escola = Merenda::IncluirEscola(QStringLiteral("ESCOLA A"));
     m_logica = TLGMovEstoque::Criar();

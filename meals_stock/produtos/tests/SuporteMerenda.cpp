@@ -1,6 +1,7 @@
 #include "SuporteMerenda.h"
 
 #include "ClsRegistroLogicas.h"
+#include "UntColunasProdutos.h"
 #include "UntLGEscolas.h"
 #include "UntLGProdutos.h"
 #include "UntLogicasMerenda.h"
@@ -9,6 +10,7 @@ void TesteMerenda::SetUp()
 {
     TesteComBanco::SetUp();
     LogicasMerenda::RegistrarProdutos();
+    RegistroConsultas::Registrar(DeclaracaoConsultaProdutos());
     Dialogos::LimparExibidos();
 }
 

@@ -166,6 +166,17 @@ TEST(Livro, NovoExemplarDeUmLivroRetiradoEEmprestado)
 
     TLivro semData;
     EXPECT_TRUE(semData.NovoExemplar()->DataAquisicao().Vazia());
+
+    // Atribuir takes every field: the bibliographic ones NovoExemplar keeps
+    // (above, it copies through Atribuir) and those it leaves out.
+    TLivro copia;
+    copia.Atribuir(&livro);
+    EXPECT_EQ(copia.Codigo(), 12);
+    EXPECT_EQ(copia.Identificacao(), QStringLiteral("BIB-0012"));
+    EXPECT_TRUE(copia.Emprestado());
+    EXPECT_TRUE(copia.Inativo());
+    EXPECT_EQ(copia.DataInativo(), TData(2023, 1, 9));
+    EXPECT_EQ(copia.MotivoInativo(), QStringLiteral("DANIFICADO"));
 }
 
 }  // namespace

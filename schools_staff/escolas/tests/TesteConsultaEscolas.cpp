@@ -12,6 +12,7 @@
 #include "NxqGradeConsulta.h"
 #include "NxqUtilsGrade.h"
 #include "PastaTeste.h"
+#include "UntColunasEscolas.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override
     {
         TesteEscolas::SetUp();
+        RegistroConsultas::Registrar(DeclaracaoConsultaEscolas());
         m_pasta = std::make_unique<TPastaTeste>();
         QDir(m_pasta->Caminho(QString())).mkpath(QStringLiteral("temp"));
         TLGConfiguracoes::Criar();
@@ -83,8 +85,8 @@ TEST_F(ConsultaEscolas, OrdemDasConfiguracoesEAs24ColunasDaVisao)
         {"Coluna que não existe", "qualquer", "CODIGOESCOLA DESC"},
     };
     for (const auto& c : casos) {
-        TLGConfiguracoes::Instancia()->SetCampoEscolas(U8(c.campo));
-        TLGConfiguracoes::Instancia()->SetOrdemEscolas(U8(c.ordem));
+        TLGConfiguracoes::Instancia()->SetCampoModulo(QStringLiteral("Escolas"), U8(c.campo));
+        TLGConfiguracoes::Instancia()->SetOrdemModulo(QStringLiteral("Escolas"), U8(c.ordem));
         TUIConsultaEscolas* janela = Abrir();
         EXPECT_EQ(Logica().Dados().OrigemDados(0)->Ordenacao().Texto(), QString::fromUtf8(c.esperado)) << c.campo;
         EXPECT_EQ(Logica().Dados().OrigemDados(0)->Nome(), QStringLiteral("ESCOLAS"));
@@ -93,8 +95,8 @@ TEST_F(ConsultaEscolas, OrdemDasConfiguracoesEAs24ColunasDaVisao)
         EXPECT_EQ(TLGEscolas::Instancia(), nullptr) << "closing the window frees the logic";
         m_logica = TLGEscolas::Criar();
     }
-    TLGConfiguracoes::Instancia()->SetCampoEscolas(U8("Nome"));
-    TLGConfiguracoes::Instancia()->SetOrdemEscolas(U8("Crescente"));
+    TLGConfiguracoes::Instancia()->SetCampoModulo(QStringLiteral("Escolas"), U8("Nome"));
+    TLGConfiguracoes::Instancia()->SetOrdemModulo(QStringLiteral("Escolas"), U8("Crescente"));
     TUIConsultaEscolas* janela = Abrir();
     EXPECT_EQ(janela->objectName(), QStringLiteral("TUIConsultaEscolas"));
     EXPECT_EQ(janela->CboVisoes()->currentText(), U8("PADRÃO"));

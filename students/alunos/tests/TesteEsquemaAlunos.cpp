@@ -5,7 +5,7 @@
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsGenericListener.h"
-#include "NxqListaColunas.h"
+#include "UntColunasAlunos.h"
 #include "UntDatabaseAccess.h"
 
 #include <gtest/gtest.h>
@@ -47,17 +47,19 @@ TEST_F(EsquemaAlunos, ListasEAnexosAcompanhamOAlunoMovimentoImpedeExclusao)
 
 TEST_F(EsquemaAlunos, CadaVisaoDaGradeTrazTodasAsColunasDaLista)
 {
-    TListaColunasAlunos colunas;
-    for (const char* visao : {"VISALUNOS", "VISALUNOSTURMASCOMP", "VISALUNOSTURMASAEE", "VISALUNOSPREMATRICULAS",
-                              "VISALUNOSCENSOINICIAL", "VISALUNOSCENSOFINAL"}) {
+    // Every view the students' grid declares.
+    const TDeclaracaoConsulta grade = DeclaracaoConsultaAlunos();
+    ASSERT_EQ(grade.Visoes.size(), 6);
+    for (const TVisaoConsulta& visao : grade.Visoes) {
         TBancoDados banco;
         banco.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
         TComandoSQL comando(&banco);
-        comando.SetSQL(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(visao)));
+        comando.SetSQL(visao.Consulta);
         comando.Executar();
         const QStringList campos = comando.NomesCampos();
-        for (const TColunaGrade& coluna : colunas.Colunas())
-            EXPECT_TRUE(campos.contains(coluna.Campo)) << visao << " lacks " << coluna.Campo.toStdString();
+        for (const TColunaGrade& coluna : grade.Colunas)
+            EXPECT_TRUE(campos.contains(coluna.Campo))
+                << visao.Nome.toStdString() << " lacks " << coluna.Campo.toStdString();
     }
 }
 

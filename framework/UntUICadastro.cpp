@@ -1,0 +1,219 @@
+#include "UntUICadastro.h"
+
+#include "ClsDialogos.h"
+#include "ClsMensagem.h"
+#include "UntLGControlUtilsControles.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+bool Entrada(const QWidget* controle)
+{
+    return qobject_cast<const QLineEdit*>(controle) || qobject_cast<const QAbstractSpinBox*>(controle) ||
+           qobject_cast<const QComboBox*>(controle) || qobject_cast<const QPlainTextEdit*>(controle) ||
+           qobject_cast<const QTextEdit*>(controle) || qobject_cast<const QAbstractButton*>(controle);
+}
+
+bool ContemEntrada(const QWidget* controle)
+{
+    if (Entrada(controle))
+        return true;
+    const auto filhos = controle->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(filhos.begin(), filhos.end(), ContemEntrada);
+}
+
+// Brings forward every page (of a tab or stacked widget) that holds the control.
+void AbrirPaginas(QWidget* controle)
+{
+    for (QWidget* w = controle; w && !w->isWindow(); w = w->parentWidget()) {
+        auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!pilha)
+            continue;
+        if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
+            abas->setCurrentWidget(w);
+        else
+            pilha->setCurrentWidget(w);
+    }
+}
+
+}  // namespace
+
+TUICadastro::TUICadastro(EnAcao::Valores acao, const QString& operacaoSalvar, QWidget* pai, Qt::WindowFlags opcoes)
+    : QDialog(pai, opcoes), m_acao(acao), m_operacaoSalvar(operacaoSalvar)
+{
+}
+
+TUICadastro::~TUICadastro() = default;
+
+int TUICadastro::Executar()
+{
+    GarantirInicializado();
+    return Dialogos::Executar(this);
+}
+
+bool TUICadastro::AbrirRepetindo(EnAcao::Valores acao, bool fecharJanelas, const std::function<bool()>& abrir)
+{
+    bool confirmado = false;
+    while (abrir()) {
+        confirmado = true;
+        if (acao != EnAcao::Inclusao || fecharJanelas)
+            break;
+    }
+    return confirmado;
+}
+
+void TUICadastro::showEvent(QShowEvent* evento)
+{
+    // Shown without Executar: nothing may leave an event handler.
+    Proteger(QStringLiteral("abrir a janela"), [this] { GarantirInicializado(); });
+    QDialog::showEvent(evento);
+}
+
+void TUICadastro::GarantirInicializado()
+{
+    if (m_inicializado)
+        return;
+    m_inicializado = true;
+    // The form is set up by now: its buttons and mode label are known.
+    m_salvar = findChild<QAbstractButton*>(QStringLiteral("BtnSalvar"));
+    m_cancelar = findChild<QAbstractButton*>(QStringLiteral("BtnCancelar"));
+    if (m_salvar)
+        Conectar(m_salvar, &QAbstractButton::clicked, m_operacaoSalvar, &TUICadastro::BtnSalvarClick);
+    if (m_cancelar)
+        connect(m_cancelar, &QAbstractButton::clicked, this, &QDialog::reject);
+    QLabel* modo = findChild<QLabel*>(QStringLiteral("LblAcaoModulo"));
+    if (!modo)
+        modo = findChild<QLabel*>(QStringLiteral("LblAcao"));
+    if (modo)
+        modo->setText(EnAcao::ToStr(m_acao));
+
+    Inicializar();
+    EntidadeParaControles();
+    if (!Visualizacao())
+        return;
+    m_livres.insert(m_cancelar);
+    BloquearEntradas(this);
+    if (m_salvar)
+        m_salvar->hide();
+    if (m_cancelar)
+        m_cancelar->setText(QStringLiteral("&Fechar"));
+}
+
+// What view mode leaves usable: lists to browse, tab bars, scroll bars, the
+// close button and what the dialog freed.
+bool TUICadastro::Livre(const QWidget* controle) const
+{
+    return m_livres.contains(controle) || qobject_cast<const QAbstractItemView*>(controle) ||
+           qobject_cast<const QTabBar*>(controle) || qobject_cast<const QScrollBar*>(controle);
+}
+
+bool TUICadastro::ContemLivre(const QWidget* controle) const
+{
+    if (Livre(controle))
+        return true;
+    if (Entrada(controle))
+        return false;
+    const auto filhos = controle->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(filhos.begin(), filhos.end(), [this](const QWidget* f) { return ContemLivre(f); });
+}
+
+// A panel, group or page of inputs only is disabled whole (its captions grey
+// too); one that holds something usable is gone through control by control.
+void TUICadastro::BloquearEntradas(QWidget* recipiente)
+{
+    for (QWidget* filho : recipiente->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (Livre(filho))
+            continue;
+        if (Entrada(filho) || (ContemEntrada(filho) && !ContemLivre(filho)))
+            filho->setEnabled(false);
+        else if (ContemLivre(filho))
+            BloquearEntradas(filho);
+    }
+}
+
+void TUICadastro::LiberarNaVisualizacao(std::initializer_list<QWidget*> controles)
+{
+    for (QWidget* controle : controles)
+        m_livres.insert(controle);
+}
+
+bool TUICadastro::Validar()
+{
+    for (const TPasso& passo : PassosValidacao()) {
+        if (!passo.Falha || !passo.Falha())
+            continue;
+        if (passo.Pagina)
+            AbrirPaginas(passo.Pagina);
+        MostrarFocar(passo.Mensagem, passo.Controle, passo.Tipo);
+        return false;
+    }
+    return true;
+}
+
+void TUICadastro::MostrarFocar(const QString& texto, QWidget* controle, int tipo)
+{
+    if (controle)
+        AbrirPaginas(controle);
+    ControlUtils::ExibirMensagemFocar(texto, controle, tipo);
+}
+
+bool TUICadastro::Recusar(const std::exception& erro)
+{
+    return std::any_of(m_recusas.begin(), m_recusas.end(), [&erro](const auto& recusa) { return recusa(erro); });
+}
+
+void TUICadastro::Proteger(const QString& operacao, const std::function<void()>& acao)
+{
+    try {
+        acao();
+    } catch (const std::exception& erro) {
+        if (!Recusar(erro))
+            TMensagem::ErroInesperado(erro, operacao);
+    }
+}
+
+void TUICadastro::MostrarFalha()
+{
+    TMensagem::Erro(TMensagem::TextoErroInesperado(m_operacaoSalvar, UltimoErro()));
+}
+
+void TUICadastro::ErroAoSalvar(const std::exception& erro)
+{
+    TMensagem::ErroInesperado(erro, m_operacaoSalvar);
+}
+
+void TUICadastro::BtnSalvarClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    try {
+        if (!Validar())
+            return;
+        ControlesParaEntidade();
+        if (Persistir()) {
+            accept();
+            return;
+        }
+        MostrarFalha();
+    } catch (const std::exception& erro) {
+        if (Recusar(erro))
+            return;
+        ErroAoSalvar(erro);
+    }
+    if (m_fecharAoFalhar)
+        reject();
+}

@@ -1,0 +1,7 @@
+-- A staff member's link to a school posts its own event besides the staff's,
+-- so a list of a school's staff follows it.
+SET TERM ^ ;
+CREATE OR ALTER TRIGGER TRGESCOLA_PROFESSOR_EVENTO FOR TABESCOLA_PROFESSOR
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
+AS BEGIN POST_EVENT 'SERVIDORES'; POST_EVENT 'ESCOLA_PROFESSOR'; END^
+SET TERM ; ^
