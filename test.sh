@@ -28,7 +28,10 @@ resumo() {
 trap resumo EXIT
 
 etapa setup ./scripts/setup-deps.sh
-etapa configure cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKOR_SANITIZE=ON -DVELKOR_TESTS=ON
+# Line tables only (-g1): sanitizer reports keep file and line, and the build
+# folder and its links stay a fraction of full debug information.
+etapa configure cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DCMAKE_C_FLAGS_DEBUG=-g1 -DVELKOR_SANITIZE=ON -DVELKOR_TESTS=ON
 etapa build cmake --build "$BUILD" -j"$(nproc)"
 cd "$BUILD"
 etapa test ctest --output-on-failure -j"$(nproc)" "$@"

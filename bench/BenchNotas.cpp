@@ -151,7 +151,8 @@ void BM_RecalcularResultadosEscola(benchmark::State& estado)
     estado.counters["medias_gravadas"] =
         Executar(QStringLiteral("SELECT COUNT(*) FROM TABMEDIA")).toDouble();
 }
-// Only the reading part: the two grids of every student.
+// Only the reading part: the two typed grids of every student, as the
+// calculation reads them.
 void BM_GradesDaEscola(benchmark::State& estado)
 {
     TLGNotasAlunos logica;
@@ -161,9 +162,9 @@ void BM_GradesDaEscola(benchmark::State& estado)
             TLGNotasAlunos::TTurmaFixa fixa(logica, turma);
             for (qint64 codigo : alunos) {
                 if (estado.range(0) & 1)
-                    benchmark::DoNotOptimize(logica.MontarGradeDisciplinas(codigo, turma));
+                    benchmark::DoNotOptimize(logica.LerGradeDisciplinas(codigo, turma));
                 if (estado.range(0) & 2)
-                    benchmark::DoNotOptimize(logica.MontarGradeNotasPeriodos(codigo, turma, g_serie));
+                    benchmark::DoNotOptimize(logica.LerGradeNotasPeriodos(codigo, turma, g_serie));
             }
         }
     }

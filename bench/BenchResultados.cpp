@@ -3,9 +3,11 @@
 // averages, recovery by formula and the course's rounding rules on, so every
 // step of the calculation runs for the students below the minimum.
 //  - BM_Motor: the engine alone on calculation records already built;
-//  - BM_Adapter: the road of the grade windows and of the yearly update of
-//    final results: the two grade grids turned into records, calculated and
-//    written back.
+//  - BM_Adapter/textos:0: the road of the student logic and of the yearly
+//    update of final results: the two typed grade grids (read once from the
+//    database) turned into records, calculated and written back;
+//  - BM_Adapter/textos:1: the road of a grade window: its two text grids
+//    read, calculated and written back as text.
 // The time per student is the benchmark's time divided by 10,000; a school of
 // 1,000 students takes a tenth of the reported time.
 #include "ClsCalculo.h"
@@ -20,9 +22,18 @@ namespace {
 
 constexpr int Alunos = 10000;
 constexpr int Disciplinas = 12;
-const QString Formula = QStringLiteral("(B1*P1+B2*P2+B3*P3+B4*P4)/(P1+P2+P3+P4)#");
-const QString FormulaFinal = QStringLiteral("(M+B5)/2#");
-const QString Regras = QStringLiteral("0=0\r\n1=0\r\n2=0\r\n3=5\r\n4=5\r\n5=5\r\n6=5\r\n7=10\r\n8=10\r\n9=10");
+const TRegrasCalculo Regras{
+    .DiasLetivos = 200,
+    .Modulo = TiposEnumerados::ModuloII,
+    .TipoAvaliacao = EnTipoAvaliacao::AvalMedia,
+    .AulasDia = 4,
+    .FormulaMedia = QStringLiteral("(B1*P1+B2*P2+B3*P3+B4*P4)/(P1+P2+P3+P4)#"),
+    .FormulaMediaFinal = QStringLiteral("(M+B5)/2#"),
+    .RegrasArredondamento = QStringLiteral("0=0\r\n1=0\r\n2=0\r\n3=5\r\n4=5\r\n5=5\r\n6=5\r\n7=10\r\n8=10\r\n9=10"),
+    .ArredondaMedia = true,
+    .CasasDecimais = 2,
+    .MinimoAprovacao = 6,
+};
 
 // Period types and weights of the series: 4 bimesters, recovery, special.
 const char* const Tipos[] = {"NORMAL", "NORMAL", "NORMAL", "NORMAL", "RECUPERAÇÃO", "RECUPERAÇÃO ESPECIAL"};
@@ -36,6 +47,9 @@ QString Nota(QRandomGenerator& rng)
 struct Aluno {
     TGradeTextos disciplinas{GradeDisciplinas::Colunas};
     TGradeTextos periodos{GradePeriodos::Colunas};
+    // The same grids typed, as the student logic reads them.
+    TGradeDisciplinas gradeDisciplinas;
+    TGradeNotasPeriodos gradePeriodos;
 };
 
 std::vector<Aluno> GerarAlunos()
@@ -60,6 +74,8 @@ std::vector<Aluno> GerarAlunos()
                      QStringLiteral("-1")});
             }
         }
+        aluno.gradeDisciplinas = GradeDisciplinas::Ler(aluno.disciplinas);
+        aluno.gradePeriodos = GradePeriodos::Ler(aluno.periodos);
     }
     return alunos;
 }
@@ -81,9 +97,7 @@ std::vector<Registros> ConstruirRegistros()
     std::vector<Registros> registros;
     for (const Aluno& dados : AlunosGerados()) {
         Registros r;
-        r.serie = std::make_unique<TSerieCalculo>(200, TiposEnumerados::ModuloII, EnTipoAvaliacao::AvalMedia, 4,
-                                                  Formula, FormulaFinal, Regras,
-                                                  EnCriterioMediaFinal::FormulaPersonalizada, true, 2, 6);
+        r.serie = std::make_unique<TSerieCalculo>(Regras);
         for (int d = 0; d < Disciplinas; ++d) {
             auto disciplina = std::make_unique<TDisciplinaCalculo>(
                 d + 1, EnResultado::Cursando, true, 0, 0,
@@ -91,13 +105,10 @@ std::vector<Registros> ConstruirRegistros()
                 std::make_unique<TAproveitamento>(QStringLiteral("-1"), EnTipoAvaliacao::AvalMedia),
                 std::make_unique<TAproveitamento>(QStringLiteral("-1"), EnTipoAvaliacao::AvalMedia));
             for (int p = 0; p < 6; ++p) {
-                const int linha = d * 6 + p;
+                const TLinhaPeriodo& periodo = dados.gradePeriodos[size_t(d * 6 + p)];
                 disciplina->Periodos().Adiciona(std::make_unique<TPeriodoLetivoCalculo>(
-                    EnTipoPeriodoLetivo::StrToTipoPeriodoLetivo(QString::fromUtf8(Tipos[p])), p + 1, Pesos[p],
-                    dados.periodos.Celula(linha, GradePeriodos::Faltas).toInt(),
-                    dados.periodos.Celula(linha, GradePeriodos::AulasDadas).toInt(),
-                    std::make_unique<TAproveitamento>(dados.periodos.Celula(linha, GradePeriodos::Nota),
-                                                      EnTipoAvaliacao::AvalMedia)));
+                    periodo.Tipo, periodo.Ordem, periodo.Peso, periodo.Faltas, periodo.AulasDadas,
+                    std::make_unique<TAproveitamento>(periodo.Nota.Texto(), EnTipoAvaliacao::AvalMedia)));
             }
             r.serie->Disciplinas().Adiciona(std::move(disciplina));
         }
@@ -128,23 +139,25 @@ void BM_Motor(benchmark::State& estado)
     TempoPorAluno(estado);
 }
 
+// Argument 0: the typed grids as the student logic reads them; 1: a grade
+// window's text grids read, calculated and the disciplines written back.
 void BM_Adapter(benchmark::State& estado)
 {
+    const bool textos = estado.range(0) == 1;
     const std::vector<Aluno>& alunos = AlunosGerados();
     const TResultadoAdapter adapter(75);
     int aprovados = 0;
     for (auto _ : estado) {
         aprovados = 0;
         for (const Aluno& aluno : alunos) {
-            TGradeTextos disciplinas = aluno.disciplinas;
-            int aulas = 0, faltas = 0;
-            EnResultado::Valores resultado = EnResultado::Cursando;
-            EnSituacaoAluno::Valores situacao = EnSituacaoAluno::AlunoEmAberto;
-            adapter.CalculaResultados(aulas, faltas, resultado, situacao, disciplinas, aluno.periodos,
-                                      EnTipoAvaliacao::AvalMedia, TiposEnumerados::ModuloII, 4, false, false, Formula,
-                                      FormulaFinal, Regras, EnCriterioMediaFinal::FormulaPersonalizada, true, 2, 200,
-                                      6);
-            aprovados += resultado == EnResultado::Aprovado;
+            TParametrosCalculo calculo;
+            calculo.Regras = Regras;
+            calculo.Disciplinas = textos ? GradeDisciplinas::Ler(aluno.disciplinas) : aluno.gradeDisciplinas;
+            calculo.Periodos = textos ? GradePeriodos::Ler(aluno.periodos) : aluno.gradePeriodos;
+            adapter.CalculaResultados(calculo);
+            if (textos)
+                benchmark::DoNotOptimize(GradeDisciplinas::Textos(calculo.Disciplinas));
+            aprovados += calculo.ResultadoFinal == EnResultado::Aprovado;
         }
         benchmark::DoNotOptimize(aprovados);
     }
@@ -155,5 +168,5 @@ void BM_Adapter(benchmark::State& estado)
 }  // namespace
 
 BENCHMARK(BM_Motor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Adapter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Adapter)->Unit(benchmark::kMillisecond)->ArgName("textos")->Arg(0)->Arg(1);
 BENCHMARK_MAIN();

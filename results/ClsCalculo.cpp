@@ -66,6 +66,12 @@ TSerieCalculo::TSerieCalculo(int diasLetivos, TiposEnumerados::Modulo modulo, En
 {
 }
 
+TSerieCalculo::TSerieCalculo(const TRegrasCalculo& r)
+    : TSerieCalculo(r.DiasLetivos, r.Modulo, r.TipoAvaliacao, r.AulasDia, r.FormulaMedia, r.FormulaMediaFinal,
+                    r.RegrasArredondamento, r.CriterioMediaFinal, r.ArredondaMedia, r.CasasDecimais, r.MinimoAprovacao)
+{
+}
+
 void TSerieCalculo::AtribuirResultadoDisciplinas(EnResultado::Valores resultado)
 {
     for (TDisciplinaCalculo* disciplina : m_disciplinas)

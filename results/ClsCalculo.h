@@ -88,6 +88,23 @@ public:
     explicit TListaDisciplinasCalculo(bool possuiItens = true) : TListaBase(possuiItens) {}
 };
 
+// The rules a series is calculated with: the series' own (evaluation type,
+// module, lessons per day, formulas and recovery criterion), the course's
+// rounding and the calendar's decimals, school days and minimum.
+struct TRegrasCalculo {
+    int DiasLetivos = 0;
+    TiposEnumerados::Modulo Modulo = TiposEnumerados::SemModulo;
+    EnTipoAvaliacao::Valores TipoAvaliacao = EnTipoAvaliacao::AvalMedia;
+    double AulasDia = 0;
+    QString FormulaMedia;
+    QString FormulaMediaFinal;  // the formula, or the criterion's text
+    QString RegrasArredondamento;
+    EnCriterioMediaFinal::Valores CriterioMediaFinal = EnCriterioMediaFinal::FormulaPersonalizada;
+    bool ArredondaMedia = false;
+    int CasasDecimais = 0;
+    double MinimoAprovacao = 0;
+};
+
 // The series and its rules, with the student's disciplines.
 class TSerieCalculo : public TEntidade {
     VELKOR_CAMPO(int, DiasLetivos)  // kept, not used by the engine
@@ -107,6 +124,7 @@ public:
                   double aulasDia, const QString& formulaMedia, const QString& formulaMediaFinal,
                   const QString& regrasArredondamento, EnCriterioMediaFinal::Valores criterioMediaFinal,
                   bool arredondaMedia, int casasDecimais, double minimoAprovacao);
+    explicit TSerieCalculo(const TRegrasCalculo& regras);
 
     TListaDisciplinasCalculo& Disciplinas() { return m_disciplinas; }
     const TListaDisciplinasCalculo& Disciplinas() const { return m_disciplinas; }

@@ -3,6 +3,7 @@
 #include "ClsErroConversao.h"
 #include "UntExcecoesResultados.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <utility>
@@ -238,6 +239,47 @@ QString TDecimal::TextoGeral() const
             texto += QLatin1Char(',') + digitos.mid(1);
         texto += QLatin1Char('E') + QString::number(magnitude);
     }
+    return texto;
+}
+
+TDecimal TDecimal::Arredondado(int casas) const
+{
+    if (m_expoente >= -casas)
+        return *this;
+    const int cortar = -m_expoente - casas;
+    // The coefficient has at most 15 digits: cut by more, it is below half
+    // of the divisor.
+    if (cortar > Digitos)
+        return TDecimal();
+    const Largo divisor = Potencia10(cortar);
+    Largo quociente = m_coeficiente / divisor;
+    if (Largo(m_coeficiente) - quociente * divisor >= divisor / 2)
+        ++quociente;
+    return Arredondar(m_negativo, quociente, -casas);
+}
+
+QString TDecimal::TextoFixo(int casas, QChar separadorDecimal, bool agruparMilhares) const
+{
+    casas = std::max(casas, 0);
+    const TDecimal valor = Arredondado(casas);
+    // The digits of |valor|·10^casas, at least casas + 1 of them.
+    QString digitos = QString::number(valor.m_coeficiente);
+    const int escala = valor.m_expoente + casas;  // never negative after rounding
+    if (!valor.Zero())
+        digitos += QString(escala, QLatin1Char('0'));
+    if (digitos.size() <= casas)
+        digitos = QString(casas + 1 - digitos.size(), QLatin1Char('0')) + digitos;
+    const QString inteiros = digitos.left(digitos.size() - casas);
+    QString texto;
+    if (valor.m_negativo)
+        texto += QLatin1Char('-');
+    for (qsizetype i = 0; i < inteiros.size(); ++i) {
+        if (agruparMilhares && i > 0 && (inteiros.size() - i) % 3 == 0)
+            texto += QLatin1Char('.');
+        texto += inteiros.at(i);
+    }
+    if (casas > 0)
+        texto += separadorDecimal + digitos.right(casas);
     return texto;
 }
 

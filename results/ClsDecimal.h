@@ -41,6 +41,14 @@ public:
     // no thousands separator, no trailing zeros; the scientific form ("1E15",
     // "1,5E-5") below 0,0001 and from 1E15 on. Seven and a half is "7,5".
     QString TextoGeral() const;
+    // Exactly `casas` decimals (rounded, halves away from zero), never the
+    // scientific form: "1.234,50" in the Brazilian form with thousand points,
+    // "1234.50" with the point and no grouping (the stored form of grades).
+    QString TextoFixo(int casas, QChar separadorDecimal = QLatin1Char(','), bool agruparMilhares = true) const;
+    // Rounded to `casas` decimals, halves away from zero.
+    TDecimal Arredondado(int casas) const;
+    // The decimals the value needs in the plain form (7,25 needs 2).
+    int Casas() const { return m_expoente < 0 ? -m_expoente : 0; }
 
     bool Zero() const { return m_coeficiente == 0; }
     bool Negativo() const { return m_negativo; }

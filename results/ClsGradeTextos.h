@@ -1,8 +1,8 @@
 #pragma once
 // TGradeTextos: a table of texts without fixed rows, one value per cell: the
-// form in which a student's grades travel between the student logic, the
-// grade windows and the result adapter (the disciplines grid of 13 columns
-// and the periods grid of 12). A window copies it to and from its own grid.
+// text form of a student's grade grids (the disciplines grid of 13 columns
+// and the periods grid of 12, typed in ClsGradesCalculo.h) and of the other
+// grids of the grade windows. A window copies it to and from its own grid.
 #include <QString>
 #include <QStringList>
 

@@ -510,13 +510,18 @@ std::unique_ptr<TListaSeriesCalculo> TLGSeries::ListarSeriesCalculo(const TCurso
     auto lista = std::make_unique<TListaSeriesCalculo>();
     for (; !consulta->Eof(); consulta->Proximo()) {
         const QString mediaFinal = consulta->Campo(QStringLiteral("FORMULAMEDIAFINAL")).toString();
-        auto serie = std::make_unique<TSerieCalculo>(
-            calendario.Dias(), TiposEnumerados::StrToModulo(consulta->Campo(QStringLiteral("MODULO")).toString()),
-            EnTipoAvaliacao::StrToTipoAvaliacao(consulta->Campo(QStringLiteral("AVALIACAO")).toString()),
-            consulta->Campo(QStringLiteral("AULASDIA")).toDouble(),
-            consulta->Campo(QStringLiteral("FORMULAMEDIA")).toString(), mediaFinal, curso->RegrasArredondamento(),
-            EnCriterioMediaFinal::StrToCriterioMediaFinal(mediaFinal), curso->ArredondaMedia(),
-            calendario.CasasDecimaisNota(), calendario.MinimoAprovacao());
+        auto serie = std::make_unique<TSerieCalculo>(TRegrasCalculo{
+            .DiasLetivos = calendario.Dias(),
+            .Modulo = TiposEnumerados::StrToModulo(consulta->Campo(QStringLiteral("MODULO")).toString()),
+            .TipoAvaliacao = EnTipoAvaliacao::StrToTipoAvaliacao(consulta->Campo(QStringLiteral("AVALIACAO")).toString()),
+            .AulasDia = consulta->Campo(QStringLiteral("AULASDIA")).toDouble(),
+            .FormulaMedia = consulta->Campo(QStringLiteral("FORMULAMEDIA")).toString(),
+            .FormulaMediaFinal = mediaFinal,
+            .RegrasArredondamento = curso->RegrasArredondamento(),
+            .CriterioMediaFinal = EnCriterioMediaFinal::StrToCriterioMediaFinal(mediaFinal),
+            .ArredondaMedia = curso->ArredondaMedia(),
+            .CasasDecimais = calendario.CasasDecimaisNota(),
+            .MinimoAprovacao = calendario.MinimoAprovacao()});
         serie->SetCodigoSerie(consulta->Campo(QStringLiteral("CODIGOSERIE")).toInt());
         lista->Adiciona(std::move(serie));
     }

@@ -29,13 +29,31 @@ protected:
                                    QString::number(ordem), U(peso), U("5"), conceito ? U("-1") : U(nota), U(faltas),
                                    U(aulas), U("0"), conceito ? U(nota) : U("-1")});
     }
+    // The grids' texts read as a grade window reads its cells, calculated and
+    // written back.
     void Calcular(EnTipoAvaliacao::Valores tipo = EnTipoAvaliacao::AvalMedia,
                   TiposEnumerados::Modulo modulo = TiposEnumerados::ModuloII, const char* formula = "(B1+B2+B3+B4)/4#")
     {
-        TResultadoAdapter(75).CalculaResultados(m_aulas, m_faltas, m_resultado, m_situacao, m_disciplinas, m_periodos,
-                                                tipo, modulo, 4, false, false, U(formula), U("(M+B5)/2#"),
-                                                RegrasPadrao(), EnCriterioMediaFinal::FormulaPersonalizada, false, 2,
-                                                200, 5);
+        TParametrosCalculo calculo;
+        calculo.ResultadoFinal = m_resultado;
+        calculo.Situacao = m_situacao;
+        calculo.Regras = {.DiasLetivos = 200,
+                          .Modulo = modulo,
+                          .TipoAvaliacao = tipo,
+                          .AulasDia = 4,
+                          .FormulaMedia = U(formula),
+                          .FormulaMediaFinal = U("(M+B5)/2#"),
+                          .RegrasArredondamento = RegrasPadrao(),
+                          .CasasDecimais = 2,
+                          .MinimoAprovacao = 5};
+        calculo.Disciplinas = GradeDisciplinas::Ler(m_disciplinas);
+        calculo.Periodos = GradePeriodos::Ler(m_periodos);
+        TResultadoAdapter(75).CalculaResultados(calculo);
+        m_disciplinas = GradeDisciplinas::Textos(calculo.Disciplinas);
+        m_aulas = calculo.TotalCargaHoraria;
+        m_faltas = calculo.TotalFaltas;
+        m_resultado = calculo.ResultadoFinal;
+        m_situacao = calculo.Situacao;
     }
     QString Celula(int linha, int coluna) const { return m_disciplinas.Celula(linha, coluna); }
 

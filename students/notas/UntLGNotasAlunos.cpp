@@ -466,15 +466,14 @@ void TLGNotasAlunos::GravarMedia(qint64 codigoAluno, int codigoDisciplina, const
                                  int falta, const QString& media, const QString& mediaAposRec,
                                  const QString& mediaParcial, int codigoConceito, int codigoConceitoParcial)
 {
-    const auto armazenada = [](const QString& texto) { return NuloSeVazio(TextoNota::ParaBanco(texto)); };
     ExecutarProcedimento(QStringLiteral("PROCPERSISTIRMEDIA"),
                          {{QStringLiteral("INCODIGOALUNO"), codigoAluno},
                           {QStringLiteral("INCODIGODISCIPLINA"), codigoDisciplina},
                           {QStringLiteral("INCODIGOCONCEITOPARCIAL"), NuloSeNaoPositivo(codigoConceitoParcial)},
                           {QStringLiteral("INCODIGOCONCEITO"), NuloSeNaoPositivo(codigoConceito)},
-                          {QStringLiteral("INMEDIAPARCIAL"), armazenada(mediaParcial)},
-                          {QStringLiteral("INMEDIAAPOSREC"), armazenada(mediaAposRec)},
-                          {QStringLiteral("INMEDIA"), armazenada(media)},
+                          {QStringLiteral("INMEDIAPARCIAL"), NuloSeVazio(mediaParcial)},
+                          {QStringLiteral("INMEDIAAPOSREC"), NuloSeVazio(mediaAposRec)},
+                          {QStringLiteral("INMEDIA"), NuloSeVazio(media)},
                           {QStringLiteral("INFALTA"), falta == -1 ? QVariant() : QVariant(falta)},
                           {QStringLiteral("INCARGAHORARIA"), cargaHoraria == -1 ? QVariant() : QVariant(cargaHoraria)},
                           {QStringLiteral("INRESULTADOFINAL"), resultado}});
@@ -486,8 +485,9 @@ bool TLGNotasAlunos::PersistirMedia(qint64 codigoAluno, int codigoDisciplina, co
 {
     try {
         TTransacaoLogica unidade(kTransPersistirMedia);
-        GravarMedia(codigoAluno, codigoDisciplina, resultado, cargaHoraria, falta, media, mediaAposRec, mediaParcial,
-                    codigoConceito, codigoConceitoParcial);
+        GravarMedia(codigoAluno, codigoDisciplina, resultado, cargaHoraria, falta, TextoNota::ParaBanco(media),
+                    TextoNota::ParaBanco(mediaAposRec), TextoNota::ParaBanco(mediaParcial), codigoConceito,
+                    codigoConceitoParcial);
         unidade.Confirmar();
         return true;
     } catch (const std::exception&) {

@@ -16,6 +16,7 @@
 #include "ClsAluno.h"
 #include "ClsComandoSQL.h"
 #include "ClsGradeTextos.h"
+#include "ClsGradesCalculo.h"
 #include "ClsListaPeriodoLetivo.h"
 #include "ClsListaSubDisciplinas.h"
 #include "ClsPeriodoAno.h"
@@ -34,6 +35,7 @@
 class TComandoSQL;
 class TCurso;
 class TDataAccess;
+struct TParametrosCalculo;
 class TProcedimento;
 
 // The two places a grade can be entered: the only (table, key column) pairs
@@ -114,8 +116,12 @@ public:
     bool PossuiMediasTurma(qint64 codigoAluno, int codigoTurma);
 
     // --- the grids of the result engine -------------------------------------
-    // Both load the class's year settings into PeriodoAno first; null when
-    // the class has no discipline (or, for the periods, the series no period).
+    // Both load the class's year settings into PeriodoAno first and read the
+    // stored grades once, shown with the calendar's decimals; empty when the
+    // class has no discipline (or, for the periods, the series no period).
+    TGradeDisciplinas LerGradeDisciplinas(qint64 codigoAluno, int codigoTurma);
+    TGradeNotasPeriodos LerGradeNotasPeriodos(qint64 codigoAluno, int codigoTurma, int codigoSerie);
+    // The same grids as texts, for the grade windows; null when empty.
     std::unique_ptr<TGradeTextos> MontarGradeDisciplinas(qint64 codigoAluno, int codigoTurma);
     std::unique_ptr<TGradeTextos> MontarGradeNotasPeriodos(qint64 codigoAluno, int codigoTurma, int codigoSerie);
 
@@ -232,7 +238,8 @@ private:
     bool ExcluirComAviso(const QString& transacao, const QString& sql, const TParametros& parametros,
                          const QString& avisoFK);
     // The writes without a transaction of their own: a calculation saves one
-    // student's averages and final values as one unit.
+    // student's averages and final values as one unit. The averages come in
+    // the stored form (empty for NULL).
     void GravarMedia(qint64 codigoAluno, int codigoDisciplina, const QString& resultado, int cargaHoraria, int falta,
                      const QString& media, const QString& mediaAposRec, const QString& mediaParcial,
                      int codigoConceito, int codigoConceitoParcial);
@@ -246,9 +253,8 @@ private:
 
     int CasasDecimais() const;
     // Steps 2 and 3 of the calculation: the two grids computed.
-    struct TCalculo;
-    std::unique_ptr<TCalculo> Calcular(const TAluno& aluno, int codigoTurma, const TPeriodoAno& periodoAno,
-                                       const TSerie& serie);
+    TParametrosCalculo Calcular(const TAluno& aluno, int codigoTurma, const TPeriodoAno& periodoAno,
+                                const TSerie& serie);
 
     std::unique_ptr<TDataAccess> m_dados;
     std::unique_ptr<TPeriodoAno> m_periodoAno;

@@ -13,30 +13,9 @@ using namespace NotasAlunos;
 
 namespace {
 
-QString Inteiro(const QVariant& valor, const QString& nulo)
-{
-    return valor.isNull() ? nulo : QString::number(valor.toLongLong());
-}
+int Inteiro(const QVariant& valor, int nulo) { return valor.isNull() ? nulo : valor.toInt(); }
 
-// A real number in the form the adapter reads (decimal comma, no thousands
-// separator), whatever the machine's locale.
-QString Real(const QVariant& valor)
-{
-    if (valor.isNull())
-        return kNaoInformado;
-    return QString::number(valor.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-bool MediaOuPersonalizada(const QString& avaliacao)
-{
-    return avaliacao == kAvaliacaoMedia ||
-           avaliacao == EnTipoAvaliacao::ToStr(EnTipoAvaliacao::AvalPersonalizada);
-}
-
-// The stored form of an average cell; empty for "-1".
-QString Armazenada(const QString& celula) { return celula == kNaoInformado ? QString() : TextoNota::ParaBanco(celula); }
-
-int Numero(const QString& celula) { return celula.trimmed().toInt(); }
+double Real(const QVariant& valor) { return valor.isNull() ? -1 : valor.toDouble(); }
 
 bool ResultadoMantido(EnResultado::Valores resultado)
 {
@@ -56,13 +35,11 @@ QString MediaFinalSerie(const TSerie& serie)
 // The engine writes no concept codes: a final concept it took over from the
 // partial one (none was chosen) is saved with the partial concept's code,
 // not as none.
-int ConceitoFinal(const TGradeTextos& grade, int linha)
+int ConceitoFinal(const TLinhaDisciplina& linha)
 {
-    const int codigo = Numero(grade.Celula(linha, GradeDisciplinas::CodigoConceito));
-    const QString final = grade.Celula(linha, GradeDisciplinas::Media);
-    if (codigo > 0 || final == kNaoInformado || final != grade.Celula(linha, GradeDisciplinas::MediaParcial))
-        return codigo;
-    return Numero(grade.Celula(linha, GradeDisciplinas::CodigoConceitoParcial));
+    if (linha.CodigoConceito > 0 || linha.Media.IsNaoInformada() || linha.Media != linha.MediaParcial)
+        return linha.CodigoConceito;
+    return linha.CodigoConceitoParcial;
 }
 
 void MostrarErro(const QString& operacao) { TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString())); }
@@ -97,7 +74,7 @@ TLGNotasAlunos::TTurmaFixa::~TTurmaFixa()
         m_logica.m_dadosTurma.reset();
 }
 
-std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeDisciplinas(qint64 codigoAluno, int codigoTurma)
+TGradeDisciplinas TLGNotasAlunos::LerGradeDisciplinas(qint64 codigoAluno, int codigoTurma)
 {
     PrepararTurma(codigoTurma);
     // The class's disciplines (one link row each) with the student's average
@@ -115,8 +92,6 @@ std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeDisciplinas(qint64 codi
             "LEFT JOIN TABCONCEITO CF ON CF.CODIGOCONCEITO = M.CODIGOCONCEITO "
             "WHERE TD.CODIGOTURMA = :TURMA ORDER BY D.ORDEM, D.CODIGODISCIPLINA"),
         {{QStringLiteral("ALUNO"), codigoAluno}, {QStringLiteral("TURMA"), codigoTurma}});
-    if (resultado.Vazio())
-        return nullptr;
     // For the disciplines without an average row: the student's absences of
     // all periods and the class's lessons, each summed by one grouped query
     // (the student's and the class's key prefixes), only when needed.
@@ -134,54 +109,57 @@ std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeDisciplinas(qint64 codi
             aulas[l.value(0).toInt()] = l.value(1);
     }
     const int casas = CasasDecimais();
-    const auto exibicao = [casas](const QVariant& valor) {
-        return valor.isNull() ? kNaoInformado : TextoNota::ParaExibicao(valor.toString(), casas);
+    const auto media = [casas](const QVariant& valor) {
+        return valor.isNull() ? TNotaGrade::NaoInformada() : TNotaGrade::DeBanco(valor.toString(), casas);
     };
-    auto grade = std::make_unique<TGradeTextos>(GradeDisciplinas::Colunas);
+    TGradeDisciplinas grade;
+    grade.reserve(resultado.Linhas.size());
     for (const TLinha& l : resultado.Linhas) {
-        QStringList c(GradeDisciplinas::Colunas);
-        const QString avaliacao = l.value(3).toString();
-        c[GradeDisciplinas::Codigo] = QString::number(l.value(0).toInt());
-        c[GradeDisciplinas::Nome] = l.value(1).toString();
-        c[GradeDisciplinas::ValidaNotas] = ControlUtils::BoolParaTrueFalse(ControlUtils::SimNaoParaBool(l.value(2).toString()));
-        c[GradeDisciplinas::TipoAvaliacao] = avaliacao;
-        c[GradeDisciplinas::CodigoArea] = Inteiro(l.value(4), QString());
+        TLinhaDisciplina d;
+        d.Codigo = l.value(0).toInt();
+        d.Nome = l.value(1).toString();
+        d.ValidaNotas = ControlUtils::SimNaoParaBool(l.value(2).toString());
+        d.TipoAvaliacao = EnTipoAvaliacao::StrToTipoAvaliacao(l.value(3).toString());
+        d.CodigoArea = Inteiro(l.value(4), 0);
         if (!l.value(5).isNull()) {
-            c[GradeDisciplinas::MediaParcial] = c[GradeDisciplinas::Media] = c[GradeDisciplinas::MediaAposRec] = kNaoInformado;
-            c[GradeDisciplinas::CodigoConceitoParcial] = c[GradeDisciplinas::CodigoConceito] = QStringLiteral("0");
-            if (MediaOuPersonalizada(avaliacao)) {
+            if (d.TipoAvaliacao == EnTipoAvaliacao::AvalMedia || d.TipoAvaliacao == EnTipoAvaliacao::AvalPersonalizada) {
                 if (!l.value(6).isNull()) {
-                    c[GradeDisciplinas::MediaParcial] = exibicao(l.value(6));
-                    c[GradeDisciplinas::MediaAposRec] = exibicao(l.value(7));
+                    d.MediaParcial = media(l.value(6));
+                    d.MediaAposRec = media(l.value(7));
                 }
-                c[GradeDisciplinas::Media] = exibicao(l.value(8));
-            } else if (avaliacao == kAvaliacaoConceito) {
+                d.Media = media(l.value(8));
+            } else if (d.TipoAvaliacao == EnTipoAvaliacao::AvalConceito) {
                 if (l.value(9).toInt() > 0) {
-                    c[GradeDisciplinas::MediaParcial] = l.value(10).toString();
-                    c[GradeDisciplinas::CodigoConceitoParcial] = QString::number(l.value(9).toInt());
+                    d.MediaParcial = TNotaGrade::DeConceito(l.value(10).toString());
+                    d.CodigoConceitoParcial = l.value(9).toInt();
                 }
                 if (l.value(11).toInt() > 0) {
-                    c[GradeDisciplinas::Media] = l.value(12).toString();
-                    c[GradeDisciplinas::CodigoConceito] = QString::number(l.value(11).toInt());
+                    d.Media = TNotaGrade::DeConceito(l.value(12).toString());
+                    d.CodigoConceito = l.value(11).toInt();
                 }
             }
-            c[GradeDisciplinas::Resultado] = l.value(13).toString();
-            c[GradeDisciplinas::Faltas] = Inteiro(l.value(14), QStringLiteral("0"));
-            c[GradeDisciplinas::AulasDadas] = Inteiro(l.value(15), QStringLiteral("0"));
+            d.Resultado = EnResultado::StrToResultado(l.value(13).toString().trimmed());
+            d.Faltas = Inteiro(l.value(14), 0);
+            d.AulasDadas = Inteiro(l.value(15), 0);
         } else {
-            c[GradeDisciplinas::MediaParcial] = c[GradeDisciplinas::Media] = c[GradeDisciplinas::MediaAposRec] = kNaoInformado;
-            c[GradeDisciplinas::Resultado] = EnResultado::ToStr(EnResultado::Cursando);
-            c[GradeDisciplinas::CodigoConceitoParcial] = c[GradeDisciplinas::CodigoConceito] = QStringLiteral("0");
-            c[GradeDisciplinas::Faltas] = Inteiro(faltas[l.value(0).toInt()], QStringLiteral("0"));
-            c[GradeDisciplinas::AulasDadas] = Inteiro(aulas[l.value(0).toInt()], QStringLiteral("0"));
+            d.Resultado = EnResultado::Cursando;
+            d.Faltas = Inteiro(faltas[d.Codigo], 0);
+            d.AulasDadas = Inteiro(aulas[d.Codigo], 0);
         }
-        grade->AdicionarLinha(c);
+        grade.push_back(std::move(d));
     }
     return grade;
 }
 
-std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeNotasPeriodos(qint64 codigoAluno, int codigoTurma,
-                                                                       int codigoSerie)
+std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeDisciplinas(qint64 codigoAluno, int codigoTurma)
+{
+    const TGradeDisciplinas grade = LerGradeDisciplinas(codigoAluno, codigoTurma);
+    if (grade.empty())
+        return nullptr;
+    return std::make_unique<TGradeTextos>(GradeDisciplinas::Textos(grade));
+}
+
+TGradeNotasPeriodos TLGNotasAlunos::LerGradeNotasPeriodos(qint64 codigoAluno, int codigoTurma, int codigoSerie)
 {
     PrepararTurma(codigoTurma);
     // A batch reads the class's part once; a single call reads it afresh.
@@ -206,7 +184,7 @@ std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeNotasPeriodos(qint64 co
     const TResultadoConsulta& periodos = m_dadosTurma->Periodos;
     const auto& aulas = m_dadosTurma->Aulas;
     if (disciplinas.isEmpty() || periodos.Vazio())
-        return nullptr;
+        return {};
     // The student's grades, read once.
     std::map<std::pair<int, int>, TLinha> notas;
     for (TLinha& l : Consultar(QStringLiteral("SELECT N.CODIGODISCIPLINA, N.CODIGOPERIODOLETIVO, N.NOTA, "
@@ -218,79 +196,76 @@ std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeNotasPeriodos(qint64 co
         notas[{l.value(0).toInt(), l.value(1).toInt()}] = l;
 
     const int casas = CasasDecimais();
-    auto grade = std::make_unique<TGradeTextos>(GradePeriodos::Colunas);
+    TGradeNotasPeriodos grade;
+    grade.reserve(size_t(disciplinas.size()) * periodos.Linhas.size());
     for (int disciplina : disciplinas) {
         for (const TLinha& p : periodos.Linhas) {
-            const int periodo = p.value(0).toInt();
-            const QString avaliacao = p.value(2).toString();
-            QStringList c(GradePeriodos::Colunas);
-            c[GradePeriodos::CodigoDisciplina] = QString::number(disciplina);
-            c[GradePeriodos::CodigoPeriodo] = QString::number(periodo);
-            c[GradePeriodos::Tipo] = p.value(1).toString();
-            c[GradePeriodos::TipoAvaliacao] = avaliacao;
-            c[GradePeriodos::Ordem] = Inteiro(p.value(3), kNaoInformado);
-            c[GradePeriodos::Peso] = Real(p.value(4));
-            c[GradePeriodos::MediaPeriodo] = Real(p.value(5));
-            c[GradePeriodos::Nota] = c[GradePeriodos::Faltas] = c[GradePeriodos::Conceito] = kNaoInformado;
-            c[GradePeriodos::CodigoConceito] = QStringLiteral("0");
-            const auto nota = notas.find({disciplina, periodo});
+            TLinhaPeriodo linha;
+            linha.CodigoDisciplina = disciplina;
+            linha.CodigoPeriodo = p.value(0).toInt();
+            linha.Tipo = EnTipoPeriodoLetivo::StrToTipoPeriodoLetivo(p.value(1).toString());
+            linha.TipoAvaliacao = EnTipoAvaliacao::StrToTipoAvaliacao(p.value(2).toString());
+            linha.Ordem = Inteiro(p.value(3), -1);
+            linha.Peso = Real(p.value(4));
+            linha.MediaPeriodo = Real(p.value(5));
+            const bool media = linha.TipoAvaliacao == EnTipoAvaliacao::AvalMedia;
+            const auto nota = notas.find({disciplina, linha.CodigoPeriodo});
             if (nota != notas.end()) {
                 const TLinha& n = nota->second;
-                if (!n.value(2).isNull() && avaliacao == kAvaliacaoMedia)
-                    c[GradePeriodos::Nota] = TextoNota::ParaExibicao(n.value(2).toString(), casas);
-                if (!n.value(3).isNull() && avaliacao != kAvaliacaoMedia) {
-                    c[GradePeriodos::CodigoConceito] = QString::number(n.value(3).toInt());
-                    c[GradePeriodos::Conceito] = n.value(4).toString();
+                if (!n.value(2).isNull() && media)
+                    linha.Nota = TNotaGrade::DeBanco(n.value(2).toString(), casas);
+                if (!n.value(3).isNull() && !media) {
+                    linha.CodigoConceito = n.value(3).toInt();
+                    linha.Conceito = TNotaGrade::DeConceito(n.value(4).toString());
                 }
-                c[GradePeriodos::Faltas] = Inteiro(n.value(5), kNaoInformado);
+                linha.Faltas = Inteiro(n.value(5), -1);
             }
-            const auto aula = aulas.find({disciplina, periodo});
-            c[GradePeriodos::AulasDadas] = aula == aulas.end() ? kNaoInformado : Inteiro(aula->second, kNaoInformado);
-            grade->AdicionarLinha(c);
+            const auto aula = aulas.find({disciplina, linha.CodigoPeriodo});
+            linha.AulasDadas = aula == aulas.end() ? -1 : Inteiro(aula->second, -1);
+            grade.push_back(std::move(linha));
         }
     }
     return grade;
 }
 
+std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeNotasPeriodos(qint64 codigoAluno, int codigoTurma,
+                                                                       int codigoSerie)
+{
+    const TGradeNotasPeriodos grade = LerGradeNotasPeriodos(codigoAluno, codigoTurma, codigoSerie);
+    if (grade.empty())
+        return nullptr;
+    return std::make_unique<TGradeTextos>(GradePeriodos::Textos(grade));
+}
+
 // --- results -------------------------------------------------------------
 
-struct TLGNotasAlunos::TCalculo {
-    std::unique_ptr<TGradeTextos> Disciplinas;
-    std::unique_ptr<TGradeTextos> Periodos;
-    int TotalAulas = 0;
-    int TotalFaltas = 0;
-    EnResultado::Valores Resultado = EnResultado::SemResultado;
-    EnSituacaoAluno::Valores Situacao = EnSituacaoAluno::NenhumaSituacaoAluno;
-};
-
-std::unique_ptr<TLGNotasAlunos::TCalculo> TLGNotasAlunos::Calcular(const TAluno& aluno, int codigoTurma,
-                                                                   const TPeriodoAno& periodoAno,
-                                                                   const TSerie& serie)
+TParametrosCalculo TLGNotasAlunos::Calcular(const TAluno& aluno, int codigoTurma, const TPeriodoAno& periodoAno,
+                                            const TSerie& serie)
 {
     // The settings are read before the grids replace PeriodoAno (which may
     // be the object given).
-    const double frequencia = periodoAno.PercentualFrequencia();
-    const QString regras = periodoAno.RegrasArredondamento();
-    const bool arredonda = periodoAno.ArredondaMedia();
-    const int casas = TextoNota::CasasDecimais(periodoAno.CasasDecimaisNota());
-    const int dias = periodoAno.Dias();
-    const double minimo = periodoAno.MinimoAprovacao();
+    const TResultadoAdapter adapter(periodoAno.PercentualFrequencia());
+    TParametrosCalculo calculo;
+    calculo.ResultadoFinal = aluno.ResultadoFinal();
+    calculo.Situacao = aluno.Situacao();
+    calculo.IsentoReprovacaoFrequencia = aluno.IsentoReprovacaoFrequencia();
+    calculo.IsentoReprovacaoNota = aluno.IsentoReprovacaoNota();
+    calculo.Regras = {.DiasLetivos = periodoAno.Dias(),
+                      .Modulo = serie.Modulo(),
+                      .TipoAvaliacao = serie.Avaliacao(),
+                      .AulasDia = serie.AulasDia(),
+                      .FormulaMedia = serie.FormulaMedia(),
+                      .FormulaMediaFinal = MediaFinalSerie(serie),
+                      .RegrasArredondamento = periodoAno.RegrasArredondamento(),
+                      .CriterioMediaFinal = serie.CriterioMediaFinal(),
+                      .ArredondaMedia = periodoAno.ArredondaMedia(),
+                      .CasasDecimais = TextoNota::CasasDecimais(periodoAno.CasasDecimaisNota()),
+                      .MinimoAprovacao = double(periodoAno.MinimoAprovacao())};
 
-    auto calculo = std::make_unique<TCalculo>();
     TTurmaFixa fixa(*this, codigoTurma);
-    calculo->Disciplinas = MontarGradeDisciplinas(aluno.CodigoAluno(), codigoTurma);
-    calculo->Periodos = MontarGradeNotasPeriodos(aluno.CodigoAluno(), codigoTurma, serie.CodigoSerie());
-    if (!calculo->Disciplinas)
-        calculo->Disciplinas = std::make_unique<TGradeTextos>(GradeDisciplinas::Colunas);
-    if (!calculo->Periodos)
-        calculo->Periodos = std::make_unique<TGradeTextos>(GradePeriodos::Colunas);
-    calculo->Resultado = aluno.ResultadoFinal();
-    calculo->Situacao = aluno.Situacao();
-    TResultadoAdapter(frequencia).CalculaResultados(
-        calculo->TotalAulas, calculo->TotalFaltas, calculo->Resultado, calculo->Situacao, *calculo->Disciplinas,
-        *calculo->Periodos, serie.Avaliacao(), serie.Modulo(), serie.AulasDia(), aluno.IsentoReprovacaoFrequencia(),
-        aluno.IsentoReprovacaoNota(), serie.FormulaMedia(), MediaFinalSerie(serie), regras, serie.CriterioMediaFinal(),
-        arredonda, casas, dias, minimo);
+    calculo.Disciplinas = LerGradeDisciplinas(aluno.CodigoAluno(), codigoTurma);
+    calculo.Periodos = LerGradeNotasPeriodos(aluno.CodigoAluno(), codigoTurma, serie.CodigoSerie());
+    adapter.CalculaResultados(calculo);
     return calculo;
 }
 
@@ -302,44 +277,37 @@ bool TLGNotasAlunos::CalcularResultadosAluno(TAluno& aluno, int codigoTurma, con
     if (armazenado == EnResultado::SemResultado || armazenado >= EnResultado::Evadido)
         return true;
     try {
-        const auto calculo = Calcular(aluno, codigoTurma, periodoAno, serie);
+        const TParametrosCalculo calculo = Calcular(aluno, codigoTurma, periodoAno, serie);
         // One student's averages and final values are one unit: a failed step
         // leaves none of them half saved.
         TTransacaoLogica unidade(kTransCalcularResultados);
         const bool mantido = ResultadoMantido(armazenado);
         const bool conceito = serie.Avaliacao() == EnTipoAvaliacao::AvalConceito;
-        const TGradeTextos& grade = *calculo->Disciplinas;
-        for (int linha = 0; linha < grade.Linhas(); ++linha) {
-            const auto celula = [&](int coluna) { return grade.Celula(linha, coluna); };
-            const int disciplina = Numero(celula(GradeDisciplinas::Codigo));
-            if (celula(GradeDisciplinas::MediaParcial) != kNaoInformado || mantido) {
-                const QString resultado = mantido ? EnResultado::ToStr(armazenado) : celula(GradeDisciplinas::Resultado);
+        for (const TLinhaDisciplina& linha : calculo.Disciplinas) {
+            if (!linha.MediaParcial.IsNaoInformada() || mantido) {
+                const QString resultado = EnResultado::ToStr(mantido ? armazenado : linha.Resultado);
                 try {
                     if (conceito)
-                        GravarMedia(aluno.CodigoAluno(), disciplina, resultado,
-                                    Numero(celula(GradeDisciplinas::AulasDadas)), Numero(celula(GradeDisciplinas::Faltas)),
-                                    QString(), QString(), QString(), ConceitoFinal(grade, linha),
-                                    Numero(celula(GradeDisciplinas::CodigoConceitoParcial)));
+                        GravarMedia(aluno.CodigoAluno(), linha.Codigo, resultado, linha.AulasDadas, linha.Faltas,
+                                    QString(), QString(), QString(), ConceitoFinal(linha), linha.CodigoConceitoParcial);
                     else
-                        GravarMedia(aluno.CodigoAluno(), disciplina, resultado,
-                                    Numero(celula(GradeDisciplinas::AulasDadas)), Numero(celula(GradeDisciplinas::Faltas)),
-                                    Armazenada(celula(GradeDisciplinas::Media)),
-                                    Armazenada(celula(GradeDisciplinas::MediaAposRec)),
-                                    Armazenada(celula(GradeDisciplinas::MediaParcial)), 0, 0);
+                        GravarMedia(aluno.CodigoAluno(), linha.Codigo, resultado, linha.AulasDadas, linha.Faltas,
+                                    linha.Media.ParaBanco(), linha.MediaAposRec.ParaBanco(),
+                                    linha.MediaParcial.ParaBanco(), 0, 0);
                 } catch (const std::exception&) {
                     MostrarErro(QStringLiteral("salvar ") + entidade);
                     return false;
                 }
-            } else if (!ApagarMedia(aluno.CodigoAluno(), disciplina)) {
+            } else if (!ApagarMedia(aluno.CodigoAluno(), linha.Codigo)) {
                 MostrarErro(QStringLiteral("excluir ") + entidade);
                 return false;
             }
         }
-        aluno.SetResultadoFinal(mantido ? armazenado : calculo->Resultado);
-        aluno.SetSituacao(calculo->Situacao);
-        aluno.SetTotalFalta(calculo->TotalFaltas);
+        aluno.SetResultadoFinal(mantido ? armazenado : calculo.ResultadoFinal);
+        aluno.SetSituacao(calculo.Situacao);
+        aluno.SetTotalFalta(calculo.TotalFaltas);
         if (armazenado != EnResultado::Transferido)
-            aluno.SetTotalCargaHoraria(calculo->TotalAulas);
+            aluno.SetTotalCargaHoraria(calculo.TotalCargaHoraria);
         try {
             GravarResultadosFinais(aluno);
         } catch (const std::exception&) {
@@ -360,32 +328,24 @@ bool TLGNotasAlunos::RecalcularResultadosAluno(TAluno& aluno, int codigoTurma, E
     try {
         // The grids load the class's year settings: the calculation uses them.
         TTurmaFixa fixa(*this, codigoTurma);
-        const auto calculo = Calcular(aluno, codigoTurma, *m_periodoAno, serie);
+        const TParametrosCalculo calculo = Calcular(aluno, codigoTurma, *m_periodoAno, serie);
         TTransacaoLogica unidade(kTransRecalcularResultados);
         const QString texto = EnResultado::ToStr(resultado);
         const bool conceito = serie.Avaliacao() == EnTipoAvaliacao::AvalConceito;
-        const TGradeTextos& grade = *calculo->Disciplinas;
-        for (int linha = 0; linha < grade.Linhas(); ++linha) {
-            const auto celula = [&](int coluna) { return grade.Celula(linha, coluna); };
-            const int disciplina = Numero(celula(GradeDisciplinas::Codigo));
-            const int aulas = Numero(celula(GradeDisciplinas::AulasDadas));
-            const int faltas = Numero(celula(GradeDisciplinas::Faltas));
+        for (const TLinhaDisciplina& linha : calculo.Disciplinas) {
             if (conceito)
-                GravarMedia(aluno.CodigoAluno(), disciplina, texto, aulas, faltas, QString(), QString(), QString(),
-                            celula(GradeDisciplinas::Media) != kNaoInformado ? ConceitoFinal(grade, linha) : 0,
-                            celula(GradeDisciplinas::MediaParcial) != kNaoInformado
-                                ? Numero(celula(GradeDisciplinas::CodigoConceitoParcial))
-                                : 0);
+                GravarMedia(aluno.CodigoAluno(), linha.Codigo, texto, linha.AulasDadas, linha.Faltas, QString(),
+                            QString(), QString(), linha.Media.IsNaoInformada() ? 0 : ConceitoFinal(linha),
+                            linha.MediaParcial.IsNaoInformada() ? 0 : linha.CodigoConceitoParcial);
             else
-                GravarMedia(aluno.CodigoAluno(), disciplina, texto, aulas, faltas,
-                            Armazenada(celula(GradeDisciplinas::Media)),
-                            Armazenada(celula(GradeDisciplinas::MediaAposRec)),
-                            Armazenada(celula(GradeDisciplinas::MediaParcial)), 0, 0);
+                GravarMedia(aluno.CodigoAluno(), linha.Codigo, texto, linha.AulasDadas, linha.Faltas,
+                            linha.Media.ParaBanco(), linha.MediaAposRec.ParaBanco(), linha.MediaParcial.ParaBanco(),
+                            0, 0);
         }
-        aluno.SetTotalFalta(calculo->TotalFaltas);
-        aluno.SetTotalCargaHoraria(calculo->TotalAulas);
+        aluno.SetTotalFalta(calculo.TotalFaltas);
+        aluno.SetTotalCargaHoraria(calculo.TotalCargaHoraria);
         aluno.SetResultadoFinal(resultado);
-        aluno.SetSituacao(calculo->Situacao);
+        aluno.SetSituacao(calculo.Situacao);
         GravarResultadosFinais(aluno);
         unidade.Confirmar();
         return true;

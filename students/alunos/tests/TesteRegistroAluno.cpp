@@ -4,6 +4,7 @@
 #include "SuporteAlunos.h"
 
 #include "ClsTransacaoLogica.h"
+#include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
 
@@ -180,6 +181,78 @@ TEST_F(RegistroAluno, ExclusaoComDependentesAvisaEMantemOAluno)
     EXPECT_TRUE(Logica().ExcluirAluno(livre)) << "the item lists go with the student";
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSRECURSOS")).toInt(), 0);
     EXPECT_EQ(LinhasLog().last(), QStringLiteral("EXCLUSÃO DO REGISTRO Nº %1 DE ALUNOS").arg(livre));
+}
+
+TEST_F(RegistroAluno, ExclusaoLevaAsLinhasDoAlunoEmCadaTabelaQueDependeDele)
+{
+    // Every table whose rows go with the student, each given a row of the
+    // student deleted and one of another student that must stay.
+    const auto ano = CriarAnoLetivo(TData(2026, 2, 1), {QStringLiteral("A")});
+    Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME) VALUES (:S, 'MATEMÁTICA')"),
+             {{QStringLiteral("S"), ano.Serie}});
+    const int disciplina = Valor(QStringLiteral("SELECT MAX(CODIGODISCIPLINA) FROM TABDISCIPLINA")).toInt();
+    const QStringList linhas = {
+        QStringLiteral("INSERT INTO TABALUNOSTRANSPORTES (CODIGOALUNO, CODIGOTIPOTRANSPORTE) VALUES (:A, 3)"),
+        QStringLiteral("INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) "
+                       "SELECT :A, MIN(CODIGOTIPONECESSIDADE) FROM TABTIPONECESSIDADE"),
+        QStringLiteral("INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 2)"),
+        QStringLiteral("INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 12)"),
+        QStringLiteral("INSERT INTO TABANEXOSALUNO (CODIGOALUNO, NOMEANEXO) VALUES (:A, 'certidao.pdf')"),
+        QStringLiteral("INSERT INTO TABALUNOSOCORRENCIAS (CODIGOALUNO, DESCRICAO) VALUES (:A, 'BRIGA NO RECREIO')"),
+        QStringLiteral("INSERT INTO TABDISCIPLINAALUNO (CODIGOALUNO, CODIGODISCIPLINA, OBSERVACAO) "
+                       "VALUES (:A, :D, 'LÊ COM FLUÊNCIA')"),
+        QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :T)"),
+        QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (:A, 1, :E)"),
+    };
+    const qint64 excluido = Incluir(QStringLiteral("GUSTAVO"));
+    const qint64 outro = Incluir(QStringLiteral("HELENA"));
+    for (const qint64 aluno : {excluido, outro})
+        for (const QString& sql : linhas) {
+            TParametros p = {{QStringLiteral("A"), aluno}};
+            if (sql.contains(QLatin1String(":D")))
+                p.append({QStringLiteral("D"), disciplina});
+            if (sql.contains(QLatin1String(":T")))
+                p.append({QStringLiteral("T"), ano.Turmas[0]});
+            if (sql.contains(QLatin1String(":E")))
+                p.append({QStringLiteral("E"), ano.Escola});
+            Executar(sql, p);
+        }
+    // Through the program's connection, which reads committed work.
+    const auto contar = [](const QString& tabela, qint64 aluno) {
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGOALUNO = :A").arg(tabela), {{QStringLiteral("A"), aluno}})
+            .toInt();
+    };
+    // The tables that refer to the student and let its rows go with it: a new
+    // one must be added to the rows above.
+    QStringList emCascata;
+    {
+        TDataAccess dados;
+        dados.CriaSQL(0);
+        ASSERT_TRUE(dados.ExecutaSQLSemErro(
+            QStringLiteral("SELECT TRIM(RC.RDB$RELATION_NAME) FROM RDB$RELATION_CONSTRAINTS RC "
+                           "JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONSTRAINT_NAME = RC.RDB$CONSTRAINT_NAME "
+                           "JOIN RDB$RELATION_CONSTRAINTS PK ON PK.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ "
+                           "WHERE PK.RDB$RELATION_NAME = 'TABALUNO' AND R.RDB$DELETE_RULE = 'CASCADE' ORDER BY 1"),
+            0));
+        for (; !dados.SQL(0)->Eof(); dados.SQL(0)->Proximo())
+            emCascata << dados.SQL(0)->Valor(0).toString();
+    }
+    QStringList comLinha;
+    for (const QString& sql : linhas)
+        comLinha << sql.section(QLatin1Char(' '), 2, 2);
+    comLinha.sort();
+    EXPECT_EQ(emCascata, comLinha);
+    for (const QString& tabela : comLinha)
+        ASSERT_EQ(contar(tabela, excluido), 1) << tabela.toStdString();
+
+    EXPECT_TRUE(Logica().ExcluirAluno(excluido));
+    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE CODIGOALUNO = %1").arg(excluido))
+                  .toInt(),
+              0);
+    for (const QString& tabela : comLinha) {
+        EXPECT_EQ(contar(tabela, excluido), 0) << tabela.toStdString();
+        EXPECT_EQ(contar(tabela, outro), 1) << tabela.toStdString();
+    }
 }
 
 TEST_F(RegistroAluno, JanelaQueReabreRepeteSemRecursaoEComRegistroLocal)
