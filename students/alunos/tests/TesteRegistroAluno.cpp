@@ -246,8 +246,7 @@ TEST_F(RegistroAluno, ExclusaoLevaAsLinhasDoAlunoEmCadaTabelaQueDependeDele)
         ASSERT_EQ(contar(tabela, excluido), 1) << tabela.toStdString();
 
     EXPECT_TRUE(Logica().ExcluirAluno(excluido));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE CODIGOALUNO = %1").arg(excluido))
-                  .toInt(),
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE CODIGOALUNO = %1").arg(excluido)).toInt(),
               0);
     for (const QString& tabela : comLinha) {
         EXPECT_EQ(contar(tabela, excluido), 0) << tabela.toStdString();
