@@ -172,3 +172,11 @@ std::unique_ptr<TAluno> TesteNotas::Aluno(qint64 codigo)
     comando.Fechar();
     return aluno;
 }
+
+void TesteNotas::CriarPrimeiroAno()
+{
+    m_curso = CriarCurso();
+    m_serie = CriarSerie(m_curso, QStringLiteral("1º ANO"), 1, &m_periodos);
+    m_portugues = CriarDisciplina(m_serie, QStringLiteral("PORTUGUÊS"), 1, 1);
+    m_matematica = CriarDisciplina(m_serie, QStringLiteral("MATEMÁTICA"), 2, 2);
+}

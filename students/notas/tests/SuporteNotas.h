@@ -34,7 +34,12 @@ protected:
     int CriarConceito(int curso, const QString& conceito);
     // The student with the fields the calculation reads.
     std::unique_ptr<TAluno> Aluno(qint64 codigo);
+    // A course with the series "1º ANO" (its periods in m_periodos) and its
+    // disciplines PORTUGUÊS and MATEMÁTICA (areas 1 and 2).
+    void CriarPrimeiroAno();
 
     std::unique_ptr<TLGNotasAlunos> m_logica;
     int m_calendario = 0;
+    int m_curso = 0, m_serie = 0, m_portugues = 0, m_matematica = 0;
+    QList<int> m_periodos;
 };
