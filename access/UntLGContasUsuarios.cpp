@@ -1,13 +1,10 @@
 #include "UntLGContasUsuarios.h"
 
 #include "ClsContasUsuariosDAO.h"
-#include "ClsDialogos.h"
 #include "ClsSenha.h"
 #include "UntExcecoesAcesso.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGPerfis.h"
-#include "UntUICadastroContasUsuarios.h"
-#include "UntUICadastroSenha.h"
 #include "UntVelkorLog.h"
 
 TLGContasUsuarios::TLGContasUsuarios() : m_dao(std::make_unique<TContasUsuariosDAO>()) {}
@@ -120,28 +117,6 @@ void TLGContasUsuarios::ExcluirContaUsuario(const TContaUsuario& conta)
     m_dao->ExcluirContaUsuario(conta.Codigo());
     VelkorLog::Registra(QStringLiteral("EXCLUSÃO DA CONTA DE USUÁRIO DE NOME %1 E LOGIN %2.")
                             .arg(conta.NomeUsuario(), conta.Login()));
-}
-
-int TLGContasUsuarios::EditarContaUsuario(EnAcao::Valores modo, TContaUsuario* conta, QWidget* pai)
-{
-    std::unique_ptr<TContaUsuario> nova;
-    if (!conta) {
-        nova = std::make_unique<TContaUsuario>();
-        conta = nova.get();
-    }
-    TUICadastroContasUsuario janela(modo, this, conta, pai);
-    return Dialogos::Executar(&janela);
-}
-
-bool TLGContasUsuarios::DefinirSenha(EnAcao::Valores modo, TContaUsuario& conta, QWidget* pai)
-{
-    TUICadastroSenha janela(modo, this, &conta, pai);
-    if (Dialogos::Executar(&janela) == QDialog::Accepted)
-        return true;
-    // A new account left without a password cannot be saved by mistake.
-    if (modo == EnAcao::Inclusao)
-        conta.SetSenha(QString());
-    return false;
 }
 
 void TLGContasUsuarios::AtualizarUsuarioLogado()

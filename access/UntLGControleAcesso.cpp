@@ -1,13 +1,11 @@
 #include "UntLGControleAcesso.h"
 
 #include "ClsContasUsuariosDAO.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsSenha.h"
 #include "ClsTexto.h"
 #include "UntExcecoesAcesso.h"
 #include "UntLGContasUsuarios.h"
-#include "UntUIControleAcesso.h"
 #include "UntVelkorLog.h"
 
 
@@ -87,17 +85,6 @@ bool TLGControleAcesso::RealizarLogin(QWidget* pai)
     if (!ExibirLogin(pai))
         return false;
     VelkorLog::Registra(QStringLiteral("LOGIN EFETUADO PELO USUARIO %1.").arg(m_usuarioLogado->Login()));
-    return true;
-}
-
-bool TLGControleAcesso::ExibirLogin(QWidget* pai)
-{
-    TUIControleAcesso janela(this, pai);
-    const int resultado = Dialogos::Executar(&janela);
-    if (resultado != QDialog::Accepted || !m_usuarioLogado) {
-        m_usuarioLogado.reset();
-        return false;
-    }
     return true;
 }
 

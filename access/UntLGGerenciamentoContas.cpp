@@ -1,17 +1,9 @@
 #include "UntLGGerenciamentoContas.h"
 
-#include "ClsDialogos.h"
 #include "UntLGContasUsuarios.h"
 #include "UntLGPerfis.h"
-#include "UntUIGerenciamentoContas.h"
 
 namespace TLGGerenciamentoContas {
-
-void ExibirContas(QWidget* pai)
-{
-    TUIGerenciamentoContas janela(pai);
-    Dialogos::Executar(&janela);
-}
 
 std::unique_ptr<TListaContasUsuario> ListarContasUsuario()
 {

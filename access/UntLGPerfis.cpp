@@ -1,12 +1,9 @@
 #include "UntLGPerfis.h"
 
 #include "ClsAplicacao.h"
-#include "ClsDialogos.h"
 #include "ClsPerfisDAO.h"
 #include "UntExcecoesAcesso.h"
 #include "UntLGContasUsuarios.h"
-#include "UntUICadastroPerfil.h"
-#include "UntUIGerenciamentoPerfil.h"
 #include "UntVelkorLog.h"
 
 #include <QFileInfo>
@@ -45,21 +42,6 @@ void TLGPerfis::ExcluirPerfil(const TPerfil& perfil)
         throw ExclusaoPerfilException(QStringLiteral("Não é possível excluir o perfil selecionado."));
     m_dao->ExcluirPerfil(perfil.Codigo());
     VelkorLog::Registra(QStringLiteral("EXCLUSÃO DO PERFIL %1.").arg(perfil.Nome()));
-}
-
-std::unique_ptr<TPerfil> TLGPerfis::IncluirPerfil(QWidget* pai)
-{
-    TUICadastroPerfil janela(this, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
-        return nullptr;
-    return janela.EntregarPerfil();
-}
-
-void TLGPerfis::GerenciarPerfis(QWidget* pai)
-{
-    std::unique_ptr<TListaPerfis> perfis = ListarPerfis();
-    TUIGerenciamentoPerfil janela(perfis.get(), this, pai);
-    Dialogos::Executar(&janela);
 }
 
 QString TLGPerfis::CaminhoArquivoAcoes()

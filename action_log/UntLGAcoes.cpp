@@ -2,33 +2,10 @@
 
 #include "UntDataAccess.h"
 #include "UntOrigemDados.h"
-#include "UntUIConsultaAcoes.h"
 
-#include <QMdiSubWindow>
 
-namespace {
 // Freed by Liberar (the window's closing or the dispatcher), never at exit:
 // the connection is gone by then.
-TLGAcoes* g_instancia = nullptr;
-}
-
-TLGAcoes* TLGAcoes::Create()
-{
-    if (!g_instancia)
-        g_instancia = new TLGAcoes();
-    return g_instancia;
-}
-
-TLGAcoes* TLGAcoes::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGAcoes::Liberar()
-{
-    delete std::exchange(g_instancia, nullptr);
-}
-
 TLGAcoes::TLGAcoes() : m_dados(std::make_unique<TDataAccess>())
 {
 }
@@ -36,18 +13,8 @@ TLGAcoes::TLGAcoes() : m_dados(std::make_unique<TDataAccess>())
 TLGAcoes::~TLGAcoes()
 {
     // The window refers to the data access: it goes first.
-    if (TUIConsultaAcoes* janela = m_consulta.data()) {
-        QObject::disconnect(janela, &TUIConsulta::Fechada, nullptr, nullptr);
-        // In the main window the frame goes with it.
-        auto* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
-        delete (moldura ? static_cast<QWidget*>(moldura) : janela);
-    }
+    FecharJanelaAoLiberar();
     m_dados.reset();
-}
-
-TUIConsultaAcoes* TLGAcoes::Consulta() const
-{
-    return m_consulta.data();
 }
 
 const QString& TLGAcoes::ConsultaAgrupada()
@@ -59,40 +26,6 @@ const QString& TLGAcoes::ConsultaAgrupada()
         QStringLiteral("SELECT DISTINCT NOMEUSUARIO, COUNT(CODIGOACAO) OVER (PARTITION BY NOMEUSUARIO) AS ACAO "
                        "FROM VISACOES");
     return consulta;
-}
-
-void TLGAcoes::ExibirConsulta()
-{
-    if (!m_consulta) {
-        m_agrupado = false;
-        m_consulta = new TUIConsultaAcoes(*this);
-        QObject::connect(m_consulta.data(), &TUIConsulta::Fechada, m_consulta.data(), [this] { ConsultaFechada(); });
-    }
-    m_consulta->Exibir();
-}
-
-void TLGAcoes::FecharConsulta()
-{
-    if (!m_consulta) {
-        Liberar();
-        return;
-    }
-    // In the main window the frame closes, which closes the window in it.
-    if (auto* moldura = qobject_cast<QMdiSubWindow*>(m_consulta->parentWidget()))
-        moldura->close();
-    else
-        m_consulta->close();
-}
-
-void TLGAcoes::ConsultaFechada()
-{
-    TUIConsultaAcoes* janela = m_consulta.data();
-    m_consulta = nullptr;
-    // The window is inside its own closing: in the main window its frame
-    // frees it afterwards; alone, it is freed once the closing is over.
-    if (janela && !qobject_cast<QMdiSubWindow*>(janela->parentWidget()))
-        janela->deleteLater();
-    Liberar();
 }
 
 void TLGAcoes::AgruparPorUsuario()

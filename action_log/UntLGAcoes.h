@@ -8,6 +8,7 @@
 // count of lines per user, under the grid's filters), so the database event
 // "ACOES" refreshes it as counts rather than bringing the lines back under
 // the grouped layout; Desagrupar returns to the lines.
+#include "ClsLogicaUnica.h"
 #include "ClsOrdenacao.h"
 
 #include <QPointer>
@@ -18,24 +19,20 @@
 class TDataAccess;
 class TUIConsultaAcoes;
 
-class TLGAcoes {
-public:
-    // The instance, created when there is none.
-    static TLGAcoes* Create();
-    static TLGAcoes* Instancia();
-    // Frees the instance, and its window when it is still open.
-    static void Liberar();
+class TLGAcoes : public TLogicaUnica<TLGAcoes> {
+    friend class TLogicaUnica<TLGAcoes>;
 
+public:
+    // Created by Criar (TLogicaUnica); Liberar frees it with its window when
+    // that is still open.
     ~TLGAcoes();
-    TLGAcoes(const TLGAcoes&) = delete;
-    TLGAcoes& operator=(const TLGAcoes&) = delete;
 
     // Creates the query window when it is not open (its data source, its
     // columns, its filters) and shows it.
     void ExibirConsulta();
-    // Closes the window, which frees this object; without a window, frees
-    // it directly.
-    void FecharConsulta();
+    // Closes the window, whose closing frees this object; false (nothing
+    // done) without a window.
+    bool FecharConsulta();
     TUIConsultaAcoes* Consulta() const;
     TDataAccess* Dados() const { return m_dados.get(); }
 
@@ -51,6 +48,8 @@ public:
     static const QString& ConsultaAgrupada();
 
 private:
+    // Deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
     TLGAcoes();
     void ConsultaFechada();
 

@@ -7,11 +7,6 @@
 void RegistrarModulosAcoes()
 {
     RegistroConsultas::Registrar(DeclaracaoConsultaAcoes());
-    RegistroModulos::Registrar(
-        EnModulos::ModuloLogAcoes,
-        std::make_unique<THospedeSimples>([] { TLGAcoes::Create()->ExibirConsulta(); },
-                                          [](EnModulos::Valores) {
-                                              if (TLGAcoes* acoes = TLGAcoes::Instancia())
-                                                  acoes->FecharConsulta();
-                                          }));
+    RegistroModulos::Registrar(EnModulos::ModuloLogAcoes,
+                               std::make_unique<THospedeLogica<TLGAcoes, &TLGAcoes::ExibirConsulta>>());
 }

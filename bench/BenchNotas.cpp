@@ -122,8 +122,8 @@ void Preparar()
 void BM_RecalcularResultadosEscola(benchmark::State& estado)
 {
     TLGNotasAlunos logica;
-    auto series = TLGSeries::Create();
-    const auto serie = TLGSeries::Instancia()->RecuperarSerie(g_serie);
+    TUsoLogica<TLGSeries> series;
+    const auto serie = series->RecuperarSerie(g_serie);
     const qint64 antes = logica.QuantidadeComandos();
     int calculados = 0;
     for (auto _ : estado) {
@@ -156,7 +156,7 @@ void BM_RecalcularResultadosEscola(benchmark::State& estado)
 void BM_GradesDaEscola(benchmark::State& estado)
 {
     TLGNotasAlunos logica;
-    auto series = TLGSeries::Create();
+    TUsoLogica<TLGSeries> series;
     for (auto _ : estado) {
         for (const auto& [turma, alunos] : g_turmas) {
             TLGNotasAlunos::TTurmaFixa fixa(logica, turma);

@@ -18,23 +18,60 @@ set(VELKOR_CAMADAS
   minutes=4 census=4 reports=4 meals_stock=4 library=4
   main_window=5 app=5 bench=5)
 
+# The order of the application modules (layer 4). A module's files include,
+# and its libraries link, only modules before it (or its own); the layer
+# check fails on one that reaches a module after it. When an earlier module
+# needs something of a later one, the earlier one owns an interface and the
+# later one installs its answer when it registers itself: the calendars give
+# the settings window its event types (IntTiposEventosConfiguracoes.h), the
+# students answer the classes (IntServicosTurmas.h). A subfolder takes the
+# place of its nearest listed folder, as for the layers, so a later part of
+# a module can be listed on its own further down.
+#   results is the results engine: a library over the model that knows no
+#   module, so the series (academic) and the stock (meals_stock) use it. The
+#   windows of final results and of the year closing, which need the
+#   students and the classes, go to a folder of their own listed after them.
+set(VELKOR_ORDEM_MODULOS
+  access settings action_log results academic schools_staff classes students records minutes census reports
+  meals_stock library)
+
+# velkor_pasta_listada(<folder relative to the source root> <list> <out>):
+# the position in the list of the nearest listed folder that holds the
+# folder, or empty when none does.
+function(velkor_pasta_listada pasta pastas saida)
+  set(posicao "")
+  set(tamanho -1)
+  set(i 0)
+  foreach(p IN LISTS pastas)
+    if(pasta STREQUAL p OR pasta MATCHES "^${p}/")
+      string(LENGTH "${p}" n)
+      if(n GREATER tamanho)
+        set(tamanho ${n})
+        set(posicao ${i})
+      endif()
+    endif()
+    math(EXPR i "${i} + 1")
+  endforeach()
+  set(${saida} "${posicao}" PARENT_SCOPE)
+endfunction()
+
+# velkor_ordem_modulo(<folder relative to the source root> <out>): the
+# position of the folder's module in the order, or empty outside layer 4.
+function(velkor_ordem_modulo pasta saida)
+  velkor_pasta_listada("${pasta}" "${VELKOR_ORDEM_MODULOS}" posicao)
+  set(${saida} "${posicao}" PARENT_SCOPE)
+endfunction()
+
 # velkor_camada(<folder relative to the source root> <out>): the folder's
 # layer, or empty when no listed folder holds it.
 function(velkor_camada pasta saida)
-  set(melhor "")
+  set(pastas ${VELKOR_CAMADAS})
+  list(TRANSFORM pastas REPLACE "=.*$" "")
+  velkor_pasta_listada("${pasta}" "${pastas}" posicao)
   set(camada "")
-  foreach(par IN LISTS VELKOR_CAMADAS)
-    string(REPLACE "=" ";" par "${par}")
-    list(GET par 0 p)
-    list(GET par 1 c)
-    if(pasta STREQUAL p OR pasta MATCHES "^${p}/")
-      string(LENGTH "${p}" n)
-      string(LENGTH "${melhor}" m)
-      if(n GREATER m)
-        set(melhor "${p}")
-        set(camada ${c})
-      endif()
-    endif()
-  endforeach()
+  if(NOT posicao STREQUAL "")
+    list(GET VELKOR_CAMADAS ${posicao} par)
+    string(REGEX REPLACE "^.*=" "" camada "${par}")
+  endif()
   set(${saida} "${camada}" PARENT_SCOPE)
 endfunction()

@@ -2,9 +2,14 @@
 # Fails when a file includes a header of a layer above its own, when a file
 # of the core or the model names a Qt Gui, Widgets, Charts or PrintSupport
 # header (<QtWidgets/QDialog> or bare, <QDialog>, <QPixmap>), or when a folder
-# holding code has no layer. QT_CABECALHOS, the root of Qt's headers, lets
-# the check know the bare names; without it only the module-qualified form is
-# caught.
+# holding code has no layer. Among the modules (layer 4) it fails when one
+# includes, or links (target_link_libraries and the LIBS of velkor_add_test
+# in its CMakeLists.txt), a module that the order in Camadas.cmake puts
+# after it. In the modules and the main window (layers 4 and 5) a logic file
+# (UntLG*.cpp or .h) includes no window (UntUI*, NxqUI*, ui_* or a Qt Widgets
+# header): the module opens its windows from its UntLG...Janelas.cpp.
+# QT_CABECALHOS, the root of Qt's headers, lets the check know the bare
+# names; without it only the module-qualified form is caught.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Camadas.cmake)
 
@@ -23,15 +28,32 @@ foreach(entrada IN LISTS entradas)
   list(APPEND fontes ${achados})
 endforeach()
 
-# The bare names of the headers of Qt's GUI modules.
+# The bare names of the headers of Qt's GUI modules, and of its widgets.
 set(cabecalhos_gui "")
+set(cabecalhos_widgets "")
 if(QT_CABECALHOS)
   foreach(modulo QtGui QtWidgets QtCharts QtPrintSupport QtOpenGL QtOpenGLWidgets QtSvg QtSvgWidgets)
     file(GLOB nomes LIST_DIRECTORIES false RELATIVE ${QT_CABECALHOS}/${modulo} ${QT_CABECALHOS}/${modulo}/Q*)
+    list(FILTER nomes EXCLUDE REGEX "\\.h$")
     list(APPEND cabecalhos_gui ${nomes})
+    if(modulo STREQUAL "QtWidgets")
+      set(cabecalhos_widgets ${nomes})
+    endif()
   endforeach()
-  list(FILTER cabecalhos_gui EXCLUDE REGEX "\\.h$")
 endif()
+
+# The layer and the position in the order of the modules of each folder,
+# worked out once.
+macro(velkor_conhecer_pasta p)
+  if(NOT DEFINED "camada_de_${p}")
+    velkor_camada("${p}" "camada_de_${p}")
+    velkor_ordem_modulo("${p}" "ordem_de_${p}")
+  endif()
+endmacro()
+function(velkor_nome_modulo ordem saida)
+  list(GET VELKOR_ORDEM_MODULOS ${ordem} nome)
+  set(${saida} "${nome}" PARENT_SCOPE)
+endfunction()
 
 # Header name -> the folders that hold it.
 foreach(fonte IN LISTS fontes)
@@ -44,13 +66,33 @@ set(erros "")
 set(pastas_sem_camada "")
 foreach(fonte IN LISTS fontes)
   get_filename_component(pasta ${fonte} DIRECTORY)
-  velkor_camada(${pasta} camada)
+  get_filename_component(nome_fonte ${fonte} NAME)
+  velkor_conhecer_pasta("${pasta}")
+  set(camada "${camada_de_${pasta}}")
+  set(ordem "${ordem_de_${pasta}}")
   if(camada STREQUAL "")
     list(APPEND pastas_sem_camada ${pasta})
     continue()
   endif()
+  # A logic file of a module or of the main window, which opens no window.
+  # The helpers of controls (UntLGControlUtils...) work on windows' controls
+  # and are not logic.
+  set(logica FALSE)
+  if(camada GREATER_EQUAL 4 AND nome_fonte MATCHES "^UntLG.*\\.(cpp|h)$" AND NOT nome_fonte MATCHES "Janelas\\.cpp$"
+     AND NOT nome_fonte MATCHES "^UntLGControlUtils")
+    set(logica TRUE)
+  endif()
   file(STRINGS ${RAIZ}/${fonte} linhas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(linha IN LISTS linhas)
+    if(logica)
+      if(linha MATCHES "#[ \t]*include[ \t]*\"([^\"]*/)?((UntUI|NxqUI|ui_)[^\"/]*)\""
+         OR linha MATCHES "#[ \t]*include[ \t]*<(QtWidgets/[^>]+)>"
+         OR (linha MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z0-9]+)>" AND CMAKE_MATCH_1 IN_LIST cabecalhos_widgets))
+        string(STRIP "${linha}" linha)
+        list(APPEND erros "${fonte} (lógica) inclui uma janela, ${linha}: o módulo abre suas janelas do seu UntLG...Janelas.cpp")
+        continue()
+      endif()
+    endif()
     if(camada LESS_EQUAL 2)
       if(linha MATCHES "#[ \t]*include[ \t]*<(QtGui|QtWidgets|QtCharts|QtPrintSupport)/")
         list(APPEND erros "${fonte} (camada ${camada}): ${linha}")
@@ -75,19 +117,77 @@ foreach(fonte IN LISTS fontes)
     # A name held by several folders is fine when one of them is within
     # reach (the build's include path picks that one).
     set(acima "")
+    set(depois "")
     set(ao_alcance FALSE)
     foreach(alvo IN LISTS candidatas)
-      velkor_camada(${alvo} camada_alvo)
-      if(camada_alvo STREQUAL "" OR camada_alvo LESS_EQUAL camada)
-        set(ao_alcance TRUE)
-      else()
+      velkor_conhecer_pasta("${alvo}")
+      set(camada_alvo "${camada_de_${alvo}}")
+      set(ordem_alvo "${ordem_de_${alvo}}")
+      if(NOT camada_alvo STREQUAL "" AND camada_alvo GREATER camada)
         list(APPEND acima "${alvo}/${incluido} (camada ${camada_alvo})")
+      elseif(NOT ordem STREQUAL "" AND NOT ordem_alvo STREQUAL "" AND ordem_alvo GREATER ordem)
+        velkor_nome_modulo(${ordem_alvo} modulo_alvo)
+        list(APPEND depois "${alvo}/${incluido} (módulo ${modulo_alvo})")
+      else()
+        set(ao_alcance TRUE)
       endif()
     endforeach()
-    if(NOT ao_alcance)
+    if(NOT ao_alcance AND acima)
       list(JOIN acima ", " acima)
       list(APPEND erros "${fonte} (camada ${camada}) inclui ${acima}")
+    elseif(NOT ao_alcance)
+      velkor_nome_modulo(${ordem} modulo)
+      list(JOIN depois ", " depois)
+      list(APPEND erros "${fonte} (módulo ${modulo}) inclui ${depois}, que vem depois na ordem dos módulos")
     endif()
+  endforeach()
+endforeach()
+
+# The libraries each CMakeLists.txt of the tree defines, by folder, then
+# what the modules' CMakeLists.txt link.
+file(GLOB_RECURSE listas RELATIVE ${RAIZ} ${RAIZ}/*/CMakeLists.txt)
+list(FILTER listas EXCLUDE REGEX "^(build|\\.)")
+set(listas_lidas "")
+foreach(lista IN LISTS listas)
+  get_filename_component(pasta ${lista} DIRECTORY)
+  string(REGEX MATCH "^[^/]+" raiz_lista "${lista}")
+  if(EXISTS ${RAIZ}/${raiz_lista}/CMakeCache.txt)
+    continue()
+  endif()
+  file(STRINGS ${RAIZ}/${lista} texto REGEX "^[^#]*")
+  list(TRANSFORM texto REPLACE "#.*$" "")
+  string(JOIN "\n" texto ${texto})
+  set("texto_de_${lista}" "${texto}")
+  list(APPEND listas_lidas ${lista})
+  string(REGEX MATCHALL "add_library\\([ \t\n]*[A-Za-z0-9_]+" bibliotecas "${texto}")
+  foreach(biblioteca IN LISTS bibliotecas)
+    string(REGEX REPLACE "^add_library\\([ \t\n]*" "" biblioteca "${biblioteca}")
+    set("pasta_da_biblioteca_${biblioteca}" "${pasta}")
+  endforeach()
+endforeach()
+foreach(lista IN LISTS listas_lidas)
+  get_filename_component(pasta ${lista} DIRECTORY)
+  velkor_conhecer_pasta("${pasta}")
+  set(ordem "${ordem_de_${pasta}}")
+  if(ordem STREQUAL "")
+    continue()
+  endif()
+  string(REGEX MATCHALL "(target_link_libraries|velkor_add_test)\\([^)]*\\)" chamadas "${texto_de_${lista}}")
+  foreach(chamada IN LISTS chamadas)
+    string(REGEX MATCHALL "[A-Za-z0-9_]+" nomes "${chamada}")
+    foreach(nome IN LISTS nomes)
+      set(alvo "${pasta_da_biblioteca_${nome}}")
+      if(alvo STREQUAL "")
+        continue()
+      endif()
+      velkor_conhecer_pasta("${alvo}")
+      set(ordem_alvo "${ordem_de_${alvo}}")
+      if(NOT ordem_alvo STREQUAL "" AND ordem_alvo GREATER ordem)
+        velkor_nome_modulo(${ordem} modulo)
+        velkor_nome_modulo(${ordem_alvo} modulo_alvo)
+        list(APPEND erros "${lista} (módulo ${modulo}) liga ${nome} (${alvo}, módulo ${modulo_alvo}), que vem depois na ordem dos módulos")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 
@@ -99,6 +199,6 @@ endforeach()
 list(LENGTH fontes total)
 if(erros)
   list(JOIN erros "\n  " texto)
-  message(FATAL_ERROR "Inclusões fora das camadas:\n  ${texto}")
+  message(FATAL_ERROR "Fora das camadas ou da ordem dos módulos:\n  ${texto}")
 endif()
 message(STATUS "Camadas conferidas: ${total} arquivos")

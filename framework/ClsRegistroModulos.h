@@ -5,6 +5,7 @@
 // registration opens nothing and its action stays disabled.
 #include "EnumModulos.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
 
@@ -41,6 +42,34 @@ public:
 private:
     std::function<void()> m_abrir;
     std::function<void(EnModulos::Valores)> m_fechar;
+};
+
+// The host of a module whose single logic object (a TLogicaUnica) opens a
+// query window. Opening makes the logic object, or with one there only its
+// missing neighbours, and opens its window (AbrirJanela, AbrirConsulta unless
+// told otherwise), which shows the window again when it is open. Closing
+// goes through the logic object's FecharConsulta when it has one: a `bool`
+// one closes the window and answers whether that closing frees the logic
+// object itself, once it is over (otherwise it is freed here, now); a
+// `void` one closes the window and the logic object is freed now. Without
+// FecharConsulta the logic object is freed now and takes its window along.
+template <class T, auto AbrirJanela = &T::AbrirConsulta>
+class THospedeLogica : public THospedeModulo {
+public:
+    void Abrir() override { (T::Criar()->*AbrirJanela)(); }
+    void Fechar(EnModulos::Valores) override
+    {
+        T* logica = T::Instancia();
+        if (!logica)
+            return;
+        if constexpr (requires { { logica->FecharConsulta() } -> std::same_as<bool>; }) {
+            if (logica->FecharConsulta())
+                return;
+        } else if constexpr (requires { logica->FecharConsulta(); }) {
+            logica->FecharConsulta();
+        }
+        T::Liberar();
+    }
 };
 
 namespace RegistroModulos {

@@ -16,10 +16,9 @@
 #include "UntLGControlUtils.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGGerenciamentoContas.h"
-#include "UntUIPrincipal.h"
 #include "VelkorVersao.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <memory>
 #include <utility>
@@ -29,8 +28,8 @@ namespace {
 TLGPrincipal* g_instancia = nullptr;
 
 struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
+    Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Ampulheta() { QGuiApplication::restoreOverrideCursor(); }
 };
 }
 
@@ -104,10 +103,7 @@ bool TLGPrincipal::Iniciar()
     }
     if (!configuracoes.RazaoSocialEmitente().trimmed().isEmpty() && configuracoes.CodigoUFEmitente() != 0 &&
         configuracoes.CodigoMunicipioEmitente() != 0) {
-        m_janela = new TUIPrincipal();
-        m_janela->setAttribute(Qt::WA_DeleteOnClose);
-        RegistroModulos::SetJanelaPrincipal(m_janela);
-        m_janela->show();
+        AbrirJanelaPrincipal();
         return true;
     }
     TMensagem::Aviso(QStringLiteral("Os campos Nome, UF e Cidade do estabelecimento de ensino estão incorretos ou não "
@@ -238,12 +234,9 @@ void TLGPrincipal::RealizarLogin()
 {
     TLGControleAcesso::SetAoAtualizarUsuario([] {
         if (TLGPrincipal* principal = TLGPrincipal::Instancia())
-            if (principal->m_janela) {
-                principal->m_janela->AplicarPermissoes();
-                principal->m_janela->AtualizarStatus(principal->NomeUsuarioLogado());
-            }
+            principal->AtualizarJanelaPrincipal();
     });
-    TLGControleAcesso::Create(m_janela);
+    TLGControleAcesso::Create(Pai());
 }
 
 bool TLGPrincipal::ModuloPermitido(EnModulos::Valores modulo) const
@@ -281,5 +274,5 @@ bool TLGPrincipal::SenhaAtualConfere(const QString& senha)
 
 void TLGPrincipal::RedefinirSenha()
 {
-    TLGGerenciamentoContas::AlterarSenhaUsuarioLogado(m_janela);
+    TLGGerenciamentoContas::AlterarSenhaUsuarioLogado(Pai());
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class QWidget;
 class TUIPrincipal;
 
 class TLGPrincipal {
@@ -53,6 +54,12 @@ public:
 private:
     TLGPrincipal() = default;
     bool Iniciar();
+    // The main window (UntLGPrincipalJanelas.cpp): shown at the end of the
+    // start-up; its actions and status bar follow the logged user; the
+    // parent of the dialogs opened from here.
+    void AbrirJanelaPrincipal();
+    void AtualizarJanelaPrincipal();
+    QWidget* Pai() const;
 
     TUIPrincipal* m_janela = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "ClsAplicacao.h"
 #include "ClsArquivoIni.h"
 #include "ClsChavesIni.h"
-#include "ClsDialogos.h"
 #include "ClsTexto.h"
 #include "ClsXMLCustomReader.h"
 #include "NxqRegistroConsultas.h"
@@ -13,8 +12,6 @@
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoesTimbre.h"
 #include "UntLGModelosDocumentos.h"
-#include "UntLGTiposEventos.h"
-#include "UntUISobre.h"
 
 namespace {
 
@@ -260,10 +257,4 @@ IXMLReaderCustom& TLGConfiguracoes::LeitorCustomConfig()
 void TLGConfiguracoes::LerCustomConfig()
 {
     LeitorCustomConfig().Ler();
-}
-
-void TLGConfiguracoes::ExibirSobre()
-{
-    TUISobre sobre;
-    Dialogos::Executar(&sobre);
 }

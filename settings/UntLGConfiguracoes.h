@@ -20,12 +20,12 @@
 
 #include <memory>
 
+class ITiposEventosConfiguracoes;
 class QWidget;
 class TCalendario;
 class TCargo;
 class TDataAccess;
 class TLGModelosDocumentos;
-class TLGTiposEventos;
 class TListaCargos;
 class TListaModelosDocumentos;
 class TListaTiposEventos;
@@ -154,8 +154,10 @@ public:
     // Another post (another code) has the same name.
     bool CargoExistente(const TCargo& cargo);
 
-    // Event types (the calendars' event-type logic does the work;
-    // UntLGConfiguracoesListas.cpp).
+    // Event types (the calendars' event-type logic does the work, installed
+    // by the calendar module; UntLGConfiguracoesListas.cpp). Without it:
+    // nothing listed, nothing changed.
+    static void SetTiposEventos(std::shared_ptr<ITiposEventosConfiguracoes> tipos);
     // Every stored type in code order, none pending (empty unless connected).
     std::unique_ptr<TListaTiposEventos> RecuperarTiposEventos();
     // The event-type dialog on a new type; on OK it is saved and, only when
@@ -283,11 +285,9 @@ private:
     QVariant ConsultarValor(const QString& sql, const QList<QPair<QString, QVariant>>& parametros);
 
     TLGModelosDocumentos& ModelosDocumentos();
-    TLGTiposEventos& TiposEventos();
 
     std::unique_ptr<TDataAccess> m_dados;
     std::unique_ptr<TLGModelosDocumentos> m_modelosDocumentos;
-    std::unique_ptr<TLGTiposEventos> m_tiposEventos;
     std::unique_ptr<IXMLReaderCustom> m_leitorXml;
     TValoresCustomConfig m_custom;
     QString ValorModulo(const QString& prefixo, const QString& chave, const QString& padrao) const;

@@ -4,12 +4,10 @@
 
 #include "ClsBancoDados.h"
 #include "ClsCargo.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "EnumModulos.h"
 #include "UntDataAccess.h"
-#include "UntUICadastroCargos.h"
 #include "UntVelkorLog.h"
 
 namespace {
@@ -54,15 +52,6 @@ bool TLGConfiguracoes::CargoExistente(const TCargo& cargo)
                           {{QStringLiteral("CARGO"), cargo.Cargo()}, {QStringLiteral("CODIGO"), cargo.Codigo()}})
                .toInt()
         > 0;
-}
-
-bool TLGConfiguracoes::AbrirCargo(EnAcao::Valores acao, TCargo* cargo, QWidget* pai)
-{
-    if (!m_Conectado)
-        return false;
-    TUICadastroCargos janela(*this, cargo, acao, pai);
-    Dialogos::Executar(&janela);
-    return janela.CargosSalvos() > 0;
 }
 
 bool TLGConfiguracoes::PersistirCargo(EnAcao::Valores acao, TCargo& cargo)

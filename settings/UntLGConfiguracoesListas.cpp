@@ -1,27 +1,21 @@
 // The document models and the event types kept with the settings. Both are
-// handled by their own logic objects (the document models' and the
-// calendars' event types'); the settings hand their calls over, so the
-// settings window and the other callers share one behaviour.
+// handled by their own logic objects (the document models' and, through the
+// interface the calendar module installs, the calendars' event types'); the
+// settings hand their calls over, so the settings window and the other
+// callers share one behaviour.
 #include "UntLGConfiguracoes.h"
 
 #include "ClsListaTiposEventos.h"
 #include "ClsMensagem.h"
 #include "ClsModeloDocumento.h"
+#include "IntTiposEventosConfiguracoes.h"
 #include "UntLGModelosDocumentos.h"
-#include "UntLGTiposEventos.h"
 
 TLGModelosDocumentos& TLGConfiguracoes::ModelosDocumentos()
 {
     if (!m_modelosDocumentos)
         m_modelosDocumentos = std::make_unique<TLGModelosDocumentos>();
     return *m_modelosDocumentos;
-}
-
-TLGTiposEventos& TLGConfiguracoes::TiposEventos()
-{
-    if (!m_tiposEventos)
-        m_tiposEventos = std::make_unique<TLGTiposEventos>();
-    return *m_tiposEventos;
 }
 
 // Document models ----------------------------------------------------------
@@ -55,43 +49,56 @@ bool TLGConfiguracoes::ModeloDocumentoExistente(const TModeloDocumento& modelo)
 
 // Event types ---------------------------------------------------------------
 
+namespace {
+std::shared_ptr<ITiposEventosConfiguracoes>& Tipos()
+{
+    static std::shared_ptr<ITiposEventosConfiguracoes> tipos;
+    return tipos;
+}
+}  // namespace
+
+void TLGConfiguracoes::SetTiposEventos(std::shared_ptr<ITiposEventosConfiguracoes> tipos)
+{
+    Tipos() = std::move(tipos);
+}
+
 std::unique_ptr<TListaTiposEventos> TLGConfiguracoes::RecuperarTiposEventos()
 {
-    if (!m_Conectado)
+    if (!m_Conectado || !Tipos())
         return std::make_unique<TListaTiposEventos>();
-    return TiposEventos().RecuperarTiposEventos();
+    return Tipos()->RecuperarTiposEventos();
 }
 
 bool TLGConfiguracoes::IncluirTipoEvento(TListaTiposEventos& lista, QWidget* pai)
 {
-    return m_Conectado && TiposEventos().IncluirTipoEvento(lista, pai);
+    return m_Conectado && Tipos() && Tipos()->IncluirTipoEvento(lista, pai);
 }
 
 bool TLGConfiguracoes::AlterarTipoEvento(TCalendario* calendario, TListaTiposEventos& lista, TTipoEvento& tipo,
                                          QWidget* pai)
 {
-    return m_Conectado && TiposEventos().AlterarTipoEvento(calendario, lista, tipo, pai);
+    return m_Conectado && Tipos() && Tipos()->AlterarTipoEvento(calendario, lista, tipo, pai);
 }
 
 bool TLGConfiguracoes::PersistirTipoEvento(EnAcao::Valores acao, TTipoEvento& tipo)
 {
-    return m_Conectado && TiposEventos().PersistirTipoEvento(acao, tipo);
+    return m_Conectado && Tipos() && Tipos()->PersistirTipoEvento(acao, tipo);
 }
 
 bool TLGConfiguracoes::ExcluirTipoEvento(TListaTiposEventos& lista, TTipoEvento* tipo)
 {
-    return m_Conectado && TiposEventos().ExcluirTipoEvento(lista, tipo);
+    return m_Conectado && Tipos() && Tipos()->ExcluirTipoEvento(lista, tipo);
 }
 
 bool TLGConfiguracoes::MarcarExclusaoTipoEvento(TListaTiposEventos& lista, TTipoEvento* tipo)
 {
-    if (!m_Conectado || !tipo)
+    if (!m_Conectado || !Tipos() || !tipo)
         return false;
     // Never saved: there is no row to delete, and no calendar can use it.
     if (tipo->Codigo() <= 0)
-        return TiposEventos().ExcluirTipoEvento(lista, tipo);
+        return Tipos()->ExcluirTipoEvento(lista, tipo);
     // In use: refused now, with the warning the deletion would give.
-    if (!TiposEventos().TipoEventoSemUso(tipo->Codigo())) {
+    if (!Tipos()->TipoEventoSemUso(tipo->Codigo())) {
         TMensagem::Aviso(QStringLiteral("Não foi possível excluir o %1 selecionado pois existem lançamentos "
                                         "vinculados ao mesmo.")
                              .arg(QStringLiteral("Tipo de evento")));
@@ -103,9 +110,9 @@ bool TLGConfiguracoes::MarcarExclusaoTipoEvento(TListaTiposEventos& lista, TTipo
 
 void TLGConfiguracoes::AplicarAlteracoesTiposEventos(TListaTiposEventos* lista)
 {
-    if (!m_Conectado || !lista)
+    if (!m_Conectado || !Tipos() || !lista)
         return;
-    TiposEventos().AplicarAlteracoesTiposEventos(lista);
+    Tipos()->AplicarAlteracoesTiposEventos(lista);
     // A type still listed for exclusion was refused (another workstation
     // used it meanwhile, and the user was told): it stays as it is stored.
     for (int i = 0; i < lista->Quantidade(); ++i)
@@ -116,10 +123,11 @@ void TLGConfiguracoes::AplicarAlteracoesTiposEventos(TListaTiposEventos* lista)
 void TLGConfiguracoes::ValidarTipoEvento(const TCalendario* calendario, const TTipoEvento* tipo,
                                          const TListaTiposEventos* lista)
 {
-    TiposEventos().ValidarTipoEvento(calendario, tipo, lista);
+    if (Tipos())
+        Tipos()->ValidarTipoEvento(calendario, tipo, lista);
 }
 
 bool TLGConfiguracoes::TipoEventoSemUso(int codigo)
 {
-    return !m_Conectado || TiposEventos().TipoEventoSemUso(codigo);
+    return !m_Conectado || !Tipos() || Tipos()->TipoEventoSemUso(codigo);
 }

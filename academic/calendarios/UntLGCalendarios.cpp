@@ -6,14 +6,11 @@
 #include "ClsTransacaoLogica.h"
 #include "IntProgresso.h"
 #include "IntResultadosAlunos.h"
-#include "NxqUIProgresso.h"
 #include "UntDataAccess.h"
 #include "UntLGControlUtils.h"
 #include "UntLGTiposEventos.h"
-#include "UntUIConsultaCalendarios.h"
 #include "UntVelkorLog.h"
 
-#include <QPushButton>
 
 const QString TLGCalendarios::kTransacao = QStringLiteral("CALENDARIOS");
 const QString TLGCalendarios::kOrigemConsulta = QStringLiteral("CALENDARIOS");
@@ -22,12 +19,6 @@ const QString TLGCalendarios::kOrigemLocalizar = QStringLiteral("LOCALIZARCALEND
 namespace {
 
 const QString kTransacaoPersistir = QStringLiteral("PersistirCalendario");
-
-std::unique_ptr<TLGCalendarios>& Unica()
-{
-    static std::unique_ptr<TLGCalendarios> instancia;
-    return instancia;
-}
 
 QVariant DataOuNulo(TData data)
 {
@@ -65,34 +56,6 @@ TLGCalendarios::~TLGCalendarios()
         QObject::disconnect(m_consulta, nullptr, nullptr, nullptr);
         delete m_consulta.data();
     }
-}
-
-TLGCalendarios* TLGCalendarios::Instancia()
-{
-    return Unica().get();
-}
-
-TLGCalendarios& TLGCalendarios::Criar()
-{
-    if (!Unica())
-        Unica().reset(new TLGCalendarios());
-    return *Unica();
-}
-
-void TLGCalendarios::Liberar()
-{
-    Unica().reset();
-}
-
-TUsoCalendarios::TUsoCalendarios() : m_criou(TLGCalendarios::Instancia() == nullptr)
-{
-    m_logica = &TLGCalendarios::Criar();
-}
-
-TUsoCalendarios::~TUsoCalendarios()
-{
-    if (m_criou)
-        TLGCalendarios::Liberar();
 }
 
 void TLGCalendarios::IniciarTransacao()
@@ -473,18 +436,6 @@ bool TLGCalendarios::AtualizarResultadosFinais(const TCalendario& calendario, IP
     } catch (const std::exception&) {
         return false;
     }
-}
-
-IProgresso* TLGCalendarios::IniciarProgresso(int maximo, const QString& legenda, const QString& mensagem)
-{
-    if (maximo < 1)
-        return nullptr;
-    IProgresso& progresso = Progresso::Atual();
-    progresso.Iniciar(maximo, legenda, mensagem);
-    // A recount or recalculation half done cannot be left: no Cancelar.
-    if (TUIProgresso* janela = TUIProgresso::Instancia())
-        janela->BbtnCancelar()->setEnabled(false);
-    return &progresso;
 }
 
 void TLGCalendarios::FinalizarProgresso(IProgresso* progresso)

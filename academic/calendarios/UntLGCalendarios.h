@@ -13,6 +13,7 @@
 // Every object handed out (calendars, type lists) belongs to the caller.
 #include "ClsCalendario.h"
 #include "ClsListaTiposEventos.h"
+#include "ClsLogicaUnica.h"
 #include "ClsPeriodoAno.h"
 #include "EnumAcao.h"
 
@@ -28,7 +29,9 @@ class QWidget;
 class TDataAccess;
 class TUIConsultaCalendarios;
 
-class TLGCalendarios {
+class TLGCalendarios : public TLogicaUnica<TLGCalendarios> {
+    friend class TLogicaUnica<TLGCalendarios>;
+
 public:
     // The logical transaction of the registration dialog.
     static const QString kTransacao;  // "CALENDARIOS"
@@ -37,14 +40,7 @@ public:
     static const QString kOrigemConsulta;   // "CALENDARIOS"
     static const QString kOrigemLocalizar;  // "LOCALIZARCALENDARIOS"
 
-    static TLGCalendarios* Instancia();
-    // Creates the instance when there is none; gives it either way.
-    static TLGCalendarios& Criar();
-    static void Liberar();
-
     ~TLGCalendarios();
-    TLGCalendarios(const TLGCalendarios&) = delete;
-    TLGCalendarios& operator=(const TLGCalendarios&) = delete;
 
     TDataAccess* DataAccess() const { return m_dados.get(); }
 
@@ -178,16 +174,4 @@ private:
 
 // Holds the calendar logic for a scope: creates it when there is none and
 // frees it again only then.
-class TUsoCalendarios {
-public:
-    TUsoCalendarios();
-    ~TUsoCalendarios();
-    TUsoCalendarios(const TUsoCalendarios&) = delete;
-    TUsoCalendarios& operator=(const TUsoCalendarios&) = delete;
-    TLGCalendarios* operator->() const { return m_logica; }
-    TLGCalendarios& operator*() const { return *m_logica; }
-
-private:
-    TLGCalendarios* m_logica;
-    bool m_criou;
-};
+using TUsoCalendarios = TUsoLogica<TLGCalendarios>;

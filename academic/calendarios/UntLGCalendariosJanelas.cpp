@@ -1,10 +1,15 @@
 // The windows the calendar logic opens: the registration dialog in its
-// transaction, the event dialog, the print, the search dialog and the data
-// sources of the query grid and of the search.
+// transaction, the event and event-type dialogs, the print, the search
+// dialog, the progress window of a recount and the data sources of the query
+// grid and of the search.
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
+#include "IntProgresso.h"
+#include "NxqGerenciadorFiltros.h"
+#include "NxqUIProgresso.h"
+#include "UntConfiguracaoConsultas.h"
 #include "UntDataAccess.h"
 #include "UntLGCalendarios.h"
 #include "UntLGConfiguracoes.h"
@@ -12,10 +17,13 @@
 #include "UntLGTiposEventos.h"
 #include "UntUICadastroCalendarios.h"
 #include "UntUICadastroEventos.h"
+#include "UntUICadastroTiposEventos.h"
+#include "UntUIConsultaCalendarios.h"
 #include "UntUILocalizarCalendarios.h"
 #include "UntUIOpcoesImpressaoCalendario.h"
 
 #include <QAbstractItemModel>
+#include <QPushButton>
 
 namespace {
 
@@ -176,4 +184,100 @@ void TLGCalendarios::FiltrarLocalizar(const QString& texto)
     }
     origem->DefinirCondicao(condicao, parametros);
     origem->Atualiza();
+}
+
+bool TLGTiposEventos::IncluirTipoEvento(TListaTiposEventos& lista, QWidget* pai)
+{
+    auto tipo = std::make_unique<TTipoEvento>();
+    TTransacaoLogica transacao(QStringLiteral("TiposEventos"));
+    TUICadastroTiposEventos janela(*this, EnAcao::Inclusao, *tipo, &lista, nullptr, pai);
+    if (Dialogos::Executar(&janela) != QDialog::Accepted)
+        return false;
+    if (!PersistirTipoEvento(EnAcao::Inclusao, *tipo)) {
+        TMensagem::Erro(QStringLiteral("Ocorreu um erro inesperado ao salvar o tipo de evento."));
+        return false;
+    }
+    transacao.Confirmar();
+    lista.Adiciona(std::move(tipo));
+    return true;
+}
+
+bool TLGTiposEventos::AlterarTipoEvento(TCalendario* calendario, TListaTiposEventos& lista, TTipoEvento& tipo,
+                                        QWidget* pai)
+{
+    TTipoEvento anterior;
+    anterior.Copia(&tipo, false);
+    TTransacaoLogica transacao(QStringLiteral("TiposEventos"));
+    TUICadastroTiposEventos janela(*this, EnAcao::Alteracao, tipo, &lista, calendario, pai);
+    if (Dialogos::Executar(&janela) != QDialog::Accepted)
+        return false;
+    if (!PersistirTipoEvento(EnAcao::Alteracao, tipo)) {
+        // The calendars the dialog recounted go back with the type.
+        tipo.Copia(&anterior, false);
+        TMensagem::Erro(QStringLiteral("Ocorreu um erro inesperado ao salvar o tipo de evento."));
+        return false;
+    }
+    transacao.Confirmar();
+    return true;
+}
+
+IProgresso* TLGCalendarios::IniciarProgresso(int maximo, const QString& legenda, const QString& mensagem)
+{
+    if (maximo < 1)
+        return nullptr;
+    IProgresso& progresso = Progresso::Atual();
+    progresso.Iniciar(maximo, legenda, mensagem);
+    // A recount or recalculation half done cannot be left: no Cancelar.
+    if (TUIProgresso* janela = TUIProgresso::Instancia())
+        janela->BbtnCancelar()->setEnabled(false);
+    return &progresso;
+}
+
+TUIConsultaCalendarios* TLGCalendarios::JanelaConsulta() const
+{
+    return static_cast<TUIConsultaCalendarios*>(m_consulta.data());
+}
+
+void TLGCalendarios::AbrirConsulta()
+{
+    if (!m_consulta) {
+        auto* janela = new TUIConsultaCalendarios(*this, RegistroModulos::JanelaPrincipal());
+        m_consulta = janela;
+        // The window goes once its closing is over, and the logic with it:
+        // the grid shows the logic's data source until then.
+        QObject::connect(janela, &TUIConsulta::Fechada, janela, [janela] {
+            TLGCalendarios* logica = Instancia();
+            if (logica && logica->m_consulta == janela) {
+                logica->m_consulta = nullptr;
+                QObject::connect(janela, &QObject::destroyed, [] { TLGCalendarios::Liberar(); });
+            }
+            janela->deleteLater();
+        });
+        janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloCalendarios, m_dados.get()));
+    }
+    JanelaConsulta()->Exibir();
+    JanelaConsulta()->raise();
+}
+
+bool TLGCalendarios::FecharConsulta()
+{
+    if (!m_consulta)
+        return false;
+    JanelaConsulta()->close();
+    return true;
+}
+
+void TLGCalendarios::AtualizarConsulta()
+{
+    try {
+        if (m_consulta && JanelaConsulta()->Filtros()) {
+            JanelaConsulta()->Filtros()->AplicaFiltros();
+        } else if (TOrigemDados* origem = m_dados->OrigemDados(0)) {
+            origem->Atualiza();
+        }
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        // The save is done; the grid keeps the rows it had.
+    }
 }

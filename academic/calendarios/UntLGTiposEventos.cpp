@@ -9,14 +9,12 @@
 #include "UntDataAccess.h"
 #include "UntExcecoesAcademico.h"
 #include "UntLGCalendarios.h"
-#include "UntUICadastroTiposEventos.h"
 #include "UntVelkorLog.h"
 
 namespace {
 
 const QString kTransacaoPersistir = QStringLiteral("PersistirTipoEvento");
 const QString kTransacaoExcluir = QStringLiteral("ExcluirTipoEvento");
-const QString kTransacaoJanela = QStringLiteral("TiposEventos");
 const QString kNao = QStringLiteral("NÃO");
 
 QString TextoCor(Cores::TCor cor)
@@ -62,43 +60,6 @@ std::unique_ptr<TListaTiposEventos> TLGTiposEventos::RecuperarTiposEventos()
         lista->Adiciona(std::move(tipo));
     }
     return lista;
-}
-
-// --- the dialog
-
-bool TLGTiposEventos::IncluirTipoEvento(TListaTiposEventos& lista, QWidget* pai)
-{
-    auto tipo = std::make_unique<TTipoEvento>();
-    TTransacaoLogica transacao(kTransacaoJanela);
-    TUICadastroTiposEventos janela(*this, EnAcao::Inclusao, *tipo, &lista, nullptr, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
-        return false;
-    if (!PersistirTipoEvento(EnAcao::Inclusao, *tipo)) {
-        TMensagem::Erro(QStringLiteral("Ocorreu um erro inesperado ao salvar o tipo de evento."));
-        return false;
-    }
-    transacao.Confirmar();
-    lista.Adiciona(std::move(tipo));
-    return true;
-}
-
-bool TLGTiposEventos::AlterarTipoEvento(TCalendario* calendario, TListaTiposEventos& lista, TTipoEvento& tipo,
-                                        QWidget* pai)
-{
-    TTipoEvento anterior;
-    anterior.Copia(&tipo, false);
-    TTransacaoLogica transacao(kTransacaoJanela);
-    TUICadastroTiposEventos janela(*this, EnAcao::Alteracao, tipo, &lista, calendario, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
-        return false;
-    if (!PersistirTipoEvento(EnAcao::Alteracao, tipo)) {
-        // The calendars the dialog recounted go back with the type.
-        tipo.Copia(&anterior, false);
-        TMensagem::Erro(QStringLiteral("Ocorreu um erro inesperado ao salvar o tipo de evento."));
-        return false;
-    }
-    transacao.Confirmar();
-    return true;
 }
 
 // --- saving and deleting

@@ -16,11 +16,6 @@ namespace {
 class TCalendariosCurso : public ICalendariosCurso {
 public:
     TCalendariosCurso() { Logica(); }
-    ~TCalendariosCurso() override
-    {
-        if (m_criada && TLGCalendarios::Instancia() == m_criada)
-            TLGCalendarios::Liberar();
-    }
     std::unique_ptr<TCalendario> LocalizarCalendario(QWidget* pai) override
     {
         return Logica().LocalizarCalendarioEscola(0, QString(), QStringLiteral("Localizar calendário escolar"), pai);
@@ -31,24 +26,13 @@ public:
     }
 
 private:
-    TLGCalendarios& Logica()
-    {
-        if (!TLGCalendarios::Instancia())
-            m_criada = &TLGCalendarios::Criar();
-        return *TLGCalendarios::Instancia();
-    }
-    const TLGCalendarios* m_criada = nullptr;
+    TLGCalendarios& Logica() { return *m_logica.Criar(); }
+    TDependencia<TLGCalendarios> m_logica;
 };
 
 class TSeriesCurso : public ISeriesCurso {
 public:
     TSeriesCurso() { Logica(); }
-    ~TSeriesCurso() override
-    {
-        // Freed by its own module meanwhile: nothing left to free here.
-        if (TLGSeries::Instancia() != m_criada.get())
-            (void)m_criada.release();
-    }
     bool AbrirSerie(EnAcao::Valores acao, TSerie* serie, TCurso& curso, QWidget* pai) override
     {
         return Logica().AbrirCadastro(acao, serie, &curso, pai);
@@ -64,17 +48,8 @@ public:
     }
 
 private:
-    TLGSeries& Logica()
-    {
-        if (!TLGSeries::Instancia()) {
-            if (TLGSeries::Instancia() != m_criada.get())
-                (void)m_criada.release();
-            m_criada = TLGSeries::Create();
-        }
-        return *TLGSeries::Instancia();
-    }
-    // Held only when this object created the series logic.
-    std::unique_ptr<TLGSeries> m_criada;
+    TLGSeries& Logica() { return *m_logica.Criar(); }
+    TDependencia<TLGSeries> m_logica;
 };
 
 }  // namespace

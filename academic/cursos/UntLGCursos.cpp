@@ -1,29 +1,20 @@
 #include "UntLGCursos.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "EnumModulos.h"
 #include "UntDataAccess.h"
 #include "ClsTransacaoLogica.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
-#include "UntUICadastroConceitoCurso.h"
-#include "UntUICadastroCursos.h"
-#include "UntUICadastroResultadoCurso.h"
-#include "UntUIConsultaCursos.h"
 #include "UntVelkorLog.h"
 
 #include <QScopeGuard>
 
 namespace {
-TLGCursos* g_instancia = nullptr;
-
 const QString kPersistirCurso = QStringLiteral("PersistirCurso");
 const QString kPersistirResultados = QStringLiteral("PersistirListaResultadosPorCurso");
 const QString kPersistirResultado = QStringLiteral("PersistirCursoResultado");
-const QString kResultadoCurso = QStringLiteral("ResultadoCurso");
-const QString kConceitoCurso = QStringLiteral("ConceitoCurso");
 const QString kPersistirConceito = QStringLiteral("PersistirConceito");
 const QString kExcluirConceito = QStringLiteral("ExcluirConceito");
 
@@ -46,24 +37,6 @@ QString AvisoExclusaoMasculino(const QString& tipo)
 
 const QString TLGCursos::kTransacao = QStringLiteral("CURSOS");
 
-TLGCursos* TLGCursos::Instancia()
-{
-    return g_instancia;
-}
-
-TLGCursos& TLGCursos::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGCursos();
-    g_instancia->CriarDependencias();
-    return *g_instancia;
-}
-
-void TLGCursos::Liberar()
-{
-    delete g_instancia;
-}
-
 TLGCursos::TLGCursos() : m_dados(std::make_unique<TDataAccess>())
 {
 }
@@ -71,13 +44,11 @@ TLGCursos::TLGCursos() : m_dados(std::make_unique<TDataAccess>())
 TLGCursos::~TLGCursos()
 {
     // The window's grid shows this object's data source: it goes first.
-    delete m_consulta.data();
+    FecharJanelaAoLiberar();
     // The neighbours go first, in the reverse order of their creation.
     m_dependencias.Finalizacao.reset();
     m_dependencias.Calendarios.reset();
     m_dependencias.Series.reset();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGCursos::CriarDependencias()
@@ -140,41 +111,6 @@ TOrigemDados* TLGCursos::OrigemDados(int slot) const
 }
 
 // --- courses
-
-bool TLGCursos::AbrirCadastro(EnAcao::Valores acao, int codigo, QWidget* pai)
-{
-    int codigoSalvo = 0;
-    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] {
-        if (!AbrirCadastroUmaVez(acao, acao == EnAcao::Inclusao ? 0 : codigo, pai, codigoSalvo))
-            return false;
-        // A new course gets its series, concepts and areas only once it has
-        // a code: it is opened again for alteration right after its inclusion.
-        if (acao == EnAcao::Inclusao)
-            AbrirCadastroUmaVez(EnAcao::Alteracao, codigoSalvo, pai, codigoSalvo);
-        return true;
-    });
-}
-
-bool TLGCursos::AbrirCadastroUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai, int& codigoSalvo)
-{
-    TTransacaoLogica transacao(kTransacao);
-    // The course under edit belongs to this call; a dialog opened from inside
-    // it (a search that edits another course) has its own and gives this one
-    // back when it ends.
-    std::unique_ptr<TCurso> curso = RecuperarCurso(codigo, false);
-    TCurso* anterior = m_curso;
-    m_curso = curso.get();
-    auto restaurar = qScopeGuard([this, anterior] {
-        m_curso = anterior;
-        AtualizarFiltros();
-    });
-    TUICadastroCursos janela(*this, curso.get(), acao, pai);
-    if (janela.Executar() != QDialog::Accepted)
-        return false;
-    transacao.Confirmar();
-    codigoSalvo = curso->Codigo();
-    return true;
-}
 
 std::unique_ptr<TCurso> TLGCursos::RecuperarCurso(int codigo, bool parcial)
 {
@@ -395,18 +331,6 @@ void TLGCursos::RecuperarResultadosCurso(TCurso& curso)
     curso.SetListaResultadosCurso(std::move(lista));
 }
 
-bool TLGCursos::AbrirResultadoCurso(EnAcao::Valores acao, TResultadoCurso* resultado, TCurso& curso, QWidget* pai)
-{
-    if (!resultado)
-        return false;
-    TTransacaoLogica transacao(kResultadoCurso);
-    TUICadastroResultadoCurso janela(curso, acao, pai);
-    if (!janela.Editar(*resultado))
-        return false;
-    transacao.Confirmar();
-    return true;
-}
-
 bool TLGCursos::PersistirResultadosCurso(TCurso& curso)
 {
     try {
@@ -497,28 +421,6 @@ void TLGCursos::RecuperarConceitos(TCurso& curso)
         conceito->SetConceito(consulta->Valor(2).toString());
         conceito->SetDescricao(consulta->Valor(3).toString());
     }
-}
-
-bool TLGCursos::AbrirConceito(EnAcao::Valores acao, TConceito* conceito, TCurso& curso, QWidget* pai)
-{
-    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] {
-        TTransacaoLogica transacao(kConceitoCurso);
-        // A new concept is the round's until the course takes it.
-        std::unique_ptr<TConceito> novo;
-        if (!conceito) {
-            novo = std::make_unique<TConceito>();
-            novo->SetCodigoCurso(curso.Codigo());
-        }
-        TConceito* editado = conceito ? conceito : novo.get();
-        TUICadastroConceitoCurso janela(*this, curso, acao, pai);
-        if (!janela.Editar(*editado))
-            return false;
-        transacao.Confirmar();
-        if (novo)
-            curso.ListaConceitos()->Adiciona(std::move(novo));
-        PropagarConceito(acao, editado, curso);
-        return true;
-    });
 }
 
 bool TLGCursos::PersistirConceito(TConceito& conceito)
@@ -661,17 +563,4 @@ std::unique_ptr<TCalendario> TLGCursos::RecuperarCalendario(int codigo)
     auto calendario = std::make_unique<TCalendario>();
     calendario->SetCodigo(codigo);
     return calendario;
-}
-
-// --- scope of use
-
-TUsoCursos::TUsoCursos() : m_criou(TLGCursos::Instancia() == nullptr)
-{
-    m_logica = &TLGCursos::Criar();
-}
-
-TUsoCursos::~TUsoCursos()
-{
-    if (m_criou)
-        TLGCursos::Liberar();
 }

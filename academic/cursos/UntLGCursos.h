@@ -6,14 +6,15 @@
 // the course windows. Other modules load and search courses and read a
 // course's wording of a result through it.
 //
-// One instance per process (Criar / Liberar); a module that needs it while
-// there is none holds a TUsoCursos. Every course, list or stage handed out
+// One instance per process (TLogicaUnica: Criar / Liberar); a module that
+// needs it while there is none holds a TUsoCursos. Every course, list or stage handed out
 // belongs to the caller.
 //
 // The course under edit belongs to the call that opened its dialog; the
 // knowledge-area and concept operations act on it while that dialog is open.
 #include "ClsCurso.h"
 #include "ClsItemVinculoEscola.h"
+#include "ClsLogicaUnica.h"
 #include "EnumAcao.h"
 #include "IntDependenciasCursos.h"
 
@@ -37,25 +38,20 @@ public:
     explicit TListaCursos(bool possuiItens = true) : TListaBase(possuiItens) {}
 };
 
-class TLGCursos {
+class TLGCursos : public TLogicaUnica<TLGCursos> {
+    friend class TLogicaUnica<TLGCursos>;
+
 public:
     // Logical transaction of the registration dialog and of a deletion.
     static const QString kTransacao;  // "CURSOS"
     // Data sources: the grid (named after the database event) and the searches.
     enum EnSlot { SlotConsulta = 0, SlotEtapas = 1, SlotLocalizar = 2, SlotLocalizarEscolas = 4 };
 
-    static TLGCursos* Instancia();
-    // Creates the instance when there is none (then its dependencies); gives
-    // it either way.
-    static TLGCursos& Criar();
-    static void Liberar();
-
     ~TLGCursos();
-    TLGCursos(const TLGCursos&) = delete;
-    TLGCursos& operator=(const TLGCursos&) = delete;
 
     TDataAccess* DataAccess() const { return m_dados.get(); }
-    // Creates the neighbours' logic that is missing; kept by this object.
+    // Creates the neighbours' logic that is missing; kept by this object
+    // (Criar runs it, with a new instance or an existing one).
     void CriarDependencias();
     // Tests replace a neighbour; null goes without it.
     void SetSeries(std::unique_ptr<ISeriesCurso> series) { m_dependencias.Series = std::move(series); }
@@ -75,7 +71,8 @@ public:
 
     // --- query window
     // Creates the query window when it is not open, opens its view (data
-    // source 0 "CURSOS" over VISCURSOS, in the configured order) and shows it.
+    // source 0 "CURSOS" over VISCURSOS, in the configured order) and shows
+    // it; an open one is shown again as it is.
     void AbrirConsulta();
     // Closes the query window (its column flags are saved) without freeing
     // this object; the dispatcher frees it.
@@ -232,6 +229,8 @@ private:
     void Gravar(TItemAreaConhecimento* item);
     void GravarResultadoCurso(int codigoCurso, const TResultadoCurso& resultado);
     bool FecharJanelas() const;
+    // Deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
 
     std::unique_ptr<TDataAccess> m_dados;
     TDependenciasCursos m_dependencias;
@@ -249,16 +248,4 @@ private:
 
 // Holds the course logic for a scope: creates it when there is none and
 // frees it again only then.
-class TUsoCursos {
-public:
-    TUsoCursos();
-    ~TUsoCursos();
-    TUsoCursos(const TUsoCursos&) = delete;
-    TUsoCursos& operator=(const TUsoCursos&) = delete;
-    TLGCursos* operator->() const { return m_logica; }
-    TLGCursos& operator*() const { return *m_logica; }
-
-private:
-    TLGCursos* m_logica;
-    bool m_criou;
-};
+using TUsoCursos = TUsoLogica<TLGCursos>;

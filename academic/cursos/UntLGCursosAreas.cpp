@@ -3,16 +3,13 @@
 #include "UntLGCursos.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "UntDataAccess.h"
 #include "ClsTransacaoLogica.h"
-#include "UntUICadastroAreasConhecimentos.h"
 
 #include <QScopeGuard>
 
 namespace {
-const QString kAreaConhecimento = QStringLiteral("AreaConhecimento");
 const QString kGravarAreaConhecimento = QStringLiteral("GravarAreaConhecimento");
 const QString kRemoverAreaConhecimento = QStringLiteral("RemoverAreaConhecimento");
 const QString kExcluirAreaDisciplinarItem = QStringLiteral("ExcluirAreaDisciplinarItemAreaConhecimento");
@@ -172,70 +169,6 @@ void TLGCursos::RecuperarAreasConhecimento(TCurso& curso)
         divisoes->Fechar();
     }
     curso.SetListaAreasConhecimento(std::move(lista));
-}
-
-// --- the dialog
-
-bool TLGCursos::IncluirAreaConhecimento(QWidget* pai)
-{
-    if (!m_curso)
-        return false;
-    auto item = std::make_unique<TItemAreaConhecimento>();
-    item->SetCodigoCurso(m_curso->Codigo());
-    // No free disciplinary area: nothing to link, nothing to open.
-    if (!m_curso->AreasDisciplinaresDoItem(EnAcao::Inclusao, item.get()))
-        return true;
-    TItemAreaConhecimento* bruto = item.get();
-    return AbrirAreaConhecimentoDono(EnAcao::Inclusao, bruto, std::move(item), pai);
-}
-
-bool TLGCursos::AlterarAreaConhecimento(TItemAreaConhecimento* item, QWidget* pai)
-{
-    return AbrirAreaConhecimento(EnAcao::Alteracao, item, pai);
-}
-
-bool TLGCursos::VisualizarAreaConhecimento(TItemAreaConhecimento* item, QWidget* pai)
-{
-    return AbrirAreaConhecimento(EnAcao::Visualizacao, item, pai);
-}
-
-bool TLGCursos::AbrirAreaConhecimento(EnAcao::Valores acao, TItemAreaConhecimento* item, QWidget* pai)
-{
-    return AbrirAreaConhecimentoDono(acao, item, nullptr, pai);
-}
-
-bool TLGCursos::AbrirAreaConhecimentoDono(EnAcao::Valores acao, TItemAreaConhecimento* item,
-                                          std::unique_ptr<TItemAreaConhecimento> novo, QWidget* pai)
-{
-    if (!m_curso || !item)
-        return false;
-    {
-        TTransacaoLogica transacao(kAreaConhecimento);
-        std::shared_ptr<TListaAreasDisciplinares> areas(m_curso->AreasDisciplinaresDoItem(acao, item).release());
-        if (!areas)
-            areas = std::make_shared<TListaAreasDisciplinares>();
-        item->SetAreasDisciplinares(areas);
-        TItemAreaConhecimento copia;
-        copia.Atribuir(item);
-        auto soltar = qScopeGuard([&] {
-            item->SetAreasDisciplinares(nullptr);
-            copia.SetAreasDisciplinares(nullptr);
-        });
-        TUICadastroAreasConhecimentos janela(*this, acao, item, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted) {
-            item->Atribuir(&copia);
-            return false;
-        }
-        TCurso* curso = m_curso;
-        if (novo)
-            curso->ListaAreasConhecimento()->Adiciona(std::move(novo));
-        curso->AtualizarAreasDisciplinares(areas.get());
-        curso->AtualizarNomeArea(item);
-        transacao.Confirmar();
-    }
-    if (acao == EnAcao::Inclusao && !FecharJanelas())
-        IncluirAreaConhecimento(pai);
-    return true;
 }
 
 void TLGCursos::SincronizarAreas(TItemAreaConhecimento* item)

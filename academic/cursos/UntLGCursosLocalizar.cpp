@@ -2,10 +2,7 @@
 // carry with their values, and the dialogs.
 #include "UntLGCursos.h"
 
-#include "ClsDialogos.h"
 #include "UntDataAccess.h"
-#include "UntUILocalizarCursos.h"
-#include "UntUILocalizarEtapas.h"
 
 namespace {
 const QString kConsultaCursos = QStringLiteral("SELECT DISTINCT CODIGOCURSO, NOME, MODALIDADE, ETAPA FROM VISCURSOS");
@@ -96,33 +93,6 @@ std::unique_ptr<TListaCursos> TLGCursos::LocalizarCursos(const QList<int>& codig
     return LocalizarCursosTitulo(codigosEscolas, vinculados, kTituloCurso, pai);
 }
 
-std::unique_ptr<TCurso> TLGCursos::LocalizarCursoTitulo(int codigoEscola, bool vinculados, const QString& titulo,
-                                                        QWidget* pai)
-{
-    QList<int> escolas;
-    if (codigoEscola > 0)
-        escolas << codigoEscola;
-    PrepararLocalizarCursos(SlotLocalizar, escolas, vinculados);
-    TUILocalizarCursos janela(*this, false, SlotLocalizar, titulo, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
-        return nullptr;
-    return janela.TomarCurso();
-}
-
-std::unique_ptr<TListaCursos> TLGCursos::LocalizarCursosTitulo(const QList<int>& codigosEscolas, bool vinculados,
-                                                               const QString& titulo, QWidget* pai)
-{
-    QList<int> escolas;
-    for (int codigo : codigosEscolas)
-        if (codigo > 0)
-            escolas << codigo;
-    PrepararLocalizarCursos(SlotLocalizarEscolas, escolas, vinculados);
-    TUILocalizarCursos janela(*this, true, SlotLocalizarEscolas, titulo, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
-        return nullptr;
-    return janela.TomarCursos();
-}
-
 QAbstractItemModel* TLGCursos::PrepararLocalizarEtapas()
 {
     m_base[SlotEtapas] = TCondicaoBase{kJuncaoEtapas, {}};
@@ -154,15 +124,6 @@ void TLGCursos::FiltrarLocalizarEtapa(const QString& texto)
 std::unique_ptr<TEtapaEscola> TLGCursos::LocalizarEtapa(QWidget* pai)
 {
     return LocalizarEtapaTitulo(kTituloEtapa, pai);
-}
-
-std::unique_ptr<TEtapaEscola> TLGCursos::LocalizarEtapaTitulo(const QString& titulo, QWidget* pai)
-{
-    PrepararLocalizarEtapas();
-    TUILocalizarEtapas janela(*this, titulo, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
-        return nullptr;
-    return janela.TomarEtapa();
 }
 
 std::unique_ptr<TEtapaEscola> TLGCursos::RecuperarEtapa(int codigoEtapa, int codigoModalidade)

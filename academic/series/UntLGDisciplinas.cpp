@@ -1,14 +1,11 @@
 #include "UntLGDisciplinas.h"
 
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntAjustesSeries.h"
 #include "UntConsultasSeries.h"
 #include "UntDataAccess.h"
 #include "UntLGControlUtils.h"
-#include "UntUICadastroDisciplinas.h"
-#include "UntUICadastroSubDisciplinas.h"
 #include "UntVelkorLog.h"
 
 #include <QHash>
@@ -16,8 +13,6 @@
 using namespace ConsultasSeries;
 
 namespace {
-TLGDisciplinas* g_instancia = nullptr;
-
 // "INCLUSÃO DA DISCIPLINA N° 12 DA 3ª SÉRIE DO REGISTRO N° 4 DE CURSOS"
 QString LinhaLog(const QString& operacao, int codigo, const TSerie& serie, const QString& final)
 {
@@ -57,80 +52,11 @@ private:
 };
 }
 
-TLGDisciplinas* TLGDisciplinas::Instancia()
-{
-    return g_instancia;
-}
-
-std::unique_ptr<TLGDisciplinas> TLGDisciplinas::Create()
-{
-    if (g_instancia)
-        return nullptr;
-    std::unique_ptr<TLGDisciplinas> nova(new TLGDisciplinas());
-    g_instancia = nova.get();
-    return nova;
-}
-
 TLGDisciplinas::TLGDisciplinas() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGDisciplinas::~TLGDisciplinas()
-{
-    if (g_instancia == this)
-        g_instancia = nullptr;
-}
-
-bool TLGDisciplinas::AbrirCadastro(EnAcao::Valores acao, TSerie& serie, TDisciplina* disciplina, QWidget* pai)
-{
-    // The record under edit belongs to this call until the series takes it.
-    std::unique_ptr<TDisciplina> nova;
-    if (acao == EnAcao::Inclusao) {
-        nova = std::make_unique<TDisciplina>();
-        nova->SetCodigoSerie(serie.CodigoSerie());
-        disciplina = nova.get();
-    }
-    if (!disciplina)
-        return false;
-    {
-        TTransacaoLogica transacao(QStringLiteral("DISCIPLINAS"));
-        TUICadastroDisciplinas janela(*this, *disciplina, serie, acao, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
-            return false;
-        transacao.Confirmar();
-    }
-    if (acao != EnAcao::Inclusao)
-        return true;
-    serie.ListaDisciplinas()->Adiciona(std::move(nova));
-    if (!AjustesSeries::FecharJanelas())
-        AbrirCadastro(EnAcao::Inclusao, serie, nullptr, pai);
-    return true;
-}
-
-bool TLGDisciplinas::AbrirCadastroItem(EnAcao::Valores acao, TDisciplina& disciplina, TSubDisciplina* item,
-                                       QWidget* pai)
-{
-    std::unique_ptr<TSubDisciplina> novo;
-    if (acao == EnAcao::Inclusao) {
-        novo = std::make_unique<TSubDisciplina>();
-        item = novo.get();
-    }
-    if (!item)
-        return false;
-    {
-        TTransacaoLogica transacao(QStringLiteral("ExibirInterfaceCadastroItemDisciplina"));
-        TUICadastroSubDisciplinas janela(*this, *item, acao, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
-            return false;
-        transacao.Confirmar();
-    }
-    if (acao != EnAcao::Inclusao)
-        return true;
-    disciplina.ListaSubDisciplinas()->Adicionar(std::move(novo));
-    if (!AjustesSeries::FecharJanelas())
-        AbrirCadastroItem(EnAcao::Inclusao, disciplina, nullptr, pai);
-    return true;
-}
+TLGDisciplinas::~TLGDisciplinas() = default;
 
 std::unique_ptr<TDisciplina> TLGDisciplinas::RecuperarDisciplina(int codigo)
 {

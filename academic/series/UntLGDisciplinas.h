@@ -4,10 +4,11 @@
 // saving, deleting, the discipline and item dialogs and the choice lists
 // those dialogs offer.
 //
-// One instance per process, made by Create() as TLGSeries is; it creates no
+// One instance per process (TLogicaUnica), as TLGSeries; it creates no
 // other logic object. Every value goes to the database as a query
 // parameter; a failing lookup gives 0, an empty list or false.
 #include "ClsDisciplina.h"
+#include "ClsLogicaUnica.h"
 #include "ClsSerie.h"
 #include "EnumAcao.h"
 
@@ -18,14 +19,11 @@
 class QWidget;
 class TDataAccess;
 
-class TLGDisciplinas {
+class TLGDisciplinas : public TLogicaUnica<TLGDisciplinas> {
+    friend class TLogicaUnica<TLGDisciplinas>;
+
 public:
-    static TLGDisciplinas* Instancia();
-    // The new single instance for the caller to free; null when one exists.
-    static std::unique_ptr<TLGDisciplinas> Create();
     ~TLGDisciplinas();
-    TLGDisciplinas(const TLGDisciplinas&) = delete;
-    TLGDisciplinas& operator=(const TLGDisciplinas&) = delete;
 
     // The discipline dialog inside "DISCIPLINAS". The discipline (not owned)
     // is edited in place; for an inclusion the call makes the new

@@ -1,6 +1,5 @@
 #include "UntLGPeriodosLetivos.h"
 
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntAjustesSeries.h"
@@ -8,15 +7,11 @@
 #include "UntDataAccess.h"
 #include "UntLGCalendarios.h"
 #include "UntLGSeries.h"
-#include "UntUICadastroPeriodosLetivos.h"
 #include "UntVelkorLog.h"
 
 using namespace ConsultasSeries;
 
 namespace {
-TLGPeriodosLetivos* g_instancia = nullptr;
-
-constexpr int kMaximoPeriodos = 6;
 
 // "INCLUSÃO DO PERÍODO LETIVO 1º BIMESTRE DA SÉRIE 1º ANO DO REGISTRO N° 4 DE CURSOS"
 QString LinhaLog(const QString& operacao, const TPeriodoLetivo& periodo)
@@ -27,21 +22,6 @@ QString LinhaLog(const QString& operacao, const TPeriodoLetivo& periodo)
 }
 }
 
-TLGPeriodosLetivos* TLGPeriodosLetivos::Instancia()
-{
-    return g_instancia;
-}
-
-std::unique_ptr<TLGPeriodosLetivos> TLGPeriodosLetivos::Create()
-{
-    if (g_instancia)
-        return nullptr;
-    std::unique_ptr<TLGPeriodosLetivos> nova(new TLGPeriodosLetivos());
-    g_instancia = nova.get();
-    nova->CriarDependencias();
-    return nova;
-}
-
 TLGPeriodosLetivos::TLGPeriodosLetivos()
     : m_dados(std::make_unique<TDataAccess>()), m_periodoAno(std::make_unique<TPeriodoAno>())
 {
@@ -49,43 +29,17 @@ TLGPeriodosLetivos::TLGPeriodosLetivos()
 
 TLGPeriodosLetivos::~TLGPeriodosLetivos()
 {
-    if (g_instancia == this)
-        g_instancia = nullptr;
-    m_seriesCriado.reset();
+    LiberarDependencias();
 }
 
 void TLGPeriodosLetivos::CriarDependencias()
 {
-    m_seriesCriado = TLGSeries::Create();
+    m_series.Criar();
 }
 
-bool TLGPeriodosLetivos::AbrirCadastro(EnAcao::Valores acao, TCurso* curso, TPeriodoLetivo* periodo, TSerie& serie,
-                                       QWidget* pai)
+void TLGPeriodosLetivos::LiberarDependencias()
 {
-    // The record under edit belongs to this call until the series takes it.
-    std::unique_ptr<TPeriodoLetivo> novo;
-    if (acao == EnAcao::Inclusao) {
-        novo = std::make_unique<TPeriodoLetivo>();
-        novo->SetCodigoSerie(serie.CodigoSerie());
-        novo->SetCodigoCurso(serie.CodigoCurso());
-        novo->SetNomeSerie(serie.Nome());
-        periodo = novo.get();
-    }
-    if (!periodo)
-        return false;
-    {
-        TTransacaoLogica transacao(QStringLiteral("PERIODOSLETIVOS"));
-        TUICadastroPeriodosLetivos janela(*this, *periodo, serie, curso, acao, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
-            return false;
-        transacao.Confirmar();
-    }
-    if (acao != EnAcao::Inclusao)
-        return true;
-    serie.ListaPeriodosLetivos()->Adiciona(std::move(novo));
-    if (!AjustesSeries::FecharJanelas() && serie.ListaPeriodosLetivos()->Quantidade() < kMaximoPeriodos)
-        AbrirCadastro(EnAcao::Inclusao, curso, nullptr, serie, pai);
-    return true;
+    m_series.Liberar();
 }
 
 std::unique_ptr<TPeriodoLetivo> TLGPeriodosLetivos::RecuperarPeriodoLetivo(int codigo, const TCurso* curso)

@@ -4,10 +4,11 @@
 // deleting, the period dialog, and the lookups of period keys, orders and
 // concepts that grade entry and the classes use.
 //
-// One instance per process, made by Create() as TLGSeries is (the series
-// logic is made with it when none exists). Every value goes to the database
+// One instance per process (TLogicaUnica), as TLGSeries (the series logic
+// is made with it when none exists). Every value goes to the database
 // as a query parameter; a failing lookup gives 0, the empty text or false.
 #include "ClsCurso.h"
+#include "ClsLogicaUnica.h"
 #include "ClsPeriodoAno.h"
 #include "ClsPeriodoLetivo.h"
 #include "ClsSerie.h"
@@ -19,14 +20,14 @@ class QWidget;
 class TDataAccess;
 class TLGSeries;
 
-class TLGPeriodosLetivos {
+class TLGPeriodosLetivos : public TLogicaUnica<TLGPeriodosLetivos> {
+    friend class TLogicaUnica<TLGPeriodosLetivos>;
+
 public:
-    static TLGPeriodosLetivos* Instancia();
-    // The new single instance for the caller to free; null when one exists.
-    static std::unique_ptr<TLGPeriodosLetivos> Create();
+    // The most periods a series has.
+    static constexpr int kMaximoPeriodos = 6;
+
     ~TLGPeriodosLetivos();
-    TLGPeriodosLetivos(const TLGPeriodosLetivos&) = delete;
-    TLGPeriodosLetivos& operator=(const TLGPeriodosLetivos&) = delete;
 
     // The period dialog inside "PERIODOSLETIVOS". The period (not owned) is
     // edited in place; for an inclusion the call makes the new period, which
@@ -70,8 +71,9 @@ public:
 private:
     TLGPeriodosLetivos();
     void CriarDependencias();
+    void LiberarDependencias();
 
     std::unique_ptr<TDataAccess> m_dados;
     std::unique_ptr<TPeriodoAno> m_periodoAno;
-    std::unique_ptr<TLGSeries> m_seriesCriado;
+    TDependencia<TLGSeries> m_series;
 };

@@ -1,7 +1,6 @@
 #include "UntLGSeries.h"
 
 #include "ClsCalculo.h"
-#include "ClsDialogos.h"
 #include "ClsEscola.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
@@ -15,17 +14,11 @@
 #include "UntLGDisciplinas.h"
 #include "UntLGPeriodosLetivos.h"
 #include "UntOrigemDados.h"
-#include "UntUICadastroSeries.h"
-#include "UntUILocalizarSeries.h"
 #include "UntVelkorLog.h"
 
 using namespace ConsultasSeries;
 
 namespace {
-TLGSeries* g_instancia = nullptr;
-
-const QString kTransacaoSeries = QStringLiteral("SERIES");
-constexpr int kSlotLocalizar = 1;
 
 // One row per series and school that offers its course.
 const QString kConsultaLocalizar = QStringLiteral(
@@ -53,20 +46,7 @@ bool PercorrerPeriodos(const QString& formula, Verificar verificar)
 }
 }
 
-TLGSeries* TLGSeries::Instancia()
-{
-    return g_instancia;
-}
-
-std::unique_ptr<TLGSeries> TLGSeries::Create()
-{
-    if (g_instancia)
-        return nullptr;
-    std::unique_ptr<TLGSeries> nova(new TLGSeries());
-    g_instancia = nova.get();
-    nova->CriarDependencias();
-    return nova;
-}
+const QString TLGSeries::kTransacao = QStringLiteral("SERIES");
 
 TLGSeries::TLGSeries() : m_dados(std::make_unique<TDataAccess>()), m_periodoAno(std::make_unique<TPeriodoAno>())
 {
@@ -74,18 +54,21 @@ TLGSeries::TLGSeries() : m_dados(std::make_unique<TDataAccess>()), m_periodoAno(
 
 TLGSeries::~TLGSeries()
 {
-    if (g_instancia == this)
-        g_instancia = nullptr;
-    m_disciplinasCriado.reset();
-    m_periodosCriado.reset();
+    LiberarDependencias();
 }
 
-// The academic-period logic creates the series logic too: the global
-// reference is already set, so each stops at the other's instance.
+// The academic-period logic creates the series logic too: each stops at the
+// other's instance.
 void TLGSeries::CriarDependencias()
 {
-    m_periodosCriado = TLGPeriodosLetivos::Create();
-    m_disciplinasCriado = TLGDisciplinas::Create();
+    m_periodos.Criar();
+    m_disciplinas.Criar();
+}
+
+void TLGSeries::LiberarDependencias()
+{
+    m_disciplinas.Liberar();
+    m_periodos.Liberar();
 }
 
 TLGPeriodosLetivos* TLGSeries::LogicaPeriodos() const
@@ -99,48 +82,6 @@ TLGDisciplinas* TLGSeries::LogicaDisciplinas() const
 }
 
 // --- dialogs ----------------------------------------------------------------
-
-bool TLGSeries::AbrirCadastro(EnAcao::Valores acao, TSerie* serie, TCurso* curso, QWidget* pai)
-{
-    // The dialog needs the course; a series shown on its own brings its own.
-    std::unique_ptr<TCurso> cursoCarregado;
-    if (!curso && serie)
-        cursoCarregado = RecuperarCurso(serie->CodigoCurso());
-    if (!curso && !cursoCarregado)
-        cursoCarregado = std::make_unique<TCurso>();
-    if (!curso)
-        curso = cursoCarregado.get();
-    return ExecutarCadastro(acao, serie, curso, pai);
-}
-
-bool TLGSeries::ExecutarCadastro(EnAcao::Valores acao, TSerie* serie, TCurso* curso, QWidget* pai)
-{
-    // The record under edit belongs to this call until the course takes it.
-    std::unique_ptr<TSerie> nova;
-    if (acao == EnAcao::Inclusao) {
-        nova = std::make_unique<TSerie>();
-        nova->SetCodigoCurso(curso->Codigo());
-        nova->SetNomeCurso(curso->Nome());
-        serie = nova.get();
-    }
-    if (!serie)
-        return false;
-    {
-        TTransacaoLogica transacao(kTransacaoSeries);
-        TUICadastroSeries janela(*this, *serie, *curso, acao, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
-            return false;
-        transacao.Confirmar();
-    }
-    if (acao != EnAcao::Inclusao)
-        return true;
-    TSerie* incluida = curso->ListaSeries()->Adiciona(std::move(nova));
-    // Its disciplines and periods need the key it has now.
-    ExecutarCadastro(EnAcao::Alteracao, incluida, curso, pai);
-    if (!AjustesSeries::FecharJanelas() && curso->ListaSeries()->Quantidade() < curso->QuantidadeSeries())
-        ExecutarCadastro(EnAcao::Inclusao, nullptr, curso, pai);
-    return true;
-}
 
 bool TLGSeries::AbrirCadastroPeriodoLetivo(EnAcao::Valores acao, TCurso* curso, TPeriodoLetivo* periodo,
                                            TSerie& serie, QWidget* pai)
@@ -283,7 +224,7 @@ bool TLGSeries::PersistirListaDisciplinas(TSerie& serie)
 bool TLGSeries::ExcluirSerie(int codigo)
 {
     try {
-        TTransacaoLogica transacao(kTransacaoSeries);
+        TTransacaoLogica transacao(kTransacao);
         auto serie =
             Abrir(*m_dados, QStringLiteral("SELECT CODIGOORDEM, CODIGOCURSO FROM TABSERIE WHERE CODIGOSERIE = :C"),
                   {{QStringLiteral("C"), codigo}});
@@ -574,33 +515,4 @@ void TLGSeries::FiltrarLocalizarSeries(const QString& texto, const TCondicao& co
     } catch (const std::exception& erro) {
         qWarning("Busca de séries não atualizada: %s", erro.what());
     }
-}
-
-std::unique_ptr<TSerie> TLGSeries::LocalizarSerie(std::unique_ptr<TEscola>& escola, int filtro, QWidget* pai)
-{
-    return LocalizarSerieTitulo(escola, filtro, QStringLiteral("Localizar série"), pai);
-}
-
-std::unique_ptr<TSerie> TLGSeries::LocalizarSerieTitulo(std::unique_ptr<TEscola>& escola, int filtro,
-                                                        const QString& titulo, QWidget* pai)
-{
-    // One search at a time: its data source is this object's.
-    if (m_localizando)
-        return nullptr;
-    m_localizando = true;
-    struct Fim {
-        bool& localizando;
-        ~Fim() { localizando = false; }
-    } fim{m_localizando};
-
-    TOrigemDados* origem = CriarOrigemLocalizarSeries(kSlotLocalizar, filtro, QStringLiteral("LOCALIZARSERIES"));
-    if (!origem)
-        return nullptr;
-    TUILocalizarSeries janela(*this, origem->Condicao(), pai);
-    janela.SetTitulo(titulo);
-    janela.Vincular(origem->ClientDataSet());
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
-        return nullptr;
-    escola = janela.TomarEscola();
-    return janela.TomarSerie();
 }

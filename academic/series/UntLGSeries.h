@@ -5,16 +5,17 @@
 // dialogs and the other modules need (census stages, uniqueness within a
 // course, the periods a formula names, the calculation inputs of a course).
 //
-// One instance per process. Create() makes it when none exists and hands it
-// to the caller, who frees it; it is null when an instance already existed,
-// so whoever did not create it never frees it. The instance creates the
-// academic-period and discipline logic objects it needs in the same way.
+// One instance per process (TLogicaUnica): a module that needs it while
+// there is none holds a TDependencia or a TUsoLogica of it, which frees it
+// only when it made it. The instance makes the academic-period and
+// discipline logic objects it needs in the same way.
 //
 // Every value goes to the database as a query parameter. Lookups never
 // raise: a failing lookup gives the empty answer (0, empty text, false).
 #include "ClsBaseLista.h"
 #include "ClsCondicao.h"
 #include "ClsCurso.h"
+#include "ClsLogicaUnica.h"
 #include "ClsPeriodoAno.h"
 #include "ClsSerie.h"
 #include "EnumAcao.h"
@@ -33,16 +34,14 @@ class TSerieCalculo;
 
 using TListaSeriesCalculo = TListaBase<TSerieCalculo>;
 
-class TLGSeries {
+class TLGSeries : public TLogicaUnica<TLGSeries> {
+    friend class TLogicaUnica<TLGSeries>;
+
 public:
-    // The single instance, or null.
-    static TLGSeries* Instancia();
-    // Creates the single instance when there is none and gives it to the
-    // caller; null when one already exists (use Instancia()).
-    static std::unique_ptr<TLGSeries> Create();
+    // The logical transaction of the registration dialog and of a save.
+    static const QString kTransacao;  // "SERIES"
+
     ~TLGSeries();
-    TLGSeries(const TLGSeries&) = delete;
-    TLGSeries& operator=(const TLGSeries&) = delete;
 
     // --- dialogs
     // The registration dialog inside the logical transaction "SERIES":
@@ -140,13 +139,16 @@ public:
     TLGDisciplinas* LogicaDisciplinas() const;
 
 private:
+    static constexpr int kSlotLocalizar = 1;  // the series search's data source
+
     TLGSeries();
     void CriarDependencias();
+    void LiberarDependencias();
     bool ExecutarCadastro(EnAcao::Valores acao, TSerie* serie, TCurso* curso, QWidget* pai);
 
     std::unique_ptr<TDataAccess> m_dados;
     std::unique_ptr<TPeriodoAno> m_periodoAno;
-    std::unique_ptr<TLGPeriodosLetivos> m_periodosCriado;
-    std::unique_ptr<TLGDisciplinas> m_disciplinasCriado;
+    TDependencia<TLGPeriodosLetivos> m_periodos;
+    TDependencia<TLGDisciplinas> m_disciplinas;
     bool m_localizando = false;
 };

@@ -12,7 +12,6 @@
 
 namespace {
 const QString kOperacaoSalvar = QStringLiteral("salvar o período letivo");
-constexpr int kMaximoPeriodos = 6;
 constexpr double kPesoLimite = 1000;
 
 QString TextoOrdem(int ordem)
@@ -76,7 +75,7 @@ TUICadastroPeriodosLetivos::TUICadastroPeriodosLetivos(TLGPeriodosLetivos& logic
             [this](const QString& texto) { m_diasLetivos = texto.toInt(); });
     connect(m_ui->EdtPeso, &QLineEdit::editingFinished, this, [this] { ValidarPeso(); });
 
-    for (int ordem = 1; ordem <= kMaximoPeriodos; ++ordem)
+    for (int ordem = 1; ordem <= TLGPeriodosLetivos::kMaximoPeriodos; ++ordem)
         m_ui->CboOrdem->addItem(TextoOrdem(ordem));
     m_ui->LblAcao->setText(EnAcao::ToStr(m_acao));
     m_ui->CboTipo->addItems(EnTipoPeriodoLetivo::Lista());

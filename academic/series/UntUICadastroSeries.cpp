@@ -7,6 +7,7 @@
 #include "UntExcecoes.h"
 #include "UntFormulasSeries.h"
 #include "UntLGControleAcesso.h"
+#include "UntLGPeriodosLetivos.h"
 #include "UntLGSeries.h"
 #include "UntUIUtilsSeries.h"
 #include "ui_UntUICadastroSeries.h"
@@ -15,7 +16,6 @@
 
 namespace {
 const QString kOperacaoSalvar = QStringLiteral("salvar a série");
-constexpr int kMaximoPeriodos = 6;
 
 QString TextoOrdem(int ordem)
 {
@@ -324,7 +324,7 @@ void TUICadastroSeries::AplicarPermissoesPeriodos()
     const bool pagina = m_acao == EnAcao::Alteracao && m_paginaPeriodos;
     m_ui->TabPeriodos->setEnabled(pagina);
     m_ui->BtnIncluirPeriodos->setEnabled(pagina && m_incluirPeriodos &&
-                                         m_serie.ListaPeriodosLetivos()->Quantidade() < kMaximoPeriodos);
+                                         m_serie.ListaPeriodosLetivos()->Quantidade() < TLGPeriodosLetivos::kMaximoPeriodos);
     m_ui->BtnAlterarPeriodos->setEnabled(pagina && m_alterarPeriodos);
     m_ui->BtnVisualizarPeriodos->setEnabled(pagina && m_visualizarPeriodos);
     m_ui->BtnExcluirPeriodos->setEnabled(pagina && m_excluirPeriodos);

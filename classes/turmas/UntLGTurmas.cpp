@@ -11,8 +11,6 @@
 #include "UntServicosTurmas.h"
 
 namespace {
-TLGTurmas* g_instancia = nullptr;
-
 const QString kTransacaoModulo = QStringLiteral("TURMAS");
 
 bool FecharJanelas()
@@ -28,35 +26,9 @@ TLGTurmas::TLGTurmas() : m_dados(std::make_unique<TDataAccess>()), m_periodoAno(
 {
 }
 
-TLGTurmas* TLGTurmas::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGTurmas();  // owned through the module-level reference, freed by Liberar
-    g_instancia->CriarDependencias();
-    return g_instancia;
-}
-
-TLGTurmas* TLGTurmas::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGTurmas::Liberar()
-{
-    TLGTurmas* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    instancia->LiberarDependencias();
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGTurmas::~TLGTurmas()
 {
     LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGTurmas::SetAlunos(std::shared_ptr<IAlunosTurmas> alunos)

@@ -13,6 +13,7 @@
 // column names come only from this module's fixed tables.
 #include "ClsComandoSQL.h"
 #include "ClsCondicao.h"
+#include "ClsLogicaUnica.h"
 #include "ClsPeriodoAno.h"
 #include "ClsRegistroLogicas.h"
 #include "EnumModulos.h"
@@ -39,17 +40,11 @@ class TListaAlunos;
 class TOrigemDados;
 class TSerie;
 
-class TLGTurmas {
+class TLGTurmas : public TLogicaUnica<TLGTurmas> {
+    friend class TLogicaUnica<TLGTurmas>;
+
 public:
-    // The single instance: created when there is none (with its data
-    // access and period of year), the existing one otherwise; either way
-    // its dependencies are then made sure of.
-    static TLGTurmas* Criar();
-    static TLGTurmas* Instancia();
-    static void Liberar();
     ~TLGTurmas();
-    TLGTurmas(const TLGTurmas&) = delete;
-    TLGTurmas& operator=(const TLGTurmas&) = delete;
 
     // The student and minutes logic and the class windows (see
     // IntServicosTurmas.h); the program installs them, tests install fakes.
@@ -427,7 +422,6 @@ private:
         {EnModulos::ModuloAlunos, EnModulos::ModuloServidores, EnModulos::ModuloEscolas, EnModulos::ModuloCursos,
          EnModulos::ModuloSeries, EnModulos::ModuloPeriodosLetivos, EnModulos::ModuloDisciplinas,
          EnModulos::ModuloHistoricos, EnModulos::ModuloAtas}};
-    bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     std::unique_ptr<TPeriodoAno> m_periodoAno;
     // The class of each kind open in its dialog: owned by the call that

@@ -317,24 +317,14 @@ bool TLGTurmas::ExcluirDependenciaTurmaMulti(int codigo)
 
 std::unique_ptr<TDisciplina> TLGTurmas::RecuperarDisciplina(int codigo)
 {
-    std::unique_ptr<TLGSeries> propria;
-    TLGSeries* series = TLGSeries::Instancia();
-    if (!series) {
-        propria = TLGSeries::Create();
-        series = propria.get();
-    }
-    return series ? series->RecuperarDisciplina(codigo) : nullptr;
+    TUsoLogica<TLGSeries> series;
+    return series->RecuperarDisciplina(codigo);
 }
 
 std::unique_ptr<TSerie> TLGTurmas::RecuperarSerie(int codigo)
 {
-    std::unique_ptr<TLGSeries> propria;
-    TLGSeries* series = TLGSeries::Instancia();
-    if (!series) {
-        propria = TLGSeries::Create();
-        series = propria.get();
-    }
-    return series ? series->RecuperarSerie(codigo) : nullptr;
+    TUsoLogica<TLGSeries> series;
+    return series->RecuperarSerie(codigo);
 }
 
 std::unique_ptr<TCurso> TLGTurmas::RecuperarCurso(int codigo)
@@ -398,14 +388,7 @@ void TLGTurmas::RecuperarPeriodosLetivosSerie(int codigoSerie, TListaPeriodosLet
     if (codigoSerie <= 0)
         return;
     try {
-        std::unique_ptr<TLGSeries> propria;
-        TLGSeries* series = TLGSeries::Instancia();
-        if (!series) {
-            propria = TLGSeries::Create();
-            series = propria.get();
-        }
-        if (!series)
-            return;
+        TUsoLogica<TLGSeries> series;
         // The series comes with its periods; they are read again only when it
         // has none (a second reading would append them twice).
         auto serie = series->RecuperarSerie(codigoSerie);
@@ -496,24 +479,14 @@ QString TLGTurmas::DescricaoResultadoCurso(int codigoCurso, const QString& resul
 
 int TLGTurmas::RecuperarCodigoConceito(int codigoCurso, const QString& conceito)
 {
-    std::unique_ptr<TLGPeriodosLetivos> propria;
-    TLGPeriodosLetivos* periodos = TLGPeriodosLetivos::Instancia();
-    if (!periodos) {
-        propria = TLGPeriodosLetivos::Create();
-        periodos = propria.get();
-    }
-    return periodos ? periodos->RecuperarCodigoConceito(codigoCurso, conceito) : 0;
+    TUsoLogica<TLGPeriodosLetivos> periodos;
+    return periodos->RecuperarCodigoConceito(codigoCurso, conceito);
 }
 
 QString TLGTurmas::RecuperarConceito(int codigoConceito)
 {
-    std::unique_ptr<TLGPeriodosLetivos> propria;
-    TLGPeriodosLetivos* periodos = TLGPeriodosLetivos::Instancia();
-    if (!periodos) {
-        propria = TLGPeriodosLetivos::Create();
-        periodos = propria.get();
-    }
-    return periodos ? periodos->RecuperarConceito(codigoConceito) : QString();
+    TUsoLogica<TLGPeriodosLetivos> periodos;
+    return periodos->RecuperarConceito(codigoConceito);
 }
 
 std::unique_ptr<TVinculoProfessorTurma> TLGTurmas::LocalizarProfessor(int codigoEscola, int codigoTurma,

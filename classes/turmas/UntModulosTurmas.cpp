@@ -18,9 +18,7 @@ void RegistrarModulosTurmas()
                                        logica->LocalizarTurmaRegular();
                                    },
                                    [](EnModulos::Valores) { TLGTurmas::Liberar(); }));
-    RegistroLogicas::Registrar(EnModulos::ModuloTurmas, {[] { TLGTurmas::Criar(); },
-                                                         [] { return TLGTurmas::Instancia() != nullptr; },
-                                                         [] { TLGTurmas::Liberar(); }});
+    TLGTurmas::RegistrarLogica(EnModulos::ModuloTurmas);
     // The school reads its course links, classes and staff through here.
     TLGEscolas::SetLigacoes(std::make_shared<TLigacoesEscolaTurmas>());
 }

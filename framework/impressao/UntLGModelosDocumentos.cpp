@@ -1,16 +1,13 @@
 #include "UntLGModelosDocumentos.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "EnumModulos.h"
 #include "UntDataAccess.h"
-#include "UntUICadastroModelosDocumentos.h"
 #include "UntVelkorLog.h"
 
 namespace {
-const QString kTransacaoJanela = QStringLiteral("ModelosDocumentos");
 const QString kTransacaoPersistir = QStringLiteral("PersistirModeloDocumento");
 const QString kTransacaoExcluir = QStringLiteral("ExcluirModeloDocumento");
 }
@@ -94,22 +91,5 @@ bool TLGModelosDocumentos::Excluir(int codigo)
         return false;
     } catch (const std::exception&) {
         return false;
-    }
-}
-
-bool TLGModelosDocumentos::Abrir(EnAcao::Valores acao, TModeloDocumento* modelo, bool fecharJanelas, QWidget* pai)
-{
-    bool salvou = false;
-    for (;;) {
-        TTransacaoLogica transacao(kTransacaoJanela);
-        TUICadastroModelosDocumentos janela(*this, modelo, acao, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
-            return salvou;
-        transacao.Confirmar();
-        salvou = true;
-        if (acao != EnAcao::Inclusao || fecharJanelas)
-            return salvou;
-        // A further new model in a row.
-        modelo = nullptr;
     }
 }

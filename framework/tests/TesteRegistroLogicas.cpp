@@ -1,10 +1,15 @@
-// The dependencies of a logic object kept through the logic-object registry:
-// only those it created are freed, in the order asked for.
+// The single logic objects of the modules: the registry that creates them
+// without knowing their class, the lifecycle template (created on first use,
+// one instance, freed only by whoever made it, neighbours freed first) and
+// the module host built on it.
+#include "ClsLogicaUnica.h"
 #include "ClsRegistroLogicas.h"
+#include "ClsRegistroModulos.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,6 +81,210 @@ TEST_F(RegistroLogicasTeste, OneFreedElsewhereIsCreatedAgainAndOneAloneCanBeAske
     m_liberados.clear();
     dependencias.Liberar();  // by default in the order of creation
     EXPECT_EQ(m_liberados, (std::vector{EnModulos::ModuloEscolas, EnModulos::ModuloCursos}));
+}
+
+// --- the lifecycle template ---------------------------------------------
+
+// What the fake logic objects below did, in order: "+X" made, "-X" freed,
+// "X sem Y" a destructor that found the neighbour Y gone.
+std::vector<std::string> g_eventos;
+
+class TLogicaEscolas;
+class TLogicaTurmas;
+
+// Needs the classes and the schools; the classes need it back.
+class TLogicaAlunos : public TLogicaUnica<TLogicaAlunos> {
+    friend class TLogicaUnica<TLogicaAlunos>;
+
+public:
+    ~TLogicaAlunos();
+
+private:
+    TLogicaAlunos() { g_eventos.push_back("+Alunos"); }
+    void CriarDependencias();
+    void LiberarDependencias();
+
+    TDependencia<TLogicaTurmas> m_turmas;
+    TDependencia<TLogicaEscolas> m_escolas;
+};
+
+class TLogicaTurmas : public TLogicaUnica<TLogicaTurmas> {
+    friend class TLogicaUnica<TLogicaTurmas>;
+
+public:
+    ~TLogicaTurmas()
+    {
+        m_alunos.Liberar();
+        // A neighbour freeing its own neighbours may still read from the
+        // object that is being freed.
+        g_eventos.push_back(TLogicaAlunos::Instancia() ? "-Turmas" : "-Turmas sem Alunos");
+    }
+
+private:
+    TLogicaTurmas() { g_eventos.push_back("+Turmas"); }
+    void CriarDependencias() { m_alunos.Criar(); }
+
+    TDependencia<TLogicaAlunos> m_alunos;
+};
+
+class TLogicaEscolas : public TLogicaUnica<TLogicaEscolas> {
+    friend class TLogicaUnica<TLogicaEscolas>;
+
+public:
+    ~TLogicaEscolas() { g_eventos.push_back("-Escolas"); }
+    bool m_janelaAberta = false;
+    bool m_janelaLiberaSozinha = false;
+    void AbrirConsulta() { m_janelaAberta = true; }
+    bool FecharConsulta()
+    {
+        const bool aberta = std::exchange(m_janelaAberta, false);
+        return aberta && m_janelaLiberaSozinha;
+    }
+
+private:
+    TLogicaEscolas() { g_eventos.push_back("+Escolas"); }
+};
+
+TLogicaAlunos::~TLogicaAlunos()
+{
+    LiberarDependencias();
+    g_eventos.push_back(Instancia() ? "-Alunos ainda instancia" : "-Alunos");
+}
+
+void TLogicaAlunos::CriarDependencias()
+{
+    m_turmas.Criar();
+    m_escolas.Criar();
+}
+
+void TLogicaAlunos::LiberarDependencias()
+{
+    m_escolas.Liberar();
+    m_turmas.Liberar();
+}
+
+class LogicaUnicaTeste : public ::testing::Test {
+protected:
+    void SetUp() override { g_eventos.clear(); }
+    void TearDown() override
+    {
+        TLogicaAlunos::Liberar();
+        TLogicaTurmas::Liberar();
+        TLogicaEscolas::Liberar();
+        RegistroLogicas::Limpar();
+    }
+};
+
+TEST_F(LogicaUnicaTeste, CreatedOnFirstUseOnceAndFreedOnce)
+{
+    EXPECT_EQ(TLogicaEscolas::Instancia(), nullptr) << "nothing before the first use";
+    TLogicaEscolas* escolas = TLogicaEscolas::Criar();
+    ASSERT_NE(escolas, nullptr);
+    EXPECT_EQ(TLogicaEscolas::Criar(), escolas);
+    EXPECT_FALSE(TLogicaEscolas::CriarSeAusente());
+    EXPECT_EQ(g_eventos, std::vector<std::string>{"+Escolas"});
+
+    TLogicaEscolas::Liberar();
+    TLogicaEscolas::Liberar();
+    EXPECT_EQ(TLogicaEscolas::Instancia(), nullptr);
+    EXPECT_EQ(g_eventos, (std::vector<std::string>{"+Escolas", "-Escolas"}));
+    EXPECT_TRUE(TLogicaEscolas::CriarSeAusente());
+}
+
+TEST_F(LogicaUnicaTeste, NeighboursThatNeedEachOtherStopAtTheOtherAndGoFirst)
+{
+    TLogicaAlunos::Criar();
+    EXPECT_EQ(g_eventos, (std::vector<std::string>{"+Alunos", "+Turmas", "+Escolas"}));
+
+    g_eventos.clear();
+    TLogicaAlunos::Liberar();
+    // Its neighbours go while it is still the instance, in the order it
+    // frees them; the classes never free the students they did not make.
+    EXPECT_EQ(g_eventos, (std::vector<std::string>{"-Escolas", "-Turmas", "-Alunos"}));
+    EXPECT_EQ(TLogicaTurmas::Instancia(), nullptr);
+    EXPECT_EQ(TLogicaEscolas::Instancia(), nullptr);
+
+    // Made the other way round, the classes free the students they made,
+    // and those the schools.
+    TLogicaTurmas::Criar();
+    g_eventos.clear();
+    TLogicaTurmas::Liberar();
+    EXPECT_EQ(g_eventos, (std::vector<std::string>{"-Escolas", "-Alunos", "-Turmas sem Alunos"}));
+}
+
+TEST_F(LogicaUnicaTeste, EveryCreationMakesAgainANeighbourFreedMeanwhile)
+{
+    TLogicaAlunos::Criar();
+    TLogicaEscolas::Liberar();  // the dispatcher closed that module
+    TLogicaAlunos::Criar();
+    ASSERT_NE(TLogicaEscolas::Instancia(), nullptr);
+
+    g_eventos.clear();
+    TLogicaAlunos::Liberar();
+    EXPECT_EQ(g_eventos, (std::vector<std::string>{"-Escolas", "-Turmas", "-Alunos"}))
+        << "the one made again is still the students' to free";
+}
+
+TEST_F(LogicaUnicaTeste, AHolderFreesOnlyTheInstanceItMade)
+{
+    {
+        TUsoLogica<TLogicaEscolas> uso;
+        EXPECT_TRUE(uso.Criou());
+        TUsoLogica<TLogicaEscolas> outro;
+        EXPECT_FALSE(outro.Criou());
+        EXPECT_EQ(&*outro, &*uso);
+    }
+    EXPECT_EQ(TLogicaEscolas::Instancia(), nullptr) << "freed by the scope that made it";
+
+    TLogicaEscolas* existente = TLogicaEscolas::Criar();
+    {
+        TUsoLogica<TLogicaEscolas> uso;
+        EXPECT_FALSE(uso.Criou());
+    }
+    EXPECT_EQ(TLogicaEscolas::Instancia(), existente) << "someone else's stays";
+
+    // Freed elsewhere and made again by another: no longer this holder's.
+    TLogicaEscolas::Liberar();
+    TDependencia<TLogicaEscolas> dependencia;
+    dependencia.Criar();
+    EXPECT_TRUE(dependencia.Criou());
+    TLogicaEscolas::Liberar();
+    TLogicaEscolas* outra = TLogicaEscolas::Criar();
+    EXPECT_FALSE(dependencia.Criou());
+    dependencia.Liberar();
+    EXPECT_EQ(TLogicaEscolas::Instancia(), outra);
+}
+
+TEST_F(LogicaUnicaTeste, RegisteredWithTheLogicRegistry)
+{
+    TLogicaEscolas::RegistrarLogica(EnModulos::ModuloEscolas);
+    RegistroLogicas::TDependencias dependencias({EnModulos::ModuloEscolas});
+    dependencias.Criar();
+    EXPECT_NE(TLogicaEscolas::Instancia(), nullptr);
+    EXPECT_TRUE(RegistroLogicas::Existe(EnModulos::ModuloEscolas));
+    dependencias.Liberar();
+    EXPECT_EQ(TLogicaEscolas::Instancia(), nullptr);
+}
+
+TEST_F(LogicaUnicaTeste, HostOpensTheWindowAndClosesThroughIt)
+{
+    THospedeLogica<TLogicaEscolas> hospede;
+    hospede.Fechar(EnModulos::ModuloCursos);  // nothing open: nothing to do
+    EXPECT_TRUE(g_eventos.empty());
+
+    hospede.Abrir();
+    ASSERT_NE(TLogicaEscolas::Instancia(), nullptr);
+    EXPECT_TRUE(TLogicaEscolas::Instancia()->m_janelaAberta);
+
+    // A window whose closing takes the logic object along: left to it.
+    TLogicaEscolas::Instancia()->m_janelaLiberaSozinha = true;
+    hospede.Fechar(EnModulos::ModuloCursos);
+    ASSERT_NE(TLogicaEscolas::Instancia(), nullptr);
+    EXPECT_FALSE(TLogicaEscolas::Instancia()->m_janelaAberta);
+
+    // No window open: freed now.
+    hospede.Fechar(EnModulos::ModuloCursos);
+    EXPECT_EQ(TLogicaEscolas::Instancia(), nullptr);
 }
 
 }  // namespace

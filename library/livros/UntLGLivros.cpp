@@ -1,34 +1,22 @@
-// TLGLivros: the single instance, the query window, and reading, saving,
-// duplicating and deleting books.
+// TLGLivros: the single instance, and reading, saving, duplicating and
+// deleting books.
 #include "UntLGLivros.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
-#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
-#include "NxqGerenciadorFiltros.h"
-#include "NxqGradeConsulta.h"
-#include "NxqListaColunas.h"
 #include "UntDataAccess.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntOrigemDados.h"
-#include "UntUICadastroLivros.h"
-#include "UntColunasLivros.h"
-#include "UntUIConsultaLivros.h"
 #include "UntVelkorLog.h"
 
 #include <ibase.h>
 
-#include <QAction>
 #include <QDate>
-#include <QMdiSubWindow>
 
 namespace {
-TLGLivros* g_instancia = nullptr;
-
 const QString kTransacaoPersistir = QStringLiteral("PersistirLivro");
 const QString kAvisoVinculado =
     QStringLiteral("Não foi possível excluir o %1 selecionado pois existem lançamentos vinculados ao mesmo.");
@@ -53,15 +41,6 @@ QVariant DataParametro(TData data)
 QString SimNao(bool valor)
 {
     return valor ? QStringLiteral("SIM") : QStringLiteral("NÃO");
-}
-
-void FecharJanela(QWidget* janela)
-{
-    if (!janela)
-        return;
-    janela->close();
-    auto* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
-    delete (moldura ? static_cast<QWidget*>(moldura) : janela);
 }
 }  // namespace
 
@@ -89,38 +68,11 @@ TLGLivros::TLGLivros() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGLivros* TLGLivros::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGLivros();  // owned through the module-level reference, freed by Liberar
-    return g_instancia;
-}
-
-TLGLivros* TLGLivros::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGLivros::Liberar()
-{
-    TLGLivros* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGLivros::~TLGLivros()
 {
     // The window shows this object's data source: it goes first.
-    QObject::disconnect(m_janelaDestruida);
-    QWidget* janela = m_janela;
-    m_janela = nullptr;
-    FecharJanela(janela);
+    FecharJanelaAoLiberar();
     Locatarios::LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 // ----- permissions and settings -----
@@ -175,39 +127,25 @@ void Exigir(bool permitido, const QString& operacao)
         throw PermissaoNegadaException(
             QStringLiteral("Este usuário não possui permissão para %1.").arg(operacao));
 }
+}  // namespace
 
-void ExigirCadastro(EnAcao::Valores acao)
+void TLGLivros::ExigirCadastro(EnAcao::Valores acao)
 {
     switch (acao) {
     case EnAcao::Inclusao:
-        Exigir(TLGLivros::TemPermissao(QStringLiteral("Incluir")), QStringLiteral("incluir livros"));
+        Exigir(TemPermissao(QStringLiteral("Incluir")), QStringLiteral("incluir livros"));
         break;
     case EnAcao::InclusaoCopia:
-        Exigir(TLGLivros::TemPermissao(QStringLiteral("Incluir")) && TLGLivros::TemPermissao(QStringLiteral("Duplicar")),
+        Exigir(TemPermissao(QStringLiteral("Incluir")) && TemPermissao(QStringLiteral("Duplicar")),
                QStringLiteral("duplicar livros"));
         break;
     case EnAcao::Alteracao:
-        Exigir(TLGLivros::TemPermissao(QStringLiteral("Alterar")), QStringLiteral("alterar livros"));
+        Exigir(TemPermissao(QStringLiteral("Alterar")), QStringLiteral("alterar livros"));
         break;
     default:
-        Exigir(TLGLivros::TemPermissao(QStringLiteral("Visualizar")), QStringLiteral("visualizar livros"));
+        Exigir(TemPermissao(QStringLiteral("Visualizar")), QStringLiteral("visualizar livros"));
         break;
     }
-}
-}  // namespace
-
-// ----- the query window -----
-
-void TLGLivros::AbrirConsulta()
-{
-    if (!m_janela) {
-        m_janela = new TUIConsultaLivros(*this, RegistroModulos::JanelaPrincipal());  // freed on close
-        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
-            m_janela = nullptr;
-            TLGLivros::Liberar();
-        });
-    }
-    m_janela->Exibir();
 }
 
 void TLGLivros::AtualizarConsulta()
@@ -221,138 +159,6 @@ void TLGLivros::AtualizarConsulta()
             qWarning("Grade de livros não atualizada: %s", e.what());
         }
     }
-}
-
-void TLGLivros::FiltrarSituacao(const QString& situacao)
-{
-    TGerenciadorFiltros* filtros = m_janela ? m_janela->Filtros() : nullptr;
-    if (!filtros)
-        return;
-    filtros->RestauraFiltros();
-    filtros->AplicaFiltros();
-    const TListaColunas colunas(DeclaracaoConsultaLivros().Colunas);
-    const auto adicionar = [&](const QString& campo, const QString& tipo, int operador, const QString& valor) {
-        auto filtro = std::make_unique<TFiltro>();
-        filtro->SetAtivo(true);
-        filtro->SetNomeColuna(colunas.ColunaPorCampo(campo)->Titulo);
-        filtro->SetCampoBD(campo);
-        filtro->SetTipoDados(tipo);
-        filtro->SetOperador(operador);
-        filtro->SetValor(valor);
-        filtro->SetOperadorLogico(Filtros::E);
-        filtros->AdicionaFiltro(std::move(filtro));
-    };
-    if (situacao == QLatin1String("disponivel")) {
-        adicionar(QStringLiteral("EMPRESTADO"), Filtros::kTexto, Filtros::Igual, QStringLiteral("NÃO"));
-    } else if (situacao == QLatin1String("emprestado")) {
-        adicionar(QStringLiteral("EMPRESTADO"), Filtros::kTexto, Filtros::Igual, QStringLiteral("SIM"));
-    } else if (situacao == QLatin1String("atrasado")) {
-        // Due before today: a book due today is not late yet.
-        adicionar(QStringLiteral("DATADEVOLUCAOPREVISTA"), Filtros::kData, Filtros::Diferente,
-                  QStringLiteral("30/12/1899"));
-        adicionar(QStringLiteral("DATADEVOLUCAOPREVISTA"), Filtros::kData, Filtros::Menor,
-                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    } else if (situacao == QLatin1String("inativo")) {
-        adicionar(QStringLiteral("INATIVO"), Filtros::kTexto, Filtros::Igual, QStringLiteral("SIM"));
-    }
-}
-
-bool TLGLivros::Filtrar(const QString& titulo)
-{
-    TGerenciadorFiltros* filtros = m_janela ? m_janela->Filtros() : nullptr;
-    if (!filtros || !filtros->MostraFiltros(titulo))
-        return false;
-    filtros->GuardaFiltros();
-    m_janela->AtualizarFiltros();
-    return true;
-}
-
-void TLGLivros::LimparFiltros(const QString& titulo)
-{
-    TGerenciadorFiltros* filtros = m_janela ? m_janela->Filtros() : nullptr;
-    if (!filtros)
-        return;
-    if (titulo.compare(QLatin1String("todos"), Qt::CaseInsensitive) == 0)
-        filtros->LimpaFiltros();
-    else
-        filtros->ExcluiFiltrosColuna(titulo);
-    m_janela->AtualizarFiltros();
-}
-
-bool TLGLivros::PossuiFiltros() const
-{
-    const TGerenciadorFiltros* filtros = m_janela ? m_janela->Filtros() : nullptr;
-    return filtros && filtros->PossuiFiltros();
-}
-
-int TLGLivros::Localizar(const QString& titulo, int x, int y)
-{
-    TGerenciadorFiltros* filtros = m_janela ? m_janela->Filtros() : nullptr;
-    return filtros ? filtros->Localizar(titulo, x, y) : 0;
-}
-
-void TLGLivros::OrdenarConsulta(const QString& campo, bool crescente)
-{
-    if (!m_janela)
-        return;
-    const TGradeConsulta* grade = m_janela->Grade();
-    for (int i = 0; i < grade->QuantidadeColunas(); ++i)
-        if (grade->Coluna(i).Modelo.Campo == campo) {
-            m_janela->Ordenar(i, crescente);
-            return;
-        }
-}
-
-void TLGLivros::ImprimirGrid()
-{
-    if (QAction* imprimir = m_janela ? m_janela->Acao("ActImprimir") : nullptr)
-        imprimir->trigger();
-}
-
-// ----- the registration window -----
-
-bool TLGLivros::AbrirCadastroLivro(EnAcao::Valores acao, int codigo, QWidget* pai)
-{
-    ExigirCadastro(acao);
-    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] { return AbrirCadastroUmaVez(acao, codigo, pai); });
-}
-
-int TLGLivros::ExecutarCadastro(TLivro& livro, EnAcao::Valores acao, QWidget* pai)
-{
-    int resultado = QDialog::Rejected;
-    {
-        TTransacaoLogica transacao(kTransacao);
-        TUICadastroLivros janela(*this, acao, pai);
-        resultado = janela.Editar(livro) ? QDialog::Accepted : QDialog::Rejected;
-        if (resultado == QDialog::Accepted)
-            transacao.Confirmar();
-    }
-    AtualizarConsulta();
-    return resultado;
-}
-
-bool TLGLivros::AbrirCadastroUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai)
-{
-    std::unique_ptr<TLivro> livro = RecuperarLivro(acao == EnAcao::Inclusao ? 0 : codigo);
-    // A stored book always has its identification: none means it is gone.
-    if (!livro || (acao != EnAcao::Inclusao && livro->Identificacao().isEmpty())) {
-        TMensagem::Erro(QStringLiteral("Não foi possível carregar o livro selecionado."));
-        return false;
-    }
-    return ExecutarCadastro(*livro, acao, pai) == QDialog::Accepted;
-}
-
-int TLGLivros::DuplicarLivro(int codigo, QWidget* pai)
-{
-    ExigirCadastro(EnAcao::InclusaoCopia);
-    std::unique_ptr<TLivro> copia;
-    {
-        const std::unique_ptr<TLivro> livro = RecuperarLivro(codigo);
-        if (!livro || codigo <= 0 || livro->Identificacao().isEmpty())
-            return 0;
-        copia = livro->NovoExemplar();
-    }
-    return ExecutarCadastro(*copia, EnAcao::InclusaoCopia, pai);
 }
 
 // ----- reading -----

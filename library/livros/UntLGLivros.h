@@ -17,6 +17,7 @@
 #include "ClsBaseLista.h"
 #include "ClsComandoSQL.h"
 #include "ClsLivro.h"
+#include "ClsLogicaUnica.h"
 #include "EnumAcao.h"
 #include "IntLocatarios.h"
 
@@ -57,19 +58,16 @@ enum Valores { Nenhuma = 0, Emprestimo = 1, Devolucao = 2, Prorrogacao = 3 };
 QString ToStr(int acao);
 }
 
-class TLGLivros {
+class TLGLivros : public TLogicaUnica<TLGLivros> {
+    friend class TLogicaUnica<TLGLivros>;
+
 public:
     static const QString kTransacao;             // "LIVROS": the registration window, a deletion
     static const QString kTransacaoEmprestimos;  // "EmprestimosLivro": a loan or return from the grid
     static const QString kOrigem;                // "LIVROS": the grid's data source and event
     enum EnSlot { SlotConsulta = 0 };
 
-    static TLGLivros* Criar();
-    static TLGLivros* Instancia();
-    static void Liberar();
     ~TLGLivros();
-    TLGLivros(const TLGLivros&) = delete;
-    TLGLivros& operator=(const TLGLivros&) = delete;
 
     TDataAccess& Dados() const { return *m_dados; }
 
@@ -150,6 +148,13 @@ public:
     // The loan window (1 loan, 2 return, 3 extension) inside
     // "EmprestimosLivro"; the loan key follows the window's. 1 on OK, else 0.
     int AbrirEmprestimo(int acao, int codigoLivro, int& codigoHistorico, QWidget* pai = nullptr);
+    // Raises PermissaoNegadaException when the logged user may not open a
+    // book in that mode (a copy needs "Incluir" and "Duplicar").
+    static void ExigirCadastro(EnAcao::Valores acao);
+    // The operation is permitted (raised otherwise) and fits the book's
+    // state in the database: a lent book is not lent again, a book not lent
+    // is neither returned nor extended (warned of; false).
+    bool EmprestimoPossivel(int acao, int codigoLivro);
     // The book's loans in loan order; null when none or on error.
     std::unique_ptr<TListaMovimentacoes> RecuperarHistoricosLivro(int codigoLivro);
     // The loan period in days (the database setting PrazoDevolucaoLivro).
@@ -175,6 +180,8 @@ public:
     bool Conflito() const { return m_conflito; }
 
 private:
+    // Closes and deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
     TLGLivros();
     std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
     QStringList ListarDistintos(const QString& campo);
@@ -186,7 +193,6 @@ private:
     std::unique_ptr<TDataAccess> m_dados;
     TUIConsultaLivros* m_janela = nullptr;  // the query window while it exists (it owns itself)
     QMetaObject::Connection m_janelaDestruida;
-    bool m_liberando = false;
     QString m_ultimoErro;
     bool m_conflito = false;
 };

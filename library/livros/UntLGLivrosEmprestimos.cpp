@@ -2,13 +2,11 @@
 // and the borrowers.
 #include "UntLGLivros.h"
 
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "NxqMorUtils.h"
 #include "UntDataAccess.h"
 #include "UntExcecoes.h"
-#include "UntUICadastroEmprestimos.h"
 #include "UntVelkorLog.h"
 
 #include <QDate>
@@ -89,6 +87,23 @@ void ExigirEmprestimo(int acao)
         Exigir(TLGLivros::PodeEmprestar(), QStringLiteral("emprestar livros"));
 }
 }  // namespace
+
+bool TLGLivros::EmprestimoPossivel(int acao, int codigoLivro)
+{
+    ExigirEmprestimo(acao);
+    // The grid may be older than the book's state: ask the database.
+    const bool aberto = CodigoEmprestimoAberto(codigoLivro) > 0;
+    if (acao == EnAcaoEmprestimo::Emprestimo && aberto) {
+        TMensagem::Aviso(QStringLiteral("Não é possível realizar a operação, pois o livro selecionado já está emprestado."));
+        return false;
+    }
+    if (acao != EnAcaoEmprestimo::Emprestimo && !aberto) {
+        TMensagem::Aviso(
+            QStringLiteral("Não é possível realizar a operação, pois o livro selecionado ainda não foi emprestado."));
+        return false;
+    }
+    return true;
+}
 
 int TLGLivros::CodigoEmprestimoAberto(int codigoLivro)
 {
@@ -223,37 +238,6 @@ bool TLGLivros::LocatarioPossuiLivroEmprestado(qint64 codigo, int tipo)
     } catch (const std::exception&) {
         return false;
     }
-}
-
-int TLGLivros::AbrirEmprestimo(int acao, int codigoLivro, int& codigoHistorico, QWidget* pai)
-{
-    ExigirEmprestimo(acao);
-    // The grid may be older than the book's state: ask the database.
-    const bool aberto = CodigoEmprestimoAberto(codigoLivro) > 0;
-    if (acao == EnAcaoEmprestimo::Emprestimo && aberto) {
-        TMensagem::Aviso(QStringLiteral("Não é possível realizar a operação, pois o livro selecionado já está emprestado."));
-        return 0;
-    }
-    if (acao != EnAcaoEmprestimo::Emprestimo && !aberto) {
-        TMensagem::Aviso(
-            QStringLiteral("Não é possível realizar a operação, pois o livro selecionado ainda não foi emprestado."));
-        return 0;
-    }
-    int resultado = 0;
-    {
-        TTransacaoLogica transacao(kTransacaoEmprestimos);
-        const std::unique_ptr<TLivro> livro = RecuperarLivro(codigoLivro);
-        if (!livro)
-            return 0;
-        TUICadastroEmprestimos janela(*this, *livro, codigoHistorico, acao, pai);
-        if (Dialogos::Executar(&janela) == QDialog::Accepted) {
-            codigoHistorico = janela.CodigoHistorico();
-            transacao.Confirmar();
-            resultado = 1;
-        }
-    }
-    AtualizarConsulta();
-    return resultado;
 }
 
 std::unique_ptr<TListaMovimentacoes> TLGLivros::RecuperarHistoricosLivro(int codigoLivro)

@@ -4,7 +4,6 @@
 
 #include "ClsBancoDados.h"
 #include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
-#include "ClsDialogos.h"
 #include "ClsEscola.h"
 #include "ClsMensagem.h"
 #include "ClsProduto.h"
@@ -17,18 +16,12 @@
 #include "UntLGProdutos.h"
 #include "UntLogicasMerenda.h"
 #include "UntOrigemDados.h"
-#include "ClsRegistroModulos.h"
 #include "UntControlesMerenda.h"
-#include "UntUICadastroEntradas.h"
-#include "UntUIConsultaMovEstoque.h"
-#include "UntUICadastroSaidas.h"
 #include "UntVelkorLog.h"
 
 #include <QScopeGuard>
 
 namespace {
-TLGMovEstoque* g_instancia = nullptr;
-
 const QString kEntradaConsumida = QStringLiteral("A movimentação de entrada não pode ser excluída pois já houve "
                                                  "saída de um ou mais itens do estoque.");
 
@@ -57,44 +50,12 @@ TLGMovEstoque::TLGMovEstoque() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGMovEstoque* TLGMovEstoque::Criar()
-{
-    if (!g_instancia) {
-        // Known as the instance before its dependencies exist: one that asks
-        // for the stock logic finds it instead of creating another.
-        g_instancia = new TLGMovEstoque();  // owned through the module-level reference, freed by Liberar
-        g_instancia->CriarDependencias();
-    }
-    return g_instancia;
-}
-
-TLGMovEstoque* TLGMovEstoque::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGMovEstoque::Liberar()
-{
-    TLGMovEstoque* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    instancia->LiberarDependencias();
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGMovEstoque::~TLGMovEstoque()
 {
     // The window shows this object's data source: it goes first.
-    QObject::disconnect(m_janelaDestruida);
-    QWidget* janela = m_janela;
-    m_janela = nullptr;
-    ControlesMerenda::FecharJanela(janela);
+    FecharJanelaAoLiberar();
     m_unidade.reset();
     LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGMovEstoque::CriarDependencias()
@@ -169,24 +130,6 @@ QStringList TLGMovEstoque::ConsultarTextos(const QString& sql, const TParametros
 
 // ----- the query window -----
 
-TUIConsultaMovEstoque* TLGMovEstoque::JanelaConsulta() const
-{
-    return m_janela;
-}
-
-void TLGMovEstoque::AbrirConsulta()
-{
-    if (!m_janela) {
-        m_janela = new TUIConsultaMovEstoque(*this, RegistroModulos::JanelaPrincipal());  // freed on close
-        // The window gone (closed), the module ends.
-        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
-            m_janela = nullptr;
-            TLGMovEstoque::Liberar();
-        });
-    }
-    m_janela->Exibir();
-}
-
 QString TLGMovEstoque::ConsultaVisao(int visao)
 {
     return visao == 1 ? QStringLiteral("SELECT * FROM VISITENSMOVESTOQUE") : QStringLiteral("SELECT * FROM VISMOVESTOQUE");
@@ -215,42 +158,6 @@ void TLGMovEstoque::DispararTotais()
 {
     if (m_aoAlterar)
         m_aoAlterar();
-}
-
-// ----- dialogs -----
-
-bool TLGMovEstoque::CadastrarMovimentacao(EnAcao::Valores acao, int codigo, EnTipoOperacao::Valores tipo,
-                                          QWidget* pai)
-{
-    bool confirmado = false;
-    {
-        m_unidade = std::make_unique<TTransacaoLogica>(kTransacao);
-        // Whatever way the dialog ends, the unit of work ends with it.
-        auto encerrar = qScopeGuard([this] { m_unidade.reset(); });
-        std::unique_ptr<TMovEstoque> movimentacao;
-        if (codigo > 0) {
-            movimentacao = RecuperarMovimentacao(codigo);
-            if (!movimentacao) {
-                TMensagem::Erro(QStringLiteral("Não foi possível carregar a movimentação selecionada."));
-                return false;
-            }
-        } else {
-            movimentacao = std::make_unique<TMovEstoque>();
-            movimentacao->SetTipo(tipo);
-        }
-        if (tipo == EnTipoOperacao::OperacaoEntrada) {
-            TUICadastroEntradas janela(*this, *movimentacao, acao, pai);
-            confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
-        } else {
-            TUICadastroSaidas janela(*this, *movimentacao, acao, pai);
-            confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
-        }
-        if (confirmado && m_unidade)
-            m_unidade->Confirmar();
-    }
-    AtualizarConsulta();
-    DispararTotais();
-    return confirmado;
 }
 
 void TLGMovEstoque::ConfirmarUnidade()

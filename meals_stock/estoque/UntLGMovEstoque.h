@@ -18,6 +18,7 @@
 // the stored values. Deleting a whole movement gives its quantities back in
 // the same unit of work (PROCEXCLUIRMOVESTOQUE).
 #include "ClsCondicao.h"
+#include "ClsLogicaUnica.h"
 #include "ClsMovEstoque.h"
 #include "EnumAcao.h"
 #include "EnumTipoOperacao.h"
@@ -57,7 +58,9 @@ struct TTotaisMovEstoque {
     double Diferenca = 0;
 };
 
-class TLGMovEstoque {
+class TLGMovEstoque : public TLogicaUnica<TLGMovEstoque> {
+    friend class TLogicaUnica<TLGMovEstoque>;
+
 public:
     // The unit of work of the entry and exit dialogs.
     static const QString kTransacao;  // "MovEstoque"
@@ -68,14 +71,7 @@ public:
     // worked out) or the balance left (the consumption is worked out).
     enum EnModoSaida { SaidaConsumo = 0, SaidaSaldo = 1 };
 
-    static TLGMovEstoque* Criar();
-    static TLGMovEstoque* Instancia();
-    // Frees the single instance (and the logic it created); a second call
-    // does nothing.
-    static void Liberar();
     ~TLGMovEstoque();
-    TLGMovEstoque(const TLGMovEstoque&) = delete;
-    TLGMovEstoque& operator=(const TLGMovEstoque&) = delete;
 
     TDataAccess& Dados() const { return *m_dados; }
     TOrigemDados* OrigemDados(int slot) const;
@@ -228,6 +224,8 @@ public:
     static int ModoSaida();
 
 private:
+    // Closes and deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
     TLGMovEstoque();
     void CriarDependencias();
     void LiberarDependencias();
@@ -247,7 +245,6 @@ private:
     std::function<void()> m_aoAlterar;
     bool m_criouEscolas = false;
     bool m_criouProdutos = false;
-    bool m_liberando = false;
     QString m_ultimoErro;
 };
 

@@ -3,7 +3,6 @@
 #include "UntLGProdutos.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntControlesMerenda.h"
@@ -12,16 +11,11 @@
 #include "UntLGControleAcesso.h"
 #include "UntLogicasMerenda.h"
 #include "UntOrigemDados.h"
-#include "ClsRegistroModulos.h"
-#include "UntUICadastroProdutos.h"
-#include "UntUIConsultaProdutos.h"
 #include "UntVelkorLog.h"
 
 #include <QList>
 
 namespace {
-TLGProdutos* g_instancia = nullptr;
-
 const QString kTransacaoPersistir = QStringLiteral("PersistirProduto");
 const QString kAvisoVinculado =
     QStringLiteral("Não foi possível excluir o %1 selecionado pois existem lançamentos vinculados ao mesmo.");
@@ -40,43 +34,11 @@ TLGProdutos::TLGProdutos() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGProdutos* TLGProdutos::Criar()
-{
-    if (!g_instancia) {
-        // The instance is known before its dependencies are made, so a
-        // dependency that asks for it finds it instead of creating another.
-        g_instancia = new TLGProdutos();  // owned through the module-level reference, freed by Liberar
-        g_instancia->CriarDependencias();
-    }
-    return g_instancia;
-}
-
-TLGProdutos* TLGProdutos::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGProdutos::Liberar()
-{
-    TLGProdutos* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    instancia->LiberarDependencias();
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGProdutos::~TLGProdutos()
 {
     // The window shows this object's data source: it goes first.
-    QObject::disconnect(m_janelaDestruida);
-    QWidget* janela = m_janela;
-    m_janela = nullptr;
-    ControlesMerenda::FecharJanela(janela);
+    FecharJanelaAoLiberar();
     LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGProdutos::CriarDependencias()
@@ -89,24 +51,6 @@ void TLGProdutos::LiberarDependencias()
     if (m_criouEscolas)
         LogicasMerenda::LiberarEscolas();
     m_criouEscolas = false;
-}
-
-TUIConsultaProdutos* TLGProdutos::JanelaConsulta() const
-{
-    return m_janela;
-}
-
-void TLGProdutos::AbrirConsulta()
-{
-    if (!m_janela) {
-        m_janela = new TUIConsultaProdutos(*this, RegistroModulos::JanelaPrincipal());  // freed on close
-        // The window gone (closed), the module ends.
-        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
-            m_janela = nullptr;
-            TLGProdutos::Liberar();
-        });
-    }
-    m_janela->Exibir();
 }
 
 TOrigemDados* TLGProdutos::OrigemDados(int slot) const
@@ -151,34 +95,6 @@ QStringList TLGProdutos::ConsultarTextos(const QString& sql)
         qWarning("Lista de produtos não lida: %s", e.what());
     }
     return textos;
-}
-
-// ----- the product dialog -----
-
-bool TLGProdutos::CadastrarProduto(EnAcao::Valores acao, int codigo, QWidget* pai)
-{
-    return TUICadastro::AbrirRepetindo(acao, FecharJanelas(), [&] {
-        return CadastrarProdutoUmaVez(acao, codigo, pai);
-    });
-}
-
-bool TLGProdutos::CadastrarProdutoUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai)
-{
-    bool confirmado = false;
-    {
-        TTransacaoLogica transacao(kTransacao);
-        std::unique_ptr<TProduto> produto = RecuperarProduto(acao == EnAcao::Inclusao ? 0 : codigo);
-        if (!produto) {
-            TMensagem::Erro(QStringLiteral("Não foi possível carregar o produto selecionado."));
-            return false;
-        }
-        TUICadastroProdutos janela(*this, acao, pai);
-        confirmado = janela.Editar(*produto);
-        if (confirmado)
-            transacao.Confirmar();
-    }
-    AtualizarConsulta();
-    return confirmado;
 }
 
 // ----- reading -----

@@ -16,6 +16,7 @@
 // Every value typed by a user reaches the database as a parameter.
 #include "ClsBaseLista.h"
 #include "ClsCondicao.h"
+#include "ClsLogicaUnica.h"
 #include "ClsLoteProduto.h"
 #include "ClsProduto.h"
 #include "EnumAcao.h"
@@ -38,7 +39,9 @@ public:
     explicit TListaLotesProduto(bool possuiItens = true) : TListaBase(possuiItens) {}
 };
 
-class TLGProdutos {
+class TLGProdutos : public TLogicaUnica<TLGProdutos> {
+    friend class TLogicaUnica<TLGProdutos>;
+
 public:
     // Logical transactions.
     static const QString kTransacao;  // "Produtos": the dialog and a deletion
@@ -46,16 +49,7 @@ public:
     // product search.
     enum EnSlot { SlotConsulta = 0, SlotLocalizar = 1 };
 
-    // The single instance: created when there is none (then the school logic
-    // when missing); given either way.
-    static TLGProdutos* Criar();
-    static TLGProdutos* Instancia();
-    // Frees the single instance (and the school logic when it created it);
-    // a second call does nothing.
-    static void Liberar();
     ~TLGProdutos();
-    TLGProdutos(const TLGProdutos&) = delete;
-    TLGProdutos& operator=(const TLGProdutos&) = delete;
 
     TDataAccess& Dados() const { return *m_dados; }
     // The query window: created once (in the main window's document area)
@@ -150,6 +144,8 @@ public:
     static bool FecharJanelas();
 
 private:
+    // Closes and deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
     TLGProdutos();
     void CriarDependencias();
     void LiberarDependencias();
@@ -162,6 +158,5 @@ private:
     TUIConsultaProdutos* m_janela = nullptr;  // the query window while it exists (it owns itself)
     QMetaObject::Connection m_janelaDestruida;
     bool m_criouEscolas = false;
-    bool m_liberando = false;
     QString m_ultimoErro;
 };

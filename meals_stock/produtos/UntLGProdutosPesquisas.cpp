@@ -3,7 +3,6 @@
 #include "UntLGProdutos.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
@@ -11,8 +10,6 @@
 #include "UntLGEscolas.h"
 #include "UntOrigemDados.h"
 #include "UntSaldosEstoque.h"
-#include "UntUICadastroProgramasPercapitas.h"
-#include "UntUILocalizarProdutos.h"
 
 namespace {
 const QString kOrigemLocalizar = QStringLiteral("LOCALIZARPRODUTOS");
@@ -62,15 +59,6 @@ void TLGProdutos::FiltrarLocalizacao(const QString& texto, const TCondicao& base
                             {{QStringLiteral("BUSCA"), PadraoContem(texto)}}));
     origem->DefinirCondicao(condicao);
     origem->Atualiza();
-}
-
-std::unique_ptr<TProduto> TLGProdutos::LocalizarProduto(const QString& titulo, QWidget* pai)
-{
-    PrepararLocalizacao();
-    TUILocalizarProdutos janela(*this, titulo, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
-        return nullptr;
-    return janela.TomarProduto();
 }
 
 // ----- the product's stock -----
@@ -152,34 +140,6 @@ bool TLGProdutos::IncluirProgramaPercapita(TProduto& produto, QWidget* pai)
 bool TLGProdutos::AlterarProgramaPercapita(TProduto& produto, TProgramaPercapita& link, QWidget* pai)
 {
     return EditarProgramaPercapita(EnAcao::Alteracao, produto, &link, pai);
-}
-
-bool TLGProdutos::EditarProgramaPercapita(EnAcao::Valores acao, TProduto& produto, TProgramaPercapita* link,
-                                          QWidget* pai)
-{
-    bool primeiro = false;
-    for (bool outro = true; outro;) {
-        outro = false;
-        TTransacaoLogica transacao(QStringLiteral("ProgramaPercapita"));
-        std::unique_ptr<TProgramaPercapita> novo;
-        TProgramaPercapita* editado = link;
-        if (acao == EnAcao::Inclusao || !editado) {
-            novo = std::make_unique<TProgramaPercapita>();
-            novo->SetCodigoProduto(produto.Codigo());
-            novo->SetNomeProduto(produto.Nome());
-            editado = novo.get();
-        }
-        TUICadastroProgramasPercapitas janela(*this, *editado, produto, acao, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
-            break;
-        transacao.Confirmar();
-        primeiro = true;
-        if (novo) {
-            produto.Programas()->Adiciona(std::move(novo));
-            outro = acao == EnAcao::Inclusao && !FecharJanelas();
-        }
-    }
-    return primeiro;
 }
 
 bool TLGProdutos::PersistirListaProgramasPercapita(TProduto& produto)

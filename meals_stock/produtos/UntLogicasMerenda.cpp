@@ -22,17 +22,13 @@ void RegistrarEscolasSeAusentes()
 {
     if (RegistroLogicas::Registrado(EnModulos::ModuloEscolas))
         return;
-    RegistroLogicas::Registrar(EnModulos::ModuloEscolas,
-                               {[] { TLGEscolas::Criar(); }, [] { return TLGEscolas::Instancia() != nullptr; },
-                                [] { TLGEscolas::Liberar(); }});
+    TLGEscolas::RegistrarLogica(EnModulos::ModuloEscolas);
 }
 }  // namespace
 
 void RegistrarProdutos()
 {
-    RegistroLogicas::Registrar(EnModulos::ModuloProdutos,
-                               {[] { TLGProdutos::Criar(); }, [] { return TLGProdutos::Instancia() != nullptr; },
-                                [] { TLGProdutos::Liberar(); }});
+    TLGProdutos::RegistrarLogica(EnModulos::ModuloProdutos);
     RegistrarEscolasSeAusentes();
 }
 

@@ -3,11 +3,9 @@
 #include "UntLGRefeicoes.h"
 
 #include "ClsBancoDados.h"
-#include "ClsDialogos.h"
 #include "ClsEscola.h"
 #include "ClsMensagem.h"
 #include "ClsRegistroLogicas.h"
-#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
 #include "UntControlesMerenda.h"
 #include "UntDataAccess.h"
@@ -18,13 +16,9 @@
 #include "UntLogicasMerenda.h"
 #include "UntModulosMerenda.h"
 #include "UntOrigemDados.h"
-#include "UntUICadastroRefeicoes.h"
-#include "UntUIConsultaRefeicoes.h"
 #include "UntVelkorLog.h"
 
 namespace {
-TLGRefeicoes* g_instancia = nullptr;
-
 QString Texto(const QVariant& valor)
 {
     return valor.isNull() ? QString() : valor.toString();
@@ -67,50 +61,18 @@ TLGRefeicoes::TLGRefeicoes() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGRefeicoes* TLGRefeicoes::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGRefeicoes();  // owned through the module-level reference, freed by Liberar
-    // Again on every call: a neighbour closed meanwhile is created anew.
-    g_instancia->CriarDependencias();
-    return g_instancia;
-}
-
-TLGRefeicoes* TLGRefeicoes::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGRefeicoes::Liberar()
-{
-    TLGRefeicoes* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGRefeicoes::~TLGRefeicoes()
 {
     // The window shows this object's data source: it goes first.
-    QObject::disconnect(m_janelaDestruida);
-    QWidget* janela = m_janela;
-    m_janela = nullptr;
-    ControlesMerenda::FecharJanela(janela);
+    FecharJanelaAoLiberar();
     LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGRefeicoes::CriarDependencias()
 {
     RegistrarNaRegistro();
     m_criouEscolas = LogicasMerenda::CriarEscolas() || m_criouEscolas;
-    if (!TLGCalendarios::Instancia()) {
-        TLGCalendarios::Criar();
-        m_criouCalendarios = true;
-    }
+    m_calendarios.Criar();
     m_criouEstoque = RegistroLogicas::CriarSeAusente(EnModulos::ModuloMovimentacaoEstoque) || m_criouEstoque;
 }
 
@@ -118,11 +80,10 @@ void TLGRefeicoes::LiberarDependencias()
 {
     if (m_criouEstoque)
         RegistroLogicas::Liberar(EnModulos::ModuloMovimentacaoEstoque);
-    if (m_criouCalendarios)
-        TLGCalendarios::Liberar();
+    m_calendarios.Liberar();
     if (m_criouEscolas)
         LogicasMerenda::LiberarEscolas();
-    m_criouEstoque = m_criouCalendarios = m_criouEscolas = false;
+    m_criouEstoque = m_criouEscolas = false;
 }
 
 TOrigemDados* TLGRefeicoes::OrigemDados(int slot) const
@@ -142,38 +103,7 @@ bool TLGRefeicoes::TemPermissao(const QString& acao)
 
 // ----- the query window -----
 
-void TLGRefeicoes::AbrirConsulta()
-{
-    if (!m_janela) {
-        m_janela = new TUIConsultaRefeicoes(*this, RegistroModulos::JanelaPrincipal());  // freed on close
-        // The window gone (closed), the module ends.
-        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
-            m_janela = nullptr;
-            TLGRefeicoes::Liberar();
-        });
-    }
-    m_janela->Exibir();
-}
-
 // ----- records -----
-
-bool TLGRefeicoes::CadastrarRefeicao(EnAcao::Valores acao, int codigo, QWidget* pai)
-{
-    bool confirmado = false;
-    {
-        TTransacaoLogica unidade(kTransacao);
-        // A record that cannot be read opens empty, as an inclusion would.
-        std::unique_ptr<TRefeicao> refeicao = RecuperarRefeicao(acao == EnAcao::Inclusao ? 0 : codigo);
-        if (!refeicao)
-            refeicao = std::make_unique<TRefeicao>();
-        TUICadastroRefeicoes janela(*this, *refeicao, acao, pai);
-        confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
-        if (confirmado)
-            unidade.Confirmar();
-    }
-    AtualizarConsulta();
-    return confirmado;
-}
 
 std::unique_ptr<TRefeicao> TLGRefeicoes::RecuperarRefeicao(int codigo)
 {
@@ -490,14 +420,14 @@ std::unique_ptr<TEscola> TLGRefeicoes::LocalizarEscola(QWidget* pai)
 std::unique_ptr<TCalendario> TLGRefeicoes::LocalizarCalendario(int codigoEscola, const QString& ano, QWidget* pai)
 {
     CriarDependencias();
-    return TLGCalendarios::Criar().LocalizarCalendarioEscola(codigoEscola, ano,
+    return TLGCalendarios::Criar()->LocalizarCalendarioEscola(codigoEscola, ano,
                                                              QStringLiteral("Localizar calendário escolar"), pai);
 }
 
 bool TLGRefeicoes::PossuiCalendarios(int codigoEscola, const QString& ano)
 {
     CriarDependencias();
-    return TLGCalendarios::Criar().ExisteCalendarioEscola(codigoEscola, ano);
+    return TLGCalendarios::Criar()->ExisteCalendarioEscola(codigoEscola, ano);
 }
 
 std::unique_ptr<TCalendario> TLGRefeicoes::RecuperarCalendario(int codigo)
@@ -506,7 +436,7 @@ std::unique_ptr<TCalendario> TLGRefeicoes::RecuperarCalendario(int codigo)
         return nullptr;
     CriarDependencias();
     try {
-        return TLGCalendarios::Criar().RecuperarCalendarioCompleto(codigo);
+        return TLGCalendarios::Criar()->RecuperarCalendarioCompleto(codigo);
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {

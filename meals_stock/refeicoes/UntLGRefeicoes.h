@@ -16,6 +16,7 @@
 // undoes everything the dialog wrote.
 #include "ClsCalendario.h"
 #include "ClsListaItensRefeicao.h"
+#include "ClsLogicaUnica.h"
 #include "ClsRefeicao.h"
 #include "EnumAcao.h"
 
@@ -28,11 +29,14 @@
 class QWidget;
 class TDataAccess;
 class TEscola;
+class TLGCalendarios;
 class TOrigemDados;
 class TUIConsultaRefeicoes;
 struct TItemMovImpressao;
 
-class TLGRefeicoes {
+class TLGRefeicoes : public TLogicaUnica<TLGRefeicoes> {
+    friend class TLogicaUnica<TLGRefeicoes>;
+
 public:
     // The unit of work of the registration dialog.
     static const QString kTransacao;  // "Refeicoes"
@@ -40,16 +44,7 @@ public:
     static constexpr int SlotConsulta = 0;
     static const QString kOrigemConsulta;  // "REFEICOES"
 
-    // The single instance; a later call only creates again the neighbours
-    // that went missing.
-    static TLGRefeicoes* Criar();
-    static TLGRefeicoes* Instancia();
-    // Frees the single instance (and the logic it created); a second call
-    // does nothing.
-    static void Liberar();
     ~TLGRefeicoes();
-    TLGRefeicoes(const TLGRefeicoes&) = delete;
-    TLGRefeicoes& operator=(const TLGRefeicoes&) = delete;
 
     TDataAccess& Dados() const { return *m_dados; }
     TOrigemDados* OrigemDados(int slot) const;
@@ -120,6 +115,8 @@ public:
     static bool TemPermissao(const QString& acao);
 
 private:
+    // Closes and deletes the query window still open when this object is freed.
+    void FecharJanelaAoLiberar();
     TLGRefeicoes();
     void CriarDependencias();
     void LiberarDependencias();
@@ -128,8 +125,7 @@ private:
     TUIConsultaRefeicoes* m_janela = nullptr;  // the query window while it exists (it owns itself)
     QMetaObject::Connection m_janelaDestruida;
     bool m_criouEscolas = false;
-    bool m_criouCalendarios = false;
+    TDependencia<TLGCalendarios> m_calendarios;
     bool m_criouEstoque = false;
-    bool m_liberando = false;
     QString m_ultimoErro;
 };

@@ -10,14 +10,6 @@
 #include "UntUICalculoMerenda.h"
 
 namespace {
-// Opening shows the query window (again only the neighbours when it is
-// open); closing it frees the logic object now, with the window.
-class THospedeRefeicoes : public THospedeModulo {
-public:
-    void Abrir() override { TLGRefeicoes::Criar()->AbrirConsulta(); }
-    void Fechar(EnModulos::Valores) override { TLGRefeicoes::Liberar(); }
-};
-
 // The calculation is a modal window over the products logic, which lives
 // as long as the window when the window's opening created it.
 void AbrirCalculoMerenda()
@@ -41,9 +33,9 @@ void RegistrarModulosRefeicoes()
     RegistroConsultas::Registrar(DeclaracaoConsultaRefeicoes());
     if (!RegistroLogicas::Registrado(EnModulos::ModuloMovimentacaoEstoque))
         RegistrarLogicasMerenda();
-    RegistroLogicas::Registrar(EnModulos::ModuloRefeicoes,
-                               {[] { TLGRefeicoes::Criar(); }, [] { return TLGRefeicoes::Instancia() != nullptr; },
-                                [] { TLGRefeicoes::Liberar(); }});
-    RegistroModulos::Registrar(EnModulos::ModuloRefeicoes, std::make_unique<THospedeRefeicoes>());
+    TLGRefeicoes::RegistrarLogica(EnModulos::ModuloRefeicoes);
+    // Opening shows the query window (again only the neighbours when it is
+    // open); closing it frees the logic object now, with the window.
+    RegistroModulos::Registrar(EnModulos::ModuloRefeicoes, std::make_unique<THospedeLogica<TLGRefeicoes>>());
     RegistroModulos::Registrar(EnModulos::ModuloCalculoMerenda, std::make_unique<THospedeSimples>(AbrirCalculoMerenda));
 }

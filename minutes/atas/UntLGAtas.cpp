@@ -20,8 +20,6 @@ using TextosHistorico::CodigoOuNulo;
 using TextosHistorico::DataOuNulo;
 
 namespace {
-TLGAtas* g_instancia = nullptr;
-
 const QString kPersistirAta = QStringLiteral("PersistirAta");
 const QString kPersistirListaDisciplinas = QStringLiteral("PersistirListaDisciplinasAta");
 const QString kPersistirDisciplina = QStringLiteral("PersistirDisciplinaAta");
@@ -78,70 +76,23 @@ TLGAtas::TLGAtas() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGAtas* TLGAtas::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGAtas();  // freed by Liberar
-    g_instancia->CriarDependencias();
-    return g_instancia;
-}
-
-TLGAtas* TLGAtas::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGAtas::Liberar()
-{
-    TLGAtas* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    instancia->LiberarDependencias();
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGAtas::~TLGAtas()
 {
     LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGAtas::CriarDependencias()
 {
-    const auto registrada = [](bool& criou, EnModulos::Valores modulo) {
-        criou = RegistroLogicas::CriarSeAusente(modulo) || (criou && RegistroLogicas::Existe(modulo));
-    };
-    registrada(m_criouAlunos, EnModulos::ModuloAlunos);
-    registrada(m_criouTurmas, EnModulos::ModuloTurmas);
-    registrada(m_criouCursos, EnModulos::ModuloCursos);
-    registrada(m_criouEscolas, EnModulos::ModuloEscolas);
-    if (!TLGCalendarios::Instancia()) {
-        TLGCalendarios::Criar();
-        m_criouCalendarios = true;
-    }
-    if (!TLGSeriesHistorico::Instancia())
-        m_criouSeriesHistorico = TLGSeriesHistorico::CriarSeAusente();
+    m_registradas.Criar();
+    m_calendarios.Criar();
+    m_seriesHistorico.Criar();
 }
 
 void TLGAtas::LiberarDependencias()
 {
-    const auto liberar = [](bool& criou, EnModulos::Valores modulo) {
-        if (criou)
-            RegistroLogicas::Liberar(modulo);
-        criou = false;
-    };
-    liberar(m_criouAlunos, EnModulos::ModuloAlunos);
-    liberar(m_criouTurmas, EnModulos::ModuloTurmas);
-    liberar(m_criouCursos, EnModulos::ModuloCursos);
-    liberar(m_criouEscolas, EnModulos::ModuloEscolas);
-    if (m_criouSeriesHistorico)
-        TLGSeriesHistorico::Liberar();
-    if (m_criouCalendarios)
-        TLGCalendarios::Liberar();
-    m_criouSeriesHistorico = m_criouCalendarios = false;
+    m_registradas.Liberar();
+    m_seriesHistorico.Liberar();
+    m_calendarios.Liberar();
 }
 
 bool TLGAtas::IniciarTransacao()

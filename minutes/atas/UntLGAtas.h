@@ -11,6 +11,8 @@
 // or a caller's transaction everything goes with theirs, and a failed save
 // undoes only its own writes.
 #include "ClsAta.h"
+#include "ClsLogicaUnica.h"
+#include "ClsRegistroLogicas.h"
 #include "EnumTipoAta.h"
 
 #include <QString>
@@ -19,17 +21,16 @@
 
 class TDataAccess;
 class TComandoSQL;
+class TLGCalendarios;
+class TLGSeriesHistorico;
 
-class TLGAtas {
+class TLGAtas : public TLogicaUnica<TLGAtas> {
+    friend class TLogicaUnica<TLGAtas>;
+
 public:
     static const QString kTransacao;  // "ATAS"
 
-    static TLGAtas* Criar();
-    static TLGAtas* Instancia();
-    static void Liberar();
     ~TLGAtas();
-    TLGAtas(const TLGAtas&) = delete;
-    TLGAtas& operator=(const TLGAtas&) = delete;
 
     // The series-entry and calendar logic objects (and, once registered, the
     // student, class, course and school ones), each created when missing and
@@ -110,11 +111,8 @@ private:
 
     std::unique_ptr<TDataAccess> m_dados;
     int m_comandos = 0;
-    bool m_criouSeriesHistorico = false;
-    bool m_criouCalendarios = false;
-    bool m_criouAlunos = false;
-    bool m_criouTurmas = false;
-    bool m_criouCursos = false;
-    bool m_criouEscolas = false;
-    bool m_liberando = false;
+    RegistroLogicas::TDependencias m_registradas{EnModulos::ModuloAlunos, EnModulos::ModuloTurmas,
+                                                 EnModulos::ModuloCursos, EnModulos::ModuloEscolas};
+    TDependencia<TLGCalendarios> m_calendarios;
+    TDependencia<TLGSeriesHistorico> m_seriesHistorico;
 };

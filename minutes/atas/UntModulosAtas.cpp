@@ -10,9 +10,7 @@
 void RegistrarModulosAtas()
 {
     RegistroConsultas::Registrar(DeclaracaoConsultaAtas());
-    RegistroLogicas::Registrar(EnModulos::ModuloAtas, {[] { TLGAtas::Criar(); },
-                                                       [] { return TLGAtas::Instancia() != nullptr; },
-                                                       [] { TLGAtas::Liberar(); }});
+    TLGAtas::RegistrarLogica(EnModulos::ModuloAtas);
     // The student's row in the minutes, which an enrolment after a transfer
     // removes, and the minutes a class deletion takes along.
     TLGAlunos::SetAtas(std::make_shared<TServicosAtasAlunos>());

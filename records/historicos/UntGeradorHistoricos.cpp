@@ -99,17 +99,10 @@ TLGHistoricos& Historicos()
 
 TGeradorHistoricos::TGeradorHistoricos()
 {
-    if (!TLGHistoricos::Instancia()) {
-        TLGHistoricos::Criar();
-        m_criouHistoricos = true;
-    }
+    m_historicos.Criar();
 }
 
-TGeradorHistoricos::~TGeradorHistoricos()
-{
-    if (m_criouHistoricos)
-        TLGHistoricos::Liberar();
-}
+TGeradorHistoricos::~TGeradorHistoricos() = default;
 
 void TGeradorHistoricos::SetDados(IDadosAlunosHistorico* dados)
 {

@@ -13,6 +13,7 @@
 // lessons given in a class, the series a student was relocated from) comes
 // through IDadosAlunosHistorico; by default straight from their tables
 // (TDadosAlunosBanco).
+#include "ClsLogicaUnica.h"
 #include "ClsPeriodoAno.h"
 #include "ClsSerieHistorico.h"
 #include "EnumResultado.h"
@@ -24,6 +25,7 @@
 
 class TAluno;
 class TCurso;
+class TLGHistoricos;
 class TSerie;
 class TTurmaRegular;
 
@@ -86,5 +88,5 @@ private:
     int Decimais() const;
 
     TPeriodoAno m_periodoAno;
-    bool m_criouHistoricos = false;
+    TDependencia<TLGHistoricos> m_historicos;
 };

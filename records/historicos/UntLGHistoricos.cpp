@@ -22,8 +22,6 @@
 using namespace TextosHistorico;
 
 namespace {
-TLGHistoricos* g_instancia = nullptr;
-
 std::map<EnTipoHistorico::Valores, TLGHistoricos::TJanelaHistorico>& Janelas()
 {
     static std::map<EnTipoHistorico::Valores, TLGHistoricos::TJanelaHistorico> janelas;
@@ -89,36 +87,9 @@ TLGHistoricos::TLGHistoricos() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGHistoricos* TLGHistoricos::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGHistoricos();  // freed by Liberar
-    // Registered first: the logic objects created next may ask for it.
-    g_instancia->CriarDependencias();
-    return g_instancia;
-}
-
-TLGHistoricos* TLGHistoricos::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGHistoricos::Liberar()
-{
-    TLGHistoricos* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    instancia->LiberarDependencias();
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGHistoricos::~TLGHistoricos()
 {
     LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGHistoricos::SetJanela(EnTipoHistorico::Valores tipo, TJanelaHistorico janela)
@@ -128,48 +99,22 @@ void TLGHistoricos::SetJanela(EnTipoHistorico::Valores tipo, TJanelaHistorico ja
 
 void TLGHistoricos::CriarDependencias()
 {
-    const auto registrada = [](bool& criou, EnModulos::Valores modulo) {
-        criou = RegistroLogicas::CriarSeAusente(modulo) || (criou && RegistroLogicas::Existe(modulo));
-    };
-    registrada(m_criouAlunos, EnModulos::ModuloAlunos);
-    registrada(m_criouTurmas, EnModulos::ModuloTurmas);
-    if (!TLGSeriesHistorico::Instancia())
-        m_criouSeriesHistorico = TLGSeriesHistorico::CriarSeAusente();
-    if (!TLGCursos::Instancia()) {
-        TLGCursos::Criar();
-        m_criouCursos = true;
-    }
-    if (!TLGSeries::Instancia())
-        m_series = TLGSeries::Create();
-    if (!TLGEscolas::Instancia()) {
-        TLGEscolas::Criar();
-        m_criouEscolas = true;
-    }
-    if (!TLGCalendarios::Instancia()) {
-        TLGCalendarios::Criar();
-        m_criouCalendarios = true;
-    }
+    m_registradas.Criar();
+    m_seriesHistorico.Criar();
+    m_cursos.Criar();
+    m_series.Criar();
+    m_escolas.Criar();
+    m_calendarios.Criar();
 }
 
 void TLGHistoricos::LiberarDependencias()
 {
-    const auto liberar = [](bool& criou, EnModulos::Valores modulo) {
-        if (criou)
-            RegistroLogicas::Liberar(modulo);
-        criou = false;
-    };
-    liberar(m_criouAlunos, EnModulos::ModuloAlunos);
-    liberar(m_criouTurmas, EnModulos::ModuloTurmas);
-    if (m_criouCursos)
-        TLGCursos::Liberar();
-    m_series.reset();
-    if (m_criouEscolas)
-        TLGEscolas::Liberar();
-    if (m_criouSeriesHistorico)
-        TLGSeriesHistorico::Liberar();
-    if (m_criouCalendarios)
-        TLGCalendarios::Liberar();
-    m_criouCursos = m_criouEscolas = m_criouSeriesHistorico = m_criouCalendarios = false;
+    m_registradas.Liberar();
+    m_cursos.Liberar();
+    m_series.Liberar();
+    m_escolas.Liberar();
+    m_seriesHistorico.Liberar();
+    m_calendarios.Liberar();
 }
 
 bool TLGHistoricos::IniciarTransacao()

@@ -12,6 +12,8 @@
 // name holds the unit of work, so the student logic's own unit decides when
 // it saves a record.
 #include "ClsHistorico.h"
+#include "ClsLogicaUnica.h"
+#include "ClsRegistroLogicas.h"
 #include "ClsPeriodoAno.h"
 #include "EnumAcao.h"
 #include "EnumTipoHistorico.h"
@@ -27,19 +29,20 @@ class TCalendario;
 class TCurso;
 class TDataAccess;
 class TEscola;
+class TLGCalendarios;
+class TLGCursos;
+class TLGEscolas;
 class TLGSeries;
+class TLGSeriesHistorico;
 class TSerie;
 
-class TLGHistoricos {
+class TLGHistoricos : public TLogicaUnica<TLGHistoricos> {
+    friend class TLogicaUnica<TLGHistoricos>;
+
 public:
     static const QString kTransacao;  // "HISTORICOS"
 
-    static TLGHistoricos* Criar();
-    static TLGHistoricos* Instancia();
-    static void Liberar();
     ~TLGHistoricos();
-    TLGHistoricos(const TLGHistoricos&) = delete;
-    TLGHistoricos& operator=(const TLGHistoricos&) = delete;
 
     // The series-entry, course, series, school and calendar logic objects
     // (and, once registered, the student and class ones), each created when
@@ -133,12 +136,11 @@ private:
     std::unique_ptr<TDataAccess> m_dados;
     TPeriodoAno m_periodoAno;
     std::unique_ptr<THistorico> m_historicoAtual;
-    std::unique_ptr<TLGSeries> m_series;  // when this object created the series logic
-    bool m_criouSeriesHistorico = false;
-    bool m_criouCursos = false;
-    bool m_criouEscolas = false;
-    bool m_criouCalendarios = false;
-    bool m_criouAlunos = false;
-    bool m_criouTurmas = false;
-    bool m_liberando = false;
+    // The neighbours, each freed with this object when created here.
+    RegistroLogicas::TDependencias m_registradas{EnModulos::ModuloAlunos, EnModulos::ModuloTurmas};
+    TDependencia<TLGSeriesHistorico> m_seriesHistorico;
+    TDependencia<TLGCursos> m_cursos;
+    TDependencia<TLGSeries> m_series;
+    TDependencia<TLGEscolas> m_escolas;
+    TDependencia<TLGCalendarios> m_calendarios;
 };

@@ -256,11 +256,7 @@ std::unique_ptr<TSerie> TLGHistoricos::RecuperarSerie(int codigo)
 
 std::unique_ptr<TCalendario> TLGHistoricos::RecuperarCalendario(int codigo)
 {
-    if (!TLGCalendarios::Instancia()) {
-        TLGCalendarios::Criar();
-        m_criouCalendarios = true;
-    }
-    return TLGCalendarios::Instancia()->RecuperarCalendarioCompleto(codigo);
+    return m_calendarios.Criar()->RecuperarCalendarioCompleto(codigo);
 }
 
 std::unique_ptr<TEscola> TLGHistoricos::RecuperarEscola(int codigo, bool listas, bool cursos, bool turmas)

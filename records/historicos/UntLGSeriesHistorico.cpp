@@ -18,8 +18,6 @@
 using namespace TextosHistorico;
 
 namespace {
-TLGSeriesHistorico* g_instancia = nullptr;
-
 TLGSeriesHistorico::TJanelaSerie& Janela()
 {
     static TLGSeriesHistorico::TJanelaSerie janela;
@@ -63,42 +61,9 @@ TLGSeriesHistorico::TLGSeriesHistorico() : m_dados(std::make_unique<TDataAccess>
 {
 }
 
-TLGSeriesHistorico* TLGSeriesHistorico::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGSeriesHistorico();  // freed by Liberar
-    g_instancia->CriarDependencias();
-    return g_instancia;
-}
-
-bool TLGSeriesHistorico::CriarSeAusente()
-{
-    if (g_instancia)
-        return false;
-    Criar();
-    return true;
-}
-
-TLGSeriesHistorico* TLGSeriesHistorico::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGSeriesHistorico::Liberar()
-{
-    TLGSeriesHistorico* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGSeriesHistorico::~TLGSeriesHistorico()
 {
     LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGSeriesHistorico::SetJanela(TJanelaSerie janela)
@@ -108,23 +73,14 @@ void TLGSeriesHistorico::SetJanela(TJanelaSerie janela)
 
 void TLGSeriesHistorico::CriarDependencias()
 {
-    if (!TLGCalendarios::Instancia()) {
-        TLGCalendarios::Criar();
-        m_criouCalendarios = true;
-    }
-    if (!TLGEscolas::Instancia()) {
-        TLGEscolas::Criar();
-        m_criouEscolas = true;
-    }
+    m_calendarios.Criar();
+    m_escolas.Criar();
 }
 
 void TLGSeriesHistorico::LiberarDependencias()
 {
-    if (m_criouEscolas)
-        TLGEscolas::Liberar();
-    if (m_criouCalendarios)
-        TLGCalendarios::Liberar();
-    m_criouEscolas = m_criouCalendarios = false;
+    m_escolas.Liberar();
+    m_calendarios.Liberar();
 }
 
 bool TLGSeriesHistorico::IniciarTransacao()

@@ -3,14 +3,15 @@
 // transfers (one entry per school year, with its discipline rows). It loads,
 // saves and deletes them for the record logic, the transfer window and the
 // student logic, answers the lists and checks of the entry window, and does
-// its hours arithmetic. One instance per process; whoever needs it creates it
-// when missing (Criar tells whether this call did) and frees it when it did.
+// its hours arithmetic. One instance per process (TLogicaUnica); whoever
+// needs it creates it when missing and frees it when it did.
 //
 // Every save runs under its own logical transaction name, which only
 // commits when it holds the unit of work: inside the record window's
 // "HISTORICOS" or the student logic's transaction everything goes with
 // theirs. A save that fails undoes its own writes and answers false.
 #include "ClsHistorico.h"
+#include "ClsLogicaUnica.h"
 #include "ClsPeriodoAno.h"
 #include "ClsSerieHistorico.h"
 #include "EnumAcao.h"
@@ -25,20 +26,16 @@
 class TDataAccess;
 class TCalendario;
 class TEscola;
+class TLGCalendarios;
+class TLGEscolas;
 
-class TLGSeriesHistorico {
+class TLGSeriesHistorico : public TLogicaUnica<TLGSeriesHistorico> {
+    friend class TLogicaUnica<TLGSeriesHistorico>;
+
 public:
     static const QString kTransacao;  // "SeriesHistorico"
 
-    // The single instance, created when missing (with its dependencies).
-    static TLGSeriesHistorico* Criar();
-    static TLGSeriesHistorico* Instancia();
-    static void Liberar();
-    // Creates the instance when missing; true exactly when this call did.
-    static bool CriarSeAusente();
     ~TLGSeriesHistorico();
-    TLGSeriesHistorico(const TLGSeriesHistorico&) = delete;
-    TLGSeriesHistorico& operator=(const TLGSeriesHistorico&) = delete;
 
     // The calendar and school logic objects, each created when missing and
     // remembered as created here; freed with this object.
@@ -120,7 +117,6 @@ private:
 
     std::unique_ptr<TDataAccess> m_dados;
     TPeriodoAno m_periodoAno;
-    bool m_criouCalendarios = false;
-    bool m_criouEscolas = false;
-    bool m_liberando = false;
+    TDependencia<TLGCalendarios> m_calendarios;
+    TDependencia<TLGEscolas> m_escolas;
 };

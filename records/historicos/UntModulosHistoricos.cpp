@@ -12,9 +12,7 @@ void RegistrarModulosHistoricos()
     RegistroConsultas::Registrar(DeclaracaoConsultaHistoricos());
     RegistroConsultas::Registrar(DeclaracaoConsultaTransferencias());
     for (EnModulos::Valores modulo : {EnModulos::ModuloHistoricos, EnModulos::ModuloTransferencias})
-        RegistroLogicas::Registrar(modulo, {[] { TLGHistoricos::Criar(); },
-                                            [] { return TLGHistoricos::Instancia() != nullptr; },
-                                            [] { TLGHistoricos::Liberar(); }});
+        TLGHistoricos::RegistrarLogica(modulo);
     // The entry of the year that an enrolment writes.
     TLGAlunos::SetHistoricos(std::make_shared<TServicosHistoricosAlunos>());
 }

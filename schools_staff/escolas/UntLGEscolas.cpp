@@ -15,8 +15,6 @@
 #include "UntVelkorLog.h"
 
 namespace {
-TLGEscolas* g_instancia = nullptr;
-
 TLGEscolas::TFabricaCadastro& FabricaCadastro()
 {
     static TLGEscolas::TFabricaCadastro fabrica;
@@ -47,34 +45,10 @@ bool FecharJanelas()
 
 // ----- the single instance -----
 
+const QString TLGEscolas::kOrigemConsulta = QStringLiteral("ESCOLAS");
+
 TLGEscolas::TLGEscolas() : m_dados(std::make_unique<TDataAccess>())
 {
-}
-
-TLGEscolas* TLGEscolas::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGEscolas();  // owned through the module-level reference, freed by Liberar
-    g_instancia->CriarDependencias();
-    return g_instancia;
-}
-
-TLGEscolas* TLGEscolas::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGEscolas::Liberar()
-{
-    TLGEscolas* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    // The dependents go first, while this object is still the instance:
-    // they may read a school as they close.
-    instancia->LiberarDependencias();
-    g_instancia = nullptr;
-    delete instancia;
 }
 
 TLGEscolas::~TLGEscolas()
@@ -82,8 +56,6 @@ TLGEscolas::~TLGEscolas()
     // The dependents go first: they may still use this object while they close.
     LiberarDependencias();
     FecharJanelaAoLiberar();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGEscolas::SetFabricaCadastro(TFabricaCadastro fabrica)

@@ -13,6 +13,7 @@
 #include "ClsComandoSQL.h"
 #include "ClsCondicao.h"
 #include "ClsEscola.h"
+#include "ClsLogicaUnica.h"
 #include "ClsRegistroLogicas.h"
 #include "EnumAcao.h"
 #include "EnumSituacaoEscola.h"
@@ -22,11 +23,11 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QWidget;
 class TDataAccess;
 class TOrigemDados;
 class TGerenciadorFiltros;
@@ -50,21 +51,14 @@ public:
     virtual void RecuperarFuncionariosCenso(TEscola& escola) = 0;
 };
 
-class TLGEscolas {
+class TLGEscolas : public TLogicaUnica<TLGEscolas> {
+    friend class TLogicaUnica<TLGEscolas>;
+
 public:
     using TFabricaCadastro = std::function<std::unique_ptr<ICadastroEscola>()>;
     using TFabricaEquipamento = std::function<std::unique_ptr<ICadastroEquipamento>()>;
 
-    // The single instance: created when there is none (with its data
-    // access), the existing one otherwise; either way its dependencies are
-    // then made sure of (CriarDependencias).
-    static TLGEscolas* Criar();
-    static TLGEscolas* Instancia();
-    // Frees the single instance (and what it created).
-    static void Liberar();
     ~TLGEscolas();
-    TLGEscolas(const TLGEscolas&) = delete;
-    TLGEscolas& operator=(const TLGEscolas&) = delete;
 
     // The windows and readers of other modules (see IntCadastroEscola.h).
     static void SetFabricaCadastro(TFabricaCadastro fabrica);
@@ -198,7 +192,7 @@ public:
     // Re-runs the grid's data source (with its filters) when there is one,
     // on the same row; a failure leaves the grid as it was.
     void AtualizarConsulta();
-    QWidget* JanelaConsulta() const { return m_janela; }
+    QWidget* JanelaConsulta() const;
     // The logged user holds the action of the school module.
     static bool TemPermissao(const QString& acao);
 
@@ -231,13 +225,18 @@ private:
 
     TOrigemDados* PrepararBusca(const TCondicao& condicao);
     std::unique_ptr<TEscola> EscolaUnica(TOrigemDados* origem, bool carregarListas);
-    struct TBusca;
+    // What a search dialog call prepares and shows.
+    struct TBusca {
+        TOrigemDados* Origem;
+        bool Multipla;
+        bool CarregarListas;
+        QString Titulo;
+    };
     std::unique_ptr<TEscola> AbrirBusca(const TBusca& busca, std::unique_ptr<TListaEscolas>* varias, QWidget* pai);
 
     // Dependencies this object created (courses, classes, staff).
     RegistroLogicas::TDependencias m_dependencias{EnModulos::ModuloCursos, EnModulos::ModuloTurmas,
                                                   EnModulos::ModuloServidores};
-    bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     QPointer<QWidget> m_janela;  // the query window, while open
     TCondicao m_condicaoBusca;

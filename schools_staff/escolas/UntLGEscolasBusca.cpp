@@ -3,14 +3,11 @@
 // fails raises: only a query that finds no row answers 0, empty or nothing.
 #include "UntLGEscolas.h"
 
-#include "ClsDialogos.h"
 #include "ClsOrdenacao.h"
 #include "ClsValida.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesEscolasServidores.h"
-#include "UntUILocalizarEscolas.h"
 
-#include <QDialog>
 
 #include <set>
 
@@ -57,14 +54,6 @@ QString PadraoContem(const QString& texto)
     return QLatin1Char('%') + escapado + QLatin1Char('%');
 }
 }  // namespace
-
-// What a search dialog call prepares and shows.
-struct TLGEscolas::TBusca {
-    TOrigemDados* Origem;
-    bool Multipla;
-    bool CarregarListas;
-    QString Titulo;
-};
 
 // ----- finding one school -----
 
@@ -227,18 +216,6 @@ TOrigemDados* TLGEscolas::OrigemDados(int slot) const
 }
 
 // ----- the search dialog -----
-
-std::unique_ptr<TEscola> TLGEscolas::AbrirBusca(const TBusca& busca, std::unique_ptr<TListaEscolas>* varias,
-                                                QWidget* pai)
-{
-    TUILocalizarEscolas dialogo(*this, busca.Multipla, busca.CarregarListas, m_condicaoBusca, pai);
-    dialogo.SetTitulo(busca.Titulo);
-    if (Dialogos::Executar(&dialogo) != QDialog::Accepted)
-        return nullptr;
-    if (varias)
-        *varias = dialogo.TomarEscolas();
-    return dialogo.TomarEscola();
-}
 
 std::unique_ptr<TEscola> TLGEscolas::LocalizarEscola(EnSituacaoEscola::Valores situacao, bool carregarListas,
                                                      QWidget* pai)

@@ -20,8 +20,6 @@
 #include <QDate>
 
 namespace {
-TLGServidores* g_instancia = nullptr;
-
 TLGServidores::TFabricaCadastro& FabricaCadastro()
 {
     static TLGServidores::TFabricaCadastro fabrica;
@@ -62,35 +60,9 @@ TLGServidores::TLGServidores() : m_dados(std::make_unique<TDataAccess>())
 {
 }
 
-TLGServidores* TLGServidores::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGServidores();  // owned through the module-level reference, freed by Liberar
-    g_instancia->CriarDependencias();
-    return g_instancia;
-}
-
-TLGServidores* TLGServidores::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGServidores::Liberar()
-{
-    TLGServidores* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    instancia->LiberarDependencias();
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGServidores::~TLGServidores()
 {
     LiberarDependencias();
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGServidores::SetFabricaCadastro(TFabricaCadastro fabrica)

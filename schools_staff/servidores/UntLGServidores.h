@@ -15,6 +15,7 @@
 // new staff member.
 #include "ClsCondicao.h"
 #include "ClsCursoSuperior.h"
+#include "ClsLogicaUnica.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsServidor.h"
 #include "ClsVinculoProfessorTurma.h"
@@ -36,21 +37,14 @@ class TDataAccess;
 class TEscola;
 class TOrigemDados;
 
-class TLGServidores {
+class TLGServidores : public TLogicaUnica<TLGServidores> {
+    friend class TLogicaUnica<TLGServidores>;
+
 public:
     using TFabricaCadastro = std::function<std::unique_ptr<ICadastroServidor>()>;
     using TFabricaCadastroEscola = std::function<std::unique_ptr<ICadastroEscolaServidor>()>;
 
-    // The single instance: created when there is none (with its data
-    // access), the existing one otherwise; either way its dependencies are
-    // then made sure of (CriarDependencias).
-    static TLGServidores* Criar();
-    static TLGServidores* Instancia();
-    // Frees the single instance (and what it created).
-    static void Liberar();
     ~TLGServidores();
-    TLGServidores(const TLGServidores&) = delete;
-    TLGServidores& operator=(const TLGServidores&) = delete;
 
     static void SetFabricaCadastro(TFabricaCadastro fabrica);
     static void SetFabricaCadastroEscola(TFabricaCadastroEscola fabrica);
@@ -216,6 +210,11 @@ public:
     TOrigemDados* PrepararLocalizacao(int slot, int codigoEscola, EnFuncaoProfessor::ConjuntoValores funcoes,
                                       bool buscaServidor, bool restringirEscola, const QString& nome,
                                       EnTipoTurma::Valores tipoTurma, int codigoTurma);
+    // The two searches' data sources as their dialogs show them.
+    TOrigemDados* PrepararLocalizacaoServidores(int codigoEscola, bool restringirEscola);
+    TOrigemDados* PrepararLocalizacaoProfessores(int codigoEscola, int codigoTurma,
+                                                 EnFuncaoProfessor::ConjuntoValores funcoes,
+                                                 EnTipoTurma::Valores tipoTurma);
     TOrigemDados* OrigemDadosLocalizacao(int slot) const;
     // The base condition and, unless the typed text is blank, the rows whose
     // name (or, for teachers, role) contains it; the text compared as it is.
@@ -253,7 +252,6 @@ private:
     void FiltrarLocalizacao(const TCondicao& base, const TCondicao& digitado);
 
     RegistroLogicas::TDependencias m_dependencias{EnModulos::ModuloEscolas, EnModulos::ModuloTurmas};
-    bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     QString m_ultimoErro;
     QString m_buscaLocalizacao;  // the data-source name slot 1 was made for

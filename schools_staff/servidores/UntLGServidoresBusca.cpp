@@ -3,14 +3,10 @@
 // typed text travels as a parameter.
 #include "UntLGServidores.h"
 
-#include "ClsDialogos.h"
 #include "ClsOrdenacao.h"
 #include "UntDataAccess.h"
 #include "UntOrigemDados.h"
-#include "UntUILocalizarProfessores.h"
-#include "UntUILocalizarServidores.h"
 
-#include <QDialog>
 
 namespace {
 const QString kOrigemServidores = QStringLiteral("LOCALIZARSERVIDORES");
@@ -118,31 +114,18 @@ void TLGServidores::FiltrarLocalizacaoProfessores(const QString& texto, const TC
     FiltrarLocalizacao(base, digitado);
 }
 
-std::unique_ptr<TServidor> TLGServidores::LocalizarServidor(int codigoEscola, bool restringirEscola,
-                                                            const QString& titulo, QWidget* pai)
+TOrigemDados* TLGServidores::PrepararLocalizacaoServidores(int codigoEscola, bool restringirEscola)
 {
-    TOrigemDados* origem = PrepararLocalizacao(kSlotLocalizacao, codigoEscola, {}, true, restringirEscola,
-                                               kOrigemServidores, EnTipoTurma::NenhumTipoTurma, 0);
-    TUILocalizarServidores dialogo(*this, origem->Condicao(), pai);
-    dialogo.SetTitulo(titulo);
-    if (Dialogos::Executar(&dialogo) != QDialog::Accepted)
-        return nullptr;
-    return dialogo.TomarServidor();
+    return PrepararLocalizacao(kSlotLocalizacao, codigoEscola, {}, true, restringirEscola, kOrigemServidores,
+                               EnTipoTurma::NenhumTipoTurma, 0);
 }
 
-std::unique_ptr<TVinculoProfessorTurma> TLGServidores::LocalizarProfessor(int codigoEscola, int codigoTurma,
-                                                                          const QString& titulo,
-                                                                          EnFuncaoProfessor::ConjuntoValores funcoes,
-                                                                          EnTipoTurma::Valores tipoTurma,
-                                                                          QWidget* pai)
+TOrigemDados* TLGServidores::PrepararLocalizacaoProfessores(int codigoEscola, int codigoTurma,
+                                                            EnFuncaoProfessor::ConjuntoValores funcoes,
+                                                            EnTipoTurma::Valores tipoTurma)
 {
     if (funcoes.Vazio())
         throw Excecao(QStringLiteral("Informe ao menos uma função do professor para a busca."));
-    TOrigemDados* origem = PrepararLocalizacao(kSlotLocalizacao, codigoEscola, funcoes, false, true,
-                                               kOrigemProfessores, tipoTurma, codigoTurma);
-    TUILocalizarProfessores dialogo(*this, origem->Condicao(), pai);
-    dialogo.SetTitulo(titulo);
-    if (Dialogos::Executar(&dialogo) != QDialog::Accepted)
-        return nullptr;
-    return dialogo.TomarProfessor();
+    return PrepararLocalizacao(kSlotLocalizacao, codigoEscola, funcoes, false, true, kOrigemProfessores, tipoTurma,
+                               codigoTurma);
 }

@@ -7,7 +7,5 @@
 void RegistrarModulosServidores()
 {
     RegistroConsultas::Registrar(DeclaracaoConsultaServidores());
-    RegistroLogicas::Registrar(EnModulos::ModuloServidores, {[] { TLGServidores::Criar(); },
-                                                             [] { return TLGServidores::Instancia() != nullptr; },
-                                                             [] { TLGServidores::Liberar(); }});
+    TLGServidores::RegistrarLogica(EnModulos::ModuloServidores);
 }

@@ -17,8 +17,6 @@
 #include "UntVelkorLog.h"
 
 namespace {
-TLGAlunos* g_instancia = nullptr;
-
 TLGAlunos::TFabricaCadastro& FabricaCadastro()
 {
     static TLGAlunos::TFabricaCadastro fabrica;
@@ -52,37 +50,11 @@ TLGAlunos::TLGAlunos() : m_dados(std::make_unique<TDataAccess>()), m_periodoAno(
         m_dependencias.emplace_back(modulo, false);
 }
 
-TLGAlunos* TLGAlunos::Criar()
-{
-    if (!g_instancia)
-        g_instancia = new TLGAlunos();  // owned through the module-level reference, freed by Liberar
-    g_instancia->CriarDependencias();
-    return g_instancia;
-}
-
-TLGAlunos* TLGAlunos::Instancia()
-{
-    return g_instancia;
-}
-
-void TLGAlunos::Liberar()
-{
-    TLGAlunos* instancia = g_instancia;
-    if (!instancia || instancia->m_liberando)
-        return;
-    instancia->m_liberando = true;
-    instancia->LiberarDependencias();
-    g_instancia = nullptr;
-    delete instancia;
-}
-
 TLGAlunos::~TLGAlunos()
 {
     LiberarDependencias();
     if (m_criouTurmas)
         RegistroLogicas::Liberar(EnModulos::ModuloTurmas);
-    if (g_instancia == this)
-        g_instancia = nullptr;
 }
 
 void TLGAlunos::SetFabricaCadastro(TFabricaCadastro fabrica)

@@ -13,6 +13,7 @@
 #include "ClsAluno.h"
 #include "ClsAlunoMatricula.h"
 #include "ClsListaAlunos.h"
+#include "ClsLogicaUnica.h"
 #include "ClsProcedimento.h"
 #include "EnumModulos.h"
 #include "ClsComandoSQL.h"
@@ -23,11 +24,11 @@
 #include <QDate>
 #include <QStringList>
 #include <QTime>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QWidget;
 class TDataAccess;
 class TOrigemDados;
 class TSerie;
@@ -52,16 +53,13 @@ struct TConflitoHorarioAluno {
     qint64 CodigoTurma = 0;
 };
 
-class TLGAlunos {
+class TLGAlunos : public TLogicaUnica<TLGAlunos> {
+    friend class TLogicaUnica<TLGAlunos>;
+
 public:
     using TFabricaCadastro = std::function<std::unique_ptr<ICadastroAluno>()>;
 
-    static TLGAlunos* Criar();
-    static TLGAlunos* Instancia();
-    static void Liberar();
     ~TLGAlunos();
-    TLGAlunos(const TLGAlunos&) = delete;
-    TLGAlunos& operator=(const TLGAlunos&) = delete;
 
     // The services of other modules (IntServicosAlunos.h).
     static void SetFabricaCadastro(TFabricaCadastro fabrica);
@@ -348,7 +346,6 @@ private:
     std::vector<std::pair<EnModulos::Valores, bool>> m_dependencias;
     bool m_criouTurmas = false;
     std::unique_ptr<TPeriodoAno> m_periodoAno;
-    bool m_liberando = false;
     std::unique_ptr<TDataAccess> m_dados;
     TCondicao m_condicaoBusca;
     QString m_ultimoErro;

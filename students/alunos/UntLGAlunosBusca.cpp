@@ -7,8 +7,6 @@
 #include "UntExcecoesAlunos.h"
 #include "UntOrigemDados.h"
 #include "ClsAta.h"
-#include "UntUILocalizarAlunos.h"
-#include "ClsDialogos.h"
 
 namespace {
 constexpr int kSlotBusca = 1;
@@ -371,13 +369,4 @@ std::unique_ptr<TAluno> TLGAlunos::LocalizarAlunoAta(bool somenteOutros, const T
 {
     PrepararBuscaCondicao(CondicaoBuscaAta(somenteOutros, ata, codigoAluno));
     return AbrirBusca(QStringLiteral("Localizar aluno"), pai);
-}
-
-std::unique_ptr<TAluno> TLGAlunos::AbrirBusca(const QString& titulo, QWidget* pai)
-{
-    TUILocalizarAlunos dialogo(*this, m_condicaoBusca, pai);
-    dialogo.SetTitulo(titulo);
-    if (Dialogos::Executar(&dialogo) != QDialog::Accepted)
-        return nullptr;
-    return dialogo.TomarAluno();
 }

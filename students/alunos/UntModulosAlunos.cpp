@@ -19,7 +19,5 @@ void RegistrarModulosAlunos()
                                        logica->LocalizarAluno(false);
                                    },
                                    [](EnModulos::Valores) { TLGAlunos::Liberar(); }));
-    RegistroLogicas::Registrar(EnModulos::ModuloAlunos, {[] { TLGAlunos::Criar(); },
-                                                         [] { return TLGAlunos::Instancia() != nullptr; },
-                                                         [] { TLGAlunos::Liberar(); }});
+    TLGAlunos::RegistrarLogica(EnModulos::ModuloAlunos);
 }

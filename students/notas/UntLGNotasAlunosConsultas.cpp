@@ -14,18 +14,6 @@ using namespace NotasAlunos;
 
 namespace {
 
-// A module's single logic object for one call: the existing one, or one made
-// for the call and freed after it.
-template <typename T>
-class TUsoLogica {
-public:
-    TUsoLogica() : m_criada(T::Instancia() ? nullptr : T::Create()) {}
-    T* operator->() const { return T::Instancia(); }
-
-private:
-    std::unique_ptr<T> m_criada;
-};
-
 const QString kRepFreq = EnResultado::ToStr(EnResultado::ReprovadoFrequencia);
 
 }  // namespace

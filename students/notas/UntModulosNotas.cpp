@@ -7,22 +7,7 @@ namespace {
 
 // The class logic's single instance for one call: the existing one, or one
 // made for the call and freed after it.
-class TUsoTurmas {
-public:
-    TUsoTurmas() : m_criou(!TLGTurmas::Instancia()), m_logica(TLGTurmas::Criar()) {}
-    ~TUsoTurmas()
-    {
-        if (m_criou)
-            TLGTurmas::Liberar();
-    }
-    TUsoTurmas(const TUsoTurmas&) = delete;
-    TUsoTurmas& operator=(const TUsoTurmas&) = delete;
-    TLGTurmas* operator->() const { return m_logica; }
-
-private:
-    bool m_criou;
-    TLGTurmas* m_logica;
-};
+using TUsoTurmas = TUsoLogica<TLGTurmas>;
 
 class TTurmasNotasPrograma : public ITurmasNotas {
 public:

@@ -30,7 +30,7 @@ protected:
         CriarTipos();
         for (const char* titulo : {"MANHÃ", "TARDE"}) {
             std::unique_ptr<TCalendario> calendario = Calendario2026(QString::fromUtf8(titulo));
-            ASSERT_TRUE(TLGCalendarios::Criar().PersistirCalendario(EnAcao::Inclusao, *calendario, false));
+            ASSERT_TRUE(TLGCalendarios::Criar()->PersistirCalendario(EnAcao::Inclusao, *calendario, false));
         }
         TLGCalendarios::Liberar();
         RegistroModulos::Limpar();

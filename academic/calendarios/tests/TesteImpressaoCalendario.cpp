@@ -98,7 +98,7 @@ TEST_F(ImpressaoCalendario, PaisagemIgualAReferenciaEAbertaNoNavegador)
     std::unique_ptr<TCalendario> calendario = Calendario();
     const int dias = calendario->CountDias();
     Opcoes({QStringLiteral("FER"), QStringLiteral("CC")}, true);
-    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    TLGCalendarios::Criar()->ImprimirCalendario(*calendario);
     ConferirReferencia("calendario_paisagem.htm");
     ASSERT_EQ(m_abertos.size(), 1);
     EXPECT_EQ(QDir::cleanPath(m_abertos.first().toLocalFile()), QDir::cleanPath(Caminho(QStringLiteral("temp/ExportFile.htm"))));
@@ -116,7 +116,7 @@ TEST_F(ImpressaoCalendario, RetratoIgualAReferencia)
 {
     std::unique_ptr<TCalendario> calendario = Calendario();
     Opcoes({QStringLiteral("FER")}, false);
-    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    TLGCalendarios::Criar()->ImprimirCalendario(*calendario);
     ConferirReferencia("calendario_retrato.htm");
     EXPECT_EQ(m_abertos.size(), 1);
     const QString pagina = Win1252::Decodificar(Pagina());
@@ -128,19 +128,19 @@ TEST_F(ImpressaoCalendario, SemTiposEscolhidos)
 {
     std::unique_ptr<TCalendario> calendario = Calendario();
     Opcoes({}, true);
-    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    TLGCalendarios::Criar()->ImprimirCalendario(*calendario);
     QString pagina = Win1252::Decodificar(Pagina());
     EXPECT_FALSE(pagina.contains(QStringLiteral("RESUMO"))) << "landscape without types prints no summary";
     EXPECT_TRUE(pagina.contains(QStringLiteral("PERÍODOS")));
 
     Opcoes({}, false);
-    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    TLGCalendarios::Criar()->ImprimirCalendario(*calendario);
     pagina = Win1252::Decodificar(Pagina());
     EXPECT_EQ(pagina.count(QStringLiteral("<p><b>D. LETIVOS: ")), 4);
 
     // Cancelled options print nothing.
     Dialogos::EnfileirarResposta(QDialog::Rejected);
-    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    TLGCalendarios::Criar()->ImprimirCalendario(*calendario);
     EXPECT_EQ(m_abertos.size(), 2);
 }
 
@@ -158,7 +158,7 @@ TEST_F(ImpressaoCalendario, DiaSemEntradaOcupaSuaCelula)
     calendario.Recalcular();
     ASSERT_EQ(calendario.CountDias(), 2);
     Opcoes({}, true);
-    TLGCalendarios::Criar().ImprimirCalendario(calendario);
+    TLGCalendarios::Criar()->ImprimirCalendario(calendario);
     const QString pagina = Win1252::Decodificar(Pagina());
     const QStringList linhas = pagina.split(QLatin1Char('\n'));
     for (const char* mes : {"FEVEREIRO", "MARÇO"}) {
@@ -179,7 +179,7 @@ TEST_F(ImpressaoCalendario, ArquivoQueNaoPodeSerGravado)
     ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
     Opcoes({}, true);
-    TLGCalendarios::Criar().ImprimirCalendario(*calendario);
+    TLGCalendarios::Criar()->ImprimirCalendario(*calendario);
     EXPECT_TRUE(m_abertos.isEmpty());
     ASSERT_EQ(Mensagens().size(), 1);
     EXPECT_TRUE(Mensagens().first().startsWith(

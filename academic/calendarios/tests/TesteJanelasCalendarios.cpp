@@ -32,7 +32,7 @@ protected:
         CriarTipos();
     }
 
-    TLGCalendarios& Logica() const { return TLGCalendarios::Criar(); }
+    TLGCalendarios& Logica() const { return *TLGCalendarios::Criar(); }
 
     static void Responder(Dialogos::EnBotao resposta) { Dialogos::EnfileirarResposta(resposta); }
 

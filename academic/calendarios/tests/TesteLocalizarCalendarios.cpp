@@ -23,7 +23,7 @@ protected:
         CriarTipos();
         for (const char* titulo : {"MANHÃ", "TARDE", "NOITE"}) {
             std::unique_ptr<TCalendario> calendario = Calendario2026(QString::fromUtf8(titulo));
-            ASSERT_TRUE(TLGCalendarios::Criar().PersistirCalendario(EnAcao::Inclusao, *calendario, false));
+            ASSERT_TRUE(TLGCalendarios::Criar()->PersistirCalendario(EnAcao::Inclusao, *calendario, false));
         }
     }
 
@@ -51,7 +51,7 @@ TEST_F(LocalizarCalendarios, EscolhidoVemCompletoEOTextoEstreitaALista)
         EXPECT_EQ(lista->model()->rowCount(), 1);
         Controle<QPushButton>(j, "BtnOk")->click();
     });
-    std::unique_ptr<TCalendario> escolhido = TLGCalendarios::Criar().LocalizarCalendario();
+    std::unique_ptr<TCalendario> escolhido = TLGCalendarios::Criar()->LocalizarCalendario();
     ASSERT_NE(escolhido, nullptr);
     EXPECT_EQ(escolhido->Titulo(), QStringLiteral("NOITE"));
     EXPECT_EQ(escolhido->CountDias(), 230) << "with its days";
@@ -64,17 +64,17 @@ TEST_F(LocalizarCalendarios, ListaVaziaOuCanceladaNaoDaNada)
         Controle<QLineEdit>(j, "EdtParametrosLocalizar")->setText(QStringLiteral("NENHUM"));
         Controle<QPushButton>(j, "BtnOk")->click();
     });
-    EXPECT_EQ(TLGCalendarios::Criar().LocalizarCalendario(), nullptr);
+    EXPECT_EQ(TLGCalendarios::Criar()->LocalizarCalendario(), nullptr);
     NaJanela<TUILocalizarCalendarios>(
         [](TUILocalizarCalendarios* j) { Controle<QPushButton>(j, "BtnCancelar")->click(); });
-    EXPECT_EQ(TLGCalendarios::Criar().LocalizarCalendarioEscola(0, QString(), QStringLiteral("Calendário da merenda")),
+    EXPECT_EQ(TLGCalendarios::Criar()->LocalizarCalendarioEscola(0, QString(), QStringLiteral("Calendário da merenda")),
               nullptr);
     // A later search starts from the whole list again.
     NaJanela<TUILocalizarCalendarios>([](TUILocalizarCalendarios* j) {
         EXPECT_EQ(Controle<QTableView>(j, "DbgLocalizaCalendario")->model()->rowCount(), 3);
         Controle<QPushButton>(j, "BtnCancelar")->click();
     });
-    TLGCalendarios::Criar().LocalizarCalendario();
+    TLGCalendarios::Criar()->LocalizarCalendario();
 }
 
 }  // namespace

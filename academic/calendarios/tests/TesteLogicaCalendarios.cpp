@@ -24,7 +24,7 @@ protected:
         CriarTipos();
     }
 
-    TLGCalendarios& Logica() const { return TLGCalendarios::Criar(); }
+    TLGCalendarios& Logica() const { return *TLGCalendarios::Criar(); }
 
     int Salvar(TCalendario& calendario, EnAcao::Valores modo = EnAcao::Inclusao)
     {

@@ -101,7 +101,7 @@ TEST_P(ValidarEvento, PrimeiraRegraQuebrada)
     evento.SetDataFinal(caso.final_);
     // The overwrite questions are answered No (test mode refuses them).
     try {
-        TLGCalendarios::Criar().ValidarEvento(caso.comCalendario ? calendario.get() : nullptr, evento);
+        TLGCalendarios::Criar()->ValidarEvento(caso.comCalendario ? calendario.get() : nullptr, evento);
         EXPECT_EQ(caso.excecao, nullptr) << "accepted";
     } catch (const Excecao& erro) {
         ASSERT_NE(caso.excecao, nullptr) << erro.what();
@@ -147,7 +147,7 @@ TEST(ValidarPeriodoCalendario, CadaRegraComSuaMensagem)
         calendario.SetMesAnoInicio(caso.mesInicio);
         calendario.SetMesAnoTermino(caso.mesTermino);
         try {
-            TLGCalendarios::Criar().ValidarPeriodoCalendario(calendario);
+            TLGCalendarios::Criar()->ValidarPeriodoCalendario(calendario);
             EXPECT_EQ(caso.excecao, nullptr);
         } catch (const Excecao& erro) {
             ASSERT_NE(caso.excecao, nullptr) << erro.what();
@@ -198,11 +198,11 @@ TEST_F(ValidarDiasLetivos, SemDiaLetivoSoPergunta)
 {
     TCalendario calendario;
     Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
-    EXPECT_THROW(TLGCalendarios::Criar().ValidarDiasLetivos(calendario), TExceptionCalendario);
+    EXPECT_THROW(TLGCalendarios::Criar()->ValidarDiasLetivos(calendario), TExceptionCalendario);
     EXPECT_EQ(Perguntas(), QStringList(QStringLiteral("Não existe nenhum dia letivo no calendário. Deseja salvá-lo "
                                                       "assim mesmo?")));
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
-    EXPECT_NO_THROW(TLGCalendarios::Criar().ValidarDiasLetivos(calendario));
+    EXPECT_NO_THROW(TLGCalendarios::Criar()->ValidarDiasLetivos(calendario));
 }
 
 TEST_F(ValidarDiasLetivos, TiposDoPeriodo)
@@ -212,7 +212,7 @@ TEST_F(ValidarDiasLetivos, TiposDoPeriodo)
     calendario.Recalcular();
     const auto falha = [&calendario]() -> std::string {
         try {
-            TLGCalendarios::Criar().ValidarDiasLetivos(calendario);
+            TLGCalendarios::Criar()->ValidarDiasLetivos(calendario);
             return "none";
         } catch (const Excecao& erro) {
             return std::string(erro.NomeClasse()) + ": " + erro.what();
@@ -249,7 +249,7 @@ TEST_F(ValidarDiasLetivos, PerguntasDosPeriodosEDoTotal)
     for (int i = 0; i < 2; ++i)
         Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // take the counted total
-    TLGCalendarios::Criar().ValidarDiasLetivos(calendario);
+    TLGCalendarios::Criar()->ValidarDiasLetivos(calendario);
     ASSERT_EQ(Perguntas().size(), 3);
     EXPECT_TRUE(Perguntas().value(0).startsWith(QStringLiteral("Existe um os mais períodos letivos com evento de início")));
     EXPECT_TRUE(Perguntas().value(1).startsWith(QStringLiteral("Existe um ou mais dias letivos fora do intervalo")));
@@ -259,7 +259,7 @@ TEST_F(ValidarDiasLetivos, PerguntasDosPeriodosEDoTotal)
     Dialogos::LimparExibidos();
     Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
     try {
-        TLGCalendarios::Criar().ValidarDiasLetivos(calendario);
+        TLGCalendarios::Criar()->ValidarDiasLetivos(calendario);
         ADD_FAILURE() << "the save went on";
     } catch (const TExceptionCalendario& erro) {
         EXPECT_TRUE(erro.Mensagem().isEmpty());

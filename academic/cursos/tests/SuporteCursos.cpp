@@ -66,7 +66,7 @@ void TesteCursos::SetUp()
                   {QStringLiteral("ANO"), QString::number(2025 + codigo)},
                   {QStringLiteral("TITULO"), QStringLiteral("CALENDÁRIO %1").arg(codigo)}});
     g_calendarioEscolhido = 1;
-    TLGCursos::Criar().SetCalendarios(std::make_unique<TCalendariosSubstitutos>());
+    TLGCursos::Criar()->SetCalendarios(std::make_unique<TCalendariosSubstitutos>());
 }
 
 void TesteCursos::TearDown()

@@ -37,15 +37,15 @@ QStringList Coluna(QWidget* janela, const char* lista, int coluna)
 void TesteSeries::SetUp()
 {
     TesteAcesso::SetUp();
-    m_series = TLGSeries::Create();
-    ASSERT_NE(m_series, nullptr) << "a series logic outlived its test";
+    ASSERT_EQ(TLGSeries::Instancia(), nullptr) << "a series logic outlived its test";
+    m_series.Criar();
     DependenciasSeries::DefinirLeitorCurso([this](int codigo) { return Curso(codigo); });
     Dialogos::LimparExibidos();
 }
 
 void TesteSeries::TearDown()
 {
-    m_series.reset();
+    m_series.Liberar();
     EXPECT_EQ(TLGSeries::Instancia(), nullptr);
     DependenciasSeries::DefinirLeitorCurso({});
     TLGConfiguracoes::Liberar();

@@ -67,5 +67,5 @@ protected:
     int m_casasDecimais = 1;
 
 private:
-    std::unique_ptr<TLGSeries> m_series;
+    TDependencia<TLGSeries> m_series;
 };

@@ -39,12 +39,14 @@ protected:
 TEST(LogicasSeries, CadaUmaExisteUmaVezEQuemCriaLibera)
 {
     {
-        auto series = TLGSeries::Create();
-        ASSERT_NE(series, nullptr);
+        TUsoLogica<TLGSeries> series;
+        ASSERT_TRUE(series.Criou());
         EXPECT_NE(TLGPeriodosLetivos::Instancia(), nullptr) << "the series logic makes the period logic";
         EXPECT_NE(TLGDisciplinas::Instancia(), nullptr);
-        EXPECT_EQ(TLGSeries::Create(), nullptr) << "a second creation keeps the instance";
-        EXPECT_EQ(TLGPeriodosLetivos::Create(), nullptr);
+        TUsoLogica<TLGSeries> outra;
+        EXPECT_FALSE(outra.Criou()) << "a second use keeps the instance";
+        EXPECT_EQ(&*outra, &*series);
+        EXPECT_FALSE(TLGPeriodosLetivos::CriarSeAusente());
     }
     EXPECT_EQ(TLGSeries::Instancia(), nullptr);
     EXPECT_EQ(TLGPeriodosLetivos::Instancia(), nullptr) << "freed with the series logic that made it";
@@ -52,10 +54,10 @@ TEST(LogicasSeries, CadaUmaExisteUmaVezEQuemCriaLibera)
 
     // Made the other way round, each still stops at the other's instance.
     {
-        auto periodos = TLGPeriodosLetivos::Create();
-        ASSERT_NE(periodos, nullptr);
+        TUsoLogica<TLGPeriodosLetivos> periodos;
+        ASSERT_TRUE(periodos.Criou());
         ASSERT_NE(TLGSeries::Instancia(), nullptr);
-        EXPECT_EQ(TLGSeries::Instancia()->LogicaPeriodos(), periodos.get());
+        EXPECT_EQ(TLGSeries::Instancia()->LogicaPeriodos(), &*periodos);
     }
     EXPECT_EQ(TLGSeries::Instancia(), nullptr);
     EXPECT_EQ(TLGDisciplinas::Instancia(), nullptr);

@@ -24,8 +24,8 @@ protected:
     }
     std::unique_ptr<TSerie> Serie(int codigo)
     {
-        auto series = TLGSeries::Create();
-        return TLGSeries::Instancia()->RecuperarSerie(codigo);
+        TUsoLogica<TLGSeries> series;
+        return series->RecuperarSerie(codigo);
     }
     // The four NORMAL grades of a discipline (stored form), absences 1 each.
     void Notas(qint64 aluno, int disciplina, const QStringList& notas)

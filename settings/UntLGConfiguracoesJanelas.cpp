@@ -1,4 +1,5 @@
-// Opening the settings window and the areas the logged user may see there.
+// The windows of the settings: the settings window with the areas the
+// logged user may see there, the post dialog and the about box.
 #include "UntLGConfiguracoes.h"
 
 #include "ClsDialogos.h"
@@ -7,7 +8,9 @@
 #include "EnumModulos.h"
 #include "UntExcecoes.h"
 #include "UntLGControleAcesso.h"
+#include "UntUICadastroCargos.h"
 #include "UntUIConfiguracoes.h"
+#include "UntUISobre.h"
 
 QStringList TLGConfiguracoes::ModulosConfiguracaoPermitidos()
 {
@@ -44,4 +47,19 @@ void TLGConfiguracoes::ExibirConfiguracoes(QWidget* pai)
     } catch (const std::exception& erro) {
         throw Excecao(QString::fromUtf8(erro.what()));
     }
+}
+
+void TLGConfiguracoes::ExibirSobre()
+{
+    TUISobre sobre;
+    Dialogos::Executar(&sobre);
+}
+
+bool TLGConfiguracoes::AbrirCargo(EnAcao::Valores acao, TCargo* cargo, QWidget* pai)
+{
+    if (!m_Conectado)
+        return false;
+    TUICadastroCargos janela(*this, cargo, acao, pai);
+    Dialogos::Executar(&janela);
+    return janela.CargosSalvos() > 0;
 }

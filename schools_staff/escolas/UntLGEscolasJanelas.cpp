@@ -1,17 +1,34 @@
-// TLGEscolas: its query window, opened by the module dispatcher; closing the
-// window frees the logic object.
-#include "UntLGEscolas.h"
-
+// The windows of the school module, as its logic opens them: the query
+// window (its closing frees the logic object) and the school search.
+#include "ClsDialogos.h"
 #include "ClsRegistroModulos.h"
 #include "NxqGerenciadorFiltros.h"
 #include "UntConfiguracaoConsultas.h"
 #include "UntDataAccess.h"
+#include "UntLGEscolas.h"
 #include "UntOrigemDados.h"
 #include "UntUIConsultaEscolas.h"
+#include "UntUILocalizarEscolas.h"
 
+#include <QDialog>
 #include <QMdiSubWindow>
 
-const QString TLGEscolas::kOrigemConsulta = QStringLiteral("ESCOLAS");
+std::unique_ptr<TEscola> TLGEscolas::AbrirBusca(const TBusca& busca, std::unique_ptr<TListaEscolas>* varias,
+                                                QWidget* pai)
+{
+    TUILocalizarEscolas dialogo(*this, busca.Multipla, busca.CarregarListas, m_condicaoBusca, pai);
+    dialogo.SetTitulo(busca.Titulo);
+    if (Dialogos::Executar(&dialogo) != QDialog::Accepted)
+        return nullptr;
+    if (varias)
+        *varias = dialogo.TomarEscolas();
+    return dialogo.TomarEscola();
+}
+
+QWidget* TLGEscolas::JanelaConsulta() const
+{
+    return m_janela;
+}
 
 void TLGEscolas::ExibirConsulta()
 {
