@@ -110,7 +110,7 @@ TEST_F(TesteCursos, CriarCursoComAreasResultadosEConceitosAlterarEVisualizar)
     ASSERT_TRUE(Logica().AbrirCadastro(EnAcao::Inclusao, 0));
 
     // All of it committed, as another workstation sees it.
-    ASSERT_EQ(Contar(QStringLiteral("TABCURSO")), 1);
+    ASSERT_EQ(ContarConfirmadas(QStringLiteral("TABCURSO")), 1);
     const int codigo = Confirmado(QStringLiteral("SELECT CODIGOCURSO FROM TABCURSO")).toInt();
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COMPLEMENTO FROM TABCURSO")).toString(), QStringLiteral("LEI 9394/96"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOETAPA FROM TABCURSO")).toInt(), 5);
@@ -118,13 +118,13 @@ TEST_F(TesteCursos, CriarCursoComAreasResultadosEConceitosAlterarEVisualizar)
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT GERAHISTORICOS FROM TABCURSO")).toString(), QStringLiteral("SIM"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT REGRASARREDONDAMENTO FROM TABCURSO")).toString(),
               QStringLiteral("0=0\r\n1=0\r\n2=0\r\n3=5\r\n4=5\r\n5=5\r\n6=5\r\n7=5\r\n8=10\r\n9=10"));
-    EXPECT_EQ(Contar(QStringLiteral("TABCONCEITO")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCONCEITO")), 2);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT DESCRICAORESULTADO || '/' || TEXTODOCUMENTO FROM TABCURSORESULTADO "
                                         "WHERE CODIGORESULTADO = 1"))
                   .toString(),
               QStringLiteral("APTO/COM LOUVOR"));
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASCONHECIMENTO")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASCONHECIMENTO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 2);
 
     // A change.
     Responder<TUICadastroCursos>([](TUICadastroCursos* janela) {
@@ -191,9 +191,9 @@ TEST_F(TesteCursos, CancelarODialogoDesfazConceitosEAreasIncluidos)
     });
     EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, codigo));
     TDatabaseAccess::Instancia()->Database()->Confirmar();
-    EXPECT_EQ(Contar(QStringLiteral("TABCONCEITO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASCONHECIMENTO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCONCEITO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASCONHECIMENTO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 0);
 }
 
 TEST_F(TesteCursos, SalvarQueFalhaMantemODialogoAbertoENadaFica)
@@ -295,7 +295,7 @@ TEST_F(TesteCursos, ValidacoesDoCursoEDosSubDialogos)
         return janela->result();
     });
     EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, codigo));
-    EXPECT_EQ(Contar(QStringLiteral("TABCONCEITO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCONCEITO")), 0);
 }
 
 TEST_F(TesteCursos, CursoAbertoDeDentroDeOutroDevolveOPrimeiro)
@@ -363,5 +363,5 @@ TEST_F(TesteCursos, SeriesDoCursoNaJanelaEExclusaoDesfeitaAoCancelar)
         return janela->result();
     });
     EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, codigo));
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIE")), 2) << "the deletion went with the cancelled dialog";
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIE")), 2) << "the deletion went with the cancelled dialog";
 }

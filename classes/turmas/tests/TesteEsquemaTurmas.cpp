@@ -62,8 +62,8 @@ TEST_F(EsquemaTurmas, TresTiposNaVisaoComCodigosDosProcedimentosEEventoTurmas)
             .toInt();
     EXPECT_GT(atividade, 0);
     Executar(QStringLiteral("EXECUTE PROCEDURE PROCEXCTURMASCOMPLEMENTARES(:T)"), {{QStringLiteral("T"), comp}});
-    EXPECT_EQ(Contar(QStringLiteral("TABATIVIDADESTURMASCOMP")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("VISTURMAS")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABATIVIDADESTURMASCOMP")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("VISTURMAS")), 2);
 
     // Saving a class that is gone is an error, not a silent success.
     EXPECT_ANY_THROW(Executar(QStringLiteral(

@@ -241,7 +241,7 @@ QVariant TesteComBanco::Confirmado(const QString& sql) const
     return BancoTeste::ValorConfirmado(m_arquivo, sql);
 }
 
-int TesteComBanco::Contar(const QString& tabela) const
+int TesteComBanco::ContarConfirmadas(const QString& tabela) const
 {
     return Confirmado(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
 }

@@ -86,7 +86,7 @@ protected:
     // The first column of the first row as another workstation sees it
     // (committed work only), and the table's committed rows.
     QVariant Confirmado(const QString& sql) const;
-    int Contar(const QString& tabela) const;
+    int ContarConfirmadas(const QString& tabela) const;
 
     QString m_arquivo;
 };

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QMap>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -43,12 +44,22 @@ struct TItemEntrada {
 // batch and the product's new balance. Its code.
 int Entrada(TLGMovEstoque& logica, int escola, const QList<TItemEntrada>& itens,
             const QDate& data = QDate(2024, 3, 1), const QString& recurso = QStringLiteral("PNAE"));
-// An exit as its dialogs make it: each product's batches taken by validity
-// until the quantity is consumed. Its code.
+// An exit as its dialogs make it, from the batches as they are now: each
+// product's batches taken by validity until the quantity is consumed (every
+// batch with stock listed), numbered as proposed (the next number unless
+// given). Not saved.
+std::unique_ptr<TMovEstoque> MontarSaida(TLGMovEstoque& logica, int escola, const QMap<int, double>& consumos,
+                                         const QDate& data = QDate(2024, 4, 1), int numero = 0);
+// That exit, saved. Its code.
 int Saida(TLGMovEstoque& logica, int escola, const QMap<int, double>& consumos, const QDate& data = QDate(2024, 4, 1),
           int numero = 0);
 // The stored balance of a batch.
 double SaldoLote(int lote);
 // The batch of a movement's item of the product.
 int LoteDoItem(int movimentacao, int produto);
+// Every batch and every product balance at a school whose stored balance is
+// not what its movements' items moved (entries in, exits out), one line each.
+QStringList Divergencias();
+// Batches and product balances below zero.
+int Negativos();
 }

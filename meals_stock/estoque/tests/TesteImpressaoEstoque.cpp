@@ -134,7 +134,7 @@ TEST_F(TesteEstoque, ImpressoesSemLinhasRecusadasEComLinhasAbertas)
     const int arroz = IncluirProduto(QStringLiteral("ARROZ"));
     Entrada(*m_logica, m_escola, {{arroz, 10, QDate(2025, 1, 1)}}, QDate(2024, 3, 1));
     Executar(QStringLiteral("UPDATE TABESCOLA SET CARGOI = 'DIRETORA', RESPONSAVELI = 'MARIA'"));
-    const int linhasLog = Valor(QStringLiteral("SELECT COUNT(*) FROM TABACOES")).toInt();
+    const int linhasLog = Contar(QStringLiteral("SELECT COUNT(*) FROM TABACOES"));
     TImpressaoMovimentacaoEstoque::Imprimir(*m_logica, m_escola, QStringLiteral("ESCOLA A"), TData(2024, 1, 1),
                                             TData(2024, 12, 31), QString());
     ASSERT_EQ(m_abertos.size(), 1);
@@ -142,5 +142,5 @@ TEST_F(TesteEstoque, ImpressoesSemLinhasRecusadasEComLinhasAbertas)
     EXPECT_TRUE(pagina.contains(QStringLiteral("ARROZ")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("MARIA")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("<title>Controle de estoque | Velkor +</title>")));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABACOES")).toInt(), linhasLog);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABACOES")), linhasLog);
 }

@@ -31,6 +31,11 @@ double Real(const QString& sql, const TParametros& parametros)
     return Valor(sql, parametros).toDouble();
 }
 
+int Contar(const QString& sql, const TParametros& parametros)
+{
+    return Valor(sql, parametros).toInt();
+}
+
 int IncluirEscola(const QString& nome)
 {
     return Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME, SITUACAO) VALUES (:NOME, 1) RETURNING CODIGOESCOLA"),

@@ -20,6 +20,7 @@ protected:
 namespace Merenda {
 // The first column of the first row as a number.
 double Real(const QString& sql, const TParametros& parametros = {});
+int Contar(const QString& sql, const TParametros& parametros = {});
 
 int IncluirEscola(const QString& nome);
 int IncluirProduto(const QString& nome, const QString& grupo = QString(), const QString& marca = QString(),

@@ -249,7 +249,7 @@ TEST_F(CadastroRefeicoes, SalvarQueFalhaDepoisDeExcluirUmDiaNaoMudaNada)
               U8("SOPA,PÃO"))
         << "the deleted day is back";
     EXPECT_EQ(Quantidade(QStringLiteral("TABITENSREFEICAO")), 2) << "and not only for other workstations";
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'ALTERAÇÃO%'")).toInt(), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'ALTERAÇÃO%'")), 0);
 }
 
 TEST_F(CadastroRefeicoes, DuplicadoRecusadoEObrigatoriosPedidos)
@@ -282,9 +282,8 @@ TEST_F(CadastroRefeicoes, DuplicadoRecusadoEObrigatoriosPedidos)
                   .toInt(),
               1);
     EXPECT_EQ(
-        Valor(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO I JOIN TABREFEICOES R ON "
-                             "R.CODIGOREFEICAO = I.CODIGOREFEICAO WHERE R.TRIMESTRE = 3 AND I.DATA = '2024-07-01'"))
-            .toInt(),
+        Contar(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO I JOIN TABREFEICOES R ON "
+                              "R.CODIGOREFEICAO = I.CODIGOREFEICAO WHERE R.TRIMESTRE = 3 AND I.DATA = '2024-07-01'")),
         1);
     EXPECT_TRUE(UltimaLinhaLog().startsWith(U8("INCLUSÃO DO REGISTRO")));
 }
@@ -374,8 +373,7 @@ TEST_F(CadastroRefeicoes, CalendarioEscolhidoNaBuscaRefazAGrade)
     Clicar(&janela, "BtnSalvar");
     EXPECT_EQ(janela.result(), QDialog::Accepted);
     EXPECT_EQ(refeicao->CodigoCalendario(),
-              Valor(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABREFEICOES WHERE CODIGOREFEICAO = :C"),
-                    {{QStringLiteral("C"), codigo}})
-                  .toInt());
+              Contar(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABREFEICOES WHERE CODIGOREFEICAO = :C"),
+                     {{QStringLiteral("C"), codigo}}));
     EXPECT_GT(refeicao->CodigoCalendario(), 0);
 }

@@ -173,9 +173,8 @@ TEST_F(CalculoMerendaTeste, DialogoDoProdutoMudaDiasERefeicoesSoNoCalculo)
     EXPECT_EQ(Linhas(&janela).value(0), QStringLiteral("ARROZ::108.360,000"));
     EXPECT_EQ(Lista(&janela)->topLevelItem(0)->text(2), QStringLiteral("3"));
     EXPECT_EQ(Lista(&janela)->topLevelItem(0)->text(3), QStringLiteral("2"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERODIAS FROM TABPRODUTOSPROGRAMAS WHERE NOMEPROGRAMA = 'PNAE' AND "
-                                   "PERCAPITA = 150.5"))
-                  .toInt(),
+    EXPECT_EQ(Contar(QStringLiteral("SELECT NUMERODIAS FROM TABPRODUTOSPROGRAMAS WHERE NOMEPROGRAMA = 'PNAE' AND "
+                                    "PERCAPITA = 150.5")),
               5)
         << "nothing stored";
 }

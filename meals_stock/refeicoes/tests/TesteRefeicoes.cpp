@@ -111,20 +111,18 @@ TEST_F(TesteRefeicoes, DiaQueNaoGravaFalhaAGravacaoInteira)
     EXPECT_FALSE(m_logica->PersistirRefeicao(EnAcao::Alteracao, *refeicao));
     EXPECT_EQ(refeicao->Itens()->GetItem(1)->Codigo(), 0) << "the new day's code taken back";
     // Nothing of the failed save is left inside the open unit.
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO WHERE CODIGOITEMREFEICAO = :C"),
-                    {{QStringLiteral("C"), sopa}})
-                  .toInt(),
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO WHERE CODIGOITEMREFEICAO = :C"),
+                     {{QStringLiteral("C"), sopa}}),
               1);
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO WHERE REFEICAO = 'MACARRÃO'")).toInt(), 0);
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'ALTERAÇÃO%'")).toInt(), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO WHERE REFEICAO = 'MACARRÃO'")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'ALTERAÇÃO%'")), 0);
 }
 
 TEST_F(TesteRefeicoes, ExclusaoDeUmDiaNaoEncerraAUnidadeDoDialogo)
 {
     const int codigo = NovaRefeicao(m_escola, 3, QStringLiteral("2024"), {{QDate(2024, 7, 1), QStringLiteral("SOPA"), 9, 9}});
-    const int dia = Valor(QStringLiteral("SELECT CODIGOITEMREFEICAO FROM TABITENSREFEICAO WHERE CODIGOREFEICAO = :R"),
-                          {{QStringLiteral("R"), codigo}})
-                        .toInt();
+    const int dia = Contar(QStringLiteral("SELECT CODIGOITEMREFEICAO FROM TABITENSREFEICAO WHERE CODIGOREFEICAO = :R"),
+                           {{QStringLiteral("R"), codigo}});
     {
         TTransacaoLogica unidade(TLGRefeicoes::kTransacao);
         ASSERT_TRUE(m_logica->ExcluirItem(dia));

@@ -122,7 +122,7 @@ TEST_F(TesteAtas, GravarELerAAtaComColunasLinhasENotasPorTipo)
     ata->SetObservacao(QStringLiteral("SEM OCORRÊNCIAS"));
     ASSERT_TRUE(Logica().PersistirAta(*ata));
     EXPECT_EQ(ata->Codigo(), codigo);
-    EXPECT_EQ(Contar(QStringLiteral("TABATA")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABATA")), 1);
     LinhaNoa(*ata, *ata->Alunos()->GetItem(1));
 
     auto lida = Logica().RecuperarAta(codigo, EnTipoAta::AtaPrincipal);
@@ -173,7 +173,7 @@ TEST_F(TesteAtas, NotaMarcadaParaExclusaoSaiDaTabelaMasFicaNaLista)
     aluno->Notas()->GetItem(0)->SetAcoes(EnAcoes{EnAcao::Exclusao});
     aluno->Notas()->GetItem(1)->SetNota(QStringLiteral("9.000"));
     ASSERT_TRUE(Logica().PersistirAlunoAta(*aluno));
-    EXPECT_EQ(Contar(QStringLiteral("TABNOTAATA")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABNOTAATA")), 1);
     EXPECT_EQ(aluno->Notas()->Count(), 2);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOTA FROM TABNOTAATA")).toString(), QStringLiteral("9.000"));
 }
@@ -195,15 +195,15 @@ TEST_F(TesteAtas, AtaComLinhasRecusadaEAlunoComNotasExcluidoComElas)
         EXPECT_FALSE(recusa.excluir());
         EXPECT_EQ(Mensagens(), QStringList({U8(recusa.aviso)}));
     }
-    EXPECT_EQ(Contar(QStringLiteral("TABALUNOATA")), 3);
-    EXPECT_EQ(Contar(QStringLiteral("TABNOTAATA")), 5);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABALUNOATA")), 3);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABNOTAATA")), 5);
 
     // A row with cells goes with its cells.
     Dialogos::LimparExibidos();
     ASSERT_TRUE(Logica().ExcluirAlunoAta(ata->Alunos()->GetItem(0)->Codigo()));
     ASSERT_TRUE(Logica().ExcluirAlunoAta(noa));
-    EXPECT_EQ(Contar(QStringLiteral("TABALUNOATA")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABNOTAATA")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABALUNOATA")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABNOTAATA")), 2);
     EXPECT_TRUE(Mensagens().isEmpty());
 
     // Any other refusal is shown as the error it is.
@@ -313,7 +313,7 @@ TEST_F(TesteAtas, AtaGeradaAoFinalizarATurmaComAlunosNotasEHistorico)
     const TAlunoAta* transferido = ata->Alunos()->GetItem(2);
     EXPECT_EQ(transferido->ResultadoFinal(), EnResultado::Transferido);
     EXPECT_EQ(transferido->DataSaida().ParaQDate(), QDate(2026, 5, 10));
-    EXPECT_EQ(Contar(QStringLiteral("TABNOTAATA")), 6);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABNOTAATA")), 6);
 
     // The first student's row brings the school record up to date, and takes it back.
     TAlunoAta* primeiro = ata->Alunos()->GetItem(0);
@@ -322,13 +322,13 @@ TEST_F(TesteAtas, AtaGeradaAoFinalizarATurmaComAlunosNotasEHistorico)
     ASSERT_TRUE(Logica().PersistirAlunoAta(*primeiro));
     ASSERT_TRUE(Logica().AtualizarHistoricoAluno(codigo, primeiro->Codigo()));
     ASSERT_TRUE(Logica().AtualizarHistoricoAluno(codigo, primeiro->Codigo()));  // rewritten, not repeated
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 1);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABSERIEHISTORICO")).toString(), QStringLiteral("APROVADO"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOTA FROM TABDISCIPLINAHISTORICO WHERE NOME = 'ARTES'")).toString(),
               QStringLiteral("8.000"));
     ASSERT_TRUE(Logica().ExcluirHistoricoAlunoPorAta(codigo, primeiro->Codigo()));
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 0);
 }
 
 TEST_F(TesteAtas, VisoesDaConsultaEEventoParaAsOutrasEstacoes)

@@ -75,7 +75,7 @@ TEST_F(TesteHistoricos, IncluirGravaHistoricoESeriesESegundaGravacaoAtualiza)
     const int codigo = historico->CodigoHistorico();
     ASSERT_GT(codigo, 0);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOHISTORICO FROM TABSERIEHISTORICO")).toInt(), codigo);
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 1);
     // The pending entry is saved as an alteration of the record's entries.
     EXPECT_EQ(LinhasLog().mid(linhas),
               QStringList({U8("ALTERAÇÃO DA 3ª SÉRIE NO REGISTRO N° %1 DE HISTÓRICOS").arg(codigo),
@@ -91,7 +91,7 @@ TEST_F(TesteHistoricos, IncluirGravaHistoricoESeriesESegundaGravacaoAtualiza)
     }
     ASSERT_TRUE(Logica().PersistirHistorico(EnAcao::Alteracao, *historico));
     EXPECT_EQ(historico->CodigoHistorico(), codigo);
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 1);
     EXPECT_EQ(LinhasLog().last(), U8("ALTERAÇÃO DO REGISTRO Nº %1 DE HISTÓRICOS").arg(codigo));
 
     auto lido = Logica().RecuperarHistorico(codigo, true);
@@ -115,8 +115,8 @@ TEST_F(TesteHistoricos, GravacaoQueFalhaDevolveAChaveAnteriorENaoDeixaNada)
         EXPECT_EQ(historico->ListaSeriesHistorico()->Item(i)->CodigoSerieHistorico(), 0);
         EXPECT_EQ(historico->ListaSeriesHistorico()->Item(i)->CodigoHistorico(), 0);
     }
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 0);
 
     // A stored record keeps its key, and its earlier entries stay as they were.
     auto guardado = NovoHistorico();
@@ -127,7 +127,7 @@ TEST_F(TesteHistoricos, GravacaoQueFalhaDevolveAChaveAnteriorENaoDeixaNada)
     EXPECT_FALSE(Logica().PersistirHistorico(EnAcao::Alteracao, *guardado));
     EXPECT_EQ(guardado->CodigoHistorico(), codigo);
     EXPECT_EQ(guardado->ListaSeriesHistorico()->Item(1)->CodigoSerieHistorico(), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 1);
 }
 
 TEST_F(TesteHistoricos, SeriesOrdenadasPorOrdemEAnoESemCalendarioFicamDeFora)
@@ -155,9 +155,9 @@ TEST_F(TesteHistoricos, ExcluirLevaSeriesEDisciplinasEAvisaQuandoRecusado)
     NovaSerie(*historico, 3);
     ASSERT_TRUE(Logica().PersistirHistorico(EnAcao::Inclusao, *historico));
     ASSERT_TRUE(Logica().ExcluirHistorico(historico->CodigoHistorico(), EnTipoHistorico::TipoDocHistorico));
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 0);
     EXPECT_EQ(LinhasLog().last(), U8("EXCLUSÃO DO REGISTRO Nº %1 DE HISTÓRICOS").arg(historico->CodigoHistorico()));
 
     Executar(QStringLiteral("CREATE TABLE TABTESTEUSOHISTORICO (CODIGOHISTORICO INTEGER REFERENCES TABHISTORICO)"));
@@ -188,7 +188,7 @@ TEST_F(TesteHistoricos, ExcluirLevaSeriesEDisciplinasEAvisaQuandoRecusado)
         ASSERT_EQ(Mensagens().size(), 1);
         EXPECT_TRUE(Mensagens().value(0).contains(U8(caso.mensagem))) << Mensagens().value(0).toStdString();
     }
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 3);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 3);
 }
 
 TEST_F(TesteHistoricos, BuscasDosOutrosModulos)
