@@ -216,9 +216,8 @@ bool TLGMovEstoque::ExcluirItem(int codigo)
         RegistrarErro(e);
         const auto* excecao = dynamic_cast<const Excecao*>(&e);
         if (excecao && TBancoDados::EhViolacaoChaveEstrangeira(*excecao))
-            TMensagem::Aviso(
-                QStringLiteral("Não foi possível excluir o item da movimentação selecionado pois "
-                               "existem lançamentos vinculados ao mesmo."));
+            TMensagem::Aviso(QStringLiteral("Não foi possível excluir o item da movimentação selecionado pois "
+                                            "existem lançamentos vinculados ao mesmo."));
         return false;
     }
 }

@@ -118,8 +118,7 @@ QStringList Divergencias()
         TComandoSQL c(TDatabaseAccess::Instancia()->Database());
         c.SetSQL(sql);
         for (c.Executar(); !c.Eof(); c.Proximo())
-            if (!Decimal::Iguais(c.Campo(QStringLiteral("SALDO")).toDouble(),
-                                 c.Campo(QStringLiteral("ESPERADO")).toDouble()))
+            if (!Decimal::Iguais(c.Campo(QStringLiteral("SALDO")).toDouble(), c.Campo(QStringLiteral("ESPERADO")).toDouble()))
                 divergencias << QStringLiteral("%1: saldo %2, entradas - saídas %3")
                                     .arg(c.Campo(QStringLiteral("NOME")).toString(),
                                          c.Campo(QStringLiteral("SALDO")).toString(),
@@ -145,4 +144,5 @@ int Negativos()
         QStringLiteral("SELECT (SELECT COUNT(*) FROM TABLOTESPRODUTOS WHERE SALDO < 0) + "
                        "(SELECT COUNT(*) FROM TABSALDOSESTOQUE WHERE SALDO < 0) FROM RDB$DATABASE"));
 }
+
 }

@@ -37,8 +37,8 @@ public:
     explicit TEstacao(const QString& banco)
     {
         Aplicacao::RedefinirTermino();
-        m_conectada = TDatabaseAccess::Create()->Conectar(
-            banco, QStringLiteral("SYSDBA"), QStringLiteral("WIN1252"), ServidorFirebird::SenhaSysdba());
+        m_conectada = TDatabaseAccess::Create()->Conectar(banco, QStringLiteral("SYSDBA"), QStringLiteral("WIN1252"),
+                                                          ServidorFirebird::SenhaSysdba());
         RegistrarLogicasMerenda();
         m_logica = TLGMovEstoque::Criar();
     }
@@ -143,11 +143,9 @@ TEST_F(EstoqueNoServidor, DuasEstacoesFazemSaidasDoMesmoProdutoNaMesmaEscola)
 
     std::array<QProcess, 2> estacoes;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(
-        QString::fromLatin1(kFilho),
-        QStringList{
-            m_banco, QString::number(kSaidasPorEstacao), escolas.join(QLatin1Char(',')), QString::number(produto)}
-            .join(QLatin1Char('|')));
+    ambiente.insert(QString::fromLatin1(kFilho), QStringList{m_banco, QString::number(kSaidasPorEstacao),
+                                                             escolas.join(QLatin1Char(',')), QString::number(produto)}
+                                                     .join(QLatin1Char('|')));
     for (QProcess& filho : estacoes) {
         filho.setProcessEnvironment(ambiente);
         filho.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -434,12 +434,11 @@ TEST_F(TesteEstoque, LinhaPresaPorOutraEstacaoMostraOAvisoDeBloqueioENadaMuda)
     const int comSaida = Entrada(*m_logica, m_escola, {{arroz, 10, QDate(2025, 1, 1)}});
     const int inteira = Entrada(*m_logica, m_escola, {{feijao, 4, QDate(2025, 1, 1)}});
     const int saida = Saida(*m_logica, m_escola, {{arroz, 2}});
-    const QString estoque = QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM TABMOVESTOQUE) || '/' || "
-        "(SELECT COUNT(*) FROM TABITENSMOVESTOQUE) || '/' || "
-        "(SELECT LIST(CODIGOLOTEPRODUTO || '=' || SALDO) FROM TABLOTESPRODUTOS) || '/' || "
-        "(SELECT LIST(CODIGOPRODUTO || '=' || SALDO) FROM TABSALDOSESTOQUE) "
-        "FROM RDB$DATABASE");
+    const QString estoque = QStringLiteral("SELECT (SELECT COUNT(*) FROM TABMOVESTOQUE) || '/' || "
+                                           "(SELECT COUNT(*) FROM TABITENSMOVESTOQUE) || '/' || "
+                                           "(SELECT LIST(CODIGOLOTEPRODUTO || '=' || SALDO) FROM TABLOTESPRODUTOS) || '/' || "
+                                           "(SELECT LIST(CODIGOPRODUTO || '=' || SALDO) FROM TABSALDOSESTOQUE) "
+                                           "FROM RDB$DATABASE");
     const QString antes = Valor(estoque).toString();
 
     struct Caminho {

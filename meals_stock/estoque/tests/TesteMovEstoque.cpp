@@ -349,9 +349,8 @@ TEST_F(TesteEstoque, LogicasNoRegistroSemCriarUmaAOutraEmCiclo)
 // ----- stock shared by workstations -----
 
 namespace {
-const QString kSaldoLoteAlterado =
-    U8("O saldo do lote foi alterado por outro usuário e não comporta esta saída. Nada "
-       "foi gravado: abra a saída novamente e informe o consumo.");
+const QString kSaldoLoteAlterado = U8("O saldo do lote foi alterado por outro usuário e não comporta esta saída. Nada "
+                                      "foi gravado: abra a saída novamente e informe o consumo.");
 
 // The item of the exit that takes from the product's first batch.
 TItemMovEstoque* PrimeiroItem(TMovEstoque& saida, int produto)
@@ -404,8 +403,8 @@ TEST_F(TesteEstoque, SaldoAbaixoDeZeroSoQuantoASaidaMostrou)
     // workstation took from meanwhile never goes lower than the exit showed.
     struct Caso {
         const char* nome;
-        double consumo;     // typed against the batch read at 10
-        double outraSaida;  // saved by another workstation before it (0: none)
+        double consumo;      // typed against the batch read at 10
+        double outraSaida;   // saved by another workstation before it (0: none)
         bool aceita;
         double saldoFinal;
     };
@@ -470,7 +469,8 @@ TEST_F(TesteEstoque, NumeroDeSaidaTomadoPorOutraEstacaoPassaAoSeguinte)
     dela.Executar();
     const auto outraMinha = MontarSaida(*m_logica, m_escola, {{arroz, 1}});
     ASSERT_EQ(outraMinha->NumeroDocumento(), 3);
-    ASSERT_TRUE(m_logica->PersistirMovimentacao(EnAcao::Inclusao, *outraMinha)) << m_logica->UltimoErro().toStdString();
+    ASSERT_TRUE(m_logica->PersistirMovimentacao(EnAcao::Inclusao, *outraMinha))
+        << m_logica->UltimoErro().toStdString();
     EXPECT_EQ(outraMinha->NumeroDocumento(), 4);
     outra.Confirmar();
     EXPECT_EQ(numeros(), (QList<int>{1, 2, 3, 4}));
@@ -513,8 +513,7 @@ TEST_F(TesteEstoque, SaidaQueFalhaDepoisDoCabecalhoNaoDeixaCodigoNemSaldo)
     };
     std::unique_ptr<TBancoDados> outra;
     const Caso casos[] = {
-        {"anexo que não cabe",
-         [&](TMovEstoque& saida) { m_logica->AdicionarAnexo(saida, longo); },
+        {"anexo que não cabe", [&](TMovEstoque& saida) { m_logica->AdicionarAnexo(saida, longo); },
          [](TMovEstoque& saida) { saida.Anexos()->Limpar(); }},
         {"lote preso por outra estação",
          [&](TMovEstoque& saida) {
@@ -529,8 +528,7 @@ TEST_F(TesteEstoque, SaidaQueFalhaDepoisDoCabecalhoNaoDeixaCodigoNemSaldo)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         const int produto = IncluirProduto(QString::fromUtf8(caso.nome).toUpper());
-        const int entrada =
-            Entrada(*m_logica, m_escola, {{produto, 3, QDate(2025, 1, 1)}, {produto, 7, QDate(2025, 2, 1)}});
+        const int entrada = Entrada(*m_logica, m_escola, {{produto, 3, QDate(2025, 1, 1)}, {produto, 7, QDate(2025, 2, 1)}});
         const int movimentacoes = Contar(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE"));
         const int itens = Contar(QStringLiteral("SELECT COUNT(*) FROM TABITENSMOVESTOQUE"));
         const auto saida = MontarSaida(*m_logica, m_escola, {{produto, 4}});
@@ -581,20 +579,17 @@ TEST_F(TesteEstoque, AtualizacaoRenumeraDocumentosRepetidosGuardandoCadaMoviment
             c.Executar();
             return c.Valor(0).toInt();
         };
-        original =
-            valor(QStringLiteral("SELECT MIN(CODIGOMOVESTOQUE) FROM TABMOVESTOQUE WHERE TIPO = 'S' "
-                                 "AND NUMERODOCUMENTO = 1"));
+        original = valor(QStringLiteral("SELECT MIN(CODIGOMOVESTOQUE) FROM TABMOVESTOQUE WHERE TIPO = 'S' "
+                                        "AND NUMERODOCUMENTO = 1"));
         ASSERT_GT(original, 0);
         const int escola = valor(QStringLiteral("SELECT CODIGOESCOLA FROM TABMOVESTOQUE WHERE CODIGOMOVESTOQUE = ") +
                                  QString::number(original));
-        outraEscola =
-            valor(QStringLiteral("INSERT INTO TABESCOLA (NOME, SITUACAO) VALUES ('ESCOLA NOVA', 1) "
-                                 "RETURNING CODIGOESCOLA"));
+        outraEscola = valor(QStringLiteral("INSERT INTO TABESCOLA (NOME, SITUACAO) VALUES ('ESCOLA NOVA', 1) "
+                                           "RETURNING CODIGOESCOLA"));
         const auto incluir = [&](int paraEscola, const char* tipo, int numero) {
             TComandoSQL c(&conexao);
-            c.SetSQL(
-                QStringLiteral("INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, NUMERODOCUMENTO) "
-                               "VALUES (:E, :T, :N) RETURNING CODIGOMOVESTOQUE"));
+            c.SetSQL(QStringLiteral("INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, NUMERODOCUMENTO) "
+                                    "VALUES (:E, :T, :N) RETURNING CODIGOMOVESTOQUE"));
             c.SetParametro(QStringLiteral("E"), paraEscola);
             c.SetParametro(QStringLiteral("T"), QString::fromLatin1(tipo));
             c.SetParametro(QStringLiteral("N"), numero);
@@ -605,19 +600,17 @@ TEST_F(TesteEstoque, AtualizacaoRenumeraDocumentosRepetidosGuardandoCadaMoviment
         incluir(outraEscola, "S", 1);  // another school's 1 is its own
         conexao.Confirmar();
     }
-    const int movimentacoes =
-        BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE")).toInt();
+    const int movimentacoes = BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE"))
+                                  .toInt();
 
     // The scripts installed beside the program (this fixture's program folder is a folder of its own).
-    Esquema::Atualizar(banco,
-                       QDir(qEnvironmentVariable("VELKOR_PROGRAM_DIR")).filePath(QStringLiteral("schema")),
-                       QStringLiteral("SYSDBA"),
-                       QString());
+    Esquema::Atualizar(banco, QDir(qEnvironmentVariable("VELKOR_PROGRAM_DIR")).filePath(QStringLiteral("schema")),
+                       QStringLiteral("SYSDBA"), QString());
 
     const auto numero = [&](int codigo) {
         return BancoTeste::ValorConfirmado(
-                   banco,
-                   QStringLiteral("SELECT NUMERODOCUMENTO FROM TABMOVESTOQUE WHERE CODIGOMOVESTOQUE = %1").arg(codigo))
+                   banco, QStringLiteral("SELECT NUMERODOCUMENTO FROM TABMOVESTOQUE WHERE CODIGOMOVESTOQUE = %1")
+                              .arg(codigo))
             .toInt();
     };
     EXPECT_EQ(BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE")).toInt(),
@@ -626,15 +619,13 @@ TEST_F(TesteEstoque, AtualizacaoRenumeraDocumentosRepetidosGuardandoCadaMoviment
     EXPECT_EQ(numero(repetidas[0]), 2);
     EXPECT_EQ(numero(repetidas[1]), 3);
     EXPECT_EQ(numero(repetidas[2]), 4522);
-    EXPECT_EQ(BancoTeste::ValorConfirmado(banco,
-                                          QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE WHERE "
-                                                         "CODIGOESCOLA = %1 AND NUMERODOCUMENTO = 1")
-                                              .arg(outraEscola))
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE WHERE "
+                                                                "CODIGOESCOLA = %1 AND NUMERODOCUMENTO = 1")
+                                                     .arg(outraEscola))
                   .toInt(),
               1);
-    EXPECT_EQ(BancoTeste::ValorConfirmado(banco,
-                                          QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING "
-                                                         "WITH 'NÚMERO DO DOCUMENTO DA MOVIMENTAÇÃO'"))
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING "
+                                                                "WITH 'NÚMERO DO DOCUMENTO DA MOVIMENTAÇÃO'"))
                   .toInt(),
               3)
         << "each change in the action log";

@@ -63,8 +63,7 @@ protected:
     {
         TesteRefeicoes::SetUp();
         m_letivo = Calendarios::NovoTipo(QStringLiteral("DL"), QStringLiteral("DIA LETIVO"), true, 0xFFFFFF);
-        m_feriado = Calendarios::NovoTipo(
-            QStringLiteral("FER"), QStringLiteral("FERIADO"), false, 0x0000FF);  // red, as 0xBBGGRR
+        m_feriado = Calendarios::NovoTipo(QStringLiteral("FER"), QStringLiteral("FERIADO"), false, 0x0000FF);  // red, as 0xBBGGRR
     }
     int m_letivo = 0;
     int m_feriado = 0;
@@ -281,10 +280,9 @@ TEST_F(CadastroRefeicoes, DuplicadoRecusadoEObrigatoriosPedidos)
                                                                    "TRIMESTRE = 3 AND ANO = '2024'"))
                   .toInt(),
               1);
-    EXPECT_EQ(
-        Contar(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO I JOIN TABREFEICOES R ON "
-                              "R.CODIGOREFEICAO = I.CODIGOREFEICAO WHERE R.TRIMESTRE = 3 AND I.DATA = '2024-07-01'")),
-        1);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABITENSREFEICAO I JOIN TABREFEICOES R ON "
+                                    "R.CODIGOREFEICAO = I.CODIGOREFEICAO WHERE R.TRIMESTRE = 3 AND I.DATA = '2024-07-01'")),
+              1);
     EXPECT_TRUE(UltimaLinhaLog().startsWith(U8("INCLUSÃO DO REGISTRO")));
 }
 
