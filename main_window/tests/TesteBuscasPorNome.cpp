@@ -123,9 +123,9 @@ TEST_F(Inicio, BuscasPorNomeIgnoramCaixaEAcentos)
         if (!b.Tabela)
             continue;
         const QString longo = QStringLiteral("ÁGUA ") + QString(b.Tamanho - 5, QLatin1Char('X'));
-        Executar(banco, QStringLiteral("INSERT INTO %1) VALUES ('%2'%3)")
-                            .arg(QString::fromLatin1(b.Tabela), longo,
-                                 b.Tamanho == 60 ? QStringLiteral(", 'KG'") : QString()));
+        BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO %1) VALUES ('%2'%3)")
+                                                    .arg(QString::fromLatin1(b.Tabela), longo,
+                                                         b.Tamanho == 60 ? QStringLiteral(", 'KG'") : QString()));
         EXPECT_EQ(b.Buscar(longo), QStringList{longo}) << b.Busca;
         EXPECT_EQ(b.Buscar(longo.left(b.Tamanho - 1)), QStringList{longo}) << b.Busca;
         EXPECT_EQ(b.Buscar(QString(30, QLatin1Char('_'))), QStringList()) << b.Busca;
