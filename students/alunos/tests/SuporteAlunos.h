@@ -60,9 +60,6 @@ protected:
 namespace Alunos {
 // The registration dialog over the student, shown and active.
 std::unique_ptr<TUICadastroAlunos> AbrirCadastro(TLGAlunos& logica, TAluno& aluno, EnAcao::Valores acao);
-void Executar(const QString& sql, const TParametros& parametros = {});
-QVariant Valor(const QString& sql, const TParametros& parametros = {});
-QVariant Confirmado(const QString& arquivo, const QString& sql);
 // A student with only a name (and a birth date), saved as an inclusion; its code.
 qint64 Incluir(const QString& nome, TData nascimento = TData());
 
