@@ -31,18 +31,18 @@ TEST_F(Inicio, AlunoIncluidoPeloMenuEEncontradoNaBusca)
             Controle<QLineEdit>(janela, "EdtNome")->setText(QStringLiteral("LUCAS DO MENU"));
             Controle<QLineEdit>(janela, "MskDataNascimento")->setText(QStringLiteral("07/08/2016"));
             Controle<QRadioButton>(janela, "RbtAlunoNaoPossuiDocumento")->click();
-            Acesso::Clicar(janela, "BtnSalvar");
+            Clicar(janela, "BtnSalvar");
             cadastro = qobject_cast<QDialog*>(janela)->result();
             return cadastro;
         });
-        Acesso::Clicar(busca, "BtnIncluir");
+        Clicar(busca, "BtnIncluir");
         QTest::keyClicks(Controle<QLineEdit>(busca, "EdtParametrosLocalizar"), QStringLiteral("lucas"));
         encontrados = Controle<QTableView>(busca, "DbgLocalizaAluno")->model()->rowCount();
         return int(QDialog::Rejected);
     });
     Controle<QAction>(principal->JanelaPrincipal(), "ActAlunos")->trigger();
 
-    EXPECT_EQ(cadastro, int(QDialog::Accepted)) << Acesso::Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(cadastro, int(QDialog::Accepted)) << Mensagens().join(" | ").toStdString();
     EXPECT_EQ(encontrados, 1);
     EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
 }

@@ -21,8 +21,6 @@
 #include <QTreeWidget>
 
 using namespace Alunos;
-using Acesso::Clicar;
-using Acesso::Mensagens;
 
 namespace {
 
@@ -252,7 +250,7 @@ TEST_F(AnexosOcorrencias, OcorrenciasDaMaisNovaEExclusaoRecusadaAvisada)
     EXPECT_EQ(Linhas(j, "LstOcorrencias"), QStringList({"10", "3"}));
 
     // The occurrence window asks for what is missing, in order.
-    Acesso::Responder<QDialog>([](QDialog* ocorrencia) {
+    Responder<QDialog>([](QDialog* ocorrencia) {
         ocorrencia->show();
         Dialogos::LimparExibidos();
         Clicar(ocorrencia, "BtnSalvar");

@@ -21,8 +21,6 @@
 #include <QTreeWidget>
 
 using namespace Alunos;
-using Acesso::Clicar;
-using Acesso::Mensagens;
 
 namespace {
 
@@ -52,15 +50,6 @@ protected:
         Clicar(janela, "RbtEscolaNaoPossuiDocumento");
     }
 };
-
-void Escolher(QWidget* janela, const char* combo, const QString& texto)
-{
-    auto* c = Controle<QComboBox>(janela, combo);
-    const int i = c->findText(texto);
-    ASSERT_GE(i, 0) << combo << ": " << texto.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
 
 void Marcar(QWidget* janela, const char* lista, int linha, bool marcado = true)
 {
