@@ -83,11 +83,12 @@ TEST_F(Inicio, CadaEntradaDoMenuAbertaEFechadaDuasVezesNaoDeixaJanela)
                 comMoldura << QLatin1String(a.Nome);
                 EXPECT_NE(molduras.first()->widget(), nullptr);
                 EXPECT_TRUE(molduras.first()->isVisible());
-                EXPECT_TRUE(RegistroLogicas::Existe(a.Modulo));
-                // Closed as the user closes it.
+                // Closed as the user closes it; the logic object (for a module
+                // that registers one) goes with it.
+                EXPECT_EQ(RegistroLogicas::Existe(a.Modulo), RegistroLogicas::Registrado(a.Modulo));
                 molduras.first()->close();
                 Liberar();
-                EXPECT_FALSE(RegistroLogicas::Existe(a.Modulo)) << "the logic object goes with its window";
+                EXPECT_FALSE(RegistroLogicas::Existe(a.Modulo));
             }
             Liberar();
             EXPECT_EQ(Molduras(janela), QStringList()) << "after: " << Exibidos().toStdString();
@@ -124,7 +125,8 @@ TEST_F(Inicio, CadaModuloFechaOAnteriorSemDeixarMolduraVazia)
             ASSERT_LE(molduras.size(), 1) << molduras.join(" | ").toStdString();
             for (const QMdiSubWindow* m : janela->Area()->subWindowList()) {
                 EXPECT_NE(m->widget(), nullptr) << molduras.join(" | ").toStdString();
-                EXPECT_TRUE(RegistroLogicas::Existe(a.Modulo)) << "its own module's window";
+                // Its own module's window: the previous module went with its own.
+                EXPECT_EQ(RegistroLogicas::Existe(a.Modulo), RegistroLogicas::Registrado(a.Modulo));
             }
         }
     }
