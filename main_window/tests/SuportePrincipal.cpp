@@ -78,8 +78,13 @@ void Inicio::SetUp()
 void Inicio::TearDown()
 {
     TLGPrincipal::Liberar();
+    // Found first, freed after: a main window takes its own top-level
+    // children (menus, a maximized window's title controls) with it.
+    QList<TUIPrincipal*> principais;
     for (QWidget* w : QApplication::topLevelWidgets())
-        delete qobject_cast<TUIPrincipal*>(w);
+        if (auto* principal = qobject_cast<TUIPrincipal*>(w))
+            principais << principal;
+    qDeleteAll(principais);
     TLGControleAcesso::Destruir();
     TLGConfiguracoes::Liberar();
     TDatabaseAccess::Destruir();
