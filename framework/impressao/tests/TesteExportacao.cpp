@@ -16,6 +16,8 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace {
@@ -45,6 +47,16 @@ protected:
 
 const QStringList kTextos = {QStringLiteral("txt"), QStringLiteral("htm"), QStringLiteral("xml"),
                              QStringLiteral("csv"), QStringLiteral("csvi"), QStringLiteral("tsv")};
+
+// The next dialog shown must be the export's file dialog; `acao` answers it.
+void NoDialogoDeArquivo(std::function<int(QFileDialog*)> acao)
+{
+    Dialogos::EnfileirarAcao([acao = std::move(acao)](QWidget* janela) {
+        auto* dialogo = qobject_cast<QFileDialog*>(janela);
+        EXPECT_NE(dialogo, nullptr);
+        return dialogo ? acao(dialogo) : int(QDialog::Rejected);
+    });
+}
 
 }
 
@@ -213,11 +225,7 @@ TEST_F(Exportacao, ExtensaoEmQualquerCaixaEscolheOFormato)
 TEST_F(Exportacao, DialogoDaNomeComAExtensaoDoTipoEscolhido)
 {
     TGradeSaida& grade = Grade();
-    Dialogos::EnfileirarAcao([&](QWidget* janela) {
-        auto* dialogo = qobject_cast<QFileDialog*>(janela);
-        EXPECT_NE(dialogo, nullptr);
-        if (!dialogo)
-            return int(QDialog::Rejected);
+    NoDialogoDeArquivo([&](QFileDialog* dialogo) {
         EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Exportar para..."));
         EXPECT_EQ(dialogo->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(dialogo->nameFilters(), TExportador::TiposArquivo());
@@ -239,11 +247,7 @@ TEST_F(Exportacao, EnterNoNomeDoArquivoExportaDeUmaVez)
     // As in the program: Enter moves on in data entry, and confirms here.
     TGerenciadorFoco foco;
     TGradeSaida& grade = Grade();
-    Dialogos::EnfileirarAcao([&](QWidget* janela) {
-        auto* dialogo = qobject_cast<QFileDialog*>(janela);
-        EXPECT_NE(dialogo, nullptr);
-        if (!dialogo)
-            return int(QDialog::Rejected);
+    NoDialogoDeArquivo([&](QFileDialog* dialogo) {
         dialogo->setDirectory(Caminho(QString()));
         dialogo->selectNameFilter(QStringLiteral("Arquivo CSV - Português (*.csv)"));
         dialogo->show();
