@@ -1,6 +1,7 @@
 // The filters of a grid on a real database: the condition text and
 // parameters each table row builds, and the rows the fixture view gives for it.
 #include "ClsErroConversao.h"
+#include "NxqCondicao.h"
 #include "NxqExcecoes.h"
 #include "SuporteConsulta.h"
 
@@ -265,4 +266,25 @@ TEST_F(Filtros_, FixosFicamSobOsDoUsuarioEOperacoesDaLista)
     EXPECT_EQ(Codigos(), QList<int>({1, 3, 6, 7}));
     m_filtros->LimpaFiltrosFixos();
     EXPECT_EQ(Codigos().size(), 8);
+}
+
+// Whatever a grid answers for a field, only a plain identifier reaches the
+// SQL text: the condition is refused, naming the column, before anything runs.
+TEST(MontaWhere, CampoQueNaoEIdentificadorERecusado)
+{
+    for (const char* campo : {"NOME) OR (1=1", "NOME;", "NOME --", "nome", "1NOME", ""}) {
+        SCOPED_TRACE(campo);
+        const TResolvedorCampo resolver = [&](const QString&) { return std::optional<TCampoSQL>(TCampoSQL{QString::fromUtf8(campo)}); };
+        const auto f = Filtro({"Nome", "NOME", "texto", Filtros::Contem, "ANA"});
+        try {
+            Condicao::MontaWhere({f.get()}, resolver);
+            ADD_FAILURE() << "accepted";
+        } catch (const FiltroInvalidoException& e) {
+            EXPECT_EQ(e.Mensagem(),
+                      QStringLiteral("O filtro da coluna \"Nome\" se refere a um campo que não pertence a esta grade."));
+        }
+    }
+    const TResolvedorCampo valido = [](const QString&) { return std::optional<TCampoSQL>(TCampoSQL{QStringLiteral("NOME_2$")}); };
+    const auto f = Filtro({"Nome", "NOME", "texto", Filtros::Igual, "ANA"});
+    EXPECT_EQ(Condicao::MontaWhere({f.get()}, valido).Texto, "(NOME_2$ = CAST(:F1 AS VARCHAR(2001)))");
 }
