@@ -15,10 +15,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 
 PastaPrograma::PastaPrograma() : m_original(Aplicacao::PastaPrograma())
 {
-    for (const char* arquivo : {"Custom.config", "Ações.xml"})
+    for (const char* arquivo : {"Custom.config", "Ações.xml", "LogoDefault.jpg", "LogoDefaultEntidade.jpg"})
         QFile::copy(m_original + QString::fromUtf8(arquivo), m_pasta.path() + "/" + QString::fromUtf8(arquivo));
     QDir().mkpath(m_pasta.path() + "/schemas");
     QFile::copy(m_original + "schemas/SchemaCustomConfig11.xsd", m_pasta.path() + "/schemas/SchemaCustomConfig11.xsd");
@@ -78,8 +79,14 @@ void Inicio::SetUp()
 void Inicio::TearDown()
 {
     TLGPrincipal::Liberar();
+    // Freeing a main window frees the dialogs it owns, which are top-level
+    // widgets too: the main windows are picked out first.
+    QList<QPointer<TUIPrincipal>> principais;
     for (QWidget* w : QApplication::topLevelWidgets())
-        delete qobject_cast<TUIPrincipal*>(w);
+        if (auto* principal = qobject_cast<TUIPrincipal*>(w))
+            principais << principal;
+    for (const QPointer<TUIPrincipal>& principal : principais)
+        delete principal.data();
     TLGControleAcesso::Destruir();
     TLGConfiguracoes::Liberar();
     TDatabaseAccess::Destruir();
