@@ -2,6 +2,7 @@
 // edits and the painting of grid cells and legends.
 #include "UntLGControlUtilsControles.h"
 
+#include "ClsMascara.h"
 #include "ClsMensagem.h"
 #include "ClsCoresQt.h"
 #include "ClsTexto.h"
@@ -124,6 +125,22 @@ void MaiusculasSemApostrofo(QComboBox* combo)
         return;
     edit->setText(antes);
     edit->setCursorPosition(int(antes.size()));
+}
+
+void DefinirMascara(QLineEdit* edit, const TMascara& mascara)
+{
+    edit->setInputMask(mascara.MascaraQt());
+}
+
+QString TextoMascarado(const QLineEdit* edit, const TMascara& mascara)
+{
+    // The shown text keeps the blanks where text() would drop them.
+    return mascara.Formatar(edit->displayText());
+}
+
+void MostrarMascarado(QLineEdit* edit, const TMascara& mascara, const QString& armazenado)
+{
+    edit->setText(mascara.EstaVazio(armazenado) ? QString() : mascara.SemLiterais(mascara.Formatar(armazenado)));
 }
 
 void CorCampoNormal(QWidget* controle)

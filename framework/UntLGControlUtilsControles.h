@@ -10,6 +10,7 @@ class QComboBox;
 class QPainter;
 class QRect;
 class QLineEdit;
+class TMascara;
 class QListWidget;
 class QTableView;
 class QTableWidget;
@@ -36,6 +37,11 @@ void MaiusculasSemApostrofo(QLineEdit* edit);
 void MaiusculasSemApostrofo(QComboBox* combo);
 // Paints the control in "clWhite".
 void CorCampoNormal(QWidget* controle);
+// A masked field: the mask set on the edit, and its text in the stored form
+// (literals and blanks included; the empty form when nothing was typed).
+void DefinirMascara(QLineEdit* edit, const TMascara& mascara);
+QString TextoMascarado(const QLineEdit* edit, const TMascara& mascara);
+void MostrarMascarado(QLineEdit* edit, const TMascara& mascara, const QString& armazenado);
 // Labels placed directly on the page are bold when their "tag" property is 1.
 void DestacarRotulosPorTag(QWidget* pagina);
 // The first visible column; the first column when none is visible; -1 when

@@ -3,6 +3,7 @@
 #include "ClsCoresQt.h"
 #include "ClsDialogos.h"
 #include "ClsErroConversao.h"
+#include "ClsMascara.h"
 #include "UntLGControlUtilsControles.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -136,4 +138,28 @@ TEST(Cores, ParaQColorEDeVolta)
     EXPECT_EQ(Cores::ParaQColor(0x0059544A), QColor(0x4A, 0x54, 0x59));
     EXPECT_EQ(Cores::DeQColor(QColor(0x4A, 0x54, 0x59)), Cores::TCor(0x0059544A));
     EXPECT_EQ(Cores::ParaQColor(Cores::clNone), QColor(Qt::transparent));
+}
+
+TEST(ControlUtilsControles, CampoMascaradoGuardaAFormaMostrada)
+{
+    QLineEdit cep;
+    ControlUtils::DefinirMascara(&cep, Mascaras::Cep());
+    EXPECT_EQ(ControlUtils::TextoMascarado(&cep, Mascaras::Cep()), QStringLiteral("     -   "));
+    ControlUtils::MostrarMascarado(&cep, Mascaras::Cep(), QStringLiteral("32017-900"));
+    EXPECT_EQ(ControlUtils::TextoMascarado(&cep, Mascaras::Cep()), QStringLiteral("32017-900"));
+    ControlUtils::MostrarMascarado(&cep, Mascaras::Cep(), QStringLiteral("     -   "));
+    EXPECT_EQ(ControlUtils::TextoMascarado(&cep, Mascaras::Cep()), QStringLiteral("     -   "));
+
+    QLineEdit data;
+    ControlUtils::DefinirMascara(&data, Mascaras::Data());
+    ControlUtils::MostrarMascarado(&data, Mascaras::Data(), QStringLiteral("  /  /  "));
+    EXPECT_EQ(ControlUtils::TextoMascarado(&data, Mascaras::Data()), QStringLiteral("  /  /    "));
+    data.setCursorPosition(0);
+    QTest::keyClicks(&data, QStringLiteral("14122026"));
+    EXPECT_EQ(ControlUtils::TextoMascarado(&data, Mascaras::Data()), QStringLiteral("14/12/2026"));
+
+    QLineEdit telefone;
+    ControlUtils::DefinirMascara(&telefone, Mascaras::Telefone());
+    ControlUtils::MostrarMascarado(&telefone, Mascaras::Telefone(), QStringLiteral("(31)33525000      "));
+    EXPECT_EQ(ControlUtils::TextoMascarado(&telefone, Mascaras::Telefone()), QStringLiteral("(31)33525000      "));
 }

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 
 PastaPrograma::PastaPrograma() : m_original(Aplicacao::PastaPrograma())
 {
@@ -79,14 +78,13 @@ void Inicio::SetUp()
 void Inicio::TearDown()
 {
     TLGPrincipal::Liberar();
-    // Freeing a main window frees the dialogs it owns, which are top-level
-    // widgets too: the main windows are picked out first.
-    QList<QPointer<TUIPrincipal>> principais;
+    // Found first, freed after: a main window takes its own top-level
+    // children (menus, a maximized window's title controls) with it.
+    QList<TUIPrincipal*> principais;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* principal = qobject_cast<TUIPrincipal*>(w))
             principais << principal;
-    for (const QPointer<TUIPrincipal>& principal : principais)
-        delete principal.data();
+    qDeleteAll(principais);
     TLGControleAcesso::Destruir();
     TLGConfiguracoes::Liberar();
     TDatabaseAccess::Destruir();

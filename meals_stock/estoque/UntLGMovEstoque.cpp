@@ -21,9 +21,21 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <ibase.h>
+
 namespace {
 const QString kEntradaConsumida = QStringLiteral("A movimentação de entrada não pode ser excluída pois já houve "
                                                  "saída de um ou mais itens do estoque.");
+// The database's refusals of a stock save that another workstation's work
+// caused, by the name of the exception it raises.
+const QList<QPair<QLatin1String, QString>> kRecusasEstoque = {
+    {QLatin1String("EXCSALDOLOTEALTERADO"),
+     QStringLiteral("O saldo do lote foi alterado por outro usuário e não comporta esta saída. Nada foi gravado: "
+                    "abra a saída novamente e informe o consumo.")},
+    {QLatin1String("EXCITEMENTRADACONSUMIDO"),
+     QStringLiteral("O item não pode ser removido pois já houve saída deste produto do estoque.")},
+};
 
 QString Texto(const QVariant& valor)
 {
@@ -128,6 +140,42 @@ QStringList TLGMovEstoque::ConsultarTextos(const QString& sql, const TParametros
     return textos;
 }
 
+// ----- failures -----
+
+void TLGMovEstoque::LimparErro()
+{
+    m_ultimoErro.clear();
+    m_conflito = false;
+}
+
+void TLGMovEstoque::RegistrarErro(const std::exception& erro)
+{
+    const auto* excecao = dynamic_cast<const Excecao*>(&erro);
+    m_ultimoErro = excecao ? excecao->Mensagem() : QString::fromUtf8(erro.what());
+    m_conflito = false;
+    const auto* banco = dynamic_cast<const EErroBanco*>(&erro);
+    if (!banco)
+        return;
+    for (const auto& [nome, mensagem] : kRecusasEstoque)
+        if (banco->MensagemOriginal().contains(nome)) {
+            m_ultimoErro = mensagem;
+            m_conflito = true;
+            return;
+        }
+    // A row another workstation is saving right now: the data layer's own
+    // words say so and that nothing was saved.
+    m_conflito = banco->PossuiCodigo(isc_update_conflict) || banco->PossuiCodigo(isc_lock_conflict) ||
+                 banco->PossuiCodigo(isc_deadlock) || banco->PossuiCodigo(isc_lock_timeout);
+}
+
+void TLGMovEstoque::MostrarFalha(const QString& operacao) const
+{
+    if (m_conflito)
+        TMensagem::Aviso(m_ultimoErro);
+    else
+        TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, m_ultimoErro));
+}
+
 // ----- the query window -----
 
 QString TLGMovEstoque::ConsultaVisao(int visao)
@@ -205,22 +253,21 @@ std::unique_ptr<TMovEstoque> TLGMovEstoque::RecuperarMovimentacao(int codigo)
 
 bool TLGMovEstoque::PersistirMovimentacao(EnAcao::Valores acao, TMovEstoque& movimentacao)
 {
-    m_ultimoErro.clear();
-    // The codes the save hands out, to take back when it is undone.
+    LimparErro();
+    // The codes and the number the save hands out, to take back when it is undone.
     struct TCodigos {
         int Movimentacao;
+        int Numero;
         QList<QPair<int, int>> Itens;  // item, batch
         QList<int> Anexos;
-    } anteriores{movimentacao.Codigo(), {}, {}};
+    } anteriores{movimentacao.Codigo(), movimentacao.NumeroDocumento(), {}, {}};
     for (const TItemMovEstoque* item : *movimentacao.Itens())
         anteriores.Itens.append({item->Codigo(), item->Lote()->Codigo()});
     for (int i = 0; i < movimentacao.Anexos()->Count(); ++i)
         anteriores.Anexos.append(movimentacao.Anexos()->GetItem(i)->Codigo());
-    QList<double> saldosAnteriores;
-    for (const TSaldoEstoque* saldo : *movimentacao.Saldos())
-        saldosAnteriores.append(saldo->Saldo());
     const auto desfazer = [&] {
         movimentacao.SetCodigo(anteriores.Movimentacao);
+        movimentacao.SetNumeroDocumento(anteriores.Numero);
         int i = 0;
         for (TItemMovEstoque* item : *movimentacao.Itens()) {
             if (i < anteriores.Itens.size()) {
@@ -231,49 +278,29 @@ bool TLGMovEstoque::PersistirMovimentacao(EnAcao::Valores acao, TMovEstoque& mov
         }
         for (int a = 0; a < movimentacao.Anexos()->Count() && a < anteriores.Anexos.size(); ++a)
             movimentacao.Anexos()->GetItem(a)->SetCodigo(anteriores.Anexos[a]);
-        i = 0;
-        for (TSaldoEstoque* saldo : *movimentacao.Saldos())
-            saldo->SetSaldo(saldosAnteriores.value(i++, saldo->Saldo()));
     };
     try {
         PrepararAnexos(movimentacao);
         TTransacaoLogica transacao(QStringLiteral("PersistirMovEstoque"));
-        auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRMOVESTOQUE"));
-        const auto entrada = [&](const char* nome, const QVariant& valor) {
-            procedimento->SetParametro(QString::fromLatin1(nome), valor);
-        };
-        entrada("INCODIGOMOVESTOQUE", NuloSeZero(movimentacao.Codigo()));
-        entrada("INCODIGOESCOLA", movimentacao.CodigoEscola());
-        entrada("INCODIGOESCOLADESTINO", NuloSeZero(movimentacao.CodigoEscolaDestino()));
-        entrada("INTIPO", EnTipoOperacao::ToSigla(movimentacao.Tipo()));
-        entrada("INDESTINO", movimentacao.Destino());
-        entrada("INMOTIVO", movimentacao.Motivo());
-        entrada("INRECURSO", movimentacao.Recurso());
-        entrada("INDATA", DataOuNulo(movimentacao.Data()));
-        entrada("INNUMERODOCUMENTO", NuloSeZero(movimentacao.NumeroDocumento()));
-        entrada("INNUMERODIAS", NuloSeZero(movimentacao.NumeroDias()));
-        entrada("INNUMEROALUNOS", NuloSeZero(movimentacao.NumeroAlunos()));
-        entrada("INOBSERVACAO", movimentacao.Observacao());
-        procedimento->Executar();
-        movimentacao.SetCodigo(procedimento->Saida(QStringLiteral("OUTCODIGOMOVESTOQUE")).toInt());
-        if (movimentacao.Tipo() == EnTipoOperacao::OperacaoSaida) {
-            AjustarSaldosSaida(movimentacao);
-            if (!PersistirListaItens(movimentacao) || !PersistirListaSaldos(movimentacao)) {
-                desfazer();
-                return false;
-            }
-        }
+        PersistirCabecalho(movimentacao);
         PersistirAnexos(movimentacao);
         if (acao == EnAcao::Inclusao)
             VelkorLog::RegistraInclusao(EnModulos::ModuloMovimentacaoEstoque, movimentacao.Codigo());
         else
             VelkorLog::RegistraAlteracao(EnModulos::ModuloMovimentacaoEstoque, movimentacao.Codigo());
+        // An exit's items move their batches and balances as they are saved.
+        // Those rows are every workstation's: held from the first move to the
+        // commit, so they are moved last.
+        if (movimentacao.Tipo() == EnTipoOperacao::OperacaoSaida && !PersistirListaItens(movimentacao)) {
+            desfazer();
+            return false;
+        }
         transacao.Confirmar();
     } catch (const DBConnectionException&) {
         desfazer();
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         desfazer();
         return false;
     }
@@ -281,9 +308,47 @@ bool TLGMovEstoque::PersistirMovimentacao(EnAcao::Valores acao, TMovEstoque& mov
     return true;
 }
 
+void TLGMovEstoque::PersistirCabecalho(TMovEstoque& movimentacao)
+{
+    auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRMOVESTOQUE"));
+    const auto entrada = [&](const char* nome, const QVariant& valor) {
+        procedimento->SetParametro(QString::fromLatin1(nome), valor);
+    };
+    entrada("INCODIGOMOVESTOQUE", NuloSeZero(movimentacao.Codigo()));
+    entrada("INCODIGOESCOLA", movimentacao.CodigoEscola());
+    entrada("INCODIGOESCOLADESTINO", NuloSeZero(movimentacao.CodigoEscolaDestino()));
+    entrada("INTIPO", EnTipoOperacao::ToSigla(movimentacao.Tipo()));
+    entrada("INDESTINO", movimentacao.Destino());
+    entrada("INMOTIVO", movimentacao.Motivo());
+    entrada("INRECURSO", movimentacao.Recurso());
+    entrada("INDATA", DataOuNulo(movimentacao.Data()));
+    entrada("INNUMERODOCUMENTO", NuloSeZero(movimentacao.NumeroDocumento()));
+    entrada("INNUMERODIAS", NuloSeZero(movimentacao.NumeroDias()));
+    entrada("INNUMEROALUNOS", NuloSeZero(movimentacao.NumeroAlunos()));
+    entrada("INOBSERVACAO", movimentacao.Observacao());
+    // A new exit's number was the largest plus one when its dialog opened;
+    // another workstation may have saved an exit with it since. The database
+    // refuses the repeated number and the exit takes the next one.
+    const bool numerada = movimentacao.Codigo() <= 0 && movimentacao.Tipo() == EnTipoOperacao::OperacaoSaida &&
+                          movimentacao.NumeroDocumento() > 0;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            procedimento->Executar();
+            break;
+        } catch (const EErroBanco& erro) {
+            if (!numerada || tentativa >= kTentativasNumero ||
+                !erro.MensagemOriginal().contains(QLatin1String("UNQMOVESTOQUE_DOCUMENTO")))
+                throw;
+        }
+        movimentacao.SetNumeroDocumento(std::max(ProximoNumeroDocumento(), movimentacao.NumeroDocumento() + 1));
+        entrada("INNUMERODOCUMENTO", movimentacao.NumeroDocumento());
+    }
+    movimentacao.SetCodigo(procedimento->Saida(QStringLiteral("OUTCODIGOMOVESTOQUE")).toInt());
+}
+
 bool TLGMovEstoque::ExcluirMovimentacao(int codigo)
 {
-    m_ultimoErro.clear();
+    LimparErro();
     try {
         TTransacaoLogica transacao(kTransacao);
         auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRMOVESTOQUE"));
@@ -294,16 +359,18 @@ bool TLGMovEstoque::ExcluirMovimentacao(int codigo)
     } catch (const DBConnectionException&) {
         throw;
     } catch (const Excecao& e) {
-        m_ultimoErro = e.Mensagem();
+        RegistrarErro(e);
         const auto* banco = dynamic_cast<const EErroBanco*>(&e);
         if (banco && banco->MensagemOriginal().contains(QLatin1String("EXCENTRADACONSUMIDA")))
             TMensagem::Informacao(kEntradaConsumida);
         else if (TBancoDados::EhViolacaoChaveEstrangeira(e))
             TMensagem::Aviso(QStringLiteral("Não foi possível excluir a movimentação selecionada pois existem "
                                             "lançamentos vinculados à mesma."));
+        else if (m_conflito)
+            TMensagem::Aviso(m_ultimoErro);
         return false;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         return false;
     }
     AtualizarConsulta();

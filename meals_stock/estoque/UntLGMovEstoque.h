@@ -11,12 +11,15 @@
 // that registry when missing and freed with it only when it created them.
 //
 // Balances. A batch holds what is left of an entry item; the balance of a
-// product at a school is the sum of its batches there. Entry items are
-// written one by one as their dialog is confirmed, each with its batch and
-// the product's new balance in one savepoint; an exit is written whole on
-// its save, its product balances moved by what its items consumed against
-// the stored values. Deleting a whole movement gives its quantities back in
-// the same unit of work (PROCEXCLUIRMOVESTOQUE).
+// product at a school is the sum of its batches there. Both are shared by
+// every workstation, so the program never writes them: saving an item moves
+// its batch and its product's balance by what the save changes, in the
+// database and in the same statement (PROCPERSISTIRITEMMOVESTOQUE), and
+// deleting an item or a whole movement gives back what it had moved. Entry
+// items are written one by one as their dialog is confirmed; an exit is
+// written whole on its save. A save that meets a row another workstation is
+// saving at that moment, or a batch another workstation emptied meanwhile,
+// is refused with a message that says so (Conflito).
 #include "ClsCondicao.h"
 #include "ClsLogicaUnica.h"
 #include "ClsMovEstoque.h"
@@ -27,6 +30,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -79,6 +83,12 @@ public:
     void AtualizarConsulta();
     // Why the last save or delete failed (empty when nothing was said).
     const QString& UltimoErro() const { return m_ultimoErro; }
+    // The last save or delete was refused because of another workstation's
+    // work (a row it is saving, a batch it emptied): UltimoErro says so.
+    bool Conflito() const { return m_conflito; }
+    // Shows why the last save failed: a conflict as the warning it is,
+    // anything else in the unexpected-error box of the operation.
+    void MostrarFalha(const QString& operacao) const;
 
     // ----- the query window
     // Created once (in the main window's document area) and shown; closing
@@ -116,14 +126,15 @@ public:
                        TItemMovEstoque* item, EnTipoOperacao::Valores tipo, QWidget* pai = nullptr);
     // The quantity dialog of one batch of an exit, editing the item in place.
     bool CadastrarSaidaItem(EnAcao::Valores acao, TItemMovEstoque& item, int modoSaida, QWidget* pai = nullptr);
-    // Saves an entry item from its dialog: the batch and the item, then the
-    // product's new balance (none when its quantity did not change), all or
-    // nothing. False (UltimoErro; the operation that failed in `operacao`)
-    // when anything failed.
-    bool GravarItemEntrada(TItemMovEstoque& item, const TSaldoEstoque* saldo, QString* operacao = nullptr);
-    // Deletes an entry item from its dialog: the item, its batch and its
-    // quantity from the product's balance, all or nothing; then takes it out
-    // of the movement. False when anything failed (nothing changed).
+    // Saves an entry item from its dialog: the batch and the item, which
+    // moves the batch and the product's balance by the change of its
+    // quantity, all or nothing. False (UltimoErro, Conflito) when anything
+    // failed.
+    bool GravarItemEntrada(TItemMovEstoque& item);
+    // Deletes an entry item from its dialog: the item (its quantity leaves
+    // the batch and the product's balance) and its batch, all or nothing;
+    // then takes it out of the movement. False when anything failed (nothing
+    // changed).
     bool ExcluirItemEntrada(TMovEstoque& movimentacao, TItemMovEstoque* item);
     // Part of the item's batch has already left the stock.
     bool ItemEntradaConsumido(const TItemMovEstoque& item);
@@ -132,14 +143,17 @@ public:
     // The movement with its attachments (without content), items and
     // per-product sums; null on any error.
     std::unique_ptr<TMovEstoque> RecuperarMovimentacao(int codigo);
-    // Saves the movement: the header, for an exit its items (with their
-    // batches) and product balances, then the attachments, and the log line,
-    // as one unit. Any failure undoes all of it, leaves the codes as they
-    // were and answers false (UltimoErro).
+    // Saves the movement: the header, the attachments and the log line, then
+    // for an exit its items (with their batches, moving them and the product
+    // balances), as one unit. A new exit whose number another
+    // workstation saved meanwhile takes the next one. Any failure undoes all
+    // of it, leaves the codes and the number as they were and answers false
+    // (UltimoErro, Conflito).
     bool PersistirMovimentacao(EnAcao::Valores acao, TMovEstoque& movimentacao);
     // Deletes the movement, giving back what it moved: an entry only while
     // nothing of it has left the stock, an exit's consumption back to its
-    // batches and balances. A refusal is shown; false when not deleted.
+    // batches and balances. A refusal (a row another workstation is saving
+    // included) is shown; false when not deleted.
     bool ExcluirMovimentacao(int codigo);
     // Every item's quantity is still in its batch and in the product's balance.
     bool PodeExcluirEntrada(int codigo);
@@ -152,6 +166,8 @@ public:
     void RecuperarItens(TMovEstoque& movimentacao);
     bool PersistirListaItens(TMovEstoque& movimentacao);
     bool PersistirItem(TItemMovEstoque& item);
+    // Deletes the item, giving back what it moved; an entry item part of
+    // whose batch has left the stock is refused.
     bool ExcluirItem(int codigo);
     std::unique_ptr<TLoteProduto> RecuperarLote(int codigo);
     bool PersistirLote(TItemMovEstoque& item);
@@ -168,9 +184,6 @@ public:
     std::unique_ptr<TListaSaldoEstoque> RecuperarSaldosEscola(int codigoEscola);
     // The movement's own balances, then every other product in stock at its school.
     TListaSaldoEstoque* SaldosSaida(TMovEstoque& movimentacao);
-    bool PersistirListaSaldos(TMovEstoque& movimentacao);
-    bool PersistirSaldo(const TSaldoEstoque& saldo);
-    bool AtualizarSaldo(int codigoProduto, int codigoEscola, double valor);
 
     // ----- lists for the combos
     QStringList ListarMotivos();
@@ -231,9 +244,13 @@ private:
     void LiberarDependencias();
     std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
     QStringList ConsultarTextos(const QString& sql, const TParametros& parametros = {});
-    // The product balances of an exit from the stored ones, moved by what
-    // each item consumes beyond what it had consumed when last stored.
-    void AjustarSaldosSaida(TMovEstoque& movimentacao);
+    // How many numbers a new exit tries when other workstations keep taking them.
+    static constexpr int kTentativasNumero = 20;
+    // The header (PROCPERSISTIRMOVESTOQUE); its code into the movement.
+    void PersistirCabecalho(TMovEstoque& movimentacao);
+    void LimparErro();
+    // UltimoErro and Conflito from a failure.
+    void RegistrarErro(const std::exception& erro);
     bool CadastrarItemEntrada(EnAcao::Valores acao, TMovEstoque& movimentacao, TItemMovEstoque* item, QWidget* pai);
     bool CadastrarItensSaida(EnAcao::Valores acao, TMovEstoque& movimentacao, int modoSaida, TSaldoEstoque& saldo,
                              QWidget* pai);
@@ -246,6 +263,7 @@ private:
     bool m_criouEscolas = false;
     bool m_criouProdutos = false;
     QString m_ultimoErro;
+    bool m_conflito = false;
 };
 
 // A movement whose items, batches and balances are its own: editing it never

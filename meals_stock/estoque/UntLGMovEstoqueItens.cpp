@@ -1,4 +1,4 @@
-// TLGMovEstoque: items, batches and balances, and the item dialogs.
+// TLGMovEstoque: items, batches and balances.
 #include "UntLGMovEstoque.h"
 
 #include "ClsBancoDados.h"
@@ -6,10 +6,7 @@
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
-#include "UntLogicasMerenda.h"
 #include "UntSaldosEstoque.h"
-
-#include <QHash>
 
 namespace {
 QString Texto(const QVariant& valor)
@@ -57,29 +54,19 @@ std::unique_ptr<TMovEstoque> CopiarMovimentacao(const TMovEstoque& origem)
     return copia;
 }
 
-bool TLGMovEstoque::GravarItemEntrada(TItemMovEstoque& item, const TSaldoEstoque* saldo, QString* operacao)
+bool TLGMovEstoque::GravarItemEntrada(TItemMovEstoque& item)
 {
-    m_ultimoErro.clear();
+    LimparErro();
     try {
         TTransacaoLogica transacao(QStringLiteral("GravarItemEntrada"));
-        if (!PersistirItem(item)) {
-            if (operacao)
-                *operacao = QStringLiteral("salvar o item");
+        if (!PersistirItem(item))
             return false;
-        }
-        if (saldo && !PersistirSaldo(*saldo)) {
-            if (operacao)
-                *operacao = QStringLiteral("salvar o saldo");
-            return false;
-        }
         transacao.Confirmar();
         return true;
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        if (operacao)
-            *operacao = QStringLiteral("salvar o item");
+        RegistrarErro(e);
         return false;
     }
 }
@@ -95,19 +82,18 @@ bool TLGMovEstoque::ExcluirItemEntrada(TMovEstoque& movimentacao, TItemMovEstoqu
 {
     if (!item || movimentacao.Itens()->IndiceDe(item) < 0)
         return false;
-    m_ultimoErro.clear();
+    LimparErro();
     try {
         TTransacaoLogica transacao(QStringLiteral("ExcluirItemEntrada"));
-        const auto saldo = SaldosEstoque::Ler(*m_dados, item->CodigoProduto(), movimentacao.CodigoEscola());
-        if (!ExcluirItem(item->Codigo()) || !ExcluirLote(item->Lote()->Codigo()) ||
-            !AtualizarSaldo(item->CodigoProduto(), movimentacao.CodigoEscola(),
-                            Decimal::Arredondar(saldo->Saldo() - item->Quantidade())))
+        // The item gives its quantity back (from its batch and the product's
+        // balance) as it goes; then its batch goes.
+        if (!ExcluirItem(item->Codigo()) || !ExcluirLote(item->Lote()->Codigo()))
             return false;
         transacao.Confirmar();
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         return false;
     }
     movimentacao.Itens()->Remover(item);
@@ -174,7 +160,7 @@ bool TLGMovEstoque::PersistirListaItens(TMovEstoque& movimentacao)
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         return false;
     }
 }
@@ -208,7 +194,7 @@ bool TLGMovEstoque::PersistirItem(TItemMovEstoque& item)
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         item.SetCodigo(codigoAnterior);
         item.Lote()->SetCodigo(loteAnterior);
         return false;
@@ -217,15 +203,23 @@ bool TLGMovEstoque::PersistirItem(TItemMovEstoque& item)
 
 bool TLGMovEstoque::ExcluirItem(int codigo)
 {
-    return LogicasMerenda::Excluir(QStringLiteral("ExcluirItemMovEstoque"),
-                                   QStringLiteral("Não foi possível excluir o item da movimentação selecionado pois "
-                                                  "existem lançamentos vinculados ao mesmo."),
-                                   m_ultimoErro, [&] {
-                                       auto procedimento =
-                                           m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRITEMMOVESTOQUE"));
-                                       procedimento->SetParametro(QStringLiteral("INCODIGOITEMMOVESTOQUE"), codigo);
-                                       procedimento->Executar();
-                                   });
+    try {
+        TTransacaoLogica transacao(QStringLiteral("ExcluirItemMovEstoque"));
+        auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCEXCLUIRITEMMOVESTOQUE"));
+        procedimento->SetParametro(QStringLiteral("INCODIGOITEMMOVESTOQUE"), codigo);
+        procedimento->Executar();
+        transacao.Confirmar();
+        return true;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception& e) {
+        RegistrarErro(e);
+        const auto* excecao = dynamic_cast<const Excecao*>(&e);
+        if (excecao && TBancoDados::EhViolacaoChaveEstrangeira(*excecao))
+            TMensagem::Aviso(QStringLiteral("Não foi possível excluir o item da movimentação selecionado pois "
+                                            "existem lançamentos vinculados ao mesmo."));
+        return false;
+    }
 }
 
 // ----- batches -----
@@ -271,7 +265,7 @@ bool TLGMovEstoque::PersistirLote(TItemMovEstoque& item)
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         return false;
     }
 }
@@ -287,7 +281,7 @@ bool TLGMovEstoque::ExcluirLote(int codigo)
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
+        RegistrarErro(e);
         return false;
     }
 }
@@ -428,88 +422,4 @@ TListaSaldoEstoque* TLGMovEstoque::SaldosSaida(TMovEstoque& movimentacao)
                 movimentacao.Saldos()->Adicionar(std::move(copia));
             }
     return movimentacao.Saldos();
-}
-
-void TLGMovEstoque::AjustarSaldosSaida(TMovEstoque& movimentacao)
-{
-    // What each product's items consume beyond what they had consumed when
-    // last stored; a balance is then the stored one less that, so an exit
-    // changed long after (other movements since) moves it by its own change
-    // only.
-    QHash<int, double> consumoNovo;
-    for (const TItemMovEstoque* item : *movimentacao.Itens()) {
-        if (item->Acoes().Contem(EnAcao::Exclusao))
-            continue;
-        double gravado = 0;
-        if (item->Codigo() > 0) {
-            const auto comando = Consultar(QStringLiteral("SELECT CONSUMO FROM TABITENSMOVESTOQUE "
-                                                          "WHERE CODIGOITEMMOVESTOQUE = :CODIGO"),
-                                           {{QStringLiteral("CODIGO"), item->Codigo()}});
-            gravado = comando->Eof() ? 0 : comando->Valor(0).toDouble();
-        }
-        consumoNovo[item->CodigoProduto()] += item->Consumo() - gravado;
-    }
-    for (TSaldoEstoque* saldo : *movimentacao.Saldos()) {
-        if (saldo->Acoes().Contem(EnAcao::Exclusao) || saldo->CodigoProduto() <= 0 || saldo->CodigoEscola() <= 0)
-            continue;
-        const double armazenado = SaldosEstoque::Ler(*m_dados, saldo->CodigoProduto(), saldo->CodigoEscola())->Saldo();
-        saldo->SetSaldo(Decimal::Arredondar(armazenado - consumoNovo.value(saldo->CodigoProduto(), 0)));
-    }
-}
-
-bool TLGMovEstoque::PersistirListaSaldos(TMovEstoque& movimentacao)
-{
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirListaSaldo"));
-        for (const TSaldoEstoque* saldo : *movimentacao.Saldos())
-            if (!saldo->Acoes().Contem(EnAcao::Exclusao) && !PersistirSaldo(*saldo))
-                return false;
-        transacao.Confirmar();
-        return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        return false;
-    }
-}
-
-bool TLGMovEstoque::PersistirSaldo(const TSaldoEstoque& saldo)
-{
-    try {
-        TTransacaoLogica transacao(QStringLiteral("PersistirSaldoMovEstoque"));
-        if (saldo.CodigoProduto() > 0 && saldo.CodigoEscola() > 0) {
-            auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRSALDOSESTOQUE"));
-            procedimento->SetParametro(QStringLiteral("INCODIGOPRODUTO"), saldo.CodigoProduto());
-            procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"), saldo.CodigoEscola());
-            procedimento->SetParametro(QStringLiteral("INSALDO"), saldo.Saldo());
-            procedimento->Executar();
-        }
-        transacao.Confirmar();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        return false;
-    }
-    return true;
-}
-
-bool TLGMovEstoque::AtualizarSaldo(int codigoProduto, int codigoEscola, double valor)
-{
-    try {
-        TTransacaoLogica transacao(QStringLiteral("ExcluirSaldoEstoque"));
-        Consultar(QStringLiteral("UPDATE TABSALDOSESTOQUE SET SALDO = :VALOR "
-                                 "WHERE CODIGOPRODUTO = :PRODUTO AND CODIGOESCOLA = :ESCOLA"),
-                  {{QStringLiteral("VALOR"), valor},
-                   {QStringLiteral("PRODUTO"), codigoProduto},
-                   {QStringLiteral("ESCOLA"), codigoEscola}});
-        transacao.Confirmar();
-        return true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& e) {
-        m_ultimoErro = QString::fromUtf8(e.what());
-        return false;
-    }
 }

@@ -152,7 +152,7 @@ void TUICadastroEntradaItens::BtnSalvarClick()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    QString operacao = QStringLiteral("salvar o item");
+    const QString operacao = QStringLiteral("salvar o item");
     try {
         if (!Validar())
             return;
@@ -167,7 +167,8 @@ void TUICadastroEntradaItens::BtnSalvarClick()
         lote->SetValidade(ControlesMerenda::Data(m_ui->EdtValidade));
         m_item.SetAcao(m_acao);
 
-        // The balance moves only with the quantity; it is read as stored now.
+        // Saving the item moves its batch and the product's balance by the
+        // change of its quantity; the copies shown here follow the same change.
         const double quantidade = ControlesMerenda::LerQuantidade(m_ui->EdtQuantidade->text());
         std::unique_ptr<TSaldoEstoque> saldo;
         if (!Decimal::Iguais(quantidade, m_item.Quantidade())) {
@@ -181,11 +182,11 @@ void TUICadastroEntradaItens::BtnSalvarClick()
             m_item.SetQuantidade(quantidade);
             m_item.Saldo()->Atribuir(saldo.get());
         }
-        if (m_logica.GravarItemEntrada(m_item, saldo.get(), &operacao)) {
+        if (m_logica.GravarItemEntrada(m_item)) {
             accept();
             return;
         }
-        TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, m_logica.UltimoErro()));
+        m_logica.MostrarFalha(operacao);
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, operacao);
     }

@@ -246,7 +246,7 @@ void TUICadastroEntradas::BtnExcluirItemClick()
                 Dialogos::BotaoNao))
             return;
         if (!m_logica.ExcluirItemEntrada(m_movimentacao, item))
-            TMensagem::Erro(TMensagem::TextoErroInesperado(QStringLiteral("excluir o item"), m_logica.UltimoErro()));
+            m_logica.MostrarFalha(QStringLiteral("excluir o item"));
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, QStringLiteral("excluir o item"));
     }
@@ -286,8 +286,7 @@ void TUICadastroEntradas::BtnSalvarClick()
         if (!m_ui->EdtNumeroDocumento->text().isEmpty())
             m_movimentacao.SetNumeroDocumento(ControlesMerenda::LerInteiro(m_ui->EdtNumeroDocumento->text()));
         if (!m_logica.PersistirMovimentacao(m_acao, m_movimentacao)) {
-            TMensagem::Erro(
-                TMensagem::TextoErroInesperado(QStringLiteral("salvar a movimentação"), m_logica.UltimoErro()));
+            m_logica.MostrarFalha(QStringLiteral("salvar a movimentação"));
             reject();
             return;
         }

@@ -330,7 +330,7 @@ void TUICadastroSaidas::BtnSalvarClick()
             accept();
             return;
         }
-        TMensagem::Erro(TMensagem::TextoErroInesperado(QStringLiteral("salvar a movimentação"), m_logica.UltimoErro()));
+        m_logica.MostrarFalha(QStringLiteral("salvar a movimentação"));
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, QStringLiteral("salvar a movimentação"));
     }

@@ -6,6 +6,7 @@
 #include "ClsRegistroLogicas.h"
 #include "UntCaminhos.h"
 #include "UntColunasMovEstoque.h"
+#include "UntDatabaseAccess.h"
 #include "UntModulosMerenda.h"
 
 #include <QDir>
@@ -60,24 +61,23 @@ int Entrada(TLGMovEstoque& logica, int escola, const QList<TItemEntrada>& itens,
         item.Lote()->SetValidade(TData::DeQDate(dados.Validade.isValid() ? dados.Validade : QDate(2030, 1, 1)));
         item.Lote()->SetFornecedor(dados.Fornecedor);
         item.Lote()->SetSaldo(dados.Quantidade);
-        auto saldo = logica.RecuperarSaldo(dados.Produto, escola);
-        saldo->SetSaldo(saldo->Saldo() + dados.Quantidade);
-        EXPECT_TRUE(logica.GravarItemEntrada(item, saldo.get())) << logica.UltimoErro().toStdString();
+        EXPECT_TRUE(logica.GravarItemEntrada(item)) << logica.UltimoErro().toStdString();
     }
     return movimentacao.Codigo();
 }
 
-int Saida(TLGMovEstoque& logica, int escola, const QMap<int, double>& consumos, const QDate& data, int numero)
+std::unique_ptr<TMovEstoque> MontarSaida(TLGMovEstoque& logica, int escola, const QMap<int, double>& consumos,
+                                         const QDate& data, int numero)
 {
-    TMovEstoque movimentacao;
-    movimentacao.SetTipo(EnTipoOperacao::OperacaoSaida);
-    movimentacao.SetCodigoEscola(escola);
-    movimentacao.SetData(TData::DeQDate(data));
-    movimentacao.SetMotivo(QStringLiteral("CONSUMO"));
-    movimentacao.SetNumeroDocumento(numero > 0 ? numero : logica.ProximoNumeroDocumento());
+    auto movimentacao = std::make_unique<TMovEstoque>();
+    movimentacao->SetTipo(EnTipoOperacao::OperacaoSaida);
+    movimentacao->SetCodigoEscola(escola);
+    movimentacao->SetData(TData::DeQDate(data));
+    movimentacao->SetMotivo(QStringLiteral("CONSUMO"));
+    movimentacao->SetNumeroDocumento(numero > 0 ? numero : logica.ProximoNumeroDocumento());
     if (auto saldos = logica.RecuperarSaldosEscola(escola))
-        movimentacao.Saldos()->Copiar(saldos.get());
-    for (TSaldoEstoque* saldo : *movimentacao.Saldos()) {
+        movimentacao->Saldos()->Copiar(saldos.get());
+    for (TSaldoEstoque* saldo : *movimentacao->Saldos()) {
         if (!consumos.contains(saldo->CodigoProduto()))
             continue;
         double resta = consumos.value(saldo->CodigoProduto());
@@ -85,21 +85,27 @@ int Saida(TLGMovEstoque& logica, int escola, const QMap<int, double>& consumos, 
         for (int i = 0; lotes && i < lotes->Count(); ++i) {
             TItemMovEstoque* lote = lotes->GetItem(i);
             const double tirado = std::min(resta, lote->SaldoAnterior());
-            resta -= tirado;
+            resta = Decimal::Arredondar(resta - tirado);
             auto item = std::make_unique<TItemMovEstoque>();
             item->Atribuir(lote);
             item->SetConsumo(tirado);
             item->SetSaldoAtual(Decimal::Arredondar(lote->SaldoAnterior() - tirado));
             item->Lote()->SetSaldo(item->SaldoAtual());
-            movimentacao.Itens()->Adicionar(std::move(item));
+            movimentacao->Itens()->Adicionar(std::move(item));
         }
-        const double total = movimentacao.Itens()->TotalSaldoAtual(saldo->CodigoProduto());
+        const double total = movimentacao->Itens()->TotalSaldoAtual(saldo->CodigoProduto());
         saldo->SetConsumo(Decimal::Arredondar(saldo->SaldoAnterior() - total));
         saldo->SetSaldo(total);
         saldo->SetSaldoInformado(total);
     }
-    EXPECT_TRUE(logica.PersistirMovimentacao(EnAcao::Inclusao, movimentacao)) << logica.UltimoErro().toStdString();
-    return movimentacao.Codigo();
+    return movimentacao;
+}
+
+int Saida(TLGMovEstoque& logica, int escola, const QMap<int, double>& consumos, const QDate& data, int numero)
+{
+    const auto movimentacao = MontarSaida(logica, escola, consumos, data, numero);
+    EXPECT_TRUE(logica.PersistirMovimentacao(EnAcao::Inclusao, *movimentacao)) << logica.UltimoErro().toStdString();
+    return movimentacao->Codigo();
 }
 
 double SaldoLote(int lote)
@@ -119,6 +125,39 @@ int LoteDoItem(int movimentacao, int produto)
 int Contar(const QString& sql, const TParametros& parametros)
 {
     return Merenda::Valor(sql, parametros).toInt();
+}
+
+QStringList Divergencias()
+{
+    QStringList divergencias;
+    const auto comparar = [&](const QString& sql) {
+        TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+        c.SetSQL(sql);
+        for (c.Executar(); !c.Eof(); c.Proximo())
+            if (!Decimal::Iguais(c.Campo(QStringLiteral("SALDO")).toDouble(), c.Campo(QStringLiteral("ESPERADO")).toDouble()))
+                divergencias << QStringLiteral("%1: saldo %2, entradas - saídas %3")
+                                    .arg(c.Campo(QStringLiteral("NOME")).toString(),
+                                         c.Campo(QStringLiteral("SALDO")).toString(),
+                                         c.Campo(QStringLiteral("ESPERADO")).toString());
+    };
+    // What the items moved: an entry's quantity in, an exit's consumption out.
+    const QString movido = QStringLiteral(
+        "COALESCE((SELECT SUM(IIF(M.TIPO = 'E', I.QUANTIDADE, -I.CONSUMO)) FROM TABITENSMOVESTOQUE I "
+        "JOIN TABMOVESTOQUE M ON M.CODIGOMOVESTOQUE = I.CODIGOMOVESTOQUE WHERE %1), 0)");
+    comparar(QStringLiteral("SELECT 'lote ' || L.CODIGOLOTEPRODUTO AS NOME, L.SALDO, %1 AS ESPERADO "
+                            "FROM TABLOTESPRODUTOS L")
+                 .arg(movido.arg(QStringLiteral("I.CODIGOLOTEPRODUTO = L.CODIGOLOTEPRODUTO"))));
+    comparar(QStringLiteral("SELECT 'produto ' || S.CODIGOPRODUTO || ' na escola ' || S.CODIGOESCOLA AS NOME, "
+                            "S.SALDO, %1 AS ESPERADO FROM TABSALDOSESTOQUE S")
+                 .arg(movido.arg(QStringLiteral("I.CODIGOPRODUTO = S.CODIGOPRODUTO AND "
+                                                "M.CODIGOESCOLA = S.CODIGOESCOLA"))));
+    return divergencias;
+}
+
+int Negativos()
+{
+    return Contar(QStringLiteral("SELECT (SELECT COUNT(*) FROM TABLOTESPRODUTOS WHERE SALDO < 0) + "
+                                 "(SELECT COUNT(*) FROM TABSALDOSESTOQUE WHERE SALDO < 0) FROM RDB$DATABASE"));
 }
 
 }

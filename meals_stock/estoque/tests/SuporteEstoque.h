@@ -10,8 +10,11 @@
 #include <QDate>
 #include <QList>
 #include <QMap>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <memory>
 
 class TesteEstoque : public TesteMerenda {
 protected:
@@ -43,8 +46,13 @@ struct TItemEntrada {
 // batch and the product's new balance. Its code.
 int Entrada(TLGMovEstoque& logica, int escola, const QList<TItemEntrada>& itens,
             const QDate& data = QDate(2024, 3, 1), const QString& recurso = QStringLiteral("PNAE"));
-// An exit as its dialogs make it: each product's batches taken by validity
-// until the quantity is consumed. Its code.
+// An exit as its dialogs make it, from the batches as they are now: each
+// product's batches taken by validity until the quantity is consumed (every
+// batch with stock listed), numbered as proposed (the next number unless
+// given). Not saved.
+std::unique_ptr<TMovEstoque> MontarSaida(TLGMovEstoque& logica, int escola, const QMap<int, double>& consumos,
+                                         const QDate& data = QDate(2024, 4, 1), int numero = 0);
+// That exit, saved. Its code.
 int Saida(TLGMovEstoque& logica, int escola, const QMap<int, double>& consumos, const QDate& data = QDate(2024, 4, 1),
           int numero = 0);
 // The stored balance of a batch.
@@ -52,4 +60,9 @@ double SaldoLote(int lote);
 // The batch of a movement's item of the product.
 int LoteDoItem(int movimentacao, int produto);
 int Contar(const QString& sql, const TParametros& parametros = {});
+// Every batch and every product balance at a school whose stored balance is
+// not what its movements' items moved (entries in, exits out), one line each.
+QStringList Divergencias();
+// Batches and product balances below zero.
+int Negativos();
 }

@@ -1,8 +1,10 @@
 // The entry and exit dialogs driven as a user drives them, on a real
-// database: what each confirmed dialog writes, what Cancel undoes, and what
-// a failure in the middle leaves (nothing).
+// database: what each confirmed dialog writes, what Cancel undoes, what a
+// failure in the middle leaves (nothing), and what the user is told when
+// another workstation holds the stock.
 #include "SuporteEstoque.h"
 
+#include "ClsBancoDados.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDatabaseAccess.h"
 #include "UntUICadastroEntradaItens.h"
@@ -22,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace Merenda;
 using namespace Estoque;
@@ -160,7 +164,8 @@ TEST_F(TesteEstoque, SaldoQueFalhaDesfazItemELoteEODialogoNaoConfirma)
     Dialogos::LimparExibidos();
 
     Responder<TUICadastroEntradas>([&](TUICadastroEntradas* janela) {
-        // A new item of 150: its batch and the item are written, the balance is not.
+        // A new item of 150 would take the balance to 160: neither its batch
+        // nor the item stays.
         ResponderItem(QStringLiteral("ARROZ"), QStringLiteral("150"), QStringLiteral("01/06/2030"));
         Clicar(janela, "BtnIncluirItem");
         EXPECT_EQ(Controle<QTreeWidget>(janela, "LsvItens")->topLevelItemCount(), 1) << "not added";
@@ -180,7 +185,7 @@ TEST_F(TesteEstoque, SaldoQueFalhaDesfazItemELoteEODialogoNaoConfirma)
     EXPECT_TRUE(m_logica->CadastrarMovimentacao(EnAcao::Alteracao, entrada, EnTipoOperacao::OperacaoEntrada));
     const QStringList mensagens = Mensagens();
     ASSERT_EQ(mensagens.size(), 2);
-    EXPECT_TRUE(mensagens[0].startsWith(U8("Ocorreu um erro inesperado ao tentar salvar o saldo.")));
+    EXPECT_TRUE(mensagens[0].startsWith(U8("Ocorreu um erro inesperado ao tentar salvar o item.")));
     EXPECT_DOUBLE_EQ(SaldoProduto(arroz, m_escola), 10);
     EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABITENSMOVESTOQUE")).toInt(),
               1);
@@ -471,4 +476,90 @@ TEST_F(TesteEstoque, JanelaDoRelatorioDeControle)
                                         U8("A Data informada é inválida ou foi digitada incorretamente."),
                                         U8("A Data informada é inválida ou foi digitada incorretamente.")}));
     EXPECT_EQ(m_abertos.size(), 1);
+}
+
+TEST_F(TesteEstoque, LinhaPresaPorOutraEstacaoMostraOAvisoDeBloqueioENadaMuda)
+{
+    // Another workstation is in the middle of a save of the stock balances:
+    // every stock save and delete that meets them tells the user so, in the
+    // data layer's words, and leaves the stock as the other left it.
+    const int arroz = IncluirProduto(QStringLiteral("ARROZ"));
+    const int feijao = IncluirProduto(QStringLiteral("FEIJAO"));
+    const int comSaida = Entrada(*m_logica, m_escola, {{arroz, 10, QDate(2025, 1, 1)}});
+    const int inteira = Entrada(*m_logica, m_escola, {{feijao, 4, QDate(2025, 1, 1)}});
+    const int saida = Saida(*m_logica, m_escola, {{arroz, 2}});
+    const QString estoque = QStringLiteral("SELECT (SELECT COUNT(*) FROM TABMOVESTOQUE) || '/' || "
+                                           "(SELECT COUNT(*) FROM TABITENSMOVESTOQUE) || '/' || "
+                                           "(SELECT LIST(CODIGOLOTEPRODUTO || '=' || SALDO) FROM TABLOTESPRODUTOS) || '/' || "
+                                           "(SELECT LIST(CODIGOPRODUTO || '=' || SALDO) FROM TABSALDOSESTOQUE) "
+                                           "FROM RDB$DATABASE");
+    const QString antes = Valor(estoque).toString();
+
+    struct Caminho {
+        const char* nome;
+        std::function<void()> executar;
+    };
+    const Caminho caminhos[] = {
+        {"salvar uma saída",
+         [&] {
+             Responder<TUICadastroSaidas>([&](TUICadastroSaidas* janela) {
+                 Controle<QComboBox>(janela, "CboMotivo")->setEditText(QStringLiteral("CONSUMO"));
+                 SelecionarLinha(janela, "LsvItens", 0);
+                 Responder<TUICadastroSaidaItens>([&](TUICadastroSaidaItens* lotes) {
+                     SelecionarLinha(lotes, "LsvItens", 0);
+                     Responder<TUICadastroSaidaItem>([](TUICadastroSaidaItem* item) {
+                         Controle<QLineEdit>(item, "EdtConsumido")->setText(QStringLiteral("3"));
+                         Clicar(item, "BtnSalvar");
+                         return item->result();
+                     });
+                     Clicar(lotes, "BtnEditarItem");
+                     Clicar(lotes, "BtnSalvar");
+                     return lotes->result();
+                 });
+                 Clicar(janela, "BtnEditarItem");
+                 Clicar(janela, "BtnSalvar");
+                 return janela->result();
+             });
+             EXPECT_FALSE(m_logica->CadastrarMovimentacao(EnAcao::Inclusao, 0, EnTipoOperacao::OperacaoSaida));
+         }},
+        {"salvar um item de entrada",
+         [&] {
+             Responder<TUICadastroEntradas>([&](TUICadastroEntradas* janela) {
+                 ResponderItem(QStringLiteral("ARROZ"), QStringLiteral("5"), QStringLiteral("01/03/2030"));
+                 Clicar(janela, "BtnIncluirItem");
+                 Clicar(janela, "BtnCancelar");
+                 return janela->result();
+             });
+             m_logica->CadastrarMovimentacao(EnAcao::Alteracao, comSaida, EnTipoOperacao::OperacaoEntrada);
+         }},
+        {"excluir um item de entrada",
+         [&] {
+             Responder<TUICadastroEntradas>([&](TUICadastroEntradas* janela) {
+                 SelecionarLinha(janela, "LsvItens", 0);
+                 Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+                 Clicar(janela, "BtnExcluirItem");
+                 EXPECT_EQ(Controle<QTreeWidget>(janela, "LsvItens")->topLevelItemCount(), 1);
+                 Clicar(janela, "BtnCancelar");
+                 return janela->result();
+             });
+             m_logica->CadastrarMovimentacao(EnAcao::Alteracao, inteira, EnTipoOperacao::OperacaoEntrada);
+         }},
+        {"excluir uma saída", [&] { EXPECT_FALSE(m_logica->ExcluirMovimentacao(saida)); }},
+    };
+    for (const Caminho& caminho : caminhos) {
+        SCOPED_TRACE(caminho.nome);
+        TBancoDados outra;
+        outra.Conectar(m_arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+        outra.ExecutarImediato(QStringLiteral("UPDATE TABSALDOSESTOQUE SET SALDO = SALDO"));
+        Dialogos::LimparExibidos();
+        caminho.executar();
+        const QStringList mensagens = Mensagens();
+        EXPECT_TRUE(std::any_of(mensagens.cbegin(), mensagens.cend(), [](const QString& m) {
+            return m.startsWith(U8("Este registro está sendo alterado por outro usuário"));
+        })) << mensagens.join(QStringLiteral(" | ")).toStdString();
+        for (const QString& mensagem : mensagens)
+            EXPECT_FALSE(mensagem.startsWith(U8("Ocorreu um erro inesperado"))) << mensagem.toStdString();
+        outra.Cancelar();
+        EXPECT_EQ(Valor(estoque).toString(), antes);
+    }
 }

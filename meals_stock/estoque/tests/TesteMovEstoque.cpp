@@ -1,12 +1,17 @@
 // The stock logic on a real database: balances kept by entries and exits,
 // deletions that give back what a movement moved, the document numbers, an
 // exit changed long after, the totals under the grid's filter, the report
-// data, the attachments and the single instances in the registry.
+// data, the attachments and the single instances in the registry; and the
+// stock as two workstations share it: exits from batches read before
+// another's, repeated numbers, failed saves, an upgrade with repeated numbers.
 #include "SuporteEstoque.h"
 
+#include "ClsBancoDados.h"
 #include "ClsEscola.h"
+#include "ClsEsquema.h"
 #include "ClsRegistroLogicas.h"
 #include "UntDataAccess.h"
+#include "UntDatabaseAccess.h"
 #include "UntLGEscolas.h"
 #include "UntLGProdutos.h"
 #include "UntOrigemDados.h"
@@ -339,4 +344,297 @@ TEST_F(TesteEstoque, LogicasNoRegistroSemCriarUmaAOutraEmCiclo)
     TLGProdutos::Liberar();
     EXPECT_FALSE(TLGEscolas::Instancia());
     m_logica = nullptr;
+}
+
+// ----- stock shared by workstations -----
+
+namespace {
+const QString kSaldoLoteAlterado = U8("O saldo do lote foi alterado por outro usuário e não comporta esta saída. Nada "
+                                      "foi gravado: abra a saída novamente e informe o consumo.");
+
+// The item of the exit that takes from the product's first batch.
+TItemMovEstoque* PrimeiroItem(TMovEstoque& saida, int produto)
+{
+    for (TItemMovEstoque* item : *saida.Itens())
+        if (item->CodigoProduto() == produto)
+            return item;
+    return nullptr;
+}
+}  // namespace
+
+TEST_F(TesteEstoque, SaidaDeLotesLidosAntesDeOutraSaidaMoveSoOQueConsome)
+{
+    // Two workstations open an exit of the same batch; one saves an exit of
+    // 10, then the other saves its 5 from the batch as it read it (100).
+    const int outraEscola = IncluirEscola(QStringLiteral("ESCOLA B"));
+    for (int rodada = 1; rodada <= 5; ++rodada) {
+        SCOPED_TRACE(rodada);
+        const int arroz = IncluirProduto(QStringLiteral("ARROZ %1").arg(rodada));
+        const int entrada = Entrada(*m_logica, m_escola, {{arroz, 100, QDate(2025, 1, 1)}});
+        Entrada(*m_logica, outraEscola, {{arroz, 40, QDate(2025, 1, 1)}});
+        const int lote = LoteDoItem(entrada, arroz);
+
+        const auto atrasada = MontarSaida(*m_logica, m_escola, {{arroz, 5}});
+        Saida(*m_logica, m_escola, {{arroz, 10}});
+        ASSERT_TRUE(m_logica->PersistirMovimentacao(EnAcao::Inclusao, *atrasada))
+            << m_logica->UltimoErro().toStdString();
+        EXPECT_DOUBLE_EQ(SaldoLote(lote), 85);
+        EXPECT_DOUBLE_EQ(SaldoProduto(arroz, m_escola), 85);
+        EXPECT_DOUBLE_EQ(Real(QStringLiteral("SELECT SALDOANTERIOR FROM TABITENSMOVESTOQUE "
+                                             "WHERE CODIGOITEMMOVESTOQUE = :I"),
+                              {{QStringLiteral("I"), atrasada->Itens()->GetItem(0)->Codigo()}}),
+                         90)
+            << "the exit records the batch as it was when it left";
+
+        // What is left leaves whole, and no balance goes below zero.
+        Saida(*m_logica, m_escola, {{arroz, 85}});
+        EXPECT_DOUBLE_EQ(SaldoLote(lote), 0);
+        EXPECT_DOUBLE_EQ(SaldoProduto(arroz, m_escola), 0);
+        EXPECT_DOUBLE_EQ(SaldoProduto(arroz, outraEscola), 40) << "another school's stock is its own";
+        EXPECT_EQ(Divergencias(), QStringList());
+        EXPECT_EQ(Negativos(), 0);
+    }
+}
+
+TEST_F(TesteEstoque, SaldoAbaixoDeZeroSoQuantoASaidaMostrou)
+{
+    // The quantity dialog accepts a consumption above the balance it shows
+    // and the batch goes below zero by that much; a batch that another
+    // workstation took from meanwhile never goes lower than the exit showed.
+    struct Caso {
+        const char* nome;
+        double consumo;      // typed against the batch read at 10
+        double outraSaida;   // saved by another workstation before it (0: none)
+        bool aceita;
+        double saldoFinal;
+    };
+    const Caso casos[] = {
+        {"acima do saldo mostrado", 12, 0, true, -2},
+        {"outra estação levou parte e sobra", 5, 3, true, 2},
+        {"outra estação esvaziou o lote", 5, 8, false, 2},
+        {"acima do mostrado e ainda menos no lote", 12, 3, false, 7},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const int produto = IncluirProduto(QString::fromUtf8(caso.nome).toUpper());
+        const int entrada = Entrada(*m_logica, m_escola, {{produto, 10, QDate(2025, 1, 1)}});
+        const auto saida = MontarSaida(*m_logica, m_escola, {{produto, 0}});
+        TItemMovEstoque* item = PrimeiroItem(*saida, produto);
+        ASSERT_TRUE(item);
+        item->SetConsumo(caso.consumo);
+        item->SetSaldoAtual(10 - caso.consumo);
+        item->Lote()->SetSaldo(10 - caso.consumo);
+        if (caso.outraSaida > 0)
+            Saida(*m_logica, m_escola, {{produto, caso.outraSaida}});
+        Dialogos::LimparExibidos();
+        EXPECT_EQ(m_logica->PersistirMovimentacao(EnAcao::Inclusao, *saida), caso.aceita);
+        if (!caso.aceita) {
+            EXPECT_EQ(m_logica->UltimoErro(), kSaldoLoteAlterado);
+            EXPECT_EQ(saida->Codigo(), 0);
+        }
+        EXPECT_DOUBLE_EQ(SaldoLote(LoteDoItem(entrada, produto)), caso.saldoFinal);
+        EXPECT_DOUBLE_EQ(SaldoProduto(produto, m_escola), caso.saldoFinal);
+        EXPECT_EQ(Divergencias(), QStringList());
+    }
+}
+
+TEST_F(TesteEstoque, NumeroDeSaidaTomadoPorOutraEstacaoPassaAoSeguinte)
+{
+    const int arroz = IncluirProduto(QStringLiteral("ARROZ"));
+    Entrada(*m_logica, m_escola, {{arroz, 100, QDate(2025, 1, 1)}});
+    const auto numeros = [] {
+        QList<int> lista;
+        TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+        c.SetSQL(QStringLiteral("SELECT NUMERODOCUMENTO FROM TABMOVESTOQUE WHERE TIPO = 'S' ORDER BY 1"));
+        for (c.Executar(); !c.Eof(); c.Proximo())
+            lista << c.Valor(0).toInt();
+        return lista;
+    };
+
+    // Both exits proposed 1; the other workstation saved first.
+    const auto minha = MontarSaida(*m_logica, m_escola, {{arroz, 1}});
+    ASSERT_EQ(minha->NumeroDocumento(), 1);
+    Saida(*m_logica, m_escola, {{arroz, 1}});
+    ASSERT_TRUE(m_logica->PersistirMovimentacao(EnAcao::Inclusao, *minha)) << m_logica->UltimoErro().toStdString();
+    EXPECT_EQ(minha->NumeroDocumento(), 2);
+    EXPECT_EQ(numeros(), (QList<int>{1, 2}));
+
+    // The other workstation's exit numbered 3 is still being saved.
+    TBancoDados outra;
+    outra.Conectar(m_arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+    outra.IniciarEscrita();
+    TComandoSQL dela(&outra);
+    dela.SetSQL(QStringLiteral("INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, NUMERODOCUMENTO) VALUES (:E, 'S', 3)"));
+    dela.SetParametro(QStringLiteral("E"), m_escola);
+    dela.Executar();
+    const auto outraMinha = MontarSaida(*m_logica, m_escola, {{arroz, 1}});
+    ASSERT_EQ(outraMinha->NumeroDocumento(), 3);
+    ASSERT_TRUE(m_logica->PersistirMovimentacao(EnAcao::Inclusao, *outraMinha))
+        << m_logica->UltimoErro().toStdString();
+    EXPECT_EQ(outraMinha->NumeroDocumento(), 4);
+    outra.Confirmar();
+    EXPECT_EQ(numeros(), (QList<int>{1, 2, 3, 4}));
+
+    // A number typed for an entry is the user's: a repeated one is refused,
+    // nothing stays and the movement keeps its number.
+    TMovEstoque entrada;
+    entrada.SetTipo(EnTipoOperacao::OperacaoEntrada);
+    entrada.SetCodigoEscola(m_escola);
+    entrada.SetRecurso(QStringLiteral("PNAE"));
+    entrada.SetNumeroDocumento(77);
+    ASSERT_TRUE(m_logica->PersistirMovimentacao(EnAcao::Inclusao, entrada));
+    TMovEstoque repetida;
+    repetida.Atribuir(&entrada);
+    repetida.SetCodigo(0);
+    EXPECT_FALSE(m_logica->PersistirMovimentacao(EnAcao::Inclusao, repetida));
+    EXPECT_EQ(repetida.Codigo(), 0);
+    EXPECT_EQ(repetida.NumeroDocumento(), 77);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE WHERE TIPO = 'E' AND NUMERODOCUMENTO = 77")),
+              1);
+}
+
+TEST_F(TesteEstoque, SaidaQueFalhaDepoisDoCabecalhoNaoDeixaCodigoNemSaldo)
+{
+    // The save fails after the header got its code: at an attachment (a name
+    // the database cannot hold), or at the second batch, which another
+    // workstation is saving, after the first item moved its batch and the
+    // product's balance. Nothing of it stays, in the database or in the
+    // movement; saved again it moves the stock once.
+    const QString longo = QDir(QFileInfo(PaginaImpressa()).path()).filePath(QString(70, QLatin1Char('n')) + ".pdf");
+    {
+        QFile arquivo(longo);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("%PDF-1.4");
+    }
+    struct Caso {
+        const char* nome;
+        std::function<void(TMovEstoque&)> preparar;
+        std::function<void(TMovEstoque&)> resolver;
+    };
+    std::unique_ptr<TBancoDados> outra;
+    const Caso casos[] = {
+        {"anexo que não cabe", [&](TMovEstoque& saida) { m_logica->AdicionarAnexo(saida, longo); },
+         [](TMovEstoque& saida) { saida.Anexos()->Limpar(); }},
+        {"lote preso por outra estação",
+         [&](TMovEstoque& saida) {
+             outra = std::make_unique<TBancoDados>();
+             outra->Conectar(m_arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+             outra->ExecutarImediato(QStringLiteral("UPDATE TABLOTESPRODUTOS SET SALDO = SALDO "
+                                                    "WHERE CODIGOLOTEPRODUTO = %1")
+                                         .arg(saida.Itens()->GetItem(1)->Lote()->Codigo()));
+         },
+         [&](TMovEstoque&) { outra.reset(); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const int produto = IncluirProduto(QString::fromUtf8(caso.nome).toUpper());
+        const int entrada = Entrada(*m_logica, m_escola, {{produto, 3, QDate(2025, 1, 1)}, {produto, 7, QDate(2025, 2, 1)}});
+        const int movimentacoes = Contar(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE"));
+        const int itens = Contar(QStringLiteral("SELECT COUNT(*) FROM TABITENSMOVESTOQUE"));
+        const auto saida = MontarSaida(*m_logica, m_escola, {{produto, 4}});
+        ASSERT_EQ(saida->Itens()->Count(), 2);
+        const int numero = saida->NumeroDocumento();
+        const QList<int> lotes = {saida->Itens()->GetItem(0)->Lote()->Codigo(),
+                                  saida->Itens()->GetItem(1)->Lote()->Codigo()};
+        caso.preparar(*saida);
+
+        EXPECT_FALSE(m_logica->PersistirMovimentacao(EnAcao::Inclusao, *saida));
+        EXPECT_EQ(saida->Codigo(), 0) << "the header's code does not outlive the save";
+        EXPECT_EQ(saida->NumeroDocumento(), numero);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(saida->Itens()->GetItem(i)->Codigo(), 0);
+            EXPECT_EQ(saida->Itens()->GetItem(i)->Lote()->Codigo(), lotes[i]);
+        }
+        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE")), movimentacoes);
+        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABITENSMOVESTOQUE")), itens);
+        EXPECT_DOUBLE_EQ(SaldoLote(lotes[0]), 3);
+        EXPECT_DOUBLE_EQ(SaldoLote(lotes[1]), 7);
+        EXPECT_DOUBLE_EQ(SaldoProduto(produto, m_escola), 10);
+
+        caso.resolver(*saida);
+        ASSERT_TRUE(m_logica->PersistirMovimentacao(EnAcao::Inclusao, *saida)) << m_logica->UltimoErro().toStdString();
+        EXPECT_DOUBLE_EQ(SaldoLote(lotes[0]), 0);
+        EXPECT_DOUBLE_EQ(SaldoLote(lotes[1]), 6);
+        EXPECT_DOUBLE_EQ(SaldoProduto(produto, m_escola), 6);
+        EXPECT_EQ(Divergencias(), QStringList());
+        (void)entrada;
+    }
+}
+
+TEST_F(TesteEstoque, AtualizacaoRenumeraDocumentosRepetidosGuardandoCadaMovimentacao)
+{
+    // A database of the first release, where two workstations left repeated
+    // numbers: the first movement of each number keeps it, the others take
+    // the next free numbers of their kind; every row stays.
+    const QString banco = BancoTeste::BancoPrimeiraVersao();
+    QList<int> repetidas;
+    int original = 0;
+    int outraEscola = 0;
+    {
+        TBancoDados conexao;
+        conexao.Conectar(banco, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+        const auto valor = [&](const QString& sql) {
+            TComandoSQL c(&conexao);
+            c.SetSQL(sql);
+            c.Executar();
+            return c.Valor(0).toInt();
+        };
+        original = valor(QStringLiteral("SELECT MIN(CODIGOMOVESTOQUE) FROM TABMOVESTOQUE WHERE TIPO = 'S' "
+                                        "AND NUMERODOCUMENTO = 1"));
+        ASSERT_GT(original, 0);
+        const int escola = valor(QStringLiteral("SELECT CODIGOESCOLA FROM TABMOVESTOQUE WHERE CODIGOMOVESTOQUE = ") +
+                                 QString::number(original));
+        outraEscola = valor(QStringLiteral("INSERT INTO TABESCOLA (NOME, SITUACAO) VALUES ('ESCOLA NOVA', 1) "
+                                           "RETURNING CODIGOESCOLA"));
+        const auto incluir = [&](int paraEscola, const char* tipo, int numero) {
+            TComandoSQL c(&conexao);
+            c.SetSQL(QStringLiteral("INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, NUMERODOCUMENTO) "
+                                    "VALUES (:E, :T, :N) RETURNING CODIGOMOVESTOQUE"));
+            c.SetParametro(QStringLiteral("E"), paraEscola);
+            c.SetParametro(QStringLiteral("T"), QString::fromLatin1(tipo));
+            c.SetParametro(QStringLiteral("N"), numero);
+            c.Executar();
+            return c.Valor(0).toInt();
+        };
+        repetidas << incluir(escola, "S", 1) << incluir(escola, "S", 1) << incluir(escola, "E", 4521);
+        incluir(outraEscola, "S", 1);  // another school's 1 is its own
+        conexao.Confirmar();
+    }
+    const int movimentacoes = BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE"))
+                                  .toInt();
+
+    // The scripts installed beside the program (this fixture's program folder is a folder of its own).
+    Esquema::Atualizar(banco, QDir(qEnvironmentVariable("VELKOR_PROGRAM_DIR")).filePath(QStringLiteral("schema")),
+                       QStringLiteral("SYSDBA"), QString());
+
+    const auto numero = [&](int codigo) {
+        return BancoTeste::ValorConfirmado(
+                   banco, QStringLiteral("SELECT NUMERODOCUMENTO FROM TABMOVESTOQUE WHERE CODIGOMOVESTOQUE = %1")
+                              .arg(codigo))
+            .toInt();
+    };
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE")).toInt(),
+              movimentacoes);
+    EXPECT_EQ(numero(original), 1);
+    EXPECT_EQ(numero(repetidas[0]), 2);
+    EXPECT_EQ(numero(repetidas[1]), 3);
+    EXPECT_EQ(numero(repetidas[2]), 4522);
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE WHERE "
+                                                                "CODIGOESCOLA = %1 AND NUMERODOCUMENTO = 1")
+                                                     .arg(outraEscola))
+                  .toInt(),
+              1);
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING "
+                                                                "WITH 'NÚMERO DO DOCUMENTO DA MOVIMENTAÇÃO'"))
+                  .toInt(),
+              3)
+        << "each change in the action log";
+
+    // From now on the database refuses a repeated number itself.
+    TBancoDados conexao;
+    conexao.Conectar(banco, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+    EXPECT_THROW(conexao.ExecutarImediato(QStringLiteral("UPDATE TABMOVESTOQUE SET NUMERODOCUMENTO = 1 "
+                                                         "WHERE CODIGOMOVESTOQUE = %1")
+                                              .arg(repetidas[0])),
+                 EErroBanco);
 }
