@@ -35,8 +35,8 @@ protected:
         Executar(QStringLiteral("INSERT INTO TABSUBNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGOSUBDISCIPLINA, NOTA) "
                                 "VALUES (:A, :P, :I, 'B')"),
                  {{QStringLiteral("A"), m_aluno}, {QStringLiteral("P"), m_periodos[0]}, {QStringLiteral("I"), m_item}});
-        auto series = TLGSeries::Create();
-        m_dadosSerie = TLGSeries::Instancia()->RecuperarSerie(m_serie);
+        TUsoLogica<TLGSeries> series;
+        m_dadosSerie = series->RecuperarSerie(m_serie);
         // The averages and final values the calculation will write again.
         auto aluno = Aluno(m_aluno);
         ASSERT_TRUE(Calcular(*aluno));
