@@ -38,6 +38,7 @@ const TIconeVerbo kIcones[] = {
     {"Importar", "document-open"},
     {"Help", "system-help"},
     {"Ajuda", "system-help"},
+    {"SelecionarCor", "color-select"},
     {"Cor", "color-select"},
 };
 

@@ -372,7 +372,8 @@ TEST_F(TesteEstoque, EntradaDizPorQueOsItensEsperamENumeroDigitadoNaoMudaCalado)
     EXPECT_EQ(Mensagens(), (QStringList{U8("Salve os dados da entrada para incluir os itens."),
                                         U8("Esse campo só permite números."), U8("Esse campo só permite números.")}));
 
-    // The exit's number alike.
+    // The exit's number alike (an exit opens on a school with stock).
+    Entrada(*m_logica, m_escola, {{IncluirProduto(QStringLiteral("ARROZ")), 5, QDate(2025, 1, 1)}});
     Dialogos::LimparExibidos();
     Responder<TUICadastroSaidas>([&](TUICadastroSaidas* janela) {
         janela->show();
