@@ -23,8 +23,8 @@
 
 namespace {
 
-// A module's dialog, and the search dialogs its search buttons open.
-constexpr int kProfundidade = 2;
+// A module's dialog, the dialogs its buttons open, and theirs.
+constexpr int kProfundidade = 3;
 
 class Tela1366 : public Inicio {
 protected:
@@ -79,7 +79,11 @@ protected:
         // Its registration dialogs, and once the framework's own dialogs.
         for (QAction* acao : consulta->findChildren<QAction*>()) {
             const QString nome = acao->objectName();
-            const bool propria = nome.startsWith(QLatin1String("ActIncluir")) || nome == QLatin1String("ActEmprestar");
+            // Altering the first row opens the dialog with the buttons an
+            // inclusion keeps disabled (a stock entry's items, a calendar's
+            // events).
+            const bool propria = nome.startsWith(QLatin1String("ActIncluir")) || nome == QLatin1String("ActAlterar")
+                                 || nome == QLatin1String("ActEmprestar") || nome.startsWith(QLatin1String("ActRelatorio"));
             const bool framework = nome == QLatin1String("ActLocalizar") || nome == QLatin1String("ActFiltros")
                                    || nome == QLatin1String("ActExibir");
             if (!acao->isEnabled() || !(propria || (framework && !m_frameworkVisto.contains(nome))))
@@ -114,8 +118,23 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
                              "'RPE', 'REUNIÃO PEDAGÓGICA COM OS PAIS E RESPONSÁVEIS DOS ALUNOS', 'NÃO'"})
         Executar(banco, QStringLiteral("INSERT INTO TABTIPOSEVENTOS (SIGLA, TIPO, DIALETIVO, COR) VALUES (%1, '16777215')")
                             .arg(QString::fromUtf8(tipo)));
+    // A calendar and a stock entry to alter.
+    Executar(banco, "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'EMEF PROFESSORA MARIA DA CONCEIÇÃO')");
+    Executar(banco, "INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, DATA, NUMERODOCUMENTO, RECURSO) "
+                    "VALUES (1, 'E', '2024-12-14', 123, 'PNAE')");
+    // Its rice in stock, so an exit opens too.
+    Executar(banco, "INSERT INTO TABLOTESPRODUTOS (CODIGOPRODUTO, CODIGOESCOLA, VALIDADE, FORNECEDOR, SALDO) "
+                    "SELECT CODIGOPRODUTO, 1, '2025-06-30', 'COOPERATIVA AGRÍCOLA', 10 FROM TABPRODUTOS");
+    Executar(banco, "INSERT INTO TABITENSMOVESTOQUE (CODIGOMOVESTOQUE, CODIGOPRODUTO, CODIGOLOTEPRODUTO, "
+                    "UNIDADEMEDIDA, QUANTIDADE) SELECT 1, CODIGOPRODUTO, CODIGOLOTEPRODUTO, 'PCT', 10 "
+                    "FROM TABLOTESPRODUTOS");
+    Executar(banco, "INSERT INTO TABSALDOSESTOQUE (CODIGOPRODUTO, CODIGOESCOLA, SALDO) "
+                    "SELECT CODIGOPRODUTO, 1, 10 FROM TABPRODUTOS");
+    Executar(banco, "INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, INICIO, TERMINO, MESANOINICIO, MESANOTERMINO) "
+                    "VALUES ('2026', 'CALENDÁRIO 2026', '2026-02-02', '2026-12-18', '2026-02-01', '2026-12-01')");
     TLGPrincipal* principal = IniciarComAdministrador(banco);
     ASSERT_NE(principal, nullptr);
+
     TUIPrincipal* janela = principal->JanelaPrincipal();
     janela->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
     janela->show();
@@ -143,7 +162,8 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUICadastroEntradas", "TUICadastroSaidas", "TUILocalizarEscolas", "TUIConsultaRefeicoes",
           "TUICadastroRefeicoes", "TUIConsultaAcoes", "TUILocalizar", "TUIGerenciadorFiltros", "TUIConfiguracoes",
           "TUIGerenciamentoContas", "TUICadastroContasUsuario", "TUICadastroCargos", "TUICadastroTiposEventos",
-          "TUILocalizarAlunos", "TUILocalizarTurmas", "TUICadastroEmprestimos"})
+          "TUILocalizarAlunos", "TUILocalizarTurmas", "TUICadastroEmprestimos", "TUICadastroEntradaItens",
+          "TUILocalizarProdutos", "TUIRelatorioMovimentacaoEstoque", "TUICalculoMerenda", "TUIGerenciadorColunas"})
         EXPECT_TRUE(m_vistas.contains(QString::fromLatin1(esperada))) << esperada << " not seen among "
                                                                        << m_vistas.join(", ").toStdString();
 }
