@@ -92,6 +92,13 @@ void Posicoes(QWidget* janela, QWidget* referencia, const QRect& limite, QString
     }
 }
 
+// A control whose text needs more pixels than it has.
+void Corta(const QWidget* w, const QString& texto, int espaco, int largura, QStringList& problemas)
+{
+    if (largura > espaco)
+        problemas << QStringLiteral("%1 corta \"%2\": %3 de %4 pixels").arg(Nome(w), texto).arg(espaco).arg(largura);
+}
+
 void Rotulo(const QLabel* rotulo, QStringList& problemas)
 {
     if (rotulo->wordWrap() || rotulo->text().isEmpty() || Qt::mightBeRichText(rotulo->text())
@@ -105,11 +112,7 @@ void Rotulo(const QLabel* rotulo, QStringList& problemas)
     if (recuo < 0)
         recuo = rotulo->frameWidth() > 0 ? medidas.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
     const int espaco = rotulo->contentsRect().width() - 2 * rotulo->margin() - recuo;
-    if (texto > espaco)
-        problemas << QStringLiteral("%1 corta \"%2\": %3 de %4 pixels")
-                         .arg(Nome(rotulo), rotulo->text())
-                         .arg(espaco)
-                         .arg(texto);
+    Corta(rotulo, rotulo->text(), espaco, texto, problemas);
 }
 
 // A field that shows a chosen value ("ESCOLA MUNICIPAL ...", the stage of a
@@ -127,11 +130,7 @@ void Campo(const QLineEdit* campo, QStringList& problemas)
     const QRect area = campo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, campo);
     const int espaco = area.width() - margens.left() - margens.right() - 4;
     const int texto = campo->fontMetrics().horizontalAdvance(campo->displayText());
-    if (texto > espaco)
-        problemas << QStringLiteral("%1 corta \"%2\": %3 de %4 pixels")
-                         .arg(Nome(campo), campo->text())
-                         .arg(espaco)
-                         .arg(texto);
+    Corta(campo, campo->text(), espaco, texto, problemas);
 }
 
 void Combo(const QComboBox* combo, QStringList& problemas)
@@ -161,8 +160,7 @@ void Combo(const QComboBox* combo, QStringList& problemas)
             maior = t;
         }
     }
-    if (texto > espaco)
-        problemas << QStringLiteral("%1 corta \"%2\": %3 de %4 pixels").arg(Nome(combo), maior).arg(espaco).arg(texto);
+    Corta(combo, maior, espaco, texto, problemas);
 }
 
 void Colunas(QAbstractItemView* grade, QHeaderView* cabecalho, QStringList& problemas)
@@ -219,11 +217,8 @@ void Abas(const QTabWidget* abas, QStringList& problemas)
 // A push button, check box or radio button as wide as its caption needs.
 void Legenda(const QAbstractButton* botao, QStringList& problemas)
 {
-    if (!botao->text().isEmpty() && botao->width() < botao->sizeHint().width())
-        problemas << QStringLiteral("%1 corta \"%2\": %3 de %4 pixels")
-                         .arg(Nome(botao), botao->text())
-                         .arg(botao->width())
-                         .arg(botao->sizeHint().width());
+    if (!botao->text().isEmpty())
+        Corta(botao, botao->text(), botao->width(), botao->sizeHint().width(), problemas);
 }
 
 void Botao(const QToolButton* botao, QStringList& problemas)
