@@ -118,7 +118,13 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
                              "'RPE', 'REUNIÃO PEDAGÓGICA COM OS PAIS E RESPONSÁVEIS DOS ALUNOS', 'NÃO'"})
         Executar(banco, QStringLiteral("INSERT INTO TABTIPOSEVENTOS (SIGLA, TIPO, DIALETIVO, COR) VALUES (%1, '16777215')")
                             .arg(QString::fromUtf8(tipo)));
-    // A calendar and a stock entry to alter.
+    // A calendar, a course with a series and a stock entry to alter.
+    Executar(banco, "INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, INICIO, TERMINO, MESANOINICIO, MESANOTERMINO) "
+                    "VALUES ('2026', 'CALENDÁRIO 2026', '2026-02-02', '2026-12-18', '2026-02-01', '2026-12-01')");
+    Executar(banco, "INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO, CODIGOETAPA, QUANTIDADESERIES) "
+                    "SELECT 'ENSINO FUNDAMENTAL DE 9 ANOS', (SELECT MAX(CODIGOCALENDARIO) FROM TABCALENDARIOS), "
+                    "MAX(CODIGOETAPA), 1 FROM TABETAPA");
+    Executar(banco, "INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) VALUES (1, 1, '1º ANO')");
     Executar(banco, "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'EMEF PROFESSORA MARIA DA CONCEIÇÃO')");
     Executar(banco, "INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, DATA, NUMERODOCUMENTO, RECURSO) "
                     "VALUES (1, 'E', '2024-12-14', 123, 'PNAE')");
@@ -130,8 +136,6 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
                     "FROM TABLOTESPRODUTOS");
     Executar(banco, "INSERT INTO TABSALDOSESTOQUE (CODIGOPRODUTO, CODIGOESCOLA, SALDO) "
                     "SELECT CODIGOPRODUTO, 1, 10 FROM TABPRODUTOS");
-    Executar(banco, "INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, INICIO, TERMINO, MESANOINICIO, MESANOTERMINO) "
-                    "VALUES ('2026', 'CALENDÁRIO 2026', '2026-02-02', '2026-12-18', '2026-02-01', '2026-12-01')");
     TLGPrincipal* principal = IniciarComAdministrador(banco);
     ASSERT_NE(principal, nullptr);
 
@@ -163,7 +167,8 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUICadastroRefeicoes", "TUIConsultaAcoes", "TUILocalizar", "TUIGerenciadorFiltros", "TUIConfiguracoes",
           "TUIGerenciamentoContas", "TUICadastroContasUsuario", "TUICadastroCargos", "TUICadastroTiposEventos",
           "TUILocalizarAlunos", "TUILocalizarTurmas", "TUICadastroEmprestimos", "TUICadastroEntradaItens",
-          "TUILocalizarProdutos", "TUIRelatorioMovimentacaoEstoque", "TUICalculoMerenda", "TUIGerenciadorColunas"})
+          "TUILocalizarProdutos", "TUIRelatorioMovimentacaoEstoque", "TUICalculoMerenda", "TUIGerenciadorColunas",
+          "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos"})
         EXPECT_TRUE(m_vistas.contains(QString::fromLatin1(esperada))) << esperada << " not seen among "
                                                                        << m_vistas.join(", ").toStdString();
 }
