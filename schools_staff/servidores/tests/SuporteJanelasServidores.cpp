@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFocusEvent>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -71,12 +70,6 @@ void Escolher(QComboBox* caixa, const QString& texto)
     ASSERT_GE(indice, 0) << texto.toStdString() << " not in " << caixa->objectName().toStdString();
     caixa->setCurrentIndex(indice);
     emit caixa->activated(indice);
-}
-
-void Sair(QWidget* campo)
-{
-    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(campo, &saida);
 }
 
 qint64 IncluirNascido(const QString& nome, const QString& nascimento, QString* senha)
