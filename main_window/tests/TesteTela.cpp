@@ -4,6 +4,7 @@
 // a space of the same size. In all of them no control lies out of sight, no
 // combo box or label cuts its longest text, no grid column is narrower than
 // its title and rows or shares its title, and no tool button lacks its icon.
+#include "BancoTeste.h"
 #include "ClsAjusteConteudo.h"
 #include "ClsDialogos.h"
 #include "ClsIconesBotoes.h"
@@ -106,36 +107,37 @@ protected:
 TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
 {
     const QString banco = NovoBanco();
+    const auto Executar = [&banco](const QString& sql) { BancoTeste::ExecutarOutraConexao(banco, sql); };
     // Rows whose texts the grids must show whole: a 13-digit ISBN, dates,
     // a long product name.
-    Executar(banco, "INSERT INTO TABLIVROS (IDENTIFICACAO, DATAAQUISICAO, TITULO, AUTORES, ISBN, LOCALIZACAO) "
-                    "VALUES ('0001/2024', '2024-12-14', 'MEMÓRIAS PÓSTUMAS DE BRÁS CUBAS', 'MACHADO DE ASSIS', "
-                    "'9788535910663', 'ESTANTE 12')");
-    Executar(banco, "INSERT INTO TABPRODUTOS (NOME, GRUPO, MARCA, UNIDADEMEDIDA) "
-                    "VALUES ('ARROZ TIPO 1 PARBOILIZADO', 'CEREAIS', 'TIO JOÃO', 'PCT')");
+    Executar("INSERT INTO TABLIVROS (IDENTIFICACAO, DATAAQUISICAO, TITULO, AUTORES, ISBN, LOCALIZACAO) "
+             "VALUES ('0001/2024', '2024-12-14', 'MEMÓRIAS PÓSTUMAS DE BRÁS CUBAS', 'MACHADO DE ASSIS', "
+             "'9788535910663', 'ESTANTE 12')");
+    Executar("INSERT INTO TABPRODUTOS (NOME, GRUPO, MARCA, UNIDADEMEDIDA) "
+             "VALUES ('ARROZ TIPO 1 PARBOILIZADO', 'CEREAIS', 'TIO JOÃO', 'PCT')");
     for (const char* tipo : {"'IPL', 'INÍCIO DO PERÍODO LETIVO', 'SIM'", "'TPL', 'TÉRMINO DO PERÍODO LETIVO', 'SIM'",
                              "'CC', 'CONSELHO DE CLASSE', 'NÃO'", "'DL', 'DIA LETIVO', 'SIM'",
                              "'RPE', 'REUNIÃO PEDAGÓGICA COM OS PAIS E RESPONSÁVEIS DOS ALUNOS', 'NÃO'"})
-        Executar(banco, QStringLiteral("INSERT INTO TABTIPOSEVENTOS (SIGLA, TIPO, DIALETIVO, COR) VALUES (%1, '16777215')")
-                            .arg(QString::fromUtf8(tipo)));
+        Executar(QStringLiteral("INSERT INTO TABTIPOSEVENTOS (SIGLA, TIPO, DIALETIVO, COR) VALUES (%1, '16777215')")
+                     .arg(QString::fromUtf8(tipo)));
     // A calendar, a course with a series and a stock entry to alter.
-    Executar(banco, "INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, INICIO, TERMINO, MESANOINICIO, MESANOTERMINO) "
-                    "VALUES ('2026', 'CALENDÁRIO 2026', '2026-02-02', '2026-12-18', '2026-02-01', '2026-12-01')");
-    Executar(banco, "INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO, CODIGOETAPA, QUANTIDADESERIES) "
-                    "SELECT 'ENSINO FUNDAMENTAL DE 9 ANOS', (SELECT MAX(CODIGOCALENDARIO) FROM TABCALENDARIOS), "
-                    "MAX(CODIGOETAPA), 1 FROM TABETAPA");
-    Executar(banco, "INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) VALUES (1, 1, '1º ANO')");
-    Executar(banco, "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'EMEF PROFESSORA MARIA DA CONCEIÇÃO')");
-    Executar(banco, "INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, DATA, NUMERODOCUMENTO, RECURSO) "
-                    "VALUES (1, 'E', '2024-12-14', 123, 'PNAE')");
+    Executar("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, INICIO, TERMINO, MESANOINICIO, MESANOTERMINO) "
+             "VALUES ('2026', 'CALENDÁRIO 2026', '2026-02-02', '2026-12-18', '2026-02-01', '2026-12-01')");
+    Executar("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO, CODIGOETAPA, QUANTIDADESERIES) "
+             "SELECT 'ENSINO FUNDAMENTAL DE 9 ANOS', (SELECT MAX(CODIGOCALENDARIO) FROM TABCALENDARIOS), "
+             "MAX(CODIGOETAPA), 1 FROM TABETAPA");
+    Executar("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) VALUES (1, 1, '1º ANO')");
+    Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'EMEF PROFESSORA MARIA DA CONCEIÇÃO')");
+    Executar("INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, DATA, NUMERODOCUMENTO, RECURSO) "
+             "VALUES (1, 'E', '2024-12-14', 123, 'PNAE')");
     // Its rice in stock, so an exit opens too.
-    Executar(banco, "INSERT INTO TABLOTESPRODUTOS (CODIGOPRODUTO, CODIGOESCOLA, VALIDADE, FORNECEDOR, SALDO) "
-                    "SELECT CODIGOPRODUTO, 1, '2025-06-30', 'COOPERATIVA AGRÍCOLA', 10 FROM TABPRODUTOS");
-    Executar(banco, "INSERT INTO TABITENSMOVESTOQUE (CODIGOMOVESTOQUE, CODIGOPRODUTO, CODIGOLOTEPRODUTO, "
-                    "UNIDADEMEDIDA, QUANTIDADE) SELECT 1, CODIGOPRODUTO, CODIGOLOTEPRODUTO, 'PCT', 10 "
-                    "FROM TABLOTESPRODUTOS");
-    Executar(banco, "INSERT INTO TABSALDOSESTOQUE (CODIGOPRODUTO, CODIGOESCOLA, SALDO) "
-                    "SELECT CODIGOPRODUTO, 1, 10 FROM TABPRODUTOS");
+    Executar("INSERT INTO TABLOTESPRODUTOS (CODIGOPRODUTO, CODIGOESCOLA, VALIDADE, FORNECEDOR, SALDO) "
+             "SELECT CODIGOPRODUTO, 1, '2025-06-30', 'COOPERATIVA AGRÍCOLA', 10 FROM TABPRODUTOS");
+    Executar("INSERT INTO TABITENSMOVESTOQUE (CODIGOMOVESTOQUE, CODIGOPRODUTO, CODIGOLOTEPRODUTO, "
+             "UNIDADEMEDIDA, QUANTIDADE) SELECT 1, CODIGOPRODUTO, CODIGOLOTEPRODUTO, 'PCT', 10 "
+             "FROM TABLOTESPRODUTOS");
+    Executar("INSERT INTO TABSALDOSESTOQUE (CODIGOPRODUTO, CODIGOESCOLA, SALDO) "
+             "SELECT CODIGOPRODUTO, 1, 10 FROM TABPRODUTOS");
     TLGPrincipal* principal = IniciarComAdministrador(banco);
     ASSERT_NE(principal, nullptr);
 
