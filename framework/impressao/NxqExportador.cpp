@@ -142,6 +142,7 @@ TFormatoTexto FormatoHtm(const QString& arquivo)
     formato.Pagina = true;
     formato.Cabecalho = [arquivo](const QList<TColunaSaida>& colunas, int& n) {
         QString texto = QStringLiteral("<html>") + kFimLinha + QStringLiteral("<head>") + kFimLinha
+                        + QStringLiteral("<meta charset=\"windows-1252\">") + kFimLinha
                         + QStringLiteral("<title>%1</title>").arg(Html::Escapar(QDir::toNativeSeparators(arquivo)))
                         + kFimLinha + QStringLiteral("</head>") + kFimLinha + QStringLiteral("<body>") + kFimLinha
                         + QStringLiteral("<table border=\"1\" width=\"100%\" style=\"border-collapse: collapse\" "
