@@ -147,7 +147,9 @@ QString Texto(QWidget* janela, const char* campo)
 {
     if (auto* combo = qobject_cast<QComboBox*>(Controle<QWidget>(janela, campo)))
         return combo->currentText();
-    return Controle<QLineEdit>(janela, campo)->text();
+    // A masked field as the user sees it: its blanks too ("     -   ").
+    auto* edit = Controle<QLineEdit>(janela, campo);
+    return edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
 }
 
 QString Paginas(QWidget* janela)

@@ -292,9 +292,10 @@ TEST_F(PassosEscolas, Passos16a19EquipamentosEInternet)
 
 TEST_F(PassosEscolas, Passos21a24LinguasCotasEUnidadeVinculada)
 {
+    int codigoLingua = 0;
     for (const char* lingua : {"GUARANI", "KAINGANG", "TUPI"})
-        Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (NOME) VALUES (:NOME)"),
-                 {{QStringLiteral("NOME"), QString::fromUtf8(lingua)}});
+        Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (:CODIGO, :NOME)"),
+                 {{QStringLiteral("CODIGO"), ++codigoLingua}, {QStringLiteral("NOME"), QString::fromUtf8(lingua)}});
     const auto linguas = [](std::initializer_list<const char*> nomes) {
         return [nomes](QWidget* j) {
             Controle<QAbstractButton>(j, "RbtEscolaIndigenaSim")->setChecked(true);
