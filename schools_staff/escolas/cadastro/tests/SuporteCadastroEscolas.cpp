@@ -80,6 +80,19 @@ void TesteCadastroEscolas::Abrir(EnAcao::Valores acao, int codigo,
     fazer(janela, *escola);
 }
 
+int TesteCadastroEscolas::IncluirEscola(const QString& nome)
+{
+    int codigo = 0;
+    Abrir(EnAcao::Inclusao, 0, [&](TUICadastroEscolas& janela, TEscola& escola) {
+        CadastroEscolas::PreencherMinimo(&janela, nome);
+        CadastroEscolas::Clicar(&janela, "BtnSalvar");
+        codigo = escola.CodigoEscola();
+    });
+    EXPECT_GT(codigo, 0) << Acesso::Mensagens().join(QLatin1Char('|')).toStdString();
+    Dialogos::LimparExibidos();
+    return codigo;
+}
+
 QVariant TesteCadastroEscolas::Confirmado(const QString& sql) const
 {
     return BancoTeste::ValorConfirmado(m_arquivo, sql);

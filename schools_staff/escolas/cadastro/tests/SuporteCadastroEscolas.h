@@ -37,6 +37,8 @@ protected:
     // to `fazer` with the school it edits; outside any unit of work, so a
     // save commits at once.
     void Abrir(EnAcao::Valores acao, int codigo, const std::function<void(TUICadastroEscolas&, TEscola&)>& fazer);
+    // A new school saved through the dialog with what it needs; its code.
+    int IncluirEscola(const QString& nome);
     // What another workstation sees.
     QVariant Confirmado(const QString& sql) const;
 
