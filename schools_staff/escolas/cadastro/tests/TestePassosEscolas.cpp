@@ -6,6 +6,8 @@
 
 #include "UntUICadastroEscolas.h"
 
+#include <QTreeWidget>
+
 using namespace CadastroEscolas;
 using Acesso::Mensagens;
 
@@ -82,8 +84,26 @@ TEST_F(PassosEscolas, PassoQueFalhaPrimeiroEhOUnicoMostrado)
                 Abastecimento("TabAgua")}});
 }
 
+TEST_F(PassosEscolas, Passos1e2Nome)
+{
+    // The name of another school, whichever row it is.
+    Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('PRIMEIRA')"));
+    Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA ANTIGA')"));
+    Verificar({
+        {"no name", [](QWidget* j) { Escrever(j, "EdtNome", QStringLiteral("   ")); },
+         U8("O preenchimento do campo 'Nome' é obrigatório."), QStringLiteral("TabDadosGerais"), "EdtNome"},
+        {"the name of another school, with double spaces",
+         [](QWidget* j) { Escrever(j, "EdtNome", QStringLiteral("escola  antiga")); },
+         U8("O Nome informado já está sendo utilizado por outra escola."), QStringLiteral("TabDadosGerais"),
+         "EdtNome"},
+    });
+}
+
 TEST_F(PassosEscolas, Passos3a8Identificacao)
 {
+    // Other schools before the one that holds the code.
+    Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME, CODIGOESCOLAINEP) VALUES ('PRIMEIRA', '35000002')"));
+    Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('SEGUNDA')"));
     Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME, CODIGOESCOLAINEP) VALUES ('OUTRA', '35000001')"));
     const auto conselhos = [](const char* dependencia, std::initializer_list<const char*> caixas) {
         return [dependencia, caixas](QWidget* j) {
@@ -357,5 +377,47 @@ TEST_F(PassosEscolas, Passos21a24LinguasCotasEUnidadeVinculada)
         {"institution not active", ies("99999"),
          U8("O campo Código da IES informado é inválido ou a instituição não está mais ativa."), unidade,
          "EdtCodigoIES"},
+    });
+}
+
+TEST_F(PassosEscolas, Passo20EtapaDeUmCursoVinculadoNaoPodeSerDesmarcada)
+{
+    // A school offering a stage that is not of the infant education.
+    int codigo = 0;
+    int linhaEtapa = -1;
+    int modalidade = 0;
+    int etapa = 0;
+    Abrir(EnAcao::Inclusao, 0, [&](TUICadastroEscolas& j, TEscola& escola) {
+        PreencherMinimo(&j, QStringLiteral("ESCOLA DAS ETAPAS"));
+        auto* etapas = Controle<QTreeWidget>(&j, "LstEtapa");
+        for (int i = 0; i < etapas->topLevelItemCount() && linhaEtapa < 0; ++i)
+            if (!etapas->topLevelItem(i)->text(2).contains(QStringLiteral("INFANTIL")))
+                linhaEtapa = i;
+        ASSERT_GE(linhaEtapa, 0);
+        etapas->topLevelItem(linhaEtapa)->setCheckState(0, Qt::Checked);
+        Clicar(&j, "BtnSalvar");
+        codigo = escola.CodigoEscola();
+        const auto* item = static_cast<const TEtapaEscola*>(escola.Etapas()->Item(linhaEtapa));
+        modalidade = item->CodigoModalidade();
+        etapa = item->CodigoEtapa();
+    });
+    ASSERT_GT(codigo, 0) << Mensagens().join(QLatin1Char('|')).toStdString();
+    const int curso = CriarCurso(QStringLiteral("CURSO DA ETAPA"), modalidade, etapa);
+    Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (:ESCOLA, :CURSO)"),
+             {{QStringLiteral("ESCOLA"), codigo}, {QStringLiteral("CURSO"), curso}});
+
+    Abrir(EnAcao::Alteracao, codigo, [&](TUICadastroEscolas& j, TEscola& escola) {
+        QTreeWidgetItem* linha = Controle<QTreeWidget>(&j, "LstEtapa")->topLevelItem(linhaEtapa);
+        ASSERT_EQ(linha->checkState(0), Qt::Checked);
+        linha->setCheckState(0, Qt::Unchecked);
+        Dialogos::LimparExibidos();
+        Clicar(&j, "BtnSalvar");
+        EXPECT_EQ(Mensagens(), QStringList{U8("Não é possível desmarcar a etapa '%1' da modalidade '%2', pois a escola "
+                                              "possui curso(s) vinculado(s) à mesma.")
+                                               .arg(linha->text(3), linha->text(1))});
+        EXPECT_EQ(Paginas(&j), Educacionais("TabEtapasFormasEnsino"));
+        EXPECT_EQ(linha->checkState(0), Qt::Checked) << "checked again";
+        EXPECT_TRUE(j.isVisible());
+        EXPECT_EQ(escola.CodigoEscola(), codigo);
     });
 }

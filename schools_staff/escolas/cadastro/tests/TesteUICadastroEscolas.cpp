@@ -4,6 +4,7 @@
 // with an exclusive answer and the keys of the course page.
 #include "SuporteCadastroEscolas.h"
 
+#include "UntLGConfiguracoes.h"
 #include "UntUICadastroEscolas.h"
 
 #include <QComboBox>
@@ -268,5 +269,38 @@ TEST_F(UICadastroEscolas, TeclasDaPaginaDeCursosSoComOBotaoHabilitado)
                                                  std::pair{Qt::Key_Delete, Qt::NoModifier}})
             QTest::keyClick(&j, tecla, modificador);
         EXPECT_TRUE(Dialogos::Exibidos().isEmpty()) << "the buttons are disabled in an inclusion";
+    });
+}
+
+TEST_F(UICadastroEscolas, CnpjRepetidoEmQualquerOutraEscolaAvisaAoSair)
+{
+    TLGConfiguracoes::Instancia()->SetValidarCPF_CNPJ(true);
+    TLGConfiguracoes::Instancia()->SetVerificarDocsRepetidos(true);
+    // The repeated CNPJ is in the last of three other schools.
+    Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME, CNPJ) VALUES ('PRIMEIRA', '11.444.777/0001-61')"));
+    Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('SEGUNDA')"));
+    Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME, CNPJ, CNPJESCOLAPRIVADA) "
+                            "VALUES ('TERCEIRA', '11.222.333/0001-81', '11.222.333/0001-81')"));
+    const struct {
+        const char* Campo;
+        const char* Digitado;
+        QString Mensagem;  // empty: accepted
+    } casos[] = {
+        {"MskCNPJ", "11222333000181", U8("O CNPJ informado já está sendo utilizado por outra escola.")},
+        {"MskCNPJ", "11222333000182", U8("O CNPJ informado é inválido ou foi digitado incorretamente.")},
+        {"MskCNPJ", "06990590000123", {}},
+        {"MskCNPJEscolaPrivada", "11222333000181",
+         U8("O CNPJ da escola privada informado já está sendo utilizado por outra escola privada.")},
+        {"MskCNPJEscolaPrivada", "11444777000161", {}},
+    };
+    Abrir(EnAcao::Inclusao, 0, [&](TUICadastroEscolas& j, TEscola&) {
+        Escolher(&j, "CboDepAdministrativa", QStringLiteral("PRIVADA"));
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.Campo) + " " + c.Digitado);
+            Dialogos::LimparExibidos();
+            Escrever(&j, c.Campo, QString::fromUtf8(c.Digitado));
+            Sair(&j, c.Campo);
+            EXPECT_EQ(Mensagens(), c.Mensagem.isEmpty() ? QStringList() : QStringList{c.Mensagem});
+        }
     });
 }
