@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 
 PastaPrograma::PastaPrograma() : m_original(Aplicacao::PastaPrograma())
 {
@@ -78,8 +79,13 @@ void Inicio::SetUp()
 void Inicio::TearDown()
 {
     TLGPrincipal::Liberar();
+    // Freeing the main window frees the windows it owns: each is looked at
+    // only while it still exists.
+    QList<QPointer<QWidget>> janelas;
     for (QWidget* w : QApplication::topLevelWidgets())
-        delete qobject_cast<TUIPrincipal*>(w);
+        janelas.append(w);
+    for (const QPointer<QWidget>& w : janelas)
+        delete qobject_cast<TUIPrincipal*>(w.data());
     TLGControleAcesso::Destruir();
     TLGConfiguracoes::Liberar();
     TDatabaseAccess::Destruir();
