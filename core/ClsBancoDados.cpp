@@ -2,6 +2,7 @@
 
 #include "ClsComandoSQL.h"
 #include "ClsFirebird.h"
+#include "ClsMensagensBanco.h"
 #include "ClsTexto.h"
 #include "ClsWin1252.h"
 
@@ -354,6 +355,7 @@ void TBancoDados::Confirmar()
         // A successful commit releases the interface.
         Fb::Chamar([&](ThrowStatusWrapper* st) { m_escrita->commit(st); });
         m_escrita = nullptr;
+        emit EscritaEncerrada();
     } catch (const EErroBanco& e) {
         if (EhConexaoPerdida(e)) {
             m_escrita->release();
@@ -376,10 +378,12 @@ void TBancoDados::Cancelar()
     m_escrita = nullptr;
     if (!falhou) {
         st.dispose();
+        emit EscritaEncerrada();
         return;
     }
     const EErroBanco erro = Fb::ErroDe(&st);
     st.dispose();
+    emit EscritaEncerrada();
     if (m_perdida)
         LancarPerdida();
     Lancar(erro);
@@ -526,6 +530,9 @@ void TBancoDados::Lancar(const EErroBanco& erro)
     }
     if (erro.Mensagem() != erro.MensagemOriginal())
         qWarning("Erro do banco de dados: %s", qPrintable(erro.MensagemOriginal()));
+    m_recusa = TRecusa{erro};
+    if (MensagensBanco::EhConflito(erro.Codigos()))
+        throw EConflitoBanco(erro.Mensagem(), erro.Codigos(), erro.MensagemOriginal());
     throw erro;
 }
 

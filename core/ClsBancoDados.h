@@ -3,14 +3,15 @@
 // the statements prepared on it, the registered database events, and the
 // metadata of stored procedures.
 //
-// Reading (grids, data sources, and any SELECT outside a unit of work) runs in
-// one read-only read-committed transaction. Firebird starts such a transaction
+// Reading (grids, and any SELECT outside a unit of work) runs in one read-only
+// read-committed transaction. Firebird starts such a transaction
 // pre-committed, so it holds no record version back however long it stays
 // open. Writing runs in a read-write read-committed transaction that is begun
 // on demand (by the outermost named begin, or by the first write outside one)
 // and ended by a hard commit or rollback, after which the database can collect
-// the versions it left behind. While it is open every statement runs in it, so
-// the unit of work reads its own writes.
+// the versions it left behind. While it is open every statement and every
+// search runs in it, so the unit of work reads its own writes; only grids keep
+// to the read transaction.
 //
 // Used from the GUI thread only; event alerts arrive on the engine's thread
 // and are handed to this object's thread with a queued call.
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Firebird {
@@ -96,13 +98,26 @@ public:
     bool ConexaoPerdida() const { return m_perdida; }
     void PerderConexao();
     // Raises a database error the way the layer reports it: a lost
-    // connection as DBConnectionException (after PerderConexao); anything
-    // else as it is, its server text written to the log.
+    // connection as DBConnectionException (after PerderConexao), a row held
+    // by another workstation as EConflitoBanco, anything else as it is; the
+    // server's text goes to the log.
     [[noreturn]] void Lancar(const EErroBanco& erro);
     // The error every operation raises once the connection is lost.
     [[noreturn]] void LancarPerdida() const;
     static bool EhConexaoPerdida(const EErroBanco& erro);
     static bool EhViolacaoChaveEstrangeira(const Excecao& erro);
+
+    // The last refusal raised on this connection (any database error but a
+    // lost connection), for whoever must say why a save that caught it
+    // answered false; null when none since it was forgotten. Every name
+    // begun (TDatabaseAccess::IniciaTransacao) forgets it: a save starts
+    // clean. `Avisada` marks a conflict already told to the user.
+    struct TRecusa {
+        EErroBanco Erro;
+        bool Avisada = false;
+    };
+    TRecusa* UltimaRecusa() { return m_recusa ? &*m_recusa : nullptr; }
+    void EsquecerRecusa() { m_recusa.reset(); }
 
     // Statements prepared on this connection right now.
     int QuantidadeComandosPreparados() const;
@@ -112,6 +127,9 @@ public:
 
 signals:
     void EventoRecebido(const QString& nome);
+    // The write transaction ended (committed or rolled back): what was read
+    // in it lost its cursor, and a rollback took its rows back.
+    void EscritaEncerrada();
 
 private:
     friend class TBlocoEventos;
@@ -133,4 +151,5 @@ private:
     QHash<QString, TInfoProcedimento> m_procedimentos;
     std::function<void()> m_aoPerderConexao;
     bool m_perdida = false;
+    std::optional<TRecusa> m_recusa;
 };

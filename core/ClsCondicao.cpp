@@ -3,6 +3,13 @@
 #include "ClsTexto.h"
 #include "UntExcecoes.h"
 
+namespace {
+// Longer than any text field searched; the typed text is cut to what still
+// fits once every character of it is escaped.
+constexpr int kTamanhoPadrao = 1000;
+constexpr int kTamanhoTexto = 300;
+}
+
 TCondicao TCondicao::E(const TCondicao& a, const TCondicao& b)
 {
     if (a.Vazia())
@@ -32,4 +39,27 @@ TCondicao TCondicao::E(const TCondicao& a, const TCondicao& b)
 QString TCondicao::ClausulaWhere() const
 {
     return Vazia() ? QString() : QStringLiteral(" WHERE (") + Texto + QLatin1Char(')');
+}
+
+TCondicao TCondicao::Contem(const QStringList& campos, const QString& parametro, const QString& texto)
+{
+    if (texto.trimmed().isEmpty() || campos.isEmpty())
+        return {};
+    // The pattern travels as a long text of its own: a field's length would
+    // refuse one typed longer than the field (which then just finds nothing).
+    QStringList testes;
+    for (const QString& campo : campos)
+        testes << QStringLiteral("%1 COLLATE WIN_PTBR LIKE CAST(:%2 AS VARCHAR(%3)) ESCAPE '\\'")
+                      .arg(campo, parametro)
+                      .arg(kTamanhoPadrao);
+    QString literal;
+    for (const QChar c : texto.left(kTamanhoTexto)) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            literal += QLatin1Char('\\');
+        literal += c;
+    }
+    const QString condicao = testes.size() == 1
+        ? testes.first()
+        : QLatin1Char('(') + testes.join(QStringLiteral(") OR (")) + QLatin1Char(')');
+    return TCondicao(condicao, {{parametro, QLatin1Char('%') + literal + QLatin1Char('%')}});
 }

@@ -23,5 +23,13 @@ struct TCondicao {
     // " WHERE (texto)", or nothing when empty.
     QString ClausulaWhere() const;
 
+    // The text typed in a search, found anywhere inside any of the text
+    // fields and compared the Portuguese way, without regard to letter case
+    // or accents ("arroz", "ARROZ" and "árroz" all find "Arroz"): the
+    // collation WIN_PTBR of the fields' WIN1252 text. Its "%", "_" and "\"
+    // are letters, not wildcards. The text goes in the parameter named,
+    // never in the SQL; a blank text gives the empty condition.
+    static TCondicao Contem(const QStringList& campos, const QString& parametro, const QString& texto);
+
     bool operator==(const TCondicao& outra) const = default;
 };

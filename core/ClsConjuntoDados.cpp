@@ -1,5 +1,7 @@
 #include "ClsConjuntoDados.h"
 
+#include "ClsBancoDados.h"
+#include "ClsTexto.h"
 #include "UntExcecoes.h"
 
 #include <QDate>
@@ -19,6 +21,12 @@ void TConjuntoDados::SetParametros(const TParametros& parametros)
     m_comando.SetParametros(parametros);
 }
 
+void TConjuntoDados::SetLeNaUnidade(bool le)
+{
+    m_leNaUnidade = le;
+    m_comando.SetSomenteLeitura(!le);
+}
+
 void TConjuntoDados::IniciarMudanca()
 {
     if (m_controlesDesabilitados == 0)
@@ -34,15 +42,26 @@ void TConjuntoDados::TerminarMudanca()
 void TConjuntoDados::Abrir()
 {
     ++m_geracao;
-    IniciarMudanca();
-    m_linhas.clear();
-    m_campos.clear();
-    m_atual = -1;
-    m_ativo = false;
+    // A SELECT reads in the write transaction exactly when one is open.
+    m_lidoNaUnidade = m_leNaUnidade && m_comando.Banco() && m_comando.Banco()->EmEscrita();
+    // The rows held stay until the new result is there: a query that fails
+    // (a lost connection among others) leaves them as they were, with
+    // nothing more to fetch.
     try {
         m_comando.Executar();
-        m_campos = m_comando.NomesCampos();
-        m_ativo = true;
+    } catch (...) {
+        m_ativo = false;
+        throw;
+    }
+    IniciarMudanca();
+    m_linhas.clear();
+    m_campos = m_comando.NomesCampos();
+    m_tipos.clear();
+    for (int i = 0; i < m_campos.size(); ++i)
+        m_tipos.append(m_comando.TipoCampo(i));
+    m_atual = -1;
+    m_ativo = true;
+    try {
         // Executar left the first row ready: the packet starts with it.
         BuscarPacote();
     } catch (...) {
@@ -63,21 +82,14 @@ void TConjuntoDados::Fechar()
     m_linhas.clear();
     m_atual = -1;
     m_ativo = false;
+    m_lidoNaUnidade = false;
     TerminarMudanca();
 }
 
 void TConjuntoDados::Encerrar()
 {
     m_comando.Liberar();
-}
-
-void TConjuntoDados::Esvaziar()
-{
-    ++m_geracao;
-    IniciarMudanca();
-    m_linhas.clear();
-    m_atual = -1;
-    TerminarMudanca();
+    m_lidoNaUnidade = false;
 }
 
 void TConjuntoDados::BuscarPacote()
@@ -101,7 +113,11 @@ void TConjuntoDados::BuscarTodos()
 
 int TConjuntoDados::IndiceCampo(const QString& nome) const
 {
-    return m_comando.IndiceCampo(nome);
+    const QString chave = Texto::MaiusculaAZ(nome);
+    for (int i = 0; i < m_campos.size(); ++i)
+        if (Texto::MaiusculaAZ(m_campos[i]) == chave)
+            return i;
+    return -1;
 }
 
 QVariant TConjuntoDados::Valor(int linha, int coluna) const

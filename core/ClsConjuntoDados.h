@@ -1,9 +1,10 @@
 #pragma once
-// The read-only client data set behind every query grid: the rows of one
-// SELECT, fetched in packets as the grid scrolls, with a current row that
-// grids and logic objects share. It reads in the connection's read
-// transaction: committed work only, and no snapshot held back however long a
-// grid stays open.
+// The read-only client data set behind every query grid and search: the rows
+// of one SELECT, fetched in packets as the grid scrolls, with a current row
+// that grids and logic objects share. A grid's reads in the connection's read
+// transaction: committed work only, and no snapshot held back however long it
+// stays open. A search's reads through the workstation's unit of work while
+// one is open, so what a nested dialog just saved can be found and chosen.
 #include "ClsComandoSQL.h"
 
 #include <QAbstractTableModel>
@@ -20,15 +21,25 @@ public:
     QString ComandoTexto() const { return m_comando.SQL(); }
     void SetParametros(const TParametros& parametros);
 
+    // False (the default): committed work only, whatever is open. True: each
+    // run reads in the unit of work when one is open, else in the read
+    // transaction.
+    void SetLeNaUnidade(bool le);
+    bool LeNaUnidade() const { return m_leNaUnidade; }
+    // The last run read in the unit of work: its cursor dies with it, and a
+    // rollback takes back what it showed.
+    bool LidoNaUnidade() const { return m_lidoNaUnidade; }
+
     // Runs the query and fetches its first packet; the current row is the
-    // first one (or none when the result is empty).
+    // first one (or none when the result is empty). When the query fails
+    // the rows held stay (the grid keeps showing them), none are fetched
+    // any more, and the error is raised.
     void Abrir();
     void Fechar();
     bool Ativo() const { return m_ativo; }
     // Stops fetching at once and frees the statement on the server; the rows
     // fetched so far stay for the grid that shows them.
     void Encerrar();
-    void Esvaziar();
 
     bool Vazio() const { return m_linhas.isEmpty(); }
     bool TodosBuscados() const { return !m_comando.Aberto(); }
@@ -40,7 +51,7 @@ public:
     int QuantidadeCampos() const { return int(m_campos.size()); }
     QString NomeCampo(int coluna) const { return m_campos.value(coluna); }
     // The type of a field's values (a QMetaType id).
-    int TipoCampo(int coluna) const { return m_comando.TipoCampo(coluna); }
+    int TipoCampo(int coluna) const { return m_tipos.value(coluna, QMetaType::UnknownType); }
     int IndiceCampo(const QString& nome) const;
     QVariant Valor(int linha, int coluna) const;
     QVariant Valor(int linha, const QString& campo) const;
@@ -84,11 +95,15 @@ private:
     void TerminarMudanca();
 
     TComandoSQL m_comando;
+    // The fields of the rows held (the statement forgets them when its text changes).
     QStringList m_campos;
+    QList<int> m_tipos;
     QVector<QVector<QVariant>> m_linhas;
     QString m_campoChave;
     int m_atual = -1;
     int m_controlesDesabilitados = 0;
     quint64 m_geracao = 0;  // one more at every open, close or emptying
     bool m_ativo = false;
+    bool m_leNaUnidade = false;
+    bool m_lidoNaUnidade = false;
 };

@@ -1,7 +1,9 @@
 #include "ClsMensagem.h"
 
 #include "ClsAplicacao.h"
+#include "ClsMensagensBanco.h"
 #include "IntDialogos.h"
+#include "UntDatabaseAccess.h"
 #include "UntExcecoes.h"
 
 namespace TMensagem {
@@ -19,6 +21,24 @@ void Mostrar(Dialogos::EnIcone icone, const QString& texto)
         return;
     Dialogos::Mensagem(icone, texto, Dialogos::BotaoOk, Dialogos::BotaoOk);
 }
+
+TBancoDados::TRecusa* UltimaRecusa()
+{
+    const TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
+    return conexao && conexao->Database() ? conexao->Database()->UltimaRecusa() : nullptr;
+}
+
+// The warning of a conflict, unless this refusal was told already.
+void AvisarConflito(const QString& texto)
+{
+    TBancoDados::TRecusa* recusa = UltimaRecusa();
+    const bool registrada = recusa && MensagensBanco::EhConflito(recusa->Erro.Codigos());
+    if (registrada && recusa->Avisada)
+        return;
+    Aviso(texto);
+    if (registrada)
+        recusa->Avisada = true;
+}
 }
 
 void Aviso(const QString& texto)
@@ -33,7 +53,26 @@ void Erro(const QString& texto)
 
 void Erro(const std::exception& erro)
 {
-    Erro(MensagemDe(erro));
+    if (!Conflito(erro))
+        Erro(MensagemDe(erro));
+}
+
+bool Conflito(const std::exception& erro)
+{
+    const auto* conflito = dynamic_cast<const EConflitoBanco*>(&erro);
+    if (conflito)
+        AvisarConflito(conflito->Mensagem());
+    return conflito != nullptr;
+}
+
+void FalhaAoSalvar(const QString& operacao, const QString& descricao)
+{
+    const TBancoDados::TRecusa* recusa = UltimaRecusa();
+    if (recusa && MensagensBanco::EhConflito(recusa->Erro.Codigos())) {
+        AvisarConflito(recusa->Erro.Mensagem());
+        return;
+    }
+    Erro(TextoErroInesperado(operacao, descricao.isEmpty() && recusa ? recusa->Erro.Mensagem() : descricao));
 }
 
 QString TextoErroInesperado(const QString& operacao, const QString& descricao)
@@ -45,6 +84,8 @@ QString TextoErroInesperado(const QString& operacao, const QString& descricao)
 
 void ErroInesperado(const std::exception& erro, const QString& operacao)
 {
+    if (Conflito(erro))
+        return;
     Erro(TextoErroInesperado(operacao.isEmpty() ? QStringLiteral("realizar a operação") : operacao, MensagemDe(erro)));
 }
 

@@ -16,6 +16,16 @@ void Erro(const std::exception& erro);
 // attempted (an infinitive phrase) and the error's message.
 void ErroInesperado(const std::exception& erro, const QString& operacao = QString());
 QString TextoErroInesperado(const QString& operacao, const QString& descricao);
+// A row held by another workstation (EConflitoBanco) is no unexpected error:
+// its own message, as a warning, once per refusal. True when `erro` is one;
+// Erro and ErroInesperado show one this way.
+bool Conflito(const std::exception& erro);
+// A save that answered false, with the reason its caller has (may be empty).
+// What the database refused it with (TBancoDados::UltimaRecusa) completes
+// it: a conflict is told as Conflito does (nothing more when the save told
+// it already); anything else is the unexpected-error box, whose description
+// is the refusal's message when the caller has none.
+void FalhaAoSalvar(const QString& operacao, const QString& descricao = QString());
 void Informacao(const QString& texto);
 // Yes and No; true exactly when Yes is chosen. The question of a destructive
 // action defaults to No, so a hurried Enter does not confirm it.

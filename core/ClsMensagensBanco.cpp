@@ -29,4 +29,12 @@ QString ParaUsuario(const QList<long>& codigos)
     return QString();
 }
 
+bool EhConflito(const QList<long>& codigos)
+{
+    for (long codigo : {isc_update_conflict, isc_lock_conflict, isc_deadlock, isc_lock_timeout})
+        if (codigos.contains(codigo))
+            return true;
+    return false;
+}
+
 }

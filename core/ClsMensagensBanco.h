@@ -9,4 +9,8 @@ namespace MensagensBanco {
 // The message for the user of an error with these Firebird status codes;
 // empty when the error is none of the common refusals.
 QString ParaUsuario(const QList<long>& codigos);
+// Another workstation holds the row: an update or lock conflict, a deadlock,
+// or the wait for the lock ran out. The save wrote nothing and may be tried
+// again; it is no unexpected error.
+bool EhConflito(const QList<long>& codigos);
 }

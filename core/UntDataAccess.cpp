@@ -143,7 +143,6 @@ bool TDataAccess::ReabreOrigemDados(int slot, const QString& consulta, const QSt
     try {
         const TCondicao condicao = TCondicao::E(propria, origem->Condicao());
         TConjuntoDados* dados = origem->ClientDataSet();
-        dados->Fechar();
         dados->SetComandoTexto(MontarReabertura(consulta, condicao, sufixo));
         dados->SetParametros(condicao.Parametros);
         dados->Abrir();

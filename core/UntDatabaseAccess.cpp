@@ -104,6 +104,7 @@ bool TDatabaseAccess::IniciaTransacao(const QString& nome)
     const QString chave = Texto::MaiusculaAZ(nome);
     if (!m_banco)
         return false;
+    m_banco->EsquecerRecusa();
     if (m_transacaoAtual.isEmpty()) {
         m_banco->IniciarEscrita();
         m_transacaoAtual = chave;

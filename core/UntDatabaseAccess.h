@@ -49,7 +49,8 @@ public:
     // undoes only its own writes; both answer false, as they end nothing.
     // Names compare after a-to-z upper-casing. A database error raises (a
     // lost connection as DBConnectionException); a failed commit leaves the
-    // unit held, for the rollback that follows.
+    // unit held, for the rollback that follows. A name begun forgets the
+    // connection's last refusal (TBancoDados::UltimaRecusa).
     bool IniciaTransacao(const QString& nome);
     bool ConfirmaTransacao(const QString& nome);
     bool CancelaTransacao(const QString& nome);

@@ -51,6 +51,15 @@ private:
     QString m_original;
 };
 
+// Another workstation holds a row the operation had to write (the message is
+// the data layer's Portuguese one): a refusal to show as it is, never an
+// unexpected error. The statement that met it wrote nothing.
+class EConflitoBanco : public EErroBanco {
+public:
+    using EErroBanco::EErroBanco;
+    const char* NomeClasse() const override { return "EConflitoBanco"; }
+};
+
 // The connection to the database is lost: raised by every database operation
 // once it is, after the lost-connection handler ran (once per run).
 class DBConnectionException : public EErroBanco {

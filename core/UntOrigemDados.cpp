@@ -1,10 +1,17 @@
 #include "UntOrigemDados.h"
 
+#include "ClsBancoDados.h"
 #include "ClsTexto.h"
 
 TOrigemDados::TOrigemDados(const QString& nome, TBancoDados* banco)
     : m_nome(nome), m_dados(std::make_unique<TConjuntoDados>(banco))
 {
+    m_dados->SetLeNaUnidade(true);
+    if (banco)
+        QObject::connect(banco, &TBancoDados::EscritaEncerrada, m_dados.get(), [this, banco] {
+            if (m_dados->LidoNaUnidade() && !banco->ConexaoPerdida())
+                AtualizaSemErro();
+        });
 }
 
 TOrigemDados::~TOrigemDados()
@@ -17,6 +24,11 @@ void TOrigemDados::Notifica(const QString& evento)
 {
     if (Texto::MaiusculaWin1252(evento) != Texto::MaiusculaWin1252(m_nome))
         return;
+    AtualizaSemErro();
+}
+
+void TOrigemDados::AtualizaSemErro()
+{
     try {
         Atualiza();
         m_ultimoErro.clear();
@@ -26,6 +38,13 @@ void TOrigemDados::Notifica(const QString& evento)
         m_ultimoErro = QString::fromUtf8(e.what());
         qWarning("Falha ao atualizar %s: %s", qPrintable(m_nome), e.what());
     }
+}
+
+void TOrigemDados::SetLeNaUnidade(bool le)
+{
+    m_dados->SetLeNaUnidade(le);
+    if (!le && m_dados->LidoNaUnidade())
+        Atualiza();
 }
 
 QString TOrigemDados::TextoSQL() const
@@ -46,9 +65,8 @@ void TOrigemDados::Atualiza()
         ~Controles() { d.HabilitarControles(); }
     } controles(dados);
 
-    if (!dados.Vazio())
-        dados.Esvaziar();
-    dados.Fechar();
+    // The rows on screen are replaced only once the new result is open: a
+    // failed refresh (a lost connection) leaves the grid as it was.
     dados.SetComandoTexto(TextoSQL());
     dados.SetParametros(m_condicao.Parametros);
     dados.Abrir();

@@ -1,8 +1,15 @@
 #pragma once
-// The data behind a query grid: one SELECT kept in its parts (select text,
-// WHERE condition with its parameter values, ORDER BY of column fields),
-// listening for the database event of its name and re-running on it, back on
-// the row that was current.
+// The data behind a query grid or a search: one SELECT kept in its parts
+// (select text, WHERE condition with its parameter values, ORDER BY of column
+// fields), listening for the database event of its name and re-running on
+// it, back on the row that was current.
+//
+// A data source reads through the workstation's unit of work while one is
+// open (searches, lookups: a record a nested dialog just saved is found and
+// chosen at once), unless it backs a grid (SetLeNaUnidade(false)), which reads
+// committed work only. When the unit ends, a data source that read in it runs
+// again outside it: its cursor died with the transaction, and a rollback took
+// back rows it showed.
 #include "ClsCondicao.h"
 #include "ClsConjuntoDados.h"
 #include "ClsIDatabaseListener.h"
@@ -43,6 +50,10 @@ public:
     QString TextoSQL() const;
     // Re-runs the query and returns to the current row, found again by its key.
     void Atualiza();
+    // True by default; a grid's data source sets false (see above), and
+    // runs again at once when it was first opened inside a unit.
+    void SetLeNaUnidade(bool le);
+    bool LeNaUnidade() const { return m_dados->LeNaUnidade(); }
     // The last error of a refresh that an event started (it has no caller).
     const QString& UltimoErro() const { return m_ultimoErro; }
 
@@ -50,6 +61,10 @@ public:
     QAbstractItemModel* DataSource() const { return m_dados.get(); }
 
 private:
+    // Atualiza for callers that have nobody to report to (events, the end
+    // of a unit): an error is kept in UltimoErro.
+    void AtualizaSemErro();
+
     QString m_nome;
     QString m_consulta;
     TCondicao m_condicao;

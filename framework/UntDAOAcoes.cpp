@@ -1,6 +1,7 @@
 #include "UntDAOAcoes.h"
 
 #include "ClsTransacaoLogica.h"
+#include "UntDataAccess.h"
 
 namespace {
 const QString kTransacao = QStringLiteral("ACOES");
@@ -37,6 +38,10 @@ bool TDAOAcoes::Persistir(const TAcao& acao)
 
 QAbstractItemModel* TDAOAcoes::NovaOrigemDados(const QString& nome)
 {
-    return DataAccess()->CriaOrigemDados(0, nome, QStringLiteral("CODIGOACAO DESC"), QString(),
-                                         QStringLiteral("SELECT * FROM VISACOES"));
+    QAbstractItemModel* modelo = DataAccess()->CriaOrigemDados(0, nome, QStringLiteral("CODIGOACAO DESC"), QString(),
+                                                               QStringLiteral("SELECT * FROM VISACOES"));
+    // The log's grid: committed lines only.
+    if (modelo)
+        DataAccess()->OrigemDados(0)->SetLeNaUnidade(false);
+    return modelo;
 }

@@ -2,6 +2,7 @@
 
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
+#include "UntDatabaseAccess.h"
 #include "UntLGControlUtilsControles.h"
 
 #include <QAbstractButton>
@@ -193,7 +194,7 @@ void TUICadastro::Proteger(const QString& operacao, const std::function<void()>&
 
 void TUICadastro::MostrarFalha()
 {
-    TMensagem::Erro(TMensagem::TextoErroInesperado(m_operacaoSalvar, UltimoErro()));
+    TMensagem::FalhaAoSalvar(m_operacaoSalvar, UltimoErro());
 }
 
 void TUICadastro::ErroAoSalvar(const std::exception& erro)
@@ -209,6 +210,9 @@ void TUICadastro::BtnSalvarClick()
         if (!Validar())
             return;
         ControlesParaEntidade();
+        // What the database refuses from here on is this save's reason.
+        if (TDatabaseAccess* conexao = TDatabaseAccess::Instancia(); conexao && conexao->Database())
+            conexao->Database()->EsquecerRecusa();
         if (Persistir()) {
             accept();
             return;

@@ -75,7 +75,9 @@ protected:
     virtual bool Persistir() { return true; }
     // The save's error text for the error box (usually the logic's last error).
     virtual QString UltimoErro() const { return {}; }
-    // A save that answered false: the unexpected-error box with UltimoErro.
+    // A save that answered false: the unexpected-error box with UltimoErro,
+    // or what the database refused the save with (a row another workstation
+    // holds is a warning in the data layer's words; TMensagem::FalhaAoSalvar).
     virtual void MostrarFalha();
     // An exception of the save that is not a declared refusal.
     virtual void ErroAoSalvar(const std::exception& erro);

@@ -104,7 +104,7 @@ void TUICadastroCargos::BtnSalvarClick()
         // A failed save leaves the dialog open with its transaction: the
         // user may try again or cancel.
         if (!m_logica.PersistirCargo(m_acao, *m_cargo)) {
-            TMensagem::Erro(TMensagem::TextoErroInesperado(kOperacaoSalvar, QString()));
+            TMensagem::FalhaAoSalvar(kOperacaoSalvar);
             return;
         }
         m_transacao->Confirmar();

@@ -35,19 +35,6 @@ QWidget* Pai(QWidget* pai)
     return pai ? pai : RegistroModulos::JanelaPrincipal();
 }
 
-// The typed text taken literally in a LIKE pattern: its "%", "_" and the
-// escape character itself match only themselves.
-QString PadraoContem(const QString& texto)
-{
-    QString escapado;
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escapado += QLatin1Char('\\');
-        escapado += c;
-    }
-    return QLatin1Char('%') + escapado + QLatin1Char('%');
-}
-
 TUILocalizarCalendarios*& LocalizarAberto()
 {
     static TUILocalizarCalendarios* aberto = nullptr;
@@ -173,16 +160,10 @@ void TLGCalendarios::FiltrarLocalizar(const QString& texto)
     TOrigemDados* origem = m_dados->OrigemDados(1);
     if (!origem)
         return;
-    QString condicao = m_condicaoLocalizar;
-    TParametros parametros = m_parametrosLocalizar;
-    if (!texto.trimmed().isEmpty()) {
-        const QString contem = QStringLiteral(
-            "(ANOLETIVO LIKE CAST(:PADRAO AS VARCHAR(1000)) ESCAPE '\\') OR "
-            "(TITULO LIKE CAST(:PADRAO AS VARCHAR(1000)) ESCAPE '\\')");
-        condicao = condicao.trimmed().isEmpty() ? contem : QStringLiteral("(%1) AND (%2)").arg(condicao, contem);
-        parametros.append({QStringLiteral("PADRAO"), PadraoContem(texto.left(300))});
-    }
-    origem->DefinirCondicao(condicao, parametros);
+    origem->DefinirCondicao(
+        TCondicao::E(TCondicao(m_condicaoLocalizar, m_parametrosLocalizar),
+                     TCondicao::Contem({QStringLiteral("ANOLETIVO"), QStringLiteral("TITULO")},
+                                       QStringLiteral("PADRAO"), texto)));
     origem->Atualiza();
 }
 

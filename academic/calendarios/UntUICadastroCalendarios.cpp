@@ -714,7 +714,7 @@ void TUICadastroCalendarios::Salvar()
         accept();
         return;
     }
-    TMensagem::Erro(TMensagem::TextoErroInesperado(kOperacaoSalvar, QString()));
+    TMensagem::FalhaAoSalvar(kOperacaoSalvar);
     reject();
 }
 

@@ -87,8 +87,12 @@ bool TLGCursos::FecharJanelas() const
 
 QAbstractItemModel* TLGCursos::AbrirOrigemConsulta(const QString& ordenacao)
 {
-    return m_dados->CriaOrigemDados(SlotConsulta, QStringLiteral("CURSOS"), ordenacao, QString(),
-                                    QStringLiteral("SELECT * FROM VISCURSOS"));
+    QAbstractItemModel* modelo = m_dados->CriaOrigemDados(SlotConsulta, QStringLiteral("CURSOS"), ordenacao,
+                                                          QString(), QStringLiteral("SELECT * FROM VISCURSOS"));
+    // A grid: committed work only.
+    if (modelo)
+        m_dados->OrigemDados(SlotConsulta)->SetLeNaUnidade(false);
+    return modelo;
 }
 
 void TLGCursos::Ordenar(const QString& texto)

@@ -18,27 +18,6 @@ const QString kOrdemEtapas =
     QStringLiteral("TABMODALIDADE.CODIGOMODALIDADE, TABENSINO.CODIGOENSINO, TABETAPA.CODIGOETAPA");
 const QString kTituloCurso = QStringLiteral("Localizar curso");
 const QString kTituloEtapa = QStringLiteral("Localizar etapa");
-
-// A LIKE pattern that finds the typed text as it is: its own "%" and "_"
-// are no wildcards (the conditions say ESCAPE '\').
-QString PadraoContem(const QString& texto)
-{
-    QString literal = texto;
-    literal.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    literal.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    literal.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + literal + QLatin1Char('%');
-}
-
-// The base condition followed by the typed text's condition.
-QString Juntar(const QString& base, const QString& texto)
-{
-    if (texto.isEmpty())
-        return base;
-    if (base.trimmed().isEmpty())
-        return texto;
-    return QStringLiteral("(%1) AND (%2)").arg(base, texto);
-}
 }  // namespace
 
 QAbstractItemModel* TLGCursos::PrepararLocalizarCursos(int slot, const QList<int>& codigosEscolas, bool vinculados)
@@ -72,13 +51,10 @@ void TLGCursos::FiltrarLocalizarCurso(int slot, const QString& texto)
     if (!origem)
         return;
     const TCondicaoBase& base = m_base[slot];
-    auto parametros = base.Parametros;
-    QString condicaoTexto;
-    if (!texto.trimmed().isEmpty()) {
-        condicaoTexto = QStringLiteral("NOME LIKE :TEXTO ESCAPE '\\' OR MODALIDADE LIKE :TEXTO ESCAPE '\\'");
-        parametros.append({QStringLiteral("TEXTO"), PadraoContem(texto.trimmed())});
-    }
-    origem->DefinirCondicao(Juntar(base.Texto, condicaoTexto), parametros);
+    origem->DefinirCondicao(TCondicao::E(
+        TCondicao(base.Texto, base.Parametros),
+        TCondicao::Contem({QStringLiteral("NOME"), QStringLiteral("MODALIDADE")}, QStringLiteral("TEXTO"),
+                          texto.trimmed())));
     origem->Atualiza();
 }
 
@@ -110,14 +86,10 @@ void TLGCursos::FiltrarLocalizarEtapa(const QString& texto)
     TOrigemDados* origem = m_dados->OrigemDados(SlotEtapas);
     if (!origem)
         return;
-    QList<QPair<QString, QVariant>> parametros;
-    QString condicaoTexto;
-    if (!texto.trimmed().isEmpty()) {
-        condicaoTexto = QStringLiteral(
-            "TABETAPA.NOME LIKE :TEXTO ESCAPE '\\' OR TABMODALIDADE.NOME LIKE :TEXTO ESCAPE '\\'");
-        parametros.append({QStringLiteral("TEXTO"), PadraoContem(texto.trimmed())});
-    }
-    origem->DefinirCondicao(Juntar(m_base[SlotEtapas].Texto, condicaoTexto), parametros);
+    origem->DefinirCondicao(TCondicao::E(
+        TCondicao(m_base[SlotEtapas].Texto),
+        TCondicao::Contem({QStringLiteral("TABETAPA.NOME"), QStringLiteral("TABMODALIDADE.NOME")},
+                          QStringLiteral("TEXTO"), texto.trimmed())));
     origem->Atualiza();
 }
 

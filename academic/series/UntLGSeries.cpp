@@ -505,11 +505,9 @@ void TLGSeries::FiltrarLocalizarSeries(const QString& texto, const TCondicao& co
     TOrigemDados* origem = m_dados->OrigemDados(kSlotLocalizar);
     if (!origem)
         return;
-    const QString procurado = texto.trimmed();
-    // CONTAINING takes the text as it is: no character of it is a wildcard.
-    const TCondicao nomes(QStringLiteral("TABSERIE.NOME CONTAINING :TEXTO OR TABCURSO.NOME CONTAINING :TEXTO"),
-                          {{QStringLiteral("TEXTO"), procurado}});
-    origem->DefinirCondicao(procurado.isEmpty() ? condicaoBase : TCondicao::E(condicaoBase, nomes));
+    origem->DefinirCondicao(TCondicao::E(
+        condicaoBase, TCondicao::Contem({QStringLiteral("TABSERIE.NOME"), QStringLiteral("TABCURSO.NOME")},
+                                        QStringLiteral("TEXTO"), texto.trimmed())));
     try {
         origem->Atualiza();
     } catch (const std::exception& erro) {

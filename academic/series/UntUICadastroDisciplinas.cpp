@@ -363,7 +363,7 @@ void TUICadastroDisciplinas::BtnSalvarClick()
             accept();
             return;
         }
-        TMensagem::Erro(TMensagem::TextoErroInesperado(kOperacaoSalvar, QString()));
+        TMensagem::FalhaAoSalvar(kOperacaoSalvar);
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, kOperacaoSalvar);
     }

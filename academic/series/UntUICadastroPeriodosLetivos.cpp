@@ -398,7 +398,7 @@ void TUICadastroPeriodosLetivos::BtnSalvarClick()
             accept();
             return;
         }
-        TMensagem::Erro(TMensagem::TextoErroInesperado(kOperacaoSalvar, QString()));
+        TMensagem::FalhaAoSalvar(kOperacaoSalvar);
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, kOperacaoSalvar);
     }

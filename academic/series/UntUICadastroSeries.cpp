@@ -710,7 +710,7 @@ void TUICadastroSeries::BtnSalvarClick()
             accept();
             return;
         }
-        TMensagem::Erro(TMensagem::TextoErroInesperado(kOperacaoSalvar, QString()));
+        TMensagem::FalhaAoSalvar(kOperacaoSalvar);
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, kOperacaoSalvar);
     }

@@ -52,16 +52,6 @@ struct TSerieCurso {
     int Ordem = 0;
     int Etapa = 0;
 };
-
-// "%", "_" and the escape character typed by a user are letters, not patterns.
-QString PadraoContem(const QString& texto)
-{
-    QString escapado = texto;
-    escapado.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escapado.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escapado.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escapado + QLatin1Char('%');
-}
 }  // namespace
 
 // ----- the finders' data source -----
@@ -178,14 +168,10 @@ void TLGTurmas::FiltrarLocalizacao(const QString& texto, const TCondicao& base, 
     TOrigemDados* origem = m_dados->OrigemDados(kSlotLocalizar);
     if (!origem)
         return;
-    TCondicao condicao = base;
-    if (!texto.trimmed().isEmpty()) {
-        const QString teste = incluirCurso ? QStringLiteral("NOME LIKE :TEXTO ESCAPE '\\' OR CURSO LIKE :TEXTO "
-                                                            "ESCAPE '\\'")
-                                           : QStringLiteral("NOME LIKE :TEXTO ESCAPE '\\'");
-        condicao = TCondicao::E(base, TCondicao(teste, {{QStringLiteral("TEXTO"), PadraoContem(texto.trimmed())}}));
-    }
-    origem->DefinirCondicao(condicao);
+    QStringList campos{QStringLiteral("NOME")};
+    if (incluirCurso)
+        campos << QStringLiteral("CURSO");
+    origem->DefinirCondicao(TCondicao::E(base, TCondicao::Contem(campos, QStringLiteral("TEXTO"), texto.trimmed())));
     origem->Atualiza();
 }
 

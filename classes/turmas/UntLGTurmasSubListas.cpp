@@ -318,7 +318,7 @@ bool TLGTurmas::LimparProfessor(EnTipoTurma::Valores tipo, TDisciplinaProfessor&
         vinculo.ListaAulasSemana()->Limpar();
     if (SalvarDisciplinaProfessor(tipo, vinculo))
         return true;
-    TMensagem::Erro(TMensagem::TextoErroInesperado(QStringLiteral("remover o professor da disciplina"), QString()));
+    TMensagem::FalhaAoSalvar(QStringLiteral("remover o professor da disciplina"));
     return false;
 }
 

@@ -204,6 +204,7 @@ TEST_F(NoServidor, ServidorDerrubadoComAGradeRolando)
         modelo->fetchMore(QModelIndex());
     QCoreApplication::processEvents();
     EXPECT_EQ(janelas, 1) << "the lost-connection window, once";
+    EXPECT_GE(dados->rowCount(), TConjuntoDados::kPacoteLinhas) << "the rows fetched stay behind the window";
     EXPECT_FALSE(dados->canFetchMore(QModelIndex()));
     EXPECT_TRUE(Aplicacao::TerminoSolicitado());
     BancoTeste::Desconectar();
@@ -306,7 +307,7 @@ TEST_F(NoServidor, DuasEstacoesNoMesmoRegistro)
     try {
         salvar();
         ADD_FAILURE() << "the row is being saved by the other workstation";
-    } catch (const EErroBanco& e) {
+    } catch (const EConflitoBanco& e) {
         EXPECT_TRUE(e.Mensagem().startsWith(QStringLiteral("Este registro está sendo alterado por outro usuário")))
             << e.Mensagem().toStdString();
         EXPECT_TRUE(e.MensagemOriginal().contains("update conflicts with concurrent update"))

@@ -125,6 +125,47 @@ TEST_F(Transacoes, GuardaInternaEhSavepointEOMesmoNomeNaoEncerraODono)
     EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 2);
 }
 
+// One step calling another of the same name (a list save whose items save
+// themselves the same way): each scope is a savepoint of its own, and the
+// one that ends is the innermost.
+TEST_F(Transacoes, MesmoNomeInternoAninhadoDuasVezesEncerraOEscopoCerto)
+{
+    struct Caso {
+        const char* nome;
+        bool confirmaInterno;
+        bool confirmaMeio;
+        int ficam;  // lines left in the owner's unit
+    };
+    const Caso casos[] = {
+        {"the inner step kept, the middle one abandoned", true, false, 1},
+        {"the inner step abandoned, the middle one kept", false, true, 2},
+        {"both kept", true, true, 3},
+        {"both abandoned", false, false, 1},
+    };
+    for (const Caso& caso : casos) {
+        TTransacaoLogica dono("Dono");
+        ASSERT_TRUE(dono.Dono());
+        GravarAcao("dono");
+        {
+            TTransacaoLogica meio("Passo");
+            GravarAcao("meio");
+            {
+                TTransacaoLogica interno("Passo");
+                GravarAcao("interno");
+                if (caso.confirmaInterno)
+                    interno.Confirmar();
+            }
+            EXPECT_EQ(ContarAcoes(), caso.confirmaInterno ? 3 : 2) << caso.nome << ": the inner scope ended";
+            if (caso.confirmaMeio)
+                meio.Confirmar();
+        }
+        EXPECT_EQ(ContarAcoes(), caso.ficam) << caso.nome;
+        EXPECT_EQ(TDatabaseAccess::Instancia()->QuantidadeAninhadas(), 0) << caso.nome;
+        dono.Cancelar();
+        EXPECT_EQ(ContarAcoes(), 0) << caso.nome;
+    }
+}
+
 TEST_F(Transacoes, GuardaSemConexaoRecusa)
 {
     TDatabaseAccess::Destruir();

@@ -10,6 +10,7 @@
 #include "NxqUIGerenciadorFiltros.h"
 #include "NxqUILocalizar.h"
 #include "UntDataAccess.h"
+#include "UntLGControlUtils.h"
 
 #include <QGuiApplication>
 #include <QListWidget>
@@ -334,9 +335,11 @@ bool Coincide(const QVariant& valor, const QString& tipo, const QString& texto, 
         return false;
     if (tipo == Filtros::kReal)
         return valor.toDouble() == numero;
-    const QString exibido = TConjuntoDados::TextoExibicao(valor);
-    return campoInteiro ? exibido.compare(texto, Qt::CaseInsensitive) == 0
-                        : exibido.startsWith(texto, Qt::CaseInsensitive);
+    // The Portuguese way: neither letter case nor accents matter.
+    const QString exibido = ControlUtils::RemoverAcentosMaiusculas(TConjuntoDados::TextoExibicao(valor));
+    const QString procurado = ControlUtils::RemoverAcentosMaiusculas(texto);
+    return campoInteiro ? exibido.compare(procurado, Qt::CaseInsensitive) == 0
+                        : exibido.startsWith(procurado, Qt::CaseInsensitive);
 }
 
 }

@@ -11,7 +11,11 @@ TOrigemDados* Criar(TDataAccess& dados, int slot, const QString& nome, const QSt
     if (!dados.CriaOrigemDados(slot, nome, ordem.Texto(), QString(), consulta))
         return nullptr;
     TOrigemDados* origem = dados.OrigemDados(slot);
-    if (origem && !campoChave.isEmpty())
+    if (!origem)
+        return nullptr;
+    // A grid shows committed work only, whatever unit of work is open.
+    origem->SetLeNaUnidade(false);
+    if (!campoChave.isEmpty())
         origem->ClientDataSet()->SetCampoChave(campoChave);
     return origem;
 }

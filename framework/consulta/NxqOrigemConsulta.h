@@ -13,8 +13,8 @@ class TOrigemDados;
 namespace OrigemConsulta {
 
 // Creates the data source of a query grid in the slot (named after its
-// event), with no condition and the order of a column template; the data
-// source, or null when it could not be opened.
+// event), with no condition and the order of a column template, reading
+// committed work only; the data source, or null when it could not be opened.
 TOrigemDados* Criar(TDataAccess& dados, int slot, const QString& nome, const QString& consulta,
                     const TOrdenacao& ordem, const QString& campoChave = QString());
 

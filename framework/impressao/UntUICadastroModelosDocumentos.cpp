@@ -112,7 +112,7 @@ void TUICadastroModelosDocumentos::BtnSalvarClick()
             accept();
             return;
         }
-        TMensagem::Erro(TMensagem::TextoErroInesperado(kOperacaoSalvar, QString()));
+        TMensagem::FalhaAoSalvar(kOperacaoSalvar);
         reject();
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, kOperacaoSalvar);

@@ -99,6 +99,7 @@ public:
     int Exibicoes = 0;
     // What the save does: raise, or fail with this text; the name the caller's entity had at that moment.
     bool RecusarIdade = false;
+    bool EmUso = false;  // another workstation holds the row
     QString Falha;
     QString OriginalAoSalvar;
 
@@ -129,6 +130,9 @@ protected:
         OriginalAoSalvar = Original().Nome();
         if (RecusarIdade)
             throw TExcecaoIdade(QStringLiteral("A idade informada não é aceita."));
+        if (EmUso)
+            throw EConflitoBanco(QStringLiteral("Este registro está sendo alterado por outro usuário neste momento."),
+                                 {}, QStringLiteral("lock conflict on no wait transaction"));
         return Falha.isEmpty();
     }
     QString UltimoErro() const override { return Falha; }
@@ -273,6 +277,19 @@ TEST_F(TesteUICadastro, CancelarNaoMudaEntidadeSalvarDevolveCopia)
             Clicar(&j, "BtnSalvar");
         }));
         EXPECT_EQ(Mensagens(), ErroInesperado("salvar a ficha", "disco cheio"));
+        EXPECT_EQ(m_ficha.Nome(), QStringLiteral("ANA"));
+    }
+    {
+        // A row another workstation holds is no unexpected error: its own words.
+        Dialogos::LimparExibidos();
+        TUIFicha janela(EnAcao::Alteracao);
+        janela.EmUso = true;
+        EXPECT_FALSE(Editar(janela, [](TUIFicha& j) {
+            j.Nome->setText(QStringLiteral("BEATRIZ"));
+            Clicar(&j, "BtnSalvar");
+        }));
+        EXPECT_EQ(Mensagens(),
+                  QStringList{QStringLiteral("Este registro está sendo alterado por outro usuário neste momento.")});
         EXPECT_EQ(m_ficha.Nome(), QStringLiteral("ANA"));
     }
     TUIFicha janela(EnAcao::Alteracao);

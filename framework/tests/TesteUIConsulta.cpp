@@ -3,6 +3,7 @@
 // visibility strings per view, and the refresh another connection's event
 // brings, on the same row.
 #include "ClsAbrirDocumento.h"
+#include "ClsAplicacao.h"
 #include "ClsArquivoIni.h"
 #include "ClsCoresQt.h"
 #include "ClsDialogos.h"
@@ -10,6 +11,8 @@
 #include "NxqUtilsGrade.h"
 #include "SuporteConsulta.h"
 #include "UntCaminhos.h"
+#include "UntDatabaseAccess.h"
+#include "UntUIErroConexao.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -324,6 +327,56 @@ TEST_F(JanelaConsulta, AtualizaNoEventoDeOutraConexaoNaMesmaLinha)
                                   "DELETE FROM TABFIXTURACONSULTA WHERE CODIGO = 0; POST_EVENT 'TURMAS'; END"));
     BancoTeste::EsperarAte([] { return false; }, 300);
     EXPECT_EQ(grade->Modelo()->rowCount(), 9);
+}
+
+// The server drops the connection while a query window is open. The next
+// refresh meets the loss: the lost-connection window opens over the grid,
+// and the grid keeps its rows behind it (while its own loop delivers
+// another refresh) and after it.
+TEST_F(JanelaConsulta, ConexaoPerdidaMantemAsLinhasDaGradeAtrasDaJanela)
+{
+    auto janela = Abrir(Configuracao());
+    TGradeConsulta* grade = janela->Grade();
+    const int nome = grade->Modelo()->ColunaPorTitulo(QStringLiteral("Nome"));
+    grade->setCurrentIndex(grade->Modelo()->index(5, nome));
+    ASSERT_EQ(grade->Modelo()->rowCount(), 8);
+
+    int janelas = 0;
+    int linhasAtras = -1;
+    TDatabaseAccess::SetAoPerderConexao([&] {
+        TUIErroConexao erro(janela.get());
+        Dialogos::Executar(&erro);
+        ++janelas;
+        // An event the window's own loop delivers meanwhile.
+        TDatabaseAccess::Instancia()->NotificaOuvintes(Fixtura::kEvento);
+        linhasAtras = grade->Modelo()->rowCount();
+    });
+    // Another attachment ends this one, as a server that went away would.
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    TComandoSQL propria(banco);
+    propria.SetSQL(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    propria.Executar();
+    const qint64 anexo = propria.Valor(0).toLongLong();
+    propria.Fechar();
+    {
+        TBancoDados outra;
+        outra.Conectar(m_arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+        TComandoSQL fim(&outra);
+        fim.SetSQL(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID"));
+        fim.SetParametro(QStringLiteral("ID"), anexo);
+        fim.Executar();
+        outra.Confirmar();
+    }
+
+    emit grade->horizontalHeader()->sectionClicked(nome);
+    janela->PmFiltro()->hide();
+    janela->PmFiltro()->findChild<QAction*>(QStringLiteral("PmiClassificacaoDecrescente"))->trigger();
+    EXPECT_EQ(janelas, 1) << "the lost-connection window, once";
+    EXPECT_TRUE(Dialogos::Exibidos().size() == 1 && Dialogos::Exibidos()[0].Tipo == "TUIErroConexao");
+    EXPECT_EQ(linhasAtras, 8) << "the rows behind the window";
+    EXPECT_EQ(grade->Modelo()->rowCount(), 8) << "and after it";
+    EXPECT_EQ(grade->Modelo()->data(grade->Modelo()->index(5, nome)).toString(), QStringLiteral("CARLA 500 X"));
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
 }
 
 TEST_F(JanelaConsulta, ConfiguracaoDeUmModuloSobreSuaVisaoReal)

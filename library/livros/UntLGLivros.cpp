@@ -4,6 +4,7 @@
 
 #include "ClsBancoDados.h"
 #include "ClsMensagem.h"
+#include "ClsMensagensBanco.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntExcecoes.h"
@@ -261,8 +262,7 @@ void TLGLivros::RegistrarErro(const std::exception& erro)
         m_conflito = true;
         m_ultimoErro =
             QStringLiteral("Não é possível realizar a operação, pois o livro selecionado ainda não foi emprestado.");
-    } else if (banco->PossuiCodigo(isc_lock_conflict) || banco->PossuiCodigo(isc_update_conflict) ||
-               banco->PossuiCodigo(isc_deadlock) || banco->PossuiCodigo(isc_no_dup)) {
+    } else if (MensagensBanco::EhConflito(banco->Codigos()) || banco->PossuiCodigo(isc_no_dup)) {
         // Another workstation holds the book right now: the layer's own words.
         m_conflito = true;
     }

@@ -439,7 +439,7 @@ bool TUICadastroEmprestimos::Falhar(const QString& operacao)
     if (m_logica.Conflito())
         TMensagem::Aviso(m_logica.UltimoErro());
     else
-        TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString()));
+        TMensagem::FalhaAoSalvar(operacao);
     return false;
 }
 

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 
 PastaPrograma::PastaPrograma() : m_original(Aplicacao::PastaPrograma())
 {
@@ -79,13 +78,13 @@ void Inicio::SetUp()
 void Inicio::TearDown()
 {
     TLGPrincipal::Liberar();
-    // Freeing the main window frees the windows it owns: each is looked at
-    // only while it still exists.
-    QList<QPointer<QWidget>> janelas;
+    // Found first, freed after: a main window takes its own top-level
+    // children (menus, a maximized window's title controls) with it.
+    QList<TUIPrincipal*> principais;
     for (QWidget* w : QApplication::topLevelWidgets())
-        janelas.append(w);
-    for (const QPointer<QWidget>& w : janelas)
-        delete qobject_cast<TUIPrincipal*>(w.data());
+        if (auto* principal = qobject_cast<TUIPrincipal*>(w))
+            principais << principal;
+    qDeleteAll(principais);
     TLGControleAcesso::Destruir();
     TLGConfiguracoes::Liberar();
     TDatabaseAccess::Destruir();

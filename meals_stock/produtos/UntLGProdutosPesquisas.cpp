@@ -15,16 +15,6 @@ namespace {
 const QString kOrigemLocalizar = QStringLiteral("LOCALIZARPRODUTOS");
 const QString kConsultaLocalizar = QStringLiteral("SELECT CODIGOPRODUTO, NOME, GRUPO, MARCA FROM VISPRODUTOS");
 
-// "%", "_" and the escape character typed by a user are letters, not patterns.
-QString PadraoContem(const QString& texto)
-{
-    QString escapado = texto;
-    escapado.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escapado.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escapado.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escapado + QLatin1Char('%');
-}
-
 QString Texto(const QVariant& valor)
 {
     return valor.isNull() ? QString() : valor.toString();
@@ -51,13 +41,9 @@ void TLGProdutos::FiltrarLocalizacao(const QString& texto, const TCondicao& base
     TOrigemDados* origem = m_dados->OrigemDados(SlotLocalizar);
     if (!origem)
         return;
-    TCondicao condicao = base;
-    if (!texto.trimmed().isEmpty())
-        condicao = TCondicao::E(
-            base, TCondicao(QStringLiteral("NOME LIKE :BUSCA ESCAPE '\\' OR GRUPO LIKE :BUSCA ESCAPE '\\' "
-                                           "OR MARCA LIKE :BUSCA ESCAPE '\\'"),
-                            {{QStringLiteral("BUSCA"), PadraoContem(texto)}}));
-    origem->DefinirCondicao(condicao);
+    origem->DefinirCondicao(TCondicao::E(
+        base, TCondicao::Contem({QStringLiteral("NOME"), QStringLiteral("GRUPO"), QStringLiteral("MARCA")},
+                                QStringLiteral("BUSCA"), texto)));
     origem->Atualiza();
 }
 

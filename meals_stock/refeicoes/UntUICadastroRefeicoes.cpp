@@ -557,7 +557,7 @@ void TUICadastroRefeicoes::BtnSalvarClick()
     m_refeicao.SetCodigoCalendario(m_calendario ? m_calendario->Codigo() : 0);
     LerGrade();
     if (!m_logica.PersistirRefeicao(m_acao, m_refeicao)) {
-        TMensagem::Erro(TMensagem::TextoErroInesperado(QStringLiteral("salvar a refeição"), QString()));
+        TMensagem::FalhaAoSalvar(QStringLiteral("salvar a refeição"));
         reject();
         return;
     }

@@ -295,7 +295,21 @@ std::unique_ptr<TAlunoAta> TLGAtas::RecuperarAlunoAta(int codigo)
 
 bool TLGAtas::PersistirAta(TAta& ata)
 {
+    // The codes the save hands out (the minutes', its columns' and rows'),
+    // taken back when it is refused: the rows behind them are undone.
     const int codigoAnterior = ata.Codigo();
+    QList<int> disciplinasAnteriores, alunosAnteriores;
+    for (const TDisciplinaAta* disciplina : *ata.Disciplinas())
+        disciplinasAnteriores.append(disciplina->Codigo());
+    for (const TAlunoAta* aluno : *ata.Alunos())
+        alunosAnteriores.append(aluno->Codigo());
+    const auto devolverCodigos = [&] {
+        ata.SetCodigo(codigoAnterior);
+        for (int i = 0; i < ata.Disciplinas()->Count(); ++i)
+            ata.Disciplinas()->GetItem(i)->SetCodigo(disciplinasAnteriores.value(i));
+        for (int i = 0; i < ata.Alunos()->Count(); ++i)
+            ata.Alunos()->GetItem(i)->SetCodigo(alunosAnteriores.value(i));
+    };
     try {
         TTransacaoLogica transacao(kPersistirAta);
         ++m_comandos;
@@ -367,13 +381,13 @@ bool TLGAtas::PersistirAta(TAta& ata)
                 lista.Confirmar();
         }
         if (!sucesso) {
-            ata.SetCodigo(codigoAnterior);
+            devolverCodigos();
             return false;
         }
         transacao.Confirmar();
         return true;
     } catch (const std::exception&) {
-        ata.SetCodigo(codigoAnterior);
+        devolverCodigos();
         return false;
     }
 }

@@ -17,7 +17,7 @@ INotasTransferido* g_notas = nullptr;
 
 void Falha(const QString& operacao)
 {
-    TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString()));
+    TMensagem::FalhaAoSalvar(operacao);
 }
 }  // namespace
 

@@ -36,7 +36,7 @@ const auto kTransferencia = EnTipoHistorico::TipoDocTransferencia;
 
 void Falha(const QString& operacao)
 {
-    TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString()));
+    TMensagem::FalhaAoSalvar(operacao);
 }
 
 // The name, school and class data an entry of the year carries.

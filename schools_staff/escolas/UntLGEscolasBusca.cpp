@@ -44,15 +44,6 @@ bool Vazio(const QVariant& valor)
     return valor.isNull() || valor.toString().trimmed().isEmpty();
 }
 
-// "%", "_" and the escape character typed by a user are letters, not patterns.
-QString PadraoContem(const QString& texto)
-{
-    QString escapado = texto;
-    escapado.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escapado.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escapado.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escapado + QLatin1Char('%');
-}
 }  // namespace
 
 // ----- finding one school -----
@@ -194,10 +185,8 @@ TOrigemDados* TLGEscolas::PrepararBuscaPorProduto(int codigoProduto)
 
 void TLGEscolas::FiltrarBuscaPorNome(const QString& texto, const TCondicao& base)
 {
-    TCondicao condicao = base;
-    if (!texto.trimmed().isEmpty())
-        condicao = TCondicao::E(base, TCondicao(QStringLiteral("NOME LIKE :NOMEBUSCA ESCAPE '\\'"),
-                                                {{QStringLiteral("NOMEBUSCA"), PadraoContem(texto)}}));
+    const TCondicao condicao =
+        TCondicao::E(base, TCondicao::Contem({QStringLiteral("NOME")}, QStringLiteral("NOMEBUSCA"), texto));
     TOrigemDados* origem = m_dados->OrigemDados(kSlotBusca);
     if (!origem)
         return;

@@ -17,16 +17,6 @@ const QString kConsultaProfessores =
     QStringLiteral("SELECT CODIGOESCOLASERVIDOR, CODIGOSERVIDOR, NOME, FUNCAOPROFESSOR, DESCRICAOFUNCAOPROFESSOR, "
                    "NOMEESCOLA FROM VISSERVIDORESESCOLAS");
 
-// "%", "_" and the escape character typed by a user are letters, not patterns.
-QString PadraoContem(const QString& texto)
-{
-    QString escapado = texto;
-    escapado.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escapado.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escapado.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escapado + QLatin1Char('%');
-}
-
 // The links already teaching in the class of that kind are left out.
 QString ExclusaoTurma(EnTipoTurma::Valores tipo)
 {
@@ -97,21 +87,13 @@ void TLGServidores::FiltrarLocalizacao(const TCondicao& base, const TCondicao& d
 
 void TLGServidores::FiltrarLocalizacaoServidores(const QString& texto, const TCondicao& base)
 {
-    TCondicao digitado;
-    if (!texto.trimmed().isEmpty())
-        digitado = TCondicao(QStringLiteral("NOME LIKE :NOMEBUSCA ESCAPE '\\'"),
-                             {{QStringLiteral("NOMEBUSCA"), PadraoContem(texto)}});
-    FiltrarLocalizacao(base, digitado);
+    FiltrarLocalizacao(base, TCondicao::Contem({QStringLiteral("NOME")}, QStringLiteral("NOMEBUSCA"), texto));
 }
 
 void TLGServidores::FiltrarLocalizacaoProfessores(const QString& texto, const TCondicao& base)
 {
-    TCondicao digitado;
-    if (!texto.trimmed().isEmpty())
-        digitado = TCondicao(QStringLiteral("NOME LIKE :NOMEBUSCA ESCAPE '\\' OR "
-                                            "DESCRICAOFUNCAOPROFESSOR LIKE :NOMEBUSCA ESCAPE '\\'"),
-                             {{QStringLiteral("NOMEBUSCA"), PadraoContem(texto)}});
-    FiltrarLocalizacao(base, digitado);
+    FiltrarLocalizacao(base, TCondicao::Contem({QStringLiteral("NOME"), QStringLiteral("DESCRICAOFUNCAOPROFESSOR")},
+                                               QStringLiteral("NOMEBUSCA"), texto));
 }
 
 TOrigemDados* TLGServidores::PrepararLocalizacaoServidores(int codigoEscola, bool restringirEscola)

@@ -232,8 +232,11 @@ TEST_F(Cargos, SalvarQueFalhaDeixaODialogoAbertoECancelarDesfaz)
     NoDialogo([](TUICadastroCargos* dialogo) {
         Controle<QComboBox>(dialogo, "CboCargo")->setEditText(QStringLiteral("RECUSADO"));
         Clicar(dialogo, "BtnSalvar");
-        EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o cargo. A "
-                                                          "operação não pôde ser realizada.\nDescrição do erro: ")));
+        // The box says what the database refused the save with.
+        ASSERT_EQ(Mensagens().size(), 1);
+        EXPECT_TRUE(Mensagens()[0].startsWith(QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o cargo. A "
+                                                             "operação não pôde ser realizada.\nDescrição do erro: ")));
+        EXPECT_TRUE(Mensagens()[0].contains(QStringLiteral("recusado"))) << Mensagens()[0].toStdString();
         EXPECT_TRUE(dialogo->isVisible());
         // The name is held as the data layer keeps it, in capitals.
         EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("CARGOS"));

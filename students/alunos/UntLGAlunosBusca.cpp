@@ -14,16 +14,6 @@ const QString kOrigemBusca = QStringLiteral("LOCALIZARALUNOS");
 const QString kConsultaBusca = QStringLiteral(
     "SELECT CODIGOALUNO, CASE WHEN ((NOMEAFETIVO IS NOT NULL) AND (TRIM(NOMEAFETIVO) <> '')) THEN NOMEAFETIVO "
     "ELSE NOME END AS NOMEPRINCIPAL, DATANASCIMENTO, MATRICULADO FROM VISALUNOS");
-
-// "%", "_" and the escape character typed by a user are letters, not patterns.
-QString PadraoContem(const QString& texto)
-{
-    QString escapado = texto;
-    escapado.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escapado.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escapado.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escapado + QLatin1Char('%');
-}
 }  // namespace
 
 // ----- values used by another student -----
@@ -297,12 +287,9 @@ TOrigemDados* TLGAlunos::PrepararBuscaCondicao(const TCondicao& condicao)
 
 void TLGAlunos::FiltrarNomeLocalizacao(const QString& texto, const TCondicao& base)
 {
-    TCondicao condicao = base;
-    if (!texto.trimmed().isEmpty())
-        condicao = TCondicao::E(
-            base, TCondicao(QStringLiteral("(NOME LIKE :NOMEBUSCA ESCAPE '\\' OR NOMEAFETIVO LIKE :NOMEBUSCA "
-                                           "ESCAPE '\\')"),
-                            {{QStringLiteral("NOMEBUSCA"), PadraoContem(texto)}}));
+    const TCondicao condicao = TCondicao::E(
+        base, TCondicao::Contem({QStringLiteral("NOME"), QStringLiteral("NOMEAFETIVO")}, QStringLiteral("NOMEBUSCA"),
+                                texto));
     TOrigemDados* origem = m_dados->OrigemDados(kSlotBusca);
     if (!origem)
         return;

@@ -61,7 +61,7 @@ bool EhSaida(EnMovimentacaoAluno::Valores movimento)
 
 void ErroEtapa(const QString& operacao)
 {
-    TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString()));
+    TMensagem::FalhaAoSalvar(operacao);
 }
 }  // namespace
 

@@ -117,6 +117,8 @@ bool TLGNotasAlunos::ExcluirComAviso(const QString& transacao, const QString& sq
     } catch (const Excecao& erro) {
         if (TBancoDados::EhViolacaoChaveEstrangeira(erro))
             TMensagem::Aviso(avisoFK);
+        else
+            TMensagem::Conflito(erro);
     } catch (const std::exception&) {
     }
     return false;
@@ -198,7 +200,8 @@ bool TLGNotasAlunos::PersistirListaNotasPorAluno(qint64 codigoAluno, TListaNotas
         }
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
@@ -226,7 +229,8 @@ bool TLGNotasAlunos::PersistirNota(int codigoDisciplina, int codigoPeriodo, int 
                               {QStringLiteral("INFALTA"), falta == -1 ? QVariant() : QVariant(falta)}});
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
@@ -373,7 +377,8 @@ bool TLGNotasAlunos::PersistirSubNota(int codigoItem, int codigoPeriodo, const Q
                               {QStringLiteral("INNOTA"), nota}});
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
@@ -490,7 +495,8 @@ bool TLGNotasAlunos::PersistirMedia(qint64 codigoAluno, int codigoDisciplina, co
                     codigoConceitoParcial);
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
@@ -577,7 +583,8 @@ bool TLGNotasAlunos::PersistirObservacaoDisciplina(int acao, qint64 codigoAluno,
                               {QStringLiteral("INOBSERVACAO"), observacao}});
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
@@ -596,6 +603,8 @@ bool TLGNotasAlunos::ExcluirObservacaoDisciplina(qint64 codigoAluno, int codigoD
         if (TBancoDados::EhViolacaoChaveEstrangeira(erro))
             TMensagem::Aviso(QStringLiteral("Não é possível alterar as observações da disciplina selecionada, pois "
                                             "existem lançamentos vinculados a mesma."));
+        else
+            TMensagem::Conflito(erro);
     } catch (const std::exception&) {
     }
     return false;

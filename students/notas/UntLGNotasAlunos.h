@@ -10,7 +10,8 @@
 //
 // Writing operations run in a logical transaction of their own name (under an
 // outer unit of work they only take part in it), never raise, and answer
-// false after rolling back. Plain lookups raise the database's errors.
+// false after rolling back; a row another workstation holds is told to the
+// user first (TMensagem::Conflito). Plain lookups raise the database's errors.
 // Grades and averages reach the database in the stored form of TextoNota
 // (decimal point, three decimals, "-2.000" exempt) whatever form they come in.
 #include "ClsAluno.h"

@@ -42,8 +42,6 @@ int ConceitoFinal(const TLinhaDisciplina& linha)
     return linha.CodigoConceitoParcial;
 }
 
-void MostrarErro(const QString& operacao) { TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString())); }
-
 }  // namespace
 
 // --- grids ---------------------------------------------------------------
@@ -294,12 +292,12 @@ bool TLGNotasAlunos::CalcularResultadosAluno(TAluno& aluno, int codigoTurma, con
                         GravarMedia(aluno.CodigoAluno(), linha.Codigo, resultado, linha.AulasDadas, linha.Faltas,
                                     linha.Media.ParaBanco(), linha.MediaAposRec.ParaBanco(),
                                     linha.MediaParcial.ParaBanco(), 0, 0);
-                } catch (const std::exception&) {
-                    MostrarErro(QStringLiteral("salvar ") + entidade);
+                } catch (const std::exception& erro) {
+                    TMensagem::ErroInesperado(erro, QStringLiteral("salvar ") + entidade);
                     return false;
                 }
             } else if (!ApagarMedia(aluno.CodigoAluno(), linha.Codigo)) {
-                MostrarErro(QStringLiteral("excluir ") + entidade);
+                TMensagem::FalhaAoSalvar(QStringLiteral("excluir ") + entidade);
                 return false;
             }
         }
@@ -310,8 +308,9 @@ bool TLGNotasAlunos::CalcularResultadosAluno(TAluno& aluno, int codigoTurma, con
             aluno.SetTotalCargaHoraria(calculo.TotalCargaHoraria);
         try {
             GravarResultadosFinais(aluno);
-        } catch (const std::exception&) {
-            MostrarErro(QStringLiteral("salvar os valores finais do aluno '%1'").arg(aluno.NomeExibicao()));
+        } catch (const std::exception& erro) {
+            TMensagem::ErroInesperado(
+                erro, QStringLiteral("salvar os valores finais do aluno '%1'").arg(aluno.NomeExibicao()));
             return false;
         }
         unidade.Confirmar();
@@ -349,7 +348,8 @@ bool TLGNotasAlunos::RecalcularResultadosAluno(TAluno& aluno, int codigoTurma, E
         GravarResultadosFinais(aluno);
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
@@ -374,7 +374,8 @@ bool TLGNotasAlunos::PersistirResultadosFinaisAluno(const TAluno& aluno)
         GravarResultadosFinais(aluno);
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
@@ -439,9 +440,9 @@ bool TLGNotasAlunos::AjustarNotasNovaTurma(TAluno& aluno, int codigoTurmaAtual, 
                 return false;
         }
         return true;
-    } catch (const std::exception&) {
-        MostrarErro(QStringLiteral("excluir as notas ou as médias do aluno") + texto +
-                    QStringLiteral(" de disciplina(s) não existente(s) na turma atual"));
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("excluir as notas ou as médias do aluno") + texto +
+                                            QStringLiteral(" de disciplina(s) não existente(s) na turma atual"));
         return false;
     }
 }
@@ -473,7 +474,8 @@ bool TLGNotasAlunos::TransferirNotasDisciplina(int codigoDisciplina, int codigoD
         if (const TNota* nota = aluno.Notas()->PorDisciplinaPeriodo(periodo, codigoDisciplina)) {
             if (!PersistirNota(codigoDisciplinaDestino, periodoDestino, nota->Falta(), nota->Aproveitamento()->Nota(),
                                nota->Aproveitamento()->CodigoConceito(), aluno.CodigoAluno())) {
-                MostrarErro(QStringLiteral("ajustar as notas do aluno") + texto + QStringLiteral(" para a turma atual"));
+                TMensagem::FalhaAoSalvar(QStringLiteral("ajustar as notas do aluno") + texto +
+                                         QStringLiteral(" para a turma atual"));
                 return false;
             }
         }
@@ -485,8 +487,8 @@ bool TLGNotasAlunos::TransferirNotasDisciplina(int codigoDisciplina, int codigoD
                 continue;
             if (!PersistirSubNota(mesmoNome->value(0).toInt(), periodoDestino, subNota->Aproveitamento()->Nota(),
                                   subNota->Aproveitamento()->CodigoConceito(), aluno.CodigoAluno())) {
-                MostrarErro(QStringLiteral("ajustar os itens das notas do aluno") + texto +
-                            QStringLiteral(" para a turma atual"));
+                TMensagem::FalhaAoSalvar(QStringLiteral("ajustar os itens das notas do aluno") + texto +
+                                         QStringLiteral(" para a turma atual"));
                 return false;
             }
         }
@@ -501,17 +503,17 @@ bool TLGNotasAlunos::ExcluirNotasDisciplina(qint64 codigoAluno, int codigoDiscip
                                  QStringLiteral(" de disciplina(s) não existente(s) na turma atual");
     for (int periodo : CodigosPeriodosSerie(serie.CodigoSerie())) {
         if (!ExcluirNota(codigoDisciplina, periodo, codigoAluno)) {
-            MostrarErro(excluirNotas);
+            TMensagem::FalhaAoSalvar(excluirNotas);
             return false;
         }
     }
     if (!ExcluirMedia(codigoAluno, codigoDisciplina)) {
-        MostrarErro(QStringLiteral("excluir as médias do aluno") + texto +
-                    QStringLiteral(" em disciplina(s) não existente(s) da turma atual"));
+        TMensagem::FalhaAoSalvar(QStringLiteral("excluir as médias do aluno") + texto +
+                                 QStringLiteral(" em disciplina(s) não existente(s) da turma atual"));
         return false;
     }
     if (!ExcluirSubNotasPorDisciplina(codigoDisciplina, codigoAluno)) {
-        MostrarErro(excluirNotas);
+        TMensagem::FalhaAoSalvar(excluirNotas);
         return false;
     }
     return true;
@@ -537,7 +539,8 @@ bool TLGNotasAlunos::AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::V
                               {QStringLiteral("INOBSERVACAO"), ano.ObservacaoHistorico()}});
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }
@@ -550,7 +553,8 @@ bool TLGNotasAlunos::AlterarCargaHorariaTransferencia(qint64 codigoAluno, int co
                              {{QStringLiteral("INCODIGOALUNO"), codigoAluno}, {QStringLiteral("INCODIGOTURMA"), codigoTurma}});
         unidade.Confirmar();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        TMensagem::Conflito(erro);
         return false;
     }
 }

@@ -320,8 +320,11 @@ TEST_F(JanelasCalendarios, SalvamentoRecusadoDesfazTudo)
     });
     EXPECT_FALSE(Logica().Editar(EnAcao::Alteracao, codigo));
     ASSERT_FALSE(Mensagens().isEmpty());
-    EXPECT_EQ(Mensagens().last(), QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o calendário escolar. A "
-                                                 "operação não pôde ser realizada.\nDescrição do erro: "));
+    EXPECT_TRUE(Mensagens().last().startsWith(QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o calendário "
+                                                             "escolar. A operação não pôde ser realizada.\nDescrição "
+                                                             "do erro: ")));
+    EXPECT_TRUE(Mensagens().last().contains(QStringLiteral("O calendário escolar não existe mais no banco de dados.")))
+        << "the database's reason: " << Mensagens().last().toStdString();
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos);
     EXPECT_EQ(LinhasLog(), linhas) << "the type's log line went with it";
 }

@@ -4,6 +4,7 @@
 // and a course dialog opened from inside another one.
 #include "SuporteCursos.h"
 
+#include "ClsBancoDados.h"
 #include "ClsDialogos.h"
 #include "UntDatabaseAccess.h"
 #include "UntUICadastroAreasConhecimentos.h"
@@ -236,6 +237,31 @@ TEST_F(TesteCursos, SalvarQueFalhaMantemODialogoAbertoENadaFica)
                   .toString(),
               QStringLiteral("NÃO APROVADO/NA SÉRIE"));
     EXPECT_EQ(LinhasLog().size(), linhasLog + 1) << "one alteration line, none for the failed attempt";
+}
+
+// Another workstation is changing the course right now: the save is refused
+// in the data layer's words, not as an unexpected error; nothing of it is
+// written and the course ends as the other workstation leaves it.
+TEST_F(TesteCursos, CursoPresoPorOutraEstacaoRecusaASalvarComAMensagemDaCamadaDeDados)
+{
+    const int codigo = CriarCurso(QStringLiteral("ORIGINAL"));
+    TBancoDados outra;
+    outra.Conectar(m_arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+    outra.ExecutarImediato(
+        QStringLiteral("UPDATE TABCURSO SET NOME = 'DA OUTRA ESTAÇÃO' WHERE CODIGOCURSO = %1").arg(codigo));
+    Responder<TUICadastroCursos>([&](TUICadastroCursos* janela) {
+        Escrever(janela, "EdtNome", QStringLiteral("DESTA ESTAÇÃO"));
+        Dialogos::LimparExibidos();
+        Clicar(janela, "BtnSalvar");
+        EXPECT_EQ(Mensagens().join(QStringLiteral(" | ")).toStdString(),
+                  "Este registro está sendo alterado por outro usuário neste momento. Nada foi gravado: aguarde "
+                  "alguns instantes e tente novamente.");
+        outra.Confirmar();
+        Clicar(janela, "BtnCancelar");
+        return janela->result();
+    });
+    EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, codigo));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABCURSO")).toString(), QStringLiteral("DA OUTRA ESTAÇÃO"));
 }
 
 TEST_F(TesteCursos, ValidacoesDoCursoEDosSubDialogos)

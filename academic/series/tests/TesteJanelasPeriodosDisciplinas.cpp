@@ -405,7 +405,10 @@ TEST_F(JanelasPeriodosDisciplinas, ItemEmUsoFalhaOSalvamentoEODialogoFica)
         EXPECT_EQ(Mensagens(),
                   (QStringList{QStringLiteral("Não é possível excluir o item da disciplina 'BRASIL', pois existem "
                                               "lançamentos vinculados ao mesmo."),
-                               TMensagem::TextoErroInesperado(QStringLiteral("salvar a disciplina"), QString())
+                               TMensagem::TextoErroInesperado(
+                                   QStringLiteral("salvar a disciplina"),
+                                   QStringLiteral("Não foi possível concluir a operação: o registro está vinculado a "
+                                                  "outros lançamentos ou se refere a um registro que não existe mais."))
                                    .replace(QLatin1Char('\r'), QLatin1Char('\n'))}));
         EXPECT_TRUE(janela->isVisible());
         EXPECT_EQ(Controle<QComboBox>(janela, "CboNome")->currentText(), QStringLiteral("HISTÓRIA DO BRASIL"));

@@ -62,6 +62,47 @@ TEST_F(LogicaTurmas, VagasLivresContamSoOsMatriculadosESemLimiteDaMenos999)
     EXPECT_EQ(Logica().CalcularVagasDisponiveis(nullptr, 1), -999) << "no class: no limit, not 0 nor -1";
 }
 
+// In pre-enrolment mode the places are taken by the class's pre-enrolments
+// only: neither its enrolled students nor another class's pre-enrolments.
+TEST_F(LogicaTurmas, VagasLivresDaPreMatriculaContamSoAsPreMatriculasDaTurma)
+{
+    const auto preMatricular = [](int turma, int quantidade) {
+        const QString nome = QStringLiteral("PRÉ-MATRICULADO NA %1").arg(turma);
+        Executar(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                                "INSERT INTO TABALUNO (NOME) VALUES ('%2'); I = I + 1; END END")
+                     .arg(quantidade)
+                     .arg(nome));
+        Executar(QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA, DATA) "
+                                "SELECT CODIGOALUNO, :T, CURRENT_DATE FROM TABALUNO WHERE NOME = :N"),
+                 {{QStringLiteral("T"), turma}, {QStringLiteral("N"), nome}});
+    };
+    preMatricular(CriarTurma(m_escola, m_serie, QStringLiteral("VIZINHA"), 30), 4);
+    const struct {
+        int Vagas;
+        int PreMatriculas;
+        int Esperado;
+    } casos[] = {
+        {30, 5, 25},
+        {30, 30, 0},
+        {30, 31, 0},
+        {30, 0, 30},
+        {0, 3, TLGTurmas::kSemLimiteVagas},
+    };
+    int numero = 0;
+    for (const auto& caso : casos) {
+        const int turma = CriarTurma(m_escola, m_serie, QStringLiteral("P%1").arg(++numero), caso.Vagas);
+        for (int i = 0; i < 3; ++i)
+            CriarAluno(turma, QStringLiteral("MATRICULADO %1").arg(i));
+        preMatricular(turma, caso.PreMatriculas);
+        const auto lida = Logica().RecuperarTurma(turma, true);
+        EXPECT_EQ(Logica().CalcularVagasDisponiveis(lida.get(), 2), caso.Esperado)
+            << caso.Vagas << " places, " << caso.PreMatriculas << " pre-enrolled";
+        EXPECT_EQ(Logica().CalcularVagasDisponiveis(lida.get(), 1),
+                  caso.Vagas > 0 ? caso.Vagas - 3 : TLGTurmas::kSemLimiteVagas)
+            << "the enrolment mode counts the 3 enrolled only";
+    }
+}
+
 TEST_F(LogicaTurmas, NovaTurmaGanhaCodigoNulosDoProcedimentoELinhaDoLog)
 {
     const int antes = UltimaLinhaLog();

@@ -283,9 +283,12 @@ TEST_F(ModelosDocumentos, FalhaAoSalvarMostraOErroEFechaSemOk)
     sumido->SetCodigo(999);
     NaJanela([](TUICadastroModelosDocumentos* janela) { Clicar(janela, "BtnSalvar"); });
     EXPECT_FALSE(m_logica.Abrir(EnAcao::Alteracao, sumido.get(), true));
-    EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o modelo de "
-                                                      "documento. A operação não pôde ser realizada.\n"
-                                                      "Descrição do erro: ")));
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].startsWith(QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o modelo de "
+                                                         "documento. A operação não pôde ser realizada.\n"
+                                                         "Descrição do erro: ")));
+    EXPECT_TRUE(Mensagens()[0].contains(QStringLiteral("O modelo de documento não existe mais no banco de dados.")))
+        << "the database's reason: " << Mensagens()[0].toStdString();
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
 }
 

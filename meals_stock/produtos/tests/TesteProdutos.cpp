@@ -301,7 +301,7 @@ TEST_F(TesteProdutos, BuscaPorNomeGrupoOuMarca)
         const char* texto;
         int linhas;
     } casos[] = {{"", 3},      {"  ", 3},   {"RROZ", 1} /* name */, {"CEREAIS", 1} /* group */,
-                 {"CAMIL", 1} /* brand */,  {"O", 3},    {"%", 1}, {"_", 0}, {"arroz", 0} /* case as typed */,
+                 {"CAMIL", 1} /* brand */,  {"O", 3},    {"%", 1}, {"_", 0}, {"arroz", 1}, {"árroz", 1} /* any case or accent */,
                  {"O'", 0}};
     for (const auto& caso : casos) {
         m_logica->FiltrarLocalizacao(QString::fromUtf8(caso.texto));

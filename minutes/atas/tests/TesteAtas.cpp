@@ -239,6 +239,41 @@ TEST_F(TesteAtas, AtaComLinhasRecusadaEAlunoComNotasExcluidoComElas)
     EXPECT_TRUE(Mensagens().value(0).contains(QStringLiteral("excluir a ata de resultados finais")));
 }
 
+// A save refused half-way (the header and its columns written, a row
+// refused) answers false and leaves the minutes as it came: no code for a
+// new one, nothing in the database; once the refusal is gone it saves whole.
+TEST_F(TesteAtas, GravacaoRecusadaDevolveOCodigoENadaFica)
+{
+    Executar(QStringLiteral("CREATE EXCEPTION EXCTESTEATA 'Linha recusada pelo teste.'"));
+    Executar(QStringLiteral("CREATE TRIGGER TRGTESTEATA FOR TABALUNOATA BEFORE INSERT AS BEGIN "
+                            "EXCEPTION EXCTESTEATA; END"));
+    TAta ata;
+    ata.SetCodigoTurma(1);
+    ata.SetNomeTurma(QStringLiteral("5A"));
+    for (const char* nome : {"MATEMÁTICA", "PORTUGUÊS"}) {
+        auto disciplina = std::make_unique<TDisciplinaAta>();
+        disciplina->SetNome(QString::fromUtf8(nome));
+        ata.Disciplinas()->Adicionar(std::move(disciplina));
+    }
+    auto aluno = std::make_unique<TAlunoAta>();
+    aluno->SetCodigoAluno(1);
+    aluno->SetNomeAluno(QStringLiteral("ALUNO 1"));
+    aluno->SetAcoes(EnAcoes{EnAcao::Inclusao});
+    ata.Alunos()->Adicionar(std::move(aluno));
+
+    EXPECT_FALSE(Logica().PersistirAta(ata));
+    EXPECT_EQ(ata.Codigo(), 0) << "the code the save handed out is given back";
+    for (const char* tabela : {"TABATA", "TABDISCIPLINAATA", "TABALUNOATA"})
+        EXPECT_EQ(Contar(QString::fromLatin1(tabela)), 0) << tabela;
+
+    Executar(QStringLiteral("DROP TRIGGER TRGTESTEATA"));
+    ASSERT_TRUE(Logica().PersistirAta(ata));
+    EXPECT_GT(ata.Codigo(), 0);
+    EXPECT_EQ(Contar(QStringLiteral("TABATA")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAATA")), 2);
+    EXPECT_EQ(Contar(QStringLiteral("TABALUNOATA")), 1);
+}
+
 TEST_F(TesteAtas, ServicosDaTurmaEDoAluno)
 {
     EXPECT_EQ(Logica().RecuperarCodigoAtaTurma(1), 0);
