@@ -191,20 +191,6 @@ void PreencherMinimo(QWidget* janela, const QString& nome)
     Escrever(janela, "EdtSalasFora", QStringLiteral("1"));
 }
 
-QVariant Executar(const QString& sql, const TParametros& parametros)
-{
-    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    TComandoSQL c(conexao->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    const QVariant valor = c.Eof() ? QVariant() : c.Valor(0);
-    c.Fechar();
-    if (conexao->TransacaoAtual().isEmpty())
-        conexao->Database()->Confirmar();
-    return valor;
-}
-
 QVariant Valor(const QString& sql, const TParametros& parametros)
 {
     TComandoSQL c(TDatabaseAccess::Instancia()->Database());
@@ -212,6 +198,15 @@ QVariant Valor(const QString& sql, const TParametros& parametros)
     c.SetParametros(parametros);
     c.Executar();
     return c.Eof() ? QVariant() : c.Valor(0);
+}
+
+QVariant Executar(const QString& sql, const TParametros& parametros)
+{
+    const QVariant valor = Valor(sql, parametros);
+    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
+    if (conexao->TransacaoAtual().isEmpty())
+        conexao->Database()->Confirmar();
+    return valor;
 }
 
 int CriarCurso(const QString& nome, int codigoModalidade, int codigoEtapa)

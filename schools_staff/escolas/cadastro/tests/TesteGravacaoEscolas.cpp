@@ -230,3 +230,37 @@ TEST_F(GravacaoEscolas, GravacaoRecusadaNoMeioNaoDeixaNadaMostraOMotivoEPermiteC
               QStringLiteral("BIBLIOTECA"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLALOCAL")).toInt(), 1) << "saved once, not twice";
 }
+
+TEST_F(GravacaoEscolas, CodigoMovidoDeVagaNoPredioCompartilhadoFicaNaNovaVaga)
+{
+    const auto gravar = [this](int codigo, const QStringList& vagas) {
+        Abrir(codigo ? EnAcao::Alteracao : EnAcao::Inclusao, codigo, [&](TUICadastroEscolas& j, TEscola& escola) {
+            if (!codigo) {
+                PreencherMinimo(&j, QStringLiteral("ESCOLA DO PRÉDIO"));
+                Marcar(&j, "LstLocal", U8("PRÉDIO ESCOLAR"));
+                Escolher(&j, "CboOcupacaoPredio", U8("PRÓPRIO"));
+                Escolher(&j, "CboPredioCompartilhado", QStringLiteral("SIM"));
+                Escrever(&j, "EdtSalasDentro", QStringLiteral("2"));
+            }
+            for (int n = 0; n < vagas.size(); ++n)
+                Escrever(&j, QStringLiteral("EdtCodigoEscola%1").arg(n + 1).toUtf8().constData(), vagas[n]);
+            Dialogos::LimparExibidos();
+            Clicar(&j, "BtnSalvar");
+            EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(QLatin1Char('|')).toStdString();
+            codigo = escola.CodigoEscola();
+        });
+        return codigo;
+    };
+    const QString vagas = QStringLiteral("SELECT LIST(ORDEMESCOLACOMPARTILHADA || ':' || CODIGOESCOLACOMPARTILHADA, ' ') "
+                                         "FROM (SELECT * FROM TABESCOLACOMPARTILHADA ORDER BY ORDEMESCOLACOMPARTILHADA)");
+    const int codigo = gravar(0, {QStringLiteral("35000100"), QStringLiteral("35000200")});
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(Confirmado(vagas).toString(), QStringLiteral("1:35000100 2:35000200"));
+    // The code of slot 2 moves to slot 1; slot 2 is emptied.
+    gravar(codigo, {QStringLiteral("35000200"), QString()});
+    EXPECT_EQ(Confirmado(vagas).toString(), QStringLiteral("1:35000200"));
+    Abrir(EnAcao::Alteracao, codigo, [](TUICadastroEscolas& j, TEscola&) {
+        EXPECT_EQ(Texto(&j, "EdtCodigoEscola1"), QStringLiteral("35000200"));
+        EXPECT_EQ(Texto(&j, "EdtCodigoEscola2"), QString());
+    });
+}
