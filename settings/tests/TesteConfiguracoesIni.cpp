@@ -52,6 +52,7 @@ TEST_F(ConfiguracoesIni, SemArquivoValemOsPadroes)
     EXPECT_FALSE(c.Italico());
     EXPECT_FALSE(c.Sublinhado());
     EXPECT_TRUE(c.FecharJanelas());
+    EXPECT_TRUE(c.EnderecoAjuda().isEmpty()) << "no help page unless one is set";
     // The order and view of each grid are what the grid declares.
     EXPECT_EQ(TLGConfiguracoes::ChavesModulos(), QStringList({"Calendarios", "Cursos", "Alunos", "Historicos",
                                                               "Transferencias", "Estoque"}));
