@@ -103,6 +103,24 @@ QVariant ValorConfirmado(const QString& arquivo, const QString& sql)
     return comando.Eof() ? QVariant() : comando.Valor(0);
 }
 
+QVariant Valor(const QString& sql, const TParametros& parametros)
+{
+    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+    c.SetSQL(sql);
+    c.SetParametros(parametros);
+    c.Executar();
+    return c.Eof() ? QVariant() : c.Valor(0);
+}
+
+QVariant Executar(const QString& sql, const TParametros& parametros)
+{
+    const QVariant valor = Valor(sql, parametros);
+    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
+    if (conexao->TransacaoAtual().isEmpty())
+        conexao->Database()->Confirmar();
+    return valor;
+}
+
 bool EsperarAte(const std::function<bool()>& condicao, int milissegundos)
 {
     QDeadlineTimer prazo(milissegundos);

@@ -2,6 +2,8 @@
 // Real Firebird database files for tests, built from the repo's schema
 // scripts: the first request of a test program builds a template, every
 // request after that copies it (a copy costs far less than a build).
+#include "ClsComandoSQL.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -22,6 +24,12 @@ void Desconectar();
 // The first column of the first row of `sql`, read through a connection of
 // its own: what another workstation sees, that is only committed work.
 QVariant ValorConfirmado(const QString& arquivo, const QString& sql);
+// The first column of the first row of `sql` on the program's connection,
+// inside the unit of work it holds if any (empty when there is no row).
+QVariant Valor(const QString& sql, const TParametros& parametros = {});
+// The same, committed at once when no unit of work is open: a setting the
+// test makes, as another workstation would have left it.
+QVariant Executar(const QString& sql, const TParametros& parametros = {});
 // Processes queued calls (database events) until `condicao` holds or the
 // time runs out; true when it held.
 bool EsperarAte(const std::function<bool()>& condicao, int milissegundos = 5000);

@@ -191,24 +191,6 @@ void PreencherMinimo(QWidget* janela, const QString& nome)
     Escrever(janela, "EdtSalasFora", QStringLiteral("1"));
 }
 
-QVariant Valor(const QString& sql, const TParametros& parametros)
-{
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    return c.Eof() ? QVariant() : c.Valor(0);
-}
-
-QVariant Executar(const QString& sql, const TParametros& parametros)
-{
-    const QVariant valor = Valor(sql, parametros);
-    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    if (conexao->TransacaoAtual().isEmpty())
-        conexao->Database()->Confirmar();
-    return valor;
-}
-
 int CriarCurso(const QString& nome, int codigoModalidade, int codigoEtapa)
 {
     if (codigoModalidade <= 0) {

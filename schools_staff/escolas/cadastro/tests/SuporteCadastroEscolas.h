@@ -4,10 +4,10 @@
 // establishment in São Paulo, and helpers that drive the dialogs as a user
 // would (typing, choosing in a drop-down list, checking a row, leaving a
 // field).
+#include "BancoTeste.h"
+#include "PastaTeste.h"
 #include "SuporteAcesso.h"
 #include "UntLGEscolas.h"
-
-#include "PastaTeste.h"
 
 #include <QStringList>
 
@@ -66,9 +66,9 @@ QString Paginas(QWidget* janela);
 bool Negrito(QWidget* janela, const char* rotulo);
 // Name, a waste destination and a room outside: what a new school needs to be saved.
 void PreencherMinimo(QWidget* janela, const QString& nome);
-// Runs a statement on the test's connection; committed when no unit of work is open.
-QVariant Executar(const QString& sql, const TParametros& parametros = {});
-QVariant Valor(const QString& sql, const TParametros& parametros = {});
+// Statements on the test's connection (BancoTeste).
+using BancoTeste::Executar;
+using BancoTeste::Valor;
 // A course of the modality and stage (a census stage of the catalogue when
 // 0), with its calendar of the year; its code.
 int CriarCurso(const QString& nome, int codigoModalidade = 0, int codigoEtapa = 0);
