@@ -28,7 +28,7 @@ protected:
         vinculo.SetCodigoEscola(m_escola);
         vinculo.SetCodigoCurso(m_curso);
         vinculo.SetCursoAtivo(true);
-        const int antes = UltimaLinhaLog();
+        const int antes = UltimoCodigoLog();
         EXPECT_TRUE(m_escolas->PersistirCursoNaEscola(vinculo)) << m_escolas->UltimoErro().toStdString();
         EXPECT_EQ(LinhasLog(antes), QStringList{QStringLiteral("INCLUSÃO DO VÍNCULO DO CURSO N° %1 NO REGISTRO N° %2 "
                                                                "DE CURSOS")
@@ -50,7 +50,7 @@ protected:
     }
     int Vinculos()
     {
-        return Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO")).toInt();
+        return Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO")).toInt();
     }
     TLGEscolas* m_escolas = nullptr;
     int m_escola = 0;
@@ -62,7 +62,7 @@ protected:
 TEST_F(VinculosEscola, DesvincularCursoComTurmasERecusadoAntesDeApagar)
 {
     const int turma = CriarTurma(m_escola, CriarSerie(m_curso, QStringLiteral("1º ANO")), QStringLiteral("1º A"));
-    const int antes = UltimaLinhaLog();
+    const int antes = UltimoCodigoLog();
     EXPECT_FALSE(Desvincular());
     EXPECT_EQ(Vinculos(), 1);
     ASSERT_FALSE(Dialogos::Exibidos().isEmpty());
@@ -90,7 +90,7 @@ TEST_F(VinculosEscola, DesvincularCursoComHistoricoERecusadoESemNadaApaga)
     EXPECT_EQ(Vinculos(), 1);
     Executar(QStringLiteral("DELETE FROM TABHISTORICO"));
 
-    const int antes = UltimaLinhaLog();
+    const int antes = UltimoCodigoLog();
     EXPECT_TRUE(Desvincular());
     EXPECT_EQ(Vinculos(), 0);
     EXPECT_EQ(LinhasLog(antes), QStringList{QStringLiteral("EXCLUSÃO DO VÍNCULO DO CURSO N° %1 NO REGISTRO N° %2 "

@@ -93,11 +93,6 @@ int TesteCadastroEscolas::IncluirEscola(const QString& nome)
     return codigo;
 }
 
-QVariant TesteCadastroEscolas::Confirmado(const QString& sql) const
-{
-    return BancoTeste::ValorConfirmado(m_arquivo, sql);
-}
-
 namespace CadastroEscolas {
 
 void Responder(const std::function<void(TUICadastroEscolas*)>& acao)

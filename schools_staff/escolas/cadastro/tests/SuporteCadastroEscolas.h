@@ -39,8 +39,6 @@ protected:
     void Abrir(EnAcao::Valores acao, int codigo, const std::function<void(TUICadastroEscolas&, TEscola&)>& fazer);
     // A new school saved through the dialog with what it needs; its code.
     int IncluirEscola(const QString& nome);
-    // What another workstation sees.
-    QVariant Confirmado(const QString& sql) const;
 
     TLGEscolas* m_logica = nullptr;
     std::shared_ptr<TTurmasTeste> m_turmas;
