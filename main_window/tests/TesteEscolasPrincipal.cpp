@@ -28,22 +28,22 @@ TEST_F(Inicio, EscolasIncluirAbreOCadastroEAGradeMostraANovaEscola)
     auto* consulta = Controle<TUIConsulta>(janela, "TUIConsultaEscolas");
 
     QStringList acoes;
-    Acesso::Responder<TUICadastroEscolas>([&](TUICadastroEscolas* cadastro) {
+    Responder<TUICadastroEscolas>([&](TUICadastroEscolas* cadastro) {
         cadastro->show();
         acoes << Controle<QLabel>(cadastro, "LblAcao")->text();
-        Acesso::Digitar(cadastro, "EdtNome", QStringLiteral("escola do menu"));
+        Digitar(cadastro, "EdtNome", QStringLiteral("escola do menu"));
         auto* lixo = Controle<QTreeWidget>(cadastro, "LstDestinacaoLixo");
         lixo->topLevelItem(0)->setCheckState(0, Qt::Checked);
-        Acesso::Digitar(cadastro, "EdtSalasFora", QStringLiteral("2"));
+        Digitar(cadastro, "EdtSalasFora", QStringLiteral("2"));
         // Saved, the new school opens again for what needs its code.
-        Acesso::Responder<TUICadastroEscolas>([&](TUICadastroEscolas* alteracao) {
+        Responder<TUICadastroEscolas>([&](TUICadastroEscolas* alteracao) {
             alteracao->show();
             acoes << Controle<QLabel>(alteracao, "LblAcao")->text();
             acoes << Controle<QLineEdit>(alteracao, "EdtNome")->text();
-            Acesso::Clicar(alteracao, "BtnCancelar");
+            Clicar(alteracao, "BtnCancelar");
             return alteracao->result();
         });
-        Acesso::Clicar(cadastro, "BtnSalvar");
+        Clicar(cadastro, "BtnSalvar");
         return cadastro->result();
     });
     Controle<QAction>(consulta, "ActIncluir")->trigger();

@@ -39,9 +39,9 @@ void TesteCadastroEscolas::SetUp()
     configuracoes.SetCodigoUFEmitente(35);
     configuracoes.SetCodigoMunicipioEmitente(3550308);
     configuracoes.SetCEPEmitente(QStringLiteral("01001-000"));
-    CadastroEscolas::Executar(QStringLiteral("UPDATE TABMUNICIPIO SET CEPINICIAL = '01000000', CEPFINAL = '05999999' "
+    Executar(QStringLiteral("UPDATE TABMUNICIPIO SET CEPINICIAL = '01000000', CEPFINAL = '05999999' "
                                              "WHERE CODIGOMUNICIPIO = 3550308"));
-    CadastroEscolas::Executar(QStringLiteral("UPDATE TABMUNICIPIO SET CEPINICIAL = '13000000', CEPFINAL = '13139999' "
+    Executar(QStringLiteral("UPDATE TABMUNICIPIO SET CEPINICIAL = '13000000', CEPFINAL = '13139999' "
                                              "WHERE CODIGOMUNICIPIO = 3509502"));
     TLGCursos::RegistrarLogica(EnModulos::ModuloCursos);
     TLGServidores::RegistrarLogica(EnModulos::ModuloServidores);
@@ -85,38 +85,15 @@ int TesteCadastroEscolas::IncluirEscola(const QString& nome)
     int codigo = 0;
     Abrir(EnAcao::Inclusao, 0, [&](TUICadastroEscolas& janela, TEscola& escola) {
         CadastroEscolas::PreencherMinimo(&janela, nome);
-        CadastroEscolas::Clicar(&janela, "BtnSalvar");
+        Clicar(&janela, "BtnSalvar");
         codigo = escola.CodigoEscola();
     });
-    EXPECT_GT(codigo, 0) << Acesso::Mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(codigo, 0) << Mensagens().join(QLatin1Char('|')).toStdString();
     Dialogos::LimparExibidos();
     return codigo;
 }
 
 namespace CadastroEscolas {
-
-void Responder(const std::function<void(TUICadastroEscolas*)>& acao)
-{
-    Acesso::Responder<TUICadastroEscolas>([acao](TUICadastroEscolas* janela) {
-        janela->show();
-        acao(janela);
-        return janela->result();
-    });
-}
-
-void Escrever(QWidget* janela, const char* campo, const QString& texto)
-{
-    Acesso::Digitar(janela, campo, texto);
-}
-
-void Escolher(QWidget* janela, const char* combo, const QString& texto)
-{
-    auto* lista = Controle<QComboBox>(janela, combo);
-    const int indice = lista->findText(texto);
-    ASSERT_GE(indice, 0) << combo << ": " << texto.toStdString();
-    lista->setCurrentIndex(indice);
-    emit lista->activated(indice);
-}
 
 void Marcar(QWidget* janela, const char* lista, const QString& texto, bool marcada)
 {
@@ -138,17 +115,6 @@ QStringList Marcadas(QWidget* janela, const char* lista)
         if (arvore->topLevelItem(i)->checkState(0) == Qt::Checked)
             marcadas << arvore->topLevelItem(i)->text(1);
     return marcadas;
-}
-
-void Sair(QWidget* janela, const char* campo)
-{
-    QFocusEvent saida(QEvent::FocusOut);
-    QApplication::sendEvent(Controle<QWidget>(janela, campo), &saida);
-}
-
-void Clicar(QWidget* janela, const char* botao)
-{
-    Controle<QAbstractButton>(janela, botao)->click();
 }
 
 QString Texto(QWidget* janela, const char* campo)
@@ -181,9 +147,9 @@ bool Negrito(QWidget* janela, const char* rotulo)
 
 void PreencherMinimo(QWidget* janela, const QString& nome)
 {
-    Escrever(janela, "EdtNome", nome);
+    Digitar(janela, "EdtNome", nome);
     Marcar(janela, "LstDestinacaoLixo", QStringLiteral("SERVIÇO DE COLETA"));
-    Escrever(janela, "EdtSalasFora", QStringLiteral("1"));
+    Digitar(janela, "EdtSalasFora", QStringLiteral("1"));
 }
 
 int CriarCurso(const QString& nome, int codigoModalidade, int codigoEtapa)

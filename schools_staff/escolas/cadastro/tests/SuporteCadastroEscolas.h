@@ -2,8 +2,7 @@
 // Shared pieces of the school registration tests: a database with the school,
 // course and staff logic objects and the registration windows installed, the
 // establishment in São Paulo, and helpers that drive the dialogs as a user
-// would (typing, choosing in a drop-down list, checking a row, leaving a
-// field).
+// would (checking a row of a census list, reading what a field shows).
 #include "BancoTeste.h"
 #include "PastaTeste.h"
 #include "SuporteAcesso.h"
@@ -46,27 +45,15 @@ protected:
 };
 
 namespace CadastroEscolas {
-// The next school dialog the logic opens: shown, handed to `acao`; its result.
-void Responder(const std::function<void(TUICadastroEscolas*)>& acao);
-// Types the text into the field (cleared first), key by key.
-void Escrever(QWidget* janela, const char* campo, const QString& texto);
-// Chooses the entry of a drop-down list as the user does (empty: the blank entry).
-void Escolher(QWidget* janela, const char* combo, const QString& texto);
 // Checks or unchecks the row of a census list (its text in the second column).
 void Marcar(QWidget* janela, const char* lista, const QString& texto, bool marcada = true);
 QStringList Marcadas(QWidget* janela, const char* lista);
-// The focus leaves the field (its checks run).
-void Sair(QWidget* janela, const char* campo);
-void Clicar(QWidget* janela, const char* botao);
 QString Texto(QWidget* janela, const char* campo);
 // The page shown by each page control, outermost first ("TabCensoEscolar/TabLocal").
 QString Paginas(QWidget* janela);
 bool Negrito(QWidget* janela, const char* rotulo);
 // Name, a waste destination and a room outside: what a new school needs to be saved.
 void PreencherMinimo(QWidget* janela, const QString& nome);
-// Statements on the test's connection (BancoTeste).
-using BancoTeste::Executar;
-using BancoTeste::Valor;
 // A course of the modality and stage (a census stage of the catalogue when
 // 0), with its calendar of the year; its code.
 int CriarCurso(const QString& nome, int codigoModalidade = 0, int codigoEtapa = 0);

@@ -15,7 +15,6 @@
 #include <QTreeWidget>
 
 using namespace CadastroEscolas;
-using Acesso::Mensagens;
 
 namespace {
 
@@ -45,16 +44,16 @@ TEST_F(CursosEquipamentos, QuantidadeDoEquipamentoNaInclusaoMantemODigitadoECheg
 {
     Abrir(EnAcao::Inclusao, 0, [&](TUICadastroEscolas& j, TEscola& escola) {
         PreencherMinimo(&j, QStringLiteral("ESCOLA DO SOM"));
-        Escrever(&j, "EdtBairro", QStringLiteral("centro"));
+        Digitar(&j, "EdtBairro", QStringLiteral("centro"));
         Pagina(&j, "PgcEscolas", "TabCensoEscolar");
         Pagina(&j, "PgcCensoEscolar", "TabEquipamentos");
         QTreeWidgetItem* som = Linha(&j, "LstQtdeEquipamento", U8("APARELHO DE SOM"));
         ASSERT_NE(som, nullptr);
         QString mostrado;
-        Acesso::Responder<TUICadastroEquipamentos>([&](TUICadastroEquipamentos* d) {
+        Responder<TUICadastroEquipamentos>([&](TUICadastroEquipamentos* d) {
             d->show();
             mostrado = Controle<QLineEdit>(d, "EdtNomeEquipamento")->text();
-            Escrever(d, "EdtQuantidade", QStringLiteral("3"));
+            Digitar(d, "EdtQuantidade", QStringLiteral("3"));
             Clicar(d, "BtnSalvar");
             return d->result();
         });
@@ -101,7 +100,7 @@ TEST_F(CursosEquipamentos, CursoComTurmasNaoPodeSerDesativadoEGravacaoRecusadaMo
         bool Aberta = false;
     };
     const auto desativar = [](TResultado& resultado) {
-        Acesso::Responder<TUICadastroEscolaCurso>([&resultado](TUICadastroEscolaCurso* d) {
+        Responder<TUICadastroEscolaCurso>([&resultado](TUICadastroEscolaCurso* d) {
             d->show();
             Dialogos::LimparExibidos();
             Controle<QCheckBox>(d, "ChkAtivo")->setChecked(false);
@@ -113,7 +112,7 @@ TEST_F(CursosEquipamentos, CursoComTurmasNaoPodeSerDesativadoEGravacaoRecusadaMo
     };
     Abrir(EnAcao::Alteracao, escola, [&](TUICadastroEscolas& j, TEscola&) {
         EXPECT_EQ(Paginas(&j), QStringLiteral("TabDadosGerais/TabCursos"));
-        Escrever(&j, "EdtNome", QStringLiteral("ESCOLA RENOMEADA"));
+        Digitar(&j, "EdtNome", QStringLiteral("ESCOLA RENOMEADA"));
 
         TResultado turmas;
         desativar(turmas);
@@ -149,7 +148,7 @@ TEST_F(CursosEquipamentos, GestorEscolhidoNaBuscaTemUmDonoEONomeDigitadoFica)
     const int escola = IncluirEscola(QStringLiteral("ESCOLA DA GESTORA"));
     const qint64 maria = CriarServidor(QStringLiteral("MARIA"), escola, QStringLiteral("DIRETOR"));
     const auto escolherPrimeiro = [] {
-        Acesso::Responder<TUILocalizarServidores>([](TUILocalizarServidores* busca) {
+        Responder<TUILocalizarServidores>([](TUILocalizarServidores* busca) {
             auto* grade = Controle<QTableView>(busca, "DbgLocalizarServidores");
             EXPECT_GT(grade->model()->rowCount(), 0);
             grade->selectRow(0);
@@ -158,7 +157,7 @@ TEST_F(CursosEquipamentos, GestorEscolhidoNaBuscaTemUmDonoEONomeDigitadoFica)
         });
     };
     Abrir(EnAcao::Alteracao, escola, [&](TUICadastroEscolas& j, TEscola& e) {
-        Escrever(&j, "EdtNome", QStringLiteral("ESCOLA DA DIRETORA"));
+        Digitar(&j, "EdtNome", QStringLiteral("ESCOLA DA DIRETORA"));
         // Chosen twice: the first staff member is freed once, by the dialog.
         escolherPrimeiro();
         Clicar(&j, "BtnLocalizarServidor");
@@ -180,7 +179,7 @@ TEST_F(CursosEquipamentos, GestorEscolhidoNaBuscaTemUmDonoEONomeDigitadoFica)
         EXPECT_EQ(Texto(&j, "EdtGestor"), QStringLiteral("MARIA"));
         EXPECT_EQ(Texto(&j, "CboAcessoCargoGestor"),
                   U8("CONCURSO PÚBLICO ESPECÍFICO PARA O CARGO DE GESTOR ESCOLAR"));
-        Acesso::Responder<TUILocalizarServidores>([](TUILocalizarServidores* busca) {
+        Responder<TUILocalizarServidores>([](TUILocalizarServidores* busca) {
             Clicar(busca, "BtnCancelar");
             return busca->result();
         });

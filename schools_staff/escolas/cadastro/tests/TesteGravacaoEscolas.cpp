@@ -11,7 +11,6 @@
 #include <QTreeWidget>
 
 using namespace CadastroEscolas;
-using Acesso::Mensagens;
 
 namespace {
 
@@ -105,7 +104,7 @@ TEST_F(GravacaoEscolas, CadaCampoECadaListaVoltamComoForamGravados)
             {"MskCNPJ", "11222333000181"},
         };
         for (const auto& t : textos)
-            Escrever(&j, t.Campo, QString::fromUtf8(t.Digitado));
+            Digitar(&j, t.Campo, QString::fromUtf8(t.Digitado));
         Controle<QPlainTextEdit>(&j, "MemObservacao")->setPlainText(U8("ATENDE À NOITE"));
 
         Escolher(&j, "CboSituacao", QStringLiteral("EM ATIVIDADE"));
@@ -120,12 +119,12 @@ TEST_F(GravacaoEscolas, CadaCampoECadaListaVoltamComoForamGravados)
         Marcar(&j, "LstLocal", U8("PRÉDIO ESCOLAR"));
         Escolher(&j, "CboOcupacaoPredio", QStringLiteral("ALUGADO"));
         Escolher(&j, "CboPredioCompartilhado", QStringLiteral("SIM"));
-        Escrever(&j, "EdtCodigoEscola1", QStringLiteral("35000100"));
-        Escrever(&j, "EdtCodigoEscola2", QStringLiteral("35000200"));
-        Escrever(&j, "EdtSalasDentro", QStringLiteral("3"));
-        Escrever(&j, "EdtSalasFora", QStringLiteral("4"));
-        Escrever(&j, "EdtSalasClimatizadas", QStringLiteral("2"));
-        Escrever(&j, "EdtSalasAcessibilidade", QStringLiteral("1"));
+        Digitar(&j, "EdtCodigoEscola1", QStringLiteral("35000100"));
+        Digitar(&j, "EdtCodigoEscola2", QStringLiteral("35000200"));
+        Digitar(&j, "EdtSalasDentro", QStringLiteral("3"));
+        Digitar(&j, "EdtSalasFora", QStringLiteral("4"));
+        Digitar(&j, "EdtSalasClimatizadas", QStringLiteral("2"));
+        Digitar(&j, "EdtSalasAcessibilidade", QStringLiteral("1"));
         for (const char* lista : {"LstDestinacaoLixo", "LstAgua", "LstEnergia", "LstEsgoto", "LstTratamentoLixo", "LstDependencia",
                                   "LstAcessibilidade", "LstFormaEnsino", "LstMaterialCultural", "LstOrgaoColegiado",
                                   "LstEtapa"})
@@ -133,9 +132,9 @@ TEST_F(GravacaoEscolas, CadaCampoECadaListaVoltamComoForamGravados)
         Marcar(&j, "RbtAguaPotavelSim");
 
         Marcar(&j, "LstEquipamento", QStringLiteral("COMPUTADORES"));
-        Escrever(&j, "EdtComputadoresDesktop", QStringLiteral("5"));
-        Escrever(&j, "EdtComputadoresPortateis", QStringLiteral("6"));
-        Escrever(&j, "EdtComputadoresTablets", QStringLiteral("7"));
+        Digitar(&j, "EdtComputadoresDesktop", QStringLiteral("5"));
+        Digitar(&j, "EdtComputadoresPortateis", QStringLiteral("6"));
+        Digitar(&j, "EdtComputadoresTablets", QStringLiteral("7"));
         MarcarOutra(&j, "LstRedeLocal");
         Marcar(&j, "LstInternet", QStringLiteral("PARA USO DOS ALUNO(A)S"));
         EscolherIndice(&j, "CboBandaLarga", 1);
@@ -148,7 +147,7 @@ TEST_F(GravacaoEscolas, CadaCampoECadaListaVoltamComoForamGravados)
         MarcarOutra(&j, "LstReservaCota");
         Marcar(&j, "LstLinguaEnsino", U8("LÍNGUA INDÍGENA"));
         Escolher(&j, "CboLinguaIndigena1", QStringLiteral("GUARANI"));
-        Escrever(&j, "EdtCodigoEscolaSede", QStringLiteral("35000300"));
+        Digitar(&j, "EdtCodigoEscolaSede", QStringLiteral("35000300"));
 
         gravada = Fotografar(&j);
         Dialogos::LimparExibidos();
@@ -192,7 +191,7 @@ TEST_F(GravacaoEscolas, GravacaoRecusadaNoMeioNaoDeixaNadaMostraOMotivoEPermiteC
     int locaisNaRecusa = -1;
     bool abertaNaRecusa = false;
     QStringList depois;
-    Responder([&](TUICadastroEscolas* j) {
+    NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* j) {
         PreencherMinimo(j, QStringLiteral("ESCOLA RECUSADA"));
         Marcar(j, "LstDependencia", U8("AUDITÓRIO"));
         Dialogos::LimparExibidos();
@@ -207,7 +206,8 @@ TEST_F(GravacaoEscolas, GravacaoRecusadaNoMeioNaoDeixaNadaMostraOMotivoEPermiteC
         Marcar(j, "LstDependencia", U8("AUDITÓRIO"), false);
         Marcar(j, "LstDependencia", U8("BIBLIOTECA"));
         Dialogos::LimparExibidos();
-        Responder([](TUICadastroEscolas* alterada) { Clicar(alterada, "BtnCancelar"); });  // reopened for alteration
+        // Saved, it opens again for alteration.
+        NaJanela<TUICadastroEscolas>([](TUICadastroEscolas* alterada) { Clicar(alterada, "BtnCancelar"); });
         Clicar(j, "BtnSalvar");
         depois = Mensagens();
     });
@@ -240,10 +240,10 @@ TEST_F(GravacaoEscolas, CodigoMovidoDeVagaNoPredioCompartilhadoFicaNaNovaVaga)
                 Marcar(&j, "LstLocal", U8("PRÉDIO ESCOLAR"));
                 Escolher(&j, "CboOcupacaoPredio", U8("PRÓPRIO"));
                 Escolher(&j, "CboPredioCompartilhado", QStringLiteral("SIM"));
-                Escrever(&j, "EdtSalasDentro", QStringLiteral("2"));
+                Digitar(&j, "EdtSalasDentro", QStringLiteral("2"));
             }
             for (int n = 0; n < vagas.size(); ++n)
-                Escrever(&j, QStringLiteral("EdtCodigoEscola%1").arg(n + 1).toUtf8().constData(), vagas[n]);
+                Digitar(&j, QStringLiteral("EdtCodigoEscola%1").arg(n + 1).toUtf8().constData(), vagas[n]);
             Dialogos::LimparExibidos();
             Clicar(&j, "BtnSalvar");
             EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(QLatin1Char('|')).toStdString();

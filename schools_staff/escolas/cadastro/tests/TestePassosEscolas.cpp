@@ -9,7 +9,6 @@
 #include <QTreeWidget>
 
 using namespace CadastroEscolas;
-using Acesso::Mensagens;
 
 namespace {
 
@@ -90,10 +89,10 @@ TEST_F(PassosEscolas, Passos1e2Nome)
     Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('PRIMEIRA')"));
     Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA ANTIGA')"));
     Verificar({
-        {"no name", [](QWidget* j) { Escrever(j, "EdtNome", QStringLiteral("   ")); },
+        {"no name", [](QWidget* j) { Digitar(j, "EdtNome", QStringLiteral("   ")); },
          U8("O preenchimento do campo 'Nome' é obrigatório."), QStringLiteral("TabDadosGerais"), "EdtNome"},
         {"the name of another school, with double spaces",
-         [](QWidget* j) { Escrever(j, "EdtNome", QStringLiteral("escola  antiga")); },
+         [](QWidget* j) { Digitar(j, "EdtNome", QStringLiteral("escola  antiga")); },
          U8("O Nome informado já está sendo utilizado por outra escola."), QStringLiteral("TabDadosGerais"),
          "EdtNome"},
     });
@@ -114,12 +113,12 @@ TEST_F(PassosEscolas, Passos3a8Identificacao)
         };
     };
     Verificar({
-        {"census code of another school", [](QWidget* j) { Escrever(j, "EdtCodigoINEP", QStringLiteral("35000001")); },
+        {"census code of another school", [](QWidget* j) { Digitar(j, "EdtCodigoINEP", QStringLiteral("35000001")); },
          U8("O Código escola INEP informado já está sendo utilizado por outra escola."), kIdentificacao, "EdtCodigoINEP"},
-        {"census code of another state", [](QWidget* j) { Escrever(j, "EdtCodigoINEP", QStringLiteral("31000001")); },
+        {"census code of another state", [](QWidget* j) { Digitar(j, "EdtCodigoINEP", QStringLiteral("31000001")); },
          U8("O Código escola INEP informado é inválido ou foi digitado incorretamente."), kIdentificacao,
          "EdtCodigoINEP"},
-        {"census code of 7 digits", [](QWidget* j) { Escrever(j, "EdtCodigoINEP", QStringLiteral("3500002")); },
+        {"census code of 7 digits", [](QWidget* j) { Digitar(j, "EdtCodigoINEP", QStringLiteral("3500002")); },
          U8("O Código escola INEP informado é inválido ou foi digitado incorretamente."), kIdentificacao,
          "EdtCodigoINEP"},
         {"council without accreditation",
@@ -174,11 +173,11 @@ TEST_F(PassosEscolas, Passos9a15InfraEstrutura)
     const QString codigoIgual = U8("O código já foi digitado para outra escola que compartilha o prédio.");
     const auto compartilhado = [](std::initializer_list<std::pair<const char*, const char*>> codigos) {
         return [codigos](QWidget* j) {
-            Escrever(j, "EdtCodigoINEP", QStringLiteral("35000009"));
+            Digitar(j, "EdtCodigoINEP", QStringLiteral("35000009"));
             Predio(j, "PRÓPRIO", "SIM");
-            Escrever(j, "EdtSalasDentro", QStringLiteral("2"));
+            Digitar(j, "EdtSalasDentro", QStringLiteral("2"));
             for (const auto& [campo, codigo] : codigos)
-                Escrever(j, campo, QString::fromUtf8(codigo));
+                Digitar(j, campo, QString::fromUtf8(codigo));
         };
     };
     const QString maior = U8("O campo '%1' não pode ser preenchido com valor maior que a soma dos campos 'Salas "
@@ -249,27 +248,27 @@ TEST_F(PassosEscolas, Passos9a15InfraEstrutura)
         {"no room, school building",
          [](QWidget* j) {
              Predio(j, "CEDIDO", "NÃO");
-             Escrever(j, "EdtSalasFora", QString());
+             Digitar(j, "EdtSalasFora", QString());
          },
          U8("É obrigatório o preenchimento do campo 'Salas utilizadas dentro do prédio' quando o item PRÉDIO ESCOLAR "
             "do local de funcionamento da escola estiver marcado."),
          kSalas, "EdtSalasDentro"},
-        {"no room", [](QWidget* j) { Escrever(j, "EdtSalasFora", QStringLiteral("0")); },
+        {"no room", [](QWidget* j) { Digitar(j, "EdtSalasFora", QStringLiteral("0")); },
          U8("É obrigatório o preenchimento do campo 'Salas utilizadas fora do prédio' quando o campo 'Salas "
             "utilizadas dentro do prédio' não for preenchido."),
          kSalas, "EdtSalasFora"},
         {"6 air-conditioned rooms of 3 + 2",
          [](QWidget* j) {
              Predio(j, "CEDIDO", "NÃO");
-             Escrever(j, "EdtSalasDentro", QStringLiteral("3"));
-             Escrever(j, "EdtSalasFora", QStringLiteral("2"));
-             Escrever(j, "EdtSalasClimatizadas", QStringLiteral("6"));
+             Digitar(j, "EdtSalasDentro", QStringLiteral("3"));
+             Digitar(j, "EdtSalasFora", QStringLiteral("2"));
+             Digitar(j, "EdtSalasClimatizadas", QStringLiteral("6"));
          },
          maior.arg(QStringLiteral("Salas climatizadas")), kSalas, "EdtSalasClimatizadas"},
         {"3 accessible rooms of 1 + 1",
          [](QWidget* j) {
-             Escrever(j, "EdtSalasFora", QStringLiteral("1"));
-             Escrever(j, "EdtSalasAcessibilidade", QStringLiteral("3"));
+             Digitar(j, "EdtSalasFora", QStringLiteral("1"));
+             Digitar(j, "EdtSalasAcessibilidade", QStringLiteral("3"));
          },
          maior.arg(QStringLiteral("Salas de acessibilidade a deficientes")), kSalas, "EdtSalasAcessibilidade"},
     });
@@ -328,15 +327,15 @@ TEST_F(PassosEscolas, Passos21a24LinguasCotasEUnidadeVinculada)
     };
     const auto sede = [](const char* codigo) {
         return [codigo](QWidget* j) {
-            Escrever(j, "EdtCodigoINEP", QStringLiteral("35000009"));
+            Digitar(j, "EdtCodigoINEP", QStringLiteral("35000009"));
             Controle<QAbstractButton>(j, "RbtEducacaoBasica")->setChecked(true);
-            Escrever(j, "EdtCodigoEscolaSede", QString::fromUtf8(codigo));
+            Digitar(j, "EdtCodigoEscolaSede", QString::fromUtf8(codigo));
         };
     };
     const auto ies = [](const char* codigo) {
         return [codigo](QWidget* j) {
             Controle<QAbstractButton>(j, "RbtEnsinoSuperior")->setChecked(true);
-            Escrever(j, "EdtCodigoIES", QString::fromUtf8(codigo));
+            Digitar(j, "EdtCodigoIES", QString::fromUtf8(codigo));
         };
     };
     const QString linguaPagina = Educacionais("TabLinguaEnsino");

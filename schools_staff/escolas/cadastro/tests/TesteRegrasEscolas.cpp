@@ -10,7 +10,6 @@
 #include <QTreeWidget>
 
 using namespace CadastroEscolas;
-using Acesso::Mensagens;
 
 class RegrasEscolas : public TesteCadastroEscolas {};
 
@@ -21,8 +20,8 @@ TEST_F(RegrasEscolas, DePrivadaParaMunicipalApagaAsRespostasDaEscolaPrivada)
         Escolher(&j, "CboDepAdministrativa", QStringLiteral("PRIVADA"));
         Escolher(&j, "CboCategoria", QStringLiteral("PARTICULAR"));
         Escolher(&j, "CboConvenioPublico", QStringLiteral("MUNICIPAL"));
-        Escrever(&j, "MskCNPJEscolaPrivada", QStringLiteral("11222333000181"));
-        Escrever(&j, "MskCNPJMantenedoraPrivada", QStringLiteral("11444777000161"));
+        Digitar(&j, "MskCNPJEscolaPrivada", QStringLiteral("11222333000181"));
+        Digitar(&j, "MskCNPJMantenedoraPrivada", QStringLiteral("11444777000161"));
         auto* mantenedoras = Controle<QTreeWidget>(&j, "LstMantenedoraPrivada");
         ASSERT_GT(mantenedoras->topLevelItemCount(), 0);
         Marcar(&j, "LstMantenedoraPrivada", mantenedoras->topLevelItem(0)->text(1));
@@ -90,7 +89,7 @@ TEST_F(RegrasEscolas, LocalDeUmaTurmaNaoPodeSerDesmarcado)
         Marcar(&j, "LstLocal", U8("PRÉDIO ESCOLAR"));
         Escolher(&j, "CboOcupacaoPredio", U8("PRÓPRIO"));
         Escolher(&j, "CboPredioCompartilhado", U8("NÃO"));
-        Escrever(&j, "EdtSalasDentro", QStringLiteral("2"));
+        Digitar(&j, "EdtSalasDentro", QStringLiteral("2"));
         Dialogos::LimparExibidos();
         Clicar(&j, "BtnSalvar");
         EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(QLatin1Char('|')).toStdString();

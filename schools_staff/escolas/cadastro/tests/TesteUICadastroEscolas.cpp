@@ -15,7 +15,6 @@
 #include <QTreeWidget>
 
 using namespace CadastroEscolas;
-using Acesso::Mensagens;
 
 class UICadastroEscolas : public TesteCadastroEscolas {};
 
@@ -24,7 +23,7 @@ TEST_F(UICadastroEscolas, NomeVazioMostraAMensagemNaPaginaDadosGeraisComFocoNoNo
     QString paginas;
     QWidget* foco = nullptr;
     bool aberta = false;
-    Responder([&](TUICadastroEscolas* janela) {
+    NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* janela) {
         Controle<QTabWidget>(janela, "PgcEscolas")->setCurrentIndex(1);
         Dialogos::LimparExibidos();
         Clicar(janela, "BtnSalvar");
@@ -86,14 +85,14 @@ TEST_F(UICadastroEscolas, NovaEscolaComecaNoEstabelecimentoEComAsRespostasPadrao
 TEST_F(UICadastroEscolas, NomeComEspacosDuplosEGravadoComEspacosSimples)
 {
     QString mostrado;
-    Responder([&](TUICadastroEscolas* janela) {
+    NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* janela) {
         PreencherMinimo(janela, QStringLiteral("escola  de   artes "));
         Clicar(janela, "BtnSalvar");
         mostrado = Texto(janela, "EdtNome");
     });
     // Confirmed, it opens again for what needs the new code.
     QString reaberto;
-    Responder([&](TUICadastroEscolas* janela) {
+    NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* janela) {
         reaberto = Texto(janela, "EdtNome");
         Clicar(janela, "BtnCancelar");
     });
@@ -136,11 +135,11 @@ TEST_F(UICadastroEscolas, CascataDeUFMunicipioDistritoEOrgaoRegional)
 
         // A postal code outside the municipality is wiped; an empty one passes.
         Dialogos::LimparExibidos();
-        Escrever(&j, "MskCEP", QStringLiteral("20000000"));
+        Digitar(&j, "MskCEP", QStringLiteral("20000000"));
         Sair(&j, "MskCEP");
         EXPECT_EQ(Mensagens(), QStringList{U8("O Cep informado é inválido para o município selecionado.")});
         EXPECT_EQ(Texto(&j, "MskCEP"), QStringLiteral("     -   "));
-        Escrever(&j, "MskCEP", QStringLiteral("04001000"));
+        Digitar(&j, "MskCEP", QStringLiteral("04001000"));
         Sair(&j, "MskCEP");
         EXPECT_EQ(Mensagens().size(), 1);
 
@@ -177,7 +176,7 @@ TEST_F(UICadastroEscolas, DatasFuturasOuImpossiveisSaoRecusadasEApagadas)
         for (const auto& c : casos) {
             SCOPED_TRACE(std::string(c.Campo) + " " + c.Digitado.toStdString());
             Dialogos::LimparExibidos();
-            Escrever(&j, c.Campo, c.Digitado);
+            Digitar(&j, c.Campo, c.Digitado);
             Sair(&j, c.Campo);
             EXPECT_EQ(Mensagens(), c.Mensagem.isEmpty() ? QStringList() : QStringList{c.Mensagem});
             if (!c.Mensagem.isEmpty()) {
@@ -187,7 +186,7 @@ TEST_F(UICadastroEscolas, DatasFuturasOuImpossiveisSaoRecusadasEApagadas)
         }
         // Today's creation date is kept; a blank approval date is no date.
         PreencherMinimo(&j, QStringLiteral("ESCOLA DATADA"));
-        Escrever(&j, "MskDataCriacaoEscola", hoje);
+        Digitar(&j, "MskDataCriacaoEscola", hoje);
         Clicar(&j, "BtnSalvar");
         EXPECT_EQ(escola.DataCriacaoEscola(), TData::DeQDate(QDate::currentDate()));
         EXPECT_FALSE(escola.DataAprovacaoEscola().Definida());
@@ -197,12 +196,12 @@ TEST_F(UICadastroEscolas, DatasFuturasOuImpossiveisSaoRecusadasEApagadas)
 TEST_F(UICadastroEscolas, EmailInvalidoAvisaEMantemOTexto)
 {
     Abrir(EnAcao::Inclusao, 0, [](TUICadastroEscolas& j, TEscola&) {
-        Escrever(&j, "EdtEmail", QStringLiteral("secretaria@"));
+        Digitar(&j, "EdtEmail", QStringLiteral("secretaria@"));
         Sair(&j, "EdtEmail");
         EXPECT_EQ(Mensagens(), QStringList{U8("O e-mail informado é inválido.")});
         EXPECT_EQ(Texto(&j, "EdtEmail"), QStringLiteral("SECRETARIA@"));
         Dialogos::LimparExibidos();
-        Escrever(&j, "EdtEmail", QString());
+        Digitar(&j, "EdtEmail", QString());
         Sair(&j, "EdtEmail");
         EXPECT_TRUE(Mensagens().isEmpty());
     });
@@ -298,7 +297,7 @@ TEST_F(UICadastroEscolas, CnpjRepetidoEmQualquerOutraEscolaAvisaAoSair)
         for (const auto& c : casos) {
             SCOPED_TRACE(std::string(c.Campo) + " " + c.Digitado);
             Dialogos::LimparExibidos();
-            Escrever(&j, c.Campo, QString::fromUtf8(c.Digitado));
+            Digitar(&j, c.Campo, QString::fromUtf8(c.Digitado));
             Sair(&j, c.Campo);
             EXPECT_EQ(Mensagens(), c.Mensagem.isEmpty() ? QStringList() : QStringList{c.Mensagem});
         }
