@@ -24,7 +24,9 @@ set(VELKOR_PCH_JANELAS ${VELKOR_PCH_NUCLEO}
 
 function(velkor_pch_hospedes)
   set(vazio ${CMAKE_BINARY_DIR}/pch/Vazio.cpp)
-  file(WRITE ${vazio} "// Only hosts the precompiled headers.\n")
+  # Written only when its text changes: a new time stamp at every configure
+  # would compile and link the four hosts again.
+  file(CONFIGURE OUTPUT ${vazio} CONTENT "// Only hosts the precompiled headers.\n")
   add_library(velkor_pch_nucleo STATIC ${vazio})
   target_link_libraries(velkor_pch_nucleo PRIVATE Qt6::Core)
   target_precompile_headers(velkor_pch_nucleo PRIVATE ${VELKOR_PCH_NUCLEO})

@@ -362,6 +362,9 @@ TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
     EXPECT_TRUE(Aplicacao::TerminoSolicitado());
     EXPECT_EQ(JanelaPrincipal(), nullptr);
     EXPECT_EQ(Textos().last(), "O sistema será finalizado para que as configurações sejam atualizadas.");
+    // The session of the first run ends as any other: its logoff is written.
+    const QString logoff = "SELECT COUNT(*) FROM TABACOES WHERE ACAO = 'LOGOFF EFETUADO PELO USUARIO SEC'";
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, logoff).toInt(), 1);
 
     // The restart: the establishment is there, the login opens the main window.
     TLGPrincipal::Liberar();
@@ -376,6 +379,8 @@ TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
     EXPECT_EQ(Controle<QLabel>(principal->JanelaPrincipal(), "LblUsuarioLogado")->text(),
               QString::fromUtf8("Usuário logado: SECRETÁRIA GERAL"));
     EXPECT_TRUE(Controle<QAction>(principal->JanelaPrincipal(), "ActConfiguracoes")->isEnabled());
+    principal->JanelaPrincipal()->close();
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, logoff).toInt(), 2);
 }
 
 #include "UntUISplashScreen.h"
@@ -392,6 +397,10 @@ TEST_F(Inicio, EstabelecimentoIncompletoComLoginCanceladoAvisaEEncerra)
     EXPECT_EQ(textos.last(), "O sistema será finalizado para que as configurações sejam atualizadas.");
     EXPECT_TRUE(Aplicacao::TerminoSolicitado());
     EXPECT_EQ(JanelaPrincipal(), nullptr);
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, "SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING WITH 'LOGOFF'")
+                  .toInt(),
+              0)
+        << "nobody logged in, nobody logs off";
 }
 
 TEST(ConexaoPerdida, OProgramaMostraAJanelaUmaVezEEncerra)
