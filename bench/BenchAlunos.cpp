@@ -5,6 +5,7 @@
 // rows) with one query per student.
 #include "ClsBancoDados.h"
 #include "ClsEsquema.h"
+#include "MedidaIsql.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGAlunos.h"
@@ -144,44 +145,14 @@ QByteArray ConsultaJuncao(qint64 codigo)
            "WHERE A.CODIGOALUNO = " + c + ";\n";
 }
 
-double SegundosIsql(const QString& script)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    QProcess isql;
-    isql.setStandardOutputFile(QProcess::nullDevice());
-    isql.start("isql-fb", {"-q", "-ch", "WIN1252", "-i", script, g_copiaIsql});
-    isql.waitForFinished(-1);
-    if (isql.exitStatus() != QProcess::NormalExit || isql.exitCode() != 0)
-        return -1;
-    return double(relogio.nsecsElapsed()) / 1e9;
-}
-
 // Per student: (one process reading every student - one that only starts
 // and attaches) / the number of students.
 void BM_IsqlJuncao(benchmark::State& estado)
 {
-    QTemporaryDir pasta;
-    const auto escrever = [&](const QString& nome, const QByteArray& corpo) {
-        QFile arquivo(pasta.path() + "/" + nome);
-        arquivo.open(QIODevice::WriteOnly);
-        arquivo.write("SET HEADING OFF;\n" + corpo);
-        return arquivo.fileName();
-    };
     QByteArray consultas;
     for (qint64 codigo : g_codigos)
         consultas += ConsultaJuncao(codigo);
-    const QString comConsultas = escrever("consultas.sql", consultas);
-    const QString soPartida = escrever("partida.sql", "SELECT 1 FROM RDB$DATABASE;\n");
-    for (auto _ : estado) {
-        const double total = SegundosIsql(comConsultas);
-        const double partida = SegundosIsql(soPartida);
-        if (total < 0 || partida < 0) {
-            estado.SkipWithError("isql-fb falhou");
-            break;
-        }
-        estado.SetIterationTime(std::max(0.0, total - partida) / kAlunos);
-    }
+    MedidaIsql::Medir(estado, g_copiaIsql, consultas, kAlunos);
     estado.counters["comandos_por_aluno"] = 1;
 }
 }  // namespace

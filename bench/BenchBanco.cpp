@@ -15,6 +15,7 @@
 #include "ClsEsquema.h"
 #include "ClsTransacaoLogica.h"
 #include "ServidorFirebird.h"
+#include "MedidaIsql.h"
 #include "UntCaminhos.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
@@ -83,45 +84,15 @@ void BM_OrigemDadosTodas(benchmark::State& estado)
     }
 }
 
-double SegundosIsql(const QString& script)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    QProcess isql;
-    isql.setStandardOutputFile(QProcess::nullDevice());
-    isql.start("isql-fb", {"-q", "-ch", "WIN1252", "-i", script, g_copiaIsql});
-    isql.waitForFinished(-1);
-    if (isql.exitCode() != 0)
-        return -1;
-    return double(relogio.nsecsElapsed()) / 1e9;
-}
-
 // Per query: (one process running it kConsultasIsql times - one process that
 // only starts and attaches) / kConsultasIsql.
 void BM_IsqlTodas(benchmark::State& estado)
 {
     constexpr int kConsultasIsql = 5;
-    QTemporaryDir pasta;
-    const auto escrever = [&](const QString& nome, const QByteArray& corpo) {
-        QFile arquivo(pasta.path() + "/" + nome);
-        arquivo.open(QIODevice::WriteOnly);
-        arquivo.write("SET HEADING OFF;\n" + corpo);
-        return arquivo.fileName();
-    };
     QByteArray consultas;
     for (int i = 0; i < kConsultasIsql; ++i)
         consultas += QByteArray(kConsulta) + ";\n";
-    const QString comConsultas = escrever("consultas.sql", consultas);
-    const QString soPartida = escrever("partida.sql", "SELECT 1 FROM RDB$DATABASE;\n");
-    for (auto _ : estado) {
-        const double total = SegundosIsql(comConsultas);
-        const double partida = SegundosIsql(soPartida);
-        if (total < 0 || partida < 0) {
-            estado.SkipWithError("isql-fb falhou");
-            break;
-        }
-        estado.SetIterationTime(std::max(0.0, total - partida) / kConsultasIsql);
-    }
+    MedidaIsql::Medir(estado, g_copiaIsql, consultas, kConsultasIsql);
 }
 
 void BM_EventoAteGradeAtualizada(benchmark::State& estado)

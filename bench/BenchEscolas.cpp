@@ -4,6 +4,7 @@
 // fetching the same rows (the school and all its link rows) with one query.
 #include "ClsBancoDados.h"
 #include "ClsEsquema.h"
+#include "MedidaIsql.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGEscolas.h"
@@ -138,44 +139,14 @@ QByteArray ConsultaJuncao(int codigo)
            ") L ON L.CODIGOESCOLA = E.CODIGOESCOLA WHERE E.CODIGOESCOLA = " + QByteArray::number(codigo) + ";\n";
 }
 
-double SegundosIsql(const QString& script)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    QProcess isql;
-    isql.setStandardOutputFile(QProcess::nullDevice());
-    isql.start("isql-fb", {"-q", "-ch", "WIN1252", "-i", script, g_copiaIsql});
-    isql.waitForFinished(-1);
-    if (isql.exitStatus() != QProcess::NormalExit || isql.exitCode() != 0)
-        return -1;
-    return double(relogio.nsecsElapsed()) / 1e9;
-}
-
 // Per school: (one process reading every school - one that only starts and
 // attaches) / the number of schools.
 void BM_IsqlJuncao(benchmark::State& estado)
 {
-    QTemporaryDir pasta;
-    const auto escrever = [&](const QString& nome, const QByteArray& corpo) {
-        QFile arquivo(pasta.path() + "/" + nome);
-        arquivo.open(QIODevice::WriteOnly);
-        arquivo.write("SET HEADING OFF;\n" + corpo);
-        return arquivo.fileName();
-    };
     QByteArray consultas;
     for (int codigo : g_codigos)
         consultas += ConsultaJuncao(codigo);
-    const QString comConsultas = escrever("consultas.sql", consultas);
-    const QString soPartida = escrever("partida.sql", "SELECT 1 FROM RDB$DATABASE;\n");
-    for (auto _ : estado) {
-        const double total = SegundosIsql(comConsultas);
-        const double partida = SegundosIsql(soPartida);
-        if (total < 0 || partida < 0) {
-            estado.SkipWithError("isql-fb falhou");
-            break;
-        }
-        estado.SetIterationTime(std::max(0.0, total - partida) / kEscolas);
-    }
+    MedidaIsql::Medir(estado, g_copiaIsql, consultas, kEscolas);
     estado.counters["comandos_por_escola"] = 1;
 }
 }  // namespace

@@ -121,6 +121,10 @@ public:
 
     // Statements prepared on this connection right now.
     int QuantidadeComandosPreparados() const;
+    // Statements run on this connection since it was made (procedures
+    // included): what the benchmarks and tests count a road by.
+    qint64 QuantidadeExecucoes() const { return m_execucoes; }
+    void ContarExecucao() { ++m_execucoes; }
 
     Firebird::IAttachment* Anexo() const { return m_anexo; }
     QString Caminho() const { return m_caminho; }
@@ -151,5 +155,6 @@ private:
     QHash<QString, TInfoProcedimento> m_procedimentos;
     std::function<void()> m_aoPerderConexao;
     bool m_perdida = false;
+    qint64 m_execucoes = 0;
     std::optional<TRecusa> m_recusa;
 };

@@ -593,6 +593,7 @@ void TComandoSQL::Executar()
     if (m_banco && m_banco->ConexaoPerdida())
         m_banco->LancarPerdida();
     Preparar();
+    m_banco->ContarExecucao();
     const unsigned tipo = m_prep->Tipo;
     const bool consulta = tipo == isc_info_sql_stmt_select;
     // A procedure may only read (the usual recovering procedures): outside a

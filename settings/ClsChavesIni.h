@@ -47,6 +47,9 @@ inline constexpr TChaveTexto CaminhoLogoEstabelecimento{"GERAL", "CaminhoLogoEst
 inline constexpr TChaveTexto CaminhoLogoEntidade{"GERAL", "CaminhoLogoEntidade", "", &LogoEntidadePadrao};
 // The installation's release-notes page: read only, the program never writes it.
 inline constexpr TChaveTexto EnderecoNotasVersao{"GERAL", "EnderecoNotasVersao"};
+// The online help's web page, which the help image of the query windows opens;
+// read only, empty by default.
+inline constexpr TChaveTexto EnderecoAjuda{"GERAL", "EnderecoAjuda"};
 
 // EXIBIR
 inline constexpr TChaveCor CorCampoSelecionado{"EXIBIR", "CorCampoSelecionado", Cores::CorFocoPadrao};

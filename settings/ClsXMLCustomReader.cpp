@@ -63,10 +63,7 @@ std::unique_ptr<TDocumentoXML> TXMLCustomReader::Carregar()
     const QByteArray conteudo = LerConteudo();
     if (!TipoValido(conteudo))
         throw TipoArquivoInvalidoException(MensagemTipoInvalido());
-    // The file never needs a DTD, and one is the door to entity expansion
-    // that keeps the parser busy for minutes: refused before any parsing.
-    if (conteudo.contains("<!DOCTYPE") || conteudo.contains("<!ENTITY"))
-        throw ArquivoCorrompidoException(MensagemCorrompido());
+    // A DTD is refused by the parser itself (XmlUtils), in any encoding.
     try {
         XmlUtils::ValidarXSD(m_arquivo, m_arquivoXsd);
         return XmlUtils::CriarDocumento(m_arquivo, false);
@@ -85,12 +82,13 @@ bool TXMLCustomReader::VerificarTipoArquivo() const
 QByteArray TXMLCustomReader::LerConteudo() const
 {
     QFile arquivo(m_arquivo);
-    if (QFileInfo(m_arquivo).isDir() || !arquivo.open(QIODevice::ReadOnly))
+    // A device or a pipe has no size to check and may never end.
+    if (!QFileInfo(m_arquivo).isFile() || !arquivo.open(QIODevice::ReadOnly))
         throw ImpossivelAbrirException(MensagemImpossivelAbrir());
     // The installed file has a few kilobytes; one far larger is not it.
     if (arquivo.size() > kTamanhoMaximo)
         throw ArquivoCorrompidoException(MensagemCorrompido());
-    return arquivo.readAll();
+    return arquivo.read(kTamanhoMaximo + 1);
 }
 
 bool TXMLCustomReader::TipoValido(const QByteArray& conteudo)

@@ -33,6 +33,7 @@ TConfiguracaoConsulta ConfiguracaoConsultaModulo(EnModulos::Valores modulo, TDat
     c.AplicarFonteGrid = [](QAbstractItemView* grade) { ControlUtils::AplicarFonteGrid(grade); };
     c.TituloImpressao = d.TituloImpressao.isEmpty() ? c.Modulo : d.TituloImpressao;
     c.SalvarAoExibir = d.SalvarAoExibir;
+    c.EnderecoAjuda = configuracoes ? configuracoes->EnderecoAjuda().trimmed() : QString();
     c.Dados = dados;
     return c;
 }

@@ -159,6 +159,7 @@ void TLGConfiguracoes::LerArquivoIni()
     m_CaminhoLogoEstabelecimento = Ler(ini, ChavesIni::CaminhoLogoEstabelecimento);
     m_CaminhoLogoEntidade = Ler(ini, ChavesIni::CaminhoLogoEntidade);
     m_EnderecoNotasVersao = Ler(ini, ChavesIni::EnderecoNotasVersao);
+    m_EnderecoAjuda = Ler(ini, ChavesIni::EnderecoAjuda);
 
     m_CorCampoSelecionado = Ler(ini, ChavesIni::CorCampoSelecionado);
     m_Nome = Ler(ini, ChavesIni::Nome);

@@ -196,6 +196,8 @@ public:
     // The release-notes web page of the installation (http or https); read
     // only, the program never writes it. Empty: no release notes.
     VELKOR_CONFIGURACAO(QString, EnderecoNotasVersao)
+    // The online help's web page; read only. Empty: the help image says so.
+    VELKOR_CONFIGURACAO(QString, EnderecoAjuda)
     // section EXIBIR
     VELKOR_CONFIGURACAO(Cores::TCor, CorCampoSelecionado)
     VELKOR_CONFIGURACAO(QString, Nome)

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cstring>
@@ -27,7 +28,9 @@ class TLinhas {
 public:
     explicit TLinhas(QIODevice& Origem) : m_origem(Origem)
     {
-        m_buffer.resize(static_cast<qsizetype>(TamanhoMaximoLinha) + 2);
+        // Room for the longest line with a CR LF after it and readLine's
+        // terminating zero: the limit counts characters, not the line break.
+        m_buffer.resize(static_cast<qsizetype>(TamanhoMaximoLinha) + 3);
     }
 
     // The next line without its line break; false at the end of the device.
@@ -50,6 +53,7 @@ public:
         }
         while (Tamanho > 0 && (m_buffer[Tamanho - 1] == '\n' || m_buffer[Tamanho - 1] == '\r'))
             --Tamanho;
+        m_longa = m_longa || Tamanho > TamanhoMaximoLinha;
         m_inicio = 0;
         m_tamanho = Tamanho;
         return true;
@@ -122,10 +126,14 @@ public:
             }
             LerRegistro(Linhas, Numero);
         }
-        if (const TRegistroLayout* Fim = m_layout.RegistroFim(); Fim && !m_fim && m_dataSet.ContRegistros() > 0)
+        if (const TRegistroLayout* Fim = m_layout.RegistroFim(); Fim && !m_fim && m_dataSet.ContRegistros() > 0) {
+            // The whole file's fault, not the last line's module.
+            m_local = ValidacaoCenso::TLocalCritica{};
+            m_chave = QStringView();
             Criticar(Numero, nullptr, QString(), QString(),
                      Texto("O arquivo está incompleto: o registro de fim de arquivo (%1) não foi encontrado.")
                          .arg(Fim->Codigo));
+        }
     }
 
 private:
@@ -202,6 +210,8 @@ private:
                                       : Recusa);
             return;
         }
+        if (Recusa.isEmpty() && RegLayout->Papel == PapelRegistro::Escola && EscolaRepetida(Numero))
+            return;
         if (!Recusa.isEmpty()) {
             // A refused school line still opens its school (AbrirEscola), so
             // the school's lines are refused with it and never join the
@@ -266,6 +276,24 @@ private:
                            : QString();
     }
 
+    // A school read twice would be imported twice: the second one is
+    // refused, and its lines with it.
+    bool EscolaRepetida(int Numero)
+    {
+        if (m_escolaInep.isEmpty())
+            return false;
+        const auto Anterior = m_linhasDasEscolas.constFind(m_escolaInep);
+        if (Anterior == m_linhasDasEscolas.cend()) {
+            m_linhasDasEscolas.insert(m_escolaInep, Numero);
+            return false;
+        }
+        Criticar(Numero, nullptr, QString(), QString(),
+                 Texto("A escola %1 já foi informada no arquivo (linha %2); a linha foi ignorada.")
+                     .arg(m_escolaInep)
+                     .arg(*Anterior));
+        return true;
+    }
+
     // Whether a school line may take this line: there is a school, it was
     // not refused, and the line names no other school.
     bool PertenceAEscola(const TRegistroLayout& Registro, int Numero)
@@ -327,6 +355,8 @@ private:
     TRegistro* m_escola = nullptr;
     int m_linhaEscola = 0;
     QString m_escolaInep;
+    // Each school read so far, by its code, and the line that opened it.
+    QHash<QString, int> m_linhasDasEscolas;
     bool m_fim = false;
     bool m_utf8 = false;
     int m_criticasDaLeitura = 0;

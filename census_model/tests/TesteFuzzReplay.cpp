@@ -63,6 +63,14 @@ TEST(TesteFuzzReplay, MutacoesDoArquivoDeExemplo)
     EXPECT_GT(Vazios, 50);
     EXPECT_GT(Recusadas, 500);
 
+    // Byte-order marks the reader does not take for one: the check reads
+    // the file the same way.
+    for (const QByteArray& Inicio : {QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"), QByteArray("\xEF\xBB"),
+                                     QByteArray("\xEF\xBB\xBF\r\n\xEF\xBB\xBF")}) {
+        const TResumoLeitura Marcas = LerEVerificar(Inicio + Exemplo);
+        EXPECT_TRUE(Marcas.Problemas.isEmpty()) << Marcas.Problemas.join('\n').toStdString();
+    }
+
     const TResumoLeitura Separadores = LerEVerificar(QByteArray(20 * 1024, '|'));
     EXPECT_TRUE(Separadores.Problemas.isEmpty());
     EXPECT_EQ(Separadores.Escolas + Separadores.Criticas, 0);

@@ -474,6 +474,10 @@ TEST_F(TesteParser, EntradasRuinsDaoCriticasOuDataSetVazio)
          "tamanho máximo", "7"},
         {"depois do 99", Bom + "00|35000002|1\r\n", 1, 1, "depois do registro de fim", "10"},
         {"quebras LF", QByteArray(Bom).replace("\r\n", "\n"), 1, 0, "", ""},
+        {"sem o 99", Bom.left(Bom.indexOf("99|")), 1, 1, "incompleto", "8"},
+        // The second copy of the school and its seven lines are refused.
+        {"escola repetida", QByteArray(Bom).insert(Bom.indexOf("99|"), Bom.left(Bom.indexOf("99|"))), 1, 8,
+         "A escola 35000001 já foi informada no arquivo (linha 1)", "9"},
     };
     for (const Caso& C : Casos) {
         SCOPED_TRACE(C.Nome);
@@ -492,6 +496,34 @@ TEST_F(TesteParser, EntradasRuinsDaoCriticasOuDataSetVazio)
             EXPECT_EQ(Primeira->CodigoEscolaInep(), "35000001");
             EXPECT_EQ(Primeira->Tipo(), EnTipoCritica::Erro);
         }
+    }
+
+    {
+        // A missing end record is the whole file's fault.
+        TListaCriticas Criticas;
+        Gravar(Arquivo("sem99.txt"), Bom.left(Bom.indexOf("99|")));
+        LerCenso(Arquivo("sem99.txt"), Criticas);
+        ASSERT_EQ(Criticas.GetCount(), 1);
+        EXPECT_EQ(Criticas.GetItens(0)->Modulo(), "Geral");
+    }
+    // The line limit counts characters, whatever ends the line: the longest
+    // line allowed reads the same with CR LF or LF, one more is refused both ways.
+    const qsizetype Linha50 = Bom.indexOf("\n50|") + 1;
+    const qsizetype Fim50 = Bom.indexOf('\r', Linha50);
+    for (const qsizetype Tamanho : {qsizetype(16384), qsizetype(16385)}) {
+        QStringList Lidas;
+        for (const char* Quebra : {"\r\n", "\n"}) {
+            QByteArray Conteudo = Bom;
+            Conteudo.insert(Fim50, QByteArray(Tamanho - (Fim50 - Linha50), ' '));
+            Conteudo.replace("\r\n", Quebra);
+            Gravar(Arquivo("limite.txt"), Conteudo);
+            TListaCriticas Criticas;
+            LerCenso(Arquivo("limite.txt"), Criticas);
+            Lidas.append(Descricoes(Criticas).join('\n'));
+        }
+        SCOPED_TRACE(Tamanho);
+        EXPECT_EQ(Lidas.at(0), Lidas.at(1));
+        EXPECT_EQ(Lidas.at(0).contains("tamanho máximo de 16384"), Tamanho > 16384) << Lidas.at(0).toStdString();
     }
 
     TListaCriticas Criticas;

@@ -9,7 +9,7 @@
 namespace {
 
 struct TLinhaArquivo {
-    QByteArray Codigo;
+    QString Codigo;
     bool EmBranco = false;
     bool Separada = false; // has a column separator
 };
@@ -28,9 +28,11 @@ QList<TLinhaArquivo> Linhas(const QByteArray& Conteudo)
             Linha.remove(0, 3);
         while (Linha.endsWith('\r'))
             Linha.chop(1);
-        const qsizetype Separador = Linha.indexOf('|');
+        // The code comes from the decoded text, as the reader takes it: the
+        // UTF-8 decoder drops a mark at the start of any line.
         const QString Texto = Utf8 ? QString::fromUtf8(Linha) : QString::fromLatin1(Linha);
-        Resultado.append({Separador < 0 ? Linha : Linha.left(Separador), Texto.trimmed().isEmpty(), Separador >= 0});
+        const qsizetype Separador = Texto.indexOf(u'|');
+        Resultado.append({Separador < 0 ? Texto : Texto.left(Separador), Texto.trimmed().isEmpty(), Separador >= 0});
     }
     return Resultado;
 }
@@ -45,8 +47,8 @@ TResumoLeitura VerificarLeitura(const TLayoutCenso& Layout, const QByteArray& Co
     Resumo.Criticas = Criticas.GetCount();
     QStringList& Problemas = Resumo.Problemas;
     const QList<TLinhaArquivo> Arquivo = Linhas(Conteudo);
-    const auto Papel = [&Layout](const QByteArray& Codigo) -> int {
-        const TRegistroLayout* Registro = Layout.Registro(QString::fromLatin1(Codigo));
+    const auto Papel = [&Layout](const QString& Codigo) -> int {
+        const TRegistroLayout* Registro = Layout.Registro(Codigo);
         return Registro ? static_cast<int>(Registro->Papel) : -1;
     };
     const int Escola = static_cast<int>(PapelRegistro::Escola);
@@ -92,7 +94,7 @@ TResumoLeitura VerificarLeitura(const TLayoutCenso& Layout, const QByteArray& Co
             return false;
         }
         Lidas.insert(Linha);
-        if (!RegLayout || QString::fromLatin1(Arquivo.at(Linha - 1).Codigo) != Registro->GetTipo())
+        if (!RegLayout || Arquivo.at(Linha - 1).Codigo != Registro->GetTipo())
             Problemas.append(QString("record %1 of line %2 is not that line's").arg(Registro->GetTipo()).arg(Linha));
         else if (Registro->ContCampos() != RegLayout->Colunas.size() + 2)
             Problemas.append(QString("record of line %1 has %2 fields").arg(Linha).arg(Registro->ContCampos()));
@@ -103,7 +105,7 @@ TResumoLeitura VerificarLeitura(const TLayoutCenso& Layout, const QByteArray& Co
         const int LinhaEscola = Numero(Registro00);
         if (!ConferirRegistro(Registro00, LinhaEscola))
             continue;
-        if (Papel(Registro00->GetTipo().toLatin1()) != Escola)
+        if (Papel(Registro00->GetTipo()) != Escola)
             Problemas.append(QString("top record of line %1 is no school").arg(LinhaEscola));
         const QString Inep = Registro00->CampoPorNome("CODIGO ESCOLA INEP")->GetValorString();
         int Anterior = LinhaEscola;
@@ -133,7 +135,7 @@ TResumoLeitura VerificarLeitura(const TLayoutCenso& Layout, const QByteArray& Co
         const TLinhaArquivo& L = Arquivo.at(Linha - 1);
         if (L.EmBranco || Lidas.contains(Linha) || CriticasPorLinha.contains(Linha) || Papel(L.Codigo) == Fim)
             continue;
-        Problemas.append(QString("line %1 (%2) neither read nor criticised").arg(Linha).arg(QString::fromLatin1(L.Codigo.left(20))));
+        Problemas.append(QString("line %1 (%2) neither read nor criticised").arg(Linha).arg(L.Codigo.left(20)));
     }
     return Resumo;
 }

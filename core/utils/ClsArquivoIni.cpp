@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -54,6 +55,14 @@ QString TArquivoIni::Normalizar(const QString& nome)
 void TArquivoIni::Carregar()
 {
     QFile f(m_arquivo);
+    // A device or a pipe has no size to check and may never end: only a
+    // regular file is read.
+    const QFileInfo info(m_arquivo);
+    if (info.exists() && !info.isFile())
+        throw Excecao(QStringLiteral("O arquivo de configuração \"%1\" não é um arquivo comum e não foi lido. "
+                                     "Substitua-o por uma cópia válida ou apague-o para que o sistema volte às "
+                                     "configurações padrão.")
+                          .arg(QDir::toNativeSeparators(m_arquivo)));
     if (!f.open(QIODevice::ReadOnly))
         return;
     if (f.size() > kTamanhoMaximo)
@@ -63,7 +72,7 @@ void TArquivoIni::Carregar()
                           .arg(QDir::toNativeSeparators(m_arquivo))
                           .arg(f.size() / 1024)
                           .arg(kTamanhoMaximo / 1024));
-    QByteArray bytes = f.readAll();
+    QByteArray bytes = f.read(kTamanhoMaximo + 1);
     QString texto;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         texto = QString::fromUtf8(bytes.mid(3));

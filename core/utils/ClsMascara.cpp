@@ -163,4 +163,9 @@ const TMascara& Data()
     static const TMascara m(QStringLiteral("!99/99/9999;1; "));
     return m;
 }
+const TMascara& MatriculaCertidao()
+{
+    static const TMascara m(QStringLiteral("999999 99 99 9999 9 99999 999 9999999 99;1; "));
+    return m;
+}
 }

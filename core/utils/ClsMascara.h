@@ -44,4 +44,7 @@ const TMascara& Telefone();
 const TMascara& Cnpj();
 const TMascara& Cpf();
 const TMascara& Data();
+// The 32 digits of a new-model civil certificate's registration number, in
+// the groups the certificate prints (6 2 2 4 1 5 3 7 2).
+const TMascara& MatriculaCertidao();
 }

@@ -60,7 +60,19 @@ struct TLiberaDocumento {
     void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
 };
 
-// Parses the file; on failure gives null and the parser's reason.
+// A document type declaration stops the parser where it starts, before its
+// internal subset: files from outside never need one, and its entities are
+// the way to keep the parser busy for minutes. Seen by the parser itself, so
+// it holds in every encoding.
+void RecusarDtd(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* ctx = static_cast<xmlParserCtxtPtr>(contexto);
+    *static_cast<bool*>(ctx->_private) = true;
+    xmlStopParser(ctx);
+}
+
+// Parses the file; on failure gives null and the parser's reason. Unless the
+// caller validates against a DTD, a document that declares one is refused.
 xmlDocPtr Ler(const QString& arquivo, int opcoes, QString& motivo)
 {
     PrepararLibxml();
@@ -69,7 +81,16 @@ xmlDocPtr Ler(const QString& arquivo, int opcoes, QString& motivo)
         motivo = QStringLiteral("memória insuficiente para ler o XML");
         return nullptr;
     }
+    bool comDtd = false;
+    if (!(opcoes & XML_PARSE_DTDLOAD)) {
+        ctx->_private = &comDtd;
+        ctx->sax->internalSubset = &RecusarDtd;
+    }
     std::unique_ptr<xmlDoc, TLiberaDocumento> doc(xmlCtxtReadFile(ctx.get(), Local(arquivo).constData(), nullptr, opcoes));
+    if (comDtd) {
+        motivo = QStringLiteral("o arquivo declara um DTD (<!DOCTYPE>), o que não é aceito");
+        return nullptr;
+    }
     if (!doc || !ctx->wellFormed || ((opcoes & XML_PARSE_DTDVALID) && !ctx->valid)) {
         const xmlError* erro = xmlCtxtGetLastError(ctx.get());
         motivo = erro && erro->message ? QString::fromUtf8(erro->message).trimmed()

@@ -75,8 +75,21 @@ bool TArquivoFiltro::Ler(const TGradeConsulta& grade)
 {
     m_filtros.clear();
     m_erro.clear();
-    if (!QFileInfo(m_arquivo).isFile())
+    const QFileInfo info(m_arquivo);
+    if (!info.exists())
         return Recusar(QStringLiteral("O arquivo \"%1\" não existe.").arg(m_arquivo));
+    // A device or a pipe may never end.
+    if (!info.isFile())
+        return Recusar(QStringLiteral("O arquivo \"%1\" não é um arquivo comum e não foi aberto.").arg(m_arquivo));
+    // A grid's filters take a few kilobytes; a file far larger is not one,
+    // and reading it would hold the window.
+    constexpr qint64 kTamanhoMaximo = 1024 * 1024;
+    if (info.size() > kTamanhoMaximo)
+        return Recusar(QStringLiteral("O arquivo \"%1\" tem %2 KB, mais do que o limite de %3 KB de um arquivo de "
+                                      "filtros, e não foi aberto.")
+                           .arg(m_arquivo)
+                           .arg(info.size() / 1024)
+                           .arg(kTamanhoMaximo / 1024));
     std::unique_ptr<TDocumentoXML> documento;
     try {
         documento = XmlUtils::CriarDocumento(m_arquivo, false);

@@ -26,6 +26,9 @@ QString EscaparLike(const QString& valor)
     return r;
 }
 
+// The longest text a filter compares with; escaped for LIKE it may double.
+constexpr int kTamanhoValorTexto = 1000;
+
 class TMontagem {
 public:
     TMontagem(const TResolvedorCampo& resolver, const QString& prefixo) : m_resolver(resolver), m_prefixo(prefixo) {}
@@ -46,13 +49,19 @@ public:
             return QStringLiteral("((%1 IS NOT NULL) AND (%1 <> ''))").arg(campo);
         if (op == Nulo || op == NaoNulo)
             return QStringLiteral("(%1 %2)").arg(campo, sqlOperador);
+        if (tipo == kTexto && qMax(f.Valor().size(), qMax(f.LimiteInferior().size(), f.LimiteSuperior().size()))
+                                  > kTamanhoValorTexto)
+            throw FiltroInvalidoException(
+                QStringLiteral("O valor do filtro da coluna \"%1\" tem mais de %2 caracteres.")
+                    .arg(f.NomeColuna())
+                    .arg(kTamanhoValorTexto));
         if (op == Entre || op == NaoEntre) {
             const QString inferior = Parametro(tipo, f.LimiteInferior());
             const QString superior = Parametro(tipo, f.LimiteSuperior());
             return QStringLiteral("(%1 %2 %3 AND %4)").arg(campo, sqlOperador, inferior, superior);
         }
         if (tipo == kTexto && (op == TerminaCom || op == NaoTerminaCom)) {
-            const QString p = Adicionar(QStringLiteral("%") + EscaparLike(f.Valor()));
+            const QString p = Texto(Adicionar(QStringLiteral("%") + EscaparLike(f.Valor())));
             return QStringLiteral("(%1 %2 %3 ESCAPE '%4')").arg(campo, sqlOperador, p, kEscape);
         }
         return QStringLiteral("(%1 %2 %3)").arg(campo, sqlOperador, Parametro(tipo, f.Valor()));
@@ -73,7 +82,19 @@ private:
         return campo->Campo;
     }
 
-    QString Parametro(const QString& tipo, const QString& texto) { return Adicionar(ValorParametro(tipo, texto)); }
+    QString Parametro(const QString& tipo, const QString& texto)
+    {
+        const QString nome = Adicionar(ValorParametro(tipo, texto));
+        return tipo == Filtros::kTexto ? Texto(nome) : nome;
+    }
+
+    // A text parameter travels as a long text of its own: typed as the
+    // column, a value at or past the column's length (or its LIKE pattern)
+    // would be refused instead of just finding nothing.
+    static QString Texto(const QString& parametro)
+    {
+        return QStringLiteral("CAST(%1 AS VARCHAR(%2))").arg(parametro).arg(2 * kTamanhoValorTexto + 1);
+    }
 
     QString Adicionar(const QVariant& valor)
     {

@@ -84,16 +84,15 @@ TUIConsulta::TUIConsulta(QWidget* pai) : QWidget(pai), ui(std::make_unique<Ui::T
     };
     QAction* crescente = item(m_pmFiltro, "PmiClassificacaoCrescente", QStringLiteral("Classificação crescente"));
     QAction* decrescente = item(m_pmFiltro, "PmiClassificacaoDecrescente", QStringLiteral("Classificação decrescente"));
-    QAction* localizar = item(m_pmFiltro, "PmiLocalizar", QStringLiteral("Localizar..."));
+    QAction* localizar = item(m_pmFiltro, "PmiLocalizar", QStringLiteral("Localizar"));
     localizar->setShortcut(ui->ActLocalizar->shortcut());
     QAction* filtrar = item(m_pmFiltro, "PmiFiltrar", QStringLiteral("Filtrar..."));
-    m_pmFiltro->addSeparator();
     QMenu* limpar = m_pmFiltro->addMenu(QStringLiteral("Limpar filtros"));
     limpar->setObjectName(QStringLiteral("PmiLimparFiltros"));
     QAction* removerColuna = item(limpar, "PmiRemoverColuna", QStringLiteral("Apenas desta coluna"));
     QAction* removerTodos = item(limpar, "PmiRemoverTodos", QStringLiteral("Todos os filtros"));
     m_pmFiltro->addSeparator();
-    QAction* exibir = item(m_pmFiltro, "PmiExibir", QStringLiteral("Exibir..."));
+    QAction* exibir = item(m_pmFiltro, "PmiExibir", QStringLiteral("Exibir"));
 
     m_pmOpcao = new QMenu(this);
     m_pmOpcao->setObjectName(QStringLiteral("PmOpcao"));
@@ -192,7 +191,11 @@ void TUIConsulta::ConectarAcoes()
     });
     connect(ui->CboVisoes, &QComboBox::activated, this, [this] { CboVisoesSelect(); });
     connect(ui->ImgHelp, &QToolButton::clicked, this, [this] {
-        if (!m_config.EnderecoAjuda.isEmpty())
+        if (m_config.EnderecoAjuda.isEmpty())
+            TMensagem::Informacao(QStringLiteral("O endereço da ajuda não foi configurado. Peça ao responsável pelo "
+                                                 "sistema que o informe nas configurações (chave EnderecoAjuda da "
+                                                 "seção GERAL do arquivo Configuracao.ini)."));
+        else
             Executar(QStringLiteral("abrir a ajuda"), [this] { MorUtils::AbrirDocumento(m_config.EnderecoAjuda); });
     });
 }

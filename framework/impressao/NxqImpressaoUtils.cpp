@@ -1,5 +1,6 @@
 #include "NxqImpressaoUtils.h"
 
+#include "ClsTexto.h"
 #include "EnumFormatoTimbre.h"
 #include "NxqHtml.h"
 
@@ -223,7 +224,8 @@ QString Espacos(int quantidade)
 QString PreencherModelo(const QString& modelo, const TValoresModelo& valores, const TValoresModelo& blocos)
 {
     // One pass over the model: a value is never searched again, so a value
-    // that holds a placeholder's text stays as typed.
+    // that holds a placeholder's text stays as typed. Users write the
+    // placeholders in any letter case.
     static const QRegularExpression marcadores(QStringLiteral("\\{[^{}]*\\}"));
     QString pagina;
     qsizetype inicio = 0;
@@ -232,11 +234,12 @@ QString PreencherModelo(const QString& modelo, const TValoresModelo& valores, co
         pagina += modelo.mid(inicio, achado.capturedStart() - inicio);
         inicio = achado.capturedEnd();
         QString substituto = achado.captured();
+        const QString chave = Texto::MaiusculaAZ(substituto);
         for (const auto& [marcador, valor] : valores)
-            if (marcador == achado.captured())
+            if (Texto::MaiusculaAZ(marcador) == chave)
                 substituto = Html::EscaparComQuebras(valor);
         for (const auto& [marcador, bloco] : blocos)
-            if (marcador == achado.captured())
+            if (Texto::MaiusculaAZ(marcador) == chave)
                 substituto = bloco;
         pagina += substituto;
     }

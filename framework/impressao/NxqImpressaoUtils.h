@@ -66,7 +66,8 @@ extern const QString kMarcadorObservacoes;
 // The model (HTML by design, taken as it is) with its placeholders ("{NOME}")
 // filled in one pass: `valores` (data of the database or of a user) escaped,
 // their line breaks as "<br>"; `blocos` (HTML the program built, such as the
-// letterhead) as they are. A placeholder without a value stays.
+// letterhead) as they are. Placeholders match in any letter case
+// ("{nome}" is "{NOME}"); a placeholder without a value stays.
 using TValoresModelo = QList<QPair<QString, QString>>;
 QString PreencherModelo(const QString& modelo, const TValoresModelo& valores, const TValoresModelo& blocos = {});
 

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString Gravar(const QString& nome, const QByteArray& conteudo)
@@ -146,6 +148,54 @@ TEST_F(ArquivoFiltro, CadaRecusaTemSuaMensagemENadaMuda)
     QString motivo;
     EXPECT_FALSE(m_filtros->AbreArquivo(BancoTeste::PastaTemporaria() + QStringLiteral("/nao_existe.flt"), &motivo));
     EXPECT_TRUE(motivo.endsWith(QStringLiteral("nao_existe.flt\" não existe."))) << motivo.toStdString();
+}
+
+// Files that would hold the window: refused before they are read, or where
+// the parser meets their DTD, in any encoding; the filters stay as they were.
+TEST_F(ArquivoFiltro, ArquivosHostisSaoRecusadosSemPrenderAJanela)
+{
+    AbrirGrade();
+    m_filtros->AdicionaFiltro(Novo("Sexo", "SEXO", "texto", Filtros::Igual, "F", Filtros::Nenhum));
+    const QString pasta = BancoTeste::PastaTemporaria();
+    QByteArray entidade = "<?xml version=\"1.0\"?>\n<!DOCTYPE Filtros [<!ENTITY a \"" + QByteArray(100, 'A') +
+                          "\">]>\n<Filtros Modulo=\"DbgConsultaFixtura\"><Filtro Descricao=\"";
+    for (int i = 0; i < 200000; ++i)
+        entidade += "&a;";
+    entidade += "\"/></Filtros>\n";
+    QByteArray utf16 = "\xFF\xFE";
+    for (char c : QByteArray("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE Filtros [<!ENTITY a \"A\">]>"
+                             "<Filtros Modulo=\"DbgConsultaFixtura\"/>"))
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    QByteArray muitos = "<?xml version=\"1.0\"?>\n<Filtros Modulo=\"DbgConsultaFixtura\">";
+    const QByteArray um = UmFiltro({});
+    const QByteArray filtro = um.mid(um.indexOf("<Filtro "), um.indexOf("/>") + 2 - um.indexOf("<Filtro "));
+    for (int i = 0; i < 20000; ++i)
+        muitos += filtro;
+    muitos += "</Filtros>\n";
+    const QString fifo = pasta + QStringLiteral("/fila.flt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile::link(QStringLiteral("/dev/zero"), pasta + QStringLiteral("/zero.flt"));
+    const struct {
+        QString Arquivo;
+        const char* Trecho;
+    } casos[] = {
+        {Gravar("entidade.flt", entidade), "DTD"},
+        {Gravar("utf16.flt", utf16), "DTD"},
+        {Gravar("muitos.flt", muitos), "mais do que o limite de 1024 KB"},
+        {Gravar("binario.flt", QByteArray("\x00\xff\xfe\x01<\x02", 6)), "não é um documento XML válido"},
+        {Gravar("vazio.flt", QByteArray()), "não é um documento XML válido"},
+        {fifo, "não é um arquivo comum"},
+        {pasta + QStringLiteral("/zero.flt"), "não é um arquivo comum"},
+        {QStringLiteral("/dev/zero"), "não é um arquivo comum"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Arquivo.toStdString());
+        QString motivo;
+        EXPECT_FALSE(m_filtros->AbreArquivo(caso.Arquivo, &motivo));
+        EXPECT_TRUE(motivo.contains(QString::fromUtf8(caso.Trecho))) << motivo.toStdString();
+        ASSERT_EQ(m_filtros->Filtros().size(), 1u);
+        EXPECT_EQ(m_filtros->Filtros().front()->NomeColuna(), "Sexo");
+    }
 }
 
 TEST_F(ArquivoFiltro, ColunaQueAVisaoNaoTemERecusada)

@@ -1,6 +1,7 @@
 // The filters of a grid on a real database: the condition text and
 // parameters each table row builds, and the rows the fixture view gives for it.
 #include "ClsErroConversao.h"
+#include "NxqCondicao.h"
 #include "NxqExcecoes.h"
 #include "SuporteConsulta.h"
 
@@ -54,19 +55,19 @@ TEST_F(Filtros_, TabelaDeFiltrosCondicaoParametrosELinhas)
     const TCaso casos[] = {
         {"contém ignora a caixa",
          {{"Nome", "NOME", "texto", Contem, "ana"}},
-         "(NOME CONTAINING :F1)",
+         "(NOME CONTAINING CAST(:F1 AS VARCHAR(2001)))",
          {{"F1", QStringLiteral("ana")}},
          {1, 5}},
         {"E antes de OU: A ou (B e C)",
          {{"Nome", "NOME", "texto", Contem, "ANA M", Nenhum},
           {"Nome", "NOME", "texto", Contem, "SOUZA", Ou},
           {"Sexo", "SEXO", "texto", Igual, "F", E}},
-         "(NOME CONTAINING :F1) OR (NOME CONTAINING :F2) AND (SEXO = :F3)",
+         "(NOME CONTAINING CAST(:F1 AS VARCHAR(2001))) OR (NOME CONTAINING CAST(:F2 AS VARCHAR(2001))) AND (SEXO = CAST(:F3 AS VARCHAR(2001)))",
          {{"F1", QStringLiteral("ANA M")}, {"F2", QStringLiteral("SOUZA")}, {"F3", QStringLiteral("F")}},
          {5, 7}},
         {"um filtro inativo não entra",
          {{"Nome", "NOME", "texto", Contem, "CARLA", Nenhum}, {"Sexo", "SEXO", "texto", Igual, "M", E, "", "", false}},
-         "(NOME CONTAINING :F1)",
+         "(NOME CONTAINING CAST(:F1 AS VARCHAR(2001)))",
          {{"F1", QStringLiteral("CARLA")}},
          {3, 6}},
         {"é nulo em texto inclui o vazio",
@@ -96,27 +97,27 @@ TEST_F(Filtros_, TabelaDeFiltrosCondicaoParametrosELinhas)
          {2, 6, 7, 8}},
         {"começa com: % é literal",
          {{"Nome", "NOME", "texto", ComecaCom, "CARLA 50%"}},
-         "(NOME STARTING WITH :F1)",
+         "(NOME STARTING WITH CAST(:F1 AS VARCHAR(2001)))",
          {{"F1", QStringLiteral("CARLA 50%")}},
          {3}},
         {"contém: _ é literal",
          {{"Nome", "NOME", "texto", Contem, "L_X"}},
-         "(NOME CONTAINING :F1)",
+         "(NOME CONTAINING CAST(:F1 AS VARCHAR(2001)))",
          {{"F1", QStringLiteral("L_X")}},
          {4}},
         {"termina com: _ e % são literais",
          {{"Nome", "NOME", "texto", TerminaCom, "_X"}},
-         "(NOME LIKE :F1 ESCAPE '\\')",
+         "(NOME LIKE CAST(:F1 AS VARCHAR(2001)) ESCAPE '\\')",
          {{"F1", QStringLiteral("%\\_X")}},
          {4}},
         {"não termina com",
          {{"Nome", "NOME", "texto", NaoTerminaCom, "OFF"}},
-         "(NOME NOT LIKE :F1 ESCAPE '\\')",
+         "(NOME NOT LIKE CAST(:F1 AS VARCHAR(2001)) ESCAPE '\\')",
          {{"F1", QStringLiteral("%OFF")}},
          {1, 2, 4, 5, 6, 7, 8}},
         {"não começa com",
          {{"Nome", "NOME", "texto", NaoComecaCom, "DANIEL"}},
-         "(NOME NOT STARTING WITH :F1)",
+         "(NOME NOT STARTING WITH CAST(:F1 AS VARCHAR(2001)))",
          {{"F1", QStringLiteral("DANIEL")}},
          {1, 2, 3, 5, 6, 7}},
         {"real com vírgula e milhar",
@@ -141,7 +142,7 @@ TEST_F(Filtros_, TabelaDeFiltrosCondicaoParametrosELinhas)
          {1, 2}},
         {"um segundo filtro sem operador lógico junta por E",
          {{"Sexo", "SEXO", "texto", Igual, "M", Nenhum}, {"Valor", "VALOR", "real", Menor, "50", Nenhum}},
-         "(SEXO = :F1) AND (VALOR < :F2)",
+         "(SEXO = CAST(:F1 AS VARCHAR(2001))) AND (VALOR < :F2)",
          {{"F1", QStringLiteral("M")}, {"F2", 50.0}},
          {8}},
     };
@@ -161,6 +162,26 @@ TEST_F(Filtros_, TabelaDeFiltrosCondicaoParametrosELinhas)
     m_filtros->LimpaFiltros();
     EXPECT_TRUE(m_dados->OrigemDados(0)->Condicao().Vazia());
     EXPECT_EQ(Codigos().size(), 8);
+
+    // A value at or past the column's length is a search that finds nothing,
+    // for every text operator; one past the filters' limit names its column.
+    for (const int op : {Igual, ComecaCom, Contem, TerminaCom, NaoTerminaCom}) {
+        for (const QByteArray& valor : {QByteArray(60, 'A'), QByteArray(30, '_'), QByteArray(100, 'Z')}) {
+            SCOPED_TRACE(op);
+            m_filtros->LimpaFiltros();
+            m_filtros->AdicionaFiltro(Filtro({"Nome", "NOME", "texto", op, valor.constData()}));
+            EXPECT_EQ(Codigos().size(), op == NaoTerminaCom ? 8 : 0);
+        }
+    }
+    m_filtros->LimpaFiltros();
+    try {
+        m_filtros->AdicionaFiltro(Filtro({"Nome", "NOME", "texto", Contem, QByteArray(1001, 'A').constData()}));
+        m_filtros->MontaWhere();
+        ADD_FAILURE() << "accepted";
+    } catch (const FiltroInvalidoException& e) {
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("O valor do filtro da coluna \"Nome\" tem mais de 1000 caracteres."));
+    }
+    m_filtros->LimpaFiltros();
 }
 
 TEST_F(Filtros_, CampoSoDaGradeEValorInvalidoNaoTocaAGrade)
@@ -203,7 +224,8 @@ TEST_F(Filtros_, FixosFicamSobOsDoUsuarioEOperacoesDaLista)
     m_filtros->AdicionaFiltro(Filtro({"Nome", "NOME", "texto", Filtros::Contem, "ANA", Filtros::Ou}));
     EXPECT_EQ(m_filtros->Filtros().front()->OperadorLogico(), Filtros::Nenhum) << "the first gets no joint";
     EXPECT_EQ(m_filtros->MontaWhere().Texto,
-              "((SEXO = :FX1)) AND ((NOME CONTAINING :F1) OR (NOME CONTAINING :F2))");
+              "((SEXO = CAST(:FX1 AS VARCHAR(2001)))) AND ((NOME CONTAINING CAST(:F1 AS VARCHAR(2001))) OR (NOME CONTAINING CAST(:F2 AS VARCHAR(2001))))")
+        << m_filtros->MontaWhere().Texto.toStdString();
     EXPECT_EQ(Codigos(), QList<int>({1, 3, 6}));
     EXPECT_EQ(m_filtros->DescricaoFiltros(), "Nome contém CARLA ou Nome contém ANA");
     EXPECT_EQ(m_filtros->QuantidadeAtivos(), 2);
@@ -224,7 +246,7 @@ TEST_F(Filtros_, FixosFicamSobOsDoUsuarioEOperacoesDaLista)
 
     // Switching every filter off: no user condition, plain titles, filters still there.
     m_filtros->SetAtivoFiltro(0, false);
-    EXPECT_EQ(m_filtros->MontaWhere().Texto, "(SEXO = :FX1)");
+    EXPECT_EQ(m_filtros->MontaWhere().Texto, "(SEXO = CAST(:FX1 AS VARCHAR(2001)))");
     EXPECT_TRUE(m_filtros->PossuiFiltros());
     EXPECT_FALSE(modelo->headerData(nome, Qt::Horizontal, Qt::ForegroundRole).isValid());
 
@@ -244,4 +266,25 @@ TEST_F(Filtros_, FixosFicamSobOsDoUsuarioEOperacoesDaLista)
     EXPECT_EQ(Codigos(), QList<int>({1, 3, 6, 7}));
     m_filtros->LimpaFiltrosFixos();
     EXPECT_EQ(Codigos().size(), 8);
+}
+
+// Whatever a grid answers for a field, only a plain identifier reaches the
+// SQL text: the condition is refused, naming the column, before anything runs.
+TEST(MontaWhere, CampoQueNaoEIdentificadorERecusado)
+{
+    for (const char* campo : {"NOME) OR (1=1", "NOME;", "NOME --", "nome", "1NOME", ""}) {
+        SCOPED_TRACE(campo);
+        const TResolvedorCampo resolver = [&](const QString&) { return std::optional<TCampoSQL>(TCampoSQL{QString::fromUtf8(campo)}); };
+        const auto f = Filtro({"Nome", "NOME", "texto", Filtros::Contem, "ANA"});
+        try {
+            Condicao::MontaWhere({f.get()}, resolver);
+            ADD_FAILURE() << "accepted";
+        } catch (const FiltroInvalidoException& e) {
+            EXPECT_EQ(e.Mensagem(),
+                      QStringLiteral("O filtro da coluna \"Nome\" se refere a um campo que não pertence a esta grade."));
+        }
+    }
+    const TResolvedorCampo valido = [](const QString&) { return std::optional<TCampoSQL>(TCampoSQL{QStringLiteral("NOME_2$")}); };
+    const auto f = Filtro({"Nome", "NOME", "texto", Filtros::Igual, "ANA"});
+    EXPECT_EQ(Condicao::MontaWhere({f.get()}, valido).Texto, "(NOME_2$ = CAST(:F1 AS VARCHAR(2001)))");
 }

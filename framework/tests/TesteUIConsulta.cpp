@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -226,6 +227,16 @@ TEST_F(JanelaConsulta, MenuDoTituloOrdenaLocalizaETiraOsFiltrosDaColuna)
     emit grade->horizontalHeader()->sectionClicked(nome);
     EXPECT_EQ(janela->TituloAtual(), "Nome");
     EXPECT_TRUE(janela->PmFiltro()->isVisible());
+    // The title menu's texts, in order; "-" a separator.
+    QStringList itens;
+    for (const QAction* a : janela->PmFiltro()->actions()) {
+        itens << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (a->menu())
+            for (const QAction* sub : a->menu()->actions())
+                itens << QStringLiteral("  ") + sub->text();
+    }
+    EXPECT_EQ(itens, QStringList({"Classificação crescente", "Classificação decrescente", "Localizar", "Filtrar...",
+                                  "Limpar filtros", "  Apenas desta coluna", "  Todos os filtros", "-", "Exibir"}));
     janela->PmFiltro()->hide();
     janela->PmFiltro()->findChild<QAction*>(QStringLiteral("PmiClassificacaoDecrescente"))->trigger();
     EXPECT_EQ(m_dados->OrigemDados(0)->Ordenacao().Texto(), "NOME DESC");
@@ -497,5 +508,33 @@ TEST_F(JanelaConsulta, ImprimeEExportaOQueAGradeMostra)
     EXPECT_TRUE(html.contains(QStringLiteral("DANIELAX")));
     EXPECT_FALSE(html.contains(QStringLiteral("FERNANDA"))) << "filtered out";
     EXPECT_TRUE(html.contains(QStringLiteral("Sexo"))) << "the filter in words";
+    AbridorDocumentos::Restaurar();
+}
+
+// The help image opens the configured help page; without one it says so
+// instead of doing nothing.
+TEST_F(JanelaConsulta, AjudaAbreOEnderecoConfiguradoOuDizQueNaoHa)
+{
+    QList<QUrl> abertos;
+    AbridorDocumentos::Definir([&](const QUrl& url) {
+        abertos << url;
+        return true;
+    });
+    auto janela = Abrir(Configuracao());
+    auto* ajuda = janela->findChild<QToolButton*>(QStringLiteral("ImgHelp"));
+    ASSERT_NE(ajuda, nullptr);
+    Dialogos::LimparExibidos();
+    ajuda->click();
+    ASSERT_EQ(Dialogos::Exibidos().size(), 1);
+    EXPECT_TRUE(Dialogos::Exibidos().first().Texto.startsWith(QStringLiteral("O endereço da ajuda não foi configurado.")));
+    EXPECT_TRUE(abertos.isEmpty());
+
+    TConfiguracaoConsulta c = Configuracao();
+    c.EnderecoAjuda = QStringLiteral("https://ajuda.example.org/velkor");
+    auto comAjuda = Abrir(std::move(c));
+    Dialogos::LimparExibidos();
+    comAjuda->findChild<QToolButton*>(QStringLiteral("ImgHelp"))->click();
+    EXPECT_TRUE(Dialogos::Exibidos().isEmpty());
+    EXPECT_EQ(abertos, QList<QUrl>{QUrl(QStringLiteral("https://ajuda.example.org/velkor"))});
     AbridorDocumentos::Restaurar();
 }

@@ -69,6 +69,8 @@ TEST_F(Inicio, BuscasPorNomeIgnoramCaixaEAcentos)
         QString ComArroz;
         QString Acentuado;
         QString SemAcento;
+        const char* Tabela = nullptr; // where a name of the column's full length goes
+        int Tamanho = 0;
     } buscas[] = {
         {"produtos",
          [&](const QString& texto) {
@@ -76,28 +78,28 @@ TEST_F(Inicio, BuscasPorNomeIgnoramCaixaEAcentos)
              produtos->FiltrarLocalizacao(texto);
              return Nomes(origem, "NOME");
          },
-         "Arroz tipo 1 parboilizado", "Feijão carioca", "feijao"},
+         "Arroz tipo 1 parboilizado", "Feijão carioca", "feijao", "TABPRODUTOS (NOME, UNIDADEMEDIDA", 60},
         {"escolas",
          [&](const QString& texto) {
              TOrigemDados* origem = escolas->PrepararBuscaPorSituacao(EnSituacaoEscola::NenhumaSituacaoEscola);
              escolas->FiltrarBuscaPorNome(texto, escolas->CondicaoBusca());
              return Nomes(origem, "NOME");
          },
-         "ESCOLA RURAL ARROZ DOCE", "ESCOLA JOÃO XXIII", "joao"},
+         "ESCOLA RURAL ARROZ DOCE", "ESCOLA JOÃO XXIII", "joao", "TABESCOLA (NOME", 100},
         {"servidores",
          [&](const QString& texto) {
              TOrigemDados* origem = servidores->PrepararLocalizacaoServidores(0, false);
              servidores->FiltrarLocalizacaoServidores(texto, origem->Condicao());
              return Nomes(origem, "NOME");
          },
-         "MARIA ARROZ DA SILVA", "JOÃO PEREIRA", "joao"},
+         "MARIA ARROZ DA SILVA", "JOÃO PEREIRA", "joao", "TABSERVIDORES (NOME", 100},
         {"alunos",
          [&](const QString& texto) {
              TOrigemDados* origem = alunos->PrepararBusca(false);
              alunos->FiltrarNomeLocalizacao(texto, alunos->CondicaoBusca());
              return Nomes(origem, "NOMEPRINCIPAL");
          },
-         "PEDRO ARROZ", "JOÃO SOUZA", "joao"},
+         "PEDRO ARROZ", "JOÃO SOUZA", "joao", "TABALUNO (NOME", 100},
         {"livros",
          [&](const QString& texto) {
              // The grid's column search moves to the first title that
@@ -114,6 +116,19 @@ TEST_F(Inicio, BuscasPorNomeIgnoramCaixaEAcentos)
         EXPECT_EQ(b.Buscar(b.SemAcento), QStringList{b.Acentuado}) << b.Busca;
         EXPECT_EQ(b.Buscar(Texto::MaiusculaAZ(b.SemAcento)), QStringList{b.Acentuado}) << b.Busca;
         EXPECT_EQ(b.Buscar(b.Acentuado), QStringList{b.Acentuado}) << b.Busca;
+    }
+    // A name typed whole, as long as its column (or near it), is a search
+    // like any other: its pattern is never refused for its length.
+    for (const auto& b : buscas) {
+        if (!b.Tabela)
+            continue;
+        const QString longo = QStringLiteral("ÁGUA ") + QString(b.Tamanho - 5, QLatin1Char('X'));
+        Executar(banco, QStringLiteral("INSERT INTO %1) VALUES ('%2'%3)")
+                            .arg(QString::fromLatin1(b.Tabela), longo,
+                                 b.Tamanho == 60 ? QStringLiteral(", 'KG'") : QString()));
+        EXPECT_EQ(b.Buscar(longo), QStringList{longo}) << b.Busca;
+        EXPECT_EQ(b.Buscar(longo.left(b.Tamanho - 1)), QStringList{longo}) << b.Busca;
+        EXPECT_EQ(b.Buscar(QString(30, QLatin1Char('_'))), QStringList()) << b.Busca;
     }
 
     livros->close();

@@ -8,6 +8,7 @@
 #include "SuportePrincipal.h"
 #include "UntDatabaseAccess.h"
 #include "NxqGradeConsulta.h"
+#include "NxqUIConsulta.h"
 #include "UntLGAcoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -153,6 +155,7 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActCursos",
         "ActCalendarios",
         "ActEscolas",
+        "ActServidores",
         "ActLogAcoes",
         "ActProdutos",
         "ActMovEstoque",
@@ -489,4 +492,42 @@ TEST_F(Inicio, BancoDeVersaoAnteriorEAtualizadoAoIniciar)
         << Textos().join(" | ").toStdString();
     EXPECT_EQ(BancoTeste::ValorConfirmado(banco, "SELECT COUNT(*) FROM TABALUNO").toInt(), alunos);
     EXPECT_GT(BancoTeste::ValorConfirmado(banco, "SELECT COUNT(*) FROM TABESQUEMAS").toInt(), 0);
+}
+
+TEST_F(Inicio, ServidoresAbreAConsultaEIncluirMostraONovoNaGrade)
+{
+    const QString banco = NovoBanco();
+    TLGPrincipal* principal = IniciarComAdministrador(banco);
+    ASSERT_NE(principal, nullptr);
+    TUIPrincipal* janela = principal->JanelaPrincipal();
+    Controle<QAction>(janela, "ActServidores")->trigger();
+    QApplication::processEvents();
+    auto* consulta = Controle<TUIConsulta>(janela, "TUIConsultaServidores");
+    ASSERT_EQ(janela->Area()->subWindowList().size(), 1);
+    EXPECT_EQ(janela->Area()->subWindowList().first()->widget(), consulta);
+    TGradeConsulta* grade = consulta->Grade();
+    EXPECT_EQ(grade->Modelo()->rowCount(), 0);
+
+    // Incluir opens the registration dialog; a name and a birth date save.
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarAcao([](QWidget* dialogo) {
+        EXPECT_EQ(dialogo->objectName(), "TUICadastroServidores");
+        Controle<QLineEdit>(dialogo, "EdtNome")->setText(QStringLiteral("MARIA DO CARMO"));
+        Controle<QLineEdit>(dialogo, "MskDataNascimento")->setText(QStringLiteral("15081979"));
+        Controle<QPushButton>(dialogo, "BtnSalvar")->click();
+        return static_cast<QDialog*>(dialogo)->result();
+    });
+    Controle<QAction>(consulta, "ActIncluir")->trigger();
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->Modelo()->rowCount() == 1; }))
+        << Textos().join(" | ").toStdString();
+    EXPECT_EQ(grade->Dados()->Campo(QStringLiteral("NOME")).toString(), QStringLiteral("MARIA DO CARMO"));
+    EXPECT_TRUE(Textos().first().startsWith(QStringLiteral("[TUICadastroServidores]")))
+        << Textos().join(" | ").toStdString();
+
+    // A staff member saved by another workstation arrives by the event alone.
+    TBancoDados outra;
+    outra.Conectar(banco, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+    outra.ExecutarImediato(QStringLiteral("INSERT INTO TABSERVIDORES (NOME) VALUES ('AAA OUTRA ESTAÇÃO')"));
+    outra.Confirmar();
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->Modelo()->rowCount() == 2; }));
 }

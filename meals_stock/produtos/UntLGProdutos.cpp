@@ -202,7 +202,7 @@ bool TLGProdutos::PersistirProduto(EnAcao::Valores acao, TProduto& produto)
         }
         if (acao == EnAcao::Inclusao)
             VelkorLog::RegistraInclusao(EnModulos::ModuloProdutos, produto.Codigo());
-        else
+        else if (acao == EnAcao::Alteracao)
             VelkorLog::RegistraAlteracao(EnModulos::ModuloProdutos, produto.Codigo());
         transacao.Confirmar();
     } catch (const DBConnectionException&) {

@@ -63,6 +63,7 @@ TLGServidores::TLGServidores() : m_dados(std::make_unique<TDataAccess>())
 TLGServidores::~TLGServidores()
 {
     LiberarDependencias();
+    FecharJanelaAoLiberar();
 }
 
 void TLGServidores::SetFabricaCadastro(TFabricaCadastro fabrica)
@@ -138,27 +139,6 @@ QStringList TLGServidores::ConsultarTextos(const QString& sql, const TParametros
 bool TLGServidores::Existe(const QString& sql, const TParametros& parametros)
 {
     return !Consultar(sql, parametros)->Eof();
-}
-
-// ----- the query grid -----
-
-void TLGServidores::AtualizarConsulta()
-{
-    if (TOrigemDados* origem = m_dados->OrigemDados(0)) {
-        try {
-            origem->Atualiza();
-        } catch (const std::exception&) {
-            // The grid keeps what it showed; the next event refreshes it.
-        }
-    }
-}
-
-void TLGServidores::OrdenarConsulta(const QString& ordem)
-{
-    if (TOrigemDados* origem = m_dados->OrigemDados(0)) {
-        origem->SetOrdenacao(ordem);
-        origem->Atualiza();
-    }
 }
 
 // ----- whole staff members -----

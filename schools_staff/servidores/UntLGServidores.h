@@ -24,6 +24,8 @@
 #include "EnumTipoTurma.h"
 #include "IntCadastroServidor.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -33,6 +35,10 @@
 
 class QWidget;
 class TComandoSQL;
+class TConjuntoDados;
+class TListaModelosDocumentos;
+class TModeloDocumento;
+struct TSecoesFicha;
 class TDataAccess;
 class TEscola;
 class TOrigemDados;
@@ -48,6 +54,8 @@ public:
 
     static void SetFabricaCadastro(TFabricaCadastro fabrica);
     static void SetFabricaCadastroEscola(TFabricaCadastroEscola fabrica);
+    // Installs the module's own registration and link windows.
+    static void InstalarJanelas();
 
     // The school and class logic objects: each one missing is created and
     // remembered as created by this object; freed again in the same order.
@@ -221,10 +229,59 @@ public:
     void FiltrarLocalizacaoServidores(const QString& texto, const TCondicao& base);
     void FiltrarLocalizacaoProfessores(const QString& texto, const TCondicao& base);
 
-    // ----- the query grid (its window is built elsewhere) -----
+    // ----- the query window (UntLGServidoresJanelas.cpp) -----
+    // The grid's data source, named after the database event that refreshes it.
     static const QString kOrigemConsulta;  // "SERVIDORES"
+    // Opens the staff query window (built when missing) and shows it; its
+    // closing frees this object.
+    void ExibirConsulta();
+    // Closes the window (which frees this object); false when none is open.
+    bool FecharConsulta();
+    QWidget* JanelaConsulta() const;
+    // Re-runs the grid (with its filters) on the same row; a failure leaves
+    // the grid as it was.
     void AtualizarConsulta();
     void OrdenarConsulta(const QString& ordem);
+    // The grid's filters; without the window there are none.
+    // The filter window on the column; on OK the filters are kept (for
+    // "Todos os servidores") and true.
+    bool MostrarFiltros(const QString& titulo);
+    // "todos" removes every user filter, a column title that column's.
+    void RemoverFiltros(const QString& titulo);
+    bool PossuiFiltros() const;
+    int Localizar(const QString& titulo, int x, int y);
+    // The quick filters, each replacing its own: "vinculo" ("vinculado",
+    // "nao vinculado"), "censo inicial" ("enviado", "nao enviado") and
+    // "aniversario" (the month "1" .. "12"). Another value only removes the
+    // kind's filter.
+    void FiltrarPorTipo(const QString& tipo, const QString& valor);
+    // The school filter of the views that have schools ("TODAS": none).
+    // Without `forcar` a school filter the user already has stays.
+    void FiltrarPorEscola(const QString& nomeEscola, const QString& visao, bool forcar);
+    // The distinct school names of a view (none for view 0), blanks left out.
+    QStringList ListarNomesEscolas(int visao);
+
+    // ----- documents from document models and the record sheet -----
+    // The document models of the staff module, in code order.
+    std::unique_ptr<TListaModelosDocumentos> ModelosDocumentos();
+    // The observation of a model that asks for one; false when cancelled.
+    bool SolicitarObservacoes(QString& observacao);
+    // The model for the grid's current row, or for every row (the grid's
+    // filters choose them). A model that asks for observations asks first;
+    // cancelled, nothing is printed. Refusals of the document reach the caller.
+    void ImprimirDocumentoServidor(const TModeloDocumento& modelo, const TConjuntoDados& dados);
+    void ImprimirDocumentoServidores(const TModeloDocumento& modelo, TConjuntoDados& dados);
+    // The staff members of those rows of a staff grid, each read once with
+    // its school links (in the link view, the row's link selected), in row
+    // order: the fields the documents print come from the grid itself when
+    // it holds them, else from one statement per batch of rows.
+    std::unique_ptr<TListaServidores> ServidoresDocumento(const TConjuntoDados& dados, const QList<int>& linhas);
+    // The record sheet's options window for the staff member.
+    void ExibirOpcoesFicha(qint64 codigo, QWidget* pai = nullptr);
+    // Reads the staff member and prints its record sheet with the sections
+    // chosen; a failure shows the error box with its reason, and then
+    // nothing was written, opened or logged.
+    void ImprimirFichaServidor(qint64 codigo, const TSecoesFicha& secoes);
 
     // The logged user holds the action of the staff module.
     static bool TemPermissao(const QString& acao);
@@ -234,6 +291,8 @@ private:
     // The windows close after a save (true without settings).
     static bool FecharJanelas();
     TLGServidores();
+    void FecharJanelaAoLiberar();
+    void LerVinculosServidores(const QHash<qint64, QList<TServidor*>>& servidores);
 
     std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
     QVariant ConsultarValor(const QString& sql, const TParametros& parametros = {});
@@ -243,6 +302,10 @@ private:
     bool AbrirCadastro(EnAcao::Valores acao, qint64 codigo);
     std::unique_ptr<TServidor> LerPrimeiroServidor(const QString& sql, const TParametros& parametros);
     void LerEscolas(TServidor& servidor, const QString& condicao, const TParametros& parametros);
+    // One link of the current row of a link query, appended to the staff member.
+    static void LerVinculo(TServidor& servidor, const TComandoSQL& c);
+    void ImprimirModelo(const TModeloDocumento& modelo, const QString& observacao,
+                        std::unique_ptr<TListaServidores> servidores);
     void SalvarVinculo(TVinculoServidorEscola& vinculo);
     void ApagarVinculo(const TVinculoServidorEscola& vinculo);
     void SalvarCursoSuperior(const TCursoSuperior& curso);
@@ -255,4 +318,5 @@ private:
     std::unique_ptr<TDataAccess> m_dados;
     QString m_ultimoErro;
     QString m_buscaLocalizacao;  // the data-source name slot 1 was made for
+    QPointer<QWidget> m_janela;  // the query window, while open
 };

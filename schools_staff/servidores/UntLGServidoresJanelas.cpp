@@ -1,11 +1,265 @@
-// The windows of the staff module, as its logic opens them: the staff and
-// teacher searches.
+// The windows of the staff module, as its logic opens them: the query window
+// (its closing frees the logic object) and what the logic does on its grid
+// and filters, the registration and link dialogs, the staff and teacher
+// searches, the observation asked before a document and the record sheet's
+// options.
 #include "UntLGServidores.h"
 
+#include "ClsConjuntoDados.h"
 #include "ClsDialogos.h"
+#include "ClsRegistroModulos.h"
+#include "NxqFiltro.h"
+#include "NxqGerenciadorFiltros.h"
+#include "NxqGradeConsulta.h"
+#include "UntConfiguracaoConsultas.h"
+#include "UntDataAccess.h"
+#include "UntExcecoes.h"
 #include "UntOrigemDados.h"
+#include "UntUICadastroEscolaServidor.h"
+#include "UntUICadastroServidores.h"
+#include "UntUIConsultaServidores.h"
+#include "UntUIImpressaoDocumentos.h"
 #include "UntUILocalizarProfessores.h"
 #include "UntUILocalizarServidores.h"
+#include "UntUIOpcoesRelatorioFichaServidor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMdiSubWindow>
+
+namespace {
+
+TUIConsultaServidores* Janela(const QPointer<QWidget>& janela)
+{
+    return static_cast<TUIConsultaServidores*>(janela.data());
+}
+
+QWidget* PaiDialogos()
+{
+    return QApplication::activeWindow();
+}
+
+// The registration and link windows as the logic asks for them.
+class TCadastroServidor : public ICadastroServidor {
+public:
+    bool Executar(TServidor& servidor, EnAcao::Valores acao) override
+    {
+        TUICadastroServidores janela(*TLGServidores::Instancia(), servidor, acao, PaiDialogos());
+        return janela.Executar() == QDialog::Accepted;
+    }
+};
+
+class TCadastroEscolaServidor : public ICadastroEscolaServidor {
+public:
+    bool Executar(TVinculoServidorEscola& vinculo, TServidor& servidor, EnAcao::Valores acao) override
+    {
+        TUICadastroEscolaServidor janela(*TLGServidores::Instancia(), vinculo, servidor, acao, PaiDialogos());
+        return janela.Executar() == QDialog::Accepted;
+    }
+};
+
+// The quick filters: the column each kind filters and the value each choice
+// compares with.
+struct TFiltroRapido {
+    const char* Tipo;
+    const char* Titulo;
+    const char* Campo;
+};
+const TFiltroRapido kFiltrosRapidos[] = {
+    {"vinculo", "Vinculado", "VINCULADO"},
+    {"censo inicial", "Enviado ao censo inicial", "ENVIADOCENSOINICIAL"},
+    {"aniversario", "Mês de aniversário", "MESANIVERSARIO"},
+};
+
+std::unique_ptr<TFiltro> NovoFiltro(const QString& titulo, const QString& campo, const QString& valor)
+{
+    auto filtro = std::make_unique<TFiltro>();
+    filtro->SetAtivo(true);
+    filtro->SetNomeColuna(titulo);
+    filtro->SetCampoBD(campo);
+    filtro->SetTipoDados(Filtros::kTexto);
+    filtro->SetOperador(Filtros::Igual);
+    filtro->SetValor(valor);
+    filtro->SetOperadorLogico(Filtros::E);
+    filtro->SetFixo(false);
+    return filtro;
+}
+
+}  // namespace
+
+void TLGServidores::InstalarJanelas()
+{
+    SetFabricaCadastro([] { return std::make_unique<TCadastroServidor>(); });
+    SetFabricaCadastroEscola([] { return std::make_unique<TCadastroEscolaServidor>(); });
+}
+
+// ----- the query window -----
+
+QWidget* TLGServidores::JanelaConsulta() const
+{
+    return m_janela;
+}
+
+void TLGServidores::ExibirConsulta()
+{
+    if (!m_janela) {
+        auto* janela = new TUIConsultaServidores(*this, RegistroModulos::JanelaPrincipal());
+        m_janela = janela;
+        // The window goes once its closing is over, and the logic with it:
+        // the grid shows the logic's data source until then.
+        QObject::connect(janela, &TUIConsulta::Fechada, janela, [janela] {
+            TLGServidores* logica = Instancia();
+            if (logica && logica->m_janela == janela) {
+                logica->m_janela = nullptr;
+                QObject::connect(janela, &QObject::destroyed, [] { TLGServidores::Liberar(); });
+            }
+            janela->deleteLater();
+        });
+        janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloServidores, m_dados.get()));
+        janela->PrepararVisao();
+    }
+    Janela(m_janela)->Exibir();
+    m_janela->raise();
+}
+
+bool TLGServidores::FecharConsulta()
+{
+    if (!m_janela)
+        return false;
+    m_janela->close();
+    return true;
+}
+
+void TLGServidores::FecharJanelaAoLiberar()
+{
+    if (!m_janela)
+        return;
+    // Freed while its window is open (by the dispatcher): the window goes
+    // now, before the data source its grid shows.
+    QWidget* janela = m_janela.data();
+    m_janela = nullptr;
+    QObject::disconnect(janela, nullptr, nullptr, nullptr);
+    QWidget* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+    delete (moldura ? moldura : janela);
+}
+
+void TLGServidores::AtualizarConsulta()
+{
+    try {
+        TUIConsultaServidores* janela = Janela(m_janela);
+        if (janela && janela->Filtros())
+            janela->Filtros()->AplicaFiltros();
+        else if (TOrigemDados* origem = m_dados->OrigemDados(0))
+            origem->Atualiza();
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception& erro) {
+        // The change is done; the grid keeps the rows it had until the next refresh.
+        qWarning("Grade de servidores não atualizada: %s", erro.what());
+    }
+}
+
+void TLGServidores::OrdenarConsulta(const QString& ordem)
+{
+    if (TOrigemDados* origem = m_dados->OrigemDados(0)) {
+        origem->SetOrdenacao(ordem);
+        origem->Atualiza();
+    }
+}
+
+// ----- the grid's filters -----
+
+bool TLGServidores::MostrarFiltros(const QString& titulo)
+{
+    TUIConsultaServidores* janela = Janela(m_janela);
+    if (!janela || !janela->Filtros() || !janela->Filtros()->MostraFiltros(titulo))
+        return false;
+    janela->Filtros()->GuardaFiltros();
+    janela->AtualizarFiltros();
+    return true;
+}
+
+void TLGServidores::RemoverFiltros(const QString& titulo)
+{
+    TUIConsultaServidores* janela = Janela(m_janela);
+    if (!janela || !janela->Filtros())
+        return;
+    if (titulo == QLatin1String("todos"))
+        janela->Filtros()->LimpaFiltros();
+    else
+        janela->Filtros()->ExcluiFiltrosColuna(titulo);
+    janela->AtualizarFiltros();
+}
+
+bool TLGServidores::PossuiFiltros() const
+{
+    const TUIConsultaServidores* janela = Janela(m_janela);
+    return janela && janela->Filtros() && janela->Filtros()->PossuiFiltros();
+}
+
+int TLGServidores::Localizar(const QString& titulo, int x, int y)
+{
+    TUIConsultaServidores* janela = Janela(m_janela);
+    return janela && janela->Filtros() ? janela->Filtros()->Localizar(titulo, x, y) : QDialog::Rejected;
+}
+
+void TLGServidores::FiltrarPorTipo(const QString& tipo, const QString& valor)
+{
+    TUIConsultaServidores* janela = Janela(m_janela);
+    TGerenciadorFiltros* filtros = janela ? janela->Filtros() : nullptr;
+    if (!filtros)
+        return;
+    for (const TFiltroRapido& rapido : kFiltrosRapidos) {
+        if (tipo != QLatin1String(rapido.Tipo))
+            continue;
+        const QString titulo = QString::fromUtf8(rapido.Titulo);
+        // One filter of each kind: the new one takes the old one's place.
+        if (filtros->ExisteFiltroColuna(titulo))
+            filtros->ExcluiFiltrosColuna(titulo);
+        QString comparado;
+        if (tipo == QLatin1String("aniversario"))
+            comparado = valor;
+        else if (valor == QLatin1String("vinculado") || valor == QLatin1String("enviado"))
+            comparado = QStringLiteral("SIM");
+        else if (valor == QLatin1String("nao vinculado") || valor == QLatin1String("nao enviado"))
+            comparado = QStringLiteral("NÃO");
+        if (!comparado.isEmpty())
+            filtros->AdicionaFiltro(NovoFiltro(titulo, QLatin1String(rapido.Campo), comparado));
+    }
+    janela->AtualizarFiltros();
+}
+
+void TLGServidores::FiltrarPorEscola(const QString& nomeEscola, const QString& visao, bool forcar)
+{
+    TUIConsultaServidores* janela = Janela(m_janela);
+    TGerenciadorFiltros* filtros = janela ? janela->Filtros() : nullptr;
+    // View 0 has no school.
+    if (!filtros || visao == janela->Configuracao().Visoes.value(0).Nome)
+        return;
+    const QString titulo = QStringLiteral("Nome escola");
+    if (!forcar && filtros->ExisteFiltroColuna(titulo))
+        return;
+    filtros->ExcluiFiltrosColuna(titulo);
+    if (nomeEscola != QLatin1String("TODAS"))
+        filtros->AdicionaFiltro(NovoFiltro(titulo, QStringLiteral("NOMEESCOLA"), nomeEscola));
+    janela->AtualizarFiltros();
+}
+
+// ----- prints -----
+
+bool TLGServidores::SolicitarObservacoes(QString& observacao)
+{
+    return TUIImpressaoDocumentos::PedirObservacao(observacao, PaiDialogos());
+}
+
+void TLGServidores::ExibirOpcoesFicha(qint64 codigo, QWidget* pai)
+{
+    TUIOpcoesRelatorioFichaServidor janela(*this, codigo, pai ? pai : PaiDialogos());
+    Dialogos::Executar(&janela);
+}
+
+// ----- the searches -----
 
 std::unique_ptr<TServidor> TLGServidores::LocalizarServidor(int codigoEscola, bool restringirEscola,
                                                             const QString& titulo, QWidget* pai)

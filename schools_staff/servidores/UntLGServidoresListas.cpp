@@ -135,26 +135,30 @@ void TLGServidores::LerEscolas(TServidor& servidor, const QString& condicao, con
                                       "WHERE P.CODIGOSERVIDOR = :SERVIDOR") +
                            condicao + QStringLiteral(" ORDER BY P.CODIGOESCOLASERVIDOR"),
                        parametros);
-    for (; !c->Eof(); c->Proximo()) {
-        auto vinculo = std::make_unique<TVinculoServidorEscola>();
-        vinculo->SetCodigoEscolaServidor(c->Campo(QStringLiteral("CODIGOESCOLASERVIDOR")).toInt());
-        vinculo->SetCodigoServidor(servidor.Codigo());
-        vinculo->SetCodigoEscola(c->Campo(QStringLiteral("CODIGOESCOLA")).toInt());
-        vinculo->SetNomeEscola(c->Campo(QStringLiteral("NOMEESCOLA")).toString());
-        vinculo->SetCodigoCargo(c->Campo(QStringLiteral("CODIGOCARGO")).toInt());
-        vinculo->SetCargo(c->Campo(QStringLiteral("CARGO")).toString());
-        vinculo->SetTipoCargo(EnTipoCargoEscola::StrToTipoCargoEscola(vinculo->Cargo()));
-        vinculo->SetFuncao(c->Campo(QStringLiteral("FUNCAO")).toString());
-        vinculo->SetFuncaoProfessor(
-            EnFuncaoProfessor::CodigoToFuncaoProfessor(c->Campo(QStringLiteral("FUNCAOPROFESSOR")).toInt()));
-        vinculo->SetSituacaoFuncional(
-            EnSituacaoFuncional::CodigoToSituacaoFuncional(c->Campo(QStringLiteral("SITUACAOFUNCIONAL")).toInt()));
-        vinculo->SetSetor(c->Campo(QStringLiteral("SETOR")).toString());
-        vinculo->SetLocalOrigem(c->Campo(QStringLiteral("LOCALORIGEM")).toString());
-        vinculo->SetDataIngresso(TData::DeQDate(c->Campo(QStringLiteral("DATAINGRESSO")).toDate()));
-        vinculo->SetCargaHoraria(c->Campo(QStringLiteral("CARGAHORARIA")).toInt());
-        servidor.VinculosEscolas()->Adiciona(std::move(vinculo));
-    }
+    for (; !c->Eof(); c->Proximo())
+        LerVinculo(servidor, *c);
+}
+
+void TLGServidores::LerVinculo(TServidor& servidor, const TComandoSQL& c)
+{
+    auto vinculo = std::make_unique<TVinculoServidorEscola>();
+    vinculo->SetCodigoEscolaServidor(c.Campo(QStringLiteral("CODIGOESCOLASERVIDOR")).toInt());
+    vinculo->SetCodigoServidor(servidor.Codigo());
+    vinculo->SetCodigoEscola(c.Campo(QStringLiteral("CODIGOESCOLA")).toInt());
+    vinculo->SetNomeEscola(c.Campo(QStringLiteral("NOMEESCOLA")).toString());
+    vinculo->SetCodigoCargo(c.Campo(QStringLiteral("CODIGOCARGO")).toInt());
+    vinculo->SetCargo(c.Campo(QStringLiteral("CARGO")).toString());
+    vinculo->SetTipoCargo(EnTipoCargoEscola::StrToTipoCargoEscola(vinculo->Cargo()));
+    vinculo->SetFuncao(c.Campo(QStringLiteral("FUNCAO")).toString());
+    vinculo->SetFuncaoProfessor(
+        EnFuncaoProfessor::CodigoToFuncaoProfessor(c.Campo(QStringLiteral("FUNCAOPROFESSOR")).toInt()));
+    vinculo->SetSituacaoFuncional(
+        EnSituacaoFuncional::CodigoToSituacaoFuncional(c.Campo(QStringLiteral("SITUACAOFUNCIONAL")).toInt()));
+    vinculo->SetSetor(c.Campo(QStringLiteral("SETOR")).toString());
+    vinculo->SetLocalOrigem(c.Campo(QStringLiteral("LOCALORIGEM")).toString());
+    vinculo->SetDataIngresso(TData::DeQDate(c.Campo(QStringLiteral("DATAINGRESSO")).toDate()));
+    vinculo->SetCargaHoraria(c.Campo(QStringLiteral("CARGAHORARIA")).toInt());
+    servidor.VinculosEscolas()->Adiciona(std::move(vinculo));
 }
 
 void TLGServidores::RecuperarEscolasServidor(TServidor& servidor)

@@ -5,14 +5,18 @@
 #include "GradesTeste.h"
 #include "PastaTeste.h"
 #include "UntCaminhos.h"
+#include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsConfiguracoes.h"
 #include "UntLGControlUtilsControles.h"
 
+#include <QFile>
 #include <QStandardItemModel>
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,6 +52,7 @@ TEST_F(ConfiguracoesIni, SemArquivoValemOsPadroes)
     EXPECT_FALSE(c.Italico());
     EXPECT_FALSE(c.Sublinhado());
     EXPECT_TRUE(c.FecharJanelas());
+    EXPECT_TRUE(c.EnderecoAjuda().isEmpty()) << "no help page unless one is set";
     // The order and view of each grid are what the grid declares.
     EXPECT_EQ(TLGConfiguracoes::ChavesModulos(), QStringList({"Calendarios", "Cursos", "Alunos", "Historicos",
                                                               "Transferencias", "Estoque"}));
@@ -79,6 +84,29 @@ TEST_F(ConfiguracoesIni, SemArquivoValemOsPadroes)
     EXPECT_EQ(c.ColunasGrade(), QString(40, QLatin1Char('T')));
     // Creating again keeps the same object.
     EXPECT_EQ(&TLGConfiguracoes::Criar(), &c);
+}
+
+// A device or a pipe in the settings file's place is refused by name before
+// anything is read: its size reads 0 and its reading never ends.
+TEST_F(ConfiguracoesIni, DispositivoOuFilaNoLugarDoArquivoSaoRecusados)
+{
+    const QString arquivo = Aplicacao::PastaPrograma() + QStringLiteral("Configuracao.ini");
+    for (const bool fila : {false, true}) {
+        SCOPED_TRACE(fila ? "fila" : "/dev/zero");
+        QFile::remove(arquivo);
+        if (fila)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), arquivo));
+        try {
+            TArquivoIni ini(arquivo);
+            ADD_FAILURE() << "read";
+        } catch (const Excecao& e) {
+            EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("não é um arquivo comum"))) << e.what();
+            EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("Configuracao.ini")));
+        }
+    }
+    QFile::remove(arquivo);
 }
 
 TEST_F(ConfiguracoesIni, ValoresGravadosVoltamIguais)

@@ -7,6 +7,10 @@
 
 #include <libxml/tree.h>
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,6 +179,42 @@ TEST_F(CustomConfig, DTDOuTamanhoExcessivoSaoRecusadosSemLerOArquivo)
     EXPECT_TRUE(TLGConfiguracoes::Criar().MatriculaWeb());
 }
 
+// What is not a regular file is not read at all: a device or a pipe would
+// keep the start-up reading or waiting for ever.
+TEST_F(CustomConfig, DispositivoOuFilaNaoSaoLidos)
+{
+    const QString arquivo = m_pasta.Caminho(QStringLiteral("Custom.config"));
+    QFile::remove(arquivo);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), arquivo));
+    EXPECT_EQ(MensagemAoCriar<ImpossivelAbrirException>(), QString::fromUtf8(kMensagemAbrir));
+    QFile::remove(arquivo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0600), 0);
+    EXPECT_EQ(MensagemAoCriar<ImpossivelAbrirException>(), QString::fromUtf8(kMensagemAbrir));
+}
+
+// The parser itself refuses a DTD, so no encoding carries one past it.
+TEST(XmlUtils, DTDRecusadaEmQualquerCodificacao)
+{
+    TPastaTeste pasta;
+    QByteArray ascii = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!DOCTYPE CONFIGURACOES [<!ENTITY a \"" +
+                       QByteArray(1000, 'A') + "\">]>\n<CONFIGURACOES VERSAO=\"1.1\" X=\"";
+    for (int i = 0; i < 50000; ++i)
+        ascii += "&a;";
+    ascii += "\"/>\n";
+    for (const bool bigEndian : {false, true}) {
+        QByteArray utf16 = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (char c : ascii)
+            utf16 += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+        pasta.Gravar(QStringLiteral("utf16.xml"), utf16);
+        try {
+            XmlUtils::CriarDocumento(pasta.Caminho(QStringLiteral("utf16.xml")), false);
+            ADD_FAILURE() << "read";
+        } catch (const EDOMParseError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("DTD"))) << e.what();
+        }
+    }
+}
+
 TEST_F(CustomConfig, EsquemaAusenteNaoEhArquivoCorrompido)
 {
     QFile::remove(m_pasta.Caminho(QStringLiteral("schemas/SchemaCustomConfig11.xsd")));
@@ -196,8 +236,8 @@ TEST_F(CustomConfig, EntidadesExternasNaoSaoLidas)
                            "<CONFIGURACOES VERSAO=\"1.1\"><MATRICULA><MATRICULAWEB>&segredo;</MATRICULAWEB>"
                            "</MATRICULA></CONFIGURACOES>";
     m_pasta.Gravar(QStringLiteral("externo.xml"), xml);
-    const auto doc = XmlUtils::CriarDocumento(m_pasta.Caminho(QStringLiteral("externo.xml")), false);
-    EXPECT_TRUE(XmlUtils::LerTexto(doc->Raiz(), QStringLiteral("/CONFIGURACOES/MATRICULA/MATRICULAWEB")).isEmpty());
+    // The document is refused at its DTD, before the entity could be read.
+    EXPECT_THROW(XmlUtils::CriarDocumento(m_pasta.Caminho(QStringLiteral("externo.xml")), false), EDOMParseError);
 }
 
 TEST(XmlUtils, LeiturasTipadasEEscritaDeBooleano)

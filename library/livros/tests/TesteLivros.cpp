@@ -152,4 +152,13 @@ TEST_F(LogicaLivros, LogicaConfereAsPermissoes)
                                                  QStringLiteral("01/03/2024"), 0, 41));
     EXPECT_TRUE(Logica().AlterarEmprestado(livro, true));
     EXPECT_FALSE(Logica().AlterarEmprestado(livro, false)) << "returning needs Devolver";
+    // Returning through the loan record needs it too: the loan stays open.
+    int devolvido = historico;
+    EXPECT_THROW(Logica().EmprestimoPossivel(EnAcaoEmprestimo::Devolucao, livro), PermissaoNegadaException);
+    EXPECT_FALSE(Logica().PersistirHistoricoLivro(EnAcaoEmprestimo::Devolucao, livro, devolvido, QStringLiteral("BIBLIO"),
+                                                  QStringLiteral("11:00"), QStringLiteral("05/03/2024"),
+                                                  QStringLiteral("08/03/2024"), QStringLiteral("X"),
+                                                  QStringLiteral("10:00"), QStringLiteral("01/03/2024"), 0, 41));
+    EXPECT_EQ(Quantidade(QStringLiteral("TABHISTORICOSLIVROS WHERE DATADEVOLUCAO IS NULL")), 1);
+    EXPECT_EQ(Emprestado(livro), QStringLiteral("SIM"));
 }

@@ -97,6 +97,15 @@ TEST_F(TesteProdutos, ProdutoComLinksSalvoEAlteradoNumaSoUnidade)
     ASSERT_TRUE(m_logica->PersistirProduto(EnAcao::Alteracao, *lido));
     EXPECT_EQ(Programas(produto.Codigo()), QStringList{QStringLiteral("PNAE FUNDAMENTAL")});
     EXPECT_EQ(lido->Programas()->Quantidade(), 1) << "the deleted links leave the list once stored";
+
+    // One log line per inclusion and per alteration; a save under any other
+    // action (a copy, a view) writes none.
+    const auto linhas = [] { return Valor(QStringLiteral("SELECT LIST(ACAO, '|') FROM (SELECT ACAO FROM TABACOES ORDER BY CODIGOACAO)")).toString(); };
+    EXPECT_EQ(linhas(), QStringLiteral("INCLUSÃO DO REGISTRO Nº %1 DE PRODUTOS|ALTERAÇÃO DO REGISTRO Nº %1 DE PRODUTOS")
+                            .arg(produto.Codigo()));
+    for (const EnAcao::Valores acao : {EnAcao::InclusaoCopia, EnAcao::Visualizacao})
+        ASSERT_TRUE(m_logica->PersistirProduto(acao, *lido));
+    EXPECT_EQ(linhas().count(QLatin1Char('|')), 1);
 }
 
 TEST_F(TesteProdutos, LinkQueFalhaDesfazOProdutoInteiro)

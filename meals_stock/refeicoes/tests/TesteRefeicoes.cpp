@@ -165,6 +165,12 @@ TEST_F(TesteRefeicoes, TotaisDoPeriodoEDiasDoTrimestre)
     m_logica->TotalizarPeriodo(m_escola, TData(2023, 1, 1), TData(2023, 2, 28), alunos, refeicoes);
     EXPECT_EQ(alunos, 199999998) << "beyond 32 bits when added: summed as 64";
     EXPECT_EQ(refeicoes, 100000000);
+    // A range that starts and ends on meal days takes both ends.
+    m_logica->TotalizarPeriodo(m_escola, TData(2023, 2, 1), TData(2023, 3, 1), alunos, refeicoes);
+    EXPECT_EQ(alunos, 99999999 + 5);
+    EXPECT_EQ(refeicoes, 1 + 4);
+    m_logica->TotalizarPeriodo(m_escola, TData(2023, 1, 31), TData(2023, 1, 31), alunos, refeicoes);
+    EXPECT_EQ(refeicoes, 99999999);
     m_logica->TotalizarPeriodo(m_escola, TData(2023, 4, 1), TData(2023, 4, 30), alunos, refeicoes);
     EXPECT_EQ(alunos, 0);
     EXPECT_EQ(refeicoes, 0);

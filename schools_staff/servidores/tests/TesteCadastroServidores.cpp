@@ -1,0 +1,553 @@
+// The staff registration dialog on real windows and a real database: the
+// inclusion defaults, the save chain with its duplicate, country, census and
+// password steps, the cascades and rules the pages apply, the checks made
+// when a field is left, the check lists, view mode, the links page, and a
+// save the database refuses.
+#include "SuporteJanelasServidores.h"
+
+#include "ClsCredenciais.h"
+#include "EnumOutrosCursos.h"
+#include "UntDatabaseAccess.h"
+#include "UntLGConfiguracoes.h"
+#include "UntUICadastroEscolaServidor.h"
+#include "UntControlesServidores.h"
+#include "UntUICadastroServidores.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+using namespace Servidores;
+
+namespace {
+
+class CadastroServidores : public JanelasServidores {
+protected:
+    // The dialog on the staff member, shown (not run modally).
+    std::unique_ptr<TUICadastroServidores> Abrir(TServidor& servidor, EnAcao::Valores acao)
+    {
+        auto janela = std::make_unique<TUICadastroServidores>(Logica(), servidor, acao);
+        janela->show();
+        return janela;
+    }
+    // The staff member of the code, kept while the test runs.
+    TServidor& Carregar(qint64 codigo)
+    {
+        m_carregados.push_back(Logica().RecuperarServidor(codigo));
+        return *m_carregados.back();
+    }
+    std::vector<std::unique_ptr<TServidor>> m_carregados;
+    static void Salvar(QWidget* janela) { Controle<QPushButton>(janela, "BtnSalvar")->click(); }
+    static QLineEdit* Edit(QWidget* janela, const char* nome) { return Controle<QLineEdit>(janela, nome); }
+    static QComboBox* Combo(QWidget* janela, const char* nome) { return Controle<QComboBox>(janela, nome); }
+    static QWidget* Pagina(QWidget* janela, const char* abas)
+    {
+        return Controle<QTabWidget>(janela, abas)->currentWidget();
+    }
+    static Qt::CheckState Marca(QWidget* janela, const char* lista, const QString& texto)
+    {
+        auto* arvore = Controle<QTreeWidget>(janela, lista);
+        for (int i = 0; i < arvore->topLevelItemCount(); ++i)
+            if (arvore->topLevelItem(i)->text(0) == texto)
+                return arvore->topLevelItem(i)->checkState(0);
+        ADD_FAILURE() << texto.toStdString() << " not in " << lista;
+        return Qt::PartiallyChecked;
+    }
+    static void Marcar(QWidget* janela, const char* lista, const QString& texto, bool marcado)
+    {
+        auto* arvore = Controle<QTreeWidget>(janela, lista);
+        for (int i = 0; i < arvore->topLevelItemCount(); ++i)
+            if (arvore->topLevelItem(i)->text(0) == texto)
+                arvore->topLevelItem(i)->setCheckState(0, marcado ? Qt::Checked : Qt::Unchecked);
+    }
+    static int Quantidade(const QString& sql, const TParametros& parametros = {})
+    {
+        return Valor(sql, parametros).toInt();
+    }
+};
+
+}  // namespace
+
+TEST_F(CadastroServidores, NomeENascimentoBastamComOsPadroesDaInclusao)
+{
+    auto servidor = Logica().RecuperarServidor(0);
+    auto janela = Abrir(*servidor, EnAcao::Inclusao);
+    QWidget* j = janela.get();
+    EXPECT_EQ(Controle<QLabel>(j, "LblAcao")->text(), U8("Inclusão"));
+    EXPECT_EQ(Combo(j, "CboNacionalidade")->currentText(), "BRASILEIRA");
+    EXPECT_EQ(Combo(j, "CboPais")->currentText(), "BRASIL");
+    EXPECT_EQ(Combo(j, "CboPaisOrigem")->currentText(), "BRASIL");
+    EXPECT_FALSE(Combo(j, "CboPaisOrigem")->isEnabled());
+    EXPECT_TRUE(Controle<QRadioButton>(j, "RbtDeficienciaNao")->isChecked());
+    EXPECT_FALSE(Controle<QWidget>(j, "GrpDeficiencia")->isEnabled());
+    EXPECT_EQ(Marca(j, "LstOutrosCursos", "NENHUM"), Qt::Checked);
+    EXPECT_EQ(Combo(j, "CboEscolaridade")->currentIndex(), -1);
+    EXPECT_FALSE(Edit(j, "EdtLogin")->isEnabled());
+    EXPECT_FALSE(Edit(j, "EdtSenha")->isEnabled());
+    EXPECT_FALSE(Combo(j, "CboEnsinoMedioCursado")->isEnabled());
+
+    Edit(j, "EdtNome")->setText(U8("  JOSÉ  DA SILVA "));
+    Edit(j, "MskDataNascimento")->setText("10051985");
+    Salvar(j);
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    const qint64 codigo = servidor->Codigo();
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(Valor("SELECT NOME FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toString(),
+              U8("JOSÉ DA SILVA"));
+    EXPECT_EQ(Valor("SELECT DATANASCIMENTO FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toDate(),
+              QDate(1985, 5, 10));
+    EXPECT_EQ(Valor("SELECT NACIONALIDADE || '/' || CODIGOPAIS || '/' || CODIGOPAISORIGEM || '/' || POSSUIDEFICIENCIA "
+                    "FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C",
+                    {{"C", codigo}})
+                  .toString(),
+              U8("BRASILEIRA/76/76/NÃO"));
+    EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABSERVIDORESOUTROSCURSOS WHERE CODIGOSERVIDOR = :C AND "
+                         "CODIGOOUTROCURSO = 17",
+                         {{"C", codigo}}),
+              1);
+    // The web access is shown once to the operator who saved: the password
+    // in the box matches the stored hash, which is all the database keeps.
+    const QStringList mensagens = Acesso::Mensagens();
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join(" | ").toStdString();
+    const QString login = QStringLiteral("%1").arg(codigo, 6, 10, QLatin1Char('0'));
+    ASSERT_TRUE(mensagens[0].startsWith(QStringLiteral("Acesso web do servidor: login %1, senha inicial ").arg(login)))
+        << mensagens[0].toStdString();
+    const QString senha = mensagens[0].section(QStringLiteral("senha inicial "), 1).section(QLatin1Char('.'), 0, 0);
+    const QString hash =
+        Valor("SELECT SENHA FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toString();
+    EXPECT_NE(hash, senha);
+    EXPECT_TRUE(Credenciais::ConfereHashSalgado(senha, hash));
+    EXPECT_FALSE(Acesso::LinhasLog().join(" ").contains(senha)) << "never logged";
+}
+
+TEST_F(CadastroServidores, MesmoNomeENascimentoRecusadoMesmoNomeSoPergunta)
+{
+    IncluirNascido(QStringLiteral("ANA LIMA"), QStringLiteral("01/02/1980"));
+    auto servidor = Logica().RecuperarServidor(0);
+    auto janela = Abrir(*servidor, EnAcao::Inclusao);
+    QWidget* j = janela.get();
+    Edit(j, "EdtNome")->setText(QStringLiteral("ANA LIMA"));
+    Edit(j, "MskDataNascimento")->setText("01021980");
+    Salvar(j);
+    EXPECT_EQ(Acesso::Mensagens(),
+              QStringList(U8("O nome e a data de nascimento informados já estão sendo utilizados por outro servidor.")));
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(servidor->Codigo(), 0);
+
+    // Only the name: a question; No keeps the dialog open, with the name in
+    // its single-spaced form.
+    Dialogos::LimparExibidos();
+    Edit(j, "EdtNome")->setText(QStringLiteral(" ANA  LIMA "));
+    Edit(j, "MskDataNascimento")->setText("02021980");
+    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+    Salvar(j);
+    EXPECT_EQ(Acesso::Mensagens(),
+              QStringList(U8("O nome informado já está sendo utilizado por outro servidor. Deseja cadastrá-lo?")));
+    EXPECT_EQ(Edit(j, "EdtNome")->text(), QStringLiteral("ANA LIMA"));
+    EXPECT_TRUE(janela->isVisible());
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    Salvar(j);
+    EXPECT_EQ(janela->result(), QDialog::Accepted);
+    EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABSERVIDORES WHERE NOME = 'ANA LIMA'"), 2);
+}
+
+TEST_F(CadastroServidores, PaisDeResidenciaZeroDesabilitaOEnderecoERecusaASalvar)
+{
+    const qint64 codigo = IncluirNascido(QStringLiteral("PEDRO"), QStringLiteral("01/01/1990"));
+    auto servidor = Logica().RecuperarServidor(codigo);
+    ASSERT_EQ(servidor->CodigoPais(), 0);
+    auto janela = Abrir(*servidor, EnAcao::Alteracao);
+    QWidget* j = janela.get();
+    for (const char* nome : {"EdtEndereco", "EdtNumero", "EdtComplemento", "EdtBairro", "MskCEP"})
+        EXPECT_FALSE(Edit(j, nome)->isEnabled()) << nome;
+    for (const char* nome : {"CboUF", "CboMunicipio", "CboZonaResidencia", "CboLocalizacaoDiferenciada"})
+        EXPECT_FALSE(Combo(j, nome)->isEnabled()) << nome;
+    Salvar(j);
+    EXPECT_EQ(Acesso::Mensagens(), QStringList(U8("O país informado não é permitido para residência do servidor.")));
+    EXPECT_EQ(Pagina(j, "PgcServidores")->objectName(), "TabEndereco");
+    EXPECT_TRUE(janela->isVisible());
+
+    // Brazil opens the address again, empty.
+    Escolher(Combo(j, "CboPais"), "BRASIL");
+    EXPECT_TRUE(Edit(j, "EdtEndereco")->isEnabled());
+    EXPECT_TRUE(Combo(j, "CboUF")->isEnabled());
+    EXPECT_TRUE(Edit(j, "EdtEndereco")->text().isEmpty());
+    Edit(j, "EdtEndereco")->setText(QStringLiteral("RUA A"));
+    Dialogos::LimparExibidos();
+    Salvar(j);
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Valor("SELECT CODIGOPAIS FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toInt(), 76);
+    // Leaving Brazil again empties the address and its codes.
+    auto outra = Abrir(Carregar(codigo), EnAcao::Alteracao);
+    EXPECT_EQ(Edit(outra.get(), "EdtEndereco")->text(), "RUA A");
+    Escolher(Combo(outra.get(), "CboPais"), "ARGENTINA");
+    EXPECT_TRUE(Edit(outra.get(), "EdtEndereco")->text().isEmpty());
+    EXPECT_FALSE(Edit(outra.get(), "EdtEndereco")->isEnabled());
+}
+
+TEST_F(CadastroServidores, ModeloNovoDescartaTermoLivroFolhaCartorioTipoEData)
+{
+    auto servidor = Logica().RecuperarServidor(0);
+    servidor->SetNome(QStringLiteral("CARLA"));
+    servidor->SetCodigoPais(76);
+    servidor->OutrosCursos()->ItemPorCodigo(EnOutrosCursos::CursoNenhum)->SetAcao({EnAcao::Inclusao});
+    servidor->SetDataNascimento(TData(1990, 1, 1));
+    servidor->SetCertidaoCivil(EnModeloCertidao::ModeloAntigo);
+    servidor->SetTipoCertidao(EnTipoCertidao::CertidaoNascimento);
+    servidor->SetNumeroCertidao(QStringLiteral("123"));
+    servidor->SetNumeroLivro(QStringLiteral("7"));
+    servidor->SetNumeroFolha(QStringLiteral("9"));
+    servidor->Cartorio()->SetNome(QStringLiteral("CARTÓRIO CENTRAL"));
+    servidor->Cartorio()->SetCodigoUF(35);
+    servidor->SetDataEmissaoCertidao(TData(1990, 2, 1));
+    ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Inclusao, *servidor)) << Logica().UltimoErro().toStdString();
+    const qint64 codigo = servidor->Codigo();
+
+    auto janela = Abrir(Carregar(codigo), EnAcao::Alteracao);
+    QWidget* j = janela.get();
+    EXPECT_EQ(Edit(j, "EdtNumeroCertidao")->text(), "123");
+    EXPECT_EQ(Combo(j, "CboUFCartorio")->currentText(), "SP");
+    EXPECT_FALSE(Edit(j, "MskMatriculaCertidao")->isEnabled());
+    Escolher(Combo(j, "CboCertidaoCivil"), "MODELO NOVO");
+    for (const char* nome : {"EdtNumeroCertidao", "EdtNumeroLivro", "EdtNumeroFolha"}) {
+        EXPECT_TRUE(Edit(j, nome)->text().isEmpty()) << nome;
+        EXPECT_FALSE(Edit(j, nome)->isEnabled()) << nome;
+    }
+    EXPECT_TRUE(ControlesServidores::DataVazia(Edit(j, "MskDataEmissaoCertidao")));
+    EXPECT_EQ(Combo(j, "CboTipoCertidao")->currentIndex(), -1);
+    EXPECT_EQ(Combo(j, "CboUFCartorio")->currentIndex(), -1);
+    EXPECT_TRUE(Combo(j, "CboNomeCartorio")->currentText().isEmpty());
+    EXPECT_TRUE(Edit(j, "MskMatriculaCertidao")->isEnabled());
+    // Back to the old model: the registration number goes.
+    Edit(j, "MskMatriculaCertidao")->setText(QStringLiteral("12345678901234567890123456789012"));
+    Escolher(Combo(j, "CboCertidaoCivil"), "MODELO ANTIGO");
+    EXPECT_TRUE(Edit(j, "MskMatriculaCertidao")->text().trimmed().isEmpty());
+    EXPECT_TRUE(Edit(j, "EdtNumeroCertidao")->isEnabled());
+
+    Escolher(Combo(j, "CboCertidaoCivil"), "MODELO NOVO");
+    Salvar(j);
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    // Texts go empty or null, as the logic stores a blank text.
+    EXPECT_EQ(Valor("SELECT COALESCE(NULLIF(NUMEROCERTIDAO, ''), '-') || COALESCE(NULLIF(NUMEROLIVRO, ''), '-') || "
+                    "COALESCE(NULLIF(NUMEROFOLHA, ''), '-') || COALESCE(NULLIF(NOMECARTORIO, ''), '-') || "
+                    "COALESCE(CODIGOUFCARTORIO, 0) || "
+                    "COALESCE(TIPOCERTIDAO, 0) || COALESCE(CAST(DATAEMISSAOCERTIDAO AS VARCHAR(10)), '-') || "
+                    "CERTIDAOCIVIL FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C",
+                    {{"C", codigo}})
+                  .toString(),
+              QStringLiteral("----00-2"));
+}
+
+TEST_F(CadastroServidores, NisRepetidoAvisadoMesmoSemVerificarDocumentosRepetidos)
+{
+    Configuracoes().SetVerificarDocsRepetidos(false);
+    const qint64 outro = IncluirNascido(QStringLiteral("OUTRO"), QStringLiteral("01/01/1980"));
+    Executar("UPDATE TABSERVIDORES SET NIS = '12345678900', CPF = '111.444.777-35' WHERE CODIGOSERVIDOR = :C",
+             {{"C", outro}});
+    auto servidor = Logica().RecuperarServidor(0);
+    auto janela = Abrir(*servidor, EnAcao::Inclusao);
+    QWidget* j = janela.get();
+    const struct {
+        const char* Texto;
+        const char* Mensagem;
+    } casos[] = {
+        {"12345678901", "O NIS informado é inválido ou foi digitado incorretamente."},
+        {"12345678900", "O NIS informado já está sendo utilizado por outro Servidor."},
+    };
+    for (const auto& caso : casos) {
+        Dialogos::LimparExibidos();
+        Edit(j, "EdtNIS")->setText(QString::fromLatin1(caso.Texto));
+        Sair(Edit(j, "EdtNIS"));
+        EXPECT_EQ(Acesso::Mensagens(), QStringList(U8(caso.Mensagem))) << caso.Texto;
+        EXPECT_EQ(Edit(j, "EdtNIS")->text(), QString::fromLatin1(caso.Texto)) << "the text stays";
+    }
+    // The CPF's repetition is checked only with the setting on.
+    Dialogos::LimparExibidos();
+    Edit(j, "MskCPF")->setText(QStringLiteral("11144477735"));
+    Sair(Edit(j, "MskCPF"));
+    EXPECT_TRUE(Acesso::Mensagens().isEmpty());
+    Configuracoes().SetVerificarDocsRepetidos(true);
+    Sair(Edit(j, "MskCPF"));
+    EXPECT_EQ(Acesso::Mensagens(), QStringList(U8("O CPF informado já está sendo utilizado por outro Servidor.")));
+}
+
+TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGraduacao)
+{
+    Executar("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, AREA, GRAU) "
+             "VALUES ('0114P01', 'PEDAGOGIA', 1, 'EDUCAÇÃO', 'LICENCIATURA')");
+    Executar("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME, CODIGOMUNICIPIO, "
+             "CODIGOTIPOINSTITUICAO, CODIGODEPENDENCIAADMINISTRATIVA) VALUES ('55', 'UNIVERSIDADE DE SÃO PAULO', "
+             "3550308, 1, 2)");
+    Configuracoes().SetAnoBaseCensoInicial(2024);
+    auto servidor = Logica().RecuperarServidor(0);
+    auto janela = Abrir(*servidor, EnAcao::Inclusao);
+    QWidget* j = janela.get();
+    Edit(j, "EdtNome")->setText(QStringLiteral("LIA"));
+    Edit(j, "MskDataNascimento")->setText("01011980");
+    EXPECT_FALSE(Controle<QWidget>(j, "TabPosGraduacao")->isEnabled());
+    Escolher(Combo(j, "CboEscolaridade"), U8("ENSINO SUPERIOR"));
+    EXPECT_TRUE(Controle<QWidget>(j, "TabPosGraduacao")->isEnabled());
+    EXPECT_TRUE(Edit(j, "EdtAnoConclusao1")->isEnabled());
+    EXPECT_FALSE(Edit(j, "EdtAnoConclusao2")->isEnabled()) << "slot 2 opens after slot 1";
+    Salvar(j);
+    EXPECT_EQ(Acesso::Mensagens(), QStringList(U8("O preenchimento dos dados de 'Curso 1' é obrigatório.")));
+    EXPECT_EQ(Pagina(j, "PgcDadosServidores")->objectName(), "TabCensoEscolar");
+    EXPECT_EQ(Pagina(j, "PgcCursoSuperior")->objectName(), "TabCursoSuperior1");
+
+    // Course 1 with its institution and year: the cascades find the codes.
+    Escolher(Combo(j, "CboGrauCurso1"), "LICENCIATURA");
+    Escolher(Combo(j, "CboAreaCurso1"), U8("EDUCAÇÃO"));
+    Escolher(Combo(j, "CboCursoSuperior1"), "PEDAGOGIA");
+    Escolher(Combo(j, "CboUFCurso1"), "SP");
+    Escolher(Combo(j, "CboMunicipioCurso1"), U8("São Paulo"));
+    Escolher(Combo(j, "CboInstituicao1"), U8("UNIVERSIDADE DE SÃO PAULO"));
+    EXPECT_EQ(janela->Slot(1).CodigoCurso, "0114P01");
+    EXPECT_EQ(janela->Slot(1).CodigoInstituicao, 55);
+    EXPECT_EQ(Edit(j, "EdtDepAdminCurso1")->text(), "ESTADUAL");
+    Edit(j, "EdtAnoConclusao1")->setText("2024");
+    Dialogos::LimparExibidos();
+    Salvar(j);
+    EXPECT_EQ(Acesso::Mensagens(),
+              QStringList(U8("Se o servidor não possuir pós-graduação, o item 'NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA' deve "
+                             "ser selecionado.")));
+    EXPECT_EQ(Controle<QTreeWidget>(j, "LstPosGraduacao")->currentItem()->text(0),
+              U8("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA"));
+    EXPECT_EQ(Marca(j, "LstPosGraduacao", U8("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA")), Qt::Unchecked) << "selected only";
+    Marcar(j, "LstPosGraduacao", U8("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA"), true);
+    Salvar(j);
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Valor("SELECT CODIGOCURSOSUPERIOR || '/' || CODIGOINSTITUICAOSUPERIOR || '/' || ANOCONCLUSAO FROM "
+                    "TABPROFESSORCURSOSUPERIOR WHERE CODIGOSERVIDOR = :C AND ORDEMCURSOSUPERIOR = 1",
+                    {{"C", servidor->Codigo()}})
+                  .toString(),
+              QStringLiteral("0114P01/55/2024"));
+
+    // Another level clears the slots; the course goes with the next save.
+    auto alterar = Abrir(Carregar(servidor->Codigo()), EnAcao::Alteracao);
+    EXPECT_EQ(Combo(alterar.get(), "CboCursoSuperior1")->currentText(), "PEDAGOGIA");
+    EXPECT_EQ(Combo(alterar.get(), "CboInstituicao1")->currentText(), U8("UNIVERSIDADE DE SÃO PAULO"));
+    Escolher(Combo(alterar.get(), "CboEscolaridade"), U8("ENSINO MÉDIO"));
+    EXPECT_TRUE(Controle<QLabel>(alterar.get(), "LblEnsinoMedioCursado")->font().bold());
+    EXPECT_TRUE(Combo(alterar.get(), "CboCursoSuperior1")->currentText().isEmpty());
+    Escolher(Combo(alterar.get(), "CboEnsinoMedioCursado"), U8("FORMAÇÃO GERAL"));
+    Salvar(alterar.get());
+    ASSERT_EQ(alterar->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABPROFESSORCURSOSUPERIOR WHERE CODIGOSERVIDOR = :C",
+                         {{"C", servidor->Codigo()}}),
+              0);
+}
+
+TEST_F(CadastroServidores, AlteracaoComSenhaVaziaMantemOHashDigitadaTrocaSemSenhaExige)
+{
+    QString inicial;
+    const qint64 codigo = IncluirNascido(QStringLiteral("RITA"), QStringLiteral("01/01/1990"), &inicial);
+    Executar("UPDATE TABSERVIDORES SET CODIGOPAIS = 76 WHERE CODIGOSERVIDOR = :C", {{"C", codigo}});
+    const auto hash = [codigo] {
+        return Valor("SELECT SENHA FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toString();
+    };
+    const QString guardado = hash();
+    auto servidor = Logica().RecuperarServidor(codigo);
+    auto janela = Abrir(*servidor, EnAcao::Alteracao);
+    EXPECT_TRUE(Edit(janela.get(), "EdtSenha")->text().isEmpty()) << "never loaded";
+    EXPECT_EQ(Edit(janela.get(), "EdtLogin")->text(), QStringLiteral("%1").arg(codigo, 6, 10, QLatin1Char('0')));
+    Salvar(janela.get());
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(hash(), guardado);
+    EXPECT_TRUE(Credenciais::ConfereHashSalgado(inicial, hash()));
+
+    auto trocar = Abrir(Carregar(codigo), EnAcao::Alteracao);
+    Edit(trocar.get(), "EdtSenha")->setText(QStringLiteral("NOVA2024"));
+    Salvar(trocar.get());
+    ASSERT_EQ(trocar->result(), QDialog::Accepted);
+    EXPECT_NE(hash(), guardado);
+    EXPECT_TRUE(Credenciais::ConfereHashSalgado(QStringLiteral("NOVA2024"), hash()));
+    EXPECT_NE(hash(), QStringLiteral("NOVA2024"));
+
+    // Without a stored password one must be typed; the login is required.
+    Executar("UPDATE TABSERVIDORES SET SENHA = NULL WHERE CODIGOSERVIDOR = :C", {{"C", codigo}});
+    auto semSenha = Abrir(Carregar(codigo), EnAcao::Alteracao);
+    Dialogos::LimparExibidos();
+    Edit(semSenha.get(), "EdtLogin")->clear();
+    Salvar(semSenha.get());
+    Edit(semSenha.get(), "EdtLogin")->setText(QStringLiteral("RITA"));
+    Salvar(semSenha.get());
+    EXPECT_EQ(Acesso::Mensagens(), QStringList({U8("O preenchimento do campo 'Login' é obrigatório."),
+                                                U8("O preenchimento do campo 'Senha' é obrigatório.")}));
+    EXPECT_EQ(Pagina(semSenha.get(), "PgcServidores")->objectName(), "TabInformacoesAdicionais");
+}
+
+TEST_F(CadastroServidores, SalvarRecusadoPeloBancoMostraOMotivoENadaFicaGravado)
+{
+    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(
+        "CREATE EXCEPTION EXCTESTESERVIDOR 'Servidor recusado pelo teste'", true);
+    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(
+        "CREATE TRIGGER TRGTESTESERVIDOR FOR TABESCOLA_PROFESSOR BEFORE INSERT AS "
+        "BEGIN EXCEPTION EXCTESTESERVIDOR; END",
+        true);
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA A"));
+    const int linhasLog = Acesso::LinhasLog().size();
+    // The whole road: the unit of work of the module, the dialog, its save.
+    Dialogos::EnfileirarAcao([escola](QWidget* objeto) {
+        auto* janela = qobject_cast<TUICadastroServidores*>(objeto);
+        EXPECT_NE(janela, nullptr);
+        Edit(janela, "EdtNome")->setText(QStringLiteral("FALHA"));
+        Edit(janela, "MskDataNascimento")->setText("01011990");
+        // A link too: the staff row is written before the link fails.
+        NovoVinculo(janela->Servidor(), escola, EnFuncaoProfessor::FuncaoDocente);
+        Salvar(janela);
+        return janela->result();
+    });
+    EXPECT_FALSE(Logica().CadastrarServidor(EnAcao::Inclusao, 0));
+    const QStringList mensagens = Acesso::Mensagens();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].startsWith(U8("Ocorreu um erro inesperado ao tentar salvar o servidor. A operação não "
+                                           "pôde ser realizada.\nDescrição do erro: ")));
+    EXPECT_TRUE(mensagens[0].contains(QStringLiteral("Servidor recusado pelo teste"))) << mensagens[0].toStdString();
+    EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABSERVIDORES WHERE NOME = 'FALHA'"), 0);
+    EXPECT_EQ(Acesso::LinhasLog().size(), linhasLog);
+    EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty()) << "the unit of work is over";
+}
+
+TEST_F(CadastroServidores, VerificacoesAoSairDosCampos)
+{
+    Executar("UPDATE TABMUNICIPIO SET CEPINICIAL = '01000000', CEPFINAL = '05999999' WHERE CODIGOMUNICIPIO = 3550308");
+    auto servidor = Logica().RecuperarServidor(0);
+    auto janela = Abrir(*servidor, EnAcao::Inclusao);
+    QWidget* j = janela.get();
+    const QDate hoje = QDate::currentDate();
+    const auto data = [](const QDate& d) { return d.toString(QStringLiteral("ddMMyyyy")); };
+    const struct {
+        const char* Campo;
+        QString Texto;
+        QString Mensagem;  // empty: passes
+        bool Limpa;
+    } casos[] = {
+        {"MskDataNascimento", "31022000", U8("A data de nascimento informada é inválida ou foi digitada incorretamente."), true},
+        {"MskDataNascimento", data(hoje.addDays(1)), U8("A data informada deve ser menor do que a data atual."), true},
+        {"MskDataNascimento", data(QDate(hoje.year() - 96, 12, 31)), U8("O servidor não pode ter mais de 95 anos."), true},
+        {"MskDataNascimento", data(QDate(hoje.year() - 13, 1, 1)), U8("O servidor não pode ter menos de 14 anos."), true},
+        {"MskDataNascimento", data(QDate(hoje.year() - 14, 1, 1)), QString(), false},
+        {"MskDataEmissaoCertidao", data(hoje), U8("A data informada deve ser menor do que a data atual."), true},
+        {"MskDataEmissaoCertidao", data(QDate(hoje.year() - 15, 12, 1)), U8("A data informada deve ser maior ou igual do "
+                                                                            "que a data de nascimento."), true},
+        {"MskDataEmissaoRG", data(hoje), QString(), false},
+        {"MskDataEmissaoCT", data(hoje.addDays(1)), U8("A data informada deve ser menor do que a data atual."), true},
+        {"EdtEmail", "ANA@", U8("O e-mail informado é inválido."), false},
+        {"MskCPF", "11144477700", U8("O CPF informado é inválido ou foi digitado incorretamente."), false},
+    };
+    for (const auto& caso : casos) {
+        Dialogos::LimparExibidos();
+        QLineEdit* campo = Edit(j, caso.Campo);
+        campo->setText(caso.Texto);
+        Sair(campo);
+        EXPECT_EQ(Acesso::Mensagens(), caso.Mensagem.isEmpty() ? QStringList() : QStringList(caso.Mensagem))
+            << caso.Campo << " " << caso.Texto.toStdString();
+        EXPECT_EQ(campo->text().remove(QRegularExpression(QStringLiteral("[^0-9A-Z@]"))).isEmpty(), caso.Limpa)
+            << caso.Campo << " " << caso.Texto.toStdString();
+    }
+
+    // The residence state and municipality set the first postal code; one
+    // outside the municipality is refused and blanked.
+    Escolher(Combo(j, "CboUF"), "SP");
+    Escolher(Combo(j, "CboMunicipio"), U8("São Paulo"));
+    EXPECT_EQ(Edit(j, "MskCEP")->text(), QStringLiteral("01000-000"));
+    EXPECT_EQ(janela->CodigoMunicipio(), 3550308);
+    Dialogos::LimparExibidos();
+    Edit(j, "MskCEP")->setText("09000000");
+    Sair(Edit(j, "MskCEP"));
+    EXPECT_EQ(Acesso::Mensagens(), QStringList(U8("O Cep informado é inválido para o município selecionado.")));
+    EXPECT_EQ(Edit(j, "MskCEP")->text(), QStringLiteral("-"));
+}
+
+TEST_F(CadastroServidores, ItensExclusivosENenhumaDeficienciaSemTipo)
+{
+    auto servidor = Logica().RecuperarServidor(0);
+    auto janela = Abrir(*servidor, EnAcao::Inclusao);
+    QWidget* j = janela.get();
+    Marcar(j, "LstOutrosCursos", U8("EDUCAÇÃO ESPECIAL"), true);
+    EXPECT_EQ(Marca(j, "LstOutrosCursos", "NENHUM"), Qt::Unchecked);
+    Marcar(j, "LstOutrosCursos", "NENHUM", true);
+    EXPECT_EQ(Marca(j, "LstOutrosCursos", U8("EDUCAÇÃO ESPECIAL")), Qt::Unchecked);
+
+    // "Sim" without any type, then two types that exclude each other.
+    Edit(j, "EdtNome")->setText(QStringLiteral("BIA"));
+    Edit(j, "MskDataNascimento")->setText("01011980");
+    Controle<QRadioButton>(j, "RbtDeficienciaSim")->click();
+    EXPECT_TRUE(Controle<QWidget>(j, "GrpDeficiencia")->isEnabled());
+    Salvar(j);
+    Marcar(j, "LstDeficiencia", QStringLiteral("CEGUEIRA"), true);
+    Marcar(j, "LstDeficiencia", U8("BAIXA VISÃO"), true);
+    Salvar(j);
+    EXPECT_EQ(Acesso::Mensagens(),
+              QStringList({U8("O preenchimento de pelo menos um tipo de deficiência é obrigatório quando o servidor "
+                              "possuir alguma deficiência."),
+                           U8("Quando a deficiência 'CEGUEIRA' for selecionada, nenhuma das outras deficiências "
+                              "'BAIXA VISÃO', 'SURDEZ' e 'SURDOCEGUEIRA' podem ser selecionadas.")}));
+    EXPECT_EQ(Pagina(j, "PgcCensoEscolar")->objectName(), "TabDeficiencia");
+    // "Não" clears the types.
+    Controle<QRadioButton>(j, "RbtDeficienciaNao")->click();
+    EXPECT_EQ(Marca(j, "LstDeficiencia", QStringLiteral("CEGUEIRA")), Qt::Unchecked);
+}
+
+TEST_F(CadastroServidores, VisualizacaoSoDeixaVerOsVinculos)
+{
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA A"));
+    TServidor novo;
+    novo.SetNome(QStringLiteral("VERA"));
+    NovoVinculo(novo, escola, EnFuncaoProfessor::FuncaoDocente);
+    ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Inclusao, novo));
+    auto servidor = Logica().RecuperarServidor(novo.Codigo());
+    auto janela = Abrir(*servidor, EnAcao::Visualizacao);
+    QWidget* j = janela.get();
+    EXPECT_FALSE(Controle<QPushButton>(j, "BtnSalvar")->isVisible());
+    EXPECT_EQ(Controle<QPushButton>(j, "BtnCancelar")->text(), "&Fechar");
+    EXPECT_FALSE(Edit(j, "EdtNome")->isEnabled());
+    EXPECT_FALSE(Controle<QWidget>(j, "LstOutrosCursos")->isEnabled());
+    for (const char* botao : {"BtnAdicionarVinculo", "BtnAlterarVinculo", "BtnExcluirVinculo"})
+        EXPECT_FALSE(Controle<QPushButton>(j, botao)->isEnabled()) << botao;
+    EXPECT_TRUE(Controle<QPushButton>(j, "BtnVisualizarVinculo")->isEnabled());
+    auto* vinculos = Controle<QTreeWidget>(j, "LstVinculos");
+    ASSERT_EQ(vinculos->topLevelItemCount(), 1);
+    EXPECT_EQ(vinculos->topLevelItem(0)->text(2), "ESCOLA A");
+    EXPECT_EQ(vinculos->topLevelItem(0)->text(5), "DOCENTE");
+    // Double click views the link.
+    bool visto = false;
+    Acesso::Responder<TUICadastroEscolaServidor>([&](TUICadastroEscolaServidor* link) {
+        visto = !Controle<QPushButton>(link, "BtnSalvar")->isVisible();
+        return int(QDialog::Rejected);
+    });
+    emit vinculos->itemDoubleClicked(vinculos->topLevelItem(0), 0);
+    EXPECT_TRUE(visto);
+}
+
+TEST_F(CadastroServidores, VinculoExcluidoSaiDaListaESaiDoBancoAoSalvar)
+{
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA A"));
+    auto novo = Logica().RecuperarServidor(0);
+    novo->SetNome(QStringLiteral("VERA"));
+    novo->SetCodigoPais(76);
+    novo->OutrosCursos()->ItemPorCodigo(EnOutrosCursos::CursoNenhum)->SetAcao({EnAcao::Inclusao});
+    NovoVinculo(*novo, escola, EnFuncaoProfessor::FuncaoDocente);
+    ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Inclusao, *novo));
+    auto servidor = Logica().RecuperarServidor(novo->Codigo());
+    auto janela = Abrir(*servidor, EnAcao::Alteracao);
+    QWidget* j = janela.get();
+    Edit(j, "MskDataNascimento")->setText("01011990");
+    Controle<QTabWidget>(j, "PgcServidores")->setCurrentWidget(Controle<QWidget>(j, "TabEscolasVinculadas"));
+    const int codigoVinculo = servidor->VinculosEscolas()->Item(0)->CodigoEscolaServidor();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    Controle<QPushButton>(j, "BtnExcluirVinculo")->click();
+    EXPECT_EQ(Acesso::Mensagens().value(0),
+              QStringLiteral("Tem certeza que deseja excluir o vínculo '%1'?").arg(codigoVinculo));
+    EXPECT_EQ(Controle<QTreeWidget>(j, "LstVinculos")->topLevelItemCount(), 0);
+    Salvar(j);
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR WHERE CODIGOSERVIDOR = :C", {{"C", novo->Codigo()}}),
+              0);
+}
