@@ -407,6 +407,7 @@ TEST_F(CadastroTurmas, ProfissionalEntraNaListaSoDepoisDeSalvo)
         Acesso::Clicar(&recusada, "BtnSalvar");
         ASSERT_EQ(Acesso::Mensagens().size(), 1);
         EXPECT_TRUE(Acesso::Mensagens()[0].startsWith("Ocorreu um erro inesperado ao tentar vincular o profissional"));
+        EXPECT_TRUE(Acesso::Mensagens()[0].contains("CHKTESTERECUSA")) << "the box carries the database's reason";
         EXPECT_TRUE(recusada.isVisible());
         EXPECT_EQ(turma->Professores()->Quantidade(), 0) << "not in the list before it is saved";
     }
