@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Velkor, creates the embedded database on
-# the first run and starts the program.
+# the first run and starts the program. On a built tree that has not changed
+# it configures and compiles nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup-deps.sh
+source scripts/build-env.sh
 BUILD=build
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKOR_TESTS=OFF > /dev/null
+configurar "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKOR_TESTS=OFF > /dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 BIN="$BUILD/bin"
 if [ ! -f "$BIN/Dados/velkor.fdb" ]; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Velkor with AddressSanitizer and UBSan,
-# and runs every test. Prints how long each stage took, even when one fails.
+# Installs what is missing, builds Velkor with AddressSanitizer and UBSan
+# (through the compiler cache, see scripts/build-env.sh), and runs every test.
+# Prints how long each stage took, even when one fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 BUILD=build-test
@@ -28,9 +29,10 @@ resumo() {
 trap resumo EXIT
 
 etapa setup ./scripts/setup-deps.sh
+source scripts/build-env.sh
 # Line tables only (-g1): sanitizer reports keep file and line, and the build
 # folder and its links stay a fraction of full debug information.
-etapa configure cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+etapa configure configurar "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DCMAKE_C_FLAGS_DEBUG=-g1 -DVELKOR_SANITIZE=ON -DVELKOR_TESTS=ON
 etapa build cmake --build "$BUILD" -j"$(nproc)"
 cd "$BUILD"

@@ -1,5 +1,6 @@
 #include "ClsFiltroCampos.h"
 
+#include "ClsGerenciadorFoco.h"
 #include "ClsTexto.h"
 
 #include <QEvent>
@@ -35,7 +36,8 @@ protected:
             if (tecla->text() == QLatin1String("'"))
                 return true;
             if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
-                !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                !TGerenciadorFoco::EnterConfirma(campo)) {
                 MoverFoco(campo);
                 return true;
             }

@@ -2,7 +2,8 @@
 // The keyboard and colour behaviour shared by the fields of the access-control
 // windows: the focused field takes the focused-field colour and the window
 // colour back on leaving, the apostrophe is discarded, Enter moves to the next
-// control, and upper-case fields turn letters (accented ones too) into upper
+// control (unless the field confirms with Enter, as the focus manager says),
+// and upper-case fields turn letters (accented ones too) into upper
 // case as they are typed.
 #include <QColor>
 #include <QObject>

@@ -2,6 +2,7 @@
 
 #include "ClsAplicacao.h"
 #include "ClsFiltroCampos.h"
+#include "ClsGerenciadorFoco.h"
 #include "ClsJanelaAcesso.h"
 #include "ClsMensagem.h"
 #include "UntExcecoesAcesso.h"
@@ -20,6 +21,8 @@ TUIControleAcesso::TUIControleAcesso(TLGControleAcesso* controle, QWidget* pai)
     // The maximum lengths are the form's.
     FiltroCampos::PrepararTexto(m_ui->EdtLogin, 0);
     FiltroCampos::PrepararTexto(m_ui->EdtSenha, 0);
+    // Login and password typed, one Enter logs in.
+    TGerenciadorFoco::SetEnterConfirma(m_ui->EdtSenha);
     connect(m_ui->BbtnOk, &QPushButton::clicked, this, &TUIControleAcesso::BbtnOkClick);
     connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &TUIControleAcesso::BtnCancelarClick);
 }

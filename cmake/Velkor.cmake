@@ -24,7 +24,9 @@ set(VELKOR_PCH_JANELAS ${VELKOR_PCH_NUCLEO}
 
 function(velkor_pch_hospedes)
   set(vazio ${CMAKE_BINARY_DIR}/pch/Vazio.cpp)
-  file(WRITE ${vazio} "// Only hosts the precompiled headers.\n")
+  # Written only when its text changes: a new time stamp at every configure
+  # would compile and link the four hosts again.
+  file(CONFIGURE OUTPUT ${vazio} CONTENT "// Only hosts the precompiled headers.\n")
   add_library(velkor_pch_nucleo STATIC ${vazio})
   target_link_libraries(velkor_pch_nucleo PRIVATE Qt6::Core)
   target_precompile_headers(velkor_pch_nucleo PRIVATE ${VELKOR_PCH_NUCLEO})
@@ -53,14 +55,20 @@ function(velkor_pch alvo tipo)
   endif()
 endfunction()
 
-# velkor_add_test(<name> SOURCES ... LIBS ... [DATABASE])
+# velkor_add_test(<name> SOURCES ... LIBS ... [DATABASE] [SERIAL] [RUNTIME <target>...])
 # DATABASE marks a test binary that loads the Firebird engine: LeakSanitizer
 # crashes on that engine's exit, so leak detection is off there (ASan stays on).
 # The binary's main follows the layer of its folder: Qt Core only for the
 # core and the model (checked by the test camadas_qtcore), a QApplication
 # with the seam's Qt side for the layers of windows.
+# What a test reads beside the program at run time is built with it, so that
+# building the one test target gives a binary that passes: the installed
+# files copied at build time (velkor_resources: Custom.config, its schema,
+# the stylesheets) for every test, and the targets named after RUNTIME (the
+# program, the parser packages) for the tests that load them. The schema
+# scripts, Ações.xml and the census layouts are copied at configure time.
 function(velkor_add_test name)
-  cmake_parse_arguments(T "DATABASE;SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DATABASE;SERIAL" "" "SOURCES;LIBS;RUNTIME" ${ARGN})
   file(RELATIVE_PATH pasta ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   velkor_camada("${pasta}" camada)
   if(camada STREQUAL "")
@@ -76,6 +84,7 @@ function(velkor_add_test name)
     target_precompile_headers(${name} REUSE_FROM velkor_pch_testes_janelas)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(${name} velkor_resources ${T_RUNTIME})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(env "QT_QPA_PLATFORM=offscreen"
           "VELKOR_PROGRAM_DIR=${VELKOR_BIN_DIR}"
@@ -89,6 +98,17 @@ function(velkor_add_test name)
     # Tests that start the Firebird server share its port.
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK firebird_server)
   endif()
+endfunction()
+
+# velkor_add_test_support(<name> SOURCES ... LIBS ...): a static library of
+# test support that the test targets of several folders link: its folder is on
+# their include path, and it reuses the window tests' precompiled headers.
+function(velkor_add_test_support name)
+  cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${S_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${S_LIBS})
+  target_precompile_headers(${name} REUSE_FROM velkor_pch_testes_janelas)
 endfunction()
 
 # velkor_add_module_folders(): a subsystem folder whose logic objects are each

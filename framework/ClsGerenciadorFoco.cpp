@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -34,6 +37,8 @@ QWidget* Controle(QWidget* w)
 }
 
 bool EhMemo(const QWidget* w) { return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w); }
+
+const char* const kEnterConfirma = "EnterConfirma";
 
 }
 
@@ -59,7 +64,26 @@ bool TGerenciadorFoco::ControleAceitaEnter(const QWidget* controle)
     // The viewport of a memo or a grid receives the keys in some styles.
     if (c->parentWidget() && (EhMemo(c->parentWidget()) || qobject_cast<const QAbstractItemView*>(c->parentWidget())))
         return true;
-    return c->objectName() == QLatin1String("EdtParametrosLocalizar") || c->objectName() == QLatin1String("TabExibir");
+    if (c->objectName() == QLatin1String("EdtParametrosLocalizar") || c->objectName() == QLatin1String("TabExibir"))
+        return true;
+    return EnterConfirma(c);
+}
+
+bool TGerenciadorFoco::EnterConfirma(const QWidget* controle)
+{
+    if (!controle)
+        return false;
+    const QWidget* c = Controle(const_cast<QWidget*>(controle));
+    if (c->property(kEnterConfirma).toBool())
+        return true;
+    const QWidget* janela = c->window();
+    return qobject_cast<const QFileDialog*>(janela) || qobject_cast<const QMessageBox*>(janela)
+        || qobject_cast<const QInputDialog*>(janela);
+}
+
+void TGerenciadorFoco::SetEnterConfirma(QWidget* campo)
+{
+    campo->setProperty(kEnterConfirma, true);
 }
 
 bool TGerenciadorFoco::ComboAberto(const QWidget* controle)

@@ -1,6 +1,7 @@
 #pragma once
 // The same keyboard and focus behaviour in every window of the program,
-// without code in each window: Enter moves to the next field like Tab, the
+// without code in each window: Enter moves to the next field like Tab (but
+// confirms Qt's own dialogs and the fields marked for it), the
 // field with the focus is painted in the focus colour and the others return
 // to the window colour, combo boxes open wide enough for their longest item,
 // entering a page control focuses the first field of its page, and every
@@ -26,8 +27,15 @@ public:
     void SetCorFoco(Cores::TCor cor) { m_corFoco = cor; }
 
     // The control keeps Enter: a memo, a grid, a push button, or the search
-    // field of the search dialog ("EdtParametrosLocalizar") or "TabExibir".
+    // field of the search dialog ("EdtParametrosLocalizar") or "TabExibir";
+    // or Enter there belongs to the dialog's default button (EnterConfirma).
     static bool ControleAceitaEnter(const QWidget* controle);
+    // Enter in the control presses its dialog's default button: in Qt's own
+    // dialogs (file dialogs, message boxes, text prompts), which are no
+    // data entry, and in a field marked with SetEnterConfirma (the last field
+    // of a dialog that is filled in one go, as the login's password).
+    static bool EnterConfirma(const QWidget* controle);
+    static void SetEnterConfirma(QWidget* campo);
     // The control is a combo box whose list is dropped down.
     static bool ComboAberto(const QWidget* controle);
     // An edit (masked edits, spin boxes and memos included) or a combo box.

@@ -165,6 +165,9 @@ bool TLGPrincipal::VersaoBancoCompativel()
 void TLGPrincipal::EncerrarSemConexao()
 {
     try {
+        // A user logged in on the way (the first run's establishment page)
+        // leaves as he would from the main window.
+        RegistrarLogoff();
         TLGControleAcesso::Destruir();
         TDatabaseAccess::Destruir();
     } catch (...) {

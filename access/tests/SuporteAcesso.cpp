@@ -3,16 +3,8 @@
 #include "ClsContasUsuariosDAO.h"
 #include "ClsPerfisDAO.h"
 #include "ClsSenha.h"
-#include "UntDatabaseAccess.h"
 #include "UntLGControleAcesso.h"
 #include "UntUIControleAcesso.h"
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QDialog>
-#include <QLineEdit>
-#include <QTest>
 
 void TesteAcesso::SetUp()
 {
@@ -26,6 +18,13 @@ void TesteAcesso::TearDown()
     TLGControleAcesso::SetAoAtualizarUsuario({});
     EXPECT_EQ(Dialogos::RespostasPendentes(), 0) << "an answered dialog never opened";
     TesteComBanco::TearDown();
+}
+
+void TesteAdministrador::SetUp()
+{
+    TesteAcesso::SetUp();
+    ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
+    Dialogos::LimparExibidos();
 }
 
 namespace Acesso {
@@ -43,11 +42,8 @@ int CriarPerfil(const QString& nome, const TPares& permitidas)
 
 int CodigoPerfil(const QString& nome)
 {
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(QStringLiteral("SELECT CODIGO FROM TABPERFIS WHERE NOME = :NOME"));
-    c.SetParametro("NOME", nome);
-    c.Executar();
-    return c.Eof() ? 0 : c.Campo("CODIGO").toInt();
+    return Valor(QStringLiteral("SELECT CODIGO FROM TABPERFIS WHERE NOME = :NOME"), {{QStringLiteral("NOME"), nome}})
+        .toInt();
 }
 
 int CriarConta(const QString& login, const QString& senha, int codigoPerfil, bool ativa, const QString& nome)
@@ -68,51 +64,19 @@ int CriarConta(const QString& login, const QString& senha, int codigoPerfil, boo
 
 void GravarSenhaArmazenada(const QString& login, const QString& armazenada)
 {
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(QStringLiteral("UPDATE TABCONTASUSUARIOS SET SENHA = :S WHERE LOGIN = :L"));
-    c.SetParametro("S", armazenada);
-    c.SetParametro("L", login);
-    c.Executar();
+    Executar(QStringLiteral("UPDATE TABCONTASUSUARIOS SET SENHA = :S WHERE LOGIN = :L"),
+             {{QStringLiteral("S"), armazenada}, {QStringLiteral("L"), login}});
 }
 
 QString SenhaArmazenada(const QString& login)
 {
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(QStringLiteral("SELECT SENHA FROM TABCONTASUSUARIOS WHERE LOGIN = :L"));
-    c.SetParametro("L", login);
-    c.Executar();
-    return c.Eof() ? QString() : c.Campo("SENHA").toString();
+    return Valor(QStringLiteral("SELECT SENHA FROM TABCONTASUSUARIOS WHERE LOGIN = :L"), {{QStringLiteral("L"), login}})
+        .toString();
 }
 
 int QuantidadeContas()
 {
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(QStringLiteral("SELECT COUNT(*) AS N FROM TABCONTASUSUARIOS"));
-    c.Executar();
-    return c.Campo("N").toInt();
-}
-
-void Digitar(QWidget* janela, const char* campo, const QString& texto)
-{
-    auto* edit = janela->findChild<QLineEdit*>(QLatin1String(campo));
-    ASSERT_NE(edit, nullptr) << campo;
-    edit->clear();
-    for (const QChar c : texto) {
-        if (c.unicode() < 128) {
-            QTest::keyClicks(edit, QString(c));
-        } else {
-            // Keys the test library cannot name arrive by their text alone.
-            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &tecla);
-        }
-    }
-}
-
-void Clicar(QWidget* janela, const char* botao)
-{
-    auto* b = janela->findChild<QAbstractButton*>(QLatin1String(botao));
-    ASSERT_NE(b, nullptr) << botao;
-    b->click();
+    return Quantidade(QStringLiteral("TABCONTASUSUARIOS"));
 }
 
 void ResponderLogin(const QString& login, const QString& senha)
@@ -139,25 +103,6 @@ TLGControleAcesso* LogarAdministrador()
     CriarConta(QStringLiteral("ADMIN"), QStringLiteral("SENHA"), CodigoPerfil(QStringLiteral("ADMINISTRADOR")), true,
                QStringLiteral("ADMINISTRADOR DO SISTEMA"));
     return Logar(QStringLiteral("ADMIN"), QStringLiteral("SENHA"));
-}
-
-QStringList LinhasLog()
-{
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(QStringLiteral("SELECT ACAO FROM TABACOES ORDER BY CODIGOACAO"));
-    QStringList linhas;
-    for (c.Executar(); !c.Eof(); c.Proximo())
-        linhas.append(c.Campo("ACAO").toString());
-    return linhas;
-}
-
-QStringList Mensagens()
-{
-    QStringList textos;
-    for (const auto& exibido : Dialogos::Exibidos())
-        if (exibido.Tipo == QLatin1String("mensagem"))
-            textos.append(exibido.Texto);
-    return textos;
 }
 
 QStringList Janelas()

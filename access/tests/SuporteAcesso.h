@@ -1,30 +1,17 @@
 #pragma once
 // Shared pieces of the access-control tests on a real database: profiles and
 // accounts made through the data access, logins driven through the login
-// window, and what the log and the message boxes received.
+// window, and the dialogs shown; every module's tests log in through it.
+#include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ControleTeste.h"
+#include "DialogosTeste.h"
+#include "JanelasTeste.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
-#include <ostream>
-
-// A text from a UTF-8 literal. Comparing a QString with a long non-ASCII
-// literal directly gives wrong answers in this Qt version.
-inline QString U8(const char* texto)
-{
-    return QString::fromUtf8(texto);
-}
-
-// Readable texts in the test failures.
-inline void PrintTo(const QString& texto, std::ostream* saida)
-{
-    *saida << '"' << texto.toStdString() << '"';
-}
 
 class QDialog;
 class QWidget;
@@ -53,10 +40,6 @@ void GravarSenhaArmazenada(const QString& login, const QString& armazenada);
 QString SenhaArmazenada(const QString& login);
 int QuantidadeContas();
 
-// Types into a field key by key, as a user would (validators apply).
-void Digitar(QWidget* janela, const char* campo, const QString& texto);
-void Clicar(QWidget* janela, const char* botao);
-
 // Answers the next login window with these texts and OK.
 void ResponderLogin(const QString& login, const QString& senha);
 // Logs in through the login window; fails the test when it does not.
@@ -64,29 +47,12 @@ TLGControleAcesso* Logar(const QString& login, const QString& senha);
 // An account with the ADMINISTRADOR profile, logged in.
 TLGControleAcesso* LogarAdministrador();
 
-// Answers the next dialog with `acao` on it, typed as the dialog's class.
-template <class T>
-void Responder(std::function<int(T*)> acao);
-
-// The texts of the action log, oldest first.
-QStringList LinhasLog();
-// The texts of the message boxes shown since the last clear.
-QStringList Mensagens();
 // The object names of the dialogs shown since the last clear.
 QStringList Janelas();
 }
 
-#include "ClsDialogos.h"
-
-template <class T>
-void Acesso::Responder(std::function<int(T*)> acao)
-{
-    Dialogos::EnfileirarAcao([acao](QWidget* janela) {
-        T* tipada = qobject_cast<T*>(janela);
-        if (!tipada) {
-            ADD_FAILURE() << "unexpected dialog " << (janela ? janela->objectName().toStdString() : "(message box)");
-            return 0;
-        }
-        return acao(tipada);
-    });
-}
+// A database with an account of the ADMINISTRADOR profile logged in.
+class TesteAdministrador : public TesteAcesso {
+protected:
+    void SetUp() override;
+};

@@ -3,6 +3,7 @@
 #include "SuporteAcesso.h"
 
 #include "ClsAplicacao.h"
+#include "ClsGerenciadorFoco.h"
 #include "ClsSenha.h"
 #include "UntDatabaseAccess.h"
 #include "UntExcecoesAcesso.h"
@@ -12,6 +13,7 @@
 #include "UntUICadastroSenha.h"
 #include "UntUIControleAcesso.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -165,6 +167,37 @@ TEST_F(Login, SoEscCancelaOLogin)
     EXPECT_THROW(TLGControleAcesso::Create(), LoginNaoRealizadoException);
     EXPECT_FALSE(Aplicacao::TerminoSolicitado()) << "the caller ends the program, after saying why";
     EXPECT_EQ(TLGControleAcesso::Instancia(), nullptr);
+}
+
+TEST_F(Login, EnterNoLoginPassaASenhaEnterNaSenhaEntra)
+{
+    // As in the program, the focus manager turns Enter into Tab.
+    TGerenciadorFoco foco;
+    CriarConta("ANA", "CERTA", CodigoPerfil("ADMINISTRADOR"));
+    Responder<TUIControleAcesso>([](TUIControleAcesso* janela) {
+        janela->show();
+        QApplication::setActiveWindow(janela);
+        QApplication::processEvents();
+        auto* login = Controle<QLineEdit>(janela, "EdtLogin");
+        auto* senha = Controle<QLineEdit>(janela, "EdtSenha");
+        EXPECT_EQ(QApplication::focusWidget(), login);
+        QTest::keyClicks(login, "ana");
+        QTest::keyClick(login, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), senha) << "Enter in the login moves on";
+        // A wrong password: the warning, and the window waits on the password.
+        QTest::keyClicks(senha, "errada");
+        QTest::keyClick(senha, Qt::Key_Return);
+        EXPECT_EQ(Mensagens(), QStringList({"Senha inválida."}));
+        EXPECT_EQ(janela->result(), 0);
+        senha->clear();
+        QTest::keyClicks(senha, "certa");
+        QTest::keyClick(senha, Qt::Key_Enter);  // the keypad's Enter as well
+        EXPECT_EQ(janela->result(), int(QDialog::Accepted)) << "one Enter logs in";
+        return janela->result();
+    });
+    TLGControleAcesso* controle = TLGControleAcesso::Create();
+    ASSERT_NE(controle->UsuarioLogado(), nullptr);
+    EXPECT_EQ(controle->UsuarioLogado()->Login(), "ANA");
 }
 
 TEST_F(Login, SegundaCriacaoNaoMudaNada)

@@ -8,6 +8,7 @@
 #include "ClsBancoDados.h"
 #include "ClsRegistroModulos.h"
 #include "ClsWin1252.h"
+#include "DocumentosTeste.h"
 #include "NxqGradeConsulta.h"
 #include "NxqUtilsGrade.h"
 #include "SuporteAcesso.h"
@@ -43,13 +44,7 @@ protected:
     {
         TesteAcesso::SetUp();
         // The visibility strings and the printed page live beside the program.
-        m_pastaAnterior = Aplicacao::PastaPrograma();
-        Aplicacao::SetPastaPrograma(m_pasta.path());
-        QDir(m_pasta.path()).mkpath(QStringLiteral("temp"));
-        AbridorDocumentos::Definir([this](const QUrl& url) {
-            m_abertos << url;
-            return true;
-        });
+        m_documentos = std::make_unique<TDocumentosTeste>(m_abertos);
         RegistrarModulosAcoes();
     }
 
@@ -57,19 +52,17 @@ protected:
     {
         TLGAcoes::Liberar();
         RegistroModulos::Limpar();
-        AbridorDocumentos::Restaurar();
-        Aplicacao::SetPastaPrograma(m_pastaAnterior);
+        m_documentos.reset();
         TesteAcesso::TearDown();
     }
 
     // A line written by another workstation for that account (none: 0).
     void LinhaOutraConexao(int codigoUsuario, const QString& texto) const
     {
-        TBancoDados outro;
-        outro.Conectar(m_arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-        outro.ExecutarImediato(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(%1, '%2')")
-                                   .arg(codigoUsuario > 0 ? QString::number(codigoUsuario) : QStringLiteral("NULL"), texto));
-        outro.Confirmar();
+        BancoTeste::ExecutarOutraConexao(
+            m_arquivo,
+            QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(%1, '%2')")
+                .arg(codigoUsuario > 0 ? QString::number(codigoUsuario) : QStringLiteral("NULL"), texto));
     }
 
     // Opens the module as the main window's action does.
@@ -132,9 +125,8 @@ protected:
         outro.Confirmar();
     }
 
-    QTemporaryDir m_pasta;
-    QString m_pastaAnterior;
     QList<QUrl> m_abertos;
+    std::unique_ptr<TDocumentosTeste> m_documentos;
     int m_secretaria = 0;
 };
 
@@ -201,7 +193,7 @@ TEST_F(LogAcoes, FiltraPorUsuarioEDataLocalizaImprimeEExporta)
     EXPECT_FALSE(html.contains(QStringLiteral("SEM USUARIO")));
 
     // Export: the same lines to the file the user chooses.
-    const QString csv = m_pasta.filePath(QStringLiteral("log.csv"));
+    const QString csv = m_documentos->Caminho(QStringLiteral("log.csv"));
     Dialogos::EnfileirarAcao([csv](QWidget* w) {
         auto* arquivos = qobject_cast<QFileDialog*>(w);
         EXPECT_NE(arquivos, nullptr);
@@ -259,8 +251,9 @@ TEST_F(LogAcoes, AgrupadoPorUsuarioSobreviveAoEventoACOES)
     // The grouped view refuses the tools that need lines.
     Dialogos::LimparExibidos();
     Disparar(janela, "ActFiltros");
-    EXPECT_EQ(Acesso::Mensagens(), QStringList(QStringLiteral("Este recurso não está disponível para dados agrupados. "
-                                                              "Remova o agrupamento atual e tente novamente.")));
+    EXPECT_EQ(Mensagens(),
+              QStringList(QStringLiteral("Este recurso não está disponível para dados agrupados. "
+                                         "Remova o agrupamento atual e tente novamente.")));
 
     // "Limpar grupos": the lines, the visibility kept before and the title.
     Controle<QAction>(janela->MenuExibir(), "PmiLimparGrupos")->trigger();

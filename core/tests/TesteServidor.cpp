@@ -7,7 +7,7 @@
 #include "ClsProcedimento.h"
 #include "ClsTransacaoLogica.h"
 #include "IntDialogos.h"
-#include "ServidorFirebird.h"
+#include "TesteNoServidor.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 
@@ -29,24 +29,17 @@ int Contar(TBancoDados* banco, const QString& acao)
 }
 }
 
-class NoServidor : public ::testing::Test {
+class NoServidor : public TesteNoServidor {
 protected:
     void SetUp() override
     {
-        if (!ServidorFirebird::Disponivel())
-            GTEST_SKIP() << "servidor Firebird não instalado, ou já em execução na porta 3050";
-        m_arquivo = BancoTeste::NovoArquivo();
-        ServidorFirebird::SemEscritaForcada(m_arquivo);
-        ASSERT_TRUE(m_servidor.Iniciar(m_arquivo)) << "o servidor Firebird não iniciou";
-        m_remoto = QStringLiteral("localhost:") + m_arquivo;
+        TesteNoServidor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         Aplicacao::RedefinirTermino();
         ASSERT_TRUE(TDatabaseAccess::Create()->Conectar(m_remoto, "SYSDBA", "WIN1252", SenhaSysdba()));
     }
     void TearDown() override { BancoTeste::Desconectar(); }
-
-    TServidorFirebird m_servidor;
-    QString m_arquivo;
-    QString m_remoto;
 };
 
 // Run by the parent as a second workstation: saves one action and ends.

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -447,4 +448,10 @@ void TUIConsulta::closeEvent(QCloseEvent* evento)
         ColunasVisiveis::Gravar(SecaoVisao(), ui->DbgConsulta->TextoVisibilidade());
     emit Fechada();
     QWidget::closeEvent(evento);
+    // Closed by itself rather than through its frame in the main window (the
+    // dispatcher closing its module), the window takes the frame along: an
+    // empty frame would stay behind with the window's title.
+    auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (moldura && evento->isAccepted())
+        moldura->close();
 }

@@ -5,10 +5,9 @@
 #include "UntExcecoes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QScopeGuard>
-
-#include <filesystem>
 
 namespace TExportador::Comum {
 
@@ -53,16 +52,6 @@ bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& s
     return true;
 }
 
-void SubstituirArquivo(const QString& origem, const QString& destino)
-{
-    std::error_code erro;
-    std::filesystem::rename(std::filesystem::path(origem.toStdU16String()),
-                            std::filesystem::path(destino.toStdU16String()), erro);
-    if (erro)
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                          .arg(QDir::toNativeSeparators(destino), QString::fromLocal8Bit(erro.message())));
-}
-
 void Abrir(QSaveFile& arquivo)
 {
     if (!arquivo.open(QIODevice::WriteOnly))
@@ -75,6 +64,23 @@ void Gravar(QSaveFile& arquivo, const QByteArray& bytes)
     if (arquivo.write(bytes) != bytes.size())
         throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                           .arg(QDir::toNativeSeparators(arquivo.fileName()), arquivo.errorString()));
+}
+
+void GravarArquivo(QSaveFile& arquivo, const QString& origem)
+{
+    QFile entrada(origem);
+    const auto falha = [&] {
+        return Excecao(QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                           .arg(QDir::toNativeSeparators(origem), entrada.errorString()));
+    };
+    if (!entrada.open(QIODevice::ReadOnly))
+        throw falha();
+    while (!entrada.atEnd()) {
+        const QByteArray bloco = entrada.read(1 << 20);
+        if (bloco.isEmpty())
+            throw falha();
+        Gravar(arquivo, bloco);
+    }
 }
 
 void Confirmar(QSaveFile& arquivo)

@@ -1,6 +1,8 @@
 #pragma once
 // What the export writers share: the messages, the progress steps, the
-// grid's state kept for the user, and the temporary file put in place.
+// grid's state kept for the user, and every file written through QSaveFile, so
+// that it takes the user's umask (or the permissions of the file it
+// replaces) and appears only when complete.
 #include "IntProgresso.h"
 
 #include <QString>
@@ -22,8 +24,8 @@ extern const QString kPreparando;
 bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& sucesso,
               const std::function<void(IProgresso&)>& escrever);
 
-// The file in place of `destino` (any older one replaced), or an exception.
-void SubstituirArquivo(const QString& origem, const QString& destino);
+// Writes the whole file `origem` or raises.
+void GravarArquivo(QSaveFile& arquivo, const QString& origem);
 // Writes the bytes or raises with the file's error.
 void Gravar(QSaveFile& arquivo, const QByteArray& bytes);
 // Opens the file for writing or raises.

@@ -9,7 +9,7 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
@@ -128,16 +128,21 @@ bool ExportarXlsx(const TGradeSaida& grade, const QString& arquivo)
 {
     return Comum::Executar(grade, arquivo, QStringLiteral("Exportação realizada com sucesso!\rArquivo: "),
                            [&](IProgresso& progresso) {
-                               // The workbook is written beside the chosen file and takes its place
-                               // only when complete.
-                               QTemporaryFile temporario(QFileInfo(arquivo).absolutePath()
-                                                         + QStringLiteral("/.exportacao-XXXXXX.xlsx"));
-                               if (!temporario.open())
+                               // The chosen file is written as the text formats write theirs (the
+                               // user's umask, or the permissions of the file it replaces; in place
+                               // only when complete). libxlsxwriter needs a file name: the workbook
+                               // goes first to a temporary file of the owner's only.
+                               QSaveFile saida(arquivo);
+                               Comum::Abrir(saida);
+                               QTemporaryFile planilha(QDir::tempPath() + QStringLiteral("/velkor-XXXXXX.xlsx"));
+                               if (!planilha.open())
                                    throw Excecao(QStringLiteral("Não foi possível criar o arquivo %1: %2")
-                                                     .arg(QDir::toNativeSeparators(arquivo), temporario.errorString()));
-                               temporario.close();
-                               GravarPlanilha(grade, temporario.fileName(), progresso);
-                               Comum::SubstituirArquivo(temporario.fileName(), arquivo);
+                                                     .arg(QDir::toNativeSeparators(planilha.fileName()),
+                                                          planilha.errorString()));
+                               planilha.close();
+                               GravarPlanilha(grade, planilha.fileName(), progresso);
+                               Comum::GravarArquivo(saida, planilha.fileName());
+                               Comum::Confirmar(saida);
                            });
 }
 

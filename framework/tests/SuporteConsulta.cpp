@@ -6,14 +6,6 @@
 
 namespace Fixtura {
 
-void ExecutarOutraConexao(const QString& arquivo, const QString& sql)
-{
-    TBancoDados outro;
-    outro.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-    outro.ExecutarImediato(sql);
-    outro.Confirmar();
-}
-
 void Criar(const QString& arquivo)
 {
     TBancoDados banco;
@@ -58,9 +50,7 @@ TListaColunasFixtura::TListaColunasFixtura()
 
 void TesteConsulta::SetUp()
 {
-    m_arquivo = BancoTeste::NovoArquivo();
-    Fixtura::Criar(m_arquivo);
-    BancoTeste::Conectar(m_arquivo);
+    TesteComBanco::SetUp();
     m_pastaOriginal = Aplicacao::PastaPrograma();
     Aplicacao::SetPastaPrograma(m_pasta.path());
     m_dados = std::make_unique<TDataAccess>();
@@ -75,7 +65,7 @@ void TesteConsulta::TearDown()
     m_filtros.reset();
     m_grade.reset();
     m_dados.reset();
-    BancoTeste::Desconectar();
+    TesteComBanco::TearDown();
     Aplicacao::SetPastaPrograma(m_pastaOriginal);
 }
 
@@ -89,10 +79,5 @@ void TesteConsulta::AbrirGrade(const QString& secao)
 
 QList<int> TesteConsulta::Codigos()
 {
-    QList<int> codigos;
-    TConjuntoDados* dados = m_grade->Dados();
-    dados->BuscarTodos();
-    for (int i = 0; i < dados->rowCount(); ++i)
-        codigos.append(dados->Valor(i, QStringLiteral("CODIGO")).toInt());
-    return codigos;
+    return ::Codigos(m_grade.get(), QStringLiteral("CODIGO"));
 }

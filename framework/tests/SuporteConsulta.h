@@ -1,9 +1,10 @@
 #pragma once
 // What the query-window tests share: a fixture table and view with known
 // rows in a real database file, a column list over it, a grid bound to a
-// data source of that view; controls through the support's checked Controle.
+// data source of that view; the window support's hands on the windows.
 #include "BancoTeste.h"
-#include "ControleTeste.h"
+#include "GradeTeste.h"
+#include "JanelasTeste.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"
 #include "NxqListaColunas.h"
@@ -24,8 +25,6 @@ inline const QString kGrade = QStringLiteral("DbgConsultaFixtura");
 // Creates TABFIXTURACONSULTA and VISFIXTURACONSULTA in the file, with the
 // rows the tests know (codes 1 to 8), through a connection of its own.
 void Criar(const QString& arquivo);
-// Runs SQL through a connection of its own and commits it (another workstation).
-void ExecutarOutraConexao(const QString& arquivo, const QString& sql);
 }
 
 // Captions of the fixture: "Código", "Nome", "Sexo", "Nascimento", "Valor",
@@ -38,17 +37,17 @@ public:
 // A real database file with the fixture, connected; a program folder of the
 // test's own (Configuracao.ini, scheme files); a grid over the view (ordered
 // by code) and its filter manager.
-class TesteConsulta : public ::testing::Test {
+class TesteConsulta : public TesteComBanco {
 protected:
     void SetUp() override;
     void TearDown() override;
+    void PrepararArquivo(const QString& arquivo) override { Fixtura::Criar(arquivo); }
 
     // Opens the data source in slot 0 and builds the grid's columns.
     void AbrirGrade(const QString& secao = QString());
     // The codes of every row of the grid (fetching them all).
     QList<int> Codigos();
 
-    QString m_arquivo;
     QTemporaryDir m_pasta;
     QString m_pastaOriginal;
     std::unique_ptr<TDataAccess> m_dados;

@@ -2,14 +2,17 @@
 // answers them, and the lost-connection window.
 #include "ClsAplicacao.h"
 #include "ClsDialogos.h"
+#include "ClsGerenciadorFoco.h"
 #include "ClsMensagem.h"
 #include "UntUIErroConexao.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -105,4 +108,37 @@ TEST_F(DialogosQt, JanelaDeConexaoPerdida)
     EXPECT_EQ(janela.windowTitle(), "Conexão com o banco de dados");
     ASSERT_NE(janela.findChild<QPushButton*>("BtnFinalizar"), nullptr);
     EXPECT_EQ(janela.findChild<QPushButton*>("BtnFinalizar")->text(), "Finalizar");
+}
+
+// With the focus manager of the program, whose Enter moves on in data entry,
+// one Enter in the field of Qt's own dialogs answers them.
+TEST_F(DialogosQt, EnterConfirmaOsDialogosDoQtDeUmaVez)
+{
+    Dialogos::SetModoTeste(false);
+    TGerenciadorFoco foco;
+    const auto enter = [](QDialog* dialogo, QLineEdit* campo, const QString& texto) {
+        if (!campo) {
+            ADD_FAILURE() << "no text field in " << dialogo->metaObject()->className();
+            dialogo->reject();
+            return;
+        }
+        QApplication::setActiveWindow(dialogo);
+        campo->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(campo, texto);
+        QTest::keyClick(campo, Qt::Key_Return);
+    };
+
+    QTemporaryDir pasta;
+    Dialogos::TPedidoArquivo arquivo{"DlgSalvar", "Salvar como", "Arquivos de texto (*.txt)", pasta.path(), true, {}};
+    QuandoAbrir<QFileDialog>([&](QFileDialog* dialogo) {
+        enter(dialogo, dialogo->findChild<QLineEdit*>("fileNameEdit"), "notas.txt");
+    });
+    ASSERT_TRUE(Dialogos::EscolherArquivo(arquivo));
+    EXPECT_EQ(arquivo.Arquivo, pasta.filePath("notas.txt"));
+
+    Dialogos::TPedidoTexto pedido{"DlgConfirmacaoSenha", "Confirmação de senha", "Digite a senha atual", "", true};
+    QuandoAbrir<QInputDialog>([&](QInputDialog* prompt) { enter(prompt, prompt->findChild<QLineEdit*>(), "segredo"); });
+    ASSERT_TRUE(Dialogos::PedirTexto(pedido));
+    EXPECT_EQ(pedido.Valor, "segredo");
 }

@@ -29,12 +29,6 @@ void Escolher(QComboBox* caixa, const QString& texto)
     emit caixa->activated(i);
 }
 
-void Clicar(QWidget* janela, const char* botao)
-{
-    if (auto* b = Controle<QPushButton>(janela, botao))
-        b->click();
-}
-
 void Acionar(QMenu* menu, const char* item)
 {
     QAction* a = menu ? menu->findChild<QAction*>(QLatin1String(item)) : nullptr;
@@ -217,10 +211,11 @@ class JanelaLocalizar : public TesteConsulta {};
 TEST_F(JanelaLocalizar, MoveALinhaEnquantoODigitaSemFiltrar)
 {
     // Rows past the first packet are reached too.
-    Fixtura::ExecutarOutraConexao(
-        m_arquivo, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 220) DO BEGIN "
-                                  "INSERT INTO TABFIXTURACONSULTA (CODIGO, NOME) VALUES (:I, 'ZZ ' || :I); "
-                                  "I = I + 1; END END"));
+    BancoTeste::ExecutarOutraConexao(
+        m_arquivo,
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 220) DO BEGIN "
+                       "INSERT INTO TABFIXTURACONSULTA (CODIGO, NOME) VALUES (:I, 'ZZ ' || :I); "
+                       "I = I + 1; END END"));
     AbrirGrade();
     const auto codigoAtual = [this] { return m_grade->Dados()->Campo(QStringLiteral("CODIGO")).toInt(); };
     m_grade->SetColunaAtual(m_grade->Modelo()->ColunaPorTitulo(QStringLiteral("Nome")));

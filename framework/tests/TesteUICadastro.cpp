@@ -4,7 +4,8 @@
 #include "ClsBaseEntidade.h"
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
-#include "ControleTeste.h"
+#include "DialogosTeste.h"
+#include "JanelasTeste.h"
 #include "UntExcecoes.h"
 #include "UntUICadastro.h"
 
@@ -162,21 +163,11 @@ protected:
     }
     void TearDown() override { Dialogos::LimparRespostas(); }
 
-    // The boxes shown, as the user read them (lines broken at \n).
-    static QStringList Mensagens()
-    {
-        QStringList textos;
-        for (const Dialogos::TExibido& exibido : Dialogos::Exibidos())
-            if (exibido.Tipo == QLatin1String("mensagem"))
-                textos << exibido.Texto;
-        return textos;
-    }
     static QStringList ErroInesperado(const char* operacao, const char* descricao)
     {
         return {TMensagem::TextoErroInesperado(QString::fromUtf8(operacao), QString::fromUtf8(descricao))
                     .replace(QLatin1Char('\r'), QLatin1Char('\n'))};
     }
-    static void Clicar(QWidget* janela, const char* botao) { Controle<QPushButton>(janela, botao)->click(); }
 
     // Editar with the next dialog run by `acao` (its own result closes it).
     bool Editar(TUIFicha& janela, std::function<void(TUIFicha&)> acao)

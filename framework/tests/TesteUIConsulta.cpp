@@ -322,10 +322,11 @@ TEST_F(JanelaConsulta, AtualizaNoEventoDeOutraConexaoNaMesmaLinha)
     grade->setCurrentIndex(grade->Modelo()->index(5, nome));
     ASSERT_EQ(CodigoAtual(*janela), 6);
 
-    Fixtura::ExecutarOutraConexao(
-        m_arquivo, QStringLiteral("EXECUTE BLOCK AS BEGIN "
-                                  "INSERT INTO TABFIXTURACONSULTA (CODIGO, NOME) VALUES (0, 'PRIMEIRO'); "
-                                  "POST_EVENT 'ALUNOS'; END"));
+    BancoTeste::ExecutarOutraConexao(
+        m_arquivo,
+        QStringLiteral("EXECUTE BLOCK AS BEGIN "
+                       "INSERT INTO TABFIXTURACONSULTA (CODIGO, NOME) VALUES (0, 'PRIMEIRO'); "
+                       "POST_EVENT 'ALUNOS'; END"));
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->Modelo()->rowCount() == 9; }));
     EXPECT_EQ(CodigoAtual(*janela), 6) << "the same record";
     EXPECT_EQ(grade->currentIndex().row(), 6) << "the grid follows it to its new position";
@@ -333,9 +334,10 @@ TEST_F(JanelaConsulta, AtualizaNoEventoDeOutraConexaoNaMesmaLinha)
     EXPECT_EQ(grade->Modelo()->data(grade->Modelo()->index(0, nome)).toString(), "PRIMEIRO");
 
     // An event of another name changes nothing.
-    Fixtura::ExecutarOutraConexao(
-        m_arquivo, QStringLiteral("EXECUTE BLOCK AS BEGIN "
-                                  "DELETE FROM TABFIXTURACONSULTA WHERE CODIGO = 0; POST_EVENT 'TURMAS'; END"));
+    BancoTeste::ExecutarOutraConexao(
+        m_arquivo,
+        QStringLiteral("EXECUTE BLOCK AS BEGIN "
+                       "DELETE FROM TABFIXTURACONSULTA WHERE CODIGO = 0; POST_EVENT 'TURMAS'; END"));
     BancoTeste::EsperarAte([] { return false; }, 300);
     EXPECT_EQ(grade->Modelo()->rowCount(), 9);
 }
@@ -394,8 +396,9 @@ TEST_F(JanelaConsulta, ConfiguracaoDeUmModuloSobreSuaVisaoReal)
 {
     // A grid like the action log's: its own column list over VISACOES, a
     // fixed section and the query actions only.
-    Fixtura::ExecutarOutraConexao(m_arquivo, QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'primeira')"));
-    Fixtura::ExecutarOutraConexao(m_arquivo, QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'segunda')"));
+    BancoTeste::ExecutarOutraConexao(m_arquivo,
+                                     QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'primeira')"));
+    BancoTeste::ExecutarOutraConexao(m_arquivo, QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'segunda')"));
     TConfiguracaoConsulta c;
     c.Modulo = QStringLiteral("Log de ações");
     c.SecaoFixa = QStringLiteral("ACOES");

@@ -152,8 +152,8 @@ TEST_F(TesteUILocalizarRegistro, AtalhosSoComPermissaoEGradeRelidaAposAlterar)
     QTest::keyClick(busca, Qt::Key_Down);
     // Another workstation renames the row while the registration is open:
     // after Alterar the grid shows the new name.
-    Fixtura::ExecutarOutraConexao(m_arquivo,
-                                  QStringLiteral("UPDATE TABFIXTURACONSULTA SET NOME = 'BRUNA' WHERE CODIGO = 2"));
+    BancoTeste::ExecutarOutraConexao(m_arquivo,
+                                     QStringLiteral("UPDATE TABFIXTURACONSULTA SET NOME = 'BRUNA' WHERE CODIGO = 2"));
     QTest::keyClick(busca, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(busca, Qt::Key_A, Qt::ControlModifier);
     const QList<QPair<int, qint64>> esperados{{int(EnAcao::Visualizacao), 2}, {int(EnAcao::Alteracao), 2}};

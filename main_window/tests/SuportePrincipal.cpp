@@ -18,33 +18,17 @@
 
 PastaPrograma::PastaPrograma() : m_original(Aplicacao::PastaPrograma())
 {
-    for (const char* arquivo : {"Custom.config", "Ações.xml"})
-        QFile::copy(m_original + QString::fromUtf8(arquivo), m_pasta.path() + "/" + QString::fromUtf8(arquivo));
-    QDir().mkpath(m_pasta.path() + "/schemas");
-    QFile::copy(m_original + "schemas/SchemaCustomConfig11.xsd", m_pasta.path() + "/schemas/SchemaCustomConfig11.xsd");
-    QDir().mkpath(m_pasta.path() + "/schema");
+    QFile::copy(m_original + QStringLiteral("Ações.xml"), Caminho(QStringLiteral("Ações.xml")));
+    QDir().mkpath(Caminho(QStringLiteral("schema")));
     for (const QString& s : QDir(m_original + "schema").entryList({"*.sql"}))
-        QFile::copy(m_original + "schema/" + s, m_pasta.path() + "/schema/" + s);
-    Aplicacao::SetPastaPrograma(m_pasta.path());
-}
-
-PastaPrograma::~PastaPrograma()
-{
-    Aplicacao::SetPastaPrograma(m_original);
-}
-
-void Executar(const QString& banco, const QString& sql)
-{
-    TBancoDados b;
-    b.Conectar(banco, "SYSDBA", "", "WIN1252");
-    b.ExecutarImediato(sql);
-    b.Confirmar();
+        QFile::copy(m_original + "schema/" + s, Caminho("schema/" + s));
 }
 
 void PreencherEstabelecimento(const QString& banco)
 {
-    Executar(banco, "UPDATE TABCONFIGURACOES SET RAZAOSOCIALEMITENTE = 'ESCOLA MUNICIPAL JOÃO', "
-                    "CODIGOUFEMITENTE = 35, CODIGOMUNICIPIOEMITENTE = 3550308");
+    BancoTeste::ExecutarOutraConexao(banco,
+                                     "UPDATE TABCONFIGURACOES SET RAZAOSOCIALEMITENTE = 'ESCOLA MUNICIPAL JOÃO', "
+                                     "CODIGOUFEMITENTE = 35, CODIGOMUNICIPIOEMITENTE = 3550308");
 }
 
 QStringList Textos()

@@ -1,11 +1,11 @@
 #pragma once
 // Shared pieces of the start-up and main-window tests: a program folder of
 // the test's own, and a fixture that leaves nothing of the program behind.
+#include "PastaTeste.h"
 #include "SuporteAcesso.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -13,20 +13,18 @@ class TLGPrincipal;
 class TUIPrincipal;
 
 // A program folder of the test's own: the installed files the settings need,
-// and room for Configuracao.ini, temp/ and Dados/.
+// the actions list and the schema scripts, and room for Configuracao.ini,
+// temp/ and Dados/.
 class PastaPrograma {
 public:
     PastaPrograma();
-    ~PastaPrograma();
-    QString Caminho(const QString& relativo) const { return m_pasta.path() + "/" + relativo; }
+    QString Caminho(const QString& relativo) const { return m_pasta.Caminho(relativo); }
 
 private:
-    QTemporaryDir m_pasta;
-    QString m_original;
+    QString m_original;  // the built program's folder, read before it is replaced
+    TPastaTeste m_pasta;
 };
 
-// Commits a statement in the database file, through a connection of its own.
-void Executar(const QString& banco, const QString& sql);
 void PreencherEstabelecimento(const QString& banco);
 // The message texts and, in brackets, the dialogs shown, in order.
 QStringList Textos();

@@ -84,13 +84,7 @@ protected:
     }
 
     // Writes into the test's database, before the program starts.
-    void Executar(const QString& sql)
-    {
-        TBancoDados banco;
-        banco.Conectar(m_banco, "SYSDBA", "", "WIN1252");
-        banco.ExecutarImediato(sql);
-        banco.Confirmar();
-    }
+    void Executar(const QString& sql) { BancoTeste::ExecutarOutraConexao(m_banco, sql); }
 
     void Iniciar()
     {

@@ -52,7 +52,7 @@ TEST_F(Inicio, BuscasPorNomeIgnoramCaixaEAcentos)
              "INSERT INTO TABLIVROS (IDENTIFICACAO, TITULO) VALUES ('L1', 'Arroz tipo 1 parboilizado: receitas')",
              "INSERT INTO TABLIVROS (IDENTIFICACAO, TITULO) VALUES ('L2', 'Feijão e cultura')",
          })
-        Executar(banco, QString::fromUtf8(sql));
+        BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
 
     TLGProdutos* produtos = TLGProdutos::Criar();
     TLGEscolas* escolas = TLGEscolas::Criar();
@@ -123,9 +123,9 @@ TEST_F(Inicio, BuscasPorNomeIgnoramCaixaEAcentos)
         if (!b.Tabela)
             continue;
         const QString longo = QStringLiteral("ÁGUA ") + QString(b.Tamanho - 5, QLatin1Char('X'));
-        Executar(banco, QStringLiteral("INSERT INTO %1) VALUES ('%2'%3)")
-                            .arg(QString::fromLatin1(b.Tabela), longo,
-                                 b.Tamanho == 60 ? QStringLiteral(", 'KG'") : QString()));
+        BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO %1) VALUES ('%2'%3)")
+                                                    .arg(QString::fromLatin1(b.Tabela), longo,
+                                                         b.Tamanho == 60 ? QStringLiteral(", 'KG'") : QString()));
         EXPECT_EQ(b.Buscar(longo), QStringList{longo}) << b.Busca;
         EXPECT_EQ(b.Buscar(longo.left(b.Tamanho - 1)), QStringList{longo}) << b.Busca;
         EXPECT_EQ(b.Buscar(QString(30, QLatin1Char('_'))), QStringList()) << b.Busca;

@@ -71,7 +71,7 @@ TEST_F(Inicio, VersaoDoEsquema)
 TEST_F(Inicio, VersaoIncompativelEIdBancoZeroEncerram)
 {
     const QString banco = NovoBanco();
-    Executar(banco, "DELETE FROM TABATUALIZACOES");
+    BancoTeste::ExecutarOutraConexao(banco, "DELETE FROM TABATUALIZACOES");
     TLGPrincipal::Create();
     EXPECT_EQ(Textos(), QStringList({"A versão do sistema não é compatível com o esquema de banco de dados. Entre "
                                      "em contato com o suporte técnico."}));
@@ -83,7 +83,7 @@ TEST_F(Inicio, VersaoIncompativelEIdBancoZeroEncerram)
     TLGConfiguracoes::Criar();
     const QString outro = NovoBanco();
     PreencherEstabelecimento(outro);
-    Executar(outro, "UPDATE TABCONFIGURACOES SET IDBANCO = 0");
+    BancoTeste::ExecutarOutraConexao(outro, "UPDATE TABCONFIGURACOES SET IDBANCO = 0");
     TLGPrincipal::Create();
     EXPECT_EQ(Textos(), QStringList({"Não foi possível localizar dados necessários para a execução do sistema no "
                                      "banco de dados. Entre em contato com o suporte técnico."}));
@@ -180,8 +180,8 @@ TEST_F(Inicio, LoginCanceladoMostraAMensagemEDepoisEncerra)
     PreencherEstabelecimento(banco);
     BancoTeste::Conectar(banco);
     Acesso::CriarConta("MARIA", "SEGREDO", Acesso::CodigoPerfil("ADMINISTRADOR"));
-    Acesso::Responder<TUIControleAcesso>([](TUIControleAcesso* login) {
-        Acesso::Clicar(login, "BtnCancelar");
+    Responder<TUIControleAcesso>([](TUIControleAcesso* login) {
+        Clicar(login, "BtnCancelar");
         return login->result();
     });
     // A quit asked for before the message would close its box at once.
@@ -333,21 +333,21 @@ TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
     // Each answer is queued in the order its dialog or box opens.
     Dialogos::EnfileirarResposta(QMessageBox::Ok);  // establishment missing
     Dialogos::EnfileirarResposta(QMessageBox::Ok);  // no users yet
-    Acesso::Responder<TUICadastroContasUsuario>([](TUICadastroContasUsuario* janela) {
-        Acesso::Digitar(janela, "EdtNome", "secretária geral");
-        Acesso::Digitar(janela, "EdtLogin", "sec");
-        Acesso::Clicar(janela, "BtnDefinirSenha");
-        Acesso::Clicar(janela, "BtnSalvar");
+    Responder<TUICadastroContasUsuario>([](TUICadastroContasUsuario* janela) {
+        Digitar(janela, "EdtNome", "secretária geral");
+        Digitar(janela, "EdtLogin", "sec");
+        Clicar(janela, "BtnDefinirSenha");
+        Clicar(janela, "BtnSalvar");
         return janela->result();
     });
-    Acesso::Responder<TUICadastroSenha>([](TUICadastroSenha* dialogo) {
-        Acesso::Digitar(dialogo, "EdtSenha", "abc123");
-        Acesso::Digitar(dialogo, "EdtConfirmarSenha", "abc123");
-        Acesso::Clicar(dialogo, "BtnSalvar");
+    Responder<TUICadastroSenha>([](TUICadastroSenha* dialogo) {
+        Digitar(dialogo, "EdtSenha", "abc123");
+        Digitar(dialogo, "EdtConfirmarSenha", "abc123");
+        Clicar(dialogo, "BtnSalvar");
         return dialogo->result();
     });
     Acesso::ResponderLogin("sec", "abc123");
-    Acesso::Responder<TUIConfiguracoes>([](TUIConfiguracoes* janela) {
+    Responder<TUIConfiguracoes>([](TUIConfiguracoes* janela) {
         EXPECT_EQ(janela->Modo(), TUIConfiguracoes::EnModo::SomenteEstabelecimento);
         Controle<QLineEdit>(janela, "EdtNomeEstabelecimento")->setText("EMEF PRIMEIRA");
         Controle<QComboBox>(janela, "CbxUFEstabelecimento")->setCurrentText("SP");
@@ -362,6 +362,9 @@ TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
     EXPECT_TRUE(Aplicacao::TerminoSolicitado());
     EXPECT_EQ(JanelaPrincipal(), nullptr);
     EXPECT_EQ(Textos().last(), "O sistema será finalizado para que as configurações sejam atualizadas.");
+    // The session of the first run ends as any other: its logoff is written.
+    const QString logoff = "SELECT COUNT(*) FROM TABACOES WHERE ACAO = 'LOGOFF EFETUADO PELO USUARIO SEC'";
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, logoff).toInt(), 1);
 
     // The restart: the establishment is there, the login opens the main window.
     TLGPrincipal::Liberar();
@@ -376,6 +379,8 @@ TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
     EXPECT_EQ(Controle<QLabel>(principal->JanelaPrincipal(), "LblUsuarioLogado")->text(),
               QString::fromUtf8("Usuário logado: SECRETÁRIA GERAL"));
     EXPECT_TRUE(Controle<QAction>(principal->JanelaPrincipal(), "ActConfiguracoes")->isEnabled());
+    principal->JanelaPrincipal()->close();
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, logoff).toInt(), 2);
 }
 
 #include "UntUISplashScreen.h"
@@ -392,6 +397,10 @@ TEST_F(Inicio, EstabelecimentoIncompletoComLoginCanceladoAvisaEEncerra)
     EXPECT_EQ(textos.last(), "O sistema será finalizado para que as configurações sejam atualizadas.");
     EXPECT_TRUE(Aplicacao::TerminoSolicitado());
     EXPECT_EQ(JanelaPrincipal(), nullptr);
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, "SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING WITH 'LOGOFF'")
+                  .toInt(),
+              0)
+        << "nobody logged in, nobody logs off";
 }
 
 TEST(ConexaoPerdida, OProgramaMostraAJanelaUmaVezEEncerra)

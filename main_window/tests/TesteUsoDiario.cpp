@@ -158,12 +158,12 @@ TEST_F(Cursor, NenhumaAmpulhetaSobreOLoginNemSobreAsJanelasDosModulos)
     BancoTeste::Conectar(banco);
     Acesso::CriarConta("ANA", "X", Acesso::CodigoPerfil("ADMINISTRADOR"));
     int sobreOLogin = -1;
-    Acesso::Responder<TUIControleAcesso>([&](TUIControleAcesso* login) {
+    Responder<TUIControleAcesso>([&](TUIControleAcesso* login) {
         login->show();
         sobreOLogin = AltitudeDaPilha();
-        Acesso::Digitar(login, "EdtLogin", "ANA");
-        Acesso::Digitar(login, "EdtSenha", "X");
-        Acesso::Clicar(login, "BbtnOk");
+        Digitar(login, "EdtLogin", "ANA");
+        Digitar(login, "EdtSenha", "X");
+        Clicar(login, "BbtnOk");
         return login->result();
     });
     TLGPrincipal* principal = TLGPrincipal::Create();

@@ -14,13 +14,6 @@ QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 class UFsNoBanco : public TesteComBanco {
 protected:
-    void Executar(const QString& sql, const TParametros& parametros = {})
-    {
-        TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
-        comando.SetSQL(sql);
-        comando.SetParametros(parametros);
-        comando.Executar();
-    }
     void InserirUF(int codigo, const QString& sigla, const QString& nome)
     {
         Executar(QStringLiteral("INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (:C, :S, :N)"),

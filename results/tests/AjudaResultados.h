@@ -3,16 +3,13 @@
 // rules (defaults: "MÉDIA", four bimesters averaged, (M+B5)/2 after recovery,
 // two decimals, minimum 5, no rounding) and disciplines given as their
 // periods.
+#include "AjudaTestes.h"
 #include "ClsCalculo.h"
 
 #include <QString>
 
 #include <memory>
-#include <ostream>
 #include <vector>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
 
 namespace AjudaResultados {
 

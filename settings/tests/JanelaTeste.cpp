@@ -4,13 +4,11 @@
 #include "ClsSenha.h"
 #include "EnumModuloConfiguracoes.h"
 #include "GradesTeste.h"
-#include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGControleAcesso.h"
 #include "UntUIControleAcesso.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 
 void JanelaTeste::SetUp()
 {
@@ -39,41 +37,10 @@ QStringList JanelaTeste::TodasAreas()
     return EnModuloConfiguracoes::Lista();
 }
 
-void JanelaTeste::Executar(const QString& sql, const QList<QPair<QString, QVariant>>& parametros)
-{
-    TDataAccess dados;
-    dados.IniciaTransacao(QStringLiteral("TESTE"));
-    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
-    comando.SetSQL(sql);
-    for (const auto& [nome, valor] : parametros)
-        comando.SetParametro(nome, valor);
-    comando.Executar();
-    dados.ConfirmaTransacao(QStringLiteral("TESTE"));
-}
-
-QVariant JanelaTeste::Consultar(const QString& sql)
-{
-    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
-    comando.SetSQL(sql);
-    comando.Executar();
-    const QVariant valor = comando.Eof() ? QVariant() : comando.Valor(0);
-    comando.Fechar();
-    return valor;
-}
-
-QStringList JanelaTeste::Mensagens()
-{
-    QStringList textos;
-    for (const auto& exibido : Dialogos::Exibidos())
-        if (exibido.Tipo == QLatin1String("mensagem"))
-            textos << exibido.Texto;
-    return textos;
-}
-
 void JanelaTeste::Logar(const QStringList& areas, const QList<QPair<QString, QString>>& acoes)
 {
     Executar(QStringLiteral("INSERT INTO TABPERFIS (NOME) VALUES ('PERFIL DE TESTE')"));
-    const int perfil = Consultar(QStringLiteral("SELECT CODIGO FROM TABPERFIS WHERE NOME = 'PERFIL DE TESTE'")).toInt();
+    const int perfil = Valor(QStringLiteral("SELECT CODIGO FROM TABPERFIS WHERE NOME = 'PERFIL DE TESTE'")).toInt();
     int ordem = 0;
     QList<QPair<QString, QString>> permitidas;
     for (const QString& area : areas)
@@ -90,12 +57,7 @@ void JanelaTeste::Logar(const QStringList& areas, const QList<QPair<QString, QSt
                             "CODIGOPERFIL) VALUES ('USUÁRIO DE TESTE', CURRENT_DATE, 'TESTE', :SENHA, 'SIM', :PERFIL)"),
              {{QStringLiteral("SENHA"), Senha::Gerar(QStringLiteral("SENHA"))}, {QStringLiteral("PERFIL"), perfil}});
 
-    Dialogos::EnfileirarAcao([](QWidget* janela) {
-        auto* login = qobject_cast<TUIControleAcesso*>(janela);
-        if (!login) {
-            ADD_FAILURE() << "the login window was expected";
-            return int(QDialog::Rejected);
-        }
+    Responder<TUIControleAcesso>([](TUIControleAcesso* login) {
         Controle<QLineEdit>(login, "EdtLogin")->setText(QStringLiteral("TESTE"));
         Controle<QLineEdit>(login, "EdtSenha")->setText(QStringLiteral("SENHA"));
         Controle<QAbstractButton>(login, "BbtnOk")->click();
@@ -117,12 +79,7 @@ void JanelaTeste::GravarEstabelecimentoCompleto()
 int JanelaTeste::Abrir(const std::function<int(TUIConfiguracoes*)>& acao)
 {
     int resposta = -1;
-    Dialogos::EnfileirarAcao([&](QWidget* janela) {
-        auto* configuracoes = qobject_cast<TUIConfiguracoes*>(janela);
-        if (!configuracoes) {
-            ADD_FAILURE() << "the settings window was expected";
-            return int(QDialog::Rejected);
-        }
+    Responder<TUIConfiguracoes>([&](TUIConfiguracoes* configuracoes) {
         configuracoes->show();
         QApplication::processEvents();
         resposta = acao(configuracoes);
@@ -137,19 +94,4 @@ int JanelaTeste::Ok(TUIConfiguracoes* janela)
     Controle<QAbstractButton>(janela, "BtnOk")->click();
     QApplication::processEvents();
     return janela->result();
-}
-
-void Escolher(QWidget* janela, const char* combo, const QString& texto)
-{
-    auto* c = Controle<QComboBox>(janela, combo);
-    const int indice = texto.isEmpty() ? -1 : c->findText(texto);
-    ASSERT_TRUE(texto.isEmpty() || indice >= 0) << combo << " has no " << texto.toStdString();
-    c->setCurrentIndex(indice);
-}
-
-void Sair(QWidget* janela, const char* campo)
-{
-    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(Controle<QWidget>(janela, campo), &saida);
-    QApplication::processEvents();
 }

@@ -43,10 +43,9 @@ protected:
                           QStringLiteral("Tipos de eventos")}));
     }
 
-    QVariant Confirmado(const QString& sql) const { return BancoTeste::ValorConfirmado(m_arquivo, sql); }
     static int LinhasLog(const QString& modulo)
     {
-        return Consultar(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE '%DE ") + modulo + QLatin1Char('\''))
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE '%DE ") + modulo + QLatin1Char('\''))
             .toInt();
     }
 

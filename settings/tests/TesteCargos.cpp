@@ -27,22 +27,6 @@ protected:
         cargo->SetPredefinido(predefinido);
         return cargo;
     }
-
-    static QString UltimaLinhaLog()
-    {
-        return Consultar(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString();
-    }
-    static int LinhasLog() { return Consultar(QStringLiteral("SELECT COUNT(*) FROM TABACOES")).toInt(); }
-
-    // What another workstation sees: committed work only.
-    QVariant Confirmado(const QString& sql) const { return BancoTeste::ValorConfirmado(m_arquivo, sql); }
-
-    // The next posts dialog is shown and handed to `acao`; the dialog's
-    // answer closes it.
-    static void NoDialogo(const std::function<void(TUICadastroCargos*)>& acao)
-    {
-        JanelaTeste::NoDialogo<TUICadastroCargos>(acao);
-    }
 };
 
 }  // namespace
@@ -67,7 +51,7 @@ TEST_F(Cargos, SalvarListarEVerificarNomes)
     // No census category goes to the database as NULL; a change keeps the code.
     auto vigia = Cargo(QStringLiteral("VIGIA"), EnCargoCenso::NenhumCargoCenso);
     ASSERT_TRUE(m_config->PersistirCargo(EnAcao::Inclusao, *vigia));
-    EXPECT_TRUE(Consultar(QStringLiteral("SELECT CARGOCENSO FROM TABCARGOS WHERE CARGO = 'VIGIA'")).isNull());
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT CARGOCENSO FROM TABCARGOS WHERE CARGO = 'VIGIA'")).isNull());
     const int codigoVigia = vigia->Codigo();
     vigia->SetCargoCenso(EnCargoCenso::CargoSeguranca);
     ASSERT_TRUE(m_config->PersistirCargo(EnAcao::Alteracao, *vigia));
@@ -89,12 +73,12 @@ TEST_F(Cargos, SalvarListarEVerificarNomes)
 
     // A save the database refuses (the same name, past the check) says so
     // and leaves nothing behind: no row, no log line, no code.
-    const int linhas = LinhasLog();
+    const int linhas = LinhasLog().size();
     auto repetido = Cargo(QStringLiteral("VIGIA"), EnCargoCenso::NenhumCargoCenso);
     EXPECT_FALSE(m_config->PersistirCargo(EnAcao::Inclusao, *repetido));
     EXPECT_EQ(repetido->Codigo(), 0);
-    EXPECT_EQ(LinhasLog(), linhas);
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABCARGOS")).toInt(), 4);
+    EXPECT_EQ(LinhasLog().size(), linhas);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABCARGOS")).toInt(), 4);
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
 }
 
@@ -108,13 +92,13 @@ TEST_F(Cargos, ExcluirCargoEmUsoAvisaENadaMuda)
     ASSERT_TRUE(m_config->PersistirCargo(EnAcao::Inclusao, *livre));
     Executar(QStringLiteral("INSERT INTO TESTEVINCULOCARGO VALUES (:CODIGO)"), {{QStringLiteral("CODIGO"), usado->Codigo()}});
     Dialogos::LimparExibidos();
-    const int linhas = LinhasLog();
+    const int linhas = LinhasLog().size();
 
     EXPECT_FALSE(m_config->ExcluirCargo(usado->Codigo()));
     EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Não foi possível excluir o Cargo selecionado pois existem "
                                                       "lançamentos vinculados ao mesmo.")));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCARGOS WHERE CARGO = 'MERENDEIRA'")).toInt(), 1);
-    EXPECT_EQ(LinhasLog(), linhas);
+    EXPECT_EQ(LinhasLog().size(), linhas);
 
     EXPECT_TRUE(m_config->ExcluirCargo(livre->Codigo()));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCARGOS WHERE CARGO = 'PORTEIRO'")).toInt(), 0);
@@ -126,7 +110,7 @@ TEST_F(Cargos, DialogoPredefinidoMantemONomeETrocaACategoria)
 {
     auto lista = m_config->ListarCargos();
     TCargo* diretor = lista->Item(0);
-    NoDialogo([](TUICadastroCargos* dialogo) {
+    NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
         EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Cargos"));
         EXPECT_EQ(Controle<QLabel>(dialogo, "LblAcao")->text(), QStringLiteral("Alteração"));
         auto* nome = Controle<QComboBox>(dialogo, "CboCargo");
@@ -148,7 +132,7 @@ TEST_F(Cargos, DialogoPredefinidoMantemONomeETrocaACategoria)
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
 
     // Viewing changes nothing and offers nothing to save.
-    NoDialogo([](TUICadastroCargos* dialogo) {
+    NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
         EXPECT_FALSE(Controle<QComboBox>(dialogo, "CboCargo")->isEnabled());
         EXPECT_FALSE(Controle<QComboBox>(dialogo, "CboTipoCargoCenso")->isEnabled());
         EXPECT_FALSE(Controle<QPushButton>(dialogo, "BtnSalvar")->isVisible());
@@ -160,7 +144,7 @@ TEST_F(Cargos, DialogoPredefinidoMantemONomeETrocaACategoria)
 
 TEST_F(Cargos, DialogoRecusaNomeVazioOuRepetido)
 {
-    NoDialogo([](TUICadastroCargos* dialogo) {
+    NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
         auto* nome = Controle<QComboBox>(dialogo, "CboCargo");
         // The list offers the names there are; none is chosen for a new post.
         EXPECT_EQ(nome->count(), 2);
@@ -183,13 +167,13 @@ TEST_F(Cargos, DialogoRecusaNomeVazioOuRepetido)
         Clicar(dialogo, "BtnCancelar");
     });
     EXPECT_FALSE(m_config->AbrirCargo(EnAcao::Inclusao, nullptr));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABCARGOS")).toInt(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABCARGOS")).toInt(), 2);
 }
 
 TEST_F(Cargos, DialogoIncluiEmSequenciaComACategoriaAnterior)
 {
     m_config->SetFecharJanelas(false);
-    NoDialogo([](TUICadastroCargos* dialogo) {
+    NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
         auto* nome = Controle<QComboBox>(dialogo, "CboCargo");
         auto* categoria = Controle<QComboBox>(dialogo, "CboTipoCargoCenso");
         nome->setEditText(QStringLiteral("COZINHEIRA"));
@@ -213,7 +197,7 @@ TEST_F(Cargos, DialogoIncluiEmSequenciaComACategoriaAnterior)
 
     // With the windows closing after a save, one inclusion closes the dialog.
     m_config->SetFecharJanelas(true);
-    NoDialogo([](TUICadastroCargos* dialogo) {
+    NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
         Controle<QComboBox>(dialogo, "CboCargo")->setEditText(QStringLiteral("COPEIRA"));
         Clicar(dialogo, "BtnSalvar");
         EXPECT_FALSE(dialogo->isVisible());
@@ -228,8 +212,8 @@ TEST_F(Cargos, SalvarQueFalhaDeixaODialogoAbertoECancelarDesfaz)
     Executar(QStringLiteral("CREATE EXCEPTION EXCTESTECARGO 'recusado'"));
     Executar(QStringLiteral("CREATE TRIGGER TRGTESTECARGO FOR TABCARGOS BEFORE INSERT AS BEGIN "
                             "IF (NEW.CARGO = 'RECUSADO') THEN EXCEPTION EXCTESTECARGO; END"));
-    const int linhas = LinhasLog();
-    NoDialogo([](TUICadastroCargos* dialogo) {
+    const int linhas = LinhasLog().size();
+    NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
         Controle<QComboBox>(dialogo, "CboCargo")->setEditText(QStringLiteral("RECUSADO"));
         Clicar(dialogo, "BtnSalvar");
         // The box says what the database refused the save with.
@@ -244,6 +228,6 @@ TEST_F(Cargos, SalvarQueFalhaDeixaODialogoAbertoECancelarDesfaz)
     });
     EXPECT_FALSE(m_config->AbrirCargo(EnAcao::Inclusao, nullptr));
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABCARGOS")).toInt(), 2);
-    EXPECT_EQ(LinhasLog(), linhas);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABCARGOS")).toInt(), 2);
+    EXPECT_EQ(LinhasLog().size(), linhas);
 }

@@ -27,26 +27,6 @@ protected:
         m_config->SetConectado(true);
     }
 
-    static QVariant Consultar(const QString& sql)
-    {
-        TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-        c.SetSQL(sql);
-        c.Executar();
-        const QVariant v = c.Eof() ? QVariant() : c.Valor(0);
-        c.Fechar();
-        return v;
-    }
-
-    static void Executar(const QString& sql)
-    {
-        TDataAccess da;
-        da.IniciaTransacao(QStringLiteral("TESTE"));
-        TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-        c.SetSQL(sql);
-        c.Executar();
-        da.ConfirmaTransacao(QStringLiteral("TESTE"));
-    }
-
     void Preencher()
     {
         m_config->SetRazaoSocialEmitente(QStringLiteral("EMEF São João D'Ávila"));
@@ -94,12 +74,12 @@ TEST_F(ConfiguracoesBanco, GravadasELidasPelosProcedimentos)
     m_config->ConfirmarTransacao();
 
     // Codes, years and dates of 0 or less were stored as NULL; the loan period as 0.
-    EXPECT_TRUE(Consultar(QStringLiteral("SELECT CODIGOMUNICIPIOSECRETARIA FROM TABCONFIGURACOES")).isNull());
-    EXPECT_TRUE(Consultar(QStringLiteral("SELECT CODIGOUFSECRETARIA FROM TABCONFIGURACOES")).isNull());
-    EXPECT_TRUE(Consultar(QStringLiteral("SELECT ANOBASECENSOFINAL FROM TABCONFIGURACOES")).isNull());
-    EXPECT_TRUE(Consultar(QStringLiteral("SELECT DATAREFERENCIACENSOFINAL FROM TABCONFIGURACOES")).isNull());
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT PRAZODEVOLUCAOLIVRO FROM TABCONFIGURACOES")).toInt(), 0);
-    EXPECT_FALSE(Consultar(QStringLiteral("SELECT PRAZODEVOLUCAOLIVRO FROM TABCONFIGURACOES")).isNull());
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT CODIGOMUNICIPIOSECRETARIA FROM TABCONFIGURACOES")).isNull());
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT CODIGOUFSECRETARIA FROM TABCONFIGURACOES")).isNull());
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT ANOBASECENSOFINAL FROM TABCONFIGURACOES")).isNull());
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT DATAREFERENCIACENSOFINAL FROM TABCONFIGURACOES")).isNull());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT PRAZODEVOLUCAOLIVRO FROM TABCONFIGURACOES")).toInt(), 0);
+    EXPECT_FALSE(Valor(QStringLiteral("SELECT PRAZODEVOLUCAOLIVRO FROM TABCONFIGURACOES")).isNull());
 
     TLGConfiguracoes::Liberar();
     m_config = &TLGConfiguracoes::Criar();
@@ -159,7 +139,7 @@ TEST_F(ConfiguracoesBanco, FalhaAoGravarDesfazTudoEAvisa)
     m_config->SetRazaoSocialEmitente(QString(200, QLatin1Char('X')));
     EXPECT_FALSE(m_config->PersistirConfiguracoesBanco());
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
-    EXPECT_TRUE(Consultar(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).isNull());
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).isNull());
 }
 
 TEST_F(ConfiguracoesBanco, SemLinhaDeConfiguracoesNaoHaSucesso)
@@ -247,7 +227,7 @@ TEST_F(JanelaTeste, PersistirRecusaUsuarioSemAreaDasConfiguracoes)
         EXPECT_EQ(e.Mensagem(), QStringLiteral("Este usuário não possui permissão para acessar as configurações do sistema."));
     }
     m_config->CancelarTransacao();
-    EXPECT_TRUE(Consultar(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).isNull());
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).isNull());
 }
 
 TEST_F(ConfiguracoesBanco, TimbreDosDocumentosLidoDasConfiguracoes)

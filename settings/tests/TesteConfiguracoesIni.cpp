@@ -1,4 +1,5 @@
 // The settings of Configuracao.ini: defaults, round trip, grid columns.
+#include "ClsAplicacao.h"
 #include "ClsArquivoIni.h"
 #include "ClsCoresQt.h"
 #include "ClsDialogos.h"

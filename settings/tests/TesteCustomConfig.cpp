@@ -242,7 +242,7 @@ TEST_F(CustomConfig, EntidadesExternasNaoSaoLidas)
 
 TEST(XmlUtils, LeiturasTipadasEEscritaDeBooleano)
 {
-    TPastaTeste pasta(false);
+    TPastaTeste pasta(TPastaTeste::SoEsquema);
     pasta.Gravar(QStringLiteral("dados.xml"),
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                  "<DIARIO><AULA DATA=\"2021-03-15\" HORA=\"07:30:00\" NOTA=\"7,5\" QTD=\"12\">Matemática</AULA>"

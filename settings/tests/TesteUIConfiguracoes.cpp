@@ -127,11 +127,11 @@ TEST_F(Janela, EstabelecimentoIncompletoSoExigeOEstabelecimento)
     });
     EXPECT_EQ(resposta, QDialog::Accepted);
     EXPECT_EQ(Mensagens().size(), 1);
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).toString(),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).toString(),
               QStringLiteral("EMEF NOVA"));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT CODIGOUFEMITENTE FROM TABCONFIGURACOES")).toInt(), 32);
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT CODIGOMUNICIPIOEMITENTE FROM TABCONFIGURACOES")).toInt(), 3205309);
-    EXPECT_TRUE(Consultar(QStringLiteral("SELECT ANOBASECENSOINICIAL FROM TABCONFIGURACOES")).isNull());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGOUFEMITENTE FROM TABCONFIGURACOES")).toInt(), 32);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGOMUNICIPIOEMITENTE FROM TABCONFIGURACOES")).toInt(), 3205309);
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT ANOBASECENSOINICIAL FROM TABCONFIGURACOES")).isNull());
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty()) << "committed";
 }
 
@@ -223,7 +223,7 @@ TEST_F(Janela, AreaNaoOferecidaNaoEConferidaNemGravada)
     EXPECT_EQ(ini.LerTexto(QStringLiteral("EXIBIR"), QStringLiteral("Nome")), QStringLiteral("Arial"));
     EXPECT_EQ(ini.LerTexto(QStringLiteral("MODULOS"), QStringLiteral("CampoAlunos")), QStringLiteral("Nome"));
     EXPECT_TRUE(ini.LerBooleano(QStringLiteral("DOCUMENTOS"), QStringLiteral("ValidadeCarteiraInformada"), false));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).toString(),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).toString(),
               QStringLiteral("EMEF RENOMEADA"));
 }
 
@@ -242,7 +242,7 @@ TEST_F(Janela, FalhaAoGravarNoBancoMantemAJanelaAberta)
                                    "Ocorreu um erro ao tentar salvar as configurações. A operação não pôde ser realizada.")));
         // Everything was undone, the settings object shows what is stored,
         // nothing was written, and the window holds a new transaction.
-        EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABCONFIGURACOES")).toInt(), 1);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABCONFIGURACOES")).toInt(), 1);
         EXPECT_EQ(m_config->RazaoSocialEmitente(), QStringLiteral("EMEF MODELO"));
         EXPECT_EQ(m_config->PrazoDevolucaoLivro(), 0);
         EXPECT_FALSE(QFile::exists(TLGConfiguracoes::CaminhoArquivoIni()));
@@ -252,9 +252,9 @@ TEST_F(Janela, FalhaAoGravarNoBancoMantemAJanelaAberta)
     });
     EXPECT_EQ(resposta, QDialog::Accepted);
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).toString(),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).toString(),
               QStringLiteral("EMEF RENOMEADA"));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT PRAZODEVOLUCAOLIVRO FROM TABCONFIGURACOES")).toInt(), 21);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT PRAZODEVOLUCAOLIVRO FROM TABCONFIGURACOES")).toInt(), 21);
     EXPECT_TRUE(QFile::exists(TLGConfiguracoes::CaminhoArquivoIni()));
 }
 
@@ -273,7 +273,7 @@ TEST_F(Janela, CancelarNaoGravaNada)
     EXPECT_FALSE(QFile::exists(TLGConfiguracoes::CaminhoArquivoIni()));
     EXPECT_EQ(m_config->RazaoSocialEmitente(), QStringLiteral("EMEF MODELO"));
     EXPECT_TRUE(m_config->FecharJanelas());
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).toString(),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).toString(),
               QStringLiteral("EMEF MODELO"));
     EXPECT_FALSE(Aplicacao::TerminoSolicitado());
 }

@@ -208,9 +208,9 @@ TEST_F(Campos, RestaurarPadrao)
     EXPECT_EQ(ini.LerTexto(QStringLiteral("MODULOS"), QStringLiteral("CampoHistoricos")), QStringLiteral("Código histórico"));
     EXPECT_EQ(ini.LerTexto(QStringLiteral("MODULOS"), QStringLiteral("CampoCalendarios")), QStringLiteral("Ano letivo"));
     EXPECT_EQ(ini.LerTexto(QStringLiteral("MODULOS"), QStringLiteral("VisaoAlunos")), QStringLiteral("PADRÃO"));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT PRAZODEVOLUCAOLIVRO FROM TABCONFIGURACOES")).toInt(), 7);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT PRAZODEVOLUCAOLIVRO FROM TABCONFIGURACOES")).toInt(), 7);
     // The census and the establishment are left as they were.
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT ANOBASECENSOINICIAL FROM TABCONFIGURACOES")).toInt(), 2024);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ANOBASECENSOINICIAL FROM TABCONFIGURACOES")).toInt(), 2024);
     EXPECT_FALSE(Aplicacao::TerminoSolicitado()) << "the database path was not touched";
 }
 
@@ -310,14 +310,13 @@ TEST_F(Campos, UFCidadeECEPDoEndereco)
         // A CEP outside the city's range is refused on leaving the field.
         Texto(janela, "MskCEPEstabelecimento", QStringLiteral("30100-000"));
         Sair(janela, "MskCEPEstabelecimento");
-        EXPECT_EQ(JanelaTeste::Mensagens(),
-                  QStringList(QStringLiteral("O Cep informado é inválido para o município selecionado.")));
+        EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("O Cep informado é inválido para o município selecionado.")));
         EXPECT_EQ(Texto(janela, "MskCEPEstabelecimento"), QStringLiteral("-"));
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), Controle<QWidget>(janela, "MskCEPEstabelecimento"));
         Texto(janela, "MskCEPEstabelecimento", QStringLiteral("29.010-000"));
         Sair(janela, "MskCEPEstabelecimento");
-        EXPECT_EQ(JanelaTeste::Mensagens().size(), 1);
+        EXPECT_EQ(Mensagens().size(), 1);
 
         // Another UF without that city: no city, no code, no CEP.
         Escolher(janela, "CbxUFEstabelecimento", QStringLiteral("RJ"));
@@ -345,7 +344,7 @@ TEST_F(Campos, EmailEDatasConferidosAoSair)
     Abrir([](TUIConfiguracoes* janela) {
         Texto(janela, "EdtEmailEstabelecimento", QStringLiteral("ESCOLA@"));
         Sair(janela, "EdtEmailEstabelecimento");
-        EXPECT_EQ(JanelaTeste::Mensagens(), QStringList(QStringLiteral("O e-mail informado é inválido.")));
+        EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("O e-mail informado é inválido.")));
         EXPECT_EQ(Texto(janela, "EdtEmailEstabelecimento"), QStringLiteral("ESCOLA@")) << "kept for correcting";
         Texto(janela, "EdtEmailEstabelecimento", QString());
         Sair(janela, "EdtEmailEstabelecimento");
@@ -354,12 +353,12 @@ TEST_F(Campos, EmailEDatasConferidosAoSair)
             Dialogos::LimparExibidos();
             Texto(janela, data, QStringLiteral("31/02/2024"));
             Sair(janela, data);
-            EXPECT_EQ(JanelaTeste::Mensagens(),
+            EXPECT_EQ(Mensagens(),
                       QStringList(QStringLiteral("A Data informada é inválida ou foi digitada incorretamente.")));
             EXPECT_EQ(Texto(janela, data), QStringLiteral("//")) << data;
             Texto(janela, data, QStringLiteral("29/02/2024"));
             Sair(janela, data);
-            EXPECT_EQ(JanelaTeste::Mensagens().size(), 1) << "a valid date passes";
+            EXPECT_EQ(Mensagens().size(), 1) << "a valid date passes";
         }
         Controle<QAbstractButton>(janela, "BtnCancelar")->click();
         return janela->result();

@@ -36,7 +36,7 @@ protected:
     {
         const QString arquivo = m_pasta->Caminho(QStringLiteral("modelo.html"));
         m_pasta->Gravar(QStringLiteral("modelo.html"), texto);
-        NoDialogo<TUICadastroModelosDocumentos>([=](TUICadastroModelosDocumentos* dialogo) {
+        NaJanela<TUICadastroModelosDocumentos>([=](TUICadastroModelosDocumentos* dialogo) {
             Controle<QLineEdit>(dialogo, "EdtDocumento")->setText(nome);
             Escolher(dialogo, "CboModulo", modulo);
             Dialogos::EnfileirarAcao([arquivo](QWidget* w) {
@@ -65,7 +65,7 @@ protected:
             EXPECT_EQ(Coluna(lista, 1), QStringList({QStringLiteral("DIRETOR"), QStringLiteral("PROFESSOR"),
                                                      QStringLiteral("VIGIA"), QStringLiteral("PORTEIRO")}));
 
-            NoDialogo<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
+            NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
                 Controle<QComboBox>(dialogo, "CboCargo")->setEditText(QStringLiteral("MERENDEIRA"));
                 Controle<QComboBox>(dialogo, "CboTipoCargoCenso")->setCurrentIndex(9);
                 Clicar(dialogo, "BtnSalvar");
@@ -75,7 +75,7 @@ protected:
             EXPECT_EQ(Coluna(lista, 2).last(), EnCargoCenso::ToStr(EnCargoCenso::CargoAlimentacao));
 
             Selecionar(lista, 1, QStringLiteral("VIGIA"));
-            NoDialogo<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
+            NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
                 Controle<QComboBox>(dialogo, "CboTipoCargoCenso")->setCurrentIndex(12);
                 Clicar(dialogo, "BtnSalvar");
             });
@@ -207,7 +207,7 @@ TEST_F(Listas, ModelosIncluirAlterarExcluirCancelarEOk)
             EXPECT_EQ(Coluna(lista, 0).last(), QStringLiteral("CERTIFICADO"));
 
             Selecionar(lista, 0, QStringLiteral("DECLARAÇÃO"));
-            NoDialogo<TUICadastroModelosDocumentos>([](TUICadastroModelosDocumentos* dialogo) {
+            NaJanela<TUICadastroModelosDocumentos>([](TUICadastroModelosDocumentos* dialogo) {
                 Controle<QLineEdit>(dialogo, "EdtDocumento")->setText(QStringLiteral("DECLARAÇÃO DE MATRÍCULA"));
                 Clicar(dialogo, "BtnSalvar");
             });
@@ -261,7 +261,7 @@ TEST_F(Listas, FalhaAoSalvarMostraOQueEstaGravado)
     LogarComTudo();
     Abrir([](TUIConfiguracoes* janela) {
         QTreeWidget* lista = Pagina(janela, Cargos);
-        NoDialogo<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
+        NaJanela<TUICadastroCargos>([](TUICadastroCargos* dialogo) {
             Controle<QComboBox>(dialogo, "CboCargo")->setEditText(QStringLiteral("VIGIA"));
             Clicar(dialogo, "BtnSalvar");
         });

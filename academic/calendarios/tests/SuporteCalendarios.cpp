@@ -1,29 +1,8 @@
 #include "SuporteCalendarios.h"
 
-#include "ClsAbrirDocumento.h"
-#include "ClsAplicacao.h"
-#include "ClsBancoDados.h"
 #include "ClsDialogos.h"
-#include "UntDataAccess.h"
-#include "UntDatabaseAccess.h"
 #include "UntLGCalendarios.h"
 #include "UntLGTiposEventos.h"
-
-#include <QDir>
-#include <QFile>
-
-void TProgressoRegistro::Iniciar(int maximo, const QString& legenda, const QString& tarefa)
-{
-    Aberto = true;
-    Maximo = maximo;
-    Legenda = legenda;
-    Tarefa = tarefa;
-}
-
-void TProgressoRegistro::Finalizar()
-{
-    Aberto = false;
-}
 
 int TResultadosRegistro::ContarAlunosResultadoCalendario(int codigoCalendario)
 {
@@ -44,13 +23,7 @@ void TesteCalendarios::SetUp()
 {
     TesteComBanco::SetUp();
     CriarTabelasVizinhas();
-    m_pastaAnterior = Aplicacao::PastaPrograma();
-    QDir(m_pasta.path()).mkpath(QStringLiteral("temp"));
-    Aplicacao::SetPastaPrograma(m_pasta.path());
-    AbridorDocumentos::Definir([this](const QUrl& url) {
-        m_abertos << url;
-        return true;
-    });
+    m_documentos = std::make_unique<TDocumentosTeste>(m_abertos);
     Progresso::Definir(&m_progresso);
     ResultadosAlunos::Definir(&m_resultados);
     Dialogos::LimparExibidos();
@@ -64,8 +37,7 @@ void TesteCalendarios::TearDown()
     m_tipos.reset();
     ResultadosAlunos::Definir(nullptr);
     Progresso::Definir(nullptr);
-    AbridorDocumentos::Restaurar();
-    Aplicacao::SetPastaPrograma(m_pastaAnterior);
+    m_documentos.reset();
     TesteComBanco::TearDown();
 }
 
@@ -73,79 +45,25 @@ void TesteCalendarios::TearDown()
 // build has not got the real ones.
 void TesteCalendarios::CriarTabelasVizinhas()
 {
-    const QList<QPair<QString, QString>> tabelas{
-        {QStringLiteral("TABCURSO"),
-         QStringLiteral("CREATE TABLE TABCURSO (CODIGOCURSO INTEGER NOT NULL PRIMARY KEY, "
-                        "CODIGOCALENDARIO INTEGER REFERENCES TABCALENDARIOS (CODIGOCALENDARIO), "
-                        "ARREDONDAMEDIA VARCHAR(3), REGRASARREDONDAMENTO VARCHAR(200))")},
-        {QStringLiteral("TABSERIE"),
-         QStringLiteral("CREATE TABLE TABSERIE (CODIGOSERIE INTEGER NOT NULL PRIMARY KEY, CODIGOCURSO INTEGER)")},
-        {QStringLiteral("TABTURMA"),
-         QStringLiteral("CREATE TABLE TABTURMA (CODIGOTURMA INTEGER NOT NULL PRIMARY KEY, CODIGOSERIE INTEGER)")},
-        {QStringLiteral("TABHISTORICO"),
-         QStringLiteral("CREATE TABLE TABHISTORICO (CODIGOHISTORICO INTEGER NOT NULL PRIMARY KEY, CODIGOCURSO INTEGER)")},
-        {QStringLiteral("TABSERIEHISTORICO"),
-         QStringLiteral("CREATE TABLE TABSERIEHISTORICO (CODIGOSERIEHISTORICO INTEGER NOT NULL PRIMARY KEY, "
-                        "CODIGOCALENDARIO INTEGER REFERENCES TABCALENDARIOS (CODIGOCALENDARIO), "
-                        "DIASLETIVOS INTEGER, DATATERMINOANO DATE, MINIMOAPROVACAO VARCHAR(20))")},
-        {QStringLiteral("TABESCOLA_CURSO"),
-         QStringLiteral("CREATE TABLE TABESCOLA_CURSO (CODIGOESCOLA INTEGER, CODIGOCURSO INTEGER, CURSOATIVO VARCHAR(3))")},
-    };
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    for (const auto& [tabela, ddl] : tabelas)
-        if (Consultar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"),
-                      {{QStringLiteral("T"), tabela}})
-                .toInt() == 0)
-            banco->ExecutarImediato(ddl, true);
+    CriarTabelaSeAusente(QStringLiteral("TABCURSO"),
+                         QStringLiteral("CODIGOCURSO INTEGER NOT NULL PRIMARY KEY, CODIGOCALENDARIO INTEGER "
+                                        "REFERENCES TABCALENDARIOS (CODIGOCALENDARIO), ARREDONDAMEDIA VARCHAR(3), "
+                                        "REGRASARREDONDAMENTO VARCHAR(200)"));
+    CriarTabelaSeAusente(QStringLiteral("TABSERIE"),
+                         QStringLiteral("CODIGOSERIE INTEGER NOT NULL PRIMARY KEY, CODIGOCURSO INTEGER"));
+    CriarTabelaSeAusente(QStringLiteral("TABTURMA"),
+                         QStringLiteral("CODIGOTURMA INTEGER NOT NULL PRIMARY KEY, CODIGOSERIE INTEGER"));
+    CriarTabelaSeAusente(QStringLiteral("TABHISTORICO"),
+                         QStringLiteral("CODIGOHISTORICO INTEGER NOT NULL PRIMARY KEY, CODIGOCURSO INTEGER"));
+    CriarTabelaSeAusente(QStringLiteral("TABSERIEHISTORICO"),
+                         QStringLiteral("CODIGOSERIEHISTORICO INTEGER NOT NULL PRIMARY KEY, CODIGOCALENDARIO INTEGER "
+                                        "REFERENCES TABCALENDARIOS (CODIGOCALENDARIO), DIASLETIVOS INTEGER, "
+                                        "DATATERMINOANO DATE, MINIMOAPROVACAO VARCHAR(20)"));
+    CriarTabelaSeAusente(QStringLiteral("TABESCOLA_CURSO"),
+                         QStringLiteral("CODIGOESCOLA INTEGER, CODIGOCURSO INTEGER, CURSOATIVO VARCHAR(3)"));
 }
 
-void TesteCalendarios::Executar(const QString& sql, const TParametros& parametros)
-{
-    TDataAccess dados;
-    dados.IniciaTransacao(QStringLiteral("TESTE"));
-    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    dados.ConfirmaTransacao(QStringLiteral("TESTE"));
-}
-
-QVariant TesteCalendarios::Consultar(const QString& sql, const TParametros& parametros)
-{
-    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    const QVariant valor = comando.Eof() ? QVariant() : comando.Valor(0);
-    comando.Fechar();
-    return valor;
-}
-
-QVariant TesteCalendarios::Confirmado(const QString& sql) const
-{
-    return BancoTeste::ValorConfirmado(m_arquivo, sql);
-}
-
-QStringList TesteCalendarios::Mensagens()
-{
-    QStringList textos;
-    for (const auto& exibido : Dialogos::Exibidos())
-        if (exibido.Tipo == QLatin1String("mensagem"))
-            textos << exibido.Texto;
-    return textos;
-}
-
-QString TesteCalendarios::UltimaLinhaLog()
-{
-    return Consultar(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString();
-}
-
-int TesteCalendarios::LinhasLog()
-{
-    return Consultar(QStringLiteral("SELECT COUNT(*) FROM TABACOES")).toInt();
-}
-
-int TesteCalendarios::NovoTipo(const QString& sigla, const QString& nome, bool diaLetivo, int cor)
+int Calendarios::NovoTipo(const QString& sigla, const QString& nome, bool diaLetivo, int cor)
 {
     TTipoEvento tipo;
     tipo.SetSigla(sigla);
@@ -158,6 +76,7 @@ int TesteCalendarios::NovoTipo(const QString& sigla, const QString& nome, bool d
 
 void TesteCalendarios::CriarTipos()
 {
+    using Calendarios::NovoTipo;
     NovoTipo(QStringLiteral("DL"), QStringLiteral("DIA LETIVO"), true, 0xFFFFFF);
     NovoTipo(QStringLiteral("FER"), QStringLiteral("FERIADO"), false, 0x0000FF);
     NovoTipo(QStringLiteral("REC"), QStringLiteral("RECESSO ESCOLAR"), false, 0x00FFFF);
@@ -237,10 +156,4 @@ void TesteCalendarios::NovoCurso(int curso, int calendario, const QString& arred
              {{QStringLiteral("T"), curso * 100}, {QStringLiteral("S"), curso * 10}});
     Executar(QStringLiteral("INSERT INTO TABHISTORICO (CODIGOHISTORICO, CODIGOCURSO) VALUES (:H, :C)"),
              {{QStringLiteral("H"), curso * 1000}, {QStringLiteral("C"), curso}});
-}
-
-QByteArray TesteCalendarios::Ler(const QString& caminho)
-{
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
 }

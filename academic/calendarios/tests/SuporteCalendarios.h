@@ -4,33 +4,23 @@
 // classes, school records, school-record series, school-course links) when
 // this build has none; a program folder of the test's own (the print's
 // export file); the browser, the progress window and the student results
-// replaced by recorders; and builders of event types and calendars.
+// replaced by recorders; and builders of event types and calendars (the
+// meals tests store their event types through it too).
+#include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "ClsCalendario.h"
-#include "ClsComandoSQL.h"
-#include "ControleTeste.h"
-#include "IntProgresso.h"
+#include "DialogosTeste.h"
+#include "DocumentosTeste.h"
 #include "IntResultadosAlunos.h"
+#include "JanelasTeste.h"
+#include "ProgressoTeste.h"
 
 #include <QList>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
 #include <memory>
-
-class TProgressoRegistro : public IProgresso {
-public:
-    void Iniciar(int maximo, const QString& legenda, const QString& tarefa) override;
-    void Incrementar(int passo) override { Passos += passo; }
-    void Finalizar() override;
-    int Maximo = 0;
-    int Passos = 0;
-    bool Aberto = false;
-    QString Legenda;
-    QString Tarefa;
-};
 
 // Records what the calendars ask of the students' results.
 class TResultadosRegistro : public IResultadosAlunos {
@@ -49,19 +39,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A statement in a committed unit, on the program's connection.
-    static void Executar(const QString& sql, const TParametros& parametros = {});
-    // The first column of the first row, on the program's connection.
-    static QVariant Consultar(const QString& sql, const TParametros& parametros = {});
-    // The same through a connection of its own: committed work only.
-    QVariant Confirmado(const QString& sql) const;
-    // The texts of the message boxes since the last clear.
-    static QStringList Mensagens();
-    static QString UltimaLinhaLog();
-    static int LinhasLog();
-
-    // A stored event type; its code.
-    static int NovoTipo(const QString& sigla, const QString& nome, bool diaLetivo, int cor);
     // The standard types of these tests, stored: DL, FER, REC, IPL, TPL, CC.
     void CriarTipos();
     TTipoEvento* Tipo(const QString& sigla) const;
@@ -77,16 +54,19 @@ protected:
     static void NovoCurso(int curso, int calendario, const QString& arredonda = QStringLiteral("NÃO"),
                           const QString& regras = QString());
 
-    QString Caminho(const QString& nome) const { return m_pasta.filePath(nome); }
-    static QByteArray Ler(const QString& caminho);
+    QString Caminho(const QString& nome) const { return m_documentos->Caminho(nome); }
 
-    TProgressoRegistro m_progresso;
+    TProgressoTeste m_progresso;
     TResultadosRegistro m_resultados;
     QList<QUrl> m_abertos;
     std::unique_ptr<TListaTiposEventos> m_tipos;
 
 private:
     void CriarTabelasVizinhas();
-    QTemporaryDir m_pasta;
-    QString m_pastaAnterior;
+    std::unique_ptr<TDocumentosTeste> m_documentos;
 };
+
+namespace Calendarios {
+// A stored event type; its code.
+int NovoTipo(const QString& sigla, const QString& nome, bool diaLetivo, int cor);
+}

@@ -34,22 +34,6 @@ protected:
 
     TLGCalendarios& Logica() const { return *TLGCalendarios::Criar(); }
 
-    // The next dialog of class T is shown and handed to `acao`; its result closes it.
-    template <class T>
-    static void NaJanela(const std::function<void(T*)>& acao)
-    {
-        Dialogos::EnfileirarAcao([acao](QWidget* w) {
-            T* janela = qobject_cast<T*>(w);
-            EXPECT_NE(janela, nullptr) << "another dialog than expected: " << (w ? w->objectName().toStdString() : "box");
-            if (!janela)
-                return int(QDialog::Rejected);
-            janela->show();
-            QApplication::processEvents();
-            acao(janela);
-            return janela->result();
-        });
-    }
-
     static void Responder(Dialogos::EnBotao resposta) { Dialogos::EnfileirarResposta(resposta); }
 
     static void Digitar(QWidget* janela, const char* campo, const QString& texto)
@@ -57,24 +41,6 @@ protected:
         auto* edicao = Controle<QLineEdit>(janela, campo);
         edicao->setText(texto);
         emit edicao->editingFinished();
-    }
-
-    static void Clicar(QWidget* janela, const char* botao)
-    {
-        if (auto* b = janela->findChild<QAbstractButton*>(QLatin1String(botao)))
-            b->click();
-        else
-            ADD_FAILURE() << "no button " << botao;
-        QApplication::processEvents();
-    }
-
-    static void Escolher(QWidget* janela, const char* lista, const QString& texto)
-    {
-        auto* combo = Controle<QComboBox>(janela, lista);
-        const int indice = combo->findText(texto);
-        EXPECT_GE(indice, 0) << texto.toStdString();
-        combo->setCurrentIndex(indice);
-        emit combo->activated(indice);
     }
 
     static QTableWidget* Grade(QWidget* janela) { return Controle<QTableWidget>(janela, "SgrdCalendario"); }
@@ -300,7 +266,7 @@ TEST_F(JanelasCalendarios, SalvamentoRecusadoDesfazTudo)
 {
     const int codigo = CriarPeloDialogo();
     const int tipos = Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt();
-    const int linhas = LinhasLog();
+    const int linhas = LinhasLog().size();
     NaJanela<TUICadastroCalendarios>([codigo](TUICadastroCalendarios* j) {
         NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
             Controle<QComboBox>(t, "CboTipo")->setEditText(QStringLiteral("GREVE"));
@@ -326,7 +292,7 @@ TEST_F(JanelasCalendarios, SalvamentoRecusadoDesfazTudo)
     EXPECT_TRUE(Mensagens().last().contains(QStringLiteral("O calendário escolar não existe mais no banco de dados.")))
         << "the database's reason: " << Mensagens().last().toStdString();
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos);
-    EXPECT_EQ(LinhasLog(), linhas) << "the type's log line went with it";
+    EXPECT_EQ(LinhasLog().size(), linhas) << "the type's log line went with it";
 }
 
 TEST_F(JanelasCalendarios, Visualizacao)
@@ -415,7 +381,7 @@ TEST_F(JanelasCalendarios, CancelarEventoApagaTipoIncluido)
 {
     std::unique_ptr<TCalendario> calendario = Calendario2026();
     TEvento* dia = calendario->EventoNaData(TCalendario::ModoTodos, TData(2026, 3, 14));
-    const int tipos = Consultar(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt();
+    const int tipos = Valor(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt();
     NaJanela<TUICadastroEventos>([](TUICadastroEventos* e) {
         NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
             Controle<QComboBox>(t, "CboTipo")->setEditText(QStringLiteral("REUNIÃO"));
@@ -429,7 +395,7 @@ TEST_F(JanelasCalendarios, CancelarEventoApagaTipoIncluido)
     TEvento* evento = dia;
     bool tiposAlterados = false;
     EXPECT_FALSE(Logica().EditarEvento(nullptr, 0, *calendario, EnAcao::Inclusao, *m_tipos, evento, tiposAlterados));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos);
     EXPECT_EQ(m_tipos->Quantidade(), 6);
     EXPECT_FALSE(dia->IsDefinido());
 }

@@ -27,20 +27,6 @@ protected:
         }
     }
 
-    static void NaBusca(const std::function<void(TUILocalizarCalendarios*)>& acao)
-    {
-        Dialogos::EnfileirarAcao([acao](QWidget* w) {
-            auto* janela = qobject_cast<TUILocalizarCalendarios*>(w);
-            EXPECT_NE(janela, nullptr);
-            if (!janela)
-                return int(QDialog::Rejected);
-            janela->show();
-            QApplication::processEvents();
-            acao(janela);
-            return janela->result();
-        });
-    }
-
     static void Tecla(QWidget* campo, int tecla)
     {
         QKeyEvent evento(QEvent::KeyPress, tecla, Qt::NoModifier);
@@ -50,7 +36,7 @@ protected:
 
 TEST_F(LocalizarCalendarios, EscolhidoVemCompletoEOTextoEstreitaALista)
 {
-    NaBusca([](TUILocalizarCalendarios* j) {
+    NaJanela<TUILocalizarCalendarios>([](TUILocalizarCalendarios* j) {
         EXPECT_EQ(Controle<QLabel>(j, "LblNomeModulo")->text(), QStringLiteral("Localizar calendário escolar"));
         QTableView* lista = Controle<QTableView>(j, "DbgLocalizaCalendario");
         EXPECT_EQ(lista->model()->rowCount(), 3);
@@ -74,16 +60,17 @@ TEST_F(LocalizarCalendarios, EscolhidoVemCompletoEOTextoEstreitaALista)
 
 TEST_F(LocalizarCalendarios, ListaVaziaOuCanceladaNaoDaNada)
 {
-    NaBusca([](TUILocalizarCalendarios* j) {
+    NaJanela<TUILocalizarCalendarios>([](TUILocalizarCalendarios* j) {
         Controle<QLineEdit>(j, "EdtParametrosLocalizar")->setText(QStringLiteral("NENHUM"));
         Controle<QPushButton>(j, "BtnOk")->click();
     });
     EXPECT_EQ(TLGCalendarios::Criar()->LocalizarCalendario(), nullptr);
-    NaBusca([](TUILocalizarCalendarios* j) { Controle<QPushButton>(j, "BtnCancelar")->click(); });
+    NaJanela<TUILocalizarCalendarios>(
+        [](TUILocalizarCalendarios* j) { Controle<QPushButton>(j, "BtnCancelar")->click(); });
     EXPECT_EQ(TLGCalendarios::Criar()->LocalizarCalendarioEscola(0, QString(), QStringLiteral("Calendário da merenda")),
               nullptr);
     // A later search starts from the whole list again.
-    NaBusca([](TUILocalizarCalendarios* j) {
+    NaJanela<TUILocalizarCalendarios>([](TUILocalizarCalendarios* j) {
         EXPECT_EQ(Controle<QTableView>(j, "DbgLocalizaCalendario")->model()->rowCount(), 3);
         Controle<QPushButton>(j, "BtnCancelar")->click();
     });

@@ -194,7 +194,8 @@ TEST_F(LogicaCalendarios, AnosLetivosETituloRepetido)
     }
     EXPECT_EQ(Logica().ListarAnosLetivos(2024), QStringList({QStringLiteral("2025"), QStringLiteral("2026")}));
     EXPECT_EQ(Logica().ListarAnosLetivos(0).size(), 3);
-    const int codigo2026 = Consultar(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABCALENDARIOS WHERE ANOLETIVO = '2026'")).toInt();
+    const int codigo2026 =
+        Valor(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABCALENDARIOS WHERE ANOLETIVO = '2026'")).toInt();
     EXPECT_TRUE(Logica().ExisteTitulo(0, QStringLiteral("CALENDÁRIO 2026"), QStringLiteral("2026")));
     EXPECT_FALSE(Logica().ExisteTitulo(codigo2026, QStringLiteral("CALENDÁRIO 2026"), QStringLiteral("2026")));
     EXPECT_FALSE(Logica().ExisteTitulo(0, QStringLiteral("CALENDÁRIO 2026"), QStringLiteral("2025")));
@@ -209,7 +210,7 @@ TEST_F(LogicaCalendarios, CalendarioEmUsoNaoEExcluido)
     std::unique_ptr<TCalendario> livre = Calendario2026(QStringLiteral("LIVRE"));
     const int codigoLivre = Salvar(*livre);
     NovoCurso(1, codigoUsado);
-    const int linhas = LinhasLog();
+    const int linhas = LinhasLog().size();
 
     Dialogos::LimparExibidos();
     EXPECT_FALSE(Logica().ExcluirCalendario(codigoUsado));
@@ -219,7 +220,7 @@ TEST_F(LogicaCalendarios, CalendarioEmUsoNaoEExcluido)
                              .arg(codigoUsado))
                   .toInt(),
               230);
-    EXPECT_EQ(LinhasLog(), linhas) << "a refused deletion writes no log line";
+    EXPECT_EQ(LinhasLog().size(), linhas) << "a refused deletion writes no log line";
 
     EXPECT_TRUE(Logica().ExcluirCalendario(codigoLivre));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCALENDARIOS WHERE CODIGOCALENDARIO = %1").arg(codigoLivre))
@@ -232,7 +233,7 @@ TEST_F(LogicaCalendarios, TipoDeEventoEmUsoNaoEExcluido)
 {
     std::unique_ptr<TCalendario> calendario = Calendario2026();
     Salvar(*calendario);
-    const int tipos = Consultar(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt();
+    const int tipos = Valor(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt();
     TLGTiposEventos logica;
     Dialogos::LimparExibidos();
     // Used by days, and as the calendar's council type.
@@ -249,7 +250,7 @@ TEST_F(LogicaCalendarios, TipoDeEventoEmUsoNaoEExcluido)
     EXPECT_EQ(Mensagens().value(0), QStringLiteral("Não foi possível excluir o Tipo de evento selecionado pois existem "
                                                    "lançamentos vinculados ao mesmo."));
     EXPECT_EQ(m_tipos->Quantidade(), 6);
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos);
 
     // A type nothing uses goes, and leaves the list.
     Dialogos::LimparExibidos();

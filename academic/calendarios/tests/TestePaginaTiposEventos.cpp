@@ -31,7 +31,7 @@ protected:
     // Fills and saves the event-type dialog.
     static void SalvarTipo(const QString& nome, const QString& sigla, const QString& diaLetivo, const QColor& cor)
     {
-        NoDialogo<TUICadastroTiposEventos>([=](TUICadastroTiposEventos* dialogo) {
+        NaJanela<TUICadastroTiposEventos>([=](TUICadastroTiposEventos* dialogo) {
             Controle<QComboBox>(dialogo, "CboTipo")->setEditText(nome);
             Controle<QLineEdit>(dialogo, "EdtSigla")->setText(sigla);
             Controle<QComboBox>(dialogo, "CboDiaLetivo")->setCurrentText(diaLetivo);
@@ -46,7 +46,7 @@ protected:
         Executar(QStringLiteral("INSERT INTO TABTIPOSEVENTOS (SIGLA, TIPO, COR, DIALETIVO) "
                                 "VALUES (:SIGLA, :TIPO, '$000000FF', 'NÃO')"),
                  {{QStringLiteral("SIGLA"), sigla}, {QStringLiteral("TIPO"), nome}});
-        return Consultar(QStringLiteral("SELECT MAX(CODIGO) FROM TABTIPOSEVENTOS")).toInt();
+        return Valor(QStringLiteral("SELECT MAX(CODIGO) FROM TABTIPOSEVENTOS")).toInt();
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(PaginaTiposEventos, TiposEventosIncluirAlterarExcluirCancelarEOk)
             EXPECT_EQ(Coluna(lista, 2).last(), QStringLiteral("SIM"));
 
             Selecionar(lista, 0, QStringLiteral("REC"));
-            NoDialogo<TUICadastroTiposEventos>([](TUICadastroTiposEventos* dialogo) {
+            NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* dialogo) {
                 Controle<QLineEdit>(dialogo, "EdtSigla")->setText(QStringLiteral("RE"));
                 Clicar(dialogo, "BtnSalvar");
             });
@@ -88,7 +88,7 @@ TEST_F(PaginaTiposEventos, TiposEventosIncluirAlterarExcluirCancelarEOk)
             Tecla(lista, Qt::Key_Delete);
             EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Deseja excluir o tipo de evento selecionado ?")));
             EXPECT_EQ(Coluna(lista, 0), QStringList({QStringLiteral("RE"), QStringLiteral("DL")}));
-            EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS WHERE SIGLA = 'FER'")).toInt(), 1);
+            EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS WHERE SIGLA = 'FER'")).toInt(), 1);
             EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(SIGLA) FROM (SELECT SIGLA FROM TABTIPOSEVENTOS ORDER BY CODIGO)"))
                 .toString(),
                       QStringLiteral("FER,REC"));

@@ -1,13 +1,6 @@
 #include "SuporteCursos.h"
 
 #include "ClsBancoDados.h"
-#include "ClsComandoSQL.h"
-#include "ClsDialogos.h"
-#include "ClsSenha.h"
-#include "UntDatabaseAccess.h"
-#include "UntLGControleAcesso.h"
-
-#include <QTest>
 
 namespace {
 int g_calendarioEscolhido = 0;
@@ -32,7 +25,9 @@ public:
     }
 };
 
-void PrepararSubstitutos(const QString& arquivo)
+}  // namespace
+
+void TesteCursos::PrepararArquivo(const QString& arquivo)
 {
     TBancoDados banco;
     banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
@@ -59,16 +54,10 @@ void PrepararSubstitutos(const QString& arquivo)
                                           "END"),
                            true);
 }
-}  // namespace
 
 void TesteCursos::SetUp()
 {
-    m_arquivo = BancoTeste::NovoArquivo();
-    ASSERT_NO_THROW(PrepararSubstitutos(m_arquivo));
-    BancoTeste::Conectar(m_arquivo);
-    Senha::SetIteracoes(1000);
-    ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
-    Dialogos::LimparExibidos();
+    TesteAdministrador::SetUp();
     // The calendars the courses refer to.
     for (int codigo : {1, 2})
         Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO) "
@@ -83,21 +72,7 @@ void TesteCursos::SetUp()
 void TesteCursos::TearDown()
 {
     TLGCursos::Liberar();
-    TLGControleAcesso::Destruir();
-    EXPECT_EQ(Dialogos::RespostasPendentes(), 0) << "an answered dialog never opened";
-    Dialogos::LimparRespostas();
-    BancoTeste::Desconectar();
-}
-
-void TesteCursos::Executar(const QString& sql, const QList<QPair<QString, QVariant>>& parametros)
-{
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    TComandoSQL comando(banco);
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    comando.Fechar();
-    banco->Confirmar();
+    TesteAdministrador::TearDown();
 }
 
 int TesteCursos::CriarCurso(const QString& nome, int etapa, int modalidade, int calendario)
@@ -122,16 +97,4 @@ bool TesteCursos::EscolasSubstitutas()
 void TesteCursos::EscolherCalendario(int codigo)
 {
     g_calendarioEscolhido = codigo;
-}
-
-void Clicar(QWidget* janela, const char* botao)
-{
-    if (auto* b = Controle<QAbstractButton>(janela, botao))
-        b->click();
-}
-
-void Escrever(QWidget* janela, const char* campo, const QString& texto)
-{
-    if (Controle<QLineEdit>(janela, campo))
-        Acesso::Digitar(janela, campo, texto);
 }

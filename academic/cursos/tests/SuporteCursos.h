@@ -7,26 +7,16 @@
 // to courses and to knowledge-area divisions (records "in use") and, when the
 // schools' table is not there, the school-course links. A result complement "FORCAR ERRO" makes the
 // database refuse the wording row, which forces a failed save.
-#include "BancoTeste.h"
-#include "ControleTeste.h"
 #include "SuporteAcesso.h"
 #include "UntLGCursos.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
-
-class TesteCursos : public ::testing::Test {
+class TesteCursos : public TesteAdministrador {
 protected:
     void SetUp() override;
     void TearDown() override;
+    void PrepararArquivo(const QString& arquivo) override;
 
     TLGCursos& Logica() { return *TLGCursos::Instancia(); }
-    // The first column of the first row as another workstation sees it
-    // (committed work only).
-    QVariant Confirmado(const QString& sql) const { return BancoTeste::ValorConfirmado(m_arquivo, sql); }
-    int Contar(const QString& tabela) const { return Confirmado(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt(); }
-    // Runs and commits a statement on the program's connection.
-    static void Executar(const QString& sql, const QList<QPair<QString, QVariant>>& parametros = {});
     // A course saved through the logic (regular, year-based fundamental
     // stage, calendar 1 unless given); its code.
     int CriarCurso(const QString& nome, int etapa = 5, int modalidade = 1, int calendario = 1);
@@ -35,9 +25,4 @@ protected:
     // The school-course links are this test's stand-in table (the schools'
     // own table, with its keys, is not in this build).
     static bool EscolasSubstitutas();
-
-    QString m_arquivo;
 };
-
-void Clicar(QWidget* janela, const char* botao);
-void Escrever(QWidget* janela, const char* campo, const QString& texto);

@@ -7,9 +7,6 @@
 #include "UntDatabaseAccess.h"
 #include "UntUICadastroCursos.h"
 
-using Acesso::Mensagens;
-using Acesso::Responder;
-
 namespace {
 // A new item of the course with the free disciplinary areas offered to it.
 TItemAreaConhecimento* NovoItem(TCurso& curso, const QString& area, const QString& divisao)
@@ -49,15 +46,15 @@ TEST_F(TesteCursos, AreasReusadasPeloNomeDivisoesEVinculosSeguemAsMarcas)
     ASSERT_TRUE(Logica().GravarAreaConhecimento(artes));
     EXPECT_EQ(artes->CodigoAreaConhecimento(), portugues->CodigoAreaConhecimento()) << "one area of that name";
     Executar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));  // commits the work of the calls
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASCONHECIMENTO")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABITENSAREACONHECIMENTO")), 2);
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 3);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASCONHECIMENTO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABITENSAREACONHECIMENTO")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 3);
 
     // Unticking a stored link deletes it; the others stay with their division.
     Marcar(artes, QStringLiteral("EDUCAÇÃO FÍSICA"), false);
     ASSERT_TRUE(Logica().GravarAreaConhecimento(artes));
     Executar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 2);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABAREASDISCITEMAREACONHEC WHERE "
                                         "CODIGOITEMAREACONHECIMENTO = %1")
                              .arg(artes->CodigoItemAreaConhecimento()))
@@ -106,8 +103,8 @@ TEST_F(TesteCursos, RemoverAreaRecusadaNaoMudaNada)
         return janela->result();
     });
     Logica().AbrirCadastro(EnAcao::Alteracao, codigo);
-    EXPECT_EQ(Contar(QStringLiteral("TABITENSAREACONHECIMENTO")), 2) << "cancelled with the dialog";
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABITENSAREACONHECIMENTO")), 2) << "cancelled with the dialog";
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 1);
 }
 
 TEST_F(TesteCursos, ConceitoTemUmDonoENadaPendenteDepoisDeGravado)
@@ -146,7 +143,7 @@ TEST_F(TesteCursos, ConceitoTemUmDonoENadaPendenteDepoisDeGravado)
     Logica().PropagarConceito(EnAcao::Alteracao, conceito, *curso);
     EXPECT_EQ(listaPropria->Item(0)->Descricao(), QStringLiteral("EXCELENTE"));
     Executar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
-    EXPECT_EQ(Contar(QStringLiteral("TABCONCEITO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCONCEITO")), 1);
 
     // Removed from the course, it leaves every period (no reference outlives it).
     ASSERT_TRUE(Logica().ExcluirConceito(conceito->CodigoConceito()));

@@ -11,41 +11,10 @@
 #include "UntUILocalizarCalendarios.h"
 #include "UntUILocalizarEtapas.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QTableView>
 
-#include <functional>
-
-using Acesso::Mensagens;
-
 namespace {
-
-// The next dialog of class T, shown (its first showing sets its buttons up)
-// and handed to `acao`; its result closes it.
-template <class T>
-void NaJanela(const std::function<void(T*)>& acao)
-{
-    Dialogos::EnfileirarAcao([acao](QWidget* w) {
-        T* janela = qobject_cast<T*>(w);
-        EXPECT_NE(janela, nullptr) << "another dialog than expected: " << (w ? w->objectName().toStdString() : "box");
-        if (!janela)
-            return int(QDialog::Rejected);
-        janela->show();
-        QApplication::processEvents();
-        acao(janela);
-        return janela->result();
-    });
-}
-
-void Escolher(QWidget* janela, const char* lista, const QString& texto)
-{
-    auto* combo = Controle<QComboBox>(janela, lista);
-    const int indice = combo->findText(texto);
-    ASSERT_GE(indice, 0) << texto.toStdString();
-    combo->setCurrentIndex(indice);
-    emit combo->activated(indice);
-}
 
 void DigitarData(QWidget* janela, const char* campo, const QString& texto)
 {
@@ -83,7 +52,7 @@ void IncluirEEscolherCalendario(const QString& titulo, const QString& digitado)
     NaJanela<TUILocalizarCalendarios>([=](TUILocalizarCalendarios* busca) {
         NovoCalendario(titulo);
         Clicar(busca, "BtnIncluir");
-        Escrever(busca, "EdtParametrosLocalizar", digitado);
+        Digitar(busca, "EdtParametrosLocalizar", digitado);
         QAbstractItemModel* lista = Controle<QTableView>(busca, "DbgLocalizaCalendario")->model();
         ASSERT_EQ(lista->rowCount(), 1) << "the calendar just made is in the search";
         EXPECT_EQ(lista->index(0, 3).data().toString(), titulo);
@@ -107,9 +76,9 @@ protected:
     void IncluirCurso(bool salvar)
     {
         NaJanela<TUICadastroCursos>([=](TUICadastroCursos* janela) {
-            Escrever(janela, "EdtNome", QStringLiteral("CURSO NOTURNO"));
+            Digitar(janela, "EdtNome", QStringLiteral("CURSO NOTURNO"));
             NaJanela<TUILocalizarEtapas>([](TUILocalizarEtapas* busca) {
-                Escrever(busca, "EdtParametrosLocalizar", QStringLiteral("9 ANOS"));
+                Digitar(busca, "EdtParametrosLocalizar", QStringLiteral("9 ANOS"));
                 Clicar(busca, "BtnOk");
             });
             Clicar(janela, "BtnLocalizarEtapa");
@@ -146,6 +115,6 @@ TEST_F(CalendarioNoCurso, CalendarioFeitoNaBuscaEhEscolhidoESalvoComOCurso)
 TEST_F(CalendarioNoCurso, CancelarOCursoDesfazOCalendarioFeitoDentroDele)
 {
     IncluirCurso(false);
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABCALENDARIOS")), 2) << "only the two calendars of the fixture";
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCALENDARIOS")), 2) << "only the two calendars of the fixture";
 }

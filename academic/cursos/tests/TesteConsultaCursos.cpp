@@ -15,8 +15,6 @@
 #include <QAction>
 #include <QApplication>
 
-using Acesso::Mensagens;
-
 namespace {
 class ConsultaCursos : public TesteCursos {
 protected:
@@ -87,17 +85,17 @@ TEST_F(ConsultaCursos, ExcluirPelaJanelaUmCursoEmUsoAvisaENadaMuda)
     EXPECT_EQ(Mensagens(), (QStringList{U8("Tem certeza que deseja excluir o curso 'EM USO'?"),
                                         U8("Não foi possível excluir o curso selecionado pois existem lançamentos "
                                            "vinculados ao mesmo.")}));
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSO")), 2);
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSORESULTADO")), 34);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSO")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSORESULTADO")), 34);
 
     // Answering No deletes nothing either; Yes on a free course deletes it.
     ASSERT_TRUE(Selecionar(janela, QStringLiteral("LIVRE")));
     Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
     janela->Acao("ActExcluir")->trigger();
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSO")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSO")), 2);
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
     janela->Acao("ActExcluir")->trigger();
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSO")), 1);
     EXPECT_TRUE(BancoTeste::EsperarAte(
         [&] { return Controle<TGradeConsulta>(janela, "DbgConsultaCursos")->Dados()->rowCount() == 1; }));
 }

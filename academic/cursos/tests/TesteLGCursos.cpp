@@ -13,10 +13,6 @@
 
 #include <QAbstractItemModel>
 
-using Acesso::LinhasLog;
-using Acesso::Mensagens;
-
-
 TEST_F(TesteCursos, UmCursoNovoTrazTodosOsResultadosComSeuTextoEListasVazias)
 {
     auto curso = Logica().RecuperarCurso(0);
@@ -37,8 +33,8 @@ TEST_F(TesteCursos, IncluirGravaCursoTodosOsResultadosELogNaMesmaUnidade)
     const int linhasAntes = LinhasLog().size();
     const int codigo = CriarCurso(U8("ENSINO FUNDAMENTAL DE 9 ANOS"));
     ASSERT_GT(codigo, 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSO")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSORESULTADO")), 17);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSORESULTADO")), 17);
     const QStringList log = LinhasLog();
     ASSERT_EQ(log.size(), linhasAntes + 1);
     EXPECT_EQ(log.last(), U8("INCLUSÃO DO REGISTRO Nº %1 DE CURSOS").arg(codigo));
@@ -81,14 +77,14 @@ TEST_F(TesteCursos, UmaFalhaNaGravacaoDosResultadosDesfazOCursoEOLog)
     EXPECT_EQ(curso->Codigo(), 0) << "a course that was not stored takes no code";
     // Nothing is left, not even in the program's own unit of work.
     TDatabaseAccess::Instancia()->Database()->Confirmar();
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSORESULTADO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSORESULTADO")), 0);
     EXPECT_EQ(LinhasLog().size(), linhasAntes);
 
     // Corrected, the same object saves as a new course.
     curso->ListaResultadosCurso()->Item(16)->SetTextoDocumento(QString());
     ASSERT_TRUE(Logica().PersistirCurso(EnAcao::Inclusao, *curso));
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSORESULTADO")), 17);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSORESULTADO")), 17);
 }
 
 TEST_F(TesteCursos, NomeEmUsoOlhaTodosOsOutrosCursos)
@@ -159,15 +155,15 @@ TEST_F(TesteCursos, ExcluirCursoEmUsoAvisaENadaMuda)
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCURSORESULTADO WHERE CODIGOCURSO = %1").arg(emUso))
                   .toInt(),
               17);
-    EXPECT_EQ(Contar(QStringLiteral("TABCONCEITO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCONCEITO")), 1);
     EXPECT_EQ(LinhasLog().size(), linhasAntes);
 
     // A course nothing else refers to goes with what belongs to it alone.
     Dialogos::LimparExibidos();
     EXPECT_TRUE(Logica().ExcluirCurso(livre));
     EXPECT_TRUE(Mensagens().isEmpty());
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSO")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABCURSORESULTADO")), 17);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSORESULTADO")), 17);
     EXPECT_EQ(LinhasLog().last(), U8("EXCLUSÃO DO REGISTRO Nº %1 DE CURSOS").arg(livre));
 }
 

@@ -14,8 +14,6 @@
 #include <QTableView>
 #include <QTest>
 
-using Acesso::Responder;
-
 namespace {
 // The values of a grid's column, in row order.
 QStringList Coluna(QWidget* janela, const char* grade, int coluna)
@@ -57,10 +55,10 @@ TEST_F(TesteCursos, BuscaDeCursosPorPrefixoPalavraInteiraEApostrofo)
             {"XYZ", {}},
         };
         for (const auto& caso : casos) {
-            Escrever(busca, "EdtParametrosLocalizar", QString::fromUtf8(caso.texto));
+            Digitar(busca, "EdtParametrosLocalizar", QString::fromUtf8(caso.texto));
             EXPECT_EQ(Coluna(busca, "DbgLocalizaCurso", 1), caso.nomes) << caso.texto;
         }
-        Escrever(busca, "EdtParametrosLocalizar", QStringLiteral("D'ÁG"));
+        Digitar(busca, "EdtParametrosLocalizar", QStringLiteral("D'ÁG"));
         Clicar(busca, "BtnOk");
         return busca->result();
     });
@@ -137,7 +135,7 @@ TEST_F(TesteCursos, BuscaDeEtapasESetasNoTexto)
 {
     Responder<TUILocalizarEtapas>([](TUILocalizarEtapas* busca) {
         EXPECT_EQ(Controle<QLabel>(busca, "LblNomeModulo")->text(), QStringLiteral("Localizar etapa"));
-        Escrever(busca, "EdtParametrosLocalizar", QStringLiteral("médio"));
+        Digitar(busca, "EdtParametrosLocalizar", QStringLiteral("médio"));
         EXPECT_EQ(Controle<QLineEdit>(busca, "EdtParametrosLocalizar")->text(), QStringLiteral("MÉDIO"));
         const QStringList etapas = Coluna(busca, "DbgLocalizaEtapa", 2);
         EXPECT_FALSE(etapas.isEmpty());
@@ -152,7 +150,7 @@ TEST_F(TesteCursos, BuscaDeEtapasESetasNoTexto)
         QTest::keyClick(texto, Qt::Key_Up);
         QTest::keyClick(texto, Qt::Key_Up);
         EXPECT_EQ(grade->currentIndex().row(), 0);
-        Escrever(busca, "EdtParametrosLocalizar", QStringLiteral("EJA - ENSINO MÉDIO"));
+        Digitar(busca, "EdtParametrosLocalizar", QStringLiteral("EJA - ENSINO MÉDIO"));
         Clicar(busca, "BtnOk");
         return busca->result();
     });
@@ -165,7 +163,7 @@ TEST_F(TesteCursos, BuscaDeEtapasESetasNoTexto)
 
     // Confirming an empty list gives nothing.
     Responder<TUILocalizarEtapas>([](TUILocalizarEtapas* busca) {
-        Escrever(busca, "EdtParametrosLocalizar", QStringLiteral("NADA ASSIM"));
+        Digitar(busca, "EdtParametrosLocalizar", QStringLiteral("NADA ASSIM"));
         Clicar(busca, "BtnOk");
         return busca->result();
     });

@@ -22,10 +22,6 @@
 #include <QTableView>
 #include <QTreeWidget>
 
-using Acesso::LinhasLog;
-using Acesso::Mensagens;
-using Acesso::Responder;
-
 namespace {
 void SelecionarLinha(QWidget* janela, const char* lista, int linha)
 {
@@ -45,7 +41,7 @@ void MarcarArea(QWidget* janela, const QString& nome)
 void ResponderEtapa(const QString& texto)
 {
     Responder<TUILocalizarEtapas>([texto](TUILocalizarEtapas* busca) {
-        Escrever(busca, "EdtParametrosLocalizar", texto);
+        Digitar(busca, "EdtParametrosLocalizar", texto);
         Clicar(busca, "BtnOk");
         return busca->result();
     });
@@ -54,8 +50,8 @@ void ResponderEtapa(const QString& texto)
 void ResponderConceito(const QString& conceito, const QString& descricao)
 {
     Responder<TUICadastroConceitoCurso>([=](TUICadastroConceitoCurso* janela) {
-        Escrever(janela, "EdtConceito", conceito);
-        Escrever(janela, "EdtDescricao", descricao);
+        Digitar(janela, "EdtConceito", conceito);
+        Digitar(janela, "EdtDescricao", descricao);
         Clicar(janela, "BtnSalvar");
         return janela->result();
     });
@@ -64,8 +60,8 @@ void ResponderConceito(const QString& conceito, const QString& descricao)
 void ResponderResultado(const QString& descricao, const QString& complemento)
 {
     Responder<TUICadastroResultadoCurso>([=](TUICadastroResultadoCurso* janela) {
-        Escrever(janela, "EdtDescricaoResultado", descricao);
-        Escrever(janela, "EdtDeclaracoes", complemento);
+        Digitar(janela, "EdtDescricaoResultado", descricao);
+        Digitar(janela, "EdtDeclaracoes", complemento);
         Clicar(janela, "BtnSalvar");
         return janela->result();
     });
@@ -78,8 +74,8 @@ TEST_F(TesteCursos, CriarCursoComAreasResultadosEConceitosAlterarEVisualizar)
     Responder<TUICadastroCursos>([](TUICadastroCursos* janela) {
         EXPECT_FALSE(Controle<QWidget>(janela, "TabSeries")->isEnabled());
         EXPECT_FALSE(Controle<QWidget>(janela, "BtnIncluirConceitos")->isEnabled());
-        Escrever(janela, "EdtNome", QStringLiteral("ensino fundamental"));
-        Escrever(janela, "EdtFundamentacao", QStringLiteral("LEI 9394/96"));
+        Digitar(janela, "EdtNome", QStringLiteral("ensino fundamental"));
+        Digitar(janela, "EdtFundamentacao", QStringLiteral("LEI 9394/96"));
         ResponderEtapa(QStringLiteral("9 ANOS"));
         Clicar(janela, "BtnLocalizarEtapa");
         Clicar(janela, "BtnLocalizarCalendario");
@@ -115,7 +111,7 @@ TEST_F(TesteCursos, CriarCursoComAreasResultadosEConceitosAlterarEVisualizar)
     ASSERT_TRUE(Logica().AbrirCadastro(EnAcao::Inclusao, 0));
 
     // All of it committed, as another workstation sees it.
-    ASSERT_EQ(Contar(QStringLiteral("TABCURSO")), 1);
+    ASSERT_EQ(ContarConfirmadas(QStringLiteral("TABCURSO")), 1);
     const int codigo = Confirmado(QStringLiteral("SELECT CODIGOCURSO FROM TABCURSO")).toInt();
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COMPLEMENTO FROM TABCURSO")).toString(), QStringLiteral("LEI 9394/96"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOETAPA FROM TABCURSO")).toInt(), 5);
@@ -123,18 +119,18 @@ TEST_F(TesteCursos, CriarCursoComAreasResultadosEConceitosAlterarEVisualizar)
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT GERAHISTORICOS FROM TABCURSO")).toString(), QStringLiteral("SIM"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT REGRASARREDONDAMENTO FROM TABCURSO")).toString(),
               QStringLiteral("0=0\r\n1=0\r\n2=0\r\n3=5\r\n4=5\r\n5=5\r\n6=5\r\n7=5\r\n8=10\r\n9=10"));
-    EXPECT_EQ(Contar(QStringLiteral("TABCONCEITO")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCONCEITO")), 2);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT DESCRICAORESULTADO || '/' || TEXTODOCUMENTO FROM TABCURSORESULTADO "
                                         "WHERE CODIGORESULTADO = 1"))
                   .toString(),
               QStringLiteral("APTO/COM LOUVOR"));
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASCONHECIMENTO")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASCONHECIMENTO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 2);
 
     // A change.
     Responder<TUICadastroCursos>([](TUICadastroCursos* janela) {
         EXPECT_EQ(Controle<QLineEdit>(janela, "EdtCalendario")->text(), QStringLiteral("CALENDÁRIO 1"));
-        Escrever(janela, "EdtNome", QStringLiteral("ENSINO FUNDAMENTAL I"));
+        Digitar(janela, "EdtNome", QStringLiteral("ENSINO FUNDAMENTAL I"));
         Clicar(janela, "BtnSalvar");
         return janela->result();
     });
@@ -196,9 +192,9 @@ TEST_F(TesteCursos, CancelarODialogoDesfazConceitosEAreasIncluidos)
     });
     EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, codigo));
     TDatabaseAccess::Instancia()->Database()->Confirmar();
-    EXPECT_EQ(Contar(QStringLiteral("TABCONCEITO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASCONHECIMENTO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCONCEITO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASCONHECIMENTO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAREASDISCITEMAREACONHEC")), 0);
 }
 
 TEST_F(TesteCursos, SalvarQueFalhaMantemODialogoAbertoENadaFica)
@@ -207,7 +203,7 @@ TEST_F(TesteCursos, SalvarQueFalhaMantemODialogoAbertoENadaFica)
     const int linhasLog = LinhasLog().size();
     bool aceitoNaFalha = true;
     Responder<TUICadastroCursos>([&](TUICadastroCursos* janela) {
-        Escrever(janela, "EdtNome", QStringLiteral("NOVO NOME"));
+        Digitar(janela, "EdtNome", QStringLiteral("NOVO NOME"));
         SelecionarLinha(janela, "LstResultados", 1);
         ResponderResultado(QStringLiteral("NÃO APROVADO"), QStringLiteral("FORCAR ERRO"));
         Clicar(janela, "BtnAlterarResultados");
@@ -250,7 +246,7 @@ TEST_F(TesteCursos, CursoPresoPorOutraEstacaoRecusaASalvarComAMensagemDaCamadaDe
     outra.ExecutarImediato(
         QStringLiteral("UPDATE TABCURSO SET NOME = 'DA OUTRA ESTAÇÃO' WHERE CODIGOCURSO = %1").arg(codigo));
     Responder<TUICadastroCursos>([&](TUICadastroCursos* janela) {
-        Escrever(janela, "EdtNome", QStringLiteral("DESTA ESTAÇÃO"));
+        Digitar(janela, "EdtNome", QStringLiteral("DESTA ESTAÇÃO"));
         Dialogos::LimparExibidos();
         Clicar(janela, "BtnSalvar");
         EXPECT_EQ(Mensagens().join(QStringLiteral(" | ")).toStdString(),
@@ -278,18 +274,18 @@ TEST_F(TesteCursos, ValidacoesDoCursoEDosSubDialogos)
         };
         for (const auto& caso : casos) {
             Dialogos::LimparExibidos();
-            Escrever(janela, "EdtNome", QString::fromUtf8(caso.nome));
+            Digitar(janela, "EdtNome", QString::fromUtf8(caso.nome));
             Clicar(janela, "BtnSalvar");
             EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8(caso.mensagem)});
         }
         // A concept text another concept of the course uses is refused.
-        Escrever(janela, "EdtNome", QStringLiteral("OUTRO"));
+        Digitar(janela, "EdtNome", QStringLiteral("OUTRO"));
         ResponderConceito(QStringLiteral("A"), QStringLiteral("ÓTIMO"));
         Clicar(janela, "BtnIncluirConceitos");
         Responder<TUICadastroConceitoCurso>([](TUICadastroConceitoCurso* conceito) {
             Dialogos::LimparExibidos();
-            Escrever(conceito, "EdtConceito", QStringLiteral("A"));
-            Escrever(conceito, "EdtDescricao", QStringLiteral("BOM"));
+            Digitar(conceito, "EdtConceito", QStringLiteral("A"));
+            Digitar(conceito, "EdtDescricao", QStringLiteral("BOM"));
             Clicar(conceito, "BtnSalvar");
             EXPECT_EQ(Mensagens(),
                       QStringList{QStringLiteral("O Conceito informado já está sendo utilizado por outro conceito do curso.")});
@@ -301,7 +297,7 @@ TEST_F(TesteCursos, ValidacoesDoCursoEDosSubDialogos)
         SelecionarLinha(janela, "LstResultados", 0);
         Responder<TUICadastroResultadoCurso>([](TUICadastroResultadoCurso* resultado) {
             Dialogos::LimparExibidos();
-            Escrever(resultado, "EdtDescricaoResultado", QStringLiteral("REPROVADO"));
+            Digitar(resultado, "EdtDescricaoResultado", QStringLiteral("REPROVADO"));
             Clicar(resultado, "BtnSalvar");
             EXPECT_EQ(Mensagens(),
                       QStringList{QStringLiteral("A Descrição informada já está sendo utilizada por outro resultado do curso.")});
@@ -325,7 +321,7 @@ TEST_F(TesteCursos, ValidacoesDoCursoEDosSubDialogos)
         return janela->result();
     });
     EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, codigo));
-    EXPECT_EQ(Contar(QStringLiteral("TABCONCEITO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCONCEITO")), 0);
 }
 
 TEST_F(TesteCursos, CursoAbertoDeDentroDeOutroDevolveOPrimeiro)
@@ -337,9 +333,9 @@ TEST_F(TesteCursos, CursoAbertoDeDentroDeOutroDevolveOPrimeiro)
         EXPECT_NE(emEdicao, nullptr);
         // From inside, a search edits course B in a dialog of its own.
         Responder<TUILocalizarCursos>([](TUILocalizarCursos* busca) {
-            Escrever(busca, "EdtParametrosLocalizar", QStringLiteral("CURSO B"));
+            Digitar(busca, "EdtParametrosLocalizar", QStringLiteral("CURSO B"));
             Responder<TUICadastroCursos>([](TUICadastroCursos* outra) {
-                Escrever(outra, "EdtNome", QStringLiteral("CURSO B2"));
+                Digitar(outra, "EdtNome", QStringLiteral("CURSO B2"));
                 Clicar(outra, "BtnSalvar");
                 return outra->result();
             });
@@ -349,7 +345,7 @@ TEST_F(TesteCursos, CursoAbertoDeDentroDeOutroDevolveOPrimeiro)
         });
         EXPECT_FALSE(Logica().LocalizarCurso(0, false, janela));
         EXPECT_EQ(Logica().CursoEmEdicao(), emEdicao) << "the outer course is the one under edit again";
-        Escrever(janela, "EdtNome", QStringLiteral("CURSO A2"));
+        Digitar(janela, "EdtNome", QStringLiteral("CURSO A2"));
         Clicar(janela, "BtnSalvar");
         return janela->result();
     });
@@ -393,5 +389,5 @@ TEST_F(TesteCursos, SeriesDoCursoNaJanelaEExclusaoDesfeitaAoCancelar)
         return janela->result();
     });
     EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, codigo));
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIE")), 2) << "the deletion went with the cancelled dialog";
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIE")), 2) << "the deletion went with the cancelled dialog";
 }

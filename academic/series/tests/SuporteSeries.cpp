@@ -16,46 +16,6 @@
 
 namespace Series {
 
-void Digitar(QWidget* janela, const char* campo, const QString& texto)
-{
-    QWidget* alvo = Controle<QWidget>(janela, campo);
-    ASSERT_NE(alvo, nullptr);
-    if (auto* combo = qobject_cast<QComboBox*>(alvo))
-        alvo = combo->lineEdit();
-    ASSERT_NE(alvo, nullptr) << campo << " does not take text";
-    alvo->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(alvo))
-        edit->clear();
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(alvo))
-        memo->clear();
-    for (const QChar c : texto) {
-        if (c.unicode() < 128) {
-            QTest::keyClicks(alvo, QString(c));
-        } else {
-            // Keys the test library cannot name arrive by their text alone.
-            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(alvo, &tecla);
-        }
-    }
-}
-
-void Clicar(QWidget* janela, const char* botao)
-{
-    auto* b = Controle<QAbstractButton>(janela, botao);
-    ASSERT_NE(b, nullptr);
-    b->click();
-    QApplication::processEvents();
-}
-
-void Escolher(QWidget* janela, const char* combo, const QString& texto)
-{
-    auto* c = Controle<QComboBox>(janela, combo);
-    ASSERT_NE(c, nullptr);
-    const int indice = c->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ASSERT_GE(indice, 0) << combo << " has no entry " << texto.toStdString();
-    c->setCurrentIndex(indice);
-}
-
 void SelecionarLinha(QWidget* janela, const char* lista, int linha)
 {
     auto* l = Controle<QTreeWidget>(janela, lista);
@@ -71,52 +31,6 @@ QStringList Coluna(QWidget* janela, const char* lista, int coluna)
         for (int i = 0; i < l->topLevelItemCount(); ++i)
             textos << l->topLevelItem(i)->text(coluna);
     return textos;
-}
-
-QStringList Mensagens()
-{
-    QStringList textos;
-    for (const auto& exibido : Dialogos::Exibidos())
-        if (exibido.Tipo == QLatin1String("mensagem"))
-            textos << QString(exibido.Texto)
-                          .replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                          .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return textos;
-}
-
-QVariant Consultar(const QString& sql, const TParametros& parametros)
-{
-    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    const QVariant valor = comando.Eof() ? QVariant() : comando.Valor(0);
-    comando.Fechar();
-    return valor;
-}
-
-}
-
-namespace {
-QVariant ExecutarRetornando(const QString& sql, const TParametros& parametros)
-{
-    TDataAccess dados;
-    dados.IniciaTransacao(QStringLiteral("TESTE"));
-    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    const QVariant valor = comando.QuantidadeCampos() > 0 && !comando.Eof() ? comando.Valor(0) : QVariant();
-    comando.Fechar();
-    dados.ConfirmaTransacao(QStringLiteral("TESTE"));
-    return valor;
-}
-
-bool TabelaExiste(const QString& nome)
-{
-    return Series::Consultar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N"),
-                               {{QStringLiteral("N"), nome}})
-               .toInt() > 0;
 }
 }
 
@@ -141,34 +55,32 @@ void TesteSeries::TearDown()
 int TesteSeries::CriarCurso(const QString& nome, int etapa, int modalidade, int quantidadeSeries)
 {
     const int calendario =
-        ExecutarRetornando(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
-                                          "PERCENTUALAPROVACAO, CASASDECIMAISNOTA) VALUES ('2024', :TITULO, :DIAS, "
-                                          ":PESO, :PERCENTUAL, :CASAS) RETURNING CODIGOCALENDARIO"),
-                           {{QStringLiteral("TITULO"), QStringLiteral("CALENDÁRIO DE ") + nome},
-                            {QStringLiteral("DIAS"), m_diasAno},
-                            {QStringLiteral("PESO"), m_pesoAno},
-                            {QStringLiteral("PERCENTUAL"), m_percentualAprovacao},
-                            {QStringLiteral("CASAS"), m_casasDecimais}})
+        Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
+                                "PERCENTUALAPROVACAO, CASASDECIMAISNOTA) VALUES ('2024', :TITULO, :DIAS, "
+                                ":PESO, :PERCENTUAL, :CASAS) RETURNING CODIGOCALENDARIO"),
+                 {{QStringLiteral("TITULO"), QStringLiteral("CALENDÁRIO DE ") + nome},
+                  {QStringLiteral("DIAS"), m_diasAno},
+                  {QStringLiteral("PESO"), m_pesoAno},
+                  {QStringLiteral("PERCENTUAL"), m_percentualAprovacao},
+                  {QStringLiteral("CASAS"), m_casasDecimais}})
             .toInt();
-    return ExecutarRetornando(
-               QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRCURSO(NULL, :CALENDARIO, :MODALIDADE, :ETAPA, "
-                              "NULL, :NOME, NULL, NULL, NULL, NULL, NULL, :QUANTIDADE, NULL, NULL, "
-                              "NULL, NULL, NULL, NULL)"),
-               {{QStringLiteral("CALENDARIO"), calendario},
-                {QStringLiteral("MODALIDADE"), modalidade},
-                {QStringLiteral("ETAPA"), etapa},
-                {QStringLiteral("NOME"), nome},
-                {QStringLiteral("QUANTIDADE"), quantidadeSeries}})
+    return Executar(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRCURSO(NULL, :CALENDARIO, :MODALIDADE, :ETAPA, "
+                                   "NULL, :NOME, NULL, NULL, NULL, NULL, NULL, :QUANTIDADE, NULL, NULL, "
+                                   "NULL, NULL, NULL, NULL)"),
+                    {{QStringLiteral("CALENDARIO"), calendario},
+                     {QStringLiteral("MODALIDADE"), modalidade},
+                     {QStringLiteral("ETAPA"), etapa},
+                     {QStringLiteral("NOME"), nome},
+                     {QStringLiteral("QUANTIDADE"), quantidadeSeries}})
         .toInt();
 }
 
 int TesteSeries::CriarConceito(int curso, const QString& conceito, const QString& descricao)
 {
-    return ExecutarRetornando(
-               QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRCONCEITO(NULL, :CURSO, :CONCEITO, :DESCRICAO)"),
-               {{QStringLiteral("CURSO"), curso},
-                {QStringLiteral("CONCEITO"), conceito},
-                {QStringLiteral("DESCRICAO"), descricao}})
+    return Executar(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRCONCEITO(NULL, :CURSO, :CONCEITO, :DESCRICAO)"),
+                    {{QStringLiteral("CURSO"), curso},
+                     {QStringLiteral("CONCEITO"), conceito},
+                     {QStringLiteral("DESCRICAO"), descricao}})
         .toInt();
 }
 
@@ -217,7 +129,7 @@ std::unique_ptr<TCurso> TesteSeries::Curso(int codigo)
 int TesteSeries::InserirSerie(int curso, const QString& nome, int ordem, int etapa, const QString& avaliacao,
                               const QString& mediaFinal)
 {
-    return ExecutarRetornando(
+    return Executar(
                QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, MODULO, NOME, "
                               "AULASDIA, CARGAHORARIA, AVALIACAO, FORMULAMEDIAFINAL) VALUES (:CURSO, :ETAPA, :ORDEM, "
                               "'I', :NOME, 5, 1000, :AVALIACAO, :FINAL) RETURNING CODIGOSERIE"),
@@ -226,8 +138,8 @@ int TesteSeries::InserirSerie(int curso, const QString& nome, int ordem, int eta
                 {QStringLiteral("ORDEM"), ordem},
                 {QStringLiteral("NOME"), nome},
                 {QStringLiteral("AVALIACAO"), avaliacao},
-                {QStringLiteral("FINAL"), mediaFinal.isEmpty() ? QStringLiteral("MAIOR_ENTRE_MEDIA_RECUPERACOES")
-                                                               : mediaFinal}})
+                {QStringLiteral("FINAL"),
+                 mediaFinal.isEmpty() ? QStringLiteral("MAIOR_ENTRE_MEDIA_RECUPERACOES") : mediaFinal}})
         .toInt();
 }
 
@@ -235,7 +147,7 @@ int TesteSeries::InserirPeriodo(int serie, int ordem, const QString& nome, const
                                 const QString& avaliacao)
 {
     const bool media = avaliacao == QStringLiteral("MÉDIA");
-    return ExecutarRetornando(
+    return Executar(
                QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, PESO, "
                               "MEDIA, DIASLETIVOS) VALUES (:SERIE, :ORDEM, :NOME, :TIPO, :AVALIACAO, :PESO, :MEDIA, "
                               ":DIAS) RETURNING CODIGOPERIODOLETIVO"),
@@ -252,7 +164,7 @@ int TesteSeries::InserirPeriodo(int serie, int ordem, const QString& nome, const
 
 int TesteSeries::InserirDisciplina(int serie, const QString& nome, int ordem, const QString& tipo)
 {
-    return ExecutarRetornando(
+    return Executar(
                QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, CODIGOAREADISCIPLINA, NOME, CARGAHORARIA, "
                               "VALIDANOTAS, ORDEM, TIPODIARIO) VALUES (:SERIE, 3, :NOME, 100, 'SIM', :ORDEM, :TIPO) "
                               "RETURNING CODIGODISCIPLINA"),
@@ -279,15 +191,11 @@ void TesteSeries::GarantirNotas()
 
 void TesteSeries::GarantirEscolas()
 {
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    if (!TabelaExiste(QStringLiteral("TABESCOLA")))
-        banco->ExecutarImediato(QStringLiteral("CREATE TABLE TABESCOLA (CODIGOESCOLA INTEGER GENERATED BY DEFAULT AS "
-                                               "IDENTITY PRIMARY KEY, NOME VARCHAR(100) NOT NULL)"),
-                                true);
-    if (!TabelaExiste(QStringLiteral("TABESCOLA_CURSO")))
-        banco->ExecutarImediato(QStringLiteral("CREATE TABLE TABESCOLA_CURSO (CODIGOESCOLA INTEGER NOT NULL, "
-                                               "CODIGOCURSO INTEGER NOT NULL)"),
-                                true);
+    CriarTabelaSeAusente(QStringLiteral("TABESCOLA"),
+                         QStringLiteral("CODIGOESCOLA INTEGER GENERATED BY DEFAULT AS "
+                                        "IDENTITY PRIMARY KEY, NOME VARCHAR(100) NOT NULL"));
+    CriarTabelaSeAusente(QStringLiteral("TABESCOLA_CURSO"),
+                         QStringLiteral("CODIGOESCOLA INTEGER NOT NULL, CODIGOCURSO INTEGER NOT NULL"));
 }
 
 void TesteSeries::InserirNota(int periodo, int disciplina, int conceito)
@@ -303,13 +211,14 @@ void TesteSeries::InserirSubNota(int item, const QString& nota)
 {
     // A grade is given in a period of the item's series: its first one, or one
     // made for the grade.
-    const int serie = Consultar(QStringLiteral("SELECT D.CODIGOSERIE FROM TABSUBDISCIPLINA S JOIN TABDISCIPLINA D ON "
-                                               "D.CODIGODISCIPLINA = S.CODIGODISCIPLINA WHERE S.CODIGOSUBDISCIPLINA = %1")
-                                    .arg(item))
+    const int serie = Valor(QStringLiteral("SELECT D.CODIGOSERIE FROM TABSUBDISCIPLINA S JOIN TABDISCIPLINA D ON "
+                                           "D.CODIGODISCIPLINA = S.CODIGODISCIPLINA WHERE S.CODIGOSUBDISCIPLINA = %1")
+                                .arg(item))
                           .toInt();
-    int periodo = Consultar(QStringLiteral("SELECT MIN(CODIGOPERIODOLETIVO) FROM TABPERIODOSLETIVOS WHERE CODIGOSERIE = %1")
-                                .arg(serie))
-                      .toInt();
+    int periodo =
+        Valor(
+            QStringLiteral("SELECT MIN(CODIGOPERIODOLETIVO) FROM TABPERIODOSLETIVOS WHERE CODIGOSERIE = %1").arg(serie))
+            .toInt();
     if (periodo <= 0)
         periodo = InserirPeriodo(serie, 6, QStringLiteral("PERÍODO DAS NOTAS"));
     Executar(QStringLiteral("INSERT INTO TABSUBNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGOSUBDISCIPLINA, NOTA) "
@@ -319,10 +228,9 @@ void TesteSeries::InserirSubNota(int item, const QString& nota)
 
 int TesteSeries::InserirEscola(const QString& nome, int curso)
 {
-    const int escola =
-        ExecutarRetornando(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES (:NOME) RETURNING CODIGOESCOLA"),
-                           {{QStringLiteral("NOME"), nome}})
-            .toInt();
+    const int escola = Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES (:NOME) RETURNING CODIGOESCOLA"),
+                                {{QStringLiteral("NOME"), nome}})
+                           .toInt();
     Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (:E, :C)"),
              {{QStringLiteral("E"), escola}, {QStringLiteral("C"), curso}});
     return escola;
@@ -348,24 +256,3 @@ void TesteSeries::ManterJanelasAbertas()
 {
     TLGConfiguracoes::Criar().SetFecharJanelas(false);
 }
-
-void TesteSeries::Executar(const QString& sql, const TParametros& parametros)
-{
-    ExecutarRetornando(sql, parametros);
-}
-
-QVariant TesteSeries::Consultar(const QString& sql, const TParametros& parametros)
-{
-    return Series::Consultar(sql, parametros);
-}
-
-QVariant TesteSeries::Confirmado(const QString& sql) const
-{
-    return BancoTeste::ValorConfirmado(m_arquivo, sql);
-}
-
-QString TesteSeries::UltimaLinhaLog()
-{
-    return Consultar(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString();
-}
-

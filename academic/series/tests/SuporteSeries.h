@@ -4,52 +4,17 @@
 // through the course module's procedures, the year settings and course the
 // course and calendar logic would give, stand-ins for the tables of the
 // modules built later (grades, schools), and drivers of the dialogs.
-#include "ClsComandoSQL.h"
-#include "ClsDialogos.h"
-#include "ControleTeste.h"
 #include "SuporteAcesso.h"
 #include "UntLGSeries.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 
-#include <functional>
 #include <memory>
 
-class QAbstractButton;
-class QTreeWidget;
-
-// The next modal dialog is handed to `acao`, shown; its own answer closes it.
-template <class T>
-void NaJanela(std::function<void(T*)> acao)
-{
-    Dialogos::EnfileirarAcao([acao](QWidget* w) {
-        auto* janela = qobject_cast<T*>(w);
-        EXPECT_NE(janela, nullptr) << "expected " << T::staticMetaObject.className() << ", got "
-                                   << (w ? w->metaObject()->className() : "a message box");
-        if (!janela)
-            return int(QDialog::Rejected);
-        janela->show();
-        QApplication::processEvents();
-        acao(janela);
-        return janela->result();
-    });
-}
-
 namespace Series {
-// Types into the field key by key, as a user would (validators apply).
-void Digitar(QWidget* janela, const char* campo, const QString& texto);
-void Clicar(QWidget* janela, const char* botao);
-// Chooses the entry of the list, as a user would; fails when it is missing.
-void Escolher(QWidget* janela, const char* combo, const QString& texto);
 void SelecionarLinha(QWidget* janela, const char* lista, int linha);
 // The texts of one column of a list.
 QStringList Coluna(QWidget* janela, const char* lista, int coluna);
-// The texts of the message boxes since the last clear (line breaks as \n).
-QStringList Mensagens();
-// The first column of the first row, as the program's connection sees it.
-QVariant Consultar(const QString& sql, const TParametros& parametros = {});
 }
 
 class TesteSeries : public TesteAcesso {
@@ -89,14 +54,6 @@ protected:
     void LogarComPeriodos(bool comPeriodos = true);
     // The settings object, windows staying open after an inclusion.
     void ManterJanelasAbertas();
-
-    // Runs the statement in a committed unit of work.
-    static void Executar(const QString& sql, const TParametros& parametros = {});
-    // The first column of the first row, as this connection sees it.
-    static QVariant Consultar(const QString& sql, const TParametros& parametros = {});
-    // The same through another connection: only committed work.
-    QVariant Confirmado(const QString& sql) const;
-    static QString UltimaLinhaLog();
 
     TLGSeries& Logica() { return *TLGSeries::Instancia(); }
 

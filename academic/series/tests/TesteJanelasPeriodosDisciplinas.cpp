@@ -393,7 +393,7 @@ TEST_F(JanelasPeriodosDisciplinas, ItemEmUsoFalhaOSalvamentoEODialogoFica)
     const int codigo = InserirDisciplina(m_codigoSerie, QStringLiteral("HISTÓRIA"), 1, QStringLiteral("PRINCIPAL"));
     Executar(QStringLiteral("INSERT INTO TABSUBDISCIPLINA (CODIGODISCIPLINA, ORDEM, NOME) VALUES (%1, 1, 'BRASIL')")
                  .arg(codigo));
-    InserirSubNota(Consultar(QStringLiteral("SELECT MIN(CODIGOSUBDISCIPLINA) FROM TABSUBDISCIPLINA")).toInt(),
+    InserirSubNota(Valor(QStringLiteral("SELECT MIN(CODIGOSUBDISCIPLINA) FROM TABSUBDISCIPLINA")).toInt(),
                    QStringLiteral("9"));
     Carregar();
     NaJanela<TUICadastroDisciplinas>([](TUICadastroDisciplinas* janela) {

@@ -71,20 +71,6 @@ protected:
         Clicar(serie, "BtnIncluirPeriodos");
     }
 };
-
-// What another workstation's grids hear: the events the server posts.
-class OutraEstacao : public QObject {
-public:
-    explicit OutraEstacao(const QString& arquivo)
-    {
-        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
-        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
-    }
-    QStringList m_eventos;
-    TBancoDados m_banco;
-};
-
 }
 
 TEST_F(JanelasSeries, CursoComDuasSeriesQuatroPeriodosEDezDisciplinasReabertoEAlterado)
@@ -103,7 +89,7 @@ TEST_F(JanelasSeries, CursoComDuasSeriesQuatroPeriodosEDezDisciplinasReabertoEAl
                            QStringLiteral("SELECT CODIGODISCIPLINA, NOME FROM TABDISCIPLINA"));
     grades.CriaOrigemDados(2, QStringLiteral("PERIODOSLETIVOS"), QStringLiteral("CODIGOPERIODOLETIVO"), QString(),
                            QStringLiteral("SELECT CODIGOPERIODOLETIVO, NOME FROM TABPERIODOSLETIVOS"));
-    OutraEstacao outra(m_arquivo);
+    TOutraEstacao outra(m_arquivo);
 
     const QList<QPair<QString, QStringList>> series{
         {QStringLiteral("1º ANO"),
@@ -156,9 +142,9 @@ TEST_F(JanelasSeries, CursoComDuasSeriesQuatroPeriodosEDezDisciplinasReabertoEAl
                grades.OrigemDados(2)->ClientDataSet()->rowCount() == 4;
     })) << "this workstation's grids follow";
     EXPECT_TRUE(BancoTeste::EsperarAte([&] {
-        return outra.m_eventos.contains(QStringLiteral("SERIES")) &&
-               outra.m_eventos.contains(QStringLiteral("DISCIPLINAS")) &&
-               outra.m_eventos.contains(QStringLiteral("PERIODOSLETIVOS"));
+        return outra.Eventos.contains(QStringLiteral("SERIES")) &&
+               outra.Eventos.contains(QStringLiteral("DISCIPLINAS")) &&
+               outra.Eventos.contains(QStringLiteral("PERIODOSLETIVOS"));
     })) << "another workstation hears every change";
 
     // Reopened from the database, then changed.
@@ -170,7 +156,7 @@ TEST_F(JanelasSeries, CursoComDuasSeriesQuatroPeriodosEDezDisciplinasReabertoEAl
     ASSERT_EQ(primeira->ListaPeriodosLetivos()->Quantidade(), 2);
     EXPECT_TRUE(primeira->ListaPeriodosLetivos()->Item(0)->ListaConceitos()->PorCodigo(otimo)->Marcado());
     EXPECT_EQ(primeira->Avaliacao(), EnTipoAvaliacao::AvalConceito);
-    outra.m_eventos.clear();
+    outra.Eventos.clear();
     NaJanela<TUICadastroSeries>([&](TUICadastroSeries* janela) {
         SelecionarLinha(janela, "LstDisciplinas", 1);
         Clicar(janela, "BtnMoverAcima");
@@ -202,13 +188,13 @@ TEST_F(JanelasSeries, CursoComDuasSeriesQuatroPeriodosEDezDisciplinasReabertoEAl
         Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABPERIODOSLETIVOS WHERE NOME = 'PRIMEIRO BIMESTRE'")).toInt(),
         1);
     EXPECT_TRUE(BancoTeste::EsperarAte([&] {
-        return outra.m_eventos.contains(QStringLiteral("DISCIPLINAS")) &&
-               outra.m_eventos.contains(QStringLiteral("PERIODOSLETIVOS"));
+        return outra.Eventos.contains(QStringLiteral("DISCIPLINAS")) &&
+               outra.Eventos.contains(QStringLiteral("PERIODOSLETIVOS"));
     }));
 
     // Another workstation's change reaches this one's grid.
-    outra.m_banco.ExecutarImediato(
-        QStringLiteral("UPDATE TABDISCIPLINA SET NOME = 'ARTES VISUAIS' WHERE NOME = 'ARTE'"), true);
+    outra.Banco.ExecutarImediato(QStringLiteral("UPDATE TABDISCIPLINA SET NOME = 'ARTES VISUAIS' WHERE NOME = 'ARTE'"),
+                                 true);
     TConjuntoDados* disciplinas = grades.OrigemDados(1)->ClientDataSet();
     EXPECT_TRUE(BancoTeste::EsperarAte([&] {
         for (int i = 0; i < disciplinas->rowCount(); ++i)
@@ -276,9 +262,9 @@ TEST_F(JanelasSeries, DisciplinaEmUsoNaoSaiEODialogoCanceladoDesfazOResto)
     GarantirNotas();
     const int curso = CriarCurso(QStringLiteral("ENSINO FUNDAMENTAL"));
     const int codigo = SerieCompleta(curso);
-    const int usada = Consultar(QStringLiteral("SELECT CODIGODISCIPLINA FROM TABDISCIPLINA WHERE ORDEM = 1")).toInt();
+    const int usada = Valor(QStringLiteral("SELECT CODIGODISCIPLINA FROM TABDISCIPLINA WHERE ORDEM = 1")).toInt();
     InserirDisciplina(codigo, QStringLiteral("ARTE"), 3, QStringLiteral("INDIVIDUAL"));
-    InserirNota(Consultar(QStringLiteral("SELECT MIN(CODIGOPERIODOLETIVO) FROM TABPERIODOSLETIVOS")).toInt(), usada);
+    InserirNota(Valor(QStringLiteral("SELECT MIN(CODIGOPERIODOLETIVO) FROM TABPERIODOSLETIVOS")).toInt(), usada);
     auto carregado = Curso(curso);
     const QString ultima = UltimaLinhaLog();
 
@@ -293,7 +279,7 @@ TEST_F(JanelasSeries, DisciplinaEmUsoNaoSaiEODialogoCanceladoDesfazOResto)
         EXPECT_EQ(
             Coluna(janela, "LstDisciplinas", 0),
             (QStringList{QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA"), QStringLiteral("ARTE")}));
-        EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABDISCIPLINA")).toInt(), 3);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABDISCIPLINA")).toInt(), 3);
         EXPECT_EQ(UltimaLinhaLog(), ultima) << "nothing changed";
 
         // A free one goes, and the rest close the gap, until the dialog is cancelled.
@@ -304,16 +290,17 @@ TEST_F(JanelasSeries, DisciplinaEmUsoNaoSaiEODialogoCanceladoDesfazOResto)
                   (QStringList{QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("ARTE")}));
         EXPECT_EQ(carregado->ListaSeries()->Item(0)->ListaDisciplinas()->Item(1)->Ordem(), 2);
         IncluirDisciplina(janela, QStringLiteral("CIÊNCIAS"), QStringLiteral("CIÊNCIAS"));
-        EXPECT_EQ(Consultar(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING WITH 'INCLUSÃO DA "
-                                           "DISCIPLINA'")).toInt(),
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING WITH 'INCLUSÃO DA "
+                                       "DISCIPLINA'"))
+                      .toInt(),
                   1);
         Clicar(janela, "BtnCancelar");
         EXPECT_FALSE(janela->isVisible());
     });
     EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, carregado->ListaSeries()->Item(0), carregado.get()));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT LIST(NOME, ',') FROM (SELECT NOME FROM TABDISCIPLINA ORDER BY ORDEM)"))
-                  .toString(),
-              QStringLiteral("LÍNGUA PORTUGUESA,MATEMÁTICA,ARTE"))
+    EXPECT_EQ(
+        Valor(QStringLiteral("SELECT LIST(NOME, ',') FROM (SELECT NOME FROM TABDISCIPLINA ORDER BY ORDEM)")).toString(),
+        QStringLiteral("LÍNGUA PORTUGUESA,MATEMÁTICA,ARTE"))
         << "the deletion and the inclusion went with the cancelled dialog";
     EXPECT_EQ(UltimaLinhaLog(), ultima) << "and so did their log lines";
 }

@@ -25,7 +25,7 @@ protected:
 
     int Linhas(const QString& tabela, const QString& condicao = QStringLiteral("1 = 1"))
     {
-        return Consultar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, condicao)).toInt();
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, condicao)).toInt();
     }
 
     void InserirItem(int disciplina, int ordem, const QString& nome)
@@ -71,9 +71,9 @@ TEST_F(LogicaDisciplinas, ItensCarregadosRenumeradosESalvosComADisciplina)
     plano->SetDescricao(QStringLiteral("GÊNEROS TEXTUAIS"));
     disciplina->PlanoEnsino()->Adicionar(std::move(plano));
     ASSERT_TRUE(Disciplinas().PersistirDisciplina(EnAcao::Alteracao, *m_serie, *disciplina));
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT LIST(NOME || ORDEM, ',') FROM (SELECT NOME, ORDEM FROM TABSUBDISCIPLINA "
-                                       "WHERE CODIGODISCIPLINA = %1 ORDER BY ORDEM)")
-                            .arg(codigo))
+    EXPECT_EQ(Valor(QStringLiteral("SELECT LIST(NOME || ORDEM, ',') FROM (SELECT NOME, ORDEM FROM TABSUBDISCIPLINA "
+                                   "WHERE CODIGODISCIPLINA = %1 ORDER BY ORDEM)")
+                        .arg(codigo))
                   .toString(),
               QStringLiteral("LEITURA1,ESCRITA2,PRODUÇÃO DE TEXTO3"));
     EXPECT_EQ(Linhas(QStringLiteral("TABITENSPLANOENSINO"), QStringLiteral("CODIGODISCIPLINA = %1").arg(codigo)), 1);
@@ -136,9 +136,10 @@ TEST_F(LogicaDisciplinas, ItemQueNaoSalvaFalhaADisciplinaInteira)
     disciplina->SetNome(QStringLiteral("HISTÓRIA DO BRASIL"));
     Dialogos::LimparExibidos();
     EXPECT_FALSE(Disciplinas().PersistirDisciplina(EnAcao::Alteracao, *m_serie, *disciplina));
-    EXPECT_EQ(Series::Mensagens(), QStringList{QStringLiteral("Não é possível excluir o item da disciplina "
-                                                              "'BRASIL COLÔNIA', pois existem lançamentos "
-                                                              "vinculados ao mesmo.")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("Não é possível excluir o item da disciplina "
+                                         "'BRASIL COLÔNIA', pois existem lançamentos "
+                                         "vinculados ao mesmo.")});
     EXPECT_FALSE(usado->Excluido());
     EXPECT_EQ(usado->Ordem(), 1);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABDISCIPLINA WHERE CODIGODISCIPLINA = %1").arg(codigo)),
@@ -160,8 +161,9 @@ TEST_F(LogicaDisciplinas, ExcluirDisciplinaEmUsoNaoMudaNada)
     Dialogos::LimparExibidos();
 
     EXPECT_FALSE(Disciplinas().ExcluirDisciplina(*emUso, *m_serie));
-    EXPECT_EQ(Series::Mensagens(), QStringList{QStringLiteral("Não foi possível excluir a disciplina selecionada pois "
-                                                              "existem lançamentos vinculados à mesma.")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("Não foi possível excluir a disciplina selecionada pois "
+                                         "existem lançamentos vinculados à mesma.")});
     EXPECT_EQ(Linhas(QStringLiteral("TABDISCIPLINA"), QStringLiteral("CODIGODISCIPLINA = %1").arg(usada)), 1);
     EXPECT_EQ(UltimaLinhaLog(), ultima);
 
@@ -223,8 +225,9 @@ TEST_F(LogicaDisciplinas, PeriodoComConceitosDoCursoSemTocarOsDoCurso)
                QStringLiteral("CODIGOPERIODOLETIVO = %1 AND DIASLETIVOS IS NULL AND PESO IS NULL AND MEDIA IS NULL")
                    .arg(codigo)),
         1);
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT LIST(CODIGOCONCEITO) FROM TABCONCEITOSPERIODOSLETIVOS WHERE "
-                                       "CODIGOPERIODOLETIVO = %1").arg(codigo))
+    EXPECT_EQ(Valor(QStringLiteral("SELECT LIST(CODIGOCONCEITO) FROM TABCONCEITOSPERIODOSLETIVOS WHERE "
+                                   "CODIGOPERIODOLETIVO = %1")
+                        .arg(codigo))
                   .toString(),
               QString::number(otimo));
     EXPECT_EQ(UltimaLinhaLog(),
@@ -258,7 +261,8 @@ TEST_F(LogicaDisciplinas, PeriodoComConceitosDoCursoSemTocarOsDoCurso)
     EXPECT_FALSE(Periodos().ConceitoLancadoNoPeriodo(bom, codigo));
     Dialogos::LimparExibidos();
     EXPECT_FALSE(Periodos().ExcluirPeriodoLetivo(*lido));
-    EXPECT_EQ(Series::Mensagens(), QStringList{QStringLiteral("Não foi possível excluir o período letivo selecionado "
-                                                              "pois existem lançamentos vinculados ao mesmo.")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("Não foi possível excluir o período letivo selecionado "
+                                         "pois existem lançamentos vinculados ao mesmo.")});
     EXPECT_EQ(Linhas(QStringLiteral("TABPERIODOSLETIVOS")), 1);
 }

@@ -30,7 +30,7 @@ protected:
 
     int Linhas(const QString& tabela, const QString& condicao = QStringLiteral("1 = 1"))
     {
-        return Consultar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, condicao)).toInt();
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, condicao)).toInt();
     }
 };
 
@@ -75,8 +75,8 @@ TEST_F(LogicaSeries, SalvarSerieNovaComNulosChaveELinhaDeLog)
                   .toInt(),
               1)
         << "a workload and lessons per day of 0 are stored as NULL, and committed";
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT FORMULAMEDIAFINAL FROM TABSERIE WHERE CODIGOSERIE = :C"),
-                        {{QStringLiteral("C"), chave}}),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT FORMULAMEDIAFINAL FROM TABSERIE WHERE CODIGOSERIE = :C"),
+                    {{QStringLiteral("C"), chave}}),
               QStringLiteral("MAIOR_ENTRE_MEDIA_RECUPERACOES"));
     EXPECT_EQ(UltimaLinhaLog(), QStringLiteral("INCLUSÃO DO REGISTRO Nº %1 DE SÉRIES").arg(chave));
 
@@ -244,12 +244,13 @@ TEST_F(LogicaSeries, ExcluirSerieLevaSeusPeriodosEDisciplinasMasNaoUmaEmUso)
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABSERIE WHERE CODIGOSERIE = %1").arg(livre)).toInt(), 0);
     EXPECT_EQ(Linhas(QStringLiteral("TABDISCIPLINA"), QStringLiteral("CODIGOSERIE = %1").arg(livre)), 0);
     EXPECT_EQ(UltimaLinhaLog(), QStringLiteral("EXCLUSÃO DA 1ª SÉRIE DO REGISTRO N° %1 DE CURSOS").arg(curso));
-    EXPECT_TRUE(Series::Mensagens().isEmpty());
+    EXPECT_TRUE(Mensagens().isEmpty());
 
     const QString ultima = UltimaLinhaLog();
     EXPECT_FALSE(Logica().ExcluirSerie(usada));
-    EXPECT_EQ(Series::Mensagens(), QStringList{QStringLiteral("Não foi possível excluir a série selecionada pois "
-                                                              "existem lançamentos vinculados à mesma.")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("Não foi possível excluir a série selecionada pois "
+                                         "existem lançamentos vinculados à mesma.")});
     EXPECT_EQ(Linhas(QStringLiteral("TABSERIE"), QStringLiteral("CODIGOSERIE = %1").arg(usada)), 1);
     EXPECT_EQ(Linhas(QStringLiteral("TABPERIODOSLETIVOS"), QStringLiteral("CODIGOSERIE = %1").arg(usada)), 1);
     EXPECT_EQ(UltimaLinhaLog(), ultima);

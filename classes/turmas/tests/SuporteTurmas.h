@@ -5,7 +5,6 @@
 // this build yet (made only where missing), and helpers that write the rows
 // a test needs and read what another workstation sees.
 #include "BancoTeste.h"
-#include "ClsComandoSQL.h"
 #include "UntLGTurmas.h"
 
 #include <QSet>
@@ -75,18 +74,6 @@ protected:
 };
 
 namespace Turmas {
-// Runs a statement: committed at once outside a unit of work, inside the
-// open unit otherwise.
-QVariant Executar(const QString& sql, const TParametros& parametros = {});
-// What another workstation sees (committed work only).
-QVariant Confirmado(const QString& arquivo, const QString& sql);
-// The first column of the first row, in this connection.
-QVariant Valor(const QString& sql, const TParametros& parametros = {});
-QStringList Valores(const QString& sql, const TParametros& parametros = {});
-// The action-log lines written since the code given, oldest first.
-QStringList LinhasLog(int desde = 0);
-int UltimaLinhaLog();
-
 int CriarEscola(const QString& nome);
 // A course with its calendar of the year.
 int CriarCurso(const QString& nome, const QString& ano = QStringLiteral("2026"));

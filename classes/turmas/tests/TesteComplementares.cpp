@@ -123,7 +123,7 @@ TEST_F(Complementares, ValidacaoDeHorariosEQuantidadeDeAtividades)
 TEST_F(Complementares, AtividadesABCParaADUmaLinhaPorGrupoEDepoisADaTurma)
 {
     auto turma = Turma({101, 102, 103});
-    int antes = UltimaLinhaLog();
+    int antes = UltimoCodigoLog();
     ASSERT_TRUE(Logica().PersistirTurmaComplementar(*turma, EnAcao::Inclusao));
     const QList<int> codigos = {turma->Atividades()->Item(0)->Codigo(), turma->Atividades()->Item(1)->Codigo(),
                                 turma->Atividades()->Item(2)->Codigo()};
@@ -142,7 +142,7 @@ TEST_F(Complementares, AtividadesABCParaADUmaLinhaPorGrupoEDepoisADaTurma)
     ASSERT_TRUE(relida->Atividades()->Remover(103));
     ASSERT_TRUE(relida->Atividades()->Remover(102));
     Adicionar(*relida, 104);
-    antes = UltimaLinhaLog();
+    antes = UltimoCodigoLog();
     ASSERT_TRUE(Logica().PersistirTurmaComplementar(*relida, EnAcao::Alteracao));
     const int novo = relida->Atividades()->Item(1)->Codigo();
     EXPECT_EQ(LinhasLog(antes),
@@ -154,7 +154,7 @@ TEST_F(Complementares, AtividadesABCParaADUmaLinhaPorGrupoEDepoisADaTurma)
                            QStringLiteral("INCLUSÃO DO REGISTRO N°: %1 DE ATIVIDADES DAS TURMAS COMPLEMENTARES")
                                .arg(novo),
                            QStringLiteral("ALTERAÇÃO DO REGISTRO Nº %1 DE TURMAS COMPLEMENTARES").arg(turma->Codigo())}));
-    EXPECT_EQ(Valores(QStringLiteral("SELECT CODIGOTIPOATIVIDADE FROM TABATIVIDADESTURMASCOMP ORDER BY 1")),
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT CODIGOTIPOATIVIDADE FROM TABATIVIDADESTURMASCOMP ORDER BY 1")),
               (QStringList{QStringLiteral("101"), QStringLiteral("104")}));
 }
 
@@ -208,7 +208,7 @@ TEST_F(Complementares, ExclusaoSoMostraAvisoDeLancamentosParaChaveEstrangeira)
     EXPECT_TRUE(Dialogos::Exibidos().last().Texto.startsWith(
         QStringLiteral("Ocorreu um erro inesperado ao tentar excluir a turma de atividade complementar")))
         << Dialogos::Exibidos().last().Texto.toStdString();
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABTURMASCOMPLEMENTARES")).toInt(), 2);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTURMASCOMPLEMENTARES")).toInt(), 2);
 }
 
 TEST_F(Complementares, ReleituraSemAlunosEsvaziaALista)

@@ -35,12 +35,10 @@ protected:
 TEST_F(ConsultasTurmas, NotasDaTurmaSoDosAlunosDaListaEFaltaNulaEMenosUm)
 {
     // The grades table comes with the grades module; made here where missing.
-    if (Valor(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TABNOTA'")).toInt() == 0)
-        TDatabaseAccess::Instancia()->Database()->ExecutarImediato(
-            QStringLiteral("CREATE TABLE TABNOTA (CODIGOALUNO BIGINT NOT NULL, CODIGOPERIODOLETIVO INTEGER NOT NULL, "
-                           "CODIGODISCIPLINA INTEGER NOT NULL, CODIGOCONCEITO INTEGER, NOTA VARCHAR(20), "
-                           "FALTA INTEGER)"),
-            true);
+    CriarTabelaSeAusente(QStringLiteral("TABNOTA"),
+                         QStringLiteral("CODIGOALUNO BIGINT NOT NULL, CODIGOPERIODOLETIVO INTEGER NOT NULL, "
+                                        "CODIGODISCIPLINA INTEGER NOT NULL, CODIGOCONCEITO INTEGER, NOTA VARCHAR(20), "
+                                        "FALTA INTEGER"));
     const int turma = CriarTurma(m_escola, m_serie, QStringLiteral("A"));
     const int periodo = CriarPeriodo(m_serie, QStringLiteral("1º"), 1);
     const int disciplina = CriarDisciplina(m_serie, QStringLiteral("MATEMÁTICA"), QStringLiteral("INDIVIDUAL"), 1);

@@ -2,46 +2,10 @@
 // saving procedures give new classes their codes, the view lists the three
 // kinds, and every change posts "TURMAS" to the other workstations.
 #include "BancoTeste.h"
-#include "ClsBancoDados.h"
-#include "ClsComandoSQL.h"
-#include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 
-#include <QObject>
-
 namespace {
-
-class EsquemaTurmas : public TesteComBanco {
-protected:
-    QVariant Executar(const QString& sql, const TParametros& parametros = {})
-    {
-        TDataAccess dados;
-        dados.IniciaTransacao(QStringLiteral("TESTE"));
-        TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
-        comando.SetSQL(sql);
-        comando.SetParametros(parametros);
-        comando.Executar();
-        const QVariant valor = comando.QuantidadeCampos() > 0 ? comando.Valor(0) : QVariant();
-        comando.Fechar();
-        dados.ConfirmaTransacao(QStringLiteral("TESTE"));
-        return valor;
-    }
-    int Contar(const QString& sql) { return BancoTeste::ValorConfirmado(m_arquivo, sql).toInt(); }
-};
-
-// Another workstation that hears the events the server posts.
-class OutraEstacao : public QObject {
-public:
-    explicit OutraEstacao(const QString& arquivo)
-    {
-        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
-        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
-    }
-    QStringList m_eventos;
-    TBancoDados m_banco;
-};
-
+class EsquemaTurmas : public TesteComBanco {};
 }  // namespace
 
 TEST_F(EsquemaTurmas, TresTiposNaVisaoComCodigosDosProcedimentosEEventoTurmas)
@@ -49,7 +13,7 @@ TEST_F(EsquemaTurmas, TresTiposNaVisaoComCodigosDosProcedimentosEEventoTurmas)
     Executar(QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, NOME) VALUES (1, 'FUNDAMENTAL')"));
     Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME) VALUES (10, 1, '1º ANO')"));
     Executar(QStringLiteral("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (5, 'ESCOLA A')"));
-    OutraEstacao outra(m_arquivo);
+    TOutraEstacao outra(m_arquivo);
 
     const int regular = Executar(QStringLiteral(
         "EXECUTE PROCEDURE PROCPERSISTIRTURMA(NULL, 10, 5, 1, NULL, NULL, '1º A', 'MATUTINO', 30, 800, NULL, NULL, "
@@ -85,7 +49,7 @@ TEST_F(EsquemaTurmas, TresTiposNaVisaoComCodigosDosProcedimentosEEventoTurmas)
                                                          "WHERE TIPOTURMA = 'REGULAR'"))
                   .toString(),
               QStringLiteral("FUNDAMENTAL|1º ANO"));
-    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.m_eventos.contains(QStringLiteral("TURMAS")); }))
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.Eventos.contains(QStringLiteral("TURMAS")); }))
         << "saving a class tells the other workstations";
 
     // A complementary class takes its activities along when deleted.
@@ -98,8 +62,8 @@ TEST_F(EsquemaTurmas, TresTiposNaVisaoComCodigosDosProcedimentosEEventoTurmas)
             .toInt();
     EXPECT_GT(atividade, 0);
     Executar(QStringLiteral("EXECUTE PROCEDURE PROCEXCTURMASCOMPLEMENTARES(:T)"), {{QStringLiteral("T"), comp}});
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABATIVIDADESTURMASCOMP")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM VISTURMAS")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABATIVIDADESTURMASCOMP")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("VISTURMAS")), 2);
 
     // Saving a class that is gone is an error, not a silent success.
     EXPECT_ANY_THROW(Executar(QStringLiteral(

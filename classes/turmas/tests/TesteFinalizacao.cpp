@@ -27,8 +27,7 @@ protected:
     // another workstation sees them.
     QString Estado()
     {
-        return Confirmado(m_arquivo,
-                          QStringLiteral("SELECT (SELECT LIST(SITUACAO, ',') FROM (SELECT SITUACAO FROM TABALUNO "
+        return Confirmado(QStringLiteral("SELECT (SELECT LIST(SITUACAO, ',') FROM (SELECT SITUACAO FROM TABALUNO "
                                          "ORDER BY CODIGOALUNO)) || '|' || (SELECT SITUACAO FROM TABTURMA WHERE "
                                          "CODIGOTURMA = %1) || '|' || COALESCE((SELECT LIST(SITUACAO) FROM TABATA "
                                          "WHERE CODIGOTURMA = %1), '-') FROM RDB$DATABASE")
@@ -65,9 +64,9 @@ TEST_F(Finalizacao, FecharEDepoisCancelarReabreAlunosTurmaEAta)
     EXPECT_EQ(Estado(), QStringLiteral("FINALIZADO,FINALIZADO,FINALIZADO|FINALIZADA|FINALIZADA"));
     EXPECT_TRUE(m_alunos->Chamadas.filter(QStringLiteral("Historico")).isEmpty())
         << "a course that does not generate records asks for none";
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT A.CODIGOCALENDARIO - C.CODIGOCALENDARIO FROM TABATA A, "
-                                                   "TABCURSO C WHERE C.CODIGOCURSO = %1")
-                                        .arg(m_curso))
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT A.CODIGOCALENDARIO - C.CODIGOCALENDARIO FROM TABATA A, "
+                                        "TABCURSO C WHERE C.CODIGOCURSO = %1")
+                             .arg(m_curso))
                   .toInt(),
               0)
         << "the minutes belong to the calendar of the class's course";

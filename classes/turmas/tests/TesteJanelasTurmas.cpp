@@ -99,11 +99,11 @@ TEST_F(JanelasTurmas, CadaJanelaNaSuaTransacaoQueNuncaFicaPresa)
     };
     const QString contar = QStringLiteral("SELECT COUNT(*) FROM TABTURMA");
     EXPECT_FALSE(Logica().CadastrarOutroProfessor(regular));
-    EXPECT_EQ(Confirmado(m_arquivo, contar).toInt(), 0);
+    EXPECT_EQ(Confirmado(contar).toInt(), 0);
     EXPECT_TRUE(Logica().CadastrarOutroProfessor(regular));
-    EXPECT_EQ(Confirmado(m_arquivo, contar).toInt(), 1);
+    EXPECT_EQ(Confirmado(contar).toInt(), 1);
     EXPECT_THROW(Logica().CadastrarOutroProfessor(regular), Excecao);
-    EXPECT_EQ(Confirmado(m_arquivo, contar).toInt(), 1);
+    EXPECT_EQ(Confirmado(contar).toInt(), 1);
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
 }
 

@@ -105,7 +105,7 @@ TEST_F(LogicaTurmas, VagasLivresDaPreMatriculaContamSoAsPreMatriculasDaTurma)
 
 TEST_F(LogicaTurmas, NovaTurmaGanhaCodigoNulosDoProcedimentoELinhaDoLog)
 {
-    const int antes = UltimaLinhaLog();
+    const int antes = UltimoCodigoLog();
     TTurmaRegular turma;
     turma.SetCodigoEscola(m_escola);
     turma.SetCodigoSerie(m_serie);
@@ -122,9 +122,8 @@ TEST_F(LogicaTurmas, NovaTurmaGanhaCodigoNulosDoProcedimentoELinhaDoLog)
         int Codigo;
         QVariant arg(const QString& coluna) const
         {
-            return Confirmado(Arquivo, QStringLiteral("SELECT %1 FROM TABTURMA WHERE CODIGOTURMA = %2")
-                                           .arg(coluna)
-                                           .arg(Codigo));
+            return BancoTeste::ValorConfirmado(
+                Arquivo, QStringLiteral("SELECT %1 FROM TABTURMA WHERE CODIGOTURMA = %2").arg(coluna).arg(Codigo));
         }
     } sql{m_arquivo, turma.Codigo()};
     EXPECT_TRUE((sql.arg(QStringLiteral("LOCALDIFERENCIADO"))).isNull()) << "255 travels as null";
@@ -210,13 +209,13 @@ TEST_F(LogicaTurmas, CancelarDesfazTudoEConfirmarReabreParaAlteracao)
     };
     m_confirmar = false;
     EXPECT_FALSE(Logica().CadastrarTurma(EnAcao::Inclusao, 0));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABTURMA")).toInt(), 0)
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTURMA")).toInt(), 0)
         << "Cancel undoes what the dialog saved";
 
     m_confirmar = true;
     m_janelas->Aberturas.clear();
     EXPECT_TRUE(Logica().CadastrarTurma(EnAcao::Inclusao, 0));
-    const int codigo = Confirmado(m_arquivo, QStringLiteral("SELECT MAX(CODIGOTURMA) FROM TABTURMA")).toInt();
+    const int codigo = Confirmado(QStringLiteral("SELECT MAX(CODIGOTURMA) FROM TABTURMA")).toInt();
     ASSERT_GT(codigo, 0);
     ASSERT_GE(m_janelas->Aberturas.size(), 2);
     EXPECT_EQ(m_janelas->Aberturas.at(1), QStringLiteral("regular:2:%1").arg(codigo))
@@ -272,11 +271,11 @@ TEST_F(LogicaTurmas, ExcluirTurmaEAtaVaziaNumaUnidade)
 
     m_atas->FalharExclusao = true;
     EXPECT_FALSE(Logica().ExcluirTurmaComAta(turma));
-    EXPECT_EQ(Confirmado(m_arquivo, contar).toString(), QStringLiteral("1/1")) << "neither goes alone";
+    EXPECT_EQ(Confirmado(contar).toString(), QStringLiteral("1/1")) << "neither goes alone";
 
     m_atas->FalharExclusao = false;
     EXPECT_TRUE(Logica().ExcluirTurmaComAta(turma));
-    EXPECT_EQ(Confirmado(m_arquivo, contar).toString(), QStringLiteral("0/0"));
+    EXPECT_EQ(Confirmado(contar).toString(), QStringLiteral("0/0"));
 }
 
 TEST_F(LogicaTurmas, ExcluirRecusaAtaComAlunosEPrincipalComDependentes)
@@ -306,7 +305,7 @@ TEST_F(LogicaTurmas, ExcluirRecusaAtaComAlunosEPrincipalComDependentes)
     EXPECT_EQ(Dialogos::Exibidos().last().Texto,
               QStringLiteral("Não é possível excluir a turma, pois ela possui turma(s) multi dependente(s) "
                              "vinculada(s)."));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABTURMA")).toInt(), 3);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTURMA")).toInt(), 3);
 }
 
 TEST_F(LogicaTurmas, MultiDependentesLigaCopiandoHorarioEDesliga)
@@ -338,9 +337,9 @@ TEST_F(LogicaTurmas, MultiDependentesLigaCopiandoHorarioEDesliga)
                                          "COALESCE(TIPOMULTI, '-') || '|' || COALESCE(HORAINICIAL, '') || "
                                          "COALESCE(MINUTOINICIAL, '') || '|' || ESTUDAQUARTA FROM TABTURMA "
                                          "WHERE CODIGOTURMA = %1");
-    EXPECT_EQ(Confirmado(m_arquivo, linha.arg(ligar)).toString(),
+    EXPECT_EQ(Confirmado(linha.arg(ligar)).toString(),
               QStringLiteral("%1|SIM|DEPENDENTE|0730|SIM").arg(principal.Codigo()));
-    EXPECT_TRUE(Confirmado(m_arquivo, linha.arg(desligar)).toString().startsWith(QStringLiteral("0|NÃO|-|")));
+    EXPECT_TRUE(Confirmado(linha.arg(desligar)).toString().startsWith(QStringLiteral("0|NÃO|-|")));
     const auto relida = Logica().RecuperarTurma(principal.Codigo());
     ASSERT_EQ(relida->TurmasMultiDependentes()->Quantidade(), 1);
     EXPECT_EQ(relida->TurmasMultiDependentes()->Item(0)->NomeTurma(), QStringLiteral("LIGAR"));
@@ -403,7 +402,7 @@ TEST_F(LogicaTurmas, TurmaAEEVagasAlunosELimpezaDeFimDeAno)
         matricular(QStringLiteral("SAIU %1").arg(i), QStringLiteral("TRANSFERIDO"));
     turma.Alunos()->Item(8)->SetAcao(EnAcoes{});  // no pending action: not sent
     ASSERT_TRUE(Logica().PersistirTurmaAEE(EnAcao::Inclusao, turma));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMASAEE")).toInt(), 8);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMASAEE")).toInt(), 8);
 
     auto lida = Logica().RecuperarTurmaAEE(turma.Codigo());
     ASSERT_EQ(lida->Alunos()->Quantidade(), 8);
@@ -412,9 +411,9 @@ TEST_F(LogicaTurmas, TurmaAEEVagasAlunosELimpezaDeFimDeAno)
     EXPECT_EQ(lida->VagasDisponiveis(), 3) << "only MATRICULADO takes a place";
 
     EXPECT_TRUE(Logica().ExistemTurmasAEE());
-    const int antes = UltimaLinhaLog();
+    const int antes = UltimoCodigoLog();
     ASSERT_TRUE(Logica().FinalizarTurmasAEE());
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMASAEE")).toInt(), 0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMASAEE")).toInt(), 0);
     EXPECT_EQ(LinhasLog(antes),
               QStringList{QStringLiteral("FINALIZAÇÃO DAS TURMAS DE ATENDIMENTOS EDUCACIONAIS ESPECIALIZADOS")});
     EXPECT_FALSE(Logica().NomeTurmaAEEEmUso(m_escola, turma.Codigo(), QStringLiteral("AEE 1")));

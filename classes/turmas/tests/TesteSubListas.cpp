@@ -94,9 +94,9 @@ TEST_F(SubListas, ExcluirVinculoApagaAntesAsAulasDadasNosTresTipos)
         vinculo.SetCodigoTurma(turma);
         vinculo.SetCodigoDisciplina(disciplina);
         ASSERT_TRUE(tipo.SalvarVinculo(Logica(), vinculo)) << tipo.Nome;
-        EXPECT_TRUE(Confirmado(m_arquivo, QStringLiteral("SELECT CODIGOSERVIDOR FROM %1 WHERE CODIGOTURMA = %2")
-                                              .arg(QString::fromLatin1(tipo.TabelaDisciplinas))
-                                              .arg(turma))
+        EXPECT_TRUE(Confirmado(QStringLiteral("SELECT CODIGOSERVIDOR FROM %1 WHERE CODIGOTURMA = %2")
+                                   .arg(QString::fromLatin1(tipo.TabelaDisciplinas))
+                                   .arg(turma))
                         .isNull())
             << tipo.Nome << ": a discipline without teacher is saved with a null teacher";
         TAulaDada aula;
@@ -108,10 +108,9 @@ TEST_F(SubListas, ExcluirVinculoApagaAntesAsAulasDadasNosTresTipos)
 
         EXPECT_TRUE(tipo.Excluir(Logica(), turma, disciplina)) << tipo.Nome;
         const QString contar = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGOTURMA = %2");
-        EXPECT_EQ(Confirmado(m_arquivo, contar.arg(QString::fromLatin1(tipo.TabelaAulasDadas)).arg(turma)).toInt(), 0)
+        EXPECT_EQ(Confirmado(contar.arg(QString::fromLatin1(tipo.TabelaAulasDadas)).arg(turma)).toInt(), 0)
             << tipo.Nome;
-        EXPECT_EQ(Confirmado(m_arquivo, contar.arg(QString::fromLatin1(tipo.TabelaDisciplinas)).arg(turma)).toInt(),
-                  0)
+        EXPECT_EQ(Confirmado(contar.arg(QString::fromLatin1(tipo.TabelaDisciplinas)).arg(turma)).toInt(), 0)
             << tipo.Nome;
     }
 }
@@ -150,8 +149,8 @@ TEST_F(SubListas, RemoverProfessorDaPrincipalLiberaAsConjuntasENaoAIndividual)
         "TABTURMA_DISCIPLINA_PROFESSOR V JOIN TABDISCIPLINA D ON D.CODIGODISCIPLINA = V.CODIGODISCIPLINA "
         "WHERE V.CODIGOTURMA = %1 ORDER BY D.ORDEM)")
                                     .arg(turma);
-    EXPECT_EQ(Confirmado(m_arquivo, professores).toString(), QStringLiteral("0,0,0,%1").arg(outro.first));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABAULASTURMASDISCPROF")).toInt(), 0)
+    EXPECT_EQ(Confirmado(professores).toString(), QStringLiteral("0,0,0,%1").arg(outro.first));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABAULASTURMASDISCPROF")).toInt(), 0)
         << "the main discipline's weekly lessons go with its teacher";
     for (const int d : {principal, conjunta1, conjunta2})
         EXPECT_EQ(lida->DisciplinasProfessores()->PorCodigoDisciplina(d)->CodigoProfessor(), 0);
@@ -160,7 +159,7 @@ TEST_F(SubListas, RemoverProfessorDaPrincipalLiberaAsConjuntasENaoAIndividual)
     TDisciplinaProfessor* vinculoIndividual = lida->DisciplinasProfessores()->PorCodigoDisciplina(individual);
     Vincular(turma, conjunta1, m_professor.first);
     ASSERT_TRUE(Logica().RemoverProfessorDisciplina(*lida, *vinculoIndividual));
-    EXPECT_EQ(Confirmado(m_arquivo, professores).toString(), QStringLiteral("0,%1,0,0").arg(m_professor.first));
+    EXPECT_EQ(Confirmado(professores).toString(), QStringLiteral("0,%1,0,0").arg(m_professor.first));
 }
 
 TEST_F(SubListas, RemocaoQueFalhaResponderFalhaComAviso)
@@ -200,9 +199,9 @@ TEST_F(SubListas, ListasSalvamSoOQueTemAcaoEAulaDeZeroVaiNula)
     parado->SetCodigoDisciplina(d2);  // no pending action: not saved
     turmaLida->DisciplinasProfessores()->PorCodigoDisciplina(d3)->SetAcao(EnAcoes{EnAcao::Exclusao});
     ASSERT_TRUE(Logica().PersistirListaDisciplinasProfessores(*turmaLida));
-    EXPECT_EQ(Valores(QStringLiteral("SELECT CODIGODISCIPLINA FROM TABTURMA_DISCIPLINA_PROFESSOR ORDER BY 1")),
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT CODIGODISCIPLINA FROM TABTURMA_DISCIPLINA_PROFESSOR ORDER BY 1")),
               QStringList{QString::number(d1)});
-    EXPECT_EQ(Valores(QStringLiteral("SELECT DIASEMANA || ':' || AULASDIASEMANA FROM TABAULASTURMASDISCPROF")),
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT DIASEMANA || ':' || AULASDIASEMANA FROM TABAULASTURMASDISCPROF")),
               QStringList{QStringLiteral("2:3")});
 
     TAulaDada zero;
@@ -219,7 +218,8 @@ TEST_F(SubListas, ListasSalvamSoOQueTemAcaoEAulaDeZeroVaiNula)
     excluida->SetAulasDadas(9);
     excluida->SetAcao(EnAcoes{EnAcao::Exclusao});
     ASSERT_TRUE(Logica().PersistirListaAulasDadasTurma(*turmaLida));
-    EXPECT_EQ(Valores(QStringLiteral("SELECT COALESCE(AULASDADAS, -1) FROM TABAULADADA")), QStringList{QStringLiteral("-1")})
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT COALESCE(AULASDADAS, -1) FROM TABAULADADA")),
+              QStringList{QStringLiteral("-1")})
         << "0 lessons travel as null; an entry pending only exclusion is not sent";
 }
 
@@ -236,5 +236,5 @@ TEST_F(SubListas, ProfessoresDaTurmaPelosVinculosComAEscola)
     EXPECT_EQ(lida->Professores()->Item(0)->NomeProfessor(), QStringLiteral("MARIA"));
     EXPECT_EQ(lida->Professores()->Item(0)->FuncaoProfessor(), EnFuncaoProfessor::Valores(1));
     EXPECT_TRUE(Logica().ExcluirTurmaProfessor(vinculo));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABTURMAPROFESSOR")).toInt(), 0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTURMAPROFESSOR")).toInt(), 0);
 }

@@ -28,7 +28,7 @@ protected:
         vinculo.SetCodigoEscola(m_escola);
         vinculo.SetCodigoCurso(m_curso);
         vinculo.SetCursoAtivo(true);
-        const int antes = UltimaLinhaLog();
+        const int antes = UltimoCodigoLog();
         EXPECT_TRUE(CursosEscola::PersistirCursoNaEscola(vinculo));
         EXPECT_EQ(LinhasLog(antes), QStringList{QStringLiteral("INCLUSÃO DO VÍNCULO DO CURSO N° %1 NO REGISTRO N° %2 "
                                                                "DE CURSOS")
@@ -41,10 +41,7 @@ protected:
         TLGEscolas::SetLigacoes({});
         TesteTurmas::TearDown();
     }
-    int Vinculos()
-    {
-        return Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO")).toInt();
-    }
+    int Vinculos() { return Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO")).toInt(); }
     TLGEscolas* m_escolas = nullptr;
     int m_escola = 0;
     int m_curso = 0;
@@ -55,7 +52,7 @@ protected:
 TEST_F(VinculosEscola, DesvincularCursoComTurmasERecusadoAntesDeApagar)
 {
     const int turma = CriarTurma(m_escola, CriarSerie(m_curso, QStringLiteral("1º ANO")), QStringLiteral("1º A"));
-    const int antes = UltimaLinhaLog();
+    const int antes = UltimoCodigoLog();
     EXPECT_FALSE(CursosEscola::DesvincularCursoDaEscola(m_escola, m_curso));
     EXPECT_EQ(Vinculos(), 1);
     ASSERT_FALSE(Dialogos::Exibidos().isEmpty());
@@ -83,7 +80,7 @@ TEST_F(VinculosEscola, DesvincularCursoComHistoricoERecusadoESemNadaApaga)
     EXPECT_EQ(Vinculos(), 1);
     Executar(QStringLiteral("DELETE FROM TABHISTORICO"));
 
-    const int antes = UltimaLinhaLog();
+    const int antes = UltimoCodigoLog();
     EXPECT_TRUE(CursosEscola::DesvincularCursoDaEscola(m_escola, m_curso));
     EXPECT_EQ(Vinculos(), 0);
     EXPECT_EQ(LinhasLog(antes), QStringList{QStringLiteral("EXCLUSÃO DO VÍNCULO DO CURSO N° %1 NO REGISTRO N° %2 "

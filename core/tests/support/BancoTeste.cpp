@@ -1,8 +1,6 @@
 #include "BancoTeste.h"
 
 #include "ClsAplicacao.h"
-#include "ClsBancoDados.h"
-#include "ClsComandoSQL.h"
 #include "ClsEsquema.h"
 #include "ClsServicosBanco.h"
 #include "IntDialogos.h"
@@ -35,6 +33,11 @@ QString Modelo()
         modelo = caminho;
     }
     return modelo;
+}
+
+void ConectarSysdba(TBancoDados& banco, const QString& arquivo)
+{
+    banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
 }
 }
 
@@ -96,11 +99,19 @@ void Desconectar()
 QVariant ValorConfirmado(const QString& arquivo, const QString& sql)
 {
     TBancoDados outro;
-    outro.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+    ConectarSysdba(outro, arquivo);
     TComandoSQL comando(&outro);
     comando.SetSQL(sql);
     comando.Executar();
     return comando.Eof() ? QVariant() : comando.Valor(0);
+}
+
+void ExecutarOutraConexao(const QString& arquivo, const QString& sql)
+{
+    TBancoDados outro;
+    ConectarSysdba(outro, arquivo);
+    outro.ExecutarImediato(sql);
+    outro.Confirmar();
 }
 
 bool EsperarAte(const std::function<bool()>& condicao, int milissegundos)
@@ -117,13 +128,120 @@ bool EsperarAte(const std::function<bool()>& condicao, int milissegundos)
 
 }
 
+namespace {
+TBancoDados* Programa()
+{
+    return TDatabaseAccess::Instancia()->Database();
+}
+}
+
+QVariant Executar(const QString& sql, const TParametros& parametros)
+{
+    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
+    TComandoSQL comando(conexao->Database());
+    comando.SetSQL(sql);
+    comando.SetParametros(parametros);
+    comando.Executar();
+    const QVariant valor = comando.QuantidadeCampos() > 0 && !comando.Eof() ? comando.Valor(0) : QVariant();
+    comando.Fechar();
+    if (conexao->TransacaoAtual().isEmpty())
+        conexao->Database()->Confirmar();
+    return valor;
+}
+
+QVariant Valor(const QString& sql, const TParametros& parametros)
+{
+    TComandoSQL comando(Programa());
+    comando.SetSQL(sql);
+    comando.SetParametros(parametros);
+    comando.Executar();
+    const QVariant valor = comando.Eof() ? QVariant() : comando.Valor(0);
+    comando.Fechar();
+    return valor;
+}
+
+QStringList ListaValores(const QString& sql, const TParametros& parametros)
+{
+    QStringList valores;
+    TComandoSQL comando(Programa());
+    comando.SetSQL(sql);
+    comando.SetParametros(parametros);
+    for (comando.Executar(); !comando.Eof(); comando.Proximo())
+        valores << comando.Valor(0).toString();
+    return valores;
+}
+
+int Quantidade(const QString& tabela)
+{
+    return Valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)).toInt();
+}
+
+bool TabelaExiste(const QString& tabela)
+{
+    return Valor(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"),
+                 {{QStringLiteral("T"), tabela}})
+               .toInt() > 0;
+}
+
+bool ProcedimentoExiste(const QString& procedimento)
+{
+    return Valor(QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :P"),
+                 {{QStringLiteral("P"), procedimento}})
+               .toInt() > 0;
+}
+
+void CriarTabelaSeAusente(const QString& tabela, const QString& colunas)
+{
+    if (!TabelaExiste(tabela))
+        Programa()->ExecutarImediato(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabela, colunas), true);
+}
+
+QStringList LinhasLog(int desde)
+{
+    return ListaValores(QStringLiteral("SELECT ACAO FROM TABACOES WHERE CODIGOACAO > :D ORDER BY CODIGOACAO"),
+                        {{QStringLiteral("D"), desde}});
+}
+
+QString UltimaLinhaLog()
+{
+    return Valor(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString();
+}
+
+int UltimoCodigoLog()
+{
+    return Valor(QStringLiteral("SELECT COALESCE(MAX(CODIGOACAO), 0) FROM TABACOES")).toInt();
+}
+
+TOutraEstacao::TOutraEstacao(const QString& arquivo)
+{
+    Banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+    Banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
+    connect(&Banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { Eventos << nome; });
+}
+
+bool TOutraEstacao::Ouviu(const QString& evento)
+{
+    return BancoTeste::EsperarAte([&] { return Eventos.contains(evento); });
+}
+
 void TesteComBanco::SetUp()
 {
     m_arquivo = BancoTeste::NovoArquivo();
+    ASSERT_NO_THROW(PrepararArquivo(m_arquivo));
     BancoTeste::Conectar(m_arquivo);
 }
 
 void TesteComBanco::TearDown()
 {
     BancoTeste::Desconectar();
+}
+
+QVariant TesteComBanco::Confirmado(const QString& sql) const
+{
+    return BancoTeste::ValorConfirmado(m_arquivo, sql);
+}
+
+int TesteComBanco::ContarConfirmadas(const QString& tabela) const
+{
+    return Confirmado(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
 }

@@ -1,4 +1,5 @@
 // Compressed copies of attached files: the round trip and the failures.
+#include "ArquivosTeste.h"
 #include "ClsCompactador.h"
 #include "NxqMorUtils.h"
 #include "UntExcecoes.h"
@@ -14,19 +15,6 @@
 #include <zlib.h>
 
 namespace {
-
-QByteArray Ler(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Gravar(const QString& arquivo, const QByteArray& dados)
-{
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(dados), dados.size());
-}
 
 // A few MB that compress partly: text mixed with noise.
 QByteArray DadosDeTeste()

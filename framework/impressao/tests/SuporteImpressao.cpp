@@ -1,62 +1,12 @@
 #include "SuporteImpressao.h"
 
-#include "ClsAbrirDocumento.h"
-#include "ClsAplicacao.h"
-#include "ClsComandoSQL.h"
 #include "ClsDialogos.h"
-#include "UntDataAccess.h"
-#include "UntDatabaseAccess.h"
-#include "UntExcecoes.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QKeyEvent>
-
-void Digitar(QWidget* campo, const QString& texto)
-{
-    for (const QChar c : texto) {
-        QKeyEvent pressionada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(campo, &pressionada);
-        QKeyEvent solta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(campo, &solta);
-    }
-}
-
-void TProgressoTeste::Iniciar(int maximo, const QString& legenda, const QString& tarefa)
-{
-    Aberto = true;
-    if (maximo > 0)
-        Maximo = maximo;
-    Legenda = legenda;
-    Tarefas << tarefa;
-}
-
-void TProgressoTeste::Incrementar(int passo)
-{
-    Passos += passo;
-    if (CancelarNoPasso > 0 && Passos >= CancelarNoPasso)
-        throw Excecao(QStringLiteral("cancelado"));
-}
-
-void TProgressoTeste::Finalizar()
-{
-    if (Aberto)
-        ++Finalizacoes;
-    Aberto = false;
-}
 
 void TesteImpressao::SetUp()
 {
     TesteComBanco::SetUp();
     // The database is built; from here on the program folder is the test's.
-    m_pastaAnterior = Aplicacao::PastaPrograma();
-    QDir(m_pasta.path()).mkpath(QStringLiteral("temp"));
-    Aplicacao::SetPastaPrograma(m_pasta.path());
-    AbridorDocumentos::Definir([this](const QUrl& url) {
-        m_abertos << url;
-        return true;
-    });
+    m_documentos = std::make_unique<TDocumentosTeste>(m_abertos);
     Progresso::Definir(&m_progresso);
     Dialogos::LimparExibidos();
 }
@@ -68,58 +18,8 @@ void TesteImpressao::TearDown()
     m_grade.reset();
     m_dados.reset();
     Progresso::Definir(nullptr);
-    AbridorDocumentos::Restaurar();
-    Aplicacao::SetPastaPrograma(m_pastaAnterior);
+    m_documentos.reset();
     TesteComBanco::TearDown();
-}
-
-QString TesteImpressao::Caminho(const QString& nome) const
-{
-    return m_pasta.filePath(nome);
-}
-
-QByteArray TesteImpressao::Ler(const QString& caminho)
-{
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
-
-void TesteImpressao::Gravar(const QString& caminho, const QByteArray& conteudo)
-{
-    QFile arquivo(caminho);
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-    arquivo.write(conteudo);
-}
-
-QStringList TesteImpressao::Mensagens()
-{
-    QStringList textos;
-    for (const auto& exibido : Dialogos::Exibidos())
-        if (exibido.Tipo == QLatin1String("mensagem"))
-            textos << exibido.Texto;
-    return textos;
-}
-
-void TesteImpressao::Executar(const QString& sql, const TParametros& parametros)
-{
-    TDataAccess dados;
-    dados.IniciaTransacao(QStringLiteral("TESTE"));
-    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    dados.ConfirmaTransacao(QStringLiteral("TESTE"));
-}
-
-QVariant TesteImpressao::Consultar(const QString& sql, const TParametros& parametros)
-{
-    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    const QVariant valor = comando.Eof() ? QVariant() : comando.Valor(0);
-    comando.Fechar();
-    return valor;
 }
 
 QList<TColunaSaida> TesteImpressao::ColunasGrade()

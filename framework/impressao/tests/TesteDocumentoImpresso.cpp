@@ -37,18 +37,7 @@ protected:
     QString MontarHtml() override { return QStringLiteral("<html></html>"); }
 };
 
-class DocumentoImpresso : public TesteImpressao {
-protected:
-    static int LinhasLog()
-    {
-        return Consultar(QStringLiteral("SELECT COUNT(*) FROM TABACOES")).toInt();
-    }
-    static QString UltimaLinhaLog()
-    {
-        return Consultar(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString();
-    }
-};
-
+class DocumentoImpresso : public TesteImpressao {};
 }
 
 TEST_F(DocumentoImpresso, ImprimeGravaEmWin1252AbreNoNavegadorERegistra)
@@ -74,7 +63,7 @@ TEST_F(DocumentoImpresso, ImprimeGravaEmWin1252AbreNoNavegadorERegistra)
 TEST_F(DocumentoImpresso, RecusaOuFalhaNaoGravaNaoAbreNemRegistra)
 {
     Gravar(CaminhoExportFile(), "documento anterior");
-    const int linhas = LinhasLog();
+    const int linhas = LinhasLog().size();
 
     TDocumentoTeste recusado(QStringLiteral("Boletim"));
     recusado.Validar = [] { throw RecusaDocumentoException(QStringLiteral("A turma não possui alunos.")); };
@@ -100,7 +89,7 @@ TEST_F(DocumentoImpresso, RecusaOuFalhaNaoGravaNaoAbreNemRegistra)
 
     EXPECT_EQ(Ler(CaminhoExportFile()), QByteArray("documento anterior"));
     EXPECT_TRUE(m_abertos.isEmpty());
-    EXPECT_EQ(LinhasLog(), linhas);
+    EXPECT_EQ(LinhasLog().size(), linhas);
 }
 
 TEST_F(DocumentoImpresso, PastaTempAusenteECriadaENavegadorQueFalhaNaoImpede)

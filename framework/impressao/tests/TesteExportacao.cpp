@@ -3,14 +3,22 @@
 // failures that leave no file, and the save dialog.
 #include "ClsConjuntoDados.h"
 #include "ClsDialogos.h"
+#include "ClsGerenciadorFoco.h"
 #include "LeitorXlsx.h"
 #include "NxqExportador.h"
 #include "SuporteImpressao.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTest>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +47,16 @@ protected:
 
 const QStringList kTextos = {QStringLiteral("txt"), QStringLiteral("htm"), QStringLiteral("xml"),
                              QStringLiteral("csv"), QStringLiteral("csvi"), QStringLiteral("tsv")};
+
+// The next dialog shown must be the export's file dialog; `acao` answers it.
+void NoDialogoDeArquivo(std::function<int(QFileDialog*)> acao)
+{
+    Dialogos::EnfileirarAcao([acao = std::move(acao)](QWidget* janela) {
+        auto* dialogo = qobject_cast<QFileDialog*>(janela);
+        EXPECT_NE(dialogo, nullptr);
+        return dialogo ? acao(dialogo) : int(QDialog::Rejected);
+    });
+}
 
 }
 
@@ -207,11 +225,7 @@ TEST_F(Exportacao, ExtensaoEmQualquerCaixaEscolheOFormato)
 TEST_F(Exportacao, DialogoDaNomeComAExtensaoDoTipoEscolhido)
 {
     TGradeSaida& grade = Grade();
-    Dialogos::EnfileirarAcao([&](QWidget* janela) {
-        auto* dialogo = qobject_cast<QFileDialog*>(janela);
-        EXPECT_NE(dialogo, nullptr);
-        if (!dialogo)
-            return int(QDialog::Rejected);
+    NoDialogoDeArquivo([&](QFileDialog* dialogo) {
         EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Exportar para..."));
         EXPECT_EQ(dialogo->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(dialogo->nameFilters(), TExportador::TiposArquivo());
@@ -226,6 +240,73 @@ TEST_F(Exportacao, DialogoDaNomeComAExtensaoDoTipoEscolhido)
     // A cancelled dialog writes nothing.
     Dialogos::EnfileirarResposta(QDialog::Rejected);
     EXPECT_TRUE(TExportador::Exporta(grade).isEmpty());
+}
+
+TEST_F(Exportacao, EnterNoNomeDoArquivoExportaDeUmaVez)
+{
+    // As in the program: Enter moves on in data entry, and confirms here.
+    TGerenciadorFoco foco;
+    TGradeSaida& grade = Grade();
+    NoDialogoDeArquivo([&](QFileDialog* dialogo) {
+        dialogo->setDirectory(Caminho(QString()));
+        dialogo->selectNameFilter(QStringLiteral("Arquivo CSV - Português (*.csv)"));
+        dialogo->show();
+        QApplication::setActiveWindow(dialogo);
+        auto* nome = Controle<QLineEdit>(dialogo, "fileNameEdit");
+        nome->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(nome, QStringLiteral("TURMA"));
+        QTest::keyClick(nome, Qt::Key_Return);
+        EXPECT_FALSE(dialogo->isVisible()) << "one Enter closes the dialog";
+        return dialogo->result();
+    });
+    EXPECT_EQ(TExportador::Exporta(grade), Caminho(QStringLiteral("TURMA.csv")));
+    EXPECT_EQ(Ler(Caminho(QStringLiteral("TURMA.csv"))), Ler(QStringLiteral(VELKOR_GOLDEN "/grade.csv")));
+}
+
+namespace {
+int Modo(const QString& arquivo)
+{
+    struct stat estado {};
+    return ::stat(QFile::encodeName(arquivo).constData(), &estado) == 0 ? int(estado.st_mode & 0777) : -1;
+}
+
+// The process's umask for a scope.
+class TUmask {
+public:
+    explicit TUmask(mode_t mascara) : m_anterior(::umask(mascara)) {}
+    ~TUmask() { ::umask(m_anterior); }
+    TUmask(const TUmask&) = delete;
+    TUmask& operator=(const TUmask&) = delete;
+
+private:
+    mode_t m_anterior;
+};
+}
+
+TEST_F(Exportacao, CadaFormatoSegueAUmaskDoUsuario)
+{
+    TGradeSaida& grade = Grade();
+    const QStringList formatos = QStringList(kTextos) << QStringLiteral("xlsx");
+    for (const mode_t mascara : {mode_t(022), mode_t(077), mode_t(002)}) {
+        const TUmask umask(mascara);
+        for (const QString& extensao : formatos) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, umask %2").arg(extensao).arg(mascara, 3, 8, QLatin1Char('0')).toStdString());
+            const QString arquivo = Caminho(QStringLiteral("modo.") + extensao);
+            QFile::remove(arquivo);
+            ASSERT_TRUE(TExportador::Exportar(grade, arquivo));
+            EXPECT_EQ(Modo(arquivo), int(0666 & ~mascara));
+        }
+    }
+    // A file replaced keeps its permissions, whatever the format.
+    for (const QString& extensao : {QStringLiteral("xlsx"), QStringLiteral("csv")}) {
+        SCOPED_TRACE(extensao.toStdString());
+        const QString arquivo = Caminho(QStringLiteral("modo.") + extensao);
+        ASSERT_EQ(::chmod(QFile::encodeName(arquivo).constData(), 0640), 0);
+        ASSERT_TRUE(TExportador::Exportar(grade, arquivo));
+        EXPECT_EQ(Modo(arquivo), 0640);
+    }
 }
 
 TEST_F(Exportacao, XmlSoDeUmaGradeSobreConjuntoDeDados)

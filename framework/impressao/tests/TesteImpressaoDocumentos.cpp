@@ -1,5 +1,6 @@
 // The print observation dialog "Impressão" on the offscreen platform.
 #include "ClsDialogos.h"
+#include "JanelasTeste.h"
 #include "NxqImpressaoUtils.h"
 #include "UntUIImpressaoDocumentos.h"
 
@@ -12,27 +13,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-// Types the text key by key, as the keyboard would (accented letters too).
-void Digitar(QWidget* campo, const QString& texto)
-{
-    for (const QChar c : texto) {
-        QKeyEvent pressionada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(campo, &pressionada);
-        QKeyEvent solta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(campo, &solta);
-    }
-}
-
-template <class T>
-T* Controle(QWidget* janela, const char* nome)
-{
-    T* controle = janela->findChild<T*>(QLatin1String(nome));
-    EXPECT_NE(controle, nullptr) << nome;
-    return controle;
-}
-}
 
 TEST(ImpressaoDocumentos, JanelaComSeusControles)
 {
@@ -51,10 +31,10 @@ TEST(ImpressaoDocumentos, ObservacaoEmMaiusculasSemApostrofoEComLimite)
     janela.show();
     auto* memo = Controle<QPlainTextEdit>(&janela, "MemObservacao");
     memo->setFocus();
-    Digitar(memo, QStringLiteral("aluno d'ávila, ção"));
+    Teclar(memo, QStringLiteral("aluno d'ávila, ção"));
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("ALUNO DÁVILA, ÇÃO"));
     // The caret stays where the typing goes on.
-    Digitar(memo, QStringLiteral("!"));
+    Teclar(memo, QStringLiteral("!"));
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("ALUNO DÁVILA, ÇÃO!"));
 
     // Pasted text obeys the same rules and the size.
@@ -66,7 +46,7 @@ TEST(ImpressaoDocumentos, ObservacaoEmMaiusculasSemApostrofoEComLimite)
 TEST(ImpressaoDocumentos, ImprimirDevolveAObservacaoQueSubstituiOMarcador)
 {
     Dialogos::EnfileirarAcao([](QWidget* janela) {
-        Digitar(Controle<QPlainTextEdit>(janela, "MemObservacao"), QStringLiteral("transferido em <março>"));
+        Teclar(Controle<QPlainTextEdit>(janela, "MemObservacao"), QStringLiteral("transferido em <março>"));
         Controle<QPushButton>(janela, "BtnImprimir")->click();
         return qobject_cast<QDialog*>(janela)->result();
     });
@@ -80,7 +60,7 @@ TEST(ImpressaoDocumentos, ImprimirDevolveAObservacaoQueSubstituiOMarcador)
 
     // Cancelar: no observation, nothing printed.
     Dialogos::EnfileirarAcao([](QWidget* janela) {
-        Digitar(Controle<QPlainTextEdit>(janela, "MemObservacao"), QStringLiteral("x"));
+        Teclar(Controle<QPlainTextEdit>(janela, "MemObservacao"), QStringLiteral("x"));
         Controle<QPushButton>(janela, "BtnCancelar")->click();
         return qobject_cast<QDialog*>(janela)->result();
     });

@@ -122,6 +122,6 @@ TEST_F(ImpressaoGrid, GradeVoltaAoRegistroEmQueEstava)
     grade.ConjuntoDados()->SetRegistroAtual(2);
     Imprimir(grade);
     EXPECT_EQ(grade.LinhaAtual(), 2);
-    EXPECT_EQ(Consultar(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString(),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString(),
               QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO DE CURSOS."));
 }

@@ -32,31 +32,11 @@ protected:
         return modelo;
     }
 
-    static QString UltimaLinhaLog()
-    {
-        return Consultar(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString();
-    }
-
     int Confirmados(const QString& condicao = QStringLiteral("1 = 1")) const
     {
         return BancoTeste::ValorConfirmado(m_arquivo,
                                            QStringLiteral("SELECT COUNT(*) FROM TABMODELOSDOCUMENTOS WHERE ") + condicao)
             .toInt();
-    }
-
-    // The next models window is handed to `acao`; the window's answer closes it.
-    static void NaJanela(const std::function<void(TUICadastroModelosDocumentos*)>& acao)
-    {
-        Dialogos::EnfileirarAcao([acao](QWidget* w) {
-            auto* janela = qobject_cast<TUICadastroModelosDocumentos*>(w);
-            EXPECT_NE(janela, nullptr) << "the models window was expected";
-            if (!janela)
-                return int(QDialog::Rejected);
-            janela->show();
-            QApplication::processEvents();
-            acao(janela);
-            return janela->result();
-        });
     }
 
     // The next file dialog (of that name) chooses the file.
@@ -72,12 +52,6 @@ protected:
             arquivos->selectFile(arquivo);
             return int(QDialog::Accepted);
         });
-    }
-
-    static void Clicar(QWidget* janela, const char* botao)
-    {
-        Controle<QPushButton>(janela, botao)->click();
-        QApplication::processEvents();
     }
 
     static QString Estado(QWidget* janela)
@@ -113,8 +87,8 @@ TEST_F(ModelosDocumentos, SalvarListarVerificarEExcluir)
     // A model text of blanks is kept as NULL.
     declaracao->SetModelo(QStringLiteral("   "));
     ASSERT_TRUE(m_logica.Persistir(EnAcao::Alteracao, *declaracao));
-    EXPECT_TRUE(Consultar(QStringLiteral("SELECT MODELO FROM TABMODELOSDOCUMENTOS WHERE CODIGOMODELODOCUMENTO = :C"),
-                          {{QStringLiteral("C"), declaracao->Codigo()}})
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT MODELO FROM TABMODELOSDOCUMENTOS WHERE CODIGOMODELODOCUMENTO = :C"),
+                      {{QStringLiteral("C"), declaracao->Codigo()}})
                     .isNull());
     EXPECT_EQ(UltimaLinhaLog(),
               QStringLiteral("ALTERAÇÃO DO REGISTRO Nº %1 DE MODELOS DE DOCUMENTOS").arg(declaracao->Codigo()));
@@ -157,7 +131,7 @@ TEST_F(ModelosDocumentos, IncluirComModeloImportadoEExportarDeVoltaByteAByte)
     const QString original = Caminho(QStringLiteral("declaracao.htm"));
     Gravar(original, m_html);
 
-    NaJanela([&](TUICadastroModelosDocumentos* janela) {
+    NaJanela<TUICadastroModelosDocumentos>([&](TUICadastroModelosDocumentos* janela) {
         EXPECT_EQ(janela->windowTitle(), QStringLiteral("Modelos de documentos"));
         EXPECT_EQ(Controle<QLabel>(janela, "LblAcao")->text(), QStringLiteral("Inclusão"));
         auto* modulo = Controle<QComboBox>(janela, "CboModulo");
@@ -191,7 +165,7 @@ TEST_F(ModelosDocumentos, IncluirComModeloImportadoEExportarDeVoltaByteAByte)
     auto lista = m_logica.Listar();
     ASSERT_EQ(lista->Quantidade(), 1);
     const QString exportado = Caminho(QStringLiteral("exportado"));
-    NaJanela([&](TUICadastroModelosDocumentos* janela) {
+    NaJanela<TUICadastroModelosDocumentos>([&](TUICadastroModelosDocumentos* janela) {
         EXPECT_EQ(Controle<QLabel>(janela, "LblAcao")->text(), QStringLiteral("Visualização"));
         EXPECT_EQ(Controle<QLineEdit>(janela, "EdtDocumento")->text(), QStringLiteral("DECLARAÇÃO DE MATRÍCULA"));
         EXPECT_EQ(Controle<QComboBox>(janela, "CboModulo")->currentText(), QStringLiteral("ALUNOS"));
@@ -209,7 +183,7 @@ TEST_F(ModelosDocumentos, AlterarModelo)
 {
     auto modelo = Modelo(QStringLiteral("FICHA"), QStringLiteral("SERVIDORES"), QStringLiteral("<p>{NOME}</p>"));
     ASSERT_TRUE(m_logica.Persistir(EnAcao::Inclusao, *modelo));
-    NaJanela([](TUICadastroModelosDocumentos* janela) {
+    NaJanela<TUICadastroModelosDocumentos>([](TUICadastroModelosDocumentos* janela) {
         EXPECT_EQ(Controle<QLabel>(janela, "LblAcao")->text(), QStringLiteral("Alteração"));
         Controle<QLineEdit>(janela, "EdtDocumento")->setText(QStringLiteral("FICHA FUNCIONAL"));
         Controle<QComboBox>(janela, "CboModulo")->setCurrentText(QStringLiteral("HISTÓRICOS"));
@@ -233,7 +207,7 @@ TEST_F(ModelosDocumentos, SalvarVerificaNaOrdemEFocaOCampo)
     const QString modelo = Caminho(QStringLiteral("modelo.html"));
     Gravar(modelo, m_html);
 
-    NaJanela([&](TUICadastroModelosDocumentos* janela) {
+    NaJanela<TUICadastroModelosDocumentos>([&](TUICadastroModelosDocumentos* janela) {
         auto* nome = Controle<QLineEdit>(janela, "EdtDocumento");
         auto* modulo = Controle<QComboBox>(janela, "CboModulo");
         const auto salvar = [&](const QString& esperado, QWidget* foco) {
@@ -281,7 +255,7 @@ TEST_F(ModelosDocumentos, FalhaAoSalvarMostraOErroEFechaSemOk)
 {
     auto sumido = Modelo(QStringLiteral("SUMIDO"), QStringLiteral("ALUNOS"), QStringLiteral("<p/>"));
     sumido->SetCodigo(999);
-    NaJanela([](TUICadastroModelosDocumentos* janela) { Clicar(janela, "BtnSalvar"); });
+    NaJanela<TUICadastroModelosDocumentos>([](TUICadastroModelosDocumentos* janela) { Clicar(janela, "BtnSalvar"); });
     EXPECT_FALSE(m_logica.Abrir(EnAcao::Alteracao, sumido.get(), true));
     ASSERT_EQ(Mensagens().size(), 1);
     EXPECT_TRUE(Mensagens()[0].startsWith(QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o modelo de "
@@ -296,13 +270,13 @@ TEST_F(ModelosDocumentos, InclusoesEmSequenciaQuandoAJanelaNaoFecha)
 {
     const QString arquivo = Caminho(QStringLiteral("modelo.html"));
     Gravar(arquivo, m_html);
-    NaJanela([&](TUICadastroModelosDocumentos* janela) {
+    NaJanela<TUICadastroModelosDocumentos>([&](TUICadastroModelosDocumentos* janela) {
         Controle<QLineEdit>(janela, "EdtDocumento")->setText(QStringLiteral("PRIMEIRO"));
         Controle<QComboBox>(janela, "CboModulo")->setCurrentIndex(1);
         EscolherArquivo("DlgAbrirModelo", arquivo);
         Clicar(janela, "BtnImportarModelo");
         // The window that opens after this one's OK.
-        NaJanela([](TUICadastroModelosDocumentos* seguinte) {
+        NaJanela<TUICadastroModelosDocumentos>([](TUICadastroModelosDocumentos* seguinte) {
             // A fresh model for the next inclusion.
             EXPECT_TRUE(Controle<QLineEdit>(seguinte, "EdtDocumento")->text().isEmpty());
             EXPECT_EQ(Estado(seguinte), QStringLiteral("Sem modelo definido."));

@@ -4,10 +4,6 @@
 // borrower searches answered in advance, rows written as another part of the
 // program (or another workstation) would leave them, and what the message
 // boxes said.
-#include "BancoTeste.h"
-#include "ClsComandoSQL.h"
-#include "ClsDialogos.h"
-#include "ControleTeste.h"
 #include "IntLocatarios.h"
 #include "PastaTeste.h"
 #include "SuporteAcesso.h"
@@ -18,10 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <map>
-#include <ostream>
-
 
 // The borrower searches of the tests: each search answers the next queued
 // borrower (none: cancelled); the readings answer from the known borrowers.
@@ -60,11 +53,6 @@ protected:
 };
 
 namespace Livros {
-// A statement run and committed on the test's connection.
-void Executar(const QString& sql, const TParametros& parametros = {});
-// The first column of the first row, as the test's connection sees it.
-QVariant Valor(const QString& sql, const TParametros& parametros = {});
-int Quantidade(const QString& tabela);
 QString Emprestado(int livro);
 // A book as another part of the program would leave it; its code.
 int IncluirLivro(const QString& identificacao, const QString& titulo = QStringLiteral("DOM CASMURRO"));
@@ -72,29 +60,6 @@ int IncluirLivro(const QString& identificacao, const QString& titulo = QStringLi
 int IncluirEmprestimo(int livro, qint64 aluno, const QDate& data, const QDate& prevista);
 // The lines of the action log that contain the text.
 QStringList Log(const QString& contendo);
-// The texts of the message boxes shown since the last clear.
-QStringList Mensagens();
-// Text typed as a user would (masks and key filters apply), and leaving the field.
-void Digitar(QWidget* campo, const QString& texto);
-void Sair(QWidget* campo);
-void Clicar(QWidget* janela, const char* botao);
-// Answers the next dialog with `acao` on it, typed as the dialog's class.
-template <class T>
-void Responder(std::function<int(T*)> acao)
-{
-    Dialogos::EnfileirarAcao([acao](QWidget* janela) {
-        T* tipada = qobject_cast<T*>(janela);
-        if (!tipada) {
-            ADD_FAILURE() << "unexpected dialog " << (janela ? janela->objectName().toStdString() : "(message box)");
-            return 0;
-        }
-        try {
-            return acao(tipada);
-        } catch (const TControleAusente&) {
-            return 0;
-        }
-    });
-}
 inline QString Data(const QDate& data)
 {
     return data.toString(QStringLiteral("dd/MM/yyyy"));

@@ -1,6 +1,7 @@
 // The book query window (status legend, row colours, refusals of the tool
 // actions, opening from the main window's dispatcher) and the registration
 // window (loans made in it undone by its Cancel, kept by its Save).
+#include "GradeTeste.h"
 #include "SuporteLivros.h"
 
 #include "ClsBancoDados.h"
@@ -48,22 +49,10 @@ protected:
             janela->resize(1200, 600);
         return janela;
     }
-    static QList<int> Codigos(TUIConsulta* janela)
-    {
-        TConjuntoDados* dados = janela->Grade()->Dados();
-        dados->BuscarTodos();
-        QList<int> codigos;
-        for (int i = 0; i < dados->rowCount(); ++i)
-            codigos.append(dados->Valor(i, QStringLiteral("CODIGOLIVRO")).toInt());
-        return codigos;
-    }
+    static QList<int> Codigos(TUIConsulta* janela) { return ::Codigos(janela->Grade(), QStringLiteral("CODIGOLIVRO")); }
     static void IrPara(TUIConsulta* janela, int codigo)
     {
-        TConjuntoDados* dados = janela->Grade()->Dados();
-        dados->BuscarTodos();
-        for (int i = 0; i < dados->rowCount(); ++i)
-            if (dados->Valor(i, QStringLiteral("CODIGOLIVRO")).toInt() == codigo)
-                janela->Grade()->setCurrentIndex(janela->Grade()->Modelo()->index(i, 1));
+        ::IrPara(janela->Grade(), QStringLiteral("CODIGOLIVRO"), codigo);
     }
 };
 

@@ -1,7 +1,5 @@
 #include "SuporteEstoque.h"
 
-#include "ClsAbrirDocumento.h"
-#include "ClsAplicacao.h"
 #include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
 #include "ClsRegistroLogicas.h"
 #include "UntCaminhos.h"
@@ -9,28 +7,19 @@
 #include "UntDatabaseAccess.h"
 #include "UntModulosMerenda.h"
 
-#include <QDir>
-
 void TesteEstoque::SetUp()
 {
     TesteMerenda::SetUp();
     RegistrarLogicasMerenda();
     RegistroConsultas::Registrar(DeclaracaoConsultaMovEstoque());
-    m_pastaAnterior = Aplicacao::PastaPrograma();
-    QDir(m_pasta.path()).mkpath(QStringLiteral("temp"));
-    Aplicacao::SetPastaPrograma(m_pasta.path());
-    AbridorDocumentos::Definir([this](const QUrl& url) {
-        m_abertos << url;
-        return true;
-    });
+    m_documentos = std::make_unique<TDocumentosTeste>(m_abertos);
     m_escola = Merenda::IncluirEscola(QStringLiteral("ESCOLA A"));
     m_logica = TLGMovEstoque::Criar();
 }
 
 void TesteEstoque::TearDown()
 {
-    AbridorDocumentos::Restaurar();
-    Aplicacao::SetPastaPrograma(m_pastaAnterior);
+    m_documentos.reset();
     TesteMerenda::TearDown();
 }
 
@@ -116,15 +105,10 @@ double SaldoLote(int lote)
 
 int LoteDoItem(int movimentacao, int produto)
 {
-    return Merenda::Valor(QStringLiteral("SELECT FIRST 1 CODIGOLOTEPRODUTO FROM TABITENSMOVESTOQUE WHERE "
-                                         "CODIGOMOVESTOQUE = :M AND CODIGOPRODUTO = :P ORDER BY CODIGOITEMMOVESTOQUE"),
-                          {{QStringLiteral("M"), movimentacao}, {QStringLiteral("P"), produto}})
+    return Valor(QStringLiteral("SELECT FIRST 1 CODIGOLOTEPRODUTO FROM TABITENSMOVESTOQUE WHERE "
+                                "CODIGOMOVESTOQUE = :M AND CODIGOPRODUTO = :P ORDER BY CODIGOITEMMOVESTOQUE"),
+                 {{QStringLiteral("M"), movimentacao}, {QStringLiteral("P"), produto}})
         .toInt();
-}
-
-int Contar(const QString& sql, const TParametros& parametros)
-{
-    return Merenda::Valor(sql, parametros).toInt();
 }
 
 QStringList Divergencias()
@@ -156,8 +140,9 @@ QStringList Divergencias()
 
 int Negativos()
 {
-    return Contar(QStringLiteral("SELECT (SELECT COUNT(*) FROM TABLOTESPRODUTOS WHERE SALDO < 0) + "
-                                 "(SELECT COUNT(*) FROM TABSALDOSESTOQUE WHERE SALDO < 0) FROM RDB$DATABASE"));
+    return Merenda::Contar(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM TABLOTESPRODUTOS WHERE SALDO < 0) + "
+                       "(SELECT COUNT(*) FROM TABSALDOSESTOQUE WHERE SALDO < 0) FROM RDB$DATABASE"));
 }
 
 }

@@ -3,15 +3,14 @@
 // registers it, a program folder of the test's own (the printed pages and the
 // restored attachments go there, the browser is a recorder), and entries and
 // exits made through the logic the way their dialogs make them.
+#include "DocumentosTeste.h"
 #include "SuporteMerenda.h"
-
 #include "UntLGMovEstoque.h"
 
 #include <QDate>
 #include <QList>
 #include <QMap>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <memory>
@@ -29,8 +28,7 @@ protected:
     QList<QUrl> m_abertos;
 
 private:
-    QTemporaryDir m_pasta;
-    QString m_pastaAnterior;
+    std::unique_ptr<TDocumentosTeste> m_documentos;
 };
 
 namespace Estoque {
@@ -59,7 +57,6 @@ int Saida(TLGMovEstoque& logica, int escola, const QMap<int, double>& consumos, 
 double SaldoLote(int lote);
 // The batch of a movement's item of the product.
 int LoteDoItem(int movimentacao, int produto);
-int Contar(const QString& sql, const TParametros& parametros = {});
 // Every batch and every product balance at a school whose stored balance is
 // not what its movements' items moved (entries in, exits out), one line each.
 QStringList Divergencias();

@@ -9,7 +9,7 @@
 #include "ClsAplicacao.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsTransacaoLogica.h"
-#include "ServidorFirebird.h"
+#include "TesteNoServidor.h"
 #include "UntDatabaseAccess.h"
 #include "UntModulosMerenda.h"
 
@@ -103,22 +103,7 @@ TEST(EstacaoFilhaEstoque, FazSaidasSeguidas)
     }
 }
 
-class EstoqueNoServidor : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!ServidorFirebird::Disponivel())
-            GTEST_SKIP() << "servidor Firebird não instalado, ou já em execução na porta 3050";
-        m_arquivo = BancoTeste::NovoArquivo();
-        ServidorFirebird::SemEscritaForcada(m_arquivo);
-        ASSERT_TRUE(m_servidor.Iniciar(m_arquivo)) << "o servidor Firebird não iniciou";
-        m_banco = QStringLiteral("localhost:") + m_arquivo;
-    }
-
-    TServidorFirebird m_servidor;
-    QString m_arquivo;
-    QString m_banco;
-};
+class EstoqueNoServidor : public TesteNoServidor {};
 
 TEST_F(EstoqueNoServidor, DuasEstacoesFazemSaidasDoMesmoProdutoNaMesmaEscola)
 {
@@ -129,7 +114,7 @@ TEST_F(EstoqueNoServidor, DuasEstacoesFazemSaidasDoMesmoProdutoNaMesmaEscola)
     int produto = 0;
     int parada = 0;
     {
-        TEstacao estacao(m_banco);
+        TEstacao estacao(m_remoto);
         ASSERT_TRUE(estacao.Conectada());
         produto = IncluirProduto(QStringLiteral("ARROZ"));
         for (int rodada = 1; rodada <= kRodadas; ++rodada) {
@@ -143,9 +128,9 @@ TEST_F(EstoqueNoServidor, DuasEstacoesFazemSaidasDoMesmoProdutoNaMesmaEscola)
 
     std::array<QProcess, 2> estacoes;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QString::fromLatin1(kFilho), QStringList{m_banco, QString::number(kSaidasPorEstacao),
-                                                             escolas.join(QLatin1Char(',')), QString::number(produto)}
-                                                     .join(QLatin1Char('|')));
+    ambiente.insert(QString::fromLatin1(kFilho), QStringList{m_remoto, QString::number(kSaidasPorEstacao),
+                                                              escolas.join(QLatin1Char(',')), QString::number(produto)}
+                                                      .join(QLatin1Char('|')));
     for (QProcess& filho : estacoes) {
         filho.setProcessEnvironment(ambiente);
         filho.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -158,7 +143,7 @@ TEST_F(EstoqueNoServidor, DuasEstacoesFazemSaidasDoMesmoProdutoNaMesmaEscola)
         EXPECT_EQ(filho.exitCode(), 0);
     }
 
-    TEstacao estacao(m_banco);
+    TEstacao estacao(m_remoto);
     ASSERT_TRUE(estacao.Conectada());
     for (const QString& escola : escolas) {
         SCOPED_TRACE(escola.toStdString());

@@ -1,18 +1,13 @@
 #include "SuporteRefeicoes.h"
 
-#include "ClsAbrirDocumento.h"
-#include "ClsAplicacao.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
-#include "ClsTipoEvento.h"
 #include "UntCaminhos.h"
 #include "UntLGCalendarios.h"
-#include "UntLGTiposEventos.h"
 #include "UntModulosRefeicoes.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -23,13 +18,7 @@ void TesteRefeicoes::SetUp()
 {
     TesteMerenda::SetUp();
     RegistrarModulosRefeicoes();
-    m_pastaAnterior = Aplicacao::PastaPrograma();
-    QDir(m_pasta.path()).mkpath(QStringLiteral("temp"));
-    Aplicacao::SetPastaPrograma(m_pasta.path());
-    AbridorDocumentos::Definir([this](const QUrl& url) {
-        m_abertos << url;
-        return true;
-    });
+    m_documentos = std::make_unique<TDocumentosTeste>(m_abertos);
     m_escola = IncluirEscola(QStringLiteral("ESCOLA A"));
     m_logica = TLGRefeicoes::Criar();
 }
@@ -39,8 +28,7 @@ void TesteRefeicoes::TearDown()
     RegistroLogicas::Liberar(EnModulos::ModuloRefeicoes);
     TLGCalendarios::Liberar();
     RegistroModulos::Limpar();
-    AbridorDocumentos::Restaurar();
-    Aplicacao::SetPastaPrograma(m_pastaAnterior);
+    m_documentos.reset();
     TesteMerenda::TearDown();
 }
 
@@ -50,17 +38,6 @@ QString TesteRefeicoes::PaginaImpressa() const
 }
 
 namespace Refeicoes {
-
-int NovoTipo(const QString& sigla, const QString& nome, bool diaLetivo, int cor)
-{
-    TTipoEvento tipo;
-    tipo.SetSigla(sigla);
-    tipo.SetDescricao(nome);
-    tipo.SetIsDiaLetivo(diaLetivo);
-    tipo.SetCor(cor);
-    EXPECT_TRUE(TLGTiposEventos().PersistirTipoEvento(EnAcao::Inclusao, tipo)) << nome.toStdString();
-    return tipo.Codigo();
-}
 
 int NovoCalendario(int escola, const QString& ano, const QString& titulo, const QList<QPair<QDate, int>>& dias)
 {
@@ -102,16 +79,6 @@ int NovaRefeicao(int escola, int trimestre, const QString& ano, const QList<TDia
                   {QStringLiteral("S"), dia.Solicitada},
                   {QStringLiteral("V"), dia.Servida}});
     return refeicao;
-}
-
-int Contar(const QString& sql, const TParametros& parametros)
-{
-    return Valor(sql, parametros).toInt();
-}
-
-QString UltimaLinhaLog()
-{
-    return Valor(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString();
 }
 
 QTableWidget* Grade(QWidget* janela)

@@ -3,15 +3,17 @@
 // registers it, a program folder of the test's own (the printed pages go
 // there, the browser is a recorder), and schools, calendars and meal records
 // written and committed as other parts of the program would leave them.
+#include "DocumentosTeste.h"
+#include "SuporteCalendarios.h"
 #include "SuporteMerenda.h"
-
 #include "UntLGRefeicoes.h"
 
 #include <QColor>
 #include <QDate>
 #include <QList>
-#include <QTemporaryDir>
 #include <QUrl>
+
+#include <memory>
 
 class QTableWidget;
 
@@ -27,8 +29,7 @@ protected:
     QList<QUrl> m_abertos;
 
 private:
-    QTemporaryDir m_pasta;
-    QString m_pastaAnterior;
+    std::unique_ptr<TDocumentosTeste> m_documentos;
 };
 
 namespace Refeicoes {
@@ -38,16 +39,11 @@ struct TDia {
     int Solicitada = 0;
     int Servida = 0;
 };
-// A stored event type; its code.
-int NovoTipo(const QString& sigla, const QString& nome, bool diaLetivo, int cor);
 // A calendar of the year with one day entry per (date, type code), used by a
 // course the school offers; its code.
 int NovoCalendario(int escola, const QString& ano, const QString& titulo, const QList<QPair<QDate, int>>& dias);
 // A meal record with its days, as a saved dialog leaves it; its code.
 int NovaRefeicao(int escola, int trimestre, const QString& ano, const QList<TDia>& dias, int calendario = 0);
-int Contar(const QString& sql, const TParametros& parametros = {});
-// The last line of the action log.
-QString UltimaLinhaLog();
 
 // The dialog's grid, its row of a date and a cell's text and colour.
 QTableWidget* Grade(QWidget* janela);

@@ -62,8 +62,8 @@ protected:
     void SetUp() override
     {
         TesteRefeicoes::SetUp();
-        m_letivo = NovoTipo(QStringLiteral("DL"), QStringLiteral("DIA LETIVO"), true, 0xFFFFFF);
-        m_feriado = NovoTipo(QStringLiteral("FER"), QStringLiteral("FERIADO"), false, 0x0000FF);  // red, as 0xBBGGRR
+        m_letivo = Calendarios::NovoTipo(QStringLiteral("DL"), QStringLiteral("DIA LETIVO"), true, 0xFFFFFF);
+        m_feriado = Calendarios::NovoTipo(QStringLiteral("FER"), QStringLiteral("FERIADO"), false, 0x0000FF);  // red, as 0xBBGGRR
     }
     int m_letivo = 0;
     int m_feriado = 0;

@@ -44,8 +44,8 @@ protected:
                                 "LOCALIZACAO = 'URBANA', CODIGODEPADMINISTRATIVA = 3, CARGOI = 'DIRETORA', "
                                 "RESPONSAVELI = 'MARIA <SCRIPT>' WHERE CODIGOESCOLA = :E"),
                  {{QStringLiteral("E"), m_escola}});
-        const int letivo = NovoTipo(QStringLiteral("DL"), QStringLiteral("DIA LETIVO"), true, 0xFFFFFF);
-        const int feriado = NovoTipo(QStringLiteral("FER"), QStringLiteral("CARNAVAL <FERIADO>"), false, 0x0000FF);
+        const int letivo = Calendarios::NovoTipo(QStringLiteral("DL"), QStringLiteral("DIA LETIVO"), true, 0xFFFFFF);
+        const int feriado = Calendarios::NovoTipo(QStringLiteral("FER"), QStringLiteral("CARNAVAL <FERIADO>"), false, 0x0000FF);
         m_calendario = NovoCalendario(m_escola, QStringLiteral("2023"), QStringLiteral("CALENDÁRIO 2023"),
                                       {{QDate(2023, 2, 21), feriado}, {QDate(2023, 1, 14), letivo}});
         // Two days: a Monday and a Saturday (a distribution day too).

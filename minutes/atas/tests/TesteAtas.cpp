@@ -5,7 +5,6 @@
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsDialogos.h"
-#include "ClsSenha.h"
 #include "SuporteAcesso.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGAtas.h"
@@ -24,18 +23,12 @@
 #include "UntLGTurmas.h"
 #include "ClsRegistroLogicas.h"
 
-using Acesso::Mensagens;
-
 namespace {
-class TesteAtas : public ::testing::Test {
+class TesteAtas : public TesteAdministrador {
 protected:
     void SetUp() override
     {
-        m_arquivo = BancoTeste::NovoArquivo();
-        BancoTeste::Conectar(m_arquivo);
-        Senha::SetIteracoes(1000);
-        ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
-        Dialogos::LimparExibidos();
+        TesteAdministrador::SetUp();
         Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, CASASDECIMAISNOTA) "
                                 "VALUES (1, '2026', 'CALENDÁRIO 2026', 1)"));
         Executar(QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, NOME) VALUES (1, 1, 'FUNDAMENTAL')"));
@@ -51,23 +44,9 @@ protected:
     {
         TLGAtas::Liberar();
         TLGConfiguracoes::Liberar();
-        TLGControleAcesso::Destruir();
-        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
-        Dialogos::LimparRespostas();
-        BancoTeste::Desconectar();
+        TesteAdministrador::TearDown();
     }
     TLGAtas& Logica() { return *TLGAtas::Instancia(); }
-    QVariant Confirmado(const QString& sql) const { return BancoTeste::ValorConfirmado(m_arquivo, sql); }
-    int Contar(const QString& tabela) const { return Confirmado(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt(); }
-    static void Executar(const QString& sql)
-    {
-        TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-        TComandoSQL comando(banco);
-        comando.SetSQL(sql);
-        comando.Executar();
-        comando.Fechar();
-        banco->Confirmar();
-    }
 
     // A record of class 1 with two columns and one main row per student of
     // `alunos`, each with a cell per column; stored.
@@ -123,8 +102,6 @@ protected:
         EXPECT_TRUE(Logica().PersistirAlunoAta(noa));
         return noa.Codigo();
     }
-
-    QString m_arquivo;
 };
 }  // namespace
 
@@ -145,7 +122,7 @@ TEST_F(TesteAtas, GravarELerAAtaComColunasLinhasENotasPorTipo)
     ata->SetObservacao(QStringLiteral("SEM OCORRÊNCIAS"));
     ASSERT_TRUE(Logica().PersistirAta(*ata));
     EXPECT_EQ(ata->Codigo(), codigo);
-    EXPECT_EQ(Contar(QStringLiteral("TABATA")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABATA")), 1);
     LinhaNoa(*ata, *ata->Alunos()->GetItem(1));
 
     auto lida = Logica().RecuperarAta(codigo, EnTipoAta::AtaPrincipal);
@@ -196,7 +173,7 @@ TEST_F(TesteAtas, NotaMarcadaParaExclusaoSaiDaTabelaMasFicaNaLista)
     aluno->Notas()->GetItem(0)->SetAcoes(EnAcoes{EnAcao::Exclusao});
     aluno->Notas()->GetItem(1)->SetNota(QStringLiteral("9.000"));
     ASSERT_TRUE(Logica().PersistirAlunoAta(*aluno));
-    EXPECT_EQ(Contar(QStringLiteral("TABNOTAATA")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABNOTAATA")), 1);
     EXPECT_EQ(aluno->Notas()->Count(), 2);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOTA FROM TABNOTAATA")).toString(), QStringLiteral("9.000"));
 }
@@ -218,15 +195,15 @@ TEST_F(TesteAtas, AtaComLinhasRecusadaEAlunoComNotasExcluidoComElas)
         EXPECT_FALSE(recusa.excluir());
         EXPECT_EQ(Mensagens(), QStringList({U8(recusa.aviso)}));
     }
-    EXPECT_EQ(Contar(QStringLiteral("TABALUNOATA")), 3);
-    EXPECT_EQ(Contar(QStringLiteral("TABNOTAATA")), 5);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABALUNOATA")), 3);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABNOTAATA")), 5);
 
     // A row with cells goes with its cells.
     Dialogos::LimparExibidos();
     ASSERT_TRUE(Logica().ExcluirAlunoAta(ata->Alunos()->GetItem(0)->Codigo()));
     ASSERT_TRUE(Logica().ExcluirAlunoAta(noa));
-    EXPECT_EQ(Contar(QStringLiteral("TABALUNOATA")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABNOTAATA")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABALUNOATA")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABNOTAATA")), 2);
     EXPECT_TRUE(Mensagens().isEmpty());
 
     // Any other refusal is shown as the error it is.
@@ -264,14 +241,14 @@ TEST_F(TesteAtas, GravacaoRecusadaDevolveOCodigoENadaFica)
     EXPECT_FALSE(Logica().PersistirAta(ata));
     EXPECT_EQ(ata.Codigo(), 0) << "the code the save handed out is given back";
     for (const char* tabela : {"TABATA", "TABDISCIPLINAATA", "TABALUNOATA"})
-        EXPECT_EQ(Contar(QString::fromLatin1(tabela)), 0) << tabela;
+        EXPECT_EQ(ContarConfirmadas(QString::fromLatin1(tabela)), 0) << tabela;
 
     Executar(QStringLiteral("DROP TRIGGER TRGTESTEATA"));
     ASSERT_TRUE(Logica().PersistirAta(ata));
     EXPECT_GT(ata.Codigo(), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABATA")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAATA")), 2);
-    EXPECT_EQ(Contar(QStringLiteral("TABALUNOATA")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABATA")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAATA")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABALUNOATA")), 1);
 }
 
 TEST_F(TesteAtas, ServicosDaTurmaEDoAluno)
@@ -371,7 +348,7 @@ TEST_F(TesteAtas, AtaGeradaAoFinalizarATurmaComAlunosNotasEHistorico)
     const TAlunoAta* transferido = ata->Alunos()->GetItem(2);
     EXPECT_EQ(transferido->ResultadoFinal(), EnResultado::Transferido);
     EXPECT_EQ(transferido->DataSaida().ParaQDate(), QDate(2026, 5, 10));
-    EXPECT_EQ(Contar(QStringLiteral("TABNOTAATA")), 6);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABNOTAATA")), 6);
 
     // The first student's row brings the school record up to date, and takes it back.
     TAlunoAta* primeiro = ata->Alunos()->GetItem(0);
@@ -380,39 +357,25 @@ TEST_F(TesteAtas, AtaGeradaAoFinalizarATurmaComAlunosNotasEHistorico)
     ASSERT_TRUE(Logica().PersistirAlunoAta(*primeiro));
     ASSERT_TRUE(Logica().AtualizarHistoricoAluno(codigo, primeiro->Codigo()));
     ASSERT_TRUE(Logica().AtualizarHistoricoAluno(codigo, primeiro->Codigo()));  // rewritten, not repeated
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 1);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABSERIEHISTORICO")).toString(), QStringLiteral("APROVADO"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOTA FROM TABDISCIPLINAHISTORICO WHERE NOME = 'ARTES'")).toString(),
               QStringLiteral("8.000"));
     ASSERT_TRUE(Logica().ExcluirHistoricoAlunoPorAta(codigo, primeiro->Codigo()));
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 0);
 }
-
-namespace {
-class OutraEstacao : public QObject {
-public:
-    explicit OutraEstacao(const QString& arquivo)
-    {
-        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
-        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
-    }
-    QStringList m_eventos;
-    TBancoDados m_banco;
-};
-}  // namespace
 
 TEST_F(TesteAtas, VisoesDaConsultaEEventoParaAsOutrasEstacoes)
 {
-    OutraEstacao outra(m_arquivo);
+    TOutraEstacao outra(m_arquivo);
     auto ata = NovaAta({1, 2});
     LinhaNoa(*ata, *ata->Alunos()->GetItem(0));
     TAta aberta;
     aberta.SetCodigoTurma(1);
     aberta.SetSituacao(EnSituacaoTurma::TurmaEmAberta);
     ASSERT_TRUE(Logica().PersistirAta(aberta));
-    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.m_eventos.contains(QStringLiteral("ATAS")); }));
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.Eventos.contains(QStringLiteral("ATAS")); }));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM VISATAS")).toInt(), 2);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(TIPOATA, ',') FROM (SELECT TIPOATA FROM VISATASNOA WHERE CODIGOATA = %1 "
                                         "ORDER BY TIPOATA DESC)").arg(ata->Codigo()))

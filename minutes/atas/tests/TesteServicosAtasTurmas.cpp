@@ -8,18 +8,6 @@
 #include "UntLGAtas.h"
 #include "UntServicosAtasTurmas.h"
 
-namespace {
-void Executar(const QString& sql)
-{
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    TComandoSQL comando(banco);
-    comando.SetSQL(sql);
-    comando.Executar();
-    comando.Fechar();
-    banco->Confirmar();
-}
-}  // namespace
-
 TEST_F(TesteComBanco, ServicosDaAtaParaALogicaDasTurmas)
 {
     Executar(QStringLiteral("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'ESCOLA A')"));

@@ -1,21 +1,8 @@
 #include "SuporteHistoricos.h"
 
-#include "ClsBancoDados.h"
-#include "ClsComandoSQL.h"
-#include "ClsDialogos.h"
-#include "ClsSenha.h"
-#include "UntDatabaseAccess.h"
-#include "UntLGCalendarios.h"
-#include "UntLGControleAcesso.h"
-#include "UntLGEscolas.h"
-
 void TesteHistoricosBase::SetUp()
 {
-    m_arquivo = BancoTeste::NovoArquivo();
-    BancoTeste::Conectar(m_arquivo);
-    Senha::SetIteracoes(1000);
-    ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
-    Dialogos::LimparExibidos();
+    TesteAdministrador::SetUp();
     Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, CASASDECIMAISNOTA) "
                             "VALUES (1, '2026', 'CALENDÁRIO 2026', 2)"));
     Executar(QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, NOME, QUANTIDADESERIES) "
@@ -31,21 +18,7 @@ void TesteHistoricosBase::SetUp()
 void TesteHistoricosBase::TearDown()
 {
     TLGSeriesHistorico::Liberar();
-    TLGControleAcesso::Destruir();
-    EXPECT_EQ(Dialogos::RespostasPendentes(), 0) << "an answered dialog never opened";
-    Dialogos::LimparRespostas();
-    BancoTeste::Desconectar();
-}
-
-void TesteHistoricosBase::Executar(const QString& sql, const QList<QPair<QString, QVariant>>& parametros)
-{
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    TComandoSQL comando(banco);
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    comando.Fechar();
-    banco->Confirmar();
+    TesteAdministrador::TearDown();
 }
 
 int TesteHistoricosBase::CriarHistorico(const QString& tipo, const QString& ano)

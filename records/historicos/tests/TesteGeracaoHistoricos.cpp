@@ -20,9 +20,6 @@
 #include "UntLGTurmas.h"
 #include "UntServicosAlunosTurmas.h"
 
-using Acesso::LinhasLog;
-using Acesso::Mensagens;
-
 namespace {
 // Grades of student 7: exempt in the first discipline, 7.5 elsewhere.
 class TDadosFalsos : public IDadosAlunosHistorico {
@@ -86,8 +83,8 @@ TEST_F(TesteGeracaoHistoricos, MatriculaCriaOHistoricoEASerieCursandoComUmaLinha
 {
     ASSERT_TRUE(Matricular());
     ASSERT_TRUE(Matricular());  // a second time reuses the record and the entry of the year
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 1);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT OBSERVACAO FROM TABHISTORICO")).toString(), QStringLiteral("NOTA DO ANO"));
     auto historico = TLGHistoricos::Instancia()->RecuperarHistoricoAlunoCurso(7, 1, EnTipoHistorico::TipoDocHistorico);
     ASSERT_TRUE(historico);
@@ -124,8 +121,8 @@ TEST_F(TesteGeracaoHistoricos, DesfazerAMatriculaApagaOHistoricoOuSoASerieCursan
 
     ASSERT_TRUE(Matricular());
     ASSERT_TRUE(m_gerador->ExcluirSerieHistoricoCursando(7, 1, QStringLiteral("2026"), 1));
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 0);
 
     // With an earlier year's entry only the CURSANDO entry goes.
     ASSERT_TRUE(Matricular());
@@ -133,12 +130,12 @@ TEST_F(TesteGeracaoHistoricos, DesfazerAMatriculaApagaOHistoricoOuSoASerieCursan
     Executar(QStringLiteral("INSERT INTO TABSERIEHISTORICO (CODIGOHISTORICO, CODIGOCALENDARIO, ANOLETIVO, CODIGOORDEM, "
                             "RESULTADOFINAL) VALUES (%1, 1, '2025', 2, 'APROVADO')").arg(historico));
     ASSERT_TRUE(m_gerador->ExcluirSerieHistoricoCursando(7, 1, QStringLiteral("2026"), 1));
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 1);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(ANOLETIVO) FROM TABSERIEHISTORICO")).toString(), QStringLiteral("2025"));
     // An entry with another result stays.
     ASSERT_TRUE(Matricular(EnResultado::Aprovado));
     ASSERT_TRUE(m_gerador->ExcluirSerieHistoricoCursando(7, 1, QStringLiteral("2026"), 1));
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 2);
 }
 
 TEST_F(TesteGeracaoHistoricos, ReescreverComoCursandoDevolveOResultadoDasLinhas)
@@ -204,15 +201,15 @@ TEST_F(TesteGeracaoHistoricos, HistoricoDoBancoAoFecharATurma)
     Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = 1, RESULTADOFINAL = 'APROVADO' WHERE CODIGOALUNO = 7"));
     ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(7, 1));
     ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(7, 1));  // replaces the entry of the year
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 3);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 3);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABSERIEHISTORICO")).toString(), QStringLiteral("APROVADO"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABSERIEHISTORICO")).toInt(), 1);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOMETURMA FROM TABSERIEHISTORICO")).toString(), QStringLiteral("3A"));
     // A student in no class gets nothing.
     ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(8, 1));
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 1);
 
     // Without the calendar logic in memory the entry still takes the class's
     // year settings, and the logic made for the call is freed again.
@@ -227,7 +224,7 @@ TEST_F(TesteGeracaoHistoricos, HistoricoDoBancoAoFecharATurma)
     Executar(QStringLiteral("UPDATE TABCURSO SET CODIGOCALENDARIO = NULL WHERE CODIGOCURSO = 1"));
     Executar(QStringLiteral("DELETE FROM TABHISTORICO"));
     ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(7, 1));
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 1);
     EXPECT_TRUE(Confirmado(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABSERIEHISTORICO")).isNull());
 }
 
@@ -239,33 +236,27 @@ TEST_F(TesteGeracaoHistoricos, ServicoDaMatriculaParaALogicaDosAlunos)
     std::unique_ptr<IHistoricosAlunos> servico = std::make_unique<TServicosHistoricosAlunos>();
     ASSERT_TRUE(servico->GerarSerieHistorico(aluno, 1, 1, 1, 1, EnResultado::Cursando, U8(": 'ALUNO 7'")));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABSERIEHISTORICO")).toString(), QStringLiteral("CURSANDO"));
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 3);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 3);
     // A series that does not exist writes nothing.
     EXPECT_FALSE(servico->GerarSerieHistorico(aluno, 1, 99, 1, 1, EnResultado::Cursando, QString()));
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 1);
 }
 
 TEST_F(TesteGeracaoHistoricos, TransferenciaLeNotasEAulasDasTabelasQuandoNadaEInstalado)
 {
     TGeradorHistoricos::SetDados(nullptr);
     // Stand-ins with the grade and lesson tables' columns where this build lacks them.
-    const auto existe = [&](const char* tabela) {
-        return Confirmado(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'")
-                              .arg(QString::fromLatin1(tabela)))
-                   .toInt()
-               > 0;
-    };
-    if (!existe("TABNOTA"))
-        Executar(QStringLiteral("CREATE TABLE TABNOTA (CODIGOALUNO BIGINT, CODIGOPERIODOLETIVO INTEGER, "
-                                "CODIGODISCIPLINA INTEGER, NOTA VARCHAR(20), FALTA INTEGER)"));
-    if (!existe("TABAULADADA"))
-        Executar(QStringLiteral("CREATE TABLE TABAULADADA (CODIGOTURMA INTEGER, CODIGOPERIODOLETIVO INTEGER, "
-                                "CODIGODISCIPLINA INTEGER, AULASDADAS INTEGER)"));
+    CriarTabelaSeAusente(QStringLiteral("TABNOTA"),
+                         QStringLiteral("CODIGOALUNO BIGINT, CODIGOPERIODOLETIVO INTEGER, "
+                                        "CODIGODISCIPLINA INTEGER, NOTA VARCHAR(20), FALTA INTEGER"));
+    CriarTabelaSeAusente(QStringLiteral("TABAULADADA"),
+                         QStringLiteral("CODIGOTURMA INTEGER, CODIGOPERIODOLETIVO INTEGER, "
+                                        "CODIGODISCIPLINA INTEGER, AULASDADAS INTEGER"));
     Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
                             "VALUES (7, 1, 1, '-2.000', 1)"));
     Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
                             "VALUES (7, 1, 2, '6.250', 3)"));
-    if (existe("TABTURMA_DISCIPLINA_PROFESSOR"))  // the lessons hang on the class's discipline
+    if (TabelaExiste(QStringLiteral("TABTURMA_DISCIPLINA_PROFESSOR")))  // the lessons hang on the class's discipline
         Executar(QStringLiteral("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (1, 2)"));
     Executar(QStringLiteral("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) "
                             "VALUES (1, 1, 2, 38)"));
@@ -301,18 +292,18 @@ TEST_F(TesteGeracaoHistoricos, MatriculaPelaLogicaDosAlunosEscreveOHistoricoEDes
     auto aluno = alunos->RecuperarAluno(7);
     ASSERT_TRUE(aluno);
     ASSERT_TRUE(alunos->MatricularAlunoTurmaRegular(*aluno, 1, false, TData(2026, 2, 2))) << Mensagens().join('|').toStdString();
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 1);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABSERIEHISTORICO")).toString(), QStringLiteral("CURSANDO"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABDISCIPLINAHISTORICO WHERE NOTA = '-'")).toInt(), 3);
     // Undoing the enrolment of a record holding only that entry deletes the record.
     ASSERT_TRUE(m_gerador->ExcluirSerieHistoricoCursando(7, 1, QStringLiteral("2026"), 1));
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 0);
 
     // A course that keeps no records writes none.
     Executar(QStringLiteral("UPDATE TABCURSO SET GERAHISTORICOS = 'NÃO'"));
     auto outro = alunos->RecuperarAluno(8);
     ASSERT_TRUE(alunos->MatricularAlunoTurmaRegular(*outro, 1, false, TData(2026, 2, 2)));
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 0);
     if (criouAlunos)
         TLGAlunos::Liberar();
     TLGAlunos::SetHistoricos(nullptr);
@@ -333,7 +324,7 @@ TEST_F(TesteGeracaoHistoricos, FechamentoDaTurmaGeraOHistoricoPeloBancoAtravesDa
     TLGTurmas* turmas = TLGTurmas::Criar();
     const bool semServico = turmas->FinalizarAluno(1, 7, true, EnSituacaoAluno::AlunoFinalizado);
     const QString situacaoSemServico = Confirmado(QStringLiteral("SELECT SITUACAO FROM TABALUNO WHERE CODIGOALUNO = 7")).toString();
-    const int entradasSemServico = Contar(QStringLiteral("TABSERIEHISTORICO"));
+    const int entradasSemServico = ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO"));
 
     RegistrarModulosHistoricos();
     const bool comServico = turmas->FinalizarAluno(1, 7, true, EnSituacaoAluno::AlunoFinalizado);
@@ -357,7 +348,7 @@ TEST_F(TesteGeracaoHistoricos, FechamentoDaTurmaGeraOHistoricoPeloBancoAtravesDa
                                         "DIASLETIVOS || '|' || MINIMOAPROVACAO FROM TABSERIEHISTORICO"))
                   .toString(),
               QStringLiteral("APROVADO|3A|1|200|6,00"));
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 3);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 3);
 }
 
 // An entry of a flow-correction series, without a data source installed,

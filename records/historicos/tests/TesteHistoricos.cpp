@@ -13,9 +13,6 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGSeriesHistorico.h"
 
-using Acesso::LinhasLog;
-using Acesso::Mensagens;
-
 namespace {
 class TesteHistoricos : public TesteHistoricosBase {
 protected:
@@ -78,7 +75,7 @@ TEST_F(TesteHistoricos, IncluirGravaHistoricoESeriesESegundaGravacaoAtualiza)
     const int codigo = historico->CodigoHistorico();
     ASSERT_GT(codigo, 0);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOHISTORICO FROM TABSERIEHISTORICO")).toInt(), codigo);
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 1);
     // The pending entry is saved as an alteration of the record's entries.
     EXPECT_EQ(LinhasLog().mid(linhas),
               QStringList({U8("ALTERAÇÃO DA 3ª SÉRIE NO REGISTRO N° %1 DE HISTÓRICOS").arg(codigo),
@@ -94,7 +91,7 @@ TEST_F(TesteHistoricos, IncluirGravaHistoricoESeriesESegundaGravacaoAtualiza)
     }
     ASSERT_TRUE(Logica().PersistirHistorico(EnAcao::Alteracao, *historico));
     EXPECT_EQ(historico->CodigoHistorico(), codigo);
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 1);
     EXPECT_EQ(LinhasLog().last(), U8("ALTERAÇÃO DO REGISTRO Nº %1 DE HISTÓRICOS").arg(codigo));
 
     auto lido = Logica().RecuperarHistorico(codigo, true);
@@ -118,8 +115,8 @@ TEST_F(TesteHistoricos, GravacaoQueFalhaDevolveAChaveAnteriorENaoDeixaNada)
         EXPECT_EQ(historico->ListaSeriesHistorico()->Item(i)->CodigoSerieHistorico(), 0);
         EXPECT_EQ(historico->ListaSeriesHistorico()->Item(i)->CodigoHistorico(), 0);
     }
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 0);
 
     // A stored record keeps its key, and its earlier entries stay as they were.
     auto guardado = NovoHistorico();
@@ -130,7 +127,7 @@ TEST_F(TesteHistoricos, GravacaoQueFalhaDevolveAChaveAnteriorENaoDeixaNada)
     EXPECT_FALSE(Logica().PersistirHistorico(EnAcao::Alteracao, *guardado));
     EXPECT_EQ(guardado->CodigoHistorico(), codigo);
     EXPECT_EQ(guardado->ListaSeriesHistorico()->Item(1)->CodigoSerieHistorico(), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 1);
 }
 
 TEST_F(TesteHistoricos, SeriesOrdenadasPorOrdemEAnoESemCalendarioFicamDeFora)
@@ -158,9 +155,9 @@ TEST_F(TesteHistoricos, ExcluirLevaSeriesEDisciplinasEAvisaQuandoRecusado)
     NovaSerie(*historico, 3);
     ASSERT_TRUE(Logica().PersistirHistorico(EnAcao::Inclusao, *historico));
     ASSERT_TRUE(Logica().ExcluirHistorico(historico->CodigoHistorico(), EnTipoHistorico::TipoDocHistorico));
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 0);
     EXPECT_EQ(LinhasLog().last(), U8("EXCLUSÃO DO REGISTRO Nº %1 DE HISTÓRICOS").arg(historico->CodigoHistorico()));
 
     Executar(QStringLiteral("CREATE TABLE TABTESTEUSOHISTORICO (CODIGOHISTORICO INTEGER REFERENCES TABHISTORICO)"));
@@ -191,7 +188,7 @@ TEST_F(TesteHistoricos, ExcluirLevaSeriesEDisciplinasEAvisaQuandoRecusado)
         ASSERT_EQ(Mensagens().size(), 1);
         EXPECT_TRUE(Mensagens().value(0).contains(U8(caso.mensagem))) << Mensagens().value(0).toStdString();
     }
-    EXPECT_EQ(Contar(QStringLiteral("TABHISTORICO")), 3);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABHISTORICO")), 3);
 }
 
 TEST_F(TesteHistoricos, BuscasDosOutrosModulos)
@@ -291,24 +288,9 @@ TEST_F(TesteHistoricos, UmaInstanciaParaOsDoisModulosPeloRegistro)
     RegistroLogicas::Limpar();
 }
 
-namespace {
-// Another workstation that hears the events the server posts.
-class OutraEstacao : public QObject {
-public:
-    explicit OutraEstacao(const QString& arquivo)
-    {
-        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
-        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
-    }
-    QStringList m_eventos;
-    TBancoDados m_banco;
-};
-}  // namespace
-
 TEST_F(TesteHistoricos, VisoesDaConsultaEEventoParaAsOutrasEstacoes)
 {
-    OutraEstacao outra(m_arquivo);
+    TOutraEstacao outra(m_arquivo);
     Executar(QStringLiteral("UPDATE TABALUNO SET MATRICULADO = 'SIM', NOMEMAE = 'MARIA' WHERE CODIGOALUNO = 7"));
     auto historico = NovoHistorico();
     NovaSerie(*historico, 3);
@@ -316,7 +298,7 @@ TEST_F(TesteHistoricos, VisoesDaConsultaEEventoParaAsOutrasEstacoes)
     auto transferencia = NovoHistorico(EnTipoHistorico::TipoDocTransferencia);
     transferencia->SetCodigoAluno(8);
     ASSERT_TRUE(Logica().PersistirHistorico(EnAcao::Inclusao, *transferencia));
-    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.m_eventos.contains(QStringLiteral("HISTORICOS")); }));
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return outra.Eventos.contains(QStringLiteral("HISTORICOS")); }));
 
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOMEALUNO || '|' || NOMEATUALALUNO || '|' || MATRICULADO || '|' || "
                                         "NOMEMAE || '|' || NOMEESCOLA FROM VISHISTORICOS"))

@@ -8,9 +8,6 @@
 #include <functional>
 #include <memory>
 
-using Acesso::LinhasLog;
-using Acesso::Mensagens;
-
 namespace {
 class TesteSeriesHistorico : public TesteHistoricosBase {
 protected:
@@ -50,7 +47,7 @@ TEST_F(TesteSeriesHistorico, NovaSerieRecebeChaveESegundaGravacaoAtualizaAMesmaL
     serie->SetNomeTurma(QStringLiteral("TURMA B"));
     ASSERT_TRUE(Logica().PersistirSerie(EnAcao::Nenhuma, EnTipoHistorico::TipoDocHistorico, *serie, -1));
     EXPECT_EQ(serie->CodigoSerieHistorico(), codigo);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 1);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOMETURMA FROM TABSERIEHISTORICO")).toString(), QStringLiteral("TURMA B"));
 }
 
@@ -96,7 +93,7 @@ TEST_F(TesteSeriesHistorico, LinhaMarcadaParaInclusaoEExclusaoEGravadaEDepoisExc
     // Never stored: deleting key 0 removes nothing.
     NovaDisciplina(*serie, QStringLiteral("INGLÊS"), QString(), EnAcoes{EnAcao::Exclusao});
     ASSERT_TRUE(Logica().PersistirSerie(EnAcao::Nenhuma, EnTipoHistorico::TipoDocHistorico, *serie, 2));
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 1);
     ASSERT_EQ(serie->ListaDisciplinasHistorico()->Quantidade(), 1);
     EXPECT_EQ(serie->ListaDisciplinasHistorico()->Item(0)->NomeDisciplinaHistorico(), U8("MATEMÁTICA"));
     // The identity gave ARTES its own key before it was deleted.
@@ -177,8 +174,8 @@ TEST_F(TesteSeriesHistorico, FalhaDeUmaDisciplinaDesfazASerieInteiraEDevolveAsCh
     EXPECT_FALSE(Logica().PersistirSerie(EnAcao::Inclusao, EnTipoHistorico::TipoDocHistorico, *serie, -1));
     EXPECT_EQ(serie->CodigoSerieHistorico(), 0);
     EXPECT_EQ(serie->ListaDisciplinasHistorico()->Item(0)->CodigoDisciplinaHistorico(), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 0);
     EXPECT_EQ(LinhasLog().size(), antes);
     EXPECT_TRUE(Mensagens().contains(U8("Ocorreu um erro ao tentar salvar a disciplina da série. A operação não foi realizada.")));
 }
@@ -192,9 +189,9 @@ TEST_F(TesteSeriesHistorico, DentroDeOutraUnidadeALinhaDeLogVaiEVoltaComASerie)
         auto serie = NovaSerie(historico);
         ASSERT_TRUE(Logica().PersistirSerie(EnAcao::Inclusao, EnTipoHistorico::TipoDocHistorico, *serie, -1));
         // Not committed by the entry's own name: the window decides.
-        EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 0);
+        EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 0);
     }  // the window closes without saving
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 0);
     EXPECT_EQ(LinhasLog().size(), antes);
 }
 
@@ -205,8 +202,8 @@ TEST_F(TesteSeriesHistorico, ExcluirSerieLevaSuasDisciplinasEEscreveOLog)
     NovaDisciplina(*serie, QStringLiteral("MATEMÁTICA"), QStringLiteral("7"));
     ASSERT_TRUE(Logica().PersistirSerie(EnAcao::Nenhuma, EnTipoHistorico::TipoDocHistorico, *serie, -1));
     ASSERT_TRUE(Logica().ExcluirSerie(*serie));
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 0);
     EXPECT_EQ(LinhasLog().last(),
               U8("EXCLUSÃO DA SÉRIE DE 3ª ORDEM DO ANO LETIVO 2026 NO REGISTRO N° %1 DE HISTÓRICOS").arg(historico));
 }
@@ -245,8 +242,8 @@ TEST_F(TesteSeriesHistorico, ExclusaoRecusadaAvisaEOutraFalhaMostraOErro)
         ASSERT_EQ(Mensagens().size(), 1) << falha.operacao;
         EXPECT_TRUE(Mensagens().value(0).contains(U8(falha.operacao))) << Mensagens().value(0).toStdString();
     }
-    EXPECT_EQ(Contar(QStringLiteral("TABSERIEHISTORICO")), 2);
-    EXPECT_EQ(Contar(QStringLiteral("TABDISCIPLINAHISTORICO")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 2);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 1);
     EXPECT_EQ(LinhasLog().size(), linhas);
 }
 

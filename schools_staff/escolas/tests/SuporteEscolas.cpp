@@ -1,7 +1,6 @@
 #include "SuporteEscolas.h"
 
 #include "ClsRegistroLogicas.h"
-#include "UntDatabaseAccess.h"
 #include "UntLGControleAcesso.h"
 
 void TLogicaFalsa::Registrar(EnModulos::Valores modulo)
@@ -80,35 +79,12 @@ int Incluir(const QString& nome, int codigoUF, int codigoMunicipio)
     return escola.CodigoEscola();
 }
 
-void Executar(const QString& sql, const TParametros& parametros)
+std::vector<TItemVinculoEscola*> Itens(const TEscola& escola, VinculosEscola::EnFamilia familia)
 {
-    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    TComandoSQL c(conexao->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    // Outside a unit of work the change is the test's setting: committed, as
-    // another workstation would have left it.
-    if (conexao->TransacaoAtual().isEmpty())
-        conexao->Database()->Confirmar();
-}
-
-QVariant Valor(const QString& sql, const TParametros& parametros)
-{
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    return c.Eof() ? QVariant() : c.Valor(0);
-}
-
-QList<int> Marcados(const TEscola& escola, VinculosEscola::EnFamilia familia)
-{
-    QList<int> codigos;
-    const auto acrescentar = [&codigos](const auto* lista) {
+    std::vector<TItemVinculoEscola*> itens;
+    const auto acrescentar = [&itens](const auto* lista) {
         for (int i = 0; lista && i < lista->Quantidade(); ++i)
-            if (lista->Item(i)->Marcado())
-                codigos.append(lista->Item(i)->Codigo());
+            itens.push_back(lista->Item(i));
     };
     using namespace VinculosEscola;
     switch (familia) {
@@ -124,20 +100,33 @@ QList<int> Marcados(const TEscola& escola, VinculosEscola::EnFamilia familia)
     case EquipamentosInternet: acrescentar(escola.EquipamentosInternet()); break;
     case RedesLocais: acrescentar(escola.RedesLocais()); break;
     case MateriaisCulturais: acrescentar(escola.MateriaisCulturais()); break;
-    case Etapas:
-        for (int i = 0; i < escola.Etapas()->Quantidade(); ++i)
-            if (escola.Etapas()->Item(i)->Marcado())
-                codigos.append(escola.Etapas()->Item(i)->CodigoEtapaCenso());
-        break;
+    case Etapas: acrescentar(escola.Etapas()); break;
     case FormasEnsino: acrescentar(escola.FormasEnsino()); break;
     case LinguasEnsino: acrescentar(escola.LinguasEnsino()); break;
     case ReservasCotas: acrescentar(escola.ReservasCotas()); break;
     case OrgaosColegiados: acrescentar(escola.OrgaosColegiados()); break;
-    case EscolasCompartilhadas:
+    case EscolasCompartilhadas: break;
+    }
+    return itens;
+}
+
+int Chave(VinculosEscola::EnFamilia familia, const TItemVinculoEscola* item)
+{
+    return familia == VinculosEscola::Etapas ? static_cast<const TEtapaEscola*>(item)->CodigoEtapaCenso()
+                                             : item->Codigo();
+}
+
+QList<int> Marcados(const TEscola& escola, VinculosEscola::EnFamilia familia)
+{
+    QList<int> codigos;
+    if (familia == VinculosEscola::EscolasCompartilhadas) {
         for (int i = 0; i < escola.EscolasCompartilhadas()->Quantidade(); ++i)
             codigos.append(escola.EscolasCompartilhadas()->Item(i)->CodigoEscolaCompartilhada());
-        break;
+        return codigos;
     }
+    for (const TItemVinculoEscola* item : Itens(escola, familia))
+        if (item->Marcado())
+            codigos.append(Chave(familia, item));
     return codigos;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shared pieces of the school tests: a database with the school logic, the
 // fakes of the windows and of the logic objects the school logic reaches
-// through the registry (each records what it was asked), and helpers that
-// read what another workstation sees.
+// through the registry (each records what it was asked), and builders of
+// schools.
 #include "SuporteAcesso.h"
 #include "EnumModulos.h"
 #include "UntLGEscolas.h"
@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Records the creations and freeings of a module's logic object made through
 // the registry, as its module would answer them.
@@ -60,9 +61,12 @@ namespace Escolas {
 // A school with a name, in the state and municipality given, saved as an
 // inclusion; its code.
 int Incluir(const QString& nome, int codigoUF = 0, int codigoMunicipio = 0);
-// Runs a statement on the test's connection; committed when no unit of work is open.
-void Executar(const QString& sql, const TParametros& parametros = {});
-QVariant Valor(const QString& sql, const TParametros& parametros = {});
-// The codes of the family's items marked in the school's list, in list order.
+// The family's items of the school as their common base, in list order
+// (none for the shared schools, which are no such items).
+std::vector<TItemVinculoEscola*> Itens(const TEscola& escola, VinculosEscola::EnFamilia familia);
+// The code a family's item is known by in Marcados (the census stage for stages).
+int Chave(VinculosEscola::EnFamilia familia, const TItemVinculoEscola* item);
+// The codes of the family's items marked in the school's list, in list order
+// (every shared school for that family).
 QList<int> Marcados(const TEscola& escola, VinculosEscola::EnFamilia familia);
 }

@@ -264,7 +264,7 @@ TEST_F(DialogoBuscaEscolas, VariasEscolasNaOrdemDaGradeEBotoesDeEdicaoDesligados
     bool alterarLigado = true;
     bool visualizarLigado = true;
     bool avisoVisivel = false;
-    Acesso::Responder<TUILocalizarEscolas>([&](TUILocalizarEscolas* janela) {
+    Responder<TUILocalizarEscolas>([&](TUILocalizarEscolas* janela) {
         janela->resize(600, 500);
         janela->show();
         auto* grade = janela->findChild<QTableView*>("DbgLocalizaEscola");
@@ -275,7 +275,7 @@ TEST_F(DialogoBuscaEscolas, VariasEscolasNaOrdemDaGradeEBotoesDeEdicaoDesligados
         SelecionarComCtrl(grade, 2);
         alterarLigado = janela->findChild<QAbstractButton*>("BtnAlterar")->isEnabled();
         visualizarLigado = janela->findChild<QAbstractButton*>("BtnVisualizar")->isEnabled();
-        Acesso::Clicar(janela, "BtnOk");
+        Clicar(janela, "BtnOk");
         return janela->result();
     });
     const auto escolas = Logica().LocalizarEscolas();
@@ -293,9 +293,9 @@ TEST_F(DialogoBuscaEscolas, SemSelecaoALinhaAtualEDigitarFiltra)
 {
     Logar({"Alterar"});
     QStringList linhas;
-    Acesso::Responder<TUILocalizarEscolas>([&](TUILocalizarEscolas* janela) {
+    Responder<TUILocalizarEscolas>([&](TUILocalizarEscolas* janela) {
         janela->show();
-        Acesso::Digitar(janela, "EdtParametrosLocalizar", "a");  // typed small, searched in capitals
+        Digitar(janela, "EdtParametrosLocalizar", "a");  // typed small, searched in capitals
         auto* edit = janela->findChild<QLineEdit*>("EdtParametrosLocalizar");
         EXPECT_EQ(edit->text(), QStringLiteral("A"));
         auto* grade = janela->findChild<QTableView*>("DbgLocalizaEscola");
@@ -305,7 +305,7 @@ TEST_F(DialogoBuscaEscolas, SemSelecaoALinhaAtualEDigitarFiltra)
         QTest::keyClick(edit, Qt::Key_Down);
         QTest::keyClick(edit, Qt::Key_Down);
         QTest::keyClick(edit, Qt::Key_Up);
-        Acesso::Clicar(janela, "BtnOk");
+        Clicar(janela, "BtnOk");
         return janela->result();
     });
     const auto escolas = Logica().LocalizarEscolas();
@@ -320,14 +320,14 @@ TEST_F(DialogoBuscaEscolas, UmaEscolaComSuasListasEOkEmGradeVaziaCancela)
     Logar({});
     bool alterar = true;
     bool incluir = true;
-    Acesso::Responder<TUILocalizarEscolas>([&](TUILocalizarEscolas* janela) {
+    Responder<TUILocalizarEscolas>([&](TUILocalizarEscolas* janela) {
         janela->show();
         EXPECT_FALSE(janela->findChild<QLabel*>("LblAvisoSelecaoMultipla")->isVisible());
         EXPECT_EQ(janela->findChild<QLabel*>("LblNomeModulo")->text(), QStringLiteral("Localizar escola"));
         alterar = janela->findChild<QAbstractButton*>("BtnAlterar")->isEnabled();
         incluir = janela->findChild<QAbstractButton*>("BtnIncluir")->isEnabled();
-        Acesso::Digitar(janela, "EdtParametrosLocalizar", "GAMA");
-        Acesso::Clicar(janela, "BtnOk");
+        Digitar(janela, "EdtParametrosLocalizar", "GAMA");
+        Clicar(janela, "BtnOk");
         return janela->result();
     });
     const auto gama = Logica().LocalizarEscola(EnSituacaoEscola::NenhumaSituacaoEscola, true);
@@ -337,11 +337,11 @@ TEST_F(DialogoBuscaEscolas, UmaEscolaComSuasListasEOkEmGradeVaziaCancela)
     EXPECT_FALSE(alterar) << "no permission, never enabled";
     EXPECT_FALSE(incluir);
 
-    Acesso::Responder<TUILocalizarEscolas>([](TUILocalizarEscolas* janela) {
+    Responder<TUILocalizarEscolas>([](TUILocalizarEscolas* janela) {
         janela->show();
-        Acesso::Digitar(janela, "EdtParametrosLocalizar", "NENHUMA");
+        Digitar(janela, "EdtParametrosLocalizar", "NENHUMA");
         EXPECT_EQ(janela->findChild<QTableView*>("DbgLocalizaEscola")->model()->rowCount(), 0);
-        Acesso::Clicar(janela, "BtnOk");
+        Clicar(janela, "BtnOk");
         return janela->result();
     });
     EXPECT_EQ(Logica().LocalizarEscola(EnSituacaoEscola::NenhumaSituacaoEscola, false), nullptr);
@@ -355,13 +355,13 @@ TEST_F(DialogoBuscaEscolas, CtrlAAbreAAlteracaoDaLinhaAtualEAtualizaAGrade)
         return TLGEscolas::Instancia()->PersistirEscola(acao, escola);
     });
     QString depois;
-    Acesso::Responder<TUILocalizarEscolas>([&](TUILocalizarEscolas* janela) {
+    Responder<TUILocalizarEscolas>([&](TUILocalizarEscolas* janela) {
         janela->show();
         auto* edit = janela->findChild<QLineEdit*>("EdtParametrosLocalizar");
         QTest::keyClick(edit, Qt::Key_I, Qt::ControlModifier);  // no permission: nothing
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         depois = janela->findChild<QTableView*>("DbgLocalizaEscola")->model()->index(0, 1).data().toString();
-        Acesso::Clicar(janela, "BtnCancelar");
+        Clicar(janela, "BtnCancelar");
         return janela->result();
     });
     EXPECT_EQ(Logica().LocalizarEscola(EnSituacaoEscola::NenhumaSituacaoEscola, false), nullptr);

@@ -2,6 +2,7 @@
 // the settings, its actions, filters, search, print, export, column schemes,
 // the refresh another workstation's save brings, and the module as the
 // dispatcher opens and closes it.
+#include "GradeTeste.h"
 #include "SuporteEscolas.h"
 
 #include "ClsAbrirDocumento.h"
@@ -61,18 +62,11 @@ protected:
     }
     static QList<int> Codigos(TUIConsulta* janela)
     {
-        TConjuntoDados* dados = janela->Grade()->Dados();
-        dados->BuscarTodos();
-        QList<int> codigos;
-        for (int i = 0; i < dados->rowCount(); ++i)
-            codigos.append(dados->Valor(i, QStringLiteral("CODIGOESCOLA")).toInt());
-        return codigos;
+        return ::Codigos(janela->Grade(), QStringLiteral("CODIGOESCOLA"));
     }
     static void IrPara(TUIConsulta* janela, int codigo)
     {
-        TConjuntoDados* dados = janela->Grade()->Dados();
-        const int linha = dados->Localizar(0, codigo, 1000);
-        janela->Grade()->setCurrentIndex(janela->Grade()->Modelo()->index(linha, 1));
+        ::IrPara(janela->Grade(), QStringLiteral("CODIGOESCOLA"), codigo);
     }
     std::unique_ptr<TPastaTeste> m_pasta;
     QList<int> m_codigos;

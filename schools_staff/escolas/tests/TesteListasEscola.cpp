@@ -13,43 +13,6 @@ const EnAcoes kAlteracao{EnAcao::Alteracao};
 const EnAcoes kInclusao{EnAcao::Inclusao};
 const EnAcoes kExclusao{EnAcao::Exclusao};
 
-// The family's items of the school as their common base, in list order.
-std::vector<TItemVinculoEscola*> Itens(const TEscola& escola, EnFamilia familia)
-{
-    std::vector<TItemVinculoEscola*> itens;
-    const auto acrescentar = [&itens](const auto* lista) {
-        for (int i = 0; i < lista->Quantidade(); ++i)
-            itens.push_back(lista->Item(i));
-    };
-    switch (familia) {
-    case OrgaosPublicos: acrescentar(escola.OrgaosPublicos()); break;
-    case ConselhosAutorizacao: acrescentar(escola.ConselhosAutorizacao()); break;
-    case MantenedorasPrivadas: acrescentar(escola.MantenedorasPrivadas()); break;
-    case LocaisFuncionamento: acrescentar(escola.LocaisFuncionamento()); break;
-    case Abastecimentos: acrescentar(escola.Abastecimentos()); break;
-    case Dependencias: acrescentar(escola.DependenciasFisicas()); break;
-    case Acessibilidades: acrescentar(escola.Acessibilidades()); break;
-    case Equipamentos: acrescentar(escola.Equipamentos()); break;
-    case AcessosInternet: acrescentar(escola.AcessosInternet()); break;
-    case EquipamentosInternet: acrescentar(escola.EquipamentosInternet()); break;
-    case RedesLocais: acrescentar(escola.RedesLocais()); break;
-    case MateriaisCulturais: acrescentar(escola.MateriaisCulturais()); break;
-    case Etapas: acrescentar(escola.Etapas()); break;
-    case FormasEnsino: acrescentar(escola.FormasEnsino()); break;
-    case LinguasEnsino: acrescentar(escola.LinguasEnsino()); break;
-    case ReservasCotas: acrescentar(escola.ReservasCotas()); break;
-    case OrgaosColegiados: acrescentar(escola.OrgaosColegiados()); break;
-    case EscolasCompartilhadas: break;
-    }
-    return itens;
-}
-
-// The code a family's item is known by in Marcados (the census stage for stages).
-int Chave(EnFamilia familia, const TItemVinculoEscola* item)
-{
-    return familia == Etapas ? static_cast<const TEtapaEscola*>(item)->CodigoEtapaCenso() : item->Codigo();
-}
-
 void Compartilhar(TEscola& escola, int codigoOutra, int ordem, EnAcoes acao)
 {
     auto entrada = std::make_unique<TEscolaCompartilhada>();
@@ -242,7 +205,7 @@ TEST_F(ListasEscola, ItensGravadosDiretamenteComoAImportacaoFaz)
     EXPECT_TRUE(Logica().ExcluirItem(OrgaosColegiados, codigo, 2));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLASORGAOSCOLEGIADOS")).toInt(), 0);
     EXPECT_TRUE(Dialogos::Exibidos().isEmpty());
-    EXPECT_TRUE(Acesso::LinhasLog().size() == 1) << "the lists write no log lines of their own";
+    EXPECT_TRUE(LinhasLog().size() == 1) << "the lists write no log lines of their own";
 }
 
 TEST_F(ListasEscola, LeituraCustaUmComandoPorTabelaQualquerQueSejaONumeroDeItens)

@@ -411,8 +411,9 @@ TEST_F(GravacaoEscola, InclusaoRegistraALinhaEDevolveONovoCodigo)
     ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Alteracao, escola));
     EXPECT_EQ(escola.CodigoEscola(), codigo);
     ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Visualizacao, escola)) << "any other action saves, unlogged";
-    EXPECT_EQ(Acesso::LinhasLog(), (QStringList{U8("INCLUSÃO DO REGISTRO Nº %1 DE ESCOLAS").arg(codigo),
-                                                U8("ALTERAÇÃO DO REGISTRO Nº %1 DE ESCOLAS").arg(codigo)}));
+    EXPECT_EQ(LinhasLog(),
+              (QStringList{U8("INCLUSÃO DO REGISTRO Nº %1 DE ESCOLAS").arg(codigo),
+                           U8("ALTERAÇÃO DO REGISTRO Nº %1 DE ESCOLAS").arg(codigo)}));
     EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT NOME FROM TABESCOLA")).toString(),
               QStringLiteral("NOVA II"));
 }
@@ -435,7 +436,7 @@ TEST_F(GravacaoEscola, ItemQueFalhaDesfazTudoERelataOMotivo)
     EXPECT_TRUE(Logica().UltimoErro().contains(QStringLiteral("INEXISTENTE")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA")).toInt(), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLASORGAOSPUBLICOS")).toInt(), 0);
-    EXPECT_TRUE(Acesso::LinhasLog().isEmpty());
+    EXPECT_TRUE(LinhasLog().isEmpty());
     EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString());
 
     // Inside the registration window's unit of work only this save is undone.
@@ -459,7 +460,7 @@ TEST_F(ExclusaoEscola, EscolaEmUsoRecusadaComOAvisoEMantida)
     const int codigo = Incluir(QStringLiteral("EM USO"));
     Executar(QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, NOME) VALUES (1, 'ENSINO FUNDAMENTAL')"));
     Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (:E, 1)"), {{"E", codigo}});
-    Acesso::LinhasLog();
+    LinhasLog();
     Dialogos::LimparExibidos();
 
     EXPECT_FALSE(Logica().ExcluirEscola(codigo));
@@ -468,7 +469,7 @@ TEST_F(ExclusaoEscola, EscolaEmUsoRecusadaComOAvisoEMantida)
               U8("Não foi possível excluir a escola selecionada pois existem lançamentos vinculados à mesma."));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA WHERE CODIGOESCOLA = :E"), {{"E", codigo}}).toInt(),
               1);
-    EXPECT_FALSE(Acesso::LinhasLog().join('|').contains(U8("EXCLUSÃO")));
+    EXPECT_FALSE(LinhasLog().join('|').contains(U8("EXCLUSÃO")));
 }
 
 TEST_F(ExclusaoEscola, ExclusaoLevaSeusItensERegistraALinha)
@@ -483,7 +484,7 @@ TEST_F(ExclusaoEscola, ExclusaoLevaSeusItensERegistraALinha)
     EXPECT_TRUE(Dialogos::Exibidos().isEmpty());
     EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABESCOLA")).toInt(), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLASACESSIBILIDADES")).toInt(), 0);
-    EXPECT_EQ(Acesso::LinhasLog().last(), U8("EXCLUSÃO DO REGISTRO Nº %1 DE ESCOLAS").arg(codigo));
+    EXPECT_EQ(LinhasLog().last(), U8("EXCLUSÃO DO REGISTRO Nº %1 DE ESCOLAS").arg(codigo));
 }
 
 TEST_F(ExclusaoEscola, OutroErroMostraOErroComSeuTexto)

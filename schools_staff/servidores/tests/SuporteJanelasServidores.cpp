@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFocusEvent>
 #include <QUrl>
 
 #include "ClsWin1252.h"
@@ -61,12 +60,6 @@ void Escolher(QComboBox* caixa, const QString& texto)
     ASSERT_GE(indice, 0) << texto.toStdString() << " not in " << caixa->objectName().toStdString();
     caixa->setCurrentIndex(indice);
     emit caixa->activated(indice);
-}
-
-void Sair(QWidget* campo)
-{
-    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(campo, &saida);
 }
 
 qint64 IncluirNascido(const QString& nome, const QString& nascimento, QString* senha)

@@ -13,7 +13,6 @@
 #include <memory>
 
 class QComboBox;
-class QWidget;
 class TLGConfiguracoes;
 
 class JanelasServidores : public TesteServidores {
@@ -34,8 +33,6 @@ namespace Servidores {
 // The item with that text, chosen as a user chooses it (the box's
 // "activated" handlers run).
 void Escolher(QComboBox* caixa, const QString& texto);
-// The field loses the focus: its exit check runs.
-void Sair(QWidget* campo);
 // A staff member saved with its name and birth date ("dd/mm/yyyy") as the
 // dialog would save it; its code. The initial password into `senha`.
 qint64 IncluirNascido(const QString& nome, const QString& nascimento, QString* senha = nullptr);

@@ -1,13 +1,8 @@
 #include "SuporteServidores.h"
 
-#include "ClsBancoDados.h"
 #include "ClsRegistroLogicas.h"
-#include "ClsComandoSQL.h"
-#include "UntDatabaseAccess.h"
 
 namespace {
-// The class module's link tables with the columns the staff logic reads,
-// made only where the schema does not have them yet.
 const char* const kTabelasTurmas[][2] = {
     {"TABTURMAPROFESSOR", "CODIGOTURMA INTEGER NOT NULL, CODIGOESCOLASERVIDOR INTEGER NOT NULL"},
     {"TABTURMASAEEPROFESSORES", "CODIGOTURMA INTEGER NOT NULL, CODIGOESCOLASERVIDOR INTEGER NOT NULL"},
@@ -24,14 +19,7 @@ const char* const kTabelasTurmas[][2] = {
 void TesteServidores::SetUp()
 {
     TesteAcesso::SetUp();
-    for (const auto& [tabela, colunas] : kTabelasTurmas) {
-        if (!Servidores::Valor(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"),
-                               {{QStringLiteral("T"), QString::fromLatin1(tabela)}})
-                 .isNull())
-            continue;
-        TDatabaseAccess::Instancia()->Database()->ExecutarImediato(
-            QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(tabela), QLatin1String(colunas)), true);
-    }
+    Servidores::CriarTabelasTurmas();
     m_logica = TLGServidores::Criar();
 }
 
@@ -47,28 +35,10 @@ void TesteServidores::TearDown()
 
 namespace Servidores {
 
-QVariant Executar(const QString& sql, const TParametros& parametros)
+void CriarTabelasTurmas()
 {
-    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    TComandoSQL c(conexao->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    const QVariant saida = c.Eof() || c.QuantidadeCampos() == 0 ? QVariant() : c.Valor(0);
-    // Outside a unit of work the change is the test's setting: committed, as
-    // another workstation would have left it.
-    if (conexao->TransacaoAtual().isEmpty())
-        conexao->Database()->Confirmar();
-    return saida;
-}
-
-QVariant Valor(const QString& sql, const TParametros& parametros)
-{
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    return c.Eof() ? QVariant() : c.Valor(0);
+    for (const auto& [tabela, colunas] : kTabelasTurmas)
+        CriarTabelaSeAusente(QString::fromLatin1(tabela), QString::fromLatin1(colunas));
 }
 
 int IncluirEscola(const QString& nome)

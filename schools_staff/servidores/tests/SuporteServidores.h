@@ -1,8 +1,8 @@
 #pragma once
 // Shared pieces of the staff tests: a database with the staff logic, the
-// class tables the staff logic reads (made here while the class module's
-// own are not in the schema yet), statements on the test's connection and
-// small builders of schools, posts and staff members.
+// class tables the staff logic reads (made here where the build lacks the
+// class module; the library tests, which load staff, make them through
+// here too) and small builders of schools, posts and staff members.
 #include "SuporteAcesso.h"
 #include "UntLGServidores.h"
 
@@ -17,10 +17,8 @@ protected:
 };
 
 namespace Servidores {
-// Runs a statement on the test's connection; committed when no unit of work
-// is open. Its first output value, if any.
-QVariant Executar(const QString& sql, const TParametros& parametros = {});
-QVariant Valor(const QString& sql, const TParametros& parametros = {});
+// The class module's link tables, with the columns the staff logic reads.
+void CriarTabelasTurmas();
 int IncluirEscola(const QString& nome);
 int CodigoCargo(const QString& cargo);
 // A staff member saved as an inclusion; its code.

@@ -70,7 +70,7 @@ TEST_F(BuscaServidores, BuscaDeServidoresTodosOuSoOsDaEscolaEDigitarFiltra)
     Logar({"Incluir", "Visualizar"});
     QStringList todos, titulos;
     bool incluir = false, alterar = true, visualizar = false;
-    Acesso::Responder<TUILocalizarServidores>([&](TUILocalizarServidores* janela) {
+    Responder<TUILocalizarServidores>([&](TUILocalizarServidores* janela) {
         janela->show();
         auto* grade = janela->findChild<QTableView*>("DbgLocalizarServidores");
         todos = Coluna(grade, "Nome");
@@ -78,7 +78,7 @@ TEST_F(BuscaServidores, BuscaDeServidoresTodosOuSoOsDaEscolaEDigitarFiltra)
         incluir = janela->findChild<QAbstractButton*>("BtnIncluir")->isEnabled();
         alterar = janela->findChild<QAbstractButton*>("BtnAlterar")->isEnabled();
         visualizar = janela->findChild<QAbstractButton*>("BtnVisualizar")->isEnabled();
-        Acesso::Clicar(janela, "BtnCancelar");
+        Clicar(janela, "BtnCancelar");
         return janela->result();
     });
     EXPECT_EQ(Logica().LocalizarServidor(0, false, QStringLiteral("Localizar servidor")), nullptr) << "cancelled";
@@ -90,14 +90,14 @@ TEST_F(BuscaServidores, BuscaDeServidoresTodosOuSoOsDaEscolaEDigitarFiltra)
 
     QStringList daEscola, filtrados;
     QString titulo;
-    Acesso::Responder<TUILocalizarServidores>([&](TUILocalizarServidores* janela) {
+    Responder<TUILocalizarServidores>([&](TUILocalizarServidores* janela) {
         janela->show();
         titulo = janela->findChild<QLabel*>("LblNomeModulo")->text();
         auto* grade = janela->findChild<QTableView*>("DbgLocalizarServidores");
         daEscola = Coluna(grade, "Nome");
-        Acesso::Digitar(janela, "EdtParametrosLocalizar", "mar");  // typed small, searched in capitals
+        Digitar(janela, "EdtParametrosLocalizar", "mar");  // typed small, searched in capitals
         filtrados = Coluna(grade, "Nome");
-        Acesso::Clicar(janela, "BtnOk");
+        Clicar(janela, "BtnOk");
         return janela->result();
     });
     const auto marcos = Logica().LocalizarServidor(m_escola, true, QStringLiteral("Localizar servidor"));
@@ -112,11 +112,11 @@ TEST_F(BuscaServidores, BuscaDeServidoresTodosOuSoOsDaEscolaEDigitarFiltra)
 TEST_F(BuscaServidores, OkEmGradeVaziaEhCancelarEIncluirPelaBuscaApareceNaGrade)
 {
     Logar({"Incluir"});
-    Acesso::Responder<TUILocalizarServidores>([](TUILocalizarServidores* janela) {
+    Responder<TUILocalizarServidores>([](TUILocalizarServidores* janela) {
         janela->show();
-        Acesso::Digitar(janela, "EdtParametrosLocalizar", "NINGUEM");
+        Digitar(janela, "EdtParametrosLocalizar", "NINGUEM");
         EXPECT_EQ(janela->findChild<QTableView*>("DbgLocalizarServidores")->model()->rowCount(), 0);
-        Acesso::Clicar(janela, "BtnOk");
+        Clicar(janela, "BtnOk");
         return janela->result();
     });
     EXPECT_EQ(Logica().LocalizarServidor(0, false, QStringLiteral("Localizar servidor")), nullptr);
@@ -133,11 +133,11 @@ TEST_F(BuscaServidores, OkEmGradeVaziaEhCancelarEIncluirPelaBuscaApareceNaGrade)
         return std::make_unique<TNovo>();
     });
     QStringList depois;
-    Acesso::Responder<TUILocalizarServidores>([&](TUILocalizarServidores* janela) {
+    Responder<TUILocalizarServidores>([&](TUILocalizarServidores* janela) {
         janela->show();
         QTest::keyClick(janela->findChild<QLineEdit*>("EdtParametrosLocalizar"), Qt::Key_I, Qt::ControlModifier);
         depois = Coluna(janela->findChild<QTableView*>("DbgLocalizarServidores"), "Nome");
-        Acesso::Clicar(janela, "BtnCancelar");
+        Clicar(janela, "BtnCancelar");
         return janela->result();
     });
     Logica().LocalizarServidor(0, false, QStringLiteral("Localizar servidor"));
@@ -172,10 +172,10 @@ TEST_F(BuscaServidores, BuscaDeProfessoresDeixaDeForaOsVinculosJaNaTurma)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(QStringLiteral("tipo %1 turma %2").arg(int(caso.Tipo)).arg(caso.Turma).toStdString());
         QStringList nomes;
-        Acesso::Responder<TUILocalizarProfessores>([&](TUILocalizarProfessores* janela) {
+        Responder<TUILocalizarProfessores>([&](TUILocalizarProfessores* janela) {
             janela->show();
             nomes = Coluna(janela->findChild<QTableView*>("DbgLocalizarProfessores"), "Nome");
-            Acesso::Clicar(janela, "BtnCancelar");
+            Clicar(janela, "BtnCancelar");
             return janela->result();
         });
         EXPECT_EQ(Logica().LocalizarProfessor(m_escola, caso.Turma, QStringLiteral("Localizar professor"), caso.Funcoes,
@@ -191,18 +191,18 @@ TEST_F(BuscaServidores, DigitarParteDoNomeOuDaFuncaoFiltraEOkDevolveOVinculo)
 {
     Logar({});
     QStringList porFuncao, porNome, titulos;
-    Acesso::Responder<TUILocalizarProfessores>([&](TUILocalizarProfessores* janela) {
+    Responder<TUILocalizarProfessores>([&](TUILocalizarProfessores* janela) {
         janela->show();
         auto* grade = janela->findChild<QTableView*>("DbgLocalizarProfessores");
         titulos = TitulosVisiveis(grade);
-        Acesso::Digitar(janela, "EdtParametrosLocalizar", "AUXILIAR");
+        Digitar(janela, "EdtParametrosLocalizar", "AUXILIAR");
         porFuncao = Coluna(grade, "Nome");
         auto* edit = janela->findChild<QLineEdit*>("EdtParametrosLocalizar");
         edit->clear();
-        Acesso::Digitar(janela, "EdtParametrosLocalizar", "ANA");
+        Digitar(janela, "EdtParametrosLocalizar", "ANA");
         porNome = Coluna(grade, "Nome");
         EXPECT_FALSE(janela->findChild<QAbstractButton*>("BtnAlterar")->isEnabled());
-        Acesso::Clicar(janela, "BtnOk");
+        Clicar(janela, "BtnOk");
         return janela->result();
     });
     const auto vinculo = Logica().LocalizarProfessor(
@@ -218,10 +218,10 @@ TEST_F(BuscaServidores, DigitarParteDoNomeOuDaFuncaoFiltraEOkDevolveOVinculo)
     EXPECT_EQ(vinculo->FuncaoProfessor(), EnFuncaoProfessor::FuncaoDocente);
 
     // OK on an empty grid is Cancel.
-    Acesso::Responder<TUILocalizarProfessores>([](TUILocalizarProfessores* janela) {
+    Responder<TUILocalizarProfessores>([](TUILocalizarProfessores* janela) {
         janela->show();
-        Acesso::Digitar(janela, "EdtParametrosLocalizar", "NINGUEM");
-        Acesso::Clicar(janela, "BtnOk");
+        Digitar(janela, "EdtParametrosLocalizar", "NINGUEM");
+        Clicar(janela, "BtnOk");
         return janela->result();
     });
     EXPECT_EQ(Logica().LocalizarProfessor(m_escola, 0, QString(), {EnFuncaoProfessor::FuncaoDocente},

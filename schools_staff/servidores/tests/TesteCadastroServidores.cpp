@@ -95,7 +95,7 @@ TEST_F(CadastroServidores, NomeENascimentoBastamComOsPadroesDaInclusao)
     Edit(j, "EdtNome")->setText(U8("  JOSÉ  DA SILVA "));
     Edit(j, "MskDataNascimento")->setText("10051985");
     Salvar(j);
-    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
     const qint64 codigo = servidor->Codigo();
     ASSERT_GT(codigo, 0);
     EXPECT_EQ(Valor("SELECT NOME FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toString(),
@@ -113,7 +113,7 @@ TEST_F(CadastroServidores, NomeENascimentoBastamComOsPadroesDaInclusao)
               1);
     // The web access is shown once to the operator who saved: the password
     // in the box matches the stored hash, which is all the database keeps.
-    const QStringList mensagens = Acesso::Mensagens();
+    const QStringList mensagens = Mensagens();
     ASSERT_EQ(mensagens.size(), 1) << mensagens.join(" | ").toStdString();
     const QString login = QStringLiteral("%1").arg(codigo, 6, 10, QLatin1Char('0'));
     ASSERT_TRUE(mensagens[0].startsWith(QStringLiteral("Acesso web do servidor: login %1, senha inicial ").arg(login)))
@@ -123,7 +123,7 @@ TEST_F(CadastroServidores, NomeENascimentoBastamComOsPadroesDaInclusao)
         Valor("SELECT SENHA FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toString();
     EXPECT_NE(hash, senha);
     EXPECT_TRUE(Credenciais::ConfereHashSalgado(senha, hash));
-    EXPECT_FALSE(Acesso::LinhasLog().join(" ").contains(senha)) << "never logged";
+    EXPECT_FALSE(LinhasLog().join(" ").contains(senha)) << "never logged";
 }
 
 TEST_F(CadastroServidores, MesmoNomeENascimentoRecusadoMesmoNomeSoPergunta)
@@ -135,7 +135,7 @@ TEST_F(CadastroServidores, MesmoNomeENascimentoRecusadoMesmoNomeSoPergunta)
     Edit(j, "EdtNome")->setText(QStringLiteral("ANA LIMA"));
     Edit(j, "MskDataNascimento")->setText("01021980");
     Salvar(j);
-    EXPECT_EQ(Acesso::Mensagens(),
+    EXPECT_EQ(Mensagens(),
               QStringList(U8("O nome e a data de nascimento informados já estão sendo utilizados por outro servidor.")));
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(servidor->Codigo(), 0);
@@ -147,7 +147,7 @@ TEST_F(CadastroServidores, MesmoNomeENascimentoRecusadoMesmoNomeSoPergunta)
     Edit(j, "MskDataNascimento")->setText("02021980");
     Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
     Salvar(j);
-    EXPECT_EQ(Acesso::Mensagens(),
+    EXPECT_EQ(Mensagens(),
               QStringList(U8("O nome informado já está sendo utilizado por outro servidor. Deseja cadastrá-lo?")));
     EXPECT_EQ(Edit(j, "EdtNome")->text(), QStringLiteral("ANA LIMA"));
     EXPECT_TRUE(janela->isVisible());
@@ -169,7 +169,7 @@ TEST_F(CadastroServidores, PaisDeResidenciaZeroDesabilitaOEnderecoERecusaASalvar
     for (const char* nome : {"CboUF", "CboMunicipio", "CboZonaResidencia", "CboLocalizacaoDiferenciada"})
         EXPECT_FALSE(Combo(j, nome)->isEnabled()) << nome;
     Salvar(j);
-    EXPECT_EQ(Acesso::Mensagens(), QStringList(U8("O país informado não é permitido para residência do servidor.")));
+    EXPECT_EQ(Mensagens(), QStringList(U8("O país informado não é permitido para residência do servidor.")));
     EXPECT_EQ(Pagina(j, "PgcServidores")->objectName(), "TabEndereco");
     EXPECT_TRUE(janela->isVisible());
 
@@ -181,7 +181,7 @@ TEST_F(CadastroServidores, PaisDeResidenciaZeroDesabilitaOEnderecoERecusaASalvar
     Edit(j, "EdtEndereco")->setText(QStringLiteral("RUA A"));
     Dialogos::LimparExibidos();
     Salvar(j);
-    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
     EXPECT_EQ(Valor("SELECT CODIGOPAIS FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toInt(), 76);
     // Leaving Brazil again empties the address and its codes.
     auto outra = Abrir(Carregar(codigo), EnAcao::Alteracao);
@@ -232,7 +232,7 @@ TEST_F(CadastroServidores, ModeloNovoDescartaTermoLivroFolhaCartorioTipoEData)
 
     Escolher(Combo(j, "CboCertidaoCivil"), "MODELO NOVO");
     Salvar(j);
-    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
     // Texts go empty or null, as the logic stores a blank text.
     EXPECT_EQ(Valor("SELECT COALESCE(NULLIF(NUMEROCERTIDAO, ''), '-') || COALESCE(NULLIF(NUMEROLIVRO, ''), '-') || "
                     "COALESCE(NULLIF(NUMEROFOLHA, ''), '-') || COALESCE(NULLIF(NOMECARTORIO, ''), '-') || "
@@ -264,17 +264,17 @@ TEST_F(CadastroServidores, NisRepetidoAvisadoMesmoSemVerificarDocumentosRepetido
         Dialogos::LimparExibidos();
         Edit(j, "EdtNIS")->setText(QString::fromLatin1(caso.Texto));
         Sair(Edit(j, "EdtNIS"));
-        EXPECT_EQ(Acesso::Mensagens(), QStringList(U8(caso.Mensagem))) << caso.Texto;
+        EXPECT_EQ(Mensagens(), QStringList(U8(caso.Mensagem))) << caso.Texto;
         EXPECT_EQ(Edit(j, "EdtNIS")->text(), QString::fromLatin1(caso.Texto)) << "the text stays";
     }
     // The CPF's repetition is checked only with the setting on.
     Dialogos::LimparExibidos();
     Edit(j, "MskCPF")->setText(QStringLiteral("11144477735"));
     Sair(Edit(j, "MskCPF"));
-    EXPECT_TRUE(Acesso::Mensagens().isEmpty());
+    EXPECT_TRUE(Mensagens().isEmpty());
     Configuracoes().SetVerificarDocsRepetidos(true);
     Sair(Edit(j, "MskCPF"));
-    EXPECT_EQ(Acesso::Mensagens(), QStringList(U8("O CPF informado já está sendo utilizado por outro Servidor.")));
+    EXPECT_EQ(Mensagens(), QStringList(U8("O CPF informado já está sendo utilizado por outro Servidor.")));
 }
 
 TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGraduacao)
@@ -296,7 +296,7 @@ TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGrad
     EXPECT_TRUE(Edit(j, "EdtAnoConclusao1")->isEnabled());
     EXPECT_FALSE(Edit(j, "EdtAnoConclusao2")->isEnabled()) << "slot 2 opens after slot 1";
     Salvar(j);
-    EXPECT_EQ(Acesso::Mensagens(), QStringList(U8("O preenchimento dos dados de 'Curso 1' é obrigatório.")));
+    EXPECT_EQ(Mensagens(), QStringList(U8("O preenchimento dos dados de 'Curso 1' é obrigatório.")));
     EXPECT_EQ(Pagina(j, "PgcDadosServidores")->objectName(), "TabCensoEscolar");
     EXPECT_EQ(Pagina(j, "PgcCursoSuperior")->objectName(), "TabCursoSuperior1");
 
@@ -313,7 +313,7 @@ TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGrad
     Edit(j, "EdtAnoConclusao1")->setText("2024");
     Dialogos::LimparExibidos();
     Salvar(j);
-    EXPECT_EQ(Acesso::Mensagens(),
+    EXPECT_EQ(Mensagens(),
               QStringList(U8("Se o servidor não possuir pós-graduação, o item 'NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA' deve "
                              "ser selecionado.")));
     EXPECT_EQ(Controle<QTreeWidget>(j, "LstPosGraduacao")->currentItem()->text(0),
@@ -321,7 +321,7 @@ TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGrad
     EXPECT_EQ(Marca(j, "LstPosGraduacao", U8("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA")), Qt::Unchecked) << "selected only";
     Marcar(j, "LstPosGraduacao", U8("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA"), true);
     Salvar(j);
-    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
     EXPECT_EQ(Valor("SELECT CODIGOCURSOSUPERIOR || '/' || CODIGOINSTITUICAOSUPERIOR || '/' || ANOCONCLUSAO FROM "
                     "TABPROFESSORCURSOSUPERIOR WHERE CODIGOSERVIDOR = :C AND ORDEMCURSOSUPERIOR = 1",
                     {{"C", servidor->Codigo()}})
@@ -337,7 +337,7 @@ TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGrad
     EXPECT_TRUE(Combo(alterar.get(), "CboCursoSuperior1")->currentText().isEmpty());
     Escolher(Combo(alterar.get(), "CboEnsinoMedioCursado"), U8("FORMAÇÃO GERAL"));
     Salvar(alterar.get());
-    ASSERT_EQ(alterar->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    ASSERT_EQ(alterar->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
     EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABPROFESSORCURSOSUPERIOR WHERE CODIGOSERVIDOR = :C",
                          {{"C", servidor->Codigo()}}),
               0);
@@ -357,7 +357,7 @@ TEST_F(CadastroServidores, AlteracaoComSenhaVaziaMantemOHashDigitadaTrocaSemSenh
     EXPECT_TRUE(Edit(janela.get(), "EdtSenha")->text().isEmpty()) << "never loaded";
     EXPECT_EQ(Edit(janela.get(), "EdtLogin")->text(), QStringLiteral("%1").arg(codigo, 6, 10, QLatin1Char('0')));
     Salvar(janela.get());
-    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
     EXPECT_EQ(hash(), guardado);
     EXPECT_TRUE(Credenciais::ConfereHashSalgado(inicial, hash()));
 
@@ -377,7 +377,7 @@ TEST_F(CadastroServidores, AlteracaoComSenhaVaziaMantemOHashDigitadaTrocaSemSenh
     Salvar(semSenha.get());
     Edit(semSenha.get(), "EdtLogin")->setText(QStringLiteral("RITA"));
     Salvar(semSenha.get());
-    EXPECT_EQ(Acesso::Mensagens(), QStringList({U8("O preenchimento do campo 'Login' é obrigatório."),
+    EXPECT_EQ(Mensagens(), QStringList({U8("O preenchimento do campo 'Login' é obrigatório."),
                                                 U8("O preenchimento do campo 'Senha' é obrigatório.")}));
     EXPECT_EQ(Pagina(semSenha.get(), "PgcServidores")->objectName(), "TabInformacoesAdicionais");
 }
@@ -391,7 +391,7 @@ TEST_F(CadastroServidores, SalvarRecusadoPeloBancoMostraOMotivoENadaFicaGravado)
         "BEGIN EXCEPTION EXCTESTESERVIDOR; END",
         true);
     const int escola = IncluirEscola(QStringLiteral("ESCOLA A"));
-    const int linhasLog = Acesso::LinhasLog().size();
+    const int linhasLog = LinhasLog().size();
     // The whole road: the unit of work of the module, the dialog, its save.
     Dialogos::EnfileirarAcao([escola](QWidget* objeto) {
         auto* janela = qobject_cast<TUICadastroServidores*>(objeto);
@@ -404,13 +404,13 @@ TEST_F(CadastroServidores, SalvarRecusadoPeloBancoMostraOMotivoENadaFicaGravado)
         return janela->result();
     });
     EXPECT_FALSE(Logica().CadastrarServidor(EnAcao::Inclusao, 0));
-    const QStringList mensagens = Acesso::Mensagens();
+    const QStringList mensagens = Mensagens();
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens[0].startsWith(U8("Ocorreu um erro inesperado ao tentar salvar o servidor. A operação não "
                                            "pôde ser realizada.\nDescrição do erro: ")));
     EXPECT_TRUE(mensagens[0].contains(QStringLiteral("Servidor recusado pelo teste"))) << mensagens[0].toStdString();
     EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABSERVIDORES WHERE NOME = 'FALHA'"), 0);
-    EXPECT_EQ(Acesso::LinhasLog().size(), linhasLog);
+    EXPECT_EQ(LinhasLog().size(), linhasLog);
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty()) << "the unit of work is over";
 }
 
@@ -446,7 +446,7 @@ TEST_F(CadastroServidores, VerificacoesAoSairDosCampos)
         QLineEdit* campo = Edit(j, caso.Campo);
         campo->setText(caso.Texto);
         Sair(campo);
-        EXPECT_EQ(Acesso::Mensagens(), caso.Mensagem.isEmpty() ? QStringList() : QStringList(caso.Mensagem))
+        EXPECT_EQ(Mensagens(), caso.Mensagem.isEmpty() ? QStringList() : QStringList(caso.Mensagem))
             << caso.Campo << " " << caso.Texto.toStdString();
         EXPECT_EQ(campo->text().remove(QRegularExpression(QStringLiteral("[^0-9A-Z@]"))).isEmpty(), caso.Limpa)
             << caso.Campo << " " << caso.Texto.toStdString();
@@ -461,7 +461,7 @@ TEST_F(CadastroServidores, VerificacoesAoSairDosCampos)
     Dialogos::LimparExibidos();
     Edit(j, "MskCEP")->setText("09000000");
     Sair(Edit(j, "MskCEP"));
-    EXPECT_EQ(Acesso::Mensagens(), QStringList(U8("O Cep informado é inválido para o município selecionado.")));
+    EXPECT_EQ(Mensagens(), QStringList(U8("O Cep informado é inválido para o município selecionado.")));
     EXPECT_EQ(Edit(j, "MskCEP")->text(), QStringLiteral("-"));
 }
 
@@ -484,7 +484,7 @@ TEST_F(CadastroServidores, ItensExclusivosENenhumaDeficienciaSemTipo)
     Marcar(j, "LstDeficiencia", QStringLiteral("CEGUEIRA"), true);
     Marcar(j, "LstDeficiencia", U8("BAIXA VISÃO"), true);
     Salvar(j);
-    EXPECT_EQ(Acesso::Mensagens(),
+    EXPECT_EQ(Mensagens(),
               QStringList({U8("O preenchimento de pelo menos um tipo de deficiência é obrigatório quando o servidor "
                               "possuir alguma deficiência."),
                            U8("Quando a deficiência 'CEGUEIRA' for selecionada, nenhuma das outras deficiências "
@@ -518,7 +518,7 @@ TEST_F(CadastroServidores, VisualizacaoSoDeixaVerOsVinculos)
     EXPECT_EQ(vinculos->topLevelItem(0)->text(5), "DOCENTE");
     // Double click views the link.
     bool visto = false;
-    Acesso::Responder<TUICadastroEscolaServidor>([&](TUICadastroEscolaServidor* link) {
+    Responder<TUICadastroEscolaServidor>([&](TUICadastroEscolaServidor* link) {
         visto = !Controle<QPushButton>(link, "BtnSalvar")->isVisible();
         return int(QDialog::Rejected);
     });
@@ -543,11 +543,11 @@ TEST_F(CadastroServidores, VinculoExcluidoSaiDaListaESaiDoBancoAoSalvar)
     const int codigoVinculo = servidor->VinculosEscolas()->Item(0)->CodigoEscolaServidor();
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
     Controle<QPushButton>(j, "BtnExcluirVinculo")->click();
-    EXPECT_EQ(Acesso::Mensagens().value(0),
+    EXPECT_EQ(Mensagens().value(0),
               QStringLiteral("Tem certeza que deseja excluir o vínculo '%1'?").arg(codigoVinculo));
     EXPECT_EQ(Controle<QTreeWidget>(j, "LstVinculos")->topLevelItemCount(), 0);
     Salvar(j);
-    ASSERT_EQ(janela->result(), QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
     EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR WHERE CODIGOSERVIDOR = :C", {{"C", novo->Codigo()}}),
               0);
 }

@@ -167,7 +167,7 @@ TEST_F(ConsultaServidores, ExcluirPerguntaComONomeEAtualizaAGrade)
     TConjuntoDados* dados = janela->Grade()->Dados();
     janela->Grade()->setCurrentIndex(janela->Grade()->Modelo()->index(dados->Localizar(0, m_caio, 100), 1));
     Disparar(janela, "ActExcluir");
-    EXPECT_EQ(Acesso::Mensagens(), QStringList(U8("Tem certeza que deseja excluir o servidor 'CAIO'?")));
+    EXPECT_EQ(Mensagens(), QStringList(U8("Tem certeza que deseja excluir o servidor 'CAIO'?")));
     EXPECT_EQ(Nomes(janela).size(), 3) << "No is the default";
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
     Disparar(janela, "ActExcluir");

@@ -63,7 +63,7 @@ protected:
     QStringList LinhasImpressao() const
     {
         QStringList linhas;
-        for (const QString& linha : Acesso::LinhasLog())
+        for (const QString& linha : LinhasLog())
             if (linha.startsWith(U8("IMPRESSÃO")))
                 linhas.append(linha);
         return linhas;
@@ -79,7 +79,7 @@ TEST_F(DocumentosServidores, DocumentoDeTodosSemFiltroAvisaENaoImprime)
     const int modelo = Modelo(QStringLiteral("DECLARAÇÃO"), QStringLiteral("<p>{NOME SERVIDOR}</p>"));
     TUIConsultaServidores* janela = Abrir();
     Disparar(janela, QStringLiteral("ActImprimirModelo%1").arg(modelo));
-    EXPECT_EQ(Acesso::Mensagens(),
+    EXPECT_EQ(Mensagens(),
               QStringList(U8("Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada.")));
     EXPECT_TRUE(Abertos.isEmpty());
     EXPECT_TRUE(LinhasImpressao().isEmpty());
@@ -100,7 +100,7 @@ TEST_F(DocumentosServidores, CincoServidoresCincoCopiasCadaValorEscapadoNumaSoPa
     Disparar(janela, QStringLiteral("ActMarco"));
     for (int vez = 0; vez < 2; ++vez)
         Disparar(janela, QStringLiteral("ActImprimirModelo%1").arg(modelo));
-    EXPECT_TRUE(Acesso::Mensagens().isEmpty()) << Acesso::Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
     const QString pagina = PaginaImpressa();
     const QStringList copias = pagina.split(QStringLiteral("\r\n"));
     ASSERT_EQ(copias.size(), 5) << pagina.toStdString();
@@ -121,7 +121,7 @@ TEST_F(DocumentosServidores, ObservacoesEscapadasLinhaALinhaEServidorSelecionado
     const int modelo = Modelo(QStringLiteral("ATESTADO"),
                               QStringLiteral("<p>{NOME SERVIDOR}</p><p>{OBSERVACOES DOCUMENTOS DECLARACOES}</p>"));
     TUIConsultaServidores* janela = Abrir();
-    Acesso::Responder<TUIImpressaoDocumentos>([](TUIImpressaoDocumentos* dialogo) {
+    Responder<TUIImpressaoDocumentos>([](TUIImpressaoDocumentos* dialogo) {
         Controle<QPlainTextEdit>(dialogo, "MemObservacao")->setPlainText(QStringLiteral("linha <1>\nlinha 2"));
         Controle<QPushButton>(dialogo, "BtnImprimir")->click();
         return dialogo->result();
@@ -130,7 +130,7 @@ TEST_F(DocumentosServidores, ObservacoesEscapadasLinhaALinhaEServidorSelecionado
     EXPECT_EQ(PaginaImpressa(), QStringLiteral("<p>ANA</p><p>LINHA &lt;1&gt;<br>LINHA 2<br></p>"));
     // Cancelled, nothing is printed.
     Abertos.clear();
-    Acesso::Responder<TUIImpressaoDocumentos>([](TUIImpressaoDocumentos* dialogo) {
+    Responder<TUIImpressaoDocumentos>([](TUIImpressaoDocumentos* dialogo) {
         Controle<QPushButton>(dialogo, "BtnCancelar")->click();
         return dialogo->result();
     });
@@ -145,7 +145,7 @@ TEST_F(DocumentosServidores, ModeloSemTextoRecusadoAntesDeEscrever)
     const int modelo = Modelo(QStringLiteral("VAZIO"), QString());
     TUIConsultaServidores* janela = Abrir();
     Disparar(janela, QStringLiteral("PmiImprimirModelo%1").arg(modelo));
-    EXPECT_EQ(Acesso::Mensagens(), QStringList(U8("Não existe nenhum modelo vinculado ao modelo de documento selecionado.")));
+    EXPECT_EQ(Mensagens(), QStringList(U8("Não existe nenhum modelo vinculado ao modelo de documento selecionado.")));
     EXPECT_TRUE(Abertos.isEmpty());
     EXPECT_TRUE(LinhasImpressao().isEmpty());
 }
@@ -219,7 +219,7 @@ TEST_F(DocumentosServidores, FichaSemSenhaComAsSecoesEscolhidasDuasImpressoesDua
         Valor("SELECT SENHA FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", servidor.Codigo()}}).toString();
     TUIConsultaServidores* janela = Abrir();
     QString limpa;
-    Acesso::Responder<TUIOpcoesRelatorioFichaServidor>([&](TUIOpcoesRelatorioFichaServidor* opcoes) {
+    Responder<TUIOpcoesRelatorioFichaServidor>([&](TUIOpcoesRelatorioFichaServidor* opcoes) {
         EXPECT_EQ(opcoes->windowTitle(), U8("Opções"));
         EXPECT_TRUE(Controle<QCheckBox>(opcoes, "ChkDadosEndereco")->isChecked());
         EXPECT_FALSE(Controle<QCheckBox>(opcoes, "ChkDocumentos")->isChecked());
@@ -232,7 +232,7 @@ TEST_F(DocumentosServidores, FichaSemSenhaComAsSecoesEscolhidasDuasImpressoesDua
         return opcoes->result();
     });
     Disparar(janela, QStringLiteral("PmiImprimirFicha"));
-    EXPECT_TRUE(Acesso::Mensagens().isEmpty()) << Acesso::Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
     EXPECT_TRUE(limpa.contains(QStringLiteral("Ficha do Servidor")));
     EXPECT_FALSE(limpa.contains(QStringLiteral("DADOS DO SERVIDOR:")));
     const QString ficha = PaginaImpressa();
@@ -256,7 +256,7 @@ TEST_F(DocumentosServidores, FichaSemSenhaComAsSecoesEscolhidasDuasImpressoesDua
 TEST_F(DocumentosServidores, FichaDeServidorInexistenteMostraOMotivoENaoImprime)
 {
     Logica().ImprimirFichaServidor(987654, TSecoesFicha());
-    const QStringList mensagens = Acesso::Mensagens();
+    const QStringList mensagens = Mensagens();
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_TRUE(mensagens[0].startsWith(U8("Ocorreu um erro inesperado ao tentar gerar a ficha do servidor."))) 
         << mensagens[0].toStdString();

@@ -2,35 +2,10 @@
 // staff member its code, the views read the links, the school grid shows
 // its manager, and the tables post the events other workstations follow.
 #include "BancoTeste.h"
-#include "ClsBancoDados.h"
-#include "ClsComandoSQL.h"
 #include "ClsProcedimento.h"
 #include "UntDatabaseAccess.h"
 
-#include <QObject>
-
 namespace {
-
-QVariant Valor(const QString& sql, const TParametros& parametros = {})
-{
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    return c.Eof() ? QVariant() : c.Valor(0);
-}
-
-// Runs and commits, as another workstation would have left it.
-QVariant Executar(const QString& sql, const TParametros& parametros = {})
-{
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    const QVariant saida = c.Eof() || c.QuantidadeCampos() == 0 ? QVariant() : c.Valor(0);
-    TDatabaseAccess::Instancia()->Database()->Confirmar();
-    return saida;
-}
 
 // Runs a saving procedure with the values given (the others NULL) and
 // commits; its first output.
@@ -45,24 +20,11 @@ QVariant Procedimento(const QString& nome, const TParametros& parametros, const 
     return valor;
 }
 
-// What another workstation hears.
-class OutraEstacao : public QObject {
-public:
-    explicit OutraEstacao(const QString& arquivo)
-    {
-        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
-        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
-    }
-    QStringList m_eventos;
-    TBancoDados m_banco;
-};
-
 class EsquemaServidores : public TesteComBanco {};
 
 TEST_F(EsquemaServidores, ServidorVinculadoAParecerNasVisoesEGestorNaGradeDeEscolas)
 {
-    OutraEstacao outra(m_arquivo);
+    TOutraEstacao outra(m_arquivo);
     const int escola = Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA A') "
                                                "RETURNING CODIGOESCOLA")).toInt();
     const qint64 codigo = Procedimento(QStringLiteral("PROCPERSISTIRSERVIDOR"),
@@ -70,7 +32,7 @@ TEST_F(EsquemaServidores, ServidorVinculadoAParecerNasVisoesEGestorNaGradeDeEsco
                                        QStringLiteral("OUTCODIGOSERVIDOR"))
                               .toLongLong();
     ASSERT_GT(codigo, 0);
-    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return outra.m_eventos.contains(QStringLiteral("SERVIDORES")); }));
+    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return outra.Eventos.contains(QStringLiteral("SERVIDORES")); }));
     EXPECT_EQ(Valor(QStringLiteral("SELECT VINCULADO FROM VISSERVIDORES")).toString(), QStringLiteral("NÃO"));
 
     // A teaching link: linked, a teacher, and in the initial-census view.
@@ -91,10 +53,11 @@ TEST_F(EsquemaServidores, ServidorVinculadoAParecerNasVisoesEGestorNaGradeDeEsco
     // The school grid shows its manager; a manager's new name reaches the
     // school grids of other workstations.
     Executar(QStringLiteral("UPDATE TABESCOLA SET CODIGOGESTOR = :GESTOR"), {{QStringLiteral("GESTOR"), codigo}});
-    outra.m_eventos.clear();
+    outra.Eventos.clear();
     Executar(QStringLiteral("UPDATE TABSERVIDORES SET NOME = 'ANA MARIA'"));
     EXPECT_TRUE(BancoTeste::EsperarAte([&] {
-        return outra.m_eventos.contains(QStringLiteral("SERVIDORES")) && outra.m_eventos.contains(QStringLiteral("ESCOLAS"));
+        return outra.Eventos.contains(QStringLiteral("SERVIDORES")) &&
+               outra.Eventos.contains(QStringLiteral("ESCOLAS"));
     }));
     EXPECT_EQ(Valor(QStringLiteral("SELECT DIRETOROURESPONSAVEL FROM VISESCOLAS")).toString(),
               QStringLiteral("ANA MARIA"));

@@ -38,10 +38,10 @@ TEST_F(ListasServidores, VinculosGravadosPorAcaoPendenteComSuasLinhasDeLog)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR")).toInt(), 1);
     EXPECT_GT(docente->CodigoEscolaServidor(), 0);
     EXPECT_EQ(docente->CodigoServidor(), servidor.Codigo()) << "the new code reaches its links";
-    EXPECT_TRUE(Acesso::LinhasLog().contains(U8("INCLUSÃO DO VÍNCULO %1 COM A ESCOLA %2 NO REGISTRO Nº %3 DE SERVIDORES")
-                                                 .arg(docente->CodigoEscolaServidor())
-                                                 .arg(escola)
-                                                 .arg(servidor.Codigo())));
+    EXPECT_TRUE(LinhasLog().contains(U8("INCLUSÃO DO VÍNCULO %1 COM A ESCOLA %2 NO REGISTRO Nº %3 DE SERVIDORES")
+                                         .arg(docente->CodigoEscolaServidor())
+                                         .arg(escola)
+                                         .arg(servidor.Codigo())));
 
     // A link whose post was never chosen is not read back.
     Executar(QStringLiteral("INSERT INTO TABESCOLA_PROFESSOR (CODIGOSERVIDOR, CODIGOESCOLA) VALUES (:S, :E)"),
@@ -68,14 +68,14 @@ TEST_F(ListasServidores, VinculosGravadosPorAcaoPendenteComSuasLinhasDeLog)
     ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Alteracao, *lido));
     EXPECT_EQ(Valor(QStringLiteral("SELECT SETOR FROM TABESCOLA_PROFESSOR WHERE CODIGOCARGO IS NOT NULL")).toString(),
               QStringLiteral("SECRETARIA"));
-    EXPECT_TRUE(Acesso::LinhasLog().last().startsWith(U8("ALTERAÇÃO DO REGISTRO")));
+    EXPECT_TRUE(LinhasLog().last().startsWith(U8("ALTERAÇÃO DO REGISTRO")));
     lido->VinculosEscolas()->Item(0)->SetAcao(EnAcao::Exclusao);
     ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Alteracao, *lido));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR WHERE CODIGOCARGO IS NOT NULL")).toInt(), 0);
-    EXPECT_TRUE(Acesso::LinhasLog().contains(U8("EXCLUSÃO DO VÍNCULO %1 COM A ESCOLA %2 NO REGISTRO Nº %3 DE SERVIDORES")
-                                                 .arg(vinculo.CodigoEscolaServidor())
-                                                 .arg(escola)
-                                                 .arg(servidor.Codigo())));
+    EXPECT_TRUE(LinhasLog().contains(U8("EXCLUSÃO DO VÍNCULO %1 COM A ESCOLA %2 NO REGISTRO Nº %3 DE SERVIDORES")
+                                         .arg(vinculo.CodigoEscolaServidor())
+                                         .arg(escola)
+                                         .arg(servidor.Codigo())));
 }
 
 TEST_F(ListasServidores, VinculoPossuiTurmasPorFuncaoETipoDeTurma)
@@ -340,7 +340,7 @@ TEST_F(ListasServidores, VinculoEmUsoNaoSeExcluiENemDeixaGravarOServidor)
 
     Dialogos::LimparExibidos();
     EXPECT_FALSE(Logica().ExcluirEscolaServidor(vinculo));
-    EXPECT_EQ(Acesso::Mensagens(), QStringList{aviso});
+    EXPECT_EQ(Mensagens(), QStringList{aviso});
 
     servidor.SetNome(QStringLiteral("ANA MARIA"));
     vinculo.SetAcao(EnAcao::Exclusao);

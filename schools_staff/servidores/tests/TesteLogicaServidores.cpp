@@ -97,9 +97,9 @@ TEST_F(LogicaServidores, InclusaoDaCodigoLoginESenhaGuardadaSoComoHash)
     // Salted: the same password never gives the same stored form twice.
     EXPECT_NE(Credenciais::HashSalgado(senhaAna), hashAna);
     EXPECT_TRUE(Credenciais::ConfereHashSalgado(senhaAna, Credenciais::HashSalgado(senhaAna)));
-    for (const QString& linha : Acesso::LinhasLog())
+    for (const QString& linha : LinhasLog())
         EXPECT_FALSE(linha.contains(Texto::MaiusculaAZ(senhaAna))) << "never in the log";
-    EXPECT_TRUE(Acesso::LinhasLog().contains(U8("INCLUSÃO DO REGISTRO Nº 42 DE SERVIDORES")));
+    EXPECT_TRUE(LinhasLog().contains(U8("INCLUSÃO DO REGISTRO Nº 42 DE SERVIDORES")));
 
     QString senhaBia;
     TServidor bia;
@@ -119,7 +119,7 @@ TEST_F(LogicaServidores, InclusaoDaCodigoLoginESenhaGuardadaSoComoHash)
     EXPECT_EQ(Valor(QStringLiteral("SELECT SENHA FROM TABSERVIDORES WHERE CODIGOSERVIDOR = 42")).toString(), hashAna);
     EXPECT_EQ(Valor(QStringLiteral("SELECT LOGIN || NOME FROM TABSERVIDORES WHERE CODIGOSERVIDOR = 42")).toString(),
               QStringLiteral("000042ANA MARIA"));
-    EXPECT_TRUE(Acesso::LinhasLog().contains(U8("ALTERAÇÃO DO REGISTRO Nº 42 DE SERVIDORES")));
+    EXPECT_TRUE(LinhasLog().contains(U8("ALTERAÇÃO DO REGISTRO Nº 42 DE SERVIDORES")));
 }
 
 TEST_F(LogicaServidores, FalhaNoAcessoWebOuNumaListaDesfazOCadastroInteiro)
@@ -131,7 +131,7 @@ TEST_F(LogicaServidores, FalhaNoAcessoWebOuNumaListaDesfazOCadastroInteiro)
         QStringLiteral("CREATE TRIGGER TRGTESTELOGIN FOR TABSERVIDORES ACTIVE BEFORE UPDATE POSITION 5 AS BEGIN "
                        "IF (NEW.LOGIN IS DISTINCT FROM OLD.LOGIN) THEN EXCEPTION EXCTESTELOGIN; END"),
         true);
-    const int linhasLog = Acesso::LinhasLog().size();
+    const int linhasLog = LinhasLog().size();
     TServidor servidor;
     servidor.SetNome(QStringLiteral("ANA"));
     TVinculoServidorEscola* vinculo = NovoVinculo(servidor, escola, EnFuncaoProfessor::FuncaoDocente);
@@ -141,7 +141,7 @@ TEST_F(LogicaServidores, FalhaNoAcessoWebOuNumaListaDesfazOCadastroInteiro)
     EXPECT_TRUE(senha.isEmpty());
     EXPECT_EQ(QuantidadeServidores(), 0) << "no staff member without its web access";
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR")).toInt(), 0);
-    EXPECT_EQ(Acesso::LinhasLog().size(), linhasLog);
+    EXPECT_EQ(LinhasLog().size(), linhasLog);
     EXPECT_EQ(servidor.Codigo(), 0) << "the codes handed out are given back";
     EXPECT_EQ(vinculo->CodigoEscolaServidor(), 0);
     EXPECT_TRUE(servidor.Login().isEmpty());
@@ -272,19 +272,20 @@ TEST_F(LogicaServidores, ExclusaoRecusadaPorVinculoEmUsoAvisaENaoMudaNada)
     TDatabaseAccess::Instancia()->Database()->ExecutarImediato(
         QStringLiteral("CREATE TABLE TABTESTEUSO (CODIGOESCOLASERVIDOR INTEGER REFERENCES TABESCOLA_PROFESSOR)"), true);
     Executar(QStringLiteral("INSERT INTO TABTESTEUSO VALUES (:V)"), {{QStringLiteral("V"), vinculo}});
-    const QStringList log = Acesso::LinhasLog();
+    const QStringList log = LinhasLog();
     Dialogos::LimparExibidos();
     EXPECT_FALSE(Logica().ExcluirServidor(servidor.Codigo()));
-    EXPECT_EQ(Acesso::Mensagens(), QStringList{U8("Não foi possível excluir o servidor selecionado pois existem "
-                                                  "lançamentos vinculados ao mesmo.")});
+    EXPECT_EQ(Mensagens(),
+              QStringList{U8("Não foi possível excluir o servidor selecionado pois existem "
+                             "lançamentos vinculados ao mesmo.")});
     EXPECT_EQ(QuantidadeServidores(), 1);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR")).toInt(), 1);
-    EXPECT_EQ(Acesso::LinhasLog(), log);
+    EXPECT_EQ(LinhasLog(), log);
 
     Executar(QStringLiteral("DELETE FROM TABTESTEUSO"));
     EXPECT_TRUE(Logica().ExcluirServidor(servidor.Codigo()));
     EXPECT_EQ(QuantidadeServidores(), 0);
-    EXPECT_EQ(Acesso::LinhasLog().last(), U8("EXCLUSÃO DO REGISTRO Nº %1 DE SERVIDORES").arg(servidor.Codigo()));
+    EXPECT_EQ(LinhasLog().last(), U8("EXCLUSÃO DO REGISTRO Nº %1 DE SERVIDORES").arg(servidor.Codigo()));
 }
 
 TEST_F(LogicaServidores, CadastroConfirmadoGravaCanceladoDesfazESemFecharJanelasAbreOutraInclusao)

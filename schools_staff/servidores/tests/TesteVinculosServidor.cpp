@@ -50,7 +50,7 @@ protected:
     {
         Dialogos::EnfileirarAcao([nome](QWidget* janela) {
             auto* dialogo = qobject_cast<QDialog*>(janela);
-            Acesso::Digitar(dialogo, "EdtParametrosLocalizar", nome);
+            Digitar(dialogo, "EdtParametrosLocalizar", nome);
             Controle<QPushButton>(dialogo, "BtnOk")->click();
             return dialogo->result();
         });
@@ -81,7 +81,7 @@ TEST_F(VinculosServidor, FuncaoProfessorComCargoDiretorTrocaOCargoComAviso)
     EXPECT_TRUE(Negrito(j, "LblSituacaoFuncional")) << "a director's situation is required";
     EXPECT_FALSE(Negrito(j, "LblFuncao"));
     DigitarFuncao(j, QStringLiteral("professor"));
-    EXPECT_EQ(Acesso::Mensagens(), QStringList(U8("Não é possível informar um cargo diferente de PROFESSOR, quando a "
+    EXPECT_EQ(Mensagens(), QStringList(U8("Não é possível informar um cargo diferente de PROFESSOR, quando a "
                                                    "função do servidor for igual a PROFESSOR.")));
     EXPECT_EQ(Combo(j, "CboCargo")->currentText(), "PROFESSOR");
     EXPECT_EQ(Combo(j, "CboFuncao")->currentText(), "PROFESSOR");
@@ -99,7 +99,7 @@ TEST_F(VinculosServidor, FuncaoProfessorComCargoDiretorTrocaOCargoComAviso)
     Escolher(Combo(j, "CboFuncaoProfessor"), "DOCENTE");
     EXPECT_TRUE(Negrito(j, "LblSituacaoFuncional"));
     Controle<QPushButton>(j, "BtnSalvar")->click();
-    EXPECT_EQ(Acesso::Mensagens(),
+    EXPECT_EQ(Mensagens(),
               QStringList({U8("O preenchimento do campo 'Escola' é obrigatório."),
                            U8("O preenchimento do campo 'Função exercida' é obrigatório."),
                            U8("O preenchimento do campo 'Situação funcional' é obrigatório, quando o campo 'Função "
@@ -145,7 +145,7 @@ TEST_F(VinculosServidor, VinculoDeProfessorComTurmasNaoMudaCargoFuncaoFuncaoExer
         U8("Não é possível alterar a função exercida do professor, pois ele está vinculado à uma ou mais turmas."),
         U8("Não é possível alterar a escola do professor, pois ele está vinculado à uma ou mais turmas."),
     };
-    EXPECT_EQ(Acesso::Mensagens(), esperadas) << Acesso::Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), esperadas) << Mensagens().join(" | ").toStdString();
     EXPECT_NE(janela->result(), QDialog::Accepted);
 
     // Nor delete it from the staff dialog's page.
@@ -177,7 +177,7 @@ TEST_F(VinculosServidor, VinculoIgualPerguntaOutraFuncaoExercidaNao)
         Controle<QPushButton>(j, "BtnSalvar")->click();
         const QString pergunta = U8("O servidor já possui outro vínculo com os mesmos dados informados. Deseja "
                                     "realmente salvar os dados?");
-        EXPECT_EQ(Acesso::Mensagens(), caso.Pergunta ? QStringList(pergunta) : QStringList()) << caso.FuncaoProfessor;
+        EXPECT_EQ(Mensagens(), caso.Pergunta ? QStringList(pergunta) : QStringList()) << caso.FuncaoProfessor;
         EXPECT_EQ(janela->result() == QDialog::Accepted, !caso.Pergunta) << caso.FuncaoProfessor;
         if (caso.Pergunta) {
             Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
@@ -197,7 +197,7 @@ TEST_F(VinculosServidor, CargosDesfeitoQualquerQueSejaOFechamentoDoDialogoDeCarg
     QWidget* j = janela.get();
     // Typed and closed by the title bar: nothing stays and "Cargos" is
     // released, so the next unit of work can begin.
-    Acesso::Responder<TUICadastroCargos>([](TUICadastroCargos* cargos) {
+    Responder<TUICadastroCargos>([](TUICadastroCargos* cargos) {
         cargos->show();
         EXPECT_EQ(Texto::MaiusculaAZ(TDatabaseAccess::Instancia()->TransacaoAtual()), QStringLiteral("CARGOS"));
         Controle<QComboBox>(cargos, "CboCargo")->setEditText(QStringLiteral("VIGIA"));
@@ -213,14 +213,14 @@ TEST_F(VinculosServidor, CargosDesfeitoQualquerQueSejaOFechamentoDoDialogoDeCarg
     // Inside the staff member's unit of work (Ctrl+I opens it too): a saved
     // post is offered at once, and goes when the unit is undone.
     TTransacaoLogica unidade(QStringLiteral("EscolaServidor"));
-    Acesso::Responder<TUICadastroCargos>([](TUICadastroCargos* cargos) {
+    Responder<TUICadastroCargos>([](TUICadastroCargos* cargos) {
         cargos->show();
         Controle<QComboBox>(cargos, "CboCargo")->setEditText(QStringLiteral("VIGIA"));
         Controle<QPushButton>(cargos, "BtnSalvar")->click();
         return cargos->result();
     });
     QTest::keyClick(j, Qt::Key_I, Qt::ControlModifier);
-    EXPECT_GT(CodigoCargo(QStringLiteral("VIGIA")), 0) << Acesso::Mensagens().join(" | ").toStdString();
+    EXPECT_GT(CodigoCargo(QStringLiteral("VIGIA")), 0) << Mensagens().join(" | ").toStdString();
     EXPECT_GE(Combo(j, "CboCargo")->findText(QStringLiteral("VIGIA")), 0);
     EXPECT_EQ(Texto::MaiusculaAZ(TDatabaseAccess::Instancia()->TransacaoAtual()), QStringLiteral("ESCOLASERVIDOR"));
     unidade.Cancelar();

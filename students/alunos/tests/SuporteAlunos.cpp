@@ -59,31 +59,6 @@ std::shared_ptr<QStringList> TesteAlunos::UsarCadastro(TCadastroFalso::TAcao aca
 
 namespace Alunos {
 
-void Executar(const QString& sql, const TParametros& parametros)
-{
-    TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-    TComandoSQL c(conexao->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    if (conexao->TransacaoAtual().isEmpty())
-        conexao->Database()->Confirmar();
-}
-
-QVariant Valor(const QString& sql, const TParametros& parametros)
-{
-    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-    c.SetSQL(sql);
-    c.SetParametros(parametros);
-    c.Executar();
-    return c.Eof() ? QVariant() : c.Valor(0);
-}
-
-QVariant Confirmado(const QString& arquivo, const QString& sql)
-{
-    return BancoTeste::ValorConfirmado(arquivo, sql);
-}
-
 qint64 Incluir(const QString& nome, TData nascimento)
 {
     TAluno aluno;
@@ -94,41 +69,36 @@ qint64 Incluir(const QString& nome, TData nascimento)
     return aluno.CodigoAluno();
 }
 
-namespace {
-int Inserir(const QString& sql, const TParametros& parametros)
-{
-    const int codigo = Valor(sql, parametros).toInt();
-    if (TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())
-        TDatabaseAccess::Instancia()->Database()->Confirmar();
-    return codigo;
-}
-}  // namespace
-
 TAnoLetivo CriarAnoLetivo(TData inicio, const QStringList& turmas, bool geraHistoricos)
 {
     TAnoLetivo ano;
-    ano.Escola = Inserir(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA MUNICIPAL') RETURNING CODIGOESCOLA"),
-                         {});
-    ano.Calendario = Inserir(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, INICIO, TERMINO) VALUES "
-                                            "(:ANO, 'ANO LETIVO', :INICIO, :TERMINO) RETURNING CODIGOCALENDARIO"),
-                             {{QStringLiteral("ANO"), QString::number(inicio.Ano())},
-                              {QStringLiteral("INICIO"), inicio.ParaQDate()},
-                              {QStringLiteral("TERMINO"), QDate(inicio.Ano(), 12, 15)}});
-    ano.Curso = Inserir(QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO, GERAHISTORICOS) VALUES "
-                                       "('ENSINO FUNDAMENTAL', :CALENDARIO, :GERA) RETURNING CODIGOCURSO"),
-                        {{QStringLiteral("CALENDARIO"), ano.Calendario},
-                         {QStringLiteral("GERA"), geraHistoricos ? QStringLiteral("SIM") : QStringLiteral("NÃO")}});
-    ano.Serie = Inserir(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) VALUES (:CURSO, 1, "
-                                       "'1º ANO') RETURNING CODIGOSERIE"),
-                        {{QStringLiteral("CURSO"), ano.Curso}});
+    ano.Escola =
+        Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA MUNICIPAL') RETURNING CODIGOESCOLA"))
+            .toInt();
+    ano.Calendario = Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, INICIO, TERMINO) VALUES "
+                                             "(:ANO, 'ANO LETIVO', :INICIO, :TERMINO) RETURNING CODIGOCALENDARIO"),
+                              {{QStringLiteral("ANO"), QString::number(inicio.Ano())},
+                               {QStringLiteral("INICIO"), inicio.ParaQDate()},
+                               {QStringLiteral("TERMINO"), QDate(inicio.Ano(), 12, 15)}})
+                         .toInt();
+    ano.Curso = Executar(QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO, GERAHISTORICOS) VALUES "
+                                        "('ENSINO FUNDAMENTAL', :CALENDARIO, :GERA) RETURNING CODIGOCURSO"),
+                         {{QStringLiteral("CALENDARIO"), ano.Calendario},
+                          {QStringLiteral("GERA"), geraHistoricos ? QStringLiteral("SIM") : QStringLiteral("NÃO")}})
+                    .toInt();
+    ano.Serie = Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) VALUES (:CURSO, 1, "
+                                        "'1º ANO') RETURNING CODIGOSERIE"),
+                         {{QStringLiteral("CURSO"), ano.Curso}})
+                    .toInt();
     for (const QString& nome : turmas)
-        ano.Turmas.append(Inserir(QStringLiteral("INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME, TURNO, "
-                                                 "HORAINICIAL, MINUTOINICIAL, HORAFINAL, MINUTOFINAL) VALUES "
-                                                 "(:ESCOLA, :SERIE, :NOME, 'MATUTINO', '07', '00', '11', '00') "
-                                                 "RETURNING CODIGOTURMA"),
-                                  {{QStringLiteral("ESCOLA"), ano.Escola},
-                                   {QStringLiteral("SERIE"), ano.Serie},
-                                   {QStringLiteral("NOME"), nome}}));
+        ano.Turmas.append(Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME, TURNO, "
+                                                  "HORAINICIAL, MINUTOINICIAL, HORAFINAL, MINUTOFINAL) VALUES "
+                                                  "(:ESCOLA, :SERIE, :NOME, 'MATUTINO', '07', '00', '11', '00') "
+                                                  "RETURNING CODIGOTURMA"),
+                                   {{QStringLiteral("ESCOLA"), ano.Escola},
+                                    {QStringLiteral("SERIE"), ano.Serie},
+                                    {QStringLiteral("NOME"), nome}})
+                              .toInt());
     return ano;
 }
 
@@ -136,15 +106,16 @@ int CriarTurmaComplementar(int escola, const QString& nome, const QString& hi, c
                            const QString& mf)
 {
     const auto texto = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
-    return Inserir(QStringLiteral("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, NOME, HORAINICIAL, "
-                                  "MINUTOINICIAL, HORAFINAL, MINUTOFINAL) VALUES (:ESCOLA, :NOME, :HI, :MI, :HF, :MF) "
-                                  "RETURNING CODIGOTURMA"),
-                   {{QStringLiteral("ESCOLA"), escola},
-                    {QStringLiteral("NOME"), nome},
-                    {QStringLiteral("HI"), texto(hi)},
-                    {QStringLiteral("MI"), texto(mi)},
-                    {QStringLiteral("HF"), texto(hf)},
-                    {QStringLiteral("MF"), texto(mf)}});
+    return Executar(QStringLiteral("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, NOME, HORAINICIAL, "
+                                   "MINUTOINICIAL, HORAFINAL, MINUTOFINAL) VALUES (:ESCOLA, :NOME, :HI, :MI, :HF, :MF) "
+                                   "RETURNING CODIGOTURMA"),
+                    {{QStringLiteral("ESCOLA"), escola},
+                     {QStringLiteral("NOME"), nome},
+                     {QStringLiteral("HI"), texto(hi)},
+                     {QStringLiteral("MI"), texto(mi)},
+                     {QStringLiteral("HF"), texto(hf)},
+                     {QStringLiteral("MF"), texto(mf)}})
+        .toInt();
 }
 
 void Movimentar(qint64 aluno, int escola, int turma, EnMovimentacaoAluno::Valores movimento, TData data)

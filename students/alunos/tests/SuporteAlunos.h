@@ -56,9 +56,6 @@ protected:
 };
 
 namespace Alunos {
-void Executar(const QString& sql, const TParametros& parametros = {});
-QVariant Valor(const QString& sql, const TParametros& parametros = {});
-QVariant Confirmado(const QString& arquivo, const QString& sql);
 // A student with only a name (and a birth date), saved as an inclusion; its code.
 qint64 Incluir(const QString& nome, TData nascimento = TData());
 

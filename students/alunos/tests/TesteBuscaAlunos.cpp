@@ -65,7 +65,7 @@ TEST_F(BuscaAlunos, DialogoEscolheOAlunoEMantemACondicaoBase)
     Incluir(QStringLiteral("RAFAEL SEM TURMA"));
     ASSERT_TRUE(Logica().AtualizarCodigoTurma(matriculado, ano.Turmas[0]));
 
-    Acesso::Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
+    Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
         auto* edit = dialogo->findChild<QLineEdit*>(QStringLiteral("EdtParametrosLocalizar"));
         EXPECT_NE(edit, nullptr);
         QTest::keyClicks(edit, QStringLiteral("rafael"));
@@ -80,7 +80,7 @@ TEST_F(BuscaAlunos, DialogoEscolheOAlunoEMantemACondicaoBase)
     EXPECT_EQ(escolhido->CodigoAluno(), matriculado);
 
     // OK on an empty grid returns no student.
-    Acesso::Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
+    Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
         QTest::keyClicks(dialogo->findChild<QLineEdit*>(QStringLiteral("EdtParametrosLocalizar")),
                          QStringLiteral("NINGUEM"));
         dialogo->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
@@ -183,7 +183,7 @@ TEST_F(BuscaAlunos, BuscaDeAlunoDaAtaPeloTipoEPelasLinhas)
     EXPECT_FALSE(outros.Texto.contains(QString::number(primeiro))) << "the codes travel as parameters";
 
     // Only the given student.
-    Acesso::Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
+    Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
         EXPECT_EQ(dialogo->findChild<QTableView*>(QStringLiteral("DbgLocalizaAluno"))->model()->rowCount(), 1);
         dialogo->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
         return dialogo->result();
@@ -202,7 +202,7 @@ TEST_F(BuscaAlunos, AtalhosDoDialogoPelasPermissoesEAbremOCadastro)
     Incluir(QStringLiteral("BRUNA"));
     const auto aberturas = UsarCadastro([](TAluno&, int) { return false; });
     bool semPermissao = false;
-    Acesso::Responder<TUILocalizarAlunos>([&](TUILocalizarAlunos* dialogo) {
+    Responder<TUILocalizarAlunos>([&](TUILocalizarAlunos* dialogo) {
         semPermissao = !dialogo->findChild<QToolButton*>(QStringLiteral("BtnIncluir"))->isEnabled();
         return int(QDialog::Rejected);
     });
@@ -210,7 +210,7 @@ TEST_F(BuscaAlunos, AtalhosDoDialogoPelasPermissoesEAbremOCadastro)
     EXPECT_TRUE(semPermissao) << "nobody logged in: no inclusion";
 
     Acesso::LogarAdministrador();
-    Acesso::Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
+    Responder<TUILocalizarAlunos>([](TUILocalizarAlunos* dialogo) {
         auto* edit = dialogo->findChild<QLineEdit*>(QStringLiteral("EdtParametrosLocalizar"));
         QTest::keyClick(edit, Qt::Key_I, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Down);

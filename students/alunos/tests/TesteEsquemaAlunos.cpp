@@ -15,13 +15,7 @@ class EsquemaAlunos : public TesteComBanco {
 protected:
     // A statement on a connection of its own, committed: what another
     // workstation does.
-    void Executar(const QString& sql)
-    {
-        TBancoDados outra;
-        outra.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
-        outra.ExecutarImediato(sql);
-        outra.Confirmar();
-    }
+    void Executar(const QString& sql) { BancoTeste::ExecutarOutraConexao(m_arquivo, sql); }
 };
 }  // namespace
 

@@ -54,9 +54,9 @@ TEST_F(RegistroAluno, NovoAlunoRecebeCodigoDoProcedimentoENulosPelaRegraDoCampo)
         caso.Definir(aluno);
         ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Inclusao, aluno)) << Logica().UltimoErro().toStdString();
         ASSERT_GT(aluno.CodigoAluno(), 0) << caso.Descricao;
-        const QVariant valor = Confirmado(m_arquivo, QStringLiteral("SELECT %1 FROM TABALUNO WHERE CODIGOALUNO = %2")
-                                                         .arg(QLatin1String(caso.Coluna))
-                                                         .arg(aluno.CodigoAluno()));
+        const QVariant valor = Confirmado(QStringLiteral("SELECT %1 FROM TABALUNO WHERE CODIGOALUNO = %2")
+                                              .arg(QLatin1String(caso.Coluna))
+                                              .arg(aluno.CodigoAluno()));
         if (!caso.Esperado.isValid())
             EXPECT_TRUE(valor.isNull()) << caso.Descricao << ": " << valor.toString().toStdString();
         else if (caso.Esperado.typeId() == QMetaType::QDate)
@@ -97,7 +97,7 @@ TEST_F(RegistroAluno, LeituraDevolveOQueFoiSalvo)
 TEST_F(RegistroAluno, ParteQueFalhaDesfazOSalvamentoInteiroELinhaDoLog)
 {
     const qint64 codigo = Incluir(QStringLiteral("ANA"));
-    const int linhasAntes = Acesso::LinhasLog().size();
+    const int linhasAntes = LinhasLog().size();
     auto aluno = Logica().RecuperarAluno(codigo);
     aluno->SetNome(QStringLiteral("ANA MARIA"));
     aluno->Recursos()->Item(0)->SetMarcado(true);
@@ -110,9 +110,9 @@ TEST_F(RegistroAluno, ParteQueFalhaDesfazOSalvamentoInteiroELinhaDoLog)
 
     EXPECT_FALSE(Logica().PersistirAluno(EnAcao::Alteracao, *aluno));
     EXPECT_FALSE(Logica().UltimoErro().isEmpty());
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT NOME FROM TABALUNO")).toString(), QStringLiteral("ANA"));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSRECURSOS")).toInt(), 0);
-    EXPECT_EQ(Acesso::LinhasLog().size(), linhasAntes) << "no log line for a save undone";
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABALUNO")).toString(), QStringLiteral("ANA"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSRECURSOS")).toInt(), 0);
+    EXPECT_EQ(LinhasLog().size(), linhasAntes) << "no log line for a save undone";
 
     // A new student whose part fails keeps no code and leaves no row.
     TAluno novo;
@@ -123,7 +123,7 @@ TEST_F(RegistroAluno, ParteQueFalhaDesfazOSalvamentoInteiroELinhaDoLog)
     novo.Transportes()->Adiciona(std::move(item));
     EXPECT_FALSE(Logica().PersistirAluno(EnAcao::Inclusao, novo));
     EXPECT_EQ(novo.CodigoAluno(), 0);
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNO")).toInt(), 1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO")).toInt(), 1);
 }
 
 TEST_F(RegistroAluno, AlteracaoRegistraSuaLinhaNaMesmaUnidade)
@@ -135,12 +135,10 @@ TEST_F(RegistroAluno, AlteracaoRegistraSuaLinhaNaMesmaUnidade)
         TTransacaoLogica janela(QStringLiteral("ALUNOS"));
         ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Alteracao, *aluno));
         // Nothing is committed while the window's unit of work is open.
-        EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'ALTERA%'"))
-                      .toInt(),
-                  0);
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'ALTERA%'")).toInt(), 0);
         janela.Confirmar();
     }
-    const QStringList linhas = Acesso::LinhasLog();
+    const QStringList linhas = LinhasLog();
     EXPECT_TRUE(linhas.contains(QStringLiteral("INCLUSÃO DO REGISTRO Nº %1 DE ALUNOS").arg(codigo)));
     EXPECT_EQ(linhas.last(), QStringLiteral("ALTERAÇÃO DO REGISTRO Nº %1 DE ALUNOS").arg(codigo));
 }
@@ -151,16 +149,16 @@ TEST_F(RegistroAluno, CredencialNovaSoComoDigestoEVaziaMantemAAnterior)
     aluno.SetNome(QStringLiteral("DAVI"));
     aluno.SetNovaSenha(QStringLiteral("Segredo8"));
     ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Inclusao, aluno));
-    const QString digesto = Confirmado(m_arquivo, QStringLiteral("SELECT SENHA FROM TABALUNO")).toString();
+    const QString digesto = Confirmado(QStringLiteral("SELECT SENHA FROM TABALUNO")).toString();
     EXPECT_EQ(digesto.size(), 32);
     EXPECT_NE(digesto, QStringLiteral("Segredo8"));
     EXPECT_TRUE(aluno.NovaSenha().isEmpty()) << "the clear text leaves memory with the save";
-    for (const QString& linha : Acesso::LinhasLog())
+    for (const QString& linha : LinhasLog())
         EXPECT_FALSE(linha.contains(QStringLiteral("SEGREDO8"), Qt::CaseInsensitive));
 
     auto lido = Logica().RecuperarAluno(aluno.CodigoAluno());
     ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Alteracao, *lido));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT SENHA FROM TABALUNO")).toString(), digesto);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT SENHA FROM TABALUNO")).toString(), digesto);
 }
 
 TEST_F(RegistroAluno, ExclusaoComDependentesAvisaEMantemOAluno)
@@ -173,17 +171,16 @@ TEST_F(RegistroAluno, ExclusaoComDependentesAvisaEMantemOAluno)
     Dialogos::LimparExibidos();
 
     EXPECT_FALSE(Logica().ExcluirAluno(comMovimento));
-    EXPECT_EQ(Acesso::Mensagens(),
+    EXPECT_EQ(Mensagens(),
               QStringList{U8("Não foi possível excluir o aluno selecionado pois existem lançamentos vinculados ao "
                              "mesmo.")});
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE CODIGOALUNO = %1")
-                                        .arg(comMovimento))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE CODIGOALUNO = %1").arg(comMovimento)).toInt(),
+        1);
 
     EXPECT_TRUE(Logica().ExcluirAluno(livre)) << "the item lists go with the student";
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSRECURSOS")).toInt(), 0);
-    EXPECT_EQ(Acesso::LinhasLog().last(), QStringLiteral("EXCLUSÃO DO REGISTRO Nº %1 DE ALUNOS").arg(livre));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSRECURSOS")).toInt(), 0);
+    EXPECT_EQ(LinhasLog().last(), QStringLiteral("EXCLUSÃO DO REGISTRO Nº %1 DE ALUNOS").arg(livre));
 }
 
 TEST_F(RegistroAluno, ExclusaoLevaAsLinhasDoAlunoEmCadaTabelaQueDependeDele)
@@ -249,8 +246,7 @@ TEST_F(RegistroAluno, ExclusaoLevaAsLinhasDoAlunoEmCadaTabelaQueDependeDele)
         ASSERT_EQ(contar(tabela, excluido), 1) << tabela.toStdString();
 
     EXPECT_TRUE(Logica().ExcluirAluno(excluido));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE CODIGOALUNO = %1").arg(excluido))
-                  .toInt(),
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE CODIGOALUNO = %1").arg(excluido)).toInt(),
               0);
     for (const QString& tabela : comLinha) {
         EXPECT_EQ(contar(tabela, excluido), 0) << tabela.toStdString();
@@ -270,7 +266,7 @@ TEST_F(RegistroAluno, JanelaQueReabreRepeteSemRecursaoEComRegistroLocal)
     });
     EXPECT_TRUE(Logica().AbrirCadastroAluno(EnAcao::Inclusao, 0));
     EXPECT_EQ(*aberturas, (QStringList{"1:0", "1:0", "1:0"})) << "each turn a new empty student";
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNO")).toInt(), 2);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO")).toInt(), 2);
     EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString());
     TLGConfiguracoes::Criar().SetFecharJanelas(true);
 }
@@ -285,5 +281,5 @@ TEST_F(RegistroAluno, JanelaCanceladaDesfazOQueGravou)
     });
     EXPECT_FALSE(Logica().AbrirCadastroAluno(EnAcao::Alteracao, codigo));
     EXPECT_EQ(*aberturas, QStringList{QStringLiteral("2:%1").arg(codigo)});
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT NOME FROM TABALUNO")).toString(), QStringLiteral("GIL"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABALUNO")).toString(), QStringLiteral("GIL"));
 }

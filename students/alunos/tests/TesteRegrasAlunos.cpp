@@ -109,7 +109,7 @@ TEST_F(RegrasAlunos, ListasDeItensGravamPorAcaoEAEEPeloValor)
     aluno->Transportes()->ItemPorCodigo(3)->SetAcao({EnAcao::Inclusao});
     aluno->Necessidades()->ItemPorCodigo(9)->SetAcao({EnAcao::Inclusao});
     ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Alteracao, *aluno));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT CODIGOTIPOAEE FROM TABALUNOSTIPOSAEE")).toInt(), 5);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOTIPOAEE FROM TABALUNOSTIPOSAEE")).toInt(), 5);
 
     auto lido = Logica().RecuperarAluno(codigo);
     EXPECT_TRUE(lido->TiposAEE()->ItemPorCodigo(5)->Marcado());
@@ -119,7 +119,7 @@ TEST_F(RegrasAlunos, ListasDeItensGravamPorAcaoEAEEPeloValor)
     EXPECT_TRUE(lido->PossuiDeficienciaOuTranstorno());
     lido->TiposAEE()->ItemPorCodigo(5)->SetAcao({EnAcao::Exclusao});
     ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Alteracao, *lido));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTIPOSAEE")).toInt(), 0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTIPOSAEE")).toInt(), 0);
 }
 
 TEST_F(RegrasAlunos, LimparQuarentaECincoPreMatriculasEscreveLinhasDe20_20E5)
@@ -135,18 +135,16 @@ TEST_F(RegrasAlunos, LimparQuarentaECincoPreMatriculasEscreveLinhasDe20_20E5)
         codigos.append(QString::number(aluno.CodigoAluno()));
     }
     EXPECT_TRUE(Logica().ExistemPreMatriculas());
-    const int antes = Acesso::LinhasLog().size();
+    const int antes = LinhasLog().size();
     ASSERT_TRUE(Logica().ExcluirPreMatriculaAlunos());
-    const QStringList linhas = Acesso::LinhasLog().mid(antes);
+    const QStringList linhas = LinhasLog().mid(antes);
     ASSERT_EQ(linhas.size(), 3);
     const QString prefixo = U8("EXCLUSÃO DAS PRÉ-MATRÍCULAS/REMATRÍCULAS NÃO REALIZADAS PARA OS ALUNOS N° ");
     EXPECT_EQ(linhas[0], prefixo + codigos.mid(0, 20).join(", "));
     EXPECT_EQ(linhas[1], prefixo + codigos.mid(20, 20).join(", "));
     EXPECT_EQ(linhas[2], prefixo + codigos.mid(40).join(", "));
     EXPECT_FALSE(Logica().ExistemPreMatriculas());
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE PREMATRICULADO = 'SIM'"))
-                  .toInt(),
-              0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE PREMATRICULADO = 'SIM'")).toInt(), 0);
 }
 
 TEST_F(RegrasAlunos, PreMatriculaSemDataEDesmarcadaApaga)
@@ -158,19 +156,19 @@ TEST_F(RegrasAlunos, PreMatriculaSemDataEDesmarcadaApaga)
     aluno.PreMatricula()->SetCodigoTurma(ano.Turmas[0]);
     aluno.PreMatricula()->SetAcao(EnAcao::Inclusao);
     ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Inclusao, aluno));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSPREMATRICULAS WHERE DATA IS NULL "
-                                                   "AND HORA IS NULL"))
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSPREMATRICULAS WHERE DATA IS NULL "
+                                        "AND HORA IS NULL"))
                   .toInt(),
               1);
-    EXPECT_TRUE(Acesso::LinhasLog().contains(
+    EXPECT_TRUE(LinhasLog().contains(
         U8("PRÉ-MATRÍCULA/REMATRÍCULA EM TURMA REGULAR REALIZADA PARA O ALUNO Nº %1").arg(aluno.CodigoAluno())));
 
     auto lido = Logica().RecuperarAluno(aluno.CodigoAluno());
     EXPECT_EQ(lido->PreMatricula()->NomeTurma(), QStringLiteral("RESERVA"));
     lido->SetPreMatriculado(EnTipoBooleano::BooleanoNao);
     ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Alteracao, *lido));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSPREMATRICULAS")).toInt(), 0);
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT PREMATRICULADO FROM TABALUNO")).toString(), U8("NÃO"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSPREMATRICULAS")).toInt(), 0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT PREMATRICULADO FROM TABALUNO")).toString(), U8("NÃO"));
 }
 
 TEST_F(RegrasAlunos, DataESerieDaPreMatricula)

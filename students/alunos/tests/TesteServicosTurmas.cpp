@@ -43,8 +43,7 @@ TEST_F(ServicosTurmas, ChoquesSituacaoVinculoEHistorico)
     EXPECT_EQ(completo.AlunoTurma()->OrdemTurma(), 4);
 
     EXPECT_TRUE(servico.AlterarSituacaoAluno(aluno, EnSituacaoAluno::AlunoFinalizado));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT SITUACAO FROM TABALUNO")).toString(),
-              QStringLiteral("FINALIZADO"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT SITUACAO FROM TABALUNO")).toString(), QStringLiteral("FINALIZADO"));
 
     TPeriodoAno periodo;
     EXPECT_FALSE(servico.GerarHistoricoAluno(aluno, ano.Turmas[0], periodo)) << "no school-record service";

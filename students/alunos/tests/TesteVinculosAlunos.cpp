@@ -85,7 +85,7 @@ TEST_F(VinculosAlunos, VinculoSemAlunoOuTurmaNaoGravaEMovimentoSemDataVaiNulo)
     const auto ano = CriarAnoLetivo(TData(2026, 2, 2), {QStringLiteral("A")});
     TAlunoTurma vazio;
     EXPECT_TRUE(Logica().PersistirAlunoTurma(vazio));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMAS")).toInt(), 0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMAS")).toInt(), 0);
 
     const qint64 aluno = Incluir(QStringLiteral("JOANA"));
     TMovimentacaoAluno m;
@@ -94,8 +94,8 @@ TEST_F(VinculosAlunos, VinculoSemAlunoOuTurmaNaoGravaEMovimentoSemDataVaiNulo)
     m.SetMovimento(EnMovimentacaoAluno::MovimentoCancelado);
     ASSERT_TRUE(Logica().PersistirMovimentacao(&m));
     EXPECT_EQ(m.CodigoMovimentacao(), 0) << "the record in memory keeps code 0";
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOMOVIMENTACAO WHERE DATA IS NULL "
-                                                   "AND CODIGOTURMAREGULAR IS NULL AND CODIGOTURMAAEE IS NULL"))
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOMOVIMENTACAO WHERE DATA IS NULL "
+                                        "AND CODIGOTURMAREGULAR IS NULL AND CODIGOTURMAAEE IS NULL"))
                   .toInt(),
               1);
     EXPECT_FALSE(Logica().PersistirMovimentacao(nullptr));
@@ -115,14 +115,13 @@ TEST_F(VinculosAlunos, MatriculaGravaDadosVinculoHistoricoEMovimentoComCredencia
     }
     EXPECT_EQ(aluno->Login(), QStringLiteral("%1").arg(codigo, 6, 10, QLatin1Char('0')));
     EXPECT_EQ(aluno->NovaSenha().size(), 8) << "shown once to the operator";
-    const QString senha = Confirmado(m_arquivo, QStringLiteral("SELECT SENHA FROM TABALUNO")).toString();
+    const QString senha = Confirmado(QStringLiteral("SELECT SENHA FROM TABALUNO")).toString();
     EXPECT_EQ(senha.size(), 32);
     EXPECT_NE(senha, aluno->NovaSenha());
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT MATRICULADO FROM TABALUNO")).toString(),
-              QStringLiteral("SIM"));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT MOVIMENTO FROM TABALUNOSTURMAS")).toString(),
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT MATRICULADO FROM TABALUNO")).toString(), QStringLiteral("SIM"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT MOVIMENTO FROM TABALUNOSTURMAS")).toString(),
               QStringLiteral("MATRICULADO"));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT DESCRICAO FROM TABALUNOMOVIMENTACAO")).toString(),
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT DESCRICAO FROM TABALUNOMOVIMENTACAO")).toString(),
               U8("Matrícula realizada na escola ESCOLA MUNICIPAL, no curso ENSINO FUNDAMENTAL, na série 1º ANO, "
                  "na turma 2º A."));
     ASSERT_EQ(historicos->Chamadas.size(), 1);
@@ -132,14 +131,14 @@ TEST_F(VinculosAlunos, MatriculaGravaDadosVinculoHistoricoEMovimentoComCredencia
                                                        .arg(ano.Serie)
                                                        .arg(ano.Turmas[0])
                                                        .arg(ano.Curso)));
-    for (const QString& linha : Acesso::LinhasLog())
+    for (const QString& linha : LinhasLog())
         EXPECT_FALSE(linha.contains(aluno->NovaSenha(), Qt::CaseInsensitive));
 
     // Undoing the enrolment data clears class, login and digest.
     ASSERT_TRUE(Logica().DesvincularAluno(*aluno));
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT MATRICULADO FROM TABALUNO")).toString(), U8("NÃO"));
-    EXPECT_TRUE(Confirmado(m_arquivo, QStringLiteral("SELECT SENHA FROM TABALUNO")).toString().isEmpty());
-    EXPECT_TRUE(Confirmado(m_arquivo, QStringLiteral("SELECT CODIGOTURMA FROM TABALUNO")).isNull());
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT MATRICULADO FROM TABALUNO")).toString(), U8("NÃO"));
+    EXPECT_TRUE(Confirmado(QStringLiteral("SELECT SENHA FROM TABALUNO")).toString().isEmpty());
+    EXPECT_TRUE(Confirmado(QStringLiteral("SELECT CODIGOTURMA FROM TABALUNO")).isNull());
 }
 
 TEST_F(VinculosAlunos, MatriculaParaNaEtapaQueFalhaComSuaMensagem)
@@ -158,8 +157,8 @@ TEST_F(VinculosAlunos, MatriculaParaNaEtapaQueFalhaComSuaMensagem)
     TLGAlunos::SetHistoricos({});
     Dialogos::LimparExibidos();
     EXPECT_FALSE(Logica().MatricularAlunoTurmaRegular(*aluno, ano.Turmas[0], false, TData(2026, 2, 5)));
-    ASSERT_EQ(Acesso::Mensagens().size(), 1);
-    EXPECT_TRUE(Acesso::Mensagens()[0].contains(QStringLiteral("'LARA'")));
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].contains(QStringLiteral("'LARA'")));
 }
 
 TEST_F(VinculosAlunos, ChoqueDeHorario)

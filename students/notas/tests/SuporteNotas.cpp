@@ -1,7 +1,5 @@
 #include "SuporteNotas.h"
 
-#include "ClsBancoDados.h"
-#include "ClsComandoSQL.h"
 #include "EnumCriterioMediaFinal.h"
 #include "EnumResultado.h"
 #include "EnumSituacaoAluno.h"
@@ -12,28 +10,20 @@
 void TesteNotas::SetUp()
 {
     TesteComBanco::SetUp();
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    const auto existe = [](const QString& tabela) {
-        return Valor(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N"),
-                     {{QStringLiteral("N"), tabela}})
-                   .toInt() > 0;
-    };
-    if (!existe(QStringLiteral("TABTURMA_DISCIPLINA_PROFESSOR")))
-        banco->ExecutarImediato(QStringLiteral("CREATE TABLE TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA INTEGER NOT "
-                                               "NULL, CODIGODISCIPLINA INTEGER NOT NULL, CODIGOSERVIDOR BIGINT, "
-                                               "AULASDADAS INTEGER, PRIMARY KEY (CODIGOTURMA, CODIGODISCIPLINA))"),
-                                true);
-    if (!existe(QStringLiteral("TABAULADADA")))
-        banco->ExecutarImediato(QStringLiteral("CREATE TABLE TABAULADADA (CODIGOTURMA INTEGER NOT NULL, "
-                                               "CODIGOPERIODOLETIVO INTEGER NOT NULL, CODIGODISCIPLINA INTEGER NOT "
-                                               "NULL, AULASDADAS INTEGER, PRIMARY KEY (CODIGOTURMA, "
-                                               "CODIGOPERIODOLETIVO, CODIGODISCIPLINA))"),
-                                true);
-    m_calendario = Valor(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
-                                        "PERCENTUALAPROVACAO, PERCENTUALFREQUENCIA, CASASDECIMAISNOTA, "
-                                        "CRITERIOSAVALIACAO, OBSERVACAOHISTORICO) VALUES ('2026', 'CALENDÁRIO 2026', "
-                                        "200, 10, 60, 75, 1, 'MÉDIA 6', 'SEM OBSERVAÇÃO') RETURNING CODIGOCALENDARIO"))
-                       .toInt();
+    CriarTabelaSeAusente(QStringLiteral("TABTURMA_DISCIPLINA_PROFESSOR"),
+                         QStringLiteral("CODIGOTURMA INTEGER NOT NULL, CODIGODISCIPLINA INTEGER NOT NULL, "
+                                        "CODIGOSERVIDOR BIGINT, AULASDADAS INTEGER, "
+                                        "PRIMARY KEY (CODIGOTURMA, CODIGODISCIPLINA)"));
+    CriarTabelaSeAusente(QStringLiteral("TABAULADADA"),
+                         QStringLiteral("CODIGOTURMA INTEGER NOT NULL, CODIGOPERIODOLETIVO INTEGER NOT NULL, "
+                                        "CODIGODISCIPLINA INTEGER NOT NULL, AULASDADAS INTEGER, "
+                                        "PRIMARY KEY (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA)"));
+    m_calendario =
+        Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
+                                "PERCENTUALAPROVACAO, PERCENTUALFREQUENCIA, CASASDECIMAISNOTA, "
+                                "CRITERIOSAVALIACAO, OBSERVACAOHISTORICO) VALUES ('2026', 'CALENDÁRIO 2026', "
+                                "200, 10, 60, 75, 1, 'MÉDIA 6', 'SEM OBSERVAÇÃO') RETURNING CODIGOCALENDARIO"))
+            .toInt();
     m_logica = std::make_unique<TLGNotasAlunos>();
 }
 
@@ -43,63 +33,42 @@ void TesteNotas::TearDown()
     TesteComBanco::TearDown();
 }
 
-void TesteNotas::Executar(const QString& sql, const TParametros& parametros)
-{
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    TComandoSQL comando(banco);
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    comando.Fechar();
-    banco->Confirmar();
-}
-
-QVariant TesteNotas::Valor(const QString& sql, const TParametros& parametros)
-{
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    TComandoSQL comando(banco);
-    comando.SetSQL(sql);
-    comando.SetParametros(parametros);
-    comando.Executar();
-    const QVariant valor = comando.Eof() ? QVariant() : comando.Valor(0);
-    comando.Fechar();
-    banco->Confirmar();
-    return valor;
-}
-
 int TesteNotas::CriarCurso(const QString& nome)
 {
-    return Valor(QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO) VALUES (:NOME, :CALENDARIO) RETURNING "
-                                "CODIGOCURSO"),
-                 {{QStringLiteral("NOME"), nome}, {QStringLiteral("CALENDARIO"), m_calendario}})
+    return Executar(
+               QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO) VALUES (:NOME, :CALENDARIO) RETURNING "
+                              "CODIGOCURSO"),
+               {{QStringLiteral("NOME"), nome}, {QStringLiteral("CALENDARIO"), m_calendario}})
         .toInt();
 }
 
 int TesteNotas::CriarSerie(int curso, const QString& nome, int ordem, QList<int>* periodos, const QString& avaliacao)
 {
     const int serie =
-        Valor(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME, MODULO, AULASDIA, AVALIACAO, "
-                             "FORMULAMEDIA, FORMULAMEDIAFINAL) VALUES (:CURSO, :ORDEM, :NOME, 'II', 4, :AVALIACAO, "
-                             "'(B1+B2+B3+B4)/4#', :FINAL) RETURNING CODIGOSERIE"),
-              {{QStringLiteral("CURSO"), curso},
-               {QStringLiteral("ORDEM"), ordem},
-               {QStringLiteral("NOME"), nome},
-               {QStringLiteral("AVALIACAO"), avaliacao},
-               {QStringLiteral("FINAL"), EnCriterioMediaFinal::ToStr(EnCriterioMediaFinal::MaiorEntreMediaRecuperacoes)}})
+        Executar(
+            QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME, MODULO, AULASDIA, AVALIACAO, "
+                           "FORMULAMEDIA, FORMULAMEDIAFINAL) VALUES (:CURSO, :ORDEM, :NOME, 'II', 4, :AVALIACAO, "
+                           "'(B1+B2+B3+B4)/4#', :FINAL) RETURNING CODIGOSERIE"),
+            {{QStringLiteral("CURSO"), curso},
+             {QStringLiteral("ORDEM"), ordem},
+             {QStringLiteral("NOME"), nome},
+             {QStringLiteral("AVALIACAO"), avaliacao},
+             {QStringLiteral("FINAL"), EnCriterioMediaFinal::ToStr(EnCriterioMediaFinal::MaiorEntreMediaRecuperacoes)}})
             .toInt();
     const bool media = avaliacao != QStringLiteral("CONCEITO");
     for (int p = 1; p <= 5; ++p) {
         const int codigo =
-            Valor(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, "
-                                 "PESO, MEDIA) VALUES (:SERIE, :ORDEM, :NOME, :TIPO, :AVALIACAO, :PESO, :MEDIA) "
-                                 "RETURNING CODIGOPERIODOLETIVO"),
-                  {{QStringLiteral("SERIE"), serie},
-                   {QStringLiteral("ORDEM"), p},
-                   {QStringLiteral("NOME"), p < 5 ? QStringLiteral("%1º BIMESTRE").arg(p) : QStringLiteral("RECUPERAÇÃO")},
-                   {QStringLiteral("TIPO"), p < 5 ? QStringLiteral("NORMAL") : QStringLiteral("RECUPERAÇÃO")},
-                   {QStringLiteral("AVALIACAO"), media ? QStringLiteral("MÉDIA") : QStringLiteral("CONCEITO")},
-                   {QStringLiteral("PESO"), media ? QVariant(10) : QVariant()},
-                   {QStringLiteral("MEDIA"), media ? QVariant(6) : QVariant()}})
+            Executar(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, "
+                                    "PESO, MEDIA) VALUES (:SERIE, :ORDEM, :NOME, :TIPO, :AVALIACAO, :PESO, :MEDIA) "
+                                    "RETURNING CODIGOPERIODOLETIVO"),
+                     {{QStringLiteral("SERIE"), serie},
+                      {QStringLiteral("ORDEM"), p},
+                      {QStringLiteral("NOME"),
+                       p < 5 ? QStringLiteral("%1º BIMESTRE").arg(p) : QStringLiteral("RECUPERAÇÃO")},
+                      {QStringLiteral("TIPO"), p < 5 ? QStringLiteral("NORMAL") : QStringLiteral("RECUPERAÇÃO")},
+                      {QStringLiteral("AVALIACAO"), media ? QStringLiteral("MÉDIA") : QStringLiteral("CONCEITO")},
+                      {QStringLiteral("PESO"), media ? QVariant(10) : QVariant()},
+                      {QStringLiteral("MEDIA"), media ? QVariant(6) : QVariant()}})
                 .toInt();
         if (periodos)
             periodos->append(codigo);
@@ -109,29 +78,29 @@ int TesteNotas::CriarSerie(int curso, const QString& nome, int ordem, QList<int>
 
 int TesteNotas::CriarDisciplina(int serie, const QString& nome, int ordem, int area, bool validaNotas)
 {
-    return Valor(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, CODIGOAREADISCIPLINA, NOME, VALIDANOTAS, "
-                                "ORDEM) VALUES (:SERIE, :AREA, :NOME, :VALIDA, :ORDEM) RETURNING CODIGODISCIPLINA"),
-                 {{QStringLiteral("SERIE"), serie},
-                  {QStringLiteral("AREA"), area > 0 ? QVariant(area) : QVariant()},
-                  {QStringLiteral("NOME"), nome},
-                  {QStringLiteral("VALIDA"), ControlUtils::BoolParaSimNao(validaNotas)},
-                  {QStringLiteral("ORDEM"), ordem}})
+    return Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, CODIGOAREADISCIPLINA, NOME, VALIDANOTAS, "
+                                   "ORDEM) VALUES (:SERIE, :AREA, :NOME, :VALIDA, :ORDEM) RETURNING CODIGODISCIPLINA"),
+                    {{QStringLiteral("SERIE"), serie},
+                     {QStringLiteral("AREA"), area > 0 ? QVariant(area) : QVariant()},
+                     {QStringLiteral("NOME"), nome},
+                     {QStringLiteral("VALIDA"), ControlUtils::BoolParaSimNao(validaNotas)},
+                     {QStringLiteral("ORDEM"), ordem}})
         .toInt();
 }
 
 int TesteNotas::CriarItem(int disciplina, const QString& nome)
 {
-    return Valor(QStringLiteral("INSERT INTO TABSUBDISCIPLINA (CODIGODISCIPLINA, ORDEM, NOME) VALUES (:D, 1, :NOME) "
-                                "RETURNING CODIGOSUBDISCIPLINA"),
-                 {{QStringLiteral("D"), disciplina}, {QStringLiteral("NOME"), nome}})
+    return Executar(QStringLiteral("INSERT INTO TABSUBDISCIPLINA (CODIGODISCIPLINA, ORDEM, NOME) VALUES (:D, 1, :NOME) "
+                                   "RETURNING CODIGOSUBDISCIPLINA"),
+                    {{QStringLiteral("D"), disciplina}, {QStringLiteral("NOME"), nome}})
         .toInt();
 }
 
 int TesteNotas::CriarTurma(int serie, const QString& nome, const QList<int>& disciplinas, int aulas)
 {
-    const int turma = Valor(QStringLiteral("INSERT INTO TABTURMA (CODIGOSERIE, NOME) VALUES (:SERIE, :NOME) "
-                                           "RETURNING CODIGOTURMA"),
-                            {{QStringLiteral("SERIE"), serie}, {QStringLiteral("NOME"), nome}})
+    const int turma = Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOSERIE, NOME) VALUES (:SERIE, :NOME) "
+                                              "RETURNING CODIGOTURMA"),
+                               {{QStringLiteral("SERIE"), serie}, {QStringLiteral("NOME"), nome}})
                           .toInt();
     for (int disciplina : disciplinas) {
         Executar(QStringLiteral("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES "
@@ -150,12 +119,13 @@ int TesteNotas::CriarTurma(int serie, const QString& nome, const QList<int>& dis
 
 qint64 TesteNotas::CriarAluno(const QString& nome, int turma, const QString& resultado)
 {
-    return Valor(QStringLiteral("INSERT INTO TABALUNO (NOME, CODIGOTURMA, RESULTADOFINAL, SITUACAO, "
-                                "ISENTOREPROVACAOFREQUENCIA, ISENTOREPROVACAONOTA, TOTALCARGAHORARIA) VALUES (:NOME, "
-                                ":TURMA, :RESULTADO, 'EM ABERTO', 'NÃO', 'NÃO', 0) RETURNING CODIGOALUNO"),
-                 {{QStringLiteral("NOME"), nome},
-                  {QStringLiteral("TURMA"), turma > 0 ? QVariant(turma) : QVariant()},
-                  {QStringLiteral("RESULTADO"), resultado}})
+    return Executar(
+               QStringLiteral("INSERT INTO TABALUNO (NOME, CODIGOTURMA, RESULTADOFINAL, SITUACAO, "
+                              "ISENTOREPROVACAOFREQUENCIA, ISENTOREPROVACAONOTA, TOTALCARGAHORARIA) VALUES (:NOME, "
+                              ":TURMA, :RESULTADO, 'EM ABERTO', 'NÃO', 'NÃO', 0) RETURNING CODIGOALUNO"),
+               {{QStringLiteral("NOME"), nome},
+                {QStringLiteral("TURMA"), turma > 0 ? QVariant(turma) : QVariant()},
+                {QStringLiteral("RESULTADO"), resultado}})
         .toLongLong();
 }
 
@@ -174,9 +144,9 @@ void TesteNotas::InserirNota(qint64 aluno, int periodo, int disciplina, const QV
 
 int TesteNotas::CriarConceito(int curso, const QString& conceito)
 {
-    return Valor(QStringLiteral("INSERT INTO TABCONCEITO (CODIGOCURSO, CONCEITO, DESCRICAO) VALUES (:C, :X, :X) "
-                                "RETURNING CODIGOCONCEITO"),
-                 {{QStringLiteral("C"), curso}, {QStringLiteral("X"), conceito}})
+    return Executar(QStringLiteral("INSERT INTO TABCONCEITO (CODIGOCURSO, CONCEITO, DESCRICAO) VALUES (:C, :X, :X) "
+                                   "RETURNING CODIGOCONCEITO"),
+                    {{QStringLiteral("C"), curso}, {QStringLiteral("X"), conceito}})
         .toInt();
 }
 
@@ -201,4 +171,12 @@ std::unique_ptr<TAluno> TesteNotas::Aluno(qint64 codigo)
     aluno->SetTotalCargaHoraria(comando.Valor(7).toInt());
     comando.Fechar();
     return aluno;
+}
+
+void TesteNotas::CriarPrimeiroAno()
+{
+    m_curso = CriarCurso();
+    m_serie = CriarSerie(m_curso, QStringLiteral("1º ANO"), 1, &m_periodos);
+    m_portugues = CriarDisciplina(m_serie, QStringLiteral("PORTUGUÊS"), 1, 1);
+    m_matematica = CriarDisciplina(m_serie, QStringLiteral("MATEMÁTICA"), 2, 2);
 }

@@ -18,12 +18,6 @@ protected:
 
     TLGNotasAlunos& Logica() { return *m_logica; }
 
-    // Runs and commits a statement on the program's connection.
-    static void Executar(const QString& sql, const TParametros& parametros = {});
-    static QVariant Valor(const QString& sql, const TParametros& parametros = {});
-    // Committed work only, as another workstation sees it.
-    QVariant Confirmado(const QString& sql) const { return BancoTeste::ValorConfirmado(m_arquivo, sql); }
-
     int CriarCurso(const QString& nome = QStringLiteral("ENSINO FUNDAMENTAL"));
     // A series of the course with the periods B1..B4 (NORMAL) and a recovery
     // period of order 5; its period codes in order go to `periodos`.
@@ -40,7 +34,12 @@ protected:
     int CriarConceito(int curso, const QString& conceito);
     // The student with the fields the calculation reads.
     std::unique_ptr<TAluno> Aluno(qint64 codigo);
+    // A course with the series "1º ANO" (its periods in m_periodos) and its
+    // disciplines PORTUGUÊS and MATEMÁTICA (areas 1 and 2).
+    void CriarPrimeiroAno();
 
     std::unique_ptr<TLGNotasAlunos> m_logica;
     int m_calendario = 0;
+    int m_curso = 0, m_serie = 0, m_portugues = 0, m_matematica = 0;
+    QList<int> m_periodos;
 };

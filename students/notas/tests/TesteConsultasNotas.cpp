@@ -13,10 +13,7 @@ protected:
     void SetUp() override
     {
         TesteNotas::SetUp();
-        m_curso = CriarCurso();
-        m_serie = CriarSerie(m_curso, QStringLiteral("1º ANO"), 1, &m_periodos);
-        m_portugues = CriarDisciplina(m_serie, QStringLiteral("PORTUGUÊS"), 1, 1);
-        m_matematica = CriarDisciplina(m_serie, QStringLiteral("MATEMÁTICA"), 2, 2);
+        CriarPrimeiroAno();
         m_turma = CriarTurma(m_serie, QStringLiteral("1º A"), {m_portugues, m_matematica});
         m_aluno = CriarAluno(QStringLiteral("ANA"), m_turma);
     }
@@ -34,9 +31,9 @@ protected:
     }
     void Ativar(int curso)
     {
-        const int escola = Valor(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA %1') RETURNING "
-                                                "CODIGOESCOLA")
-                                     .arg(curso))
+        const int escola = Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA %1') RETURNING "
+                                                   "CODIGOESCOLA")
+                                        .arg(curso))
                                .toInt();
         Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (%1, %2, "
                                 "'SIM')")
@@ -44,9 +41,8 @@ protected:
                      .arg(curso));
     }
 
-    int m_curso = 0, m_serie = 0, m_portugues = 0, m_matematica = 0, m_turma = 0;
+    int m_turma = 0;
     qint64 m_aluno = 0;
-    QList<int> m_periodos;
 };
 
 // A result travels to the window as the course's wording and back. A course

@@ -17,10 +17,7 @@ protected:
     void SetUp() override
     {
         TesteNotas::SetUp();
-        m_curso = CriarCurso();
-        m_serie = CriarSerie(m_curso, QStringLiteral("1º ANO"), 1, &m_periodos);
-        m_portugues = CriarDisciplina(m_serie, QStringLiteral("PORTUGUÊS"), 1, 1);
-        m_matematica = CriarDisciplina(m_serie, QStringLiteral("MATEMÁTICA"), 2, 2);
+        CriarPrimeiroAno();
         m_turma = CriarTurma(m_serie, QStringLiteral("1º A"), {m_portugues, m_matematica});
         m_aluno = CriarAluno(QStringLiteral("ANA"), m_turma);
     }
@@ -34,26 +31,8 @@ protected:
             .toString();
     }
 
-    int m_curso = 0, m_serie = 0, m_portugues = 0, m_matematica = 0, m_turma = 0;
+    int m_turma = 0;
     qint64 m_aluno = 0;
-    QList<int> m_periodos;
-};
-
-// Another workstation that hears the events the server posts.
-class OutraEstacao : public QObject {
-public:
-    explicit OutraEstacao(const QString& arquivo)
-    {
-        m_banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-        m_banco.RegistrarEventos(TDatabaseAccess::EventosRegistrados());
-        connect(&m_banco, &TBancoDados::EventoRecebido, this, [this](const QString& nome) { m_eventos << nome; });
-    }
-    bool Ouviu(const QString& evento)
-    {
-        return BancoTeste::EsperarAte([&] { return m_eventos.contains(evento); });
-    }
-    QStringList m_eventos;
-    TBancoDados m_banco;
 };
 
 TEST_F(NotasAluno, NotaGravadaNaFormaDoBancoEmQualquerLocalidade)
@@ -362,7 +341,7 @@ TEST_F(NotasAluno, ExclusaoRecusadaPorChaveEstrangeiraAvisaEMantemALinha)
 
 TEST_F(NotasAluno, TabelasPostamNotasMediasEAlunos)
 {
-    OutraEstacao outra(m_arquivo);
+    TOutraEstacao outra(m_arquivo);
     ASSERT_TRUE(Logica().PersistirNota(m_portugues, m_periodos[0], 0, QStringLiteral("7"), 0, m_aluno));
     EXPECT_TRUE(outra.Ouviu(QStringLiteral("NOTAS")));
     ASSERT_TRUE(Logica().PersistirMedia(m_aluno, m_portugues, QStringLiteral("CURSANDO"), 0, 0, QStringLiteral("7"),

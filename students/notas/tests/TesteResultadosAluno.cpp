@@ -18,10 +18,7 @@ protected:
     void SetUp() override
     {
         TesteNotas::SetUp();
-        m_curso = CriarCurso();
-        m_serie = CriarSerie(m_curso, QStringLiteral("1º ANO"), 1, &m_periodos);
-        m_portugues = CriarDisciplina(m_serie, QStringLiteral("PORTUGUÊS"), 1, 1);
-        m_matematica = CriarDisciplina(m_serie, QStringLiteral("MATEMÁTICA"), 2, 2);
+        CriarPrimeiroAno();
         m_arte = CriarDisciplina(m_serie, QStringLiteral("ARTE"), 3, 3);
         m_turma = CriarTurma(m_serie, QStringLiteral("1º A"), {m_portugues, m_matematica, m_arte});
     }
@@ -55,8 +52,7 @@ protected:
         return Confirmado(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODIGOALUNO = %2").arg(tabela).arg(aluno)).toInt();
     }
 
-    int m_curso = 0, m_serie = 0, m_portugues = 0, m_matematica = 0, m_arte = 0, m_turma = 0;
-    QList<int> m_periodos;
+    int m_arte = 0, m_turma = 0;
 };
 
 // A CURSANDO student: a discipline with every NORMAL grade gets its average;

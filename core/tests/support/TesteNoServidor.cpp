@@ -1,0 +1,13 @@
+#include "TesteNoServidor.h"
+
+#include "BancoTeste.h"
+
+void TesteNoServidor::SetUp()
+{
+    if (!ServidorFirebird::Disponivel())
+        GTEST_SKIP() << "servidor Firebird não instalado, ou já em execução na porta 3050";
+    m_arquivo = BancoTeste::NovoArquivo();
+    ServidorFirebird::SemEscritaForcada(m_arquivo);
+    ASSERT_TRUE(m_servidor.Iniciar(m_arquivo)) << "o servidor Firebird não iniciou";
+    m_remoto = QStringLiteral("localhost:") + m_arquivo;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The program folder of a test that prints or exports: a folder of its own
+// (temp/ takes the pages) made the program folder while the object lives,
+// and the browser replaced by a recorder of what it was asked to open.
+// Made after the test's database: the template is built from the scripts of
+// the program's own folder.
+#include "PastaTeste.h"
+
+#include <QList>
+#include <QUrl>
+
+class TDocumentosTeste {
+public:
+    // Each address the program opens is appended to `abertos`.
+    explicit TDocumentosTeste(QList<QUrl>& abertos);
+    ~TDocumentosTeste();
+    TDocumentosTeste(const TDocumentosTeste&) = delete;
+    TDocumentosTeste& operator=(const TDocumentosTeste&) = delete;
+
+    QString Caminho(const QString& relativo) const { return m_pasta.Caminho(relativo); }
+
+private:
+    TPastaTeste m_pasta{TPastaTeste::Vazia};
+};

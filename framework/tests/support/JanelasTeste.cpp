@@ -1,0 +1,70 @@
+#include "JanelasTeste.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+void Teclar(QWidget* campo, const QString& texto)
+{
+    for (const QChar c : texto) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(campo, c.toLatin1());
+        } else {
+            QKeyEvent pressionada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(campo, &pressionada);
+            QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(campo, &solta);
+        }
+    }
+}
+
+void Digitar(QWidget* campo, const QString& texto)
+{
+    campo->setFocus();
+    if (auto* edicao = qobject_cast<QLineEdit*>(campo)) {
+        edicao->clear();
+        edicao->setCursorPosition(0);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(campo)) {
+        memo->clear();
+    }
+    Teclar(campo, texto);
+}
+
+void Digitar(QWidget* janela, const char* campo, const QString& texto)
+{
+    QWidget* alvo = Controle<QWidget>(janela, campo);
+    if (auto* combo = qobject_cast<QComboBox*>(alvo))
+        alvo = combo->lineEdit();
+    ASSERT_NE(alvo, nullptr) << campo << " takes no text";
+    Digitar(alvo, texto);
+}
+
+void Sair(QWidget* campo)
+{
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(campo, &saida);
+}
+
+void Sair(QWidget* janela, const char* campo)
+{
+    Sair(Controle<QWidget>(janela, campo));
+}
+
+void Clicar(QWidget* janela, const char* botao)
+{
+    Controle<QAbstractButton>(janela, botao)->click();
+    QApplication::processEvents();
+}
+
+void Escolher(QWidget* janela, const char* combo, const QString& texto)
+{
+    auto* lista = Controle<QComboBox>(janela, combo);
+    const int indice = texto.isEmpty() ? -1 : lista->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_TRUE(texto.isEmpty() || indice >= 0) << combo << " has no entry " << texto.toStdString();
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+}
