@@ -3,6 +3,7 @@
 // in the grid, and a change made there is what another workstation reads.
 #include "ClsDialogos.h"
 #include "ClsRegistroModulos.h"
+#include "JanelasTeste.h"
 #include "NxqGradeConsulta.h"
 #include "SuportePrincipal.h"
 #include "UntLGPrincipal.h"
@@ -24,13 +25,6 @@ namespace {
 QVariant Confirmado(const QString& banco, const QString& sql)
 {
     return BancoTeste::ValorConfirmado(banco, sql);
-}
-
-void Escolher(QWidget* janela, const char* combo, const QString& texto)
-{
-    auto* c = Controle<QComboBox>(janela, combo);
-    c->setCurrentIndex(c->findText(texto));
-    emit c->activated(c->currentIndex());
 }
 
 // The names in the class grid, all rows fetched.
@@ -62,7 +56,7 @@ TEST_F(Inicio, TurmasDaJanelaPrincipalIncluiEAlteraPelaConsulta)
              "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME, CODIGOORDEM) VALUES (1, 1, '1º ANO', 1)",
              "INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, TIPODIARIO, ORDEM) VALUES (1, 'PORTUGUÊS', 'PRINCIPAL', 1)",
          })
-        Executar(banco, QString::fromUtf8(sql));
+        BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
 
     Controle<QAction>(JanelaPrincipal(), "ActTurmas")->trigger();
     ASSERT_NE(TLGTurmas::Instancia(), nullptr);
@@ -71,16 +65,16 @@ TEST_F(Inicio, TurmasDaJanelaPrincipalIncluiEAlteraPelaConsulta)
 
     // Incluir: the series from the finder, the rest typed; the class opens
     // again for alteration, configured first, and is saved.
-    Acesso::Responder<TUICadastroTurmas>([](TUICadastroTurmas* d) {
+    Responder<TUICadastroTurmas>([](TUICadastroTurmas* d) {
         d->show();
-        Acesso::Responder<TUILocalizarSeries>([](TUILocalizarSeries* busca) {
+        Responder<TUILocalizarSeries>([](TUILocalizarSeries* busca) {
             busca->show();
             auto* grade = Controle<QTableView>(busca, "DbgLocalizaSeries");
             grade->setCurrentIndex(grade->model()->index(0, 1));
-            Acesso::Clicar(busca, "BtnOk");
+            Clicar(busca, "BtnOk");
             return busca->result();
         });
-        Acesso::Clicar(d, "BtnLocalizarSerie");
+        Clicar(d, "BtnLocalizarSerie");
         Controle<QLineEdit>(d, "EdtTurma")->setText("1º A");
         Escolher(d, "CboTurno", "MATUTINO");
         Escolher(d, "CboTipoMediacao", "PRESENCIAL");
@@ -89,17 +83,17 @@ TEST_F(Inicio, TurmasDaJanelaPrincipalIncluiEAlteraPelaConsulta)
             Escolher(d, combo, valor);
         Controle<QCheckBox>(d, "ChkSegunda")->setChecked(true);
         Escolher(d, "CboLocalDiferenciado", "A TURMA NÃO ESTÁ EM LOCAL DE FUNCIONAMENTO DIFERENCIADO");
-        Acesso::Clicar(d, "BtnSalvar");
+        Clicar(d, "BtnSalvar");
         // What opens once it is saved: the configuration, then the class again.
-        Acesso::Responder<TUICadastroConfiguracaoDisciplinasNovo>([](TUICadastroConfiguracaoDisciplinasNovo* janela) {
+        Responder<TUICadastroConfiguracaoDisciplinasNovo>([](TUICadastroConfiguracaoDisciplinasNovo* janela) {
             janela->show();
-            Acesso::Clicar(janela, "BtnSalvar");
+            Clicar(janela, "BtnSalvar");
             return janela->result();
         });
-        Acesso::Responder<TUICadastroTurmas>([](TUICadastroTurmas* alteracao) {
+        Responder<TUICadastroTurmas>([](TUICadastroTurmas* alteracao) {
             EXPECT_EQ(alteracao->Acao(), EnAcao::Alteracao);
             alteracao->show();
-            Acesso::Clicar(alteracao, "BtnSalvar");
+            Clicar(alteracao, "BtnSalvar");
             return alteracao->result();
         });
         return d->result();
@@ -114,11 +108,11 @@ TEST_F(Inicio, TurmasDaJanelaPrincipalIncluiEAlteraPelaConsulta)
     TConjuntoDados* dados = consulta->Grade()->Dados();
     consulta->Grade()->setCurrentIndex(
         consulta->Grade()->Modelo()->index(dados->Localizar(4, QStringLiteral("1º A"), 100), 1));
-    Acesso::Responder<TUICadastroTurmas>([](TUICadastroTurmas* d) {
+    Responder<TUICadastroTurmas>([](TUICadastroTurmas* d) {
         d->show();
         EXPECT_EQ(Controle<QLineEdit>(d, "EdtTurma")->text(), "1º A");
         Controle<QLineEdit>(d, "EdtTurma")->setText("1º A MANHÃ");
-        Acesso::Clicar(d, "BtnSalvar");
+        Clicar(d, "BtnSalvar");
         return d->result();
     });
     Controle<QAction>(consulta, "ActAlterar")->trigger();

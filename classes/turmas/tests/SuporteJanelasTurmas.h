@@ -3,6 +3,8 @@
 // class grid registered, a user logged in with the permissions a test asks
 // for, and the query window opened by the logic as the dispatcher does.
 #include "ControleTeste.h"
+#include "DialogosTeste.h"
+#include "JanelasTeste.h"
 #include "SuporteAcesso.h"
 #include "SuporteTurmas.h"
 

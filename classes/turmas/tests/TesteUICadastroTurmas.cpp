@@ -79,29 +79,21 @@ protected:
     // runs `acao` on it; answers what `acao` answers.
     bool Alterar(int codigo, const std::function<int(TUICadastroTurmas*)>& acao)
     {
-        Acesso::Responder<TUICadastroTurmas>([acao](TUICadastroTurmas* dialogo) {
+        Responder<TUICadastroTurmas>([acao](TUICadastroTurmas* dialogo) {
             dialogo->show();
             return acao(dialogo);
         });
         return Logica().CadastrarTurma(EnAcao::Alteracao, codigo);
     }
 
-    static void Escolher(QWidget* janela, const char* combo, const QString& texto)
-    {
-        auto* c = Controle<QComboBox>(janela, combo);
-        c->setCurrentIndex(c->findText(texto));
-        ASSERT_GE(c->currentIndex(), 0) << combo << " has no " << texto.toStdString();
-        emit c->activated(c->currentIndex());
-    }
-
     // The teacher search answered with the first staff member it lists.
     static void EscolherPrimeiroProfessor()
     {
-        Acesso::Responder<TUILocalizarProfessores>([](TUILocalizarProfessores* busca) {
+        Responder<TUILocalizarProfessores>([](TUILocalizarProfessores* busca) {
             busca->show();
             auto* grade = Controle<QTableView>(busca, "DbgLocalizarProfessores");
             grade->setCurrentIndex(grade->model()->index(0, 1));
-            Acesso::Clicar(busca, "BtnOk");
+            Clicar(busca, "BtnOk");
             return busca->result();
         });
     }
@@ -191,14 +183,14 @@ TEST_F(CadastroTurmas, PrimeiraRegraQueFalhaDizSuaMensagemEFocaSeuControle)
         dialogo.show();
         caso.Mudar(&dialogo);
         Controle<QPushButton>(&dialogo, "BtnSalvar")->click();
-        EXPECT_EQ(Acesso::Mensagens(), QStringList{caso.Mensagem});
+        EXPECT_EQ(Mensagens(), QStringList{caso.Mensagem});
         EXPECT_TRUE(dialogo.isVisible()) << "the dialog stays open";
         if (caso.Foco) {
             EXPECT_EQ(dialogo.focusWidget() ? dialogo.focusWidget()->objectName() : QString(), caso.Foco);
         }
         auto* pagina = Controle<QWidget>(&dialogo, caso.Pagina);
         EXPECT_TRUE(pagina->isVisible()) << "its page is in front";
-        EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT NOME FROM TABTURMA WHERE CODIGOTURMA = %1").arg(m_turma))
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMA WHERE CODIGOTURMA = %1").arg(m_turma))
                       .toString(),
                   "1º A");
     }
@@ -211,7 +203,7 @@ TEST_F(CadastroTurmas, PrimeiraRegraQueFalhaDizSuaMensagemEFocaSeuControle)
     inclusao.show();
     Controle<QLineEdit>(&inclusao, "EdtTurma")->setText("1º C");
     Controle<QPushButton>(&inclusao, "BtnSalvar")->click();
-    EXPECT_EQ(Acesso::Mensagens(), QStringList{kObrigatorio.arg("Série")});
+    EXPECT_EQ(Mensagens(), QStringList{kObrigatorio.arg("Série")});
     EXPECT_EQ(inclusao.focusWidget()->objectName(), "EdtSerie");
 }
 
@@ -230,11 +222,10 @@ TEST_F(CadastroTurmas, SemipresencialSemHorarioEProfessorTravaMediacao)
         EXPECT_EQ(Controle<QComboBox>(d, "CboFuncaoDocente")->currentText(), "DOCENTE") << "the only role offered";
         Controle<QPushButton>(d, "BtnSalvar")->click();
         const int resultado = d->result();
-        EXPECT_EQ(resultado, QDialog::Accepted) << Acesso::Mensagens().join(" | ").toStdString();
+        EXPECT_EQ(resultado, QDialog::Accepted) << Mensagens().join(" | ").toStdString();
         return resultado;
     })) << "no time nor weekday is required";
-    EXPECT_EQ(Confirmado(m_arquivo,
-                         QStringLiteral("SELECT COALESCE(HORAINICIAL, '-') FROM TABTURMA WHERE CODIGOTURMA = %1").arg(m_turma))
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COALESCE(HORAINICIAL, '-') FROM TABTURMA WHERE CODIGOTURMA = %1").arg(m_turma))
                   .toString(),
               "-");
 
@@ -256,13 +247,13 @@ TEST_F(CadastroTurmas, AulasDadasModuloIEDistribuicaoDaCargaHoraria)
     CriarPeriodo(m_serie, QStringLiteral("1º BIMESTRE"), 1);
     // The lessons of one period typed in the lessons window: too many digits first.
     QStringList textos{"1000", "40"};
-    Acesso::Responder<TUICadastroTurmas>([&](TUICadastroTurmas* d) {
+    Responder<TUICadastroTurmas>([&](TUICadastroTurmas* d) {
         d->show();
         Controle<QTabWidget>(d, "PgcDadosGerais")->setCurrentWidget(Controle<QWidget>(d, "TabAulasDadas"));
         auto* lista = Controle<QTreeWidget>(d, "LstAulasDadas");
         for (const QString& texto : textos) {
             lista->setCurrentItem(lista->findItems("PORTUGUÊS", Qt::MatchExactly, 1).value(0));
-            Acesso::Responder<TUICadastroAulasDisciplinas>([texto](TUICadastroAulasDisciplinas* aulas) {
+            Responder<TUICadastroAulasDisciplinas>([texto](TUICadastroAulasDisciplinas* aulas) {
                 aulas->show();
                 auto* periodos = Controle<QTreeWidget>(aulas, "LstAulasDadas");
                 periodos->setCurrentItem(periodos->topLevelItem(0));
@@ -270,21 +261,20 @@ TEST_F(CadastroTurmas, AulasDadasModuloIEDistribuicaoDaCargaHoraria)
                     static_cast<QInputDialog*>(pergunta)->setTextValue(texto);
                     return int(QDialog::Accepted);
                 });
-                Acesso::Clicar(aulas, "BtnAlterarAulas");
-                Acesso::Clicar(aulas, "BtnSalvar");
+                Clicar(aulas, "BtnAlterarAulas");
+                Clicar(aulas, "BtnSalvar");
                 return aulas->result();
             });
-            Acesso::Clicar(d, "BtnAlterarAulas");
+            Clicar(d, "BtnAlterarAulas");
         }
-        EXPECT_EQ(Controle<QLabel>(d, "LblTotalCargaHoraria")->text(), "200") << "40 days of 5 lessons" << Acesso::Mensagens().join(" | ").toStdString();
-        Acesso::Clicar(d, "BtnSalvar");
+        EXPECT_EQ(Controle<QLabel>(d, "LblTotalCargaHoraria")->text(), "200") << "40 days of 5 lessons" << Mensagens().join(" | ").toStdString();
+        Clicar(d, "BtnSalvar");
         return d->result();
     });
     Dialogos::LimparExibidos();
     EXPECT_TRUE(Logica().CadastrarTurma(EnAcao::Alteracao, m_turma));
-    EXPECT_TRUE(Acesso::Mensagens().contains("Esse campo só permite que informe até 3 números."));
-    EXPECT_EQ(Confirmado(m_arquivo,
-                         QStringLiteral("SELECT CARGAHORARIA FROM TABTURMA WHERE CODIGOTURMA = %1").arg(m_turma))
+    EXPECT_TRUE(Mensagens().contains("Esse campo só permite que informe até 3 números."));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CARGAHORARIA FROM TABTURMA WHERE CODIGOTURMA = %1").arg(m_turma))
                   .toInt(),
               200);
 }
@@ -298,20 +288,20 @@ TEST_F(CadastroTurmas, RestaurarEspalhaACargaHorariaPelosPeriodos)
     QStringList colunas;
     EXPECT_TRUE(Alterar(m_turma, [&](TUICadastroTurmas* d) {
         Controle<QTabWidget>(d, "PgcDadosGerais")->setCurrentWidget(Controle<QWidget>(d, "TabAulasDadas"));
-        Acesso::Responder<TUICadastroRestauraAulas>([](TUICadastroRestauraAulas* janela) {
+        Responder<TUICadastroRestauraAulas>([](TUICadastroRestauraAulas* janela) {
             janela->show();
             for (const char* lista : {"ChlbPeriodos", "ChlbDisciplinas"})
                 ControlUtils::MarcarItensLista(Controle<QListWidget>(janela, lista), 0);
-            Acesso::Clicar(janela, "BtnRestaurar");
+            Clicar(janela, "BtnRestaurar");
             return janela->result();
         });
-        Acesso::Clicar(d, "BtnRestaurarAulas");
+        Clicar(d, "BtnRestaurarAulas");
         auto* lista = Controle<QTreeWidget>(d, "LstAulasDadas");
         const QTreeWidgetItem* portugues = lista->findItems("PORTUGUÊS", Qt::MatchExactly, 1).value(0);
         if (portugues)
             for (int c = 2; c < lista->columnCount(); ++c)
                 colunas << portugues->text(c);
-        Acesso::Clicar(d, "BtnSalvar");
+        Clicar(d, "BtnSalvar");
         return d->result();
     }));
     EXPECT_EQ(colunas, (QStringList{"20", "20", "20", "21", "81"}));
@@ -323,22 +313,22 @@ TEST_F(CadastroTurmas, LancarNotasConfirmaOQueFoiSalvoAntes)
     const qint64 ana = CriarAluno(m_turma, QStringLiteral("ANA"));
     const QString ordemAna =
         QStringLiteral("SELECT ORDEMTURMA FROM TABALUNOSTURMAS WHERE CODIGOALUNO = %1").arg(ana);
-    ASSERT_EQ(Confirmado(m_arquivo, ordemAna).toInt(), 2);
+    ASSERT_EQ(Confirmado(ordemAna).toInt(), 2);
     for (const bool lancar : {false, true}) {
         SCOPED_TRACE(lancar ? "with Lançar notas" : "without");
         EXPECT_FALSE(Alterar(m_turma, [&](TUICadastroTurmas* d) {
-            Acesso::Clicar(d, "BtnOrdenar");
-            Acesso::Clicar(d, "BtnAplicarOrdemAlunos");
+            Clicar(d, "BtnOrdenar");
+            Clicar(d, "BtnAplicarOrdemAlunos");
             // Typed text stays as typed whatever window opens and closes.
             Controle<QLineEdit>(d, "EdtTurma")->setText("1º A NOVO");
             if (lancar)
-                Acesso::Clicar(d, "BtnLancarNotas");
+                Clicar(d, "BtnLancarNotas");
             EXPECT_EQ(Controle<QLineEdit>(d, "EdtTurma")->text(), "1º A NOVO");
             EXPECT_EQ(Controle<QTreeWidget>(d, "LstAlunos")->topLevelItem(0)->text(2), "ANA");
-            Acesso::Clicar(d, "BtnCancelar");
+            Clicar(d, "BtnCancelar");
             return d->result();
         }));
-        EXPECT_EQ(Confirmado(m_arquivo, ordemAna).toInt(), lancar ? 1 : 2);
+        EXPECT_EQ(Confirmado(ordemAna).toInt(), lancar ? 1 : 2);
         EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
     }
     EXPECT_GT(bia, 0);
@@ -366,20 +356,20 @@ TEST_F(CadastroTurmas, ProfessorDaPrincipalVaiParaAConjuntaEAulasAcimaDeCincoVir
     ASSERT_EQ(grade->rowCount(), 7);
     Dialogos::LimparExibidos();
     grade->item(1, 1)->setText("6");
-    EXPECT_EQ(Acesso::Mensagens(), QStringList{"A quantidade de aulas por dia da semana não pode ser maior do que a "
+    EXPECT_EQ(Mensagens(), QStringList{"A quantidade de aulas por dia da semana não pode ser maior do que a "
                                                "quantidade de aulas por dia letivo."});
     EXPECT_EQ(grade->item(1, 1)->text(), "0");
     grade->item(2, 1)->setText("4");
     EscolherPrimeiroProfessor();
-    Acesso::Clicar(&janela, "BtnLocalizarProfessor");
+    Clicar(&janela, "BtnLocalizarProfessor");
     EXPECT_EQ(Controle<QLineEdit>(&janela, "EdtProfessor")->text(), "PAULO");
-    Acesso::Clicar(&janela, "BtnSalvar");
+    Clicar(&janela, "BtnSalvar");
     EXPECT_EQ(janela.result(), QDialog::Accepted);
     const QString professorDe = QStringLiteral("SELECT P.NOME FROM TABTURMA_DISCIPLINA_PROFESSOR V JOIN TABSERVIDORES P "
                                                "ON P.CODIGOSERVIDOR = V.CODIGOSERVIDOR WHERE V.CODIGOTURMA = %1 AND "
                                                "V.CODIGODISCIPLINA = %2");
-    EXPECT_EQ(Confirmado(m_arquivo, professorDe.arg(m_turma).arg(m_principal)).toString(), "PAULO");
-    EXPECT_EQ(Confirmado(m_arquivo, professorDe.arg(m_turma).arg(m_conjunta)).toString(), "PAULO")
+    EXPECT_EQ(Confirmado(professorDe.arg(m_turma).arg(m_principal)).toString(), "PAULO");
+    EXPECT_EQ(Confirmado(professorDe.arg(m_turma).arg(m_conjunta)).toString(), "PAULO")
         << "the joint discipline follows the main one";
     EXPECT_EQ(conjunta->NomeProfessor(), "PAULO");
 }
@@ -401,13 +391,13 @@ TEST_F(CadastroTurmas, ProfissionalEntraNaListaSoDepoisDeSalvo)
                                                inexistente, nullptr);
     recusada.show();
     EscolherPrimeiroProfessor();
-    Acesso::Clicar(&recusada, "BtnLocalizarProfessor");
+    Clicar(&recusada, "BtnLocalizarProfessor");
     for (int vez = 0; vez < 2; ++vez) {
         Dialogos::LimparExibidos();
-        Acesso::Clicar(&recusada, "BtnSalvar");
-        ASSERT_EQ(Acesso::Mensagens().size(), 1);
-        EXPECT_TRUE(Acesso::Mensagens()[0].startsWith("Ocorreu um erro inesperado ao tentar vincular o profissional"));
-        EXPECT_TRUE(Acesso::Mensagens()[0].contains("CHKTESTERECUSA")) << "the box carries the database's reason";
+        Clicar(&recusada, "BtnSalvar");
+        ASSERT_EQ(Mensagens().size(), 1);
+        EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao tentar vincular o profissional"));
+        EXPECT_TRUE(Mensagens()[0].contains("CHKTESTERECUSA")) << "the box carries the database's reason";
         EXPECT_TRUE(recusada.isVisible());
         EXPECT_EQ(turma->Professores()->Quantidade(), 0) << "not in the list before it is saved";
     }
@@ -417,15 +407,15 @@ TEST_F(CadastroTurmas, ProfissionalEntraNaListaSoDepoisDeSalvo)
     janela.show();
     EXPECT_EQ(janela.objectName(), "TUICadastroTurmasOutrosProfessores");
     Dialogos::LimparExibidos();
-    Acesso::Clicar(&janela, "BtnSalvar");
-    EXPECT_EQ(Acesso::Mensagens(), QStringList{kObrigatorio.arg("Professor")});
+    Clicar(&janela, "BtnSalvar");
+    EXPECT_EQ(Mensagens(), QStringList{kObrigatorio.arg("Professor")});
     EscolherPrimeiroProfessor();
-    Acesso::Clicar(&janela, "BtnLocalizarProfessor");
-    Acesso::Clicar(&janela, "BtnSalvar");
+    Clicar(&janela, "BtnLocalizarProfessor");
+    Clicar(&janela, "BtnSalvar");
     EXPECT_EQ(janela.result(), QDialog::Accepted);
     ASSERT_EQ(turma->Professores()->Quantidade(), 1);
     EXPECT_EQ(turma->Professores()->Item(0)->NomeProfessor(), "RITA");
-    EXPECT_EQ(Confirmado(m_arquivo, contar).toInt(), 1);
+    EXPECT_EQ(Confirmado(contar).toInt(), 1);
     EXPECT_GT(servidor, 0);
 }
 
@@ -435,13 +425,13 @@ TEST_F(CadastroTurmas, ConfiguracaoSempreFechaECancelarNaoMudaNada)
     int aberturas = 0;
     // A class without disciplines is configured once when its dialog opens;
     // closing the configuration leaves the class without links.
-    Acesso::Responder<TUICadastroConfiguracaoDisciplinasNovo>([&](TUICadastroConfiguracaoDisciplinasNovo* janela) {
+    Responder<TUICadastroConfiguracaoDisciplinasNovo>([&](TUICadastroConfiguracaoDisciplinasNovo* janela) {
         ++aberturas;
         janela->show();
         auto* lista = Controle<QListWidget>(janela, "ChlbDisciplinas");
         EXPECT_EQ(lista->count(), 2);
         ControlUtils::MarcarItensLista(lista, 1);
-        Acesso::Clicar(janela, "BtnCancelar");
+        Clicar(janela, "BtnCancelar");
         return janela->result();
     });
     Alterar(nova, [](TUICadastroTurmas* d) {
@@ -451,8 +441,7 @@ TEST_F(CadastroTurmas, ConfiguracaoSempreFechaECancelarNaoMudaNada)
         return int(QDialog::Rejected);
     });
     EXPECT_EQ(aberturas, 1);
-    EXPECT_EQ(Confirmado(m_arquivo,
-                         QStringLiteral("SELECT COUNT(*) FROM TABTURMA_DISCIPLINA_PROFESSOR WHERE CODIGOTURMA = %1").arg(nova))
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTURMA_DISCIPLINA_PROFESSOR WHERE CODIGOTURMA = %1").arg(nova))
                   .toInt(),
               0);
 }

@@ -133,7 +133,7 @@ TEST_F(ConsultaTurmas, FerramentasELegendaDeCadaVisao)
         EXPECT_EQ(legenda && legenda->isVisibleTo(janela) ? legenda->text() : QString(), caso.Legenda1) << caso.Visao;
         EXPECT_EQ(janela->Grade()->TemLinhas(), caso.Ferramentas) << caso.Visao << ": its view reads its rows";
     }
-    EXPECT_TRUE(Acesso::Mensagens().isEmpty()) << Acesso::Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
 }
 
 TEST_F(ConsultaTurmas, LegendaEEscolaFiltramAGrade)
@@ -187,20 +187,20 @@ TEST_F(ConsultaTurmas, ExcluirPrincipalComDependentesNadaMuda)
     Dialogos::LimparExibidos();
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
     Controle<QAction>(janela, "ActExcluir")->trigger();
-    EXPECT_EQ(Acesso::Mensagens(),
+    EXPECT_EQ(Mensagens(),
               (QStringList{"Tem certeza que deseja excluir a turma 'MULTI'?",
                            "Não é possível excluir a turma, pois ela possui turma(s) multi dependente(s) "
                            "vinculada(s)."}));
-    EXPECT_EQ(Confirmado(m_arquivo, contar).toInt(), 3);
+    EXPECT_EQ(Confirmado(contar).toInt(), 3);
 
     // Answering no keeps it; yes deletes it and the grid follows.
     IrPara(janela, simples);
     Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
     Controle<QAction>(janela, "ActExcluir")->trigger();
-    EXPECT_EQ(Confirmado(m_arquivo, contar).toInt(), 3);
+    EXPECT_EQ(Confirmado(contar).toInt(), 3);
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
     Controle<QAction>(janela, "ActExcluir")->trigger();
-    EXPECT_EQ(Confirmado(m_arquivo, contar).toInt(), 2);
+    EXPECT_EQ(Confirmado(contar).toInt(), 2);
     EXPECT_LT(janela->Grade()->Dados()->Localizar(0, simples, 1000), 0);
 }
 
@@ -225,9 +225,9 @@ TEST_F(ConsultaTurmas, FinalizarRecusaCursandoEFinalizaComSucesso)
     IrPara(janela, turma);
     Dialogos::LimparExibidos();
     Controle<QAction>(janela, "ActFinalizar")->trigger();
-    EXPECT_EQ(Acesso::Mensagens(), QStringList{"Não é possível realizar a operação da turma selecionada, pois ainda "
+    EXPECT_EQ(Mensagens(), QStringList{"Não é possível realizar a operação da turma selecionada, pois ainda "
                                                "existem alunos sem o resultado final definido."});
-    EXPECT_EQ(Confirmado(m_arquivo, situacao).toString(), "EM ABERTA");
+    EXPECT_EQ(Confirmado(situacao).toString(), "EM ABERTA");
 
     Executar(QStringLiteral("UPDATE TABALUNO SET RESULTADOFINAL = 'REPROVADO' WHERE CODIGOALUNO = :A"),
              {{QStringLiteral("A"), bia}});
@@ -235,9 +235,9 @@ TEST_F(ConsultaTurmas, FinalizarRecusaCursandoEFinalizaComSucesso)
     Dialogos::LimparExibidos();
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
     Controle<QAction>(janela, "ActFinalizar")->trigger();
-    EXPECT_EQ(Acesso::Mensagens().value(1), "A turma foi finalizada com sucesso.");
-    EXPECT_EQ(Confirmado(m_arquivo, situacao).toString(), "FINALIZADA");
-    EXPECT_EQ(Confirmado(m_arquivo, QStringLiteral("SELECT SITUACAO FROM TABALUNO WHERE CODIGOALUNO = %1").arg(ana))
+    EXPECT_EQ(Mensagens().value(1), "A turma foi finalizada com sucesso.");
+    EXPECT_EQ(Confirmado(situacao).toString(), "FINALIZADA");
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT SITUACAO FROM TABALUNO WHERE CODIGOALUNO = %1").arg(ana))
                   .toString(),
               "FINALIZADO");
     IrPara(janela, turma);
@@ -249,8 +249,8 @@ TEST_F(ConsultaTurmas, FinalizarRecusaCursandoEFinalizaComSucesso)
     Dialogos::LimparExibidos();
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
     Controle<QAction>(janela, "ActCancelarFinalizacao")->trigger();
-    const QStringList mensagens = Acesso::Mensagens();
+    const QStringList mensagens = Mensagens();
     ASSERT_EQ(mensagens.size(), 2);
     EXPECT_TRUE(mensagens[1].contains("cancelar a finalização dos alunos da turma selecionada"));
-    EXPECT_EQ(Confirmado(m_arquivo, situacao).toString(), "FINALIZADA");
+    EXPECT_EQ(Confirmado(situacao).toString(), "FINALIZADA");
 }
