@@ -15,15 +15,37 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <unordered_set>
 
 using namespace Firebird;
+
+namespace {
+// The blocks not yet freed. The engine's delivery thread may call a block
+// back after its registration was cancelled (cancel does not wait for a
+// delivery already under way), so a callback first checks, under this lock,
+// that its block still lives; a block leaves the set under the same lock
+// before it is freed.
+// Never destroyed: an engine thread may still deliver while the process ends.
+std::mutex& g_travaBlocos = *new std::mutex;
+std::unordered_set<const void*>& g_blocosVivos = *new std::unordered_set<const void*>;
+}
 
 // One registration of at most 15 event names. The engine calls back on its
 // own thread; the buffer is copied under a lock and handed to the GUI thread.
 class TBlocoEventos : public IEventCallbackImpl<TBlocoEventos, CheckStatusWrapper> {
 public:
+    ~TBlocoEventos() override
+    {
+        std::lock_guard<std::mutex> vivos(g_travaBlocos);
+        g_blocosVivos.erase(this);
+    }
+
     TBlocoEventos(TBancoDados* banco, const QStringList& nomes) : m_banco(banco), m_nomes(nomes)
     {
+        {
+            std::lock_guard<std::mutex> vivos(g_travaBlocos);
+            g_blocosVivos.insert(this);
+        }
         m_epb.push_back(1);  // EPB_version1
         for (const QString& nome : nomes) {
             const QByteArray bytes = nome.toLatin1();
@@ -45,9 +67,13 @@ public:
 
     void eventCallbackFunction(unsigned length, const unsigned char* events) override
     {
-        // The whole delivery runs under the lock that Desativar takes: once
-        // the block is deactivated no delivery is still writing into it, so
-        // it can be freed while the engine's thread delivers a late alert.
+        // A late alert for a block already freed stops here, touching
+        // nothing of it; the whole delivery then runs under the lock that
+        // Desativar takes, so once the block is deactivated no delivery is
+        // still writing into it.
+        std::lock_guard<std::mutex> vivos(g_travaBlocos);
+        if (!g_blocosVivos.count(this))
+            return;
         std::lock_guard<std::mutex> trava(m_trava);
         if (!m_ativo.load() || length == 0 || events == nullptr)
             return;

@@ -1,11 +1,13 @@
 #include "UntPrograma.h"
 
+#include "ClsAjusteConteudo.h"
 #include "ClsAplicacao.h"
 #include "ClsCoresQt.h"
 #include "ClsCursorJanelasModais.h"
 #include "ClsDialogos.h"
 #include "ClsFiltroCampos.h"
 #include "ClsGerenciadorFoco.h"
+#include "ClsIconesBotoes.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSinais.h"
@@ -77,6 +79,10 @@ int ExecutarVelkor(QApplication& app)
     Dialogos::InstalarQt();
     Traducoes::CarregarQt(app);
     TCursorJanelasModais::Instalar();
+    // Tool buttons with their icons; grid columns and combo boxes as wide as
+    // what they hold.
+    IconesBotoes::Instalar();
+    AjusteConteudo::Instalar();
     // Long operations (exports, census) show the one progress window.
     TLGProgresso::Instalar();
     {

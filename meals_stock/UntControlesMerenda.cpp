@@ -74,6 +74,17 @@ void SomenteDecimal(QLineEdit* edit)
     FiltrarTeclas(edit, [](QChar& tecla, const QString& texto) { ControlUtils::FiltrarTeclaDecimal(tecla, texto); });
 }
 
+const QString kSomenteNumeros = QStringLiteral("Esse campo só permite números.");
+
+bool NumeroDigitado(QLineEdit* edit)
+{
+    const QString texto = edit->text().trimmed();
+    if (texto.isEmpty() || ControlUtils::IsSomenteNumeros(texto))
+        return true;
+    ControlUtils::ExibirMensagemFocar(kSomenteNumeros, edit, 3);
+    return false;
+}
+
 void MaiusculasSemApostrofo(QLineEdit* edit)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { ControlUtils::MaiusculasSemApostrofo(edit); });

@@ -26,6 +26,12 @@ void SemApostrofo(QLineEdit* edit);
 void SemApostrofo(QComboBox* combo);
 void SomenteNumeros(QLineEdit* edit);
 void SomenteDecimal(QLineEdit* edit);
+// A document number is typed without a key filter, so nothing typed is
+// dropped in silence (a typed "NF-123" stays as typed): NumeroDigitado
+// refuses a text with anything but digits, with the reason, and puts the
+// focus back for it to be mended.
+bool NumeroDigitado(QLineEdit* edit);
+extern const QString kSomenteNumeros;
 // Upper case and no apostrophe while typing (accented letters too).
 void MaiusculasSemApostrofo(QLineEdit* edit);
 

@@ -120,9 +120,17 @@ TUICadastroCalendarios::TUICadastroCalendarios(TLGCalendarios& logica, TListaTip
         m_ui->BtnSalvar->hide();
         m_ui->BtnCancelar->setText(QStringLiteral("&Fechar"));
     }
+    MostrarAvisoDiasLetivos();
 }
 
 TUICadastroCalendarios::~TUICadastroCalendarios() = default;
+
+void TUICadastroCalendarios::MostrarAvisoDiasLetivos()
+{
+    // A total of 0 says nothing of where school days come from: while there
+    // is none, the calendar says how to get them.
+    m_ui->LblAvisoDiasLetivos->setVisible(m_calendario.TotalDiasLetivos() == 0 && m_modo != EnAcao::Visualizacao);
+}
 
 void TUICadastroCalendarios::Configurar()
 {
@@ -287,6 +295,7 @@ void TUICadastroCalendarios::Atualizar(bool tiposAlterados)
     QFont fonte = m_ui->GbxTiposEventos->font();
     fonte.setBold(m_calendario.TotalDiasLetivos() > 0);
     m_ui->GbxTiposEventos->setFont(fonte);
+    MostrarAvisoDiasLetivos();
     MontarLegenda();
 }
 

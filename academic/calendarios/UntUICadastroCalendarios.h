@@ -48,6 +48,7 @@ private:
     void AplicarTiposPeriodo();
     void MontarGradeMeses();
     void MontarLegenda();
+    void MostrarAvisoDiasLetivos();
 
     // Leaving the date fields.
     void SairInicio();

@@ -37,7 +37,7 @@ TUICadastroTiposEventos::TUICadastroTiposEventos(TLGTiposEventos& logica, EnAcao
     connect(m_ui->CboTipo->lineEdit(), &QLineEdit::textEdited, this,
             [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->CboTipo); });
     connect(m_ui->EdtSigla, &QLineEdit::textEdited, this, [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->EdtSigla); });
-    connect(m_ui->BtnSelecionarCor, &QPushButton::clicked, this, &TUICadastroTiposEventos::BtnSelecionarCorClick);
+    connect(m_ui->BtnSelecionarCor, &QToolButton::clicked, this, &TUICadastroTiposEventos::BtnSelecionarCorClick);
     connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroTiposEventos::BtnSalvarClick);
     connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &TUICadastroTiposEventos::BtnCancelarClick);
     PreencherTipos();

@@ -11,8 +11,9 @@ TUILocalizarEtapas::TUILocalizarEtapas(TLGCursos& logica, const QString& titulo,
 {
     m_ui->setupUi(this);
     m_ui->LblNomeModulo->setText(titulo);
-    auto* colunas = new TModeloColunas({{QStringLiteral("CODIGOETAPA"), QStringLiteral("Código")},
-                                        {QStringLiteral("CODIGOMODALIDADE"), QStringLiteral("Código")},
+    // Two codes side by side: each title says whose it is.
+    auto* colunas = new TModeloColunas({{QStringLiteral("CODIGOETAPA"), QStringLiteral("Código etapa")},
+                                        {QStringLiteral("CODIGOMODALIDADE"), QStringLiteral("Código modalidade")},
                                         {QStringLiteral("ETAPA"), QStringLiteral("Etapa")},
                                         {QStringLiteral("ENSINO"), QStringLiteral("Ensino")},
                                         {QStringLiteral("MODALIDADE"), QStringLiteral("Modalidade")}},

@@ -38,8 +38,17 @@ class TBotaoLegenda : public QPushButton {
 public:
     TBotaoLegenda(const TEntradaLegenda& entrada, QWidget* pai) : QPushButton(entrada.Titulo, pai), m_cor(entrada.Cor)
     {
-        setFixedWidth(140);
+        setFixedWidth(sizeHint().width());
         setFlat(true);
+    }
+
+    // 140 pixels, or what its caption needs in the legend's type.
+    QSize sizeHint() const override
+    {
+        QFont fonte = font();
+        fonte.setPointSize(8);
+        const int legenda = QFontMetrics(fonte).horizontalAdvance(text()) + 2 * 3 + 8;
+        return QSize(qMax(140, legenda), QPushButton::sizeHint().height());
     }
 
 protected:

@@ -110,10 +110,10 @@ void AjustarFormConsulta(QWidget* form, QToolBar* barra)
 {
     if (!form)
         return;
-    if (barra) {
+    // The tool bar keeps to one row; it gets no minimum width, so the window
+    // fits the main window's area of a 1366 × 768 screen.
+    if (barra)
         barra->setMaximumHeight(42);
-        barra->setMinimumWidth(1070);
-    }
     QMdiArea* area = nullptr;
     for (QWidget* janela : QApplication::topLevelWidgets()) {
         auto* principal = qobject_cast<QMainWindow*>(janela);

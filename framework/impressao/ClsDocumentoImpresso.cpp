@@ -45,7 +45,7 @@ void TDocumentoImpresso::GerarDocumento()
     ValidarParametros();
     // The page is built whole before the file is touched: a failure leaves
     // the previous document as it was.
-    const QByteArray pagina = Html::CodificarWin1252(MontarHtml());
+    const QByteArray pagina = Html::CodificarPagina(MontarHtml());
     const QString caminho = CaminhoExportFile();
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     QSaveFile arquivo(caminho);

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every printed document. A document checks its parameters, has
 // the subclass build the whole HTML page, writes it to the one export file
-// (temp/ExportFile.htm beside the program, in Windows-1252), has the
+// (temp/ExportFile.htm beside the program, in Windows-1252 unless the page
+// declares UTF-8, and always with its charset declared), has the
 // desktop's default browser open it, and writes the action-log line. The
 // browser does the printing.
 //

@@ -41,13 +41,14 @@ const QString kFimLinha = QStringLiteral("\r\n");
 const QString kSucesso = QStringLiteral("Exportação realizada com sucesso.\rArquivo: ");
 
 // A text-like format: the header, one line per row and the footer, each
-// ending in CR LF. The header H of a column is its caption in capitals.
+// ending in CR LF. The header H of a column is its caption in capitals. Each
+// text goes through the format's own cleaning, which counts what it changed:
+// a web page takes any character (as a reference) and drops control
+// characters; the other files hold Windows-1252 only (Comum::ParaWin1252).
 struct TFormatoTexto {
-    std::function<QString(const QList<TColunaSaida>&)> Cabecalho;
-    std::function<QString(const TGradeSaida&, int, const QList<TColunaSaida>&)> Linha;
+    std::function<QString(const QList<TColunaSaida>&, int&)> Cabecalho;
+    std::function<QString(const TGradeSaida&, int, const QList<TColunaSaida>&, int&)> Linha;
     QString Rodape;
-    // A web page takes any character (as a reference); the other files
-    // refuse one that Windows-1252 lacks.
     bool Pagina = false;
 };
 
@@ -64,6 +65,7 @@ bool ColunaDeTexto(const TColunaSaida& coluna)
 bool ExportarTexto(const TGradeSaida& grade, const QString& arquivo, const TFormatoTexto& formato)
 {
     return Comum::Executar(grade, arquivo, kSucesso, [&](IProgresso& progresso) {
+        int substituicoes = 0;
         QSaveFile saida(arquivo);
         Comum::Abrir(saida);
         const auto gravar = [&](const QString& texto) {
@@ -73,14 +75,15 @@ bool ExportarTexto(const TGradeSaida& grade, const QString& arquivo, const TForm
         const int linhas = grade.QuantidadeLinhas();
         const QList<TColunaSaida> colunas = grade.ColunasVisiveis();
         progresso.Iniciar(linhas - 1, Comum::kLegenda, Comum::kPreparando);
-        gravar(formato.Cabecalho(colunas));
+        gravar(formato.Cabecalho(colunas, substituicoes));
         progresso.Iniciar(0, Comum::kLegenda, QStringLiteral("Exportando os dados..."));
         for (int linha = 0; linha < linhas; ++linha) {
             progresso.Incrementar(1);
-            gravar(formato.Linha(grade, linha, colunas));
+            gravar(formato.Linha(grade, linha, colunas, substituicoes));
         }
         gravar(formato.Rodape);
         Comum::Confirmar(saida);
+        return substituicoes;
     });
 }
 
@@ -88,16 +91,20 @@ bool ExportarTexto(const TGradeSaida& grade, const QString& arquivo, const TForm
 TFormatoTexto FormatoSeparado(QChar separador, bool sempreAspas)
 {
     TFormatoTexto formato;
-    formato.Cabecalho = [=](const QList<TColunaSaida>& colunas) {
+    formato.Cabecalho = [=](const QList<TColunaSaida>& colunas, int& n) {
         QString linha;
         for (const TColunaSaida& coluna : colunas)
-            linha += CampoSeparado(Maiusculas(coluna.Titulo), separador, false, sempreAspas) + separador;
+            linha += CampoSeparado(Comum::ParaWin1252(Maiusculas(coluna.Titulo), true, n), separador, false,
+                                   sempreAspas)
+                     + separador;
         return linha + kFimLinha;
     };
-    formato.Linha = [=](const TGradeSaida& grade, int l, const QList<TColunaSaida>& colunas) {
+    formato.Linha = [=](const TGradeSaida& grade, int l, const QList<TColunaSaida>& colunas, int& n) {
         QString linha;
         for (const TColunaSaida& coluna : colunas)
-            linha += CampoSeparado(grade.Texto(l, coluna), separador, ColunaDeTexto(coluna), sempreAspas) + separador;
+            linha += CampoSeparado(Comum::ParaWin1252(grade.Texto(l, coluna), true, n), separador,
+                                   ColunaDeTexto(coluna), sempreAspas)
+                     + separador;
         return linha + kFimLinha;
     };
     return formato;
@@ -106,16 +113,18 @@ TFormatoTexto FormatoSeparado(QChar separador, bool sempreAspas)
 TFormatoTexto FormatoTxt()
 {
     TFormatoTexto formato;
-    formato.Cabecalho = [](const QList<TColunaSaida>& colunas) {
+    formato.Cabecalho = [](const QList<TColunaSaida>& colunas, int& n) {
         QString linha;
         for (const TColunaSaida& coluna : colunas)
-            linha += Maiusculas(coluna.Titulo.leftJustified(coluna.Tamanho)) + QLatin1Char('\t');
+            linha += Comum::ParaWin1252(Maiusculas(coluna.Titulo.leftJustified(coluna.Tamanho)), true, n)
+                     + QLatin1Char('\t');
         return linha + kFimLinha;
     };
-    formato.Linha = [](const TGradeSaida& grade, int l, const QList<TColunaSaida>& colunas) {
+    formato.Linha = [](const TGradeSaida& grade, int l, const QList<TColunaSaida>& colunas, int& n) {
         QString linha;
         for (const TColunaSaida& coluna : colunas)
-            linha += grade.Texto(l, coluna).leftJustified(qMax(coluna.Tamanho, int(coluna.Titulo.size())))
+            linha += Comum::ParaWin1252(grade.Texto(l, coluna), true, n)
+                         .leftJustified(qMax(coluna.Tamanho, int(coluna.Titulo.size())))
                      + QLatin1Char('\t');
         return linha + kFimLinha;
     };
@@ -131,21 +140,23 @@ TFormatoTexto FormatoHtm(const QString& arquivo)
 {
     TFormatoTexto formato;
     formato.Pagina = true;
-    formato.Cabecalho = [arquivo](const QList<TColunaSaida>& colunas) {
+    formato.Cabecalho = [arquivo](const QList<TColunaSaida>& colunas, int& n) {
         QString texto = QStringLiteral("<html>") + kFimLinha + QStringLiteral("<head>") + kFimLinha
+                        + QStringLiteral("<meta charset=\"windows-1252\">") + kFimLinha
                         + QStringLiteral("<title>%1</title>").arg(Html::Escapar(QDir::toNativeSeparators(arquivo)))
                         + kFimLinha + QStringLiteral("</head>") + kFimLinha + QStringLiteral("<body>") + kFimLinha
                         + QStringLiteral("<table border=\"1\" width=\"100%\" style=\"border-collapse: collapse\" "
                                          "id=\"table1\" bordercolor=\"#C0C0C0\">")
                         + kFimLinha + QStringLiteral("\t<tr>") + kFimLinha;
         for (const TColunaSaida& coluna : colunas)
-            texto += CelulaHtm(QStringLiteral("<b>%1</b>").arg(Html::Escapar(Maiusculas(coluna.Titulo))));
+            texto += CelulaHtm(
+                QStringLiteral("<b>%1</b>").arg(Html::Escapar(Comum::SemControles(Maiusculas(coluna.Titulo), n))));
         return texto + QStringLiteral("\t</tr>") + kFimLinha;
     };
-    formato.Linha = [](const TGradeSaida& grade, int l, const QList<TColunaSaida>& colunas) {
+    formato.Linha = [](const TGradeSaida& grade, int l, const QList<TColunaSaida>& colunas, int& n) {
         QString texto = QStringLiteral("\t<tr>") + kFimLinha;
         for (const TColunaSaida& coluna : colunas)
-            texto += CelulaHtm(Html::Escapar(grade.Texto(l, coluna)));
+            texto += CelulaHtm(Html::Escapar(Comum::SemControles(grade.Texto(l, coluna), n)));
         return texto + QStringLiteral("\t</tr>") + kFimLinha;
     };
     formato.Rodape = QStringLiteral("</table>") + kFimLinha + QStringLiteral("</body>") + kFimLinha
@@ -172,7 +183,7 @@ QString CampoSeparado(const QString& valor, QChar separador, bool texto, bool se
     if (texto && !campo.isEmpty()) {
         const QChar inicio = campo.front();
         if (inicio == QLatin1Char('=') || inicio == QLatin1Char('+') || inicio == QLatin1Char('-')
-            || inicio == QLatin1Char('@'))
+            || inicio == QLatin1Char('@') || inicio == QLatin1Char('\t') || inicio == QLatin1Char('\r'))
             campo.prepend(QLatin1Char('\''));
     }
     const bool aspas = sempreAspas || campo.contains(separador) || campo.contains(QLatin1Char('"'))

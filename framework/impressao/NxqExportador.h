@@ -42,8 +42,8 @@ bool ExportarCsv(const TGradeSaida& grade, const QString& arquivo);
 bool ExportarCsvi(const TGradeSaida& grade, const QString& arquivo);
 bool ExportarTsv(const TGradeSaida& grade, const QString& arquivo);
 
-// The cell as a CSV or TSV field: a text cell that begins with = + - or @
-// gets a leading apostrophe; a field holding the separator, a double quote
+// The cell as a CSV or TSV field: a text cell that begins with = + - @, a tab
+// or a carriage return gets a leading apostrophe; a field holding the separator, a double quote
 // or a line break goes between double quotes with its quotes doubled (always
 // between quotes when `sempreAspas`).
 QString CampoSeparado(const QString& valor, QChar separador, bool texto, bool sempreAspas = false);

@@ -2,6 +2,7 @@
 
 #include "ClsGradeSaida.h"
 #include "ClsMensagem.h"
+#include "ClsWin1252.h"
 #include "UntExcecoes.h"
 
 #include <QDir>
@@ -20,10 +21,11 @@ const QString kFalha =
 }
 
 bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& sucesso,
-              const std::function<void(IProgresso&)>& escrever)
+              const std::function<int(IProgresso&)>& escrever)
 {
     QString erro;
     bool cancelado = false;
+    int substituicoes = 0;
     {
         IProgresso& progresso = Progresso::Atual();
         const Progresso::TFinalizador finalizador(progresso);
@@ -34,7 +36,7 @@ bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& s
         });
         try {
             progresso.Iniciar(1, kLegenda, kPreparando);
-            escrever(progresso);
+            substituicoes = escrever(progresso);
         } catch (const std::exception& e) {
             cancelado = Progresso::Cancelado(e);
             erro = QString::fromUtf8(e.what());
@@ -48,8 +50,69 @@ bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& s
         TMensagem::Aviso(kFalha.arg(erro));
         return false;
     }
-    TMensagem::Informacao(sucesso + QDir::toNativeSeparators(arquivo));
+    QString mensagem = sucesso + QDir::toNativeSeparators(arquivo);
+    if (substituicoes > 0)
+        mensagem += substituicoes == 1
+            ? QStringLiteral("\r\rUm caractere que o formato do arquivo não comporta foi substituído.")
+            : QStringLiteral("\r\r%1 caracteres que o formato do arquivo não comporta foram substituídos.")
+                  .arg(substituicoes);
+    TMensagem::Informacao(mensagem);
     return true;
+}
+
+namespace {
+bool Controle(char32_t c, bool quebras)
+{
+    if (quebras && (c == U'\t' || c == U'\n' || c == U'\r'))
+        return false;
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+}
+
+QString SemControles(const QString& texto, int& substituicoes)
+{
+    QString limpo;
+    limpo.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (Controle(c.unicode(), true)) {
+            ++substituicoes;
+            continue;
+        }
+        limpo += c;
+    }
+    return limpo;
+}
+
+QString ParaWin1252(const QString& texto, bool quebras, int& substituicoes)
+{
+    if (Win1252::Representavel(texto)) {
+        bool limpo = true;
+        for (const QChar c : texto)
+            limpo = limpo && !Controle(c.unicode(), quebras);
+        if (limpo)
+            return texto;
+    }
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (const char32_t ponto : texto.toUcs4()) {
+        const QString caractere = QString::fromUcs4(&ponto, 1);
+        if (Controle(ponto, quebras)) {
+            ++substituicoes;
+            if (ponto == U'\t' || ponto == U'\n' || ponto == U'\r')
+                resultado += QLatin1Char(' ');
+            continue;
+        }
+        if (Win1252::Representavel(caractere)) {
+            resultado += caractere;
+            continue;
+        }
+        ++substituicoes;
+        // "ő" → "o": the base letter of the decomposed form, when it is one.
+        const QString base = caractere.normalized(QString::NormalizationForm_D).left(1);
+        resultado += !base.isEmpty() && base.at(0).isLetter() && Win1252::Representavel(base) ? base
+                                                                                              : QStringLiteral("?");
+    }
+    return resultado;
 }
 
 void Abrir(QSaveFile& arquivo)

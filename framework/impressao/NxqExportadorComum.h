@@ -19,10 +19,20 @@ extern const QString kPreparando;
 
 // Runs one writer: the progress window from start to end, the grid without
 // repainting and back on its first row at the end, and the user told of the
-// result: `sucesso` followed by the file name, or the warning with the
-// error's message (nothing for a cancel). True when the file was written.
+// result: `sucesso` followed by the file name and, when the writer had to
+// replace characters its format cannot hold (it returns how many), a line
+// counting them; or the warning with the error's message (nothing for a
+// cancel). True when the file was written.
 bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& sucesso,
-              const std::function<void(IProgresso&)>& escrever);
+              const std::function<int(IProgresso&)>& escrever);
+
+// A text for a format that holds Windows-1252 only: a control character is
+// dropped (tab and line breaks kept when `quebras`, else made blanks), a
+// character outside Windows-1252 becomes its letter without the accent when
+// that one is in it, else "?". Each change is added to `substituicoes`.
+QString ParaWin1252(const QString& texto, bool quebras, int& substituicoes);
+// A control character (other than tab and line breaks) dropped; counted.
+QString SemControles(const QString& texto, int& substituicoes);
 
 // Writes the whole file `origem` or raises.
 void GravarArquivo(QSaveFile& arquivo, const QString& origem);

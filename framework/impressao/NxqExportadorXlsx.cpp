@@ -23,11 +23,51 @@ namespace {
 constexpr double kLarguraMinima = 6;
 constexpr double kLarguraMaxima = 100;
 constexpr lxw_row_t kLinhasPlanilha = 1048576;
+// The most characters an Excel cell holds.
+constexpr int kTamanhoCelula = 32767;
 
+// A text as a cell holds it: cut at the cell's size, and a NUL (which would
+// end the C string) dropped; each change counted. Every other character is
+// kept (the writer escapes control characters in the file).
+QByteArray TextoCelula(QString texto, int& substituicoes)
+{
+    if (texto.size() > kTamanhoCelula) {
+        texto.truncate(kTamanhoCelula);
+        ++substituicoes;
+    }
+    const qsizetype nulos = texto.count(QChar(u'\0'));
+    if (nulos > 0) {
+        texto.remove(QChar(u'\0'));
+        substituicoes += int(nulos);
+    }
+    return texto.toUtf8();
+}
+
+// The library's errors in Portuguese; the code names any other.
 void Verificar(lxw_error erro)
 {
-    if (erro != LXW_NO_ERROR)
-        throw Excecao(QStringLiteral("Erro ao gravar a planilha: %1").arg(QString::fromUtf8(lxw_strerror(erro))));
+    if (erro == LXW_NO_ERROR)
+        return;
+    QString motivo;
+    switch (erro) {
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        motivo = QStringLiteral("um texto tem mais do que os %1 caracteres que uma célula comporta").arg(kTamanhoCelula);
+        break;
+    case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
+        motivo = QStringLiteral("a planilha não comporta tantas linhas ou colunas");
+        break;
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+        motivo = QStringLiteral("não foi possível criar o arquivo");
+        break;
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        motivo = QStringLiteral("memória insuficiente");
+        break;
+    default:
+        motivo = QStringLiteral("erro %1 da biblioteca de planilhas").arg(int(erro));
+        break;
+    }
+    throw Excecao(QStringLiteral("Erro ao gravar a planilha: %1.").arg(motivo));
 }
 
 struct TFecharPasta {
@@ -48,8 +88,9 @@ bool DataPlanilha(const QDateTime& momento, lxw_datetime& data)
     return true;
 }
 
-void GravarPlanilha(const TGradeSaida& grade, const QString& caminho, IProgresso& progresso)
+int GravarPlanilha(const TGradeSaida& grade, const QString& caminho, IProgresso& progresso)
 {
+    int substituicoes = 0;
     std::unique_ptr<lxw_workbook, TFecharPasta> pasta(workbook_new(QFile::encodeName(caminho).constData()));
     if (!pasta)
         throw Excecao(QStringLiteral("Não foi possível criar o arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
@@ -75,7 +116,8 @@ void GravarPlanilha(const TGradeSaida& grade, const QString& caminho, IProgresso
 
     QList<double> larguras;
     for (int c = 0; c < colunas.size(); ++c) {
-        Verificar(worksheet_write_string(planilha, 0, lxw_col_t(c), colunas[c].Titulo.toUtf8().constData(), titulo));
+        Verificar(worksheet_write_string(planilha, 0, lxw_col_t(c),
+                                         TextoCelula(colunas[c].Titulo, substituicoes).constData(), titulo));
         larguras << colunas[c].Titulo.size() + 1;  // the bold caption is a little wider
     }
     for (int l = 0; l < linhas; ++l) {
@@ -112,7 +154,8 @@ void GravarPlanilha(const TGradeSaida& grade, const QString& caminho, IProgresso
             default:
                 break;
             }
-            Verificar(worksheet_write_string(planilha, linha, col, texto.toUtf8().constData(), nullptr));
+            Verificar(
+                worksheet_write_string(planilha, linha, col, TextoCelula(texto, substituicoes).constData(), nullptr));
         }
     }
     for (int c = 0; c < colunas.size(); ++c)
@@ -120,6 +163,7 @@ void GravarPlanilha(const TGradeSaida& grade, const QString& caminho, IProgresso
                                        qBound(kLarguraMinima, larguras[c] + 2, kLarguraMaxima), nullptr));
     lxw_workbook* aberta = pasta.release();
     Verificar(workbook_close(aberta));
+    return substituicoes;
 }
 
 }
@@ -140,9 +184,10 @@ bool ExportarXlsx(const TGradeSaida& grade, const QString& arquivo)
                                                      .arg(QDir::toNativeSeparators(planilha.fileName()),
                                                           planilha.errorString()));
                                planilha.close();
-                               GravarPlanilha(grade, planilha.fileName(), progresso);
+                               const int substituicoes = GravarPlanilha(grade, planilha.fileName(), progresso);
                                Comum::GravarArquivo(saida, planilha.fileName());
                                Comum::Confirmar(saida);
+                               return substituicoes;
                            });
 }
 

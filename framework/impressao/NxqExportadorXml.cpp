@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 #include <QSaveFile>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace TExportador {
@@ -56,11 +58,48 @@ QString ValorPacote(const QVariant& valor)
     }
 }
 
+// A field name as an XML attribute name: kept when it is one; otherwise
+// every character a name cannot hold becomes "_", and one that cannot begin
+// a name gets "_" before it. A name already taken gets "_2", "_3"...
+QString NomeXml(const QString& nome, const QSet<QString>& usados)
+{
+    QString valido;
+    for (const QChar c : nome)
+        valido += c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')
+            ? c
+            : QLatin1Char('_');
+    if (valido.isEmpty() || !(valido.front().isLetter() || valido.front() == QLatin1Char('_')))
+        valido.prepend(QLatin1Char('_'));
+    QString unico = valido;
+    for (int n = 2; usados.contains(unico); ++n)
+        unico = valido + QLatin1Char('_') + QString::number(n);
+    return unico;
+}
+
+// XML 1.0 cannot hold a control character, not even as a reference: it is
+// written as "_xHHHH_", as spreadsheet files write it, and counted.
+QString ValorXml(const QString& valor, int& substituicoes)
+{
+    QString escrito;
+    for (const QChar c : valor) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF) {
+            escrito += QStringLiteral("_x%1_").arg(QString::number(uint(u), 16).toUpper().rightJustified(4, u'0'));
+            ++substituicoes;
+            continue;
+        }
+        escrito += c;
+    }
+    return escrito;
+}
+
 QList<TCampoPacote> CamposPacote(const TConjuntoDados& dados)
 {
     QList<TCampoPacote> campos;
+    QSet<QString> usados;
     for (int c = 0; c < dados.QuantidadeCampos(); ++c) {
-        TCampoPacote campo{dados.NomeCampo(c), QStringLiteral("string"), 0};
+        TCampoPacote campo{NomeXml(dados.NomeCampo(c), usados), QStringLiteral("string"), 0};
+        usados.insert(campo.Nome);
         bool tipado = false;
         for (int l = 0; l < dados.rowCount(); ++l) {
             const QVariant valor = dados.Valor(l, c);
@@ -95,12 +134,15 @@ bool ExportarXml(const TGradeSaida& grade, const QString& arquivo)
     }
     return Comum::Executar(grade, arquivo, QStringLiteral("Exportação realizada com sucesso.\rArquivo: "),
                            [&](IProgresso& progresso) {
+                               int substituicoes = 0;
                                QSaveFile saida(arquivo);
                                Comum::Abrir(saida);
                                dados->BuscarTodos();
                                progresso.Iniciar(0, Comum::kLegenda, QStringLiteral("Exportando os dados..."));
                                const QList<TCampoPacote> campos = CamposPacote(*dados);
-                               QXmlStreamWriter xml(&saida);
+                               // Written in memory first, so the file is checked before it is in place.
+                               QByteArray pacote;
+                               QXmlStreamWriter xml(&pacote);
                                xml.writeStartDocument(QStringLiteral("1.0"), true);
                                xml.writeStartElement(QStringLiteral("DATAPACKET"));
                                xml.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
@@ -122,15 +164,23 @@ bool ExportarXml(const TGradeSaida& grade, const QString& arquivo)
                                    for (int c = 0; c < campos.size(); ++c) {
                                        const QVariant valor = dados->Valor(l, c);
                                        if (!valor.isNull())
-                                           xml.writeAttribute(campos[c].Nome, ValorPacote(valor));
+                                           xml.writeAttribute(campos[c].Nome,
+                                                              ValorXml(ValorPacote(valor), substituicoes));
                                    }
                                }
                                xml.writeEndElement();
                                xml.writeEndElement();
                                xml.writeEndDocument();
-                               if (xml.hasError())
-                                   throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
+                               QXmlStreamReader leitura(pacote);
+                               while (!leitura.atEnd())
+                                   leitura.readNext();
+                               if (xml.hasError() || leitura.hasError())
+                                   throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1: o XML gerado não é "
+                                                                "válido (%2).")
+                                                     .arg(arquivo, leitura.errorString()));
+                               Comum::Gravar(saida, pacote);
                                Comum::Confirmar(saida);
+                               return substituicoes;
                            });
 }
 

@@ -3,8 +3,60 @@
 #include "ClsWin1252.h"
 
 #include <QList>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace Html {
+
+namespace {
+
+// <meta charset="x"> and <meta http-equiv="Content-Type" content="text/html; charset=x">.
+const QRegularExpression& ExpressaoCharset()
+{
+    static const QRegularExpression expressao(
+        QStringLiteral("<meta\\b[^>]*?charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9_.:-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return expressao;
+}
+
+// The labels a browser reads as Windows-1252 (the Encoding standard maps
+// Latin-1 and ASCII to it too).
+bool RotuloWin1252(const QString& rotulo)
+{
+    static const QStringList rotulos = {
+        QStringLiteral("windows-1252"), QStringLiteral("cp1252"),     QStringLiteral("x-cp1252"),
+        QStringLiteral("iso-8859-1"),   QStringLiteral("iso8859-1"),  QStringLiteral("iso_8859-1"),
+        QStringLiteral("iso88591"),     QStringLiteral("latin1"),     QStringLiteral("l1"),
+        QStringLiteral("us-ascii"),     QStringLiteral("ascii"),      QStringLiteral("cp819"),
+        QStringLiteral("ibm819"),       QStringLiteral("csisolatin1"), QStringLiteral("iso-ir-100")};
+    return rotulos.contains(rotulo);
+}
+
+bool RotuloUtf8(const QString& rotulo)
+{
+    return rotulo == QLatin1String("utf-8") || rotulo == QLatin1String("utf8")
+           || rotulo == QLatin1String("unicode-1-1-utf-8");
+}
+
+// The page with the declaration first in its head (or where its head
+// begins when it writes none), so the browser meets it before any text.
+QString ComDeclaracao(const QString& pagina)
+{
+    static const QString declaracao = QStringLiteral("<meta charset=\"windows-1252\">");
+    static const QRegularExpression inicios[] = {
+        QRegularExpression(QStringLiteral("<head\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("<html\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("<!doctype\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption)};
+    QString saida = pagina;
+    for (const QRegularExpression& inicio : inicios) {
+        const QRegularExpressionMatch achado = inicio.match(pagina);
+        if (achado.hasMatch())
+            return saida.insert(achado.capturedEnd(), declaracao);
+    }
+    return saida.prepend(declaracao);
+}
+
+}
 
 QString Escapar(const QString& texto)
 {
@@ -46,6 +98,28 @@ QByteArray CodificarWin1252(const QString& pagina)
             seguro += QStringLiteral("&#%1;").arg(ponto);
     }
     return Win1252::Codificar(seguro);
+}
+
+QString CharsetDeclarado(const QString& pagina)
+{
+    return ExpressaoCharset().match(pagina).captured(1).toLower();
+}
+
+QByteArray CodificarPagina(const QString& pagina)
+{
+    const QRegularExpressionMatch declarado = ExpressaoCharset().match(pagina);
+    if (!declarado.hasMatch())
+        return CodificarWin1252(ComDeclaracao(pagina));
+    const QString rotulo = declarado.captured(1).toLower();
+    if (RotuloUtf8(rotulo))
+        return pagina.toUtf8();
+    if (RotuloWin1252(rotulo))
+        return CodificarWin1252(pagina);
+    // A charset the program does not write: the declaration names the one
+    // the bytes are in.
+    QString corrigida = pagina;
+    corrigida.replace(declarado.capturedStart(1), declarado.capturedLength(1), QStringLiteral("windows-1252"));
+    return CodificarWin1252(corrigida);
 }
 
 }

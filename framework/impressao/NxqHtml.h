@@ -14,4 +14,13 @@ QString EscaparComQuebras(const QString& texto);
 // character that code page lacks goes as a numeric character reference, so
 // the page shows it and nothing is lost.
 QByteArray CodificarWin1252(const QString& pagina);
+// The charset a page declares in a <meta> element ("windows-1252",
+// "utf-8"), in lower case; empty when it declares none.
+QString CharsetDeclarado(const QString& pagina);
+// The bytes of a page as a browser must read them: in the charset the page
+// declares (UTF-8, or Windows-1252 for the labels browsers read as it), or,
+// when it declares none or one the program does not write, in Windows-1252
+// with a declaration saying so. A page without its charset would be read in
+// whatever the browser guesses, and its accents would show garbled.
+QByteArray CodificarPagina(const QString& pagina);
 }

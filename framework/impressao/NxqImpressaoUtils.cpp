@@ -4,6 +4,7 @@
 #include "EnumFormatoTimbre.h"
 #include "NxqHtml.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace ImpressaoUtils {
@@ -31,9 +32,11 @@ bool TemDigito(const QString& texto)
     return false;
 }
 
+// A logo whose file is not there would show as a broken picture: its place
+// stays empty instead.
 QString Imagem(const QString& caminho, const QString& atributos = QString())
 {
-    if (caminho.trimmed().isEmpty())
+    if (caminho.trimmed().isEmpty() || !QFileInfo(caminho).isFile())
         return QString();
     return QStringLiteral("<img src=\"%1\"%2>").arg(Html::Escapar(QStringLiteral("file://") + caminho), atributos);
 }

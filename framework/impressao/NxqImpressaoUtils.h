@@ -23,7 +23,7 @@ struct TEnderecoTimbre {
     QString CEP;
     QString Telefone;
     QString Email;
-    QString Logo;       // path of the logo image; empty for none
+    QString Logo;       // path of the logo image; empty (or a missing file) for none
 };
 
 struct TDadosTimbre {

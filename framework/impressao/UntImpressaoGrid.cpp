@@ -80,7 +80,8 @@ QString TImpressaoGrid::MontarHtml()
     const int linhas = m_grade.QuantidadeLinhas();
     const QList<TColunaSaida> colunas = m_grade.ColunasVisiveis();
 
-    QString html = QStringLiteral("<html>\n<head>\n<title>%1 | Velkor +</title>\n").arg(Html::Escapar(Titulo()));
+    QString html = QStringLiteral("<html>\n<head>\n<meta charset=\"windows-1252\">\n<title>%1 | Velkor +</title>\n")
+                       .arg(Html::Escapar(Titulo()));
     html += Estilo(CaminhoCssReset(), QStringLiteral("all")) + Estilo(CaminhoCssBase(), QStringLiteral("all"))
             + Estilo(CaminhoCssBaseprn(), QStringLiteral("print"));
     html += QStringLiteral("</head>\n<body>\n<div id=\"Pagina\">\n");

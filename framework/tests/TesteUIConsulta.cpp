@@ -445,7 +445,9 @@ TEST_F(JanelaConsulta, ExibirColocaAJanelaMaximizadaNaAreaDaJanelaPrincipal)
     EXPECT_EQ(sub->mdiArea(), area);
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(janela->Barra()->maximumHeight(), 42);
-    EXPECT_EQ(janela->Barra()->minimumWidth(), 1070);
+    // No fixed width for the tool bar: the window fits beside the side menu
+    // of a 1366-pixel screen.
+    EXPECT_EQ(janela->Barra()->minimumWidth(), 0);
     janela->Exibir();
     EXPECT_EQ(area->subWindowList().size(), 1) << "shown again, not added twice";
     // Closing saves the visibility and frees the window with its frame.

@@ -18,7 +18,9 @@
 
 PastaPrograma::PastaPrograma() : m_original(Aplicacao::PastaPrograma())
 {
-    QFile::copy(m_original + QStringLiteral("Ações.xml"), Caminho(QStringLiteral("Ações.xml")));
+    // The actions list, and the default logos the printed documents show.
+    for (const char* arquivo : {"Ações.xml", "LogoDefault.jpg", "LogoDefaultEntidade.jpg"})
+        QFile::copy(m_original + QString::fromUtf8(arquivo), Caminho(QString::fromUtf8(arquivo)));
     QDir().mkpath(Caminho(QStringLiteral("schema")));
     for (const QString& s : QDir(m_original + "schema").entryList({"*.sql"}))
         QFile::copy(m_original + "schema/" + s, Caminho("schema/" + s));

@@ -32,7 +32,6 @@ TUICadastroEntradas::TUICadastroEntradas(TLGMovEstoque& logica, TMovEstoque& mov
     m_ui->CboRecurso->lineEdit()->setMaxLength(60);
     ControlesMerenda::SemApostrofo(m_ui->CboRecurso);
     ControlesMerenda::PrepararData(m_ui->EdtData);
-    ControlesMerenda::SomenteNumeros(m_ui->EdtNumeroDocumento);
     ControlesMerenda::PrepararObservacao(m_ui->MmoObservacao);
     m_ui->EdtData->installEventFilter(this);
     m_ui->EdtNumeroDocumento->installEventFilter(this);
@@ -92,6 +91,9 @@ void TUICadastroEntradas::HabilitarItens(bool habilitar)
     m_ui->BtnIncluirItem->setEnabled(habilitar);
     m_ui->BtnEditarItem->setEnabled(habilitar);
     m_ui->BtnExcluirItem->setEnabled(habilitar);
+    // An entry is stored in two steps: until its data are saved the items
+    // wait, and the tab says why.
+    m_ui->LblAvisoItens->setVisible(!habilitar && m_acao == EnAcao::Inclusao);
 }
 
 void TUICadastroEntradas::MostrarEscola(std::unique_ptr<TEscola> escola)
@@ -149,6 +151,8 @@ void TUICadastroEntradas::keyPressEvent(QKeyEvent* evento)
     if (botao) {
         if (botao->isEnabled())
             botao->click();
+        else if (botao == m_ui->BtnIncluirItem && m_ui->LblAvisoItens->isVisible())
+            TMensagem::Informacao(m_ui->LblAvisoItens->text());
         return;
     }
     QDialog::keyPressEvent(evento);
@@ -175,6 +179,8 @@ void TUICadastroEntradas::SairData()
 
 void TUICadastroEntradas::SairNumeroDocumento()
 {
+    if (!ControlesMerenda::NumeroDigitado(m_ui->EdtNumeroDocumento))
+        return;
     try {
         if (m_logica.NumeroDocumentoEmUso(m_ui->EdtNumeroDocumento->text(), QStringLiteral("E"),
                                           m_movimentacao.Codigo())) {
@@ -262,7 +268,7 @@ bool TUICadastroEntradas::Validar()
         ControlUtils::ExibirMensagemFocar(MensagemCampoObrigatorio(QStringLiteral("Data")), m_ui->EdtData, 3);
         return false;
     }
-    return true;
+    return ControlesMerenda::NumeroDigitado(m_ui->EdtNumeroDocumento);
 }
 
 void TUICadastroEntradas::BtnSalvarClick()

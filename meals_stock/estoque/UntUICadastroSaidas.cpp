@@ -6,6 +6,7 @@
 #include "ClsMovEstoque.h"
 #include "UntControlesMerenda.h"
 #include "UntExcecoes.h"
+#include "UntLGControlUtils.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGMovEstoque.h"
 #include "UntPainelAnexos.h"
@@ -36,7 +37,7 @@ TUICadastroSaidas::TUICadastroSaidas(TLGMovEstoque& logica, TMovEstoque& movimen
     for (QComboBox* combo : {m_ui->CboDestino, m_ui->CboMotivo, m_ui->CboRecurso})
         ControlesMerenda::SemApostrofo(combo);
     ControlesMerenda::PrepararData(m_ui->EdtData);
-    for (QLineEdit* numero : {m_ui->EdtNumeroAlunos, m_ui->EdtNumeroDias, m_ui->EdtNumeroDocumento})
+    for (QLineEdit* numero : {m_ui->EdtNumeroAlunos, m_ui->EdtNumeroDias})
         ControlesMerenda::SomenteNumeros(numero);
     ControlesMerenda::PrepararObservacao(m_ui->MmoObservacao);
     for (QWidget* campo : std::initializer_list<QWidget*>{m_ui->EdtData, m_ui->CboDestino, m_ui->EdtNumeroAlunos,
@@ -216,8 +217,15 @@ void TUICadastroSaidas::RegraDestino()
         3);
 }
 
-void TUICadastroSaidas::RegraNumeroDocumento(QWidget*)
+void TUICadastroSaidas::RegraNumeroDocumento(QWidget* campo)
 {
+    // A number with anything but digits is refused as its own field is left;
+    // until it holds digits only there is no number to look for.
+    if (!ControlUtils::IsSomenteNumeros(m_ui->EdtNumeroDocumento->text().trimmed())) {
+        if (campo == m_ui->EdtNumeroDocumento)
+            ControlesMerenda::NumeroDigitado(m_ui->EdtNumeroDocumento);
+        return;
+    }
     try {
         if (!m_logica.NumeroDocumentoEmUso(m_ui->EdtNumeroDocumento->text(), QStringLiteral("S"),
                                            m_movimentacao.Codigo()))
@@ -270,6 +278,8 @@ bool TUICadastroSaidas::Validar(bool salvar)
         ControlUtils::ExibirMensagemFocar(MensagemCampoObrigatorio(QStringLiteral("Data")), m_ui->EdtData, 3);
         return false;
     }
+    if (!ControlesMerenda::NumeroDigitado(m_ui->EdtNumeroDocumento))
+        return false;
     if (m_ui->LsvItens->topLevelItemCount() == 0) {
         ControlUtils::ExibirMensagemFocar(QStringLiteral("A saída não pode ser gravada, pois não existem itens para "
                                                          "efetuar saída no estoque."),

@@ -56,8 +56,14 @@ TUIConsultaMovEstoque::TUIConsultaMovEstoque(TLGMovEstoque& logica, QWidget* pai
     m_relatorio->setObjectName(QStringLiteral("ActRelatorioControleEstoque"));
     Barra()->insertAction(Acao("ActAlterar"), m_incluirSaida);
     Barra()->insertAction(Acao("ActFerramentas"), m_relatorio);
-    if (QAction* incluir = Acao("ActIncluir"))
+    // The tool bar shows short captions, so all of it fits a 1366-pixel
+    // screen; the whole names stay in the tips and menus.
+    if (QAction* incluir = Acao("ActIncluir")) {
         incluir->setText(QStringLiteral("Incluir entrada de produtos"));
+        incluir->setIconText(QStringLiteral("Entrada"));
+    }
+    m_incluirSaida->setIconText(QStringLiteral("Saída"));
+    m_relatorio->setIconText(QStringLiteral("Relatório"));
     connect(m_incluirSaida, &QAction::triggered, this, [this] {
         if (m_incluirSaida->isEnabled())
             Cadastrar(EnAcao::Inclusao * 10 + EnTipoOperacao::OperacaoSaida);

@@ -17,6 +17,8 @@ TUIConsultaRefeicoes::TUIConsultaRefeicoes(TLGRefeicoes& logica, QWidget* pai) :
     setAttribute(Qt::WA_DeleteOnClose);
     m_relatorio = new QAction(QStringLiteral("Impressão do relatório de refeições"), this);
     m_relatorio->setObjectName(QStringLiteral("ActRelatorio"));
+    // A short caption in the tool bar, the whole name in its tip.
+    m_relatorio->setIconText(QStringLiteral("Relatório"));
     Barra()->insertAction(Acao("ActFerramentas"), m_relatorio);
     connect(m_relatorio, &QAction::triggered, this, [this] {
         if (m_relatorio->isEnabled() && Grade()->Dados() && !Grade()->Dados()->Vazio())

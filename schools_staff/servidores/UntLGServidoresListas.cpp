@@ -253,9 +253,12 @@ bool TLGServidores::PersistirListaEscolasServidor(TServidor& servidor)
                     try {
                         ApagarVinculo(vinculo);
                     } catch (const Excecao& erro) {
-                        if (TBancoDados::EhViolacaoChaveEstrangeira(erro))
-                            throw Excecao(AvisoVinculado(QStringLiteral("vínculo")));
-                        throw;
+                        if (!TBancoDados::EhViolacaoChaveEstrangeira(erro))
+                            throw;
+                        // A link in use stays, and the warning says so; the
+                        // failed statement undid only itself, so the rest of
+                        // the record is saved.
+                        TMensagem::Aviso(AvisoVinculado(QStringLiteral("vínculo")));
                     }
                 }
             } else if (vinculo.Acao() != EnAcao::Nenhuma) {

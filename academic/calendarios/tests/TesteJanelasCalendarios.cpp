@@ -139,6 +139,28 @@ TEST_F(JanelasCalendarios, CalendarioNovoPeloDialogo)
                                           "quantidade de total de dias letivos do calendário?")}));
 }
 
+TEST_F(JanelasCalendarios, SemDiasLetivosOAvisoDizDeOndeElesVem)
+{
+    NaJanela<TUICadastroCalendarios>([this](TUICadastroCalendarios* j) {
+        // A new calendar counts 0 school days and says how to get them.
+        auto* aviso = Controle<QLabel>(j, "LblAvisoDiasLetivos");
+        EXPECT_EQ(Controle<QLabel>(j, "LblTotalDiasLetivos")->text(), QStringLiteral("0"));
+        EXPECT_TRUE(aviso->isVisible());
+        for (const QString& parte : {QStringLiteral("dia letivo"), QStringLiteral("\"Início período letivo\""),
+                                     QStringLiteral("\"Término período letivo\"")})
+            EXPECT_TRUE(aviso->text().contains(parte)) << parte.toStdString();
+        // Once there are school days the hint goes.
+        PreencherAno(j);
+        NoEvento(QStringLiteral("DIA LETIVO"), QStringLiteral("02/02/2026"), QStringLiteral("18/12/2026"));
+        IrParaDia(j, 0, 2);
+        Clicar(j, "BtnIncluirEvento");
+        EXPECT_NE(Controle<QLabel>(j, "LblTotalDiasLetivos")->text(), QStringLiteral("0"));
+        EXPECT_FALSE(aviso->isVisible());
+        Clicar(j, "BtnCancelar");
+    });
+    EXPECT_FALSE(Logica().Editar(EnAcao::Inclusao, 0));
+}
+
 TEST_F(JanelasCalendarios, GradeDosMeses)
 {
     NaJanela<TUICadastroCalendarios>([this](TUICadastroCalendarios* j) {

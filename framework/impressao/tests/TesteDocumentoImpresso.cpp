@@ -44,7 +44,9 @@ TEST_F(DocumentoImpresso, ImprimeGravaEmWin1252AbreNoNavegadorERegistra)
 {
     TDocumentoTeste documento(QStringLiteral("Cursos"));
     ASSERT_NO_THROW(documento.Imprimir());
-    EXPECT_EQ(Ler(CaminhoExportFile()), QByteArray("<html><body>Relat\xF3rio de A\xE7\xE3o &#336;z</body></html>"));
+    // Its charset declared, so the browser reads the accents as written.
+    EXPECT_EQ(Ler(CaminhoExportFile()),
+              QByteArray("<html><meta charset=\"windows-1252\"><body>Relat\xF3rio de A\xE7\xE3o &#336;z</body></html>"));
     EXPECT_EQ(QFileInfo(CaminhoExportFile()).absoluteFilePath(),
               QDir(Caminho(QStringLiteral("temp"))).absoluteFilePath(QStringLiteral("ExportFile.htm")));
     ASSERT_EQ(m_abertos.size(), 1);

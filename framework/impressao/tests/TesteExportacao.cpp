@@ -4,9 +4,12 @@
 #include "ClsConjuntoDados.h"
 #include "ClsDialogos.h"
 #include "ClsGerenciadorFoco.h"
+#include "ClsWin1252.h"
 #include "LeitorXlsx.h"
 #include "NxqExportador.h"
 #include "SuporteImpressao.h"
+#include "UntDataAccess.h"
+#include "UntOrigemDados.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -360,4 +364,148 @@ TEST_F(Exportacao, GradeQueNomeiaAsColunasPelaPosicao)
     EXPECT_EQ(Ler(Caminho(QStringLiteral("grade.csv"))), Ler(QStringLiteral(VELKOR_GOLDEN "/grade.csv")));
     ASSERT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("grade.xml"))));
     EXPECT_EQ(Ler(Caminho(QStringLiteral("grade.xml"))), Ler(QStringLiteral(VELKOR_GOLDEN "/grade.xml")));
+}
+
+namespace {
+// A strict RFC 4180 reader: the records of a CSV or TSV text, each a list of
+// fields; fails the test on a quote where none may be.
+QList<QStringList> LerSeparado(const QString& texto, QChar separador)
+{
+    QList<QStringList> registros;
+    QStringList campos;
+    QString campo;
+    bool aspas = false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (aspas) {
+            if (c == u'"' && i + 1 < texto.size() && texto.at(i + 1) == u'"') {
+                campo += c;
+                ++i;
+            } else if (c == u'"') {
+                aspas = false;
+            } else {
+                campo += c;
+            }
+        } else if (c == u'"') {
+            EXPECT_TRUE(campo.isEmpty()) << "a quote inside an unquoted field";
+            aspas = true;
+        } else if (c == separador) {
+            campos << campo;
+            campo.clear();
+        } else if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') {
+            campos << campo;
+            registros << campos;
+            campos.clear();
+            campo.clear();
+            ++i;
+        } else {
+            EXPECT_FALSE(c == u'\r' || c == u'\n') << "a bare line break outside quotes";
+            campo += c;
+        }
+    }
+    EXPECT_FALSE(aspas) << "an open quote at the end";
+    return registros;
+}
+}
+
+// Characters a format cannot hold, formulas, a leading tab, control
+// characters and a text longer than a cell: every format writes a file its
+// readers take, and one message counts what had to be changed.
+TEST_F(Exportacao, ValoresHostisEmCadaFormatoGeramArquivosValidos)
+{
+    const QString longo(40000, QLatin1Char('L'));
+    const QStringList valores = {QStringLiteral("Őrs"), QStringLiteral("=SUM(A1)"), QStringLiteral("\tX"),
+                                 QStringLiteral("a\u0001b"), QString::fromUtf16(u"x\0y", 3), QStringLiteral("x\ry"),
+                                 longo};
+    QStandardItemModel modelo(valores.size(), 1);
+    modelo.setHorizontalHeaderLabels({QStringLiteral("NOME")});
+    for (int l = 0; l < valores.size(); ++l)
+        modelo.setItem(l, 0, new QStandardItem(valores[l]));
+    TColunaSaida coluna{QStringLiteral("Nome"), QStringLiteral("NOME")};
+    coluna.Tipo = EnTipoColunaSaida::Texto;
+    const TGradeSaida grade(&modelo, {coluna});
+
+    const struct {
+        const char* Extensao;
+        int Substituicoes;
+    } formatos[] = {
+        // "Ő" → "O" and U+0001, NUL dropped (tab and CR kept, quoted in
+        // CSV/TSV); the page writes "Ő" as a reference and drops the two
+        // controls; the workbook cuts the long text to a cell and drops the NUL.
+        {"csv", 3}, {"csvi", 3}, {"tsv", 3}, {"txt", 3}, {"htm", 2}, {"xlsx", 2}};
+    for (const auto& f : formatos) {
+        SCOPED_TRACE(f.Extensao);
+        const QString arquivo = Caminho(QStringLiteral("hostil.") + QLatin1String(f.Extensao));
+        Dialogos::LimparExibidos();
+        ASSERT_TRUE(TExportador::Exportar(grade, arquivo));
+        ASSERT_EQ(Mensagens().size(), 1);
+        EXPECT_TRUE(Mensagens().first().endsWith(
+            QStringLiteral("%1 caracteres que o formato do arquivo não comporta foram substituídos.")
+                .arg(f.Substituicoes)))
+            << Mensagens().first().toStdString();
+        const QString extensao = QLatin1String(f.Extensao);
+        if (extensao == QLatin1String("xlsx")) {
+            const LeitorXlsx::TPlanilha planilha = LeitorXlsx::Ler(arquivo);
+            EXPECT_EQ(planilha.Celulas.value(QStringLiteral("A2")).Valor, QStringLiteral("Őrs"));
+            EXPECT_EQ(planilha.Celulas.value(QStringLiteral("A3")).Valor, QStringLiteral("=SUM(A1)"));
+            EXPECT_EQ(planilha.Celulas.value(QStringLiteral("A8")).Valor.size(), 32767);
+            continue;
+        }
+        const QString texto = Win1252::Decodificar(Ler(arquivo));
+        for (const QChar c : texto)
+            EXPECT_FALSE(c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') << int(c.unicode());
+        if (extensao == QLatin1String("htm")) {
+            EXPECT_TRUE(texto.contains(QStringLiteral("&#336;rs")));
+            EXPECT_TRUE(texto.contains(QStringLiteral(">ab<")));
+            continue;
+        }
+        if (extensao == QLatin1String("txt")) {
+            EXPECT_EQ(texto.count(QStringLiteral("\r\n")), valores.size() + 1) << "one line per row";
+            EXPECT_TRUE(texto.contains(QStringLiteral("Ors")));
+            continue;
+        }
+        const QChar separador = extensao == QLatin1String("tsv") ? u'\t' : extensao == QLatin1String("csvi") ? u',' : u';';
+        const QList<QStringList> registros = LerSeparado(texto, separador);
+        ASSERT_EQ(registros.size(), valores.size() + 1);
+        const QStringList esperados = {QStringLiteral("Ors"), QStringLiteral("'=SUM(A1)"), QStringLiteral("'\tX"),
+                                       QStringLiteral("ab"),  QStringLiteral("xy"),        QStringLiteral("x\ry"),
+                                       longo};
+        for (int l = 0; l < esperados.size(); ++l)
+            EXPECT_EQ(registros[l + 1].value(0), esperados[l]) << l;
+    }
+}
+
+// The XML packet of fields whose names are no XML names and values with
+// control characters: a well-formed file, names rewritten the same way every
+// time, each control character escaped and counted.
+TEST_F(Exportacao, XmlComNomesInvalidosEControlesEBemFormado)
+{
+    auto dados = std::make_unique<TDataAccess>();
+    QAbstractItemModel* modelo = dados->CriaOrigemDados(
+        0, QStringLiteral("HOSTIL"), QString(), QString(),
+        QStringLiteral("SELECT 'a' || ASCII_CHAR(1) || 'b' AS \"MEU TEXTO\", 'x' AS \"1TEXTO\", 'y' AS NOME "
+                       "FROM RDB$DATABASE"));
+    ASSERT_NE(modelo, nullptr);
+    const TGradeSaida grade(modelo, {{QStringLiteral("Nome"), QStringLiteral("NOME")}},
+                            dados->OrigemDados(0)->ClientDataSet());
+    const QString arquivo = Caminho(QStringLiteral("hostil.xml"));
+    Dialogos::LimparExibidos();
+    ASSERT_TRUE(TExportador::Exportar(grade, arquivo));
+    EXPECT_TRUE(Mensagens().value(0).endsWith(
+        QStringLiteral("Um caractere que o formato do arquivo não comporta foi substituído.")))
+        << Mensagens().value(0).toStdString();
+    QXmlStreamReader leitura(Ler(arquivo));
+    QXmlStreamAttributes linha;
+    QStringList nomes;
+    while (!leitura.atEnd()) {
+        leitura.readNext();
+        if (leitura.isStartElement() && leitura.name() == QLatin1String("FIELD"))
+            nomes << leitura.attributes().value(QStringLiteral("attrname")).toString();
+        if (leitura.isStartElement() && leitura.name() == QLatin1String("ROW"))
+            linha = leitura.attributes();
+    }
+    EXPECT_FALSE(leitura.hasError()) << leitura.errorString().toStdString();
+    EXPECT_EQ(nomes, QStringList({"MEU_TEXTO", "_1TEXTO", "NOME"}));
+    EXPECT_EQ(linha.value(QStringLiteral("MEU_TEXTO")).toString(), QStringLiteral("a_x0001_b"));
+    EXPECT_EQ(linha.value(QStringLiteral("_1TEXTO")).toString(), QStringLiteral("x"));
 }

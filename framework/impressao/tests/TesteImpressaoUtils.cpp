@@ -5,22 +5,41 @@
 #include "NxqHtml.h"
 #include "NxqImpressaoUtils.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// The logos' files exist: a letterhead shows only a logo that is there.
+QString Logo(const QString& nome)
+{
+    static QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(nome);
+    QFile arquivo(caminho);
+    if (!arquivo.exists() && arquivo.open(QIODevice::WriteOnly))
+        arquivo.write("JFIF");
+    return caminho;
+}
+
+QString ImgLogo(const QString& nome)
+{
+    return QStringLiteral("<img src=\"file://") + Logo(nome) + QLatin1Char('"');
+}
 
 TEnderecoTimbre Secretaria()
 {
     return {QStringLiteral("SECRETARIA MUNICIPAL DE EDUCAÇÃO"), QStringLiteral("Av. Central, 10"),
             QStringLiteral("Centro"), QStringLiteral("Vitória"), QStringLiteral("ES"), QStringLiteral("29010-000"),
-            QStringLiteral("(27)33330000"), QString(), QStringLiteral("/logos/secretaria.jpg")};
+            QStringLiteral("(27)33330000"), QString(), Logo(QStringLiteral("secretaria.jpg"))};
 }
 
 TEnderecoTimbre Escola()
 {
     return {QStringLiteral("EMEF MODELO"), QStringLiteral("Rua das Acácias, 100"), QStringLiteral("Jardim"),
             QStringLiteral("Vitória"), QStringLiteral("ES"), QStringLiteral("29020-100"), QStringLiteral("(27)32220000"),
-            QStringLiteral("Escola@Modelo.EDU.BR"), QStringLiteral("/logos/escola.jpg")};
+            QStringLiteral("Escola@Modelo.EDU.BR"), Logo(QStringLiteral("escola.jpg"))};
 }
 
 TDadosTimbre Dados(int formato, bool comSecretaria = true, bool comLogos = true)
@@ -46,6 +65,42 @@ TEST(ImpressaoUtils, EscaparTodoValorQueVaiParaAPagina)
     // A character Windows-1252 lacks is kept as a reference, not lost.
     EXPECT_EQ(Html::CodificarWin1252(QStringLiteral("Ação Őz €")),
               QByteArray("A\xE7\xE3o &#336;z \x80"));
+}
+
+TEST(ImpressaoUtils, PaginaDeclaraOCharsetEmQueSeusBytesEstao)
+{
+    const QByteArray meta = "<meta charset=\"windows-1252\">";
+    const struct {
+        const char* Nome;
+        const char* Pagina;  // UTF-8 source text
+        QByteArray Bytes;
+    } casos[] = {
+        {"sem declaração: no início do head", "<html><HEAD lang=\"pt\"><title>Ação</title></HEAD></html>",
+         "<html><HEAD lang=\"pt\">" + meta + "<title>A\xE7\xE3o</title></HEAD></html>"},
+        {"sem head: logo após o html", "<html><body>é</body></html>", "<html>" + meta + "<body>\xE9</body></html>"},
+        {"sem html: após o doctype", "<!DOCTYPE html><p>é</p>", "<!DOCTYPE html>" + meta + "<p>\xE9</p>"},
+        {"só o corpo", "<p>é</p>", meta + "<p>\xE9</p>"},
+        {"um header não é o head", "<header>é</header>", meta + "<header>\xE9</header>"},
+        {"declara windows-1252 por http-equiv",
+         "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"></head>é",
+         "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"></head>\xE9"},
+        {"declara iso-8859-1, lido como 1252", "<meta charset='ISO-8859-1'>é €", "<meta charset='ISO-8859-1'>\xE9 \x80"},
+        {"declara UTF-8: bytes em UTF-8", "<head><meta charset=\"UTF-8\"></head>é Ő",
+         "<head><meta charset=\"UTF-8\"></head>\xC3\xA9 \xC5\x90"},
+        {"declara um que o programa não grava", "<head><meta charset=\"shift_jis\"></head>é",
+         "<head><meta charset=\"windows-1252\"></head>\xE9"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const QByteArray bytes = Html::CodificarPagina(QString::fromUtf8(c.Pagina));
+        EXPECT_EQ(bytes, c.Bytes);
+        // Read as a browser would: in the charset the bytes declare.
+        const QString declarado = Html::CharsetDeclarado(QString::fromLatin1(bytes));
+        EXPECT_FALSE(declarado.isEmpty());
+    }
+    EXPECT_EQ(Html::CharsetDeclarado(QStringLiteral("<html><body>sem</body></html>")), QString());
+    EXPECT_EQ(Html::CharsetDeclarado(QStringLiteral("<META HTTP-EQUIV=x CONTENT=\"text/html; CHARSET=UTF-8\">")),
+              QStringLiteral("utf-8"));
 }
 
 TEST(ImpressaoUtils, CamposCsvETsvSeguemARfc4180ENaoViramFormula)
@@ -171,8 +226,8 @@ TEST(ImpressaoUtils, LinhaDeEnderecoSoComAsPartesInformadas)
 TEST(ImpressaoUtils, TimbreECabecalhoEmCadaFormato)
 {
     using namespace EnFormatoTimbre;
-    const QString imgSecretaria = QStringLiteral("<img src=\"file:///logos/secretaria.jpg\"");
-    const QString imgEscola = QStringLiteral("<img src=\"file:///logos/escola.jpg\"");
+    const QString imgSecretaria = ImgLogo(QStringLiteral("secretaria.jpg"));
+    const QString imgEscola = ImgLogo(QStringLiteral("escola.jpg"));
     struct TCaso {
         const char* Nome;
         TDadosTimbre Dados;
@@ -258,16 +313,36 @@ TEST(ImpressaoUtils, TimbreECabecalhoEmCadaFormato)
     EXPECT_TRUE(ImpressaoUtils::Cabecalho(Dados(TimbreEntidadeCentralizado, false), 11, 7).startsWith(QStringLiteral("<table")));
 }
 
+TEST(ImpressaoUtils, LogoAusenteDeixaOLugarVazioSemImagemQuebrada)
+{
+    using namespace EnFormatoTimbre;
+    for (int formato : {TimbreCentralizado, TimbreEntidadeCentralizado, TimbreLadoALado}) {
+        SCOPED_TRACE(formato);
+        TDadosTimbre d = Dados(formato);
+        d.Entidade.Logo = Logo(QStringLiteral("nao-existe")) + QStringLiteral("/secretaria.jpg");
+        d.Estabelecimento.Logo = QStringLiteral("  ");
+        const QString timbre = ImpressaoUtils::Timbre(d);
+        const QString cabecalho = ImpressaoUtils::Cabecalho(d, 11, 7);
+        EXPECT_FALSE(timbre.contains(QStringLiteral("<img"))) << timbre.toStdString();
+        EXPECT_FALSE(cabecalho.contains(QStringLiteral("<img"))) << cabecalho.toStdString();
+        EXPECT_TRUE(timbre.contains(QStringLiteral("SECRETARIA MUNICIPAL DE EDUCAÇÃO")));
+        // The logo that is there still shows.
+        d.Estabelecimento.Logo = Logo(QStringLiteral("escola.jpg"));
+        if (formato != TimbreEntidadeCentralizado)
+            EXPECT_TRUE(ImpressaoUtils::Timbre(d).contains(ImgLogo(QStringLiteral("escola.jpg"))));
+    }
+}
+
 TEST(ImpressaoUtils, NomesEEnderecosEntramEscapados)
 {
     TDadosTimbre d = Dados(EnFormatoTimbre::TimbreCentralizado);
     d.Estabelecimento.Nome = QStringLiteral("ESCOLA <b>\"A&B\"</b>");
     d.Estabelecimento.Endereco = QStringLiteral("<script>x</script>");
-    d.Entidade.Logo = QStringLiteral("/a\"b.jpg");
+    d.Entidade.Logo = Logo(QStringLiteral("a\"b.jpg"));
     for (const QString& pagina : {ImpressaoUtils::Timbre(d), ImpressaoUtils::Cabecalho(d, 11, 7)}) {
         EXPECT_TRUE(pagina.contains(QStringLiteral("ESCOLA &lt;b&gt;&quot;A&amp;B&quot;&lt;/b&gt;")));
         EXPECT_TRUE(pagina.contains(QStringLiteral("&lt;script&gt;x&lt;/script&gt;")));
-        EXPECT_TRUE(pagina.contains(QStringLiteral("src=\"file:///a&quot;b.jpg\"")));
+        EXPECT_TRUE(pagina.contains(QStringLiteral("a&quot;b.jpg\"")));
         EXPECT_FALSE(pagina.contains(QStringLiteral("<script>")));
     }
 }

@@ -17,6 +17,7 @@
 #include "UntUIRelatorioMovimentacaoEstoque.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -332,6 +333,60 @@ TEST_F(TesteEstoque, SaidaRecusadaSemConsumoEDestinoIgualAEscola)
                                U8("A escola que está realizando a saída não pode ser a mesma escola de destino"),
                                U8("O número do documento já foi utilizado."),
                            }));
+}
+
+TEST_F(TesteEstoque, EntradaDizPorQueOsItensEsperamENumeroDigitadoNaoMudaCalado)
+{
+    Dialogos::LimparExibidos();
+    Responder<TUICadastroEntradas>([&](TUICadastroEntradas* janela) {
+        janela->show();  // the checks on leaving a field run on a shown window
+        // Until the entry's data are saved the items wait, and the tab says why.
+        auto* aviso = Controle<QLabel>(janela, "LblAvisoItens");
+        EXPECT_TRUE(aviso->isVisible());
+        EXPECT_FALSE(Controle<QWidget>(janela, "BtnIncluirItem")->isEnabled());
+        QKeyEvent ctrlI(QEvent::KeyPress, Qt::Key_I, Qt::ControlModifier);
+        QApplication::sendEvent(janela, &ctrlI);
+
+        // A document number typed with letters stays as typed and is refused,
+        // with the reason, on leaving the field and on saving.
+        auto* numero = Controle<QLineEdit>(janela, "EdtNumeroDocumento");
+        Digitar(numero, QStringLiteral("NF-123"));
+        EXPECT_EQ(numero->text(), QStringLiteral("NF-123"));
+        Sair(numero);
+        EXPECT_EQ(numero->text(), QStringLiteral("NF-123"));
+        Controle<QComboBox>(janela, "CboRecurso")->setEditText(QStringLiteral("PNAE"));
+        Clicar(janela, "BtnSalvar");
+        EXPECT_EQ(janela->Acao(), EnAcao::Inclusao) << "not saved";
+        EXPECT_EQ(numero->text(), QStringLiteral("NF-123"));
+
+        numero->setText(QStringLiteral("123"));
+        Clicar(janela, "BtnSalvar");
+        EXPECT_EQ(janela->Acao(), EnAcao::Alteracao);
+        EXPECT_FALSE(aviso->isVisible()) << "the items may come now";
+        Clicar(janela, "BtnSalvar");
+        return janela->result();
+    });
+    EXPECT_TRUE(m_logica->CadastrarMovimentacao(EnAcao::Inclusao, 0, EnTipoOperacao::OperacaoEntrada));
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT NUMERODOCUMENTO FROM TABMOVESTOQUE")).toInt(),
+              123);
+    EXPECT_EQ(Mensagens(), (QStringList{U8("Salve os dados da entrada para incluir os itens."),
+                                        U8("Esse campo só permite números."), U8("Esse campo só permite números.")}));
+
+    // The exit's number alike (an exit opens on a school with stock).
+    Entrada(*m_logica, m_escola, {{IncluirProduto(QStringLiteral("ARROZ")), 5, QDate(2025, 1, 1)}});
+    Dialogos::LimparExibidos();
+    Responder<TUICadastroSaidas>([&](TUICadastroSaidas* janela) {
+        janela->show();
+        auto* numero = Controle<QLineEdit>(janela, "EdtNumeroDocumento");
+        numero->clear();
+        Digitar(numero, QStringLiteral("NF-9"));
+        Sair(numero);
+        EXPECT_EQ(numero->text(), QStringLiteral("NF-9"));
+        Clicar(janela, "BtnCancelar");
+        return janela->result();
+    });
+    EXPECT_FALSE(m_logica->CadastrarMovimentacao(EnAcao::Inclusao, 0, EnTipoOperacao::OperacaoSaida));
+    EXPECT_EQ(Mensagens(), QStringList{U8("Esse campo só permite números.")});
 }
 
 TEST_F(TesteEstoque, AnexosDaEntradaPeloDialogo)

@@ -2,6 +2,7 @@
 
 #include "ClsAbrirDocumento.h"
 #include "EnumOutrosCursos.h"
+#include "NxqHtml.h"
 #include "PastaTeste.h"
 #include "UntCaminhos.h"
 #include "UntLGEscolas.h"
@@ -11,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
+
+#include <gtest/gtest.h>
 
 #include "ClsWin1252.h"
 
@@ -49,7 +52,14 @@ QString JanelasServidores::PaginaImpressa() const
     QFile arquivo(CaminhoExportFile());
     if (!arquivo.open(QIODevice::ReadOnly))
         return QString();
-    return Win1252::Decodificar(arquivo.readAll());
+    QString pagina = Win1252::Decodificar(arquivo.readAll());
+    // A template without a head gets its charset declared in front of it:
+    // checked here, and left out of the text the tests compare.
+    EXPECT_EQ(Html::CharsetDeclarado(pagina), QStringLiteral("windows-1252"));
+    static const QString declaracao = QStringLiteral("<meta charset=\"windows-1252\">");
+    if (pagina.startsWith(declaracao))
+        pagina.remove(0, declaracao.size());
+    return pagina;
 }
 
 namespace Servidores {

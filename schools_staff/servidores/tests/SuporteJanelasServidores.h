@@ -21,7 +21,8 @@ protected:
     void TearDown() override;
 
     TLGConfiguracoes& Configuracoes() { return *m_config; }
-    // The page printed last (temp/ExportFile.htm), as the browser reads it.
+    // The page printed last (temp/ExportFile.htm), as the browser reads it,
+    // less the charset declaration put in front of a template (checked).
     QString PaginaImpressa() const;
     QStringList Abertos;  // the documents opened, in order
 

@@ -325,7 +325,7 @@ TEST_F(ListasServidores, ErroDeConsultaNaoEhNadaEncontrado)
     EXPECT_FALSE(Logica().VerificarCursoSuperiorExiste(QStringLiteral("142P01"))) << "this check answers no";
 }
 
-TEST_F(ListasServidores, VinculoEmUsoNaoSeExcluiENemDeixaGravarOServidor)
+TEST_F(ListasServidores, VinculoEmUsoNaoSeExcluiEOAvisoNaoImpedeGravarOServidor)
 {
     const int escola = IncluirEscola(QStringLiteral("ESCOLA"));
     TServidor servidor;
@@ -342,11 +342,14 @@ TEST_F(ListasServidores, VinculoEmUsoNaoSeExcluiENemDeixaGravarOServidor)
     EXPECT_FALSE(Logica().ExcluirEscolaServidor(vinculo));
     EXPECT_EQ(Mensagens(), QStringList{aviso});
 
+    // Saving the record with that link removed: the warning box, the link
+    // kept, the rest saved.
     servidor.SetNome(QStringLiteral("ANA MARIA"));
     vinculo.SetAcao(EnAcao::Exclusao);
-    EXPECT_FALSE(Logica().PersistirServidor(EnAcao::Alteracao, servidor));
-    EXPECT_EQ(Logica().UltimoErro(), aviso);
-    EXPECT_EQ(Valor(QStringLiteral("SELECT NOME FROM TABSERVIDORES")).toString(), QStringLiteral("ANA"));
+    Dialogos::LimparExibidos();
+    EXPECT_TRUE(Logica().PersistirServidor(EnAcao::Alteracao, servidor)) << Logica().UltimoErro().toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{aviso});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NOME FROM TABSERVIDORES")).toString(), QStringLiteral("ANA MARIA"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_PROFESSOR")).toInt(), 1);
 
     TVinculoServidorEscola nuncaGravado;

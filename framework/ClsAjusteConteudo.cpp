@@ -1,0 +1,151 @@
+#include "ClsAjusteConteudo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
+
+namespace AjusteConteudo {
+
+namespace {
+
+QHeaderView* Cabecalho(QAbstractItemView* grade)
+{
+    if (auto* tabela = qobject_cast<QTableView*>(grade))
+        return tabela->horizontalHeader();
+    if (auto* arvore = qobject_cast<QTreeView*>(grade))
+        return arvore->header();
+    return nullptr;
+}
+
+// Follows one grid: its model's changes, coalesced, widen its columns once
+// the rows are in.
+class TAcompanhamento : public QObject {
+public:
+    explicit TAcompanhamento(QAbstractItemView* grade) : QObject(grade), m_grade(grade)
+    {
+        Seguir();
+    }
+
+    // The grid may be given another model after it was first seen.
+    void Seguir()
+    {
+        QAbstractItemModel* modelo = m_grade->model();
+        if (modelo == m_modelo)
+            return;
+        if (m_modelo)
+            disconnect(m_modelo, nullptr, this, nullptr);
+        m_modelo = modelo;
+        if (!modelo)
+            return;
+        connect(modelo, &QAbstractItemModel::modelReset, this, &TAcompanhamento::Agendar);
+        connect(modelo, &QAbstractItemModel::layoutChanged, this, &TAcompanhamento::Agendar);
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, &TAcompanhamento::Agendar);
+        connect(modelo, &QAbstractItemModel::columnsInserted, this, &TAcompanhamento::Agendar);
+        connect(modelo, &QAbstractItemModel::dataChanged, this, &TAcompanhamento::Agendar);
+        connect(modelo, &QAbstractItemModel::headerDataChanged, this, &TAcompanhamento::Agendar);
+        Agendar();
+    }
+
+    void Agendar()
+    {
+        if (m_agendado)
+            return;
+        m_agendado = true;
+        QTimer::singleShot(0, this, [this] {
+            m_agendado = false;
+            AjustarColunas(m_grade);
+        });
+    }
+
+private:
+    QAbstractItemView* m_grade;
+    QPointer<QAbstractItemModel> m_modelo;
+    bool m_agendado = false;
+};
+
+bool DeDialogoDoQt(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<const QFileDialog*>(p))
+            return true;
+    return false;
+}
+
+class TFiltroAjuste : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        const QEvent::Type tipo = evento->type();
+        if (tipo != QEvent::Polish && tipo != QEvent::Show)
+            return QObject::eventFilter(objeto, evento);
+        if (auto* combo = qobject_cast<QComboBox*>(objeto)) {
+            if (tipo == QEvent::Polish && combo->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow
+                && !DeDialogoDoQt(combo)) {
+                combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                combo->setMaximumWidth(qMin(combo->maximumWidth(), kLarguraMaximaCombo));
+            }
+        } else if (auto* abas = qobject_cast<QTabWidget*>(objeto)) {
+            // Every tab's title in sight: the window is as wide as its tabs.
+            if (tipo == QEvent::Polish && !DeDialogoDoQt(abas)) {
+                abas->setUsesScrollButtons(false);
+                abas->setElideMode(Qt::ElideNone);
+            }
+        } else if (auto* grade = qobject_cast<QAbstractItemView*>(objeto)) {
+            if (Cabecalho(grade) && !DeDialogoDoQt(grade))
+                Acompanhar(grade);
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
+}
+
+void AjustarColunas(QAbstractItemView* grade)
+{
+    QHeaderView* cabecalho = Cabecalho(grade);
+    if (!cabecalho || !grade->model())
+        return;
+    for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
+        if (cabecalho->isSectionHidden(coluna) || cabecalho->sectionResizeMode(coluna) != QHeaderView::Interactive)
+            continue;
+        // The rows in sight, as the grid draws them.
+        int largura = grade->sizeHintForColumn(coluna);
+        if (cabecalho->isVisible())
+            largura = qMax(largura, cabecalho->sectionSizeHint(coluna));
+        largura = qMin(largura, kLarguraMaxima);
+        if (cabecalho->sectionSize(coluna) < largura)
+            cabecalho->resizeSection(coluna, largura);
+    }
+}
+
+void Acompanhar(QAbstractItemView* grade)
+{
+    for (QObject* filho : grade->children())
+        if (auto* acompanhamento = dynamic_cast<TAcompanhamento*>(filho)) {
+            acompanhamento->Seguir();
+            acompanhamento->Agendar();
+            return;
+        }
+    new TAcompanhamento(grade);  // owned by the grid
+}
+
+void Instalar()
+{
+    static QPointer<TFiltroAjuste> instalado;
+    if (!qApp || instalado)
+        return;
+    instalado = new TFiltroAjuste(qApp);
+    qApp->installEventFilter(instalado);
+}
+
+}

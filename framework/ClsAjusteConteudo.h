@@ -1,0 +1,25 @@
+#pragma once
+// Grids and combo boxes as wide as what they hold. A grid column grows to its
+// title and to the rows in sight whenever the rows change (the width a
+// window declares stays the least the column gets; a column of long free
+// text stops at kLarguraMaxima, its rows scroll); a combo box is as wide as
+// its longest item, also of the items it gets after it first showed, up to
+// kLarguraMaximaCombo (a census text of two hundred letters shows whole in
+// its list, and cut in the closed box); a tab widget is as wide as the titles
+// of its tabs.
+class QAbstractItemView;
+
+namespace AjusteConteudo {
+
+constexpr int kLarguraMaxima = 600;
+constexpr int kLarguraMaximaCombo = 900;
+
+// Widens the grid's shown columns now.
+void AjustarColunas(QAbstractItemView* grade);
+// Widens them now and whenever the grid's rows change from now on.
+void Acompanhar(QAbstractItemView* grade);
+// Does both for every grid and combo box the application shows from now on
+// (Qt's own dialogs aside). Once per application; later calls do nothing.
+void Instalar();
+
+}
