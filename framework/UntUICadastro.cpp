@@ -154,7 +154,12 @@ void TUICadastro::LiberarNaVisualizacao(std::initializer_list<QWidget*> controle
 
 bool TUICadastro::Validar()
 {
-    for (const TPasso& passo : PassosValidacao()) {
+    return Validar(PassosValidacao());
+}
+
+bool TUICadastro::Validar(const QList<TPasso>& passos)
+{
+    for (const TPasso& passo : passos) {
         if (!passo.Falha || !passo.Falha())
             continue;
         if (passo.Pagina)

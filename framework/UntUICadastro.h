@@ -84,6 +84,8 @@ protected:
 
     // Runs the validation steps; true when all pass.
     bool Validar();
+    // The same for steps of the dialog's own (a check made on leaving a field).
+    bool Validar(const QList<TPasso>& passos);
     // A failed save closes the dialog cancelled, so the unit of work it ran
     // in is rolled back; a dialog that lets the user correct and retry
     // turns this off.

@@ -25,6 +25,7 @@
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosCursos.h"
+#include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosHistoricos.h"
 #include "UntModulosMerenda.h"
@@ -48,6 +49,7 @@ void RegistrarModulos()
     RegistrarModulosCalendarios();
     RegistrarModulosCursos();
     RegistrarModulosEscolas();
+    RegistrarCadastroEscolas();
     RegistrarModulosServidores();
     RegistrarModulosAcoes();
     RegistrarModulosMerenda();

@@ -27,6 +27,12 @@ TLGEscolas::TFabricaEquipamento& FabricaEquipamento()
     return fabrica;
 }
 
+TLGEscolas::TFabricaCursoEscola& FabricaCursoEscola()
+{
+    static TLGEscolas::TFabricaCursoEscola fabrica;
+    return fabrica;
+}
+
 std::shared_ptr<ILigacoesEscola>& Ligacoes()
 {
     static std::shared_ptr<ILigacoesEscola> ligacoes;
@@ -68,6 +74,11 @@ void TLGEscolas::SetFabricaEquipamento(TFabricaEquipamento fabrica)
     FabricaEquipamento() = std::move(fabrica);
 }
 
+void TLGEscolas::SetFabricaCursoEscola(TFabricaCursoEscola fabrica)
+{
+    FabricaCursoEscola() = std::move(fabrica);
+}
+
 void TLGEscolas::SetLigacoes(std::shared_ptr<ILigacoesEscola> ligacoes)
 {
     Ligacoes() = std::move(ligacoes);
@@ -81,6 +92,11 @@ void TLGEscolas::CriarDependencias()
 void TLGEscolas::LiberarDependencias()
 {
     m_dependencias.Liberar();
+}
+
+void TLGEscolas::CriarServidores()
+{
+    m_dependencias.Criar(EnModulos::ModuloServidores);
 }
 
 void TLGEscolas::IniciarTransacao()
@@ -164,8 +180,8 @@ std::unique_ptr<TEscola> TLGEscolas::RecuperarEscola(int codigo, bool carregarLi
     escola->SetCodigoEscola(codigo);
 
     ILigacoesEscola* ligacoes = Ligacoes().get();
-    if (carregarCursos && ligacoes)
-        ligacoes->RecuperarCursosEscola(*escola);
+    if (carregarCursos)
+        RecuperarCursosEscola(*escola);
     if (carregarTurmas && ligacoes)
         ligacoes->RecuperarTurmasEscola(*escola);
     if (carregarListas) {
@@ -300,6 +316,39 @@ bool TLGEscolas::CadastrarEquipamento(EnAcao::Valores acao, TItemVinculoEscola& 
 bool TLGEscolas::AlterarEquipamento(TItemVinculoEscola& equipamento)
 {
     return CadastrarEquipamento(EnAcao::Alteracao, equipamento);
+}
+
+// ----- course links -----
+
+bool TLGEscolas::CadastrarCursoEscola(EnAcao::Valores acao, TEscola& escola, TVinculoCursoEscola* vinculo)
+{
+    if (!FabricaCursoEscola())
+        throw CadastroIndisponivelException(
+            QStringLiteral("O vínculo de cursos da escola não está disponível nesta versão do sistema."));
+    bool confirmado = false;
+    for (;;) {
+        TTransacaoLogica transacao(QStringLiteral("VinculoEscolaCurso"));
+        std::unique_ptr<TVinculoCursoEscola> novo;
+        TVinculoCursoEscola* editado = vinculo;
+        if (!editado) {
+            novo = std::make_unique<TVinculoCursoEscola>();
+            novo->SetCodigoEscola(escola.CodigoEscola());
+            novo->SetNomeEscola(escola.Nome());
+            editado = novo.get();
+        }
+        const auto janela = FabricaCursoEscola()();
+        if (!janela || !janela->Executar(*editado, escola, acao))
+            break;
+        transacao.Confirmar();
+        confirmado = true;
+        if (acao != EnAcao::Inclusao || !novo)
+            break;
+        escola.VinculosCursos()->Adiciona(std::move(novo));
+        if (FecharJanelas())
+            break;
+        vinculo = nullptr;
+    }
+    return confirmado;
 }
 
 bool TLGEscolas::TemPermissao(const QString& acao)

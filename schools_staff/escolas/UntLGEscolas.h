@@ -39,13 +39,12 @@ public:
     explicit TListaEscolas(bool possuiItens = true) : TListaBase(possuiItens) {}
 };
 
-// What hangs off a school besides its census items (its course links,
-// classes and staff) is read by the logic that owns those tables; the school
-// logic asks it through here. Nothing installed: those lists stay empty.
+// The classes and staff of a school are read by the logic that owns those
+// tables; the school logic asks it through here. Nothing installed: those
+// lists stay empty.
 class ILigacoesEscola {
 public:
     virtual ~ILigacoesEscola() = default;
-    virtual void RecuperarCursosEscola(TEscola& escola) = 0;
     virtual void RecuperarTurmasEscola(TEscola& escola) = 0;
     virtual void RecuperarServidoresEscola(TEscola& escola) = 0;
     virtual void RecuperarFuncionariosCenso(TEscola& escola) = 0;
@@ -57,12 +56,14 @@ class TLGEscolas : public TLogicaUnica<TLGEscolas> {
 public:
     using TFabricaCadastro = std::function<std::unique_ptr<ICadastroEscola>()>;
     using TFabricaEquipamento = std::function<std::unique_ptr<ICadastroEquipamento>()>;
+    using TFabricaCursoEscola = std::function<std::unique_ptr<ICadastroCursoEscola>()>;
 
     ~TLGEscolas();
 
     // The windows and readers of other modules (see IntCadastroEscola.h).
     static void SetFabricaCadastro(TFabricaCadastro fabrica);
     static void SetFabricaEquipamento(TFabricaEquipamento fabrica);
+    static void SetFabricaCursoEscola(TFabricaCursoEscola fabrica);
     static void SetLigacoes(std::shared_ptr<ILigacoesEscola> ligacoes);
 
     // The course, class and staff logic objects, in that order: each one
@@ -70,6 +71,9 @@ public:
     void CriarDependencias();
     // Frees those this object created that still exist, in the same order.
     void LiberarDependencias();
+    // The staff logic (the manager's search), created when missing and then
+    // freed with this object.
+    void CriarServidores();
 
     // The module's logical transaction "ESCOLAS".
     void IniciarTransacao();
@@ -100,6 +104,32 @@ public:
     static QString MontarEnderecoCompleto(const TEscola& escola);
     // Why the last save failed.
     const QString& UltimoErro() const { return m_ultimoErro; }
+
+    // ----- course links of a school (TABESCOLA_CURSO) -----
+    // Appends the school's links, course by course; a failing query keeps
+    // what was read.
+    void RecuperarCursosEscola(TEscola& escola);
+    // The link window inside "VinculoEscolaCurso" (1 inclusion of a new link
+    // when `vinculo` is null, 2 alteration of `vinculo`): committed on OK,
+    // rolled back otherwise. A confirmed new link joins the school's list;
+    // then, unless the windows close after a save, a further inclusion
+    // opens. True when the first window was confirmed.
+    bool CadastrarCursoEscola(EnAcao::Valores acao, TEscola& escola, TVinculoCursoEscola* vinculo);
+    // Saves the link (a new one, or its activity flag) and its log line
+    // ("PersistirCursoNaEscola"); false, rolled back, with the reason in
+    // UltimoErro on failure.
+    bool PersistirCursoNaEscola(const TVinculoCursoEscola& vinculo);
+    // Removes the link and logs it ("ExcluirCursoDaEscola"). A refusal by
+    // the database (rows still refer to it) shows the module's warning;
+    // any other failure answers false with the reason in UltimoErro.
+    bool ExcluirCursoDaEscola(int codigoEscola, int codigoCurso);
+    // The school has a regular class of a series of the course; a school
+    // record of the course was issued at the school.
+    bool PossuiTurmasCurso(int codigoEscola, int codigoCurso);
+    bool PossuiHistoricosCurso(int codigoEscola, int codigoCurso);
+    // A course with classes or school records at the school cannot be
+    // unlinked: the warning is shown and the answer is false.
+    bool PodeDesvincularCurso(int codigoEscola, int codigoCurso);
 
     // ----- census item lists -----
     // Builds the family's items of the school and appends them to its list.

@@ -29,7 +29,7 @@ protected:
         vinculo.SetCodigoCurso(m_curso);
         vinculo.SetCursoAtivo(true);
         const int antes = UltimoCodigoLog();
-        EXPECT_TRUE(CursosEscola::PersistirCursoNaEscola(vinculo));
+        EXPECT_TRUE(m_escolas->PersistirCursoNaEscola(vinculo)) << m_escolas->UltimoErro().toStdString();
         EXPECT_EQ(LinhasLog(antes), QStringList{QStringLiteral("INCLUSÃO DO VÍNCULO DO CURSO N° %1 NO REGISTRO N° %2 "
                                                                "DE CURSOS")
                                                     .arg(m_curso)
@@ -41,7 +41,17 @@ protected:
         TLGEscolas::SetLigacoes({});
         TesteTurmas::TearDown();
     }
-    int Vinculos() { return Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO")).toInt(); }
+    // Unlinking as the school registration does it: refused before any delete
+    // while classes or school records use the course.
+    bool Desvincular()
+    {
+        return m_escolas->PodeDesvincularCurso(m_escola, m_curso) &&
+               m_escolas->ExcluirCursoDaEscola(m_escola, m_curso);
+    }
+    int Vinculos()
+    {
+        return Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO")).toInt();
+    }
     TLGEscolas* m_escolas = nullptr;
     int m_escola = 0;
     int m_curso = 0;
@@ -53,7 +63,7 @@ TEST_F(VinculosEscola, DesvincularCursoComTurmasERecusadoAntesDeApagar)
 {
     const int turma = CriarTurma(m_escola, CriarSerie(m_curso, QStringLiteral("1º ANO")), QStringLiteral("1º A"));
     const int antes = UltimoCodigoLog();
-    EXPECT_FALSE(CursosEscola::DesvincularCursoDaEscola(m_escola, m_curso));
+    EXPECT_FALSE(Desvincular());
     EXPECT_EQ(Vinculos(), 1);
     ASSERT_FALSE(Dialogos::Exibidos().isEmpty());
     EXPECT_EQ(Dialogos::Exibidos().last().Texto,
@@ -76,12 +86,12 @@ TEST_F(VinculosEscola, DesvincularCursoComHistoricoERecusadoESemNadaApaga)
     Executar(QStringLiteral("INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, TIPO) VALUES (:E, :C, "
                             "'HISTORICO')"),
              {{QStringLiteral("E"), m_escola}, {QStringLiteral("C"), m_curso}});
-    EXPECT_FALSE(CursosEscola::DesvincularCursoDaEscola(m_escola, m_curso));
+    EXPECT_FALSE(Desvincular());
     EXPECT_EQ(Vinculos(), 1);
     Executar(QStringLiteral("DELETE FROM TABHISTORICO"));
 
     const int antes = UltimoCodigoLog();
-    EXPECT_TRUE(CursosEscola::DesvincularCursoDaEscola(m_escola, m_curso));
+    EXPECT_TRUE(Desvincular());
     EXPECT_EQ(Vinculos(), 0);
     EXPECT_EQ(LinhasLog(antes), QStringList{QStringLiteral("EXCLUSÃO DO VÍNCULO DO CURSO N° %1 NO REGISTRO N° %2 "
                                                            "DE ESCOLAS")

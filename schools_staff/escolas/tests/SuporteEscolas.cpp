@@ -22,11 +22,6 @@ bool TCadastroFalso::Executar(TEscola& escola, EnAcao::Valores acao)
     return m_acao ? m_acao(escola, acao) : false;
 }
 
-void TLigacoesFalsas::RecuperarCursosEscola(TEscola& escola)
-{
-    Chamadas.append(QStringLiteral("Cursos:%1").arg(escola.CodigoEscola()));
-}
-
 void TLigacoesFalsas::RecuperarTurmasEscola(TEscola& escola)
 {
     Chamadas.append(QStringLiteral("Turmas:%1").arg(escola.CodigoEscola()));
@@ -53,6 +48,7 @@ void TesteEscolas::TearDown()
     TLGEscolas::Liberar();
     TLGEscolas::SetFabricaCadastro({});
     TLGEscolas::SetFabricaEquipamento({});
+    TLGEscolas::SetFabricaCursoEscola({});
     TLGEscolas::SetLigacoes({});
     RegistroLogicas::Limpar();
     Dialogos::LimparExibidos();

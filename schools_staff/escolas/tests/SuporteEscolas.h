@@ -35,11 +35,10 @@ private:
     TAcao m_acao;
 };
 
-// The readers of course links, classes and staff: record what was read.
+// The readers of classes and staff: record what was read.
 class TLigacoesFalsas : public ILigacoesEscola {
 public:
     QStringList Chamadas;
-    void RecuperarCursosEscola(TEscola& escola) override;
     void RecuperarTurmasEscola(TEscola& escola) override;
     void RecuperarServidoresEscola(TEscola& escola) override;
     void RecuperarFuncionariosCenso(TEscola& escola) override;

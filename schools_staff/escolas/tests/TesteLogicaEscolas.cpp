@@ -112,7 +112,7 @@ TEST_F(LeituraEscola, CodigoZeroDaOsPadroesETodasAsListasDesmarcadas)
     }
 }
 
-TEST_F(LeituraEscola, ListasSoQuandoPedidasECursosTurmasEServidoresPelosSeusLeitores)
+TEST_F(LeituraEscola, ListasSoQuandoPedidasETurmasEServidoresPelosSeusLeitores)
 {
     auto ligacoes = std::make_shared<TLigacoesFalsas>();
     TLGEscolas::SetLigacoes(ligacoes);
@@ -125,7 +125,7 @@ TEST_F(LeituraEscola, ListasSoQuandoPedidasECursosTurmasEServidoresPelosSeusLeit
     Logica().RecuperarEscola(codigo, true, true, true);
     const QString n = QString::number(codigo);
     EXPECT_EQ(ligacoes->Chamadas,
-              (QStringList{"Cursos:" + n, "Turmas:" + n, "Servidores:" + n, "Funcionarios:" + n}));
+              (QStringList{"Turmas:" + n, "Servidores:" + n, "Funcionarios:" + n}));
 }
 
 TEST_F(LeituraEscola, CodigoInepQueNaoENumeroLeZeroENomesDerivados)

@@ -1,0 +1,135 @@
+#include "UntUICadastroEscolaCurso.h"
+
+#include "ClsEscola.h"
+#include "UntLGCursos.h"
+#include "UntLGEscolas.h"
+#include "ui_UntUICadastroEscolaCurso.h"
+
+namespace {
+const QString kSemCurso = QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO LADO)").arg(QStringLiteral("CURSO"));
+
+TLGCursos& Cursos()
+{
+    TLGCursos* cursos = TLGCursos::Instancia();
+    if (!cursos)
+        throw Excecao(QStringLiteral("O cadastro de cursos não está disponível."));
+    return *cursos;
+}
+}  // namespace
+
+TUICadastroEscolaCurso::TUICadastroEscolaCurso(TLGEscolas& logica, TVinculoCursoEscola& vinculo,
+                                               const TEscola& escola, EnAcao::Valores acao, QWidget* pai)
+    : TUICadastro(acao, QStringLiteral("salvar o vínculo do curso"), pai),
+      m_ui(std::make_unique<Ui::TUICadastroEscolaCurso>()), m_logica(logica), m_vinculo(vinculo), m_escola(escola)
+{
+    m_ui->setupUi(this);
+    // The save has been undone by the logic: the user may correct and retry.
+    SetFecharAoFalhar(false);
+    Conectar(m_ui->BtnLocalizarCurso, &QToolButton::clicked, QStringLiteral("localizar o curso"),
+             &TUICadastroEscolaCurso::BtnLocalizarCursoClick);
+}
+
+TUICadastroEscolaCurso::~TUICadastroEscolaCurso() = default;
+
+void TUICadastroEscolaCurso::EntidadeParaControles()
+{
+    if (Acao() == EnAcao::Alteracao) {
+        m_curso = Cursos().RecuperarCurso(m_vinculo.CodigoCurso(), true);
+        MostrarCurso();
+        m_ui->ChkAtivo->setChecked(m_vinculo.CursoAtivo());
+        m_ui->EdtCurso->setEnabled(false);
+        m_ui->BtnLocalizarCurso->setEnabled(false);
+        m_ui->ChkAtivo->setFocus();
+        return;
+    }
+    m_ui->ChkAtivo->setChecked(true);
+    MostrarCurso();
+    m_ui->EdtCurso->setFocus();
+}
+
+void TUICadastroEscolaCurso::MostrarCurso()
+{
+    m_ui->EdtCurso->setText(m_curso && m_curso->Codigo() > 0 ? m_curso->Nome() : kSemCurso);
+}
+
+void TUICadastroEscolaCurso::BtnLocalizarCursoClick()
+{
+    if (!m_ui->BtnLocalizarCurso->isEnabled())
+        return;
+    // Only the courses the school does not offer yet.
+    m_curso = Cursos().LocalizarCurso(m_escola.CodigoEscola(), false, this);
+    MostrarCurso();
+    m_ui->EdtCurso->setFocus();
+}
+
+QList<TUICadastro::TPasso> TUICadastroEscolaCurso::PassosValidacao()
+{
+    const auto semCurso = [this] { return !m_curso || m_curso->Codigo() <= 0; };
+    const auto etapas = [this](bool comEtapa) {
+        return [this, comEtapa] {
+            if (!m_ui->ChkAtivo->isChecked())
+                return false;
+            const TListaEtapasEscola* escolaEtapas = m_escola.Etapas();
+            return comEtapa ? !escolaEtapas->SelecionadasPorModalidadeEtapa(m_curso->CodigoModalidade(),
+                                                                          m_curso->CodigoEtapa())
+                            : !escolaEtapas->SelecionadasPorModalidade(m_curso->CodigoModalidade());
+        };
+    };
+    QWidget* curso = m_ui->EdtCurso->isEnabled() ? m_ui->EdtCurso : nullptr;
+    return {
+        {semCurso, MensagemCampoObrigatorio(QStringLiteral("Curso")), m_ui->EdtCurso, 3},
+        {[this] {
+             // Classes of the course keep it active; the box is ticked again.
+             if (Acao() != EnAcao::Alteracao || m_ui->ChkAtivo->isChecked() ||
+                 !m_logica.PossuiTurmasCurso(m_escola.CodigoEscola(), m_curso->Codigo()))
+                 return false;
+             m_ui->ChkAtivo->setChecked(true);
+             return true;
+         },
+         QStringLiteral("Não é possível desativar o curso na escola, pois ainda existem turmas cadastradas."), nullptr,
+         2},
+        {etapas(false),
+         QStringLiteral("Não é possível efetuar a inclusão do curso selecionado, pois a escola não possui a modalidade "
+                        "da qual o curso pertence. As modalidades e etapas devem ser incluídas na escola antes de "
+                        "efetuar os vínculos com os cursos."),
+         curso, 2},
+        {etapas(true),
+         QStringLiteral("Não é possível efetuar a inclusão do curso selecionado, pois a escola não possui a etapa da "
+                        "qual o curso pertence. As etapas devem ser incluídas na escola antes de efetuar os vínculos "
+                        "com os cursos."),
+         curso, 2},
+    };
+}
+
+void TUICadastroEscolaCurso::PreencherVinculo(TVinculoCursoEscola& vinculo) const
+{
+    vinculo.SetCodigoEscola(m_vinculo.CodigoEscola());
+    vinculo.SetNomeEscola(m_vinculo.NomeEscola());
+    vinculo.SetAcoes(EnAcoes{Acao()});
+    vinculo.SetCodigoCurso(m_curso->Codigo());
+    vinculo.SetNomeCurso(m_curso->Nome());
+    vinculo.SetCodigoModalidade(m_curso->CodigoModalidade());
+    vinculo.SetCodigoEtapa(m_curso->CodigoEtapa());
+    vinculo.SetCodigoEnsino(m_curso->CodigoEnsino());
+    vinculo.SetCursoAtivo(m_ui->ChkAtivo->isChecked());
+    if (const TCalendario* calendario = m_curso->Calendario()) {
+        vinculo.SetAno(calendario->AnoLetivo());
+        vinculo.SetPeriodoAno(calendario->PeriodoAno());
+    }
+}
+
+bool TUICadastroEscolaCurso::Persistir()
+{
+    // The link in the school's list changes only once the database has it.
+    TVinculoCursoEscola gravado;
+    PreencherVinculo(gravado);
+    if (!m_logica.PersistirCursoNaEscola(gravado))
+        return false;
+    PreencherVinculo(m_vinculo);
+    return true;
+}
+
+QString TUICadastroEscolaCurso::UltimoErro() const
+{
+    return m_logica.UltimoErro();
+}

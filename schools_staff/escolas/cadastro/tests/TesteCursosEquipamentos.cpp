@@ -1,0 +1,191 @@
+// The windows opened from the school dialog: the equipment quantity, the
+// school-course link and the manager's staff search. What was typed in the
+// school dialog stays when they close; each refreshes only what it changed.
+#include "SuporteCadastroEscolas.h"
+
+#include "UntUICadastroEquipamentos.h"
+#include "UntUICadastroEscolaCurso.h"
+#include "UntUICadastroEscolas.h"
+#include "UntUILocalizarServidores.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace CadastroEscolas;
+
+namespace {
+
+QTreeWidgetItem* Linha(QWidget* janela, const char* lista, const QString& texto)
+{
+    auto* arvore = Controle<QTreeWidget>(janela, lista);
+    for (int i = 0; i < arvore->topLevelItemCount(); ++i)
+        if (arvore->topLevelItem(i)->text(1) == texto) {
+            arvore->setCurrentItem(arvore->topLevelItem(i));
+            arvore->topLevelItem(i)->setSelected(true);
+            return arvore->topLevelItem(i);
+        }
+    ADD_FAILURE() << lista << " has no row " << texto.toStdString();
+    return nullptr;
+}
+
+void Pagina(QWidget* janela, const char* abas, const char* pagina)
+{
+    Controle<QTabWidget>(janela, abas)->setCurrentWidget(Controle<QWidget>(janela, pagina));
+}
+
+}  // namespace
+
+class CursosEquipamentos : public TesteCadastroEscolas {};
+
+TEST_F(CursosEquipamentos, QuantidadeDoEquipamentoNaInclusaoMantemODigitadoEChegaAoBanco)
+{
+    Abrir(EnAcao::Inclusao, 0, [&](TUICadastroEscolas& j, TEscola& escola) {
+        PreencherMinimo(&j, QStringLiteral("ESCOLA DO SOM"));
+        Digitar(&j, "EdtBairro", QStringLiteral("centro"));
+        Pagina(&j, "PgcEscolas", "TabCensoEscolar");
+        Pagina(&j, "PgcCensoEscolar", "TabEquipamentos");
+        QTreeWidgetItem* som = Linha(&j, "LstQtdeEquipamento", U8("APARELHO DE SOM"));
+        ASSERT_NE(som, nullptr);
+        QString mostrado;
+        Responder<TUICadastroEquipamentos>([&](TUICadastroEquipamentos* d) {
+            d->show();
+            mostrado = Controle<QLineEdit>(d, "EdtNomeEquipamento")->text();
+            Digitar(d, "EdtQuantidade", QStringLiteral("3"));
+            Clicar(d, "BtnSalvar");
+            return d->result();
+        });
+        // Ctrl+A on the equipment page opens the quantity of the current row.
+        QTest::keyClick(&j, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(mostrado, U8("APARELHO DE SOM"));
+        EXPECT_EQ(Texto(&j, "EdtNome"), QStringLiteral("ESCOLA DO SOM")) << "typed before the quantity, kept";
+        EXPECT_EQ(Texto(&j, "EdtBairro"), QStringLiteral("CENTRO"));
+        EXPECT_EQ(Marcadas(&j, "LstQtdeEquipamento"), QStringList{U8("APARELHO DE SOM")});
+        som = Linha(&j, "LstQtdeEquipamento", U8("APARELHO DE SOM"));
+        EXPECT_EQ(som->text(2), QStringLiteral("3"));
+        EXPECT_EQ(Marcadas(&j, "LstDestinacaoLixo"), QStringList{U8("SERVIÇO DE COLETA")}) << "the lists too";
+
+        Dialogos::LimparExibidos();
+        Clicar(&j, "BtnSalvar");
+        ASSERT_GT(escola.CodigoEscola(), 0) << Mensagens().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT E.QUANTIDADE FROM TABESCOLAEQUIPAMENTO E "
+                                            "JOIN TABEQUIPAMENTO Q ON Q.CODIGOEQUIPAMENTO = E.CODIGOEQUIPAMENTO "
+                                            "WHERE Q.NOME = 'APARELHO DE SOM'"))
+                      .toInt(),
+                  3);
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT BAIRRO FROM TABESCOLA")).toString(), QStringLiteral("CENTRO"));
+    });
+}
+
+TEST_F(CursosEquipamentos, CursoComTurmasNaoPodeSerDesativadoEGravacaoRecusadaMostraOMotivo)
+{
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA DOS CURSOS"));
+    const int comTurmas = CriarCurso(QStringLiteral("CURSO COM TURMAS"));
+    const int semTurmas = CriarCurso(QStringLiteral("CURSO SEM TURMAS"));
+    for (int curso : {comTurmas, semTurmas})
+        Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) "
+                                "VALUES (:ESCOLA, :CURSO, 'SIM')"),
+                 {{QStringLiteral("ESCOLA"), escola}, {QStringLiteral("CURSO"), curso}});
+    CriarTurma(escola, comTurmas);
+    // The database refuses to deactivate a link.
+    Executar(QStringLiteral("CREATE EXCEPTION EXCTESTEVINCULO 'VINCULO RECUSADO PELO BANCO'"));
+    Executar(QStringLiteral("CREATE TRIGGER TRGTESTEVINCULO FOR TABESCOLA_CURSO BEFORE INSERT OR UPDATE AS "
+                            "BEGIN IF (NEW.CURSOATIVO <> 'SIM') THEN EXCEPTION EXCTESTEVINCULO; END"));
+
+    struct TResultado {
+        QStringList Mensagens;
+        bool Ativo = false;
+        bool Aberta = false;
+    };
+    const auto desativar = [](TResultado& resultado) {
+        Responder<TUICadastroEscolaCurso>([&resultado](TUICadastroEscolaCurso* d) {
+            d->show();
+            Dialogos::LimparExibidos();
+            Controle<QCheckBox>(d, "ChkAtivo")->setChecked(false);
+            Clicar(d, "BtnSalvar");
+            resultado = {Mensagens(), Controle<QCheckBox>(d, "ChkAtivo")->isChecked(), d->isVisible()};
+            Clicar(d, "BtnCancelar");
+            return d->result();
+        });
+    };
+    Abrir(EnAcao::Alteracao, escola, [&](TUICadastroEscolas& j, TEscola&) {
+        EXPECT_EQ(Paginas(&j), QStringLiteral("TabDadosGerais/TabCursos"));
+        Digitar(&j, "EdtNome", QStringLiteral("ESCOLA RENOMEADA"));
+
+        TResultado turmas;
+        desativar(turmas);
+        ASSERT_NE(Linha(&j, "LstCurso", QStringLiteral("CURSO COM TURMAS")), nullptr);
+        Clicar(&j, "BtnAlterarCursoEscola");
+        EXPECT_EQ(turmas.Mensagens,
+                  QStringList{U8("Não é possível desativar o curso na escola, pois ainda existem turmas cadastradas.")});
+        EXPECT_TRUE(turmas.Ativo) << "the box is ticked again";
+        EXPECT_TRUE(turmas.Aberta);
+
+        TResultado recusado;
+        desativar(recusado);
+        ASSERT_NE(Linha(&j, "LstCurso", QStringLiteral("CURSO SEM TURMAS")), nullptr);
+        Clicar(&j, "BtnAlterarCursoEscola");
+        ASSERT_EQ(recusado.Mensagens.size(), 1);
+        EXPECT_TRUE(recusado.Mensagens[0].contains(U8("salvar o vínculo do curso")))
+            << recusado.Mensagens[0].toStdString();
+        EXPECT_TRUE(recusado.Mensagens[0].contains(QStringLiteral("VINCULO RECUSADO PELO BANCO")))
+            << "the reason, not an empty description: " << recusado.Mensagens[0].toStdString();
+        EXPECT_TRUE(recusado.Aberta) << "a failed save keeps the link dialog open";
+
+        EXPECT_EQ(Texto(&j, "EdtNome"), QStringLiteral("ESCOLA RENOMEADA")) << "typed before the link dialogs, kept";
+        auto* cursos = Controle<QTreeWidget>(&j, "LstCurso");
+        ASSERT_EQ(cursos->topLevelItemCount(), 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(cursos->topLevelItem(i)->text(4), QStringLiteral("SIM")) << i;
+    });
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO WHERE CURSOATIVO = 'SIM'")).toInt(), 2);
+}
+
+TEST_F(CursosEquipamentos, GestorEscolhidoNaBuscaTemUmDonoEONomeDigitadoFica)
+{
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA DA GESTORA"));
+    const qint64 maria = CriarServidor(QStringLiteral("MARIA"), escola, QStringLiteral("DIRETOR"));
+    const auto escolherPrimeiro = [] {
+        Responder<TUILocalizarServidores>([](TUILocalizarServidores* busca) {
+            auto* grade = Controle<QTableView>(busca, "DbgLocalizarServidores");
+            EXPECT_GT(grade->model()->rowCount(), 0);
+            grade->selectRow(0);
+            Clicar(busca, "BtnOk");
+            return busca->result();
+        });
+    };
+    Abrir(EnAcao::Alteracao, escola, [&](TUICadastroEscolas& j, TEscola& e) {
+        Digitar(&j, "EdtNome", QStringLiteral("ESCOLA DA DIRETORA"));
+        // Chosen twice: the first staff member is freed once, by the dialog.
+        escolherPrimeiro();
+        Clicar(&j, "BtnLocalizarServidor");
+        escolherPrimeiro();
+        Clicar(&j, "BtnLocalizarServidor");
+        EXPECT_EQ(Texto(&j, "EdtGestor"), QStringLiteral("MARIA"));
+        EXPECT_EQ(Texto(&j, "EdtNome"), QStringLiteral("ESCOLA DA DIRETORA"));
+        EXPECT_TRUE(Controle<QAbstractButton>(&j, "RbtDiretor")->isChecked());
+        EXPECT_TRUE(Controle<QWidget>(&j, "CboAcessoCargoGestor")->isEnabled());
+        Escolher(&j, "CboAcessoCargoGestor", U8("CONCURSO PÚBLICO ESPECÍFICO PARA O CARGO DE GESTOR ESCOLAR"));
+        Dialogos::LimparExibidos();
+        Clicar(&j, "BtnSalvar");
+        EXPECT_EQ(e.CodigoGestor(), maria) << Mensagens().join(QLatin1Char('|')).toStdString();
+    });
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOGESTOR FROM TABESCOLA")).toLongLong(), maria);
+
+    // Reopened it shows the manager; a cancelled search removes it.
+    Abrir(EnAcao::Alteracao, escola, [&](TUICadastroEscolas& j, TEscola& e) {
+        EXPECT_EQ(Texto(&j, "EdtGestor"), QStringLiteral("MARIA"));
+        EXPECT_EQ(Texto(&j, "CboAcessoCargoGestor"),
+                  U8("CONCURSO PÚBLICO ESPECÍFICO PARA O CARGO DE GESTOR ESCOLAR"));
+        Responder<TUILocalizarServidores>([](TUILocalizarServidores* busca) {
+            Clicar(busca, "BtnCancelar");
+            return busca->result();
+        });
+        Clicar(&j, "BtnLocalizarServidor");
+        EXPECT_EQ(Texto(&j, "EdtGestor"), U8("(SELECIONE UM SERVIDOR CLICANDO NO BOTÃO AO LADO)"));
+        Clicar(&j, "BtnSalvar");
+        EXPECT_EQ(e.CodigoGestor(), 0);
+    });
+}
