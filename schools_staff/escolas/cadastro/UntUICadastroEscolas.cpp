@@ -15,6 +15,9 @@
 #include "ui_UntUICadastroEscolas.h"
 
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 
@@ -40,6 +43,32 @@ QString Aparado(const QLineEdit* edit)
     return edit->text().trimmed();
 }
 
+// The largest the two pages get: with the header and the tab bar the dialog
+// fits the main area of a 1366x768 screen; what a page holds beyond it
+// scrolls.
+constexpr QSize kMaiorPagina(1000, 520);
+
+// Puts what the page holds in a scroll area of its own, as large as it needs
+// up to kMaiorPagina.
+void RolarPagina(QWidget* pagina)
+{
+    auto* conteudo = new QWidget;
+    conteudo->setObjectName(pagina->objectName() + QStringLiteral("Conteudo"));
+    // Taking the page's layout takes its controls with it.
+    conteudo->setLayout(pagina->layout());
+    auto* rolagem = new QScrollArea(pagina);
+    rolagem->setObjectName(pagina->objectName() + QStringLiteral("Rolagem"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(conteudo);
+    const QSize margem(2 * rolagem->frameWidth() + rolagem->verticalScrollBar()->sizeHint().width(),
+                       2 * rolagem->frameWidth() + rolagem->horizontalScrollBar()->sizeHint().height());
+    rolagem->setMinimumSize((conteudo->sizeHint() + margem).boundedTo(kMaiorPagina));
+    auto* layout = new QVBoxLayout(pagina);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(rolagem);
+}
+
 }  // namespace
 
 TUICadastroEscolas::TUICadastroEscolas(TLGEscolas& logica, TEscola& escola, EnAcao::Valores acao, QWidget* pai)
@@ -48,6 +77,8 @@ TUICadastroEscolas::TUICadastroEscolas(TLGEscolas& logica, TEscola& escola, EnAc
       m_ui(std::make_unique<Ui::TUICadastroEscolas>()), m_logica(logica), m_escola(escola)
 {
     m_ui->setupUi(this);
+    for (int i = 0; i < m_ui->PgcEscolas->count(); ++i)
+        RolarPagina(m_ui->PgcEscolas->widget(i));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The logic has undone a failed save: the user corrects and tries again.
     SetFecharAoFalhar(false);
