@@ -26,9 +26,12 @@ TLGTurmas::TLGTurmas() : m_dados(std::make_unique<TDataAccess>()), m_periodoAno(
 {
 }
 
+const QString TLGTurmas::kOrigemConsulta = QStringLiteral("TURMAS");
+
 TLGTurmas::~TLGTurmas()
 {
     LiberarDependencias();
+    FecharJanelaAoLiberar();
 }
 
 void TLGTurmas::SetAlunos(std::shared_ptr<IAlunosTurmas> alunos)

@@ -25,6 +25,7 @@
 #include "IntServicosTurmas.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,22 @@ public:
     static void SetAlunos(std::shared_ptr<IAlunosTurmas> alunos);
     static void SetAtas(std::shared_ptr<IAtasTurmas> atas);
     static void SetJanelas(std::shared_ptr<IJanelasTurmas> janelas);
+    // The class windows of this module (UntLGTurmasJanelas.cpp), installed
+    // when the module registers.
+    static void InstalarJanelas();
+
+    // ----- the query window -----
+    // "TURMAS": the grid's data source, refreshed by the database event.
+    static const QString kOrigemConsulta;
+    // Creates the query window (or shows the open one); its closing frees
+    // this object.
+    void ExibirConsulta();
+    // Closes the window, which frees this object once it is closed; false
+    // when none is open.
+    bool FecharConsulta();
+    QWidget* JanelaConsulta() const;
+    // Re-runs the grid with its filters after a change made here.
+    void AtualizarConsulta();
 
     // Schools, courses, series, academic periods, disciplines, students,
     // staff, school records and minutes, in that order: each
@@ -334,6 +351,9 @@ public:
     std::unique_ptr<TEscola> LocalizarEscola(int codigoCurso, QWidget* pai = nullptr);
     std::unique_ptr<TCurso> LocalizarCurso(int codigoEscola, QWidget* pai = nullptr);
     std::unique_ptr<TCurso> LocalizarCursoTodos(QWidget* pai = nullptr);
+    // The series finder of the series logic (filter 1: regular courses
+    // only); the chosen series or null, and the school picked with it.
+    std::unique_ptr<TSerie> LocalizarSerie(std::unique_ptr<TEscola>& escola, int filtro, QWidget* pai = nullptr);
     QStringList ListarNomesEscolasComTurmas();
     void RecuperarPeriodosLetivosTurma(TTurmaRegular* turma);
     void RecuperarPeriodosLetivosTurmaAEE(TTurmaAEE* turma);
@@ -365,6 +385,7 @@ public:
 
 private:
     TLGTurmas();
+    void FecharJanelaAoLiberar();
 
     std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
     QVariant ConsultarValor(const QString& sql, const TParametros& parametros = {});
@@ -426,6 +447,7 @@ private:
     std::unique_ptr<TPeriodoAno> m_periodoAno;
     // The class of each kind open in its dialog: owned by the call that
     // opened the dialog, only pointed at here.
+    QPointer<QWidget> m_janela;
     TTurmaRegular* m_turmaCarregada = nullptr;
     TTurmaAEE* m_turmaAEECarregada = nullptr;
     TTurmaComplementar* m_turmaComplementarCarregada = nullptr;

@@ -1,11 +1,28 @@
-// TLGTurmas: the finder windows. Each call prepares the finders' data
-// source with its base condition, shows a new window modally and hands the
-// class it read to the caller (null on Cancel).
+// The windows of the class module, as its logic opens them: the query
+// window (its closing frees the logic object), the finders (each prepares
+// the finders' data source with its base condition, shows a new window
+// modally and hands the class it read to the caller, null on Cancel), and
+// the class windows behind IJanelasTurmas, installed at registration.
 #include "UntLGTurmas.h"
 
 #include "ClsDialogos.h"
+#include "ClsDisciplina.h"
+#include "ClsMensagem.h"
+#include "ClsRegistroModulos.h"
+#include "NxqGerenciadorFiltros.h"
+#include "UntDataAccess.h"
+#include "UntExcecoes.h"
 #include "UntOrigemDados.h"
+#include "UntUICadastroAulasDisciplinas.h"
+#include "UntUICadastroConfiguracaoDisciplinasNovo.h"
+#include "UntUICadastroRestauraAulas.h"
+#include "UntUICadastroTurmas.h"
+#include "UntUICadastroTurmasVinculoProfessor.h"
+#include "UntUIConsultaTurmas.h"
 #include "UntUILocalizarTurmas.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
 
 namespace {
 template <class Janela, class Turma>
@@ -60,4 +77,177 @@ std::unique_ptr<TTurmaComplementar> TLGTurmas::LocalizarTurmaComplementar(const 
     PrepararLocalizacaoComplementares();
     TUILocalizarTurmasComplementares janela(*this, CondicaoLocalizacao(), pai);
     return Mostrar<TUILocalizarTurmasComplementares, TTurmaComplementar>(janela, titulo);
+}
+
+// ----- the query window -----
+
+QWidget* TLGTurmas::JanelaConsulta() const
+{
+    return m_janela;
+}
+
+void TLGTurmas::ExibirConsulta()
+{
+    if (!m_janela) {
+        auto* janela = new TUIConsultaTurmas(*this, RegistroModulos::JanelaPrincipal());
+        m_janela = janela;
+        // The window goes once its closing is over, and the logic with it:
+        // the grid shows the logic's data source until then.
+        QObject::connect(janela, &TUIConsulta::Fechada, janela, [janela] {
+            TLGTurmas* logica = Instancia();
+            if (logica && logica->m_janela == janela) {
+                logica->m_janela = nullptr;
+                QObject::connect(janela, &QObject::destroyed, [] { TLGTurmas::Liberar(); });
+            }
+            janela->deleteLater();
+        });
+    }
+    static_cast<TUIConsultaTurmas*>(m_janela.data())->Exibir();
+    m_janela->raise();
+}
+
+bool TLGTurmas::FecharConsulta()
+{
+    if (!m_janela)
+        return false;
+    m_janela->close();
+    return true;
+}
+
+void TLGTurmas::AtualizarConsulta()
+{
+    try {
+        if (auto* janela = static_cast<TUIConsultaTurmas*>(m_janela.data()))
+            janela->Atualizar();
+        else if (TOrigemDados* origem = m_dados->OrigemDados(0))
+            origem->Atualiza();
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception& erro) {
+        // The change is done; the grid keeps the rows it had until the next refresh.
+        qWarning("Grade de turmas não atualizada: %s", erro.what());
+    }
+}
+
+void TLGTurmas::FecharJanelaAoLiberar()
+{
+    if (!m_janela)
+        return;
+    // Freed while its window is open (by the dispatcher): the window goes
+    // now, before the data source its grid shows.
+    QWidget* janela = m_janela.data();
+    m_janela = nullptr;
+    QObject::disconnect(janela, nullptr, nullptr, nullptr);
+    QWidget* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+    delete (moldura ? moldura : janela);
+}
+
+// ----- the class windows -----
+
+namespace {
+
+void Indisponivel(const QString& janela)
+{
+    TMensagem::Informacao(QStringLiteral("A janela de %1 ainda não está disponível nesta versão do sistema.").arg(janela));
+}
+
+class TJanelasTurmas : public IJanelasTurmas {
+public:
+    bool CadastrarTurma(TTurmaRegular& turma, EnAcao::Valores acao) override
+    {
+        TUICadastroTurmas dialogo(*TLGTurmas::Instancia(), turma, acao, RegistroModulos::JanelaPrincipal());
+        return dialogo.Executar() == QDialog::Accepted;
+    }
+    // The AEE and complementary-activity dialogs are not part of this build.
+    bool CadastrarTurmaAEE(TTurmaAEE&, EnAcao::Valores) override
+    {
+        Indisponivel(QStringLiteral("turmas de AEE"));
+        return false;
+    }
+    bool CadastrarTurmaComplementar(TTurmaComplementar&, EnAcao::Valores) override
+    {
+        Indisponivel(QStringLiteral("turmas de atividade complementar"));
+        return false;
+    }
+    bool Abrir(EnJanelaTurma janela, TContextoJanela& contexto) override;
+};
+
+bool AbrirVinculo(EnVinculoProfessor tipo, const TContextoJanela& c, TTurmaVinculo turma)
+{
+    TUICadastroTurmasVinculoProfessor janela(*TLGTurmas::Instancia(), tipo,
+                                             c.Acao == EnAcao::Nenhuma ? EnAcao::Inclusao : c.Acao, std::move(turma),
+                                             c.Vinculo, QApplication::activeWindow());
+    return Dialogos::Executar(&janela) == QDialog::Accepted;
+}
+
+// The lessons of one discipline of a class of any kind.
+bool AbrirAulasDadas(const TContextoJanela& c, int codigoTurma)
+{
+    if (!c.Disciplina || !c.AulasDadas)
+        return false;
+    TUICadastroAulasDisciplinas janela(c.Periodos, c.Disciplina->Codigo(), c.Disciplina->Nome(), *c.AulasDadas,
+                                       codigoTurma, c.Serie, QApplication::activeWindow());
+    return janela.Executar() == QDialog::Accepted;
+}
+
+bool AbrirRestauracao(const TContextoJanela& c, TListaDisciplina* disciplinas)
+{
+    if (!c.Serie || !disciplinas)
+        return false;
+    TUICadastroRestauraAulas janela(*disciplinas, c.Vinculos, *c.Serie, QApplication::activeWindow());
+    return Dialogos::Executar(&janela) == QDialog::Accepted;
+}
+
+bool TJanelasTurmas::Abrir(EnJanelaTurma janela, TContextoJanela& c)
+{
+    TLGTurmas& logica = *TLGTurmas::Instancia();
+    const auto regular = [&] {
+        return TTurmaVinculo::De(*c.Turma, [&logica, &c] { return logica.PersistirListaDisciplinasProfessores(*c.Turma); });
+    };
+    const auto aee = [&] {
+        return TTurmaVinculo::De(*c.TurmaAEE, [&logica, &c] { return logica.PersistirListaDisciplinasProfessoresAEE(*c.TurmaAEE); });
+    };
+    const auto complementar = [&] {
+        return TTurmaVinculo::De(*c.TurmaComplementar,
+                         [&logica, &c] { return logica.PersistirListaDisciplinasProfessoresComp(*c.TurmaComplementar); });
+    };
+    switch (janela) {
+    case EnJanelaTurma::RestaurarAulas: return c.Turma && AbrirRestauracao(c, c.Turma->Disciplinas());
+    case EnJanelaTurma::RestaurarAulasAEE: return c.TurmaAEE && AbrirRestauracao(c, c.TurmaAEE->Disciplinas());
+    case EnJanelaTurma::RestaurarAulasComplementar:
+        return c.TurmaComplementar && AbrirRestauracao(c, c.TurmaComplementar->Disciplinas());
+    case EnJanelaTurma::CadastrarAulasDadas: return c.Turma && AbrirAulasDadas(c, c.Turma->Codigo());
+    case EnJanelaTurma::CadastrarAulasDadasAEE: return c.TurmaAEE && AbrirAulasDadas(c, c.TurmaAEE->Codigo());
+    case EnJanelaTurma::CadastrarAulasDadasComp:
+        return c.TurmaComplementar && AbrirAulasDadas(c, c.TurmaComplementar->Codigo());
+    case EnJanelaTurma::ReconfigurarDisciplinaTurma: {
+        if (!c.Serie || !c.Vinculos)
+            return false;
+        TUICadastroConfiguracaoDisciplinasNovo configuracao(*c.Serie, *c.Vinculos, QApplication::activeWindow());
+        return configuracao.Executar() == QDialog::Accepted;
+    }
+    case EnJanelaTurma::CadastrarDisciplinaProfessor:
+        return c.Turma && AbrirVinculo(EnVinculoProfessor::DisciplinaRegular, c, regular());
+    case EnJanelaTurma::CadastrarAEEDisciplinaProfessor:
+        return c.TurmaAEE && AbrirVinculo(EnVinculoProfessor::DisciplinaAEE, c, aee());
+    case EnJanelaTurma::CadastrarCompDisciplinaProfessor:
+        return c.TurmaComplementar && AbrirVinculo(EnVinculoProfessor::DisciplinaComplementar, c, complementar());
+    case EnJanelaTurma::CadastrarOutroProfessor:
+        return c.Turma && AbrirVinculo(EnVinculoProfessor::OutroProfessor, c, regular());
+    case EnJanelaTurma::CadastrarAEEProfessor:
+        return c.TurmaAEE && AbrirVinculo(EnVinculoProfessor::ProfessorAEE, c, aee());
+    case EnJanelaTurma::CadastrarCompProfessor:
+        return c.TurmaComplementar && AbrirVinculo(EnVinculoProfessor::ProfessorComplementar, c, complementar());
+    case EnJanelaTurma::RemanejarAlunos: Indisponivel(QStringLiteral("remanejamento de alunos")); return false;
+    case EnJanelaTurma::LancarNotasTurma: Indisponivel(QStringLiteral("lançamento de notas da turma")); return false;
+    case EnJanelaTurma::CadastrarAtividade: Indisponivel(QStringLiteral("atividades complementares")); return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TLGTurmas::InstalarJanelas()
+{
+    SetJanelas(std::make_shared<TJanelasTurmas>());
 }

@@ -321,6 +321,8 @@ std::unique_ptr<TCurso> TLGTurmas::RecuperarCurso(int codigo)
 
 std::unique_ptr<TEscola> TLGTurmas::RecuperarEscola(int codigo)
 {
+    // The school logic made here is freed with this object.
+    CriarDependencias();
     TLGEscolas* escolas = TLGEscolas::Instancia();
     if (!escolas)
         return nullptr;
@@ -505,4 +507,10 @@ std::unique_ptr<TCurso> TLGTurmas::LocalizarCursoTodos(QWidget* pai)
 {
     TUsoCursos cursos;
     return cursos->LocalizarCurso(0, false, pai);
+}
+
+std::unique_ptr<TSerie> TLGTurmas::LocalizarSerie(std::unique_ptr<TEscola>& escola, int filtro, QWidget* pai)
+{
+    TUsoLogica<TLGSeries> series;
+    return series->LocalizarSerie(escola, filtro, pai);
 }

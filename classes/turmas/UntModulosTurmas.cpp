@@ -9,16 +9,11 @@
 void RegistrarModulosTurmas()
 {
     RegistroConsultas::Registrar(DeclaracaoConsultaTurmas());
-    // Until the class query window exists, the side menu opens the regular
-    // class finder.
     RegistroModulos::Registrar(EnModulos::ModuloTurmas,
-                               std::make_unique<THospedeSimples>(
-                                   [] {
-                                       TLGTurmas* logica = TLGTurmas::Criar();
-                                       logica->LocalizarTurmaRegular();
-                                   },
-                                   [](EnModulos::Valores) { TLGTurmas::Liberar(); }));
+                               std::make_unique<THospedeLogica<TLGTurmas, &TLGTurmas::ExibirConsulta>>());
     TLGTurmas::RegistrarLogica(EnModulos::ModuloTurmas);
+    // The logic opens the class windows through its interface.
+    TLGTurmas::InstalarJanelas();
     // The school reads its course links, classes and staff through here.
     TLGEscolas::SetLigacoes(std::make_shared<TLigacoesEscolaTurmas>());
 }

@@ -137,10 +137,13 @@ protected:
 
     void closeEvent(QCloseEvent* evento) override;
 
+    // Runs an action under the hourglass; a refusal shows its message, any
+    // other error the unexpected-error box naming the operation.
+    void Executar(const QString& operacao, const std::function<void()>& acao);
+
 private:
     void ConectarAcoes();
     void HabilitarAcoes();
-    void Executar(const QString& operacao, const std::function<void()>& acao);
     bool RecusarAgrupado() const;
     void ColunaEntrou(int coluna);
     void TituloClicado(int coluna, const QPoint& posicao);

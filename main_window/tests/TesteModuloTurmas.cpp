@@ -1,0 +1,122 @@
+// The classes module as a secretary uses it from the main window: the side
+// menu's "Turmas" opens the class query window; a class included there shows
+// in the grid, and a change made there is what another workstation reads.
+#include "ClsDialogos.h"
+#include "ClsRegistroModulos.h"
+#include "JanelasTeste.h"
+#include "NxqGradeConsulta.h"
+#include "SuportePrincipal.h"
+#include "UntLGPrincipal.h"
+#include "UntLGTurmas.h"
+#include "UntUICadastroConfiguracaoDisciplinasNovo.h"
+#include "UntUICadastroTurmas.h"
+#include "UntUIConsultaTurmas.h"
+#include "UntUILocalizarSeries.h"
+#include "UntUIPrincipal.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+QVariant Confirmado(const QString& banco, const QString& sql)
+{
+    return BancoTeste::ValorConfirmado(banco, sql);
+}
+
+// The names in the class grid, all rows fetched.
+QStringList Nomes(TUIConsultaTurmas* janela)
+{
+    TConjuntoDados* dados = janela->Grade()->Dados();
+    QStringList nomes;
+    if (!dados)
+        return nomes;
+    dados->BuscarTodos();
+    for (int i = 0; i < dados->rowCount(); ++i)
+        nomes << dados->Valor(i, QStringLiteral("NOME")).toString();
+    return nomes;
+}
+
+}  // namespace
+
+TEST_F(Inicio, TurmasDaJanelaPrincipalIncluiEAlteraPelaConsulta)
+{
+    const QString banco = NovoBanco();
+    ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    for (const char* sql : {
+             "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'ESCOLA CENTRAL')",
+             "INSERT INTO TABESCOLALOCAL (CODIGOESCOLA, CODIGOLOCAL) VALUES (1, 1)",
+             "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, PERIODOANO) VALUES (1, '2026', "
+             "'CALENDÁRIO', 'BIMESTRAL')",
+             "INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO) VALUES (1, 'FUNDAMENTAL', 1)",
+             "INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (1, 1)",
+             "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME, CODIGOORDEM) VALUES (1, 1, '1º ANO', 1)",
+             "INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, TIPODIARIO, ORDEM) VALUES (1, 'PORTUGUÊS', 'PRINCIPAL', 1)",
+         })
+        BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
+
+    Controle<QAction>(JanelaPrincipal(), "ActTurmas")->trigger();
+    ASSERT_NE(TLGTurmas::Instancia(), nullptr);
+    auto* consulta = qobject_cast<TUIConsultaTurmas*>(TLGTurmas::Instancia()->JanelaConsulta());
+    ASSERT_NE(consulta, nullptr) << "Turmas opens the class query window";
+
+    // Incluir: the series from the finder, the rest typed; the class opens
+    // again for alteration, configured first, and is saved.
+    Responder<TUICadastroTurmas>([](TUICadastroTurmas* d) {
+        d->show();
+        Responder<TUILocalizarSeries>([](TUILocalizarSeries* busca) {
+            busca->show();
+            auto* grade = Controle<QTableView>(busca, "DbgLocalizaSeries");
+            grade->setCurrentIndex(grade->model()->index(0, 1));
+            Clicar(busca, "BtnOk");
+            return busca->result();
+        });
+        Clicar(d, "BtnLocalizarSerie");
+        Controle<QLineEdit>(d, "EdtTurma")->setText("1º A");
+        Escolher(d, "CboTurno", "MATUTINO");
+        Escolher(d, "CboTipoMediacao", "PRESENCIAL");
+        for (const auto& [combo, valor] : {std::pair{"CboHoraInicial", "07"}, std::pair{"CboMinutoInicial", "00"},
+                                           std::pair{"CboHoraFinal", "11"}, std::pair{"CboMinutoFinal", "30"}})
+            Escolher(d, combo, valor);
+        Controle<QCheckBox>(d, "ChkSegunda")->setChecked(true);
+        Escolher(d, "CboLocalDiferenciado", "A TURMA NÃO ESTÁ EM LOCAL DE FUNCIONAMENTO DIFERENCIADO");
+        Clicar(d, "BtnSalvar");
+        // What opens once it is saved: the configuration, then the class again.
+        Responder<TUICadastroConfiguracaoDisciplinasNovo>([](TUICadastroConfiguracaoDisciplinasNovo* janela) {
+            janela->show();
+            Clicar(janela, "BtnSalvar");
+            return janela->result();
+        });
+        Responder<TUICadastroTurmas>([](TUICadastroTurmas* alteracao) {
+            EXPECT_EQ(alteracao->Acao(), EnAcao::Alteracao);
+            alteracao->show();
+            Clicar(alteracao, "BtnSalvar");
+            return alteracao->result();
+        });
+        return d->result();
+    });
+    Controle<QAction>(consulta, "ActIncluir")->trigger();
+    EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return Nomes(consulta).contains("1º A"); }))
+        << Nomes(consulta).join(", ").toStdString();
+    EXPECT_EQ(Confirmado(banco, "SELECT COUNT(*) FROM TABTURMA WHERE NOME = '1º A'").toInt(), 1);
+
+    // Alterar: the grid's row in the dialog; the change is committed and shown.
+    TConjuntoDados* dados = consulta->Grade()->Dados();
+    consulta->Grade()->setCurrentIndex(
+        consulta->Grade()->Modelo()->index(dados->Localizar(4, QStringLiteral("1º A"), 100), 1));
+    Responder<TUICadastroTurmas>([](TUICadastroTurmas* d) {
+        d->show();
+        EXPECT_EQ(Controle<QLineEdit>(d, "EdtTurma")->text(), "1º A");
+        Controle<QLineEdit>(d, "EdtTurma")->setText("1º A MANHÃ");
+        Clicar(d, "BtnSalvar");
+        return d->result();
+    });
+    Controle<QAction>(consulta, "ActAlterar")->trigger();
+    EXPECT_EQ(Confirmado(banco, "SELECT NOME FROM TABTURMA").toString(), "1º A MANHÃ");
+    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return Nomes(consulta) == QStringList{"1º A MANHÃ"}; }))
+        << Nomes(consulta).join(", ").toStdString();
+}
