@@ -16,6 +16,8 @@
 #include "UntLGControlUtils.h"
 #include "UntVelkorLog.h"
 
+#include <QTemporaryDir>
+
 namespace {
 TLGAlunos::TFabricaCadastro& FabricaCadastro()
 {

@@ -28,6 +28,8 @@
 #include <functional>
 #include <memory>
 
+class QTemporaryDir;
+
 class QWidget;
 class TDataAccess;
 class TOrigemDados;
@@ -66,6 +68,8 @@ public:
     static void SetHistoricos(std::shared_ptr<IHistoricosAlunos> historicos);
     static void SetAtas(std::shared_ptr<IAtasAlunos> atas);
     static void SetTurmas(std::shared_ptr<ITurmasAlunos> turmas);
+    // Installs this module's registration window (the program does at start).
+    static void InstalarCadastro();
 
     // Schools, staff, courses, series, disciplines, academic periods and
     // calendars, in that order: each one missing is created through the
@@ -269,8 +273,41 @@ public:
     // The student's attachments without their content.
     void RecuperarAnexos(TAluno& aluno);
     bool PersistirListaAnexos(TAluno& aluno);
+    // Lists the file (its full path) as a new attachment, unless the same
+    // path is listed and not removed. A file over the size cap raises
+    // AnexoIndisponivelException.
+    void AdicionarAnexo(TAluno& aluno, const QString& caminho);
+    // Compresses every new attachment in memory (zlib, best compression, as
+    // the stored ones are); nothing is written beside the user's file. A file
+    // that vanished, cannot be read or is over the cap raises
+    // AnexoIndisponivelException naming it, before anything is stored.
+    void CompactarAnexos(TAluno& aluno);
+    static constexpr qint64 kTamanhoMaximoAnexo = 20LL * 1024 * 1024;
+    // The stored attachment with its compressed content; null when its row is gone.
+    std::unique_ptr<TAnexoAluno> RecuperarAnexo(const TAnexoAluno& anexo);
+    // Writes the stored attachment, inflated, into this session's temporary
+    // folder under a new name with the attachment's extension, and gives its
+    // path. An extension that is not 1 to 8 letters or digits raises
+    // AnexoIndisponivelException before anything is written.
+    QString RestaurarAnexo(const TAnexoAluno& anexo);
+    // The folder of this session's restored attachments, made on first use
+    // and removed with this object (the program's shutdown).
+    QString PastaTemporaria();
     // Newest first, each with the name of the staff member who noted it.
     void RecuperarOcorrencias(TAluno& aluno);
+    // Saves the occurrence of the student ("PersistirOcorrencia"); its code
+    // comes back from the database. False (rolled back, reason in
+    // UltimoErro) on an error.
+    bool PersistirOcorrencia(qint64 codigoAluno, TOcorrencia& ocorrencia);
+    // Deletes the occurrence ("ExcluirOcorrencia"). A refusal is shown here:
+    // the foreign-key warning, or the unexpected-error box; false then.
+    bool ExcluirOcorrencia(const TOcorrencia& ocorrencia);
+    // The occurrence window inside "Ocorrencia": committed on OK, rolled back
+    // otherwise. An inclusion (no occurrence given) adds the saved one to the
+    // student's list and, while the windows stay open after saving, opens
+    // again. True when the first window was confirmed.
+    bool AbrirCadastroOcorrencia(EnAcao::Valores acao, TOcorrencia* ocorrencia, TAluno& aluno,
+                                 QWidget* pai = nullptr);
 
     // ----- enrolment candidates and student lists -----
     // The candidates of the rows of a student grid's data set (`visao`, the
@@ -346,6 +383,7 @@ private:
     std::vector<std::pair<EnModulos::Valores, bool>> m_dependencias;
     bool m_criouTurmas = false;
     std::unique_ptr<TPeriodoAno> m_periodoAno;
+    std::unique_ptr<QTemporaryDir> m_pastaTemporaria;
     std::unique_ptr<TDataAccess> m_dados;
     TCondicao m_condicaoBusca;
     QString m_ultimoErro;

@@ -1,8 +1,43 @@
 // The windows of the student module, as its logic opens them: the student
-// search.
+// search, the registration window behind the registration seam and the
+// occurrence window.
 #include "ClsDialogos.h"
+#include "ClsTransacaoLogica.h"
 #include "UntLGAlunos.h"
+#include "UntLGConfiguracoes.h"
+#include "UntUICadastroAlunos.h"
+#include "UntUICadastroOcorrencias.h"
 #include "UntUILocalizarAlunos.h"
+
+#include <QApplication>
+
+namespace {
+// The registration window: a new dialog for every opening, over the window
+// active when it opens.
+class TCadastroAlunoJanela : public ICadastroAluno {
+public:
+    bool Executar(TAluno& aluno, int acao) override
+    {
+        TUICadastroAlunos janela(*TLGAlunos::Instancia(), aluno, EnAcao::Valores(acao), QApplication::activeWindow());
+        return janela.Executar() == QDialog::Accepted;
+    }
+};
+
+void CopiarOcorrencia(const TOcorrencia& origem, TOcorrencia& destino)
+{
+    destino.SetCodigo(origem.Codigo());
+    destino.SetCodigoServidor(origem.CodigoServidor());
+    destino.SetNomeServidor(origem.NomeServidor());
+    destino.SetData(origem.Data());
+    destino.SetHora(origem.Hora());
+    destino.SetDescricao(origem.Descricao());
+}
+}  // namespace
+
+void TLGAlunos::InstalarCadastro()
+{
+    SetFabricaCadastro([] { return std::make_unique<TCadastroAlunoJanela>(); });
+}
 
 std::unique_ptr<TAluno> TLGAlunos::AbrirBusca(const QString& titulo, QWidget* pai)
 {
@@ -11,4 +46,42 @@ std::unique_ptr<TAluno> TLGAlunos::AbrirBusca(const QString& titulo, QWidget* pa
     if (Dialogos::Executar(&dialogo) != QDialog::Accepted)
         return nullptr;
     return dialogo.TomarAluno();
+}
+
+bool TLGAlunos::AbrirCadastroOcorrencia(EnAcao::Valores acao, TOcorrencia* ocorrencia, TAluno& aluno, QWidget* pai)
+{
+    bool primeiro = true;
+    bool resultado = false;
+    // Each turn edits its own occurrence: a new one joins the student's list
+    // only once saved, a listed one takes the edit only once confirmed.
+    for (;;) {
+        bool confirmado = false;
+        {
+            TTransacaoLogica transacao(QStringLiteral("Ocorrencia"));
+            TOcorrencia editada;
+            if (ocorrencia)
+                CopiarOcorrencia(*ocorrencia, editada);
+            TUICadastroOcorrencias janela(*this, aluno, editada, ocorrencia ? acao : EnAcao::Inclusao, pai);
+            confirmado = janela.Executar() == QDialog::Accepted;
+            if (confirmado) {
+                transacao.Confirmar();
+                if (ocorrencia) {
+                    CopiarOcorrencia(editada, *ocorrencia);
+                } else {
+                    auto nova = std::make_unique<TOcorrencia>();
+                    CopiarOcorrencia(editada, *nova);
+                    aluno.Ocorrencias()->Adiciona(std::move(nova));
+                }
+            }
+        }
+        if (primeiro)
+            resultado = confirmado;
+        primeiro = false;
+        if (!confirmado || ocorrencia)
+            break;
+        const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+        if (!configuracoes || configuracoes->FecharJanelas())
+            break;
+    }
+    return resultado;
 }

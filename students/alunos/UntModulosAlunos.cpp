@@ -10,8 +10,10 @@ void RegistrarModulosAlunos()
 {
     RegistroConsultas::Registrar(DeclaracaoConsultaAlunos());
     InstalarServicosAlunosTurmas();
+    TLGAlunos::InstalarCadastro();
     // Until the student query window exists, the side menu opens the student
-    // search, from which a student can be included, altered or viewed.
+    // search, from which a student is included, altered or viewed in the
+    // registration window.
     RegistroModulos::Registrar(EnModulos::ModuloAlunos,
                                std::make_unique<THospedeSimples>(
                                    [] {

@@ -5,6 +5,9 @@
 #include "ClsTurmaAEE.h"
 #include "ClsTurmaComplementar.h"
 #include "ClsTurmaRegular.h"
+#include "UntUICadastroAlunos.h"
+
+#include <QTest>
 
 bool THistoricosFalsos::GerarSerieHistorico(const TAluno& aluno, int codigoEscola, int codigoSerie,
                                             qint64 codigoTurma, int codigoCurso, EnResultado::Valores resultado,
@@ -58,6 +61,15 @@ std::shared_ptr<QStringList> TesteAlunos::UsarCadastro(TCadastroFalso::TAcao aca
 }
 
 namespace Alunos {
+
+std::unique_ptr<TUICadastroAlunos> AbrirCadastro(TLGAlunos& logica, TAluno& aluno, EnAcao::Valores acao)
+{
+    auto janela = std::make_unique<TUICadastroAlunos>(logica, aluno, acao);
+    janela->show();
+    janela->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    return janela;
+}
 
 qint64 Incluir(const QString& nome, TData nascimento)
 {

@@ -33,6 +33,8 @@ public:
     std::unique_ptr<TTurmaComplementar> LocalizarTurmaComplementar(const QString& titulo) override;
 };
 
+class TUICadastroAlunos;
+
 class TCadastroFalso : public ICadastroAluno {
 public:
     using TAcao = std::function<bool(TAluno&, int)>;
@@ -56,6 +58,8 @@ protected:
 };
 
 namespace Alunos {
+// The registration dialog over the student, shown and active.
+std::unique_ptr<TUICadastroAlunos> AbrirCadastro(TLGAlunos& logica, TAluno& aluno, EnAcao::Valores acao);
 // A student with only a name (and a birth date), saved as an inclusion; its code.
 qint64 Incluir(const QString& nome, TData nascimento = TData());
 
