@@ -224,16 +224,7 @@ void TLGCalendarios::AbrirConsulta()
     if (!m_consulta) {
         auto* janela = new TUIConsultaCalendarios(*this, RegistroModulos::JanelaPrincipal());
         m_consulta = janela;
-        // The window goes once its closing is over, and the logic with it:
-        // the grid shows the logic's data source until then.
-        QObject::connect(janela, &TUIConsulta::Fechada, janela, [janela] {
-            TLGCalendarios* logica = Instancia();
-            if (logica && logica->m_consulta == janela) {
-                logica->m_consulta = nullptr;
-                QObject::connect(janela, &QObject::destroyed, [] { TLGCalendarios::Liberar(); });
-            }
-            janela->deleteLater();
-        });
+        ConsultaModulo::LigarFechamento(janela, &TLGCalendarios::m_consulta);
         janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloCalendarios, m_dados.get()));
     }
     JanelaConsulta()->Exibir();

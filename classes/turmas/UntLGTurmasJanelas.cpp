@@ -22,7 +22,6 @@
 #include "UntUILocalizarTurmas.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
 
 namespace {
 template <class Janela, class Turma>
@@ -91,16 +90,7 @@ void TLGTurmas::ExibirConsulta()
     if (!m_janela) {
         auto* janela = new TUIConsultaTurmas(*this, RegistroModulos::JanelaPrincipal());
         m_janela = janela;
-        // The window goes once its closing is over, and the logic with it:
-        // the grid shows the logic's data source until then.
-        QObject::connect(janela, &TUIConsulta::Fechada, janela, [janela] {
-            TLGTurmas* logica = Instancia();
-            if (logica && logica->m_janela == janela) {
-                logica->m_janela = nullptr;
-                QObject::connect(janela, &QObject::destroyed, [] { TLGTurmas::Liberar(); });
-            }
-            janela->deleteLater();
-        });
+        ConsultaModulo::LigarFechamento(janela, &TLGTurmas::m_janela);
     }
     static_cast<TUIConsultaTurmas*>(m_janela.data())->Exibir();
     m_janela->raise();
@@ -131,15 +121,7 @@ void TLGTurmas::AtualizarConsulta()
 
 void TLGTurmas::FecharJanelaAoLiberar()
 {
-    if (!m_janela)
-        return;
-    // Freed while its window is open (by the dispatcher): the window goes
-    // now, before the data source its grid shows.
-    QWidget* janela = m_janela.data();
-    m_janela = nullptr;
-    QObject::disconnect(janela, nullptr, nullptr, nullptr);
-    QWidget* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
-    delete (moldura ? moldura : janela);
+    ConsultaModulo::FecharAoLiberar(m_janela);
 }
 
 // ----- the class windows -----

@@ -464,3 +464,14 @@ void TUIConsulta::closeEvent(QCloseEvent* evento)
     if (moldura && evento->isAccepted())
         moldura->close();
 }
+
+void ConsultaModulo::FecharAoLiberar(QPointer<QWidget>& janela)
+{
+    if (!janela)
+        return;
+    QWidget* aberta = janela.data();
+    janela = nullptr;
+    QObject::disconnect(aberta, nullptr, nullptr, nullptr);
+    QWidget* moldura = qobject_cast<QMdiSubWindow*>(aberta->parentWidget());
+    delete (moldura ? moldura : aberta);
+}

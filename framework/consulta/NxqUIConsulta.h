@@ -10,6 +10,7 @@
 #include "NxqListaColunas.h"
 #include "NxqRegistroConsultas.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -166,3 +167,28 @@ private:
     QString m_tituloAtual;
     bool m_agrupado = false;
 };
+
+// A module's query window, held by its logic object in a QPointer field.
+namespace ConsultaModulo {
+
+// The window goes once its closing is over, and the logic with it: the grid
+// shows the logic's data source until then. A window the logic no longer
+// holds (a newer one took its place) goes alone.
+template <class TLogica, class TCampo>
+void LigarFechamento(TUIConsulta* janela, TCampo TLogica::*campo)
+{
+    QObject::connect(janela, &TUIConsulta::Fechada, janela, [janela, campo] {
+        TLogica* logica = TLogica::Instancia();
+        if (logica && logica->*campo == janela) {
+            logica->*campo = nullptr;
+            QObject::connect(janela, &QObject::destroyed, [] { TLogica::Liberar(); });
+        }
+        janela->deleteLater();
+    });
+}
+
+// The logic is freed while its window is open (by the dispatcher): the window
+// and its frame in the main area go now, before the data source its grid shows.
+void FecharAoLiberar(QPointer<QWidget>& janela);
+
+}

@@ -11,7 +11,6 @@
 #include "UntUILocalizarEscolas.h"
 
 #include <QDialog>
-#include <QMdiSubWindow>
 
 std::unique_ptr<TEscola> TLGEscolas::AbrirBusca(const TBusca& busca, std::unique_ptr<TListaEscolas>* varias,
                                                 QWidget* pai)
@@ -35,16 +34,7 @@ void TLGEscolas::ExibirConsulta()
     if (!m_janela) {
         auto* janela = new TUIConsultaEscolas(*this, RegistroModulos::JanelaPrincipal());
         m_janela = janela;
-        // The window goes once its closing is over, and the logic with it:
-        // the grid shows the logic's data source until then.
-        QObject::connect(janela, &TUIConsulta::Fechada, janela, [janela] {
-            TLGEscolas* logica = Instancia();
-            if (logica && logica->m_janela == janela) {
-                logica->m_janela = nullptr;
-                QObject::connect(janela, &QObject::destroyed, [] { TLGEscolas::Liberar(); });
-            }
-            janela->deleteLater();
-        });
+        ConsultaModulo::LigarFechamento(janela, &TLGEscolas::m_janela);
         janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloEscolas, m_dados.get()));
     }
     static_cast<TUIConsultaEscolas*>(m_janela.data())->Exibir();
@@ -77,13 +67,5 @@ void TLGEscolas::AtualizarConsulta()
 
 void TLGEscolas::FecharJanelaAoLiberar()
 {
-    if (!m_janela)
-        return;
-    // Freed while its window is open (by the dispatcher): the window goes
-    // now, before the data source its grid shows.
-    QWidget* janela = m_janela.data();
-    m_janela = nullptr;
-    QObject::disconnect(janela, nullptr, nullptr, nullptr);
-    QWidget* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
-    delete (moldura ? moldura : janela);
+    ConsultaModulo::FecharAoLiberar(m_janela);
 }

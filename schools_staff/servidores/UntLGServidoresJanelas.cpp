@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QMdiSubWindow>
 
 namespace {
 
@@ -106,16 +105,7 @@ void TLGServidores::ExibirConsulta()
     if (!m_janela) {
         auto* janela = new TUIConsultaServidores(*this, RegistroModulos::JanelaPrincipal());
         m_janela = janela;
-        // The window goes once its closing is over, and the logic with it:
-        // the grid shows the logic's data source until then.
-        QObject::connect(janela, &TUIConsulta::Fechada, janela, [janela] {
-            TLGServidores* logica = Instancia();
-            if (logica && logica->m_janela == janela) {
-                logica->m_janela = nullptr;
-                QObject::connect(janela, &QObject::destroyed, [] { TLGServidores::Liberar(); });
-            }
-            janela->deleteLater();
-        });
+        ConsultaModulo::LigarFechamento(janela, &TLGServidores::m_janela);
         janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloServidores, m_dados.get()));
         janela->PrepararVisao();
     }
@@ -133,15 +123,7 @@ bool TLGServidores::FecharConsulta()
 
 void TLGServidores::FecharJanelaAoLiberar()
 {
-    if (!m_janela)
-        return;
-    // Freed while its window is open (by the dispatcher): the window goes
-    // now, before the data source its grid shows.
-    QWidget* janela = m_janela.data();
-    m_janela = nullptr;
-    QObject::disconnect(janela, nullptr, nullptr, nullptr);
-    QWidget* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
-    delete (moldura ? moldura : janela);
+    ConsultaModulo::FecharAoLiberar(m_janela);
 }
 
 void TLGServidores::AtualizarConsulta()
