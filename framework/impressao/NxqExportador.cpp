@@ -94,7 +94,7 @@ TFormatoTexto FormatoSeparado(QChar separador, bool sempreAspas)
     formato.Cabecalho = [=](const QList<TColunaSaida>& colunas, int& n) {
         QString linha;
         for (const TColunaSaida& coluna : colunas)
-            linha += CampoSeparado(Comum::ParaWin1252(Maiusculas(coluna.Titulo), true, n), separador, false,
+            linha += CampoSeparado(Comum::ParaWin1252(Maiusculas(coluna.Titulo), n), separador, false,
                                    sempreAspas)
                      + separador;
         return linha + kFimLinha;
@@ -102,7 +102,7 @@ TFormatoTexto FormatoSeparado(QChar separador, bool sempreAspas)
     formato.Linha = [=](const TGradeSaida& grade, int l, const QList<TColunaSaida>& colunas, int& n) {
         QString linha;
         for (const TColunaSaida& coluna : colunas)
-            linha += CampoSeparado(Comum::ParaWin1252(grade.Texto(l, coluna), true, n), separador,
+            linha += CampoSeparado(Comum::ParaWin1252(grade.Texto(l, coluna), n), separador,
                                    ColunaDeTexto(coluna), sempreAspas)
                      + separador;
         return linha + kFimLinha;
@@ -116,14 +116,14 @@ TFormatoTexto FormatoTxt()
     formato.Cabecalho = [](const QList<TColunaSaida>& colunas, int& n) {
         QString linha;
         for (const TColunaSaida& coluna : colunas)
-            linha += Comum::ParaWin1252(Maiusculas(coluna.Titulo.leftJustified(coluna.Tamanho)), true, n)
+            linha += Comum::ParaWin1252(Maiusculas(coluna.Titulo.leftJustified(coluna.Tamanho)), n)
                      + QLatin1Char('\t');
         return linha + kFimLinha;
     };
     formato.Linha = [](const TGradeSaida& grade, int l, const QList<TColunaSaida>& colunas, int& n) {
         QString linha;
         for (const TColunaSaida& coluna : colunas)
-            linha += Comum::ParaWin1252(grade.Texto(l, coluna), true, n)
+            linha += Comum::ParaWin1252(grade.Texto(l, coluna), n)
                          .leftJustified(qMax(coluna.Tamanho, int(coluna.Titulo.size())))
                      + QLatin1Char('\t');
         return linha + kFimLinha;

@@ -61,9 +61,10 @@ bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& s
 }
 
 namespace {
-bool Controle(char32_t c, bool quebras)
+// Tab and line breaks are the text formats' own (CSV and TSV quote them).
+bool Controle(char32_t c)
 {
-    if (quebras && (c == U'\t' || c == U'\n' || c == U'\r'))
+    if (c == U'\t' || c == U'\n' || c == U'\r')
         return false;
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
@@ -74,7 +75,7 @@ QString SemControles(const QString& texto, int& substituicoes)
     QString limpo;
     limpo.reserve(texto.size());
     for (const QChar c : texto) {
-        if (Controle(c.unicode(), true)) {
+        if (Controle(c.unicode())) {
             ++substituicoes;
             continue;
         }
@@ -83,12 +84,12 @@ QString SemControles(const QString& texto, int& substituicoes)
     return limpo;
 }
 
-QString ParaWin1252(const QString& texto, bool quebras, int& substituicoes)
+QString ParaWin1252(const QString& texto, int& substituicoes)
 {
     if (Win1252::Representavel(texto)) {
         bool limpo = true;
         for (const QChar c : texto)
-            limpo = limpo && !Controle(c.unicode(), quebras);
+            limpo = limpo && !Controle(c.unicode());
         if (limpo)
             return texto;
     }
@@ -96,10 +97,8 @@ QString ParaWin1252(const QString& texto, bool quebras, int& substituicoes)
     resultado.reserve(texto.size());
     for (const char32_t ponto : texto.toUcs4()) {
         const QString caractere = QString::fromUcs4(&ponto, 1);
-        if (Controle(ponto, quebras)) {
+        if (Controle(ponto)) {
             ++substituicoes;
-            if (ponto == U'\t' || ponto == U'\n' || ponto == U'\r')
-                resultado += QLatin1Char(' ');
             continue;
         }
         if (Win1252::Representavel(caractere)) {

@@ -26,11 +26,11 @@ extern const QString kPreparando;
 bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& sucesso,
               const std::function<int(IProgresso&)>& escrever);
 
-// A text for a format that holds Windows-1252 only: a control character is
-// dropped (tab and line breaks kept when `quebras`, else made blanks), a
+// A text for a format that holds Windows-1252 only: a control character
+// other than tab and line breaks is dropped, a
 // character outside Windows-1252 becomes its letter without the accent when
 // that one is in it, else "?". Each change is added to `substituicoes`.
-QString ParaWin1252(const QString& texto, bool quebras, int& substituicoes);
+QString ParaWin1252(const QString& texto, int& substituicoes);
 // A control character (other than tab and line breaks) dropped; counted.
 QString SemControles(const QString& texto, int& substituicoes);
 
