@@ -14,38 +14,38 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <unordered_set>
+#include <vector>
 
 using namespace Firebird;
 
-namespace {
-// The blocks not yet freed. The engine's delivery thread may call a block
-// back after its registration was cancelled (cancel does not wait for a
-// delivery already under way), so a callback first checks, under this lock,
-// that its block still lives; a block leaves the set under the same lock
-// before it is freed.
-// Never destroyed: an engine thread may still deliver while the process ends.
-std::mutex& g_travaBlocos = *new std::mutex;
-std::unordered_set<const void*>& g_blocosVivos = *new std::unordered_set<const void*>;
-}
-
 // One registration of at most 15 event names. The engine calls back on its
 // own thread; the buffer is copied under a lock and handed to the GUI thread.
+//
+// A block is never freed: the engine's delivery thread (embedded) may call it
+// back after its registration was cancelled, and the remote client may call
+// it after releasing its own reference, so no lifetime on our side is safe.
+// A deactivated block answers nothing; a few hundred bytes per registration
+// (one per connection) stay until the process ends.
 class TBlocoEventos : public IEventCallbackImpl<TBlocoEventos, CheckStatusWrapper> {
 public:
-    ~TBlocoEventos() override
+    static TBlocoEventos* Criar(TBancoDados* banco, const QStringList& nomes)
     {
-        std::lock_guard<std::mutex> vivos(g_travaBlocos);
-        g_blocosVivos.erase(this);
+        static std::mutex& trava = *new std::mutex;
+        static std::vector<std::unique_ptr<TBlocoEventos>>& blocos = *new std::vector<std::unique_ptr<TBlocoEventos>>;
+        std::lock_guard<std::mutex> guarda(trava);
+        blocos.push_back(std::unique_ptr<TBlocoEventos>(new TBlocoEventos(banco, nomes)));
+        return blocos.back().get();
     }
 
+    // The references the engine takes and gives back; nothing is freed.
+    void addRef() override { ++m_refs; }
+    int release() override { return --m_refs > 0 ? 1 : 0; }
+
+private:
     TBlocoEventos(TBancoDados* banco, const QStringList& nomes) : m_banco(banco), m_nomes(nomes)
     {
-        {
-            std::lock_guard<std::mutex> vivos(g_travaBlocos);
-            g_blocosVivos.insert(this);
-        }
         m_epb.push_back(1);  // EPB_version1
         for (const QString& nome : nomes) {
             const QByteArray bytes = nome.toLatin1();
@@ -55,25 +55,13 @@ public:
         }
     }
 
-    void addRef() override { ++m_refs; }
-    int release() override
-    {
-        if (--m_refs == 0) {
-            delete this;
-            return 0;
-        }
-        return 1;
-    }
+public:
 
     void eventCallbackFunction(unsigned length, const unsigned char* events) override
     {
-        // A late alert for a block already freed stops here, touching
-        // nothing of it; the whole delivery then runs under the lock that
-        // Desativar takes, so once the block is deactivated no delivery is
-        // still writing into it.
-        std::lock_guard<std::mutex> vivos(g_travaBlocos);
-        if (!g_blocosVivos.count(this))
-            return;
+        // The whole delivery runs under the lock that Desativar takes: once
+        // the block is deactivated no delivery is still writing into it, and
+        // a late alert answers nothing.
         std::lock_guard<std::mutex> trava(m_trava);
         if (!m_ativo.load() || length == 0 || events == nullptr)
             return;
@@ -85,13 +73,11 @@ public:
             m_inicial.notify_all();
             return;
         }
-        addRef();
         TBancoDados* banco = m_banco;
         QMetaObject::invokeMethod(
             banco, [banco, this] {
                 if (m_ativo.load())
                     banco->AlertaRecebido(this);
-                release();
             },
             Qt::QueuedConnection);
     }
@@ -462,7 +448,7 @@ void TBancoDados::RegistrarEventos(const QStringList& nomes)
 {
     CancelarEventos();
     for (qsizetype i = 0; i < nomes.size(); i += 15) {
-        auto* bloco = new TBlocoEventos(this, nomes.mid(i, 15));
+        auto* bloco = TBlocoEventos::Criar(this, nomes.mid(i, 15));
         m_blocos.push_back(bloco);
         bloco->Registrar(m_anexo);
     }
@@ -473,7 +459,6 @@ void TBancoDados::CancelarEventos()
     for (TBlocoEventos* bloco : m_blocos) {
         bloco->Desativar();
         bloco->LiberarRegistro(m_anexo != nullptr);
-        bloco->release();
     }
     m_blocos.clear();
 }
