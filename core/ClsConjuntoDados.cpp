@@ -1,6 +1,7 @@
 #include "ClsConjuntoDados.h"
 
 #include "ClsBancoDados.h"
+#include "ClsLinhaCompacta.h"
 #include "ClsTexto.h"
 #include "UntExcecoes.h"
 
@@ -59,7 +60,7 @@ void TConjuntoDados::Abrir()
     // The rows held stay until the new result's first packet is read: a
     // query that fails to run or to give its first rows (a lost connection
     // among others) leaves them as they were, with nothing more to fetch.
-    QVector<QVector<QVariant>> primeiras;
+    QVector<QByteArray> primeiras;
     for (int tentativa = 1;; ++tentativa) {
         try {
             m_comando.Executar();
@@ -111,10 +112,10 @@ void TConjuntoDados::Encerrar()
     m_lidoNaUnidade = false;
 }
 
-void TConjuntoDados::LerPacote(QVector<QVector<QVariant>>& linhas)
+void TConjuntoDados::LerPacote(QVector<QByteArray>& linhas)
 {
     for (int i = 0; i < kPacoteLinhas && !m_comando.Eof(); ++i) {
-        linhas.append(m_comando.Linha());
+        linhas.append(LinhaCompacta::Compactar(m_comando.Linha()));
         m_comando.Proximo();
     }
 }
@@ -143,7 +144,7 @@ QVariant TConjuntoDados::Valor(int linha, int coluna) const
 {
     if (linha < 0 || linha >= m_linhas.size())
         return QVariant();
-    return m_linhas[linha].value(coluna);
+    return LinhaCompacta::Valor(m_linhas[linha], coluna);
 }
 
 QVariant TConjuntoDados::Valor(int linha, const QString& campo) const
@@ -178,7 +179,7 @@ int TConjuntoDados::Localizar(int coluna, const QVariant& valor, int limite)
             if (i >= m_linhas.size())
                 return -1;
         }
-        if (m_linhas[i].value(coluna) == valor)
+        if (LinhaCompacta::Valor(m_linhas[i], coluna) == valor)
             return i;
     }
 }
@@ -272,7 +273,7 @@ void TConjuntoDados::fetchMore(const QModelIndex& pai)
 void TConjuntoDados::BuscarMais()
 {
     const quint64 geracao = m_geracao;
-    QVector<QVector<QVariant>> novas;
+    QVector<QByteArray> novas;
     const auto acrescentar = [&] {
         // Re-run meanwhile (a handler run from the failure refreshed it):
         // these rows belong to the old result.

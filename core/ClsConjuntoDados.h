@@ -91,7 +91,7 @@ signals:
 
 private:
     // Reads up to a packet of rows from the statement's current row on.
-    void LerPacote(QVector<QVector<QVariant>>& linhas);
+    void LerPacote(QVector<QByteArray>& linhas);
     void BuscarMais();
     // Structural changes are announced only while controls are enabled; a
     // disabled period is announced as one reset when it ends.
@@ -102,7 +102,9 @@ private:
     // The fields of the rows held (the statement forgets them when its text changes).
     QStringList m_campos;
     QList<int> m_tipos;
-    QVector<QVector<QVariant>> m_linhas;
+    // Each row one block of bytes (ClsLinhaCompacta): a grid holds about the
+    // text it shows, not a QVariant per cell.
+    QVector<QByteArray> m_linhas;
     QString m_campoChave;
     int m_atual = -1;
     int m_controlesDesabilitados = 0;

@@ -290,21 +290,22 @@ TEST_F(OrigemDados, AtualizacaoQueFalhaNasPrimeirasLinhasMantemAsLinhas)
     for (int i = 0; i < 4; ++i)
         GravarAcaoConfirmada(QStringLiteral("ação %1").arg(i));
     TDataAccess da;
-    ASSERT_NE(da.CriaOrigemDados(0, "ACOES", "CODIGOACAO", "",
+    // The whole table's fourth row divides by zero; the first two do not.
+    ASSERT_NE(da.CriaOrigemDados(0, "ACOES", "CODIGOACAO",
+                                 "CODIGOACAO <= (SELECT MIN(CODIGOACAO) + 1 FROM TABACOES)",
                                  "SELECT CODIGOACAO, 10 / (4 - (SELECT COUNT(*) FROM TABACOES X WHERE X.CODIGOACAO "
                                  "<= A.CODIGOACAO)) AS PARTE FROM TABACOES A"),
               nullptr);
     TOrigemDados* origem = da.OrigemDados(0);
     TConjuntoDados* dados = origem->ClientDataSet();
-    origem->DefinirCondicao(QStringLiteral("CODIGOACAO <= (SELECT MIN(CODIGOACAO) + 1 FROM TABACOES)"));
-    origem->Atualiza();
     ASSERT_EQ(dados->rowCount(), 2);
     const QVariant primeira = dados->Valor(0, 0);
     dados->SetRegistroAtual(1);
 
-    // The fourth row divides by zero: the query opens, its first packet fails.
+    // Without the condition the query opens and its first packet fails (an
+    // event's refresh, that has nobody to report to).
     origem->DefinirCondicao(QString());
-    origem->AtualizaSemErro();
+    origem->Notifica(QStringLiteral("ACOES"));
     EXPECT_FALSE(origem->UltimoErro().isEmpty());
     EXPECT_EQ(dados->rowCount(), 2) << "the rows shown before stay";
     EXPECT_EQ(dados->Valor(0, 0), primeira);

@@ -20,7 +20,9 @@ namespace {
 // 2 disciplines with 4 periods of grades each.
 void SemearRede()
 {
-    Executar(QStringLiteral(
+    // Run as it is: the block's own variables are not parameters.
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    banco->ExecutarImediato(QStringLiteral(
         "EXECUTE BLOCK AS "
         "DECLARE E INTEGER; DECLARE C INTEGER; DECLARE S INTEGER; DECLARE T INTEGER; DECLARE TA INTEGER; "
         "DECLARE TC INTEGER; DECLARE A BIGINT; DECLARE I INTEGER = 0; DECLARE K INTEGER; DECLARE D1 INTEGER; "
@@ -64,6 +66,7 @@ void SemearRede()
         "    I = I + 1; "
         "  END "
         "END"));
+    banco->Confirmar();
     // The selectivity the optimizer weighs indexes by is taken when an index
     // is made (here on empty tables): take it again, as a database in use has.
     QStringList indices =
