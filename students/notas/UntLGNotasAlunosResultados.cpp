@@ -102,13 +102,18 @@ bool TLGNotasAlunos::AlunoLidoComTurma(qint64 codigoAluno, int codigoTurma)
             dados->Alunos.insert(aluno);
             dados->Disciplinas[aluno].push_back(std::move(l));
         }
+        // The class's students lead (outer join: the order is the one
+        // written), each with its grades by the key's first segment; led by
+        // the grades, the engine would read every grade of the network.
         for (TLinha& l : Consultar(QStringLiteral("SELECT N.CODIGOALUNO, N.CODIGODISCIPLINA, N.CODIGOPERIODOLETIVO, "
                                                   "N.NOTA, N.CODIGOCONCEITO, C.CONCEITO, N.FALTA FROM TABALUNO A "
-                                                  "JOIN TABNOTA N ON N.CODIGOALUNO = A.CODIGOALUNO LEFT JOIN "
+                                                  "LEFT JOIN TABNOTA N ON N.CODIGOALUNO = A.CODIGOALUNO LEFT JOIN "
                                                   "TABCONCEITO C ON C.CODIGOCONCEITO = N.CODIGOCONCEITO WHERE "
                                                   "A.CODIGOTURMA = :TURMA"),
                                    turma)
                             .Linhas) {
+            if (l.value(0).isNull())
+                continue;  // a student without grades
             const qint64 aluno = l.takeFirst().toLongLong();
             dados->Notas[aluno].push_back(std::move(l));
         }
