@@ -12,7 +12,8 @@
 //    commit to the last of them refreshed (p50, p99), refreshes lost, and
 //    refreshes failed while commits change a student's observation (a blob)
 //    back to back.
-// velkor_bench_rede [commits (200)] [students (50000)] [workstations (20)]
+// velkor_bench_rede [commits one at a time (200)] [students (50000)] [workstations (20)]
+//                   [commits back to back (1000)]
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
@@ -277,7 +278,8 @@ bool EsperarEstacoes(std::vector<TEstacao>& estacoes, const std::function<bool(c
     return false;
 }
 
-void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int commits, int quantidade)
+void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int commits, int seguidos,
+                   int quantidade)
 {
     std::vector<TEstacao> estacoes(quantidade);
     for (TEstacao& e : estacoes) {
@@ -319,7 +321,7 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
                                             [](int s, const TEstacao& e) { return s + e.Falhas; });
     // Back to back, into the refreshes: none may fail, the last must arrive.
     QString ultimoValor;
-    for (int c = 1; c <= commits; ++c) {
+    for (int c = 1; c <= seguidos; ++c) {
         ultimoValor = QStringLiteral("rajada %1").arg(c);
         observar.SetParametro("O", ultimoValor);
         observar.SetParametro("A", aluno);
@@ -333,13 +335,16 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
                                        [](int s, const TEstacao& e) { return s + e.Falhas; });
     for (TEstacao& e : estacoes) {
         e.Processo->terminate();
-        e.Processo->waitForFinished(5000);
+        if (!e.Processo->waitForFinished(5000)) {
+            e.Processo->kill();
+            e.Processo->waitForFinished(5000);
+        }
     }
     std::printf("%d estações, %d commits um a um: todas atualizadas em p50 %.1f ms, p99 %.1f ms; "
                 "atualizações perdidas %d; falhas %d\n",
                 quantidade, commits, Percentil(atrasos, 0.5), Percentil(atrasos, 0.99), perdidas, falhasAntes);
     std::printf("%d commits seguidos mudando OBSERVACAO: falhas de atualização %d; o último chegou a todas: %s\n",
-                commits, falhas - falhasAntes, chegou ? "sim" : "NÃO");
+                seguidos, falhas - falhasAntes, chegou ? "sim" : "NÃO");
 }
 
 }  // namespace
@@ -354,6 +359,9 @@ int main(int argc, char** argv)
     const int commits = argumentos.value(1, "200").toInt();
     const int alunos = argumentos.value(2, "50000").toInt();
     const int estacoes = argumentos.value(3, "20").toInt();
+    const int seguidos = argumentos.value(4, "1000").toInt();
+    // Each figure as soon as it is measured, also into a pipe.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
 
     QTemporaryDir pasta;
     const QString arquivo = pasta.path() + "/rede.fdb";
@@ -432,6 +440,6 @@ int main(int argc, char** argv)
         primeiro = grade->Valor(0, "CODIGOALUNO").toLongLong();
     }
     if (noServidor && estacoes > 0)
-        MedirEstacoes(banco, senha, primeiro, commits, estacoes);
+        MedirEstacoes(banco, senha, primeiro, commits, seguidos, estacoes);
     return 0;
 }
