@@ -1,0 +1,433 @@
+// TUICadastroTurmasExtras: the students, teachers and lessons-given pages of
+// a saved AEE or complementary class. Each change is saved at once through
+// the class logic, inside the dialog's unit of work.
+#include "UntUICadastroTurmasExtras.h"
+
+#include "ClsAulaDada.h"
+#include "ClsDisciplinaProfessor.h"
+#include "ClsListaDisciplina.h"
+#include "ClsListaPeriodoLetivo.h"
+#include "ClsMensagem.h"
+#include "ClsSerie.h"
+#include "ClsVinculoProfessorTurma.h"
+#include "EnumFuncaoProfessor.h"
+#include "EnumTiposEnumerados.h"
+#include "UntLGControleAcesso.h"
+#include "UntLGTurmas.h"
+#include "UntVelkorLog.h"
+#include "ui_UntUICadastroTurmasExtras.h"
+
+namespace {
+
+const QString kPergunta = QStringLiteral("Tem certeza que deseja %1 '%2'?");
+
+bool PermissaoTurmas(const QString& acao)
+{
+    const TLGControleAcesso* acesso = TLGControleAcesso::Instancia();
+    return acesso && acesso->TemPermissao(EnModulos::ModuloTurmas, acao);
+}
+
+QString Numero(int valor)
+{
+    return valor == 0 ? QString() : QString::number(valor);
+}
+
+int Linha(const QTreeWidget* lista)
+{
+    QTreeWidgetItem* item = lista->currentItem();
+    return item ? lista->indexOfTopLevelItem(item) : -1;
+}
+
+}  // namespace
+
+// ----- students -----
+
+void TUICadastroTurmasExtras::ListarAlunos()
+{
+    QTreeWidget* lista = m_ui->LstAlunos;
+    lista->clear();
+    int matriculados = 0;
+    const QList<TAlunoLinha> alunos = Alunos();
+    for (int i = 0; i < alunos.size(); ++i) {
+        const TAlunoLinha& a = alunos.at(i);
+        auto* item = new QTreeWidgetItem(lista, {QString::number(i + 1), QString::number(a.Codigo), a.Nome,
+                                                 a.Nascimento.Formatar(), a.Matricula.Formatar(),
+                                                 EnMovimentacaoAluno::ToStr(a.Movimento)});
+        item->setData(0, Qt::UserRole, a.Codigo);
+        if (a.Movimento == EnMovimentacaoAluno::MovimentoMatriculado)
+            ++matriculados;
+    }
+    m_ui->LblTotalAlunos->setText(QString::number(alunos.size()));
+    m_ui->LblTotalAlunosTurma->setText(QString::number(matriculados));
+}
+
+void TUICadastroTurmasExtras::BloquearAlunos()
+{
+    if (m_ui->LstAlunos->topLevelItemCount() > 0)
+        return;
+    for (QWidget* controle : {static_cast<QWidget*>(m_ui->LstAlunos), static_cast<QWidget*>(m_ui->BtnOrdenar),
+                              static_cast<QWidget*>(m_ui->BtnMoverAcima), static_cast<QWidget*>(m_ui->BtnMoverAbaixo),
+                              static_cast<QWidget*>(m_ui->BtnImprimirAlunos),
+                              static_cast<QWidget*>(m_ui->BtnVisualizarAlunos)})
+        controle->setEnabled(false);
+}
+
+void TUICadastroTurmasExtras::HabilitarAlunos()
+{
+    if (m_ui->LstAlunos->topLevelItemCount() == 0 || Visualizacao())
+        return;
+    const bool pode = PermissaoTurmas(QStringLiteral("Alunos"));
+    for (QWidget* controle : {m_ui->BtnVisualizarAlunos, m_ui->BtnImprimirAlunos, m_ui->BtnOrdenar,
+                              m_ui->BtnMoverAcima, m_ui->BtnMoverAbaixo})
+        controle->setEnabled(pode);
+}
+
+void TUICadastroTurmasExtras::MoverAlunoSelecionado(int direcao)
+{
+    QTreeWidget* lista = m_ui->LstAlunos;
+    const int linha = Linha(lista);
+    if (Visualizacao() || linha < 0 || lista->topLevelItemCount() < 2)
+        return;
+    const qint64 codigo = lista->topLevelItem(linha)->data(0, Qt::UserRole).toLongLong();
+    if (!MoverAluno(codigo, direcao))
+        return;
+    ListarAlunos();
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->data(0, Qt::UserRole).toLongLong() == codigo) {
+            lista->setCurrentItem(lista->topLevelItem(i));
+            lista->scrollToItem(lista->topLevelItem(i));
+        }
+    lista->setFocus();
+}
+
+void TUICadastroTurmasExtras::BtnVisualizarAlunosClick()
+{
+    if (Linha(m_ui->LstAlunos) < 0 || !m_ui->BtnVisualizarAlunos->isEnabled())
+        return;
+    TMensagem::Informacao(QStringLiteral("O cadastro de alunos ainda não está disponível nesta versão do sistema."));
+}
+
+void TUICadastroTurmasExtras::BtnImprimirAlunosClick()
+{
+    if (m_ui->LstAlunos->topLevelItemCount() == 0)
+        return;
+    TMensagem::Informacao(QStringLiteral("A impressão dos alunos da turma ainda não está disponível nesta versão do "
+                                         "sistema."));
+}
+
+void TUICadastroTurmasExtras::BtnOrdenarClick()
+{
+    OrdenarAlunosPorNome();
+    NumerarAlunos();
+    ListarAlunos();
+}
+
+// ----- teachers -----
+
+void TUICadastroTurmasExtras::ListarDocentes()
+{
+    TListaDisciplinasProfessores& vinculos = Vinculos();
+    vinculos.Ordena();
+    m_ui->LstDocentes->clear();
+    for (const TDisciplinaProfessor* v : vinculos)
+        new QTreeWidgetItem(m_ui->LstDocentes,
+                            {QString::number(v->CodigoDisciplina()), Numero(int(v->CodigoProfessor())),
+                             v->NomeDisciplina(), EnTipoDiario::ToStr(v->TipoDiario()), v->NomeProfessor()});
+}
+
+void TUICadastroTurmasExtras::ListarOutrosProfissionais()
+{
+    m_ui->LstOutrosProfissionais->clear();
+    for (const TVinculoProfessorTurma* v : Profissionais())
+        new QTreeWidgetItem(m_ui->LstOutrosProfissionais,
+                            {EnFuncaoProfessor::ToStr(v->FuncaoProfessor()), v->NomeProfessor()});
+}
+
+void TUICadastroTurmasExtras::BloquearProfessores()
+{
+    for (QWidget* controle : {static_cast<QWidget*>(m_ui->BtnAlterarDiscProfessor),
+                              static_cast<QWidget*>(m_ui->BtnExcluirDiscProfessor),
+                              static_cast<QWidget*>(m_ui->LstOutrosProfissionais),
+                              static_cast<QWidget*>(m_ui->BtnIncluirProfissional),
+                              static_cast<QWidget*>(m_ui->BtnExcluirProfissional)})
+        controle->setEnabled(false);
+    m_ui->BtnVisualizarDiscProfessor->setEnabled(Visualizacao());
+}
+
+void TUICadastroTurmasExtras::HabilitarProfessores()
+{
+    if (Acao() != EnAcao::Alteracao)
+        return;
+    if (!PermissaoTurmas(QStringLiteral("Professores"))) {
+        BloquearProfessores();
+        return;
+    }
+    for (QWidget* controle : {static_cast<QWidget*>(m_ui->BtnAlterarDiscProfessor),
+                              static_cast<QWidget*>(m_ui->BtnVisualizarDiscProfessor),
+                              static_cast<QWidget*>(m_ui->BtnExcluirDiscProfessor),
+                              static_cast<QWidget*>(m_ui->LstOutrosProfissionais),
+                              static_cast<QWidget*>(m_ui->BtnIncluirProfissional),
+                              static_cast<QWidget*>(m_ui->BtnExcluirProfissional)})
+        controle->setEnabled(true);
+}
+
+TDisciplinaProfessor* TUICadastroTurmasExtras::VinculoSelecionado() const
+{
+    const QTreeWidgetItem* item = m_ui->LstDocentes->currentItem();
+    return item ? Vinculos().PorCodigoDisciplina(item->text(0).toInt()) : nullptr;
+}
+
+void TUICadastroTurmasExtras::BtnAlterarDiscProfessorClick()
+{
+    TDisciplinaProfessor* vinculo = VinculoSelecionado();
+    if (!m_ui->BtnAlterarDiscProfessor->isEnabled() || !vinculo)
+        return;
+    // The window saves the class's links: what was typed goes with them.
+    ControlesParaEntidade();
+    AbrirVinculo(Acao(), vinculo);
+    ListarDocentes();
+}
+
+void TUICadastroTurmasExtras::BtnVisualizarDiscProfessorClick()
+{
+    if (TDisciplinaProfessor* vinculo = VinculoSelecionado(); vinculo && m_ui->BtnVisualizarDiscProfessor->isEnabled())
+        AbrirVinculo(EnAcao::Visualizacao, vinculo);
+}
+
+void TUICadastroTurmasExtras::BtnExcluirDiscProfessorClick()
+{
+    TDisciplinaProfessor* vinculo = VinculoSelecionado();
+    if (!m_ui->BtnExcluirDiscProfessor->isEnabled() || !vinculo || vinculo->CodigoProfessor() <= 0)
+        return;
+    if (vinculo->TipoDiario() == EnTipoDiario::TipoDiarioConjunta) {
+        TMensagem::Aviso(QStringLiteral("Não é possível excluir o vínculo do professor de uma disciplina \"Conjunta\". "
+                                        "Selecione a disciplina \"Principal\" da turma para realizar as alterações."));
+        return;
+    }
+    if (!TMensagem::Confirmacao(QStringLiteral("Tem certeza que deseja remover o professor da disciplina selecionada?"),
+                                Dialogos::BotaoNao))
+        return;
+    if (RemoverProfessor(*vinculo))
+        ListarDocentes();
+}
+
+void TUICadastroTurmasExtras::BtnIncluirProfissionalClick()
+{
+    if (!m_ui->BtnIncluirProfissional->isEnabled())
+        return;
+    AbrirProfissional();
+    ListarOutrosProfissionais();
+}
+
+void TUICadastroTurmasExtras::BtnExcluirProfissionalClick()
+{
+    const int linha = Linha(m_ui->LstOutrosProfissionais);
+    if (!m_ui->BtnExcluirProfissional->isEnabled() || linha < 0 || linha >= Profissionais().Quantidade())
+        return;
+    TVinculoProfessorTurma* vinculo = Profissionais().Item(linha);
+    if (!TMensagem::Confirmacao(kPergunta.arg(QStringLiteral("remover da turma o professor"), vinculo->NomeProfessor()),
+                                Dialogos::BotaoNao))
+        return;
+    if (ExcluirProfissional(*vinculo)) {
+        Profissionais().Remover(vinculo);
+        ListarOutrosProfissionais();
+    }
+}
+
+// ----- lessons given -----
+
+void TUICadastroTurmasExtras::AtualizarTituloAulasDadas()
+{
+    const bool moduloI = m_serie && m_serie->Modulo() == TiposEnumerados::ModuloI;
+    m_ui->LblTituloAulasDadas->setText(moduloI ? QStringLiteral("Aulas dadas na turma por dias letivos")
+                                               : QStringLiteral("Aulas dadas na turma por carga horária"));
+}
+
+void TUICadastroTurmasExtras::ListarAulasDadas()
+{
+    QTreeWidget* lista = m_ui->LstAulasDadas;
+    lista->clear();
+    QStringList titulos{QStringLiteral("Código disciplina"), QStringLiteral("Disciplinas")};
+    const bool salva = CodigoTurma() > 0;
+    if (salva && (!m_periodosNormais || m_periodosNormais->Vazia())) {
+        CopiarPeriodos();
+        m_periodosNormais = PeriodosTurma().FiltraPorTipo(EnTipoPeriodoLetivo::Normal);
+    }
+    const TListaPeriodosLetivos* periodos = salva ? m_periodosNormais.get() : nullptr;
+    const bool comColunas = periodos && !Vinculos().Vazia();
+    if (comColunas)
+        for (const TPeriodoLetivo* p : *periodos)
+            titulos << p->Nome();
+    titulos << QStringLiteral("Total");
+    lista->setColumnCount(int(titulos.size()));
+    lista->setHeaderLabels(titulos);
+    lista->setColumnWidth(0, 0);
+    lista->setColumnHidden(0, true);
+    lista->setColumnWidth(1, 160);
+    for (int c = 2; c < titulos.size(); ++c)
+        lista->setColumnWidth(c, c == titulos.size() - 1 ? 60 : 85);
+    int soma = 0;
+    if (salva) {
+        Vinculos().Ordena();
+        for (const TDisciplinaProfessor* v : Vinculos()) {
+            QStringList linha{QString::number(v->CodigoDisciplina()), v->NomeDisciplina()};
+            if (comColunas)
+                for (const TPeriodoLetivo* p : *periodos) {
+                    const TAulaDada* aula = Aulas().PorDisciplinaPeriodo(p->Codigo(), v->CodigoDisciplina());
+                    const bool excluida = aula && aula->Acao() == EnAcoes{EnAcao::Exclusao};
+                    linha << Numero(aula && !excluida ? aula->AulasDadas() : 0);
+                }
+            linha << Numero(v->Aulas());
+            soma += v->Aulas();
+            new QTreeWidgetItem(lista, linha);
+        }
+    }
+    ExibirCargaHoraria(soma);
+}
+
+void TUICadastroTurmasExtras::ExibirCargaHoraria(int soma)
+{
+    const int total = CargaHoraria(m_serie.get(), soma);
+    m_ui->LblTotalCargaHoraria->setText(QString::number(total));
+    TDados dados = LerDados();
+    dados.CargaHoraria = total;
+    GravarDados(dados);
+}
+
+void TUICadastroTurmasExtras::HabilitarAulas()
+{
+    if (Acao() != EnAcao::Alteracao)
+        return;
+    const bool pode = PermissaoTurmas(QStringLiteral("Aulas dadas"));
+    for (QWidget* controle : {m_ui->BtnAlterarAulas, m_ui->BtnExcluirAulas, m_ui->BtnRestaurarAulas})
+        controle->setEnabled(pode);
+}
+
+void TUICadastroTurmasExtras::AplicarAulasDadas()
+{
+    if (Vinculos().Vazia())
+        return;
+    const QString lancar = QStringLiteral("lançar as aulas dadas da turma");
+    if (!SalvarAulas()) {
+        TMensagem::FalhaAoSalvar(lancar);
+        return;
+    }
+    for (TDisciplinaProfessor* v : Vinculos()) {
+        v->SetAulas(Aulas().TotalDisciplina(v->CodigoDisciplina()));
+        if (!SalvarVinculo(*v)) {
+            TMensagem::FalhaAoSalvar(lancar);
+            return;
+        }
+    }
+    ExibirCargaHoraria(Aulas().Total());
+    VelkorLog::Registra(QStringLiteral("APLICAÇÃO DAS AULAS DADAS NO REGISTRO N° %1").arg(CodigoTurma()) + TipoTurmaLog());
+}
+
+void TUICadastroTurmasExtras::BtnAlterarAulasClick()
+{
+    const QTreeWidgetItem* item = m_ui->LstAulasDadas->currentItem();
+    if (!m_ui->BtnAlterarAulas->isEnabled() || !item)
+        return;
+    const int codigo = item->text(0).toInt();
+    TDisciplina* disciplina = Disciplinas().DisciplinaPorCodigo(codigo);
+    // A link whose discipline the class did not read still gets its lessons.
+    TDisciplina avulsa;
+    if (!disciplina) {
+        avulsa.SetCodigo(codigo);
+        avulsa.SetNome(item->text(1));
+        disciplina = &avulsa;
+    }
+    AbrirAulas(disciplina);
+    AplicarAulasDadas();
+    ListarAulasDadas();
+}
+
+void TUICadastroTurmasExtras::BtnExcluirAulasClick()
+{
+    const QTreeWidgetItem* item = m_ui->LstAulasDadas->currentItem();
+    if (!m_ui->BtnExcluirAulas->isEnabled() || !item)
+        return;
+    if (!TMensagem::Confirmacao(kPergunta.arg(QStringLiteral("remover as aulas dadas da disciplina"), item->text(1)),
+                                Dialogos::BotaoNao))
+        return;
+    const int codigo = item->text(0).toInt();
+    for (TAulaDada* aula : Aulas())
+        if (aula->CodigoDisciplina() == codigo && aula->AulasDadas() != 0 && m_periodosNormais &&
+            m_periodosNormais->PeriodoPorCodigo(aula->CodigoPeriodoLetivo())) {
+            aula->SetAulasDadas(0);
+            aula->SetAcao(EnAcoes{EnAcao::Alteracao});
+        }
+    AplicarAulasDadas();
+    ListarAulasDadas();
+}
+
+void TUICadastroTurmasExtras::BtnRestaurarAulasClick()
+{
+    if (!m_ui->BtnRestaurarAulas->isEnabled() || !m_serie || Disciplinas().Vazia() || !m_periodosNormais ||
+        m_periodosNormais->Vazia())
+        return;
+    Disciplinas().Limpar();
+    RecarregarDisciplinas();
+    for (TDisciplina* d : Disciplinas())
+        d->SetMarcada(false);
+    for (TPeriodoLetivo* p : *m_serie->ListaPeriodosLetivos())
+        p->SetSelecionado(false);
+    if (!AbrirRestauracao())
+        return;
+    const std::unique_ptr<TListaPeriodosLetivos> periodos = m_serie->ListaPeriodosLetivos()->FiltraMarcados();
+    const std::unique_ptr<TListaDisciplina> disciplinas = Disciplinas().FiltraMarcadas();
+    const bool moduloI = m_serie->Modulo() == TiposEnumerados::ModuloI;
+    const int normais = m_periodosNormais->Quantidade();
+    const int marcados = periodos ? periodos->Quantidade() : 0;
+    for (int j = 0; disciplinas && j < disciplinas->Quantidade(); ++j) {
+        const TDisciplina* d = disciplinas->Item(j);
+        // By workload: a whole share per period, the last marked one taking the rest.
+        const int parcela = normais > 0 ? d->CargaHoraria() / normais : 0;
+        for (int i = 0; i < marcados; ++i) {
+            const TPeriodoLetivo* p = periodos->Item(i);
+            TAulaDada* aula = Aulas().PorDisciplinaPeriodo(p->Codigo(), d->Codigo());
+            if (!aula) {
+                auto nova = std::make_unique<TAulaDada>();
+                nova->SetCodigoTurma(CodigoTurma());
+                nova->SetCodigoPeriodoLetivo(p->Codigo());
+                nova->SetCodigoDisciplina(d->Codigo());
+                nova->SetAcao(EnAcoes{EnAcao::Inclusao});
+                aula = Aulas().Adiciona(std::move(nova));
+            }
+            const int aulas = moduloI            ? p->DiasLetivos()
+                              : i == marcados - 1 ? d->CargaHoraria() - parcela * (normais - 1)
+                                                  : parcela;
+            if (aulas != aula->AulasDadas()) {
+                aula->SetAulasDadas(aulas);
+                aula->SetAcao(EnAcoes{EnAcao::Alteracao});
+            }
+        }
+        if (TDisciplinaProfessor* vinculo = Vinculos().PorCodigoDisciplina(d->Codigo()))
+            vinculo->SetAulas(Aulas().TotalDisciplina(d->Codigo()));
+    }
+    AplicarAulasDadas();
+    ListarAulasDadas();
+}
+
+void TUICadastroTurmasExtras::ReconfigurarDisciplinas()
+{
+    if (!m_serie)
+        return;
+    m_logica.ReconfigurarDisciplinaTurma(m_serie.get(), Vinculos(), Aulas());
+    SalvarVinculos();
+    Vinculos().Limpar();
+    Disciplinas().Limpar();
+    Aulas().Limpar();
+    RecarregarVinculos();
+    RecarregarDisciplinas();
+    RecarregarAulas();
+}
+
+void TUICadastroTurmasExtras::BtnReconfigurarClick()
+{
+    if (!m_ui->BtnReconfigurar->isEnabled() || CodigoTurma() <= 0)
+        return;
+    ReconfigurarDisciplinas();
+    ListarDocentes();
+    ListarAulasDadas();
+}
