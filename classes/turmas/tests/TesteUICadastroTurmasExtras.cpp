@@ -251,6 +251,19 @@ TEST_F(CadastroTurmasExtras, AEEVagasVaziasSaoZeroEFalhaDizOMotivo)
                   .toInt(),
               0);
 
+    // A check the database cannot answer (a name longer than the column) is
+    // an unexpected error with its reason, not a silent refusal.
+    Dialogos::LimparExibidos();
+    EXPECT_FALSE(Abrir<TUICadastroTurmasAEE>(turma, [](TUICadastroTurmasAEE* d) {
+        Controle<QLineEdit>(d, "EdtTurma")->setText(QString(70, QLatin1Char('A')));
+        Clicar(d, "BtnSalvar");
+        return d->result();
+    }));
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao tentar salvar a turma")) << Mensagens()[0].toStdString();
+    EXPECT_TRUE(Mensagens()[0].contains("Descrição do erro: ") && !Mensagens()[0].endsWith("Descrição do erro: "))
+        << Mensagens()[0].toStdString();
+
     // A save the database refuses: the box names the reason, the dialog
     // closes cancelled and nothing is kept.
     TDatabaseAccess::Instancia()->Database()->ExecutarImediato(
