@@ -5,10 +5,10 @@
 #include "ClsDisciplinaProfessor.h"
 #include "ClsEscola.h"
 #include "ClsSerie.h"
-#include "EnumTiposEnumerados.h"
 #include "EnumTurno.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGTurmas.h"
+#include "UntPaginasTurmas.h"
 #include "ui_UntUICadastroTurmasExtras.h"
 
 #include <QKeyEvent>
@@ -36,16 +36,7 @@ TUICadastroTurmasExtras::TUICadastroTurmasExtras(TLGTurmas& logica, EnAcao::Valo
     connect(m_ui->EdtTurma, &QLineEdit::textEdited, this, [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->EdtTurma); });
     m_ui->EdtTurma->setMaxLength(80);
     m_ui->EdtVagas->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), this));
-    // Capitals, no apostrophe, at most 1000 characters.
-    connect(m_ui->MemObservacao, &QPlainTextEdit::textChanged, this, [this] {
-        const QString texto = m_ui->MemObservacao->toPlainText();
-        const QString limpo = texto.toUpper().remove(QLatin1Char('\'')).left(1000);
-        if (limpo != texto) {
-            const QSignalBlocker bloqueio(m_ui->MemObservacao);
-            m_ui->MemObservacao->setPlainText(limpo);
-            m_ui->MemObservacao->moveCursor(QTextCursor::End);
-        }
-    });
+    PaginasTurmas::LimitarObservacao(m_ui->MemObservacao);
     LiberarNaVisualizacao({m_ui->BtnVisualizarAlunos, m_ui->BtnVisualizarDiscProfessor, m_ui->BtnImprimirAlunos,
                            m_ui->BtnVisualizarAtividadeComplementar});
 
@@ -120,13 +111,6 @@ TUICadastroTurmasExtras::TUICadastroTurmasExtras(TLGTurmas& logica, EnAcao::Valo
 
 TUICadastroTurmasExtras::~TUICadastroTurmasExtras() = default;
 
-int TUICadastroTurmasExtras::CargaHoraria(const TSerie* serie, int soma)
-{
-    if (serie && serie->Modulo() == TiposEnumerados::ModuloI)
-        return int(soma * serie->AulasDia());
-    return soma;
-}
-
 // ----- showing -----
 
 void TUICadastroTurmasExtras::Inicializar()
@@ -137,16 +121,8 @@ void TUICadastroTurmasExtras::Inicializar()
     m_mediacao = dados.Mediacao;
     m_local = dados.Local;
     m_ui->CboTurno->addItems(EnTurno::Lista());
-    QStringList horas{QString()};
-    for (int h = 0; h < 24; ++h)
-        horas << QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0'));
-    QStringList minutos{QString()};
-    for (int m = 0; m < 60; m += 5)
-        minutos << QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-    for (QComboBox* combo : {m_ui->CboHoraInicial, m_ui->CboHoraFinal})
-        combo->addItems(horas);
-    for (QComboBox* combo : {m_ui->CboMinutoInicial, m_ui->CboMinutoFinal})
-        combo->addItems(minutos);
+    PaginasTurmas::PreencherHorarios(m_ui->CboHoraInicial, m_ui->CboMinutoInicial, m_ui->CboHoraFinal,
+                                     m_ui->CboMinutoFinal);
     m_ui->CboTipoMediacao->addItems(EnTipoMediacao::ListaPresencial());
     m_ui->CboLocalDiferenciado->addItems(EnLocalDiferenciadoTurma::Lista());
     for (QComboBox* combo : {m_ui->CboTurno, m_ui->CboHoraInicial, m_ui->CboMinutoInicial, m_ui->CboHoraFinal,

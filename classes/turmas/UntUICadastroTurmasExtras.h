@@ -40,10 +40,6 @@ class TUICadastroTurmasExtras : public TUICadastro {
 public:
     ~TUICadastroTurmasExtras() override;
 
-    // The number the lessons page shows (and the class keeps) for a sum of
-    // lessons: times the lessons per day for a series of module "I".
-    static int CargaHoraria(const TSerie* serie, int soma);
-
     // The fields of the general and census pages, as the class holds them.
     struct TDados {
         int CodigoEscola = 0;

@@ -10,10 +10,10 @@
 #include "ClsMensagem.h"
 #include "ClsSerie.h"
 #include "ClsVinculoProfessorTurma.h"
-#include "EnumFuncaoProfessor.h"
-#include "EnumTiposEnumerados.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGTurmas.h"
+#include "UntPaginasTurmas.h"
+#include "UntUICadastroTurmas.h"
 #include "UntVelkorLog.h"
 #include "ui_UntUICadastroTurmasExtras.h"
 
@@ -25,11 +25,6 @@ bool PermissaoTurmas(const QString& acao)
 {
     const TLGControleAcesso* acesso = TLGControleAcesso::Instancia();
     return acesso && acesso->TemPermissao(EnModulos::ModuloTurmas, acao);
-}
-
-QString Numero(int valor)
-{
-    return valor == 0 ? QString() : QString::number(valor);
 }
 
 int Linha(const QTreeWidget* lista)
@@ -126,21 +121,12 @@ void TUICadastroTurmasExtras::BtnOrdenarClick()
 
 void TUICadastroTurmasExtras::ListarDocentes()
 {
-    TListaDisciplinasProfessores& vinculos = Vinculos();
-    vinculos.Ordena();
-    m_ui->LstDocentes->clear();
-    for (const TDisciplinaProfessor* v : vinculos)
-        new QTreeWidgetItem(m_ui->LstDocentes,
-                            {QString::number(v->CodigoDisciplina()), Numero(int(v->CodigoProfessor())),
-                             v->NomeDisciplina(), EnTipoDiario::ToStr(v->TipoDiario()), v->NomeProfessor()});
+    PaginasTurmas::ListarDocentes(m_ui->LstDocentes, Vinculos());
 }
 
 void TUICadastroTurmasExtras::ListarOutrosProfissionais()
 {
-    m_ui->LstOutrosProfissionais->clear();
-    for (const TVinculoProfessorTurma* v : Profissionais())
-        new QTreeWidgetItem(m_ui->LstOutrosProfissionais,
-                            {EnFuncaoProfessor::ToStr(v->FuncaoProfessor()), v->NomeProfessor()});
+    PaginasTurmas::ListarOutrosProfissionais(m_ui->LstOutrosProfissionais, Profissionais());
 }
 
 void TUICadastroTurmasExtras::BloquearProfessores()
@@ -238,56 +224,23 @@ void TUICadastroTurmasExtras::BtnExcluirProfissionalClick()
 
 void TUICadastroTurmasExtras::AtualizarTituloAulasDadas()
 {
-    const bool moduloI = m_serie && m_serie->Modulo() == TiposEnumerados::ModuloI;
-    m_ui->LblTituloAulasDadas->setText(moduloI ? QStringLiteral("Aulas dadas na turma por dias letivos")
-                                               : QStringLiteral("Aulas dadas na turma por carga horária"));
+    m_ui->LblTituloAulasDadas->setText(PaginasTurmas::TituloAulasDadas(m_serie.get()));
 }
 
 void TUICadastroTurmasExtras::ListarAulasDadas()
 {
-    QTreeWidget* lista = m_ui->LstAulasDadas;
-    lista->clear();
-    QStringList titulos{QStringLiteral("Código disciplina"), QStringLiteral("Disciplinas")};
     const bool salva = CodigoTurma() > 0;
     if (salva && (!m_periodosNormais || m_periodosNormais->Vazia())) {
         CopiarPeriodos();
         m_periodosNormais = PeriodosTurma().FiltraPorTipo(EnTipoPeriodoLetivo::Normal);
     }
-    const TListaPeriodosLetivos* periodos = salva ? m_periodosNormais.get() : nullptr;
-    const bool comColunas = periodos && !Vinculos().Vazia();
-    if (comColunas)
-        for (const TPeriodoLetivo* p : *periodos)
-            titulos << p->Nome();
-    titulos << QStringLiteral("Total");
-    lista->setColumnCount(int(titulos.size()));
-    lista->setHeaderLabels(titulos);
-    lista->setColumnWidth(0, 0);
-    lista->setColumnHidden(0, true);
-    lista->setColumnWidth(1, 160);
-    for (int c = 2; c < titulos.size(); ++c)
-        lista->setColumnWidth(c, c == titulos.size() - 1 ? 60 : 85);
-    int soma = 0;
-    if (salva) {
-        Vinculos().Ordena();
-        for (const TDisciplinaProfessor* v : Vinculos()) {
-            QStringList linha{QString::number(v->CodigoDisciplina()), v->NomeDisciplina()};
-            if (comColunas)
-                for (const TPeriodoLetivo* p : *periodos) {
-                    const TAulaDada* aula = Aulas().PorDisciplinaPeriodo(p->Codigo(), v->CodigoDisciplina());
-                    const bool excluida = aula && aula->Acao() == EnAcoes{EnAcao::Exclusao};
-                    linha << Numero(aula && !excluida ? aula->AulasDadas() : 0);
-                }
-            linha << Numero(v->Aulas());
-            soma += v->Aulas();
-            new QTreeWidgetItem(lista, linha);
-        }
-    }
-    ExibirCargaHoraria(soma);
+    ExibirCargaHoraria(
+        PaginasTurmas::ListarAulasDadas(m_ui->LstAulasDadas, salva, Vinculos(), Aulas(), m_periodosNormais.get()));
 }
 
 void TUICadastroTurmasExtras::ExibirCargaHoraria(int soma)
 {
-    const int total = CargaHoraria(m_serie.get(), soma);
+    const int total = TUICadastroTurmas::TotalCargaHoraria(m_serie.get(), soma);
     m_ui->LblTotalCargaHoraria->setText(QString::number(total));
     TDados dados = LerDados();
     dados.CargaHoraria = total;
@@ -350,13 +303,7 @@ void TUICadastroTurmasExtras::BtnExcluirAulasClick()
     if (!TMensagem::Confirmacao(kPergunta.arg(QStringLiteral("remover as aulas dadas da disciplina"), item->text(1)),
                                 Dialogos::BotaoNao))
         return;
-    const int codigo = item->text(0).toInt();
-    for (TAulaDada* aula : Aulas())
-        if (aula->CodigoDisciplina() == codigo && aula->AulasDadas() != 0 && m_periodosNormais &&
-            m_periodosNormais->PeriodoPorCodigo(aula->CodigoPeriodoLetivo())) {
-            aula->SetAulasDadas(0);
-            aula->SetAcao(EnAcoes{EnAcao::Alteracao});
-        }
+    PaginasTurmas::ZerarAulasDisciplina(Aulas(), item->text(0).toInt(), m_periodosNormais.get());
     AplicarAulasDadas();
     ListarAulasDadas();
 }
@@ -376,35 +323,8 @@ void TUICadastroTurmasExtras::BtnRestaurarAulasClick()
         return;
     const std::unique_ptr<TListaPeriodosLetivos> periodos = m_serie->ListaPeriodosLetivos()->FiltraMarcados();
     const std::unique_ptr<TListaDisciplina> disciplinas = Disciplinas().FiltraMarcadas();
-    const bool moduloI = m_serie->Modulo() == TiposEnumerados::ModuloI;
-    const int normais = m_periodosNormais->Quantidade();
-    const int marcados = periodos ? periodos->Quantidade() : 0;
-    for (int j = 0; disciplinas && j < disciplinas->Quantidade(); ++j) {
-        const TDisciplina* d = disciplinas->Item(j);
-        // By workload: a whole share per period, the last marked one taking the rest.
-        const int parcela = normais > 0 ? d->CargaHoraria() / normais : 0;
-        for (int i = 0; i < marcados; ++i) {
-            const TPeriodoLetivo* p = periodos->Item(i);
-            TAulaDada* aula = Aulas().PorDisciplinaPeriodo(p->Codigo(), d->Codigo());
-            if (!aula) {
-                auto nova = std::make_unique<TAulaDada>();
-                nova->SetCodigoTurma(CodigoTurma());
-                nova->SetCodigoPeriodoLetivo(p->Codigo());
-                nova->SetCodigoDisciplina(d->Codigo());
-                nova->SetAcao(EnAcoes{EnAcao::Inclusao});
-                aula = Aulas().Adiciona(std::move(nova));
-            }
-            const int aulas = moduloI            ? p->DiasLetivos()
-                              : i == marcados - 1 ? d->CargaHoraria() - parcela * (normais - 1)
-                                                  : parcela;
-            if (aulas != aula->AulasDadas()) {
-                aula->SetAulasDadas(aulas);
-                aula->SetAcao(EnAcoes{EnAcao::Alteracao});
-            }
-        }
-        if (TDisciplinaProfessor* vinculo = Vinculos().PorCodigoDisciplina(d->Codigo()))
-            vinculo->SetAulas(Aulas().TotalDisciplina(d->Codigo()));
-    }
+    PaginasTurmas::RestaurarAulas(*m_serie, periodos.get(), disciplinas.get(), m_periodosNormais->Quantidade(),
+                                  CodigoTurma(), Aulas(), Vinculos());
     AplicarAulasDadas();
     ListarAulasDadas();
 }

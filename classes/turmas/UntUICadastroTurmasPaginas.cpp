@@ -15,6 +15,7 @@
 #include "EnumTiposEnumerados.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGTurmas.h"
+#include "UntPaginasTurmas.h"
 #include "UntVelkorLog.h"
 #include "ui_UntUICadastroTurmas.h"
 
@@ -35,12 +36,6 @@ bool Permissao(EnModulos::Valores modulo, const QString& acao)
 bool PermissaoTurmas(const QString& acao)
 {
     return Permissao(EnModulos::ModuloTurmas, acao);
-}
-
-// The number shown in a cell: empty for 0.
-QString Numero(int valor)
-{
-    return valor == 0 ? QString() : QString::number(valor);
 }
 
 int Linha(const QTreeWidget* lista)
@@ -215,21 +210,12 @@ void TUICadastroTurmas::HabilitarProfessores()
 
 void TUICadastroTurmas::PreencherDocentes()
 {
-    TListaDisciplinasProfessores* vinculos = m_turma.DisciplinasProfessores();
-    vinculos->Ordena();
-    m_ui->LstDocentes->clear();
-    for (const TDisciplinaProfessor* v : *vinculos)
-        new QTreeWidgetItem(m_ui->LstDocentes,
-                            {QString::number(v->CodigoDisciplina()), Numero(int(v->CodigoProfessor())),
-                             v->NomeDisciplina(), EnTipoDiario::ToStr(v->TipoDiario()), v->NomeProfessor()});
+    PaginasTurmas::ListarDocentes(m_ui->LstDocentes, *m_turma.DisciplinasProfessores());
 }
 
 void TUICadastroTurmas::PreencherOutrosProfissionais()
 {
-    m_ui->LstOutrosProfissionais->clear();
-    for (const TVinculoProfessorTurma* v : *m_turma.Professores())
-        new QTreeWidgetItem(m_ui->LstOutrosProfissionais,
-                            {EnFuncaoProfessor::ToStr(v->FuncaoProfessor()), v->NomeProfessor()});
+    PaginasTurmas::ListarOutrosProfissionais(m_ui->LstOutrosProfissionais, *m_turma.Professores());
 }
 
 TDisciplinaProfessor* TUICadastroTurmas::VinculoSelecionado() const
@@ -302,44 +288,15 @@ void TUICadastroTurmas::BtnExcluirProfissionalClick()
 
 void TUICadastroTurmas::MontarAulasDadas()
 {
-    const bool moduloI = m_serie && m_serie->Modulo() == TiposEnumerados::ModuloI;
-    m_ui->LblTituloAulasDadas->setText(moduloI ? QStringLiteral("Aulas dadas na turma por dias letivos")
-                                               : QStringLiteral("Aulas dadas na turma por carga horária"));
-    QTreeWidget* lista = m_ui->LstAulasDadas;
-    lista->clear();
-    QStringList titulos{QStringLiteral("Código disciplina"), QStringLiteral("Disciplinas")};
+    m_ui->LblTituloAulasDadas->setText(PaginasTurmas::TituloAulasDadas(m_serie.get()));
     if (m_turma.Codigo() > 0 && (!m_periodosNormais || m_periodosNormais->Vazia())) {
         if (m_turma.PeriodosLetivos()->Vazia())
             m_logica.RecuperarPeriodosLetivosTurma(&m_turma);
         m_periodosNormais = m_turma.PeriodosLetivos()->FiltraPorTipo(EnTipoPeriodoLetivo::Normal);
     }
-    const TListaPeriodosLetivos* periodos = m_turma.Codigo() > 0 ? m_periodosNormais.get() : nullptr;
-    const bool comColunas = periodos && !periodos->Vazia() && !m_turma.DisciplinasProfessores()->Vazia();
-    if (comColunas)
-        for (const TPeriodoLetivo* p : *periodos)
-            titulos << p->Nome();
-    titulos << QStringLiteral("Total");
-    lista->setColumnCount(int(titulos.size()));
-    lista->setHeaderLabels(titulos);
-    lista->setColumnWidth(0, 0);
-    lista->setColumnHidden(0, true);
-    lista->setColumnWidth(1, 160);
-    int soma = 0;
-    if (m_turma.Codigo() > 0) {
-        m_turma.DisciplinasProfessores()->Ordena();
-        for (const TDisciplinaProfessor* v : *m_turma.DisciplinasProfessores()) {
-            QStringList linha{QString::number(v->CodigoDisciplina()), v->NomeDisciplina()};
-            if (comColunas)
-                for (const TPeriodoLetivo* p : *periodos) {
-                    const TAulaDada* aula = m_turma.AulasDadas()->PorDisciplinaPeriodo(p->Codigo(), v->CodigoDisciplina());
-                    const bool excluida = aula && aula->Acao() == EnAcoes{EnAcao::Exclusao};
-                    linha << Numero(aula && !excluida ? aula->AulasDadas() : 0);
-                }
-            linha << Numero(v->Aulas());
-            soma += v->Aulas();
-            new QTreeWidgetItem(lista, linha);
-        }
-    }
+    const int soma = PaginasTurmas::ListarAulasDadas(m_ui->LstAulasDadas, m_turma.Codigo() > 0,
+                                                     *m_turma.DisciplinasProfessores(), *m_turma.AulasDadas(),
+                                                     m_periodosNormais.get());
     const int total = TotalCargaHoraria(m_serie.get(), soma);
     m_ui->LblTotalCargaHoraria->setText(QString::number(total));
     m_turma.SetCargaHoraria(total);
@@ -381,13 +338,7 @@ void TUICadastroTurmas::BtnExcluirAulasClick()
     if (!TMensagem::Confirmacao(kPergunta.arg(QStringLiteral("remover as aulas dadas da disciplina"), item->text(1)),
                                 Dialogos::BotaoNao))
         return;
-    const int codigo = item->text(0).toInt();
-    for (TAulaDada* aula : *m_turma.AulasDadas())
-        if (aula->CodigoDisciplina() == codigo && aula->AulasDadas() != 0 && m_periodosNormais &&
-            m_periodosNormais->PeriodoPorCodigo(aula->CodigoPeriodoLetivo())) {
-            aula->SetAulasDadas(0);
-            aula->SetAcao(EnAcoes{EnAcao::Alteracao});
-        }
+    PaginasTurmas::ZerarAulasDisciplina(*m_turma.AulasDadas(), item->text(0).toInt(), m_periodosNormais.get());
     AplicarAulasDadas();
     MontarAulasDadas();
 }
@@ -407,31 +358,8 @@ void TUICadastroTurmas::BtnRestaurarAulasClick()
         return;
     const std::unique_ptr<TListaPeriodosLetivos> periodos = m_serie->ListaPeriodosLetivos()->FiltraMarcados();
     const std::unique_ptr<TListaDisciplina> disciplinas = m_turma.Disciplinas()->FiltraMarcadas();
-    const bool moduloI = m_serie->Modulo() == TiposEnumerados::ModuloI;
-    const int normais = m_periodosNormais->Quantidade();
-    const int marcados = periodos ? periodos->Quantidade() : 0;
-    for (int j = 0; disciplinas && j < disciplinas->Quantidade(); ++j) {
-        const TDisciplina* d = disciplinas->Item(j);
-        for (int i = 0; i < marcados; ++i) {
-            const TPeriodoLetivo* p = periodos->Item(i);
-            TAulaDada* aula = m_turma.AulasDadas()->PorDisciplinaPeriodo(p->Codigo(), d->Codigo());
-            if (!aula) {
-                auto nova = std::make_unique<TAulaDada>();
-                nova->SetCodigoTurma(m_turma.Codigo());
-                nova->SetCodigoPeriodoLetivo(p->Codigo());
-                nova->SetCodigoDisciplina(d->Codigo());
-                nova->SetAcao(EnAcoes{EnAcao::Inclusao});
-                aula = m_turma.AulasDadas()->Adiciona(std::move(nova));
-            }
-            const int aulas = moduloI ? p->DiasLetivos() : ParcelaCargaHoraria(d->CargaHoraria(), normais, i == marcados - 1);
-            if (aulas != aula->AulasDadas()) {
-                aula->SetAulasDadas(aulas);
-                aula->SetAcao(EnAcoes{EnAcao::Alteracao});
-            }
-        }
-        if (TDisciplinaProfessor* vinculo = m_turma.DisciplinasProfessores()->PorCodigoDisciplina(d->Codigo()))
-            vinculo->SetAulas(m_turma.AulasDadas()->TotalDisciplina(d->Codigo()));
-    }
+    PaginasTurmas::RestaurarAulas(*m_serie, periodos.get(), disciplinas.get(), m_periodosNormais->Quantidade(),
+                                  m_turma.Codigo(), *m_turma.AulasDadas(), *m_turma.DisciplinasProfessores());
     AplicarAulasDadas();
     MontarAulasDadas();
 }
