@@ -4,6 +4,7 @@
 #include "ClsDisciplinaProfessor.h"
 #include "ClsListaDisciplina.h"
 #include "ClsListaPeriodoLetivo.h"
+#include "ClsMensagem.h"
 #include "ClsSerie.h"
 #include "ClsVinculoProfessorTurma.h"
 #include "EnumFuncaoProfessor.h"
@@ -11,6 +12,8 @@
 #include "UntUICadastroTurmas.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
@@ -149,6 +152,50 @@ void RestaurarAulas(const TSerie& serie, const TListaPeriodosLetivos* marcados, 
         if (TDisciplinaProfessor* vinculo = vinculos.PorCodigoDisciplina(d->Codigo()))
             vinculo->SetAulas(aulas.TotalDisciplina(d->Codigo()));
     }
+}
+
+bool ConfirmarRemocaoProfessor(const TDisciplinaProfessor& vinculo)
+{
+    if (vinculo.TipoDiario() == EnTipoDiario::TipoDiarioConjunta) {
+        TMensagem::Aviso(QStringLiteral("Não é possível excluir o vínculo do professor de uma disciplina \"Conjunta\". "
+                                        "Selecione a disciplina \"Principal\" da turma para realizar as alterações."));
+        return false;
+    }
+    return TMensagem::Confirmacao(QStringLiteral("Tem certeza que deseja remover o professor da disciplina selecionada?"),
+                                  Dialogos::BotaoNao);
+}
+
+bool SalvarAulasEVinculos(const TListaAulasDadas& aulas, TListaDisciplinasProfessores& vinculos,
+                          const std::function<bool()>& salvarAulas,
+                          const std::function<bool(const TDisciplinaProfessor&)>& salvarVinculo)
+{
+    const QString lancar = QStringLiteral("lançar as aulas dadas da turma");
+    if (!salvarAulas()) {
+        TMensagem::FalhaAoSalvar(lancar);
+        return false;
+    }
+    for (TDisciplinaProfessor* v : vinculos) {
+        v->SetAulas(aulas.TotalDisciplina(v->CodigoDisciplina()));
+        if (!salvarVinculo(*v)) {
+            TMensagem::FalhaAoSalvar(lancar);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ExecutarAtalho(const QKeyEvent* evento, std::initializer_list<TAtalho> atalhos)
+{
+    const bool ctrl = evento->modifiers() & Qt::ControlModifier;
+    for (const TAtalho& a : atalhos) {
+        if (!a.Pagina || a.Ctrl != ctrl || a.Tecla != evento->key())
+            continue;
+        if (!a.Botao || !a.Botao->isEnabled() || !a.Botao->isVisible())
+            return false;
+        a.Botao->click();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace PaginasTurmas

@@ -6,7 +6,13 @@
 // given; the dialogs keep what differs.
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
+
 class QComboBox;
+class QKeyEvent;
+class QPushButton;
+class TDisciplinaProfessor;
 class QPlainTextEdit;
 class QTreeWidget;
 class TListaAulasDadas;
@@ -43,5 +49,26 @@ void ZerarAulasDisciplina(TListaAulasDadas& aulas, int codigoDisciplina, const T
 // takes the sum of its discipline.
 void RestaurarAulas(const TSerie& serie, const TListaPeriodosLetivos* marcados, const TListaDisciplina* disciplinas,
                     int normais, int codigoTurma, TListaAulasDadas& aulas, TListaDisciplinasProfessores& vinculos);
+
+// Removing the teacher of a link: refused with its warning for a joint-diary
+// discipline, otherwise asked; true when the user confirmed.
+bool ConfirmarRemocaoProfessor(const TDisciplinaProfessor& vinculo);
+// Saves the lessons given, then each link with the sum of its discipline's
+// lessons; the first failure shows the error box and answers false.
+bool SalvarAulasEVinculos(const TListaAulasDadas& aulas, TListaDisciplinasProfessores& vinculos,
+                          const std::function<bool()>& salvarAulas,
+                          const std::function<bool(const TDisciplinaProfessor&)>& salvarVinculo);
+
+// A shortcut of a dialog: the key (with Ctrl or not) clicks the button while
+// the page it belongs to is shown.
+struct TAtalho {
+    bool Pagina;
+    bool Ctrl;
+    int Tecla;
+    QPushButton* Botao;
+};
+// Clicks the button of the first shortcut the key matches when that button
+// is enabled and visible; true when it clicked (the key is then used up).
+bool ExecutarAtalho(const QKeyEvent* evento, std::initializer_list<TAtalho> atalhos);
 
 }  // namespace PaginasTurmas

@@ -2,7 +2,6 @@
 
 #include "ui_UntUICadastroTurmasExtras.h"
 
-#include <QKeyEvent>
 
 namespace {
 
@@ -105,20 +104,4 @@ QList<TUICadastro::TPasso> TUICadastroTurmasAEE::PassosValidacao()
 bool TUICadastroTurmasAEE::Persistir()
 {
     return Logica().PersistirTurmaAEE(Acao(), Classe());
-}
-
-void TUICadastroTurmasAEE::keyPressEvent(QKeyEvent* evento)
-{
-    // The lessons page's own keys (the complementary dialog has none).
-    if (NaPagina(Form().TabAulasDadas)) {
-        const bool ctrl = evento->modifiers() & Qt::ControlModifier;
-        QPushButton* botao = ctrl && evento->key() == Qt::Key_A ? Form().BtnAlterarAulas
-                             : evento->key() == Qt::Key_Delete  ? Form().BtnExcluirAulas
-                                                                : nullptr;
-        if (botao && botao->isEnabled())
-            botao->click();
-        if (botao)
-            return;
-    }
-    TUICadastroTurmasExtras::keyPressEvent(evento);
 }

@@ -12,5 +12,5 @@ public:
 protected:
     QList<TPasso> PassosValidacao() override;
     bool Persistir() override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    bool AtalhosAulas() const override { return true; }
 };

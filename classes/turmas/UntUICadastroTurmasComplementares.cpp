@@ -5,7 +5,6 @@
 #include "UntLGControlUtilsControles.h"
 #include "ui_UntUICadastroTurmasExtras.h"
 
-#include <QKeyEvent>
 
 namespace {
 
@@ -196,23 +195,4 @@ void TUICadastroTurmasComplementares::ErroAoSalvar(const std::exception& erro)
 {
     Form().PgcTurmas->setCurrentWidget(Form().TabDadosGerais);
     TMensagem::ErroInesperado(erro, QStringLiteral("salvar a turma de atividade complementar"));
-}
-
-void TUICadastroTurmasComplementares::keyPressEvent(QKeyEvent* evento)
-{
-    if (NaPagina(Form().TabAtividadesComplementares)) {
-        const bool ctrl = evento->modifiers() & Qt::ControlModifier;
-        const int tecla = evento->key();
-        void (TUICadastroTurmasComplementares::*acao)() =
-            ctrl && tecla == Qt::Key_I   ? &TUICadastroTurmasComplementares::BtnIncluirAtividadeComplementarClick
-            : ctrl && tecla == Qt::Key_A ? &TUICadastroTurmasComplementares::BtnAlterarAtividadeComplementarClick
-            : ctrl && tecla == Qt::Key_S ? &TUICadastroTurmasComplementares::BtnVisualizarAtividadeComplementarClick
-            : tecla == Qt::Key_Delete    ? &TUICadastroTurmasComplementares::BtnExcluirAtividadeComplementarClick
-                                         : nullptr;
-        if (acao) {
-            Proteger(QStringLiteral("executar a ação da atividade complementar"), [this, acao] { (this->*acao)(); });
-            return;
-        }
-    }
-    TUICadastroTurmasExtras::keyPressEvent(evento);
 }

@@ -19,7 +19,6 @@ protected:
     QList<TPasso> PassosValidacao() override;
     bool Persistir() override;
     void ErroAoSalvar(const std::exception& erro) override;
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     bool ValidarNaLogica();

@@ -276,26 +276,23 @@ bool TUICadastroTurmasExtras::NaPagina(QWidget* pagina) const
 
 void TUICadastroTurmasExtras::keyPressEvent(QKeyEvent* evento)
 {
-    const bool ctrl = evento->modifiers() & Qt::ControlModifier;
-    const int tecla = evento->key();
     const bool docentes = NaPagina(m_ui->TabDocentes);
     const bool outros = NaPagina(m_ui->TabOutrosProfissionais);
-    QPushButton* botao = nullptr;
-    if (NaPagina(m_ui->TabAlunos) && ctrl && tecla == Qt::Key_S)
-        botao = m_ui->BtnVisualizarAlunos;
-    else if (docentes && ctrl && tecla == Qt::Key_A)
-        botao = m_ui->BtnAlterarDiscProfessor;
-    else if (docentes && ctrl && tecla == Qt::Key_S)
-        botao = m_ui->BtnVisualizarDiscProfessor;
-    else if (docentes && tecla == Qt::Key_Delete)
-        botao = m_ui->BtnExcluirDiscProfessor;
-    else if (outros && ctrl && tecla == Qt::Key_I)
-        botao = m_ui->BtnIncluirProfissional;
-    else if (outros && tecla == Qt::Key_Delete)
-        botao = m_ui->BtnExcluirProfissional;
-    if (botao && botao->isEnabled() && botao->isVisible()) {
-        botao->click();
+    const bool aulas = AtalhosAulas() && NaPagina(m_ui->TabAulasDadas);
+    const bool atividades = NaPagina(m_ui->TabAtividadesComplementares);
+    if (PaginasTurmas::ExecutarAtalho(
+            evento, {{NaPagina(m_ui->TabAlunos), true, Qt::Key_S, m_ui->BtnVisualizarAlunos},
+                     {docentes, true, Qt::Key_A, m_ui->BtnAlterarDiscProfessor},
+                     {docentes, true, Qt::Key_S, m_ui->BtnVisualizarDiscProfessor},
+                     {docentes, false, Qt::Key_Delete, m_ui->BtnExcluirDiscProfessor},
+                     {outros, true, Qt::Key_I, m_ui->BtnIncluirProfissional},
+                     {outros, false, Qt::Key_Delete, m_ui->BtnExcluirProfissional},
+                     {aulas, true, Qt::Key_A, m_ui->BtnAlterarAulas},
+                     {aulas, false, Qt::Key_Delete, m_ui->BtnExcluirAulas},
+                     {atividades, true, Qt::Key_I, m_ui->BtnIncluirAtividadeComplementar},
+                     {atividades, true, Qt::Key_A, m_ui->BtnAlterarAtividadeComplementar},
+                     {atividades, true, Qt::Key_S, m_ui->BtnVisualizarAtividadeComplementar},
+                     {atividades, false, Qt::Key_Delete, m_ui->BtnExcluirAtividadeComplementar}}))
         return;
-    }
     TUICadastro::keyPressEvent(evento);
 }

@@ -113,8 +113,10 @@ protected:
     void ControlesParaEntidade() override;
     void keyPressEvent(QKeyEvent* evento) override;
 
-    // The page of a key press, for the dialog's own shortcuts.
+    // The page is shown, and every page that holds it.
     bool NaPagina(QWidget* pagina) const;
+    // Ctrl+A and Del act on the lessons page (the AEE dialog's keys).
+    virtual bool AtalhosAulas() const { return false; }
     EnTipoMediacao::Valores Mediacao() const { return m_mediacao; }
     EnLocalDiferenciadoTurma::Valores Local() const { return m_local; }
 

@@ -185,13 +185,7 @@ void TUICadastroTurmasExtras::BtnExcluirDiscProfessorClick()
     TDisciplinaProfessor* vinculo = VinculoSelecionado();
     if (!m_ui->BtnExcluirDiscProfessor->isEnabled() || !vinculo || vinculo->CodigoProfessor() <= 0)
         return;
-    if (vinculo->TipoDiario() == EnTipoDiario::TipoDiarioConjunta) {
-        TMensagem::Aviso(QStringLiteral("Não é possível excluir o vínculo do professor de uma disciplina \"Conjunta\". "
-                                        "Selecione a disciplina \"Principal\" da turma para realizar as alterações."));
-        return;
-    }
-    if (!TMensagem::Confirmacao(QStringLiteral("Tem certeza que deseja remover o professor da disciplina selecionada?"),
-                                Dialogos::BotaoNao))
+    if (!PaginasTurmas::ConfirmarRemocaoProfessor(*vinculo))
         return;
     if (RemoverProfessor(*vinculo))
         ListarDocentes();
@@ -260,18 +254,9 @@ void TUICadastroTurmasExtras::AplicarAulasDadas()
 {
     if (Vinculos().Vazia())
         return;
-    const QString lancar = QStringLiteral("lançar as aulas dadas da turma");
-    if (!SalvarAulas()) {
-        TMensagem::FalhaAoSalvar(lancar);
+    if (!PaginasTurmas::SalvarAulasEVinculos(Aulas(), Vinculos(), [this] { return SalvarAulas(); },
+                                             [this](const TDisciplinaProfessor& v) { return SalvarVinculo(v); }))
         return;
-    }
-    for (TDisciplinaProfessor* v : Vinculos()) {
-        v->SetAulas(Aulas().TotalDisciplina(v->CodigoDisciplina()));
-        if (!SalvarVinculo(*v)) {
-            TMensagem::FalhaAoSalvar(lancar);
-            return;
-        }
-    }
     ExibirCargaHoraria(Aulas().Total());
     VelkorLog::Registra(QStringLiteral("APLICAÇÃO DAS AULAS DADAS NO REGISTRO N° %1").arg(CodigoTurma()) + TipoTurmaLog());
 }

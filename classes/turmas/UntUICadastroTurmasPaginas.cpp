@@ -246,13 +246,7 @@ void TUICadastroTurmas::BtnExcluirDiscProfessorClick()
     TDisciplinaProfessor* vinculo = VinculoSelecionado();
     if (!m_ui->BtnExcluirDiscProfessor->isEnabled() || !vinculo || vinculo->CodigoProfessor() <= 0)
         return;
-    if (vinculo->TipoDiario() == EnTipoDiario::TipoDiarioConjunta) {
-        TMensagem::Aviso(QStringLiteral("Não é possível excluir o vínculo do professor de uma disciplina \"Conjunta\". "
-                                        "Selecione a disciplina \"Principal\" da turma para realizar as alterações."));
-        return;
-    }
-    if (!TMensagem::Confirmacao(QStringLiteral("Tem certeza que deseja remover o professor da disciplina selecionada?"),
-                                Dialogos::BotaoNao))
+    if (!PaginasTurmas::ConfirmarRemocaoProfessor(*vinculo))
         return;
     if (m_logica.RemoverProfessorDisciplina(m_turma, *vinculo)) {
         PreencherDocentes();
@@ -366,18 +360,11 @@ void TUICadastroTurmas::BtnRestaurarAulasClick()
 
 void TUICadastroTurmas::AplicarAulasDadas()
 {
-    const QString lancar = QStringLiteral("lançar as aulas dadas da turma");
-    if (!m_logica.PersistirListaAulasDadasTurma(m_turma)) {
-        TMensagem::FalhaAoSalvar(lancar);
+    if (!PaginasTurmas::SalvarAulasEVinculos(
+            *m_turma.AulasDadas(), *m_turma.DisciplinasProfessores(),
+            [this] { return m_logica.PersistirListaAulasDadasTurma(m_turma); },
+            [this](const TDisciplinaProfessor& v) { return m_logica.PersistirTurmaDisciplinaProfessor(v); }))
         return;
-    }
-    for (TDisciplinaProfessor* v : *m_turma.DisciplinasProfessores()) {
-        v->SetAulas(m_turma.AulasDadas()->TotalDisciplina(v->CodigoDisciplina()));
-        if (!m_logica.PersistirTurmaDisciplinaProfessor(*v)) {
-            TMensagem::FalhaAoSalvar(lancar);
-            return;
-        }
-    }
     const int total = TotalCargaHoraria(m_serie.get(), m_turma.AulasDadas()->Total());
     m_ui->LblTotalCargaHoraria->setText(QString::number(total));
     m_turma.SetCargaHoraria(total);
@@ -464,32 +451,19 @@ void TUICadastroTurmas::BtnRemanejarAlunosClick()
 
 void TUICadastroTurmas::keyPressEvent(QKeyEvent* evento)
 {
-    const bool ctrl = evento->modifiers() & Qt::ControlModifier;
-    const int tecla = evento->key();
     QWidget* pagina = m_ui->PgcDadosGerais->currentWidget();
+    const bool aulas = pagina == m_ui->TabAulasDadas;
     const bool docentes = pagina == m_ui->TabProfessores && m_ui->PgcProfessores->currentWidget() == m_ui->TabDocentes;
     const bool outros =
         pagina == m_ui->TabProfessores && m_ui->PgcProfessores->currentWidget() == m_ui->TabOutrosProfissionais;
-    QPushButton* botao = nullptr;
-    if (pagina == m_ui->TabAlunos && ctrl && tecla == Qt::Key_S)
-        botao = m_ui->BtnVisualizarAlunos;
-    else if (pagina == m_ui->TabAulasDadas && ctrl && tecla == Qt::Key_A)
-        botao = m_ui->BtnAlterarAulas;
-    else if (pagina == m_ui->TabAulasDadas && tecla == Qt::Key_Delete)
-        botao = m_ui->BtnExcluirAulas;
-    else if (docentes && ctrl && tecla == Qt::Key_A)
-        botao = m_ui->BtnAlterarDiscProfessor;
-    else if (docentes && ctrl && tecla == Qt::Key_S)
-        botao = m_ui->BtnVisualizarDiscProfessor;
-    else if (docentes && tecla == Qt::Key_Delete)
-        botao = m_ui->BtnExcluirDiscProfessor;
-    else if (outros && ctrl && tecla == Qt::Key_I)
-        botao = m_ui->BtnIncluirProfissional;
-    else if (outros && tecla == Qt::Key_Delete)
-        botao = m_ui->BtnExcluirProfissional;
-    if (botao && botao->isEnabled() && botao->isVisible()) {
-        botao->click();
+    if (PaginasTurmas::ExecutarAtalho(evento, {{pagina == m_ui->TabAlunos, true, Qt::Key_S, m_ui->BtnVisualizarAlunos},
+                                               {aulas, true, Qt::Key_A, m_ui->BtnAlterarAulas},
+                                               {aulas, false, Qt::Key_Delete, m_ui->BtnExcluirAulas},
+                                               {docentes, true, Qt::Key_A, m_ui->BtnAlterarDiscProfessor},
+                                               {docentes, true, Qt::Key_S, m_ui->BtnVisualizarDiscProfessor},
+                                               {docentes, false, Qt::Key_Delete, m_ui->BtnExcluirDiscProfessor},
+                                               {outros, true, Qt::Key_I, m_ui->BtnIncluirProfissional},
+                                               {outros, false, Qt::Key_Delete, m_ui->BtnExcluirProfissional}}))
         return;
-    }
     TUICadastro::keyPressEvent(evento);
 }

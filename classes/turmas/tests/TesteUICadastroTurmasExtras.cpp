@@ -35,6 +35,14 @@ namespace {
 const QString kObrigatorio = QStringLiteral("O preenchimento do campo '%1' é obrigatório.");
 const QString kLimite = QStringLiteral("Não é possível incluir mais que (06) seis atividades complementares por turma.");
 
+struct TCaso {
+    const char* Nome;
+    std::function<void(QWidget*)> Mudar;
+    QString Mensagem;
+    const char* Foco;    // the control focused; null: not checked
+    const char* Pagina;  // the page brought forward
+};
+
 class CadastroTurmasExtras : public TesteJanelasTurmas {
 protected:
     void SetUp() override
@@ -151,6 +159,29 @@ protected:
 
     static QString Foco(QWidget* d) { return d->focusWidget() ? d->focusWidget()->objectName() : QString(); }
 
+    // Each case on the class opened anew: Salvar shows its one message,
+    // brings its page forward, focuses its control and keeps the dialog open.
+    template <class Dialogo>
+    void VerificarCasos(int codigo, const QList<TCaso>& casos, const std::function<void()>& antes = {})
+    {
+        for (const TCaso& caso : casos) {
+            SCOPED_TRACE(caso.Nome);
+            if (antes)
+                antes();
+            Dialogos::LimparExibidos();
+            EXPECT_FALSE(Abrir<Dialogo>(codigo, [&](Dialogo* d) {
+                caso.Mudar(d);
+                Clicar(d, "BtnSalvar");
+                EXPECT_EQ(Mensagens(), QStringList{caso.Mensagem});
+                EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
+                if (caso.Foco)
+                    EXPECT_EQ(Foco(d), caso.Foco);
+                EXPECT_TRUE(Controle<QWidget>(d, caso.Pagina)->isVisible()) << "its page is in front";
+                return int(QDialog::Rejected);
+            }));
+        }
+    }
+
     QString NomeTipoAtividade(int turma, int indice)
     {
         return Confirmado(QStringLiteral("SELECT T.NOME FROM TABATIVIDADESTURMASCOMP A JOIN TABTIPOATIVIDADE T ON "
@@ -164,14 +195,6 @@ protected:
     int m_escola = 0;
     int m_serie = 0;
     int m_disciplina = 0;
-};
-
-struct TCaso {
-    const char* Nome;
-    std::function<void(QWidget*)> Mudar;
-    QString Mensagem;
-    const char* Foco;    // the control focused; null: not checked
-    const char* Pagina;  // the page brought forward
 };
 
 }  // namespace
@@ -205,20 +228,7 @@ TEST_F(CadastroTurmasExtras, AEEHorarioDiasELocalNaOrdemDasRegras)
         {"item vazio do local", [](QWidget* d) { Escolher(d, "CboLocalDiferenciado", QString()); },
          kObrigatorio.arg("Local diferenciado"), "CboLocalDiferenciado", "TabCensoEscolar"},
     };
-    for (const TCaso& caso : casos) {
-        SCOPED_TRACE(caso.Nome);
-        Dialogos::LimparExibidos();
-        EXPECT_FALSE(Abrir<TUICadastroTurmasAEE>(turma, [&](TUICadastroTurmasAEE* d) {
-            caso.Mudar(d);
-            Clicar(d, "BtnSalvar");
-            EXPECT_EQ(Mensagens(), QStringList{caso.Mensagem});
-            EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
-            if (caso.Foco)
-                EXPECT_EQ(Foco(d), caso.Foco);
-            EXPECT_TRUE(Controle<QWidget>(d, caso.Pagina)->isVisible()) << "its page is in front";
-            return int(QDialog::Rejected);
-        }));
-    }
+    VerificarCasos<TUICadastroTurmasAEE>(turma, casos);
 
     // A stored mediation the box does not offer is kept and asks for no
     // timetable: only the place is missing.
@@ -333,21 +343,7 @@ TEST_F(CadastroTurmasExtras, ComplementarCadaRecusaComSuaPaginaESeuControle)
          },
          kLimite, nullptr, "TabAtividadesComplementares"},
     };
-    for (const TCaso& caso : casos) {
-        SCOPED_TRACE(caso.Nome);
-        m_alunos->ConflitoRegular.clear();
-        Dialogos::LimparExibidos();
-        EXPECT_FALSE(Abrir<TUICadastroTurmasComplementares>(turma, [&](TUICadastroTurmasComplementares* d) {
-            caso.Mudar(d);
-            Clicar(d, "BtnSalvar");
-            EXPECT_EQ(Mensagens(), QStringList{caso.Mensagem});
-            EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
-            if (caso.Foco)
-                EXPECT_EQ(Foco(d), caso.Foco);
-            EXPECT_TRUE(Controle<QWidget>(d, caso.Pagina)->isVisible()) << "its page is in front";
-            return int(QDialog::Rejected);
-        }));
-    }
+    VerificarCasos<TUICadastroTurmasComplementares>(turma, casos, [this] { m_alunos->ConflitoRegular.clear(); });
 
     // 1: an inclusion without a series.
     Dialogos::LimparExibidos();
