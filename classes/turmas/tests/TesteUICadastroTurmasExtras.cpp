@@ -6,6 +6,7 @@
 #include "SuporteJanelasTurmas.h"
 
 #include "ClsBancoDados.h"
+#include "IntDialogos.h"
 #include "ClsConjuntoDados.h"
 #include "NxqGradeConsulta.h"
 #include "UntDatabaseAccess.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -578,4 +580,49 @@ TEST_F(CadastroTurmasExtras, ConfiguraUmaVezFechaSempreENaoRecarregaODigitado)
                              .arg(turma))
                   .toInt(),
               0);
+}
+
+TEST_F(CadastroTurmasExtras, VisualizacaoSoConsultaEAtalhosDasPaginas)
+{
+    const int turma = CriarComplementar(QStringLiteral("XADREZ"), 2);
+    Responder<TUICadastroTurmasComplementares>([](TUICadastroTurmasComplementares* d) {
+        d->show();
+        EXPECT_FALSE(Controle<QPushButton>(d, "BtnSalvar")->isVisible());
+        EXPECT_EQ(Controle<QPushButton>(d, "BtnCancelar")->text(), "&Fechar");
+        for (const char* botao : {"BtnIncluirAtividadeComplementar", "BtnAlterarAtividadeComplementar",
+                                  "BtnExcluirAtividadeComplementar", "BtnReconfigurar", "BtnAlterarAulas",
+                                  "BtnExcluirAulas", "BtnRestaurarAulas", "BtnAlterarDiscProfessor"})
+            EXPECT_FALSE(Controle<QPushButton>(d, botao)->isEnabled()) << botao;
+        EXPECT_TRUE(Controle<QPushButton>(d, "BtnVisualizarAtividadeComplementar")->isEnabled());
+        EXPECT_TRUE(Controle<QTreeWidget>(d, "LstAtividades")->isEnabled());
+        // Ctrl+S on the activities page views the selected activity.
+        Controle<QTabWidget>(d, "PgcTurmas")->setCurrentWidget(Controle<QWidget>(d, "TabCensoEscolar"));
+        Controle<QTabWidget>(d, "PgcCensoEscolar")->setCurrentWidget(Controle<QWidget>(d, "TabAtividadesComplementares"));
+        auto* lista = Controle<QTreeWidget>(d, "LstAtividades");
+        lista->setCurrentItem(lista->topLevelItem(1));
+        NaJanela<TUICadastroAtividadesTurmasComplementares>([](TUICadastroAtividadesTurmasComplementares* janela) {
+            EXPECT_EQ(Controle<QComboBox>(janela, "CboTipoAtividadeComplementar")->currentText(), "ATIVIDADE 2");
+            EXPECT_FALSE(Controle<QPushButton>(janela, "BtnSalvar")->isVisible());
+            Clicar(janela, "BtnCancelar");
+        });
+        QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+        QCoreApplication::sendEvent(d, &ctrlS);
+        return int(QDialog::Rejected);
+    });
+    Logica().CadastrarTurmaComplementar(EnAcao::Visualizacao, turma);
+
+    // The AEE lessons page: Del asks to clear the selected discipline's lessons.
+    const int aee = CriarAEE(QStringLiteral("AEE A"));
+    Dialogos::LimparExibidos();
+    Abrir<TUICadastroTurmasAEE>(aee, [](TUICadastroTurmasAEE* d) {
+        Controle<QTabWidget>(d, "PgcDadosTurmas")->setCurrentWidget(Controle<QWidget>(d, "TabAulasDadas"));
+        auto* lista = Controle<QTreeWidget>(d, "LstAulasDadas");
+        lista->setCurrentItem(lista->topLevelItem(0));
+        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(d, &del);
+        EXPECT_EQ(Mensagens(),
+                  QStringList{"Tem certeza que deseja remover as aulas dadas da disciplina 'OFICINA'?"});
+        return int(QDialog::Rejected);
+    });
 }
