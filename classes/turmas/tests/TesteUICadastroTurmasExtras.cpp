@@ -18,6 +18,7 @@
 #include "UntUICadastroTurmasComplementares.h"
 #include "UntUICadastroTurmasVinculoProfessor.h"
 #include "UntUIConsultaTurmas.h"
+#include "UntUILocalizarSeries.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 using namespace Turmas;
@@ -53,7 +55,8 @@ protected:
         TLGTurmas::InstalarJanelas();
         LogarAdministrador();
         m_escola = CriarEscola(QStringLiteral("ESCOLA A"));
-        m_serie = CriarSerie(CriarCurso(QStringLiteral("ATENDIMENTO")), QStringLiteral("ÚNICA"));
+        m_curso = CriarCurso(QStringLiteral("ATENDIMENTO"));
+        m_serie = CriarSerie(m_curso, QStringLiteral("ÚNICA"));
         m_disciplina = CriarDisciplina(m_serie, QStringLiteral("OFICINA"), QStringLiteral("PRINCIPAL"), 1);
         Executar(QStringLiteral("INSERT INTO TABAREAATIVIDADE VALUES (1, 'ESPORTE')"));
         Executar(QStringLiteral("INSERT INTO TABSUBAREAATIVIDADE VALUES (11, 1, 'JOGOS')"));
@@ -195,6 +198,7 @@ protected:
     }
 
     int m_escola = 0;
+    int m_curso = 0;
     int m_serie = 0;
     int m_disciplina = 0;
 };
@@ -625,4 +629,55 @@ TEST_F(CadastroTurmasExtras, VisualizacaoSoConsultaEAtalhosDasPaginas)
                   QStringList{"Tem certeza que deseja remover as aulas dadas da disciplina 'OFICINA'?"});
         return int(QDialog::Rejected);
     });
+}
+
+TEST_F(CadastroTurmasExtras, AEEIncluidaPelaBuscaDeSeriesReabreConfiguradaParaAlteracao)
+{
+    // The course is of modality AEE and offered by the school: the finder lists its series.
+    Executar(QStringLiteral("UPDATE TABCURSO SET CODIGOMODALIDADE = 5 WHERE CODIGOCURSO = :C"),
+             {{QStringLiteral("C"), m_curso}});
+    Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (:E, :C)"),
+             {{QStringLiteral("E"), m_escola}, {QStringLiteral("C"), m_curso}});
+    QStringList docentes;
+    Responder<TUICadastroTurmasAEE>([&](TUICadastroTurmasAEE* d) {
+        d->show();
+        EXPECT_EQ(Controle<QLineEdit>(d, "EdtSerie")->text(), "(SELECIONE UMA SÉRIE CLICANDO NO BOTÃO AO LADO)");
+        EXPECT_EQ(Controle<QComboBox>(d, "CboTipoMediacao")->currentText(), "PRESENCIAL") << "the only one, taken";
+        Responder<TUILocalizarSeries>([](TUILocalizarSeries* busca) {
+            busca->show();
+            auto* grade = Controle<QTableView>(busca, "DbgLocalizaSeries");
+            grade->setCurrentIndex(grade->model()->index(0, 1));
+            Clicar(busca, "BtnOk");
+            return busca->result();
+        });
+        Clicar(d, "BtnLocalizarSerie");
+        EXPECT_EQ(Controle<QLineEdit>(d, "EdtEscola")->text(), "ESCOLA A");
+        Controle<QLineEdit>(d, "EdtTurma")->setText("SALA DE RECURSOS");
+        Escolher(d, "CboTurno", "VESPERTINO");
+        Horario(d, "13", "00", "15", "00");
+        Controle<QCheckBox>(d, "ChkQuinta")->setChecked(true);
+        Escolher(d, "CboLocalDiferenciado", "SALA ANEXA");
+        Responder<TUICadastroConfiguracaoDisciplinasNovo>([](TUICadastroConfiguracaoDisciplinasNovo* janela) {
+            janela->show();
+            Clicar(janela, "BtnSalvar");
+            return janela->result();
+        });
+        Responder<TUICadastroTurmasAEE>([&](TUICadastroTurmasAEE* alteracao) {
+            alteracao->show();
+            EXPECT_EQ(alteracao->Acao(), EnAcao::Alteracao);
+            const auto* lista = Controle<QTreeWidget>(alteracao, "LstDocentes");
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                docentes << lista->topLevelItem(i)->text(2);
+            Clicar(alteracao, "BtnSalvar");
+            return alteracao->result();
+        });
+        Clicar(d, "BtnSalvar");
+        return d->result();
+    });
+    EXPECT_TRUE(Logica().CadastrarTurmaAEE(EnAcao::Inclusao, 0));
+    EXPECT_EQ(docentes, QStringList{"OFICINA"}) << "configured when it reopened";
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME || '|' || TURNO || '|' || COALESCE(VAGAS, 0) || '|' || "
+                                        "LOCALDIFERENCIADO FROM TABTURMASAEE WHERE NOME = 'SALA DE RECURSOS'"))
+                  .toString(),
+              "SALA DE RECURSOS|VESPERTINO|0|1");
 }
