@@ -681,3 +681,25 @@ TEST_F(CadastroTurmasExtras, AEEIncluidaPelaBuscaDeSeriesReabreConfiguradaParaAl
                   .toString(),
               "SALA DE RECURSOS|VESPERTINO|0|1");
 }
+
+TEST_F(CadastroTurmasExtras, ComplementarSalvarQueFalhaMostraOMotivoEFechaCancelada)
+{
+    const int turma = CriarComplementar(QStringLiteral("XADREZ"), 1);
+    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(
+        QStringLiteral("ALTER TABLE TABTURMASCOMPLEMENTARES ADD CONSTRAINT CHKTESTERECUSA CHECK (VAGAS <> 999)"), true);
+    Dialogos::LimparExibidos();
+    EXPECT_FALSE(Abrir<TUICadastroTurmasComplementares>(turma, [](TUICadastroTurmasComplementares* d) {
+        Controle<QLineEdit>(d, "EdtVagas")->setText("999");
+        Controle<QLineEdit>(d, "EdtTurma")->setText("XADREZ RECUSADO");
+        Clicar(d, "BtnSalvar");
+        EXPECT_EQ(Controle<QTabWidget>(d, "PgcTurmas")->currentWidget()->objectName(), "TabDadosGerais");
+        return d->result();
+    }));
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao tentar salvar a turma de atividade complementar"))
+        << Mensagens()[0].toStdString();
+    EXPECT_TRUE(Mensagens()[0].contains("CHKTESTERECUSA")) << "the box carries the database's reason";
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMASCOMPLEMENTARES WHERE CODIGOTURMA = %1").arg(turma))
+                  .toString(),
+              "XADREZ");
+}
