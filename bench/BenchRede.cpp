@@ -2,7 +2,8 @@
 // 50,000 students with their class links, grades of 10,000 students), read
 // as the program reads it, each figure beside a plain read in the same run:
 //  - the class list of a 40-class school (the class grid's view) against a
-//    plain read of its classes, with the newest-link indexes and without;
+//    plain read of its classes, with the index statistics of a database
+//    made empty and once they are taken;
 //  - the student grid's first 50 rows, in the view's order and by name,
 //    against isql-fb running FIRST 50 of the same query (the time of an
 //    isql-fb that only starts and attaches subtracted);
@@ -48,8 +49,6 @@ static size_t BytesAlocados() { return mallinfo2().uordblks; }
 namespace {
 
 constexpr int kRepeticoes = 7;
-const QStringList kIndicesUltimoVinculo = {"IDXALUNOSTURMAS_ULTIMO", "IDXALUNOSTURMASAEE_ULTIMO",
-                                           "IDXALUNOSTURMASCOMP_ULTIMO"};
 
 qint64 AgoraNs()
 {
@@ -129,8 +128,12 @@ void Semear(TBancoDados& banco, int alunos, int escolas)
                                .arg(alunos)
                                .arg(porEscola));
     banco.Confirmar();
-    // What a database in use has: the selectivity of every index taken on
-    // its rows, not on the empty tables the schema made them on.
+}
+
+// The selectivity of every index taken on its rows: a database the program
+// made empty keeps that of the empty tables until someone takes it again.
+void TomarEstatisticas(TBancoDados& banco)
+{
     TComandoSQL indices(&banco);
     indices.SetSQL("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
     QStringList nomes;
@@ -193,14 +196,6 @@ double Isql(const QString& banco, const QString& senha, const QString& sql)
         partida << rodar("SELECT 1 FROM RDB$DATABASE;\n");
     }
     return std::max(0.01, Mediana(consulta) - Mediana(partida));
-}
-
-void AtivarIndices(TBancoDados& banco, bool ativos)
-{
-    for (const QString& indice : kIndicesUltimoVinculo) {
-        banco.ExecutarImediato(QStringLiteral("ALTER INDEX %1 %2").arg(indice, ativos ? "ACTIVE" : "INACTIVE"));
-        banco.Confirmar();
-    }
 }
 
 // One workstation: the student grid open by name, refreshed on every
@@ -397,19 +392,14 @@ int main(int argc, char** argv)
             const double simples = MedianaAbrir(*conexao, "SELECT * FROM TABTURMA WHERE CODIGOESCOLA = :E", escola, true);
             return std::pair(visao, simples);
         };
-        // The indexes change with the grid's connection closed (statements
-        // prepared on the tables would hold them).
-        const auto indices = [&](bool ativos) {
-            conexao.reset();
-            AtivarIndices(*conectar(), ativos);
-            conexao = conectar();
-        };
-        const auto [com, simplesCom] = listaTurmas();
-        indices(false);
+        // First with the statistics of a database made empty, then taken.
         const auto [sem, simplesSem] = listaTurmas();
-        indices(true);
+        conexao.reset();
+        TomarEstatisticas(*conectar());
+        conexao = conectar();
+        const auto [com, simplesCom] = listaTurmas();
         std::printf("lista de turmas de uma escola de 40 turmas: %.2f ms, leitura simples %.2f ms: %.1fx "
-                    "(sem os índices do último vínculo: %.2f ms, %.1fx)\n",
+                    "(com as estatísticas de um banco criado vazio: %.2f ms, %.1fx)\n",
                     com, simplesCom, com / simplesCom, sem, sem / simplesSem);
 
         for (const QString& ordem : {QString(), QStringLiteral(" ORDER BY NOME")}) {

@@ -1,8 +1,10 @@
 // The plans the engine makes for the queries of the class and student grids,
 // on a database with a network's proportions (schools, classes, students with
-// several class links each, grades), after the index statistics are taken:
-// no large table is read whole (NATURAL) unless it is the list itself, and
-// the per-student lookups of the results walk the index made for them.
+// several class links each, grades), with the index statistics of a database
+// made empty and once they are taken: no large table is read whole (NATURAL)
+// unless it is the list itself, no newest-link probe reads on by a primary
+// key's range, and the per-student lookups of the results walk the index
+// made for them.
 #include "BancoTeste.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
@@ -67,9 +69,14 @@ void SemearRede()
         "  END "
         "END"));
     banco->Confirmar();
-    // The selectivity the optimizer weighs indexes by is taken when an index
-    // is made (here on empty tables): take it again, as a database in use has.
-    QStringList indices =
+}
+
+// The selectivity the optimizer weighs indexes by is taken when an index is
+// made: a database the program made empty keeps that of the empty tables
+// until someone takes it again. The plans must hold both ways.
+void TomarEstatisticas()
+{
+    const QStringList indices =
         ListaValores(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
     for (const QString& indice : indices)
         Executar(QStringLiteral("SET STATISTICS INDEX %1").arg(indice));
@@ -82,7 +89,21 @@ QString Plano(const QString& sql)
     return comando.Plano();
 }
 
-// The streams of a plan read whole: "VISALUNOS A NATURAL" gives "VISALUNOS A".
+// The streams of a plan read whole: "VISALUNOS A NATURAL" gives "VISALUNOS A";
+// and the newest-link probes (alias P, each a plan of its own) led by a
+// primary key's range, that reads on from the link to the table's end.
+QStringList ProvasPelaChavePrimaria(const QString& plano)
+{
+    // A plan of the single stream P whose indexes include a primary key:
+    // "PLAN (VISTURMAS P INDEX (IDXALUNOSTURMAS_ALUNO, RDB$PRIMARY194))".
+    static const QRegularExpression prova(QStringLiteral("^PLAN \\([A-Z0-9_$ ]* P INDEX \\([^)]*RDB\\$PRIMARY\\d+[^)]*\\)\\)$"));
+    QStringList provas;
+    for (const QString& linha : plano.split(QLatin1Char('\n')))
+        if (prova.match(linha.trimmed()).hasMatch())
+            provas << linha;
+    return provas;
+}
+
 QStringList LidosInteiros(const QString& plano)
 {
     QStringList lidos;
@@ -125,19 +146,29 @@ TEST_F(TestePlanosGrades, GradesDeTurmasEAlunosNaoLeemTabelaGrandeInteira)
         {QStringLiteral("SELECT * FROM VISALUNOSTURMASAEE WHERE CODIGOTURMA = %1").arg(turmaAEE), {}},
         {QStringLiteral("SELECT * FROM VISALUNOSTURMASCOMP WHERE CODIGOTURMA = %1").arg(turmaComp), {}},
     };
-    for (const TCaso& caso : casos) {
-        const QString plano = Plano(caso.Sql);
-        QStringList lidos = LidosInteiros(plano);
-        lidos.removeIf([&](const QString& l) { return caso.Permitidos.contains(l); });
-        EXPECT_TRUE(lidos.isEmpty()) << qPrintable(caso.Sql) << "\nlê inteiras: " << qPrintable(lidos.join(", "))
-                                     << "\n" << qPrintable(plano);
+    for (const bool estatisticas : {false, true}) {
+        if (estatisticas)
+            TomarEstatisticas();
+        for (const TCaso& caso : casos) {
+            const QString plano = Plano(caso.Sql);
+            QStringList lidos = LidosInteiros(plano);
+            lidos.removeIf([&](const QString& l) { return caso.Permitidos.contains(l); });
+            EXPECT_TRUE(lidos.isEmpty()) << (estatisticas ? "with" : "without") << " statistics: "
+                                         << qPrintable(caso.Sql) << "\nlê inteiras: " << qPrintable(lidos.join(", "))
+                                         << "\n" << qPrintable(plano);
+            EXPECT_TRUE(ProvasPelaChavePrimaria(plano).isEmpty())
+                << (estatisticas ? "with" : "without") << " statistics: " << qPrintable(caso.Sql) << "\n"
+                << qPrintable(ProvasPelaChavePrimaria(plano).join("\n"));
+        }
     }
 }
 
-// The newest-link test and the absences of a student by discipline walk the
-// indexes that hold their whole condition, not a wider one filtered after.
+// With the statistics taken, the newest-link test and the absences of a
+// student by discipline walk the indexes that hold their whole condition,
+// not a wider one filtered after.
 TEST_F(TestePlanosGrades, BuscasPorAlunoUsamOIndiceDaCondicaoInteira)
 {
+    TomarEstatisticas();
     const struct {
         QString Sql;
         QString Indice;
