@@ -1,0 +1,149 @@
+// The minutes query window on a real database and the offscreen platform:
+// the school box and its filter, what each view shows and prints, the
+// refusal of a unified print of NOA minutes, the configured order and the
+// section of the visible columns.
+#include "SuporteAtas.h"
+
+#include "ClsConjuntoDados.h"
+#include "NxqGradeConsulta.h"
+#include "NxqModeloGrade.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGImpressaoAtas.h"
+#include "UntModulosAtas.h"
+#include "UntUIConsultaAtas.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+class ConsultaAtas : public TesteAtasEdicao {
+protected:
+    TUIConsultaAtas* AbrirConsulta()
+    {
+        Logica().AbrirConsulta();
+        auto* janela = static_cast<TUIConsultaAtas*>(Logica().JanelaConsulta());
+        janela->resize(1200, 600);
+        return janela;
+    }
+    static void MudarVisao(TUIConsultaAtas* janela, const QString& visao)
+    {
+        auto* visoes = Controle<QComboBox>(janela, "CboVisoes");
+        visoes->setCurrentIndex(visoes->findText(visao));
+        emit visoes->activated(visoes->currentIndex());
+    }
+    static QStringList Coluna(TUIConsultaAtas* janela, const char* campo)
+    {
+        TConjuntoDados* dados = janela->Grade()->Dados();
+        dados->BuscarTodos();
+        QStringList valores;
+        for (int i = 0; i < dados->rowCount(); ++i)
+            valores << dados->Valor(i, QLatin1String(campo)).toString();
+        return valores;
+    }
+    static void IrParaLinha(TUIConsultaAtas* janela, int linha)
+    {
+        janela->Grade()->setCurrentIndex(janela->Grade()->Modelo()->index(linha, 1));
+    }
+};
+}  // namespace
+
+TEST_F(ConsultaAtas, EscolaFiltradaPorParametroEVisaoLimpaOsFiltros)
+{
+    NovaAta(QStringLiteral("FINALIZADA"), 1);
+    TUIConsultaAtas* janela = AbrirConsulta();
+    auto* escolas = Controle<QComboBox>(janela, "CboEscolas");
+    EXPECT_FALSE(escolas->isVisibleTo(janela)) << "one school: nothing to choose";
+    EXPECT_FALSE(Controle<QLabel>(janela, "LblEscola")->isVisibleTo(janela));
+    janela->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    TLGAtas::Criar();
+    NovaAta(QStringLiteral("FINALIZADA"), 0, QStringLiteral("ESCOLA D'ÁGUA"));
+    janela = AbrirConsulta();
+    escolas = Controle<QComboBox>(janela, "CboEscolas");
+    ASSERT_TRUE(escolas->isVisibleTo(janela));
+    EXPECT_EQ(escolas->itemText(0), "TODAS");
+    // A name with an apostrophe: the value goes as a parameter.
+    escolas->setCurrentIndex(escolas->findText(QStringLiteral("ESCOLA D'ÁGUA")));
+    emit escolas->activated(escolas->currentIndex());
+    EXPECT_EQ(Coluna(janela, "NOMEESCOLA"), QStringList{"ESCOLA D'ÁGUA"});
+    EXPECT_TRUE(Controle<QAction>(janela, "ActFiltros")->isChecked());
+
+    MudarVisao(janela, QStringLiteral("PRINCIPAL E NOA"));
+    EXPECT_EQ(escolas->currentText(), "TODAS");
+    EXPECT_FALSE(janela->Filtros()->PossuiFiltros());
+    EXPECT_EQ(Coluna(janela, "NOMEESCOLA").size(), 2);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+}
+
+TEST_F(ConsultaAtas, NaoFinalizadasEscondeAlterarEImprimeAPrevia)
+{
+    NovaAta(QStringLiteral("EM ABERTA"), 1);
+    TImpressaoAtasRegistro registro;
+    TUIConsultaAtas* janela = AbrirConsulta();
+    EXPECT_TRUE(Controle<QAction>(janela, "ActAlterar")->isVisible());
+    MudarVisao(janela, QStringLiteral("NÃO FINALIZADAS"));
+    EXPECT_FALSE(Controle<QAction>(janela, "ActAlterar")->isVisible());
+    EXPECT_FALSE(Controle<QAction>(janela, "ActVisualizar")->isVisible());
+    ASSERT_TRUE(janela->Grade()->TemLinhas());
+    IrParaLinha(janela, 0);
+
+    // A double click edits nothing here.
+    auto janelas = std::make_shared<TJanelasAtasTeste>();
+    int editadas = 0;
+    janelas->Ata = [&](TAta&, EnAcao::Valores) { return ++editadas, false; };
+    TLGAtas::SetJanelas(janelas);
+    emit janela->Grade()->doubleClicked(janela->Grade()->currentIndex());
+    EXPECT_EQ(editadas, 0);
+
+    Controle<QAction>(janela, "ActImprimirAtaIndividual")->trigger();
+    ASSERT_EQ(registro.Impressas.size(), 1) << Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(registro.Impressas[0].Previa);
+    EXPECT_EQ(registro.Impressas[0].Titulo, U8("PRÉ-VISUALIZAÇÃO DA ATA DOS RESULTADOS FINAIS"));
+
+    MudarVisao(janela, QStringLiteral("PADRÃO"));
+    EXPECT_TRUE(Controle<QAction>(janela, "ActAlterar")->isVisible());
+    IrParaLinha(janela, 0);
+    emit janela->Grade()->doubleClicked(janela->Grade()->currentIndex());
+    EXPECT_EQ(editadas, 1);
+}
+
+TEST_F(ConsultaAtas, UnificadaDeAtaNoaERecusada)
+{
+    const int ata = NovaAta(QStringLiteral("FINALIZADA"), 1);
+    NovaLinhaNoa(ata, 1);
+    auto janelas = std::make_shared<TJanelasAtasTeste>();
+    int opcoes = 0;
+    janelas->Opcoes = [&](TAta&, EnModeloAta::Valores, bool) { return ++opcoes, true; };
+    TLGAtas::SetJanelas(janelas);
+    Executar(QStringLiteral("UPDATE TABCURSO SET MODELOATA = 'FUNDAMENTAL - FOZENDRA'"));
+    Executar(QStringLiteral("UPDATE TABATA SET RESPONSAVELATA = 'MARIA', CARGOATA = 'SECRETÁRIA', "
+                            "RESPONSAVELESCOLA = 'JOSÉ', CARGOESCOLA = 'DIRETOR'"));
+    TUIConsultaAtas* janela = AbrirConsulta();
+    MudarVisao(janela, QStringLiteral("PRINCIPAL E NOA"));
+    const QStringList tipos = Coluna(janela, "TIPOATA");
+    ASSERT_EQ(tipos.size(), 2);
+    const int noa = int(tipos.indexOf(QStringLiteral("NOA")));
+    ASSERT_GE(noa, 0);
+    IrParaLinha(janela, noa);
+    Controle<QAction>(janela, "ActImprimirAtasUnificadas")->trigger();
+    EXPECT_EQ(Mensagens(), QStringList{"Não é possível imprimir atas unificadas para o tipo da ata selecionado."});
+    EXPECT_EQ(opcoes, 0);
+    IrParaLinha(janela, 1 - noa);
+    Controle<QAction>(janela, "ActImprimirAtasUnificadas")->trigger();
+    EXPECT_EQ(opcoes, 1) << "the main minutes open the options";
+}
+
+TEST_F(ConsultaAtas, OrdemConfiguradaESecaoDasColunas)
+{
+    const int primeira = NovaAta(QStringLiteral("FINALIZADA"), 1);
+    const int segunda = NovaAta(QStringLiteral("FINALIZADA"), 0);
+    TLGConfiguracoes& configuracoes = TLGConfiguracoes::Criar();
+    configuracoes.SetCampoModulo(QStringLiteral("Atas"), QStringLiteral("Coluna que não existe"));
+    configuracoes.SetOrdemModulo(QStringLiteral("Atas"), QStringLiteral("Decrescente"));
+    TUIConsultaAtas* janela = AbrirConsulta();
+    EXPECT_EQ(Coluna(janela, "CODIGOATA"), QStringList({QString::number(segunda), QString::number(primeira)}))
+        << "ordered by the code";
+    EXPECT_EQ(janela->SecaoVisao(), "ATAS DE RESULTADOS FINAIS PADRÃO");
+}
