@@ -6,6 +6,7 @@
 #include "NxqGradeConsulta.h"
 #include "SuportePrincipal.h"
 #include "UntLGAtas.h"
+#include "UntUIPrincipal.h"
 #include "UntUIConsultaAtas.h"
 
 #include <QAction>

@@ -119,8 +119,8 @@ void TLGImpressaoAtas::ImprimirAta(const TAta& ata, EnModeloAta::Valores modelo,
         Indisponivel(modelo);
         return;
     }
-    std::unique_ptr<TDocumentoImpresso> documento = fabrica(ata, previa);
-    Imprimir(*documento);
+    if (std::unique_ptr<TDocumentoImpresso> documento = fabrica(ata, previa))
+        Imprimir(*documento);
 }
 
 void TLGImpressaoAtas::ImprimirAtaUnificada(const TAta* ata, const TListaAtas& atas, EnModeloAta::Valores modelo,
@@ -136,8 +136,8 @@ void TLGImpressaoAtas::ImprimirAtaUnificada(const TAta* ata, const TListaAtas& a
         Indisponivel(modelo);
         return;
     }
-    std::unique_ptr<TDocumentoImpresso> documento = fabrica(ata, atas, previa, descricaoSeries);
-    Imprimir(*documento);
+    if (std::unique_ptr<TDocumentoImpresso> documento = fabrica(ata, atas, previa, descricaoSeries))
+        Imprimir(*documento);
 }
 
 QString TLGImpressaoAtas::TituloAta(const TAta& ata, bool previa)

@@ -81,6 +81,8 @@ TUIConsultaAtas::TUIConsultaAtas(TLGAtas& logica, QWidget* pai) : TUIConsulta(pa
     TConfiguracaoConsulta c = ConfiguracaoConsultaModulo(EnModulos::ModuloAtas, &m_logica.Dados());
     c.Acoes = AcaoAlterar | AcaoVisualizar | AcoesConsulta;
     Configurar(std::move(c));
+    // The module's name has blanks: the window goes by its class name.
+    setObjectName(QStringLiteral("TUIConsultaAtas"));
     for (QAction* acao : {individual, unificadas})
         acao->setEnabled(imprimir->isEnabled());
     for (const char* item : {"PmiImprimirAta", "PmiImprimirAtasUnificadas"})

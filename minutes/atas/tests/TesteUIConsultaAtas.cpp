@@ -1,20 +1,25 @@
 // The minutes query window on a real database and the offscreen platform:
 // the school box and its filter, what each view shows and prints, the
-// refusal of a unified print of NOA minutes, the configured order and the
-// section of the visible columns.
+// refusal of a unified print of NOA minutes, the configured order, the
+// section of the visible columns and the options of a unified print.
 #include "SuporteAtas.h"
 
 #include "ClsConjuntoDados.h"
+#include "ClsDocumentoImpresso.h"
 #include "NxqGradeConsulta.h"
 #include "NxqModeloGrade.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGImpressaoAtas.h"
 #include "UntModulosAtas.h"
 #include "UntUIConsultaAtas.h"
+#include "UntUIOpcoesAtasUnificadas.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 class ConsultaAtas : public TesteAtasEdicao {
@@ -146,4 +151,49 @@ TEST_F(ConsultaAtas, OrdemConfiguradaESecaoDasColunas)
     EXPECT_EQ(Coluna(janela, "CODIGOATA"), QStringList({QString::number(segunda), QString::number(primeira)}))
         << "ordered by the code";
     EXPECT_EQ(janela->SecaoVisao(), "ATAS DE RESULTADOS FINAIS PADRÃO");
+}
+
+TEST_F(ConsultaAtas, OpcoesDaImpressaoUnificada)
+{
+    const int ata = NovaAta(QStringLiteral("FINALIZADA"), 1);
+    NovaAta(QStringLiteral("FINALIZADA"), 0);
+    Executar(QStringLiteral("UPDATE TABCURSO SET MODELOATA = 'FUNDAMENTAL - FOZENDRA'"));
+    InstalarJanelasAtas();
+    struct {
+        int Atas = -1;
+        bool Principal = false;
+        QString Series;
+    } impressa;
+    const QString classe = TLGImpressaoAtas::ClasseLayoutUnificado(EnModeloAta::ModeloAtaFundamentalFozendra);
+    TLGImpressaoAtas::RegistrarLayoutUnificado(
+        classe, [&](const TAta* principal, const TListaAtas& atas, bool, const QString& series) {
+            impressa = {atas.Count(), principal != nullptr, series};
+            return std::unique_ptr<TDocumentoImpresso>();
+        });
+    auto registro = Logica().RecuperarAta(ata, EnTipoAta::AtaPrincipal);
+    Responder<TUIOpcoesAtasUnificadas>([](TUIOpcoesAtasUnificadas* dialogo) {
+        dialogo->show();
+        EXPECT_EQ(Controle<QLineEdit>(dialogo, "EdtAnoLetivo")->text(), "2026");
+        EXPECT_EQ(Controle<QLineEdit>(dialogo, "EdtEscola")->text(), "ESCOLA A");
+        EXPECT_EQ(Controle<QLineEdit>(dialogo, "EdtDescricaoSeries")->text(), U8("1ª à 4ª série"));
+        Controle<QRadioButton>(dialogo, "RbtAnosIniciais")->click();
+        EXPECT_EQ(Controle<QLineEdit>(dialogo, "EdtDescricaoSeries")->text(), U8("1° ao 5° ano"));
+        Controle<QPushButton>(dialogo, "BtnImprimir")->click();
+        return dialogo->result();
+    });
+    EXPECT_TRUE(Logica().AbrirOpcoesImpressaoUnificada(*registro, EnModeloAta::ModeloAtaFundamentalFozendra, false));
+    EXPECT_EQ(impressa.Atas, 2);
+    EXPECT_TRUE(impressa.Principal);
+    EXPECT_EQ(impressa.Series, U8("1° ao 5° ano"));
+
+    // No open class of another school: nothing to print, the dialog cancels.
+    registro->SetCodigoEscola(2);
+    Responder<TUIOpcoesAtasUnificadas>([](TUIOpcoesAtasUnificadas* dialogo) {
+        dialogo->show();
+        Controle<QPushButton>(dialogo, "BtnImprimir")->click();
+        return dialogo->result();
+    });
+    EXPECT_FALSE(Logica().AbrirOpcoesImpressaoUnificada(*registro, EnModeloAta::ModeloAtaFundamentalFozendra, true));
+    EXPECT_EQ(Mensagens(), QStringList{"Não existe nenhuma ata para os dados informados."});
+    TLGImpressaoAtas::RegistrarLayoutUnificado(classe, {});
 }
