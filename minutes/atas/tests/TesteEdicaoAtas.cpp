@@ -189,8 +189,13 @@ TEST_F(EdicaoAtas, HistoricosDasLinhasAlteradasOuDeTodas)
     EXPECT_EQ(atualizadas(*ata, QStringLiteral("760")), 3) << "the workload changed: every row";
     ata->Disciplinas()->GetItem(0)->SetAcoes(EnAcoes{EnAcao::Alteracao});
     EXPECT_EQ(atualizadas(*ata, QStringLiteral("800")), 3) << "a column changed: every row";
+}
 
-    // NOA rows update their students' main rows, read once for all of them.
+// A NOA row has no school-record entry of its own: its student's main row
+// makes it, and the main rows are read once for all the NOA rows.
+TEST_F(EdicaoAtas, AtaNoaAtualizaOHistoricoDaLinhaPrincipal)
+{
+    const int codigo = NovaAta(QStringLiteral("FINALIZADA"), 1, QStringLiteral("ESCOLA A"), {1, 2, 3});
     NovaLinhaNoa(codigo, 1);
     NovaLinhaNoa(codigo, 3);
     auto noa = Logica().RecuperarAta(codigo, EnTipoAta::AtaNoa);
@@ -202,5 +207,12 @@ TEST_F(EdicaoAtas, HistoricosDasLinhasAlteradasOuDeTodas)
     }();
     for (TAlunoAta* aluno : *noa->Alunos())
         aluno->SetAcoes(EnAcoes{EnAcao::Alteracao});
-    EXPECT_EQ(atualizadas(*noa, QStringLiteral("800")), leitura + 2);
+    const int antes = Logica().ComandosEmitidos();
+    EXPECT_TRUE(Logica().AtualizarHistoricoListaAlunosAta(*noa, QStringLiteral("800")));
+    EXPECT_EQ(Logica().ComandosEmitidos() - antes, leitura + 2);
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT H.CODIGOALUNO FROM TABSERIEHISTORICO S JOIN TABHISTORICO H "
+                                          "ON H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE S.CODIGOATA = %1 "
+                                          "ORDER BY H.CODIGOALUNO")
+                              .arg(codigo)),
+              QStringList({"1", "3"}));
 }
