@@ -85,14 +85,18 @@ TEST_F(ConsultaAtas, EscolaFiltradaPorParametroEVisaoLimpaOsFiltros)
 TEST_F(ConsultaAtas, NaoFinalizadasEscondeAlterarEImprimeAPrevia)
 {
     NovaAta(QStringLiteral("EM ABERTA"), 1);
+    // An open class without minutes is listed too.
+    Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (2, 1, 1, '5C')"));
     TImpressaoAtasRegistro registro;
     TUIConsultaAtas* janela = AbrirConsulta();
     EXPECT_TRUE(Controle<QAction>(janela, "ActAlterar")->isVisible());
     MudarVisao(janela, QStringLiteral("NÃO FINALIZADAS"));
     EXPECT_FALSE(Controle<QAction>(janela, "ActAlterar")->isVisible());
     EXPECT_FALSE(Controle<QAction>(janela, "ActVisualizar")->isVisible());
-    ASSERT_TRUE(janela->Grade()->TemLinhas());
-    IrParaLinha(janela, 0);
+    QStringList turmas = Coluna(janela, "NOMETURMA");
+    turmas.sort();
+    EXPECT_EQ(turmas, QStringList({"5B", "5C"}));
+    IrParaLinha(janela, int(Coluna(janela, "NOMETURMA").indexOf(QStringLiteral("5C"))));
 
     // A double click edits nothing here.
     auto janelas = std::make_shared<TJanelasAtasTeste>();
@@ -109,6 +113,7 @@ TEST_F(ConsultaAtas, NaoFinalizadasEscondeAlterarEImprimeAPrevia)
 
     MudarVisao(janela, QStringLiteral("PADRÃO"));
     EXPECT_TRUE(Controle<QAction>(janela, "ActAlterar")->isVisible());
+    EXPECT_EQ(Coluna(janela, "NOMETURMA"), QStringList{"5B"});
     IrParaLinha(janela, 0);
     emit janela->Grade()->doubleClicked(janela->Grade()->currentIndex());
     EXPECT_EQ(editadas, 1);
