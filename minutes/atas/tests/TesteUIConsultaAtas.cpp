@@ -9,6 +9,7 @@
 #include "NxqGradeConsulta.h"
 #include "NxqModeloGrade.h"
 #include "UntLGConfiguracoes.h"
+#include "UntLGControleAcesso.h"
 #include "UntLGImpressaoAtas.h"
 #include "UntModulosAtas.h"
 #include "UntUIConsultaAtas.h"
@@ -143,6 +144,59 @@ TEST_F(ConsultaAtas, UnificadaDeAtaNoaERecusada)
     IrParaLinha(janela, 1 - noa);
     Controle<QAction>(janela, "ActImprimirAtasUnificadas")->trigger();
     EXPECT_EQ(opcoes, 1) << "the main minutes open the options";
+
+    // Alterar opens the record of the row's type: the NOA rows.
+    EnTipoAta::Valores tipo = EnTipoAta::NenhumTipoAta;
+    int linhas = -1;
+    janelas->Ata = [&](TAta& aberta, EnAcao::Valores) {
+        tipo = aberta.Tipo();
+        linhas = aberta.Alunos()->Count();
+        return false;
+    };
+    IrParaLinha(janela, noa);
+    Controle<QAction>(janela, "ActAlterar")->trigger();
+    EXPECT_EQ(tipo, EnTipoAta::AtaNoa);
+    EXPECT_EQ(linhas, 1);
+}
+
+TEST_F(ConsultaAtas, CadaPermissaoLigaSuasAcoes)
+{
+    NovaAta(QStringLiteral("FINALIZADA"), 1);
+    const QString modulo = QStringLiteral("Atas de resultados finais");
+    const char* const acoes[] = {"ActAlterar", "ActVisualizar", "ActExibir", "ActFiltros", "ActImprimir",
+                                 "ActImprimirAtaIndividual", "ActImprimirAtasUnificadas", "PmiImprimirAta",
+                                 "PmiImprimirAtasUnificadas", "ActFerramentas", "ActExportar"};
+    const struct {
+        const char* Permissao;
+        QStringList Ligadas;
+    } casos[] = {
+        {"Alterar", {"ActAlterar"}},
+        {"Visualizar", {"ActVisualizar"}},
+        {"Exibir", {"ActExibir"}},
+        {"Filtros", {"ActFiltros"}},
+        {"Imprimir",
+         {"ActImprimir", "ActImprimirAtaIndividual", "ActImprimirAtasUnificadas", "PmiImprimirAta",
+          "PmiImprimirAtasUnificadas"}},
+        {"Ferramentas", {"ActFerramentas", "ActExportar"}},
+    };
+    int conta = 0;
+    for (const auto& caso : casos) {
+        TLGAtas::Liberar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TLGControleAcesso::Destruir();
+        const QString login = QStringLiteral("USUARIO%1").arg(++conta);
+        Acesso::CriarConta(login, QStringLiteral("SENHA"),
+                           Acesso::CriarPerfil(QStringLiteral("PERFIL ") + login,
+                                               {{modulo, QString::fromLatin1(caso.Permissao)}}));
+        ASSERT_NE(Acesso::Logar(login, QStringLiteral("SENHA")), nullptr);
+        TLGAtas::Criar();
+        TUIConsultaAtas* janela = AbrirConsulta();
+        QStringList ligadas;
+        for (const char* nome : acoes)
+            if (Controle<QAction>(janela, nome)->isEnabled())
+                ligadas << QString::fromLatin1(nome);
+        EXPECT_EQ(ligadas, caso.Ligadas) << caso.Permissao;
+    }
 }
 
 TEST_F(ConsultaAtas, OrdemConfiguradaESecaoDasColunas)
