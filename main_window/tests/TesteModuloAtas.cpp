@@ -1,7 +1,8 @@
 // The minutes module as a secretary opens it from the main window: the side
 // menu's "Atas de resultados finais" opens the minutes query window on the
-// stored minutes, and closing it frees the minutes logic.
-#include "ClsRegistroModulos.h"
+// stored minutes, Alterar reaches the editing form's place, and closing the
+// window frees the minutes logic.
+#include "DialogosTeste.h"
 #include "JanelasTeste.h"
 #include "NxqGradeConsulta.h"
 #include "SuportePrincipal.h"
@@ -28,6 +29,14 @@ TEST_F(Inicio, AtasDaJanelaPrincipalAbremAConsultaDeAtas)
     for (const char* acao : {"ActAlterar", "ActVisualizar", "ActImprimir", "ActImprimirAtaIndividual",
                              "ActImprimirAtasUnificadas", "ActExportar"})
         EXPECT_TRUE(Controle<QAction>(consulta, acao)->isEnabled()) << acao;
+
+    // The editing form comes with a later build: it says so and nothing changes.
+    grade->setCurrentIndex(grade->model()->index(0, 1));
+    Controle<QAction>(consulta, "ActAlterar")->trigger();
+    EXPECT_EQ(Mensagens(), QStringList{U8("A janela de cadastro de atas de resultados finais ainda não está "
+                                          "disponível nesta versão do sistema.")});
+    EXPECT_TRUE(BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT NOMETURMA FROM TABATA")).toString()
+                == U8("5º A"));
 
     consulta->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

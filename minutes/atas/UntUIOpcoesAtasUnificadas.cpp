@@ -2,6 +2,7 @@
 
 #include "ClsCalendario.h"
 #include "ClsMensagem.h"
+#include "UntExcecoes.h"
 #include "UntLGAtas.h"
 #include "ui_UntUIOpcoesAtasUnificadas.h"
 
@@ -21,6 +22,8 @@ TUIOpcoesAtasUnificadas::TUIOpcoesAtasUnificadas(TLGAtas& logica, TAta& ata, EnM
     connect(m_ui->BtnImprimir, &QPushButton::clicked, this, [this] {
         try {
             BtnImprimirClick();
+        } catch (const Excecao& erro) {
+            TMensagem::Erro(erro);
         } catch (const std::exception& erro) {
             TMensagem::ErroInesperado(erro, QStringLiteral("imprimir as atas unificadas"));
         }
