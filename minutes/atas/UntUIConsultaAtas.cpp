@@ -75,8 +75,10 @@ TUIConsultaAtas::TUIConsultaAtas(TLGAtas& logica, QWidget* pai) : TUIConsulta(pa
             CarregarEscolas();
         });
     });
-    if (QAction* limpar = Acao("ActLimparFiltros"))
-        connect(limpar, &QAction::triggered, this, [this] { m_cboEscolas->setCurrentIndex(0); });
+    // Clearing every filter clears the school's too.
+    for (QAction* limpar : {Acao("ActLimparFiltros"), findChild<QAction*>(QStringLiteral("PmiRemoverTodos"))})
+        if (limpar)
+            connect(limpar, &QAction::triggered, this, [this] { m_cboEscolas->setCurrentIndex(0); });
 
     TConfiguracaoConsulta c = ConfiguracaoConsultaModulo(EnModulos::ModuloAtas, &m_logica.Dados());
     c.Acoes = AcaoAlterar | AcaoVisualizar | AcoesConsulta;

@@ -76,6 +76,14 @@ TEST_F(ConsultaAtas, EscolaFiltradaPorParametroEVisaoLimpaOsFiltros)
     EXPECT_EQ(Coluna(janela, "NOMEESCOLA"), QStringList{"ESCOLA D'ÁGUA"});
     EXPECT_TRUE(Controle<QAction>(janela, "ActFiltros")->isChecked());
 
+    // "Todos os filtros" of the column menu takes the school's along.
+    Controle<QAction>(janela, "PmiRemoverTodos")->trigger();
+    EXPECT_EQ(escolas->currentText(), "TODAS");
+    EXPECT_EQ(Coluna(janela, "NOMEESCOLA").size(), 2);
+    escolas->setCurrentIndex(escolas->findText(QStringLiteral("ESCOLA A")));
+    emit escolas->activated(escolas->currentIndex());
+    EXPECT_EQ(Coluna(janela, "NOMEESCOLA"), QStringList{"ESCOLA A"});
+
     MudarVisao(janela, QStringLiteral("PRINCIPAL E NOA"));
     EXPECT_EQ(escolas->currentText(), "TODAS");
     EXPECT_FALSE(janela->Filtros()->PossuiFiltros());
