@@ -4,6 +4,9 @@
 // school records brought up to date after a save.
 #include "SuporteAtas.h"
 
+#include "ClsAluno.h"
+#include "ClsCurso.h"
+#include "ClsEscola.h"
 #include "UntDatabaseAccess.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
@@ -215,4 +218,23 @@ TEST_F(EdicaoAtas, AtaNoaAtualizaOHistoricoDaLinhaPrincipal)
                                           "ORDER BY H.CODIGOALUNO")
                               .arg(codigo)),
               QStringList({"1", "3"}));
+}
+
+// The forms read students, courses, calendars, schools and concepts through
+// the minutes logic; the logic objects made for a read go with it.
+TEST_F(EdicaoAtas, LeiturasDosOutrosModulos)
+{
+    EXPECT_EQ(Logica().RecuperarConceito(5), "MB");
+    auto escola = Logica().RecuperarEscola(1);
+    ASSERT_NE(escola, nullptr);
+    EXPECT_EQ(escola->Nome(), "ESCOLA A");
+    auto curso = Logica().RecuperarCurso(1);
+    ASSERT_NE(curso, nullptr);
+    EXPECT_EQ(curso->ModeloAta(), EnModeloAta::ModeloAtaFundamentalPicoredo);
+    auto calendario = Logica().RecuperarCalendario(1);
+    ASSERT_NE(calendario, nullptr);
+    EXPECT_EQ(calendario->Termino().Formatar(), "12/12/2026");
+    auto aluno = Logica().RecuperarAluno(2);
+    ASSERT_NE(aluno, nullptr);
+    EXPECT_EQ(aluno->Nome(), "ALUNO 2");
 }

@@ -264,3 +264,32 @@ TEST_F(ConsultaAtas, OpcoesDaImpressaoUnificada)
     EXPECT_EQ(Mensagens(), QStringList{"Não existe nenhuma ata para os dados informados."});
     TLGImpressaoAtas::RegistrarLayoutUnificado(classe, {});
 }
+
+TEST_F(ConsultaAtas, ImpressaoDaAtaSelecionadaConfereResponsaveisEDataNoa)
+{
+    const int ata = NovaAta(QStringLiteral("FINALIZADA"), 1);
+    NovaLinhaNoa(ata, 1);
+    TImpressaoAtasRegistro registro;
+    TUIConsultaAtas* janela = AbrirConsulta();
+    MudarVisao(janela, QStringLiteral("PRINCIPAL E NOA"));
+    const int noa = int(Coluna(janela, "TIPOATA").indexOf(QStringLiteral("NOA")));
+    ASSERT_GE(noa, 0);
+    const auto imprimir = [&] {
+        Dialogos::LimparExibidos();
+        IrParaLinha(janela, noa);
+        Controle<QAction>(janela, "ActImprimirAtaIndividual")->trigger();
+        return Mensagens();
+    };
+    EXPECT_EQ(imprimir(), QStringList{U8("O preenchimento dos dados de 'responsáveis da ata' é obrigatório.\n É "
+                                         "necessário informá-los para realizar a impressão da ata selecionada.")});
+    Executar(QStringLiteral("UPDATE TABATA SET RESPONSAVELATA = 'MARIA', CARGOATA = 'SECRETÁRIA', "
+                            "RESPONSAVELESCOLA = 'JOSÉ', CARGOESCOLA = 'DIRETOR'"));
+    EXPECT_EQ(imprimir(), QStringList{U8("O preenchimento do campo Data da avaliação NOA no cadastro do calendário é "
+                                         "obrigatório, para impressão de atas do tipo NOA.")});
+    EXPECT_TRUE(registro.Impressas.isEmpty());
+    Executar(QStringLiteral("UPDATE TABCALENDARIOS SET DATAAVALIACAONOA = '2026-12-20'"));
+    EXPECT_TRUE(imprimir().isEmpty());
+    ASSERT_EQ(registro.Impressas.size(), 1);
+    EXPECT_EQ(registro.Impressas[0].Titulo, U8("ATA DE RECUPERAÇÃO ESPECIAL"));
+    EXPECT_FALSE(registro.Impressas[0].Previa);
+}
