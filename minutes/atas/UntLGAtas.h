@@ -3,8 +3,11 @@
 // record per class with its discipline columns, its student rows (main rows
 // and the NOA rows that complete them) and their grade cells. It reads and
 // saves them, deletes records and rows, and serves the class, student,
-// result and census code. One instance per process, kept in the logic
-// registry.
+// result and census code; it opens the query window and, through
+// IJanelasAtas, the editing form and the options of a unified print; it
+// builds previews of open classes and starts every minutes print. One
+// instance per process, kept in the logic registry; closing the query
+// window frees it.
 //
 // Every save runs under its own logical transaction name, which only
 // commits when it holds the unit of work: inside the editing form's "ATAS"
