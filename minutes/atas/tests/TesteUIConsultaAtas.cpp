@@ -8,6 +8,7 @@
 #include "ClsDocumentoImpresso.h"
 #include "NxqGradeConsulta.h"
 #include "NxqModeloGrade.h"
+#include "NxqUtilsGrade.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGImpressaoAtas.h"
@@ -217,7 +218,15 @@ TEST_F(ConsultaAtas, OrdemConfiguradaESecaoDasColunas)
     TUIConsultaAtas* janela = AbrirConsulta();
     EXPECT_EQ(Coluna(janela, "CODIGOATA"), QStringList({QString::number(segunda), QString::number(primeira)}))
         << "ordered by the code";
-    EXPECT_EQ(janela->SecaoVisao(), "ATAS DE RESULTADOS FINAIS PADRÃO");
+    EXPECT_EQ(janela->SecaoVisao(), U8("ATAS DE RESULTADOS FINAIS PADRÃO"));
+
+    // Closing keeps the visible columns under the view's section.
+    janela->Grade()->SetColunaVisivel(2, false);
+    const QString visiveis = janela->Grade()->TextoVisibilidade();
+    janela->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ColunasVisiveis::Ler(U8("ATAS DE RESULTADOS FINAIS PADRÃO")), visiveis);
+    EXPECT_NE(visiveis, ColunasVisiveis::Padrao());
 }
 
 TEST_F(ConsultaAtas, OpcoesDaImpressaoUnificada)
