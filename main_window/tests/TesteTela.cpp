@@ -171,7 +171,8 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUILocalizarAlunos", "TUIConsultaTurmas", "TUICadastroTurmas", "TUICadastroEmprestimos",
           "TUICadastroEntradaItens", "TUILocalizarProdutos", "TUIRelatorioMovimentacaoEstoque", "TUICalculoMerenda",
           "TUIGerenciadorColunas",
-          "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos"})
+          "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos", "TUIConsultaHistoricos",
+          "TUICadastroHistoricos", "TUIConsultaTransferencias"})
         EXPECT_TRUE(m_vistas.contains(QString::fromLatin1(esperada))) << esperada << " not seen among "
                                                                        << m_vistas.join(", ").toStdString();
 }

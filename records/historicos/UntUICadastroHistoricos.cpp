@@ -528,7 +528,7 @@ bool TUICadastroHistoricos::ValidarImpressao()
         ui->EdtNomeAluno->setFocus();
         return false;
     }
-    if (MorUtils::DataVazia(ui->MskDataImpressao->text()) || ui->MskDataImpressao->text().trimmed().isEmpty()) {
+    if (MorUtils::SomenteNumeros(ui->MskDataImpressao->text()).isEmpty()) {
         TMensagem::Informacao(QStringLiteral("É necessário informar o campo Data de impressão do histórico."));
         ui->PgcHistoricos->setCurrentWidget(ui->TabImpressao);
         ui->MskDataImpressao->setFocus();
@@ -583,8 +583,9 @@ void TUICadastroHistoricos::ImprimirHistorico()
 
 void TUICadastroHistoricos::SairDataImpressao()
 {
+    // A field left blank (the mask's separators only) is checked on printing.
     const QString texto = ui->MskDataImpressao->text();
-    if (MorUtils::DataVazia(texto))
+    if (MorUtils::SomenteNumeros(texto).isEmpty())
         return;
     QDate data;
     QString aviso;

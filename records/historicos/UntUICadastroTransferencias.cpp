@@ -466,7 +466,7 @@ void TUICadastroTransferencias::BtnImprimirClick()
 bool TUICadastroTransferencias::ImprimirTransferencia()
 {
     const QString data = ui->MskDataImpressao->text().trimmed();
-    if (MorUtils::DataVazia(ui->MskDataImpressao->text()) || data.isEmpty()) {
+    if (MorUtils::SomenteNumeros(data).isEmpty()) {
         TMensagem::Informacao(QStringLiteral("É necessário informar o campo Data de impressão da transferência."));
         ui->PgcTransferencia->setCurrentWidget(ui->TabInformacoesAdicionais);
         ui->MskDataImpressao->setFocus();
@@ -545,8 +545,9 @@ bool TUICadastroTransferencias::eventFilter(QObject* objeto, QEvent* evento)
 
 void TUICadastroTransferencias::SairDataImpressao()
 {
+    // A field left blank (the mask's separators only) is checked on printing.
     const QString texto = ui->MskDataImpressao->text();
-    if (MorUtils::DataVazia(texto))
+    if (MorUtils::SomenteNumeros(texto).isEmpty())
         return;
     QDate data;
     QString aviso;
