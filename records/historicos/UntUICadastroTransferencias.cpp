@@ -178,10 +178,11 @@ void TUICadastroTransferencias::MontarGrade()
                 << (m_regras.ModuloI ? QStringLiteral("Dias ") : QStringLiteral("Aulas ")) + nome
                 << QStringLiteral("Faltas ") + nome;
     grade->setHorizontalHeaderLabels(titulos);
-    grade->setColumnWidth(0, 175);
-    for (int c = 1; c < grade->columnCount(); ++c)
-        grade->setColumnWidth(c, 64);
     PreencherGrade();
+    // At least the usual widths, and the whole of every heading and name.
+    grade->resizeColumnsToContents();
+    for (int c = 0; c < grade->columnCount(); ++c)
+        grade->setColumnWidth(c, qMax(grade->columnWidth(c), c == 0 ? 175 : 64));
 }
 
 void TUICadastroTransferencias::PreencherGrade()

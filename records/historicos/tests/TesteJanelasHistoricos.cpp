@@ -411,6 +411,12 @@ TEST(GradeTransferencia, RegrasDasCelulas)
     EXPECT_EQ(regras.Verificar(2, mat, QStringLiteral("41")),
               QStringLiteral("O número de dias: 41 é superior ao número de dias da turma: 40."));
 
+    // A column's period is the entry's k-th period order, for the checks as
+    // for the save: an entry of period 2 alone puts the concept period first.
+    regras.Ordens = {2};
+    EXPECT_EQ(regras.OrdemPeriodo(1), 2);
+    EXPECT_FALSE(regras.Editavel(1, mat));
+
     // Totals read the leading whole number, never a conversion error.
     const struct {
         const char* Texto;
@@ -431,4 +437,85 @@ TEST_F(TesteJanelasHistoricos, ExcecaoQueSaiDaJanelaNaoDeixaAUnidadePresa)
     // Nothing is held: the next statement is committed at once.
     Executar(QStringLiteral("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (31, 'DEPOIS')"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE CODIGOALUNO = 31")).toInt(), 1);
+}
+
+TEST_F(TesteJanelaTransferencia, FalhaParaNoPrimeiroPassoFicaAbertaENaoImprime)
+{
+    const int codigo = CriarTransferencia();
+    // The entry cannot be saved: the transfer's own save before it is not kept.
+    Executar(QStringLiteral("CREATE EXCEPTION EXCTESTEHISTORICO 'entrada recusada'"));
+    Executar(QStringLiteral("CREATE TRIGGER TRGTESTEHISTORICO FOR TABSERIEHISTORICO BEFORE UPDATE AS "
+                            "BEGIN EXCEPTION EXCTESTEHISTORICO; END"));
+    int impressos = 0;
+    TLGHistoricos::SetImpressora([&impressos](const TLGHistoricos::TImpressao&) { ++impressos; });
+    EXPECT_FALSE(Abrir<TUICadastroTransferencias>(EnAcao::Alteracao, codigo, EnTipoHistorico::TipoDocTransferencia,
+                                                  [](TUICadastroTransferencias* janela) {
+        Controle<QLineEdit>(janela, "EdtComplemento")->setText(QStringLiteral("LEI 9394"));
+        Clicar(janela, "BtnImprimir");
+        Clicar(janela, "BtnSalvar");
+        EXPECT_TRUE(janela->isVisible()) << "a failed save keeps the window open";
+        return janela->result();
+    }));
+    EXPECT_EQ(impressos, 0) << "nothing printed after a failed save";
+    ASSERT_EQ(Mensagens().size(), 2);
+    for (const QString& mensagem : Mensagens())
+        EXPECT_TRUE(mensagem.contains(QStringLiteral("alterar o total de dias letivos/aulas dadas da transferência")))
+            << mensagem.toStdString();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COALESCE(COMPLEMENTOCURSO, '') FROM TABHISTORICO")).toString(), QString());
+}
+
+TEST_F(TesteJanelaTransferencia, FaltasAcimaDasAulasNaGradeNaoSalvam)
+{
+    const int codigo = CriarTransferencia();
+    Abrir<TUICadastroTransferencias>(EnAcao::Alteracao, codigo, EnTipoHistorico::TipoDocTransferencia,
+                                     [](TUICadastroTransferencias* janela) {
+        auto* grade = Controle<QTableWidget>(janela, "SgrdNotas");
+        // "-" lessons count as none.
+        grade->item(0, 2)->setText(QStringLiteral("-"));
+        Clicar(janela, "BtnSalvar");
+        EXPECT_EQ(grade->currentRow(), 0);
+        EXPECT_EQ(grade->currentColumn(), 2);
+        return janela->result();
+    });
+    EXPECT_EQ(Mensagens(), QStringList({"O número de dias: 0 da disciplina MATEMÁTICA é menor do o número de faltas 2."}));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT TOTALCARGAHORARIA FROM TABSERIEHISTORICO")).toString(),
+              QStringLiteral("0"));
+}
+
+TEST_F(TesteJanelaTransferencia, AlunoAindaNaTurmaRecebeAsNotasEOConceitoFica)
+{
+    const int codigo = CriarTransferencia();
+    for (const char* sql : {
+             "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) VALUES (10, 1, 1, '3º A', "
+             "'MATUTINO')",
+             "UPDATE TABALUNO SET CODIGOTURMA = 10, MATRICULADO = 'SIM' WHERE CODIGOALUNO = 7",
+             "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) "
+             "VALUES (7, 10, 1, 'MATRICULADO', '2026-02-01')",
+             "INSERT INTO TABPERIODOSLETIVOS (CODIGOPERIODOLETIVO, CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, "
+             "PESO, MEDIA) VALUES (11, 1, 1, '1º BIMESTRE', 'NORMAL', 'MÉDIA', 10, 6)",
+             "INSERT INTO TABPERIODOSLETIVOS (CODIGOPERIODOLETIVO, CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO) "
+             "VALUES (12, 1, 2, '2º BIMESTRE', 'NORMAL', 'CONCEITO')",
+             "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, NOME, VALIDANOTAS, ORDEM) "
+             "VALUES (21, 1, 'MATEMÁTICA', 'SIM', 1)",
+             "INSERT INTO TABCONCEITO (CODIGOCONCEITO, CODIGOCURSO, CONCEITO, DESCRICAO) VALUES (31, 1, 'A', 'ÓTIMO')",
+             "INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, CODIGOCONCEITO, FALTA) "
+             "VALUES (7, 12, 21, 31, 0)",
+             "UPDATE TABSERIEHISTORICO SET CODIGOSERIEMATRICULA = 1",
+             "INSERT INTO TABDISCIPLINAHISTORICO (CODIGOSERIEHISTORICO, ORDEMPERIODOLETIVO, NOME, PERIODOLETIVO, NOTA, "
+             "CARGAHORARIA, FALTA) SELECT MAX(CODIGOSERIEHISTORICO), 2, 'MATEMÁTICA', '2º BIMESTRE', 'A', '30', '1' "
+             "FROM TABSERIEHISTORICO",
+         })
+        Executar(QString::fromUtf8(sql));
+    EXPECT_TRUE(Abrir<TUICadastroTransferencias>(EnAcao::Alteracao, codigo, EnTipoHistorico::TipoDocTransferencia,
+                                                 [](TUICadastroTransferencias* janela) {
+        EXPECT_TRUE(janela->AlunoMatriculadoTransferencia());
+        Clicar(janela, "BtnSalvar");
+        return janela->result();
+    })) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOTA FROM TABNOTA WHERE CODIGOPERIODOLETIVO = 11")).toString(),
+              QStringLiteral("7.000"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT FALTA FROM TABNOTA WHERE CODIGOPERIODOLETIVO = 11")).toInt(), 2);
+    // The concept period keeps the concept; only its absences follow the grid.
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOCONCEITO FROM TABNOTA WHERE CODIGOPERIODOLETIVO = 12")).toInt(), 31);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT FALTA FROM TABNOTA WHERE CODIGOPERIODOLETIVO = 12")).toInt(), 1);
 }
