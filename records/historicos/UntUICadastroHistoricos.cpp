@@ -10,6 +10,7 @@
 #include "ClsSerie.h"
 #include "ClsTexto.h"
 #include "NxqMorUtils.h"
+#include "UntControlesHistoricos.h"
 #include "UntExcecoes.h"
 #include "UntLGHistoricos.h"
 #include "UntLGSeriesHistorico.h"
@@ -26,13 +27,6 @@ const QString kSelecione = QStringLiteral("(SELECIONE %1 CLICANDO NO BOTÃO AO L
 const QString kObrigatorio = QStringLiteral("O preenchimento do campo '%1' é obrigatório.");
 const QString kDataVazia = QStringLiteral("  /  /    ");
 
-class TAmpulheta {
-public:
-    TAmpulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TAmpulheta() { QApplication::restoreOverrideCursor(); }
-    TAmpulheta(const TAmpulheta&) = delete;
-    TAmpulheta& operator=(const TAmpulheta&) = delete;
-};
 
 enum ColunaSerie { ColImprimir, ColAno, ColSerie, ColDias, ColAulas, ColFaltas, ColResultado, ColEscola, ColCidade, ColUF };
 }  // namespace
@@ -51,7 +45,7 @@ TUICadastroHistoricos::TUICadastroHistoricos(TLGHistoricos& logica, THistorico& 
     const auto ligar = [this](QAbstractButton* botao, const QString& operacao, void (TUICadastroHistoricos::*slot)()) {
         connect(botao, &QAbstractButton::clicked, this, [this, botao, operacao, slot] {
             if (botao->isEnabled() && botao->isVisible())
-                Proteger(operacao, [this, slot] { (this->*slot)(); });
+                ControlesHistoricos::Proteger(operacao, [this, slot] { (this->*slot)(); });
         });
     };
     ligar(ui->BtnLocalizarEscola, QStringLiteral("localizar a escola"), &TUICadastroHistoricos::LocalizarEscola);
@@ -62,8 +56,8 @@ TUICadastroHistoricos::TUICadastroHistoricos(TLGHistoricos& logica, THistorico& 
     ligar(ui->BtnVisualizarSerieHistorico, QStringLiteral("visualizar a série"), &TUICadastroHistoricos::VisualizarSerie);
     ligar(ui->BtnExcluirSerieHistorico, QStringLiteral("excluir a série"), &TUICadastroHistoricos::ExcluirSerie);
     connect(ui->BtnSalvar, &QPushButton::clicked, this, [this] {
-        Proteger(QStringLiteral("salvar o histórico"), [this] {
-            TAmpulheta ampulheta;
+        ControlesHistoricos::Proteger(QStringLiteral("salvar o histórico"), [this] {
+            ControlesHistoricos::TAmpulheta ampulheta;
             Salvar();
         });
     });
@@ -96,17 +90,7 @@ TUICadastroHistoricos::TUICadastroHistoricos(TLGHistoricos& logica, THistorico& 
                 botao->click();
         });
     }
-    for (QLineEdit* edit : {ui->EdtFundamentacaoLegal, ui->EdtNomeAluno})
-        connect(edit, &QLineEdit::textEdited, this, [edit] {
-            const int cursor = edit->cursorPosition();
-            const QString texto = Texto::MaiusculaWin1252(edit->text()).remove(QLatin1Char('\''));
-            if (texto != edit->text()) {
-                edit->setText(texto);
-                edit->setCursorPosition(qMin(cursor, texto.size()));
-            }
-        });
-    for (QPlainTextEdit* memo : {ui->MemCriteriosAvaliacao, ui->MemObservacao})
-        memo->installEventFilter(this);
+    ControlesHistoricos::PrepararTextos({ui->EdtFundamentacaoLegal, ui->EdtNomeAluno}, {ui->MemCriteriosAvaliacao, ui->MemObservacao});
     ui->MskDataImpressao->installEventFilter(this);
 }
 
@@ -129,33 +113,10 @@ bool TUICadastroHistoricos::PermiteExibirPrimeiraSerie(EnModeloHistorico::Valore
     }
 }
 
-void TUICadastroHistoricos::Proteger(const QString& operacao, const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& erro) {
-        TMensagem::ErroInesperado(erro, operacao);
-    }
-}
-
 bool TUICadastroHistoricos::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress
-        && (objeto == ui->MemCriteriosAvaliacao || objeto == ui->MemObservacao)) {
-        // Upper case only, and no apostrophe.
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        const QString texto = tecla->text();
-        if (texto == QStringLiteral("'"))
-            return true;
-        if (!texto.isEmpty() && texto.at(0).isPrint()) {
-            static_cast<QPlainTextEdit*>(objeto)->insertPlainText(Texto::MaiusculaWin1252(texto));
-            return true;
-        }
-    }
     if (evento->type() == QEvent::FocusOut && objeto == ui->MskDataImpressao)
-        Proteger(QStringLiteral("validar a data de impressão"), [this] { SairDataImpressao(); });
+        ControlesHistoricos::Proteger(QStringLiteral("validar a data de impressão"), [this] { SairDataImpressao(); });
     return QDialog::eventFilter(objeto, evento);
 }
 
@@ -165,7 +126,7 @@ void TUICadastroHistoricos::showEvent(QShowEvent* evento)
     if (m_aberta)
         return;
     m_aberta = true;
-    Proteger(QStringLiteral("abrir o histórico"), [this] { Abrir(); });
+    ControlesHistoricos::Proteger(QStringLiteral("abrir o histórico"), [this] { Abrir(); });
 }
 
 void TUICadastroHistoricos::Abrir()
@@ -528,7 +489,7 @@ bool TUICadastroHistoricos::ValidarImpressao()
         ui->EdtNomeAluno->setFocus();
         return false;
     }
-    if (MorUtils::SomenteNumeros(ui->MskDataImpressao->text()).isEmpty()) {
+    if (ControlesHistoricos::DataEmBranco(ui->MskDataImpressao->text())) {
         TMensagem::Informacao(QStringLiteral("É necessário informar o campo Data de impressão do histórico."));
         ui->PgcHistoricos->setCurrentWidget(ui->TabImpressao);
         ui->MskDataImpressao->setFocus();
@@ -545,7 +506,7 @@ bool TUICadastroHistoricos::ValidarImpressao()
 
 void TUICadastroHistoricos::ImprimirHistorico()
 {
-    TAmpulheta ampulheta;
+    ControlesHistoricos::TAmpulheta ampulheta;
     if (m_historico.CodigoHistorico() <= 0) {
         TMensagem::Informacao(QStringLiteral("É necessário salvar o histórico antes de imprimí-lo."));
         ui->BtnSalvar->setFocus();
@@ -583,27 +544,11 @@ void TUICadastroHistoricos::ImprimirHistorico()
 
 void TUICadastroHistoricos::SairDataImpressao()
 {
-    // A field left blank (the mask's separators only) is checked on printing.
-    const QString texto = ui->MskDataImpressao->text();
-    if (MorUtils::SomenteNumeros(texto).isEmpty())
-        return;
-    QDate data;
-    QString aviso;
-    if (!MorUtils::TextoParaData(texto, data))
-        aviso = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(QStringLiteral("Data de impressão"));
-    else if (data > QDate::currentDate())
-        aviso = QStringLiteral("A data informada deve ser %1 do que %2.").arg(QStringLiteral("menor"), QStringLiteral("a data atual"));
+    const QString aviso = ControlesHistoricos::AvisoDataImpressao(ui->MskDataImpressao->text());
     if (aviso.isEmpty())
         return;
     TMensagem::Aviso(aviso);
     ui->PgcHistoricos->setCurrentWidget(ui->TabImpressao);
     ui->MskDataImpressao->setText(kDataVazia);
     ui->MskDataImpressao->setFocus();
-}
-
-void TUICadastroHistoricos::reject()
-{
-    // What came after the last save is undone by the record logic, which
-    // holds "HISTORICOS" while the window is open.
-    QDialog::reject();
 }

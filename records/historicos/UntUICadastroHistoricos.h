@@ -50,7 +50,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void reject() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -83,8 +82,6 @@ private:
     void ImprimirHistorico();
     void SairDataImpressao();
 
-    // Runs a handler: the unexpected-error box names the operation.
-    void Proteger(const QString& operacao, const std::function<void()>& acao);
 
     std::unique_ptr<Ui::TUICadastroHistoricos> ui;
     TLGHistoricos& m_logica;

@@ -12,6 +12,7 @@
 #include "ClsTexto.h"
 #include "NxqMorUtils.h"
 #include "UntDadosAlunosHistorico.h"
+#include "UntControlesHistoricos.h"
 #include "UntExcecoes.h"
 #include "UntLGHistoricos.h"
 #include "UntLGNotasAlunos.h"
@@ -28,13 +29,6 @@ using namespace GradeTransferencia;
 namespace {
 const QString kDataVazia = QStringLiteral("  /  /    ");
 
-class TAmpulheta {
-public:
-    TAmpulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TAmpulheta() { QApplication::restoreOverrideCursor(); }
-    TAmpulheta(const TAmpulheta&) = delete;
-    TAmpulheta& operator=(const TAmpulheta&) = delete;
-};
 }  // namespace
 
 TUICadastroTransferencias::TUICadastroTransferencias(TLGHistoricos& logica, THistorico& transferencia,
@@ -51,42 +45,22 @@ TUICadastroTransferencias::TUICadastroTransferencias(TLGHistoricos& logica, THis
     ui->SgrdNotas->verticalHeader()->setDefaultSectionSize(17 + 6);
     ui->SgrdNotas->installEventFilter(this);
     ui->MskDataImpressao->installEventFilter(this);
-    for (QPlainTextEdit* memo : {ui->MemCriteriosAvaliacao, ui->MemObservacao})
-        memo->installEventFilter(this);
     connect(ui->BtnSalvar, &QPushButton::clicked, this, [this] { BtnSalvarClick(); });
     connect(ui->BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
     connect(ui->BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->BtnAtualizar, &QPushButton::clicked, this, [this] {
-        Proteger(QStringLiteral("atualizar os totais"), [this] {
+        ControlesHistoricos::Proteger(QStringLiteral("atualizar os totais"), [this] {
             if (ui->PgcTransferencia->currentWidget() == ui->TabResultadosParciais && ValidarGrade())
                 CalcularTotais();
         });
     });
     connect(ui->SgrdNotas, &QTableWidget::itemChanged, this, [this] { CalcularTotais(); });
-    for (QLineEdit* edit : {ui->EdtComplemento, ui->EdtNomeSolicitante, ui->EdtMotivo})
-        connect(edit, &QLineEdit::textEdited, this, [edit] {
-            const int cursor = edit->cursorPosition();
-            const QString texto = Texto::MaiusculaWin1252(edit->text()).remove(QLatin1Char('\''));
-            if (texto != edit->text()) {
-                edit->setText(texto);
-                edit->setCursorPosition(qMin(cursor, texto.size()));
-            }
-        });
+    ControlesHistoricos::PrepararTextos({ui->EdtComplemento, ui->EdtNomeSolicitante, ui->EdtMotivo}, {ui->MemCriteriosAvaliacao, ui->MemObservacao});
     Carregar();
 }
 
 TUICadastroTransferencias::~TUICadastroTransferencias() = default;
 
-void TUICadastroTransferencias::Proteger(const QString& operacao, const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& erro) {
-        TMensagem::ErroInesperado(erro, operacao);
-    }
-}
 
 QString TUICadastroTransferencias::Celula(int linha, int coluna) const
 {
@@ -140,7 +114,7 @@ void TUICadastroTransferencias::showEvent(QShowEvent* evento)
     if (m_aberta)
         return;
     m_aberta = true;
-    Proteger(QStringLiteral("abrir a transferência"), [this] { Abrir(); });
+    ControlesHistoricos::Proteger(QStringLiteral("abrir a transferência"), [this] { Abrir(); });
 }
 
 void TUICadastroTransferencias::Abrir()
@@ -435,8 +409,8 @@ bool TUICadastroTransferencias::SalvarTransferencia()
 
 void TUICadastroTransferencias::BtnSalvarClick()
 {
-    Proteger(QStringLiteral("alterar a transferência"), [this] {
-        TAmpulheta ampulheta;
+    ControlesHistoricos::Proteger(QStringLiteral("alterar a transferência"), [this] {
+        ControlesHistoricos::TAmpulheta ampulheta;
         if (!m_serie) {
             reject();
             return;
@@ -450,8 +424,8 @@ void TUICadastroTransferencias::BtnSalvarClick()
 
 void TUICadastroTransferencias::BtnImprimirClick()
 {
-    Proteger(QStringLiteral("imprimir a transferência"), [this] {
-        TAmpulheta ampulheta;
+    ControlesHistoricos::Proteger(QStringLiteral("imprimir a transferência"), [this] {
+        ControlesHistoricos::TAmpulheta ampulheta;
         if (!m_serie || m_serie->CodigoSerieHistorico() <= 0) {
             TMensagem::Aviso(QStringLiteral("Não é possível imprimir a transferência, pois seus dados estão "
                                             "incompletos."));
@@ -467,7 +441,7 @@ void TUICadastroTransferencias::BtnImprimirClick()
 bool TUICadastroTransferencias::ImprimirTransferencia()
 {
     const QString data = ui->MskDataImpressao->text().trimmed();
-    if (MorUtils::SomenteNumeros(data).isEmpty()) {
+    if (ControlesHistoricos::DataEmBranco(data)) {
         TMensagem::Informacao(QStringLiteral("É necessário informar o campo Data de impressão da transferência."));
         ui->PgcTransferencia->setCurrentWidget(ui->TabInformacoesAdicionais);
         ui->MskDataImpressao->setFocus();
@@ -509,15 +483,6 @@ bool TUICadastroTransferencias::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (objeto == ui->MemCriteriosAvaliacao || objeto == ui->MemObservacao) {
-            const QString texto = tecla->text();
-            if (texto == QStringLiteral("'"))
-                return true;
-            if (!texto.isEmpty() && texto.at(0).isPrint()) {
-                static_cast<QPlainTextEdit*>(objeto)->insertPlainText(Texto::MaiusculaWin1252(texto));
-                return true;
-            }
-        }
         if (objeto == ui->SgrdNotas) {
             if (m_acao == EnAcao::Visualizacao)
                 return true;
@@ -540,24 +505,13 @@ bool TUICadastroTransferencias::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     if (evento->type() == QEvent::FocusOut && objeto == ui->MskDataImpressao)
-        Proteger(QStringLiteral("validar a data de impressão"), [this] { SairDataImpressao(); });
+        ControlesHistoricos::Proteger(QStringLiteral("validar a data de impressão"), [this] { SairDataImpressao(); });
     return QDialog::eventFilter(objeto, evento);
 }
 
 void TUICadastroTransferencias::SairDataImpressao()
 {
-    // A field left blank (the mask's separators only) is checked on printing.
-    const QString texto = ui->MskDataImpressao->text();
-    if (MorUtils::SomenteNumeros(texto).isEmpty())
-        return;
-    QDate data;
-    QString aviso;
-    if (!MorUtils::TextoParaData(texto, data))
-        aviso = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.")
-                    .arg(QStringLiteral("Data de impressão"));
-    else if (data > QDate::currentDate())
-        aviso = QStringLiteral("A data informada deve ser %1 do que %2.")
-                    .arg(QStringLiteral("menor"), QStringLiteral("a data atual"));
+    const QString aviso = ControlesHistoricos::AvisoDataImpressao(ui->MskDataImpressao->text());
     if (aviso.isEmpty())
         return;
     TMensagem::Aviso(aviso);

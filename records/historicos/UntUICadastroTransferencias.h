@@ -64,7 +64,6 @@ private:
 
     void BtnSalvarClick();
     void BtnImprimirClick();
-    void Proteger(const QString& operacao, const std::function<void()>& acao);
 
     QString Celula(int linha, int coluna) const;
 

@@ -27,7 +27,9 @@
 #include "UntUICadastroHistoricos.h"
 #include "UntUICadastroTransferencias.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -518,4 +520,41 @@ TEST_F(TesteJanelaTransferencia, AlunoAindaNaTurmaRecebeAsNotasEOConceitoFica)
     // The concept period keeps the concept; only its absences follow the grid.
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOCONCEITO FROM TABNOTA WHERE CODIGOPERIODOLETIVO = 12")).toInt(), 31);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT FALTA FROM TABNOTA WHERE CODIGOPERIODOLETIVO = 12")).toInt(), 1);
+}
+
+TEST_F(TesteJanelaTransferencia, NotaDigitadaNaGradeAcimaDoPesoEApagada)
+{
+    const int codigo = CriarTransferencia();
+    Executar(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, PESO, "
+                            "MEDIA) VALUES (1, 1, '1º BIMESTRE', 'NORMAL', 'MÉDIA', 10, 6)"));
+    Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, VALIDANOTAS, ORDEM) "
+                            "VALUES (1, 'MATEMÁTICA', 'SIM', 1)"));
+    Abrir<TUICadastroTransferencias>(EnAcao::Alteracao, codigo, EnTipoHistorico::TipoDocTransferencia,
+                                     [](TUICadastroTransferencias* janela) {
+        auto* grade = Controle<QTableWidget>(janela, "SgrdNotas");
+        QApplication::setActiveWindow(janela);
+        const auto digitar = [grade](int linha, const QString& texto) {
+            grade->setCurrentCell(linha, 1);
+            grade->editItem(grade->item(linha, 1));
+            auto* editor = qobject_cast<QLineEdit*>(grade->indexWidget(grade->model()->index(linha, 1)));
+            if (!editor)
+                return QStringLiteral("(sem editor)");
+            editor->selectAll();
+            QTest::keyClicks(editor, texto);
+            const QString digitado = editor->text();
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+            return digitado;
+        };
+        // Refused as it is typed: the cell is emptied; a point is the decimal comma.
+        EXPECT_EQ(digitar(0, QStringLiteral("11")), QString());
+        EXPECT_EQ(digitar(0, QStringLiteral("10.5")), QString());
+        EXPECT_EQ(digitar(0, QStringLiteral("10")), QStringLiteral("10"));
+        EXPECT_EQ(grade->item(0, 1)->text(), QStringLiteral("10"));
+        // PORTUGUÊS is not a discipline of the series: its grade takes no key.
+        EXPECT_EQ(digitar(1, QStringLiteral("5")), QStringLiteral("(sem editor)"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(Mensagens(), QStringList({"O valor da nota: 11 é superior ao peso do período letivo: 10.",
+                                        "O valor da nota: 10,5 é superior ao peso do período letivo: 10."}));
 }
