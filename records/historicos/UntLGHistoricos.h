@@ -21,12 +21,12 @@
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class QWidget;
 class TAluno;
 class TCalendario;
 class TCurso;
