@@ -189,9 +189,26 @@ TEST_F(Inicio, TransferenciasDaJanelaPrincipalExportaSoParaOCursoDaMatricula)
     Dialogos::LimparExibidos();
     exportar->trigger();
     EXPECT_EQ(UltimaMensagem(), QStringLiteral("A transferência do aluno foi exportada com sucesso."));
-    EXPECT_TRUE(QFile::exists(bia + QStringLiteral(".transferencia")));
+    QFile escrito(bia + QStringLiteral(".transferencia"));
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(escrito.readAll());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<NOME>BIA</NOME>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ORDEMSERIE>3</ORDEMSERIE>"))) << "the transfer of the enrolled series";
     EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO = "
                                                "'EXPORTAÇÃO DA TRANSFERÊNCIA DO ALUNO Nº 8'"))
                   .toInt(),
               1);
+
+    // A file that cannot be written: the unexpected-error box, no log line.
+    Dialogos::EnfileirarAcao([&](QWidget* dialogo) {
+        if (auto* escolha = qobject_cast<QFileDialog*>(dialogo))
+            escolha->selectFile(pasta.filePath(QStringLiteral("sem/pasta/bia.transferencia")));
+        return int(QDialog::Accepted);
+    });
+    Dialogos::LimparExibidos();
+    exportar->trigger();
+    EXPECT_TRUE(UltimaMensagem().startsWith(
+        QStringLiteral("Ocorreu um erro inesperado ao tentar exportar a transferência.")))
+        << UltimaMensagem().toStdString();
+    EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'EXPORTAÇÃO%'")).toInt(), 1);
 }
