@@ -558,3 +558,30 @@ TEST_F(TesteJanelaTransferencia, NotaDigitadaNaGradeAcimaDoPesoEApagada)
     EXPECT_EQ(Mensagens(), QStringList({"O valor da nota: 11 é superior ao peso do período letivo: 10.",
                                         "O valor da nota: 10,5 é superior ao peso do período letivo: 10."}));
 }
+
+TEST_F(TesteJanelasHistoricos, DuasSeriesDeMesmaOrdemSoImprimemComUmaDesmarcada)
+{
+    Executar(QStringLiteral("UPDATE TABCURSO SET MODELOHISTORICO = 'FUNDAMENTAL - MARINCO' WHERE CODIGOCURSO = 1"));
+    const int codigo = CriarHistorico();
+    NovaSerie(codigo, 2, 2);
+    const int segunda = NovaSerie(codigo, 2, 2);
+    int impressos = 0;
+    TLGHistoricos::SetImpressora([&impressos](const TLGHistoricos::TImpressao&) { ++impressos; });
+    Abrir<TUICadastroHistoricos>(EnAcao::Alteracao, codigo, EnTipoHistorico::TipoDocHistorico,
+                                 [&impressos](TUICadastroHistoricos* janela) {
+        Controle<QLineEdit>(janela, "EdtNomeAluno")->setText(QStringLiteral("ANA"));
+        Clicar(janela, "BtnImprimir");
+        EXPECT_EQ(impressos, 0);
+        Controle<QTreeWidget>(janela, "LstSeriesHistorico")->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        Clicar(janela, "BtnImprimir");
+        EXPECT_EQ(impressos, 1);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(Mensagens().value(0), QStringLiteral("Não é possível imprimir o histórico, pois existe mais de uma série "
+                                                   "selecionada com a mesma ordem."));
+    // The unchecked entry is stored so, committed by the save the print made.
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(CODIGOSERIEHISTORICO) FROM TABSERIEHISTORICO "
+                                        "WHERE IMPRIMESERIE = 'NÃO'"))
+                  .toInt(),
+              segunda);
+}
