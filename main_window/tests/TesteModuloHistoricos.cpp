@@ -176,8 +176,13 @@ TEST_F(Inicio, TransferenciasDaJanelaPrincipalExportaSoParaOCursoDaMatricula)
     EXPECT_EQ(Dialogos::Exibidos().size(), 1) << "no file is asked for";
     EXPECT_FALSE(QFile::exists(arquivo));
 
-    // The student of the course: the file is asked, written and logged.
+    // The student of the course: a cancelled file dialog writes and says nothing.
     ASSERT_TRUE(IrParaLinha(consulta, QStringLiteral("CODIGOHISTORICO"), mesmoCurso));
+    Dialogos::LimparExibidos();
+    exportar->trigger();
+    ASSERT_EQ(Dialogos::Exibidos().size(), 1);
+    EXPECT_NE(Dialogos::Exibidos().first().Tipo, QStringLiteral("mensagem"));
+    // Then the file is chosen, written and logged.
     const QString bia = pasta.filePath(QStringLiteral("bia"));
     Dialogos::EnfileirarAcao([&](QWidget* dialogo) {
         auto* escolha = qobject_cast<QFileDialog*>(dialogo);
