@@ -6,6 +6,7 @@
 #include "ClsTurmaAEE.h"
 #include "ClsTurmaComplementar.h"
 #include "ClsTurmaRegular.h"
+#include "EnumCriterioMediaFinal.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGTurmas.h"
 #include "UntModulosAlunos.h"
@@ -118,14 +119,18 @@ TAno CriarAno(TData inicio, bool geraHistoricos)
              {{QStringLiteral("E"), ano.Escola}, {QStringLiteral("C"), ano.Curso}});
     const auto serie = [&](int ordem, const QString& nome, int etapa) {
         const int codigo = Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME, "
-                                                   "CODIGOSERIEETAPA) VALUES (:C, :O, :N, :E) RETURNING CODIGOSERIE"),
+                                                   "CODIGOSERIEETAPA, MODULO, AULASDIA, AVALIACAO, FORMULAMEDIA, "
+                                                   "FORMULAMEDIAFINAL) VALUES (:C, :O, :N, :E, 'II', 4, 'MÉDIA', "
+                                                   "'(B1)/1#', :F) RETURNING CODIGOSERIE"),
                                     {{QStringLiteral("C"), ano.Curso},
                                      {QStringLiteral("O"), ordem},
                                      {QStringLiteral("N"), nome},
-                                     {QStringLiteral("E"), etapa}})
+                                     {QStringLiteral("E"), etapa},
+                                     {QStringLiteral("F"), EnCriterioMediaFinal::ToStr(
+                                                               EnCriterioMediaFinal::MaiorEntreMediaRecuperacoes)}})
                                .toInt();
         Executar(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, "
-                                "PESO, MEDIA) VALUES (:S, 1, '1º BIMESTRE', 'NORMAL', 'NOTA', 1, 6)"),
+                                "PESO, MEDIA) VALUES (:S, 1, '1º BIMESTRE', 'NORMAL', 'MÉDIA', 10, 6)"),
                  {{QStringLiteral("S"), codigo}});
         Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, TIPODIARIO, ORDEM) VALUES (:S, "
                                 "'PORTUGUÊS', 'PRINCIPAL', 1)"),

@@ -102,7 +102,9 @@ TEST_F(RemanejaAlunos, CorrecaoDeFluxoGravaAtaEHistoricoDaSerieAnterior)
         DigitarData(j, "MskData", TData(2025, 5, 5));
         Escolher(j, "CboTurmaRemanejada", QStringLiteral("CF A"));
         Controle<QAction>(j, "PmiTodos")->trigger();
+        Dialogos::LimparExibidos();
         Clicar(j, "BtnOk");
+        EXPECT_EQ(Mensagens(), QStringList{});
     }));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMAS WHERE MOVIMENTO = 'REMANEJADO' "
                                         "AND CODIGOTURMA = %1")
@@ -135,8 +137,6 @@ TEST_F(RemanejaAlunos, DataDaUltimaMovimentacaoEChoqueComplementarRecusamAntesDe
     v.SetCodigoTurma(xadrez);
     v.SetMovimento(EnMovimentacaoAluno::MovimentoMatriculado);
     ASSERT_TRUE(Alunos().PersistirAlunoTurmaComp(v));
-    Executar(QStringLiteral("UPDATE TABALUNO SET MATRICULADOCOMP = 'SIM' WHERE CODIGOALUNO = :A"),
-             {{QStringLiteral("A"), alunos[1]}});
     ASSERT_FALSE(Remanejar([&](TUIRemanejaAlunos* j) {
         Escolher(j, "CboTurmaRemanejada", QStringLiteral("1º B"));
         Controle<QAction>(j, "PmiTodos")->trigger();
@@ -145,7 +145,7 @@ TEST_F(RemanejaAlunos, DataDaUltimaMovimentacaoEChoqueComplementarRecusamAntesDe
             QString Mensagem;
         } casos[] = {
             {TData(2025, 3, 10), U8("A data informada deve ser maior do que a data da última movimentação: 10/03/2025 "
-                                    "do aluno: 'ANA' na escola")},
+                                    "do aluno: 'ANA' na escola.")},
             {TData(2025, 5, 5), U8("O aluno: 'BIA' está matriculado em turma de atividade complementar no mesmo horário "
                                    "da turma selecionada. Infome outra turma em horário diferente ao que o aluno está "
                                    "matriculado nas demais.")},
