@@ -2,7 +2,11 @@
 // lines, the checks of every student before the first write, the savepoint
 // of each OK press, the limit of complementary and AEE enrolments and the
 // dates of the school year.
+#include "ClsConjuntoDados.h"
+#include "NxqGradeConsulta.h"
 #include "SuporteMatricula.h"
+#include "UntLGTurmas.h"
+#include "UntUIConsultaTurmas.h"
 #include "UntListaCandidatos.h"
 #include "UntUIMatriculaAlunos.h"
 
@@ -247,4 +251,34 @@ TEST_F(MatriculaAlunos, DataIgualAoInicioDoAnoPassaIgualAoTerminoFalha)
                       .toInt(),
                   caso.Grava ? 1 : 0);
     }
+}
+
+// The class grid counts the enrolled students of each class: it follows the
+// enrolment through the database event once the window's unit is committed.
+TEST_F(MatriculaAlunos, GradeDeTurmasAcompanhaAMatriculaPeloEvento)
+{
+    ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
+    const TAno ano = CriarAno(TData(2025, 2, 3));
+    m_finder->Regular = CriarTurma(ano, QStringLiteral("1º A"), ano.Serie);
+    const QList<qint64> alunos = CriarAlunos(QStringLiteral("ALUNO "), 3);
+    TLGTurmas* turmas = TLGTurmas::Criar();
+    turmas->ExibirConsulta();
+    auto* consulta = static_cast<TUIConsultaTurmas*>(turmas->JanelaConsulta());
+    ASSERT_NE(consulta, nullptr);
+    const auto matriculas = [consulta] {
+        TConjuntoDados* dados = consulta->Grade()->Dados();
+        if (!dados)
+            return -1;
+        dados->BuscarTodos();
+        return dados->rowCount() == 1 ? dados->Valor(0, QStringLiteral("MATRICULAS")).toInt() : -1;
+    };
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return matriculas() == 0; }));
+    ASSERT_TRUE(Matricular(alunos, 1, [](TUIMatriculaAlunos* j) {
+        DigitarData(j, "MskData", TData(2025, 3, 10));
+        Clicar(j, "BtnLocalizarTurma");
+        Controle<QAction>(j, "PmiTodos")->trigger();
+        Dialogos::EnfileirarResposta(QMessageBox::No);
+        Clicar(j, "BtnOk");
+    }));
+    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return matriculas() == 3; })) << matriculas();
 }
