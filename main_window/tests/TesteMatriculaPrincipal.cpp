@@ -4,6 +4,7 @@
 // enrolment and pre-enrolment windows (opened by the student logic) and the
 // relocation window fit the smallest screen.
 #include "ClsDialogos.h"
+#include "ClsIconesBotoes.h"
 #include "ClsTurmaRegular.h"
 #include "JanelasTeste.h"
 #include "NxqGradeConsulta.h"
@@ -54,11 +55,13 @@ TEST_F(Inicio, RemanejamentoAbrePelaConsultaDeTurmasECabeNaTela)
              "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (2, 1, 1, '1º B')",
              "INSERT INTO TABALUNO (CODIGOALUNO, NOME, CODIGOTURMA, MATRICULADO, SITUACAO, RESULTADOFINAL) VALUES "
              "(1, 'JOANA', 1, 'SIM', 'EM ABERTO', 'CURSANDO')",
-             "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEM, MOVIMENTO, DATAMOVIMENTO) VALUES "
+             "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) VALUES "
              "(1, 1, 1, 'MATRICULADO', '2026-02-10')",
          })
         BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
 
+    // As the program installs them at start.
+    IconesBotoes::Instalar();
     TUIPrincipal* principal = JanelaPrincipal();
     principal->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
     Controle<QAction>(principal, "ActTurmas")->trigger();

@@ -60,6 +60,18 @@ qint64 Codigo(const QTreeWidgetItem* linha)
     return linha->data(0, Qt::UserRole).toLongLong();
 }
 
+void AjustarColunas(QTreeWidget* lista)
+{
+    for (int coluna = 0; coluna < lista->columnCount(); ++coluna)
+        lista->resizeColumnToContents(coluna);
+}
+
+void AjustarLargura(QLineEdit* campo)
+{
+    const QMargins margens = campo->textMargins();
+    campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(campo->text()) + margens.left() + margens.right() + 16);
+}
+
 QList<QTreeWidgetItem*> Marcadas(const QTreeWidget* lista)
 {
     QList<QTreeWidgetItem*> marcadas;

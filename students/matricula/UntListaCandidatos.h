@@ -26,6 +26,10 @@ void Marcar(QTreeWidget* lista, int modo);
 // A checkable row with the texts of its columns, unchecked.
 QTreeWidgetItem* NovaLinha(QTreeWidget* lista, const QStringList& colunas, qint64 codigo);
 qint64 Codigo(const QTreeWidgetItem* linha);
+// Every column as wide as its title and its longest text.
+void AjustarColunas(QTreeWidget* lista);
+// The edit as wide as the text it shows before a class is chosen.
+void AjustarLargura(QLineEdit* campo);
 QList<QTreeWidgetItem*> Marcadas(const QTreeWidget* lista);
 
 // The state icon of a row: -1 none, 0 the error mark, 1 the warning mark.

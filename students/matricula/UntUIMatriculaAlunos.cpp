@@ -89,6 +89,7 @@ TUIMatriculaAlunos::TUIMatriculaAlunos(TLGAlunos& logica, int tipoTurma,
     m_ui->EdtProtocoloPreMatWeb->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), m_ui->EdtProtocoloPreMatWeb));
     m_ui->EdtTurma->setText(kSelecioneTurma.arg(QStringLiteral("TURMA")));
+    ListaCandidatos::AjustarLargura(m_ui->EdtTurma);
     m_ui->ImgIdadeIncompativel->setPixmap(ListaCandidatos::Imagem(0));
     m_ui->ImgLimiteMatriculasCompAEE->setPixmap(ListaCandidatos::Imagem(1));
     ListaCandidatos::InstalarPopup(m_ui->LstAlunos);
@@ -146,6 +147,7 @@ void TUIMatriculaAlunos::FormShow()
             m_ui->EdtProtocoloPreMatWeb->setText(QString::number(aluno->ProtocoloPreMatWeb()));
         m_ui->LstAlunos->topLevelItem(0)->setCheckState(0, Qt::Checked);
     }
+    ListaCandidatos::AjustarColunas(m_ui->LstAlunos);
     Organizar();
     m_ui->MskData->setFocus();
 }

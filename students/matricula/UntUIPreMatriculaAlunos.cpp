@@ -55,6 +55,7 @@ TUIPreMatriculaAlunos::TUIPreMatriculaAlunos(TLGAlunos& logica, std::unique_ptr<
     ControlUtils::DefinirMascara(m_ui->MskData, Mascaras::Data());
     ControlUtils::DefinirMascara(m_ui->MskHora, MascaraHora());
     m_ui->EdtTurma->setText(kSelecioneTurma.arg(QStringLiteral("TURMA")));
+    ListaCandidatos::AjustarLargura(m_ui->EdtTurma);
     m_ui->ImgImagemErro->setPixmap(ListaCandidatos::Imagem(0));
     m_ui->ImgImagemAlerta->setPixmap(ListaCandidatos::Imagem(1));
     ListaCandidatos::InstalarPopup(m_ui->LstAlunos);
@@ -130,6 +131,7 @@ void TUIPreMatriculaAlunos::FormShow()
         m_ui->LstAlunos->topLevelItem(0)->setCheckState(0, Qt::Checked);
     }
     AtualizarIcones();
+    ListaCandidatos::AjustarColunas(m_ui->LstAlunos);
     m_ui->MskData->setFocus();
 }
 

@@ -161,6 +161,7 @@ void TUIRemanejaAlunos::FormActivate()
                                     DescricaoResultado(aluno->ResultadoFinal())},
                                    aluno->CodigoAluno());
     }
+    ListaCandidatos::AjustarColunas(m_ui->LstAlunos);
     m_ui->MskData->setFocus();
 }
 
