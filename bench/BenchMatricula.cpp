@@ -1,7 +1,8 @@
 // Forty students enrolled into one regular class with one OK of the
-// enrolment window (a course that keeps school records, so each student
-// gets its enrolment data, class link, school-record entry and movement):
-// the statements the pass sends and its time. Each run is undone by not
+// enrolment window, in a course without school records (argument 0: each
+// student gets its enrolment data, class link and movement) and in one that
+// keeps them (argument 1: the school-record entry of the year too): the
+// statements the pass sends and its time. Each run is undone by not
 // committing the window's unit of work, so every run enrols the same forty.
 #include "ClsDialogos.h"
 #include "ClsEsquema.h"
@@ -35,6 +36,7 @@
 namespace {
 constexpr int kAlunos = 40;
 int g_turma = 0;
+int g_turmas[2] = {0, 0};
 QList<qint64> g_codigos;
 
 int Inserir(const QString& sql)
@@ -74,24 +76,28 @@ void Preparar()
     const int calendario = Inserir("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, INICIO, TERMINO, PERIODOANO) "
                                    "VALUES ('2025', 'ANO', '2025-02-03', '2025-12-15', 'BIMESTRAL') "
                                    "RETURNING CODIGOCALENDARIO");
-    const int curso = Inserir(QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO, GERAHISTORICOS) VALUES "
-                                             "('CURSO', %1, 'SIM') RETURNING CODIGOCURSO")
-                                  .arg(calendario));
-    const int serie = Inserir(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME, CODIGOSERIEETAPA) "
-                                             "VALUES (%1, 1, '1º ANO', 14) RETURNING CODIGOSERIE")
-                                  .arg(curso));
-    Inserir(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO) VALUES (%1, 1, "
-                           "'1º BIMESTRE', 'NORMAL') RETURNING CODIGOPERIODOLETIVO")
-                .arg(serie));
-    for (int d = 1; d <= 8; ++d)
-        Inserir(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, TIPODIARIO, ORDEM) VALUES (%1, "
-                               "'DISCIPLINA %2', 'PRINCIPAL', %2) RETURNING CODIGODISCIPLINA")
-                    .arg(serie)
-                    .arg(d));
-    g_turma = Inserir(QStringLiteral("INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (%1, %2, 'A') "
-                                     "RETURNING CODIGOTURMA")
-                          .arg(escola)
-                          .arg(serie));
+    for (int historicos = 0; historicos < 2; ++historicos) {
+        const int curso = Inserir(QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO, GERAHISTORICOS) VALUES "
+                                                 "('CURSO %1', %2, '%3') RETURNING CODIGOCURSO")
+                                      .arg(historicos)
+                                      .arg(calendario)
+                                      .arg(historicos ? QStringLiteral("SIM") : QStringLiteral("NÃO")));
+        const int serie = Inserir(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME, "
+                                                 "CODIGOSERIEETAPA) VALUES (%1, 1, '1º ANO', 14) RETURNING CODIGOSERIE")
+                                      .arg(curso));
+        Inserir(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO) VALUES (%1, 1, "
+                               "'1º BIMESTRE', 'NORMAL') RETURNING CODIGOPERIODOLETIVO")
+                    .arg(serie));
+        for (int d = 1; d <= 8; ++d)
+            Inserir(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, TIPODIARIO, ORDEM) VALUES (%1, "
+                                   "'DISCIPLINA %2', 'PRINCIPAL', %2) RETURNING CODIGODISCIPLINA")
+                        .arg(serie)
+                        .arg(d));
+        g_turmas[historicos] = Inserir(QStringLiteral("INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME) VALUES "
+                                                      "(%1, %2, 'A') RETURNING CODIGOTURMA")
+                                           .arg(escola)
+                                           .arg(serie));
+    }
     RegistrarModulosCalendarios();
     RegistrarModulosCursos();
     RegistrarModulosEscolas();
@@ -131,6 +137,7 @@ std::unique_ptr<TListaAlunosMatricula> Candidatos()
 void BM_MatricularQuarentaAlunos(benchmark::State& estado)
 {
     TLGAlunos& logica = *TLGAlunos::Instancia();
+    g_turma = g_turmas[estado.range(0) ? 1 : 0];
     qint64 comandos = 0;
     int passes = 0;
     for (auto _ : estado) {
@@ -156,7 +163,7 @@ void BM_MatricularQuarentaAlunos(benchmark::State& estado)
     estado.counters["comandos_por_ok"] = double(comandos) / passes;
     estado.counters["comandos_por_aluno"] = double(comandos) / passes / kAlunos;
 }
-BENCHMARK(BM_MatricularQuarentaAlunos)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MatricularQuarentaAlunos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv)

@@ -417,10 +417,26 @@ bool TUIMatriculaAlunos::Verificar(std::vector<TLinha>& linhas)
     for (QTreeWidgetItem* item : marcadas) {
         TLinha linha;
         linha.Item = item;
-        linha.Aluno = m_logica.RecuperarAluno(ListaCandidatos::Codigo(item));
+        linha.Aluno = RecuperarAluno(ListaCandidatos::Codigo(item));
         linhas.push_back(std::move(linha));
     }
     return VerificarLinhas(linhas);
+}
+
+// The student with what the enrolment of the kind reads of it: a
+// transferred student whole (its new enrolment carries its links and
+// grades), otherwise its data with its pre-enrolment or complementary links.
+std::unique_ptr<TAluno> TUIMatriculaAlunos::RecuperarAluno(qint64 codigo)
+{
+    std::unique_ptr<TAluno> aluno = m_logica.RecuperarAluno(codigo, true);
+    if (m_tipo == EnTipoTurma::TipoTurmaRegular) {
+        if (aluno->ResultadoFinal() == EnResultado::Transferido)
+            return m_logica.RecuperarAluno(codigo);
+        m_logica.RecuperarPreMatricula(*aluno);
+    } else if (m_tipo == EnTipoTurma::TipoTurmaComplementar) {
+        m_logica.RecuperarTurmasCompAluno(*aluno);
+    }
+    return aluno;
 }
 
 int TUIMatriculaAlunos::VagasDisponiveis()

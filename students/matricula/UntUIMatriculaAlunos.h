@@ -54,6 +54,7 @@ private:
     bool VerificarLinhas(std::vector<TLinha>& linhas);
     bool VerificarComplementar(const TLinha& linha);
     int VagasDisponiveis();
+    std::unique_ptr<TAluno> RecuperarAluno(qint64 codigo);
     bool Salvar(std::vector<TLinha>& linhas);
     bool SalvarRegular(TLinha& linha);
     bool SalvarComplementarAEE(TLinha& linha);
