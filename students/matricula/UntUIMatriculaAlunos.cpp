@@ -80,7 +80,7 @@ struct TUIMatriculaAlunos::TLinha {
 
 TUIMatriculaAlunos::TUIMatriculaAlunos(TLGAlunos& logica, int tipoTurma,
                                        std::unique_ptr<TListaAlunosMatricula> candidatos, QWidget* pai)
-    : QDialog(pai), m_ui(std::make_unique<Ui::TUIMatriculaAlunos>()), m_logica(logica),
+    : TUIJanelaLote(pai), m_ui(std::make_unique<Ui::TUIMatriculaAlunos>()), m_logica(logica),
       m_turmas((logica.GarantirTurmas(), *TLGTurmas::Instancia())), m_tipo(tipoTurma),
       m_candidatos(candidatos ? std::move(candidatos) : std::make_unique<TListaAlunosMatricula>())
 {
@@ -94,20 +94,13 @@ TUIMatriculaAlunos::TUIMatriculaAlunos(TLGAlunos& logica, int tipoTurma,
     m_ui->ImgLimiteMatriculasCompAEE->setPixmap(ListaCandidatos::Imagem(1));
     ListaCandidatos::InstalarPopup(m_ui->LstAlunos);
 
-    const auto proteger = [this](const QString& operacao, void (TUIMatriculaAlunos::*metodo)()) {
-        return [this, operacao, metodo] {
-            try {
-                (this->*metodo)();
-            } catch (const std::exception& erro) {
-                TMensagem::ErroInesperado(erro, operacao);
-            }
-        };
-    };
-    connect(m_ui->BtnOk, &QPushButton::clicked, this,
-            proteger(QStringLiteral("realizar a matrícula"), &TUIMatriculaAlunos::BtnOkClick));
+    Conectar(m_ui->BtnOk, &QPushButton::clicked, QStringLiteral("realizar a matrícula"), [this] { BtnOkClick(); });
     connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->BtnLocalizarTurma, &QToolButton::clicked, this,
-            proteger(QStringLiteral("localizar a turma"), &TUIMatriculaAlunos::BtnLocalizarTurmaClick));
+    Conectar(m_ui->BtnLocalizarTurma, &QToolButton::clicked, QStringLiteral("localizar a turma"),
+             [this] { BtnLocalizarTurmaClick(); });
+    // Leaving the protocol tells at once when another student holds it.
+    ConectarSaida(m_ui->EdtProtocoloPreMatWeb, QStringLiteral("verificar o protocolo"),
+                  [this] { EdtProtocoloPreMatWebExit(); });
 }
 
 TUIMatriculaAlunos::~TUIMatriculaAlunos() = default;
@@ -117,20 +110,7 @@ bool TUIMatriculaAlunos::VariosAlunos() const
     return m_candidatos->Quantidade() > 1;
 }
 
-void TUIMatriculaAlunos::showEvent(QShowEvent* evento)
-{
-    if (!m_mostrada) {
-        m_mostrada = true;
-        try {
-            FormShow();
-        } catch (const std::exception& erro) {
-            TMensagem::ErroInesperado(erro, QStringLiteral("abrir a janela"));
-        }
-    }
-    QDialog::showEvent(evento);
-}
-
-void TUIMatriculaAlunos::FormShow()
+void TUIMatriculaAlunos::PrimeiraExibicao()
 {
     for (int i = 0; i < m_candidatos->Quantidade(); ++i) {
         const TAlunoMatricula* candidato = m_candidatos->Item(i);
@@ -266,6 +246,25 @@ void TUIMatriculaAlunos::AtualizarIcones()
 
 // ----- OK -----
 
+// The typed protocol of the single student is no other student's.
+bool TUIMatriculaAlunos::ProtocoloLivre()
+{
+    const QString protocolo = m_ui->EdtProtocoloPreMatWeb->text().trimmed();
+    if (VariosAlunos() || m_candidatos->Quantidade() == 0 || protocolo.isEmpty() ||
+        !m_logica.ValorJaUtilizado(TLGAlunos::EnValorUnico::ProtocoloPreMatWeb, protocolo,
+                                   m_candidatos->Item(0)->CodigoAluno()))
+        return true;
+    Parar(QStringLiteral("O %1 informado já está sendo utilizado %2.")
+              .arg(QStringLiteral("Protocolo de pré-matrícula web"), QStringLiteral("por outro aluno")),
+          m_ui->EdtProtocoloPreMatWeb, 3);
+    return false;
+}
+
+void TUIMatriculaAlunos::EdtProtocoloPreMatWebExit()
+{
+    ProtocoloLivre();
+}
+
 QString TUIMatriculaAlunos::N(const TAluno& aluno) const
 {
     return VariosAlunos() ? QStringLiteral(": '%1'").arg(aluno.NomeExibicao()) : QString();
@@ -372,16 +371,8 @@ bool TUIMatriculaAlunos::Verificar(std::vector<TLinha>& linhas)
             return false;
         }
     }
-    if (unico && regular) {
-        const QString protocolo = m_ui->EdtProtocoloPreMatWeb->text().trimmed();
-        if (!protocolo.isEmpty() &&
-            m_logica.ValorJaUtilizado(TLGAlunos::EnValorUnico::ProtocoloPreMatWeb, protocolo, unico->CodigoAluno())) {
-            Parar(QStringLiteral("O %1 informado já está sendo utilizado %2.")
-                      .arg(QStringLiteral("Protocolo de pré-matrícula web"), QStringLiteral("por outro aluno")),
-                  m_ui->EdtProtocoloPreMatWeb, 3);
-            return false;
-        }
-    }
+    if (regular && !ProtocoloLivre())
+        return false;
     const QList<QTreeWidgetItem*> marcadas = ListaCandidatos::Marcadas(m_ui->LstAlunos);
     if (marcadas.isEmpty()) {
         Parar(QStringLiteral("Não é possível realizar a matrícula, pois nenhum aluno foi selecionado."),

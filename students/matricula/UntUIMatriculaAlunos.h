@@ -7,7 +7,7 @@
 // behind and the next OK saves every student once.
 #include "ClsAlunoMatricula.h"
 
-#include <QDialog>
+#include "UntUIJanelaLote.h"
 
 #include <memory>
 #include <vector>
@@ -26,7 +26,7 @@ namespace Ui {
 class TUIMatriculaAlunos;
 }
 
-class TUIMatriculaAlunos : public QDialog {
+class TUIMatriculaAlunos : public TUIJanelaLote {
     Q_OBJECT
 public:
     TUIMatriculaAlunos(TLGAlunos& logica, int tipoTurma, std::unique_ptr<TListaAlunosMatricula> candidatos,
@@ -38,12 +38,11 @@ public:
     const QStringList& CodigosMatriculados() const { return m_codigos; }
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void PrimeiraExibicao() override;
 
 private:
     struct TLinha;
 
-    void FormShow();
     void Organizar();
     void BtnLocalizarTurmaClick();
     void LimparTurma();
@@ -51,6 +50,8 @@ private:
     void BtnOkClick();
     bool Verificar(std::vector<TLinha>& linhas);
     bool VerificarData();
+    bool ProtocoloLivre();
+    void EdtProtocoloPreMatWebExit();
     bool VerificarLinhas(std::vector<TLinha>& linhas);
     bool VerificarComplementar(const TLinha& linha);
     int VagasDisponiveis();
@@ -75,5 +76,4 @@ private:
     int m_codigoTurma = 0;
     int m_codigoEscola = 0;
     QStringList m_codigos;
-    bool m_mostrada = false;
 };

@@ -47,7 +47,7 @@ bool MatriculaWeb()
 
 TUIPreMatriculaAlunos::TUIPreMatriculaAlunos(TLGAlunos& logica, std::unique_ptr<TListaAlunosMatricula> candidatos,
                                              QWidget* pai)
-    : QDialog(pai), m_ui(std::make_unique<Ui::TUIPreMatriculaAlunos>()), m_logica(logica),
+    : TUIJanelaLote(pai), m_ui(std::make_unique<Ui::TUIPreMatriculaAlunos>()), m_logica(logica),
       m_turmas((logica.GarantirTurmas(), *TLGTurmas::Instancia())),
       m_candidatos(candidatos ? std::move(candidatos) : std::make_unique<TListaAlunosMatricula>())
 {
@@ -59,28 +59,15 @@ TUIPreMatriculaAlunos::TUIPreMatriculaAlunos(TLGAlunos& logica, std::unique_ptr<
     m_ui->ImgImagemErro->setPixmap(ListaCandidatos::Imagem(0));
     m_ui->ImgImagemAlerta->setPixmap(ListaCandidatos::Imagem(1));
     ListaCandidatos::InstalarPopup(m_ui->LstAlunos);
-    const auto proteger = [this](const QString& operacao, void (TUIPreMatriculaAlunos::*metodo)()) {
-        return [this, operacao, metodo] {
-            try {
-                (this->*metodo)();
-            } catch (const std::exception& erro) {
-                TMensagem::ErroInesperado(erro, operacao);
-            }
-        };
-    };
-    connect(m_ui->BtnOk, &QPushButton::clicked, this,
-            proteger(QStringLiteral("realizar a pré-matrícula/rematrícula"), &TUIPreMatriculaAlunos::BtnOkClick));
+    Conectar(m_ui->BtnOk, &QPushButton::clicked, QStringLiteral("realizar a pré-matrícula/rematrícula"),
+             [this] { BtnOkClick(); });
     connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->BtnLocalizarTurma, &QToolButton::clicked, this,
-            proteger(QStringLiteral("localizar a turma"), &TUIPreMatriculaAlunos::BtnLocalizarTurmaClick));
-    connect(m_ui->MskHora, &QLineEdit::editingFinished, this,
-            proteger(QStringLiteral("verificar a hora"), &TUIPreMatriculaAlunos::MskHoraExit));
+    Conectar(m_ui->BtnLocalizarTurma, &QToolButton::clicked, QStringLiteral("localizar a turma"),
+             [this] { BtnLocalizarTurmaClick(); });
+    ConectarSaida(m_ui->MskHora, QStringLiteral("verificar a hora"), [this] { MskHoraExit(); });
 }
 
-TUIPreMatriculaAlunos::~TUIPreMatriculaAlunos()
-{
-    disconnect(m_ui->MskHora, &QLineEdit::editingFinished, this, nullptr);
-}
+TUIPreMatriculaAlunos::~TUIPreMatriculaAlunos() = default;
 
 bool TUIPreMatriculaAlunos::VariosAlunos() const
 {
@@ -92,20 +79,7 @@ QString TUIPreMatriculaAlunos::N(const TAluno& aluno) const
     return VariosAlunos() ? QStringLiteral(": '%1'").arg(aluno.NomeExibicao()) : QString();
 }
 
-void TUIPreMatriculaAlunos::showEvent(QShowEvent* evento)
-{
-    if (!m_mostrada) {
-        m_mostrada = true;
-        try {
-            FormShow();
-        } catch (const std::exception& erro) {
-            TMensagem::ErroInesperado(erro, QStringLiteral("abrir a janela"));
-        }
-    }
-    QDialog::showEvent(evento);
-}
-
-void TUIPreMatriculaAlunos::FormShow()
+void TUIPreMatriculaAlunos::PrimeiraExibicao()
 {
     const bool varios = VariosAlunos();
     m_ui->GrbAluno->setVisible(!varios);

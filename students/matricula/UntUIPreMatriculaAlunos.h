@@ -6,7 +6,7 @@
 // savepoint of the caller's unit of work.
 #include "ClsAlunoMatricula.h"
 
-#include <QDialog>
+#include "UntUIJanelaLote.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +21,7 @@ namespace Ui {
 class TUIPreMatriculaAlunos;
 }
 
-class TUIPreMatriculaAlunos : public QDialog {
+class TUIPreMatriculaAlunos : public TUIJanelaLote {
     Q_OBJECT
 public:
     TUIPreMatriculaAlunos(TLGAlunos& logica, std::unique_ptr<TListaAlunosMatricula> candidatos,
@@ -32,10 +32,9 @@ public:
     const QStringList& CodigosPreMatriculados() const { return m_codigos; }
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void PrimeiraExibicao() override;
 
 private:
-    void FormShow();
     void BtnLocalizarTurmaClick();
     void AtualizarIcones();
     void MskHoraExit();
@@ -51,5 +50,4 @@ private:
     std::unique_ptr<TTurmaRegular> m_turma;
     std::unique_ptr<TSerie> m_serie;
     QStringList m_codigos;
-    bool m_mostrada = false;
 };

@@ -54,47 +54,20 @@ struct TUIRemanejaAlunos::TLinha {
 };
 
 TUIRemanejaAlunos::TUIRemanejaAlunos(TLGAlunos& alunos, TLGTurmas& turmas, const TTurmaRegular& turma, QWidget* pai)
-    : QDialog(pai), m_ui(std::make_unique<Ui::TUIRemanejaAlunos>()), m_alunos(alunos), m_turmas(turmas),
+    : TUIJanelaLote(pai), m_ui(std::make_unique<Ui::TUIRemanejaAlunos>()), m_alunos(alunos), m_turmas(turmas),
       m_turma(turma)
 {
     m_ui->setupUi(this);
     ControlUtils::DefinirMascara(m_ui->MskData, Mascaras::Data());
     InstalarResultados(ListaCandidatos::InstalarPopup(m_ui->LstAlunos));
-    const auto proteger = [this](const QString& operacao, void (TUIRemanejaAlunos::*metodo)()) {
-        return [this, operacao, metodo] {
-            try {
-                (this->*metodo)();
-            } catch (const std::exception& erro) {
-                TMensagem::ErroInesperado(erro, operacao);
-            }
-        };
-    };
-    connect(m_ui->BtnOk, &QPushButton::clicked, this,
-            proteger(QStringLiteral("realizar o remanejamento"), &TUIRemanejaAlunos::BtnOkClick));
+    Conectar(m_ui->BtnOk, &QPushButton::clicked, QStringLiteral("realizar o remanejamento"), [this] { BtnOkClick(); });
     connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->CboTurmaRemanejada, &QComboBox::activated, this,
-            proteger(QStringLiteral("selecionar a turma"), &TUIRemanejaAlunos::CboTurmaRemanejadaSelect));
-    connect(m_ui->MskData, &QLineEdit::editingFinished, this,
-            proteger(QStringLiteral("verificar a data"), &TUIRemanejaAlunos::MskDataExit));
+    Conectar(m_ui->CboTurmaRemanejada, &QComboBox::activated, QStringLiteral("selecionar a turma"),
+             [this] { CboTurmaRemanejadaSelect(); });
+    ConectarSaida(m_ui->MskData, QStringLiteral("verificar a data"), [this] { MskDataExit(); });
 }
 
-TUIRemanejaAlunos::~TUIRemanejaAlunos()
-{
-    disconnect(m_ui->MskData, &QLineEdit::editingFinished, this, nullptr);
-}
-
-void TUIRemanejaAlunos::showEvent(QShowEvent* evento)
-{
-    if (!m_mostrada) {
-        m_mostrada = true;
-        try {
-            FormActivate();
-        } catch (const std::exception& erro) {
-            TMensagem::ErroInesperado(erro, QStringLiteral("abrir a janela"));
-        }
-    }
-    QDialog::showEvent(evento);
-}
+TUIRemanejaAlunos::~TUIRemanejaAlunos() = default;
 
 void TUIRemanejaAlunos::InstalarResultados(QMenu* menu)
 {
@@ -130,7 +103,7 @@ void TUIRemanejaAlunos::MarcarResultado(int resultado)
     }
 }
 
-void TUIRemanejaAlunos::FormActivate()
+void TUIRemanejaAlunos::PrimeiraExibicao()
 {
     m_ui->EdtEscola->setText(m_turma.NomeEscola());
     m_ui->EdtCurso->setText(m_turma.NomeCurso());

@@ -6,7 +6,7 @@
 // class's final minutes as REMANEJADO). Every check of every checked student
 // runs before the first write; each OK press saves inside a savepoint of the
 // caller's unit of work, so a failed pass leaves nothing behind.
-#include <QDialog>
+#include "UntUIJanelaLote.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +24,7 @@ namespace Ui {
 class TUIRemanejaAlunos;
 }
 
-class TUIRemanejaAlunos : public QDialog {
+class TUIRemanejaAlunos : public TUIJanelaLote {
     Q_OBJECT
 public:
     TUIRemanejaAlunos(TLGAlunos& alunos, TLGTurmas& turmas, const TTurmaRegular& turma, QWidget* pai = nullptr);
@@ -33,12 +33,11 @@ public:
     const QStringList& CodigosRemanejados() const { return m_codigos; }
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void PrimeiraExibicao() override;
 
 private:
     struct TLinha;
 
-    void FormActivate();
     void InstalarResultados(class QMenu* menu);
     void MarcarResultado(int resultado);
     void CboTurmaRemanejadaSelect();
@@ -65,5 +64,4 @@ private:
     const TSerie* m_serieCorrecao = nullptr;
     std::vector<std::pair<int, QAction*>> m_itensResultado;
     QStringList m_codigos;
-    bool m_mostrada = false;
 };
