@@ -282,3 +282,29 @@ TEST_F(MatriculaAlunos, GradeDeTurmasAcompanhaAMatriculaPeloEvento)
     }));
     EXPECT_TRUE(BancoTeste::EsperarAte([&] { return matriculas() == 3; })) << matriculas();
 }
+
+// An AEE class has no school year of its own: a date outside every year's
+// span is not held to one, and a class without a place limit asks nothing.
+TEST_F(MatriculaAlunos, TurmaAEESemAnoLetivoNaoVerificaInicioETermino)
+{
+    const TAno ano = CriarAno(TData(2025, 2, 3));
+    m_finder->AEE = CriarTurmaAEE(ano, QStringLiteral("AEE TARDE"));
+    const QList<qint64> alunos = CriarAlunos(QStringLiteral("ALUNO "), 2);
+    const int desde = UltimoCodigoLog();
+    ASSERT_TRUE(Matricular(alunos, 3, [](TUIMatriculaAlunos* j) {
+        DigitarData(j, "MskData", TData(2024, 12, 20));
+        Clicar(j, "BtnLocalizarTurma");
+        Controle<QAction>(j, "PmiTodos")->trigger();
+        Dialogos::LimparExibidos();
+        Clicar(j, "BtnOk");
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    }));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMASAEE WHERE MOVIMENTO = 'MATRICULADO'")).toInt(),
+              2);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT FIRST 1 DESCRICAO FROM TABALUNOMOVIMENTACAO WHERE CODIGOTURMAAEE IS NOT "
+                                        "NULL"))
+                  .toString(),
+              U8("Matrícula realizada na escola ESCOLA MUNICIPAL, na turma de AEE AEE TARDE."));
+    EXPECT_EQ(LinhasMatricula(desde),
+              QStringList{U8("MATRÍCULA EM TURMA DE AEE REALIZADA PARA OS ALUNOS Nº %1, %2").arg(alunos[0]).arg(alunos[1])});
+}
