@@ -308,3 +308,32 @@ TEST_F(MatriculaAlunos, TurmaAEESemAnoLetivoNaoVerificaInicioETermino)
     EXPECT_EQ(LinhasMatricula(desde),
               QStringList{U8("MATRÍCULA EM TURMA DE AEE REALIZADA PARA OS ALUNOS Nº %1, %2").arg(alunos[0]).arg(alunos[1])});
 }
+
+// A transferred student comes back to the school only after its last
+// movement there: the date of that movement itself is refused.
+TEST_F(MatriculaAlunos, TransferidoNaoVoltaNaDataDaUltimaMovimentacaoNaEscola)
+{
+    const TAno ano = CriarAno(TData(2025, 2, 3));
+    const int origem = CriarTurma(ano, QStringLiteral("1º A"), ano.Serie);
+    m_finder->Regular = CriarTurma(ano, QStringLiteral("1º B"), ano.Serie);
+    const qint64 codigo = CriarAluno(QStringLiteral("TEO"));
+    TAlunoTurma saida;
+    saida.SetCodigoAluno(codigo);
+    saida.SetCodigoTurma(origem);
+    saida.SetMovimento(EnMovimentacaoAluno::MovimentoTransferido);
+    saida.SetDataMovimento(TData(2025, 4, 1));
+    ASSERT_TRUE(Alunos().PersistirAlunoTurma(saida));
+    Executar(QStringLiteral("UPDATE TABALUNO SET RESULTADOFINAL = 'TRANSFERIDO' WHERE CODIGOALUNO = :A"),
+             {{QStringLiteral("A"), codigo}});
+    ASSERT_FALSE(Matricular({codigo}, 1, [](TUIMatriculaAlunos* j) {
+        DigitarData(j, "MskData", TData(2025, 4, 1));
+        Clicar(j, "BtnLocalizarTurma");
+        Dialogos::LimparExibidos();
+        Clicar(j, "BtnOk");
+        EXPECT_EQ(Mensagens(), QStringList{U8("A data informada deve ser maior do que a data da última movimentação do "
+                                               "aluno na escola: 01/04/2025.")});
+        Clicar(j, "BtnCancelar");
+    }));
+    EXPECT_EQ(m_finder->Chamadas.size(), 1);
+    EXPECT_EQ(Contar(QStringLiteral("TABALUNOSTURMAS"), QStringLiteral("MOVIMENTO = 'MATRICULADO'")), 0);
+}

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTreeWidget>
 
 using namespace Matricula;
 
@@ -185,4 +186,41 @@ TEST_F(RemanejaAlunos, NovaTentativaDepoisDeUmaFalhaNaoDuplicaVinculos)
               2);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOATA")).toInt(), 0)
         << "a move within the series leaves the minutes alone";
+}
+
+// The result items add to the selection; the vacancy question has one
+// (plural) form, also for a single student.
+TEST_F(RemanejaAlunos, ResultadoSomaASelecaoEVagasPerguntaNoPlural)
+{
+    const QList<qint64> alunos = Matriculados({QStringLiteral("ANA"), QStringLiteral("BIA")});
+    Executar(QStringLiteral("UPDATE TABALUNO SET RESULTADOFINAL = 'APROVADO' WHERE CODIGOALUNO = :A"),
+             {{QStringLiteral("A"), alunos[1]}});
+    const int cheia = CriarTurma(m_ano, QStringLiteral("1º C"), m_ano.Serie, 1);
+    const qint64 ocupante = CriarAluno(QStringLiteral("CAIO"));
+    TAlunoTurma vinculo;
+    vinculo.SetCodigoAluno(ocupante);
+    vinculo.SetCodigoTurma(cheia);
+    vinculo.SetMovimento(EnMovimentacaoAluno::MovimentoMatriculado);
+    ASSERT_TRUE(Alunos().PersistirAlunoTurma(vinculo));
+    ASSERT_FALSE(Remanejar([&](TUIRemanejaAlunos* j) {
+        auto* lista = Controle<QTreeWidget>(j, "LstAlunos");
+        Controle<QAction>(j, "PmiAprovado")->trigger();
+        EXPECT_EQ(lista->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(lista->topLevelItem(1)->checkState(0), Qt::Checked);
+        Controle<QAction>(j, "PmiCursando")->trigger();
+        EXPECT_EQ(lista->topLevelItem(1)->checkState(0), Qt::Checked) << "kept";
+        Controle<QAction>(j, "PmiNenhum")->trigger();
+        Controle<QAction>(j, "PmiCursando")->trigger();
+        EXPECT_EQ(lista->topLevelItem(0)->checkState(0), Qt::Checked);
+        EXPECT_EQ(lista->topLevelItem(1)->checkState(0), Qt::Unchecked);
+        DigitarData(j, "MskData", TData(2025, 5, 5));
+        Escolher(j, "CboTurmaRemanejada", QStringLiteral("1º C"));
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(QMessageBox::No);
+        Clicar(j, "BtnOk");
+        EXPECT_EQ(Mensagens(), QStringList{U8("A quantidade de alunos selecionados: '1' é maior do que a quantidade de "
+                                               "vagas disponíveis: '0' para a turma selecionada.\nDeseja continuar?")});
+        EXPECT_EQ(Remanejados(), 0);
+        Clicar(j, "BtnCancelar");
+    }));
 }
