@@ -28,6 +28,7 @@
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosHistoricos.h"
+#include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
 #include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
@@ -59,6 +60,7 @@ void RegistrarModulos()
     RegistrarModulosHistoricos();
     RegistrarModulosAtas();
     RegistrarModulosNotas();
+    RegistrarModulosMatricula();
     RegistrarModulosBiblioteca();
 }
 
