@@ -286,7 +286,10 @@ void TUIConsulta::AbrirVisao(int visao)
 
     if (v.EntradaLinha && !v.Legenda.isEmpty()) {
         const TGradeConsulta* grade = ui->DbgConsulta;
-        ui->DbgConsulta->SetCorLinha([grade, v](int linha) -> std::optional<QColor> {
+        ui->DbgConsulta->SetCorLinha([this, grade, v](int linha) -> std::optional<QColor> {
+            // Grouped rows are counts, not records: no legend applies.
+            if (m_agrupado)
+                return std::nullopt;
             const TModeloGrade* modelo = grade->Modelo();
             const TConjuntoDados* dados = modelo->Dados();
             if (!dados)

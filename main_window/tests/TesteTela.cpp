@@ -168,7 +168,7 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUICadastroEntradas", "TUICadastroSaidas", "TUILocalizarEscolas", "TUIConsultaRefeicoes",
           "TUICadastroRefeicoes", "TUIConsultaAcoes", "TUILocalizar", "TUIGerenciadorFiltros", "TUIConfiguracoes",
           "TUIGerenciamentoContas", "TUICadastroContasUsuario", "TUICadastroCargos", "TUICadastroTiposEventos",
-          "TUILocalizarAlunos", "TUIConsultaTurmas", "TUICadastroTurmas", "TUICadastroEmprestimos",
+          "TUIConsultaAlunos", "TUICadastroAlunos", "TUIConsultaTurmas", "TUICadastroTurmas", "TUICadastroEmprestimos",
           "TUICadastroEntradaItens", "TUILocalizarProdutos", "TUIRelatorioMovimentacaoEstoque", "TUICalculoMerenda",
           "TUIGerenciadorColunas",
           "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos"})
