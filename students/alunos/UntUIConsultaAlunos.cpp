@@ -200,6 +200,14 @@ void MenuNoBotao(QToolBar* barra, QAction* acao, QMenu* menu, QToolButton::ToolB
         botao->setPopupMode(modo);
 }
 
+// The student actions' buttons show their icon, their caption as the hint:
+// the tool bar and the view box keep to a small screen's width.
+void SomenteIcone(QToolBar* barra, QAction* acao)
+{
+    if (auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(acao)))
+        botao->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
 }  // namespace
 
 TUIConsultaAlunos::TUIConsultaAlunos(TLGAlunos& logica, QWidget* pai) : TUIConsulta(pai), m_logica(logica)
@@ -363,6 +371,7 @@ void TUIConsultaAlunos::MontarMatricula()
         });
     }
     MenuNoBotao(Barra(), matricular, menu, QToolButton::MenuButtonPopup);
+    SomenteIcone(Barra(), matricular);
     connect(matricular, &QAction::triggered, Acao("ActMatricularAluno"), &QAction::trigger);
 }
 
@@ -382,6 +391,7 @@ void TUIConsultaAlunos::MontarCancelamento()
         });
     }
     MenuNoBotao(Barra(), cancelar, menu, QToolButton::MenuButtonPopup);
+    SomenteIcone(Barra(), cancelar);
     connect(cancelar, &QAction::triggered, Acao("ActCancelarMovimentoRegular"), &QAction::trigger);
 }
 

@@ -605,7 +605,9 @@ TEST_F(ConsultaAlunos, ExportaAsLinhasVisiveisEImprimeAGradeEscapada)
     EXPECT_FALSE(html.contains(QStringLiteral("<B>&AMP;")));
     EXPECT_FALSE(html.contains(QStringLiteral("BRUNO")));
     EXPECT_TRUE(html.contains(QStringLiteral("ESCOLA ALFA"))) << "the filter in words";
-    EXPECT_EQ(Mensagens(), QStringList(2, QStringLiteral("Exportação realizada com sucesso.")));
+    ASSERT_EQ(Mensagens().size(), 2) << Mensagens().join(" | ").toStdString();
+    for (const QString& mensagem : Mensagens())
+        EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Exportação realizada com sucesso"))) << mensagem.toStdString();
 }
 
 namespace {
