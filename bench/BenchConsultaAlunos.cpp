@@ -2,7 +2,7 @@
 // through the filter manager as the query window does it, side by side with
 // isql-fb running the same SQL in the same run:
 //  - time to the first 50 rows (what the grid shows first), ordered by name
-//    and by the default order (the code): goal under 50 ms;
+//    (both ways) and by the default order (the code): goal under 50 ms;
 //  - time to every row: goal within 1.2x isql-fb.
 // isql-fb runs the query several times inside one process; the time of the
 // same process with no query (start, connection) is subtracted.
@@ -186,7 +186,8 @@ int main(int argc, char** argv)
     QFile::copy(banco, copia);
 
     const TResultado resultados[] = {Medir(banco, copia, QStringLiteral("Nome"), QStringLiteral("Crescente")),
-                                     Medir(banco, copia, QStringLiteral("Código"), QStringLiteral("Crescente"))};
+                                     Medir(banco, copia, QStringLiteral("Código"), QStringLiteral("Crescente")),
+                                     Medir(banco, copia, QStringLiteral("Nome"), QStringLiteral("Decrescente"))};
     std::printf("%d alunos, mediana de %d execuções; isql-fb repete a consulta num processo, início subtraído.\n",
                 kAlunos, kRepeticoes);
     for (const TResultado& r : resultados) {
