@@ -17,6 +17,7 @@
 #include "UntCaminhos.h"
 #include "UntColunasAlunos.h"
 #include "UntDataAccess.h"
+#include "TempoIsql.h"
 #include "UntDatabaseAccess.h"
 
 #include <QApplication>
@@ -68,35 +69,6 @@ void Preparar(const QString& banco)
                  "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'MATRICULADO'); "
                  "I = I + 1; END END")
                  .arg(kAlunos));
-}
-
-double Mediana(QList<double> tempos)
-{
-    std::sort(tempos.begin(), tempos.end());
-    return tempos.isEmpty() ? 0 : tempos[tempos.size() / 2];
-}
-
-double Isql(const QString& banco, const QByteArray& script, int* linhas = nullptr)
-{
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.path() + "/q.sql";
-    QFile f(arquivo);
-    f.open(QIODevice::WriteOnly);
-    f.write(script);
-    f.close();
-    QProcess isql;
-    if (!linhas)
-        isql.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer t;
-    t.start();
-    isql.start("isql-fb", {"-q", "-ch", "WIN1252", "-i", arquivo, banco});
-    isql.waitForFinished(-1);
-    const double ms = t.nsecsElapsed() / 1e6;
-    if (linhas)
-        *linhas = int(isql.readAllStandardOutput().count('\n'));
-    if (isql.exitCode() != 0)
-        std::fprintf(stderr, "isql-fb falhou (%d)\n", isql.exitCode());
-    return ms;
 }
 
 struct TResultado {
@@ -155,7 +127,7 @@ TResultado Medir(const QString& banco, const QString& copia, const QString& titu
     literal.replace(QStringLiteral(":F1"), QStringLiteral("'SIM'"));
     const QByteArray consulta = Win1252::Codificar(literal + QStringLiteral(";\n"));
     int linhasIsql = 0;
-    Isql(copia, "SET HEADING OFF;\n" + consulta, &linhasIsql);
+    TempoIsql::Milissegundos(copia, "SET HEADING OFF;\n" + consulta, &linhasIsql);
     if (linhasIsql < kAlunos)
         std::fprintf(stderr, "isql-fb devolveu %d linhas\n", linhasIsql);
     QByteArray consultas = "SET HEADING OFF;\n";
@@ -163,13 +135,13 @@ TResultado Medir(const QString& banco, const QString& copia, const QString& titu
         consultas += consulta;
     QList<double> isql;
     for (int i = 0; i < 3; ++i) {
-        const double inicio = Isql(copia, "SET HEADING OFF;\nSELECT 1 FROM RDB$DATABASE;\n");
-        isql << (Isql(copia, consultas) - inicio) / 3;
+        const double inicio = TempoIsql::Milissegundos(copia, "SET HEADING OFF;\nSELECT 1 FROM RDB$DATABASE;\n");
+        isql << (TempoIsql::Milissegundos(copia, consultas) - inicio) / 3;
     }
-    r.Abrir = Mediana(abrir);
-    r.Primeiras = Mediana(primeiras);
-    r.Todas = Mediana(todas);
-    r.Isql = Mediana(isql);
+    r.Abrir = TempoIsql::Mediana(abrir);
+    r.Primeiras = TempoIsql::Mediana(primeiras);
+    r.Todas = TempoIsql::Mediana(todas);
+    r.Isql = TempoIsql::Mediana(isql);
     return r;
 }
 

@@ -19,6 +19,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+// The student actions of the drop-downs: name, caption, shortcut.
+struct TAcaoAluno {
+    const char* Nome;
+    const char* Texto;
+    QKeyCombination Atalho;
+};
+
 namespace {
 
 const QString kTodas = QStringLiteral("TODAS");
@@ -34,13 +41,6 @@ constexpr unsigned Visoes(std::initializer_list<int> visoes)
         bits |= 1u << v;
     return bits;
 }
-
-// The student actions of the drop-downs: name, caption, shortcut.
-struct TAcaoAluno {
-    const char* Nome;
-    const char* Texto;
-    QKeyCombination Atalho;
-};
 
 const TAcaoAluno kMatricula[] = {
     {"ActMatricularAluno", "Matricular o aluno selecionado em turma regular", Qt::CTRL | Qt::Key_M},
@@ -348,12 +348,37 @@ void TUIConsultaAlunos::MontarImpressao()
     MenuNoBotao(Barra(), Acao("ActImprimir"), menu, QToolButton::MenuButtonPopup);
 }
 
+QAction* TUIConsultaAlunos::AcaoIndisponivel(const TAcaoAluno& a, const QString& operacao)
+{
+    QAction* acao = NovaAcao(a.Nome, QString::fromUtf8(a.Texto), QKeySequence(a.Atalho));
+    // Enrolment, cancellation, grades, results and finalization come with
+    // their windows; until then the action says so.
+    Ligar(acao, operacao, true, [acao] {
+        TMensagem::Informacao(QStringLiteral("A operação \"%1\" ainda não está disponível nesta versão do sistema.")
+                                  .arg(acao->text().remove(QLatin1Char('&'))));
+    });
+    return acao;
+}
+
+QMenu* TUIConsultaAlunos::BotaoComMenu(const char* nome, const QString& texto)
+{
+    // Before "Ferramentas"; its main click runs the first entry.
+    QAction* botao = NovaAcao(nome, texto);
+    Barra()->insertAction(Acao("ActFerramentas"), botao);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("Mnu") + QLatin1String(nome).mid(3));
+    MenuNoBotao(Barra(), botao, menu, QToolButton::MenuButtonPopup);
+    SomenteIcone(Barra(), botao);
+    connect(botao, &QAction::triggered, this, [menu] {
+        if (!menu->actions().isEmpty())
+            menu->actions().first()->trigger();
+    });
+    return menu;
+}
+
 void TUIConsultaAlunos::MontarMatricula()
 {
-    QAction* matricular = NovaAcao("ActMatricular", QStringLiteral("Matricular"));
-    Barra()->insertAction(Acao("ActFerramentas"), matricular);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("MnuMatricular"));
+    QMenu* menu = BotaoComMenu("ActMatricular", QStringLiteral("Matricular"));
     for (const TAcaoAluno& a : kMatricula) {
         const QString nome = QLatin1String(a.Nome);
         if (nome == QLatin1String("ActMatricularAlunoEmTurmaComplementar"))
@@ -362,37 +387,15 @@ void TUIConsultaAlunos::MontarMatricula()
             m_sepAEE = menu->addSeparator();
         else if (nome == QLatin1String("ActPreMatricularAluno"))
             m_sepPreMatricula = menu->addSeparator();
-        QAction* acao = NovaAcao(a.Nome, QString::fromUtf8(a.Texto), QKeySequence(a.Atalho));
-        menu->addAction(acao);
-        // Enrolment comes with the enrolment windows.
-        Ligar(acao, QStringLiteral("matricular os alunos"), true, [acao] {
-            TMensagem::Informacao(QStringLiteral("A operação \"%1\" ainda não está disponível nesta versão do sistema.")
-                                      .arg(acao->text().remove(QLatin1Char('&'))));
-        });
+        menu->addAction(AcaoIndisponivel(a, QStringLiteral("matricular os alunos")));
     }
-    MenuNoBotao(Barra(), matricular, menu, QToolButton::MenuButtonPopup);
-    SomenteIcone(Barra(), matricular);
-    connect(matricular, &QAction::triggered, Acao("ActMatricularAluno"), &QAction::trigger);
 }
 
 void TUIConsultaAlunos::MontarCancelamento()
 {
-    QAction* cancelar = NovaAcao("ActCancelarMovimento", QStringLiteral("Cancelar movimento"));
-    Barra()->insertAction(Acao("ActFerramentas"), cancelar);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("MnuCancelarMovimento"));
-    for (const TAcaoAluno& a : kCancelamento) {
-        QAction* acao = NovaAcao(a.Nome, QString::fromUtf8(a.Texto), QKeySequence(a.Atalho));
-        menu->addAction(acao);
-        // The cancellation comes with the cancellation windows.
-        Ligar(acao, QStringLiteral("cancelar o movimento"), true, [acao] {
-            TMensagem::Informacao(QStringLiteral("A operação \"%1\" ainda não está disponível nesta versão do sistema.")
-                                      .arg(acao->text().remove(QLatin1Char('&'))));
-        });
-    }
-    MenuNoBotao(Barra(), cancelar, menu, QToolButton::MenuButtonPopup);
-    SomenteIcone(Barra(), cancelar);
-    connect(cancelar, &QAction::triggered, Acao("ActCancelarMovimentoRegular"), &QAction::trigger);
+    QMenu* menu = BotaoComMenu("ActCancelarMovimento", QStringLiteral("Cancelar movimento"));
+    for (const TAcaoAluno& a : kCancelamento)
+        menu->addAction(AcaoIndisponivel(a, QStringLiteral("cancelar o movimento")));
 }
 
 void TUIConsultaAlunos::MontarFerramentas()
@@ -405,13 +408,7 @@ void TUIConsultaAlunos::MontarFerramentas()
         if (nome == QLatin1String("ActLancarNotas") || nome == QLatin1String("ActGerarResultadoFinal") ||
             nome == QLatin1String("ActFinalizar"))
             menu->insertSeparator(exportar);
-        QAction* acao = NovaAcao(f.Acao.Nome, QString::fromUtf8(f.Acao.Texto), QKeySequence(f.Acao.Atalho));
-        menu->insertAction(exportar, acao);
-        // Grades, results and the finalization come with their windows.
-        Ligar(acao, QStringLiteral("executar a ferramenta"), true, [acao] {
-            TMensagem::Informacao(QStringLiteral("A operação \"%1\" ainda não está disponível nesta versão do sistema.")
-                                      .arg(acao->text().remove(QLatin1Char('&'))));
-        });
+        menu->insertAction(exportar, AcaoIndisponivel(f.Acao, QStringLiteral("executar a ferramenta")));
     }
     menu->insertSeparator(exportar);
 }

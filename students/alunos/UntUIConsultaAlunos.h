@@ -14,7 +14,9 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class TLGAlunos;
+struct TAcaoAluno;
 class TListaModelosDocumentos;
 
 class TUIConsultaAlunos : public TUIConsulta {
@@ -42,6 +44,10 @@ private:
     // The information that a command does not work on grouped rows.
     bool RecusarAgrupado() const;
 
+    // A student action whose window is not built yet: it says so.
+    QAction* AcaoIndisponivel(const TAcaoAluno& acao, const QString& operacao);
+    // A tool bar button with a drop-down (before "Ferramentas"); its menu.
+    QMenu* BotaoComMenu(const char* nome, const QString& texto);
     void MontarFiltros();
     void MontarImpressao();
     void MontarMatricula();
