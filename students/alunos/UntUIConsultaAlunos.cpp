@@ -230,7 +230,7 @@ TUIConsultaAlunos::TUIConsultaAlunos(TLGAlunos& logica, QWidget* pai) : TUIConsu
         if (!Acao("ActFiltros")->isEnabled())
             return;
         Executar(QStringLiteral("limpar os filtros"), [this] {
-            m_cboEscolas->setCurrentIndex(0);
+            MostrarTodas();
             LimparGrupos();
             AtualizarFiltros();
         });
@@ -573,12 +573,24 @@ void TUIConsultaAlunos::CarregaEscolas()
     m_cboEscolas->setVisible(varias);
     const int indice = m_cboEscolas->findText(atual);
     m_cboEscolas->setCurrentIndex(indice < 0 ? 0 : indice);
+    m_escolaFiltrada = m_cboEscolas->currentText();
+}
+
+void TUIConsultaAlunos::MostrarTodas()
+{
+    m_cboEscolas->setCurrentIndex(0);
+    m_escolaFiltrada = m_cboEscolas->currentText();
 }
 
 void TUIConsultaAlunos::CboEscolasClick()
 {
-    if (RecusarAgrupado() || !Filtros())
+    if (RecusarAgrupado() || !Filtros()) {
+        // The box keeps showing the school the grid is filtered by.
+        const QSignalBlocker bloqueio(m_cboEscolas);
+        m_cboEscolas->setCurrentIndex(qMax(0, m_cboEscolas->findText(m_escolaFiltrada)));
         return;
+    }
+    m_escolaFiltrada = m_cboEscolas->currentText();
     TLGAlunos::FiltrarEscola(*Filtros(), m_cboEscolas->currentText(), VisaoAtual(), true);
     AtualizarFiltros();
 }
@@ -591,7 +603,7 @@ void TUIConsultaAlunos::VisaoMudou()
     m_logica.DesagruparConsulta();
     if (Filtros())
         Filtros()->SetCamposOcultos(TLGAlunos::CamposFiltroRapido());
-    m_cboEscolas->setCurrentIndex(0);
+    MostrarTodas();
     CarregaEscolas();
     AjustaAcoesVisao();
     MontaLegendaVisao();
@@ -627,7 +639,7 @@ void TUIConsultaAlunos::Todos()
     // month filters stay.
     if (!Filtros())
         return;
-    m_cboEscolas->setCurrentIndex(0);
+    MostrarTodas();
     TLGAlunos::FiltrarEscola(*Filtros(), kTodas, VisaoAtual(), true);
     TLGAlunos::RemoverFiltroMatriculado(*Filtros());
     AtualizarFiltros();

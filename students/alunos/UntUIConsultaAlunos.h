@@ -62,6 +62,8 @@ private:
     void MontaLegendaVisao();
     void CarregaEscolas();
     void CboEscolasClick();
+    // The box on "TODAS" (its filter removed by the caller).
+    void MostrarTodas();
     void VisaoMudou();
 
     void FiltroRapido(const QString& tipo, const QString& opcao);
@@ -78,6 +80,7 @@ private:
     TLGAlunos& m_logica;
     QLabel* m_lblEscola = nullptr;
     QComboBox* m_cboEscolas = nullptr;
+    QString m_escolaFiltrada;
     std::unique_ptr<TListaModelosDocumentos> m_modelos;
     QList<QAction*> m_acoesModelos;
     QList<QAction*> m_itensModelos;

@@ -360,13 +360,21 @@ TEST_F(ConsultaAlunos, AgrupadoPorCursoContaPorEscolaESegueOsEventosDeOutraEstac
     EXPECT_EQ(Campo(janela, "NOME"), (QStringList{"ESCOLA ALFA", "ESCOLA BETA"}));
     EXPECT_TRUE(janela->Agrupado());
 
-    // While grouped the record commands refuse, and the grid print too.
+    // Counts are not students: no legend colour paints them.
+    EXPECT_FALSE(grade->CorLinha(0).has_value());
+    // While grouped the record commands, the school box and the quick
+    // filters refuse, and the grid print too.
     Dialogos::LimparExibidos();
     Controle<QAction>(janela, "ActIncluir")->trigger();
     Controle<QAction>(janela, "ActImprimir")->trigger();
+    Escolher(Controle<QComboBox>(janela, "CboEscolas"), QStringLiteral("ESCOLA BETA"));
+    Controle<QPushButton>(janela, "BtnLegenda4")->click();
     const QString agrupado = QStringLiteral(
         "Este recurso não está disponível para dados agrupados. Remova o agrupamento atual e tente novamente.");
-    EXPECT_EQ(Mensagens(), (QStringList{agrupado, agrupado}));
+    EXPECT_EQ(Mensagens(), QStringList(4, agrupado));
+    EXPECT_EQ(janela->Filtros()->QuantidadeAtivos(), 0);
+    EXPECT_EQ(Controle<QComboBox>(janela, "CboEscolas")->currentText(), "TODAS") << "the box follows the grid";
+    Dialogos::LimparExibidos();
 
     // "Limpar grupos": the students again, under their own columns.
     Controle<QAction>(janela, "ActLimpaGrupos")->trigger();
