@@ -74,7 +74,7 @@ void Preparar(const QString& banco)
 struct TResultado {
     QString Ordem;
     QString Sql;
-    double Abrir = 0, Primeiras = 0, Todas = 0, Isql = 0;
+    double Abrir = 0, Primeiras = 0, Todas = 0, Isql = 0, Escolas = 0;
 };
 
 TResultado Medir(const QString& banco, const QString& copia, const QString& titulo, const QString& direcao)
@@ -121,6 +121,19 @@ TResultado Medir(const QString& banco, const QString& copia, const QString& titu
             r.Sql = origem->TextoSQL();
         }
     }
+    // The school box, filled again at every refresh: the schools of the view.
+    QList<double> escolas;
+    for (int i = 0; i < kRepeticoes; ++i) {
+        TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+        comando.SetSQL(QStringLiteral("SELECT DISTINCT ESCOLA FROM VISALUNOS"));
+        QElapsedTimer t;
+        t.start();
+        comando.Executar();
+        while (!comando.Eof())
+            comando.Proximo();
+        escolas << t.nsecsElapsed() / 1e6;
+    }
+    r.Escolas = TempoIsql::Mediana(escolas);
     TDatabaseAccess::Destruir();
 
     QString literal = r.Sql;
@@ -169,6 +182,7 @@ int main(int argc, char** argv)
         std::printf("  %-46s %8.1f ms\n", "filtrar, todas as linhas", r.Todas);
         std::printf("  %-46s %8.1f ms\n", "isql-fb, todas as linhas", r.Isql);
         std::printf("  %-46s %8.2fx   meta <= 1,2x\n", "razão origem / isql-fb", r.Isql > 0 ? r.Todas / r.Isql : 0.0);
+        std::printf("  %-46s %8.1f ms\n", "escolas da visão (caixa de escolas)", r.Escolas);
     }
     return 0;
 }

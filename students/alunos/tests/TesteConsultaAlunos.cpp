@@ -764,3 +764,52 @@ TEST_F(ConsultaAlunos, AlunosDeUmResultadoSaoOsMatriculadosComEle)
     EXPECT_EQ(alunos, (QStringList{"ANA/ESCOLA ALFA/1º A", "BIA/ESCOLA BETA/1º B"}));
     EXPECT_EQ(dados->RegistroAtual(), 2) << "the grid stays on its row";
 }
+
+TEST_F(ConsultaAlunos, EscolasDeCadaVisaoSaoAsDaColunaDaVisao)
+{
+    const TEscolas e = CriarEscolas();
+    const int c = Escola(QStringLiteral("ESCOLA GAMA"));
+    const qint64 ana = Aluno(QStringLiteral("ANA"), e.TurmaA1, QStringLiteral("CURSANDO"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"), e.TurmaB1, QStringLiteral("CURSANDO"));
+    const qint64 caio = Aluno(QStringLiteral("CAIO"));
+    const int complementar = Inserir(QStringLiteral("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, NOME) VALUES "
+                                                    "(:E, 'XADREZ') RETURNING CODIGOTURMA"),
+                                     {{QStringLiteral("E"), c}});
+    const int aee = Inserir(QStringLiteral("INSERT INTO TABTURMASAEE (CODIGOESCOLA, NOME) VALUES (:E, 'SALA DE "
+                                           "RECURSOS') RETURNING CODIGOTURMA"),
+                            {{QStringLiteral("E"), e.B}});
+    const auto executar = [](const char* sql, qint64 aluno, int codigo) {
+        ::Executar(QString::fromUtf8(sql), {{QStringLiteral("A"), aluno}, {QStringLiteral("C"), codigo}});
+    };
+    executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :C, 'MATRICULADO')",
+             caio, complementar);
+    executar("INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :C, 'MATRICULADO')",
+             ana, aee);
+    // Two reservations: the first class's school is the one shown.
+    executar("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :C)", caio, e.TurmaA2);
+    executar("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :C)", caio, e.TurmaB1);
+    executar("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (:A, 1, :C)", ana, c);
+    executar("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (:A, 2, :C)", bia, e.A);
+
+    const struct {
+        const char* Visao;
+        const char* Coluna;
+    } visoes[] = {
+        {"VISALUNOS", "ESCOLA"},
+        {"VISALUNOSTURMASCOMP", "ESCOLA"},
+        {"VISALUNOSTURMASAEE", "ESCOLA"},
+        {"VISALUNOSPREMATRICULAS", "ESCOLAPREMATRICULA"},
+        {"VISALUNOSCENSOINICIAL", "ESCOLACENSOINICIAL"},
+        {"VISALUNOSCENSOFINAL", "ESCOLACENSOFINAL"},
+    };
+    for (int visao = 0; visao < 6; ++visao) {
+        QStringList daVisao = ListaValores(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL")
+                                               .arg(QLatin1String(visoes[visao].Coluna),
+                                                    QLatin1String(visoes[visao].Visao)));
+        QStringList listadas = Logica().ListarEscolasVisao(visao);
+        daVisao.sort();
+        listadas.sort();
+        EXPECT_EQ(listadas, daVisao) << visoes[visao].Visao;
+        EXPECT_FALSE(listadas.isEmpty()) << visoes[visao].Visao;
+    }
+}
