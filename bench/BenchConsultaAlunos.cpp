@@ -19,6 +19,7 @@
 #include "UntDataAccess.h"
 #include "TempoIsql.h"
 #include "UntDatabaseAccess.h"
+#include "UntLGAlunos.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -123,16 +124,15 @@ TResultado Medir(const QString& banco, const QString& copia, const QString& titu
     }
     // The school box, filled again at every refresh: the schools of the view.
     QList<double> escolas;
+    TLGAlunos* logica = TLGAlunos::Criar();
     for (int i = 0; i < kRepeticoes; ++i) {
-        TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
-        comando.SetSQL(QStringLiteral("SELECT DISTINCT ESCOLA FROM VISALUNOS"));
         QElapsedTimer t;
         t.start();
-        comando.Executar();
-        while (!comando.Eof())
-            comando.Proximo();
+        if (logica->ListarEscolasVisao(0).size() != kEscolas)
+            std::fprintf(stderr, "escolas da visão incompletas\n");
         escolas << t.nsecsElapsed() / 1e6;
     }
+    TLGAlunos::Liberar();
     r.Escolas = TempoIsql::Mediana(escolas);
     TDatabaseAccess::Destruir();
 
