@@ -15,6 +15,7 @@
 #include "NxqOrigemConsulta.h"
 #include "NxqUtilsGrade.h"
 #include "UntCaminhos.h"
+#include "UntAgrupamentoAlunos.h"
 #include "UntColunasAlunos.h"
 #include "UntDataAccess.h"
 #include "TempoIsql.h"
@@ -75,7 +76,7 @@ void Preparar(const QString& banco)
 struct TResultado {
     QString Ordem;
     QString Sql;
-    double Abrir = 0, Primeiras = 0, Todas = 0, Isql = 0, Escolas = 0;
+    double Abrir = 0, Primeiras = 0, Todas = 0, Isql = 0, Escolas = 0, AgrupadoCurso = 0, AgrupadoEscola = 0;
 };
 
 TResultado Medir(const QString& banco, const QString& copia, const QString& titulo, const QString& direcao)
@@ -134,6 +135,21 @@ TResultado Medir(const QString& banco, const QString& copia, const QString& titu
     }
     TLGAlunos::Liberar();
     r.Escolas = TempoIsql::Mediana(escolas);
+    // The grouped counts by course and by school (every school): what an
+    // "ALUNOS" event costs a grouped grid.
+    QList<double> cursos, porEscola;
+    for (int i = 0; i < kRepeticoes; ++i)
+        for (auto [chave, tempos] : {std::pair{AgrupamentoAlunos::kCurso, &cursos},
+                                     std::pair{AgrupamentoAlunos::kEscola, &porEscola}}) {
+            TAgrupamentoAlunos agrupamento(QStringLiteral("ALUNOS"));
+            QElapsedTimer t;
+            t.start();
+            agrupamento.Abrir(*AgrupamentoAlunos::Montar(0, chave, QStringLiteral("TODAS")), {});
+            agrupamento.Dados()->BuscarTodos();
+            *tempos << t.nsecsElapsed() / 1e6;
+        }
+    r.AgrupadoCurso = TempoIsql::Mediana(cursos);
+    r.AgrupadoEscola = TempoIsql::Mediana(porEscola);
     TDatabaseAccess::Destruir();
 
     QString literal = r.Sql;
@@ -183,6 +199,8 @@ int main(int argc, char** argv)
         std::printf("  %-46s %8.1f ms\n", "isql-fb, todas as linhas", r.Isql);
         std::printf("  %-46s %8.2fx   meta <= 1,2x\n", "razão origem / isql-fb", r.Isql > 0 ? r.Todas / r.Isql : 0.0);
         std::printf("  %-46s %8.1f ms\n", "escolas da visão (caixa de escolas)", r.Escolas);
+        std::printf("  %-46s %8.1f ms\n", "agrupado por curso (todas as escolas)", r.AgrupadoCurso);
+        std::printf("  %-46s %8.1f ms\n", "agrupado por escola", r.AgrupadoEscola);
     }
     return 0;
 }

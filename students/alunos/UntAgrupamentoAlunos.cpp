@@ -135,6 +135,9 @@ TAgrupamentoAlunos::TAgrupamentoAlunos(const QString& nome) : m_nome(nome)
     m_dados = std::make_unique<TConjuntoDados>(conexao ? conexao->Database() : nullptr);
     // Committed work only, as the grid it stands in for.
     m_dados->SetLeNaUnidade(false);
+    m_espera.setSingleShot(true);
+    m_espera.setInterval(kEsperaEventos);
+    m_espera.callOnTimeout([this] { RecontarSemErro(); });
     if (conexao)
         conexao->AdicionaOuvinte(this);
 }
@@ -165,6 +168,11 @@ void TAgrupamentoAlunos::Notifica(const QString& evento)
 {
     if (Texto::MaiusculaWin1252(evento) != Texto::MaiusculaWin1252(m_nome) || m_consulta.Consulta.isEmpty())
         return;
+    m_espera.start();
+}
+
+void TAgrupamentoAlunos::RecontarSemErro()
+{
     try {
         Contar();
         m_ultimoErro.clear();

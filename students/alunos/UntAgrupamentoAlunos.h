@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -72,17 +73,22 @@ public:
     const TConsultaAgrupada& Consulta() const { return m_consulta; }
     TConjuntoDados* Dados() const { return m_dados.get(); }
 
+    // An "ALUNOS" event counts again a moment later: a burst of changes
+    // (a class enrolled student by student) costs one count, not one each.
     void Notifica(const QString& evento) override;
+    static constexpr int kEsperaEventos = 200;
     QString GetNome() const override { return m_nome; }
     // The last error of a recount an event started.
     const QString& UltimoErro() const { return m_ultimoErro; }
 
 private:
     void Contar();
+    void RecontarSemErro();
 
     QString m_nome;
     TConsultaAgrupada m_consulta;
     TCondicao m_filtros;
     QString m_ultimoErro;
     std::unique_ptr<TConjuntoDados> m_dados;
+    QTimer m_espera;
 };
