@@ -52,8 +52,18 @@ void TUIImportacaoDiario::Executar(const QString& operacao, const std::function<
         acao();
     } catch (const DBConnectionException&) {
         throw;
-    } catch (const Excecao& erro) {
-        // The refusals of the diary files and of the writer, in their own words.
+    } catch (const ImpossivelAbrirException& erro) {
+        TMensagem::Aviso(erro.Mensagem());
+    } catch (const TipoArquivoInvalidoException& erro) {
+        TMensagem::Aviso(erro.Mensagem());
+    } catch (const ArquivoSomenteLeitura& erro) {
+        TMensagem::Aviso(erro.Mensagem());
+    } catch (const ArquivoCorrompidoException& erro) {
+        TMensagem::Aviso(erro.Mensagem());
+    } catch (const ArquivoInexistenteException& erro) {
+        // The writer's refusals: the status is saved, the file not marked.
+        TMensagem::Aviso(erro.Mensagem());
+    } catch (const ErroSalvarDiarioException& erro) {
         TMensagem::Aviso(erro.Mensagem());
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, operacao);
@@ -115,7 +125,7 @@ void TUIImportacaoDiario::PreencherDiarios()
         // A period with nothing entered yet is shown faded.
         if (l.SemLancamentos)
             for (int c = ColSerie; c <= ColDataHora; ++c)
-                item->setForeground(c, QColor(Qt::darkGray));
+                item->setForeground(c, QColor(192, 192, 192));
     }
 }
 
