@@ -28,87 +28,82 @@ qint64 Inteiro64(xmlNodePtr no, const char* caminho)
     return ok ? valor : 0;
 }
 
-std::unique_ptr<TServidor> LerProfessor(xmlNodePtr raiz)
+// The object of the element the path selects, filled from it; none when the
+// file lacks the element.
+template <class T, class Preencher>
+std::unique_ptr<T> Elemento(xmlNodePtr contexto, const char* caminho, Preencher preencher)
 {
-    xmlNodePtr no = SelecionarNo(raiz, Q("/DIARIOELETRONICO/PROFESSOR"));
+    xmlNodePtr no = SelecionarNo(contexto, Q(caminho));
     if (!no)
         return nullptr;
-    auto professor = std::make_unique<TServidor>();
-    professor->SetCodigo(Inteiro64(no, "ID"));
-    professor->SetNome(LerTexto(no, Q("NOME")));
-    return professor;
+    auto objeto = std::make_unique<T>();
+    preencher(*objeto, no);
+    return objeto;
+}
+
+std::unique_ptr<TServidor> LerProfessor(xmlNodePtr raiz)
+{
+    return Elemento<TServidor>(raiz, "/DIARIOELETRONICO/PROFESSOR", [](TServidor& professor, xmlNodePtr no) {
+        professor.SetCodigo(Inteiro64(no, "ID"));
+        professor.SetNome(LerTexto(no, Q("NOME")));
+    });
 }
 
 std::unique_ptr<TEscola> LerEscola(xmlNodePtr raiz)
 {
-    xmlNodePtr no = SelecionarNo(raiz, Q("/DIARIOELETRONICO/ESCOLA"));
-    if (!no)
-        return nullptr;
-    auto escola = std::make_unique<TEscola>();
-    escola->SetCodigoEscola(LerInteiro(no, Q("ID")));
-    escola->SetNome(LerTexto(no, Q("NOME")));
-    escola->SetCodigoEscolaInep(LerInteiro(no, Q("CODIGOINEP")));
-    escola->SetEndereco(LerTexto(no, Q("ENDERECO")));
-    escola->SetBairro(LerTexto(no, Q("BAIRRO")));
-    escola->SetMunicipio(LerTexto(no, Q("MUNICIPIO")));
-    escola->SetUF(LerTexto(no, Q("UF")));
-    return escola;
+    return Elemento<TEscola>(raiz, "/DIARIOELETRONICO/ESCOLA", [](TEscola& escola, xmlNodePtr no) {
+        escola.SetCodigoEscola(LerInteiro(no, Q("ID")));
+        escola.SetNome(LerTexto(no, Q("NOME")));
+        escola.SetCodigoEscolaInep(LerInteiro(no, Q("CODIGOINEP")));
+        escola.SetEndereco(LerTexto(no, Q("ENDERECO")));
+        escola.SetBairro(LerTexto(no, Q("BAIRRO")));
+        escola.SetMunicipio(LerTexto(no, Q("MUNICIPIO")));
+        escola.SetUF(LerTexto(no, Q("UF")));
+    });
 }
 
 std::unique_ptr<TCalendario> LerCalendario(xmlNodePtr raiz)
 {
-    xmlNodePtr no = SelecionarNo(raiz, Q("/DIARIOELETRONICO/CALENDARIOESCOLAR"));
-    if (!no)
-        return nullptr;
-    auto calendario = std::make_unique<TCalendario>();
-    calendario->SetAnoLetivo(LerTexto(no, Q("ANOLETIVO")));
-    calendario->SetInicio(Data(no, "DATAINICIAL"));
-    calendario->SetTermino(Data(no, "DATAFINAL"));
-    calendario->SetDias(LerInteiro(no, Q("TOTALDIASLETIVOS")));
-    calendario->SetPeso(LerInteiro(no, Q("PESOLETIVO")));
-    calendario->SetPercentualAprovacao(LerInteiro(no, Q("PORCENTAGEMAPROVACAO")));
-    calendario->SetPercentualFrequencia(LerInteiro(no, Q("PORCENTAGEMFREQUENCIA")));
-    calendario->SetCasasDecimaisNota(LerInteiro(no, Q("CASASDECIMAISNOTA")));
-    return calendario;
+    return Elemento<TCalendario>(raiz, "/DIARIOELETRONICO/CALENDARIOESCOLAR", [](TCalendario& c, xmlNodePtr no) {
+        c.SetAnoLetivo(LerTexto(no, Q("ANOLETIVO")));
+        c.SetInicio(Data(no, "DATAINICIAL"));
+        c.SetTermino(Data(no, "DATAFINAL"));
+        c.SetDias(LerInteiro(no, Q("TOTALDIASLETIVOS")));
+        c.SetPeso(LerInteiro(no, Q("PESOLETIVO")));
+        c.SetPercentualAprovacao(LerInteiro(no, Q("PORCENTAGEMAPROVACAO")));
+        c.SetPercentualFrequencia(LerInteiro(no, Q("PORCENTAGEMFREQUENCIA")));
+        c.SetCasasDecimaisNota(LerInteiro(no, Q("CASASDECIMAISNOTA")));
+    });
 }
 
 std::unique_ptr<TCurso> LerCurso(xmlNodePtr raiz)
 {
-    xmlNodePtr no = SelecionarNo(raiz, Q("/DIARIOELETRONICO/CURSO"));
-    if (!no)
-        return nullptr;
-    auto curso = std::make_unique<TCurso>();
-    curso->SetCodigo(LerInteiro(no, Q("ID")));
-    curso->SetNome(LerTexto(no, Q("NOME")));
-    curso->SetCodigoEnsino(LerInteiro(no, Q("CODIGOENSINO")));
-    curso->SetEnsino(LerTexto(no, Q("TIPOENSINO")));
-    curso->SetCalendario(LerCalendario(raiz));
-    return curso;
+    return Elemento<TCurso>(raiz, "/DIARIOELETRONICO/CURSO", [raiz](TCurso& curso, xmlNodePtr no) {
+        curso.SetCodigo(LerInteiro(no, Q("ID")));
+        curso.SetNome(LerTexto(no, Q("NOME")));
+        curso.SetCodigoEnsino(LerInteiro(no, Q("CODIGOENSINO")));
+        curso.SetEnsino(LerTexto(no, Q("TIPOENSINO")));
+        curso.SetCalendario(LerCalendario(raiz));
+    });
 }
 
 std::unique_ptr<TSerie> LerSerie(xmlNodePtr diario, int codigoCurso)
 {
-    xmlNodePtr no = SelecionarNo(diario, Q("SERIE"));
-    if (!no)
-        return nullptr;
-    auto serie = std::make_unique<TSerie>();
-    serie->SetCodigoSerie(LerInteiro(no, Q("ID")));
-    serie->SetNome(LerTexto(no, Q("NOME")));
-    serie->SetModulo(TiposEnumerados::StrToModulo(LerTexto(no, Q("MODULO"))));
-    serie->SetCodigoCurso(codigoCurso);
-    return serie;
+    return Elemento<TSerie>(diario, "SERIE", [codigoCurso](TSerie& serie, xmlNodePtr no) {
+        serie.SetCodigoSerie(LerInteiro(no, Q("ID")));
+        serie.SetNome(LerTexto(no, Q("NOME")));
+        serie.SetModulo(TiposEnumerados::StrToModulo(LerTexto(no, Q("MODULO"))));
+        serie.SetCodigoCurso(codigoCurso);
+    });
 }
 
 std::unique_ptr<TTurmaRegular> LerTurma(xmlNodePtr diario)
 {
-    xmlNodePtr no = SelecionarNo(diario, Q("TURMA"));
-    if (!no)
-        return nullptr;
-    auto turma = std::make_unique<TTurmaRegular>();
-    turma->SetCodigo(LerInteiro(no, Q("ID")));
-    turma->SetNome(LerTexto(no, Q("NOME")));
-    turma->SetTurno(EnTurno::StrToTurno(LerTexto(no, Q("TURNO"))));
-    return turma;
+    return Elemento<TTurmaRegular>(diario, "TURMA", [](TTurmaRegular& turma, xmlNodePtr no) {
+        turma.SetCodigo(LerInteiro(no, Q("ID")));
+        turma.SetNome(LerTexto(no, Q("NOME")));
+        turma.SetTurno(EnTurno::StrToTurno(LerTexto(no, Q("TURNO"))));
+    });
 }
 
 std::unique_ptr<TListaDisciplina> LerDisciplinas(xmlNodePtr diario)

@@ -26,6 +26,14 @@ struct TCursorEspera {
     ~TCursorEspera() { QApplication::restoreOverrideCursor(); }
 };
 
+bool RecusaDoDiario(const Excecao& erro)
+{
+    return dynamic_cast<const ImpossivelAbrirException*>(&erro) || dynamic_cast<const TipoArquivoInvalidoException*>(&erro)
+           || dynamic_cast<const ArquivoSomenteLeitura*>(&erro) || dynamic_cast<const ArquivoCorrompidoException*>(&erro)
+           || dynamic_cast<const ArquivoInexistenteException*>(&erro)
+           || dynamic_cast<const ErroSalvarDiarioException*>(&erro);
+}
+
 }  // namespace
 
 TUIImportacaoDiario::TUIImportacaoDiario(TLGDiariosClasse& logica, QWidget* pai)
@@ -50,21 +58,13 @@ void TUIImportacaoDiario::Executar(const QString& operacao, const std::function<
 {
     try {
         acao();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const ImpossivelAbrirException& erro) {
-        TMensagem::Aviso(erro.Mensagem());
-    } catch (const TipoArquivoInvalidoException& erro) {
-        TMensagem::Aviso(erro.Mensagem());
-    } catch (const ArquivoSomenteLeitura& erro) {
-        TMensagem::Aviso(erro.Mensagem());
-    } catch (const ArquivoCorrompidoException& erro) {
-        TMensagem::Aviso(erro.Mensagem());
-    } catch (const ArquivoInexistenteException& erro) {
-        // The writer's refusals: the status is saved, the file not marked.
-        TMensagem::Aviso(erro.Mensagem());
-    } catch (const ErroSalvarDiarioException& erro) {
-        TMensagem::Aviso(erro.Mensagem());
+    } catch (const Excecao& erro) {
+        // The refusals of the diary files and of the writer, in their own
+        // words; anything else is unexpected.
+        if (RecusaDoDiario(erro))
+            TMensagem::Aviso(erro.Mensagem());
+        else
+            TMensagem::ErroInesperado(erro, operacao);
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, operacao);
     }
