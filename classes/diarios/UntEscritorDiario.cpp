@@ -48,6 +48,23 @@ bool Travar(QLockFile& trava, const std::function<bool()>& desistir)
     }
 }
 
+// One request's job on its thread: the save, then the request's unit given
+// back, then the job counted as ended.
+void Executar(std::stop_token parar, QString arquivo, int idDiario, int codigoPeriodo, bool importado,
+              std::shared_ptr<std::atomic_bool> terminado)
+{
+    {
+        QSemaphoreReleaser devolver(Requisicoes());
+        try {
+            TXMLWriterController::Gravar(arquivo, idDiario, codigoPeriodo, importado,
+                                         [&parar] { return parar.stop_requested(); });
+        } catch (const std::exception& erro) {
+            qWarning("Diário não marcado: %s", erro.what());
+        }
+    }
+    terminado->store(true);
+}
+
 }  // namespace
 
 struct TXMLWriterController::TTrabalhos {
@@ -104,17 +121,8 @@ void TXMLWriterController::MarcarImportado(const QString& arquivo, int idDiario,
     m_trabalhos->RemoverTerminados();
     auto terminado = std::make_shared<std::atomic_bool>(false);
     std::lock_guard<std::mutex> trava(m_trabalhos->Trava);
-    m_trabalhos->Lista.push_back({terminado, std::jthread([arquivo, idDiario, codigoPeriodo, importado, terminado](
-                                                              std::stop_token parar) {
-                                      QSemaphoreReleaser devolver(Requisicoes());
-                                      try {
-                                          Gravar(arquivo, idDiario, codigoPeriodo, importado,
-                                                 [&parar] { return parar.stop_requested(); });
-                                      } catch (const std::exception& erro) {
-                                          qWarning("Diário não marcado: %s", erro.what());
-                                      }
-                                      terminado->store(true);
-                                  })});
+    m_trabalhos->Lista.push_back(
+        {terminado, std::jthread(&Executar, arquivo, idDiario, codigoPeriodo, importado, terminado)});
     unidade.cancel();
 }
 

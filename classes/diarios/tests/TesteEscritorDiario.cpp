@@ -9,6 +9,8 @@
 #include "UntLeitorDiario.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QProcess>
@@ -159,13 +161,61 @@ TEST(EscritorDiarioFilho, GravaSemParar)
         TXMLWriterController::Gravar(caminho, 2, 21, marca);
 }
 
+// Run only as the child of the test below: another instance of the program
+// saving the file, holding its lock for a while.
+TEST(EscritorDiarioFilho, SeguraATrava)
+{
+    const QString caminho = qEnvironmentVariable("VELKOR_DIARIO_TRAVA");
+    if (caminho.isEmpty())
+        GTEST_SKIP() << "only as the child of EscritorDiario.OutraInstanciaGravandoFazEsperar";
+    QLockFile trava(TXMLWriterController::ArquivoTrava(caminho));
+    ASSERT_TRUE(trava.tryLock(5000));
+    QThread::msleep(1500);
+}
+
+TEST(EscritorDiario, OutraInstanciaGravandoFazEsperar)
+{
+    const QString caminho = Gravar(QStringLiteral("instancias.diario"), Texto(Arquivo({F, F, F})));
+    QProcess filho;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("VELKOR_DIARIO_TRAVA"), caminho);
+    filho.setProcessEnvironment(ambiente);
+    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EscritorDiarioFilho.SeguraATrava")});
+    ASSERT_TRUE(filho.waitForStarted(10000));
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!QFile::exists(TXMLWriterController::ArquivoTrava(caminho)) && tempo.elapsed() < 20000)
+        QThread::msleep(5);
+    tempo.restart();
+    EXPECT_TRUE(TXMLWriterController::Gravar(caminho, 2, 20, true));
+    EXPECT_GE(tempo.elapsed(), 500) << "it waited for the other instance's save";
+    EXPECT_EQ(Ler(caminho), Texto(Arquivo({T, F, F})));
+    filho.waitForFinished(10000);
+    EXPECT_EQ(filho.exitCode(), 0);
+}
+
 TEST(EscritorDiario, MortoNoMeioDaGravacaoDeixaOArquivoInteiro)
 {
     const QByteArray desmarcado = Texto(Arquivo({F, F, F}, 3000));
     const QByteArray marcado = Texto(Arquivo({F, T, F}, 3000));
     const QString caminho = Gravar(QStringLiteral("morto.diario"), desmarcado);
+    const QFileInfo info(caminho);
+    // A save under way shows as its temporary file beside the diary, or as
+    // the diary at a size of neither whole text.
+    const auto gravando = [&] {
+        const QStringList outros = info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files);
+        for (const QString& nome : outros)
+            if (!nome.endsWith(QLatin1String(".lock")))
+                return true;
+        const qint64 tamanho = QFileInfo(caminho).size();
+        return tamanho != desmarcado.size() && tamanho != marcado.size();
+    };
+    int noMeio = 0;
     for (int rodada = 0; rodada < 8; ++rodada) {
         SCOPED_TRACE(rodada);
+        // What a killed save left beside the diary goes first.
+        for (const QString& nome : info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files))
+            QFile::remove(info.dir().filePath(nome));
         QProcess filho;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("VELKOR_DIARIO_FILHO"), caminho);
@@ -173,18 +223,19 @@ TEST(EscritorDiario, MortoNoMeioDaGravacaoDeixaOArquivoInteiro)
         filho.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=EscritorDiarioFilho.GravaSemParar")});
         ASSERT_TRUE(filho.waitForStarted(10000));
-        // Let it save a few times, then kill it at some moment of a save.
-        const QByteArray inicio = Ler(caminho);
+        // Killed in the middle of a save when one is seen in time.
         QElapsedTimer tempo;
         tempo.start();
-        while (Ler(caminho) == inicio && tempo.elapsed() < 20000)
-            QThread::msleep(5);
-        QThread::msleep(QRandomGenerator::global()->bounded(20, 120));
+        bool visto = false;
+        while (!(visto = gravando()) && tempo.elapsed() < 20000) {
+        }
+        noMeio += visto;
         filho.kill();  // SIGKILL
         filho.waitForFinished(10000);
         const QByteArray depois = Ler(caminho);
         EXPECT_TRUE(depois == desmarcado || depois == marcado) << "size " << depois.size();
     }
+    EXPECT_GT(noMeio, 0) << "no kill landed during a save";
     // The lock the killed program left does not hold the next save.
     QElapsedTimer tempo;
     tempo.start();
