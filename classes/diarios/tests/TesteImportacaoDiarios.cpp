@@ -259,4 +259,15 @@ TEST_F(TesteDiarios, JanelaFechadaComTrabalhoEsperandoEModeloNaoInformado)
     Mensagens();
     Logica().ImportarDiarios();
     EXPECT_EQ(Mensagens(), QStringList("O modelo de diário informado no arquivo de configuração é inválido."));
+
+    // The diary logic the class logic had made goes with it.
+    TLGDiariosClasse::Liberar();
+    auto documento = TXMLReader().LerDocumento(caminho);
+    const TDiario& diario = *documento->Diarios()->Item(0);
+    EXPECT_EQ(Logica().LerNotasDiario(caminho, diario, *diario.DisciplinaPrincipal(), *diario.Periodos()->Item(0))
+                  ->Quantidade(),
+              1);
+    ASSERT_NE(TLGDiariosClasse::Instancia(), nullptr);
+    TLGTurmas::Liberar();
+    EXPECT_EQ(TLGDiariosClasse::Instancia(), nullptr);
 }
