@@ -85,9 +85,9 @@ protected:
     static QLineEdit* Editar(QWidget* janela, int linha, int coluna)
     {
         QTableWidget* grade = Grade(janela);
+        // Selecting the cell opens its editor, as a click does.
         grade->setCurrentCell(linha, coluna);
-        grade->edit(grade->model()->index(linha, coluna));
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QString nome = TDelegadoDisciplinasSerie::NomeLista(coluna);
         if (!nome.isEmpty()) {
             auto* combo = grade->findChild<QComboBox*>(nome);
@@ -320,7 +320,8 @@ TEST_F(TesteJanelaSerie, EdicaoGuardaPeriodoENomeApagadoExcluiALinha)
 
     // Erasing the name of a stored row deletes it.
     auto janela = Janela(EnAcao::Alteracao, *lida);
-    Celula(janela.get(), 0, ColDisciplina, QString());
+    const int linha = Texto(janela.get(), 0, ColDisciplina) == QStringLiteral("MATEMÁTICA") ? 0 : 1;
+    Celula(janela.get(), linha, ColDisciplina, QString());
     Clicar(janela.get(), "BtnSalvar");
     ASSERT_EQ(janela->result(), int(QDialog::Accepted)) << UltimaMensagem().toStdString();
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABDISCIPLINAHISTORICO WHERE NOME = 'MATEMÁTICA'")).toInt(),
@@ -373,9 +374,11 @@ TEST_F(TesteJanelaSerie, JanelaDoRegistroDevolveACopiaSoNoOK)
     Executar(QStringLiteral("CREATE TRIGGER TRGTESTESERIE FOR TABDISCIPLINAHISTORICO BEFORE INSERT AS "
                             "BEGIN EXCEPTION EXCTESTESERIE; END"));
     const int antes = m_historico.ListaSeriesHistorico()->Quantidade();
-    Responder<TUICadastroSeriesHistorico>([](TUICadastroSeriesHistorico* janela) {
+    Responder<TUICadastroSeriesHistorico>([this](TUICadastroSeriesHistorico* janela) {
+        janela->SetLocalizadorCalendario([this] { return Logica().RecuperarCalendario(2); });
         janela->show();
         Preencher(janela);
+        Escolher(janela, "CboOrdem", QStringLiteral("2ª"));
         Celula(janela, 0, ColDisciplina, QStringLiteral("ARTE"));
         Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
         Clicar(janela, "BtnSalvar");
@@ -389,5 +392,5 @@ TEST_F(TesteJanelaSerie, JanelaDoRegistroDevolveACopiaSoNoOK)
     for (const auto& exibido : Dialogos::Exibidos())
         erro = erro || exibido.Texto.startsWith(QStringLiteral("Ocorreu um erro inesperado ao tentar salvar a série no "
                                                                "histórico."));
-    EXPECT_TRUE(erro);
+    EXPECT_TRUE(erro) << UltimaMensagem().toStdString();
 }
