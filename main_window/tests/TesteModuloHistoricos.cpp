@@ -153,6 +153,11 @@ TEST_F(Inicio, HistoricosDaJanelaPrincipalRecusaExcluirHistoricoEmUsoEPedeFiltro
     Dialogos::LimparExibidos();
     todas->trigger();
     EXPECT_EQ(UltimaMensagem(), QStringLiteral("Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada."));
+    // The selected entry prints the model, and the log says so.
+    Controle<QAction>(consulta, QStringLiteral("ActModelo%1Serie").arg(modelo).toLatin1().constData())->trigger();
+    ASSERT_FALSE(LinhasLog().isEmpty());
+    EXPECT_TRUE(LinhasLog().last().contains(QStringLiteral("IMPRESSÃO DO MODELO DE DOCUMENTO DECLARAÇÃO")))
+        << LinhasLog().last().toStdString();
 }
 
 TEST_F(Inicio, TransferenciasDaJanelaPrincipalExportaSoParaOCursoDaMatricula)
