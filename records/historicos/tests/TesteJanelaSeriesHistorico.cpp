@@ -13,6 +13,7 @@
 #include "IntDialogos.h"
 #include "JanelasTeste.h"
 #include "UntControlesHistoricos.h"
+#include "UntLGConfiguracoes.h"
 #include "UntLGHistoricos.h"
 #include "UntUICadastroSeriesHistorico.h"
 
@@ -393,4 +394,22 @@ TEST_F(TesteJanelaSerie, JanelaDoRegistroDevolveACopiaSoNoOK)
         erro = erro || exibido.Texto.startsWith(QStringLiteral("Ocorreu um erro inesperado ao tentar salvar a série no "
                                                                "histórico."));
     EXPECT_TRUE(erro) << UltimaMensagem().toStdString();
+}
+
+TEST_F(TesteJanelaSerie, ChaveDoCustomConfigPreencheOResultadoDaDisciplina)
+{
+    // The program's Custom.config turns the switch on.
+    TLGConfiguracoes::Criar();
+    ASSERT_TRUE(TLGConfiguracoes::Instancia()->InserirResultadoFinalDisciplinas());
+    TSerieHistorico serie;
+    {
+        auto janela = Janela(EnAcao::Inclusao, serie);
+        Controle<QComboBox>(janela.get(), "CboResultadoFinal")->setEditText(QStringLiteral("APROVADO"));
+        QLineEdit* nome = Editar(janela.get(), 0, ColDisciplina);
+        ASSERT_NE(nome, nullptr);
+        nome->setText(QStringLiteral("ARTE"));
+        QTest::keyClick(nome, Qt::Key_Return);
+        EXPECT_EQ(Texto(janela.get(), 0, ColResultado), QStringLiteral("APROVADO"));
+    }
+    TLGConfiguracoes::Liberar();
 }
