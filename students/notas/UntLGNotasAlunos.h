@@ -33,6 +33,8 @@
 #include <memory>
 #include <vector>
 
+class IProgresso;
+class TCalendario;
 class TComandoSQL;
 class TCurso;
 class TDataAccess;
@@ -147,6 +149,25 @@ public:
     bool ExcluirNotasDisciplina(qint64 codigoAluno, int codigoDisciplina, const QString& texto, const TSerie& serie);
     bool AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Valores situacao);
     bool AlterarCargaHorariaTransferencia(qint64 codigoAluno, int codigoTurma);
+
+    // --- recalculation after a calendar change -----------------------------
+    // Students of the calendar's courses whose final result is APROVADO,
+    // REPROVADO or REP. FREQ.; 0 for a code not above 0 or a failed count.
+    int ContarAlunosResultadoCalendario(int codigoCalendario);
+    // Computes and saves those students' results with the calendar as given
+    // (an edited copy), advancing `progresso` once per student when given.
+    // Raises Excecao for a missing calendar or a code of 0; false when a
+    // student's save failed (its box already shown).
+    bool AtualizarResultadosCalendario(const TCalendario* calendario, IProgresso* progresso);
+    bool AtualizarResultadosCurso(int codigoCurso, const TCalendario& calendario, IProgresso* progresso);
+    bool AtualizarResultadosSerie(std::vector<std::unique_ptr<TAluno>>& alunos, const TSerie& serie,
+                                  const TPeriodoAno& periodoAno, IProgresso* progresso);
+    // The series' students with one of the results (any result for an empty
+    // set), with what the calculation reads of them; empty when none.
+    std::vector<std::unique_ptr<TAluno>> ListarAlunosCalculoSerie(int codigoSerie,
+                                                                  const EnResultado::ConjuntoValores& resultados);
+    // The school-year data of the course with the calendar as given.
+    void CarregarPeriodoAnoCursoCalendario(int codigoCurso, const TCalendario& calendario, TPeriodoAno& periodoAno);
 
     // --- student lookups ----------------------------------------------------
     int RecuperarSerieAtual(qint64 codigoAluno);
