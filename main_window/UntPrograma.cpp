@@ -29,6 +29,7 @@
 #include "UntModulosEscolas.h"
 #include "UntModulosHistoricos.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosLancamentos.h"
 #include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
@@ -59,6 +60,7 @@ void RegistrarModulos()
     RegistrarModulosHistoricos();
     RegistrarModulosAtas();
     RegistrarModulosNotas();
+    RegistrarModulosLancamentos();
     RegistrarModulosBiblioteca();
 }
 

@@ -65,3 +65,18 @@ public:
     virtual std::unique_ptr<TTurmaAEE> LocalizarTurmaAEE(const QString& titulo) = 0;
     virtual std::unique_ptr<TTurmaComplementar> LocalizarTurmaComplementar(const QString& titulo) = 0;
 };
+
+// A student's grade entry (the grade windows, built by a later module and
+// installed when it registers): true when the user saved.
+class ILancamentoNotasAluno {
+public:
+    virtual ~ILancamentoNotasAluno() = default;
+    virtual bool LancarNotasAluno(TAluno& aluno) = 0;
+};
+
+namespace LancamentoNotasAluno {
+// The installed entry, or null (the dialog then offers no grade entry).
+ILancamentoNotasAluno* Atual();
+// Installs one (not owned); null removes it.
+void Definir(ILancamentoNotasAluno* lancamento);
+}

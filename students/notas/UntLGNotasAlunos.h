@@ -130,8 +130,8 @@ public:
 
     // --- results ------------------------------------------------------------
     // Computes and saves the student's averages and final values; a student
-    // without a result or whose result is EVADIDO or beyond is left alone
-    // (true). Failures show the unexpected-error box and answer false.
+    // without a result or whose result is EVADIDO or beyond (but REP. FREQ.)
+    // is left alone (true). Failures show the unexpected-error box and answer false.
     bool CalcularResultadosAluno(TAluno& aluno, int codigoTurma, const QString& operacao, const QString& entidade,
                                  const TPeriodoAno& periodoAno, const TSerie& serie);
     // Computes with PeriodoAno and saves every average with the given result
@@ -139,6 +139,13 @@ public:
     bool RecalcularResultadosAluno(TAluno& aluno, int codigoTurma, EnResultado::Valores resultado,
                                    const TSerie& serie);
     bool PersistirResultadosFinaisAluno(const TAluno& aluno);
+    // What the engine takes besides the two grids: the student's values and
+    // the rules of the series and the school year (a window computing what
+    // is typed before it is saved fills the grids itself).
+    static TParametrosCalculo ParametrosCalculo(const TAluno& aluno, const TPeriodoAno& periodoAno,
+                                                const TSerie& serie);
+    // Reads back the student's final values, situation and exemptions.
+    void RecuperarResultadosAluno(TAluno& aluno);
     // Carries the student's loaded grades and sub-grades (RecuperarNotas,
     // RecuperarSubNotas) to the disciplines of the target class; `texto` goes
     // right after "do aluno" in the messages (e.g. ": FULANO").
@@ -272,6 +279,8 @@ private:
     // The class's discipline codes in discipline order.
     QList<int> DisciplinasTurma(int codigoTurma);
     void PrepararTurma(int codigoTurma);
+    // The final values, situation and exemptions of row `i`.
+    static void LerResultadosAluno(const TResultadoConsulta& linhas, size_t i, TAluno& aluno);
 
     int CasasDecimais() const;
     // Steps 2 and 3 of the calculation: the two grids computed.

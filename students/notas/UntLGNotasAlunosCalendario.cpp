@@ -141,16 +141,7 @@ std::vector<std::unique_ptr<TAluno>> TLGNotasAlunos::ListarAlunosCalculoSerie(
             aluno->SetCodigoAluno(linhas.Valor(i, QStringLiteral("CODIGOALUNO")).toLongLong());
             aluno->SetCodigoTurma(linhas.Valor(i, QStringLiteral("CODIGOTURMA")).toLongLong());
             aluno->SetNome(linhas.Valor(i, QStringLiteral("NOME")).toString());
-            aluno->SetTotalCargaHoraria(linhas.Valor(i, QStringLiteral("TOTALCARGAHORARIA")).toInt());
-            aluno->SetTotalFalta(linhas.Valor(i, QStringLiteral("TOTALFALTA")).toInt());
-            aluno->SetResultadoFinal(
-                EnResultado::StrToResultado(linhas.Valor(i, QStringLiteral("RESULTADOFINAL")).toString()));
-            aluno->SetSituacao(
-                EnSituacaoAluno::StrToSituacaoAluno(linhas.Valor(i, QStringLiteral("SITUACAO")).toString()));
-            aluno->SetIsentoReprovacaoFrequencia(
-                ControlUtils::SimNaoParaBool(linhas.Valor(i, QStringLiteral("ISENTOREPROVACAOFREQUENCIA")).toString()));
-            aluno->SetIsentoReprovacaoNota(
-                ControlUtils::SimNaoParaBool(linhas.Valor(i, QStringLiteral("ISENTOREPROVACAONOTA")).toString()));
+            LerResultadosAluno(linhas, i, *aluno);
             alunos.push_back(std::move(aluno));
         }
     } catch (const std::exception& erro) {
@@ -158,6 +149,29 @@ std::vector<std::unique_ptr<TAluno>> TLGNotasAlunos::ListarAlunosCalculoSerie(
         alunos.clear();
     }
     return alunos;
+}
+
+void TLGNotasAlunos::LerResultadosAluno(const TResultadoConsulta& linhas, size_t i, TAluno& aluno)
+{
+    aluno.SetTotalCargaHoraria(linhas.Valor(i, QStringLiteral("TOTALCARGAHORARIA")).toInt());
+    aluno.SetTotalFalta(linhas.Valor(i, QStringLiteral("TOTALFALTA")).toInt());
+    aluno.SetResultadoFinal(EnResultado::StrToResultado(linhas.Valor(i, QStringLiteral("RESULTADOFINAL")).toString()));
+    aluno.SetSituacao(EnSituacaoAluno::StrToSituacaoAluno(linhas.Valor(i, QStringLiteral("SITUACAO")).toString()));
+    aluno.SetIsentoReprovacaoFrequencia(
+        ControlUtils::SimNaoParaBool(linhas.Valor(i, QStringLiteral("ISENTOREPROVACAOFREQUENCIA")).toString()));
+    aluno.SetIsentoReprovacaoNota(
+        ControlUtils::SimNaoParaBool(linhas.Valor(i, QStringLiteral("ISENTOREPROVACAONOTA")).toString()));
+}
+
+void TLGNotasAlunos::RecuperarResultadosAluno(TAluno& aluno)
+{
+    const TResultadoConsulta linhas =
+        Consultar(QStringLiteral("SELECT TOTALCARGAHORARIA, TOTALFALTA, RESULTADOFINAL, SITUACAO, "
+                                 "ISENTOREPROVACAOFREQUENCIA, ISENTOREPROVACAONOTA FROM TABALUNO WHERE CODIGOALUNO = "
+                                 ":ALUNO"),
+                  {{QStringLiteral("ALUNO"), aluno.CodigoAluno()}});
+    if (!linhas.Vazio())
+        LerResultadosAluno(linhas, 0, aluno);
 }
 
 void TLGNotasAlunos::CarregarPeriodoAnoCursoCalendario(int codigoCurso, const TCalendario& calendario,

@@ -46,7 +46,7 @@ protected:
     }
     QString Final(qint64 aluno)
     {
-        return Confirmado(QStringLiteral("SELECT RESULTADOFINAL || '|' || TOTALFALTA || '|' || TOTALCARGAHORARIA "
+        return Confirmado(QStringLiteral("SELECT RESULTADOFINAL || '|' || COALESCE(TOTALFALTA, 0) || '|' || COALESCE(TOTALCARGAHORARIA, 0) "
                                          "FROM TABALUNO WHERE CODIGOALUNO = %1")
                               .arg(aluno))
             .toString();
@@ -60,8 +60,9 @@ protected:
 };
 
 // 80 absences of 320 lessons is 75 % attendance: with 80 % required the
-// student failed by attendance; the calendar edited to 75 % passes him, and
-// the rows of his averages follow. A CURSANDO student is neither counted
+// student (kept as REP. FREQ. by an older record) fails by attendance, his
+// disciplines REP. FREQ.; the calendar edited to 75 % passes him, and the
+// rows of his averages follow. A CURSANDO student is neither counted
 // nor touched.
 TEST_F(RecalculoCalendario, FrequenciaExigidaMudadaRecalculaQuemTinhaResultado)
 {
@@ -75,11 +76,12 @@ TEST_F(RecalculoCalendario, FrequenciaExigidaMudadaRecalculaQuemTinhaResultado)
     EXPECT_EQ(resultados.ContarAlunosResultadoCalendario(m_calendario), 2);
     EXPECT_EQ(resultados.ContarAlunosResultadoCalendario(0), 0);
 
-    // The engine at 80 % first: the stored REP. FREQ. is confirmed.
+    const QString disciplinas = QStringLiteral("SELECT LIST(RESULTADOFINAL) FROM TABMEDIA WHERE CODIGOALUNO = %1");
     std::unique_ptr<TCalendario> calendario = Calendario(m_calendario);
     TProgressoContado progresso;
     ASSERT_TRUE(resultados.AtualizarResultadosCalendario(*calendario, &progresso));
-    EXPECT_EQ(Final(reprovado), QStringLiteral("REP. FREQ.|80|320"));
+    EXPECT_EQ(Final(reprovado), QStringLiteral("REPROVADO|80|320"));
+    EXPECT_EQ(Confirmado(disciplinas.arg(reprovado)).toString(), QStringLiteral("REP. FREQ.,REP. FREQ."));
     EXPECT_EQ(progresso.Passos, 2);
 
     calendario->SetPercentualFrequencia(75);
@@ -88,10 +90,7 @@ TEST_F(RecalculoCalendario, FrequenciaExigidaMudadaRecalculaQuemTinhaResultado)
     EXPECT_EQ(Final(reprovado), QStringLiteral("APROVADO|80|320"));
     EXPECT_EQ(Final(aprovado), QStringLiteral("APROVADO|0|320"));
     EXPECT_EQ(Final(cursando), QStringLiteral("CURSANDO|0|0")) << "not recalculated";
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(RESULTADOFINAL) FROM TABMEDIA WHERE CODIGOALUNO = %1")
-                             .arg(reprovado))
-                  .toString(),
-              QStringLiteral("APROVADO,APROVADO"));
+    EXPECT_EQ(Confirmado(disciplinas.arg(reprovado)).toString(), QStringLiteral("APROVADO,APROVADO"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT PERCENTUALFREQUENCIA FROM TABCALENDARIOS WHERE CODIGOCALENDARIO = %1")
                              .arg(m_calendario))
                   .toInt(),
