@@ -529,6 +529,9 @@ bool TUICadastroNotasTurma::SalvarAulasDadas()
 
 bool TUICadastroNotasTurma::SalvarNotas()
 {
+    // The class's disciplines, periods and lessons are read once for all
+    // the students computed again.
+    const TLGNotasAlunos::TTurmaFixa turma(m_notas, m_turma.Codigo());
     const int casas = TextoNota::CasasDecimais(m_notas.PeriodoAno().CasasDecimaisNota());
     for (size_t i = 0; i < m_linhas.size(); ++i) {
         TLinha& linha = m_linhas[i];

@@ -110,7 +110,16 @@ bool TLGNotasAlunos::AtualizarResultadosCurso(int codigoCurso, const TCalendario
 bool TLGNotasAlunos::AtualizarResultadosSerie(std::vector<std::unique_ptr<TAluno>>& alunos, const TSerie& serie,
                                               const TPeriodoAno& periodoAno, IProgresso* progresso)
 {
+    // The students come class by class: each class's disciplines, periods
+    // and lessons are read once for all its students.
+    std::unique_ptr<TTurmaFixa> turma;
+    qint64 codigoTurma = 0;
     for (const std::unique_ptr<TAluno>& aluno : alunos) {
+        if (!turma || codigoTurma != aluno->CodigoTurma()) {
+            turma.reset();
+            codigoTurma = aluno->CodigoTurma();
+            turma = std::make_unique<TTurmaFixa>(*this, int(codigoTurma));
+        }
         const QString nome = QStringLiteral("'%1'").arg(aluno->NomeExibicao());
         if (!CalcularResultadosAluno(*aluno, int(aluno->CodigoTurma()),
                                      QStringLiteral("salvar os resultados finais do aluno ") + nome,
@@ -134,7 +143,7 @@ std::vector<std::unique_ptr<TAluno>> TLGNotasAlunos::ListarAlunosCalculoSerie(
                            "A.RESULTADOFINAL, A.SITUACAO, A.ISENTOREPROVACAOFREQUENCIA, A.ISENTOREPROVACAONOTA "
                            "FROM TABALUNO A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
                            "WHERE T.CODIGOSERIE = :SERIE") +
-                condicao + QStringLiteral(" ORDER BY A.CODIGOALUNO"),
+                condicao + QStringLiteral(" ORDER BY A.CODIGOTURMA, A.CODIGOALUNO"),
             parametros);
         for (size_t i = 0; i < linhas.Linhas.size(); ++i) {
             auto aluno = std::make_unique<TAluno>();
