@@ -3,6 +3,7 @@
 // descriptive assessment through their openers.
 #include "BancoTeste.h"
 #include "ClsAluno.h"
+#include "ClsPeriodoLetivo.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsSenha.h"
 #include "ClsTransacaoLogica.h"
@@ -19,6 +20,7 @@
 #include "UntLGLancamentosJanelas.h"
 #include "UntLGNotasAlunos.h"
 #include "UntLGTurmas.h"
+#include "IntDiarioNotasTurma.h"
 #include "UntModulosLancamentos.h"
 #include "UntResultadoAdapter.h"
 #include "UntUICadastroConceitos.h"
@@ -26,6 +28,7 @@
 #include "UntUICadastroNotasTurma.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -489,6 +492,67 @@ TEST_F(NotasTurma, ResultadosDaJanelaIguaisAoMotorEmTurmaDe30)
         motor << notas.DescricaoResultadoCurso(m_curso, EnResultado::ToStr(calculo.ResultadoFinal));
     }
     EXPECT_EQ(mostrados, motor);
+}
+
+// A class diary read as the diary reader gives it: its disciplines, the
+// lessons of each, one student's grade; records the period marked.
+class TDiarioFalso : public IDiarioNotasTurma {
+public:
+    QList<int> Codigos;
+    qint64 Aluno = 0;
+    QStringList Marcados;
+    QList<int> Disciplinas() const override { return Codigos; }
+    int AulasDadas(int, const TPeriodoLetivo&) override { return 33; }
+    QMap<qint64, TNotaDiario> LerNotas(int, const TPeriodoLetivo&) override
+    {
+        return {{Aluno, TNotaDiario{QStringLiteral("7,0"), 2}}};
+    }
+    void MarcarImportado(const TPeriodoLetivo& periodo) override { Marcados << periodo.Nome(); }
+};
+
+// Diary mode: one discipline after another, prefilled from the diary and
+// confirmed with "Salvar"; after the last one the period is marked
+// imported and the window closes asking not to be opened again. A student
+// no longer EM ABERTO gets empty cells.
+TEST_F(NotasTurma, DiarioPercorreAsDisciplinasEMarcaOPeriodo)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"), QStringLiteral("TRANSFERIDO"));
+    TDiarioFalso diario;
+    diario.Codigos = {m_portugues, m_arte};
+    diario.Aluno = ana;
+    TPeriodoLetivo periodo;
+    periodo.SetCodigo(m_periodos[0]);
+    periodo.SetNome(QStringLiteral("1º BIMESTRE"));
+    TUsoLogica<TLGTurmas> turmas;
+    std::unique_ptr<TTurmaRegular> turma = turmas->RecuperarTurma(m_turma);
+    {
+        TTransacaoLogica transacao(QStringLiteral("NotasTurma"));
+        TUnidadeRetomada unidade(QStringLiteral("NotasTurma"));
+        TUICadastroNotasTurma janela(*turmas, *turma, m_curso, unidade, &diario, &periodo);
+        janela.show();
+        QTableWidget* g = Grade(&janela);
+        EXPECT_EQ(Controle<QComboBox>(&janela, "CboDisciplina")->currentText(), QStringLiteral("PORTUGUÊS"));
+        EXPECT_FALSE(Controle<QComboBox>(&janela, "CboDisciplina")->isEnabled());
+        EXPECT_EQ(Controle<QLineEdit>(&janela, "EdtAulasDadas")->text(), QStringLiteral("33"));
+        EXPECT_EQ(g->item(0, TUICadastroNotasTurma::ColNota)->text(), QStringLiteral("7,0"));
+        EXPECT_EQ(g->item(0, TUICadastroNotasTurma::ColFaltas)->text(), QStringLiteral("2"));
+        EXPECT_EQ(g->item(1, TUICadastroNotasTurma::ColNota)->text(), QString());
+        Clicar(&janela, "BtnSalvar");
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(Controle<QComboBox>(&janela, "CboDisciplina")->currentText(), QStringLiteral("ARTE"));
+        EXPECT_TRUE(diario.Marcados.isEmpty());
+        Clicar(&janela, "BtnSalvar");
+        EXPECT_EQ(janela.result(), int(QDialog::Accepted));
+        EXPECT_FALSE(janela.Continuar());
+        transacao.Confirmar();
+    }
+    EXPECT_EQ(diario.Marcados, QStringList{QStringLiteral("1º BIMESTRE")});
+    EXPECT_TRUE(periodo.Importado());
+    EXPECT_TRUE(Mensagens().contains(QStringLiteral("Os dados da disciplina 'PORTUGUÊS' foram importados com sucesso.")));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|2"));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_arte), QStringLiteral("7.000|2"));
+    EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("none"));
 }
 
 }  // namespace
