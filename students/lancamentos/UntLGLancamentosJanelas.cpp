@@ -45,6 +45,24 @@ bool LancamentosJanelas::AbrirNotasTurma(TContextoJanela& contexto)
     return confirmado;
 }
 
+bool LancamentosJanelas::ImportarNotasDiario(TTurmaRegular& turma, int codigoCurso, IDiarioNotasTurma* diario,
+                                             TPeriodoLetivo& periodo)
+{
+    if (!diario) {
+        TMensagem::Informacao(QStringLiteral("A importação das notas do diário de classe ainda não está disponível "
+                                             "nesta versão do sistema."));
+        return false;
+    }
+    TUsoLogica<TLGTurmas> turmas;
+    TTransacaoLogica transacao(QStringLiteral("NotasTurma"));
+    TUnidadeRetomada unidade(QStringLiteral("NotasTurma"));
+    TUICadastroNotasTurma janela(*turmas, turma, codigoCurso, unidade, diario, &periodo, QApplication::activeWindow());
+    const bool confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
+    if (confirmado)
+        transacao.Confirmar();
+    return confirmado;
+}
+
 bool LancamentosJanelas::LancarNotasAluno(TAluno& aluno)
 {
     TLGNotasAlunos notas;

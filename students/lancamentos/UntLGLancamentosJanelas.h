@@ -7,12 +7,18 @@
 
 class IDiarioNotasTurma;
 class TAluno;
+class TPeriodoLetivo;
+class TTurmaRegular;
 struct TContextoJanela;
 
 namespace LancamentosJanelas {
 // The class grade window for the context's class; sets the context's
 // Reabrir when the window asks to be opened again.
 bool AbrirNotasTurma(TContextoJanela& contexto);
+// The class grade window walking the disciplines of a class diary for the
+// period, in "NotasTurma"; without a diary reader it says the import is not
+// available. True when every discipline was saved.
+bool ImportarNotasDiario(TTurmaRegular& turma, int codigoCurso, IDiarioNotasTurma* diario, TPeriodoLetivo& periodo);
 // A student's grade entry, after the series checks; true when saved.
 bool LancarNotasAluno(TAluno& aluno);
 bool LancarNotasAlunoPorCodigo(qint64 codigoAluno);

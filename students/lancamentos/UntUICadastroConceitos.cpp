@@ -5,6 +5,7 @@
 #include "ClsMensagem.h"
 #include "ClsSerie.h"
 #include "EnumTurno.h"
+#include "UntApoioLancamentos.h"
 #include "UntDelegadoNotas.h"
 #include "UntLGDisciplinas.h"
 #include "ClsTexto.h"
@@ -80,11 +81,7 @@ TUICadastroConceitos::TUICadastroConceitos(int codigoDisciplina, TAluno& aluno, 
     m_ui->SgrdConceitos->installEventFilter(delegado);
     m_ui->SgrdConceitos->setEditTriggers(QAbstractItemView::AllEditTriggers);
     connect(m_ui->BtnSalvar, &QAbstractButton::clicked, this, [this] {
-        try {
-            BtnSalvarClick();
-        } catch (const std::exception& erro) {
-            TMensagem::ErroInesperado(erro, QStringLiteral("lançar as avaliações descritivas"));
-        }
+        ApoioLancamentos::Protegido("lançar as avaliações descritivas", [this] { BtnSalvarClick(); });
     });
     connect(m_ui->BtnCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     Preencher();
@@ -203,11 +200,6 @@ void TUICadastroConceitos::BtnSalvarClick()
 {
     if (!m_editavel)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    if (!Salvar()) {
-        m_unidade.DesfazerERetomar();
-        return;
-    }
-    accept();
+    if (ApoioLancamentos::SalvarNaUnidade(m_unidade, [this] { return Salvar(); }))
+        accept();
 }

@@ -7,6 +7,7 @@
 #include "ClsSerie.h"
 #include "ClsTextoNota.h"
 #include "EnumTurno.h"
+#include "UntApoioLancamentos.h"
 #include "UntDelegadoNotas.h"
 #include "UntLGLancamentosJanelas.h"
 #include "UntVelkorLog.h"
@@ -20,29 +21,9 @@
 
 #include <algorithm>
 
+using namespace ApoioLancamentos;
+
 namespace {
-
-double Numero(const QString& texto)
-{
-    return QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
-
-bool EhNumero(const QString& texto)
-{
-    bool ok = false;
-    QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok;
-}
-
-template <typename F>
-void Protegido(const char* operacao, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& erro) {
-        TMensagem::ErroInesperado(erro, QString::fromUtf8(operacao));
-    }
-}
 
 QString Brasileiro(double valor, int casas)
 {
@@ -513,12 +494,6 @@ void TUICadastroNotas::BtnSalvarClick()
 {
     if (!m_editavel)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    // A failed save leaves nothing half done for a later save to commit.
-    if (!Salvar()) {
-        m_unidade.DesfazerERetomar();
-        return;
-    }
-    accept();
+    if (SalvarNaUnidade(m_unidade, [this] { return Salvar(); }))
+        accept();
 }

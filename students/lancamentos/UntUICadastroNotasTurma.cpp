@@ -16,6 +16,7 @@
 #include "EnumTipoDiario.h"
 #include "EnumTurno.h"
 #include "IntDiarioNotasTurma.h"
+#include "UntApoioLancamentos.h"
 #include "UntDelegadoNotas.h"
 #include "UntLGLancamentosJanelas.h"
 #include "UntLGTurmas.h"
@@ -33,30 +34,9 @@ namespace {
 const QString kTracoMantem = QStringLiteral("—");  // keeps the stored grade
 const QString kIsento = QStringLiteral("-");
 
-double Numero(const QString& texto)
-{
-    return QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
-
-bool EhNumero(const QString& texto)
-{
-    bool ok = false;
-    QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok;
-}
-
-// Runs a handler showing anything unexpected with the operation's name.
-template <typename F>
-void Protegido(const char* operacao, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& erro) {
-        TMensagem::ErroInesperado(erro, QString::fromUtf8(operacao));
-    }
-}
-
 }  // namespace
+
+using namespace ApoioLancamentos;
 
 TUICadastroNotasTurma::TUICadastroNotasTurma(TLGTurmas& turmas, TTurmaRegular& turma, int codigoCurso,
                                              TUnidadeRetomada& unidade, IDiarioNotasTurma* diario,
@@ -481,12 +461,8 @@ bool TUICadastroNotasTurma::Salvar()
         if (!ConferirAulasFaltas())
             return false;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    // A failure leaves nothing of this save: the unit is rolled back and
-    // begun again, so a later save never commits part of this one.
-    if (!SalvarAulasDadas() || !SalvarNotas()) {
-        m_unidade.DesfazerERetomar();
+    // A failure leaves nothing of this save, the lessons given included.
+    if (!SalvarNaUnidade(m_unidade, [this] { return SalvarAulasDadas() && SalvarNotas(); })) {
         m_aulaDada->SetAulasDadas(m_aulasIniciais);
         return false;
     }
@@ -699,7 +675,8 @@ void TUICadastroNotasTurma::done(int resultado)
         if (TMensagem::Confirmacao(QStringLiteral("Deseja salvar as alterações antes de fechar o cadastro?"))) {
             m_continuar = false;
             m_salvando = true;
-            const bool salvo = Salvar();
+            bool salvo = false;
+            Protegido("salvar as notas da turma", [this, &salvo] { salvo = Salvar(); });
             m_salvando = false;
             if (salvo) {
                 QDialog::done(QDialog::Accepted);

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -553,6 +554,34 @@ TEST_F(NotasTurma, DiarioPercorreAsDisciplinasEMarcaOPeriodo)
     EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|2"));
     EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_arte), QStringLiteral("7.000|2"));
     EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("none"));
+}
+
+// Without a diary reader the import says it is not available and opens
+// nothing; a series counted in school days with no lessons per day shows an
+// attendance of 0 % instead of dividing by a base of 0.
+TEST_F(NotasTurma, DiarioIndisponivelEFrequenciaSemBase)
+{
+    TUsoLogica<TLGTurmas> turmas;
+    std::unique_ptr<TTurmaRegular> turma = turmas->RecuperarTurma(m_turma);
+    TPeriodoLetivo periodo;
+    EXPECT_FALSE(LancamentosJanelas::ImportarNotasDiario(*turma, m_curso, nullptr, periodo));
+    EXPECT_TRUE(Mensagens().contains(QStringLiteral("A importação das notas do diário de classe ainda não está "
+                                                    "disponível nesta versão do sistema.")));
+
+    Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = 'I', AULASDIA = 0 WHERE CODIGOSERIE = %1").arg(m_serie));
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    Executar(QStringLiteral("UPDATE TABALUNO SET TOTALCARGAHORARIA = 120, TOTALFALTA = 10 WHERE CODIGOALUNO = %1").arg(ana));
+    Nota(ana, m_periodos[0], m_portugues, QStringLiteral("7.000"), 10);
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    QString frequencia;
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        Clicar(n, "BtnAtualizar");
+        frequencia = Controle<QLabel>(n, "LblPercentualFrequencia")->text();
+        Clicar(n, "BtnCancelar");
+    });
+    LancamentosJanelas::LancarNotasAluno(*aluno);
+    EXPECT_EQ(frequencia, QStringLiteral("0,00 %"));
 }
 
 }  // namespace

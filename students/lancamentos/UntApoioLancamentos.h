@@ -1,0 +1,50 @@
+#pragma once
+// What the grade windows share: grade cells read as numbers (decimal comma
+// or point), handlers that show the unexpected-error box with the
+// operation's name, and a save that leaves nothing half done.
+#include "ClsMensagem.h"
+#include "UntUnidadeRetomada.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+#include <QString>
+
+namespace ApoioLancamentos {
+
+inline double Numero(const QString& texto, bool* ok = nullptr)
+{
+    return QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(ok);
+}
+
+inline bool EhNumero(const QString& texto)
+{
+    bool ok = false;
+    Numero(texto, &ok);
+    return ok;
+}
+
+template <typename F>
+void Protegido(const char* operacao, F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QString::fromUtf8(operacao));
+    }
+}
+
+// Runs the save under the busy cursor; a failed one is rolled back with its
+// unit, which is begun again, so a later save never commits part of it.
+// True when saved.
+template <typename F>
+bool SalvarNaUnidade(TUnidadeRetomada& unidade, F&& salvar)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    if (salvar())
+        return true;
+    unidade.DesfazerERetomar();
+    return false;
+}
+
+}  // namespace ApoioLancamentos
