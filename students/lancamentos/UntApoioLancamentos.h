@@ -2,7 +2,9 @@
 // What the grade windows share: grade cells read as numbers (decimal comma
 // or point), handlers that show the unexpected-error box with the
 // operation's name, and a save that leaves nothing half done.
+#include "ClsAluno.h"
 #include "ClsMensagem.h"
+#include "EnumTurno.h"
 #include "UntUnidadeRetomada.h"
 
 #include <QApplication>
@@ -45,6 +47,24 @@ bool SalvarNaUnidade(TUnidadeRetomada& unidade, F&& salvar)
         return true;
     unidade.DesfazerERetomar();
     return false;
+}
+
+// The student's header of a grade window (its form's EdtAluno,
+// MskDataNascimento and the class link's school, course, series, class and
+// shift).
+template <typename Formulario>
+void PreencherCabecalho(Formulario& ui, const TAluno& aluno)
+{
+    if (const TAlunoTurma* vinculo = aluno.AlunoTurma()) {
+        ui.EdtEscola->setText(vinculo->NomeEscola());
+        ui.EdtCurso->setText(vinculo->NomeCurso());
+        ui.EdtSerie->setText(vinculo->NomeSerie());
+        ui.EdtTurma->setText(vinculo->NomeTurma());
+        ui.EdtTurno->setText(EnTurno::ToStr(vinculo->Turno()));
+    }
+    ui.EdtAluno->setText(aluno.NomeExibicao());
+    if (!aluno.DataNascimento().Vazia())
+        ui.MskDataNascimento->setText(aluno.DataNascimento().Formatar());
 }
 
 }  // namespace ApoioLancamentos

@@ -91,16 +91,7 @@ TUICadastroConceitos::~TUICadastroConceitos() = default;
 
 void TUICadastroConceitos::Preencher()
 {
-    if (const TAlunoTurma* vinculo = m_aluno.AlunoTurma()) {
-        m_ui->EdtEscola->setText(vinculo->NomeEscola());
-        m_ui->EdtCurso->setText(vinculo->NomeCurso());
-        m_ui->EdtSerie->setText(vinculo->NomeSerie());
-        m_ui->EdtTurma->setText(vinculo->NomeTurma());
-        m_ui->EdtTurno->setText(EnTurno::ToStr(vinculo->Turno()));
-    }
-    m_ui->EdtAluno->setText(m_aluno.NomeExibicao());
-    if (!m_aluno.DataNascimento().Vazia())
-        m_ui->MskDataNascimento->setText(m_aluno.DataNascimento().Formatar());
+    ApoioLancamentos::PreencherCabecalho(*m_ui, m_aluno);
     const QStringList observacao = m_notas.RecuperarObservacaoDisciplina(m_aluno.CodigoAluno(), m_codigoDisciplina);
     m_ui->MemObservacaoDisciplina->setPlainText(observacao.isEmpty() ? QString()
                                                                      : observacao.first().section(QLatin1Char('='), 1));

@@ -118,16 +118,7 @@ void TUICadastroNotas::Conectar()
 
 void TUICadastroNotas::Preencher()
 {
-    if (const TAlunoTurma* vinculo = m_aluno.AlunoTurma()) {
-        m_ui->EdtEscola->setText(vinculo->NomeEscola());
-        m_ui->EdtCurso->setText(vinculo->NomeCurso());
-        m_ui->EdtSerie->setText(vinculo->NomeSerie());
-        m_ui->EdtTurma->setText(vinculo->NomeTurma());
-        m_ui->EdtTurno->setText(EnTurno::ToStr(vinculo->Turno()));
-    }
-    m_ui->EdtAluno->setText(m_aluno.NomeExibicao());
-    if (!m_aluno.DataNascimento().Vazia())
-        m_ui->MskDataNascimento->setText(m_aluno.DataNascimento().Formatar());
+    PreencherCabecalho(*m_ui, m_aluno);
     m_ui->ChkIsentoRepFreq->setChecked(m_aluno.IsentoReprovacaoFrequencia());
     m_ui->ChkIsentoRepNota->setChecked(m_aluno.IsentoReprovacaoNota());
     m_ui->LblRotuloAulasDadas->setText(ModuloI() ? QStringLiteral("Dias Letivos: ") : QStringLiteral("Aulas Dadas: "));
