@@ -2,8 +2,12 @@
 // window's "Lançar notas" opens the class grade window; a student's
 // registration window opens his grades, and a discipline of a series by
 // concept opens its descriptive assessment. No logical name is held once
-// each closes.
+// each closes. Each window fits the main area of a 1366×768 screen.
 #include "SuportePrincipal.h"
+#include "SuporteTela.h"
+
+#include "ClsAjusteConteudo.h"
+#include "ClsIconesBotoes.h"
 
 #include "JanelasTeste.h"
 #include "NxqGradeConsulta.h"
@@ -19,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -54,6 +59,19 @@ void Preparar(const QString& banco)
         BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
 }
 
+// The main window on the smallest screen, as the program starts it; the
+// space its document area gives a window.
+QRect AreaPrincipal()
+{
+    IconesBotoes::Instalar();
+    AjusteConteudo::Instalar();
+    TUIPrincipal* janela = JanelaPrincipal();
+    janela->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
+    janela->show();
+    QApplication::processEvents();
+    return janela->Area()->viewport()->rect();
+}
+
 bool NenhumaTransacao()
 {
     return TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty() &&
@@ -67,6 +85,7 @@ TEST_F(Inicio, NotasDaTurmaPelaConsultaDeTurmas)
     const QString banco = NovoBanco();
     Preparar(banco);
     ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    const QRect area = AreaPrincipal();
     Controle<QAction>(JanelaPrincipal(), "ActTurmas")->trigger();
     auto* consulta = qobject_cast<TUIConsultaTurmas*>(TLGTurmas::Instancia()->JanelaConsulta());
     ASSERT_NE(consulta, nullptr);
@@ -75,6 +94,7 @@ TEST_F(Inicio, NotasDaTurmaPelaConsultaDeTurmas)
     bool aberta = false;
     NaJanela<TUICadastroNotasTurma>([&](TUICadastroNotasTurma* j) {
         aberta = true;
+        EXPECT_EQ(Tela::ProblemasDialogo(j, area), QStringList());
         EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("NOTASTURMA"));
         EXPECT_EQ(Controle<QTableWidget>(j, "SgrdNotas")->item(0, TUICadastroNotasTurma::ColAluno)->text(),
                   QStringLiteral("LUCAS DAS NOTAS"));
@@ -90,6 +110,7 @@ TEST_F(Inicio, NotasEAvaliacaoDescritivaPeloCadastroDoAluno)
     const QString banco = NovoBanco();
     Preparar(banco);
     ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    const QRect area = AreaPrincipal();
     QStringList abertas;
     Dialogos::EnfileirarAcao([&](QWidget* busca) {
         EXPECT_EQ(busca->objectName(), QStringLiteral("TUILocalizarAlunos"));
@@ -103,9 +124,11 @@ TEST_F(Inicio, NotasEAvaliacaoDescritivaPeloCadastroDoAluno)
             QApplication::processEvents();
             NaJanela<TUICadastroNotas>([&](TUICadastroNotas* notas) {
                 abertas << notas->objectName();
+                EXPECT_EQ(Tela::ProblemasDialogo(notas, area), QStringList());
                 EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("ALUNOS"));
                 NaJanela<TUICadastroConceitos>([&](TUICadastroConceitos* conceitos) {
                     abertas << conceitos->objectName();
+                    EXPECT_EQ(Tela::ProblemasDialogo(conceitos, area), QStringList());
                     Clicar(conceitos, "BtnCancelar");
                 });
                 emit Controle<QTableWidget>(notas, "SgrdNotas")->cellDoubleClicked(0, 0);
