@@ -219,6 +219,11 @@ void TUICadastroNotas::MostrarCalculo()
         }
     }
     m_ui->LblResultado->setText(m_notas.DescricaoResultadoCurso(curso, EnResultado::ToStr(resultado)));
+    if (const QColor cor = CorResultado(resultado); cor.isValid()) {
+        QPalette paletaResultado = m_ui->LblResultado->palette();
+        paletaResultado.setColor(QPalette::WindowText, cor);
+        m_ui->LblResultado->setPalette(paletaResultado);
+    }
     m_ui->LblTotalFaltas->setText(QString::number(m_calculo.TotalFaltas));
     if (!ModuloI())
         m_ui->LblTotalAulasDadas->setText(QString::number(m_calculo.TotalCargaHoraria));

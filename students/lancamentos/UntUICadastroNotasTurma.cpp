@@ -150,6 +150,8 @@ void TUICadastroNotasTurma::Preencher()
     for (int c = 0; c < kColunas; ++c)
         if (!grade->item(0, c))
             grade->setItem(0, c, new QTableWidgetItem());
+    for (int i = 0; i < n; ++i)
+        MostrarResultado(i);
     // Nothing is typed before the start.
     for (int i = 0; i < grade->rowCount(); ++i)
         for (int c : {ColNota, ColFaltas})
@@ -200,6 +202,19 @@ QString TUICadastroNotasTurma::TextoResultado(const TAluno& aluno) const
                m_turmas.RecuperarNomeTurma(int(aluno.CodigoTurma()));
     default: return QString();
     }
+}
+
+void TUICadastroNotasTurma::MostrarResultado(int linha)
+{
+    const TAluno& aluno = *m_linhas[size_t(linha)].Aluno;
+    SetCelula(linha, ColResultado, TextoResultado(aluno));
+    QColor cor;
+    if (aluno.CodigoTurma() == m_turma.Codigo())
+        cor = CorResultado(aluno.ResultadoFinal());
+    else if (aluno.AlunoTurma() && !Celula(linha, ColResultado).isEmpty())
+        cor = CorMovimento(aluno.AlunoTurma()->Movimento());
+    const QSignalBlocker bloqueio(m_ui->SgrdNotas);
+    m_ui->SgrdNotas->item(linha, ColResultado)->setForeground(cor.isValid() ? QBrush(cor) : QBrush());
 }
 
 QString TUICadastroNotasTurma::Celula(int linha, int coluna) const
@@ -560,7 +575,7 @@ bool TUICadastroNotasTurma::SalvarNotas()
                                                  QStringLiteral("as notas e resultados finais do aluno ") + nome,
                                                  m_notas.PeriodoAno(), *m_serie))
                 return false;
-            SetCelula(int(i), ColResultado, TextoResultado(aluno));
+            MostrarResultado(int(i));
             SetCelula(int(i), ColSituacao, EnSituacaoAluno::ToStr(aluno.Situacao()));
         }
     }
@@ -656,7 +671,7 @@ void TUICadastroNotasTurma::AtualizarLinha(int linha)
                                   ? dados.NotaGravada
                                   : TextoNota::ParaGradeNotas(dados.NotaGravada, casas));
     SetCelula(linha, ColFaltas, dados.FaltaGravada >= 0 ? QString::number(dados.FaltaGravada) : QString());
-    SetCelula(linha, ColResultado, TextoResultado(aluno));
+    MostrarResultado(linha);
     SetCelula(linha, ColSituacao, EnSituacaoAluno::ToStr(aluno.Situacao()));
     SetCelula(linha, ColIsentoFreq, aluno.IsentoReprovacaoFrequencia() ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
     SetCelula(linha, ColIsentoNota, aluno.IsentoReprovacaoNota() ? QStringLiteral("SIM") : QStringLiteral("NÃO"));

@@ -77,6 +77,8 @@ private:
     bool SalvarNotas();
     bool ConferirAulasFaltas();
     void AtualizarLinha(int linha);
+    // Column 5: the result's text in the student legend's colour.
+    void MostrarResultado(int linha);
 
     bool PeriodoConceito() const;
     bool Recuperacao() const;

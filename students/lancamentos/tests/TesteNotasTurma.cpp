@@ -49,6 +49,7 @@ protected:
         TLGControleAcesso::Destruir();
         ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
         Dialogos::LimparRespostas();
+        Dialogos::LimparExibidos();
         TLGTurmas::InstalarJanelas();
         RegistrarModulosLancamentos();
         m_calendario = Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
@@ -582,6 +583,27 @@ TEST_F(NotasTurma, DiarioIndisponivelEFrequenciaSemBase)
     });
     LancamentosJanelas::LancarNotasAluno(*aluno);
     EXPECT_EQ(frequencia, QStringLiteral("0,00 %"));
+}
+
+// A student's grades open only for a series with disciplines and periods:
+// each missing one is said before anything opens.
+TEST_F(NotasTurma, NotasDoAlunoPedemDisciplinasEPeriodosDaSerie)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    Executar(QStringLiteral("DELETE FROM TABAULADADA"));
+    Executar(QStringLiteral("DELETE FROM TABPERIODOSLETIVOS"));
+    EXPECT_FALSE(LancamentosJanelas::LancarNotasAluno(*aluno));
+    Executar(QStringLiteral("DELETE FROM TABTURMA_DISCIPLINA_PROFESSOR"));
+    Executar(QStringLiteral("DELETE FROM TABDISCIPLINA"));
+    EXPECT_FALSE(LancamentosJanelas::LancarNotasAluno(*aluno));
+    EXPECT_EQ(Mensagens(), (QStringList{
+                               QStringLiteral("É necessário cadastrar os períodos letivos da série antes de efetuar os "
+                                              "lançamentos do aluno!"),
+                               QStringLiteral("É necessário cadastrar as disciplinas da série antes de efetuar os "
+                                              "lançamentos do aluno."),
+                           }));
 }
 
 }  // namespace
