@@ -161,7 +161,8 @@ protected:
     {
         QStringList textos;
         for (const auto& e : Dialogos::Exibidos())
-            textos << e.Texto;
+            if (e.Tipo == QStringLiteral("mensagem"))
+                textos << e.Texto;
         return textos;
     }
     // The class grade window, opened by the class logic, handed to `acao`.
@@ -604,6 +605,30 @@ TEST_F(NotasTurma, NotasDoAlunoPedemDisciplinasEPeriodosDaSerie)
                                QStringLiteral("É necessário cadastrar as disciplinas da série antes de efetuar os "
                                               "lançamentos do aluno."),
                            }));
+}
+
+// An error the engine raises in a handler is shown in the unexpected-error
+// box with the operation's name, and the window goes on.
+TEST_F(NotasTurma, ErroDoMotorNumBotaoMostraACaixaEAJanelaContinua)
+{
+    Executar(QStringLiteral("UPDATE TABSERIE SET FORMULAMEDIA = '(B1+B2' WHERE CODIGOSERIE = %1").arg(m_serie));
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    bool aberta = false;
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        for (int p = 0; p < 4; ++p)
+            Celula(Grade(n), 0, n->ColunaNota(p), QStringLiteral("7"));
+        Clicar(n, "BtnAtualizar");
+        aberta = n->isVisible();
+        Clicar(n, "BtnCancelar");
+    });
+    LancamentosJanelas::LancarNotasAluno(*aluno);
+    EXPECT_TRUE(aberta);
+    ASSERT_FALSE(Mensagens().isEmpty());
+    EXPECT_TRUE(Mensagens().first().startsWith(
+        QStringLiteral("Ocorreu um erro inesperado ao tentar calcular os resultados do aluno.")))
+        << Mensagens().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
