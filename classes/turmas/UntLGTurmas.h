@@ -224,7 +224,10 @@ public:
                                                                         int codigoTurma);
     bool ExcluiAtividadesTurmasComplementaresIguaisA(const QList<int>& codigos);
     bool ValidarAtividade(const TAtividadeTurmaComplementar& atividade);
-    bool AtividadeRepetida(const TAtividadeTurmaComplementar& atividade);
+    // Another activity of the class being edited has the name; `original`
+    // (the activity a copy under edit came from) is not another.
+    bool AtividadeRepetida(const TAtividadeTurmaComplementar& atividade,
+                           const TAtividadeTurmaComplementar* original = nullptr);
     // The codes the last activity save included, altered and deleted.
     const QList<int>& AtividadesIncluidas() const { return m_atividadesIncluidas; }
     const QList<int>& AtividadesAlteradas() const { return m_atividadesAlteradas; }

@@ -228,8 +228,18 @@ void TLGTurmas::RecuperarAlunosTurmaComp(TTurmaComplementar& turma, bool porNome
 
 bool TLGTurmas::PersistirListaAlunosCompPorTurma(const TTurmaComplementar& turma)
 {
-    return TurmasExtras::PersistirAlunos(QStringLiteral("PersistirListaAlunosCompPorTurma"), turma,
-                                         [this](const TAlunoTurmaComp& aluno) { PersistirAlunoTurmaComp(aluno); });
+    // A student removed in the class window leaves the class with its save.
+    return PassosTurmas::EmTransacao(QStringLiteral("PersistirListaAlunosCompPorTurma"), [&] {
+        for (const TAlunoTurmaComp* aluno : *turma.Alunos()) {
+            const EnAcao::Valores operacao = aluno->OperacaoPersistencia();
+            if (operacao == EnAcao::Exclusao)
+                Executar(QStringLiteral("DELETE FROM TABALUNOSTURMASCOMP WHERE CODIGO = :CODIGO"),
+                         {{QStringLiteral("CODIGO"), aluno->CodigoAlunoTurma()}});
+            else if (operacao != EnAcao::Nenhuma)
+                PersistirAlunoTurmaComp(*aluno);
+        }
+        return true;
+    });
 }
 
 bool TLGTurmas::PersistirAlunoTurmaComp(const TAlunoTurmaComp& aluno)
@@ -537,14 +547,15 @@ bool TLGTurmas::ValidarAtividade(const TAtividadeTurmaComplementar& atividade)
     return true;
 }
 
-bool TLGTurmas::AtividadeRepetida(const TAtividadeTurmaComplementar& atividade)
+bool TLGTurmas::AtividadeRepetida(const TAtividadeTurmaComplementar& atividade,
+                                  const TAtividadeTurmaComplementar* original)
 {
     if (!m_turmaComplementarCarregada)
         return false;
     TListaAtividadesTurmaComplementar* atividades = m_turmaComplementarCarregada->Atividades();
     for (int i = 0; i < atividades->Quantidade(); ++i) {
         const TAtividadeTurmaComplementar* outra = atividades->Item(i);
-        if (outra != &atividade && outra->NomeTipoAtividade() == atividade.NomeTipoAtividade())
+        if (outra != &atividade && outra != original && outra->NomeTipoAtividade() == atividade.NomeTipoAtividade())
             return true;
     }
     return false;

@@ -13,10 +13,13 @@
 #include "UntDataAccess.h"
 #include "UntExcecoes.h"
 #include "UntOrigemDados.h"
+#include "UntUICadastroAtividadesTurmasComplementares.h"
 #include "UntUICadastroAulasDisciplinas.h"
 #include "UntUICadastroConfiguracaoDisciplinasNovo.h"
 #include "UntUICadastroRestauraAulas.h"
 #include "UntUICadastroTurmas.h"
+#include "UntUICadastroTurmasAEE.h"
+#include "UntUICadastroTurmasComplementares.h"
 #include "UntUICadastroTurmasVinculoProfessor.h"
 #include "UntUIConsultaTurmas.h"
 #include "UntUILocalizarTurmas.h"
@@ -142,16 +145,16 @@ public:
         TUICadastroTurmas dialogo(*TLGTurmas::Instancia(), turma, acao, RegistroModulos::JanelaPrincipal());
         return dialogo.Executar() == QDialog::Accepted;
     }
-    // The AEE and complementary-activity dialogs are not part of this build.
-    bool CadastrarTurmaAEE(TTurmaAEE&, EnAcao::Valores) override
+    bool CadastrarTurmaAEE(TTurmaAEE& turma, EnAcao::Valores acao) override
     {
-        Indisponivel(QStringLiteral("turmas de AEE"));
-        return false;
+        TUICadastroTurmasAEE dialogo(*TLGTurmas::Instancia(), turma, acao, RegistroModulos::JanelaPrincipal());
+        return dialogo.Executar() == QDialog::Accepted;
     }
-    bool CadastrarTurmaComplementar(TTurmaComplementar&, EnAcao::Valores) override
+    bool CadastrarTurmaComplementar(TTurmaComplementar& turma, EnAcao::Valores acao) override
     {
-        Indisponivel(QStringLiteral("turmas de atividade complementar"));
-        return false;
+        TUICadastroTurmasComplementares dialogo(*TLGTurmas::Instancia(), turma, acao,
+                                                RegistroModulos::JanelaPrincipal());
+        return dialogo.Executar() == QDialog::Accepted;
     }
     bool Abrir(EnJanelaTurma janela, TContextoJanela& contexto) override;
 };
@@ -226,7 +229,12 @@ bool TJanelasTurmas::Abrir(EnJanelaTurma janela, TContextoJanela& c)
         return c.TurmaComplementar && AbrirVinculo(EnVinculoProfessor::ProfessorComplementar, c, complementar());
     case EnJanelaTurma::RemanejarAlunos: Indisponivel(QStringLiteral("remanejamento de alunos")); return false;
     case EnJanelaTurma::LancarNotasTurma: Indisponivel(QStringLiteral("lançamento de notas da turma")); return false;
-    case EnJanelaTurma::CadastrarAtividade: Indisponivel(QStringLiteral("atividades complementares")); return false;
+    case EnJanelaTurma::CadastrarAtividade: {
+        if (!c.Atividade)
+            return false;
+        TUICadastroAtividadesTurmasComplementares atividade(logica, *c.Atividade, c.Acao, QApplication::activeWindow());
+        return atividade.Executar() == QDialog::Accepted;
+    }
     }
     return false;
 }

@@ -18,6 +18,7 @@
 #include "UntExcecoes.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGTurmas.h"
+#include "UntPaginasTurmas.h"
 #include "ui_UntUICadastroTurmas.h"
 
 #include <QMenu>
@@ -59,16 +60,7 @@ TUICadastroTurmas::TUICadastroTurmas(TLGTurmas& logica, TTurmaRegular& turma, En
     m_etapaMulti = turma.TurmaMulti() ? turma.CodigoSerieEtapaMulti() : 0;
     connect(m_ui->EdtTurma, &QLineEdit::textEdited, this, [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->EdtTurma); });
     m_ui->EdtVagas->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), this));
-    // Capitals, no apostrophe, at most 1000 characters.
-    connect(m_ui->MemObservacao, &QPlainTextEdit::textChanged, this, [this] {
-        const QString texto = m_ui->MemObservacao->toPlainText();
-        QString limpo = texto.toUpper().remove(QLatin1Char('\'')).left(1000);
-        if (limpo != texto) {
-            const QSignalBlocker bloqueio(m_ui->MemObservacao);
-            m_ui->MemObservacao->setPlainText(limpo);
-            m_ui->MemObservacao->moveCursor(QTextCursor::End);
-        }
-    });
+    PaginasTurmas::LimitarObservacao(m_ui->MemObservacao);
     SetFecharAoFalhar(true);
     LiberarNaVisualizacao({m_ui->BtnVisualizarAlunos, m_ui->BtnVisualizarDiscProfessor, m_ui->BtnImprimirAlunos});
 
@@ -190,16 +182,8 @@ int TUICadastroTurmas::ParcelaCargaHoraria(int cargaHoraria, int periodos, bool 
 void TUICadastroTurmas::Inicializar()
 {
     m_ui->CboTurno->addItems(EnTurno::Lista());
-    QStringList horas{QString()};
-    for (int h = 0; h < 24; ++h)
-        horas << QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0'));
-    QStringList minutos{QString()};
-    for (int m = 0; m < 60; m += 5)
-        minutos << QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-    for (QComboBox* combo : {m_ui->CboHoraInicial, m_ui->CboHoraFinal})
-        combo->addItems(horas);
-    for (QComboBox* combo : {m_ui->CboMinutoInicial, m_ui->CboMinutoFinal})
-        combo->addItems(minutos);
+    PaginasTurmas::PreencherHorarios(m_ui->CboHoraInicial, m_ui->CboMinutoInicial, m_ui->CboHoraFinal,
+                                     m_ui->CboMinutoFinal);
     m_ui->CboTipoMediacao->addItems(EnTipoMediacao::Lista());
     m_ui->CboLocalDiferenciado->addItems(EnLocalDiferenciadoTurma::Lista());
     for (QComboBox* combo : {m_ui->CboTurno, m_ui->CboHoraInicial, m_ui->CboMinutoInicial, m_ui->CboHoraFinal,

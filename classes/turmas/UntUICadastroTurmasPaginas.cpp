@@ -15,6 +15,7 @@
 #include "EnumTiposEnumerados.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGTurmas.h"
+#include "UntPaginasTurmas.h"
 #include "UntVelkorLog.h"
 #include "ui_UntUICadastroTurmas.h"
 
@@ -35,12 +36,6 @@ bool Permissao(EnModulos::Valores modulo, const QString& acao)
 bool PermissaoTurmas(const QString& acao)
 {
     return Permissao(EnModulos::ModuloTurmas, acao);
-}
-
-// The number shown in a cell: empty for 0.
-QString Numero(int valor)
-{
-    return valor == 0 ? QString() : QString::number(valor);
 }
 
 int Linha(const QTreeWidget* lista)
@@ -215,21 +210,12 @@ void TUICadastroTurmas::HabilitarProfessores()
 
 void TUICadastroTurmas::PreencherDocentes()
 {
-    TListaDisciplinasProfessores* vinculos = m_turma.DisciplinasProfessores();
-    vinculos->Ordena();
-    m_ui->LstDocentes->clear();
-    for (const TDisciplinaProfessor* v : *vinculos)
-        new QTreeWidgetItem(m_ui->LstDocentes,
-                            {QString::number(v->CodigoDisciplina()), Numero(int(v->CodigoProfessor())),
-                             v->NomeDisciplina(), EnTipoDiario::ToStr(v->TipoDiario()), v->NomeProfessor()});
+    PaginasTurmas::ListarDocentes(m_ui->LstDocentes, *m_turma.DisciplinasProfessores());
 }
 
 void TUICadastroTurmas::PreencherOutrosProfissionais()
 {
-    m_ui->LstOutrosProfissionais->clear();
-    for (const TVinculoProfessorTurma* v : *m_turma.Professores())
-        new QTreeWidgetItem(m_ui->LstOutrosProfissionais,
-                            {EnFuncaoProfessor::ToStr(v->FuncaoProfessor()), v->NomeProfessor()});
+    PaginasTurmas::ListarOutrosProfissionais(m_ui->LstOutrosProfissionais, *m_turma.Professores());
 }
 
 TDisciplinaProfessor* TUICadastroTurmas::VinculoSelecionado() const
@@ -260,13 +246,7 @@ void TUICadastroTurmas::BtnExcluirDiscProfessorClick()
     TDisciplinaProfessor* vinculo = VinculoSelecionado();
     if (!m_ui->BtnExcluirDiscProfessor->isEnabled() || !vinculo || vinculo->CodigoProfessor() <= 0)
         return;
-    if (vinculo->TipoDiario() == EnTipoDiario::TipoDiarioConjunta) {
-        TMensagem::Aviso(QStringLiteral("Não é possível excluir o vínculo do professor de uma disciplina \"Conjunta\". "
-                                        "Selecione a disciplina \"Principal\" da turma para realizar as alterações."));
-        return;
-    }
-    if (!TMensagem::Confirmacao(QStringLiteral("Tem certeza que deseja remover o professor da disciplina selecionada?"),
-                                Dialogos::BotaoNao))
+    if (!PaginasTurmas::ConfirmarRemocaoProfessor(*vinculo))
         return;
     if (m_logica.RemoverProfessorDisciplina(m_turma, *vinculo)) {
         PreencherDocentes();
@@ -302,44 +282,15 @@ void TUICadastroTurmas::BtnExcluirProfissionalClick()
 
 void TUICadastroTurmas::MontarAulasDadas()
 {
-    const bool moduloI = m_serie && m_serie->Modulo() == TiposEnumerados::ModuloI;
-    m_ui->LblTituloAulasDadas->setText(moduloI ? QStringLiteral("Aulas dadas na turma por dias letivos")
-                                               : QStringLiteral("Aulas dadas na turma por carga horária"));
-    QTreeWidget* lista = m_ui->LstAulasDadas;
-    lista->clear();
-    QStringList titulos{QStringLiteral("Código disciplina"), QStringLiteral("Disciplinas")};
+    m_ui->LblTituloAulasDadas->setText(PaginasTurmas::TituloAulasDadas(m_serie.get()));
     if (m_turma.Codigo() > 0 && (!m_periodosNormais || m_periodosNormais->Vazia())) {
         if (m_turma.PeriodosLetivos()->Vazia())
             m_logica.RecuperarPeriodosLetivosTurma(&m_turma);
         m_periodosNormais = m_turma.PeriodosLetivos()->FiltraPorTipo(EnTipoPeriodoLetivo::Normal);
     }
-    const TListaPeriodosLetivos* periodos = m_turma.Codigo() > 0 ? m_periodosNormais.get() : nullptr;
-    const bool comColunas = periodos && !periodos->Vazia() && !m_turma.DisciplinasProfessores()->Vazia();
-    if (comColunas)
-        for (const TPeriodoLetivo* p : *periodos)
-            titulos << p->Nome();
-    titulos << QStringLiteral("Total");
-    lista->setColumnCount(int(titulos.size()));
-    lista->setHeaderLabels(titulos);
-    lista->setColumnWidth(0, 0);
-    lista->setColumnHidden(0, true);
-    lista->setColumnWidth(1, 160);
-    int soma = 0;
-    if (m_turma.Codigo() > 0) {
-        m_turma.DisciplinasProfessores()->Ordena();
-        for (const TDisciplinaProfessor* v : *m_turma.DisciplinasProfessores()) {
-            QStringList linha{QString::number(v->CodigoDisciplina()), v->NomeDisciplina()};
-            if (comColunas)
-                for (const TPeriodoLetivo* p : *periodos) {
-                    const TAulaDada* aula = m_turma.AulasDadas()->PorDisciplinaPeriodo(p->Codigo(), v->CodigoDisciplina());
-                    const bool excluida = aula && aula->Acao() == EnAcoes{EnAcao::Exclusao};
-                    linha << Numero(aula && !excluida ? aula->AulasDadas() : 0);
-                }
-            linha << Numero(v->Aulas());
-            soma += v->Aulas();
-            new QTreeWidgetItem(lista, linha);
-        }
-    }
+    const int soma = PaginasTurmas::ListarAulasDadas(m_ui->LstAulasDadas, m_turma.Codigo() > 0,
+                                                     *m_turma.DisciplinasProfessores(), *m_turma.AulasDadas(),
+                                                     m_periodosNormais.get());
     const int total = TotalCargaHoraria(m_serie.get(), soma);
     m_ui->LblTotalCargaHoraria->setText(QString::number(total));
     m_turma.SetCargaHoraria(total);
@@ -381,13 +332,7 @@ void TUICadastroTurmas::BtnExcluirAulasClick()
     if (!TMensagem::Confirmacao(kPergunta.arg(QStringLiteral("remover as aulas dadas da disciplina"), item->text(1)),
                                 Dialogos::BotaoNao))
         return;
-    const int codigo = item->text(0).toInt();
-    for (TAulaDada* aula : *m_turma.AulasDadas())
-        if (aula->CodigoDisciplina() == codigo && aula->AulasDadas() != 0 && m_periodosNormais &&
-            m_periodosNormais->PeriodoPorCodigo(aula->CodigoPeriodoLetivo())) {
-            aula->SetAulasDadas(0);
-            aula->SetAcao(EnAcoes{EnAcao::Alteracao});
-        }
+    PaginasTurmas::ZerarAulasDisciplina(*m_turma.AulasDadas(), item->text(0).toInt(), m_periodosNormais.get());
     AplicarAulasDadas();
     MontarAulasDadas();
 }
@@ -407,49 +352,19 @@ void TUICadastroTurmas::BtnRestaurarAulasClick()
         return;
     const std::unique_ptr<TListaPeriodosLetivos> periodos = m_serie->ListaPeriodosLetivos()->FiltraMarcados();
     const std::unique_ptr<TListaDisciplina> disciplinas = m_turma.Disciplinas()->FiltraMarcadas();
-    const bool moduloI = m_serie->Modulo() == TiposEnumerados::ModuloI;
-    const int normais = m_periodosNormais->Quantidade();
-    const int marcados = periodos ? periodos->Quantidade() : 0;
-    for (int j = 0; disciplinas && j < disciplinas->Quantidade(); ++j) {
-        const TDisciplina* d = disciplinas->Item(j);
-        for (int i = 0; i < marcados; ++i) {
-            const TPeriodoLetivo* p = periodos->Item(i);
-            TAulaDada* aula = m_turma.AulasDadas()->PorDisciplinaPeriodo(p->Codigo(), d->Codigo());
-            if (!aula) {
-                auto nova = std::make_unique<TAulaDada>();
-                nova->SetCodigoTurma(m_turma.Codigo());
-                nova->SetCodigoPeriodoLetivo(p->Codigo());
-                nova->SetCodigoDisciplina(d->Codigo());
-                nova->SetAcao(EnAcoes{EnAcao::Inclusao});
-                aula = m_turma.AulasDadas()->Adiciona(std::move(nova));
-            }
-            const int aulas = moduloI ? p->DiasLetivos() : ParcelaCargaHoraria(d->CargaHoraria(), normais, i == marcados - 1);
-            if (aulas != aula->AulasDadas()) {
-                aula->SetAulasDadas(aulas);
-                aula->SetAcao(EnAcoes{EnAcao::Alteracao});
-            }
-        }
-        if (TDisciplinaProfessor* vinculo = m_turma.DisciplinasProfessores()->PorCodigoDisciplina(d->Codigo()))
-            vinculo->SetAulas(m_turma.AulasDadas()->TotalDisciplina(d->Codigo()));
-    }
+    PaginasTurmas::RestaurarAulas(*m_serie, periodos.get(), disciplinas.get(), m_periodosNormais->Quantidade(),
+                                  m_turma.Codigo(), *m_turma.AulasDadas(), *m_turma.DisciplinasProfessores());
     AplicarAulasDadas();
     MontarAulasDadas();
 }
 
 void TUICadastroTurmas::AplicarAulasDadas()
 {
-    const QString lancar = QStringLiteral("lançar as aulas dadas da turma");
-    if (!m_logica.PersistirListaAulasDadasTurma(m_turma)) {
-        TMensagem::FalhaAoSalvar(lancar);
+    if (!PaginasTurmas::SalvarAulasEVinculos(
+            *m_turma.AulasDadas(), *m_turma.DisciplinasProfessores(),
+            [this] { return m_logica.PersistirListaAulasDadasTurma(m_turma); },
+            [this](const TDisciplinaProfessor& v) { return m_logica.PersistirTurmaDisciplinaProfessor(v); }))
         return;
-    }
-    for (TDisciplinaProfessor* v : *m_turma.DisciplinasProfessores()) {
-        v->SetAulas(m_turma.AulasDadas()->TotalDisciplina(v->CodigoDisciplina()));
-        if (!m_logica.PersistirTurmaDisciplinaProfessor(*v)) {
-            TMensagem::FalhaAoSalvar(lancar);
-            return;
-        }
-    }
     const int total = TotalCargaHoraria(m_serie.get(), m_turma.AulasDadas()->Total());
     m_ui->LblTotalCargaHoraria->setText(QString::number(total));
     m_turma.SetCargaHoraria(total);
@@ -536,32 +451,19 @@ void TUICadastroTurmas::BtnRemanejarAlunosClick()
 
 void TUICadastroTurmas::keyPressEvent(QKeyEvent* evento)
 {
-    const bool ctrl = evento->modifiers() & Qt::ControlModifier;
-    const int tecla = evento->key();
     QWidget* pagina = m_ui->PgcDadosGerais->currentWidget();
+    const bool aulas = pagina == m_ui->TabAulasDadas;
     const bool docentes = pagina == m_ui->TabProfessores && m_ui->PgcProfessores->currentWidget() == m_ui->TabDocentes;
     const bool outros =
         pagina == m_ui->TabProfessores && m_ui->PgcProfessores->currentWidget() == m_ui->TabOutrosProfissionais;
-    QPushButton* botao = nullptr;
-    if (pagina == m_ui->TabAlunos && ctrl && tecla == Qt::Key_S)
-        botao = m_ui->BtnVisualizarAlunos;
-    else if (pagina == m_ui->TabAulasDadas && ctrl && tecla == Qt::Key_A)
-        botao = m_ui->BtnAlterarAulas;
-    else if (pagina == m_ui->TabAulasDadas && tecla == Qt::Key_Delete)
-        botao = m_ui->BtnExcluirAulas;
-    else if (docentes && ctrl && tecla == Qt::Key_A)
-        botao = m_ui->BtnAlterarDiscProfessor;
-    else if (docentes && ctrl && tecla == Qt::Key_S)
-        botao = m_ui->BtnVisualizarDiscProfessor;
-    else if (docentes && tecla == Qt::Key_Delete)
-        botao = m_ui->BtnExcluirDiscProfessor;
-    else if (outros && ctrl && tecla == Qt::Key_I)
-        botao = m_ui->BtnIncluirProfissional;
-    else if (outros && tecla == Qt::Key_Delete)
-        botao = m_ui->BtnExcluirProfissional;
-    if (botao && botao->isEnabled() && botao->isVisible()) {
-        botao->click();
+    if (PaginasTurmas::ExecutarAtalho(evento, {{pagina == m_ui->TabAlunos, true, Qt::Key_S, m_ui->BtnVisualizarAlunos},
+                                               {aulas, true, Qt::Key_A, m_ui->BtnAlterarAulas},
+                                               {aulas, false, Qt::Key_Delete, m_ui->BtnExcluirAulas},
+                                               {docentes, true, Qt::Key_A, m_ui->BtnAlterarDiscProfessor},
+                                               {docentes, true, Qt::Key_S, m_ui->BtnVisualizarDiscProfessor},
+                                               {docentes, false, Qt::Key_Delete, m_ui->BtnExcluirDiscProfessor},
+                                               {outros, true, Qt::Key_I, m_ui->BtnIncluirProfissional},
+                                               {outros, false, Qt::Key_Delete, m_ui->BtnExcluirProfissional}}))
         return;
-    }
     TUICadastro::keyPressEvent(evento);
 }

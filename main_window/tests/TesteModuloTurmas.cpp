@@ -9,13 +9,17 @@
 #include "UntLGPrincipal.h"
 #include "UntLGTurmas.h"
 #include "UntUICadastroConfiguracaoDisciplinasNovo.h"
+#include "UntUICadastroAtividadesTurmasComplementares.h"
 #include "UntUICadastroTurmas.h"
+#include "UntUICadastroTurmasAEE.h"
+#include "UntUICadastroTurmasComplementares.h"
 #include "UntUIConsultaTurmas.h"
 #include "UntUILocalizarSeries.h"
 #include "UntUIPrincipal.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
@@ -119,4 +123,64 @@ TEST_F(Inicio, TurmasDaJanelaPrincipalIncluiEAlteraPelaConsulta)
     EXPECT_EQ(Confirmado(banco, "SELECT NOME FROM TABTURMA").toString(), "1º A MANHÃ");
     EXPECT_TRUE(BancoTeste::EsperarAte([&] { return Nomes(consulta) == QStringList{"1º A MANHÃ"}; }))
         << Nomes(consulta).join(", ").toStdString();
+}
+
+TEST_F(Inicio, TurmasDeAEEComplementaresEAtividadesAbremDaConsulta)
+{
+    const QString banco = NovoBanco();
+    ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    for (const char* sql : {
+             "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'ESCOLA CENTRAL')",
+             "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, PERIODOANO) VALUES (1, '2026', "
+             "'CALENDÁRIO', 'BIMESTRAL')",
+             "INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO) VALUES (1, 'ATIVIDADES', 1)",
+             "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME, CODIGOORDEM) VALUES (1, 1, 'ÚNICA', 1)",
+             "INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, TIPODIARIO, ORDEM) VALUES (1, 'OFICINA', 'PRINCIPAL', 1)",
+             "INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) "
+             "VALUES (1, 1, 'XADREZ', 'MATUTINO')",
+             "INSERT INTO TABTURMASCOMPDISCIPLINASPROF (CODIGOTURMA, CODIGODISCIPLINA) "
+             "SELECT T.CODIGOTURMA, D.CODIGODISCIPLINA FROM TABTURMASCOMPLEMENTARES T, TABDISCIPLINA D",
+         })
+        BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
+
+    Controle<QAction>(JanelaPrincipal(), "ActTurmas")->trigger();
+    ASSERT_NE(TLGTurmas::Instancia(), nullptr);
+    auto* consulta = qobject_cast<TUIConsultaTurmas*>(TLGTurmas::Instancia()->JanelaConsulta());
+    ASSERT_NE(consulta, nullptr);
+
+    QStringList vistas;
+    Responder<TUICadastroTurmasAEE>([&](TUICadastroTurmasAEE* d) {
+        d->show();
+        vistas << d->objectName() + ":" + Controle<QLabel>(d, "LblNomeModulo")->text();
+        return int(QDialog::Rejected);
+    });
+    Controle<QAction>(consulta, "ActTurmaAEE")->trigger();
+    Responder<TUICadastroTurmasComplementares>([&](TUICadastroTurmasComplementares* d) {
+        d->show();
+        vistas << d->objectName() + ":" + Controle<QLabel>(d, "LblNomeModulo")->text();
+        return int(QDialog::Rejected);
+    });
+    Controle<QAction>(consulta, "ActTurmaComplementar")->trigger();
+
+    // The class of the grid, altered: its activities page opens the activity dialog.
+    TConjuntoDados* dados = consulta->Grade()->Dados();
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return Nomes(consulta).contains("XADREZ"); }));
+    consulta->Grade()->setCurrentIndex(
+        consulta->Grade()->Modelo()->index(dados->Localizar(4, QStringLiteral("XADREZ"), 100), 1));
+    Responder<TUICadastroTurmasComplementares>([&](TUICadastroTurmasComplementares* d) {
+        d->show();
+        EXPECT_EQ(d->Acao(), EnAcao::Alteracao);
+        Responder<TUICadastroAtividadesTurmasComplementares>([&](TUICadastroAtividadesTurmasComplementares* a) {
+            a->show();
+            vistas << a->objectName();
+            return int(QDialog::Rejected);
+        });
+        Clicar(d, "BtnIncluirAtividadeComplementar");
+        return int(QDialog::Rejected);
+    });
+    Controle<QAction>(consulta, "ActAlterar")->trigger();
+    EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+    EXPECT_EQ(vistas, (QStringList{"TUICadastroTurmasAEE:Turmas de AEE",
+                                   "TUICadastroTurmasComplementares:Turmas de atividades complementares",
+                                   "TUICadastroAtividadesTurmasComplementares"}));
 }

@@ -84,6 +84,7 @@ protected:
             // inclusion keeps disabled (a stock entry's items, a calendar's
             // events).
             const bool propria = nome.startsWith(QLatin1String("ActIncluir")) || nome == QLatin1String("ActAlterar")
+                                 || nome.startsWith(QLatin1String("ActTurma"))
                                  || nome == QLatin1String("ActEmprestar") || nome.startsWith(QLatin1String("ActRelatorio"));
             const bool framework = nome == QLatin1String("ActLocalizar") || nome == QLatin1String("ActFiltros")
                                    || nome == QLatin1String("ActExibir");
@@ -168,7 +169,8 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUICadastroEntradas", "TUICadastroSaidas", "TUILocalizarEscolas", "TUIConsultaRefeicoes",
           "TUICadastroRefeicoes", "TUIConsultaAcoes", "TUILocalizar", "TUIGerenciadorFiltros", "TUIConfiguracoes",
           "TUIGerenciamentoContas", "TUICadastroContasUsuario", "TUICadastroCargos", "TUICadastroTiposEventos",
-          "TUILocalizarAlunos", "TUIConsultaTurmas", "TUICadastroTurmas", "TUICadastroEmprestimos",
+          "TUILocalizarAlunos", "TUIConsultaTurmas", "TUICadastroTurmas", "TUICadastroTurmasAEE",
+          "TUICadastroTurmasComplementares", "TUICadastroEmprestimos",
           "TUICadastroEntradaItens", "TUILocalizarProdutos", "TUIRelatorioMovimentacaoEstoque", "TUICalculoMerenda",
           "TUIGerenciadorColunas",
           "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos"})

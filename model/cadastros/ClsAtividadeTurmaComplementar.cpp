@@ -37,3 +37,17 @@ bool TListaAtividadesTurmaComplementar::Remover(int codigoTipoAtividade)
     }
     return false;
 }
+
+void TAtividadeTurmaComplementar::Atribuir(const TAtividadeTurmaComplementar* outra)
+{
+    if (!outra)
+        return;
+    m_CodigoEscola = outra->m_CodigoEscola;
+    m_CodigoTurma = outra->m_CodigoTurma;
+    m_NomeTipoAtividade = outra->m_NomeTipoAtividade;
+    m_NomeArea = outra->m_NomeArea;
+    m_NomeSubArea = outra->m_NomeSubArea;
+    m_CodigoTipoAtividade = outra->m_CodigoTipoAtividade;
+    m_Codigo = outra->m_Codigo;
+    m_CodigoArea = outra->m_CodigoArea;
+}

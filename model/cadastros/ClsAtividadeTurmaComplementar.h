@@ -27,6 +27,8 @@ public:
         : m_CodigoEscola(escola.Valor()), m_CodigoTurma(turma.Valor())
     {
     }
+    // Copies every field of `outra`; nothing for null.
+    void Atribuir(const TAtividadeTurmaComplementar* outra);
 };
 
 class TListaAtividadesTurmaComplementar {
