@@ -31,6 +31,7 @@
 #include "UntModulosHistoricos.h"
 #include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosLancamentos.h"
 #include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
@@ -63,6 +64,7 @@ void RegistrarModulos()
     RegistrarModulosAtas();
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
+    RegistrarModulosLancamentos();
     RegistrarModulosBiblioteca();
 }
 
