@@ -1,7 +1,8 @@
 // The grade windows reached from the running program: the class query
 // window's "Lançar notas" opens the class grade window; a student's
-// registration window opens his grades, and a discipline of a series by
-// concept opens its descriptive assessment. No logical name is held once
+// registration window, altered from the student query window, opens his
+// grades, and a discipline of a series by concept opens its descriptive
+// assessment. No logical name is held once
 // each closes. Each window fits the main area of a 1366×768 screen.
 #include "SuportePrincipal.h"
 #include "SuporteTela.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -111,37 +113,36 @@ TEST_F(Inicio, NotasEAvaliacaoDescritivaPeloCadastroDoAluno)
     Preparar(banco);
     ASSERT_NE(IniciarComAdministrador(banco), nullptr);
     const QRect area = AreaPrincipal();
-    QStringList abertas;
-    Dialogos::EnfileirarAcao([&](QWidget* busca) {
-        EXPECT_EQ(busca->objectName(), QStringLiteral("TUILocalizarAlunos"));
-        QTest::keyClicks(Controle<QLineEdit>(busca, "EdtParametrosLocalizar"), QStringLiteral("lucas"));
-        auto* grade = Controle<QTableView>(busca, "DbgLocalizaAluno");
-        EXPECT_TRUE(BancoTeste::EsperarAte([&] { return grade->model()->rowCount() == 1; }));
-        grade->setCurrentIndex(grade->model()->index(0, 1));
-        Dialogos::EnfileirarAcao([&](QWidget* cadastro) {
-            abertas << cadastro->objectName();
-            cadastro->show();
-            QApplication::processEvents();
-            NaJanela<TUICadastroNotas>([&](TUICadastroNotas* notas) {
-                abertas << notas->objectName();
-                EXPECT_EQ(Tela::ProblemasDialogo(notas, area), QStringList());
-                EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("ALUNOS"));
-                NaJanela<TUICadastroConceitos>([&](TUICadastroConceitos* conceitos) {
-                    abertas << conceitos->objectName();
-                    EXPECT_EQ(Tela::ProblemasDialogo(conceitos, area), QStringList());
-                    Clicar(conceitos, "BtnCancelar");
-                });
-                emit Controle<QTableWidget>(notas, "SgrdNotas")->cellDoubleClicked(0, 0);
-                Clicar(notas, "BtnCancelar");
-            });
-            Clicar(cadastro, "BtnLancar");
-            Clicar(cadastro, "BtnCancelar");
-            return qobject_cast<QDialog*>(cadastro)->result();
-        });
-        Clicar(busca, "BtnAlterar");
-        return int(QDialog::Rejected);
-    });
     Controle<QAction>(JanelaPrincipal(), "ActAlunos")->trigger();
+    QMdiSubWindow* moldura = JanelaPrincipal()->Area()->activeSubWindow();
+    ASSERT_NE(moldura, nullptr);
+    QWidget* consulta = moldura->widget();
+    ASSERT_EQ(consulta->objectName(), QStringLiteral("TUIConsultaAlunos"));
+    auto* grade = Controle<TGradeConsulta>(consulta, "DbgConsultaAlunos");
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->Modelo()->rowCount() == 1; }));
+    grade->setCurrentIndex(grade->Modelo()->index(0, 1));
+    QStringList abertas;
+    Dialogos::EnfileirarAcao([&](QWidget* cadastro) {
+        abertas << cadastro->objectName();
+        cadastro->show();
+        QApplication::processEvents();
+        NaJanela<TUICadastroNotas>([&](TUICadastroNotas* notas) {
+            abertas << notas->objectName();
+            EXPECT_EQ(Tela::ProblemasDialogo(notas, area), QStringList());
+            EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("ALUNOS"));
+            NaJanela<TUICadastroConceitos>([&](TUICadastroConceitos* conceitos) {
+                abertas << conceitos->objectName();
+                EXPECT_EQ(Tela::ProblemasDialogo(conceitos, area), QStringList());
+                Clicar(conceitos, "BtnCancelar");
+            });
+            emit Controle<QTableWidget>(notas, "SgrdNotas")->cellDoubleClicked(0, 0);
+            Clicar(notas, "BtnCancelar");
+        });
+        Clicar(cadastro, "BtnLancar");
+        Clicar(cadastro, "BtnCancelar");
+        return qobject_cast<QDialog*>(cadastro)->result();
+    });
+    Controle<QAction>(consulta, "ActAlterar")->trigger();
     EXPECT_EQ(abertas, (QStringList{"TUICadastroAlunos", "TUICadastroNotas", "TUICadastroConceitos"}))
         << Mensagens().join(" | ").toStdString();
     EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
