@@ -9,7 +9,7 @@
 
 class TPeriodoLetivo;
 
-struct TNotaDiario {
+struct TNotaLidaDiario {
     QString Nota;    // the diary's grade text
     int Faltas = -1;  // -1 not informed
 };
@@ -22,7 +22,7 @@ public:
     // The lessons the diary gives for the period and discipline.
     virtual int AulasDadas(int codigoDisciplina, const TPeriodoLetivo& periodo) = 0;
     // The grades of the discipline in the period, by student code.
-    virtual QMap<qint64, TNotaDiario> LerNotas(int codigoDisciplina, const TPeriodoLetivo& periodo) = 0;
+    virtual QMap<qint64, TNotaLidaDiario> LerNotas(int codigoDisciplina, const TPeriodoLetivo& periodo) = 0;
     // Marks the diary's period as imported.
     virtual void MarcarImportado(const TPeriodoLetivo& periodo) = 0;
 };

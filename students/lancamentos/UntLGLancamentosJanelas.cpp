@@ -5,6 +5,7 @@
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "IntServicosTurmas.h"
+#include "UntDiarioArquivoNotasTurma.h"
 #include "UntLGAlunos.h"
 #include "UntLGTurmas.h"
 #include "UntUICadastroConceitos.h"
@@ -38,8 +39,12 @@ bool LancamentosJanelas::AbrirNotasTurma(TContextoJanela& contexto)
     // The class logic holds "NotasTurma" around this window.
     TUsoLogica<TLGTurmas> turmas;
     TUnidadeRetomada unidade(QStringLiteral("NotasTurma"));
-    TUICadastroNotasTurma janela(*turmas, *contexto.Turma, contexto.CodigoCurso, unidade, nullptr, nullptr,
-                                 QApplication::activeWindow());
+    // An import from a class diary walks the diary's disciplines for its period.
+    std::unique_ptr<TDiarioArquivoNotasTurma> diario;
+    if (contexto.Diario && contexto.Diario->Diario && contexto.Diario->Periodo)
+        diario = std::make_unique<TDiarioArquivoNotasTurma>(*contexto.Diario, *turmas);
+    TUICadastroNotasTurma janela(*turmas, *contexto.Turma, contexto.CodigoCurso, unidade, diario.get(),
+                                 diario ? contexto.Diario->Periodo : nullptr, QApplication::activeWindow());
     const bool confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
     contexto.Reabrir = confirmado && janela.Continuar();
     return confirmado;

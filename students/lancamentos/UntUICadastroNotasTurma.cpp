@@ -606,14 +606,14 @@ void TUICadastroNotasTurma::IniciarDisciplinaDiario()
                               m_serie->Modulo() == TiposEnumerados::ModuloI);
     m_ui->EdtAulasDadas->setEnabled(!Recuperacao());
     m_ui->EdtAulasDadas->setText(QString::number(contaAulas ? m_diario->AulasDadas(codigo, *m_periodo) : 0));
-    const QMap<qint64, TNotaDiario> notas = m_diario->LerNotas(codigo, *m_periodo);
+    const QMap<qint64, TNotaLidaDiario> notas = m_diario->LerNotas(codigo, *m_periodo);
     for (size_t i = 0; i < m_linhas.size(); ++i) {
         const TAluno& aluno = *m_linhas[i].Aluno;
         const EnResultado::Valores r = aluno.ResultadoFinal();
         const bool recebe = aluno.Situacao() == EnSituacaoAluno::AlunoEmAberto &&
                             (r == EnResultado::Aprovado || r == EnResultado::Reprovado || r == EnResultado::Cursando) &&
                             notas.contains(aluno.CodigoAluno());
-        const TNotaDiario nota = notas.value(aluno.CodigoAluno());
+        const TNotaLidaDiario nota = notas.value(aluno.CodigoAluno());
         SetCelula(int(i), ColNota, recebe ? nota.Nota : QString());
         SetCelula(int(i), ColFaltas, recebe && contaAulas && nota.Faltas >= 0 ? QString::number(nota.Faltas) : QString());
     }

@@ -506,9 +506,9 @@ public:
     QStringList Marcados;
     QList<int> Disciplinas() const override { return Codigos; }
     int AulasDadas(int, const TPeriodoLetivo&) override { return 33; }
-    QMap<qint64, TNotaDiario> LerNotas(int, const TPeriodoLetivo&) override
+    QMap<qint64, TNotaLidaDiario> LerNotas(int, const TPeriodoLetivo&) override
     {
-        return {{Aluno, TNotaDiario{QStringLiteral("7,0"), 2}}};
+        return {{Aluno, TNotaLidaDiario{QStringLiteral("7,0"), 2}}};
     }
     void MarcarImportado(const TPeriodoLetivo& periodo) override { Marcados << periodo.Nome(); }
 };
