@@ -194,8 +194,8 @@ void TUIConsultaAlunos::MontarImpressao()
 QAction* TUIConsultaAlunos::AcaoIndisponivel(const TAcaoAluno& a, const QString& operacao)
 {
     QAction* acao = NovaAcao(a.Nome, QString::fromUtf8(a.Texto), QKeySequence(a.Atalho));
-    // Enrolment, cancellation, grades, results and finalization come with
-    // their windows; until then the action says so.
+    // Cancellation and finalization come with their windows; until then
+    // the action says so.
     Ligar(acao, operacao, true, [acao] {
         TMensagem::Informacao(QStringLiteral("A operação \"%1\" ainda não está disponível nesta versão do sistema.")
                                   .arg(acao->text().remove(QLatin1Char('&'))));
@@ -230,7 +230,7 @@ void TUIConsultaAlunos::MontarMatricula()
             m_sepAEE = menu->addSeparator();
         else if (nome == QLatin1String("ActPreMatricularAluno"))
             m_sepPreMatricula = menu->addSeparator();
-        menu->addAction(AcaoIndisponivel(a, QStringLiteral("matricular os alunos")));
+        menu->addAction(AcaoMatricula(a));
     }
 }
 
@@ -251,7 +251,9 @@ void TUIConsultaAlunos::MontarFerramentas()
         if (nome == QLatin1String("ActLancarNotas") || nome == QLatin1String("ActGerarResultadoFinal") ||
             nome == QLatin1String("ActFinalizar"))
             menu->insertSeparator(exportar);
-        menu->insertAction(exportar, AcaoIndisponivel(f.Acao, QStringLiteral("executar a ferramenta")));
+        menu->insertAction(exportar, nome == QLatin1String("ActLancarNotas")
+                                         ? AcaoLancarNotas(f.Acao)
+                                         : AcaoIndisponivel(f.Acao, QStringLiteral("executar a ferramenta")));
     }
     menu->insertSeparator(exportar);
 }

@@ -15,6 +15,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class TAluno;
 class TLGAlunos;
 struct TAcaoAluno;
 class TListaModelosDocumentos;
@@ -46,6 +47,13 @@ private:
 
     // A student action whose window is not built yet: it says so.
     QAction* AcaoIndisponivel(const TAcaoAluno& acao, const QString& operacao);
+    // The enrolment actions and the grade entry (UntUIConsultaAlunosMatricula.cpp):
+    // the checks of the student (or of the students shown), then the window.
+    QAction* AcaoMatricula(const TAcaoAluno& acao);
+    QAction* AcaoLancarNotas(const TAcaoAluno& acao);
+    bool RecusarFalecido(const TAluno& aluno);
+    void Matricular(int tipoTurma, bool umAluno);
+    void PreMatricular(bool umAluno);
     // A tool bar button with a drop-down (before "Ferramentas"); its menu.
     QMenu* BotaoComMenu(const char* nome, const QString& texto);
     void MontarFiltros();
