@@ -32,8 +32,8 @@ set(VELKOR_CAMADAS
 #   windows of final results and of the year closing, which need the
 #   students and the classes, go to a folder of their own listed after them.
 set(VELKOR_ORDEM_MODULOS
-  access settings action_log results academic schools_staff classes students records minutes census reports
-  meals_stock library)
+  access settings action_log results academic schools_staff classes students records minutes results/finais census
+  reports meals_stock library)
 
 # velkor_pasta_listada(<folder relative to the source root> <list> <out>):
 # the position in the list of the nearest listed folder that holds the
