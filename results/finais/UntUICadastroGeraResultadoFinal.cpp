@@ -53,7 +53,12 @@ TUICadastroGeraResultadoFinal::TUICadastroGeraResultadoFinal(TAluno& aluno, QWid
     Preencher();
 }
 
-TUICadastroGeraResultadoFinal::~TUICadastroGeraResultadoFinal() = default;
+TUICadastroGeraResultadoFinal::~TUICadastroGeraResultadoFinal()
+{
+    // A date field losing the focus as the window goes must not run its check on a half-destroyed window.
+    for (QLineEdit* campo : findChildren<QLineEdit*>())
+        campo->disconnect(this);
+}
 
 void TUICadastroGeraResultadoFinal::Preencher()
 {

@@ -55,7 +55,11 @@ TUICadastroGeraResultadoFinalTurmas::TUICadastroGeraResultadoFinalTurmas(TAluno&
     connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TUICadastroGeraResultadoFinalTurmas::~TUICadastroGeraResultadoFinalTurmas() = default;
+TUICadastroGeraResultadoFinalTurmas::~TUICadastroGeraResultadoFinalTurmas()
+{
+    // The date losing the focus as the window goes must not run its check on a half-destroyed window.
+    m_ui->MskData->disconnect(this);
+}
 
 void TUICadastroGeraResultadoFinalTurmas::Preencher()
 {

@@ -70,7 +70,7 @@ TEST_F(LoteResultados, QuarentaECincoAlunosDaoTresLinhasEABarraAndaPorTodasAsLin
     const QStringList log = LinhasLog(desde);
     ASSERT_EQ(log.size(), 3) << log.join('\n').toStdString();
     EXPECT_TRUE(log[0].startsWith(U8("GERAÇÃO DO RESULTADO FINAL DOS ALUNOS N° 101, 102,")));
-    EXPECT_TRUE(log[1].endsWith(QStringLiteral("139 e 140.")) || log[1].endsWith(QStringLiteral("139 E 140.")))
+    EXPECT_TRUE(log[1].trimmed().endsWith(QStringLiteral("139 E 140.")))
         << log[1].toStdString();
     EXPECT_TRUE(log[2].contains(QStringLiteral("141, 142, 143, 144")) && log[2].contains(QStringLiteral("145")));
     EXPECT_EQ(progresso.Maximo, 45);
