@@ -164,6 +164,8 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActAlunos", // the student search, until the student query window exists
         "ActLivros",
         "ActTurmas", // the regular class finder, until the class query window exists
+        "ActHistoricos",
+        "ActTransferencias",
     };
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {

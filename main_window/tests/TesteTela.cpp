@@ -129,6 +129,18 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
              "MAX(CODIGOETAPA), 1 FROM TABETAPA");
     Executar("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) VALUES (1, 1, '1º ANO')");
     Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'EMEF PROFESSORA MARIA DA CONCEIÇÃO')");
+    // A transferred student, whose transfer grid has four periods.
+    Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (1, 'ANA LIMA')");
+    Executar("INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO, QUANTIDADESERIES) "
+             "VALUES (1, 1, 1, 'TRANSFERENCIA', '2026', 9)");
+    Executar("INSERT INTO TABSERIEHISTORICO (CODIGOHISTORICO, CODIGOCALENDARIO, CODIGOORDEM, ANOLETIVO, NOMESERIE) "
+             "SELECT MAX(CODIGOHISTORICO), (SELECT MAX(CODIGOCALENDARIO) FROM TABCALENDARIOS), 1, '2026', '1º ANO' "
+             "FROM TABHISTORICO");
+    for (int periodo = 1; periodo <= 4; ++periodo)
+        Executar(QStringLiteral("INSERT INTO TABDISCIPLINAHISTORICO (CODIGOSERIEHISTORICO, ORDEMPERIODOLETIVO, NOME, "
+                                "PERIODOLETIVO, NOTA, CARGAHORARIA, FALTA) SELECT MAX(CODIGOSERIEHISTORICO), %1, "
+                                "'LÍNGUA PORTUGUESA', '%1º BIMESTRE', '7,50', '40', '2' FROM TABSERIEHISTORICO")
+                     .arg(periodo));
     Executar("INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, DATA, NUMERODOCUMENTO, RECURSO) "
              "VALUES (1, 'E', '2024-12-14', 123, 'PNAE')");
     // Its rice in stock, so an exit opens too.
@@ -173,7 +185,8 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUICadastroTurmasComplementares", "TUICadastroEmprestimos",
           "TUICadastroEntradaItens", "TUILocalizarProdutos", "TUIRelatorioMovimentacaoEstoque", "TUICalculoMerenda",
           "TUIGerenciadorColunas",
-          "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos"})
+          "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos", "TUIConsultaHistoricos",
+          "TUICadastroHistoricos", "TUIConsultaTransferencias", "TUICadastroTransferencias"})
         EXPECT_TRUE(m_vistas.contains(QString::fromLatin1(esperada))) << esperada << " not seen among "
                                                                        << m_vistas.join(", ").toStdString();
 }

@@ -89,6 +89,7 @@ TLGHistoricos::TLGHistoricos() : m_dados(std::make_unique<TDataAccess>())
 
 TLGHistoricos::~TLGHistoricos()
 {
+    FecharJanelaAoLiberar();
     LiberarDependencias();
 }
 

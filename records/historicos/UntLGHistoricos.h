@@ -16,14 +16,17 @@
 #include "ClsRegistroLogicas.h"
 #include "ClsPeriodoAno.h"
 #include "EnumAcao.h"
+#include "EnumModeloHistorico.h"
 #include "EnumTipoHistorico.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class QWidget;
 class TAluno;
 class TCalendario;
 class TCurso;
@@ -54,9 +57,36 @@ public:
     // installs them): action, record (edited in place) → true on OK.
     using TJanelaHistorico = std::function<bool(EnAcao::Valores, THistorico&)>;
     static void SetJanela(EnTipoHistorico::Valores tipo, TJanelaHistorico janela);
+    // A record or transfer print in the layout of the course's record model
+    // (a later part of the program installs the layouts).
+    struct TImpressao {
+        const THistorico* Historico = nullptr;
+        const THistorico* Transferencia = nullptr;
+        EnTipoHistorico::Valores Tipo = EnTipoHistorico::TipoDocHistorico;
+        int CodigoSerie = 0;
+        const TEscola* Escola = nullptr;
+        const TAluno* Aluno = nullptr;
+        QString DataImpressao;
+        EnModeloHistorico::Valores Modelo = EnModeloHistorico::SemModeloHistorico;
+    };
+    using TImpressora = std::function<void(const TImpressao&)>;
+    static void SetImpressora(TImpressora impressora);
+    // Prints through the installed layouts; without them says so.
+    void ImprimirHistorico(const TImpressao& impressao);
     // Writes the student transfer file: students, file name, with transfer.
     using TExportador = std::function<void(const QList<const TAluno*>&, const QString&, bool)>;
     static void SetExportador(TExportador exportador);
+    // The record and transfer windows and the query windows of both modules
+    // (UntLGHistoricosJanelas.cpp), installed at registration.
+    static void InstalarJanelas();
+
+    // The query window of "Históricos" or "Transferências" (one at a time:
+    // opening one module closes the other's); its closing frees this object.
+    void ExibirConsulta(EnModulos::Valores modulo);
+    bool FecharConsulta();
+    QWidget* JanelaConsulta() const;
+    // The module whose query window is open; NenhumModulo when none is.
+    EnModulos::Valores ModuloConsulta() const;
 
     bool IniciarTransacao();
     bool ConfirmarTransacao();
@@ -110,9 +140,10 @@ public:
     // each failure a warning and false.
     bool ValidarExportacaoTransferencia(const TAluno& aluno, const THistorico& transferencia);
     // Asks for the file; empty when cancelled. ".transferencia" is appended
-    // unless the chosen path holds it.
+    // unless the chosen path ends with it.
     QString SolicitarArquivoTransferencia(const QString& nomeProposto);
-    // The chosen path with ".transferencia" appended unless it holds it;
+    // The chosen path with ".transferencia" appended unless it ends with it
+    // (in any letter case);
     // empty stays empty.
     static QString NomeArquivoTransferencia(const QString& escolhido);
     // Writes the file with the student's Historico as the transfer, and logs.
@@ -124,10 +155,21 @@ public:
     std::unique_ptr<TCurso> RecuperarCurso(int codigo);
     std::unique_ptr<TSerie> RecuperarSerie(int codigo);
     std::unique_ptr<TCalendario> RecuperarCalendario(int codigo);
+    // The student through the student logic (with enrolment, item lists and
+    // registry office); null when the student logic is absent or the key is
+    // not above 0.
+    std::unique_ptr<TAluno> RecuperarAluno(qint64 codigo);
+    // The finders of the record window (school, course of the chosen school
+    // or any, any student); null when nothing was chosen.
+    std::unique_ptr<TEscola> LocalizarEscolaCurso(int codigoCurso);
+    std::unique_ptr<TCurso> LocalizarCurso(int codigoEscola);
+    std::unique_ptr<TAluno> LocalizarAluno();
     std::unique_ptr<TEscola> RecuperarEscola(int codigo, bool listas, bool cursos, bool turmas);
 
     // Re-runs the open query window's data source, when there is one.
     void AtualizarConsulta();
+
+    TDataAccess& Dados() { return *m_dados; }
 
 private:
     TLGHistoricos();
@@ -136,6 +178,9 @@ private:
     std::unique_ptr<TDataAccess> m_dados;
     TPeriodoAno m_periodoAno;
     std::unique_ptr<THistorico> m_historicoAtual;
+    QPointer<QWidget> m_janela;  // the query window, freed with its closing
+    EnModulos::Valores m_moduloConsulta = EnModulos::NenhumModulo;
+    void FecharJanelaAoLiberar();
     // The neighbours, each freed with this object when created here.
     RegistroLogicas::TDependencias m_registradas{EnModulos::ModuloAlunos, EnModulos::ModuloTurmas};
     TDependencia<TLGSeriesHistorico> m_seriesHistorico;

@@ -10,6 +10,7 @@
 #include "ClsSerie.h"
 #include "IntDialogos.h"
 #include "UntDataAccess.h"
+#include "UntLGAlunos.h"
 #include "UntLGCalendarios.h"
 #include "UntLGControlUtils.h"
 #include "UntLGCursos.h"
@@ -19,6 +20,12 @@
 #include "UntVelkorLog.h"
 
 namespace {
+TLGHistoricos::TImpressora& Impressora()
+{
+    static TLGHistoricos::TImpressora impressora;
+    return impressora;
+}
+
 TLGHistoricos::TExportador& Exportador()
 {
     static TLGHistoricos::TExportador exportador;
@@ -220,7 +227,8 @@ QString TLGHistoricos::SolicitarArquivoTransferencia(const QString& nomeProposto
 
 QString TLGHistoricos::NomeArquivoTransferencia(const QString& escolhido)
 {
-    if (escolhido.isEmpty() || escolhido.contains(QLatin1String(".transferencia")))
+    // A folder named "x.transferencia" does not make its file one.
+    if (escolhido.isEmpty() || escolhido.endsWith(QLatin1String(".transferencia"), Qt::CaseInsensitive))
         return escolhido;
     return escolhido + QStringLiteral(".transferencia");
 }
@@ -263,4 +271,45 @@ std::unique_ptr<TEscola> TLGHistoricos::RecuperarEscola(int codigo, bool listas,
 {
     TLGEscolas* escolas = TLGEscolas::Instancia();
     return escolas ? escolas->RecuperarEscola(codigo, listas, cursos, turmas) : nullptr;
+}
+
+std::unique_ptr<TAluno> TLGHistoricos::RecuperarAluno(qint64 codigo)
+{
+    TLGAlunos* alunos = TLGAlunos::Instancia();
+    return alunos && codigo > 0 ? alunos->RecuperarAluno(codigo) : nullptr;
+}
+
+std::unique_ptr<TEscola> TLGHistoricos::LocalizarEscolaCurso(int codigoCurso)
+{
+    TLGEscolas* escolas = m_escolas.Criar();
+    return escolas ? escolas->LocalizarEscolaCurso(codigoCurso) : nullptr;
+}
+
+std::unique_ptr<TCurso> TLGHistoricos::LocalizarCurso(int codigoEscola)
+{
+    TLGCursos* cursos = m_cursos.Criar();
+    return cursos ? cursos->LocalizarCurso(codigoEscola, codigoEscola > 0) : nullptr;
+}
+
+std::unique_ptr<TAluno> TLGHistoricos::LocalizarAluno()
+{
+    TLGAlunos* alunos = TLGAlunos::Instancia();
+    return alunos ? alunos->LocalizarAluno(false) : nullptr;
+}
+
+// ----- printing -----
+
+void TLGHistoricos::SetImpressora(TImpressora impressora)
+{
+    Impressora() = std::move(impressora);
+}
+
+void TLGHistoricos::ImprimirHistorico(const TImpressao& impressao)
+{
+    if (!Impressora()) {
+        TMensagem::Informacao(QStringLiteral("A impressão de históricos e transferências ainda não está disponível "
+                                             "nesta versão do sistema."));
+        return;
+    }
+    Impressora()(impressao);
 }

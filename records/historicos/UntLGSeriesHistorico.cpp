@@ -71,6 +71,11 @@ void TLGSeriesHistorico::SetJanela(TJanelaSerie janela)
     Janela() = std::move(janela);
 }
 
+bool TLGSeriesHistorico::JanelaInstalada()
+{
+    return bool(Janela());
+}
+
 void TLGSeriesHistorico::CriarDependencias()
 {
     m_calendarios.Criar();

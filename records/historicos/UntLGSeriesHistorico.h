@@ -46,6 +46,7 @@ public:
     // record, entry → true when it ended with OK. Without one nothing opens.
     using TJanelaSerie = std::function<bool(EnAcao::Valores, THistorico&, TSerieHistorico&)>;
     static void SetJanela(TJanelaSerie janela);
+    static bool JanelaInstalada();
 
     bool IniciarTransacao();
     bool ConfirmarTransacao();

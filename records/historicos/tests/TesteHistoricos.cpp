@@ -267,6 +267,9 @@ TEST_F(TesteHistoricos, ArquivoDaTransferenciaRecebeAExtensao)
         const char* escolhido;
         const char* esperado;
     } casos[] = {{"/tmp/ana.transferencia", "/tmp/ana.transferencia"}, {"/tmp/ana", "/tmp/ana.transferencia"},
+                 {"/tmp/ANA.TRANSFERENCIA", "/tmp/ANA.TRANSFERENCIA"},
+                 {"/tmp/x.transferencia/ana", "/tmp/x.transferencia/ana.transferencia"},
+                 {"/tmp/ana.transferencia.bak", "/tmp/ana.transferencia.bak.transferencia"},
                  {"", ""}};
     for (const auto& caso : casos)
         EXPECT_EQ(TLGHistoricos::NomeArquivoTransferencia(QString::fromUtf8(caso.escolhido)),

@@ -1,0 +1,76 @@
+// The windows of the record module, as its logic opens them: the query
+// window of "Históricos" or "Transferências" (its closing frees the logic
+// object), and the record and transfer windows installed at registration.
+#include "UntLGHistoricos.h"
+
+#include "ClsDialogos.h"
+#include "ClsRegistroModulos.h"
+#include "UntUICadastroHistoricos.h"
+#include "UntUICadastroTransferencias.h"
+#include "UntUIConsultaHistoricos.h"
+#include "UntUIConsultaTransferencias.h"
+
+void TLGHistoricos::InstalarJanelas()
+{
+    // The record window saves as it goes (each save committed) and always
+    // ends cancelled: what came after the last save is undone.
+    SetJanela(EnTipoHistorico::TipoDocHistorico, [](EnAcao::Valores acao, THistorico& historico) {
+        TLGHistoricos* logica = TLGHistoricos::Instancia();
+        if (!logica)
+            return false;
+        TUICadastroHistoricos janela(*logica, historico, acao, RegistroModulos::JanelaPrincipal());
+        Dialogos::Executar(&janela);
+        return false;
+    });
+    // The transfer window ends with OK only after a save through "Salvar".
+    SetJanela(EnTipoHistorico::TipoDocTransferencia, [](EnAcao::Valores acao, THistorico& transferencia) {
+        TLGHistoricos* logica = TLGHistoricos::Instancia();
+        if (!logica)
+            return false;
+        TUICadastroTransferencias janela(*logica, transferencia, acao, RegistroModulos::JanelaPrincipal());
+        return Dialogos::Executar(&janela) == QDialog::Accepted;
+    });
+}
+
+void TLGHistoricos::ExibirConsulta(EnModulos::Valores modulo)
+{
+    // One window at a time: the other module's goes first, without taking
+    // this object along.
+    if (m_janela && m_moduloConsulta != modulo)
+        FecharJanelaAoLiberar();
+    if (!m_janela) {
+        TUIConsulta* janela = nullptr;
+        if (modulo == EnModulos::ModuloTransferencias)
+            janela = new TUIConsultaTransferencias(*this, RegistroModulos::JanelaPrincipal());
+        else
+            janela = new TUIConsultaHistoricos(*this, RegistroModulos::JanelaPrincipal());
+        m_janela = janela;
+        m_moduloConsulta = modulo;
+        ConsultaModulo::LigarFechamento(janela, &TLGHistoricos::m_janela);
+    }
+    static_cast<TUIConsulta*>(m_janela.data())->Exibir();
+    m_janela->raise();
+}
+
+bool TLGHistoricos::FecharConsulta()
+{
+    if (!m_janela)
+        return false;
+    m_janela->close();
+    return true;
+}
+
+QWidget* TLGHistoricos::JanelaConsulta() const
+{
+    return m_janela;
+}
+
+EnModulos::Valores TLGHistoricos::ModuloConsulta() const
+{
+    return m_janela ? m_moduloConsulta : EnModulos::NenhumModulo;
+}
+
+void TLGHistoricos::FecharJanelaAoLiberar()
+{
+    ConsultaModulo::FecharAoLiberar(m_janela);
+}
