@@ -5,6 +5,7 @@
 #include "IntProgresso.h"
 #include "UntGeradoresResultadoFinal.h"
 #include "UntLGAlunos.h"
+#include "UntPassosResultadoFinal.h"
 #include "UntVelkorLog.h"
 
 namespace {
@@ -34,6 +35,7 @@ TLGResultadosFinais::TFimLote TLGResultadosFinais::GerarLote(const QList<TLinhaL
         grupo.clear();
     };
     TUsoLogica<TLGAlunos> alunos;
+    PassosResultado::TCacheContexto cache;
     TTransacaoLogica lote(QStringLiteral("GerarResultadoFinalAlunosLote"));
     try {
         Progresso::TFinalizador finalizador(progresso);
@@ -42,7 +44,9 @@ TLGResultadosFinais::TFimLote TLGResultadosFinais::GerarLote(const QList<TLinhaL
                               QStringLiteral("Gerando resultados finais..."));
         for (const TLinhaLote& linha : linhas) {
             if (linha.Marcado) {
-                const auto aluno = alunos->RecuperarAluno(linha.CodigoAluno);
+                // The generator reads the student's data and current class link only.
+                const auto aluno = alunos->RecuperarAluno(linha.CodigoAluno, true);
+                alunos->RecuperarAlunoTurmaAtual(*aluno);
                 if (!TGerarMovimentoRegularPromovidoRetido(*aluno, resultado).Executar()) {
                     fim.Fim = EnFimLote::Falhou;
                     fim.Erro = QStringLiteral("Não foi possível gerar o resultado do aluno n° %1.").arg(linha.CodigoAluno);

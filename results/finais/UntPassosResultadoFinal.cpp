@@ -5,6 +5,7 @@
 #include "ClsMensagem.h"
 #include "ClsMovimentacaoAluno.h"
 #include "ClsTransacaoLogica.h"
+#include "UntExcecoes.h"
 #include "UntLGAtas.h"
 #include "UntLGControlUtils.h"
 #include "UntLGCursos.h"
@@ -12,23 +13,66 @@
 #include "UntLGSeries.h"
 #include "UntVelkorLog.h"
 
-namespace PassosResultado {
+#include <map>
 
-TContexto::TContexto(TAluno& aluno) : Aluno(aluno), Vinculo(*aluno.AlunoTurma())
+namespace PassosResultado {
+namespace {
+struct TCache {
+    std::map<int, std::shared_ptr<const TCurso>> Cursos;
+    std::map<int, std::shared_ptr<const TSerie>> Series;
+    TLGNotasAlunos Notas;
+    // The class whose year settings and disciplines the grade logic holds.
+    std::unique_ptr<TLGNotasAlunos::TTurmaFixa> Turma;
+    int CodigoTurma = 0;
+};
+TCache* g_cache = nullptr;
+
+std::shared_ptr<const TCurso> LerCurso(int codigo)
 {
-    if (Vinculo.CodigoCurso() > 0) {
-        TUsoLogica<TLGCursos> cursos;
-        // The course without its series: its wordings, records flag and calendar are what is read.
-        Curso = cursos->RecuperarCurso(Vinculo.CodigoCurso(), true);
-    }
-    if (Vinculo.CodigoSerie() > 0) {
-        TUsoLogica<TLGSeries> series;
-        Serie = series->RecuperarSerie(Vinculo.CodigoSerie());
-    }
-    if (!Curso)
-        Curso = std::make_unique<TCurso>();
-    if (!Serie)
-        Serie = std::make_unique<TSerie>();
+    if (codigo <= 0)
+        return std::make_shared<const TCurso>();
+    if (g_cache && g_cache->Cursos.count(codigo))
+        return g_cache->Cursos[codigo];
+    TUsoLogica<TLGCursos> cursos;
+    // The course without its series: its wordings, records flag and calendar are what is read.
+    std::shared_ptr<const TCurso> curso = cursos->RecuperarCurso(codigo, true);
+    if (g_cache)
+        g_cache->Cursos[codigo] = curso;
+    return curso;
+}
+
+std::shared_ptr<const TSerie> LerSerie(int codigo)
+{
+    if (g_cache && g_cache->Series.count(codigo))
+        return g_cache->Series[codigo];
+    TUsoLogica<TLGSeries> series;
+    std::shared_ptr<const TSerie> serie = codigo > 0 ? series->RecuperarSerie(codigo) : nullptr;
+    if (!serie)
+        serie = std::make_shared<const TSerie>();
+    if (g_cache)
+        g_cache->Series[codigo] = serie;
+    return serie;
+}
+}  // namespace
+
+TCacheContexto::TCacheContexto()
+{
+    if (!g_cache)
+        g_cache = new TCache;
+    else
+        throw Excecao(QStringLiteral("Já existe um cache de geração de resultados ativo."));
+}
+
+TCacheContexto::~TCacheContexto()
+{
+    delete g_cache;
+    g_cache = nullptr;
+}
+
+TContexto::TContexto(TAluno& aluno)
+    : Aluno(aluno), Vinculo(*aluno.AlunoTurma()), Curso(LerCurso(Vinculo.CodigoCurso())),
+      Serie(LerSerie(Vinculo.CodigoSerie()))
+{
 }
 
 QString TContexto::DescricaoResultado(EnResultado::Valores resultado) const
@@ -93,6 +137,14 @@ bool GravarLinhaAta(TContexto& contexto, const TLinhaAta& dados)
 
 bool Recalcular(TAluno& aluno, int codigoTurma, EnResultado::Valores resultado, const TSerie& serie)
 {
+    if (g_cache) {
+        if (g_cache->CodigoTurma != codigoTurma) {
+            g_cache->Turma.reset();
+            g_cache->Turma = std::make_unique<TLGNotasAlunos::TTurmaFixa>(g_cache->Notas, codigoTurma);
+            g_cache->CodigoTurma = codigoTurma;
+        }
+        return g_cache->Notas.RecalcularResultadosAluno(aluno, codigoTurma, resultado, serie);
+    }
     TLGNotasAlunos notas;
     notas.RecuperarPeriodoAnoTurma(codigoTurma);
     return notas.RecalcularResultadosAluno(aluno, codigoTurma, resultado, serie);

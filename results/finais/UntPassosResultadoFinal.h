@@ -28,14 +28,26 @@ struct TContexto {
     explicit TContexto(TAluno& aluno);
     TAluno& Aluno;
     TAlunoTurma& Vinculo;
-    std::unique_ptr<TCurso> Curso;
-    std::unique_ptr<TSerie> Serie;
+    // Shared with the batch's cache while one lives.
+    std::shared_ptr<const TCurso> Curso;
+    std::shared_ptr<const TSerie> Serie;
     TUsoLogica<TLGAlunos> Alunos;
 
     // The course's wording of the result (the result's own text when none).
     QString DescricaoResultado(EnResultado::Valores resultado) const;
     // The movement of the link as the course names it, in title case.
     QString MovimentoCapitalizado();
+};
+
+// While one lives, the generators read each course and series once and
+// recalculate with one grade logic (a batch over many students of few
+// classes); the rows they read do not change during it.
+class TCacheContexto {
+public:
+    TCacheContexto();
+    ~TCacheContexto();
+    TCacheContexto(const TCacheContexto&) = delete;
+    TCacheContexto& operator=(const TCacheContexto&) = delete;
 };
 
 // Runs the steps under a savepoint named `nome`: kept when they answer true,

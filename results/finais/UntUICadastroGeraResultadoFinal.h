@@ -49,6 +49,8 @@ private:
     bool Gerar();
     bool GerarTransferencia(TData data);
     bool GerarAvanco(TData data);
+    // Writes the student's transfer file of the course, when the operator chooses one.
+    void ExportarTransferencia(int codigoCurso);
     QLineEdit* CampoData() const;
     bool Recusar(const QString& texto, QWidget* foco, bool informacao = false);
 

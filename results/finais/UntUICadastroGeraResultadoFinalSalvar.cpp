@@ -8,11 +8,14 @@
 #include "ClsCurso.h"
 #include "ClsListaDisciplina.h"
 #include "ClsListaPeriodoLetivo.h"
+#include "ClsHistorico.h"
 #include "ClsMensagem.h"
+#include "ClsPermissoes.h"
 #include "NxqMorUtils.h"
 #include "UntAlvoResultadoFinal.h"
 #include "UntGeradoresResultadoFinal.h"
 #include "UntLGAlunos.h"
+#include "UntLGHistoricos.h"
 #include "UntLGNotasAlunos.h"
 #include "UntVelkorLog.h"
 #include "ui_UntUICadastroGeraResultadoFinal.h"
@@ -163,9 +166,36 @@ bool TUICadastroGeraResultadoFinal::GerarTransferencia(TData data)
                                                "é necessário que seus dados no cadastro de notas sejam atualizados "
                                                "posteriormente. Deseja continuar?")))
         return false;
-    return TGerarMovimentoRegularTransferido(m_aluno, turma, serie, *curso, m_ui->EdtEscolaTransferencia->text().trimmed(),
-                                             turma.CodigoEscola(), data)
-        .Executar();
+    const int cursoAtual = m_aluno.AlunoTurma()->CodigoCurso();
+    if (!TGerarMovimentoRegularTransferido(m_aluno, turma, serie, *curso, m_ui->EdtEscolaTransferencia->text().trimmed(),
+                                           turma.CodigoEscola(), data)
+             .Executar())
+        return false;
+    if (TPermissaoTransferencia::Ferramentas() && TPermissaoTransferencia::ExportarTransferencia() &&
+        TMensagem::Confirmacao(QStringLiteral("Deseja exportar a transferência do aluno agora?")))
+        ExportarTransferencia(cursoAtual);
+    return true;
+}
+
+void TUICadastroGeraResultadoFinal::ExportarTransferencia(int codigoCurso)
+{
+    // The transfer is generated whatever becomes of its file.
+    try {
+        TUsoLogica<TLGHistoricos> historicos;
+        auto transferencia = historicos->RecuperarHistoricoAlunoCurso(m_aluno.CodigoAluno(), codigoCurso,
+                                                                      EnTipoHistorico::TipoDocTransferencia);
+        if (!transferencia) {
+            TMensagem::Erro(QStringLiteral("Não foi possível localizar os dados da transferência do aluno."));
+            return;
+        }
+        const QString arquivo = historicos->SolicitarArquivoTransferencia(m_aluno.NomeExibicao());
+        if (arquivo.trimmed().isEmpty())
+            return;
+        m_aluno.SetHistorico(std::move(transferencia));
+        historicos->ExportarTransferencia(m_aluno, arquivo);
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("exportar a transferência"));
+    }
 }
 
 bool TUICadastroGeraResultadoFinal::GerarAvanco(TData data)

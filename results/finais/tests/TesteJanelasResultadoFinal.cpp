@@ -258,3 +258,19 @@ TEST_F(JanelasResultadoFinal, LoteExigeResultadoEAlunoEGeraOsMarcados)
               QStringList({"1RETIDO", "2CURSANDO", "3RETIDO"}));
     EXPECT_EQ(UltimaLinhaLog().trimmed(), U8("GERAÇÃO DO RESULTADO FINAL DOS ALUNOS N° 1 E 3."));
 }
+
+// A transfer without a target class leaves the network; the export of the
+// transfer file is offered afterwards and may be declined.
+TEST_F(JanelasResultadoFinal, TransferenciaSemTurmaSaiDaRedeEOfereceAExportacao)
+{
+    Matricular(1);
+    auto aluno = Aluno(1);
+    TUICadastroGeraResultadoFinal janela(*aluno);
+    janela.show();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+    Salvar(&janela, "TRANSFERIDO", "MskDataTransferencia");
+    EXPECT_EQ(Mensagens(), QStringList(U8("Deseja exportar a transferência do aluno agora?")));
+    EXPECT_EQ(janela.result(), int(QDialog::Accepted));
+    EXPECT_EQ(Vinculos(1), QStringList({"MATRICULADO@1", "TRANSFERIDO@1"}));
+    EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOMOVIMENTACAO")), 1);
+}

@@ -67,6 +67,8 @@ TEST_F(LoteResultados, QuarentaECincoAlunosDaoTresLinhasEABarraAndaPorTodasAsLin
     ASSERT_EQ(fim.Fim, TLGResultadosFinais::EnFimLote::Concluido) << Mensagens().join('|').toStdString();
     EXPECT_EQ(fim.Gerados, 45);
     EXPECT_EQ(Promovidos(), 45);
+    // Every generated student has the average of its one discipline with the result.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABMEDIA WHERE RESULTADOFINAL = 'PROMOVIDO'")).toInt(), 45);
     const QStringList log = LinhasLog(desde);
     ASSERT_EQ(log.size(), 3) << log.join('\n').toStdString();
     EXPECT_TRUE(log[0].startsWith(U8("GERAÇÃO DO RESULTADO FINAL DOS ALUNOS N° 101, 102,")));
