@@ -27,7 +27,7 @@
 namespace {
 constexpr int kTurmas = 25;
 constexpr int kPorTurma = 40;
-QList<qint64> g_alunos;  // by class, 40 each
+QList<qint64> g_alunos; // by class, 40 each
 
 QVariant Executar(const QString& sql)
 {
@@ -75,7 +75,7 @@ void Preparar()
                                                           "SITUACAO, MATRICULADO, ISENTOREPROVACAOFREQUENCIA, "
                                                           "ISENTOREPROVACAONOTA) VALUES ('ALUNO', %1, 'CURSANDO', "
                                                           "'EM ABERTO', 'SIM', 'NÃO', 'NÃO') RETURNING CODIGOALUNO")
-                                                   .arg(t))
+                                               .arg(t))
                                       .toLongLong();
             Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, "
                                     "DATAMOVIMENTO) VALUES (%1, %2, %3, 'MATRICULADO', '2026-02-02')")
@@ -120,12 +120,16 @@ void BM_ResultadoFinalAlunos(benchmark::State& estado)
     estado.counters["alunos"] = quantidade;
     estado.counters["comandos_por_aluno"] = double(comandos) / double(estado.iterations()) / quantidade;
     estado.counters["s_por_aluno"] = benchmark::Counter(double(quantidade) * double(estado.iterations()),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-}  // namespace
+} // namespace
 
 // A class of 40, and 1,000 students selected in the grid.
-BENCHMARK(BM_ResultadoFinalAlunos)->Arg(kPorTurma)->Arg(kTurmas * kPorTurma)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ResultadoFinalAlunos)
+    ->Arg(kPorTurma)
+    ->Arg(kTurmas* kPorTurma)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 int main(int argc, char** argv)
 {

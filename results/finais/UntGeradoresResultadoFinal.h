@@ -32,7 +32,7 @@ namespace GeradoresResultado {
 // evaded, dropped out, advanced, deceased, (re)classified); Cursando's
 // movement (no movement) for any other result.
 EnMovimentacaoAluno::Valores MovimentoDoResultado(EnResultado::Valores resultado);
-}
+} // namespace GeradoresResultado
 
 // Promoted (3) or retained (4), dated today: link, averages, movement record.
 class TGerarMovimentoRegularPromovidoRetido {

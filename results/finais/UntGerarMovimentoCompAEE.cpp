@@ -70,7 +70,7 @@ bool GerarAEE(const QString& nome, TAluno& aluno, const QList<TAlunoTurmaAEE*>& 
             registro.Descricao = ControlUtils::DescricaoMovimentoAEE(v.NomeEscola(), v.NomeTurma(), movimento);
         });
 }
-}  // namespace
+} // namespace
 
 TGerarMovimentoCompEvadidoDesistente::TGerarMovimentoCompEvadidoDesistente(TAluno& aluno, TData data,
                                                                            EnResultado::Valores resultado,

@@ -50,14 +50,10 @@ bool TGerarMovimentoRegularPromovidoRetido::Executar()
             return false;
         }
         const TAlunoTurma& v = contexto.Vinculo;
-        TMovimento registro;
-        registro.CodigoEscola = v.CodigoEscola();
-        registro.CodigoTurmaRegular = v.CodigoTurma();
-        registro.Movimento = movimento;
-        registro.Data = hoje;
-        registro.Descricao = contexto.MovimentoCapitalizado() +
-                             QStringLiteral(" na escola %1, no curso %2, na série %3, na turma %4.")
-                                 .arg(v.NomeEscola(), v.NomeCurso(), v.NomeSerie(), v.NomeTurma());
+        const TMovimento registro = TMovimento::Regular(
+            v.CodigoEscola(), v.CodigoTurma(), movimento, hoje,
+            contexto.MovimentoCapitalizado() + QStringLiteral(" na escola %1, no curso %2, na série %3, na turma %4.")
+                                                   .arg(v.NomeEscola(), v.NomeCurso(), v.NomeSerie(), v.NomeTurma()));
         return GravarMovimentacao(*contexto.Alunos, m_aluno.CodigoAluno(), registro);
     });
 }
@@ -91,12 +87,9 @@ bool TGerarMovimentoRegularEvadidoDesistente::Executar()
             TMensagem::FalhaAoSalvar(QStringLiteral("atualizar os resultados das disciplinas do aluno"));
             return false;
         }
-        TMovimento registro;
-        registro.CodigoEscola = v.CodigoEscola();
-        registro.CodigoTurmaRegular = v.CodigoTurma();
-        registro.Movimento = movimento;
-        registro.Data = m_data;
-        registro.Descricao = contexto.MovimentoCapitalizado() + QStringLiteral(" na escola %1.").arg(v.NomeEscola());
+        const TMovimento registro = TMovimento::Regular(v.CodigoEscola(), v.CodigoTurma(), movimento, m_data,
+                                                        contexto.MovimentoCapitalizado() +
+                                                            QStringLiteral(" na escola %1.").arg(v.NomeEscola()));
         return GravarMovimentacao(*contexto.Alunos, m_aluno.CodigoAluno(), registro);
     });
 }
@@ -127,15 +120,14 @@ bool MarcarFalecido(TLista* lista, TData data, const QString& operacao, FGravar 
 }
 
 // The first link of the list now FALECIDO, or null.
-template <class TLista>
-auto PrimeiroFalecido(TLista* lista) -> decltype(lista->Item(0))
+template <class TLista> auto PrimeiroFalecido(TLista* lista) -> decltype(lista->Item(0))
 {
     for (int i = 0; lista && i < lista->Quantidade(); ++i)
         if (lista->Item(i)->Movimento() == EnMovimentacaoAluno::MovimentoFalecido)
             return lista->Item(i);
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 TGerarMovimentoFalecido::TGerarMovimentoFalecido(TAluno& aluno, TData data) : m_aluno(aluno), m_data(data) {}
 
@@ -166,7 +158,8 @@ bool TGerarMovimentoFalecido::Executar()
                             QStringLiteral("registrar o resultado do aluno na turma de atividade complementar"),
                             [&](const TAlunoTurmaComp& c) { return alunos.PersistirAlunoTurmaComp(c); }))
             return false;
-        if (!MarcarFalecido(m_aluno.AlunosTurmasAEE(), m_data, QStringLiteral("registrar o resultado do aluno na turma de AEE"),
+        if (!MarcarFalecido(m_aluno.AlunosTurmasAEE(), m_data,
+                            QStringLiteral("registrar o resultado do aluno na turma de AEE"),
                             [&](const TAlunoTurmaAEE& a) { return alunos.PersistirAlunoTurmaAEE(a); }))
             return false;
 
@@ -174,8 +167,9 @@ bool TGerarMovimentoFalecido::Executar()
         registro.Movimento = EnMovimentacaoAluno::MovimentoFalecido;
         registro.Data = m_data;
         const bool temMovimento = v.Movimento() != EnMovimentacaoAluno::NenhumMovimento;
-        registro.Descricao = QStringLiteral("Aluno %1.").arg(
-            temMovimento ? contexto.MovimentoCapitalizado() : ControlUtils::CapitalizarTitulo(QStringLiteral("FALECIDO")));
+        registro.Descricao = QStringLiteral("Aluno %1.")
+                                 .arg(temMovimento ? contexto.MovimentoCapitalizado()
+                                                   : ControlUtils::CapitalizarTitulo(QStringLiteral("FALECIDO")));
         if (v.CodigoEscola() > 0 && m_aluno.ResultadoFinal() == EnResultado::Falecido) {
             registro.CodigoEscola = v.CodigoEscola();
             registro.CodigoTurmaRegular = v.CodigoTurma();

@@ -74,16 +74,13 @@ bool GerarSerieHistorico(TContexto& contexto, int escola, EnResultado::Valores r
 TMovimento Matricula(const TAlunoTurma& atual, const TTurmaRegular& turma, const TCurso& curso, const TSerie& serie,
                      const QString& escola, TData data)
 {
-    TMovimento registro;
-    registro.CodigoEscola = atual.CodigoEscola();
-    registro.CodigoTurmaRegular = turma.Codigo();
-    registro.Movimento = EnMovimentacaoAluno::MovimentoMatriculado;
-    registro.Data = data;
-    registro.Descricao = TLGAlunos::DescricaoMatricula(escola, curso.Nome(), EnMovimentacaoAluno::MovimentoMatriculado,
-                                                       turma.Nome(), serie.Nome());
+    const TMovimento registro = TMovimento::Regular(
+        atual.CodigoEscola(), turma.Codigo(), EnMovimentacaoAluno::MovimentoMatriculado, data,
+        TLGAlunos::DescricaoMatricula(escola, curso.Nome(), EnMovimentacaoAluno::MovimentoMatriculado, turma.Nome(),
+                                      serie.Nome()));
     return registro;
 }
-}  // namespace
+} // namespace
 
 // ----- advance, classification, reclassification -----
 
@@ -119,18 +116,14 @@ bool TGerarMovimentoRegularAvancado::Executar()
             !GerarSerieHistorico(contexto, v.CodigoEscola(), m_resultado, *contexto.Serie, turmaAtual, v.CodigoCurso()))
             return false;
         if (m_curso.GeraHistoricos() && !GerarSerieHistorico(contexto, v.CodigoEscola(), EnResultado::Cursando, m_serie,
-                                                            m_turma.Codigo(), m_curso.Codigo()))
+                                                             m_turma.Codigo(), m_curso.Codigo()))
             return false;
         if (!LevarNotas(contexto, turmaAtual, m_turma, m_serie))
             return false;
-        TMovimento registro;
-        registro.CodigoEscola = v.CodigoEscola();
-        registro.CodigoTurmaRegular = turmaAtual;
-        registro.Movimento = movimento;
-        registro.Data = m_data;
-        registro.Descricao = contexto.MovimentoCapitalizado() +
-                             QStringLiteral(" para o curso %1, na série %2, na turma %3.")
-                                 .arg(m_curso.Nome(), m_serie.Nome(), m_turma.Nome());
+        const TMovimento registro = TMovimento::Regular(
+            v.CodigoEscola(), turmaAtual, movimento, m_data,
+            contexto.MovimentoCapitalizado() + QStringLiteral(" para o curso %1, na série %2, na turma %3.")
+                                                   .arg(m_curso.Nome(), m_serie.Nome(), m_turma.Nome()));
         return GravarMovimentacao(*contexto.Alunos, m_aluno.CodigoAluno(), registro) &&
                GravarMovimentacao(*contexto.Alunos, m_aluno.CodigoAluno(),
                                   Matricula(v, m_turma, m_curso, m_serie, v.NomeEscola(), m_data));
@@ -143,13 +136,8 @@ TGerarMovimentoRegularTransferido::TGerarMovimentoRegularTransferido(TAluno& alu
                                                                      const TSerie& serie, const TCurso& curso,
                                                                      const QString& escolaDestino,
                                                                      int codigoEscolaDestino, TData data)
-    : m_aluno(aluno),
-      m_turma(turma),
-      m_serie(serie),
-      m_curso(curso),
-      m_escolaDestino(escolaDestino),
-      m_codigoEscolaDestino(codigoEscolaDestino),
-      m_data(data)
+    : m_aluno(aluno), m_turma(turma), m_serie(serie), m_curso(curso), m_escolaDestino(escolaDestino),
+      m_codigoEscolaDestino(codigoEscolaDestino), m_data(data)
 {
 }
 
@@ -199,18 +187,18 @@ bool TGerarMovimentoRegularTransferido::Executar()
             const int linha = ata > 0 ? atas->RecuperarCodigoAlunoAta(m_aluno.CodigoAluno(), ata) : 0;
             if (linha > 0 && !atas->ExcluirAlunoAta(linha))
                 return false;
-            if (!MatricularTurmaNova(contexto, m_turma) ||
-                !VincularTurmaNova(contexto, m_turma, m_curso, m_data, true))
+            if (!MatricularTurmaNova(contexto, m_turma) || !VincularTurmaNova(contexto, m_turma, m_curso, m_data, true))
                 return false;
             if (!notas.AlterarCargaHorariaTransferencia(m_aluno.CodigoAluno(), m_turma.Codigo()))
                 return falha(QStringLiteral("atualizar a carga horária do aluno transferido"));
             RegistrarAlteracaoMatricula(m_aluno.CodigoAluno());
             if (m_curso.GeraHistoricos() && !GerarSerieHistorico(contexto, m_codigoEscolaDestino, EnResultado::Cursando,
-                                                                m_serie, m_turma.Codigo(), m_curso.Codigo()))
+                                                                 m_serie, m_turma.Codigo(), m_curso.Codigo()))
                 return false;
             if (contexto.Curso->GeraHistoricos() && m_curso.Codigo() != v.CodigoCurso()) {
                 TGeradorHistoricos gerador;
-                const QString ano = contexto.Curso->Calendario() ? contexto.Curso->Calendario()->AnoLetivo() : QString();
+                const QString ano =
+                    contexto.Curso->Calendario() ? contexto.Curso->Calendario()->AnoLetivo() : QString();
                 if (!gerador.ExcluirSerieHistoricoCursando(m_aluno.CodigoAluno(), v.CodigoCurso(), ano,
                                                            v.CodigoSerie()))
                     return false;
@@ -218,16 +206,12 @@ bool TGerarMovimentoRegularTransferido::Executar()
             if (!LevarNotas(contexto, turmaAtual, m_turma, m_serie))
                 return false;
         }
-        TMovimento registro;
-        registro.CodigoEscola = v.CodigoEscola();
-        registro.CodigoTurmaRegular = turmaAtual;
-        registro.Movimento = EnMovimentacaoAluno::MovimentoTransferido;
-        registro.Data = m_data;
-        registro.Descricao =
+        const TMovimento registro = TMovimento::Regular(
+            v.CodigoEscola(), turmaAtual, EnMovimentacaoAluno::MovimentoTransferido, m_data,
             contexto.MovimentoCapitalizado() +
-            (m_escolaDestino.trimmed().isEmpty()
-                 ? QStringLiteral(" da escola %1.").arg(v.NomeEscola())
-                 : QStringLiteral(" para escola %1 na turma %2.").arg(m_escolaDestino, m_turma.Nome()));
+                (m_escolaDestino.trimmed().isEmpty()
+                     ? QStringLiteral(" da escola %1.").arg(v.NomeEscola())
+                     : QStringLiteral(" para escola %1 na turma %2.").arg(m_escolaDestino, m_turma.Nome())));
         if (!GravarMovimentacao(*contexto.Alunos, m_aluno.CodigoAluno(), registro))
             return false;
         return !naRede || GravarMovimentacao(*contexto.Alunos, m_aluno.CodigoAluno(),

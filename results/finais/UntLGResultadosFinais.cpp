@@ -49,9 +49,10 @@ TLGResultadosFinais::TFimLote TLGResultadosFinais::GerarLote(const QList<TLinhaL
                 alunos->RecuperarAlunoTurmaAtual(*aluno);
                 if (!TGerarMovimentoRegularPromovidoRetido(*aluno, resultado).Executar()) {
                     fim.Fim = EnFimLote::Falhou;
-                    fim.Erro = QStringLiteral("Não foi possível gerar o resultado do aluno n° %1.").arg(linha.CodigoAluno);
+                    fim.Erro =
+                        QStringLiteral("Não foi possível gerar o resultado do aluno n° %1.").arg(linha.CodigoAluno);
                     fim.Gerados = 0;
-                    return fim;  // the batch's savepoint undoes every student
+                    return fim; // the batch's savepoint undoes every student
                 }
                 ++fim.Gerados;
                 grupo.append(QString::number(linha.CodigoAluno));

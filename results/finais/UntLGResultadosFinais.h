@@ -24,7 +24,7 @@ public:
     enum class EnFimLote { Concluido, Cancelado, Falhou };
     struct TFimLote {
         EnFimLote Fim = EnFimLote::Concluido;
-        QString Erro;  // the reason of a failure
+        QString Erro; // the reason of a failure
         int Gerados = 0;
     };
     // One row of the list: the student and whether it is checked.

@@ -32,8 +32,7 @@ bool EmUnidade(const QString& nome, const QString& operacao, const std::function
 }
 
 // The window of one student, loaded afresh, in the unit of work `nome`.
-template <class TJanela>
-bool AbrirAluno(const QString& nome, const QString& operacao, qint64 codigoAluno, QWidget* pai)
+template <class TJanela> bool AbrirAluno(const QString& nome, const QString& operacao, qint64 codigoAluno, QWidget* pai)
 {
     return EmUnidade(nome, operacao, [&] {
         TUsoLogica<TLGAlunos> alunos;
@@ -42,7 +41,7 @@ bool AbrirAluno(const QString& nome, const QString& operacao, qint64 codigoAluno
         return Dialogos::Executar(&janela) == QDialog::Accepted;
     });
 }
-}  // namespace
+} // namespace
 
 void InstalarResultadosFinais()
 {
@@ -52,34 +51,33 @@ void InstalarResultadosFinais()
 
 bool TLGResultadosFinais::AbrirGeracaoResultadoFinal(qint64 codigoAluno, QWidget* pai)
 {
-    return AbrirAluno<TUICadastroGeraResultadoFinal>(QStringLiteral("GerarResultadoFinal"),
-                                                     QStringLiteral("gerar o resultado final do aluno"), codigoAluno, pai);
+    return AbrirAluno<TUICadastroGeraResultadoFinal>(
+        QStringLiteral("GerarResultadoFinal"), QStringLiteral("gerar o resultado final do aluno"), codigoAluno, pai);
 }
 
 bool TLGResultadosFinais::AbrirGeracaoResultadoFinalComp(qint64 codigoAluno, QWidget* pai)
 {
     return AbrirAluno<TUICadastroGeraResultadoFinalComp>(QStringLiteral("GerarResultadoFinalComplementar"),
-                                                         QStringLiteral("gerar o resultado final do aluno"), codigoAluno,
-                                                         pai);
+                                                         QStringLiteral("gerar o resultado final do aluno"),
+                                                         codigoAluno, pai);
 }
 
 bool TLGResultadosFinais::AbrirGeracaoResultadoFinalAEE(qint64 codigoAluno, QWidget* pai)
 {
-    return AbrirAluno<TUICadastroGeraResultadoFinalAEE>(QStringLiteral("GerarResultadoFinalAEE"),
-                                                        QStringLiteral("gerar o resultado final do aluno"), codigoAluno,
-                                                        pai);
+    return AbrirAluno<TUICadastroGeraResultadoFinalAEE>(
+        QStringLiteral("GerarResultadoFinalAEE"), QStringLiteral("gerar o resultado final do aluno"), codigoAluno, pai);
 }
 
 bool TLGResultadosFinais::AbrirGeracaoResultadoFinalAlunos(const QList<qint64>& codigosAlunos, int codigoCurso,
                                                            QWidget* pai)
 {
-    return EmUnidade(QStringLiteral("GerarResultadoFinalAlunos"), QStringLiteral("gerar o resultado final dos alunos"),
-                     [&] {
-                         TUsoLogica<TLGAlunos> alunos;
-                         TListaAlunos lista;
-                         for (qint64 codigo : codigosAlunos)
-                             lista.Adiciona(alunos->RecuperarAluno(codigo));
-                         TUIGerarResultadoFinalAlunos janela(lista, codigoCurso, pai ? pai : QApplication::activeWindow());
-                         return Dialogos::Executar(&janela) == QDialog::Accepted;
-                     });
+    return EmUnidade(
+        QStringLiteral("GerarResultadoFinalAlunos"), QStringLiteral("gerar o resultado final dos alunos"), [&] {
+            TUsoLogica<TLGAlunos> alunos;
+            TListaAlunos lista;
+            for (qint64 codigo : codigosAlunos)
+                lista.Adiciona(alunos->RecuperarAluno(codigo));
+            TUIGerarResultadoFinalAlunos janela(lista, codigoCurso, pai ? pai : QApplication::activeWindow());
+            return Dialogos::Executar(&janela) == QDialog::Accepted;
+        });
 }

@@ -53,7 +53,7 @@ std::shared_ptr<const TSerie> LerSerie(int codigo)
         g_cache->Series[codigo] = serie;
     return serie;
 }
-}  // namespace
+} // namespace
 
 TCacheContexto::TCacheContexto()
 {
@@ -91,7 +91,7 @@ bool EmSavepoint(const QString& nome, const std::function<bool()>& passos)
 {
     TTransacaoLogica transacao(nome);
     if (!passos())
-        return false;  // the scope's end undoes what the steps wrote
+        return false; // the scope's end undoes what the steps wrote
     transacao.Confirmar();
     return true;
 }
@@ -163,8 +163,8 @@ bool GravarMovimentacao(TLGAlunos& alunos, qint64 codigoAluno, const TMovimento&
     movimentacao.SetDescricao(dados.Descricao);
     if (alunos.PersistirMovimentacao(&movimentacao))
         return true;
-    TMensagem::Aviso(
-        QStringLiteral("Não foi possível %1, pois algum erro ocorreu ao tentar registrar a Movimentação.").arg(operacao));
+    TMensagem::Aviso(QStringLiteral("Não foi possível %1, pois algum erro ocorreu ao tentar registrar a Movimentação.")
+                         .arg(operacao));
     return false;
 }
 
@@ -172,4 +172,4 @@ void RegistrarAlteracaoMatricula(qint64 codigoAluno)
 {
     VelkorLog::Registra(QStringLiteral("ALTERAÇÃO DA MATRÍCULA NO ALUNO N° %1").arg(codigoAluno));
 }
-}  // namespace PassosResultado
+} // namespace PassosResultado

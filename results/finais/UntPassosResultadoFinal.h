@@ -82,10 +82,23 @@ struct TMovimento {
     EnMovimentacaoAluno::Valores Movimento = EnMovimentacaoAluno::MovimentoMatriculado;
     TData Data;
     QString Descricao;
+
+    // The record of a movement in a regular class.
+    static TMovimento Regular(int escola, int turma, EnMovimentacaoAluno::Valores movimento, TData data,
+                              const QString& descricao)
+    {
+        TMovimento m;
+        m.CodigoEscola = escola;
+        m.CodigoTurmaRegular = turma;
+        m.Movimento = movimento;
+        m.Data = data;
+        m.Descricao = descricao;
+        return m;
+    }
 };
 bool GravarMovimentacao(TLGAlunos& alunos, qint64 codigoAluno, const TMovimento& movimento,
                         const QString& operacao = QStringLiteral("realizar a geração do resultado final do aluno"));
 
 // The log line of an enrolment moved to another class.
 void RegistrarAlteracaoMatricula(qint64 codigoAluno);
-}  // namespace PassosResultado
+} // namespace PassosResultado

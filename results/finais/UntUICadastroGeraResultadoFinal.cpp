@@ -7,29 +7,20 @@
 #include "ClsPeriodoAno.h"
 #include "ClsSerie.h"
 #include "ClsTurmaRegular.h"
-#include "NxqMorUtils.h"
 #include "UntAlvoResultadoFinal.h"
+#include "UntControlesResultadoFinal.h"
 #include "UntLGAlunos.h"
 #include "UntLGNotasAlunos.h"
 #include "ui_UntUICadastroGeraResultadoFinal.h"
 
 #include <QDate>
 
-namespace {
-const QString kDataVazia = QStringLiteral("  /  /    ");
-const QString kSemTurma = QStringLiteral("(SELECIONE UMA TURMA CLICANDO NO BOTÃO AO LADO)");
+using ControlesResultado::kDataVazia;
+using ControlesResultado::Protegido;
 
-// Runs a handler, showing what escapes it in the unexpected-error box.
-template <class F>
-void Protegido(const QString& operacao, F acao)
-{
-    try {
-        acao();
-    } catch (const std::exception& erro) {
-        TMensagem::ErroInesperado(erro, operacao);
-    }
+namespace {
+const QString kSemTurma = QStringLiteral("(SELECIONE UMA TURMA CLICANDO NO BOTÃO AO LADO)");
 }
-}  // namespace
 
 TUICadastroGeraResultadoFinal::TUICadastroGeraResultadoFinal(TAluno& aluno, QWidget* pai)
     : QDialog(pai), m_ui(std::make_unique<Ui::TUICadastroGeraResultadoFinal>()), m_aluno(aluno),
@@ -38,16 +29,18 @@ TUICadastroGeraResultadoFinal::TUICadastroGeraResultadoFinal(TAluno& aluno, QWid
     m_ui->setupUi(this);
     connect(m_ui->CboResultadoFinal, &QComboBox::currentIndexChanged, this,
             [this] { Protegido(QStringLiteral("escolher o resultado final"), [this] { CboResultadoFinalChange(); }); });
-    for (QLineEdit* data : {m_ui->MskDataTransferencia, m_ui->MskDataEvasao, m_ui->MskDataAvanco, m_ui->MskDataFalecido})
+    for (QLineEdit* data :
+         {m_ui->MskDataTransferencia, m_ui->MskDataEvasao, m_ui->MskDataAvanco, m_ui->MskDataFalecido})
         connect(data, &QLineEdit::editingFinished, this, [this, data] {
-            Protegido(QStringLiteral("validar a data"), [this, data] { ValidarDataSaida(data); });
+            Protegido(QStringLiteral("validar a data"), [data] { ControlesResultado::ValidarDataSaida(data); });
         });
     connect(m_ui->BtnLocalizarTurmaTransferencia, &QPushButton::clicked, this,
             [this] { Protegido(QStringLiteral("localizar a turma"), [this] { LocalizarTurma(true); }); });
     connect(m_ui->BtnLocalizarTurmaAvanco, &QPushButton::clicked, this,
             [this] { Protegido(QStringLiteral("localizar a turma"), [this] { LocalizarTurma(false); }); });
     connect(m_ui->BtnSalvar, &QPushButton::clicked, this, [this] {
-        Protegido(QStringLiteral("gerar o resultado final do aluno para a turma regular"), [this] { BtnSalvarClick(); });
+        Protegido(QStringLiteral("gerar o resultado final do aluno para a turma regular"),
+                  [this] { BtnSalvarClick(); });
     });
     connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     Preencher();
@@ -104,13 +97,25 @@ void TUICadastroGeraResultadoFinal::CboResultadoFinalChange()
     QWidget* pagina = m_ui->TabInicial;
     QLineEdit* data = nullptr;
     switch (m_resultado) {
-    case EnResultado::Transferido: pagina = m_ui->TabTransferencia; data = m_ui->MskDataTransferencia; break;
+    case EnResultado::Transferido:
+        pagina = m_ui->TabTransferencia;
+        data = m_ui->MskDataTransferencia;
+        break;
     case EnResultado::Evadido:
-    case EnResultado::Desistente: pagina = m_ui->TabEvasao; data = m_ui->MskDataEvasao; break;
+    case EnResultado::Desistente:
+        pagina = m_ui->TabEvasao;
+        data = m_ui->MskDataEvasao;
+        break;
     case EnResultado::Avancado:
     case EnResultado::Classificado:
-    case EnResultado::Reclassificado: pagina = m_ui->TabAvanco; data = m_ui->MskDataAvanco; break;
-    case EnResultado::Falecido: pagina = m_ui->TabFalecido; data = m_ui->MskDataFalecido; break;
+    case EnResultado::Reclassificado:
+        pagina = m_ui->TabAvanco;
+        data = m_ui->MskDataAvanco;
+        break;
+    case EnResultado::Falecido:
+        pagina = m_ui->TabFalecido;
+        data = m_ui->MskDataFalecido;
+        break;
     default: break;
     }
     m_ui->PgcResultados->setCurrentWidget(pagina);
@@ -120,25 +125,6 @@ void TUICadastroGeraResultadoFinal::CboResultadoFinalChange()
         data->setFocus();
 }
 
-bool TUICadastroGeraResultadoFinal::ValidarDataSaida(QLineEdit* campo)
-{
-    const QString texto = campo->text();
-    if (MorUtils::DataVazia(texto))
-        return true;
-    QDate data;
-    QString recusa;
-    if (!MorUtils::TextoParaData(texto, data))
-        recusa = QStringLiteral("A Data informada é inválida ou foi digitada incorretamente.");
-    else if (data > QDate::currentDate())
-        recusa = QStringLiteral("A data informada deve ser menor do que a data atual.");
-    if (recusa.isEmpty())
-        return true;
-    TMensagem::Aviso(recusa);
-    campo->setText(kDataVazia);
-    campo->setFocus();
-    return false;
-}
-
 void TUICadastroGeraResultadoFinal::LocalizarTurma(bool transferencia)
 {
     TAlvo& alvo = transferencia ? *m_transferencia : *m_avanco;
@@ -146,14 +132,16 @@ void TUICadastroGeraResultadoFinal::LocalizarTurma(bool transferencia)
     const TAlunoTurma& v = *m_aluno.AlunoTurma();
     TUsoLogica<TLGAlunos> alunos;
     alvo.Turma = alunos->LocalizarTurmaRegularMovimento(v.CodigoEscola(), m_serie->CodigoSerie(), m_resultado,
-                                                         transferencia ? 0 : v.CodigoTurma());
+                                                        transferencia ? 0 : v.CodigoTurma());
     alvo.Serie = alvo.Turma ? alunos->RecuperarSerie(alvo.Turma->CodigoSerie()) : nullptr;
     if (!alvo.Serie)
         alvo.Turma.reset();
     const bool escolhida = bool(alvo.Turma);
     turma->setText(escolhida ? alvo.Turma->Nome() : kSemTurma);
-    (transferencia ? m_ui->EdtSerieTransferencia : m_ui->EdtSerieAvanco)->setText(escolhida ? alvo.Turma->NomeSerie() : QString());
-    (transferencia ? m_ui->EdtCursoTransferencia : m_ui->EdtCursoAvanco)->setText(escolhida ? alvo.Turma->NomeCurso() : QString());
+    (transferencia ? m_ui->EdtSerieTransferencia : m_ui->EdtSerieAvanco)
+        ->setText(escolhida ? alvo.Turma->NomeSerie() : QString());
+    (transferencia ? m_ui->EdtCursoTransferencia : m_ui->EdtCursoAvanco)
+        ->setText(escolhida ? alvo.Turma->NomeCurso() : QString());
     if (transferencia)
         m_ui->EdtEscolaTransferencia->setText(escolhida ? alvo.Turma->NomeEscola() : QString());
     turma->setFocus();

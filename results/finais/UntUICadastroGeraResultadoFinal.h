@@ -38,9 +38,6 @@ private:
 
     void Preencher();
     void CboResultadoFinalChange();
-    // The date left: neither blank nor a date, or later than today, is
-    // refused and cleared (every date of the window, the death's included).
-    bool ValidarDataSaida(QLineEdit* campo);
     void LocalizarTurma(bool transferencia);
     void BtnSalvarClick();
     // The checks of the save; false after showing the refusal.

@@ -47,7 +47,7 @@ QDate LerData(const QString& texto)
     QDate data;
     return MorUtils::TextoParaData(texto, data) ? data : QDate();
 }
-}  // namespace
+} // namespace
 
 void TUICadastroGeraResultadoFinal::BtnSalvarClick()
 {
@@ -77,8 +77,9 @@ bool TUICadastroGeraResultadoFinal::Validar()
         if (!data.isValid())
             return Recusar(QStringLiteral("A Data informada é inválida ou foi digitada incorretamente."), campo);
     }
-    if (m_resultado == EnResultado::Transferido && m_transferencia->Turma && m_transferencia->Turma->CodigoEscola() > 0 &&
-        m_transferencia->Turma->CodigoEscola() == v.CodigoEscola() && m_transferencia->Serie->CodigoCurso() == v.CodigoCurso())
+    if (m_resultado == EnResultado::Transferido && m_transferencia->Turma &&
+        m_transferencia->Turma->CodigoEscola() > 0 && m_transferencia->Turma->CodigoEscola() == v.CodigoEscola() &&
+        m_transferencia->Serie->CodigoCurso() == v.CodigoCurso())
         return Recusar(QStringLiteral("O aluno não pode ser transferido para a mesma escola e curso nos quais está "
                                       "matriculado. Neste caso, o aluno deveria ser avançado. Verifique se os campos "
                                       "foram preenchidos corretamente."),
@@ -110,14 +111,16 @@ bool TUICadastroGeraResultadoFinal::Validar()
     }
     if (campo) {
         if (v.DataMatricula().Definida() && data < v.DataMatricula().ParaQDate())
-            return Recusar(kDataComparada.arg(QStringLiteral("maior ou igual"),
-                                              QStringLiteral("a data da matrícula do aluno: '%1'").arg(v.DataMatricula().Formatar())),
+            return Recusar(kDataComparada.arg(
+                               QStringLiteral("maior ou igual"),
+                               QStringLiteral("a data da matrícula do aluno: '%1'").arg(v.DataMatricula().Formatar())),
                            campo);
         const QDate termino = LerData(m_terminoAno);
         if (termino.isValid() && !(data < termino))
-            return Recusar(kDataComparada.arg(QStringLiteral("menor"),
-                                              QStringLiteral("a data de término do ano letivo: '%1'").arg(m_terminoAno)),
-                           campo);
+            return Recusar(
+                kDataComparada.arg(QStringLiteral("menor"),
+                                   QStringLiteral("a data de término do ano letivo: '%1'").arg(m_terminoAno)),
+                campo);
     }
     return true;
 }
@@ -132,7 +135,9 @@ bool TUICadastroGeraResultadoFinal::Gerar()
     case EnResultado::Retido: gerou = TGerarMovimentoRegularPromovidoRetido(m_aluno, m_resultado).Executar(); break;
     case EnResultado::Transferido: gerou = GerarTransferencia(data); break;
     case EnResultado::Evadido:
-    case EnResultado::Desistente: gerou = TGerarMovimentoRegularEvadidoDesistente(m_aluno, data, m_resultado).Executar(); break;
+    case EnResultado::Desistente:
+        gerou = TGerarMovimentoRegularEvadidoDesistente(m_aluno, data, m_resultado).Executar();
+        break;
     case EnResultado::Avancado:
     case EnResultado::Classificado:
     case EnResultado::Reclassificado: gerou = GerarAvanco(data); break;
@@ -162,13 +167,14 @@ bool TUICadastroGeraResultadoFinal::GerarTransferencia(TData data)
         curso = std::make_unique<TCurso>();
     const QString cursoAlvo = m_ui->EdtCursoTransferencia->text().trimmed();
     if (!cursoAlvo.isEmpty() && cursoAlvo != m_aluno.AlunoTurma()->NomeCurso() &&
-        !TMensagem::Confirmacao(QStringLiteral("Como a geração do resultado estará movimentando o aluno para outro curso, "
-                                               "é necessário que seus dados no cadastro de notas sejam atualizados "
-                                               "posteriormente. Deseja continuar?")))
+        !TMensagem::Confirmacao(
+            QStringLiteral("Como a geração do resultado estará movimentando o aluno para outro curso, "
+                           "é necessário que seus dados no cadastro de notas sejam atualizados "
+                           "posteriormente. Deseja continuar?")))
         return false;
     const int cursoAtual = m_aluno.AlunoTurma()->CodigoCurso();
-    if (!TGerarMovimentoRegularTransferido(m_aluno, turma, serie, *curso, m_ui->EdtEscolaTransferencia->text().trimmed(),
-                                           turma.CodigoEscola(), data)
+    if (!TGerarMovimentoRegularTransferido(m_aluno, turma, serie, *curso,
+                                           m_ui->EdtEscolaTransferencia->text().trimmed(), turma.CodigoEscola(), data)
              .Executar())
         return false;
     if (TPermissaoTransferencia::Ferramentas() && TPermissaoTransferencia::ExportarTransferencia() &&
@@ -206,8 +212,9 @@ bool TUICadastroGeraResultadoFinal::GerarAvanco(TData data)
     std::unique_ptr<TCurso> curso = notas.RecuperarCurso(serie.CodigoCurso());
     TUsoLogica<TLGAlunos> alunos;
     if (m_aluno.AlunosTurmasComp()->PossuiMatriculaAtiva() &&
-        alunos->ConflitoHorarioTurmasComp(m_aluno.CodigoAluno(), turma.HoraInicial(), turma.MinutoInicial(),
-                                          turma.HoraFinal(), turma.MinutoFinal())
+        alunos
+            ->ConflitoHorarioTurmasComp(m_aluno.CodigoAluno(), turma.HoraInicial(), turma.MinutoInicial(),
+                                        turma.HoraFinal(), turma.MinutoFinal())
             .Conflita)
         // The window stays open for another class.
         return Recusar(QStringLiteral("O aluno está matriculado em turma de atividade complementar no mesmo horário da "
@@ -215,9 +222,10 @@ bool TUICadastroGeraResultadoFinal::GerarAvanco(TData data)
                                       "matriculado nas demais."),
                        m_ui->EdtTurmaAvanco);
     if (m_serie->Avaliacao() != serie.Avaliacao() &&
-        !TMensagem::Confirmacao(QStringLiteral("Como a série seguinte possui o critério de avaliação diferente da série "
-                                               "atual do aluno, todas as notas e faltas serão apagadas. Deseja continuar "
-                                               "a geração do resultado final?")))
+        !TMensagem::Confirmacao(
+            QStringLiteral("Como a série seguinte possui o critério de avaliação diferente da série "
+                           "atual do aluno, todas as notas e faltas serão apagadas. Deseja continuar "
+                           "a geração do resultado final?")))
         return false;
     return TGerarMovimentoRegularAvancado(m_aluno, turma, serie, *curso, data, m_resultado).Executar();
 }

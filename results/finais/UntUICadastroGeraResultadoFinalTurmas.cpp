@@ -5,6 +5,7 @@
 #include "ClsAlunoTurmaComp.h"
 #include "ClsMensagem.h"
 #include "NxqMorUtils.h"
+#include "UntControlesResultadoFinal.h"
 #include "UntGeradoresResultadoFinal.h"
 #include "UntVelkorLog.h"
 #include "ui_UntUICadastroGeraResultadoFinalTurmas.h"
@@ -13,38 +14,21 @@
 #include <QDate>
 #include <QMenu>
 
+using ControlesResultado::kDataVazia;
+using ControlesResultado::Protegido;
+
 namespace {
-const QString kDataVazia = QStringLiteral("  /  /    ");
-
-template <class F>
-void Protegido(const QString& operacao, F acao)
-{
-    try {
-        acao();
-    } catch (const std::exception& erro) {
-        TMensagem::ErroInesperado(erro, operacao);
-    }
-}
-
 // The results these windows generate, in the order offered.
 const EnResultado::Valores kResultadosSaida[] = {EnResultado::Evadido, EnResultado::Desistente,
                                                  EnResultado::Transferido, EnResultado::Falecido};
-}  // namespace
+} // namespace
 
 TUICadastroGeraResultadoFinalTurmas::TUICadastroGeraResultadoFinalTurmas(TAluno& aluno, const TTextos& textos,
                                                                          QWidget* pai)
     : QDialog(pai), m_aluno(aluno), m_ui(std::make_unique<Ui::TUICadastroGeraResultadoFinalTurmas>()), m_textos(textos)
 {
     m_ui->setupUi(this);
-    m_menu = new QMenu(this);
-    m_menu->setObjectName(QStringLiteral("PmSelecionar"));
-    const char* opcoes[] = {"Selecionar todos", "Limpar seleção", "Inverter seleção"};
-    const char* nomes[] = {"PmiTodos", "PmiNenhum", "PmiInverter"};
-    for (int i = 0; i < 3; ++i)
-        m_menu->addAction(QString::fromUtf8(opcoes[i]), this, [this, i] { Marcar(i); })
-            ->setObjectName(QString::fromLatin1(nomes[i]));
-    connect(m_ui->LstTurmas, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& ponto) { m_menu->popup(m_ui->LstTurmas->viewport()->mapToGlobal(ponto)); });
+    m_menu = ControlesResultado::CriarMenuSelecao(this, m_ui->LstTurmas, [this](int modo) { Marcar(modo); });
     connect(m_ui->LstTurmas, &QTreeWidget::itemChanged, this, [this] { DesmarcarFechadas(); });
     connect(m_ui->CboResultadoFinal, &QComboBox::currentIndexChanged, this,
             [this] { Protegido(QStringLiteral("escolher o resultado final"), [this] { CboResultadoFinalChange(); }); });
@@ -81,8 +65,9 @@ void TUICadastroGeraResultadoFinalTurmas::Preencher()
     const QSignalBlocker bloqueio(lista);
     for (const TLinha& linha : m_linhas) {
         auto* item = new QTreeWidgetItem(
-            lista, {QString(), linha.DataMatricula.Definida() ? linha.DataMatricula.Formatar() : QString(), linha.Escola,
-                    linha.Turma, EnMovimentacaoAluno::ToStr(linha.Movimento), EnTurno::ToStr(linha.Turno)});
+            lista,
+            {QString(), linha.DataMatricula.Definida() ? linha.DataMatricula.Formatar() : QString(), linha.Escola,
+             linha.Turma, EnMovimentacaoAluno::ToStr(linha.Movimento), EnTurno::ToStr(linha.Turno)});
         item->setCheckState(0, Qt::Unchecked);
         // Classes the student has left are grey.
         if (linha.Movimento != EnMovimentacaoAluno::MovimentoMatriculado)
@@ -105,21 +90,7 @@ void TUICadastroGeraResultadoFinalTurmas::CboResultadoFinalChange()
 
 bool TUICadastroGeraResultadoFinalTurmas::ValidarData()
 {
-    const QString texto = m_ui->MskData->text();
-    if (MorUtils::DataVazia(texto))
-        return true;
-    QDate data;
-    QString recusa;
-    if (!MorUtils::TextoParaData(texto, data))
-        recusa = QStringLiteral("A Data informada é inválida ou foi digitada incorretamente.");
-    else if (data > QDate::currentDate())
-        recusa = QStringLiteral("A data informada deve ser menor do que a data atual.");
-    if (recusa.isEmpty())
-        return true;
-    TMensagem::Aviso(recusa);
-    m_ui->MskData->setText(kDataVazia);
-    m_ui->MskData->setFocus();
-    return false;
+    return ControlesResultado::ValidarDataSaida(m_ui->MskData);
 }
 
 void TUICadastroGeraResultadoFinalTurmas::Marcar(int modo)
@@ -164,25 +135,25 @@ void TUICadastroGeraResultadoFinalTurmas::BtnSalvarClick()
         return informar(m_textos.SemSelecao, m_ui->LstTurmas);
     for (int i : marcadas)
         if (m_linhas[i].DataMatricula.Definida() && !(data > m_linhas[i].DataMatricula.ParaQDate())) {
-            TMensagem::Aviso(QStringLiteral("A data informada deve ser maior do que a data da matrícula do aluno na turma "
-                                            "'%1'.")
-                                 .arg(m_linhas[i].Turma));
+            TMensagem::Aviso(
+                QStringLiteral("A data informada deve ser maior do que a data da matrícula do aluno na turma "
+                               "'%1'.")
+                    .arg(m_linhas[i].Turma));
             m_ui->MskData->setFocus();
             return;
         }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool gerou = false;
     try {
-        gerou = m_resultado == EnResultado::Falecido
-                    ? TGerarMovimentoFalecido(m_aluno, TData::DeQDate(data)).Executar()
-                    : GerarVinculos(m_resultado, TData::DeQDate(data), marcadas);
+        gerou = m_resultado == EnResultado::Falecido ? TGerarMovimentoFalecido(m_aluno, TData::DeQDate(data)).Executar()
+                                                     : GerarVinculos(m_resultado, TData::DeQDate(data), marcadas);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
     }
     QApplication::restoreOverrideCursor();
     if (!gerou)
-        return;  // the generator told why and undid its writes
+        return; // the generator told why and undid its writes
     VelkorLog::Registra(m_textos.Log.arg(m_aluno.CodigoAluno()));
     accept();
 }

@@ -4,6 +4,7 @@
 #include "ClsAlunoTurma.h"
 #include "ClsListaAlunos.h"
 #include "ClsMensagem.h"
+#include "UntControlesResultadoFinal.h"
 #include "UntLGNotasAlunos.h"
 #include "UntLGResultadosFinais.h"
 #include "ui_UntUIGerarResultadoFinalAlunos.h"
@@ -21,23 +22,11 @@ TUIGerarResultadoFinalAlunos::TUIGerarResultadoFinalAlunos(const TListaAlunos& a
       m_codigoCurso(codigoCurso)
 {
     m_ui->setupUi(this);
-    
-    m_menu = new QMenu(this);
-    m_menu->setObjectName(QStringLiteral("PmSelecionar"));
-    const char* opcoes[] = {"Selecionar todos", "Limpar seleção", "Inverter seleção"};
-    const char* nomes[] = {"PmiTodos", "PmiNenhum", "PmiInverter"};
-    for (int i = 0; i < 3; ++i) {
-        QAction* acao = m_menu->addAction(QString::fromUtf8(opcoes[i]), this, [this, i] { Marcar(i); });
-        acao->setObjectName(QString::fromLatin1(nomes[i]));
-    }
-    connect(m_ui->LstAlunos, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& ponto) { m_menu->popup(m_ui->LstAlunos->viewport()->mapToGlobal(ponto)); });
+
+    m_menu = ControlesResultado::CriarMenuSelecao(this, m_ui->LstAlunos, [this](int modo) { Marcar(modo); });
     connect(m_ui->BtnSalvar, &QPushButton::clicked, this, [this] {
-        try {
-            BtnSalvarClick();
-        } catch (const std::exception& erro) {
-            TMensagem::ErroInesperado(erro, QStringLiteral("gerar o resultado final dos alunos"));
-        }
+        ControlesResultado::Protegido(QStringLiteral("gerar o resultado final dos alunos"),
+                                      [this] { BtnSalvarClick(); });
     });
     connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     Preencher();

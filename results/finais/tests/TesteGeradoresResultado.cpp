@@ -74,7 +74,7 @@ protected:
         return alvo;
     }
 };
-}  // namespace
+} // namespace
 
 TEST_F(GeradoresResultado, PromovidoERetidoGravamVinculoMediasEMovimentacaoDatadosHojeSemAta)
 {
@@ -82,19 +82,23 @@ TEST_F(GeradoresResultado, PromovidoERetidoGravamVinculoMediasEMovimentacaoDatad
          {std::tuple{qint64(1), EnResultado::Promovido, "PROMOVIDO"}, {qint64(2), EnResultado::Retido, "RETIDO"}}) {
         Matricular(codigo);
         auto aluno = Aluno(codigo);
-        ASSERT_TRUE(TGerarMovimentoRegularPromovidoRetido(*aluno, resultado).Executar()) << Mensagens().join('|').toStdString();
+        ASSERT_TRUE(TGerarMovimentoRegularPromovidoRetido(*aluno, resultado).Executar())
+            << Mensagens().join('|').toStdString();
         EXPECT_EQ(Vinculos(codigo), QStringList({"MATRICULADO@1", QStringLiteral("%1@1").arg(texto)}));
-        EXPECT_EQ(Valor(QStringLiteral("SELECT DATAMOVIMENTO FROM TABALUNOSTURMAS WHERE CODIGOALUNO = %1 AND MOVIMENTO = '%2'")
+        EXPECT_EQ(Valor(QStringLiteral(
+                            "SELECT DATAMOVIMENTO FROM TABALUNOSTURMAS WHERE CODIGOALUNO = %1 AND MOVIMENTO = '%2'")
                             .arg(codigo)
                             .arg(texto))
                       .toDate(),
                   QDate::currentDate());
         EXPECT_EQ(Matricula(codigo), QStringLiteral("1|%1").arg(texto));
-        EXPECT_EQ(Valor(QStringLiteral("SELECT RESULTADOFINAL FROM TABMEDIA WHERE CODIGOALUNO = %1").arg(codigo)).toString(),
-                  QString::fromLatin1(texto));
+        EXPECT_EQ(
+            Valor(QStringLiteral("SELECT RESULTADOFINAL FROM TABMEDIA WHERE CODIGOALUNO = %1").arg(codigo)).toString(),
+            QString::fromLatin1(texto));
         const QString cap = QString::fromLatin1(texto).left(1) + QString::fromLatin1(texto).mid(1).toLower();
         EXPECT_EQ(Movimentacoes(codigo),
-                  QStringList(QStringLiteral("%1@1|1|%2 na escola ESCOLA A, no curso FUNDAMENTAL, na série 1º ANO, na turma 1A.")
+                  QStringList(QStringLiteral(
+                                  "%1@1|1|%2 na escola ESCOLA A, no curso FUNDAMENTAL, na série 1º ANO, na turma 1A.")
                                   .arg(texto, cap)));
         EXPECT_TRUE(LinhaAta(codigo, 1).isEmpty());
     }
@@ -113,7 +117,8 @@ TEST_F(GeradoresResultado, EvasaoGravaLinhaDaAtaQueOutraGeracaoAtualizaSemDuplic
 
     // The same row of the minutes takes a later result.
     auto outro = Aluno(1);
-    ASSERT_TRUE(TGerarMovimentoRegularEvadidoDesistente(*outro, kData.SomarDias(1), EnResultado::Desistente).Executar());
+    ASSERT_TRUE(
+        TGerarMovimentoRegularEvadidoDesistente(*outro, kData.SomarDias(1), EnResultado::Desistente).Executar());
     EXPECT_EQ(LinhaAta(1, 1), QStringLiteral("DESISTENTE|05/05/2026|ESCOLA A||"));
     EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOATA")), 1);
     EXPECT_EQ(Quantidade(QStringLiteral("TABATA")), 1);
@@ -151,17 +156,19 @@ TEST_F(GeradoresResultado, AvancoMatriculaNaTurmaNovaComHistoricoDosDoisAnosEDua
     Matricular(1);
     auto aluno = Aluno(1);
     auto alvo = Alvo(2);
-    ASSERT_TRUE(TGerarMovimentoRegularAvancado(*aluno, *alvo.Turma, *alvo.Serie, *alvo.Curso, kData, EnResultado::Avancado)
-                    .Executar())
+    ASSERT_TRUE(
+        TGerarMovimentoRegularAvancado(*aluno, *alvo.Turma, *alvo.Serie, *alvo.Curso, kData, EnResultado::Avancado)
+            .Executar())
         << Mensagens().join('|').toStdString();
     EXPECT_EQ(Vinculos(1), QStringList({"MATRICULADO@1", "AVANÇADO@1", "MATRICULADO@2"}));
     EXPECT_EQ(LinhaAta(1, 1), QStringLiteral("AVANÇADO|04/05/2026|||2º ANO"));
     EXPECT_EQ(Matricula(1), QStringLiteral("2|CURSANDO"));
     EXPECT_EQ(Historico(1, 1), QStringList({QStringLiteral("1º ANO:AVANÇADO"), QStringLiteral("2º ANO:CURSANDO")}));
-    EXPECT_EQ(Movimentacoes(1),
-              QStringList({QStringLiteral("AVANÇADO@1|1|Avançado para o curso FUNDAMENTAL, na série 2º ANO, na turma 2A."),
-                           QStringLiteral("MATRICULADO@1|2|Matrícula realizada na escola ESCOLA A, no curso FUNDAMENTAL, "
-                                          "na série 2º ANO, na turma 2A.")}));
+    EXPECT_EQ(
+        Movimentacoes(1),
+        QStringList({QStringLiteral("AVANÇADO@1|1|Avançado para o curso FUNDAMENTAL, na série 2º ANO, na turma 2A."),
+                     QStringLiteral("MATRICULADO@1|2|Matrícula realizada na escola ESCOLA A, no curso FUNDAMENTAL, "
+                                    "na série 2º ANO, na turma 2A.")}));
     EXPECT_EQ(UltimaLinhaLog(), QStringLiteral("ALTERAÇÃO DA MATRÍCULA NO ALUNO N° 1"));
 }
 
@@ -197,16 +204,18 @@ TEST_F(GeradoresResultado, TransferenciaNaRedeApagaLinhaDaAtaNovaERecebeComoTran
                     .Executar())
         << Mensagens().join('|').toStdString();
     EXPECT_EQ(Vinculos(1), QStringList({"MATRICULADO@1", "TRANSFERIDO@1", "MATRICULADO@3"}));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT FIRST 1 RECEBIDOTRANSFERENCIA FROM TABALUNOSTURMAS ORDER BY CODIGOALUNOTURMA DESC"))
+    EXPECT_EQ(Valor(QStringLiteral(
+                        "SELECT FIRST 1 RECEBIDOTRANSFERENCIA FROM TABALUNOSTURMAS ORDER BY CODIGOALUNOTURMA DESC"))
                   .toString(),
               QStringLiteral("SIM"));
     EXPECT_EQ(LinhaAta(1, 1), QStringLiteral("TRANSFERIDO|04/05/2026|ESCOLA A|ESCOLA B|"));
     EXPECT_TRUE(LinhaAta(1, 3).isEmpty());
     EXPECT_EQ(Matricula(1), QStringLiteral("3|CURSANDO"));
-    EXPECT_EQ(Movimentacoes(1),
-              QStringList({QStringLiteral("TRANSFERIDO@1|1|Transferido para escola ESCOLA B na turma 1B."),
-                           QStringLiteral("MATRICULADO@1|3|Matrícula realizada na escola ESCOLA B, no curso FUNDAMENTAL, "
-                                          "na série 1º ANO, na turma 1B.")}));
+    EXPECT_EQ(
+        Movimentacoes(1),
+        QStringList({QStringLiteral("TRANSFERIDO@1|1|Transferido para escola ESCOLA B na turma 1B."),
+                     QStringLiteral("MATRICULADO@1|3|Matrícula realizada na escola ESCOLA B, no curso FUNDAMENTAL, "
+                                    "na série 1º ANO, na turma 1B.")}));
 }
 
 TEST_F(GeradoresResultado, TurmasComplementaresEAEEEvasaoETransferenciaPorVinculoEscolhido)
@@ -219,7 +228,8 @@ TEST_F(GeradoresResultado, TurmasComplementaresEAEEEvasaoETransferenciaPorVincul
     const Caso casos[] = {
         {"TABALUNOSTURMASCOMP",
          [](TAluno& a) {
-             return TGerarMovimentoCompEvadidoDesistente(a, kData, EnResultado::Desistente, {a.AlunosTurmasComp()->Item(0)})
+             return TGerarMovimentoCompEvadidoDesistente(a, kData, EnResultado::Desistente,
+                                                         {a.AlunosTurmasComp()->Item(0)})
                  .Executar();
          },
          "DESISTENTE"},

@@ -84,6 +84,7 @@ public:
             t.SetMinutoFinal(horas.mid(9, 2));
         }
     }
+
 protected:
     QStringList Itens(QWidget* janela)
     {
@@ -104,7 +105,7 @@ protected:
     }
     std::shared_ptr<TTurmasFixas> m_turmas;
 };
-}  // namespace
+} // namespace
 
 TEST_F(JanelasResultadoFinal, AlunoCursandoNaoVeCursandoAprovadoNemReprovado)
 {
@@ -148,10 +149,17 @@ TEST_F(JanelasResultadoFinal, RecusasDeixamAJanelaAbertaSemNadaGravado)
          "O aluno está matriculado em turma de atividade complementar no mesmo horário da turma selecionada. Infome "
          "outra turma em horário diferente ao que o aluno está matriculado nas demais."},
         // A death date that cannot be read is refused like any other.
-        {"FALECIDO", "MskDataFalecido", QStringLiteral("31/02/2026"), {},
+        {"FALECIDO",
+         "MskDataFalecido",
+         QStringLiteral("31/02/2026"),
+         {},
          "A Data informada é inválida ou foi digitada incorretamente."},
         // A result without a generator writes nothing and does not pass for saved.
-        {"NOA", nullptr, QString(), {}, "Não há geração de resultado final para o resultado 'NOA'. Escolha outro resultado."},
+        {"NOA",
+         nullptr,
+         QString(),
+         {},
+         "Não há geração de resultado final para o resultado 'NOA'. Escolha outro resultado."},
     };
     for (const Caso& caso : casos) {
         auto aluno = Aluno(1);
@@ -178,9 +186,8 @@ TEST_F(JanelasResultadoFinal, GeracaoConfirmadaGravaLogEConfirmaAUnidade)
 {
     Matricular(1);
     TLGResultadosFinais resultados;
-    NaJanela<TUICadastroGeraResultadoFinal>([this](TUICadastroGeraResultadoFinal* janela) {
-        Salvar(janela, "EVADIDO", "MskDataEvasao");
-    });
+    NaJanela<TUICadastroGeraResultadoFinal>(
+        [this](TUICadastroGeraResultadoFinal* janela) { Salvar(janela, "EVADIDO", "MskDataEvasao"); });
     ASSERT_TRUE(resultados.AbrirGeracaoResultadoFinal(1, nullptr)) << Mensagens().join('|').toStdString();
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABALUNO WHERE CODIGOALUNO = 1")).toString(),
               QStringLiteral("EVADIDO"));
@@ -247,8 +254,9 @@ TEST_F(JanelasResultadoFinal, LoteExigeResultadoEAlunoEGeraOsMarcados)
         Escolher(janela, "CboResultadoFinal", QStringLiteral("RETIDO"));
         Dialogos::LimparExibidos();
         Clicar(janela, "BtnSalvar");
-        EXPECT_EQ(Mensagens(),
-                  QStringList(U8("Não é possível gerar o resultado final dos alunos, pois nenhum deles foi selecionado.")));
+        EXPECT_EQ(
+            Mensagens(),
+            QStringList(U8("Não é possível gerar o resultado final dos alunos, pois nenhum deles foi selecionado.")));
         janela->PmSelecionar()->findChild<QAction*>(QStringLiteral("PmiTodos"))->trigger();
         Controle<QTreeWidget>(janela, "LstAlunos")->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
         Clicar(janela, "BtnSalvar");

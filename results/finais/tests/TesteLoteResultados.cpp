@@ -45,9 +45,12 @@ protected:
         }
         return linhas;
     }
-    int Promovidos() { return Valor(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE RESULTADOFINAL = 'PROMOVIDO'")).toInt(); }
+    int Promovidos()
+    {
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE RESULTADOFINAL = 'PROMOVIDO'")).toInt();
+    }
 };
-}  // namespace
+} // namespace
 
 TEST_F(LoteResultados, LinhasDeLogDeVinteCodigosComEAntesDoUltimo)
 {
@@ -61,7 +64,7 @@ TEST_F(LoteResultados, QuarentaECincoAlunosDaoTresLinhasEABarraAndaPorTodasAsLin
 {
     TProgressoTeste progresso;
     Progresso::Definir(&progresso);
-    const auto linhas = Lista(46, {45});  // the last row is unchecked
+    const auto linhas = Lista(46, {45}); // the last row is unchecked
     const int desde = UltimoCodigoLog();
     const auto fim = TLGResultadosFinais::GerarLote(linhas, EnResultado::Promovido);
     ASSERT_EQ(fim.Fim, TLGResultadosFinais::EnFimLote::Concluido) << Mensagens().join('|').toStdString();
@@ -72,8 +75,7 @@ TEST_F(LoteResultados, QuarentaECincoAlunosDaoTresLinhasEABarraAndaPorTodasAsLin
     const QStringList log = LinhasLog(desde);
     ASSERT_EQ(log.size(), 3) << log.join('\n').toStdString();
     EXPECT_TRUE(log[0].startsWith(U8("GERAÇÃO DO RESULTADO FINAL DOS ALUNOS N° 101, 102,")));
-    EXPECT_TRUE(log[1].trimmed().endsWith(QStringLiteral("139 E 140.")))
-        << log[1].toStdString();
+    EXPECT_TRUE(log[1].trimmed().endsWith(QStringLiteral("139 E 140."))) << log[1].toStdString();
     EXPECT_TRUE(log[2].contains(QStringLiteral("141, 142, 143, 144")) && log[2].contains(QStringLiteral("145")));
     EXPECT_EQ(progresso.Maximo, 45);
     EXPECT_EQ(progresso.Passos, 46);
