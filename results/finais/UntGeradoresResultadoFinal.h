@@ -111,50 +111,46 @@ private:
 // The chosen complementary or AEE links (the student's own objects) leave
 // their class evaded, dropped out or transferred: one new link row and one
 // movement record each, in list order.
-class TGerarMovimentoCompEvadidoDesistente {
+template <class TVinculo>
+class TGeradorVinculosEscolhidos {
+protected:
+    TGeradorVinculosEscolhidos(TAluno& aluno, TData data, const QList<TVinculo*>& vinculos)
+        : m_aluno(aluno), m_data(data), m_vinculos(vinculos)
+    {
+    }
+    TAluno& m_aluno;
+    TData m_data;
+    QList<TVinculo*> m_vinculos;
+};
+
+class TGerarMovimentoCompEvadidoDesistente : private TGeradorVinculosEscolhidos<TAlunoTurmaComp> {
 public:
     TGerarMovimentoCompEvadidoDesistente(TAluno& aluno, TData data, EnResultado::Valores resultado,
                                          const QList<TAlunoTurmaComp*>& vinculos);
     bool Executar();
 
 private:
-    TAluno& m_aluno;
-    TData m_data;
     EnResultado::Valores m_resultado;
-    QList<TAlunoTurmaComp*> m_vinculos;
 };
 
-class TGerarMovimentoCompTransferido {
+class TGerarMovimentoCompTransferido : private TGeradorVinculosEscolhidos<TAlunoTurmaComp> {
 public:
     TGerarMovimentoCompTransferido(TAluno& aluno, TData data, const QList<TAlunoTurmaComp*>& vinculos);
     bool Executar();
-
-private:
-    TAluno& m_aluno;
-    TData m_data;
-    QList<TAlunoTurmaComp*> m_vinculos;
 };
 
-class TGerarMovimentoAEEEvadidoDesistente {
+class TGerarMovimentoAEEEvadidoDesistente : private TGeradorVinculosEscolhidos<TAlunoTurmaAEE> {
 public:
     TGerarMovimentoAEEEvadidoDesistente(TAluno& aluno, TData data, EnResultado::Valores resultado,
                                         const QList<TAlunoTurmaAEE*>& vinculos);
     bool Executar();
 
 private:
-    TAluno& m_aluno;
-    TData m_data;
     EnResultado::Valores m_resultado;
-    QList<TAlunoTurmaAEE*> m_vinculos;
 };
 
-class TGerarMovimentoAEETransferido {
+class TGerarMovimentoAEETransferido : private TGeradorVinculosEscolhidos<TAlunoTurmaAEE> {
 public:
     TGerarMovimentoAEETransferido(TAluno& aluno, TData data, const QList<TAlunoTurmaAEE*>& vinculos);
     bool Executar();
-
-private:
-    TAluno& m_aluno;
-    TData m_data;
-    QList<TAlunoTurmaAEE*> m_vinculos;
 };

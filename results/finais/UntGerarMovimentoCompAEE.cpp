@@ -75,7 +75,7 @@ bool GerarAEE(const QString& nome, TAluno& aluno, const QList<TAlunoTurmaAEE*>& 
 TGerarMovimentoCompEvadidoDesistente::TGerarMovimentoCompEvadidoDesistente(TAluno& aluno, TData data,
                                                                            EnResultado::Valores resultado,
                                                                            const QList<TAlunoTurmaComp*>& vinculos)
-    : m_aluno(aluno), m_data(data), m_resultado(resultado), m_vinculos(vinculos)
+    : TGeradorVinculosEscolhidos(aluno, data, vinculos), m_resultado(resultado)
 {
 }
 
@@ -87,7 +87,7 @@ bool TGerarMovimentoCompEvadidoDesistente::Executar()
 
 TGerarMovimentoCompTransferido::TGerarMovimentoCompTransferido(TAluno& aluno, TData data,
                                                                const QList<TAlunoTurmaComp*>& vinculos)
-    : m_aluno(aluno), m_data(data), m_vinculos(vinculos)
+    : TGeradorVinculosEscolhidos(aluno, data, vinculos)
 {
 }
 
@@ -100,7 +100,7 @@ bool TGerarMovimentoCompTransferido::Executar()
 TGerarMovimentoAEEEvadidoDesistente::TGerarMovimentoAEEEvadidoDesistente(TAluno& aluno, TData data,
                                                                          EnResultado::Valores resultado,
                                                                          const QList<TAlunoTurmaAEE*>& vinculos)
-    : m_aluno(aluno), m_data(data), m_resultado(resultado), m_vinculos(vinculos)
+    : TGeradorVinculosEscolhidos(aluno, data, vinculos), m_resultado(resultado)
 {
 }
 
@@ -112,7 +112,7 @@ bool TGerarMovimentoAEEEvadidoDesistente::Executar()
 
 TGerarMovimentoAEETransferido::TGerarMovimentoAEETransferido(TAluno& aluno, TData data,
                                                              const QList<TAlunoTurmaAEE*>& vinculos)
-    : m_aluno(aluno), m_data(data), m_vinculos(vinculos)
+    : TGeradorVinculosEscolhidos(aluno, data, vinculos)
 {
 }
 
