@@ -35,6 +35,8 @@ void TesteResultadoFinal::SetUp()
           "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (4, 1, 3, 'C1')",
           "INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOTURMA, CODIGOESCOLA, NOME, HORAINICIAL, MINUTOINICIAL, "
           "HORAFINAL, MINUTOFINAL) VALUES (1, 1, 'CORAL', '14', '00', '15', '00')",
+          "INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOTURMA, CODIGOESCOLA, NOME, HORAINICIAL, MINUTOINICIAL, "
+          "HORAFINAL, MINUTOFINAL) VALUES (2, 1, 'DANÇA', '16', '00', '17', '00')",
           "INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, NOME) VALUES (1, 1, 'SALA AEE')"})
         Executar(QString::fromUtf8(sql));
     for (int serie = 1; serie <= 3; ++serie) {
@@ -86,11 +88,11 @@ void TesteResultadoFinal::Matricular(qint64 codigo, int turma)
              {{QStringLiteral("A"), codigo}, {QStringLiteral("T"), turma}});
 }
 
-void TesteResultadoFinal::MatricularComp(qint64 codigo, const QString& movimento)
+void TesteResultadoFinal::MatricularComp(qint64 codigo, const QString& movimento, int turma)
 {
     Executar(QStringLiteral("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, ORDEM, MOVIMENTO, "
-                            "DATAMOVIMENTO, DATAMATRICULA) VALUES (:A, 1, 1, :M, '2026-02-03', '2026-02-03')"),
-             {{QStringLiteral("A"), codigo}, {QStringLiteral("M"), movimento}});
+                            "DATAMOVIMENTO, DATAMATRICULA) VALUES (:A, :T, 1, :M, '2026-02-03', '2026-02-03')"),
+             {{QStringLiteral("A"), codigo}, {QStringLiteral("T"), turma}, {QStringLiteral("M"), movimento}});
 }
 
 void TesteResultadoFinal::MatricularAEE(qint64 codigo, const QString& movimento)

@@ -4,8 +4,8 @@
 // series with one NORMAL period and one discipline; schools 1 "ESCOLA A" and
 // 2 "ESCOLA B"; regular classes 1 "1A" (school 1, series 1, 07:00-11:00),
 // 2 "2A" (school 1, series 2, 13:00-17:00), 3 "1B" (school 2, series 1),
-// 4 "C1" (school 1, series 3); complementary class 1 "CORAL" and AEE class 1
-// "SALA AEE" of school 1.
+// 4 "C1" (school 1, series 3); complementary classes 1 "CORAL" (14:00-15:00)
+// and 2 "DANÇA" (16:00-17:00) and AEE class 1 "SALA AEE" of school 1.
 #include "SuporteAcesso.h"
 
 #include "ClsAluno.h"
@@ -20,7 +20,7 @@ protected:
     // Student `codigo` enrolled in the regular class (CURSANDO, EM ABERTO), its
     // link dated 2026-02-02; class 0 makes a student without any link.
     void Matricular(qint64 codigo, int turma = 1);
-    void MatricularComp(qint64 codigo, const QString& movimento = QStringLiteral("MATRICULADO"));
+    void MatricularComp(qint64 codigo, const QString& movimento = QStringLiteral("MATRICULADO"), int turma = 1);
     void MatricularAEE(qint64 codigo, const QString& movimento = QStringLiteral("MATRICULADO"));
     // The student loaded as the windows load it.
     std::unique_ptr<TAluno> Aluno(qint64 codigo);

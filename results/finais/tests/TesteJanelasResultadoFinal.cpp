@@ -213,16 +213,30 @@ TEST_F(JanelasResultadoFinal, GeradorQueFalhaNaoFechaNemRegistraENadaSeConfirma)
     EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABALUNOSTURMAS")), 1);
 }
 
-TEST_F(JanelasResultadoFinal, TurmasComplementaresFalecidoMarcaAsMatriculadasEDesabilitaALista)
+TEST_F(JanelasResultadoFinal, TurmasComplementaresSoAsMatriculadasSeMarcamEFalecidoMarcaTodasEDesabilitaALista)
 {
     Matricular(1);
     MatricularComp(1);
+    MatricularComp(1, QStringLiteral("TRANSFERIDO"), 2);
     auto aluno = Aluno(1);
     TUICadastroGeraResultadoFinalComp janela(*aluno);
     auto* lista = Controle<QTreeWidget>(&janela, "LstTurmas");
-    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    const auto linha = [&](const char* turma) {
+        return lista->findItems(QString::fromUtf8(turma), Qt::MatchExactly, 3).value(0);
+    };
+    ASSERT_TRUE(linha("CORAL") && linha("DANÇA"));
+    // A class the student has left is grey and cannot stay checked.
+    EXPECT_EQ(linha("DANÇA")->foreground(3).color(), QColor(Qt::gray));
+    linha("DANÇA")->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(linha("DANÇA")->checkState(0), Qt::Unchecked);
+    janela.PmSelecionar()->findChild<QAction*>(QStringLiteral("PmiInverter"))->trigger();
+    EXPECT_EQ(linha("CORAL")->checkState(0), Qt::Checked);
+    EXPECT_EQ(linha("DANÇA")->checkState(0), Qt::Unchecked);
+    janela.PmSelecionar()->findChild<QAction*>(QStringLiteral("PmiNenhum"))->trigger();
     Escolher(&janela, "CboResultadoFinal", QStringLiteral("FALECIDO"));
-    EXPECT_EQ(lista->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(linha("CORAL")->checkState(0), Qt::Checked);
+    EXPECT_EQ(linha("DANÇA")->checkState(0), Qt::Unchecked);
     EXPECT_FALSE(lista->isEnabled());
     Escolher(&janela, "CboResultadoFinal", QStringLiteral("EVADIDO"));
     EXPECT_TRUE(lista->isEnabled());
