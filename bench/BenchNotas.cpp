@@ -4,26 +4,33 @@
 // CalcularResultadosAluno (the two grids read from the database, the engine,
 // 12 averages and the final values saved), all in one unit of work committed
 // at the end, as the batch windows do. Reports the total time per run and the
-// statements the grade logic sent.
+// statements the grade logic sent, beside isql-fb reading the same grades.
+// VELKOR_BENCH_SERVIDOR=1 runs it through a Firebird server on this machine.
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsEsquema.h"
 #include "ClsTransacaoLogica.h"
+#include "MedidaIsql.h"
+#include "ServidorFirebird.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGNotasAlunos.h"
 #include "UntLGSeries.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 constexpr int kAlunos = 1000;
 constexpr int kTurmas = 30;
 constexpr int kDisciplinas = 12;
 int g_serie = 0;
+QString g_copiaIsql;
 std::vector<std::pair<int, std::vector<qint64>>> g_turmas;
 
 QVariant Executar(const QString& sql)
@@ -49,7 +56,17 @@ void Preparar()
     static QTemporaryDir pasta;
     const QString arquivo = pasta.path() + "/notas.fdb";
     Esquema::CriarBanco(arquivo, CaminhoEsquema());
-    TDatabaseAccess::Create()->Conectar(arquivo, "SYSDBA", "WIN1252", "");
+    ServidorFirebird::SemEscritaForcada(arquivo);
+    static TServidorFirebird servidor;
+    const bool noServidor = qgetenv("VELKOR_BENCH_SERVIDOR") == "1" && ServidorFirebird::Disponivel() &&
+                            servidor.Iniciar(arquivo);
+    std::printf("através do %s\n", noServidor ? "servidor Firebird" : "motor embutido");
+    if (noServidor)
+        TDatabaseAccess::Create()->Conectar("localhost:" + arquivo, "SYSDBA", "WIN1252",
+                                            ServidorFirebird::SenhaSysdba());
+    else
+        TDatabaseAccess::Create()->Conectar(arquivo, "SYSDBA", "WIN1252", "");
+    g_copiaIsql = noServidor ? "localhost:" + arquivo : pasta.path() + "/notas_isql.fdb";
     TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
     // The classes' discipline and lessons tables, where this build has not
     // got them yet.
@@ -117,6 +134,9 @@ void Preparar()
              "D.CODIGODISCIPLINA * 13 + P.CODIGOORDEM * 29, 101) / 10.0 AS NUMERIC(9, 3)) AS VARCHAR(20)), "
              "MOD(A.CODIGOALUNO + D.CODIGODISCIPLINA, 4) FROM TABALUNO A CROSS JOIN TABPERIODOSLETIVOS P CROSS JOIN "
              "TABDISCIPLINA D");
+    // isql-fb reads its own copy when the embedded engine holds the file.
+    if (!g_copiaIsql.startsWith("localhost:"))
+        QFile::copy(arquivo, g_copiaIsql);
 }
 
 void BM_RecalcularResultadosEscola(benchmark::State& estado)
@@ -169,8 +189,24 @@ void BM_GradesDaEscola(benchmark::State& estado)
         }
     }
 }
+// The same grades (the school's 48,000) read by isql-fb, with the names of
+// the students and disciplines, the yardstick of the run above.
+void BM_NotasDaEscolaIsql(benchmark::State& estado)
+{
+    // Through the server isql-fb logs in as the environment says.
+    if (g_copiaIsql.startsWith("localhost:")) {
+        qputenv("ISC_USER", "SYSDBA");
+        qputenv("ISC_PASSWORD", ServidorFirebird::SenhaSysdba().toUtf8());
+    }
+    MedidaIsql::Medir(estado, g_copiaIsql,
+                      "SELECT N.CODIGOALUNO, A.NOME, N.CODIGODISCIPLINA, D.NOME, N.CODIGOPERIODOLETIVO, N.NOTA, N.FALTA "
+                      "FROM TABNOTA N JOIN TABALUNO A ON A.CODIGOALUNO = N.CODIGOALUNO JOIN TABDISCIPLINA D ON "
+                      "D.CODIGODISCIPLINA = N.CODIGODISCIPLINA;\n",
+                      1);
+}
 }  // namespace
 
+BENCHMARK(BM_NotasDaEscolaIsql)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RecalcularResultadosEscola)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GradesDaEscola)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(2)->Arg(3);
 

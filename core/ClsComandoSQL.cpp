@@ -563,6 +563,21 @@ void TComandoSQL::Preparar()
     m_prep = std::move(prep);
 }
 
+QString TComandoSQL::Plano()
+{
+    Preparar();
+    QString plano;
+    try {
+        Fb::Chamar([&](ThrowStatusWrapper* st) {
+            const char* texto = m_prep->Comando->getPlan(st, false);
+            plano = texto ? Win1252::Decodificar(QByteArray(texto)) : QString();
+        });
+    } catch (const EErroBanco& e) {
+        Falha(e);
+    }
+    return plano.trimmed();
+}
+
 void TComandoSQL::Rodar(ITransaction* transacao)
 {
     TPreparado& p = *m_prep;

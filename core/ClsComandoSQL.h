@@ -65,6 +65,9 @@ public:
     // Frees the prepared statement on the server (fetched values stay).
     void Liberar();
     bool Preparado() const { return m_prep != nullptr; }
+    // The engine's plan of the statement (prepared here when it is not yet),
+    // for checking which indexes a query uses.
+    QString Plano();
 
     bool Eof() const { return m_eof; }
     void Proximo();

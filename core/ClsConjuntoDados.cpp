@@ -1,12 +1,25 @@
 #include "ClsConjuntoDados.h"
 
 #include "ClsBancoDados.h"
+#include "ClsLinhaCompacta.h"
 #include "ClsTexto.h"
 #include "UntExcecoes.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+
+#include <ibase.h>
+
+namespace {
+// A blob read with its row was gone: the engine answers with the invalid-id
+// code, or (a version freed under a cursor) with its "BLOB not found" check.
+bool TextoLiberado(const EErroBanco& erro)
+{
+    return erro.PossuiCodigo(isc_bad_segstr_id) ||
+           erro.MensagemOriginal().contains(QLatin1String("BLOB not found"), Qt::CaseInsensitive);
+}
+}  // namespace
 
 TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai) : QAbstractTableModel(pai), m_comando(banco)
 {
@@ -44,32 +57,39 @@ void TConjuntoDados::Abrir()
     ++m_geracao;
     // A SELECT reads in the write transaction exactly when one is open.
     m_lidoNaUnidade = m_leNaUnidade && m_comando.Banco() && m_comando.Banco()->EmEscrita();
-    // The rows held stay until the new result is there: a query that fails
-    // (a lost connection among others) leaves them as they were, with
-    // nothing more to fetch.
-    try {
-        m_comando.Executar();
-    } catch (...) {
-        m_ativo = false;
-        throw;
+    // The rows held stay until the new result's first packet is read: a
+    // query that fails to run or to give its first rows (a lost connection
+    // among others) leaves them as they were, with nothing more to fetch.
+    QVector<QByteArray> primeiras;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            m_comando.Executar();
+            // Executar left the first row ready: the packet starts with it.
+            LerPacote(primeiras);
+            break;
+        } catch (const EErroBanco& e) {
+            // A text read with its row was freed by another workstation's
+            // commit between the row's fetch and the text's read (the grids
+            // read committed work without holding a snapshot); that commit
+            // changed the result anyway, so it is read again.
+            primeiras.clear();
+            if (tentativa < kTentativasTextoLiberado && TextoLiberado(e))
+                continue;
+            m_ativo = false;
+            throw;
+        } catch (...) {
+            m_ativo = false;
+            throw;
+        }
     }
     IniciarMudanca();
-    m_linhas.clear();
+    m_linhas = std::move(primeiras);
     m_campos = m_comando.NomesCampos();
     m_tipos.clear();
     for (int i = 0; i < m_campos.size(); ++i)
         m_tipos.append(m_comando.TipoCampo(i));
-    m_atual = -1;
     m_ativo = true;
-    try {
-        // Executar left the first row ready: the packet starts with it.
-        BuscarPacote();
-    } catch (...) {
-        TerminarMudanca();
-        throw;
-    }
-    if (!m_linhas.isEmpty())
-        m_atual = 0;
+    m_atual = m_linhas.isEmpty() ? -1 : 0;
     TerminarMudanca();
     emit RegistroAtualMudou(m_atual);
 }
@@ -92,10 +112,10 @@ void TConjuntoDados::Encerrar()
     m_lidoNaUnidade = false;
 }
 
-void TConjuntoDados::BuscarPacote()
+void TConjuntoDados::LerPacote(QVector<QByteArray>& linhas)
 {
     for (int i = 0; i < kPacoteLinhas && !m_comando.Eof(); ++i) {
-        m_linhas.append(m_comando.Linha());
+        linhas.append(LinhaCompacta::Compactar(m_comando.Linha()));
         m_comando.Proximo();
     }
 }
@@ -124,7 +144,7 @@ QVariant TConjuntoDados::Valor(int linha, int coluna) const
 {
     if (linha < 0 || linha >= m_linhas.size())
         return QVariant();
-    return m_linhas[linha].value(coluna);
+    return LinhaCompacta::Valor(m_linhas[linha], coluna);
 }
 
 QVariant TConjuntoDados::Valor(int linha, const QString& campo) const
@@ -159,7 +179,7 @@ int TConjuntoDados::Localizar(int coluna, const QVariant& valor, int limite)
             if (i >= m_linhas.size())
                 return -1;
         }
-        if (m_linhas[i].value(coluna) == valor)
+        if (LinhaCompacta::Valor(m_linhas[i], coluna) == valor)
             return i;
     }
 }
@@ -253,7 +273,7 @@ void TConjuntoDados::fetchMore(const QModelIndex& pai)
 void TConjuntoDados::BuscarMais()
 {
     const quint64 geracao = m_geracao;
-    QVector<QVector<QVariant>> novas;
+    QVector<QByteArray> novas;
     const auto acrescentar = [&] {
         // Re-run meanwhile (a handler run from the failure refreshed it):
         // these rows belong to the old result.
@@ -268,10 +288,7 @@ void TConjuntoDados::BuscarMais()
             endInsertRows();
     };
     try {
-        for (int i = 0; i < kPacoteLinhas && !m_comando.Eof(); ++i) {
-            novas.append(m_comando.Linha());
-            m_comando.Proximo();
-        }
+        LerPacote(novas);
     } catch (...) {
         // The rows read before the failure are kept.
         acrescentar();

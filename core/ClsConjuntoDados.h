@@ -13,6 +13,9 @@ class TConjuntoDados : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kPacoteLinhas = 50;
+    // Runs of a query whose text values another workstation's commit freed
+    // before they were read (see Abrir).
+    static constexpr int kTentativasTextoLiberado = 3;
 
     explicit TConjuntoDados(TBancoDados* banco, QObject* pai = nullptr);
     ~TConjuntoDados() override;
@@ -87,7 +90,8 @@ signals:
     void RegistroAtualMudou(int linha);
 
 private:
-    void BuscarPacote();
+    // Reads up to a packet of rows from the statement's current row on.
+    void LerPacote(QVector<QByteArray>& linhas);
     void BuscarMais();
     // Structural changes are announced only while controls are enabled; a
     // disabled period is announced as one reset when it ends.
@@ -98,7 +102,9 @@ private:
     // The fields of the rows held (the statement forgets them when its text changes).
     QStringList m_campos;
     QList<int> m_tipos;
-    QVector<QVector<QVariant>> m_linhas;
+    // Each row one block of bytes (ClsLinhaCompacta): a grid holds about the
+    // text it shows, not a QVariant per cell.
+    QVector<QByteArray> m_linhas;
     QString m_campoChave;
     int m_atual = -1;
     int m_controlesDesabilitados = 0;

@@ -19,7 +19,9 @@ fi
 
 # configurar <folder> <cmake options...>: configures the folder with Ninja
 # unless it is configured already with these options and no CMakeLists.txt or
-# .cmake file changed since. Ninja itself configures again when one changes
+# .cmake file changed since this function last configured it (its mark:
+# CMake leaves CMakeCache.txt's time alone when nothing in it changes, so a
+# file edited once would otherwise look newer at every run). Ninja itself configures again when one changes
 # while it builds, so an unchanged tree builds with no step at all.
 configurar() {
   local pasta=$1
@@ -29,7 +31,7 @@ configurar() {
   if [ -f "$pasta/build.ninja" ] && [ -f "$pasta/CMakeCache.txt" ] && [ -f "$marca" ] \
       && [ "$(cat "$marca")" = "${opcoes[*]}" ] \
       && [ -z "$(find . \( -path ./.git -o -path './build*' \) -prune -o \
-                 \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$pasta/CMakeCache.txt" -print -quit)" ]; then
+                 \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$marca" -print -quit)" ]; then
     return 0
   fi
   cmake -S . -B "$pasta" -G Ninja "${opcoes[@]}"

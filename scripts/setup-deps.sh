@@ -16,11 +16,14 @@ PACKAGES=(
   qt6-translations-l10n
 )
 
+# One dpkg-query for all of them: run.sh calls this before every start.
 missing=()
+declare -A instalado=()
+while read -r nome estado; do
+  [ "$estado" = "install ok installed" ] && instalado["${nome%%:*}"]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  [ -n "${instalado[$p]:-}" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

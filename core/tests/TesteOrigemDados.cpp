@@ -5,6 +5,8 @@
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 
+#include <thread>
+
 namespace {
 void GravarAcaoConfirmada(const QString& texto)
 {
@@ -242,4 +244,71 @@ TEST_F(OrigemDados, ListenerGenerico)
         ASSERT_TRUE(BancoTeste::EsperarAte([&] { return emThread.load() == 1; }));
     }
     EXPECT_EQ(TDatabaseAccess::Instancia()->QuantidadeOuvintes(), 0);
+}
+
+// Commits made while the grid refreshes, from another workstation running
+// flat out and from one timed to land as each refresh ends (after its query
+// ran): every one of them reaches the grid without a later commit to carry it.
+TEST_F(OrigemDados, RajadaDeGravacoesDuranteAtualizacoesNaoPerdeNenhuma)
+{
+    TDataAccess da;
+    ASSERT_NE(da.CriaOrigemDados(0, "ACOES", "", "", "SELECT COUNT(*) AS QUANTIDADE FROM TABACOES"), nullptr);
+    TConjuntoDados* dados = da.OrigemDados(0)->ClientDataSet();
+    const int inicial = dados->Valor(0, 0).toInt();
+
+    constexpr int kNoFimDaAtualizacao = 25;
+    constexpr int kDaOutraEstacao = 150;
+    TBancoDados vizinha;
+    vizinha.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+    int noFim = 0;
+    QObject::connect(dados, &QAbstractItemModel::modelReset, [&] {
+        if (noFim >= kNoFimDaAtualizacao)
+            return;
+        ++noFim;
+        vizinha.ExecutarImediato("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'no fim da atualização')");
+        vizinha.Confirmar();
+    });
+    std::thread outra([&] {
+        TBancoDados banco;
+        banco.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+        for (int i = 0; i < kDaOutraEstacao; ++i) {
+            banco.ExecutarImediato("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, 'rajada')");
+            banco.Confirmar();
+        }
+    });
+    const int total = inicial + kDaOutraEstacao + kNoFimDaAtualizacao;
+    const bool chegou = BancoTeste::EsperarAte([&] { return dados->Valor(0, 0).toInt() == total; }, 20000);
+    outra.join();
+    EXPECT_TRUE(chegou) << "the grid shows " << dados->Valor(0, 0).toInt() << " of " << total;
+    EXPECT_EQ(noFim, kNoFimDaAtualizacao);
+}
+
+// A refresh whose query runs but fails on its first rows keeps the rows the
+// grid had, says why, and fetches nothing more until the next good refresh.
+TEST_F(OrigemDados, AtualizacaoQueFalhaNasPrimeirasLinhasMantemAsLinhas)
+{
+    for (int i = 0; i < 4; ++i)
+        GravarAcaoConfirmada(QStringLiteral("ação %1").arg(i));
+    TDataAccess da;
+    // The whole table's fourth row divides by zero; the first two do not.
+    ASSERT_NE(da.CriaOrigemDados(0, "ACOES", "CODIGOACAO",
+                                 "CODIGOACAO <= (SELECT MIN(CODIGOACAO) + 1 FROM TABACOES)",
+                                 "SELECT CODIGOACAO, 10 / (4 - (SELECT COUNT(*) FROM TABACOES X WHERE X.CODIGOACAO "
+                                 "<= A.CODIGOACAO)) AS PARTE FROM TABACOES A"),
+              nullptr);
+    TOrigemDados* origem = da.OrigemDados(0);
+    TConjuntoDados* dados = origem->ClientDataSet();
+    ASSERT_EQ(dados->rowCount(), 2);
+    const QVariant primeira = dados->Valor(0, 0);
+    dados->SetRegistroAtual(1);
+
+    // Without the condition the query opens and its first packet fails (an
+    // event's refresh, that has nobody to report to).
+    origem->DefinirCondicao(QString());
+    origem->Notifica(QStringLiteral("ACOES"));
+    EXPECT_FALSE(origem->UltimoErro().isEmpty());
+    EXPECT_EQ(dados->rowCount(), 2) << "the rows shown before stay";
+    EXPECT_EQ(dados->Valor(0, 0), primeira);
+    EXPECT_EQ(dados->QuantidadeCampos(), 2);
+    EXPECT_FALSE(dados->canFetchMore(QModelIndex()));
 }

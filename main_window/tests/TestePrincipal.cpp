@@ -166,6 +166,7 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActTurmas", // the regular class finder, until the class query window exists
         "ActHistoricos",
         "ActTransferencias",
+        "ActAtas",
     };
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {

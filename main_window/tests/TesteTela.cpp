@@ -181,7 +181,7 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUICadastroEntradas", "TUICadastroSaidas", "TUILocalizarEscolas", "TUIConsultaRefeicoes",
           "TUICadastroRefeicoes", "TUIConsultaAcoes", "TUILocalizar", "TUIGerenciadorFiltros", "TUIConfiguracoes",
           "TUIGerenciamentoContas", "TUICadastroContasUsuario", "TUICadastroCargos", "TUICadastroTiposEventos",
-          "TUILocalizarAlunos", "TUIConsultaTurmas", "TUICadastroTurmas", "TUICadastroTurmasAEE",
+          "TUILocalizarAlunos", "TUIConsultaTurmas", "TUIConsultaAtas", "TUICadastroTurmas", "TUICadastroTurmasAEE",
           "TUICadastroTurmasComplementares", "TUICadastroEmprestimos",
           "TUICadastroEntradaItens", "TUILocalizarProdutos", "TUIRelatorioMovimentacaoEstoque", "TUICalculoMerenda",
           "TUIGerenciadorColunas",

@@ -79,6 +79,7 @@ TLGAtas::TLGAtas() : m_dados(std::make_unique<TDataAccess>())
 TLGAtas::~TLGAtas()
 {
     LiberarDependencias();
+    FecharJanelaAoLiberar();
 }
 
 void TLGAtas::CriarDependencias()

@@ -1,6 +1,7 @@
 #include "UntModulosAtas.h"
 
 #include "ClsRegistroLogicas.h"
+#include "ClsRegistroModulos.h"
 #include "UntColunasAtas.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
@@ -10,7 +11,9 @@
 void RegistrarModulosAtas()
 {
     RegistroConsultas::Registrar(DeclaracaoConsultaAtas());
+    RegistroModulos::Registrar(EnModulos::ModuloAtas, std::make_unique<THospedeLogica<TLGAtas>>());
     TLGAtas::RegistrarLogica(EnModulos::ModuloAtas);
+    InstalarJanelasAtas();
     // The student's row in the minutes, which an enrolment after a transfer
     // removes, and the minutes a class deletion takes along.
     TLGAlunos::SetAtas(std::make_shared<TServicosAtasAlunos>());

@@ -5,3 +5,5 @@ void RegistrarModulosAtas();
 // Installs the minutes services in the class logic (apart, since the class
 // and student interfaces cannot share a unit).
 void InstalarServicosAtasTurmas();
+// Installs the module's windows in the minutes logic (UntLGAtasJanelas.cpp).
+void InstalarJanelasAtas();

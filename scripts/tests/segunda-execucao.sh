@@ -54,6 +54,7 @@ echo 'int main(void) { return 0; }' > "$TEMP/projeto/programa.c"
   sleep 1
   touch CMakeLists.txt
   configurou -DOPCAO=2 || falha "a changed CMakeLists.txt did not configure"
+  ! configurou -DOPCAO=2 || falha "configured again at every run after a CMakeLists.txt changed once"
   if command -v ccache > /dev/null; then
     grep -q '^CMAKE_C_COMPILER_LAUNCHER:.*=ccache$' build/CMakeCache.txt || falha "the compiler cache is not the build's launcher"
   fi

@@ -68,8 +68,16 @@ bool TLGNotasAlunos::Existe(const QString& sql, const TParametros& parametros)
     return !Consultar(sql, parametros).Vazio();
 }
 
+void TLGNotasAlunos::DescartarLidosComTurma()
+{
+    // A write other than a calculation's own may change any student's rows.
+    if (m_alunosTurma && !m_gravandoCalculo)
+        m_alunosTurma->Descartado = true;
+}
+
 void TLGNotasAlunos::Executar(const QString& sql, const TParametros& parametros)
 {
+    DescartarLidosComTurma();
     TComandoSQL& comando = Comando(sql);
     comando.SetParametros(parametros);
     ++m_comandos;
@@ -79,6 +87,7 @@ void TLGNotasAlunos::Executar(const QString& sql, const TParametros& parametros)
 
 void TLGNotasAlunos::ExecutarProcedimento(const QString& nome, const TParametros& parametros)
 {
+    DescartarLidosComTurma();
     auto& procedimento = m_procedimentos[nome];
     if (!procedimento)
         procedimento = m_dados->NovoProcedimento(nome);

@@ -246,6 +246,13 @@ private:
                      int codigoConceito, int codigoConceitoParcial);
     bool ApagarMedia(qint64 codigoAluno, int codigoDisciplina);
     void GravarResultadosFinais(const TAluno& aluno);
+    // A calculation's averages and final values saved, and then set on the
+    // student: in one statement (false when it failed, nothing shown), or one
+    // statement per part (false after showing why).
+    bool GravarCalculoNumComando(TAluno& aluno, const TParametrosCalculo& calculo, EnResultado::Valores armazenado,
+                                 const TSerie& serie);
+    bool GravarCalculoPorPartes(TAluno& aluno, const TParametrosCalculo& calculo, EnResultado::Valores armazenado,
+                                const TSerie& serie, const QString& entidade);
     QList<int> Inteiros(const QString& sql, const TParametros& parametros);
     QStringList Textos(const QString& sql, const TParametros& parametros);
     // The class's discipline codes in discipline order.
@@ -266,6 +273,13 @@ private:
     // periods and the lessons given.
     struct TDadosTurma;
     std::unique_ptr<TDadosTurma> m_dadosTurma;
+    // In a batch over a class, its students' averages and grades read for
+    // the whole class at once; true when the student's rows are there.
+    struct TAlunosTurma;
+    std::unique_ptr<TAlunosTurma> m_alunosTurma;
+    bool AlunoLidoComTurma(qint64 codigoAluno, int codigoTurma);
+    void DescartarLidosComTurma();
+    bool m_gravandoCalculo = false;  // the calculation's own writes (they keep what the class read holds)
     int m_turmaCarregada = 0;  // the class whose year settings PeriodoAno holds
     int m_lotes = 0;           // live TTurmaFixa scopes
 };

@@ -68,51 +68,122 @@ TLGNotasAlunos::TTurmaFixa::TTurmaFixa(TLGNotasAlunos& logica, int codigoTurma) 
 
 TLGNotasAlunos::TTurmaFixa::~TTurmaFixa()
 {
-    if (--m_logica.m_lotes == 0)
+    if (--m_logica.m_lotes == 0) {
         m_logica.m_dadosTurma.reset();
+        m_logica.m_alunosTurma.reset();
+    }
+}
+
+bool TLGNotasAlunos::AlunoLidoComTurma(qint64 codigoAluno, int codigoTurma)
+{
+    // Only a batch (a scope around the calculation's own) reads the class.
+    if (m_lotes < 2)
+        return false;
+    if (!m_alunosTurma || m_alunosTurma->Turma != codigoTurma) {
+        auto dados = std::make_unique<TAlunosTurma>();
+        dados->Turma = codigoTurma;
+        const TParametros turma = {{QStringLiteral("TURMA"), codigoTurma}};
+        for (TLinha& l : Consultar(QStringLiteral(
+                                       "SELECT A.CODIGOALUNO, D.CODIGODISCIPLINA, D.NOME, D.VALIDANOTAS, S.AVALIACAO, "
+                                       "D.CODIGOAREADISCIPLINA, M.CODIGOALUNO, M.MEDIAPARCIAL, M.MEDIAAPOSREC, M.MEDIA, "
+                                       "M.CODIGOCONCEITOPARCIAL, CP.CONCEITO, M.CODIGOCONCEITO, CF.CONCEITO, "
+                                       "M.RESULTADOFINAL, M.FALTA, M.CARGAHORARIA "
+                                       "FROM TABALUNO A JOIN TABTURMA_DISCIPLINA_PROFESSOR TD ON TD.CODIGOTURMA = :TURMA "
+                                       "JOIN TABDISCIPLINA D ON D.CODIGODISCIPLINA = TD.CODIGODISCIPLINA "
+                                       "JOIN TABSERIE S ON S.CODIGOSERIE = D.CODIGOSERIE "
+                                       "LEFT JOIN TABMEDIA M ON M.CODIGOALUNO = A.CODIGOALUNO AND "
+                                       "M.CODIGODISCIPLINA = D.CODIGODISCIPLINA "
+                                       "LEFT JOIN TABCONCEITO CP ON CP.CODIGOCONCEITO = M.CODIGOCONCEITOPARCIAL "
+                                       "LEFT JOIN TABCONCEITO CF ON CF.CODIGOCONCEITO = M.CODIGOCONCEITO "
+                                       "WHERE A.CODIGOTURMA = :TURMA ORDER BY A.CODIGOALUNO, D.ORDEM, D.CODIGODISCIPLINA"),
+                                   turma)
+                            .Linhas) {
+            const qint64 aluno = l.takeFirst().toLongLong();
+            dados->Alunos.insert(aluno);
+            dados->Disciplinas[aluno].push_back(std::move(l));
+        }
+        // The class's students lead (outer join: the order is the one
+        // written), each with its grades by the key's first segment; led by
+        // the grades, the engine would read every grade of the network.
+        for (TLinha& l : Consultar(QStringLiteral("SELECT N.CODIGOALUNO, N.CODIGODISCIPLINA, N.CODIGOPERIODOLETIVO, "
+                                                  "N.NOTA, N.CODIGOCONCEITO, C.CONCEITO, N.FALTA FROM TABALUNO A "
+                                                  "LEFT JOIN TABNOTA N ON N.CODIGOALUNO = A.CODIGOALUNO LEFT JOIN "
+                                                  "TABCONCEITO C ON C.CODIGOCONCEITO = N.CODIGOCONCEITO WHERE "
+                                                  "A.CODIGOTURMA = :TURMA"),
+                                   turma)
+                            .Linhas) {
+            if (l.value(0).isNull())
+                continue;  // a student without grades
+            const qint64 aluno = l.takeFirst().toLongLong();
+            dados->Notas[aluno].push_back(std::move(l));
+        }
+        m_alunosTurma = std::move(dados);
+    }
+    return !m_alunosTurma->Descartado && m_alunosTurma->Alunos.count(codigoAluno) > 0;
 }
 
 TGradeDisciplinas TLGNotasAlunos::LerGradeDisciplinas(qint64 codigoAluno, int codigoTurma)
 {
     PrepararTurma(codigoTurma);
+    const bool daTurma = AlunoLidoComTurma(codigoAluno, codigoTurma);
     // The class's disciplines (one link row each) with the student's average
     // row and, for a discipline without one, the absences of all its periods
     // and the lessons given to the class.
-    const auto resultado = Consultar(
-        QStringLiteral(
-            "SELECT D.CODIGODISCIPLINA, D.NOME, D.VALIDANOTAS, S.AVALIACAO, D.CODIGOAREADISCIPLINA, "
-            "M.CODIGOALUNO, M.MEDIAPARCIAL, M.MEDIAAPOSREC, M.MEDIA, M.CODIGOCONCEITOPARCIAL, CP.CONCEITO, "
-            "M.CODIGOCONCEITO, CF.CONCEITO, M.RESULTADOFINAL, M.FALTA, M.CARGAHORARIA "
-            "FROM TABTURMA_DISCIPLINA_PROFESSOR TD JOIN TABDISCIPLINA D ON D.CODIGODISCIPLINA = TD.CODIGODISCIPLINA "
-            "JOIN TABSERIE S ON S.CODIGOSERIE = D.CODIGOSERIE "
-            "LEFT JOIN TABMEDIA M ON M.CODIGOALUNO = :ALUNO AND M.CODIGODISCIPLINA = D.CODIGODISCIPLINA "
-            "LEFT JOIN TABCONCEITO CP ON CP.CODIGOCONCEITO = M.CODIGOCONCEITOPARCIAL "
-            "LEFT JOIN TABCONCEITO CF ON CF.CODIGOCONCEITO = M.CODIGOCONCEITO "
-            "WHERE TD.CODIGOTURMA = :TURMA ORDER BY D.ORDEM, D.CODIGODISCIPLINA"),
-        {{QStringLiteral("ALUNO"), codigoAluno}, {QStringLiteral("TURMA"), codigoTurma}});
+    TResultadoConsulta lida;
+    if (!daTurma)
+        lida = Consultar(
+            QStringLiteral(
+                "SELECT D.CODIGODISCIPLINA, D.NOME, D.VALIDANOTAS, S.AVALIACAO, D.CODIGOAREADISCIPLINA, "
+                "M.CODIGOALUNO, M.MEDIAPARCIAL, M.MEDIAAPOSREC, M.MEDIA, M.CODIGOCONCEITOPARCIAL, CP.CONCEITO, "
+                "M.CODIGOCONCEITO, CF.CONCEITO, M.RESULTADOFINAL, M.FALTA, M.CARGAHORARIA "
+                "FROM TABTURMA_DISCIPLINA_PROFESSOR TD JOIN TABDISCIPLINA D ON D.CODIGODISCIPLINA = TD.CODIGODISCIPLINA "
+                "JOIN TABSERIE S ON S.CODIGOSERIE = D.CODIGOSERIE "
+                "LEFT JOIN TABMEDIA M ON M.CODIGOALUNO = :ALUNO AND M.CODIGODISCIPLINA = D.CODIGODISCIPLINA "
+                "LEFT JOIN TABCONCEITO CP ON CP.CODIGOCONCEITO = M.CODIGOCONCEITOPARCIAL "
+                "LEFT JOIN TABCONCEITO CF ON CF.CODIGOCONCEITO = M.CODIGOCONCEITO "
+                "WHERE TD.CODIGOTURMA = :TURMA ORDER BY D.ORDEM, D.CODIGODISCIPLINA"),
+            {{QStringLiteral("ALUNO"), codigoAluno}, {QStringLiteral("TURMA"), codigoTurma}});
+    const std::vector<TLinha>& linhas = daTurma ? m_alunosTurma->Disciplinas[codigoAluno] : lida.Linhas;
     // For the disciplines without an average row: the student's absences of
     // all periods and the class's lessons, each summed by one grouped query
-    // (the student's and the class's key prefixes), only when needed.
+    // (the student's and the class's key prefixes), only when needed; in a
+    // batch, summed from the class's rows read already.
     std::map<int, QVariant> faltas, aulas;
-    if (std::any_of(resultado.Linhas.begin(), resultado.Linhas.end(), [](const TLinha& l) { return l.value(5).isNull(); })) {
-        for (const TLinha& l : Consultar(QStringLiteral("SELECT CODIGODISCIPLINA, SUM(FALTA) FROM TABNOTA WHERE "
-                                                        "CODIGOALUNO = :ALUNO GROUP BY CODIGODISCIPLINA"),
-                                         {{QStringLiteral("ALUNO"), codigoAluno}})
-                                   .Linhas)
-            faltas[l.value(0).toInt()] = l.value(1);
-        for (const TLinha& l : Consultar(QStringLiteral("SELECT CODIGODISCIPLINA, SUM(AULASDADAS) FROM TABAULADADA "
-                                                        "WHERE CODIGOTURMA = :TURMA GROUP BY CODIGODISCIPLINA"),
-                                         {{QStringLiteral("TURMA"), codigoTurma}})
-                                   .Linhas)
-            aulas[l.value(0).toInt()] = l.value(1);
+    const TParametros turma = {{QStringLiteral("TURMA"), codigoTurma}};
+    const QString sqlAulas = QStringLiteral(
+        "SELECT CODIGODISCIPLINA, SUM(AULASDADAS) FROM TABAULADADA WHERE CODIGOTURMA = :TURMA GROUP BY "
+        "CODIGODISCIPLINA");
+    if (std::any_of(linhas.begin(), linhas.end(), [](const TLinha& l) { return l.value(5).isNull(); })) {
+        if (daTurma) {
+            // SUM's answer: NULL when no period has absences informed.
+            for (const TLinha& n : m_alunosTurma->Notas[codigoAluno]) {
+                QVariant& soma = faltas[n.value(0).toInt()];
+                if (!n.value(5).isNull())
+                    soma = soma.isNull() ? n.value(5).toInt() : soma.toInt() + n.value(5).toInt();
+            }
+            if (!m_alunosTurma->Aulas) {
+                auto& somadas = m_alunosTurma->Aulas.emplace();
+                for (const TLinha& l : Consultar(sqlAulas, turma).Linhas)
+                    somadas[l.value(0).toInt()] = l.value(1);
+            }
+            aulas = *m_alunosTurma->Aulas;
+        } else {
+            for (const TLinha& l : Consultar(QStringLiteral("SELECT CODIGODISCIPLINA, SUM(FALTA) FROM TABNOTA WHERE "
+                                                            "CODIGOALUNO = :ALUNO GROUP BY CODIGODISCIPLINA"),
+                                             {{QStringLiteral("ALUNO"), codigoAluno}})
+                                       .Linhas)
+                faltas[l.value(0).toInt()] = l.value(1);
+            for (const TLinha& l : Consultar(sqlAulas, turma).Linhas)
+                aulas[l.value(0).toInt()] = l.value(1);
+        }
     }
     const int casas = CasasDecimais();
     const auto media = [casas](const QVariant& valor) {
         return valor.isNull() ? TNotaGrade::NaoInformada() : TNotaGrade::DeBanco(valor.toString(), casas);
     };
     TGradeDisciplinas grade;
-    grade.reserve(resultado.Linhas.size());
-    for (const TLinha& l : resultado.Linhas) {
+    grade.reserve(linhas.size());
+    for (const TLinha& l : linhas) {
         TLinhaDisciplina d;
         d.Codigo = l.value(0).toInt();
         d.Nome = l.value(1).toString();
@@ -183,15 +254,20 @@ TGradeNotasPeriodos TLGNotasAlunos::LerGradeNotasPeriodos(qint64 codigoAluno, in
     const auto& aulas = m_dadosTurma->Aulas;
     if (disciplinas.isEmpty() || periodos.Vazio())
         return {};
-    // The student's grades, read once.
+    // The student's grades, read once (in a batch, with the class's).
     std::map<std::pair<int, int>, TLinha> notas;
-    for (TLinha& l : Consultar(QStringLiteral("SELECT N.CODIGODISCIPLINA, N.CODIGOPERIODOLETIVO, N.NOTA, "
-                                              "N.CODIGOCONCEITO, C.CONCEITO, N.FALTA FROM TABNOTA N LEFT JOIN "
-                                              "TABCONCEITO C ON C.CODIGOCONCEITO = N.CODIGOCONCEITO WHERE "
-                                              "N.CODIGOALUNO = :ALUNO"),
-                               {{QStringLiteral("ALUNO"), codigoAluno}})
-                          .Linhas)
-        notas[{l.value(0).toInt(), l.value(1).toInt()}] = l;
+    if (AlunoLidoComTurma(codigoAluno, codigoTurma)) {
+        for (const TLinha& l : m_alunosTurma->Notas[codigoAluno])
+            notas[{l.value(0).toInt(), l.value(1).toInt()}] = l;
+    } else {
+        for (TLinha& l : Consultar(QStringLiteral("SELECT N.CODIGODISCIPLINA, N.CODIGOPERIODOLETIVO, N.NOTA, "
+                                                  "N.CODIGOCONCEITO, C.CONCEITO, N.FALTA FROM TABNOTA N LEFT JOIN "
+                                                  "TABCONCEITO C ON C.CODIGOCONCEITO = N.CODIGOCONCEITO WHERE "
+                                                  "N.CODIGOALUNO = :ALUNO"),
+                                   {{QStringLiteral("ALUNO"), codigoAluno}})
+                              .Linhas)
+            notas[{l.value(0).toInt(), l.value(1).toInt()}] = l;
+    }
 
     const int casas = CasasDecimais();
     TGradeNotasPeriodos grade;
@@ -279,46 +355,136 @@ bool TLGNotasAlunos::CalcularResultadosAluno(TAluno& aluno, int codigoTurma, con
         // One student's averages and final values are one unit: a failed step
         // leaves none of them half saved.
         TTransacaoLogica unidade(kTransCalcularResultados);
-        const bool mantido = ResultadoMantido(armazenado);
-        const bool conceito = serie.Avaliacao() == EnTipoAvaliacao::AvalConceito;
-        for (const TLinhaDisciplina& linha : calculo.Disciplinas) {
-            if (!linha.MediaParcial.IsNaoInformada() || mantido) {
-                const QString resultado = EnResultado::ToStr(mantido ? armazenado : linha.Resultado);
-                try {
-                    if (conceito)
-                        GravarMedia(aluno.CodigoAluno(), linha.Codigo, resultado, linha.AulasDadas, linha.Faltas,
-                                    QString(), QString(), QString(), ConceitoFinal(linha), linha.CodigoConceitoParcial);
-                    else
-                        GravarMedia(aluno.CodigoAluno(), linha.Codigo, resultado, linha.AulasDadas, linha.Faltas,
-                                    linha.Media.ParaBanco(), linha.MediaAposRec.ParaBanco(),
-                                    linha.MediaParcial.ParaBanco(), 0, 0);
-                } catch (const std::exception& erro) {
-                    TMensagem::ErroInesperado(erro, QStringLiteral("salvar ") + entidade);
-                    return false;
-                }
-            } else if (!ApagarMedia(aluno.CodigoAluno(), linha.Codigo)) {
-                TMensagem::FalhaAoSalvar(QStringLiteral("excluir ") + entidade);
-                return false;
+        struct TGravandoCalculo {
+            TLGNotasAlunos& Logica;
+            qint64 Aluno;
+            explicit TGravandoCalculo(TLGNotasAlunos& l, qint64 a) : Logica(l), Aluno(a) { l.m_gravandoCalculo = true; }
+            ~TGravandoCalculo()
+            {
+                Logica.m_gravandoCalculo = false;
+                // What the class read held of this student is out of date now.
+                if (Logica.m_alunosTurma)
+                    Logica.m_alunosTurma->Alunos.erase(Aluno);
             }
-        }
-        aluno.SetResultadoFinal(mantido ? armazenado : calculo.ResultadoFinal);
-        aluno.SetSituacao(calculo.Situacao);
-        aluno.SetTotalFalta(calculo.TotalFaltas);
-        if (armazenado != EnResultado::Transferido)
-            aluno.SetTotalCargaHoraria(calculo.TotalCargaHoraria);
-        try {
-            GravarResultadosFinais(aluno);
-        } catch (const std::exception& erro) {
-            TMensagem::ErroInesperado(
-                erro, QStringLiteral("salvar os valores finais do aluno '%1'").arg(aluno.NomeExibicao()));
+        } gravando(*this, aluno.CodigoAluno());
+        if (!GravarCalculoNumComando(aluno, calculo, armazenado, serie) &&
+            !GravarCalculoPorPartes(aluno, calculo, armazenado, serie, entidade))
             return false;
-        }
         unidade.Confirmar();
         return true;
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, operacao);
         return false;
     }
+}
+
+bool TLGNotasAlunos::GravarCalculoNumComando(TAluno& aluno, const TParametrosCalculo& calculo,
+                                             EnResultado::Valores armazenado, const TSerie& serie)
+{
+    const bool mantido = ResultadoMantido(armazenado);
+    const bool conceito = serie.Avaliacao() == EnTipoAvaliacao::AvalConceito;
+    const EnResultado::Valores resultadoFinal = mantido ? armazenado : calculo.ResultadoFinal;
+    const int cargaHoraria =
+        armazenado != EnResultado::Transferido ? calculo.TotalCargaHoraria : aluno.TotalCargaHoraria();
+    // The same procedures the parts call, from one block: one round trip per
+    // student instead of one per discipline and one more for the student.
+    QString cabecalho = QStringLiteral(
+        "EXECUTE BLOCK (A BIGINT = :A, TF INTEGER = :TF, TCH INTEGER = :TCH, IRF VARCHAR(3) = :IRF, "
+        "IRN VARCHAR(3) = :IRN, RF VARCHAR(20) = :RF, SIT VARCHAR(20) = :SIT");
+    QString corpo;
+    TParametros parametros = {
+        {QStringLiteral("A"), aluno.CodigoAluno()},
+        {QStringLiteral("TF"), calculo.TotalFaltas},
+        {QStringLiteral("TCH"), cargaHoraria},
+        {QStringLiteral("IRF"), ControlUtils::BoolParaSimNao(aluno.IsentoReprovacaoFrequencia())},
+        {QStringLiteral("IRN"), ControlUtils::BoolParaSimNao(aluno.IsentoReprovacaoNota())},
+        {QStringLiteral("RF"), EnResultado::ToStr(resultadoFinal)},
+        {QStringLiteral("SIT"), EnSituacaoAluno::ToStr(calculo.Situacao)}};
+    int i = 0;
+    for (const TLinhaDisciplina& linha : calculo.Disciplinas) {
+        const QString n = QString::number(i++);
+        if (linha.MediaParcial.IsNaoInformada() && !mantido) {
+            cabecalho += QStringLiteral(", D%1 INTEGER = :D%1").arg(n);
+            corpo += QStringLiteral("EXECUTE PROCEDURE PROCEXCLUIRMEDIA(A, D%1); ").arg(n);
+            parametros.append({QStringLiteral("D") + n, linha.Codigo});
+            continue;
+        }
+        cabecalho += QStringLiteral(", D%1 INTEGER = :D%1, CP%1 INTEGER = :CP%1, C%1 INTEGER = :C%1, "
+                                    "MP%1 VARCHAR(20) = :MP%1, MR%1 VARCHAR(20) = :MR%1, M%1 VARCHAR(20) = :M%1, "
+                                    "F%1 INTEGER = :F%1, CH%1 INTEGER = :CH%1, R%1 VARCHAR(20) = :R%1")
+                         .arg(n);
+        corpo += QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRMEDIA(A, D%1, CP%1, C%1, MP%1, MR%1, M%1, F%1, CH%1, "
+                                "R%1); ")
+                     .arg(n);
+        const auto valor = [&](const QString& nome, const QVariant& v) { parametros.append({nome + n, v}); };
+        valor(QStringLiteral("D"), linha.Codigo);
+        valor(QStringLiteral("CP"), NuloSeNaoPositivo(conceito ? linha.CodigoConceitoParcial : 0));
+        valor(QStringLiteral("C"), NuloSeNaoPositivo(conceito ? ConceitoFinal(linha) : 0));
+        valor(QStringLiteral("MP"), conceito ? QVariant() : NuloSeVazio(linha.MediaParcial.ParaBanco()));
+        valor(QStringLiteral("MR"), conceito ? QVariant() : NuloSeVazio(linha.MediaAposRec.ParaBanco()));
+        valor(QStringLiteral("M"), conceito ? QVariant() : NuloSeVazio(linha.Media.ParaBanco()));
+        valor(QStringLiteral("F"), linha.Faltas == -1 ? QVariant() : QVariant(linha.Faltas));
+        valor(QStringLiteral("CH"), linha.AulasDadas == -1 ? QVariant() : QVariant(linha.AulasDadas));
+        valor(QStringLiteral("R"), EnResultado::ToStr(mantido ? armazenado : linha.Resultado));
+    }
+    try {
+        Executar(cabecalho + QStringLiteral(") AS BEGIN ") + corpo +
+                     QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRRESULTFINAISALUNO(A, TF, TCH, IRF, IRN, RF, SIT); "
+                                    "END"),
+                 parametros);
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        // The block undid itself; the parts run again and tell which step
+        // failed (a refused deletion says why), as they always have.
+        return false;
+    }
+    aluno.SetResultadoFinal(resultadoFinal);
+    aluno.SetSituacao(calculo.Situacao);
+    aluno.SetTotalFalta(calculo.TotalFaltas);
+    aluno.SetTotalCargaHoraria(cargaHoraria);
+    return true;
+}
+
+bool TLGNotasAlunos::GravarCalculoPorPartes(TAluno& aluno, const TParametrosCalculo& calculo,
+                                            EnResultado::Valores armazenado, const TSerie& serie,
+                                            const QString& entidade)
+{
+    const bool mantido = ResultadoMantido(armazenado);
+    const bool conceito = serie.Avaliacao() == EnTipoAvaliacao::AvalConceito;
+    for (const TLinhaDisciplina& linha : calculo.Disciplinas) {
+        if (!linha.MediaParcial.IsNaoInformada() || mantido) {
+            const QString resultado = EnResultado::ToStr(mantido ? armazenado : linha.Resultado);
+            try {
+                if (conceito)
+                    GravarMedia(aluno.CodigoAluno(), linha.Codigo, resultado, linha.AulasDadas, linha.Faltas,
+                                QString(), QString(), QString(), ConceitoFinal(linha), linha.CodigoConceitoParcial);
+                else
+                    GravarMedia(aluno.CodigoAluno(), linha.Codigo, resultado, linha.AulasDadas, linha.Faltas,
+                                linha.Media.ParaBanco(), linha.MediaAposRec.ParaBanco(),
+                                linha.MediaParcial.ParaBanco(), 0, 0);
+            } catch (const std::exception& erro) {
+                TMensagem::ErroInesperado(erro, QStringLiteral("salvar ") + entidade);
+                return false;
+            }
+        } else if (!ApagarMedia(aluno.CodigoAluno(), linha.Codigo)) {
+            TMensagem::FalhaAoSalvar(QStringLiteral("excluir ") + entidade);
+            return false;
+        }
+    }
+    aluno.SetResultadoFinal(mantido ? armazenado : calculo.ResultadoFinal);
+    aluno.SetSituacao(calculo.Situacao);
+    aluno.SetTotalFalta(calculo.TotalFaltas);
+    if (armazenado != EnResultado::Transferido)
+        aluno.SetTotalCargaHoraria(calculo.TotalCargaHoraria);
+    try {
+        GravarResultadosFinais(aluno);
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro,
+                                  QStringLiteral("salvar os valores finais do aluno '%1'").arg(aluno.NomeExibicao()));
+        return false;
+    }
+    return true;
 }
 
 bool TLGNotasAlunos::RecalcularResultadosAluno(TAluno& aluno, int codigoTurma, EnResultado::Valores resultado,

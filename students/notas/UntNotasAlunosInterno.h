@@ -7,6 +7,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
 namespace NotasAlunos {
 
 inline const QString kTransPersistirListaNotas = QStringLiteral("PersistirListaNotasPorAluno");
@@ -46,4 +51,18 @@ struct TLGNotasAlunos::TDadosTurma {
     QList<int> Disciplinas;
     TResultadoConsulta Periodos;
     std::map<std::pair<int, int>, QVariant> Aulas;  // (discipline, period)
+};
+
+// What a batch reads once for all students of a class: by student, the
+// discipline rows with its averages and its grade rows, in the columns of
+// the single student's queries. A student not in the class now, or whose
+// rows a calculation just saved, is read by itself; any other write through
+// the logic object leaves the class's rows unused for the rest of the batch.
+struct TLGNotasAlunos::TAlunosTurma {
+    int Turma = 0;
+    bool Descartado = false;
+    std::set<qint64> Alunos;
+    std::map<qint64, std::vector<TLGNotasAlunos::TLinha>> Disciplinas;
+    std::map<qint64, std::vector<TLGNotasAlunos::TLinha>> Notas;
+    std::optional<std::map<int, QVariant>> Aulas;  // lessons given by discipline, summed
 };

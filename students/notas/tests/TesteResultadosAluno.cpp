@@ -9,6 +9,7 @@
 #include "UntResultadoAdapter.h"
 #include "UntSistemaCalculoResultados.h"
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -312,7 +313,15 @@ TEST_F(ResultadosAluno, TurmaDe30AlunosIgualAoMotor)
     const auto serie = Serie(m_serie);
     Logica().RecuperarPeriodoAnoTurma(turma);
     int aprovados = 0, cursando = 0, outros = 0;
+    // The first half one student at a time, the second as a batch over the
+    // class (its students read with the class, each saved in one statement).
+    std::optional<TLGNotasAlunos::TTurmaFixa> lote;
+    qint64 comandosLote = 0;
     for (size_t a = 0; a < alunos.size(); ++a) {
+        if (a == alunos.size() / 2) {
+            lote.emplace(Logica(), turma);
+            comandosLote = Logica().QuantidadeComandos();
+        }
         auto aluno = Aluno(alunos[a]);
         ASSERT_TRUE(Logica().CalcularResultadosAluno(*aluno, turma, QStringLiteral("calcular"), QStringLiteral("a média"),
                                                      Logica().PeriodoAno(), *serie));
@@ -376,6 +385,9 @@ TEST_F(ResultadosAluno, TurmaDe30AlunosIgualAoMotor)
             ++outros;
         }
     }
+    const qint64 emLote = Logica().QuantidadeComandos() - comandosLote;
+    EXPECT_LE(emLote, qint64(alunos.size() - alunos.size() / 2) + 6)
+        << "a statement per student and a handful for the class";
     // The seed reaches the interesting outcomes, not only one of them.
     EXPECT_GT(aprovados, 0);
     EXPECT_GT(cursando, 0);

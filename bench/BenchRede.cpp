@@ -1,0 +1,435 @@
+// A municipal network on one Firebird server (200 schools, 2,000 classes,
+// 50,000 students with their class links, grades of 10,000 students), read
+// as the program reads it, each figure beside a plain read in the same run:
+//  - the class list of a 40-class school (the class grid's view) against a
+//    plain read of its classes, with the index statistics of a database
+//    made empty and once they are taken;
+//  - the student grid's first 50 rows, in the view's order and by name,
+//    against isql-fb running FIRST 50 of the same query (the time of an
+//    isql-fb that only starts and attaches subtracted);
+//  - the client memory per row of the open student grid against the text of
+//    the values it holds;
+//  - 20 workstations (processes) showing the student grid: the time from a
+//    commit to the last of them refreshed (p50, p99), refreshes lost, and
+//    refreshes failed while commits change a student's observation (a blob)
+//    back to back.
+// velkor_bench_rede [commits one at a time (200)] [students (50000)] [workstations (20)]
+//                   [commits back to back (1000)]
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
+#include "ClsConjuntoDados.h"
+#include "ClsEsquema.h"
+#include "ServidorFirebird.h"
+#include "UntCaminhos.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <numeric>
+#include <map>
+#include <memory>
+#include <set>
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+static size_t BytesAlocados() { return __sanitizer_get_current_allocated_bytes(); }
+#else
+#include <malloc.h>
+static size_t BytesAlocados() { return mallinfo2().uordblks; }
+#endif
+
+namespace {
+
+constexpr int kRepeticoes = 7;
+
+qint64 AgoraNs()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+double Mediana(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+double Percentil(QList<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[std::min<qsizetype>(v.size() - 1, qsizetype(p * double(v.size())))];
+}
+
+// The network: school 1 has 40 classes of 25 students; the other schools
+// share the remaining students in classes of 25. Every student has two rows
+// in its class (enrolled, re-enrolled) and, after the first class, two in
+// the class before (enrolled, transferred); one in ten is in an AEE and a
+// complementary class; the first 10,000 have 12 disciplines x 4 periods of
+// grades.
+void Semear(TBancoDados& banco, int alunos, int escolas)
+{
+    const int porEscola = std::max(25, (alunos - 1000) / std::max(1, escolas - 1));
+    banco.ExecutarImediato(QStringLiteral(
+        "EXECUTE BLOCK AS "
+        "DECLARE E INTEGER; DECLARE C INTEGER; DECLARE S INTEGER; DECLARE T INTEGER; DECLARE TANT INTEGER; "
+        "DECLARE TA INTEGER; DECLARE TC INTEGER; DECLARE A BIGINT; DECLARE I INTEGER = 0; DECLARE K INTEGER; "
+        "BEGIN "
+        "  INSERT INTO TABCURSO (NOME) VALUES ('FUNDAMENTAL') RETURNING CODIGOCURSO INTO :C; "
+        "  INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) VALUES (:C, 1, '5º ANO') RETURNING CODIGOSERIE INTO :S; "
+        "  K = 1; WHILE (K <= 12) DO BEGIN "
+        "    INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, ORDEM) VALUES (:S, 'DISCIPLINA ' || :K, :K); K = K + 1; END "
+        "  K = 1; WHILE (K <= 4) DO BEGIN "
+        "    INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO) "
+        "      VALUES (:S, :K, :K || 'º BIMESTRE', 'NORMAL'); K = K + 1; END "
+        "  WHILE (I < %1) DO BEGIN "
+        "    IF (I = 0 OR (I >= 1000 AND MOD(I - 1000, %2) = 0)) THEN BEGIN "
+        "      INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA ' || :I) RETURNING CODIGOESCOLA INTO :E; "
+        "      INSERT INTO TABTURMASAEE (CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:E, :S, 'AEE') "
+        "        RETURNING CODIGOTURMA INTO :TA; "
+        "      INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:E, :S, 'REFORÇO') "
+        "        RETURNING CODIGOTURMA INTO :TC; "
+        "    END "
+        "    IF (MOD(I, 25) = 0) THEN BEGIN "
+        "      TANT = T; "
+        "      INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME, VAGAS) VALUES (:E, :S, 'TURMA ' || :I, 30) "
+        "        RETURNING CODIGOTURMA INTO :T; "
+        "    END "
+        "    INSERT INTO TABALUNO (NOME, CODIGOTURMA, OBSERVACAO) "
+        "      VALUES ('ALUNO ' || LPAD(MOD(:I * 7919, %1), 6, '0'), :T, 'Observação do aluno ' || :I) "
+        "      RETURNING CODIGOALUNO INTO :A; "
+        "    IF (TANT IS NOT NULL) THEN BEGIN "
+        "      INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :TANT, 'MATRICULADO'); "
+        "      INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :TANT, 'TRANSFERIDO'); "
+        "    END "
+        "    INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'MATRICULADO'); "
+        "    INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'REMATRICULADO'); "
+        "    IF (MOD(I, 10) = 0) THEN BEGIN "
+        "      INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :TA, 'MATRICULADO'); "
+        "      INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :TC, 'MATRICULADO'); "
+        "    END "
+        "    IF (I < 10000) THEN "
+        "      INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
+        "        SELECT :A, P.CODIGOPERIODOLETIVO, D.CODIGODISCIPLINA, "
+        "          CAST(CAST(MOD(:A * 7 + D.CODIGODISCIPLINA * 13 + P.CODIGOORDEM * 29, 101) / 10.0 AS NUMERIC(9, 3)) "
+        "          AS VARCHAR(20)), MOD(:A + D.CODIGODISCIPLINA, 4) "
+        "        FROM TABPERIODOSLETIVOS P CROSS JOIN TABDISCIPLINA D WHERE P.CODIGOSERIE = :S AND D.CODIGOSERIE = :S; "
+        "    I = I + 1; "
+        "  END "
+        "END")
+                               .arg(alunos)
+                               .arg(porEscola));
+    banco.Confirmar();
+}
+
+// The selectivity of every index taken on its rows: a database the program
+// made empty keeps that of the empty tables until someone takes it again.
+void TomarEstatisticas(TBancoDados& banco)
+{
+    TComandoSQL indices(&banco);
+    indices.SetSQL("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    QStringList nomes;
+    for (indices.Executar(); !indices.Eof(); indices.Proximo())
+        nomes << indices.Valor(0).toString();
+    indices.Fechar();
+    for (const QString& nome : nomes) {
+        banco.ExecutarImediato("SET STATISTICS INDEX " + nome);
+        banco.Confirmar();
+    }
+}
+
+// Milliseconds to open the query and hold all its rows (or the first packet).
+double Abrir(TBancoDados& banco, const QString& sql, const TParametros& parametros, bool todas)
+{
+    TConjuntoDados dados(&banco);
+    dados.SetComandoTexto(sql);
+    dados.SetParametros(parametros);
+    QElapsedTimer relogio;
+    relogio.start();
+    dados.Abrir();
+    if (todas)
+        dados.BuscarTodos();
+    return relogio.nsecsElapsed() / 1e6;
+}
+
+double MedianaAbrir(TBancoDados& banco, const QString& sql, const TParametros& parametros, bool todas)
+{
+    Abrir(banco, sql, parametros, todas);  // the cache warmed
+    QList<double> tempos;
+    for (int i = 0; i < kRepeticoes; ++i)
+        tempos << Abrir(banco, sql, parametros, todas);
+    return Mediana(tempos);
+}
+
+// Milliseconds of isql-fb running `sql` once, less one that only attaches.
+double Isql(const QString& banco, const QString& senha, const QString& sql)
+{
+    QTemporaryDir pasta;
+    const auto rodar = [&](const QByteArray& script) {
+        QFile arquivo(pasta.path() + "/q.sql");
+        arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        arquivo.write(script);
+        arquivo.close();
+        QStringList argumentos = {"-q", "-ch", "WIN1252", "-i", arquivo.fileName(), banco};
+        if (!senha.isEmpty())
+            argumentos << "-u" << "SYSDBA" << "-p" << senha;
+        QProcess isql;
+        isql.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer relogio;
+        relogio.start();
+        isql.start("isql-fb", argumentos);
+        isql.waitForFinished(-1);
+        return relogio.nsecsElapsed() / 1e6;
+    };
+    QList<double> consulta, partida;
+    rodar(sql.toUtf8() + ";\n");
+    for (int i = 0; i < kRepeticoes; ++i) {
+        consulta << rodar(sql.toUtf8() + ";\n");
+        partida << rodar("SELECT 1 FROM RDB$DATABASE;\n");
+    }
+    return std::max(0.01, Mediana(consulta) - Mediana(partida));
+}
+
+// One workstation: the student grid open by name, refreshed on every
+// "ALUNOS" event; each refresh prints when it ended and the observation of
+// the first student it shows, or why it failed.
+int Ouvinte(const QString& banco, const QString& senha)
+{
+    TBancoDados conexao;
+    conexao.Conectar(banco, "SYSDBA", senha, "WIN1252");
+    TConjuntoDados grade(&conexao);
+    grade.SetComandoTexto("SELECT * FROM VISALUNOS ORDER BY NOME");
+    QTextStream saida(stdout);
+    const auto atualizar = [&] {
+        try {
+            grade.Abrir();
+            saida << "R " << AgoraNs() << ' ' << grade.Valor(0, "OBSERVACAO").toString() << Qt::endl;
+        } catch (const std::exception& e) {
+            saida << "F " << AgoraNs() << ' ' << QString::fromUtf8(e.what()).simplified() << Qt::endl;
+        }
+    };
+    QObject::connect(&conexao, &TBancoDados::EventoRecebido, [&](const QString& nome) {
+        if (nome == "ALUNOS")
+            atualizar();
+    });
+    conexao.RegistrarEventos({"ALUNOS"});
+    atualizar();
+    saida << "PRONTO" << Qt::endl;
+    // Runs until the parent ends it.
+    return qApp->exec();
+}
+
+struct TEstacao {
+    std::unique_ptr<QProcess> Processo;
+    QByteArray Pendente;
+    QString Mostrado;
+    qint64 Quando = 0;
+    int Falhas = 0;
+    bool Pronta = false;
+};
+
+void LerEstacoes(std::vector<TEstacao>& estacoes)
+{
+    for (TEstacao& e : estacoes) {
+        e.Pendente += e.Processo->readAllStandardOutput();
+        qsizetype fim;
+        while ((fim = e.Pendente.indexOf('\n')) >= 0) {
+            const QString linha = QString::fromUtf8(e.Pendente.left(fim));
+            e.Pendente.remove(0, fim + 1);
+            if (linha == "PRONTO") {
+                e.Pronta = true;
+            } else if (linha.startsWith("R ")) {
+                const QStringList partes = linha.split(' ');
+                e.Quando = partes.value(1).toLongLong();
+                e.Mostrado = partes.mid(2).join(' ');
+            } else if (linha.startsWith("F ")) {
+                ++e.Falhas;
+                std::fprintf(stderr, "falha: %s\n", qPrintable(linha));
+            }
+        }
+    }
+}
+
+bool EsperarEstacoes(std::vector<TEstacao>& estacoes, const std::function<bool(const TEstacao&)>& condicao,
+                     int milissegundos)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (relogio.elapsed() < milissegundos) {
+        for (TEstacao& e : estacoes)
+            e.Processo->waitForReadyRead(1);
+        LerEstacoes(estacoes);
+        if (std::all_of(estacoes.begin(), estacoes.end(), condicao))
+            return true;
+    }
+    return false;
+}
+
+void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int commits, int seguidos,
+                   int quantidade)
+{
+    std::vector<TEstacao> estacoes(quantidade);
+    for (TEstacao& e : estacoes) {
+        e.Processo = std::make_unique<QProcess>();
+        e.Processo->setProcessChannelMode(QProcess::SeparateChannels);
+        e.Processo->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        e.Processo->start(QCoreApplication::applicationFilePath(), {"--ouvinte", banco, senha});
+    }
+    if (!EsperarEstacoes(estacoes, [](const TEstacao& e) { return e.Pronta; }, 120000)) {
+        std::printf("as estações não abriram a grade\n");
+        return;
+    }
+    TBancoDados escritor;
+    escritor.Conectar(banco, "SYSDBA", senha, "WIN1252");
+    TComandoSQL observar(&escritor);
+    observar.SetSQL("UPDATE TABALUNO SET OBSERVACAO = :O WHERE CODIGOALUNO = :A");
+
+    // One commit at a time: the time until every workstation shows it.
+    QList<double> atrasos;
+    int perdidas = 0;
+    for (int c = 1; c <= commits; ++c) {
+        const QString valor = QStringLiteral("medida %1").arg(c);
+        observar.SetParametro("O", valor);
+        observar.SetParametro("A", aluno);
+        observar.Executar();
+        escritor.Confirmar();
+        const qint64 inicio = AgoraNs();
+        if (!EsperarEstacoes(estacoes, [&](const TEstacao& e) { return e.Mostrado == valor; }, 3000)) {
+            perdidas += int(std::count_if(estacoes.begin(), estacoes.end(),
+                                          [&](const TEstacao& e) { return e.Mostrado != valor; }));
+            continue;
+        }
+        qint64 ultimo = 0;
+        for (const TEstacao& e : estacoes)
+            ultimo = std::max(ultimo, e.Quando);
+        atrasos << std::max<qint64>(0, ultimo - inicio) / 1e6;
+    }
+    const int falhasAntes = std::accumulate(estacoes.begin(), estacoes.end(), 0,
+                                            [](int s, const TEstacao& e) { return s + e.Falhas; });
+    // Back to back, into the refreshes: none may fail, the last must arrive.
+    QString ultimoValor;
+    for (int c = 1; c <= seguidos; ++c) {
+        ultimoValor = QStringLiteral("rajada %1").arg(c);
+        observar.SetParametro("O", ultimoValor);
+        observar.SetParametro("A", aluno);
+        observar.Executar();
+        escritor.Confirmar();
+        LerEstacoes(estacoes);
+    }
+    const bool chegou =
+        EsperarEstacoes(estacoes, [&](const TEstacao& e) { return e.Mostrado == ultimoValor; }, 30000);
+    const int falhas = std::accumulate(estacoes.begin(), estacoes.end(), 0,
+                                       [](int s, const TEstacao& e) { return s + e.Falhas; });
+    for (TEstacao& e : estacoes) {
+        e.Processo->terminate();
+        if (!e.Processo->waitForFinished(5000)) {
+            e.Processo->kill();
+            e.Processo->waitForFinished(5000);
+        }
+    }
+    std::printf("%d estações, %d commits um a um: todas atualizadas em p50 %.1f ms, p99 %.1f ms; "
+                "atualizações perdidas %d; falhas %d\n",
+                quantidade, commits, Percentil(atrasos, 0.5), Percentil(atrasos, 0.99), perdidas, falhasAntes);
+    std::printf("%d commits seguidos mudando OBSERVACAO: falhas de atualização %d; o último chegou a todas: %s\n",
+                seguidos, falhas - falhasAntes, chegou ? "sim" : "NÃO");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList argumentos = app.arguments();
+    if (argumentos.value(1) == "--ouvinte")
+        return Ouvinte(argumentos.value(2), argumentos.value(3));
+    const int commits = argumentos.value(1, "200").toInt();
+    const int alunos = argumentos.value(2, "50000").toInt();
+    const int estacoes = argumentos.value(3, "20").toInt();
+    const int seguidos = argumentos.value(4, "1000").toInt();
+    // Each figure as soon as it is measured, also into a pipe.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.path() + "/rede.fdb";
+    Esquema::CriarBanco(arquivo, CaminhoEsquema());
+    QElapsedTimer relogio;
+    relogio.start();
+    {
+        TBancoDados banco;
+        banco.Conectar(arquivo, "SYSDBA", "", "WIN1252");
+        Semear(banco, alunos, 200);
+        banco.ForcarFechamento();
+    }
+    ServidorFirebird::SemEscritaForcada(arquivo);
+    std::printf("rede semeada: %d alunos, 200 escolas (%.1f s)\n", alunos, relogio.elapsed() / 1000.0);
+
+    TServidorFirebird servidor;
+    const bool noServidor = ServidorFirebird::Disponivel() && servidor.Iniciar(arquivo);
+    const QString banco = noServidor ? "localhost:" + arquivo : arquivo;
+    const QString senha = noServidor ? ServidorFirebird::SenhaSysdba() : QString();
+    std::printf("medido através do %s\n", noServidor ? "servidor Firebird" : "motor embutido");
+
+    qint64 primeiro = 0;
+    {
+        const auto conectar = [&] {
+            auto c = std::make_unique<TBancoDados>();
+            c->Conectar(banco, "SYSDBA", senha, "WIN1252");
+            return c;
+        };
+        std::unique_ptr<TBancoDados> conexao = conectar();
+        const TParametros escola = {{"E", 1}};
+        const auto listaTurmas = [&] {
+            const double visao = MedianaAbrir(*conexao, "SELECT * FROM VISTURMAS WHERE CODIGOESCOLA = :E", escola, true);
+            const double simples = MedianaAbrir(*conexao, "SELECT * FROM TABTURMA WHERE CODIGOESCOLA = :E", escola, true);
+            return std::pair(visao, simples);
+        };
+        // First with the statistics of a database made empty, then taken.
+        const auto [sem, simplesSem] = listaTurmas();
+        conexao.reset();
+        TomarEstatisticas(*conectar());
+        conexao = conectar();
+        const auto [com, simplesCom] = listaTurmas();
+        std::printf("lista de turmas de uma escola de 40 turmas: %.2f ms, leitura simples %.2f ms: %.1fx "
+                    "(com as estatísticas de um banco criado vazio: %.2f ms, %.1fx)\n",
+                    com, simplesCom, com / simplesCom, sem, sem / simplesSem);
+
+        for (const QString& ordem : {QString(), QStringLiteral(" ORDER BY NOME")}) {
+            const QString sql = "SELECT * FROM VISALUNOS" + ordem;
+            const double grade = MedianaAbrir(*conexao, sql, {}, false);
+            const double isql = Isql(banco, senha, "SELECT FIRST 50 * FROM VISALUNOS" + ordem);
+            std::printf("grade de alunos (%d), primeiras 50 linhas%s: %.2f ms, isql-fb FIRST 50 %.2f ms: %.2fx\n",
+                        alunos, qPrintable(ordem.isEmpty() ? QStringLiteral(" na ordem da visão") : ordem), grade,
+                        isql, grade / isql);
+        }
+
+        // Memory of the open grid per row, against the text of its values.
+        constexpr int kLinhas = 1000;
+        const size_t antes = BytesAlocados();
+        auto grade = std::make_unique<TConjuntoDados>(conexao.get());
+        grade->SetComandoTexto("SELECT * FROM VISALUNOS ORDER BY NOME");
+        grade->Abrir();
+        grade->BuscarAte(kLinhas);
+        const size_t depois = BytesAlocados();
+        qint64 texto = 0;
+        for (int l = 0; l < grade->rowCount(); ++l)
+            for (int c = 0; c < grade->QuantidadeCampos(); ++c)
+                texto += TConjuntoDados::TextoExibicao(grade->Valor(l, c)).size() * qint64(sizeof(QChar));
+        const double porLinha = double(depois - antes) / grade->rowCount();
+        const double textoPorLinha = double(texto) / grade->rowCount();
+        std::printf("memória da grade aberta: %.0f bytes por linha, texto dos valores %.0f bytes: %.1fx\n", porLinha,
+                    textoPorLinha, porLinha / textoPorLinha);
+        primeiro = grade->Valor(0, "CODIGOALUNO").toLongLong();
+    }
+    if (noServidor && estacoes > 0)
+        MedirEstacoes(banco, senha, primeiro, commits, seguidos, estacoes);
+    return 0;
+}
