@@ -18,7 +18,7 @@ public:
     bool AbrirGeracaoResultadoFinal(qint64 codigoAluno, QWidget* pai) override;
     bool AbrirGeracaoResultadoFinalComp(qint64 codigoAluno, QWidget* pai) override;
     bool AbrirGeracaoResultadoFinalAEE(qint64 codigoAluno, QWidget* pai) override;
-    bool AbrirGeracaoResultadoFinalAlunos(const QList<qint64>& codigosAlunos, int codigoCurso, QWidget* pai) override;
+    bool AbrirGeracaoResultadoFinalAlunos(const TListaAlunos& alunos, int codigoCurso, QWidget* pai) override;
 
     // ----- the batch -----
     enum class EnFimLote { Concluido, Cancelado, Falhou };

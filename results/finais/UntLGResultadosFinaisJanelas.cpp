@@ -68,16 +68,12 @@ bool TLGResultadosFinais::AbrirGeracaoResultadoFinalAEE(qint64 codigoAluno, QWid
         QStringLiteral("GerarResultadoFinalAEE"), QStringLiteral("gerar o resultado final do aluno"), codigoAluno, pai);
 }
 
-bool TLGResultadosFinais::AbrirGeracaoResultadoFinalAlunos(const QList<qint64>& codigosAlunos, int codigoCurso,
-                                                           QWidget* pai)
+bool TLGResultadosFinais::AbrirGeracaoResultadoFinalAlunos(const TListaAlunos& alunos, int codigoCurso, QWidget* pai)
 {
-    return EmUnidade(
-        QStringLiteral("GerarResultadoFinalAlunos"), QStringLiteral("gerar o resultado final dos alunos"), [&] {
-            TUsoLogica<TLGAlunos> alunos;
-            TListaAlunos lista;
-            for (qint64 codigo : codigosAlunos)
-                lista.Adiciona(alunos->RecuperarAluno(codigo));
-            TUIGerarResultadoFinalAlunos janela(lista, codigoCurso, pai ? pai : QApplication::activeWindow());
-            return Dialogos::Executar(&janela) == QDialog::Accepted;
-        });
+    return EmUnidade(QStringLiteral("GerarResultadoFinalAlunos"), QStringLiteral("gerar o resultado final dos alunos"),
+                     [&] {
+                         TUIGerarResultadoFinalAlunos janela(alunos, codigoCurso,
+                                                             pai ? pai : QApplication::activeWindow());
+                         return Dialogos::Executar(&janela) == QDialog::Accepted;
+                     });
 }

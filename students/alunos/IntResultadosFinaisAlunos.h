@@ -3,9 +3,8 @@
 // final-results module (which comes after the students). Each opener runs
 // its window in its own unit of work and answers whether it was confirmed;
 // until one is installed the actions say they are not available.
-#include <QList>
-
 class QWidget;
+class TListaAlunos;
 
 class IResultadosFinaisAlunos {
 public:
@@ -14,9 +13,10 @@ public:
     virtual bool AbrirGeracaoResultadoFinal(qint64 codigoAluno, QWidget* pai) = 0;
     virtual bool AbrirGeracaoResultadoFinalComp(qint64 codigoAluno, QWidget* pai) = 0;
     virtual bool AbrirGeracaoResultadoFinalAEE(qint64 codigoAluno, QWidget* pai) = 0;
-    // PROMOVIDO or RETIDO for the students checked among those given (all of the course).
-    virtual bool AbrirGeracaoResultadoFinalAlunos(const QList<qint64>& codigosAlunos, int codigoCurso,
-                                                  QWidget* pai) = 0;
+    // PROMOVIDO or RETIDO for the students checked among those given (all of
+    // the course; each with its name, birth date and the names of its class
+    // link, as the grid shows them), each loaded afresh when generated.
+    virtual bool AbrirGeracaoResultadoFinalAlunos(const TListaAlunos& alunos, int codigoCurso, QWidget* pai) = 0;
 };
 
 namespace ResultadosFinaisAlunos {

@@ -5,6 +5,7 @@
 // the complementary/AEE list and the batch window.
 #include "SuporteResultadoFinal.h"
 
+#include "ClsListaAlunos.h"
 #include "ClsTurmaRegular.h"
 #include "IntServicosAlunos.h"
 #include "UntLGAlunos.h"
@@ -275,7 +276,10 @@ TEST_F(JanelasResultadoFinal, LoteExigeResultadoEAlunoEGeraOsMarcados)
         Controle<QTreeWidget>(janela, "LstAlunos")->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
         Clicar(janela, "BtnSalvar");
     });
-    ASSERT_TRUE(resultados.AbrirGeracaoResultadoFinalAlunos({1, 2, 3}, 1, nullptr));
+    TListaAlunos alunos;
+    for (qint64 codigo : {1, 2, 3})
+        alunos.Adiciona(Aluno(codigo));
+    ASSERT_TRUE(resultados.AbrirGeracaoResultadoFinalAlunos(alunos, 1, nullptr));
     EXPECT_EQ(ListaValores(QStringLiteral("SELECT CODIGOALUNO || RESULTADOFINAL FROM TABALUNO ORDER BY CODIGOALUNO")),
               QStringList({"1RETIDO", "2CURSANDO", "3RETIDO"}));
     EXPECT_EQ(UltimaLinhaLog().trimmed(), U8("GERAÇÃO DO RESULTADO FINAL DOS ALUNOS N° 1 E 3."));
