@@ -31,9 +31,11 @@ set(VELKOR_CAMADAS
 #   module, so the series (academic) and the stock (meals_stock) use it. The
 #   windows of final results and of the year closing, which need the
 #   students and the classes, go to a folder of their own listed after them.
+#   students/matricula holds the enrolment and relocation windows, which
+#   write school records and minutes rows: it comes after both.
 set(VELKOR_ORDEM_MODULOS
-  access settings action_log results academic schools_staff classes students records minutes results/finais census
-  reports meals_stock library)
+  access settings action_log results academic schools_staff classes students records minutes students/matricula
+  results/finais census reports meals_stock library)
 
 # velkor_pasta_listada(<folder relative to the source root> <list> <out>):
 # the position in the list of the nearest listed folder that holds the

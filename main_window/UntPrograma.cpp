@@ -29,6 +29,7 @@
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosHistoricos.h"
+#include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
 #include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
@@ -61,6 +62,7 @@ void RegistrarModulos()
     RegistrarModulosAtas();
     RegistrarModulosResultadosFinais();
     RegistrarModulosNotas();
+    RegistrarModulosMatricula();
     RegistrarModulosBiblioteca();
 }
 

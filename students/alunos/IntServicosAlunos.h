@@ -13,6 +13,7 @@
 #include <memory>
 
 class TAluno;
+class TListaAlunosMatricula;
 
 // The school records: the entry of the year an enrolment writes for a
 // course that keeps school records, and the one a class's closing writes.
@@ -64,4 +65,14 @@ public:
                                                                           qint64 codigoTurma, const QString& titulo) = 0;
     virtual std::unique_ptr<TTurmaAEE> LocalizarTurmaAEE(const QString& titulo) = 0;
     virtual std::unique_ptr<TTurmaComplementar> LocalizarTurmaComplementar(const QString& titulo) = 0;
+};
+
+// The batch windows of enrolment (class kind 1 regular, 2 complementary
+// activity, 3 AEE) and of pre-enrolment, built by a later module: each takes
+// the candidates and answers whether the user closed it with OK.
+class IJanelasMatricula {
+public:
+    virtual ~IJanelasMatricula() = default;
+    virtual bool Matricular(int tipoTurma, std::unique_ptr<TListaAlunosMatricula> candidatos) = 0;
+    virtual bool PreMatricular(std::unique_ptr<TListaAlunosMatricula> candidatos) = 0;
 };

@@ -68,6 +68,7 @@ public:
     static void SetHistoricos(std::shared_ptr<IHistoricosAlunos> historicos);
     static void SetAtas(std::shared_ptr<IAtasAlunos> atas);
     static void SetTurmas(std::shared_ptr<ITurmasAlunos> turmas);
+    static void SetJanelasMatricula(std::shared_ptr<IJanelasMatricula> janelas);
     // Installs this module's registration window (the program does at start).
     static void InstalarCadastro();
 
@@ -103,6 +104,12 @@ public:
     // was confirmed.
     bool AbrirCadastroAluno(EnAcao::Valores acao, qint64 codigo);
     const QString& UltimoErro() const { return m_ultimoErro; }
+    // The enrolment window of the class kind over the candidates, inside
+    // "MatricularAlunos", and the pre-enrolment window inside
+    // "PreMatricularAlunos": committed on OK, rolled back otherwise. True on
+    // OK; false (with a message) when the windows are not installed.
+    bool AbrirMatricula(std::unique_ptr<TListaAlunosMatricula> candidatos, int tipoTurma);
+    bool AbrirPreMatricula(std::unique_ptr<TListaAlunosMatricula> candidatos);
 
     // ----- lookups of a student (never null: an empty student when none) -----
     std::unique_ptr<TAluno> RecuperarAlunoPorInep(qint64 codigoInep);

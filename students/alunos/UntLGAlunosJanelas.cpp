@@ -1,7 +1,9 @@
 // The windows of the student module, as its logic opens them: the student
-// search, the registration window behind the registration seam and the
-// occurrence window.
+// search, the registration window behind the registration seam, the
+// occurrence window, and the enrolment and pre-enrolment windows behind
+// IJanelasMatricula.
 #include "ClsDialogos.h"
+#include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
@@ -23,6 +25,27 @@ public:
     }
 };
 
+std::shared_ptr<IJanelasMatricula>& JanelasMatricula()
+{
+    static std::shared_ptr<IJanelasMatricula> janelas;
+    return janelas;
+}
+
+// A batch window in its named unit of work: committed only on OK.
+bool AbrirLote(const QString& transacao, const std::function<bool(IJanelasMatricula&)>& abrir)
+{
+    const std::shared_ptr<IJanelasMatricula> janelas = JanelasMatricula();
+    if (!janelas) {
+        TMensagem::Informacao(QStringLiteral("A janela de matrícula ainda não está disponível nesta versão do sistema."));
+        return false;
+    }
+    TTransacaoLogica unidade(transacao);
+    const bool confirmado = abrir(*janelas);
+    if (confirmado)
+        unidade.Confirmar();
+    return confirmado;
+}
+
 void CopiarOcorrencia(const TOcorrencia& origem, TOcorrencia& destino)
 {
     destino.SetCodigo(origem.Codigo());
@@ -37,6 +60,29 @@ void CopiarOcorrencia(const TOcorrencia& origem, TOcorrencia& destino)
 void TLGAlunos::InstalarCadastro()
 {
     SetFabricaCadastro([] { return std::make_unique<TCadastroAlunoJanela>(); });
+}
+
+void TLGAlunos::SetJanelasMatricula(std::shared_ptr<IJanelasMatricula> janelas)
+{
+    JanelasMatricula() = std::move(janelas);
+}
+
+bool TLGAlunos::AbrirMatricula(std::unique_ptr<TListaAlunosMatricula> candidatos, int tipoTurma)
+{
+    if (!candidatos)
+        return false;
+    return AbrirLote(QStringLiteral("MatricularAlunos"), [&](IJanelasMatricula& janelas) {
+        return janelas.Matricular(tipoTurma, std::move(candidatos));
+    });
+}
+
+bool TLGAlunos::AbrirPreMatricula(std::unique_ptr<TListaAlunosMatricula> candidatos)
+{
+    if (!candidatos)
+        return false;
+    return AbrirLote(QStringLiteral("PreMatricularAlunos"), [&](IJanelasMatricula& janelas) {
+        return janelas.PreMatricular(std::move(candidatos));
+    });
 }
 
 std::unique_ptr<TAluno> TLGAlunos::AbrirBusca(const QString& titulo, QWidget* pai)

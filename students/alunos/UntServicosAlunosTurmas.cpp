@@ -85,6 +85,11 @@ void TAlunosParaTurmas::CompletarAlunoTurma(TAluno& aluno, int codigoTurma)
     alunos.RecuperarMovimentacoes(aluno);
 }
 
+bool TAlunosParaTurmas::PersistirMovimentacao(const TMovimentacaoAluno& movimentacao)
+{
+    return Alunos().PersistirMovimentacao(&movimentacao);
+}
+
 // ----- the class finders for the students -----
 
 std::unique_ptr<TTurmaRegular> TTurmasParaAlunos::LocalizarTurmaRegularFiltrada(int codigoSerie, qint64 codigoTurma,

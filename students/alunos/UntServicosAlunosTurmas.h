@@ -15,6 +15,7 @@ public:
     QList<TConflitoHorario> ConflitosHorarioTurmasComp(qint64 codigoAluno, const QTime& inicio,
                                                        const QTime& fim) override;
     void CompletarAlunoTurma(TAluno& aluno, int codigoTurma) override;
+    bool PersistirMovimentacao(const TMovimentacaoAluno& movimentacao) override;
 };
 
 class TTurmasParaAlunos : public ITurmasAlunos {

@@ -1,0 +1,8 @@
+#include "UntModulosMatricula.h"
+
+#include "UntLGMatriculaJanelas.h"
+
+void RegistrarModulosMatricula()
+{
+    JanelasMatricula::Instalar();
+}
