@@ -18,6 +18,28 @@ using ControlesResultado::kDataVazia;
 using ControlesResultado::Protegido;
 
 namespace {
+// The rows of a list of complementary or AEE links, in its order.
+template <class TLista>
+QList<TUICadastroGeraResultadoFinalTurmas::TLinha> LinhasVinculos(const TLista& lista)
+{
+    QList<TUICadastroGeraResultadoFinalTurmas::TLinha> linhas;
+    for (int i = 0; i < lista.Quantidade(); ++i) {
+        const auto& v = *lista.Item(i);
+        linhas.append({v.DataMatricula(), v.NomeEscola(), v.NomeTurma(), v.Movimento(), v.Turno()});
+    }
+    return linhas;
+}
+
+// The student's links of the checked rows.
+template <class TLista>
+auto VinculosMarcados(const TLista& lista, const QList<int>& marcadas)
+{
+    QList<decltype(lista.Item(0))> vinculos;
+    for (int i : marcadas)
+        vinculos.append(lista.Item(i));
+    return vinculos;
+}
+
 // The results these windows generate, in the order offered.
 const EnResultado::Valores kResultadosSaida[] = {EnResultado::Evadido, EnResultado::Desistente,
                                                  EnResultado::Transferido, EnResultado::Falecido};
@@ -177,21 +199,13 @@ TUICadastroGeraResultadoFinalComp::TUICadastroGeraResultadoFinalComp(TAluno& alu
 
 QList<TUICadastroGeraResultadoFinalTurmas::TLinha> TUICadastroGeraResultadoFinalComp::Linhas() const
 {
-    QList<TLinha> linhas;
-    const TListaAlunosTurmasComp& lista = *m_aluno.AlunosTurmasComp();
-    for (int i = 0; i < lista.Quantidade(); ++i) {
-        const TAlunoTurmaComp& v = *lista.Item(i);
-        linhas.append({v.DataMatricula(), v.NomeEscola(), v.NomeTurma(), v.Movimento(), v.Turno()});
-    }
-    return linhas;
+    return LinhasVinculos(*m_aluno.AlunosTurmasComp());
 }
 
 bool TUICadastroGeraResultadoFinalComp::GerarVinculos(EnResultado::Valores resultado, TData data,
                                                       const QList<int>& marcadas)
 {
-    QList<TAlunoTurmaComp*> vinculos;
-    for (int i : marcadas)
-        vinculos.append(m_aluno.AlunosTurmasComp()->Item(i));
+    const auto vinculos = VinculosMarcados(*m_aluno.AlunosTurmasComp(), marcadas);
     if (resultado == EnResultado::Transferido)
         return TGerarMovimentoCompTransferido(m_aluno, data, vinculos).Executar();
     return TGerarMovimentoCompEvadidoDesistente(m_aluno, data, resultado, vinculos).Executar();
@@ -215,21 +229,13 @@ TUICadastroGeraResultadoFinalAEE::TUICadastroGeraResultadoFinalAEE(TAluno& aluno
 
 QList<TUICadastroGeraResultadoFinalTurmas::TLinha> TUICadastroGeraResultadoFinalAEE::Linhas() const
 {
-    QList<TLinha> linhas;
-    const TListaAlunosTurmasAEE& lista = *m_aluno.AlunosTurmasAEE();
-    for (int i = 0; i < lista.Quantidade(); ++i) {
-        const TAlunoTurmaAEE& v = *lista.Item(i);
-        linhas.append({v.DataMatricula(), v.NomeEscola(), v.NomeTurma(), v.Movimento(), v.Turno()});
-    }
-    return linhas;
+    return LinhasVinculos(*m_aluno.AlunosTurmasAEE());
 }
 
 bool TUICadastroGeraResultadoFinalAEE::GerarVinculos(EnResultado::Valores resultado, TData data,
                                                      const QList<int>& marcadas)
 {
-    QList<TAlunoTurmaAEE*> vinculos;
-    for (int i : marcadas)
-        vinculos.append(m_aluno.AlunosTurmasAEE()->Item(i));
+    const auto vinculos = VinculosMarcados(*m_aluno.AlunosTurmasAEE(), marcadas);
     if (resultado == EnResultado::Transferido)
         return TGerarMovimentoAEETransferido(m_aluno, data, vinculos).Executar();
     return TGerarMovimentoAEEEvadidoDesistente(m_aluno, data, resultado, vinculos).Executar();

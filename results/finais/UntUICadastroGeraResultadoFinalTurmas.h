@@ -27,6 +27,15 @@ public:
     ~TUICadastroGeraResultadoFinalTurmas() override;
     QMenu* PmSelecionar() const { return m_menu; }
 
+    // One row of the list: a link of the student.
+    struct TLinha {
+        TData DataMatricula;
+        QString Escola;
+        QString Turma;
+        EnMovimentacaoAluno::Valores Movimento = EnMovimentacaoAluno::NenhumMovimento;
+        EnTurno::Valores Turno{};
+    };
+
 protected:
     struct TTextos {
         QString Cabecalho;
@@ -35,13 +44,6 @@ protected:
         QString SemSelecao;
         QString Log;
         QString Operacao;
-    };
-    struct TLinha {
-        TData DataMatricula;
-        QString Escola;
-        QString Turma;
-        EnMovimentacaoAluno::Valores Movimento = EnMovimentacaoAluno::NenhumMovimento;
-        EnTurno::Valores Turno{};
     };
     TUICadastroGeraResultadoFinalTurmas(TAluno& aluno, const TTextos& textos, QWidget* pai);
     // Fills the window; the subclass calls it once its links can be listed.
