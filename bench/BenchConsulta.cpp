@@ -16,6 +16,7 @@
 #include "NxqUtilsGrade.h"
 #include "UntCaminhos.h"
 #include "UntDataAccess.h"
+#include "TempoIsql.h"
 #include "UntDatabaseAccess.h"
 
 #include <QApplication>
@@ -71,38 +72,6 @@ std::unique_ptr<TFiltro> Filtro(const QString& coluna, const QString& campo, con
     f->SetOperadorLogico(logico);
     return f;
 }
-
-double Mediana(QList<double> tempos)
-{
-    std::sort(tempos.begin(), tempos.end());
-    return tempos.isEmpty() ? 0 : tempos[tempos.size() / 2];
-}
-
-// Milliseconds of one isql-fb process that runs the script; with `linhas`,
-// its output is read and its lines counted (not timed then).
-double Isql(const QString& banco, const QByteArray& script, int* linhas = nullptr)
-{
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.path() + "/q.sql";
-    QFile f(arquivo);
-    f.open(QIODevice::WriteOnly);
-    f.write(script);
-    f.close();
-    QProcess isql;
-    if (!linhas)
-        isql.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer t;
-    t.start();
-    isql.start("isql-fb", {"-q", "-ch", "WIN1252", "-i", arquivo, banco});
-    isql.waitForFinished(-1);
-    const double ms = t.nsecsElapsed() / 1e6;
-    if (linhas)
-        *linhas = int(isql.readAllStandardOutput().count('\n'));
-    if (isql.exitCode() != 0)
-        std::fprintf(stderr, "isql-fb falhou (%d)\n", isql.exitCode());
-    return ms;
-}
-
 
 struct TResultado {
     QString Ordem;
@@ -166,7 +135,7 @@ TResultado Medir(const QString& banco, const QString& copia, const QString& titu
     literal.replace(QStringLiteral(":F1"), QStringLiteral("'Aluno'")).replace(QStringLiteral(":F2"), QStringLiteral("0"));
     const QByteArray consulta = Win1252::Codificar(literal + QStringLiteral(";\n"));
     int linhasIsql = 0;
-    Isql(copia, "SET HEADING OFF;\n" + consulta, &linhasIsql);
+    TempoIsql::Milissegundos(copia, "SET HEADING OFF;\n" + consulta, &linhasIsql);
     if (linhasIsql < kLinhas)
         std::fprintf(stderr, "isql-fb devolveu %d linhas\n", linhasIsql);
     QByteArray consultas = "SET HEADING OFF;\n";
@@ -174,13 +143,13 @@ TResultado Medir(const QString& banco, const QString& copia, const QString& titu
         consultas += consulta;
     QList<double> isql;
     for (int i = 0; i < 3; ++i) {
-        const double inicio = Isql(copia, "SET HEADING OFF;\nSELECT 1 FROM RDB$DATABASE;\n");
-        isql << (Isql(copia, consultas) - inicio) / kRepeticoes;
+        const double inicio = TempoIsql::Milissegundos(copia, "SET HEADING OFF;\nSELECT 1 FROM RDB$DATABASE;\n");
+        isql << (TempoIsql::Milissegundos(copia, consultas) - inicio) / kRepeticoes;
     }
-    r.Primeiras = Mediana(primeiras);
-    r.Todas = Mediana(todas);
-    r.MotorPrimeiras = Mediana(motor);
-    r.Isql = Mediana(isql);
+    r.Primeiras = TempoIsql::Mediana(primeiras);
+    r.Todas = TempoIsql::Mediana(todas);
+    r.MotorPrimeiras = TempoIsql::Mediana(motor);
+    r.Isql = TempoIsql::Mediana(isql);
     return r;
 }
 

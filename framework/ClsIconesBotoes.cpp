@@ -34,6 +34,8 @@ const TIconeVerbo kIcones[] = {
     {"Imprimir", "document-print"},
     {"Relatorio", "document-print"},
     {"Ferramentas", "applications-system"},
+    {"Matricular", "contact-new"},
+    {"CancelarMovimento", "edit-undo"},
     {"Exportar", "document-save-as"},
     {"Importar", "document-open"},
     {"Help", "system-help"},

@@ -183,6 +183,8 @@ std::optional<TCampoSQL> TGerenciadorFiltros::CampoGrade(const QString& campoBD)
     if (!m_grade)
         return std::nullopt;
     const int coluna = m_grade->Modelo()->ColunaPorCampo(campoBD);
+    if (coluna < 0 && m_camposOcultos.contains(campoBD))
+        return TCampoSQL{campoBD, false};
     if (coluna < 0)
         return std::nullopt;
     return TCampoSQL{m_grade->Coluna(coluna).Modelo.Campo,

@@ -123,8 +123,11 @@ public:
     // The condition of the active filters (fixed ones AND user ones).
     TCondicao MontaWhere() const;
     // A field name as it may reach SQL: the field of a column of this grid
-    // (hidden ones too); nothing for any other name.
+    // (hidden ones too) or one of the fields below; nothing for any other name.
     std::optional<TCampoSQL> CampoGrade(const QString& campoBD) const;
+    // Fields of the data source that no column shows but a module's own
+    // filters test (a raw value behind a worded column).
+    void SetCamposOcultos(const QStringList& campos) { m_camposOcultos = campos; }
     TOrigemDados* Origem() const;
 
 private:
@@ -140,4 +143,5 @@ private:
     TListaFiltros m_filtros;
     TListaFiltros m_fixos;
     TListaFiltros m_guardados;
+    QStringList m_camposOcultos;
 };

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
@@ -23,6 +24,9 @@
 #include <QToolButton>
 
 namespace {
+
+// The most legend buttons a single row holds.
+constexpr int kColunasLegenda = 6;
 
 const QString kAgrupado = QStringLiteral(
     "Este recurso não está disponível para dados agrupados. Remova o agrupamento atual e tente novamente.");
@@ -286,7 +290,10 @@ void TUIConsulta::AbrirVisao(int visao)
 
     if (v.EntradaLinha && !v.Legenda.isEmpty()) {
         const TGradeConsulta* grade = ui->DbgConsulta;
-        ui->DbgConsulta->SetCorLinha([grade, v](int linha) -> std::optional<QColor> {
+        ui->DbgConsulta->SetCorLinha([this, grade, v](int linha) -> std::optional<QColor> {
+            // Grouped rows are counts, not records: no legend applies.
+            if (m_agrupado)
+                return std::nullopt;
             const TModeloGrade* modelo = grade->Modelo();
             const TConjuntoDados* dados = modelo->Dados();
             if (!dados)
@@ -317,6 +324,13 @@ void TUIConsulta::MontaLegenda(const QList<TEntradaLegenda>& entradas, const QLi
 {
     qDeleteAll(m_botoesLegenda);
     m_botoesLegenda.clear();
+    // A long legend (the students' twelve entries) takes two rows, so the
+    // window still fits a small screen.
+    auto* grade = static_cast<QGridLayout*>(ui->BtnGpLegenda->layout());
+    const int colunas = entradas.size() > kColunasLegenda ? int(entradas.size() + 1) / 2 : int(entradas.size());
+    for (int c = 0; c < grade->columnCount(); ++c)
+        grade->setColumnStretch(c, 0);
+    grade->setColumnStretch(colunas, 1);
     for (int i = 0; i < entradas.size(); ++i) {
         auto* botao = new TBotaoLegenda(entradas[i], ui->BtnGpLegenda);
         botao->setObjectName(QStringLiteral("BtnLegenda%1").arg(i));
@@ -330,11 +344,13 @@ void TUIConsulta::MontaLegenda(const QList<TEntradaLegenda>& entradas, const QLi
         });
         if (acao)
             botao->setEnabled(acao->isEnabled());
-        ui->BtnGpLegenda->layout()->addWidget(botao);
+        grade->addWidget(botao, i / qMax(1, colunas), i % qMax(1, colunas));
         m_botoesLegenda.append(botao);
     }
     ui->BtnGpLegenda->setVisible(!entradas.isEmpty());
-    if (!entradas.isEmpty())
+    if (colunas < entradas.size())
+        ui->BtnGpLegenda->setFixedHeight(48);
+    else if (!entradas.isEmpty())
         ControlUtils::AjustarAlturaGrupoBotoes(this, ui->BtnGpLegenda);
 }
 

@@ -98,7 +98,7 @@ TEST_F(Inicio, CadaEntradaDoMenuAbertaEFechadaDuasVezesNaoDeixaJanela)
     comMoldura.removeDuplicates();
     // The query windows that exist so far open in the main area.
     for (const char* nome : {"ActCursos", "ActEscolas", "ActCalendarios", "ActLivros", "ActProdutos", "ActMovEstoque",
-                             "ActRefeicoes", "ActLogAcoes", "ActTurmas"})
+                             "ActRefeicoes", "ActLogAcoes", "ActTurmas", "ActAlunos"})
         EXPECT_TRUE(comMoldura.contains(QLatin1String(nome))) << nome;
 }
 

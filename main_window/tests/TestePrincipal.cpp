@@ -161,7 +161,7 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActMovEstoque",
         "ActRefeicoes",
         "ActCalculoMerenda",
-        "ActAlunos", // the student search, until the student query window exists
+        "ActAlunos",
         "ActLivros",
         "ActTurmas", // the regular class finder, until the class query window exists
         "ActHistoricos",

@@ -8,12 +8,14 @@
 #include "ClsTurmaRegular.h"
 #include "EnumResultado.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
 
 class TAluno;
 class TListaAlunosMatricula;
+class TModeloDocumento;
 
 // The school records: the entry of the year an enrolment writes for a
 // course that keeps school records, and the one a class's closing writes.
@@ -75,4 +77,15 @@ public:
     virtual ~IJanelasMatricula() = default;
     virtual bool Matricular(int tipoTurma, std::unique_ptr<TListaAlunosMatricula> candidatos) = 0;
     virtual bool PreMatricular(std::unique_ptr<TListaAlunosMatricula> candidatos) = 0;
+};
+
+// The student documents the reports module prints: report cards, enrolment
+// forms and documents made from the user's models, each of the students
+// given by code (in the order given).
+class IDocumentosAlunos {
+public:
+    virtual ~IDocumentosAlunos() = default;
+    virtual void ImprimirBoletins(const QList<qint64>& codigos) = 0;
+    virtual void ImprimirFichasMatricula(const QList<qint64>& codigos) = 0;
+    virtual void ImprimirDocumento(const TModeloDocumento& modelo, const QList<qint64>& codigos) = 0;
 };

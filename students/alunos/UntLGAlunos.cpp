@@ -7,6 +7,7 @@
 #include "ClsPeriodoAno.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsTransacaoLogica.h"
+#include "UntAgrupamentoAlunos.h"
 #include "UntCamposAluno.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesAlunos.h"
@@ -54,6 +55,8 @@ TLGAlunos::TLGAlunos() : m_dados(std::make_unique<TDataAccess>()), m_periodoAno(
 
 TLGAlunos::~TLGAlunos()
 {
+    // The window shows this object's data source: it goes first.
+    FecharJanelaAoLiberar();
     LiberarDependencias();
     if (m_criouTurmas)
         RegistroLogicas::Liberar(EnModulos::ModuloTurmas);

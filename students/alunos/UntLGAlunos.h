@@ -22,6 +22,7 @@
 #include "IntServicosAlunos.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QStringList>
 #include <QTime>
 
@@ -31,7 +32,11 @@
 class QTemporaryDir;
 
 class QWidget;
+class TAgrupamentoAlunos;
 class TDataAccess;
+class TGerenciadorFiltros;
+class TListaModelosDocumentos;
+struct TConsultaAgrupada;
 class TOrigemDados;
 class TSerie;
 class TEscola;
@@ -69,6 +74,11 @@ public:
     static void SetAtas(std::shared_ptr<IAtasAlunos> atas);
     static void SetTurmas(std::shared_ptr<ITurmasAlunos> turmas);
     static void SetJanelasMatricula(std::shared_ptr<IJanelasMatricula> janelas);
+    // The student documents (report cards, enrolment forms, documents from
+    // models); until the reports install theirs, each print says it is not
+    // available yet.
+    static void SetDocumentos(std::shared_ptr<IDocumentosAlunos> documentos);
+    static IDocumentosAlunos& Documentos();
     // Installs this module's registration window (the program does at start).
     static void InstalarCadastro();
 
@@ -353,6 +363,59 @@ public:
                                               QWidget* pai = nullptr);
     static TCondicao CondicaoBuscaAta(bool somenteOutros, const TAta& ata, qint64 codigoAluno);
 
+    // ----- the query window (UntLGAlunosConsulta.cpp) -----
+    // "ALUNOS": the grid's data source, refreshed by the database event.
+    static const QString kOrigemConsulta;
+    // Creates the query window (or shows the open one); its closing frees
+    // this object.
+    void AbrirConsulta();
+    // Closes the window, which frees this object once it is closed; false
+    // when none is open.
+    bool FecharConsulta();
+    QWidget* JanelaConsulta() const;
+    // Re-runs the grid with its filters (the window's refresh when open).
+    void AtualizarConsulta();
+
+    // The grouped counts of the grid's students: the grid's current filter
+    // condition under the query the view and key give (AgrupamentoAlunos).
+    // The counts live in their own data set, which counts again on every
+    // "ALUNOS" event; the grid's data source is not touched. Errors reach
+    // the caller.
+    TConjuntoDados* AgruparConsulta(const TConsultaAgrupada& consulta);
+    void DesagruparConsulta();
+    const TAgrupamentoAlunos* Agrupamento() const { return m_agrupamento.get(); }
+
+    // The quick filters of the legend and the birthday months: tipo
+    // "matricula" ("matriculado" / "nao matriculado"), "resultado" (a result
+    // text), "recebido", "censo inicial" / "censo final" ("enviado" / "nao
+    // enviado"), "aniversario" (a month number). A legend filter replaces the
+    // other legend filters; a month replaces the month. "matriculado" with a
+    // school chosen filters by that school instead.
+    static void AplicarFiltroRapido(TGerenciadorFiltros& filtros, const QString& tipo, const QString& opcao,
+                                    const QString& escola);
+    // The school filter of the view (its school column): replaced when
+    // `forcar` or when none exists; "TODAS" only removes it.
+    static void FiltrarEscola(TGerenciadorFiltros& filtros, const QString& escola, int visao, bool forcar);
+    static void RemoverFiltroMatriculado(TGerenciadorFiltros& filtros);
+    // The school column of the view: its field and its grid title.
+    static QString CampoEscolaVisao(int visao);
+    static QString TituloEscolaVisao(int visao);
+    // Fields the quick filters test that the grid shows only worded (the
+    // final result): the filter manager accepts them.
+    static QStringList CamposFiltroRapido();
+    // The students of the shown rows enrolled with the result (its text),
+    // each with its name, birth date and the names of its class link; the
+    // data set's current row is kept.
+    std::unique_ptr<TListaAlunos> ListarAlunosResultado(TConjuntoDados& dados, const QString& resultado);
+    // The students' codes of the rows (fetching them all), or only of the rows
+    // with a class (`somenteComTurma`), in row order; the current row is kept.
+    static QList<qint64> CodigosAlunos(TConjuntoDados& dados, bool somenteComTurma = false);
+    // The document models of the students, in code order.
+    std::unique_ptr<TListaModelosDocumentos> ModelosDocumentos();
+    // The legend hint of a result: the wordings the active courses give it,
+    // in title case; empty without a result.
+    QString DicaLegenda(const QString& resultado);
+
     // One item list's catalogue, link table and operation names.
     struct TListaCatalogo;
 
@@ -387,7 +450,12 @@ private:
     void RecuperarLista(const TListaCatalogo& lista, TAluno& aluno, bool errosAoChamador);
     bool PersistirLista(const TListaCatalogo& lista, const TAluno& aluno);
 
+    // Defined with the windows (UntLGAlunosJanelas.cpp).
+    void FecharJanelaAoLiberar();
+
     std::vector<std::pair<EnModulos::Valores, bool>> m_dependencias;
+    QPointer<QWidget> m_janela;
+    std::unique_ptr<TAgrupamentoAlunos> m_agrupamento;
     bool m_criouTurmas = false;
     std::unique_ptr<TPeriodoAno> m_periodoAno;
     std::unique_ptr<QTemporaryDir> m_pastaTemporaria;

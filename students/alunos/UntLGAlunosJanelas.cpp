@@ -1,14 +1,17 @@
-// The windows of the student module, as its logic opens them: the student
-// search, the registration window behind the registration seam, the
-// occurrence window, and the enrolment and pre-enrolment windows behind
-// IJanelasMatricula.
+// The windows of the student module, as its logic opens them: the query
+// window, the student search, the registration window behind the
+// registration seam, the occurrence window, and the enrolment and
+// pre-enrolment windows behind IJanelasMatricula.
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
+#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
+#include "UntDataAccess.h"
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntUICadastroAlunos.h"
 #include "UntUICadastroOcorrencias.h"
+#include "UntUIConsultaAlunos.h"
 #include "UntUILocalizarAlunos.h"
 
 #include <QApplication>
@@ -56,6 +59,45 @@ void CopiarOcorrencia(const TOcorrencia& origem, TOcorrencia& destino)
     destino.SetDescricao(origem.Descricao());
 }
 }  // namespace
+
+// ----- the query window -----
+
+QWidget* TLGAlunos::JanelaConsulta() const
+{
+    return m_janela;
+}
+
+void TLGAlunos::AbrirConsulta()
+{
+    if (!m_janela) {
+        auto* janela = new TUIConsultaAlunos(*this, RegistroModulos::JanelaPrincipal());
+        m_janela = janela;
+        ConsultaModulo::LigarFechamento(janela, &TLGAlunos::m_janela);
+    }
+    static_cast<TUIConsultaAlunos*>(m_janela.data())->Exibir();
+    m_janela->raise();
+}
+
+bool TLGAlunos::FecharConsulta()
+{
+    if (!m_janela)
+        return false;
+    m_janela->close();
+    return true;
+}
+
+void TLGAlunos::AtualizarConsulta()
+{
+    if (auto* janela = static_cast<TUIConsultaAlunos*>(m_janela.data()))
+        janela->AtualizaConsulta();
+    else if (TOrigemDados* origem = m_dados->OrigemDados(0))
+        origem->Atualiza();
+}
+
+void TLGAlunos::FecharJanelaAoLiberar()
+{
+    ConsultaModulo::FecharAoLiberar(m_janela);
+}
 
 void TLGAlunos::InstalarCadastro()
 {

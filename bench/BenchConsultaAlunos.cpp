@@ -1,0 +1,206 @@
+// The student grid (VISALUNOS) over 50,000 students, opened and refreshed
+// through the filter manager as the query window does it, side by side with
+// isql-fb running the same SQL in the same run:
+//  - time to the first 50 rows (what the grid shows first), ordered by name
+//    (both ways) and by the default order (the code): goal under 50 ms;
+//  - time to every row: goal within 1.2x isql-fb.
+// isql-fb runs the query several times inside one process; the time of the
+// same process with no query (start, connection) is subtracted.
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
+#include "ClsEsquema.h"
+#include "ClsWin1252.h"
+#include "NxqGerenciadorFiltros.h"
+#include "NxqGradeConsulta.h"
+#include "NxqOrigemConsulta.h"
+#include "NxqUtilsGrade.h"
+#include "UntCaminhos.h"
+#include "UntAgrupamentoAlunos.h"
+#include "UntColunasAlunos.h"
+#include "UntDataAccess.h"
+#include "TempoIsql.h"
+#include "UntDatabaseAccess.h"
+#include "UntLGAlunos.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kAlunos = 50000;
+constexpr int kEscolas = 20;
+constexpr int kTurmasPorEscola = 25;
+constexpr int kRepeticoes = 5;
+
+// Twenty schools of 25 classes; every student enrolled in one of them,
+// with its link, names spread over the alphabet.
+void Preparar(const QString& banco)
+{
+    Esquema::CriarBanco(banco, CaminhoEsquema());
+    TBancoDados b;
+    b.Conectar(banco, "SYSDBA", "", "WIN1252");
+    const auto executar = [&b](const QString& sql) {
+        b.ExecutarImediato(sql);
+        b.Confirmar();
+    };
+    executar("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO) VALUES ('2026', 'ANO LETIVO')");
+    executar("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO) SELECT 'FUNDAMENTAL', MAX(CODIGOCALENDARIO) FROM "
+             "TABCALENDARIOS");
+    executar("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) SELECT MAX(CODIGOCURSO), 1, '1º ANO' FROM TABCURSO");
+    executar(QStringLiteral("EXECUTE BLOCK AS DECLARE E INTEGER = 0; DECLARE T INTEGER; DECLARE C INTEGER; BEGIN "
+                            "WHILE (E < %1) DO BEGIN "
+                            "INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA ' || :E) RETURNING CODIGOESCOLA INTO :C; "
+                            "T = 0; WHILE (T < %2) DO BEGIN "
+                            "INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) SELECT :C, MAX(CODIGOSERIE), "
+                            "'TURMA ' || :T, 'MATUTINO' FROM TABSERIE; T = T + 1; END E = E + 1; END END")
+                 .arg(kEscolas)
+                 .arg(kTurmasPorEscola));
+    executar(QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE A BIGINT; DECLARE T INTEGER; DECLARE N INTEGER; "
+                 "BEGIN SELECT COUNT(*) FROM TABTURMA INTO :N; WHILE (I < %1) DO BEGIN "
+                 "SELECT MIN(CODIGOTURMA) + MOD(:I, :N) FROM TABTURMA INTO :T; "
+                 "INSERT INTO TABALUNO (NOME, DATANASCIMENTO, CODIGOTURMA, MATRICULADO, RESULTADOFINAL) VALUES "
+                 "(ASCII_CHAR(65 + MOD(:I * 7, 26)) || 'LUNO ' || :I, DATEADD(MOD(:I, 3000) DAY TO DATE '2010-01-01'), "
+                 ":T, 'SIM', 'CURSANDO') RETURNING CODIGOALUNO INTO :A; "
+                 "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'MATRICULADO'); "
+                 "I = I + 1; END END")
+                 .arg(kAlunos));
+}
+
+struct TResultado {
+    QString Ordem;
+    QString Sql;
+    double Abrir = 0, Primeiras = 0, Todas = 0, Isql = 0, Escolas = 0, AgrupadoCurso = 0, AgrupadoEscola = 0;
+};
+
+TResultado Medir(const QString& banco, const QString& copia, const QString& titulo, const QString& direcao)
+{
+    TResultado r;
+    r.Ordem = titulo + QLatin1Char(' ') + direcao;
+    QList<double> abrir, primeiras, todas;
+    TDatabaseAccess::Create()->Conectar(banco, "SYSDBA", "WIN1252", "");
+    {
+        const TListaColunas lista(DeclaracaoConsultaAlunos().Colunas);
+        for (int i = 0; i < kRepeticoes; ++i) {
+            // Opening the window's view: the data source and its first packet.
+            TDataAccess dados;
+            TGradeConsulta grade;
+            grade.setObjectName("DbgConsultaAlunos");
+            QElapsedTimer t;
+            t.start();
+            TOrigemDados* origem = OrigemConsulta::Criar(dados, 0, "ALUNOS", "SELECT * FROM VISALUNOS",
+                                                         MontarOrdem(lista, titulo, direcao), "CODIGOALUNO");
+            grade.SetDados(origem->ClientDataSet());
+            MorUtils::MontarColunasGrid(lista, &grade);
+            abrir << t.nsecsElapsed() / 1e6;
+
+            // A refresh through the filter manager ("Alunos matriculados"),
+            // which holds for every student: the whole set is fetched.
+            TGerenciadorFiltros filtros(&grade, QString(), &dados);
+            auto filtro = std::make_unique<TFiltro>();
+            filtro->SetAtivo(true);
+            filtro->SetNomeColuna("Matriculado em turma regular");
+            filtro->SetCampoBD("MATRICULADO");
+            filtro->SetTipoDados(Filtros::kTexto);
+            filtro->SetOperador(Filtros::Igual);
+            filtro->SetValor("SIM");
+            filtro->SetOperadorLogico(Filtros::Nenhum);
+            t.restart();
+            filtros.AdicionaFiltro(std::move(filtro));
+            primeiras << t.nsecsElapsed() / 1e6;
+            if (grade.Modelo()->rowCount() != TConjuntoDados::kPacoteLinhas)
+                std::fprintf(stderr, "primeiro pacote com %d linhas\n", grade.Modelo()->rowCount());
+            origem->ClientDataSet()->BuscarTodos();
+            todas << t.nsecsElapsed() / 1e6;
+            if (grade.Modelo()->rowCount() != kAlunos)
+                std::fprintf(stderr, "%d linhas em vez de %d\n", grade.Modelo()->rowCount(), kAlunos);
+            r.Sql = origem->TextoSQL();
+        }
+    }
+    // The school box, filled again at every refresh: the schools of the view.
+    QList<double> escolas;
+    TLGAlunos* logica = TLGAlunos::Criar();
+    for (int i = 0; i < kRepeticoes; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (logica->ListarEscolasVisao(0).size() != kEscolas)
+            std::fprintf(stderr, "escolas da visão incompletas\n");
+        escolas << t.nsecsElapsed() / 1e6;
+    }
+    TLGAlunos::Liberar();
+    r.Escolas = TempoIsql::Mediana(escolas);
+    // The grouped counts by course and by school (every school): what an
+    // "ALUNOS" event costs a grouped grid.
+    QList<double> cursos, porEscola;
+    for (int i = 0; i < kRepeticoes; ++i)
+        for (auto [chave, tempos] : {std::pair{AgrupamentoAlunos::kCurso, &cursos},
+                                     std::pair{AgrupamentoAlunos::kEscola, &porEscola}}) {
+            TAgrupamentoAlunos agrupamento(QStringLiteral("ALUNOS"));
+            QElapsedTimer t;
+            t.start();
+            agrupamento.Abrir(*AgrupamentoAlunos::Montar(0, chave, QStringLiteral("TODAS")), {});
+            agrupamento.Dados()->BuscarTodos();
+            *tempos << t.nsecsElapsed() / 1e6;
+        }
+    r.AgrupadoCurso = TempoIsql::Mediana(cursos);
+    r.AgrupadoEscola = TempoIsql::Mediana(porEscola);
+    TDatabaseAccess::Destruir();
+
+    QString literal = r.Sql;
+    literal.replace(QStringLiteral(":F1"), QStringLiteral("'SIM'"));
+    const QByteArray consulta = Win1252::Codificar(literal + QStringLiteral(";\n"));
+    int linhasIsql = 0;
+    TempoIsql::Milissegundos(copia, "SET HEADING OFF;\n" + consulta, &linhasIsql);
+    if (linhasIsql < kAlunos)
+        std::fprintf(stderr, "isql-fb devolveu %d linhas\n", linhasIsql);
+    QByteArray consultas = "SET HEADING OFF;\n";
+    for (int i = 0; i < 3; ++i)
+        consultas += consulta;
+    QList<double> isql;
+    for (int i = 0; i < 3; ++i) {
+        const double inicio = TempoIsql::Milissegundos(copia, "SET HEADING OFF;\nSELECT 1 FROM RDB$DATABASE;\n");
+        isql << (TempoIsql::Milissegundos(copia, consultas) - inicio) / 3;
+    }
+    r.Abrir = TempoIsql::Mediana(abrir);
+    r.Primeiras = TempoIsql::Mediana(primeiras);
+    r.Todas = TempoIsql::Mediana(todas);
+    r.Isql = TempoIsql::Mediana(isql);
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    const QString banco = pasta.path() + "/alunos.fdb";
+    Preparar(banco);
+    const QString copia = pasta.path() + "/alunos_isql.fdb";
+    QFile::copy(banco, copia);
+
+    const TResultado resultados[] = {Medir(banco, copia, QStringLiteral("Nome"), QStringLiteral("Crescente")),
+                                     Medir(banco, copia, QStringLiteral("Código"), QStringLiteral("Crescente")),
+                                     Medir(banco, copia, QStringLiteral("Nome"), QStringLiteral("Decrescente"))};
+    std::printf("%d alunos, mediana de %d execuções; isql-fb repete a consulta num processo, início subtraído.\n",
+                kAlunos, kRepeticoes);
+    for (const TResultado& r : resultados) {
+        std::printf("\n%s\n", r.Sql.toUtf8().constData());
+        std::printf("  %-46s %8.1f ms   meta < 50 ms\n", "abrir a visão, primeiras 50 linhas", r.Abrir);
+        std::printf("  %-46s %8.1f ms   meta < 50 ms\n", "filtrar (gerenciador), primeiras 50 linhas", r.Primeiras);
+        std::printf("  %-46s %8.1f ms\n", "filtrar, todas as linhas", r.Todas);
+        std::printf("  %-46s %8.1f ms\n", "isql-fb, todas as linhas", r.Isql);
+        std::printf("  %-46s %8.2fx   meta <= 1,2x\n", "razão origem / isql-fb", r.Isql > 0 ? r.Todas / r.Isql : 0.0);
+        std::printf("  %-46s %8.1f ms\n", "escolas da visão (caixa de escolas)", r.Escolas);
+        std::printf("  %-46s %8.1f ms\n", "agrupado por curso (todas as escolas)", r.AgrupadoCurso);
+        std::printf("  %-46s %8.1f ms\n", "agrupado por escola", r.AgrupadoEscola);
+    }
+    return 0;
+}
