@@ -251,7 +251,9 @@ void TUIConsultaAlunos::MontarFerramentas()
         if (nome == QLatin1String("ActLancarNotas") || nome == QLatin1String("ActGerarResultadoFinal") ||
             nome == QLatin1String("ActFinalizar"))
             menu->insertSeparator(exportar);
-        menu->insertAction(exportar, AcaoIndisponivel(f.Acao, QStringLiteral("executar a ferramenta")));
+        menu->insertAction(exportar, nome.startsWith(QLatin1String("ActGerarResultadoFinal"))
+                                         ? AcaoResultadoFinal(f.Acao)
+                                         : AcaoIndisponivel(f.Acao, QStringLiteral("executar a ferramenta")));
     }
     menu->insertSeparator(exportar);
 }
