@@ -105,3 +105,38 @@ TEST_F(ResultadosFinaisPrincipal, JanelasDeResultadoFinalAbertasPelasAcoesDaCons
     EXPECT_EQ(BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT RESULTADOFINAL FROM TABALUNO")).toString(),
               QStringLiteral("CURSANDO"));
 }
+
+// The query window checks the selected student before any window opens: a
+// student without a regular class is refused with the reason, nothing opens.
+TEST_F(ResultadosFinaisPrincipal, AlunoSemTurmaRecusadoAntesDeAbrirAJanela)
+{
+    const QString banco = NovoBanco();
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (1, 'BRUNO')"));
+    TLGPrincipal* principal = IniciarComAdministrador(banco);
+    ASSERT_NE(principal, nullptr);
+    Controle<QAction>(principal->JanelaPrincipal(), "ActAlunos")->trigger();
+    QWidget* consulta = principal->JanelaPrincipal()->Area()->activeSubWindow()->widget();
+    auto* grade = Controle<TGradeConsulta>(consulta, "DbgConsultaAlunos");
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->model() && grade->model()->rowCount() > 0; }));
+    grade->selectRow(0);
+    const struct {
+        const char* acao;
+        const char* recusa;
+    } casos[] = {
+        {"ActGerarResultadoFinal",
+         "Não é possível realizar a operação, pois o aluno selecionado não está matriculado em turma regular."},
+        {"ActGerarResultadoFinalComp", "Não é possível realizar a operação, pois o aluno selecionado não está "
+                                       "matriculado em turma de atividade complementar."},
+        {"ActGerarResultadoFinalAEE",
+         "Não é possível realizar a operação, pois o aluno selecionado não está matriculado em turma de AEE."},
+        {"ActGerarResultadoFinalAlunos",
+         "Não é possível realizar a operação, pois nenhum aluno está matriculado e com resultado final cursando."},
+    };
+    for (const auto& caso : casos) {
+        Dialogos::LimparExibidos();
+        Controle<QAction>(consulta, caso.acao)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(Mensagens(), QStringList(QString::fromUtf8(caso.recusa))) << caso.acao;
+        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+    }
+}
