@@ -25,6 +25,7 @@
 #include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
+#include "UntModulosDiarios.h"
 #include "UntModulosCursos.h"
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
@@ -57,6 +58,7 @@ void RegistrarModulos()
     RegistrarModulosMerenda();
     RegistrarModulosRefeicoes();
     RegistrarModulosTurmas();
+    RegistrarModulosDiarios();
     RegistrarModulosAlunos();
     RegistrarModulosHistoricos();
     RegistrarModulosAtas();

@@ -9,6 +9,7 @@
 #include "ClsTurmaRegular.h"
 #include "EnumAcao.h"
 #include "EnumSituacaoAluno.h"
+#include "IntDiariosTurmas.h"
 
 #include <QList>
 #include <QString>
@@ -96,6 +97,9 @@ struct TContextoJanela {
     TListaAulasDadas* AulasDadas = nullptr;
     TAtividadeTurmaComplementar* Atividade = nullptr;
     int CodigoCurso = 0;
+    // The grade window in diary-import mode: the diary period whose grades
+    // it fills from the file (null otherwise).
+    const TDadosDiario* Diario = nullptr;
     // Set by the grade window when it wants to be opened again.
     bool Reabrir = false;
 };

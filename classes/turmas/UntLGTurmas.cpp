@@ -56,6 +56,8 @@ void TLGTurmas::CriarDependencias()
 
 void TLGTurmas::LiberarDependencias()
 {
+    // The diary logic lives while the class logic that had it made lives.
+    LiberarDiarios();
     m_dependencias.Liberar();
 }
 

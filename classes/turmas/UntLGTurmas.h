@@ -22,6 +22,7 @@
 #include "EnumSituacaoTurma.h"
 #include "EnumTipoTurma.h"
 #include "EnumFuncaoProfessor.h"
+#include "IntDiariosTurmas.h"
 #include "IntServicosTurmas.h"
 
 #include <QList>
@@ -52,6 +53,9 @@ public:
     static void SetAlunos(std::shared_ptr<IAlunosTurmas> alunos);
     static void SetAtas(std::shared_ptr<IAtasTurmas> atas);
     static void SetJanelas(std::shared_ptr<IJanelasTurmas> janelas);
+    // The class-diary import (see IntDiariosTurmas.h), installed when it
+    // registers.
+    static void SetDiarios(std::shared_ptr<IDiariosTurmas> diarios);
     // The class windows of this module (UntLGTurmasJanelas.cpp), installed
     // when the module registers.
     static void InstalarJanelas();
@@ -127,7 +131,20 @@ public:
     // full when none is given). Confirmed with a request to reopen, it opens
     // again, each time in a new unit of work. True when the first one was
     // confirmed.
-    bool LancarNotasTurma(int codigoTurma, int codigoCurso, TTurmaRegular* turma = nullptr);
+    bool LancarNotasTurma(int codigoTurma, int codigoCurso, TTurmaRegular* turma = nullptr,
+                          const TDadosDiario* diario = nullptr);
+    // The same for a diary period being imported: the class and its course
+    // are the diary's.
+    bool LancarNotasTurma(const TDadosDiario& diario);
+
+    // ----- class diaries -----
+    // The import window; an installation without a diary model gets the
+    // warning instead.
+    void ImportarDiarios();
+    // The diary's grade totals for the discipline and period, read from the
+    // file now (the grade-entry window's filling in diary mode).
+    std::unique_ptr<TListaNotasDiario> LerNotasDiario(const QString& arquivo, const TDiario& diario,
+                                                      const TDisciplina& disciplina, const TPeriodoLetivo& periodo);
     // The activity dialog, without a transaction of its own.
     bool CadastrarAtividade(TAtividadeTurmaComplementar& atividade, EnAcao::Valores acao);
     TTurmaAEE* TurmaAEECarregada() const { return m_turmaAEECarregada; }
@@ -389,6 +406,7 @@ public:
 private:
     TLGTurmas();
     void FecharJanelaAoLiberar();
+    void LiberarDiarios();
 
     std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
     QVariant ConsultarValor(const QString& sql, const TParametros& parametros = {});

@@ -3,6 +3,7 @@
 // the program has always written them, "Inteface" included).
 #include "UntLGTurmas.h"
 
+#include "ClsDiario.h"
 #include "ClsTransacaoLogica.h"
 #include "UntServicosTurmas.h"
 
@@ -205,7 +206,15 @@ bool TLGTurmas::CadastrarAtividade(TAtividadeTurmaComplementar& atividade, EnAca
     return AbrirJanela(EnJanelaTurma::CadastrarAtividade, c);
 }
 
-bool TLGTurmas::LancarNotasTurma(int codigoTurma, int codigoCurso, TTurmaRegular* turma)
+bool TLGTurmas::LancarNotasTurma(const TDadosDiario& diario)
+{
+    if (!diario.Diario || !diario.Diario->Turma())
+        return false;
+    const TSerie* serie = diario.Diario->Serie();
+    return LancarNotasTurma(diario.Diario->Turma()->Codigo(), serie ? serie->CodigoCurso() : 0, nullptr, &diario);
+}
+
+bool TLGTurmas::LancarNotasTurma(int codigoTurma, int codigoCurso, TTurmaRegular* turma, const TDadosDiario* diario)
 {
     std::unique_ptr<TTurmaRegular> lida;
     if (!turma) {
@@ -220,6 +229,7 @@ bool TLGTurmas::LancarNotasTurma(int codigoTurma, int codigoCurso, TTurmaRegular
         TContextoJanela c;
         c.Turma = turma;
         c.CodigoCurso = codigoCurso;
+        c.Diario = diario;
         const bool ok = AbrirJanela(EnJanelaTurma::LancarNotasTurma, c);
         if (primeira)
             confirmada = ok;

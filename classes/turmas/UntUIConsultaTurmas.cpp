@@ -426,8 +426,7 @@ void TUIConsultaTurmas::ActRemanejarAlunosExecute()
 
 void TUIConsultaTurmas::ActImportacaoDiarioExecute()
 {
-    TMensagem::Informacao(QStringLiteral("A importação de diários de classe ainda não está disponível nesta versão "
-                                         "do sistema."));
+    m_logica.ImportarDiarios();
 }
 
 void TUIConsultaTurmas::ActFinalizarExecute()

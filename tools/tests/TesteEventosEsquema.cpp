@@ -66,6 +66,7 @@ const QMap<QString, QStringList>& EventosPorTabela()
         {"TABCURSOSUPERIOR", {}},
         {"TABDEPENDENCIAADMINISTRATIVA", {}},
         {"TABDEPENDENCIAFISICA", {}},
+        {"TABDIARIOSPERIODOSLETIVOS", {"TURMAS"}},
         {"TABDISCIPLINA", {"DISCIPLINAS"}},
         {"TABDISCIPLINAALUNO", {"NOTAS"}},
         {"TABDISCIPLINAATA", {"DISCIPLINASATA"}},
