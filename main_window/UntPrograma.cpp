@@ -32,6 +32,7 @@
 #include "UntModulosHistoricos.h"
 #include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
+#include "UntModulosLancamentos.h"
 #include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
 #include "UntModulosServidores.h"
@@ -65,6 +66,7 @@ void RegistrarModulos()
     RegistrarModulosResultadosFinais();
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
+    RegistrarModulosLancamentos();
     RegistrarModulosBiblioteca();
 }
 

@@ -243,20 +243,25 @@ void TLGCalendarios::RecuperarPeriodoAnoHistorico(int codigoHistorico, TPeriodoA
 void TLGCalendarios::PreencherPeriodoAno(TPeriodoAno& periodo)
 {
     const std::unique_ptr<TCalendario> calendario = RecuperarCalendario(periodo.CodigoCalendario());
-    periodo.SetAnoLetivo(calendario->AnoLetivo());
-    periodo.SetPeriodoAno(calendario->PeriodoAno());
-    periodo.SetDias(calendario->Dias());
-    periodo.SetInicio(calendario->Inicio().Formatar());
-    periodo.SetTermino(calendario->Termino().Formatar());
-    periodo.SetPercentualAprovacao(calendario->PercentualAprovacao());
-    periodo.SetPercentualFrequencia(calendario->PercentualFrequencia());
-    periodo.SetPeso(calendario->Peso());
-    periodo.SetMinimoAprovacao(TCalendario::CalcularMinimoAprovacao(calendario->Peso(), calendario->PercentualAprovacao()));
-    periodo.SetCasasDecimaisNota(calendario->Codigo() > 0 ? QString::number(calendario->CasasDecimaisNota()) : QString());
-    periodo.SetAmparoLegal(calendario->AmparoLegal());
-    periodo.SetCriteriosAvaliacao(calendario->CriteriosAvaliacao());
-    periodo.SetObservacaoHistorico(calendario->ObservacaoHistorico());
-    periodo.SetCriteriosAvaliacaoBoletim(calendario->CriteriosAvaliacaoBoletim());
+    CopiarCalendarioPeriodoAno(*calendario, periodo);
+}
+
+void TLGCalendarios::CopiarCalendarioPeriodoAno(const TCalendario& calendario, TPeriodoAno& periodo)
+{
+    periodo.SetAnoLetivo(calendario.AnoLetivo());
+    periodo.SetPeriodoAno(calendario.PeriodoAno());
+    periodo.SetDias(calendario.Dias());
+    periodo.SetInicio(calendario.Inicio().Formatar());
+    periodo.SetTermino(calendario.Termino().Formatar());
+    periodo.SetPercentualAprovacao(calendario.PercentualAprovacao());
+    periodo.SetPercentualFrequencia(calendario.PercentualFrequencia());
+    periodo.SetPeso(calendario.Peso());
+    periodo.SetMinimoAprovacao(TCalendario::CalcularMinimoAprovacao(calendario.Peso(), calendario.PercentualAprovacao()));
+    periodo.SetCasasDecimaisNota(calendario.Codigo() > 0 ? QString::number(calendario.CasasDecimaisNota()) : QString());
+    periodo.SetAmparoLegal(calendario.AmparoLegal());
+    periodo.SetCriteriosAvaliacao(calendario.CriteriosAvaliacao());
+    periodo.SetObservacaoHistorico(calendario.ObservacaoHistorico());
+    periodo.SetCriteriosAvaliacaoBoletim(calendario.CriteriosAvaliacaoBoletim());
 }
 
 // --- saving and deleting
@@ -433,7 +438,10 @@ bool TLGCalendarios::AtualizarResultadosFinais(const TCalendario& calendario, IP
 {
     try {
         return ResultadosAlunos::Atual().AtualizarResultadosCalendario(calendario, progresso);
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        // A refusal of the recalculation carries its own message; the
+        // window's unit of work then decides on the rollback.
+        TMensagem::Erro(erro);
         return false;
     }
 }

@@ -77,6 +77,9 @@ public:
     void RecuperarPeriodoAnoTurma(int codigoTurma, TPeriodoAno& periodo);
     void RecuperarPeriodoAnoCurso(int codigoCurso, TPeriodoAno& periodo);
     void RecuperarPeriodoAnoHistorico(int codigoHistorico, TPeriodoAno& periodo);
+    // The calendar's figures (not its code) into the school-year data: also
+    // for a calendar edited and not saved yet.
+    static void CopiarCalendarioPeriodoAno(const TCalendario& calendario, TPeriodoAno& periodo);
 
     // --- saving and deleting
     // Saves the calendar and its days in "PersistirCalendario" (within the

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
+
 class TAluno;
 class TAtividadeTurmaComplementar;
 class TDisciplina;
@@ -103,6 +105,16 @@ struct TContextoJanela {
     // Set by the grade window when it wants to be opened again.
     bool Reabrir = false;
 };
+
+// A window of that list built by a later module (the students' class grade
+// window): installed when that module registers, it is opened in place of
+// the class module's own answer. An empty function removes it.
+namespace JanelasTurmasExternas {
+using TAbertura = std::function<bool(TContextoJanela&)>;
+void Definir(EnJanelaTurma janela, TAbertura abertura);
+// The installed opener, or null.
+const TAbertura* Obter(EnJanelaTurma janela);
+}
 
 // The class windows (built above the logic). The registration dialogs of
 // the three kinds edit the class they are given; every window answers true

@@ -26,6 +26,8 @@
 
 #include <QApplication>
 
+#include <map>
+
 namespace {
 template <class Janela, class Turma>
 std::unique_ptr<Turma> Mostrar(Janela& janela, const QString& titulo)
@@ -185,6 +187,8 @@ bool AbrirRestauracao(const TContextoJanela& c, TListaDisciplina* disciplinas)
 
 bool TJanelasTurmas::Abrir(EnJanelaTurma janela, TContextoJanela& c)
 {
+    if (const JanelasTurmasExternas::TAbertura* externa = JanelasTurmasExternas::Obter(janela))
+        return (*externa)(c);
     TLGTurmas& logica = *TLGTurmas::Instancia();
     const auto regular = [&] {
         return TTurmaVinculo::De(*c.Turma, [&logica, &c] { return logica.PersistirListaDisciplinasProfessores(*c.Turma); });
@@ -236,6 +240,30 @@ bool TJanelasTurmas::Abrir(EnJanelaTurma janela, TContextoJanela& c)
 }
 
 }  // namespace
+
+namespace JanelasTurmasExternas {
+namespace {
+std::map<EnJanelaTurma, TAbertura>& Instaladas()
+{
+    static std::map<EnJanelaTurma, TAbertura> instaladas;
+    return instaladas;
+}
+}  // namespace
+
+void Definir(EnJanelaTurma janela, TAbertura abertura)
+{
+    if (abertura)
+        Instaladas()[janela] = std::move(abertura);
+    else
+        Instaladas().erase(janela);
+}
+
+const TAbertura* Obter(EnJanelaTurma janela)
+{
+    const auto achada = Instaladas().find(janela);
+    return achada == Instaladas().end() ? nullptr : &achada->second;
+}
+}  // namespace JanelasTurmasExternas
 
 void TLGTurmas::InstalarJanelas()
 {

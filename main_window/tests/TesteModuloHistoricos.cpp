@@ -9,6 +9,8 @@
 #include "SuportePrincipal.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGHistoricos.h"
+#include "UntUICadastroHistoricos.h"
+#include "UntUICadastroSeriesHistorico.h"
 #include "UntUIConsultaHistoricos.h"
 #include "UntUIConsultaTransferencias.h"
 #include "UntUIPrincipal.h"
@@ -17,6 +19,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -149,6 +153,11 @@ TEST_F(Inicio, HistoricosDaJanelaPrincipalRecusaExcluirHistoricoEmUsoEPedeFiltro
     Dialogos::LimparExibidos();
     todas->trigger();
     EXPECT_EQ(UltimaMensagem(), QStringLiteral("Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada."));
+    // The selected entry prints the model, and the log says so.
+    Controle<QAction>(consulta, QStringLiteral("ActModelo%1Serie").arg(modelo).toLatin1().constData())->trigger();
+    ASSERT_FALSE(LinhasLog().isEmpty());
+    EXPECT_TRUE(LinhasLog().last().contains(QStringLiteral("IMPRESSÃO DO MODELO DE DOCUMENTO DECLARAÇÃO")))
+        << LinhasLog().last().toStdString();
 }
 
 TEST_F(Inicio, TransferenciasDaJanelaPrincipalExportaSoParaOCursoDaMatricula)
@@ -216,4 +225,37 @@ TEST_F(Inicio, TransferenciasDaJanelaPrincipalExportaSoParaOCursoDaMatricula)
         QStringLiteral("Ocorreu um erro inesperado ao tentar exportar a transferência.")))
         << UltimaMensagem().toStdString();
     EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO LIKE 'EXPORTAÇÃO%'")).toInt(), 1);
+}
+
+TEST_F(Inicio, EntradaDeSerieAbreDaJanelaDoHistoricoPelaJanelaPrincipal)
+{
+    const QString banco = NovoBanco();
+    ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    Semear(banco);
+    const int historico = NovoDocumento(banco, 8, "HISTORICO");
+
+    Controle<QAction>(JanelaPrincipal(), "ActHistoricos")->trigger();
+    ASSERT_NE(TLGHistoricos::Instancia(), nullptr);
+    auto* consulta = qobject_cast<TUIConsultaHistoricos*>(TLGHistoricos::Instancia()->JanelaConsulta());
+    ASSERT_NE(consulta, nullptr);
+    ASSERT_TRUE(IrParaLinha(consulta, QStringLiteral("CODIGOHISTORICO"), historico));
+
+    bool serieAberta = false;
+    Responder<TUICadastroHistoricos>([&serieAberta](TUICadastroHistoricos* registro) {
+        registro->show();
+        Responder<TUICadastroSeriesHistorico>([&serieAberta](TUICadastroSeriesHistorico* serie) {
+            serie->show();
+            serieAberta = true;
+            EXPECT_EQ(serie->windowTitle(), QStringLiteral("Séries do histórico"));
+            EXPECT_EQ(Controle<QLabel>(serie, "LblAcao")->text(), QStringLiteral("Inclusão"));
+            EXPECT_EQ(Controle<QComboBox>(serie, "CboOrdem")->currentText(), QStringLiteral("1ª"));
+            EXPECT_EQ(Controle<QTableWidget>(serie, "SgrdDisciplinas")->columnCount(), 9);
+            return int(QDialog::Rejected);
+        });
+        Clicar(registro, "BtnIncluirSerieHistorico");
+        return int(QDialog::Rejected);
+    });
+    Controle<QAction>(consulta, "ActAlterar")->trigger();
+    EXPECT_TRUE(serieAberta);
+    EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABSERIEHISTORICO")).toInt(), 0);
 }

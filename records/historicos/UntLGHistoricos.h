@@ -32,6 +32,7 @@ class TCalendario;
 class TCurso;
 class TDataAccess;
 class TEscola;
+class TModeloDocumento;
 class TLGCalendarios;
 class TLGCursos;
 class TLGEscolas;
@@ -73,6 +74,11 @@ public:
     static void SetImpressora(TImpressora impressora);
     // Prints through the installed layouts; without them says so.
     void ImprimirHistorico(const TImpressao& impressao);
+    // The document model printed for the entries of those keys, in order
+    // (TImpressaoDocumentoModuloHistorico); entries that cannot be read are
+    // left out.
+    void ImprimirDocumentoSeries(const TModeloDocumento& modelo, const QString& observacao,
+                                 const QList<int>& codigosSeries);
     // Writes the student transfer file: students, file name, with transfer.
     using TExportador = std::function<void(const QList<const TAluno*>&, const QString&, bool)>;
     static void SetExportador(TExportador exportador);

@@ -5,7 +5,9 @@
 
 #include "ClsDialogos.h"
 #include "ClsRegistroModulos.h"
+#include "UntLGSeriesHistorico.h"
 #include "UntUICadastroHistoricos.h"
+#include "UntUICadastroSeriesHistorico.h"
 #include "UntUICadastroTransferencias.h"
 #include "UntUIConsultaHistoricos.h"
 #include "UntUIConsultaTransferencias.h"
@@ -29,6 +31,21 @@ void TLGHistoricos::InstalarJanelas()
             return false;
         TUICadastroTransferencias janela(*logica, transferencia, acao, RegistroModulos::JanelaPrincipal());
         return Dialogos::Executar(&janela) == QDialog::Accepted;
+    });
+    // The entry window edits a copy: only a confirmed save reaches the
+    // record's entry, so a refused or failed one leaves it as it was.
+    TLGSeriesHistorico::SetJanela([](EnAcao::Valores acao, THistorico& historico, TSerieHistorico& serie) {
+        TLGSeriesHistorico* series = TLGSeriesHistorico::Instancia();
+        if (!series)
+            return false;
+        TSerieHistorico copia;
+        copia.Atribuir(&serie);
+        TUICadastroSeriesHistorico janela(*series, acao, historico, copia, RegistroModulos::JanelaPrincipal());
+        if (Dialogos::Executar(&janela) != QDialog::Accepted)
+            return false;
+        copia.ListaDisciplinasHistorico()->RemoverExcluidas();
+        serie.Atribuir(&copia);
+        return true;
     });
 }
 

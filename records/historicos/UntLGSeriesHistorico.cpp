@@ -464,3 +464,27 @@ std::unique_ptr<TCalendario> TLGSeriesHistorico::RecuperarCalendario(int codigo)
     TLGCalendarios* calendarios = TLGCalendarios::Instancia();
     return calendarios ? calendarios->RecuperarCalendario(codigo) : nullptr;
 }
+
+std::unique_ptr<TCalendario> TLGSeriesHistorico::LocalizarCalendario()
+{
+    TLGCalendarios* calendarios = TLGCalendarios::Instancia();
+    return calendarios ? calendarios->LocalizarCalendario() : nullptr;
+}
+
+TLGSeriesHistorico::TTurmaAtualAluno TLGSeriesHistorico::RecuperarTurmaAtualAluno(qint64 codigoAluno)
+{
+    TTurmaAtualAluno turma;
+    auto comando = m_dados->NovoSQL(QStringLiteral(
+        "SELECT A.SITUACAO, S.CODIGOCURSO, S.CODIGOORDEM FROM TABALUNO A "
+        "LEFT JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA LEFT JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+        "WHERE A.CODIGOALUNO = :ALUNO"));
+    comando->SetParametro(QStringLiteral("ALUNO"), codigoAluno);
+    comando->Executar();
+    if (comando->Eof())
+        return turma;
+    turma.Encontrado = true;
+    turma.Situacao = comando->Valor(0).toString().trimmed();
+    turma.CodigoCurso = comando->Valor(1).toInt();
+    turma.OrdemSerie = comando->Valor(2).isNull() ? -1 : comando->Valor(2).toInt();
+    return turma;
+}

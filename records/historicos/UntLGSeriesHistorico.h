@@ -110,6 +110,17 @@ public:
     int RecuperarCodigoEscolaPorNome(const QString& nome);
     std::unique_ptr<TEscola> RecuperarEscola(int codigo);
     std::unique_ptr<TCalendario> RecuperarCalendario(int codigo);
+    // The search dialog "Localizar calendário escolar"; null when none chosen.
+    std::unique_ptr<TCalendario> LocalizarCalendario();
+
+    // The student's current class as the entry window's locks see it.
+    struct TTurmaAtualAluno {
+        bool Encontrado = false;
+        int CodigoCurso = 0;
+        int OrdemSerie = -1;
+        QString Situacao;
+    };
+    TTurmaAtualAluno RecuperarTurmaAtualAluno(qint64 codigoAluno);
 
 private:
     TLGSeriesHistorico();

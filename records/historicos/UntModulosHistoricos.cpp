@@ -7,6 +7,7 @@
 #include "UntColunasTransferencias.h"
 #include "UntLGAlunos.h"
 #include "UntLGHistoricos.h"
+#include "UntLGImpressaoHistoricos.h"
 #include "UntServicosHistoricos.h"
 
 namespace {
@@ -46,6 +47,8 @@ void RegistrarModulosHistoricos()
         ExportacaoAlunos::Exportar(alunos, arquivo, transferencia, fonte);
     });
     TLGHistoricos::InstalarJanelas();
+    // Prints go to the layout of the course's record model.
+    TLGHistoricos::SetImpressora(&TLGImpressaoHistoricos::ImprimirHistorico);
     // The entry of the year that an enrolment writes.
     TLGAlunos::SetHistoricos(std::make_shared<TServicosHistoricosAlunos>());
 }

@@ -10,6 +10,9 @@
 #include "UntConfiguracaoConsultas.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGHistoricos.h"
+#include "UntUIImpressaoDocumentos.h"
+#include "NxqImpressaoUtils.h"
+#include "ClsConjuntoDados.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -124,9 +127,26 @@ void TUIConsultaHistoricos::ImprimirModelo(QAction* acao, bool todasSeries)
         TMensagem::Aviso(QStringLiteral("Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada."));
         return;
     }
-    Q_UNUSED(acao);
-    TMensagem::Informacao(QStringLiteral("A impressão de documentos a partir de modelos de históricos ainda não está "
-                                         "disponível nesta versão do sistema."));
+    // Read again: another workstation may have changed the model.
+    const std::unique_ptr<TListaModelosDocumentos> modelos = Modelos();
+    const TModeloDocumento* modelo = modelos->PorCodigo(acao->data().toInt());
+    if (!modelo)
+        return;
+    QString observacao;
+    if (modelo->Modelo().contains(ImpressaoUtils::kMarcadorObservacoes, Qt::CaseInsensitive)
+        && !TUIImpressaoDocumentos::PedirObservacao(observacao, this))
+        return;
+    TConjuntoDados* dados = Grade()->Dados();
+    QList<int> series;
+    if (todasSeries) {
+        // Every row the filters leave, not only those the grid has fetched.
+        dados->BuscarTodos();
+        for (int i = 0; i < dados->rowCount(); ++i)
+            series << dados->Valor(i, QStringLiteral("CODIGOSERIEHISTORICO")).toInt();
+    } else {
+        series << CampoAtual(QStringLiteral("CODIGOSERIEHISTORICO")).toInt();
+    }
+    m_logica.ImprimirDocumentoSeries(*modelo, observacao, series);
 }
 
 void TUIConsultaHistoricos::FiltrarMatriculados(const QString& valor)

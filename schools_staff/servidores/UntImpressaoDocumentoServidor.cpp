@@ -3,6 +3,7 @@
 #include "ClsEscola.h"
 #include "NxqHtml.h"
 #include "NxqImpressaoUtils.h"
+#include "NxqValoresModelo.h"
 #include "UntExcecoesDocumentos.h"
 #include "UntLGControlUtils.h"
 
@@ -13,58 +14,9 @@ namespace {
 
 using ImpressaoUtils::TValoresModelo;
 
-// A placeholder with a value only when the value is given: an empty one
-// keeps the placeholder visible in the page, so the missing data shows.
-void Adicionar(TValoresModelo& valores, const char* marcador, const QString& valor)
-{
-    if (!valor.isEmpty())
-        valores.append({QString::fromLatin1(marcador), valor});
-}
-
-void AdicionarData(TValoresModelo& valores, const char* marcador, TData data)
-{
-    if (data.Definida())
-        Adicionar(valores, marcador, data.Formatar());
-}
-
-void AdicionarNumero(TValoresModelo& valores, const char* marcador, qint64 numero)
-{
-    if (numero > 0)
-        Adicionar(valores, marcador, QString::number(numero));
-}
-
-// Each line escaped and followed by "<br>": a typed observation never adds
-// markup, and its line breaks stay, whichever break the text box gave.
-QString BlocoObservacoes(const QString& observacoes)
-{
-    QString texto = observacoes;
-    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    texto.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    QString bloco;
-    for (const QString& linha : ControlUtils::QuebrarLinhas(texto))
-        bloco += Html::Escapar(linha) + QStringLiteral("<br>");
-    return bloco;
-}
-
-void ValoresEscola(TValoresModelo& v, const TEscola& escola)
-{
-    Adicionar(v, "{NOME ESCOLA}", escola.Nome());
-    Adicionar(v, "{ENDERECO COMPLETO ESCOLA}", escola.EnderecoCompleto());
-    Adicionar(v, "{EMAIL ESCOLA}", escola.Email());
-    Adicionar(v, "{TELEFONE ESCOLA}", escola.Telefone());
-    Adicionar(v, "{ATO CRIACAO ESCOLA}", escola.AtoCriacaoEscola());
-    AdicionarData(v, "{DATA ATO CRIACAO}", escola.DataCriacaoEscola());
-    Adicionar(v, "{ATO APROVACAO ESCOLA}", escola.AtoAprovacaoEscola());
-    AdicionarData(v, "{DATA ATO APROVACAO}", escola.DataAprovacaoEscola());
-    Adicionar(v, "{CIDADE ESCOLA}", escola.Municipio());
-    Adicionar(v, "{UF ESCOLA}", escola.UF());
-    Adicionar(v, "{RESPONSAVEL I}", escola.ResponsavelI());
-    Adicionar(v, "{CARGO I}", escola.CargoI());
-    Adicionar(v, "{AUTORIZACAO I}", escola.AutorizacaoI());
-    Adicionar(v, "{RESPONSAVEL II}", escola.ResponsavelII());
-    Adicionar(v, "{CARGO II}", escola.CargoII());
-    Adicionar(v, "{AUTORIZACAO II}", escola.AutorizacaoII());
-}
+using ValoresModelo::Adicionar;
+using ValoresModelo::AdicionarData;
+using ValoresModelo::AdicionarNumero;
 
 void ValoresServidor(TValoresModelo& v, const TServidor& s)
 {
@@ -152,19 +104,16 @@ QString TImpressaoDocumentoServidor::PreencherModelo(const TServidor& servidor, 
         {QStringLiteral("{CAMINHO LOGO ENTIDADE}"), timbre.Entidade.Logo},
     };
     if (escola)
-        ValoresEscola(valores, *escola);
+        ValoresModelo::AdicionarEscola(valores, *escola);
     ValoresServidor(valores, servidor);
     if (vinculo)
         ValoresVinculo(valores, *vinculo);
-    const QDate hoje = Agora().date();
-    valores.append({QStringLiteral("{DIA}"), hoje.toString(QStringLiteral("dd"))});
-    valores.append({QStringLiteral("{MES}"), ControlUtils::NomeMes(hoje.month())});
-    valores.append({QStringLiteral("{ANO}"), hoje.toString(QStringLiteral("yyyy"))});
+    ValoresModelo::AdicionarHoje(valores, Agora().date());
 
     // The program's own HTML goes in as it is; everything else is escaped.
     TValoresModelo blocos{{QStringLiteral("{TIMBRE}"), ImpressaoUtils::Timbre(timbre)}};
     if (!m_observacoes.isEmpty())
-        blocos.append({ImpressaoUtils::kMarcadorObservacoes, BlocoObservacoes(m_observacoes)});
+        blocos.append({ImpressaoUtils::kMarcadorObservacoes, ValoresModelo::BlocoObservacoes(m_observacoes)});
     return ImpressaoUtils::PreencherModelo(m_modelo->Modelo(), valores, blocos);
 }
 

@@ -89,3 +89,18 @@ public:
     virtual void ImprimirFichasMatricula(const QList<qint64>& codigos) = 0;
     virtual void ImprimirDocumento(const TModeloDocumento& modelo, const QList<qint64>& codigos) = 0;
 };
+
+// A student's grade entry (the grade windows, built by a later module and
+// installed when it registers): true when the user saved.
+class ILancamentoNotasAluno {
+public:
+    virtual ~ILancamentoNotasAluno() = default;
+    virtual bool LancarNotasAluno(TAluno& aluno) = 0;
+};
+
+namespace LancamentoNotasAluno {
+// The installed entry, or null (the dialog then offers no grade entry).
+ILancamentoNotasAluno* Atual();
+// Installs one (not owned); null removes it.
+void Definir(ILancamentoNotasAluno* lancamento);
+}

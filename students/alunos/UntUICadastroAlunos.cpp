@@ -3,6 +3,8 @@
 #include "UntUICadastroAlunos.h"
 
 #include "ClsAluno.h"
+#include "ClsPermissoes.h"
+#include "IntServicosAlunos.h"
 #include "ClsMascara.h"
 #include "ClsMensagem.h"
 #include "ClsTexto.h"
@@ -356,6 +358,11 @@ void TUICadastroAlunos::EntidadeParaControles()
         m_ui->EdtNome->setFocus();
     } else {
         CarregarAluno();
+        // Grade entry of a student with a current class, where the grade
+        // windows are part of the program.
+        m_ui->BtnLancar->setVisible(Acao() == EnAcao::Alteracao && m_aluno.CodigoTurma() != 0 &&
+                                    LancamentoNotasAluno::Atual());
+        m_ui->BtnLancar->setEnabled(TPermissaoAluno::Ferramentas() && TPermissaoAluno::LancarNotas());
         AtualizarJustificativaDocumento();
         AtualizarPreMatricula();
         AplicarNacionalidadeCarregada();
@@ -684,7 +691,14 @@ void TUICadastroAlunos::BloquearEdicao()
     m_ui->BtnLancar->hide();
 }
 
-void TUICadastroAlunos::BtnLancarClick() {}
+void TUICadastroAlunos::BtnLancarClick()
+{
+    // The entry checks the student's series itself before it opens.
+    ILancamentoNotasAluno* lancamento = LancamentoNotasAluno::Atual();
+    if (!lancamento || !m_ui->BtnLancar->isVisible() || !m_ui->BtnLancar->isEnabled())
+        return;
+    lancamento->LancarNotasAluno(m_aluno);
+}
 
 // ----- copying the controls into the student -----
 

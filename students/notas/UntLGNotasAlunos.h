@@ -33,6 +33,8 @@
 #include <memory>
 #include <vector>
 
+class IProgresso;
+class TCalendario;
 class TComandoSQL;
 class TCurso;
 class TDataAccess;
@@ -128,8 +130,8 @@ public:
 
     // --- results ------------------------------------------------------------
     // Computes and saves the student's averages and final values; a student
-    // without a result or whose result is EVADIDO or beyond is left alone
-    // (true). Failures show the unexpected-error box and answer false.
+    // without a result or whose result is EVADIDO or beyond (but REP. FREQ.)
+    // is left alone (true). Failures show the unexpected-error box and answer false.
     bool CalcularResultadosAluno(TAluno& aluno, int codigoTurma, const QString& operacao, const QString& entidade,
                                  const TPeriodoAno& periodoAno, const TSerie& serie);
     // Computes with PeriodoAno and saves every average with the given result
@@ -137,6 +139,13 @@ public:
     bool RecalcularResultadosAluno(TAluno& aluno, int codigoTurma, EnResultado::Valores resultado,
                                    const TSerie& serie);
     bool PersistirResultadosFinaisAluno(const TAluno& aluno);
+    // What the engine takes besides the two grids: the student's values and
+    // the rules of the series and the school year (a window computing what
+    // is typed before it is saved fills the grids itself).
+    static TParametrosCalculo ParametrosCalculo(const TAluno& aluno, const TPeriodoAno& periodoAno,
+                                                const TSerie& serie);
+    // Reads back the student's final values, situation and exemptions.
+    void RecuperarResultadosAluno(TAluno& aluno);
     // Carries the student's loaded grades and sub-grades (RecuperarNotas,
     // RecuperarSubNotas) to the disciplines of the target class; `texto` goes
     // right after "do aluno" in the messages (e.g. ": FULANO").
@@ -147,6 +156,25 @@ public:
     bool ExcluirNotasDisciplina(qint64 codigoAluno, int codigoDisciplina, const QString& texto, const TSerie& serie);
     bool AlterarSituacaoAluno(qint64 codigoAluno, EnSituacaoAluno::Valores situacao);
     bool AlterarCargaHorariaTransferencia(qint64 codigoAluno, int codigoTurma);
+
+    // --- recalculation after a calendar change -----------------------------
+    // Students of the calendar's courses whose final result is APROVADO,
+    // REPROVADO or REP. FREQ.; 0 for a code not above 0 or a failed count.
+    int ContarAlunosResultadoCalendario(int codigoCalendario);
+    // Computes and saves those students' results with the calendar as given
+    // (an edited copy), advancing `progresso` once per student when given.
+    // Raises Excecao for a missing calendar or a code of 0; false when a
+    // student's save failed (its box already shown).
+    bool AtualizarResultadosCalendario(const TCalendario* calendario, IProgresso* progresso);
+    bool AtualizarResultadosCurso(int codigoCurso, const TCalendario& calendario, IProgresso* progresso);
+    bool AtualizarResultadosSerie(std::vector<std::unique_ptr<TAluno>>& alunos, const TSerie& serie,
+                                  const TPeriodoAno& periodoAno, IProgresso* progresso);
+    // The series' students with one of the results (any result for an empty
+    // set), with what the calculation reads of them; empty when none.
+    std::vector<std::unique_ptr<TAluno>> ListarAlunosCalculoSerie(int codigoSerie,
+                                                                  const EnResultado::ConjuntoValores& resultados);
+    // The school-year data of the course with the calendar as given.
+    void CarregarPeriodoAnoCursoCalendario(int codigoCurso, const TCalendario& calendario, TPeriodoAno& periodoAno);
 
     // --- student lookups ----------------------------------------------------
     int RecuperarSerieAtual(qint64 codigoAluno);
@@ -258,6 +286,8 @@ private:
     // The class's discipline codes in discipline order.
     QList<int> DisciplinasTurma(int codigoTurma);
     void PrepararTurma(int codigoTurma);
+    // The final values, situation and exemptions of row `i`.
+    static void LerResultadosAluno(const TResultadoConsulta& linhas, size_t i, TAluno& aluno);
 
     int CasasDecimais() const;
     // Steps 2 and 3 of the calculation: the two grids computed.

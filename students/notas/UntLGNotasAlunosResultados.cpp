@@ -313,12 +313,9 @@ std::unique_ptr<TGradeTextos> TLGNotasAlunos::MontarGradeNotasPeriodos(qint64 co
 
 // --- results -------------------------------------------------------------
 
-TParametrosCalculo TLGNotasAlunos::Calcular(const TAluno& aluno, int codigoTurma, const TPeriodoAno& periodoAno,
-                                            const TSerie& serie)
+TParametrosCalculo TLGNotasAlunos::ParametrosCalculo(const TAluno& aluno, const TPeriodoAno& periodoAno,
+                                                     const TSerie& serie)
 {
-    // The settings are read before the grids replace PeriodoAno (which may
-    // be the object given).
-    const TResultadoAdapter adapter(periodoAno.PercentualFrequencia());
     TParametrosCalculo calculo;
     calculo.ResultadoFinal = aluno.ResultadoFinal();
     calculo.Situacao = aluno.Situacao();
@@ -335,7 +332,16 @@ TParametrosCalculo TLGNotasAlunos::Calcular(const TAluno& aluno, int codigoTurma
                       .ArredondaMedia = periodoAno.ArredondaMedia(),
                       .CasasDecimais = TextoNota::CasasDecimais(periodoAno.CasasDecimaisNota()),
                       .MinimoAprovacao = double(periodoAno.MinimoAprovacao())};
+    return calculo;
+}
 
+TParametrosCalculo TLGNotasAlunos::Calcular(const TAluno& aluno, int codigoTurma, const TPeriodoAno& periodoAno,
+                                            const TSerie& serie)
+{
+    // The settings are read before the grids replace PeriodoAno (which may
+    // be the object given).
+    const TResultadoAdapter adapter(periodoAno.PercentualFrequencia());
+    TParametrosCalculo calculo = ParametrosCalculo(aluno, periodoAno, serie);
     TTurmaFixa fixa(*this, codigoTurma);
     calculo.Disciplinas = LerGradeDisciplinas(aluno.CodigoAluno(), codigoTurma);
     calculo.Periodos = LerGradeNotasPeriodos(aluno.CodigoAluno(), codigoTurma, serie.CodigoSerie());
@@ -348,7 +354,10 @@ bool TLGNotasAlunos::CalcularResultadosAluno(TAluno& aluno, int codigoTurma, con
                                              const TSerie& serie)
 {
     const EnResultado::Valores armazenado = aluno.ResultadoFinal();
-    if (armazenado == EnResultado::SemResultado || armazenado >= EnResultado::Evadido)
+    // REP. FREQ. is a calculated result like REPROVADO (older records keep
+    // it as the student's), not a movement that ends the calculation.
+    if (armazenado == EnResultado::SemResultado ||
+        (armazenado >= EnResultado::Evadido && armazenado != EnResultado::ReprovadoFrequencia))
         return true;
     try {
         const TParametrosCalculo calculo = Calcular(aluno, codigoTurma, periodoAno, serie);

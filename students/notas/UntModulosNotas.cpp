@@ -1,6 +1,8 @@
 #include "UntModulosNotas.h"
 
+#include "IntResultadosAlunos.h"
 #include "IntTurmasNotas.h"
+#include "UntLGNotasAlunos.h"
 #include "UntLGTurmas.h"
 
 namespace {
@@ -28,10 +30,28 @@ public:
     }
 };
 
+// The calendars' question about final results, answered by recalculating
+// the students of the calendar's courses.
+class TResultadosAlunosPrograma : public IResultadosAlunos {
+public:
+    int ContarAlunosResultadoCalendario(int codigoCalendario) override
+    {
+        TLGNotasAlunos notas;
+        return notas.ContarAlunosResultadoCalendario(codigoCalendario);
+    }
+    bool AtualizarResultadosCalendario(const TCalendario& calendario, IProgresso* progresso) override
+    {
+        TLGNotasAlunos notas;
+        return notas.AtualizarResultadosCalendario(&calendario, progresso);
+    }
+};
+
 }  // namespace
 
 void RegistrarModulosNotas()
 {
     static TTurmasNotasPrograma turmas;
     TurmasNotas::Definir(&turmas);
+    static TResultadosAlunosPrograma resultados;
+    ResultadosAlunos::Definir(&resultados);
 }

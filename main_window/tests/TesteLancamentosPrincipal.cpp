@@ -1,0 +1,149 @@
+// The grade windows reached from the running program: the class query
+// window's "Lançar notas" opens the class grade window; a student's
+// registration window opens his grades, and a discipline of a series by
+// concept opens its descriptive assessment. No logical name is held once
+// each closes. Each window fits the main area of a 1366×768 screen.
+#include "SuportePrincipal.h"
+#include "SuporteTela.h"
+
+#include "ClsAjusteConteudo.h"
+#include "ClsIconesBotoes.h"
+
+#include "JanelasTeste.h"
+#include "NxqGradeConsulta.h"
+#include "UntDatabaseAccess.h"
+#include "UntLGPrincipal.h"
+#include "UntLGTurmas.h"
+#include "UntUICadastroConceitos.h"
+#include "UntUICadastroNotas.h"
+#include "UntUICadastroNotasTurma.h"
+#include "UntUIConsultaTurmas.h"
+#include "UntUIPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+void Preparar(const QString& banco)
+{
+    for (const char* sql : {
+             "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'ESCOLA CENTRAL')",
+             "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, PERIODOANO, DIAS, PESO, "
+             "PERCENTUALAPROVACAO, PERCENTUALFREQUENCIA, CASASDECIMAISNOTA) VALUES (1, '2026', 'CALENDÁRIO', "
+             "'BIMESTRAL', 200, 10, 60, 75, 1)",
+             "INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO) VALUES (1, 'FUNDAMENTAL', 1)",
+             "INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (1, 1)",
+             "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME, CODIGOORDEM, MODULO, AULASDIA, AVALIACAO, "
+             "FORMULAMEDIA, FORMULAMEDIAFINAL) VALUES (1, 1, '1º ANO', 1, 'II', 4, 'CONCEITO', '', "
+             "'MAIOR_ENTRE_MEDIA_RECUPERACOES')",
+             "INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO) VALUES (1, 1, "
+             "'1º BIMESTRE', 'NORMAL', 'CONCEITO')",
+             "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, NOME, TIPODIARIO, ORDEM) VALUES (1, 1, "
+             "'PORTUGUÊS', 'PRINCIPAL', 1)",
+             "INSERT INTO TABSUBDISCIPLINA (CODIGODISCIPLINA, ORDEM, NOME) VALUES (1, 1, 'LEITURA')",
+             "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOSERIE, CODIGOESCOLA, NOME, TURNO) VALUES (1, 1, 1, '1º A', "
+             "'MATUTINO')",
+             "INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (1, 1)",
+             "INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA, RESULTADOFINAL, SITUACAO, "
+             "ISENTOREPROVACAOFREQUENCIA, ISENTOREPROVACAONOTA, TOTALCARGAHORARIA) VALUES (1, 'LUCAS DAS NOTAS', "
+             "'2016-08-07', 1, 'CURSANDO', 'EM ABERTO', 'NÃO', 'NÃO', 0)",
+             "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO) VALUES (1, 1, 1, "
+             "'MATRICULADO')",
+         })
+        BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
+}
+
+// The main window on the smallest screen, as the program starts it; the
+// space its document area gives a window.
+QRect AreaPrincipal()
+{
+    IconesBotoes::Instalar();
+    AjusteConteudo::Instalar();
+    TUIPrincipal* janela = JanelaPrincipal();
+    janela->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
+    janela->show();
+    QApplication::processEvents();
+    return janela->Area()->viewport()->rect();
+}
+
+bool NenhumaTransacao()
+{
+    return TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty() &&
+           TDatabaseAccess::Instancia()->QuantidadeAninhadas() == 0;
+}
+
+}  // namespace
+
+TEST_F(Inicio, NotasDaTurmaPelaConsultaDeTurmas)
+{
+    const QString banco = NovoBanco();
+    Preparar(banco);
+    ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    const QRect area = AreaPrincipal();
+    Controle<QAction>(JanelaPrincipal(), "ActTurmas")->trigger();
+    auto* consulta = qobject_cast<TUIConsultaTurmas*>(TLGTurmas::Instancia()->JanelaConsulta());
+    ASSERT_NE(consulta, nullptr);
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return consulta->Grade()->Modelo()->rowCount() > 0; }));
+    consulta->Grade()->setCurrentIndex(consulta->Grade()->Modelo()->index(0, 1));
+    bool aberta = false;
+    NaJanela<TUICadastroNotasTurma>([&](TUICadastroNotasTurma* j) {
+        aberta = true;
+        EXPECT_EQ(Tela::ProblemasDialogo(j, area), QStringList());
+        EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("NOTASTURMA"));
+        EXPECT_EQ(Controle<QTableWidget>(j, "SgrdNotas")->item(0, TUICadastroNotasTurma::ColAluno)->text(),
+                  QStringLiteral("LUCAS DAS NOTAS"));
+        Clicar(j, "BtnFechar");
+    });
+    Controle<QAction>(consulta, "ActLancarNotas")->trigger();
+    EXPECT_TRUE(aberta) << Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(NenhumaTransacao()) << TDatabaseAccess::Instancia()->TransacaoAtual().toStdString();
+}
+
+TEST_F(Inicio, NotasEAvaliacaoDescritivaPeloCadastroDoAluno)
+{
+    const QString banco = NovoBanco();
+    Preparar(banco);
+    ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    const QRect area = AreaPrincipal();
+    QStringList abertas;
+    Dialogos::EnfileirarAcao([&](QWidget* busca) {
+        EXPECT_EQ(busca->objectName(), QStringLiteral("TUILocalizarAlunos"));
+        QTest::keyClicks(Controle<QLineEdit>(busca, "EdtParametrosLocalizar"), QStringLiteral("lucas"));
+        auto* grade = Controle<QTableView>(busca, "DbgLocalizaAluno");
+        EXPECT_TRUE(BancoTeste::EsperarAte([&] { return grade->model()->rowCount() == 1; }));
+        grade->setCurrentIndex(grade->model()->index(0, 1));
+        Dialogos::EnfileirarAcao([&](QWidget* cadastro) {
+            abertas << cadastro->objectName();
+            cadastro->show();
+            QApplication::processEvents();
+            NaJanela<TUICadastroNotas>([&](TUICadastroNotas* notas) {
+                abertas << notas->objectName();
+                EXPECT_EQ(Tela::ProblemasDialogo(notas, area), QStringList());
+                EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("ALUNOS"));
+                NaJanela<TUICadastroConceitos>([&](TUICadastroConceitos* conceitos) {
+                    abertas << conceitos->objectName();
+                    EXPECT_EQ(Tela::ProblemasDialogo(conceitos, area), QStringList());
+                    Clicar(conceitos, "BtnCancelar");
+                });
+                emit Controle<QTableWidget>(notas, "SgrdNotas")->cellDoubleClicked(0, 0);
+                Clicar(notas, "BtnCancelar");
+            });
+            Clicar(cadastro, "BtnLancar");
+            Clicar(cadastro, "BtnCancelar");
+            return qobject_cast<QDialog*>(cadastro)->result();
+        });
+        Clicar(busca, "BtnAlterar");
+        return int(QDialog::Rejected);
+    });
+    Controle<QAction>(JanelaPrincipal(), "ActAlunos")->trigger();
+    EXPECT_EQ(abertas, (QStringList{"TUICadastroAlunos", "TUICadastroNotas", "TUICadastroConceitos"}))
+        << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+    EXPECT_TRUE(NenhumaTransacao()) << TDatabaseAccess::Instancia()->TransacaoAtual().toStdString();
+}

@@ -1,0 +1,141 @@
+#pragma once
+// "Séries do histórico": one series entry of a school record, included,
+// altered or viewed. The entry is filled from a school calendar (year, end
+// date, decimals and, for a new entry, days, lessons and minimum), from the
+// school register (state, municipality, responsible person) or by hand,
+// with the names of earlier entries offered in every list; the grid below
+// holds its discipline rows. "Salvar" checks, copies the fields into the
+// entry it was given and saves it through the series-entry logic; the
+// caller's unit of work ("SeriesHistorico") commits or rolls back.
+#include "EnumAcao.h"
+#include "UntGradeDisciplinasSerie.h"
+#include "UntRegrasSerieHistorico.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+class TCalendario;
+class THistorico;
+class TLGSeriesHistorico;
+class TListaUFs;
+class TSerieHistorico;
+
+class TUICadastroSeriesHistorico : public QDialog {
+    Q_OBJECT
+public:
+    TUICadastroSeriesHistorico(TLGSeriesHistorico& logica, EnAcao::Valores acao, THistorico& historico,
+                               TSerieHistorico& serie, QWidget* pai = nullptr);
+    ~TUICadastroSeriesHistorico() override;
+
+    EnAcao::Valores Acao() const { return m_acao; }
+    RegrasSerieHistorico::EnBloqueio Bloqueio() const { return m_bloqueio; }
+    // The calendar search ("Localizar calendário escolar" by default).
+    void SetLocalizadorCalendario(std::function<std::unique_ptr<TCalendario>()> localizar)
+    {
+        m_localizarCalendario = std::move(localizar);
+    }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CriarControles();
+    void LigarControles();
+    void Abrir();
+    void CarregarOrdens();
+    void CarregarSerie();
+    void SelecionarCalendario();
+    void CarregarDadosCalendario();
+    void EscolherEscola();
+    void LimparDadosEscola();
+    void CarregarDadosEscola(int codigoEscola);
+    void CarregarUFs(const QString& sigla);
+    void CarregarMunicipios(const QString& nome);
+    void AtualizarTurmas();
+    void AmparoLegal(bool marcado);
+    bool ConferirData();
+    bool ConferirFaltas();
+    void AplicarBloqueios();
+    void BloquearSerieAta();
+    void BloquearSerieTurma(bool resultadoPromocao);
+    void Visualizar();
+
+    // The grid.
+    void PrepararGrade();
+    void CarregarDisciplinas();
+    RegrasSerieHistorico::TLinhas LinhasGrade() const;
+    void EscolherDisciplina(int linha);
+    void Avancar(int linha, int coluna);
+    void FormatarNotas();
+
+    // Saving.
+    void Salvar();
+    bool ValidarDados();
+    bool Obrigatorio(const QString& campo, QWidget* aba, QWidget* controle);
+    bool ConferirTotais();
+    bool ConferirAreas();
+    void AtribuirSerie();
+
+    TLGSeriesHistorico& m_logica;
+    EnAcao::Valores m_acao;
+    THistorico& m_historico;
+    TSerieHistorico& m_serie;
+    std::unique_ptr<TCalendario> m_calendario;
+    std::unique_ptr<TListaUFs> m_ufs;
+    std::function<std::unique_ptr<TCalendario>()> m_localizarCalendario;
+    TEstadoGradeSerie m_grade;
+    RegrasSerieHistorico::EnBloqueio m_bloqueio = RegrasSerieHistorico::EnBloqueio::Nenhum;
+    int m_ordem = -1;
+    int m_cargaCalculada = 0;
+    bool m_anoConfirmado = false;  // the school-year question was answered or passed
+    bool m_aberta = false;
+
+    QLabel* LblAcao = nullptr;
+    QTabWidget* PgcSerie = nullptr;
+    QWidget* TabCalendario = nullptr;
+    QWidget* TabSerie = nullptr;
+    QWidget* TabEscola = nullptr;
+    QWidget* TabResultados = nullptr;
+    QWidget* TabInformacoesAdicionais = nullptr;
+    QLineEdit* EdtCalendario = nullptr;
+    QToolButton* BtnLocalizarCalendario = nullptr;
+    QLineEdit* MskDataTerminoAno = nullptr;
+    QWidget* GrpSerie = nullptr;
+    QComboBox* CboOrdem = nullptr;
+    QComboBox* CboSerie = nullptr;
+    QComboBox* CboModulo = nullptr;
+    QComboBox* CboTurno = nullptr;
+    QCheckBox* ChkSerieConcluida = nullptr;
+    QCheckBox* ChkImprimiSerie = nullptr;
+    QComboBox* CboEscola = nullptr;
+    QComboBox* CboUF = nullptr;
+    QComboBox* CboMunicipio = nullptr;
+    QLineEdit* EdtResponsavel = nullptr;
+    QLineEdit* EdtAutorizacao = nullptr;
+    QComboBox* CboTurma = nullptr;
+    QLineEdit* EdtDiasLetivos = nullptr;
+    QLineEdit* EdtCargaHoraria = nullptr;
+    QLineEdit* EdtFaltas = nullptr;
+    QLineEdit* EdtMinimoAprovacao = nullptr;
+    QLabel* LblResultadoFinal = nullptr;
+    QComboBox* CboResultadoFinal = nullptr;
+    QCheckBox* ChkSerieAmparada = nullptr;
+    QPlainTextEdit* MemAmparoLegal = nullptr;
+    QPlainTextEdit* MemObservacao = nullptr;
+    QTableWidget* SgrdDisciplinas = nullptr;
+    QPushButton* BtnSalvar = nullptr;
+    QPushButton* BtnCancelar = nullptr;
+};

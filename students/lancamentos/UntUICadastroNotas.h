@@ -1,0 +1,81 @@
+#pragma once
+// "Alunos - Lançamento de notas": one student's grades (or concepts),
+// absences and recovery grades for every discipline and period of the
+// student's class, the averages and results the engine computes from what
+// is typed, the two exemptions, and the save. Runs inside the unit of work
+// "NotasAluno" of its opener.
+#include "UntLGNotasAlunos.h"
+#include "UntResultadoAdapter.h"
+#include "UntUnidadeRetomada.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class TUICadastroNotas;
+}
+class TPeriodoLetivo;
+
+class TUICadastroNotas : public QDialog {
+    Q_OBJECT
+public:
+    TUICadastroNotas(TAluno& aluno, TUnidadeRetomada& unidade, QWidget* pai = nullptr);
+    ~TUICadastroNotas() override;
+
+    bool Editavel() const { return m_editavel; }
+    // Grid columns, for the tests and the delegate.
+    int ColunaNota(int periodo) const { return 2 * periodo + 1; }  // 0-based normal period
+    int ColunaFaltas(int periodo) const { return 2 * periodo + 2; }
+    int ColunaMedia() const { return 2 * int(m_normais.size()) + 1; }
+    int ColunaRecuperacao(int j) const { return ColunaMedia() + 1 + j; }
+    int ColunaMediaFinal() const { return ColunaMedia() + 1 + int(m_recuperacoes.size()); }
+    int ColunaAulas() const { return ColunaMediaFinal() + 1; }
+    int ColunaTotalFaltas() const { return ColunaMediaFinal() + 2; }
+    int ColunaResultado() const { return ColunaMediaFinal() + 3; }
+    int ColunaAposRec() const { return ColunaMediaFinal() + 4; }
+
+private:
+    void Preencher();
+    void Conectar();
+    void MontarGrade();
+    void MostrarCalculo();
+    void DefinirEditabilidade();
+    void BtnAtualizarClick();
+    void BtnSalvarClick();
+    void SgrdNotasDblClick(int linha);
+    void CelulaAlterada(int linha, int coluna);
+    void Avancar(int linha, int coluna);
+
+    // The typed cells into the engine's grids, then the engine.
+    void LerGrade();
+    void Calcular();
+    bool Salvar();
+    bool SalvarPeriodo(int codigoDisciplina, const TPeriodoLetivo& periodo, const QString& celula,
+                       const QString& faltas, bool recuperacao);
+
+    TLinhaPeriodo* LinhaPeriodo(int codigoDisciplina, int codigoPeriodo);
+    QString TextoPeriodo(const TLinhaPeriodo* linha) const;
+    QString TextoMedia(const TNotaGrade& nota) const;
+    QString Celula(int linha, int coluna) const;
+    void SetCelula(int linha, int coluna, const QString& texto);
+    bool SerieConceito() const;
+    int Casas() const { return m_casas; }
+    bool ModuloI() const;
+
+    std::unique_ptr<Ui::TUICadastroNotas> m_ui;
+    TAluno& m_aluno;
+    TUnidadeRetomada& m_unidade;
+    TLGNotasAlunos m_notas;
+    std::unique_ptr<TSerie> m_serie;
+    int m_codigoTurma = 0;
+    int m_diasLetivos = 0;
+    int m_casas = 1;
+    std::vector<TPeriodoLetivo*> m_normais;
+    std::vector<TPeriodoLetivo*> m_recuperacoes;
+    TParametrosCalculo m_calculo;
+    bool m_editavel = false;
+    bool m_inclusao = true;
+    bool m_conferindo = false;
+};

@@ -1,0 +1,119 @@
+#pragma once
+// "Turmas - Lançamento de notas e aulas dadas": the grades (or concepts) and
+// absences of every student of one regular class for one period and one
+// discipline, with the lessons given; saving recomputes the students'
+// averages and final results. Interactive (the user picks the period and
+// the discipline and presses "Lançar") or walking the disciplines of a class
+// diary. Opened inside the unit of work "NotasTurma", which the window
+// commits before a student's own grade window and rolls back after a failed
+// save, beginning it again each time.
+#include "ClsPeriodoAno.h"
+#include "UntLGNotasAlunos.h"
+#include "UntUnidadeRetomada.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class TUICadastroNotasTurma;
+}
+class IDiarioNotasTurma;
+class TAulaDada;
+class TDisciplina;
+class TLGTurmas;
+class TListaAlunos;
+class TPeriodoLetivo;
+class TSerie;
+class TTurmaRegular;
+
+class TUICadastroNotasTurma : public QDialog {
+    Q_OBJECT
+public:
+    enum Coluna { ColNumero, ColCodigo, ColAluno, ColNota, ColFaltas, ColResultado, ColSituacao, ColIsentoFreq,
+                  ColIsentoNota, kColunas };
+
+    // `diario` and `periodoDiario`: the import mode (both the caller's).
+    TUICadastroNotasTurma(TLGTurmas& turmas, TTurmaRegular& turma, int codigoCurso, TUnidadeRetomada& unidade,
+                          IDiarioNotasTurma* diario = nullptr, TPeriodoLetivo* periodoDiario = nullptr,
+                          QWidget* pai = nullptr);
+    ~TUICadastroNotasTurma() override;
+
+    // Set while the opener is to open a new window after an OK.
+    bool Continuar() const { return m_continuar; }
+    // Statements the grade logic sent (benchmarks).
+    qint64 QuantidadeComandos() const { return m_notas.QuantidadeComandos(); }
+
+    void done(int resultado) override;
+
+private:
+    struct TLinha {
+        TAluno* Aluno = nullptr;
+        QString NotaGravada;  // stored form; empty for none
+        int ConceitoGravado = 0;
+        int FaltaGravada = -1;
+    };
+
+    void Preencher();
+    void Conectar();
+    void CboPeriodoSelect();
+    void CboDisciplinaSelect();
+    void BtnLancarClick();
+    void BtnSalvarClick();
+    void BtnFecharClick();
+    void SgrdNotasDblClick(int linha);
+    void CelulaAlterada(int linha, int coluna);
+    void EdtAulasDadasExit();
+    // Enter: grade to absences, absences to the next row's grade, the last
+    // row to "Salvar".
+    void Avancar(int linha, int coluna);
+
+    // Loads the stored grades of the period and discipline into the grid.
+    void CarregarNotas();
+    void IniciarDisciplinaDiario();
+    bool Salvar();
+    bool SalvarAulasDadas();
+    bool SalvarNotas();
+    bool ConferirAulasFaltas();
+    void AtualizarLinha(int linha);
+    // Column 5: the result's text in the student legend's colour.
+    void MostrarResultado(int linha);
+
+    bool PeriodoConceito() const;
+    bool Recuperacao() const;
+    bool LinhaEditavel(int linha) const;
+    // The student may get a grade in this period (recovery only below the
+    // passing grade).
+    bool AceitaNotaRecuperacao(const TAluno& aluno);
+    QString TextoResultado(const TAluno& aluno) const;
+    QString Celula(int linha, int coluna) const;
+    void SetCelula(int linha, int coluna, const QString& texto);
+    int AulasDigitadas() const;
+    QString NomeAulas() const;
+
+    std::unique_ptr<Ui::TUICadastroNotasTurma> m_ui;
+    TLGTurmas& m_turmas;
+    TTurmaRegular& m_turma;
+    int m_codigoCurso;
+    TUnidadeRetomada& m_unidade;
+    IDiarioNotasTurma* m_diario;
+    TPeriodoLetivo* m_periodoDiario;
+    TLGNotasAlunos m_notas;
+    std::unique_ptr<TSerie> m_serie;
+    std::unique_ptr<TListaAlunos> m_alunos;
+    std::vector<TLinha> m_linhas;
+    TPeriodoLetivo* m_periodo = nullptr;
+    TDisciplina* m_disciplina = nullptr;
+    TAulaDada* m_aulaDada = nullptr;
+    QStringList m_conceitos;
+    int m_aulasIniciais = 0;
+    bool m_iniciado = false;
+    bool m_aulasAlteradas = false;
+    bool m_pendente = false;
+    bool m_continuar = true;
+    bool m_conferindo = false;
+    bool m_salvando = false;
+    int m_proximaDisciplina = 0;
+    QList<int> m_disciplinasDiario;
+};

@@ -1,0 +1,634 @@
+// The grade windows on a real database, opened as the program opens them:
+// the class grade window through the class logic, a student's grades and
+// descriptive assessment through their openers.
+#include "BancoTeste.h"
+#include "ClsAluno.h"
+#include "ClsPeriodoLetivo.h"
+#include "ClsRegistroLogicas.h"
+#include "ClsSenha.h"
+#include "ClsTransacaoLogica.h"
+#include "IntServicosTurmas.h"
+#include "ClsDialogos.h"
+#include "ClsTurmaRegular.h"
+#include "ControleTeste.h"
+#include "DialogosTeste.h"
+#include "JanelasTeste.h"
+#include "SuporteAcesso.h"
+#include "UntDatabaseAccess.h"
+#include "UntLGAlunos.h"
+#include "UntLGControleAcesso.h"
+#include "UntLGLancamentosJanelas.h"
+#include "UntLGNotasAlunos.h"
+#include "UntLGTurmas.h"
+#include "IntDiarioNotasTurma.h"
+#include "UntModulosLancamentos.h"
+#include "UntResultadoAdapter.h"
+#include "UntUICadastroConceitos.h"
+#include "UntUICadastroNotas.h"
+#include "UntUICadastroNotasTurma.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <random>
+
+namespace {
+
+class NotasTurma : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        Senha::SetIteracoes(1000);
+        TLGControleAcesso::Destruir();
+        ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
+        Dialogos::LimparRespostas();
+        Dialogos::LimparExibidos();
+        TLGTurmas::InstalarJanelas();
+        RegistrarModulosLancamentos();
+        m_calendario = Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO, DIAS, PESO, "
+                                               "PERCENTUALAPROVACAO, PERCENTUALFREQUENCIA, CASASDECIMAISNOTA) VALUES "
+                                               "('2026', 'CALENDÁRIO 2026', 200, 10, 60, 75, 1) RETURNING "
+                                               "CODIGOCALENDARIO"))
+                           .toInt();
+        m_escola = Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA CENTRAL') RETURNING "
+                                           "CODIGOESCOLA"))
+                       .toInt();
+        m_curso = Executar(QStringLiteral("INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO) VALUES ('FUNDAMENTAL', :C) "
+                                          "RETURNING CODIGOCURSO"),
+                           {{QStringLiteral("C"), m_calendario}})
+                      .toInt();
+        m_serie = Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME, MODULO, AULASDIA, "
+                                          "AVALIACAO, FORMULAMEDIA, FORMULAMEDIAFINAL) VALUES (:C, 1, '1º ANO', 'II', "
+                                          "4, 'MÉDIA', '(B1+B2+B3+B4)/4#', :F) RETURNING CODIGOSERIE"),
+                           {{QStringLiteral("C"), m_curso},
+                            {QStringLiteral("F"),
+                             EnCriterioMediaFinal::ToStr(EnCriterioMediaFinal::MaiorEntreMediaRecuperacoes)}})
+                      .toInt();
+        for (int p = 1; p <= 5; ++p)
+            m_periodos << Executar(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, "
+                                                  "TIPO, AVALIACAO, PESO, MEDIA) VALUES (:S, :O, :N, :T, 'MÉDIA', 10, "
+                                                  "6) RETURNING CODIGOPERIODOLETIVO"),
+                                   {{QStringLiteral("S"), m_serie},
+                                    {QStringLiteral("O"), p},
+                                    {QStringLiteral("N"), p < 5 ? QStringLiteral("%1º BIMESTRE").arg(p)
+                                                                : QStringLiteral("RECUPERAÇÃO")},
+                                    {QStringLiteral("T"), p < 5 ? QStringLiteral("NORMAL") : QStringLiteral("RECUPERAÇÃO")}})
+                              .toInt();
+        m_portugues = Disciplina(QStringLiteral("PORTUGUÊS"), 1, true);
+        m_arte = Disciplina(QStringLiteral("ARTE"), 2, false);
+        m_turma = Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOSERIE, CODIGOESCOLA, NOME) VALUES "
+                                          "(:S, :E, '1º A') RETURNING CODIGOTURMA"),
+                           {{QStringLiteral("S"), m_serie}, {QStringLiteral("E"), m_escola}})
+                      .toInt();
+        for (int d : {m_portugues, m_arte}) {
+            Executar(QStringLiteral("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES "
+                                    "(:T, :D)"),
+                     {{QStringLiteral("T"), m_turma}, {QStringLiteral("D"), d}});
+            Executar(QStringLiteral("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, "
+                                    "AULASDADAS) SELECT :T, CODIGOPERIODOLETIVO, :D, 40 FROM TABPERIODOSLETIVOS "
+                                    "WHERE CODIGOSERIE = :S AND TIPO = 'NORMAL'"),
+                     {{QStringLiteral("T"), m_turma}, {QStringLiteral("D"), d}, {QStringLiteral("S"), m_serie}});
+        }
+    }
+    void TearDown() override
+    {
+        JanelasTurmasExternas::Definir(EnJanelaTurma::LancarNotasTurma, {});
+        TLGTurmas::SetJanelas({});
+        TLGTurmas::Liberar();
+        TLGAlunos::Liberar();
+        RegistroLogicas::Limpar();
+        TLGControleAcesso::Destruir();
+        EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())
+            << "a logical name survived the window: " << TDatabaseAccess::Instancia()->TransacaoAtual().toStdString();
+        EXPECT_EQ(TDatabaseAccess::Instancia()->QuantidadeAninhadas(), 0);
+        Dialogos::LimparExibidos();
+        Dialogos::LimparRespostas();
+        TesteComBanco::TearDown();
+    }
+
+    int Disciplina(const QString& nome, int ordem, bool valida)
+    {
+        return Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, VALIDANOTAS, ORDEM, TIPODIARIO) "
+                                       "VALUES (:S, :N, :V, :O, 'PRINCIPAL') RETURNING CODIGODISCIPLINA"),
+                        {{QStringLiteral("S"), m_serie},
+                         {QStringLiteral("N"), nome},
+                         {QStringLiteral("V"), valida ? QStringLiteral("SIM") : QStringLiteral("NÃO")},
+                         {QStringLiteral("O"), ordem}})
+            .toInt();
+    }
+    qint64 Aluno(const QString& nome, const QString& resultado = QStringLiteral("CURSANDO"))
+    {
+        const qint64 codigo =
+            Executar(QStringLiteral("INSERT INTO TABALUNO (NOME, CODIGOTURMA, RESULTADOFINAL, SITUACAO, "
+                                    "ISENTOREPROVACAOFREQUENCIA, ISENTOREPROVACAONOTA, TOTALCARGAHORARIA) VALUES (:N, "
+                                    ":T, :R, 'EM ABERTO', 'NÃO', 'NÃO', 0) RETURNING CODIGOALUNO"),
+                     {{QStringLiteral("N"), nome}, {QStringLiteral("T"), m_turma}, {QStringLiteral("R"), resultado}})
+                .toLongLong();
+        Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO) VALUES "
+                                "(:A, :T, (SELECT COUNT(*) + 1 FROM TABALUNOSTURMAS WHERE CODIGOTURMA = :T), "
+                                "'MATRICULADO')"),
+                 {{QStringLiteral("A"), codigo}, {QStringLiteral("T"), m_turma}});
+        return codigo;
+    }
+    void Nota(qint64 aluno, int periodo, int disciplina, const QVariant& nota, const QVariant& falta = {})
+    {
+        Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, "
+                                "FALTA) VALUES (:A, :P, :D, :N, :F)"),
+                 {{QStringLiteral("A"), aluno},
+                  {QStringLiteral("P"), periodo},
+                  {QStringLiteral("D"), disciplina},
+                  {QStringLiteral("N"), nota},
+                  {QStringLiteral("F"), falta}});
+    }
+    QString NotaConfirmada(qint64 aluno, int periodo, int disciplina)
+    {
+        const QVariant v = Confirmado(QStringLiteral("SELECT COALESCE(NOTA, 'NULL') || '|' || COALESCE(FALTA, -1) FROM "
+                                                     "TABNOTA WHERE CODIGOALUNO = %1 AND CODIGOPERIODOLETIVO = %2 AND "
+                                                     "CODIGODISCIPLINA = %3")
+                                          .arg(aluno)
+                                          .arg(periodo)
+                                          .arg(disciplina));
+        return v.isNull() ? QStringLiteral("none") : v.toString();
+    }
+    QStringList Mensagens()
+    {
+        QStringList textos;
+        for (const auto& e : Dialogos::Exibidos())
+            if (e.Tipo == QStringLiteral("mensagem"))
+                textos << e.Texto;
+        return textos;
+    }
+    // The class grade window, opened by the class logic, handed to `acao`.
+    bool AbrirJanelaTurma(std::function<void(TUICadastroNotasTurma*)> acao)
+    {
+        NaJanela<TUICadastroNotasTurma>(acao);
+        TUsoLogica<TLGTurmas> turmas;
+        return turmas->LancarNotasTurma(m_turma, m_curso);
+    }
+    static QTableWidget* Grade(QWidget* janela, const char* nome = "SgrdNotas")
+    {
+        return Controle<QTableWidget>(janela, nome);
+    }
+    static void Lancar(TUICadastroNotasTurma* j, const QString& periodo, const QString& disciplina)
+    {
+        Escolher(j, "CboPeriodo", periodo);
+        Escolher(j, "CboDisciplina", disciplina);
+        Clicar(j, "BtnLancar");
+    }
+    static void Celula(QTableWidget* grade, int linha, int coluna, const QString& texto)
+    {
+        grade->item(linha, coluna)->setText(texto);
+    }
+
+    int m_calendario = 0, m_escola = 0, m_curso = 0, m_serie = 0, m_portugues = 0, m_arte = 0, m_turma = 0;
+    QList<int> m_periodos;
+};
+
+// A grade typed, the exempt "-", "—" keeping the stored grade and a cleared
+// cell deleting it; the save commits, recomputes and writes its log line.
+TEST_F(NotasTurma, LancaMantemIsentaEApagaEAoSalvarConfirma)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA")), bia = Aluno(QStringLiteral("BIA")),
+                 caio = Aluno(QStringLiteral("CAIO")), davi = Aluno(QStringLiteral("DAVI"));
+    Nota(caio, m_periodos[0], m_portugues, QStringLiteral("5.000"), 2);
+    Nota(davi, m_periodos[0], m_portugues, QStringLiteral("4.000"), 1);
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        QTableWidget* g = Grade(j);
+        EXPECT_EQ(g->item(2, TUICadastroNotasTurma::ColNota)->text(), QStringLiteral("5,0"));
+        EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("NOTASTURMA"));
+        Celula(g, 0, TUICadastroNotasTurma::ColNota, QStringLiteral("7,5"));
+        Celula(g, 0, TUICadastroNotasTurma::ColFaltas, QStringLiteral("3"));
+        Celula(g, 1, TUICadastroNotasTurma::ColNota, QStringLiteral("-"));
+        Celula(g, 2, TUICadastroNotasTurma::ColNota, QStringLiteral("—"));
+        Celula(g, 3, TUICadastroNotasTurma::ColNota, QString());
+        Celula(g, 3, TUICadastroNotasTurma::ColFaltas, QString());
+        Clicar(j, "BtnSalvar");
+        EXPECT_EQ(g->item(1, TUICadastroNotasTurma::ColNota)->text(), QStringLiteral("-"));
+    }));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.500|3"));
+    EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("-2.000|-1"));
+    EXPECT_EQ(NotaConfirmada(caio, m_periodos[0], m_portugues), QStringLiteral("5.000|2"));
+    EXPECT_EQ(NotaConfirmada(davi, m_periodos[0], m_portugues), QStringLiteral("none"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO = 'ALTERAÇÃO DE NOTAS NOS ALUNOS DA "
+                                        "TURMA N° %1'")
+                             .arg(m_turma))
+                  .toInt(),
+              1);
+}
+
+// Closing without saving rolls "NotasTurma" back and holds no name
+// afterwards, so a later save of the student module commits on its own.
+TEST_F(NotasTurma, FecharSemSalvarDesfazENadaSobrevive)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    EXPECT_FALSE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        Controle<QLineEdit>(j, "EdtAulasDadas")->setText(QStringLiteral("30"));
+        Celula(Grade(j), 0, TUICadastroNotasTurma::ColNota, QStringLiteral("8"));
+        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // "Deseja salvar ... antes de fechar?"
+        Clicar(j, "BtnFechar");
+    }));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("none"));
+    ASSERT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
+    {
+        TTransacaoLogica alunos(QStringLiteral("ALUNOS"));
+        ASSERT_TRUE(alunos.Dono());
+        Executar(QStringLiteral("UPDATE TABALUNO SET NOME = 'ANA MARIA' WHERE CODIGOALUNO = %1").arg(ana));
+        alunos.Confirmar();
+    }
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABALUNO WHERE CODIGOALUNO = %1").arg(ana)).toString(),
+              QStringLiteral("ANA MARIA"));
+}
+
+// A failed save undoes what it had written (the lessons given too) and
+// begins "NotasTurma" again: the next save commits the whole, nothing of
+// the failed one piecemeal.
+TEST_F(NotasTurma, SalvarQueFalhaDesfazTudoERecomeca)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    Executar(QStringLiteral("CREATE EXCEPTION ENOTARECUSADA 'nota recusada'"));
+    Executar(QStringLiteral("CREATE TRIGGER TRGRECUSANOTA FOR TABNOTA BEFORE INSERT OR UPDATE AS BEGIN IF (NEW.NOTA = "
+                            "'9.900') THEN EXCEPTION ENOTARECUSADA; END"));
+    const QString aulas = QStringLiteral("SELECT AULASDADAS FROM TABAULADADA WHERE CODIGOTURMA = %1 AND "
+                                         "CODIGOPERIODOLETIVO = %2 AND CODIGODISCIPLINA = %3")
+                              .arg(m_turma)
+                              .arg(m_periodos[0])
+                              .arg(m_portugues);
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        Controle<QLineEdit>(j, "EdtAulasDadas")->setText(QStringLiteral("35"));
+        Celula(Grade(j), 0, TUICadastroNotasTurma::ColNota, QStringLiteral("9,9"));
+        Clicar(j, "BtnSalvar");
+        EXPECT_TRUE(j->isVisible()) << "the window stays open";
+        EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("NOTASTURMA"));
+        EXPECT_EQ(Confirmado(aulas).toInt(), 40);
+        Celula(Grade(j), 0, TUICadastroNotasTurma::ColNota, QStringLiteral("8"));
+        Clicar(j, "BtnSalvar");
+    }));
+    EXPECT_TRUE(Mensagens().join(QLatin1Char('\n')).contains(QStringLiteral("alterar as notas e faltas do aluno 'ANA'")))
+        << Mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("8.000|-1"));
+    EXPECT_EQ(Confirmado(aulas).toInt(), 35);
+}
+
+// New lessons given recompute every eligible student, also those whose row
+// did not change; absences above the lessons are refused and the cell
+// cleared; a finalized student's row is neither typed into nor saved.
+TEST_F(NotasTurma, AulasDadasRecalculamTodosEFaltasAcimaSaoRecusadas)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA")), bia = Aluno(QStringLiteral("BIA"));
+    for (int p = 0; p < 4; ++p)
+        for (qint64 a : {ana, bia})
+            Nota(a, m_periodos[p], m_portugues, QStringLiteral("7.000"), 0);
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        Controle<QLineEdit>(j, "EdtAulasDadas")->setText(QStringLiteral("30"));
+        Celula(Grade(j), 0, TUICadastroNotasTurma::ColFaltas, QStringLiteral("31"));
+        EXPECT_EQ(Grade(j)->item(0, TUICadastroNotasTurma::ColFaltas)->text(), QString());
+        Clicar(j, "BtnSalvar");
+    }));
+    EXPECT_TRUE(Mensagens().contains(QStringLiteral("O número de faltas: 31 é superior ao número de aulas dadas: 30.")))
+        << Mensagens().join(QLatin1Char('\n')).toStdString();
+    for (qint64 a : {ana, bia})
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT TOTALCARGAHORARIA FROM TABALUNO WHERE CODIGOALUNO = %1").arg(a)).toInt(),
+                  30 + 3 * 40 + 4 * 40)
+            << "both students' lessons follow the new count";
+}
+
+// A student's own grade window opened from the class window: the class
+// window's work is committed first, the student's window owns its unit,
+// and "NotasTurma" is held again afterwards whatever it answered.
+TEST_F(NotasTurma, NotasDoAlunoPelaTurmaConfirmaAntesERecomecaDepois)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    Aluno(QStringLiteral("BIA"));
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        Controle<QLineEdit>(j, "EdtAulasDadas")->setText(QStringLiteral("38"));
+        Clicar(j, "BtnSalvar");
+    }));
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        Celula(Grade(j), 1, TUICadastroNotasTurma::ColNota, QStringLiteral("6"));
+        NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+            EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("NOTASALUNO"));
+            Celula(Grade(n), 0, n->ColunaNota(0), QStringLiteral("9"));
+            Clicar(n, "BtnSalvar");
+        });
+        emit Grade(j)->cellDoubleClicked(0, 2);
+        EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("NOTASTURMA"));
+        EXPECT_EQ(Grade(j)->item(0, TUICadastroNotasTurma::ColNota)->text(), QStringLiteral("9,0"))
+            << "the row shows what the student's window saved";
+        NaJanela<TUICadastroNotas>([](TUICadastroNotas* n) { Clicar(n, "BtnCancelar"); });
+        emit Grade(j)->cellDoubleClicked(0, 2);
+        EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QStringLiteral("NOTASTURMA"));
+        Clicar(j, "BtnSalvar");
+    }));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("9.000|-1"));
+}
+
+// A student's window: one grade and one absences column per NORMAL period,
+// the average, one column per recovery period, then the totals; a recovery
+// grade only below the minimum; absences above the lessons refused; "-" of
+// a discipline outside the criterion stored as "-2.000"; the log line of
+// the inclusion, then of the alteration.
+TEST_F(NotasTurma, NotasDoAlunoColunasRecuperacaoIsencaoELog)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    ASSERT_NE(aluno, nullptr);
+    const auto abrir = [&](std::function<void(TUICadastroNotas*)> acao) {
+        NaJanela<TUICadastroNotas>(acao);
+        return LancamentosJanelas::LancarNotasAluno(*aluno);
+    };
+    EXPECT_TRUE(abrir([&](TUICadastroNotas* n) {
+        QTableWidget* g = Grade(n);
+        QStringList cabecalho;
+        for (int c = 0; c < g->columnCount(); ++c)
+            cabecalho << g->horizontalHeaderItem(c)->text();
+        EXPECT_EQ(cabecalho, (QStringList{"Disciplinas", "Notas 1º P", "Faltas 1º P", "Notas 2º P", "Faltas 2º P",
+                                          "Notas 3º P", "Faltas 3º P", "Notas 4º P", "Faltas 4º P", "Média", "1ª Rec.",
+                                          "Média final", "Aulas dadas", "Faltas", "Resultado final", ""}));
+        for (int p = 0; p < 4; ++p)
+            Celula(g, 0, n->ColunaNota(p), QStringLiteral("5"));
+        Celula(g, 1, n->ColunaNota(0), QStringLiteral("-"));
+        Celula(g, 0, n->ColunaFaltas(0), QStringLiteral("41"));
+        EXPECT_EQ(g->item(0, n->ColunaFaltas(0))->text(), QString()) << "above the 40 lessons given";
+        Clicar(n, "BtnAtualizar");
+        EXPECT_EQ(g->item(0, n->ColunaMedia())->text(), QStringLiteral("5,0"));
+        const auto editavel = [g](int linha, int coluna) {
+            g->setCurrentCell(linha, coluna);
+            g->edit(g->model()->index(linha, coluna));
+            const bool editando = g->indexWidget(g->model()->index(linha, coluna)) != nullptr;
+            g->setCurrentCell(0, 0);
+            return editando;
+        };
+        EXPECT_TRUE(editavel(0, n->ColunaRecuperacao(0))) << "5,0 is below the minimum of 6";
+        for (int p = 0; p < 4; ++p)
+            Celula(g, 0, n->ColunaNota(p), QStringLiteral("8"));
+        Clicar(n, "BtnAtualizar");
+        EXPECT_FALSE(editavel(0, n->ColunaRecuperacao(0))) << "8,0 reaches it";
+        Clicar(n, "BtnSalvar");
+    }));
+    EXPECT_TRUE(Mensagens().contains(QStringLiteral("O número de faltas: 41 é superior ao número de aulas dadas: 40.")));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_arte), QStringLiteral("-2.000|-1"));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[3], m_portugues), QStringLiteral("8.000|-1"));
+    const QString log = QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO = '%1 DE NOTAS NO ALUNO Nº %2'");
+    EXPECT_EQ(Confirmado(log.arg(QStringLiteral("INCLUSÃO")).arg(ana)).toInt(), 1);
+    EXPECT_TRUE(abrir([&](TUICadastroNotas* n) { Clicar(n, "BtnSalvar"); }));
+    EXPECT_EQ(Confirmado(log.arg(QStringLiteral("ALTERAÇÃO")).arg(ana)).toInt(), 1);
+}
+
+// A PROMOVIDO student stays editable while every discipline of the class
+// has its final average, and turns read-only when one is missing.
+TEST_F(NotasTurma, PromovidoComTodasAsMediasFinaisEditavel)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"), QStringLiteral("PROMOVIDO"));
+    for (int d : {m_portugues, m_arte})
+        Executar(QStringLiteral("INSERT INTO TABMEDIA (CODIGOALUNO, CODIGODISCIPLINA, MEDIA, RESULTADOFINAL) VALUES "
+                                "(%1, %2, '7.000', 'PROMOVIDO')")
+                     .arg(ana)
+                     .arg(d));
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    bool editavel = false;
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        editavel = n->Editavel();
+        EXPECT_EQ(Controle<QPushButton>(n, "BtnCancelar")->text(), QStringLiteral("&Cancelar"));
+        Clicar(n, "BtnCancelar");
+    });
+    LancamentosJanelas::LancarNotasAluno(*aluno);
+    EXPECT_TRUE(editavel);
+    Executar(QStringLiteral("DELETE FROM TABMEDIA WHERE CODIGODISCIPLINA = %1").arg(m_arte));
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        editavel = n->Editavel();
+        EXPECT_EQ(Controle<QPushButton>(n, "BtnCancelar")->text(), QStringLiteral("&Fechar"));
+        Clicar(n, "BtnCancelar");
+    });
+    LancamentosJanelas::LancarNotasAluno(*aluno);
+    EXPECT_FALSE(editavel);
+}
+
+// The descriptive assessment: a text that is no concept of the course
+// deletes the stored sub-grade; the observation typed in lower case is
+// stored in upper case.
+TEST_F(NotasTurma, ConceitosTextoForaDaListaApagaEObservacaoMaiuscula)
+{
+    Executar(QStringLiteral("UPDATE TABSERIE SET AVALIACAO = 'CONCEITO' WHERE CODIGOSERIE = %1").arg(m_serie));
+    Executar(QStringLiteral("UPDATE TABPERIODOSLETIVOS SET AVALIACAO = 'CONCEITO', PESO = NULL, MEDIA = NULL"));
+    const int otimo = Executar(QStringLiteral("INSERT INTO TABCONCEITO (CODIGOCURSO, CONCEITO, DESCRICAO) VALUES "
+                                              "(%1, 'Ó', 'ÓTIMO') RETURNING CODIGOCONCEITO")
+                                   .arg(m_curso))
+                          .toInt();
+    const int item = Executar(QStringLiteral("INSERT INTO TABSUBDISCIPLINA (CODIGODISCIPLINA, ORDEM, NOME) VALUES (%1, "
+                                             "1, 'LEITURA') RETURNING CODIGOSUBDISCIPLINA")
+                                  .arg(m_portugues))
+                         .toInt();
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    Executar(QStringLiteral("INSERT INTO TABSUBNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGOSUBDISCIPLINA, "
+                            "CODIGOCONCEITO) VALUES (%1, %2, %3, %4)")
+                 .arg(ana)
+                 .arg(m_periodos[0])
+                 .arg(item)
+                 .arg(otimo));
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    NaJanela<TUICadastroConceitos>([&](TUICadastroConceitos* c) {
+        QTableWidget* g = Grade(c, "SgrdConceitos");
+        EXPECT_EQ(g->item(0, TUICadastroConceitos::kPrimeiraColunaPeriodo)->text(), QStringLiteral("Ó"));
+        Celula(g, 0, TUICadastroConceitos::kPrimeiraColunaPeriodo, QStringLiteral("XYZ"));
+        Teclar(Controle<QPlainTextEdit>(c, "MemObservacaoDisciplina"), QStringLiteral("lê bem"));
+        Clicar(c, "BtnSalvar");
+    });
+    EXPECT_TRUE(LancamentosJanelas::LancarConceitosAluno(m_portugues, *aluno));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABSUBNOTA WHERE CODIGOALUNO = %1").arg(ana)).toInt(), 0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT OBSERVACAO FROM TABDISCIPLINAALUNO WHERE CODIGOALUNO = %1").arg(ana))
+                  .toString(),
+              QStringLiteral("LÊ BEM"));
+}
+
+// The results the class window shows after a save are the engine's, for a
+// class of 30 students with seeded grades.
+TEST_F(NotasTurma, ResultadosDaJanelaIguaisAoMotorEmTurmaDe30)
+{
+    std::mt19937 gerador(20261215);
+    std::vector<qint64> alunos;
+    for (int a = 0; a < 30; ++a) {
+        const qint64 codigo = Aluno(QStringLiteral("ALUNO %1").arg(a + 1, 2, 10, QLatin1Char('0')));
+        alunos.push_back(codigo);
+        for (int p = 0; p < 4; ++p)
+            if (gerador() % 15 != 0)
+                Nota(codigo, m_periodos[p], m_portugues,
+                     QStringLiteral("%1.000").arg(2 + int(gerador() % 9)), int(gerador() % (a % 5 == 0 ? 40 : 5)));
+    }
+    QStringList mostrados;
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("2º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        Controle<QLineEdit>(j, "EdtAulasDadas")->setText(QStringLiteral("39"));  // every row recomputed
+        Clicar(j, "BtnSalvar");
+        for (int i = 0; i < 30; ++i)
+            mostrados << Grade(j)->item(i, TUICadastroNotasTurma::ColResultado)->text();
+    }));
+    TLGNotasAlunos notas;
+    TUsoLogica<TLGTurmas> turmas;
+    const std::unique_ptr<TSerie> serie = turmas->RecuperarSerie(m_serie);
+    QStringList motor;
+    for (qint64 codigo : alunos) {
+        notas.RecuperarPeriodoAnoTurma(m_turma);
+        TAluno aluno;
+        aluno.SetCodigoAluno(codigo);
+        aluno.SetResultadoFinal(EnResultado::Cursando);
+        aluno.SetSituacao(EnSituacaoAluno::AlunoEmAberto);
+        TParametrosCalculo calculo = TLGNotasAlunos::ParametrosCalculo(aluno, notas.PeriodoAno(), *serie);
+        calculo.Disciplinas = notas.LerGradeDisciplinas(codigo, m_turma);
+        calculo.Periodos = notas.LerGradeNotasPeriodos(codigo, m_turma, m_serie);
+        TResultadoAdapter(notas.PeriodoAno().PercentualFrequencia()).CalculaResultados(calculo);
+        motor << notas.DescricaoResultadoCurso(m_curso, EnResultado::ToStr(calculo.ResultadoFinal));
+    }
+    EXPECT_EQ(mostrados, motor);
+}
+
+// A class diary read as the diary reader gives it: its disciplines, the
+// lessons of each, one student's grade; records the period marked.
+class TDiarioFalso : public IDiarioNotasTurma {
+public:
+    QList<int> Codigos;
+    qint64 Aluno = 0;
+    QStringList Marcados;
+    QList<int> Disciplinas() const override { return Codigos; }
+    int AulasDadas(int, const TPeriodoLetivo&) override { return 33; }
+    QMap<qint64, TNotaDiario> LerNotas(int, const TPeriodoLetivo&) override
+    {
+        return {{Aluno, TNotaDiario{QStringLiteral("7,0"), 2}}};
+    }
+    void MarcarImportado(const TPeriodoLetivo& periodo) override { Marcados << periodo.Nome(); }
+};
+
+// Diary mode: one discipline after another, prefilled from the diary and
+// confirmed with "Salvar"; after the last one the period is marked
+// imported and the window closes asking not to be opened again. A student
+// no longer EM ABERTO gets empty cells.
+TEST_F(NotasTurma, DiarioPercorreAsDisciplinasEMarcaOPeriodo)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"), QStringLiteral("TRANSFERIDO"));
+    TDiarioFalso diario;
+    diario.Codigos = {m_portugues, m_arte};
+    diario.Aluno = ana;
+    TPeriodoLetivo periodo;
+    periodo.SetCodigo(m_periodos[0]);
+    periodo.SetNome(QStringLiteral("1º BIMESTRE"));
+    TUsoLogica<TLGTurmas> turmas;
+    std::unique_ptr<TTurmaRegular> turma = turmas->RecuperarTurma(m_turma);
+    {
+        TTransacaoLogica transacao(QStringLiteral("NotasTurma"));
+        TUnidadeRetomada unidade(QStringLiteral("NotasTurma"));
+        TUICadastroNotasTurma janela(*turmas, *turma, m_curso, unidade, &diario, &periodo);
+        janela.show();
+        QTableWidget* g = Grade(&janela);
+        EXPECT_EQ(Controle<QComboBox>(&janela, "CboDisciplina")->currentText(), QStringLiteral("PORTUGUÊS"));
+        EXPECT_FALSE(Controle<QComboBox>(&janela, "CboDisciplina")->isEnabled());
+        EXPECT_EQ(Controle<QLineEdit>(&janela, "EdtAulasDadas")->text(), QStringLiteral("33"));
+        EXPECT_EQ(g->item(0, TUICadastroNotasTurma::ColNota)->text(), QStringLiteral("7,0"));
+        EXPECT_EQ(g->item(0, TUICadastroNotasTurma::ColFaltas)->text(), QStringLiteral("2"));
+        EXPECT_EQ(g->item(1, TUICadastroNotasTurma::ColNota)->text(), QString());
+        Clicar(&janela, "BtnSalvar");
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(Controle<QComboBox>(&janela, "CboDisciplina")->currentText(), QStringLiteral("ARTE"));
+        EXPECT_TRUE(diario.Marcados.isEmpty());
+        Clicar(&janela, "BtnSalvar");
+        EXPECT_EQ(janela.result(), int(QDialog::Accepted));
+        EXPECT_FALSE(janela.Continuar());
+        transacao.Confirmar();
+    }
+    EXPECT_EQ(diario.Marcados, QStringList{QStringLiteral("1º BIMESTRE")});
+    EXPECT_TRUE(periodo.Importado());
+    EXPECT_TRUE(Mensagens().contains(QStringLiteral("Os dados da disciplina 'PORTUGUÊS' foram importados com sucesso.")));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|2"));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_arte), QStringLiteral("7.000|2"));
+    EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("none"));
+}
+
+// Without a diary reader the import says it is not available and opens
+// nothing; a series counted in school days with no lessons per day shows an
+// attendance of 0 % instead of dividing by a base of 0.
+TEST_F(NotasTurma, DiarioIndisponivelEFrequenciaSemBase)
+{
+    TUsoLogica<TLGTurmas> turmas;
+    std::unique_ptr<TTurmaRegular> turma = turmas->RecuperarTurma(m_turma);
+    TPeriodoLetivo periodo;
+    EXPECT_FALSE(LancamentosJanelas::ImportarNotasDiario(*turma, m_curso, nullptr, periodo));
+    EXPECT_TRUE(Mensagens().contains(QStringLiteral("A importação das notas do diário de classe ainda não está "
+                                                    "disponível nesta versão do sistema.")));
+
+    Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = 'I', AULASDIA = 0 WHERE CODIGOSERIE = %1").arg(m_serie));
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    Executar(QStringLiteral("UPDATE TABALUNO SET TOTALCARGAHORARIA = 120, TOTALFALTA = 10 WHERE CODIGOALUNO = %1").arg(ana));
+    Nota(ana, m_periodos[0], m_portugues, QStringLiteral("7.000"), 10);
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    QString frequencia;
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        Clicar(n, "BtnAtualizar");
+        frequencia = Controle<QLabel>(n, "LblPercentualFrequencia")->text();
+        Clicar(n, "BtnCancelar");
+    });
+    LancamentosJanelas::LancarNotasAluno(*aluno);
+    EXPECT_EQ(frequencia, QStringLiteral("0,00 %"));
+}
+
+// A student's grades open only for a series with disciplines and periods:
+// each missing one is said before anything opens.
+TEST_F(NotasTurma, NotasDoAlunoPedemDisciplinasEPeriodosDaSerie)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    Executar(QStringLiteral("DELETE FROM TABAULADADA"));
+    Executar(QStringLiteral("DELETE FROM TABPERIODOSLETIVOS"));
+    EXPECT_FALSE(LancamentosJanelas::LancarNotasAluno(*aluno));
+    Executar(QStringLiteral("DELETE FROM TABTURMA_DISCIPLINA_PROFESSOR"));
+    Executar(QStringLiteral("DELETE FROM TABDISCIPLINA"));
+    EXPECT_FALSE(LancamentosJanelas::LancarNotasAluno(*aluno));
+    EXPECT_EQ(Mensagens(), (QStringList{
+                               QStringLiteral("É necessário cadastrar os períodos letivos da série antes de efetuar os "
+                                              "lançamentos do aluno!"),
+                               QStringLiteral("É necessário cadastrar as disciplinas da série antes de efetuar os "
+                                              "lançamentos do aluno."),
+                           }));
+}
+
+// An error the engine raises in a handler is shown in the unexpected-error
+// box with the operation's name, and the window goes on.
+TEST_F(NotasTurma, ErroDoMotorNumBotaoMostraACaixaEAJanelaContinua)
+{
+    Executar(QStringLiteral("UPDATE TABSERIE SET FORMULAMEDIA = '(B1+B2' WHERE CODIGOSERIE = %1").arg(m_serie));
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    bool aberta = false;
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        for (int p = 0; p < 4; ++p)
+            Celula(Grade(n), 0, n->ColunaNota(p), QStringLiteral("7"));
+        Clicar(n, "BtnAtualizar");
+        aberta = n->isVisible();
+        Clicar(n, "BtnCancelar");
+    });
+    LancamentosJanelas::LancarNotasAluno(*aluno);
+    EXPECT_TRUE(aberta);
+    ASSERT_FALSE(Mensagens().isEmpty());
+    EXPECT_TRUE(Mensagens().first().startsWith(
+        QStringLiteral("Ocorreu um erro inesperado ao tentar calcular os resultados do aluno.")))
+        << Mensagens().join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
