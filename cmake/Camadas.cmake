@@ -34,8 +34,8 @@ set(VELKOR_CAMADAS
 #   students/matricula holds the enrolment and relocation windows, which
 #   write school records and minutes rows: it comes after both.
 set(VELKOR_ORDEM_MODULOS
-  access settings action_log results academic schools_staff classes students records minutes students/matricula census reports
-  meals_stock library)
+  access settings action_log results academic schools_staff classes students records minutes students/matricula
+  results/finais census reports meals_stock library)
 
 # velkor_pasta_listada(<folder relative to the source root> <list> <out>):
 # the position in the list of the nearest listed folder that holds the

@@ -21,6 +21,7 @@
 #include "UntModulosAcoes.h"
 #include "UntModulosAlunos.h"
 #include "UntModulosAtas.h"
+#include "UntModulosResultadosFinais.h"
 #include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosConfiguracoes.h"
@@ -62,6 +63,7 @@ void RegistrarModulos()
     RegistrarModulosAlunos();
     RegistrarModulosHistoricos();
     RegistrarModulosAtas();
+    RegistrarModulosResultadosFinais();
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
     RegistrarModulosLancamentos();

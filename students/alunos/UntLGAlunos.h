@@ -337,6 +337,8 @@ public:
     std::unique_ptr<TListaAlunosMatricula> MontarCandidatosPreMatricula(TConjuntoDados* dados, bool umAluno);
     // The distinct non-empty schools (ESCOLA) of the data set's rows.
     static int ContarEscolasDados(TConjuntoDados* dados);
+    // The distinct non-empty courses (CURSO) of the data set's rows.
+    static int ContarCursosDados(TConjuntoDados* dados);
     std::unique_ptr<TListaAlunos> ListarAlunosPreMatriculadosNaoMatriculados();
     std::unique_ptr<TListaAlunos> ListarAlunosCurso(int codigoCurso);
     // NOMEAFETIVO when not empty, else NOME.

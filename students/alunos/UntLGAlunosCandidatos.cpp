@@ -177,18 +177,31 @@ std::unique_ptr<TListaAlunosMatricula> TLGAlunos::MontarCandidatosPreMatricula(T
     }
 }
 
-int TLGAlunos::ContarEscolasDados(TConjuntoDados* dados)
+namespace {
+// The distinct non-empty values of the column over the data set's rows.
+int ContarDistintos(TConjuntoDados* dados, const char* campo)
 {
     if (!dados || dados->rowCount() == 0)
         return 0;
     TPercurso percurso(*dados);
-    QSet<QString> escolas;
+    QSet<QString> valores;
     for (int linha = 0; linha < dados->rowCount(); ++linha) {
-        const QString escola = Texto(*dados, linha, "ESCOLA");
-        if (!escola.trimmed().isEmpty())
-            escolas.insert(escola);
+        const QString valor = Texto(*dados, linha, campo);
+        if (!valor.trimmed().isEmpty())
+            valores.insert(valor);
     }
-    return int(escolas.size());
+    return int(valores.size());
+}
+}  // namespace
+
+int TLGAlunos::ContarEscolasDados(TConjuntoDados* dados)
+{
+    return ContarDistintos(dados, "ESCOLA");
+}
+
+int TLGAlunos::ContarCursosDados(TConjuntoDados* dados)
+{
+    return ContarDistintos(dados, "CURSO");
 }
 
 std::unique_ptr<TListaAlunos> TLGAlunos::ListarAlunosPreMatriculadosNaoMatriculados()

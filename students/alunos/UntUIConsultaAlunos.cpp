@@ -251,8 +251,9 @@ void TUIConsultaAlunos::MontarFerramentas()
         if (nome == QLatin1String("ActLancarNotas") || nome == QLatin1String("ActGerarResultadoFinal") ||
             nome == QLatin1String("ActFinalizar"))
             menu->insertSeparator(exportar);
-        menu->insertAction(exportar, nome == QLatin1String("ActLancarNotas")
-                                         ? AcaoLancarNotas(f.Acao)
+        menu->insertAction(exportar, nome == QLatin1String("ActLancarNotas") ? AcaoLancarNotas(f.Acao)
+                                     : nome.startsWith(QLatin1String("ActGerarResultadoFinal"))
+                                         ? AcaoResultadoFinal(f.Acao)
                                          : AcaoIndisponivel(f.Acao, QStringLiteral("executar a ferramenta")));
     }
     menu->insertSeparator(exportar);

@@ -54,6 +54,17 @@ private:
     bool RecusarFalecido(const TAluno& aluno);
     void Matricular(int tipoTurma, bool umAluno);
     void PreMatricular(bool umAluno);
+
+public:
+    // The kind of class of a single student's result generation.
+    enum class EnTurmaResultado { Regular, Complementar, AEE };
+
+private:
+    // The final-result actions (UntUIConsultaAlunosResultados.cpp): the
+    // checks of the student (or of the students shown), then the window.
+    QAction* AcaoResultadoFinal(const TAcaoAluno& acao);
+    void GerarResultadoFinalAluno(const QAction* acao, EnTurmaResultado turma);
+    void GerarResultadoFinalAlunos(const QAction* acao);
     // A tool bar button with a drop-down (before "Ferramentas"); its menu.
     QMenu* BotaoComMenu(const char* nome, const QString& texto);
     void MontarFiltros();

@@ -1,0 +1,142 @@
+// The final-result windows from the running program, as a secretary reaches
+// them: the side menu's "Alunos", the student query window, and the result
+// actions on the selected student (and on the students shown). Each window
+// opens by its action's name and fits a 1366 × 768 screen.
+#include "BancoTeste.h"
+#include "ClsAjusteConteudo.h"
+#include "ClsDialogos.h"
+#include "ClsIconesBotoes.h"
+#include "NxqGradeConsulta.h"
+#include "SuportePrincipal.h"
+#include "SuporteTela.h"
+#include "UntLGPrincipal.h"
+#include "UntUIPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+// A school year with one student enrolled in a regular, a complementary and
+// an AEE class, still CURSANDO.
+void PrepararAnoLetivo(const QString& banco)
+{
+    for (const char* sql : {
+             "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, DIAS, PESO, PERCENTUALAPROVACAO, "
+             "PERCENTUALFREQUENCIA, CASASDECIMAISNOTA) VALUES (1, '2026', 'CALENDÁRIO 2026', 200, 10, 60, 75, 1)",
+             "INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, NOME) VALUES (1, 1, 'FUNDAMENTAL')",
+             "INSERT INTO TABCURSORESULTADO (CODIGOCURSO, CODIGORESULTADO, DESCRICAORESULTADO) SELECT 1, "
+             "CODIGORESULTADO, RESULTADO FROM TABRESULTADO",
+             "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOORDEM, NOME) VALUES (1, 1, 1, '1º ANO')",
+             "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'ESCOLA A')",
+             "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (1, 1, 1, '1A')",
+             "INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOTURMA, CODIGOESCOLA, NOME) VALUES (1, 1, 'CORAL')",
+             "INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, NOME) VALUES (1, 1, 'SALA AEE')",
+             "INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA, SITUACAO, RESULTADOFINAL, "
+             "MATRICULADO) VALUES (1, 'ANA LIMA', '2019-03-01', 1, 'EM ABERTO', 'CURSANDO', 'SIM')",
+             "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO, "
+             "DATAMATRICULA) VALUES (1, 1, 1, 'MATRICULADO', '2026-02-02', '2026-02-02')",
+             "INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, ORDEM, MOVIMENTO, DATAMATRICULA) "
+             "VALUES (1, 1, 1, 'MATRICULADO', '2026-02-03')",
+             "INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, ORDEM, MOVIMENTO, DATAMATRICULA) "
+             "VALUES (1, 1, 1, 'MATRICULADO', '2026-02-03')"})
+        BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
+}
+
+class ResultadosFinaisPrincipal : public Inicio {
+protected:
+    void SetUp() override
+    {
+        Inicio::SetUp();
+        IconesBotoes::Instalar();
+        AjusteConteudo::Instalar();
+    }
+};
+}  // namespace
+
+TEST_F(ResultadosFinaisPrincipal, JanelasDeResultadoFinalAbertasPelasAcoesDaConsultaDeAlunos)
+{
+    const QString banco = NovoBanco();
+    PrepararAnoLetivo(banco);
+    TLGPrincipal* principal = IniciarComAdministrador(banco);
+    ASSERT_NE(principal, nullptr);
+    // The main window on the smallest screen the program is used on.
+    principal->JanelaPrincipal()->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
+    principal->JanelaPrincipal()->show();
+    QApplication::processEvents();
+    Controle<QAction>(principal->JanelaPrincipal(), "ActAlunos")->trigger();
+    QMdiArea* area = principal->JanelaPrincipal()->Area();
+    QMdiSubWindow* moldura = area->activeSubWindow();
+    ASSERT_TRUE(moldura && moldura->widget());
+    QWidget* consulta = moldura->widget();
+    ASSERT_EQ(consulta->objectName(), QStringLiteral("TUIConsultaAlunos"));
+    auto* grade = Controle<TGradeConsulta>(consulta, "DbgConsultaAlunos");
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->model() && grade->model()->rowCount() > 0; }));
+    grade->selectRow(0);
+    const QRect limite = area->viewport()->rect();
+
+    const struct {
+        const char* acao;
+        const char* janela;
+    } casos[] = {
+        {"ActGerarResultadoFinal", "TUICadastroGeraResultadoFinal"},
+        {"ActGerarResultadoFinalComp", "TUICadastroGeraResultadoFinalComp"},
+        {"ActGerarResultadoFinalAEE", "TUICadastroGeraResultadoFinalAEE"},
+        {"ActGerarResultadoFinalAlunos", "TUIGerarResultadoFinalAlunos"},
+    };
+    for (const auto& caso : casos) {
+        QString aberta;
+        QStringList problemas;
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarAcao([&](QWidget* janela) {
+            aberta = janela ? janela->objectName() : QStringLiteral("(mensagem)");
+            if (janela)
+                problemas = Tela::ProblemasDialogo(janela, limite);
+            return int(Dialogos::Rejeitado);
+        });
+        Controle<QAction>(consulta, caso.acao)->trigger();
+        QApplication::processEvents();
+        Dialogos::LimparRespostas();
+        EXPECT_EQ(aberta, QString::fromLatin1(caso.janela)) << caso.acao << ": " << Mensagens().join(" | ").toStdString();
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    }
+    // Cancelled windows leave the student as it was.
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT RESULTADOFINAL FROM TABALUNO")).toString(),
+              QStringLiteral("CURSANDO"));
+}
+
+// The query window checks the selected student before any window opens: a
+// student without a regular class is refused with the reason, nothing opens.
+TEST_F(ResultadosFinaisPrincipal, AlunoSemTurmaRecusadoAntesDeAbrirAJanela)
+{
+    const QString banco = NovoBanco();
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (1, 'BRUNO')"));
+    TLGPrincipal* principal = IniciarComAdministrador(banco);
+    ASSERT_NE(principal, nullptr);
+    Controle<QAction>(principal->JanelaPrincipal(), "ActAlunos")->trigger();
+    QWidget* consulta = principal->JanelaPrincipal()->Area()->activeSubWindow()->widget();
+    auto* grade = Controle<TGradeConsulta>(consulta, "DbgConsultaAlunos");
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->model() && grade->model()->rowCount() > 0; }));
+    grade->selectRow(0);
+    const struct {
+        const char* acao;
+        const char* recusa;
+    } casos[] = {
+        {"ActGerarResultadoFinal",
+         "Não é possível realizar a operação, pois o aluno selecionado não está matriculado em turma regular."},
+        {"ActGerarResultadoFinalComp", "Não é possível realizar a operação, pois o aluno selecionado não está "
+                                       "matriculado em turma de atividade complementar."},
+        {"ActGerarResultadoFinalAEE",
+         "Não é possível realizar a operação, pois o aluno selecionado não está matriculado em turma de AEE."},
+        {"ActGerarResultadoFinalAlunos",
+         "Não é possível realizar a operação, pois nenhum aluno está matriculado e com resultado final cursando."},
+    };
+    for (const auto& caso : casos) {
+        Dialogos::LimparExibidos();
+        Controle<QAction>(consulta, caso.acao)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(Mensagens(), QStringList(QString::fromUtf8(caso.recusa))) << caso.acao;
+        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+    }
+}

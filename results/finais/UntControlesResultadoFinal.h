@@ -1,0 +1,25 @@
+#pragma once
+// What the final-result windows share on their controls: the empty date mask,
+// the check of a leaving date, the guard every handler runs under, and the
+// check-all / none / invert popup of a list of check boxes.
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QMenu;
+class QTreeWidget;
+class QWidget;
+
+namespace ControlesResultado {
+extern const QString kDataVazia;
+// A date typed into the field: neither blank nor a date, or later than today,
+// is refused with its warning, cleared and focused again; false then.
+bool ValidarDataSaida(QLineEdit* campo);
+// Runs the handler; what escapes it is shown in the unexpected-error box.
+void Protegido(const QString& operacao, const std::function<void()>& acao);
+// The popup "Selecionar todos" / "Limpar seleção" / "Inverter seleção" of the
+// list (PmSelecionar, PmiTodos, PmiNenhum, PmiInverter), calling `marcar`
+// with 0, 1 or 2; shown on the list's context menu.
+QMenu* CriarMenuSelecao(QWidget* janela, QTreeWidget* lista, const std::function<void(int)>& marcar);
+} // namespace ControlesResultado

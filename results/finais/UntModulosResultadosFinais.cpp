@@ -1,0 +1,8 @@
+#include "UntModulosResultadosFinais.h"
+
+#include "UntLGResultadosFinais.h"
+
+void RegistrarModulosResultadosFinais()
+{
+    InstalarResultadosFinais();
+}

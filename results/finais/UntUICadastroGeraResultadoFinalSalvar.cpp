@@ -1,0 +1,231 @@
+// The regular result window's save: the checks in their order, then the
+// generator of the chosen result and the log line of a generation.
+#include "UntUICadastroGeraResultadoFinal.h"
+
+#include "ClsAluno.h"
+#include "ClsAlunoTurma.h"
+#include "ClsAlunoTurmaComp.h"
+#include "ClsCurso.h"
+#include "ClsListaDisciplina.h"
+#include "ClsListaPeriodoLetivo.h"
+#include "ClsHistorico.h"
+#include "ClsMensagem.h"
+#include "ClsPermissoes.h"
+#include "NxqMorUtils.h"
+#include "UntAlvoResultadoFinal.h"
+#include "UntGeradoresResultadoFinal.h"
+#include "UntLGAlunos.h"
+#include "UntLGHistoricos.h"
+#include "UntLGNotasAlunos.h"
+#include "UntVelkorLog.h"
+#include "ui_UntUICadastroGeraResultadoFinal.h"
+
+#include <QApplication>
+#include <QDate>
+
+namespace {
+const QString kObrigatorio = QStringLiteral("O preenchimento do campo '%1' é obrigatório.");
+const QString kDataComparada = QStringLiteral("A data informada deve ser %1 do que %2.");
+
+bool EhAvanco(EnResultado::Valores r)
+{
+    return r == EnResultado::Avancado || r == EnResultado::Classificado || r == EnResultado::Reclassificado;
+}
+
+bool SemPeriodos(const TSerie& serie)
+{
+    return !serie.ListaPeriodosLetivos() || serie.ListaPeriodosLetivos()->Quantidade() == 0;
+}
+
+bool SemDisciplinas(const TSerie& serie)
+{
+    return !serie.ListaDisciplinas() || serie.ListaDisciplinas()->Quantidade() == 0;
+}
+
+QDate LerData(const QString& texto)
+{
+    QDate data;
+    return MorUtils::TextoParaData(texto, data) ? data : QDate();
+}
+} // namespace
+
+void TUICadastroGeraResultadoFinal::BtnSalvarClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct TRestaurar {
+        ~TRestaurar() { QApplication::restoreOverrideCursor(); }
+    } restaurar;
+    if (Validar() && Gerar())
+        accept();
+}
+
+bool TUICadastroGeraResultadoFinal::Validar()
+{
+    const TAlunoTurma& v = *m_aluno.AlunoTurma();
+    TUsoLogica<TLGAlunos> alunos;
+    const auto ultimo = alunos->RecuperarUltimoMovimentoEscola(m_aluno.CodigoAluno(), v.CodigoEscola());
+    if (m_ui->CboResultadoFinal->currentText().trimmed().isEmpty())
+        return Recusar(kObrigatorio.arg(QStringLiteral("Resultado")), m_ui->CboResultadoFinal, true);
+
+    QLineEdit* campo = CampoData();
+    QDate data;
+    if (campo) {
+        if (MorUtils::DataVazia(campo->text()))
+            return Recusar(kObrigatorio.arg(QStringLiteral("Data")), campo, true);
+        // Every date is read the same way: one that cannot be read is refused, never taken as no date.
+        data = LerData(campo->text());
+        if (!data.isValid())
+            return Recusar(QStringLiteral("A Data informada é inválida ou foi digitada incorretamente."), campo);
+    }
+    if (m_resultado == EnResultado::Transferido && m_transferencia->Turma &&
+        m_transferencia->Turma->CodigoEscola() > 0 && m_transferencia->Turma->CodigoEscola() == v.CodigoEscola() &&
+        m_transferencia->Serie->CodigoCurso() == v.CodigoCurso())
+        return Recusar(QStringLiteral("O aluno não pode ser transferido para a mesma escola e curso nos quais está "
+                                      "matriculado. Neste caso, o aluno deveria ser avançado. Verifique se os campos "
+                                      "foram preenchidos corretamente."),
+                       m_ui->EdtEscolaTransferencia);
+    if (campo && ultimo && ultimo->DataMovimento().Definida() && !(data > ultimo->DataMovimento().ParaQDate()))
+        return Recusar(kDataComparada.arg(QStringLiteral("maior"),
+                                          QStringLiteral("a data da última movimentação do aluno na escola: ") +
+                                              ultimo->DataMovimento().Formatar()),
+                       campo);
+    if (EhAvanco(m_resultado)) {
+        if (!m_avanco->Turma)
+            return Recusar(kObrigatorio.arg(QStringLiteral("Turma")), m_ui->EdtTurmaAvanco, true);
+        if (SemPeriodos(*m_serie) || SemPeriodos(*m_avanco->Serie))
+            return Recusar(QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno "
+                                          "e/ou a série do avanço não possuem períodos letivos cadastrados."),
+                           m_ui->BtnCancelar);
+        if (SemDisciplinas(*m_serie) || SemDisciplinas(*m_avanco->Serie))
+            return Recusar(QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno "
+                                          "e/ou a série do avanço não possuem disciplinas cadastradas."),
+                           m_ui->BtnCancelar);
+    } else if (SemPeriodos(*m_serie)) {
+        return Recusar(QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno não "
+                                      "possui períodos letivos cadastrados."),
+                       m_ui->BtnCancelar);
+    } else if (SemDisciplinas(*m_serie)) {
+        return Recusar(QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno não "
+                                      "possui disciplinas cadastradas."),
+                       m_ui->BtnCancelar);
+    }
+    if (campo) {
+        if (v.DataMatricula().Definida() && data < v.DataMatricula().ParaQDate())
+            return Recusar(kDataComparada.arg(
+                               QStringLiteral("maior ou igual"),
+                               QStringLiteral("a data da matrícula do aluno: '%1'").arg(v.DataMatricula().Formatar())),
+                           campo);
+        const QDate termino = LerData(m_terminoAno);
+        if (termino.isValid() && !(data < termino))
+            return Recusar(
+                kDataComparada.arg(QStringLiteral("menor"),
+                                   QStringLiteral("a data de término do ano letivo: '%1'").arg(m_terminoAno)),
+                campo);
+    }
+    return true;
+}
+
+bool TUICadastroGeraResultadoFinal::Gerar()
+{
+    QLineEdit* campo = CampoData();
+    const TData data = campo ? TData::DeQDate(LerData(campo->text())) : TData();
+    bool gerou = false;
+    switch (m_resultado) {
+    case EnResultado::Promovido:
+    case EnResultado::Retido: gerou = TGerarMovimentoRegularPromovidoRetido(m_aluno, m_resultado).Executar(); break;
+    case EnResultado::Transferido: gerou = GerarTransferencia(data); break;
+    case EnResultado::Evadido:
+    case EnResultado::Desistente:
+        gerou = TGerarMovimentoRegularEvadidoDesistente(m_aluno, data, m_resultado).Executar();
+        break;
+    case EnResultado::Avancado:
+    case EnResultado::Classificado:
+    case EnResultado::Reclassificado: gerou = GerarAvanco(data); break;
+    case EnResultado::Falecido: gerou = TGerarMovimentoFalecido(m_aluno, data).Executar(); break;
+    default:
+        // Nothing would be written: the window must not pass for saved.
+        TMensagem::Informacao(QStringLiteral("Não há geração de resultado final para o resultado '%1'. Escolha outro "
+                                             "resultado.")
+                                  .arg(m_ui->CboResultadoFinal->currentText().trimmed()));
+        m_ui->CboResultadoFinal->setFocus();
+        return false;
+    }
+    if (gerou && m_ui->CboResultadoFinal->currentText().trimmed() != m_ui->EdtResultadoFinal->text().trimmed())
+        VelkorLog::Registra(QStringLiteral("GERAÇÃO DO RESULTADO FINAL NO ALUNO N° %1").arg(m_aluno.CodigoAluno()));
+    return gerou;
+}
+
+bool TUICadastroGeraResultadoFinal::GerarTransferencia(TData data)
+{
+    TTurmaRegular semTurma;
+    TSerie semSerie;
+    const TTurmaRegular& turma = m_transferencia->Turma ? *m_transferencia->Turma : semTurma;
+    const TSerie& serie = m_transferencia->Serie ? *m_transferencia->Serie : semSerie;
+    TLGNotasAlunos notas;
+    std::unique_ptr<TCurso> curso = serie.CodigoCurso() > 0 ? notas.RecuperarCurso(serie.CodigoCurso()) : nullptr;
+    if (!curso)
+        curso = std::make_unique<TCurso>();
+    const QString cursoAlvo = m_ui->EdtCursoTransferencia->text().trimmed();
+    if (!cursoAlvo.isEmpty() && cursoAlvo != m_aluno.AlunoTurma()->NomeCurso() &&
+        !TMensagem::Confirmacao(
+            QStringLiteral("Como a geração do resultado estará movimentando o aluno para outro curso, "
+                           "é necessário que seus dados no cadastro de notas sejam atualizados "
+                           "posteriormente. Deseja continuar?")))
+        return false;
+    const int cursoAtual = m_aluno.AlunoTurma()->CodigoCurso();
+    if (!TGerarMovimentoRegularTransferido(m_aluno, turma, serie, *curso,
+                                           m_ui->EdtEscolaTransferencia->text().trimmed(), turma.CodigoEscola(), data)
+             .Executar())
+        return false;
+    if (TPermissaoTransferencia::Ferramentas() && TPermissaoTransferencia::ExportarTransferencia() &&
+        TMensagem::Confirmacao(QStringLiteral("Deseja exportar a transferência do aluno agora?")))
+        ExportarTransferencia(cursoAtual);
+    return true;
+}
+
+void TUICadastroGeraResultadoFinal::ExportarTransferencia(int codigoCurso)
+{
+    // The transfer is generated whatever becomes of its file.
+    try {
+        TUsoLogica<TLGHistoricos> historicos;
+        auto transferencia = historicos->RecuperarHistoricoAlunoCurso(m_aluno.CodigoAluno(), codigoCurso,
+                                                                      EnTipoHistorico::TipoDocTransferencia);
+        if (!transferencia) {
+            TMensagem::Erro(QStringLiteral("Não foi possível localizar os dados da transferência do aluno."));
+            return;
+        }
+        const QString arquivo = historicos->SolicitarArquivoTransferencia(m_aluno.NomeExibicao());
+        if (arquivo.trimmed().isEmpty())
+            return;
+        m_aluno.SetHistorico(std::move(transferencia));
+        historicos->ExportarTransferencia(m_aluno, arquivo);
+    } catch (const std::exception& erro) {
+        TMensagem::ErroInesperado(erro, QStringLiteral("exportar a transferência"));
+    }
+}
+
+bool TUICadastroGeraResultadoFinal::GerarAvanco(TData data)
+{
+    const TTurmaRegular& turma = *m_avanco->Turma;
+    const TSerie& serie = *m_avanco->Serie;
+    TLGNotasAlunos notas;
+    std::unique_ptr<TCurso> curso = notas.RecuperarCurso(serie.CodigoCurso());
+    TUsoLogica<TLGAlunos> alunos;
+    if (m_aluno.AlunosTurmasComp()->PossuiMatriculaAtiva() &&
+        alunos
+            ->ConflitoHorarioTurmasComp(m_aluno.CodigoAluno(), turma.HoraInicial(), turma.MinutoInicial(),
+                                        turma.HoraFinal(), turma.MinutoFinal())
+            .Conflita)
+        // The window stays open for another class.
+        return Recusar(QStringLiteral("O aluno está matriculado em turma de atividade complementar no mesmo horário da "
+                                      "turma selecionada. Infome outra turma em horário diferente ao que o aluno está "
+                                      "matriculado nas demais."),
+                       m_ui->EdtTurmaAvanco);
+    if (m_serie->Avaliacao() != serie.Avaliacao() &&
+        !TMensagem::Confirmacao(
+            QStringLiteral("Como a série seguinte possui o critério de avaliação diferente da série "
+                           "atual do aluno, todas as notas e faltas serão apagadas. Deseja continuar "
+                           "a geração do resultado final?")))
+        return false;
+    return TGerarMovimentoRegularAvancado(m_aluno, turma, serie, *curso, data, m_resultado).Executar();
+}

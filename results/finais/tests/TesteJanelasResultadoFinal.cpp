@@ -1,0 +1,302 @@
+// The final-result windows on the offscreen platform over a real database:
+// the results offered, the refusals that keep the window open with nothing
+// written, the advance that clashes with a complementary class, a result
+// without a generator, the unit of work committed only after a generation,
+// the complementary/AEE list and the batch window.
+#include "SuporteResultadoFinal.h"
+
+#include "ClsListaAlunos.h"
+#include "ClsTurmaRegular.h"
+#include "IntServicosAlunos.h"
+#include "UntLGAlunos.h"
+#include "UntLGResultadosFinais.h"
+#include "UntUICadastroGeraResultadoFinal.h"
+#include "UntUICadastroGeraResultadoFinalTurmas.h"
+#include "UntUIGerarResultadoFinalAlunos.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTreeWidget>
+
+namespace {
+// The class finder answers with the class given (school, series, course, hours).
+class TTurmasFixas : public ITurmasAlunos {
+public:
+    TTurmaRegular Turma;
+    std::unique_ptr<TTurmaRegular> LocalizarTurmaRegularFiltrada(int, qint64, bool, bool, const QString&) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<TTurmaRegular> LocalizarTurmaRegularMovimento(int, int, EnResultado::Valores, qint64,
+                                                                  const QString&) override
+    {
+        auto turma = std::make_unique<TTurmaRegular>();
+        turma->SetCodigo(Turma.Codigo());
+        turma->SetCodigoEscola(Turma.CodigoEscola());
+        turma->SetCodigoSerie(Turma.CodigoSerie());
+        turma->SetNome(Turma.Nome());
+        turma->SetNomeEscola(Turma.NomeEscola());
+        turma->SetNomeSerie(Turma.NomeSerie());
+        turma->SetNomeCurso(Turma.NomeCurso());
+        turma->SetHoraInicial(Turma.HoraInicial());
+        turma->SetMinutoInicial(Turma.MinutoInicial());
+        turma->SetHoraFinal(Turma.HoraFinal());
+        turma->SetMinutoFinal(Turma.MinutoFinal());
+        return turma;
+    }
+    std::unique_ptr<TTurmaAEE> LocalizarTurmaAEE(const QString&) override { return nullptr; }
+    std::unique_ptr<TTurmaComplementar> LocalizarTurmaComplementar(const QString&) override { return nullptr; }
+};
+
+const QString kHoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+
+class JanelasResultadoFinal : public TesteResultadoFinal {
+protected:
+    void SetUp() override
+    {
+        TesteResultadoFinal::SetUp();
+        m_turmas = std::make_shared<TTurmasFixas>();
+        TLGAlunos::SetTurmas(m_turmas);
+    }
+    void TearDown() override
+    {
+        TLGAlunos::SetTurmas(nullptr);
+        TesteResultadoFinal::TearDown();
+    }
+
+public:
+    // The class the finder answers with next.
+    void Alvo(int codigo, int escola, int serie, const QString& nome, const QString& curso, const QString& horas = {})
+    {
+        TTurmaRegular& t = m_turmas->Turma;
+        t.SetCodigo(codigo);
+        t.SetCodigoEscola(escola);
+        t.SetCodigoSerie(serie);
+        t.SetNome(nome);
+        t.SetNomeEscola(escola == 1 ? QStringLiteral("ESCOLA A") : QStringLiteral("ESCOLA B"));
+        t.SetNomeSerie(QStringLiteral("SÉRIE"));
+        t.SetNomeCurso(curso);
+        if (!horas.isEmpty()) {
+            t.SetHoraInicial(horas.mid(0, 2));
+            t.SetMinutoInicial(horas.mid(3, 2));
+            t.SetHoraFinal(horas.mid(6, 2));
+            t.SetMinutoFinal(horas.mid(9, 2));
+        }
+    }
+
+protected:
+    QStringList Itens(QWidget* janela)
+    {
+        auto* combo = Controle<QComboBox>(janela, "CboResultadoFinal");
+        QStringList itens;
+        for (int i = 0; i < combo->count(); ++i)
+            itens << combo->itemText(i);
+        return itens;
+    }
+    // Chooses the result, types the date into the field and saves.
+    void Salvar(QDialog* janela, const char* resultado, const char* campoData = nullptr, const QString& data = kHoje)
+    {
+        Escolher(janela, "CboResultadoFinal", U8(resultado));
+        if (campoData)
+            Digitar(janela, campoData, data);
+        Dialogos::LimparExibidos();
+        Clicar(janela, "BtnSalvar");
+    }
+    std::shared_ptr<TTurmasFixas> m_turmas;
+};
+} // namespace
+
+TEST_F(JanelasResultadoFinal, AlunoCursandoNaoVeCursandoAprovadoNemReprovado)
+{
+    Matricular(1);
+    auto aluno = Aluno(1);
+    TUICadastroGeraResultadoFinal janela(*aluno);
+    const QStringList itens = Itens(&janela);
+    for (const char* proibido : {"CURSANDO", "APROVADO", "REPROVADO"})
+        EXPECT_FALSE(itens.contains(QString::fromLatin1(proibido))) << proibido;
+    for (const char* oferecido : {"PROMOVIDO", "RETIDO", "TRANSFERIDO", "EVADIDO", "FALECIDO"})
+        EXPECT_TRUE(itens.contains(QString::fromLatin1(oferecido))) << oferecido;
+    EXPECT_EQ(Controle<QLabel>(&janela, "LblAnoLetivo")->text(), QStringLiteral("Ano letivo de 2026"));
+}
+
+TEST_F(JanelasResultadoFinal, RecusasDeixamAJanelaAbertaSemNadaGravado)
+{
+    Matricular(1);
+    MatricularComp(1);
+    struct Caso {
+        const char* resultado;
+        const char* campo;
+        QString data;
+        std::function<void(JanelasResultadoFinal&, QDialog*)> antes;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        // A transfer within the same school and course is an advance.
+        {"TRANSFERIDO", "MskDataTransferencia", kHoje,
+         [](JanelasResultadoFinal& t, QDialog* j) {
+             t.Alvo(2, 1, 2, QStringLiteral("2A"), QStringLiteral("FUNDAMENTAL"));
+             Clicar(j, "BtnLocalizarTurmaTransferencia");
+         },
+         "O aluno não pode ser transferido para a mesma escola e curso nos quais está matriculado. Neste caso, o aluno "
+         "deveria ser avançado. Verifique se os campos foram preenchidos corretamente."},
+        // An advance into a class at the hours of the student's complementary class.
+        {"AVANÇADO", "MskDataAvanco", kHoje,
+         [](JanelasResultadoFinal& t, QDialog* j) {
+             t.Alvo(2, 1, 2, QStringLiteral("2A"), QStringLiteral("FUNDAMENTAL"), QStringLiteral("13:00-17:00"));
+             Clicar(j, "BtnLocalizarTurmaAvanco");
+         },
+         "O aluno está matriculado em turma de atividade complementar no mesmo horário da turma selecionada. Infome "
+         "outra turma em horário diferente ao que o aluno está matriculado nas demais."},
+        // A death date that cannot be read is refused like any other.
+        {"FALECIDO",
+         "MskDataFalecido",
+         QStringLiteral("31/02/2026"),
+         {},
+         "A Data informada é inválida ou foi digitada incorretamente."},
+        // A result without a generator writes nothing and does not pass for saved.
+        {"NOA",
+         nullptr,
+         QString(),
+         {},
+         "Não há geração de resultado final para o resultado 'NOA'. Escolha outro resultado."},
+    };
+    for (const Caso& caso : casos) {
+        auto aluno = Aluno(1);
+        TUICadastroGeraResultadoFinal janela(*aluno);
+        janela.show();
+        Escolher(&janela, "CboResultadoFinal", U8(caso.resultado));
+        if (caso.antes)
+            caso.antes(*this, &janela);
+        if (caso.campo)
+            Digitar(&janela, caso.campo, caso.data);
+        Dialogos::LimparExibidos();
+        const int log = UltimoCodigoLog();
+        Clicar(&janela, "BtnSalvar");
+        EXPECT_EQ(Mensagens(), QStringList(U8(caso.mensagem))) << caso.resultado;
+        EXPECT_TRUE(janela.isVisible()) << caso.resultado;
+        EXPECT_NE(janela.result(), int(QDialog::Accepted)) << caso.resultado;
+        EXPECT_EQ(Vinculos(1), QStringList("MATRICULADO@1")) << caso.resultado;
+        EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOMOVIMENTACAO")), 0) << caso.resultado;
+        EXPECT_EQ(UltimoCodigoLog(), log) << caso.resultado;
+    }
+}
+
+TEST_F(JanelasResultadoFinal, GeracaoConfirmadaGravaLogEConfirmaAUnidade)
+{
+    Matricular(1);
+    TLGResultadosFinais resultados;
+    NaJanela<TUICadastroGeraResultadoFinal>(
+        [this](TUICadastroGeraResultadoFinal* janela) { Salvar(janela, "EVADIDO", "MskDataEvasao"); });
+    ASSERT_TRUE(resultados.AbrirGeracaoResultadoFinal(1, nullptr)) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABALUNO WHERE CODIGOALUNO = 1")).toString(),
+              QStringLiteral("EVADIDO"));
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABALUNOATA")), 1);
+    EXPECT_EQ(UltimaLinhaLog(), U8("GERAÇÃO DO RESULTADO FINAL NO ALUNO N° 1"));
+}
+
+TEST_F(JanelasResultadoFinal, GeradorQueFalhaNaoFechaNemRegistraENadaSeConfirma)
+{
+    Matricular(1);
+    RecusarMovimentacao(1);
+    const int log = UltimoCodigoLog();
+    TLGResultadosFinais resultados;
+    NaJanela<TUICadastroGeraResultadoFinal>([this](TUICadastroGeraResultadoFinal* janela) {
+        Salvar(janela, "PROMOVIDO");
+        EXPECT_TRUE(janela->isVisible());
+        Clicar(janela, "BtnCancelar");
+    });
+    EXPECT_FALSE(resultados.AbrirGeracaoResultadoFinal(1, nullptr));
+    EXPECT_EQ(UltimoCodigoLog(), log);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT RESULTADOFINAL FROM TABALUNO WHERE CODIGOALUNO = 1")).toString(),
+              QStringLiteral("CURSANDO"));
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABALUNOSTURMAS")), 1);
+}
+
+TEST_F(JanelasResultadoFinal, TurmasComplementaresSoAsMatriculadasSeMarcamEFalecidoMarcaTodasEDesabilitaALista)
+{
+    Matricular(1);
+    MatricularComp(1);
+    MatricularComp(1, QStringLiteral("TRANSFERIDO"), 2);
+    auto aluno = Aluno(1);
+    TUICadastroGeraResultadoFinalComp janela(*aluno);
+    auto* lista = Controle<QTreeWidget>(&janela, "LstTurmas");
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    const auto linha = [&](const char* turma) {
+        return lista->findItems(QString::fromUtf8(turma), Qt::MatchExactly, 3).value(0);
+    };
+    ASSERT_TRUE(linha("CORAL") && linha("DANÇA"));
+    // A class the student has left is grey and cannot stay checked.
+    EXPECT_EQ(linha("DANÇA")->foreground(3).color(), QColor(Qt::gray));
+    linha("DANÇA")->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(linha("DANÇA")->checkState(0), Qt::Unchecked);
+    janela.PmSelecionar()->findChild<QAction*>(QStringLiteral("PmiInverter"))->trigger();
+    EXPECT_EQ(linha("CORAL")->checkState(0), Qt::Checked);
+    EXPECT_EQ(linha("DANÇA")->checkState(0), Qt::Unchecked);
+    janela.PmSelecionar()->findChild<QAction*>(QStringLiteral("PmiNenhum"))->trigger();
+    Escolher(&janela, "CboResultadoFinal", QStringLiteral("FALECIDO"));
+    EXPECT_EQ(linha("CORAL")->checkState(0), Qt::Checked);
+    EXPECT_EQ(linha("DANÇA")->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(lista->isEnabled());
+    Escolher(&janela, "CboResultadoFinal", QStringLiteral("EVADIDO"));
+    EXPECT_TRUE(lista->isEnabled());
+}
+
+TEST_F(JanelasResultadoFinal, TurmasAEESaidaSoDasTurmasAbertasComLogDaJanela)
+{
+    Matricular(1);
+    MatricularAEE(1);
+    TLGResultadosFinais resultados;
+    NaJanela<TUICadastroGeraResultadoFinalAEE>([this](TUICadastroGeraResultadoFinalAEE* janela) {
+        janela->PmSelecionar()->findChild<QAction*>(QStringLiteral("PmiTodos"))->trigger();
+        Salvar(janela, "TRANSFERIDO", "MskData");
+    });
+    ASSERT_TRUE(resultados.AbrirGeracaoResultadoFinalAEE(1, nullptr)) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(Vinculos(1, QStringLiteral("TABALUNOSTURMASAEE")), QStringList({"MATRICULADO@1", "TRANSFERIDO@1"}));
+    EXPECT_EQ(UltimaLinhaLog(), U8("GERAÇÃO DO RESULTADO FINAL EM TURMA DE AEE NO ALUNO N° 1"));
+}
+
+TEST_F(JanelasResultadoFinal, LoteExigeResultadoEAlunoEGeraOsMarcados)
+{
+    for (qint64 codigo : {1, 2, 3})
+        Matricular(codigo);
+    TLGResultadosFinais resultados;
+    NaJanela<TUIGerarResultadoFinalAlunos>([this](TUIGerarResultadoFinalAlunos* janela) {
+        Dialogos::LimparExibidos();
+        Clicar(janela, "BtnSalvar");
+        EXPECT_EQ(Mensagens(), QStringList(U8("O preenchimento do campo 'Resultado' é obrigatório.")));
+        Escolher(janela, "CboResultadoFinal", QStringLiteral("RETIDO"));
+        Dialogos::LimparExibidos();
+        Clicar(janela, "BtnSalvar");
+        EXPECT_EQ(
+            Mensagens(),
+            QStringList(U8("Não é possível gerar o resultado final dos alunos, pois nenhum deles foi selecionado.")));
+        janela->PmSelecionar()->findChild<QAction*>(QStringLiteral("PmiTodos"))->trigger();
+        Controle<QTreeWidget>(janela, "LstAlunos")->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        Clicar(janela, "BtnSalvar");
+    });
+    TListaAlunos alunos;
+    for (qint64 codigo : {1, 2, 3})
+        alunos.Adiciona(Aluno(codigo));
+    ASSERT_TRUE(resultados.AbrirGeracaoResultadoFinalAlunos(alunos, 1, nullptr));
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT CODIGOALUNO || RESULTADOFINAL FROM TABALUNO ORDER BY CODIGOALUNO")),
+              QStringList({"1RETIDO", "2CURSANDO", "3RETIDO"}));
+    EXPECT_EQ(UltimaLinhaLog().trimmed(), U8("GERAÇÃO DO RESULTADO FINAL DOS ALUNOS N° 1 E 3."));
+}
+
+// A transfer without a target class leaves the network; the export of the
+// transfer file is offered afterwards and may be declined.
+TEST_F(JanelasResultadoFinal, TransferenciaSemTurmaSaiDaRedeEOfereceAExportacao)
+{
+    Matricular(1);
+    auto aluno = Aluno(1);
+    TUICadastroGeraResultadoFinal janela(*aluno);
+    janela.show();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+    Salvar(&janela, "TRANSFERIDO", "MskDataTransferencia");
+    EXPECT_EQ(Mensagens(), QStringList(U8("Deseja exportar a transferência do aluno agora?")));
+    EXPECT_EQ(janela.result(), int(QDialog::Accepted));
+    EXPECT_EQ(Vinculos(1), QStringList({"MATRICULADO@1", "TRANSFERIDO@1"}));
+    EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOMOVIMENTACAO")), 1);
+}
