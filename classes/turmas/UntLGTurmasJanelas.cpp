@@ -111,17 +111,12 @@ bool TLGTurmas::FecharConsulta()
 
 void TLGTurmas::AtualizarConsulta()
 {
-    try {
+    ConsultaModulo::AtualizarAposMudanca("Grade de turmas", [this] {
         if (auto* janela = static_cast<TUIConsultaTurmas*>(m_janela.data()))
             janela->Atualizar();
         else if (TOrigemDados* origem = m_dados->OrigemDados(0))
             origem->Atualiza();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& erro) {
-        // The change is done; the grid keeps the rows it had until the next refresh.
-        qWarning("Grade de turmas não atualizada: %s", erro.what());
-    }
+    });
 }
 
 void TLGTurmas::FecharJanelaAoLiberar()

@@ -10,6 +10,7 @@
 #include "NxqOrigemConsulta.h"
 #include "NxqUtilsGrade.h"
 #include "UntDataAccess.h"
+#include "UntExcecoes.h"
 #include "UntImpressaoGrid.h"
 #include "UntLGControlUtilsControles.h"
 #include "ui_NxqUIConsulta.h"
@@ -490,4 +491,15 @@ void ConsultaModulo::FecharAoLiberar(QPointer<QWidget>& janela)
     QObject::disconnect(aberta, nullptr, nullptr, nullptr);
     QWidget* moldura = qobject_cast<QMdiSubWindow*>(aberta->parentWidget());
     delete (moldura ? moldura : aberta);
+}
+
+void ConsultaModulo::AtualizarAposMudanca(const char* grade, const std::function<void()>& atualizar)
+{
+    try {
+        atualizar();
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception& erro) {
+        qWarning("%s não atualizada: %s", grade, erro.what());
+    }
 }

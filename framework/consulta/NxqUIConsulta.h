@@ -191,4 +191,11 @@ void LigarFechamento(TUIConsulta* janela, TCampo TLogica::*campo)
 // and its frame in the main area go now, before the data source its grid shows.
 void FecharAoLiberar(QPointer<QWidget>& janela);
 
+// Refreshes a module's grid after a change the module made (`atualizar`
+// refreshes through the open window, so its filters stay, or else the data
+// source). The change is done: a failed refresh leaves the grid the rows it
+// had until the next one and is only logged under the grid's name; a lost
+// connection still goes on to the lost-connection path.
+void AtualizarAposMudanca(const char* grade, const std::function<void()>& atualizar);
+
 }

@@ -43,17 +43,12 @@ QWidget* TLGAtas::JanelaConsulta() const
 
 void TLGAtas::AtualizarConsulta()
 {
-    try {
+    ConsultaModulo::AtualizarAposMudanca("Grade de atas", [this] {
         if (auto* janela = static_cast<TUIConsultaAtas*>(m_janela.data()))
             janela->Atualizar();
         else if (TOrigemDados* origem = m_dados->OrigemDados(0))
             origem->Atualiza();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& erro) {
-        // The change is done; the grid keeps its rows until the next refresh.
-        qWarning("Grade de atas não atualizada: %s", erro.what());
-    }
+    });
 }
 
 void TLGAtas::FecharJanelaAoLiberar()

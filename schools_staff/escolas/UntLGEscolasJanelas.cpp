@@ -51,18 +51,13 @@ bool TLGEscolas::FecharConsulta()
 
 void TLGEscolas::AtualizarConsulta()
 {
-    try {
+    ConsultaModulo::AtualizarAposMudanca("Grade de escolas", [this] {
         auto* janela = static_cast<TUIConsultaEscolas*>(m_janela.data());
         if (janela && janela->Filtros())
             janela->Filtros()->AplicaFiltros();
         else if (TOrigemDados* origem = m_dados->OrigemDados(0))
             origem->Atualiza();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& erro) {
-        // The change is done; the grid keeps the rows it had until the next refresh.
-        qWarning("Grade de escolas não atualizada: %s", erro.what());
-    }
+    });
 }
 
 void TLGEscolas::FecharJanelaAoLiberar()

@@ -128,18 +128,13 @@ void TLGServidores::FecharJanelaAoLiberar()
 
 void TLGServidores::AtualizarConsulta()
 {
-    try {
+    ConsultaModulo::AtualizarAposMudanca("Grade de servidores", [this] {
         TUIConsultaServidores* janela = Janela(m_janela);
         if (janela && janela->Filtros())
             janela->Filtros()->AplicaFiltros();
         else if (TOrigemDados* origem = m_dados->OrigemDados(0))
             origem->Atualiza();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& erro) {
-        // The change is done; the grid keeps the rows it had until the next refresh.
-        qWarning("Grade de servidores não atualizada: %s", erro.what());
-    }
+    });
 }
 
 void TLGServidores::OrdenarConsulta(const QString& ordem)
