@@ -4,7 +4,9 @@
 // dates of the school year.
 #include "ClsConjuntoDados.h"
 #include "NxqGradeConsulta.h"
+#include "NxqUIConsulta.h"
 #include "SuporteMatricula.h"
+#include "UntLGAlunos.h"
 #include "UntLGTurmas.h"
 #include "UntUIConsultaTurmas.h"
 #include "UntListaCandidatos.h"
@@ -253,9 +255,10 @@ TEST_F(MatriculaAlunos, DataIgualAoInicioDoAnoPassaIgualAoTerminoFalha)
     }
 }
 
-// The class grid counts the enrolled students of each class: it follows the
-// enrolment through the database event once the window's unit is committed.
-TEST_F(MatriculaAlunos, GradeDeTurmasAcompanhaAMatriculaPeloEvento)
+// The class grid counts the enrolled students of each class and the student
+// grid shows who is enrolled: both follow the enrolment through the database
+// events once the window's unit is committed.
+TEST_F(MatriculaAlunos, GradesDeTurmasEDeAlunosAcompanhamAMatriculaPeloEvento)
 {
     ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
     const TAno ano = CriarAno(TData(2025, 2, 3));
@@ -273,6 +276,22 @@ TEST_F(MatriculaAlunos, GradeDeTurmasAcompanhaAMatriculaPeloEvento)
         return dados->rowCount() == 1 ? dados->Valor(0, QStringLiteral("MATRICULAS")).toInt() : -1;
     };
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return matriculas() == 0; }));
+    // The student query window, open beside it, shows the students enrolled.
+    TLGAlunos* logicaAlunos = TLGAlunos::Criar();
+    logicaAlunos->AbrirConsulta();
+    auto* consultaAlunos = qobject_cast<TUIConsulta*>(logicaAlunos->JanelaConsulta());
+    ASSERT_NE(consultaAlunos, nullptr);
+    const auto matriculados = [consultaAlunos] {
+        TConjuntoDados* dados = consultaAlunos->Grade()->Dados();
+        if (!dados)
+            return -1;
+        dados->BuscarTodos();
+        int sim = 0;
+        for (int i = 0; i < dados->rowCount(); ++i)
+            sim += dados->Valor(i, QStringLiteral("MATRICULADO")).toString() == QStringLiteral("SIM");
+        return sim;
+    };
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return matriculados() == 0; })) << matriculados();
     ASSERT_TRUE(Matricular(alunos, 1, [](TUIMatriculaAlunos* j) {
         DigitarData(j, "MskData", TData(2025, 3, 10));
         Clicar(j, "BtnLocalizarTurma");
@@ -281,6 +300,7 @@ TEST_F(MatriculaAlunos, GradeDeTurmasAcompanhaAMatriculaPeloEvento)
         Clicar(j, "BtnOk");
     }));
     EXPECT_TRUE(BancoTeste::EsperarAte([&] { return matriculas() == 3; })) << matriculas();
+    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return matriculados() == 3; })) << matriculados();
 }
 
 // An AEE class has no school year of its own: a date outside every year's
