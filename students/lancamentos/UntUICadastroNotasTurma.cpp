@@ -71,6 +71,8 @@ TUICadastroNotasTurma::TUICadastroNotasTurma(TLGTurmas& turmas, TTurmaRegular& t
     delegado->SetAoEnter([this](const QModelIndex& indice) { Avancar(indice.row(), indice.column()); });
     m_ui->SgrdNotas->setItemDelegate(delegado);
     m_ui->SgrdNotas->installEventFilter(delegado);
+    // Installed after the delegate's, so it sees the keys first.
+    m_ui->SgrdNotas->installEventFilter(this);
     Preencher();
     Conectar();
 }
@@ -264,6 +266,36 @@ void TUICadastroNotasTurma::CboPeriodoSelect()
 void TUICadastroNotasTurma::CboDisciplinaSelect()
 {
     m_disciplina = m_turma.Disciplinas()->DisciplinaPorNome(m_ui->CboDisciplina->currentText());
+}
+
+bool TUICadastroNotasTurma::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_ui->SgrdNotas && evento->type() == QEvent::KeyPress && !m_iniciado) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const int coluna = m_ui->SgrdNotas->currentColumn();
+        const bool digitada = !tecla->text().isEmpty() && tecla->key() != Qt::Key_Return &&
+                              tecla->key() != Qt::Key_Enter && tecla->key() != Qt::Key_Tab;
+        if (digitada && (coluna == ColNota || coluna == ColFaltas) && LinhaEditavel(m_ui->SgrdNotas->currentRow())) {
+            AvisarAntesDoInicio();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TUICadastroNotasTurma::AvisarAntesDoInicio()
+{
+    if (!m_periodo) {
+        TMensagem::Informacao(QStringLiteral("Selecione um período letivo para efetuar os lançamentos na turma."));
+        m_ui->CboPeriodo->setFocus();
+    } else if (!m_disciplina) {
+        TMensagem::Informacao(QStringLiteral("Selecione uma disciplina para efetuar os lançamentos na turma."));
+        m_ui->CboDisciplina->setFocus();
+    } else if (m_ui->BtnLancar->isEnabled()) {
+        TMensagem::Informacao(
+            QStringLiteral("É necessário clicar no botão Lançar para iniciar os lançamentos na turma."));
+        m_ui->BtnLancar->setFocus();
+    }
 }
 
 bool TUICadastroNotasTurma::LinhaEditavel(int linha) const

@@ -47,7 +47,13 @@ public:
 
     void done(int resultado) override;
 
+protected:
+    // A key typed into a grade or absence cell before "Lançar" says what is
+    // still missing instead of being lost.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    void AvisarAntesDoInicio();
     struct TLinha {
         TAluno* Aluno = nullptr;
         QString NotaGravada;  // stored form; empty for none

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include <random>
 
@@ -632,3 +633,33 @@ TEST_F(NotasTurma, ErroDoMotorNumBotaoMostraACaixaEAJanelaContinua)
 }
 
 }  // namespace
+
+// Before "Lançar" a key typed into a grade cell says what is still missing,
+// in order: the period, the discipline, then the button itself.
+TEST_F(NotasTurma, TeclaAntesDeLancarDizOQueFalta)
+{
+    Aluno(QStringLiteral("ANA"));
+    QStringList vistas;
+    ASSERT_FALSE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        j->show();
+        QTableWidget* g = Grade(j);
+        const auto digitar = [&] {
+            Dialogos::LimparExibidos();
+            g->setFocus();
+            g->setCurrentCell(0, TUICadastroNotasTurma::ColNota);
+            QTest::keyClicks(g, QStringLiteral("7"));
+            vistas << Mensagens().join(" | ");
+        };
+        digitar();
+        Escolher(j, "CboPeriodo", QStringLiteral("1º BIMESTRE"));
+        digitar();
+        Escolher(j, "CboDisciplina", QStringLiteral("PORTUGUÊS"));
+        digitar();
+        EXPECT_EQ(g->item(0, TUICadastroNotasTurma::ColNota)->text(), QString());
+        Clicar(j, "BtnFechar");
+    }));
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("Selecione um período letivo para efetuar os lançamentos na turma."),
+                                   QStringLiteral("Selecione uma disciplina para efetuar os lançamentos na turma."),
+                                   QStringLiteral("É necessário clicar no botão Lançar para iniciar os lançamentos "
+                                                  "na turma.")}));
+}
