@@ -441,9 +441,17 @@ bool TUICadastroNotas::SalvarPeriodo(int codigoDisciplina, const TPeriodoLetivo&
     const bool existe = m_notas.ExisteLancamento(EnLancamento::NotaDisciplina, codigoDisciplina, periodo.Codigo(),
                                                  m_aluno.CodigoAluno());
     const bool algo = !valor.isEmpty() || conceito > 0 || faltas >= 0;
-    if (algo)
-        return m_notas.PersistirNota(codigoDisciplina, periodo.Codigo(), faltas, valor, conceito, m_aluno.CodigoAluno());
-    return !existe || m_notas.ExcluirNota(codigoDisciplina, periodo.Codigo(), m_aluno.CodigoAluno());
+    // A failure names what was being done: saving or deleting the grade.
+    if (algo) {
+        if (m_notas.PersistirNota(codigoDisciplina, periodo.Codigo(), faltas, valor, conceito, m_aluno.CodigoAluno()))
+            return true;
+        TMensagem::FalhaAoSalvar(QStringLiteral("lançar as notas e faltas"));
+        return false;
+    }
+    if (!existe || m_notas.ExcluirNota(codigoDisciplina, periodo.Codigo(), m_aluno.CodigoAluno()))
+        return true;
+    TMensagem::FalhaAoSalvar(QStringLiteral("alterar as notas e faltas"));
+    return false;
 }
 
 bool TUICadastroNotas::Salvar()
@@ -453,15 +461,11 @@ bool TUICadastroNotas::Salvar()
         const TLinhaDisciplina& d = m_calculo.Disciplinas[i];
         for (size_t p = 0; p < m_normais.size(); ++p)
             if (!SalvarPeriodo(d.Codigo, *m_normais[p], Celula(int(i), ColunaNota(int(p))),
-                               Celula(int(i), ColunaFaltas(int(p))), false)) {
-                TMensagem::FalhaAoSalvar(QStringLiteral("lançar as notas e faltas"));
+                               Celula(int(i), ColunaFaltas(int(p))), false))
                 return false;
-            }
         for (size_t j = 0; j < m_recuperacoes.size(); ++j)
-            if (!SalvarPeriodo(d.Codigo, *m_recuperacoes[j], Celula(int(i), ColunaRecuperacao(int(j))), QString(), true)) {
-                TMensagem::FalhaAoSalvar(QStringLiteral("lançar as notas e faltas"));
+            if (!SalvarPeriodo(d.Codigo, *m_recuperacoes[j], Celula(int(i), ColunaRecuperacao(int(j))), QString(), true))
                 return false;
-            }
         // The concepts typed as averages are the engine's input: stored first.
         if (SerieConceito() && (d.CodigoConceitoParcial > 0 || d.CodigoConceito > 0) &&
             !m_notas.PersistirMedia(m_aluno.CodigoAluno(), d.Codigo, EnResultado::ToStr(d.Resultado), d.AulasDadas,

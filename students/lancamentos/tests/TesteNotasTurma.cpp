@@ -663,3 +663,33 @@ TEST_F(NotasTurma, TeclaAntesDeLancarDizOQueFalta)
                                    QStringLiteral("É necessário clicar no botão Lançar para iniciar os lançamentos "
                                                   "na turma.")}));
 }
+
+// A stored grade the student's window fails to delete is reported as a
+// change of the grades ("alterar"), a failed write as an entry ("lançar");
+// the window stays open and the grade stays stored.
+TEST_F(NotasTurma, NotasDoAlunoFalhaAoExcluirDizAlterar)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    Nota(ana, m_periodos[0], m_portugues, QStringLiteral("5.000"), 2);
+    Executar(QStringLiteral("CREATE EXCEPTION ENOTAPRESA 'nota presa'"));
+    Executar(QStringLiteral("CREATE TRIGGER TRGPRENDENOTA FOR TABNOTA BEFORE DELETE AS BEGIN EXCEPTION ENOTAPRESA; "
+                            "END"));
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    ASSERT_NE(aluno, nullptr);
+    bool aberta = false;
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        QTableWidget* g = Grade(n);
+        Celula(g, 0, n->ColunaNota(0), QString());
+        Celula(g, 0, n->ColunaFaltas(0), QString());
+        Clicar(n, "BtnSalvar");
+        aberta = n->isVisible();
+        Clicar(n, "BtnCancelar");
+    });
+    EXPECT_FALSE(LancamentosJanelas::LancarNotasAluno(*aluno));
+    EXPECT_TRUE(aberta) << "the window stays open";
+    const QString textos = Mensagens().join(QLatin1Char('\n'));
+    EXPECT_TRUE(textos.contains(QStringLiteral("alterar as notas e faltas"))) << textos.toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("lançar as notas e faltas"))) << textos.toStdString();
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("5.000|2"));
+}
