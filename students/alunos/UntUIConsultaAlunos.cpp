@@ -191,15 +191,18 @@ void TUIConsultaAlunos::MontarImpressao()
     MenuNoBotao(Barra(), Acao("ActImprimir"), menu, QToolButton::MenuButtonPopup);
 }
 
+void TUIConsultaAlunos::AvisarIndisponivel(const QAction& acao)
+{
+    TMensagem::Informacao(QStringLiteral("A operação \"%1\" ainda não está disponível nesta versão do sistema.")
+                              .arg(acao.text().remove(QLatin1Char('&'))));
+}
+
 QAction* TUIConsultaAlunos::AcaoIndisponivel(const TAcaoAluno& a, const QString& operacao)
 {
     QAction* acao = NovaAcao(a.Nome, QString::fromUtf8(a.Texto), QKeySequence(a.Atalho));
     // Cancellation and finalization come with their windows; until then
     // the action says so.
-    Ligar(acao, operacao, true, [acao] {
-        TMensagem::Informacao(QStringLiteral("A operação \"%1\" ainda não está disponível nesta versão do sistema.")
-                                  .arg(acao->text().remove(QLatin1Char('&'))));
-    });
+    Ligar(acao, operacao, true, [acao] { AvisarIndisponivel(*acao); });
     return acao;
 }
 

@@ -56,6 +56,8 @@ private:
     void PreMatricular(bool umAluno);
 
 public:
+    // What an action whose window is not built or installed yet says.
+    static void AvisarIndisponivel(const QAction& acao);
     // The kind of class of a single student's result generation.
     enum class EnTurmaResultado { Regular, Complementar, AEE };
 

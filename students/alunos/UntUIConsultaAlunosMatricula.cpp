@@ -163,8 +163,7 @@ QAction* TUIConsultaAlunos::AcaoLancarNotas(const TAcaoAluno& a)
         }
         ILancamentoNotasAluno* lancamento = LancamentoNotasAluno::Atual();
         if (!lancamento) {
-            TMensagem::Informacao(QStringLiteral("A operação \"%1\" ainda não está disponível nesta versão do sistema.")
-                                      .arg(acao->text().remove(QLatin1Char('&'))));
+            TUIConsultaAlunos::AvisarIndisponivel(*acao);
             return;
         }
         // The grade window checks the series' disciplines and periods itself.

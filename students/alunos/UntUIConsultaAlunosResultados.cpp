@@ -68,8 +68,7 @@ IResultadosFinaisAlunos* Resultados(const QAction* acao)
 {
     IResultadosFinaisAlunos* resultados = ResultadosFinaisAlunos::Atual();
     if (!resultados)
-        TMensagem::Informacao(QStringLiteral("A operação \"%1\" ainda não está disponível nesta versão do sistema.")
-                                  .arg(acao->text().remove(QLatin1Char('&'))));
+        TUIConsultaAlunos::AvisarIndisponivel(*acao);
     return resultados;
 }
 }  // namespace
