@@ -114,7 +114,11 @@ TEST_F(GerenciadorFocoTeste, ControlesQueGuardamOEnter)
     EXPECT_TRUE(QApplication::focusWidget() == m_grade || m_grade->isAncestorOf(QApplication::focusWidget()));
 
     // An editor open in a cell: Enter is the grid's (its delegate closes the
-    // editor here), not a move to the next cell or field.
+    // editor here), not a move to the next cell or field, nor the dialog's
+    // default button.
+    int cliques = 0;
+    QObject::connect(m_botao, &QPushButton::clicked, [&cliques] { ++cliques; });
+    m_botao->setDefault(true);
     m_grade->setCurrentCell(0, 0);
     m_grade->edit(m_grade->currentIndex());
     Processar();
@@ -124,6 +128,7 @@ TEST_F(GerenciadorFocoTeste, ControlesQueGuardamOEnter)
     Enter(editor);
     EXPECT_EQ(QApplication::focusWidget(), m_grade);
     EXPECT_EQ(m_grade->currentColumn(), 0);
+    EXPECT_EQ(cliques, 0);
 
     Focar(m_botao);
     Enter(m_botao);
