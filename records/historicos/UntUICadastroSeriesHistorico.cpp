@@ -86,8 +86,8 @@ TUICadastroSeriesHistorico::~TUICadastroSeriesHistorico()
 
 void TUICadastroSeriesHistorico::PrepararControles()
 {
-    const std::pair<QComboBox*, int> listas[] = {{ui->CboSerie, 45},  {ui->CboTurno, 25},          {ui->CboEscola, 60},
-                                                 {ui->CboTurma, 80}, {ui->CboResultadoFinal, 20}};
+    const std::pair<QComboBox*, int> listas[] = {
+        {ui->CboSerie, 45}, {ui->CboTurno, 25}, {ui->CboEscola, 60}, {ui->CboTurma, 80}, {ui->CboResultadoFinal, 20}};
     for (const auto& [combo, tamanho] : listas) {
         combo->lineEdit()->setMaxLength(tamanho);
         connect(combo, &QComboBox::editTextChanged, combo, [combo] { ControlUtils::MaiusculasSemApostrofo(combo); });
@@ -111,7 +111,8 @@ void TUICadastroSeriesHistorico::LigarControles()
     auto ligar = [this](auto* emissor, auto sinal, const QString& operacao, auto acao) {
         connect(emissor, sinal, this, [this, operacao, acao] { Proteger(operacao, [this, acao] { (this->*acao)(); }); });
     };
-    ligar(ui->BtnSalvar, &QPushButton::clicked, QStringLiteral("salvar a série no histórico"), &TUICadastroSeriesHistorico::Salvar);
+    ligar(ui->BtnSalvar, &QPushButton::clicked, QStringLiteral("salvar a série no histórico"),
+          &TUICadastroSeriesHistorico::Salvar);
     connect(ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     ligar(ui->BtnLocalizarCalendario, &QToolButton::clicked, QStringLiteral("localizar o calendário escolar"),
           &TUICadastroSeriesHistorico::SelecionarCalendario);
@@ -225,7 +226,8 @@ void TUICadastroSeriesHistorico::CarregarSerie()
     Selecionar(ui->CboResultadoFinal, m_serie.ResultadoFinal());
     ui->MskDataTerminoAno->setText(m_serie.DataTerminoAno());
     if (m_calendario)
-        Preencher(ui->CboTurma, m_logica.ListarTurmas(m_calendario->Codigo(), m_serie.NomeSerie(), m_serie.NomeEscola()));
+        Preencher(ui->CboTurma,
+                  m_logica.ListarTurmas(m_calendario->Codigo(), m_serie.NomeSerie(), m_serie.NomeEscola()));
     else
         Preencher(ui->CboTurma, {m_serie.NomeTurma()});
     Selecionar(ui->CboTurma, m_serie.NomeTurma());
@@ -727,8 +729,8 @@ void TUICadastroSeriesHistorico::AtribuirSerie()
     m_serie.SetEstadoEscola(ui->CboUF->currentText().trimmed());
     m_serie.SetDiretor(ui->EdtResponsavel->text().trimmed());
     m_serie.SetAutorizacaoDiretor(ui->EdtAutorizacao->text().trimmed());
-    m_serie.SetDataTerminoAno(ControlesHistoricos::DataEmBranco(ui->MskDataTerminoAno->text()) ? kDataEmBranco
-                                                                                         : ui->MskDataTerminoAno->text());
+    const QString termino = ui->MskDataTerminoAno->text();
+    m_serie.SetDataTerminoAno(ControlesHistoricos::DataEmBranco(termino) ? kDataEmBranco : termino);
     m_serie.SetTotalCargaHoraria(ui->EdtCargaHoraria->text().trimmed());
     m_serie.SetTotalFalta(ui->EdtFaltas->text().trimmed());
     m_serie.SetMinimoAprovacao(ui->EdtMinimoAprovacao->text().trimmed());

@@ -105,5 +105,4 @@ private:
     int m_cargaCalculada = 0;
     bool m_anoConfirmado = false;  // the school-year question was answered or passed
     bool m_aberta = false;
-
 };
