@@ -13,7 +13,9 @@
 #include "UntImpressaoRelatorioErrosCenso.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGEscolas.h"
+#include "UntLGTurmas.h"
 #include "UntRegistro00.h"
+#include "UntRegistro10.h"
 #include "UntVelkorLog.h"
 
 #include <algorithm>
@@ -138,9 +140,35 @@ int TLGExportacaoCensoInicial::EtapaCenso(int codigoSerieEtapa)
     return sql->Eof() ? 0 : sql->Campo(QStringLiteral("CODIGOSERIEETAPACENSO")).toInt();
 }
 
+void TLGExportacaoCensoInicial::CarregarTurma(int tipoTurma, int codigoTurma)
+{
+    // The classes the students name, each read once, without the teacher
+    // links and students the export lists itself.
+    TUsoLogica<TLGTurmas> turmas;
+    switch (tipoTurma) {
+    case EnTipoTurma::TipoTurmaRegular:
+        if (!m_escola->Turmas()->PorCodigo(codigoTurma))
+            m_escola->Turmas()->Adiciona(turmas->RecuperarTurma(codigoTurma, true));
+        break;
+    case EnTipoTurma::TipoTurmaAEE:
+        if (!m_escola->TurmasAEE()->PorCodigo(codigoTurma))
+            m_escola->TurmasAEE()->Adiciona(turmas->RecuperarTurmaAEE(codigoTurma, true));
+        break;
+    case EnTipoTurma::TipoTurmaComplementar:
+        if (!m_escola->TurmasComplementares()->PorCodigo(codigoTurma))
+            m_escola->TurmasComplementares()->Adiciona(turmas->RecuperarTurmaComplementar(codigoTurma, true));
+        break;
+    default:
+        break;
+    }
+}
+
 void TLGExportacaoCensoInicial::ListarAlunos()
 {
     m_alunos.clear();
+    m_escola->Turmas()->Limpar();
+    m_escola->TurmasAEE()->Limpar();
+    m_escola->TurmasComplementares()->Limpar();
     if (CursoComMaisAlunos(m_escola->CodigoEscola()) < 1)
         return;
     auto sql = m_dados->NovoSQL();
@@ -164,7 +192,9 @@ void TLGExportacaoCensoInicial::ListarAlunos()
             aluno = std::prev(m_alunos.end());
         }
         TAlunoEscolaCenso& entrada = *aluno->Escola;
-        switch (sql->Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt()) {
+        const int tipoTurma = sql->Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt();
+        CarregarTurma(tipoTurma, codigoTurma);
+        switch (tipoTurma) {
         case EnTipoTurma::TipoTurmaRegular:
             entrada.SetCodigoTurmaRegular(codigoTurma);
             entrada.SetCodigoAlunoTurma(codigoVinculo);
@@ -228,6 +258,8 @@ void TLGExportacaoCensoInicial::AdicionarLinhasEscola()
     }
     AdicionarLinha((new TRegistro00)->Preencher(*m_escola, principal ? &*principal : nullptr, anoBase, ddd,
                                                 *m_criticas));
+    if (emAtividade)
+        AdicionarLinha((new TRegistro10)->Preencher(*m_escola, *m_criticas));
 }
 
 void TLGExportacaoCensoInicial::Exportar()

@@ -70,8 +70,7 @@ public:
     QList<TItemCursoCenso> ListarCursos(int codigoEscola);
     // CODIGOSERIEETAPACENSO of the series stage; 0 when none.
     int EtapaCenso(int codigoSerieEtapa);
-    // The school lines: record 00 and, for a school in activity, record 10
-    // when its builder is wired.
+    // The school lines: record 00 and, for a school in activity, record 10.
     void AdicionarLinhasEscola();
 
     // Clears every stored line number and stores those of this export, in
@@ -82,6 +81,7 @@ public:
 private:
     TLGExportacaoCensoInicial();
     void ListarAlunos();
+    void CarregarTurma(int tipoTurma, int codigoTurma);
     void Executar();
     void Concluir();
     void LimparNumeroLinhaArquivo();
