@@ -16,6 +16,7 @@
 #include "UntLGTurmas.h"
 #include "UntRegistro00.h"
 #include "UntRegistro10.h"
+#include "UntRegistro20.h"
 #include "UntVelkorLog.h"
 
 #include <algorithm>
@@ -52,7 +53,8 @@ std::vector<TLGExportacaoCensoInicial::TPasso>& TLGExportacaoCensoInicial::Passo
 {
     // The school lines open the file; the builders of the classes, people
     // and links add their steps after these, in file order.
-    static std::vector<TPasso> passos = {&TLGExportacaoCensoInicial::AdicionarLinhasEscola};
+    static std::vector<TPasso> passos = {&TLGExportacaoCensoInicial::AdicionarLinhasEscola,
+                                         &TLGExportacaoCensoInicial::AdicionarLinhasTurmas};
     return passos;
 }
 
@@ -160,6 +162,189 @@ void TLGExportacaoCensoInicial::CarregarTurma(int tipoTurma, int codigoTurma)
         break;
     default:
         break;
+    }
+}
+
+int TLGExportacaoCensoInicial::ModalidadeTurma(int codigoTurma)
+{
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral("SELECT C.CODIGOMODALIDADE, C.CODIGOCURSOPROFISSIONAL FROM TABTURMA T "
+                               "JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+                               "JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO WHERE T.CODIGOTURMA = :TURMA"));
+    sql->SetParametro(QStringLiteral("TURMA"), codigoTurma);
+    sql->Executar();
+    return sql->Eof() ? 0 : sql->Campo(QStringLiteral("CODIGOMODALIDADE")).toInt();
+}
+
+int TLGExportacaoCensoInicial::CursoProfissionalTurma(int codigoTurma)
+{
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral("SELECT C.CODIGOCURSOPROFISSIONAL FROM TABTURMA T "
+                               "JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+                               "JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO WHERE T.CODIGOTURMA = :TURMA"));
+    sql->SetParametro(QStringLiteral("TURMA"), codigoTurma);
+    sql->Executar();
+    return sql->Eof() ? 0 : sql->Campo(QStringLiteral("CODIGOCURSOPROFISSIONAL")).toInt();
+}
+
+std::optional<QList<TItemAreaDisciplinaCenso>> TLGExportacaoCensoInicial::ListarAreasDisciplinas(int codigoTurma,
+                                                                                                qint64 codigoServidor)
+{
+    // Per area the first discipline link of the class in it (of the staff
+    // member, when one is given), in one statement.
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral(
+        "SELECT A.CODIGOAREADISCIPLINA, A.NOME, "
+        "(SELECT FIRST 1 TDP.CODIGODISCIPLINA FROM TABTURMA_DISCIPLINA_PROFESSOR TDP "
+        "  JOIN TABDISCIPLINA D ON D.CODIGODISCIPLINA = TDP.CODIGODISCIPLINA "
+        "  WHERE D.CODIGOAREADISCIPLINA = A.CODIGOAREADISCIPLINA AND TDP.CODIGOTURMA = :TURMA "
+        "  AND (CAST(:SERVIDOR AS BIGINT) = 0 OR TDP.CODIGOSERVIDOR = CAST(:SERVIDOR AS BIGINT)) ORDER BY TDP.CODIGODISCIPLINA) AS CODIGODISCIPLINA, "
+        "(SELECT FIRST 1 TDP.CODIGOSERVIDOR FROM TABTURMA_DISCIPLINA_PROFESSOR TDP "
+        "  JOIN TABDISCIPLINA D ON D.CODIGODISCIPLINA = TDP.CODIGODISCIPLINA "
+        "  WHERE D.CODIGOAREADISCIPLINA = A.CODIGOAREADISCIPLINA AND TDP.CODIGOTURMA = :TURMA "
+        "  AND (CAST(:SERVIDOR AS BIGINT) = 0 OR TDP.CODIGOSERVIDOR = CAST(:SERVIDOR AS BIGINT)) ORDER BY TDP.CODIGODISCIPLINA) AS CODIGOSERVIDOR "
+        "FROM TABAREADISCIPLINA A ORDER BY A.CODIGOAREADISCIPLINA"));
+    sql->SetParametro(QStringLiteral("TURMA"), codigoTurma);
+    sql->SetParametro(QStringLiteral("SERVIDOR"), codigoServidor);
+    sql->Executar();
+    QList<TItemAreaDisciplinaCenso> areas;
+    for (; !sql->Eof(); sql->Proximo()) {
+        TItemAreaDisciplinaCenso area;
+        area.CodigoAreaDisciplina = sql->Campo(QStringLiteral("CODIGOAREADISCIPLINA")).toInt();
+        area.Nome = sql->Campo(QStringLiteral("NOME")).toString();
+        area.Lecionada = !sql->Campo(QStringLiteral("CODIGODISCIPLINA")).isNull();
+        if (area.Lecionada) {
+            area.CodigoTurma = codigoTurma;
+            area.CodigoDisciplina = sql->Campo(QStringLiteral("CODIGODISCIPLINA")).toInt();
+            area.CodigoServidor = sql->Campo(QStringLiteral("CODIGOSERVIDOR")).toLongLong();
+        }
+        areas.append(area);
+    }
+    if (areas.isEmpty())
+        return std::nullopt;
+    return areas;
+}
+
+namespace {
+template <class Turma>
+TListaVinculosProfessorTurma* ProfessoresDa(Turma* turma)
+{
+    return turma ? turma->Professores() : nullptr;
+}
+}  // namespace
+
+int TLGExportacaoCensoInicial::ListarVinculosProfessores()
+{
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral("SELECT CODIGOSERVIDOR, CODIGOTURMA, TIPOTURMA, TIPOMEDIACAO, FUNCAOPROFESSOR, "
+                               "SITUACAOFUNCIONAL FROM VISPROFESSORESTURMASCENSO WHERE CODIGOESCOLA = :ESCOLA "
+                               "ORDER BY CODIGOTURMA, CODIGOSERVIDOR"));
+    sql->SetParametro(QStringLiteral("ESCOLA"), m_escola->CodigoEscola());
+    sql->Executar();
+    int quantidade = 0;
+    for (; !sql->Eof(); sql->Proximo()) {
+        const int tipo = sql->Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt();
+        const int codigoTurma = sql->Campo(QStringLiteral("CODIGOTURMA")).toInt();
+        TListaVinculosProfessorTurma* professores =
+            tipo == EnTipoTurma::TipoTurmaAEE            ? ProfessoresDa(m_escola->TurmasAEE()->PorCodigo(codigoTurma))
+            : tipo == EnTipoTurma::TipoTurmaComplementar ? ProfessoresDa(m_escola->TurmasComplementares()->PorCodigo(codigoTurma))
+                                                         : ProfessoresDa(m_escola->Turmas()->PorCodigo(codigoTurma));
+        if (!professores)
+            continue;  // a class no student of the export is in
+        auto vinculo = std::make_unique<TVinculoProfessorTurma>();
+        vinculo->SetCodigoProfessor(sql->Campo(QStringLiteral("CODIGOSERVIDOR")).toLongLong());
+        vinculo->SetCodigoTurma(codigoTurma);
+        vinculo->SetCodigoEscola(m_escola->CodigoEscola());
+        vinculo->SetTipoTurma(EnTipoTurma::Valores(tipo));
+        vinculo->SetTipoMediacao(EnTipoMediacao::Valores(sql->Campo(QStringLiteral("TIPOMEDIACAO")).toInt()));
+        vinculo->SetFuncaoProfessor(EnFuncaoProfessor::Valores(sql->Campo(QStringLiteral("FUNCAOPROFESSOR")).toInt()));
+        vinculo->SetSituacaoFuncional(
+            EnSituacaoFuncional::Valores(sql->Campo(QStringLiteral("SITUACAOFUNCIONAL")).toInt()));
+        professores->Adiciona(std::move(vinculo));
+        ++quantidade;
+    }
+    return quantidade;
+}
+
+void TLGExportacaoCensoInicial::ValidarFuncoesProfessores(const TEscola& escola, int codigoTurma,
+                                                          TListaCriticas& criticas, int tipoTurma)
+{
+    const TListaVinculosProfessorTurma* professores =
+        tipoTurma == EnTipoTurma::TipoTurmaAEE ? ProfessoresDa(escola.TurmasAEE()->PorCodigo(codigoTurma))
+        : tipoTurma == EnTipoTurma::TipoTurmaComplementar
+            ? ProfessoresDa(escola.TurmasComplementares()->PorCodigo(codigoTurma))
+            : ProfessoresDa(escola.Turmas()->PorCodigo(codigoTurma));
+    if (!professores || professores->Vazia())
+        return;
+    const QString modulo = EnModulos::ToStr(EnModulos::ModuloTurmas);
+    const QString codigo = QString::number(codigoTurma);
+    const QString campo = QStringLiteral("Referente à função dos professores");
+    for (const auto funcao : {EnFuncaoProfessor::FuncaoTradutor, EnFuncaoProfessor::FuncaoDocenteTutorEAD}) {
+        const bool todos = std::all_of(professores->begin(), professores->end(),
+                                       [funcao](const TVinculoProfessorTurma* v) { return v->FuncaoProfessor() == funcao; });
+        if (todos)
+            criticas.Adicionar(EnTipoCritica::Erro, modulo, QString(), codigo, QString(), campo,
+                               EnFuncaoProfessor::ToStr(funcao),
+                               QStringLiteral("A turma não pode ter apenas vínculos com professores de função '%1'.")
+                                   .arg(EnFuncaoProfessor::ToStr(funcao)));
+    }
+    const bool interprete = std::any_of(professores->begin(), professores->end(), [](const TVinculoProfessorTurma* v) {
+        return v->FuncaoProfessor() == EnFuncaoProfessor::FuncaoTradutor;
+    });
+    if (!interprete)
+        return;
+    // Deafness, hearing impairment or deaf-blindness of a linked staff
+    // member or of a student of the class.
+    static const char* const kTabelasAlunos[] = {"TABALUNOSTURMAS", "TABALUNOSTURMASCOMP", "TABALUNOSTURMASAEE"};
+    const char* alunos = kTabelasAlunos[tipoTurma == EnTipoTurma::TipoTurmaComplementar ? 1
+                                        : tipoTurma == EnTipoTurma::TipoTurmaAEE       ? 2
+                                                                                       : 0];
+    QStringList servidores;
+    for (const TVinculoProfessorTurma* v : *professores)
+        servidores << QString::number(v->CodigoProfessor());
+    auto sql = m_dados->NovoSQL();
+    // The staff codes are numbers the export read itself.
+    sql->SetSQL(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$DATABASE WHERE "
+                               "EXISTS (SELECT 1 FROM TABPROFESSORESNECESSIDADES N WHERE N.CODIGONECESSIDADE IN (3, 4, 5) "
+                               "  AND N.CODIGOSERVIDOR IN (%1)) OR "
+                               "EXISTS (SELECT 1 FROM %2 L JOIN TABALUNONECESSIDADE N ON N.CODIGOALUNO = L.CODIGOALUNO "
+                               "  WHERE L.CODIGOTURMA = :TURMA AND N.CODIGOTIPONECESSIDADE IN (3, 4, 5))")
+                    .arg(servidores.join(QLatin1Char(',')), QLatin1String(alunos)));
+    sql->SetParametro(QStringLiteral("TURMA"), codigoTurma);
+    sql->Executar();
+    if (sql->Campo(QStringLiteral("N")).toInt() == 0) {
+        const QString texto = EnFuncaoProfessor::ToStr(EnFuncaoProfessor::FuncaoTradutor);
+        criticas.Adicionar(EnTipoCritica::Erro, modulo, QString(), codigo, QString(), campo, texto,
+                           QStringLiteral("O campo não pode ser preenchido com '%1' quando não há aluno ou profissional "
+                                          "escolar com surdez, surdocegueira ou deficiência auditiva vinculado à turma.")
+                               .arg(texto));
+    }
+}
+
+void TLGExportacaoCensoInicial::AdicionarLinhasTurmas()
+{
+    const QString codigoEscola = QString::number(m_escola->CodigoEscola());
+    if (m_escola->Turmas()->Vazia())
+        m_criticas->Adicionar(EnTipoCritica::Erro, EnModulos::ToStr(EnModulos::ModuloEscolas), QString(), codigoEscola,
+                              QString(), QStringLiteral("Turmas regulares"),  QString(),
+                              QStringLiteral("As turmas da escola não possuem alunos matriculados ou a escola não possui "
+                                             "turmas cadastradas."));
+    for (TTurmaRegular* turma : *m_escola->Turmas()) {
+        if (turma->TipoMulti() == EnTipoMulti::MultiDependente)
+            continue;
+        const int linha = AdicionarLinha((new TRegistro20Regular)->Preencher(*turma, *m_escola, *this, *m_criticas));
+        turma->SetNumeroLinhaArquivoCenso(linha);
+        SetLinhaTurma(EnTipoTurma::TipoTurmaRegular, turma->Codigo(), linha);
+    }
+    for (TTurmaComplementar* turma : *m_escola->TurmasComplementares()) {
+        const int linha = AdicionarLinha((new TRegistro20Complementar)->Preencher(*turma, *m_escola, *this, *m_criticas));
+        turma->SetNumeroLinhaArquivoCenso(linha);
+        SetLinhaTurma(EnTipoTurma::TipoTurmaComplementar, turma->Codigo(), linha);
+    }
+    for (TTurmaAEE* turma : *m_escola->TurmasAEE()) {
+        const int linha = AdicionarLinha((new TRegistro20AEE)->Preencher(*turma, *m_escola, *this, *m_criticas));
+        turma->SetNumeroLinhaArquivoCenso(linha);
+        SetLinhaTurma(EnTipoTurma::TipoTurmaAEE, turma->Codigo(), linha);
     }
 }
 
@@ -302,6 +487,7 @@ void TLGExportacaoCensoInicial::Executar()
     const int n = int(m_alunos.size());
     progresso.Iniciar(n > 0 ? 2 * n - 1 : 999, kLegenda, QStringLiteral("Validando os dados..."));
     m_dataSet = std::make_unique<Censo::TDataSet>(Censo::TipoDataSet::DtSaida, m_arquivo);
+    ListarVinculosProfessores();
     if (m_escola->Situacao() == EnSituacaoEscola::EmAtividade) {
         if (n == 0) {
             progresso.Finalizar();

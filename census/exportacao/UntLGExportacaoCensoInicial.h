@@ -13,6 +13,7 @@
 #include "ClsAlunoEscolaCenso.h"
 #include "ClsDataSet.h"
 #include "ClsLogicaUnica.h"
+#include "UntConsultasCenso.h"
 #include "UntItensCenso.h"
 
 #include <QList>
@@ -34,13 +35,13 @@ struct TAlunoCenso {
     std::unique_ptr<TAlunoEscolaCenso> Escola;
 };
 
-class TLGExportacaoCensoInicial : public TLogicaUnica<TLGExportacaoCensoInicial> {
+class TLGExportacaoCensoInicial : public TLogicaUnica<TLGExportacaoCensoInicial>, public IConsultasCenso {
     friend class TLogicaUnica<TLGExportacaoCensoInicial>;
 
 public:
     using TPasso = std::function<void(TLGExportacaoCensoInicial&)>;
 
-    ~TLGExportacaoCensoInicial();
+    ~TLGExportacaoCensoInicial() override;
 
     // The school is borrowed for the run: its owner keeps it and frees it.
     void Preparar(TEscola& escola, const QString& arquivoLayout, const QString& arquivo);
@@ -68,10 +69,24 @@ public:
     // The school's active course links with their calendars; empty on none.
     // A database error reaches the caller.
     QList<TItemCursoCenso> ListarCursos(int codigoEscola);
-    // CODIGOSERIEETAPACENSO of the series stage; 0 when none.
-    int EtapaCenso(int codigoSerieEtapa);
+    int EtapaCenso(int codigoSerieEtapa) override;
+    int ModalidadeTurma(int codigoTurma) override;
+    int CursoProfissionalTurma(int codigoTurma) override;
+    std::optional<QList<TItemAreaDisciplinaCenso>> ListarAreasDisciplinas(int codigoTurma,
+                                                                           qint64 codigoServidor) override;
+    void ValidarFuncoesProfessores(const TEscola& escola, int codigoTurma, TListaCriticas& criticas,
+                                   int tipoTurma) override;
+    // The teacher links of the school's classes, each added to its class's
+    // teachers; the number of links.
+    int ListarVinculosProfessores();
+
+    // ----- the steps -----
     // The school lines: record 00 and, for a school in activity, record 10.
     void AdicionarLinhasEscola();
+    // Records 20: the regular classes (the dependent classes of a
+    // multi-grade group are sent through their principal class), then the
+    // complementary and the AEE classes with students.
+    void AdicionarLinhasTurmas();
 
     // Clears every stored line number and stores those of this export, in
     // one unit of work: a failure leaves the previous numbers. Raises the
