@@ -68,6 +68,7 @@ void TLGExportacaoCensoInicial::Preparar(TEscola& escola, const QString& arquivo
     m_linhasTurmas.clear();
     m_linhasServidores.clear();
     m_dataSet.reset();
+    m_criticas = std::make_unique<TListaCriticas>();
 }
 
 int TLGExportacaoCensoInicial::AdicionarLinha(TRegistro* registro)
@@ -466,6 +467,33 @@ void TLGExportacaoCensoInicial::Exportar()
     m_dataSet.reset();
 }
 
+bool TLGExportacaoCensoInicial::MontarLinhas()
+{
+    IProgresso& progresso = Progresso::Atual();
+    progresso.Iniciar(999, kLegenda, QStringLiteral("Validando os dados..."));
+    ListarAlunos();
+    const int n = int(m_alunos.size());
+    progresso.Iniciar(n > 0 ? 2 * n - 1 : 999, kLegenda, QStringLiteral("Validando os dados..."));
+    m_dataSet = std::make_unique<Censo::TDataSet>(Censo::TipoDataSet::DtSaida, m_arquivo);
+    ListarVinculosProfessores();
+    if (m_escola->Situacao() != EnSituacaoEscola::EmAtividade) {
+        AdicionarLinhasEscola();
+        return true;
+    }
+    if (n == 0) {
+        progresso.Finalizar();
+        TMensagem::Aviso(QStringLiteral("A exportação dos dados foi interrompida, pois a escola '%1' está '%2' e não "
+                                        "possui nenhum aluno para ser enviado ao censo.")
+                             .arg(m_escola->Nome(), EnSituacaoEscola::ToStr(EnSituacaoEscola::EmAtividade)));
+        return false;
+    }
+    for (const TPasso& passo : Passos()) {
+        passo(*this);
+        VerificarCancelamento();
+    }
+    return true;
+}
+
 void TLGExportacaoCensoInicial::Executar()
 {
     const int anoBase = AnoBase();
@@ -482,27 +510,8 @@ void TLGExportacaoCensoInicial::Executar()
     }
     IProgresso& progresso = Progresso::Atual();
     Progresso::TFinalizador finalizador(progresso);
-    progresso.Iniciar(999, kLegenda, QStringLiteral("Validando os dados..."));
-    ListarAlunos();
-    const int n = int(m_alunos.size());
-    progresso.Iniciar(n > 0 ? 2 * n - 1 : 999, kLegenda, QStringLiteral("Validando os dados..."));
-    m_dataSet = std::make_unique<Censo::TDataSet>(Censo::TipoDataSet::DtSaida, m_arquivo);
-    ListarVinculosProfessores();
-    if (m_escola->Situacao() == EnSituacaoEscola::EmAtividade) {
-        if (n == 0) {
-            progresso.Finalizar();
-            TMensagem::Aviso(QStringLiteral("A exportação dos dados foi interrompida, pois a escola '%1' está '%2' e "
-                                            "não possui nenhum aluno para ser enviado ao censo.")
-                                 .arg(m_escola->Nome(), EnSituacaoEscola::ToStr(EnSituacaoEscola::EmAtividade)));
-            return;
-        }
-        for (const TPasso& passo : Passos()) {
-            passo(*this);
-            VerificarCancelamento();
-        }
-    } else {
-        AdicionarLinhasEscola();
-    }
+    if (!MontarLinhas())
+        return;
     // The lines are built: one step of the bar, where a Cancelar stops.
     progresso.Incrementar(1);
     m_dataSet->AddRegistro((new TRegistro99)->Preencher());

@@ -47,6 +47,12 @@ public:
     void Preparar(TEscola& escola, const QString& arquivoLayout, const QString& arquivo);
     // The whole run: checks, lines, file, line numbers, messages and report.
     void Exportar();
+    // Lists the students and teacher links and builds every line of the
+    // school in the data set (without record 99). False when the run stops
+    // there: a school in activity with no student to send, said in a
+    // warning.
+    bool MontarLinhas();
+    const Censo::TDataSet* DataSet() const { return m_dataSet.get(); }
 
     // The steps that build a school in activity's lines, in file order.
     static std::vector<TPasso>& Passos();

@@ -8,6 +8,9 @@
 #include "ClsEscola.h"
 #include "ClsListaCriticas.h"
 #include "ClsParser.h"
+#include "ClsCampo.h"
+#include "ClsDataSet.h"
+#include "ClsRegistro.h"
 #include "ClsRegistroLogicas.h"
 #include "DocumentosTeste.h"
 #include "JanelasTeste.h"
@@ -206,6 +209,135 @@ TEST_F(TesteExportacao, ErrosDoRegistroImpedemOArquivoEOferecemORelatorio)
     const QString pagina = LerArquivo(CaminhoExportFile());
     EXPECT_TRUE(pagina.contains(U8("Código escola INEP"))) << "the record's error is listed";
     EXPECT_EQ(UltimaLinhaLog(), U8("IMPRESSÃO DO RELATÓRIO DE ERROS DO CENSO ESCOLAR"));
+}
+
+// ----- a school in activity: its lines on the built data set -----
+
+class TesteEscolaEmAtividade : public TesteExportacao {
+protected:
+    void SetUp() override
+    {
+        TesteExportacao::SetUp();
+        m_escola = NovaEscola(1);
+        for (const char* sql : {
+                 "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
+                 "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')",
+                 "INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, NOME) "
+                 "VALUES (1, 1, 1, 4, 'FUNDAMENTAL')",
+                 "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
+                 "VALUES (1, 1, 14, 1, '1 ANO')",
+                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
+                 "VALUES (1, 1, 3, 'MATEMATICA')",
+                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
+                 "VALUES (2, 1, 6, 'PORTUGUES')",
+             })
+            Executar(QString::fromUtf8(sql));
+        Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (:E, 1, 'SIM')",
+                 {{"E", m_escola}});
+        // A regular class, a multi-grade group of two and an AEE class.
+        const char* turmas[][3] = {{"10", "1A", "NÃO"}, {"11", "MULTI P", "PRINCIPAL"}, {"12", "MULTI D", "DEPENDENTE"}};
+        for (const auto& t : turmas)
+            Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, CODIGOTIPOMEDIACAO, NOME, "
+                     "HORAINICIAL, MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDASEGUNDA, LOCALDIFERENCIADO, TURMAMULTI, "
+                     "TIPOMULTI) VALUES (:T, :E, 1, 1, :N, '07', '00', '11', '00', 'SIM', 0, :M, :TM)",
+                     {{"T", QString::fromUtf8(t[0]).toInt()}, {"E", m_escola}, {"N", QString::fromUtf8(t[1])},
+                      {"M", QString::fromUtf8(t[2]) == U8("NÃO") ? U8("NÃO") : QStringLiteral("SIM")},
+                      {"TM", QString::fromUtf8(t[2]) == U8("NÃO") ? QVariant() : QVariant(QString::fromUtf8(t[2]))}});
+        Executar("UPDATE TABTURMA SET CODIGOTURMAMULTI = 11 WHERE CODIGOTURMA = 12");
+        Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, NOME, CODIGOTIPOMEDIACAO) VALUES (20, :E, 'AEE', 1)",
+                 {{"E", m_escola}});
+        Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (10, 1)");
+        // Students 1 and 2 in class 10 (2 also in the AEE class), 3 in the
+        // principal multi-grade class and 5 in its dependent one, 4 gone
+        // from class 10.
+        const int alunos[][2] = {{1, 10}, {2, 10}, {3, 11}, {5, 12}, {4, 10}};
+        for (const auto& [aluno, turma] : alunos) {
+            Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA) "
+                     "VALUES (:A, :N, '2012-05-01', :T)",
+                     {{"A", aluno}, {"N", QStringLiteral("ALUNO %1").arg(aluno)}, {"T", turma}});
+            Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'MATRICULADO')",
+                     {{"A", aluno}, {"T", turma}});
+        }
+        Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (4, 10, 'TRANSFERIDO')");
+        Executar("INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (2, 20, 'MATRICULADO')");
+    }
+
+    // "code:CODIGO TURMA ENTIDADE" of every line built.
+    static QStringList Linhas(const Censo::TDataSet& dados)
+    {
+        QStringList linhas;
+        for (int i = 0; i < dados.ContRegistros(); ++i) {
+            const TRegistro* r = dados.GetRegistro(i);
+            const TCampo* turma = r->GetCampo(QStringLiteral("CODIGO TURMA ENTIDADE"));
+            linhas << r->GetTipo() + (turma ? QLatin1Char(':') + turma->GetTextoCenso() : QString());
+        }
+        return linhas;
+    }
+
+    int m_escola = 0;
+};
+
+TEST_F(TesteEscolaEmAtividade, LinhasDaEscolaEDasTurmasSemATurmaDependente)
+{
+    auto escola = Escola(m_escola);
+    TUsoLogica<TLGExportacaoCensoInicial> inicial;
+    inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
+    ASSERT_TRUE(inicial->MontarLinhas());
+    EXPECT_EQ(Linhas(*inicial->DataSet()), (QStringList{"00", "10", "20:10", "20:11", "20:20"}))
+        << "the dependent class goes through its principal one";
+    EXPECT_EQ(inicial->Alunos().size(), 4u) << "the student who left class 10 is not sent";
+
+    const TRegistro* regular = inicial->DataSet()->GetRegistro(2);
+    EXPECT_EQ(Censo00::Campo(*regular, "ETAPA"), "ETAPA=14");
+    EXPECT_EQ(Censo00::Campo(*regular, "MODALIDADE"), "MODALIDADE=1");
+    EXPECT_EQ(Censo00::Campo(*regular, "DISCIPLINAS 3.MATEMATICA"), "DISCIPLINAS 3.MATEMATICA=2");
+    EXPECT_EQ(Censo00::Campo(*regular, "DISCIPLINAS 6.LINGUA PORTUGUESA"), "DISCIPLINAS 6.LINGUA PORTUGUESA=0");
+    EXPECT_EQ(Censo00::Campo(*inicial->DataSet()->GetRegistro(0), "INICIO ANO LETIVO"), "INICIO ANO LETIVO=04/02/2019");
+    const TRegistro* aee = inicial->DataSet()->GetRegistro(4);
+    EXPECT_EQ(Censo00::Campo(*aee, "ATENDIMENTO AEE"), "ATENDIMENTO AEE=1");
+
+    // Record 10 of this bare school lists what its registration still lacks.
+    const QStringList criticas = Censo00::Criticas(inicial->Criticas());
+    EXPECT_TRUE(criticas.contains(U8("Infra-estrutura - Dependências||Valor do campo não informado. É obrigatório o "
+                                     "preenchimento de pelo menos uma dependência.")))
+        << criticas.join('\n').toStdString();
+
+    // The classes' lines are what the export stores.
+    inicial->PersistirNumeroLinhaArquivo();
+    EXPECT_EQ(ListaValores("SELECT CODIGOTURMA || '=' || NUMEROLINHAARQUIVOCENSO FROM TABTURMA "
+                           "WHERE NUMEROLINHAARQUIVOCENSO IS NOT NULL ORDER BY CODIGOTURMA"),
+              (QStringList{"10=3", "11=4"}));
+    EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABTURMASAEE WHERE CODIGOTURMA = 20").toInt(), 5);
+}
+
+TEST_F(TesteEscolaEmAtividade, InterpreteSemAlunoOuProfissionalSurdoECritica)
+{
+    Executar("INSERT INTO TABSERVIDORES (CODIGOSERVIDOR, NOME) VALUES (41, 'INTERPRETE')");
+    Executar("INSERT INTO TABESCOLA_PROFESSOR (CODIGOESCOLASERVIDOR, CODIGOSERVIDOR, CODIGOESCOLA, FUNCAOPROFESSOR) "
+             "VALUES (1, 41, :E, 4)",
+             {{"E", m_escola}});
+    Executar("INSERT INTO TABTURMAPROFESSOR (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) VALUES (10, 41, 1)");
+    const auto criticasDaTurma = [&] {
+        auto escola = Escola(m_escola);
+        TUsoLogica<TLGExportacaoCensoInicial> inicial;
+        inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
+        EXPECT_TRUE(inicial->MontarLinhas());
+        QStringList textos;
+        for (int i = 0; i < inicial->Criticas().GetCount(); ++i) {
+            const TCritica* c = inicial->Criticas().GetItens(i);
+            if (c->Campo() == U8("Referente à função dos professores"))
+                textos << c->Codigo() + '|' + c->Descricao();
+        }
+        return textos;
+    };
+    EXPECT_EQ(criticasDaTurma(),
+              (QStringList{U8("10|A turma não pode ter apenas vínculos com professores de função 'TRADUTOR E "
+                              "INTÉRPRETE DE LIBRAS'."),
+                           U8("10|O campo não pode ser preenchido com 'TRADUTOR E INTÉRPRETE DE LIBRAS' quando não há "
+                              "aluno ou profissional escolar com surdez, surdocegueira ou deficiência auditiva "
+                              "vinculado à turma.")}));
+    Executar("INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (2, 4)");
+    EXPECT_EQ(criticasDaTurma().size(), 1) << "a student with hearing impairment needs the interpreter";
 }
 
 // ----- the critics report -----
