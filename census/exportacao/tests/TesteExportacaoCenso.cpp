@@ -310,6 +310,21 @@ TEST_F(TesteEscolaEmAtividade, LinhasDaEscolaEDasTurmasSemATurmaDependente)
     EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABTURMASAEE WHERE CODIGOTURMA = 20").toInt(), 5);
 }
 
+TEST_F(TesteEscolaEmAtividade, ErroDoBancoAoListarVinculosMostraOErroENaoViraCritica)
+{
+    Executar("DROP VIEW VISPROFESSORESTURMASCENSO");
+    auto escola = Escola(m_escola);
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    Dialogos::LimparExibidos();
+    Exportar(*escola, arquivo);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].startsWith(U8("Ocorreu um erro inesperado ao exportar os dados. A exportação não pôde "
+                                             "ser realizada.")));
+    EXPECT_TRUE(Mensagens()[0].contains("VISPROFESSORESTURMASCENSO")) << Mensagens()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_FALSE(m_progresso.Aberto);
+}
+
 TEST_F(TesteEscolaEmAtividade, InterpreteSemAlunoOuProfissionalSurdoECritica)
 {
     Executar("INSERT INTO TABSERVIDORES (CODIGOSERVIDOR, NOME) VALUES (41, 'INTERPRETE')");
