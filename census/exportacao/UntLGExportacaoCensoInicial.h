@@ -103,6 +103,8 @@ private:
     TLGExportacaoCensoInicial();
     void ListarAlunos();
     void CarregarTurma(int tipoTurma, int codigoTurma);
+    // A column of the course of the class's series; 0 for none.
+    int CursoDaTurma(int codigoTurma, const QString& coluna);
     void Executar();
     void Concluir();
     void LimparNumeroLinhaArquivo();

@@ -7,6 +7,8 @@
 #include "UntCaminhos.h"
 
 #include <QFile>
+
+#include <gtest/gtest.h>
 #include <QXmlStreamReader>
 
 namespace Censo00 {
@@ -52,6 +54,15 @@ QString Campo(const TRegistro& registro, const QString& nome)
     if (!campo)
         return QString();
     return nome + QLatin1Char('=') + (campo->GetIsVazio() ? QStringLiteral("(vazio)") : campo->GetTextoCenso());
+}
+
+void VerificarCampos(const TRegistro& registro, const QStringList& esperados)
+{
+    for (const QString& esperado : esperados) {
+        const QString nome = esperado.section(QLatin1Char('='), 0, 0);
+        EXPECT_EQ(Campo(registro, nome), esperado.contains(QLatin1Char('=')) ? esperado : QString())
+            << nome.toStdString();
+    }
 }
 
 QStringList NomesCampos(const TRegistro& registro)

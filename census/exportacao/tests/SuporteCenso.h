@@ -17,6 +17,9 @@ std::unique_ptr<TEscola> EscolaCompleta();
 // "NAME=census text" for a field, "NAME=(vazio)" for an empty one, "" for none.
 QString Campo(const TRegistro& registro, const QString& nome);
 QStringList NomesCampos(const TRegistro& registro);
+// Checks each expected field: "NAME=text", "NAME=(vazio)", or "NAME" alone
+// for a field that must be missing.
+void VerificarCampos(const TRegistro& registro, const QStringList& esperados);
 // "Campo|Valor|Descricao" of every critic, in order.
 QStringList Criticas(const TListaCriticas& criticas);
 // The column names of a record code in the initial census layout.

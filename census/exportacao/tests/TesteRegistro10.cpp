@@ -78,11 +78,10 @@ TEST(Registro10, EscolaCompletaSaiSemCriticaComAsColunasDoLayout)
     const auto r = Construir([](TEscola&) {});
     EXPECT_EQ(Criticas(r->Criticas), QStringList());
     EXPECT_EQ(NomesCampos(*r->Registro), ColunasLayout(QStringLiteral("10")));
-    for (const char* esperado : {"TIPO REGISTRO=10", "LOCAL PREDIO=1", "LOCAL GALPAO=0", "OCUPACAO PREDIO=1",
+    VerificarCampos(*r->Registro, {"TIPO REGISTRO=10", "LOCAL PREDIO=1", "LOCAL GALPAO=0", "OCUPACAO PREDIO=1",
                                  "PREDIO COMPARTILHADO=0", "SALAS DENTRO PREDIO=5", "SALAS FORA PREDIO=(vazio)",
                                  "BANDA LARGA=(vazio)", "COLEGIADOS ASSOCIACAO PAIS=1", "ALIMENTACAO=0",
-                                 "FORNECE AGUA POTAVEL=1", "PROJETO POLITICO PEDAGOGICO=1"})
-        EXPECT_EQ(Campo(*r->Registro, QString::fromUtf8(esperado).section('=', 0, 0)), U8(esperado));
+                                 "FORNECE AGUA POTAVEL=1", "PROJETO POLITICO PEDAGOGICO=1"});
 }
 
 struct TCaso10 {
@@ -98,11 +97,7 @@ TEST_P(Registro10Casos, CamposECriticas)
 {
     const TCaso10& caso = GetParam();
     const auto r = Construir(caso.Ajuste);
-    for (const QString& esperado : caso.Campos) {
-        const QString nome = esperado.section(QLatin1Char('='), 0, 0);
-        EXPECT_EQ(Campo(*r->Registro, nome), esperado.contains(QLatin1Char('=')) ? esperado : QString())
-            << nome.toStdString();
-    }
+    VerificarCampos(*r->Registro, caso.Campos);
     EXPECT_EQ(Criticas(r->Criticas), caso.Criticas);
     for (int i = 0; i < r->Criticas.GetCount(); ++i) {
         EXPECT_EQ(r->Criticas.GetItens(i)->Modulo(), "Escolas");

@@ -89,8 +89,6 @@ struct TResultado20 {
         return t;
     }
     QString Campo(const QString& nome) const { return Censo00::Campo(*Registro, nome); }
-    // The field of an expected "NAME=value" (or of a bare "NAME").
-    QString CampoDe(const QString& esperado) const { return Campo(esperado.section('=', 0, 0)); }
 };
 
 using TAjusteRegular = std::function<void(TTurmaRegular&, TResultado20&)>;
@@ -113,13 +111,12 @@ TEST(Registro20, TurmasLimpasDeCadaTipoSaemComAsColunasDoLayout)
     EXPECT_EQ(regular->Textos(), QStringList());
     EXPECT_EQ(NomesCampos(*regular->Registro), colunas);
     EXPECT_EQ(regular->Consultas.ValidacoesFuncoes, 1) << "the teacher roles are checked first";
-    for (const char* esperado :
+    VerificarCampos(*regular->Registro,
          {"CODIGO TURMA ENTIDADE=12", "CODIGO TURMA INEP=(vazio)", "TIPO MEDIACAO=1", "HORA INCIAL=07",
           "DIA SEMANA SEGUNDA=1", "DIA SEMANA DOMINGO=0", "ATENDIMENTO ESCOLARIZACAO=1", "ATENDIMENTO AEE=0",
           "CODIGO ATIVIDADE 1=(vazio)", "LOCAL DIFERENCIADO=0", "MODALIDADE=1", "ETAPA=14",
           "CODIGO CURSO TECNICO=(vazio)", "DISCIPLINAS 1.QUIMICA=0", "DISCIPLINAS 3.MATEMATICA=1",
-          "DISCIPLINAS 6.LINGUA PORTUGUESA=2", "DISCIPLINAS 99.OUTRAS=0"})
-        EXPECT_EQ(regular->CampoDe(U8(esperado)), U8(esperado));
+          "DISCIPLINAS 6.LINGUA PORTUGUESA=2", "DISCIPLINAS 99.OUTRAS=0"});
 
     TResultado20 aee;
     TTurmaAEE turmaAee;
@@ -160,8 +157,7 @@ TEST_P(Registro20Casos, CamposECriticas)
 {
     const TCaso20& caso = GetParam();
     const auto r = Regular(caso.Ajuste);
-    for (const QString& esperado : caso.Campos)
-        EXPECT_EQ(r->CampoDe(esperado), esperado.contains('=') ? esperado : QString()) << esperado.toStdString();
+    VerificarCampos(*r->Registro, caso.Campos);
     EXPECT_EQ(r->Textos(), caso.Criticas);
 }
 

@@ -74,10 +74,7 @@ TEST_P(Registro00Casos, ColunaECriticas)
 {
     const TCaso00& caso = GetParam();
     const auto r = Construir(caso.Ajuste);
-    for (const QString& esperado : caso.Campos) {
-        const QString nome = esperado.section(QLatin1Char('='), 0, 0);
-        EXPECT_EQ(Campo(*r->Registro, nome), esperado.contains(QLatin1Char('=')) ? esperado : QString()) << nome.toStdString();
-    }
+    VerificarCampos(*r->Registro, caso.Campos);
     EXPECT_EQ(Criticas(r->Criticas), caso.Criticas);
 }
 
@@ -219,10 +216,7 @@ TEST(Registro00, AnoLetivoDoCursoPrincipal)
         curso.Inicio = caso.Inicio;
         curso.Termino = caso.Termino;
         const auto r = Construir([](TEscola&) {}, &curso);
-        for (const QString& esperado : caso.Campos) {
-            const QString nome = esperado.section(QLatin1Char('='), 0, 0);
-            EXPECT_EQ(Campo(*r->Registro, nome), esperado.contains(QLatin1Char('=')) ? esperado : QString());
-        }
+        VerificarCampos(*r->Registro, caso.Campos);
         QStringList criticas;
         for (int i = 0; i < r->Criticas.GetCount(); ++i) {
             const TCritica* c = r->Criticas.GetItens(i);
