@@ -264,7 +264,7 @@ void TLGExportacaoCensoInicial::ListarAlunos()
     if (CursoComMaisAlunos(m_escola->CodigoEscola()) < 1)
         return;
     auto sql = m_dados->NovoSQL();
-    sql->SetSQL(QStringLiteral("SELECT CODIGOALUNO, CODIGOTURMA, TIPOTURMA, CODIGOALUNOTURMA FROM VISALUNOSCENSOINICIAL "
+    sql->SetSQL(QStringLiteral("SELECT CODIGOALUNO, CODIGOTURMA, TIPOTURMA, CODIGOALUNOTURMA FROM VISVINCULOSCENSOINICIAL "
                                "WHERE ENVIADOCENSOINICIAL = 'SIM' AND CODIGOESCOLA = :ESCOLA "
                                "ORDER BY CODIGOTURMA, CODIGOALUNO"));
     sql->SetParametro(QStringLiteral("ESCOLA"), m_escola->CodigoEscola());
