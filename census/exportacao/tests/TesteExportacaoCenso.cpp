@@ -500,6 +500,28 @@ TEST_F(TesteJanelaExportacao, SemEscolaPedeAEscola)
     });
 }
 
+TEST_F(TesteJanelaExportacao, DatasDoCensoDasConfiguracoes)
+{
+    NovaEscola(2);
+    const struct {
+        int Ano;
+        QDate Data;
+        const char* AnoMostrado;
+        const char* DataMostrada;
+    } casos[] = {{2019, QDate(2019, 5, 29), "2019", "29/05/2019"}, {0, QDate(), "", "//"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Ano);
+        TLGConfiguracoes::Instancia()->SetAnoBaseCensoInicial(caso.Ano);
+        TLGConfiguracoes::Instancia()->SetDataReferenciaCensoInicial(caso.Data);
+        NaExportacao([&](TUIExportacaoCenso* janela) {
+            EXPECT_EQ(Controle<QLineEdit>(janela, "EdtAnoBase")->text(), caso.AnoMostrado);
+            EXPECT_EQ(Controle<QLineEdit>(janela, "MskDataReferencia")->text(), caso.DataMostrada);
+            EXPECT_FALSE(Controle<QLineEdit>(janela, "EdtAnoBase")->isEnabled());
+            Clicar(janela, "BtnCancelar");
+        });
+    }
+}
+
 TEST_F(TesteJanelaExportacao, NomesDeArquivo)
 {
     EXPECT_EQ(TLGExportacaoCenso::NomeArquivoPadrao("/x/censo/", U8("Escola Municipal São José")),
