@@ -11,6 +11,7 @@
 #include "IntProgresso.h"
 #include "UntDataAccess.h"
 #include "UntImpressaoRelatorioErrosCenso.h"
+#include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGEscolas.h"
 #include "UntRegistro00.h"
@@ -53,7 +54,12 @@ std::vector<TLGExportacaoCensoInicial::TPasso>& TLGExportacaoCensoInicial::Passo
     // The school lines open the file; the builders of the classes, people
     // and links add their steps after these, in file order.
     static std::vector<TPasso> passos = {&TLGExportacaoCensoInicial::AdicionarLinhasEscola,
-                                         &TLGExportacaoCensoInicial::AdicionarLinhasTurmas};
+                                         &TLGExportacaoCensoInicial::AdicionarLinhasTurmas,
+                                         &TLGExportacaoCensoInicial::AdicionarLinhasServidores,
+                                         &TLGExportacaoCensoInicial::AdicionarLinhasAlunos,
+                                         &TLGExportacaoCensoInicial::AdicionarLinhaGestor,
+                                         &TLGExportacaoCensoInicial::AdicionarLinhasVinculosServidores,
+                                         &TLGExportacaoCensoInicial::AdicionarLinhasVinculosAlunos};
     return passos;
 }
 
@@ -66,6 +72,8 @@ void TLGExportacaoCensoInicial::Preparar(TEscola& escola, const QString& arquivo
     m_alunos.clear();
     m_linhasTurmas.clear();
     m_linhasServidores.clear();
+    m_servidores.clear();
+    m_vinculos.clear();
     m_dataSet.reset();
     m_criticas = std::make_unique<TListaCriticas>();
 }
@@ -169,6 +177,7 @@ void TLGExportacaoCensoInicial::Exportar()
     }
     m_criticas.reset();
     m_dataSet.reset();
+    m_logicaAlunos.reset();
 }
 
 bool TLGExportacaoCensoInicial::MontarLinhas()
