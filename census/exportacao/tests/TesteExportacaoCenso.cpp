@@ -508,6 +508,8 @@ TEST_F(TesteArquivoCompleto, ArquivoInteiroLidoDeVoltaSemCriticasComOsTextosDasL
                            "ORDER BY CODIGOTURMA"),
               (QStringList{"9 | 18", "9 | 19"}));
     EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABALUNOSTURMAS WHERE CODIGOALUNO = 2").toString(), "10 | 20");
+    // A large school's staff line text fits as well.
+    Executar("UPDATE TABSERVIDORES SET NUMEROLINHAARQUIVOCENSO = '12345 | 12346' WHERE CODIGOSERVIDOR = 41");
 }
 
 // ----- the critics report -----
