@@ -11,7 +11,7 @@
 #include "EnumResultado.h"
 #include "IntProgresso.h"
 #include "UntDataAccess.h"
-#include "UntImpressaoRelatorioErrosCenso.h"
+#include "UntLGImpressaoRelatorios.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGServidores.h"
 #include "UntVelkorLog.h"
@@ -152,6 +152,6 @@ void TLGExportacaoCensoFinal::Executar(TEscola& escola, const QString& arquivoLa
     } else if (TMensagem::Confirmacao(QStringLiteral("Ocorreram erros durante a validação dos dados. Não foi possível "
                                                      "gerar o arquivo de exportação da situação dos alunos. \rDeseja "
                                                      "visualizar os erros agora?"))) {
-        TImpressaoRelatorioErrosCenso(EnModulos::ModuloCensoFinal, escola, criticas).Imprimir();
+        TLGImpressaoRelatorios::ImprimirErrosCenso(criticas);
     }
 }

@@ -279,6 +279,7 @@ TEST_F(TesteCensoFinal, CriticasImpedemOArquivoEOferecemORelatorioDeErros)
     ASSERT_EQ(abertos.size(), 1);
     const QString pagina = LerArquivo(CaminhoExportFile());
     EXPECT_TRUE(pagina.contains(U8("Resultado final"))) << "the student's critic is listed";
+    EXPECT_EQ(UltimaLinhaLog(), U8("VISUALIZAÇÃO DO RELATÓRIO DE ERROS DO CENSO ESCOLAR"));
 }
 
 TEST_F(TesteCensoFinal, PacoteAusenteMostraOErroEmVezDeSeCalar)
