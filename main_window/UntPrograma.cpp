@@ -29,6 +29,7 @@
 #include "UntModulosCursos.h"
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
+#include "UntModulosFinalizacao.h"
 #include "UntModulosHistoricos.h"
 #include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
@@ -67,6 +68,7 @@ void RegistrarModulos()
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
     RegistrarModulosLancamentos();
+    RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
 }
 
