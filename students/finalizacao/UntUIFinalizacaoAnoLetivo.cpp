@@ -39,6 +39,15 @@ QIcon IconePasso(int indice)
     return QIcon(imagem);
 }
 
+// The date field shows its mask's separators when nothing is typed.
+bool DataEmBranco(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c.isDigit())
+            return false;
+    return true;
+}
+
 QString Aspas(const QString& texto)
 {
     return QLatin1Char('\'') + texto + QLatin1Char('\'');
@@ -150,7 +159,8 @@ bool TUIFinalizacaoAnoLetivo::eventFilter(QObject* objeto, QEvent* evento)
 void TUIFinalizacaoAnoLetivo::MskDataRematriculaExit()
 {
     const QString texto = m_ui->MskDataRematricula->text();
-    if (MorUtils::DataVazia(texto) || MorUtils::ValidarData(texto))
+    QDate data;
+    if (DataEmBranco(texto) || MorUtils::TextoParaData(texto, data))
         return;
     m_ui->MskDataRematricula->removeEventFilter(this);
     TMensagem::Aviso(QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.")
@@ -205,7 +215,7 @@ bool TUIFinalizacaoAnoLetivo::ValidarPaginaInicial()
 
     if (m_ui->ChkRematricula->isChecked() && m_ui->MskDataRematricula->isEnabled()) {
         const QString texto = m_ui->MskDataRematricula->text();
-        if (MorUtils::DataVazia(texto))
+        if (DataEmBranco(texto))
             return RecusarData(QStringLiteral("O preenchimento do campo '%1' é obrigatório.")
                                    .arg(QStringLiteral("Data da matrícula")));
         QDate data;

@@ -148,12 +148,12 @@ TesteFinalizacao::TFim TesteFinalizacao::Finalizar(int proximo, const QList<int>
         fim.Status = Controle<QLabel>(janela, "LblStatusProcesso")->text();
         fim.ResultadoTarefa = Controle<QLabel>(janela, "LblResultadoTarefa")->text();
         fim.Progresso = Controle<QProgressBar>(janela, "PgrProgresso")->value();
+        fim.Resultado = janela->result();
         return janela->result();
     });
     for (int resposta : respostas)
         Dialogos::EnfileirarResposta(resposta);
     finalizacao.FinalizarAnoLetivo(*curso);
-    fim.Resultado = finalizacao.PassoFalho() < 0 ? 1 : 0;
     fim.Backup = finalizacao.ArquivoBackup();
     return fim;
 }

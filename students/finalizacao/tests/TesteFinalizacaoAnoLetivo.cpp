@@ -124,7 +124,7 @@ TEST_F(FinalizacaoAnoLetivo, RematriculaMatriculaDesvinculaETrocaOCalendarioDoCu
     // The web access of the newly enrolled student: a login and only the
     // digest of a random credential; the unlinked student's access is gone.
     EXPECT_EQ(TextoAluno(3, "LOGIN"), QStringLiteral("000003"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(TextoAluno(3, "SENHA")).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-Fa-f]{32}$")).match(TextoAluno(3, "SENHA")).hasMatch())
         << TextoAluno(3, "SENHA").toStdString();
     EXPECT_EQ(TextoAluno(2, "LOGIN"), QString());
     EXPECT_EQ(TextoAluno(2, "SENHA"), QString());

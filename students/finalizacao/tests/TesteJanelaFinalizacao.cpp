@@ -48,29 +48,34 @@ protected:
 
 TEST_F(JanelaFinalizacao, ChecagensDaPrimeiraPagina)
 {
+    // The question's line break is shown as a new line.
+    static const char* const kAntesDoInicio =
+        "A data da matrícula '10/01/2027' é menor que a data de início '01/02/2027' do próximo calendário.\n"
+        "Tem certeza que deseja finalizar o ano letivo com a data informada?";
     const struct {
         const char* caso;
         std::function<void(TCalendario&)> calendario;
         const char* data;  // typed after the calendar; null keeps the default
         int resposta;      // to a question, when one comes
-        const char* mensagem;  // empty: the page passes
+        const char* mensagem;  // the box shown, if any
+        bool passa;
     } casos[] = {
         {"ano que não é número", [](TCalendario& c) { c.SetAnoLetivo(QStringLiteral("20X7")); }, nullptr, 0,
-         "O ano letivo '20X7' do calendário próximo não é um número."},
+         "O ano letivo '20X7' do calendário próximo não é um número.", false},
         {"ano anterior", [](TCalendario& c) { c.SetAnoLetivo(QStringLiteral("2025")); }, nullptr, 0,
-         "O ano letivo '2025' do próximo calendário não pode ser menor que o ano letivo '2026' do calendário atual."},
+         "O ano letivo '2025' do próximo calendário não pode ser menor que o ano letivo '2026' do calendário atual.",
+         false},
         {"início antes do término do atual", [](TCalendario& c) { c.SetInicio(TData::DeQDate(QDate(2026, 12, 1))); },
          nullptr, 0,
          "A data de início '01/12/2026' do próximo calendário não pode ser menor que a data de término "
-         "'15/12/2026' do calendário atual."},
-        {"data em branco", {}, "", 0, "O preenchimento do campo 'Data da matrícula' é obrigatório."},
-        {"data inválida", {}, "31/02/2027", 0, "A Data da matrícula informada é inválida ou foi digitada incorretamente."},
+         "'15/12/2026' do calendário atual.", false},
+        {"data em branco", {}, "", 0, "O preenchimento do campo 'Data da matrícula' é obrigatório.", false},
+        {"data inválida", {}, "31/02/2027", 0, "A Data da matrícula informada é inválida ou foi digitada incorretamente.",
+         false},
         {"data depois do término", {}, "20/12/2027", 0,
          "A data da matrícula '20/12/2027' não pode ser maior que a data de término '14/12/2027' do próximo "
-         "calendário."},
-        {"data antes do início, não", {}, "10/01/2027", Dialogos::BotaoNao,
-         "A data da matrícula '10/01/2027' é menor que a data de início '01/02/2027' do próximo calendário.\r"
-         "Tem certeza que deseja finalizar o ano letivo com a data informada?"},
+         "calendário.", false},
+        {"data antes do início, não", {}, "10/01/2027", Dialogos::BotaoNao, kAntesDoInicio, false},
         // The same year, starting on the current calendar's last day, with
         // the enrolment on the next calendar's last day: no box.
         {"limites aceitos",
@@ -78,8 +83,8 @@ TEST_F(JanelaFinalizacao, ChecagensDaPrimeiraPagina)
              c.SetAnoLetivo(QStringLiteral("2026"));
              c.SetInicio(TData::DeQDate(QDate(2026, 12, 15)));
          },
-         "14/12/2027", 0, ""},
-        {"data antes do início, sim", {}, "10/01/2027", Dialogos::BotaoSim, ""},
+         "14/12/2027", 0, "", true},
+        {"data antes do início, sim", {}, "10/01/2027", Dialogos::BotaoSim, kAntesDoInicio, true},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -96,8 +101,7 @@ TEST_F(JanelaFinalizacao, ChecagensDaPrimeiraPagina)
         C<QPushButton>("BtnAvancar")->click();
         const QString mensagem = QString::fromUtf8(caso.mensagem);
         EXPECT_EQ(Mensagens(), mensagem.isEmpty() ? QStringList() : QStringList(mensagem));
-        EXPECT_EQ(Pagina()->objectName(), mensagem.isEmpty() ? QStringLiteral("TabFinalizacao")
-                                                             : QStringLiteral("TabInicial"));
+        EXPECT_EQ(Pagina()->objectName(), caso.passa ? QStringLiteral("TabFinalizacao") : QStringLiteral("TabInicial"));
         EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
     }
     // The page passed: the step of the calendar names its year, and the
