@@ -55,19 +55,9 @@ TEST_F(FinalizacaoPrincipal, AssistenteAbertoPelaConsultaDeCursosFinalizaOAno)
         BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
     TLGPrincipal* principal = IniciarComAdministrador(banco);
     ASSERT_NE(principal, nullptr);
-    principal->JanelaPrincipal()->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
-    principal->JanelaPrincipal()->show();
-    QApplication::processEvents();
-    Controle<QAction>(principal->JanelaPrincipal(), "ActCursos")->trigger();
-    QMdiArea* area = principal->JanelaPrincipal()->Area();
-    QMdiSubWindow* moldura = area->activeSubWindow();
-    ASSERT_TRUE(moldura && moldura->widget());
-    QWidget* consulta = moldura->widget();
-    ASSERT_EQ(consulta->objectName(), QStringLiteral("TUIConsultaCursos"));
-    auto* grade = Controle<TGradeConsulta>(consulta, "DbgConsultaCursos");
-    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->model() && grade->model()->rowCount() > 0; }));
-    grade->selectRow(0);
-    const QRect limite = area->viewport()->rect();
+    QRect limite;
+    QWidget* consulta = AbrirConsultaNaTela(principal, "ActCursos", "TUIConsultaCursos", "DbgConsultaCursos", &limite);
+    ASSERT_NE(consulta, nullptr);
 
     QString aberta;
     QStringList problemas;

@@ -188,67 +188,38 @@ bool TLGFinalizacaoAnoLetivo::Processar()
         m_painel->MarcarPasso(PassoCalendario, IPainelFinalizacao::IconeFeito);
 
         // 3: the school records.
-        m_passoAtual = PassoHistoricos;
-        try {
-            Passo3Historicos();
-        } catch (const DBConnectionException&) {
-            throw;
-        } catch (const std::exception&) {
-            const QString operacao = m_curso->GeraHistoricos() ? QStringLiteral("atualizar os históricos dos alunos "
-                                                                                 "matriculados")
-                                     : m_opcoes.ExcluirHistoricos ? QStringLiteral("excluir os históricos existentes "
-                                                                                   "do curso")
-                                                                  : QStringLiteral("excluir as séries cursadas nos "
-                                                                                   "históricos");
-            return Falhar(PassoHistoricos, FalhaOperacao(operacao));
-        }
-        m_painel->MarcarPasso(PassoHistoricos, m_curso->GeraHistoricos() ? IPainelFinalizacao::IconeFeito
-                                                                         : IPainelFinalizacao::IconeIntocado);
-        m_painel->SetProgresso(30);
+        const QString operacaoHistoricos =
+            m_curso->GeraHistoricos()      ? QStringLiteral("atualizar os históricos dos alunos matriculados")
+            : m_opcoes.ExcluirHistoricos ? QStringLiteral("excluir os históricos existentes do curso")
+                                         : QStringLiteral("excluir as séries cursadas nos históricos");
+        if (!ExecutarPasso(PassoHistoricos, operacaoHistoricos, [this] { Passo3Historicos(); }, 30,
+                           m_curso->GeraHistoricos() ? IPainelFinalizacao::IconeFeito
+                                                     : IPainelFinalizacao::IconeIntocado))
+            return false;
 
         // 4: the final minutes of the classes.
-        m_passoAtual = PassoAtas;
-        try {
-            const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
-            const QDate referencia = configuracoes ? configuracoes->DataReferenciaCensoInicial() : QDate();
-            ExecutarProcedimento(QStringLiteral("PROCGERARATAS"),
-                                 {{QStringLiteral("INCODIGOCURSO"), m_curso->Codigo()},
-                                  {QStringLiteral("INCODIGOCALENDARIO"), m_atual->Codigo()},
-                                  {QStringLiteral("INDATAREFERENCIA"), referencia.isValid() ? QVariant(referencia)
-                                                                                            : QVariant()}});
-        } catch (const DBConnectionException&) {
-            throw;
-        } catch (const std::exception&) {
-            return Falhar(PassoAtas, FalhaOperacao(QStringLiteral("gerar as atas de resultados finais das turmas")));
-        }
-        m_painel->MarcarPasso(PassoAtas, IPainelFinalizacao::IconeFeito);
-        m_painel->SetProgresso(40);
+        if (!ExecutarPasso(PassoAtas, QStringLiteral("gerar as atas de resultados finais das turmas"), [this] {
+                const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+                const QDate referencia = configuracoes ? configuracoes->DataReferenciaCensoInicial() : QDate();
+                ExecutarProcedimento(QStringLiteral("PROCGERARATAS"),
+                                     {{QStringLiteral("INCODIGOCURSO"), m_curso->Codigo()},
+                                      {QStringLiteral("INCODIGOCALENDARIO"), m_atual->Codigo()},
+                                      {QStringLiteral("INDATAREFERENCIA"),
+                                       referencia.isValid() ? QVariant(referencia) : QVariant()}});
+            }, 40))
+            return false;
 
         // 5: every student's result becomes the previous-year situation.
-        m_passoAtual = PassoAnoAnterior;
-        try {
-            Passo5AnoAnterior();
-        } catch (const DBConnectionException&) {
-            throw;
-        } catch (const std::exception&) {
-            return Falhar(PassoAnoAnterior,
-                          FalhaOperacao(QStringLiteral("atualizar a situação do ano anterior dos alunos")));
-        }
-        m_painel->MarcarPasso(PassoAnoAnterior, IPainelFinalizacao::IconeFeito);
-        m_painel->SetProgresso(55);
+        if (!ExecutarPasso(PassoAnoAnterior, QStringLiteral("atualizar a situação do ano anterior dos alunos"),
+                           [this] { Passo5AnoAnterior(); }, 55))
+            return false;
 
         // 6: the year's period data.
-        m_passoAtual = PassoLimpeza;
-        try {
-            ExecutarProcedimento(QStringLiteral("PROCLIMPARDADOSPERIODOLETIVO"),
-                                 {{QStringLiteral("INCODIGOCURSO"), m_curso->Codigo()}});
-        } catch (const DBConnectionException&) {
-            throw;
-        } catch (const std::exception&) {
-            return Falhar(PassoLimpeza, FalhaOperacao(QStringLiteral("limpar os dados")));
-        }
-        m_painel->MarcarPasso(PassoLimpeza, IPainelFinalizacao::IconeFeito);
-        m_painel->SetProgresso(70);
+        if (!ExecutarPasso(PassoLimpeza, QStringLiteral("limpar os dados"), [this] {
+                ExecutarProcedimento(QStringLiteral("PROCLIMPARDADOSPERIODOLETIVO"),
+                                     {{QStringLiteral("INCODIGOCURSO"), m_curso->Codigo()}});
+            }, 70))
+            return false;
 
         // 7: re-enrolment, or unlinking.
         m_passoAtual = PassoRematricula;
@@ -280,6 +251,24 @@ bool TLGFinalizacaoAnoLetivo::Processar()
     m_painel->SetResultado(QStringLiteral("O período letivo foi finalizado com sucesso."));
     m_painel->SetProcessando(false);
     m_painel->Encerrar();
+    return true;
+}
+
+bool TLGFinalizacaoAnoLetivo::ExecutarPasso(int passo, const QString& operacao, const std::function<void()>& acao,
+                                            int progresso, IPainelFinalizacao::EnIcone icone)
+{
+    m_passoAtual = passo;
+    try {
+        acao();
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const std::exception&) {
+        // What the database refused is the step's failure; the savepoint
+        // of the run takes back what the earlier steps wrote.
+        return Falhar(passo, FalhaOperacao(operacao));
+    }
+    m_painel->MarcarPasso(passo, icone);
+    m_painel->SetProgresso(progresso);
     return true;
 }
 

@@ -120,6 +120,11 @@ private:
     void ExecutarProcedimento(const QString& nome, const TParametros& parametros);
     void ExecutarSQL(const QString& sql, const TParametros& parametros);
 
+    // Runs a step that the database may refuse: a refusal fails the step
+    // with "Ocorreu um erro ao tentar <operacao>."; otherwise the node gets
+    // its icon and the bar its progress.
+    bool ExecutarPasso(int passo, const QString& operacao, const std::function<void()>& acao, int progresso,
+                       IPainelFinalizacao::EnIcone icone = IPainelFinalizacao::IconeFeito);
     bool Passo1Backup();
     void Passo3Historicos();
     void Passo5AnoAnterior();
