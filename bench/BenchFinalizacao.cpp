@@ -11,6 +11,7 @@
 #include "ClsEsquema.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsTransacaoLogica.h"
+#include "IntDialogos.h"
 #include "ServidorFirebird.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
