@@ -5,6 +5,7 @@
 
 #include "UntUIFinalizacaoAnoLetivo.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -286,3 +287,71 @@ TEST_F(FinalizacaoAnoLetivo, SemRematriculaAutomaticaTodosSaoDesvinculados)
     EXPECT_EQ(TextoAluno(3, "PREMATRICULADO"), QStringLiteral("SIM"));
     EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABALUNOMOVIMENTACAO")), 0);
 }
+
+// A course that keeps no school records of its own: the closing deletes
+// every record of the course when asked to, otherwise only the entries of
+// the year being closed (and a record left without entries). The records of
+// other courses are never touched.
+struct TCasoHistoricos {
+    const char* caso;
+    bool excluirTodos;
+    int historicosCurso;  // records of course 1 left
+    const char* entradas; // entries of course 1 left, by year
+};
+
+class HistoricosSemGeracao : public FinalizacaoAnoLetivo, public ::testing::WithParamInterface<TCasoHistoricos> {};
+
+TEST_P(HistoricosSemGeracao, ExcluiSoOQueOCursoFechado)
+{
+    const TCasoHistoricos& caso = GetParam();
+    Executar(QStringLiteral("UPDATE TABCURSO SET GERAHISTORICOS = 'NÃO' WHERE CODIGOCURSO = 1"));
+    const struct {
+        int historico;
+        int curso;
+        int aluno;
+        QList<QPair<QVariant, const char*>> entradas;  // calendar, year
+    } historicos[] = {
+        {1, 1, 1, {{1, "2026"}, {QVariant(), "2025"}}},
+        {2, 1, 2, {{1, "2026"}}},
+        {3, 2, 6, {{1, "2026"}}},
+    };
+    for (const auto& h : historicos) {
+        Executar(QStringLiteral("INSERT INTO TABHISTORICO (CODIGOHISTORICO, CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO) "
+                                "VALUES (:H, 1, :C, :A)"),
+                 {{QStringLiteral("H"), h.historico}, {QStringLiteral("C"), h.curso}, {QStringLiteral("A"), h.aluno}});
+        for (const auto& [calendario, ano] : h.entradas)
+            Executar(QStringLiteral("INSERT INTO TABSERIEHISTORICO (CODIGOHISTORICO, CODIGOCALENDARIO, ANOLETIVO) "
+                                    "VALUES (:H, :C, :A)"),
+                     {{QStringLiteral("H"), h.historico},
+                      {QStringLiteral("C"), calendario},
+                      {QStringLiteral("A"), QString::fromLatin1(ano)}});
+    }
+
+    QList<int> respostas;
+    if (caso.excluirTodos)
+        respostas << Dialogos::BotaoSim;  // "Tem certeza que deseja excluir todos os históricos ...?"
+    respostas << Dialogos::BotaoSim;      // the students without a pre-enrolment
+    const TFim fim = Finalizar(2, respostas, [&](TUIFinalizacaoAnoLetivo& janela) {
+        auto* excluir = Controle<QCheckBox>(&janela, "ChkExcluiHistoricos");
+        EXPECT_TRUE(excluir->isEnabled());
+        if (caso.excluirTodos)
+            excluir->click();
+    });
+    ASSERT_EQ(fim.Resultado, 1) << fim.ResultadoTarefa.toStdString() << " | " << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(fim.Icones, (QList<int>{0, 0, 0, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABHISTORICO WHERE CODIGOCURSO = 1")).toInt(),
+              caso.historicosCurso);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(S.ANOLETIVO) FROM TABSERIEHISTORICO S JOIN TABHISTORICO H "
+                                        "ON H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOCURSO = 1"))
+                  .toString(),
+              QString::fromLatin1(caso.entradas));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABSERIEHISTORICO WHERE CODIGOHISTORICO = 3")).toInt(), 1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABHISTORICO WHERE CODIGOCURSO = 2")).toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, HistoricosSemGeracao,
+                         ::testing::Values(TCasoHistoricos{"todos", true, 0, ""},
+                                           TCasoHistoricos{"so_do_ano", false, 1, "2025"}),
+                         [](const ::testing::TestParamInfo<TCasoHistoricos>& info) {
+                             return std::string(info.param.caso);
+                         });
