@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 class FinalizacaoPrincipal : public Inicio {
@@ -68,6 +69,15 @@ TEST_F(FinalizacaoPrincipal, AssistenteAbertoPelaConsultaDeCursosFinalizaOAno)
         if (!janela)
             return int(Dialogos::Rejeitado);
         problemas = Tela::ProblemasDialogo(janela, limite);
+        // The calendar search opens from the wizard; cancelled, no calendar.
+        QString busca;
+        Dialogos::EnfileirarAcao([&](QWidget* dialogo) {
+            busca = dialogo ? dialogo->objectName() : QStringLiteral("(mensagem)");
+            return int(Dialogos::Rejeitado);
+        });
+        Controle<QToolButton>(janela, "BtnLocalizarCalendario")->click();
+        EXPECT_EQ(busca, QStringLiteral("TUILocalizarCalendarios"));
+        EXPECT_FALSE(Controle<QPushButton>(janela, "BtnAvancar")->isEnabled());
         TUsoLogica<TLGCalendarios> calendarios;
         janela->DefinirProximoCalendario(calendarios->RecuperarCalendarioCompleto(2));
         Controle<QPushButton>(janela, "BtnAvancar")->click();

@@ -83,11 +83,13 @@ TUIFinalizacaoAnoLetivo::TUIFinalizacaoAnoLetivo(TLGFinalizacaoAnoLetivo& logica
     AplicarRegrasOpcoes();
     m_ui->MskDataRematricula->installEventFilter(this);
 
-    connect(m_ui->BtnAvancar, &QPushButton::clicked, this,
-            [this] { Protegido(QStringLiteral("avançar na finalização do período letivo"), [this] { BtnAvancarClick(); }); });
+    connect(m_ui->BtnAvancar, &QPushButton::clicked, this, [this] {
+        Protegido(QStringLiteral("avançar na finalização do período letivo"), [this] { BtnAvancarClick(); });
+    });
     connect(m_ui->BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
-    connect(m_ui->BtnLocalizarCalendario, &QToolButton::clicked, this,
-            [this] { Protegido(QStringLiteral("localizar um calendário escolar"), [this] { BtnLocalizarCalendarioClick(); }); });
+    connect(m_ui->BtnLocalizarCalendario, &QToolButton::clicked, this, [this] {
+        Protegido(QStringLiteral("localizar um calendário escolar"), [this] { BtnLocalizarCalendarioClick(); });
+    });
     connect(m_ui->ChkRematricula, &QCheckBox::clicked, this, [this] { AplicarRegrasOpcoes(); });
     connect(m_ui->ChkExcluiHistoricos, &QCheckBox::clicked, this, [this] { AplicarRegrasOpcoes(); });
     connect(m_ui->ChkUsarDataPreMatricula, &QCheckBox::clicked, this, [this] { AplicarRegraData(); });
