@@ -15,7 +15,8 @@
 //
 // The file also holds a switch to make one step fail inside the database:
 // a row of TABFALHATESTE with the step's number (4 the minutes, 6 the
-// cleaning, 8 the switch of the course's calendar).
+// cleaning, 7 the new year's school-record entry of a re-enrolled student,
+// 8 the switch of the course's calendar).
 #include "SuporteAcesso.h"
 
 #include "UntLGFinalizacaoAnoLetivo.h"

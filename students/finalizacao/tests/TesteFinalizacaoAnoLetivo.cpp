@@ -170,6 +170,7 @@ TEST_F(FinalizacaoAnoLetivo, PassoQueFalhaNaoDeixaRastroDosAnteriores)
         int passo;
         const char* resultado;
         bool backup;
+        const char* caixa = nullptr;  // the start of the error box shown, if any
     } casos[] = {
         {"aluno ainda cursando",
          [] { Executar(QStringLiteral("UPDATE TABALUNO SET RESULTADOFINAL = 'CURSANDO' WHERE CODIGOALUNO = 5")); }, 2,
@@ -178,10 +179,15 @@ TEST_F(FinalizacaoAnoLetivo, PassoQueFalhaNaoDeixaRastroDosAnteriores)
         {"atas", [this] { FalharPasso(4); }, 2, 4,
          "Ocorreu um erro ao tentar gerar as atas de resultados finais das turmas.", true},
         {"limpeza dos dados", [this] { FalharPasso(6); }, 2, 6, "Ocorreu um erro ao tentar limpar os dados.", true},
+        // A re-enrolment that fails says why in its own box first.
+        {"série do novo ano no histórico", [this] { FalharPasso(7); }, 2, 7,
+         "Ocorreu um erro ao tentar gerar as rematrículas dos alunos.", true,
+         "Ocorreu um erro inesperado ao tentar incluir as novas séries nos históricos."},
         // An error of no step of its own fails the step under way, told in
         // the unexpected-error box.
         {"troca do calendário do curso", [this] { FalharPasso(8); }, 2, 7,
-         "Ocorreu um erro ao tentar finalizar o ano letivo do curso.", true},
+         "Ocorreu um erro ao tentar finalizar o ano letivo do curso.", true,
+         "Ocorreu um erro inesperado ao tentar finalizar o ano letivo do curso."},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -203,9 +209,14 @@ TEST_F(FinalizacaoAnoLetivo, PassoQueFalhaNaoDeixaRastroDosAnteriores)
         EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE ANOANTERIOR IS NOT NULL")).toInt(), 1);
         EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOTURMA FROM TABALUNO WHERE CODIGOALUNO = 1")).toInt(), 1);
         EXPECT_EQ(QFileInfo::exists(fim.Backup), caso.backup);
-        const bool inesperado = Mensagens().join('|').contains(QStringLiteral("Ocorreu um erro inesperado ao tentar "
-                                                                             "finalizar o ano letivo do curso"));
-        EXPECT_EQ(inesperado, caso.passo == 7);
+        // The question about the students without a pre-enrolment, then the
+        // error box of the case.
+        QStringList caixas = Mensagens();
+        ASSERT_FALSE(caixas.isEmpty());
+        caixas.removeFirst();
+        EXPECT_EQ(caixas.size(), caso.caixa ? 1 : 0) << caixas.join(" | ").toStdString();
+        if (caso.caixa && !caixas.isEmpty())
+            EXPECT_TRUE(caixas.first().startsWith(QString::fromUtf8(caso.caixa))) << caixas.first().toStdString();
         FalharPasso(-1);
         Executar(QStringLiteral("UPDATE TABALUNO SET RESULTADOFINAL = NULL WHERE CODIGOALUNO = 5"));
     }
