@@ -2,7 +2,6 @@
 
 #include "ClsComandoSQL.h"
 #include "ClsDataSet.h"
-#include "ClsDialogos.h"
 #include "ClsEscola.h"
 #include "ClsListaCriticas.h"
 #include "ClsMensagem.h"
@@ -11,6 +10,7 @@
 #include "EnumResultado.h"
 #include "IntProgresso.h"
 #include "UntDataAccess.h"
+#include "UntErroExportacaoCenso.h"
 #include "UntLGImpressaoRelatorios.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGServidores.h"
@@ -46,7 +46,6 @@ std::vector<TAlunoSituacaoCenso> TLGExportacaoCensoFinal::ListarAlunos(int tipo,
     sql->SetParametro(QStringLiteral("INICIAL"),
                       tipo == AlunosCensoInicial ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
     sql->Executar();
-    ++m_comandos;
     std::vector<TAlunoSituacaoCenso> alunos;
     for (; !sql->Eof(); sql->Proximo()) {
         TAlunoSituacaoCenso a;
@@ -99,18 +98,7 @@ bool TLGExportacaoCensoFinal::Verificar(const TEscola& escola, std::size_t aluno
 void TLGExportacaoCensoFinal::Exportar(TEscola& escola, const QString& arquivoLayout, const QString& arquivo)
 {
     TListaCriticas criticas;
-    IProgresso& progresso = Progresso::Atual();
-    try {
-        Executar(escola, arquivoLayout, arquivo, criticas);
-    } catch (const std::exception& erro) {
-        progresso.Finalizar();
-        if (!Progresso::Cancelado(erro))
-            Dialogos::Mensagem(Dialogos::IconeInformacao,
-                               QStringLiteral("Ocorreu um erro inesperado ao exportar os dados. A exportação não pôde "
-                                              "ser realizada.\r%1")
-                                   .arg(QString::fromUtf8(erro.what())),
-                               Dialogos::BotaoOk, Dialogos::BotaoOk);
-    }
+    ErroExportacaoCenso::Executar([&] { Executar(escola, arquivoLayout, arquivo, criticas); });
 }
 
 void TLGExportacaoCensoFinal::Executar(TEscola& escola, const QString& arquivoLayout, const QString& arquivo,

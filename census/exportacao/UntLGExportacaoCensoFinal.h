@@ -31,8 +31,6 @@ public:
     // The school's students of the census year of one kind, by class and
     // stage. A database error reaches the caller.
     std::vector<TAlunoSituacaoCenso> ListarAlunos(int tipo, const TEscola& escola);
-    // The statements run so far (the benchmark counts them).
-    int QuantidadeComandos() const { return m_comandos; }
 
 private:
     TLGExportacaoCensoFinal();
@@ -41,5 +39,4 @@ private:
     void Executar(TEscola& escola, const QString& arquivoLayout, const QString& arquivo, TListaCriticas& criticas);
 
     std::unique_ptr<TDataAccess> m_dados;
-    int m_comandos = 0;
 };

@@ -10,6 +10,7 @@
 #include "EnumTipoTurma.h"
 #include "IntProgresso.h"
 #include "UntDataAccess.h"
+#include "UntErroExportacaoCenso.h"
 #include "UntImpressaoRelatorioErrosCenso.h"
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
@@ -163,18 +164,7 @@ void TLGExportacaoCensoInicial::AdicionarLinhasEscola()
 void TLGExportacaoCensoInicial::Exportar()
 {
     m_criticas = std::make_unique<TListaCriticas>();
-    IProgresso& progresso = Progresso::Atual();
-    try {
-        Executar();
-    } catch (const std::exception& erro) {
-        progresso.Finalizar();
-        if (!Progresso::Cancelado(erro))
-            Dialogos::Mensagem(Dialogos::IconeInformacao,
-                               QStringLiteral("Ocorreu um erro inesperado ao exportar os dados. A exportação não pôde "
-                                              "ser realizada.\r%1")
-                                   .arg(QString::fromUtf8(erro.what())),
-                               Dialogos::BotaoOk, Dialogos::BotaoOk);
-    }
+    ErroExportacaoCenso::Executar([this] { Executar(); });
     m_criticas.reset();
     m_dataSet.reset();
     m_logicaAlunos.reset();

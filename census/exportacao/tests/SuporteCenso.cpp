@@ -135,9 +135,9 @@ QString CaminhoLayout()
     return CaminhoLayoutCensoInicial();
 }
 
-QStringList ColunasLayout(const QString& codigo)
+QStringList ColunasLayout(const QString& codigo, const QString& layout)
 {
-    QFile arquivo(CaminhoLayout());
+    QFile arquivo(layout.isEmpty() ? CaminhoLayout() : layout);
     if (!arquivo.open(QIODevice::ReadOnly))
         return {};
     QXmlStreamReader xml(&arquivo);

@@ -27,7 +27,8 @@ QStringList NomesCampos(const TRegistro& registro);
 void VerificarCampos(const TRegistro& registro, const QStringList& esperados);
 // "Campo|Valor|Descricao" of every critic, in order.
 QStringList Criticas(const TListaCriticas& criticas);
-// The column names of a record code in the initial census layout.
-QStringList ColunasLayout(const QString& codigo);
+// The column names of a record code in a layout (the initial census's by
+// default).
+QStringList ColunasLayout(const QString& codigo, const QString& layout = QString());
 QString CaminhoLayout();
 }

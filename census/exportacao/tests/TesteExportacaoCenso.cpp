@@ -82,6 +82,24 @@ protected:
                  {{"C", codigo}});
         return codigo;
     }
+    // The 2019 calendar, a fundamental course of one series (census stage
+    // 14) linked to the school, and its mathematics (area 3).
+    void CursoDaEscola(int escola)
+    {
+        for (const char* sql : {
+                 "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
+                 "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')",
+                 "INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, NOME) "
+                 "VALUES (1, 1, 1, 4, 'FUNDAMENTAL')",
+                 "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
+                 "VALUES (1, 1, 14, 1, '1 ANO')",
+                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
+                 "VALUES (1, 1, 3, 'MATEMATICA')",
+             })
+            Executar(QString::fromUtf8(sql));
+        Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (:E, 1, 'SIM')",
+                 {{"E", escola}});
+    }
     std::unique_ptr<TEscola> Escola(int codigo)
     {
         TUsoLogica<TLGExportacaoCenso> coordenador;
@@ -219,21 +237,9 @@ protected:
     {
         TesteExportacao::SetUp();
         m_escola = NovaEscola(1);
-        for (const char* sql : {
-                 "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
-                 "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')",
-                 "INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, NOME) "
-                 "VALUES (1, 1, 1, 4, 'FUNDAMENTAL')",
-                 "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
-                 "VALUES (1, 1, 14, 1, '1 ANO')",
-                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
-                 "VALUES (1, 1, 3, 'MATEMATICA')",
-                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
-                 "VALUES (2, 1, 6, 'PORTUGUES')",
-             })
-            Executar(QString::fromUtf8(sql));
-        Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (:E, 1, 'SIM')",
-                 {{"E", m_escola}});
+        CursoDaEscola(m_escola);
+        Executar("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
+                 "VALUES (2, 1, 6, 'PORTUGUES')");
         // A regular class, a multi-grade group of two and an AEE class.
         const char* turmas[][3] = {{"10", "1A", "NÃO"}, {"11", "MULTI P", "PRINCIPAL"}, {"12", "MULTI D", "DEPENDENTE"}};
         for (const auto& t : turmas)
@@ -365,15 +371,8 @@ protected:
         TesteExportacao::SetUp();
         m_escola = NovaEscola(1);
         const TParametros e{{"E", m_escola}};
+        CursoDaEscola(m_escola);
         for (const char* sql : {
-                 "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
-                 "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')",
-                 "INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, NOME) "
-                 "VALUES (1, 1, 1, 4, 'FUNDAMENTAL')",
-                 "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
-                 "VALUES (1, 1, 14, 1, '1 ANO')",
-                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
-                 "VALUES (1, 1, 3, 'MATEMATICA')",
                  "INSERT INTO TABAREAATIVIDADE (CODIGOAREAATIVIDADE, NOME) VALUES (1, 'ESPORTE')",
                  "INSERT INTO TABSUBAREAATIVIDADE (CODIGOSUBAREAATIVIDADE, CODIGOAREAATIVIDADE, NOME) "
                  "VALUES (1, 1, 'ESPORTE')",
@@ -384,7 +383,6 @@ protected:
                  "INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME) VALUES ('570', 'UNIVERSIDADE')",
              })
             Executar(QString::fromUtf8(sql));
-        Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (:E, 1, 'SIM')", e);
         Executar("UPDATE TABESCOLA SET CODIGOGESTOR = 41, ACESSOCARGOGESTOR = 4 WHERE CODIGOESCOLA = :E", e);
         // The manager (41) teaches the regular class; 42 the AEE and the
         // complementary classes.
@@ -510,6 +508,24 @@ TEST_F(TesteArquivoCompleto, ArquivoInteiroLidoDeVoltaSemCriticasComOsTextosDasL
     EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABALUNOSTURMAS WHERE CODIGOALUNO = 2").toString(), "10 | 20");
     // A large school's staff line text fits as well.
     Executar("UPDATE TABSERVIDORES SET NUMEROLINHAARQUIVOCENSO = '12345 | 12346' WHERE CODIGOSERVIDOR = 41");
+}
+
+TEST_F(TesteArquivoCompleto, CriticaDoArquivoNumaLinhaDeAlunoVaiParaOCadastroDeAlunosComOCodigo)
+{
+    // A digit in a name passes the name rule but not the file's characters.
+    Executar("UPDATE TABALUNO SET NOME = 'ALUNO NUMERO 2' WHERE CODIGOALUNO = 2");
+    auto escola = EscolaPronta();
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    Exportar(*escola, m_pasta.filePath("CENSO.txt"));
+    ASSERT_EQ(abertos.size(), 1) << Mensagens().join('\n').toStdString();
+    const QString pagina = LerArquivo(CaminhoExportFile());
+    const int secao = pagina.indexOf("Cadastro de alunos");
+    ASSERT_GE(secao, 0) << "the file's critic of the student line is under the students";
+    EXPECT_TRUE(pagina.indexOf("ALUNO NUMERO 2", secao) > secao);
+    EXPECT_FALSE(pagina.contains("ALU2")) << "with the bare code";
 }
 
 // ----- the critics report -----

@@ -78,15 +78,14 @@ QStringList CriticasComModulo(const TListaCriticas& criticas)
 TEST(CensoFinal, Registros90E91ComAsColunasDoLayoutEAsSuasCriticas)
 {
     auto escola = EscolaCompleta();
-    const QStringList colunas90 = {"TIPO REGISTRO", "CODIGO ESCOLA INEP", "CODIGO TURMA ENTIDADE", "CODIGO TURMA INEP",
-                                   "CODIGO ALUNO INEP", "CODIGO ALUNO ENTIDADE", "CODIGO MATRICULA", "SITUACAO"};
     TListaCriticas criticas;
     std::unique_ptr<TRegistro> r90((new TRegistro90)->Preencher(AlunoFinal(), *escola, criticas));
-    EXPECT_EQ(NomesCampos(*r90), colunas90);
+    EXPECT_EQ(NomesCampos(*r90), ColunasLayout("90", CaminhoLayoutCensoFinal()));
     VerificarCampos(*r90, {"CODIGO TURMA INEP=1234567", "SITUACAO=5", "CODIGO MATRICULA=987654321"});
 
     // Record 91: a class the census knows sends neither modality nor stage.
     std::unique_ptr<TRegistro> r91((new TRegistro91)->Preencher(AlunoFinal(), *escola, criticas));
+    EXPECT_EQ(NomesCampos(*r91), ColunasLayout("91", CaminhoLayoutCensoFinal()));
     VerificarCampos(*r91, {"CODIGO MATRICULA=(vazio)", "CODIGO MODALIDADE=(vazio)", "CODIGO ETAPA=(vazio)"});
     for (const char* turmaInep : {"", "0"}) {
         TAlunoSituacaoCenso a = AlunoFinal();
@@ -134,6 +133,7 @@ TEST(CensoFinal, Registro89DoGestor)
     TListaCriticas criticas;
     std::unique_ptr<TRegistro> r((new TRegistro89)->Preencher(*escola, &gestor, criticas));
     EXPECT_EQ(Criticas(criticas), QStringList());
+    EXPECT_EQ(NomesCampos(*r), ColunasLayout("89", CaminhoLayoutCensoFinal()));
     VerificarCampos(*r, {"CODIGO ESCOLA INEP=35000017", "CPF DIRETOR=12345678909", "DIRETOR=MARIA DA SILVA",
                          "CARGO DIRETOR=1", "EMAIL DIRETOR=maria@escola.br"});
 
@@ -254,6 +254,8 @@ TEST_F(TesteCensoFinal, VerificacoesAntesDoArquivo)
          "Não foi possível gerar o arquivo, pois não existiram alunos matriculados nas escolas selecionadas, no ano "
          "letivo do censo '2019'."},
     };
+    // A first-half course of the base year still open.
+    Executar(U8("UPDATE TABCALENDARIOS SET PERIODOANO = '1° SEMESTRE'"));
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.Sql);
         Executar(QString::fromUtf8(c.Sql));
