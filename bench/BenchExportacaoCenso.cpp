@@ -131,7 +131,7 @@ void Preparar()
     }
     bd->Confirmar();
     Progresso::Definir(&g_progresso);
-    TLGExportacaoCenso::Criar().CriarDependencias();
+    TLGExportacaoCenso::Criar();
 }
 
 void BM_MontarLinhasDaEscola(benchmark::State& estado)
