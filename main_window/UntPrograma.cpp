@@ -30,6 +30,7 @@
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosHistoricos.h"
+#include "UntRegistroLayoutsHistorico.h"
 #include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
 #include "UntModulosLancamentos.h"
@@ -62,6 +63,7 @@ void RegistrarModulos()
     RegistrarModulosDiarios();
     RegistrarModulosAlunos();
     RegistrarModulosHistoricos();
+    RegistrarLayoutsHistorico();
     RegistrarModulosAtas();
     RegistrarModulosResultadosFinais();
     RegistrarModulosNotas();

@@ -3,10 +3,13 @@
 // record in use is not deleted, a model print of every series needs a
 // filter, and a transfer is exported only for the student's current course
 // (the file written, the log line kept).
+#include "ClsAbrirDocumento.h"
 #include "ClsDialogos.h"
+#include "ClsWin1252.h"
 #include "JanelasTeste.h"
 #include "NxqGradeConsulta.h"
 #include "SuportePrincipal.h"
+#include "UntCaminhos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGHistoricos.h"
 #include "UntUICadastroHistoricos.h"
@@ -258,4 +261,45 @@ TEST_F(Inicio, EntradaDeSerieAbreDaJanelaDoHistoricoPelaJanelaPrincipal)
     Controle<QAction>(consulta, "ActAlterar")->trigger();
     EXPECT_TRUE(serieAberta);
     EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABSERIEHISTORICO")).toInt(), 0);
+}
+
+TEST_F(Inicio, ImprimirDaJanelaDoHistoricoAbreOModeloDoCursoNoNavegador)
+{
+    const QString banco = NovoBanco();
+    ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    Semear(banco);
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("UPDATE TABCURSO SET MODELOHISTORICO = 'FUNDAMENTAL - CAFELDA' "
+                                                           "WHERE CODIGOCURSO = 1"));
+    const int historico = NovoDocumento(banco, 8, "HISTORICO", 1);
+    QList<QUrl> abertos;
+    AbridorDocumentos::Definir([&abertos](const QUrl& url) {
+        abertos << url;
+        return true;
+    });
+
+    Controle<QAction>(JanelaPrincipal(), "ActHistoricos")->trigger();
+    ASSERT_NE(TLGHistoricos::Instancia(), nullptr);
+    auto* consulta = qobject_cast<TUIConsultaHistoricos*>(TLGHistoricos::Instancia()->JanelaConsulta());
+    ASSERT_NE(consulta, nullptr);
+    ASSERT_TRUE(IrParaLinha(consulta, QStringLiteral("CODIGOHISTORICO"), historico));
+    Dialogos::LimparExibidos();
+    QString log;
+    Responder<TUICadastroHistoricos>([&log](TUICadastroHistoricos* registro) {
+        registro->show();
+        Clicar(registro, "BtnImprimir");
+        // The log line, as the program's connection sees it while the window is open.
+        log = Valor(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString();
+        return int(QDialog::Rejected);
+    });
+    Controle<QAction>(consulta, "ActVisualizar")->trigger();
+    AbridorDocumentos::Restaurar();
+
+    ASSERT_EQ(abertos.size(), 1) << Textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(abertos.first(), QUrl::fromLocalFile(QFileInfo(CaminhoExportFile()).absoluteFilePath()));
+    QFile pagina(CaminhoExportFile());
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QString texto = Win1252::Decodificar(pagina.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("<h1>HISTÓRICO ESCOLAR - FUNDAMENTAL</h1>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("ALUNO 8")));
+    EXPECT_EQ(log, QStringLiteral("IMPRESSÃO DO HISTÓRICO ESCOLAR DO ALUNO Nº 8."));
 }
