@@ -299,7 +299,9 @@ TEST_F(Inicio, ImprimirDaJanelaDoHistoricoAbreOModeloDoCursoNoNavegador)
     QFile pagina(CaminhoExportFile());
     ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
     const QString texto = Win1252::Decodificar(pagina.readAll());
-    EXPECT_TRUE(texto.contains(QStringLiteral("<h1>HISTÓRICO ESCOLAR - FUNDAMENTAL</h1>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" media=\"all\" href=\"%1\">")
+                                   .arg(QUrl::fromLocalFile(CaminhoCssHistoricoFundamentalCafelda()).toString(QUrl::FullyEncoded))))
+        << "the course's model, model 2";
     EXPECT_TRUE(texto.contains(QStringLiteral("ALUNO 8")));
     EXPECT_EQ(log, QStringLiteral("IMPRESSÃO DO HISTÓRICO ESCOLAR DO ALUNO Nº 8."));
 }
