@@ -3,6 +3,7 @@
 // (three distinct calendars over the nine years: one read each, however
 // many grade cells ask).
 #include "ClsBancoDados.h"
+#include "ClsCalendario.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda.h"
 #include "ClsImpressaoHistoricoFundamentalIntMarinco.h"
 #include "ClsEsquema.h"

@@ -171,35 +171,54 @@ QStringList TImpressaoHistoricoFundamentalCafelda::Grade() const
                      + CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::Nota, TextoSemNota(),
                                           TextoSemNota())
                      + QStringList{Td(TextoResultado(s), QStringLiteral("Negrito"), 0, detalhe ? 3 : 0)});
-        if (detalhe) {
-            linhas << Tr(QStringList{Td(QStringLiteral("Aulas Dadas"), QStringLiteral("LabelAulasDadas"), 2)}
-                         + CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::CargaHoraria,
-                                              TextoSemNota(), TextoSemNota()));
-            linhas << Tr(QStringList{Td(QStringLiteral("Faltas"), QStringLiteral("LabelFaltas"), 2)}
-                         + CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::Falta,
-                                              TextoSemNota(), TextoSemNota()));
-        }
+        if (detalhe)
+            linhas << LinhasDetalhe(s, kColunas, 2);
         linhas << LinhaEscola(s, 7);
     }
     linhas << QStringLiteral("</table>");
     return linhas;
 }
 
-QString TImpressaoHistoricoFundamentalCafelda::LinhaParcial() const
+QStringList TImpressaoHistoricoFundamentalCafelda::LinhasDetalhe(const TSerieHistorico* s, int colunas,
+                                                                 int larguraRotulo) const
+{
+    return {Tr(QStringList{Td(QStringLiteral("Aulas Dadas"), QStringLiteral("LabelAulasDadas"), larguraRotulo)}
+               + CelulasDisciplinas(s, DisciplinasImpressao(), colunas, EnValorDisciplina::CargaHoraria, TextoSemNota(),
+                                    TextoSemNota())),
+            Tr(QStringList{Td(QStringLiteral("Faltas"), QStringLiteral("LabelFaltas"), larguraRotulo)}
+               + CelulasDisciplinas(s, DisciplinasImpressao(), colunas, EnValorDisciplina::Falta, TextoSemNota(),
+                                    TextoSemNota()))};
+}
+
+int TImpressaoHistoricoFundamentalCafelda::TotalTransferencia() const
 {
     const TSerieHistorico* st = SerieTransferencia();
-    const bool porDias = !st || st->Modulo() == QLatin1String("I");
-    int total = st ? Inteiro(st->TotalCargaHoraria()) : 0;
-    if (st && st->Modulo() == QLatin1String("I") && Serie() && Serie()->AulasDia() > 0)
-        total = int(std::trunc(total / Serie()->AulasDia()));
-    const QString percentual =
-        total > 0 ? MorUtils::FormatarNumero(2, Inteiro(st->TotalFalta()) * 100.0 / total) + QStringLiteral("%") : kEspaco;
+    if (!st)
+        return 0;
+    const int total = Inteiro(st->TotalCargaHoraria());
+    if (st->Modulo() == QLatin1String("I") && Serie() && Serie()->AulasDia() > 0)
+        return int(std::trunc(total / Serie()->AulasDia()));
+    return total;
+}
+
+QString TImpressaoHistoricoFundamentalCafelda::TextoParcial(const QString& rotulo, const QString& total,
+                                                            const QString& percentual) const
+{
     return QStringLiteral("Para fins de transferência resultados parciais apurados até: <strong>%1</strong>"
                           "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;%2 <strong>%3</strong>"
                           "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;% de Faltas: <strong>%4</strong>")
-        .arg(DataTransferencia(kEspaco),
-             porDias ? QStringLiteral("Total de Dias Letivos:") : QStringLiteral("Total de Horas:"),
-             total > 0 ? QString::number(total) : kEspaco, percentual);
+        .arg(DataTransferencia(kEspaco), rotulo, total, percentual);
+}
+
+QString TImpressaoHistoricoFundamentalCafelda::LinhaParcial() const
+{
+    const TSerieHistorico* st = SerieTransferencia();
+    const int total = TotalTransferencia();
+    const QString percentual =
+        total > 0 ? MorUtils::FormatarNumero(2, Inteiro(st->TotalFalta()) * 100.0 / total) + QStringLiteral("%") : kEspaco;
+    const bool porDias = !st || st->Modulo() == QLatin1String("I");
+    return TextoParcial(porDias ? QStringLiteral("Total de Dias Letivos:") : QStringLiteral("Total de Horas:"),
+                        total > 0 ? QString::number(total) : kEspaco, percentual);
 }
 
 QStringList TImpressaoHistoricoFundamentalCafelda::TabelaTransferencia(const TGuia& guia, const QString& linhaParcial,

@@ -32,6 +32,13 @@ protected:
     // The transfer guide; the partial-result row is the member's.
     QStringList TabelaTransferencia(const TGuia& guia, const QString& linhaParcial, const QString& segundoRotulo) const;
     QStringList CelulaCriterios() const;
+    // The workload and absence rows of a detailed row block.
+    QStringList LinhasDetalhe(const TSerieHistorico* serie, int colunas, int larguraRotulo) const;
+    // The transfer's workload as a whole number (0 for anything else), in
+    // days for a module "I" series whose series gives its lessons per day.
+    int TotalTransferencia() const;
+    // The partial-result line: date, total and absence percentage.
+    QString TextoParcial(const QString& rotulo, const QString& total, const QString& percentual) const;
 
 private:
     QStringList TabelaAluno() const;

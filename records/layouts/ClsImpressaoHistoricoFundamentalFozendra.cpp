@@ -1,7 +1,6 @@
 #include "ClsImpressaoHistoricoFundamentalFozendra.h"
 
 #include "ClsAluno.h"
-#include "ClsSerie.h"
 #include "EnumNacionalidade.h"
 #include "NxqImpressaoUtils.h"
 #include "NxqMorUtils.h"
@@ -114,14 +113,8 @@ QStringList TImpressaoHistoricoFundamentalFozendra::Grade() const
                           detalhe ? 3 : 0);
         celulas << Td(TextoResultado(s), QStringLiteral("Negrito"), 0, detalhe ? 3 : 0);
         linhas << Tr(celulas);
-        if (detalhe) {
-            linhas << Tr(QStringList{Td(QStringLiteral("Aulas Dadas"), QStringLiteral("LabelAulasDadas"))}
-                         + CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::CargaHoraria,
-                                              TextoSemNota(), TextoSemNota()));
-            linhas << Tr(QStringList{Td(QStringLiteral("Faltas"), QStringLiteral("LabelFaltas"))}
-                         + CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::Falta,
-                                              TextoSemNota(), TextoSemNota()));
-        }
+        if (detalhe)
+            linhas << LinhasDetalhe(s, kColunas, 0);
         linhas << LinhaEscola(s, 6);
     }
     linhas << QStringLiteral("</table>");
@@ -130,21 +123,16 @@ QStringList TImpressaoHistoricoFundamentalFozendra::Grade() const
 
 QString TImpressaoHistoricoFundamentalFozendra::LinhaParcial() const
 {
+    // With a transfer series the total shows even when it is 0, and the
+    // percentage then reads "0".
     const TSerieHistorico* st = SerieTransferencia();
-    QString total = kEspaco;
-    QString percentual = kEspaco;
-    if (st) {
-        int valor = Inteiro(st->TotalCargaHoraria());
-        if (st->Modulo() == QLatin1String("I") && Serie() && Serie()->AulasDia() > 0)
-            valor = int(valor / Serie()->AulasDia());
-        total = QString::number(valor);
-        percentual = valor > 0 ? MorUtils::FormatarNumero(2, Inteiro(st->TotalFalta()) * 100.0 / valor) + QStringLiteral("%")
-                               : QStringLiteral("0");
-    }
-    const bool moduloI = st && st->Modulo() == QLatin1String("I");
-    return QStringLiteral("Para fins de transferência resultados parciais apurados até: <strong>%1</strong>"
-                          "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;%2 <strong>%3</strong>"
-                          "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;% de Faltas: <strong>%4</strong>")
-        .arg(DataTransferencia(kEspaco), moduloI ? QStringLiteral("Total de Dias Letivos:") : QStringLiteral("Total de Aulas:"),
-             total, percentual);
+    if (!st)
+        return TextoParcial(QStringLiteral("Total de Aulas:"), kEspaco, kEspaco);
+    const int total = TotalTransferencia();
+    const QString percentual = total > 0 ? MorUtils::FormatarNumero(2, Inteiro(st->TotalFalta()) * 100.0 / total)
+                                               + QStringLiteral("%")
+                                         : QStringLiteral("0");
+    return TextoParcial(st->Modulo() == QLatin1String("I") ? QStringLiteral("Total de Dias Letivos:")
+                                                           : QStringLiteral("Total de Aulas:"),
+                        QString::number(total), percentual);
 }

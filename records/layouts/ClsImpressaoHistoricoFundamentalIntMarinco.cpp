@@ -2,8 +2,6 @@
 
 #include "ClsAluno.h"
 #include "ClsEscola.h"
-#include "EnumCor.h"
-#include "EnumSexo.h"
 #include "NxqImpressaoUtils.h"
 #include "UntCaminhos.h"
 
@@ -202,13 +200,7 @@ QStringList TImpressaoHistoricoFundamentalIntMarinco::PaginaTransferencia() cons
       << Tr({Td(QStringLiteral("CERTIFICADO DE CONCLUSÃO DE ENSINO FUNDAMENTAL"), QStringLiteral("CertificadoLabel"), 2)});
     QString certificado;
     if (CertificadoPreenchido())
-        certificado = QStringLiteral("Certificamos que:\t<strong>") + E(Historico().NomeAluno())
-                      + QStringLiteral("</strong>&nbsp;&nbsp; Sexo: <strong>") + E(EnSexo::ToStr(a.Sexo()))
-                      + QStringLiteral("</strong>&nbsp;&nbsp; Cor/Raça: <strong>") + E(EnCor::ToStr(a.Cor()))
-                      + QStringLiteral("</strong>&nbsp;&nbsp; filho(a) de: <strong>") + E(a.NomePai())
-                      + QStringLiteral("</strong> e de <strong>") + E(a.NomeMae())
-                      + QStringLiteral("</strong>&nbsp;&nbsp; natural de: <strong>") + E(a.Naturalidade())
-                      + QStringLiteral("</strong>&nbsp;&nbsp; UF: <strong>") + E(a.UFNaturalidade())
+        certificado = InicioCertificado()
                       + QStringLiteral("</strong>&nbsp; data de nasc.: <strong>")
                       + Data(a.DataNascimento(), QStringLiteral("___/___/______")) + QStringLiteral("</strong>, ")
                       + QStringLiteral("CONCLUIU o ") + QStringLiteral("9") + QStringLiteral("º ANO ");

@@ -54,6 +54,18 @@ bool TImpressaoHistoricoFundamentalMarinco::CertificadoPreenchido() const
     return aprovada && aprovada->CodigoOrdem() == 9;
 }
 
+QString TImpressaoHistoricoFundamentalMarinco::InicioCertificado() const
+{
+    const TAluno& a = Aluno();
+    return QStringLiteral("Certificamos que:\t<strong>") + E(Historico().NomeAluno())
+           + QStringLiteral("</strong>&nbsp;&nbsp; Sexo: <strong>") + E(EnSexo::ToStr(a.Sexo()))
+           + QStringLiteral("</strong>&nbsp;&nbsp; Cor/Raça: <strong>") + E(EnCor::ToStr(a.Cor()))
+           + QStringLiteral("</strong>&nbsp;&nbsp; filho(a) de: <strong>") + E(a.NomePai())
+           + QStringLiteral("</strong> e de <strong>") + E(a.NomeMae())
+           + QStringLiteral("</strong>&nbsp;&nbsp; natural de: <strong>") + E(a.Naturalidade())
+           + QStringLiteral("</strong>&nbsp;&nbsp; UF: <strong>") + E(a.UFNaturalidade());
+}
+
 QString TImpressaoHistoricoFundamentalMarinco::TelefonesEscola() const
 {
     const TEscola& e = Escola();
@@ -182,13 +194,7 @@ QStringList TImpressaoHistoricoFundamentalMarinco::PaginaDois() const
       << Tr({Td(QStringLiteral("CERTIFICADO DE CONCLUSÃO DE ENSINO FUNDAMENTAL"), QStringLiteral("LabelCertificado"), 3)});
     QString certificado;
     if (CertificadoPreenchido())
-        certificado = QStringLiteral("Certificamos que:\t<strong>") + E(Historico().NomeAluno())
-                      + QStringLiteral("</strong>&nbsp;&nbsp; Sexo: <strong>") + E(EnSexo::ToStr(a.Sexo()))
-                      + QStringLiteral("</strong>&nbsp;&nbsp; Cor/Raça: <strong>") + E(EnCor::ToStr(a.Cor()))
-                      + QStringLiteral("</strong>&nbsp;&nbsp; filho(a) de: <strong>") + E(a.NomePai())
-                      + QStringLiteral("</strong> e de <strong>") + E(a.NomeMae())
-                      + QStringLiteral("</strong>&nbsp;&nbsp; natural de: <strong>") + E(a.Naturalidade())
-                      + QStringLiteral("</strong>&nbsp;&nbsp; UF: <strong>") + E(a.UFNaturalidade())
+        certificado = InicioCertificado()
                       + QStringLiteral("</strong>,&nbsp; nascido na data de: <strong>")
                       + Data(a.DataNascimento(), QStringLiteral("___/___/______")) + QStringLiteral("</strong>");
     else

@@ -22,6 +22,9 @@ protected:
     QString Origem() const;
     // The certificate is filled for a record print whose last approved series is the ninth.
     bool CertificadoPreenchido() const;
+    // The filled certificate up to the student's state: name, sex, colour,
+    // parents and birthplace.
+    QString InicioCertificado() const;
     // The first cell of a block (name) and the school-days cell.
     QString CelulaNome(const TSerieHistorico* serie, int linhas) const;
     QString TelefonesEscola() const;

@@ -126,6 +126,11 @@ TDisciplinaHistorico* TesteLayouts::NovaDisciplina(TSerieHistorico& serie, const
     return serie.ListaDisciplinasHistorico()->Adiciona(std::move(disciplina));
 }
 
+QString TesteLayouts::Area(int indice)
+{
+    return indice < 2 ? QStringLiteral("LINGUAGENS") : QStringLiteral("CIÊNCIAS DA NATUREZA");
+}
+
 std::unique_ptr<THistorico> TesteLayouts::Historico(const QList<int>& ordens, int disciplinas)
 {
     auto historico = std::make_unique<THistorico>();
@@ -142,8 +147,7 @@ std::unique_ptr<THistorico> TesteLayouts::Historico(const QList<int>& ordens, in
     for (int ordem : ordens) {
         TSerieHistorico* serie = NovaSerie(*historico, ordem);
         for (int d = 0; d < disciplinas; ++d)
-            NovaDisciplina(*serie, NomeDisciplina(d), notas[d % 3],
-                           d < 2 ? QStringLiteral("LINGUAGENS") : QStringLiteral("CIÊNCIAS DA NATUREZA"));
+            NovaDisciplina(*serie, NomeDisciplina(d), notas[d % 3], Area(d));
     }
     return historico;
 }
@@ -170,7 +174,7 @@ std::unique_ptr<THistorico> TesteLayouts::Transferencia(int ordem, int disciplin
         for (int d = 0; d < disciplinas; ++d) {
             TDisciplinaHistorico* disciplina =
                 NovaDisciplina(*serie, NomeDisciplina(d), p == 3 ? QString() : QStringLiteral("%1.0").arg(5 + d + p),
-                               QStringLiteral("LINGUAGENS"), p, periodos[p - 1]);
+                               Area(d), p, periodos[p - 1]);
             disciplina->SetMediaPeriodo(QStringLiteral("7.0"));
         }
     return transferencia;

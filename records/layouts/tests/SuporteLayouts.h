@@ -27,6 +27,8 @@ protected:
                                                 const QString& area = QString(), int ordemPeriodo = 0,
                                                 const QString& periodo = QString());
     static QString NomeDisciplina(int indice);
+    // The knowledge area of the discipline of that index, in records and transfers alike.
+    static QString Area(int indice);
     // A transfer of one entry of the order, in progress, with its disciplines
     // over three periods.
     static std::unique_ptr<THistorico> Transferencia(int ordem, int disciplinas = 3);

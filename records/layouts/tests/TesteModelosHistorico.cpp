@@ -4,6 +4,8 @@
 #include "SuporteLayouts.h"
 
 #include "ClsAluno.h"
+#include "PastaTeste.h"
+#include "UntLGConfiguracoes.h"
 
 #include <QRegularExpression>
 
@@ -218,4 +220,28 @@ TEST_F(ModelosHistorico, AlunoEstrangeiroELinhaDeConclusao)
         historico->ListaSeriesHistorico()->Item(i)->SetSerieAprovada(false);
     pagina = Html(*historico, M::ModeloFundamentalFozendra);
     EXPECT_TRUE(pagina.contains(QStringLiteral("Concluiu no ano letivo de XXXX a(o) XX série/ano")));
+}
+
+TEST_F(ModelosHistorico, OpcoesLidasDasConfiguracoesDaInstalacaoEDaEstacao)
+{
+    Executar(QStringLiteral("INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (98, 'ZZ', 'ESTADO')"));
+    Executar(QStringLiteral("INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME) VALUES (9800001, 98, 'VILA ZETA')"));
+    TPastaTeste pasta;
+    QByteArray custom = pasta.Ler(QStringLiteral("Custom.config"));
+    custom.replace("<INSERIRTRACOSCAMPOSSEMNOTA HABILITADO=\"TRUE\"/>", "<INSERIRTRACOSCAMPOSSEMNOTA HABILITADO=\"FALSE\"/>");
+    pasta.Gravar(QStringLiteral("Custom.config"), custom);
+    pasta.Gravar(QStringLiteral("Configuracao.ini"), "[DOCUMENTOS]\nImprimirHistorico=0\nImprimirTransferencia=1\n");
+    TLGConfiguracoes& config = TLGConfiguracoes::Criar();
+    config.SetNomeSecretaria(QStringLiteral("SEMED"));
+    config.SetCodigoMunicipioEmitente(9800001);
+    config.SetCodigoUFEmitente(98);
+    config.SetConectado(true);
+    const TOpcoesLayoutHistorico opcoes = TOpcoesLayoutHistorico::DasConfiguracoes();
+    TLGConfiguracoes::Liberar();
+    EXPECT_FALSE(opcoes.TracosSemNota);
+    EXPECT_FALSE(opcoes.DestacarNotasHistorico);
+    EXPECT_TRUE(opcoes.DestacarNotasTransferencia);
+    EXPECT_EQ(opcoes.NomeSecretaria, QStringLiteral("SEMED"));
+    EXPECT_EQ(opcoes.Municipio, QStringLiteral("VILA ZETA"));
+    EXPECT_EQ(opcoes.UF, QStringLiteral("ZZ"));
 }
