@@ -283,12 +283,9 @@ TEST_F(Inicio, ImprimirDaJanelaDoHistoricoAbreOModeloDoCursoNoNavegador)
     ASSERT_NE(consulta, nullptr);
     ASSERT_TRUE(IrParaLinha(consulta, QStringLiteral("CODIGOHISTORICO"), historico));
     Dialogos::LimparExibidos();
-    QString log;
-    Responder<TUICadastroHistoricos>([&log](TUICadastroHistoricos* registro) {
+    Responder<TUICadastroHistoricos>([](TUICadastroHistoricos* registro) {
         registro->show();
         Clicar(registro, "BtnImprimir");
-        // The log line, as the program's connection sees it while the window is open.
-        log = Valor(QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString();
         return int(QDialog::Rejected);
     });
     Controle<QAction>(consulta, "ActVisualizar")->trigger();
@@ -303,5 +300,7 @@ TEST_F(Inicio, ImprimirDaJanelaDoHistoricoAbreOModeloDoCursoNoNavegador)
                                    .arg(QUrl::fromLocalFile(CaminhoCssHistoricoFundamentalCafelda()).toString(QUrl::FullyEncoded))))
         << "the course's model, model 2";
     EXPECT_TRUE(texto.contains(QStringLiteral("ALUNO 8")));
-    EXPECT_EQ(log, QStringLiteral("IMPRESSÃO DO HISTÓRICO ESCOLAR DO ALUNO Nº 8."));
+    // The log line stays though the window was closed without saving.
+    EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString(),
+              QStringLiteral("IMPRESSÃO DO HISTÓRICO ESCOLAR DO ALUNO Nº 8."));
 }
