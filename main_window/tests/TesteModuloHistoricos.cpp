@@ -1,8 +1,9 @@
 // The record and transfer modules as a secretary uses them from the main
 // window: "Históricos" and "Transferências" open their query windows; a
 // record in use is not deleted, a model print of every series needs a
-// filter, and a transfer is exported only for the student's current course
-// (the file written, the log line kept).
+// filter, a transfer is exported only for the student's current course
+// (the file written, the log line kept), and a record or a transfer prints
+// in its course's model from its window, the log line kept.
 #include "ClsAbrirDocumento.h"
 #include "ClsDialogos.h"
 #include "ClsWin1252.h"
@@ -14,6 +15,7 @@
 #include "UntLGHistoricos.h"
 #include "UntUICadastroHistoricos.h"
 #include "UntUICadastroSeriesHistorico.h"
+#include "UntUICadastroTransferencias.h"
 #include "UntUIConsultaHistoricos.h"
 #include "UntUIConsultaTransferencias.h"
 #include "UntUIPrincipal.h"
@@ -301,6 +303,45 @@ TEST_F(Inicio, ImprimirDaJanelaDoHistoricoAbreOModeloDoCursoNoNavegador)
         << "the course's model, model 2";
     EXPECT_TRUE(texto.contains(QStringLiteral("ALUNO 8")));
     // The log line stays though the window was closed without saving.
+    EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString(),
+              QStringLiteral("IMPRESSÃO DO HISTÓRICO ESCOLAR DO ALUNO Nº 8."));
+}
+
+TEST_F(Inicio, ImprimirDaJanelaDaTransferenciaAbreAFichaDoModeloEGuardaOLog)
+{
+    const QString banco = NovoBanco();
+    ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    Semear(banco);
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("UPDATE TABCURSO SET MODELOHISTORICO = 'FUNDAMENTAL - TORRILHA' "
+                                                           "WHERE CODIGOCURSO = 1"));
+    const int transferencia = NovoDocumento(banco, 8, "TRANSFERENCIA", 3);
+    QList<QUrl> abertos;
+    AbridorDocumentos::Definir([&abertos](const QUrl& url) {
+        abertos << url;
+        return true;
+    });
+
+    Controle<QAction>(JanelaPrincipal(), "ActTransferencias")->trigger();
+    ASSERT_NE(TLGHistoricos::Instancia(), nullptr);
+    auto* consulta = qobject_cast<TUIConsultaTransferencias*>(TLGHistoricos::Instancia()->JanelaConsulta());
+    ASSERT_NE(consulta, nullptr);
+    ASSERT_TRUE(IrParaLinha(consulta, QStringLiteral("CODIGOHISTORICO"), transferencia));
+    Dialogos::LimparExibidos();
+    Responder<TUICadastroTransferencias>([](TUICadastroTransferencias* janela) {
+        janela->show();
+        Clicar(janela, "BtnImprimir");
+        return int(QDialog::Rejected);
+    });
+    Controle<QAction>(consulta, "ActVisualizar")->trigger();
+    AbridorDocumentos::Restaurar();
+
+    ASSERT_EQ(abertos.size(), 1) << Textos().join(QLatin1Char('|')).toStdString();
+    QFile pagina(CaminhoExportFile());
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QString texto = Win1252::Decodificar(pagina.readAll());
+    // The transfer sheet of model 5, printed for the transfer.
+    EXPECT_TRUE(texto.contains(QStringLiteral("<h1>Ficha de Transferência</h1>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("ALUNO 8")));
     EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString(),
               QStringLiteral("IMPRESSÃO DO HISTÓRICO ESCOLAR DO ALUNO Nº 8."));
 }
