@@ -265,83 +265,70 @@ TEST_F(Inicio, EntradaDeSerieAbreDaJanelaDoHistoricoPelaJanelaPrincipal)
     EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABSERIEHISTORICO")).toInt(), 0);
 }
 
-TEST_F(Inicio, ImprimirDaJanelaDoHistoricoAbreOModeloDoCursoNoNavegador)
+namespace {
+// Views the row of the document in its window from the module's query
+// window, presses "Imprimir" and closes the window without saving; the
+// addresses the browser was asked to open.
+template <class Consulta, class Janela>
+QList<QUrl> ImprimirPelaJanela(const char* acaoModulo, int codigo)
 {
-    const QString banco = NovoBanco();
-    ASSERT_NE(IniciarComAdministrador(banco), nullptr);
-    Semear(banco);
-    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("UPDATE TABCURSO SET MODELOHISTORICO = 'FUNDAMENTAL - CAFELDA' "
-                                                           "WHERE CODIGOCURSO = 1"));
-    const int historico = NovoDocumento(banco, 8, "HISTORICO", 1);
     QList<QUrl> abertos;
     AbridorDocumentos::Definir([&abertos](const QUrl& url) {
         abertos << url;
         return true;
     });
-
-    Controle<QAction>(JanelaPrincipal(), "ActHistoricos")->trigger();
-    ASSERT_NE(TLGHistoricos::Instancia(), nullptr);
-    auto* consulta = qobject_cast<TUIConsultaHistoricos*>(TLGHistoricos::Instancia()->JanelaConsulta());
-    ASSERT_NE(consulta, nullptr);
-    ASSERT_TRUE(IrParaLinha(consulta, QStringLiteral("CODIGOHISTORICO"), historico));
-    Dialogos::LimparExibidos();
-    Responder<TUICadastroHistoricos>([](TUICadastroHistoricos* registro) {
-        registro->show();
-        Clicar(registro, "BtnImprimir");
-        return int(QDialog::Rejected);
-    });
-    Controle<QAction>(consulta, "ActVisualizar")->trigger();
+    Controle<QAction>(JanelaPrincipal(), acaoModulo)->trigger();
+    auto* consulta = TLGHistoricos::Instancia() ? qobject_cast<Consulta*>(TLGHistoricos::Instancia()->JanelaConsulta())
+                                                : nullptr;
+    if (consulta && IrParaLinha(consulta, QStringLiteral("CODIGOHISTORICO"), codigo)) {
+        Dialogos::LimparExibidos();
+        Responder<Janela>([](Janela* janela) {
+            janela->show();
+            Clicar(janela, "BtnImprimir");
+            return int(QDialog::Rejected);
+        });
+        Controle<QAction>(consulta, "ActVisualizar")->trigger();
+    }
     AbridorDocumentos::Restaurar();
-
-    ASSERT_EQ(abertos.size(), 1) << Textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(abertos.first(), QUrl::fromLocalFile(QFileInfo(CaminhoExportFile()).absoluteFilePath()));
-    QFile pagina(CaminhoExportFile());
-    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
-    const QString texto = Win1252::Decodificar(pagina.readAll());
-    EXPECT_TRUE(texto.contains(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" media=\"all\" href=\"%1\">")
-                                   .arg(QUrl::fromLocalFile(CaminhoCssHistoricoFundamentalCafelda()).toString(QUrl::FullyEncoded))))
-        << "the course's model, model 2";
-    EXPECT_TRUE(texto.contains(QStringLiteral("ALUNO 8")));
-    // The log line stays though the window was closed without saving.
-    EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString(),
-              QStringLiteral("IMPRESSÃO DO HISTÓRICO ESCOLAR DO ALUNO Nº 8."));
+    return abertos;
 }
+}  // namespace
 
-TEST_F(Inicio, ImprimirDaJanelaDaTransferenciaAbreAFichaDoModeloEGuardaOLog)
+TEST_F(Inicio, ImprimirDasJanelasDoHistoricoEDaTransferenciaNoModeloDoCurso)
 {
     const QString banco = NovoBanco();
     ASSERT_NE(IniciarComAdministrador(banco), nullptr);
     Semear(banco);
-    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("UPDATE TABCURSO SET MODELOHISTORICO = 'FUNDAMENTAL - TORRILHA' "
-                                                           "WHERE CODIGOCURSO = 1"));
+    const int historico = NovoDocumento(banco, 8, "HISTORICO", 1);
     const int transferencia = NovoDocumento(banco, 8, "TRANSFERENCIA", 3);
-    QList<QUrl> abertos;
-    AbridorDocumentos::Definir([&abertos](const QUrl& url) {
-        abertos << url;
-        return true;
-    });
-
-    Controle<QAction>(JanelaPrincipal(), "ActTransferencias")->trigger();
-    ASSERT_NE(TLGHistoricos::Instancia(), nullptr);
-    auto* consulta = qobject_cast<TUIConsultaTransferencias*>(TLGHistoricos::Instancia()->JanelaConsulta());
-    ASSERT_NE(consulta, nullptr);
-    ASSERT_TRUE(IrParaLinha(consulta, QStringLiteral("CODIGOHISTORICO"), transferencia));
-    Dialogos::LimparExibidos();
-    Responder<TUICadastroTransferencias>([](TUICadastroTransferencias* janela) {
-        janela->show();
-        Clicar(janela, "BtnImprimir");
-        return int(QDialog::Rejected);
-    });
-    Controle<QAction>(consulta, "ActVisualizar")->trigger();
-    AbridorDocumentos::Restaurar();
-
-    ASSERT_EQ(abertos.size(), 1) << Textos().join(QLatin1Char('|')).toStdString();
-    QFile pagina(CaminhoExportFile());
-    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
-    const QString texto = Win1252::Decodificar(pagina.readAll());
-    // The transfer sheet of model 5, printed for the transfer.
-    EXPECT_TRUE(texto.contains(QStringLiteral("<h1>Ficha de Transferência</h1>")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("ALUNO 8")));
-    EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString(),
-              QStringLiteral("IMPRESSÃO DO HISTÓRICO ESCOLAR DO ALUNO Nº 8."));
+    const struct {
+        const char* Modelo;
+        bool Transferencia;
+        QString Marca;  // what only that model's page holds
+    } casos[] = {
+        {"FUNDAMENTAL - CAFELDA", false,
+         QStringLiteral("href=\"%1\"").arg(QUrl::fromLocalFile(CaminhoCssHistoricoFundamentalCafelda()).toString(QUrl::FullyEncoded))},
+        {"FUNDAMENTAL - TORRILHA", true, QStringLiteral("<h1>Ficha de Transferência</h1>")},
+    };
+    for (const auto& c : casos) {
+        BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("UPDATE TABCURSO SET MODELOHISTORICO = '%1' WHERE CODIGOCURSO = 1")
+                                                    .arg(QString::fromUtf8(c.Modelo)));
+        QFile::remove(CaminhoExportFile());
+        const QList<QUrl> abertos =
+            c.Transferencia ? ImprimirPelaJanela<TUIConsultaTransferencias, TUICadastroTransferencias>("ActTransferencias",
+                                                                                                       transferencia)
+                            : ImprimirPelaJanela<TUIConsultaHistoricos, TUICadastroHistoricos>("ActHistoricos", historico);
+        ASSERT_EQ(abertos.size(), 1) << c.Modelo << Textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(abertos.first(), QUrl::fromLocalFile(QFileInfo(CaminhoExportFile()).absoluteFilePath()));
+        QFile pagina(CaminhoExportFile());
+        ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+        const QString texto = Win1252::Decodificar(pagina.readAll());
+        EXPECT_TRUE(texto.contains(c.Marca)) << c.Modelo;
+        EXPECT_TRUE(texto.contains(QStringLiteral("ALUNO 8"))) << c.Modelo;
+        // The log line stays though the window was closed without saving.
+        EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString(),
+                  QStringLiteral("IMPRESSÃO DO HISTÓRICO ESCOLAR DO ALUNO Nº 8."))
+            << c.Modelo;
+        BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("DELETE FROM TABACOES WHERE ACAO LIKE 'IMPRESS%'"));
+    }
 }
