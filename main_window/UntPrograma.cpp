@@ -30,6 +30,7 @@
 #include "UntModulosCursos.h"
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
+#include "UntModulosFinalizacao.h"
 #include "UntModulosHistoricos.h"
 #include "UntRegistroLayoutsHistorico.h"
 #include "UntModulosMatricula.h"
@@ -70,6 +71,7 @@ void RegistrarModulos()
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
     RegistrarModulosLancamentos();
+    RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
 }
