@@ -248,9 +248,10 @@ int Ouvinte(const QString& banco, const QString& senha)
     grade.SetComandoTexto("SELECT * FROM VISALUNOS ORDER BY NOME");
     QTextStream saida(stdout);
     const auto atualizar = [&] {
+        const qint64 inicio = AgoraNs();
         try {
             grade.Abrir();
-            saida << "R " << AgoraNs() << ' ' << grade.Valor(0, "OBSERVACAO").toString() << Qt::endl;
+            saida << "R " << AgoraNs() << ' ' << inicio << ' ' << grade.Valor(0, "OBSERVACAO").toString() << Qt::endl;
         } catch (const std::exception& e) {
             saida << "F " << AgoraNs() << ' ' << QString::fromUtf8(e.what()).simplified() << Qt::endl;
         }
@@ -270,7 +271,8 @@ struct TEstacao {
     std::unique_ptr<QProcess> Processo;
     QByteArray Pendente;
     QString Mostrado;
-    qint64 Quando = 0;
+    qint64 Quando = 0;   // the end of its last refresh
+    qint64 Comecou = 0;  // and its start
     int Falhas = 0;
     bool Pronta = false;
 };
@@ -288,7 +290,8 @@ void LerEstacoes(std::vector<TEstacao>& estacoes)
             } else if (linha.startsWith("R ")) {
                 const QStringList partes = linha.split(' ');
                 e.Quando = partes.value(1).toLongLong();
-                e.Mostrado = partes.mid(2).join(' ');
+                e.Comecou = partes.value(2).toLongLong();
+                e.Mostrado = partes.mid(3).join(' ');
             } else if (linha.startsWith("F ")) {
                 ++e.Falhas;
                 std::fprintf(stderr, "falha: %s\n", qPrintable(linha));
@@ -332,7 +335,10 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
     observar.SetSQL("UPDATE TABALUNO SET OBSERVACAO = :O WHERE CODIGOALUNO = :A");
 
     // One commit at a time: the time until every workstation shows it.
-    QList<double> atrasos;
+    // The time to the last workstation refreshed; to the last one starting
+    // its refresh (the event's delivery, and the wait for a processor);
+    // each refresh's own length.
+    QList<double> atrasos, chegadas, duracoes;
     int perdidas = 0;
     for (int c = 1; c <= commits; ++c) {
         const QString valor = QStringLiteral("medida %1").arg(c);
@@ -346,10 +352,14 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
                                           [&](const TEstacao& e) { return e.Mostrado != valor; }));
             continue;
         }
-        qint64 ultimo = 0;
-        for (const TEstacao& e : estacoes)
+        qint64 ultimo = 0, ultimoInicio = 0;
+        for (const TEstacao& e : estacoes) {
             ultimo = std::max(ultimo, e.Quando);
+            ultimoInicio = std::max(ultimoInicio, e.Comecou);
+            duracoes << (e.Quando - e.Comecou) / 1e6;
+        }
         atrasos << std::max<qint64>(0, ultimo - inicio) / 1e6;
+        chegadas << std::max<qint64>(0, ultimoInicio - inicio) / 1e6;
     }
     const int falhasAntes = std::accumulate(estacoes.begin(), estacoes.end(), 0,
                                             [](int s, const TEstacao& e) { return s + e.Falhas; });
@@ -377,6 +387,10 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
     std::printf("%d estações, %d commits um a um: todas atualizadas em p50 %.1f ms, p99 %.1f ms; "
                 "atualizações perdidas %d; falhas %d\n",
                 quantidade, commits, Percentil(atrasos, 0.5), Percentil(atrasos, 0.99), perdidas, falhasAntes);
+    std::printf("  a última a começar a atualização: p50 %.1f ms, p99 %.1f ms; cada atualização: p50 %.1f ms, "
+                "p99 %.1f ms\n",
+                Percentil(chegadas, 0.5), Percentil(chegadas, 0.99), Percentil(duracoes, 0.5),
+                Percentil(duracoes, 0.99));
     std::printf("%d commits seguidos mudando OBSERVACAO: falhas de atualização %d; o último chegou a todas: %s\n",
                 seguidos, falhas - falhasAntes, chegou ? "sim" : "NÃO");
 }
@@ -466,16 +480,20 @@ int main(int argc, char** argv)
             // A refresh of the open grid (its statement prepared), as a
             // workstation makes at each event: the time, and the part of it
             // this process spent computing.
+            // The server's processor time, counted in ticks, over all of them.
+            constexpr int kAtualizacoes = 20;
             QList<double> tempos, cpu;
-            for (int i = 0; i < kRepeticoes; ++i) {
+            const double servidorAntes = noServidor ? servidor.CpuMs() : 0;
+            for (int i = 0; i < kAtualizacoes; ++i) {
                 const qint64 cpuAntes = CpuNs();
                 const qint64 antes = AgoraNs();
                 aberta.Abrir();
                 tempos << (AgoraNs() - antes) / 1e6;
                 cpu << (CpuNs() - cpuAntes) / 1e6;
             }
-            std::printf("  atualização da grade aberta: %.2f ms, dos quais %.2f ms de CPU do cliente\n",
-                        Mediana(tempos), Mediana(cpu));
+            const double servidorPor = noServidor ? (servidor.CpuMs() - servidorAntes) / kAtualizacoes : 0;
+            std::printf("  atualização da grade aberta: %.2f ms; CPU do cliente %.2f ms, do servidor %.2f ms\n",
+                        Mediana(tempos), Mediana(cpu), servidorPor);
         }
 
         // Memory of the open grid per row, against the text of its values.
