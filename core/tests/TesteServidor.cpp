@@ -36,8 +36,7 @@ protected:
         TesteNoServidor::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Aplicacao::RedefinirTermino();
-        ASSERT_TRUE(TDatabaseAccess::Create()->Conectar(m_remoto, "SYSDBA", "WIN1252", SenhaSysdba()));
+        ConectarPrograma();
     }
     void TearDown() override { BancoTeste::Desconectar(); }
 };

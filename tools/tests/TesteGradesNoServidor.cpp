@@ -4,7 +4,6 @@
 // some thirty tables, so the grid that shows 50 students must not have the
 // server read hundreds of them.
 #include "BancoTeste.h"
-#include "ClsAplicacao.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
@@ -21,8 +20,9 @@ protected:
         TesteNoServidor::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Aplicacao::RedefinirTermino();
-        ASSERT_TRUE(TDatabaseAccess::Create()->Conectar(m_remoto, "SYSDBA", "WIN1252", ServidorFirebird::SenhaSysdba()));
+        ConectarPrograma();
+        if (HasFatalFailure())
+            return;
         RedeTeste::Semear();
     }
     void TearDown() override { BancoTeste::Desconectar(); }

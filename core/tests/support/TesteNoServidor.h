@@ -8,6 +8,9 @@
 class TesteNoServidor : public ::testing::Test {
 protected:
     void SetUp() override;
+    // The program's own connection (TDatabaseAccess) to the served file, as a
+    // workstation opens it; a fatal failure when it does not connect.
+    void ConectarPrograma();
 
     TServidorFirebird m_servidor;
     QString m_arquivo;
