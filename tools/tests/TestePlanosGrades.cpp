@@ -179,4 +179,72 @@ TEST_F(TestePlanosGrades, GradesDeAlunosLeemOTextoDaObservacaoComALinha)
     }
 }
 
+// The rows a student may or may not have (pre-enrolments, the two census
+// sendings, a registry office) bring their own lookups to the student
+// grid: the first reserved class's school, course, series and name; each
+// sending's school and class with its series and course; the office's name
+// and town. A student without them shows them empty.
+TEST_F(TestePlanosGrades, GradeDeAlunosMostraAsCadeiasDasLinhasOpcionais)
+{
+    const qint64 com = Valor(QStringLiteral("SELECT MIN(CODIGOALUNO) FROM TABALUNO")).toLongLong();
+    const qint64 sem = Valor(QStringLiteral("SELECT MAX(CODIGOALUNO) FROM TABALUNO")).toLongLong();
+    const int primeira = Valor(QStringLiteral("SELECT MIN(CODIGOTURMA) FROM TABTURMA")).toInt();
+    const int ultima = Valor(QStringLiteral("SELECT MAX(CODIGOTURMA) FROM TABTURMA")).toInt();
+    const auto daTurma = [](const char* coluna, int turma) {
+        return Valor(QStringLiteral("SELECT %1 FROM TABTURMA T JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA "
+                                    "WHERE T.CODIGOTURMA = :T")
+                         .arg(QLatin1String(coluna)),
+                     {{"T", turma}});
+    };
+    const int municipio = Valor(QStringLiteral("SELECT MIN(CODIGOMUNICIPIO) FROM TABMUNICIPIO")).toInt();
+    ASSERT_GT(municipio, 0);
+    const TParametros aluno = {{"A", com}};
+    // Two reservations: the class of the lower code is the one shown.
+    Executar(QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :T)"),
+             {{"A", com}, {"T", ultima}});
+    Executar(QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :T)"),
+             {{"A", com}, {"T", primeira}});
+    Executar(QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA, CODIGOTURMA) "
+                            "VALUES (:A, 1, :E, :T)"),
+             {{"A", com}, {"E", daTurma("T.CODIGOESCOLA", ultima)}, {"T", ultima}});
+    // The final sending without a class: its school only.
+    Executar(QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (:A, 2, :E)"),
+             {{"A", com}, {"E", daTurma("T.CODIGOESCOLA", primeira)}});
+    Executar(QStringLiteral("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME) VALUES (990, :M, "
+                            "'CARTÓRIO DO 1º OFÍCIO')"),
+             {{"M", municipio}});
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOCARTORIO = 990 WHERE CODIGOALUNO = :A"), aluno);
+
+    const QVariant cidade = Valor(QStringLiteral("SELECT NOME FROM TABMUNICIPIO WHERE CODIGOMUNICIPIO = :M"),
+                                  {{"M", municipio}});
+    const struct {
+        const char* Coluna;
+        QVariant Esperado;
+    } casos[] = {
+        {"ESCOLAPREMATRICULA", daTurma("E.NOME", primeira)},
+        {"CURSOPREMATRICULA", QStringLiteral("FUNDAMENTAL")},
+        {"SERIEPREMATRICULA", QStringLiteral("5º ANO")},
+        {"TURMAPREMATRICULA", daTurma("T.NOME", primeira)},
+        {"ESCOLACENSOINICIAL", daTurma("E.NOME", ultima)},
+        {"CURSOCENSOINICIAL", QStringLiteral("FUNDAMENTAL")},
+        {"SERIECENSOINICIAL", QStringLiteral("5º ANO")},
+        {"TURMACENSOINICIAL", daTurma("T.NOME", ultima)},
+        {"ENVIADOCENSOINICIAL", QStringLiteral("SIM")},
+        {"ESCOLACENSOFINAL", daTurma("E.NOME", primeira)},
+        {"CURSOCENSOFINAL", QVariant()},
+        {"SERIECENSOFINAL", QVariant()},
+        {"TURMACENSOFINAL", QVariant()},
+        {"ENVIADOCENSOFINAL", QStringLiteral("SIM")},
+        {"NOMECARTORIO", QStringLiteral("CARTÓRIO DO 1º OFÍCIO")},
+        {"MUNICIPIOCARTORIO", cidade},
+    };
+    for (const auto& caso : casos) {
+        const QString sql = QStringLiteral("SELECT %1 FROM VISALUNOS WHERE CODIGOALUNO = :A").arg(QLatin1String(caso.Coluna));
+        EXPECT_EQ(Valor(sql, aluno), caso.Esperado) << caso.Coluna;
+        const bool marca = QLatin1String(caso.Coluna).startsWith(QLatin1String("ENVIADO"));
+        EXPECT_EQ(Valor(sql, {{"A", sem}}), marca ? QVariant(QStringLiteral("NÃO")) : QVariant())
+            << caso.Coluna << " of a student without those rows";
+    }
+}
+
 }  // namespace
