@@ -29,17 +29,7 @@ int Contar(TBancoDados* banco, const QString& acao)
 }
 }
 
-class NoServidor : public TesteNoServidor {
-protected:
-    void SetUp() override
-    {
-        TesteNoServidor::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ConectarPrograma();
-    }
-    void TearDown() override { BancoTeste::Desconectar(); }
-};
+class NoServidor : public TesteProgramaNoServidor {};
 
 // Run by the parent as a second workstation: saves one action and ends.
 TEST(ProcessoFilho, GravaAcao)

@@ -13,19 +13,14 @@
 
 namespace {
 
-class GradesNoServidor : public TesteNoServidor {
+class GradesNoServidor : public TesteProgramaNoServidor {
 protected:
     void SetUp() override
     {
-        TesteNoServidor::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ConectarPrograma();
-        if (HasFatalFailure())
-            return;
-        RedeTeste::Semear();
+        TesteProgramaNoServidor::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            RedeTeste::Semear();
     }
-    void TearDown() override { BancoTeste::Desconectar(); }
 
     // The students the server has read for the statements the attachment
     // holds open, seen from another attachment (the monitoring tables are a

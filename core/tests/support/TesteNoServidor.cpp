@@ -14,8 +14,16 @@ void TesteNoServidor::SetUp()
     m_remoto = QStringLiteral("localhost:") + m_arquivo;
 }
 
-void TesteNoServidor::ConectarPrograma()
+void TesteProgramaNoServidor::SetUp()
 {
+    TesteNoServidor::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     Aplicacao::RedefinirTermino();
     ASSERT_TRUE(TDatabaseAccess::Create()->Conectar(m_remoto, "SYSDBA", "WIN1252", ServidorFirebird::SenhaSysdba()));
+}
+
+void TesteProgramaNoServidor::TearDown()
+{
+    BancoTeste::Desconectar();
 }

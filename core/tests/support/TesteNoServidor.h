@@ -8,12 +8,17 @@
 class TesteNoServidor : public ::testing::Test {
 protected:
     void SetUp() override;
-    // The program's own connection (TDatabaseAccess) to the served file, as a
-    // workstation opens it; a fatal failure when it does not connect.
-    void ConectarPrograma();
 
     TServidorFirebird m_servidor;
     QString m_arquivo;
     // The file's path through the server ("localhost:/…").
     QString m_remoto;
+};
+
+// The same, with the program's own connection (TDatabaseAccess) open on the
+// served file as a workstation opens it; closed at the end.
+class TesteProgramaNoServidor : public TesteNoServidor {
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };
