@@ -24,11 +24,13 @@
 #include "UntModulosResultadosFinais.h"
 #include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
+#include "UntModulosCenso.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosDiarios.h"
 #include "UntModulosCursos.h"
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
+#include "UntModulosFinalizacao.h"
 #include "UntModulosHistoricos.h"
 #include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
@@ -67,7 +69,9 @@ void RegistrarModulos()
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
     RegistrarModulosLancamentos();
+    RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
+    RegistrarModulosCenso();
 }
 
 void InstalarAvisoConexaoPerdida()
