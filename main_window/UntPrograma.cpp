@@ -20,6 +20,7 @@
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
 #include "UntModulosAlunos.h"
+#include "UntLayoutsAtas.h"
 #include "UntModulosAtas.h"
 #include "UntModulosResultadosFinais.h"
 #include "UntModulosBiblioteca.h"
@@ -63,6 +64,7 @@ void RegistrarModulos()
     RegistrarModulosAlunos();
     RegistrarModulosHistoricos();
     RegistrarModulosAtas();
+    RegistrarLayoutsAtas();
     RegistrarModulosResultadosFinais();
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
