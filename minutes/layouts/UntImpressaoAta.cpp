@@ -19,27 +19,48 @@
 using namespace KitAtas;
 
 namespace {
-const QString kNbsp = QStringLiteral("&nbsp;");
 const QString kEspacos9 = ImpressaoUtils::Espacos(9);
-
-QString E(const QString& texto)
-{
-    return Html::Escapar(texto);
-}
 
 QString Capitalizado(const QString& texto)
 {
     return E(ControlUtils::CapitalizarTitulo(texto));
 }
-
-QString Linha(const QString& celulas, const QString& classe = {})
-{
-    return (classe.isEmpty() ? QStringLiteral("<tr>") : QStringLiteral("<tr class=\"%1\">").arg(classe)) + celulas
-           + QStringLiteral("</tr>");
-}
 }  // namespace
 
 // ----- cells and rules --------------------------------------------------------
+
+const QString KitAtas::kNbsp = QStringLiteral("&nbsp;");
+
+QString KitAtas::E(const QString& texto)
+{
+    return Html::Escapar(texto);
+}
+
+QString KitAtas::Linha(const QString& celulas, const char* classe)
+{
+    return (classe ? QStringLiteral("<tr class=\"%1\">").arg(QLatin1String(classe)) : QStringLiteral("<tr>")) + celulas
+           + QStringLiteral("</tr>");
+}
+
+QString KitAtas::CelulaDisciplina(const TDisciplinaAta* disciplina, int colunas, const QString& cargaHoraria)
+{
+    if (!disciplina)
+        return Celula(kNbsp, QStringLiteral("Disciplina"), colunas);
+    // The heading text closes the cell itself.
+    return QStringLiteral("<td class=\"Disciplina\"%1>")
+               .arg(colunas > 1 ? QStringLiteral(" colspan=\"%1\"").arg(colunas) : QString())
+           + TLGImpressaoAtas::CelulaNomeDisciplina(disciplina->Nome(), cargaHoraria);
+}
+
+QString KitAtas::AvisoComTracos(const TAlunoAta& aluno, int tracos)
+{
+    QString aviso = aluno.DescricaoResultado();
+    if (MudouDeSerie(aluno.ResultadoFinal()))
+        aviso += QStringLiteral(" PARA ") + aluno.SerieAvanco();
+    aviso += QStringLiteral(" EM: ") + aluno.DataSaida().Formatar();
+    const QString traco = Tracos(tracos);
+    return traco + QLatin1Char(' ') + E(aviso) + QLatin1Char(' ') + traco + QLatin1Char(' ');
+}
 
 QString KitAtas::Valor(const QString& texto)
 {
@@ -256,9 +277,7 @@ QStringList TImpressaoAta::MontarCabecalhoComCargas(int vagas, bool colunaFaltas
                              QStringLiteral("CampoLabelCargaHoraria"));
     for (int i = 1; i <= vagas; ++i) {
         const TDisciplinaAta* d = Disciplina(i);
-        primeira += d ? QStringLiteral("<td class=\"Disciplina\">")
-                            + TLGImpressaoAtas::CelulaNomeDisciplina(d->Nome(), QStringLiteral("null"))
-                      : Celula(kNbsp, disciplina);
+        primeira += CelulaDisciplina(d);
         segunda += d ? Celula(Valor(d->CargaHoraria()), QStringLiteral("CampoLabelCargaHoraria")) : Celula(kNbsp);
         if (colunaFaltas) {
             primeira += Celula(d ? QStringLiteral("<span class=\"CampoLabelFaltas\">Faltas</span>") : kNbsp, disciplina);
@@ -270,7 +289,7 @@ QStringList TImpressaoAta::MontarCabecalhoComCargas(int vagas, bool colunaFaltas
                            QStringLiteral("ResultadoTotalFaltas"), 1, 2);
     primeira += Celula(QStringLiteral("<span class=\"CampoLabelResultadoFinal\">Resultado Final</span>"),
                        QStringLiteral("ResultadoFinal"), 1, 2);
-    return {Linha(primeira, QStringLiteral("CabecalhoAta")), Linha(segunda, QStringLiteral("CabecalhoAta"))};
+    return {Linha(primeira, "CabecalhoAta"), Linha(segunda, "CabecalhoAta")};
 }
 
 QString TImpressaoAta::DataPorExtenso(bool negrito, bool mesTitulo, bool negritoInteiro) const

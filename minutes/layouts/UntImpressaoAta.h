@@ -22,10 +22,21 @@ class TCalendario;
 using TCaminhoCss = QString (*)();
 
 namespace KitAtas {
+// The empty cell's content.
+extern const QString kNbsp;
+QString E(const QString& texto);  // Html::Escapar
 // The value escaped; "&nbsp;" when it is empty.
 QString Valor(const QString& texto);
 // A cell around content that is HTML already.
 QString Celula(const QString& conteudo, const QString& classe = {}, int colunas = 1, int linhas = 1);
+QString Linha(const QString& celulas, const char* classe = nullptr);
+// A discipline's heading cell: its name wrapped into short lines and, unless
+// the workload is "null", the workload; a blank cell past the last one.
+QString CelulaDisciplina(const TDisciplinaAta* disciplina, int colunas = 1,
+                         const QString& cargaHoraria = QStringLiteral("null"));
+// The notice of a student who left, between two runs of dashes: the result,
+// the series moved to, " EM: " and the leaving date.
+QString AvisoComTracos(const TAlunoAta& aluno, int tracos);
 // The number with at least that many digits (01, 00042).
 QString Zeros(qint64 numero, int digitos);
 QString Tracos(int quantidade);

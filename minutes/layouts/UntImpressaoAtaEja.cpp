@@ -9,21 +9,6 @@
 
 using namespace KitAtas;
 
-namespace {
-const QString kNbsp = QStringLiteral("&nbsp;");
-
-QString E(const QString& texto)
-{
-    return Html::Escapar(texto);
-}
-
-QString Linha(const QString& celulas, const char* classe = nullptr)
-{
-    return (classe ? QStringLiteral("<tr class=\"%1\">").arg(QLatin1String(classe)) : QStringLiteral("<tr>")) + celulas
-           + QStringLiteral("</tr>");
-}
-}  // namespace
-
 TImpressaoAtaEja::TImpressaoAtaEja(const TAta& ata, bool previa, const TModeloAtaEja& modelo)
     : TImpressaoAta(ata, previa, modelo.Css), m_modelo(modelo)
 {
@@ -76,12 +61,8 @@ QStringList TImpressaoAtaEja::MontarCabecalhoTabela()
 
     if (!m_modelo.Ciclos3e4) {
         QString disciplinas;
-        for (int i = 1; i <= Vagas(); ++i) {
-            const TDisciplinaAta* d = Disciplina(i);
-            disciplinas += d ? QStringLiteral("<td class=\"Disciplina\">")
-                                   + TLGImpressaoAtas::CelulaNomeDisciplina(d->Nome(), QStringLiteral("null"))
-                             : Celula(kNbsp, QStringLiteral("Disciplina"));
-        }
+        for (int i = 1; i <= Vagas(); ++i)
+            disciplinas += CelulaDisciplina(Disciplina(i));
         return {Linha(aluno + Celula(QStringLiteral("Carga Horária Total ") + carga + QStringLiteral(" h"),
                                      QStringLiteral("CampoCargaHoraria"), 4)
                           + resultados,
@@ -94,9 +75,7 @@ QStringList TImpressaoAtaEja::MontarCabecalhoTabela()
                              QStringLiteral("CampoLabelCargaHoraria"));
     for (int i = 1; i <= Vagas(); ++i) {
         const TDisciplinaAta* d = Disciplina(i);
-        primeira += d ? QStringLiteral("<td class=\"Disciplina\" colspan=\"2\">")
-                            + TLGImpressaoAtas::CelulaNomeDisciplina(d->Nome(), d->CargaHoraria())
-                      : Celula(kNbsp, QStringLiteral("Disciplina"), 2);
+        primeira += CelulaDisciplina(d, 2, d ? d->CargaHoraria() : QString());
         segunda += Celula(QStringLiteral("<span class=\"CampoLabelNota\">Nota</span>"), QStringLiteral("Nota"))
                    + Celula(QStringLiteral("<span class=\"CampoLabelFalta\">Falta</span>"), QStringLiteral("Falta"));
     }

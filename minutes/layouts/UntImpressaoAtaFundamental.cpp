@@ -6,16 +6,6 @@
 
 using namespace KitAtas;
 
-namespace {
-const QString kNbsp = QStringLiteral("&nbsp;");
-
-QString Linha(const QString& celulas, const char* classe = nullptr)
-{
-    return (classe ? QStringLiteral("<tr class=\"%1\">").arg(QLatin1String(classe)) : QStringLiteral("<tr>")) + celulas
-           + QStringLiteral("</tr>");
-}
-}  // namespace
-
 TImpressaoAtaFundamental::TImpressaoAtaFundamental(const TAta& ata, bool previa, const TModeloAtaFundamental& modelo)
     : TImpressaoAta(ata, previa, modelo.Css), m_modelo(modelo)
 {
@@ -68,10 +58,7 @@ QStringList TImpressaoAtaFundamental::MontarCabecalhoAnosIniciais() const
                                               + Celula(QStringLiteral("Código"), QStringLiteral("CodigoAluno"));
     celulas += Celula(QStringLiteral("Nome do Aluno"), QStringLiteral("Aluno"));
     for (int i = 1; i <= Vagas(); ++i) {
-        const TDisciplinaAta* d = Disciplina(i);
-        celulas += d ? QStringLiteral("<td class=\"Disciplina\">")
-                           + TLGImpressaoAtas::CelulaNomeDisciplina(d->Nome(), QStringLiteral("null"))
-                     : Celula(kNbsp, QStringLiteral("Disciplina"));
+        celulas += CelulaDisciplina(Disciplina(i));
     }
     celulas += Celula(QStringLiteral("<span class=\"CampoLabelTotalFaltas\">Total de Faltas</span>"),
                       QStringLiteral("ResultadoTotalFaltas"))
@@ -130,13 +117,8 @@ QStringList TImpressaoAtaFundamental::MontarLinhaAluno(int k)
     }
     const EnResultado::Valores resultado = aluno->ResultadoFinal();
     if (Saiu(resultado)) {
-        const QString tracos = Tracos(m_modelo.AnosFinais ? 62 : 56);
-        QString aviso = aluno->DescricaoResultado();
-        if (MudouDeSerie(resultado))
-            aviso += QStringLiteral(" PARA ") + aluno->SerieAvanco();
-        aviso += QStringLiteral(" EM: ") + aluno->DataSaida().Formatar();
-        celulas += Celula(tracos + QLatin1Char(' ') + Html::Escapar(aviso) + QLatin1Char(' ') + tracos + QLatin1Char(' '),
-                          QStringLiteral("Negrito"), Vagas() * colunasVaga + 2);
+        celulas += Celula(AvisoComTracos(*aluno, m_modelo.AnosFinais ? 62 : 56), QStringLiteral("Negrito"),
+                          Vagas() * colunasVaga + 2);
     } else {
         for (int i = 1; i <= Vagas(); ++i)
             celulas += MontarCelulasNota(i, *aluno);

@@ -5,15 +5,6 @@
 
 using namespace KitAtas;
 
-namespace {
-const QString kNbsp = QStringLiteral("&nbsp;");
-
-QString Linha(const QString& celulas)
-{
-    return QStringLiteral("<tr>") + celulas + QStringLiteral("</tr>");
-}
-}  // namespace
-
 TImpressaoAtaIntegralCafelda::TImpressaoAtaIntegralCafelda(const TAta& ata, bool previa)
     : TImpressaoAta(ata, previa, &CaminhoCssAtaFundIntegralCafelda)
 {
@@ -51,17 +42,8 @@ QStringList TImpressaoAtaIntegralCafelda::MontarLinhaAluno(int k)
     const int linhas = saiu ? 1 : 2;
     QString celulas = Celula(Zeros(k, 2), {}, 1, linhas) + Celula(Zeros(aluno->CodigoAluno(), 5), {}, 1, linhas)
                       + Celula(Html::Escapar(aluno->NomeAluno()), QStringLiteral("NomeAluno"), 1, linhas);
-    if (saiu) {
-        QString aviso = aluno->DescricaoResultado();
-        if (MudouDeSerie(resultado))
-            aviso += QStringLiteral(" PARA ") + aluno->SerieAvanco();
-        aviso += QStringLiteral(" EM: ") + aluno->DataSaida().Formatar();
-        const QString tracos = Tracos(56);
-        return {Linha(celulas
-                      + Celula(tracos + QLatin1Char(' ') + Html::Escapar(aviso) + QLatin1Char(' ') + tracos
-                                   + QLatin1Char(' '),
-                               QStringLiteral("Negrito"), 1 + kVagas + 2))};
-    }
+    if (saiu)
+        return {Linha(celulas + Celula(AvisoComTracos(*aluno, 56), QStringLiteral("Negrito"), 1 + kVagas + 2))};
     QString faltas = Celula(QStringLiteral("Faltas"), QStringLiteral("CampoLabelNotasFaltas"));
     celulas += Celula(QStringLiteral("Notas"), QStringLiteral("CampoLabelNotasFaltas"));
     for (int i = 1; i <= kVagas; ++i) {

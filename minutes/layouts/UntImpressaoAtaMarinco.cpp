@@ -11,22 +11,6 @@
 
 using namespace KitAtas;
 
-namespace {
-const QString kNbsp = QStringLiteral("&nbsp;");
-
-QString E(const QString& texto)
-{
-    return Html::Escapar(texto);
-}
-
-QString Linha(const QString& celulas, const char* classe = nullptr)
-{
-    return (classe ? QStringLiteral("<tr class=\"%1\">").arg(QLatin1String(classe)) : QStringLiteral("<tr>")) + celulas
-           + QStringLiteral("</tr>");
-}
-
-}  // namespace
-
 TImpressaoAtaMarinco::TImpressaoAtaMarinco(const TAta& ata, bool previa, const TModeloAtaMarinco& modelo)
     : TImpressaoAta(ata, previa, modelo.Css), m_modelo(modelo)
 {

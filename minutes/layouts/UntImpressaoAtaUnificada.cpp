@@ -9,21 +9,6 @@
 
 using namespace KitAtas;
 
-namespace {
-const QString kNbsp = QStringLiteral("&nbsp;");
-
-QString E(const QString& texto)
-{
-    return Html::Escapar(texto);
-}
-
-QString Linha(const QString& celulas, const char* classe = nullptr)
-{
-    return (classe ? QStringLiteral("<tr class=\"%1\">").arg(QLatin1String(classe)) : QStringLiteral("<tr>")) + celulas
-           + QStringLiteral("</tr>");
-}
-}  // namespace
-
 TAtaCabecalhoUnificada::TAtaCabecalhoUnificada(const TAta* ata, const TListaAtas& atas)
     : Cabecalho(std::make_unique<TAta>())
 {
@@ -103,12 +88,8 @@ QStringList TImpressaoAtaUnificada::MontarCabecalhoTabela()
     QString celulas = Celula(QStringLiteral("Nº"), QStringLiteral("NumeroAluno"))
                       + Celula(QStringLiteral("Código"), QStringLiteral("CodigoAluno"))
                       + Celula(QStringLiteral("Nome do Aluno"), QStringLiteral("Aluno"));
-    for (int i = 1; i <= kVagas; ++i) {
-        const TDisciplinaAta* d = Disciplina(i);
-        celulas += d ? QStringLiteral("<td class=\"Disciplina\">")
-                           + TLGImpressaoAtas::CelulaNomeDisciplina(d->Nome(), QStringLiteral("null"))
-                     : Celula(kNbsp, QStringLiteral("Disciplina"));
-    }
+    for (int i = 1; i <= kVagas; ++i)
+        celulas += CelulaDisciplina(Disciplina(i));
     celulas += Celula(QStringLiteral("<span class=\"CampoLabelSerieAno\">Série / Ano</span>"),
                       QStringLiteral("ResultadoSerieAno"))
                + Celula(QStringLiteral("<span class=\"CampoLabelTotalFaltas\">Total de Faltas</span>"),
@@ -140,14 +121,7 @@ QStringList TImpressaoAtaUnificada::MontarLinhaAluno(int k)
                       + Celula(E(aluno->NomeAluno()), QStringLiteral("NomeAluno"));
     const EnResultado::Valores resultado = aluno->ResultadoFinal();
     if (Saiu(resultado)) {
-        const bool mudou = MudouDeSerie(resultado);
-        const QString tracos = Tracos(mudou ? 34 : 44);
-        QString aviso = aluno->DescricaoResultado();
-        if (mudou)
-            aviso += QStringLiteral(" PARA ") + aluno->SerieAvanco();
-        aviso += QStringLiteral(" EM: ") + aluno->DataSaida().Formatar();
-        celulas += Celula(tracos + QLatin1Char(' ') + E(aviso) + QLatin1Char(' ') + tracos + QLatin1Char(' '),
-                          QStringLiteral("Negrito"), kVagas);
+        celulas += Celula(AvisoComTracos(*aluno, MudouDeSerie(resultado) ? 34 : 44), QStringLiteral("Negrito"), kVagas);
     } else {
         for (int i = 1; i <= kVagas; ++i)
             celulas += MontarCelulaNota(i, *aluno, *turma);

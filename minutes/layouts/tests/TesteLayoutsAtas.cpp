@@ -587,3 +587,29 @@ TEST_F(LayoutsAtas, IntegralImprimeLinhaDeNotasEDeFaltas)
             << nome;
     }
 }
+
+TEST_F(LayoutsAtas, EscolaLidaUmaVezPorImpressao)
+{
+    // The program's indexed reads, as Firebird's monitoring tables show them
+    // to another connection, grow by the same amount for a page and for
+    // three: nothing is read again per page.
+    const auto leituras = [this] {
+        return Confirmado(QStringLiteral("SELECT SUM(R.MON$RECORD_IDX_READS) FROM MON$ATTACHMENTS A JOIN "
+                                         "MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                                         "WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))
+            .toLongLong();
+    };
+    const auto umaPagina = NovaAta(2, 2);
+    const auto tresPaginas = NovaAta(60, 2);
+    Imprimir(*umaPagina, ModeloAtaFundamentalMarinco);  // the first print warms what is read once a session
+    qint64 antes = leituras();
+    const QString html = Imprimir(*umaPagina, ModeloAtaFundamentalMarinco);
+    const qint64 uma = leituras() - antes;
+    antes = leituras();
+    const QString tres = Imprimir(*tresPaginas, ModeloAtaFundamentalMarinco);
+    const qint64 tresLeituras = leituras() - antes;
+    ASSERT_EQ(Paginas(tres).size(), 3);
+    EXPECT_EQ(Contar(tres, QStringLiteral("RUA DAS FLORES, 10 - CENTRO - CEP: 12345-000")), 3);
+    EXPECT_GT(uma, 0) << "the print reads its calendar and school";
+    EXPECT_EQ(tresLeituras, uma);
+}
