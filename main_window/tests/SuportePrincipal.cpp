@@ -1,10 +1,13 @@
 #include "SuportePrincipal.h"
 
+#include "ClsAbrirDocumento.h"
 #include "ClsAplicacao.h"
 #include "ClsBancoDados.h"
 #include "ClsDialogos.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSenha.h"
+#include "ClsWin1252.h"
+#include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
@@ -97,4 +100,25 @@ TLGPrincipal* Inicio::IniciarComAdministrador(const QString& banco)
     if (!principal || !BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }))
         return nullptr;
     return principal;
+}
+
+void InicioComDocumentos::SetUp()
+{
+    Inicio::SetUp();
+    AbridorDocumentos::Definir([this](const QUrl& url) {
+        m_abertos << url;
+        return true;
+    });
+}
+
+void InicioComDocumentos::TearDown()
+{
+    AbridorDocumentos::Restaurar();
+    Inicio::TearDown();
+}
+
+QString InicioComDocumentos::PaginaImpressa()
+{
+    QFile arquivo(CaminhoExportFile());
+    return arquivo.open(QIODevice::ReadOnly) ? Win1252::Decodificar(arquivo.readAll()) : QString();
 }

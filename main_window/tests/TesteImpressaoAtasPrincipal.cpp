@@ -3,9 +3,7 @@
 // minutes in the layout of its course's minutes model and series module,
 // and "Imprimir atas unificadas" prints the school's years-1-to-5 classes
 // through the options dialog; each page is opened in the browser.
-#include "ClsAbrirDocumento.h"
 #include "ClsDialogos.h"
-#include "ClsWin1252.h"
 #include "ControleTeste.h"
 #include "DialogosTeste.h"
 #include "EnumModeloAta.h"
@@ -26,29 +24,7 @@
 
 namespace {
 
-class ImpressaoAtasPrincipal : public Inicio {
-protected:
-    void SetUp() override
-    {
-        Inicio::SetUp();
-        AbridorDocumentos::Definir([this](const QUrl& url) {
-            m_abertos << url;
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        AbridorDocumentos::Restaurar();
-        Inicio::TearDown();
-    }
-    // The page opened last.
-    static QString Pagina()
-    {
-        QFile arquivo(CaminhoExportFile());
-        return arquivo.open(QIODevice::ReadOnly) ? Win1252::Decodificar(arquivo.readAll()) : QString();
-    }
-    QList<QUrl> m_abertos;
-};
+class ImpressaoAtasPrincipal : public InicioComDocumentos {};
 
 // Final minutes of class 5A of course 1 with two disciplines and two
 // students, its signers filled.
@@ -108,7 +84,7 @@ TEST_F(ImpressaoAtasPrincipal, CadaModeloImprimeSuaAtaPelaConsulta)
             const std::string nome = classe.toStdString();
             ASSERT_EQ(m_abertos.size(), ++abertos) << nome;
             EXPECT_TRUE(m_abertos.last().toLocalFile().endsWith(QStringLiteral("ExportFile.htm"))) << nome;
-            const QString pagina = Pagina();
+            const QString pagina = PaginaImpressa();
             EXPECT_TRUE(pagina.contains(QStringLiteral("css/") + folha)) << nome;
             EXPECT_TRUE(pagina.contains(QStringLiteral("ANA"))) << nome;
             EXPECT_TRUE(pagina.contains(QStringLiteral("7,5"))) << nome;
@@ -128,8 +104,8 @@ TEST_F(ImpressaoAtasPrincipal, CadaModeloImprimeSuaAtaPelaConsulta)
         });
         Controle<QAction>(consulta, "ActImprimirAtasUnificadas")->trigger();
         ASSERT_EQ(m_abertos.size(), ++abertos) << EnModeloAta::ToStr(modelo).toStdString();
-        EXPECT_TRUE(Pagina().contains(TLGImpressaoAtas::ClasseLayoutUnificado(modelo).mid(10) + QStringLiteral(".css")));
-        EXPECT_TRUE(Pagina().contains(QStringLiteral("Série / Ano")));
+        EXPECT_TRUE(PaginaImpressa().contains(TLGImpressaoAtas::ClasseLayoutUnificado(modelo).mid(10) + QStringLiteral(".css")));
+        EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("Série / Ano")));
         EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(QLatin1Char('\n')).toStdString();
     }
 
