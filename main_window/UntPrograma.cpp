@@ -25,6 +25,7 @@
 #include "UntModulosResultadosFinais.h"
 #include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
+#include "UntModulosCenso.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosDiarios.h"
 #include "UntModulosCursos.h"
@@ -70,6 +71,7 @@ void RegistrarModulos()
     RegistrarModulosMatricula();
     RegistrarModulosLancamentos();
     RegistrarModulosBiblioteca();
+    RegistrarModulosCenso();
 }
 
 void InstalarAvisoConexaoPerdida()
