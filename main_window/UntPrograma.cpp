@@ -20,6 +20,7 @@
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
 #include "UntModulosAlunos.h"
+#include "UntLayoutsAtas.h"
 #include "UntModulosAtas.h"
 #include "UntModulosResultadosFinais.h"
 #include "UntModulosBiblioteca.h"
@@ -32,6 +33,7 @@
 #include "UntModulosEscolas.h"
 #include "UntModulosFinalizacao.h"
 #include "UntModulosHistoricos.h"
+#include "UntRegistroLayoutsHistorico.h"
 #include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
 #include "UntModulosLancamentos.h"
@@ -64,7 +66,9 @@ void RegistrarModulos()
     RegistrarModulosDiarios();
     RegistrarModulosAlunos();
     RegistrarModulosHistoricos();
+    RegistrarLayoutsHistorico();
     RegistrarModulosAtas();
+    RegistrarLayoutsAtas();
     RegistrarModulosResultadosFinais();
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
