@@ -10,6 +10,7 @@
 #include "UntUIFiltroCampos.h"
 #include "ui_UntUICadastroAlunosAta.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,18 +23,6 @@ const QString kSemAluno = QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO
 const QString kSim = QStringLiteral("SIM");
 const QString kFalta = QStringLiteral("Falta");
 
-QString Mascara(TData data)
-{
-    return data.Definida() ? data.Formatar() : QString();
-}
-
-TData DataDigitada(const QLineEdit* mascara)
-{
-    QDate data;
-    if (MorUtils::DataVazia(mascara->displayText()) || !MorUtils::TextoParaData(mascara->displayText(), data))
-        return TData();
-    return TData::DeQDate(data);
-}
 }  // namespace
 
 // The grade and absence editors: the grade filter of the record grids, the
@@ -243,7 +232,7 @@ void TUICadastroAlunosAta::MostrarLinha()
     m_resultado = linha.ResultadoFinal();
     m_ui->CboDescricaoResultado->setCurrentIndex(m_ui->CboDescricaoResultado->findText(linha.DescricaoResultado()));
     m_ui->CboDescricaoResultado->setEditText(linha.DescricaoResultado());
-    m_ui->MskDataMovimentacao->setText(Mascara(linha.DataSaida()));
+    m_ui->MskDataMovimentacao->setText(FiltroCampos::TextoData(linha.DataSaida()));
     m_ui->EdtCodigoMatriculaInep->setText(linha.CodigoMatriculaInep() > 0 ? QString::number(linha.CodigoMatriculaInep())
                                                                           : QString());
     m_ui->CboSerieAvanco->setCurrentIndex(m_ui->CboSerieAvanco->findText(linha.SerieAvanco()));
@@ -575,10 +564,26 @@ bool TUICadastroAlunosAta::eventFilter(QObject* objeto, QEvent* evento)
     } else if (evento->type() == QEvent::FocusOut) {
         if (objeto == m_chkNoa)
             SairChkNoa();
+        else if (objeto == grade && FiltroCampos::SaidaVerificada(this) && !grade->isAncestorOf(QApplication::focusWidget()))
+            Proteger(QStringLiteral("verificar as faltas"), [this] { SgrdRendimentoExit(); });
         else if (FiltroCampos::SaidaVerificada(this))
             Proteger(QStringLiteral("verificar o campo"), [this, objeto] { VerificarSaida(objeto); });
     }
     return TUICadastroEntidade::eventFilter(objeto, evento);
+}
+
+void TUICadastroAlunosAta::SgrdRendimentoExit()
+{
+    // The first row whose absences are no duration is mended before leaving.
+    QTableWidget* grade = m_ui->SgrdRendimento;
+    for (int l = 0; l < grade->rowCount(); ++l) {
+        if (ControlUtils::ValidarHoraMinuto(Texto(l, ColFaltas).trimmed()))
+            continue;
+        FaltasValidasAntesDeMover(l);
+        grade->setCurrentCell(l, ColFaltas);
+        grade->setFocus();
+        return;
+    }
 }
 
 void TUICadastroAlunosAta::VerificarSaida(QObject* campo)
@@ -593,7 +598,7 @@ void TUICadastroAlunosAta::VerificarSaida(QObject* campo)
         QString aviso;
         if (!MorUtils::ValidarData(mascara->displayText())) {
             aviso = FiltroCampos::MensagemInvalida(QStringLiteral("Data"));
-        } else if (const TData data = DataDigitada(mascara); data.Definida()) {
+        } else if (const TData data = FiltroCampos::Data(mascara); data.Definida()) {
             // Each bound of the school year counts only when the calendar has it.
             const TCalendario* calendario = m_ata.Calendario();
             if ((calendario->Inicio().Definida() && data < calendario->Inicio())
@@ -703,7 +708,7 @@ void TUICadastroAlunosAta::ControlesParaEntidade()
     linha.SetDescricaoResultado(m_ui->CboDescricaoResultado->currentText().trimmed());
     linha.SetResultadoFinal(EnResultado::StrToResultado(m_ui->CboResultadoFinal->currentText().trimmed()));
     linha.SetCodigoMatriculaInep(m_ui->EdtCodigoMatriculaInep->text().trimmed().toLongLong());
-    linha.SetDataSaida(DataDigitada(m_ui->MskDataMovimentacao));
+    linha.SetDataSaida(FiltroCampos::Data(m_ui->MskDataMovimentacao));
     linha.SetSerieAvanco(m_ui->CboSerieAvanco->currentText().trimmed());
     if (linha.ResultadoFinal() != EnResultado::Transferido) {
         linha.SetEscolaOrigem(QString());

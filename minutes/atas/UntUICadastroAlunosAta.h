@@ -70,6 +70,7 @@ private:
     bool FaltasValidasAntesDeMover(int linha);
     void CelulaAtual(int linha, int coluna);
     void SairChkNoa();
+    void SgrdRendimentoExit();
     void VerificarSaida(QObject* campo);
 
     std::unique_ptr<Ui::TUICadastroAlunosAta> m_ui;

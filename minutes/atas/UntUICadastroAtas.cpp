@@ -18,18 +18,6 @@
 namespace {
 const QString kCargaHoraria = QStringLiteral("Carga horária anual");
 
-QString TextoData(TData data)
-{
-    return data.Definida() ? data.Formatar() : QString();
-}
-
-TData DataDigitada(const QLineEdit* mascara)
-{
-    QDate data;
-    if (MorUtils::DataVazia(mascara->displayText()) || !MorUtils::TextoParaData(mascara->displayText(), data))
-        return TData();
-    return TData::DeQDate(data);
-}
 
 QString MensagemLimite(const QString& campo, int limite)
 {
@@ -130,7 +118,7 @@ void TUICadastroAtas::EntidadeParaControles()
     m_ui->EdtDiasLetivos->setText(QString::number(m_ata.DiasLetivos()));
     m_ui->EdtTurno->setText(EnTurno::ToStr(m_ata.Turno()));
     m_ui->EdtAtoAprovacao->setText(m_ata.AtoAprovacaoEscola());
-    m_ui->MskDataAprovacao->setText(TextoData(m_ata.DataAprovacaoEscola()));
+    m_ui->MskDataAprovacao->setText(FiltroCampos::TextoData(m_ata.DataAprovacaoEscola()));
     m_ui->EdtEntidadeMantenedora->setText(m_ata.EntidadeMantenedora());
     m_ui->CboModulo->setCurrentIndex(m_modulo == TiposEnumerados::SemModulo ? -1 : int(m_modulo));
     m_ui->EdtCargaHoraria->setText(m_ata.TotalCargaHoraria());
@@ -440,7 +428,7 @@ void TUICadastroAtas::ControlesParaEntidade()
     m_ata.SetEntidadeMantenedora(m_ui->EdtEntidadeMantenedora->text().trimmed());
     m_ata.SetTotalCargaHoraria(m_ui->EdtCargaHoraria->text().trimmed());
     m_ata.SetCodigoTurmaInep(m_ui->EdtCodigoTurmaInep->text().trimmed());
-    m_ata.SetDataAprovacaoEscola(DataDigitada(m_ui->MskDataAprovacao));
+    m_ata.SetDataAprovacaoEscola(FiltroCampos::Data(m_ui->MskDataAprovacao));
     m_ata.SetModulo(m_modulo);
     TResponsavelDocumento* signatarios[] = {m_ata.ResponsavelAta(), m_ata.SegundoResponsavelAta(),
                                             m_ata.ResponsavelEscola()};

@@ -37,6 +37,19 @@ void Maiusculas(QComboBox* combo)
     QObject::connect(combo, &QComboBox::editTextChanged, combo, [combo] { ControlUtils::MaiusculasSemApostrofo(combo); });
 }
 
+TData Data(const QLineEdit* mascara)
+{
+    QDate data;
+    if (MorUtils::DataVazia(mascara->displayText()) || !MorUtils::TextoParaData(mascara->displayText(), data))
+        return TData();
+    return TData::DeQDate(data);
+}
+
+QString TextoData(TData data)
+{
+    return data.Definida() ? data.Formatar() : QString();
+}
+
 QString MensagemInvalida(const QString& campo)
 {
     return QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(campo);

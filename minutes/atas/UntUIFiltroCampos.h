@@ -2,6 +2,8 @@
 // The field behaviour the minutes editing windows share: the key filters of
 // their hour, number and free-text fields, the "invalid" message, and
 // whether a field's exit check should run now.
+#include "ClsBaseData.h"
+
 #include <QString>
 
 class QComboBox;
@@ -18,6 +20,10 @@ void Numero(QLineEdit* edit);
 void SemApostrofo(QLineEdit* edit);
 // Upper case and no apostrophe as typed.
 void Maiusculas(QComboBox* combo);
+// A date field "99/99/9999": the date typed (none when blank or invalid),
+// and a date shown (blank for no date).
+TData Data(const QLineEdit* mascara);
+QString TextoData(TData data);
 // "A %s informada é inválida ou foi digitada incorretamente."
 QString MensagemInvalida(const QString& campo);
 // A field's check on leaving runs while the window is open and the focus

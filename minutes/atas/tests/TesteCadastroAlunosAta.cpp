@@ -57,25 +57,9 @@ protected:
                   {QStringLiteral("P"), !linhaNoa}});
     }
     static QTableWidget* Grade(TUICadastroAlunosAta* form) { return Controle<QTableWidget>(form, "SgrdRendimento"); }
-    // Types into a grid cell's editor as a user does, then Enter.
     static void DigitarCelula(TUICadastroAlunosAta* form, int linha, int coluna, const QString& texto)
     {
-        QTableWidget* grade = Grade(form);
-        grade->setFocus();
-        grade->setCurrentCell(linha, coluna);
-        const auto aberto = [grade] {
-            QLineEdit* editor = nullptr;
-            for (QLineEdit* e : grade->findChildren<QLineEdit*>(QStringLiteral("EdtCelula")))
-                if (e->isVisible())
-                    editor = e;
-            return editor;
-        };
-        if (!aberto())
-            grade->editItem(grade->item(linha, coluna));
-        QLineEdit* editor = aberto();
-        ASSERT_NE(editor, nullptr) << "cell " << linha << "," << coluna << " opens no editor";
-        Teclar(editor, texto);
-        QTest::keyClick(editor, Qt::Key_Return);
+        ::DigitarCelula(Grade(form), linha, coluna, texto);
     }
     static QString Texto(TUICadastroAlunosAta* form, int linha, int coluna)
     {
