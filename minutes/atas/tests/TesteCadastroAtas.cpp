@@ -204,3 +204,30 @@ TEST_F(CadastroAtas, OrdenarEMoverRenumeramEMarcam)
         Clicar(form, "BtnCancelar");
     });
 }
+
+// The student's record entry cannot be deleted: the error box, the form
+// closed cancelled, and nothing of the deletion kept.
+TEST_F(CadastroAtas, FalhaAoExcluirOHistoricoMostraOErroEPara)
+{
+    const int ata = NovaAta();
+    Responsaveis(ata);
+    auto lida = Logica().RecuperarAta(ata, EnTipoAta::AtaPrincipal);
+    ASSERT_TRUE(Logica().AtualizarHistoricoAluno(*lida->Alunos()->GetItem(0)));
+    Executar(QStringLiteral("CREATE EXCEPTION E_ENTRADA_PRESA 'entrada presa'"));
+    Executar(QStringLiteral("CREATE TRIGGER TRG_ENTRADA_PRESA FOR TABSERIEHISTORICO BEFORE DELETE AS "
+                            "BEGIN EXCEPTION E_ENTRADA_PRESA; END"));
+    const int linhas = Quantidade(QStringLiteral("TABALUNOATA"));
+    EXPECT_FALSE(Editar(ata, [](TUICadastroAtas* form) {
+        auto* alunos = Controle<QTreeWidget>(form, "LstAlunos");
+        alunos->setCurrentItem(alunos->topLevelItem(0));
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+        Dialogos::LimparExibidos();
+        Clicar(form, "BtnExcluirAluno");
+        EXPECT_EQ(Mensagens().value(1).section(QLatin1Char('\n'), 0, 0),
+                  U8("Ocorreu um erro inesperado ao tentar excluir os dados no histórico do aluno. A operação não "
+                     "pôde ser realizada."));
+        EXPECT_EQ(alunos->topLevelItemCount(), 2) << "the deletion stopped";
+        EXPECT_FALSE(form->isVisible()) << "closed cancelled";
+    }));
+    EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOATA")), linhas);
+}
