@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -346,6 +347,24 @@ TEST_F(CadastroAlunosAta, CodigoInepDoMesmoAlunoAceitoDeOutroRecusado)
                                                              "utilizado por outro aluno.")})
                 << c.Codigo;
         }
+        Clicar(form, "BtnCancelar");
+    });
+}
+
+// The row form opens over the minutes form on the smallest screen the
+// program is used on (1366 × 768, less the task bar and title).
+TEST_F(CadastroAlunosAta, CabeNaTelaMenor)
+{
+    const int codigo = NovaAta();
+    auto ata = Ler(codigo);
+    Abrir(*ata, *ata->Alunos()->GetItem(0), EnAcao::Alteracao, [](TUICadastroAlunosAta* form) {
+        form->adjustSize();
+        EXPECT_LE(form->width(), 1366);
+        EXPECT_LE(form->height(), 768 - 70);
+        QTableWidget* grade = Grade(form);
+        for (int c = ColDisciplina; c < QuantidadeColunas; ++c)
+            EXPECT_GE(grade->columnWidth(c), grade->horizontalHeader()->sectionSizeHint(c)) << c;
+        EXPECT_TRUE(grade->isColumnHidden(ColCodigo));
         Clicar(form, "BtnCancelar");
     });
 }

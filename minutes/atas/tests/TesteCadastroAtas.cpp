@@ -2,16 +2,20 @@
 // the offscreen platform: the total workload checked on leaving and on
 // Salvar, the module rule, the record-update question only when workloads
 // changed, the save's log line, a save and print undone by Cancelar, and the
-// deletion of a main row together with its NOA row.
+// deletion of a main row together with its NOA row, and the student list's
+// keys.
 #include "SuporteAtas.h"
 
 #include "JanelasTeste.h"
 #include "UntModulosAtas.h"
+#include "UntUICadastroAlunosAta.h"
 #include "UntUICadastroAtas.h"
 #include "UntUICadastroDisciplinasAta.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -230,4 +234,30 @@ TEST_F(CadastroAtas, FalhaAoExcluirOHistoricoMostraOErroEPara)
         EXPECT_FALSE(form->isVisible()) << "closed cancelled";
     }));
     EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOATA")), linhas);
+}
+
+// Delete and Ctrl with A, I or S act on the student list from any field of
+// the first page; elsewhere the keys are the fields' own.
+TEST_F(CadastroAtas, AtalhosDaListaDeAlunosNaPrimeiraPagina)
+{
+    const int ata = NovaAta();
+    Editar(ata, [](TUICadastroAtas* form) {
+        auto* ato = Controle<QLineEdit>(form, "EdtAtoAprovacao");
+        ato->setFocus();
+        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+        Dialogos::LimparExibidos();
+        QTest::keyClick(ato, Qt::Key_Delete);
+        EXPECT_EQ(Mensagens().size(), 1) << "Delete asks to delete the selected row";
+        EXPECT_EQ(Controle<QTreeWidget>(form, "LstAlunos")->topLevelItemCount(), 2);
+        NaJanela<TUICadastroAlunosAta>([](TUICadastroAlunosAta* linha) {
+            EXPECT_TRUE(linha->Visualizacao());
+            Clicar(linha, "BtnCancelar");
+        });
+        QTest::keyClick(ato, Qt::Key_S, Qt::ControlModifier);
+        Controle<QTabWidget>(form, "PgcAtas")->setCurrentIndex(1);
+        Dialogos::LimparExibidos();
+        QTest::keyClick(ato, Qt::Key_Delete);
+        EXPECT_TRUE(Mensagens().isEmpty());
+        Clicar(form, "BtnCancelar");
+    });
 }
