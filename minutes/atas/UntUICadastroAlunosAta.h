@@ -42,6 +42,11 @@ protected:
 
 private:
     friend class TDelegadoRendimento;
+    static const QString kSim;    // a ticked NOA cell
+    static const QString kFalta;  // the absences' name in messages
+
+    // The grid's columns, editors, NOA box and keys (UntUICadastroAlunosAtaGrade.cpp).
+    void PrepararGrade();
 
     bool AtaNoa() const;
     EnResultado::Valores ResultadoArmazenado() const { return Original().ResultadoFinal(); }
