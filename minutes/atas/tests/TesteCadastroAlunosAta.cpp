@@ -12,6 +12,7 @@
 #include "UntRegrasAlunoAta.h"
 #include "UntUICadastroAlunosAta.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -110,6 +111,55 @@ TEST(RegrasAlunoAta, NotaArmazenadaEExibidaETeclas)
             << t.Texto << " + " << t.Tecla;
     EXPECT_EQ(AvisoNota(QStringLiteral("10,5"), 10), U8("O valor da nota: 10,5 é superior ao peso do ano letivo: 10."));
     EXPECT_TRUE(AvisoNota(QStringLiteral("1,2,3"), 10).isEmpty()) << "not a readable number: no failure";
+}
+
+// Enter's next cell over a grid of three rows, by what can be typed into:
+// "*" every cell, "NF" grade and absences (module II, no NOA), "N" grades
+// only (module I), "N1" the grade of row 1 only (a NOA minutes' row).
+TEST(RegrasAlunoAta, ProximaCelulaPelaEditabilidade)
+{
+    const auto editavel = [](const char* regra) {
+        const QString r = QString::fromLatin1(regra);
+        return [r](int linha, int coluna) {
+            if (r == QLatin1String("*"))
+                return true;
+            if (r == QLatin1String("NF"))
+                return coluna == ColNota || coluna == ColFaltas;
+            if (r == QLatin1String("N"))
+                return coluna == ColNota;
+            return coluna == ColNota && linha == 1;
+        };
+    };
+    const struct {
+        const char* Regra;
+        int Linha, Coluna;
+        TCelula Destino;
+    } casos[] = {
+        {"*", 0, ColNota, {0, ColFaltas}},  {"*", 0, ColFaltas, {0, ColNoa}},  {"*", 0, ColNoa, {1, ColNota}},
+        {"NF", 0, ColFaltas, {1, ColNota}}, {"NF", 2, ColFaltas, {2, ColFaltas}},
+        {"N", 0, ColNota, {1, ColNota}},    {"N", 2, ColNota, {2, ColNota}},
+        {"N1", 1, ColNota, {1, ColNota}},   {"*", 2, ColNoa, {2, ColNoa}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ProximaCelula(c.Linha, c.Coluna, 3, editavel(c.Regra)), c.Destino)
+            << c.Regra << " " << c.Linha << "," << c.Coluna;
+}
+
+// Enter in the last cell leaves the grid: to the typed total under module I,
+// to Salvar otherwise.
+TEST_F(CadastroAlunosAta, EnterNaUltimaCelulaSaiDaGrade)
+{
+    const int codigo = NovaAta();
+    for (const char* modulo : {"I", "II"}) {
+        Executar(QStringLiteral("UPDATE TABATA SET MODULO = :M"), {{QStringLiteral("M"), QString::fromLatin1(modulo)}});
+        auto ata = Ler(codigo);
+        Abrir(*ata, *ata->Alunos()->GetItem(0), EnAcao::Alteracao, [&](TUICadastroAlunosAta* form) {
+            const bool moduloI = QByteArray(modulo) == "I";
+            DigitarCelula(form, 1, moduloI ? ColNota : ColFaltas, QStringLiteral("5"));
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), moduloI ? "EdtTotalFaltas" : "BtnSalvar") << modulo;
+            Clicar(form, "BtnCancelar");
+        });
+    }
 }
 
 TEST_F(CadastroAlunosAta, NotasDigitadasGravadasEExibidasDeNovo)
