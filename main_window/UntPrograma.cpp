@@ -24,6 +24,7 @@
 #include "UntModulosResultadosFinais.h"
 #include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
+#include "UntModulosCenso.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosDiarios.h"
 #include "UntModulosCursos.h"
@@ -68,6 +69,7 @@ void RegistrarModulos()
     RegistrarModulosMatricula();
     RegistrarModulosLancamentos();
     RegistrarModulosBiblioteca();
+    RegistrarModulosCenso();
 }
 
 void InstalarAvisoConexaoPerdida()
