@@ -30,6 +30,7 @@
 #include "UntModulosCursos.h"
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
+#include "UntModulosFinalizacao.h"
 #include "UntModulosHistoricos.h"
 #include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
@@ -68,6 +69,7 @@ void RegistrarModulos()
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
     RegistrarModulosLancamentos();
+    RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
 }

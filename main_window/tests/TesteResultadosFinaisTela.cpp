@@ -62,19 +62,9 @@ TEST_F(ResultadosFinaisPrincipal, JanelasDeResultadoFinalAbertasPelasAcoesDaCons
     TLGPrincipal* principal = IniciarComAdministrador(banco);
     ASSERT_NE(principal, nullptr);
     // The main window on the smallest screen the program is used on.
-    principal->JanelaPrincipal()->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
-    principal->JanelaPrincipal()->show();
-    QApplication::processEvents();
-    Controle<QAction>(principal->JanelaPrincipal(), "ActAlunos")->trigger();
-    QMdiArea* area = principal->JanelaPrincipal()->Area();
-    QMdiSubWindow* moldura = area->activeSubWindow();
-    ASSERT_TRUE(moldura && moldura->widget());
-    QWidget* consulta = moldura->widget();
-    ASSERT_EQ(consulta->objectName(), QStringLiteral("TUIConsultaAlunos"));
-    auto* grade = Controle<TGradeConsulta>(consulta, "DbgConsultaAlunos");
-    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->model() && grade->model()->rowCount() > 0; }));
-    grade->selectRow(0);
-    const QRect limite = area->viewport()->rect();
+    QRect limite;
+    QWidget* consulta = AbrirConsultaNaTela(principal, "ActAlunos", "TUIConsultaAlunos", "DbgConsultaAlunos", &limite);
+    ASSERT_NE(consulta, nullptr);
 
     const struct {
         const char* acao;
