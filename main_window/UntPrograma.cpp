@@ -32,6 +32,7 @@
 #include "UntModulosEscolas.h"
 #include "UntModulosFinalizacao.h"
 #include "UntModulosHistoricos.h"
+#include "UntRegistroLayoutsHistorico.h"
 #include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
 #include "UntModulosLancamentos.h"
@@ -64,6 +65,7 @@ void RegistrarModulos()
     RegistrarModulosDiarios();
     RegistrarModulosAlunos();
     RegistrarModulosHistoricos();
+    RegistrarLayoutsHistorico();
     RegistrarModulosAtas();
     RegistrarModulosResultadosFinais();
     RegistrarModulosNotas();
