@@ -24,6 +24,7 @@
 #include "UntModulosResultadosFinais.h"
 #include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
+#include "UntModulosCancelamento.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosDiarios.h"
 #include "UntModulosCursos.h"
@@ -64,6 +65,7 @@ void RegistrarModulos()
     RegistrarModulosHistoricos();
     RegistrarModulosAtas();
     RegistrarModulosResultadosFinais();
+    RegistrarModulosCancelamento();
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
     RegistrarModulosLancamentos();

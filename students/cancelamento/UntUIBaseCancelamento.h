@@ -1,0 +1,68 @@
+#pragma once
+// "Cancelamento de movimento do aluno": what the three cancellation windows
+// share (one form): the student's name and birth date, the list of the
+// student's movements in one kind of class, newest first, with the rows a
+// cancellation deletes in black and the others in grey, and "&OK", which
+// runs the kind's check and decision and, only once the cancellation was
+// done, writes the log line and closes as saved. A refusal, a No, a failed
+// command (undone) or an unexpected error leave the window open.
+#include "ClsBaseData.h"
+#include "EnumTurno.h"
+#include "UntRegrasCancelamento.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+namespace Ui {
+class TUIBaseCancelamento;
+}
+class QTreeWidget;
+class TAluno;
+
+class TUIBaseCancelamento : public QDialog {
+    Q_OBJECT
+public:
+    ~TUIBaseCancelamento() override;
+    QTreeWidget* Lista() const;
+
+protected:
+    struct TTextos {
+        QString Janela;     // the window's object name
+        QString Cabecalho;  // the header label
+        QString Grupo;      // the list's group
+        QString NomeLista;  // the list's object name
+        QString ColunaMovimento;
+        bool ComEscolaTurma = true; // the list shows the school and the class
+        QString Log;        // the log line, before the student's code
+    };
+    TUIBaseCancelamento(TAluno& aluno, const TTextos& textos, QWidget* pai);
+
+    // One row of the list.
+    struct TLinha {
+        TData Data;
+        QString Movimento;
+        QString Escola;
+        QString Turma;
+        EnTurno::Valores Turno{};
+        bool Destacada = false; // black: a row the cancellation deletes
+    };
+    void PreencherLista(const QList<TLinha>& linhas);
+    // The kind's own filling on the first showing, its check and decision.
+    virtual void Mostrar() = 0;
+    virtual bool Verificar() = 0;
+    virtual EnDecisaoCancelamento Decidir() = 0;
+
+    void showEvent(QShowEvent* evento) override;
+
+    std::unique_ptr<Ui::TUIBaseCancelamento> m_ui;
+    TAluno& m_aluno;
+
+private:
+    void BtnOkClick();
+
+    TTextos m_textos;
+    bool m_mostrada = false;
+};

@@ -1,0 +1,40 @@
+// "Cancelamento de movimento do aluno em turma de AEE".
+#include "UntUICancelamentoMovimento.h"
+
+#include "ClsAluno.h"
+#include "ClsAlunoTurmaAEE.h"
+
+TUICancelamentoMovimentoAEE::TUICancelamentoMovimentoAEE(TAluno& aluno, QWidget* pai)
+    : TUIBaseCancelamento(aluno,
+                          {QStringLiteral("TUICancelamentoMovimentoAEE"),
+                           QStringLiteral("Cancelamento de movimento do aluno em turma de AEE"),
+                           QStringLiteral("Movimentações do aluno em turmas de AEE"), QStringLiteral("LstMovimentosAEE"),
+                           QStringLiteral("Movimento na turma AEE"), true,
+                           QStringLiteral("CANCELAMENTO DO MOVIMENTO DE TURMA AEE NO ALUNO N° ")},
+                          pai),
+      m_regras(std::make_unique<TRegrasCancelamentoAEE>(aluno))
+{
+}
+
+TUICancelamentoMovimentoAEE::~TUICancelamentoMovimentoAEE() = default;
+
+void TUICancelamentoMovimentoAEE::Mostrar()
+{
+    // A death cancelled here also returns the student to the regular class.
+    RegrasCancelamento::ListarHistoricoRegular(m_aluno);
+    QList<TLinha> linhas;
+    for (const TAlunoTurmaAEE* v : m_regras->Historico())
+        linhas.append({v->DataMovimento(), EnMovimentacaoAluno::ToStr(v->Movimento()), v->NomeEscola(), v->NomeTurma(),
+                       v->Turno(), v == m_regras->Historico().first()});
+    PreencherLista(linhas);
+}
+
+bool TUICancelamentoMovimentoAEE::Verificar()
+{
+    return m_regras->Verificar();
+}
+
+EnDecisaoCancelamento TUICancelamentoMovimentoAEE::Decidir()
+{
+    return m_regras->Decidir();
+}
