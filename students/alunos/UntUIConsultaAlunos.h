@@ -58,6 +58,8 @@ public:
     static void AvisarIndisponivel(const QAction& acao);
     // The kind of class of a single student's result generation or cancellation.
     enum class EnTurmaResultado { Regular, Complementar, AEE };
+    // The refusal of a student not enrolled in that kind of class; empty when enrolled.
+    static QString RecusaSemMatricula(const TAluno& aluno, EnTurmaResultado turma);
 
 private:
     // The movement cancellations, the finalization and its undoing, and the

@@ -24,31 +24,40 @@ QString Texto(const QVariant& valor)
 }
 
 // Why the student's last movement in that kind of class cannot be
-// cancelled; empty when it can. An unset flag counts as not enrolled.
+// cancelled; empty when it can.
 QString RecusaCancelamento(const TAluno& aluno, TUIConsultaAlunos::EnTurmaResultado turma)
 {
-    switch (turma) {
-    case TUIConsultaAlunos::EnTurmaResultado::Regular:
-        if (aluno.Matriculado() != EnTipoBooleano::BooleanoSim)
-            return kNaoPode + QStringLiteral("o aluno selecionado não está matriculado em turma regular.");
-        if (aluno.Situacao() != EnSituacaoAluno::AlunoEmAberto)
-            return kNaoPode + QStringLiteral("o aluno selecionado está finalizado na turma regular.");
-        if (aluno.ResultadoFinal() == EnResultado::Aprovado || aluno.ResultadoFinal() == EnResultado::Reprovado)
-            return kNaoPode + QStringLiteral("o aluno selecionado já está com seu resultado final definido.");
-        return {};
-    case TUIConsultaAlunos::EnTurmaResultado::Complementar:
-        if (aluno.MatriculadoComp() != EnTipoBooleano::BooleanoSim)
-            return kNaoPode +
-                   QStringLiteral("o aluno selecionado não está matriculado em turma de atividade complementar.");
-        return {};
-    case TUIConsultaAlunos::EnTurmaResultado::AEE:
-        if (aluno.MatriculadoAEE() != EnTipoBooleano::BooleanoSim)
-            return kNaoPode + QStringLiteral("o aluno selecionado não está matriculado em turma de AEE.");
-        return {};
-    }
+    const QString semMatricula = TUIConsultaAlunos::RecusaSemMatricula(aluno, turma);
+    if (!semMatricula.isEmpty() || turma != TUIConsultaAlunos::EnTurmaResultado::Regular)
+        return semMatricula;
+    if (aluno.Situacao() != EnSituacaoAluno::AlunoEmAberto)
+        return kNaoPode + QStringLiteral("o aluno selecionado está finalizado na turma regular.");
+    if (aluno.ResultadoFinal() == EnResultado::Aprovado || aluno.ResultadoFinal() == EnResultado::Reprovado)
+        return kNaoPode + QStringLiteral("o aluno selecionado já está com seu resultado final definido.");
     return {};
 }
 }  // namespace
+
+QString TUIConsultaAlunos::RecusaSemMatricula(const TAluno& aluno, EnTurmaResultado turma)
+{
+    // An unset flag counts as not enrolled.
+    switch (turma) {
+    case EnTurmaResultado::Regular:
+        if (aluno.Matriculado() != EnTipoBooleano::BooleanoSim)
+            return kNaoPode + QStringLiteral("o aluno selecionado não está matriculado em turma regular.");
+        break;
+    case EnTurmaResultado::Complementar:
+        if (aluno.MatriculadoComp() != EnTipoBooleano::BooleanoSim)
+            return kNaoPode +
+                   QStringLiteral("o aluno selecionado não está matriculado em turma de atividade complementar.");
+        break;
+    case EnTurmaResultado::AEE:
+        if (aluno.MatriculadoAEE() != EnTipoBooleano::BooleanoSim)
+            return kNaoPode + QStringLiteral("o aluno selecionado não está matriculado em turma de AEE.");
+        break;
+    }
+    return {};
+}
 
 QAction* TUIConsultaAlunos::AcaoCancelarMovimento(const TAcaoAluno& a)
 {

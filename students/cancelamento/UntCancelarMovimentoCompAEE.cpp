@@ -11,10 +11,12 @@
 #include "UntLGAlunos.h"
 #include "UntLGTurmas.h"
 #include "UntPassosCancelamento.h"
+#include "UntPassosResultadoFinal.h"
 
 #include <QSet>
 
 using namespace PassosCancelamento;
+using PassosResultado::PrimeiroFalecido;
 
 namespace {
 const QString kFalecido = EnMovimentacaoAluno::ToStr(EnMovimentacaoAluno::MovimentoFalecido);
@@ -26,16 +28,6 @@ template <class TLista, class FExcluir> bool ExcluirFalecidos(TLista* lista, FEx
         if (lista->Item(i)->Movimento() == EnMovimentacaoAluno::MovimentoFalecido && !excluir(*lista->Item(i)))
             return false;
     return true;
-}
-
-// Where the death's record points when the regular class does not hold it:
-// the first FALECIDO link of the list.
-template <class TLista> auto PrimeiroFalecido(TLista* lista) -> decltype(lista->Item(0))
-{
-    for (int i = 0; lista && i < lista->Quantidade(); ++i)
-        if (lista->Item(i)->Movimento() == EnMovimentacaoAluno::MovimentoFalecido)
-            return lista->Item(i);
-    return nullptr;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 // done, writes the log line and closes as saved. A refusal, a No, a failed
 // command (undone) or an unexpected error leave the window open.
 #include "ClsBaseData.h"
+#include "EnumMovimentacaoAluno.h"
 #include "EnumTurno.h"
 #include "UntRegrasCancelamento.h"
 
@@ -50,6 +51,15 @@ protected:
         bool Destacada = false; // black: a row the cancellation deletes
     };
     void PreencherLista(const QList<TLinha>& linhas);
+    // The rows of an AEE or complementary history (newest first), the newest black.
+    template <class TVinculo> void PreencherHistorico(const QList<TVinculo*>& historico)
+    {
+        QList<TLinha> linhas;
+        for (const TVinculo* v : historico)
+            linhas.append({v->DataMovimento(), EnMovimentacaoAluno::ToStr(v->Movimento()), v->NomeEscola(),
+                           v->NomeTurma(), v->Turno(), v == historico.first()});
+        PreencherLista(linhas);
+    }
     // The kind's own filling on the first showing, its check and decision.
     virtual void Mostrar() = 0;
     virtual bool Verificar() = 0;

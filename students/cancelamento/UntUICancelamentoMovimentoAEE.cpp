@@ -22,11 +22,7 @@ void TUICancelamentoMovimentoAEE::Mostrar()
 {
     // A death cancelled here also returns the student to the regular class.
     RegrasCancelamento::ListarHistoricoRegular(m_aluno);
-    QList<TLinha> linhas;
-    for (const TAlunoTurmaAEE* v : m_regras->Historico())
-        linhas.append({v->DataMovimento(), EnMovimentacaoAluno::ToStr(v->Movimento()), v->NomeEscola(), v->NomeTurma(),
-                       v->Turno(), v == m_regras->Historico().first()});
-    PreencherLista(linhas);
+    PreencherHistorico(m_regras->Historico());
 }
 
 bool TUICancelamentoMovimentoAEE::Verificar()

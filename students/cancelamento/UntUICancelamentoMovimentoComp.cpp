@@ -76,11 +76,7 @@ void TUICancelamentoMovimentoComp::CboTurmaSelect()
     m_regras = std::make_unique<TRegrasCancelamentoComp>(m_aluno, m_codigoTurma);
     // A death cancelled here also returns the student to the regular class.
     RegrasCancelamento::ListarHistoricoRegular(m_aluno);
-    QList<TLinha> linhas;
-    for (const TAlunoTurmaComp* v : m_regras->Historico())
-        linhas.append({v->DataMovimento(), EnMovimentacaoAluno::ToStr(v->Movimento()), v->NomeEscola(), v->NomeTurma(),
-                       v->Turno(), v == m_regras->Historico().first()});
-    PreencherLista(linhas);
+    PreencherHistorico(m_regras->Historico());
 }
 
 bool TUICancelamentoMovimentoComp::Verificar()

@@ -12,6 +12,8 @@
 #include "UntGeradoresResultadoFinal.h"
 #include "UntLGAlunos.h"
 #include "UntLGHistoricos.h"
+#include "UntLGAtas.h"
+#include "ClsAlunoAta.h"
 
 #include <QDate>
 
@@ -40,23 +42,6 @@ protected:
         auto aluno = Aluno(codigo);
         ASSERT_TRUE(TLGAlunos::Instancia()->MatricularAlunoTurmaRegular(*aluno, turma, false, TData(2026, 2, 2)))
             << Mensagens().join('|').toStdString();
-    }
-
-    // The class, its series and course, as the final-result window passes them.
-    struct TAlvo {
-        std::unique_ptr<TTurmaRegular> Turma;
-        std::unique_ptr<TSerie> Serie;
-        std::unique_ptr<TCurso> Curso;
-    };
-    static TAlvo Alvo(int turma)
-    {
-        TAlvo alvo;
-        TGeradorHistoricos gerador;
-        TUsoLogica<TLGHistoricos> historicos;
-        alvo.Turma = gerador.RecuperarTurmaRegular(turma);
-        alvo.Serie = historicos->RecuperarSerie(alvo.Turma->CodigoSerie());
-        alvo.Curso = historicos->RecuperarCurso(alvo.Serie->CodigoCurso());
-        return alvo;
     }
 };
 
@@ -176,26 +161,52 @@ TEST_F(CancelamentoRegular, TransferenciaDeOutraTurmaEMatriculaAtualAparecemEmPr
 }
 
 // A relocation: the two newest rows go and the student is back in the class
-// of the third; the relocation class's minutes row stays (not a
-// correction-of-flow series).
+// of the third. The relocation's minutes row goes only for a
+// correction-of-flow series (only there does a relocation write one).
 TEST_F(CancelamentoRegular, RemanejamentoCanceladoVoltaParaATurmaAnterior)
 {
-    Matriculado(1);
-    const QStringList antes = Estado(1);
-    Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO, DATAMOVIMENTO) "
-                            "VALUES (1, 1, 'REMANEJADO', '2026-03-02')"));
-    Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO, DATAMOVIMENTO) "
-                            "VALUES (1, 3, 'MATRICULADO', '2026-03-02')"));
-    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = 3 WHERE CODIGOALUNO = 1"));
-    ASSERT_TRUE(Cancelar(EnJanela::Regular, 1, {Dialogos::BotaoSim})) << Mensagens().join('|').toStdString();
-    EXPECT_EQ(Estado(1), antes);
-    EXPECT_EQ(Cancelamentos(1),
-              QStringList({QStringLiteral("2|3|Cancelamento do movimento MATRICULADO na escola ESCOLA B, no curso "
-                                          "FUNDAMENTAL, na série 1º ANO, na turma 1B."),
-                           QStringLiteral("1|1|Cancelamento do movimento REMANEJADO ") + kTurma1A}));
-    const QString pergunta = Mensagens().join('|');
-    EXPECT_TRUE(pergunta.contains(QStringLiteral("O aluno será matriculado novamente na turma anterior '1A'. ")))
-        << pergunta.toStdString();
+    for (const bool correcaoFluxo : {false, true}) {
+        SCOPED_TRACE(correcaoFluxo ? "correção de fluxo" : "série comum");
+        const qint64 codigo = correcaoFluxo ? 2 : 1;
+        if (correcaoFluxo)
+            Executar(QStringLiteral("UPDATE TABSERIE SET CODIGOSERIEETAPA = 13 WHERE CODIGOSERIE = 1"));
+        Matriculado(codigo);
+        const QStringList antes = Estado(codigo);
+        const TParametros a{{QStringLiteral("A"), codigo}};
+        Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO, DATAMOVIMENTO) "
+                                "VALUES (:A, 1, 'REMANEJADO', '2026-03-02')"),
+                 a);
+        Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO, DATAMOVIMENTO) "
+                                "VALUES (:A, 3, 'MATRICULADO', '2026-03-02')"),
+                 a);
+        Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = 3 WHERE CODIGOALUNO = :A"), a);
+        {
+            TUsoLogica<TLGAtas> atas;
+            int ata = atas->RecuperarCodigoAtaTurma(1);
+            if (ata <= 0)
+                ata = atas->CriarAtaPorTurma(1);
+            TAlunoAta linha;
+            linha.SetCodigoAta(ata);
+            linha.SetCodigoAluno(codigo);
+            linha.SetResultadoFinal(EnResultado::Remanejado);
+            ASSERT_TRUE(atas->PersistirAlunoAta(linha));
+        }
+        Dialogos::LimparExibidos();
+        ASSERT_TRUE(Cancelar(EnJanela::Regular, codigo, {Dialogos::BotaoSim})) << Mensagens().join('|').toStdString();
+        QStringList esperado = antes;
+        if (!correcaoFluxo)
+            esperado[5] = QStringLiteral("atas: 1|REMANEJADO|");
+        EXPECT_EQ(Estado(codigo), esperado);
+        const QString serie = QStringLiteral("na série 1º ANO");
+        EXPECT_EQ(Cancelamentos(codigo),
+                  QStringList({QStringLiteral("2|3|Cancelamento do movimento MATRICULADO na escola ESCOLA B, no curso "
+                                              "FUNDAMENTAL, %1, na turma 1B.")
+                                   .arg(serie),
+                               QStringLiteral("1|1|Cancelamento do movimento REMANEJADO ") + kTurma1A}));
+        EXPECT_TRUE(Mensagens().join('|').contains(
+            QStringLiteral("O aluno será matriculado novamente na turma anterior '1A'. ")))
+            << Mensagens().join('|').toStdString();
+    }
 }
 
 // Refusals leave the window open, write nothing and log nothing; the opener
