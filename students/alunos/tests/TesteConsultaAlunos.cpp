@@ -822,6 +822,7 @@ namespace {
 class TCancelamentoGravado : public ICancelamentoMovimentoAlunos {
 public:
     QStringList Pedidos;
+    bool Falhar = false;
     bool AbrirCancelamentoMovimento(qint64 codigo, QWidget*) override { return Pedir("regular", codigo); }
     bool AbrirCancelamentoMovimentoAEE(qint64 codigo, QWidget*) override { return Pedir("AEE", codigo); }
     bool AbrirCancelamentoMovimentoComp(qint64 codigo, QWidget*) override { return Pedir("complementar", codigo); }
@@ -829,6 +830,8 @@ public:
 private:
     bool Pedir(const char* turma, qint64 codigo)
     {
+        if (Falhar)
+            throw std::runtime_error("conexão instável");
         Pedidos << QStringLiteral("%1:%2").arg(QLatin1String(turma)).arg(codigo);
         return true;
     }
@@ -938,6 +941,15 @@ TEST_F(ConsultaAlunos, RecusasDasAcoesSobreOAlunoSelecionado)
     Selecionar(janela, ana);
     Controle<QAction>(janela, "ActCancelarMovimentoRegular")->trigger();
     EXPECT_EQ(cancelamento->Pedidos, QStringList(QStringLiteral("regular:%1").arg(ana)));
+    // A failure below the window: the unexpected-error box names the operation.
+    cancelamento->Falhar = true;
+    Dialogos::LimparExibidos();
+    Controle<QAction>(janela, "PmiCancelarMovimentoRegular")->trigger();
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().startsWith(
+        QStringLiteral("Ocorreu um erro inesperado ao tentar cancelar o movimento do aluno.")))
+        << Mensagens().first().toStdString();
+    EXPECT_TRUE(Mensagens().first().contains(QStringLiteral("conexão instável")));
     // Not installed: the action says it is not available yet.
     CancelamentoMovimentoAlunos::Definir(nullptr);
     Dialogos::LimparExibidos();
@@ -999,19 +1011,24 @@ TEST_F(ConsultaAlunos, ExcluirPreMatriculasApagaTodasAsReservas)
     auto* visoes = Controle<QComboBox>(janela, "CboVisoes");
     visoes->setCurrentIndex(3);
     emit visoes->activated(3);
+    const auto reservar = [&] {
+        for (qint64 codigo : {ana, bia}) {
+            ::Executar(QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :T)"),
+                       {{QStringLiteral("A"), codigo}, {QStringLiteral("T"), e.TurmaA2}});
+            ::Executar(QStringLiteral("UPDATE TABALUNO SET PREMATRICULADO = 'SIM' WHERE CODIGOALUNO = :A"),
+                       {{QStringLiteral("A"), codigo}});
+        }
+        janela->AtualizaConsulta();
+    };
+    // The rows shown, their reservations gone meanwhile (another workstation).
+    reservar();
+    ASSERT_TRUE(janela->Grade()->TemLinhas());
+    ::Executar(QStringLiteral("DELETE FROM TABALUNOSPREMATRICULAS"));
     Dialogos::LimparExibidos();
     Controle<QAction>(janela, "ActExcluirPreMatriculas")->trigger();
-    // With no row there is nothing to act on; a row and no reservation:
-    if (janela->Grade()->TemLinhas())
-        EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Não foi possível realizar a operação pois nenhum aluno "
-                                                          "possui pré-matrícula/rematrícula efetuada.")));
-    for (qint64 codigo : {ana, bia}) {
-        ::Executar(QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :T)"),
-                   {{QStringLiteral("A"), codigo}, {QStringLiteral("T"), e.TurmaA2}});
-        ::Executar(QStringLiteral("UPDATE TABALUNO SET PREMATRICULADO = 'SIM' WHERE CODIGOALUNO = :A"),
-                   {{QStringLiteral("A"), codigo}});
-    }
-    janela->AtualizaConsulta();
+    EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Não foi possível realizar a operação pois nenhum aluno possui "
+                                                      "pré-matrícula/rematrícula efetuada.")));
+    reservar();
     ASSERT_TRUE(janela->Grade()->TemLinhas());
     janela->Grade()->selectRow(0);
     Dialogos::LimparExibidos();
