@@ -87,8 +87,9 @@ TEST_F(CancelamentoAEEComp, CadaHistoricoDeAEEEComplementar)
         EXPECT_EQ(Vinculos(codigo, tabela), caso.Restantes);
         EXPECT_EQ(Cancelamentos(codigo), caso.Cancelados);
         EXPECT_EQ(LinhasLog().size(), linhasLog + (caso.Confirmado ? 1 : 0));
-        if (!caso.UltimaMensagem.isEmpty())
+        if (!caso.UltimaMensagem.isEmpty()) {
             EXPECT_TRUE(Mensagens().contains(caso.UltimaMensagem)) << Mensagens().join('|').toStdString();
+        }
         // The newest row is the black one.
         ASSERT_EQ(Linhas.size(), caso.Movimentos.size());
         EXPECT_TRUE(Linhas.first().endsWith(QStringLiteral("preta")));

@@ -243,8 +243,9 @@ TEST_F(CancelamentoRegular, RecusasDeixamAJanelaAbertaSemGravarNada)
         const QStringList antes = Estado(codigo);
         Dialogos::LimparExibidos();
         EXPECT_FALSE(Cancelar(EnJanela::Regular, codigo, caso.Respostas));
-        if (!caso.Aviso.isEmpty())
+        if (!caso.Aviso.isEmpty()) {
             EXPECT_EQ(Mensagens().value(Mensagens().size() - 1), caso.Aviso);
+        }
         EXPECT_EQ(Estado(codigo), antes);
         EXPECT_TRUE(Cancelamentos(codigo).isEmpty());
         EXPECT_TRUE(LinhasLog().isEmpty());
@@ -267,4 +268,24 @@ TEST_F(CancelamentoRegular, ComandoQueFalhaDesfazOCancelamentoSemLinhaDeLog)
         << Mensagens().join('|').toStdString();
     EXPECT_EQ(Estado(1), depois);
     EXPECT_TRUE(LinhasLog().isEmpty());
+}
+
+// Transferred out and enrolled again in the same class: cancelling the new
+// enrolment leaves the student transferred from that class, as before it
+// (the class, the result, the transfer record and the minutes row).
+TEST_F(CancelamentoRegular, NovaMatriculaNaTurmaDeOndeFoiTransferidoVoltaATransferencia)
+{
+    Matriculado(1);
+    TTurmaRegular nenhuma;
+    TSerie semSerie;
+    TCurso semCurso;
+    ASSERT_TRUE(TGerarMovimentoRegularTransferido(*Aluno(1), nenhuma, semSerie, semCurso, QString(), 0, kData).Executar());
+    const QStringList antes = Estado(1);
+    MatricularNaTurma(1, 1);
+    ASSERT_NE(Estado(1), antes);
+    ASSERT_TRUE(Cancelar(EnJanela::Regular, 1, {Dialogos::BotaoSim})) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(Estado(1), antes);
+    EXPECT_TRUE(Mensagens().join('|').contains(QStringLiteral(
+        "o aluno será transferido novamente da turma '1A' no ano letivo atual.")))
+        << Mensagens().join('|').toStdString();
 }
