@@ -31,6 +31,14 @@ QStringList TesteCancelamento::Estado(qint64 codigo)
                   "COALESCE(S.CODIGOORDEM, 0) || '|' || COALESCE(S.RESULTADOFINAL, '') FROM TABHISTORICO H "
                   "LEFT JOIN TABSERIEHISTORICO S ON S.CODIGOHISTORICO = H.CODIGOHISTORICO "
                   "WHERE H.CODIGOALUNO = :A ORDER BY 1"),
+        // What the school-record and transfer query windows show of the student.
+        QStringLiteral("consulta de históricos: ") +
+            lista("SELECT COALESCE(NOMEESCOLA, '') || '|' || COALESCE(NOMECURSO, '') || '|' || "
+                  "COALESCE(MATRICULADO, '') || '|' || COALESCE(ORDEMSERIEHISTORICO, 0) || '|' || "
+                  "COALESCE(RESULTADOFINAL, '') FROM VISSERIESHISTORICOS WHERE CODIGOALUNO = :A ORDER BY 1"),
+        QStringLiteral("consulta de transferências: ") +
+            lista("SELECT COALESCE(NOMEANOLETIVO, '') || '|' || COALESCE(NOMEESCOLA, '') || '|' || "
+                  "COALESCE(NOMECURSO, '') FROM VISTRANSFERENCIAS WHERE CODIGOALUNO = :A ORDER BY 1"),
     };
 }
 

@@ -2,7 +2,8 @@
 // The cancellation tests: the school year of the final-result tests, a
 // snapshot of everything a movement writes for a student (class links of the
 // three kinds, enrolment data, the student grid's row, minutes rows, school
-// records and transfers, as the database holds them), and the cancellation
+// records and transfers, as the database holds them and as the school-record
+// and transfer query windows show them), and the cancellation
 // windows opened as the student query window opens them, answered in advance.
 #include "SuporteResultadoFinal.h"
 
