@@ -3,11 +3,11 @@
 #include "ClsAluno.h"
 #include "ClsMensagem.h"
 #include "UntVelkorLog.h"
-#include "ui_UntUIBaseCancelamento.h"
 
 #include <QApplication>
 #include <QBrush>
-#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
@@ -20,29 +20,21 @@ struct TCursorEspera {
 };
 } // namespace
 
-TUIBaseCancelamento::TUIBaseCancelamento(TAluno& aluno, const TTextos& textos, QWidget* pai)
-    : QDialog(pai), m_ui(std::make_unique<Ui::TUIBaseCancelamento>()), m_aluno(aluno), m_textos(textos)
+TUIBaseCancelamento::TUIBaseCancelamento(TAluno& aluno, const QString& log, QWidget* pai)
+    : QDialog(pai), m_aluno(aluno), m_log(log)
 {
-    m_ui->setupUi(this);
-    setObjectName(textos.Janela);
-    m_ui->LblCabecalho->setText(textos.Cabecalho);
-    m_ui->GrpMovimentos->setTitle(textos.Grupo);
-    m_ui->LstMovimentos->setObjectName(textos.NomeLista);
-    QStringList colunas{QStringLiteral("Data movimento"), textos.ColunaMovimento};
-    if (textos.ComEscolaTurma)
-        colunas << QStringLiteral("Escola") << QStringLiteral("Turma");
-    colunas << QStringLiteral("Turno");
-    m_ui->LstMovimentos->setHeaderLabels(colunas);
-    m_ui->PnlTurma->setVisible(false);
-    connect(m_ui->BtnOk, &QPushButton::clicked, this, &TUIBaseCancelamento::BtnOkClick);
-    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TUIBaseCancelamento::~TUIBaseCancelamento() = default;
 
-QTreeWidget* TUIBaseCancelamento::Lista() const
+void TUIBaseCancelamento::LigarControles()
 {
-    return m_ui->LstMovimentos;
+    m_lista = findChild<QTreeWidget*>();
+    m_edtAluno = findChild<QLineEdit*>(QStringLiteral("EdtAluno"));
+    m_mskDataNascimento = findChild<QLineEdit*>(QStringLiteral("MskDataNascimento"));
+    connect(findChild<QPushButton*>(QStringLiteral("BtnOk")), &QPushButton::clicked, this,
+            &TUIBaseCancelamento::BtnOkClick);
+    connect(findChild<QPushButton*>(QStringLiteral("BtnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TUIBaseCancelamento::showEvent(QShowEvent* evento)
@@ -51,8 +43,8 @@ void TUIBaseCancelamento::showEvent(QShowEvent* evento)
     if (m_mostrada)
         return;
     m_mostrada = true;
-    m_ui->EdtAluno->setText(m_aluno.NomeExibicao());
-    m_ui->MskDataNascimento->setText(m_aluno.DataNascimento().Definida() ? m_aluno.DataNascimento().Formatar()
+    m_edtAluno->setText(m_aluno.NomeExibicao());
+    m_mskDataNascimento->setText(m_aluno.DataNascimento().Definida() ? m_aluno.DataNascimento().Formatar()
                                                                          : kDataVazia);
     try {
         Mostrar();
@@ -63,11 +55,13 @@ void TUIBaseCancelamento::showEvent(QShowEvent* evento)
 
 void TUIBaseCancelamento::PreencherLista(const QList<TLinha>& linhas)
 {
-    QTreeWidget* lista = m_ui->LstMovimentos;
+    QTreeWidget* lista = m_lista;
     lista->clear();
+    // The complementary list leaves out the school and the class, chosen above it.
+    const bool comEscolaTurma = lista->columnCount() == 5;
     for (const TLinha& l : linhas) {
         QStringList textos{l.Data.Definida() ? l.Data.Formatar() : QString(), l.Movimento};
-        if (m_textos.ComEscolaTurma)
+        if (comEscolaTurma)
             textos << l.Escola << l.Turma;
         textos << EnTurno::ToStr(l.Turno);
         auto* item = new QTreeWidgetItem(lista, textos);
@@ -85,7 +79,7 @@ void TUIBaseCancelamento::BtnOkClick()
         TCursorEspera espera;
         if (!Verificar() || Decidir() != EnDecisaoCancelamento::Cancelado)
             return;
-        VelkorLog::Registra(m_textos.Log + QString::number(m_aluno.CodigoAluno()));
+        VelkorLog::Registra(m_log + QString::number(m_aluno.CodigoAluno()));
         accept();
     } catch (const std::exception& erro) {
         TMensagem::ErroInesperado(erro, QStringLiteral("cancelar o movimento"));

@@ -1,8 +1,8 @@
 #pragma once
 // "Cancelamento de movimento do aluno": what the three cancellation windows
-// share (one form): the student's name and birth date, the list of the
-// student's movements in one kind of class, newest first, with the rows a
-// cancellation deletes in black and the others in grey, and "&OK", which
+// (each its own form) share: the student's name and birth date, the list of
+// the student's movements in one kind of class, newest first, with the rows
+// a cancellation deletes in black and the others in grey, and "&OK", which
 // runs the kind's check and decision and, only once the cancellation was
 // done, writes the log line and closes as saved. A refusal, a No, a failed
 // command (undone) or an unexpected error leave the window open.
@@ -13,13 +13,8 @@
 
 #include <QDialog>
 #include <QList>
-#include <QStringList>
 
-#include <memory>
-
-namespace Ui {
-class TUIBaseCancelamento;
-}
+class QLineEdit;
 class QTreeWidget;
 class TAluno;
 
@@ -27,19 +22,13 @@ class TUIBaseCancelamento : public QDialog {
     Q_OBJECT
 public:
     ~TUIBaseCancelamento() override;
-    QTreeWidget* Lista() const;
+    QTreeWidget* Lista() const { return m_lista; }
 
 protected:
-    struct TTextos {
-        QString Janela;     // the window's object name
-        QString Cabecalho;  // the header label
-        QString Grupo;      // the list's group
-        QString NomeLista;  // the list's object name
-        QString ColunaMovimento;
-        bool ComEscolaTurma = true; // the list shows the school and the class
-        QString Log;        // the log line, before the student's code
-    };
-    TUIBaseCancelamento(TAluno& aluno, const TTextos& textos, QWidget* pai);
+    // `log`: the log line, before the student's code.
+    TUIBaseCancelamento(TAluno& aluno, const QString& log, QWidget* pai);
+    // Once the subclass has built its form: its common controls, by name.
+    void LigarControles();
 
     // One row of the list.
     struct TLinha {
@@ -67,12 +56,14 @@ protected:
 
     void showEvent(QShowEvent* evento) override;
 
-    std::unique_ptr<Ui::TUIBaseCancelamento> m_ui;
     TAluno& m_aluno;
 
 private:
     void BtnOkClick();
 
-    TTextos m_textos;
+    QString m_log;
+    QTreeWidget* m_lista = nullptr;
+    QLineEdit* m_edtAluno = nullptr;
+    QLineEdit* m_mskDataNascimento = nullptr;
     bool m_mostrada = false;
 };

@@ -3,17 +3,14 @@
 
 #include "ClsAluno.h"
 #include "UntLGAlunos.h"
-#include "ui_UntUIBaseCancelamento.h"
+#include "ui_UntUICancelamentoMovimento.h"
 
 TUICancelamentoMovimento::TUICancelamentoMovimento(TAluno& aluno, QWidget* pai)
-    : TUIBaseCancelamento(aluno,
-                          {QStringLiteral("TUICancelamentoMovimento"),
-                           QStringLiteral("Cancelamento de movimento do aluno em turma regular"),
-                           QStringLiteral("Movimentações do aluno em turmas regulares"),
-                           QStringLiteral("LstMovimentosRegulares"), QStringLiteral("Movimento na turma regular"), true,
-                           QStringLiteral("CANCELAMENTO DO MOVIMENTO DE TURMA REGULAR NO ALUNO N° ")},
-                          pai)
+    : TUIBaseCancelamento(aluno, QStringLiteral("CANCELAMENTO DO MOVIMENTO DE TURMA REGULAR NO ALUNO N° "), pai),
+      m_ui(std::make_unique<Ui::TUICancelamentoMovimento>())
 {
+    m_ui->setupUi(this);
+    LigarControles();
 }
 
 TUICancelamentoMovimento::~TUICancelamentoMovimento() = default;

@@ -5,6 +5,14 @@
 // chosen in its two boxes).
 #include "UntUIBaseCancelamento.h"
 
+#include <memory>
+
+namespace Ui {
+class TUICancelamentoMovimento;
+class TUICancelamentoMovimentoAEE;
+class TUICancelamentoMovimentoComp;
+}
+
 class TUICancelamentoMovimento : public TUIBaseCancelamento {
     Q_OBJECT
 public:
@@ -17,6 +25,7 @@ protected:
     EnDecisaoCancelamento Decidir() override;
 
 private:
+    std::unique_ptr<Ui::TUICancelamentoMovimento> m_ui;
     std::unique_ptr<TRegrasCancelamentoRegular> m_regras;
 };
 
@@ -32,6 +41,7 @@ protected:
     EnDecisaoCancelamento Decidir() override;
 
 private:
+    std::unique_ptr<Ui::TUICancelamentoMovimentoAEE> m_ui;
     std::unique_ptr<TRegrasCancelamentoAEE> m_regras;
 };
 
@@ -50,6 +60,7 @@ private:
     void CboEscolaSelect();
     void CboTurmaSelect();
 
+    std::unique_ptr<Ui::TUICancelamentoMovimentoComp> m_ui;
     int m_codigoEscola = 0;
     int m_codigoTurma = 0;
     std::unique_ptr<TRegrasCancelamentoComp> m_regras;

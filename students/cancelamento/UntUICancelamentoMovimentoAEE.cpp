@@ -3,17 +3,14 @@
 
 #include "ClsAluno.h"
 #include "ClsAlunoTurmaAEE.h"
+#include "ui_UntUICancelamentoMovimentoAEE.h"
 
 TUICancelamentoMovimentoAEE::TUICancelamentoMovimentoAEE(TAluno& aluno, QWidget* pai)
-    : TUIBaseCancelamento(aluno,
-                          {QStringLiteral("TUICancelamentoMovimentoAEE"),
-                           QStringLiteral("Cancelamento de movimento do aluno em turma de AEE"),
-                           QStringLiteral("Movimentações do aluno em turmas de AEE"), QStringLiteral("LstMovimentosAEE"),
-                           QStringLiteral("Movimento na turma AEE"), true,
-                           QStringLiteral("CANCELAMENTO DO MOVIMENTO DE TURMA AEE NO ALUNO N° ")},
-                          pai),
-      m_regras(std::make_unique<TRegrasCancelamentoAEE>(aluno))
+    : TUIBaseCancelamento(aluno, QStringLiteral("CANCELAMENTO DO MOVIMENTO DE TURMA AEE NO ALUNO N° "), pai),
+      m_ui(std::make_unique<Ui::TUICancelamentoMovimentoAEE>()), m_regras(std::make_unique<TRegrasCancelamentoAEE>(aluno))
 {
+    m_ui->setupUi(this);
+    LigarControles();
 }
 
 TUICancelamentoMovimentoAEE::~TUICancelamentoMovimentoAEE() = default;

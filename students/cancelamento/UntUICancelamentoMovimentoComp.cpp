@@ -5,19 +5,15 @@
 #include "ClsAluno.h"
 #include "ClsAlunoTurmaComp.h"
 #include "ClsMensagem.h"
-#include "ui_UntUIBaseCancelamento.h"
+#include "ui_UntUICancelamentoMovimentoComp.h"
 
 TUICancelamentoMovimentoComp::TUICancelamentoMovimentoComp(TAluno& aluno, QWidget* pai)
-    : TUIBaseCancelamento(
-          aluno,
-          {QStringLiteral("TUICancelamentoMovimentoComp"),
-           QStringLiteral("Cancelamento de movimento do aluno em turma de atividade complementar"),
-           QStringLiteral("Selecione a escola e turma de atividade complementar que deseja cancelar o movimento"),
-           QStringLiteral("LstMovimentosComp"), QStringLiteral("Movimento na turma de atividade complementar"), false,
-           QStringLiteral("CANCELAMENTO DO MOVIMENTO DE TURMA DE ATIVIDADE COMPLEMENTAR NO ALUNO N° ")},
-          pai)
+    : TUIBaseCancelamento(aluno,
+                          QStringLiteral("CANCELAMENTO DO MOVIMENTO DE TURMA DE ATIVIDADE COMPLEMENTAR NO ALUNO N° "), pai),
+      m_ui(std::make_unique<Ui::TUICancelamentoMovimentoComp>())
 {
-    m_ui->PnlTurma->setVisible(true);
+    m_ui->setupUi(this);
+    LigarControles();
     connect(m_ui->CboEscola, &QComboBox::activated, this, [this] {
         try {
             CboEscolaSelect();
