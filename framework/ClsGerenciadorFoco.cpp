@@ -39,6 +39,9 @@ QWidget* Controle(QWidget* w)
 bool EhMemo(const QWidget* w) { return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w); }
 
 const char* const kEnterConfirma = "EnterConfirma";
+const char* const kGuardaEnter = "GuardaEnter";
+
+bool EhGrade(const QWidget* w) { return qobject_cast<const QAbstractItemView*>(w); }
 
 }
 
@@ -59,10 +62,14 @@ bool TGerenciadorFoco::ControleAceitaEnter(const QWidget* controle)
     if (!controle)
         return false;
     const QWidget* c = Controle(const_cast<QWidget*>(controle));
-    if (EhMemo(c) || qobject_cast<const QAbstractItemView*>(c) || qobject_cast<const QPushButton*>(c))
+    if (EhMemo(c) || EhGrade(c) || qobject_cast<const QPushButton*>(c))
         return true;
-    // The viewport of a memo or a grid receives the keys in some styles.
-    if (c->parentWidget() && (EhMemo(c->parentWidget()) || qobject_cast<const QAbstractItemView*>(c->parentWidget())))
+    // The viewport of a memo or a grid receives the keys in some styles; an
+    // editor open in a grid's cell is a child of the grid's viewport.
+    const QWidget* pai = c->parentWidget();
+    if (pai && (EhMemo(pai) || EhGrade(pai) || EhGrade(pai->parentWidget())))
+        return true;
+    if (c->property(kGuardaEnter).toBool())
         return true;
     if (c->objectName() == QLatin1String("EdtParametrosLocalizar") || c->objectName() == QLatin1String("TabExibir"))
         return true;
@@ -79,6 +86,11 @@ bool TGerenciadorFoco::EnterConfirma(const QWidget* controle)
     const QWidget* janela = c->window();
     return qobject_cast<const QFileDialog*>(janela) || qobject_cast<const QMessageBox*>(janela)
         || qobject_cast<const QInputDialog*>(janela);
+}
+
+void TGerenciadorFoco::SetGuardaEnter(QWidget* campo)
+{
+    campo->setProperty(kGuardaEnter, true);
 }
 
 void TGerenciadorFoco::SetEnterConfirma(QWidget* campo)

@@ -26,10 +26,15 @@ public:
     Cores::TCor CorFoco() const { return m_corFoco; }
     void SetCorFoco(Cores::TCor cor) { m_corFoco = cor; }
 
-    // The control keeps Enter: a memo, a grid, a push button, or the search
-    // field of the search dialog ("EdtParametrosLocalizar") or "TabExibir";
-    // or Enter there belongs to the dialog's default button (EnterConfirma).
+    // The control keeps Enter: a memo, a grid or the editor open in one of its
+    // cells (the grid's delegate decides where Enter goes), a push button,
+    // the search field of the search dialog ("EdtParametrosLocalizar") or
+    // "TabExibir", a field marked with SetGuardaEnter; or Enter there belongs
+    // to the dialog's default button (EnterConfirma).
     static bool ControleAceitaEnter(const QWidget* controle);
+    // The window handles Enter in the field itself (it leads somewhere other
+    // than the next field, as into a grid).
+    static void SetGuardaEnter(QWidget* campo);
     // Enter in the control presses its dialog's default button: in Qt's own
     // dialogs (file dialogs, message boxes, text prompts), which are no
     // data entry, and in a field marked with SetEnterConfirma (the last field

@@ -113,9 +113,32 @@ TEST_F(GerenciadorFocoTeste, ControlesQueGuardamOEnter)
     Enter(m_grade);
     EXPECT_TRUE(QApplication::focusWidget() == m_grade || m_grade->isAncestorOf(QApplication::focusWidget()));
 
+    // An editor open in a cell: Enter is the grid's (its delegate closes the
+    // editor here), not a move to the next cell or field, nor the dialog's
+    // default button.
+    int cliques = 0;
+    QObject::connect(m_botao, &QPushButton::clicked, [&cliques] { ++cliques; });
+    m_botao->setDefault(true);
+    m_grade->setCurrentCell(0, 0);
+    m_grade->edit(m_grade->currentIndex());
+    Processar();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && m_grade->viewport()->isAncestorOf(editor));
+    EXPECT_TRUE(TGerenciadorFoco::ControleAceitaEnter(editor));
+    Enter(editor);
+    EXPECT_EQ(QApplication::focusWidget(), m_grade);
+    EXPECT_EQ(m_grade->currentColumn(), 0);
+    EXPECT_EQ(cliques, 0);
+
     Focar(m_botao);
     Enter(m_botao);
     EXPECT_EQ(QApplication::focusWidget(), m_botao);
+
+    // A field whose window leads Enter elsewhere itself.
+    TGerenciadorFoco::SetGuardaEnter(m_cidade);
+    Focar(m_cidade);
+    Enter(m_cidade);
+    EXPECT_EQ(QApplication::focusWidget(), m_cidade);
 
     EXPECT_TRUE(TGerenciadorFoco::ControleAceitaEnter(m_memo));
     EXPECT_FALSE(TGerenciadorFoco::ControleAceitaEnter(m_nome));

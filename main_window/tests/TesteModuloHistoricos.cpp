@@ -4,9 +4,11 @@
 // filter, and a transfer is exported only for the student's current course
 // (the file written, the log line kept).
 #include "ClsDialogos.h"
+#include "ClsIconesBotoes.h"
 #include "JanelasTeste.h"
 #include "NxqGradeConsulta.h"
 #include "SuportePrincipal.h"
+#include "SuporteTela.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGHistoricos.h"
 #include "UntUICadastroHistoricos.h"
@@ -250,6 +252,11 @@ TEST_F(Inicio, EntradaDeSerieAbreDaJanelaDoHistoricoPelaJanelaPrincipal)
             EXPECT_EQ(Controle<QLabel>(serie, "LblAcao")->text(), QStringLiteral("Inclusão"));
             EXPECT_EQ(Controle<QComboBox>(serie, "CboOrdem")->currentText(), QStringLiteral("1ª"));
             EXPECT_EQ(Controle<QTableWidget>(serie, "SgrdDisciplinas")->columnCount(), 9);
+            // On the smallest screen, with the icons the program gives its
+            // tool buttons.
+            IconesBotoes::Aplicar(serie);
+            const QStringList problemas = Tela::ProblemasDialogo(serie, QRect(0, 0, Tela::kLargura, Tela::kAltura));
+            EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
             return int(QDialog::Rejected);
         });
         Clicar(registro, "BtnIncluirSerieHistorico");

@@ -62,18 +62,15 @@ QWidget* TDelegadoDisciplinasSerie::createEditor(QWidget* pai, const QStyleOptio
         combo->lineEdit()->setMaxLength(lista->Tamanho);
         QObject::connect(combo, &QComboBox::editTextChanged, combo,
                          [combo] { ControlUtils::MaiusculasSemApostrofo(combo); });
+        // The view filters the list's keys; its line is filtered too, for
+        // keys sent to the line itself.
         combo->lineEdit()->installEventFilter(const_cast<TDelegadoDisciplinasSerie*>(this));
-        combo->lineEdit()->setProperty("coluna", coluna);
-        combo->lineEdit()->setProperty("linha", indice.row());
         editor = combo;
     } else if (lista && coluna != ColItemArea) {
         return nullptr;  // the current year's names come from its class, not from typing
     } else {
         auto* edit = new QLineEdit(pai);
         edit->setObjectName(QStringLiteral("EdtCelula"));
-        edit->setProperty("coluna", coluna);
-        edit->setProperty("linha", indice.row());
-        edit->installEventFilter(const_cast<TDelegadoDisciplinasSerie*>(this));
         if (coluna == ColNota)
             // Checked as it is typed: a grade above the year's weight is erased.
             connect(edit, &QLineEdit::textEdited, edit, [this, edit] {
@@ -87,6 +84,8 @@ QWidget* TDelegadoDisciplinasSerie::createEditor(QWidget* pai, const QStyleOptio
             });
         editor = edit;
     }
+    editor->setProperty("coluna", coluna);
+    editor->setProperty("linha", indice.row());
     return editor;
 }
 
@@ -133,13 +132,17 @@ void TDelegadoDisciplinasSerie::initStyleOption(QStyleOptionViewItem* opcao, con
 
 bool TDelegadoDisciplinasSerie::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(objeto, evento);
+    // The editor: a list (the key reaches the list or its line) or a line.
     auto* edit = qobject_cast<QLineEdit*>(objeto);
-    if (!edit || evento->type() != QEvent::KeyPress)
+    auto* combo = qobject_cast<QComboBox*>(edit ? edit->parentWidget() : objeto);
+    QWidget* editor = combo ? static_cast<QWidget*>(combo) : edit;
+    if (!editor || !editor->property("coluna").isValid())
         return QStyledItemDelegate::eventFilter(objeto, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);
-    const int coluna = edit->property("coluna").toInt();
-    const int linha = edit->property("linha").toInt();
-    QWidget* editor = qobject_cast<QComboBox*>(edit->parentWidget()) ? edit->parentWidget() : edit;
+    const int coluna = editor->property("coluna").toInt();
+    const int linha = editor->property("linha").toInt();
     if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
         emit commitData(editor);
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -147,12 +150,14 @@ bool TDelegadoDisciplinasSerie::eventFilter(QObject* objeto, QEvent* evento)
             m_estado.AoEnter(linha, coluna);
         return true;
     }
+    if (tecla->key() == Qt::Key_Delete)
+        return !DeleteApaga(coluna, m_estado.SomenteAreas);
     const QString texto = tecla->text();
     if (texto.isEmpty() || !texto.at(0).isPrint())
         return QStyledItemDelegate::eventFilter(objeto, evento);
     if (texto == QStringLiteral("'"))
         return true;
-    if (editor != edit || coluna == ColItemArea)
+    if (combo || coluna == ColItemArea)
         return false;  // the lists and the area item take any other key
     const QChar aceita = TeclaGrade(coluna, edit->text(), texto.at(0), m_estado.Decimais, false);
     if (aceita.isNull())

@@ -117,6 +117,12 @@ QChar TeclaGrade(int coluna, const QString& texto, QChar tecla, int decimais, bo
     }
 }
 
+bool DeleteApaga(int coluna, bool somenteAreas)
+{
+    return !somenteAreas && coluna != ColCodigo && coluna != ColDisciplina && coluna != ColAulas
+        && coluna != ColResultado;
+}
+
 TDestino ProximaCelula(int linha, int coluna, int linhas, int ordemPreenchimento)
 {
     const int ultimaColuna = QuantidadeColunas - 1;

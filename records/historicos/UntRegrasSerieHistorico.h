@@ -42,6 +42,9 @@ QString NumeroSimples(double valor);
 // The character a key puts into a cell, or a null character when the cell
 // refuses it. Columns with a list take their text only from the list.
 QChar TeclaGrade(int coluna, const QString& texto, QChar tecla, int decimais, bool somenteAreas);
+// Delete erases in a cell's editor: never in area-only mode, nor in the
+// columns of the key, the discipline, the lessons and the result.
+bool DeleteApaga(int coluna, bool somenteAreas);
 // The cell Enter moves to by `OrdemPreenchimento` (1 rows, 2 columns):
 // `Salvar` past the last cell; `Parado` for any other setting.
 struct TDestino {

@@ -16,15 +16,10 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
-class QToolButton;
+namespace Ui {
+class TUICadastroSeriesHistorico;
+}
+class QKeyEvent;
 class QWidget;
 class TCalendario;
 class THistorico;
@@ -52,8 +47,13 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void CriarControles();
+    void PrepararControles();
     void LigarControles();
+    // Enter and the typed keys of the fields above the grid; true when the
+    // key was taken.
+    bool TeclaCampo(QObject* campo, QKeyEvent* tecla);
+    // Showing a tab focuses its first field (the series tab none).
+    void AbaMostrada(QWidget* aba);
     void Abrir();
     void CarregarOrdens();
     void CarregarSerie();
@@ -79,6 +79,8 @@ private:
     RegrasSerieHistorico::TLinhas LinhasGrade() const;
     void EscolherDisciplina(int linha);
     void Avancar(int linha, int coluna);
+    // The grid takes the focus on the cell, its editor open.
+    void IrParaCelula(int linha, int coluna);
     void FormatarNotas();
 
     // Saving.
@@ -93,6 +95,7 @@ private:
     EnAcao::Valores m_acao;
     THistorico& m_historico;
     TSerieHistorico& m_serie;
+    std::unique_ptr<Ui::TUICadastroSeriesHistorico> ui;
     std::unique_ptr<TCalendario> m_calendario;
     std::unique_ptr<TListaUFs> m_ufs;
     std::function<std::unique_ptr<TCalendario>()> m_localizarCalendario;
@@ -102,40 +105,4 @@ private:
     int m_cargaCalculada = 0;
     bool m_anoConfirmado = false;  // the school-year question was answered or passed
     bool m_aberta = false;
-
-    QLabel* LblAcao = nullptr;
-    QTabWidget* PgcSerie = nullptr;
-    QWidget* TabCalendario = nullptr;
-    QWidget* TabSerie = nullptr;
-    QWidget* TabEscola = nullptr;
-    QWidget* TabResultados = nullptr;
-    QWidget* TabInformacoesAdicionais = nullptr;
-    QLineEdit* EdtCalendario = nullptr;
-    QToolButton* BtnLocalizarCalendario = nullptr;
-    QLineEdit* MskDataTerminoAno = nullptr;
-    QWidget* GrpSerie = nullptr;
-    QComboBox* CboOrdem = nullptr;
-    QComboBox* CboSerie = nullptr;
-    QComboBox* CboModulo = nullptr;
-    QComboBox* CboTurno = nullptr;
-    QCheckBox* ChkSerieConcluida = nullptr;
-    QCheckBox* ChkImprimiSerie = nullptr;
-    QComboBox* CboEscola = nullptr;
-    QComboBox* CboUF = nullptr;
-    QComboBox* CboMunicipio = nullptr;
-    QLineEdit* EdtResponsavel = nullptr;
-    QLineEdit* EdtAutorizacao = nullptr;
-    QComboBox* CboTurma = nullptr;
-    QLineEdit* EdtDiasLetivos = nullptr;
-    QLineEdit* EdtCargaHoraria = nullptr;
-    QLineEdit* EdtFaltas = nullptr;
-    QLineEdit* EdtMinimoAprovacao = nullptr;
-    QLabel* LblResultadoFinal = nullptr;
-    QComboBox* CboResultadoFinal = nullptr;
-    QCheckBox* ChkSerieAmparada = nullptr;
-    QPlainTextEdit* MemAmparoLegal = nullptr;
-    QPlainTextEdit* MemObservacao = nullptr;
-    QTableWidget* SgrdDisciplinas = nullptr;
-    QPushButton* BtnSalvar = nullptr;
-    QPushButton* BtnCancelar = nullptr;
 };

@@ -3,12 +3,17 @@
 // absences field, the discipline grid (rows, erasing, repeated names, the
 // weight, decimals, Enter), period data kept through an edit, and the
 // entry window as the record logic opens it: a copy handed back only on a
-// confirmed save, a failed save leaving no entry behind.
+// confirmed save, a failed save leaving no entry behind; the keyboard (Enter
+// from field to field and into the grid, Delete in the cells), the first
+// field of each tab and the locks of an entry made by minutes or by the
+// student's current class.
 #include "SuporteHistoricos.h"
 
 #include "ClsCalendario.h"
+#include "ClsCoresQt.h"
 #include "ClsDisciplinaHistorico.h"
 #include "ClsHistorico.h"
+#include "ClsGerenciadorFoco.h"
 #include "DialogosTeste.h"
 #include "IntDialogos.h"
 #include "JanelasTeste.h"
@@ -18,12 +23,15 @@
 #include "UntUICadastroSeriesHistorico.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace RegrasSerieHistorico;
 
@@ -90,11 +98,38 @@ protected:
         grade->setCurrentCell(linha, coluna);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QString nome = TDelegadoDisciplinasSerie::NomeLista(coluna);
-        if (!nome.isEmpty()) {
-            auto* combo = grade->findChild<QComboBox*>(nome);
-            return combo ? combo->lineEdit() : nullptr;
-        }
+        // A list's column shows a line instead for an entry of the current year.
+        if (auto* combo = nome.isEmpty() ? nullptr : grade->findChild<QComboBox*>(nome))
+            return combo->lineEdit();
         return grade->findChild<QLineEdit*>(QStringLiteral("EdtCelula"));
+    }
+    // The window as the user has it: active, keys going to the focus.
+    static void Ativar(QWidget* janela)
+    {
+        janela->activateWindow();
+        QApplication::setActiveWindow(janela);
+        QApplication::processEvents();
+    }
+    // A key pressed where the focus is, as the keyboard does it.
+    static void Pressionar(Qt::Key tecla)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, tecla);
+        QApplication::processEvents();
+    }
+    // The control with the focus (a list's line stands for its list).
+    static QWidget* ControleFocado(QWidget* janela)
+    {
+        QWidget* foco = janela->focusWidget();
+        if (foco && qobject_cast<QLineEdit*>(foco) && qobject_cast<QComboBox*>(foco->parentWidget()))
+            return foco->parentWidget();
+        return foco;
+    }
+    static QString Focado(QWidget* janela)
+    {
+        QWidget* foco = ControleFocado(janela);
+        return foco ? foco->objectName() : QString();
     }
     static QString UltimaMensagem()
     {
@@ -167,10 +202,11 @@ TEST_F(TesteJanelaSerie, ValidacaoMensagensEAbas)
         Dialogos::LimparExibidos();
         Clicar(janela.get(), "BtnSalvar");
         EXPECT_EQ(UltimaMensagem(), c.mensagem) << c.caso;
-        if (c.aba)
+        if (c.aba) {
             EXPECT_EQ(Controle<QTabWidget>(janela.get(), "PgcSerie")->currentWidget()->objectName(),
                       QString::fromLatin1(c.aba))
                 << c.caso;
+        }
         EXPECT_EQ(janela->result(), 0) << c.caso << ": the window stays open";
     }
     EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 0);
@@ -412,4 +448,198 @@ TEST_F(TesteJanelaSerie, ChaveDoCustomConfigPreencheOResultadoDaDisciplina)
         EXPECT_EQ(Texto(janela.get(), 0, ColResultado), QStringLiteral("APROVADO"));
     }
     TLGConfiguracoes::Liberar();
+}
+
+TEST_F(TesteJanelaSerie, EnterDeCampoEmCampoEDoNomeDiasOuResultadoParaAGrade)
+{
+    const struct {
+        const char* aba;
+        const char* campo;
+        const char* proximo;  // nullptr: the grid, first row, "Disciplina"
+    } casos[] = {
+        {"TabSerie", "CboOrdem", "CboSerie"},
+        {"TabSerie", "CboSerie", nullptr},
+        {"TabSerie", "CboModulo", "CboTurno"},
+        {"TabSerie", "CboTurno", "ChkSerieConcluida"},
+        {"TabEscola", "CboEscola", "CboUF"},
+        {"TabEscola", "CboUF", "CboMunicipio"},
+        {"TabEscola", "CboMunicipio", "EdtResponsavel"},
+        {"TabEscola", "EdtResponsavel", "EdtAutorizacao"},
+        {"TabEscola", "EdtAutorizacao", "CboTurma"},
+        {"TabResultados", "EdtDiasLetivos", nullptr},
+        {"TabResultados", "EdtCargaHoraria", "EdtFaltas"},
+        {"TabResultados", "EdtFaltas", "EdtMinimoAprovacao"},
+        {"TabResultados", "EdtMinimoAprovacao", "CboResultadoFinal"},
+        {"TabResultados", "CboResultadoFinal", nullptr},
+    };
+    constexpr Cores::TCor kCorFoco = 0x00CCEEFF;
+    // The window alone, and under the program's focus manager, which turns
+    // Enter into Tab in every field but those that lead into the grid and
+    // paints the field with the focus.
+    for (const bool programa : {false, true}) {
+        std::unique_ptr<TGerenciadorFoco> gerenciador;
+        if (programa)
+            gerenciador = std::make_unique<TGerenciadorFoco>(kCorFoco);
+        TSerieHistorico serie;
+        auto janela = Janela(EnAcao::Inclusao, serie);
+        Ativar(janela.get());
+        auto* abas = Controle<QTabWidget>(janela.get(), "PgcSerie");
+        QTableWidget* grade = Grade(janela.get());
+        for (const auto& c : casos) {
+            const std::string caso = std::string(c.campo) + (programa ? " (programa)" : " (janela)");
+            abas->setCurrentWidget(Controle<QWidget>(janela.get(), c.aba));
+            Controle<QWidget>(janela.get(), c.campo)->setFocus();
+            QApplication::processEvents();
+            Pressionar(Qt::Key_Return);
+            if (c.proximo) {
+                EXPECT_EQ(Focado(janela.get()), QString::fromLatin1(c.proximo)) << caso;
+                continue;
+            }
+            EXPECT_EQ(grade->currentRow(), 0) << caso;
+            EXPECT_EQ(grade->currentColumn(), ColDisciplina) << caso;
+            EXPECT_EQ(Focado(janela.get()), QStringLiteral("CboDisciplinas")) << caso;
+            if (programa) {
+                QApplication::processEvents();
+                EXPECT_EQ(ControleFocado(janela.get())->palette().color(QPalette::Base), Cores::ParaQColor(kCorFoco))
+                    << caso << ": the list in the cell shows the focused-field colour";
+            }
+        }
+        // Enter in the cell's list moves on by columns (the default order).
+        abas->setCurrentWidget(Controle<QWidget>(janela.get(), "TabSerie"));
+        Controle<QWidget>(janela.get(), "CboSerie")->setFocus();
+        Pressionar(Qt::Key_Return);
+        Pressionar(Qt::Key_Return);
+        EXPECT_EQ(grade->currentRow(), 1) << programa;
+        EXPECT_EQ(grade->currentColumn(), ColDisciplina) << programa;
+    }
+}
+
+TEST_F(TesteJanelaSerie, CadaAbaFocaSeuPrimeiroCampoQuandoHabilitado)
+{
+    TSerieHistorico serie;
+    auto janela = Janela(EnAcao::Inclusao, serie);
+    Ativar(janela.get());
+    auto* abas = Controle<QTabWidget>(janela.get(), "PgcSerie");
+    const std::pair<const char*, const char*> casos[] = {{"TabEscola", "CboEscola"},
+                                                         {"TabResultados", "EdtDiasLetivos"},
+                                                         {"TabCalendario", "EdtCalendario"}};
+    for (const auto& [aba, campo] : casos) {
+        abas->setCurrentWidget(Controle<QWidget>(janela.get(), aba));
+        QApplication::processEvents();
+        EXPECT_EQ(Focado(janela.get()), QString::fromLatin1(campo)) << aba;
+    }
+    // The legal basis is focused once it may be typed: ticked on its tab,
+    // and from then on whenever the tab shows.
+    abas->setCurrentWidget(Controle<QWidget>(janela.get(), "TabInformacoesAdicionais"));
+    EXPECT_NE(Focado(janela.get()), QStringLiteral("MemAmparoLegal"));
+    Clicar(janela.get(), "ChkSerieAmparada");
+    EXPECT_EQ(Focado(janela.get()), QStringLiteral("MemAmparoLegal"));
+    abas->setCurrentWidget(Controle<QWidget>(janela.get(), "TabCalendario"));
+    abas->setCurrentWidget(Controle<QWidget>(janela.get(), "TabInformacoesAdicionais"));
+    EXPECT_EQ(Focado(janela.get()), QStringLiteral("MemAmparoLegal"));
+
+    // A view: its disabled tabs take no focus.
+    TSerieHistorico vista;
+    auto visualizacao = Janela(EnAcao::Visualizacao, vista);
+    Ativar(visualizacao.get());
+    Controle<QTabWidget>(visualizacao.get(), "PgcSerie")->setCurrentWidget(Controle<QWidget>(visualizacao.get(), "TabEscola"));
+    QApplication::processEvents();
+    EXPECT_NE(Focado(visualizacao.get()), QStringLiteral("CboEscola"));
+}
+
+TEST_F(TesteJanelaSerie, DeleteApagaSoNasColunasQueODeixam)
+{
+    TSerieHistorico serie;
+    auto janela = Janela(EnAcao::Inclusao, serie);
+    Ativar(janela.get());
+    const std::pair<int, bool> casos[] = {{ColDisciplina, false}, {ColNota, true},     {ColAulas, false},
+                                          {ColFaltas, true},      {ColResultado, false}, {ColArea, true},
+                                          {ColItemArea, true},    {ColProfessor, true}};
+    for (const auto& [coluna, apaga] : casos) {
+        Celula(janela.get(), 3, coluna, QStringLiteral("7"));
+        QLineEdit* linha = Editar(janela.get(), 3, coluna);
+        ASSERT_NE(linha, nullptr) << coluna;
+        linha->setCursorPosition(0);
+        Pressionar(Qt::Key_Delete);
+        EXPECT_EQ(linha->text(), apaga ? QString() : QStringLiteral("7")) << "column " << coluna;
+    }
+}
+
+TEST_F(TesteJanelaSerie, BloqueiosDaAtaEDaTurmaAtualNaJanela)
+{
+    Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) "
+                            "VALUES (1, 1, 1, '3º ANO A')"));  // series 1: course 1, order 3
+    Executar(QStringLiteral("INSERT INTO TABATA (CODIGOATA, CODIGOCALENDARIO) VALUES (5, 2)"));
+    const QStringList calendario{QStringLiteral("BtnLocalizarCalendario"), QStringLiteral("EdtCalendario")};
+    const QStringList serieTurma{QStringLiteral("CboOrdem"), QStringLiteral("CboSerie"), QStringLiteral("CboModulo")};
+    const QStringList escola{QStringLiteral("CboEscola"), QStringLiteral("CboUF"), QStringLiteral("CboMunicipio"),
+                             QStringLiteral("CboTurma")};
+    const QStringList ata{QStringLiteral("BtnLocalizarCalendario"), QStringLiteral("EdtCalendario"),
+                          QStringLiteral("GrpSerie"), QStringLiteral("TabEscola"), QStringLiteral("TabResultados")};
+    const QStringList livresNaAta{QStringLiteral("MskDataTerminoAno"), QStringLiteral("ChkSerieConcluida"),
+                                  QStringLiteral("ChkImprimiSerie"), QStringLiteral("TabInformacoesAdicionais")};
+    const struct {
+        const char* caso;
+        const char* situacao;  // nullptr: the student is in no class
+        int calendario;        // 1 is the course's current year
+        int ordem;
+        const char* resultado;
+        int codigoAta;
+        EnBloqueio bloqueio;
+        QStringList desabilitados;
+        QStringList habilitados;
+    } casos[] = {
+        {"ata de outro ano", nullptr, 2, 3, "APROVADO", 5, EnBloqueio::Ata, ata, livresNaAta},
+        {"sem ata, de outro ano", nullptr, 2, 3, "APROVADO", 0, EnBloqueio::Nenhum, {}, ata + serieTurma + escola},
+        {"turma atual finalizada", "FINALIZADO", 1, 3, "APROVADO", 0, EnBloqueio::Ata, ata, livresNaAta},
+        {"turma atual", "CURSANDO", 1, 3, "APROVADO", 0, EnBloqueio::Turma, calendario + serieTurma + escola,
+         {QStringLiteral("CboTurno"), QStringLiteral("EdtResponsavel"), QStringLiteral("TabResultados")}},
+        {"avançado noutra ordem", "CURSANDO", 1, 2, "AVANÇADO", 0, EnBloqueio::Turma, calendario + serieTurma, escola},
+        {"aprovado noutra ordem", "CURSANDO", 1, 2, "APROVADO", 0, EnBloqueio::Nenhum, {},
+         calendario + serieTurma + escola},
+    };
+    for (const auto& c : casos) {
+        Executar(QStringLiteral("DELETE FROM TABSERIEHISTORICO"));
+        Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = :TURMA, SITUACAO = :SITUACAO WHERE CODIGOALUNO = 7"),
+                 {{QStringLiteral("TURMA"), c.situacao ? QVariant(1) : QVariant()},
+                  {QStringLiteral("SITUACAO"), c.situacao ? QVariant(QString::fromUtf8(c.situacao)) : QVariant()}});
+        const int codigo = SerieGravada(c.ordem);
+        Executar(QStringLiteral("UPDATE TABSERIEHISTORICO SET CODIGOCALENDARIO = :CALENDARIO, CODIGOATA = :ATA, "
+                                "RESULTADOFINAL = :RESULTADO WHERE CODIGOSERIEHISTORICO = :CODIGO"),
+                 {{QStringLiteral("CALENDARIO"), c.calendario},
+                  {QStringLiteral("ATA"), c.codigoAta > 0 ? QVariant(c.codigoAta) : QVariant()},
+                  {QStringLiteral("RESULTADO"), QString::fromUtf8(c.resultado)},
+                  {QStringLiteral("CODIGO"), codigo}});
+        std::unique_ptr<TSerieHistorico> serie = Logica().RecuperarSerie(codigo, true);
+        ASSERT_NE(serie, nullptr) << c.caso;
+        auto janela = Janela(EnAcao::Alteracao, *serie);
+        EXPECT_EQ(janela->Bloqueio(), c.bloqueio) << c.caso;
+        for (const QString& nome : c.desabilitados)
+            EXPECT_FALSE(Controle<QWidget>(janela.get(), nome.toLatin1().constData())->isEnabled())
+                << c.caso << ": " << nome.toStdString();
+        for (const QString& nome : c.habilitados)
+            EXPECT_TRUE(Controle<QWidget>(janela.get(), nome.toLatin1().constData())->isEnabled())
+                << c.caso << ": " << nome.toStdString();
+        EXPECT_EQ(Controle<QComboBox>(janela.get(), "CboOrdem")->currentText(), TextoDaOrdem(c.ordem)) << c.caso;
+        // Entries made by minutes change only their areas.
+        const bool somenteAreas = c.bloqueio == EnBloqueio::Ata;
+        EXPECT_EQ(Editar(janela.get(), 0, ColNota) == nullptr, somenteAreas) << c.caso;
+        EXPECT_NE(Editar(janela.get(), 0, ColItemArea), nullptr) << c.caso;
+    }
+
+    // Saved under the minutes lock: the area changes, the grade typed past
+    // the lock does not.
+    Executar(QStringLiteral("UPDATE TABSERIEHISTORICO SET CODIGOCALENDARIO = 2, CODIGOATA = 5"));
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = NULL WHERE CODIGOALUNO = 7"));
+    const int codigo = Confirmado(QStringLiteral("SELECT CODIGOSERIEHISTORICO FROM TABSERIEHISTORICO")).toInt();
+    std::unique_ptr<TSerieHistorico> serie = Logica().RecuperarSerie(codigo, true);
+    ASSERT_NE(serie, nullptr);
+    auto janela = Janela(EnAcao::Alteracao, *serie);
+    ASSERT_EQ(janela->Bloqueio(), EnBloqueio::Ata);
+    Celula(janela.get(), 0, ColArea, QStringLiteral("LINGUAGENS"));
+    Celula(janela.get(), 0, ColNota, QStringLiteral("1,0"));
+    Clicar(janela.get(), "BtnSalvar");
+    ASSERT_EQ(janela->result(), int(QDialog::Accepted)) << UltimaMensagem().toStdString();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT AREA FROM TABDISCIPLINAHISTORICO")).toString(), QStringLiteral("LINGUAGENS"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOTA FROM TABDISCIPLINAHISTORICO")).toString(), QStringLiteral("7,0"));
 }
