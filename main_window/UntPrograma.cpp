@@ -25,6 +25,7 @@
 #include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
 #include "UntModulosCancelamento.h"
+#include "UntModulosCenso.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosDiarios.h"
 #include "UntModulosCursos.h"
@@ -70,6 +71,7 @@ void RegistrarModulos()
     RegistrarModulosMatricula();
     RegistrarModulosLancamentos();
     RegistrarModulosBiblioteca();
+    RegistrarModulosCenso();
 }
 
 void InstalarAvisoConexaoPerdida()

@@ -1,0 +1,122 @@
+#pragma once
+// TLGExportacaoCensoInicial: one school's initial census. It lists the
+// school's courses and the students to send, has one builder per census
+// line fill the lines (TRegistro00 and the others), collects them in a
+// census data set and every finding in a critics list, and has the census
+// parser package "Trivelum" write the file. When the file was written
+// without errors it records, in one unit of work, the line of the file at
+// which every class, staff member and student link was written, in place of
+// those of the previous export.
+//
+// The lines are built by a list of steps (Passos), in file order; each
+// step adds its lines through AdicionarLinha, which numbers them.
+#include "ClsAlunoEscolaCenso.h"
+#include "ClsDataSet.h"
+#include "ClsLogicaUnica.h"
+#include "UntConsultasCenso.h"
+#include "UntItensCenso.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TDataAccess;
+class TEscola;
+class TListaCriticas;
+class TRegistro;
+
+// A student sent by the export: the code and the student's links in the
+// school being exported.
+struct TAlunoCenso {
+    qint64 CodigoAluno = 0;
+    std::unique_ptr<TAlunoEscolaCenso> Escola;
+};
+
+class TLGExportacaoCensoInicial : public TLogicaUnica<TLGExportacaoCensoInicial>, public IConsultasCenso {
+    friend class TLogicaUnica<TLGExportacaoCensoInicial>;
+
+public:
+    using TPasso = std::function<void(TLGExportacaoCensoInicial&)>;
+
+    ~TLGExportacaoCensoInicial() override;
+
+    // The school is borrowed for the run: its owner keeps it and frees it.
+    void Preparar(TEscola& escola, const QString& arquivoLayout, const QString& arquivo);
+    // The whole run: checks, lines, file, line numbers, messages and report.
+    void Exportar();
+    // Lists the students and teacher links and builds every line of the
+    // school in the data set (without record 99). False when the run stops
+    // there: a school in activity with no student to send, said in a
+    // warning.
+    bool MontarLinhas();
+    const Censo::TDataSet* DataSet() const { return m_dataSet.get(); }
+
+    // The steps that build a school in activity's lines, in file order.
+    static std::vector<TPasso>& Passos();
+
+    // ----- what the steps use -----
+    TEscola& Escola() const { return *m_escola; }
+    TListaCriticas& Criticas() const { return *m_criticas; }
+    // Adds the record to the file and numbers it (the first line is 1).
+    int AdicionarLinha(TRegistro* registro);
+    int ContadorLinhas() const { return m_contadorLinhas; }
+    const std::vector<TAlunoCenso>& Alunos() const { return m_alunos; }
+    // Line numbers of the classes written, by kind (EnTipoTurma) and code.
+    void SetLinhaTurma(int tipoTurma, int codigoTurma, int linha);
+    // The line text of an exported staff member.
+    void SetLinhaServidor(qint64 codigoServidor, const QString& linha);
+
+    // ----- lookups -----
+    // The course of the school with the most students; 0 when none.
+    int CursoComMaisAlunos(int codigoEscola);
+    // The school's active course links with their calendars; empty on none.
+    // A database error reaches the caller.
+    QList<TItemCursoCenso> ListarCursos(int codigoEscola);
+    int EtapaCenso(int codigoSerieEtapa) override;
+    int ModalidadeTurma(int codigoTurma) override;
+    int CursoProfissionalTurma(int codigoTurma) override;
+    std::optional<QList<TItemAreaDisciplinaCenso>> ListarAreasDisciplinas(int codigoTurma,
+                                                                           qint64 codigoServidor) override;
+    void ValidarFuncoesProfessores(const TEscola& escola, int codigoTurma, TListaCriticas& criticas,
+                                   int tipoTurma) override;
+    // The teacher links of the school's classes, each added to its class's
+    // teachers; the number of links.
+    int ListarVinculosProfessores();
+
+    // ----- the steps -----
+    // The school lines: record 00 and, for a school in activity, record 10.
+    void AdicionarLinhasEscola();
+    // Records 20: the regular classes (the dependent classes of a
+    // multi-grade group are sent through their principal class), then the
+    // complementary and the AEE classes with students.
+    void AdicionarLinhasTurmas();
+
+    // Clears every stored line number and stores those of this export, in
+    // one unit of work: a failure leaves the previous numbers. Raises the
+    // database's error.
+    void PersistirNumeroLinhaArquivo();
+
+private:
+    TLGExportacaoCensoInicial();
+    void ListarAlunos();
+    void CarregarTurma(int tipoTurma, int codigoTurma);
+    // A column of the course of the class's series; 0 for none.
+    int CursoDaTurma(int codigoTurma, const QString& coluna);
+    void Executar();
+    void Concluir();
+    void LimparNumeroLinhaArquivo();
+
+    std::unique_ptr<TDataAccess> m_dados;
+    TEscola* m_escola = nullptr;
+    QString m_arquivoLayout;
+    QString m_arquivo;
+    int m_contadorLinhas = 0;
+    std::vector<TAlunoCenso> m_alunos;
+    std::unique_ptr<Censo::TDataSet> m_dataSet;
+    std::unique_ptr<TListaCriticas> m_criticas;
+    QList<QPair<QPair<int, int>, int>> m_linhasTurmas;  // (kind, class) and its line
+    QList<QPair<qint64, QString>> m_linhasServidores;
+};

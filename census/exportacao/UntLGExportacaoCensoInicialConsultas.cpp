@@ -1,0 +1,316 @@
+// The initial census builder's lookups: the school's courses and students,
+// the classes they name, the teacher links and the discipline areas. A
+// database error reaches the caller; only a missing row is an answer.
+#include "UntLGExportacaoCensoInicial.h"
+
+#include "ClsComandoSQL.h"
+#include "ClsEscola.h"
+#include "ClsListaCriticas.h"
+#include "EnumModulos.h"
+#include "EnumTipoTurma.h"
+#include "UntDataAccess.h"
+#include "UntLGTurmas.h"
+
+#include <algorithm>
+
+int TLGExportacaoCensoInicial::CursoComMaisAlunos(int codigoEscola)
+{
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral(
+        "SELECT FIRST 1 C.CODIGOCURSO, COUNT(*) FROM TABALUNO A "
+        "JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
+        "JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+        "JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO "
+        "JOIN TABESCOLA_CURSO EC ON EC.CODIGOCURSO = C.CODIGOCURSO AND EC.CODIGOESCOLA = T.CODIGOESCOLA "
+        "JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA "
+        "WHERE T.CODIGOESCOLA = :ESCOLA GROUP BY C.CODIGOCURSO ORDER BY 2 DESC, 1"));
+    sql->SetParametro(QStringLiteral("ESCOLA"), codigoEscola);
+    sql->Executar();
+    return sql->Eof() ? 0 : sql->Campo(QStringLiteral("CODIGOCURSO")).toInt();
+}
+
+QList<TItemCursoCenso> TLGExportacaoCensoInicial::ListarCursos(int codigoEscola)
+{
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral(
+        "SELECT DISTINCT C.CODIGOCURSO, C.NOME, ET.CODIGOENSINO, CA.ANOLETIVO, CA.INICIO, CA.TERMINO, "
+        "(SELECT COUNT(*) FROM TABALUNO A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
+        "  JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+        "  WHERE T.CODIGOESCOLA = EC.CODIGOESCOLA AND S.CODIGOCURSO = C.CODIGOCURSO) AS QUANTIDADEALUNOS "
+        "FROM TABESCOLA_CURSO EC "
+        "LEFT JOIN TABESCOLA E ON E.CODIGOESCOLA = EC.CODIGOESCOLA "
+        "LEFT JOIN TABCURSO C ON C.CODIGOCURSO = EC.CODIGOCURSO "
+        "LEFT JOIN TABETAPA ET ON ET.CODIGOETAPA = C.CODIGOETAPA "
+        "LEFT JOIN TABCALENDARIOS CA ON CA.CODIGOCALENDARIO = C.CODIGOCALENDARIO "
+        "WHERE EC.CURSOATIVO = 'SIM' AND EC.CODIGOESCOLA = :ESCOLA ORDER BY C.CODIGOCURSO"));
+    sql->SetParametro(QStringLiteral("ESCOLA"), codigoEscola);
+    sql->Executar();
+    QList<TItemCursoCenso> cursos;
+    for (; !sql->Eof(); sql->Proximo()) {
+        TItemCursoCenso item;
+        item.CodigoCurso = sql->Campo(QStringLiteral("CODIGOCURSO")).toInt();
+        item.Nome = sql->Campo(QStringLiteral("NOME")).toString();
+        item.CodigoEnsino = sql->Campo(QStringLiteral("CODIGOENSINO")).toInt();
+        item.AnoLetivo = sql->Campo(QStringLiteral("ANOLETIVO")).toString().trimmed().toInt();
+        item.Inicio = sql->Campo(QStringLiteral("INICIO")).toDate();
+        item.Termino = sql->Campo(QStringLiteral("TERMINO")).toDate();
+        item.QuantidadeAlunos = sql->Campo(QStringLiteral("QUANTIDADEALUNOS")).toInt();
+        cursos.append(item);
+    }
+    return cursos;
+}
+
+int TLGExportacaoCensoInicial::EtapaCenso(int codigoSerieEtapa)
+{
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral("SELECT CODIGOSERIEETAPACENSO FROM TABSERIEETAPA WHERE CODIGOSERIEETAPA = :ETAPA"));
+    sql->SetParametro(QStringLiteral("ETAPA"), codigoSerieEtapa);
+    sql->Executar();
+    return sql->Eof() ? 0 : sql->Campo(QStringLiteral("CODIGOSERIEETAPACENSO")).toInt();
+}
+
+void TLGExportacaoCensoInicial::CarregarTurma(int tipoTurma, int codigoTurma)
+{
+    // The classes the students name, each read once, without the teacher
+    // links and students the export lists itself.
+    TUsoLogica<TLGTurmas> turmas;
+    switch (tipoTurma) {
+    case EnTipoTurma::TipoTurmaRegular:
+        if (!m_escola->Turmas()->PorCodigo(codigoTurma))
+            m_escola->Turmas()->Adiciona(turmas->RecuperarTurma(codigoTurma, true));
+        break;
+    case EnTipoTurma::TipoTurmaAEE:
+        if (!m_escola->TurmasAEE()->PorCodigo(codigoTurma))
+            m_escola->TurmasAEE()->Adiciona(turmas->RecuperarTurmaAEE(codigoTurma, true));
+        break;
+    case EnTipoTurma::TipoTurmaComplementar:
+        if (!m_escola->TurmasComplementares()->PorCodigo(codigoTurma))
+            m_escola->TurmasComplementares()->Adiciona(turmas->RecuperarTurmaComplementar(codigoTurma, true));
+        break;
+    default:
+        break;
+    }
+}
+
+int TLGExportacaoCensoInicial::CursoDaTurma(int codigoTurma, const QString& coluna)
+{
+    // Only this file's two column names reach the statement's text.
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral("SELECT C.%1 AS VALOR FROM TABTURMA T JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+                               "JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO WHERE T.CODIGOTURMA = :TURMA")
+                    .arg(coluna));
+    sql->SetParametro(QStringLiteral("TURMA"), codigoTurma);
+    sql->Executar();
+    return sql->Eof() ? 0 : sql->Campo(QStringLiteral("VALOR")).toInt();
+}
+
+int TLGExportacaoCensoInicial::ModalidadeTurma(int codigoTurma)
+{
+    return CursoDaTurma(codigoTurma, QStringLiteral("CODIGOMODALIDADE"));
+}
+
+int TLGExportacaoCensoInicial::CursoProfissionalTurma(int codigoTurma)
+{
+    return CursoDaTurma(codigoTurma, QStringLiteral("CODIGOCURSOPROFISSIONAL"));
+}
+
+std::optional<QList<TItemAreaDisciplinaCenso>> TLGExportacaoCensoInicial::ListarAreasDisciplinas(int codigoTurma,
+                                                                                                qint64 codigoServidor)
+{
+    // Per area the first discipline link of the class in it (of the staff
+    // member, when one is given), in one statement.
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral(
+        "SELECT A.CODIGOAREADISCIPLINA, A.NOME, "
+        "(SELECT FIRST 1 TDP.CODIGODISCIPLINA FROM TABTURMA_DISCIPLINA_PROFESSOR TDP "
+        "  JOIN TABDISCIPLINA D ON D.CODIGODISCIPLINA = TDP.CODIGODISCIPLINA "
+        "  WHERE D.CODIGOAREADISCIPLINA = A.CODIGOAREADISCIPLINA AND TDP.CODIGOTURMA = :TURMA "
+        "  AND (CAST(:SERVIDOR AS BIGINT) = 0 OR TDP.CODIGOSERVIDOR = CAST(:SERVIDOR AS BIGINT)) ORDER BY TDP.CODIGODISCIPLINA) AS CODIGODISCIPLINA, "
+        "(SELECT FIRST 1 TDP.CODIGOSERVIDOR FROM TABTURMA_DISCIPLINA_PROFESSOR TDP "
+        "  JOIN TABDISCIPLINA D ON D.CODIGODISCIPLINA = TDP.CODIGODISCIPLINA "
+        "  WHERE D.CODIGOAREADISCIPLINA = A.CODIGOAREADISCIPLINA AND TDP.CODIGOTURMA = :TURMA "
+        "  AND (CAST(:SERVIDOR AS BIGINT) = 0 OR TDP.CODIGOSERVIDOR = CAST(:SERVIDOR AS BIGINT)) ORDER BY TDP.CODIGODISCIPLINA) AS CODIGOSERVIDOR "
+        "FROM TABAREADISCIPLINA A ORDER BY A.CODIGOAREADISCIPLINA"));
+    sql->SetParametro(QStringLiteral("TURMA"), codigoTurma);
+    sql->SetParametro(QStringLiteral("SERVIDOR"), codigoServidor);
+    sql->Executar();
+    QList<TItemAreaDisciplinaCenso> areas;
+    for (; !sql->Eof(); sql->Proximo()) {
+        TItemAreaDisciplinaCenso area;
+        area.CodigoAreaDisciplina = sql->Campo(QStringLiteral("CODIGOAREADISCIPLINA")).toInt();
+        area.Nome = sql->Campo(QStringLiteral("NOME")).toString();
+        area.Lecionada = !sql->Campo(QStringLiteral("CODIGODISCIPLINA")).isNull();
+        if (area.Lecionada) {
+            area.CodigoTurma = codigoTurma;
+            area.CodigoDisciplina = sql->Campo(QStringLiteral("CODIGODISCIPLINA")).toInt();
+            area.CodigoServidor = sql->Campo(QStringLiteral("CODIGOSERVIDOR")).toLongLong();
+        }
+        areas.append(area);
+    }
+    if (areas.isEmpty())
+        return std::nullopt;
+    return areas;
+}
+
+namespace {
+template <class Turma>
+TListaVinculosProfessorTurma* ProfessoresDa(Turma* turma)
+{
+    return turma ? turma->Professores() : nullptr;
+}
+
+// The teacher links of a class of the school (tipo as EnTipoTurma); null
+// when the school does not hold the class.
+TListaVinculosProfessorTurma* ProfessoresTurma(const TEscola& escola, int tipo, int codigoTurma)
+{
+    switch (tipo) {
+    case EnTipoTurma::TipoTurmaAEE:
+        return ProfessoresDa(escola.TurmasAEE()->PorCodigo(codigoTurma));
+    case EnTipoTurma::TipoTurmaComplementar:
+        return ProfessoresDa(escola.TurmasComplementares()->PorCodigo(codigoTurma));
+    default:
+        return ProfessoresDa(escola.Turmas()->PorCodigo(codigoTurma));
+    }
+}
+}  // namespace
+
+int TLGExportacaoCensoInicial::ListarVinculosProfessores()
+{
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral("SELECT CODIGOSERVIDOR, CODIGOTURMA, TIPOTURMA, TIPOMEDIACAO, FUNCAOPROFESSOR, "
+                               "SITUACAOFUNCIONAL FROM VISPROFESSORESTURMASCENSO WHERE CODIGOESCOLA = :ESCOLA "
+                               "ORDER BY CODIGOTURMA, CODIGOSERVIDOR"));
+    sql->SetParametro(QStringLiteral("ESCOLA"), m_escola->CodigoEscola());
+    sql->Executar();
+    int quantidade = 0;
+    for (; !sql->Eof(); sql->Proximo()) {
+        const int tipo = sql->Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt();
+        const int codigoTurma = sql->Campo(QStringLiteral("CODIGOTURMA")).toInt();
+        TListaVinculosProfessorTurma* professores = ProfessoresTurma(*m_escola, tipo, codigoTurma);
+        if (!professores)
+            continue;  // a class no student of the export is in
+        auto vinculo = std::make_unique<TVinculoProfessorTurma>();
+        vinculo->SetCodigoProfessor(sql->Campo(QStringLiteral("CODIGOSERVIDOR")).toLongLong());
+        vinculo->SetCodigoTurma(codigoTurma);
+        vinculo->SetCodigoEscola(m_escola->CodigoEscola());
+        vinculo->SetTipoTurma(EnTipoTurma::Valores(tipo));
+        vinculo->SetTipoMediacao(EnTipoMediacao::Valores(sql->Campo(QStringLiteral("TIPOMEDIACAO")).toInt()));
+        vinculo->SetFuncaoProfessor(EnFuncaoProfessor::Valores(sql->Campo(QStringLiteral("FUNCAOPROFESSOR")).toInt()));
+        vinculo->SetSituacaoFuncional(
+            EnSituacaoFuncional::Valores(sql->Campo(QStringLiteral("SITUACAOFUNCIONAL")).toInt()));
+        professores->Adiciona(std::move(vinculo));
+        ++quantidade;
+    }
+    return quantidade;
+}
+
+void TLGExportacaoCensoInicial::ValidarFuncoesProfessores(const TEscola& escola, int codigoTurma,
+                                                          TListaCriticas& criticas, int tipoTurma)
+{
+    const TListaVinculosProfessorTurma* professores = ProfessoresTurma(escola, tipoTurma, codigoTurma);
+    if (!professores || professores->Vazia())
+        return;
+    const QString modulo = EnModulos::ToStr(EnModulos::ModuloTurmas);
+    const QString codigo = QString::number(codigoTurma);
+    const QString campo = QStringLiteral("Referente à função dos professores");
+    for (const auto funcao : {EnFuncaoProfessor::FuncaoTradutor, EnFuncaoProfessor::FuncaoDocenteTutorEAD}) {
+        const bool todos = std::all_of(professores->begin(), professores->end(),
+                                       [funcao](const TVinculoProfessorTurma* v) { return v->FuncaoProfessor() == funcao; });
+        if (todos)
+            criticas.Adicionar(EnTipoCritica::Erro, modulo, QString(), codigo, QString(), campo,
+                               EnFuncaoProfessor::ToStr(funcao),
+                               QStringLiteral("A turma não pode ter apenas vínculos com professores de função '%1'.")
+                                   .arg(EnFuncaoProfessor::ToStr(funcao)));
+    }
+    const bool interprete = std::any_of(professores->begin(), professores->end(), [](const TVinculoProfessorTurma* v) {
+        return v->FuncaoProfessor() == EnFuncaoProfessor::FuncaoTradutor;
+    });
+    if (!interprete)
+        return;
+    // Deafness, hearing impairment or deaf-blindness of a linked staff
+    // member or of a student of the class.
+    static const char* const kTabelasAlunos[] = {"TABALUNOSTURMAS", "TABALUNOSTURMASCOMP", "TABALUNOSTURMASAEE"};
+    const char* alunos = kTabelasAlunos[tipoTurma == EnTipoTurma::TipoTurmaComplementar ? 1
+                                        : tipoTurma == EnTipoTurma::TipoTurmaAEE       ? 2
+                                                                                       : 0];
+    QStringList servidores;
+    for (const TVinculoProfessorTurma* v : *professores)
+        servidores << QString::number(v->CodigoProfessor());
+    auto sql = m_dados->NovoSQL();
+    // The staff codes are numbers the export read itself.
+    sql->SetSQL(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$DATABASE WHERE "
+                               "EXISTS (SELECT 1 FROM TABPROFESSORESNECESSIDADES N WHERE N.CODIGONECESSIDADE IN (3, 4, 5) "
+                               "  AND N.CODIGOSERVIDOR IN (%1)) OR "
+                               "EXISTS (SELECT 1 FROM %2 L JOIN TABALUNONECESSIDADE N ON N.CODIGOALUNO = L.CODIGOALUNO "
+                               "  WHERE L.CODIGOTURMA = :TURMA AND N.CODIGOTIPONECESSIDADE IN (3, 4, 5))")
+                    .arg(servidores.join(QLatin1Char(',')), QLatin1String(alunos)));
+    sql->SetParametro(QStringLiteral("TURMA"), codigoTurma);
+    sql->Executar();
+    if (sql->Campo(QStringLiteral("N")).toInt() == 0) {
+        const QString texto = EnFuncaoProfessor::ToStr(EnFuncaoProfessor::FuncaoTradutor);
+        criticas.Adicionar(EnTipoCritica::Erro, modulo, QString(), codigo, QString(), campo, texto,
+                           QStringLiteral("O campo não pode ser preenchido com '%1' quando não há aluno ou profissional "
+                                          "escolar com surdez, surdocegueira ou deficiência auditiva vinculado à turma.")
+                               .arg(texto));
+    }
+}
+
+void TLGExportacaoCensoInicial::ListarAlunos()
+{
+    m_alunos.clear();
+    m_escola->Turmas()->Limpar();
+    m_escola->TurmasAEE()->Limpar();
+    m_escola->TurmasComplementares()->Limpar();
+    if (CursoComMaisAlunos(m_escola->CodigoEscola()) < 1)
+        return;
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral("SELECT CODIGOALUNO, CODIGOTURMA, TIPOTURMA, CODIGOALUNOTURMA FROM VISVINCULOSCENSOINICIAL "
+                               "WHERE ENVIADOCENSOINICIAL = 'SIM' AND CODIGOESCOLA = :ESCOLA "
+                               "ORDER BY CODIGOTURMA, CODIGOALUNO"));
+    sql->SetParametro(QStringLiteral("ESCOLA"), m_escola->CodigoEscola());
+    sql->Executar();
+    for (; !sql->Eof(); sql->Proximo()) {
+        const qint64 codigoAluno = sql->Campo(QStringLiteral("CODIGOALUNO")).toLongLong();
+        const int codigoTurma = sql->Campo(QStringLiteral("CODIGOTURMA")).toInt();
+        const int codigoVinculo = sql->Campo(QStringLiteral("CODIGOALUNOTURMA")).toInt();
+        auto aluno = std::find_if(m_alunos.begin(), m_alunos.end(),
+                                  [codigoAluno](const TAlunoCenso& a) { return a.CodigoAluno == codigoAluno; });
+        if (aluno == m_alunos.end()) {
+            TAlunoCenso novo;
+            novo.CodigoAluno = codigoAluno;
+            novo.Escola = std::make_unique<TAlunoEscolaCenso>();
+            novo.Escola->SetCodigoEscola(m_escola->CodigoEscola());
+            m_alunos.push_back(std::move(novo));
+            aluno = std::prev(m_alunos.end());
+        }
+        TAlunoEscolaCenso& entrada = *aluno->Escola;
+        const int tipoTurma = sql->Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt();
+        CarregarTurma(tipoTurma, codigoTurma);
+        switch (tipoTurma) {
+        case EnTipoTurma::TipoTurmaRegular:
+            entrada.SetCodigoTurmaRegular(codigoTurma);
+            entrada.SetCodigoAlunoTurma(codigoVinculo);
+            break;
+        case EnTipoTurma::TipoTurmaAEE:
+            entrada.SetCodigoTurmaAEE(codigoTurma);
+            entrada.SetCodigoAlunoTurmaAEE(codigoVinculo);
+            break;
+        case EnTipoTurma::TipoTurmaComplementar: {
+            TListaAlunosTurmasComp* comp = entrada.AlunosTurmasComp();
+            const bool existe = std::any_of(comp->begin(), comp->end(), [codigoTurma](const TAlunoTurmaComp* v) {
+                return v->CodigoTurma() == codigoTurma;
+            });
+            if (!existe) {
+                auto vinculo = std::make_unique<TAlunoTurmaComp>();
+                vinculo->SetCodigoEscola(m_escola->CodigoEscola());
+                vinculo->SetCodigoTurma(codigoTurma);
+                vinculo->SetCodigoAlunoTurma(codigoVinculo);
+                comp->Adiciona(std::move(vinculo));
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}

@@ -1,0 +1,550 @@
+// The initial census export on a real database: the run of one school
+// through the real parser package, the line numbers it stores (and keeps
+// when storing fails), the critics report, and the export window as the user
+// drives it.
+#include "AjudaTestes.h"
+#include "BancoTeste.h"
+#include "ClsDialogos.h"
+#include "ClsEscola.h"
+#include "ClsListaCriticas.h"
+#include "ClsParser.h"
+#include "ClsCampo.h"
+#include "ClsDataSet.h"
+#include "ClsRegistro.h"
+#include "ClsRegistroLogicas.h"
+#include "DocumentosTeste.h"
+#include "JanelasTeste.h"
+#include "ProgressoTeste.h"
+#include "SuporteAcesso.h"
+#include "SuporteCenso.h"
+#include "UntCaminhos.h"
+#include "UntImpressaoRelatorioErrosCenso.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGControleAcesso.h"
+#include "UntLGEscolas.h"
+#include "UntLGExportacaoCenso.h"
+#include "UntLGExportacaoCensoInicial.h"
+#include "UntModulosEscolas.h"
+#include "UntUIExportacaoCenso.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString LerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+class TesteExportacao : public TesteAdministrador {
+protected:
+    void SetUp() override
+    {
+        TesteAdministrador::SetUp();
+        TLGConfiguracoes& config = TLGConfiguracoes::Criar();
+        config.SetAnoBaseCensoInicial(2019);
+        config.SetDataReferenciaCensoInicial(QDate(2019, 5, 29));
+        m_layout = CaminhoLayoutCensoInicial();
+        Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");
+        Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME, DDD) "
+                 "VALUES (3509502, 35, 'CAMPINAS', '19')");
+        Progresso::Definir(&m_progresso);
+        TLGExportacaoCenso::SetRelogio([] { return QDate(2019, 2, 13); });
+    }
+    void TearDown() override
+    {
+        TLGExportacaoCenso::SetRelogio({});
+        Progresso::Definir(nullptr);
+        TLGExportacaoCensoInicial::Liberar();
+        TLGExportacaoCenso::Liberar();
+        RegistroLogicas::Limpar();
+        TLGConfiguracoes::Liberar();
+        TesteAdministrador::TearDown();
+    }
+
+    // A municipal school whose record 00 is clean, in the situation given.
+    int NovaEscola(int situacao, const QString& nome = QStringLiteral("ESCOLA MUNICIPAL SAO JOSE"))
+    {
+        const int codigo = Valor("SELECT COALESCE(MAX(CODIGOESCOLA), 0) + 1 FROM TABESCOLA").toInt();
+        Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, ENDERECO, CODIGOUF, CODIGOMUNICIPIO, "
+                 "CODIGODISTRITO, CEP, LOCALIZACAO, LOCALIZACAODIFERENCIADA, CODIGODEPADMINISTRATIVA, SITUACAO, "
+                 "CREDENCIALPUBLICA, UNIDADEOFERTANTEES) VALUES (:C, :INEP, :NOME, 'RUA DAS FLORES', 35, 3509502, "
+                 "350950205, '13083-970', 'URBANA', 7, 3, :SITUACAO, 0, 0)",
+                 {{"C", codigo}, {"INEP", QString::number(35000000 + codigo)}, {"NOME", nome}, {"SITUACAO", situacao}});
+        Executar("INSERT INTO TABESCOLASORGAOSPUBLICOS (CODIGOESCOLA, CODIGOORGAOPUBLICO) VALUES (:C, 1)",
+                 {{"C", codigo}});
+        return codigo;
+    }
+    std::unique_ptr<TEscola> Escola(int codigo)
+    {
+        TUsoLogica<TLGExportacaoCenso> coordenador;
+        return coordenador->CarregarEscola(codigo);
+    }
+    void Exportar(TEscola& escola, const QString& arquivo)
+    {
+        TUsoLogica<TLGExportacaoCenso> coordenador;
+        coordenador->ExportarCensoInicial(escola, m_layout, arquivo);
+    }
+    // Line numbers left by an earlier export.
+    void LinhasAnteriores()
+    {
+        Executar("INSERT INTO TABSERVIDORES (CODIGOSERVIDOR, NOME, NUMEROLINHAARQUIVOCENSO) VALUES (900, 'ANTIGO', '5 | 9')");
+        const int escola = NovaEscola(1, QStringLiteral("OUTRA ESCOLA"));
+        Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, NOME, NUMEROLINHAARQUIVOCENSO) "
+                 "VALUES (900, :E, 'AEE ANTIGA', 3)",
+                 {{"E", escola}});
+    }
+    QStringList Linhas() const
+    {
+        return ListaValores("SELECT 'S' || CODIGOSERVIDOR || '=' || NUMEROLINHAARQUIVOCENSO FROM TABSERVIDORES "
+                            "WHERE NUMEROLINHAARQUIVOCENSO IS NOT NULL UNION ALL "
+                            "SELECT 'A' || CODIGOTURMA || '=' || NUMEROLINHAARQUIVOCENSO FROM TABTURMASAEE "
+                            "WHERE NUMEROLINHAARQUIVOCENSO IS NOT NULL");
+    }
+
+    QString m_layout;
+    TProgressoTeste m_progresso;
+    QTemporaryDir m_pasta;
+};
+
+TEST_F(TesteExportacao, EscolaParalisadaGeraArquivoComLinhas00E99QueONossoLeitorAceita)
+{
+    LinhasAnteriores();
+    auto escola = Escola(NovaEscola(2));
+    ASSERT_TRUE(escola);
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    Dialogos::LimparExibidos();
+    Exportar(*escola, arquivo);
+
+    const QStringList linhas = LerArquivo(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2) << LerArquivo(arquivo).toStdString() << Mensagens().join('\n').toStdString();
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("00|350000")));
+    EXPECT_TRUE(linhas[0].contains(QStringLiteral("|2|||ESCOLA MUNICIPAL SAO JOSE|13083970|3509502|")))
+        << linhas[0].toStdString();
+    EXPECT_EQ(linhas[1], "99|");
+    EXPECT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+    EXPECT_EQ(UltimaLinhaLog(), QStringLiteral("GERAÇÃO DO ARQUIVO DO CENSO INICIAL DA ESCOLA N° %1.")
+                                    .arg(escola->CodigoEscola()));
+    EXPECT_EQ(Linhas(), QStringList()) << "the previous export's numbers are cleared";
+
+    // Read back by our own reader, the file has no critic.
+    TListaCriticas* criticas = nullptr;
+    QString ano;
+    TParser leitor(TParser::NomeArquivoPacote(QStringLiteral("Trivelum")));
+    const auto lido = leitor.ParseFrom(criticas, m_layout, arquivo, ano);
+    std::unique_ptr<TListaCriticas> dono(criticas);
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(Censo00::Criticas(*criticas), QStringList());
+    EXPECT_EQ(lido->ContRegistros(), 1) << "one school";
+}
+
+TEST_F(TesteExportacao, EscolaEmAtividadeSemAlunoInterrompeSemArquivo)
+{
+    LinhasAnteriores();
+    auto escola = Escola(NovaEscola(1));
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    Dialogos::LimparExibidos();
+    Exportar(*escola, arquivo);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_EQ(Mensagens(), QStringList{U8("A exportação dos dados foi interrompida, pois a escola 'ESCOLA MUNICIPAL SAO "
+                                          "JOSE' está 'EM ATIVIDADE' e não possui nenhum aluno para ser enviado ao "
+                                          "censo.")});
+    EXPECT_EQ(Linhas().size(), 2) << "nothing stored";
+    EXPECT_FALSE(m_progresso.Aberto);
+}
+
+TEST_F(TesteExportacao, CancelarNaoGravaNadaNemMostraMensagem)
+{
+    LinhasAnteriores();
+    auto escola = Escola(NovaEscola(2));
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    m_progresso.CancelarNoPasso = 1;
+    Dialogos::LimparExibidos();
+    Exportar(*escola, arquivo);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_EQ(Mensagens(), QStringList());
+    EXPECT_EQ(Linhas().size(), 2);
+    EXPECT_FALSE(m_progresso.Aberto);
+}
+
+TEST_F(TesteExportacao, ErroAoGravarNumerosDeLinhaMantemOsAnterioresEMostraAMensagemDoBanco)
+{
+    LinhasAnteriores();
+    // The store fails on the staff table after the classes were cleared in
+    // the same unit.
+    Executar("CREATE EXCEPTION EXCTESTELINHA 'linha recusada pelo teste'");
+    Executar("CREATE TRIGGER TRGTESTELINHA FOR TABSERVIDORES BEFORE UPDATE AS BEGIN "
+             "IF (NEW.NUMEROLINHAARQUIVOCENSO IS NULL) THEN EXCEPTION EXCTESTELINHA; END");
+    auto escola = Escola(NovaEscola(2));
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    Dialogos::LimparExibidos();
+    Exportar(*escola, arquivo);
+    EXPECT_EQ(Linhas(), (QStringList{"S900=5 | 9", "A900=3"}));
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].contains(U8("salvar o nº da linha do arquivo do censo dos alunos enviados")));
+    EXPECT_TRUE(Mensagens()[0].contains("linha recusada pelo teste")) << Mensagens()[0].toStdString();
+}
+
+TEST_F(TesteExportacao, ErrosDoRegistroImpedemOArquivoEOferecemORelatorio)
+{
+    const int codigo = NovaEscola(2);
+    Executar("UPDATE TABESCOLA SET CODIGOESCOLAINEP = NULL, NOME = 'ESCOLA <b>X</b>' WHERE CODIGOESCOLA = :C",
+             {{"C", codigo}});
+    auto escola = Escola(codigo);
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    Exportar(*escola, arquivo);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_EQ(abertos.size(), 1);
+    const QString pagina = LerArquivo(CaminhoExportFile());
+    EXPECT_TRUE(pagina.contains(U8("Código escola INEP"))) << "the record's error is listed";
+    EXPECT_EQ(UltimaLinhaLog(), U8("IMPRESSÃO DO RELATÓRIO DE ERROS DO CENSO ESCOLAR"));
+}
+
+// ----- a school in activity: its lines on the built data set -----
+
+class TesteEscolaEmAtividade : public TesteExportacao {
+protected:
+    void SetUp() override
+    {
+        TesteExportacao::SetUp();
+        m_escola = NovaEscola(1);
+        for (const char* sql : {
+                 "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
+                 "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')",
+                 "INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, NOME) "
+                 "VALUES (1, 1, 1, 4, 'FUNDAMENTAL')",
+                 "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
+                 "VALUES (1, 1, 14, 1, '1 ANO')",
+                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
+                 "VALUES (1, 1, 3, 'MATEMATICA')",
+                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
+                 "VALUES (2, 1, 6, 'PORTUGUES')",
+             })
+            Executar(QString::fromUtf8(sql));
+        Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (:E, 1, 'SIM')",
+                 {{"E", m_escola}});
+        // A regular class, a multi-grade group of two and an AEE class.
+        const char* turmas[][3] = {{"10", "1A", "NÃO"}, {"11", "MULTI P", "PRINCIPAL"}, {"12", "MULTI D", "DEPENDENTE"}};
+        for (const auto& t : turmas)
+            Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, CODIGOTIPOMEDIACAO, NOME, "
+                     "HORAINICIAL, MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDASEGUNDA, LOCALDIFERENCIADO, TURMAMULTI, "
+                     "TIPOMULTI) VALUES (:T, :E, 1, 1, :N, '07', '00', '11', '00', 'SIM', 0, :M, :TM)",
+                     {{"T", QString::fromUtf8(t[0]).toInt()}, {"E", m_escola}, {"N", QString::fromUtf8(t[1])},
+                      {"M", QString::fromUtf8(t[2]) == U8("NÃO") ? U8("NÃO") : QStringLiteral("SIM")},
+                      {"TM", QString::fromUtf8(t[2]) == U8("NÃO") ? QVariant() : QVariant(QString::fromUtf8(t[2]))}});
+        Executar("UPDATE TABTURMA SET CODIGOTURMAMULTI = 11 WHERE CODIGOTURMA = 12");
+        Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, NOME, CODIGOTIPOMEDIACAO) VALUES (20, :E, 'AEE', 1)",
+                 {{"E", m_escola}});
+        Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (10, 1)");
+        // Students 1 and 2 in class 10 (2 also in the AEE class), 3 in the
+        // principal multi-grade class and 5 in its dependent one, 4 gone
+        // from class 10.
+        const int alunos[][2] = {{1, 10}, {2, 10}, {3, 11}, {5, 12}, {4, 10}};
+        for (const auto& [aluno, turma] : alunos) {
+            Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA) "
+                     "VALUES (:A, :N, '2012-05-01', :T)",
+                     {{"A", aluno}, {"N", QStringLiteral("ALUNO %1").arg(aluno)}, {"T", turma}});
+            Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'MATRICULADO')",
+                     {{"A", aluno}, {"T", turma}});
+        }
+        Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (4, 10, 'TRANSFERIDO')");
+        Executar("INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (2, 20, 'MATRICULADO')");
+    }
+
+    // "code:CODIGO TURMA ENTIDADE" of every line built.
+    static QStringList Linhas(const Censo::TDataSet& dados)
+    {
+        QStringList linhas;
+        for (int i = 0; i < dados.ContRegistros(); ++i) {
+            const TRegistro* r = dados.GetRegistro(i);
+            const TCampo* turma = r->GetCampo(QStringLiteral("CODIGO TURMA ENTIDADE"));
+            linhas << r->GetTipo() + (turma ? QLatin1Char(':') + turma->GetTextoCenso() : QString());
+        }
+        return linhas;
+    }
+
+    int m_escola = 0;
+};
+
+TEST_F(TesteEscolaEmAtividade, LinhasDaEscolaEDasTurmasSemATurmaDependente)
+{
+    auto escola = Escola(m_escola);
+    TUsoLogica<TLGExportacaoCensoInicial> inicial;
+    inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
+    ASSERT_TRUE(inicial->MontarLinhas());
+    EXPECT_EQ(Linhas(*inicial->DataSet()), (QStringList{"00", "10", "20:10", "20:11", "20:20"}))
+        << "the dependent class goes through its principal one";
+    EXPECT_EQ(inicial->Alunos().size(), 4u) << "the student who left class 10 is not sent";
+
+    const TRegistro* regular = inicial->DataSet()->GetRegistro(2);
+    EXPECT_EQ(Censo00::Campo(*regular, "ETAPA"), "ETAPA=14");
+    EXPECT_EQ(Censo00::Campo(*regular, "MODALIDADE"), "MODALIDADE=1");
+    EXPECT_EQ(Censo00::Campo(*regular, "DISCIPLINAS 3.MATEMATICA"), "DISCIPLINAS 3.MATEMATICA=2");
+    EXPECT_EQ(Censo00::Campo(*regular, "DISCIPLINAS 6.LINGUA PORTUGUESA"), "DISCIPLINAS 6.LINGUA PORTUGUESA=0");
+    EXPECT_EQ(Censo00::Campo(*inicial->DataSet()->GetRegistro(0), "INICIO ANO LETIVO"), "INICIO ANO LETIVO=04/02/2019");
+    const TRegistro* aee = inicial->DataSet()->GetRegistro(4);
+    EXPECT_EQ(Censo00::Campo(*aee, "ATENDIMENTO AEE"), "ATENDIMENTO AEE=1");
+
+    // Record 10 of this bare school lists what its registration still lacks.
+    const QStringList criticas = Censo00::Criticas(inicial->Criticas());
+    EXPECT_TRUE(criticas.contains(U8("Infra-estrutura - Dependências||Valor do campo não informado. É obrigatório o "
+                                     "preenchimento de pelo menos uma dependência.")))
+        << criticas.join('\n').toStdString();
+
+    // The classes' lines are what the export stores.
+    inicial->PersistirNumeroLinhaArquivo();
+    EXPECT_EQ(ListaValores("SELECT CODIGOTURMA || '=' || NUMEROLINHAARQUIVOCENSO FROM TABTURMA "
+                           "WHERE NUMEROLINHAARQUIVOCENSO IS NOT NULL ORDER BY CODIGOTURMA"),
+              (QStringList{"10=3", "11=4"}));
+    EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABTURMASAEE WHERE CODIGOTURMA = 20").toInt(), 5);
+}
+
+TEST_F(TesteEscolaEmAtividade, ErroDoBancoAoListarVinculosMostraOErroENaoViraCritica)
+{
+    Executar("DROP VIEW VISPROFESSORESTURMASCENSO");
+    auto escola = Escola(m_escola);
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    Dialogos::LimparExibidos();
+    Exportar(*escola, arquivo);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].startsWith(U8("Ocorreu um erro inesperado ao exportar os dados. A exportação não pôde "
+                                             "ser realizada.")));
+    EXPECT_TRUE(Mensagens()[0].contains("VISPROFESSORESTURMASCENSO")) << Mensagens()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_FALSE(m_progresso.Aberto);
+}
+
+TEST_F(TesteEscolaEmAtividade, InterpreteSemAlunoOuProfissionalSurdoECritica)
+{
+    Executar("INSERT INTO TABSERVIDORES (CODIGOSERVIDOR, NOME) VALUES (41, 'INTERPRETE')");
+    Executar("INSERT INTO TABESCOLA_PROFESSOR (CODIGOESCOLASERVIDOR, CODIGOSERVIDOR, CODIGOESCOLA, FUNCAOPROFESSOR) "
+             "VALUES (1, 41, :E, 4)",
+             {{"E", m_escola}});
+    Executar("INSERT INTO TABTURMAPROFESSOR (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) VALUES (10, 41, 1)");
+    const auto criticasDaTurma = [&] {
+        auto escola = Escola(m_escola);
+        TUsoLogica<TLGExportacaoCensoInicial> inicial;
+        inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
+        EXPECT_TRUE(inicial->MontarLinhas());
+        QStringList textos;
+        for (int i = 0; i < inicial->Criticas().GetCount(); ++i) {
+            const TCritica* c = inicial->Criticas().GetItens(i);
+            if (c->Campo() == U8("Referente à função dos professores"))
+                textos << c->Codigo() + '|' + c->Descricao();
+        }
+        return textos;
+    };
+    EXPECT_EQ(criticasDaTurma(),
+              (QStringList{U8("10|A turma não pode ter apenas vínculos com professores de função 'TRADUTOR E "
+                              "INTÉRPRETE DE LIBRAS'."),
+                           U8("10|O campo não pode ser preenchido com 'TRADUTOR E INTÉRPRETE DE LIBRAS' quando não há "
+                              "aluno ou profissional escolar com surdez, surdocegueira ou deficiência auditiva "
+                              "vinculado à turma.")}));
+    Executar("INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (2, 4)");
+    EXPECT_EQ(criticasDaTurma().size(), 1) << "a student with hearing impairment needs the interpreter";
+}
+
+// ----- the critics report -----
+
+class TesteRelatorio : public TesteExportacao {
+protected:
+    QString Imprimir(const TListaCriticas& criticas)
+    {
+        auto escola = Censo00::EscolaCompleta();
+        escola->SetNome(QStringLiteral("ESCOLA & CIA"));
+        QList<QUrl> abertos;
+        TDocumentosTeste documentos(abertos);
+        TImpressaoRelatorioErrosCenso(EnModulos::ModuloCensoInicial, *escola, criticas).Imprimir();
+        EXPECT_EQ(abertos.size(), 1);
+        return LerArquivo(CaminhoExportFile());
+    }
+    static void Critica(TListaCriticas& l, EnTipoCritica tipo, const char* modulo, const char* codigo,
+                        const char* campo, const char* valor)
+    {
+        l.Adicionar(tipo, U8(modulo), QString(), U8(codigo), QString(), U8(campo), U8(valor), U8("Descrição"));
+    }
+};
+
+TEST_F(TesteRelatorio, TotaisSecoesNumeracaoEValoresEscapados)
+{
+    TListaCriticas criticas;
+    Critica(criticas, EnTipoCritica::Erro, "Cursos", "4", "Dados gerais", "2018");
+    Critica(criticas, EnTipoCritica::Erro, "Cursos", "5", "Dados gerais", "2017");
+    Critica(criticas, EnTipoCritica::Alerta, "Alunos", "31", "Matrícula", "<b>x</b>");
+    Critica(criticas, EnTipoCritica::Erro, "Alunos", "30", "Nome", "");
+    Critica(criticas, EnTipoCritica::Erro, "", "", "Arquivo", "sem módulo");
+    const QString pagina = Imprimir(criticas);
+
+    EXPECT_TRUE(pagina.contains("Total de erros: <b>4</b>"));
+    EXPECT_TRUE(pagina.contains("Total de alertas: <b>1</b>"));
+    EXPECT_TRUE(pagina.contains("Escola: ESCOLA &amp; CIA - 35000017"));
+    EXPECT_TRUE(pagina.contains("Cadastro de cursos"));
+    EXPECT_TRUE(pagina.contains("Cadastro de alunos"));
+    EXPECT_FALSE(pagina.contains("Cadastro de escolas")) << "a section without critics is left out";
+    EXPECT_FALSE(pagina.contains("sem m")) << "a critic of no module is counted only";
+    // Both course critics under the first course's code.
+    EXPECT_TRUE(pagina.contains(U8("Código curso: <b>4</b>")));
+    EXPECT_FALSE(pagina.contains(U8("Código curso: <b>5</b>")));
+    // Errors numbered through the page, alerts on their own, after the errors.
+    const qsizetype erro3 = pagina.indexOf("Erro 3");
+    const qsizetype alerta1 = pagina.indexOf("Alerta 1");
+    EXPECT_GT(erro3, 0);
+    EXPECT_GT(alerta1, erro3);
+    EXPECT_FALSE(pagina.contains("Erro 4")) << "the critic of no module is not numbered";
+    EXPECT_TRUE(pagina.contains("&lt;b&gt;x&lt;/b&gt;"));
+    EXPECT_FALSE(pagina.contains("<b>x</b>"));
+    EXPECT_TRUE(pagina.contains("href=\"file:///")) << "stylesheets by file address";
+    EXPECT_TRUE(pagina.contains("RelatorioErrosCenso.css"));
+    EXPECT_EQ(UltimaLinhaLog(), U8("IMPRESSÃO DO RELATÓRIO DE ERROS DO CENSO ESCOLAR"));
+}
+
+TEST_F(TesteRelatorio, SoAlertasDeAlunosMostramZeroErros)
+{
+    TListaCriticas criticas;
+    Critica(criticas, EnTipoCritica::Alerta, "Alunos", "31", "Matrícula", "x");
+    const QString pagina = Imprimir(criticas);
+    EXPECT_TRUE(pagina.contains("Total de erros: <b>0</b>"));
+    EXPECT_TRUE(pagina.contains("Cadastro de alunos"));
+    EXPECT_TRUE(pagina.contains(U8("Código aluno: <b>31</b>")));
+    EXPECT_TRUE(pagina.contains("Alerta 1"));
+}
+
+// ----- the window -----
+
+class TesteJanelaExportacao : public TesteExportacao {
+protected:
+    // Opens the window through the coordinator and hands it to `acao`.
+    void NaExportacao(std::function<void(TUIExportacaoCenso*)> acao)
+    {
+        NaJanela<TUIExportacaoCenso>(std::move(acao));
+        TUsoLogica<TLGExportacaoCenso> coordenador;
+        coordenador->AbrirExportacao(TLGExportacaoCenso::CensoInicial);
+    }
+    static void SalvarComo(const QString& arquivo, QString* proposto = nullptr)
+    {
+        Responder<QFileDialog>([arquivo, proposto](QFileDialog* d) {
+            EXPECT_EQ(d->objectName(), "DlgSalvarArquivoCenso");
+            if (proposto && !d->selectedFiles().isEmpty())
+                *proposto = d->selectedFiles().first();
+            d->selectFile(arquivo);
+            return int(QDialog::Accepted);
+        });
+    }
+};
+
+TEST_F(TesteJanelaExportacao, UnicaEscolaPreSelecionadaNomePropostoEExtensaoAcrescentada)
+{
+    NovaEscola(2);
+    const QString sem = m_pasta.filePath("censo2019");
+    QString proposto;
+    NaExportacao([&](TUIExportacaoCenso* janela) {
+        EXPECT_EQ(Controle<QLineEdit>(janela, "EdtAnoBase")->text(), "2019");
+        EXPECT_EQ(Controle<QLineEdit>(janela, "EdtEscola")->text(), "ESCOLA MUNICIPAL SAO JOSE");
+        SalvarComo(sem, &proposto);
+        Dialogos::LimparExibidos();
+        Clicar(janela, "BtnOk");
+        // Again with the same school: the window keeps it.
+        SalvarComo(sem);
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+        Clicar(janela, "BtnOk");
+        Clicar(janela, "BtnCancelar");
+    });
+    EXPECT_TRUE(proposto.endsWith("ESCOLAMUNICIP_130219.txt")) << proposto.toStdString();
+    EXPECT_TRUE(QFile::exists(sem + ".txt"));
+    EXPECT_FALSE(QFile::exists(sem));
+    EXPECT_EQ(Mensagens().size(), 3) << Mensagens().join('\n').toStdString();
+}
+
+TEST_F(TesteJanelaExportacao, RecusarSubstituirNaoFazNada)
+{
+    NovaEscola(2);
+    const QString arquivo = m_pasta.filePath("EXISTENTE.TXT");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("antigo");
+    }
+    NaExportacao([&](TUIExportacaoCenso* janela) {
+        SalvarComo(arquivo);
+        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+        Dialogos::LimparExibidos();
+        Clicar(janela, "BtnOk");
+        Clicar(janela, "BtnCancelar");
+    });
+    EXPECT_EQ(LerArquivo(arquivo), "antigo") << "a name ending in .TXT is kept as it is";
+    EXPECT_EQ(Mensagens().size(), 1) << "only the question";
+}
+
+TEST_F(TesteJanelaExportacao, SemEscolaPedeAEscola)
+{
+    NovaEscola(2);
+    NovaEscola(2, QStringLiteral("SEGUNDA ESCOLA"));
+    NaExportacao([&](TUIExportacaoCenso* janela) {
+        EXPECT_EQ(Controle<QLineEdit>(janela, "EdtEscola")->text(),
+                  U8("(SELECIONE UMA ESCOLA CLICANDO NO BOTÃO AO LADO)"));
+        Dialogos::LimparExibidos();
+        Clicar(janela, "BtnOk");
+        EXPECT_EQ(Mensagens(), QStringList{U8("O preenchimento do campo 'Escola' é obrigatório.")});
+        Clicar(janela, "BtnCancelar");
+    });
+}
+
+TEST_F(TesteJanelaExportacao, DatasDoCensoDasConfiguracoes)
+{
+    NovaEscola(2);
+    const struct {
+        int Ano;
+        QDate Data;
+        const char* AnoMostrado;
+        const char* DataMostrada;
+    } casos[] = {{2019, QDate(2019, 5, 29), "2019", "29/05/2019"}, {0, QDate(), "", "//"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Ano);
+        TLGConfiguracoes::Instancia()->SetAnoBaseCensoInicial(caso.Ano);
+        TLGConfiguracoes::Instancia()->SetDataReferenciaCensoInicial(caso.Data);
+        NaExportacao([&](TUIExportacaoCenso* janela) {
+            EXPECT_EQ(Controle<QLineEdit>(janela, "EdtAnoBase")->text(), caso.AnoMostrado);
+            EXPECT_EQ(Controle<QLineEdit>(janela, "MskDataReferencia")->text(), caso.DataMostrada);
+            EXPECT_FALSE(Controle<QLineEdit>(janela, "EdtAnoBase")->isEnabled());
+            Clicar(janela, "BtnCancelar");
+        });
+    }
+}
+
+TEST_F(TesteJanelaExportacao, NomesDeArquivo)
+{
+    EXPECT_EQ(TLGExportacaoCenso::NomeArquivoPadrao("/x/censo/", U8("Escola Municipal São José")),
+              "/x/censo/ESCOLAMUNICIP_130219.txt");
+    const struct {
+        const char* Digitado;
+        const char* Gravado;
+    } casos[] = {{"a.txt", "a.txt"}, {"a.TXT", "a.TXT"}, {"a", "a.txt"}, {"a.txt.bak", "a.txt.bak.txt"},
+                 {"censo.txtx", "censo.txtx.txt"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TLGExportacaoCenso::ComExtensaoTxt(c.Digitado), c.Gravado) << c.Digitado;
+}
+
+TEST_F(TesteJanelaExportacao, SemPermissaoDoCensoALogicaRecusa)
+{
+    const int perfil = Acesso::CriarPerfil(QStringLiteral("SECRETARIA"), {{"Escolas", "Incluir"}});
+    Acesso::CriarConta(QStringLiteral("BIA"), QStringLiteral("SENHA1"), perfil);
+    TLGControleAcesso::Destruir();
+    ASSERT_NE(Acesso::Logar(QStringLiteral("BIA"), QStringLiteral("SENHA1")), nullptr);
+    Dialogos::LimparExibidos();
+    TUsoLogica<TLGExportacaoCenso> coordenador;
+    EXPECT_THROW(coordenador->AbrirExportacao(TLGExportacaoCenso::CensoInicial), PermissaoNegadaException);
+    EXPECT_FALSE(Acesso::Janelas().contains("TUIExportacaoCenso"));
+}
+
+}  // namespace
