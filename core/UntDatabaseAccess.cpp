@@ -1,6 +1,7 @@
 #include "UntDatabaseAccess.h"
 
 #include "ClsAplicacao.h"
+#include "ClsServicosBanco.h"
 #include "ClsTexto.h"
 
 #include <QDebug>
@@ -81,6 +82,8 @@ bool TDatabaseAccess::Conectar(const QString& caminho, const QString& usuario, c
     try {
         m_banco = std::make_unique<TBancoDados>();
         m_banco->Conectar(caminho, usuario, senha, conjuntoCaracteres);
+        m_usuario = usuario;
+        m_senha = senha;
         m_transacaoAtual.clear();
         m_aninhadas.clear();
         m_banco->SetAoPerderConexao(&TDatabaseAccess::AvisarConexaoPerdida);
@@ -92,6 +95,15 @@ bool TDatabaseAccess::Conectar(const QString& caminho, const QString& usuario, c
         m_conectado = false;
     }
     return m_conectado;
+}
+
+void TDatabaseAccess::CopiarBanco(const QString& arquivo) const
+{
+    if (!m_banco || !m_conectado)
+        throw Excecao(QStringLiteral("Não há conexão com o banco de dados."));
+    // The service manager of the database's own host (none: the embedded
+    // engine); the backup file is a path on that host.
+    ServicosBanco::Copiar(m_banco->Caminho(), arquivo, m_usuario, m_senha);
 }
 
 void TDatabaseAccess::LimparAninhadas()

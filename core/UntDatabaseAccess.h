@@ -31,6 +31,13 @@ public:
     bool Conectar(const QString& caminho, const QString& usuario, const QString& conjuntoCaracteres,
                   const QString& senha);
     bool Conectado() const { return m_conectado; }
+    // A backup (.fbk) of the connected database written to `arquivo` by the
+    // engine's service manager, under the connection's own user: committed
+    // work only, whatever the open unit of work holds. For a database on a
+    // server, `arquivo` is a path on that server (given with or without its
+    // host). Raises EErroBanco with the engine's text on a failure, Excecao
+    // when there is no connection.
+    void CopiarBanco(const QString& arquivo) const;
     TBancoDados* Database() const { return m_banco.get(); }
 
     // What the program does when the connection is lost (the main program
@@ -76,6 +83,10 @@ private:
     std::unique_ptr<TBancoDados> m_banco;
     std::vector<IDatabaseListener*> m_ouvintes;
     QString m_transacaoAtual;
+    // What the backup attaches to the service manager with: kept only in
+    // memory, as long as the connection.
+    QString m_usuario;
+    QString m_senha;
     QStringList m_aninhadas;  // inner names, each with savepoint SVELKOR_<position>
     bool m_conectado = false;
 };

@@ -31,6 +31,7 @@
 #include "UntModulosCursos.h"
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
+#include "UntModulosFinalizacao.h"
 #include "UntModulosHistoricos.h"
 #include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
@@ -70,6 +71,7 @@ void RegistrarModulos()
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
     RegistrarModulosLancamentos();
+    RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
 }

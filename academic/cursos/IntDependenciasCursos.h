@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -64,4 +65,7 @@ namespace DependenciasCursos {
 // The program's neighbours (absent parts stay null until their module is
 // built: the course logic then goes without them).
 TDependenciasCursos Criar();
+// The year closing is a later module: it installs how its part is made when
+// it registers itself; until then Criar leaves the part null.
+void DefinirFinalizacao(std::function<std::unique_ptr<IFinalizacaoCurso>()> fabrica);
 }

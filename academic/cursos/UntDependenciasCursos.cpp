@@ -52,17 +52,29 @@ private:
     TDependencia<TLGSeries> m_logica;
 };
 
+std::function<std::unique_ptr<IFinalizacaoCurso>()>& FabricaFinalizacao()
+{
+    static std::function<std::unique_ptr<IFinalizacaoCurso>()> fabrica;
+    return fabrica;
+}
+
 }  // namespace
 
 namespace DependenciasCursos {
+
+void DefinirFinalizacao(std::function<std::unique_ptr<IFinalizacaoCurso>()> fabrica)
+{
+    FabricaFinalizacao() = std::move(fabrica);
+}
 
 TDependenciasCursos Criar()
 {
     TDependenciasCursos dependencias;
     dependencias.Calendarios = std::make_unique<TCalendariosCurso>();
     dependencias.Series = std::make_unique<TSeriesCurso>();
-    // The year closing joins here once it is built; until then the course
-    // logic goes without it.
+    // The year closing, once its module has registered itself.
+    if (FabricaFinalizacao())
+        dependencias.Finalizacao = FabricaFinalizacao()();
     return dependencias;
 }
 

@@ -12,6 +12,8 @@
 #include "UntDatabaseAccess.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -351,4 +353,18 @@ TEST(ConexaoPerdida, ReconhecidaPorCodigoOuTexto)
     EXPECT_TRUE(TBancoDados::EhViolacaoChaveEstrangeira(EErroBanco("outro texto", {335544466L})));
     EXPECT_TRUE(TBancoDados::EhViolacaoChaveEstrangeira(Excecao("violation of FOREIGN KEY constraint \"FK\"")));
     EXPECT_FALSE(TBancoDados::EhViolacaoChaveEstrangeira(Excecao("violation of PRIMARY KEY")));
+}
+
+// The backup of a database on a server: the server's own service manager
+// writes it at a path of the server's, given with the host as the database
+// path is.
+TEST_F(NoServidor, CopiaDoBancoGravadaPeloServidor)
+{
+    const QFileInfo banco(m_arquivo);
+    const QString local = banco.absolutePath() + QStringLiteral("/Velkor Backup servidor.fbk");
+    QFile::remove(local);
+    TDatabaseAccess::Instancia()->CopiarBanco(QStringLiteral("localhost:") + local);
+    ASSERT_TRUE(QFileInfo::exists(local));
+    EXPECT_GT(QFileInfo(local).size(), 0);
+    QFile::remove(local);
 }

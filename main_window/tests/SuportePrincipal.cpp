@@ -5,6 +5,8 @@
 #include "ClsDialogos.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSenha.h"
+#include "NxqGradeConsulta.h"
+#include "SuporteTela.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
@@ -12,7 +14,10 @@
 #include "UntPrograma.h"
 #include "UntUIPrincipal.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QDir>
 #include <QFile>
 
@@ -97,4 +102,29 @@ TLGPrincipal* Inicio::IniciarComAdministrador(const QString& banco)
     if (!principal || !BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }))
         return nullptr;
     return principal;
+}
+
+QWidget* Inicio::AbrirConsultaNaTela(TLGPrincipal* principal, const char* acao, const char* janela,
+                                     const char* grade, QRect* limite)
+{
+    principal->JanelaPrincipal()->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
+    principal->JanelaPrincipal()->show();
+    QApplication::processEvents();
+    Controle<QAction>(principal->JanelaPrincipal(), acao)->trigger();
+    QMdiArea* area = principal->JanelaPrincipal()->Area();
+    QMdiSubWindow* moldura = area->activeSubWindow();
+    if (!moldura || !moldura->widget() || moldura->widget()->objectName() != QString::fromLatin1(janela)) {
+        ADD_FAILURE() << acao << " did not open " << janela;
+        return nullptr;
+    }
+    QWidget* consulta = moldura->widget();
+    auto* dados = Controle<TGradeConsulta>(consulta, grade);
+    if (!BancoTeste::EsperarAte([&] { return dados->model() && dados->model()->rowCount() > 0; })) {
+        ADD_FAILURE() << grade << " shows no row";
+        return nullptr;
+    }
+    dados->selectRow(0);
+    if (limite)
+        *limite = area->viewport()->rect();
+    return consulta;
 }

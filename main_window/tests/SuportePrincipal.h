@@ -38,6 +38,12 @@ protected:
     QString NovoBanco();
     // A complete establishment and an administrator "ANA" who logs in.
     TLGPrincipal* IniciarComAdministrador(const QString& banco);
+    // The main window on the smallest screen (Tela::kLargura × kAltura),
+    // the side-menu action run, and the query window it opened with its
+    // first row selected once the grid has rows; null (the test failed)
+    // otherwise. `limite` gets the main area's room for dialogs.
+    QWidget* AbrirConsultaNaTela(TLGPrincipal* principal, const char* acao, const char* janela, const char* grade,
+                                 QRect* limite = nullptr);
 
     std::unique_ptr<PastaPrograma> m_pasta;
 };

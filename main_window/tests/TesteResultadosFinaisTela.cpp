@@ -68,20 +68,11 @@ protected:
         TLGPrincipal* principal = IniciarComAdministrador(banco);
         if (!principal)
             return nullptr;
-        principal->JanelaPrincipal()->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
-        principal->JanelaPrincipal()->show();
-        QApplication::processEvents();
-        Controle<QAction>(principal->JanelaPrincipal(), "ActAlunos")->trigger();
-        QMdiArea* area = principal->JanelaPrincipal()->Area();
-        QMdiSubWindow* moldura = area->activeSubWindow();
-        if (!moldura || !moldura->widget() || moldura->widget()->objectName() != QLatin1String("TUIConsultaAlunos"))
-            return nullptr;
-        m_limite = area->viewport()->rect();
-        m_grade = Controle<TGradeConsulta>(moldura->widget(), "DbgConsultaAlunos");
-        if (!BancoTeste::EsperarAte([&] { return m_grade->model() && m_grade->model()->rowCount() > 0; }))
-            return nullptr;
-        m_grade->selectRow(0);
-        return moldura->widget();
+        QWidget* consulta =
+            AbrirConsultaNaTela(principal, "ActAlunos", "TUIConsultaAlunos", "DbgConsultaAlunos", &m_limite);
+        if (consulta)
+            m_grade = Controle<TGradeConsulta>(consulta, "DbgConsultaAlunos");
+        return consulta;
     }
 
     // Each action opens its window, which fits the main area; the window is

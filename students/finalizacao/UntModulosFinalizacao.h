@@ -1,0 +1,3 @@
+#pragma once
+// Installs the year closing as the course logic's "Finalizar período letivo".
+void RegistrarModulosFinalizacao();

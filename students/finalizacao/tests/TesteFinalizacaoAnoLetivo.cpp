@@ -1,0 +1,368 @@
+// The closing of a course's school year on a real database, run from the
+// course logic's entry through the wizard: what a closing that goes through
+// leaves committed, what a failing step leaves (nothing), and the backup.
+#include "SuporteFinalizacao.h"
+
+#include "UntUIFinalizacaoAnoLetivo.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+// The backups of the test folder: every database of the test program lives
+// there, and the backup's name is the folder's and the minute's.
+QString PastaBancos(const QString& arquivo)
+{
+    return QFileInfo(arquivo).absolutePath();
+}
+
+void RemoverBackups(const QString& arquivo)
+{
+    QDir pasta(PastaBancos(arquivo));
+    for (const QString& nome : pasta.entryList({QStringLiteral("Velkor Backup *.fbk")}))
+        pasta.remove(nome);
+}
+
+const QList<int> kOk = {0, 0, 0, 0, 0, 0, 0, 0};
+}  // namespace
+
+class FinalizacaoAnoLetivo : public TesteFinalizacao {
+protected:
+    void SetUp() override
+    {
+        TesteFinalizacao::SetUp();
+        RemoverBackups(m_arquivo);
+    }
+    void TearDown() override
+    {
+        RemoverBackups(m_arquivo);
+        TesteFinalizacao::TearDown();
+    }
+    QString TextoAluno(qint64 codigo, const char* coluna) const
+    {
+        return Confirmado(QStringLiteral("SELECT %1 FROM TABALUNO WHERE CODIGOALUNO = %2")
+                              .arg(QLatin1String(coluna))
+                              .arg(codigo))
+            .toString();
+    }
+};
+
+TEST_F(FinalizacaoAnoLetivo, RematriculaMatriculaDesvinculaETrocaOCalendarioDoCurso)
+{
+    // The question about the students without a pre-enrolment: yes.
+    const TFim fim = Finalizar(2, {Dialogos::BotaoSim});
+    ASSERT_EQ(fim.Resultado, 1) << fim.ResultadoTarefa.toStdString() << " | "
+                                << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(fim.Icones, kOk);
+    EXPECT_EQ(fim.Progresso, 100);
+    EXPECT_EQ(fim.Status, QStringLiteral("Status do processo: Concluído."));
+    EXPECT_EQ(fim.ResultadoTarefa, QStringLiteral("O período letivo foi finalizado com sucesso."));
+
+    // The course is on the next calendar, and the log says so (committed).
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABCURSO WHERE CODIGOCURSO = 1")).toInt(), 2);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO = "
+                                        "'FINALIZAÇÃO DO ANO LETIVO CALENDÁRIO 2026 DO CURSO FUNDAMENTAL'"))
+                  .toInt(),
+              1);
+
+    // Each student as the closing left it: class, enrolled, result, the
+    // previous year, the pre-enrolment gone or kept.
+    const struct {
+        qint64 aluno;
+        const char* turma;
+        const char* matriculado;
+        const char* resultado;
+        const char* anoAnterior;
+        const char* preMatriculado;
+    } alunos[] = {
+        {1, "2", "SIM", "CURSANDO", "APROVADO", "NÃO"},     // re-enrolled into class 2
+        {2, "", "NÃO", "", "REPROVADO", "NÃO"},             // no pre-enrolment: unlinked
+        {3, "1", "SIM", "CURSANDO", "NÃO FREQUENTOU", "NÃO"}, // registered: enrolled
+        {4, "1", "SIM", "AVANÇADO", "AVANÇADO", "SIM"},     // advanced: kept as it was
+        {5, "", "NÃO", "", "NÃO FREQUENTOU", "NÃO"},        // no result: did not attend
+        {6, "", "NÃO", "", "APROVADO", "NÃO"},              // another course's closing: kept
+    };
+    for (const auto& a : alunos) {
+        SCOPED_TRACE(a.aluno);
+        EXPECT_EQ(TextoAluno(a.aluno, "CODIGOTURMA"), QString::fromUtf8(a.turma));
+        EXPECT_EQ(TextoAluno(a.aluno, "MATRICULADO"), QString::fromUtf8(a.matriculado));
+        EXPECT_EQ(TextoAluno(a.aluno, "RESULTADOFINAL"), QString::fromUtf8(a.resultado));
+        EXPECT_EQ(TextoAluno(a.aluno, "ANOANTERIOR"), QString::fromUtf8(a.anoAnterior));
+        EXPECT_EQ(TextoAluno(a.aluno, "PREMATRICULADO"), QString::fromUtf8(a.preMatriculado));
+    }
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSPREMATRICULAS")).toInt(), 1)
+        << "only the advanced student's pre-enrolment stays";
+
+    // The new links and movements, dated with the wizard's enrolment date
+    // (the next calendar's start).
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT MOVIMENTO || '@' || CODIGOTURMA || '@' || DATAMATRICULA FROM "
+                                        "TABALUNOSTURMAS WHERE CODIGOALUNO = 1 ORDER BY CODIGOALUNOTURMA DESC"))
+                  .toString(),
+              QStringLiteral("MATRICULADO@2@2027-02-01"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT MOVIMENTO || ': ' || DESCRICAO FROM TABALUNOMOVIMENTACAO "
+                                        "WHERE CODIGOALUNO = 1"))
+                  .toString(),
+              QStringLiteral("REMATRICULADO: Rematrícula realizada na série 2º ANO, na turma 2A."));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT MOVIMENTO || ': ' || DESCRICAO FROM TABALUNOMOVIMENTACAO "
+                                        "WHERE CODIGOALUNO = 3"))
+                  .toString(),
+              QStringLiteral("MATRICULADO: Matrícula realizada na escola ESCOLA A, no curso FUNDAMENTAL, na série "
+                             "1º ANO, na turma 1A."));
+    // The numbers in class 1, by name: CAIO, DORA.
+    for (const auto& [aluno, ordem] : {std::pair{3, 1}, {4, 2}})
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT FIRST 1 ORDEMTURMA FROM TABALUNOSTURMAS WHERE CODIGOALUNO = %1 "
+                                            "AND CODIGOTURMA = 1 ORDER BY CODIGOALUNOTURMA DESC")
+                                 .arg(aluno))
+                      .toInt(),
+                  ordem)
+            << aluno;
+
+    // The web access of the newly enrolled student: a login and only the
+    // digest of a random credential; the unlinked student's access is gone.
+    EXPECT_EQ(TextoAluno(3, "LOGIN"), QStringLiteral("000003"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-Fa-f]{32}$")).match(TextoAluno(3, "SENHA")).hasMatch())
+        << TextoAluno(3, "SENHA").toStdString();
+    EXPECT_EQ(TextoAluno(2, "LOGIN"), QString());
+    EXPECT_EQ(TextoAluno(2, "SENHA"), QString());
+
+    // The long notes took the closing line whole.
+    const QString observacao = TextoAluno(1, "OBSERVACAO");
+    const QString linha = QStringLiteral("\rDATA DA MATRÍCULA DO ANO DE 2026: 02/02/2026");
+    EXPECT_EQ(observacao.size(), 40000 + linha.size());
+    EXPECT_TRUE(observacao.endsWith(linha));
+
+    // School records: the year closed (2026, series 1) and the year begun
+    // (2027, series 2, the next calendar's passing grade).
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABSERIEHISTORICO S JOIN TABHISTORICO H ON "
+                                        "H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOALUNO = 1 AND "
+                                        "((S.ANOLETIVO = '2026' AND S.CODIGOSERIEMATRICULA = 1) OR "
+                                        "(S.ANOLETIVO = '2027' AND S.CODIGOSERIEMATRICULA = 2))"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT S.MINIMOAPROVACAO FROM TABSERIEHISTORICO S JOIN TABHISTORICO H ON "
+                                        "H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOALUNO = 1 AND "
+                                        "S.ANOLETIVO = '2027'"))
+                  .toString(),
+              QStringLiteral("7,0"));
+    // The minutes of the classes; the year's grades and lessons cleaned.
+    EXPECT_GE(ContarConfirmadas(QStringLiteral("TABATA")), 1);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABNOTA")), 0);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABAULADADA")), 0);
+    // The backup is beside the database.
+    EXPECT_TRUE(fim.Backup.startsWith(PastaBancos(m_arquivo) + QStringLiteral("/Velkor Backup ")));
+    EXPECT_TRUE(QFileInfo::exists(fim.Backup));
+}
+
+// A failing step undoes every step before it: the database is as it was,
+// the failed node and the reason show, and the backup written stays.
+TEST_F(FinalizacaoAnoLetivo, PassoQueFalhaNaoDeixaRastroDosAnteriores)
+{
+    const QMap<QString, int> antes = Contagens(m_arquivo);
+    const struct {
+        const char* caso;
+        std::function<void()> preparar;
+        int proximo;
+        int passo;
+        const char* resultado;
+        bool backup;
+        const char* caixa = nullptr;  // the start of the error box shown, if any
+    } casos[] = {
+        {"aluno ainda cursando",
+         [] { Executar(QStringLiteral("UPDATE TABALUNO SET RESULTADOFINAL = 'CURSANDO' WHERE CODIGOALUNO = 5")); }, 2,
+         0, "O curso possui alunos pendentes. Gere um relatório de alunos pendentes para localizá-los.", false},
+        {"calendário sem código", [] {}, -2, 2, "Ocorreu um erro ao tentar incluir o período letivo '2027'.", true},
+        {"atas", [this] { FalharPasso(4); }, 2, 4,
+         "Ocorreu um erro ao tentar gerar as atas de resultados finais das turmas.", true},
+        {"limpeza dos dados", [this] { FalharPasso(6); }, 2, 6, "Ocorreu um erro ao tentar limpar os dados.", true},
+        // A re-enrolment that fails says why in its own box first.
+        {"série do novo ano no histórico", [this] { FalharPasso(7); }, 2, 7,
+         "Ocorreu um erro ao tentar gerar as rematrículas dos alunos.", true,
+         "Ocorreu um erro inesperado ao tentar incluir as novas séries nos históricos."},
+        // An error of no step of its own fails the step under way, told in
+        // the unexpected-error box.
+        {"troca do calendário do curso", [this] { FalharPasso(8); }, 2, 7,
+         "Ocorreu um erro ao tentar finalizar o ano letivo do curso.", true,
+         "Ocorreu um erro inesperado ao tentar finalizar o ano letivo do curso."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        RemoverBackups(m_arquivo);
+        caso.preparar();
+        Dialogos::LimparExibidos();
+        const TFim fim = Finalizar(caso.proximo, {Dialogos::BotaoSim});
+        EXPECT_EQ(fim.Resultado, 0);
+        QList<int> icones = kOk;
+        for (int i = caso.passo; i < icones.size(); ++i)
+            icones[i] = 2;
+        icones[caso.passo] = 1;
+        EXPECT_EQ(fim.Icones, icones);
+        EXPECT_EQ(fim.Status, QStringLiteral("Status do processo: Cancelado."));
+        EXPECT_EQ(fim.ResultadoTarefa, QString::fromUtf8(caso.resultado));
+        EXPECT_EQ(fim.Progresso, 0);
+        EXPECT_EQ(Contagens(m_arquivo), antes);
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABCURSO WHERE CODIGOCURSO = 1")).toInt(), 1);
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE ANOANTERIOR IS NOT NULL")).toInt(), 1);
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOTURMA FROM TABALUNO WHERE CODIGOALUNO = 1")).toInt(), 1);
+        EXPECT_EQ(QFileInfo::exists(fim.Backup), caso.backup);
+        // The question about the students without a pre-enrolment, then the
+        // error box of the case.
+        QStringList caixas = Mensagens();
+        ASSERT_FALSE(caixas.isEmpty());
+        caixas.removeFirst();
+        EXPECT_EQ(caixas.size(), caso.caixa ? 1 : 0) << caixas.join(" | ").toStdString();
+        if (caso.caixa && !caixas.isEmpty())
+            EXPECT_TRUE(caixas.first().startsWith(QString::fromUtf8(caso.caixa))) << caixas.first().toStdString();
+        FalharPasso(-1);
+        Executar(QStringLiteral("UPDATE TABALUNO SET RESULTADOFINAL = NULL WHERE CODIGOALUNO = 5"));
+    }
+}
+
+// The backup restores, with gbak, to a database holding exactly the rows of
+// before the closing.
+TEST_F(FinalizacaoAnoLetivo, BackupRestauradoTemAsLinhasDeAntesDaFinalizacao)
+{
+    const QMap<QString, int> antes = Contagens(m_arquivo);
+    const TFim fim = Finalizar(2, {Dialogos::BotaoSim});
+    ASSERT_EQ(fim.Resultado, 1);
+    ASSERT_TRUE(QFileInfo::exists(fim.Backup)) << fim.Backup.toStdString();
+    EXPECT_NE(Contagens(m_arquivo), antes);
+
+    const QString restaurado = QDir(PastaBancos(m_arquivo)).filePath(QStringLiteral("restaurado-finalizacao.fdb"));
+    QFile::remove(restaurado);
+    QProcess gbak;
+    gbak.setProcessChannelMode(QProcess::MergedChannels);
+    gbak.start(QStringLiteral("gbak"), {QStringLiteral("-c"), fim.Backup, restaurado, QStringLiteral("-user"),
+                                         QStringLiteral("SYSDBA")});
+    ASSERT_TRUE(gbak.waitForFinished(60000));
+    ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAll().toStdString();
+    EXPECT_EQ(Contagens(restaurado), antes);
+    QFile::remove(restaurado);
+}
+
+// A backup of that name exists already: step 1 is left untouched and the
+// user decides whether to go on without one.
+TEST_F(FinalizacaoAnoLetivo, BackupComNomeExistentePerguntaSeContinua)
+{
+    const QMap<QString, int> antes = Contagens(m_arquivo);
+    const QDateTime agora = QDateTime::currentDateTime();
+    for (const QDateTime& momento : {agora, agora.addSecs(60)}) {
+        QFile arquivo(TLGFinalizacaoAnoLetivo::NomeBackup(m_arquivo, momento));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("anterior");
+    }
+    const QString pergunta = QStringLiteral("Deseja continuar a finalização sem o backup?");
+
+    // No: the closing stops at step 1, nothing written.
+    Dialogos::LimparExibidos();
+    TFim fim = Finalizar(2, {Dialogos::BotaoSim, Dialogos::BotaoNao});
+    EXPECT_EQ(fim.Resultado, 0);
+    EXPECT_EQ(fim.Icones, (QList<int>{0, 1, 2, 2, 2, 2, 2, 2}));
+    EXPECT_TRUE(Mensagens().join('|').contains(pergunta)) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Contagens(m_arquivo), antes);
+
+    // Yes: the closing goes through without a backup; the old file is kept.
+    Dialogos::LimparExibidos();
+    fim = Finalizar(2, {Dialogos::BotaoSim, Dialogos::BotaoSim});
+    EXPECT_EQ(fim.Resultado, 1);
+    EXPECT_EQ(fim.Icones, (QList<int>{0, 2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(fim.Backup.isEmpty());
+    QFile anterior(TLGFinalizacaoAnoLetivo::NomeBackup(m_arquivo, agora));
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("anterior"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABCURSO WHERE CODIGOCURSO = 1")).toInt(), 2);
+}
+
+// Declining the question about the students without a pre-enrolment stops
+// before anything runs; with automatic enrolment off everyone is unlinked
+// and nobody asked.
+TEST_F(FinalizacaoAnoLetivo, SemRematriculaAutomaticaTodosSaoDesvinculados)
+{
+    TFim fim = Finalizar(2, {Dialogos::BotaoNao});
+    EXPECT_EQ(fim.Resultado, 0);
+    EXPECT_EQ(fim.Icones, (QList<int>{2, 2, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABCURSO WHERE CODIGOCURSO = 1")).toInt(), 1);
+
+    Dialogos::LimparExibidos();
+    fim = Finalizar(2, {}, [](TUIFinalizacaoAnoLetivo& janela) {
+        Controle<QCheckBox>(&janela, "ChkRematricula")->click();
+    });
+    ASSERT_EQ(fim.Resultado, 1) << Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE CODIGOTURMA IS NOT NULL")).toInt(), 0);
+    // The registered student pre-enrolled into the course is left alone.
+    EXPECT_EQ(TextoAluno(3, "PREMATRICULADO"), QStringLiteral("SIM"));
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABALUNOMOVIMENTACAO")), 0);
+}
+
+// A course that keeps no school records of its own: the closing deletes
+// every record of the course when asked to, otherwise only the entries of
+// the year being closed (and a record left without entries). The records of
+// other courses are never touched.
+struct TCasoHistoricos {
+    const char* caso;
+    bool excluirTodos;
+    int historicosCurso;  // records of course 1 left
+    const char* entradas; // entries of course 1 left, by year
+};
+
+class HistoricosSemGeracao : public FinalizacaoAnoLetivo, public ::testing::WithParamInterface<TCasoHistoricos> {};
+
+TEST_P(HistoricosSemGeracao, ExcluiSoOQueOCursoFechado)
+{
+    const TCasoHistoricos& caso = GetParam();
+    Executar(QStringLiteral("UPDATE TABCURSO SET GERAHISTORICOS = 'NÃO' WHERE CODIGOCURSO = 1"));
+    const struct {
+        int historico;
+        int curso;
+        int aluno;
+        QList<QPair<QVariant, const char*>> entradas;  // calendar, year
+    } historicos[] = {
+        {1, 1, 1, {{1, "2026"}, {QVariant(), "2025"}}},
+        {2, 1, 2, {{1, "2026"}}},
+        {3, 2, 6, {{1, "2026"}}},
+    };
+    for (const auto& h : historicos) {
+        Executar(QStringLiteral("INSERT INTO TABHISTORICO (CODIGOHISTORICO, CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO) "
+                                "VALUES (:H, 1, :C, :A)"),
+                 {{QStringLiteral("H"), h.historico}, {QStringLiteral("C"), h.curso}, {QStringLiteral("A"), h.aluno}});
+        for (const auto& [calendario, ano] : h.entradas)
+            Executar(QStringLiteral("INSERT INTO TABSERIEHISTORICO (CODIGOHISTORICO, CODIGOCALENDARIO, ANOLETIVO) "
+                                    "VALUES (:H, :C, :A)"),
+                     {{QStringLiteral("H"), h.historico},
+                      {QStringLiteral("C"), calendario},
+                      {QStringLiteral("A"), QString::fromLatin1(ano)}});
+    }
+
+    QList<int> respostas;
+    if (caso.excluirTodos)
+        respostas << Dialogos::BotaoSim;  // "Tem certeza que deseja excluir todos os históricos ...?"
+    respostas << Dialogos::BotaoSim;      // the students without a pre-enrolment
+    const TFim fim = Finalizar(2, respostas, [&](TUIFinalizacaoAnoLetivo& janela) {
+        auto* excluir = Controle<QCheckBox>(&janela, "ChkExcluiHistoricos");
+        EXPECT_TRUE(excluir->isEnabled());
+        if (caso.excluirTodos)
+            excluir->click();
+    });
+    ASSERT_EQ(fim.Resultado, 1) << fim.ResultadoTarefa.toStdString() << " | " << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(fim.Icones, (QList<int>{0, 0, 0, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABHISTORICO WHERE CODIGOCURSO = 1")).toInt(),
+              caso.historicosCurso);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(S.ANOLETIVO) FROM TABSERIEHISTORICO S JOIN TABHISTORICO H "
+                                        "ON H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOCURSO = 1"))
+                  .toString(),
+              QString::fromLatin1(caso.entradas));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABSERIEHISTORICO WHERE CODIGOHISTORICO = 3")).toInt(), 1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABHISTORICO WHERE CODIGOCURSO = 2")).toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, HistoricosSemGeracao,
+                         ::testing::Values(TCasoHistoricos{"todos", true, 0, ""},
+                                           TCasoHistoricos{"so_do_ano", false, 1, "2025"}),
+                         [](const ::testing::TestParamInfo<TCasoHistoricos>& info) {
+                             return std::string(info.param.caso);
+                         });
