@@ -33,6 +33,7 @@
 #include "UntModulosEscolas.h"
 #include "UntModulosFinalizacao.h"
 #include "UntModulosHistoricos.h"
+#include "UntRegistroLayoutsHistorico.h"
 #include "UntModulosMatricula.h"
 #include "UntModulosMerenda.h"
 #include "UntModulosLancamentos.h"
@@ -65,6 +66,7 @@ void RegistrarModulos()
     RegistrarModulosDiarios();
     RegistrarModulosAlunos();
     RegistrarModulosHistoricos();
+    RegistrarLayoutsHistorico();
     RegistrarModulosAtas();
     RegistrarModulosResultadosFinais();
     RegistrarModulosCancelamento();

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace ImpressaoUtils {
 
@@ -38,7 +39,9 @@ QString Imagem(const QString& caminho, const QString& atributos = QString())
 {
     if (caminho.trimmed().isEmpty() || !QFileInfo(caminho).isFile())
         return QString();
-    return QStringLiteral("<img src=\"%1\"%2>").arg(Html::Escapar(QStringLiteral("file://") + caminho), atributos);
+    // An address the browser reads whatever the path holds (blanks, "#", a drive letter).
+    const QString endereco = QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    return QStringLiteral("<img src=\"%1\"%2>").arg(Html::Escapar(endereco), atributos);
 }
 
 QString Nome(const QString& nome, int tamanho)

@@ -1,18 +1,23 @@
 // The record and transfer modules as a secretary uses them from the main
 // window: "Históricos" and "Transferências" open their query windows; a
 // record in use is not deleted, a model print of every series needs a
-// filter, and a transfer is exported only for the student's current course
-// (the file written, the log line kept).
+// filter, a transfer is exported only for the student's current course
+// (the file written, the log line kept), and a record or a transfer prints
+// in its course's model from its window, the log line kept.
+#include "ClsAbrirDocumento.h"
 #include "ClsDialogos.h"
 #include "ClsIconesBotoes.h"
+#include "ClsWin1252.h"
 #include "JanelasTeste.h"
 #include "NxqGradeConsulta.h"
 #include "SuportePrincipal.h"
 #include "SuporteTela.h"
+#include "UntCaminhos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGHistoricos.h"
 #include "UntUICadastroHistoricos.h"
 #include "UntUICadastroSeriesHistorico.h"
+#include "UntUICadastroTransferencias.h"
 #include "UntUIConsultaHistoricos.h"
 #include "UntUIConsultaTransferencias.h"
 #include "UntUIPrincipal.h"
@@ -265,4 +270,72 @@ TEST_F(Inicio, EntradaDeSerieAbreDaJanelaDoHistoricoPelaJanelaPrincipal)
     Controle<QAction>(consulta, "ActAlterar")->trigger();
     EXPECT_TRUE(serieAberta);
     EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABSERIEHISTORICO")).toInt(), 0);
+}
+
+namespace {
+// Views the row of the document in its window from the module's query
+// window, presses "Imprimir" and closes the window without saving; the
+// addresses the browser was asked to open.
+template <class Consulta, class Janela>
+QList<QUrl> ImprimirPelaJanela(const char* acaoModulo, int codigo)
+{
+    QList<QUrl> abertos;
+    AbridorDocumentos::Definir([&abertos](const QUrl& url) {
+        abertos << url;
+        return true;
+    });
+    Controle<QAction>(JanelaPrincipal(), acaoModulo)->trigger();
+    auto* consulta = TLGHistoricos::Instancia() ? qobject_cast<Consulta*>(TLGHistoricos::Instancia()->JanelaConsulta())
+                                                : nullptr;
+    if (consulta && IrParaLinha(consulta, QStringLiteral("CODIGOHISTORICO"), codigo)) {
+        Dialogos::LimparExibidos();
+        Responder<Janela>([](Janela* janela) {
+            janela->show();
+            Clicar(janela, "BtnImprimir");
+            return int(QDialog::Rejected);
+        });
+        Controle<QAction>(consulta, "ActVisualizar")->trigger();
+    }
+    AbridorDocumentos::Restaurar();
+    return abertos;
+}
+}  // namespace
+
+TEST_F(Inicio, ImprimirDasJanelasDoHistoricoEDaTransferenciaNoModeloDoCurso)
+{
+    const QString banco = NovoBanco();
+    ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    Semear(banco);
+    const int historico = NovoDocumento(banco, 8, "HISTORICO", 1);
+    const int transferencia = NovoDocumento(banco, 8, "TRANSFERENCIA", 3);
+    const struct {
+        const char* Modelo;
+        bool Transferencia;
+        QString Marca;  // what only that model's page holds
+    } casos[] = {
+        {"FUNDAMENTAL - CAFELDA", false,
+         QStringLiteral("href=\"%1\"").arg(QUrl::fromLocalFile(CaminhoCssHistoricoFundamentalCafelda()).toString(QUrl::FullyEncoded))},
+        {"FUNDAMENTAL - TORRILHA", true, QStringLiteral("<h1>Ficha de Transferência</h1>")},
+    };
+    for (const auto& c : casos) {
+        BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("UPDATE TABCURSO SET MODELOHISTORICO = '%1' WHERE CODIGOCURSO = 1")
+                                                    .arg(QString::fromUtf8(c.Modelo)));
+        QFile::remove(CaminhoExportFile());
+        const QList<QUrl> abertos =
+            c.Transferencia ? ImprimirPelaJanela<TUIConsultaTransferencias, TUICadastroTransferencias>("ActTransferencias",
+                                                                                                       transferencia)
+                            : ImprimirPelaJanela<TUIConsultaHistoricos, TUICadastroHistoricos>("ActHistoricos", historico);
+        ASSERT_EQ(abertos.size(), 1) << c.Modelo << Textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(abertos.first(), QUrl::fromLocalFile(QFileInfo(CaminhoExportFile()).absoluteFilePath()));
+        QFile pagina(CaminhoExportFile());
+        ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+        const QString texto = Win1252::Decodificar(pagina.readAll());
+        EXPECT_TRUE(texto.contains(c.Marca)) << c.Modelo;
+        EXPECT_TRUE(texto.contains(QStringLiteral("ALUNO 8"))) << c.Modelo;
+        // The log line stays though the window was closed without saving.
+        EXPECT_EQ(Confirmado(banco, QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC")).toString(),
+                  QStringLiteral("IMPRESSÃO DO HISTÓRICO ESCOLAR DO ALUNO Nº 8."))
+            << c.Modelo;
+        BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("DELETE FROM TABACOES WHERE ACAO LIKE 'IMPRESS%'"));
+    }
 }

@@ -540,6 +540,11 @@ void TUICadastroHistoricos::ImprimirHistorico()
     impressao.DataImpressao = ui->MskDataImpressao->text().trimmed();
     impressao.Modelo = m_curso->ModeloHistorico();
     m_logica.ImprimirHistorico(impressao);
+    // The print's log line is kept even when the window ends cancelled: the
+    // unit holds nothing else now (a view saves nothing, an edit was just
+    // saved), so it starts again from here, as after a save.
+    m_logica.ConfirmarTransacao();
+    m_logica.IniciarTransacao();
 }
 
 void TUICadastroHistoricos::SairDataImpressao()

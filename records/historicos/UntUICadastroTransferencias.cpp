@@ -474,6 +474,12 @@ bool TUICadastroTransferencias::ImprimirTransferencia()
     impressao.DataImpressao = data;
     impressao.Modelo = m_curso->ModeloHistorico();
     m_logica.ImprimirHistorico(impressao);
+    // A view holds nothing but the print's log line, which it keeps however
+    // the window ends; an edit leaves it to the window's OK with the rest.
+    if (m_acao == EnAcao::Visualizacao) {
+        m_logica.ConfirmarTransacao();
+        m_logica.IniciarTransacao();
+    }
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,7 +27,7 @@ QString Logo(const QString& nome)
 
 QString ImgLogo(const QString& nome)
 {
-    return QStringLiteral("<img src=\"file://") + Logo(nome) + QLatin1Char('"');
+    return QStringLiteral("<img src=\"") + QUrl::fromLocalFile(Logo(nome)).toString(QUrl::FullyEncoded) + QLatin1Char('"');
 }
 
 TEnderecoTimbre Secretaria()
@@ -333,6 +335,16 @@ TEST(ImpressaoUtils, LogoAusenteDeixaOLugarVazioSemImagemQuebrada)
     }
 }
 
+TEST(ImpressaoUtils, LogoDeUmaPastaComBrancosECerquilhaViraEnderecoValido)
+{
+    // A folder named as users name them: the address keeps the whole path.
+    const QString logo = Logo(QStringLiteral("Logos da escola #1.jpg"));
+    TDadosTimbre d = Dados(EnFormatoTimbre::TimbreCentralizado);
+    d.Estabelecimento.Logo = logo;
+    const QString timbre = ImpressaoUtils::Timbre(d);
+    EXPECT_TRUE(timbre.contains(QStringLiteral("Logos%20da%20escola%20%231.jpg\""))) << timbre.toStdString();
+}
+
 TEST(ImpressaoUtils, NomesEEnderecosEntramEscapados)
 {
     TDadosTimbre d = Dados(EnFormatoTimbre::TimbreCentralizado);
@@ -342,7 +354,8 @@ TEST(ImpressaoUtils, NomesEEnderecosEntramEscapados)
     for (const QString& pagina : {ImpressaoUtils::Timbre(d), ImpressaoUtils::Cabecalho(d, 11, 7)}) {
         EXPECT_TRUE(pagina.contains(QStringLiteral("ESCOLA &lt;b&gt;&quot;A&amp;B&quot;&lt;/b&gt;")));
         EXPECT_TRUE(pagina.contains(QStringLiteral("&lt;script&gt;x&lt;/script&gt;")));
-        EXPECT_TRUE(pagina.contains(QStringLiteral("a&quot;b.jpg\"")));
+        // The quote of the logo's name cannot close the attribute: the address encodes it.
+        EXPECT_TRUE(pagina.contains(QStringLiteral("a%22b.jpg\"")));
         EXPECT_FALSE(pagina.contains(QStringLiteral("<script>")));
     }
 }
