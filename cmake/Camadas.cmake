@@ -33,6 +33,8 @@ set(VELKOR_CAMADAS
 #   students and the classes, go to a folder of their own listed after them.
 #   students/matricula holds the enrolment and relocation windows, which
 #   write school records and minutes rows: it comes after both.
+#   students/cancelamento undoes what enrolment and final results wrote
+#   (links, minutes rows, school records, averages): it comes after them.
 #   students/finalizacao, the closing of a course's school year, re-enrols
 #   students and runs the records' and minutes' procedures: after all of
 #   them.
@@ -40,7 +42,7 @@ set(VELKOR_CAMADAS
 #   census exports print their critics with: it comes before census.
 set(VELKOR_ORDEM_MODULOS
   access settings action_log results academic schools_staff classes students records minutes students/matricula
-  results/finais students/finalizacao reports/impressao census reports meals_stock library)
+  results/finais students/cancelamento students/finalizacao reports/impressao census reports meals_stock library)
 
 # velkor_pasta_listada(<folder relative to the source root> <list> <out>):
 # the position in the list of the nearest listed folder that holds the
