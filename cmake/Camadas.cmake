@@ -38,9 +38,11 @@ set(VELKOR_CAMADAS
 #   students/finalizacao, the closing of a course's school year, re-enrols
 #   students and runs the records' and minutes' procedures: after all of
 #   them.
+#   reports/impressao holds the report writers' common frame, which the
+#   census exports print their critics with: it comes before census.
 set(VELKOR_ORDEM_MODULOS
   access settings action_log results academic schools_staff classes students records minutes students/matricula
-  results/finais students/cancelamento students/finalizacao census reports meals_stock library)
+  results/finais students/cancelamento students/finalizacao reports/impressao census reports meals_stock library)
 
 # velkor_pasta_listada(<folder relative to the source root> <list> <out>):
 # the position in the list of the nearest listed folder that holds the

@@ -2,6 +2,7 @@
 
 #include "ClsCampo.h"
 #include "ClsListaCriticas.h"
+#include "ClsListaItens.h"
 #include "ClsRegistro.h"
 
 #include <QRegularExpression>
@@ -50,6 +51,26 @@ void TConstrutorRegistro::TextoVazio(const QString& nome)
 void TConstrutorRegistro::DataVazia(const QString& nome)
 {
     m_registro.AddCampo(new TCampoData(nome, QDate(), true));
+}
+
+void TConstrutorRegistro::InteirosVazios(const QStringList& nomes)
+{
+    for (const QString& nome : nomes)
+        InteiroVazio(nome);
+}
+
+int TConstrutorRegistro::ItensPorCodigo(const TListaItens* itens, const std::function<QString(int)>& nome,
+                                        const std::function<bool(const TItem&)>& marcado)
+{
+    int quantidade = 0;
+    if (!itens)
+        return 0;
+    for (const TItem* item : *itens) {
+        const bool sim = marcado(*item);
+        Inteiro(nome(item->Codigo()), sim ? 1 : 0);
+        quantidade += sim ? 1 : 0;
+    }
+    return quantidade;
 }
 
 void TConstrutorRegistro::InteiroOuVazio(const QString& nome, qint64 valor, bool vazio)

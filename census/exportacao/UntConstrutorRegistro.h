@@ -12,8 +12,13 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+
+class TItem;
 class TListaCriticas;
+class TListaItens;
 class TRegistro;
 
 class TConstrutorRegistro {
@@ -34,6 +39,13 @@ public:
     void InteiroVazio(const QString& nome);
     void TextoVazio(const QString& nome);
     void DataVazia(const QString& nome);
+    // Empty integer fields, one per name, in order.
+    void InteirosVazios(const QStringList& nomes);
+    // One integer field per item of a census item list, in list order,
+    // named by the item's code and valued 1 when the flag holds, else 0.
+    // The number of items flagged.
+    int ItensPorCodigo(const TListaItens* itens, const std::function<QString(int)>& nome,
+                       const std::function<bool(const TItem&)>& marcado);
     // A value, or the empty field when the condition says there is none.
     void InteiroOuVazio(const QString& nome, qint64 valor, bool vazio);
     void TextoOuVazio(const QString& nome, const QString& valor);

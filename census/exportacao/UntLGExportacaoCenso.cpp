@@ -4,6 +4,7 @@
 #include "EnumModulos.h"
 #include "UntLGControlUtils.h"
 #include "UntLGEscolas.h"
+#include "UntLGExportacaoCensoFinal.h"
 #include "UntLGExportacaoCensoInicial.h"
 
 #include <QDir>
@@ -34,6 +35,10 @@ void TLGExportacaoCenso::CriarDependencias()
         TLGExportacaoCensoInicial::Criar();
         m_criouInicial = true;
     }
+    if (!TLGExportacaoCensoFinal::Instancia()) {
+        TLGExportacaoCensoFinal::Criar();
+        m_criouFinal = true;
+    }
 }
 
 void TLGExportacaoCenso::LiberarDependencias()
@@ -41,6 +46,9 @@ void TLGExportacaoCenso::LiberarDependencias()
     if (m_criouInicial)
         TLGExportacaoCensoInicial::Liberar();
     m_criouInicial = false;
+    if (m_criouFinal)
+        TLGExportacaoCensoFinal::Liberar();
+    m_criouFinal = false;
     m_dependencias.Liberar();
 }
 
@@ -96,4 +104,10 @@ void TLGExportacaoCenso::ExportarCensoInicial(TEscola& escola, const QString& ar
     TUsoLogica<TLGExportacaoCensoInicial> inicial;
     inicial->Preparar(escola, arquivoLayout, arquivo);
     inicial->Exportar();
+}
+
+void TLGExportacaoCenso::ExportarCensoFinal(TEscola& escola, const QString& arquivoLayout, const QString& arquivo)
+{
+    TUsoLogica<TLGExportacaoCensoFinal> final;
+    final->Exportar(escola, arquivoLayout, arquivo);
 }

@@ -53,6 +53,8 @@ public:
 
     // Runs one initial census export of the school, which stays the caller's.
     void ExportarCensoInicial(TEscola& escola, const QString& arquivoLayout, const QString& arquivo);
+    // Runs one final census export of the school.
+    void ExportarCensoFinal(TEscola& escola, const QString& arquivoLayout, const QString& arquivo);
 
 private:
     TLGExportacaoCenso();
@@ -60,4 +62,5 @@ private:
 
     RegistroLogicas::TDependencias m_dependencias;
     bool m_criouInicial = false;
+    bool m_criouFinal = false;
 };

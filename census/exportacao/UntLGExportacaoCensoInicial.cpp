@@ -10,7 +10,9 @@
 #include "EnumTipoTurma.h"
 #include "IntProgresso.h"
 #include "UntDataAccess.h"
+#include "UntErroExportacaoCenso.h"
 #include "UntImpressaoRelatorioErrosCenso.h"
+#include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGEscolas.h"
 #include "UntRegistro00.h"
@@ -53,7 +55,12 @@ std::vector<TLGExportacaoCensoInicial::TPasso>& TLGExportacaoCensoInicial::Passo
     // The school lines open the file; the builders of the classes, people
     // and links add their steps after these, in file order.
     static std::vector<TPasso> passos = {&TLGExportacaoCensoInicial::AdicionarLinhasEscola,
-                                         &TLGExportacaoCensoInicial::AdicionarLinhasTurmas};
+                                         &TLGExportacaoCensoInicial::AdicionarLinhasTurmas,
+                                         &TLGExportacaoCensoInicial::AdicionarLinhasServidores,
+                                         &TLGExportacaoCensoInicial::AdicionarLinhasAlunos,
+                                         &TLGExportacaoCensoInicial::AdicionarLinhaGestor,
+                                         &TLGExportacaoCensoInicial::AdicionarLinhasVinculosServidores,
+                                         &TLGExportacaoCensoInicial::AdicionarLinhasVinculosAlunos};
     return passos;
 }
 
@@ -66,6 +73,8 @@ void TLGExportacaoCensoInicial::Preparar(TEscola& escola, const QString& arquivo
     m_alunos.clear();
     m_linhasTurmas.clear();
     m_linhasServidores.clear();
+    m_servidores.clear();
+    m_vinculos.clear();
     m_dataSet.reset();
     m_criticas = std::make_unique<TListaCriticas>();
 }
@@ -155,20 +164,10 @@ void TLGExportacaoCensoInicial::AdicionarLinhasEscola()
 void TLGExportacaoCensoInicial::Exportar()
 {
     m_criticas = std::make_unique<TListaCriticas>();
-    IProgresso& progresso = Progresso::Atual();
-    try {
-        Executar();
-    } catch (const std::exception& erro) {
-        progresso.Finalizar();
-        if (!Progresso::Cancelado(erro))
-            Dialogos::Mensagem(Dialogos::IconeInformacao,
-                               QStringLiteral("Ocorreu um erro inesperado ao exportar os dados. A exportação não pôde "
-                                              "ser realizada.\r%1")
-                                   .arg(QString::fromUtf8(erro.what())),
-                               Dialogos::BotaoOk, Dialogos::BotaoOk);
-    }
+    ErroExportacaoCenso::Executar([this] { Executar(); });
     m_criticas.reset();
     m_dataSet.reset();
+    m_logicaAlunos.reset();
 }
 
 bool TLGExportacaoCensoInicial::MontarLinhas()

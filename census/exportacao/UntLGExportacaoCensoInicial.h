@@ -23,19 +23,40 @@
 #include <memory>
 #include <vector>
 
+class TAluno;
 class TDataAccess;
 class TEscola;
+class TLGAlunos;
+class TServidor;
+class TVinculoProfessorTurma;
 class TListaCriticas;
 class TRegistro;
 
 // A student sent by the export: the code and the student's links in the
 // school being exported.
 struct TAlunoCenso {
+    TAlunoCenso();
+    TAlunoCenso(TAlunoCenso&&) noexcept;
+    TAlunoCenso& operator=(TAlunoCenso&&) noexcept;
+    ~TAlunoCenso();
     qint64 CodigoAluno = 0;
     std::unique_ptr<TAlunoEscolaCenso> Escola;
+    std::unique_ptr<TAluno> Aluno;  // loaded for its record 30
+    int LinhaRegistro30 = 0;
 };
 
-class TLGExportacaoCensoInicial : public TLogicaUnica<TLGExportacaoCensoInicial>, public IConsultasCenso {
+// A staff member sent by the export, with the line of its record 30.
+struct TServidorCenso {
+    TServidorCenso();
+    TServidorCenso(TServidorCenso&&) noexcept;
+    TServidorCenso& operator=(TServidorCenso&&) noexcept;
+    ~TServidorCenso();
+    std::unique_ptr<TServidor> Servidor;
+    bool Gestor = false;
+    int LinhaRegistro30 = 0;
+};
+
+class TLGExportacaoCensoInicial : public TLogicaUnica<TLGExportacaoCensoInicial>, public IConsultasPessoasCenso {
     friend class TLogicaUnica<TLGExportacaoCensoInicial>;
 
 public:
@@ -64,6 +85,7 @@ public:
     int AdicionarLinha(TRegistro* registro);
     int ContadorLinhas() const { return m_contadorLinhas; }
     const std::vector<TAlunoCenso>& Alunos() const { return m_alunos; }
+    const std::vector<TServidorCenso>& Servidores() const { return m_servidores; }
     // Line numbers of the classes written, by kind (EnTipoTurma) and code.
     void SetLinhaTurma(int tipoTurma, int codigoTurma, int linha);
     // The line text of an exported staff member.
@@ -82,6 +104,13 @@ public:
                                                                            qint64 codigoServidor) override;
     void ValidarFuncoesProfessores(const TEscola& escola, int codigoTurma, TListaCriticas& criticas,
                                    int tipoTurma) override;
+    int AnoBaseCenso() override;
+    TData DataReferenciaCenso() override;
+    int SerieEtapaAluno(qint64 codigoAluno) override;
+    int SerieEtapaMultiAluno(qint64 codigoAluno) override;
+    QString CriticaIdadeSerie(TData nascimento, int codigoSerieEtapa) override;
+    bool CertidaoUtilizadaOutroAluno(const QString& numero, qint64 codigoAluno) override;
+    bool CEPValidoMunicipio(int codigoMunicipio, const QString& cep) override;
     // The teacher links of the school's classes, each added to its class's
     // teachers; the number of links.
     int ListarVinculosProfessores();
@@ -93,6 +122,17 @@ public:
     // multi-grade group are sent through their principal class), then the
     // complementary and the AEE classes with students.
     void AdicionarLinhasTurmas();
+    // Records 30 of the staff: the manager first, then every other teacher
+    // of the exported classes, each with his links to them.
+    void AdicionarLinhasServidores();
+    // Records 30 of the students.
+    void AdicionarLinhasAlunos();
+    // Record 40: the school's manager.
+    void AdicionarLinhaGestor();
+    // Records 50: each exported staff member's class links.
+    void AdicionarLinhasVinculosServidores();
+    // Records 60: each student's regular, AEE and complementary classes.
+    void AdicionarLinhasVinculosAlunos();
 
     // Clears every stored line number and stores those of this export, in
     // one unit of work: a failure leaves the previous numbers. Raises the
@@ -108,6 +148,10 @@ private:
     void Executar();
     void Concluir();
     void LimparNumeroLinhaArquivo();
+    // The student logic, held for the run.
+    TLGAlunos& LogicaAlunos();
+    std::unique_ptr<TServidor> CarregarServidor(qint64 codigo);
+    int ValorAluno(const QString& sql, qint64 codigoAluno);
 
     std::unique_ptr<TDataAccess> m_dados;
     TEscola* m_escola = nullptr;
@@ -119,4 +163,7 @@ private:
     std::unique_ptr<TListaCriticas> m_criticas;
     QList<QPair<QPair<int, int>, int>> m_linhasTurmas;  // (kind, class) and its line
     QList<QPair<qint64, QString>> m_linhasServidores;
+    std::vector<TServidorCenso> m_servidores;
+    std::vector<TVinculoProfessorTurma*> m_vinculos;  // owned by the classes, in listing order
+    std::unique_ptr<TUsoLogica<TLGAlunos>> m_logicaAlunos;
 };

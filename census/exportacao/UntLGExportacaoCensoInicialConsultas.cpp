@@ -176,6 +176,7 @@ TListaVinculosProfessorTurma* ProfessoresTurma(const TEscola& escola, int tipo, 
 
 int TLGExportacaoCensoInicial::ListarVinculosProfessores()
 {
+    m_vinculos.clear();
     auto sql = m_dados->NovoSQL();
     sql->SetSQL(QStringLiteral("SELECT CODIGOSERVIDOR, CODIGOTURMA, TIPOTURMA, TIPOMEDIACAO, FUNCAOPROFESSOR, "
                                "SITUACAOFUNCIONAL FROM VISPROFESSORESTURMASCENSO WHERE CODIGOESCOLA = :ESCOLA "
@@ -198,7 +199,7 @@ int TLGExportacaoCensoInicial::ListarVinculosProfessores()
         vinculo->SetFuncaoProfessor(EnFuncaoProfessor::Valores(sql->Campo(QStringLiteral("FUNCAOPROFESSOR")).toInt()));
         vinculo->SetSituacaoFuncional(
             EnSituacaoFuncional::Valores(sql->Campo(QStringLiteral("SITUACAOFUNCIONAL")).toInt()));
-        professores->Adiciona(std::move(vinculo));
+        m_vinculos.push_back(professores->Adiciona(std::move(vinculo)));
         ++quantidade;
     }
     return quantidade;

@@ -7,15 +7,20 @@
 namespace {
 // The coordinator lives for its window: made here when missing, freed here
 // once AbrirExportacao has returned (never from inside its own call).
-void AbrirCensoInicial()
+void AbrirExportacao(int tipo)
 {
     TUsoLogica<TLGExportacaoCenso> coordenador;
-    coordenador->AbrirExportacao(TLGExportacaoCenso::CensoInicial, RegistroModulos::JanelaPrincipal());
+    coordenador->AbrirExportacao(tipo, RegistroModulos::JanelaPrincipal());
 }
 }  // namespace
 
 void RegistrarModulosCenso()
 {
     TLGExportacaoCenso::RegistrarLogica(EnModulos::ModuloCensoInicial);
-    RegistroModulos::Registrar(EnModulos::ModuloCensoInicial, std::make_unique<THospedeSimples>(AbrirCensoInicial));
+    RegistroModulos::Registrar(EnModulos::ModuloCensoInicial, std::make_unique<THospedeSimples>([] {
+                                   AbrirExportacao(TLGExportacaoCenso::CensoInicial);
+                               }));
+    RegistroModulos::Registrar(EnModulos::ModuloCensoFinal, std::make_unique<THospedeSimples>([] {
+                                   AbrirExportacao(TLGExportacaoCenso::CensoFinal);
+                               }));
 }

@@ -299,6 +299,11 @@ void DisciplinasRegular(C& c, const TDadosTurma& t, int etapa, IConsultasCenso& 
     } else {
         for (const TItemAreaDisciplinaCenso& area : *areas) {
             const QString nome = NomeDisciplina(area.CodigoAreaDisciplina);
+            // An area of the school's own (the table holds some the census
+            // has no column for) is not a census discipline: a field
+            // without a name would have the whole file refused.
+            if (nome.isEmpty())
+                continue;
             alguma = alguma || area.Lecionada;
             if (!area.Lecionada)
                 c.Inteiro(nome, 0);

@@ -127,8 +127,9 @@ void TUIExportacaoCenso::BtnOkClick()
     if (arquivo.trimmed().isEmpty())
         return;
     TAmpulheta ampulheta;
-    // The export borrows the school; the final census is built by its own
-    // exporter, not part of this window yet.
+    // The export borrows the school.
     if (m_tipo == TLGExportacaoCenso::CensoInicial)
         m_logica.ExportarCensoInicial(*m_escola, m_arquivoLayout, arquivo);
+    else
+        m_logica.ExportarCensoFinal(*m_escola, m_arquivoLayout, arquivo);
 }

@@ -168,6 +168,7 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActTransferencias",
         "ActAtas",
         "ActExportacaoCensoInicial",
+        "ActExportacaoCensoFinal",
     };
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {

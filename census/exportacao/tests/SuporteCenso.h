@@ -14,6 +14,11 @@ class TRegistro;
 namespace Censo00 {
 // A municipal school in activity with every identification value sent.
 std::unique_ptr<TEscola> EscolaCompleta();
+// Fills the school's census infrastructure lists (emptied first) and
+// building data so that its record 10 has no critic.
+void PreencherInfraestrutura(TEscola& escola);
+// EscolaCompleta with that infrastructure.
+std::unique_ptr<TEscola> EscolaInfraestrutura();
 // "NAME=census text" for a field, "NAME=(vazio)" for an empty one, "" for none.
 QString Campo(const TRegistro& registro, const QString& nome);
 QStringList NomesCampos(const TRegistro& registro);
@@ -22,7 +27,8 @@ QStringList NomesCampos(const TRegistro& registro);
 void VerificarCampos(const TRegistro& registro, const QStringList& esperados);
 // "Campo|Valor|Descricao" of every critic, in order.
 QStringList Criticas(const TListaCriticas& criticas);
-// The column names of a record code in the initial census layout.
-QStringList ColunasLayout(const QString& codigo);
+// The column names of a record code in a layout (the initial census's by
+// default).
+QStringList ColunasLayout(const QString& codigo, const QString& layout = QString());
 QString CaminhoLayout();
 }

@@ -82,6 +82,24 @@ protected:
                  {{"C", codigo}});
         return codigo;
     }
+    // The 2019 calendar, a fundamental course of one series (census stage
+    // 14) linked to the school, and its mathematics (area 3).
+    void CursoDaEscola(int escola)
+    {
+        for (const char* sql : {
+                 "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
+                 "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')",
+                 "INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, NOME) "
+                 "VALUES (1, 1, 1, 4, 'FUNDAMENTAL')",
+                 "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
+                 "VALUES (1, 1, 14, 1, '1 ANO')",
+                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
+                 "VALUES (1, 1, 3, 'MATEMATICA')",
+             })
+            Executar(QString::fromUtf8(sql));
+        Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (:E, 1, 'SIM')",
+                 {{"E", escola}});
+    }
     std::unique_ptr<TEscola> Escola(int codigo)
     {
         TUsoLogica<TLGExportacaoCenso> coordenador;
@@ -219,21 +237,9 @@ protected:
     {
         TesteExportacao::SetUp();
         m_escola = NovaEscola(1);
-        for (const char* sql : {
-                 "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
-                 "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')",
-                 "INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, NOME) "
-                 "VALUES (1, 1, 1, 4, 'FUNDAMENTAL')",
-                 "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
-                 "VALUES (1, 1, 14, 1, '1 ANO')",
-                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
-                 "VALUES (1, 1, 3, 'MATEMATICA')",
-                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
-                 "VALUES (2, 1, 6, 'PORTUGUES')",
-             })
-            Executar(QString::fromUtf8(sql));
-        Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (:E, 1, 'SIM')",
-                 {{"E", m_escola}});
+        CursoDaEscola(m_escola);
+        Executar("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
+                 "VALUES (2, 1, 6, 'PORTUGUES')");
         // A regular class, a multi-grade group of two and an AEE class.
         const char* turmas[][3] = {{"10", "1A", "NÃO"}, {"11", "MULTI P", "PRINCIPAL"}, {"12", "MULTI D", "DEPENDENTE"}};
         for (const auto& t : turmas)
@@ -283,8 +289,9 @@ TEST_F(TesteEscolaEmAtividade, LinhasDaEscolaEDasTurmasSemATurmaDependente)
     TUsoLogica<TLGExportacaoCensoInicial> inicial;
     inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
     ASSERT_TRUE(inicial->MontarLinhas());
-    EXPECT_EQ(Linhas(*inicial->DataSet()), (QStringList{"00", "10", "20:10", "20:11", "20:20"}))
-        << "the dependent class goes through its principal one";
+    EXPECT_EQ(Linhas(*inicial->DataSet()), (QStringList{"00", "10", "20:10", "20:11", "20:20", "30", "30", "30", "30",
+                                                        "60:10", "60:10", "60:20", "60:11", "60:12"}))
+        << "the dependent class goes through its principal one; its student's link names his own class";
     EXPECT_EQ(inicial->Alunos().size(), 4u) << "the student who left class 10 is not sent";
 
     const TRegistro* regular = inicial->DataSet()->GetRegistro(2);
@@ -353,6 +360,172 @@ TEST_F(TesteEscolaEmAtividade, InterpreteSemAlunoOuProfissionalSurdoECritica)
                               "vinculado à turma.")}));
     Executar("INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (2, 4)");
     EXPECT_EQ(criticasDaTurma().size(), 1) << "a student with hearing impairment needs the interpreter";
+}
+
+// ----- a whole school: classes of the three kinds, staff and students -----
+
+class TesteArquivoCompleto : public TesteExportacao {
+protected:
+    void SetUp() override
+    {
+        TesteExportacao::SetUp();
+        m_escola = NovaEscola(1);
+        const TParametros e{{"E", m_escola}};
+        CursoDaEscola(m_escola);
+        for (const char* sql : {
+                 "INSERT INTO TABAREAATIVIDADE (CODIGOAREAATIVIDADE, NOME) VALUES (1, 'ESPORTE')",
+                 "INSERT INTO TABSUBAREAATIVIDADE (CODIGOSUBAREAATIVIDADE, CODIGOAREAATIVIDADE, NOME) "
+                 "VALUES (1, 1, 'ESPORTE')",
+                 "INSERT INTO TABTIPOATIVIDADE (CODIGOTIPOATIVIDADE, CODIGOSUBAREAATIVIDADE, NOME) "
+                 "VALUES (11002, 1, 'FUTEBOL')",
+                 "INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, GRAU) "
+                 "VALUES ('142P01', 'PEDAGOGIA', 1, 'LICENCIATURA')",
+                 "INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME) VALUES ('570', 'UNIVERSIDADE')",
+             })
+            Executar(QString::fromUtf8(sql));
+        Executar("UPDATE TABESCOLA SET CODIGOGESTOR = 41, ACESSOCARGOGESTOR = 4 WHERE CODIGOESCOLA = :E", e);
+        // The manager (41) teaches the regular class; 42 the AEE and the
+        // complementary classes.
+        for (int codigo : {41, 42})
+            Executar("INSERT INTO TABSERVIDORES (CODIGOSERVIDOR, NOME, DATANASCIMENTO, CPF, NOMEMAE, SEXO, COR, "
+                     "NACIONALIDADE, CODIGOPAISORIGEM, CODIGONATURALIDADE, CODIGOPAIS, CEP, CODIGOMUNICIPIO, "
+                     "ZONARESIDENCIA, LOCALIZACAODIFERENCIADA, CODIGOESCOLARIDADE, ENSINOMEDIOCURSADO, EMAIL) "
+                     "VALUES (:C, :N, '1980-03-10', '123.456.789-09', 'ANA DA SILVA', 'FEMININO', 'PARDA', "
+                     "'BRASILEIRA', 76, 3509502, 76, '13083-970', 3509502, 'URBANA', 7, 6, 1, 'gestor@escola.br')",
+                     {{"C", codigo}, {"N", codigo == 41 ? "MARIA DA SILVA" : "JOANA SOUZA"}});
+        for (int codigo : {41, 42}) {
+            Executar("INSERT INTO TABPROFESSORCURSOSUPERIOR (CODIGOSERVIDOR, ORDEMCURSOSUPERIOR, CODIGOCURSOSUPERIOR, "
+                     "CODIGOINSTITUICAOSUPERIOR, ANOCONCLUSAO) VALUES (:C, 1, '142P01', '570', 2005)",
+                     {{"C", codigo}});
+            Executar("INSERT INTO TABSERVIDORESPOSGRADUACOES (CODIGOSERVIDOR, CODIGOPOSGRADUACAO) VALUES (:C, 4)",
+                     {{"C", codigo}});
+            Executar("INSERT INTO TABSERVIDORESOUTROSCURSOS (CODIGOSERVIDOR, CODIGOOUTROCURSO) VALUES (:C, 17)",
+                     {{"C", codigo}});
+            Executar("INSERT INTO TABESCOLA_PROFESSOR (CODIGOESCOLASERVIDOR, CODIGOSERVIDOR, CODIGOESCOLA, CODIGOCARGO, "
+                     "FUNCAOPROFESSOR, SITUACAOFUNCIONAL) VALUES (:C, :C, :E, "
+                     "(SELECT CODIGOCARGO FROM TABCARGOS WHERE CARGO = 'DIRETOR'), 1, 1)",
+                     {{"C", codigo}, {"E", m_escola}});
+        }
+        Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, CODIGOTIPOMEDIACAO, NOME, HORAINICIAL, "
+                 "MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDASEGUNDA, LOCALDIFERENCIADO, TURMAMULTI) "
+                 "VALUES (10, :E, 1, 1, '1A', '07', '00', '11', '00', 'SIM', 0, 'NÃO')",
+                 e);
+        Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA, CODIGOSERVIDOR) "
+                 "VALUES (10, 1, 41)");
+        Executar("INSERT INTO TABTURMAPROFESSOR (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) VALUES (10, 41, 41)");
+        Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, NOME, CODIGOTIPOMEDIACAO, HORAINICIAL, "
+                 "MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDATERCA, LOCALDIFERENCIADO) "
+                 "VALUES (20, :E, 'AEE', 1, '13', '00', '14', '00', 'SIM', 0)",
+                 e);
+        Executar("INSERT INTO TABTURMASAEEPROFESSORES (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) "
+                 "VALUES (20, 42, 42)");
+        for (int turma : {30, 31}) {
+            Executar("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOTURMA, CODIGOESCOLA, NOME, CODIGOTIPOMEDIACAO, "
+                     "HORAINICIAL, MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDAQUARTA, LOCALDIFERENCIADO) "
+                     "VALUES (:T, :E, :N, 1, :H, '00', :F, '00', 'SIM', 0)",
+                     {{"T", turma}, {"E", m_escola}, {"N", QStringLiteral("COMP %1").arg(turma)},
+                      {"H", turma == 30 ? "14" : "16"}, {"F", turma == 30 ? "15" : "17"}});
+            Executar("INSERT INTO TABATIVIDADESTURMASCOMP (CODIGOTURMACOMP, CODIGOTIPOATIVIDADE) VALUES (:T, 11002)",
+                     {{"T", turma}});
+            Executar("INSERT INTO TABTURMASCOMPPROFESSORES (CODIGOTURMACOMP, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) "
+                     "VALUES (:T, 42, 42)",
+                     {{"T", turma}});
+        }
+        // Student 1 in the regular, the AEE and both complementary classes;
+        // student 2 only in the regular class.
+        for (int aluno : {1, 2}) {
+            Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA, CODIGOALUNOINEP, NOMEMAE, "
+                     "SEXO, COR, NACIONALIDADE, CODIGOPAISORIGEM, CODIGONATURALIDADE, CODIGOPAIS, CEP, CODIGOMUNICIPIO, "
+                     "ZONARESIDENCIA, LOCALIZACAODIFERENCIADA, JUSTIFICATIVAFALTADOCUMENTO, UTILIZATRANSPORTE, "
+                     "ESCOLARIZACAOOUTROESPACO, POSSUIDEFICIENCIA) VALUES (:A, :N, '2012-05-01', 10, :INEP, "
+                     "'ANA PEREIRA', 'MASCULINO', 'BRANCA', 'BRASILEIRA', 76, 3509502, 76, '13083-970', 3509502, "
+                     "'URBANA', 7, 1, 'NÃO', 1, :D)",
+                     {{"A", aluno}, {"N", QStringLiteral("ALUNO NUMERO %1").arg(aluno == 1 ? "UM" : "DOIS")},
+                      {"INEP", QStringLiteral("12345678901%1").arg(aluno)}, {"D", aluno == 1 ? 1 : 0}});
+            Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, 10, 'MATRICULADO')",
+                     {{"A", aluno}});
+        }
+        Executar("INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (1, 6)");
+        Executar("INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (1, 12)");
+        Executar("INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (1, 9)");
+        Executar("INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (1, 20, 'MATRICULADO')");
+        for (int turma : {30, 31})
+            Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (1, :T, 'MATRICULADO')",
+                     {{"T", turma}});
+    }
+    std::unique_ptr<TEscola> EscolaPronta()
+    {
+        auto escola = Escola(m_escola);
+        // The building and its services, as record 10 takes them.
+        Censo00::PreencherInfraestrutura(*escola);
+        return escola;
+    }
+
+    int m_escola = 0;
+};
+
+TEST_F(TesteArquivoCompleto, ArquivoInteiroLidoDeVoltaSemCriticasComOsTextosDasLinhas)
+{
+    auto escola = EscolaPronta();
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    {
+        TUsoLogica<TLGExportacaoCensoInicial> inicial;
+        inicial->Preparar(*escola, m_layout, arquivo);
+        ASSERT_TRUE(inicial->MontarLinhas());
+        EXPECT_EQ(Censo00::Criticas(inicial->Criticas()), QStringList()) << "no line of this school has a critic";
+    }
+    Dialogos::LimparExibidos();
+    Exportar(*escola, arquivo);
+    ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+
+    QStringList codigos;
+    for (const QString& linha : LerArquivo(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        codigos << linha.section('|', 0, 0);
+    // 00 10, classes 10 (20), 30 and 31 (20), 20 (20); staff 41 and 42;
+    // students 1 and 2; the manager; 41 in class 10, 42 in 20, 30, 31;
+    // student 1 in 10, 20, 30, 31, student 2 in 10; 99.
+    EXPECT_EQ(codigos, (QStringList{"00", "10", "20", "20", "20", "20", "30", "30", "30", "30", "40", "50", "50", "50",
+                                    "50", "60", "60", "60", "60", "60", "99"}));
+
+    TListaCriticas* criticas = nullptr;
+    QString ano;
+    TParser leitor(TParser::NomeArquivoPacote(QStringLiteral("Trivelum")));
+    const auto lido = leitor.ParseFrom(criticas, m_layout, arquivo, ano);
+    std::unique_ptr<TListaCriticas> dono(criticas);
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(Censo00::Criticas(*criticas), QStringList());
+
+    // Lines: 7 and 8 the staff's records 30, 9 and 10 the students', 12 to
+    // 15 the records 50, 16 to 20 the records 60.
+    EXPECT_EQ(ListaValores("SELECT CODIGOSERVIDOR || '=' || NUMEROLINHAARQUIVOCENSO FROM TABSERVIDORES "
+                           "WHERE NUMEROLINHAARQUIVOCENSO IS NOT NULL ORDER BY 1"),
+              (QStringList{"41=7 | 12", "42=8 | 13"}));
+    EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABALUNOSTURMAS WHERE CODIGOALUNO = 1").toString(), "9 | 16");
+    EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABALUNOSTURMASAEE WHERE CODIGOALUNO = 1").toString(), "9 | 17");
+    EXPECT_EQ(ListaValores("SELECT NUMEROLINHAARQUIVOCENSO FROM TABALUNOSTURMASCOMP WHERE CODIGOALUNO = 1 "
+                           "ORDER BY CODIGOTURMA"),
+              (QStringList{"9 | 18", "9 | 19"}));
+    EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABALUNOSTURMAS WHERE CODIGOALUNO = 2").toString(), "10 | 20");
+    // A large school's staff line text fits as well.
+    Executar("UPDATE TABSERVIDORES SET NUMEROLINHAARQUIVOCENSO = '12345 | 12346' WHERE CODIGOSERVIDOR = 41");
+}
+
+TEST_F(TesteArquivoCompleto, CriticaDoArquivoNumaLinhaDeAlunoVaiParaOCadastroDeAlunosComOCodigo)
+{
+    // A digit in a name passes the name rule but not the file's characters.
+    Executar("UPDATE TABALUNO SET NOME = 'ALUNO NUMERO 2' WHERE CODIGOALUNO = 2");
+    auto escola = EscolaPronta();
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    Exportar(*escola, m_pasta.filePath("CENSO.txt"));
+    ASSERT_EQ(abertos.size(), 1) << Mensagens().join('\n').toStdString();
+    const QString pagina = LerArquivo(CaminhoExportFile());
+    const int secao = pagina.indexOf("Cadastro de alunos");
+    ASSERT_GE(secao, 0) << "the file's critic of the student line is under the students";
+    EXPECT_TRUE(pagina.indexOf("ALUNO NUMERO 2", secao) > secao);
+    EXPECT_FALSE(pagina.contains("ALU2")) << "with the bare code";
 }
 
 // ----- the critics report -----

@@ -16,46 +16,9 @@ using namespace Censo00;
 
 namespace {
 
-template <class Item, class Lista>
-void Itens(Lista* lista, int quantidade, std::initializer_list<int> marcados)
-{
-    for (int codigo = 1; codigo <= quantidade; ++codigo) {
-        auto item = std::make_unique<Item>();
-        item->SetCodigo(codigo);
-        item->SetMarcado(std::find(marcados.begin(), marcados.end(), codigo) != marcados.end());
-        lista->Adiciona(std::move(item));
-    }
-}
-
 void Marcar(TListaVinculosEscola* lista, int codigo, bool marcado = true)
 {
     lista->PorCodigo(codigo)->SetMarcado(marcado);
-}
-
-std::unique_ptr<TEscola> EscolaInfraestrutura()
-{
-    auto e = EscolaCompleta();
-    Itens<TItemVinculoEscola>(e->LocaisFuncionamento(), 6, {1});
-    Itens<TAbastecimentoEscola>(e->Abastecimentos(), 22, {1, 6, 10, 14, 19});
-    Itens<TItemVinculoEscola>(e->DependenciasFisicas(), 35, {4});
-    Itens<TItemVinculoEscola>(e->Acessibilidades(), 9, {9});
-    Itens<TItemVinculoEscola>(e->Equipamentos(), 11, {});
-    Itens<TItemVinculoEscola>(e->AcessosInternet(), 5, {5});
-    Itens<TItemVinculoEscola>(e->EquipamentosInternet(), 2, {});
-    Itens<TItemVinculoEscola>(e->RedesLocais(), 3, {});
-    Itens<TItemVinculoEscola>(e->FormasEnsino(), 6, {1});
-    Itens<TItemVinculoEscola>(e->MateriaisCulturais(), 11, {});
-    Itens<TLinguaEnsinoEscola>(e->LinguasEnsino(), 2, {2});
-    e->LinguasEnsino()->PorCodigo(1)->SetNome(U8("LÍNGUA INDÍGENA"));
-    Itens<TItemVinculoEscola>(e->ReservasCotas(), 6, {});
-    Itens<TItemVinculoEscola>(e->OrgaosColegiados(), 6, {1});
-    e->SetOcupacaoPredio(EnOcupacaoPredioEscola::PredioProprio);
-    e->SetPredioCompartilhado(EnPredioCompartilhado::Nao);
-    e->SetSalasDentro(5);
-    e->SetSalasFora(0);
-    e->SetProjetoPedagogico(EnProjetoPedagogico::ProjetoSim);
-    e->SetAguaPotavel(true);
-    return e;
 }
 
 struct TResultado10 {

@@ -1,0 +1,264 @@
+// The initial census builder's person and link lines (records 30 to 60)
+// and the lookups their builders ask.
+#include "UntLGExportacaoCensoInicial.h"
+
+#include "ClsAluno.h"
+#include "ClsComandoSQL.h"
+#include "ClsEscola.h"
+#include "ClsListaCriticas.h"
+#include "ClsServidor.h"
+#include "EnumModulos.h"
+#include "EnumTipoTurma.h"
+#include "IntProgresso.h"
+#include "UntDataAccess.h"
+#include "UntLGAlunos.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGServidores.h"
+#include "UntRegistro30.h"
+#include "UntRegistro40.h"
+#include "UntRegistro50.h"
+#include "UntRegistro60.h"
+
+namespace {
+
+void VerificarCancelamento()
+{
+    Progresso::Atual().Incrementar(0);
+}
+
+// "line of record 30 | line of the link's record".
+QString TextoLinha(int linha30, int linha)
+{
+    return QStringLiteral("%1 | %2").arg(linha30).arg(linha);
+}
+
+}  // namespace
+
+TAlunoCenso::TAlunoCenso() = default;
+TAlunoCenso::TAlunoCenso(TAlunoCenso&&) noexcept = default;
+TAlunoCenso& TAlunoCenso::operator=(TAlunoCenso&&) noexcept = default;
+TAlunoCenso::~TAlunoCenso() = default;
+TServidorCenso::TServidorCenso() = default;
+TServidorCenso::TServidorCenso(TServidorCenso&&) noexcept = default;
+TServidorCenso& TServidorCenso::operator=(TServidorCenso&&) noexcept = default;
+TServidorCenso::~TServidorCenso() = default;
+
+TLGAlunos& TLGExportacaoCensoInicial::LogicaAlunos()
+{
+    if (!m_logicaAlunos)
+        m_logicaAlunos = std::make_unique<TUsoLogica<TLGAlunos>>();
+    return **m_logicaAlunos;
+}
+
+int TLGExportacaoCensoInicial::AnoBaseCenso()
+{
+    const TLGConfiguracoes* config = TLGConfiguracoes::Instancia();
+    return config ? config->AnoBaseCensoInicial() : 0;
+}
+
+TData TLGExportacaoCensoInicial::DataReferenciaCenso()
+{
+    const TLGConfiguracoes* config = TLGConfiguracoes::Instancia();
+    return config ? TData::DeQDate(config->DataReferenciaCensoInicial()) : TData();
+}
+
+int TLGExportacaoCensoInicial::ValorAluno(const QString& sql, qint64 codigoAluno)
+{
+    auto comando = m_dados->NovoSQL();
+    comando->SetSQL(sql);
+    comando->SetParametro(QStringLiteral("ALUNO"), codigoAluno);
+    comando->Executar();
+    return comando->Eof() ? 0 : comando->Campo(QStringLiteral("VALOR")).toInt();
+}
+
+int TLGExportacaoCensoInicial::SerieEtapaAluno(qint64 codigoAluno)
+{
+    return ValorAluno(QStringLiteral("SELECT S.CODIGOSERIEETAPA AS VALOR FROM TABALUNO A "
+                                     "JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
+                                     "JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE WHERE A.CODIGOALUNO = :ALUNO"),
+                      codigoAluno);
+}
+
+int TLGExportacaoCensoInicial::SerieEtapaMultiAluno(qint64 codigoAluno)
+{
+    return ValorAluno(QStringLiteral("SELECT T.CODIGOSERIEETAPAMULTI AS VALOR FROM TABALUNO A "
+                                     "JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA WHERE A.CODIGOALUNO = :ALUNO"),
+                      codigoAluno);
+}
+
+QString TLGExportacaoCensoInicial::CriticaIdadeSerie(TData nascimento, int codigoSerieEtapa)
+{
+    return LogicaAlunos().VerificarIdadeSerie(nascimento, QString(), codigoSerieEtapa);
+}
+
+bool TLGExportacaoCensoInicial::CertidaoUtilizadaOutroAluno(const QString& numero, qint64 codigoAluno)
+{
+    return LogicaAlunos().MatriculaCertidaoUtilizada(numero, codigoAluno);
+}
+
+bool TLGExportacaoCensoInicial::CEPValidoMunicipio(int codigoMunicipio, const QString& cep)
+{
+    TLGConfiguracoes* config = TLGConfiguracoes::Instancia();
+    return !config || config->CEPValidoMunicipio(codigoMunicipio, cep);
+}
+
+std::unique_ptr<TServidor> TLGExportacaoCensoInicial::CarregarServidor(qint64 codigo)
+{
+    std::unique_ptr<TServidor> servidor;
+    {
+        TUsoLogica<TLGServidores> servidores;
+        servidor = servidores->RecuperarServidor(codigo);
+    }
+    if (!servidor || servidor->Codigo() != codigo)
+        return nullptr;
+    // Only the links to the classes this export sends.
+    auto vinculos = std::make_unique<TListaVinculosProfessorTurma>(false);
+    for (TVinculoProfessorTurma* v : m_vinculos)
+        if (v->CodigoProfessor() == codigo)
+            vinculos->Adiciona(v);
+    servidor->SetVinculosTurmas(std::move(vinculos));
+    return servidor;
+}
+
+void TLGExportacaoCensoInicial::AdicionarLinhasServidores()
+{
+    if (m_vinculos.empty())
+        m_criticas->Adicionar(EnTipoCritica::Erro, EnModulos::ToStr(EnModulos::ModuloEscolas), QString(),
+                              QString::number(m_escola->CodigoEscola()), QString(), QStringLiteral("Professores"),
+                              QString(),
+                              QStringLiteral("Não foram vinculados professores na escola para as turmas que serão "
+                                             "enviadas ao censo."));
+    QList<qint64> codigos;
+    const qint64 gestor = m_escola->CodigoGestor();
+    if (gestor > 0)
+        codigos << gestor;
+    for (const TVinculoProfessorTurma* v : m_vinculos)
+        if (v->CodigoProfessor() > 0 && !codigos.contains(v->CodigoProfessor()))
+            codigos << v->CodigoProfessor();
+    for (qint64 codigo : codigos) {
+        TServidorCenso exportado;
+        exportado.Servidor = CarregarServidor(codigo);
+        if (!exportado.Servidor)
+            continue;
+        exportado.Gestor = codigo == gestor;
+        exportado.LinhaRegistro30 = AdicionarLinha((new TRegistro30Professor)->Preencher(
+            m_escola->CodigoEscolaInep(), *exportado.Servidor, *this, *m_criticas, exportado.Gestor));
+        m_servidores.push_back(std::move(exportado));
+        VerificarCancelamento();
+    }
+}
+
+void TLGExportacaoCensoInicial::AdicionarLinhasAlunos()
+{
+    IProgresso& progresso = Progresso::Atual();
+    for (TAlunoCenso& entrada : m_alunos) {
+        entrada.Aluno = LogicaAlunos().RecuperarAluno(entrada.CodigoAluno, true);
+        entrada.LinhaRegistro30 = AdicionarLinha((new TRegistro30Aluno)->Preencher(
+            m_escola->CodigoEscolaInep(), *entrada.Aluno, *this, *m_criticas, entrada.Escola.get()));
+        progresso.Incrementar(1);
+    }
+}
+
+void TLGExportacaoCensoInicial::AdicionarLinhaGestor()
+{
+    for (const TServidorCenso& s : m_servidores) {
+        if (s.Gestor) {
+            AdicionarLinha((new TRegistro40)->Preencher(*m_escola, *s.Servidor, *m_criticas));
+            return;
+        }
+    }
+    if (m_escola->CodigoGestor() <= 0)
+        m_criticas->Adicionar(EnTipoCritica::Erro, EnModulos::ToStr(EnModulos::ModuloEscolas), QString(),
+                              QString::number(m_escola->CodigoEscola()), QString(),
+                              QStringLiteral("Autenticação - Dados do responsável"), QString(),
+                              QStringLiteral("A escola não possui responsável informado."));
+}
+
+void TLGExportacaoCensoInicial::AdicionarLinhasVinculosServidores()
+{
+    for (const TServidorCenso& s : m_servidores) {
+        int primeira = 0;
+        for (const TVinculoProfessorTurma* v : *s.Servidor->VinculosTurmas()) {
+            const int linha = AdicionarLinha((new TRegistro50)->Preencher(*v, *m_escola, *this, *m_criticas, *s.Servidor));
+            if (primeira == 0)
+                primeira = linha;
+        }
+        SetLinhaServidor(s.Servidor->Codigo(), primeira > 0 ? TextoLinha(s.LinhaRegistro30, primeira)
+                                                            : QString::number(s.LinhaRegistro30));
+        VerificarCancelamento();
+    }
+}
+
+void TLGExportacaoCensoInicial::AdicionarLinhasVinculosAlunos()
+{
+    IProgresso& progresso = Progresso::Atual();
+    const QString modulo = EnModulos::ToStr(EnModulos::ModuloAlunos);
+    const QString escola = QStringLiteral("%1- %2").arg(m_escola->CodigoEscola()).arg(m_escola->Nome());
+    for (TAlunoCenso& entrada : m_alunos) {
+        TAlunoEscolaCenso& e = *entrada.Escola;
+        const TAluno& aluno = *entrada.Aluno;
+        const auto linha60 = [&](int codigoTurma, EnTipoMediacao::Valores mediacao, int tipo) {
+            return TextoLinha(entrada.LinhaRegistro30,
+                              AdicionarLinha((new TRegistro60)->Preencher(aluno, codigoTurma, *this, *m_criticas,
+                                                                          *m_escola, mediacao, tipo)));
+        };
+        const bool regular = e.CodigoTurmaRegular() > 0;
+        const bool aee = e.CodigoTurmaAEE() > 0;
+        const bool complementar = !e.AlunosTurmasComp()->Vazia();
+        if (regular) {
+            const TTurmaRegular* turma = m_escola->Turmas()->PorCodigo(e.CodigoTurmaRegular());
+            e.SetNumeroLinhaArquivoCenso(linha60(e.CodigoTurmaRegular(),
+                                                 turma ? turma->TipoMediacao() : EnTipoMediacao::NenhumTipoMediacao,
+                                                 EnTipoTurma::TipoTurmaRegular));
+        }
+        if (aee) {
+            const TTurmaAEE* turma = m_escola->TurmasAEE()->PorCodigo(e.CodigoTurmaAEE());
+            e.SetNumeroLinhaArquivoCensoAEE(linha60(e.CodigoTurmaAEE(),
+                                                    turma ? turma->TipoMediacao() : EnTipoMediacao::NenhumTipoMediacao,
+                                                    EnTipoTurma::TipoTurmaAEE));
+        }
+        for (TAlunoTurmaComp* comp : *e.AlunosTurmasComp()) {
+            const TTurmaComplementar* turma = m_escola->TurmasComplementares()->PorCodigo(comp->CodigoTurma());
+            comp->SetNumeroLinhaArquivoCenso(linha60(
+                comp->CodigoTurma(), turma ? turma->TipoMediacao() : EnTipoMediacao::NenhumTipoMediacao,
+                EnTipoTurma::TipoTurmaComplementar));
+        }
+        const QString codigo = QString::number(entrada.CodigoAluno);
+        const auto alerta = [&](const QString& valor, const QString& descricao) {
+            m_criticas->Adicionar(EnTipoCritica::Alerta, modulo, QString(), codigo, QString(),
+                                  QStringLiteral("Matrícula"), valor + escola, descricao);
+        };
+        if (!regular && !aee)
+            alerta(QStringLiteral("Matrícula apenas na(s) Turma(s) de atividades complementares enviada(s) ao censo na "
+                                  "escola "),
+                   QStringLiteral("O aluno está sendo enviado ao censo apenas na(s) turma(s) de atividades "
+                                  "complementares, ou por estar matriculado apenas nesta(s) turma(s) na escola ou por "
+                                  "não encontrar-se mais presente na turma regular (Movimento diferente de "
+                                  "Matriculado). No entanto, está sendo enviado na(s) turma(s) de atividades "
+                                  "complementares, pois seu movimento nesta(s) turma(s) permanece como Matriculado até "
+                                  "a data de referência do censo."));
+        else if (!regular && complementar)
+            alerta(QStringLiteral("Matrícula apenas nas Turmas AEE e de atividades complementares enviadas ao censo na "
+                                  "escola "),
+                   QStringLiteral("O aluno está sendo enviado ao censo apenas na turma de AEE e na(s) turma(s) de "
+                                  "atividades complementares, ou por estar matriculado apenas nestas turmas na escola ou "
+                                  "por não encontrar-se mais presente na turma regular (Movimento diferente de "
+                                  "Matriculado). No entanto, está sendo enviado na turma de AEE e na(s) turma(s) de "
+                                  "atividades complementares, pois seu movimento nestas turmas permanece como "
+                                  "Matriculado até a data de referência do censo."));
+        else if (!regular)
+            alerta(QStringLiteral("Matrícula apenas na Turma AEE enviada ao censo na escola "),
+                   QStringLiteral("O aluno está sendo enviado ao censo apenas na turma de AEE, ou por estar matriculado "
+                                  "apenas nesta turma na escola ou por não encontrar-se mais presente na turma regular "
+                                  "(Movimento diferente de Matriculado). No entanto, está sendo enviado na turma de "
+                                  "AEE, pois seu movimento nesta turma permanece como Matriculado até a data de "
+                                  "referência do censo."));
+        if (LogicaAlunos().QuantidadeMatriculasCompAEE(entrada.CodigoAluno) > 4)
+            m_criticas->Adicionar(EnTipoCritica::Erro, modulo, QString(), codigo, QString(),
+                                  QStringLiteral("Matrículas em turmas Complementares e AEE"),
+                                  QStringLiteral("Excesso de matrículas em turmas Complementares e AEE"),
+                                  QStringLiteral("O aluno possui um total de matrículas em turmas Complementares e AEE "
+                                                 "acima do que é permitido pelo Inep (4 matrículas)."));
+        progresso.Incrementar(1);
+    }
+}
