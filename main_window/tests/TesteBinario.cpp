@@ -42,6 +42,13 @@ bool Esperar(const std::function<bool()>& condicao, int milissegundos)
     return condicao();
 }
 
+// The process holding display n, as its lock file names it (0 if none).
+qint64 DonoDaTela(int n)
+{
+    QFile trava(QStringLiteral("/tmp/.X%1-lock").arg(n));
+    return trava.open(QIODevice::ReadOnly) ? trava.readAll().trimmed().toLongLong() : 0;
+}
+
 class ProgramaReal : public ::testing::Test {
 protected:
     void SetUp() override
@@ -62,10 +69,21 @@ protected:
             if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
             m_xvfb.start("Xvfb", {QStringLiteral(":%1").arg(n), "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-            if (m_xvfb.waitForStarted(3000)) {
-                for (int i = 0; i < 50 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
+            if (!m_xvfb.waitForStarted(3000))
+                continue;
+            // Two test runs can pick the same free number at once: the display
+            // is ours only when its lock names our Xvfb (the other one exits).
+            bool nossa = false;
+            for (int i = 0; i < 50 && !nossa && m_xvfb.state() == QProcess::Running; ++i) {
+                nossa = QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && DonoDaTela(n) == m_xvfb.processId();
+                if (!nossa)
                     QThread::msleep(100);
+            }
+            if (nossa) {
                 m_tela = QStringLiteral(":%1").arg(n);
+            } else {
+                m_xvfb.kill();
+                m_xvfb.waitForFinished(3000);
             }
         }
         ASSERT_FALSE(m_tela.isEmpty()) << "Xvfb não iniciou";
