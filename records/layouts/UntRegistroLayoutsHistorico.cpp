@@ -1,11 +1,15 @@
 #include "UntRegistroLayoutsHistorico.h"
 
+#include "ClsImpressaoHistoricoEjaFozendra.h"
+#include "ClsImpressaoHistoricoEjaLontravo.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda1ao5Ano.h"
 #include "ClsImpressaoHistoricoFundamentalFozendra.h"
 #include "ClsImpressaoHistoricoFundamentalIntMarinco.h"
 #include "ClsImpressaoHistoricoFundamentalMarinco.h"
 #include "ClsImpressaoHistoricoFundamentalPicoredo.h"
+#include "ClsImpressaoHistoricoFundamentalQuintelo.h"
+#include "ClsImpressaoHistoricoFundamentalSerrabel.h"
 #include "ClsImpressaoHistoricoFundamentalTorrilha.h"
 
 namespace {
@@ -29,4 +33,10 @@ void RegistrarLayoutsHistorico()
     Registrar<TImpressaoHistoricoFundamentalTorrilha>(EnModeloHistorico::ModeloFundamentalTorrilha);
     Registrar<TImpressaoHistoricoFundamentalMarinco>(EnModeloHistorico::ModeloFundamentalMarinco);
     Registrar<TImpressaoHistoricoFundamentalIntMarinco>(EnModeloHistorico::ModeloFundamentalMarincoInt);
+    Registrar<TImpressaoHistoricoFundamentalQuintelo>(EnModeloHistorico::ModeloFundamentalQuintelo);
+    Registrar<TImpressaoHistoricoFundamental8Serrabel>(EnModeloHistorico::ModeloFundamentalSerrabel8Anos);
+    Registrar<TImpressaoHistoricoFundamental9Serrabel>(EnModeloHistorico::ModeloFundamentalSerrabel9Anos);
+    Registrar<TImpressaoHistoricoEjaFozendra>(EnModeloHistorico::ModeloEjaFozendra);
+    Registrar<TImpressaoHistoricoEjaSerrabel>(EnModeloHistorico::ModeloEjaSerrabel);
+    Registrar<TImpressaoHistoricoEjaLontravo>(EnModeloHistorico::ModeloEjaLontravo);
 }

@@ -62,7 +62,10 @@ TEST_F(LayoutsHistorico, ImpressaoEscapaOsValoresAbreAPaginaERegistraOLog)
          {EnModeloHistorico::ModeloFundamentalPicoredo, EnModeloHistorico::ModeloFundamentalCafelda,
           EnModeloHistorico::ModeloFundamentalCafelda1ao5Ano, EnModeloHistorico::ModeloFundamentalFozendra,
           EnModeloHistorico::ModeloFundamentalTorrilha, EnModeloHistorico::ModeloFundamentalMarinco,
-          EnModeloHistorico::ModeloFundamentalMarincoInt}) {
+          EnModeloHistorico::ModeloFundamentalMarincoInt, EnModeloHistorico::ModeloFundamentalQuintelo,
+          EnModeloHistorico::ModeloEjaSerrabel, EnModeloHistorico::ModeloFundamentalSerrabel8Anos,
+          EnModeloHistorico::ModeloFundamentalSerrabel9Anos, EnModeloHistorico::ModeloEjaFozendra,
+          EnModeloHistorico::ModeloEjaLontravo}) {
         m_abertos.clear();
         const int antes = UltimoCodigoLog();
         TLGImpressaoHistoricos::ImprimirHistorico(Impressao(*historico, nullptr, modelo));
@@ -152,6 +155,37 @@ TEST_F(LayoutsHistorico, CadaModeloImprimeSeuLimiteERecusaOSeguinte)
         {M::ModeloFundamentalMarincoInt, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 20, 20, {}},
         {M::ModeloFundamentalMarincoInt, {1, 2}, 21, 0, kAvisoDisciplinas},
         {M::ModeloFundamentalMarincoInt, {1}, 3, 21, transferencia},
+        // No limit on orders or series: what lies past the last row is not printed.
+        {M::ModeloFundamentalQuintelo, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 25, 17, {}},
+        {M::ModeloFundamentalQuintelo, {1, 2}, 26, 0, kAvisoDisciplinas},
+        {M::ModeloFundamentalQuintelo, {1}, 3, 18, transferencia},
+        {M::ModeloEjaSerrabel, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 25, 17, {}},
+        {M::ModeloEjaSerrabel, {1, 2}, 26, 0, kAvisoDisciplinas},
+        {M::ModeloEjaSerrabel, {1}, 3, 18, transferencia},
+        // The record's own series in progress adds a row of its own: 19 + 1.
+        {M::ModeloFundamentalSerrabel8Anos, {1, 2, 3, 4, 5, 6, 7}, 19, 17, {}},
+        {M::ModeloFundamentalSerrabel8Anos, {1, 2}, 21, 0, kAvisoDisciplinas},
+        {M::ModeloFundamentalSerrabel8Anos, {0, 1}, 3, 0, ordemZero},
+        {M::ModeloFundamentalSerrabel8Anos, {1, 9}, 3, 0, ordem},
+        {M::ModeloFundamentalSerrabel8Anos, {1, 2, 3, 4, 5, 6, 7, 8, 8}, 3, 0, series},
+        {M::ModeloFundamentalSerrabel8Anos, {1}, 3, 18, transferencia},
+        {M::ModeloFundamentalSerrabel9Anos, {1, 2, 3, 4, 5, 6, 7, 8}, 19, 17, {}},
+        {M::ModeloFundamentalSerrabel9Anos, {0, 1, 9}, 3, 0, {}},  // a series before the first is not checked
+        // Only a series before the first: no last series to check, and it prints.
+        {M::ModeloFundamentalSerrabel9Anos, {0}, 3, 0, {}},
+        {M::ModeloFundamentalSerrabel9Anos, {1, 10}, 3, 0, ordem},
+        {M::ModeloFundamentalSerrabel9Anos, {1, 2, 3, 4, 5, 6, 7, 8, 9, 9}, 3, 0, series},
+        {M::ModeloFundamentalSerrabel9Anos, {1, 2}, 21, 0, kAvisoDisciplinas},
+        {M::ModeloFundamentalSerrabel9Anos, {1}, 3, 18, transferencia},
+        {M::ModeloEjaFozendra, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 22, 12, {}},
+        {M::ModeloEjaFozendra, {1, 2}, 23, 0, kAvisoDisciplinas},
+        {M::ModeloEjaFozendra, {1}, 3, 13, transferencia},
+        {M::ModeloEjaLontravo, {1, 2, 3, 4, 5, 6, 7}, 30, 10, {}},  // no limit on the grid's rows
+        {M::ModeloEjaLontravo, {0, 1}, 3, 0, ordemZero},
+        {M::ModeloEjaLontravo, {1, 9}, 3, 0, ordem},
+        {M::ModeloEjaLontravo, {1, 2, 3, 4, 5, 6, 7, 8, 8}, 3, 0, series},
+        // Too many in the transfer reads as too many disciplines.
+        {M::ModeloEjaLontravo, {1}, 3, 11, kAvisoDisciplinas},
     };
     for (const auto& c : casos) {
         const std::unique_ptr<THistorico> historico = Historico(c.Ordens, c.Disciplinas);
@@ -244,7 +278,7 @@ TEST_F(LayoutsHistorico, DataZeroEmBrancoETotalNaoInteiroComoZero)
     m_escola->SetDataAprovacaoEscola(TData());
     m_aluno->SetDataNascimento(TData());
     const std::unique_ptr<THistorico> historico = Historico({1, 2, 3});
-    for (int modelo = 1; modelo <= 7; ++modelo) {
+    for (int modelo : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15}) {
         const QString pagina = Pagina(Impressao(*historico, nullptr, EnModeloHistorico::Valores(modelo)));
         EXPECT_FALSE(pagina.contains(QStringLiteral("1899"))) << modelo;
         EXPECT_FALSE(pagina.isEmpty());
