@@ -2,6 +2,7 @@
 
 #include "ClsImpressaoHistoricoEjaFozendra.h"
 #include "ClsImpressaoHistoricoEjaLontravo.h"
+#include "ClsImpressaoHistoricoEjaMarinco.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda1ao5Ano.h"
 #include "ClsImpressaoHistoricoFundamentalFozendra.h"
@@ -37,6 +38,8 @@ void RegistrarLayoutsHistorico()
     Registrar<TImpressaoHistoricoFundamental8Serrabel>(EnModeloHistorico::ModeloFundamentalSerrabel8Anos);
     Registrar<TImpressaoHistoricoFundamental9Serrabel>(EnModeloHistorico::ModeloFundamentalSerrabel9Anos);
     Registrar<TImpressaoHistoricoEjaFozendra>(EnModeloHistorico::ModeloEjaFozendra);
+    Registrar<TImpressaoHistoricoEja1e2CicloMarinco>(EnModeloHistorico::ModeloEjaMarinco1e2Ciclo);
+    Registrar<TImpressaoHistoricoEja3e4CicloMarinco>(EnModeloHistorico::ModeloEjaMarinco3e4Ciclo);
     Registrar<TImpressaoHistoricoEjaSerrabel>(EnModeloHistorico::ModeloEjaSerrabel);
     Registrar<TImpressaoHistoricoEjaLontravo>(EnModeloHistorico::ModeloEjaLontravo);
 }

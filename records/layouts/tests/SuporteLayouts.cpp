@@ -6,6 +6,7 @@
 #include "EnumSexo.h"
 #include "ClsImpressaoHistoricoEjaFozendra.h"
 #include "ClsImpressaoHistoricoEjaLontravo.h"
+#include "ClsImpressaoHistoricoEjaMarinco.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda1ao5Ano.h"
 #include "ClsImpressaoHistoricoFundamentalFozendra.h"
@@ -238,6 +239,10 @@ std::unique_ptr<TLayoutHistorico> TesteLayouts::Layout(const TLGHistoricos::TImp
         return std::make_unique<TImpressaoHistoricoEjaFozendra>(i, o, std::move(c));
     case EnModeloHistorico::ModeloEjaLontravo:
         return std::make_unique<TImpressaoHistoricoEjaLontravo>(i, o, std::move(c));
+    case EnModeloHistorico::ModeloEjaMarinco1e2Ciclo:
+        return std::make_unique<TImpressaoHistoricoEja1e2CicloMarinco>(i, o, std::move(c));
+    case EnModeloHistorico::ModeloEjaMarinco3e4Ciclo:
+        return std::make_unique<TImpressaoHistoricoEja3e4CicloMarinco>(i, o, std::move(c));
     case EnModeloHistorico::ModeloEjaSerrabel:
         return std::make_unique<TImpressaoHistoricoEjaSerrabel>(i, o, std::move(c));
     default:

@@ -53,7 +53,8 @@ const QString kAvisoDisciplinas = QStringLiteral("O documento possui mais discip
 
 TEST_F(LayoutsHistorico, ImpressaoEscapaOsValoresAbreAPaginaERegistraOLog)
 {
-    const std::unique_ptr<THistorico> historico = Historico({1, 2, 3});
+    // Two series: within every model's limits, the cycles' too.
+    const std::unique_ptr<THistorico> historico = Historico({1, 2});
     historico->SetNomeAluno(QStringLiteral("ANA <script>alert(1)</script>"));
     historico->SetObservacao(QStringLiteral("Linha <b>um</b>\r\nLinha & dois"));
     historico->ListaSeriesHistorico()->Item(0)->SetNomeEscola(QStringLiteral("EMEF \"A\" <i>"));
@@ -65,7 +66,8 @@ TEST_F(LayoutsHistorico, ImpressaoEscapaOsValoresAbreAPaginaERegistraOLog)
           EnModeloHistorico::ModeloFundamentalMarincoInt, EnModeloHistorico::ModeloFundamentalQuintelo,
           EnModeloHistorico::ModeloEjaSerrabel, EnModeloHistorico::ModeloFundamentalSerrabel8Anos,
           EnModeloHistorico::ModeloFundamentalSerrabel9Anos, EnModeloHistorico::ModeloEjaFozendra,
-          EnModeloHistorico::ModeloEjaLontravo}) {
+          EnModeloHistorico::ModeloEjaLontravo, EnModeloHistorico::ModeloEjaMarinco1e2Ciclo,
+          EnModeloHistorico::ModeloEjaMarinco3e4Ciclo}) {
         m_abertos.clear();
         const int antes = UltimoCodigoLog();
         TLGImpressaoHistoricos::ImprimirHistorico(Impressao(*historico, nullptr, modelo));
@@ -82,8 +84,10 @@ TEST_F(LayoutsHistorico, ImpressaoEscapaOsValoresAbreAPaginaERegistraOLog)
         EXPECT_FALSE(pagina.contains(QStringLiteral("<i>"))) << int(modelo);
         if (modelo != EnModeloHistorico::ModeloFundamentalTorrilha)  // it prints the school's acts only
             EXPECT_TRUE(pagina.contains(QStringLiteral("EMEF JOÃO &amp; MARIA"))) << int(modelo);
-        // Each observation line escaped, then closed by the fixed break.
-        EXPECT_TRUE(pagina.contains(QStringLiteral("Linha &lt;b&gt;um&lt;/b&gt;<br>\nLinha &amp; dois<br>")))
+        // Each observation line escaped, then closed by the fixed break (the
+        // 3rd-4th cycles print each period's own observation only).
+        EXPECT_EQ(pagina.contains(QStringLiteral("Linha &lt;b&gt;um&lt;/b&gt;<br>\nLinha &amp; dois<br>")),
+                  modelo != EnModeloHistorico::ModeloEjaMarinco3e4Ciclo)
             << int(modelo);
         // The stylesheets beside the program, as addresses a browser opens.
         EXPECT_TRUE(pagina.contains(QUrl::fromLocalFile(CaminhoCssBase()).toString(QUrl::FullyEncoded))) << int(modelo);
@@ -186,6 +190,17 @@ TEST_F(LayoutsHistorico, CadaModeloImprimeSeuLimiteERecusaOSeguinte)
         {M::ModeloEjaLontravo, {1, 2, 3, 4, 5, 6, 7, 8, 8}, 3, 0, series},
         // Too many in the transfer reads as too many disciplines.
         {M::ModeloEjaLontravo, {1}, 3, 11, kAvisoDisciplinas},
+        // No limit on the transfer's disciplines in the cycles.
+        {M::ModeloEjaMarinco1e2Ciclo, {1}, 15, 15, {}},
+        {M::ModeloEjaMarinco1e2Ciclo, {1, 2}, 16, 0, kAvisoDisciplinas},
+        {M::ModeloEjaMarinco1e2Ciclo, {1, 2, 2}, 3, 0, series},
+        {M::ModeloEjaMarinco1e2Ciclo, {1, 3}, 3, 0, ordem},
+        {M::ModeloEjaMarinco1e2Ciclo, {0, 1}, 3, 0, ordemZero},
+        {M::ModeloEjaMarinco3e4Ciclo, {1, 2, 3}, 8, 30, {}},
+        {M::ModeloEjaMarinco3e4Ciclo, {1, 2}, 9, 0, kAvisoDisciplinas},
+        {M::ModeloEjaMarinco3e4Ciclo, {1, 2, 3, 4, 4}, 3, 0, series},
+        {M::ModeloEjaMarinco3e4Ciclo, {1, 5}, 3, 0, ordem},
+        {M::ModeloEjaMarinco3e4Ciclo, {0, 1}, 3, 0, ordemZero},
     };
     for (const auto& c : casos) {
         const std::unique_ptr<THistorico> historico = Historico(c.Ordens, c.Disciplinas);
@@ -278,7 +293,7 @@ TEST_F(LayoutsHistorico, DataZeroEmBrancoETotalNaoInteiroComoZero)
     m_escola->SetDataAprovacaoEscola(TData());
     m_aluno->SetDataNascimento(TData());
     const std::unique_ptr<THistorico> historico = Historico({1, 2, 3});
-    for (int modelo : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15}) {
+    for (int modelo : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
         const QString pagina = Pagina(Impressao(*historico, nullptr, EnModeloHistorico::Valores(modelo)));
         EXPECT_FALSE(pagina.contains(QStringLiteral("1899"))) << modelo;
         EXPECT_FALSE(pagina.isEmpty());

@@ -47,7 +47,8 @@ TEST_F(LayoutsReferencia, PaginaDeCadaModeloIgualAReferencia)
         {M::ModeloFundamentalMarincoInt, 9, true},      {M::ModeloFundamentalQuintelo, 9, true},
         {M::ModeloEjaSerrabel, 9, true},                {M::ModeloFundamentalSerrabel8Anos, 8, false},
         {M::ModeloFundamentalSerrabel9Anos, 9, false},   {M::ModeloEjaFozendra, 9, true},
-        {M::ModeloEjaLontravo, 8, false},
+        {M::ModeloEjaLontravo, 8, false},               {M::ModeloEjaMarinco1e2Ciclo, 2, false},
+        {M::ModeloEjaMarinco3e4Ciclo, 4, false},
     };
     for (const auto& m : modelos) {
         QList<int> series;
@@ -56,7 +57,7 @@ TEST_F(LayoutsReferencia, PaginaDeCadaModeloIgualAReferencia)
         const std::unique_ptr<THistorico> completo = Historico(m.OrdemZero ? QList<int>{0} + series : series);
         const std::unique_ptr<THistorico> semPrimeira = Historico(series);
         semPrimeira->SetExibirPrimeiraSerie(false);
-        const int ordemTransferencia = m.UltimaOrdem == 5 ? 4 : 6;
+        const int ordemTransferencia = m.UltimaOrdem <= 5 ? m.UltimaOrdem - 1 : 6;
         QList<int> anteriores;
         for (int o = 1; o < ordemTransferencia; ++o)
             anteriores << o;

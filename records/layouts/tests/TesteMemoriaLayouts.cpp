@@ -2,6 +2,7 @@
 // engine in the process: LeakSanitizer, on in this binary, fails it when a
 // refused layout leaves anything behind.
 #include "ClsImpressaoHistoricoEjaFozendra.h"
+#include "ClsImpressaoHistoricoEjaMarinco.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda1ao5Ano.h"
 #include "ClsImpressaoHistoricoFundamentalFozendra.h"
@@ -43,6 +44,8 @@ TEST(MemoriaLayouts, LayoutRecusadoNadaDeixaParaTras)
     Registrar<TImpressaoHistoricoFundamental8Serrabel>(M::ModeloFundamentalSerrabel8Anos);
     Registrar<TImpressaoHistoricoFundamental9Serrabel>(M::ModeloFundamentalSerrabel9Anos);
     Registrar<TImpressaoHistoricoEjaFozendra>(M::ModeloEjaFozendra);
+    Registrar<TImpressaoHistoricoEja1e2CicloMarinco>(M::ModeloEjaMarinco1e2Ciclo);
+    Registrar<TImpressaoHistoricoEja3e4CicloMarinco>(M::ModeloEjaMarinco3e4Ciclo);
     Registrar<TImpressaoHistoricoEjaSerrabel>(M::ModeloEjaSerrabel);
 
     // 30 disciplines in one series: above every model's limit.
@@ -59,7 +62,7 @@ TEST(MemoriaLayouts, LayoutRecusadoNadaDeixaParaTras)
         serie->ListaDisciplinasHistorico()->Adiciona(std::move(disciplina));
     }
     historico.ListaSeriesHistorico()->Adiciona(std::move(serie));
-    const QList<int> modelos{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14};
+    const QList<int> modelos{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     for (int modelo : modelos) {
         Dialogos::LimparExibidos();
         TLGHistoricos::TImpressao impressao;

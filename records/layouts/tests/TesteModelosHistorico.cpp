@@ -575,3 +575,95 @@ TEST_F(ModelosHistorico, Modelo15EtapasResumoETransferencia)
     EXPECT_FALSE(transf.contains(QStringLiteral("Critério da transferência.")));
     EXPECT_TRUE(transf.contains(QStringLiteral("Transferida a pedido.<br>")));
 }
+
+TEST_F(ModelosHistorico, Modelo12ResultadosPorCicloEDatasDasOrdensUmEDois)
+{
+    Executar(QStringLiteral("UPDATE TABCALENDARIOS SET INICIO = '2017-02-01', TERMINO = '2017-12-15' WHERE CODIGOCALENDARIO = 2"));
+    auto historico = Historico({1, 2});
+    historico->SetExibirPrimeiraSerie(false);
+    historico->ListaSeriesHistorico()->PorCodigoOrdem(2)->SetObservacao(QStringLiteral("Ciclo <2>"));
+    const QString pagina = Html(*historico, M::ModeloEjaMarinco1e2Ciclo);
+    // Order 1 is not printed: its date head is blank; the first cycle's columns show order 2.
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<tr class=\"CabecalhoSeries\"><td class=\"Ciclo\">&nbsp;</td>"
+                                               "<td class=\"Ciclo\">01/02/2017 à 15/12/2017</td></tr>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"tdResultadoSerie\" rowspan=\"15\"><span class=\"ResultadoSerie\">"
+                                               "APROVADO</span></td><td class=\"tdResultadoSerie\" rowspan=\"15\"><span "
+                                               "class=\"ResultadoSerie\">&nbsp;</span></td><td class=\"ObservacaoSerie\" "
+                                               "rowspan=\"15\">Ciclo &lt;2&gt;</td><td class=\"ObservacaoSerie\" "
+                                               "rowspan=\"15\">&nbsp;</td>")));
+    EXPECT_EQ(Contar(pagina, QStringLiteral("<td class=\"NomeDisciplina\">")), 15);
+    // No transfer: no statement on the front.
+    EXPECT_FALSE(pagina.contains(QStringLiteral("- TRANSFERÊNCIA")));
+    // A student who has a transfer carries its statement in a record print too.
+    auto transferencia = Transferencia(2);
+    TLGHistoricos::TImpressao impressao = Impressao(*historico, nullptr, M::ModeloEjaMarinco1e2Ciclo);
+    impressao.Transferencia = transferencia.get();
+    EXPECT_TRUE(Pagina(impressao).contains(QStringLiteral("<td class=\"Transferencia\">A PRESENTE TRANSFERÊNCIA FOI "
+                                                          "EXPEDIDA EM VISTA A SOLICITAÇÃO EM <strong>15/06/2026</strong>.</td>")));
+}
+
+TEST_F(ModelosHistorico, Modelo13TaxaDeFaltasCortadaEmUmaCasa)
+{
+    const struct {
+        const char* Faltas;
+        const char* Carga;
+        const char* Resultado;
+        const char* Taxa;
+    } casos[] = {
+        {"7", "60", "APROVADO", "11,6 %"}, {"12", "60", "APROVADO", "20 %"}, {"7", "0", "APROVADO", "0 %"},
+        {"7", "60:30", "APROVADO", "0 %"},  {"7", "60", "CURSANDO", "-"},
+    };
+    for (const auto& c : casos) {
+        auto historico = Historico({1});
+        TSerieHistorico* s = historico->ListaSeriesHistorico()->Item(0);
+        s->SetTotalFalta(QLatin1String(c.Faltas));
+        s->SetTotalCargaHoraria(QLatin1String(c.Carga));
+        s->SetResultadoFinal(QLatin1String(c.Resultado));
+        EXPECT_TRUE(Html(*historico, M::ModeloEjaMarinco3e4Ciclo)
+                        .contains(QStringLiteral("<td class=\"tdResultados\" rowspan=\"8\"><span class=\"Resultados\">%1"
+                                                 "</span></td>")
+                                      .arg(QLatin1String(c.Taxa))))
+            << c.Faltas << "/" << c.Carga << " " << c.Resultado;
+    }
+}
+
+TEST_F(ModelosHistorico, Modelo13BlocoConcluidoCursandoEDaTransferencia)
+{
+    Executar(QStringLiteral("UPDATE TABCALENDARIOS SET INICIO = '2017-02-01', TERMINO = '2017-07-10', PERIODOANO = '1° SEMESTRE' "
+                            "WHERE CODIGOCALENDARIO = 2"));
+    auto historico = Historico({1, 2});
+    TSerieHistorico* cursando = historico->ListaSeriesHistorico()->PorCodigoOrdem(2);
+    cursando->SetResultadoFinal(QStringLiteral("CURSANDO"));
+    cursando->SetDiasLetivos(QStringLiteral("0"));
+    // The same discipline twice: its row shows the first entry, the next row the next discipline.
+    NovaDisciplina(*historico->ListaSeriesHistorico()->PorCodigoOrdem(1), NomeDisciplina(0), QStringLiteral("9"));
+    const QString pagina = Html(*historico, M::ModeloEjaMarinco3e4Ciclo);
+    const QString periodo1 = pagina.section(QStringLiteral("1º PERÍODO -<br> 1º ANO"), 1).section(QStringLiteral("DadosAno"), 0, 0);
+    EXPECT_TRUE(periodo1.contains(QStringLiteral("<td class=\"NomeDisciplina\">LÍNGUA PORTUGUESA</td><td>-</td><td>-</td>"
+                                                 "<td>-</td><td>-</td><td>7,50</td><td class=\"tdResultados\" rowspan=\"8\">"
+                                                 "<span class=\"Resultados\">01/02/2017 à 10/07/2017</span></td>"
+                                                 "<td class=\"tdResultados\" rowspan=\"8\"><span class=\"Resultados\">200 dias"
+                                                 "</span></td><td>80</td><td>1</td>")));
+    EXPECT_TRUE(periodo1.contains(QStringLiteral("<td class=\"NomeDisciplina\">MATEMÁTICA</td>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"DadosAno\">Ano: 2017/1</td>")));
+    // In progress in a record print: no final grade, dates, days or rate; its own values stay.
+    const QString periodo2 = pagina.section(QStringLiteral("2º PERÍODO -<br> 2º ANO"), 1).section(QStringLiteral("DadosAno"), 0, 0);
+    EXPECT_TRUE(periodo2.contains(QStringLiteral("<td class=\"NomeDisciplina\">LÍNGUA PORTUGUESA</td><td>-</td><td>-</td>"
+                                                 "<td>-</td><td>-</td><td>-</td><td class=\"tdResultados\" rowspan=\"8\">"
+                                                 "<span class=\"Resultados\">-</span></td><td class=\"tdResultados\" "
+                                                 "rowspan=\"8\"><span class=\"Resultados\">-</span></td><td>80</td><td>1</td>"
+                                                 "<td class=\"tdResultados\" rowspan=\"8\"><span class=\"Resultados\">-</span>")));
+
+    // A transfer print: the transfer's bimesters, the summed workload and absences, its observation.
+    auto ate = Historico({1, 2});
+    auto transferencia = Transferencia(3);
+    const QString transf = Html(*ate, M::ModeloEjaMarinco3e4Ciclo, transferencia.get());
+    const QString periodo3 = transf.section(QStringLiteral("1º PERÍODO -<br> 3º ANO"), 1).section(QStringLiteral("DadosAno"), 0, 0);
+    EXPECT_TRUE(periodo3.contains(QStringLiteral("<td class=\"NomeDisciplina\">LÍNGUA PORTUGUESA</td><td "
+                                                 "class=\"NotaAbaixoMedia\">6,0</td><td>7,0</td><td>-</td><td>-</td>"
+                                                 "<td>-</td>")));
+    EXPECT_TRUE(periodo3.contains(QStringLiteral("<td>240</td><td>3</td>")));
+    EXPECT_TRUE(periodo3.contains(QStringLiteral("rowspan=\"8\">Transferida a pedido.</td>")));
+    EXPECT_TRUE(transf.contains(QStringLiteral("SOLICITAÇÃO DE <strong></strong> DATADA EM <strong>15/06/2026</strong> "
+                                               "POR MOTIVOS <strong></strong>.")));
+}
