@@ -6,7 +6,8 @@
 //    made empty and once they are taken;
 //  - the student grid's first 50 rows, in the view's order and by name,
 //    against isql-fb running FIRST 50 of the same query (the time of an
-//    isql-fb that only starts and attaches subtracted);
+//    isql-fb that only starts and attaches subtracted), and the students
+//    the server read and the pages it fetched for one open grid;
 //  - the client memory per row of the open student grid against the text of
 //    the values it holds;
 //  - 20 workstations (processes) showing the student grid: the time from a
@@ -38,8 +39,10 @@
 #include <memory>
 #include <set>
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/allocator_interface.h>)
-#include <sanitizer/allocator_interface.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator keeps its own count (mallinfo2 answers 0 under
+// it); GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 static size_t BytesAlocados() { return __sanitizer_get_current_allocated_bytes(); }
 #else
 #include <malloc.h>
@@ -54,6 +57,14 @@ qint64 AgoraNs()
 {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// CPU time of this process (all its threads).
+qint64 CpuNs()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
@@ -169,6 +180,14 @@ double MedianaAbrir(TBancoDados& banco, const QString& sql, const TParametros& p
     return Mediana(tempos);
 }
 
+QVariant ValorUnico(TBancoDados& banco, const QString& sql)
+{
+    TComandoSQL comando(&banco);
+    comando.SetSQL(sql);
+    comando.Executar();
+    return comando.Valor(0);
+}
+
 // Milliseconds of isql-fb running `sql` once, less one that only attaches.
 double Isql(const QString& banco, const QString& senha, const QString& sql)
 {
@@ -198,6 +217,26 @@ double Isql(const QString& banco, const QString& senha, const QString& sql)
     return std::max(0.01, Mediana(consulta) - Mediana(partida));
 }
 
+// The students the server has read for the statements the attachment holds
+// open (a grid's cursor), and the pages it fetched for them: what a refresh
+// costs the server, whatever the client then shows.
+std::pair<qint64, qint64> LidosPeloServidor(const QString& banco, const QString& senha, qint64 anexo)
+{
+    // A new attachment: the monitoring tables are a snapshot per transaction.
+    TBancoDados monitor;
+    monitor.Conectar(banco, "SYSDBA", senha, "WIN1252");
+    TComandoSQL lidos(&monitor);
+    lidos.SetSQL("SELECT SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), "
+                 "(SELECT SUM(I.MON$PAGE_FETCHES) FROM MON$STATEMENTS S2 JOIN MON$IO_STATS I "
+                 "ON I.MON$STAT_ID = S2.MON$STAT_ID WHERE S2.MON$ATTACHMENT_ID = :A) "
+                 "FROM MON$STATEMENTS S JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = S.MON$STAT_ID "
+                 "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                 "WHERE S.MON$ATTACHMENT_ID = :A AND T.MON$TABLE_NAME = 'TABALUNO'");
+    lidos.SetParametro("A", anexo);
+    lidos.Executar();
+    return {lidos.Valor(0).toLongLong(), lidos.Valor(1).toLongLong()};
+}
+
 // One workstation: the student grid open by name, refreshed on every
 // "ALUNOS" event; each refresh prints when it ended and the observation of
 // the first student it shows, or why it failed.
@@ -209,9 +248,10 @@ int Ouvinte(const QString& banco, const QString& senha)
     grade.SetComandoTexto("SELECT * FROM VISALUNOS ORDER BY NOME");
     QTextStream saida(stdout);
     const auto atualizar = [&] {
+        const qint64 inicio = AgoraNs();
         try {
             grade.Abrir();
-            saida << "R " << AgoraNs() << ' ' << grade.Valor(0, "OBSERVACAO").toString() << Qt::endl;
+            saida << "R " << AgoraNs() << ' ' << inicio << ' ' << grade.Valor(0, "OBSERVACAO").toString() << Qt::endl;
         } catch (const std::exception& e) {
             saida << "F " << AgoraNs() << ' ' << QString::fromUtf8(e.what()).simplified() << Qt::endl;
         }
@@ -231,7 +271,8 @@ struct TEstacao {
     std::unique_ptr<QProcess> Processo;
     QByteArray Pendente;
     QString Mostrado;
-    qint64 Quando = 0;
+    qint64 Quando = 0;   // the end of its last refresh
+    qint64 Comecou = 0;  // and its start
     int Falhas = 0;
     bool Pronta = false;
 };
@@ -249,7 +290,8 @@ void LerEstacoes(std::vector<TEstacao>& estacoes)
             } else if (linha.startsWith("R ")) {
                 const QStringList partes = linha.split(' ');
                 e.Quando = partes.value(1).toLongLong();
-                e.Mostrado = partes.mid(2).join(' ');
+                e.Comecou = partes.value(2).toLongLong();
+                e.Mostrado = partes.mid(3).join(' ');
             } else if (linha.startsWith("F ")) {
                 ++e.Falhas;
                 std::fprintf(stderr, "falha: %s\n", qPrintable(linha));
@@ -293,7 +335,10 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
     observar.SetSQL("UPDATE TABALUNO SET OBSERVACAO = :O WHERE CODIGOALUNO = :A");
 
     // One commit at a time: the time until every workstation shows it.
-    QList<double> atrasos;
+    // The time to the last workstation refreshed; to the last one starting
+    // its refresh (the event's delivery, and the wait for a processor);
+    // each refresh's own length.
+    QList<double> atrasos, chegadas, duracoes;
     int perdidas = 0;
     for (int c = 1; c <= commits; ++c) {
         const QString valor = QStringLiteral("medida %1").arg(c);
@@ -307,10 +352,14 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
                                           [&](const TEstacao& e) { return e.Mostrado != valor; }));
             continue;
         }
-        qint64 ultimo = 0;
-        for (const TEstacao& e : estacoes)
+        qint64 ultimo = 0, ultimoInicio = 0;
+        for (const TEstacao& e : estacoes) {
             ultimo = std::max(ultimo, e.Quando);
+            ultimoInicio = std::max(ultimoInicio, e.Comecou);
+            duracoes << (e.Quando - e.Comecou) / 1e6;
+        }
         atrasos << std::max<qint64>(0, ultimo - inicio) / 1e6;
+        chegadas << std::max<qint64>(0, ultimoInicio - inicio) / 1e6;
     }
     const int falhasAntes = std::accumulate(estacoes.begin(), estacoes.end(), 0,
                                             [](int s, const TEstacao& e) { return s + e.Falhas; });
@@ -338,6 +387,10 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
     std::printf("%d estações, %d commits um a um: todas atualizadas em p50 %.1f ms, p99 %.1f ms; "
                 "atualizações perdidas %d; falhas %d\n",
                 quantidade, commits, Percentil(atrasos, 0.5), Percentil(atrasos, 0.99), perdidas, falhasAntes);
+    std::printf("  a última a começar a atualização: p50 %.1f ms, p99 %.1f ms; cada atualização: p50 %.1f ms, "
+                "p99 %.1f ms\n",
+                Percentil(chegadas, 0.5), Percentil(chegadas, 0.99), Percentil(duracoes, 0.5),
+                Percentil(duracoes, 0.99));
     std::printf("%d commits seguidos mudando OBSERVACAO: falhas de atualização %d; o último chegou a todas: %s\n",
                 seguidos, falhas - falhasAntes, chegou ? "sim" : "NÃO");
 }
@@ -358,19 +411,25 @@ int main(int argc, char** argv)
     // Each figure as soon as it is measured, also into a pipe.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
 
+    // VELKOR_BENCH_REDE=<file>: the network is kept there (seeded when the
+    // file does not exist yet), to be looked at with isql-fb afterwards or
+    // measured again without seeding it again.
     QTemporaryDir pasta;
-    const QString arquivo = pasta.path() + "/rede.fdb";
-    Esquema::CriarBanco(arquivo, CaminhoEsquema());
-    QElapsedTimer relogio;
-    relogio.start();
-    {
-        TBancoDados banco;
-        banco.Conectar(arquivo, "SYSDBA", "", "WIN1252");
-        Semear(banco, alunos, 200);
-        banco.ForcarFechamento();
+    const QString guardado = qEnvironmentVariable("VELKOR_BENCH_REDE");
+    const QString arquivo = guardado.isEmpty() ? pasta.path() + "/rede.fdb" : guardado;
+    if (!QFile::exists(arquivo)) {
+        Esquema::CriarBanco(arquivo, CaminhoEsquema());
+        QElapsedTimer relogio;
+        relogio.start();
+        {
+            TBancoDados banco;
+            banco.Conectar(arquivo, "SYSDBA", "", "WIN1252");
+            Semear(banco, alunos, 200);
+            banco.ForcarFechamento();
+        }
+        ServidorFirebird::SemEscritaForcada(arquivo);
+        std::printf("rede semeada: %d alunos, 200 escolas (%.1f s)\n", alunos, relogio.elapsed() / 1000.0);
     }
-    ServidorFirebird::SemEscritaForcada(arquivo);
-    std::printf("rede semeada: %d alunos, 200 escolas (%.1f s)\n", alunos, relogio.elapsed() / 1000.0);
 
     TServidorFirebird servidor;
     const bool noServidor = ServidorFirebird::Disponivel() && servidor.Iniciar(arquivo);
@@ -409,6 +468,32 @@ int main(int argc, char** argv)
             std::printf("grade de alunos (%d), primeiras 50 linhas%s: %.2f ms, isql-fb FIRST 50 %.2f ms: %.2fx\n",
                         alunos, qPrintable(ordem.isEmpty() ? QStringLiteral(" na ordem da visão") : ordem), grade,
                         isql, grade / isql);
+            // What one open grid made the server do (its cursor still open,
+            // the rows the client asked ahead included).
+            const qint64 anexo = ValorUnico(*conexao, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toLongLong();
+            TConjuntoDados aberta(conexao.get());
+            aberta.SetComandoTexto(sql);
+            aberta.Abrir();
+            const auto [alunosLidos, paginas] = LidosPeloServidor(banco, senha, anexo);
+            std::printf("  para mostrar %d: %lld alunos lidos pelo servidor, %lld páginas buscadas\n",
+                        int(aberta.rowCount()), alunosLidos, paginas);
+            // A refresh of the open grid (its statement prepared), as a
+            // workstation makes at each event: the time, and the part of it
+            // this process spent computing.
+            // The server's processor time, counted in ticks, over all of them.
+            constexpr int kAtualizacoes = 20;
+            QList<double> tempos, cpu;
+            const double servidorAntes = noServidor ? servidor.CpuMs() : 0;
+            for (int i = 0; i < kAtualizacoes; ++i) {
+                const qint64 cpuAntes = CpuNs();
+                const qint64 antes = AgoraNs();
+                aberta.Abrir();
+                tempos << (AgoraNs() - antes) / 1e6;
+                cpu << (CpuNs() - cpuAntes) / 1e6;
+            }
+            const double servidorPor = noServidor ? (servidor.CpuMs() - servidorAntes) / kAtualizacoes : 0;
+            std::printf("  atualização da grade aberta: %.2f ms; CPU do cliente %.2f ms, do servidor %.2f ms\n",
+                        Mediana(tempos), Mediana(cpu), servidorPor);
         }
 
         // Memory of the open grid per row, against the text of its values.

@@ -76,6 +76,22 @@ TSQLPosicional TraduzirParametros(const QString& sql)
     return r;
 }
 
+namespace {
+// What reading a field of a row needs from the statement's output metadata,
+// taken once when the statement is prepared: asked of the metadata at every
+// field of every row, it cost a status object and six interface calls per
+// value, most of a grid refresh's time on the client.
+struct TCampoSaida {
+    unsigned Tipo = 0;  // SQL_VARYING, SQL_LONG, ... (without the nullable bit)
+    int Escala = 0;
+    unsigned Deslocamento = 0;
+    unsigned DeslocamentoNulo = 0;
+    unsigned Tamanho = 0;
+    bool Octetos = false;     // CHARACTER SET OCTETS: bytes, not text
+    bool TextoLongo = false;  // a text blob (else a binary one)
+};
+}  // namespace
+
 struct TComandoSQL::TPreparado {
     IStatement* Comando = nullptr;
     IMessageMetadata* Entrada = nullptr;
@@ -84,6 +100,7 @@ struct TComandoSQL::TPreparado {
     ITransaction* Transacao = nullptr;  // of the last execution (its blobs, its cursor)
     std::vector<unsigned char> BufEntrada;
     std::vector<unsigned char> BufSaida;
+    std::vector<TCampoSaida> CamposSaida;
     QStringList NomesParametros;
     unsigned Tipo = 0;
 
@@ -296,98 +313,111 @@ void Vincular(TBancoDados* banco, ITransaction* transacao, IMessageMetadata* met
     });
 }
 
-QVariant LerValor(TBancoDados* banco, ITransaction* transacao, IMessageMetadata* meta, unsigned indice,
-                  const unsigned char* buf)
+TCampoSaida DescreverCampo(IMessageMetadata* meta, ThrowStatusWrapper* st, unsigned indice)
 {
-    return Fb::Chamar([&](ThrowStatusWrapper* st) -> QVariant {
-        if (*reinterpret_cast<const short*>(buf + meta->getNullOffset(st, indice)))
-            return QVariant();
-        const unsigned char* dado = buf + meta->getOffset(st, indice);
-        const unsigned tipo = meta->getType(st, indice) & ~1u;
-        const int escala = meta->getScale(st, indice);
-        const auto escalar = [&](qint64 v) -> QVariant {
-            if (escala < 0)
-                return double(v) / double(Potencia10(-escala));
-            return v;
-        };
-        switch (tipo) {
-        case SQL_VARYING: {
-            unsigned short len;
-            std::memcpy(&len, dado, sizeof(len));
-            const char* p = reinterpret_cast<const char*>(dado + 2);
-            if (meta->getCharSet(st, indice) == kCharsetOctets)
-                return QByteArray(p, len);
-            return Win1252::Decodificar(p, len);
-        }
-        case SQL_TEXT: {
-            const unsigned len = meta->getLength(st, indice);
-            const char* p = reinterpret_cast<const char*>(dado);
-            if (meta->getCharSet(st, indice) == kCharsetOctets)
-                return QByteArray(p, len);
-            return Win1252::Decodificar(p, int(len));
-        }
-        case SQL_SHORT: {
-            short v;
-            std::memcpy(&v, dado, sizeof(v));
-            return escala < 0 ? escalar(v) : QVariant(int(v));
-        }
-        case SQL_LONG: {
-            ISC_LONG v;
-            std::memcpy(&v, dado, sizeof(v));
-            return escala < 0 ? escalar(v) : QVariant(int(v));
-        }
-        case SQL_INT64: {
-            ISC_INT64 v;
-            std::memcpy(&v, dado, sizeof(v));
-            return escalar(v);
-        }
-        case SQL_FLOAT: {
-            float v;
-            std::memcpy(&v, dado, sizeof(v));
-            return double(v);
-        }
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT: {
-            double v;
-            std::memcpy(&v, dado, sizeof(v));
-            return v;
-        }
-        case SQL_TYPE_DATE: {
-            ISC_DATE v;
-            std::memcpy(&v, dado, sizeof(v));
-            unsigned a, m, d;
-            Fb::Util()->decodeDate(v, &a, &m, &d);
-            return QDate(int(a), int(m), int(d));
-        }
-        case SQL_TYPE_TIME: {
-            ISC_TIME v;
-            std::memcpy(&v, dado, sizeof(v));
-            unsigned h, mi, s, f;
-            Fb::Util()->decodeTime(v, &h, &mi, &s, &f);
-            return QTime(int(h), int(mi), int(s), int(f / 10));
-        }
-        case SQL_TIMESTAMP: {
-            ISC_TIMESTAMP v;
-            std::memcpy(&v, dado, sizeof(v));
-            unsigned a, m, d, h, mi, s, f;
-            Fb::Util()->decodeDate(v.timestamp_date, &a, &m, &d);
-            Fb::Util()->decodeTime(v.timestamp_time, &h, &mi, &s, &f);
-            return QDateTime(QDate(int(a), int(m), int(d)), QTime(int(h), int(mi), int(s), int(f / 10)));
-        }
-        case SQL_BOOLEAN:
-            return *dado != FB_FALSE;
-        case SQL_BLOB: {
-            ISC_QUAD id;
-            std::memcpy(&id, dado, sizeof(id));
-            const QByteArray bytes = LerBlob(banco, transacao, id);
-            if (meta->getSubType(st, indice) == 1)
-                return Win1252::Decodificar(bytes);
-            return bytes;
-        }
-        default:
-            return QVariant();
-        }
-    });
+    TCampoSaida campo;
+    campo.Tipo = meta->getType(st, indice) & ~1u;
+    campo.Escala = meta->getScale(st, indice);
+    campo.Deslocamento = meta->getOffset(st, indice);
+    campo.DeslocamentoNulo = meta->getNullOffset(st, indice);
+    campo.Tamanho = meta->getLength(st, indice);
+    campo.Octetos =
+        (campo.Tipo == SQL_VARYING || campo.Tipo == SQL_TEXT) && meta->getCharSet(st, indice) == kCharsetOctets;
+    campo.TextoLongo = campo.Tipo == SQL_BLOB && meta->getSubType(st, indice) == 1;
+    return campo;
+}
+
+QVariant LerValor(TBancoDados* banco, ITransaction* transacao, const TCampoSaida& campo, const unsigned char* buf)
+{
+    short nulo;
+    std::memcpy(&nulo, buf + campo.DeslocamentoNulo, sizeof(nulo));
+    if (nulo)
+        return QVariant();
+    const unsigned char* dado = buf + campo.Deslocamento;
+    const unsigned tipo = campo.Tipo;
+    const int escala = campo.Escala;
+    const auto escalar = [&](qint64 v) -> QVariant {
+        if (escala < 0)
+            return double(v) / double(Potencia10(-escala));
+        return v;
+    };
+    switch (tipo) {
+    case SQL_VARYING: {
+        unsigned short len;
+        std::memcpy(&len, dado, sizeof(len));
+        const char* p = reinterpret_cast<const char*>(dado + 2);
+        if (campo.Octetos)
+            return QByteArray(p, len);
+        return Win1252::Decodificar(p, len);
+    }
+    case SQL_TEXT: {
+        const unsigned len = campo.Tamanho;
+        const char* p = reinterpret_cast<const char*>(dado);
+        if (campo.Octetos)
+            return QByteArray(p, len);
+        return Win1252::Decodificar(p, int(len));
+    }
+    case SQL_SHORT: {
+        short v;
+        std::memcpy(&v, dado, sizeof(v));
+        return escala < 0 ? escalar(v) : QVariant(int(v));
+    }
+    case SQL_LONG: {
+        ISC_LONG v;
+        std::memcpy(&v, dado, sizeof(v));
+        return escala < 0 ? escalar(v) : QVariant(int(v));
+    }
+    case SQL_INT64: {
+        ISC_INT64 v;
+        std::memcpy(&v, dado, sizeof(v));
+        return escalar(v);
+    }
+    case SQL_FLOAT: {
+        float v;
+        std::memcpy(&v, dado, sizeof(v));
+        return double(v);
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        double v;
+        std::memcpy(&v, dado, sizeof(v));
+        return v;
+    }
+    case SQL_TYPE_DATE: {
+        ISC_DATE v;
+        std::memcpy(&v, dado, sizeof(v));
+        unsigned a, m, d;
+        Fb::Util()->decodeDate(v, &a, &m, &d);
+        return QDate(int(a), int(m), int(d));
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME v;
+        std::memcpy(&v, dado, sizeof(v));
+        unsigned h, mi, s, f;
+        Fb::Util()->decodeTime(v, &h, &mi, &s, &f);
+        return QTime(int(h), int(mi), int(s), int(f / 10));
+    }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP v;
+        std::memcpy(&v, dado, sizeof(v));
+        unsigned a, m, d, h, mi, s, f;
+        Fb::Util()->decodeDate(v.timestamp_date, &a, &m, &d);
+        Fb::Util()->decodeTime(v.timestamp_time, &h, &mi, &s, &f);
+        return QDateTime(QDate(int(a), int(m), int(d)), QTime(int(h), int(mi), int(s), int(f / 10)));
+    }
+    case SQL_BOOLEAN:
+        return *dado != FB_FALSE;
+    case SQL_BLOB: {
+        ISC_QUAD id;
+        std::memcpy(&id, dado, sizeof(id));
+        const QByteArray bytes = LerBlob(banco, transacao, id);
+        if (campo.TextoLongo)
+            return Win1252::Decodificar(bytes);
+        return bytes;
+    }
+    default:
+        return QVariant();
+    }
 }
 
 // The type a field's values are read as (LerValor), from its metadata.
@@ -555,6 +585,7 @@ void TComandoSQL::Preparar()
             for (unsigned i = 0; i < prep->Saida->getCount(st); ++i) {
                 m_nomesCampos.append(QString::fromUtf8(prep->Saida->getAlias(st, i)).trimmed());
                 m_tiposCampos.append(TipoDoCampo(prep->Saida, st, i));
+                prep->CamposSaida.push_back(DescreverCampo(prep->Saida, st, i));
             }
         });
     } catch (const EErroBanco& e) {
@@ -667,7 +698,7 @@ void TComandoSQL::LerLinha()
 {
     m_linha.resize(m_nomesCampos.size());
     for (int i = 0; i < m_nomesCampos.size(); ++i)
-        m_linha[i] = LerValor(m_banco, m_prep->Transacao, m_prep->Saida, unsigned(i), m_prep->BufSaida.data());
+        m_linha[i] = LerValor(m_banco, m_prep->Transacao, m_prep->CamposSaida[size_t(i)], m_prep->BufSaida.data());
 }
 
 void TComandoSQL::Fechar()

@@ -6,10 +6,13 @@
 
 #include <QColor>
 
+#include <functional>
+
 class QComboBox;
 class QPainter;
 class QRect;
 class QLineEdit;
+class QPlainTextEdit;
 class TMascara;
 class QListWidget;
 class QTableView;
@@ -35,6 +38,15 @@ void FocarControle(QWidget* form, QWidget* controle);
 // caret; for a combo box only the text before the caret is kept.
 void MaiusculasSemApostrofo(QLineEdit* edit);
 void MaiusculasSemApostrofo(QComboBox* combo);
+// A memo: upper case as typed, no apostrophe, at most `tamanho` characters,
+// pasted text cleaned too, the caret kept.
+void MaiusculasSemApostrofo(QPlainTextEdit* memo, int tamanho);
+// Every character typed into the edit goes through the filter with the text
+// already there (one of the key filters above); a filter that turns it into
+// the null character refuses it, one that changes it (a point into a comma)
+// types the new one. Keys without a printable character pass.
+using TFiltroTecla = std::function<void(QChar& tecla, const QString& texto)>;
+void FiltrarTeclas(QLineEdit* edit, TFiltroTecla filtro);
 // Paints the control in "clWhite".
 void CorCampoNormal(QWidget* controle);
 // A masked field: the mask set on the edit, and its text in the stored form

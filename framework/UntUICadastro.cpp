@@ -204,25 +204,32 @@ void TUICadastro::ErroAoSalvar(const std::exception& erro)
 
 void TUICadastro::BtnSalvarClick()
 {
+    Salvar(true);
+}
+
+bool TUICadastro::Salvar(bool fecharAoSalvar)
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     try {
         if (!Validar())
-            return;
+            return false;
         ControlesParaEntidade();
         // What the database refuses from here on is this save's reason.
         if (TDatabaseAccess* conexao = TDatabaseAccess::Instancia(); conexao && conexao->Database())
             conexao->Database()->EsquecerRecusa();
         if (Persistir()) {
-            accept();
-            return;
+            if (fecharAoSalvar)
+                accept();
+            return true;
         }
         MostrarFalha();
     } catch (const std::exception& erro) {
         if (Recusar(erro))
-            return;
+            return false;
         ErroAoSalvar(erro);
     }
     if (m_fecharAoFalhar)
         reject();
+    return false;
 }

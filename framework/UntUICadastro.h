@@ -82,6 +82,10 @@ protected:
     // An exception of the save that is not a declared refusal.
     virtual void ErroAoSalvar(const std::exception& erro);
 
+    // What Salvar does (validate, copy, save, the failure shown), closing
+    // confirmed after the save only when told: a print saves first and
+    // keeps the dialog open. True when saved.
+    bool Salvar(bool fecharAoSalvar);
     // Runs the validation steps; true when all pass.
     bool Validar();
     // The same for steps of the dialog's own (a check made on leaving a field).

@@ -20,6 +20,7 @@
 #include "UntModulosAcesso.h"
 #include "UntModulosAcoes.h"
 #include "UntModulosAlunos.h"
+#include "UntLayoutsAtas.h"
 #include "UntModulosAtas.h"
 #include "UntModulosResultadosFinais.h"
 #include "UntModulosBiblioteca.h"
@@ -67,6 +68,7 @@ void RegistrarModulos()
     RegistrarModulosHistoricos();
     RegistrarLayoutsHistorico();
     RegistrarModulosAtas();
+    RegistrarLayoutsAtas();
     RegistrarModulosResultadosFinais();
     RegistrarModulosNotas();
     RegistrarModulosMatricula();

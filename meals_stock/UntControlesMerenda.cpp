@@ -16,41 +16,12 @@
 namespace ControlesMerenda {
 
 namespace {
-class TFiltroTeclas : public QObject {
-public:
-    TFiltroTeclas(QLineEdit* edit, TFiltroTecla filtro) : QObject(edit), m_edit(edit), m_filtro(std::move(filtro)) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (objeto != m_edit || evento->type() != QEvent::KeyPress)
-            return false;
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        const QString texto = tecla->text();
-        // Keys without a printable character (arrows, Enter, Backspace) pass.
-        if (texto.size() != 1 || !texto[0].isPrint() || (tecla->modifiers() & Qt::ControlModifier))
-            return false;
-        QChar c = texto[0];
-        m_filtro(c, m_edit->text());
-        if (c == texto[0])
-            return false;
-        if (!c.isNull() && !m_edit->isReadOnly())
-            m_edit->insert(QString(c));
-        return true;
-    }
-
-private:
-    QLineEdit* m_edit;
-    TFiltroTecla m_filtro;
-};
-
 const QString kMascaraData = QStringLiteral("99/99/9999");
 }  // namespace
 
 void FiltrarTeclas(QLineEdit* edit, TFiltroTecla filtro)
 {
-    if (edit)
-        edit->installEventFilter(new TFiltroTeclas(edit, std::move(filtro)));  // owned by the edit
+    ControlUtils::FiltrarTeclas(edit, std::move(filtro));
 }
 
 void SemApostrofo(QLineEdit* edit)
@@ -92,21 +63,7 @@ void MaiusculasSemApostrofo(QLineEdit* edit)
 
 void PrepararObservacao(QPlainTextEdit* memo, int tamanho)
 {
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, tamanho] {
-        const QString texto = memo->toPlainText();
-        QString limpo = Texto::MaiusculaWin1252(texto);
-        limpo.remove(QLatin1Char('\''));
-        limpo.truncate(tamanho);
-        if (limpo == texto)
-            return;
-        const QSignalBlocker bloqueio(memo);
-        QTextCursor cursor = memo->textCursor();
-        const int posicao = std::min<int>(cursor.position(), int(limpo.size()));
-        memo->setPlainText(limpo);
-        cursor = memo->textCursor();
-        cursor.setPosition(posicao);
-        memo->setTextCursor(cursor);
-    });
+    ControlUtils::MaiusculasSemApostrofo(memo, tamanho);
 }
 
 void FecharJanela(QWidget* janela)

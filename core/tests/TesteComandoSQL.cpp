@@ -57,6 +57,57 @@ TEST_F(ComandoSQL, TextoAcentuadoIdaEVoltaETipos)
     EXPECT_THROW(sel.Campo("NAOEXISTE"), Excecao);
 }
 
+// Every output type read back as the value it holds, from one row of many
+// fields (each at its own place in the row) and a second row of NULLs in
+// the same fields.
+TEST_F(ComandoSQL, CadaTipoDeCampoLidoComoEraENulosEmCadaUm)
+{
+    const struct {
+        QString Expressao;
+        QVariant Esperado;
+    } casos[] = {
+        {QStringLiteral("CAST(7 AS SMALLINT)"), 7},
+        {QStringLiteral("CAST(-3.25 AS NUMERIC(4,2))"), -3.25},
+        {QStringLiteral("CAST(123456 AS INTEGER)"), 123456},
+        {QStringLiteral("CAST(12.345 AS NUMERIC(9,3))"), 12.345},
+        {QStringLiteral("CAST(9000000000 AS BIGINT)"), qint64(9000000000)},
+        {QStringLiteral("CAST(-1234567.891 AS NUMERIC(18,3))"), -1234567.891},
+        {QStringLiteral("CAST(1.5 AS DOUBLE PRECISION)"), 1.5},
+        {QStringLiteral("CAST(2.5 AS FLOAT)"), 2.5},
+        {QStringLiteral("DATE '2024-02-29'"), QDate(2024, 2, 29)},
+        {QStringLiteral("TIME '13:45:30.1230'"), QTime(13, 45, 30, 123)},
+        {QStringLiteral("TIMESTAMP '2024-02-29 13:45:30'"), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30))},
+        {QStringLiteral("TRUE"), true},
+        {QStringLiteral("CAST('Ação' AS CHAR(6))"), QStringLiteral("Ação  ")},
+        {QStringLiteral("CAST('Ação' AS VARCHAR(10))"), QStringLiteral("Ação")},
+        {QStringLiteral("CAST('ab' AS VARCHAR(4) CHARACTER SET OCTETS)"), QByteArray("ab")},
+        {QStringLiteral("CAST('ab' AS CHAR(3) CHARACTER SET OCTETS)"), QByteArray("ab\0", 3)},
+        {QStringLiteral("CAST('Observação' AS BLOB SUB_TYPE TEXT)"), QStringLiteral("Observação")},
+        {QStringLiteral("CAST('xy' AS BLOB SUB_TYPE BINARY)"), QByteArray("xy")},
+    };
+    QStringList valores, nulos;
+    for (const auto& caso : casos) {
+        valores << caso.Expressao;
+        nulos << QStringLiteral("NULL");
+    }
+    TComandoSQL sel(Banco());
+    sel.SetSQL(QStringLiteral("SELECT 1, %1 FROM RDB$DATABASE UNION ALL SELECT 2, %2 FROM RDB$DATABASE ORDER BY 1")
+                   .arg(valores.join(", "), nulos.join(", ")));
+    sel.Executar();
+    ASSERT_FALSE(sel.Eof());
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        const QVariant lido = sel.Valor(i + 1);
+        EXPECT_EQ(lido, casos[i].Esperado) << qPrintable(casos[i].Expressao) << " read as "
+                                           << qPrintable(lido.toString());
+    }
+    sel.Proximo();
+    ASSERT_FALSE(sel.Eof());
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        EXPECT_TRUE(sel.Valor(i + 1).isNull()) << qPrintable(casos[i].Expressao);
+    sel.Proximo();
+    EXPECT_TRUE(sel.Eof());
+}
+
 TEST_F(ComandoSQL, CaractereForaDoWin1252NaoGravaNada)
 {
     TComandoSQL ins(Banco());

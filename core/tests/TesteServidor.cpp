@@ -31,18 +31,7 @@ int Contar(TBancoDados* banco, const QString& acao)
 }
 }
 
-class NoServidor : public TesteNoServidor {
-protected:
-    void SetUp() override
-    {
-        TesteNoServidor::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Aplicacao::RedefinirTermino();
-        ASSERT_TRUE(TDatabaseAccess::Create()->Conectar(m_remoto, "SYSDBA", "WIN1252", SenhaSysdba()));
-    }
-    void TearDown() override { BancoTeste::Desconectar(); }
-};
+class NoServidor : public TesteProgramaNoServidor {};
 
 // Run by the parent as a second workstation: saves one action and ends.
 TEST(ProcessoFilho, GravaAcao)

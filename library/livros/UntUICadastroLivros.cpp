@@ -1,7 +1,6 @@
 #include "UntUICadastroLivros.h"
 
 #include "ClsMensagem.h"
-#include "ClsTexto.h"
 #include "NxqMorUtils.h"
 #include "UntExcecoes.h"
 #include "UntLGControlUtilsControles.h"
@@ -53,20 +52,7 @@ void Preencher(QComboBox* combo, const QStringList& itens, const QString& atual,
 
 void Maiusculas(QPlainTextEdit* memo, int tamanho)
 {
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, tamanho] {
-        const QString texto = memo->toPlainText();
-        QString limpo = Texto::MaiusculaWin1252(texto);
-        limpo.remove(QLatin1Char('\''));
-        limpo.truncate(tamanho);
-        if (limpo == texto)
-            return;
-        const QSignalBlocker bloqueio(memo);
-        QTextCursor cursor = memo->textCursor();
-        const int posicao = std::min<int>(cursor.position(), int(limpo.size()));
-        memo->setPlainText(limpo);
-        cursor.setPosition(posicao);
-        memo->setTextCursor(cursor);
-    });
+    ControlUtils::MaiusculasSemApostrofo(memo, tamanho);
 }
 }  // namespace
 

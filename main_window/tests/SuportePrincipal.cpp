@@ -1,12 +1,15 @@
 #include "SuportePrincipal.h"
 
+#include "ClsAbrirDocumento.h"
 #include "ClsAplicacao.h"
 #include "ClsBancoDados.h"
 #include "ClsDialogos.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSenha.h"
+#include "ClsWin1252.h"
 #include "NxqGradeConsulta.h"
 #include "SuporteTela.h"
+#include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
@@ -127,4 +130,25 @@ QWidget* Inicio::AbrirConsultaNaTela(TLGPrincipal* principal, const char* acao, 
     if (limite)
         *limite = area->viewport()->rect();
     return consulta;
+}
+
+void InicioComDocumentos::SetUp()
+{
+    Inicio::SetUp();
+    AbridorDocumentos::Definir([this](const QUrl& url) {
+        m_abertos << url;
+        return true;
+    });
+}
+
+void InicioComDocumentos::TearDown()
+{
+    AbridorDocumentos::Restaurar();
+    Inicio::TearDown();
+}
+
+QString InicioComDocumentos::PaginaImpressa()
+{
+    QFile arquivo(CaminhoExportFile());
+    return arquivo.open(QIODevice::ReadOnly) ? Win1252::Decodificar(arquivo.readAll()) : QString();
 }

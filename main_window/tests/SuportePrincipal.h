@@ -4,8 +4,10 @@
 #include "PastaTeste.h"
 #include "SuporteAcesso.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -46,4 +48,16 @@ protected:
                                  QRect* limite = nullptr);
 
     std::unique_ptr<PastaPrograma> m_pasta;
+};
+
+// A start whose printed documents are recorded instead of opened in the
+// browser.
+class InicioComDocumentos : public Inicio {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The page last written to the export file, decoded.
+    static QString PaginaImpressa();
+
+    QList<QUrl> m_abertos;
 };

@@ -17,11 +17,13 @@
 #include "UntUIPrincipal.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
 #include <QTreeWidget>
 
 namespace {
@@ -217,8 +219,15 @@ TEST_F(Inicio, DiarioImportadoPreencheANotaDaTurmaEMarcaOArquivo)
                                                                "CODIGOALUNO = 7 AND CODIGODISCIPLINA = 1"))
                   .toString(),
               QStringLiteral("7.500|2"));
-    QFile marcado(arquivo);
-    ASSERT_TRUE(marcado.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(marcado.readAll().contains("IMPORTADO=\"TRUE\""));
+    // The mark is written by the diary writer's background job: wait for it.
+    QByteArray marcado;
+    for (QDeadlineTimer prazo(10000); !prazo.hasExpired(); QThread::msleep(20)) {
+        QFile entrada(arquivo);
+        if (entrada.open(QIODevice::ReadOnly))
+            marcado = entrada.readAll();
+        if (marcado.contains("IMPORTADO=\"TRUE\""))
+            break;
+    }
+    EXPECT_TRUE(marcado.contains("IMPORTADO=\"TRUE\""));
     EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
 }

@@ -41,21 +41,8 @@ QByteArray Ler(const QString& caminho)
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
 }
 
-class Documentos : public Inicio {
+class Documentos : public InicioComDocumentos {
 protected:
-    void SetUp() override
-    {
-        Inicio::SetUp();
-        AbridorDocumentos::Definir([this](const QUrl& url) {
-            m_abertos << url;
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        AbridorDocumentos::Restaurar();
-        Inicio::TearDown();
-    }
     // Prints the action log's grid (it lists the login just made) and gives
     // the page as written.
     QByteArray ImprimirLog(TUIPrincipal* janela)
@@ -68,7 +55,6 @@ protected:
         Controle<QAction>(moldura->widget(), "ActImprimir")->trigger();
         return Ler(CaminhoExportFile());
     }
-    QList<QUrl> m_abertos;
 };
 
 }

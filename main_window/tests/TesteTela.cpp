@@ -141,6 +141,15 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
                                 "PERIODOLETIVO, NOTA, CARGAHORARIA, FALTA) SELECT MAX(CODIGOSERIEHISTORICO), %1, "
                                 "'LÍNGUA PORTUGUESA', '%1º BIMESTRE', '7,50', '40', '2' FROM TABSERIEHISTORICO")
                      .arg(periodo));
+    // Final minutes of her class, so the minutes editing form opens too.
+    Executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOCURSO, CODIGOSERIE, CODIGOESCOLA, NOMEESCOLA, NOMECURSO, "
+             "NOMESERIE, ORDEMSERIE, NOMETURMA, MODULO, SITUACAO, TOTALCARGAHORARIA) SELECT MAX(CODIGOCALENDARIO), 1, "
+             "1, 1, 'EMEF PROFESSORA MARIA DA CONCEIÇÃO', 'ENSINO FUNDAMENTAL DE 9 ANOS', '1º ANO', 1, '1º A', 'I', "
+             "'FINALIZADA', '800' FROM TABCALENDARIOS");
+    Executar("INSERT INTO TABDISCIPLINAATA (CODIGOATA, NOME, CARGAHORARIA) "
+             "SELECT MAX(CODIGOATA), 'LÍNGUA PORTUGUESA', '800' FROM TABATA");
+    Executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, ORDEM, NOMEALUNO, RESULTADOFINAL, DESCRICAORESULTADO, "
+             "TOTALFALTA) SELECT MAX(CODIGOATA), 1, 1, 'ANA LIMA', 'APROVADO', 'APROVADO', '12' FROM TABATA");
     Executar("INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, DATA, NUMERODOCUMENTO, RECURSO) "
              "VALUES (1, 'E', '2024-12-14', 123, 'PNAE')");
     // Its rice in stock, so an exit opens too.
@@ -181,7 +190,7 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUICadastroEntradas", "TUICadastroSaidas", "TUILocalizarEscolas", "TUIConsultaRefeicoes",
           "TUICadastroRefeicoes", "TUIConsultaAcoes", "TUILocalizar", "TUIGerenciadorFiltros", "TUIConfiguracoes",
           "TUIGerenciamentoContas", "TUICadastroContasUsuario", "TUICadastroCargos", "TUICadastroTiposEventos",
-          "TUIConsultaAlunos", "TUICadastroAlunos", "TUIConsultaTurmas", "TUIConsultaAtas", "TUICadastroTurmas",
+          "TUIConsultaAlunos", "TUICadastroAlunos", "TUIConsultaTurmas", "TUIConsultaAtas", "TUICadastroAtas", "TUICadastroTurmas",
           "TUICadastroTurmasAEE",
           "TUICadastroTurmasComplementares", "TUICadastroEmprestimos",
           "TUICadastroEntradaItens", "TUILocalizarProdutos", "TUIRelatorioMovimentacaoEstoque", "TUICalculoMerenda",

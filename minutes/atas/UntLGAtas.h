@@ -94,6 +94,10 @@ public:
     // Its cells go with it; a main row with a NOA row is refused with the
     // warning "aluno da ata"; any other failure shows the error.
     bool ExcluirAlunoAta(int codigo);
+    // One grade cell; false on failure, nothing shown.
+    bool ExcluirNotaAta(const TNotaAta& nota);
+    // Every row of the record with a pending action (after rows closed up).
+    bool PersistirListaAlunosAta(TAta& ata);
 
     // ----- services to the class, student and result code -----
     int RecuperarCodigoAtaTurma(int codigoTurma);
@@ -225,7 +229,6 @@ private:
     int LerInteiro(const QString& sql, const QList<QPair<QString, QVariant>>& parametros);
     bool PersistirDisciplinaAta(TDisciplinaAta& disciplina);
     bool PersistirNotaAta(const TNotaAta& nota);
-    bool ExcluirNotaAta(const TNotaAta& nota);
     void RecuperarDisciplinasAta(TAta& ata);
     QString FiltroAnoCenso() const;
 

@@ -69,6 +69,16 @@ bool TLGAtas::EditarAta(EnAcao::Valores acao, int codigo, EnTipoAta::Valores tip
     return confirmado;
 }
 
+bool TLGAtas::PersistirListaAlunosAta(TAta& ata)
+{
+    TTransacaoLogica transacao(QStringLiteral("PersistirListaAlunosAta"));
+    for (TAlunoAta* aluno : *ata.Alunos())
+        if (!aluno->Acoes().Vazio() && !PersistirAlunoAta(*aluno))
+            return false;
+    transacao.Confirmar();
+    return true;
+}
+
 bool TLGAtas::ManterDisciplinaAta(EnAcao::Valores acao, TAta& ata, TDisciplinaAta& disciplina)
 {
     TTransacaoLogica transacao(QStringLiteral("DisciplinaAta"));

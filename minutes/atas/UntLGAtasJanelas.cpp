@@ -1,7 +1,7 @@
 // The windows of the minutes module, as its logic opens them: the query
 // window (its closing frees the logic object) and the windows behind
-// IJanelasAtas, installed at registration. The editing form and its two
-// dialogs are not part of this build: they say so and answer Cancel.
+// IJanelasAtas, installed at registration: the editing form, its
+// discipline and student-row dialogs and the options of a unified print.
 #include "UntLGAtas.h"
 
 #include "ClsDialogos.h"
@@ -10,6 +10,9 @@
 #include "UntDataAccess.h"
 #include "UntExcecoes.h"
 #include "UntOrigemDados.h"
+#include "UntUICadastroAlunosAta.h"
+#include "UntUICadastroAtas.h"
+#include "UntUICadastroDisciplinasAta.h"
 #include "UntUIConsultaAtas.h"
 #include "UntUIOpcoesAtasUnificadas.h"
 
@@ -60,27 +63,22 @@ void TLGAtas::FecharJanelaAoLiberar()
 
 namespace {
 
-void Indisponivel(const QString& janela)
-{
-    TMensagem::Informacao(QStringLiteral("A janela de %1 ainda não está disponível nesta versão do sistema.").arg(janela));
-}
-
 class TJanelasAtas : public IJanelasAtas {
 public:
-    bool CadastrarAta(TAta&, EnAcao::Valores) override
+    bool CadastrarAta(TAta& ata, EnAcao::Valores acao) override
     {
-        Indisponivel(QStringLiteral("cadastro de atas de resultados finais"));
-        return false;
+        TUICadastroAtas form(*TLGAtas::Instancia(), ata, acao, QApplication::activeWindow());
+        return form.Executar() == QDialog::Accepted;
     }
-    bool CadastrarDisciplinaAta(TAta&, TDisciplinaAta&, EnAcao::Valores) override
+    bool CadastrarDisciplinaAta(TAta& ata, TDisciplinaAta& disciplina, EnAcao::Valores acao) override
     {
-        Indisponivel(QStringLiteral("disciplinas da ata"));
-        return false;
+        TUICadastroDisciplinasAta dialogo(disciplina, ata, acao, QApplication::activeWindow());
+        return dialogo.Executar() == QDialog::Accepted;
     }
-    bool CadastrarAlunoAta(TAta&, TAlunoAta&, EnAcao::Valores) override
+    bool CadastrarAlunoAta(TAta& ata, TAlunoAta& aluno, EnAcao::Valores acao) override
     {
-        Indisponivel(QStringLiteral("alunos da ata"));
-        return false;
+        TUICadastroAlunosAta form(*TLGAtas::Instancia(), ata, acao, QApplication::activeWindow());
+        return form.Editar(aluno);
     }
     bool OpcoesImpressaoUnificada(TAta& ata, EnModeloAta::Valores modelo, bool previa) override
     {

@@ -4,6 +4,7 @@
 #include "ClsDocumentoImpresso.h"
 #include "ClsListaAtas.h"
 #include "ClsMensagem.h"
+#include "NxqHtml.h"
 #include "UntExcecoesAtas.h"
 #include "UntLGControlUtils.h"
 
@@ -182,8 +183,10 @@ QString TLGImpressaoAtas::CelulaNomeDisciplina(const QString& nome, const QStrin
     const QString quebra = QStringLiteral("<br>");
     QStringList linhas;
     const QStringList palavras = nome.length() <= kLargura + 1 ? QStringList{nome} : ControlUtils::DividirPalavras(nome);
+    // Lengths count the name as typed; each piece is escaped as it is written.
+    const auto e = [](const QString& texto) { return Html::Escapar(texto); };
     if (palavras.size() <= 1) {
-        linhas << abertura + nome;
+        linhas << abertura + e(nome);
     } else {
         linhas << abertura;
         QString pendente;
@@ -191,23 +194,23 @@ QString TLGImpressaoAtas::CelulaNomeDisciplina(const QString& nome, const QStrin
             const QString& palavra = palavras[i];
             if (palavra.length() >= kLargura) {
                 if (i > 0)
-                    linhas << pendente << quebra;
-                linhas << palavra;
+                    linhas << e(pendente) << quebra;
+                linhas << e(palavra);
                 pendente.clear();
             } else if (i == 0) {
                 pendente = palavra;
             } else if (pendente.length() + palavra.length() <= kLargura) {
                 pendente += QLatin1Char(' ') + palavra;
             } else {
-                linhas << pendente << quebra;
+                linhas << e(pendente) << quebra;
                 pendente = palavra;
             }
         }
         if (!pendente.isEmpty())
-            linhas << pendente;
+            linhas << e(pendente);
     }
     if (cargaHoraria != QLatin1String("null"))
-        linhas << quebra + cargaHoraria + QLatin1Char('h');
+        linhas << quebra + e(cargaHoraria) + QLatin1Char('h');
     linhas << QStringLiteral("</span></td>");
     return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }

@@ -56,7 +56,8 @@ public:
     static TData DataResultadoAta(const TAta& ata, const TCalendario& calendario);
     static int QuantidadePaginas(int linhas, int linhasPorPagina);
     // The content of a discipline heading cell, closing the cell: the name
-    // broken into lines of about 16 characters, then the workload.
+    // broken into lines of about 16 characters, then the workload; both
+    // escaped.
     static QString CelulaNomeDisciplina(const QString& nome, const QString& cargaHoraria);
     // The action-log line of a minutes print.
     static QString TextoLogAta(const TAta& ata, const TCalendario& calendario, bool previa);

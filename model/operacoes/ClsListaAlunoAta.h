@@ -62,6 +62,13 @@ public:
     // Each row takes its position from 1 as Ordem; a row whose number changed
     // gets Acoes [Alteracao], the others keep theirs.
     void Renumerar();
+    // Puts the rows in the order of `menor` (rows it finds equal keep theirs);
+    // the numbers are Renumerar's to give.
+    template <class Menor>
+    void Ordenar(Menor menor)
+    {
+        m_alunos.Ordenar(menor);
+    }
 
     TListaBase<TAlunoAta>::Iterador begin() const { return m_alunos.begin(); }
     TListaBase<TAlunoAta>::Iterador end() const { return m_alunos.end(); }

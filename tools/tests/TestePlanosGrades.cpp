@@ -8,6 +8,8 @@
 #include "BancoTeste.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
+#include "ClsConjuntoDados.h"
+#include "RedeTeste.h"
 #include "UntDatabaseAccess.h"
 
 #include <QRegularExpression>
@@ -15,72 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// 4 schools of 15 regular, 3 AEE and 3 complementary classes; 2,400 students,
-// each with two rows in its regular class (enrolled, then moved on) and one
-// in an older class, a tenth of them in an AEE and in a complementary class;
-// 2 disciplines with 4 periods of grades each.
-void SemearRede()
-{
-    // Run as it is: the block's own variables are not parameters.
-    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    banco->ExecutarImediato(QStringLiteral(
-        "EXECUTE BLOCK AS "
-        "DECLARE E INTEGER; DECLARE C INTEGER; DECLARE S INTEGER; DECLARE T INTEGER; DECLARE TA INTEGER; "
-        "DECLARE TC INTEGER; DECLARE A BIGINT; DECLARE I INTEGER = 0; DECLARE K INTEGER; DECLARE D1 INTEGER; "
-        "DECLARE D2 INTEGER; "
-        "BEGIN "
-        "  INSERT INTO TABCURSO (NOME) VALUES ('FUNDAMENTAL') RETURNING CODIGOCURSO INTO :C; "
-        "  INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) VALUES (:C, 1, '5º ANO') RETURNING CODIGOSERIE INTO :S; "
-        "  INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, ORDEM) VALUES (:S, 'PORTUGUÊS', 1) "
-        "    RETURNING CODIGODISCIPLINA INTO :D1; "
-        "  INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, ORDEM) VALUES (:S, 'MATEMÁTICA', 2) "
-        "    RETURNING CODIGODISCIPLINA INTO :D2; "
-        "  K = 1; WHILE (K <= 4) DO BEGIN "
-        "    INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO) VALUES (:S, :K, :K || 'º BIMESTRE', 'NORMAL'); "
-        "    K = K + 1; END "
-        "  WHILE (I < 2400) DO BEGIN "
-        "    IF (MOD(I, 600) = 0) THEN BEGIN "
-        "      INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA ' || :I) RETURNING CODIGOESCOLA INTO :E; "
-        "      INSERT INTO TABTURMASAEE (CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:E, :S, 'AEE') "
-        "        RETURNING CODIGOTURMA INTO :TA; "
-        "      INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:E, :S, 'COMP') "
-        "        RETURNING CODIGOTURMA INTO :TC; "
-        "      INSERT INTO TABTURMASAEE (CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:E, :S, 'AEE 2'); "
-        "      INSERT INTO TABTURMASAEE (CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:E, :S, 'AEE 3'); "
-        "      INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:E, :S, 'COMP 2'); "
-        "      INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:E, :S, 'COMP 3'); "
-        "    END "
-        "    IF (MOD(I, 40) = 0) THEN "
-        "      INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:E, :S, 'TURMA ' || :I) "
-        "        RETURNING CODIGOTURMA INTO :T; "
-        "    INSERT INTO TABALUNO (NOME, CODIGOTURMA, OBSERVACAO) VALUES ('ALUNO ' || :I, :T, 'OBSERVAÇÃO ' || :I) "
-        "      RETURNING CODIGOALUNO INTO :A; "
-        "    INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'MATRICULADO'); "
-        "    INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'REMATRICULADO'); "
-        "    IF (MOD(I, 10) = 0) THEN BEGIN "
-        "      INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :TA, 'MATRICULADO'); "
-        "      INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :TC, 'MATRICULADO'); "
-        "    END "
-        "    INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
-        "      SELECT :A, P.CODIGOPERIODOLETIVO, D.CODIGODISCIPLINA, '7.000', 1 FROM TABPERIODOSLETIVOS P "
-        "      CROSS JOIN TABDISCIPLINA D WHERE P.CODIGOSERIE = :S AND D.CODIGOSERIE = :S; "
-        "    I = I + 1; "
-        "  END "
-        "END"));
-    banco->Confirmar();
-}
-
-// The selectivity the optimizer weighs indexes by is taken when an index is
-// made: a database the program made empty keeps that of the empty tables
-// until someone takes it again. The plans must hold both ways.
-void TomarEstatisticas()
-{
-    const QStringList indices =
-        ListaValores(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-    for (const QString& indice : indices)
-        Executar(QStringLiteral("SET STATISTICS INDEX %1").arg(indice));
-}
 
 QString Plano(const QString& sql)
 {
@@ -119,7 +55,7 @@ protected:
     {
         s_arquivo = BancoTeste::NovoArquivo(QStringLiteral("planos.fdb"));
         BancoTeste::Conectar(s_arquivo);
-        SemearRede();
+        RedeTeste::Semear();
     }
     static void TearDownTestSuite() { BancoTeste::Desconectar(); }
     static inline QString s_arquivo;
@@ -148,7 +84,7 @@ TEST_F(TestePlanosGrades, GradesDeTurmasEAlunosNaoLeemTabelaGrandeInteira)
     };
     for (const bool estatisticas : {false, true}) {
         if (estatisticas)
-            TomarEstatisticas();
+            RedeTeste::TomarEstatisticas();
         for (const TCaso& caso : casos) {
             const QString plano = Plano(caso.Sql);
             QStringList lidos = LidosInteiros(plano);
@@ -168,7 +104,7 @@ TEST_F(TestePlanosGrades, GradesDeTurmasEAlunosNaoLeemTabelaGrandeInteira)
 // not a wider one filtered after.
 TEST_F(TestePlanosGrades, BuscasPorAlunoUsamOIndiceDaCondicaoInteira)
 {
-    TomarEstatisticas();
+    RedeTeste::TomarEstatisticas();
     const struct {
         QString Sql;
         QString Indice;
@@ -193,6 +129,121 @@ TEST_F(TestePlanosGrades, BuscasPorAlunoUsamOIndiceDaCondicaoInteira)
         const QString plano = Plano(caso.Sql);
         EXPECT_TRUE(plano.contains(caso.Indice)) << qPrintable(caso.Sql) << "\n" << qPrintable(plano);
         EXPECT_TRUE(LidosInteiros(plano).isEmpty()) << qPrintable(plano);
+    }
+}
+
+// The student grids read the observation's text with each row: no column of
+// theirs (nor of the class grid) is a blob, so a grid holds no blob id
+// another workstation's commit could free under it. The text comes whole,
+// and one too long for the row comes cut, not as an error that would leave
+// the grid unable to show any student.
+TEST_F(TestePlanosGrades, GradesDeAlunosLeemOTextoDaObservacaoComALinha)
+{
+    const QStringList grades = {"VISALUNOS",          "VISALUNOSTURMASCOMP",   "VISALUNOSTURMASAEE",
+                                "VISALUNOSPREMATRICULAS", "VISALUNOSCENSOINICIAL", "VISALUNOSCENSOFINAL",
+                                "VISTURMAS"};
+    for (const QString& grade : grades) {
+        const QStringList blobs = ListaValores(
+            QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F "
+                           "ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :V "
+                           "AND F.RDB$FIELD_TYPE = 261"),
+            {{"V", grade}});
+        EXPECT_TRUE(blobs.isEmpty()) << qPrintable(grade) << ": " << qPrintable(blobs.join(", "));
+    }
+
+    const qint64 aluno = Valor(QStringLiteral("SELECT MIN(CODIGOALUNO) FROM TABALUNOSTURMASAEE")).toLongLong();
+    const QString longa = QString(40000, QLatin1Char('x'));
+    const struct {
+        QVariant Gravada;
+        QString Mostrada;
+    } casos[] = {
+        {QStringLiteral("Mãe pede contato à tarde; não há restrições médicas."),
+         QStringLiteral("Mãe pede contato à tarde; não há restrições médicas.")},
+        {QVariant(), QString()},
+        {QString(32000, QLatin1Char('y')), QString(32000, QLatin1Char('y'))},
+        {longa, longa.left(32000)},
+    };
+    for (const auto& caso : casos) {
+        Executar(QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = :O WHERE CODIGOALUNO = :A"),
+                 {{"O", caso.Gravada}, {"A", aluno}});
+        for (const QString& visao : {QStringLiteral("VISALUNOS"), QStringLiteral("VISALUNOSTURMASAEE")}) {
+            TConjuntoDados grade(TDatabaseAccess::Instancia()->Database());
+            grade.SetComandoTexto(QStringLiteral("SELECT * FROM %1 WHERE CODIGOALUNO = :A").arg(visao));
+            grade.SetParametros({{"A", aluno}});
+            ASSERT_NO_THROW(grade.Abrir()) << qPrintable(visao);
+            ASSERT_EQ(grade.rowCount(), 1) << qPrintable(visao);
+            EXPECT_EQ(grade.TipoCampo(grade.IndiceCampo("OBSERVACAO")), QMetaType::QString);
+            EXPECT_EQ(grade.Valor(0, "OBSERVACAO").toString(), caso.Mostrada)
+                << qPrintable(visao) << ", " << caso.Gravada.toString().size() << " caracteres";
+        }
+    }
+}
+
+// The rows a student may or may not have (pre-enrolments, the two census
+// sendings, a registry office) bring their own lookups to the student
+// grid: the first reserved class's school, course, series and name; each
+// sending's school and class with its series and course; the office's name
+// and town. A student without them shows them empty.
+TEST_F(TestePlanosGrades, GradeDeAlunosMostraAsCadeiasDasLinhasOpcionais)
+{
+    const qint64 com = Valor(QStringLiteral("SELECT MIN(CODIGOALUNO) FROM TABALUNO")).toLongLong();
+    const qint64 sem = Valor(QStringLiteral("SELECT MAX(CODIGOALUNO) FROM TABALUNO")).toLongLong();
+    const int primeira = Valor(QStringLiteral("SELECT MIN(CODIGOTURMA) FROM TABTURMA")).toInt();
+    const int ultima = Valor(QStringLiteral("SELECT MAX(CODIGOTURMA) FROM TABTURMA")).toInt();
+    const auto daTurma = [](const char* coluna, int turma) {
+        return Valor(QStringLiteral("SELECT %1 FROM TABTURMA T JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA "
+                                    "WHERE T.CODIGOTURMA = :T")
+                         .arg(QLatin1String(coluna)),
+                     {{"T", turma}});
+    };
+    const int municipio = Valor(QStringLiteral("SELECT MIN(CODIGOMUNICIPIO) FROM TABMUNICIPIO")).toInt();
+    ASSERT_GT(municipio, 0);
+    const TParametros aluno = {{"A", com}};
+    // Two reservations: the class of the lower code is the one shown.
+    Executar(QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :T)"),
+             {{"A", com}, {"T", ultima}});
+    Executar(QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :T)"),
+             {{"A", com}, {"T", primeira}});
+    Executar(QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA, CODIGOTURMA) "
+                            "VALUES (:A, 1, :E, :T)"),
+             {{"A", com}, {"E", daTurma("T.CODIGOESCOLA", ultima)}, {"T", ultima}});
+    // The final sending without a class: its school only.
+    Executar(QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (:A, 2, :E)"),
+             {{"A", com}, {"E", daTurma("T.CODIGOESCOLA", primeira)}});
+    Executar(QStringLiteral("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME) VALUES (990, :M, "
+                            "'CARTÓRIO DO 1º OFÍCIO')"),
+             {{"M", municipio}});
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOCARTORIO = 990 WHERE CODIGOALUNO = :A"), aluno);
+
+    const QVariant cidade = Valor(QStringLiteral("SELECT NOME FROM TABMUNICIPIO WHERE CODIGOMUNICIPIO = :M"),
+                                  {{"M", municipio}});
+    const struct {
+        const char* Coluna;
+        QVariant Esperado;
+    } casos[] = {
+        {"ESCOLAPREMATRICULA", daTurma("E.NOME", primeira)},
+        {"CURSOPREMATRICULA", QStringLiteral("FUNDAMENTAL")},
+        {"SERIEPREMATRICULA", QStringLiteral("5º ANO")},
+        {"TURMAPREMATRICULA", daTurma("T.NOME", primeira)},
+        {"ESCOLACENSOINICIAL", daTurma("E.NOME", ultima)},
+        {"CURSOCENSOINICIAL", QStringLiteral("FUNDAMENTAL")},
+        {"SERIECENSOINICIAL", QStringLiteral("5º ANO")},
+        {"TURMACENSOINICIAL", daTurma("T.NOME", ultima)},
+        {"ENVIADOCENSOINICIAL", QStringLiteral("SIM")},
+        {"ESCOLACENSOFINAL", daTurma("E.NOME", primeira)},
+        {"CURSOCENSOFINAL", QVariant()},
+        {"SERIECENSOFINAL", QVariant()},
+        {"TURMACENSOFINAL", QVariant()},
+        {"ENVIADOCENSOFINAL", QStringLiteral("SIM")},
+        {"NOMECARTORIO", QStringLiteral("CARTÓRIO DO 1º OFÍCIO")},
+        {"MUNICIPIOCARTORIO", cidade},
+    };
+    for (const auto& caso : casos) {
+        const QString sql = QStringLiteral("SELECT %1 FROM VISALUNOS WHERE CODIGOALUNO = :A").arg(QLatin1String(caso.Coluna));
+        EXPECT_EQ(Valor(sql, aluno), caso.Esperado) << caso.Coluna;
+        const bool marca = QLatin1String(caso.Coluna).startsWith(QLatin1String("ENVIADO"));
+        EXPECT_EQ(Valor(sql, {{"A", sem}}), marca ? QVariant(QStringLiteral("NÃO")) : QVariant())
+            << caso.Coluna << " of a student without those rows";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 const char* kServidor = "/usr/sbin/firebird";
@@ -94,4 +95,20 @@ void TServidorFirebird::Matar()
         ::kill(pid_t(m_processo->processId()), SIGKILL);
         m_processo->waitForFinished(5000);
     }
+}
+
+double TServidorFirebird::CpuMs() const
+{
+    if (!m_processo || m_processo->state() == QProcess::NotRunning)
+        return -1;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_processo->processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command's closing parenthesis: utime and stime
+    // are the 12th and 13th of them, in clock ticks.
+    const QByteArray linha = stat.readAll();
+    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    if (campos.size() < 13)
+        return -1;
+    return double(campos[11].toLongLong() + campos[12].toLongLong()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }

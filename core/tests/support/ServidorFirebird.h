@@ -27,6 +27,9 @@ public:
     bool Iniciar(const QString& banco);
     // Kills it at once, as a failing machine would.
     void Matar();
+    // Milliseconds of processor the server has spent so far (all its
+    // threads), or -1 when it is not running.
+    double CpuMs() const;
     ~TServidorFirebird() { Matar(); }
 
 private:

@@ -1,6 +1,8 @@
 #include "TesteNoServidor.h"
 
 #include "BancoTeste.h"
+#include "ClsAplicacao.h"
+#include "UntDatabaseAccess.h"
 
 void TesteNoServidor::SetUp()
 {
@@ -10,4 +12,18 @@ void TesteNoServidor::SetUp()
     ServidorFirebird::SemEscritaForcada(m_arquivo);
     ASSERT_TRUE(m_servidor.Iniciar(m_arquivo)) << "o servidor Firebird não iniciou";
     m_remoto = QStringLiteral("localhost:") + m_arquivo;
+}
+
+void TesteProgramaNoServidor::SetUp()
+{
+    TesteNoServidor::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Aplicacao::RedefinirTermino();
+    ASSERT_TRUE(TDatabaseAccess::Create()->Conectar(m_remoto, "SYSDBA", "WIN1252", ServidorFirebird::SenhaSysdba()));
+}
+
+void TesteProgramaNoServidor::TearDown()
+{
+    BancoTeste::Desconectar();
 }

@@ -14,3 +14,11 @@ protected:
     // The file's path through the server ("localhost:/…").
     QString m_remoto;
 };
+
+// The same, with the program's own connection (TDatabaseAccess) open on the
+// served file as a workstation opens it; closed at the end.
+class TesteProgramaNoServidor : public TesteNoServidor {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

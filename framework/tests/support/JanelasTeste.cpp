@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTest>
 
 void Teclar(QWidget* campo, const QString& texto)
@@ -41,6 +42,26 @@ void Digitar(QWidget* janela, const char* campo, const QString& texto)
         alvo = combo->lineEdit();
     ASSERT_NE(alvo, nullptr) << campo << " takes no text";
     Digitar(alvo, texto);
+}
+
+void DigitarCelula(QTableView* grade, int linha, int coluna, const QString& texto)
+{
+    const auto editorAberto = [grade] {
+        QLineEdit* aberto = nullptr;
+        for (QLineEdit* editor : grade->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                aberto = editor;
+        return aberto;
+    };
+    grade->setFocus();
+    const QModelIndex celula = grade->model()->index(linha, coluna);
+    grade->setCurrentIndex(celula);
+    if (!editorAberto())
+        grade->edit(celula);
+    QLineEdit* editor = editorAberto();
+    ASSERT_NE(editor, nullptr) << "cell " << linha << "," << coluna << " opens no editor";
+    Teclar(editor, texto);
+    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 void Sair(QWidget* campo)

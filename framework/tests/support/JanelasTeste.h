@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QTableView;
 class QWidget;
 
 // Presses the text's keys on the widget, at its caret (validators, masks and
@@ -23,6 +24,10 @@ void Teclar(QWidget* campo, const QString& texto);
 void Digitar(QWidget* campo, const QString& texto);
 // The same into the named field of the window (an editable combo's line).
 void Digitar(QWidget* janela, const char* campo, const QString& texto);
+// Makes the grid cell current, opens its line editor when the current cell
+// did not open it already, types the text key by key (the editor's key
+// filter applies) and presses Enter in it.
+void DigitarCelula(QTableView* grade, int linha, int coluna, const QString& texto);
 // Moves the focus away from the field as Tab would: its exit checks run.
 void Sair(QWidget* campo);
 void Sair(QWidget* janela, const char* campo);

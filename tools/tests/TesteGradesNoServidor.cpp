@@ -1,0 +1,59 @@
+// What one open student grid makes the Firebird server compute. The remote
+// client asks for rows in lots sized by the row's length and asks for the
+// next lot ahead while the grid reads; each row of the student view joins
+// some thirty tables, so the grid that shows 50 students must not have the
+// server read hundreds of them.
+#include "BancoTeste.h"
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
+#include "ClsConjuntoDados.h"
+#include "RedeTeste.h"
+#include "TesteNoServidor.h"
+#include "UntDatabaseAccess.h"
+
+namespace {
+
+class GradesNoServidor : public TesteProgramaNoServidor {
+protected:
+    void SetUp() override
+    {
+        TesteProgramaNoServidor::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            RedeTeste::Semear();
+    }
+
+    // The students the server has read for the statements the attachment
+    // holds open, seen from another attachment (the monitoring tables are a
+    // snapshot per transaction).
+    qint64 AlunosLidos(qint64 anexo)
+    {
+        TBancoDados monitor;
+        monitor.Conectar(m_remoto, "SYSDBA", ServidorFirebird::SenhaSysdba(), "WIN1252");
+        TComandoSQL lidos(&monitor);
+        lidos.SetSQL(QStringLiteral(
+            "SELECT COALESCE(SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) FROM MON$STATEMENTS S "
+            "JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = S.MON$STAT_ID "
+            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+            "WHERE S.MON$ATTACHMENT_ID = :A AND T.MON$TABLE_NAME = 'TABALUNO'"));
+        lidos.SetParametro("A", anexo);
+        lidos.Executar();
+        return lidos.Valor(0).toLongLong();
+    }
+};
+
+TEST_F(GradesNoServidor, GradeDeAlunosFazOServidorLerPoucoAlemDoQueMostra)
+{
+    const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+    for (const QString& sql : {QStringLiteral("SELECT * FROM VISALUNOS"), QStringLiteral("SELECT * FROM VISALUNOS ORDER BY NOME")}) {
+        TConjuntoDados grade(TDatabaseAccess::Instancia()->Database());
+        grade.SetComandoTexto(sql);
+        grade.Abrir();
+        const qint64 mostrados = grade.rowCount();
+        const qint64 lidos = AlunosLidos(anexo);
+        EXPECT_EQ(mostrados, TConjuntoDados::kPacoteLinhas) << qPrintable(sql);
+        EXPECT_GT(lidos, 0) << qPrintable(sql) << ": the cursor's reads were not seen";
+        EXPECT_LE(lidos, 3 * mostrados) << qPrintable(sql) << ": read " << lidos << " students to show " << mostrados;
+    }
+}
+
+}  // namespace
