@@ -1,9 +1,5 @@
 #include "ClsImpressaoHistoricoFundamentalSerrabel.h"
 
-#include "ClsAluno.h"
-#include "ClsEscola.h"
-#include "EnumNacionalidade.h"
-#include "EnumSexo.h"
 #include "NxqImpressaoUtils.h"
 #include "UntCaminhos.h"
 
@@ -93,7 +89,8 @@ QString TImpressaoHistoricoFundamental8Serrabel::MontarHtml()
     QStringList p1;
     p1 << ImpressaoUtils::Timbre() << QStringLiteral("<div class=\"Titulo\">")
        << QStringLiteral("  <h1>HISTÓRICO ESCOLAR</h1>") << QStringLiteral("  <h2>%1</h2>").arg(m_variante.Subtitulo)
-       << QStringLiteral("</div>") << QStringLiteral("<br>") << TabelaEscola() << SeparacaoCabecalho() << TabelaAluno()
+       << QStringLiteral("</div>") << QStringLiteral("<br>") << TabelaEscolaUnidade() << SeparacaoCabecalho()
+       << QStringLiteral("<table class=\"DadosAluno\">") << LinhasAlunoFiliacao() << QStringLiteral("</table>")
        << Quebras() << Grade() << Quebras() << Resumo();
     QStringList p2{QStringLiteral("<br>")};
     p2 << Guia() << QStringLiteral("<br>") << QStringLiteral("<br>") << TabelaCriteriosObservacoes()
@@ -102,48 +99,6 @@ QString TImpressaoHistoricoFundamental8Serrabel::MontarHtml()
     html << QStringLiteral("<div id=\"QuebraPagina\">") << Pagina(p1, false) << Pagina(p2, false)
          << QStringLiteral("</div>") << Fim();
     return html.join(QLatin1Char('\n'));
-}
-
-QStringList TImpressaoHistoricoFundamental8Serrabel::TabelaEscola() const
-{
-    const TEscola& e = Escola();
-    return {QStringLiteral("<table class=\"DadosEscola\">"),
-            Tr({Td(QStringLiteral("Unidade Escolar: "), QStringLiteral("LabelEscola")),
-                Td(E(e.Nome()), QStringLiteral("ValorCampoEscola"), 5)}),
-            Tr({Td(QStringLiteral("Endereço: "), QStringLiteral("LabelEndereco")),
-                Td(E(e.EnderecoCompleto() + QStringLiteral(" - ") + e.Cep()), QStringLiteral("ValorCampoEndereco"), 5)}),
-            Tr({Td(QStringLiteral("Ato Criação: "), QStringLiteral("LabelAtoCriacao")),
-                Td(E(e.AtoCriacaoEscola()), QStringLiteral("ValorCampoAtoCriacao")),
-                Td(QStringLiteral("Data Publicação: "), QStringLiteral("LabelDataPublicacao")),
-                Td(Data(e.DataCriacaoEscola()), QStringLiteral("ValorCampoDataPublicacao")),
-                Td(QStringLiteral("Telefone: "), QStringLiteral("LabelTelefone")),
-                Td(E(e.Telefone()), QStringLiteral("ValorCampoTelefone"))}),
-            Tr({Td(QStringLiteral("Ato Aprovação: "), QStringLiteral("LabelAtoAprovacao")),
-                Td(E(e.AtoAprovacaoEscola()), QStringLiteral("ValorCampoAtoAprovacao")),
-                Td(QStringLiteral("Data Publicação: "), QStringLiteral("LabelDataPublicacao")),
-                Td(Data(e.DataAprovacaoEscola()), QStringLiteral("ValorCampoDataPublicacao")),
-                Td(QStringLiteral("E-mail: "), QStringLiteral("LabelEmail")),
-                Td(E(e.Email().toLower()), QStringLiteral("ValorCampoEmail"))}),
-            QStringLiteral("</table>")};
-}
-
-QStringList TImpressaoHistoricoFundamental8Serrabel::TabelaAluno() const
-{
-    const TAluno& a = Aluno();
-    return {QStringLiteral("<table class=\"DadosAluno\">"),
-            Tr({Td(QStringLiteral("Aluno: "), QStringLiteral("LabelAluno")),
-                Td(E(Historico().NomeAluno()), QStringLiteral("ValorCampoAluno"), 5)}),
-            Tr({Td(QStringLiteral("Data Nasc.: "), QStringLiteral("LabelDataNascimento")),
-                Td(Data(a.DataNascimento()), QStringLiteral("ValorCampoDataNascimento")),
-                Td(QStringLiteral("Naturalidade: "), QStringLiteral("LabelNaturalidade")),
-                Td(E(a.Naturalidade() + QStringLiteral(" - ") + a.UFNaturalidade()), QStringLiteral("ValorCampoNaturalidade")),
-                Td(QStringLiteral("Pai: "), QStringLiteral("LabelPai")), Td(E(a.NomePai()), QStringLiteral("ValorCampoPai"))}),
-            Tr({Td(QStringLiteral("Sexo: "), QStringLiteral("LabelSexo")),
-                Td(E(EnSexo::ToStr(a.Sexo())), QStringLiteral("ValorCampoSexo")),
-                Td(QStringLiteral("Nacionalidade: "), QStringLiteral("LabelNacionalidade")),
-                Td(E(EnNacionalidade::ToStr(a.Nacionalidade())), QStringLiteral("ValorCampoNacionalidade")),
-                Td(QStringLiteral("Mãe: "), QStringLiteral("LabelMae")), Td(E(a.NomeMae()), QStringLiteral("ValorCampoMae"))}),
-            QStringLiteral("</table>")};
 }
 
 QStringList TImpressaoHistoricoFundamental8Serrabel::Grade() const

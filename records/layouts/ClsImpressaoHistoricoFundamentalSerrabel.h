@@ -35,8 +35,6 @@ protected:
     QString MontarHtml() override;
 
 private:
-    QStringList TabelaEscola() const;
-    QStringList TabelaAluno() const;
     QStringList Grade() const;
     QStringList CorpoGrade() const;
     QStringList CelulasSerie(const TSerieHistorico* serie, const TLinhaArvore& linha, bool primeira) const;

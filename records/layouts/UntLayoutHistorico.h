@@ -191,6 +191,14 @@ protected:
     // The transfer's entry for a discipline and a period order; null without one.
     TDisciplinaHistorico* DisciplinaPeriodo(const QString& nome, int ordemPeriodo) const;
 
+    // ----- blocks of the first page -----
+    // The school table of the portrait layouts: the unit, its address and
+    // postal code, its acts with their dates, telephone and e-mail.
+    QStringList TabelaEscolaUnidade() const;
+    // The student table's first three rows: name; birth, birthplace and
+    // father; sex, nationality and mother.
+    QStringList LinhasAlunoFiliacao() const;
+
     // ----- blocks of the second page -----
     // The separator under the school and the student tables, and a "<br>".
     static QStringList SeparacaoCabecalho();

@@ -3,8 +3,11 @@
 #include "UntLayoutHistorico.h"
 
 #include "ClsErroConversao.h"
+#include "ClsAluno.h"
 #include "ClsAreasConhecHistorico.h"
 #include "ClsEscola.h"
+#include "EnumNacionalidade.h"
+#include "EnumSexo.h"
 #include "UntLGControlUtils.h"
 
 // ----- cells and grids -----
@@ -129,6 +132,48 @@ QStringList TLayoutHistorico::CelulasArvore(const TLinhaArvore& l, bool possuiIt
     else
         celulas << Td(nome, QStringLiteral("AreaConhecimentoComDisciplina"), possuiItens ? 3 : 2);
     return celulas;
+}
+
+// ----- blocks of the first page -----
+
+QStringList TLayoutHistorico::TabelaEscolaUnidade() const
+{
+    const TEscola& e = Escola();
+    return {QStringLiteral("<table class=\"DadosEscola\">"),
+            Tr({Td(QStringLiteral("Unidade Escolar: "), QStringLiteral("LabelEscola")),
+                Td(E(e.Nome()), QStringLiteral("ValorCampoEscola"), 5)}),
+            Tr({Td(QStringLiteral("Endereço: "), QStringLiteral("LabelEndereco")),
+                Td(E(e.EnderecoCompleto() + QStringLiteral(" - ") + e.Cep()), QStringLiteral("ValorCampoEndereco"), 5)}),
+            Tr({Td(QStringLiteral("Ato Criação: "), QStringLiteral("LabelAtoCriacao")),
+                Td(E(e.AtoCriacaoEscola()), QStringLiteral("ValorCampoAtoCriacao")),
+                Td(QStringLiteral("Data Publicação: "), QStringLiteral("LabelDataPublicacao")),
+                Td(Data(e.DataCriacaoEscola()), QStringLiteral("ValorCampoDataPublicacao")),
+                Td(QStringLiteral("Telefone: "), QStringLiteral("LabelTelefone")),
+                Td(E(e.Telefone()), QStringLiteral("ValorCampoTelefone"))}),
+            Tr({Td(QStringLiteral("Ato Aprovação: "), QStringLiteral("LabelAtoAprovacao")),
+                Td(E(e.AtoAprovacaoEscola()), QStringLiteral("ValorCampoAtoAprovacao")),
+                Td(QStringLiteral("Data Publicação: "), QStringLiteral("LabelDataPublicacao")),
+                Td(Data(e.DataAprovacaoEscola()), QStringLiteral("ValorCampoDataPublicacao")),
+                Td(QStringLiteral("E-mail: "), QStringLiteral("LabelEmail")),
+                Td(E(e.Email().toLower()), QStringLiteral("ValorCampoEmail"))}),
+            QStringLiteral("</table>")};
+}
+
+QStringList TLayoutHistorico::LinhasAlunoFiliacao() const
+{
+    const TAluno& a = Aluno();
+    return {Tr({Td(QStringLiteral("Aluno: "), QStringLiteral("LabelAluno")),
+                Td(E(Historico().NomeAluno()), QStringLiteral("ValorCampoAluno"), 5)}),
+            Tr({Td(QStringLiteral("Data Nasc.: "), QStringLiteral("LabelDataNascimento")),
+                Td(Data(a.DataNascimento()), QStringLiteral("ValorCampoDataNascimento")),
+                Td(QStringLiteral("Naturalidade: "), QStringLiteral("LabelNaturalidade")),
+                Td(E(a.Naturalidade() + QStringLiteral(" - ") + a.UFNaturalidade()), QStringLiteral("ValorCampoNaturalidade")),
+                Td(QStringLiteral("Pai: "), QStringLiteral("LabelPai")), Td(E(a.NomePai()), QStringLiteral("ValorCampoPai"))}),
+            Tr({Td(QStringLiteral("Sexo: "), QStringLiteral("LabelSexo")),
+                Td(E(EnSexo::ToStr(a.Sexo())), QStringLiteral("ValorCampoSexo")),
+                Td(QStringLiteral("Nacionalidade: "), QStringLiteral("LabelNacionalidade")),
+                Td(E(EnNacionalidade::ToStr(a.Nacionalidade())), QStringLiteral("ValorCampoNacionalidade")),
+                Td(QStringLiteral("Mãe: "), QStringLiteral("LabelMae")), Td(E(a.NomeMae()), QStringLiteral("ValorCampoMae"))})};
 }
 
 // ----- blocks of the second page -----
