@@ -33,12 +33,14 @@ set(VELKOR_CAMADAS
 #   students and the classes, go to a folder of their own listed after them.
 #   students/matricula holds the enrolment and relocation windows, which
 #   write school records and minutes rows: it comes after both.
+#   students/cancelamento undoes what enrolment and final results wrote
+#   (links, minutes rows, school records, averages): it comes after them.
 #   students/finalizacao, the closing of a course's school year, re-enrols
 #   students and runs the records' and minutes' procedures: after all of
 #   them.
 set(VELKOR_ORDEM_MODULOS
   access settings action_log results academic schools_staff classes students records minutes students/matricula
-  results/finais students/finalizacao census reports meals_stock library)
+  results/finais students/cancelamento students/finalizacao census reports meals_stock library)
 
 # velkor_pasta_listada(<folder relative to the source root> <list> <out>):
 # the position in the list of the nearest listed folder that holds the

@@ -25,6 +25,7 @@
 #include "UntModulosResultadosFinais.h"
 #include "UntModulosBiblioteca.h"
 #include "UntModulosCalendarios.h"
+#include "UntModulosCancelamento.h"
 #include "UntModulosCenso.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosDiarios.h"
@@ -70,6 +71,7 @@ void RegistrarModulos()
     RegistrarModulosAtas();
     RegistrarLayoutsAtas();
     RegistrarModulosResultadosFinais();
+    RegistrarModulosCancelamento();
     RegistrarModulosNotas();
     RegistrarModulosMatricula();
     RegistrarModulosLancamentos();

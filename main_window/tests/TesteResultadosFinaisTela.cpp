@@ -1,12 +1,14 @@
-// The final-result windows from the running program, as a secretary reaches
-// them: the side menu's "Alunos", the student query window, and the result
-// actions on the selected student (and on the students shown). Each window
-// opens by its action's name and fits a 1366 × 768 screen.
+// The final-result and movement-cancellation windows from the running
+// program, as a secretary reaches them: the side menu's "Alunos", the student
+// query window, and the result and cancellation actions on the selected
+// student (and on the students shown). Each window opens by its action's name
+// and fits a 1366 × 768 screen.
 #include "BancoTeste.h"
 #include "ClsAjusteConteudo.h"
 #include "ClsDialogos.h"
 #include "ClsIconesBotoes.h"
 #include "NxqGradeConsulta.h"
+#include "NxqUIConsulta.h"
 #include "SuportePrincipal.h"
 #include "SuporteTela.h"
 #include "UntLGPrincipal.h"
@@ -14,8 +16,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 // A school year with one student enrolled in a regular, a complementary and
@@ -52,6 +59,55 @@ protected:
         IconesBotoes::Instalar();
         AjusteConteudo::Instalar();
     }
+
+    // The student query window opened from the side menu of the main window
+    // on the smallest screen the program is used on, its first row selected;
+    // null (the test failed) when it does not open.
+    QWidget* AbrirConsultaAlunos(const QString& banco)
+    {
+        TLGPrincipal* principal = IniciarComAdministrador(banco);
+        if (!principal)
+            return nullptr;
+        QWidget* consulta =
+            AbrirConsultaNaTela(principal, "ActAlunos", "TUIConsultaAlunos", "DbgConsultaAlunos", &m_limite);
+        if (consulta)
+            m_grade = Controle<TGradeConsulta>(consulta, "DbgConsultaAlunos");
+        return consulta;
+    }
+
+    // Each action opens its window, which fits the main area; the window is
+    // cancelled. `conferir` looks at the open window too.
+    struct TCasoJanela {
+        const char* acao;
+        const char* janela;
+    };
+    void ConferirJanelas(QWidget* consulta, std::initializer_list<TCasoJanela> casos,
+                         const std::function<void(const TCasoJanela&, QWidget*)>& conferir = {})
+    {
+        for (const auto& caso : casos) {
+            QString aberta;
+            QStringList problemas;
+            Dialogos::LimparExibidos();
+            Dialogos::EnfileirarAcao([&](QWidget* janela) {
+                aberta = janela ? janela->objectName() : QStringLiteral("(mensagem)");
+                if (janela) {
+                    problemas = Tela::ProblemasDialogo(janela, m_limite);
+                    if (conferir)
+                        conferir(caso, janela);
+                }
+                return int(Dialogos::Rejeitado);
+            });
+            Controle<QAction>(consulta, caso.acao)->trigger();
+            QApplication::processEvents();
+            Dialogos::LimparRespostas();
+            EXPECT_EQ(aberta, QString::fromLatin1(caso.janela))
+                << caso.acao << ": " << Mensagens().join(" | ").toStdString();
+            EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+        }
+    }
+
+    QRect m_limite;
+    TGradeConsulta* m_grade = nullptr;
 };
 }  // namespace
 
@@ -59,38 +115,14 @@ TEST_F(ResultadosFinaisPrincipal, JanelasDeResultadoFinalAbertasPelasAcoesDaCons
 {
     const QString banco = NovoBanco();
     PrepararAnoLetivo(banco);
-    TLGPrincipal* principal = IniciarComAdministrador(banco);
-    ASSERT_NE(principal, nullptr);
-    // The main window on the smallest screen the program is used on.
-    QRect limite;
-    QWidget* consulta = AbrirConsultaNaTela(principal, "ActAlunos", "TUIConsultaAlunos", "DbgConsultaAlunos", &limite);
+    QWidget* consulta = AbrirConsultaAlunos(banco);
     ASSERT_NE(consulta, nullptr);
-
-    const struct {
-        const char* acao;
-        const char* janela;
-    } casos[] = {
-        {"ActGerarResultadoFinal", "TUICadastroGeraResultadoFinal"},
-        {"ActGerarResultadoFinalComp", "TUICadastroGeraResultadoFinalComp"},
-        {"ActGerarResultadoFinalAEE", "TUICadastroGeraResultadoFinalAEE"},
-        {"ActGerarResultadoFinalAlunos", "TUIGerarResultadoFinalAlunos"},
-    };
-    for (const auto& caso : casos) {
-        QString aberta;
-        QStringList problemas;
-        Dialogos::LimparExibidos();
-        Dialogos::EnfileirarAcao([&](QWidget* janela) {
-            aberta = janela ? janela->objectName() : QStringLiteral("(mensagem)");
-            if (janela)
-                problemas = Tela::ProblemasDialogo(janela, limite);
-            return int(Dialogos::Rejeitado);
-        });
-        Controle<QAction>(consulta, caso.acao)->trigger();
-        QApplication::processEvents();
-        Dialogos::LimparRespostas();
-        EXPECT_EQ(aberta, QString::fromLatin1(caso.janela)) << caso.acao << ": " << Mensagens().join(" | ").toStdString();
-        EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
-    }
+    ConferirJanelas(consulta, {
+                                  {"ActGerarResultadoFinal", "TUICadastroGeraResultadoFinal"},
+                                  {"ActGerarResultadoFinalComp", "TUICadastroGeraResultadoFinalComp"},
+                                  {"ActGerarResultadoFinalAEE", "TUICadastroGeraResultadoFinalAEE"},
+                                  {"ActGerarResultadoFinalAlunos", "TUIGerarResultadoFinalAlunos"},
+                              });
     // Cancelled windows leave the student as it was.
     EXPECT_EQ(BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT RESULTADOFINAL FROM TABALUNO")).toString(),
               QStringLiteral("CURSANDO"));
@@ -129,4 +161,43 @@ TEST_F(ResultadosFinaisPrincipal, AlunoSemTurmaRecusadoAntesDeAbrirAJanela)
         EXPECT_EQ(Mensagens(), QStringList(QString::fromUtf8(caso.recusa))) << caso.acao;
         EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
     }
+}
+
+// The three cancellation windows open from the student's row, each listing
+// the student's one movement in its kind of class; a regular enrolment
+// cancelled there is committed and the grid shows the student without a
+// class again.
+TEST_F(ResultadosFinaisPrincipal, JanelasDeCancelamentoAbertasPelaConsultaDeAlunos)
+{
+    const QString banco = NovoBanco();
+    PrepararAnoLetivo(banco);
+    QWidget* consulta = AbrirConsultaAlunos(banco);
+    ASSERT_NE(consulta, nullptr);
+    QStringList listas;
+    ConferirJanelas(consulta,
+                    {
+                        {"ActCancelarMovimentoRegular", "TUICancelamentoMovimento"},
+                        {"ActCancelarMovimentoComp", "TUICancelamentoMovimentoComp"},
+                        {"ActCancelarMovimentoAEE", "TUICancelamentoMovimentoAEE"},
+                    },
+                    [&](const TCasoJanela&, QWidget* janela) {
+                        for (const QTreeWidget* lista : janela->findChildren<QTreeWidget*>())
+                            listas << QStringLiteral("%1:%2").arg(lista->objectName()).arg(lista->topLevelItemCount());
+                    });
+    EXPECT_EQ(listas, QStringList({"LstMovimentosRegulares:1", "LstMovimentosComp:1", "LstMovimentosAEE:1"}));
+
+    Dialogos::EnfileirarAcao([](QWidget* janela) {
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+        Controle<QPushButton>(janela, "BtnOk")->click();
+        return static_cast<QDialog*>(janela)->result();
+    });
+    Controle<QAction>(consulta, "ActCancelarMovimentoRegular")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMAS")).toInt(), 0)
+        << Mensagens().join(" | ").toStdString();
+    m_grade->selectRow(0);
+    auto* janelaConsulta = qobject_cast<TUIConsulta*>(consulta);
+    ASSERT_NE(janelaConsulta, nullptr);
+    EXPECT_EQ(janelaConsulta->CampoAtual(QStringLiteral("MATRICULADO")).toString(), QStringLiteral("NÃO"));
+    EXPECT_TRUE(janelaConsulta->CampoAtual(QStringLiteral("TURMA")).toString().isEmpty());
 }

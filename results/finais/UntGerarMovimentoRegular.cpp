@@ -118,15 +118,6 @@ bool MarcarFalecido(TLista* lista, TData data, const QString& operacao, FGravar 
     }
     return true;
 }
-
-// The first link of the list now FALECIDO, or null.
-template <class TLista> auto PrimeiroFalecido(TLista* lista) -> decltype(lista->Item(0))
-{
-    for (int i = 0; lista && i < lista->Quantidade(); ++i)
-        if (lista->Item(i)->Movimento() == EnMovimentacaoAluno::MovimentoFalecido)
-            return lista->Item(i);
-    return nullptr;
-}
 } // namespace
 
 TGerarMovimentoFalecido::TGerarMovimentoFalecido(TAluno& aluno, TData data) : m_aluno(aluno), m_data(data) {}

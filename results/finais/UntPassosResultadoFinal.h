@@ -99,6 +99,16 @@ struct TMovimento {
 bool GravarMovimentacao(TLGAlunos& alunos, qint64 codigoAluno, const TMovimento& movimento,
                         const QString& operacao = QStringLiteral("realizar a geração do resultado final do aluno"));
 
+// The first link of a complementary or AEE list whose movement is
+// FALECIDO, or null: where a death's movement record points.
+template <class TLista> auto PrimeiroFalecido(TLista* lista) -> decltype(lista->Item(0))
+{
+    for (int i = 0; lista && i < lista->Quantidade(); ++i)
+        if (lista->Item(i)->Movimento() == EnMovimentacaoAluno::MovimentoFalecido)
+            return lista->Item(i);
+    return nullptr;
+}
+
 // The log line of an enrolment moved to another class.
 void RegistrarAlteracaoMatricula(qint64 codigoAluno);
 } // namespace PassosResultado

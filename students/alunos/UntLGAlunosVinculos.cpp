@@ -192,7 +192,7 @@ void TLGAlunos::ListarTurmasRegularesAluno(TAluno& aluno)
     try {
         for (auto c = Consultar(QStringLiteral(
                  "SELECT LT.CODIGOALUNOTURMA, LT.DATAMOVIMENTO, LT.MOVIMENTO, T.CODIGOESCOLA, E.NOME, S.CODIGOCURSO, "
-                 "C.NOME, T.CODIGOSERIE, S.CODIGOORDEM, T.CODIGOTURMA, T.NOME, T.TURNO "
+                 "C.NOME, T.CODIGOSERIE, S.CODIGOORDEM, T.CODIGOTURMA, T.NOME, T.TURNO, S.NOME "
                  "FROM TABALUNOSTURMAS LT JOIN TABTURMA T ON T.CODIGOTURMA = LT.CODIGOTURMA "
                  "LEFT JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA "
                  "LEFT JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
@@ -214,6 +214,7 @@ void TLGAlunos::ListarTurmasRegularesAluno(TAluno& aluno)
             vinculo->SetCodigoTurma(c->Valor(9).toInt());
             vinculo->SetNomeTurma(c->Valor(10).toString());
             vinculo->SetTurno(EnTurno::StrToTurno(c->Valor(11).toString()));
+            vinculo->SetNomeSerie(c->Valor(12).toString());
             aluno.AlunosTurmas()->Adiciona(std::move(vinculo));
         }
     } catch (const DBConnectionException&) {

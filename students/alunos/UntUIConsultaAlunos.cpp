@@ -197,15 +197,6 @@ void TUIConsultaAlunos::AvisarIndisponivel(const QAction& acao)
                               .arg(acao.text().remove(QLatin1Char('&'))));
 }
 
-QAction* TUIConsultaAlunos::AcaoIndisponivel(const TAcaoAluno& a, const QString& operacao)
-{
-    QAction* acao = NovaAcao(a.Nome, QString::fromUtf8(a.Texto), QKeySequence(a.Atalho));
-    // Cancellation and finalization come with their windows; until then
-    // the action says so.
-    Ligar(acao, operacao, true, [acao] { AvisarIndisponivel(*acao); });
-    return acao;
-}
-
 QMenu* TUIConsultaAlunos::BotaoComMenu(const char* nome, const QString& texto)
 {
     // Before "Ferramentas"; its main click runs the first entry.
@@ -241,7 +232,7 @@ void TUIConsultaAlunos::MontarCancelamento()
 {
     QMenu* menu = BotaoComMenu("ActCancelarMovimento", QStringLiteral("Cancelar movimento"));
     for (const TAcaoAluno& a : kCancelamento)
-        menu->addAction(AcaoIndisponivel(a, QStringLiteral("cancelar o movimento")));
+        menu->addAction(AcaoCancelarMovimento(a));
 }
 
 void TUIConsultaAlunos::MontarFerramentas()
@@ -257,7 +248,9 @@ void TUIConsultaAlunos::MontarFerramentas()
         menu->insertAction(exportar, nome == QLatin1String("ActLancarNotas") ? AcaoLancarNotas(f.Acao)
                                      : nome.startsWith(QLatin1String("ActGerarResultadoFinal"))
                                          ? AcaoResultadoFinal(f.Acao)
-                                         : AcaoIndisponivel(f.Acao, QStringLiteral("executar a ferramenta")));
+                                     : nome == QLatin1String("ActExcluirPreMatriculas")
+                                         ? AcaoExcluirPreMatriculas(f.Acao)
+                                         : AcaoSituacao(f.Acao, nome == QLatin1String("ActFinalizar")));
     }
     menu->insertSeparator(exportar);
 }

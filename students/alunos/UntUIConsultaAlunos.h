@@ -45,8 +45,6 @@ private:
     // The information that a command does not work on grouped rows.
     bool RecusarAgrupado() const;
 
-    // A student action whose window is not built yet: it says so.
-    QAction* AcaoIndisponivel(const TAcaoAluno& acao, const QString& operacao);
     // The enrolment actions and the grade entry (UntUIConsultaAlunosMatricula.cpp):
     // the checks of the student (or of the students shown), then the window.
     QAction* AcaoMatricula(const TAcaoAluno& acao);
@@ -58,10 +56,18 @@ private:
 public:
     // What an action whose window is not built or installed yet says.
     static void AvisarIndisponivel(const QAction& acao);
-    // The kind of class of a single student's result generation.
+    // The kind of class of a single student's result generation or cancellation.
     enum class EnTurmaResultado { Regular, Complementar, AEE };
+    // The refusal of a student not enrolled in that kind of class; empty when enrolled.
+    static QString RecusaSemMatricula(const TAluno& aluno, EnTurmaResultado turma);
 
 private:
+    // The movement cancellations, the finalization and its undoing, and the
+    // removal of the pre-enrolments (UntUIConsultaAlunosCancelamento.cpp).
+    QAction* AcaoCancelarMovimento(const TAcaoAluno& acao);
+    QAction* AcaoSituacao(const TAcaoAluno& acao, bool finalizar);
+    void AlterarSituacao(bool finalizar, const QString& operacao);
+    QAction* AcaoExcluirPreMatriculas(const TAcaoAluno& acao);
     // The final-result actions (UntUIConsultaAlunosResultados.cpp): the
     // checks of the student (or of the students shown), then the window.
     QAction* AcaoResultadoFinal(const TAcaoAluno& acao);

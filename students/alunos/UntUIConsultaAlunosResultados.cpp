@@ -35,26 +35,22 @@ bool PossuiVinculoAberto(const TLista& lista)
 // Why the student's result cannot be generated in that kind of class; empty when it can.
 QString RecusaResultado(const TAluno& aluno, TUIConsultaAlunos::EnTurmaResultado turma)
 {
+    const QString semMatricula = TUIConsultaAlunos::RecusaSemMatricula(aluno, turma);
+    if (!semMatricula.isEmpty())
+        return semMatricula;
     switch (turma) {
     case TUIConsultaAlunos::EnTurmaResultado::Regular:
-        if (aluno.Matriculado() != EnTipoBooleano::BooleanoSim)
-            return kNaoPode + QStringLiteral("o aluno selecionado não está matriculado em turma regular.");
         if (aluno.Situacao() != EnSituacaoAluno::AlunoEmAberto)
             return kNaoPode + QStringLiteral("o aluno selecionado já foi finalizado no ano letivo em andamento.");
         if (aluno.ResultadoFinal() != EnResultado::Cursando)
             return kNaoPode + QStringLiteral("o aluno selecionado já possui o resultado final gerado.");
         return {};
     case TUIConsultaAlunos::EnTurmaResultado::Complementar:
-        if (aluno.MatriculadoComp() != EnTipoBooleano::BooleanoSim)
-            return kNaoPode +
-                   QStringLiteral("o aluno selecionado não está matriculado em turma de atividade complementar.");
         if (!PossuiVinculoAberto(*aluno.AlunosTurmasComp()))
             return kNaoPode + QStringLiteral("o aluno selecionado já possui o resultado final gerado na(s) turma(s) de "
                                              "atividade complementar.");
         return {};
     case TUIConsultaAlunos::EnTurmaResultado::AEE:
-        if (aluno.MatriculadoAEE() != EnTipoBooleano::BooleanoSim)
-            return kNaoPode + QStringLiteral("o aluno selecionado não está matriculado em turma de AEE.");
         if (!PossuiVinculoAberto(*aluno.AlunosTurmasAEE()))
             return kNaoPode +
                    QStringLiteral("o aluno selecionado já possui o resultado final gerado na(s) turma(s) de AEE.");

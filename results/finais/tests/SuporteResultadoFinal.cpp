@@ -1,6 +1,8 @@
 #include "SuporteResultadoFinal.h"
 
 #include "ClsRegistroLogicas.h"
+#include "UntGeradorHistoricos.h"
+#include "UntLGHistoricos.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
 #include "UntLGConfiguracoes.h"
@@ -132,4 +134,15 @@ void TesteResultadoFinal::RecusarMovimentacao(qint64 codigo)
     Executar(QStringLiteral("CREATE OR ALTER TRIGGER TRGRECUSATESTE FOR TABALUNOMOVIMENTACAO BEFORE INSERT AS "
                             "BEGIN IF (NEW.CODIGOALUNO = %1) THEN EXCEPTION EXRECUSATESTE; END")
                  .arg(codigo));
+}
+
+TesteResultadoFinal::TAlvo TesteResultadoFinal::Alvo(int turma)
+{
+    TAlvo alvo;
+    TGeradorHistoricos gerador;
+    TUsoLogica<TLGHistoricos> historicos;
+    alvo.Turma = gerador.RecuperarTurmaRegular(turma);
+    alvo.Serie = historicos->RecuperarSerie(alvo.Turma->CodigoSerie());
+    alvo.Curso = historicos->RecuperarCurso(alvo.Serie->CodigoCurso());
+    return alvo;
 }

@@ -9,6 +9,9 @@
 #include "SuporteAcesso.h"
 
 #include "ClsAluno.h"
+#include "ClsCurso.h"
+#include "ClsSerie.h"
+#include "ClsTurmaRegular.h"
 
 #include <memory>
 
@@ -30,4 +33,12 @@ protected:
     QStringList Movimentacoes(qint64 codigo);
     // Makes the next movement record of the student fail in the database.
     void RecusarMovimentacao(qint64 codigo);
+
+    // A class with its series and course, as the final-result window passes them.
+    struct TAlvo {
+        std::unique_ptr<TTurmaRegular> Turma;
+        std::unique_ptr<TSerie> Serie;
+        std::unique_ptr<TCurso> Curso;
+    };
+    static TAlvo Alvo(int turma);
 };

@@ -58,21 +58,6 @@ protected:
             .toString();
     }
     QString Hoje() const { return TData::DeQDate(QDate::currentDate()).Formatar(); }
-    struct TAlvo {
-        std::unique_ptr<TTurmaRegular> Turma;
-        std::unique_ptr<TSerie> Serie;
-        std::unique_ptr<TCurso> Curso;
-    };
-    TAlvo Alvo(int turma)
-    {
-        TAlvo alvo;
-        TGeradorHistoricos gerador;
-        TUsoLogica<TLGHistoricos> historicos;
-        alvo.Turma = gerador.RecuperarTurmaRegular(turma);
-        alvo.Serie = historicos->RecuperarSerie(alvo.Turma->CodigoSerie());
-        alvo.Curso = historicos->RecuperarCurso(alvo.Serie->CodigoCurso());
-        return alvo;
-    }
 };
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "ClsRegistroModulos.h"
 #include "ClsSenha.h"
 #include "DocumentosTeste.h"
+#include "IntCancelamentoMovimentoAlunos.h"
 #include "NxqGradeConsulta.h"
 #include "NxqUtilsGrade.h"
 #include "UntAgrupamentoAlunos.h"
@@ -812,4 +813,230 @@ TEST_F(ConsultaAlunos, EscolasDeCadaVisaoSaoAsDaColunaDaVisao)
         EXPECT_EQ(listadas, daVisao) << visoes[visao].Visao;
         EXPECT_FALSE(listadas.isEmpty()) << visoes[visao].Visao;
     }
+}
+
+// ----- the actions on the selected student -----
+
+namespace {
+// The cancellation windows' openers, recording what they were asked.
+class TCancelamentoGravado : public ICancelamentoMovimentoAlunos {
+public:
+    QStringList Pedidos;
+    bool Falhar = false;
+    bool AbrirCancelamentoMovimento(qint64 codigo, QWidget*) override { return Pedir("regular", codigo); }
+    bool AbrirCancelamentoMovimentoAEE(qint64 codigo, QWidget*) override { return Pedir("AEE", codigo); }
+    bool AbrirCancelamentoMovimentoComp(qint64 codigo, QWidget*) override { return Pedir("complementar", codigo); }
+
+private:
+    bool Pedir(const char* turma, qint64 codigo)
+    {
+        if (Falhar)
+            throw std::runtime_error("conexão instável");
+        Pedidos << QStringLiteral("%1:%2").arg(QLatin1String(turma)).arg(codigo);
+        return true;
+    }
+};
+
+void Selecionar(TUIConsultaAlunos* janela, qint64 codigo)
+{
+    TConjuntoDados* dados = janela->Grade()->Dados();
+    dados->BuscarTodos();
+    for (int i = 0; i < dados->rowCount(); ++i)
+        if (dados->Valor(i, QStringLiteral("CODIGOALUNO")).toLongLong() == codigo) {
+            janela->Grade()->setCurrentIndex(janela->Grade()->Modelo()->index(i, 1));
+            return;
+        }
+    ADD_FAILURE() << "no row of student " << codigo;
+}
+
+// The SITUACAO the grid shows for the student.
+QString CampoAtualSituacao(TUIConsultaAlunos* janela, qint64 codigo)
+{
+    Selecionar(janela, codigo);
+    return janela->CampoAtual(QStringLiteral("SITUACAO")).toString();
+}
+
+void Situacao(qint64 codigo, const QString& situacao)
+{
+    ::Executar(QStringLiteral("UPDATE TABALUNO SET SITUACAO = :S WHERE CODIGOALUNO = :A"),
+               {{QStringLiteral("S"), situacao}, {QStringLiteral("A"), codigo}});
+}
+}  // namespace
+
+// Every check of the actions on the selected student refuses with its own
+// text, writes nothing and opens nothing.
+TEST_F(ConsultaAlunos, RecusasDasAcoesSobreOAlunoSelecionado)
+{
+    LogarAdministrador();
+    const TEscolas e = CriarEscolas();
+    const qint64 ana = Aluno(QStringLiteral("ANA"), e.TurmaA1, QStringLiteral("CURSANDO"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"));
+    const qint64 caio = Aluno(QStringLiteral("CAIO"), e.TurmaA1, QStringLiteral("APROVADO"));
+    const qint64 davi = Aluno(QStringLiteral("DAVI"), e.TurmaA1, QStringLiteral("CURSANDO"));
+    const qint64 eva = Aluno(QStringLiteral("EVA"));
+    const qint64 fabio = Aluno(QStringLiteral("FÁBIO"), e.TurmaA1, QStringLiteral("FALECIDO"), QStringLiteral("FALECIDO"));
+    const qint64 gil = Aluno(QStringLiteral("GIL"), e.TurmaA1, QStringLiteral("TRANSFERIDO"), QStringLiteral("TRANSFERIDO"));
+    for (qint64 codigo : {ana, caio, fabio})
+        Situacao(codigo, QStringLiteral("EM ABERTO"));
+    for (qint64 codigo : {davi, gil})
+        Situacao(codigo, QStringLiteral("FINALIZADO"));
+    // Deceased in a complementary class, not in a regular one.
+    const int coral = ::Executar(QStringLiteral("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, NOME) VALUES "
+                                                "(:E, 'CORAL') RETURNING CODIGOTURMA"),
+                                 {{QStringLiteral("E"), e.A}})
+                          .toInt();
+    ::Executar(QStringLiteral("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, ORDEM, MOVIMENTO) VALUES "
+                              "(:A, :T, 1, 'FALECIDO')"),
+               {{QStringLiteral("A"), eva}, {QStringLiteral("T"), coral}});
+    auto cancelamento = std::make_unique<TCancelamentoGravado>();
+    CancelamentoMovimentoAlunos::Definir(cancelamento.get());
+    struct TDesinstalar {
+        ~TDesinstalar() { CancelamentoMovimentoAlunos::Definir(nullptr); }
+    } desinstalar;
+    TUIConsultaAlunos* janela = Abrir();
+
+    const QString naoPode = QStringLiteral("Não é possível realizar a operação, pois o aluno selecionado ");
+    const struct {
+        const char* Acao;
+        qint64 Aluno;
+        QString Recusa;
+    } casos[] = {
+        {"ActMatricularAluno", ana, naoPode + "já está matriculado."},
+        {"ActMatricularAluno", gil, naoPode + "já está finalizado na turma regular."},
+        {"ActMatricularAluno", fabio, naoPode + "está com o resultado final falecido."},
+        {"ActMatricularAluno", eva,
+         "Não é possível realizar a operação pois, o aluno selecionado está com movimento falecido em alguma outra "
+         "turma que esteja matriculado."},
+        {"ActMatricularAlunoEmTurmaComplementar", eva,
+         "Não é possível realizar a operação pois, o aluno selecionado está com movimento falecido em alguma outra "
+         "turma que esteja matriculado."},
+        {"ActMatricularAlunoEmTurmaAEE", bia, naoPode + "não possui deficiência."},
+        {"ActCancelarMovimentoRegular", bia, naoPode + "não está matriculado em turma regular."},
+        {"ActCancelarMovimentoRegular", davi, naoPode + "está finalizado na turma regular."},
+        {"ActCancelarMovimentoRegular", caio, naoPode + "já está com seu resultado final definido."},
+        {"ActCancelarMovimentoComp", ana, naoPode + "não está matriculado em turma de atividade complementar."},
+        {"ActCancelarMovimentoAEE", ana, naoPode + "não está matriculado em turma de AEE."},
+        {"ActLancarNotas", bia, naoPode + "não está matriculado."},
+        {"ActGerarResultadoFinal", davi, naoPode + "já foi finalizado no ano letivo em andamento."},
+        {"ActGerarResultadoFinal", caio, naoPode + "já possui o resultado final gerado."},
+        {"ActFinalizar", bia, naoPode + "não está matriculado."},
+        {"ActFinalizar", fabio, naoPode + "está com o resultado final falecido."},
+        {"ActFinalizar", davi, QStringLiteral("Não é possível realizar a operação, pois a situação do aluno selecionado "
+                                              "não permite.")},
+        {"ActFinalizar", ana, naoPode + "ainda não possui resultado final definido."},
+        {"ActCancelarFinalizacao", ana, naoPode + "não está finalizado."},
+        {"ActImprimirBoletins", ana, "Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada."},
+    };
+    for (const auto& caso : casos) {
+        Selecionar(janela, caso.Aluno);
+        Dialogos::LimparExibidos();
+        Controle<QAction>(janela, caso.Acao)->trigger();
+        EXPECT_EQ(Mensagens(), QStringList(caso.Recusa)) << caso.Acao << " " << caso.Aluno;
+    }
+    EXPECT_TRUE(cancelamento->Pedidos.isEmpty());
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT COALESCE(SITUACAO, '-') FROM TABALUNO ORDER BY CODIGOALUNO")),
+              QStringList({"EM ABERTO", "-", "EM ABERTO", "FINALIZADO", "-", "EM ABERTO", "FINALIZADO"}));
+
+    // A student the checks let through reaches the installed window.
+    Selecionar(janela, ana);
+    Controle<QAction>(janela, "ActCancelarMovimentoRegular")->trigger();
+    EXPECT_EQ(cancelamento->Pedidos, QStringList(QStringLiteral("regular:%1").arg(ana)));
+    // A failure below the window: the unexpected-error box names the operation.
+    cancelamento->Falhar = true;
+    Dialogos::LimparExibidos();
+    Controle<QAction>(janela, "PmiCancelarMovimentoRegular")->trigger();
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().startsWith(
+        QStringLiteral("Ocorreu um erro inesperado ao tentar cancelar o movimento do aluno.")))
+        << Mensagens().first().toStdString();
+    EXPECT_TRUE(Mensagens().first().contains(QStringLiteral("conexão instável")));
+    // Not installed: the action says it is not available yet.
+    CancelamentoMovimentoAlunos::Definir(nullptr);
+    Dialogos::LimparExibidos();
+    Controle<QAction>(janela, "ActCancelarMovimentoRegular")->trigger();
+    EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("A operação \"Cancelar movimento do aluno selecionado em turma "
+                                                      "regular\" ainda não está disponível nesta versão do sistema.")));
+}
+
+// Finalizing sets FINALIZADO and its cancellation EM ABERTO again, each after
+// its question and with its information; a No changes nothing.
+TEST_F(ConsultaAlunos, FinalizarECancelarFinalizacaoAlternamASituacao)
+{
+    LogarAdministrador();
+    const TEscolas e = CriarEscolas();
+    const qint64 caio = Aluno(QStringLiteral("CAIO"), e.TurmaA1, QStringLiteral("APROVADO"));
+    Situacao(caio, QStringLiteral("EM ABERTO"));
+    TUIConsultaAlunos* janela = Abrir();
+    const auto situacao = [&] {
+        return ::Valor(QStringLiteral("SELECT SITUACAO FROM TABALUNO WHERE CODIGOALUNO = :A"),
+                       {{QStringLiteral("A"), caio}})
+            .toString();
+    };
+    const struct {
+        const char* Acao;
+        int Resposta;
+        QString Situacao;
+        QStringList Mensagens;
+    } passos[] = {
+        {"ActFinalizar", Dialogos::BotaoNao, QStringLiteral("EM ABERTO"),
+         {"Tem certeza que deseja finalizar o período letivo do aluno selecionado 'CAIO'?"}},
+        {"ActFinalizar", Dialogos::BotaoSim, QStringLiteral("FINALIZADO"),
+         {"Tem certeza que deseja finalizar o período letivo do aluno selecionado 'CAIO'?",
+          "O aluno foi finalizado com sucesso."}},
+        {"ActCancelarFinalizacao", Dialogos::BotaoSim, QStringLiteral("EM ABERTO"),
+         {"Tem certeza que deseja cancelar a finalização do período letivo do aluno selecionado 'CAIO'?",
+          "A finalização do aluno foi cancelada com sucesso."}},
+    };
+    for (const auto& passo : passos) {
+        Selecionar(janela, caio);
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(passo.Resposta);
+        Controle<QAction>(janela, passo.Acao)->trigger();
+        EXPECT_EQ(situacao(), passo.Situacao) << passo.Acao;
+        EXPECT_EQ(Mensagens(), passo.Mensagens) << passo.Acao;
+        // The grid shows the new situation.
+        EXPECT_EQ(CampoAtualSituacao(janela, caio), passo.Situacao);
+    }
+}
+
+// "Excluir pré-matrículas/rematrículas não efetuadas" removes every pending
+// pre-enrolment, not only the rows shown; without any it says so.
+TEST_F(ConsultaAlunos, ExcluirPreMatriculasApagaTodasAsReservas)
+{
+    LogarAdministrador();
+    const TEscolas e = CriarEscolas();
+    const qint64 ana = Aluno(QStringLiteral("ANA"), e.TurmaA1, QStringLiteral("CURSANDO"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"));
+    TUIConsultaAlunos* janela = Abrir();
+    auto* visoes = Controle<QComboBox>(janela, "CboVisoes");
+    visoes->setCurrentIndex(3);
+    emit visoes->activated(3);
+    const auto reservar = [&] {
+        for (qint64 codigo : {ana, bia}) {
+            ::Executar(QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :T)"),
+                       {{QStringLiteral("A"), codigo}, {QStringLiteral("T"), e.TurmaA2}});
+            ::Executar(QStringLiteral("UPDATE TABALUNO SET PREMATRICULADO = 'SIM' WHERE CODIGOALUNO = :A"),
+                       {{QStringLiteral("A"), codigo}});
+        }
+        janela->AtualizaConsulta();
+    };
+    // The rows shown, their reservations gone meanwhile (another workstation).
+    reservar();
+    ASSERT_TRUE(janela->Grade()->TemLinhas());
+    ::Executar(QStringLiteral("DELETE FROM TABALUNOSPREMATRICULAS"));
+    Dialogos::LimparExibidos();
+    Controle<QAction>(janela, "ActExcluirPreMatriculas")->trigger();
+    EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Não foi possível realizar a operação pois nenhum aluno possui "
+                                                      "pré-matrícula/rematrícula efetuada.")));
+    reservar();
+    ASSERT_TRUE(janela->Grade()->TemLinhas());
+    janela->Grade()->selectRow(0);
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    Controle<QAction>(janela, "ActExcluirPreMatriculas")->trigger();
+    EXPECT_EQ(Mensagens(), QStringList({"Todas as pré-matrículas/rematrículas serão excluídas. Deseja realmente "
+                                        "continuar?",
+                                        "Todas as pré-matrículas/rematrículas foram excluídas com sucesso."}));
+    EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOSPREMATRICULAS")), 0);
+    EXPECT_EQ(::Valor(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE PREMATRICULADO = 'SIM'")).toInt(), 0);
 }

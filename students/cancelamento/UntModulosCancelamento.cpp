@@ -1,0 +1,8 @@
+#include "UntModulosCancelamento.h"
+
+#include "UntLGCancelamentoMovimento.h"
+
+void RegistrarModulosCancelamento()
+{
+    InstalarCancelamentoMovimento();
+}
