@@ -316,6 +316,12 @@ TEST_F(Inicio, ImprimirDasJanelasDoHistoricoEDaTransferenciaNoModeloDoCurso)
         {"FUNDAMENTAL - CAFELDA", false,
          QStringLiteral("href=\"%1\"").arg(QUrl::fromLocalFile(CaminhoCssHistoricoFundamentalCafelda()).toString(QUrl::FullyEncoded))},
         {"FUNDAMENTAL - TORRILHA", true, QStringLiteral("<h1>Ficha de Transferência</h1>")},
+        {"FUNDAMENTAL - QUINTELO", true,
+         QStringLiteral("href=\"%1\"").arg(QUrl::fromLocalFile(CaminhoCssHistoricoFundamentalQuintelo()).toString(QUrl::FullyEncoded))},
+        {"EJA - SERRABEL", false,
+         QStringLiteral("href=\"%1\"").arg(QUrl::fromLocalFile(CaminhoCssHistoricoEjaSerrabel()).toString(QUrl::FullyEncoded))},
+        {"EJA - LONTRAVO", true, QStringLiteral("<td>Educação de Jovens e Adultos - EJA</td>")},
+        {"EJA - 1º E 2º CICLO", false, QStringLiteral("<h2>EDUCAÇÃO DE JOVENS E ADULTOS - 1º E 2º CICLOS</h2>")},
     };
     for (const auto& c : casos) {
         BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("UPDATE TABCURSO SET MODELOHISTORICO = '%1' WHERE CODIGOCURSO = 1")

@@ -13,13 +13,14 @@ namespace {
 constexpr int kColunas = 25;
 const QString kEspaco = QStringLiteral("&nbsp;");
 
-TLayoutHistorico::TConfiguracao Configuracao(const QString& css)
+TLayoutHistorico::TConfiguracao Configuracao(const QString& css, const QStringList& periodos)
 {
     TLayoutHistorico::TConfiguracao c;
     c.Css = css;
-    c.PeriodosPadrao = 3;
-    c.NomesPeriodosPadrao = {QStringLiteral("1º TRIMESTRE"), QStringLiteral("2º TRIMESTRE"),
-                             QStringLiteral("3º TRIMESTRE")};
+    c.NomesPeriodosPadrao = !periodos.isEmpty() ? periodos
+                                                : QStringList{QStringLiteral("1º TRIMESTRE"), QStringLiteral("2º TRIMESTRE"),
+                                                              QStringLiteral("3º TRIMESTRE")};
+    c.PeriodosPadrao = int(c.NomesPeriodosPadrao.size());
     return c;
 }
 }  // namespace
@@ -33,8 +34,8 @@ TImpressaoHistoricoFundamentalCafelda::TImpressaoHistoricoFundamentalCafelda(
 
 TImpressaoHistoricoFundamentalCafelda::TImpressaoHistoricoFundamentalCafelda(
     const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes, TConsultasLayoutHistorico consultas,
-    const QString& css)
-    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), Configuracao(css))
+    const QString& css, const QStringList& periodos)
+    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), Configuracao(css, periodos))
 {
 }
 
@@ -190,12 +191,12 @@ QStringList TImpressaoHistoricoFundamentalCafelda::LinhasDetalhe(const TSerieHis
                                     TextoSemNota()))};
 }
 
-int TImpressaoHistoricoFundamentalCafelda::TotalTransferencia() const
+int TImpressaoHistoricoFundamentalCafelda::TotalTransferencia(bool inicial) const
 {
     const TSerieHistorico* st = SerieTransferencia();
     if (!st)
         return 0;
-    const int total = Inteiro(st->TotalCargaHoraria());
+    const int total = inicial ? InteiroInicial(st->TotalCargaHoraria()) : Inteiro(st->TotalCargaHoraria());
     if (st->Modulo() == QLatin1String("I") && Serie() && Serie()->AulasDia() > 0)
         return int(std::trunc(total / Serie()->AulasDia()));
     return total;
@@ -229,7 +230,7 @@ QStringList TImpressaoHistoricoFundamentalCafelda::TabelaTransferencia(const TGu
     QStringList linhas{QStringLiteral("<table class=\"TabelaTransferencias\">")};
     linhas << Tr({Td(linhaParcial, QStringLiteral("CampoDataResultadoParcial"), largura)})
            << Tr({Td(QString(), QStringLiteral("SeparacaoLinha"), largura)});
-    linhas << CabecasGuia(guia.Cabecalho, QStringLiteral("Negrito"), QStringLiteral("NomeTrimestres"),
+    linhas << CabecasGuia(guia.Cabecalho, QStringLiteral("Negrito"), guia.ClassePeriodo,
                           {QStringLiteral("Notas"), segundoRotulo, QStringLiteral("Faltas")});
     const TSerieHistorico* st = SerieTransferencia();
     // A module "I" series totals its periods in the last row when the names leave it free.

@@ -18,9 +18,13 @@ protected:
         int Disciplinas = 17;
         QString Cabecalho = QStringLiteral("Atividades, Área de Estudo, Disciplinas");
         bool LinhaTotal = true;  // row 17 totals the periods of a module "I" series
+        QString ClassePeriodo = QStringLiteral("NomeTrimestres");
     };
+    // `periodos`: the guide's period heads when no period list applies
+    // (empty: three trimesters).
     TImpressaoHistoricoFundamentalCafelda(const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes,
-                                          TConsultasLayoutHistorico consultas, const QString& css);
+                                          TConsultasLayoutHistorico consultas, const QString& css,
+                                          const QStringList& periodos = {});
 
     TLimites Limites() const override;
     QString MontarHtml() override;
@@ -36,13 +40,15 @@ protected:
     QStringList LinhasDetalhe(const TSerieHistorico* serie, int colunas, int larguraRotulo) const;
     // The transfer's workload as a whole number (0 for anything else), in
     // days for a module "I" series whose series gives its lessons per day.
-    int TotalTransferencia() const;
+    // With `inicial` the total is the whole number the text starts with.
+    int TotalTransferencia(bool inicial = false) const;
     // The partial-result line: date, total and absence percentage.
     QString TextoParcial(const QString& rotulo, const QString& total, const QString& percentual) const;
+    // The partial-result line of the guide's head.
+    virtual QString LinhaParcial() const;
 
 private:
     QStringList TabelaAluno() const;
     QStringList Grade() const;
     QStringList CelulasResumo(int ordem, bool borda) const;
-    QString LinhaParcial() const;
 };

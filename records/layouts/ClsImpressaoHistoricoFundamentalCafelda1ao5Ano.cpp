@@ -162,53 +162,11 @@ QStringList TImpressaoHistoricoFundamentalCafelda1ao5Ano::CorpoGrade() const
 {
     // One row per discipline, area by area and item by item; rows without a
     // discipline fill the grid up to 15.
-    struct TLinha {
-        const TAreaConhecHistorico* Area = nullptr;
-        const TItemAreaConhecHistorico* Item = nullptr;
-        const TAreaCurricularHistorico* Disciplina = nullptr;
-        bool PrimeiraDaArea = false;
-        bool PrimeiraDoItem = false;
-    };
-    QList<TLinha> corpo;
-    for (int a = 0; a < m_areas->Quantidade(); ++a) {
-        const TAreaConhecHistorico* area = m_areas->Item(a);
-        bool primeiraArea = true;
-        for (int i = 0; i < area->ListaItensAreaConhecimento()->Quantidade(); ++i) {
-            const TItemAreaConhecHistorico* item = area->ListaItensAreaConhecimento()->Item(i);
-            for (int d = 0; d < item->ListaAreasCurricularesHistorico()->Quantidade(); ++d) {
-                corpo << TLinha{area, item, item->ListaAreasCurricularesHistorico()->Item(d), primeiraArea, d == 0};
-                primeiraArea = false;
-            }
-        }
-    }
-    while (corpo.size() < kLinhas)
-        corpo << TLinha{};
-
+    const QList<TLinhaArvore> corpo = LinhasArvore(*m_areas, kLinhas);
     QStringList linhas;
     for (int r = 0; r < corpo.size(); ++r) {
-        const TLinha& l = corpo.at(r);
-        QStringList celulas;
-        const bool areaNomeada = l.Area && !l.Area->NomeAreaConhecimento().isEmpty();
-        const bool itemNomeado = l.Item && !l.Item->NomeItemAreaConhecimento().isEmpty();
-        const bool areaComItens = l.Area && l.Area->PossuiItensAreaConhecimento();
-        const int c = areaNomeada ? l.Area->ListaItensAreaConhecimento()->QuantidadeDisciplinas() : 0;
-        const int d = itemNomeado ? l.Item->ListaAreasCurricularesHistorico()->Quantidade() : 0;
-        if (areaNomeada && areaComItens) {
-            if (l.PrimeiraDaArea)
-                celulas << Td(QStringLiteral("<span class=\"AreaConhecimento\">%1</span>").arg(E(l.Area->NomeAreaConhecimento())),
-                              QStringLiteral("tdAreaConhecimento"), 0, c);
-            if (itemNomeado && l.PrimeiraDoItem)
-                celulas << Td(E(l.Item->NomeItemAreaConhecimento()), QStringLiteral("ItemAreaConhecimento"), 0, d);
-        } else if (areaNomeada && l.PrimeiraDaArea) {
-            celulas << Td(E(l.Area->NomeAreaConhecimento()), QStringLiteral("AreaConhecimentoComItem"),
-                          m_possuiItens ? 2 : 0, c);
-        }
-        const QString nome = l.Disciplina ? E(l.Disciplina->NomeAreaCurricular()) : QString();
-        if (c > 0 || d > 0)
-            celulas << Td(nome, QStringLiteral("NomeDisciplina"), !itemNomeado && areaComItens ? 2 : 0);
-        else
-            celulas << Td(nome, QStringLiteral("AreaConhecimentoComDisciplina"), m_possuiItens ? 3 : 2);
-
+        const TLinhaArvore& l = corpo.at(r);
+        QStringList celulas = CelulasArvore(l, m_possuiItens, true);
         for (int n = 1; n <= kAnos; ++n) {
             const TSerieHistorico* s = SerieDoAno(n);
             if (!s || !s->ImprimeSerie()) {

@@ -14,8 +14,17 @@ const QString kEspaco = QStringLiteral("&nbsp;");
 
 TImpressaoHistoricoFundamentalFozendra::TImpressaoHistoricoFundamentalFozendra(
     const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes, TConsultasLayoutHistorico consultas)
-    : TImpressaoHistoricoFundamentalCafelda(impressao, std::move(opcoes), std::move(consultas),
-                                            CaminhoCssHistoricoFundamentalFozendra())
+    : TImpressaoHistoricoFundamentalFozendra(impressao, std::move(opcoes), std::move(consultas),
+                                             TVariante{CaminhoCssHistoricoFundamentalFozendra()})
+{
+}
+
+TImpressaoHistoricoFundamentalFozendra::TImpressaoHistoricoFundamentalFozendra(
+    const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes, TConsultasLayoutHistorico consultas,
+    const TVariante& variante)
+    : TImpressaoHistoricoFundamentalCafelda(impressao, std::move(opcoes), std::move(consultas), variante.Css,
+                                            variante.Periodos),
+      m_variante(variante)
 {
 }
 
@@ -35,6 +44,7 @@ QString TImpressaoHistoricoFundamentalFozendra::MontarHtml()
     guia.Disciplinas = 12;
     guia.Cabecalho = QStringLiteral("Atividades, Área de Estudo e Disciplinas");
     guia.LinhaTotal = false;
+    guia.ClassePeriodo = m_variante.ClassePeriodo;
     const TSerieHistorico* st = SerieTransferencia();
     const bool moduloI = st && st->Modulo() == QLatin1String("I");
     QStringList pagina2;
@@ -61,7 +71,7 @@ QStringList TImpressaoHistoricoFundamentalFozendra::TabelaAluno() const
     const QString ano = aprovada ? E(aprovada->Ano()) : QStringLiteral("XXXX");
     const QString serie = aprovada ? E(aprovada->NomeSerie().left(2)) : QStringLiteral("XX");
     const QString origem = a.PaisOrigem() != QLatin1String("BRASIL") ? a.PaisOrigem() : EnNacionalidade::ToStr(a.Nacionalidade());
-    return {QStringLiteral("<table class=\"DadosAluno\">"),
+    QStringList linhas{QStringLiteral("<table class=\"DadosAluno\">"),
             Tr({Td(QStringLiteral("Aluno: "), QStringLiteral("LabelAluno")),
                 Td(E(Historico().NomeAluno()), QStringLiteral("ValorCampoAluno")),
                 Td(QStringLiteral("Data de nascimento: "), QStringLiteral("LabelDataNasc")),
@@ -71,19 +81,21 @@ QStringList TImpressaoHistoricoFundamentalFozendra::TabelaAluno() const
                 Td(E(a.Naturalidade() + QStringLiteral(" - ") + a.UFNaturalidade()), QStringLiteral("ValorCampoNaturalidade"))}),
             Tr({Td(QStringLiteral("Mãe: "), QStringLiteral("LabelMae")), Td(E(a.NomeMae()), QStringLiteral("ValorCampoMae")),
                 Td(QStringLiteral("Nacionalidade/País origem: "), QStringLiteral("LabelNacionalidade")),
-                Td(E(origem), QStringLiteral("ValorCampoNacionalidade"))}),
-            Tr({Td(QStringLiteral("Concluiu no ano letivo de %1 a(o) %2 série/ano do %3 nos termos da Lei nº 9394/96 e "
+                Td(E(origem), QStringLiteral("ValorCampoNacionalidade"))})};
+    if (m_variante.Certificado)
+        linhas << Tr({Td(QStringLiteral("Concluiu no ano letivo de %1 a(o) %2 série/ano do %3 nos termos da Lei nº 9394/96 e "
                                   "Resolução CME nº.038/2015.")
                        .arg(ano, serie, E(ControlUtils::CapitalizarTitulo(Historico().NomeCurso()))),
-                   QStringLiteral("Certificado"), 4)}),
-            QStringLiteral("</table>")};
+                   QStringLiteral("Certificado"), 4)});
+    linhas << QStringLiteral("</table>");
+    return linhas;
 }
 
 QStringList TImpressaoHistoricoFundamentalFozendra::Grade() const
 {
     const TGeometria g = Geometria();
     QStringList linhas{QStringLiteral("<table class=\"TabelaSeries\">")};
-    linhas << Tr({Td(QStringLiteral("Ano/Série Escolar"), QStringLiteral("AnoSerieEscolar"), 2, 2),
+    linhas << Tr({Td(m_variante.CabecaSeries, QStringLiteral("AnoSerieEscolar"), 2, 2),
                   Td(QStringLiteral("Áreas de Conhecimento / Componente Curricular"), QStringLiteral("Areas"), 26)},
                  QStringLiteral("CabecalhoSeries"));
     QStringList cabecas;

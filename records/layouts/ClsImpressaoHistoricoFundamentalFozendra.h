@@ -11,11 +11,24 @@ public:
                                            TConsultasLayoutHistorico consultas);
 
 protected:
+    // What the youth-and-adult course of model 11 changes.
+    struct TVariante {
+        QString Css;
+        QString CabecaSeries = QStringLiteral("Ano/Série Escolar");
+        bool Certificado = true;  // the student table states the last completed year
+        QStringList Periodos;     // the guide's period heads without a period list
+        QString ClassePeriodo = QStringLiteral("NomeTrimestres");
+    };
+    TImpressaoHistoricoFundamentalFozendra(const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes,
+                                           TConsultasLayoutHistorico consultas, const TVariante& variante);
+
     TLimites Limites() const override;
     QString MontarHtml() override;
 
 private:
     QStringList TabelaAluno() const;
     QStringList Grade() const;
-    QString LinhaParcial() const;
+    QString LinhaParcial() const override;
+
+    TVariante m_variante;
 };

@@ -64,7 +64,7 @@ QString TImpressaoHistoricoFundamentalPicoredo::MontarHtml()
     QStringList p1;
     p1 << ImpressaoUtils::Timbre() << QStringLiteral("<div class=\"Titulo\">")
        << QStringLiteral("  <h1>HISTÓRICO ESCOLAR - ENSINO FUNDAMENTAL</h1>")
-       << QStringLiteral("  <h2>1° AO 5° ANO DE ESCOLARIDADE</h2>") << QStringLiteral("</div>") << TabelaEscola()
+       << QStringLiteral("  <h2>1° AO 5° ANO DE ESCOLARIDADE</h2>") << QStringLiteral("</div>") << TabelaEscolaUnidade()
        << SeparacaoCabecalho() << TabelaAluno() << QStringLiteral("<br>") << QStringLiteral("<br>") << Grade()
        << QStringLiteral("<br>") << QStringLiteral("<br>") << Resumo();
     QStringList p2 = Guia();
@@ -76,52 +76,19 @@ QString TImpressaoHistoricoFundamentalPicoredo::MontarHtml()
     return html.join(QLatin1Char('\n'));
 }
 
-QStringList TImpressaoHistoricoFundamentalPicoredo::TabelaEscola() const
-{
-    const TEscola& e = Escola();
-    return {QStringLiteral("<table class=\"DadosEscola\">"),
-            Tr({Td(QStringLiteral("Unidade Escolar: "), QStringLiteral("LabelEscola")),
-                Td(E(e.Nome()), QStringLiteral("ValorCampoEscola"), 5)}),
-            Tr({Td(QStringLiteral("Endereço: "), QStringLiteral("LabelEndereco")),
-                Td(E(e.EnderecoCompleto() + QStringLiteral(" - ") + e.Cep()), QStringLiteral("ValorCampoEndereco"), 5)}),
-            Tr({Td(QStringLiteral("Ato Criação: "), QStringLiteral("LabelAtoCriacao")),
-                Td(E(e.AtoCriacaoEscola()), QStringLiteral("ValorCampoAtoCriacao")),
-                Td(QStringLiteral("Data Publicação: "), QStringLiteral("LabelDataPublicacao")),
-                Td(Data(e.DataCriacaoEscola()), QStringLiteral("ValorCampoDataPublicacao")),
-                Td(QStringLiteral("Telefone: "), QStringLiteral("LabelTelefone")),
-                Td(E(e.Telefone()), QStringLiteral("ValorCampoTelefone"))}),
-            Tr({Td(QStringLiteral("Ato Aprovação: "), QStringLiteral("LabelAtoAprovacao")),
-                Td(E(e.AtoAprovacaoEscola()), QStringLiteral("ValorCampoAtoAprovacao")),
-                Td(QStringLiteral("Data Publicação: "), QStringLiteral("LabelDataPublicacao")),
-                Td(Data(e.DataAprovacaoEscola()), QStringLiteral("ValorCampoDataPublicacao")),
-                Td(QStringLiteral("E-mail: "), QStringLiteral("LabelEmail")),
-                Td(E(e.Email().toLower()), QStringLiteral("ValorCampoEmail"))}),
-            QStringLiteral("</table>")};
-}
-
 QStringList TImpressaoHistoricoFundamentalPicoredo::TabelaAluno() const
 {
     const TAluno& a = Aluno();
-    return {QStringLiteral("<table class=\"DadosAluno\">"),
-            Tr({Td(QStringLiteral("Aluno: "), QStringLiteral("LabelAluno")),
-                Td(E(Historico().NomeAluno()), QStringLiteral("ValorCampoAluno"), 5)}),
-            Tr({Td(QStringLiteral("Data Nasc.: "), QStringLiteral("LabelDataNascimento")),
-                Td(Data(a.DataNascimento()), QStringLiteral("ValorCampoDataNascimento")),
-                Td(QStringLiteral("Naturalidade: "), QStringLiteral("LabelNaturalidade")),
-                Td(E(a.Naturalidade() + QStringLiteral(" - ") + a.UFNaturalidade()), QStringLiteral("ValorCampoNaturalidade")),
-                Td(QStringLiteral("Pai: "), QStringLiteral("LabelPai")), Td(E(a.NomePai()), QStringLiteral("ValorCampoPai"))}),
-            Tr({Td(QStringLiteral("Sexo: "), QStringLiteral("LabelSexo")),
-                Td(E(EnSexo::ToStr(a.Sexo())), QStringLiteral("ValorCampoSexo")),
-                Td(QStringLiteral("Nacionalidade: "), QStringLiteral("LabelNacionalidade")),
-                Td(E(EnNacionalidade::ToStr(a.Nacionalidade())), QStringLiteral("ValorCampoNacionalidade")),
-                Td(QStringLiteral("Mãe: "), QStringLiteral("LabelMae")), Td(E(a.NomeMae()), QStringLiteral("ValorCampoMae"))}),
-            Tr({Td(QStringLiteral("N° Ident.: "), QStringLiteral("LabelIdentidade")),
+    QStringList linhas{QStringLiteral("<table class=\"DadosAluno\">")};
+    linhas << LinhasAlunoFiliacao()
+           << Tr({Td(QStringLiteral("N° Ident.: "), QStringLiteral("LabelIdentidade")),
                 Td(E(a.NumeroRG()), QStringLiteral("ValorCampoIdentidade")),
                 Td(QStringLiteral("Órgão Emissor: "), QStringLiteral("LabelOrgaoEmissor")),
                 Td(E(a.EmissorIdentidade()), QStringLiteral("ValorCampoOrgaoEmissor")),
                 Td(QStringLiteral("UF Ident.: "), QStringLiteral("LabelUFIdentidade")),
-                Td(E(a.UFRG()), QStringLiteral("ValorCampoUFIdentidade"))}),
-            QStringLiteral("</table>")};
+                Td(E(a.UFRG()), QStringLiteral("ValorCampoUFIdentidade"))})
+           << QStringLiteral("</table>");
+    return linhas;
 }
 
 QStringList TImpressaoHistoricoFundamentalPicoredo::Grade() const

@@ -19,7 +19,6 @@ protected:
     QString MontarHtml() override;
 
 private:
-    QStringList TabelaEscola() const;
     QStringList TabelaAluno() const;
     QStringList Grade() const;
     QStringList Resumo() const;

@@ -202,6 +202,17 @@ int TLayoutHistorico::Inteiro(const QString& texto)
     return ok ? valor : 0;
 }
 
+int TLayoutHistorico::InteiroInicial(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    qsizetype fim = 0;
+    while (fim < t.size() && t.at(fim).isDigit() && t.at(fim).unicode() < 128)
+        ++fim;
+    bool ok = false;
+    const int valor = t.left(fim).toInt(&ok);
+    return ok ? valor : 0;
+}
+
 QString TLayoutHistorico::LinhasTexto(const QString& texto)
 {
     if (texto.trimmed().isEmpty())
@@ -228,15 +239,20 @@ bool TLayoutHistorico::NotasVisiveis(const TSerieHistorico* serie) const
 
 QString TLayoutHistorico::TextoResultado(const TSerieHistorico* serie, bool descricaoOuResultado) const
 {
+    return serie ? E(ResultadoSemEscape(serie, descricaoOuResultado)) : QStringLiteral("&nbsp;");
+}
+
+QString TLayoutHistorico::ResultadoSemEscape(const TSerieHistorico* serie, bool descricaoOuResultado) const
+{
     if (!serie)
-        return QStringLiteral("&nbsp;");
+        return QString();
     const int calendarioCurso = m_consultas.CalendarioCurso ? m_consultas.CalendarioCurso() : 0;
     if (serie->CodigoCalendario() > 0 && serie->CodigoCalendario() == calendarioCurso && m_consultas.DescricaoResultado) {
         const QString descricao = m_consultas.DescricaoResultado(m_historico->CodigoCurso(), serie->ResultadoFinal());
         if (!descricao.isEmpty() || !descricaoOuResultado)
-            return E(descricao);
+            return descricao;
     }
-    return E(serie->ResultadoFinal());
+    return serie->ResultadoFinal();
 }
 
 double TLayoutHistorico::PercentualFaltasCortado(const TSerieHistorico& serie)

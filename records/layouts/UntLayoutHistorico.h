@@ -118,6 +118,21 @@ protected:
                                    EnValorDisciplina valor, const QString& semDisciplina, const QString& semValor,
                                    const TBuscaDisciplina& busca = {}) const;
 
+    // The rows of a grid of disciplines by knowledge area and area item, in
+    // tree order; rows without a discipline fill it up to `minimo`.
+    struct TLinhaArvore {
+        const TAreaConhecHistorico* Area = nullptr;
+        const TItemAreaConhecHistorico* Item = nullptr;
+        const TAreaCurricularHistorico* Disciplina = nullptr;  // null on a filler row
+        bool PrimeiraDaArea = false;
+        bool PrimeiraDoItem = false;
+    };
+    static QList<TLinhaArvore> LinhasArvore(const TListaAreasConhecHistorico& areas, int minimo);
+    // The cells a tree row opens with: the area (on its first row, when
+    // named), the item (the same), the discipline's name. `areaEmSpan` puts
+    // the area's name in a span of its class inside a "tdAreaConhecimento" cell.
+    static QStringList CelulasArvore(const TLinhaArvore& linha, bool possuiItens, bool areaEmSpan);
+
     // ----- values -----
     static QString E(const QString& texto);
     // The escaped text, or the replacement when it is empty.
@@ -127,6 +142,9 @@ protected:
     // A text of digits only as its number; anything else (a dash, a blank,
     // a decimal) is 0.
     static int Inteiro(const QString& texto);
+    // The whole number a text starts with: "800:30", "800,5" and "800 h"
+    // are 800; a text that starts with no digit is 0.
+    static int InteiroInicial(const QString& texto);
     // Each line of the text escaped and followed by "<br>"; "&nbsp;" for none.
     static QString LinhasTexto(const QString& texto);
 
@@ -138,6 +156,8 @@ protected:
     // The result text: the course's wording when the entry is of the
     // course's calendar; "&nbsp;" without an entry.
     QString TextoResultado(const TSerieHistorico* serie, bool descricaoOuResultado = false) const;
+    // The same, unescaped, for a layout that shortens it; empty without an entry.
+    QString ResultadoSemEscape(const TSerieHistorico* serie, bool descricaoOuResultado) const;
     // The absences per hundred of the base (school days for module "I",
     // workload otherwise), cut to one decimal.
     static double PercentualFaltasCortado(const TSerieHistorico& serie);
@@ -159,7 +179,9 @@ protected:
     // "Município - UF, dd de MÊS de aaaa"; a print date that is no date
     // raises the conversion error.
     QString LocalData() const;
-    QString LocalData(bool tituloMinusculo) const;
+    // `tituloMinusculo`: the municipality in title case and the month in
+    // lower case, after `separador`.
+    QString LocalData(bool tituloMinusculo, const QString& separador = QStringLiteral(",&nbsp;")) const;
     // The school's two signatories: names, posts, authorisations.
     QStringList LinhasSignatarios() const;
     // The transfer's date, "dd/mm/yyyy" when set.
@@ -168,6 +190,14 @@ protected:
     QString NomePeriodo(int indice) const;
     // The transfer's entry for a discipline and a period order; null without one.
     TDisciplinaHistorico* DisciplinaPeriodo(const QString& nome, int ordemPeriodo) const;
+
+    // ----- blocks of the first page -----
+    // The school table of the portrait layouts: the unit, its address and
+    // postal code, its acts with their dates, telephone and e-mail.
+    QStringList TabelaEscolaUnidade() const;
+    // The student table's first three rows: name; birth, birthplace and
+    // father; sex, nationality and mother.
+    QStringList LinhasAlunoFiliacao() const;
 
     // ----- blocks of the second page -----
     // The separator under the school and the student tables, and a "<br>".

@@ -3,7 +3,11 @@
 #include "UntLayoutHistorico.h"
 
 #include "ClsErroConversao.h"
+#include "ClsAluno.h"
+#include "ClsAreasConhecHistorico.h"
 #include "ClsEscola.h"
+#include "EnumNacionalidade.h"
+#include "EnumSexo.h"
 #include "UntLGControlUtils.h"
 
 // ----- cells and grids -----
@@ -81,6 +85,95 @@ QStringList TLayoutHistorico::CelulasDisciplinas(const TSerieHistorico* serie, c
                              semValor));
     }
     return celulas;
+}
+
+QList<TLayoutHistorico::TLinhaArvore> TLayoutHistorico::LinhasArvore(const TListaAreasConhecHistorico& areas,
+                                                                      int minimo)
+{
+    QList<TLinhaArvore> linhas;
+    for (int a = 0; a < areas.Quantidade(); ++a) {
+        const TAreaConhecHistorico* area = areas.Item(a);
+        bool primeiraArea = true;
+        for (int i = 0; i < area->ListaItensAreaConhecimento()->Quantidade(); ++i) {
+            const TItemAreaConhecHistorico* item = area->ListaItensAreaConhecimento()->Item(i);
+            for (int d = 0; d < item->ListaAreasCurricularesHistorico()->Quantidade(); ++d) {
+                linhas << TLinhaArvore{area, item, item->ListaAreasCurricularesHistorico()->Item(d), primeiraArea, d == 0};
+                primeiraArea = false;
+            }
+        }
+    }
+    while (linhas.size() < minimo)
+        linhas << TLinhaArvore{};
+    return linhas;
+}
+
+QStringList TLayoutHistorico::CelulasArvore(const TLinhaArvore& l, bool possuiItens, bool areaEmSpan)
+{
+    QStringList celulas;
+    const bool areaNomeada = l.Area && !l.Area->NomeAreaConhecimento().isEmpty();
+    const bool itemNomeado = l.Item && !l.Item->NomeItemAreaConhecimento().isEmpty();
+    const bool areaComItens = l.Area && l.Area->PossuiItensAreaConhecimento();
+    const int a = areaNomeada ? l.Area->ListaItensAreaConhecimento()->QuantidadeDisciplinas() : 0;
+    const int i = itemNomeado ? l.Item->ListaAreasCurricularesHistorico()->Quantidade() : 0;
+    if (areaNomeada && areaComItens) {
+        if (l.PrimeiraDaArea)
+            celulas << (areaEmSpan ? Td(QStringLiteral("<span class=\"AreaConhecimento\">%1</span>")
+                                            .arg(E(l.Area->NomeAreaConhecimento())),
+                                        QStringLiteral("tdAreaConhecimento"), 0, a)
+                                   : Td(E(l.Area->NomeAreaConhecimento()), QStringLiteral("AreaConhecimento"), 0, a));
+        if (itemNomeado && l.PrimeiraDoItem)
+            celulas << Td(E(l.Item->NomeItemAreaConhecimento()), QStringLiteral("ItemAreaConhecimento"), 0, i);
+    } else if (areaNomeada && l.PrimeiraDaArea) {
+        celulas << Td(E(l.Area->NomeAreaConhecimento()), QStringLiteral("AreaConhecimentoComItem"), possuiItens ? 2 : 0, a);
+    }
+    const QString nome = l.Disciplina ? E(l.Disciplina->NomeAreaCurricular()) : QString();
+    if (a > 0 || i > 0)
+        celulas << Td(nome, QStringLiteral("NomeDisciplina"), !itemNomeado && areaComItens ? 2 : 0);
+    else
+        celulas << Td(nome, QStringLiteral("AreaConhecimentoComDisciplina"), possuiItens ? 3 : 2);
+    return celulas;
+}
+
+// ----- blocks of the first page -----
+
+QStringList TLayoutHistorico::TabelaEscolaUnidade() const
+{
+    const TEscola& e = Escola();
+    return {QStringLiteral("<table class=\"DadosEscola\">"),
+            Tr({Td(QStringLiteral("Unidade Escolar: "), QStringLiteral("LabelEscola")),
+                Td(E(e.Nome()), QStringLiteral("ValorCampoEscola"), 5)}),
+            Tr({Td(QStringLiteral("Endereço: "), QStringLiteral("LabelEndereco")),
+                Td(E(e.EnderecoCompleto() + QStringLiteral(" - ") + e.Cep()), QStringLiteral("ValorCampoEndereco"), 5)}),
+            Tr({Td(QStringLiteral("Ato Criação: "), QStringLiteral("LabelAtoCriacao")),
+                Td(E(e.AtoCriacaoEscola()), QStringLiteral("ValorCampoAtoCriacao")),
+                Td(QStringLiteral("Data Publicação: "), QStringLiteral("LabelDataPublicacao")),
+                Td(Data(e.DataCriacaoEscola()), QStringLiteral("ValorCampoDataPublicacao")),
+                Td(QStringLiteral("Telefone: "), QStringLiteral("LabelTelefone")),
+                Td(E(e.Telefone()), QStringLiteral("ValorCampoTelefone"))}),
+            Tr({Td(QStringLiteral("Ato Aprovação: "), QStringLiteral("LabelAtoAprovacao")),
+                Td(E(e.AtoAprovacaoEscola()), QStringLiteral("ValorCampoAtoAprovacao")),
+                Td(QStringLiteral("Data Publicação: "), QStringLiteral("LabelDataPublicacao")),
+                Td(Data(e.DataAprovacaoEscola()), QStringLiteral("ValorCampoDataPublicacao")),
+                Td(QStringLiteral("E-mail: "), QStringLiteral("LabelEmail")),
+                Td(E(e.Email().toLower()), QStringLiteral("ValorCampoEmail"))}),
+            QStringLiteral("</table>")};
+}
+
+QStringList TLayoutHistorico::LinhasAlunoFiliacao() const
+{
+    const TAluno& a = Aluno();
+    return {Tr({Td(QStringLiteral("Aluno: "), QStringLiteral("LabelAluno")),
+                Td(E(Historico().NomeAluno()), QStringLiteral("ValorCampoAluno"), 5)}),
+            Tr({Td(QStringLiteral("Data Nasc.: "), QStringLiteral("LabelDataNascimento")),
+                Td(Data(a.DataNascimento()), QStringLiteral("ValorCampoDataNascimento")),
+                Td(QStringLiteral("Naturalidade: "), QStringLiteral("LabelNaturalidade")),
+                Td(E(a.Naturalidade() + QStringLiteral(" - ") + a.UFNaturalidade()), QStringLiteral("ValorCampoNaturalidade")),
+                Td(QStringLiteral("Pai: "), QStringLiteral("LabelPai")), Td(E(a.NomePai()), QStringLiteral("ValorCampoPai"))}),
+            Tr({Td(QStringLiteral("Sexo: "), QStringLiteral("LabelSexo")),
+                Td(E(EnSexo::ToStr(a.Sexo())), QStringLiteral("ValorCampoSexo")),
+                Td(QStringLiteral("Nacionalidade: "), QStringLiteral("LabelNacionalidade")),
+                Td(E(EnNacionalidade::ToStr(a.Nacionalidade())), QStringLiteral("ValorCampoNacionalidade")),
+                Td(QStringLiteral("Mãe: "), QStringLiteral("LabelMae")), Td(E(a.NomeMae()), QStringLiteral("ValorCampoMae"))})};
 }
 
 // ----- blocks of the second page -----
@@ -173,15 +266,14 @@ QString TLayoutHistorico::LocalData() const
     return LocalData(false);
 }
 
-QString TLayoutHistorico::LocalData(bool tituloMinusculo) const
+QString TLayoutHistorico::LocalData(bool tituloMinusculo, const QString& separador) const
 {
     QDate data;
     if (!MorUtils::TextoParaData(m_dataImpressao, data))
         throw EErroConversao(QStringLiteral("'%1' não é uma data válida.").arg(m_dataImpressao));
     const QString municipio = tituloMinusculo ? ControlUtils::CapitalizarTitulo(m_opcoes.Municipio) : m_opcoes.Municipio;
     const QString mes = ControlUtils::NomeMes(data.month());
-    return E(municipio) + QStringLiteral(" - ") + E(m_opcoes.UF) + (tituloMinusculo ? QStringLiteral(",&nbsp;")
-                                                                                    : QStringLiteral(", "))
+    return E(municipio) + QStringLiteral(" - ") + E(m_opcoes.UF) + (tituloMinusculo ? separador : QStringLiteral(", "))
            + ControlUtils::FormatarDiaMes(QStringLiteral("DAY"), data) + QStringLiteral(" de ")
            + (tituloMinusculo ? mes.toLower() : mes) + QStringLiteral(" de ") + QString::number(data.year());
 }

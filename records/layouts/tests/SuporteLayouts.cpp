@@ -4,12 +4,17 @@
 #include "ClsAplicacao.h"
 #include "ClsEscola.h"
 #include "EnumSexo.h"
+#include "ClsImpressaoHistoricoEjaFozendra.h"
+#include "ClsImpressaoHistoricoEjaLontravo.h"
+#include "ClsImpressaoHistoricoEjaMarinco.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda1ao5Ano.h"
 #include "ClsImpressaoHistoricoFundamentalFozendra.h"
 #include "ClsImpressaoHistoricoFundamentalIntMarinco.h"
 #include "ClsImpressaoHistoricoFundamentalMarinco.h"
 #include "ClsImpressaoHistoricoFundamentalPicoredo.h"
+#include "ClsImpressaoHistoricoFundamentalQuintelo.h"
+#include "ClsImpressaoHistoricoFundamentalSerrabel.h"
 #include "ClsImpressaoHistoricoFundamentalTorrilha.h"
 #include "UntLGHistoricos.h"
 
@@ -224,6 +229,22 @@ std::unique_ptr<TLayoutHistorico> TesteLayouts::Layout(const TLGHistoricos::TImp
         return std::make_unique<TImpressaoHistoricoFundamentalMarinco>(i, o, std::move(c));
     case EnModeloHistorico::ModeloFundamentalMarincoInt:
         return std::make_unique<TImpressaoHistoricoFundamentalIntMarinco>(i, o, std::move(c));
+    case EnModeloHistorico::ModeloFundamentalQuintelo:
+        return std::make_unique<TImpressaoHistoricoFundamentalQuintelo>(i, o, std::move(c));
+    case EnModeloHistorico::ModeloFundamentalSerrabel8Anos:
+        return std::make_unique<TImpressaoHistoricoFundamental8Serrabel>(i, o, std::move(c));
+    case EnModeloHistorico::ModeloFundamentalSerrabel9Anos:
+        return std::make_unique<TImpressaoHistoricoFundamental9Serrabel>(i, o, std::move(c));
+    case EnModeloHistorico::ModeloEjaFozendra:
+        return std::make_unique<TImpressaoHistoricoEjaFozendra>(i, o, std::move(c));
+    case EnModeloHistorico::ModeloEjaLontravo:
+        return std::make_unique<TImpressaoHistoricoEjaLontravo>(i, o, std::move(c));
+    case EnModeloHistorico::ModeloEjaMarinco1e2Ciclo:
+        return std::make_unique<TImpressaoHistoricoEja1e2CicloMarinco>(i, o, std::move(c));
+    case EnModeloHistorico::ModeloEjaMarinco3e4Ciclo:
+        return std::make_unique<TImpressaoHistoricoEja3e4CicloMarinco>(i, o, std::move(c));
+    case EnModeloHistorico::ModeloEjaSerrabel:
+        return std::make_unique<TImpressaoHistoricoEjaSerrabel>(i, o, std::move(c));
     default:
         return nullptr;
     }

@@ -53,7 +53,8 @@ const QString kAvisoDisciplinas = QStringLiteral("O documento possui mais discip
 
 TEST_F(LayoutsHistorico, ImpressaoEscapaOsValoresAbreAPaginaERegistraOLog)
 {
-    const std::unique_ptr<THistorico> historico = Historico({1, 2, 3});
+    // Two series: within every model's limits, the cycles' too.
+    const std::unique_ptr<THistorico> historico = Historico({1, 2});
     historico->SetNomeAluno(QStringLiteral("ANA <script>alert(1)</script>"));
     historico->SetObservacao(QStringLiteral("Linha <b>um</b>\r\nLinha & dois"));
     historico->ListaSeriesHistorico()->Item(0)->SetNomeEscola(QStringLiteral("EMEF \"A\" <i>"));
@@ -62,7 +63,11 @@ TEST_F(LayoutsHistorico, ImpressaoEscapaOsValoresAbreAPaginaERegistraOLog)
          {EnModeloHistorico::ModeloFundamentalPicoredo, EnModeloHistorico::ModeloFundamentalCafelda,
           EnModeloHistorico::ModeloFundamentalCafelda1ao5Ano, EnModeloHistorico::ModeloFundamentalFozendra,
           EnModeloHistorico::ModeloFundamentalTorrilha, EnModeloHistorico::ModeloFundamentalMarinco,
-          EnModeloHistorico::ModeloFundamentalMarincoInt}) {
+          EnModeloHistorico::ModeloFundamentalMarincoInt, EnModeloHistorico::ModeloFundamentalQuintelo,
+          EnModeloHistorico::ModeloEjaSerrabel, EnModeloHistorico::ModeloFundamentalSerrabel8Anos,
+          EnModeloHistorico::ModeloFundamentalSerrabel9Anos, EnModeloHistorico::ModeloEjaFozendra,
+          EnModeloHistorico::ModeloEjaLontravo, EnModeloHistorico::ModeloEjaMarinco1e2Ciclo,
+          EnModeloHistorico::ModeloEjaMarinco3e4Ciclo}) {
         m_abertos.clear();
         const int antes = UltimoCodigoLog();
         TLGImpressaoHistoricos::ImprimirHistorico(Impressao(*historico, nullptr, modelo));
@@ -79,8 +84,10 @@ TEST_F(LayoutsHistorico, ImpressaoEscapaOsValoresAbreAPaginaERegistraOLog)
         EXPECT_FALSE(pagina.contains(QStringLiteral("<i>"))) << int(modelo);
         if (modelo != EnModeloHistorico::ModeloFundamentalTorrilha)  // it prints the school's acts only
             EXPECT_TRUE(pagina.contains(QStringLiteral("EMEF JOÃO &amp; MARIA"))) << int(modelo);
-        // Each observation line escaped, then closed by the fixed break.
-        EXPECT_TRUE(pagina.contains(QStringLiteral("Linha &lt;b&gt;um&lt;/b&gt;<br>\nLinha &amp; dois<br>")))
+        // Each observation line escaped, then closed by the fixed break (the
+        // 3rd-4th cycles print each period's own observation only).
+        EXPECT_EQ(pagina.contains(QStringLiteral("Linha &lt;b&gt;um&lt;/b&gt;<br>\nLinha &amp; dois<br>")),
+                  modelo != EnModeloHistorico::ModeloEjaMarinco3e4Ciclo)
             << int(modelo);
         // The stylesheets beside the program, as addresses a browser opens.
         EXPECT_TRUE(pagina.contains(QUrl::fromLocalFile(CaminhoCssBase()).toString(QUrl::FullyEncoded))) << int(modelo);
@@ -152,6 +159,48 @@ TEST_F(LayoutsHistorico, CadaModeloImprimeSeuLimiteERecusaOSeguinte)
         {M::ModeloFundamentalMarincoInt, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 20, 20, {}},
         {M::ModeloFundamentalMarincoInt, {1, 2}, 21, 0, kAvisoDisciplinas},
         {M::ModeloFundamentalMarincoInt, {1}, 3, 21, transferencia},
+        // No limit on orders or series: what lies past the last row is not printed.
+        {M::ModeloFundamentalQuintelo, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 25, 17, {}},
+        {M::ModeloFundamentalQuintelo, {1, 2}, 26, 0, kAvisoDisciplinas},
+        {M::ModeloFundamentalQuintelo, {1}, 3, 18, transferencia},
+        {M::ModeloEjaSerrabel, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 25, 17, {}},
+        {M::ModeloEjaSerrabel, {1, 2}, 26, 0, kAvisoDisciplinas},
+        {M::ModeloEjaSerrabel, {1}, 3, 18, transferencia},
+        // The record's own series in progress adds a row of its own: 19 + 1.
+        {M::ModeloFundamentalSerrabel8Anos, {1, 2, 3, 4, 5, 6, 7}, 19, 17, {}},
+        {M::ModeloFundamentalSerrabel8Anos, {1, 2}, 21, 0, kAvisoDisciplinas},
+        {M::ModeloFundamentalSerrabel8Anos, {0, 1}, 3, 0, ordemZero},
+        {M::ModeloFundamentalSerrabel8Anos, {1, 9}, 3, 0, ordem},
+        {M::ModeloFundamentalSerrabel8Anos, {1, 2, 3, 4, 5, 6, 7, 8, 8}, 3, 0, series},
+        {M::ModeloFundamentalSerrabel8Anos, {1}, 3, 18, transferencia},
+        {M::ModeloFundamentalSerrabel9Anos, {1, 2, 3, 4, 5, 6, 7, 8}, 19, 17, {}},
+        {M::ModeloFundamentalSerrabel9Anos, {0, 1, 9}, 3, 0, {}},  // a series before the first is not checked
+        // Only a series before the first: no last series to check, and it prints.
+        {M::ModeloFundamentalSerrabel9Anos, {0}, 3, 0, {}},
+        {M::ModeloFundamentalSerrabel9Anos, {1, 10}, 3, 0, ordem},
+        {M::ModeloFundamentalSerrabel9Anos, {1, 2, 3, 4, 5, 6, 7, 8, 9, 9}, 3, 0, series},
+        {M::ModeloFundamentalSerrabel9Anos, {1, 2}, 21, 0, kAvisoDisciplinas},
+        {M::ModeloFundamentalSerrabel9Anos, {1}, 3, 18, transferencia},
+        {M::ModeloEjaFozendra, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 22, 12, {}},
+        {M::ModeloEjaFozendra, {1, 2}, 23, 0, kAvisoDisciplinas},
+        {M::ModeloEjaFozendra, {1}, 3, 13, transferencia},
+        {M::ModeloEjaLontravo, {1, 2, 3, 4, 5, 6, 7}, 30, 10, {}},  // no limit on the grid's rows
+        {M::ModeloEjaLontravo, {0, 1}, 3, 0, ordemZero},
+        {M::ModeloEjaLontravo, {1, 9}, 3, 0, ordem},
+        {M::ModeloEjaLontravo, {1, 2, 3, 4, 5, 6, 7, 8, 8}, 3, 0, series},
+        // Too many in the transfer reads as too many disciplines.
+        {M::ModeloEjaLontravo, {1}, 3, 11, kAvisoDisciplinas},
+        // No limit on the transfer's disciplines in the cycles.
+        {M::ModeloEjaMarinco1e2Ciclo, {1}, 15, 15, {}},
+        {M::ModeloEjaMarinco1e2Ciclo, {1, 2}, 16, 0, kAvisoDisciplinas},
+        {M::ModeloEjaMarinco1e2Ciclo, {1, 2, 2}, 3, 0, series},
+        {M::ModeloEjaMarinco1e2Ciclo, {1, 3}, 3, 0, ordem},
+        {M::ModeloEjaMarinco1e2Ciclo, {0, 1}, 3, 0, ordemZero},
+        {M::ModeloEjaMarinco3e4Ciclo, {1, 2, 3}, 8, 30, {}},
+        {M::ModeloEjaMarinco3e4Ciclo, {1, 2}, 9, 0, kAvisoDisciplinas},
+        {M::ModeloEjaMarinco3e4Ciclo, {1, 2, 3, 4, 4}, 3, 0, series},
+        {M::ModeloEjaMarinco3e4Ciclo, {1, 5}, 3, 0, ordem},
+        {M::ModeloEjaMarinco3e4Ciclo, {0, 1}, 3, 0, ordemZero},
     };
     for (const auto& c : casos) {
         const std::unique_ptr<THistorico> historico = Historico(c.Ordens, c.Disciplinas);
@@ -244,7 +293,7 @@ TEST_F(LayoutsHistorico, DataZeroEmBrancoETotalNaoInteiroComoZero)
     m_escola->SetDataAprovacaoEscola(TData());
     m_aluno->SetDataNascimento(TData());
     const std::unique_ptr<THistorico> historico = Historico({1, 2, 3});
-    for (int modelo = 1; modelo <= 7; ++modelo) {
+    for (int modelo : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
         const QString pagina = Pagina(Impressao(*historico, nullptr, EnModeloHistorico::Valores(modelo)));
         EXPECT_FALSE(pagina.contains(QStringLiteral("1899"))) << modelo;
         EXPECT_FALSE(pagina.isEmpty());

@@ -35,22 +35,29 @@ class LayoutsReferencia : public TesteLayouts {};
 TEST_F(LayoutsReferencia, PaginaDeCadaModeloIgualAReferencia)
 {
     const bool gravar = qEnvironmentVariableIsSet("VELKOR_GRAVAR_REFERENCIAS");
+    using M = EnModeloHistorico::Valores;
     const struct {
-        EnModeloHistorico::Valores Modelo;
-        bool CincoAnos;  // refuses a series before the first and more than five
+        M Modelo;
+        int UltimaOrdem;  // the course's last series
+        bool OrdemZero;   // the whole record holds a series before the first
     } modelos[] = {
-        {EnModeloHistorico::ModeloFundamentalPicoredo, true},       {EnModeloHistorico::ModeloFundamentalCafelda, false},
-        {EnModeloHistorico::ModeloFundamentalCafelda1ao5Ano, true}, {EnModeloHistorico::ModeloFundamentalFozendra, false},
-        {EnModeloHistorico::ModeloFundamentalTorrilha, true},       {EnModeloHistorico::ModeloFundamentalMarinco, false},
-        {EnModeloHistorico::ModeloFundamentalMarincoInt, false},
+        {M::ModeloFundamentalPicoredo, 5, false},       {M::ModeloFundamentalCafelda, 9, true},
+        {M::ModeloFundamentalCafelda1ao5Ano, 5, false}, {M::ModeloFundamentalFozendra, 9, true},
+        {M::ModeloFundamentalTorrilha, 5, false},       {M::ModeloFundamentalMarinco, 9, true},
+        {M::ModeloFundamentalMarincoInt, 9, true},      {M::ModeloFundamentalQuintelo, 9, true},
+        {M::ModeloEjaSerrabel, 9, true},                {M::ModeloFundamentalSerrabel8Anos, 8, false},
+        {M::ModeloFundamentalSerrabel9Anos, 9, false},   {M::ModeloEjaFozendra, 9, true},
+        {M::ModeloEjaLontravo, 8, false},               {M::ModeloEjaMarinco1e2Ciclo, 2, false},
+        {M::ModeloEjaMarinco3e4Ciclo, 4, false},
     };
     for (const auto& m : modelos) {
-        const QList<int> todas = m.CincoAnos ? QList<int>{1, 2, 3, 4, 5} : QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-        const std::unique_ptr<THistorico> completo = Historico(todas);
-        const std::unique_ptr<THistorico> semPrimeira = Historico(m.CincoAnos ? QList<int>{1, 2, 3, 4, 5}
-                                                                               : QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9});
+        QList<int> series;
+        for (int o = 1; o <= m.UltimaOrdem; ++o)
+            series << o;
+        const std::unique_ptr<THistorico> completo = Historico(m.OrdemZero ? QList<int>{0} + series : series);
+        const std::unique_ptr<THistorico> semPrimeira = Historico(series);
         semPrimeira->SetExibirPrimeiraSerie(false);
-        const int ordemTransferencia = m.CincoAnos ? 4 : 6;
+        const int ordemTransferencia = m.UltimaOrdem <= 5 ? m.UltimaOrdem - 1 : 6;
         QList<int> anteriores;
         for (int o = 1; o < ordemTransferencia; ++o)
             anteriores << o;

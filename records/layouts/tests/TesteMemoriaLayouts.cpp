@@ -1,12 +1,16 @@
 // Every layout refused through the record print, without the database
 // engine in the process: LeakSanitizer, on in this binary, fails it when a
 // refused layout leaves anything behind.
+#include "ClsImpressaoHistoricoEjaFozendra.h"
+#include "ClsImpressaoHistoricoEjaMarinco.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda.h"
 #include "ClsImpressaoHistoricoFundamentalCafelda1ao5Ano.h"
 #include "ClsImpressaoHistoricoFundamentalFozendra.h"
 #include "ClsImpressaoHistoricoFundamentalIntMarinco.h"
 #include "ClsImpressaoHistoricoFundamentalMarinco.h"
 #include "ClsImpressaoHistoricoFundamentalPicoredo.h"
+#include "ClsImpressaoHistoricoFundamentalQuintelo.h"
+#include "ClsImpressaoHistoricoFundamentalSerrabel.h"
 #include "ClsImpressaoHistoricoFundamentalTorrilha.h"
 #include "DialogosTeste.h"
 #include "IntDialogos.h"
@@ -36,6 +40,13 @@ TEST(MemoriaLayouts, LayoutRecusadoNadaDeixaParaTras)
     Registrar<TImpressaoHistoricoFundamentalTorrilha>(M::ModeloFundamentalTorrilha);
     Registrar<TImpressaoHistoricoFundamentalMarinco>(M::ModeloFundamentalMarinco);
     Registrar<TImpressaoHistoricoFundamentalIntMarinco>(M::ModeloFundamentalMarincoInt);
+    Registrar<TImpressaoHistoricoFundamentalQuintelo>(M::ModeloFundamentalQuintelo);
+    Registrar<TImpressaoHistoricoFundamental8Serrabel>(M::ModeloFundamentalSerrabel8Anos);
+    Registrar<TImpressaoHistoricoFundamental9Serrabel>(M::ModeloFundamentalSerrabel9Anos);
+    Registrar<TImpressaoHistoricoEjaFozendra>(M::ModeloEjaFozendra);
+    Registrar<TImpressaoHistoricoEja1e2CicloMarinco>(M::ModeloEjaMarinco1e2Ciclo);
+    Registrar<TImpressaoHistoricoEja3e4CicloMarinco>(M::ModeloEjaMarinco3e4Ciclo);
+    Registrar<TImpressaoHistoricoEjaSerrabel>(M::ModeloEjaSerrabel);
 
     // 30 disciplines in one series: above every model's limit.
     THistorico historico;
@@ -51,7 +62,8 @@ TEST(MemoriaLayouts, LayoutRecusadoNadaDeixaParaTras)
         serie->ListaDisciplinasHistorico()->Adiciona(std::move(disciplina));
     }
     historico.ListaSeriesHistorico()->Adiciona(std::move(serie));
-    for (int modelo = 1; modelo <= 7; ++modelo) {
+    const QList<int> modelos{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    for (int modelo : modelos) {
         Dialogos::LimparExibidos();
         TLGHistoricos::TImpressao impressao;
         impressao.Historico = &historico;
@@ -61,6 +73,6 @@ TEST(MemoriaLayouts, LayoutRecusadoNadaDeixaParaTras)
                                                           "ser impresso.")})
             << modelo;
     }
-    for (int modelo = 1; modelo <= 7; ++modelo)
+    for (int modelo : modelos)
         TLGImpressaoHistoricos::RegistrarLayout(M(modelo), {});
 }
