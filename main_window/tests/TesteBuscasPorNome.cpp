@@ -111,7 +111,7 @@ TEST_F(Inicio, BuscasPorNomeIgnoramCaixaEAcentos)
          "Arroz tipo 1 parboilizado: receitas", "Feijão e cultura", "feijao"},
     };
     for (const auto& b : buscas) {
-        for (const QString texto : {QStringLiteral("arroz"), QStringLiteral("ARROZ"), QStringLiteral("árroz")})
+        for (const QString& texto : {QStringLiteral("arroz"), QStringLiteral("ARROZ"), QStringLiteral("árroz")})
             EXPECT_EQ(b.Buscar(texto), QStringList{b.ComArroz}) << b.Busca << ": " << texto.toStdString();
         EXPECT_EQ(b.Buscar(b.SemAcento), QStringList{b.Acentuado}) << b.Busca;
         EXPECT_EQ(b.Buscar(Texto::MaiusculaAZ(b.SemAcento)), QStringList{b.Acentuado}) << b.Busca;

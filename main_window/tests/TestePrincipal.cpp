@@ -172,8 +172,9 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
     };
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
-        if (a.Modulo != EnModulos::NenhumModulo)
+        if (a.Modulo != EnModulos::NenhumModulo) {
             ASSERT_TRUE(controle->PermiteEntradaMenu(a.Modulo)) << a.Nome << " is permitted";
+        }
         EXPECT_EQ(Controle<QAction>(janela, a.Nome)->isEnabled(), construidas.contains(QLatin1String(a.Nome)))
             << a.Nome;
     }
