@@ -32,8 +32,6 @@ TImpressaoHistoricoEjaLontravo::TImpressaoHistoricoEjaLontravo(const TLGHistoric
     : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), Configuracao())
 {
     m_areas = AreasImpressao();
-    if (!m_areas)
-        m_areas = std::make_unique<TListaAreasConhecHistorico>();
     m_quantidadeDisciplinas = m_areas->QuantidadeDisciplinas();
     m_possuiItens = m_areas->PossuiItensAreaConhecimento();
     m_colunasArea = m_areas->PossuiAreasConhecimento() && m_possuiItens ? 2 : 1;

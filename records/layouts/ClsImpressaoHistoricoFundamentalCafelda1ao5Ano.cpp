@@ -29,8 +29,6 @@ TImpressaoHistoricoFundamentalCafelda1ao5Ano::TImpressaoHistoricoFundamentalCafe
     : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), Configuracao())
 {
     m_areas = AreasImpressao();
-    if (!m_areas)
-        m_areas = std::make_unique<TListaAreasConhecHistorico>();
     m_quantidadeDisciplinas = m_areas->QuantidadeDisciplinas();
     m_possuiItens = m_areas->PossuiItensAreaConhecimento();
     m_colunasAreas = m_areas->PossuiAreasConhecimento() && m_possuiItens ? 2 : 1;

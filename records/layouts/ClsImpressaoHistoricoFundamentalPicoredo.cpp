@@ -35,10 +35,8 @@ TImpressaoHistoricoFundamentalPicoredo::TImpressaoHistoricoFundamentalPicoredo(
     : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), Configuracao())
 {
     m_areas = AreasImpressao();
-    if (m_areas) {
-        m_disciplinasAreas = m_areas->NomesDisciplinas();
-        m_quantidadeDisciplinas = m_areas->QuantidadeDisciplinas();
-    }
+    m_disciplinasAreas = m_areas->NomesDisciplinas();
+    m_quantidadeDisciplinas = m_areas->QuantidadeDisciplinas();
 }
 
 TImpressaoHistoricoFundamentalPicoredo::~TImpressaoHistoricoFundamentalPicoredo() = default;
@@ -95,7 +93,7 @@ QStringList TImpressaoHistoricoFundamentalPicoredo::Grade() const
 {
     QStringList linhas{QStringLiteral("<table class=\"TabelaSeries\">")};
     QStringList cabeca1{Td(QStringLiteral("Áreas de Conhecimento"), QStringLiteral("Areas"), 4)};
-    if (!m_areas || m_areas->Vazia()) {
+    if (m_areas->Vazia()) {
         cabeca1 << Td(kEspaco, QStringLiteral("Areas"), kColunas);
     } else {
         // The last area takes the columns the disciplines leave free.

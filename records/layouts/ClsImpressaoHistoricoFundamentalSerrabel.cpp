@@ -35,8 +35,6 @@ TImpressaoHistoricoFundamental8Serrabel::TImpressaoHistoricoFundamental8Serrabel
       m_variante(std::move(variante))
 {
     m_areas = AreasImpressao();
-    if (!m_areas)
-        m_areas = std::make_unique<TListaAreasConhecHistorico>();
     m_quantidadeDisciplinas = m_areas->QuantidadeDisciplinas();
     m_possuiItens = m_areas->PossuiItensAreaConhecimento();
     m_colunasArea = m_areas->PossuiAreasConhecimento() ? (m_possuiItens ? 3 : 2) : 1;

@@ -332,5 +332,5 @@ std::unique_ptr<TListaAreasConhecHistorico> TLayoutHistorico::AreasImpressao() c
         m_seriesImpressao ? m_historico->AreasConhecimento(m_seriesImpressao.get()) : nullptr;
     if (!areas && ImpressaoTransferencia())
         areas = m_transferencia->AreasConhecimento(m_transferencia->ListaSeriesHistorico());
-    return areas;
+    return areas ? std::move(areas) : std::make_unique<TListaAreasConhecHistorico>();
 }

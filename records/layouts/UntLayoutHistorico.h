@@ -232,7 +232,7 @@ protected:
     const TOpcoesLayoutHistorico& Opcoes() const { return m_opcoes; }
     const QString& DataImpressao() const { return m_dataImpressao; }
     // The knowledge areas of the entries to print, or, in a transfer print
-    // without them, of every entry of the transfer; null when none.
+    // without them, of every entry of the transfer; an empty list when none.
     std::unique_ptr<TListaAreasConhecHistorico> AreasImpressao() const;
 
 private:
