@@ -15,7 +15,11 @@ const QString kEspaco = QStringLiteral("&nbsp;");
 TImpressaoHistoricoFundamentalFozendra::TImpressaoHistoricoFundamentalFozendra(
     const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes, TConsultasLayoutHistorico consultas)
     : TImpressaoHistoricoFundamentalFozendra(impressao, std::move(opcoes), std::move(consultas),
-                                             TVariante{CaminhoCssHistoricoFundamentalFozendra()})
+                                             [] {
+                                                 TVariante v;
+                                                 v.Css = CaminhoCssHistoricoFundamentalFozendra();
+                                                 return v;
+                                             }())
 {
 }
 

@@ -82,8 +82,9 @@ TEST_F(LayoutsHistorico, ImpressaoEscapaOsValoresAbreAPaginaERegistraOLog)
         EXPECT_FALSE(pagina.contains(QStringLiteral("<script>"))) << int(modelo);
         EXPECT_FALSE(pagina.contains(QStringLiteral("<img src=x>"))) << int(modelo);
         EXPECT_FALSE(pagina.contains(QStringLiteral("<i>"))) << int(modelo);
-        if (modelo != EnModeloHistorico::ModeloFundamentalTorrilha)  // it prints the school's acts only
+        if (modelo != EnModeloHistorico::ModeloFundamentalTorrilha) {  // it prints the school's acts only
             EXPECT_TRUE(pagina.contains(QStringLiteral("EMEF JOÃO &amp; MARIA"))) << int(modelo);
+        }
         // Each observation line escaped, then closed by the fixed break (the
         // 3rd-4th cycles print each period's own observation only).
         EXPECT_EQ(pagina.contains(QStringLiteral("Linha &lt;b&gt;um&lt;/b&gt;<br>\nLinha &amp; dois<br>")),
