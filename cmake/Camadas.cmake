@@ -42,7 +42,7 @@ set(VELKOR_CAMADAS
 #   census exports print their critics with: it comes before census.
 set(VELKOR_ORDEM_MODULOS
   access settings action_log results academic schools_staff classes students records minutes students/matricula
-  results/finais students/cancelamento students/finalizacao reports/impressao census reports meals_stock library)
+  results/finais students/cancelamento students/finalizacao reports/impressao reports/documentos census reports meals_stock library)
 
 # velkor_pasta_listada(<folder relative to the source root> <list> <out>):
 # the position in the list of the nearest listed folder that holds the

@@ -29,6 +29,7 @@
 #include "UntModulosCenso.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosDiarios.h"
+#include "UntDocumentosAlunos.h"
 #include "UntModulosCursos.h"
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
@@ -78,6 +79,7 @@ void RegistrarModulos()
     RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
+    RegistrarDocumentosAlunos();
 }
 
 void InstalarAvisoConexaoPerdida()

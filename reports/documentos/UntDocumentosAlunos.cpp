@@ -1,0 +1,97 @@
+#include "UntDocumentosAlunos.h"
+
+#include "ClsAluno.h"
+#include "ClsEscola.h"
+#include "ClsListaAlunos.h"
+#include "ClsLogicaUnica.h"
+#include "ClsMensagem.h"
+#include "ClsModeloDocumento.h"
+#include "IntImpressaoAlunosTurma.h"
+#include "NxqImpressaoUtils.h"
+#include "UntImpressaoAlunosMatriculadosTurma.h"
+#include "UntImpressaoDocumentoAluno.h"
+#include "UntLGAlunos.h"
+#include "UntLGCursos.h"
+#include "UntLGEscolas.h"
+#include "UntLGNotasAlunos.h"
+#include "UntLGTurmas.h"
+#include "UntUIImpressaoDocumentos.h"
+
+namespace {
+
+void Indisponivel(const QString& documento)
+{
+    TMensagem::Informacao(
+        QStringLiteral("A impressão de %1 dos alunos ainda não está disponível nesta versão do sistema.").arg(documento));
+}
+
+class TDocumentosAlunos : public IDocumentosAlunos {
+public:
+    void ImprimirBoletins(const QList<qint64>&) override { Indisponivel(QStringLiteral("boletins")); }
+    void ImprimirFichasMatricula(const QList<qint64>&) override { Indisponivel(QStringLiteral("fichas de matrícula")); }
+
+    void ImprimirDocumento(const TModeloDocumento& modelo, const QList<qint64>& codigos) override
+    {
+        QString observacoes;
+        if (modelo.Modelo().contains(ImpressaoUtils::kMarcadorObservacoes, Qt::CaseInsensitive)
+            && !TUIImpressaoDocumentos::PedirObservacao(observacoes))
+            return;
+        TUsoLogica<TLGAlunos> logica;
+        TLGNotasAlunos notas;
+        auto alunos = std::make_unique<TListaAlunos>();
+        for (const qint64 codigo : codigos) {
+            std::unique_ptr<TAluno> aluno = logica->RecuperarAluno(codigo);
+            notas.RecuperarNotas(*aluno);
+            alunos->Adiciona(std::move(aluno));
+        }
+        auto copia = std::make_unique<TModeloDocumento>();
+        copia->SetCodigo(modelo.Codigo());
+        copia->SetNomeDocumento(modelo.NomeDocumento());
+        copia->SetModulo(modelo.Modulo());
+        copia->SetModelo(modelo.Modelo());
+        TImpressaoDocumentoAluno(std::move(copia), observacoes, std::move(alunos), Fontes()).Imprimir();
+    }
+
+private:
+    static TImpressaoDocumentoAluno::TFontes Fontes()
+    {
+        return {[](int codigo) {
+                    TUsoLogica<TLGEscolas> escolas;
+                    return escolas->RecuperarEscola(codigo, false, false, false);
+                },
+                [](int codigo) {
+                    TUsoLogica<TLGTurmas> turmas;
+                    return turmas->RecuperarTurma(codigo);
+                },
+                [](int curso, EnResultado::Valores resultado) {
+                    TUsoLogica<TLGCursos> cursos;
+                    const QString texto = EnResultado::ToStr(resultado);
+                    return QPair<QString, QString>(cursos->DescricaoResultado(curso, texto),
+                                                   cursos->TextoDocumentoResultado(curso, texto));
+                }};
+    }
+};
+
+class TImpressaoAlunosTurma : public IImpressaoAlunosTurma {
+public:
+    void ImprimirTurmaRegular(const TTurmaRegular& turma, const TListaAlunos& alunos) override
+    {
+        ImpressaoAlunosMatriculados::ImprimirTurmaRegular(turma, alunos, [](int codigo) {
+            TUsoLogica<TLGTurmas> turmas;
+            return turmas->RecuperarNomeTurma(codigo);
+        });
+    }
+    void ImprimirTurmaAEE(const TTurmaAEE& turma) override { ImpressaoAlunosMatriculados::ImprimirTurmaAEE(turma); }
+    void ImprimirTurmaComplementar(const TTurmaComplementar& turma) override
+    {
+        ImpressaoAlunosMatriculados::ImprimirTurmaComplementar(turma);
+    }
+};
+
+}  // namespace
+
+void RegistrarDocumentosAlunos()
+{
+    TLGAlunos::SetDocumentos(std::make_shared<TDocumentosAlunos>());
+    ImpressaoAlunosTurma::Instalar(std::make_shared<TImpressaoAlunosTurma>());
+}
