@@ -40,9 +40,11 @@ set(VELKOR_CAMADAS
 #   them.
 #   reports/impressao holds the report writers' common frame, which the
 #   census exports print their critics with: it comes before census.
+#   reports/documentos, the student documents, raises the reports' own
+#   refusals (the report card's): it comes after reports.
 set(VELKOR_ORDEM_MODULOS
   access settings action_log results academic schools_staff classes students records minutes students/matricula
-  results/finais students/cancelamento students/finalizacao reports/impressao reports/documentos census reports meals_stock library)
+  results/finais students/cancelamento students/finalizacao reports/impressao census reports reports/documentos meals_stock library)
 
 # velkor_pasta_listada(<folder relative to the source root> <list> <out>):
 # the position in the list of the nearest listed folder that holds the

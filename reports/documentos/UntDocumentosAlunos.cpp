@@ -9,7 +9,11 @@
 #include "IntImpressaoAlunosTurma.h"
 #include "NxqImpressaoUtils.h"
 #include "UntImpressaoAlunosMatriculadosTurma.h"
+#include "UntImpressaoBoletim.h"
 #include "UntImpressaoDocumentoAluno.h"
+#include "UntExcecoesRelatorios.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLeitorBoletim.h"
 #include "UntLGAlunos.h"
 #include "UntLGCursos.h"
 #include "UntLGEscolas.h"
@@ -25,9 +29,33 @@ void Indisponivel(const QString& documento)
         QStringLiteral("A impressão de %1 dos alunos ainda não está disponível nesta versão do sistema.").arg(documento));
 }
 
+void AvisarSemTurma()
+{
+    TMensagem::Aviso(
+        QStringLiteral("A impressão do boletim só é permitida para alunos matriculados em turma regular."));
+}
+
 class TDocumentosAlunos : public IDocumentosAlunos {
 public:
-    void ImprimirBoletins(const QList<qint64>&) override { Indisponivel(QStringLiteral("boletins")); }
+    void ImprimirBoletins(const QList<qint64>& codigos) override
+    {
+        const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+        int formato = configuracoes ? configuracoes->BoletinsImpressos() : EnFormatosImpressaoBoletim::Padrao();
+        if (formato < 0 || formato > EnFormatosImpressaoBoletim::QuatroPorPaginaPaisagem)
+            formato = EnFormatosImpressaoBoletim::Padrao();
+        TLeitorBoletim leitor;
+        // The selected student comes alone; the grid's students as a list.
+        TImpressaoBoletim boletim(EnFormatosImpressaoBoletim::Valores(formato), codigos.size() == 1 ? codigos.first() : 0,
+                                  codigos, configuracoes ? configuracoes->ImprimirBoletim() : true,
+                                  [&leitor](qint64 codigo) { return leitor.Ler(codigo); });
+        try {
+            boletim.Imprimir();
+        } catch (const TurmaSemAlunosException&) {
+            AvisarSemTurma();
+        } catch (const AlunoNaoMatriculadoException&) {
+            AvisarSemTurma();
+        }
+    }
     void ImprimirFichasMatricula(const QList<qint64>&) override { Indisponivel(QStringLiteral("fichas de matrícula")); }
 
     void ImprimirDocumento(const TModeloDocumento& modelo, const QList<qint64>& codigos) override

@@ -1,8 +1,8 @@
-// Documents from the users' models printed for students through the
-// documents the reports module installs in the student logic: the students,
-// their class link, school, lessons given and absences read from a real
-// database, the page written to the real export file (the browser's opening
-// recorded), the action log read back.
+// Documents from the users' models and report cards printed for students
+// through the documents the reports module installs in the student logic:
+// the students, their class link, school, grades, lessons given and
+// absences read from a real database, the page written to the real export
+// file (the browser's opening recorded), the action log read back.
 #include "SuporteAlunos.h"
 
 #include "ClsAbrirDocumento.h"
@@ -222,4 +222,51 @@ TEST_F(DocumentoAluno, ObservacaoLinhaALinhaSemTurmaSemTabelaEModeloVazioRecusad
     EXPECT_THROW(Imprimir(QString(), {aluno}), DocumentoSemModeloException);
     EXPECT_TRUE(m_abertos.isEmpty());
     EXPECT_EQ(LinhasImpressao().size(), 2);
+}
+
+TEST_F(DocumentoAluno, BoletimLidoDoBancoComNotasMediasEAulasDadas)
+{
+    const int p1 = Periodo(1, "1º BIMESTRE", "NORMAL");
+    Periodo(2, "2º BIMESTRE", "NORMAL");
+    const int rec = Periodo(3, "RECUPERAÇÃO", "RECUPERAÇÃO");
+    const int portugues = Disciplina("PORTUGUÊS");
+    Executar("UPDATE TABCALENDARIOS SET CASASDECIMAISNOTA = 1, DIAS = 198, CRITERIOSAVALIACAOBOLETIM = 'Média <6>'");
+    Executar("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) "
+             "VALUES (:T, :P, :D, 40)",
+             {{"T", Turma()}, {"P", p1}, {"D", portugues}});
+    const qint64 joao = Matricular(QStringLiteral("JOÃO"), QStringLiteral("MASCULINO"), QString());
+    Executar("UPDATE TABALUNO SET TOTALCARGAHORARIA = 800, TOTALFALTA = 3 WHERE CODIGOALUNO = :A", {{"A", joao}});
+    Executar("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
+             "VALUES (:A, :P, :D, '7.500', 3)",
+             {{"A", joao}, {"P", p1}, {"D", portugues}});
+    Executar("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA) "
+             "VALUES (:A, :P, :D, '-2.000')",
+             {{"A", joao}, {"P", rec}, {"D", portugues}});
+    Executar("INSERT INTO TABMEDIA (CODIGOALUNO, CODIGODISCIPLINA, MEDIAPARCIAL, MEDIA, RESULTADOFINAL, FALTA, "
+             "CARGAHORARIA) VALUES (:A, :D, '7.500', '8.000', 'APROVADO', 3, 160)",
+             {{"A", joao}, {"D", portugues}});
+
+    TLGAlunos::Documentos().ImprimirBoletins({joao});
+    EXPECT_EQ(Mensagens(), QStringList());
+    const QString pagina = Pagina();
+    ASSERT_EQ(m_abertos.size(), 1);
+    for (const char* trecho :
+         {"BOLETIM ESCOLAR - ENSINO FUNDAMENTAL</div>", ">ESCOLA MUNICIPAL</span>", ">JOÃO</span>", ">03/04/2015</span>",
+          ">5A</span>", ">MATUTINO</span>", "<td class=\"CabecalhoColunaBimestre\" colspan=\"3\">1º BIMESTRE</td>",
+          "<span class=\"Media\">Recuperação</span>",
+          "  <td class=\"Disciplina\">PORTUGUÊS</td>\r\n<td class=\"Nota\">7,5</td>\r\n<td class=\"AulasDadas\">40</td>\r\n"
+          "<td class=\"Faltas\">3</td>\r\n<td class=\"Nota\">&nbsp;</td>\r\n<td class=\"AulasDadas\">&nbsp;</td>\r\n"
+          "<td class=\"Faltas\">&nbsp;</td>\r\n<td class=\"Nota\">7,5</td>\r\n<td class=\"Nota\">-</td>\r\n"
+          "<td class=\"Nota\">8,0</td>\r\n<td class=\"Faltas\">3</td>\r\n<td class=\"Resultado\">APROVADO(A)</td>",
+          "  <span>198</span>", "  <span>800</span>", "Média &lt;6&gt;<br>"})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(trecho))) << trecho;
+    EXPECT_EQ(LinhasImpressao(), QStringList(QStringLiteral("IMPRESSÃO DO BOLETIM DO ALUNO Nº %1.").arg(joao)));
+
+    // A student without a class is refused with the warning; nothing printed.
+    m_abertos.clear();
+    const qint64 semTurma = Alunos::Incluir(QStringLiteral("SEM TURMA"));
+    TLGAlunos::Documentos().ImprimirBoletins({semTurma});
+    EXPECT_EQ(Mensagens().value(0),
+              QStringLiteral("A impressão do boletim só é permitida para alunos matriculados em turma regular."));
+    EXPECT_TRUE(m_abertos.isEmpty());
 }
