@@ -1,6 +1,6 @@
 // The student documents as a secretary prints them from the main window: a
-// document model of the students' module from the student query window's
-// menu, and the list of a class's students from the class registration
+// document model of the students' module, the report card and the
+// enrolment form from the student query window, and the list of a class's students from the class registration
 // windows opened from the class query window; each page is written and
 // opened in the browser.
 #include "ClsDialogos.h"
@@ -65,7 +65,7 @@ QWidget* ConsultaAtiva(TLGPrincipal* principal)
 
 }  // namespace
 
-TEST_F(DocumentosAlunosPrincipal, ModeloDoAlunoSelecionadoImprimeDaConsultaDeAlunos)
+TEST_F(DocumentosAlunosPrincipal, ModeloBoletimEFichaDoAlunoSelecionadoImprimemDaConsultaDeAlunos)
 {
     const QString banco = NovoBanco();
     TLGPrincipal* principal = IniciarComAdministrador(banco);
@@ -85,6 +85,22 @@ TEST_F(DocumentosAlunosPrincipal, ModeloDoAlunoSelecionadoImprimeDaConsultaDeAlu
     EXPECT_EQ(Mensagens(), QStringList());
     ASSERT_EQ(m_abertos.size(), 1);
     EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("<p>aluna ANA da turma 5A</p>"))) << PaginaImpressa().toStdString();
+
+    Controle<QAction>(consulta, "ActImprimirBoletimAluno")->trigger();
+    EXPECT_EQ(Mensagens(), QStringList());
+    ASSERT_EQ(m_abertos.size(), 2);
+    const QString boletim = PaginaImpressa();
+    EXPECT_TRUE(boletim.contains(QStringLiteral("BOLETIM ESCOLAR - FUNDAMENTAL</div>")));
+    EXPECT_TRUE(boletim.contains(QStringLiteral("<span class=\"NomeAluno\">ANA</span>")));
+
+    // The installation's Custom.config switches every section on.
+    Controle<QAction>(consulta, "ActImprimirFichaMatriculaAluno")->trigger();
+    EXPECT_EQ(Mensagens(), QStringList());
+    ASSERT_EQ(m_abertos.size(), 3);
+    const QString ficha = PaginaImpressa();
+    EXPECT_TRUE(ficha.contains(QStringLiteral("1 - IDENTIFICAÇÃO DA ESCOLA</font>")));
+    EXPECT_TRUE(ficha.contains(QStringLiteral("14 - OBSERVAÇÕES</font>")));
+    EXPECT_TRUE(ficha.contains(QStringLiteral("ESCOLA CENTRAL</font>")));
 }
 
 TEST_F(DocumentosAlunosPrincipal, AlunosDaTurmaImprimemDasJanelasDeCadaTipoDeTurma)

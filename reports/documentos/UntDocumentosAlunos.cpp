@@ -6,7 +6,11 @@
 #include "ClsLogicaUnica.h"
 #include "ClsMensagem.h"
 #include "ClsModeloDocumento.h"
+#include "ClsComandoSQL.h"
+#include "ClsDAOObject.h"
+#include "IntFichaMatricula.h"
 #include "IntImpressaoAlunosTurma.h"
+#include "UntImpressaoFichaMatricula.h"
 #include "NxqImpressaoUtils.h"
 #include "UntImpressaoAlunosMatriculadosTurma.h"
 #include "UntImpressaoBoletim.h"
@@ -23,11 +27,44 @@
 
 namespace {
 
-void Indisponivel(const QString& documento)
+// The name of a school's regional body.
+QString OrgaoRegional(const TEscola& escola)
 {
-    TMensagem::Informacao(
-        QStringLiteral("A impressão de %1 dos alunos ainda não está disponível nesta versão do sistema.").arg(documento));
+    TDAOObject dados;
+    auto sql = dados.NovoSQL();
+    sql->SetSQL(QStringLiteral("SELECT NOME FROM TABORGAOREGIONAL WHERE CODIGOORGAOREGIONAL = :ORGAO AND CODIGOUF = :UF"));
+    sql->SetParametro(QStringLiteral("ORGAO"), escola.CodigoOrgaoRegional());
+    sql->SetParametro(QStringLiteral("UF"), escola.CodigoUf());
+    sql->Executar();
+    return sql->Eof() ? QString() : sql->Valor(0).toString();
 }
+
+std::unique_ptr<TEscola> LerEscola(int codigo)
+{
+    TUsoLogica<TLGEscolas> escolas;
+    return escolas->RecuperarEscola(codigo, false, false, false);
+}
+
+// The enrolment forms of the students, each loaded in full; one code
+// names the student printed.
+void ImprimirFichas(const QList<qint64>& codigos)
+{
+    TUsoLogica<TLGAlunos> logica;
+    TListaAlunos alunos;
+    for (const qint64 codigo : codigos)
+        alunos.Adiciona(logica->RecuperarAluno(codigo));
+    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    const FichaMatriculaImpressa::TSessoes sessoes =
+        configuracoes ? configuracoes->CustomConfig().SessoesFicha : FichaMatriculaImpressa::TSessoes{};
+    FichaMatriculaImpressa::Imprimir(codigos.size() == 1 ? codigos.first() : 0, alunos, sessoes,
+                                     {&LerEscola, &OrgaoRegional});
+}
+
+// The form printed after an enrolment.
+class TFichaMatricula : public IFichaMatricula {
+public:
+    void Imprimir(qint64 codigoAluno) override { ImprimirFichas({codigoAluno}); }
+};
 
 void AvisarSemTurma()
 {
@@ -56,7 +93,7 @@ public:
             AvisarSemTurma();
         }
     }
-    void ImprimirFichasMatricula(const QList<qint64>&) override { Indisponivel(QStringLiteral("fichas de matrícula")); }
+    void ImprimirFichasMatricula(const QList<qint64>& codigos) override { ImprimirFichas(codigos); }
 
     void ImprimirDocumento(const TModeloDocumento& modelo, const QList<qint64>& codigos) override
     {
@@ -122,4 +159,5 @@ void RegistrarDocumentosAlunos()
 {
     TLGAlunos::SetDocumentos(std::make_shared<TDocumentosAlunos>());
     ImpressaoAlunosTurma::Instalar(std::make_shared<TImpressaoAlunosTurma>());
+    FichaMatricula::Instalar(std::make_shared<TFichaMatricula>());
 }

@@ -14,6 +14,8 @@
 #include "PastaTeste.h"
 #include "UntCaminhos.h"
 #include "UntDocumentosAlunos.h"
+#include "IntFichaMatricula.h"
+#include "IntImpressaoAlunosTurma.h"
 #include "UntExcecoesDocumentos.h"
 #include "UntLGCursos.h"
 #include "UntLGEscolas.h"
@@ -52,6 +54,8 @@ protected:
     void TearDown() override
     {
         TLGAlunos::SetDocumentos({});
+        FichaMatricula::Instalar({});
+        ImpressaoAlunosTurma::Instalar({});
         for (auto liberar : {+[] { TLGTurmas::Liberar(); }, +[] { TLGEscolas::Liberar(); },
                              +[] { TLGCursos::Liberar(); }})
             liberar();
@@ -269,4 +273,18 @@ TEST_F(DocumentoAluno, BoletimLidoDoBancoComNotasMediasEAulasDadas)
     EXPECT_EQ(Mensagens().value(0),
               QStringLiteral("A impressão do boletim só é permitida para alunos matriculados em turma regular."));
     EXPECT_TRUE(m_abertos.isEmpty());
+}
+
+TEST_F(DocumentoAluno, FichaDeMatriculaDepoisDaMatriculaELogada)
+{
+    const qint64 joao = Matricular(QStringLiteral("JOÃO <J>"), QStringLiteral("MASCULINO"), QString());
+    const qint64 bia = Matricular(QStringLiteral("BIA"), QStringLiteral("FEMININO"), QString());
+    FichaMatricula::Imprimir(joao);
+    EXPECT_EQ(Mensagens(), QStringList());
+    ASSERT_EQ(m_abertos.size(), 1);
+    EXPECT_EQ(Pagina().count(QStringLiteral("Ficha de Matrícula</font>")), 1);
+    TLGAlunos::Documentos().ImprimirFichasMatricula({joao, bia});
+    EXPECT_EQ(Pagina().count(QStringLiteral("Ficha de Matrícula</font>")), 2);
+    EXPECT_EQ(LinhasImpressao(), (QStringList{QStringLiteral("IMPRESSÃO DA FICHA DE MATRÍCULA DO ALUNO Nº %1.").arg(joao),
+                                              QStringLiteral("IMPRESSÃO DA FICHA DE MATRÍCULA DOS ALUNOS")}));
 }
