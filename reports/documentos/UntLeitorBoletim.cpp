@@ -4,14 +4,9 @@
 #include "ClsComandoSQL.h"
 #include "ClsEscola.h"
 #include "ClsListaPeriodoLetivo.h"
-#include "ClsLogicaUnica.h"
 #include "ClsPeriodoAno.h"
 #include "ClsSerie.h"
 #include "ClsTurmaRegular.h"
-#include "UntLGAlunos.h"
-#include "UntLGCursos.h"
-#include "UntLGEscolas.h"
-#include "UntLGTurmas.h"
 
 namespace {
 
@@ -31,71 +26,84 @@ int InteiroOuMenosUm(const QVariant& valor)
 
 std::unique_ptr<TCartaoBoletim> TLeitorBoletim::Ler(qint64 codigoAluno)
 {
-    TUsoLogica<TLGAlunos> alunos;
-    const std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(codigoAluno, true);
+    const std::unique_ptr<TAluno> aluno = m_alunos->RecuperarAluno(codigoAluno, true);
     if (!aluno || aluno->CodigoAluno() <= 0)
         return nullptr;
     auto c = std::make_unique<TCartaoBoletim>();
+    const int codigoTurma = int(aluno->CodigoTurma());
+    if (codigoTurma > 0 && LerContexto(codigoTurma))
+        *c = m_contexto.Modelo;
     c->CodigoAluno = aluno->CodigoAluno();
     c->NomeAluno = aluno->NomeExibicao();
     c->Nascimento = aluno->DataNascimento();
     c->CargaHorariaTotal = aluno->TotalCargaHoraria();
     c->TotalFaltas = aluno->TotalFalta();
     c->ResultadoFinal = aluno->ResultadoFinal();
-    c->CodigoTurma = int(aluno->CodigoTurma());
     if (c->CodigoTurma <= 0)
         return c;
-
-    TUsoLogica<TLGTurmas> turmas;
-    const std::unique_ptr<TTurmaRegular> turma = turmas->RecuperarTurma(c->CodigoTurma);
-    if (!turma || turma->Codigo() <= 0) {
-        c->CodigoTurma = 0;
-        return c;
-    }
-    c->NomeTurma = turma->Nome();
-    c->NomeSerie = turma->NomeSerie();
-    c->NomeCurso = turma->NomeCurso();
-    c->NomeEscola = turma->NomeEscola();
-    c->Turno = turma->Turno() ? EnTurno::ToStr(turma->Turno()) : QString();
-    m_codigoSerie = turma->CodigoSerie();
-    const std::unique_ptr<TSerie> serie = turmas->RecuperarSerie(m_codigoSerie);
-    m_avaliacaoSerie = serie ? serie->Avaliacao() : EnTipoAvaliacao::NenhumTipoAvaliacao;
-    const TPeriodoAno& ano = turmas->RecuperarPeriodoAnoTurma(c->CodigoTurma);
-    c->Ano = ano.AnoLetivo();
-    c->CasasDecimais = ano.CasasDecimaisNota().toInt();
-    c->MinimoAprovacao = ano.MinimoAprovacao();
-    c->Criterios = ano.CriteriosAvaliacaoBoletim();
-    c->DiasLetivos = serie && serie->Modulo() == TiposEnumerados::ModuloI ? TotalAulasDadasTurma(c->CodigoTurma)
-                                                                          : ano.Dias();
-    if (const TListaPeriodosLetivos* periodos = turma->PeriodosLetivos())
-        for (int i = 0; i < periodos->Quantidade(); ++i) {
-            const TPeriodoLetivo& p = *periodos->Item(i);
-            c->Periodos.append({p.Codigo(), p.CodigoOrdem(), p.Nome(), p.Tipo()});
-        }
-    std::sort(c->Periodos.begin(), c->Periodos.end(),
-              [](const TPeriodoBoletim& a, const TPeriodoBoletim& b) { return a.Ordem < b.Ordem; });
-
-    TUsoLogica<TLGEscolas> escolas;
-    if (const std::unique_ptr<TEscola> escola = escolas->RecuperarEscola(turma->CodigoEscola(), false, false, false)) {
-        c->AtoCriacao = escola->AtoCriacaoEscola();
-        c->AssinaturaI = {escola->CargoI(), escola->ResponsavelI(), escola->AutorizacaoI()};
-        c->AssinaturaII = {escola->CargoII(), escola->ResponsavelII(), escola->AutorizacaoII()};
-    }
-    LerDisciplinas(*c, turma->CodigoCurso());
+    LerDisciplinas(*c);
     LerPeriodos(*c);
     c->UltimoPeriodoComNotas = UltimoPeriodoComNotas(c->CodigoAluno, m_codigoSerie);
-
-    TUsoLogica<TLGCursos> cursos;
-    QList<EnResultado::Valores> resultados{c->ResultadoFinal};
+    for (const EnResultado::Valores r : QList<EnResultado::Valores>{c->ResultadoFinal})
+        c->Descricoes.insert(r, DescricaoResultado(r));
     for (const TInfoDisciplina& d : c->Disciplinas)
-        resultados << d.Resultado;
-    for (const EnResultado::Valores r : resultados)
-        if (!c->Descricoes.contains(r))
-            c->Descricoes.insert(r, cursos->DescricaoResultado(turma->CodigoCurso(), EnResultado::ToStr(r)));
+        if (!c->Descricoes.contains(d.Resultado))
+            c->Descricoes.insert(d.Resultado, DescricaoResultado(d.Resultado));
     return c;
 }
 
-void TLeitorBoletim::LerDisciplinas(TCartaoBoletim& c, int)
+QString TLeitorBoletim::DescricaoResultado(EnResultado::Valores resultado)
+{
+    const QPair<int, int> chave(m_contexto.CodigoCurso, int(resultado));
+    auto achada = m_descricoes.find(chave);
+    if (achada == m_descricoes.end())
+        achada = m_descricoes.insert(chave, m_cursos->DescricaoResultado(m_contexto.CodigoCurso, EnResultado::ToStr(resultado)));
+    return *achada;
+}
+
+bool TLeitorBoletim::LerContexto(int codigoTurma)
+{
+    if (m_contexto.CodigoTurma == codigoTurma)
+        return true;
+    m_contexto = {};
+    TLGTurmas& turmas = *m_turmas;
+    const std::unique_ptr<TTurmaRegular> turma = turmas.RecuperarTurma(codigoTurma);
+    if (!turma || turma->Codigo() <= 0)
+        return false;
+    TCartaoBoletim& c = m_contexto.Modelo;
+    c.CodigoTurma = codigoTurma;
+    c.NomeTurma = turma->Nome();
+    c.NomeSerie = turma->NomeSerie();
+    c.NomeCurso = turma->NomeCurso();
+    c.NomeEscola = turma->NomeEscola();
+    c.Turno = turma->Turno() ? EnTurno::ToStr(turma->Turno()) : QString();
+    m_codigoSerie = turma->CodigoSerie();
+    const std::unique_ptr<TSerie> serie = turmas.RecuperarSerie(m_codigoSerie);
+    m_avaliacaoSerie = serie ? serie->Avaliacao() : EnTipoAvaliacao::NenhumTipoAvaliacao;
+    const TPeriodoAno& ano = turmas.RecuperarPeriodoAnoTurma(codigoTurma);
+    c.Ano = ano.AnoLetivo();
+    c.CasasDecimais = ano.CasasDecimaisNota().toInt();
+    c.MinimoAprovacao = ano.MinimoAprovacao();
+    c.Criterios = ano.CriteriosAvaliacaoBoletim();
+    c.DiasLetivos = serie && serie->Modulo() == TiposEnumerados::ModuloI ? TotalAulasDadasTurma(codigoTurma) : ano.Dias();
+    if (const TListaPeriodosLetivos* periodos = turma->PeriodosLetivos())
+        for (int i = 0; i < periodos->Quantidade(); ++i) {
+            const TPeriodoLetivo& p = *periodos->Item(i);
+            c.Periodos.append({p.Codigo(), p.CodigoOrdem(), p.Nome(), p.Tipo()});
+        }
+    std::sort(c.Periodos.begin(), c.Periodos.end(),
+              [](const TPeriodoBoletim& a, const TPeriodoBoletim& b) { return a.Ordem < b.Ordem; });
+    if (const std::unique_ptr<TEscola> escola = m_escolas->RecuperarEscola(turma->CodigoEscola(), false, false, false)) {
+        c.AtoCriacao = escola->AtoCriacaoEscola();
+        c.AssinaturaI = {escola->CargoI(), escola->ResponsavelI(), escola->AutorizacaoI()};
+        c.AssinaturaII = {escola->CargoII(), escola->ResponsavelII(), escola->AutorizacaoII()};
+    }
+    m_contexto.CodigoCurso = turma->CodigoCurso();
+    m_contexto.CodigoTurma = codigoTurma;
+    return true;
+}
+
+void TLeitorBoletim::LerDisciplinas(TCartaoBoletim& c)
 {
     // Without an averages row the student is still studying the discipline:
     // his absences are the periods' and the workload the lessons given.

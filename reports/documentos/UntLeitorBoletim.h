@@ -6,6 +6,11 @@
 // (grade or concept, absences, lessons given to the class).
 #include "ClsDAOObject.h"
 #include "ClsDadosBoletim.h"
+#include "ClsLogicaUnica.h"
+#include "UntLGAlunos.h"
+#include "UntLGCursos.h"
+#include "UntLGEscolas.h"
+#include "UntLGTurmas.h"
 
 #include <memory>
 
@@ -16,11 +21,28 @@ public:
     std::unique_ptr<TCartaoBoletim> Ler(qint64 codigoAluno);
 
 private:
-    void LerDisciplinas(TCartaoBoletim& c, int codigoCurso);
+    // What every card of a class shares, read once per class.
+    struct TContextoTurma {
+        int CodigoTurma = 0;
+        int CodigoCurso = 0;
+        TCartaoBoletim Modelo;  // the class's part of a card
+    };
+    // False when the class does not exist.
+    bool LerContexto(int codigoTurma);
+    QString DescricaoResultado(EnResultado::Valores resultado);
+    void LerDisciplinas(TCartaoBoletim& c);
     void LerPeriodos(TCartaoBoletim& c);
     int UltimoPeriodoComNotas(qint64 codigoAluno, int codigoSerie);
     int TotalAulasDadasTurma(int codigoTurma);
 
+    // Held for the whole print (a class's cards read through the same ones);
+    // each freed after it only when this reader made it.
+    TUsoLogica<TLGAlunos> m_alunos;
+    TUsoLogica<TLGTurmas> m_turmas;
+    TUsoLogica<TLGEscolas> m_escolas;
+    TUsoLogica<TLGCursos> m_cursos;
+    TContextoTurma m_contexto;
+    QMap<QPair<int, int>, QString> m_descricoes;  // (course, result) -> wording
     int m_codigoSerie = 0;
     EnTipoAvaliacao::Valores m_avaliacaoSerie{};
 };
