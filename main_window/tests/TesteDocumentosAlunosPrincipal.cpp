@@ -81,6 +81,13 @@ TEST_F(DocumentosAlunosPrincipal, ModeloBoletimEFichaDoAlunoSelecionadoImprimemD
     grade->setCurrentIndex(grade->Modelo()->index(dados->Localizar(dados->IndiceCampo(QStringLiteral("NOME")),
                                                                    QStringLiteral("ANA"), 100),
                                                   1));
+    // The model for all the grid's students needs a filter.
+    Controle<QAction>(consulta, "ActImprimirModelo0")->trigger();
+    EXPECT_EQ(Mensagens(),
+              QStringList(QStringLiteral("Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada.")));
+    EXPECT_TRUE(m_abertos.isEmpty());
+    Dialogos::LimparExibidos();
+
     Controle<QAction>(consulta, "PmiImprimirModelo0")->trigger();
     EXPECT_EQ(Mensagens(), QStringList());
     ASSERT_EQ(m_abertos.size(), 1);

@@ -9,7 +9,6 @@
 #include "NxqHtml.h"
 #include "NxqImpressaoUtils.h"
 #include "NxqValoresModelo.h"
-#include "UntExcecoesDocumentos.h"
 
 #include <QStringList>
 
@@ -82,24 +81,13 @@ int AulasPeriodo(const TTurmaRegular& turma, int codigoPeriodo)
 TImpressaoDocumentoAluno::TImpressaoDocumentoAluno(std::unique_ptr<TModeloDocumento> modelo,
                                                    const QString& observacoes, std::unique_ptr<TListaAlunos> alunos,
                                                    TFontes fontes)
-    : TDocumentoImpresso(QString()),
-      m_modelo(std::move(modelo)),
-      m_observacoes(observacoes),
+    : TImpressaoModeloDocumento(std::move(modelo), observacoes),
       m_alunos(alunos ? std::move(alunos) : std::make_unique<TListaAlunos>()),
       m_fontes(std::move(fontes))
 {
-    SetTextoLog(QStringLiteral("IMPRESSÃO DO MODELO DE DOCUMENTO %1").arg(m_modelo ? m_modelo->NomeDocumento()
-                                                                                   : QString()));
 }
 
 TImpressaoDocumentoAluno::~TImpressaoDocumentoAluno() = default;
-
-void TImpressaoDocumentoAluno::ValidarParametros()
-{
-    if (!m_modelo || m_modelo->Modelo().isEmpty())
-        throw DocumentoSemModeloException(
-            QStringLiteral("Não existe nenhum modelo vinculado ao modelo de documento selecionado."));
-}
 
 QString TImpressaoDocumentoAluno::TabelaPresencas(const TTurmaRegular* turma, const TAluno& aluno)
 {
@@ -137,11 +125,7 @@ QString TImpressaoDocumentoAluno::TabelaPresencas(const TTurmaRegular* turma, co
 QString TImpressaoDocumentoAluno::PreencherModelo(const TAluno& aluno, const TEscola* escola,
                                                   const TTurmaRegular* turma) const
 {
-    const TDadosTimbre timbre = ImpressaoUtils::DadosTimbre();
-    TValoresModelo valores{
-        {QStringLiteral("{CAMINHO LOGO ESTABELECIMENTO}"), timbre.Estabelecimento.Logo},
-        {QStringLiteral("{CAMINHO LOGO ENTIDADE}"), timbre.Entidade.Logo},
-    };
+    TValoresModelo valores;
     if (escola)
         ValoresModelo::AdicionarEscola(valores, *escola);
     ValoresAluno(valores, aluno);
@@ -156,14 +140,8 @@ QString TImpressaoDocumentoAluno::PreencherModelo(const TAluno& aluno, const TEs
     }
     if (aluno.PreMatricula())
         ValoresPreMatricula(valores, *aluno.PreMatricula());
-    ValoresModelo::AdicionarHoje(valores, Agora().date());
-
-    // The program's own HTML goes in as it is; everything else is escaped.
-    TValoresModelo blocos{{QStringLiteral("{TIMBRE}"), ImpressaoUtils::Timbre(timbre)},
-                          {QStringLiteral("{TABELA DE PRESENCAS}"), TabelaPresencas(turma, aluno)}};
-    if (!m_observacoes.trimmed().isEmpty())
-        blocos.append({ImpressaoUtils::kMarcadorObservacoes, ValoresModelo::BlocoObservacoes(m_observacoes.trimmed())});
-    return ImpressaoUtils::PreencherModelo(m_modelo->Modelo(), valores, blocos);
+    // The table is the program's own HTML; every value is escaped.
+    return Preencher(valores, {{QStringLiteral("{TABELA DE PRESENCAS}"), TabelaPresencas(turma, aluno)}});
 }
 
 template <class T>

@@ -7,8 +7,7 @@
 // Each copy speaks of the student's current class link: its school, course,
 // series, class, year and shift, the course's wording of the final result,
 // and the attendance table of the class's normal periods.
-#include "ClsDocumentoImpresso.h"
-#include "ClsModeloDocumento.h"
+#include "ClsImpressaoModeloDocumento.h"
 #include "EnumResultado.h"
 
 #include <QPair>
@@ -22,7 +21,7 @@ class TEscola;
 class TListaAlunos;
 class TTurmaRegular;
 
-class TImpressaoDocumentoAluno : public TDocumentoImpresso {
+class TImpressaoDocumentoAluno : public TImpressaoModeloDocumento {
 public:
     // Where the document reads what the students do not carry. Each may be
     // empty (its placeholders then stay as written).
@@ -51,8 +50,6 @@ public:
     static QString TabelaPresencas(const TTurmaRegular* turma, const TAluno& aluno);
 
 protected:
-    // Refuses a missing or empty model (DocumentoSemModeloException).
-    void ValidarParametros() override;
     QString MontarHtml() override;
 
 private:
@@ -60,8 +57,6 @@ private:
     const T* Ler(std::map<int, std::unique_ptr<T>>& lidos,
                  const std::function<std::unique_ptr<T>(int)>& ler, int codigo);
 
-    std::unique_ptr<TModeloDocumento> m_modelo;
-    QString m_observacoes;
     std::unique_ptr<TListaAlunos> m_alunos;
     TFontes m_fontes;
     // Read once per code however many copies name it.

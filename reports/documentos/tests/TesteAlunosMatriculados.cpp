@@ -7,10 +7,8 @@
 #include "ClsTurmaAEE.h"
 #include "ClsTurmaComplementar.h"
 #include "ClsTurmaRegular.h"
+#include "ReferenciaDocumentos.h"
 #include "UntImpressaoAlunosMatriculadosTurma.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -20,22 +18,6 @@ using namespace ImpressaoAlunosMatriculados;
 using M = EnMovimentacaoAluno::Valores;
 
 const QDateTime kAgora(QDate(2026, 3, 9), QTime(14, 5));
-
-void CompararComReferencia(const QString& nome, const QString& pagina)
-{
-    const QString caminho = QDir(QStringLiteral(VELKOR_REFERENCIAS)).filePath(nome);
-    QFile arquivo(caminho);
-    if (qEnvironmentVariableIsSet("VELKOR_GRAVAR_REFERENCIAS")) {
-        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write(pagina.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    const QStringList esperado = QString::fromUtf8(arquivo.readAll()).split(QStringLiteral("\r\n"));
-    const QStringList obtido = pagina.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < std::max(esperado.size(), obtido.size()); ++i)
-        ASSERT_EQ(esperado.value(i), obtido.value(i)) << nome.toStdString() << " line " << i + 1;
-}
 
 // A student of the regular class 10 whose link has the movement; the
 // current class and the destination recorded for one who left.

@@ -8,6 +8,7 @@
 #include "ClsAbrirDocumento.h"
 #include "ClsWin1252.h"
 #include "PastaTeste.h"
+#include "ReferenciaDocumentos.h"
 #include "UntCaminhos.h"
 #include "UntDocumentosAlunos.h"
 #include "UntExcecoesRelatorios.h"
@@ -321,16 +322,5 @@ TEST(Boletim, PaginaDeTresAlunosEmDoisPorFolhaIgualAReferencia)
     TBoletimTeste boletim(F::DoisPorPagina, 0, Codigos(3), true, Leitor());
     QString pagina = boletim.Pagina();
     pagina.replace(QFileInfo(CaminhoCssReset()).absolutePath(), QStringLiteral("{CSS}"));
-    const QString caminho = QDir(QStringLiteral(VELKOR_REFERENCIAS)).filePath(QStringLiteral("boletim_dois_por_folha.htm"));
-    QFile arquivo(caminho);
-    if (qEnvironmentVariableIsSet("VELKOR_GRAVAR_REFERENCIAS")) {
-        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write(pagina.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    const QStringList esperado = QString::fromUtf8(arquivo.readAll()).split(QStringLiteral("\r\n"));
-    const QStringList obtido = pagina.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < std::max(esperado.size(), obtido.size()); ++i)
-        ASSERT_EQ(esperado.value(i), obtido.value(i)) << "line " << i + 1;
+    CompararComReferencia(QStringLiteral("boletim_dois_por_folha.htm"), pagina);
 }

@@ -12,6 +12,7 @@
 #include "DialogosTeste.h"
 #include "JanelasTeste.h"
 #include "PastaTeste.h"
+#include "ReferenciaDocumentos.h"
 #include "UntCaminhos.h"
 #include "UntDocumentosAlunos.h"
 #include "IntFichaMatricula.h"
@@ -158,15 +159,7 @@ TEST_F(DocumentoAluno, TresAlunosTresCopiasNaOrdemComCadaMarcadorPreenchidoOuMan
              {maria, joao, eli});
     EXPECT_EQ(Mensagens(), QStringList());
     const QString pagina = Pagina();
-    const QString referencia = QDir(QStringLiteral(VELKOR_REFERENCIAS)).filePath(QStringLiteral("documento_aluno.htm"));
-    QFile arquivo(referencia);
-    if (qEnvironmentVariableIsSet("VELKOR_GRAVAR_REFERENCIAS")) {
-        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write(pagina.toUtf8());
-    } else {
-        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << referencia.toStdString();
-        EXPECT_EQ(pagina, QString::fromUtf8(arquivo.readAll()));
-    }
+    CompararComReferencia(QStringLiteral("documento_aluno.htm"), pagina);
     const QStringList copias = pagina.split(QStringLiteral("<p>"), Qt::SkipEmptyParts);
     ASSERT_EQ(copias.size(), 3) << pagina.toStdString();
     const QString comum = QStringLiteral("|ESCOLA MUNICIPAL|DECRETO &lt;7&gt;|5A|2026|MATUTINO|APROVADO(A)|"

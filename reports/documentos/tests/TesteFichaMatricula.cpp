@@ -5,10 +5,9 @@
 #include "ClsAluno.h"
 #include "ClsEscola.h"
 #include "ClsListaAlunos.h"
+#include "ReferenciaDocumentos.h"
 #include "UntImpressaoFichaMatricula.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -176,16 +175,5 @@ TEST(FichaMatricula, FichaCompletaIgualAReferencia)
     aluno->AlunoTurma()->SetTurno(EnTurno::Vespertino);
     alunos.Adiciona(std::move(aluno));
     const QString pagina = Pagina(alunos, Todas());
-    const QString caminho = QDir(QStringLiteral(VELKOR_REFERENCIAS)).filePath(QStringLiteral("ficha_matricula.htm"));
-    QFile arquivo(caminho);
-    if (qEnvironmentVariableIsSet("VELKOR_GRAVAR_REFERENCIAS")) {
-        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write(pagina.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    const QStringList esperado = QString::fromUtf8(arquivo.readAll()).split(QStringLiteral("\r\n"));
-    const QStringList obtido = pagina.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < std::max(esperado.size(), obtido.size()); ++i)
-        ASSERT_EQ(esperado.value(i), obtido.value(i)) << "line " << i + 1;
+    CompararComReferencia(QStringLiteral("ficha_matricula.htm"), pagina);
 }
