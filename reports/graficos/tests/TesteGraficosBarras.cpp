@@ -1,0 +1,2 @@
+// bars
+#include "SuporteGraficos.h"

@@ -1,0 +1,2 @@
+// pies
+#include "SuporteGraficos.h"
