@@ -2,6 +2,7 @@
 // grade rule, class means over the current students only, the existence
 // tests, the distribution counts in one grouped query (values with quotes
 // counted like any other) and the above/below-average counts.
+#include "AjudaTestes.h"
 #include "ClsAluno.h"
 #include "ClsEscola.h"
 #include "ClsTurmaRegular.h"
@@ -131,7 +132,7 @@ TEST_F(TesteLGGraficos, CarregarTurmasEscolaAcrescentaAsTurmasDaSerieEmOrdemDeNo
     escola.SetCodigoEscola(m_escola);
     Logica().CarregarTurmasEscola(escola, m_serie);
     ASSERT_EQ(escola.Turmas()->Quantidade(), 2);
-    EXPECT_EQ(escola.Turmas()->Item(0)->Nome(), "5º ANO A");
+    EXPECT_EQ(escola.Turmas()->Item(0)->Nome(), U8("5º ANO A"));
     EXPECT_EQ(escola.Turmas()->Item(1)->Codigo(), m_turmaB);
     Logica().CarregarTurmasEscola(escola, m_serie);
     EXPECT_EQ(escola.Turmas()->Quantidade(), 4) << "a second call appends again";
