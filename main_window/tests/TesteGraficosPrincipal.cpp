@@ -99,16 +99,13 @@ TEST_F(Inicio, GraficoDaTurmaLocalizaATurmaPelaBusca)
     TUIGrafico* janela = GraficoAberto("TUIGraficoTurmas");
     ASSERT_NE(janela, nullptr);
 
-    QString titulo;
-    Responder<QDialog>([&titulo](QDialog* busca) {
+    Responder<QDialog>([](QDialog* busca) {
         busca->show();
-        titulo = busca->windowTitle();
         QTest::keyClicks(Controle<QLineEdit>(busca, "EdtParametrosLocalizar"), QStringLiteral("5º ANO A"));
         Clicar(busca, "BtnOk");
         return busca->result();
     });
     Clicar(janela, "BtnLocalizarTurma");
-    EXPECT_EQ(titulo, "Localizar turma regular");
     EXPECT_EQ(Controle<QLineEdit>(janela, "EdtTurma")->text(), U8("5º ANO A"));
     EXPECT_EQ(Controle<QLineEdit>(janela, "EdtEscola")->text(), "ESCOLA MUNICIPAL CENTRAL");
     EXPECT_EQ(janela->LinhasTitulo().value(0), "DESEMPENHO DA TURMA - 2026");

@@ -249,28 +249,26 @@ double TLGGraficos::MediaTurma(int codigoTurma, int codigoDisciplina, int codigo
     return quantidade > 0 ? soma / quantidade : 0;
 }
 
-bool TLGGraficos::ExistemNotasPeriodo(int codigoTurma, int codigoPeriodo)
+bool TLGGraficos::ExisteLinha(const QString& sql, const TParametros& parametros)
 {
-    TComandoSQL& comando = Consultar(
-        SlotExistencia,
-        QStringLiteral("SELECT FIRST 1 N.CODIGOALUNO FROM TABNOTA N JOIN TABALUNO A ON A.CODIGOALUNO = N.CODIGOALUNO "
-                       "WHERE A.CODIGOTURMA = :TURMA AND N.CODIGOPERIODOLETIVO = :PERIODO"),
-        {{QStringLiteral("TURMA"), codigoTurma}, {QStringLiteral("PERIODO"), codigoPeriodo}});
+    TComandoSQL& comando = Consultar(SlotExistencia, sql, parametros);
     const bool existe = !comando.Eof();
     comando.Fechar();
     return existe;
 }
 
+bool TLGGraficos::ExistemNotasPeriodo(int codigoTurma, int codigoPeriodo)
+{
+    return ExisteLinha(QStringLiteral("SELECT FIRST 1 N.CODIGOALUNO FROM TABNOTA N JOIN TABALUNO A ON A.CODIGOALUNO = "
+                                      "N.CODIGOALUNO WHERE A.CODIGOTURMA = :TURMA AND N.CODIGOPERIODOLETIVO = :PERIODO"),
+                       {{QStringLiteral("TURMA"), codigoTurma}, {QStringLiteral("PERIODO"), codigoPeriodo}});
+}
+
 bool TLGGraficos::ExistemNotasDisciplina(int codigoTurma, int codigoDisciplina)
 {
-    TComandoSQL& comando = Consultar(
-        SlotExistencia,
-        QStringLiteral("SELECT FIRST 1 N.CODIGOALUNO FROM TABNOTA N JOIN TABALUNO A ON A.CODIGOALUNO = N.CODIGOALUNO "
-                       "WHERE A.CODIGOTURMA = :TURMA AND N.CODIGODISCIPLINA = :DISCIPLINA"),
-        {{QStringLiteral("TURMA"), codigoTurma}, {QStringLiteral("DISCIPLINA"), codigoDisciplina}});
-    const bool existe = !comando.Eof();
-    comando.Fechar();
-    return existe;
+    return ExisteLinha(QStringLiteral("SELECT FIRST 1 N.CODIGOALUNO FROM TABNOTA N JOIN TABALUNO A ON A.CODIGOALUNO = "
+                                      "N.CODIGOALUNO WHERE A.CODIGOTURMA = :TURMA AND N.CODIGODISCIPLINA = :DISCIPLINA"),
+                       {{QStringLiteral("TURMA"), codigoTurma}, {QStringLiteral("DISCIPLINA"), codigoDisciplina}});
 }
 
 // ----- the distribution pie
@@ -280,14 +278,9 @@ bool TLGGraficos::ExistemAlunos(const QList<int>& codigosCursos, const QList<int
     TParametros parametros;
     const QString escolas = ListaParametros(QStringLiteral("ESCOLA"), codigosEscolas, parametros);
     const QString cursos = ListaParametros(QStringLiteral("CURSO"), codigosCursos, parametros);
-    TComandoSQL& comando = Consultar(SlotExistencia,
-                                     QStringLiteral("SELECT FIRST 1 A.CODIGOALUNO ") + kBaseAlunos +
-                                         QStringLiteral("WHERE E.CODIGOESCOLA IN %1 AND C.CODIGOCURSO IN %2")
-                                             .arg(escolas, cursos),
-                                     parametros);
-    const bool existe = !comando.Eof();
-    comando.Fechar();
-    return existe;
+    return ExisteLinha(QStringLiteral("SELECT FIRST 1 A.CODIGOALUNO ") + kBaseAlunos +
+                           QStringLiteral("WHERE E.CODIGOESCOLA IN %1 AND C.CODIGOCURSO IN %2").arg(escolas, cursos),
+                       parametros);
 }
 
 QList<TValorAgrupamento> TLGGraficos::ContarAgrupamento(const QString& agrupamento, const QList<int>& codigosCursos,
@@ -370,28 +363,24 @@ TRendimento TLGGraficos::ContarRendimento(const QString& sql, const TParametros&
 
 TRendimento TLGGraficos::RendimentoPeriodo(int codigoTurma, int codigoPeriodo)
 {
-    return ContarRendimento(
-        QStringLiteral("SELECT N.CODIGOALUNO, N.NOTA, P.MEDIA FROM TABNOTA N "
-                       "JOIN TABALUNO A ON A.CODIGOALUNO = N.CODIGOALUNO "
-                       "JOIN TABPERIODOSLETIVOS P ON P.CODIGOPERIODOLETIVO = N.CODIGOPERIODOLETIVO "
-                       "WHERE A.CODIGOTURMA = :TURMA AND N.CODIGOPERIODOLETIVO = :PERIODO AND N.NOTA IS NOT NULL "
-                       "AND P.AVALIACAO = :AVALIACAO"),
-        {{QStringLiteral("TURMA"), codigoTurma},
-         {QStringLiteral("PERIODO"), codigoPeriodo},
-         {QStringLiteral("AVALIACAO"), TextoAvaliacaoMedia()}},
-        true);
+    return RendimentoNotas(QStringLiteral("N.CODIGOPERIODOLETIVO = :CODIGO"), codigoTurma, codigoPeriodo);
 }
 
 TRendimento TLGGraficos::RendimentoDisciplina(int codigoTurma, int codigoDisciplina)
+{
+    return RendimentoNotas(QStringLiteral("N.CODIGODISCIPLINA = :CODIGO"), codigoTurma, codigoDisciplina);
+}
+
+TRendimento TLGGraficos::RendimentoNotas(const QString& condicao, int codigoTurma, int codigo)
 {
     return ContarRendimento(
         QStringLiteral("SELECT N.CODIGOALUNO, N.NOTA, P.MEDIA FROM TABNOTA N "
                        "JOIN TABALUNO A ON A.CODIGOALUNO = N.CODIGOALUNO "
                        "JOIN TABPERIODOSLETIVOS P ON P.CODIGOPERIODOLETIVO = N.CODIGOPERIODOLETIVO "
-                       "WHERE A.CODIGOTURMA = :TURMA AND N.CODIGODISCIPLINA = :DISCIPLINA AND N.NOTA IS NOT NULL "
-                       "AND P.AVALIACAO = :AVALIACAO"),
+                       "WHERE A.CODIGOTURMA = :TURMA AND %1 AND N.NOTA IS NOT NULL AND P.AVALIACAO = :AVALIACAO")
+            .arg(condicao),
         {{QStringLiteral("TURMA"), codigoTurma},
-         {QStringLiteral("DISCIPLINA"), codigoDisciplina},
+         {QStringLiteral("CODIGO"), codigo},
          {QStringLiteral("AVALIACAO"), TextoAvaliacaoMedia()}},
         true);
 }

@@ -141,6 +141,10 @@ private:
     TLGGraficos();
     // Runs the SELECT in the slot's statement, its errors raised.
     TComandoSQL& Consultar(int slot, const QString& sql, const TParametros& parametros);
+    // Some row answers the SELECT.
+    bool ExisteLinha(const QString& sql, const TParametros& parametros);
+    // The grades of the class under the condition (":CODIGO" its value).
+    TRendimento RendimentoNotas(const QString& condicao, int codigoTurma, int codigo);
     TRendimento ContarRendimento(const QString& sql, const TParametros& parametros, bool mediaDoPeriodo);
 
     std::unique_ptr<TDataAccess> m_dados;

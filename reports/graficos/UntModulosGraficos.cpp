@@ -20,10 +20,16 @@ namespace {
 
 using TCriarJanela = std::function<TUIGrafico*(TLGGraficos&, QWidget*)>;
 
+bool EhGrafico(EnModulos::Valores modulo)
+{
+    return modulo >= EnModulos::ModuloDesempenhoAlunos && modulo <= EnModulos::ModuloRendimentoAlunos;
+}
+
 // A chart module: opening it makes the chart logic (or only its missing
 // neighbours) and shows the module's window, made once; opening another
-// module closes the window and frees the logic object. Closing the window
-// itself keeps the logic object.
+// module closes the window and frees the logic object (which another chart
+// then makes again). Closing the window itself keeps the logic object until
+// a module other than a chart opens.
 class THospedeGrafico : public THospedeModulo {
 public:
     explicit THospedeGrafico(TCriarJanela criar) : m_criar(std::move(criar)) {}
@@ -36,10 +42,14 @@ public:
         m_janela->Exibir();
     }
 
-    void Fechar(EnModulos::Valores) override
+    void Fechar(EnModulos::Valores aberto) override
     {
-        if (!m_janela)
+        if (!m_janela) {
+            // Another chart keeps the logic object; any other module frees it.
+            if (!EhGrafico(aberto))
+                TLGGraficos::Liberar();
             return;
+        }
         QWidget* janela = m_janela;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget()))
             janela = sub;

@@ -3,6 +3,7 @@
 #include "ClsDialogos.h"
 #include "ClsIconesBotoes.h"
 #include "ClsMensagem.h"
+#include "ClsTurmaRegular.h"
 #include "EnumTipoPeriodoAno.h"
 #include "NxqUtilsGrade.h"
 #include "UntLGGraficos.h"
@@ -19,6 +20,7 @@
 #include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QLegend>
+#include <QLineEdit>
 #include <QLegendMarker>
 #include <QLocale>
 #include <QPainter>
@@ -65,6 +67,15 @@ const QList<QColor>& TUIGrafico::Paleta()
 QString TextoSelecione(const QString& artigo, const QString& nome)
 {
     return QStringLiteral("(SELECIONE %1 %2 CLICANDO NO BOTÃO AO LADO)").arg(artigo, nome);
+}
+
+void MostrarTurma(const TTurmaRegular* turma, QLineEdit* edtTurma, QLineEdit* edtSerie, QLineEdit* edtCurso,
+                  QLineEdit* edtEscola)
+{
+    edtTurma->setText(turma ? turma->Nome() : TextoSelecione(QStringLiteral("UMA"), QStringLiteral("TURMA")));
+    edtSerie->setText(turma ? turma->NomeSerie() : QString());
+    edtCurso->setText(turma ? turma->NomeCurso() : QString());
+    edtEscola->setText(turma ? turma->NomeEscola() : QString());
 }
 
 QString NomesJuntos(const QStringList& nomes, int tamanho)

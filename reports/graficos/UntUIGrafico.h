@@ -20,6 +20,8 @@ class QBarSeries;
 class QBarSet;
 class QChart;
 class QCheckBox;
+class QLineEdit;
+class TTurmaRegular;
 class QRadioButton;
 class QChartView;
 class QPieSeries;
@@ -161,6 +163,10 @@ void TUIGrafico::Tratar(const QString& operacao, F&& tratador)
     }
 }
 
+// The chosen class in its fields: its name (the placeholder when none) and
+// the names of its series, course and school.
+void MostrarTurma(const TTurmaRegular* turma, QLineEdit* edtTurma, QLineEdit* edtSerie, QLineEdit* edtCurso,
+                  QLineEdit* edtEscola);
 // A search button's placeholder: "(SELECIONE UM ALUNO CLICANDO NO BOTÃO AO
 // LADO)" with UMA for the feminine ones.
 QString TextoSelecione(const QString& artigo, const QString& nome);

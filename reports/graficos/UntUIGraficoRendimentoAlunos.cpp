@@ -37,10 +37,7 @@ void TUIGraficoRendimentoAlunos::BtnLocalizarTurmaClick()
 void TUIGraficoRendimentoAlunos::SetTurma(std::unique_ptr<TTurmaRegular> turma)
 {
     m_turma = std::move(turma);
-    ui->EdtTurma->setText(m_turma ? m_turma->Nome() : TextoSelecione(QStringLiteral("UMA"), QStringLiteral("TURMA")));
-    ui->EdtSerie->setText(m_turma ? m_turma->NomeSerie() : QString());
-    ui->EdtCurso->setText(m_turma ? m_turma->NomeCurso() : QString());
-    ui->EdtEscola->setText(m_turma ? m_turma->NomeEscola() : QString());
+    MostrarTurma(m_turma.get(), ui->EdtTurma, ui->EdtSerie, ui->EdtCurso, ui->EdtEscola);
     m_periodos = m_turma ? m_turma->PeriodosLetivos()->FiltraPorTipoEAvaliacao(EnTipoPeriodoLetivo::Normal,
                                                                                 EnTipoAvaliacao::AvalMedia)
                          : nullptr;

@@ -20,11 +20,15 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -120,12 +124,15 @@ TEST_F(TesteGraficosBarras, DesempenhoDaTurmaMediasPorPeriodoEMarcasDeTodasAsSer
     Controle<QCheckBox>(&janela, "ChkExibiValores")->click();
     EXPECT_FALSE(barras->isLabelsVisible());
 
-    // A legend marker hides its series and shows it again.
+    // A click on a legend marker hides its series; another shows it again.
     QBarSet* primeiro = janela.Series().first();
-    janela.OcultarSerie(primeiro, true);
+    QLegendMarker* marcador = janela.Grafico()->legend()->markers(barras).first();
+    emit marcador->clicked();
     EXPECT_TRUE(TUIGrafico::Oculta(primeiro));
     EXPECT_EQ(primeiro->color().alpha(), 0);
-    janela.OcultarSerie(primeiro, false);
+    EXPECT_FALSE(TUIGrafico::Oculta(janela.Series().at(1)));
+    emit marcador->clicked();
+    EXPECT_FALSE(TUIGrafico::Oculta(primeiro));
     EXPECT_EQ(primeiro->color(), TUIGrafico::Paleta().at(0));
 }
 
@@ -208,11 +215,22 @@ TEST_F(TesteGraficosBarras, SalvarGravaUmJPEGQueSeLe)
         return int(QDialog::Accepted);
     });
     Clicar(&janela, "BtnSalvar");
+    EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
     QImageReader leitor(arquivo + QStringLiteral(".JPG"));
     EXPECT_EQ(leitor.format(), "jpeg");
     const QImage imagem = leitor.read();
     ASSERT_FALSE(imagem.isNull()) << leitor.errorString().toStdString();
     EXPECT_TRUE(Imagens::TemCor(imagem, TUIGrafico::Paleta().at(0)));
+
+    // The print preview draws the chart on the page.
+    Responder<QPrintPreviewDialog>([](QPrintPreviewDialog* previa) {
+        EXPECT_EQ(previa->objectName(), "DlgPreviaGrafico");
+        previa->show();
+        QApplication::processEvents();
+        return int(QDialog::Rejected);
+    });
+    Clicar(&janela, "BtnImprimir");
+    EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
 }
 
 TEST_F(TesteGraficosBarras, GraficoDoBoletimSemJanelaVisivel)

@@ -7,6 +7,8 @@
 #include "ClsEscola.h"
 #include "ClsTurmaRegular.h"
 #include "ControleTeste.h"
+#include "DialogosTeste.h"
+#include "IntDialogos.h"
 #include "JanelasTeste.h"
 #include "SuporteGraficos.h"
 #include "SuporteImagens.h"
@@ -169,6 +171,25 @@ TEST_F(TesteDistribuicao, NecessidadesEspeciaisEMarcadoresEmValorOuPorcentagem)
     marcador->click();
     EXPECT_FALSE(valores->isEnabled());
     EXPECT_EQ(marcas(), (QStringList{QStringLiteral("-"), QStringLiteral("-")}));
+}
+
+TEST_F(TesteDistribuicao, UmErroAoMontarEMostradoEOGraficoNaoFicaPelaMetade)
+{
+    CriarAluno(QStringLiteral("ANA"), m_turmaA);
+    TUIGraficoAlunosPorSerie janela(Logica(), nullptr);
+    janela.SetEscolas(Escolas({m_escola}));
+    janela.SetCursos(Cursos({m_curso}));
+    Escolher(&janela, "CboAgrupamento", QStringLiteral("TURNO"));
+    ASSERT_EQ(janela.Pizza()->count(), 1);
+    // A grouping outside the fixed table is refused by the logic; the
+    // window's handler shows the error.
+    Controle<QComboBox>(&janela, "CboAgrupamento")->addItem(QStringLiteral("NOME"));
+    Dialogos::LimparExibidos();
+    Escolher(&janela, "CboAgrupamento", QStringLiteral("NOME"));
+    const QStringList mensagens = Mensagens();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().contains(QStringLiteral("montar o gráfico"))) << mensagens.first().toStdString();
+    EXPECT_EQ(janela.Pizza()->count(), 0) << "no slices of the grouping chosen before";
 }
 
 class TesteRendimento : public TesteGraficos {
