@@ -1,8 +1,9 @@
 // The charts as a secretary opens them from the main window: each of the
 // side menu's six chart buttons shows its window maximized in the main area
 // over the chart logic object; opening another chart closes the first window,
-// closing a window keeps the logic object, and opening another module frees
-// it. A search runs from a chart window through the real search dialog.
+// and the logic object goes with the last chart window, closed by another
+// module or by the user. A search runs from a chart window through the real
+// search dialog.
 #include "AjudaTestes.h"
 #include "JanelasTeste.h"
 #include "SuportePrincipal.h"
@@ -61,20 +62,25 @@ TEST_F(Inicio, CadaGraficoAbreDaJanelaPrincipalSobreALogicaDosGraficos)
         EXPECT_TRUE(janela->parentWidget()->isMaximized());
         EXPECT_EQ(Controle<QLabel>(janela, "LblCabecalho")->text(), QString::fromUtf8(g.Cabecalho));
         EXPECT_NE(TLGGraficos::Instancia(), nullptr);
-        if (anterior)
+        if (anterior) {
             EXPECT_EQ(GraficoAberto(anterior), nullptr) << "the chart opened before is closed";
+        }
         // Dispatching the open chart again shows the same window.
         botao->click();
         EXPECT_EQ(GraficoAberto(g.Janela), janela);
         anterior = g.Janela;
     }
-    // Closing the window keeps the logic object; another module frees it.
-    GraficoAberto(anterior)->parentWidget()->close();
-    EXPECT_EQ(GraficoAberto(anterior), nullptr);
-    EXPECT_NE(TLGGraficos::Instancia(), nullptr);
+    // Another module closes the chart and frees its logic object.
     JanelaPrincipal()->Acao(QStringLiteral("ActLivros"))->trigger();
+    EXPECT_EQ(GraficoAberto(anterior), nullptr);
     EXPECT_EQ(TLGGraficos::Instancia(), nullptr);
     EXPECT_NE(TLGLivros::Instancia(), nullptr);
+    // Closing a chart window as the user does frees the logic object too.
+    Controle<QToolButton>(JanelaPrincipal(), "BtnGraficoTurmas")->click();
+    ASSERT_NE(TLGGraficos::Instancia(), nullptr);
+    GraficoAberto("TUIGraficoTurmas")->parentWidget()->close();
+    EXPECT_EQ(GraficoAberto("TUIGraficoTurmas"), nullptr);
+    EXPECT_EQ(TLGGraficos::Instancia(), nullptr);
 }
 
 TEST_F(Inicio, GraficoDaTurmaLocalizaATurmaPelaBusca)

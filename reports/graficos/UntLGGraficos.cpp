@@ -18,8 +18,6 @@
 
 #include <QSet>
 
-#include <cmath>
-#include <map>
 
 const QString TLGGraficos::kOutros = QStringLiteral("OUTROS (AS)");
 

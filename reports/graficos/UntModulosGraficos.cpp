@@ -20,16 +20,10 @@ namespace {
 
 using TCriarJanela = std::function<TUIGrafico*(TLGGraficos&, QWidget*)>;
 
-bool EhGrafico(EnModulos::Valores modulo)
-{
-    return modulo >= EnModulos::ModuloDesempenhoAlunos && modulo <= EnModulos::ModuloRendimentoAlunos;
-}
-
 // A chart module: opening it makes the chart logic (or only its missing
-// neighbours) and shows the module's window, made once; opening another
-// module closes the window and frees the logic object (which another chart
-// then makes again). Closing the window itself keeps the logic object until
-// a module other than a chart opens.
+// neighbours) and shows the module's window, made once; the logic object
+// goes with the window, whether the user closes it or another module opens
+// (another chart then makes it again).
 class THospedeGrafico : public THospedeModulo {
 public:
     explicit THospedeGrafico(TCriarJanela criar) : m_criar(std::move(criar)) {}
@@ -37,24 +31,24 @@ public:
     void Abrir() override
     {
         TLGGraficos* logica = TLGGraficos::Criar();
-        if (!m_janela)
+        if (!m_janela) {
             m_janela = m_criar(*logica, RegistroModulos::JanelaPrincipal());
+            // The logic object lives as long as the chart window, as every
+            // module's does with its window.
+            QObject::connect(m_janela, &QObject::destroyed, [] { TLGGraficos::Liberar(); });
+        }
         m_janela->Exibir();
     }
 
-    void Fechar(EnModulos::Valores aberto) override
+    void Fechar(EnModulos::Valores) override
     {
-        if (!m_janela) {
-            // Another chart keeps the logic object; any other module frees it.
-            if (!EhGrafico(aberto))
-                TLGGraficos::Liberar();
+        if (!m_janela)
             return;
-        }
         QWidget* janela = m_janela;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget()))
             janela = sub;
         janela->close();
-        // Gone before the logic object it refers to.
+        // Gone now, and the logic object with it.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TLGGraficos::Liberar();
     }

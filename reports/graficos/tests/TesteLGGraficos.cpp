@@ -29,8 +29,9 @@ TEST(ValorNota, LeONumeroSoDeUmaNotaUtilizavel)
         SCOPED_TRACE(c.Texto);
         const auto valor = TLGGraficos::ValorNota(QString::fromUtf8(c.Texto), QString::fromUtf8(c.Casas));
         ASSERT_EQ(valor.has_value(), c.Esperado.has_value());
-        if (valor)
+        if (valor) {
             EXPECT_DOUBLE_EQ(*valor, *c.Esperado);
+        }
     }
     EXPECT_THROW(TLGGraficos::ValorNota(QStringLiteral("7"), QString()), Excecao) << "year settings not filled";
 }
