@@ -34,6 +34,7 @@
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosFinalizacao.h"
+#include "UntModulosGraficos.h"
 #include "UntModulosHistoricos.h"
 #include "UntRegistroLayoutsHistorico.h"
 #include "UntModulosMatricula.h"
@@ -79,6 +80,7 @@ void RegistrarModulos()
     RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
+    RegistrarModulosGraficos();
     RegistrarDocumentosAlunos();
 }
 
