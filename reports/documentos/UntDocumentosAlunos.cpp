@@ -10,7 +10,10 @@
 #include "ClsDAOObject.h"
 #include "IntFichaMatricula.h"
 #include "IntImpressaoAlunosTurma.h"
+#include "UntGraficoBoletim.h"
 #include "UntImpressaoFichaMatricula.h"
+#include "ClsListaPeriodoLetivo.h"
+#include "ClsTurmaRegular.h"
 #include "NxqImpressaoUtils.h"
 #include "UntImpressaoAlunosMatriculadosTurma.h"
 #include "UntImpressaoBoletim.h"
@@ -59,6 +62,27 @@ void ImprimirFichas(const QList<qint64>& codigos)
     FichaMatriculaImpressa::Imprimir(codigos.size() == 1 ? codigos.first() : 0, alunos, sessoes,
                                      {&LerEscola, &OrgaoRegional});
 }
+
+// The report card's chart, drawn by the charts module for the student (with
+// his grades), his class and the period.
+class TGraficoBoletimAluno : public IGraficoBoletim {
+public:
+    QImage Grafico(qint64 codigoAluno, int codigoTurma, int codigoPeriodo) override
+    {
+        TUsoLogica<TLGAlunos> alunos;
+        TUsoLogica<TLGTurmas> turmas;
+        const std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(codigoAluno);
+        TLGNotasAlunos().RecuperarNotas(*aluno);
+        const std::unique_ptr<TTurmaRegular> turma = turmas->RecuperarTurma(codigoTurma);
+        const TPeriodoLetivo* periodo = turma && turma->PeriodosLetivos()
+                                            ? turma->PeriodosLetivos()->PeriodoPorCodigo(codigoPeriodo)
+                                            : nullptr;
+        if (!periodo)
+            return {};
+        TGraficoBoletim grafico;
+        return grafico.Gerar(*aluno, *turma, *periodo) ? grafico.Imagem() : QImage();
+    }
+};
 
 // The form printed after an enrolment.
 class TFichaMatricula : public IFichaMatricula {
@@ -160,4 +184,5 @@ void RegistrarDocumentosAlunos()
     TLGAlunos::SetDocumentos(std::make_shared<TDocumentosAlunos>());
     ImpressaoAlunosTurma::Instalar(std::make_shared<TImpressaoAlunosTurma>());
     FichaMatricula::Instalar(std::make_shared<TFichaMatricula>());
+    GraficoBoletim::Instalar(std::make_shared<TGraficoBoletimAluno>());
 }

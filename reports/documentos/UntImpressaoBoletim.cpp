@@ -298,7 +298,7 @@ QStringList TImpressaoBoletim::BlocoGrafico(const TCartaoBoletim& c) const
     if (c.UltimoPeriodoComNotas <= 0 || !grafico)
         return vazio;
     try {
-        const QImage imagem = grafico->Grafico(c.CodigoAluno, c.CodigoTurma);
+        const QImage imagem = grafico->Grafico(c.CodigoAluno, c.CodigoTurma, c.UltimoPeriodoComNotas);
         if (imagem.isNull())
             return {};
         const QString arquivo =

@@ -15,12 +15,13 @@
 #include <memory>
 #include <vector>
 
-// The chart of a student against his class, drawn by the charts module when
-// it installs one. A null image: the chart could not be drawn.
+// The chart of a student against his class in an academic period (the
+// last one in which he has grades). A null image: the chart could not be
+// drawn.
 class IGraficoBoletim {
 public:
     virtual ~IGraficoBoletim() = default;
-    virtual QImage Grafico(qint64 codigoAluno, int codigoTurma) = 0;
+    virtual QImage Grafico(qint64 codigoAluno, int codigoTurma, int codigoPeriodo) = 0;
 };
 
 namespace GraficoBoletim {

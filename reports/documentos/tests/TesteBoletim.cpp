@@ -268,9 +268,9 @@ class TGraficoFalso : public IGraficoBoletim {
 public:
     QList<qint64> Pedidos;
     bool Desenha = true;
-    QImage Grafico(qint64 codigoAluno, int codigoTurma) override
+    QImage Grafico(qint64 codigoAluno, int codigoTurma, int codigoPeriodo) override
     {
-        Pedidos << codigoAluno << codigoTurma;
+        Pedidos << codigoAluno << codigoTurma << codigoPeriodo;
         if (!Desenha)
             return {};
         QImage imagem(70, 41, QImage::Format_RGB32);
@@ -305,7 +305,7 @@ TEST(Boletim, BlocoDoGraficoVazioSemNotasOuSemGraficoEImagemGravada)
     const QString imagem = QDir(QFileInfo(CaminhoExportFile()).absolutePath()).filePath(QStringLiteral("3.jpg"));
     EXPECT_TRUE(pagina.contains(QStringLiteral("<div class=\"ImagemGrafico\"><img src=\"file://%1\"></div>").arg(imagem)));
     EXPECT_EQ(QImage(imagem).size(), QSize(70, 41));
-    EXPECT_EQ(grafico->Pedidos, (QList<qint64>{3, 7}));
+    EXPECT_EQ(grafico->Pedidos, (QList<qint64>{3, 7, 2}));
 
     // A chart that cannot be drawn: no block at all; other formats: none.
     grafico->Desenha = false;

@@ -18,6 +18,7 @@
 #include "IntFichaMatricula.h"
 #include "IntImpressaoAlunosTurma.h"
 #include "UntExcecoesDocumentos.h"
+#include "UntImpressaoBoletim.h"
 #include "UntLGCursos.h"
 #include "UntLGEscolas.h"
 #include "UntLGTurmas.h"
@@ -56,6 +57,7 @@ protected:
     {
         TLGAlunos::SetDocumentos({});
         FichaMatricula::Instalar({});
+        GraficoBoletim::Instalar({});
         ImpressaoAlunosTurma::Instalar({});
         for (auto liberar : {+[] { TLGTurmas::Liberar(); }, +[] { TLGEscolas::Liberar(); },
                              +[] { TLGCursos::Liberar(); }})
@@ -258,6 +260,11 @@ TEST_F(DocumentoAluno, BoletimLidoDoBancoComNotasMediasEAulasDadas)
           "  <span>198</span>", "  <span>800</span>", "Média &lt;6&gt;<br>"})
         EXPECT_TRUE(pagina.contains(QString::fromUtf8(trecho))) << trecho;
     EXPECT_EQ(LinhasImpressao(), QStringList(QStringLiteral("IMPRESSÃO DO BOLETIM DO ALUNO Nº %1.").arg(joao)));
+
+    // The chart of the card's format 1: the charts module draws the student
+    // against the class in the period.
+    const QImage grafico = GraficoBoletim::Atual()->Grafico(joao, Turma(), p1);
+    EXPECT_EQ(grafico.size(), QSize(700, 415));
 
     // A student without a class is refused with the warning; nothing printed.
     m_abertos.clear();
