@@ -40,6 +40,7 @@
 #include "UntModulosLancamentos.h"
 #include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
+#include "UntModulosRelatorios.h"
 #include "UntModulosServidores.h"
 #include "UntModulosTurmas.h"
 #include "UntUIErroConexao.h"
@@ -78,6 +79,7 @@ void RegistrarModulos()
     RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
+    RegistrarModulosRelatorios();
 }
 
 void InstalarAvisoConexaoPerdida()
