@@ -169,6 +169,10 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActAtas",
         "ActExportacaoCensoInicial",
         "ActExportacaoCensoFinal",
+        "ActRelatorioNotasTurma",
+        "ActRelatorioFrequencia",
+        "ActRelatorioSituacaoEscolarAlunos",
+        "ActRelatorioAlunosAbaixoMedia",
     };
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {

@@ -8,6 +8,7 @@
 #include "UntUIPrincipal.h"
 #include "UntUIRelatorioAlunosAbaixoMedia.h"
 #include "UntUIRelatorioFrequencia.h"
+#include "UntUIRelatorioNotasTurma.h"
 #include "UntUIRelatorioSituacaoAluno.h"
 
 #include <QLabel>
@@ -37,6 +38,7 @@ void AbrirEFechar(const char* botao, const char* titulo)
 TEST_F(Inicio, RelatoriosDaJanelaPrincipalAbremSuasJanelasDeOpcoes)
 {
     ASSERT_NE(IniciarComAdministrador(NovoBanco()), nullptr);
+    AbrirEFechar<TUIRelatorioNotasTurma>("BtnRelatorioNotasTurma", "Notas da turma");
     AbrirEFechar<TUIRelatorioFrequencia>("BtnRelatorioFrequencia", "Frequência");
     AbrirEFechar<TUIRelatorioAlunosAbaixoMedia>("BtnRelatorioAlunosAbaixoMedia", "Alunos abaixo da média");
     AbrirEFechar<TUIRelatorioSituacaoAluno>("BtnRelatorioSituacaoEscolarAlunos",

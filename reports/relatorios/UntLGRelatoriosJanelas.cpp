@@ -8,6 +8,7 @@
 #include "UntLGTurmas.h"
 #include "UntUIRelatorioAlunosAbaixoMedia.h"
 #include "UntUIRelatorioFrequencia.h"
+#include "UntUIRelatorioNotasTurma.h"
 #include "UntUIRelatorioSituacaoAluno.h"
 
 #include <memory>
@@ -16,6 +17,8 @@ namespace {
 std::unique_ptr<TUIRelatorio> Janela(EnModulos::Valores modulo, TLGTurmas& turmas, QWidget* pai)
 {
     switch (modulo) {
+    case EnModulos::ModuloNotasTurma:
+        return std::make_unique<TUIRelatorioNotasTurma>(turmas, pai);
     case EnModulos::ModuloFrequencia:
         return std::make_unique<TUIRelatorioFrequencia>(turmas, pai);
     case EnModulos::ModuloAlunosAbaixoMedia:

@@ -10,6 +10,7 @@
 #include "UntLGTurmas.h"
 #include "UntUIRelatorioAlunosAbaixoMedia.h"
 #include "UntUIRelatorioFrequencia.h"
+#include "UntUIRelatorioNotasTurma.h"
 #include "UntUIRelatorioSituacaoAluno.h"
 
 #include <QApplication>
@@ -137,6 +138,25 @@ TEST_F(JanelasRelatorios, CampoObrigatorioMostraAMensagemEFocaOCampo)
          "Turma", "EdtTurma"},
         {"below the average, all classes without a course",
          [](JanelasRelatorios& t) { return t.Abrir<TUIRelatorioAlunosAbaixoMedia>(); }, "Curso", "EdtCursoPorTurmas"},
+        {"class grades without a class",
+         [](JanelasRelatorios& t) { return t.Abrir<TUIRelatorioNotasTurma>(); }, "Turma", "EdtTurma"},
+        {"class grades by period, a class without a NORMAL period",
+         [](JanelasRelatorios& t) {
+             auto janela = t.Abrir<TUIRelatorioNotasTurma>();
+             Buscar(QStringLiteral("SP"));
+             Clicar(janela.get(), "BtnLocalizarTurma");
+             return janela;
+         },
+         "Período letivo", "CboPeriodo"},
+        {"class grades by discipline, a class without disciplines",
+         [](JanelasRelatorios& t) {
+             auto janela = t.Abrir<TUIRelatorioNotasTurma>();
+             Clicar(janela.get(), "RdbDisciplina");
+             Buscar(QStringLiteral("SP"));
+             Clicar(janela.get(), "BtnLocalizarTurma");
+             return janela;
+         },
+         "Disciplina", "CboDisciplina"},
         {"situation, school scope without a school",
          [](JanelasRelatorios& t) { return t.Abrir<TUIRelatorioSituacaoAluno>(); }, "Escola", "EdtEscola"},
         {"situation, all schools without a course",
@@ -243,4 +263,24 @@ TEST_F(JanelasRelatorios, SituacaoDeTodasAsEscolasDoCursoEscolhido)
     ASSERT_EQ(m_abertos.size(), 1) << Mensagens().join('|').toStdString();
     EXPECT_TRUE(Pagina().contains(QStringLiteral("<b>TODAS AS ESCOLAS</b> - Curso:<b>FUNDAMENTAL</b>")));
     EXPECT_EQ(Celulas(Pagina(), QStringLiteral("Total de Alunos")).mid(1, 2), QStringList({"1", "100%"}));
+}
+
+TEST_F(JanelasRelatorios, NotasDaTurmaPorPeriodoEPorDisciplina)
+{
+    const auto janela = Abrir<TUIRelatorioNotasTurma>();
+    EXPECT_TRUE(Controle<QRadioButton>(janela.get(), "RdbPeriodo")->isChecked());
+    EXPECT_FALSE(Controle<QComboBox>(janela.get(), "CboDisciplina")->isEnabled());
+    Buscar(U8("1º A"));
+    Clicar(janela.get(), "BtnLocalizarTurma");
+    EXPECT_EQ(Controle<QComboBox>(janela.get(), "CboPeriodo")->currentText(), U8("1º BIMESTRE"));
+    Imprimir(janela.get());
+    ASSERT_EQ(m_abertos.size(), 1) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(Celulas(Pagina(), QStringLiteral("ANA")).mid(3), QStringList({"5,0", "4"}));
+
+    Clicar(janela.get(), "RdbDisciplina");
+    EXPECT_EQ(Controle<QComboBox>(janela.get(), "CboPeriodo")->count(), 0);
+    EXPECT_EQ(Controle<QComboBox>(janela.get(), "CboDisciplina")->currentText(), U8("MATEMÁTICA"));
+    Imprimir(janela.get());
+    ASSERT_EQ(m_abertos.size(), 1) << Mensagens().join('|').toStdString();
+    EXPECT_EQ(Celulas(Pagina(), QStringLiteral("ANA")).mid(3), QStringList({"5,0", "4", "", "", "", "", "", ""}));
 }
