@@ -169,6 +169,7 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActAtas",
         "ActExportacaoCensoInicial",
         "ActExportacaoCensoFinal",
+        "ActRelatorioAlunosPendentes",
         "ActRelatorioNotasTurma",
         "ActRelatorioFrequencia",
         "ActRelatorioSituacaoEscolarAlunos",

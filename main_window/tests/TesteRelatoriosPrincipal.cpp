@@ -7,6 +7,7 @@
 #include "UntLGTurmas.h"
 #include "UntUIPrincipal.h"
 #include "UntUIRelatorioAlunosAbaixoMedia.h"
+#include "UntUIRelatorioAlunosPendentes.h"
 #include "UntUIRelatorioFrequencia.h"
 #include "UntUIRelatorioNotasTurma.h"
 #include "UntUIRelatorioSituacaoAluno.h"
@@ -38,6 +39,7 @@ void AbrirEFechar(const char* botao, const char* titulo)
 TEST_F(Inicio, RelatoriosDaJanelaPrincipalAbremSuasJanelasDeOpcoes)
 {
     ASSERT_NE(IniciarComAdministrador(NovoBanco()), nullptr);
+    AbrirEFechar<TUIRelatorioAlunosPendentes>("BtnRelatorioAlunosPendentes", "Alunos pendentes");
     AbrirEFechar<TUIRelatorioNotasTurma>("BtnRelatorioNotasTurma", "Notas da turma");
     AbrirEFechar<TUIRelatorioFrequencia>("BtnRelatorioFrequencia", "Frequência");
     AbrirEFechar<TUIRelatorioAlunosAbaixoMedia>("BtnRelatorioAlunosAbaixoMedia", "Alunos abaixo da média");

@@ -197,7 +197,7 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUIGerenciadorColunas",
           "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos", "TUIConsultaHistoricos",
           "TUICadastroHistoricos", "TUIConsultaTransferencias", "TUICadastroTransferencias", "TUIExportacaoCenso",
-          "TUIRelatorioNotasTurma", "TUIRelatorioFrequencia", "TUIRelatorioAlunosAbaixoMedia", "TUIRelatorioSituacaoAluno"})
+          "TUIRelatorioAlunosPendentes", "TUIRelatorioNotasTurma", "TUIRelatorioFrequencia", "TUIRelatorioAlunosAbaixoMedia", "TUIRelatorioSituacaoAluno"})
         EXPECT_TRUE(m_vistas.contains(QString::fromLatin1(esperada))) << esperada << " not seen among "
                                                                        << m_vistas.join(", ").toStdString();
 }

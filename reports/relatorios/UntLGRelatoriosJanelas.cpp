@@ -7,6 +7,7 @@
 #include "UntLGControleAcesso.h"
 #include "UntLGTurmas.h"
 #include "UntUIRelatorioAlunosAbaixoMedia.h"
+#include "UntUIRelatorioAlunosPendentes.h"
 #include "UntUIRelatorioFrequencia.h"
 #include "UntUIRelatorioNotasTurma.h"
 #include "UntUIRelatorioSituacaoAluno.h"
@@ -19,6 +20,8 @@ std::unique_ptr<TUIRelatorio> Janela(EnModulos::Valores modulo, TLGTurmas& turma
     switch (modulo) {
     case EnModulos::ModuloNotasTurma:
         return std::make_unique<TUIRelatorioNotasTurma>(turmas, pai);
+    case EnModulos::ModuloAlunosPendentes:
+        return std::make_unique<TUIRelatorioAlunosPendentes>(turmas, pai);
     case EnModulos::ModuloFrequencia:
         return std::make_unique<TUIRelatorioFrequencia>(turmas, pai);
     case EnModulos::ModuloAlunosAbaixoMedia:

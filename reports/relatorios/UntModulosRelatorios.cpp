@@ -6,7 +6,7 @@
 void RegistrarModulosRelatorios()
 {
     for (EnModulos::Valores modulo :
-         {EnModulos::ModuloNotasTurma, EnModulos::ModuloFrequencia, EnModulos::ModuloAlunosAbaixoMedia, EnModulos::ModuloSituacaoEscolarAlunos})
+         {EnModulos::ModuloNotasTurma, EnModulos::ModuloFrequencia, EnModulos::ModuloAlunosPendentes, EnModulos::ModuloAlunosAbaixoMedia, EnModulos::ModuloSituacaoEscolarAlunos})
         RegistroModulos::Registrar(modulo, std::make_unique<THospedeSimples>([modulo] {
                                        LGRelatorios::AbrirRelatorio(modulo, RegistroModulos::JanelaPrincipal());
                                    }));

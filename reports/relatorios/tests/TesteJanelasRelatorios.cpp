@@ -9,6 +9,7 @@
 #include "UntLGEscolas.h"
 #include "UntLGTurmas.h"
 #include "UntUIRelatorioAlunosAbaixoMedia.h"
+#include "UntUIRelatorioAlunosPendentes.h"
 #include "UntUIRelatorioFrequencia.h"
 #include "UntUIRelatorioNotasTurma.h"
 #include "UntUIRelatorioSituacaoAluno.h"
@@ -138,6 +139,22 @@ TEST_F(JanelasRelatorios, CampoObrigatorioMostraAMensagemEFocaOCampo)
          "Turma", "EdtTurma"},
         {"below the average, all classes without a course",
          [](JanelasRelatorios& t) { return t.Abrir<TUIRelatorioAlunosAbaixoMedia>(); }, "Curso", "EdtCursoPorTurmas"},
+        {"pending, class scope without a class",
+         [](JanelasRelatorios& t) {
+             auto janela = t.Abrir<TUIRelatorioAlunosPendentes>();
+             Clicar(janela.get(), "RdbTurma");
+             return janela;
+         },
+         "Turma", "EdtTurma"},
+        {"pending, all classes without a course",
+         [](JanelasRelatorios& t) { return t.Abrir<TUIRelatorioAlunosPendentes>(); }, "Curso", "EdtCursoPorTurmas"},
+        {"pending, school scope without a school",
+         [](JanelasRelatorios& t) {
+             auto janela = t.Abrir<TUIRelatorioAlunosPendentes>();
+             Clicar(janela.get(), "RdbEscola");
+             return janela;
+         },
+         "Escola", "EdtEscolaPorEscola"},
         {"class grades without a class",
          [](JanelasRelatorios& t) { return t.Abrir<TUIRelatorioNotasTurma>(); }, "Turma", "EdtTurma"},
         {"class grades by period, a class without a NORMAL period",
