@@ -101,20 +101,41 @@ QString CelulaNota(const QString& nota, double media, const QString& fundo)
         .arg(fundo, conteudo);
 }
 
-QString TabelaTurmaAbaixoMedia(TDataAccess& dados, TLGNotasAlunos& notas, const TFiltroAbaixoMedia& filtro,
-                               int codigoTurma)
+// One class of the view's rows: its names, how many rows it has and its
+// students (each once, in class order).
+struct TTurmaAbaixoMedia {
+    int Codigo = 0;
+    QVariantList Nomes;  // school, course, series, class
+    int Linhas = 0;
+    std::vector<std::pair<qint64, QString>> Alunos;
+};
+
+// The view read once for the whole scope: a report of a large school scans
+// it once, not once per class.
+std::vector<TTurmaAbaixoMedia> TurmasAbaixoMedia(TDataAccess& dados, const TFiltroAbaixoMedia& filtro)
 {
-    TParametros parametros = filtro.Parametros;
-    parametros << qMakePair(QStringLiteral("TURMA"), QVariant(codigoTurma));
-    const QString condicao = filtro.Condicao + QStringLiteral(" AND CODIGOTURMA = :TURMA");
-    const auto cabecalho = Linhas(dados,
-                                  QStringLiteral("SELECT ESCOLA, CURSO, SERIE, TURMA, COUNT(*) FROM VISALUNOSABAIXOMEDIA "
-                                                 "WHERE %1 GROUP BY ESCOLA, CURSO, SERIE, TURMA")
-                                      .arg(condicao),
-                                  parametros);
-    if (cabecalho.empty())
-        return {};
-    const QVariantList& nomes = cabecalho.front();
+    std::vector<TTurmaAbaixoMedia> turmas;
+    for (const TLinha& l : Linhas(dados,
+                                  QStringLiteral("SELECT CODIGOTURMA, CODIGOALUNO, NOME, ESCOLA, CURSO, SERIE, TURMA "
+                                                 "FROM VISALUNOSABAIXOMEDIA WHERE %1 ORDER BY CODIGOTURMA, ORDEMTURMA, "
+                                                 "CODIGOALUNO")
+                                      .arg(filtro.Condicao),
+                                  filtro.Parametros)) {
+        if (turmas.empty() || turmas.back().Codigo != l.value(0).toInt())
+            turmas.push_back({l.value(0).toInt(), l.mid(3, 4), 0, {}});
+        TTurmaAbaixoMedia& turma = turmas.back();
+        ++turma.Linhas;
+        const qint64 aluno = l.value(1).toLongLong();
+        if (std::none_of(turma.Alunos.begin(), turma.Alunos.end(), [&](const auto& a) { return a.first == aluno; }))
+            turma.Alunos.emplace_back(aluno, l.value(2).toString());
+    }
+    return turmas;
+}
+
+QString TabelaTurmaAbaixoMedia(TDataAccess& dados, TLGNotasAlunos& notas, const TTurmaAbaixoMedia& turma)
+{
+    const int codigoTurma = turma.Codigo;
+    const QVariantList& nomes = turma.Nomes;
     // The class's own series, not one found by its name: two series of a
     // course may share a name.
     const int codigoSerie = Valor(dados, QStringLiteral("SELECT CODIGOSERIE FROM TABTURMA WHERE CODIGOTURMA = :T"),
@@ -159,14 +180,17 @@ QString TabelaTurmaAbaixoMedia(TDataAccess& dados, TLGNotasAlunos& notas, const 
                              .arg(th, R::Texto(periodo.Nome.left(6)));
     html << linhaPeriodos + QStringLiteral("</tr>");
 
+    // The series' discipline codes by name, read once for the class (the
+    // first of a name, as the grades lookup gives it).
+    std::map<QString, int> disciplinaPorNome;
+    for (const TLinha& l : Linhas(dados,
+                                  QStringLiteral("SELECT NOME, CODIGODISCIPLINA FROM TABDISCIPLINA WHERE CODIGOSERIE = "
+                                                 ":S ORDER BY CODIGODISCIPLINA DESC"),
+                                  {{QStringLiteral("S"), codigoSerie}}))
+        disciplinaPorNome[l.value(0).toString()] = l.value(1).toInt();
     notas.RecuperarPeriodoAnoTurma(codigoTurma);
     int posicao = 0;
-    for (const TLinha& aluno : Linhas(dados,
-                                      QStringLiteral("SELECT DISTINCT CODIGOALUNO, NOME, ORDEMTURMA FROM "
-                                                     "VISALUNOSABAIXOMEDIA WHERE %1 ORDER BY ORDEMTURMA, CODIGOALUNO")
-                                          .arg(condicao),
-                                      parametros)) {
-        const qint64 codigoAluno = aluno.value(0).toLongLong();
+    for (const auto& [codigoAluno, nomeAluno] : turma.Alunos) {
         const QStringList disciplinas = notas.DisciplinasAbaixoMedia(codigoAluno);
         if (disciplinas.isEmpty())
             continue;
@@ -184,9 +208,9 @@ QString TabelaTurmaAbaixoMedia(TDataAccess& dados, TLGNotasAlunos& notas, const 
                              .arg(disciplinas.size())
                              .arg(td)
                              .arg(codigoAluno)
-                             .arg(R::Texto(aluno.value(1).toString()));
+                             .arg(R::Texto(nomeAluno));
             linha += QStringLiteral("<td width=\"20%\" colspan=\"2\" %1>%2</td>").arg(td, R::Texto(disciplinas[d]));
-            const int codigoDisciplina = notas.CodigoDisciplinaPorNome(codigoSerie, disciplinas[d]);
+            const int codigoDisciplina = disciplinaPorNome[disciplinas[d]];
             for (const TPeriodoColuna& periodo : periodos) {
                 const auto achada = textos.find({codigoDisciplina, periodo.Codigo});
                 linha += CelulaNota(achada == textos.end() ? QString() : achada->second, periodo.Media, fundo);
@@ -197,7 +221,7 @@ QString TabelaTurmaAbaixoMedia(TDataAccess& dados, TLGNotasAlunos& notas, const 
     html << QStringLiteral("<tr><td colspan=\"%1\">&nbsp;</td></tr>").arg(colunas) << QStringLiteral("</table>")
          << QStringLiteral("<p align=\"center\" style=\"font-family: Arial; font-size: 8pt\">Total de Alunos: "
                            "<b>%1</b></p>")
-                .arg(nomes.value(4).toInt())
+                .arg(turma.Linhas)
          << QStringLiteral("<p>&nbsp;</p>").repeated(4);
     return html.join(QLatin1Char('\n'));
 }
@@ -210,21 +234,14 @@ void TLGImpressaoRelatorios::ImprimirAlunosAbaixoMedia(int codigoCurso, const QS
     Imprimir([&](TPagina& pagina) {
         TDataAccess dados;
         const TFiltroAbaixoMedia filtro = FiltroAbaixoMedia(parametros);
-        QList<int> turmas;
-        for (const TLinha& l : Linhas(dados,
-                                      QStringLiteral("SELECT DISTINCT CODIGOTURMA FROM VISALUNOSABAIXOMEDIA WHERE %1 "
-                                                     "ORDER BY CODIGOTURMA")
-                                          .arg(filtro.Condicao),
-                                      filtro.Parametros))
-            turmas << l.value(0).toInt();
-        if (turmas.isEmpty()) {
+        const std::vector<TTurmaAbaixoMedia> turmas = TurmasAbaixoMedia(dados, filtro);
+        if (turmas.empty()) {
             TMensagem::Informacao(MensagemSemAbaixoMedia(parametros));
             return false;
         }
-        const int totalAlunos =
-            Valor(dados, QStringLiteral("SELECT COUNT(CODIGOALUNO) FROM VISALUNOSABAIXOMEDIA WHERE %1").arg(filtro.Condicao),
-                  filtro.Parametros)
-                .toInt();
+        int totalAlunos = 0;
+        for (const TTurmaAbaixoMedia& turma : turmas)
+            totalAlunos += turma.Linhas;
         TLGNotasAlunos notas;
         QStringList corpo{
             QStringLiteral("<div align=\"center\">"),
@@ -238,8 +255,8 @@ void TLGImpressaoRelatorios::ImprimirAlunosAbaixoMedia(int codigoCurso, const QS
             LinhaEscopoAbaixoMedia(parametros),
             QStringLiteral("<p>&nbsp;</p>"),
         };
-        for (int turma : turmas)
-            corpo << TabelaTurmaAbaixoMedia(dados, notas, filtro, turma);
+        for (const TTurmaAbaixoMedia& turma : turmas)
+            corpo << TabelaTurmaAbaixoMedia(dados, notas, turma);
         corpo << QStringLiteral("<p align=\"center\" style=\"font-family: Arial; font-size: 8pt\">Total de Turmas do "
                                 "Relatório: <b>%1</b><br>Total de Alunos do Relatório: <b>%2</b></p>")
                      .arg(turmas.size())
