@@ -2,7 +2,9 @@
 
 #include "ClsMensagem.h"
 #include "ClsPeriodoAno.h"
+#include "ClsTurmaRegular.h"
 #include "EnumTipoPeriodoAno.h"
+#include "UntLGTurmas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -85,6 +87,22 @@ void TUIRelatorio::AplicarEscopos(const QList<TEscopo>& escopos)
         for (QLineEdit* edit : escopo.Exibicoes)
             edit->clear();
     }
+}
+
+std::unique_ptr<TTurmaRegular> TUIRelatorio::EscolherTurma(QLineEdit* escola, QLineEdit* curso, QLineEdit* serie,
+                                                           QLineEdit* turma)
+{
+    std::unique_ptr<TTurmaRegular> escolhida;
+    {
+        TAmpulheta ampulheta;
+        escolhida = m_turmas.LocalizarTurmaRegular(this);
+    }
+    turma->setText(escolhida ? escolhida->Nome().toUpper() : Prompt(QStringLiteral("TURMA")));
+    escola->setText(escolhida ? escolhida->NomeEscola().toUpper() : QString());
+    curso->setText(escolhida ? escolhida->NomeCurso().toUpper() : QString());
+    serie->setText(escolhida ? escolhida->NomeSerie().toUpper() : QString());
+    turma->setFocus();
+    return escolhida;
 }
 
 void TUIRelatorio::showEvent(QShowEvent* evento)

@@ -7,12 +7,14 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QLineEdit;
 class QRadioButton;
 class TLGTurmas;
 class TPeriodoAno;
+class TTurmaRegular;
 
 class TUIRelatorio : public QDialog {
     Q_OBJECT
@@ -45,6 +47,12 @@ protected:
     // Enables the selected scope's controls and focuses its first one;
     // disables and resets the others.
     static void AplicarEscopos(const QList<TEscopo>& escopos);
+
+    // Runs the class finder (hourglass) and shows the chosen class's
+    // school, course, series and name, or the prompt and empty edits when
+    // none was chosen; the focus goes to the class edit.
+    std::unique_ptr<TTurmaRegular> EscolherTurma(QLineEdit* escola, QLineEdit* curso, QLineEdit* serie,
+                                                 QLineEdit* turma);
 
     virtual void FormShow() = 0;
     virtual void Imprimir() = 0;

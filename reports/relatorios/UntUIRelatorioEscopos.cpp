@@ -112,15 +112,7 @@ void TUIRelatorioEscopos::LocalizarTurma()
 {
     if (!Botao("BtnLocalizarTurma")->isEnabled())
         return;
-    {
-        TAmpulheta ampulheta;
-        m_turma = m_turmas.LocalizarTurmaRegular(this);
-    }
-    Edit("EdtTurma")->setText(m_turma ? m_turma->Nome().toUpper() : Prompt(kTurma));
-    Edit("EdtEscolaPorTurma")->setText(m_turma ? m_turma->NomeEscola().toUpper() : QString());
-    Edit("EdtCursoPorTurma")->setText(m_turma ? m_turma->NomeCurso().toUpper() : QString());
-    Edit("EdtSerie")->setText(m_turma ? m_turma->NomeSerie().toUpper() : QString());
-    Edit("EdtTurma")->setFocus();
+    m_turma = EscolherTurma(Edit("EdtEscolaPorTurma"), Edit("EdtCursoPorTurma"), Edit("EdtSerie"), Edit("EdtTurma"));
     CursoOuTurmaEscolhido();
 }
 

@@ -43,27 +43,12 @@ void TUIRelatorioFrequencia::RbtLocalidadesClick()
 
 void TUIRelatorioFrequencia::BtnLocalizarTurmaClick()
 {
-    {
-        TAmpulheta ampulheta;
-        m_periodo = nullptr;
-        m_periodos.reset();
-        m_turma = m_turmas.LocalizarTurmaRegular(this);
-    }
-    if (m_turma) {
-        ui->EdtEscola->setText(m_turma->NomeEscola().toUpper());
-        ui->EdtCurso->setText(m_turma->NomeCurso().toUpper());
-        ui->EdtSerie->setText(m_turma->NomeSerie().toUpper());
-        ui->EdtTurma->setText(m_turma->Nome().toUpper());
-        if (m_turma->PeriodosLetivos())
-            m_periodos = m_turma->PeriodosLetivos()->FiltraPorTipo(EnTipoPeriodoLetivo::Normal);
-    } else {
-        ui->EdtTurma->setText(Prompt(QStringLiteral("TURMA")));
-        ui->EdtEscola->clear();
-        ui->EdtCurso->clear();
-        ui->EdtSerie->clear();
-    }
+    m_periodo = nullptr;
+    m_periodos.reset();
+    m_turma = EscolherTurma(ui->EdtEscola, ui->EdtCurso, ui->EdtSerie, ui->EdtTurma);
+    if (m_turma && m_turma->PeriodosLetivos())
+        m_periodos = m_turma->PeriodosLetivos()->FiltraPorTipo(EnTipoPeriodoLetivo::Normal);
     PreencherPeriodos();
-    ui->EdtTurma->setFocus();
 }
 
 void TUIRelatorioFrequencia::PreencherPeriodos()

@@ -40,27 +40,12 @@ void TUIRelatorioNotasTurma::VisaoClick()
 
 void TUIRelatorioNotasTurma::BtnLocalizarTurmaClick()
 {
-    {
-        TAmpulheta ampulheta;
-        m_periodo = nullptr;
-        m_disciplina = nullptr;
-        m_periodos.reset();
-        m_turma = m_turmas.LocalizarTurmaRegular(this);
-    }
-    if (m_turma) {
-        ui->EdtEscola->setText(m_turma->NomeEscola().toUpper());
-        ui->EdtCurso->setText(m_turma->NomeCurso().toUpper());
-        ui->EdtSerie->setText(m_turma->NomeSerie().toUpper());
-        ui->EdtTurma->setText(m_turma->Nome().toUpper());
-        if (m_turma->PeriodosLetivos())
-            m_periodos = m_turma->PeriodosLetivos()->FiltraPorTipo(EnTipoPeriodoLetivo::Normal);
-    } else {
-        ui->EdtTurma->setText(Prompt(QStringLiteral("TURMA")));
-        ui->EdtEscola->clear();
-        ui->EdtCurso->clear();
-        ui->EdtSerie->clear();
-    }
-    ui->EdtTurma->setFocus();
+    m_periodo = nullptr;
+    m_disciplina = nullptr;
+    m_periodos.reset();
+    m_turma = EscolherTurma(ui->EdtEscola, ui->EdtCurso, ui->EdtSerie, ui->EdtTurma);
+    if (m_turma && m_turma->PeriodosLetivos())
+        m_periodos = m_turma->PeriodosLetivos()->FiltraPorTipo(EnTipoPeriodoLetivo::Normal);
     PreencherListas();
 }
 

@@ -6,7 +6,10 @@
 #include "DialogosTeste.h"
 #include "JanelasTeste.h"
 #include "SuporteRelatorios.h"
+#include "UntExcecoes.h"
+#include "UntLGControleAcesso.h"
 #include "UntLGEscolas.h"
+#include "UntLGRelatorios.h"
 #include "UntLGTurmas.h"
 #include "UntUIRelatorioAlunosAbaixoMedia.h"
 #include "UntUIRelatorioAlunosPendentes.h"
@@ -300,4 +303,26 @@ TEST_F(JanelasRelatorios, NotasDaTurmaPorPeriodoEPorDisciplina)
     Imprimir(janela.get());
     ASSERT_EQ(m_abertos.size(), 1) << Mensagens().join('|').toStdString();
     EXPECT_EQ(Celulas(Pagina(), QStringLiteral("ANA")).mid(3), QStringList({"5,0", "4", "", "", "", "", "", ""}));
+}
+
+TEST_F(JanelasRelatorios, EntradaAbreParaQuemPodeERecusaQuemNaoPode)
+{
+    bool vista = false;
+    NaJanela<TUIRelatorioSituacaoAluno>([&](TUIRelatorioSituacaoAluno* janela) {
+        vista = true;
+        Clicar(janela, "BtnFechar");
+    });
+    LGRelatorios::AbrirRelatorio(EnModulos::ModuloSituacaoEscolarAlunos, nullptr);
+    EXPECT_TRUE(vista);
+
+    // A profile without the reports: refused before any window opens.
+    TLGControleAcesso::Destruir();
+    Acesso::CriarConta(QStringLiteral("MARIA"), QStringLiteral("X"), Acesso::CriarPerfil(QStringLiteral("SECRETARIA")));
+    ASSERT_NE(Acesso::Logar(QStringLiteral("MARIA"), QStringLiteral("X")), nullptr);
+    Dialogos::LimparExibidos();
+    for (EnModulos::Valores modulo : {EnModulos::ModuloNotasTurma, EnModulos::ModuloFrequencia,
+                                      EnModulos::ModuloAlunosPendentes, EnModulos::ModuloAlunosAbaixoMedia,
+                                      EnModulos::ModuloSituacaoEscolarAlunos})
+        EXPECT_THROW(LGRelatorios::AbrirRelatorio(modulo, nullptr), PermissaoNegadaException) << int(modulo);
+    EXPECT_TRUE(Acesso::Janelas().isEmpty());
 }
