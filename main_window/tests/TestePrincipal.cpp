@@ -174,6 +174,12 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActRelatorioFrequencia",
         "ActRelatorioSituacaoEscolarAlunos",
         "ActRelatorioAlunosAbaixoMedia",
+        "ActGraficoAlunos",
+        "ActGraficoTurmas",
+        "ActGraficoAlunosTurmas",
+        "ActGraficoTurmasDisciplinas",
+        "ActGraficoDistribuicaoAlunos",
+        "ActGraficoRendimentoAlunos",
     };
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
