@@ -41,6 +41,7 @@
 #include "UntModulosLancamentos.h"
 #include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
+#include "UntModulosRelatorios.h"
 #include "UntModulosServidores.h"
 #include "UntModulosTurmas.h"
 #include "UntUIErroConexao.h"
@@ -79,6 +80,7 @@ void RegistrarModulos()
     RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
+    RegistrarModulosRelatorios();
     RegistrarModulosGraficos();
 }
 
