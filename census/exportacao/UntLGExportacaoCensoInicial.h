@@ -31,6 +31,7 @@ class TServidor;
 class TVinculoProfessorTurma;
 class TListaCriticas;
 class TRegistro;
+struct TLeiturasAlunosCenso;
 
 // A student sent by the export: the code and the student's links in the
 // school being exported.
@@ -166,4 +167,11 @@ private:
     std::vector<TServidorCenso> m_servidores;
     std::vector<TVinculoProfessorTurma*> m_vinculos;  // owned by the classes, in listing order
     std::unique_ptr<TUsoLogica<TLGAlunos>> m_logicaAlunos;
+
+    // The students' reads, made once for all of them (LerAlunos) before
+    // their lines; cleared by Preparar.
+    void LerAlunos();
+    // The selection of the exported students the reads share.
+    QString SelecaoAlunos() const;
+    std::unique_ptr<TLeiturasAlunosCenso> m_leituras;
 };

@@ -10,6 +10,7 @@
 #include "EnumTipoTurma.h"
 #include "UntDataAccess.h"
 #include "UntLGTurmas.h"
+#include "UntLeiturasAlunosCenso.h"
 
 #include <algorithm>
 
@@ -62,11 +63,17 @@ QList<TItemCursoCenso> TLGExportacaoCensoInicial::ListarCursos(int codigoEscola)
 
 int TLGExportacaoCensoInicial::EtapaCenso(int codigoSerieEtapa)
 {
+    // A handful of stages, asked for every student and class link.
+    const auto lida = m_leituras->EtapasCenso.constFind(codigoSerieEtapa);
+    if (lida != m_leituras->EtapasCenso.constEnd())
+        return *lida;
     auto sql = m_dados->NovoSQL();
     sql->SetSQL(QStringLiteral("SELECT CODIGOSERIEETAPACENSO FROM TABSERIEETAPA WHERE CODIGOSERIEETAPA = :ETAPA"));
     sql->SetParametro(QStringLiteral("ETAPA"), codigoSerieEtapa);
     sql->Executar();
-    return sql->Eof() ? 0 : sql->Campo(QStringLiteral("CODIGOSERIEETAPACENSO")).toInt();
+    const int etapa = sql->Eof() ? 0 : sql->Campo(QStringLiteral("CODIGOSERIEETAPACENSO")).toInt();
+    m_leituras->EtapasCenso.insert(codigoSerieEtapa, etapa);
+    return etapa;
 }
 
 void TLGExportacaoCensoInicial::CarregarTurma(int tipoTurma, int codigoTurma)
