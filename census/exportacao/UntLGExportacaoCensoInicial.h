@@ -27,6 +27,7 @@ class TAluno;
 class TDataAccess;
 class TEscola;
 class TLGAlunos;
+class TLGTurmas;
 class TServidor;
 class TVinculoProfessorTurma;
 class TListaCriticas;
@@ -143,7 +144,7 @@ public:
 private:
     TLGExportacaoCensoInicial();
     void ListarAlunos();
-    void CarregarTurma(int tipoTurma, int codigoTurma);
+    void CarregarTurma(TLGTurmas& turmas, int tipoTurma, int codigoTurma);
     // A column of the course of the class's series; 0 for none.
     int CursoDaTurma(int codigoTurma, const QString& coluna);
     void Executar();
