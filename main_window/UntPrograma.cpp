@@ -33,6 +33,7 @@
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosFinalizacao.h"
+#include "UntModulosGraficos.h"
 #include "UntModulosHistoricos.h"
 #include "UntRegistroLayoutsHistorico.h"
 #include "UntModulosMatricula.h"
@@ -78,6 +79,7 @@ void RegistrarModulos()
     RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
+    RegistrarModulosGraficos();
 }
 
 void InstalarAvisoConexaoPerdida()

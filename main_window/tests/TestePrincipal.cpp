@@ -169,6 +169,12 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActAtas",
         "ActExportacaoCensoInicial",
         "ActExportacaoCensoFinal",
+        "ActGraficoAlunos",
+        "ActGraficoTurmas",
+        "ActGraficoAlunosTurmas",
+        "ActGraficoTurmasDisciplinas",
+        "ActGraficoDistribuicaoAlunos",
+        "ActGraficoRendimentoAlunos",
     };
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {
