@@ -42,6 +42,7 @@
 #include "UntModulosLancamentos.h"
 #include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
+#include "UntModulosRelatorios.h"
 #include "UntModulosServidores.h"
 #include "UntModulosTurmas.h"
 #include "UntUIErroConexao.h"
@@ -80,6 +81,7 @@ void RegistrarModulos()
     RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
+    RegistrarModulosRelatorios();
     RegistrarModulosGraficos();
     RegistrarDocumentosAlunos();
 }
