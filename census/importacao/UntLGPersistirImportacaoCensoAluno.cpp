@@ -2,6 +2,8 @@
 
 #include "ClsAluno.h"
 #include "ClsAta.h"
+#include "ClsRegistro.h"
+#include "UntImportacaoCenso.h"
 #include "ClsListaAlunoAta.h"
 #include "IntProgresso.h"
 #include "NxqMorUtils.h"
@@ -114,7 +116,7 @@ void TLGPersistirImportacaoCensoAluno::Persistir()
     };
     const TPasso passos[] = {
         {QStringLiteral("Código matrícula INEP"), &TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta, m_regular,
-         Importacao().AcaoEscola() == 2},
+         Importacao().AcaoEscola() == TImportacaoCenso::EscolaAlterada},
         {QStringLiteral("Necessidades educacionais especiais"), &TLGPersistirImportacaoCensoAluno::PersistirNecessidades,
          Registro30(), true},
         {QStringLiteral("Recursos necessários em avaliações do INEP"), &TLGPersistirImportacaoCensoAluno::PersistirRecursos,

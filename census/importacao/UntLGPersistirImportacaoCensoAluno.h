@@ -20,7 +20,7 @@ public:
     TLGPersistirImportacaoCensoAluno(TImportacaoCenso& importacao, TRegistro* registro00, TRegistro* registro30);
     ~TLGPersistirImportacaoCensoAluno() override;
 
-    void Persistir();
+    void Persistir() override;
     QString GetCodigoInep() const override;
 
     static const QStringList& CamposRecursos();

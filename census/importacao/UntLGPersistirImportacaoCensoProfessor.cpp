@@ -2,6 +2,7 @@
 
 #include "ClsCargo.h"
 #include "ClsEscola.h"
+#include "ClsRegistro.h"
 #include "ClsServidor.h"
 #include "EnumAcessoCargoGestor.h"
 #include "EnumSituacaoFuncional.h"

@@ -24,7 +24,7 @@ public:
                                          TRegistro* registro40);
     ~TLGPersistirImportacaoCensoProfessor() override;
 
-    void Persistir();
+    void Persistir() override;
     QString GetCodigoInep() const override;
 
     static const QStringList& CamposDeficiencias();

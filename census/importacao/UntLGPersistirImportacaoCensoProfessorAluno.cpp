@@ -1,11 +1,10 @@
 #include "UntLGPersistirImportacaoCensoProfessorAluno.h"
 
+#include "ClsRegistro.h"
 #include "EnumSituacaoEscola.h"
 #include "IntProgresso.h"
 #include "UntLGPersistirImportacaoCensoAluno.h"
 #include "UntLGPersistirImportacaoCensoProfessor.h"
-
-using namespace CamposImportacao;
 
 TLGPersistirImportacaoCensoProfessorAluno::TLGPersistirImportacaoCensoProfessorAluno(TImportacaoCenso& importacao,
                                                                                      TRegistro* registro00)
@@ -32,7 +31,7 @@ TLGPersistirImportacaoCensoProfessorAluno::TipoPessoa(const TRegistro* registro0
     }
     // Every person new to the census reads 0: a code of 0 would take the
     // school's first new teacher's lines for a student's.
-    const QString chave = Texto(registro30, QStringLiteral("CODIGO PESSOA ENTIDADE")).trimmed().toUpper();
+    const QString chave = Texto(registro30, QStringLiteral("CODIGO PESSOA ENTIDADE"));
     if (chave.startsWith(QLatin1String("PROF")))
         return EnTipoPessoa::Servidor;
     if (chave.startsWith(QLatin1String("ALU")))

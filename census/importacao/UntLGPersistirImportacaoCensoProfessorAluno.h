@@ -9,7 +9,7 @@ class TLGPersistirImportacaoCensoProfessorAluno : public TLGPersistirImportacao 
 public:
     TLGPersistirImportacaoCensoProfessorAluno(TImportacaoCenso& importacao, TRegistro* registro00);
 
-    void Persistir();
+    void Persistir() override;
     QString GetCodigoInep() const override;
 
     enum class EnTipoPessoa { Nenhum, Servidor, Aluno };

@@ -1,27 +1,13 @@
 #include "UntLGPersistirImportacaoPessoa.h"
 
 #include "ClsAluno.h"
+#include "ClsRegistro.h"
 #include "ClsServidor.h"
 #include "NxqMorUtils.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
 
 namespace CamposImportacao {
-
-QString Texto(const TRegistro* registro, const QString& campo)
-{
-    return registro ? registro->CampoPorNome(campo)->GetTextoCenso() : QString();
-}
-
-bool Preenchido(const TRegistro* registro, const QString& campo)
-{
-    return !Texto(registro, campo).trimmed().isEmpty();
-}
-
-qint64 Inteiro(const TRegistro* registro, const QString& campo)
-{
-    return registro ? registro->CampoPorNome(campo)->GetValorInteger() : 0;
-}
 
 QDate Data(const TRegistro* registro, const QString& campo)
 {
@@ -30,15 +16,16 @@ QDate Data(const TRegistro* registro, const QString& campo)
 
 bool MesmaPessoa(const TRegistro* registro, const TRegistro* pessoa)
 {
+    using B = TLGPersistirImportacao;
     const QString inep = QStringLiteral("CODIGO INEP");
-    const qint64 codigo = Inteiro(pessoa, inep);
+    const qint64 codigo = B::Inteiro(pessoa, inep);
     if (codigo > 0)
-        return Inteiro(registro, inep) == codigo;
+        return B::Inteiro(registro, inep) == codigo;
     // Without a census code every line of a person not yet known to the
     // census reads 0: only the system's own key tells them apart.
     const QString chave = QStringLiteral("CODIGO PESSOA ENTIDADE");
-    const QString propria = Texto(pessoa, chave).trimmed();
-    return !propria.isEmpty() && Inteiro(registro, inep) <= 0 && Texto(registro, chave).trimmed() == propria;
+    const QString propria = B::Texto(pessoa, chave);
+    return !propria.isEmpty() && B::Inteiro(registro, inep) <= 0 && B::Texto(registro, chave) == propria;
 }
 
 }  // namespace CamposImportacao

@@ -14,14 +14,9 @@
 
 #include <functional>
 
-// Reading a census line's columns; a column the line lacks reads empty.
+// What the base's field readers leave out; a column the line lacks reads
+// empty.
 namespace CamposImportacao {
-// The column as the census file carries it (decimal integers, dd/mm/yyyy
-// dates); empty when the column is empty.
-QString Texto(const TRegistro* registro, const QString& campo);
-// The text trimmed is not empty.
-bool Preenchido(const TRegistro* registro, const QString& campo);
-qint64 Inteiro(const TRegistro* registro, const QString& campo);
 QDate Data(const TRegistro* registro, const QString& campo);
 // The line names a person (or a link of one) the same way as `pessoa`: by
 // census code when the person's is above 0, otherwise by the system's own

@@ -1,11 +1,10 @@
 #include "UntLGPersistirImportacaoTurmaRegular.h"
 
 #include "ClsAta.h"
+#include "ClsRegistro.h"
+#include "UntImportacaoCenso.h"
 #include "IntProgresso.h"
 #include "UntLGAtas.h"
-#include "UntLGPersistirImportacaoPessoa.h"
-
-using namespace CamposImportacao;
 
 TLGPersistirImportacaoTurmaRegular::TLGPersistirImportacaoTurmaRegular(TImportacaoCenso& importacao,
                                                                        TRegistro* registro00)
@@ -24,7 +23,7 @@ QString TLGPersistirImportacaoTurmaRegular::GetCodigoInep() const
 void TLGPersistirImportacaoTurmaRegular::Persistir()
 {
     // A school inserted by this import has no minutes yet.
-    if (Importacao().AcaoEscola() != 2 || !Registro00())
+    if (Importacao().AcaoEscola() != TImportacaoCenso::EscolaAlterada || !Registro00())
         return;
     bool algumaTurma = false;
     for (int i = 0; i < Registro00()->ContRegistros(); ++i) {

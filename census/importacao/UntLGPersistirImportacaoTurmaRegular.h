@@ -16,7 +16,7 @@ public:
     TLGPersistirImportacaoTurmaRegular(TImportacaoCenso& importacao, TRegistro* registro00);
     ~TLGPersistirImportacaoTurmaRegular() override;
 
-    void Persistir();
+    void Persistir() override;
     QString GetCodigoInep() const override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "BancoTeste.h"
 #include "ClsCampo.h"
+#include "ClsCritica.h"
 #include "ClsListaCriticas.h"
 #include "ClsRegistro.h"
 #include "ClsRegistroLogicas.h"
@@ -89,7 +90,7 @@ void TesteImportacaoPessoas::TearDown()
 
 void TesteImportacaoPessoas::Importar(TRegistro& registro00, quint8 acaoEscola)
 {
-    m_importacao->SetAcaoEscola(acaoEscola);
+    m_importacao->SetAcaoEscola(static_cast<TImportacaoCenso::EnAcaoEscola>(acaoEscola));
     {
         TLGPersistirImportacaoTurmaRegular turmas(*m_importacao, &registro00);
         turmas.Persistir();

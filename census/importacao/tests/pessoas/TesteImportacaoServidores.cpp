@@ -109,8 +109,9 @@ TEST_F(TesteImportacaoServidores, EncontraPorInepDepoisCpfDepoisNomeENascimento)
         auto escola = Escola30(caso.Campos);
         Importar(*escola);
         EXPECT_EQ(ContarServidores(), caso.Encontra ? 1 : 2) << Criticas().join('\n').toStdString();
-        if (!caso.Encontra)
+        if (!caso.Encontra) {
             continue;
+        }
         // The database wins for the e-mail; the file's census answers replace.
         EXPECT_EQ(Valor("SELECT EMAIL FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :S", {{"S", codigo}}).toString(),
                   QStringLiteral("maria@escola.br"));
@@ -156,9 +157,10 @@ TEST_F(TesteImportacaoServidores, IdadeDoProfessorDe14A95Anos)
         Importar(*escola);
         EXPECT_EQ(ContarServidores(), aceita ? 1 : 0);
         EXPECT_EQ(Criticas().contains(critica), !aceita) << Criticas().join('\n').toStdString();
-        if (!aceita)
+        if (!aceita) {
             EXPECT_TRUE(Criticas().contains(
                 QStringLiteral("Todos|Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados.")));
+        }
     }
 }
 
@@ -243,11 +245,12 @@ TEST_F(TesteImportacaoServidores, ItemNenhumDosOutrosCursosEDasPosGraduacoesEExc
         Importar(*escola);
         EXPECT_EQ(Itens("TABSERVIDORESOUTROSCURSOS", "CODIGOOUTROCURSO", codigo), caso.Esperados);
         const QStringList criticas = Criticas();
-        if (caso.Critica.isEmpty())
+        if (caso.Critica.isEmpty()) {
             EXPECT_TRUE(criticas.filter("OUTROS CURSOS").isEmpty() && criticas.filter("Outros cursos").isEmpty())
                 << criticas.join('\n').toStdString();
-        else
+        } else {
             EXPECT_TRUE(criticas.contains(caso.Critica)) << criticas.join('\n').toStdString();
+        }
     }
 
     // The post-graduations follow the same rule, for higher education only.
