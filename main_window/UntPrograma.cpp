@@ -27,6 +27,7 @@
 #include "UntModulosCalendarios.h"
 #include "UntModulosCancelamento.h"
 #include "UntModulosCenso.h"
+#include "UntModulosImportacaoCenso.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosDiarios.h"
 #include "UntModulosCursos.h"
@@ -78,6 +79,7 @@ void RegistrarModulos()
     RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
+    RegistrarModulosImportacaoCenso();
 }
 
 void InstalarAvisoConexaoPerdida()

@@ -169,6 +169,7 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActAtas",
         "ActExportacaoCensoInicial",
         "ActExportacaoCensoFinal",
+        "ActImportacaoCenso",
     };
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {

@@ -196,7 +196,8 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUICadastroEntradaItens", "TUILocalizarProdutos", "TUIRelatorioMovimentacaoEstoque", "TUICalculoMerenda",
           "TUIGerenciadorColunas",
           "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos", "TUIConsultaHistoricos",
-          "TUICadastroHistoricos", "TUIConsultaTransferencias", "TUICadastroTransferencias", "TUIExportacaoCenso"})
+          "TUICadastroHistoricos", "TUIConsultaTransferencias", "TUICadastroTransferencias", "TUIExportacaoCenso",
+          "TUIImportacaoCenso"})
         EXPECT_TRUE(m_vistas.contains(QString::fromLatin1(esperada))) << esperada << " not seen among "
                                                                        << m_vistas.join(", ").toStdString();
 }

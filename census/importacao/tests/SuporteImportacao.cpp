@@ -1,7 +1,16 @@
 #include "SuporteImportacao.h"
 
+#include "AjudaTestes.h"
+#include "BancoTeste.h"
 #include "ClsDataSet.h"
 #include "ClsEscola.h"
+#include "ClsEscolaCenso.h"
+#include "ClsRegistroLogicas.h"
+#include "IntProgresso.h"
+#include "UntCaminhos.h"
+#include "UntImportacaoCenso.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGImportacaoCenso.h"
 #include "ClsListaCriticas.h"
 #include "ClsParser.h"
 #include "SuporteCenso.h"
@@ -9,6 +18,7 @@
 #include "UntRegistro00.h"
 #include "UntRegistro10.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -82,6 +92,7 @@ void TArquivo::AdicionarEscola(TEscola& escola, int anoLetivo)
     curso.Inicio = QDate(anoLetivo, 2, 4);
     curso.Termino = QDate(anoLetivo, 12, 13);
     curso.QuantidadeAlunos = 1;
+    curso.CodigoCurso = 1;
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("ESCOLA.txt"));
     // The data set names the file the package writes.
@@ -114,6 +125,23 @@ TLinha& TArquivo::Adicionar(const QString& codigo)
     return m_linhas.back();
 }
 
+TLinha& TArquivo::Inserir(int posicao, const QString& codigo)
+{
+    m_linhas.emplace_back(codigo);
+    m_ordem.insert(m_ordem.begin() + posicao, TEntrada{m_linhas.size() - 1, {}});
+    return m_linhas.back();
+}
+
+void CopiarLayouts(const QString& origem, const QString& pasta)
+{
+    QDir().mkpath(pasta + QStringLiteral("/censo"));
+    for (const char* nome : {"LayoutCensoEscolar_2019.xml", "LayoutCenso.xsd"}) {
+        const QString destino = pasta + QStringLiteral("/censo/") + QLatin1String(nome);
+        QFile::remove(destino);
+        EXPECT_TRUE(QFile::copy(origem + QLatin1String(nome), destino)) << nome;
+    }
+}
+
 void TArquivo::AdicionarTexto(const QByteArray& texto)
 {
     m_ordem.push_back({0, texto});
@@ -125,7 +153,8 @@ TLinha& TArquivo::Linha(const QString& codigo, int n)
         if (linha.Codigo() == codigo && n-- == 0)
             return linha;
     ADD_FAILURE() << "no line " << codigo.toStdString();
-    return m_linhas.front();
+    static TLinha ausente(codigo);
+    return ausente;
 }
 
 void TArquivo::Gravar(const QString& caminho) const
@@ -147,3 +176,79 @@ std::unique_ptr<TEscola> EscolaExportavel(int codigoInep, const QString& nome)
 }
 
 }  // namespace ArquivoImportacao
+
+void TesteImportacao::SetUp()
+{
+    TesteAdministrador::SetUp();
+    TLGConfiguracoes& config = TLGConfiguracoes::Criar();
+    config.SetConectado(true);
+    config.SetAnoBaseCensoFinal(2019);
+    config.SetDataReferenciaCensoFinal(QDate(2019, 5, 29));
+    Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");
+    Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME, DDD, CEPINICIAL, CEPFINAL) "
+             "VALUES (3509502, 35, 'CAMPINAS', '19', '13000000', '13139999')");
+    Progresso::Definir(&m_progresso);
+}
+
+void TesteImportacao::TearDown()
+{
+    Progresso::Definir(nullptr);
+    m_escolas.clear();
+    m_dataSet.reset();
+    m_importacao.reset();
+    TLGImportacaoCenso::Liberar();
+    RegistroLogicas::Limpar();
+    TLGConfiguracoes::Liberar();
+    TesteAdministrador::TearDown();
+}
+
+QString TesteImportacao::Gravar(const ArquivoImportacao::TArquivo& arquivo, const QString& nome)
+{
+    const QString caminho = m_pasta.filePath(nome);
+    arquivo.Gravar(caminho);
+    return caminho;
+}
+
+bool TesteImportacao::Importar(const QString& arquivo, const QList<int>& escolas)
+{
+    m_importacao = std::make_unique<TImportacaoCenso>();
+    m_importacao->SetAnoLetivo(TImportacaoCenso::AnoLetivoImportacao());
+    m_importacao->SetCaminhoArquivoLayout(CaminhoLayoutCensoImportacao());
+    m_importacao->SetCaminhoArquivoCenso(arquivo);
+    TLGImportacaoCenso* logica = TLGImportacaoCenso::Criar();
+    m_dataSet = logica->LerArquivo(*m_importacao);
+    m_escolas = m_dataSet->GetListaEscolas();
+    for (const auto& escola : m_escolas)
+        if (escolas.isEmpty() || escolas.contains(escola->CodigoInep())) {
+            escola->SetMarcada(true);
+            m_importacao->Escolas().append(escola.get());
+        }
+    return logica->Importar(*m_importacao, *m_dataSet);
+}
+
+QStringList TesteImportacao::Criticas(const QString& escolaInep) const
+{
+    QStringList textos;
+    const TListaCriticas* criticas = m_importacao->Criticas();
+    for (int i = 0; i < criticas->GetCount(); ++i) {
+        const TCritica* c = criticas->GetItens(i);
+        if (c->Tipo() == EnTipoCritica::Erro && (escolaInep.isEmpty() || c->CodigoEscolaInep() == escolaInep))
+            textos << c->Campo() + QLatin1Char('|') + c->Descricao();
+    }
+    return textos;
+}
+
+QString TesteImportacao::ColunaEscola(int codigoInep, const QString& coluna) const
+{
+    return Valor(QStringLiteral("SELECT %1 FROM TABESCOLA WHERE CODIGOESCOLAINEP = :INEP").arg(coluna),
+                 {{QStringLiteral("INEP"), QString::number(codigoInep)}})
+        .toString();
+}
+
+QStringList TesteImportacao::Itens(int codigoInep, const QString& tabela, const QString& coluna) const
+{
+    return ListaValores(QStringLiteral("SELECT L.%1 FROM %2 L JOIN TABESCOLA E ON E.CODIGOESCOLA = L.CODIGOESCOLA "
+                                       "WHERE E.CODIGOESCOLAINEP = :INEP ORDER BY L.%1")
+                            .arg(coluna, tabela),
+                        {{QStringLiteral("INEP"), QString::number(codigoInep)}});
+}

@@ -3,13 +3,20 @@
 // census exporter builds them (its record builders, written by the parser
 // package), then edited column by column by the layout's names, plus lines
 // of any record code made from scratch. Shared by the import's tests.
+#include "ClsDataSet.h"
+#include "ProgressoTeste.h"
+#include "SuporteAcesso.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
 
 class TEscola;
+class TImportacaoCenso;
 
 namespace ArquivoImportacao {
 
@@ -46,6 +53,8 @@ public:
     void AdicionarEscola(TEscola& escola, int anoLetivo = 2019);
     // Appends an empty line of the code.
     TLinha& Adicionar(const QString& codigo);
+    // Puts an empty line of the code at that place of the file (from 0).
+    TLinha& Inserir(int posicao, const QString& codigo);
     // Appends a line of text as it is (a broken one, say).
     void AdicionarTexto(const QByteArray& texto);
     // The n-th line (from 0) of the code.
@@ -62,9 +71,44 @@ private:
     std::vector<TEntrada> m_ordem;
 };
 
+// Copies the census layout files of the folder `origem` (the program's
+// CaminhoCenso) into the "censo" subfolder of `pasta` (a test's own program
+// folder).
+void CopiarLayouts(const QString& origem, const QString& pasta);
+
 // A school in activity whose records "00" and "10" the exporter writes
 // without a critic: the municipal school of the census export tests
 // (census code 35000017, CAMPINAS/SP), with its infrastructure.
 std::unique_ptr<TEscola> EscolaExportavel(int codigoInep, const QString& nome);
 
 }  // namespace ArquivoImportacao
+
+// A census import test on its own database, with an administrator logged
+// in, the settings connected to it, the state and municipality the exported
+// schools name (SP, CAMPINAS with its postal-code range) and a progress
+// window that cancels on cue.
+class TesteImportacao : public TesteAdministrador {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the file into the test's folder; its path.
+    QString Gravar(const ArquivoImportacao::TArquivo& arquivo, const QString& nome = QStringLiteral("CENSO.txt"));
+    // Reads the file through the import logic and imports the schools of
+    // those census codes (every school of the file when none is given).
+    // The run's parameters and data set stay for the test to look at.
+    bool Importar(const QString& arquivo, const QList<int>& escolas = {});
+    // "Campo|Descricao" of the run's critics of type Erro, in order; only
+    // those of the school when its census code is given.
+    QStringList Criticas(const QString& escolaInep = QString()) const;
+    // A column of the row of TABESCOLA with that census code, as text.
+    QString ColunaEscola(int codigoInep, const QString& coluna) const;
+    // The item codes linked to the school in the link table, in order.
+    QStringList Itens(int codigoInep, const QString& tabela, const QString& coluna) const;
+
+    std::unique_ptr<TImportacaoCenso> m_importacao;
+    std::unique_ptr<Censo::TDataSet> m_dataSet;
+    Censo::TListaEscolasCenso m_escolas;
+    TProgressoTeste m_progresso;
+    QTemporaryDir m_pasta;
+};
