@@ -12,7 +12,8 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
 #include "UntLGControlUtilsCadastros.h"
-#include "UntLGPersistirImportacaoCensoProfessor.h"
+#include "UntRegistro30.h"
+#include "UntRegistro60.h"
 
 #include <QDate>
 
@@ -25,34 +26,6 @@ const QString kMascaraCertidao = QStringLiteral("999999 99 99 9999 9 99999 999 9
 const QString kMascaraCPF = QStringLiteral("999.999.999-99;0");
 
 }  // namespace
-
-const QStringList& TLGPersistirImportacaoCensoAluno::CamposRecursos()
-{
-    static const QStringList t = {"RECURSOS AUXILIO LEDOR", "RECURSOS AUXILIO TRANSCRICAO", "RECURSOS GUIA-INTERPRETE",
-                                  "RECURSOS INTERPRETE DE LIBRAS", "RECURSOS LEITURA LABIAL",
-                                  "RECURSOS PROVA AMPLIADA 18", "RECURSOS PROVA AMPLIADA 24",
-                                  "RECURSOS CD DEFICIENTE VISUAL", "RECURSOS PROVA SEGUNDA LINGUA",
-                                  "RECURSOS VIDEO LIBRAS", "RECURSOS PROVA EM BRAILLE", "RECURSOS NENHUM"};
-    return t;
-}
-
-const QStringList& TLGPersistirImportacaoCensoAluno::CamposTiposAEE()
-{
-    static const QStringList t = {"AEE FUNCOES COGNITIVAS", "AEE VIDA AUTONOMA", "AEE CURRICULAR",
-                                  "AEE INFORMATICA ACESSIVEL", "AEE LIBRAS", "AEE LINGUA PORTUGUESA", "AEE SOROBAN",
-                                  "AEE BRAILLE", "AEE MOBILIDADE", "AEE COMUNICACAO CAA", "AEE RECURSOS OPTICOS"};
-    return t;
-}
-
-const QStringList& TLGPersistirImportacaoCensoAluno::CamposTransportes()
-{
-    static const QStringList t = {
-        "TRANSPORTE RODOVIARIO BICICLETA", "TRANSPORTE RODOVIARIO MICROONIBUS", "TRANSPORTE RODOVIARIO ONIBUS",
-        "TRANSPORTE RODOVIARIO ANIMAL",    "TRANSPORTE RODOVIARIO VAN",         "TRANSPORTE RODOVIARIO OUTRO",
-        "TRANSPORTE AQUAVIARIO ATE 5",     "TRANSPORTE AQUAVIARIO 5 A 15",      "TRANSPORTE AQUAVIARIO 15 A 35",
-        "TRANSPORTE AQUAVIARIO ACIMA 35"};
-    return t;
-}
 
 TRegistro* TLGPersistirImportacaoCensoAluno::TurmaDoVinculo(const TRegistro* registro00, const TRegistro* vinculo)
 {
@@ -93,16 +66,11 @@ void TLGPersistirImportacaoCensoAluno::Persistir()
 {
     if (!Registro30())
         return;
-    bool salvo = false;
-    try {
-        LocalizarRegistros60();
-        Localizar();
-        salvo = Salvar();
-    } catch (const std::exception& erro) {
-        if (Progresso::Cancelado(erro))
-            throw;
-    }
-    if (!salvo) {
+    if (!Passo([this] {
+            LocalizarRegistros60();
+            Localizar();
+            return Salvar();
+        })) {
         AdicionarCritica(Registro30(), QStringLiteral("Todos"), EscolaInep(), FalhaSalvar());
         return;
     }
@@ -127,16 +95,7 @@ void TLGPersistirImportacaoCensoAluno::Persistir()
          m_regular, true},
     };
     for (const TPasso& passo : passos) {
-        if (!passo.Roda)
-            continue;
-        bool ok = false;
-        try {
-            ok = (this->*passo.Executar)();
-        } catch (const std::exception& erro) {
-            if (Progresso::Cancelado(erro))
-                throw;
-        }
-        if (!ok)
+        if (passo.Roda && !Passo([this, &passo] { return (this->*passo.Executar)(); }))
             AdicionarCritica(passo.Registro, passo.Nome, EscolaInep(), FalhaSalvar());
     }
 }
@@ -327,7 +286,7 @@ bool TLGPersistirImportacaoCensoAluno::PersistirNecessidades()
     if (!m_aluno->PossuiDeficiencia())
         return true;
     TListaItens& itens = *m_aluno->Necessidades();
-    const QStringList& campos = TLGPersistirImportacaoCensoProfessor::CamposDeficiencias();
+    const QStringList& campos = Registro30::Deficiencias();
     const int pares = MarcarItens(Registro30(), itens, campos, int(campos.size()), &TItem::VinculadoAluno,
                                   [&itens](const TItem& item) { return ControlUtils::CriticaDeficiencias(itens, item); });
     if (pares == 0) {
@@ -355,13 +314,13 @@ bool TLGPersistirImportacaoCensoAluno::PersistirRecursos()
     TListaItens& recursos = *m_aluno->Recursos();
     const TListaItens& necessidades = *m_aluno->Necessidades();
     const int contagem = MarcarItensExclusivos(
-        Registro30(), recursos, CamposRecursos(), &TItem::VinculadoAluno,
+        Registro30(), recursos, Registro30::Recursos(), &TItem::VinculadoAluno,
         QStringLiteral("Foi informado o item 'NENHUM' nos recursos necessários em avaliações do INEP do aluno, porém "
                        "já existiam outros itens informados no sistema. Não foi possível salvar o item do arquivo."),
         [&](const TItem& item) { return TLGAlunos::CriticaRecursos(item, recursos, necessidades).Mensagem; });
     if (contagem <= 0)
         return false;
-    return SalvarItensNovos(&TLGAlunos::PersistirListaRecursosPorAluno, recursos, CamposRecursos(), Registro30());
+    return SalvarItensNovos(&TLGAlunos::PersistirListaRecursosPorAluno, recursos, Registro30::Recursos(), Registro30());
 }
 
 bool TLGPersistirImportacaoCensoAluno::PersistirTiposAEE()
@@ -369,14 +328,14 @@ bool TLGPersistirImportacaoCensoAluno::PersistirTiposAEE()
     if (!m_aee)
         return true;
     TListaItens& itens = *m_aluno->TiposAEE();
-    const int contagem = MarcarItens(m_aee, itens, CamposTiposAEE(), int(CamposTiposAEE().size()), &TItem::VinculadoAluno);
+    const int contagem = MarcarItens(m_aee, itens, TRegistro60::TiposAEE(), int(TRegistro60::TiposAEE().size()), &TItem::VinculadoAluno);
     if (contagem == 0) {
         AdicionarCritica(m_aee, QStringLiteral("Tipos de atendimento educacional especializado"), EscolaInep(),
                          QStringLiteral("O aluno foi informado em turma de AEE,  porém nenhum item de atendimento "
                                         "educacional especializado foi localizado."));
         return false;
     }
-    return SalvarItensNovos(&TLGAlunos::PersistirListaTiposAEEPorAluno, itens, CamposTiposAEE(), m_aee);
+    return SalvarItensNovos(&TLGAlunos::PersistirListaTiposAEEPorAluno, itens, TRegistro60::TiposAEE(), m_aee);
 }
 
 bool TLGPersistirImportacaoCensoAluno::PersistirTransportes()
@@ -385,12 +344,12 @@ bool TLGPersistirImportacaoCensoAluno::PersistirTransportes()
         return true;
     TListaItens& itens = *m_aluno->Transportes();
     const int pares =
-        MarcarItens(m_regular, itens, CamposTransportes(), int(CamposTransportes().size()), &TItem::VinculadoAluno);
+        MarcarItens(m_regular, itens, TRegistro60::TiposTransporte(), int(TRegistro60::TiposTransporte().size()), &TItem::VinculadoAluno);
     if (pares == 0) {
         AdicionarCritica(m_regular, QStringLiteral("Tipos de transporte escolar"), EscolaInep(),
                          QStringLiteral("Foi informado que o aluno utiliza o transporte escolar público, porém nenhum "
                                         "tipo foi localizado."));
         return false;
     }
-    return SalvarItensNovos(&TLGAlunos::PersistirListaTransportes, itens, CamposTransportes(), m_regular);
+    return SalvarItensNovos(&TLGAlunos::PersistirListaTransportes, itens, TRegistro60::TiposTransporte(), m_regular);
 }

@@ -23,10 +23,6 @@ public:
     void Persistir() override;
     QString GetCodigoInep() const override;
 
-    static const QStringList& CamposRecursos();
-    static const QStringList& CamposTiposAEE();
-    static const QStringList& CamposTransportes();
-
     // The class (record "20") of a link line: by its census code when above
     // 0, otherwise by the system's own class code; null when none.
     static TRegistro* TurmaDoVinculo(const TRegistro* registro00, const TRegistro* vinculo);

@@ -12,6 +12,7 @@
 #include "UntLGControlUtilsCadastros.h"
 #include "UntLGEscolas.h"
 #include "UntLGServidores.h"
+#include "UntRegistro30.h"
 
 #include <QDate>
 
@@ -45,33 +46,6 @@ bool EscolaridadeSobe(EnEscolaridade::Valores atual, EnEscolaridade::Valores nov
 
 }  // namespace
 
-const QStringList& TLGPersistirImportacaoCensoProfessor::CamposDeficiencias()
-{
-    static const QStringList t = {"DEFICIENCIA CEGUEIRA", "DEFICIENCIA BAIXA VISAO", "DEFICIENCIA SURDEZ",
-                                  "DEFICIENCIA AUDITIVA", "DEFICIENCIA SURDOCEGUEIRA", "DEFICIENCIA FISICA",
-                                  "DEFICIENCIA INTELECTUAL", "DEFICIENCIA MULTIPLA", "DEFICIENCIA AUTISTA",
-                                  "DEFICIENCIA SUPERDOTACAO"};
-    return t;
-}
-
-const QStringList& TLGPersistirImportacaoCensoProfessor::CamposPosGraduacoes()
-{
-    static const QStringList t = {"POSGRADUACAO ESPECIALIZACAO", "POSGRADUACAO MESTRADO", "POSGRADUACAO DOUTORADO",
-                                  "POSGRADUACAO NENHUM"};
-    return t;
-}
-
-const QStringList& TLGPersistirImportacaoCensoProfessor::CamposOutrosCursos()
-{
-    static const QStringList t = {
-        "OUTROS CURSOS CRECHE", "OUTROS CURSOS PREESCOLA", "OUTROS CURSOS ANOS INICIAIS", "OUTROS CURSOS ANOS FINAIS",
-        "OUTROS CURSOS MEDIO", "OUTROS CURSOS EJA", "OUTROS CURSOS ESPECIAL", "OUTROS CURSOS INDIGENA",
-        "OUTROS CURSOS CAMPO", "OUTROS CURSOS AMBIENTAL", "OUTROS CURSOS DIREITOS HUMANOS",
-        "OUTROS CURSOS DIVERSIDADE SEXUAL", "OUTROS CURSOS DIREITOS CRIANCA", "OUTROS CURSOS HISTORIA AFRICANA",
-        "OUTROS CURSOS GESTAO ESCOLAR", "OUTROS CURSOS OUTROS", "OUTROS CURSOS NENHUM"};
-    return t;
-}
-
 TLGPersistirImportacaoCensoProfessor::TLGPersistirImportacaoCensoProfessor(TImportacaoCenso& importacao,
                                                                            TRegistro* registro00,
                                                                            TRegistro* registro30,
@@ -96,15 +70,10 @@ void TLGPersistirImportacaoCensoProfessor::Persistir()
     }
     if (!Registro30())
         return;
-    bool salvo = false;
-    try {
-        Localizar();
-        salvo = Salvar();
-    } catch (const std::exception& erro) {
-        if (Progresso::Cancelado(erro))
-            throw;
-    }
-    if (!salvo) {
+    if (!Passo([this] {
+            Localizar();
+            return Salvar();
+        })) {
         AdicionarCritica(Registro30(), QStringLiteral("Todos"), EscolaInep(), FalhaSalvar());
         return;
     }
@@ -116,17 +85,9 @@ void TLGPersistirImportacaoCensoProfessor::Persistir()
         {QStringLiteral("Pós-graduações"), &TLGPersistirImportacaoCensoProfessor::PersistirPosGraduacoes},
         {QStringLiteral("Outros cursos"), &TLGPersistirImportacaoCensoProfessor::PersistirOutrosCursos},
     };
-    for (const auto& [nome, passo] : passos) {
-        bool ok = false;
-        try {
-            ok = (this->*passo)();
-        } catch (const std::exception& erro) {
-            if (Progresso::Cancelado(erro))
-                throw;
-        }
-        if (!ok)
+    for (const auto& [nome, passo] : passos)
+        if (!Passo([this, passo] { return (this->*passo)(); }))
             AdicionarCritica(Registro30(), nome, EscolaInep(), FalhaSalvar());
-    }
 }
 
 // ----- record "30" -----
@@ -197,7 +158,7 @@ bool TLGPersistirImportacaoCensoProfessor::PersistirDeficiencias()
     if (!m_servidor->PossuiDeficiencia())
         return true;
     TListaItens& itens = *m_servidor->Deficiencias();
-    const QStringList& campos = CamposDeficiencias();
+    const QStringList& campos = Registro30::Deficiencias();
     int contagem = MarcarItens(Registro30(), itens, campos, int(campos.size()), &TItem::VinculadoServidor,
                                [&itens](const TItem& item) { return ControlUtils::CriticaDeficiencias(itens, item); });
     TItem* multipla = itens.ItemPorCodigo(8);
@@ -268,7 +229,7 @@ bool TLGPersistirImportacaoCensoProfessor::PersistirPosGraduacoes()
     if (m_servidor->Escolaridade() != EnEscolaridade::EscolaridadeSuperior)
         return true;
     const int contagem = MarcarItensExclusivos(
-        Registro30(), *m_servidor->PosGraduacoes(), CamposPosGraduacoes(), &TItem::VinculadoServidor,
+        Registro30(), *m_servidor->PosGraduacoes(), Registro30::PosGraduacoes(), &TItem::VinculadoServidor,
         QStringLiteral("Foi informado o item 'NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA' nas pós-graduações do professor, porém "
                        "já existiam outros itens informados no sistema. Não foi possível salvar o item do arquivo."));
     if (contagem == 0) {
@@ -283,7 +244,7 @@ bool TLGPersistirImportacaoCensoProfessor::PersistirPosGraduacoes()
 bool TLGPersistirImportacaoCensoProfessor::PersistirOutrosCursos()
 {
     const int contagem = MarcarItensExclusivos(
-        Registro30(), *m_servidor->OutrosCursos(), CamposOutrosCursos(), &TItem::VinculadoServidor,
+        Registro30(), *m_servidor->OutrosCursos(), Registro30::OutrosCursos(), &TItem::VinculadoServidor,
         QStringLiteral("Foi informado o item 'NENHUM' nos outros cursos do professor, porém já existiam outros itens "
                        "informados no sistema. Não foi possível salvar o item do arquivo."));
     if (contagem == 0) {
@@ -302,13 +263,7 @@ void TLGPersistirImportacaoCensoProfessor::PersistirGestor()
     const qint64 inep = Inteiro(m_registro40, QStringLiteral("CODIGO INEP"));
     TLGServidores& servidores = *m_servidores.Criar();
     const auto passo = [this](bool (TLGPersistirImportacaoCensoProfessor::*acao)()) {
-        bool ok = false;
-        try {
-            ok = (this->*acao)();
-        } catch (const std::exception& erro) {
-            if (Progresso::Cancelado(erro))
-                throw;
-        }
+        const bool ok = Passo([this, acao] { return (this->*acao)(); });
         if (!ok)
             AdicionarCritica(m_registro40, QStringLiteral("Todos"), EscolaInep(), FalhaSalvar());
         return ok;

@@ -27,10 +27,6 @@ public:
     void Persistir() override;
     QString GetCodigoInep() const override;
 
-    static const QStringList& CamposDeficiencias();
-    static const QStringList& CamposPosGraduacoes();
-    static const QStringList& CamposOutrosCursos();
-
 private:
     // Record "30".
     void Localizar();

@@ -3,6 +3,7 @@
 #include "ClsAluno.h"
 #include "ClsRegistro.h"
 #include "ClsServidor.h"
+#include "IntProgresso.h"
 #include "NxqMorUtils.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
@@ -59,6 +60,17 @@ const QString& TLGPersistirImportacaoPessoa::FalhaSalvarItem()
 {
     static const QString texto = QStringLiteral("Não foi possível salvar no banco de dados.");
     return texto;
+}
+
+bool TLGPersistirImportacaoPessoa::Passo(const std::function<bool()>& passo)
+{
+    try {
+        return passo();
+    } catch (const std::exception& erro) {
+        if (Progresso::Cancelado(erro))
+            throw;
+        return false;
+    }
 }
 
 QString TLGPersistirImportacaoPessoa::EscolaInep() const

@@ -33,6 +33,9 @@ protected:
     static const QString& FalhaSalvarItem();  // "Não foi possível salvar no banco de dados."
 
     TRegistro* Registro30() const { return m_registro30; }
+    // Runs one step of the person: false when it fails or raises. Only the
+    // user's cancel of the progress window goes on up.
+    static bool Passo(const std::function<bool()>& passo);
     // Record "00"'s "CODIGO ESCOLA INEP", trimmed.
     QString EscolaInep() const;
 

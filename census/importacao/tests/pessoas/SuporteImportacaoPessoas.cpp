@@ -11,6 +11,8 @@
 #include "UntLGPersistirImportacaoCensoProfessorAluno.h"
 #include "UntLGPersistirImportacaoTurmaRegular.h"
 
+#include <algorithm>
+
 namespace ImportacaoPessoas {
 
 std::unique_ptr<TRegistro> Registro(const QString& tipo, const TCampos& campos)
@@ -32,6 +34,18 @@ std::unique_ptr<TRegistro> Registro(const QString& tipo, const TCampos& campos)
         }
     }
     return registro;
+}
+
+TCampos Mesclar(TCampos base, const TCampos& campos)
+{
+    for (const auto& campo : campos) {
+        auto it = std::find_if(base.begin(), base.end(), [&](const auto& b) { return b.first == campo.first; });
+        if (it != base.end())
+            it->second = campo.second;
+        else
+            base << campo;
+    }
+    return base;
 }
 
 std::unique_ptr<TRegistro> Escola(qint64 inep, std::vector<std::unique_ptr<TRegistro>> linhas, int situacao)

@@ -25,6 +25,8 @@ using TCampos = QList<QPair<QString, QVariant>>;
 // dates date fields, anything else text fields. A field given as an invalid
 // QVariant is an empty field.
 std::unique_ptr<TRegistro> Registro(const QString& tipo, const TCampos& campos);
+// The base fields with those of `campos` put in place (or added).
+TCampos Mesclar(TCampos base, const TCampos& campos);
 // The school's record "00" (census code, in activity unless told) with its
 // lines.
 std::unique_ptr<TRegistro> Escola(qint64 inep, std::vector<std::unique_ptr<TRegistro>> linhas, int situacao = 1);

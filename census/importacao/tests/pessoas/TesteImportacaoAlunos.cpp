@@ -49,14 +49,7 @@ protected:
                         {"NACIONALIDADE", 1},
                         {"PAIS NACIONALIDADE", 76},
                         {"DEFICIENCIA", 0}};
-        for (const auto& campo : campos) {
-            auto it = std::find_if(base.begin(), base.end(), [&](const auto& b) { return b.first == campo.first; });
-            if (it != base.end())
-                it->second = campo.second;
-            else
-                base << campo;
-        }
-        return base;
+        return Mesclar(base, campos);
     }
     int ContarAlunos() { return Valor("SELECT COUNT(*) FROM TABALUNO").toInt(); }
 };

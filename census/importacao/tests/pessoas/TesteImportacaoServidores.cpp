@@ -55,13 +55,7 @@ protected:
                         {"PAIS NACIONALIDADE", 76},
                         {"ESCOLARIDADE", 7},
                         {"OUTROS CURSOS NENHUM", 1}};
-        for (const auto& campo : campos) {
-            auto it = std::find_if(base.begin(), base.end(), [&](const auto& b) { return b.first == campo.first; });
-            if (it != base.end())
-                it->second = campo.second;
-            else
-                base << campo;
-        }
+        base = Mesclar(base, campos);
         std::vector<std::unique_ptr<TRegistro>> linhas;
         linhas.push_back(Registro("30", base));
         const auto inep = std::find_if(base.begin(), base.end(), [](const auto& b) { return b.first == "CODIGO INEP"; });
