@@ -6,6 +6,9 @@
 #include "ClsRegistro.h"
 #include "SuporteImportacaoPessoas.h"
 #include "UntLGAlunos.h"
+#include "UntLGAtas.h"
+#include "UntLGEscolas.h"
+#include "UntLGServidores.h"
 #include "UntLGPersistirImportacaoCensoProfessorAluno.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +135,8 @@ TEST_F(TesteImportacaoAlunos, CodigoDeMatriculaVaiParaAsLinhasDoAlunoNaAtaENasAt
     const qint64 outro = NovoAluno(QStringLiteral("OUTRO ALUNO QUALQUER"));
     const int ata = NovaAta(10, 0, QString(), {{aluno, QStringLiteral("APROVADO")}, {outro, QStringLiteral("APROVADO")}});
     const int classificacao = NovaAta(12, 0, QString(), {{aluno, QStringLiteral("CLASSIFICADO")}});
+    const int reclassificacao = NovaAta(14, 0, QString(), {{aluno, QStringLiteral("RECLASSIFICADO")}});
+    const int avanco = NovaAta(15, 0, QString(), {{aluno, QStringLiteral("AVANÇADO")}});
     const int semRelacao = NovaAta(13, 0, QString(), {{aluno, QStringLiteral("APROVADO")}});
     Executar("UPDATE TABATA SET CODIGOTURMAINEP = '5001' WHERE CODIGOATA = :A", {{"A", ata}});
     const auto linhas = [] {
@@ -161,6 +166,7 @@ TEST_F(TesteImportacaoAlunos, CodigoDeMatriculaVaiParaAsLinhasDoAlunoNaAtaENasAt
         return QStringLiteral("%1:%2=%3").arg(a).arg(al).arg(QString::fromLatin1(v));
     };
     EXPECT_EQ(matriculas(), QStringList({m(ata, aluno, "9001"), m(ata, outro, ""), m(classificacao, aluno, "9001"),
+                                         m(reclassificacao, aluno, "9001"), m(avanco, aluno, "9001"),
                                          m(semRelacao, aluno, "")}))
         << Criticas().join('\n').toStdString();
 }
@@ -205,6 +211,45 @@ TEST_F(TesteImportacaoAlunos, DespachanteSeparaServidoresDeAlunosEAvancaOProgres
     EXPECT_EQ(m_progresso.Passos, 3);
     EXPECT_EQ(ContarAlunos(), 1);
     EXPECT_EQ(Quantidade("TABSERVIDORES"), 0);
+}
+
+// The logic objects a persister needs are made for it when missing and
+// freed after it; one that was already there (an open window's) stays.
+TEST_F(TesteImportacaoAlunos, PessoasLiberamSoAsLogicasQueCriaram)
+{
+    const auto importar = [this] {
+        std::vector<std::unique_ptr<TRegistro>> l;
+        l.push_back(Registro("30", Aluno({})));
+        l.push_back(Registro("30", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF2")},
+                                    {"NOME", QStringLiteral("ANA PROFESSORA LIMA")},
+                                    {"DATA NASCIMENTO", QDate(1975, 1, 2)}}));
+        l.push_back(Registro("40", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF2")}, {"CARGO", 1}}));
+        auto escola = Escola(kEscolaInep, std::move(l));
+        Importar(*escola, 2);
+    };
+    struct TLogica {
+        const char* Nome;
+        std::function<unsigned long long()> Geracao;
+        std::function<void()> Criar;
+        std::function<void()> Liberar;
+    } logicas[] = {
+        {"alunos", [] { return TLGAlunos::Geracao(); }, [] { TLGAlunos::Criar(); }, [] { TLGAlunos::Liberar(); }},
+        {"servidores", [] { return TLGServidores::Geracao(); }, [] { TLGServidores::Criar(); },
+         [] { TLGServidores::Liberar(); }},
+        {"atas", [] { return TLGAtas::Geracao(); }, [] { TLGAtas::Criar(); }, [] { TLGAtas::Liberar(); }},
+        {"escolas", [] { return TLGEscolas::Geracao(); }, [] { TLGEscolas::Criar(); }, [] { TLGEscolas::Liberar(); }},
+    };
+    for (const TLogica& logica : logicas) {
+        SCOPED_TRACE(logica.Nome);
+        logica.Liberar();
+        importar();
+        EXPECT_EQ(logica.Geracao(), 0ULL) << "made for the run, freed after it";
+        logica.Criar();
+        const auto antes = logica.Geracao();
+        importar();
+        EXPECT_EQ(logica.Geracao(), antes) << "the one already there stays";
+        logica.Liberar();
+    }
 }
 
 }  // namespace
