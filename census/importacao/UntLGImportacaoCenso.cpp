@@ -11,6 +11,7 @@
 #include "UntExcecoesCenso.h"
 #include "UntExcecoesExportacao.h"
 #include "UntImportacaoCenso.h"
+#include "UntLGEscolas.h"
 #include "UntLGPersistirImportacaoCensoEscola.h"
 #include "UntLGPersistirImportacaoCensoProfessorAluno.h"
 #include "UntLGPersistirImportacaoTurmaRegular.h"
@@ -145,6 +146,9 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
 {
     try {
         TTransacaoLogica transacao(QStringLiteral("PersistirImportacao"));
+        // One school logic for the whole run, not one per school: making it
+        // makes its neighbours and reads their settings.
+        TUsoLogica<TLGEscolas> escolas;
         int total = 0;
         for (const TEscolaCenso* escola : importacao.Escolas())
             if (escola->Marcada())

@@ -6,6 +6,7 @@
 #include "ClsDataSet.h"
 #include "ProgressoTeste.h"
 #include "SuporteAcesso.h"
+#include "UntImportacaoCenso.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +17,6 @@
 #include <vector>
 
 class TEscola;
-class TImportacaoCenso;
 
 namespace ArquivoImportacao {
 

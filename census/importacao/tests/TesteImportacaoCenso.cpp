@@ -280,7 +280,7 @@ TEST_F(ImportacaoCenso, ComErrosPerguntaEMostraORelatorioComModuloELinha)
     QFile pagina(documentos.Caminho("temp/ExportFile.htm"));
     ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
     const QString html = QString::fromLatin1(pagina.readAll());
-    EXPECT_TRUE(html.contains(QString::fromLatin1("N\xfamero do Erro 1"))) << html.left(400).toStdString();
+    EXPECT_TRUE(html.contains(U8("Número do Erro 1"))) << html.left(400).toStdString();
     EXPECT_TRUE(html.contains("<td class=\"ColunaDescricao\">01001000</td>")) << "the value refused";
     EXPECT_TRUE(html.contains("<td class=\"ColunaDescricao\">Escolas</td>")) << "the module";
     EXPECT_TRUE(html.contains("<td class=\"ColunaDescricao\">1</td>")) << "the line of record 00";
