@@ -64,17 +64,12 @@ QString TLGPersistirImportacaoCensoAluno::GetCodigoInep() const
 
 void TLGPersistirImportacaoCensoAluno::Persistir()
 {
-    if (!Registro30())
-        return;
-    if (!Passo([this] {
-            LocalizarRegistros60();
-            Localizar();
-            return Salvar();
-        })) {
-        AdicionarCritica(Registro30(), QStringLiteral("Todos"), EscolaInep(), FalhaSalvar());
-        return;
-    }
-    if (m_aluno->CodigoAluno() <= 0)
+    const bool salvo = SalvarPessoa([this] {
+        LocalizarRegistros60();
+        Localizar();
+        return Salvar();
+    });
+    if (!salvo || m_aluno->CodigoAluno() <= 0)
         return;
     struct TPasso {
         QString Nome;

@@ -68,16 +68,11 @@ void TLGPersistirImportacaoCensoProfessor::Persistir()
         PersistirGestor();
         return;
     }
-    if (!Registro30())
-        return;
-    if (!Passo([this] {
-            Localizar();
-            return Salvar();
-        })) {
-        AdicionarCritica(Registro30(), QStringLiteral("Todos"), EscolaInep(), FalhaSalvar());
-        return;
-    }
-    if (m_servidor->Codigo() <= 0)
+    const bool salvo = SalvarPessoa([this] {
+        Localizar();
+        return Salvar();
+    });
+    if (!salvo || m_servidor->Codigo() <= 0)
         return;
     const std::pair<QString, bool (TLGPersistirImportacaoCensoProfessor::*)()> passos[] = {
         {QStringLiteral("Deficiências"), &TLGPersistirImportacaoCensoProfessor::PersistirDeficiencias},

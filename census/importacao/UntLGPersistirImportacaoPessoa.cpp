@@ -73,6 +73,16 @@ bool TLGPersistirImportacaoPessoa::Passo(const std::function<bool()>& passo)
     }
 }
 
+bool TLGPersistirImportacaoPessoa::SalvarPessoa(const std::function<bool()>& salvar)
+{
+    if (!m_registro30)
+        return false;
+    if (Passo(salvar))
+        return true;
+    AdicionarCritica(m_registro30, QStringLiteral("Todos"), EscolaInep(), FalhaSalvar());
+    return false;
+}
+
 QString TLGPersistirImportacaoPessoa::EscolaInep() const
 {
     return Texto(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")).trimmed();

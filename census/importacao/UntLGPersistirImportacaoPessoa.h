@@ -36,6 +36,9 @@ protected:
     // Runs one step of the person: false when it fails or raises. Only the
     // user's cancel of the progress window goes on up.
     static bool Passo(const std::function<bool()>& passo);
+    // The person's own save, the first step: false, with the critic
+    // "Todos" on the record "30", when there is no record or it fails.
+    bool SalvarPessoa(const std::function<bool()>& salvar);
     // Record "00"'s "CODIGO ESCOLA INEP", trimmed.
     QString EscolaInep() const;
 
