@@ -34,6 +34,7 @@
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
 #include "UntModulosFinalizacao.h"
+#include "UntModulosGraficos.h"
 #include "UntModulosHistoricos.h"
 #include "UntRegistroLayoutsHistorico.h"
 #include "UntModulosMatricula.h"
@@ -80,6 +81,7 @@ void RegistrarModulos()
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
     RegistrarModulosImportacaoCenso();
+    RegistrarModulosGraficos();
 }
 
 void InstalarAvisoConexaoPerdida()

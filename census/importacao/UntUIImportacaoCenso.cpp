@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace {
@@ -58,6 +59,18 @@ TUIImportacaoCenso::TUIImportacaoCenso(TLGImportacaoCenso& logica, TImportacaoCe
         menu.exec(ui->LstEscolas->viewport()->mapToGlobal(ponto));
     });
     ui->LstEscolas->addActions({ui->PmiTodos, ui->PmiNenhum, ui->PmiInverter});
+    // Enter in the file's edit does not import.
+    ui->EdtLocalizacaoArquivoCenso->installEventFilter(this);
+}
+
+bool TUIImportacaoCenso::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == ui->EdtLocalizacaoArquivoCenso && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+            return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 TUIImportacaoCenso::~TUIImportacaoCenso() = default;
@@ -153,10 +166,11 @@ void TUIImportacaoCenso::BtnOkClick()
     QList<TEscolaCenso*>& escolas = m_atual->Escolas();
     escolas.clear();
     for (int i = 0; i < ui->LstEscolas->topLevelItemCount() && i < static_cast<int>(m_escolas.size()); ++i) {
-        if (ui->LstEscolas->topLevelItem(i)->checkState(0) != Qt::Checked)
-            continue;
-        m_escolas[static_cast<size_t>(i)]->SetMarcada(true);
-        escolas.append(m_escolas[static_cast<size_t>(i)].get());
+        const bool marcada = ui->LstEscolas->topLevelItem(i)->checkState(0) == Qt::Checked;
+        // An entry ticked for an import that failed may be unticked now.
+        m_escolas[static_cast<size_t>(i)]->SetMarcada(marcada);
+        if (marcada)
+            escolas.append(m_escolas[static_cast<size_t>(i)].get());
     }
     if (escolas.isEmpty() || !m_dataSet) {
         TMensagem::Aviso(QStringLiteral("O preenchimento de pelo menos uma escola é obrigatório."));

@@ -170,6 +170,12 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActExportacaoCensoInicial",
         "ActExportacaoCensoFinal",
         "ActImportacaoCenso",
+        "ActGraficoAlunos",
+        "ActGraficoTurmas",
+        "ActGraficoAlunosTurmas",
+        "ActGraficoTurmasDisciplinas",
+        "ActGraficoDistribuicaoAlunos",
+        "ActGraficoRendimentoAlunos",
     };
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
     for (const TAcaoPrincipal& a : TUIPrincipal::Acoes()) {

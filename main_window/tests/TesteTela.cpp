@@ -197,7 +197,9 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUIGerenciadorColunas",
           "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos", "TUIConsultaHistoricos",
           "TUICadastroHistoricos", "TUIConsultaTransferencias", "TUICadastroTransferencias", "TUIExportacaoCenso",
-          "TUIImportacaoCenso"})
+          "TUIImportacaoCenso",
+          "TUIGraficoAlunos", "TUIGraficoTurmas", "TUIGraficoAlunosTurmas", "TUIGraficoTurmasDisciplinas",
+          "TUIGraficoAlunosPorSerie", "TUIGraficoRendimentoAlunos"})
         EXPECT_TRUE(m_vistas.contains(QString::fromLatin1(esperada))) << esperada << " not seen among "
                                                                        << m_vistas.join(", ").toStdString();
 }

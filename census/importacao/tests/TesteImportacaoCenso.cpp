@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,11 @@ TEST_F(ImportacaoCenso, JanelaListaAsEscolasDoArquivoEImportaAsMarcadas)
         EXPECT_EQ(Linhas(janela), (QStringList{" |35000017|ESCOLA MUNICIPAL CENTRAL",
                                                " |35000025|ESCOLA ESTADUAL PARALISADA"}));
         Dialogos::LimparExibidos();
+        // Enter in the file's edit imports nothing; OK with none ticked warns.
+        auto* edicao = Controle<QLineEdit>(janela, "EdtLocalizacaoArquivoCenso");
+        edicao->setFocus();
+        QTest::keyClick(edicao, Qt::Key_Return);
+        EXPECT_EQ(Mensagens(), QStringList());
         Clicar(janela, "BtnOk");
         EXPECT_EQ(Mensagens(), QStringList{U8("O preenchimento de pelo menos uma escola é obrigatório.")});
         EXPECT_EQ(Quantidade("TABESCOLA"), 0);
