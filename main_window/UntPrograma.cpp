@@ -42,6 +42,7 @@
 #include "UntModulosLancamentos.h"
 #include "UntModulosNotas.h"
 #include "UntModulosRefeicoes.h"
+#include "UntModulosRelatorios.h"
 #include "UntModulosServidores.h"
 #include "UntModulosTurmas.h"
 #include "UntUIErroConexao.h"
@@ -81,6 +82,7 @@ void RegistrarModulos()
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
     RegistrarModulosImportacaoCenso();
+    RegistrarModulosRelatorios();
     RegistrarModulosGraficos();
 }
 

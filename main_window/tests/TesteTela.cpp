@@ -198,8 +198,10 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos", "TUIConsultaHistoricos",
           "TUICadastroHistoricos", "TUIConsultaTransferencias", "TUICadastroTransferencias", "TUIExportacaoCenso",
           "TUIImportacaoCenso",
-          "TUIGraficoAlunos", "TUIGraficoTurmas", "TUIGraficoAlunosTurmas", "TUIGraficoTurmasDisciplinas",
-          "TUIGraficoAlunosPorSerie", "TUIGraficoRendimentoAlunos"})
+          "TUIRelatorioAlunosPendentes", "TUIRelatorioNotasTurma", "TUIRelatorioFrequencia",
+          "TUIRelatorioAlunosAbaixoMedia", "TUIRelatorioSituacaoAluno", "TUIGraficoAlunos", "TUIGraficoTurmas",
+          "TUIGraficoAlunosTurmas", "TUIGraficoTurmasDisciplinas", "TUIGraficoAlunosPorSerie",
+          "TUIGraficoRendimentoAlunos"})
         EXPECT_TRUE(m_vistas.contains(QString::fromLatin1(esperada))) << esperada << " not seen among "
                                                                        << m_vistas.join(", ").toStdString();
 }

@@ -10,7 +10,9 @@
 #include "UntCaminhos.h"
 #include "UntVelkorLog.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
@@ -61,6 +63,48 @@ QString TLGImpressaoRelatorios::Numero(double valor, int decimais)
     return MorUtils::FormatarNumero(decimais, valor);
 }
 
+QString TLGImpressaoRelatorios::NumeroCurto(double valor)
+{
+    return QString::number(valor, 'g', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString TLGImpressaoRelatorios::DataHora()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy - HH:mm"));
+}
+
+QString TLGImpressaoRelatorios::Parametro(const QStringList& parametros, const QString& nome)
+{
+    for (const QString& linha : parametros) {
+        const qsizetype igual = linha.indexOf(QLatin1Char('='));
+        if (igual >= 0 && linha.left(igual).compare(nome, Qt::CaseInsensitive) == 0)
+            return linha.mid(igual + 1);
+    }
+    return {};
+}
+
+namespace {
+void MostrarErro(const QString& descricao)
+{
+    TMensagem::Erro(QStringLiteral("Ocorreu um erro inesperado ao tentar %1. A operação não pôde ser realizada.\r"
+                                   "Descrição do erro: %2")
+                        .arg(QStringLiteral("gerar o relatório"), descricao));
+}
+}  // namespace
+
+bool TLGImpressaoRelatorios::Imprimir(const std::function<bool(TPagina&)>& montar)
+{
+    TPagina pagina;
+    try {
+        if (!montar(pagina))
+            return false;
+    } catch (const std::exception& erro) {
+        MostrarErro(QString::fromUtf8(erro.what()));
+        return false;
+    }
+    return Gravar(pagina);
+}
+
 bool TLGImpressaoRelatorios::Gravar(const TPagina& pagina)
 {
     try {
@@ -88,9 +132,7 @@ bool TLGImpressaoRelatorios::Gravar(const TPagina& pagina)
             // written and can be opened by hand.
         }
     } catch (const std::exception& erro) {
-        TMensagem::Erro(QStringLiteral("Ocorreu um erro inesperado ao tentar %1. A operação não pôde ser realizada.\r"
-                                       "Descrição do erro: %2")
-                            .arg(QStringLiteral("gerar o relatório"), QString::fromUtf8(erro.what())));
+        MostrarErro(QString::fromUtf8(erro.what()));
         return false;
     }
     VelkorLog::Registra(pagina.Log);

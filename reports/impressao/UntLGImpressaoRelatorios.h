@@ -11,6 +11,9 @@
 // the report's log line written. Texts from the data are escaped; numbers
 // are written in the Brazilian form whatever the machine's locale.
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class TListaCriticas;
 
@@ -19,6 +22,24 @@ public:
     // The census critics list: totals, then every error and every alert,
     // each numbered from 1. The list stays the caller's.
     static void ImprimirErrosCenso(const TListaCriticas& criticas);
+
+    // The option windows pass their choices as "Nome=valor" lines; a name
+    // reads without regard to case, a missing one as the empty text.
+    // The students with a grade below the period's average, class by class,
+    // in the scope the "Filtro..." lines choose.
+    static void ImprimirAlunosAbaixoMedia(int codigoCurso, const QStringList& parametros);
+    // How many students of each series of the course are enrolled and in
+    // each final situation, with their share of all enrolled; codigoEscola
+    // 0 for all schools.
+    static void ImprimirSituacaoAlunos(int codigoEscola, int codigoCurso, const QStringList& parametros);
+    // Absences and attendance of every student of the class per discipline
+    // in the period, for the period and for the year.
+    static void ImprimirFrequenciaAlunos(int codigoSerie, int codigoTurma, int codigoPeriodoLetivo,
+                                         const QStringList& parametros);
+    // The class's students grouped by neighbourhood: how many were measured
+    // and their average attendance per period and for the year, ranked from
+    // the lowest yearly average.
+    static void ImprimirFrequenciaLocalidades(int codigoCurso, int codigoTurma, const QStringList& parametros);
 
     // ----- the common frame, for every writer -----
     struct TPagina {
@@ -33,8 +54,18 @@ public:
     // ("gerar o relatório") and then nothing is opened or logged. False
     // when it failed.
     static bool Gravar(const TPagina& pagina);
+    // Gathers the page with `montar` and writes it. `montar` answers false
+    // when there is nothing to print (it said so itself): nothing is written.
+    // An error while gathering is shown in the same error box as one while
+    // writing, and nothing is written, opened or logged.
+    static bool Imprimir(const std::function<bool(TPagina&)>& montar);
+    static QString Parametro(const QStringList& parametros, const QString& nome);
     // Report data as text.
     static QString Texto(const QString& texto);
     // A number in the Brazilian form with the decimals given ("1.234,50").
     static QString Numero(double valor, int decimais);
+    // The shortest form of a number, with the decimal comma ("87,5", "100").
+    static QString NumeroCurto(double valor);
+    // The page's foot: "dd/mm/yyyy - HH:mm" of now.
+    static QString DataHora();
 };

@@ -113,3 +113,16 @@ TEST(ImpressaoRelatorios, NumerosNoFormatoBrasileiroQualquerQueSejaOLocal)
         EXPECT_EQ(TLGImpressaoRelatorios::Numero(c.Valor, c.Decimais), c.Texto) << c.Valor;
     QLocale::setDefault(antes);
 }
+
+TEST(ImpressaoRelatorios, FormaCurtaComVirgulaQualquerQueSejaOLocal)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct {
+        double Valor;
+        const char* Texto;
+    } casos[] = {{87.5, "87,5"}, {100, "100"}, {74.99, "74,99"}, {0, "0"}, {33.33, "33,33"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TLGImpressaoRelatorios::NumeroCurto(c.Valor), c.Texto) << c.Valor;
+    QLocale::setDefault(antes);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the report windows with the module dispatcher.
+void RegistrarModulosRelatorios();
