@@ -3,12 +3,16 @@
 // built) for a school of 1,000 students, 60 classes and 80 staff members,
 // next to a plain read of the same rows (students, staff, classes and
 // links, one statement per table); the statements the export sends. Its
-// goal: at most three times the plain read.
+// goal: at most three times the plain read. VELKOR_BENCH_LINHAS=<file>
+// writes the built lines and critics there, to compare two builds.
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
+#include "ClsCritica.h"
+#include "ClsDataSet.h"
 #include "ClsEscola.h"
 #include "ClsEsquema.h"
 #include "ClsListaCriticas.h"
+#include "ClsRegistro.h"
 #include "IntProgresso.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
@@ -17,6 +21,7 @@
 #include "UntLGExportacaoCensoInicial.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -134,6 +139,25 @@ void Preparar()
     TLGExportacaoCenso::Criar();
 }
 
+// Every line's fields and every critic, one a line: two builds of the
+// same school (before and after a change to how the export reads) must
+// give the same file.
+void GravarLinhasECriticas(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return;
+    TLGExportacaoCensoInicial* inicial = TLGExportacaoCensoInicial::Instancia();
+    for (const auto& registro : const_cast<Censo::TDataSet*>(inicial->DataSet())->RetirarRegistros())
+        arquivo.write((registro->TextosCampos().join('|') + '\n').toUtf8());
+    const TListaCriticas& criticas = inicial->Criticas();
+    for (int i = 0; i < criticas.GetCount(); ++i) {
+        const TCritica* c = criticas.GetItens(i);
+        arquivo.write((QStringList{c->Modulo(), c->Codigo(), c->Campo(), c->Valor(), c->Descricao()}.join('|') + '\n')
+                          .toUtf8());
+    }
+}
+
 void BM_MontarLinhasDaEscola(benchmark::State& estado)
 {
     TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
@@ -150,6 +174,8 @@ void BM_MontarLinhasDaEscola(benchmark::State& estado)
         ++vezes;
     }
     estado.counters["linhas"] = linhas;
+    if (!qEnvironmentVariableIsEmpty("VELKOR_BENCH_LINHAS"))
+        GravarLinhasECriticas(qEnvironmentVariable("VELKOR_BENCH_LINHAS"));
     estado.counters["comandos_por_escola"] = double(bd->QuantidadeExecucoes() - antes) / vezes;
 }
 

@@ -120,6 +120,8 @@ public:
     // An empty code is valid, and so is any code of a municipality whose
     // range is not known (it cannot be checked).
     bool CEPValidoMunicipio(int codigoMunicipio, const QString& cep);
+    // The same rule against a range already read (CEPInicial, CEPFinal).
+    static bool CEPNaFaixa(const QString& cep, const QString& cepInicial, const QString& cepFinal);
 
     // Document models (the document-model logic does the work;
     // UntLGConfiguracoesListas.cpp). Inside the

@@ -223,11 +223,18 @@ QString TLGConfiguracoes::CEPFinal(int codigoMunicipio)
 
 bool TLGConfiguracoes::CEPValidoMunicipio(int codigoMunicipio, const QString& cep)
 {
+    if (MorUtils::SomenteNumeros(cep).isEmpty())
+        return true;
+    return CEPNaFaixa(cep, CEPInicial(codigoMunicipio), CEPFinal(codigoMunicipio));
+}
+
+bool TLGConfiguracoes::CEPNaFaixa(const QString& cep, const QString& cepInicial, const QString& cepFinal)
+{
     const QString digitos = MorUtils::SomenteNumeros(cep);
     if (digitos.isEmpty())
         return true;
     qint64 inicial = 0, final = 0;
-    if (!LimiteCEP(CEPInicial(codigoMunicipio), inicial) || !LimiteCEP(CEPFinal(codigoMunicipio), final))
+    if (!LimiteCEP(cepInicial, inicial) || !LimiteCEP(cepFinal, final))
         return true;
     const qint64 numero = digitos.toLongLong();
     return numero >= inicial && numero <= final;

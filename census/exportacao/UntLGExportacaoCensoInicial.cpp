@@ -15,6 +15,7 @@
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGEscolas.h"
+#include "UntLeiturasAlunosCenso.h"
 #include "UntRegistro00.h"
 #include "UntRegistro10.h"
 #include "UntRegistro20.h"
@@ -44,7 +45,8 @@ QVariant TextoOuNulo(const QString& texto)
 }
 }  // namespace
 
-TLGExportacaoCensoInicial::TLGExportacaoCensoInicial() : m_dados(std::make_unique<TDataAccess>())
+TLGExportacaoCensoInicial::TLGExportacaoCensoInicial()
+    : m_dados(std::make_unique<TDataAccess>()), m_leituras(std::make_unique<TLeiturasAlunosCenso>())
 {
 }
 
@@ -77,6 +79,7 @@ void TLGExportacaoCensoInicial::Preparar(TEscola& escola, const QString& arquivo
     m_vinculos.clear();
     m_dataSet.reset();
     m_criticas = std::make_unique<TListaCriticas>();
+    m_leituras = std::make_unique<TLeiturasAlunosCenso>();
 }
 
 int TLGExportacaoCensoInicial::AdicionarLinha(TRegistro* registro)

@@ -27,10 +27,12 @@ class TAluno;
 class TDataAccess;
 class TEscola;
 class TLGAlunos;
+class TLGTurmas;
 class TServidor;
 class TVinculoProfessorTurma;
 class TListaCriticas;
 class TRegistro;
+struct TLeiturasAlunosCenso;
 
 // A student sent by the export: the code and the student's links in the
 // school being exported.
@@ -142,7 +144,7 @@ public:
 private:
     TLGExportacaoCensoInicial();
     void ListarAlunos();
-    void CarregarTurma(int tipoTurma, int codigoTurma);
+    void CarregarTurma(TLGTurmas& turmas, int tipoTurma, int codigoTurma);
     // A column of the course of the class's series; 0 for none.
     int CursoDaTurma(int codigoTurma, const QString& coluna);
     void Executar();
@@ -166,4 +168,11 @@ private:
     std::vector<TServidorCenso> m_servidores;
     std::vector<TVinculoProfessorTurma*> m_vinculos;  // owned by the classes, in listing order
     std::unique_ptr<TUsoLogica<TLGAlunos>> m_logicaAlunos;
+
+    // The students' reads, made once for all of them (LerAlunos) before
+    // their lines; cleared by Preparar.
+    void LerAlunos();
+    // The selection of the exported students the reads share.
+    QString SelecaoAlunos() const;
+    std::unique_ptr<TLeiturasAlunosCenso> m_leituras;
 };

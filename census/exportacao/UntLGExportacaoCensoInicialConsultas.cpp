@@ -10,6 +10,7 @@
 #include "EnumTipoTurma.h"
 #include "UntDataAccess.h"
 #include "UntLGTurmas.h"
+#include "UntLeiturasAlunosCenso.h"
 
 #include <algorithm>
 
@@ -62,30 +63,35 @@ QList<TItemCursoCenso> TLGExportacaoCensoInicial::ListarCursos(int codigoEscola)
 
 int TLGExportacaoCensoInicial::EtapaCenso(int codigoSerieEtapa)
 {
+    // A handful of stages, asked for every student and class link.
+    const auto lida = m_leituras->EtapasCenso.constFind(codigoSerieEtapa);
+    if (lida != m_leituras->EtapasCenso.constEnd())
+        return *lida;
     auto sql = m_dados->NovoSQL();
     sql->SetSQL(QStringLiteral("SELECT CODIGOSERIEETAPACENSO FROM TABSERIEETAPA WHERE CODIGOSERIEETAPA = :ETAPA"));
     sql->SetParametro(QStringLiteral("ETAPA"), codigoSerieEtapa);
     sql->Executar();
-    return sql->Eof() ? 0 : sql->Campo(QStringLiteral("CODIGOSERIEETAPACENSO")).toInt();
+    const int etapa = sql->Eof() ? 0 : sql->Campo(QStringLiteral("CODIGOSERIEETAPACENSO")).toInt();
+    m_leituras->EtapasCenso.insert(codigoSerieEtapa, etapa);
+    return etapa;
 }
 
-void TLGExportacaoCensoInicial::CarregarTurma(int tipoTurma, int codigoTurma)
+void TLGExportacaoCensoInicial::CarregarTurma(TLGTurmas& turmas, int tipoTurma, int codigoTurma)
 {
     // The classes the students name, each read once, without the teacher
     // links and students the export lists itself.
-    TUsoLogica<TLGTurmas> turmas;
     switch (tipoTurma) {
     case EnTipoTurma::TipoTurmaRegular:
         if (!m_escola->Turmas()->PorCodigo(codigoTurma))
-            m_escola->Turmas()->Adiciona(turmas->RecuperarTurma(codigoTurma, true));
+            m_escola->Turmas()->Adiciona(turmas.RecuperarTurma(codigoTurma, true));
         break;
     case EnTipoTurma::TipoTurmaAEE:
         if (!m_escola->TurmasAEE()->PorCodigo(codigoTurma))
-            m_escola->TurmasAEE()->Adiciona(turmas->RecuperarTurmaAEE(codigoTurma, true));
+            m_escola->TurmasAEE()->Adiciona(turmas.RecuperarTurmaAEE(codigoTurma, true));
         break;
     case EnTipoTurma::TipoTurmaComplementar:
         if (!m_escola->TurmasComplementares()->PorCodigo(codigoTurma))
-            m_escola->TurmasComplementares()->Adiciona(turmas->RecuperarTurmaComplementar(codigoTurma, true));
+            m_escola->TurmasComplementares()->Adiciona(turmas.RecuperarTurmaComplementar(codigoTurma, true));
         break;
     default:
         break;
@@ -270,23 +276,26 @@ void TLGExportacaoCensoInicial::ListarAlunos()
                                "ORDER BY CODIGOTURMA, CODIGOALUNO"));
     sql->SetParametro(QStringLiteral("ESCOLA"), m_escola->CodigoEscola());
     sql->Executar();
+    // The class logic held over the whole list (made and freed per row it
+    // cost more than the rows themselves).
+    TUsoLogica<TLGTurmas> turmas;
+    QHash<qint64, size_t> posicoes;  // each student's place in m_alunos
     for (; !sql->Eof(); sql->Proximo()) {
         const qint64 codigoAluno = sql->Campo(QStringLiteral("CODIGOALUNO")).toLongLong();
         const int codigoTurma = sql->Campo(QStringLiteral("CODIGOTURMA")).toInt();
         const int codigoVinculo = sql->Campo(QStringLiteral("CODIGOALUNOTURMA")).toInt();
-        auto aluno = std::find_if(m_alunos.begin(), m_alunos.end(),
-                                  [codigoAluno](const TAlunoCenso& a) { return a.CodigoAluno == codigoAluno; });
-        if (aluno == m_alunos.end()) {
+        auto posicao = posicoes.constFind(codigoAluno);
+        if (posicao == posicoes.constEnd()) {
             TAlunoCenso novo;
             novo.CodigoAluno = codigoAluno;
             novo.Escola = std::make_unique<TAlunoEscolaCenso>();
             novo.Escola->SetCodigoEscola(m_escola->CodigoEscola());
             m_alunos.push_back(std::move(novo));
-            aluno = std::prev(m_alunos.end());
+            posicao = posicoes.insert(codigoAluno, m_alunos.size() - 1);
         }
-        TAlunoEscolaCenso& entrada = *aluno->Escola;
+        TAlunoEscolaCenso& entrada = *m_alunos[*posicao].Escola;
         const int tipoTurma = sql->Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt();
-        CarregarTurma(tipoTurma, codigoTurma);
+        CarregarTurma(*turmas, tipoTurma, codigoTurma);
         switch (tipoTurma) {
         case EnTipoTurma::TipoTurmaRegular:
             entrada.SetCodigoTurmaRegular(codigoTurma);

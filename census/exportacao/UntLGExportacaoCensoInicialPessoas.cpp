@@ -10,10 +10,12 @@
 #include "EnumModulos.h"
 #include "EnumTipoTurma.h"
 #include "IntProgresso.h"
+#include "NxqMorUtils.h"
 #include "UntDataAccess.h"
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGServidores.h"
+#include "UntLeiturasAlunosCenso.h"
 #include "UntRegistro30.h"
 #include "UntRegistro40.h"
 #include "UntRegistro50.h"
@@ -71,8 +73,43 @@ int TLGExportacaoCensoInicial::ValorAluno(const QString& sql, qint64 codigoAluno
     return comando->Eof() ? 0 : comando->Campo(QStringLiteral("VALOR")).toInt();
 }
 
+QString TLGExportacaoCensoInicial::SelecaoAlunos() const
+{
+    return QStringLiteral("SELECT DISTINCT CODIGOALUNO FROM VISVINCULOSCENSOINICIAL "
+                          "WHERE ENVIADOCENSOINICIAL = 'SIM' AND CODIGOESCOLA = :ESCOLA");
+}
+
+void TLGExportacaoCensoInicial::LerAlunos()
+{
+    TLeiturasAlunosCenso& l = *m_leituras;
+    if (l.Lidas || m_alunos.empty())
+        return;
+    l.Lidas = true;
+    const QString selecao = SelecaoAlunos();
+    const TParametros parametros = {{QStringLiteral("ESCOLA"), m_escola->CodigoEscola()}};
+    TLGAlunos& alunos = LogicaAlunos();
+    l.Alunos = alunos.RecuperarAlunos(selecao, parametros);
+    l.Certidoes = alunos.CertidoesDosAlunos(selecao, parametros);
+    l.MatriculasCompAEE = alunos.QuantidadesMatriculasCompAEE(selecao, parametros);
+    // The stage of each student's current class, as SerieEtapaAluno and
+    // SerieEtapaMultiAluno read it one student at a time.
+    auto sql = m_dados->NovoSQL();
+    sql->SetSQL(QStringLiteral("SELECT A.CODIGOALUNO, S.CODIGOSERIEETAPA, T.CODIGOSERIEETAPAMULTI FROM (%1) X "
+                               "JOIN TABALUNO A ON A.CODIGOALUNO = X.CODIGOALUNO "
+                               "LEFT JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
+                               "LEFT JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE")
+                    .arg(selecao));
+    sql->SetParametros(parametros);
+    sql->Executar();
+    for (; !sql->Eof(); sql->Proximo())
+        l.Series.insert(sql->Valor(0).toLongLong(), {sql->Valor(1).toInt(), sql->Valor(2).toInt()});
+}
+
 int TLGExportacaoCensoInicial::SerieEtapaAluno(qint64 codigoAluno)
 {
+    const auto lida = m_leituras->Series.constFind(codigoAluno);
+    if (lida != m_leituras->Series.constEnd())
+        return lida->first;
     return ValorAluno(QStringLiteral("SELECT S.CODIGOSERIEETAPA AS VALOR FROM TABALUNO A "
                                      "JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
                                      "JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE WHERE A.CODIGOALUNO = :ALUNO"),
@@ -81,6 +118,9 @@ int TLGExportacaoCensoInicial::SerieEtapaAluno(qint64 codigoAluno)
 
 int TLGExportacaoCensoInicial::SerieEtapaMultiAluno(qint64 codigoAluno)
 {
+    const auto lida = m_leituras->Series.constFind(codigoAluno);
+    if (lida != m_leituras->Series.constEnd())
+        return lida->second;
     return ValorAluno(QStringLiteral("SELECT T.CODIGOSERIEETAPAMULTI AS VALOR FROM TABALUNO A "
                                      "JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA WHERE A.CODIGOALUNO = :ALUNO"),
                       codigoAluno);
@@ -88,18 +128,33 @@ int TLGExportacaoCensoInicial::SerieEtapaMultiAluno(qint64 codigoAluno)
 
 QString TLGExportacaoCensoInicial::CriticaIdadeSerie(TData nascimento, int codigoSerieEtapa)
 {
-    return LogicaAlunos().VerificarIdadeSerie(nascimento, QString(), codigoSerieEtapa);
+    TLeiturasAlunosCenso& l = *m_leituras;
+    auto idades = l.IdadesSerie.constFind(codigoSerieEtapa);
+    if (idades == l.IdadesSerie.constEnd())
+        idades = l.IdadesSerie.insert(codigoSerieEtapa, LogicaAlunos().IdadesSerie(codigoSerieEtapa));
+    if (!l.ReferenciaIdade)
+        l.ReferenciaIdade = LogicaAlunos().DataReferenciaIdade();
+    return TLGAlunos::CriticaIdadeSerie(nascimento, *l.ReferenciaIdade, *idades, QString());
 }
 
 bool TLGExportacaoCensoInicial::CertidaoUtilizadaOutroAluno(const QString& numero, qint64 codigoAluno)
 {
+    const auto lida = m_leituras->Certidoes.constFind(codigoAluno);
+    if (lida != m_leituras->Certidoes.constEnd() && lida->Numero == numero)
+        return lida->DeOutroAluno;
     return LogicaAlunos().MatriculaCertidaoUtilizada(numero, codigoAluno);
 }
 
 bool TLGExportacaoCensoInicial::CEPValidoMunicipio(int codigoMunicipio, const QString& cep)
 {
     TLGConfiguracoes* config = TLGConfiguracoes::Instancia();
-    return !config || config->CEPValidoMunicipio(codigoMunicipio, cep);
+    if (!config || MorUtils::SomenteNumeros(cep).isEmpty())
+        return true;
+    auto faixa = m_leituras->FaixasCEP.constFind(codigoMunicipio);
+    if (faixa == m_leituras->FaixasCEP.constEnd())
+        faixa = m_leituras->FaixasCEP.insert(codigoMunicipio,
+                                             {config->CEPInicial(codigoMunicipio), config->CEPFinal(codigoMunicipio)});
+    return TLGConfiguracoes::CEPNaFaixa(cep, faixa->first, faixa->second);
 }
 
 std::unique_ptr<TServidor> TLGExportacaoCensoInicial::CarregarServidor(qint64 codigo)
@@ -151,8 +206,15 @@ void TLGExportacaoCensoInicial::AdicionarLinhasServidores()
 void TLGExportacaoCensoInicial::AdicionarLinhasAlunos()
 {
     IProgresso& progresso = Progresso::Atual();
+    LerAlunos();
     for (TAlunoCenso& entrada : m_alunos) {
-        entrada.Aluno = LogicaAlunos().RecuperarAluno(entrada.CodigoAluno, true);
+        auto lido = m_leituras->Alunos.find(entrada.CodigoAluno);
+        if (lido != m_leituras->Alunos.end()) {
+            entrada.Aluno = std::move(lido->second);
+            m_leituras->Alunos.erase(lido);
+        } else {
+            entrada.Aluno = LogicaAlunos().RecuperarAluno(entrada.CodigoAluno, true);
+        }
         entrada.LinhaRegistro30 = AdicionarLinha((new TRegistro30Aluno)->Preencher(
             m_escola->CodigoEscolaInep(), *entrada.Aluno, *this, *m_criticas, entrada.Escola.get()));
         progresso.Incrementar(1);
@@ -253,7 +315,11 @@ void TLGExportacaoCensoInicial::AdicionarLinhasVinculosAlunos()
                                   "(Movimento diferente de Matriculado). No entanto, está sendo enviado na turma de "
                                   "AEE, pois seu movimento nesta turma permanece como Matriculado até a data de "
                                   "referência do censo."));
-        if (LogicaAlunos().QuantidadeMatriculasCompAEE(entrada.CodigoAluno) > 4)
+        const auto matriculas = m_leituras->MatriculasCompAEE.constFind(entrada.CodigoAluno);
+        const int compAEE = matriculas != m_leituras->MatriculasCompAEE.constEnd()
+                                ? *matriculas
+                                : LogicaAlunos().QuantidadeMatriculasCompAEE(entrada.CodigoAluno);
+        if (compAEE > 4)
             m_criticas->Adicionar(EnTipoCritica::Erro, modulo, QString(), codigo, QString(),
                                   QStringLiteral("Matrículas em turmas Complementares e AEE"),
                                   QStringLiteral("Excesso de matrículas em turmas Complementares e AEE"),

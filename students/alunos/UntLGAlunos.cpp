@@ -197,7 +197,12 @@ void TLGAlunos::LerCampos(TAluno& aluno, qint64 codigo)
          {QStringLiteral("EMISSOR"), aluno.CodigoEmissorIdentidade()},
          {QStringLiteral("UFCARTORIO"), aluno.Cartorio()->CodigoUF()},
          {QStringLiteral("CARTORIO"), aluno.Cartorio()->Codigo()}});
-    const auto texto = [&nomes](int i) { return nomes->Valor(i).toString().trimmed(); };
+    AplicarNomes(aluno, [&nomes](int i) { return nomes->Valor(i); });
+}
+
+void TLGAlunos::AplicarNomes(TAluno& aluno, const std::function<QVariant(int)>& valor)
+{
+    const auto texto = [&valor](int i) { return valor(i).toString().trimmed(); };
     aluno.SetUFNaturalidade(texto(0));
     aluno.SetNaturalidade(texto(1));
     aluno.SetPaisOrigem(texto(2));
@@ -207,8 +212,8 @@ void TLGAlunos::LerCampos(TAluno& aluno, qint64 codigo)
     aluno.SetUFRG(texto(6));
     aluno.SetEmissorIdentidade(texto(7));
     aluno.Cartorio()->SetUF(texto(8));
-    if (!nomes->Valor(11).isNull()) {
-        aluno.Cartorio()->SetCodigoMunicipio(nomes->Valor(9).toInt());
+    if (!valor(11).isNull()) {
+        aluno.Cartorio()->SetCodigoMunicipio(valor(9).toInt());
         aluno.Cartorio()->SetMunicipio(texto(10));
         aluno.Cartorio()->SetNome(texto(11));
         aluno.Cartorio()->SetServentia(texto(12));

@@ -22,12 +22,14 @@
 #include "IntServicosAlunos.h"
 
 #include <QDate>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QTime>
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 class QTemporaryDir;
 
@@ -121,6 +123,26 @@ public:
     bool AbrirMatricula(std::unique_ptr<TListaAlunosMatricula> candidatos, int tipoTurma);
     bool AbrirPreMatricula(std::unique_ptr<TListaAlunosMatricula> candidatos);
 
+    // ----- many students at once -----
+    // `selecao` is a SELECT written by the caller (never a user's text) that
+    // names each student once in a column CODIGOALUNO; `parametros` are its
+    // parameters. Each answer costs the same few statements whatever the
+    // number of students.
+    using TAlunosPorCodigo = std::unordered_map<qint64, std::unique_ptr<TAluno>>;
+    // The selected students, each as RecuperarAluno(codigo, true) reads it;
+    // a code without a student row is left out.
+    TAlunosPorCodigo RecuperarAlunos(const QString& selecao, const TParametros& parametros);
+    // Per selected student, what QuantidadeMatriculasCompAEE answers.
+    QHash<qint64, int> QuantidadesMatriculasCompAEE(const QString& selecao, const TParametros& parametros);
+    // Per selected student with a birth certificate: the number without
+    // its blanks and whether another student holds it, as
+    // MatriculaCertidaoUtilizada answers for that number.
+    struct TCertidaoAluno {
+        QString Numero;
+        bool DeOutroAluno = false;
+    };
+    QHash<qint64, TCertidaoAluno> CertidoesDosAlunos(const QString& selecao, const TParametros& parametros);
+
     // ----- lookups of a student (never null: an empty student when none) -----
     std::unique_ptr<TAluno> RecuperarAlunoPorInep(qint64 codigoInep);
     // The name under the Portuguese collation (letter case and accents ignored).
@@ -200,6 +222,16 @@ public:
     // The message when the age on the initial census reference date is out of
     // the stage's limits; empty when it fits or no reference date is set.
     QString VerificarIdadeSerie(TData dataNascimento, const QString& complementoNome, int codigoSerieEtapa);
+    // The parts of that check, for a caller that asks it of many students:
+    // the stage's age limits (0 for none), the reference date it counts
+    // from, and the message from both.
+    struct TIdadesSerie {
+        int Minima = 0, Maxima = 0, Media = 0;
+    };
+    TIdadesSerie IdadesSerie(int codigoSerieEtapa);
+    TData DataReferenciaIdade();
+    static QString CriticaIdadeSerie(TData dataNascimento, TData referencia, const TIdadesSerie& idades,
+                                     const QString& complementoNome);
     // Whole years from birth to the date, counted by birthdays.
     static int IdadeEmAnos(TData nascimento, TData referencia);
 
@@ -440,6 +472,14 @@ private:
     bool EmTransacao(const QString& nome, const std::function<void()>& acao);
 
     void LerCampos(TAluno& aluno, qint64 codigo);
+    // The names behind the student's codes, `valor(i)` the i-th column of
+    // the names statement.
+    static void AplicarNomes(TAluno& aluno, const std::function<QVariant(int)>& valor);
+    static void AdicionarItem(TListaItens& itens, int codigo, const QString& nome, const QString& tipo, bool vinculado);
+    void RecuperarListaDosAlunos(const TListaCatalogo& lista, const QString& selecao, const TParametros& parametros,
+                                 const TAlunosPorCodigo& alunos, bool errosAoChamador);
+    void RecuperarListasDosAlunos(const QString& selecao, const TParametros& parametros,
+                                  const TAlunosPorCodigo& alunos);
     std::unique_ptr<TAluno> AbrirBusca(const QString& titulo, QWidget* pai);
     std::unique_ptr<TAluno> PrimeiroAluno(const QString& sql, const TParametros& parametros);
     // Some student other than the one the query excludes holds the value.

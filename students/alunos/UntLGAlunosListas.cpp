@@ -48,17 +48,22 @@ const TLista kRecursos{&TAluno::Recursos, "SELECT CODIGORECURSO AS CODIGO, NOME,
 
 // ----- loading -----
 
+void TLGAlunos::AdicionarItem(TListaItens& itens, int codigo, const QString& nome, const QString& tipo, bool vinculado)
+{
+    auto item = std::make_unique<TItem>();
+    item->SetCodigo(codigo);
+    item->SetNome(nome);
+    item->SetTipo(tipo);
+    item->SetVinculadoAluno(vinculado);
+    item->SetMarcado(vinculado);
+    itens.Adiciona(std::move(item));
+}
+
 void TLGAlunos::RecuperarLista(const TListaCatalogo& lista, TAluno& aluno, bool errosAoChamador)
 {
     TListaItens& itens = *(aluno.*lista.Lista)();
     const auto adicionar = [&itens](int codigo, const QString& nome, const QString& tipo, bool vinculado) {
-        auto item = std::make_unique<TItem>();
-        item->SetCodigo(codigo);
-        item->SetNome(nome);
-        item->SetTipo(tipo);
-        item->SetVinculadoAluno(vinculado);
-        item->SetMarcado(vinculado);
-        itens.Adiciona(std::move(item));
+        AdicionarItem(itens, codigo, nome, tipo, vinculado);
     };
     try {
         const TParametros aluno_ = {{QStringLiteral("ALUNO"), aluno.CodigoAluno()}};
@@ -91,6 +96,64 @@ void TLGAlunos::RecuperarLista(const TListaCatalogo& lista, TAluno& aluno, bool 
         if (errosAoChamador)
             throw;
     }
+}
+
+void TLGAlunos::RecuperarListaDosAlunos(const TListaCatalogo& lista, const QString& selecao,
+                                        const TParametros& parametros, const TAlunosPorCodigo& alunos,
+                                        bool errosAoChamador)
+{
+    // The links of every selected student in one statement, the catalogue
+    // in another; each student's list is then built as RecuperarLista builds
+    // it (a link row repeated in the table ticks the item once per row).
+    try {
+        QHash<qint64, QList<int>> vinculados;
+        for (auto c = Consultar(QStringLiteral("SELECT L.CODIGOALUNO, L.%1 FROM (%3) S JOIN %2 L "
+                                               "ON L.CODIGOALUNO = S.CODIGOALUNO")
+                                    .arg(QLatin1String(lista.ColunaItem), QLatin1String(lista.TabelaVinculo), selecao),
+                                parametros);
+             !c->Eof(); c->Proximo())
+            vinculados[c->Valor(0).toLongLong()].append(c->Valor(1).toInt());
+        struct TItemCatalogo {
+            int Codigo;
+            QString Nome, Tipo;
+        };
+        QList<TItemCatalogo> catalogo;
+        if (QLatin1String(lista.Catalogo).isEmpty()) {
+            const QStringList nomes = EnAEE::Lista();
+            for (int i = 0; i < nomes.size(); ++i)
+                catalogo.append({i + 1, nomes.at(i), QString()});
+        } else {
+            for (auto c = Consultar(QStringLiteral("SELECT C.* FROM (%1) C ORDER BY C.CODIGO").arg(QLatin1String(lista.Catalogo)));
+                 !c->Eof(); c->Proximo())
+                catalogo.append({c->Valor(0).toInt(), c->Valor(1).toString(), c->Valor(2).toString()});
+        }
+        const bool repeteLinhas = !QLatin1String(lista.Catalogo).isEmpty();
+        for (const auto& [codigo, aluno] : alunos) {
+            TListaItens& itens = *(aluno.get()->*lista.Lista)();
+            const QList<int> marcados = vinculados.value(codigo);
+            for (const TItemCatalogo& item : catalogo) {
+                const int vezes = int(marcados.count(item.Codigo));
+                if (vezes == 0)
+                    AdicionarItem(itens, item.Codigo, item.Nome, item.Tipo, false);
+                for (int i = 0; i < (repeteLinhas ? vezes : std::min(vezes, 1)); ++i)
+                    AdicionarItem(itens, item.Codigo, item.Nome, item.Tipo, true);
+            }
+        }
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const Excecao&) {
+        if (errosAoChamador)
+            throw;
+    }
+}
+
+void TLGAlunos::RecuperarListasDosAlunos(const QString& selecao, const TParametros& parametros,
+                                         const TAlunosPorCodigo& alunos)
+{
+    RecuperarListaDosAlunos(kTransportes, selecao, parametros, alunos, false);
+    RecuperarListaDosAlunos(kTiposAEE, selecao, parametros, alunos, true);
+    RecuperarListaDosAlunos(kNecessidades, selecao, parametros, alunos, false);
+    RecuperarListaDosAlunos(kRecursos, selecao, parametros, alunos, false);
 }
 
 void TLGAlunos::RecuperarTransportes(TAluno& aluno)

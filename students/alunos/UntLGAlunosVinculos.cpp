@@ -542,29 +542,42 @@ int TLGAlunos::IdadeEmAnos(TData nascimento, TData referencia)
 
 QString TLGAlunos::VerificarIdadeSerie(TData dataNascimento, const QString& complementoNome, int codigoSerieEtapa)
 {
-    int minima = 0, maxima = 0, media = 0;
-    {
-        auto p = m_dados->NovoProcedimento(QStringLiteral("PROCRECSERIESETAPA"));
-        p->SetParametro(QStringLiteral("INCODIGOSERIEETAPA"), codigoSerieEtapa);
-        ++m_comandos;
-        p->Executar();
-        if (!p->Eof()) {
-            minima = p->Saida(QStringLiteral("OUTIDADEMINIMA")).toInt();
-            maxima = p->Saida(QStringLiteral("OUTIDADEMAXIMA")).toInt();
-            media = p->Saida(QStringLiteral("OUTIDADEMEDIA")).toInt();
-        }
+    const TIdadesSerie idades = IdadesSerie(codigoSerieEtapa);
+    return CriticaIdadeSerie(dataNascimento, DataReferenciaIdade(), idades, complementoNome);
+}
+
+TLGAlunos::TIdadesSerie TLGAlunos::IdadesSerie(int codigoSerieEtapa)
+{
+    TIdadesSerie idades;
+    auto p = m_dados->NovoProcedimento(QStringLiteral("PROCRECSERIESETAPA"));
+    p->SetParametro(QStringLiteral("INCODIGOSERIEETAPA"), codigoSerieEtapa);
+    ++m_comandos;
+    p->Executar();
+    if (!p->Eof()) {
+        idades.Minima = p->Saida(QStringLiteral("OUTIDADEMINIMA")).toInt();
+        idades.Maxima = p->Saida(QStringLiteral("OUTIDADEMAXIMA")).toInt();
+        idades.Media = p->Saida(QStringLiteral("OUTIDADEMEDIA")).toInt();
     }
+    return idades;
+}
+
+TData TLGAlunos::DataReferenciaIdade()
+{
+    return LerData(ConsultarValorSemErro(QStringLiteral("SELECT FIRST 1 DATAREFERENCIACENSOINICIAL FROM TABCONFIGURACOES")));
+}
+
+QString TLGAlunos::CriticaIdadeSerie(TData dataNascimento, TData referencia, const TIdadesSerie& idades,
+                                     const QString& complementoNome)
+{
     // Without a reference date (or a birth date) there is no age to compare.
-    const TData referencia = LerData(ConsultarValorSemErro(
-        QStringLiteral("SELECT FIRST 1 DATAREFERENCIACENSOINICIAL FROM TABCONFIGURACOES")));
     if (!referencia.Definida() || !dataNascimento.Definida())
         return {};
     const int idade = IdadeEmAnos(dataNascimento, referencia);
     const QString mensagem = QStringLiteral("A idade do aluno%1 é %2 do que a idade permitida para a série. \r"
                                             "Verifique se a data de nascimento do aluno está correta.");
-    if (minima > 0 && idade < minima)
+    if (idades.Minima > 0 && idade < idades.Minima)
         return mensagem.arg(complementoNome, QStringLiteral("menor"));
-    if ((maxima > 0 && idade > maxima) || (media > 0 && idade > media))
+    if ((idades.Maxima > 0 && idade > idades.Maxima) || (idades.Media > 0 && idade > idades.Media))
         return mensagem.arg(complementoNome, QStringLiteral("maior"));
     return {};
 }

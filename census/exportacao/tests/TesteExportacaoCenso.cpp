@@ -4,6 +4,7 @@
 // drives it.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
+#include "ClsBancoDados.h"
 #include "ClsDialogos.h"
 #include "ClsEscola.h"
 #include "ClsListaCriticas.h"
@@ -18,6 +19,7 @@
 #include "SuporteAcesso.h"
 #include "SuporteCenso.h"
 #include "UntCaminhos.h"
+#include "UntDatabaseAccess.h"
 #include "UntImpressaoRelatorioErrosCenso.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
@@ -526,6 +528,53 @@ TEST_F(TesteArquivoCompleto, CriticaDoArquivoNumaLinhaDeAlunoVaiParaOCadastroDeA
     ASSERT_GE(secao, 0) << "the file's critic of the student line is under the students";
     EXPECT_TRUE(pagina.indexOf("ALUNO NUMERO 2", secao) > secao);
     EXPECT_FALSE(pagina.contains("ALU2")) << "with the bare code";
+}
+
+TEST_F(TesteArquivoCompleto, ComandosDaEscolaNaoCrescemComOsAlunos)
+{
+    // What the students' lines ask of the database is read for the whole
+    // school at once: a school of 32 students costs the statements of one of
+    // 2, give or take the few of the classes and stages the new students add.
+    const auto comandos = [&] {
+        auto escola = EscolaPronta();
+        TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
+        TUsoLogica<TLGExportacaoCensoInicial> inicial;
+        inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
+        const qint64 antes = bd->QuantidadeExecucoes();
+        EXPECT_TRUE(inicial->MontarLinhas());
+        return bd->QuantidadeExecucoes() - antes;
+    };
+    const qint64 doisAlunos = comandos();
+    // Thirty more with every lookup of their lines: postal code, disability
+    // and AEE class for every third, complementary class for every fifth.
+    for (int aluno = 3; aluno <= 32; ++aluno) {
+        const bool aee = aluno % 3 == 0;
+        Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA, CODIGOALUNOINEP, NOMEMAE, "
+                 "SEXO, COR, NACIONALIDADE, CODIGOPAISORIGEM, CODIGONATURALIDADE, CODIGOPAIS, CEP, CODIGOMUNICIPIO, "
+                 "ZONARESIDENCIA, LOCALIZACAODIFERENCIADA, JUSTIFICATIVAFALTADOCUMENTO, UTILIZATRANSPORTE, "
+                 "ESCOLARIZACAOOUTROESPACO, POSSUIDEFICIENCIA) VALUES (:A, :N, :D, 10, :INEP, 'ANA PEREIRA', "
+                 "'MASCULINO', 'BRANCA', 'BRASILEIRA', 76, 3509502, 76, '13083-970', 3509502, 'URBANA', 7, 1, 'NÃO', "
+                 "1, :DEF)",
+                 {{"A", aluno}, {"N", QStringLiteral("ALUNO DE NUMERO %1%2").arg(QChar('A' + aluno / 26), QChar('A' + aluno % 26))},
+                  {"D", QDate(2010 + aluno % 4, 1 + aluno % 12, 1)},
+                  {"INEP", QStringLiteral("1234567%1").arg(aluno, 5, 10, QChar('0'))}, {"DEF", aee ? 1 : 0}});
+        Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, 10, 'MATRICULADO')",
+                 {{"A", aluno}});
+        if (aee) {
+            Executar("INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (:A, 6)",
+                     {{"A", aluno}});
+            Executar("INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) "
+                     "VALUES (:A, 20, 'MATRICULADO')",
+                     {{"A", aluno}});
+        }
+        if (aluno % 5 == 0)
+            Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) "
+                     "VALUES (:A, 30, 'MATRICULADO')",
+                     {{"A", aluno}});
+    }
+    const qint64 trintaEDoisAlunos = comandos();
+    EXPECT_LT(trintaEDoisAlunos - doisAlunos, 5) << doisAlunos << " statements for 2 students, "
+                                                 << trintaEDoisAlunos << " for 32";
 }
 
 // ----- the critics report -----

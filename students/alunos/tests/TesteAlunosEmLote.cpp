@@ -1,0 +1,205 @@
+// Many students read at once (what a school's census asks of each of its
+// students): each answer the same as the one-student read gives, field by
+// field and list by list, and the statements the same for one student as
+// for many.
+#include "SuporteAlunos.h"
+
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
+#include "UntCamposAluno.h"
+#include "UntDatabaseAccess.h"
+
+using namespace Alunos;
+
+namespace {
+
+class AlunosEmLote : public TesteAlunos {
+protected:
+    // A student whose every column holds a value of its type (text with a
+    // trailing blank, the references at rows that exist), so a field the
+    // batch converts otherwise than the reading procedure shows.
+    qint64 AlunoCompleto(const QString& nome, int variante)
+    {
+        const qint64 codigo = Incluir(nome);
+        const QMap<QString, QString> referencias = {
+            {"CODIGOUFNATURALIDADE", "12"}, {"CODIGOUF", "12"}, {"CODIGOUFRG", "12"}, {"CODIGOUFCARTORIO", "12"},
+            {"CODIGONATURALIDADE", "1200401"}, {"CODIGOMUNICIPIO", "1200401"}, {"CODIGOPAISORIGEM", "76"},
+            {"CODIGOPAIS", "76"}, {"CODIGOCARTORIO", "7"},
+            {"CODIGOEMISSORIDENTIDADE", "(SELECT MIN(CODIGOEMISSORIDENTIDADE) FROM TABEMISSORIDENTIDADE)"},
+            {"CODIGOTURMA", "NULL"}};
+        TComandoSQL colunas(TDatabaseAccess::Instancia()->Database());
+        colunas.SetSQL("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
+                       "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                       "WHERE RF.RDB$RELATION_NAME = 'TABALUNO'");
+        colunas.Executar();
+        QStringList atribuicoes;
+        TParametros valores;
+        for (; !colunas.Eof(); colunas.Proximo()) {
+            const QString coluna = colunas.Valor(0).toString();
+            if (coluna == "CODIGOALUNO" || coluna == "NOME")
+                continue;
+            if (referencias.contains(coluna)) {
+                atribuicoes << coluna + " = " + referencias.value(coluna);
+                continue;
+            }
+            QVariant valor;
+            switch (colunas.Valor(1).toInt()) {
+            case 7: valor = 1 + variante; break;     // SMALLINT
+            case 8: valor = 20 + variante; break;    // INTEGER
+            case 16: valor = 300 + variante; break;  // BIGINT
+            case 12: valor = QDate(2011, 2, 3 + variante); break;
+            case 261: valor = QStringLiteral("observação %1").arg(variante); break;
+            default: {
+                const int tamanho = colunas.Valor(2).toInt();
+                valor = (QStringLiteral("%1%2").arg(variante).arg(coluna).left(std::max(1, tamanho - 1)) + " ")
+                            .left(tamanho);
+            }
+            }
+            atribuicoes << QStringLiteral("%1 = :P%2").arg(coluna).arg(valores.size());
+            valores.append({QStringLiteral("P%1").arg(valores.size()), valor});
+        }
+        valores.append({"A", codigo});
+        Executar("UPDATE TABALUNO SET " + atribuicoes.join(", ") + " WHERE CODIGOALUNO = :A", valores);
+        return codigo;
+    }
+};
+
+// "code|name|type|ticked" of every item, in order.
+QStringList Itens(const TListaItens& itens)
+{
+    QStringList linhas;
+    for (const TItem* item : itens)
+        linhas << QStringLiteral("%1|%2|%3|%4")
+                      .arg(item->Codigo())
+                      .arg(item->Nome(), item->Tipo())
+                      .arg(item->VinculadoAluno());
+    return linhas;
+}
+
+void CompararAlunos(const TAluno& lote, const TAluno& sozinho)
+{
+    const QString codigo = QString::number(sozinho.CodigoAluno());
+    EXPECT_EQ(lote.CodigoAluno(), sozinho.CodigoAluno());
+    for (const CamposAluno::TCampo& campo : CamposAluno::Campos())
+        if (campo.Gravar)
+            EXPECT_EQ(campo.Gravar(lote), campo.Gravar(sozinho)) << campo.Nome << " of student " << codigo.toStdString();
+    EXPECT_EQ(lote.Matriculado(), sozinho.Matriculado());
+    EXPECT_EQ(lote.MatriculadoComp(), sozinho.MatriculadoComp());
+    EXPECT_EQ(lote.MatriculadoAEE(), sozinho.MatriculadoAEE());
+    const QStringList nomesLote{lote.UFNaturalidade(), lote.Naturalidade(), lote.PaisOrigem(), lote.UF(),
+                                lote.Municipio(), lote.Pais(), lote.UFRG(), lote.EmissorIdentidade(),
+                                lote.Cartorio()->UF(), QString::number(lote.Cartorio()->CodigoMunicipio()),
+                                lote.Cartorio()->Municipio(), lote.Cartorio()->Nome(), lote.Cartorio()->Serventia()};
+    const QStringList nomesSozinho{
+        sozinho.UFNaturalidade(), sozinho.Naturalidade(), sozinho.PaisOrigem(), sozinho.UF(), sozinho.Municipio(),
+        sozinho.Pais(), sozinho.UFRG(), sozinho.EmissorIdentidade(), sozinho.Cartorio()->UF(),
+        QString::number(sozinho.Cartorio()->CodigoMunicipio()), sozinho.Cartorio()->Municipio(),
+        sozinho.Cartorio()->Nome(), sozinho.Cartorio()->Serventia()};
+    EXPECT_EQ(nomesLote, nomesSozinho) << "names behind the codes of student " << codigo.toStdString();
+    EXPECT_EQ(Itens(*lote.Transportes()), Itens(*sozinho.Transportes())) << codigo.toStdString();
+    EXPECT_EQ(Itens(*lote.Necessidades()), Itens(*sozinho.Necessidades())) << codigo.toStdString();
+    EXPECT_EQ(Itens(*lote.TiposAEE()), Itens(*sozinho.TiposAEE())) << codigo.toStdString();
+    EXPECT_EQ(Itens(*lote.Recursos()), Itens(*sozinho.Recursos())) << codigo.toStdString();
+}
+
+const QString kSelecao = QStringLiteral(
+    "SELECT CAST(:AUSENTE AS BIGINT) AS CODIGOALUNO FROM RDB$DATABASE UNION ALL "
+    "SELECT CODIGOALUNO FROM TABALUNO WHERE NOME STARTING WITH :PREFIXO");
+
+}  // namespace
+
+TEST_F(AlunosEmLote, CadaAlunoComoALeituraDeUmSoEComOsMesmosComandosParaUmOuMuitos)
+{
+    Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
+             "VALUES (7, 1200401, 'CARTORIO', '123')");
+    const qint64 completo = AlunoCompleto("LOTE COMPLETO", 0);
+    const qint64 outro = AlunoCompleto("LOTE OUTRO", 1);
+    const qint64 vazio = Incluir("LOTE VAZIO");
+    const qint64 fora = Incluir("FORA DA SELECAO");
+    // Ticks in every list, one of them repeated in the link table (no key
+    // stops it, and the one-student read shows it twice).
+    for (const char* sql : {"INSERT INTO TABALUNOSTRANSPORTES (CODIGOALUNO, CODIGOTIPOTRANSPORTE) "
+                            "SELECT :A, MIN(CODIGOTIPOTRANSPORTE) FROM TABTIPOSTRANSPORTES",
+                            "INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (:A, 6)",
+                            "INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 12)",
+                            "INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 9)"})
+        Executar(QString::fromUtf8(sql), {{"A", completo}});
+    Executar("INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 3)", {{"A", outro}});
+    Executar("INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 2)", {{"A", outro}});
+    const auto ano = CriarAnoLetivo(TData(2019, 2, 4), {"1A"});
+    const int comp = CriarTurmaComplementar(ano.Escola, "COMP", "14", "00", "15", "00");
+    Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'MATRICULADO')",
+             {{"A", completo}, {"T", comp}});
+
+    const auto ler = [&](const QString& prefixo, int& comandos) {
+        const int antes = Logica().QuantidadeComandos();
+        auto alunos = Logica().RecuperarAlunos(kSelecao, {{"AUSENTE", 999999}, {"PREFIXO", prefixo}});
+        comandos = Logica().QuantidadeComandos() - antes;
+        return alunos;
+    };
+    int comandosUm = 0, comandosTodos = 0;
+    const auto um = ler("LOTE COMPLETO", comandosUm);
+    const auto todos = ler("LOTE", comandosTodos);
+    EXPECT_EQ(comandosTodos, comandosUm) << "the statements do not grow with the students";
+    ASSERT_EQ(um.size(), 1u) << "a selected code without a student is left out";
+    ASSERT_EQ(todos.size(), 3u);
+    EXPECT_EQ(todos.count(fora), 0u);
+    for (qint64 codigo : {completo, outro, vazio}) {
+        ASSERT_EQ(todos.count(codigo), 1u) << codigo;
+        CompararAlunos(*todos.at(codigo), *Logica().RecuperarAluno(codigo, true));
+    }
+    EXPECT_EQ(todos.at(completo)->MatriculadoComp(), EnTipoBooleano::BooleanoSim) << "the computed flags are read";
+}
+
+TEST_F(AlunosEmLote, CertidoesEMatriculasCompAEEComoAsRespostasDeUmSo)
+{
+    const auto ano = CriarAnoLetivo(TData(2019, 2, 4), {"1A"});
+    const int comp = CriarTurmaComplementar(ano.Escola, "COMP", "14", "00", "15", "00");
+    struct TCaso {
+        const char* Nome;
+        QVariant Certidao;  // invalid: NULL
+        int Complementares;
+    };
+    const TCaso casos[] = {
+        {"LOTE REPETIDA A", QStringLiteral("11111"), 0},
+        {"LOTE REPETIDA B", QStringLiteral("11111"), 2},
+        {"LOTE COM BRANCOS", QStringLiteral("  22222  "), 1},
+        {"LOTE UNICA", QStringLiteral("33333"), 5},
+        {"LOTE EM BRANCO", QStringLiteral("   "), 0},
+        {"LOTE NULA", QVariant(), 0},
+    };
+    QList<qint64> codigos;
+    for (const TCaso& caso : casos) {
+        const qint64 codigo = Incluir(QString::fromUtf8(caso.Nome));
+        Executar("UPDATE TABALUNO SET MATRICULACERTIDAO = :M WHERE CODIGOALUNO = :A",
+                 {{"M", caso.Certidao}, {"A", codigo}});
+        for (int i = 0; i < caso.Complementares; ++i)
+            Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) "
+                     "VALUES (:A, :T, 'MATRICULADO')",
+                     {{"A", codigo}, {"T", comp}});
+        codigos << codigo;
+    }
+    // Held by a student outside the selection.
+    const qint64 fora = Incluir("FORA");
+    Executar("UPDATE TABALUNO SET MATRICULACERTIDAO = '22222' WHERE CODIGOALUNO = :A", {{"A", fora}});
+
+    const TParametros parametros{{"AUSENTE", 999999}, {"PREFIXO", "LOTE"}};
+    const auto certidoes = Logica().CertidoesDosAlunos(kSelecao, parametros);
+    const auto matriculas = Logica().QuantidadesMatriculasCompAEE(kSelecao, parametros);
+    for (int i = 0; i < codigos.size(); ++i) {
+        const qint64 codigo = codigos.at(i);
+        const QString numero = casos[i].Certidao.toString().trimmed();
+        SCOPED_TRACE(casos[i].Nome);
+        EXPECT_EQ(matriculas.value(codigo, -1), Logica().QuantidadeMatriculasCompAEE(codigo));
+        if (numero.isEmpty()) {
+            EXPECT_FALSE(certidoes.contains(codigo)) << "no number, nothing to ask";
+            continue;
+        }
+        ASSERT_TRUE(certidoes.contains(codigo));
+        EXPECT_EQ(certidoes.value(codigo).Numero, numero);
+        EXPECT_EQ(certidoes.value(codigo).DeOutroAluno, Logica().MatriculaCertidaoUtilizada(numero, codigo));
+    }
+    EXPECT_TRUE(certidoes.value(codigos.at(0)).DeOutroAluno);
+    EXPECT_TRUE(certidoes.value(codigos.at(2)).DeOutroAluno) << "held by a student outside the selection";
+    EXPECT_FALSE(certidoes.value(codigos.at(3)).DeOutroAluno);
+}
