@@ -13,6 +13,8 @@
 #include "UntImportacaoCenso.h"
 #include "UntLGEscolas.h"
 #include "UntLGPersistirImportacaoCensoEscola.h"
+#include "UntLGPersistirImportacaoCensoProfessorAluno.h"
+#include "UntLGPersistirImportacaoTurmaRegular.h"
 #include "UntLGRelatorioCriticasImportacaoCenso.h"
 #include "UntVelkorLog.h"
 
@@ -129,11 +131,15 @@ void TLGImportacaoCenso::PersistirRegistros(TImportacaoCenso& importacao, TRegis
         return;
     PersistirEscola(importacao, registro00);
     // ----- classes, staff and students -----
-    // Here, after the school and with the same record "00", come the
-    // regular-class persister (records "20": the census code of each class
-    // into its final minutes, read from importacao.AcaoEscola()) and then
-    // the record-30 dispatcher (records "30" and "40": staff, manager and
-    // students), which advances the progress by 1 per record "30".
+    // The census code of each regular class into its final minutes (a school
+    // that already existed only), then the people: staff, the manager and
+    // students, the progress advancing by 1 per record "30".
+    {
+        TLGPersistirImportacaoTurmaRegular turmas(importacao, &registro00);
+        turmas.Persistir();
+    }
+    TLGPersistirImportacaoCensoProfessorAluno pessoas(importacao, &registro00);
+    pessoas.Persistir();
 }
 
 bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDataSet& dataSet)
