@@ -27,6 +27,7 @@
 #include "UntModulosCalendarios.h"
 #include "UntModulosCancelamento.h"
 #include "UntModulosCenso.h"
+#include "UntModulosImportacaoCenso.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosDiarios.h"
 #include "UntDocumentosAlunos.h"
@@ -81,6 +82,7 @@ void RegistrarModulos()
     RegistrarModulosFinalizacao();
     RegistrarModulosBiblioteca();
     RegistrarModulosCenso();
+    RegistrarModulosImportacaoCenso();
     RegistrarModulosRelatorios();
     RegistrarModulosGraficos();
     RegistrarDocumentosAlunos();

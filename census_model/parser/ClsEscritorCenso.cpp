@@ -14,7 +14,8 @@ namespace {
 
 bool PseudoCampo(const QString& Nome)
 {
-    return Nome == QLatin1String("MODULOREGISTRO") || Nome == QLatin1String("NUMEROLINHA");
+    return Nome == QLatin1String("MODULOREGISTRO") || Nome == QLatin1String("NUMEROLINHA")
+           || Nome == QLatin1String("LINHASRECUSADAS");
 }
 
 void CriticaGeral(TListaCriticas& Criticas, const QString& Descricao)

@@ -122,6 +122,8 @@ public:
             if (m_criticasDaLeitura >= QuantidadeMaximaCriticas) {
                 Criticar(Numero, nullptr, QString(), QString(),
                          Texto("A leitura foi interrompida: o arquivo possui erros demais."));
+                // The current school's remaining lines were never read.
+                Recusada();
                 return;
             }
             LerRegistro(Linhas, Numero);
@@ -134,6 +136,14 @@ public:
                      Texto("O arquivo está incompleto: o registro de fim de arquivo (%1) não foi encontrado.")
                          .arg(Fim->Codigo));
         }
+    }
+
+    // Each school that lost lines says how many.
+    void MarcarEscolasIncompletas()
+    {
+        for (auto it = m_recusadas.cbegin(); it != m_recusadas.cend(); ++it)
+            it.key()->AddCampo(new TCampoInteiro(QStringLiteral("LINHASRECUSADAS"), it.value(), false));
+        m_recusadas.clear();
     }
 
 private:
@@ -208,6 +218,7 @@ private:
             Criticar(Numero, nullptr, Texto("TIPO REGISTRO"), m_local.Registro,
                      Recusa.isEmpty() ? Texto("Registro não previsto no layout do arquivo; a linha foi ignorada.")
                                       : Recusa);
+            Recusada();
             return;
         }
         if (Recusa.isEmpty() && RegLayout->Papel == PapelRegistro::Escola && EscolaRepetida(Numero))
@@ -217,6 +228,7 @@ private:
             // the school's lines are refused with it and never join the
             // school before.
             Criticar(Numero, nullptr, QString(), QString(), Recusa);
+            Recusada();
             return;
         }
         if (RegLayout->Papel == PapelRegistro::Linha && !PertenceAEscola(*RegLayout, Numero))
@@ -263,6 +275,13 @@ private:
         } else {
             m_escola->AddRegistro(Registro.release());
         }
+    }
+
+    // A line of the current school left out whole.
+    void Recusada()
+    {
+        if (m_escola)
+            ++m_recusadas[m_escola];
     }
 
     // A school line starts a new school, even when the line itself is
@@ -357,6 +376,8 @@ private:
     QString m_escolaInep;
     // Each school read so far, by its code, and the line that opened it.
     QHash<QString, int> m_linhasDasEscolas;
+    // The lines of each school left out whole.
+    QHash<TRegistro*, int> m_recusadas;
     bool m_fim = false;
     bool m_utf8 = false;
     int m_criticasDaLeitura = 0;
@@ -372,7 +393,9 @@ std::unique_ptr<Censo::TDataSet> Ler(const TLayoutCenso& Layout, QIODevice& Orig
                                      const QString& Nome, TListaCriticas& Criticas)
 {
     auto DataSet = std::make_unique<Censo::TDataSet>(Censo::TipoDataSet::DtEntrada, Nome);
-    TLeitura(Layout, Criticas, *DataSet).Ler(Origem);
+    TLeitura Leitura(Layout, Criticas, *DataSet);
+    Leitura.Ler(Origem);
+    Leitura.MarcarEscolasIncompletas();
     return DataSet;
 }
 

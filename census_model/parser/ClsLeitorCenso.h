@@ -4,7 +4,9 @@
 // checked against the layout; a refused value is left empty and becomes a
 // critic, a broken line is left out and becomes a critic. Reading is
 // bounded: a cap on the length of a line, on its number of columns and on
-// the number of critics.
+// the number of critics. A school some of whose lines were left out whole
+// (or were never read, the reading having stopped) carries the count in an
+// added field "LINHASRECUSADAS", so that the school can be told incomplete.
 #include "ClsDataSet.h"
 #include "ClsLayoutCenso.h"
 #include "ClsListaCriticas.h"

@@ -591,6 +591,26 @@ TEST_F(TesteParser, ArquivosHostisDaoAFormaEAsCriticasCertas)
     EXPECT_EQ(Marca->Modulo(), "Geral");
 }
 
+// A school that lost lines whole says how many, so that it is not taken
+// in half; a value refused alone, or a clean school, adds nothing.
+TEST_F(TesteParser, EscolaQuePerdeuLinhasInteirasDizQuantas)
+{
+    QByteArray Texto = Ler(Esperado("ZerosAEsquerda.txt"));
+    const int Fim = Texto.indexOf("99|");
+    Texto.insert(Fim, "20|35000001|15\r\n30|35000001|" + QByteArray(10, '|') + "\r\nXX|35000001\r\n");
+    const QString Caminho = Arquivo("LinhasPerdidas.txt");
+    Gravar(Caminho, Texto);
+    TListaCriticas Criticas;
+    auto Quebrado = LerCenso(Caminho, Criticas);
+    ASSERT_EQ(Forma(*Quebrado), QStringList{"35000001: 20"});
+    const TCampo* Perdidas = Quebrado->GetRegistro(0)->GetCampo("LINHASRECUSADAS");
+    ASSERT_NE(Perdidas, nullptr);
+    EXPECT_EQ(Perdidas->GetValorInteger(), 3);
+
+    auto Zeros = LerCenso(Esperado("ZerosAEsquerda.txt"), Criticas);
+    EXPECT_EQ(Zeros->GetRegistro(0)->GetCampo("LINHASRECUSADAS"), nullptr) << "a refused value loses no line";
+}
+
 // A date is a day, not a local midnight: on 2018-11-04 midnight did not
 // exist in Sao Paulo, and a birth date of that day must be written and read.
 TEST_F(TesteParser, DataDoInicioDoHorarioDeVerao)

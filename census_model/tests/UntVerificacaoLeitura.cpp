@@ -96,7 +96,10 @@ TResumoLeitura VerificarLeitura(const TLayoutCenso& Layout, const QByteArray& Co
         Lidas.insert(Linha);
         if (!RegLayout || Arquivo.at(Linha - 1).Codigo != Registro->GetTipo())
             Problemas.append(QString("record %1 of line %2 is not that line's").arg(Registro->GetTipo()).arg(Linha));
-        else if (Registro->ContCampos() != RegLayout->Colunas.size() + 2)
+        // The columns, the module and the line; a school that lost lines
+        // whole also says how many.
+        else if (Registro->ContCampos()
+                 != RegLayout->Colunas.size() + 2 + (Registro->GetCampo("LINHASRECUSADAS") ? 1 : 0))
             Problemas.append(QString("record of line %1 has %2 fields").arg(Linha).arg(Registro->ContCampos()));
         return true;
     };

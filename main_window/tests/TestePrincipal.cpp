@@ -169,6 +169,7 @@ TEST_F(Inicio, ModuloNaoConstruidoNuncaHabilitadoNemComTodasAsPermissoes)
         "ActAtas",
         "ActExportacaoCensoInicial",
         "ActExportacaoCensoFinal",
+        "ActImportacaoCenso",
         "ActRelatorioAlunosPendentes",
         "ActRelatorioNotasTurma",
         "ActRelatorioFrequencia",

@@ -197,6 +197,7 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUIGerenciadorColunas",
           "TUICadastroConceitoCurso", "TUICadastroAreasConhecimentos", "TUIConsultaHistoricos",
           "TUICadastroHistoricos", "TUIConsultaTransferencias", "TUICadastroTransferencias", "TUIExportacaoCenso",
+          "TUIImportacaoCenso",
           "TUIRelatorioAlunosPendentes", "TUIRelatorioNotasTurma", "TUIRelatorioFrequencia",
           "TUIRelatorioAlunosAbaixoMedia", "TUIRelatorioSituacaoAluno", "TUIGraficoAlunos", "TUIGraficoTurmas",
           "TUIGraficoAlunosTurmas", "TUIGraficoTurmasDisciplinas", "TUIGraficoAlunosPorSerie",

@@ -4,6 +4,7 @@
 
 #include "ClsBancoDados.h"
 #include "ClsMensagem.h"
+#include "ClsProcedimento.h"
 #include "ClsRegistroLogicas.h"
 #include "UntCamposEscola.h"
 #include "UntDataAccess.h"

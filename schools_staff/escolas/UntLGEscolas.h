@@ -24,11 +24,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 class QWidget;
+class TBancoDados;
 class TDataAccess;
+class TProcedimento;
 class TOrigemDados;
 class TGerenciadorFiltros;
 
@@ -248,6 +251,11 @@ private:
     void RecuperarAbastecimentos(TEscola& escola);
     void RecuperarEscolasCompartilhadas(TEscola& escola);
     void RecuperarEtapas(TEscola& escola);
+    // The family's link procedure, prepared once per connection: a census
+    // import links thousands of items.
+    TProcedimento& ProcedimentoItem(VinculosEscola::EnFamilia familia);
+    // Some item of the family's list is to be linked or unlinked.
+    static bool PossuiPendencias(VinculosEscola::EnFamilia familia, const TEscola& escola);
     void SalvarItem(VinculosEscola::EnFamilia familia, int codigoEscola, const TItemVinculoEscola& item);
     void ApagarItem(VinculosEscola::EnFamilia familia, int codigoEscola, const TItemVinculoEscola& item);
     bool ExcluirComAviso(const VinculosEscola::TFamilia& familia, bool exibirAviso,
@@ -268,6 +276,11 @@ private:
     RegistroLogicas::TDependencias m_dependencias{EnModulos::ModuloCursos, EnModulos::ModuloTurmas,
                                                   EnModulos::ModuloServidores};
     std::unique_ptr<TDataAccess> m_dados;
+    struct TProcedimentoItem {
+        QPointer<TBancoDados> Banco;  // the connection it was prepared on
+        std::unique_ptr<TProcedimento> Procedimento;
+    };
+    std::array<TProcedimentoItem, VinculosEscola::kQuantidade> m_procedimentosItens;
     QPointer<QWidget> m_janela;  // the query window, while open
     TCondicao m_condicaoBusca;
     QString m_ultimoErro;

@@ -5,14 +5,18 @@
 
 #include "ClsBancoDados.h"
 #include "ClsMensagem.h"
+#include "ClsProcedimento.h"
 #include "EnumAbastecimentoEscola.h"
 #include "EnumEnsino.h"
 #include "EnumLocalDiferenciadoTurma.h"
 #include "EnumLocalFuncionamentoEscola.h"
 #include "UntDataAccess.h"
+#include "UntDatabaseAccess.h"
 #include "ClsTransacaoLogica.h"
 
 #include <QSet>
+
+#include <optional>
 
 using namespace VinculosEscola;
 
@@ -251,6 +255,8 @@ void TLGEscolas::RecuperarEtapas(TEscola& escola)
 bool TLGEscolas::PersistirLista(EnFamilia familia, const TEscola& escola)
 {
     const TFamilia& f = Familia(familia);
+    if (!PossuiPendencias(familia, escola))
+        return true;  // nothing to write: no unit of work either
     try {
         TTransacaoLogica transacao(QString::fromUtf8(f.TransacaoLista));
         const int codigoEscola = escola.CodigoEscola();
@@ -292,11 +298,46 @@ bool TLGEscolas::PersistirLista(EnFamilia familia, const TEscola& escola)
     }
 }
 
+TProcedimento& TLGEscolas::ProcedimentoItem(EnFamilia familia)
+{
+    TProcedimentoItem& cache = m_procedimentosItens[static_cast<size_t>(familia)];
+    TBancoDados* banco = m_dados->GetDatabase();
+    if (!cache.Procedimento || cache.Banco != banco) {
+        cache.Procedimento = m_dados->NovoProcedimento(Nome(Familia(familia).Procedimento));
+        cache.Banco = banco;
+    }
+    cache.Procedimento->LimparParametros();
+    return *cache.Procedimento;
+}
+
+bool TLGEscolas::PossuiPendencias(EnFamilia familia, const TEscola& escola)
+{
+    const TFamilia& f = Familia(familia);
+    const EnAcoes exclusao{EnAcao::Exclusao};
+    const auto pendente = [&](const EnAcoes& acao) { return SalvaItem(f, acao) || acao == exclusao; };
+    if (familia == EscolasCompartilhadas) {
+        const TListaEscolasCompartilhadas* lista = escola.EscolasCompartilhadas();
+        for (int i = 0; lista && i < lista->Quantidade(); ++i)
+            if (pendente(lista->Item(i)->Acao()))
+                return true;
+        return false;
+    }
+    for (const TItemVinculoEscola* item : ItensDaFamilia(escola, familia))
+        if (pendente(item->Acao()))
+            return true;
+    return false;
+}
+
 void TLGEscolas::SalvarItem(EnFamilia familia, int codigoEscola, const TItemVinculoEscola& item)
 {
     const TFamilia& f = Familia(familia);
-    TTransacaoLogica transacao(QString::fromUtf8(f.TransacaoItem));
-    auto procedimento = m_dados->NovoProcedimento(Nome(f.Procedimento));
+    // One procedure call is undone whole by the database when it fails:
+    // inside an open unit of work it needs no savepoint of its own (a
+    // census import links thousands of items).
+    std::optional<TTransacaoLogica> transacao;
+    if (TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())
+        transacao.emplace(QString::fromUtf8(f.TransacaoItem));
+    TProcedimento* procedimento = &ProcedimentoItem(familia);
     procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"), codigoEscola);
     if (familia == Etapas) {
         const auto& etapa = static_cast<const TEtapaEscola&>(item);
@@ -318,7 +359,8 @@ void TLGEscolas::SalvarItem(EnFamilia familia, int codigoEscola, const TItemVinc
     }
     ++m_comandos;
     procedimento->Executar();
-    transacao.Confirmar();
+    if (transacao)
+        transacao->Confirmar();
 }
 
 void TLGEscolas::ApagarItem(EnFamilia familia, int codigoEscola, const TItemVinculoEscola& item)

@@ -1,0 +1,196 @@
+// The census import of a file of 200 schools in activity (records 00 and 10,
+// each school with 15 census items), all of them new: the rows the import
+// writes per second (schools and their item links), next to a plain loop of
+// parameterized INSERTs of the same rows on the same database, in one
+// transaction. Its goal: the import at 80 % or more of the plain loop.
+// velkor_bench_importacao_censo [schools]
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
+#include "ClsDataSet.h"
+#include "ClsEscolaCenso.h"
+#include "ClsEsquema.h"
+#include "ClsTransacaoLogica.h"
+#include "IntProgresso.h"
+#include "UntCaminhos.h"
+#include "UntDatabaseAccess.h"
+#include "UntImportacaoCenso.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGImportacaoCenso.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+
+namespace {
+
+// The column names of each record code of the layout, in order.
+QHash<QString, QStringList> Colunas(const QString& layout)
+{
+    QHash<QString, QStringList> colunas;
+    QFile arquivo(layout);
+    arquivo.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&arquivo);
+    QString codigo;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("Registro"))
+            codigo = xml.attributes().value("codigo").toString();
+        else if (xml.name() == QLatin1String("Campo"))
+            colunas[codigo] << xml.attributes().value("nome").toString();
+    }
+    return colunas;
+}
+
+QByteArray Linha(const QStringList& colunas, const QHash<QString, QString>& valores)
+{
+    QStringList texto;
+    for (const QString& coluna : colunas)
+        texto << valores.value(coluna);
+    return texto.join('|').toLatin1() + "\r\n";
+}
+
+// A municipal school in activity of CAMPINAS/SP with one answer in every
+// sub-table that needs one.
+QByteArray Escola(const QHash<QString, QStringList>& colunas, int n)
+{
+    const QString inep = QString::number(35100000 + n);
+    QHash<QString, QString> r00{{"TIPO REGISTRO", "00"}, {"CODIGO ESCOLA INEP", inep}, {"SITUACAO", "1"},
+                                {"INICIO ANO LETIVO", "04/02/2019"}, {"TERMINO ANO LETIVO", "13/12/2019"},
+                                {"NOME", QStringLiteral("ESCOLA MUNICIPAL NUMERO %1").arg(n)}, {"CEP", "13083970"},
+                                {"MUNICIPIO", "3509502"}, {"DISTRITO", "350950205"}, {"ENDERECO", "RUA A"},
+                                {"DDD", "19"}, {"TELEFONE", "32345678"}, {"LOCALIZACAO", "1"},
+                                {"LOCALIZACAO DIFERENCIADA", "7"}, {"DEPENDENCIA ADMINISTRATIVA", "3"},
+                                {"ORGAO SECRETARIA EDUCACAO", "1"}, {"CREDENCIAL PUBLICA", "0"},
+                                {"AUTORIZACAO MUNICIPAL", "1"}, {"UNIDADE OFERTANTE ES", "0"}};
+    QHash<QString, QString> r10{{"TIPO REGISTRO", "10"}, {"CODIGO ESCOLA INEP", inep}, {"LOCAL PREDIO", "1"},
+                                {"OCUPACAO PREDIO", "1"}, {"PREDIO COMPARTILHADO", "0"},
+                                {"FORNECE AGUA POTAVEL", "1"}, {"AGUA REDE", "1"}, {"ENERGIA REDE", "1"},
+                                {"ESGOTO REDE", "1"}, {"LIXO COLETA", "1"}, {"LIXO SEPARACAO", "1"},
+                                {"DEPENDENCIAS BANHEIRO", "1"}, {"ACESSIBILIDADE NENHUM", "1"},
+                                {"SALAS DENTRO PREDIO", "5"}, {"EQUIPAMENTOS DVD", "2"},
+                                {"INTERNET NAO POSSUI", "1"}, {"ALIMENTACAO", "1"}, {"ENSINO SERIES ANUAIS", "1"},
+                                {"MATERIAIS MULTIMIDIA", "1"}, {"ESCOLA INDIGENA", "0"},
+                                {"EXAME INGRESSO ALUNOS", "0"}, {"COLEGIADOS ASSOCIACAO PAIS", "1"},
+                                {"PROJETO POLITICO PEDAGOGICO", "1"}};
+    for (const QString& coluna : colunas.value("10"))
+        if (!r10.contains(coluna) && coluna != "SALAS FORA PREDIO" && !coluna.startsWith("FUNCIONARIOS")
+            && !coluna.startsWith("CODIGO") && !coluna.startsWith("SALAS") && !coluna.startsWith("COMPUTADORES")
+            && coluna != "BANDA LARGA")
+            r10.insert(coluna, "0");
+    return Linha(colunas.value("00"), r00) + Linha(colunas.value("10"), r10);
+}
+
+class TProgressoMudo : public IProgresso {
+public:
+    void Iniciar(int, const QString&, const QString&) override {}
+    void Incrementar(int) override {}
+    void Finalizar() override {}
+};
+
+int ContarLinhas(TBancoDados* bd)
+{
+    int total = 0;
+    for (const char* tabela : {"TABESCOLA", "TABESCOLASORGAOSPUBLICOS", "TABESCOLASCONSELHOS", "TABESCOLALOCAL",
+                               "TABESCOLAABASTECIMENTO", "TABESCOLADEPENDENCIAFISICA", "TABESCOLASACESSIBILIDADES",
+                               "TABESCOLAEQUIPAMENTO", "TABESCOLASACESSOSINTERNET", "TABESCOLASFORMASENSINO",
+                               "TABESCOLASMATERIAISCULTURAIS", "TABESCOLASORGAOSCOLEGIADOS"}) {
+        TComandoSQL c(bd);
+        c.SetSQL(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)));
+        c.Executar();
+        total += c.Valor(0).toInt();
+    }
+    return total;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int escolas = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
+    QTemporaryDir pasta;
+    const QString banco = pasta.path() + "/importacao.fdb";
+    Esquema::CriarBanco(banco, CaminhoEsquema());
+    TDatabaseAccess::Create()->Conectar(banco, "SYSDBA", "WIN1252", "");
+    TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
+    bd->ExecutarImediato("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SAO PAULO')");
+    bd->ExecutarImediato("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME, DDD, CEPINICIAL, "
+                         "CEPFINAL) VALUES (3509502, 35, 'CAMPINAS', '19', '13000000', '13139999')");
+    TLGConfiguracoes::Criar().SetConectado(true);
+    TProgressoMudo progresso;
+    Progresso::Definir(&progresso);
+
+    const QHash<QString, QStringList> colunas = Colunas(CaminhoLayoutCensoImportacao());
+    const QString arquivo = pasta.path() + "/CENSO.txt";
+    {
+        QFile censo(arquivo);
+        censo.open(QIODevice::WriteOnly);
+        for (int n = 1; n <= escolas; ++n)
+            censo.write(Escola(colunas, n));
+        censo.write("99|\r\n");
+    }
+
+    // The import, reading aside: the rows it writes per second.
+    TImportacaoCenso importacao;
+    importacao.SetAnoLetivo(TImportacaoCenso::AnoLetivoImportacao());
+    importacao.SetCaminhoArquivoLayout(CaminhoLayoutCensoImportacao());
+    importacao.SetCaminhoArquivoCenso(arquivo);
+    TLGImportacaoCenso* logica = TLGImportacaoCenso::Criar();
+    auto dados = logica->LerArquivo(importacao);
+    auto lista = dados->GetListaEscolas();
+    for (const auto& e : lista) {
+        e->SetMarcada(true);
+        importacao.Escolas().append(e.get());
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    logica->Importar(importacao, *dados);
+    const double segundosImportacao = relogio.nsecsElapsed() / 1e9;
+    const int linhas = ContarLinhas(bd);
+
+    // The same rows by a plain loop of INSERTs (one statement per row,
+    // parameters bound), in one transaction.
+    const int porEscola = linhas / escolas - 1;
+    relogio.restart();
+    {
+        TTransacaoLogica transacao(QStringLiteral("InsercaoSimples"));
+        TComandoSQL escola(bd);
+        escola.SetSQL("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, ENDERECO, CEP, CODIGOUF, "
+                      "CODIGOMUNICIPIO, SITUACAO) VALUES (:C, :I, :N, 'RUA A', '13083-970', 35, 3509502, 1)");
+        TComandoSQL item(bd);
+        item.SetSQL("INSERT INTO TABESCOLAABASTECIMENTO (CODIGOESCOLA, CODIGOABASTECIMENTO) VALUES (:C, :A)");
+        for (int n = 1; n <= escolas; ++n) {
+            const int codigo = 100000 + n;
+            escola.SetParametros({{"C", codigo}, {"I", QString::number(35500000 + n)},
+                                  {"N", QStringLiteral("ESCOLA MUNICIPAL NUMERO %1").arg(n)}});
+            escola.Executar();
+            for (int a = 1; a <= porEscola; ++a) {
+                item.SetParametros({{"C", codigo}, {"A", a}});
+                item.Executar();
+            }
+        }
+        transacao.Confirmar();
+    }
+    const double segundosSimples = relogio.nsecsElapsed() / 1e9;
+
+    const double taxaImportacao = linhas / segundosImportacao;
+    const double taxaSimples = linhas / segundosSimples;
+    std::printf("schools: %d, rows written: %d (%d per school)\n", escolas, linhas, linhas / escolas);
+    std::printf("import:        %8.2f s  %9.0f rows/s\n", segundosImportacao, taxaImportacao);
+    std::printf("plain INSERTs: %8.2f s  %9.0f rows/s\n", segundosSimples, taxaSimples);
+    std::printf("import / plain: %.1f %% (goal >= 80 %%)\n", 100.0 * taxaImportacao / taxaSimples);
+
+    Progresso::Definir(nullptr);
+    dados.reset();
+    TLGImportacaoCenso::Liberar();
+    TLGConfiguracoes::Liberar();
+    TDatabaseAccess::Destruir();
+    return 0;
+}

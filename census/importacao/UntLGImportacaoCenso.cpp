@@ -1,0 +1,197 @@
+#include "UntLGImportacaoCenso.h"
+
+#include "ClsDataSet.h"
+#include "ClsListaCriticas.h"
+#include "ClsMensagem.h"
+#include "ClsParser.h"
+#include "ClsRegistro.h"
+#include "ClsTransacaoLogica.h"
+#include "IntProgresso.h"
+#include "UntExcecoes.h"
+#include "UntExcecoesCenso.h"
+#include "UntExcecoesExportacao.h"
+#include "UntImportacaoCenso.h"
+#include "UntLGEscolas.h"
+#include "UntLGPersistirImportacaoCensoEscola.h"
+#include "UntLGPersistirImportacaoCensoProfessorAluno.h"
+#include "UntLGPersistirImportacaoTurmaRegular.h"
+#include "UntLGRelatorioCriticasImportacaoCenso.h"
+#include "UntVelkorLog.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString kArquivoCensoInvalido =
+    QStringLiteral("O arquivo selecionado não é um arquivo do censo escolar válido. Verifique se o campo de "
+                   "localização do arquivo do censo escolar foi preenchido corretamente.");
+
+// The file name has this extension, in any letter case.
+bool TemExtensao(const QString& caminho, const QString& extensao)
+{
+    return QFileInfo(caminho.trimmed()).suffix().compare(extensao, Qt::CaseInsensitive) == 0;
+}
+
+bool SemExtensao(const QString& caminho)
+{
+    return QFileInfo(caminho.trimmed()).suffix().isEmpty();
+}
+}  // namespace
+
+TLGImportacaoCenso::TLGImportacaoCenso() = default;
+
+TLGImportacaoCenso::~TLGImportacaoCenso() = default;
+
+QString TLGImportacaoCenso::MensagemSucesso()
+{
+    return QStringLiteral("A importação dos dados do censo escolar foi realizada com sucesso.");
+}
+
+QString TLGImportacaoCenso::PerguntaErros()
+{
+    return QStringLiteral("Ocorreram erros durante a importação dos dados. A importação dos dados foi realizada "
+                          "parcialmente. \rDeseja visualizar agora os erros que não foram importados?");
+}
+
+void TLGImportacaoCenso::ValidarArquivos(const TImportacaoCenso& importacao)
+{
+    const QString layout = importacao.CaminhoArquivoLayout();
+    if (layout.trimmed().isEmpty())
+        throw TExceptionArquivoLayout(MensagemCampoObrigatorio(QStringLiteral("Localização do arquivo de layout")));
+    if (!TemExtensao(layout, QStringLiteral("xml")))
+        throw TExceptionArquivoLayout(QStringLiteral("Arquivo de layout inválido."));
+    const QString censo = importacao.CaminhoArquivoCenso();
+    if (censo.trimmed().isEmpty())
+        throw TExceptionArquivoCenso(
+            MensagemCampoObrigatorio(QStringLiteral("Localização do arquivo do censo escolar")));
+    if (!SemExtensao(censo) && !TemExtensao(censo, QStringLiteral("txt")))
+        throw TExceptionArquivoCenso(kArquivoCensoInvalido);
+}
+
+void TLGImportacaoCenso::ValidarAnoLetivo(const Censo::TDataSet& dataSet, const QString& anoImportacao,
+                                          const QString& anoLayout)
+{
+    if (dataSet.ContRegistros() <= 0)
+        throw TExceptionArquivoCenso(kArquivoCensoInvalido);
+    if (anoImportacao != anoLayout)
+        throw TExceptionArquivoLayout(QStringLiteral("O ano letivo do arquivo de layout do sistema não é compatível "
+                                                     "com o ano letivo do layout selecionado."));
+    if (anoImportacao != dataSet.GetAnoLetivo())
+        throw TExceptionArquivoCenso(QStringLiteral("O ano letivo do arquivo do censo escolar selecionado não é "
+                                                    "compatível com o ano letivo do layout selecionado."));
+}
+
+std::unique_ptr<Censo::TDataSet> TLGImportacaoCenso::LerArquivo(TImportacaoCenso& importacao)
+{
+    ValidarArquivos(importacao);
+    TListaCriticas* criticas = importacao.Criticas();
+    QString anoLayout;
+    std::unique_ptr<Censo::TDataSet> dataSet;
+    try {
+        // Freeing the facade unloads the package; what it returned stays ours.
+        TParser parser(TParser::NomeArquivoPacote(QStringLiteral("Trivelum")));
+        dataSet = parser.ParseFrom(criticas, importacao.CaminhoArquivoLayout(), importacao.CaminhoArquivoCenso(),
+                                   anoLayout);
+    } catch (const LayoutCensoException& erro) {
+        throw TExceptionArquivoLayout(erro.Mensagem());
+    }
+    if (!dataSet)
+        throw TExceptionArquivoCenso(kArquivoCensoInvalido);
+    ValidarAnoLetivo(*dataSet, importacao.AnoLetivo(), anoLayout);
+    return dataSet;
+}
+
+bool TLGImportacaoCenso::EscolaCompleta(TImportacaoCenso& importacao, const TRegistro& registro00)
+{
+    const TCampo* recusadas = registro00.GetCampo(QStringLiteral("LINHASRECUSADAS"));
+    if (!recusadas || recusadas->GetValorInteger() <= 0)
+        return true;
+    // Half a school would be worse than none: its lines are listed as
+    // critics, and the school waits for a corrected file.
+    const QString inep = TLGPersistirImportacao::Texto(&registro00, QStringLiteral("CODIGO ESCOLA INEP"));
+    importacao.Criticas()->Adicionar(
+        EnTipoCritica::Erro, TLGPersistirImportacao::Texto(&registro00, QStringLiteral("MODULOREGISTRO")),
+        registro00.GetTipo(), inep, QStringLiteral("Todos"), QString(),
+        TLGPersistirImportacao::Texto(&registro00, QStringLiteral("NUMEROLINHA")), QString(), QString(), QString(),
+        QStringLiteral("Nenhum dado da escola foi importado, pois %1 linha(s) da escola no arquivo foram recusadas. "
+                       "Corrija o arquivo e importe a escola novamente.")
+            .arg(recusadas->GetValorInteger()),
+        inep);
+    return false;
+}
+
+void TLGImportacaoCenso::PersistirEscola(TImportacaoCenso& importacao, TRegistro& registro00)
+{
+    TLGPersistirImportacaoCensoEscola persistir(importacao, &registro00);
+    persistir.Persistir();
+}
+
+void TLGImportacaoCenso::PersistirRegistros(TImportacaoCenso& importacao, TRegistro& registro00)
+{
+    if (!EscolaCompleta(importacao, registro00))
+        return;
+    PersistirEscola(importacao, registro00);
+    // ----- classes, staff and students -----
+    // The census code of each regular class into its final minutes (a school
+    // that already existed only), then the people: staff, the manager and
+    // students, the progress advancing by 1 per record "30".
+    {
+        TLGPersistirImportacaoTurmaRegular turmas(importacao, &registro00);
+        turmas.Persistir();
+    }
+    TLGPersistirImportacaoCensoProfessorAluno pessoas(importacao, &registro00);
+    pessoas.Persistir();
+}
+
+bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDataSet& dataSet)
+{
+    try {
+        TTransacaoLogica transacao(QStringLiteral("PersistirImportacao"));
+        // One school logic for the whole run, not one per school: making it
+        // makes its neighbours and reads their settings.
+        TUsoLogica<TLGEscolas> escolas;
+        int total = 0;
+        for (const TEscolaCenso* escola : importacao.Escolas())
+            if (escola->Marcada())
+                total += dataSet.ContRegistros30PorEscolaSelecionada(escola);
+        {
+            IProgresso& progresso = Progresso::Atual();
+            Progresso::TFinalizador finalizador(progresso);
+            if (total > 0)
+                progresso.Iniciar(total, QStringLiteral("Importação dos dados do censo escolar"),
+                                  QStringLiteral("Importando os dados..."));
+            for (const TEscolaCenso* escola : importacao.Escolas()) {
+                importacao.SetAcaoEscola(TImportacaoCenso::EscolaNaoSalva);
+                if (TRegistro* registro00 = dataSet.GetRegistro00PorEscola(escola))
+                    PersistirRegistros(importacao, *registro00);
+            }
+            if (total > 0)
+                progresso.Incrementar(total);
+        }
+        VelkorLog::Registra(QStringLiteral("IMPORTAÇÃO DOS DADOS DO CENSO ESCOLAR ") + importacao.AnoLetivo());
+        transacao.Confirmar();
+    } catch (const TExceptionArquivoCenso&) {
+        throw;
+    } catch (const TExceptionArquivoLayout&) {
+        throw;
+    } catch (const std::exception& erro) {
+        if (Progresso::Cancelado(erro))
+            return false;
+        throw TExceptionErroImportacao(QStringLiteral("Erro desconhecido na importação dos dados do censo escolar. "
+                                                      "Verifique se o layout e o arquivo do censo escolar estão "
+                                                      "corretos."));
+    }
+    // Only the errors of the chosen schools reach the user; the list shares
+    // its critics with the import's.
+    const auto erros = importacao.Criticas()->GetItensPorTipoeEscola(EnTipoCritica::Erro, importacao.Escolas());
+    if (!erros || erros->GetCount() == 0)
+        TMensagem::Informacao(MensagemSucesso());
+    else if (TMensagem::Confirmacao(PerguntaErros()))
+        ExibirRelatorioCriticas(*erros);
+    return true;
+}
+
+void TLGImportacaoCenso::ExibirRelatorioCriticas(const TListaCriticas& criticas)
+{
+    TLGRelatorioCriticasImportacaoCenso relatorio(criticas);
+    relatorio.Gerar();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// TLGImportacaoCenso: the census import (module 42). It reads a census file
+// of 2019 through the census parser package "Trivelum" and writes the
+// schools the user picks, each through its chain of persisters, in one
+// logical transaction ("PersistirImportacao"): the import is committed or
+// undone as a whole. The database wins: existing rows are matched and only
+// their empty values are filled. What the import cannot take becomes a
+// critic, shown at the end in the import critics report.
+//
+// One instance at a time: the module's host creates it and calls Executar;
+// opening any other module frees it.
+#include "ClsLogicaUnica.h"
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+class TImportacaoCenso;
+class TListaCriticas;
+class TRegistro;
+namespace Censo {
+class TDataSet;
+}
+
+class TLGImportacaoCenso : public TLogicaUnica<TLGImportacaoCenso> {
+    friend class TLogicaUnica<TLGImportacaoCenso>;
+
+public:
+    ~TLGImportacaoCenso();
+
+    // Checks the logged user's permission (PermissaoNegadaException when
+    // refused), then shows the import window modally with a parameters
+    // object of its own (UntLGImportacaoCensoJanelas.cpp).
+    void Executar(QWidget* pai = nullptr);
+
+    // Checks the two paths, reads the census file through the parser
+    // package into a new data set (the caller's) and checks its school
+    // year. TExceptionArquivoCenso or TExceptionArquivoLayout when refused.
+    std::unique_ptr<Censo::TDataSet> LerArquivo(TImportacaoCenso& importacao);
+    // Writes the selected schools of the data set in one unit of work and
+    // tells the outcome (success box, or the question and the critics
+    // report). True when committed; false when the user cancelled the
+    // progress window, which undoes the whole run.
+    // TExceptionArquivoCenso/TExceptionArquivoLayout pass through;
+    // any other failure undoes the run and raises TExceptionErroImportacao.
+    bool Importar(TImportacaoCenso& importacao, const Censo::TDataSet& dataSet);
+
+    // The layout path is filled and is an XML file; the census path is
+    // filled and, when it has an extension, a text file (letter case does
+    // not count).
+    static void ValidarArquivos(const TImportacaoCenso& importacao);
+    // The data set holds a record, the layout is of the import's year and so
+    // is the file.
+    static void ValidarAnoLetivo(const Censo::TDataSet& dataSet, const QString& anoImportacao,
+                                 const QString& anoLayout);
+
+    // One school of the file, record "00" and its children, through every
+    // persister in order.
+    void PersistirRegistros(TImportacaoCenso& importacao, TRegistro& registro00);
+    void PersistirEscola(TImportacaoCenso& importacao, TRegistro& registro00);
+
+    // The critics report over the list (which stays the caller's).
+    void ExibirRelatorioCriticas(const TListaCriticas& criticas);
+
+    // The texts the import shows.
+    static QString MensagemSucesso();
+    static QString PerguntaErros();
+
+private:
+    TLGImportacaoCenso();
+    // A school the reader could not take whole is not imported at all: a
+    // critic says so. True when the school may be imported.
+    bool EscolaCompleta(TImportacaoCenso& importacao, const TRegistro& registro00);
+};

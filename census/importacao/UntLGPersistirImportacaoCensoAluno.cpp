@@ -1,0 +1,350 @@
+#include "UntLGPersistirImportacaoCensoAluno.h"
+
+#include "ClsAluno.h"
+#include "ClsAta.h"
+#include "ClsRegistro.h"
+#include "UntImportacaoCenso.h"
+#include "ClsListaAlunoAta.h"
+#include "IntProgresso.h"
+#include "NxqMorUtils.h"
+#include "UntLGAlunos.h"
+#include "UntLGAtas.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGControlUtils.h"
+#include "UntLGControlUtilsCadastros.h"
+#include "UntRegistro30.h"
+#include "UntRegistro60.h"
+
+#include <QDate>
+
+using namespace CamposImportacao;
+
+namespace {
+
+constexpr int kIdadeLimite = 106;
+const QString kMascaraCertidao = QStringLiteral("999999 99 99 9999 9 99999 999 9999999 99;0;");
+const QString kMascaraCPF = QStringLiteral("999.999.999-99;0");
+
+}  // namespace
+
+TRegistro* TLGPersistirImportacaoCensoAluno::TurmaDoVinculo(const TRegistro* registro00, const TRegistro* vinculo)
+{
+    if (!registro00 || !vinculo)
+        return nullptr;
+    const qint64 inep = Inteiro(vinculo, QStringLiteral("CODIGO TURMA INEP"));
+    const QString entidade = Texto(vinculo, QStringLiteral("CODIGO TURMA ENTIDADE")).trimmed();
+    for (int i = 0; i < registro00->ContRegistros(); ++i) {
+        TRegistro* turma = registro00->GetRegistro(i);
+        if (EnRegistroCensoNovo::StrToRegistroCenso(turma->GetTipo()) != EnRegistroCensoNovo::Registro20)
+            continue;
+        // Classes not yet known to the census all read 0: their own code
+        // tells them apart.
+        if (inep > 0 ? Inteiro(turma, QStringLiteral("CODIGO TURMA INEP")) == inep
+                     : !entidade.isEmpty() && Inteiro(turma, QStringLiteral("CODIGO TURMA INEP")) <= 0
+                           && Texto(turma, QStringLiteral("CODIGO TURMA ENTIDADE")).trimmed() == entidade)
+            return turma;
+    }
+    return nullptr;
+}
+
+TLGPersistirImportacaoCensoAluno::TLGPersistirImportacaoCensoAluno(TImportacaoCenso& importacao,
+                                                                   TRegistro* registro00, TRegistro* registro30)
+    : TLGPersistirImportacaoPessoa(importacao, registro00, registro30)
+{
+    m_alunos.Criar();
+    m_atas.Criar();
+}
+
+TLGPersistirImportacaoCensoAluno::~TLGPersistirImportacaoCensoAluno() = default;
+
+QString TLGPersistirImportacaoCensoAluno::GetCodigoInep() const
+{
+    return m_aluno ? QString::number(m_aluno->CodigoAlunoInep()) : QStringLiteral("0");
+}
+
+void TLGPersistirImportacaoCensoAluno::Persistir()
+{
+    const bool salvo = SalvarPessoa([this] {
+        LocalizarRegistros60();
+        Localizar();
+        return Salvar();
+    });
+    if (!salvo || m_aluno->CodigoAluno() <= 0)
+        return;
+    struct TPasso {
+        QString Nome;
+        bool (TLGPersistirImportacaoCensoAluno::*Executar)();
+        TRegistro* Registro;
+        bool Roda;
+    };
+    const TPasso passos[] = {
+        {QStringLiteral("Código matrícula INEP"), &TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta, m_regular,
+         Importacao().AcaoEscola() == TImportacaoCenso::EscolaAlterada},
+        {QStringLiteral("Necessidades educacionais especiais"), &TLGPersistirImportacaoCensoAluno::PersistirNecessidades,
+         Registro30(), true},
+        {QStringLiteral("Recursos necessários em avaliações do INEP"), &TLGPersistirImportacaoCensoAluno::PersistirRecursos,
+         Registro30(), true},
+        {QStringLiteral("Tipos de atendimento educacional especializado"),
+         &TLGPersistirImportacaoCensoAluno::PersistirTiposAEE, m_aee, true},
+        {QStringLiteral("Tipos de transporte escolar"), &TLGPersistirImportacaoCensoAluno::PersistirTransportes,
+         m_regular, true},
+    };
+    for (const TPasso& passo : passos) {
+        if (passo.Roda && !Passo([this, &passo] { return (this->*passo.Executar)(); }))
+            AdicionarCritica(passo.Registro, passo.Nome, EscolaInep(), FalhaSalvar());
+    }
+}
+
+void TLGPersistirImportacaoCensoAluno::LocalizarRegistros60()
+{
+    TRegistro* r00 = Registro00();
+    for (int i = 0; i < r00->ContRegistros() && !(m_regular && m_aee); ++i) {
+        TRegistro* vinculo = r00->GetRegistro(i);
+        if (EnRegistroCensoNovo::StrToRegistroCenso(vinculo->GetTipo()) != EnRegistroCensoNovo::Registro60
+            || vinculo->ContCampos() == 0 || !MesmaPessoa(vinculo, Registro30()))
+            continue;
+        const TRegistro* turma = TurmaDoVinculo(r00, vinculo);
+        if (!turma || turma->ContCampos() == 0)
+            continue;
+        if (!m_regular && Inteiro(turma, QStringLiteral("ATENDIMENTO ESCOLARIZACAO")) == 1)
+            m_regular = vinculo;
+        if (!m_aee && Inteiro(turma, QStringLiteral("ATENDIMENTO AEE")) == 1)
+            m_aee = vinculo;
+    }
+}
+
+void TLGPersistirImportacaoCensoAluno::Localizar()
+{
+    TLGAlunos& alunos = *m_alunos.Criar();
+    TRegistro* r = Registro30();
+    const qint64 inep = Inteiro(r, QStringLiteral("CODIGO INEP"));
+    m_aluno = inep > 0 ? alunos.RecuperarAlunoPorInep(inep) : alunos.RecuperarAluno(0);
+    const QString nome = Texto(r, QStringLiteral("NOME")).trimmed();
+    if (m_aluno->CodigoAluno() > 0 || m_aluno->CodigoAlunoInep() > 0)
+        return;
+    if (nome.isEmpty()) {
+        m_aluno = alunos.RecuperarAluno(0);
+        return;
+    }
+    m_aluno = alunos.RecuperarAlunoPorNomeNascimento(nome, TData::DeQDate(Data(r, QStringLiteral("DATA NASCIMENTO"))));
+    // The file holds the certificate's digits; the database holds them as
+    // the registration window's mask writes them.
+    const QString certidao = Texto(r, QStringLiteral("MATRICULA CERTIDAO")).trimmed();
+    if (m_aluno->CodigoAluno() <= 0 && !certidao.isEmpty())
+        m_aluno = alunos.RecuperarAlunoPorMatriculaCertidao(FormatarMascara(kMascaraCertidao, certidao));
+    const QString cpf = Texto(r, QStringLiteral("CPF")).trimmed();
+    if (m_aluno->CodigoAluno() <= 0 && !cpf.isEmpty() && MorUtils::ValidarCPF(cpf))
+        m_aluno = alunos.RecuperarAlunoPorCPF(FormatarMascara(kMascaraCPF, cpf));
+    // A lookup that finds nobody gives a bare student; a new one needs the
+    // item lists the census steps mark.
+    if (m_aluno->CodigoAluno() <= 0)
+        m_aluno = alunos.RecuperarAluno(0);
+}
+
+bool TLGPersistirImportacaoCensoAluno::PreencherNascimento()
+{
+    const QDate nascimento = Data(Registro30(), QStringLiteral("DATA NASCIMENTO"));
+    if (!nascimento.isValid())
+        return false;
+    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    const QDate referencia = configuracoes ? configuracoes->DataReferenciaCensoInicial() : QDate();
+    if (!referencia.isValid() || nascimento >= referencia
+        || QDate::currentDate().year() - nascimento.year() >= kIdadeLimite) {
+        AdicionarCriticaCampo(Registro30(), QStringLiteral("DATA NASCIMENTO"), EscolaInep(),
+                              QStringLiteral("Valor do campo é inválido. A data de nascimento do aluno deve ser menor "
+                                             "que ")
+                                  + referencia.toString(QStringLiteral("dd/MM/yyyy"))
+                                  + QStringLiteral(" e a idade deve ser menor que ") + QString::number(kIdadeLimite)
+                                  + QStringLiteral(" anos."));
+        return false;
+    }
+    m_aluno->SetDataNascimento(TData::DeQDate(nascimento));
+    return true;
+}
+
+void TLGPersistirImportacaoCensoAluno::PreencherDocumentos()
+{
+    TAluno& a = *m_aluno;
+    TRegistro* r = Registro30();
+    const QString certidao = Texto(r, QStringLiteral("MATRICULA CERTIDAO")).trimmed();
+    if (a.MatriculaCertidao().trimmed().isEmpty() && !certidao.isEmpty()) {
+        const QString formatada = FormatarMascara(kMascaraCertidao, certidao);
+        if (ControlUtils::ValidarMatriculaCertidao(formatada, true))
+            a.SetMatriculaCertidao(formatada);
+        else
+            AdicionarCriticaCampo(r, QStringLiteral("MATRICULA CERTIDAO"), EscolaInep(),
+                                  QStringLiteral("Valor do campo inválido."));
+    }
+    if (!a.CPF().trimmed().isEmpty() || a.NIS() != 0 || !a.MatriculaCertidao().trimmed().isEmpty())
+        a.SetJustificativaFaltaDocumento(EnJustificativaFaltaDocumento::NenhumaJustificativa);
+    else if (a.JustificativaFaltaDocumento() == EnJustificativaFaltaDocumento::NenhumaJustificativa)
+        a.SetJustificativaFaltaDocumento(EnJustificativaFaltaDocumento::CodigoToJustificativaFaltaDocumento(
+            int(Inteiro(r, QStringLiteral("JUSTIFICATIVA FALTA DOCUMENTO")))));
+}
+
+void TLGPersistirImportacaoCensoAluno::PreencherVinculoRegular()
+{
+    if (!m_regular)
+        return;
+    TAluno& a = *m_aluno;
+    if (a.EscolarizacaoOutroEspaco() == EnEscolarizacaoOutroEspaco::NaoRecebe && Preenchido(m_regular, QStringLiteral("OUTRO ESPACO")))
+        a.SetEscolarizacaoOutroEspaco(EnEscolarizacaoOutroEspaco::CodigoToEscolarizacaoOutroEspaco(
+            int(Inteiro(m_regular, QStringLiteral("OUTRO ESPACO")))));
+    if (Preenchido(m_regular, QStringLiteral("UTILIZA TRANSPORTE"))
+        && Inteiro(m_regular, QStringLiteral("UTILIZA TRANSPORTE")) == 1) {
+        a.SetUtilizaTransporte(EnTipoBooleano::BooleanoSim);
+        if (Preenchido(m_regular, QStringLiteral("TRANSPORTE PUBLICO")))
+            a.SetTransportePublico(
+                EnTipoTransporte::CodigoToTipoTransporte(int(Inteiro(m_regular, QStringLiteral("TRANSPORTE PUBLICO")))));
+    }
+}
+
+bool TLGPersistirImportacaoCensoAluno::Salvar()
+{
+    TAluno& a = *m_aluno;
+    TRegistro* r = Registro30();
+    if (Preenchido(r, QStringLiteral("CODIGO INEP"))) {
+        a.SetCodigoAlunoInep(Inteiro(r, QStringLiteral("CODIGO INEP")));
+        a.SetIsentoCodigoInep(false);
+    }
+    PreencherCPF(a);
+    if (!PreencherNome(a) || !PreencherNascimento())
+        return false;
+    PreencherFiliacao(a);
+    PreencherIdentidade(a);
+    PreencherDocumentos();
+    PreencherResidencia(a);
+    PreencherVinculoRegular();
+    return m_alunos.Criar()->PersistirAluno(a.CodigoAluno() > 0 ? EnAcao::Alteracao : EnAcao::Inclusao, a);
+}
+
+bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
+{
+    if (!m_regular) {
+        AdicionarCritica(nullptr, QStringLiteral("Aluno"), EscolaInep(),
+                         QStringLiteral("Não foi possível localizar o código INEP da turma no registro 60 do aluno."));
+        return false;
+    }
+    const qint64 matricula = Inteiro(m_regular, QStringLiteral("CODIGO MATRICULA"));
+    const qint64 turmaInep = Inteiro(m_regular, QStringLiteral("CODIGO TURMA INEP"));
+    if (matricula <= 0 || turmaInep <= 0)
+        return false;
+    m_registro20 = TurmaDoVinculo(Registro00(), m_regular);
+    if (!m_registro20) {
+        AdicionarCritica(nullptr, QStringLiteral("Todos"), EscolaInep(),
+                         QStringLiteral("Nenhum dado importado pois o registro é nulo."));
+        return false;
+    }
+    if (Inteiro(m_registro20, QStringLiteral("ATENDIMENTO ESCOLARIZACAO")) != 1)
+        return false;
+    TLGAtas& atas = *m_atas.Criar();
+    std::unique_ptr<TAta> ata = atas.RecuperarAtaPorAlunoTurmaInep(m_aluno->CodigoAluno(), turmaInep);
+    if (!ata || ata->Codigo() <= 0) {
+        const QString turma = Texto(m_regular, QStringLiteral("CODIGO TURMA ENTIDADE")).trimmed();
+        AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                         turma.isEmpty()
+                             ? QStringLiteral("O aluno não esteve matriculado na turma regular da escola.")
+                             : QStringLiteral("O aluno não esteve matriculado na turma regular de código '%1'.").arg(turma));
+        return false;
+    }
+    atas.RecuperarAlunosAta(*ata);
+    const TAlunoAta* linha = ata->Alunos()->ObterPorCodigoAluno(m_aluno->CodigoAluno());
+    if (!linha) {
+        AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                         QStringLiteral("O aluno de código %1 não foi localizado na ata de código '%2'.")
+                             .arg(m_aluno->CodigoAluno())
+                             .arg(ata->Codigo()));
+        return false;
+    }
+    if (!atas.PersistirCodigoMatriculaINEPNoAlunoAta(*linha, matricula)) {
+        AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                         QStringLiteral("Não foi possível persistir o código de matrícula na ata do aluno."));
+        return false;
+    }
+    return true;
+}
+
+bool TLGPersistirImportacaoCensoAluno::SalvarItensNovos(bool (TLGAlunos::*salvar)(const TAluno&),
+                                                        const TListaItens& itens, const QStringList& campos,
+                                                        TRegistro* registro)
+{
+    if ((m_alunos.Criar()->*salvar)(*m_aluno))
+        return true;
+    for (const TItem* item : itens)
+        if (!item->Acao().Vazio() && item->Codigo() >= 1 && item->Codigo() <= campos.size())
+            AdicionarCriticaCampo(registro, campos.at(item->Codigo() - 1), EscolaInep(), FalhaSalvarItem());
+    return false;
+}
+
+bool TLGPersistirImportacaoCensoAluno::PersistirNecessidades()
+{
+    if (!m_aluno->PossuiDeficiencia())
+        return true;
+    TListaItens& itens = *m_aluno->Necessidades();
+    const QStringList& campos = Registro30::Deficiencias();
+    const int pares = MarcarItens(Registro30(), itens, campos, int(campos.size()), &TItem::VinculadoAluno,
+                                  [&itens](const TItem& item) { return ControlUtils::CriticaDeficiencias(itens, item); });
+    if (pares == 0) {
+        AdicionarCritica(Registro30(), QStringLiteral("Tipos de necessidades educacionais especiais"), EscolaInep(),
+                         QStringLiteral("Foi informado que o aluno possui necessidades especiais, porém nenhum tipo "
+                                        "foi localizado."));
+        return false;
+    }
+    TItem* multipla = itens.ItemPorCodigo(8);
+    if (multipla && !multipla->Marcado()) {
+        const QString texto = ControlUtils::CriticaDeficienciaMultipla(itens);
+        if (!texto.isEmpty()) {
+            multipla->SetMarcado(true);
+            multipla->SetAcao(EnAcoes{EnAcao::Inclusao});
+            AdicionarCriticaCampo(Registro30(), QStringLiteral("DEFICIENCIA MULTIPLA"), EscolaInep(), texto);
+        }
+    }
+    return SalvarItensNovos(&TLGAlunos::PersistirListaNecessidadesAluno, itens, campos, Registro30());
+}
+
+bool TLGPersistirImportacaoCensoAluno::PersistirRecursos()
+{
+    if (!m_aluno->PossuiDeficiencia())
+        return true;
+    TListaItens& recursos = *m_aluno->Recursos();
+    const TListaItens& necessidades = *m_aluno->Necessidades();
+    const int contagem = MarcarItensExclusivos(
+        Registro30(), recursos, Registro30::Recursos(), &TItem::VinculadoAluno,
+        QStringLiteral("Foi informado o item 'NENHUM' nos recursos necessários em avaliações do INEP do aluno, porém "
+                       "já existiam outros itens informados no sistema. Não foi possível salvar o item do arquivo."),
+        [&](const TItem& item) { return TLGAlunos::CriticaRecursos(item, recursos, necessidades).Mensagem; });
+    if (contagem <= 0)
+        return false;
+    return SalvarItensNovos(&TLGAlunos::PersistirListaRecursosPorAluno, recursos, Registro30::Recursos(), Registro30());
+}
+
+bool TLGPersistirImportacaoCensoAluno::PersistirTiposAEE()
+{
+    if (!m_aee)
+        return true;
+    TListaItens& itens = *m_aluno->TiposAEE();
+    const int contagem = MarcarItens(m_aee, itens, TRegistro60::TiposAEE(), int(TRegistro60::TiposAEE().size()), &TItem::VinculadoAluno);
+    if (contagem == 0) {
+        AdicionarCritica(m_aee, QStringLiteral("Tipos de atendimento educacional especializado"), EscolaInep(),
+                         QStringLiteral("O aluno foi informado em turma de AEE,  porém nenhum item de atendimento "
+                                        "educacional especializado foi localizado."));
+        return false;
+    }
+    return SalvarItensNovos(&TLGAlunos::PersistirListaTiposAEEPorAluno, itens, TRegistro60::TiposAEE(), m_aee);
+}
+
+bool TLGPersistirImportacaoCensoAluno::PersistirTransportes()
+{
+    if (!m_regular || Inteiro(m_regular, QStringLiteral("UTILIZA TRANSPORTE")) != 1)
+        return true;
+    TListaItens& itens = *m_aluno->Transportes();
+    const int pares =
+        MarcarItens(m_regular, itens, TRegistro60::TiposTransporte(), int(TRegistro60::TiposTransporte().size()), &TItem::VinculadoAluno);
+    if (pares == 0) {
+        AdicionarCritica(m_regular, QStringLiteral("Tipos de transporte escolar"), EscolaInep(),
+                         QStringLiteral("Foi informado que o aluno utiliza o transporte escolar público, porém nenhum "
+                                        "tipo foi localizado."));
+        return false;
+    }
+    return SalvarItensNovos(&TLGAlunos::PersistirListaTransportes, itens, TRegistro60::TiposTransporte(), m_regular);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// TLGPersistirImportacaoCensoAluno: one student of a census file (a record
+// "30" and the student's records "60"). Finds him (census code, then name
+// and birth date, certificate, CPF), fills what the database lacks, saves
+// him, writes his census enrolment code into the final minutes of a school
+// that already existed, and adds his needs, assessment resources, AEE
+// services and school transport. Only items the database lacks are saved,
+// so importing the same file twice changes nothing the second time.
+#include "ClsLogicaUnica.h"
+#include "UntLGPersistirImportacaoPessoa.h"
+
+#include <memory>
+
+class TAluno;
+class TLGAlunos;
+class TLGAtas;
+
+class TLGPersistirImportacaoCensoAluno : public TLGPersistirImportacaoPessoa {
+public:
+    TLGPersistirImportacaoCensoAluno(TImportacaoCenso& importacao, TRegistro* registro00, TRegistro* registro30);
+    ~TLGPersistirImportacaoCensoAluno() override;
+
+    void Persistir() override;
+    QString GetCodigoInep() const override;
+
+    // The class (record "20") of a link line: by its census code when above
+    // 0, otherwise by the system's own class code; null when none.
+    static TRegistro* TurmaDoVinculo(const TRegistro* registro00, const TRegistro* vinculo);
+
+private:
+    void LocalizarRegistros60();
+    void Localizar();
+    bool Salvar();
+    bool PreencherNascimento();
+    void PreencherDocumentos();
+    void PreencherVinculoRegular();
+    bool PersistirMatriculaAta();
+    bool PersistirNecessidades();
+    bool PersistirRecursos();
+    bool PersistirTiposAEE();
+    bool PersistirTransportes();
+    // Saves the pending items of a list; a failure names each pending item's
+    // column in a critic.
+    bool SalvarItensNovos(bool (TLGAlunos::*salvar)(const TAluno&), const TListaItens& itens,
+                          const QStringList& campos, TRegistro* registro);
+
+    TRegistro* m_regular = nullptr;
+    TRegistro* m_aee = nullptr;
+    TRegistro* m_registro20 = nullptr;
+    TDependencia<TLGAlunos> m_alunos;
+    TDependencia<TLGAtas> m_atas;
+    std::unique_ptr<TAluno> m_aluno;
+};

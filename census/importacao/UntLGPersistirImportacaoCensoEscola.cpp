@@ -1,0 +1,314 @@
+// TLGPersistirImportacaoCensoEscola: finding the school and filling its row.
+#include "UntLGPersistirImportacaoCensoEscola.h"
+
+#include "ClsEscola.h"
+#include "ClsRegistro.h"
+#include "ClsValida.h"
+#include "EnumAcao.h"
+#include "UntImportacaoCenso.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGControlUtils.h"
+
+namespace {
+const QString kInvalido = QString::fromUtf8("Valor do campo é inválido.");
+
+// A stored text holds nothing: blank, or a mask's empty form (no digit nor
+// letter typed).
+bool Vazio(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+QString C(const char* nome)
+{
+    return QString::fromUtf8(nome);
+}
+}  // namespace
+
+TLGPersistirImportacaoCensoEscola::TLGPersistirImportacaoCensoEscola(TImportacaoCenso& importacao,
+                                                                     TRegistro* registro00)
+    : TLGPersistirImportacao(importacao, registro00), m_escola(std::make_unique<TEscola>())
+{
+}
+
+TLGPersistirImportacaoCensoEscola::~TLGPersistirImportacaoCensoEscola() = default;
+
+QString TLGPersistirImportacaoCensoEscola::GetCodigoInep() const
+{
+    return m_escola->CodigoEscolaInep() > 0 ? QString::number(m_escola->CodigoEscolaInep()) : QString();
+}
+
+int TLGPersistirImportacaoCensoEscola::CodigoUF() const
+{
+    // The census file names no state for a school; when a file does, it wins.
+    const int uf = static_cast<int>(Inteiro(Registro00(), C("UF")));
+    const int municipio = static_cast<int>(Inteiro(Registro00(), C("MUNICIPIO")));
+    if (uf > 0 || municipio <= 0)
+        return uf;
+    return TLGConfiguracoes::Criar().CodigoUFMunicipio(municipio);
+}
+
+void TLGPersistirImportacaoCensoEscola::Persistir()
+{
+    if (!Registro00() || Registro00()->ContCampos() == 0) {
+        const QString nulo = C("Nenhum dado importado pois o registro é nulo.");
+        AdicionarCriticaRegistro(EnRegistroCensoNovo::Registro00, C("Todos"), QString(), nulo);
+        AdicionarCriticaRegistro(EnRegistroCensoNovo::Registro10, C("Todos"), QString(), nulo);
+        return;
+    }
+    m_registro10 = Registro00()->RegistroPorTipo(C("10"));
+    m_escolaInep = Texto(Registro00(), C("CODIGO ESCOLA INEP"));
+    LocalizarEscola();
+
+    bool salva = false;
+    try {
+        salva = SalvarEscola();
+    } catch (const std::exception&) {
+        salva = false;
+    }
+    if (!salva) {
+        AdicionarCritica(Registro00(), C("Todos"), m_escolaInep,
+                         C("Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados."));
+        // A school that was not saved has no classes to take census codes.
+        Importacao().SetAcaoEscola(TImportacaoCenso::EscolaNaoSalva);
+        return;
+    }
+    if (m_escola->CodigoEscola() > 0)
+        SalvarSubTabelas();
+    Importacao().SetAcaoEscola(static_cast<TImportacaoCenso::EnAcaoEscola>(m_acao));
+}
+
+void TLGPersistirImportacaoCensoEscola::LocalizarEscola()
+{
+    const qint64 codigo = Inteiro(Registro00(), C("CODIGO ESCOLA INEP"));
+    if (codigo <= 0)
+        return;
+    const int uf = CodigoUF();
+    ValidarCodigoInep(codigo, uf);
+    m_escola = m_escolas->RecuperarEscolaPorInep(codigo);
+    if (m_escola->CodigoEscolaInep() == 0)
+        m_escola = m_escolas->RecuperarEscolaPorNomeMunicipio(Texto(Registro00(), C("NOME")),
+                                                               static_cast<int>(Inteiro(Registro00(), C("MUNICIPIO"))),
+                                                               uf);
+}
+
+void TLGPersistirImportacaoCensoEscola::ValidarCodigoInep(qint64 codigo, int codigoUF)
+{
+    if (!TValida::ValidaCodigoEscola(codigo, codigoUF))
+        AdicionarCriticaCampo(Registro00(), C("CODIGO ESCOLA INEP"), QString::number(codigo), kInvalido);
+    if (m_registro10->ContCampos() > 0 && Inteiro(m_registro10, C("CODIGO ESCOLA INEP")) != codigo)
+        AdicionarCriticaCampo(m_registro10, C("CODIGO ESCOLA INEP"), QString::number(codigo),
+                              C("Código da escola no INEP informado no registro atual é diferente do código da "
+                                "escola no INEP '%1' informado no registro 00.")
+                                  .arg(codigo));
+}
+
+bool TLGPersistirImportacaoCensoEscola::SalvarEscola()
+{
+    TEscola& e = *m_escola;
+    const TRegistro* r = Registro00();
+    if (e.CodigoEscolaInep() == 0)
+        e.SetCodigoEscolaInep(static_cast<int>(Inteiro(r, C("CODIGO ESCOLA INEP"))));
+    if (e.Situacao() == EnSituacaoEscola::NenhumaSituacaoEscola)
+        e.SetSituacao(EnSituacaoEscola::CodigoToSituacaoEscola(static_cast<int>(Inteiro(r, C("SITUACAO")))));
+    const QString nome = Texto(r, C("NOME"));
+    if (nome.isEmpty())
+        return false;
+    // The census writes names in capitals without accents: a stored name
+    // that reads the same that way is the user's spelling and stays.
+    if (e.Nome().trimmed().isEmpty() || ControlUtils::RemoverAcentosMaiusculas(e.Nome()) != nome)
+        e.SetNome(nome);
+    SalvarIdentificacao();
+    if (e.Situacao() == EnSituacaoEscola::EmAtividade) {
+        SalvarDadosFuncionamento();
+        SalvarPredio();
+        SalvarRespostasSimNao();
+    }
+    m_acao = e.CodigoEscola() > 0 ? TImportacaoCenso::EscolaAlterada : TImportacaoCenso::EscolaIncluida;
+    return m_escolas->PersistirEscola(m_acao == TImportacaoCenso::EscolaAlterada ? EnAcao::Alteracao
+                                                                                 : EnAcao::Inclusao,
+                                      e);
+}
+
+void TLGPersistirImportacaoCensoEscola::SalvarIdentificacao()
+{
+    TEscola& e = *m_escola;
+    const TRegistro* r = Registro00();
+    if (Vazio(e.Cep())) {
+        if (ValidarCEP(r, C("CEP")))
+            e.SetCep(FormatarMascara(C("99999-999;0"), Texto(r, C("CEP"))));
+        else {
+            AdicionarCriticaCampo(r, C("CEP"), m_escolaInep, kInvalido);
+            e.SetCep(QString());
+        }
+    }
+    if (e.CodigoMunicipio() == 0)
+        e.SetCodigoMunicipio(static_cast<int>(Inteiro(r, C("MUNICIPIO"))));
+    if (e.CodigoUf() == 0 && e.CodigoMunicipio() > 0)
+        e.SetCodigoUf(TLGConfiguracoes::Criar().CodigoUFMunicipio(e.CodigoMunicipio()));
+    if (e.CodigoDistrito() == 0)
+        e.SetCodigoDistrito(static_cast<int>(Inteiro(r, C("DISTRITO"))));
+    const struct {
+        const char* campo;
+        QString (TEscola::*ler)() const;
+        void (TEscola::*gravar)(const QString&);
+    } textos[] = {
+        {"ENDERECO", &TEscola::Endereco, &TEscola::SetEndereco},
+        {"NUMERO", &TEscola::Numero, &TEscola::SetNumero},
+        {"COMPLEMENTO", &TEscola::Complemento, &TEscola::SetComplemento},
+        {"BAIRRO", &TEscola::Bairro, &TEscola::SetBairro},
+        {"EMAIL", &TEscola::Email, &TEscola::SetEmail},
+        {"CODIGO ORGAO REGIONAL", &TEscola::CodigoOrgaoRegional, &TEscola::SetCodigoOrgaoRegional},
+    };
+    for (const auto& t : textos)
+        if ((e.*t.ler)().trimmed().isEmpty())
+            (e.*t.gravar)(Texto(r, C(t.campo)));
+    SalvarTelefone(C("TELEFONE"), &TEscola::Telefone, &TEscola::SetTelefone);
+    SalvarTelefone(C("OUTRO TELEFONE"), &TEscola::OutroTelefone, &TEscola::SetOutroTelefone);
+
+    if (e.Localizacao() == EnLocalizacao::NenhumaLocalizacao)
+        e.SetLocalizacao(EnLocalizacao::CodigoToLocalizacao(static_cast<int>(Inteiro(r, C("LOCALIZACAO")))));
+    const int diferenciada = static_cast<int>(Inteiro(r, C("LOCALIZACAO DIFERENCIADA")));
+    if (e.LocalizacaoDiferenciada() == EnLocalizacaoDiferenciadaEscola::NenhumaLocalizacaoDiferenciada
+        && diferenciada > 0) {
+        const auto valor = EnLocalizacaoDiferenciadaEscola::CodigoToLocalizacaoDiferenciadaEscola(diferenciada);
+        if (valor == EnLocalizacaoDiferenciadaEscola::AreaAssentamento
+            && e.Localizacao() == EnLocalizacao::LocalizacaoUrbana)
+            AdicionarCriticaCampo(r, C("LOCALIZACAO DIFERENCIADA"), m_escolaInep,
+                                  C("O campo foi preenchido com valor inválido, pois não pode ser igual a Área de "
+                                    "assentamento, quando a localização da escola for igual a Urbana."));
+        else
+            e.SetLocalizacaoDiferenciada(valor);
+    }
+    if (e.CodigoDepAdministrativa() == EnDependenciaAdministrativa::NenhumaDependencia)
+        e.SetCodigoDepAdministrativa(EnDependenciaAdministrativa::CodigoToDependenciaAdministrativa(
+            static_cast<int>(Inteiro(r, C("DEPENDENCIA ADMINISTRATIVA")))));
+}
+
+void TLGPersistirImportacaoCensoEscola::SalvarTelefone(const QString& campo, QString (TEscola::*ler)() const,
+                                                       void (TEscola::*gravar)(const QString&))
+{
+    const QString ddd = Texto(Registro00(), C("DDD"));
+    if (ddd.size() != 2 || !Vazio((m_escola.get()->*ler)()))
+        return;
+    const QString numero = Texto(Registro00(), campo);
+    if (numero.isEmpty())
+        return;
+    const QString mascara = numero.size() == 8 ? C("(99)9999-9999;0") : C("(99)99999-9999;0");
+    (m_escola.get()->*gravar)(FormatarMascara(mascara, ddd + numero));
+}
+
+void TLGPersistirImportacaoCensoEscola::SalvarDadosFuncionamento()
+{
+    TEscola& e = *m_escola;
+    const TRegistro* r = Registro00();
+    const auto inteiro = [r](const char* campo) { return static_cast<int>(Inteiro(r, C(campo))); };
+    if (e.CategoriaPrivada() == EnCategoriaPrivada::NenhumaCategoria)
+        e.SetCategoriaPrivada(EnCategoriaPrivada::CodigoToCategoriaPrivada(inteiro("CATEGORIA PRIVADA")));
+    if (e.ConvenioPublico() == EnConvenioPoderPublico::NenhumConvenio)
+        e.SetConvenioPublico(EnConvenioPoderPublico::CodigoToConvenioPoderPublico(inteiro("CONVENIO PUBLICO")));
+    const QString cnpj = C("99.999.999/9999-99;0");
+    if (Vazio(e.CnpjMantenedoraPrivada()))
+        e.SetCnpjMantenedoraPrivada(FormatarMascara(cnpj, Texto(r, C("CNPJ MANTENEDORA PRIVADA"))));
+    if (Vazio(e.CnpjEscolaPrivada()))
+        e.SetCnpjEscolaPrivada(FormatarMascara(cnpj, Texto(r, C("CNPJ ESCOLA PRIVADA"))));
+    if (e.CodigoDepAdministrativa() == EnDependenciaAdministrativa::DependenciaPrivada) {
+        const QString prefixo = C("Foi informada dependência administrativa privada, porém ");
+        if (e.CategoriaPrivada() == EnCategoriaPrivada::NenhumaCategoria)
+            AdicionarCriticaCampo(r, C("CATEGORIA PRIVADA"), m_escolaInep,
+                                  prefixo + C("a categoria privada não foi localizada."));
+        if (e.ConvenioPublico() == EnConvenioPoderPublico::NenhumConvenio)
+            AdicionarCriticaCampo(r, C("CONVENIO PUBLICO"), m_escolaInep,
+                                  prefixo + C("o convênio público não foi localizado."));
+        if (Vazio(e.CnpjMantenedoraPrivada()))
+            AdicionarCriticaCampo(r, C("CNPJ MANTENEDORA PRIVADA"), m_escolaInep,
+                                  prefixo + C("o CNPJ da mantenedora privada não foi localizado."));
+        if (Vazio(e.CnpjEscolaPrivada()))
+            AdicionarCriticaCampo(r, C("CNPJ ESCOLA PRIVADA"), m_escolaInep,
+                                  prefixo + C("o CNPJ da escola privada não foi localizado."));
+    }
+    if (e.CredencialPublica() == EnCredencialPublica::CredencialNaoInformada && Preenchido(r, C("CREDENCIAL PUBLICA")))
+        e.SetCredencialPublica(EnCredencialPublica::CodigoToCredencialPublica(inteiro("CREDENCIAL PUBLICA")));
+    if (e.UnidadeOfertanteEs() == EnUnidadeOfertanteES::SemVinculo && Preenchido(r, C("UNIDADE OFERTANTE ES")))
+        e.SetUnidadeOfertanteEs(EnUnidadeOfertanteES::CodigoToUnidadeOfertanteES(inteiro("UNIDADE OFERTANTE ES")));
+    if (e.CodigoEscolaSede() == 0)
+        e.SetCodigoEscolaSede(inteiro("CODIGO ESCOLA SEDE"));
+    if (e.CodigoIes().trimmed().isEmpty() && Inteiro(r, C("CODIGO IES")) > 0)
+        e.SetCodigoIes(QString::number(Inteiro(r, C("CODIGO IES"))));
+}
+
+void TLGPersistirImportacaoCensoEscola::SalvarPredio()
+{
+    TEscola& e = *m_escola;
+    const TRegistro* r = m_registro10;
+    const auto inteiro = [r](const char* campo) { return static_cast<int>(Inteiro(r, C(campo))); };
+    if (e.OcupacaoPredio() == EnOcupacaoPredioEscola::NenhumaOcupacao && Preenchido(r, C("OCUPACAO PREDIO")))
+        e.SetOcupacaoPredio(EnOcupacaoPredioEscola::CodigoToOcupacaoPredioEscola(inteiro("OCUPACAO PREDIO")));
+    if (e.PredioCompartilhado() == EnPredioCompartilhado::NaoInformado && Preenchido(r, C("PREDIO COMPARTILHADO")))
+        e.SetPredioCompartilhado(EnPredioCompartilhado::CodigoToPredioCompartilhado(inteiro("PREDIO COMPARTILHADO")));
+    if (inteiro("LOCAL PREDIO") == 1) {
+        const QString prefixo = C("Foi informado local de funcionamento como prédio, porém ");
+        if (e.OcupacaoPredio() == EnOcupacaoPredioEscola::NenhumaOcupacao && inteiro("OCUPACAO PREDIO") != 1)
+            AdicionarCriticaCampo(r, C("OCUPACAO PREDIO"), m_escolaInep,
+                                  prefixo + C("a forma de ocupação não foi localizada."));
+        if (e.PredioCompartilhado() == EnPredioCompartilhado::NaoInformado)
+            AdicionarCriticaCampo(r, C("PREDIO COMPARTILHADO"), m_escolaInep,
+                                  prefixo + C("a informação se é prédio compartilhado não foi localizada."));
+    }
+    if (Preenchido(r, C("FORNECE AGUA POTAVEL")))
+        e.SetAguaPotavel(Sim(r, C("FORNECE AGUA POTAVEL")));
+    // A count the file leaves blank stays "not informed" (-1).
+    const struct {
+        const char* campo;
+        int (TEscola::*ler)() const;
+        void (TEscola::*gravar)(const int&);
+        bool computador;
+    } contagens[] = {
+        {"SALAS DENTRO PREDIO", &TEscola::SalasDentro, &TEscola::SetSalasDentro, false},
+        {"SALAS FORA PREDIO", &TEscola::SalasFora, &TEscola::SetSalasFora, false},
+        {"SALAS CLIMATIZADAS", &TEscola::SalasClimatizadas, &TEscola::SetSalasClimatizadas, false},
+        {"SALAS ACESSIBILIDADE", &TEscola::SalasAcessibilidade, &TEscola::SetSalasAcessibilidade, false},
+        {"COMPUTADORES DESKTOP", &TEscola::ComputadoresDesktop, &TEscola::SetComputadoresDesktop, true},
+        {"COMPUTADORES PORTATEIS", &TEscola::ComputadoresPortateis, &TEscola::SetComputadoresPortateis, true},
+        {"COMPUTADORES TABLETS", &TEscola::ComputadoresTablets, &TEscola::SetComputadoresTablets, true},
+    };
+    const bool computadores = inteiro("EQUIPAMENTOS COMPUTADORES") > 0;
+    for (const auto& c : contagens)
+        if ((e.*c.ler)() == -1 && Preenchido(r, C(c.campo)) && (!c.computador || computadores))
+            (e.*c.gravar)(inteiro(c.campo));
+    if (inteiro("INTERNET NAO POSSUI") == 0 && e.BandaLarga() == EnInternetBandaLarga::NaoInformado) {
+        if (Preenchido(r, C("BANDA LARGA")))
+            e.SetBandaLarga(EnInternetBandaLarga::CodigoToInternetBandaLarga(inteiro("BANDA LARGA")));
+        else
+            AdicionarCriticaCampo(r, C("BANDA LARGA"), m_escolaInep,
+                                  C("Foi informado que a escola possui computadores, porém a informação se é banda "
+                                    "larga não foi localizada."));
+    }
+}
+
+void TLGPersistirImportacaoCensoEscola::SalvarRespostasSimNao()
+{
+    TEscola& e = *m_escola;
+    const TRegistro* r = m_registro10;
+    // Always written when the file answers them.
+    const struct {
+        const char* campo;
+        void (TEscola::*gravar)(const bool&);
+    } respostas[] = {
+        {"ALIMENTACAO", &TEscola::SetAlimentacao},
+        {"ESCOLA INDIGENA", &TEscola::SetEscolaIndigena},
+        {"EXAME INGRESSO ALUNOS", &TEscola::SetExameIngressoAlunos},
+        {"SITE REDES SOCIAIS", &TEscola::SetPossuiSite},
+        {"ESPACO COMUNIDADE", &TEscola::SetEspacoComunidade},
+        {"ESPACO ATIVIDADE ALUNOS", &TEscola::SetEspacoAlunos},
+    };
+    for (const auto& resposta : respostas)
+        if (Preenchido(r, C(resposta.campo)))
+            (e.*resposta.gravar)(Sim(r, C(resposta.campo)));
+    if (Preenchido(r, C("PROJETO POLITICO PEDAGOGICO")))
+        e.SetProjetoPedagogico(EnProjetoPedagogico::CodigoToProjetoPedagogico(
+            static_cast<int>(Inteiro(r, C("PROJETO POLITICO PEDAGOGICO")))));
+}

@@ -1,0 +1,59 @@
+#pragma once
+// TLGPersistirImportacaoCensoEscola: writes one school of a census file
+// (its records "00" and "10") into the database. The database wins: the
+// school is found by its census code, or by name, municipality and state,
+// and only its empty values are filled from the file, except the yes/no
+// answers the file always gives. After the school row, the census items of
+// its twenty sub-tables are added (never removed, except the exclusive
+// "none" item of a sub-table when a real item is present). Every refused
+// value, missing answer and failed save becomes a critic; nothing stops
+// the import.
+#include "ClsLogicaUnica.h"
+#include "UntLGEscolas.h"
+#include "UntLGPersistirImportacao.h"
+
+#include <QString>
+
+#include <memory>
+
+class TEscola;
+class TRegistro;
+
+class TLGPersistirImportacaoCensoEscola : public TLGPersistirImportacao {
+public:
+    TLGPersistirImportacaoCensoEscola(TImportacaoCenso& importacao, TRegistro* registro00);
+    ~TLGPersistirImportacaoCensoEscola() override;
+
+    void Persistir() override;
+    // The school's census code, when it has one.
+    QString GetCodigoInep() const override;
+
+    // The school as it was saved (or found, when the save failed).
+    const TEscola& Escola() const { return *m_escola; }
+
+private:
+    void LocalizarEscola();
+    void ValidarCodigoInep(qint64 codigo, int codigoUF);
+    bool SalvarEscola();
+    void SalvarIdentificacao();
+    void SalvarDadosFuncionamento();
+    void SalvarPredio();
+    void SalvarRespostasSimNao();
+    void SalvarTelefone(const QString& campo, QString (TEscola::*ler)() const,
+                        void (TEscola::*gravar)(const QString&));
+    // The state of the record's school: "UF" when the file gives it, else
+    // the state of its municipality.
+    int CodigoUF() const;
+
+    // The twenty census sub-tables (UntLGPersistirImportacaoCensoEscolaItens.cpp).
+    void SalvarSubTabelas();
+
+    // The school logic, made for the persister when the program had none.
+    TUsoLogica<TLGEscolas> m_escolas;
+    TRegistro* m_registro10 = nullptr;
+    std::unique_ptr<TEscola> m_escola;
+    // The school's census code as the file gives it: the school code of
+    // every critic.
+    QString m_escolaInep;
+    quint8 m_acao = 0;
+};

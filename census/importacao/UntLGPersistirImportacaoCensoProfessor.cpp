@@ -1,0 +1,344 @@
+#include "UntLGPersistirImportacaoCensoProfessor.h"
+
+#include "ClsCargo.h"
+#include "ClsEscola.h"
+#include "ClsRegistro.h"
+#include "ClsServidor.h"
+#include "EnumAcessoCargoGestor.h"
+#include "EnumSituacaoFuncional.h"
+#include "IntProgresso.h"
+#include "NxqMorUtils.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGControlUtilsCadastros.h"
+#include "UntLGEscolas.h"
+#include "UntLGServidores.h"
+#include "UntRegistro30.h"
+
+#include <QDate>
+
+using namespace CamposImportacao;
+
+namespace {
+
+// Ages a staff member may have in the census: above 13 and below 96.
+constexpr int kIdadeMinima = 14;
+constexpr int kIdadeMaxima = 95;
+
+bool EscolaridadeSobe(EnEscolaridade::Valores atual, EnEscolaridade::Valores nova)
+{
+    using namespace EnEscolaridade;
+    if (nova == atual || nova == NenhumaEscolaridade)
+        return false;
+    // The census order is 1, 2, 7 (secondary), 6 (higher).
+    switch (atual) {
+    case NenhumaEscolaridade:
+        return true;
+    case NaoConcluiuFundamental:
+        return nova > NaoConcluiuFundamental;
+    case EscolaridadeFundamental:
+        return nova > EscolaridadeFundamental;
+    case EscolaridadeMedio:
+        return nova == EscolaridadeSuperior;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+TLGPersistirImportacaoCensoProfessor::TLGPersistirImportacaoCensoProfessor(TImportacaoCenso& importacao,
+                                                                           TRegistro* registro00,
+                                                                           TRegistro* registro30,
+                                                                           TRegistro* registro40)
+    : TLGPersistirImportacaoPessoa(importacao, registro00, registro30), m_registro40(registro40)
+{
+    m_servidores.Criar();
+}
+
+TLGPersistirImportacaoCensoProfessor::~TLGPersistirImportacaoCensoProfessor() = default;
+
+QString TLGPersistirImportacaoCensoProfessor::GetCodigoInep() const
+{
+    return m_servidor ? QString::number(m_servidor->CodigoProfessorInep()) : QStringLiteral("0");
+}
+
+void TLGPersistirImportacaoCensoProfessor::Persistir()
+{
+    if (m_registro40) {
+        PersistirGestor();
+        return;
+    }
+    const bool salvo = SalvarPessoa([this] {
+        Localizar();
+        return Salvar();
+    });
+    if (!salvo || m_servidor->Codigo() <= 0)
+        return;
+    const std::pair<QString, bool (TLGPersistirImportacaoCensoProfessor::*)()> passos[] = {
+        {QStringLiteral("Deficiências"), &TLGPersistirImportacaoCensoProfessor::PersistirDeficiencias},
+        {QStringLiteral("Cursos superiores"), &TLGPersistirImportacaoCensoProfessor::PersistirCursosSuperiores},
+        {QStringLiteral("Pós-graduações"), &TLGPersistirImportacaoCensoProfessor::PersistirPosGraduacoes},
+        {QStringLiteral("Outros cursos"), &TLGPersistirImportacaoCensoProfessor::PersistirOutrosCursos},
+    };
+    for (const auto& [nome, passo] : passos)
+        if (!Passo([this, passo] { return (this->*passo)(); }))
+            AdicionarCritica(Registro30(), nome, EscolaInep(), FalhaSalvar());
+}
+
+// ----- record "30" -----
+
+void TLGPersistirImportacaoCensoProfessor::Localizar()
+{
+    TLGServidores& servidores = *m_servidores.Criar();
+    const qint64 inep = Inteiro(Registro30(), QStringLiteral("CODIGO INEP"));
+    m_servidor = inep > 0 ? servidores.RecuperarServidorPorINEP(inep) : servidores.RecuperarServidor(0);
+    if (m_servidor->Codigo() > 0 || m_servidor->CodigoProfessorInep() > 0)
+        return;
+    const QString cpf = Texto(Registro30(), QStringLiteral("CPF")).trimmed();
+    if (!cpf.isEmpty() && MorUtils::ValidarCPF(cpf))
+        m_servidor = servidores.RecuperarServidorPorCPF(FormatarMascara(QStringLiteral("999.999.999-99;0"), cpf));
+    const QString nome = Texto(Registro30(), QStringLiteral("NOME")).trimmed();
+    if (m_servidor->Codigo() <= 0 && !nome.isEmpty())
+        m_servidor = servidores.RecuperarServidorPorNomeNascimento(
+            nome, Data(Registro30(), QStringLiteral("DATA NASCIMENTO")).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+bool TLGPersistirImportacaoCensoProfessor::PreencherNascimento()
+{
+    const QDate nascimento = Data(Registro30(), QStringLiteral("DATA NASCIMENTO"));
+    if (!nascimento.isValid())
+        return false;
+    const int idade = QDate::currentDate().year() - nascimento.year();
+    if (idade < kIdadeMinima || idade > kIdadeMaxima) {
+        AdicionarCriticaCampo(Registro30(), QStringLiteral("DATA NASCIMENTO"), EscolaInep(),
+                              QStringLiteral("Valor do campo é inválido. A idade do professor deve estar entre 14 a "
+                                             "95 anos."));
+        return false;
+    }
+    m_servidor->SetDataNascimento(TData::DeQDate(nascimento));
+    return true;
+}
+
+void TLGPersistirImportacaoCensoProfessor::PreencherEscolaridade()
+{
+    TRegistro* r = Registro30();
+    if (Preenchido(r, QStringLiteral("ESCOLARIDADE"))) {
+        const auto nova = EnEscolaridade::CodigoToEscolaridade(int(Inteiro(r, QStringLiteral("ESCOLARIDADE"))));
+        if (EscolaridadeSobe(m_servidor->Escolaridade(), nova))
+            m_servidor->SetEscolaridade(nova);
+    }
+    if (Preenchido(r, QStringLiteral("ENSINO MEDIO CURSADO")))
+        m_servidor->SetEnsinoMedioCursado(
+            EnEnsinoMedioCursado::CodigoToEnsinoMedioCursado(int(Inteiro(r, QStringLiteral("ENSINO MEDIO CURSADO")))));
+}
+
+bool TLGPersistirImportacaoCensoProfessor::Salvar()
+{
+    TServidor& s = *m_servidor;
+    if (Preenchido(Registro30(), QStringLiteral("CODIGO INEP")))
+        s.SetCodigoProfessorInep(Inteiro(Registro30(), QStringLiteral("CODIGO INEP")));
+    PreencherCPF(s);
+    if (!PreencherNome(s) || !PreencherNascimento())
+        return false;
+    PreencherFiliacao(s);
+    PreencherIdentidade(s);
+    PreencherResidencia(s);
+    PreencherEscolaridade();
+    const auto acao = s.Codigo() > 0 ? EnAcao::Alteracao : EnAcao::Inclusao;
+    return m_servidores.Criar()->PersistirServidor(acao, s);
+}
+
+bool TLGPersistirImportacaoCensoProfessor::PersistirDeficiencias()
+{
+    if (!m_servidor->PossuiDeficiencia())
+        return true;
+    TListaItens& itens = *m_servidor->Deficiencias();
+    const QStringList& campos = Registro30::Deficiencias();
+    int contagem = MarcarItens(Registro30(), itens, campos, int(campos.size()), &TItem::VinculadoServidor,
+                               [&itens](const TItem& item) { return ControlUtils::CriticaDeficiencias(itens, item); });
+    TItem* multipla = itens.ItemPorCodigo(8);
+    if (multipla && !multipla->Marcado()) {
+        const QString texto = ControlUtils::CriticaDeficienciaMultipla(itens);
+        if (!texto.isEmpty()) {
+            multipla->SetMarcado(true);
+            multipla->SetAcao(EnAcoes{EnAcao::Inclusao});
+            ++contagem;
+            AdicionarCriticaCampo(Registro30(), QStringLiteral("DEFICIENCIA MULTIPLA"), EscolaInep(), texto);
+        }
+    }
+    if (contagem == 0) {
+        AdicionarCritica(Registro30(), QStringLiteral("Deficiências"), EscolaInep(),
+                         QStringLiteral("Foi informado que o professor possui deficiência, porém nenhum tipo foi "
+                                        "localizado."));
+        return false;
+    }
+    return m_servidores.Criar()->PersistirListaDeficienciasServidor(*m_servidor);
+}
+
+bool TLGPersistirImportacaoCensoProfessor::PersistirCursosSuperiores()
+{
+    if (m_servidor->Escolaridade() != EnEscolaridade::EscolaridadeSuperior)
+        return true;
+    TLGServidores& servidores = *m_servidores.Criar();
+    TListaCursosSuperiores& cursos = *m_servidor->CursosSuperiores();
+    int salvos = 0;
+    for (int n = 1; n <= TListaCursosSuperiores::MaximoCursos; ++n) {
+        const QString sufixo = QString::number(n);
+        const QString codigo = Texto(Registro30(), QStringLiteral("CODIGO CURSO ") + sufixo).trimmed();
+        const qint64 instituicao = Inteiro(Registro30(), QStringLiteral("INSTITUICAO ") + sufixo);
+        if (codigo.isEmpty() || instituicao <= 0)
+            continue;
+        TCursoSuperior* curso = cursos.PorCodigoCurso(codigo);
+        if (!curso) {
+            if (cursos.UltimaOrdem() >= TListaCursosSuperiores::MaximoCursos) {
+                AdicionarCritica(Registro30(), QStringLiteral("Cursos superiores"), EscolaInep(),
+                                 QStringLiteral("O professor já possui a quantidade máxima de cursos superiores. Não "
+                                                "foi possível salvar o curso superior do arquivo."));
+                continue;
+            }
+            auto novo = std::make_unique<TCursoSuperior>();
+            novo->SetOrdemCursoSuperior(cursos.UltimaOrdem() + 1);
+            novo->SetCodigoServidor(m_servidor->Codigo());
+            curso = novo.get();
+            cursos.Adiciona(std::move(novo));
+        }
+        curso->SetCodigoCursoSuperior(codigo);
+        curso->SetGrau(servidores.GrauCursoSuperior(codigo));
+        curso->SetAnoConclusao(int(Inteiro(Registro30(), QStringLiteral("ANO CONCLUSAO ") + sufixo)));
+        curso->SetCodigoInstituicaoSuperior(int(instituicao));
+        QStringList linhas;
+        if (!servidores.ValidarCursoSuperior(*curso, linhas)) {
+            for (const QString& linha : linhas)
+                AdicionarCriticaCampo(Registro30(), linha.section(QLatin1Char('='), 0, 0).trimmed(), EscolaInep(),
+                                      linha.section(QLatin1Char('='), 1));
+            continue;
+        }
+        if (servidores.PersistirCursoSuperiorServidor(*curso))
+            ++salvos;
+    }
+    return salvos > 0;
+}
+
+bool TLGPersistirImportacaoCensoProfessor::PersistirPosGraduacoes()
+{
+    if (m_servidor->Escolaridade() != EnEscolaridade::EscolaridadeSuperior)
+        return true;
+    const int contagem = MarcarItensExclusivos(
+        Registro30(), *m_servidor->PosGraduacoes(), Registro30::PosGraduacoes(), &TItem::VinculadoServidor,
+        QStringLiteral("Foi informado o item 'NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA' nas pós-graduações do professor, porém "
+                       "já existiam outros itens informados no sistema. Não foi possível salvar o item do arquivo."));
+    if (contagem == 0) {
+        AdicionarCritica(Registro30(), QStringLiteral("Pós-graduações"), EscolaInep(),
+                         QStringLiteral("Foi informado que o professor possui pós-graduação, porém nenhum item foi "
+                                        "localizado."));
+        return false;
+    }
+    return m_servidores.Criar()->PersistirListaPosGraduacoesServidor(*m_servidor);
+}
+
+bool TLGPersistirImportacaoCensoProfessor::PersistirOutrosCursos()
+{
+    const int contagem = MarcarItensExclusivos(
+        Registro30(), *m_servidor->OutrosCursos(), Registro30::OutrosCursos(), &TItem::VinculadoServidor,
+        QStringLiteral("Foi informado o item 'NENHUM' nos outros cursos do professor, porém já existiam outros itens "
+                       "informados no sistema. Não foi possível salvar o item do arquivo."));
+    if (contagem == 0) {
+        AdicionarCritica(Registro30(), QStringLiteral("Outros cursos"), EscolaInep(),
+                         QStringLiteral("Foi informado que o professor possui outros cursos, porém nenhum item foi "
+                                        "localizado."));
+        return false;
+    }
+    return m_servidores.Criar()->PersistirListaOutrosCursosServidor(*m_servidor);
+}
+
+// ----- record "40" -----
+
+void TLGPersistirImportacaoCensoProfessor::PersistirGestor()
+{
+    const qint64 inep = Inteiro(m_registro40, QStringLiteral("CODIGO INEP"));
+    TLGServidores& servidores = *m_servidores.Criar();
+    const auto passo = [this](bool (TLGPersistirImportacaoCensoProfessor::*acao)()) {
+        const bool ok = Passo([this, acao] { return (this->*acao)(); });
+        if (!ok)
+            AdicionarCritica(m_registro40, QStringLiteral("Todos"), EscolaInep(), FalhaSalvar());
+        return ok;
+    };
+    try {
+        m_servidor = inep > 0 ? servidores.RecuperarServidorPorINEP(inep) : servidores.RecuperarServidor(0);
+    } catch (const std::exception& erro) {
+        if (Progresso::Cancelado(erro))
+            throw;
+        m_servidor = std::make_unique<TServidor>();
+    }
+    if (passo(&TLGPersistirImportacaoCensoProfessor::DefinirGestorEscola))
+        passo(&TLGPersistirImportacaoCensoProfessor::VincularGestor);
+}
+
+bool TLGPersistirImportacaoCensoProfessor::DefinirGestorEscola()
+{
+    if (m_servidor->Codigo() <= 0)
+        return false;
+    TLGEscolas& escolas = *m_escolas.Criar();
+    m_escola = escolas.RecuperarEscolaPorInep(Inteiro(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")));
+    if (!m_escola || m_escola->CodigoEscola() <= 0)
+        return false;
+    // A school keeps the manager it has; the same manager again (the same
+    // file imported twice) is no conflict.
+    if (m_escola->CodigoGestor() == m_servidor->Codigo())
+        return true;
+    if (m_escola->CodigoGestor() != 0)
+        return false;
+    m_escola->SetCodigoGestor(m_servidor->Codigo());
+    if (Inteiro(m_registro40, QStringLiteral("CARGO")) == EnTipoCargoEscola::Diretor) {
+        if (m_escola->AcessoCargoGestor() == EnAcessoCargoGestor::NenhumAcesso)
+            m_escola->SetAcessoCargoGestor(
+                EnAcessoCargoGestor::CodigoToAcessoCargoGestor(int(Inteiro(m_registro40, QStringLiteral("ACESSO CARGO")))));
+        if (m_escola->DescricaoAcessoCargo().trimmed().isEmpty()
+            && m_escola->AcessoCargoGestor() == EnAcessoCargoGestor::AcessoOutros)
+            m_escola->SetDescricaoAcessoCargo(Texto(m_registro40, QStringLiteral("ESPECIFICACAO ACESSO CARGO")).trimmed());
+    }
+    return escolas.PersistirEscola(EnAcao::Alteracao, *m_escola);
+}
+
+int TLGPersistirImportacaoCensoProfessor::CodigoCargoGestor(EnTipoCargoEscola::Valores tipo, bool& falhou)
+{
+    TLGServidores& servidores = *m_servidores.Criar();
+    falhou = false;
+    if (tipo == EnTipoCargoEscola::Diretor)
+        return servidores.CodigoCargo(QStringLiteral("DIRETOR"));
+    const QString outro = QStringLiteral("OUTRO CARGO");
+    if (const int codigo = servidores.CodigoCargo(outro); codigo > 0)
+        return codigo;
+    TCargo cargo;
+    cargo.SetCargo(outro);
+    cargo.SetPredefinido(false);
+    TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    if (!configuracoes || !configuracoes->PersistirCargo(EnAcao::Inclusao, cargo)) {
+        AdicionarCritica(m_registro40, QStringLiteral("Cargo"), EscolaInep(),
+                         QStringLiteral("Ocorreu um erro ao tentar salvar o cargo OUTRO CARGO para o gestor da escola."));
+        falhou = true;
+        return 0;
+    }
+    return cargo.Codigo();
+}
+
+bool TLGPersistirImportacaoCensoProfessor::VincularGestor()
+{
+    if (m_servidor->Codigo() <= 0 || !m_escola || m_escola->CodigoEscola() <= 0
+        || m_servidor->VinculosEscolas()->VinculoGestorPorServidor(m_servidor->Codigo()))
+        return true;
+    const auto tipo = EnTipoCargoEscola::CodigoToTipoCargoEscola(int(Inteiro(m_registro40, QStringLiteral("CARGO"))));
+    bool falhou = false;
+    const int cargo = CodigoCargoGestor(tipo, falhou);
+    if (falhou)
+        return false;
+    TVinculoServidorEscola vinculo;
+    vinculo.SetCodigoServidor(m_servidor->Codigo());
+    vinculo.SetCodigoEscola(m_escola->CodigoEscola());
+    vinculo.SetCodigoCargo(cargo);
+    vinculo.SetTipoCargo(tipo);
+    vinculo.SetSituacaoFuncional(
+        EnSituacaoFuncional::CodigoToSituacaoFuncional(int(Inteiro(m_registro40, QStringLiteral("SITUACAO FUNCIONAL")))));
+    vinculo.SetAcao(EnAcao::Inclusao);
+    return m_servidores.Criar()->PersistirEscolaServidor(vinculo);
+}

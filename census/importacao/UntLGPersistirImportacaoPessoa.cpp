@@ -1,0 +1,254 @@
+#include "UntLGPersistirImportacaoPessoa.h"
+
+#include "ClsAluno.h"
+#include "ClsRegistro.h"
+#include "ClsServidor.h"
+#include "IntProgresso.h"
+#include "NxqMorUtils.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGControlUtils.h"
+
+namespace CamposImportacao {
+
+QDate Data(const TRegistro* registro, const QString& campo)
+{
+    return registro ? registro->CampoPorNome(campo)->GetValorData() : QDate();
+}
+
+bool MesmaPessoa(const TRegistro* registro, const TRegistro* pessoa)
+{
+    using B = TLGPersistirImportacao;
+    const QString inep = QStringLiteral("CODIGO INEP");
+    const qint64 codigo = B::Inteiro(pessoa, inep);
+    if (codigo > 0)
+        return B::Inteiro(registro, inep) == codigo;
+    // Without a census code every line of a person not yet known to the
+    // census reads 0: only the system's own key tells them apart.
+    const QString chave = QStringLiteral("CODIGO PESSOA ENTIDADE");
+    const QString propria = B::Texto(pessoa, chave);
+    return !propria.isEmpty() && B::Inteiro(registro, inep) <= 0 && B::Texto(registro, chave) == propria;
+}
+
+}  // namespace CamposImportacao
+
+using namespace CamposImportacao;
+
+namespace {
+
+int UFMunicipio(int municipio)
+{
+    TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    return configuracoes && municipio > 0 ? configuracoes->CodigoUFMunicipio(municipio) : 0;
+}
+
+}  // namespace
+
+TLGPersistirImportacaoPessoa::TLGPersistirImportacaoPessoa(TImportacaoCenso& importacao, TRegistro* registro00,
+                                                           TRegistro* registro30)
+    : TLGPersistirImportacao(importacao, registro00), m_registro30(registro30)
+{
+}
+
+const QString& TLGPersistirImportacaoPessoa::FalhaSalvar()
+{
+    static const QString texto =
+        QStringLiteral("Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados.");
+    return texto;
+}
+
+const QString& TLGPersistirImportacaoPessoa::FalhaSalvarItem()
+{
+    static const QString texto = QStringLiteral("Não foi possível salvar no banco de dados.");
+    return texto;
+}
+
+bool TLGPersistirImportacaoPessoa::Passo(const std::function<bool()>& passo)
+{
+    try {
+        return passo();
+    } catch (const std::exception& erro) {
+        if (Progresso::Cancelado(erro))
+            throw;
+        return false;
+    }
+}
+
+bool TLGPersistirImportacaoPessoa::SalvarPessoa(const std::function<bool()>& salvar)
+{
+    if (!m_registro30)
+        return false;
+    if (Passo(salvar))
+        return true;
+    AdicionarCritica(m_registro30, QStringLiteral("Todos"), EscolaInep(), FalhaSalvar());
+    return false;
+}
+
+QString TLGPersistirImportacaoPessoa::EscolaInep() const
+{
+    return Texto(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")).trimmed();
+}
+
+template <class P>
+void TLGPersistirImportacaoPessoa::PreencherCPF(P& pessoa)
+{
+    const QString cpf = Texto(m_registro30, QStringLiteral("CPF")).trimmed();
+    if (cpf.isEmpty())
+        return;
+    if (MorUtils::ValidarCPF(cpf))
+        pessoa.SetCPF(FormatarMascara(QStringLiteral("999.999.999-99;0"), cpf));
+    else
+        AdicionarCriticaCampo(m_registro30, QStringLiteral("CPF"), EscolaInep(), QStringLiteral("Valor do campo inválido."));
+}
+
+template <class P>
+bool TLGPersistirImportacaoPessoa::PreencherNome(P& pessoa)
+{
+    const QString nome = Texto(m_registro30, QStringLiteral("NOME")).trimmed();
+    if (nome.isEmpty())
+        return false;
+    // The file holds names in census form: a stored name that reads the same
+    // without accents and in capitals keeps its spelling.
+    if (pessoa.Nome().trimmed().isEmpty() || ControlUtils::RemoverAcentosMaiusculas(pessoa.Nome()) != nome)
+        pessoa.SetNome(nome);
+    return true;
+}
+
+template <class P>
+void TLGPersistirImportacaoPessoa::PreencherFiliacao(P& pessoa)
+{
+    const auto pai = [&](const QString& campo, const QString& atual, auto definir) {
+        const QString nome = Texto(m_registro30, campo).trimmed();
+        if (!nome.isEmpty() && ControlUtils::RemoverAcentosMaiusculas(atual) != nome)
+            (pessoa.*definir)(nome);
+    };
+    pai(QStringLiteral("MAE"), pessoa.NomeMae(), &P::SetNomeMae);
+    pai(QStringLiteral("PAI"), pessoa.NomePai(), &P::SetNomePai);
+    if (Inteiro(m_registro30, QStringLiteral("FILIACAO")) == 1 && pessoa.NomeMae().trimmed().isEmpty()
+        && pessoa.NomePai().trimmed().isEmpty())
+        AdicionarCriticaCampo(m_registro30, QStringLiteral("FILIACAO"), EscolaInep(),
+                              QStringLiteral("Foi informado filiação como pai e/ou mãe, porém o nome do pai e da mãe "
+                                             "não foram localizados."));
+}
+
+template <class P>
+void TLGPersistirImportacaoPessoa::PreencherIdentidade(P& pessoa)
+{
+    const TRegistro* r = m_registro30;
+    if (Preenchido(r, QStringLiteral("SEXO")))
+        pessoa.SetSexo(EnSexo::CodigoToSexo(int(Inteiro(r, QStringLiteral("SEXO")))));
+    if (Preenchido(r, QStringLiteral("COR")))
+        pessoa.SetCor(EnCor::CodigoToCor(int(Inteiro(r, QStringLiteral("COR")))));
+    if (pessoa.Nacionalidade() == EnNacionalidade::NenhumaNacionalidade && Preenchido(r, QStringLiteral("NACIONALIDADE")))
+        pessoa.SetNacionalidade(EnNacionalidade::CodigoToNacionalidade(int(Inteiro(r, QStringLiteral("NACIONALIDADE")))));
+    if (pessoa.CodigoPaisOrigem() == 0)
+        pessoa.SetCodigoPaisOrigem(int(Inteiro(r, QStringLiteral("PAIS NACIONALIDADE"))));
+    if (pessoa.CodigoNaturalidade() == 0) {
+        pessoa.SetCodigoNaturalidade(int(Inteiro(r, QStringLiteral("MUNICIPIO NASCIMENTO"))));
+        pessoa.SetCodigoUFNaturalidade(UFMunicipio(pessoa.CodigoNaturalidade()));
+    }
+    if (Preenchido(r, QStringLiteral("DEFICIENCIA")))
+        pessoa.SetPossuiDeficiencia(Inteiro(r, QStringLiteral("DEFICIENCIA")) == 1);
+    if (Preenchido(r, QStringLiteral("NIS")))
+        pessoa.SetNIS(Inteiro(r, QStringLiteral("NIS")));
+}
+
+template <class P>
+void TLGPersistirImportacaoPessoa::PreencherResidencia(P& pessoa)
+{
+    TRegistro* r = m_registro30;
+    constexpr int kBrasil = 76;
+    if (pessoa.CodigoPais() == 0)
+        pessoa.SetCodigoPais(Preenchido(r, QStringLiteral("PAIS RESIDENCIA"))
+                                 ? int(Inteiro(r, QStringLiteral("PAIS RESIDENCIA")))
+                                 : kBrasil);
+    if (pessoa.CEP().trimmed().isEmpty()) {
+        if (ValidarCEP(r, QStringLiteral("CEP")))
+            pessoa.SetCEP(FormatarMascara(QStringLiteral("99999-999;0"), Texto(r, QStringLiteral("CEP"))));
+        else
+            AdicionarCriticaCampo(r, QStringLiteral("CEP"), EscolaInep(), QStringLiteral("Valor do campo inválido."));
+    }
+    if (pessoa.CodigoMunicipio() == 0) {
+        pessoa.SetCodigoMunicipio(int(Inteiro(r, QStringLiteral("MUNICIPIO"))));
+        pessoa.SetCodigoUF(UFMunicipio(pessoa.CodigoMunicipio()));
+    }
+    if (pessoa.ZonaResidencia() == EnLocalizacao::NenhumaLocalizacao)
+        pessoa.SetZonaResidencia(EnLocalizacao::CodigoToLocalizacao(int(Inteiro(r, QStringLiteral("LOCALIZACAO")))));
+    if (pessoa.LocalizacaoDiferenciada() == EnLocalizacaoDiferenciada::NenhumaLocalizacaoDiferenciada)
+        pessoa.SetLocalizacaoDiferenciada(EnLocalizacaoDiferenciada::CodigoToLocalizacaoDiferenciada(
+            int(Inteiro(r, QStringLiteral("LOCALIZACAO DIFERENCIADA")))));
+    if (pessoa.Email().trimmed().isEmpty())
+        pessoa.SetEmail(Texto(r, QStringLiteral("EMAIL")).trimmed());
+}
+
+int TLGPersistirImportacaoPessoa::MarcarItens(TRegistro* registro, TListaItens& itens, const QStringList& campos,
+                                              int quantidade, bool (TItem::*vinculado)() const,
+                                              const TCriticaItem& critica)
+{
+    int contagem = 0;
+    for (int i = 0; i < quantidade && i < campos.size(); ++i) {
+        TItem* item = itens.ItemPorCodigo(i + 1);
+        if (!item)
+            continue;
+        if ((item->*vinculado)()) {
+            ++contagem;
+            continue;
+        }
+        if (Inteiro(registro, campos.at(i)) != 1 || item->Marcado())
+            continue;
+        // Marked first, so a rule that needs the item itself (the multiple
+        // deficiency) sees it; a refusal takes the mark back.
+        item->SetMarcado(true);
+        const QString texto = critica ? critica(*item) : QString();
+        if (!texto.trimmed().isEmpty()) {
+            item->SetMarcado(false);
+            AdicionarCriticaCampo(registro, campos.at(i), EscolaInep(), texto);
+            continue;
+        }
+        item->SetAcao(EnAcoes{EnAcao::Inclusao});
+        ++contagem;
+    }
+    return contagem;
+}
+
+int TLGPersistirImportacaoPessoa::MarcarItensExclusivos(TRegistro* registro, TListaItens& itens,
+                                                        const QStringList& campos, bool (TItem::*vinculado)() const,
+                                                        const QString& conflito, const TCriticaItem& critica)
+{
+    const int nenhum = int(campos.size());
+    TItem* itemNenhum = itens.ItemPorCodigo(nenhum);
+    const bool nenhumVinculado = itemNenhum && (itemNenhum->*vinculado)();
+    if (Inteiro(registro, campos.last()) != 1) {
+        const int contagem = MarcarItens(registro, itens, campos, nenhum - 1, vinculado, critica);
+        if (nenhumVinculado && contagem > 0) {
+            itemNenhum->SetMarcado(false);
+            itemNenhum->SetAcao(EnAcoes{EnAcao::Exclusao});
+        }
+        return contagem;
+    }
+    if (nenhumVinculado)
+        return 1;
+    int outros = 0;
+    for (int codigo = 1; codigo < nenhum; ++codigo)
+        if (const TItem* item = itens.ItemPorCodigo(codigo); item && item->Marcado())
+            ++outros;
+    if (outros > 0) {
+        AdicionarCriticaCampo(registro, campos.last(), EscolaInep(), conflito);
+        return outros;
+    }
+    if (!itemNenhum)
+        return 0;
+    itemNenhum->SetMarcado(true);
+    itemNenhum->SetAcao(EnAcoes{EnAcao::Inclusao});
+    return 1;
+}
+
+template void TLGPersistirImportacaoPessoa::PreencherCPF<TServidor>(TServidor&);
+template void TLGPersistirImportacaoPessoa::PreencherCPF<TAluno>(TAluno&);
+template bool TLGPersistirImportacaoPessoa::PreencherNome<TServidor>(TServidor&);
+template bool TLGPersistirImportacaoPessoa::PreencherNome<TAluno>(TAluno&);
+template void TLGPersistirImportacaoPessoa::PreencherFiliacao<TServidor>(TServidor&);
+template void TLGPersistirImportacaoPessoa::PreencherFiliacao<TAluno>(TAluno&);
+template void TLGPersistirImportacaoPessoa::PreencherIdentidade<TServidor>(TServidor&);
+template void TLGPersistirImportacaoPessoa::PreencherIdentidade<TAluno>(TAluno&);
+template void TLGPersistirImportacaoPessoa::PreencherResidencia<TServidor>(TServidor&);
+template void TLGPersistirImportacaoPessoa::PreencherResidencia<TAluno>(TAluno&);

@@ -1,0 +1,70 @@
+#pragma once
+// What the staff and student persisters of the census import share: the
+// person's record "30", the school's INEP code, the field readers and the
+// columns a staff member and a student fill the same way (documents, name,
+// parents, identity and residence). The database wins: each value is
+// written only where the rules of its column allow.
+#include "UntLGPersistirImportacao.h"
+
+#include "ClsListaItens.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What the base's field readers leave out; a column the line lacks reads
+// empty.
+namespace CamposImportacao {
+QDate Data(const TRegistro* registro, const QString& campo);
+// The line names a person (or a link of one) the same way as `pessoa`: by
+// census code when the person's is above 0, otherwise by the system's own
+// person key ("PROF"/"ALU" and the code) when the person's line has one.
+bool MesmaPessoa(const TRegistro* registro, const TRegistro* pessoa);
+}  // namespace CamposImportacao
+
+class TLGPersistirImportacaoPessoa : public TLGPersistirImportacao {
+public:
+    TLGPersistirImportacaoPessoa(TImportacaoCenso& importacao, TRegistro* registro00, TRegistro* registro30);
+
+protected:
+    static const QString& FalhaSalvar();  // "Não foi possível salvar no banco de dados. Dados inválidos ..."
+    static const QString& FalhaSalvarItem();  // "Não foi possível salvar no banco de dados."
+
+    TRegistro* Registro30() const { return m_registro30; }
+    // Runs one step of the person: false when it fails or raises. Only the
+    // user's cancel of the progress window goes on up.
+    static bool Passo(const std::function<bool()>& passo);
+    // The person's own save, the first step: false, with the critic
+    // "Todos" on the record "30", when there is no record or it fails.
+    bool SalvarPessoa(const std::function<bool()>& salvar);
+    // Record "00"'s "CODIGO ESCOLA INEP", trimmed.
+    QString EscolaInep() const;
+
+    // The columns both kinds of person fill alike. PreencherNome answers
+    // false when the file's name is empty (nothing may be saved then).
+    template <class P> void PreencherCPF(P& pessoa);
+    template <class P> bool PreencherNome(P& pessoa);
+    template <class P> void PreencherFiliacao(P& pessoa);
+    template <class P> void PreencherIdentidade(P& pessoa);
+    template <class P> void PreencherResidencia(P& pessoa);
+
+    // Marks the items whose column reads 1 (`campos[i]` names item code i+1)
+    // and that are not linked yet, with the pending inclusion; the number of
+    // items linked or newly marked. `critica` may refuse an item: its text
+    // becomes a critic on the column and the item stays unmarked.
+    using TCriticaItem = std::function<QString(const TItem&)>;
+    int MarcarItens(TRegistro* registro, TListaItens& itens, const QStringList& campos, int quantidade,
+                    bool (TItem::*vinculado)() const, const TCriticaItem& critica = {});
+    // The exclusive "none" item (the last of `campos`) of a list of
+    // checked items: added alone, or refused with `conflito` when other
+    // items are there already; dropped (pending exclusion) when the file
+    // brings another item. The count as the list then stands.
+    int MarcarItensExclusivos(TRegistro* registro, TListaItens& itens, const QStringList& campos,
+                              bool (TItem::*vinculado)() const, const QString& conflito,
+                              const TCriticaItem& critica = {});
+
+private:
+    TRegistro* m_registro30;
+};

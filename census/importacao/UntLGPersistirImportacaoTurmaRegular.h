@@ -1,0 +1,30 @@
+#pragma once
+// TLGPersistirImportacaoTurmaRegular: writes the census code of each regular
+// class of a census file (records "20") into the final minutes of that class
+// (and of its multi-grade group). Only a school that already existed has
+// minutes to write into.
+#include "ClsLogicaUnica.h"
+#include "UntLGPersistirImportacao.h"
+
+#include <memory>
+
+class TAta;
+class TLGAtas;
+
+class TLGPersistirImportacaoTurmaRegular : public TLGPersistirImportacao {
+public:
+    TLGPersistirImportacaoTurmaRegular(TImportacaoCenso& importacao, TRegistro* registro00);
+    ~TLGPersistirImportacaoTurmaRegular() override;
+
+    void Persistir() override;
+    QString GetCodigoInep() const override;
+
+private:
+    void PersistirTurma(TRegistro* registro20);
+
+    TRegistro* m_registro20 = nullptr;
+    QString m_escolaInep;
+    qint64 m_turmaInep = 0;
+    std::unique_ptr<TAta> m_ata;
+    TDependencia<TLGAtas> m_atas;
+};

@@ -1,0 +1,93 @@
+#include "UntLGRelatorioCriticasImportacaoCenso.h"
+
+#include "ClsListaCriticas.h"
+#include "ClsMensagem.h"
+#include "NxqHtml.h"
+#include "ClsTexto.h"
+#include "NxqImpressaoUtils.h"
+#include "UntLGControlUtils.h"
+
+namespace {
+const char* const kEstilo =
+    "<style type=\"text/css\">\r\n"
+    "body { font-family: Arial, Helvetica, sans-serif; font-size: 13px; }\r\n"
+    ".LinhasTabelaErros { line-height: 18px; }\r\n"
+    ".TabelaCabecalho { width: 100%; border-collapse: collapse; border-bottom: 3px solid #000000; "
+    "padding: 1px 4px 1px 4px; }\r\n"
+    ".ColunaImagemCabecalho { width: 65px; height: 65px; }\r\n"
+    ".ParagrafoNomePrefeitura { text-align: left; margin: 0px; font-size: 24px; }\r\n"
+    ".ParagrafoDadosPrefeitura { text-align: left; margin: 0px; font-size: 10px; }\r\n"
+    ".ParagrafoTituloRelatorio { text-align: center; margin-top: 20px; margin-bottom: 19px; font-size: 16px; "
+    "font-weight: bold; }\r\n"
+    ".TabelaDeErros { width: 100%; padding: 0px; border: 0px; border-spacing: 0px; }\r\n"
+    ".PrimeiraColunaTitulo { width: 10%; border-bottom: 1px solid #C0C0C0; font-size: 13px; padding-left: 24px; "
+    "padding-bottom: 0px; font-weight: bold; }\r\n"
+    ".ColunaTitulo { width: 10%; padding-left: 24px; padding-right: 3px; font-size: 13px; }\r\n"
+    ".ColunaDescricao { width: 90%; font-size: 13px; }\r\n"
+    "</style>\r\n";
+
+// A value of the file as the page shows it: escaped, or a blank cell.
+QString Valor(const QString& texto)
+{
+    return texto.trimmed().isEmpty() ? QStringLiteral("&nbsp;") : Html::Escapar(texto);
+}
+
+QString Linha(const char* rotulo, const QString& valor, bool comClasse = true)
+{
+    return QStringLiteral("<tr%1>\r\n<td class=\"ColunaTitulo\">%2</td>\r\n<td class=\"ColunaDescricao\">%3</td>\r\n"
+                          "</tr>\r\n")
+        .arg(comClasse ? QStringLiteral(" class=\"LinhasTabelaErros\"") : QString(), QString::fromUtf8(rotulo),
+             Valor(valor));
+}
+}  // namespace
+
+TLGRelatorioCriticasImportacaoCenso::TLGRelatorioCriticasImportacaoCenso(const TListaCriticas& criticas)
+    : TDocumentoImpresso(QStringLiteral("Críticas da importação do censo | Velkor +")), m_criticas(criticas)
+{
+    SetTextoLog(QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO DE CRÍTICAS DO CENSO ESCOLAR"));
+}
+
+TLGRelatorioCriticasImportacaoCenso::~TLGRelatorioCriticasImportacaoCenso() = default;
+
+void TLGRelatorioCriticasImportacaoCenso::Gerar()
+{
+    try {
+        Imprimir();
+    } catch (const std::exception&) {
+        TMensagem::Erro(TMensagem::TextoErroInesperado(QStringLiteral("gerar o relatório"), QString()));
+    }
+}
+
+void TLGRelatorioCriticasImportacaoCenso::ValidarParametros()
+{
+}
+
+QString TLGRelatorioCriticasImportacaoCenso::Bloco(int numero, const TCritica& critica)
+{
+    return QStringLiteral("<table class=\"TabelaDeErros\" id=\"table2\">\r\n<tr>\r\n<td colspan=\"2\" "
+                          "class=\"PrimeiraColunaTitulo\">Número do Erro %1</td>\r\n</tr>\r\n")
+               .arg(numero)
+           + Linha("Módulo..................:", critica.Modulo())
+           + Linha("Registro.................:", critica.Registro())
+           + Linha("Código INEP..........:", critica.Codigo())
+           + Linha("Campo..................:", Texto::MaiusculaWin1252(critica.Campo()))
+           + Linha("Conteúdo...............:", critica.Valor())
+           + Linha("Número da linha.....:", critica.NumeroLinha())
+           + Linha("Tamanho máximo...:", critica.TamanhoMaximo(), false)
+           + Linha("Obrigatório.............:", critica.Obrigatorio())
+           + Linha("Descrição..............:", critica.Descricao()) + QStringLiteral("</table><br>\r\n");
+}
+
+QString TLGRelatorioCriticasImportacaoCenso::MontarHtml()
+{
+    QString html = QStringLiteral("<html>\r\n<head>\r\n<meta http-equiv=\"Content-Language\" content=\"pt-br\">\r\n"
+                                  "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n")
+                   + QString::fromUtf8(kEstilo)
+                   + QStringLiteral("<title>%1</title>\r\n</head>\r\n<body>\r\n").arg(Html::Escapar(Titulo()))
+                   + ImpressaoUtils::Cabecalho(11, 7)
+                   + QStringLiteral("<p class=\"ParagrafoTituloRelatorio\">RELATÓRIO DE CRÍTICAS ENCONTRADAS NA "
+                                    "IMPORTAÇÃO DO CENSO ESCOLAR</p>\r\n");
+    for (int i = 0; i < m_criticas.GetCount(); ++i)
+        html += Bloco(i + 1, *m_criticas.GetItens(i));
+    return html + QStringLiteral("</body>\r\n</html>");
+}

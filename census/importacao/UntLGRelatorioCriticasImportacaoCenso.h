@@ -1,0 +1,30 @@
+#pragma once
+// TLGRelatorioCriticasImportacaoCenso: the critics that kept data of a
+// census import out of the database, as one printed page opened in the
+// browser: the letterhead, the title and one numbered block per critic
+// (module, record, census code, field, value, line, size, required,
+// description). Every value is escaped: it comes from the file.
+#include "ClsDocumentoImpresso.h"
+
+class TCritica;
+class TListaCriticas;
+
+class TLGRelatorioCriticasImportacaoCenso : public TDocumentoImpresso {
+public:
+    // The list stays the caller's and must outlive the report.
+    explicit TLGRelatorioCriticasImportacaoCenso(const TListaCriticas& criticas);
+    ~TLGRelatorioCriticasImportacaoCenso() override;
+
+    // Writes, opens and logs the page; a failure is shown in the error box
+    // and nothing is opened or logged.
+    void Gerar();
+
+protected:
+    void ValidarParametros() override;
+    QString MontarHtml() override;
+
+private:
+    static QString Bloco(int numero, const TCritica& critica);
+
+    const TListaCriticas& m_criticas;
+};

@@ -1,0 +1,219 @@
+// The school step of the census import on a real database, from files our
+// exporter wrote and the test edited: a new school with its items, a school
+// matched again (by census code, or by name, municipality and the state of
+// the municipality) that keeps what it has, the private school's and the
+// postal code's critics, the exclusive "none" items and the equipment
+// quantities, and a school not in activity.
+#include "AjudaTestes.h"
+#include "BancoTeste.h"
+#include "ClsEscola.h"
+#include "SuporteImportacao.h"
+#include "UntImportacaoCenso.h"
+
+#include <gtest/gtest.h>
+
+using namespace ArquivoImportacao;
+
+namespace {
+
+constexpr int kInep = 35000017;
+const QString kInepTexto = QStringLiteral("35000017");
+
+class ImportacaoEscola : public TesteImportacao {
+protected:
+    // The school as the exporter writes it, with one authorization council,
+    // one DVD player and one cultural material, so that it has an answer in
+    // every sub-table that needs one.
+    TArquivo ArquivoEscola(const std::function<void(TEscola&)>& ajuste = {})
+    {
+        TArquivo arquivo;
+        auto escola = EscolaExportavel(kInep, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
+        if (ajuste)
+            ajuste(*escola);
+        arquivo.AdicionarEscola(*escola);
+        arquivo.Linha("00").Definir(QStringList{"AUTORIZACAO MUNICIPAL=1", "BAIRRO=CENTRO", "DDD=19",
+                                                "TELEFONE=32345678"});
+        if (escola->Situacao() == EnSituacaoEscola::EmAtividade)
+            arquivo.Linha("10").Definir(QStringList{"EQUIPAMENTOS DVD=2", "MATERIAIS MULTIMIDIA=1"});
+        return arquivo;
+    }
+    // A school of the database, as the user left it.
+    int EscolaExistente(const QString& inep, const QString& nome)
+    {
+        const int codigo = Valor("SELECT COALESCE(MAX(CODIGOESCOLA), 0) + 1 FROM TABESCOLA").toInt();
+        Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, ENDERECO, CODIGOUF, CODIGOMUNICIPIO, "
+                 "SITUACAO, LOCALIZACAO, CODIGODEPADMINISTRATIVA) VALUES (:C, :INEP, :NOME, 'RUA DO USUARIO', 35, "
+                 "3509502, 1, 'URBANA', 3)",
+                 {{"C", codigo}, {"INEP", inep.isEmpty() ? QVariant() : QVariant(inep)}, {"NOME", nome}});
+        return codigo;
+    }
+    QStringList Agua() const
+    {
+        QStringList agua;
+        for (const QString& item : Itens(kInep, "TABESCOLAABASTECIMENTO", "CODIGOABASTECIMENTO"))
+            if (item.toInt() <= 5)
+                agua << item;
+        return agua;
+    }
+    // The critics of the school whose description starts so.
+    QStringList CriticasQueComecam(const QString& inicio) const
+    {
+        QStringList escolhidas;
+        for (const QString& c : Criticas(kInepTexto))
+            if (c.section('|', 1).startsWith(inicio))
+                escolhidas << c;
+        return escolhidas;
+    }
+};
+
+TEST_F(ImportacaoEscola, EscolaNovaEntraComSeusItensEOsValoresFormatados)
+{
+    ASSERT_TRUE(Importar(Gravar(ArquivoEscola())));
+
+    EXPECT_EQ(Criticas(kInepTexto), QStringList()) << "a school the exporter takes whole is imported whole";
+    EXPECT_EQ(m_importacao->AcaoEscola(), TImportacaoCenso::EscolaIncluida);
+    EXPECT_EQ(Quantidade("TABESCOLA"), 1);
+    EXPECT_EQ(ColunaEscola(kInep, "NOME"), "ESCOLA MUNICIPAL CENTRAL");
+    EXPECT_EQ(ColunaEscola(kInep, "CEP"), "13000-000");
+    EXPECT_EQ(ColunaEscola(kInep, "TELEFONE"), "(19)3234-5678");
+    EXPECT_EQ(ColunaEscola(kInep, "CODIGOUF"), "35") << "the state of the municipality";
+    EXPECT_EQ(ColunaEscola(kInep, "CODIGOMUNICIPIO"), "3509502");
+    EXPECT_EQ(ColunaEscola(kInep, "BAIRRO"), "CENTRO");
+    EXPECT_EQ(ColunaEscola(kInep, "SITUACAO"), "1");
+    EXPECT_EQ(Itens(kInep, "TABESCOLASORGAOSPUBLICOS", "CODIGOORGAOPUBLICO"), QStringList{"1"});
+    EXPECT_EQ(Itens(kInep, "TABESCOLALOCAL", "CODIGOLOCAL"), QStringList{"1"});
+    EXPECT_EQ(Itens(kInep, "TABESCOLAABASTECIMENTO", "CODIGOABASTECIMENTO"),
+              (QStringList{"1", "6", "10", "14", "19"}));
+    EXPECT_EQ(Itens(kInep, "TABESCOLAEQUIPAMENTO", "QUANTIDADE"), QStringList{"2"});
+    EXPECT_EQ(UltimaLinhaLog(), U8("IMPORTAÇÃO DOS DADOS DO CENSO ESCOLAR 2019"));
+    EXPECT_EQ(ContarConfirmadas("TABESCOLA"), 1) << "committed";
+}
+
+TEST_F(ImportacaoEscola, EscolaEncontradaPreencheSoOQueEstaVazioEMantemONomeComAcentos)
+{
+    // Found by its census code, and, without one, by its name (the database
+    // compares without accents), municipality and the municipality's state:
+    // the file names no state.
+    for (const QString& inep : {kInepTexto, QString()}) {
+        SCOPED_TRACE(inep.isEmpty() ? "by name" : "by census code");
+        Executar("DELETE FROM TABESCOLA");
+        EscolaExistente(inep, U8("ESCOLA MUNICIPAL CÊNTRAL"));
+        ASSERT_TRUE(Importar(Gravar(ArquivoEscola())));
+        EXPECT_EQ(Quantidade("TABESCOLA"), 1) << "matched, not inserted again";
+        EXPECT_EQ(m_importacao->AcaoEscola(), TImportacaoCenso::EscolaAlterada);
+        EXPECT_EQ(ColunaEscola(kInep, "NOME"), U8("ESCOLA MUNICIPAL CÊNTRAL")) << "an accent is the user's spelling";
+        EXPECT_EQ(ColunaEscola(kInep, "ENDERECO"), "RUA DO USUARIO") << "the database wins";
+        EXPECT_EQ(ColunaEscola(kInep, "BAIRRO"), "CENTRO") << "an empty value is filled";
+        EXPECT_EQ(ColunaEscola(kInep, "CEP"), "13000-000");
+    }
+}
+
+TEST_F(ImportacaoEscola, NomeQueDifereEmUmaLetraSubstituiOGuardado)
+{
+    EscolaExistente(kInepTexto, QStringLiteral("ESCOLA MUNICIPAL CENTRO"));
+    ASSERT_TRUE(Importar(Gravar(ArquivoEscola())));
+    EXPECT_EQ(ColunaEscola(kInep, "NOME"), "ESCOLA MUNICIPAL CENTRAL");
+}
+
+TEST_F(ImportacaoEscola, EscolaPrivadaSemOsQuatroValoresDaQuatroCriticasEmOrdem)
+{
+    TArquivo arquivo = ArquivoEscola();
+    arquivo.Linha("00").Definir(QStringList{"DEPENDENCIA ADMINISTRATIVA=4", "ORGAO SECRETARIA EDUCACAO=0",
+                                            "MANTENEDORA EMPRESA=1", "CATEGORIA PRIVADA=", "CONVENIO PUBLICO=",
+                                            "CNPJ MANTENEDORA PRIVADA=", "CNPJ ESCOLA PRIVADA="});
+    ASSERT_TRUE(Importar(Gravar(arquivo)));
+    const QString p = U8("Foi informada dependência administrativa privada, porém ");
+    EXPECT_EQ(CriticasQueComecam(p),
+              (QStringList{U8("CATEGORIA PRIVADA|") + p + U8("a categoria privada não foi localizada."),
+                           U8("CONVENIO PUBLICO|") + p + U8("o convênio público não foi localizado."),
+                           U8("CNPJ MANTENEDORA PRIVADA|") + p + U8("o CNPJ da mantenedora privada não foi localizado."),
+                           U8("CNPJ ESCOLA PRIVADA|") + p + U8("o CNPJ da escola privada não foi localizado.")}));
+    EXPECT_EQ(Itens(kInep, "TABESCOLAMANTENEDORAPRIVADA", "CODIGOMANTENEDORAPRIVADA"), QStringList{"1"});
+    EXPECT_EQ(ColunaEscola(kInep, "NOME"), "ESCOLA MUNICIPAL CENTRAL") << "the school is saved all the same";
+}
+
+TEST_F(ImportacaoEscola, CepForaDoMunicipioDaDuasCriticasEFicaVazio)
+{
+    TArquivo arquivo = ArquivoEscola();
+    arquivo.Linha("00").Definir("CEP", "01001000");
+    ASSERT_TRUE(Importar(Gravar(arquivo)));
+    QStringList cep;
+    for (const QString& c : Criticas(kInepTexto))
+        if (c.startsWith("CEP|"))
+            cep << c;
+    EXPECT_EQ(cep, (QStringList{U8("CEP|Valor do campo é inválido."), U8("CEP|Valor do campo é inválido.")}));
+    EXPECT_EQ(ColunaEscola(kInep, "CEP").trimmed(), QString());
+    EXPECT_EQ(Quantidade("TABESCOLA"), 1);
+}
+
+TEST_F(ImportacaoEscola, ItemNenhumExclusivoDaAguaContraOsItensDaEscola)
+{
+    const QString conflito = U8("Foi informado o item 'NÃO HÁ ABASTECIMENTO DE ÁGUA' nos abastecimentos de água da "
+                                "escola, porém já existiam outros itens informados no sistema. Não foi possível "
+                                "salvar o item do arquivo.");
+    const QString nenhum = U8("A escola está com a situação em funcionamento, porém os abastecimentos de água não "
+                              "foram localizados.");
+    struct {
+        const char* caso;
+        QStringList naEscola;  // water items linked before the import
+        QStringList arquivo;   // the record 10's water columns
+        QStringList depois;
+        QStringList criticas;  // of the water sub-table
+    } const casos[] = {
+        {"'none' against a stored item", {"1"}, {"AGUA REDE=0", "AGUA NAO HA=1"}, {"1"},
+         {U8("AGUA NAO HA|") + conflito}},
+        {"a real item drops the stored 'none'", {"5"}, {"AGUA REDE=1", "AGUA NAO HA=0"}, {"1"}, {}},
+        {"nothing anywhere links 'none'", {}, {"AGUA REDE=0", "AGUA NAO HA=0"}, {"5"},
+         {U8("Abastecimentos de água|") + nenhum}},
+        {"'none' in the file and in the school", {"5"}, {"AGUA REDE=0", "AGUA NAO HA=1"}, {"5"}, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Executar("DELETE FROM TABESCOLA");
+        const int escola = EscolaExistente(kInepTexto, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
+        for (const QString& item : caso.naEscola)
+            Executar("INSERT INTO TABESCOLAABASTECIMENTO (CODIGOESCOLA, CODIGOABASTECIMENTO) VALUES (:E, :I)",
+                     {{"E", escola}, {"I", item.toInt()}});
+        TArquivo arquivo = ArquivoEscola();
+        arquivo.Linha("10").Definir(caso.arquivo);
+        ASSERT_TRUE(Importar(Gravar(arquivo)));
+        EXPECT_EQ(Agua(), caso.depois);
+        QStringList agua;
+        for (const QString& c : Criticas(kInepTexto))
+            if (c.contains(U8("ÁGUA")) || c.contains(U8("água")))
+                agua << c;
+        EXPECT_EQ(agua, caso.criticas);
+    }
+}
+
+TEST_F(ImportacaoEscola, QuantidadeDoEquipamentoDoArquivoSubstituiAGuardada)
+{
+    const int escola = EscolaExistente(kInepTexto, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
+    Executar("INSERT INTO TABESCOLAEQUIPAMENTO (CODIGOESCOLA, CODIGOEQUIPAMENTO, QUANTIDADE) VALUES (:E, 1, 3)",
+             {{"E", escola}});
+    TArquivo arquivo = ArquivoEscola();
+    arquivo.Linha("10").Definir("EQUIPAMENTOS PARABOLICA", "5");
+    ASSERT_TRUE(Importar(Gravar(arquivo)));
+    EXPECT_EQ(ListaValores("SELECT CODIGOEQUIPAMENTO || '=' || QUANTIDADE FROM TABESCOLAEQUIPAMENTO "
+                           "ORDER BY CODIGOEQUIPAMENTO"),
+              (QStringList{"1=5", "7=2"}));
+}
+
+TEST_F(ImportacaoEscola, EscolaParalisadaSoGravaAEscolaSemSubTabelas)
+{
+    // A paralysed school has no school year: the file takes its year from
+    // the school in activity before it.
+    TArquivo arquivo = ArquivoEscola();
+    auto paralisada = EscolaExportavel(35000025, QStringLiteral("ESCOLA MUNICIPAL PARALISADA"));
+    paralisada->SetSituacao(EnSituacaoEscola::Paralisada);
+    arquivo.AdicionarEscola(*paralisada);
+    ASSERT_TRUE(Importar(Gravar(arquivo), {35000025}));
+    EXPECT_EQ(ColunaEscola(35000025, "SITUACAO"), "2");
+    EXPECT_EQ(Quantidade("TABESCOLA"), 1) << "only the chosen school";
+    EXPECT_EQ(Criticas(QStringLiteral("35000025")), QStringList());
+    for (const char* tabela : {"TABESCOLASORGAOSPUBLICOS", "TABESCOLALOCAL", "TABESCOLAABASTECIMENTO",
+                               "TABESCOLASCONSELHOS", "TABESCOLAEQUIPAMENTO"})
+        EXPECT_EQ(Quantidade(QString::fromLatin1(tabela)), 0) << tabela;
+}
+
+}  // namespace

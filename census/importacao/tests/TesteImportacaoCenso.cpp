@@ -1,0 +1,359 @@
+// The import flow: the checks of the two files and their years, the import
+// window as the user drives it (the file's schools listed for choice, the
+// warning with none ticked, success, cancelling, errors and their report),
+// and a hostile file read line by line without importing half a school.
+#include "AjudaTestes.h"
+#include "BancoTeste.h"
+#include "ClsDialogos.h"
+#include "ClsEscola.h"
+#include "ClsEscolaCenso.h"
+#include "ClsListaCriticas.h"
+#include "DialogosTeste.h"
+#include "DocumentosTeste.h"
+#include "JanelasTeste.h"
+#include "SuporteImportacao.h"
+#include "UntCaminhos.h"
+#include "UntExcecoesCenso.h"
+#include "UntImportacaoCenso.h"
+#include "UntLGImportacaoCenso.h"
+#include "UntUIImportacaoCenso.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace ArquivoImportacao;
+
+namespace {
+
+const QString kCensoInvalido = U8("O arquivo selecionado não é um arquivo do censo escolar válido. Verifique se o "
+                                  "campo de localização do arquivo do censo escolar foi preenchido corretamente.");
+const QString kLayoutAno = U8("O ano letivo do arquivo de layout do sistema não é compatível com o ano letivo do "
+                              "layout selecionado.");
+const QString kCensoAno = U8("O ano letivo do arquivo do censo escolar selecionado não é compatível com o ano "
+                             "letivo do layout selecionado.");
+
+// "Class: message" of what the call raised; "" when nothing.
+QString Recusa(const std::function<void()>& acao)
+{
+    try {
+        acao();
+    } catch (const TExceptionArquivoCenso& e) {
+        return QStringLiteral("censo: ") + e.Mensagem();
+    } catch (const TExceptionArquivoLayout& e) {
+        return QStringLiteral("layout: ") + e.Mensagem();
+    }
+    return QString();
+}
+
+TEST(ValidarArquivos, ExtensoesEmQualquerCaixaEArquivoSemExtensao)
+{
+    struct {
+        const char* layout;
+        const char* censo;
+        QString recusa;
+    } const casos[] = {
+        {"/censo/LayoutCensoEscolar_2019.xml", "/censo/CENSO.txt", ""},
+        {"/censo/LAYOUT.XML", "/censo/ARQ.TXT", ""},
+        {"/censo/layout.xml", "/censo/CENSO2019", ""},
+        {"  ", "/censo/CENSO.txt",
+         U8("layout: O preenchimento do campo 'Localização do arquivo de layout' é obrigatório.")},
+        {"/censo/layout.txt", "/censo/CENSO.txt", U8("layout: Arquivo de layout inválido.")},
+        {"/censo/layout.xml", " ",
+         U8("censo: O preenchimento do campo 'Localização do arquivo do censo escolar' é obrigatório.")},
+        {"/censo/layout.xml", "/censo/CENSO.csv", "censo: " + kCensoInvalido},
+    };
+    for (const auto& caso : casos) {
+        TImportacaoCenso importacao;
+        importacao.SetCaminhoArquivoLayout(QString::fromUtf8(caso.layout));
+        importacao.SetCaminhoArquivoCenso(QString::fromUtf8(caso.censo));
+        EXPECT_EQ(Recusa([&] { TLGImportacaoCenso::ValidarArquivos(importacao); }), caso.recusa)
+            << caso.layout << " " << caso.censo;
+    }
+}
+
+class ImportacaoCenso : public TesteImportacao {
+protected:
+    // Two schools written by our exporter, then edited: the municipal
+    // school in activity and a paralysed state school.
+    TArquivo DuasEscolas(int ano = 2019)
+    {
+        TArquivo arquivo;
+        auto central = EscolaExportavel(35000017, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
+        arquivo.AdicionarEscola(*central, ano);
+        arquivo.Linha("00").Definir("AUTORIZACAO MUNICIPAL", "1");
+        arquivo.Linha("10").Definir(QStringList{"EQUIPAMENTOS DVD=2", "MATERIAIS MULTIMIDIA=1"});
+        auto paralisada = EscolaExportavel(35000025, QStringLiteral("ESCOLA ESTADUAL PARALISADA"));
+        paralisada->SetSituacao(EnSituacaoEscola::Paralisada);
+        paralisada->SetCodigoDepAdministrativa(EnDependenciaAdministrativa::DependenciaEstadual);
+        arquivo.AdicionarEscola(*paralisada, ano);
+        return arquivo;
+    }
+    // A layout of another year beside the test's files.
+    QString LayoutDoAno(const QString& ano)
+    {
+        QFile original(CaminhoLayoutCensoImportacao());
+        EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+        QByteArray texto = original.readAll();
+        texto.replace("ano=\"2019\"", "ano=\"" + ano.toLatin1() + "\"");
+        // Beside the schema the layout names.
+        QFile::copy(CaminhoCenso() + QStringLiteral("LayoutCenso.xsd"), m_pasta.filePath("LayoutCenso.xsd"));
+        const QString caminho = m_pasta.filePath(QStringLiteral("Layout_%1.xml").arg(ano));
+        QFile copia(caminho);
+        EXPECT_TRUE(copia.open(QIODevice::WriteOnly));
+        copia.write(texto);
+        return caminho;
+    }
+    QString Ler(const QString& layout, const QString& censo)
+    {
+        return Recusa([&] {
+            TImportacaoCenso importacao;
+            importacao.SetAnoLetivo(QStringLiteral("2019"));
+            importacao.SetCaminhoArquivoLayout(layout);
+            importacao.SetCaminhoArquivoCenso(censo);
+            TLGImportacaoCenso::Criar()->LerArquivo(importacao);
+        });
+    }
+    // The next file dialog chooses the file.
+    static void EscolherArquivo(const QString& arquivo)
+    {
+        Dialogos::EnfileirarAcao([arquivo](QWidget* w) {
+            auto* dialogo = qobject_cast<QFileDialog*>(w);
+            EXPECT_EQ(w ? w->objectName() : QString(), "DlgAbrirArquivoCenso");
+            if (!dialogo)
+                return int(QDialog::Rejected);
+            dialogo->selectFile(arquivo);
+            return int(QDialog::Accepted);
+        });
+    }
+    static QStringList Linhas(QWidget* janela)
+    {
+        auto* lista = Controle<QTreeWidget>(janela, "LstEscolas");
+        QStringList linhas;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = lista->topLevelItem(i);
+            linhas << QStringLiteral("%1|%2|%3")
+                          .arg(item->checkState(0) == Qt::Checked ? "x" : " ", item->text(1), item->text(2));
+        }
+        return linhas;
+    }
+    static void Marcar(QWidget* janela, int linha)
+    {
+        Controle<QTreeWidget>(janela, "LstEscolas")->topLevelItem(linha)->setCheckState(0, Qt::Checked);
+    }
+    // Opens the window as module 42 does and hands it to the test.
+    void NaJanelaImportacao(const std::function<void(TUIImportacaoCenso*)>& acao)
+    {
+        bool vista = false;
+        NaJanela<TUIImportacaoCenso>([&](TUIImportacaoCenso* janela) {
+            vista = true;
+            acao(janela);
+            Clicar(janela, "BtnCancelar");
+        });
+        TLGImportacaoCenso::Criar()->Executar();
+        EXPECT_TRUE(vista);
+    }
+};
+
+TEST_F(ImportacaoCenso, AnoDoLayoutEDoArquivoDiferentesDe2019SaoRecusadosOLayoutPrimeiro)
+{
+    const QString censo2019 = Gravar(DuasEscolas(), "CENSO2019.txt");
+    const QString censo2018 = Gravar(DuasEscolas(2018), "CENSO2018.txt");
+    const QString layout = CaminhoLayoutCensoImportacao();
+    EXPECT_EQ(Ler(layout, censo2019), QString());
+    EXPECT_EQ(Ler(layout, censo2018), "censo: " + kCensoAno);
+    EXPECT_EQ(Ler(LayoutDoAno("2018"), censo2019), "layout: " + kLayoutAno);
+    EXPECT_EQ(Ler(LayoutDoAno("2018"), censo2018), "layout: " + kLayoutAno) << "the layout is checked first";
+    // A file with no school record is no census file.
+    const QString vazio = m_pasta.filePath("VAZIO.txt");
+    QFile(vazio).open(QIODevice::WriteOnly);
+    EXPECT_EQ(Ler(layout, vazio), "censo: " + kCensoInvalido);
+}
+
+TEST_F(ImportacaoCenso, JanelaListaAsEscolasDoArquivoEImportaAsMarcadas)
+{
+    const QString arquivo = Gravar(DuasEscolas());
+    NaJanelaImportacao([&](TUIImportacaoCenso* janela) {
+        EXPECT_EQ(janela->windowTitle(), "Censo escolar");
+        EXPECT_EQ(Controle<QLineEdit>(janela, "EdtAnoBase")->text(), "2019");
+        Dialogos::LimparExibidos();
+        Clicar(janela, "BtnOk");
+        EXPECT_EQ(Mensagens(), QStringList{U8("O preenchimento de pelo menos uma escola é obrigatório.")})
+            << "before any file";
+
+        EscolherArquivo(arquivo);
+        Clicar(janela, "BtnLocalizarArquivoCenso");
+        EXPECT_EQ(Controle<QLineEdit>(janela, "EdtLocalizacaoArquivoCenso")->text(), arquivo);
+        EXPECT_EQ(Linhas(janela), (QStringList{" |35000017|ESCOLA MUNICIPAL CENTRAL",
+                                               " |35000025|ESCOLA ESTADUAL PARALISADA"}));
+        Dialogos::LimparExibidos();
+        // Enter in the file's edit imports nothing; OK with none ticked warns.
+        auto* edicao = Controle<QLineEdit>(janela, "EdtLocalizacaoArquivoCenso");
+        edicao->setFocus();
+        QTest::keyClick(edicao, Qt::Key_Return);
+        EXPECT_EQ(Mensagens(), QStringList());
+        Clicar(janela, "BtnOk");
+        EXPECT_EQ(Mensagens(), QStringList{U8("O preenchimento de pelo menos uma escola é obrigatório.")});
+        EXPECT_EQ(Quantidade("TABESCOLA"), 0);
+
+        // The menu ticks them all, inverts, clears.
+        Controle<QAction>(janela, "PmiTodos")->trigger();
+        EXPECT_EQ(Linhas(janela), (QStringList{"x|35000017|ESCOLA MUNICIPAL CENTRAL",
+                                               "x|35000025|ESCOLA ESTADUAL PARALISADA"}));
+        Controle<QAction>(janela, "PmiNenhum")->trigger();
+        Marcar(janela, 1);
+        Controle<QAction>(janela, "PmiInverter")->trigger();
+        EXPECT_EQ(Linhas(janela), (QStringList{"x|35000017|ESCOLA MUNICIPAL CENTRAL",
+                                               " |35000025|ESCOLA ESTADUAL PARALISADA"}));
+
+        Dialogos::LimparExibidos();
+        Clicar(janela, "BtnOk");
+        EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::MensagemSucesso()});
+        EXPECT_EQ(ContarConfirmadas("TABESCOLA"), 1);
+        EXPECT_EQ(ColunaEscola(35000017, "NOME"), "ESCOLA MUNICIPAL CENTRAL");
+        // The window starts over.
+        EXPECT_EQ(Controle<QLineEdit>(janela, "EdtLocalizacaoArquivoCenso")->text(), QString());
+        EXPECT_EQ(Linhas(janela), QStringList());
+        EXPECT_EQ(janela->Importacao().Escolas().size(), 0);
+        EXPECT_EQ(janela->Importacao().Criticas()->GetCount(), 0) << "critics never carry over";
+    });
+}
+
+TEST_F(ImportacaoCenso, ArquivoRecusadoNaLeituraMostraOAvisoEAJanelaContinua)
+{
+    const QString csv = Gravar(DuasEscolas(), "CENSO.csv");
+    NaJanelaImportacao([&](TUIImportacaoCenso* janela) {
+        Dialogos::LimparExibidos();
+        EscolherArquivo(csv);
+        Clicar(janela, "BtnLocalizarArquivoCenso");
+        EXPECT_EQ(Mensagens(), QStringList{kCensoInvalido});
+        EXPECT_EQ(Linhas(janela), QStringList());
+    });
+}
+
+TEST_F(ImportacaoCenso, CancelarNaoGravaNadaEAJanelaRecomecaSemMensagem)
+{
+    TArquivo arquivo = DuasEscolas();
+    // A person line of the school, so the progress window shows.
+    arquivo.Inserir(2, "30").Definir(QStringList{"CODIGO ESCOLA INEP=35000017", "CODIGO PESSOA ENTIDADE=ALU1",
+                                                "NOME=ANA LIMA"});
+    const QString caminho = Gravar(arquivo);
+    m_progresso.CancelarNoPasso = 1;
+    NaJanelaImportacao([&](TUIImportacaoCenso* janela) {
+        janela->LerArquivo(caminho);
+        Controle<QAction>(janela, "PmiTodos")->trigger();
+        Dialogos::LimparExibidos();
+        Clicar(janela, "BtnOk");
+        EXPECT_EQ(Mensagens(), QStringList());
+        EXPECT_EQ(Quantidade("TABESCOLA"), 0) << "the whole run is undone";
+        EXPECT_EQ(Linhas(janela), QStringList()) << "the window starts over";
+        EXPECT_FALSE(m_progresso.Aberto);
+        EXPECT_EQ(m_progresso.Maximo, 1);
+    });
+}
+
+TEST_F(ImportacaoCenso, ComErrosPerguntaEMostraORelatorioComModuloELinha)
+{
+    TArquivo arquivo = DuasEscolas();
+    const QString layouts = CaminhoCenso();
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    // The page is written into the test's program folder, which needs the
+    // layout the window reads with.
+    CopiarLayouts(layouts, documentos.Caminho(QString()));
+    // A value that HTML reads as mark-up, and a postal code of another city.
+    arquivo.Linha("00").Definir(QStringList{"CEP=01001000", "COMPLEMENTO=<B>&"});
+    const QString caminho = Gravar(arquivo);
+    for (const bool ver : {false, true}) {
+        SCOPED_TRACE(ver ? "Yes" : "No");
+        abertos.clear();
+        NaJanelaImportacao([&](TUIImportacaoCenso* janela) {
+            janela->LerArquivo(caminho);
+            Marcar(janela, 0);
+            Dialogos::LimparExibidos();
+            Dialogos::EnfileirarResposta(ver ? QMessageBox::Yes : QMessageBox::No);
+            Clicar(janela, "BtnOk");
+            EXPECT_EQ(Mensagens(), QStringList{QString(TLGImportacaoCenso::PerguntaErros()).replace('\r', '\n')});
+        });
+        EXPECT_EQ(ContarConfirmadas("TABESCOLA"), 1) << "committed all the same";
+        ASSERT_EQ(abertos.size(), ver ? 1 : 0);
+    }
+    QFile pagina(documentos.Caminho("temp/ExportFile.htm"));
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(pagina.readAll());
+    EXPECT_TRUE(html.contains(U8("Número do Erro 1"))) << html.left(400).toStdString();
+    EXPECT_TRUE(html.contains("<td class=\"ColunaDescricao\">01001000</td>")) << "the value refused";
+    EXPECT_TRUE(html.contains("<td class=\"ColunaDescricao\">Escolas</td>")) << "the module";
+    EXPECT_TRUE(html.contains("<td class=\"ColunaDescricao\">1</td>")) << "the line of record 00";
+    EXPECT_FALSE(html.contains("<B>&"));
+}
+
+TEST_F(ImportacaoCenso, SemErroDasEscolasEscolhidasDaSucessoMesmoComCriticasDeOutras)
+{
+    TArquivo arquivo = DuasEscolas();
+    // The paralysed school's postal code is refused, but it is not chosen.
+    arquivo.Linha("00", 1).Definir("CEP", "01001000");
+    Dialogos::LimparExibidos();
+    ASSERT_TRUE(Importar(Gravar(arquivo), {35000017}));
+    EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::MensagemSucesso()});
+}
+
+TEST_F(ImportacaoCenso, ArquivoHostilEhCriticadoLinhaALinhaSemImportarMeiaEscola)
+{
+    TArquivo arquivo = DuasEscolas();
+    // A byte of another encoding in the paralysed school's address is
+    // refused as a value.
+    arquivo.Linha("00", 1).Definir("ENDERECO", QString::fromLatin1("RUA S\xc3\xa3O JO\xc3\x83O"));
+    QFile bruto(Gravar(arquivo));
+    ASSERT_TRUE(bruto.open(QIODevice::ReadOnly));
+    const QList<QByteArray> escritas = bruto.readAll().split('\n');
+    bruto.close();
+    // The municipal school's record 10 cut short (too few columns), then a
+    // line of too many columns.
+    const QList<QByteArray> linhas = {escritas[0], "10|35000017|1|0\r", "20|35000017|" + QByteArray(60, '|') + "\r",
+                                      escritas[2], "99|\r", ""};
+    ASSERT_TRUE(bruto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bruto.write(linhas.join('\n'));
+    bruto.close();
+
+    ASSERT_TRUE(Importar(bruto.fileName()));
+    EXPECT_EQ(ColunaEscola(35000017, "NOME"), QString()) << "no half of the school whose lines were refused";
+    EXPECT_EQ(Quantidade("TABESCOLALOCAL"), 0);
+    EXPECT_EQ(ColunaEscola(35000025, "NOME"), "ESCOLA ESTADUAL PARALISADA");
+    EXPECT_EQ(ColunaEscola(35000025, "ENDERECO").trimmed(), QString()) << "the refused value stays out";
+    // Each broken line is a critic with its line number.
+    QStringList linhasCriticadas;
+    const TListaCriticas* criticas = m_importacao->Criticas();
+    for (int i = 0; i < criticas->GetCount(); ++i)
+        if (!criticas->GetItens(i)->NumeroLinha().isEmpty())
+            linhasCriticadas << criticas->GetItens(i)->NumeroLinha();
+    linhasCriticadas.removeDuplicates();
+    EXPECT_TRUE(linhasCriticadas.contains("2")) << linhasCriticadas.join(',').toStdString();
+    EXPECT_TRUE(linhasCriticadas.contains("3")) << linhasCriticadas.join(',').toStdString();
+    EXPECT_TRUE(linhasCriticadas.contains("4")) << linhasCriticadas.join(',').toStdString();
+    EXPECT_TRUE(Criticas("35000017").join('\n').contains(U8("Nenhum dado da escola foi importado, pois 2 linha(s)")))
+        << Criticas("35000017").join('\n').toStdString();
+}
+
+TEST_F(ImportacaoCenso, CemMilLinhasQuebradasParamALeituraENaoImportamAEscola)
+{
+    TArquivo arquivo;
+    auto central = EscolaExportavel(35000017, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
+    arquivo.AdicionarEscola(*central);
+    const QByteArray lixo = "30|35000017|" + QByteArray(5, '|');
+    for (int i = 0; i < 100000; ++i)
+        arquivo.AdicionarTexto(lixo);
+    ASSERT_TRUE(Importar(Gravar(arquivo), {35000017}));
+    EXPECT_EQ(Quantidade("TABESCOLA"), 0);
+    const TListaCriticas* criticas = m_importacao->Criticas();
+    EXPECT_GT(criticas->GetCount(), 10000);
+    EXPECT_EQ(criticas->GetItens(0)->NumeroLinha(), "3") << "the first broken line";
+    EXPECT_TRUE(Criticas("35000017").join('\n').contains(U8("Nenhum dado da escola foi importado")));
+}
+
+}  // namespace

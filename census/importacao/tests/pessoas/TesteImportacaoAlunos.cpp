@@ -1,0 +1,255 @@
+// The students of a census file on a real database: how a student is found,
+// a second import of the same file, the census enrolment code written into
+// the final minutes, and how the dispatcher tells staff from students.
+#include "BancoTeste.h"
+#include "ClsAluno.h"
+#include "ClsRegistro.h"
+#include "SuporteImportacaoPessoas.h"
+#include "UntLGAlunos.h"
+#include "UntLGAtas.h"
+#include "UntLGEscolas.h"
+#include "UntLGServidores.h"
+#include "UntLGPersistirImportacaoCensoProfessorAluno.h"
+
+#include <gtest/gtest.h>
+
+using namespace ImportacaoPessoas;
+
+namespace {
+
+const QDate kNascimento(2010, 6, 1);
+constexpr qint64 kEscolaInep = 35000001;
+const QString kCertidao = QStringLiteral("11111101552010100012021000012338");
+
+class TesteImportacaoAlunos : public TesteImportacaoPessoas {
+protected:
+    void SetUp() override
+    {
+        TesteImportacaoPessoas::SetUp();
+        NovaEscola(kEscolaInep);
+    }
+
+    qint64 NovoAluno(const QString& nome, const QString& certidao = QString(), qint64 inep = 0)
+    {
+        TDependencia<TLGAlunos> logica;
+        auto a = logica.Criar()->RecuperarAluno(0);
+        a->SetNome(nome);
+        a->SetDataNascimento(TData::DeQDate(kNascimento));
+        a->SetMatriculaCertidao(certidao);
+        a->SetCodigoAlunoInep(inep);
+        a->SetSexo(EnSexo::SexoMasculino);
+        EXPECT_TRUE(logica.Criar()->PersistirAluno(EnAcao::Inclusao, *a)) << logica.Criar()->UltimoErro().toStdString();
+        return a->CodigoAluno();
+    }
+
+    static TCampos Aluno(TCampos campos)
+    {
+        TCampos base = {{"CODIGO PESSOA ENTIDADE", QStringLiteral("ALU1")},
+                        {"NOME", QStringLiteral("PEDRO HENRIQUE SOUZA")},
+                        {"DATA NASCIMENTO", kNascimento},
+                        {"SEXO", 1},
+                        {"COR", 3},
+                        {"NACIONALIDADE", 1},
+                        {"PAIS NACIONALIDADE", 76},
+                        {"DEFICIENCIA", 0}};
+        return Mesclar(base, campos);
+    }
+    int ContarAlunos() { return Valor("SELECT COUNT(*) FROM TABALUNO").toInt(); }
+};
+
+// The file holds the certificate's digits, the database the masked number:
+// the lookup must compare like with like or a second student is made.
+TEST_F(TesteImportacaoAlunos, EncontraPelaCertidaoMascarada)
+{
+    const QString mascarada = QStringLiteral("111111 01 55 2010 1 00012 021 0000123 38");
+    const qint64 codigo = NovoAluno(QStringLiteral("PEDRO H SOUZA"), mascarada);
+    std::vector<std::unique_ptr<TRegistro>> linhas;
+    linhas.push_back(Registro("30", Aluno({{"MATRICULA CERTIDAO", kCertidao}})));
+    auto escola = Escola(kEscolaInep, std::move(linhas));
+    Importar(*escola, 1);
+    EXPECT_EQ(ContarAlunos(), 1) << Criticas().join('\n').toStdString();
+    // Found: the file's name replaces the stored one, the certificate stays.
+    EXPECT_EQ(Valor("SELECT NOME FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toString(),
+              QStringLiteral("PEDRO HENRIQUE SOUZA"));
+    EXPECT_EQ(Valor("SELECT MATRICULACERTIDAO FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toString(),
+              mascarada);
+}
+
+// Students, staff and their items, imported twice from the same lines: the
+// second run adds no row and no critic the first did not give.
+TEST_F(TesteImportacaoAlunos, SegundaImportacaoDoMesmoArquivoNaoDuplicaNadaNemCriaCriticas)
+{
+    const auto linhas = [] {
+        std::vector<std::unique_ptr<TRegistro>> l;
+        l.push_back(Registro("20", {{"CODIGO TURMA ENTIDADE", 10}, {"CODIGO TURMA INEP", 5001LL},
+                                    {"ATENDIMENTO ESCOLARIZACAO", 1}, {"ATENDIMENTO AEE", 0}}));
+        l.push_back(Registro("20", {{"CODIGO TURMA ENTIDADE", 11}, {"CODIGO TURMA INEP", 5002LL},
+                                    {"ATENDIMENTO ESCOLARIZACAO", 0}, {"ATENDIMENTO AEE", 1}}));
+        l.push_back(Registro("30", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF7")}, {"CODIGO INEP", 700LL},
+                                    {"NOME", QStringLiteral("ANA PROFESSORA LIMA")}, {"DATA NASCIMENTO", QDate(1975, 1, 2)},
+                                    {"ESCOLARIDADE", 6}, {"POSGRADUACAO ESPECIALIZACAO", 1},
+                                    {"OUTROS CURSOS EJA", 1}, {"DEFICIENCIA", 1}, {"DEFICIENCIA FISICA", 1}}));
+        l.push_back(Registro("30", TesteImportacaoAlunos::Aluno(
+                                       {{"CODIGO INEP", 800LL}, {"DEFICIENCIA", 1}, {"DEFICIENCIA CEGUEIRA", 1},
+                                        {"RECURSOS AUXILIO LEDOR", 1}, {"MATRICULA CERTIDAO", kCertidao}})));
+        l.push_back(Registro("40", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF7")}, {"CODIGO INEP", 700LL},
+                                    {"CARGO", 1}, {"ACESSO CARGO", 4}, {"SITUACAO FUNCIONAL", 1}}));
+        l.push_back(Registro("50", {{"CODIGO INEP", 700LL}, {"CODIGO TURMA INEP", 5001LL}}));
+        l.push_back(Registro("60", {{"CODIGO INEP", 800LL}, {"CODIGO TURMA INEP", 5001LL},
+                                    {"CODIGO TURMA ENTIDADE", QStringLiteral("10")}, {"CODIGO MATRICULA", 9001LL},
+                                    {"UTILIZA TRANSPORTE", 1}, {"TRANSPORTE PUBLICO", 2},
+                                    {"TRANSPORTE RODOVIARIO ONIBUS", 1}}));
+        l.push_back(Registro("60", {{"CODIGO INEP", 800LL}, {"CODIGO TURMA INEP", 5002LL},
+                                    {"CODIGO TURMA ENTIDADE", QStringLiteral("11")}, {"AEE BRAILLE", 1}}));
+        return Escola(kEscolaInep, std::move(l));
+    };
+    const QStringList tabelas = {"TABALUNO", "TABSERVIDORES", "TABALUNONECESSIDADE", "TABALUNOSRECURSOS",
+                                 "TABALUNOSTIPOSAEE", "TABALUNOSTRANSPORTES", "TABPROFESSORESNECESSIDADES",
+                                 "TABSERVIDORESPOSGRADUACOES", "TABSERVIDORESOUTROSCURSOS", "TABESCOLA_PROFESSOR",
+                                 "TABCARGOS"};
+    const auto contagens = [&] {
+        QStringList c;
+        for (const QString& t : tabelas)
+            c << t + QLatin1Char('=') + QString::number(Quantidade(t));
+        return c;
+    };
+    auto primeira = linhas();
+    Importar(*primeira);
+    const QStringList criticasPrimeira = Criticas();
+    const QStringList depoisPrimeira = contagens();
+    EXPECT_TRUE(depoisPrimeira.contains("TABALUNOSRECURSOS=1") && depoisPrimeira.contains("TABALUNOSTIPOSAEE=1")
+                && depoisPrimeira.contains("TABALUNOSTRANSPORTES=1") && depoisPrimeira.contains("TABESCOLA_PROFESSOR=1"))
+        << depoisPrimeira.join(' ').toStdString() << "\n" << criticasPrimeira.join('\n').toStdString();
+
+    m_importacao = std::make_unique<TImportacaoCenso>();
+    auto segunda = linhas();
+    Importar(*segunda);
+    EXPECT_EQ(contagens(), depoisPrimeira);
+    for (const QString& critica : Criticas())
+        EXPECT_TRUE(criticasPrimeira.contains(critica)) << critica.toStdString();
+}
+
+TEST_F(TesteImportacaoAlunos, CodigoDeMatriculaVaiParaAsLinhasDoAlunoNaAtaENasAtasDeClassificacao)
+{
+    const qint64 aluno = NovoAluno(QStringLiteral("PEDRO HENRIQUE SOUZA"), QString(), 800);
+    const qint64 outro = NovoAluno(QStringLiteral("OUTRO ALUNO QUALQUER"));
+    const int ata = NovaAta(10, 0, QString(), {{aluno, QStringLiteral("APROVADO")}, {outro, QStringLiteral("APROVADO")}});
+    const int classificacao = NovaAta(12, 0, QString(), {{aluno, QStringLiteral("CLASSIFICADO")}});
+    const int reclassificacao = NovaAta(14, 0, QString(), {{aluno, QStringLiteral("RECLASSIFICADO")}});
+    const int avanco = NovaAta(15, 0, QString(), {{aluno, QStringLiteral("AVANÇADO")}});
+    const int semRelacao = NovaAta(13, 0, QString(), {{aluno, QStringLiteral("APROVADO")}});
+    Executar("UPDATE TABATA SET CODIGOTURMAINEP = '5001' WHERE CODIGOATA = :A", {{"A", ata}});
+    const auto linhas = [] {
+        std::vector<std::unique_ptr<TRegistro>> l;
+        l.push_back(Registro("20", {{"CODIGO TURMA ENTIDADE", 10}, {"CODIGO TURMA INEP", 5001LL},
+                                    {"ATENDIMENTO ESCOLARIZACAO", 1}}));
+        l.push_back(Registro("30", TesteImportacaoAlunos::Aluno({{"CODIGO INEP", 800LL}})));
+        l.push_back(Registro("60", {{"CODIGO INEP", 800LL}, {"CODIGO TURMA INEP", 5001LL},
+                                    {"CODIGO TURMA ENTIDADE", QStringLiteral("10")}, {"CODIGO MATRICULA", 9001LL}}));
+        return Escola(kEscolaInep, std::move(l));
+    };
+    const auto matriculas = [&] {
+        return ListaValores("SELECT CODIGOATA || ':' || CODIGOALUNO || '=' || CODIGOMATRICULAINEP FROM TABALUNOATA "
+                            "ORDER BY CODIGOATA, CODIGOALUNO");
+    };
+    const QStringList antes = matriculas();
+
+    // A school inserted in this run has no minutes of its own to write.
+    auto nova = linhas();
+    Importar(*nova, 1);
+    EXPECT_EQ(matriculas(), antes);
+
+    m_importacao = std::make_unique<TImportacaoCenso>();
+    auto existente = linhas();
+    Importar(*existente, 2);
+    const auto m = [&](int a, qint64 al, const char* v) {
+        return QStringLiteral("%1:%2=%3").arg(a).arg(al).arg(QString::fromLatin1(v));
+    };
+    EXPECT_EQ(matriculas(), QStringList({m(ata, aluno, "9001"), m(ata, outro, ""), m(classificacao, aluno, "9001"),
+                                         m(reclassificacao, aluno, "9001"), m(avanco, aluno, "9001"),
+                                         m(semRelacao, aluno, "")}))
+        << Criticas().join('\n').toStdString();
+}
+
+TEST_F(TesteImportacaoAlunos, DespachanteSeparaServidoresDeAlunosEAvancaOProgressoUmaVezPorPessoa)
+{
+    using T = TLGPersistirImportacaoCensoProfessorAluno::EnTipoPessoa;
+    // Two new people of the census (code 0): the teacher's record "50" and
+    // the student's "60" both read 0.
+    std::vector<std::unique_ptr<TRegistro>> l;
+    l.push_back(Registro("50", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF3")}, {"CODIGO INEP", 0}}));
+    l.push_back(Registro("50", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF4")}, {"CODIGO INEP", 400LL}}));
+    l.push_back(Registro("60", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("ALU5")}, {"CODIGO INEP", 0}}));
+    l.push_back(Registro("60", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("ALU6")}, {"CODIGO INEP", 600LL}}));
+    auto escola = Escola(kEscolaInep, std::move(l));
+    struct TCaso {
+        const char* Nome;
+        TCampos Campos;
+        T Tipo;
+    } casos[] = {
+        {"servidor pelo INEP", {{"CODIGO INEP", 400LL}, {"CODIGO PESSOA ENTIDADE", "PROF4"}}, T::Servidor},
+        {"aluno pelo INEP", {{"CODIGO INEP", 600LL}, {"CODIGO PESSOA ENTIDADE", "ALU6"}}, T::Aluno},
+        {"aluno novo no censo", {{"CODIGO INEP", 0}, {"CODIGO PESSOA ENTIDADE", "ALU5"}}, T::Aluno},
+        {"servidor novo no censo", {{"CODIGO INEP", 0}, {"CODIGO PESSOA ENTIDADE", "PROF3"}}, T::Servidor},
+        {"INEP que ninguém mais tem", {{"CODIGO INEP", 999LL}, {"CODIGO PESSOA ENTIDADE", "ALU9"}}, T::Nenhum},
+        {"sem INEP e sem chave", {{"CODIGO INEP", 0}}, T::Nenhum},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        auto pessoa = Registro("30", caso.Campos);
+        EXPECT_EQ(TLGPersistirImportacaoCensoProfessorAluno::TipoPessoa(escola.get(), pessoa.get()), caso.Tipo);
+    }
+
+    // Three records "30" (one without fields, one of nobody): three steps.
+    std::vector<std::unique_ptr<TRegistro>> pessoas;
+    pessoas.push_back(Registro("30", Aluno({{"CODIGO PESSOA ENTIDADE", QStringLiteral("ALU5")}})));
+    pessoas.push_back(Registro("30", {}));
+    pessoas.push_back(Registro("30", {{"CODIGO INEP", 999LL}}));
+    pessoas.push_back(Registro("60", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("ALU5")}}));
+    auto importada = Escola(kEscolaInep, std::move(pessoas));
+    Importar(*importada, 1);
+    EXPECT_EQ(m_progresso.Passos, 3);
+    EXPECT_EQ(ContarAlunos(), 1);
+    EXPECT_EQ(Quantidade("TABSERVIDORES"), 0);
+}
+
+// The logic objects a persister needs are made for it when missing and
+// freed after it; one that was already there (an open window's) stays.
+TEST_F(TesteImportacaoAlunos, PessoasLiberamSoAsLogicasQueCriaram)
+{
+    const auto importar = [this] {
+        std::vector<std::unique_ptr<TRegistro>> l;
+        l.push_back(Registro("30", Aluno({})));
+        l.push_back(Registro("30", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF2")},
+                                    {"NOME", QStringLiteral("ANA PROFESSORA LIMA")},
+                                    {"DATA NASCIMENTO", QDate(1975, 1, 2)}}));
+        l.push_back(Registro("40", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF2")}, {"CARGO", 1}}));
+        auto escola = Escola(kEscolaInep, std::move(l));
+        Importar(*escola, 2);
+    };
+    struct TLogica {
+        const char* Nome;
+        std::function<unsigned long long()> Geracao;
+        std::function<void()> Criar;
+        std::function<void()> Liberar;
+    } logicas[] = {
+        {"alunos", [] { return TLGAlunos::Geracao(); }, [] { TLGAlunos::Criar(); }, [] { TLGAlunos::Liberar(); }},
+        {"servidores", [] { return TLGServidores::Geracao(); }, [] { TLGServidores::Criar(); },
+         [] { TLGServidores::Liberar(); }},
+        {"atas", [] { return TLGAtas::Geracao(); }, [] { TLGAtas::Criar(); }, [] { TLGAtas::Liberar(); }},
+        {"escolas", [] { return TLGEscolas::Geracao(); }, [] { TLGEscolas::Criar(); }, [] { TLGEscolas::Liberar(); }},
+    };
+    for (const TLogica& logica : logicas) {
+        SCOPED_TRACE(logica.Nome);
+        logica.Liberar();
+        importar();
+        EXPECT_EQ(logica.Geracao(), 0ULL) << "made for the run, freed after it";
+        logica.Criar();
+        const auto antes = logica.Geracao();
+        importar();
+        EXPECT_EQ(logica.Geracao(), antes) << "the one already there stays";
+        logica.Liberar();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The census code of each regular class written into its final minutes on a
+// real database: the class's own minutes and those of its multi-grade
+// group, only for a school that already existed.
+#include "BancoTeste.h"
+#include "ClsRegistro.h"
+#include "SuporteImportacaoPessoas.h"
+
+#include <gtest/gtest.h>
+
+using namespace ImportacaoPessoas;
+
+namespace {
+
+constexpr qint64 kEscolaInep = 35000001;
+
+class TesteImportacaoTurmas : public TesteImportacaoPessoas {
+protected:
+    std::unique_ptr<TRegistro> Turmas()
+    {
+        std::vector<std::unique_ptr<TRegistro>> l;
+        l.push_back(Registro("20", {{"CODIGO TURMA ENTIDADE", 10}, {"CODIGO TURMA INEP", 5001LL},
+                                    {"ATENDIMENTO ESCOLARIZACAO", 1}}));
+        // A class without minutes, and an AEE class: no minutes of a
+        // regular class for either.
+        l.push_back(Registro("20", {{"CODIGO TURMA ENTIDADE", 20}, {"CODIGO TURMA INEP", 5002LL},
+                                    {"ATENDIMENTO ESCOLARIZACAO", 1}}));
+        l.push_back(Registro("20", {{"CODIGO TURMA ENTIDADE", 30}, {"CODIGO TURMA INEP", 5003LL},
+                                    {"ATENDIMENTO ESCOLARIZACAO", 0}, {"ATENDIMENTO AEE", 1}}));
+        return Escola(kEscolaInep, std::move(l));
+    }
+    QStringList Codigos()
+    {
+        return ListaValores("SELECT CODIGOATA || '=' || COALESCE(CODIGOTURMAINEP, '') FROM TABATA ORDER BY CODIGOATA");
+    }
+};
+
+TEST_F(TesteImportacaoTurmas, CodigoDaTurmaVaiParaAAtaEParaAsDoGrupoMultisseriado)
+{
+    NovaEscola(kEscolaInep);
+    const int principal = NovaAta(10, 0, QStringLiteral("PRINCIPAL"));
+    const int dependente = NovaAta(0, 10, QStringLiteral("DEPENDENTE"));
+    const int outra = NovaAta(40);
+    const QStringList antes = Codigos();
+
+    auto nova = Turmas();
+    Importar(*nova, 1);
+    EXPECT_EQ(Codigos(), antes);
+    EXPECT_TRUE(Criticas().filter("TURMA").isEmpty()) << Criticas().join('\n').toStdString();
+
+    auto existente = Turmas();
+    Importar(*existente, 2);
+    EXPECT_EQ(Codigos(), QStringList({QStringLiteral("%1=5001").arg(principal), QStringLiteral("%1=5001").arg(dependente),
+                                      QStringLiteral("%1=").arg(outra)}));
+    const QString semAta = QStringLiteral("CODIGO TURMA ENTIDADE|Não existe no sistema ata da turma regular com o "
+                                          "código informado.");
+    EXPECT_EQ(Criticas().filter("TURMA"), QStringList({semAta, semAta}));
+}
+
+TEST_F(TesteImportacaoTurmas, EscolaSemTurmasNoArquivo)
+{
+    auto escola = Escola(kEscolaInep, {});
+    Importar(*escola, 2);
+    EXPECT_TRUE(Criticas().contains(QStringLiteral("Todos|Nenhum dado importado pois o registro é nulo.")));
+}
+
+}  // namespace
