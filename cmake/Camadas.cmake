@@ -43,12 +43,15 @@ set(VELKOR_CAMADAS
 #   reports/relatorios, the report option windows, prints through it.
 #   reports/graficos, the charts, reads grades, classes, students and
 #   schools and serves the report card of reports: after them all.
+#   reports/documentos, the student documents, raises the reports' own
+#   refusals (the report card's) and draws the report card's chart: it comes
+#   after reports and the charts.
 #   census/importacao writes schools, classes, staff and students from a
 #   census file and builds its test files with the export: after census.
 set(VELKOR_ORDEM_MODULOS
   access settings action_log results academic schools_staff classes students records minutes students/matricula
   results/finais students/cancelamento students/finalizacao reports/impressao reports/relatorios reports/graficos
-  census census/importacao reports meals_stock library)
+  census census/importacao reports reports/documentos meals_stock library)
 
 # velkor_pasta_listada(<folder relative to the source root> <list> <out>):
 # the position in the list of the nearest listed folder that holds the

@@ -30,6 +30,7 @@
 #include "UntModulosImportacaoCenso.h"
 #include "UntModulosConfiguracoes.h"
 #include "UntModulosDiarios.h"
+#include "UntDocumentosAlunos.h"
 #include "UntModulosCursos.h"
 #include "UntCadastroEscolas.h"
 #include "UntModulosEscolas.h"
@@ -84,6 +85,7 @@ void RegistrarModulos()
     RegistrarModulosImportacaoCenso();
     RegistrarModulosRelatorios();
     RegistrarModulosGraficos();
+    RegistrarDocumentosAlunos();
 }
 
 void InstalarAvisoConexaoPerdida()

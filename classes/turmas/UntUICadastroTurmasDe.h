@@ -5,6 +5,7 @@
 // from a table of its operations, so each page is written once.
 #include "ClsTurmaAEE.h"
 #include "ClsTurmaComplementar.h"
+#include "IntImpressaoAlunosTurma.h"
 #include "UntLGTurmas.h"
 #include "UntUICadastroTurmasExtras.h"
 
@@ -177,6 +178,13 @@ protected:
     void RecarregarVinculos() override { (Logica().*m_op.RecuperarVinculos)(m_turma); }
     void RecarregarAulas() override { (Logica().*m_op.RecuperarAulas)(m_turma); }
     QString TipoTurmaLog() const override { return QString::fromUtf8(m_op.TipoLog); }
+    void ImprimirAlunos() override
+    {
+        if constexpr (kAEE)
+            ImpressaoAlunosTurma::ImprimirTurmaAEE(m_turma);
+        else
+            ImpressaoAlunosTurma::ImprimirTurmaComplementar(m_turma);
+    }
 
 private:
     Turma& m_turma;

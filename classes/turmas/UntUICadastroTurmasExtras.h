@@ -106,6 +106,8 @@ protected:
     virtual void RecarregarAulas() = 0;
     // " DE TURMAS DE AEE": the end of the log line of the lessons given.
     virtual QString TipoTurmaLog() const = 0;
+    // Prints the list of the class's students.
+    virtual void ImprimirAlunos() = 0;
 
     // TUICadastro
     void Inicializar() override;

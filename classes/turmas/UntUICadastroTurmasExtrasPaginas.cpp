@@ -106,8 +106,7 @@ void TUICadastroTurmasExtras::BtnImprimirAlunosClick()
 {
     if (m_ui->LstAlunos->topLevelItemCount() == 0)
         return;
-    TMensagem::Informacao(QStringLiteral("A impressão dos alunos da turma ainda não está disponível nesta versão do "
-                                         "sistema."));
+    ImprimirAlunos();
 }
 
 void TUICadastroTurmasExtras::BtnOrdenarClick()

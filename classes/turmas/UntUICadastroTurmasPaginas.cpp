@@ -13,6 +13,7 @@
 #include "ClsTurmaRegular.h"
 #include "EnumMovimentacaoAluno.h"
 #include "EnumTiposEnumerados.h"
+#include "IntImpressaoAlunosTurma.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGTurmas.h"
 #include "UntPaginasTurmas.h"
@@ -167,8 +168,8 @@ void TUICadastroTurmas::BtnImprimirAlunosClick()
     if (m_ui->BtnAplicarOrdemAlunos->isEnabled() &&
         TMensagem::Confirmacao(kOrdemPendente + QStringLiteral("Deseja aplicar a ordenação atual antes de imprimir?")))
         AplicarOrdemAlunos();
-    TMensagem::Informacao(QStringLiteral("A impressão dos alunos da turma ainda não está disponível nesta versão do "
-                                         "sistema."));
+    if (m_alunosMatriculados)
+        ImpressaoAlunosTurma::ImprimirTurmaRegular(m_turma, *m_alunosMatriculados);
 }
 
 void TUICadastroTurmas::BtnVisualizarAlunosClick()

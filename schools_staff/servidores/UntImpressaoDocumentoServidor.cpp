@@ -4,7 +4,6 @@
 #include "NxqHtml.h"
 #include "NxqImpressaoUtils.h"
 #include "NxqValoresModelo.h"
-#include "UntExcecoesDocumentos.h"
 #include "UntLGControlUtils.h"
 
 #include <QDate>
@@ -60,24 +59,13 @@ TImpressaoDocumentoServidor::TImpressaoDocumentoServidor(std::unique_ptr<TModelo
                                                          const QString& observacoes,
                                                          std::unique_ptr<TListaServidores> servidores,
                                                          TLeitorEscola lerEscola)
-    : TDocumentoImpresso(QString()),
-      m_modelo(std::move(modelo)),
-      m_observacoes(observacoes),
+    : TImpressaoModeloDocumento(std::move(modelo), observacoes),
       m_servidores(servidores ? std::move(servidores) : std::make_unique<TListaServidores>()),
       m_lerEscola(std::move(lerEscola))
 {
-    SetTextoLog(QStringLiteral("IMPRESSÃO DO MODELO DE DOCUMENTO %1").arg(m_modelo ? m_modelo->NomeDocumento()
-                                                                                   : QString()));
 }
 
 TImpressaoDocumentoServidor::~TImpressaoDocumentoServidor() = default;
-
-void TImpressaoDocumentoServidor::ValidarParametros()
-{
-    if (!m_modelo || m_modelo->Modelo().isEmpty())
-        throw DocumentoSemModeloException(
-            QStringLiteral("Não existe nenhum modelo vinculado ao modelo de documento selecionado."));
-}
 
 const TVinculoServidorEscola* TImpressaoDocumentoServidor::VinculoDocumento(const TServidor& servidor)
 {
@@ -98,23 +86,13 @@ const TEscola* TImpressaoDocumentoServidor::Escola(int codigo)
 QString TImpressaoDocumentoServidor::PreencherModelo(const TServidor& servidor, const TEscola* escola,
                                                      const TVinculoServidorEscola* vinculo) const
 {
-    const TDadosTimbre timbre = ImpressaoUtils::DadosTimbre();
-    TValoresModelo valores{
-        {QStringLiteral("{CAMINHO LOGO ESTABELECIMENTO}"), timbre.Estabelecimento.Logo},
-        {QStringLiteral("{CAMINHO LOGO ENTIDADE}"), timbre.Entidade.Logo},
-    };
+    TValoresModelo valores;
     if (escola)
         ValoresModelo::AdicionarEscola(valores, *escola);
     ValoresServidor(valores, servidor);
     if (vinculo)
         ValoresVinculo(valores, *vinculo);
-    ValoresModelo::AdicionarHoje(valores, Agora().date());
-
-    // The program's own HTML goes in as it is; everything else is escaped.
-    TValoresModelo blocos{{QStringLiteral("{TIMBRE}"), ImpressaoUtils::Timbre(timbre)}};
-    if (!m_observacoes.isEmpty())
-        blocos.append({ImpressaoUtils::kMarcadorObservacoes, ValoresModelo::BlocoObservacoes(m_observacoes)});
-    return ImpressaoUtils::PreencherModelo(m_modelo->Modelo(), valores, blocos);
+    return Preencher(valores);
 }
 
 QString TImpressaoDocumentoServidor::MontarHtml()

@@ -8,8 +8,7 @@
 // last one marked Selecionado (the grid row's link when printing per link);
 // none otherwise. The school is that link's, read once per school however
 // many copies name it.
-#include "ClsDocumentoImpresso.h"
-#include "ClsModeloDocumento.h"
+#include "ClsImpressaoModeloDocumento.h"
 #include "ClsServidor.h"
 
 #include <functional>
@@ -18,7 +17,7 @@
 
 class TEscola;
 
-class TImpressaoDocumentoServidor : public TDocumentoImpresso {
+class TImpressaoDocumentoServidor : public TImpressaoModeloDocumento {
 public:
     // Reads a school by its code (no sub-lists); null when there is none.
     using TLeitorEscola = std::function<std::unique_ptr<TEscola>(int codigo)>;
@@ -38,15 +37,11 @@ public:
     static const TVinculoServidorEscola* VinculoDocumento(const TServidor& servidor);
 
 protected:
-    // Refuses a missing or empty model (DocumentoSemModeloException).
-    void ValidarParametros() override;
     QString MontarHtml() override;
 
 private:
     const TEscola* Escola(int codigo);
 
-    std::unique_ptr<TModeloDocumento> m_modelo;
-    QString m_observacoes;
     std::unique_ptr<TListaServidores> m_servidores;
     TLeitorEscola m_lerEscola;
     std::map<int, std::unique_ptr<TEscola>> m_escolas;

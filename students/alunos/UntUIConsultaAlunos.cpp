@@ -619,6 +619,11 @@ void TUIConsultaAlunos::ImprimirDocumento(int indice, bool todos)
     const TModeloDocumento* modelo = m_modelos->Item(indice);
     if (!modelo)
         return;
+    // Never the whole table of students: the grid's rows need a filter.
+    if (todos && (!Filtros() || Filtros()->QuantidadeAtivos() == 0)) {
+        TMensagem::Aviso(QStringLiteral("Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada."));
+        return;
+    }
     TLGAlunos::Documentos().ImprimirDocumento(
         *modelo, todos ? TLGAlunos::CodigosAlunos(*Grade()->Dados()) : QList<qint64>{CodigoLinha()});
 }

@@ -1,0 +1,290 @@
+// Documents from the users' models and report cards printed for students
+// through the documents the reports module installs in the student logic:
+// the students, their class link, school, grades, lessons given and
+// absences read from a real database, the page written to the real export
+// file (the browser's opening recorded), the action log read back.
+#include "SuporteAlunos.h"
+
+#include "ClsAbrirDocumento.h"
+#include "ClsModeloDocumento.h"
+#include "ClsWin1252.h"
+#include "ControleTeste.h"
+#include "DialogosTeste.h"
+#include "JanelasTeste.h"
+#include "PastaTeste.h"
+#include "ReferenciaDocumentos.h"
+#include "UntCaminhos.h"
+#include "UntDocumentosAlunos.h"
+#include "IntFichaMatricula.h"
+#include "IntImpressaoAlunosTurma.h"
+#include "UntExcecoesDocumentos.h"
+#include "UntImpressaoBoletim.h"
+#include "UntLGCursos.h"
+#include "UntLGEscolas.h"
+#include "UntLGTurmas.h"
+#include "UntUIImpressaoDocumentos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+
+
+
+namespace {
+
+class DocumentoAluno : public TesteAlunos {
+protected:
+    void SetUp() override
+    {
+        TesteAlunos::SetUp();
+        m_pasta = std::make_unique<TPastaTeste>();
+        QDir(m_pasta->Caminho(QString())).mkpath(QStringLiteral("temp"));
+        AbridorDocumentos::Definir([this](const QUrl& url) {
+            m_abertos.append(url.toLocalFile());
+            return true;
+        });
+        Acesso::LogarAdministrador();
+        RegistrarDocumentosAlunos();
+        m_ano = Alunos::CriarAnoLetivo(TData(2026, 2, 1), {QStringLiteral("5A")});
+        Executar("UPDATE TABESCOLA SET ATOCRIACAOESCOLA = 'DECRETO <7>'");
+        Executar("INSERT INTO TABCURSORESULTADO (CODIGOCURSO, CODIGORESULTADO, DESCRICAORESULTADO, TEXTODOCUMENTO) "
+                 "VALUES (:C, 1, 'APROVADO(A)', 'APROVADO E APTO')",
+                 {{"C", m_ano.Curso}});
+    }
+    void TearDown() override
+    {
+        TLGAlunos::SetDocumentos({});
+        FichaMatricula::Instalar({});
+        GraficoBoletim::Instalar({});
+        ImpressaoAlunosTurma::Instalar({});
+        for (auto liberar : {+[] { TLGTurmas::Liberar(); }, +[] { TLGEscolas::Liberar(); },
+                             +[] { TLGCursos::Liberar(); }})
+            liberar();
+        AbridorDocumentos::Restaurar();
+        m_pasta.reset();
+        TesteAlunos::TearDown();
+    }
+    // A student enrolled in the class, with the columns given.
+    qint64 Matricular(const QString& nome, const QString& sexo, const QString& pai)
+    {
+        const qint64 aluno = Alunos::Incluir(nome, TData(2015, 4, 3));
+        Executar("UPDATE TABALUNO SET SEXO = :S, NOMEPAI = :P, CODIGOTURMA = :T, RESULTADOFINAL = 'APROVADO' "
+                 "WHERE CODIGOALUNO = :A",
+                 {{"S", sexo.isEmpty() ? QVariant() : QVariant(sexo)},
+                  {"P", pai.isEmpty() ? QVariant() : QVariant(pai)},
+                  {"T", Turma()},
+                  {"A", aluno}});
+        Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMATRICULA) "
+                 "VALUES (:A, :T, 1, 'MATRICULADO', '2026-02-02')",
+                 {{"A", aluno}, {"T", Turma()}});
+        return aluno;
+    }
+    int Turma() const { return m_ano.Turmas.first(); }
+    int Periodo(int ordem, const char* nome, const char* tipo)
+    {
+        return Executar("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, MEDIA) "
+                        "VALUES (:S, :O, :N, :T, 'MÉDIA', 6) RETURNING CODIGOPERIODOLETIVO",
+                        {{"S", m_ano.Serie}, {"O", ordem}, {"N", QString::fromUtf8(nome)}, {"T", QString::fromUtf8(tipo)}})
+            .toInt();
+    }
+    int Disciplina(const char* nome)
+    {
+        const int disciplina = Executar("INSERT INTO TABDISCIPLINA (CODIGOSERIE, NOME, ORDEM) VALUES (:S, :N, 1) "
+                                        "RETURNING CODIGODISCIPLINA",
+                                        {{"S", m_ano.Serie}, {"N", QString::fromUtf8(nome)}})
+                                   .toInt();
+        Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (:T, :D)",
+                 {{"T", Turma()}, {"D", disciplina}});
+        return disciplina;
+    }
+    void Imprimir(const QString& texto, const QList<qint64>& alunos)
+    {
+        TModeloDocumento modelo;
+        modelo.SetNomeDocumento(QStringLiteral("DECLARAÇÃO"));
+        modelo.SetModelo(texto);
+        TLGAlunos::Documentos().ImprimirDocumento(modelo, alunos);
+    }
+    static QString Pagina()
+    {
+        QFile arquivo(CaminhoExportFile());
+        if (!arquivo.open(QIODevice::ReadOnly))
+            return {};
+        QString pagina = Win1252::Decodificar(arquivo.readAll());
+        pagina.remove(QStringLiteral("<meta charset=\"windows-1252\">"));
+        return pagina;
+    }
+    QStringList LinhasImpressao() const
+    {
+        QStringList linhas;
+        for (const QString& linha : LinhasLog())
+            if (linha.startsWith(QStringLiteral("IMPRESSÃO")))
+                linhas.append(linha);
+        return linhas;
+    }
+
+    std::unique_ptr<TPastaTeste> m_pasta;
+    QStringList m_abertos;
+    Alunos::TAnoLetivo m_ano;
+};
+
+}  // namespace
+
+TEST_F(DocumentoAluno, TresAlunosTresCopiasNaOrdemComCadaMarcadorPreenchidoOuMantido)
+{
+    const int p1 = Periodo(1, "1º BIMESTRE", "NORMAL");
+    const int p2 = Periodo(2, "2º BIMESTRE", "NORMAL");
+    Periodo(3, "RECUPERAÇÃO", "RECUPERAÇÃO");
+    const int portugues = Disciplina("PORTUGUÊS");
+    Executar("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) "
+             "VALUES (:T, :P, :D, 40)",
+             {{"T", Turma()}, {"P", p1}, {"D", portugues}});
+    Executar("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) "
+             "VALUES (:T, :P, :D, 0)",
+             {{"T", Turma()}, {"P", p2}, {"D", portugues}});
+    const qint64 joao = Matricular(QStringLiteral("JOÃO"), QStringLiteral("MASCULINO"), QStringLiteral("PEDRO & FILHO"));
+    const qint64 maria = Matricular(QStringLiteral("MARIA <i>"), QStringLiteral("FEMININO"), QString());
+    const qint64 eli = Matricular(QStringLiteral("ELI"), QString(), QString());
+    Executar("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, FALTA) VALUES (:A, :P, :D, 5)",
+             {{"A", joao}, {"P", p1}, {"D", portugues}});
+    // Absences above the lessons given leave no presence.
+    Executar("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, FALTA) VALUES (:A, :P, :D, 45)",
+             {{"A", maria}, {"P", p1}, {"D", portugues}});
+
+    // Letter case ignored and every occurrence filled; a value holding a
+    // placeholder's text is not filled again (one pass).
+    Imprimir(QStringLiteral("<p>{nome aluno}|{NOME ALUNO}|{Termo Nascido}|{TERMO FILHO}|{TERMO ALUNO}|"
+                            "{TERMO MATRICULADO}|{NOME PAI}|{NOME ESCOLA}|{ATO CRIACAO ESCOLA}|{NOME TURMA}|"
+                            "{ANO LETIVO}|{TURNO}|{RESULTADO FINAL}|{RESULTADO FINAL COM COMPLEMENTO}|"
+                            "{CODIGO INEP ALUNO}|{NOME ESCOLA PRE-MATRICULA}|</p>{TABELA DE PRESENCAS}"),
+             {maria, joao, eli});
+    EXPECT_EQ(Mensagens(), QStringList());
+    const QString pagina = Pagina();
+    CompararComReferencia(QStringLiteral("documento_aluno.htm"), pagina);
+    const QStringList copias = pagina.split(QStringLiteral("<p>"), Qt::SkipEmptyParts);
+    ASSERT_EQ(copias.size(), 3) << pagina.toStdString();
+    const QString comum = QStringLiteral("|ESCOLA MUNICIPAL|DECRETO &lt;7&gt;|5A|2026|MATUTINO|APROVADO(A)|"
+                                         "APROVADO E APTO|{CODIGO INEP ALUNO}|{NOME ESCOLA PRE-MATRICULA}|");
+    EXPECT_TRUE(copias[0].startsWith(QStringLiteral("MARIA &lt;i&gt;|MARIA &lt;i&gt;|nascida|filha|aluna|"
+                                                    "matriculada|{NOME PAI}") + comum))
+        << copias[0].toStdString();
+    EXPECT_TRUE(copias[1].startsWith(QStringLiteral("JOÃO|JOÃO|nascido|filho|aluno|matriculado|PEDRO &amp; FILHO") +
+                                     comum))
+        << copias[1].toStdString();
+    EXPECT_TRUE(copias[2].startsWith(QStringLiteral("ELI|ELI|nascida|filha|aluna|matriculada|{NOME PAI}") + comum))
+        << copias[2].toStdString();
+    // The attendance table: 40 lessons and 5 absences, then a period without
+    // lessons; the recovery period has no row.
+    const QString presencasJoao = QStringLiteral(
+        "      <td class=\"ValorCampoBimestres\">1º BIMESTRE</td>\r\n      <td>35</td>\r\n      <td>5</td>\r\n"
+        "    </tr>\r\n    <tr>\r\n      <td class=\"ValorCampoBimestres\">2º BIMESTRE</td>\r\n      <td>-</td>\r\n"
+        "      <td>-</td>");
+    EXPECT_TRUE(copias[1].contains(presencasJoao)) << copias[1].toStdString();
+    EXPECT_TRUE(copias[0].contains(QStringLiteral("1º BIMESTRE</td>\r\n      <td>0</td>\r\n      <td>45</td>")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral(">RECUPERAÇÃO<")));
+    EXPECT_EQ(m_abertos.size(), 1);
+    EXPECT_EQ(LinhasImpressao(), QStringList(QStringLiteral("IMPRESSÃO DO MODELO DE DOCUMENTO DECLARAÇÃO")));
+}
+
+TEST_F(DocumentoAluno, ObservacaoLinhaALinhaSemTurmaSemTabelaEModeloVazioRecusado)
+{
+    const qint64 aluno = Alunos::Incluir(QStringLiteral("SEM TURMA"));
+    const QString modelo = QStringLiteral("{NOME ALUNO}:{TABELA DE PRESENCAS}:{OBSERVACOES DOCUMENTOS DECLARACOES}");
+    const struct {
+        const char* Digitado;
+        const char* Esperado;
+    } casos[] = {
+        {"linha <1>\nlinha 2", "SEM TURMA::LINHA &lt;1&gt;<br>LINHA 2<br>"},
+        // Only blanks: nothing to write, the placeholder stays.
+        {"   ", "SEM TURMA::{OBSERVACOES DOCUMENTOS DECLARACOES}"},
+    };
+    for (const auto& c : casos) {
+        const QString digitado = QString::fromUtf8(c.Digitado);
+        Responder<TUIImpressaoDocumentos>([digitado](TUIImpressaoDocumentos* dialogo) {
+            Controle<QPlainTextEdit>(dialogo, "MemObservacao")->setPlainText(digitado);
+            Controle<QPushButton>(dialogo, "BtnImprimir")->click();
+            return dialogo->result();
+        });
+        Imprimir(modelo, {aluno});
+        EXPECT_EQ(Pagina(), QString::fromUtf8(c.Esperado)) << c.Digitado;
+    }
+    // Cancelled: nothing printed.
+    m_abertos.clear();
+    Responder<TUIImpressaoDocumentos>([](TUIImpressaoDocumentos* dialogo) {
+        Controle<QPushButton>(dialogo, "BtnCancelar")->click();
+        return dialogo->result();
+    });
+    Imprimir(modelo, {aluno});
+    EXPECT_TRUE(m_abertos.isEmpty());
+    // A model without text is refused and nothing is written.
+    EXPECT_THROW(Imprimir(QString(), {aluno}), DocumentoSemModeloException);
+    EXPECT_TRUE(m_abertos.isEmpty());
+    EXPECT_EQ(LinhasImpressao().size(), 2);
+}
+
+TEST_F(DocumentoAluno, BoletimLidoDoBancoComNotasMediasEAulasDadas)
+{
+    const int p1 = Periodo(1, "1º BIMESTRE", "NORMAL");
+    Periodo(2, "2º BIMESTRE", "NORMAL");
+    const int rec = Periodo(3, "RECUPERAÇÃO", "RECUPERAÇÃO");
+    const int portugues = Disciplina("PORTUGUÊS");
+    Executar("UPDATE TABCALENDARIOS SET CASASDECIMAISNOTA = 1, DIAS = 198, CRITERIOSAVALIACAOBOLETIM = 'Média <6>'");
+    Executar("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) "
+             "VALUES (:T, :P, :D, 40)",
+             {{"T", Turma()}, {"P", p1}, {"D", portugues}});
+    const qint64 joao = Matricular(QStringLiteral("JOÃO"), QStringLiteral("MASCULINO"), QString());
+    Executar("UPDATE TABALUNO SET TOTALCARGAHORARIA = 800, TOTALFALTA = 3 WHERE CODIGOALUNO = :A", {{"A", joao}});
+    Executar("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
+             "VALUES (:A, :P, :D, '7.500', 3)",
+             {{"A", joao}, {"P", p1}, {"D", portugues}});
+    Executar("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA) "
+             "VALUES (:A, :P, :D, '-2.000')",
+             {{"A", joao}, {"P", rec}, {"D", portugues}});
+    Executar("INSERT INTO TABMEDIA (CODIGOALUNO, CODIGODISCIPLINA, MEDIAPARCIAL, MEDIA, RESULTADOFINAL, FALTA, "
+             "CARGAHORARIA) VALUES (:A, :D, '7.500', '8.000', 'APROVADO', 3, 160)",
+             {{"A", joao}, {"D", portugues}});
+
+    TLGAlunos::Documentos().ImprimirBoletins({joao});
+    EXPECT_EQ(Mensagens(), QStringList());
+    const QString pagina = Pagina();
+    ASSERT_EQ(m_abertos.size(), 1);
+    for (const char* trecho :
+         {"BOLETIM ESCOLAR - ENSINO FUNDAMENTAL</div>", ">ESCOLA MUNICIPAL</span>", ">JOÃO</span>", ">03/04/2015</span>",
+          ">5A</span>", ">MATUTINO</span>", "<td class=\"CabecalhoColunaBimestre\" colspan=\"3\">1º BIMESTRE</td>",
+          "<span class=\"Media\">Recuperação</span>",
+          "  <td class=\"Disciplina\">PORTUGUÊS</td>\r\n<td class=\"Nota\">7,5</td>\r\n<td class=\"AulasDadas\">40</td>\r\n"
+          "<td class=\"Faltas\">3</td>\r\n<td class=\"Nota\">&nbsp;</td>\r\n<td class=\"AulasDadas\">&nbsp;</td>\r\n"
+          "<td class=\"Faltas\">&nbsp;</td>\r\n<td class=\"Nota\">7,5</td>\r\n<td class=\"Nota\">-</td>\r\n"
+          "<td class=\"Nota\">8,0</td>\r\n<td class=\"Faltas\">3</td>\r\n<td class=\"Resultado\">APROVADO(A)</td>",
+          "  <span>198</span>", "  <span>800</span>", "Média &lt;6&gt;<br>"})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(trecho))) << trecho;
+    EXPECT_EQ(LinhasImpressao(), QStringList(QStringLiteral("IMPRESSÃO DO BOLETIM DO ALUNO Nº %1.").arg(joao)));
+
+    // The chart of the card's format 1: the charts module draws the student
+    // against the class in the period.
+    const QImage grafico = GraficoBoletim::Atual()->Grafico(joao, Turma(), p1);
+    EXPECT_EQ(grafico.size(), QSize(700, 415));
+
+    // A student without a class is refused with the warning; nothing printed.
+    m_abertos.clear();
+    const qint64 semTurma = Alunos::Incluir(QStringLiteral("SEM TURMA"));
+    TLGAlunos::Documentos().ImprimirBoletins({semTurma});
+    EXPECT_EQ(Mensagens().value(0),
+              QStringLiteral("A impressão do boletim só é permitida para alunos matriculados em turma regular."));
+    EXPECT_TRUE(m_abertos.isEmpty());
+}
+
+TEST_F(DocumentoAluno, FichaDeMatriculaDepoisDaMatriculaELogada)
+{
+    const qint64 joao = Matricular(QStringLiteral("JOÃO <J>"), QStringLiteral("MASCULINO"), QString());
+    const qint64 bia = Matricular(QStringLiteral("BIA"), QStringLiteral("FEMININO"), QString());
+    FichaMatricula::Imprimir(joao);
+    EXPECT_EQ(Mensagens(), QStringList());
+    ASSERT_EQ(m_abertos.size(), 1);
+    EXPECT_EQ(Pagina().count(QStringLiteral("Ficha de Matrícula</font>")), 1);
+    TLGAlunos::Documentos().ImprimirFichasMatricula({joao, bia});
+    EXPECT_EQ(Pagina().count(QStringLiteral("Ficha de Matrícula</font>")), 2);
+    EXPECT_EQ(LinhasImpressao(), (QStringList{QStringLiteral("IMPRESSÃO DA FICHA DE MATRÍCULA DO ALUNO Nº %1.").arg(joao),
+                                              QStringLiteral("IMPRESSÃO DA FICHA DE MATRÍCULA DOS ALUNOS")}));
+}
