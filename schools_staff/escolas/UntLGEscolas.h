@@ -295,6 +295,7 @@ private:
         std::unique_ptr<TProcedimento> Procedimento;
     };
     std::array<TProcedimentoItem, VinculosEscola::kQuantidade> m_procedimentosItens;
+    TProcedimentoItem m_procedimentoEscola;  // PROCPERSISTIRESCOLA
     // The statement of PersistirItens, prepared once per connection.
     struct TComandoLote {
         QPointer<TBancoDados> Banco;
