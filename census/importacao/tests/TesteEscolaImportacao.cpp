@@ -315,8 +315,8 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
         porEscola << (cinco - uma) / 4;
         // Finding the school (by census code, then by name), saving its row
         // with its log, one statement for all its links, and the steps of
-        // its classes and people.
-        EXPECT_LE(porEscola.last(), 7);
+        // its classes and people (one item at a time it was 25 or more).
+        EXPECT_LE(porEscola.last(), 6);
     }
     EXPECT_EQ(porEscola.first(), porEscola.last()) << "independent of the number of links";
 }
