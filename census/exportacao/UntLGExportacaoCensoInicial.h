@@ -152,7 +152,8 @@ private:
     void LimparNumeroLinhaArquivo();
     // The student logic, held for the run.
     TLGAlunos& LogicaAlunos();
-    std::unique_ptr<TServidor> CarregarServidor(qint64 codigo);
+    // The staff member read, with only its links to the classes this export sends.
+    std::unique_ptr<TServidor> CarregarServidor(qint64 codigo, std::unique_ptr<TServidor> servidor);
     int ValorAluno(const QString& sql, qint64 codigoAluno);
 
     std::unique_ptr<TDataAccess> m_dados;

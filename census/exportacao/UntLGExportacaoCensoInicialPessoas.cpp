@@ -157,13 +157,9 @@ bool TLGExportacaoCensoInicial::CEPValidoMunicipio(int codigoMunicipio, const QS
     return TLGConfiguracoes::CEPNaFaixa(cep, faixa->first, faixa->second);
 }
 
-std::unique_ptr<TServidor> TLGExportacaoCensoInicial::CarregarServidor(qint64 codigo)
+std::unique_ptr<TServidor> TLGExportacaoCensoInicial::CarregarServidor(qint64 codigo,
+                                                                        std::unique_ptr<TServidor> servidor)
 {
-    std::unique_ptr<TServidor> servidor;
-    {
-        TUsoLogica<TLGServidores> servidores;
-        servidor = servidores->RecuperarServidor(codigo);
-    }
     if (!servidor || servidor->Codigo() != codigo)
         return nullptr;
     // Only the links to the classes this export sends.
@@ -190,9 +186,21 @@ void TLGExportacaoCensoInicial::AdicionarLinhasServidores()
     for (const TVinculoProfessorTurma* v : m_vinculos)
         if (v->CodigoProfessor() > 0 && !codigos.contains(v->CodigoProfessor()))
             codigos << v->CodigoProfessor();
+    TUsoLogica<TLGServidores> servidores;
+    TLGServidores::TServidoresPorCodigo lidos = servidores->RecuperarServidores(codigos);
     for (qint64 codigo : codigos) {
+        // Read with the others before the loop; one the batch did not answer
+        // is read alone, as before.
+        std::unique_ptr<TServidor> servidor;
+        const auto lido = lidos.find(codigo);
+        if (lido != lidos.end()) {
+            servidor = std::move(lido->second);
+            lidos.erase(lido);
+        } else {
+            servidor = servidores->RecuperarServidor(codigo);
+        }
         TServidorCenso exportado;
-        exportado.Servidor = CarregarServidor(codigo);
+        exportado.Servidor = CarregarServidor(codigo, std::move(servidor));
         if (!exportado.Servidor)
             continue;
         exportado.Gestor = codigo == gestor;

@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 class QWidget;
 class TComandoSQL;
@@ -103,6 +104,13 @@ public:
     // "dd/mm/yyyy"; a text that is not a date finds nobody.
     std::unique_ptr<TServidor> RecuperarServidorPorNomeNascimento(const QString& nome, const QString& dataNascimento);
     std::unique_ptr<TServidor> RecuperarServidorPorCPF(const QString& cpf);
+    // Many staff members at once: each one as RecuperarServidor gives it
+    // (row, names, links, courses, weekly lessons and item lists), read in a
+    // fixed number of statements per kLoteServidores codes. A code without a
+    // staff member (or not positive) is left out; repeated codes count once.
+    using TServidoresPorCodigo = std::unordered_map<qint64, std::unique_ptr<TServidor>>;
+    static constexpr int kLoteServidores = 200;
+    TServidoresPorCodigo RecuperarServidores(const QList<qint64>& codigos);
     const QString& UltimoErro() const { return m_ultimoErro; }
 
     // ----- school links -----
@@ -293,6 +301,13 @@ private:
     TLGServidores();
     void FecharJanelaAoLiberar();
     void LerVinculosServidores(const QHash<qint64, QList<TServidor*>>& servidores);
+    // " IN (:C0, :C1, ...)" with the codes appended to the parameters.
+    static QString ListaCodigos(const QList<qint64>& codigos, TParametros& parametros);
+    // A statement of a batch: the batch's " IN (...)" goes between the two texts.
+    using TConsultaLote = std::function<std::unique_ptr<TComandoSQL>(const QString& antes, const QString& depois)>;
+    void LerLoteServidores(const QList<qint64>& codigos, TServidoresPorCodigo& servidores);
+    void LerCursosSuperioresServidores(const QHash<qint64, TServidor*>& servidores, const TConsultaLote& consultar);
+    void LerAulasSemanaServidores(const QHash<qint64, TServidor*>& servidores, const TConsultaLote& consultar);
 
     std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
     QVariant ConsultarValor(const QString& sql, const TParametros& parametros = {});

@@ -57,8 +57,9 @@ QString NomesCampos()
     return nomes.join(QStringLiteral(", "));
 }
 
-// " IN (:C0, :C1, ...)" for the codes, with their parameters.
-QString ListaCodigos(const QList<qint64>& codigos, TParametros& parametros)
+}  // namespace
+
+QString TLGServidores::ListaCodigos(const QList<qint64>& codigos, TParametros& parametros)
 {
     QStringList marcadores;
     for (int i = 0; i < codigos.size(); ++i) {
@@ -68,8 +69,6 @@ QString ListaCodigos(const QList<qint64>& codigos, TParametros& parametros)
     }
     return QStringLiteral(" IN (") + marcadores.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
-
-}  // namespace
 
 std::unique_ptr<TListaModelosDocumentos> TLGServidores::ModelosDocumentos()
 {
