@@ -63,4 +63,22 @@ TEST_F(EsquemaServidores, ServidorVinculadoAParecerNasVisoesEGestorNaGradeDeEsco
               QStringLiteral("ANA MARIA"));
 }
 
+// The census export stores a staff member's line text as "record 30 |
+// record 50" lines: in a school of thousands of lines that passes ten
+// characters, and the single read must still hand it back whole.
+TEST_F(EsquemaServidores, LeituraDoServidorDevolveOTextoDasLinhasDoCensoInteiro)
+{
+    const qint64 codigo = Procedimento(QStringLiteral("PROCPERSISTIRSERVIDOR"),
+                                       {{QStringLiteral("INNOME"), QStringLiteral("ANA")}},
+                                       QStringLiteral("OUTCODIGOSERVIDOR"))
+                              .toLongLong();
+    const QString linhas = QStringLiteral("12345 | 12401");
+    Executar(QStringLiteral("UPDATE TABSERVIDORES SET NUMEROLINHAARQUIVOCENSO = :LINHAS WHERE CODIGOSERVIDOR = :CODIGO"),
+             {{QStringLiteral("LINHAS"), linhas}, {QStringLiteral("CODIGO"), codigo}});
+    EXPECT_EQ(Procedimento(QStringLiteral("PROCRECUPERARSERVIDOR"), {{QStringLiteral("INCODIGOSERVIDOR"), codigo}},
+                           QStringLiteral("OUTNUMEROLINHAARQUIVOCENSO"))
+                  .toString(),
+              linhas);
+}
+
 }  // namespace
