@@ -150,9 +150,11 @@ int main(int argc, char** argv)
         importacao.Escolas().append(e.get());
     }
     QElapsedTimer relogio;
+    const qint64 comandosAntes = bd->QuantidadeExecucoes();
     relogio.start();
     logica->Importar(importacao, *dados);
     const double segundosImportacao = relogio.nsecsElapsed() / 1e9;
+    const qint64 comandosImportacao = bd->QuantidadeExecucoes() - comandosAntes;
     const int linhas = ContarLinhas(bd);
 
     // The same rows by a plain loop of INSERTs (one statement per row,
@@ -186,6 +188,8 @@ int main(int argc, char** argv)
     std::printf("import:        %8.2f s  %9.0f rows/s\n", segundosImportacao, taxaImportacao);
     std::printf("plain INSERTs: %8.2f s  %9.0f rows/s\n", segundosSimples, taxaSimples);
     std::printf("import / plain: %.1f %% (goal >= 80 %%)\n", 100.0 * taxaImportacao / taxaSimples);
+    std::printf("import statements: %lld (%.1f per school)\n", static_cast<long long>(comandosImportacao),
+                double(comandosImportacao) / escolas);
 
     Progresso::Definir(nullptr);
     dados.reset();

@@ -3,6 +3,7 @@
 // handed from the window to the import logic and into every persister. The
 // schools list refers to the window's school entries (it owns none of them);
 // the critics list is owned and collects every finding of the run.
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -50,6 +51,18 @@ public:
     EnAcaoEscola AcaoEscola() const { return m_acaoEscola; }
     void SetAcaoEscola(EnAcaoEscola acao) { m_acaoEscola = acao; }
 
+    // A municipality's state and postal-code range, read from the settings
+    // once per run (every school and student of a file names a handful of
+    // municipalities). Unknown: state 0, empty range.
+    struct TMunicipio {
+        int CodigoUF = 0;
+        QString CepInicial;
+        QString CepFinal;
+    };
+    const TMunicipio& Municipio(int codigoMunicipio);
+    // A new run reads them again.
+    void EsquecerMunicipios() { m_municipios.clear(); }
+
 private:
     QString m_anoLetivo;
     QString m_caminhoArquivoCenso;
@@ -57,4 +70,5 @@ private:
     QList<TEscolaCenso*> m_escolas;
     std::unique_ptr<TListaCriticas> m_criticas;
     EnAcaoEscola m_acaoEscola = EscolaNaoSalva;
+    QHash<int, TMunicipio> m_municipios;
 };

@@ -146,6 +146,7 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
 {
     try {
         TTransacaoLogica transacao(QStringLiteral("PersistirImportacao"));
+        importacao.EsquecerMunicipios();
         // One school logic for the whole run, not one per school: making it
         // makes its neighbours and reads their settings.
         TUsoLogica<TLGEscolas> escolas;

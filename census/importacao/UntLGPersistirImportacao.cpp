@@ -38,12 +38,18 @@ QString TLGPersistirImportacao::FormatarMascara(const QString& mascara, const QS
     return texto.isEmpty() ? QString() : TMascara(mascara).Formatar(texto);
 }
 
+bool TLGPersistirImportacao::CEPNoMunicipio(int municipio, const QString& cep)
+{
+    const TImportacaoCenso::TMunicipio& m = m_importacao.Municipio(municipio);
+    return TLGConfiguracoes::CEPNaFaixa(cep, m.CepInicial, m.CepFinal);
+}
+
 bool TLGPersistirImportacao::ValidarCEP(const TRegistro* registro, const QString& campo)
 {
     const QString cep = Texto(registro, campo);
     const QString escolaInep = Texto(registro, QStringLiteral("CODIGO ESCOLA INEP"));
     const int municipio = static_cast<int>(Inteiro(registro, QStringLiteral("MUNICIPIO")));
-    if (cep.isEmpty() || municipio <= 0 || TLGConfiguracoes::Criar().CEPValidoMunicipio(municipio, cep))
+    if (cep.isEmpty() || municipio <= 0 || CEPNoMunicipio(municipio, cep))
         return true;
     AdicionarCriticaCampo(registro, campo, escolaInep, QString::fromUtf8("Valor do campo é inválido."));
     return false;

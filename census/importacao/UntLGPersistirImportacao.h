@@ -62,6 +62,9 @@ public:
     static bool Sim(const TRegistro* registro, const QString& campo);
 
 private:
+    // The settings' range rule against the run's copy of the municipality.
+    bool CEPNoMunicipio(int municipio, const QString& cep);
+
     TImportacaoCenso& m_importacao;
     TRegistro* m_registro00;
 };

@@ -48,7 +48,7 @@ int TLGPersistirImportacaoCensoEscola::CodigoUF() const
     const int municipio = static_cast<int>(Inteiro(Registro00(), C("MUNICIPIO")));
     if (uf > 0 || municipio <= 0)
         return uf;
-    return TLGConfiguracoes::Criar().CodigoUFMunicipio(municipio);
+    return Importacao().Municipio(municipio).CodigoUF;
 }
 
 void TLGPersistirImportacaoCensoEscola::Persistir()
@@ -148,7 +148,7 @@ void TLGPersistirImportacaoCensoEscola::SalvarIdentificacao()
     if (e.CodigoMunicipio() == 0)
         e.SetCodigoMunicipio(static_cast<int>(Inteiro(r, C("MUNICIPIO"))));
     if (e.CodigoUf() == 0 && e.CodigoMunicipio() > 0)
-        e.SetCodigoUf(TLGConfiguracoes::Criar().CodigoUFMunicipio(e.CodigoMunicipio()));
+        e.SetCodigoUf(Importacao().Municipio(e.CodigoMunicipio()).CodigoUF);
     if (e.CodigoDistrito() == 0)
         e.SetCodigoDistrito(static_cast<int>(Inteiro(r, C("DISTRITO"))));
     const struct {

@@ -8,6 +8,7 @@
 #include "ClsEscola.h"
 #include "ClsRegistro.h"
 #include "ClsValida.h"
+#include "UntGravacaoItensEscola.h"
 #include "UntImportacaoCenso.h"
 #include "UntLGControlUtils.h"
 
@@ -187,13 +188,15 @@ const std::vector<TSubTabela>& SubTabelas()
 
 }  // namespace
 
-// One sub-table's run over the school as loaded.
+// One sub-table's run over the school as loaded. Its links go through the
+// school's batch and its critics wait for the run to stand.
 class TPassoSubTabela {
 public:
-    TPassoSubTabela(TLGPersistirImportacaoCensoEscola& persistir, TLGEscolas& escolas, const TEscola& escola,
-                    const TSubTabela& sub, const TRegistro* registro, const QString& escolaInep)
-        : m_p(persistir), m_escolas(escolas), m_escola(escola), m_sub(sub), m_registro(registro),
-          m_escolaInep(escolaInep)
+    TPassoSubTabela(TLGPersistirImportacaoCensoEscola& persistir, TGravacaoItensEscola& gravacao,
+                    TCriticasAdiadas& criticas, const TEscola& escola, const TSubTabela& sub,
+                    const TRegistro* registro, const QString& escolaInep)
+        : m_p(persistir), m_gravacao(gravacao), m_criticas(criticas), m_escola(escola), m_sub(sub),
+          m_registro(registro), m_escolaInep(escolaInep)
     {
     }
 
@@ -250,9 +253,23 @@ private:
         return Lista()->QuantidadeMarcados();
     }
 
+    void CriticaCampo(const QString& campo, const QString& descricao)
+    {
+        m_criticas.Adicionar([&p = m_p, r = m_registro, campo, inep = m_escolaInep, descricao] {
+            p.AdicionarCriticaCampo(r, campo, inep, descricao);
+        });
+    }
+
+    void Critica(const QString& campo, const QString& descricao)
+    {
+        m_criticas.Adicionar([&p = m_p, r = m_registro, campo, inep = m_escolaInep, descricao] {
+            p.AdicionarCritica(r, campo, inep, descricao);
+        });
+    }
+
     void NaoSalvou(const char* campo)
     {
-        m_p.AdicionarCriticaCampo(m_registro, C(campo), m_escolaInep, C(kNaoSalvou));
+        CriticaCampo(C(campo), C(kNaoSalvou));
     }
 
     void Adicionar(const TItemArquivo& item)
@@ -263,7 +280,7 @@ private:
         }
         if (!TLGPersistirImportacao::Sim(m_registro, C(item.Campo)))
             return;
-        if (m_escolas.PersistirItem(m_sub.Familia, m_escola.CodigoEscola(), item.Numero))
+        if (m_gravacao.Gravar(m_sub.Familia, item.Numero))
             ++m_contagem;
         else
             NaoSalvou(item.Campo);
@@ -275,13 +292,13 @@ private:
             return;
         // A refusal by the database shows the family's warning through the
         // message seam and counts as a failed delete.
-        if (!m_escolas.ExcluirItem(m_sub.Familia, m_escola.CodigoEscola(), m_sub.Nenhum.Numero))
+        if (!m_gravacao.Excluir(m_sub.Familia, m_sub.Nenhum.Numero))
             NaoSalvou(m_sub.Nenhum.Campo);
     }
 
     void NaoLocalizado()
     {
-        m_p.AdicionarCritica(m_registro, C(m_sub.Nome), m_escolaInep, C(m_sub.NaoLocalizado));
+        Critica(C(m_sub.Nome), C(m_sub.NaoLocalizado));
     }
 
     bool AoMenosUm()
@@ -308,15 +325,14 @@ private:
         } else if (const int outros = Outros(); outros > 0) {
             m_contagem += outros;
             const QStringList conflito = C(m_sub.Conflito).split(QLatin1Char('|'));
-            m_p.AdicionarCriticaCampo(m_registro, C(nenhum.Campo), m_escolaInep,
-                                      kLocalizado.arg(conflito.value(0), conflito.value(1)));
+            CriticaCampo(C(nenhum.Campo), kLocalizado.arg(conflito.value(0), conflito.value(1)));
         } else {
             Adicionar(nenhum);
         }
         if (m_contagem > 0)
             return true;
         NaoLocalizado();
-        return m_escolas.PersistirItem(m_sub.Familia, m_escola.CodigoEscola(), nenhum.Numero);
+        return m_gravacao.Gravar(m_sub.Familia, nenhum.Numero);
     }
 
     bool Compartilhadas()
@@ -331,14 +347,13 @@ private:
             if (codigo.isEmpty())
                 continue;
             if (codigo == propria) {
-                m_p.AdicionarCriticaCampo(m_registro, C(slot.Campo), m_escolaInep,
-                                          C("Código do INEP da escola é igual ao código do INEP da escola com a "
-                                            "qual compartilha."));
+                CriticaCampo(C(slot.Campo), C("Código do INEP da escola é igual ao código do INEP da escola com a "
+                                              "qual compartilha."));
                 continue;
             }
             if (!ControlUtils::IsSomenteNumeros(codigo) || codigo.size() != 8
                 || !TValida::ValidaCodigoEscola(codigo.toLongLong(), m_escola.CodigoUf())
-                || !m_escolas.PersistirEscolaCompartilhada(m_escola.CodigoEscola(), codigo.toInt(), slot.Numero)) {
+                || !m_gravacao.Compartilhada(codigo.toInt(), slot.Numero)) {
                 NaoSalvou(slot.Campo);
                 continue;
             }
@@ -360,7 +375,7 @@ private:
             TItemVinculoEscola vinculo;
             vinculo.SetCodigo(item.Numero);
             vinculo.SetQuantidade(static_cast<int>(quantidade));
-            if (m_escolas.PersistirItem(Equipamentos, m_escola.CodigoEscola(), vinculo))
+            if (m_gravacao.Gravar(Equipamentos, vinculo))
                 ++m_contagem;
             else
                 NaoSalvou(item.Campo);
@@ -380,9 +395,9 @@ private:
                     TLGPersistirImportacao::Inteiro(m_registro, C("CODIGO LINGUA INDIGENA %1").arg(n).toUtf8()));
             };
             if (codigo(1) <= 0) {
-                m_p.AdicionarCritica(m_registro, C("CODIGO LINGUA INDIGENA"), m_escolaInep,
-                                     C("Foi informado que a escola possui educação indígena e que a língua de ensino "
-                                       "é a indígena, porém o código da língua não foi localizado."));
+                Critica(C("CODIGO LINGUA INDIGENA"),
+                        C("Foi informado que a escola possui educação indígena e que a língua de ensino é a "
+                          "indígena, porém o código da língua não foi localizado."));
             } else if (const TLinguaEnsinoEscola* indigena = linguas->LinguaIndigena(); indigena && indigena->Marcado()) {
                 ++m_contagem;
             } else {
@@ -405,22 +420,23 @@ private:
         }
         if (m_contagem > 0)
             return true;
-        m_p.AdicionarCritica(m_registro, C("Línguas de ensino - LINGUA PORTUGUESA"), m_escolaInep,
-                             C("Foi informado que a escola possui educação indígena, porém o tipo da língua que o "
-                               "ensino é ministrado não foi localizado."));
+        Critica(C("Línguas de ensino - LINGUA PORTUGUESA"),
+                C("Foi informado que a escola possui educação indígena, porém o tipo da língua que o ensino é "
+                  "ministrado não foi localizado."));
         return false;
     }
 
     void SalvarLingua(const TLinguaEnsinoEscola& lingua, const char* campo)
     {
-        if (m_escolas.PersistirItem(LinguasEnsino, m_escola.CodigoEscola(), lingua))
+        if (m_gravacao.Gravar(LinguasEnsino, lingua))
             ++m_contagem;
         else
             NaoSalvou(campo);
     }
 
     TLGPersistirImportacaoCensoEscola& m_p;
-    TLGEscolas& m_escolas;
+    TGravacaoItensEscola& m_gravacao;
+    TCriticasAdiadas& m_criticas;
     const TEscola& m_escola;
     const TSubTabela& m_sub;
     const TRegistro* m_registro;
@@ -456,18 +472,30 @@ void TLGPersistirImportacaoCensoEscola::SalvarSubTabelas()
             return anoDoLayout;
         return true;
     };
-    for (const TSubTabela& sub : SubTabelas()) {
-        if (!roda(sub))
-            continue;
-        const TRegistro* registro = sub.Registro10 ? m_registro10 : Registro00();
-        bool sucesso = false;
-        try {
-            sucesso = TPassoSubTabela(*this, *m_escolas, e, sub, registro, m_escolaInep).Executar();
-        } catch (const std::exception&) {
-            sucesso = false;
+    // One statement links the school's items; a second run only when some
+    // link failed or an item must be unlinked.
+    TGravacaoItensEscola gravacao(*m_escolas, e.CodigoEscola());
+    for (bool valeu = false; !valeu;) {
+        TCriticasAdiadas criticas;
+        for (const TSubTabela& sub : SubTabelas()) {
+            if (!roda(sub))
+                continue;
+            const TRegistro* registro = sub.Registro10 ? m_registro10 : Registro00();
+            bool sucesso = false;
+            try {
+                sucesso = TPassoSubTabela(*this, gravacao, criticas, e, sub, registro, m_escolaInep).Executar();
+            } catch (const std::exception&) {
+                sucesso = false;
+            }
+            if (!sucesso)
+                criticas.Adicionar([this, registro, nome = C(sub.Nome)] {
+                    AdicionarCritica(registro, nome, m_escolaInep,
+                                     C("Não foi possível salvar no banco de dados. Dados inválidos ou não "
+                                       "encontrados."));
+                });
         }
-        if (!sucesso)
-            AdicionarCritica(registro, C(sub.Nome), m_escolaInep,
-                             C("Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados."));
+        valeu = gravacao.Concluir();
+        if (valeu)
+            criticas.Registrar();
     }
 }

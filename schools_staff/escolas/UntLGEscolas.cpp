@@ -202,7 +202,15 @@ bool TLGEscolas::PersistirEscola(EnAcao::Valores acao, TEscola& escola)
     const int codigoAnterior = escola.CodigoEscola();
     try {
         TTransacaoLogica transacao(kTransacaoPersistir);
-        auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRESCOLA"));
+        // Prepared once per connection: a census import saves hundreds of
+        // schools, and preparing this call costs more than running it.
+        TBancoDados* banco = m_dados->GetDatabase();
+        if (!m_procedimentoEscola.Procedimento || m_procedimentoEscola.Banco != banco) {
+            m_procedimentoEscola.Procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRESCOLA"));
+            m_procedimentoEscola.Banco = banco;
+        }
+        TProcedimento* procedimento = m_procedimentoEscola.Procedimento.get();
+        procedimento->LimparParametros();
         procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"),
                                    codigoAnterior > 0 ? QVariant(codigoAnterior) : QVariant());
         for (const CamposEscola::TCampo& campo : CamposEscola::Campos())

@@ -27,6 +27,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QWidget;
 class TBancoDados;
@@ -155,6 +157,18 @@ public:
     // slot deletes that slot only.
     bool PersistirEscolaCompartilhada(int codigoEscola, int codigoEscolaCompartilhada, int ordem);
     bool ExcluirEscolaCompartilhada(int codigoEscola, int ordem);
+    // Links many items of a school in one statement (families other than
+    // the stages and the shared-building slots), each exactly as
+    // PersistirItem would: each one that fails is undone alone. Whether each
+    // was linked, in order; nothing when the statement could not run at all
+    // (nothing was linked: the caller goes item by item).
+    struct TItemEmLote {
+        VinculosEscola::EnFamilia Familia;
+        int Codigo = 0;
+        int Quantidade = 0;
+        std::array<int, 3> LinguasIndigenas{};
+    };
+    std::optional<std::vector<bool>> PersistirItens(int codigoEscola, const std::vector<TItemEmLote>& itens);
 
     // The equipment quantity window inside "Equipamentos"; nothing reaches
     // the database (the school's save does). True on OK.
@@ -281,6 +295,12 @@ private:
         std::unique_ptr<TProcedimento> Procedimento;
     };
     std::array<TProcedimentoItem, VinculosEscola::kQuantidade> m_procedimentosItens;
+    TProcedimentoItem m_procedimentoEscola;  // PROCPERSISTIRESCOLA
+    // The statement of PersistirItens, prepared once per connection.
+    struct TComandoLote {
+        QPointer<TBancoDados> Banco;
+        std::unique_ptr<TComandoSQL> Comando;
+    } m_itensEmLote;
     QPointer<QWidget> m_janela;  // the query window, while open
     TCondicao m_condicaoBusca;
     QString m_ultimoErro;

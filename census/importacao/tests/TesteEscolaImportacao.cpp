@@ -3,10 +3,13 @@
 // matched again (by census code, or by name, municipality and the state of
 // the municipality) that keeps what it has, the private school's and the
 // postal code's critics, the exclusive "none" items and the equipment
-// quantities, and a school not in activity.
+// quantities, a link the database refuses, a school not in activity, and
+// what a school costs in statements.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
+#include "ClsBancoDados.h"
 #include "ClsEscola.h"
+#include "UntDatabaseAccess.h"
 #include "SuporteImportacao.h"
 #include "UntImportacaoCenso.h"
 
@@ -214,6 +217,108 @@ TEST_F(ImportacaoEscola, EscolaParalisadaSoGravaAEscolaSemSubTabelas)
     for (const char* tabela : {"TABESCOLASORGAOSPUBLICOS", "TABESCOLALOCAL", "TABESCOLAABASTECIMENTO",
                                "TABESCOLASCONSELHOS", "TABESCOLAEQUIPAMENTO"})
         EXPECT_EQ(Quantidade(QString::fromLatin1(tabela)), 0) << tabela;
+}
+
+TEST_F(ImportacaoEscola, LigacaoRecusadaPeloBancoDaAsCriticasDelaEAsOutrasEntram)
+{
+    // The catalogue row is gone, so the database refuses that one link: its
+    // critics come as they would for that item alone, in their places, and
+    // the school's other links are kept.
+    const QString naoSalvou = U8("Não foi possível salvar no banco de dados.");
+    struct {
+        const char* catalogo;  // the catalogue whose row is gone during the import
+        const char* chave;
+        int codigo;
+        const char* tabela;  // the school's link table and its column
+        const char* coluna;
+        QStringList depois;
+        QStringList criticas;
+    } const casos[] = {
+        {"TABEQUIPAMENTO", "CODIGOEQUIPAMENTO", 7, "TABESCOLAEQUIPAMENTO", "CODIGOEQUIPAMENTO", {},
+         {U8("EQUIPAMENTOS DVD|") + naoSalvou,
+          U8("Equipamentos|A escola está com a situação em funcionamento, porém os equipamentos não foram "
+             "localizados."),
+          U8("Equipamentos|") + naoSalvou + U8(" Dados inválidos ou não encontrados.")}},
+        // With no place left, the exclusive "other" place is linked instead.
+        {"TABLOCAL", "CODIGOLOCAL", 1, "TABESCOLALOCAL", "CODIGOLOCAL", {"6"},
+         {U8("LOCAL PREDIO|") + naoSalvou,
+          U8("Locais de funcionamento|A escola está com a situação em funcionamento, porém os locais de "
+             "funcionamento não foram localizados.")}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.catalogo);
+        Executar("DELETE FROM TABESCOLA");
+        const QString catalogo = QString::fromLatin1(caso.catalogo);
+        const QString onde = QStringLiteral(" WHERE %1 = %2").arg(QLatin1String(caso.chave)).arg(caso.codigo);
+        const QString nome = Valor("SELECT NOME FROM " + catalogo + onde).toString();
+        Executar("DELETE FROM " + catalogo + onde);
+        ASSERT_TRUE(Importar(Gravar(ArquivoEscola())));
+        Executar(QStringLiteral("INSERT INTO %1 (%2, NOME) VALUES (:C, :N)").arg(catalogo, QLatin1String(caso.chave)),
+                 {{"C", caso.codigo}, {"N", nome}});
+        EXPECT_EQ(Criticas(kInepTexto), caso.criticas);
+        EXPECT_EQ(Itens(kInep, caso.tabela, caso.coluna), caso.depois);
+        EXPECT_EQ(Itens(kInep, "TABESCOLAABASTECIMENTO", "CODIGOABASTECIMENTO"),
+                  (QStringList{"1", "6", "10", "14", "19"}));
+        EXPECT_EQ(Itens(kInep, "TABESCOLASMATERIAISCULTURAIS", "CODIGOMATERIALCULTURAL"), QStringList{"1"});
+    }
+}
+
+TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosItens)
+{
+    // What one more new school costs, from the statements of imports of one
+    // and of five: the same with 5 or 20 links a school, and few.
+    const QStringList maisItens{"EQUIPAMENTOS PARABOLICA=1", "EQUIPAMENTOS IMPRESSORA=3", "EQUIPAMENTOS SOM=1",
+                                "EQUIPAMENTOS TELEVISAO=2", "MATERIAIS CIENTIFICOS=1", "MATERIAIS RECREACAO=1",
+                                "MATERIAIS JOGOS EDUCATIVOS=1", "ENSINO MODULOS=1", "ENSINO ALTERNANCIA=1",
+                                "ACESSIBILIDADE NENHUM=0", "ACESSIBILIDADE RAMPAS=1", "ACESSIBILIDADE CORRIMAO=1",
+                                "DEPENDENCIAS NENHUMA=0", "DEPENDENCIAS COZINHA=1", "DEPENDENCIAS BIBLIOTECA=1",
+                                "DEPENDENCIAS PATIO COBERTO=1"};
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    const auto importar = [&](int escolas, const QStringList& itens) {
+        Executar("DELETE FROM TABESCOLA");
+        TArquivo arquivo;
+        for (int n = 0; n < escolas; ++n) {
+            auto escola = EscolaExportavel(kInep + n, QStringLiteral("ESCOLA MUNICIPAL ") + QChar('A' + n));
+            arquivo.AdicionarEscola(*escola);
+            arquivo.Linha("00", n).Definir(QStringList{"AUTORIZACAO MUNICIPAL=1"});
+            arquivo.Linha("10", n).Definir(QStringList{"EQUIPAMENTOS DVD=2", "MATERIAIS MULTIMIDIA=1"} + itens);
+        }
+        const QString caminho = Gravar(arquivo);
+        const qint64 antes = banco->QuantidadeExecucoes();
+        EXPECT_TRUE(Importar(caminho));
+        return banco->QuantidadeExecucoes() - antes;
+    };
+    const auto ligacoes = [&] {
+        int total = 0;
+        for (const char* tabela : {"TABESCOLAEQUIPAMENTO", "TABESCOLASMATERIAISCULTURAIS", "TABESCOLASFORMASENSINO",
+                                   "TABESCOLASACESSIBILIDADES", "TABESCOLADEPENDENCIAFISICA", "TABESCOLALOCAL",
+                                   "TABESCOLAABASTECIMENTO", "TABESCOLASCONSELHOS", "TABESCOLASORGAOSPUBLICOS"})
+            total += Quantidade(QString::fromLatin1(tabela));
+        return total;
+    };
+    struct {
+        const char* caso;
+        QStringList itens;
+        int ligacoesPorEscola;
+    } const casos[] = {{"few links", {}, 13}, {"many links", maisItens, 26}};
+    // The first import of the process reads what it keeps for the next ones.
+    importar(1, {});
+    QList<qint64> porEscola;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const qint64 uma = importar(1, caso.itens);
+        const qint64 cinco = importar(5, caso.itens);
+        EXPECT_EQ(ligacoes(), 5 * caso.ligacoesPorEscola);
+        for (int n = 0; n < 5; ++n)
+            EXPECT_EQ(Criticas(QString::number(kInep + n)), QStringList()) << "every link went through";
+        ASSERT_EQ((cinco - uma) % 4, 0) << "each school costs the same";
+        porEscola << (cinco - uma) / 4;
+        // Finding the school (by census code, then by name), saving its row
+        // with its log, one statement for all its links, and the steps of
+        // its classes and people (one item at a time it was 25 or more).
+        EXPECT_LE(porEscola.last(), 6);
+    }
+    EXPECT_EQ(porEscola.first(), porEscola.last()) << "independent of the number of links";
 }
 
 }  // namespace
