@@ -237,6 +237,24 @@ std::pair<qint64, qint64> LidosPeloServidor(const QString& banco, const QString&
     return {lidos.Valor(0).toLongLong(), lidos.Valor(1).toLongLong()};
 }
 
+// Pages fetched and class links read by one attachment so far (the
+// attachment's own counters, read through a new one: the monitoring tables
+// are a snapshot per transaction).
+std::pair<qint64, qint64> CustoDoAnexo(const QString& banco, const QString& senha, qint64 anexo)
+{
+    TBancoDados monitor;
+    monitor.Conectar(banco, "SYSDBA", senha, "WIN1252");
+    TComandoSQL custo(&monitor);
+    custo.SetSQL("SELECT I.MON$PAGE_FETCHES, (SELECT COALESCE(SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) "
+                 "FROM MON$TABLE_STATS T JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                 "WHERE T.MON$STAT_ID = A.MON$STAT_ID AND T.MON$TABLE_NAME STARTING WITH 'TABALUNOSTURMAS') "
+                 "FROM MON$ATTACHMENTS A JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID "
+                 "WHERE A.MON$ATTACHMENT_ID = :A");
+    custo.SetParametro("A", anexo);
+    custo.Executar();
+    return {custo.Valor(0).toLongLong(), custo.Valor(1).toLongLong()};
+}
+
 // One workstation: the student grid open by name, refreshed on every
 // "ALUNOS" event; each refresh prints when it ended and the observation of
 // the first student it shows, or why it failed.
@@ -460,6 +478,22 @@ int main(int argc, char** argv)
         std::printf("lista de turmas de uma escola de 40 turmas: %.2f ms, leitura simples %.2f ms: %.1fx "
                     "(com as estatísticas de um banco criado vazio: %.2f ms, %.1fx)\n",
                     com, simplesCom, com / simplesCom, sem, sem / simplesSem);
+        // What one list makes the engine do, beside a plain read.
+        const qint64 anexoLista = ValorUnico(*conexao, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toLongLong();
+        const auto custoDe = [&](const QString& sql) {
+            const auto antes = CustoDoAnexo(banco, senha, anexoLista);
+            Abrir(*conexao, sql, escola, true);
+            const auto depois = CustoDoAnexo(banco, senha, anexoLista);
+            return std::pair(depois.first - antes.first, depois.second - antes.second);
+        };
+        const auto [paginasLista, vinculosLista] = custoDe("SELECT * FROM VISTURMAS WHERE CODIGOESCOLA = :E");
+        const qint64 paginasSimples = custoDe("SELECT * FROM TABTURMA WHERE CODIGOESCOLA = :E").first;
+        const qint64 vinculosEscola = ValorUnico(*conexao, "SELECT COUNT(*) FROM TABALUNOSTURMAS X JOIN TABTURMA T "
+                                                           "ON T.CODIGOTURMA = X.CODIGOTURMA WHERE T.CODIGOESCOLA = 1")
+                                          .toLongLong();
+        std::printf("  uma lista: %lld páginas buscadas, %lld vínculos lidos (a escola tem %lld); leitura simples %lld "
+                    "páginas\n",
+                    paginasLista, vinculosLista, vinculosEscola, paginasSimples);
 
         for (const QString& ordem : {QString(), QStringLiteral(" ORDER BY NOME")}) {
             const QString sql = "SELECT * FROM VISALUNOS" + ordem;

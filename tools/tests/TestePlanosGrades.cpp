@@ -10,11 +10,16 @@
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
 #include "RedeTeste.h"
+#include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -47,6 +52,46 @@ QStringList LidosInteiros(const QString& plano)
     for (auto it = natural.globalMatch(plano); it.hasNext();)
         lidos << it.next().captured(1);
     return lidos;
+}
+
+// Every row of `sql`, each as its values joined in column order.
+QStringList Linhas(const QString& sql, const TParametros& parametros)
+{
+    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+    comando.SetSQL(sql);
+    comando.SetParametros(parametros);
+    comando.Executar();
+    QStringList linhas;
+    for (; !comando.Eof(); comando.Proximo()) {
+        QStringList valores;
+        for (int i = 0; i < comando.QuantidadeCampos(); ++i)
+            valores << (comando.Valor(i).isNull() ? QStringLiteral("<nulo>") : comando.Valor(i).toString());
+        linhas << valores.join(QLatin1Char('|'));
+    }
+    return linhas;
+}
+
+// What the program's connection has made the engine do so far: pages
+// fetched, and rows of the class links read. Read through another
+// connection, as the monitoring tables are a snapshot per transaction.
+struct TCustos {
+    qint64 Paginas = 0;
+    qint64 Vinculos = 0;
+};
+
+TCustos CustosAteAgora(const QString& arquivo, qint64 anexo)
+{
+    const QString onde = QStringLiteral(" WHERE A.MON$ATTACHMENT_ID = %1").arg(anexo);
+    return {BancoTeste::ValorConfirmado(arquivo, QStringLiteral("SELECT I.MON$PAGE_FETCHES FROM MON$ATTACHMENTS A "
+                                                               "JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID")
+                                                     + onde)
+                .toLongLong(),
+            BancoTeste::ValorConfirmado(
+                arquivo, QStringLiteral("SELECT COALESCE(SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) "
+                                        "FROM MON$ATTACHMENTS A JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID "
+                                        "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID")
+                             + onde + QStringLiteral(" AND T.MON$TABLE_NAME STARTING WITH 'TABALUNOSTURMAS'"))
+                .toLongLong()};
 }
 
 class TestePlanosGrades : public ::testing::Test {
@@ -245,6 +290,99 @@ TEST_F(TestePlanosGrades, GradeDeAlunosMostraAsCadeiasDasLinhasOpcionais)
         EXPECT_EQ(Valor(sql, {{"A", sem}}), marca ? QVariant(QStringLiteral("NÃO")) : QVariant())
             << caso.Coluna << " of a student without those rows";
     }
+}
+
+// The class grid's counts: a student counts in a class when its newest link
+// there is an enrolment. The view's rows for a school with every kind of
+// history (left, came back, moved to another class, gave up, enrolled twice,
+// an empty class) are those of the definition that tested "no later link"
+// link by link, column by column; and the list reads each of the school's
+// links once, where that one probed the student's other links for each.
+TEST_F(TestePlanosGrades, ListaDeTurmasContaComoAntesLendoCadaVinculoUmaVez)
+{
+    const int escola = Valor(QStringLiteral("SELECT MIN(CODIGOESCOLA) FROM TABESCOLA")).toInt();
+    const TParametros daEscola = {{"E", escola}};
+    const QStringList turmas =
+        ListaValores(QStringLiteral("SELECT CODIGOTURMA FROM TABTURMA WHERE CODIGOESCOLA = :E ORDER BY 1"), daEscola);
+    ASSERT_GE(turmas.size(), 2);
+    const auto alunoDe = [](const QString& tabela, const QString& turma, int ordem) {
+        return ListaValores(QStringLiteral("SELECT DISTINCT CODIGOALUNO FROM %1 WHERE CODIGOTURMA = :T ORDER BY 1")
+                                .arg(tabela),
+                            {{"T", turma}})
+            .value(ordem);
+    };
+    const auto vincular = [](const QString& tabela, const QString& aluno, const QString& turma, const char* movimento) {
+        Executar(QStringLiteral("INSERT INTO %1 (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, :M)").arg(tabela),
+                 {{"A", aluno}, {"T", turma}, {"M", QString::fromLatin1(movimento)}});
+    };
+    const QString regular = QStringLiteral("TABALUNOSTURMAS");
+    const QString primeira = turmas[0], segunda = turmas[1];
+    vincular(regular, alunoDe(regular, primeira, 0), primeira, "TRANSFERIDO");
+    vincular(regular, alunoDe(regular, primeira, 1), primeira, "TRANSFERIDO");
+    vincular(regular, alunoDe(regular, primeira, 1), primeira, "REMATRICULADO");
+    vincular(regular, alunoDe(regular, primeira, 2), segunda, "MATRICULADO");
+    vincular(regular, alunoDe(regular, primeira, 2), primeira, "REMANEJADO");
+    const QString aee = Valor(QStringLiteral("SELECT MIN(CODIGOTURMA) FROM TABTURMASAEE WHERE CODIGOESCOLA = :E"),
+                              daEscola).toString();
+    vincular(QStringLiteral("TABALUNOSTURMASAEE"), alunoDe(QStringLiteral("TABALUNOSTURMASAEE"), aee, 0), aee,
+             "DESISTENTE");
+    const QString comp = Valor(QStringLiteral("SELECT MIN(CODIGOTURMA) FROM TABTURMASCOMPLEMENTARES "
+                                              "WHERE CODIGOESCOLA = :E"),
+                               daEscola).toString();
+    vincular(QStringLiteral("TABALUNOSTURMASCOMP"), alunoDe(QStringLiteral("TABALUNOSTURMASCOMP"), comp, 0), comp,
+             "MATRICULADO");
+    Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME) SELECT CODIGOESCOLA, "
+                            "CODIGOSERIE, 'VAZIA' FROM TABTURMA WHERE CODIGOTURMA = :T"),
+             {{"T", primeira}});
+
+    // The previous definition, as its script on disk has it, beside the
+    // view under another name.
+    QFile script(QDir(CaminhoEsquema()).filePath(QStringLiteral("07a_alunos_schema_002_vinculos.sql")));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << qPrintable(script.fileName());
+    const QString texto = QString::fromUtf8(script.readAll());
+    const qsizetype inicio = texto.indexOf(QLatin1String("CREATE OR ALTER VIEW VISTURMAS ("));
+    ASSERT_GE(inicio, 0);
+    QString anterior = texto.mid(inicio, texto.indexOf(QLatin1Char(';'), inicio) - inicio);
+    anterior.replace(QLatin1String("VIEW VISTURMAS ("), QLatin1String("VIEW VISTURMASANTERIOR ("));
+    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(anterior);
+    TDatabaseAccess::Instancia()->Database()->Confirmar();
+
+    const QString lista = QStringLiteral("SELECT * FROM %1 WHERE CODIGOESCOLA = :E ORDER BY TIPOTURMA, CODIGOTURMA");
+    const QStringList agora = Linhas(lista.arg(QLatin1String("VISTURMAS")), daEscola);
+    EXPECT_EQ(agora, Linhas(lista.arg(QLatin1String("VISTURMASANTERIOR")), daEscola));
+    const auto matriculas = [&](const QString& turma) {
+        return Valor(QStringLiteral("SELECT MATRICULAS FROM VISTURMAS WHERE CODIGOTURMA = :T AND TIPOTURMA = 'REGULAR'"),
+                     {{"T", turma}})
+            .toInt();
+    };
+    // The seeded 40 of each class, less the one who left and the one moved.
+    EXPECT_EQ(matriculas(primeira), 38);
+    EXPECT_EQ(matriculas(segunda), 41);
+
+    const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+    const qint64 vinculosDaEscola =
+        Valor(QStringLiteral("SELECT (SELECT COUNT(*) FROM TABALUNOSTURMAS X JOIN TABTURMA T ON T.CODIGOTURMA = "
+                             "X.CODIGOTURMA WHERE T.CODIGOESCOLA = :E) + 2 * (SELECT COUNT(*) FROM TABALUNOSTURMASAEE "
+                             "X JOIN TABTURMASAEE T ON T.CODIGOTURMA = X.CODIGOTURMA WHERE T.CODIGOESCOLA = :E) + 2 * "
+                             "(SELECT COUNT(*) FROM TABALUNOSTURMASCOMP X JOIN TABTURMASCOMPLEMENTARES T ON "
+                             "T.CODIGOTURMA = X.CODIGOTURMA WHERE T.CODIGOESCOLA = :E) FROM RDB$DATABASE"),
+              daEscola)
+            .toLongLong();
+    const auto custo = [&](const char* visao) {
+        const TCustos antes = CustosAteAgora(s_arquivo, anexo);
+        Linhas(lista.arg(QLatin1String(visao)), daEscola);
+        const TCustos depois = CustosAteAgora(s_arquivo, anexo);
+        return TCustos{depois.Paginas - antes.Paginas, depois.Vinculos - antes.Vinculos};
+    };
+    RedeTeste::TomarEstatisticas();
+    const TCustos novo = custo("VISTURMAS");
+    const TCustos velho = custo("VISTURMASANTERIOR");
+    // The AEE and complementary counts fill two columns each: their links
+    // are read twice.
+    EXPECT_LE(novo.Vinculos, vinculosDaEscola);
+    EXPECT_LE(novo.Paginas * 2, velho.Paginas) << novo.Paginas << " pages, before " << velho.Paginas;
+    std::printf("lista de turmas: %lld páginas, %lld vínculos lidos; antes %lld e %lld; vínculos da escola %lld\n",
+                novo.Paginas, novo.Vinculos, velho.Paginas, velho.Vinculos, vinculosDaEscola);
 }
 
 }  // namespace
