@@ -171,6 +171,46 @@ QStringList ListaValores(const QString& sql, const TParametros& parametros)
     return valores;
 }
 
+void PreencherColunas(const QString& tabela, const QString& chave, qint64 codigo,
+                      const QMap<QString, QString>& referencias, int variante, const QDate& data, int largura)
+{
+    TComandoSQL colunas(Programa());
+    colunas.SetSQL(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
+                                  "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                  "WHERE RF.RDB$RELATION_NAME = :TABELA"));
+    colunas.SetParametros({{QStringLiteral("TABELA"), tabela}});
+    QStringList atribuicoes;
+    TParametros valores;
+    for (colunas.Executar(); !colunas.Eof(); colunas.Proximo()) {
+        const QString coluna = colunas.Valor(0).toString();
+        if (coluna == chave || coluna == QLatin1String("NOME"))
+            continue;
+        if (referencias.contains(coluna)) {
+            atribuicoes << coluna + QStringLiteral(" = ") + referencias.value(coluna);
+            continue;
+        }
+        QVariant valor;
+        switch (colunas.Valor(1).toInt()) {
+        case 7: valor = 1 + variante; break;     // SMALLINT
+        case 8: valor = 20 + variante; break;    // INTEGER
+        case 16: valor = 300 + variante; break;  // BIGINT
+        case 12: valor = data.addDays(variante); break;
+        case 261: valor = QStringLiteral("observação %1").arg(variante); break;
+        default: {
+            int tamanho = colunas.Valor(2).toInt();
+            if (largura > 0)
+                tamanho = std::min(largura, tamanho);
+            valor = (QStringLiteral("%1%2").arg(variante).arg(coluna).left(std::max(1, tamanho - 1)) + " ").left(tamanho);
+        }
+        }
+        atribuicoes << QStringLiteral("%1 = :P%2").arg(coluna).arg(valores.size());
+        valores.append({QStringLiteral("P%1").arg(valores.size()), valor});
+    }
+    valores.append({QStringLiteral("CHAVE"), codigo});
+    Executar(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :CHAVE").arg(tabela, atribuicoes.join(QStringLiteral(", ")), chave),
+             valores);
+}
+
 int Quantidade(const QString& tabela)
 {
     return Valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)).toInt();

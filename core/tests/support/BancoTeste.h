@@ -6,6 +6,8 @@
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 
+#include <QDate>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,13 @@ QVariant Valor(const QString& sql, const TParametros& parametros = {});
 QStringList ListaValores(const QString& sql, const TParametros& parametros = {});
 // The rows of the table, as the program's connection sees them.
 int Quantidade(const QString& tabela);
+// Gives every column of one row (but its key and NOME) a value of its type
+// that differs by variant, so a reader that converts a field otherwise than
+// another shows: numbers, dates from `data` on, texts with a trailing blank
+// (at most `largura` characters when it is above 0). The columns named in
+// `referencias` take the SQL expression given (a row that exists).
+void PreencherColunas(const QString& tabela, const QString& chave, qint64 codigo,
+                      const QMap<QString, QString>& referencias, int variante, const QDate& data, int largura = 0);
 
 bool TabelaExiste(const QString& tabela);
 bool ProcedimentoExiste(const QString& procedimento);

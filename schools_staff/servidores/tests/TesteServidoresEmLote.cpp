@@ -29,40 +29,10 @@ protected:
             {"CODIGOUFCT", "12"}, {"CODIGONATURALIDADE", "1200401"}, {"CODIGOMUNICIPIO", "1200401"},
             {"CODIGOPAISORIGEM", "76"}, {"CODIGOPAIS", "76"},
             {"CODIGOEMISSORIDENTIDADE", "(SELECT MIN(CODIGOEMISSORIDENTIDADE) FROM TABEMISSORIDENTIDADE)"}};
-        TComandoSQL colunas(TDatabaseAccess::Instancia()->Database());
-        colunas.SetSQL("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
-                       "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                       "WHERE RF.RDB$RELATION_NAME = 'TABSERVIDORES'");
-        colunas.Executar();
-        QStringList atribuicoes;
-        TParametros valores;
-        for (; !colunas.Eof(); colunas.Proximo()) {
-            const QString coluna = colunas.Valor(0).toString();
-            if (coluna == "CODIGOSERVIDOR" || coluna == "NOME")
-                continue;
-            if (referencias.contains(coluna)) {
-                atribuicoes << coluna + " = " + referencias.value(coluna);
-                continue;
-            }
-            QVariant valor;
-            switch (colunas.Valor(1).toInt()) {
-            case 7: valor = 1 + variante; break;    // SMALLINT
-            case 8: valor = 20 + variante; break;   // INTEGER
-            case 16: valor = 300 + variante; break;  // BIGINT
-            case 12: valor = QDate(1981, 2, 3 + variante); break;
-            default: {
-                // Within the reading procedure's width (the census line is
-                // wider in the table than in the procedure).
-                const int tamanho = std::min(10, colunas.Valor(2).toInt());
-                valor = (QStringLiteral("%1%2").arg(variante).arg(coluna).left(std::max(1, tamanho - 1)) + " ")
-                            .left(tamanho);
-            }
-            }
-            atribuicoes << QStringLiteral("%1 = :P%2").arg(coluna).arg(valores.size());
-            valores.append({QStringLiteral("P%1").arg(valores.size()), valor});
-        }
-        valores.append({"S", codigo});
-        Executar("UPDATE TABSERVIDORES SET " + atribuicoes.join(", ") + " WHERE CODIGOSERVIDOR = :S", valores);
+        // Texts within ten characters: the reading procedure hands some out
+        // narrower than the table keeps them.
+        PreencherColunas(QStringLiteral("TABSERVIDORES"), QStringLiteral("CODIGOSERVIDOR"), codigo, referencias,
+                         variante, QDate(1981, 2, 3), 10);
         return codigo;
     }
 

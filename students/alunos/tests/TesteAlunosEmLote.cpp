@@ -27,39 +27,8 @@ protected:
             {"CODIGOPAIS", "76"}, {"CODIGOCARTORIO", "7"},
             {"CODIGOEMISSORIDENTIDADE", "(SELECT MIN(CODIGOEMISSORIDENTIDADE) FROM TABEMISSORIDENTIDADE)"},
             {"CODIGOTURMA", "NULL"}};
-        TComandoSQL colunas(TDatabaseAccess::Instancia()->Database());
-        colunas.SetSQL("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
-                       "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                       "WHERE RF.RDB$RELATION_NAME = 'TABALUNO'");
-        colunas.Executar();
-        QStringList atribuicoes;
-        TParametros valores;
-        for (; !colunas.Eof(); colunas.Proximo()) {
-            const QString coluna = colunas.Valor(0).toString();
-            if (coluna == "CODIGOALUNO" || coluna == "NOME")
-                continue;
-            if (referencias.contains(coluna)) {
-                atribuicoes << coluna + " = " + referencias.value(coluna);
-                continue;
-            }
-            QVariant valor;
-            switch (colunas.Valor(1).toInt()) {
-            case 7: valor = 1 + variante; break;     // SMALLINT
-            case 8: valor = 20 + variante; break;    // INTEGER
-            case 16: valor = 300 + variante; break;  // BIGINT
-            case 12: valor = QDate(2011, 2, 3 + variante); break;
-            case 261: valor = QStringLiteral("observação %1").arg(variante); break;
-            default: {
-                const int tamanho = colunas.Valor(2).toInt();
-                valor = (QStringLiteral("%1%2").arg(variante).arg(coluna).left(std::max(1, tamanho - 1)) + " ")
-                            .left(tamanho);
-            }
-            }
-            atribuicoes << QStringLiteral("%1 = :P%2").arg(coluna).arg(valores.size());
-            valores.append({QStringLiteral("P%1").arg(valores.size()), valor});
-        }
-        valores.append({"A", codigo});
-        Executar("UPDATE TABALUNO SET " + atribuicoes.join(", ") + " WHERE CODIGOALUNO = :A", valores);
+        PreencherColunas(QStringLiteral("TABALUNO"), QStringLiteral("CODIGOALUNO"), codigo, referencias, variante,
+                         QDate(2011, 2, 3));
         return codigo;
     }
 };
