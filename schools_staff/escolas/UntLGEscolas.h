@@ -184,6 +184,13 @@ public:
     // Never null: a new school (code 0) when none is found.
     std::unique_ptr<TEscola> RecuperarEscolaPorInep(qint64 codigoInep);
     std::unique_ptr<TEscola> RecuperarEscolaPorNomeMunicipio(const QString& nome, int codigoMunicipio, int codigoUF);
+    // The school a census file names: the one with the census code, else the
+    // one with the name in the municipality and state, as the two lookups
+    // above one after the other; a new school (code 0) when neither finds
+    // one. One statement, prepared once per connection (an import looks up
+    // every school of its file).
+    std::unique_ptr<TEscola> RecuperarEscolaCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,
+                                                  int codigoUF);
     int RecuperarCodigoEscolaPorNome(const QString& nome);
     static bool ValidarCodigoInep(qint64 codigoInep, int codigoUF);
     // Another school (any other row) has the value; an empty value never
@@ -296,11 +303,14 @@ private:
     };
     std::array<TProcedimentoItem, VinculosEscola::kQuantidade> m_procedimentosItens;
     TProcedimentoItem m_procedimentoEscola;  // PROCPERSISTIRESCOLA
-    // The statement of PersistirItens, prepared once per connection.
-    struct TComandoLote {
+    // A statement prepared once per connection (and again on a new one).
+    struct TComandoPreparado {
         QPointer<TBancoDados> Banco;
         std::unique_ptr<TComandoSQL> Comando;
-    } m_itensEmLote;
+    };
+    TComandoSQL& Preparado(TComandoPreparado& comando, const QString& sql);
+    TComandoPreparado m_itensEmLote;  // PersistirItens
+    TComandoPreparado m_buscaCenso;   // RecuperarEscolaCenso
     QPointer<QWidget> m_janela;  // the query window, while open
     TCondicao m_condicaoBusca;
     QString m_ultimoErro;

@@ -104,13 +104,7 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
     const std::optional<QString> lista = Lista(itens);
     if (!lista)
         return std::nullopt;
-    TBancoDados* banco = m_dados->GetDatabase();
-    if (!m_itensEmLote.Comando || m_itensEmLote.Banco != banco) {
-        m_itensEmLote.Comando = m_dados->NovoSQL();
-        m_itensEmLote.Comando->SetSQL(TextoBloco());
-        m_itensEmLote.Banco = banco;
-    }
-    TComandoSQL& comando = *m_itensEmLote.Comando;
+    TComandoSQL& comando = Preparado(m_itensEmLote, TextoBloco());
     try {
         std::optional<TTransacaoLogica> transacao;
         if (TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())
