@@ -191,6 +191,9 @@ public:
     // every school of its file).
     std::unique_ptr<TEscola> RecuperarEscolaCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,
                                                   int codigoUF);
+    // Its statement (parameters INEP, NOME, UF, MUNICIPIO), whose plan the
+    // tests check.
+    static QString ConsultaEscolaCenso();
     int RecuperarCodigoEscolaPorNome(const QString& nome);
     static bool ValidarCodigoInep(qint64 codigoInep, int codigoUF);
     // Another school (any other row) has the value; an empty value never
