@@ -127,12 +127,12 @@ std::unique_ptr<TComandoSQL> TLGEscolas::Consultar(const QString& sql, const TPa
     return comando;
 }
 
-TComandoSQL& TLGEscolas::Preparado(TComandoPreparado& comando, const QString& sql)
+TComandoSQL& TLGEscolas::Preparado(TComandoPreparado& comando, QString (*sql)())
 {
     TBancoDados* banco = m_dados->GetDatabase();
     if (!comando.Comando || comando.Banco != banco) {
         comando.Comando = m_dados->NovoSQL();
-        comando.Comando->SetSQL(sql);
+        comando.Comando->SetSQL(sql());
         comando.Banco = banco;
     }
     return *comando.Comando;

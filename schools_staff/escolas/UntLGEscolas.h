@@ -311,7 +311,8 @@ private:
         QPointer<TBancoDados> Banco;
         std::unique_ptr<TComandoSQL> Comando;
     };
-    TComandoSQL& Preparado(TComandoPreparado& comando, const QString& sql);
+    // `sql` gives the text, asked for only when the statement is made.
+    TComandoSQL& Preparado(TComandoPreparado& comando, QString (*sql)());
     TComandoPreparado m_itensEmLote;  // PersistirItens
     TComandoPreparado m_buscaCenso;   // RecuperarEscolaCenso
     QPointer<QWidget> m_janela;  // the query window, while open

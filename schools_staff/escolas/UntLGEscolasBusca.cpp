@@ -95,7 +95,7 @@ QString TLGEscolas::ConsultaEscolaCenso()
 std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,
                                                           int codigoUF)
 {
-    TComandoSQL& comando = Preparado(m_buscaCenso, ConsultaEscolaCenso());
+    TComandoSQL& comando = Preparado(m_buscaCenso, &ConsultaEscolaCenso);
     comando.SetParametros({{QStringLiteral("INEP"), QString::number(codigoInep)},
                            {QStringLiteral("NOME"), nome},
                            {QStringLiteral("UF"), codigoUF},

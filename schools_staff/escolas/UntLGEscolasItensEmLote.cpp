@@ -111,7 +111,7 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
     const std::optional<QString> lista = Lista(itens);
     if (!lista)
         return std::nullopt;
-    TComandoSQL& comando = Preparado(m_itensEmLote, TextoBloco());
+    TComandoSQL& comando = Preparado(m_itensEmLote, &TextoBloco);
     try {
         std::optional<TTransacaoLogica> transacao;
         if (TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())
