@@ -224,8 +224,16 @@ bool TLGEscolas::PersistirEscola(EnAcao::Valores acao, TEscola& escola)
         procedimento->LimparParametros();
         procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"),
                                    codigoAnterior > 0 ? QVariant(codigoAnterior) : QVariant());
-        for (const CamposEscola::TCampo& campo : CamposEscola::Campos())
-            procedimento->SetParametro(QStringLiteral("IN") + QLatin1String(campo.Nome), campo.Gravar(escola));
+        // The inputs' names, written once: an import saves hundreds of schools.
+        static const QStringList entradas = [] {
+            QStringList nomes;
+            for (const CamposEscola::TCampo& campo : CamposEscola::Campos())
+                nomes << QStringLiteral("IN") + QLatin1String(campo.Nome);
+            return nomes;
+        }();
+        const std::vector<CamposEscola::TCampo>& campos = CamposEscola::Campos();
+        for (size_t i = 0; i < campos.size(); ++i)
+            procedimento->SetParametro(entradas[qsizetype(i)], campos[i].Gravar(escola));
         ++m_comandos;
         procedimento->Executar();
         escola.SetCodigoEscola(procedimento->Saida(QStringLiteral("OUTCODIGOESCOLA")).toInt());
