@@ -105,13 +105,21 @@ const struct {
     {"TABALUNOSTURMASCOMP", "CODIGO"},
 };
 
-// The links whose mark says otherwise than a look at the student's other
-// links in the class.
+// The links that make their student count in the class: its newest link
+// there, when it is an enrolment.
+QString QueContam(const char* tabela, const char* codigo)
+{
+    return QStringLiteral("SELECT L.%2 FROM %1 L WHERE L.MOVIMENTO IN ('MATRICULADO', 'REMATRICULADO') AND NOT "
+                          "EXISTS (SELECT 1 FROM %1 P WHERE P.CODIGOALUNO = L.CODIGOALUNO AND P.CODIGOTURMA = "
+                          "L.CODIGOTURMA AND P.%2 > L.%2)")
+        .arg(QLatin1String(tabela), QLatin1String(codigo));
+}
+
+// The links whose mark says otherwise.
 QString MarcasErradas(const char* tabela, const char* codigo)
 {
-    return QStringLiteral("SELECT COUNT(*) FROM %1 L WHERE L.ULTIMOVINCULO <> IIF(EXISTS (SELECT 1 FROM %1 P "
-                          "WHERE P.CODIGOALUNO = L.CODIGOALUNO AND P.CODIGOTURMA = L.CODIGOTURMA AND P.%2 > L.%2), 0, 1)")
-        .arg(QLatin1String(tabela), QLatin1String(codigo));
+    return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MATRICULAVIGENTE <> IIF(%2 IN (%3), 1, 0)")
+        .arg(QLatin1String(tabela), QLatin1String(codigo), QueContam(tabela, codigo));
 }
 
 class TestePlanosGrades : public ::testing::Test {
@@ -475,10 +483,10 @@ protected:
     static inline QString s_arquivo;
 };
 
-// Each count walks the index of class, newest-link mark and movement to the
-// links it counts: the list sorts nothing and reads each link that counts
-// once (an AEE or complementary class shows its count twice) and no other,
-// whatever the statistics.
+// Each count walks the index of class and mark straight to the links it
+// counts: the list sorts nothing and reads each link that counts once (an
+// AEE or complementary class shows its count twice) and no other, whatever
+// the statistics.
 TEST_F(TesteListaTurmas, ContagensLeemSoOsVinculosQueContam)
 {
     const int escola = Valor(QStringLiteral("SELECT MIN(CODIGOESCOLA) FROM TABESCOLA")).toInt();
@@ -511,33 +519,33 @@ TEST_F(TesteListaTurmas, ContagensLeemSoOsVinculosQueContam)
 }
 
 // A database of the first release gains the mark on every link it holds:
-// its student's newest link in each class marked, the older ones not.
-TEST(AtualizacaoListaTurmas, VinculosDeUmBancoAntigoGanhamAMarcaDoMaisNovo)
+// on the link that makes its student count in the class, and on no other.
+TEST(AtualizacaoListaTurmas, VinculosDeUmBancoAntigoGanhamAMarcaDoQueConta)
 {
     const QString banco = BancoTeste::BancoPrimeiraVersao(QStringLiteral("lista-turmas-antigo.fdb"));
-    // Every link followed by a later one, so each pair has an older link.
+    // Every link followed by a later one, an enrolment or not, so that each
+    // student has an older link in each of its classes and the newest one
+    // counts in some and not in others.
     for (const auto& vinculos : kTabelasVinculos)
         BancoTeste::ExecutarOutraConexao(
             banco, QStringLiteral("INSERT INTO %1 (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) SELECT CODIGOALUNO, "
-                                  "CODIGOTURMA, 'TRANSFERIDO' FROM %1")
-                       .arg(QLatin1String(vinculos.Tabela)));
+                                  "CODIGOTURMA, IIF(MOD(%2, 2) = 0, 'TRANSFERIDO', 'REMATRICULADO') FROM %1")
+                       .arg(QLatin1String(vinculos.Tabela), QLatin1String(vinculos.Codigo)));
     Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
+    const auto contar = [&](const QString& sql) { return BancoTeste::ValorConfirmado(banco, sql).toLongLong(); };
+    qint64 pares = 0, marcados = 0;
     for (const auto& vinculos : kTabelasVinculos) {
         const QString tabela = QLatin1String(vinculos.Tabela);
-        const qint64 pares = BancoTeste::ValorConfirmado(
-                                 banco, QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT CODIGOALUNO, "
-                                                       "CODIGOTURMA FROM %1)")
-                                            .arg(tabela))
-                                 .toLongLong();
-        EXPECT_GT(pares, 0) << qPrintable(tabela);
-        EXPECT_EQ(BancoTeste::ValorConfirmado(banco, MarcasErradas(vinculos.Tabela, vinculos.Codigo)).toLongLong(), 0)
-            << qPrintable(tabela);
-        EXPECT_EQ(BancoTeste::ValorConfirmado(
-                      banco, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ULTIMOVINCULO = 1").arg(tabela))
-                      .toLongLong(),
-                  pares)
-            << qPrintable(tabela);
+        const qint64 daTabela = contar(
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT CODIGOALUNO, CODIGOTURMA FROM %1)").arg(tabela));
+        EXPECT_GT(daTabela, 0) << qPrintable(tabela);
+        EXPECT_EQ(contar(MarcasErradas(vinculos.Tabela, vinculos.Codigo)), 0) << qPrintable(tabela);
+        pares += daTabela;
+        marcados += contar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MATRICULAVIGENTE = 1").arg(tabela));
     }
+    // Both kinds of newest link were there to mark.
+    EXPECT_GT(marcados, 0);
+    EXPECT_LT(marcados, pares);
 }
 
 }  // namespace
