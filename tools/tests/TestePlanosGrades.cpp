@@ -122,6 +122,24 @@ QString MarcasErradas(const char* tabela, const char* codigo)
         .arg(QLatin1String(tabela), QLatin1String(codigo), QueContam(tabela, codigo));
 }
 
+// The class grid's view as an earlier script defined it, created beside the
+// current one under another name; false when the script has none.
+bool CriarVisaoTurmasDoScript(const QString& script, const QString& nome)
+{
+    QFile arquivo(QDir(CaminhoEsquema()).filePath(script));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return false;
+    const QString texto = QString::fromUtf8(arquivo.readAll());
+    const qsizetype inicio = texto.indexOf(QLatin1String("CREATE OR ALTER VIEW VISTURMAS ("));
+    if (inicio < 0)
+        return false;
+    QString visao = texto.mid(inicio, texto.indexOf(QLatin1Char(';'), inicio) - inicio);
+    visao.replace(QLatin1String("VIEW VISTURMAS ("), QStringLiteral("VIEW %1 (").arg(nome));
+    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(visao);
+    TDatabaseAccess::Instancia()->Database()->Confirmar();
+    return true;
+}
+
 class TestePlanosGrades : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -417,15 +435,8 @@ TEST_F(TestePlanosGrades, ListaDeTurmasContaComoAntesLendoCadaVinculoUmaVez)
 
     // The previous definition, as its script on disk has it, beside the
     // view under another name.
-    QFile script(QDir(CaminhoEsquema()).filePath(QStringLiteral("07a_alunos_schema_002_vinculos.sql")));
-    ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << qPrintable(script.fileName());
-    const QString texto = QString::fromUtf8(script.readAll());
-    const qsizetype inicio = texto.indexOf(QLatin1String("CREATE OR ALTER VIEW VISTURMAS ("));
-    ASSERT_GE(inicio, 0);
-    QString anterior = texto.mid(inicio, texto.indexOf(QLatin1Char(';'), inicio) - inicio);
-    anterior.replace(QLatin1String("VIEW VISTURMAS ("), QLatin1String("VIEW VISTURMASANTERIOR ("));
-    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(anterior);
-    TDatabaseAccess::Instancia()->Database()->Confirmar();
+    ASSERT_TRUE(CriarVisaoTurmasDoScript(QStringLiteral("07a_alunos_schema_002_vinculos.sql"),
+                                         QStringLiteral("VISTURMASANTERIOR")));
 
     const QString lista = QStringLiteral("SELECT * FROM %1 WHERE CODIGOESCOLA = :E ORDER BY TIPOTURMA, CODIGOTURMA");
     const QStringList agora = Linhas(lista.arg(QLatin1String("VISTURMAS")), daEscola);
@@ -516,6 +527,22 @@ TEST_F(TesteListaTurmas, ContagensLeemSoOsVinculosQueContam)
         std::printf("lista de turmas %s: %lld páginas, %lld vínculos lidos, %lld contados\n", estado,
                     depois.Paginas - antes.Paginas, depois.Vinculos - antes.Vinculos, contados);
     }
+
+    // Against the definition that grouped each class's links by student:
+    // the same rows for at most three quarters of its pages.
+    ASSERT_TRUE(CriarVisaoTurmasDoScript(QStringLiteral("07a_alunos_schema_005_contagens.sql"),
+                                         QStringLiteral("VISTURMASAGRUPADA")));
+    const QString daVisao = QStringLiteral("SELECT * FROM %1 WHERE CODIGOESCOLA = :E ORDER BY TIPOTURMA, CODIGOTURMA");
+    const auto paginas = [&](const char* visao) {
+        const TCustos antes = CustosAteAgora(s_arquivo, anexo);
+        const QStringList linhas = Linhas(daVisao.arg(QLatin1String(visao)), daEscola);
+        return std::pair(CustosAteAgora(s_arquivo, anexo).Paginas - antes.Paginas, linhas);
+    };
+    const auto [agora, linhasAgora] = paginas("VISTURMAS");
+    const auto [agrupada, linhasAgrupada] = paginas("VISTURMASAGRUPADA");
+    EXPECT_EQ(linhasAgora, linhasAgrupada);
+    EXPECT_LE(agora * 4, agrupada * 3) << agora << " pages, grouped " << agrupada;
+    std::printf("lista de turmas: %lld páginas; agrupando os vínculos por aluno %lld\n", agora, agrupada);
 }
 
 // A database of the first release gains the mark on every link it holds:
