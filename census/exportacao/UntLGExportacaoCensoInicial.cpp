@@ -16,6 +16,7 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGEscolas.h"
 #include "UntLeiturasAlunosCenso.h"
+#include "UntLeiturasTurmasCenso.h"
 #include "UntRegistro00.h"
 #include "UntRegistro10.h"
 #include "UntRegistro20.h"
@@ -46,7 +47,9 @@ QVariant TextoOuNulo(const QString& texto)
 }  // namespace
 
 TLGExportacaoCensoInicial::TLGExportacaoCensoInicial()
-    : m_dados(std::make_unique<TDataAccess>()), m_leituras(std::make_unique<TLeiturasAlunosCenso>())
+    : m_dados(std::make_unique<TDataAccess>()),
+      m_leituras(std::make_unique<TLeiturasAlunosCenso>()),
+      m_leiturasTurmas(std::make_unique<TLeiturasTurmasCenso>())
 {
 }
 
@@ -80,6 +83,7 @@ void TLGExportacaoCensoInicial::Preparar(TEscola& escola, const QString& arquivo
     m_dataSet.reset();
     m_criticas = std::make_unique<TListaCriticas>();
     m_leituras = std::make_unique<TLeiturasAlunosCenso>();
+    m_leiturasTurmas = std::make_unique<TLeiturasTurmasCenso>();
 }
 
 int TLGExportacaoCensoInicial::AdicionarLinha(TRegistro* registro)

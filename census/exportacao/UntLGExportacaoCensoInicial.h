@@ -33,6 +33,7 @@ class TVinculoProfessorTurma;
 class TListaCriticas;
 class TRegistro;
 struct TLeiturasAlunosCenso;
+struct TLeiturasTurmasCenso;
 
 // A student sent by the export: the code and the student's links in the
 // school being exported.
@@ -147,6 +148,10 @@ private:
     void CarregarTurma(TLGTurmas& turmas, int tipoTurma, int codigoTurma);
     // A column of the course of the class's series; 0 for none.
     int CursoDaTurma(int codigoTurma, const QString& coluna);
+    // ListarAreasDisciplinas for one class, in one statement.
+    std::optional<QList<TItemAreaDisciplinaCenso>> AreasDisciplinasDaTurma(int codigoTurma, qint64 codigoServidor);
+    // The school's regular classes' reads, made once (cleared by Preparar).
+    TLeiturasTurmasCenso& LerTurmas();
     void Executar();
     void Concluir();
     void LimparNumeroLinhaArquivo();
@@ -176,4 +181,5 @@ private:
     // The selection of the exported students the reads share.
     QString SelecaoAlunos() const;
     std::unique_ptr<TLeiturasAlunosCenso> m_leituras;
+    std::unique_ptr<TLeiturasTurmasCenso> m_leiturasTurmas;
 };

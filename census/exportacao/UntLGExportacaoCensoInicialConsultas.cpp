@@ -110,18 +110,8 @@ int TLGExportacaoCensoInicial::CursoDaTurma(int codigoTurma, const QString& colu
     return sql->Eof() ? 0 : sql->Campo(QStringLiteral("VALOR")).toInt();
 }
 
-int TLGExportacaoCensoInicial::ModalidadeTurma(int codigoTurma)
-{
-    return CursoDaTurma(codigoTurma, QStringLiteral("CODIGOMODALIDADE"));
-}
-
-int TLGExportacaoCensoInicial::CursoProfissionalTurma(int codigoTurma)
-{
-    return CursoDaTurma(codigoTurma, QStringLiteral("CODIGOCURSOPROFISSIONAL"));
-}
-
-std::optional<QList<TItemAreaDisciplinaCenso>> TLGExportacaoCensoInicial::ListarAreasDisciplinas(int codigoTurma,
-                                                                                                qint64 codigoServidor)
+std::optional<QList<TItemAreaDisciplinaCenso>> TLGExportacaoCensoInicial::AreasDisciplinasDaTurma(int codigoTurma,
+                                                                                                 qint64 codigoServidor)
 {
     // Per area the first discipline link of the class in it (of the staff
     // member, when one is given), in one statement.
