@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,7 @@ class TEscola;
 class TLGAlunos;
 class TLGTurmas;
 class TServidor;
+class TTurmaRegular;
 class TVinculoProfessorTurma;
 class TListaCriticas;
 class TRegistro;
@@ -105,6 +107,9 @@ public:
     int CursoProfissionalTurma(int codigoTurma) override;
     std::optional<QList<TItemAreaDisciplinaCenso>> ListarAreasDisciplinas(int codigoTurma,
                                                                            qint64 codigoServidor) override;
+    // The same for one class alone, in one statement: how a class outside
+    // the school's regular classes is answered.
+    std::optional<QList<TItemAreaDisciplinaCenso>> AreasDisciplinasDaTurma(int codigoTurma, qint64 codigoServidor);
     void ValidarFuncoesProfessores(const TEscola& escola, int codigoTurma, TListaCriticas& criticas,
                                    int tipoTurma) override;
     int AnoBaseCenso() override;
@@ -145,11 +150,10 @@ public:
 private:
     TLGExportacaoCensoInicial();
     void ListarAlunos();
-    void CarregarTurma(TLGTurmas& turmas, int tipoTurma, int codigoTurma);
+    using TTurmasRegulares = std::map<int, std::unique_ptr<TTurmaRegular>>;
+    void CarregarTurma(TLGTurmas& turmas, TTurmasRegulares& regulares, int tipoTurma, int codigoTurma);
     // A column of the course of the class's series; 0 for none.
     int CursoDaTurma(int codigoTurma, const QString& coluna);
-    // ListarAreasDisciplinas for one class, in one statement.
-    std::optional<QList<TItemAreaDisciplinaCenso>> AreasDisciplinasDaTurma(int codigoTurma, qint64 codigoServidor);
     // The school's regular classes' reads, made once (cleared by Preparar).
     TLeiturasTurmasCenso& LerTurmas();
     void Executar();

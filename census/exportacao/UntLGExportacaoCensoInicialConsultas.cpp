@@ -76,14 +76,19 @@ int TLGExportacaoCensoInicial::EtapaCenso(int codigoSerieEtapa)
     return etapa;
 }
 
-void TLGExportacaoCensoInicial::CarregarTurma(TLGTurmas& turmas, int tipoTurma, int codigoTurma)
+void TLGExportacaoCensoInicial::CarregarTurma(TLGTurmas& turmas, TTurmasRegulares& regulares, int tipoTurma,
+                                              int codigoTurma)
 {
     // The classes the students name, each read once, without the teacher
-    // links and students the export lists itself.
+    // links and students the export lists itself; the school's regular
+    // classes were read together before, any other is read alone.
     switch (tipoTurma) {
     case EnTipoTurma::TipoTurmaRegular:
-        if (!m_escola->Turmas()->PorCodigo(codigoTurma))
-            m_escola->Turmas()->Adiciona(turmas.RecuperarTurma(codigoTurma, true));
+        if (!m_escola->Turmas()->PorCodigo(codigoTurma)) {
+            const auto lida = regulares.find(codigoTurma);
+            m_escola->Turmas()->Adiciona(lida != regulares.end() ? std::move(lida->second)
+                                                                  : turmas.RecuperarTurma(codigoTurma, true));
+        }
         break;
     case EnTipoTurma::TipoTurmaAEE:
         if (!m_escola->TurmasAEE()->PorCodigo(codigoTurma))
@@ -269,6 +274,7 @@ void TLGExportacaoCensoInicial::ListarAlunos()
     // The class logic held over the whole list (made and freed per row it
     // cost more than the rows themselves).
     TUsoLogica<TLGTurmas> turmas;
+    TTurmasRegulares regulares = turmas->RecuperarTurmasEscola(m_escola->CodigoEscola());
     QHash<qint64, size_t> posicoes;  // each student's place in m_alunos
     for (; !sql->Eof(); sql->Proximo()) {
         const qint64 codigoAluno = sql->Campo(QStringLiteral("CODIGOALUNO")).toLongLong();
@@ -285,7 +291,7 @@ void TLGExportacaoCensoInicial::ListarAlunos()
         }
         TAlunoEscolaCenso& entrada = *m_alunos[*posicao].Escola;
         const int tipoTurma = sql->Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt();
-        CarregarTurma(*turmas, tipoTurma, codigoTurma);
+        CarregarTurma(*turmas, regulares, tipoTurma, codigoTurma);
         switch (tipoTurma) {
         case EnTipoTurma::TipoTurmaRegular:
             entrada.SetCodigoTurmaRegular(codigoTurma);

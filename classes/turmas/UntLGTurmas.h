@@ -30,6 +30,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 class QWidget;
@@ -154,6 +155,9 @@ public:
     // The class of the code (0 or missing: an empty class with code 0); in
     // full unless only its data is asked.
     std::unique_ptr<TTurmaRegular> RecuperarTurma(int codigo, bool somenteDados = false);
+    // Every regular class of the school by code, each as RecuperarTurma(
+    // codigo, true) reads it, in one statement.
+    std::map<int, std::unique_ptr<TTurmaRegular>> RecuperarTurmasEscola(int codigoEscola);
     // PROCPERSISTIRTURMA and the multi-grade dependents, then the log line
     // of the inclusion (1) or alteration (2). False, rolled back, on error.
     bool PersistirTurma(EnAcao::Valores acao, TTurmaRegular& turma);
