@@ -476,8 +476,11 @@ private:
     // the names statement.
     static void AplicarNomes(TAluno& aluno, const std::function<QVariant(int)>& valor);
     static void AdicionarItem(TListaItens& itens, int codigo, const QString& nome, const QString& tipo, bool vinculado);
+    // lidos: the list's links of the selected students, already read (null:
+    // read them here).
     void RecuperarListaDosAlunos(const TListaCatalogo& lista, const QString& selecao, const TParametros& parametros,
-                                 const TAlunosPorCodigo& alunos, bool errosAoChamador);
+                                 const TAlunosPorCodigo& alunos, bool errosAoChamador,
+                                 const QHash<qint64, QList<int>>* lidos = nullptr);
     void RecuperarListasDosAlunos(const QString& selecao, const TParametros& parametros,
                                   const TAlunosPorCodigo& alunos);
     std::unique_ptr<TAluno> AbrirBusca(const QString& titulo, QWidget* pai);

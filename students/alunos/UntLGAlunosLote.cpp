@@ -74,11 +74,16 @@ TLGAlunos::TAlunosPorCodigo TLGAlunos::RecuperarAlunos(const QString& selecao, c
 
 QHash<qint64, int> TLGAlunos::QuantidadesMatriculasCompAEE(const QString& selecao, const TParametros& parametros)
 {
-    // The same procedures the one-student count reads, row for row.
+    // The rows the one-student count reads through PROCRECUPERARTURMASCOMP
+    // PORALUNO and PROCRECUPERARTURMASAEEPORALUNO (each link with its class;
+    // the school they join may be missing), counted without calling them
+    // twice a student.
     QHash<qint64, int> quantidades;
     for (auto c = Consultar(QStringLiteral("SELECT S.CODIGOALUNO, "
-                                           "(SELECT COUNT(*) FROM PROCRECUPERARTURMASCOMPPORALUNO(S.CODIGOALUNO)) + "
-                                           "(SELECT COUNT(*) FROM PROCRECUPERARTURMASAEEPORALUNO(S.CODIGOALUNO)) "
+                                           "(SELECT COUNT(*) FROM TABALUNOSTURMASCOMP L JOIN TABTURMASCOMPLEMENTARES T "
+                                           "ON T.CODIGOTURMA = L.CODIGOTURMA WHERE L.CODIGOALUNO = S.CODIGOALUNO) + "
+                                           "(SELECT COUNT(*) FROM TABALUNOSTURMASAEE L JOIN TABTURMASAEE T "
+                                           "ON T.CODIGOTURMA = L.CODIGOTURMA WHERE L.CODIGOALUNO = S.CODIGOALUNO) "
                                            "FROM (%1) S")
                                 .arg(selecao),
                             parametros);
