@@ -84,6 +84,14 @@ void TLGExportacaoCensoInicial::Preparar(TEscola& escola, const QString& arquivo
     m_criticas = std::make_unique<TListaCriticas>();
     m_leituras = std::make_unique<TLeiturasAlunosCenso>();
     m_leiturasTurmas = std::make_unique<TLeiturasTurmasCenso>();
+    m_cursoComMaisAlunos.reset();
+}
+
+int TLGExportacaoCensoInicial::CursoComMaisAlunosDaEscola()
+{
+    if (!m_cursoComMaisAlunos)
+        m_cursoComMaisAlunos = CursoComMaisAlunos(m_escola->CodigoEscola());
+    return *m_cursoComMaisAlunos;
 }
 
 int TLGExportacaoCensoInicial::AdicionarLinha(TRegistro* registro)
@@ -137,7 +145,7 @@ void TLGExportacaoCensoInicial::AdicionarLinhasEscola()
     std::optional<TItemCursoCenso> principal;
     const bool emAtividade = m_escola->Situacao() == EnSituacaoEscola::EmAtividade;
     if (emAtividade) {
-        const int maisAlunos = CursoComMaisAlunos(m_escola->CodigoEscola());
+        const int maisAlunos = CursoComMaisAlunosDaEscola();
         const QList<TItemCursoCenso> cursos = ListarCursos(m_escola->CodigoEscola());
         if (cursos.isEmpty())
             m_criticas->Adicionar(EnTipoCritica::Erro, modulo, QString(), codigoEscola, QString(),

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TAluno;
@@ -156,6 +157,9 @@ private:
     int CursoDaTurma(int codigoTurma, const QString& coluna);
     // The school's regular classes' reads, made once (cleared by Preparar).
     TLeiturasTurmasCenso& LerTurmas();
+    // CursoComMaisAlunos of the school, asked once a run (the student list
+    // and the school lines both need it).
+    int CursoComMaisAlunosDaEscola();
     void Executar();
     void Concluir();
     void LimparNumeroLinhaArquivo();
@@ -186,4 +190,5 @@ private:
     QString SelecaoAlunos() const;
     std::unique_ptr<TLeiturasAlunosCenso> m_leituras;
     std::unique_ptr<TLeiturasTurmasCenso> m_leiturasTurmas;
+    std::optional<int> m_cursoComMaisAlunos;
 };

@@ -263,7 +263,7 @@ void TLGExportacaoCensoInicial::ListarAlunos()
     m_escola->Turmas()->Limpar();
     m_escola->TurmasAEE()->Limpar();
     m_escola->TurmasComplementares()->Limpar();
-    if (CursoComMaisAlunos(m_escola->CodigoEscola()) < 1)
+    if (CursoComMaisAlunosDaEscola() < 1)
         return;
     auto sql = m_dados->NovoSQL();
     sql->SetSQL(QStringLiteral("SELECT CODIGOALUNO, CODIGOTURMA, TIPOTURMA, CODIGOALUNOTURMA FROM VISVINCULOSCENSOINICIAL "

@@ -618,6 +618,41 @@ TEST_F(TesteArquivoCompleto, ComandosDaEscolaNaoCrescemComOsAlunos)
                                                             << "4 more classes";
 }
 
+TEST_F(TesteArquivoCompleto, EtapaDoAlunoPelaTurmaAtualMesmoForaDaEscola)
+{
+    // The students' current classes are the school's regular classes, read
+    // already: their stages cost no statement. A student whose current
+    // class is another school's costs one statement, for all: class 51 (the
+    // same stages as class 10, so that nothing else is asked) and class 50
+    // (stage 41, multi-grade stage 56).
+    const int outra = NovaEscola(1, QStringLiteral("OUTRA ESCOLA"));
+    Executar("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
+             "VALUES (2, 1, 41, 9, '9 ANO')");
+    for (const auto& [turma, serie, multi] : {std::tuple{50, 2, 56}, std::tuple{51, 1, 22}})
+        Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, CODIGOSERIEETAPAMULTI, NOME) "
+                 "VALUES (:T, :E, :S, :M, 'DE OUTRA')",
+                 {{"T", turma}, {"E", outra}, {"S", serie}, {"M", multi}});
+    Executar("UPDATE TABTURMA SET CODIGOSERIEETAPAMULTI = 22 WHERE CODIGOTURMA = 10");
+    TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
+    const auto etapas = [&](int turmaDoAluno2, qint64& comandos) {
+        Executar("UPDATE TABALUNO SET CODIGOTURMA = :T WHERE CODIGOALUNO = 2", {{"T", turmaDoAluno2}});
+        auto escola = EscolaPronta();
+        TUsoLogica<TLGExportacaoCensoInicial> inicial;
+        inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
+        const qint64 antes = bd->QuantidadeExecucoes();
+        EXPECT_TRUE(inicial->MontarLinhas());
+        comandos = bd->QuantidadeExecucoes() - antes;
+        return QList<int>{inicial->SerieEtapaAluno(1), inicial->SerieEtapaMultiAluno(1), inicial->SerieEtapaAluno(2),
+                          inicial->SerieEtapaMultiAluno(2)};
+    };
+    qint64 naEscola = 0, foraDaEscola = 0, outraEtapa = 0;
+    etapas(10, naEscola);  // the first run reads what the program keeps once read
+    EXPECT_EQ(etapas(10, naEscola), (QList<int>{14, 22, 14, 22}));
+    EXPECT_EQ(etapas(51, foraDaEscola), (QList<int>{14, 22, 14, 22}));
+    EXPECT_EQ(foraDaEscola - naEscola, 1);
+    EXPECT_EQ(etapas(50, outraEtapa), (QList<int>{14, 22, 41, 56}));
+}
+
 TEST_F(TesteArquivoCompleto, AreasECursosDasTurmasDaEscolaComoAsDeUmaTurmaSo)
 {
     // Class 10 and a second regular class teaching areas 3 (disciplines 1,
