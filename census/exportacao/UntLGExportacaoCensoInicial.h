@@ -31,6 +31,8 @@ class TEscola;
 class TLGAlunos;
 class TLGTurmas;
 class TServidor;
+class TTurmaAEE;
+class TTurmaComplementar;
 class TTurmaRegular;
 class TVinculoProfessorTurma;
 class TListaCriticas;
@@ -151,8 +153,14 @@ public:
 private:
     TLGExportacaoCensoInicial();
     void ListarAlunos();
-    using TTurmasRegulares = std::map<int, std::unique_ptr<TTurmaRegular>>;
-    void CarregarTurma(TLGTurmas& turmas, TTurmasRegulares& regulares, int tipoTurma, int codigoTurma);
+    // The school's classes of each kind, read together the first time a
+    // student names one of the kind.
+    struct TTurmasDaEscola {
+        std::optional<std::map<int, std::unique_ptr<TTurmaRegular>>> Regulares;
+        std::optional<std::map<int, std::unique_ptr<TTurmaAEE>>> AEE;
+        std::optional<std::map<int, std::unique_ptr<TTurmaComplementar>>> Complementares;
+    };
+    void CarregarTurma(TLGTurmas& turmas, TTurmasDaEscola& daEscola, int tipoTurma, int codigoTurma);
     // A column of the course of the class's series; 0 for none.
     int CursoDaTurma(int codigoTurma, const QString& coluna);
     // The school's regular classes' reads, made once (cleared by Preparar).

@@ -76,27 +76,47 @@ int TLGExportacaoCensoInicial::EtapaCenso(int codigoSerieEtapa)
     return etapa;
 }
 
-void TLGExportacaoCensoInicial::CarregarTurma(TLGTurmas& turmas, TTurmasRegulares& regulares, int tipoTurma,
+namespace {
+// The class of the code from the school's classes read together (read
+// first when not yet), or read alone when the school has no such class.
+template <class Turma, class LerEscola, class LerSozinha>
+std::unique_ptr<Turma> TurmaLida(std::optional<std::map<int, std::unique_ptr<Turma>>>& daEscola, int codigo,
+                                 LerEscola&& lerEscola, LerSozinha&& lerSozinha)
+{
+    if (!daEscola)
+        daEscola = lerEscola();
+    const auto lida = daEscola->find(codigo);
+    if (lida == daEscola->end() || !lida->second)
+        return lerSozinha();
+    return std::move(lida->second);
+}
+}  // namespace
+
+void TLGExportacaoCensoInicial::CarregarTurma(TLGTurmas& turmas, TTurmasDaEscola& daEscola, int tipoTurma,
                                               int codigoTurma)
 {
     // The classes the students name, each read once, without the teacher
-    // links and students the export lists itself; the school's regular
-    // classes were read together before, any other is read alone.
+    // links and students the export lists itself.
+    const int escola = m_escola->CodigoEscola();
     switch (tipoTurma) {
     case EnTipoTurma::TipoTurmaRegular:
-        if (!m_escola->Turmas()->PorCodigo(codigoTurma)) {
-            const auto lida = regulares.find(codigoTurma);
-            m_escola->Turmas()->Adiciona(lida != regulares.end() ? std::move(lida->second)
-                                                                  : turmas.RecuperarTurma(codigoTurma, true));
-        }
+        if (!m_escola->Turmas()->PorCodigo(codigoTurma))
+            m_escola->Turmas()->Adiciona(TurmaLida(
+                daEscola.Regulares, codigoTurma, [&] { return turmas.RecuperarTurmasEscola(escola); },
+                [&] { return turmas.RecuperarTurma(codigoTurma, true); }));
         break;
     case EnTipoTurma::TipoTurmaAEE:
         if (!m_escola->TurmasAEE()->PorCodigo(codigoTurma))
-            m_escola->TurmasAEE()->Adiciona(turmas.RecuperarTurmaAEE(codigoTurma, true));
+            m_escola->TurmasAEE()->Adiciona(TurmaLida(
+                daEscola.AEE, codigoTurma, [&] { return turmas.RecuperarTurmasAEEEscola(escola); },
+                [&] { return turmas.RecuperarTurmaAEE(codigoTurma, true); }));
         break;
     case EnTipoTurma::TipoTurmaComplementar:
         if (!m_escola->TurmasComplementares()->PorCodigo(codigoTurma))
-            m_escola->TurmasComplementares()->Adiciona(turmas.RecuperarTurmaComplementar(codigoTurma, true));
+            m_escola->TurmasComplementares()->Adiciona(TurmaLida(
+                daEscola.Complementares, codigoTurma,
+                [&] { return turmas.RecuperarTurmasComplementaresEscola(escola); },
+                [&] { return turmas.RecuperarTurmaComplementar(codigoTurma, true); }));
         break;
     default:
         break;
@@ -274,7 +294,7 @@ void TLGExportacaoCensoInicial::ListarAlunos()
     // The class logic held over the whole list (made and freed per row it
     // cost more than the rows themselves).
     TUsoLogica<TLGTurmas> turmas;
-    TTurmasRegulares regulares = turmas->RecuperarTurmasEscola(m_escola->CodigoEscola());
+    TTurmasDaEscola daEscola;
     QHash<qint64, size_t> posicoes;  // each student's place in m_alunos
     for (; !sql->Eof(); sql->Proximo()) {
         const qint64 codigoAluno = sql->Campo(QStringLiteral("CODIGOALUNO")).toLongLong();
@@ -291,7 +311,7 @@ void TLGExportacaoCensoInicial::ListarAlunos()
         }
         TAlunoEscolaCenso& entrada = *m_alunos[*posicao].Escola;
         const int tipoTurma = sql->Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt();
-        CarregarTurma(*turmas, regulares, tipoTurma, codigoTurma);
+        CarregarTurma(*turmas, daEscola, tipoTurma, codigoTurma);
         switch (tipoTurma) {
         case EnTipoTurma::TipoTurmaRegular:
             entrada.SetCodigoTurmaRegular(codigoTurma);

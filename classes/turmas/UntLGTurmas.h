@@ -196,6 +196,9 @@ public:
 
     // ----- AEE classes -----
     std::unique_ptr<TTurmaAEE> RecuperarTurmaAEE(int codigo, bool somenteDados = false);
+    // Every AEE class of the school by code, each as RecuperarTurmaAEE(
+    // codigo, true) reads it, in one statement.
+    std::map<int, std::unique_ptr<TTurmaAEE>> RecuperarTurmasAEEEscola(int codigoEscola);
     bool PersistirTurmaAEE(EnAcao::Valores acao, TTurmaAEE& turma);
     bool ExcluirTurmaAEE(int codigo);
     bool NomeTurmaAEEEmUso(int codigoEscola, int codigoTurma, const QString& nome);
@@ -208,6 +211,10 @@ public:
 
     // ----- complementary-activity classes -----
     std::unique_ptr<TTurmaComplementar> RecuperarTurmaComplementar(int codigo, bool somenteDados = false);
+    // Every complementary class of the school by code, each as
+    // RecuperarTurmaComplementar(codigo, true) reads it (its activities
+    // too), in two statements.
+    std::map<int, std::unique_ptr<TTurmaComplementar>> RecuperarTurmasComplementaresEscola(int codigoEscola);
     // Raises (with the original message) instead of answering false.
     bool PersistirTurmaComplementar(TTurmaComplementar& turma, EnAcao::Valores acao);
     // A foreign-key refusal shows the module's warning; any other error the
