@@ -89,8 +89,9 @@ void TLGExportacaoCensoInicial::LerAlunos()
     const TParametros parametros = {{QStringLiteral("ESCOLA"), m_escola->CodigoEscola()}};
     TLGAlunos& alunos = LogicaAlunos();
     l.Alunos = alunos.RecuperarAlunos(selecao, parametros);
-    l.Certidoes = alunos.CertidoesDosAlunos(selecao, parametros);
-    l.MatriculasCompAEE = alunos.QuantidadesMatriculasCompAEE(selecao, parametros);
+    TLGAlunos::TCertidoesEMatriculas certidoes = alunos.CertidoesEMatriculasCompAEE(selecao, parametros);
+    l.Certidoes = std::move(certidoes.Certidoes);
+    l.MatriculasCompAEE = std::move(certidoes.MatriculasCompAEE);
     // The stage of each student's current class, as SerieEtapaAluno and
     // SerieEtapaMultiAluno read it one student at a time: from the school's
     // regular classes already read (the same series join), and only when a

@@ -142,6 +142,12 @@ public:
         bool DeOutroAluno = false;
     };
     QHash<qint64, TCertidaoAluno> CertidoesDosAlunos(const QString& selecao, const TParametros& parametros);
+    // Both answers above in one pass over the selection.
+    struct TCertidoesEMatriculas {
+        QHash<qint64, TCertidaoAluno> Certidoes;
+        QHash<qint64, int> MatriculasCompAEE;
+    };
+    TCertidoesEMatriculas CertidoesEMatriculasCompAEE(const QString& selecao, const TParametros& parametros);
 
     // ----- lookups of a student (never null: an empty student when none) -----
     std::unique_ptr<TAluno> RecuperarAlunoPorInep(qint64 codigoInep);
