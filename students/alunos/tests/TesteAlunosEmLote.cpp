@@ -162,6 +162,16 @@ TEST_F(AlunosEmLote, CertidoesEMatriculasCompAEEComoAsRespostasDeUmSo)
     const TParametros parametros{{"AUSENTE", 999999}, {"PREFIXO", "LOTE"}};
     const auto certidoes = Logica().CertidoesDosAlunos(kSelecao, parametros);
     const auto matriculas = Logica().QuantidadesMatriculasCompAEE(kSelecao, parametros);
+    // Both in one pass over the selection, the same answers.
+    const int antes = Logica().QuantidadeComandos();
+    const auto juntas = Logica().CertidoesEMatriculasCompAEE(kSelecao, parametros);
+    EXPECT_EQ(Logica().QuantidadeComandos() - antes, 1);
+    EXPECT_EQ(juntas.MatriculasCompAEE, matriculas);
+    EXPECT_EQ(juntas.Certidoes.size(), certidoes.size());
+    for (auto c = certidoes.constBegin(); c != certidoes.constEnd(); ++c)
+        EXPECT_TRUE(juntas.Certidoes.contains(c.key()) && juntas.Certidoes.value(c.key()).Numero == c->Numero &&
+                    juntas.Certidoes.value(c.key()).DeOutroAluno == c->DeOutroAluno)
+            << c.key();
     for (int i = 0; i < codigos.size(); ++i) {
         const qint64 codigo = codigos.at(i);
         const QString numero = casos[i].Certidao.toString().trimmed();
