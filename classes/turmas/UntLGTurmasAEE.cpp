@@ -53,12 +53,8 @@ void AplicarCamposTurmaAEE(TTurmaAEE& turma, int codigo, const std::function<QVa
 
 void TLGTurmas::LerCamposTurmaAEE(TTurmaAEE& turma, int codigo)
 {
-    if (codigo <= 0)
-        return;
-    auto p = m_dados->NovoProcedimento(QStringLiteral("PROCRECUPERARTURMAAEE"));
-    p->SetParametro(QStringLiteral("INCODIGOTURMA"), codigo);
-    p->Executar();
-    AplicarCamposTurmaAEE(turma, codigo, [&](const char* nome) { return p->Saida(QLatin1String(nome)); });
+    TurmasExtras::LerCamposDoProcedimento(*m_dados, QStringLiteral("PROCRECUPERARTURMAAEE"), turma, codigo,
+                                          AplicarCamposTurmaAEE);
 }
 
 std::map<int, std::unique_ptr<TTurmaAEE>> TLGTurmas::RecuperarTurmasAEEEscola(int codigoEscola)

@@ -111,12 +111,8 @@ void AdicionarAtividade(TTurmaComplementar& turma, const TComandoSQL& c)
 
 void TLGTurmas::LerCamposTurmaComplementar(TTurmaComplementar& turma, int codigo)
 {
-    if (codigo <= 0)
-        return;
-    auto p = m_dados->NovoProcedimento(QStringLiteral("PROCRECUPERARTURMACOMP"));
-    p->SetParametro(QStringLiteral("INCODIGOTURMA"), codigo);
-    p->Executar();
-    AplicarCamposTurmaComplementar(turma, codigo, [&](const char* nome) { return p->Saida(QLatin1String(nome)); });
+    TurmasExtras::LerCamposDoProcedimento(*m_dados, QStringLiteral("PROCRECUPERARTURMACOMP"), turma, codigo,
+                                          AplicarCamposTurmaComplementar);
 }
 
 std::map<int, std::unique_ptr<TTurmaComplementar>> TLGTurmas::RecuperarTurmasComplementaresEscola(int codigoEscola)

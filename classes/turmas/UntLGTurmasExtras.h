@@ -5,6 +5,7 @@
 #include "ClsComandoSQL.h"
 #include "ClsBaseData.h"
 #include "EnumMovimentacaoAluno.h"
+#include "UntDataAccess.h"
 #include "UntLGTurmasPassos.h"
 
 #include <QString>
@@ -36,6 +37,20 @@ inline QString ConsultaTurmasEscola(const char* tabela, bool cargaHoraria)
                "WHERE T.CODIGOESCOLA = :ESCOLA")
         .arg(QLatin1String(tabela),
              cargaHoraria ? QStringLiteral("T.CARGAHORARIA AS OUTCARGAHORIA, ") : QString());
+}
+
+// One class read alone by its reading procedure, filled by `aplicar` (given
+// each output by name); nothing for a code of none.
+template <class Turma, class Aplicar>
+void LerCamposDoProcedimento(const TDataAccess& dados, const QString& procedimento, Turma& turma, int codigo,
+                             Aplicar&& aplicar)
+{
+    if (codigo <= 0)
+        return;
+    auto p = dados.NovoProcedimento(procedimento);
+    p->SetParametro(QStringLiteral("INCODIGOTURMA"), codigo);
+    p->Executar();
+    aplicar(turma, codigo, [&](const char* nome) { return p->Saida(QLatin1String(nome)); });
 }
 
 // Each row of such a statement as a class, filled by `aplicar` (the one

@@ -1,6 +1,7 @@
 // TLGTurmas: the regular class record (TABTURMA), its small updates and
 // lookups, its free places, its students and their grades.
 #include "UntLGTurmas.h"
+#include "UntLGTurmasExtras.h"
 
 #include "ClsAluno.h"
 #include "ClsBancoDados.h"
@@ -113,12 +114,8 @@ void AplicarCamposTurma(TTurmaRegular& turma, int codigo, const std::function<QV
 
 void TLGTurmas::LerCamposTurma(TTurmaRegular& turma, int codigo)
 {
-    if (codigo <= 0)
-        return;
-    auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCRECUPERARTURMA"));
-    procedimento->SetParametro(QStringLiteral("INCODIGOTURMA"), codigo);
-    procedimento->Executar();
-    AplicarCamposTurma(turma, codigo, [&](const char* nome) { return procedimento->Saida(QLatin1String(nome)); });
+    TurmasExtras::LerCamposDoProcedimento(*m_dados, QStringLiteral("PROCRECUPERARTURMA"), turma, codigo,
+                                          AplicarCamposTurma);
 }
 
 std::map<int, std::unique_ptr<TTurmaRegular>> TLGTurmas::RecuperarTurmasEscola(int codigoEscola)

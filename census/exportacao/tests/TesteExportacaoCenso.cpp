@@ -33,6 +33,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -510,6 +511,32 @@ TEST_F(TesteArquivoCompleto, ArquivoInteiroLidoDeVoltaSemCriticasComOsTextosDasL
     EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABALUNOSTURMAS WHERE CODIGOALUNO = 2").toString(), "10 | 20");
     // A large school's staff line text fits as well.
     Executar("UPDATE TABSERVIDORES SET NUMEROLINHAARQUIVOCENSO = '12345 | 12346' WHERE CODIGOSERVIDOR = 41");
+}
+
+TEST_F(TesteArquivoCompleto, CamposDaMesmaColunaPartilhamUmaSoDescricao)
+{
+    // The lines of one kind (the five records 60 here) carry their own
+    // values but one description of each column, not one per line.
+    auto escola = EscolaPronta();
+    TUsoLogica<TLGExportacaoCensoInicial> inicial;
+    inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
+    ASSERT_TRUE(inicial->MontarLinhas());
+    const Censo::TDataSet& linhas = *inicial->DataSet();
+    QList<const TRegistro*> registros60;
+    for (int i = 0; i < linhas.ContRegistros(); ++i)
+        if (linhas.GetRegistro(i)->TextoCampo(0) == QLatin1String("60"))
+            registros60 << linhas.GetRegistro(i);
+    ASSERT_EQ(registros60.size(), 5);
+    QSet<QString> valores;
+    for (const TRegistro* registro : registros60) {
+        ASSERT_EQ(registro->ContCampos(), registros60[0]->ContCampos());
+        for (int campo = 0; campo < registro->ContCampos(); ++campo)
+            EXPECT_EQ(registro->GetCampoPorIndice(campo)->Definicao().get(),
+                      registros60[0]->GetCampoPorIndice(campo)->Definicao().get())
+                << registro->NomeCampo(campo).toStdString();
+        valores << registro->TextosCampos().join('|');
+    }
+    EXPECT_EQ(valores.size(), 5) << "each line keeps its own values";
 }
 
 TEST_F(TesteArquivoCompleto, CriticaDoArquivoNumaLinhaDeAlunoVaiParaOCadastroDeAlunosComOCodigo)

@@ -16,6 +16,20 @@ using namespace Turmas;
 
 namespace {
 
+// The days of the week a class of any kind meets.
+template <class Turma>
+QString Dias(const Turma& t)
+{
+    return QStringLiteral("dias=%1%2%3%4%5%6%7")
+        .arg(t.EstudaDomingo())
+        .arg(t.EstudaSegunda())
+        .arg(t.EstudaTerca())
+        .arg(t.EstudaQuarta())
+        .arg(t.EstudaQuinta())
+        .arg(t.EstudaSexta())
+        .arg(t.EstudaSabado());
+}
+
 // Everything the class's data read fills, one field a line.
 QStringList Descrever(const TTurmaRegular& t)
 {
@@ -40,16 +54,7 @@ QStringList Descrever(const TTurmaRegular& t)
                 .arg(int(t.TipoMulti()))
                 .arg(int(t.LocalDiferenciado()))
                 .arg(t.NumeroLinhaArquivoCenso()),
-            QStringLiteral("multi=%1 dias=%2%3%4%5%6%7%8 semdocente=%9")
-                .arg(t.TurmaMulti())
-                .arg(t.EstudaDomingo())
-                .arg(t.EstudaSegunda())
-                .arg(t.EstudaTerca())
-                .arg(t.EstudaQuarta())
-                .arg(t.EstudaQuinta())
-                .arg(t.EstudaSexta())
-                .arg(t.EstudaSabado())
-                .arg(t.SemDocente())};
+            QStringLiteral("multi=%1 semdocente=%2 ").arg(t.TurmaMulti()).arg(t.SemDocente()) + Dias(t)};
 }
 
 // What the AEE and the complementary class reads share, and the
@@ -68,14 +73,7 @@ QStringList DescreverExtra(const Turma& t)
             QStringList{t.Nome(), t.NomeEscola(), t.HoraInicial(), t.MinutoInicial(), t.HoraFinal(), t.MinutoFinal(),
                         t.Observacao()}
                 .join(QLatin1Char('|')),
-            QStringLiteral("dias=%1%2%3%4%5%6%7")
-                .arg(t.EstudaDomingo())
-                .arg(t.EstudaSegunda())
-                .arg(t.EstudaTerca())
-                .arg(t.EstudaQuarta())
-                .arg(t.EstudaQuinta())
-                .arg(t.EstudaSexta())
-                .arg(t.EstudaSabado())};
+            Dias(t)};
 }
 
 QStringList Descrever(const TTurmaAEE& t)
