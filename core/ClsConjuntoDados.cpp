@@ -34,7 +34,8 @@ bool AceitaLimite(const QString& sql)
 }
 }  // namespace
 
-TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai) : QAbstractTableModel(pai), m_comando(banco), m_continuacao(banco)
+TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai)
+    : QAbstractTableModel(pai), m_comando(banco), m_continuacao(banco)
 {
     m_comando.SetSomenteLeitura(true);
     m_continuacao.SetSomenteLeitura(true);
