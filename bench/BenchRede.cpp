@@ -498,6 +498,27 @@ int main(int argc, char** argv)
         std::printf("  uma lista: %lld páginas buscadas, %lld vínculos lidos (a escola tem %lld); leitura simples %lld "
                     "páginas\n",
                     paginasLista, vinculosLista, vinculosEscola, paginasSimples);
+        // The open grid refreshed, as at each event: its statement stays
+        // prepared, so this is the list's cost without the view's compiling.
+        const auto atualizar = [&](const QString& sql) {
+            TConjuntoDados dados(conexao.get());
+            dados.SetComandoTexto(sql);
+            dados.SetParametros(escola);
+            dados.Abrir();
+            QList<double> tempos;
+            for (int i = 0; i < kRepeticoes; ++i) {
+                QElapsedTimer relogio;
+                relogio.start();
+                dados.Abrir();
+                dados.BuscarTodos();
+                tempos << relogio.nsecsElapsed() / 1e6;
+            }
+            return Mediana(tempos);
+        };
+        const double listaAberta = atualizar("SELECT * FROM VISTURMAS WHERE CODIGOESCOLA = :E");
+        const double simplesAberta = atualizar("SELECT * FROM TABTURMA WHERE CODIGOESCOLA = :E");
+        std::printf("  a lista aberta atualizada: %.2f ms, leitura simples aberta %.2f ms: %.1fx\n", listaAberta,
+                    simplesAberta, listaAberta / simplesAberta);
 
         for (const QString& ordem : {QString(), QStringLiteral(" ORDER BY NOME")}) {
             const QString sql = "SELECT * FROM VISALUNOS" + ordem;

@@ -9,6 +9,7 @@
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
+#include "ClsEsquema.h"
 #include "RedeTeste.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
@@ -92,6 +93,51 @@ TCustos CustosAteAgora(const QString& arquivo, qint64 anexo)
                                         "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID")
                              + onde + QStringLiteral(" AND T.MON$TABLE_NAME STARTING WITH 'TABALUNOSTURMAS'"))
                 .toLongLong()};
+}
+
+// The links of each table with the name of its code.
+const struct {
+    const char* Tabela;
+    const char* Codigo;
+} kTabelasVinculos[] = {
+    {"TABALUNOSTURMAS", "CODIGOALUNOTURMA"},
+    {"TABALUNOSTURMASAEE", "CODIGOALUNOTURMA"},
+    {"TABALUNOSTURMASCOMP", "CODIGO"},
+};
+
+// The links that make their student count in the class: its newest link
+// there, when it is an enrolment.
+QString QueContam(const char* tabela, const char* codigo)
+{
+    return QStringLiteral("SELECT L.%2 FROM %1 L WHERE L.MOVIMENTO IN ('MATRICULADO', 'REMATRICULADO') AND NOT "
+                          "EXISTS (SELECT 1 FROM %1 P WHERE P.CODIGOALUNO = L.CODIGOALUNO AND P.CODIGOTURMA = "
+                          "L.CODIGOTURMA AND P.%2 > L.%2)")
+        .arg(QLatin1String(tabela), QLatin1String(codigo));
+}
+
+// The links whose mark says otherwise.
+QString MarcasErradas(const char* tabela, const char* codigo)
+{
+    return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MATRICULAVIGENTE <> IIF(%2 IN (%3), 1, 0)")
+        .arg(QLatin1String(tabela), QLatin1String(codigo), QueContam(tabela, codigo));
+}
+
+// The class grid's view as an earlier script defined it, created beside the
+// current one under another name; false when the script has none.
+bool CriarVisaoTurmasDoScript(const QString& script, const QString& nome)
+{
+    QFile arquivo(QDir(CaminhoEsquema()).filePath(script));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return false;
+    const QString texto = QString::fromUtf8(arquivo.readAll());
+    const qsizetype inicio = texto.indexOf(QLatin1String("CREATE OR ALTER VIEW VISTURMAS ("));
+    if (inicio < 0)
+        return false;
+    QString visao = texto.mid(inicio, texto.indexOf(QLatin1Char(';'), inicio) - inicio);
+    visao.replace(QLatin1String("VIEW VISTURMAS ("), QStringLiteral("VIEW %1 (").arg(nome));
+    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(visao);
+    TDatabaseAccess::Instancia()->Database()->Confirmar();
+    return true;
 }
 
 class TestePlanosGrades : public ::testing::Test {
@@ -334,18 +380,63 @@ TEST_F(TestePlanosGrades, ListaDeTurmasContaComoAntesLendoCadaVinculoUmaVez)
     Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME) SELECT CODIGOESCOLA, "
                             "CODIGOSERIE, 'VAZIA' FROM TABTURMA WHERE CODIGOTURMA = :T"),
              {{"T", primeira}});
+    // Links changed after they were written, in the classes after the first
+    // two: each change may make another link its student's newest.
+    ASSERT_GE(turmas.size(), 6);
+    const auto vinculoDe = [&](const QString& aluno, const QString& turma, const char* qual) {
+        return Valor(QStringLiteral("SELECT %1(CODIGOALUNOTURMA) FROM TABALUNOSTURMAS WHERE CODIGOALUNO = :A "
+                                    "AND CODIGOTURMA = :T")
+                         .arg(QLatin1String(qual)),
+                     {{"A", aluno}, {"T", turma}});
+    };
+    const QString voltou = alunoDe(regular, turmas[2], 0), subiu = alunoDe(regular, turmas[5], 3);
+    vincular(regular, voltou, turmas[2], "TRANSFERIDO");
+    vincular(regular, subiu, turmas[5], "TRANSFERIDO");
+    const struct {
+        const char* Caso;
+        QString Sql;
+        TParametros Parametros;
+    } mudancas[] = {
+        {"the newest link deleted: the one before counts again",
+         QStringLiteral("DELETE FROM TABALUNOSTURMAS WHERE CODIGOALUNOTURMA = :V"),
+         {{"V", vinculoDe(voltou, turmas[2], "MAX")}}},
+        {"the only links of a student deleted", QStringLiteral("DELETE FROM TABALUNOSTURMAS WHERE CODIGOALUNO = :A "
+                                                               "AND CODIGOTURMA = :T"),
+         {{"A", alunoDe(regular, turmas[2], 1)}, {"T", turmas[2]}}},
+        {"an older link moved to another class, where it is older than the student's own",
+         QStringLiteral("UPDATE TABALUNOSTURMAS SET CODIGOTURMA = :PARA WHERE CODIGOALUNOTURMA = :V"),
+         {{"PARA", turmas[4]}, {"V", vinculoDe(alunoDe(regular, turmas[3], 0), turmas[3], "MIN")}}},
+        {"every link of a student moved at once to another class",
+         QStringLiteral("UPDATE TABALUNOSTURMAS SET CODIGOTURMA = :PARA WHERE CODIGOALUNO = :A AND CODIGOTURMA = :T"),
+         {{"PARA", turmas[4]}, {"A", alunoDe(regular, turmas[3], 1)}, {"T", turmas[3]}}},
+        {"the newest link given to another student of the class",
+         QStringLiteral("UPDATE TABALUNOSTURMAS SET CODIGOALUNO = :PARA WHERE CODIGOALUNOTURMA = :V"),
+         {{"PARA", alunoDe(regular, turmas[5], 1)}, {"V", vinculoDe(alunoDe(regular, turmas[5], 0), turmas[5], "MAX")}}},
+        {"the newest link's movement changed", QStringLiteral("UPDATE TABALUNOSTURMAS SET MOVIMENTO = 'DESISTENTE' "
+                                                              "WHERE CODIGOALUNOTURMA = :V"),
+         {{"V", vinculoDe(alunoDe(regular, turmas[5], 2), turmas[5], "MAX")}}},
+        {"an older link given a code above every other: it becomes the newest",
+         QStringLiteral("UPDATE TABALUNOSTURMAS SET CODIGOALUNOTURMA = 9000000 WHERE CODIGOALUNOTURMA = :V"),
+         {{"V", vinculoDe(subiu, turmas[5], "MIN")}}},
+        {"an AEE class's newest link deleted", QStringLiteral("DELETE FROM TABALUNOSTURMASAEE WHERE CODIGOALUNOTURMA = "
+                                                             "(SELECT MAX(CODIGOALUNOTURMA) FROM TABALUNOSTURMASAEE "
+                                                             "WHERE CODIGOTURMA = :T)"),
+         {{"T", aee}}},
+        {"a complementary link moved to the school's other complementary class",
+         QStringLiteral("UPDATE TABALUNOSTURMASCOMP SET CODIGOTURMA = (SELECT MAX(CODIGOTURMA) FROM "
+                        "TABTURMASCOMPLEMENTARES WHERE CODIGOESCOLA = :E) WHERE CODIGO = (SELECT MIN(CODIGO) FROM "
+                        "TABALUNOSTURMASCOMP WHERE CODIGOTURMA = :T)"),
+         {{"E", escola}, {"T", comp}}},
+    };
+    for (const auto& mudanca : mudancas)
+        ASSERT_NO_THROW(Executar(mudanca.Sql, mudanca.Parametros)) << mudanca.Caso;
+    for (const auto& vinculos : kTabelasVinculos)
+        EXPECT_EQ(Valor(MarcasErradas(vinculos.Tabela, vinculos.Codigo)).toLongLong(), 0) << vinculos.Tabela;
 
     // The previous definition, as its script on disk has it, beside the
     // view under another name.
-    QFile script(QDir(CaminhoEsquema()).filePath(QStringLiteral("07a_alunos_schema_002_vinculos.sql")));
-    ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << qPrintable(script.fileName());
-    const QString texto = QString::fromUtf8(script.readAll());
-    const qsizetype inicio = texto.indexOf(QLatin1String("CREATE OR ALTER VIEW VISTURMAS ("));
-    ASSERT_GE(inicio, 0);
-    QString anterior = texto.mid(inicio, texto.indexOf(QLatin1Char(';'), inicio) - inicio);
-    anterior.replace(QLatin1String("VIEW VISTURMAS ("), QLatin1String("VIEW VISTURMASANTERIOR ("));
-    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(anterior);
-    TDatabaseAccess::Instancia()->Database()->Confirmar();
+    ASSERT_TRUE(CriarVisaoTurmasDoScript(QStringLiteral("07a_alunos_schema_002_vinculos.sql"),
+                                         QStringLiteral("VISTURMASANTERIOR")));
 
     const QString lista = QStringLiteral("SELECT * FROM %1 WHERE CODIGOESCOLA = :E ORDER BY TIPOTURMA, CODIGOTURMA");
     const QStringList agora = Linhas(lista.arg(QLatin1String("VISTURMAS")), daEscola);
@@ -449,6 +540,105 @@ TEST_F(TestePlanosGrades, GradeDeAlunosComoAntesSemBuscarChavesAusentes)
     const qint64 velho = paginas("VISALUNOSANTERIOR");
     EXPECT_LE(novo * 10, velho * 9) << novo << " pages, before " << velho;
     std::printf("grade de alunos, 50 linhas: %lld páginas; antes %lld\n", novo, velho);
+}
+
+}  // namespace
+
+namespace {
+
+// A network of its own, so that the list is read with the statistics of a
+// database made empty as well as with them taken.
+class TesteListaTurmas : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_arquivo = BancoTeste::NovoArquivo(QStringLiteral("lista-turmas.fdb"));
+        BancoTeste::Conectar(s_arquivo);
+        RedeTeste::Semear();
+    }
+    static void TearDownTestSuite() { BancoTeste::Desconectar(); }
+    static inline QString s_arquivo;
+};
+
+// Each count walks the index of class and mark straight to the links it
+// counts: the list sorts nothing and reads each link that counts once (an
+// AEE or complementary class shows its count twice) and no other, whatever
+// the statistics.
+TEST_F(TesteListaTurmas, ContagensLeemSoOsVinculosQueContam)
+{
+    const int escola = Valor(QStringLiteral("SELECT MIN(CODIGOESCOLA) FROM TABESCOLA")).toInt();
+    const TParametros daEscola = {{"E", escola}};
+    const QString lista = QStringLiteral("SELECT * FROM VISTURMAS WHERE CODIGOESCOLA = :E");
+    const qint64 contados =
+        Valor(QStringLiteral("SELECT SUM(MATRICULAS) FROM VISTURMAS WHERE CODIGOESCOLA = :E"), daEscola)
+            .toLongLong();
+    ASSERT_GT(contados, 0);
+    const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+    for (const bool estatisticas : {false, true}) {
+        if (estatisticas)
+            RedeTeste::TomarEstatisticas();
+        const char* estado = estatisticas ? "with statistics" : "without statistics";
+        TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+        comando.SetSQL(lista);
+        const QString plano = comando.Plano();
+        EXPECT_FALSE(plano.contains(QLatin1String("SORT"))) << estado << "\n" << qPrintable(plano);
+        for (const auto& vinculos : kTabelasVinculos) {
+            const QString indice = QStringLiteral("IDX%1_VIGENTE").arg(QLatin1String(vinculos.Tabela).mid(3));
+            EXPECT_TRUE(plano.contains(indice)) << estado << ": " << qPrintable(indice) << "\n" << qPrintable(plano);
+        }
+        const TCustos antes = CustosAteAgora(s_arquivo, anexo);
+        Linhas(lista, daEscola);
+        const TCustos depois = CustosAteAgora(s_arquivo, anexo);
+        EXPECT_LE(depois.Vinculos - antes.Vinculos, contados) << estado;
+        std::printf("lista de turmas %s: %lld páginas, %lld vínculos lidos, %lld contados\n", estado,
+                    depois.Paginas - antes.Paginas, depois.Vinculos - antes.Vinculos, contados);
+    }
+
+    // Against the definition that grouped each class's links by student:
+    // the same rows for at most three quarters of its pages.
+    ASSERT_TRUE(CriarVisaoTurmasDoScript(QStringLiteral("07a_alunos_schema_005_contagens.sql"),
+                                         QStringLiteral("VISTURMASAGRUPADA")));
+    const QString daVisao = QStringLiteral("SELECT * FROM %1 WHERE CODIGOESCOLA = :E ORDER BY TIPOTURMA, CODIGOTURMA");
+    const auto paginas = [&](const char* visao) {
+        const TCustos antes = CustosAteAgora(s_arquivo, anexo);
+        const QStringList linhas = Linhas(daVisao.arg(QLatin1String(visao)), daEscola);
+        return std::pair(CustosAteAgora(s_arquivo, anexo).Paginas - antes.Paginas, linhas);
+    };
+    const auto [agora, linhasAgora] = paginas("VISTURMAS");
+    const auto [agrupada, linhasAgrupada] = paginas("VISTURMASAGRUPADA");
+    EXPECT_EQ(linhasAgora, linhasAgrupada);
+    EXPECT_LE(agora * 4, agrupada * 3) << agora << " pages, grouped " << agrupada;
+    std::printf("lista de turmas: %lld páginas; agrupando os vínculos por aluno %lld\n", agora, agrupada);
+}
+
+// A database of the first release gains the mark on every link it holds:
+// on the link that makes its student count in the class, and on no other.
+TEST(AtualizacaoListaTurmas, VinculosDeUmBancoAntigoGanhamAMarcaDoQueConta)
+{
+    const QString banco = BancoTeste::BancoPrimeiraVersao(QStringLiteral("lista-turmas-antigo.fdb"));
+    // Every link followed by a later one, an enrolment or not, so that each
+    // student has an older link in each of its classes and the newest one
+    // counts in some and not in others.
+    for (const auto& vinculos : kTabelasVinculos)
+        BancoTeste::ExecutarOutraConexao(
+            banco, QStringLiteral("INSERT INTO %1 (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) SELECT CODIGOALUNO, "
+                                  "CODIGOTURMA, IIF(MOD(%2, 2) = 0, 'TRANSFERIDO', 'REMATRICULADO') FROM %1")
+                       .arg(QLatin1String(vinculos.Tabela), QLatin1String(vinculos.Codigo)));
+    Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
+    const auto contar = [&](const QString& sql) { return BancoTeste::ValorConfirmado(banco, sql).toLongLong(); };
+    qint64 pares = 0, marcados = 0;
+    for (const auto& vinculos : kTabelasVinculos) {
+        const QString tabela = QLatin1String(vinculos.Tabela);
+        const qint64 daTabela = contar(
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT CODIGOALUNO, CODIGOTURMA FROM %1)").arg(tabela));
+        EXPECT_GT(daTabela, 0) << qPrintable(tabela);
+        EXPECT_EQ(contar(MarcasErradas(vinculos.Tabela, vinculos.Codigo)), 0) << qPrintable(tabela);
+        pares += daTabela;
+        marcados += contar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MATRICULAVIGENTE = 1").arg(tabela));
+    }
+    // Both kinds of newest link were there to mark.
+    EXPECT_GT(marcados, 0);
+    EXPECT_LT(marcados, pares);
 }
 
 }  // namespace
