@@ -22,6 +22,7 @@
 #include "ClsEsquema.h"
 #include "ServidorFirebird.h"
 #include "UntCaminhos.h"
+#include "UntOrigemDados.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -157,10 +158,13 @@ void TomarEstatisticas(TBancoDados& banco)
     }
 }
 
-// Milliseconds to open the query and hold all its rows (or the first packet).
-double Abrir(TBancoDados& banco, const QString& sql, const TParametros& parametros, bool todas)
+// Milliseconds to open the query and hold all its rows (or the first packet;
+// `porPacotes` as the program's grids ask for it).
+double Abrir(TBancoDados& banco, const QString& sql, const TParametros& parametros, bool todas,
+             bool porPacotes = false)
 {
     TConjuntoDados dados(&banco);
+    dados.SetBuscaPorPacotes(porPacotes);
     dados.SetComandoTexto(sql);
     dados.SetParametros(parametros);
     QElapsedTimer relogio;
@@ -171,12 +175,13 @@ double Abrir(TBancoDados& banco, const QString& sql, const TParametros& parametr
     return relogio.nsecsElapsed() / 1e6;
 }
 
-double MedianaAbrir(TBancoDados& banco, const QString& sql, const TParametros& parametros, bool todas)
+double MedianaAbrir(TBancoDados& banco, const QString& sql, const TParametros& parametros, bool todas,
+                    bool porPacotes = false)
 {
-    Abrir(banco, sql, parametros, todas);  // the cache warmed
+    Abrir(banco, sql, parametros, todas, porPacotes);  // the cache warmed
     QList<double> tempos;
     for (int i = 0; i < kRepeticoes; ++i)
-        tempos << Abrir(banco, sql, parametros, todas);
+        tempos << Abrir(banco, sql, parametros, todas, porPacotes);
     return Mediana(tempos);
 }
 
@@ -255,31 +260,30 @@ std::pair<qint64, qint64> CustoDoAnexo(const QString& banco, const QString& senh
     return {custo.Valor(0).toLongLong(), custo.Valor(1).toLongLong()};
 }
 
-// One workstation: the student grid open by name, refreshed on every
-// "ALUNOS" event; each refresh prints when it ended and the observation of
-// the first student it shows, or why it failed.
+// One workstation: the student grid open by name (the program's grid data
+// source), refreshed on every "ALUNOS" event; each refresh prints when it
+// ended and the observation of the first student it shows, or why it failed.
 int Ouvinte(const QString& banco, const QString& senha)
 {
     TBancoDados conexao;
     conexao.Conectar(banco, "SYSDBA", senha, "WIN1252");
-    TConjuntoDados grade(&conexao);
-    grade.SetComandoTexto("SELECT * FROM VISALUNOS ORDER BY NOME");
+    TOrigemDados grade(QStringLiteral("ALUNOS"), &conexao);
+    grade.SetConsulta(QStringLiteral("SELECT * FROM VISALUNOS"));
+    grade.SetOrdenacao(QStringLiteral("NOME"));
+    grade.SetLeNaUnidade(false);
     QTextStream saida(stdout);
-    const auto atualizar = [&] {
+    const auto atualizar = [&](const QString& evento) {
         const qint64 inicio = AgoraNs();
-        try {
-            grade.Abrir();
-            saida << "R " << AgoraNs() << ' ' << inicio << ' ' << grade.Valor(0, "OBSERVACAO").toString() << Qt::endl;
-        } catch (const std::exception& e) {
-            saida << "F " << AgoraNs() << ' ' << QString::fromUtf8(e.what()).simplified() << Qt::endl;
-        }
+        grade.Notifica(evento);
+        if (grade.UltimoErro().isEmpty())
+            saida << "R " << AgoraNs() << ' ' << inicio << ' '
+                  << grade.ClientDataSet()->Valor(0, "OBSERVACAO").toString() << Qt::endl;
+        else
+            saida << "F " << AgoraNs() << ' ' << grade.UltimoErro().simplified() << Qt::endl;
     };
-    QObject::connect(&conexao, &TBancoDados::EventoRecebido, [&](const QString& nome) {
-        if (nome == "ALUNOS")
-            atualizar();
-    });
+    QObject::connect(&conexao, &TBancoDados::EventoRecebido, atualizar);
     conexao.RegistrarEventos({"ALUNOS"});
-    atualizar();
+    atualizar(QStringLiteral("ALUNOS"));
     saida << "PRONTO" << Qt::endl;
     // Runs until the parent ends it.
     return qApp->exec();
@@ -518,7 +522,7 @@ int main(int argc, char** argv)
 
         for (const QString& ordem : {QString(), QStringLiteral(" ORDER BY NOME")}) {
             const QString sql = "SELECT * FROM VISALUNOS" + ordem;
-            const double grade = MedianaAbrir(*conexao, sql, {}, false);
+            const double grade = MedianaAbrir(*conexao, sql, {}, false, true);
             const double isql = Isql(banco, senha, "SELECT FIRST 50 * FROM VISALUNOS" + ordem);
             std::printf("grade de alunos (%d), primeiras 50 linhas%s: %.2f ms, isql-fb FIRST 50 %.2f ms: %.2fx\n",
                         alunos, qPrintable(ordem.isEmpty() ? QStringLiteral(" na ordem da visão") : ordem), grade,
@@ -527,6 +531,7 @@ int main(int argc, char** argv)
             // the rows the client asked ahead included).
             const qint64 anexo = ValorUnico(*conexao, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toLongLong();
             TConjuntoDados aberta(conexao.get());
+            aberta.SetBuscaPorPacotes(true);
             aberta.SetComandoTexto(sql);
             aberta.Abrir();
             const auto [alunosLidos, paginas] = LidosPeloServidor(banco, senha, anexo);
@@ -555,6 +560,7 @@ int main(int argc, char** argv)
         constexpr int kLinhas = 1000;
         const size_t antes = BytesAlocados();
         auto grade = std::make_unique<TConjuntoDados>(conexao.get());
+        grade->SetBuscaPorPacotes(true);
         grade->SetComandoTexto("SELECT * FROM VISALUNOS ORDER BY NOME");
         grade->Abrir();
         grade->BuscarAte(kLinhas);

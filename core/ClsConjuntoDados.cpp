@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <ibase.h>
 
@@ -19,25 +20,42 @@ bool TextoLiberado(const EErroBanco& erro)
     return erro.PossuiCodigo(isc_bad_segstr_id) ||
            erro.MensagemOriginal().contains(QLatin1String("BLOB not found"), Qt::CaseInsensitive);
 }
+
+// A plain SELECT that a bound can be appended to: not one that limits,
+// skips or locks its rows itself (any of those words anywhere, even in a
+// literal, keeps the query as it is).
+bool AceitaLimite(const QString& sql)
+{
+    static const QRegularExpression select(QStringLiteral("^\\s*(SELECT|WITH)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression propria(QStringLiteral("\\b(FIRST|SKIP|ROWS|OFFSET|FETCH|UPDATE|LOCK)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return select.match(sql).hasMatch() && !propria.match(sql).hasMatch();
+}
 }  // namespace
 
-TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai) : QAbstractTableModel(pai), m_comando(banco)
+TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai)
+    : QAbstractTableModel(pai), m_comando(banco), m_continuacao(banco)
 {
     m_comando.SetSomenteLeitura(true);
+    m_continuacao.SetSomenteLeitura(true);
 }
 
 TConjuntoDados::~TConjuntoDados() = default;
 
 void TConjuntoDados::SetParametros(const TParametros& parametros)
 {
-    m_comando.LimparParametros();
-    m_comando.SetParametros(parametros);
+    for (TComandoSQL* comando : {&m_comando, &m_continuacao}) {
+        comando->LimparParametros();
+        comando->SetParametros(parametros);
+    }
 }
 
 void TConjuntoDados::SetLeNaUnidade(bool le)
 {
     m_leNaUnidade = le;
     m_comando.SetSomenteLeitura(!le);
+    m_continuacao.SetSomenteLeitura(!le);
 }
 
 void TConjuntoDados::IniciarMudanca()
@@ -60,6 +78,11 @@ void TConjuntoDados::Abrir()
     // The rows held stay until the new result's first packet is read: a
     // query that fails to run or to give its first rows (a lost connection
     // among others) leaves them as they were, with nothing more to fetch.
+    const bool limitado = m_porPacotes && AceitaLimite(m_texto);
+    m_comando.SetSQL(limitado ? m_texto + QStringLiteral("\nROWS %1").arg(kPacoteLinhas) : m_texto);
+    m_continuacao.Fechar();
+    m_cursor = &m_comando;
+    m_limitado = false;
     QVector<QByteArray> primeiras;
     for (int tentativa = 1;; ++tentativa) {
         try {
@@ -89,6 +112,7 @@ void TConjuntoDados::Abrir()
     for (int i = 0; i < m_campos.size(); ++i)
         m_tipos.append(m_comando.TipoCampo(i));
     m_ativo = true;
+    m_limitado = limitado;
     m_atual = m_linhas.isEmpty() ? -1 : 0;
     TerminarMudanca();
     emit RegistroAtualMudou(m_atual);
@@ -99,6 +123,8 @@ void TConjuntoDados::Fechar()
     ++m_geracao;
     IniciarMudanca();
     m_comando.Fechar();
+    m_continuacao.Fechar();
+    m_limitado = false;
     m_linhas.clear();
     m_atual = -1;
     m_ativo = false;
@@ -109,15 +135,22 @@ void TConjuntoDados::Fechar()
 void TConjuntoDados::Encerrar()
 {
     m_comando.Liberar();
+    m_continuacao.Liberar();
+    m_limitado = false;
     m_lidoNaUnidade = false;
 }
 
 void TConjuntoDados::LerPacote(QVector<QByteArray>& linhas)
 {
-    for (int i = 0; i < kPacoteLinhas && !m_comando.Eof(); ++i) {
-        linhas.append(LinhaCompacta::Compactar(m_comando.Linha()));
-        m_comando.Proximo();
+    for (int i = 0; i < kPacoteLinhas && !m_cursor->Eof(); ++i) {
+        linhas.append(LinhaCompacta::Compactar(m_cursor->Linha()));
+        m_cursor->Proximo();
     }
+}
+
+bool TConjuntoDados::Continuavel() const
+{
+    return m_limitado && m_cursor == &m_comando && m_comando.Eof() && m_linhas.size() >= kPacoteLinhas;
 }
 
 void TConjuntoDados::BuscarAte(int quantidade)
@@ -250,7 +283,7 @@ Qt::ItemFlags TConjuntoDados::flags(const QModelIndex& indice) const
 
 bool TConjuntoDados::canFetchMore(const QModelIndex& pai) const
 {
-    return !pai.isValid() && m_ativo && !m_comando.Eof();
+    return !pai.isValid() && m_ativo && (!m_cursor->Eof() || Continuavel());
 }
 
 void TConjuntoDados::fetchMore(const QModelIndex& pai)
@@ -288,6 +321,12 @@ void TConjuntoDados::BuscarMais()
             endInsertRows();
     };
     try {
+        if (Continuavel()) {
+            // The same query from the row after the last one held, to its end.
+            m_continuacao.SetSQL(m_texto + QStringLiteral("\nOFFSET %1 ROWS").arg(m_linhas.size()));
+            m_continuacao.Executar();
+            m_cursor = &m_continuacao;
+        }
         LerPacote(novas);
     } catch (...) {
         // The rows read before the failure are kept.

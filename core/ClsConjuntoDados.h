@@ -20,9 +20,19 @@ public:
     explicit TConjuntoDados(TBancoDados* banco, QObject* pai = nullptr);
     ~TConjuntoDados() override;
 
-    void SetComandoTexto(const QString& sql) { m_comando.SetSQL(sql); }
-    QString ComandoTexto() const { return m_comando.SQL(); }
+    void SetComandoTexto(const QString& sql) { m_texto = sql; }
+    QString ComandoTexto() const { return m_texto; }
     void SetParametros(const TParametros& parametros);
+
+    // True: each run asks the server for the first packet only, and the
+    // next packet (the grid scrolled, or a search went on) runs the query
+    // again from the row after the last one held. Without the bound the
+    // remote client asks for lots of rows ahead of what is read, and the
+    // server computes every join of each of them: on the student grid
+    // about twice the rows shown, at every refresh of every workstation.
+    // A query that already limits or locks its rows (FIRST, ROWS, OFFSET,
+    // FOR UPDATE, WITH LOCK ...) runs as it is.
+    void SetBuscaPorPacotes(bool porPacotes) { m_porPacotes = porPacotes; }
 
     // False (the default): committed work only, whatever is open. True: each
     // run reads in the unit of work when one is open, else in the read
@@ -45,7 +55,7 @@ public:
     void Encerrar();
 
     bool Vazio() const { return m_linhas.isEmpty(); }
-    bool TodosBuscados() const { return !m_comando.Aberto(); }
+    bool TodosBuscados() const { return !canFetchMore(QModelIndex()); }
     // Fetch packets until at least `quantidade` rows are held or none remain;
     // a database error raises (the rows read before it are kept).
     void BuscarTodos();
@@ -90,8 +100,11 @@ signals:
     void RegistroAtualMudou(int linha);
 
 private:
-    // Reads up to a packet of rows from the statement's current row on.
+    // Reads up to a packet of rows from the current cursor's row on.
     void LerPacote(QVector<QByteArray>& linhas);
+    // The first packet's statement stopped at its bound with no cursor
+    // after it yet: rows may follow.
+    bool Continuavel() const;
     void BuscarMais();
     // Structural changes are announced only while controls are enabled; a
     // disabled period is announced as one reset when it ends.
@@ -99,6 +112,11 @@ private:
     void TerminarMudanca();
 
     TComandoSQL m_comando;
+    // The rows after the first packet, when it was bounded.
+    TComandoSQL m_continuacao;
+    // The statement the next rows come from (one of the two above).
+    TComandoSQL* m_cursor = &m_comando;
+    QString m_texto;
     // The fields of the rows held (the statement forgets them when its text changes).
     QStringList m_campos;
     QList<int> m_tipos;
@@ -112,4 +130,6 @@ private:
     bool m_ativo = false;
     bool m_leNaUnidade = false;
     bool m_lidoNaUnidade = false;
+    bool m_porPacotes = false;
+    bool m_limitado = false;  // the current run's first statement stops at one packet
 };

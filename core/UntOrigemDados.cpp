@@ -7,6 +7,9 @@ TOrigemDados::TOrigemDados(const QString& nome, TBancoDados* banco)
     : m_nome(nome), m_dados(std::make_unique<TConjuntoDados>(banco))
 {
     m_dados->SetLeNaUnidade(true);
+    // What a grid shows and a search looks at first; every workstation
+    // re-runs it at each event of its name.
+    m_dados->SetBuscaPorPacotes(true);
     if (banco)
         QObject::connect(banco, &TBancoDados::EscritaEncerrada, m_dados.get(), [this, banco] {
             if (m_dados->LidoNaUnidade() && !banco->ConexaoPerdida())

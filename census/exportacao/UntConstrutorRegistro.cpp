@@ -5,7 +5,23 @@
 #include "ClsListaItens.h"
 #include "ClsRegistro.h"
 
+#include <QHash>
 #include <QRegularExpression>
+
+namespace {
+// The description of a column of the type, made once and shared by that
+// column's field on every line built (each field used to carry its own
+// copy of the name: tens of thousands of them a school).
+const TDefinicaoCampoPtr& Definicao(const QString& nome, TipoCampo tipo)
+{
+    static QHash<QString, TDefinicaoCampoPtr> porTipo[3];
+    const int indice = tipo == TipoCampo::FtInteiro ? 0 : tipo == TipoCampo::FtString ? 1 : 2;
+    TDefinicaoCampoPtr& definicao = porTipo[indice][nome];
+    if (!definicao)
+        definicao = TDefinicaoCampo::Criar(nome, tipo);
+    return definicao;
+}
+}  // namespace
 
 TConstrutorRegistro::TConstrutorRegistro(TRegistro& registro, TListaCriticas& criticas, const QString& modulo,
                                          const QString& codigo)
@@ -25,32 +41,32 @@ QString TConstrutorRegistro::Invalido()
 
 void TConstrutorRegistro::Inteiro(const QString& nome, qint64 valor)
 {
-    m_registro.AddCampo(new TCampoInteiro(nome, valor, false));
+    m_registro.AddCampo(new TCampoInteiro(Definicao(nome, TipoCampo::FtInteiro), valor, false));
 }
 
 void TConstrutorRegistro::Texto(const QString& nome, const QString& valor)
 {
-    m_registro.AddCampo(new TCampoString(nome, valor, false));
+    m_registro.AddCampo(new TCampoString(Definicao(nome, TipoCampo::FtString), valor, false));
 }
 
 void TConstrutorRegistro::Data(const QString& nome, const QDate& valor)
 {
-    m_registro.AddCampo(new TCampoData(nome, valor, false));
+    m_registro.AddCampo(new TCampoData(Definicao(nome, TipoCampo::FtData), valor, false));
 }
 
 void TConstrutorRegistro::InteiroVazio(const QString& nome)
 {
-    m_registro.AddCampo(new TCampoInteiro(nome, 0, true));
+    m_registro.AddCampo(new TCampoInteiro(Definicao(nome, TipoCampo::FtInteiro), 0, true));
 }
 
 void TConstrutorRegistro::TextoVazio(const QString& nome)
 {
-    m_registro.AddCampo(new TCampoString(nome, QString(), true));
+    m_registro.AddCampo(new TCampoString(Definicao(nome, TipoCampo::FtString), QString(), true));
 }
 
 void TConstrutorRegistro::DataVazia(const QString& nome)
 {
-    m_registro.AddCampo(new TCampoData(nome, QDate(), true));
+    m_registro.AddCampo(new TCampoData(Definicao(nome, TipoCampo::FtData), QDate(), true));
 }
 
 void TConstrutorRegistro::InteirosVazios(const QStringList& nomes)

@@ -16,6 +16,7 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGEscolas.h"
 #include "UntLeiturasAlunosCenso.h"
+#include "UntLeiturasTurmasCenso.h"
 #include "UntRegistro00.h"
 #include "UntRegistro10.h"
 #include "UntRegistro20.h"
@@ -46,7 +47,9 @@ QVariant TextoOuNulo(const QString& texto)
 }  // namespace
 
 TLGExportacaoCensoInicial::TLGExportacaoCensoInicial()
-    : m_dados(std::make_unique<TDataAccess>()), m_leituras(std::make_unique<TLeiturasAlunosCenso>())
+    : m_dados(std::make_unique<TDataAccess>()),
+      m_leituras(std::make_unique<TLeiturasAlunosCenso>()),
+      m_leiturasTurmas(std::make_unique<TLeiturasTurmasCenso>())
 {
 }
 
@@ -80,6 +83,15 @@ void TLGExportacaoCensoInicial::Preparar(TEscola& escola, const QString& arquivo
     m_dataSet.reset();
     m_criticas = std::make_unique<TListaCriticas>();
     m_leituras = std::make_unique<TLeiturasAlunosCenso>();
+    m_leiturasTurmas = std::make_unique<TLeiturasTurmasCenso>();
+    m_cursoComMaisAlunos.reset();
+}
+
+int TLGExportacaoCensoInicial::CursoComMaisAlunosDaEscola()
+{
+    if (!m_cursoComMaisAlunos)
+        m_cursoComMaisAlunos = CursoComMaisAlunos(m_escola->CodigoEscola());
+    return *m_cursoComMaisAlunos;
 }
 
 int TLGExportacaoCensoInicial::AdicionarLinha(TRegistro* registro)
@@ -133,7 +145,7 @@ void TLGExportacaoCensoInicial::AdicionarLinhasEscola()
     std::optional<TItemCursoCenso> principal;
     const bool emAtividade = m_escola->Situacao() == EnSituacaoEscola::EmAtividade;
     if (emAtividade) {
-        const int maisAlunos = CursoComMaisAlunos(m_escola->CodigoEscola());
+        const int maisAlunos = CursoComMaisAlunosDaEscola();
         const QList<TItemCursoCenso> cursos = ListarCursos(m_escola->CodigoEscola());
         if (cursos.isEmpty())
             m_criticas->Adicionar(EnTipoCritica::Erro, modulo, QString(), codigoEscola, QString(),

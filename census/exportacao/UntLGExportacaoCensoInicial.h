@@ -20,7 +20,9 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TAluno;
@@ -29,10 +31,14 @@ class TEscola;
 class TLGAlunos;
 class TLGTurmas;
 class TServidor;
+class TTurmaAEE;
+class TTurmaComplementar;
+class TTurmaRegular;
 class TVinculoProfessorTurma;
 class TListaCriticas;
 class TRegistro;
 struct TLeiturasAlunosCenso;
+struct TLeiturasTurmasCenso;
 
 // A student sent by the export: the code and the student's links in the
 // school being exported.
@@ -104,6 +110,9 @@ public:
     int CursoProfissionalTurma(int codigoTurma) override;
     std::optional<QList<TItemAreaDisciplinaCenso>> ListarAreasDisciplinas(int codigoTurma,
                                                                            qint64 codigoServidor) override;
+    // The same for one class alone, in one statement: how a class outside
+    // the school's regular classes is answered.
+    std::optional<QList<TItemAreaDisciplinaCenso>> AreasDisciplinasDaTurma(int codigoTurma, qint64 codigoServidor);
     void ValidarFuncoesProfessores(const TEscola& escola, int codigoTurma, TListaCriticas& criticas,
                                    int tipoTurma) override;
     int AnoBaseCenso() override;
@@ -144,9 +153,21 @@ public:
 private:
     TLGExportacaoCensoInicial();
     void ListarAlunos();
-    void CarregarTurma(TLGTurmas& turmas, int tipoTurma, int codigoTurma);
+    // The school's classes of each kind, read together the first time a
+    // student names one of the kind.
+    struct TTurmasDaEscola {
+        std::optional<std::map<int, std::unique_ptr<TTurmaRegular>>> Regulares;
+        std::optional<std::map<int, std::unique_ptr<TTurmaAEE>>> AEE;
+        std::optional<std::map<int, std::unique_ptr<TTurmaComplementar>>> Complementares;
+    };
+    void CarregarTurma(TLGTurmas& turmas, TTurmasDaEscola& daEscola, int tipoTurma, int codigoTurma);
     // A column of the course of the class's series; 0 for none.
     int CursoDaTurma(int codigoTurma, const QString& coluna);
+    // The school's regular classes' reads, made once (cleared by Preparar).
+    TLeiturasTurmasCenso& LerTurmas();
+    // CursoComMaisAlunos of the school, asked once a run (the student list
+    // and the school lines both need it).
+    int CursoComMaisAlunosDaEscola();
     void Executar();
     void Concluir();
     void LimparNumeroLinhaArquivo();
@@ -176,4 +197,6 @@ private:
     // The selection of the exported students the reads share.
     QString SelecaoAlunos() const;
     std::unique_ptr<TLeiturasAlunosCenso> m_leituras;
+    std::unique_ptr<TLeiturasTurmasCenso> m_leiturasTurmas;
+    std::optional<int> m_cursoComMaisAlunos;
 };

@@ -76,22 +76,47 @@ int TLGExportacaoCensoInicial::EtapaCenso(int codigoSerieEtapa)
     return etapa;
 }
 
-void TLGExportacaoCensoInicial::CarregarTurma(TLGTurmas& turmas, int tipoTurma, int codigoTurma)
+namespace {
+// The class of the code from the school's classes read together (read
+// first when not yet), or read alone when the school has no such class.
+template <class Turma, class LerEscola, class LerSozinha>
+std::unique_ptr<Turma> TurmaLida(std::optional<std::map<int, std::unique_ptr<Turma>>>& daEscola, int codigo,
+                                 LerEscola&& lerEscola, LerSozinha&& lerSozinha)
+{
+    if (!daEscola)
+        daEscola = lerEscola();
+    const auto lida = daEscola->find(codigo);
+    if (lida == daEscola->end() || !lida->second)
+        return lerSozinha();
+    return std::move(lida->second);
+}
+}  // namespace
+
+void TLGExportacaoCensoInicial::CarregarTurma(TLGTurmas& turmas, TTurmasDaEscola& daEscola, int tipoTurma,
+                                              int codigoTurma)
 {
     // The classes the students name, each read once, without the teacher
     // links and students the export lists itself.
+    const int escola = m_escola->CodigoEscola();
     switch (tipoTurma) {
     case EnTipoTurma::TipoTurmaRegular:
         if (!m_escola->Turmas()->PorCodigo(codigoTurma))
-            m_escola->Turmas()->Adiciona(turmas.RecuperarTurma(codigoTurma, true));
+            m_escola->Turmas()->Adiciona(TurmaLida(
+                daEscola.Regulares, codigoTurma, [&] { return turmas.RecuperarTurmasEscola(escola); },
+                [&] { return turmas.RecuperarTurma(codigoTurma, true); }));
         break;
     case EnTipoTurma::TipoTurmaAEE:
         if (!m_escola->TurmasAEE()->PorCodigo(codigoTurma))
-            m_escola->TurmasAEE()->Adiciona(turmas.RecuperarTurmaAEE(codigoTurma, true));
+            m_escola->TurmasAEE()->Adiciona(TurmaLida(
+                daEscola.AEE, codigoTurma, [&] { return turmas.RecuperarTurmasAEEEscola(escola); },
+                [&] { return turmas.RecuperarTurmaAEE(codigoTurma, true); }));
         break;
     case EnTipoTurma::TipoTurmaComplementar:
         if (!m_escola->TurmasComplementares()->PorCodigo(codigoTurma))
-            m_escola->TurmasComplementares()->Adiciona(turmas.RecuperarTurmaComplementar(codigoTurma, true));
+            m_escola->TurmasComplementares()->Adiciona(TurmaLida(
+                daEscola.Complementares, codigoTurma,
+                [&] { return turmas.RecuperarTurmasComplementaresEscola(escola); },
+                [&] { return turmas.RecuperarTurmaComplementar(codigoTurma, true); }));
         break;
     default:
         break;
@@ -110,18 +135,8 @@ int TLGExportacaoCensoInicial::CursoDaTurma(int codigoTurma, const QString& colu
     return sql->Eof() ? 0 : sql->Campo(QStringLiteral("VALOR")).toInt();
 }
 
-int TLGExportacaoCensoInicial::ModalidadeTurma(int codigoTurma)
-{
-    return CursoDaTurma(codigoTurma, QStringLiteral("CODIGOMODALIDADE"));
-}
-
-int TLGExportacaoCensoInicial::CursoProfissionalTurma(int codigoTurma)
-{
-    return CursoDaTurma(codigoTurma, QStringLiteral("CODIGOCURSOPROFISSIONAL"));
-}
-
-std::optional<QList<TItemAreaDisciplinaCenso>> TLGExportacaoCensoInicial::ListarAreasDisciplinas(int codigoTurma,
-                                                                                                qint64 codigoServidor)
+std::optional<QList<TItemAreaDisciplinaCenso>> TLGExportacaoCensoInicial::AreasDisciplinasDaTurma(int codigoTurma,
+                                                                                                 qint64 codigoServidor)
 {
     // Per area the first discipline link of the class in it (of the staff
     // member, when one is given), in one statement.
@@ -268,7 +283,7 @@ void TLGExportacaoCensoInicial::ListarAlunos()
     m_escola->Turmas()->Limpar();
     m_escola->TurmasAEE()->Limpar();
     m_escola->TurmasComplementares()->Limpar();
-    if (CursoComMaisAlunos(m_escola->CodigoEscola()) < 1)
+    if (CursoComMaisAlunosDaEscola() < 1)
         return;
     auto sql = m_dados->NovoSQL();
     sql->SetSQL(QStringLiteral("SELECT CODIGOALUNO, CODIGOTURMA, TIPOTURMA, CODIGOALUNOTURMA FROM VISVINCULOSCENSOINICIAL "
@@ -279,6 +294,7 @@ void TLGExportacaoCensoInicial::ListarAlunos()
     // The class logic held over the whole list (made and freed per row it
     // cost more than the rows themselves).
     TUsoLogica<TLGTurmas> turmas;
+    TTurmasDaEscola daEscola;
     QHash<qint64, size_t> posicoes;  // each student's place in m_alunos
     for (; !sql->Eof(); sql->Proximo()) {
         const qint64 codigoAluno = sql->Campo(QStringLiteral("CODIGOALUNO")).toLongLong();
@@ -295,7 +311,7 @@ void TLGExportacaoCensoInicial::ListarAlunos()
         }
         TAlunoEscolaCenso& entrada = *m_alunos[*posicao].Escola;
         const int tipoTurma = sql->Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt();
-        CarregarTurma(*turmas, tipoTurma, codigoTurma);
+        CarregarTurma(*turmas, daEscola, tipoTurma, codigoTurma);
         switch (tipoTurma) {
         case EnTipoTurma::TipoTurmaRegular:
             entrada.SetCodigoTurmaRegular(codigoTurma);

@@ -89,10 +89,24 @@ void TLGExportacaoCensoInicial::LerAlunos()
     const TParametros parametros = {{QStringLiteral("ESCOLA"), m_escola->CodigoEscola()}};
     TLGAlunos& alunos = LogicaAlunos();
     l.Alunos = alunos.RecuperarAlunos(selecao, parametros);
-    l.Certidoes = alunos.CertidoesDosAlunos(selecao, parametros);
-    l.MatriculasCompAEE = alunos.QuantidadesMatriculasCompAEE(selecao, parametros);
+    TLGAlunos::TCertidoesEMatriculas certidoes = alunos.CertidoesEMatriculasCompAEE(selecao, parametros);
+    l.Certidoes = std::move(certidoes.Certidoes);
+    l.MatriculasCompAEE = std::move(certidoes.MatriculasCompAEE);
     // The stage of each student's current class, as SerieEtapaAluno and
-    // SerieEtapaMultiAluno read it one student at a time.
+    // SerieEtapaMultiAluno read it one student at a time: from the school's
+    // regular classes already read (the same series join), and only when a
+    // student's class is not among them from the database, for all.
+    bool todasLidas = true;
+    for (const auto& [codigo, aluno] : l.Alunos) {
+        const TTurmaRegular* turma =
+            aluno->CodigoTurma() > 0 ? m_escola->Turmas()->PorCodigo(int(aluno->CodigoTurma())) : nullptr;
+        if (turma)
+            l.Series.insert(codigo, {turma->CodigoSerieEtapa(), turma->CodigoSerieEtapaMulti()});
+        else
+            todasLidas = false;
+    }
+    if (todasLidas)
+        return;
     auto sql = m_dados->NovoSQL();
     sql->SetSQL(QStringLiteral("SELECT A.CODIGOALUNO, S.CODIGOSERIEETAPA, T.CODIGOSERIEETAPAMULTI FROM (%1) X "
                                "JOIN TABALUNO A ON A.CODIGOALUNO = X.CODIGOALUNO "

@@ -30,6 +30,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 class QWidget;
@@ -154,6 +155,9 @@ public:
     // The class of the code (0 or missing: an empty class with code 0); in
     // full unless only its data is asked.
     std::unique_ptr<TTurmaRegular> RecuperarTurma(int codigo, bool somenteDados = false);
+    // Every regular class of the school by code, each as RecuperarTurma(
+    // codigo, true) reads it, in one statement.
+    std::map<int, std::unique_ptr<TTurmaRegular>> RecuperarTurmasEscola(int codigoEscola);
     // PROCPERSISTIRTURMA and the multi-grade dependents, then the log line
     // of the inclusion (1) or alteration (2). False, rolled back, on error.
     bool PersistirTurma(EnAcao::Valores acao, TTurmaRegular& turma);
@@ -192,6 +196,9 @@ public:
 
     // ----- AEE classes -----
     std::unique_ptr<TTurmaAEE> RecuperarTurmaAEE(int codigo, bool somenteDados = false);
+    // Every AEE class of the school by code, each as RecuperarTurmaAEE(
+    // codigo, true) reads it, in one statement.
+    std::map<int, std::unique_ptr<TTurmaAEE>> RecuperarTurmasAEEEscola(int codigoEscola);
     bool PersistirTurmaAEE(EnAcao::Valores acao, TTurmaAEE& turma);
     bool ExcluirTurmaAEE(int codigo);
     bool NomeTurmaAEEEmUso(int codigoEscola, int codigoTurma, const QString& nome);
@@ -204,6 +211,10 @@ public:
 
     // ----- complementary-activity classes -----
     std::unique_ptr<TTurmaComplementar> RecuperarTurmaComplementar(int codigo, bool somenteDados = false);
+    // Every complementary class of the school by code, each as
+    // RecuperarTurmaComplementar(codigo, true) reads it (its activities
+    // too), in two statements.
+    std::map<int, std::unique_ptr<TTurmaComplementar>> RecuperarTurmasComplementaresEscola(int codigoEscola);
     // Raises (with the original message) instead of answering false.
     bool PersistirTurmaComplementar(TTurmaComplementar& turma, EnAcao::Valores acao);
     // A foreign-key refusal shows the module's warning; any other error the

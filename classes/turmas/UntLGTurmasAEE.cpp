@@ -9,16 +9,15 @@
 #include "UntServicosTurmas.h"
 #include "UntVelkorLog.h"
 
+#include <functional>
+
 using namespace ServicosTurmas;
 
-void TLGTurmas::LerCamposTurmaAEE(TTurmaAEE& turma, int codigo)
+namespace {
+// The class's fields from PROCRECUPERARTURMAAEE's outputs (or a row naming
+// its columns the same way).
+void AplicarCamposTurmaAEE(TTurmaAEE& turma, int codigo, const std::function<QVariant(const char*)>& campo)
 {
-    if (codigo <= 0)
-        return;
-    auto p = m_dados->NovoProcedimento(QStringLiteral("PROCRECUPERARTURMAAEE"));
-    p->SetParametro(QStringLiteral("INCODIGOTURMA"), codigo);
-    p->Executar();
-    const auto campo = [&](const char* nome) { return p->Saida(QLatin1String(nome)); };
     if (campo("OUTNOME").isNull() && campo("OUTCODIGOESCOLA").isNull())
         return;
     turma.SetCodigo(codigo);
@@ -49,6 +48,20 @@ void TLGTurmas::LerCamposTurmaAEE(TTurmaAEE& turma, int codigo)
                                        : EnLocalDiferenciadoTurma::LocalNaoInformado);
     turma.SetNumeroLinhaArquivoCenso(campo("OUTNUMEROLINHAARQUIVOCENSO").toInt());
     turma.SetObservacao(campo("OUTOBSERVACAO").toString());
+}
+}  // namespace
+
+void TLGTurmas::LerCamposTurmaAEE(TTurmaAEE& turma, int codigo)
+{
+    TurmasExtras::LerCamposDoProcedimento(*m_dados, QStringLiteral("PROCRECUPERARTURMAAEE"), turma, codigo,
+                                          AplicarCamposTurmaAEE);
+}
+
+std::map<int, std::unique_ptr<TTurmaAEE>> TLGTurmas::RecuperarTurmasAEEEscola(int codigoEscola)
+{
+    auto c = Consultar(TurmasExtras::ConsultaTurmasEscola("TABTURMASAEE", true),
+                       {{QStringLiteral("ESCOLA"), codigoEscola}});
+    return TurmasExtras::TurmasDasLinhas<TTurmaAEE>(*c, AplicarCamposTurmaAEE);
 }
 
 std::unique_ptr<TTurmaAEE> TLGTurmas::RecuperarTurmaAEE(int codigo, bool somenteDados)

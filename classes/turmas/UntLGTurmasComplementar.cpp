@@ -16,6 +16,8 @@
 #include "UntServicosTurmas.h"
 #include "UntVelkorLog.h"
 
+#include <functional>
+
 using namespace ServicosTurmas;
 
 namespace {
@@ -54,14 +56,12 @@ void RegistrarGrupo(const QList<int>& codigos, const QString& singular, const QS
 
 // ----- the record -----
 
-void TLGTurmas::LerCamposTurmaComplementar(TTurmaComplementar& turma, int codigo)
+namespace {
+// The class's fields from PROCRECUPERARTURMACOMP's outputs (or a row naming
+// its columns the same way).
+void AplicarCamposTurmaComplementar(TTurmaComplementar& turma, int codigo,
+                                    const std::function<QVariant(const char*)>& campo)
 {
-    if (codigo <= 0)
-        return;
-    auto p = m_dados->NovoProcedimento(QStringLiteral("PROCRECUPERARTURMACOMP"));
-    p->SetParametro(QStringLiteral("INCODIGOTURMA"), codigo);
-    p->Executar();
-    const auto campo = [&](const char* nome) { return p->Saida(QLatin1String(nome)); };
     if (campo("OUTNOME").isNull() && campo("OUTCODIGOESCOLA").isNull())
         return;
     turma.SetCodigo(codigo);
@@ -91,6 +91,50 @@ void TLGTurmas::LerCamposTurmaComplementar(TTurmaComplementar& turma, int codigo
                                        : EnLocalDiferenciadoTurma::LocalNaoInformado);
     turma.SetNumeroLinhaArquivoCenso(campo("OUTNUMEROLINHAARQUIVOCENSO").toInt());
     turma.SetObservacao(campo("OUTOBSERVACAO").toString());
+}
+
+// An activity from a row of PROCRECUPERARATIVIDADETURMACOMP's outputs, in
+// their order.
+void AdicionarAtividade(TTurmaComplementar& turma, const TComandoSQL& c)
+{
+    auto atividade = std::make_unique<TAtividadeTurmaComplementar>(TCodigoEscola(turma.CodigoEscola()),
+                                                                   TCodigoTurma(turma.Codigo()));
+    atividade->SetCodigo(c.Valor(0).toInt());
+    atividade->SetCodigoTipoAtividade(c.Valor(2).toInt());
+    atividade->SetNomeTipoAtividade(c.Valor(3).toString());
+    atividade->SetNomeSubArea(c.Valor(4).toString());
+    atividade->SetNomeArea(c.Valor(5).toString());
+    atividade->SetCodigoArea(c.Valor(6).toInt());
+    turma.Atividades()->Adicionar(std::move(atividade));
+}
+}  // namespace
+
+void TLGTurmas::LerCamposTurmaComplementar(TTurmaComplementar& turma, int codigo)
+{
+    TurmasExtras::LerCamposDoProcedimento(*m_dados, QStringLiteral("PROCRECUPERARTURMACOMP"), turma, codigo,
+                                          AplicarCamposTurmaComplementar);
+}
+
+std::map<int, std::unique_ptr<TTurmaComplementar>> TLGTurmas::RecuperarTurmasComplementaresEscola(int codigoEscola)
+{
+    const TParametros escola = {{QStringLiteral("ESCOLA"), codigoEscola}};
+    auto c = Consultar(TurmasExtras::ConsultaTurmasEscola("TABTURMASCOMPLEMENTARES", false), escola);
+    auto turmas = TurmasExtras::TurmasDasLinhas<TTurmaComplementar>(*c, AplicarCamposTurmaComplementar);
+    // Every class's activities from the same procedure, class after class
+    // (each class's rows in the procedure's order).
+    for (auto a = Consultar(QStringLiteral("SELECT P.OUTCODIGOATIVIDADETURMACOMP, P.OUTCODIGOTURMACOMP, "
+                                           "P.OUTCODIGOTIPOATIVIDADE, P.OUTTIPOATIVIDADECOMPLEMENTAR, "
+                                           "P.OUTSUBAREAATIVIDADECOMPLEMENTAR, P.OUTAREAATIVIDADECOMPLEMENTAR, "
+                                           "P.OUTCODIGOAREAATIVIDADECOMP, T.CODIGOTURMA FROM TABTURMASCOMPLEMENTARES T "
+                                           "CROSS JOIN PROCRECUPERARATIVIDADETURMACOMP(T.CODIGOTURMA) P "
+                                           "WHERE T.CODIGOESCOLA = :ESCOLA"),
+                            escola);
+         !a->Eof(); a->Proximo()) {
+        const auto turma = turmas.find(a->Valor(7).toInt());
+        if (turma != turmas.end() && turma->second->Codigo() > 0)
+            AdicionarAtividade(*turma->second, *a);
+    }
+    return turmas;
 }
 
 std::unique_ptr<TTurmaComplementar> TLGTurmas::RecuperarTurmaComplementar(int codigo, bool somenteDados)
@@ -439,17 +483,8 @@ void TLGTurmas::RecuperaAtividadesTurmasComplementares(TTurmaComplementar& turma
         "OUTTIPOATIVIDADECOMPLEMENTAR, OUTSUBAREAATIVIDADECOMPLEMENTAR, OUTAREAATIVIDADECOMPLEMENTAR, "
         "OUTCODIGOAREAATIVIDADECOMP FROM PROCRECUPERARATIVIDADETURMACOMP(:TURMA)");
     try {
-        for (auto c = Consultar(sql, {{QStringLiteral("TURMA"), turma.Codigo()}}); !c->Eof(); c->Proximo()) {
-            auto atividade = std::make_unique<TAtividadeTurmaComplementar>(TCodigoEscola(turma.CodigoEscola()),
-                                                                           TCodigoTurma(turma.Codigo()));
-            atividade->SetCodigo(c->Valor(0).toInt());
-            atividade->SetCodigoTipoAtividade(c->Valor(2).toInt());
-            atividade->SetNomeTipoAtividade(c->Valor(3).toString());
-            atividade->SetNomeSubArea(c->Valor(4).toString());
-            atividade->SetNomeArea(c->Valor(5).toString());
-            atividade->SetCodigoArea(c->Valor(6).toInt());
-            turma.Atividades()->Adicionar(std::move(atividade));
-        }
+        for (auto c = Consultar(sql, {{QStringLiteral("TURMA"), turma.Codigo()}}); !c->Eof(); c->Proximo())
+            AdicionarAtividade(turma, *c);
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& erro) {

@@ -5,13 +5,71 @@
 #include "ClsComandoSQL.h"
 #include "ClsBaseData.h"
 #include "EnumMovimentacaoAluno.h"
+#include "UntDataAccess.h"
 #include "UntLGTurmasPassos.h"
 
 #include <QString>
 
+#include <QHash>
+
+#include <map>
 #include <memory>
 
 namespace TurmasExtras {
+
+// PROCRECUPERARTURMAAEE's or PROCRECUPERARTURMACOMP's own statement over
+// the school's classes of the table (the names cast to their output
+// widths), each column named as its output; the AEE read also gives the
+// teaching load, under its output's name.
+inline QString ConsultaTurmasEscola(const char* tabela, bool cargaHoraria)
+{
+    return QStringLiteral(
+               "SELECT T.CODIGOTURMA, T.CODIGOESCOLA AS OUTCODIGOESCOLA, T.CODIGOSERIE AS OUTCODIGOSERIE, "
+               "T.CODIGOTIPOMEDIACAO AS OUTCODIGOTIPOMEDIACAO, CAST(T.NOME AS VARCHAR(60)) AS OUTNOME, "
+               "CAST(E.NOME AS VARCHAR(100)) AS OUTNOMEESCOLA, T.TURNO AS OUTTURNO, T.VAGAS AS OUTVAGAS, %2"
+               "T.HORAINICIAL AS OUTHORAINICIAL, T.MINUTOINICIAL AS OUTMINUTOINICIAL, T.HORAFINAL AS OUTHORAFINAL, "
+               "T.MINUTOFINAL AS OUTMINUTOFINAL, T.ESTUDADOMINGO AS OUTESTUDADOMINGO, "
+               "T.ESTUDASEGUNDA AS OUTESTUDASEGUNDA, T.ESTUDATERCA AS OUTESTUDATERCA, "
+               "T.ESTUDAQUARTA AS OUTESTUDAQUARTA, T.ESTUDAQUINTA AS OUTESTUDAQUINTA, "
+               "T.ESTUDASEXTA AS OUTESTUDASEXTA, T.ESTUDASABADO AS OUTESTUDASABADO, "
+               "T.LOCALDIFERENCIADO AS OUTLOCALDIFERENCIADO, T.NUMEROLINHAARQUIVOCENSO AS OUTNUMEROLINHAARQUIVOCENSO, "
+               "T.OBSERVACAO AS OUTOBSERVACAO FROM %1 T LEFT JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA "
+               "WHERE T.CODIGOESCOLA = :ESCOLA")
+        .arg(QLatin1String(tabela),
+             cargaHoraria ? QStringLiteral("T.CARGAHORARIA AS OUTCARGAHORIA, ") : QString());
+}
+
+// One class read alone by its reading procedure, filled by `aplicar` (given
+// each output by name); nothing for a code of none.
+template <class Turma, class Aplicar>
+void LerCamposDoProcedimento(const TDataAccess& dados, const QString& procedimento, Turma& turma, int codigo,
+                             Aplicar&& aplicar)
+{
+    if (codigo <= 0)
+        return;
+    auto p = dados.NovoProcedimento(procedimento);
+    p->SetParametro(QStringLiteral("INCODIGOTURMA"), codigo);
+    p->Executar();
+    aplicar(turma, codigo, [&](const char* nome) { return p->Saida(QLatin1String(nome)); });
+}
+
+// Each row of such a statement as a class, filled by `aplicar` (the one
+// class read's filling, given the row's field by output name).
+template <class Turma, class Aplicar>
+std::map<int, std::unique_ptr<Turma>> TurmasDasLinhas(TComandoSQL& c, Aplicar&& aplicar)
+{
+    QHash<QString, int> indices;
+    for (int i = 0; i < c.QuantidadeCampos(); ++i)
+        indices.insert(c.NomeCampo(i), i);
+    std::map<int, std::unique_ptr<Turma>> turmas;
+    for (; !c.Eof(); c.Proximo()) {
+        const int codigo = c.Valor(0).toInt();
+        auto turma = std::make_unique<Turma>();
+        aplicar(*turma, codigo, [&](const char* nome) { return c.Valor(indices.value(QLatin1String(nome), -1)); });
+        turmas.emplace(codigo, std::move(turma));
+    }
+    return turmas;
+}
 
 // The free places: none below zero; a class without a number of places
 // (or none given) needs no counting. False when the count fails.

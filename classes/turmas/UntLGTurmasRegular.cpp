@@ -1,6 +1,7 @@
 // TLGTurmas: the regular class record (TABTURMA), its small updates and
 // lookups, its free places, its students and their grades.
 #include "UntLGTurmas.h"
+#include "UntLGTurmasExtras.h"
 
 #include "ClsAluno.h"
 #include "ClsBancoDados.h"
@@ -14,6 +15,7 @@
 #include "UntServicosTurmas.h"
 #include "UntVelkorLog.h"
 
+#include <functional>
 #include <map>
 
 using namespace ServicosTurmas;
@@ -63,14 +65,11 @@ const QString kUltimaMovimentacao =
 
 // ----- the record -----
 
-void TLGTurmas::LerCamposTurma(TTurmaRegular& turma, int codigo)
+namespace {
+// The class's fields from PROCRECUPERARTURMA's outputs (or a row naming its
+// columns the same way).
+void AplicarCamposTurma(TTurmaRegular& turma, int codigo, const std::function<QVariant(const char*)>& campo)
 {
-    if (codigo <= 0)
-        return;
-    auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCRECUPERARTURMA"));
-    procedimento->SetParametro(QStringLiteral("INCODIGOTURMA"), codigo);
-    procedimento->Executar();
-    const auto campo = [&](const char* nome) { return procedimento->Saida(QLatin1String(nome)); };
     // Every stored class has its multi-grade flag (the column's default):
     // all outputs null means there is no such class.
     if (campo("OUTTURMAMULTI").isNull() && campo("OUTNOME").isNull() && campo("OUTCODIGOSERIE").isNull() &&
@@ -110,6 +109,51 @@ void TLGTurmas::LerCamposTurma(TTurmaRegular& turma, int codigo)
     turma.SetLocalDiferenciado(LocalDiferenciado(campo("OUTLOCALDIFERENCIADO"), turma.LocalDiferenciado()));
     turma.SetNumeroLinhaArquivoCenso(campo("OUTNUMEROLINHAARQUIVOCENSO").toInt());
     turma.SetObservacao(campo("OUTOBSERVACAO").toString());
+}
+}  // namespace
+
+void TLGTurmas::LerCamposTurma(TTurmaRegular& turma, int codigo)
+{
+    TurmasExtras::LerCamposDoProcedimento(*m_dados, QStringLiteral("PROCRECUPERARTURMA"), turma, codigo,
+                                          AplicarCamposTurma);
+}
+
+std::map<int, std::unique_ptr<TTurmaRegular>> TLGTurmas::RecuperarTurmasEscola(int codigoEscola)
+{
+    // PROCRECUPERARTURMA's own statement over the school's classes, the
+    // names cast to its output widths.
+    auto c = Consultar(
+        QStringLiteral(
+            "SELECT T.CODIGOTURMA, T.CODIGOSERIE AS OUTCODIGOSERIE, T.CODIGOESCOLA AS OUTCODIGOESCOLA, "
+            "S.CODIGOCURSO AS OUTCODIGOCURSO, T.CODIGOTIPOMEDIACAO AS OUTCODIGOTIPOMEDIACAO, "
+            "T.CODIGOTURMAMULTI AS OUTCODIGOTURMAMULTI, S.CODIGOSERIEETAPA AS OUTCODIGOSERIEETAPA, "
+            "T.CODIGOSERIEETAPAMULTI AS OUTCODIGOSERIEETAPAMULTI, CAST(T.NOME AS VARCHAR(60)) AS OUTNOME, "
+            "CAST(E.NOME AS VARCHAR(100)) AS OUTNOMEESCOLA, CAST(S.NOME AS VARCHAR(20)) AS OUTNOMESERIE, "
+            "CAST(C.NOME AS VARCHAR(60)) AS OUTNOMECURSO, T.TURNO AS OUTTURNO, T.VAGAS AS OUTVAGAS, "
+            "T.CARGAHORARIA AS OUTCARGAHORARIA, T.SITUACAO AS OUTSITUACAO, T.FUNCAODOCENTE AS OUTFUNCAODOCENTE, "
+            "T.HORAINICIAL AS OUTHORAINICIAL, T.MINUTOINICIAL AS OUTMINUTOINICIAL, T.HORAFINAL AS OUTHORAFINAL, "
+            "T.MINUTOFINAL AS OUTMINUTOFINAL, T.TURMAMULTI AS OUTTURMAMULTI, T.TIPOMULTI AS OUTTIPOMULTI, "
+            "T.ESTUDADOMINGO AS OUTESTUDADOMINGO, T.ESTUDASEGUNDA AS OUTESTUDASEGUNDA, "
+            "T.ESTUDATERCA AS OUTESTUDATERCA, T.ESTUDAQUARTA AS OUTESTUDAQUARTA, T.ESTUDAQUINTA AS OUTESTUDAQUINTA, "
+            "T.ESTUDASEXTA AS OUTESTUDASEXTA, T.ESTUDASABADO AS OUTESTUDASABADO, T.SEMDOCENTE AS OUTSEMDOCENTE, "
+            "T.LOCALDIFERENCIADO AS OUTLOCALDIFERENCIADO, T.NUMEROLINHAARQUIVOCENSO AS OUTNUMEROLINHAARQUIVOCENSO, "
+            "T.OBSERVACAO AS OUTOBSERVACAO FROM TABTURMA T "
+            "LEFT JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+            "LEFT JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO "
+            "LEFT JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA WHERE T.CODIGOESCOLA = :ESCOLA"),
+        {{QStringLiteral("ESCOLA"), codigoEscola}});
+    QHash<QString, int> indices;
+    for (int i = 0; i < c->QuantidadeCampos(); ++i)
+        indices.insert(c->NomeCampo(i), i);
+    std::map<int, std::unique_ptr<TTurmaRegular>> turmas;
+    for (; !c->Eof(); c->Proximo()) {
+        const int codigo = c->Valor(0).toInt();
+        auto turma = std::make_unique<TTurmaRegular>();
+        AplicarCamposTurma(*turma, codigo,
+                           [&](const char* nome) { return c->Valor(indices.value(QLatin1String(nome), -1)); });
+        turmas.emplace(codigo, std::move(turma));
+    }
+    return turmas;
 }
 
 std::unique_ptr<TTurmaRegular> TLGTurmas::RecuperarTurma(int codigo, bool somenteDados)

@@ -312,3 +312,62 @@ TEST_F(OrigemDados, AtualizacaoQueFalhaNasPrimeirasLinhasMantemAsLinhas)
     EXPECT_EQ(dados->QuantidadeCampos(), 2);
     EXPECT_FALSE(dados->canFetchMore(QModelIndex()));
 }
+
+// A grid's data set asks the server for one packet at a time: the first run
+// stops at the packet, the next packet runs the query again from the row
+// after the last one held. Read to the end, every kind of query gives the
+// rows a single read gives, in its order, none twice and none missing.
+TEST_F(OrigemDados, PorPacotesLeAsMesmasLinhasQueUmaLeituraSo)
+{
+    // 137 actions (not a whole number of packets), seven texts repeated, so
+    // an order by text has ties across the packets' edges.
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    banco->ExecutarImediato(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 137) DO BEGIN "
+        "INSERT INTO TABACOES (ACAO) VALUES ('AÇÃO ' || MOD(:I * 5, 7)); I = I + 1; END END"));
+    banco->Confirmar();
+    const qint64 primeira = Valor(QStringLiteral("SELECT MIN(CODIGOACAO) FROM TABACOES")).toLongLong();
+    struct Caso {
+        const char* descricao;
+        QString sql;
+        TParametros parametros;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"the view's own order", QStringLiteral("SELECT * FROM VISACOES"), {}, 137},
+        {"ties in the order", QStringLiteral("SELECT * FROM VISACOES ORDER BY ACAO"), {}, 137},
+        {"a filter with a value, descending",
+         QStringLiteral("SELECT * FROM VISACOES WHERE (ACAO STARTING WITH :P OR ACAO IN (:Q, :R)) "
+                        "ORDER BY ACAO DESC, DATA"),
+         {{"P", QStringLiteral("AÇÃO 1")}, {"Q", QStringLiteral("AÇÃO 3")}, {"R", QStringLiteral("AÇÃO 4")}}, 59},
+        {"exactly one packet", QStringLiteral("SELECT * FROM VISACOES WHERE CODIGOACAO < :C ORDER BY CODIGOACAO"),
+         {{"C", primeira + 50}}, 50},
+        {"no rows", QStringLiteral("SELECT * FROM VISACOES WHERE CODIGOACAO < 0"), {}, 0},
+        {"a query that limits itself", QStringLiteral("SELECT FIRST 60 * FROM VISACOES ORDER BY CODIGOACAO DESC"), {}, 60},
+        {"grouped", QStringLiteral("SELECT ACAO, COUNT(*) AS N FROM TABACOES GROUP BY ACAO HAVING COUNT(*) > 1"), {}, 7},
+    };
+    const auto ler = [](const Caso& caso, bool porPacotes) {
+        TConjuntoDados dados(TDatabaseAccess::Instancia()->Database());
+        dados.SetBuscaPorPacotes(porPacotes);
+        dados.SetComandoTexto(caso.sql);
+        dados.SetParametros(caso.parametros);
+        dados.Abrir();
+        EXPECT_EQ(dados.rowCount(), std::min(caso.linhas, int(TConjuntoDados::kPacoteLinhas))) << caso.descricao;
+        dados.BuscarTodos();
+        EXPECT_FALSE(dados.canFetchMore(QModelIndex())) << caso.descricao;
+        EXPECT_TRUE(dados.TodosBuscados()) << caso.descricao;
+        QList<QVariantList> linhas;
+        for (int l = 0; l < dados.rowCount(); ++l) {
+            QVariantList linha;
+            for (int c = 0; c < dados.QuantidadeCampos(); ++c)
+                linha << dados.Valor(l, c);
+            linhas << linha;
+        }
+        return linhas;
+    };
+    for (const Caso& caso : casos) {
+        const QList<QVariantList> porPacotes = ler(caso, true);
+        EXPECT_EQ(porPacotes.size(), caso.linhas) << caso.descricao;
+        EXPECT_EQ(porPacotes, ler(caso, false)) << caso.descricao;
+    }
+}

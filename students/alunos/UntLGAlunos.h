@@ -142,6 +142,12 @@ public:
         bool DeOutroAluno = false;
     };
     QHash<qint64, TCertidaoAluno> CertidoesDosAlunos(const QString& selecao, const TParametros& parametros);
+    // Both answers above in one pass over the selection.
+    struct TCertidoesEMatriculas {
+        QHash<qint64, TCertidaoAluno> Certidoes;
+        QHash<qint64, int> MatriculasCompAEE;
+    };
+    TCertidoesEMatriculas CertidoesEMatriculasCompAEE(const QString& selecao, const TParametros& parametros);
 
     // ----- lookups of a student (never null: an empty student when none) -----
     std::unique_ptr<TAluno> RecuperarAlunoPorInep(qint64 codigoInep);
@@ -476,8 +482,11 @@ private:
     // the names statement.
     static void AplicarNomes(TAluno& aluno, const std::function<QVariant(int)>& valor);
     static void AdicionarItem(TListaItens& itens, int codigo, const QString& nome, const QString& tipo, bool vinculado);
+    // lidos: the list's links of the selected students, already read (null:
+    // read them here).
     void RecuperarListaDosAlunos(const TListaCatalogo& lista, const QString& selecao, const TParametros& parametros,
-                                 const TAlunosPorCodigo& alunos, bool errosAoChamador);
+                                 const TAlunosPorCodigo& alunos, bool errosAoChamador,
+                                 const QHash<qint64, QList<int>>* lidos = nullptr);
     void RecuperarListasDosAlunos(const QString& selecao, const TParametros& parametros,
                                   const TAlunosPorCodigo& alunos);
     std::unique_ptr<TAluno> AbrirBusca(const QString& titulo, QWidget* pai);

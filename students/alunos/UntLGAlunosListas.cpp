@@ -100,19 +100,24 @@ void TLGAlunos::RecuperarLista(const TListaCatalogo& lista, TAluno& aluno, bool 
 
 void TLGAlunos::RecuperarListaDosAlunos(const TListaCatalogo& lista, const QString& selecao,
                                         const TParametros& parametros, const TAlunosPorCodigo& alunos,
-                                        bool errosAoChamador)
+                                        bool errosAoChamador, const QHash<qint64, QList<int>>* lidos)
 {
-    // The links of every selected student in one statement, the catalogue
-    // in another; each student's list is then built as RecuperarLista builds
-    // it (a link row repeated in the table ticks the item once per row).
+    // The links of every selected student in one statement (unless read
+    // with the other lists), the catalogue in another; each student's list
+    // is then built as RecuperarLista builds it (a link row repeated in the
+    // table ticks the item once per row).
     try {
         QHash<qint64, QList<int>> vinculados;
-        for (auto c = Consultar(QStringLiteral("SELECT L.CODIGOALUNO, L.%1 FROM (%3) S JOIN %2 L "
-                                               "ON L.CODIGOALUNO = S.CODIGOALUNO")
-                                    .arg(QLatin1String(lista.ColunaItem), QLatin1String(lista.TabelaVinculo), selecao),
-                                parametros);
-             !c->Eof(); c->Proximo())
-            vinculados[c->Valor(0).toLongLong()].append(c->Valor(1).toInt());
+        if (lidos)
+            vinculados = *lidos;
+        else
+            for (auto c = Consultar(QStringLiteral("SELECT L.CODIGOALUNO, L.%1 FROM (%3) S JOIN %2 L "
+                                                   "ON L.CODIGOALUNO = S.CODIGOALUNO")
+                                        .arg(QLatin1String(lista.ColunaItem), QLatin1String(lista.TabelaVinculo),
+                                             selecao),
+                                    parametros);
+                 !c->Eof(); c->Proximo())
+                vinculados[c->Valor(0).toLongLong()].append(c->Valor(1).toInt());
         struct TItemCatalogo {
             int Codigo;
             QString Nome, Tipo;
@@ -150,10 +155,44 @@ void TLGAlunos::RecuperarListaDosAlunos(const TListaCatalogo& lista, const QStri
 void TLGAlunos::RecuperarListasDosAlunos(const QString& selecao, const TParametros& parametros,
                                          const TAlunosPorCodigo& alunos)
 {
-    RecuperarListaDosAlunos(kTransportes, selecao, parametros, alunos, false);
-    RecuperarListaDosAlunos(kTiposAEE, selecao, parametros, alunos, true);
-    RecuperarListaDosAlunos(kNecessidades, selecao, parametros, alunos, false);
-    RecuperarListaDosAlunos(kRecursos, selecao, parametros, alunos, false);
+    struct TListaLida {
+        const TLista& Lista;
+        bool ErrosAoChamador;
+        QHash<qint64, QList<int>> Vinculados;
+    };
+    TListaLida listas[] = {{kTransportes, false, {}}, {kTiposAEE, true, {}}, {kNecessidades, false, {}},
+                           {kRecursos, false, {}}};
+    // The selection is the costly part of each links statement: the four
+    // lists' links in one pass over it, each student's item codes of a list
+    // as one text (their order does not matter, only how often each comes).
+    bool lidas = false;
+    try {
+        QStringList colunas{QStringLiteral("S.CODIGOALUNO")};
+        for (const TListaLida& l : listas)
+            colunas << QStringLiteral("(SELECT LIST(L.%1) FROM %2 L WHERE L.CODIGOALUNO = S.CODIGOALUNO)")
+                           .arg(QLatin1String(l.Lista.ColunaItem), QLatin1String(l.Lista.TabelaVinculo));
+        for (auto c = Consultar(QStringLiteral("SELECT %1 FROM (%2) S").arg(colunas.join(QStringLiteral(", ")), selecao),
+                                parametros);
+             !c->Eof(); c->Proximo()) {
+            const qint64 codigo = c->Valor(0).toLongLong();
+            for (int i = 0; i < int(std::size(listas)); ++i) {
+                const QVariant codigos = c->Valor(1 + i);
+                if (codigos.isNull())
+                    continue;
+                QList<int>& seus = listas[i].Vinculados[codigo];
+                for (const QString& item : codigos.toString().split(QLatin1Char(',')))
+                    seus.append(item.trimmed().toInt());
+            }
+        }
+        lidas = true;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const Excecao&) {
+        // Each list on its own below, with its own rule for errors.
+    }
+    for (const TListaLida& l : listas)
+        RecuperarListaDosAlunos(l.Lista, selecao, parametros, alunos, l.ErrosAoChamador,
+                                lidas ? &l.Vinculados : nullptr);
 }
 
 void TLGAlunos::RecuperarTransportes(TAluno& aluno)

@@ -74,31 +74,43 @@ TLGAlunos::TAlunosPorCodigo TLGAlunos::RecuperarAlunos(const QString& selecao, c
 
 QHash<qint64, int> TLGAlunos::QuantidadesMatriculasCompAEE(const QString& selecao, const TParametros& parametros)
 {
-    // The same procedures the one-student count reads, row for row.
-    QHash<qint64, int> quantidades;
-    for (auto c = Consultar(QStringLiteral("SELECT S.CODIGOALUNO, "
-                                           "(SELECT COUNT(*) FROM PROCRECUPERARTURMASCOMPPORALUNO(S.CODIGOALUNO)) + "
-                                           "(SELECT COUNT(*) FROM PROCRECUPERARTURMASAEEPORALUNO(S.CODIGOALUNO)) "
-                                           "FROM (%1) S")
-                                .arg(selecao),
-                            parametros);
-         !c->Eof(); c->Proximo())
-        quantidades.insert(c->Valor(0).toLongLong(), c->Valor(1).toInt());
-    return quantidades;
+    return CertidoesEMatriculasCompAEE(selecao, parametros).MatriculasCompAEE;
 }
 
 QHash<qint64, TLGAlunos::TCertidaoAluno> TLGAlunos::CertidoesDosAlunos(const QString& selecao,
                                                                        const TParametros& parametros)
 {
-    QHash<qint64, TCertidaoAluno> certidoes;
-    for (auto c = Consultar(QStringLiteral("SELECT A.CODIGOALUNO, TRIM(A.MATRICULACERTIDAO), "
-                                           "IIF(EXISTS (SELECT 1 FROM TABALUNO O WHERE O.MATRICULACERTIDAO = "
-                                           "TRIM(A.MATRICULACERTIDAO) AND O.CODIGOALUNO <> A.CODIGOALUNO), 1, 0) "
-                                           "FROM (%1) S JOIN TABALUNO A ON A.CODIGOALUNO = S.CODIGOALUNO "
-                                           "WHERE TRIM(A.MATRICULACERTIDAO) <> ''")
+    return CertidoesEMatriculasCompAEE(selecao, parametros).Certidoes;
+}
+
+TLGAlunos::TCertidoesEMatriculas TLGAlunos::CertidoesEMatriculasCompAEE(const QString& selecao,
+                                                                        const TParametros& parametros)
+{
+    // The counts are the rows the one-student count reads through
+    // PROCRECUPERARTURMASCOMPPORALUNO and PROCRECUPERARTURMASAEEPORALUNO
+    // (each link with its class; the school they join may be missing),
+    // counted without calling them twice a student; the certificate is
+    // asked only of a student row with a number (the CASE keeps the others
+    // from a search for a blank number).
+    TCertidoesEMatriculas lidas;
+    for (auto c = Consultar(QStringLiteral("SELECT S.CODIGOALUNO, "
+                                           "(SELECT COUNT(*) FROM TABALUNOSTURMASCOMP L JOIN TABTURMASCOMPLEMENTARES T "
+                                           "ON T.CODIGOTURMA = L.CODIGOTURMA WHERE L.CODIGOALUNO = S.CODIGOALUNO) + "
+                                           "(SELECT COUNT(*) FROM TABALUNOSTURMASAEE L JOIN TABTURMASAEE T "
+                                           "ON T.CODIGOTURMA = L.CODIGOTURMA WHERE L.CODIGOALUNO = S.CODIGOALUNO), "
+                                           "TRIM(A.MATRICULACERTIDAO), "
+                                           "CASE WHEN TRIM(A.MATRICULACERTIDAO) <> '' THEN IIF(EXISTS (SELECT 1 "
+                                           "FROM TABALUNO O WHERE O.MATRICULACERTIDAO = TRIM(A.MATRICULACERTIDAO) AND "
+                                           "O.CODIGOALUNO <> A.CODIGOALUNO), 1, 0) END "
+                                           "FROM (%1) S LEFT JOIN TABALUNO A ON A.CODIGOALUNO = S.CODIGOALUNO")
                                 .arg(selecao),
                             parametros);
-         !c->Eof(); c->Proximo())
-        certidoes.insert(c->Valor(0).toLongLong(), {c->Valor(1).toString(), c->Valor(2).toInt() == 1});
-    return certidoes;
+         !c->Eof(); c->Proximo()) {
+        const qint64 codigo = c->Valor(0).toLongLong();
+        lidas.MatriculasCompAEE.insert(codigo, c->Valor(1).toInt());
+        const QVariant numero = c->Valor(2);
+        if (!numero.isNull() && !numero.toString().isEmpty())
+            lidas.Certidoes.insert(codigo, {numero.toString(), c->Valor(3).toInt() == 1});
+    }
+    return lidas;
 }

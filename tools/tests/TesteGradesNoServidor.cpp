@@ -10,6 +10,7 @@
 #include "RedeTeste.h"
 #include "TesteNoServidor.h"
 #include "UntDatabaseAccess.h"
+#include "UntOrigemDados.h"
 
 namespace {
 
@@ -53,6 +54,42 @@ TEST_F(GradesNoServidor, GradeDeAlunosFazOServidorLerPoucoAlemDoQueMostra)
         EXPECT_EQ(mostrados, TConjuntoDados::kPacoteLinhas) << qPrintable(sql);
         EXPECT_GT(lidos, 0) << qPrintable(sql) << ": the cursor's reads were not seen";
         EXPECT_LE(lidos, 3 * mostrados) << qPrintable(sql) << ": read " << lidos << " students to show " << mostrados;
+    }
+}
+
+// The program's grid data source, as every workstation holds it: opening it
+// and each refresh at an event make the server read the students shown and
+// no more; the rows scrolled to afterwards are the ones a single read gives.
+TEST_F(GradesNoServidor, OrigemDaGradeFazOServidorLerSoOsAlunosMostrados)
+{
+    const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    for (const QString& ordem : {QString(), QStringLiteral("NOME")}) {
+        TOrigemDados grade(QStringLiteral("ALUNOS"), banco);
+        grade.SetConsulta(QStringLiteral("SELECT * FROM VISALUNOS"));
+        grade.SetOrdenacao(ordem);
+        grade.SetLeNaUnidade(false);
+        TConjuntoDados& dados = *grade.ClientDataSet();
+        qint64 lidos = AlunosLidos(anexo);
+        for (int vez = 0; vez < 3; ++vez) {
+            grade.Notifica(QStringLiteral("ALUNOS"));
+            ASSERT_TRUE(grade.UltimoErro().isEmpty()) << qPrintable(grade.UltimoErro());
+            const qint64 agora = AlunosLidos(anexo);
+            EXPECT_EQ(dados.rowCount(), TConjuntoDados::kPacoteLinhas) << qPrintable(ordem);
+            EXPECT_EQ(agora - lidos, TConjuntoDados::kPacoteLinhas)
+                << qPrintable(ordem) << ": run " << vez << " read " << agora - lidos << " students to show "
+                << dados.rowCount();
+            lidos = agora;
+        }
+        dados.BuscarAte(3 * TConjuntoDados::kPacoteLinhas);
+        const QString texto = grade.TextoSQL();
+        TConjuntoDados inteira(banco);
+        inteira.SetComandoTexto(texto);
+        inteira.Abrir();
+        inteira.BuscarAte(3 * TConjuntoDados::kPacoteLinhas);
+        ASSERT_EQ(dados.rowCount(), inteira.rowCount()) << qPrintable(ordem);
+        for (int l = 0; l < dados.rowCount(); ++l)
+            ASSERT_EQ(dados.Valor(l, "CODIGOALUNO"), inteira.Valor(l, "CODIGOALUNO")) << qPrintable(ordem) << " row " << l;
     }
 }
 

@@ -476,6 +476,72 @@ TEST_F(TestePlanosGrades, ListaDeTurmasContaComoAntesLendoCadaVinculoUmaVez)
                 novo.Paginas, novo.Vinculos, velho.Paginas, velho.Vinculos, vinculosDaEscola);
 }
 
+// The student grid names the birthplace, town, states, country of origin and
+// identity issuer through lookups that run only when the student has the
+// key. Its rows are those of the definition that joined each lookup, column
+// by column, for students with every key, some, and none; and its first
+// packet costs the engine clearly fewer pages (most students have none of
+// some of those keys).
+TEST_F(TestePlanosGrades, GradeDeAlunosComoAntesSemBuscarChavesAusentes)
+{
+    const auto menor = [](const char* coluna, const char* tabela) {
+        return Valor(QStringLiteral("SELECT MIN(%1) FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela)));
+    };
+    const QVariant municipio = menor("CODIGOMUNICIPIO", "TABMUNICIPIO");
+    const QVariant uf = menor("CODIGOUF", "TABUF");
+    const QVariant ufMaior = Valor(QStringLiteral("SELECT MAX(CODIGOUF) FROM TABUF"));
+    const QVariant pais = menor("CODIGOPAIS", "TABPAIS");
+    const QVariant emissor = menor("CODIGOEMISSORIDENTIDADE", "TABEMISSORIDENTIDADE");
+    ASSERT_FALSE(municipio.isNull() || uf.isNull() || pais.isNull() || emissor.isNull());
+    const QStringList alunos = ListaValores(QStringLiteral("SELECT FIRST 3 CODIGOALUNO FROM TABALUNO ORDER BY NOME"));
+    ASSERT_EQ(alunos.size(), 3);
+    // The first of the grid has every key, the second some, the third none.
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGONATURALIDADE = :M, CODIGOUFNATURALIDADE = :U, "
+                            "CODIGOMUNICIPIO = :M, CODIGOUF = :V, CODIGOPAISORIGEM = :P, CODIGOUFCARTORIO = :U, "
+                            "CODIGOEMISSORIDENTIDADE = :E, CODIGOUFRG = :V WHERE CODIGOALUNO = :A"),
+             {{"M", municipio}, {"U", uf}, {"V", ufMaior}, {"P", pais}, {"E", emissor}, {"A", alunos[0]}});
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOMUNICIPIO = :M, CODIGOUF = :U WHERE CODIGOALUNO = :A"),
+             {{"M", municipio}, {"U", uf}, {"A", alunos[1]}});
+
+    // The previous definition, as its script on disk has it, beside the
+    // view under another name.
+    QFile script(QDir(CaminhoEsquema()).filePath(QStringLiteral("07a_alunos_schema_004_grade.sql")));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << qPrintable(script.fileName());
+    const QString texto = QString::fromUtf8(script.readAll());
+    const qsizetype inicio = texto.indexOf(QLatin1String("CREATE OR ALTER VIEW VISALUNOS ("));
+    ASSERT_GE(inicio, 0);
+    QString anterior = texto.mid(inicio, texto.indexOf(QLatin1Char(';'), inicio) - inicio);
+    anterior.replace(QLatin1String("VIEW VISALUNOS ("), QLatin1String("VIEW VISALUNOSANTERIOR ("));
+    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(anterior);
+    TDatabaseAccess::Instancia()->Database()->Confirmar();
+
+    const QString todos = QStringLiteral("SELECT * FROM %1 ORDER BY CODIGOALUNO");
+    const QStringList agora = Linhas(todos.arg(QLatin1String("VISALUNOS")), {});
+    const QStringList antes = Linhas(todos.arg(QLatin1String("VISALUNOSANTERIOR")), {});
+    ASSERT_EQ(agora.size(), antes.size());
+    for (qsizetype i = 0; i < agora.size(); ++i)
+        ASSERT_EQ(agora[i], antes[i]) << "row " << i;
+    const QString nomes = QStringLiteral("SELECT NATURALIDADE, UFNATURALIDADE, MUNICIPIO, UF, PAISORIGEM, UFCARTORIO, "
+                                         "EMISSORIDENTIDADE, UFRG FROM VISALUNOS WHERE CODIGOALUNO = :A");
+    const QStringList completo = Linhas(nomes, {{"A", alunos[0]}});
+    ASSERT_EQ(completo.size(), 1);
+    EXPECT_FALSE(completo[0].contains(QLatin1String("<nulo>"))) << qPrintable(completo[0]);
+
+    const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+    const QString pacote = QStringLiteral("SELECT FIRST 50 * FROM %1 ORDER BY NOME");
+    const auto paginas = [&](const char* visao) {
+        const qint64 antes = CustosAteAgora(s_arquivo, anexo).Paginas;
+        Linhas(pacote.arg(QLatin1String(visao)), {});
+        return CustosAteAgora(s_arquivo, anexo).Paginas - antes;
+    };
+    paginas("VISALUNOS");  // both prepared and their pages in the cache
+    paginas("VISALUNOSANTERIOR");
+    const qint64 novo = paginas("VISALUNOS");
+    const qint64 velho = paginas("VISALUNOSANTERIOR");
+    EXPECT_LE(novo * 10, velho * 9) << novo << " pages, before " << velho;
+    std::printf("grade de alunos, 50 linhas: %lld páginas; antes %lld\n", novo, velho);
+}
+
 }  // namespace
 
 namespace {

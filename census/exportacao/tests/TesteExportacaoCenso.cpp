@@ -33,6 +33,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -512,6 +513,32 @@ TEST_F(TesteArquivoCompleto, ArquivoInteiroLidoDeVoltaSemCriticasComOsTextosDasL
     Executar("UPDATE TABSERVIDORES SET NUMEROLINHAARQUIVOCENSO = '12345 | 12346' WHERE CODIGOSERVIDOR = 41");
 }
 
+TEST_F(TesteArquivoCompleto, CamposDaMesmaColunaPartilhamUmaSoDescricao)
+{
+    // The lines of one kind (the five records 60 here) carry their own
+    // values but one description of each column, not one per line.
+    auto escola = EscolaPronta();
+    TUsoLogica<TLGExportacaoCensoInicial> inicial;
+    inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
+    ASSERT_TRUE(inicial->MontarLinhas());
+    const Censo::TDataSet& linhas = *inicial->DataSet();
+    QList<const TRegistro*> registros60;
+    for (int i = 0; i < linhas.ContRegistros(); ++i)
+        if (linhas.GetRegistro(i)->TextoCampo(0) == QLatin1String("60"))
+            registros60 << linhas.GetRegistro(i);
+    ASSERT_EQ(registros60.size(), 5);
+    QSet<QString> valores;
+    for (const TRegistro* registro : registros60) {
+        ASSERT_EQ(registro->ContCampos(), registros60[0]->ContCampos());
+        for (int campo = 0; campo < registro->ContCampos(); ++campo)
+            EXPECT_EQ(registro->GetCampoPorIndice(campo)->Definicao().get(),
+                      registros60[0]->GetCampoPorIndice(campo)->Definicao().get())
+                << registro->NomeCampo(campo).toStdString();
+        valores << registro->TextosCampos().join('|');
+    }
+    EXPECT_EQ(valores.size(), 5) << "each line keeps its own values";
+}
+
 TEST_F(TesteArquivoCompleto, CriticaDoArquivoNumaLinhaDeAlunoVaiParaOCadastroDeAlunosComOCodigo)
 {
     // A digit in a name passes the name rule but not the file's characters.
@@ -575,6 +602,159 @@ TEST_F(TesteArquivoCompleto, ComandosDaEscolaNaoCrescemComOsAlunos)
     const qint64 trintaEDoisAlunos = comandos();
     EXPECT_LT(trintaEDoisAlunos - doisAlunos, 5) << doisAlunos << " statements for 2 students, "
                                                  << trintaEDoisAlunos << " for 32";
+
+    // Twelve more teachers of the regular class, each with a discipline of
+    // his own (record 30, record 50 with its areas), and four more regular
+    // classes with a student each (record 20 with its course columns and
+    // areas): the staff, the classes and their areas are read for the whole
+    // school, the same statements.
+    for (int disciplina = 2; disciplina <= 13; ++disciplina) {
+        const int servidor = 100 + disciplina;
+        Executar("INSERT INTO TABSERVIDORES (CODIGOSERVIDOR, NOME, DATANASCIMENTO, CPF, SEXO, COR, NACIONALIDADE, "
+                 "CODIGOPAISORIGEM, CODIGOPAIS, ZONARESIDENCIA, CODIGOESCOLARIDADE) VALUES (:S, :N, '1980-01-01', "
+                 "'123.456.789-09', 'FEMININO', 'PARDA', 'BRASILEIRA', 76, 76, 'URBANA', 7)",
+                 {{"S", servidor}, {"N", QStringLiteral("PROFESSORA %1").arg(QChar('A' + disciplina))}});
+        Executar("INSERT INTO TABESCOLA_PROFESSOR (CODIGOESCOLASERVIDOR, CODIGOSERVIDOR, CODIGOESCOLA, "
+                 "FUNCAOPROFESSOR, SITUACAOFUNCIONAL) VALUES (:S, :S, :E, 1, 1)",
+                 {{"S", servidor}, {"E", m_escola}});
+        Executar("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
+                 "VALUES (:D, 1, :A, :N)",
+                 {{"D", disciplina}, {"A", 1 + disciplina % 5}, {"N", QStringLiteral("DISCIPLINA %1").arg(disciplina)}});
+        Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA, CODIGOSERVIDOR) "
+                 "VALUES (10, :D, :S)",
+                 {{"D", disciplina}, {"S", servidor}});
+        Executar("INSERT INTO TABTURMAPROFESSOR (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) VALUES (10, :S, :S)",
+                 {{"S", servidor}});
+    }
+    for (int turma = 11; turma <= 14; ++turma) {
+        Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, CODIGOTIPOMEDIACAO, NOME, HORAINICIAL, "
+                 "MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDASEGUNDA, LOCALDIFERENCIADO, TURMAMULTI) "
+                 "VALUES (:T, :E, 1, 1, :N, '07', '00', '11', '00', 'SIM', 0, 'NÃO')",
+                 {{"T", turma}, {"E", m_escola}, {"N", QStringLiteral("1%1").arg(QChar('A' + turma))}});
+        Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA, CODIGOSERVIDOR) "
+                 "VALUES (:T, 1, 41)",
+                 {{"T", turma}});
+        Executar("INSERT INTO TABTURMAPROFESSOR (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) VALUES (:T, 41, 41)",
+                 {{"T", turma}});
+        Executar("UPDATE TABALUNO SET CODIGOTURMA = :T WHERE CODIGOALUNO = :A", {{"T", turma}, {"A", turma + 10}});
+        Executar("UPDATE TABALUNOSTURMAS SET CODIGOTURMA = :T WHERE CODIGOALUNO = :A", {{"T", turma}, {"A", turma + 10}});
+    }
+    const qint64 maisServidoresETurmas = comandos();
+    EXPECT_LT(maisServidoresETurmas - trintaEDoisAlunos, 3) << trintaEDoisAlunos << " statements before, "
+                                                            << maisServidoresETurmas << " with 12 more teachers and "
+                                                            << "4 more classes";
+}
+
+TEST_F(TesteArquivoCompleto, EtapaDoAlunoPelaTurmaAtualMesmoForaDaEscola)
+{
+    // The students' current classes are the school's regular classes, read
+    // already: their stages cost no statement. A student whose current
+    // class is another school's costs one statement, for all: class 51 (the
+    // same stages as class 10, so that nothing else is asked) and class 50
+    // (stage 41, multi-grade stage 56).
+    const int outra = NovaEscola(1, QStringLiteral("OUTRA ESCOLA"));
+    Executar("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
+             "VALUES (2, 1, 41, 9, '9 ANO')");
+    for (const auto& [turma, serie, multi] : {std::tuple{50, 2, 56}, std::tuple{51, 1, 22}})
+        Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, CODIGOSERIEETAPAMULTI, NOME) "
+                 "VALUES (:T, :E, :S, :M, 'DE OUTRA')",
+                 {{"T", turma}, {"E", outra}, {"S", serie}, {"M", multi}});
+    Executar("UPDATE TABTURMA SET CODIGOSERIEETAPAMULTI = 22 WHERE CODIGOTURMA = 10");
+    TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
+    const auto etapas = [&](int turmaDoAluno2, qint64& comandos) {
+        Executar("UPDATE TABALUNO SET CODIGOTURMA = :T WHERE CODIGOALUNO = 2", {{"T", turmaDoAluno2}});
+        auto escola = EscolaPronta();
+        TUsoLogica<TLGExportacaoCensoInicial> inicial;
+        inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
+        const qint64 antes = bd->QuantidadeExecucoes();
+        EXPECT_TRUE(inicial->MontarLinhas());
+        comandos = bd->QuantidadeExecucoes() - antes;
+        return QList<int>{inicial->SerieEtapaAluno(1), inicial->SerieEtapaMultiAluno(1), inicial->SerieEtapaAluno(2),
+                          inicial->SerieEtapaMultiAluno(2)};
+    };
+    qint64 naEscola = 0, foraDaEscola = 0, outraEtapa = 0;
+    etapas(10, naEscola);  // the first run reads what the program keeps once read
+    EXPECT_EQ(etapas(10, naEscola), (QList<int>{14, 22, 14, 22}));
+    EXPECT_EQ(etapas(51, foraDaEscola), (QList<int>{14, 22, 14, 22}));
+    EXPECT_EQ(foraDaEscola - naEscola, 1);
+    EXPECT_EQ(etapas(50, outraEtapa), (QList<int>{14, 22, 41, 56}));
+}
+
+TEST_F(TesteArquivoCompleto, AreasECursosDasTurmasDaEscolaComoAsDeUmaTurmaSo)
+{
+    // Class 10 and a second regular class teaching areas 3 (disciplines 1,
+    // 2 and 4, the lowest one's teacher inserted last) and 5, a class of the
+    // school with no discipline, and a class of another school read alone.
+    const int outra = NovaEscola(1, QStringLiteral("OUTRA ESCOLA"));
+    Executar("INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, CODIGOCURSOPROFISSIONAL, "
+             "NOME) VALUES (2, 1, 4, 4, 7, 'TECNICO')");
+    Executar("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
+             "VALUES (2, 2, 14, 1, '1 MODULO')");
+    for (const auto& [disciplina, area] : {std::pair{2, 3}, std::pair{3, 5}, std::pair{4, 3}})
+        Executar("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
+                 "VALUES (:D, 1, :A, :N)",
+                 {{"D", disciplina}, {"A", area}, {"N", QStringLiteral("DISCIPLINA %1").arg(disciplina)}});
+    const QList<std::tuple<int, int, int>> turmas = {{11, m_escola, 2}, {12, m_escola, 1}, {50, outra, 1}};
+    for (const auto& [turma, escola, serie] : turmas)
+        Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:T, :E, :S, :N)",
+                 {{"T", turma}, {"E", escola}, {"S", serie}, {"N", QStringLiteral("TURMA %1").arg(turma)}});
+    for (int turma : {11, 50})
+        for (const auto& [disciplina, servidor] : {std::pair{4, 42}, std::pair{2, 42}, std::pair{3, 42}, std::pair{1, 41}})
+            Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA, CODIGOSERVIDOR) "
+                     "VALUES (:T, :D, :S)",
+                     {{"T", turma}, {"D", disciplina}, {"S", servidor}});
+    Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (10, 3)");
+
+    const auto descrever = [](const std::optional<QList<TItemAreaDisciplinaCenso>>& areas) {
+        QStringList linhas;
+        if (!areas)
+            return QStringList{QStringLiteral("none")};
+        for (const TItemAreaDisciplinaCenso& a : *areas)
+            linhas << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                          .arg(a.CodigoAreaDisciplina)
+                          .arg(a.Nome)
+                          .arg(a.Lecionada)
+                          .arg(a.CodigoTurma)
+                          .arg(a.CodigoDisciplina)
+                          .arg(a.CodigoServidor);
+        return linhas;
+    };
+    auto escola = EscolaPronta();
+    TUsoLogica<TLGExportacaoCensoInicial> inicial;
+    inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
+    TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
+    EXPECT_EQ(inicial->ModalidadeTurma(10), 1);
+    struct TCaso {
+        int Turma;
+        qint64 Servidor;
+    };
+    const TCaso casos[] = {{10, 0},  {10, 41}, {10, 42}, {11, 0}, {11, 41}, {11, 42},
+                           {11, 99}, {12, 0},  {12, 41}, {50, 0}, {50, 42}};
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(QStringLiteral("class %1, staff %2").arg(caso.Turma).arg(caso.Servidor).toStdString());
+        const QStringList lote = descrever(inicial->ListarAreasDisciplinas(caso.Turma, caso.Servidor));
+        const qint64 antes = bd->QuantidadeExecucoes();
+        EXPECT_EQ(lote, descrever(inicial->AreasDisciplinasDaTurma(caso.Turma, caso.Servidor)));
+        ASSERT_GT(bd->QuantidadeExecucoes(), antes) << "the one-class read asks the database";
+    }
+    // Class 11's area 3: the lowest discipline (1) and its teacher, for the
+    // class; 42's own lowest discipline of the area (2, not 4) for him.
+    EXPECT_TRUE(descrever(inicial->ListarAreasDisciplinas(11, 0)).contains(U8("3|MATEMÁTICA|1|11|1|41")));
+    EXPECT_TRUE(descrever(inicial->ListarAreasDisciplinas(11, 42)).contains(U8("3|MATEMÁTICA|1|11|2|42")));
+    EXPECT_EQ((QList<int>{inicial->ModalidadeTurma(11), inicial->CursoProfissionalTurma(11), inicial->ModalidadeTurma(12),
+                          inicial->CursoProfissionalTurma(12), inicial->ModalidadeTurma(50),
+                          inicial->CursoProfissionalTurma(50), inicial->ModalidadeTurma(999)}),
+              (QList<int>{4, 7, 1, 0, 1, 0, 0}));
+
+    // The school's classes cost nothing after the first lookup.
+    const qint64 antes = bd->QuantidadeExecucoes();
+    for (int turma : {10, 11, 12}) {
+        inicial->ListarAreasDisciplinas(turma, 0);
+        inicial->ListarAreasDisciplinas(turma, 41);
+        inicial->ModalidadeTurma(turma);
+        inicial->CursoProfissionalTurma(turma);
+    }
+    EXPECT_EQ(bd->QuantidadeExecucoes(), antes);
 }
 
 // ----- the critics report -----

@@ -110,6 +110,7 @@ TEST_F(AlunosEmLote, CadaAlunoComoALeituraDeUmSoEComOsMesmosComandosParaUmOuMuit
     const auto um = ler("LOTE COMPLETO", comandosUm);
     const auto todos = ler("LOTE", comandosTodos);
     EXPECT_EQ(comandosTodos, comandosUm) << "the statements do not grow with the students";
+    EXPECT_EQ(comandosUm, 5) << "the row, the four lists' links in one pass over the selection, three catalogues";
     ASSERT_EQ(um.size(), 1u) << "a selected code without a student is left out";
     ASSERT_EQ(todos.size(), 3u);
     EXPECT_EQ(todos.count(fora), 0u);
@@ -124,18 +125,20 @@ TEST_F(AlunosEmLote, CertidoesEMatriculasCompAEEComoAsRespostasDeUmSo)
 {
     const auto ano = CriarAnoLetivo(TData(2019, 2, 4), {"1A"});
     const int comp = CriarTurmaComplementar(ano.Escola, "COMP", "14", "00", "15", "00");
+    Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, NOME) VALUES (9001, :E, 'AEE')", {{"E", ano.Escola}});
     struct TCaso {
         const char* Nome;
         QVariant Certidao;  // invalid: NULL
         int Complementares;
+        int AEE;
     };
     const TCaso casos[] = {
-        {"LOTE REPETIDA A", QStringLiteral("11111"), 0},
-        {"LOTE REPETIDA B", QStringLiteral("11111"), 2},
-        {"LOTE COM BRANCOS", QStringLiteral("  22222  "), 1},
-        {"LOTE UNICA", QStringLiteral("33333"), 5},
-        {"LOTE EM BRANCO", QStringLiteral("   "), 0},
-        {"LOTE NULA", QVariant(), 0},
+        {"LOTE REPETIDA A", QStringLiteral("11111"), 0, 0},
+        {"LOTE REPETIDA B", QStringLiteral("11111"), 2, 1},
+        {"LOTE COM BRANCOS", QStringLiteral("  22222  "), 1, 0},
+        {"LOTE UNICA", QStringLiteral("33333"), 5, 0},
+        {"LOTE EM BRANCO", QStringLiteral("   "), 0, 2},
+        {"LOTE NULA", QVariant(), 0, 0},
     };
     QList<qint64> codigos;
     for (const TCaso& caso : casos) {
@@ -146,6 +149,10 @@ TEST_F(AlunosEmLote, CertidoesEMatriculasCompAEEComoAsRespostasDeUmSo)
             Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) "
                      "VALUES (:A, :T, 'MATRICULADO')",
                      {{"A", codigo}, {"T", comp}});
+        for (int i = 0; i < caso.AEE; ++i)
+            Executar("INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) "
+                     "VALUES (:A, 9001, 'TRANSFERIDO')",
+                     {{"A", codigo}});
         codigos << codigo;
     }
     // Held by a student outside the selection.
@@ -155,6 +162,16 @@ TEST_F(AlunosEmLote, CertidoesEMatriculasCompAEEComoAsRespostasDeUmSo)
     const TParametros parametros{{"AUSENTE", 999999}, {"PREFIXO", "LOTE"}};
     const auto certidoes = Logica().CertidoesDosAlunos(kSelecao, parametros);
     const auto matriculas = Logica().QuantidadesMatriculasCompAEE(kSelecao, parametros);
+    // Both in one pass over the selection, the same answers.
+    const int antes = Logica().QuantidadeComandos();
+    const auto juntas = Logica().CertidoesEMatriculasCompAEE(kSelecao, parametros);
+    EXPECT_EQ(Logica().QuantidadeComandos() - antes, 1);
+    EXPECT_EQ(juntas.MatriculasCompAEE, matriculas);
+    EXPECT_EQ(juntas.Certidoes.size(), certidoes.size());
+    for (auto c = certidoes.constBegin(); c != certidoes.constEnd(); ++c)
+        EXPECT_TRUE(juntas.Certidoes.contains(c.key()) && juntas.Certidoes.value(c.key()).Numero == c->Numero &&
+                    juntas.Certidoes.value(c.key()).DeOutroAluno == c->DeOutroAluno)
+            << c.key();
     for (int i = 0; i < codigos.size(); ++i) {
         const qint64 codigo = codigos.at(i);
         const QString numero = casos[i].Certidao.toString().trimmed();
@@ -171,4 +188,8 @@ TEST_F(AlunosEmLote, CertidoesEMatriculasCompAEEComoAsRespostasDeUmSo)
     EXPECT_TRUE(certidoes.value(codigos.at(0)).DeOutroAluno);
     EXPECT_TRUE(certidoes.value(codigos.at(2)).DeOutroAluno) << "held by a student outside the selection";
     EXPECT_FALSE(certidoes.value(codigos.at(3)).DeOutroAluno);
+    EXPECT_EQ((QList<int>{matriculas.value(codigos.at(1)), matriculas.value(codigos.at(3)),
+                          matriculas.value(codigos.at(4))}),
+              (QList<int>{3, 5, 2}))
+        << "every complementary and AEE row counts, whatever its movement";
 }
