@@ -151,10 +151,12 @@ int main(int argc, char** argv)
     }
     QElapsedTimer relogio;
     const qint64 comandosAntes = bd->QuantidadeExecucoes();
+    const qint64 compiladosAntes = bd->QuantidadePreparacoes();
     relogio.start();
     logica->Importar(importacao, *dados);
     const double segundosImportacao = relogio.nsecsElapsed() / 1e9;
     const qint64 comandosImportacao = bd->QuantidadeExecucoes() - comandosAntes;
+    const qint64 compiladosImportacao = bd->QuantidadePreparacoes() - compiladosAntes;
     const int linhas = ContarLinhas(bd);
 
     // The same rows by a plain loop of INSERTs (one statement per row,
@@ -190,6 +192,8 @@ int main(int argc, char** argv)
     std::printf("import / plain: %.1f %% (goal >= 80 %%)\n", 100.0 * taxaImportacao / taxaSimples);
     std::printf("import statements: %lld (%.1f per school)\n", static_cast<long long>(comandosImportacao),
                 double(comandosImportacao) / escolas);
+    std::printf("statements compiled: %lld (%.1f per school)\n", static_cast<long long>(compiladosImportacao),
+                double(compiladosImportacao) / escolas);
 
     Progresso::Definir(nullptr);
     dados.reset();

@@ -122,8 +122,12 @@ int TDataSet::ContFilhosPorEscola(const TEscolaCenso* Escola, const QString& Tip
 {
     if (!Escola || !Escola->Marcada())
         return 0;
-    const TRegistro* Registro00 = GetRegistro00PorEscola(Escola);
-    if (!Registro00)
+    return ContFilhos(GetRegistro00PorEscola(Escola), Escola, Tipo);
+}
+
+int TDataSet::ContFilhos(const TRegistro* Registro00, const TEscolaCenso* Escola, const QString& Tipo)
+{
+    if (!Registro00 || !Escola || !Escola->Marcada())
         return 0;
     int Quantidade = 0;
     for (int i = 0; i < Registro00->ContRegistros(); ++i) {
@@ -137,6 +141,11 @@ int TDataSet::ContFilhosPorEscola(const TEscolaCenso* Escola, const QString& Tip
 int TDataSet::ContRegistros30PorEscolaSelecionada(const TEscolaCenso* Escola) const
 {
     return ContFilhosPorEscola(Escola, QStringLiteral("30"));
+}
+
+int TDataSet::ContRegistros30DoRegistro00(const TRegistro* Registro00, const TEscolaCenso* Escola)
+{
+    return ContFilhos(Registro00, Escola, QStringLiteral("30"));
 }
 
 int TDataSet::ContRegistros60PorEscolaSelecionada(const TEscolaCenso* Escola) const

@@ -52,6 +52,9 @@ public:
     TRegistro* GetRegistro00PorEscola(const TEscolaCenso* Escola) const;
     int ContRegistros30PorEscolaSelecionada(const TEscolaCenso* Escola) const;
     int ContRegistros60PorEscolaSelecionada(const TEscolaCenso* Escola) const;
+    // The same count of "30" on the school's "00" already found (a walk of
+    // the file less per school).
+    static int ContRegistros30DoRegistro00(const TRegistro* Registro00, const TEscolaCenso* Escola);
 
     // The same queries on a data set that may be null.
     static QString GetAnoLetivo(const TDataSet* DataSet);
@@ -64,6 +67,7 @@ public:
 
 private:
     int ContFilhosPorEscola(const TEscolaCenso* Escola, const QString& Tipo) const;
+    static int ContFilhos(const TRegistro* Registro00, const TEscolaCenso* Escola, const QString& Tipo);
 
     TipoDataSet m_tipo;
     mutable std::unique_ptr<TRegistro> m_registroVazio;

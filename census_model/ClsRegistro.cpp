@@ -49,16 +49,25 @@ QString TRegistro::TextoLido(int Indice) const
     const QString& Constante = m_definicao->Constante(Indice);
     if (!Constante.isNull())
         return Constante;
-    const char* Inicio = m_valores.constData();
-    const char* Fim = Inicio + m_valores.size();
-    for (int i = 0; i < Indice; ++i) {
-        const void* Separador = std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio));
-        if (!Separador)
-            return QString();
-        Inicio = static_cast<const char*>(Separador) + 1;
+    if (m_inicios.empty()) {
+        const char* Texto = m_valores.constData();
+        const char* Fim = Texto + m_valores.size();
+        m_inicios.push_back(0);
+        for (const char* Inicio = Texto; Inicio < Fim;) {
+            const void* Separador = std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio));
+            if (!Separador)
+                break;
+            Inicio = static_cast<const char*>(Separador) + 1;
+            m_inicios.push_back(static_cast<int>(Inicio - Texto));
+        }
     }
-    const void* Separador = std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio));
-    return QString::fromLatin1(Inicio, (Separador ? static_cast<const char*>(Separador) : Fim) - Inicio);
+    // A line with fewer columns has none of this one.
+    const size_t Coluna = static_cast<size_t>(Indice);
+    if (Coluna >= m_inicios.size())
+        return QString();
+    const int Inicio = m_inicios[Coluna];
+    const int Fim = Coluna + 1 < m_inicios.size() ? m_inicios[Coluna + 1] - 1 : static_cast<int>(m_valores.size());
+    return QString::fromLatin1(m_valores.constData() + Inicio, Fim - Inicio);
 }
 
 TCampo* TRegistro::Campo(int Indice) const
@@ -204,6 +213,7 @@ void TRegistro::LimparCampos()
     m_campos.clear();
     m_definicao.reset();
     m_valores.clear();
+    m_inicios.clear();
 }
 
 void TRegistro::LimparRegistros()

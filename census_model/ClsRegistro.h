@@ -94,4 +94,9 @@ private:
     QString m_tipo;
     TDefinicaoRegistroPtr m_definicao;
     QByteArray m_valores;
+    // Empty until a column of the line is first read, then where each
+    // column starts in it: a persister reads a hundred columns of a record,
+    // and finding each one from the line's start made reading it cost the
+    // length of the line.
+    mutable std::vector<int> m_inicios;
 };

@@ -420,6 +420,7 @@ void TBancoDados::ExecutarImediato(const QString& sql, bool autonomo)
 {
     const QByteArray texto = Win1252::Codificar(sql);
     ITransaction* transacao = autonomo ? nullptr : TransacaoPara(true);
+    ++m_preparacoes;
     if (autonomo && !Conectado())
         Lancar(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
     try {

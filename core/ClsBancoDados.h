@@ -125,6 +125,11 @@ public:
     // included): what the benchmarks and tests count a road by.
     qint64 QuantidadeExecucoes() const { return m_execucoes; }
     void ContarExecucao() { ++m_execucoes; }
+    // Statements the engine compiled on this connection since it was made
+    // (each immediate statement, savepoints included, is compiled anew):
+    // what a road that prepares once and runs many times is pinned by.
+    qint64 QuantidadePreparacoes() const { return m_preparacoes; }
+    void ContarPreparacao() { ++m_preparacoes; }
 
     Firebird::IAttachment* Anexo() const { return m_anexo; }
     QString Caminho() const { return m_caminho; }
@@ -156,5 +161,6 @@ private:
     std::function<void()> m_aoPerderConexao;
     bool m_perdida = false;
     qint64 m_execucoes = 0;
+    qint64 m_preparacoes = 0;
     std::optional<TRecusa> m_recusa;
 };

@@ -569,6 +569,7 @@ void TComandoSQL::Preparar()
         Falha(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
     const TSQLPosicional pos = TraduzirParametros(m_sql);
     const QByteArray texto = Win1252::Codificar(pos.Texto);
+    m_banco->ContarPreparacao();
     auto prep = std::make_unique<TPreparado>();
     prep->NomesParametros = pos.Nomes;
     try {

@@ -35,17 +35,23 @@ void TProcedimento::Executar()
 {
     const TInfoProcedimento& info = Banco().Procedimento(m_nome);
     const QString nome = Texto::MaiusculaAZ(m_nome.trimmed());
-    QStringList marcadores;
-    for (const QString& entrada : info.Entradas)
-        marcadores.append(QLatin1Char(':') + entrada);
     // Every value given must name one of the procedure's inputs: a misspelt
     // name would otherwise go silently as NULL.
     for (const QString& dado : m_comando.ParametrosDefinidos())
         if (!info.Entradas.contains(dado))
             throw Excecao(QStringLiteral("O procedimento %1 não possui o parâmetro %2.").arg(nome, dado));
-    QString sql = info.Selecionavel ? QStringLiteral("SELECT * FROM ") + nome : QStringLiteral("EXECUTE PROCEDURE ") + nome;
-    if (!marcadores.isEmpty())
-        sql += QLatin1Char('(') + marcadores.join(QStringLiteral(", ")) + QLatin1Char(')');
-    m_comando.SetSQL(sql);
+    // The call's text is written once per procedure, not at every run of a
+    // call made hundreds of times.
+    if (m_sqlDe != nome || m_comando.SQL().isEmpty()) {
+        QStringList marcadores;
+        for (const QString& entrada : info.Entradas)
+            marcadores.append(QLatin1Char(':') + entrada);
+        QString sql =
+            info.Selecionavel ? QStringLiteral("SELECT * FROM ") + nome : QStringLiteral("EXECUTE PROCEDURE ") + nome;
+        if (!marcadores.isEmpty())
+            sql += QLatin1Char('(') + marcadores.join(QStringLiteral(", ")) + QLatin1Char(')');
+        m_comando.SetSQL(sql);
+        m_sqlDe = nome;
+    }
     m_comando.Executar();
 }

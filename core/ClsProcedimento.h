@@ -33,5 +33,6 @@ private:
     TBancoDados& Banco() const;
 
     QString m_nome;
+    QString m_sqlDe;  // the procedure whose call m_comando holds
     TComandoSQL m_comando;
 };

@@ -1,10 +1,29 @@
 #include "UntDAOAcoes.h"
 
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
+#include "UntDatabaseAccess.h"
+
+#include <optional>
 
 namespace {
 const QString kTransacao = QStringLiteral("ACOES");
+
+// The log's procedure call, prepared once per connection: an import or a
+// batch writes a log line for every record it saves, and preparing the call
+// (and testing the connection before it) cost more than running it.
+TComandoSQL& ComandoAcao(TBancoDados* banco)
+{
+    static std::unique_ptr<TComandoSQL> comando;
+    // A statement of a closed connection is left detached (no database).
+    if (!comando || comando->Banco() != banco) {
+        comando = std::make_unique<TComandoSQL>(banco);
+        comando->SetSQL(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(:INCODIGOUSUARIO, :INACAO)"));
+    }
+    return *comando;
+}
 }
 
 bool TDAOAcoes::IniciarTransacao()
@@ -26,13 +45,19 @@ bool TDAOAcoes::Persistir(const TAcao& acao)
 {
     if (!EstaConectadoBanco())
         return false;
-    TTransacaoLogica transacao(kTransacao);
-    auto procedimento = NovoProcedimento(QStringLiteral("PROCPERSISTIRACAO"));
-    procedimento->SetParametro(QStringLiteral("INCODIGOUSUARIO"),
-                               acao.CodigoUsuario() > 0 ? QVariant(acao.CodigoUsuario()) : QVariant());
-    procedimento->SetParametro(QStringLiteral("INACAO"), acao.Acao());
-    procedimento->Executar();
-    transacao.Confirmar();
+    // Inside a caller's unit the one statement needs no savepoint of its
+    // own: a statement that fails leaves nothing behind.
+    std::optional<TTransacaoLogica> transacao;
+    if (TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())
+        transacao.emplace(kTransacao);
+    TComandoSQL& comando = ComandoAcao(DataAccess()->GetDatabase());
+    comando.SetParametros({{QStringLiteral("INCODIGOUSUARIO"),
+                            acao.CodigoUsuario() > 0 ? QVariant(acao.CodigoUsuario()) : QVariant()},
+                           {QStringLiteral("INACAO"), acao.Acao()}});
+    comando.Executar();
+    comando.Fechar();
+    if (transacao)
+        transacao->Confirmar();
     return true;
 }
 

@@ -7,12 +7,14 @@
 #include "ClsAplicacao.h"
 #include "ClsBancoDados.h"
 #include "ClsRegistroModulos.h"
+#include "ClsTransacaoLogica.h"
 #include "ClsWin1252.h"
 #include "DocumentosTeste.h"
 #include "NxqGradeConsulta.h"
 #include "NxqUtilsGrade.h"
 #include "SuporteAcesso.h"
 #include "UntDataAccess.h"
+#include "UntDatabaseAccess.h"
 #include "UntLGAcoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntModulosAcoes.h"
@@ -347,4 +349,42 @@ TEST_F(LogAcoes, SoExibirDesabilitaFiltrosImprimirEFerramentas)
         EXPECT_EQ(Controle<QAction>(janela, nome)->isEnabled(), habilitada) << nome;
     for (const char* nome : {"ActIncluir", "ActAlterar", "ActVisualizar", "ActExcluir"})
         EXPECT_FALSE(Controle<QAction>(janela, nome)->isVisible()) << nome;
+}
+
+TEST_F(LogAcoes, LinhaNaUnidadeDeQuemGravaSegueAUnidadeComOComandoPreparadoUmaVezPorConexao)
+{
+    const auto confirmadas = [this](const char* acao) {
+        return BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO = '%1'")
+                                                          .arg(QLatin1String(acao)))
+            .toInt();
+    };
+    // Outside any unit the line commits by itself.
+    VelkorLog::Registra(QStringLiteral("fora"));
+    EXPECT_EQ(confirmadas("FORA"), 1);
+
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    {
+        TTransacaoLogica unidade(QStringLiteral("GravacaoDoTeste"));
+        const qint64 compilados = banco->QuantidadePreparacoes();
+        for (int n = 0; n < 3; ++n)
+            VelkorLog::Registra(QStringLiteral("desfeita"));
+        EXPECT_EQ(banco->QuantidadePreparacoes() - compilados, 0)
+            << "neither the call nor a savepoint compiled again for each line";
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM TABACOES WHERE ACAO = 'DESFEITA'").toInt(), 3);
+    }
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TABACOES WHERE ACAO = 'DESFEITA'").toInt(), 0)
+        << "undone with the unit it was written in";
+    {
+        TTransacaoLogica unidade(QStringLiteral("GravacaoDoTeste"));
+        VelkorLog::Registra(QStringLiteral("confirmada"));
+        EXPECT_EQ(confirmadas("CONFIRMADA"), 0) << "not before the unit commits";
+        unidade.Confirmar();
+    }
+    EXPECT_EQ(confirmadas("CONFIRMADA"), 1);
+
+    // A new connection: the call is prepared again on it.
+    BancoTeste::Desconectar();
+    BancoTeste::Conectar(m_arquivo);
+    VelkorLog::Registra(QStringLiteral("reconectado"));
+    EXPECT_EQ(confirmadas("RECONECTADO"), 1);
 }

@@ -20,6 +20,8 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 namespace {
 const QString kArquivoCensoInvalido =
     QStringLiteral("O arquivo selecionado não é um arquivo do censo escolar válido. Verifique se o campo de "
@@ -150,19 +152,22 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
         // One school logic for the whole run, not one per school: making it
         // makes its neighbours and reads their settings.
         TUsoLogica<TLGEscolas> escolas;
+        // Each school's "00" found once: every search walks the file.
+        std::vector<TRegistro*> registros00;
         int total = 0;
-        for (const TEscolaCenso* escola : importacao.Escolas())
-            if (escola->Marcada())
-                total += dataSet.ContRegistros30PorEscolaSelecionada(escola);
+        for (const TEscolaCenso* escola : importacao.Escolas()) {
+            registros00.push_back(dataSet.GetRegistro00PorEscola(escola));
+            total += Censo::TDataSet::ContRegistros30DoRegistro00(registros00.back(), escola);
+        }
         {
             IProgresso& progresso = Progresso::Atual();
             Progresso::TFinalizador finalizador(progresso);
             if (total > 0)
                 progresso.Iniciar(total, QStringLiteral("Importação dos dados do censo escolar"),
                                   QStringLiteral("Importando os dados..."));
-            for (const TEscolaCenso* escola : importacao.Escolas()) {
+            for (TRegistro* registro00 : registros00) {
                 importacao.SetAcaoEscola(TImportacaoCenso::EscolaNaoSalva);
-                if (TRegistro* registro00 = dataSet.GetRegistro00PorEscola(escola))
+                if (registro00)
                     PersistirRegistros(importacao, *registro00);
             }
             if (total > 0)

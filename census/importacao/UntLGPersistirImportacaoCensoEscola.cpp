@@ -88,11 +88,8 @@ void TLGPersistirImportacaoCensoEscola::LocalizarEscola()
         return;
     const int uf = CodigoUF();
     ValidarCodigoInep(codigo, uf);
-    m_escola = m_escolas->RecuperarEscolaPorInep(codigo);
-    if (m_escola->CodigoEscolaInep() == 0)
-        m_escola = m_escolas->RecuperarEscolaPorNomeMunicipio(Texto(Registro00(), C("NOME")),
-                                                               static_cast<int>(Inteiro(Registro00(), C("MUNICIPIO"))),
-                                                               uf);
+    m_escola = m_escolas->RecuperarEscolaCenso(codigo, Texto(Registro00(), C("NOME")),
+                                               static_cast<int>(Inteiro(Registro00(), C("MUNICIPIO"))), uf);
 }
 
 void TLGPersistirImportacaoCensoEscola::ValidarCodigoInep(qint64 codigo, int codigoUF)

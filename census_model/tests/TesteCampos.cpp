@@ -223,6 +223,38 @@ TEST(TesteRegistro, RegistroLidoDeArquivo)
     EXPECT_EQ(Registro.GetCampo("NOME"), nullptr);
 }
 
+TEST(TesteRegistro, ColunasDaLinhaLidasEmQualquerOrdem)
+{
+    // Four columns; a line may have fewer, more, or empty ones. Each column
+    // reads the same whichever column was read first.
+    const auto Definicao = TDefinicaoRegistro::Criar(
+        "10", {TDefinicaoCampo::Criar("A", TipoCampo::FtString), TDefinicaoCampo::Criar("B", TipoCampo::FtString),
+               TDefinicaoCampo::Criar("C", TipoCampo::FtString), TDefinicaoCampo::Criar("D", TipoCampo::FtString)});
+    const struct {
+        const char* Linha;
+        QStringList Colunas;
+    } Casos[] = {
+        {"", {"", "", "", ""}},
+        {"10", {"10", "", "", ""}},
+        {"10|", {"10", "", "", ""}},
+        {"|X", {"", "X", "", ""}},
+        {"10||Z|", {"10", "", "Z", ""}},
+        {"10|X|Y|W", {"10", "X", "Y", "W"}},
+        {"10|X|Y|W|SOBRA", {"10", "X", "Y", "W"}},
+    };
+    for (const auto& Caso : Casos) {
+        SCOPED_TRACE(Caso.Linha);
+        for (const bool DoFim : {false, true}) {
+            TRegistro Registro(Definicao, QByteArray(Caso.Linha));
+            for (int n = 0; n < 4; ++n) {
+                const int i = DoFim ? 3 - n : n;
+                EXPECT_EQ(Registro.TextoCampo(i), Caso.Colunas[i]) << "column " << i;
+                EXPECT_EQ(Registro.GetCampoPorIndice(i)->GetTextoCenso(), Caso.Colunas[i]) << "column " << i;
+            }
+        }
+    }
+}
+
 // The census text of a value and the field made back from it.
 TEST(TesteCampos, TextoDoCensoIdaEVolta)
 {

@@ -124,8 +124,12 @@ TEST(TesteDataSet, ContagemDeRegistrosPorEscolaSelecionada)
     Escola1.SetCodigoInep(35000001);
     Escola1.SetNome("ESCOLA UM");
     EXPECT_EQ(DataSet.ContRegistros30PorEscolaSelecionada(&Escola1), 0); // not marked
+    EXPECT_EQ(TDataSet::ContRegistros30DoRegistro00(Um, &Escola1), 0);
     Escola1.SetMarcada(true);
     EXPECT_EQ(DataSet.ContRegistros30PorEscolaSelecionada(&Escola1), 2);
+    // The same count on the "00" found before.
+    EXPECT_EQ(TDataSet::ContRegistros30DoRegistro00(DataSet.GetRegistro00PorEscola(&Escola1), &Escola1), 2);
+    EXPECT_EQ(TDataSet::ContRegistros30DoRegistro00(nullptr, &Escola1), 0);
     EXPECT_EQ(DataSet.ContRegistros60PorEscolaSelecionada(&Escola1), 1);
     EXPECT_EQ(TDataSet::ContRegistros30PorEscolaSelecionada(nullptr, &Escola1), 0);
     EXPECT_EQ(DataSet.ContRegistros30PorEscolaSelecionada(nullptr), 0);

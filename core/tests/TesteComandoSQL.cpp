@@ -240,3 +240,26 @@ TEST_F(ComandoSQL, ProcedimentoForaDaUnidadeSoLeOuGravaPendente)
     Banco()->Confirmar();
     EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT ACAO FROM TABACOES").toString(), "pelo procedimento");
 }
+
+TEST_F(ComandoSQL, PreparacoesContamCadaTextoCompiladoNaoCadaExecucao)
+{
+    const qint64 preparacoes = Banco()->QuantidadePreparacoes();
+    const qint64 execucoes = Banco()->QuantidadeExecucoes();
+    const auto compilados = [&] { return Banco()->QuantidadePreparacoes() - preparacoes; };
+
+    TComandoSQL consulta(Banco());
+    consulta.SetSQL(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE CODIGOACAO > :C"));
+    for (int c = 0; c < 3; ++c) {
+        consulta.SetParametro(QStringLiteral("C"), c);
+        consulta.Executar();
+    }
+    EXPECT_EQ(compilados(), 1) << "prepared once, run three times";
+    consulta.SetSQL(QStringLiteral("SELECT COUNT(*) FROM TABACOES"));
+    consulta.Executar();
+    EXPECT_EQ(compilados(), 2) << "another text is compiled again";
+    Banco()->ExecutarImediato(QStringLiteral("UPDATE TABACOES SET ACAO = ACAO WHERE 1 = 0"));
+    Banco()->ExecutarImediato(QStringLiteral("UPDATE TABACOES SET ACAO = ACAO WHERE 1 = 0"));
+    EXPECT_EQ(compilados(), 4) << "an immediate statement is compiled at every run";
+    EXPECT_EQ(Banco()->QuantidadeExecucoes() - execucoes, 4);
+    Banco()->Cancelar();
+}

@@ -127,6 +127,17 @@ std::unique_ptr<TComandoSQL> TLGEscolas::Consultar(const QString& sql, const TPa
     return comando;
 }
 
+TComandoSQL& TLGEscolas::Preparado(TComandoPreparado& comando, QString (*sql)())
+{
+    TBancoDados* banco = m_dados->GetDatabase();
+    if (!comando.Comando || comando.Banco != banco) {
+        comando.Comando = m_dados->NovoSQL();
+        comando.Comando->SetSQL(sql());
+        comando.Banco = banco;
+    }
+    return *comando.Comando;
+}
+
 QVariant TLGEscolas::ConsultarValor(const QString& sql, const TParametros& parametros)
 {
     const auto comando = Consultar(sql, parametros);
@@ -213,8 +224,16 @@ bool TLGEscolas::PersistirEscola(EnAcao::Valores acao, TEscola& escola)
         procedimento->LimparParametros();
         procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"),
                                    codigoAnterior > 0 ? QVariant(codigoAnterior) : QVariant());
-        for (const CamposEscola::TCampo& campo : CamposEscola::Campos())
-            procedimento->SetParametro(QStringLiteral("IN") + QLatin1String(campo.Nome), campo.Gravar(escola));
+        // The inputs' names, written once: an import saves hundreds of schools.
+        static const QStringList entradas = [] {
+            QStringList nomes;
+            for (const CamposEscola::TCampo& campo : CamposEscola::Campos())
+                nomes << QStringLiteral("IN") + QLatin1String(campo.Nome);
+            return nomes;
+        }();
+        const std::vector<CamposEscola::TCampo>& campos = CamposEscola::Campos();
+        for (size_t i = 0; i < campos.size(); ++i)
+            procedimento->SetParametro(entradas[qsizetype(i)], campos[i].Gravar(escola));
         ++m_comandos;
         procedimento->Executar();
         escola.SetCodigoEscola(procedimento->Saida(QStringLiteral("OUTCODIGOESCOLA")).toInt());

@@ -184,6 +184,16 @@ public:
     // Never null: a new school (code 0) when none is found.
     std::unique_ptr<TEscola> RecuperarEscolaPorInep(qint64 codigoInep);
     std::unique_ptr<TEscola> RecuperarEscolaPorNomeMunicipio(const QString& nome, int codigoMunicipio, int codigoUF);
+    // The school a census file names: the one with the census code, else the
+    // one with the name in the municipality and state, as the two lookups
+    // above one after the other; a new school (code 0) when neither finds
+    // one. One statement, prepared once per connection (an import looks up
+    // every school of its file).
+    std::unique_ptr<TEscola> RecuperarEscolaCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,
+                                                  int codigoUF);
+    // Its statement (parameters INEP, NOME, UF, MUNICIPIO), whose plan the
+    // tests check.
+    static QString ConsultaEscolaCenso();
     int RecuperarCodigoEscolaPorNome(const QString& nome);
     static bool ValidarCodigoInep(qint64 codigoInep, int codigoUF);
     // Another school (any other row) has the value; an empty value never
@@ -296,11 +306,15 @@ private:
     };
     std::array<TProcedimentoItem, VinculosEscola::kQuantidade> m_procedimentosItens;
     TProcedimentoItem m_procedimentoEscola;  // PROCPERSISTIRESCOLA
-    // The statement of PersistirItens, prepared once per connection.
-    struct TComandoLote {
+    // A statement prepared once per connection (and again on a new one).
+    struct TComandoPreparado {
         QPointer<TBancoDados> Banco;
         std::unique_ptr<TComandoSQL> Comando;
-    } m_itensEmLote;
+    };
+    // `sql` gives the text, asked for only when the statement is made.
+    TComandoSQL& Preparado(TComandoPreparado& comando, QString (*sql)());
+    TComandoPreparado m_itensEmLote;  // PersistirItens
+    TComandoPreparado m_buscaCenso;   // RecuperarEscolaCenso
     QPointer<QWidget> m_janela;  // the query window, while open
     TCondicao m_condicaoBusca;
     QString m_ultimoErro;

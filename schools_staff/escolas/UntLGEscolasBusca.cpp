@@ -78,6 +78,37 @@ std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaPorNomeMunicipio(const QStri
          {QStringLiteral("MUNICIPIO"), codigoMunicipio}});
 }
 
+QString TLGEscolas::ConsultaEscolaCenso()
+{
+    // The census code's rows come first. The name is compared through the
+    // index on the name as WIN_PTBR compares it (no scan of every school of
+    // the municipality); the state and the municipality exist whenever a
+    // school names them (foreign keys). A name longer than any stored one
+    // finds nothing rather than failing the census code's search with it.
+    return QStringLiteral("SELECT FIRST 1 CODIGOESCOLA FROM TABESCOLA "
+                          "WHERE CODIGOESCOLAINEP = :INEP "
+                          "OR (NOME COLLATE WIN_PTBR = CAST(:NOME AS VARCHAR(1000) CHARACTER SET WIN1252) "
+                          "AND CODIGOUF = :UF AND CODIGOMUNICIPIO = :MUNICIPIO) "
+                          "ORDER BY IIF(CODIGOESCOLAINEP = :INEP, 0, 1), CODIGOESCOLA");
+}
+
+std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,
+                                                          int codigoUF)
+{
+    TComandoSQL& comando = Preparado(m_buscaCenso, &ConsultaEscolaCenso);
+    comando.SetParametros({{QStringLiteral("INEP"), QString::number(codigoInep)},
+                           {QStringLiteral("NOME"), nome},
+                           {QStringLiteral("UF"), codigoUF},
+                           {QStringLiteral("MUNICIPIO"), codigoMunicipio}});
+    ++m_comandos;
+    comando.Executar();
+    const int codigo = comando.Eof() ? 0 : comando.Valor(0).toInt();
+    comando.Fechar();
+    if (codigo <= 0)
+        return std::make_unique<TEscola>();
+    return RecuperarEscola(codigo, true, false, false);
+}
+
 int TLGEscolas::RecuperarCodigoEscolaPorNome(const QString& nome)
 {
     return ConsultarValor(QStringLiteral("SELECT CODIGOESCOLA FROM TABESCOLA WHERE NOME = :NOME ORDER BY CODIGOESCOLA"),

@@ -11,7 +11,9 @@
 #include "UntDatabaseAccess.h"
 #include "UntExcecoes.h"
 
+#include <cstdio>
 #include <optional>
+#include <string>
 
 using namespace VinculosEscola;
 
@@ -75,11 +77,16 @@ QString TextoBloco()
 // negative code or quantity, a family the block does not call, too many).
 std::optional<QString> Lista(const std::vector<TLGEscolas::TItemEmLote>& itens)
 {
-    QString lista;
+    // Written as bytes: formatting each number as text cost more than the
+    // links' statement on the client.
+    std::string lista;
+    lista.reserve(itens.size() * kLarguraItem);
     const auto valor = [&lista](int n, int largura) {
         if (n < 0)
             return false;
-        lista += QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0'));
+        char texto[16];
+        const int tamanho = std::snprintf(texto, sizeof texto, "%0*d", largura, n);
+        lista.append(texto, static_cast<size_t>(tamanho));
         return true;
     };
     for (const auto& item : itens) {
@@ -90,9 +97,9 @@ std::optional<QString> Lista(const std::vector<TLGEscolas::TItemEmLote>& itens)
         for (const int lingua : item.LinguasIndigenas)
             valor(std::max(lingua, 0), kLarguraValor);
     }
-    if (lista.size() > kTamanhoLista)
+    if (lista.size() > size_t(kTamanhoLista))
         return std::nullopt;
-    return lista;
+    return QString::fromLatin1(lista.data(), qsizetype(lista.size()));
 }
 
 }  // namespace
@@ -104,13 +111,7 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
     const std::optional<QString> lista = Lista(itens);
     if (!lista)
         return std::nullopt;
-    TBancoDados* banco = m_dados->GetDatabase();
-    if (!m_itensEmLote.Comando || m_itensEmLote.Banco != banco) {
-        m_itensEmLote.Comando = m_dados->NovoSQL();
-        m_itensEmLote.Comando->SetSQL(TextoBloco());
-        m_itensEmLote.Banco = banco;
-    }
-    TComandoSQL& comando = *m_itensEmLote.Comando;
+    TComandoSQL& comando = Preparado(m_itensEmLote, &TextoBloco);
     try {
         std::optional<TTransacaoLogica> transacao;
         if (TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())

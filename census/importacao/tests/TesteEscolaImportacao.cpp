@@ -285,8 +285,9 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
         }
         const QString caminho = Gravar(arquivo);
         const qint64 antes = banco->QuantidadeExecucoes();
+        const qint64 compiladosAntes = banco->QuantidadePreparacoes();
         EXPECT_TRUE(Importar(caminho));
-        return banco->QuantidadeExecucoes() - antes;
+        return std::pair{banco->QuantidadeExecucoes() - antes, banco->QuantidadePreparacoes() - compiladosAntes};
     };
     const auto ligacoes = [&] {
         int total = 0;
@@ -306,17 +307,21 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
     QList<qint64> porEscola;
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        const qint64 uma = importar(1, caso.itens);
-        const qint64 cinco = importar(5, caso.itens);
+        const auto [uma, compiladosUma] = importar(1, caso.itens);
+        const auto [cinco, compiladosCinco] = importar(5, caso.itens);
         EXPECT_EQ(ligacoes(), 5 * caso.ligacoesPorEscola);
         for (int n = 0; n < 5; ++n)
             EXPECT_EQ(Criticas(QString::number(kInep + n)), QStringList()) << "every link went through";
         ASSERT_EQ((cinco - uma) % 4, 0) << "each school costs the same";
         porEscola << (cinco - uma) / 4;
-        // Finding the school (by census code, then by name), saving its row
-        // with its log, one statement for all its links, and the steps of
-        // its classes and people (one item at a time it was 25 or more).
-        EXPECT_LE(porEscola.last(), 6);
+        // Finding the school (one statement: by census code, else by name),
+        // saving its row, its log line, and one statement for all its links
+        // (one item at a time it was 25 or more; two lookups made it 6).
+        EXPECT_LE(porEscola.last(), 4);
+        // Each of them prepared once for the run: what one more school
+        // compiles is the savepoint of its save and its release (with a
+        // lookup and a log call prepared every time it was 8).
+        EXPECT_LE((compiladosCinco - compiladosUma) / 4, 2);
     }
     EXPECT_EQ(porEscola.first(), porEscola.last()) << "independent of the number of links";
 }

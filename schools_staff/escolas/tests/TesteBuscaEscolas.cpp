@@ -2,6 +2,7 @@
 // dialog.
 #include "SuporteEscolas.h"
 
+#include "ClsComandoSQL.h"
 #include "UntDatabaseAccess.h"
 #include "UntExcecoesEscolasServidores.h"
 #include "UntOrigemDados.h"
@@ -56,6 +57,56 @@ TEST_F(BuscaEscolas, PorInepOPrimeiroEncontradoOuUmaEscolaVazia)
     ASSERT_NE(nenhuma, nullptr);
     EXPECT_EQ(nenhuma->CodigoEscola(), 0);
     EXPECT_EQ(nenhuma->CodigoEscolaInep(), 0);
+}
+
+TEST_F(BuscaEscolas, EscolaDoCensoPeloInepSenaoPeloNomeComoAsDuasBuscasEmSequencia)
+{
+    const int peloNome = Incluir(U8("ESCOLA SÃO JOSÉ"), kES, kVitoria);
+    const int peloInep = Incluir(QStringLiteral("OUTRA ESCOLA"), kES, kVitoria);
+    const int mesmoInep = Incluir(QStringLiteral("TERCEIRA ESCOLA"), kES, kVitoria);
+    Executar(QStringLiteral("UPDATE TABESCOLA SET CODIGOESCOLAINEP = '32000002' WHERE CODIGOESCOLA IN (:A, :B)"),
+             {{"A", peloInep}, {"B", mesmoInep}});
+    const QString longo(150, QLatin1Char('X'));
+    const struct {
+        const char* caso;
+        qint64 inep;
+        QString nome;
+        int municipio;
+        int uf;
+        int esperada;
+        bool comoAsDuas;  // the two lookups in sequence answer the same
+    } casos[] = {
+        {"the census code before a name that matches", 32000002, "ESCOLA SAO JOSE", kVitoria, kES, peloInep, true},
+        {"by name, letter case and accents aside", 32999999, U8("escola são josé"), kVitoria, kES, peloNome, true},
+        {"the name in another municipality", 32999999, "ESCOLA SAO JOSE", kVilaVelha, kES, 0, true},
+        {"the name in another state", 32999999, "ESCOLA SAO JOSE", kVitoria, 31, 0, true},
+        {"a name longer than any stored, code found", 32000002, longo, kVitoria, kES, peloInep, true},
+        // The name lookup alone refused a name this long.
+        {"a name longer than any stored, nothing found", 32999999, longo, kVitoria, kES, 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto achada = Logica().RecuperarEscolaCenso(c.inep, c.nome, c.municipio, c.uf);
+        ASSERT_NE(achada, nullptr);
+        EXPECT_EQ(achada->CodigoEscola(), c.esperada);
+        if (c.esperada > 0)
+            EXPECT_EQ(achada->OrgaosPublicos()->Quantidade(), 4) << "read with its lists";
+        if (!c.comoAsDuas)
+            continue;
+        auto emSequencia = Logica().RecuperarEscolaPorInep(c.inep);
+        if (emSequencia->CodigoEscolaInep() == 0)
+            emSequencia = Logica().RecuperarEscolaPorNomeMunicipio(c.nome, c.municipio, c.uf);
+        EXPECT_EQ(achada->CodigoEscola(), emSequencia->CodigoEscola());
+    }
+
+    // The name is searched through its own index, the census code through
+    // its one: no school is read whole.
+    TComandoSQL consulta(TDatabaseAccess::Instancia()->Database());
+    consulta.SetSQL(TLGEscolas::ConsultaEscolaCenso());
+    const QString plano = consulta.Plano();
+    EXPECT_TRUE(plano.contains(QStringLiteral("IDXESCOLA_NOMEPTBR"))) << plano.toStdString();
+    EXPECT_TRUE(plano.contains(QStringLiteral("IDXESCOLA_INEP"))) << plano.toStdString();
+    EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << plano.toStdString();
 }
 
 TEST_F(BuscaEscolas, PorNomeSemCaixaNemAcentoNoMesmoMunicipio)
