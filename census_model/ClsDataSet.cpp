@@ -33,8 +33,10 @@ QString TDataSet::GetNome() const { return m_nome; }
 
 void TDataSet::AddRegistro(TRegistro* Registro)
 {
-    if (Registro)
-        m_registros.emplace_back(Registro);
+    if (!Registro)
+        return;
+    m_registros.emplace_back(Registro);
+    DescartarIndice();
 }
 
 int TDataSet::ContRegistros() const { return static_cast<int>(m_registros.size()); }
@@ -65,12 +67,14 @@ TRegistro* TDataSet::GetRegistroVazio() const
 void TDataSet::Limpar()
 {
     m_registros.clear();
+    DescartarIndice();
 }
 
 std::vector<std::unique_ptr<TRegistro>> TDataSet::RetirarRegistros()
 {
     std::vector<std::unique_ptr<TRegistro>> Registros;
     Registros.swap(m_registros);
+    DescartarIndice();
     return Registros;
 }
 
@@ -108,15 +112,44 @@ TRegistro* TDataSet::GetRegistro00PorEscola(const TEscolaCenso* Escola) const
 {
     if (!Escola)
         return nullptr;
-    for (const auto& Registro : m_registros) {
-        if (Registro->GetTipo().trimmed() != QLatin1String("00"))
-            continue;
-        if (MesmaEscola(Registro.get(), Escola)
+    for (const int Posicao : PosicoesRegistro00(static_cast<qint64>(Escola->CodigoInep()))) {
+        ++m_registrosExaminados;
+        TRegistro* Registro = m_registros[static_cast<size_t>(Posicao)].get();
+        // Checked again: a record's fields may have been edited since the
+        // index was built.
+        if (Registro->GetTipo().trimmed() == QLatin1String("00") && MesmaEscola(Registro, Escola)
             && Registro->CampoPorNome(CampoNome)->GetValorString() == Escola->Nome())
-            return Registro.get();
+            return Registro;
     }
     return nullptr;
 }
+
+const std::vector<int>& TDataSet::PosicoesRegistro00(qint64 CodigoInep) const
+{
+    if (!m_indiceValido) {
+        m_indice00.clear();
+        for (size_t i = 0; i < m_registros.size(); ++i) {
+            const TRegistro* Registro = m_registros[i].get();
+            ++m_registrosExaminados;
+            if (Registro->GetTipo().trimmed() != QLatin1String("00"))
+                continue;
+            m_indice00[Registro->CampoPorNome(CampoCodigoEscola)->GetValorInteger()].push_back(
+                static_cast<int>(i));
+        }
+        m_indiceValido = true;
+    }
+    static const std::vector<int> Nenhuma;
+    const auto Encontrada = m_indice00.constFind(CodigoInep);
+    return Encontrada == m_indice00.cend() ? Nenhuma : Encontrada.value();
+}
+
+void TDataSet::DescartarIndice()
+{
+    m_indiceValido = false;
+    m_indice00.clear();
+}
+
+qint64 TDataSet::RegistrosExaminados() const { return m_registrosExaminados; }
 
 int TDataSet::ContFilhosPorEscola(const TEscolaCenso* Escola, const QString& Tipo) const
 {

@@ -8,6 +8,7 @@
 #include "ClsRegistro.h"
 #include "ExportacaoGlobal.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -65,7 +66,17 @@ public:
     static int ContRegistros60PorEscolaSelecionada(const TDataSet* DataSet,
                                                    const TEscolaCenso* Escola);
 
+    // How many top-level records the school lookups have examined so far:
+    // lets a caller check that finding a school does not walk the file.
+    qint64 RegistrosExaminados() const;
+
 private:
+    // Positions of the "00" records by school code, in file order; built at
+    // the first lookup and dropped whenever the list of records changes, so a
+    // file of many schools is not walked once per school.
+    const std::vector<int>& PosicoesRegistro00(qint64 CodigoInep) const;
+    void DescartarIndice();
+
     int ContFilhosPorEscola(const TEscolaCenso* Escola, const QString& Tipo) const;
     static int ContFilhos(const TRegistro* Registro00, const TEscolaCenso* Escola, const QString& Tipo);
 
@@ -73,6 +84,9 @@ private:
     mutable std::unique_ptr<TRegistro> m_registroVazio;
     std::vector<std::unique_ptr<TRegistro>> m_registros;
     QString m_nome;
+    mutable QHash<qint64, std::vector<int>> m_indice00;
+    mutable bool m_indiceValido = false;
+    mutable qint64 m_registrosExaminados = 0;
 };
 
 }

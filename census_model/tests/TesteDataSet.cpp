@@ -110,6 +110,71 @@ TEST(TesteDataSet, AnoLetivoEListaDeEscolas)
     EXPECT_EQ(DataSet.ContRegistros(), 0);
 }
 
+// Schools out of code order, one code twice under two names, the same name
+// twice under one code, a "10" with a school's code and a padded " 00": each
+// lookup gives what a walk of the file in order would give.
+TEST(TesteDataSet, RegistroDaEscolaComCodigosRepetidosEForaDeOrdem)
+{
+    TDataSet DataSet(TipoDataSet::DtEntrada, "censo.txt");
+    DataSet.AddRegistro(Escola("00", 35000030, "TERCEIRA", QDate()));  // 0
+    DataSet.AddRegistro(Escola("10", 35000010, "PRIMEIRA", QDate()));  // 1
+    DataSet.AddRegistro(Escola("00", 35000010, "PRIMEIRA", QDate()));  // 2
+    DataSet.AddRegistro(Escola("00", 35000020, "SEGUNDA A", QDate())); // 3
+    DataSet.AddRegistro(Escola("00", 35000020, "SEGUNDA B", QDate())); // 4
+    DataSet.AddRegistro(Escola("00", 35000010, "PRIMEIRA", QDate()));  // 5
+    DataSet.AddRegistro(Escola(" 00", 35000040, "QUARTA", QDate()));   // 6
+
+    const struct {
+        qint32 Inep;
+        const char* Nome;
+        int Posicao; // -1: none
+    } Casos[] = {
+        {35000030, "TERCEIRA", 0}, {35000010, "PRIMEIRA", 2}, {35000020, "SEGUNDA A", 3},
+        {35000020, "SEGUNDA B", 4}, {35000020, "SEGUNDA C", -1}, {35000040, "QUARTA", 6},
+        {35000050, "QUARTA", -1},  {35000030, "PRIMEIRA", -1}, {0, "", -1},
+    };
+    for (const auto& Caso : Casos) {
+        TEscolaCenso Procurada;
+        Procurada.SetCodigoInep(Caso.Inep);
+        Procurada.SetNome(Caso.Nome);
+        EXPECT_EQ(DataSet.GetRegistro00PorEscola(&Procurada),
+                  Caso.Posicao < 0 ? nullptr : DataSet.GetRegistro(Caso.Posicao))
+            << Caso.Inep << " " << Caso.Nome;
+    }
+
+    // A record added after the first lookup is found, and a cleared set
+    // answers none.
+    DataSet.AddRegistro(Escola("00", 35000050, "QUINTA", QDate()));
+    TEscolaCenso Quinta;
+    Quinta.SetCodigoInep(35000050);
+    Quinta.SetNome("QUINTA");
+    EXPECT_EQ(DataSet.GetRegistro00PorEscola(&Quinta), DataSet.GetRegistro(7));
+    auto Retirados = DataSet.RetirarRegistros();
+    EXPECT_EQ(DataSet.GetRegistro00PorEscola(&Quinta), nullptr);
+    DataSet.AddRegistro(Retirados.back().release());
+    EXPECT_EQ(DataSet.GetRegistro00PorEscola(&Quinta), DataSet.GetRegistro(0));
+    DataSet.Limpar();
+    EXPECT_EQ(DataSet.GetRegistro00PorEscola(&Quinta), nullptr);
+}
+
+// Finding every school of a file examines each record once to index it and
+// then only the school's own "00" records, not the whole file per school.
+TEST(TesteDataSet, ProcurarCadaEscolaNaoPercorreOArquivoPorEscola)
+{
+    constexpr int Escolas = 2000;
+    TDataSet DataSet(TipoDataSet::DtEntrada, "censo.txt");
+    for (int i = Escolas - 1; i >= 0; --i)
+        DataSet.AddRegistro(Escola("00", 35000000 + i, QStringLiteral("ESCOLA %1").arg(i), QDate()));
+
+    for (int i = 0; i < Escolas; ++i) {
+        TEscolaCenso Procurada;
+        Procurada.SetCodigoInep(35000000 + i);
+        Procurada.SetNome(QStringLiteral("ESCOLA %1").arg(i));
+        ASSERT_EQ(DataSet.GetRegistro00PorEscola(&Procurada), DataSet.GetRegistro(Escolas - 1 - i));
+    }
+    EXPECT_EQ(DataSet.RegistrosExaminados(), 2 * Escolas);
+}
+
 TEST(TesteDataSet, ContagemDeRegistrosPorEscolaSelecionada)
 {
     TDataSet DataSet(TipoDataSet::DtEntrada, "censo.txt");
