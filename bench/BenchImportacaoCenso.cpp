@@ -1,8 +1,11 @@
 // The census import of a file of 200 schools in activity (records 00 and 10,
 // each school with 15 census items), all of them new: the rows the import
 // writes per second (schools and their item links), next to a plain loop of
-// parameterized INSERTs of the same rows on the same database, in one
-// transaction. Its goal: the import at 80 % or more of the plain loop.
+// parameterized INSERTs of as many rows on the same database, in one
+// transaction (a school row of eight columns and its links in one table).
+// Its goal: the import at 80 % or more of the plain loop. Beside it, the
+// import's own rows (every column of the school row, each link in its own
+// table) by the same kind of loop, for a like-for-like view.
 // velkor_bench_importacao_censo [schools]
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
@@ -25,6 +28,8 @@
 #include <QXmlStreamReader>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -93,19 +98,82 @@ public:
     void Finalizar() override {}
 };
 
+// The school's table first, then the link tables the import writes.
+const char* const kTabelas[] = {"TABESCOLA", "TABESCOLASORGAOSPUBLICOS", "TABESCOLASCONSELHOS", "TABESCOLALOCAL",
+                                "TABESCOLAABASTECIMENTO", "TABESCOLADEPENDENCIAFISICA", "TABESCOLASACESSIBILIDADES",
+                                "TABESCOLAEQUIPAMENTO", "TABESCOLASACESSOSINTERNET", "TABESCOLASFORMASENSINO",
+                                "TABESCOLASMATERIAISCULTURAIS", "TABESCOLASORGAOSCOLEGIADOS"};
+
 int ContarLinhas(TBancoDados* bd)
 {
     int total = 0;
-    for (const char* tabela : {"TABESCOLA", "TABESCOLASORGAOSPUBLICOS", "TABESCOLASCONSELHOS", "TABESCOLALOCAL",
-                               "TABESCOLAABASTECIMENTO", "TABESCOLADEPENDENCIAFISICA", "TABESCOLASACESSIBILIDADES",
-                               "TABESCOLAEQUIPAMENTO", "TABESCOLASACESSOSINTERNET", "TABESCOLASFORMASENSINO",
-                               "TABESCOLASMATERIAISCULTURAIS", "TABESCOLASORGAOSCOLEGIADOS"}) {
+    for (const char* tabela : kTabelas) {
         TComandoSQL c(bd);
         c.SetSQL(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)));
         c.Executar();
         total += c.Valor(0).toInt();
     }
     return total;
+}
+
+// Every row the import wrote, by table: its columns and its values.
+struct TTabela {
+    QString Nome;
+    QStringList Colunas;
+    QList<QVector<QVariant>> Linhas;
+};
+
+QList<TTabela> LinhasGravadas(TBancoDados* bd)
+{
+    QList<TTabela> tabelas;
+    for (const char* nome : kTabelas) {
+        TTabela tabela{QLatin1String(nome), {}, {}};
+        TComandoSQL c(bd);
+        c.SetSQL(QStringLiteral("SELECT * FROM %1 ORDER BY CODIGOESCOLA").arg(tabela.Nome));
+        for (c.Executar(); !c.Eof(); c.Proximo())
+            tabela.Linhas << c.Linha();
+        tabela.Colunas = c.NomesCampos();
+        tabelas << tabela;
+    }
+    return tabelas;
+}
+
+// The same rows again by one parameterized INSERT a row, each school's row
+// and then its links, under new school codes, in one transaction.
+double InserirAsMesmasLinhas(TBancoDados* bd, const QList<TTabela>& tabelas)
+{
+    constexpr int kDeslocamento = 1000000;
+    std::vector<std::unique_ptr<TComandoSQL>> insercoes;
+    for (const TTabela& tabela : tabelas) {
+        QStringList marcadores;
+        for (const QString& coluna : tabela.Colunas)
+            marcadores << QLatin1Char(':') + coluna;
+        insercoes.push_back(std::make_unique<TComandoSQL>(bd));
+        insercoes.back()->SetSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(tabela.Nome, tabela.Colunas.join(", "), marcadores.join(", ")));
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    TTransacaoLogica transacao(QStringLiteral("InsercaoDasMesmasLinhas"));
+    std::vector<qsizetype> proxima(size_t(tabelas.size()), 0);
+    for (const QVector<QVariant>& escola : tabelas.first().Linhas) {
+        const int codigo = escola.at(int(tabelas.first().Colunas.indexOf("CODIGOESCOLA"))).toInt();
+        for (qsizetype t = 0; t < tabelas.size(); ++t) {
+            const TTabela& tabela = tabelas[t];
+            const qsizetype coluna = tabela.Colunas.indexOf("CODIGOESCOLA");
+            TComandoSQL& insercao = *insercoes[size_t(t)];
+            for (qsizetype& l = proxima[size_t(t)]; l < tabela.Linhas.size(); ++l) {
+                const QVector<QVariant>& linha = tabela.Linhas[l];
+                if (linha.at(coluna).toInt() != codigo)
+                    break;
+                for (qsizetype c = 0; c < tabela.Colunas.size(); ++c)
+                    insercao.SetParametro(tabela.Colunas[c], c == coluna ? QVariant(codigo + kDeslocamento) : linha[c]);
+                insercao.Executar();
+            }
+        }
+    }
+    transacao.Confirmar();
+    return relogio.nsecsElapsed() / 1e9;
 }
 
 }  // namespace
@@ -158,6 +226,7 @@ int main(int argc, char** argv)
     const qint64 comandosImportacao = bd->QuantidadeExecucoes() - comandosAntes;
     const qint64 compiladosImportacao = bd->QuantidadePreparacoes() - compiladosAntes;
     const int linhas = ContarLinhas(bd);
+    const QList<TTabela> gravadas = LinhasGravadas(bd);
 
     // The same rows by a plain loop of INSERTs (one statement per row,
     // parameters bound), in one transaction.
@@ -184,12 +253,19 @@ int main(int argc, char** argv)
     }
     const double segundosSimples = relogio.nsecsElapsed() / 1e9;
 
+    // The import's own rows (every column it wrote, its link tables) by
+    // the same plain loop.
+    const double segundosMesmasLinhas = InserirAsMesmasLinhas(bd, gravadas);
+
     const double taxaImportacao = linhas / segundosImportacao;
     const double taxaSimples = linhas / segundosSimples;
+    const double taxaMesmasLinhas = linhas / segundosMesmasLinhas;
     std::printf("schools: %d, rows written: %d (%d per school)\n", escolas, linhas, linhas / escolas);
     std::printf("import:        %8.2f s  %9.0f rows/s\n", segundosImportacao, taxaImportacao);
     std::printf("plain INSERTs: %8.2f s  %9.0f rows/s\n", segundosSimples, taxaSimples);
     std::printf("import / plain: %.1f %% (goal >= 80 %%)\n", 100.0 * taxaImportacao / taxaSimples);
+    std::printf("plain INSERTs of the import's own rows: %8.2f s  %9.0f rows/s (import / these: %.1f %%)\n",
+                segundosMesmasLinhas, taxaMesmasLinhas, 100.0 * taxaImportacao / taxaMesmasLinhas);
     std::printf("import statements: %lld (%.1f per school)\n", static_cast<long long>(comandosImportacao),
                 double(comandosImportacao) / escolas);
     std::printf("statements compiled: %lld (%.1f per school)\n", static_cast<long long>(compiladosImportacao),

@@ -77,10 +77,10 @@ TSQLPosicional TraduzirParametros(const QString& sql)
 }
 
 namespace {
-// What reading a field of a row needs from the statement's output metadata,
-// taken once when the statement is prepared: asked of the metadata at every
-// field of every row, it cost a status object and six interface calls per
-// value, most of a grid refresh's time on the client.
+// What reading a field of a row (or binding a parameter) needs from the
+// statement's metadata, taken once when the statement is prepared: asked of
+// the metadata at every field of every row, it cost a status object and six
+// interface calls per value, most of a grid refresh's time on the client.
 struct TCampoSaida {
     unsigned Tipo = 0;  // SQL_VARYING, SQL_LONG, ... (without the nullable bit)
     int Escala = 0;
@@ -101,6 +101,7 @@ struct TComandoSQL::TPreparado {
     std::vector<unsigned char> BufEntrada;
     std::vector<unsigned char> BufSaida;
     std::vector<TCampoSaida> CamposSaida;
+    std::vector<TCampoSaida> CamposEntrada;
     QStringList NomesParametros;
     unsigned Tipo = 0;
 
@@ -219,98 +220,94 @@ qint64 InteiroEscalado(const QVariant& valor, int escala, const QString& nome)
     return qint64(d);
 }
 
-void Vincular(TBancoDados* banco, ITransaction* transacao, IMessageMetadata* meta, unsigned indice,
-              unsigned char* buf, const QVariant& valor, const QString& nome)
+void Vincular(TBancoDados* banco, ITransaction* transacao, const TCampoSaida& campo, unsigned char* buf,
+              const QVariant& valor, const QString& nome)
 {
-    Fb::Chamar([&](ThrowStatusWrapper* st) {
-        auto* nulo = reinterpret_cast<short*>(buf + meta->getNullOffset(st, indice));
-        unsigned char* dado = buf + meta->getOffset(st, indice);
-        if (!valor.isValid() || valor.isNull()) {
-            *nulo = -1;
-            return;
-        }
-        *nulo = 0;
-        const unsigned tipo = meta->getType(st, indice) & ~1u;
-        const unsigned tamanho = meta->getLength(st, indice);
-        const int escala = meta->getScale(st, indice);
-        switch (tipo) {
-        case SQL_VARYING:
-        case SQL_TEXT:
-            GravarTexto(dado, tipo, tamanho,
-                        BytesDe(valor, meta->getCharSet(st, indice) != kCharsetOctets), nome);
-            break;
-        case SQL_SHORT: {
-            const auto v = static_cast<short>(InteiroEscalado(valor, escala, nome));
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_LONG: {
-            const auto v = static_cast<ISC_LONG>(InteiroEscalado(valor, escala, nome));
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_INT64: {
-            const auto v = static_cast<ISC_INT64>(InteiroEscalado(valor, escala, nome));
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_FLOAT: {
-            const float v = valor.toFloat();
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT: {
-            const double v = valor.toDouble();
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_TYPE_DATE: {
-            const QDate d = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
-            if (!d.isValid())
-                throw Excecao(QStringLiteral("Data inválida para %1.").arg(nome));
-            const ISC_DATE v = Fb::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_TYPE_TIME: {
-            const QTime t = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().time() : valor.toTime();
-            if (!t.isValid())
-                throw Excecao(QStringLiteral("Hora inválida para %1.").arg(nome));
-            const ISC_TIME v = Fb::Util()->encodeTime(unsigned(t.hour()), unsigned(t.minute()), unsigned(t.second()),
-                                                      unsigned(t.msec()) * 10);
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_TIMESTAMP: {
-            QDateTime dt = valor.toDateTime();
-            if (valor.typeId() == QMetaType::QDate)
-                dt = valor.toDate().startOfDay();
-            if (!dt.isValid())
-                throw Excecao(QStringLiteral("Data e hora inválidas para %1.").arg(nome));
-            ISC_TIMESTAMP v;
-            v.timestamp_date = Fb::Util()->encodeDate(unsigned(dt.date().year()), unsigned(dt.date().month()),
-                                                      unsigned(dt.date().day()));
-            v.timestamp_time = Fb::Util()->encodeTime(unsigned(dt.time().hour()), unsigned(dt.time().minute()),
-                                                      unsigned(dt.time().second()), unsigned(dt.time().msec()) * 10);
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_BOOLEAN: {
-            const FB_BOOLEAN v = valor.toBool() ? FB_TRUE : FB_FALSE;
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_BLOB: {
-            const bool texto = meta->getSubType(st, indice) == 1;
-            const ISC_QUAD id = GravarBlob(banco, transacao, BytesDe(valor, texto));
-            std::memcpy(dado, &id, sizeof(id));
-            break;
-        }
-        default:
-            throw Excecao(QStringLiteral("Tipo de parâmetro não suportado em %1.").arg(nome));
-        }
-    });
+    auto* nulo = reinterpret_cast<short*>(buf + campo.DeslocamentoNulo);
+    unsigned char* dado = buf + campo.Deslocamento;
+    if (!valor.isValid() || valor.isNull()) {
+        *nulo = -1;
+        return;
+    }
+    *nulo = 0;
+    const unsigned tipo = campo.Tipo;
+    const unsigned tamanho = campo.Tamanho;
+    const int escala = campo.Escala;
+    switch (tipo) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        GravarTexto(dado, tipo, tamanho, BytesDe(valor, !campo.Octetos), nome);
+        break;
+    case SQL_SHORT: {
+        const auto v = static_cast<short>(InteiroEscalado(valor, escala, nome));
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_LONG: {
+        const auto v = static_cast<ISC_LONG>(InteiroEscalado(valor, escala, nome));
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_INT64: {
+        const auto v = static_cast<ISC_INT64>(InteiroEscalado(valor, escala, nome));
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_FLOAT: {
+        const float v = valor.toFloat();
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        const double v = valor.toDouble();
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_TYPE_DATE: {
+        const QDate d = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
+        if (!d.isValid())
+            throw Excecao(QStringLiteral("Data inválida para %1.").arg(nome));
+        const ISC_DATE v = Fb::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_TYPE_TIME: {
+        const QTime t = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().time() : valor.toTime();
+        if (!t.isValid())
+            throw Excecao(QStringLiteral("Hora inválida para %1.").arg(nome));
+        const ISC_TIME v = Fb::Util()->encodeTime(unsigned(t.hour()), unsigned(t.minute()), unsigned(t.second()),
+                                                  unsigned(t.msec()) * 10);
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_TIMESTAMP: {
+        QDateTime dt = valor.toDateTime();
+        if (valor.typeId() == QMetaType::QDate)
+            dt = valor.toDate().startOfDay();
+        if (!dt.isValid())
+            throw Excecao(QStringLiteral("Data e hora inválidas para %1.").arg(nome));
+        ISC_TIMESTAMP v;
+        v.timestamp_date = Fb::Util()->encodeDate(unsigned(dt.date().year()), unsigned(dt.date().month()),
+                                                  unsigned(dt.date().day()));
+        v.timestamp_time = Fb::Util()->encodeTime(unsigned(dt.time().hour()), unsigned(dt.time().minute()),
+                                                  unsigned(dt.time().second()), unsigned(dt.time().msec()) * 10);
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_BOOLEAN: {
+        const FB_BOOLEAN v = valor.toBool() ? FB_TRUE : FB_FALSE;
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_BLOB: {
+        const ISC_QUAD id = GravarBlob(banco, transacao, BytesDe(valor, campo.TextoLongo));
+        std::memcpy(dado, &id, sizeof(id));
+        break;
+    }
+    default:
+        throw Excecao(QStringLiteral("Tipo de parâmetro não suportado em %1.").arg(nome));
+    }
 }
 
 TCampoSaida DescreverCampo(IMessageMetadata* meta, ThrowStatusWrapper* st, unsigned indice)
@@ -507,12 +504,12 @@ void TComandoSQL::SetSQL(const QString& sql)
 void TComandoSQL::SetParametro(const QString& nome, const QVariant& valor)
 {
     const QString chave = Texto::MaiusculaAZ(nome.startsWith(QLatin1Char(':')) ? nome.mid(1) : nome);
-    for (auto& par : m_parametros) {
-        if (par.first == chave) {
-            par.second = valor;
-            return;
-        }
+    const auto posicao = m_posicaoParametros.constFind(chave);
+    if (posicao != m_posicaoParametros.cend()) {
+        m_parametros[*posicao].second = valor;
+        return;
     }
+    m_posicaoParametros.insert(chave, m_parametros.size());
     m_parametros.append({chave, valor});
 }
 
@@ -525,15 +522,13 @@ void TComandoSQL::SetParametros(const TParametros& valores)
 void TComandoSQL::LimparParametros()
 {
     m_parametros.clear();
+    m_posicaoParametros.clear();
 }
 
 QVariant TComandoSQL::Parametro(const QString& nome) const
 {
-    const QString chave = Texto::MaiusculaAZ(nome);
-    for (const auto& par : m_parametros)
-        if (par.first == chave)
-            return par.second;
-    return QVariant();
+    const auto posicao = m_posicaoParametros.constFind(Texto::MaiusculaAZ(nome));
+    return posicao == m_posicaoParametros.cend() ? QVariant() : m_parametros.at(*posicao).second;
 }
 
 QStringList TComandoSQL::ParametrosDefinidos() const
@@ -580,6 +575,8 @@ void TComandoSQL::Preparar()
             prep->Entrada = prep->Comando->getInputMetadata(st);
             prep->Saida = prep->Comando->getOutputMetadata(st);
             prep->BufEntrada.assign(prep->Entrada->getMessageLength(st), 0);
+            for (unsigned i = 0; i < prep->Entrada->getCount(st); ++i)
+                prep->CamposEntrada.push_back(DescreverCampo(prep->Entrada, st, i));
             prep->BufSaida.assign(prep->Saida->getMessageLength(st), 0);
             m_nomesCampos.clear();
             m_tiposCampos.clear();
@@ -614,10 +611,12 @@ void TComandoSQL::Rodar(ITransaction* transacao)
 {
     TPreparado& p = *m_prep;
     p.Transacao = transacao;
-    const unsigned quantidade = Fb::Chamar([&](ThrowStatusWrapper* st) { return p.Entrada->getCount(st); });
-    for (unsigned i = 0; i < quantidade; ++i) {
-        const QString nome = p.NomesParametros.value(int(i));
-        Vincular(m_banco, transacao, p.Entrada, i, p.BufEntrada.data(), Parametro(nome), nome);
+    for (size_t i = 0; i < p.CamposEntrada.size(); ++i) {
+        const QString nome = p.NomesParametros.value(qsizetype(i));
+        // The statement's names are upper-cased already.
+        const auto valor = m_posicaoParametros.constFind(nome);
+        Vincular(m_banco, transacao, p.CamposEntrada[i], p.BufEntrada.data(),
+                 valor == m_posicaoParametros.cend() ? QVariant() : m_parametros.at(*valor).second, nome);
     }
     Fb::Chamar([&](ThrowStatusWrapper* st) {
         if (p.Tipo == isc_info_sql_stmt_select || p.Tipo == isc_info_sql_stmt_select_for_upd)

@@ -5,6 +5,7 @@
 // (TProcedimento). The connection picks the transaction at each execution
 // (see TBancoDados) and frees the statement when it closes first, so a
 // statement never outlives its connection.
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -102,6 +103,9 @@ private:
     bool m_somenteLeitura = false;
     QString m_sql;
     TParametros m_parametros;
+    // Where each name's value is in m_parametros: a call of sixty inputs
+    // looked every name up one by one, at every value set and every run.
+    QHash<QString, qsizetype> m_posicaoParametros;
     std::unique_ptr<TPreparado> m_prep;
     QStringList m_nomesCampos;
     QList<int> m_tiposCampos;

@@ -38,7 +38,7 @@ void TProcedimento::Executar()
     // Every value given must name one of the procedure's inputs: a misspelt
     // name would otherwise go silently as NULL.
     for (const QString& dado : m_comando.ParametrosDefinidos())
-        if (!info.Entradas.contains(dado))
+        if (!info.ConjuntoEntradas.contains(dado))
             throw Excecao(QStringLiteral("O procedimento %1 não possui o parâmetro %2.").arg(nome, dado));
     // The call's text is written once per procedure, not at every run of a
     // call made hundreds of times.

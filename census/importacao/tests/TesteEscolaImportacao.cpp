@@ -318,10 +318,10 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
         // saving its row, its log line, and one statement for all its links
         // (one item at a time it was 25 or more; two lookups made it 6).
         EXPECT_LE(porEscola.last(), 4);
-        // Each of them prepared once for the run: what one more school
-        // compiles is the savepoint of its save and its release (with a
-        // lookup and a log call prepared every time it was 8).
-        EXPECT_LE((compiladosCinco - compiladosUma) / 4, 2);
+        // Each of them prepared once for the run, the savepoint of the
+        // school's save too: one more school compiles nothing (with a lookup,
+        // a log call and the savepoint pair prepared every time it was 8).
+        EXPECT_EQ(compiladosCinco - compiladosUma, 0);
     }
     EXPECT_EQ(porEscola.first(), porEscola.last()) << "independent of the number of links";
 }
