@@ -103,6 +103,10 @@ struct TComandoSQL::TPreparado {
     std::vector<TCampoSaida> CamposSaida;
     std::vector<TCampoSaida> CamposEntrada;
     QStringList NomesParametros;
+    // Each input's parameter slot (-1: none given), resolved when the
+    // statement had this many slots.
+    std::vector<int> PosicoesEntrada;
+    size_t PosicoesConhecidas = 0;
     unsigned Tipo = 0;
 
     void FecharCursor()
@@ -504,13 +508,17 @@ void TComandoSQL::SetSQL(const QString& sql)
 void TComandoSQL::SetParametro(const QString& nome, const QVariant& valor)
 {
     const QString chave = Texto::MaiusculaAZ(nome.startsWith(QLatin1Char(':')) ? nome.mid(1) : nome);
-    const auto posicao = m_posicaoParametros.constFind(chave);
-    if (posicao != m_posicaoParametros.cend()) {
-        m_parametros[*posicao].second = valor;
-        return;
+    auto posicao = m_posicaoParametros.constFind(chave);
+    if (posicao == m_posicaoParametros.cend()) {
+        posicao = m_posicaoParametros.insert(chave, int(m_parametros.size()));
+        m_parametros.push_back({chave, QVariant(), 0});
     }
-    m_posicaoParametros.insert(chave, m_parametros.size());
-    m_parametros.append({chave, valor});
+    TParametro& parametro = m_parametros[size_t(*posicao)];
+    if (parametro.Rodada != m_rodada) {
+        parametro.Rodada = m_rodada;
+        m_definidos.push_back(*posicao);
+    }
+    parametro.Valor = valor;
 }
 
 void TComandoSQL::SetParametros(const TParametros& valores)
@@ -521,21 +529,32 @@ void TComandoSQL::SetParametros(const TParametros& valores)
 
 void TComandoSQL::LimparParametros()
 {
-    m_parametros.clear();
-    m_posicaoParametros.clear();
+    for (const int posicao : m_definidos)
+        m_parametros[size_t(posicao)].Valor = QVariant();
+    m_definidos.clear();
+    ++m_rodada;
+}
+
+const QVariant* TComandoSQL::ValorDefinido(int posicao) const
+{
+    if (posicao < 0)
+        return nullptr;
+    const TParametro& parametro = m_parametros[size_t(posicao)];
+    return parametro.Rodada == m_rodada ? &parametro.Valor : nullptr;
 }
 
 QVariant TComandoSQL::Parametro(const QString& nome) const
 {
     const auto posicao = m_posicaoParametros.constFind(Texto::MaiusculaAZ(nome));
-    return posicao == m_posicaoParametros.cend() ? QVariant() : m_parametros.at(*posicao).second;
+    const QVariant* valor = posicao == m_posicaoParametros.cend() ? nullptr : ValorDefinido(*posicao);
+    return valor ? *valor : QVariant();
 }
 
 QStringList TComandoSQL::ParametrosDefinidos() const
 {
     QStringList nomes;
-    for (const auto& par : m_parametros)
-        nomes.append(par.first);
+    for (const int posicao : m_definidos)
+        nomes.append(m_parametros[size_t(posicao)].Nome);
     return nomes;
 }
 
@@ -611,12 +630,17 @@ void TComandoSQL::Rodar(ITransaction* transacao)
 {
     TPreparado& p = *m_prep;
     p.Transacao = transacao;
-    for (size_t i = 0; i < p.CamposEntrada.size(); ++i) {
-        const QString nome = p.NomesParametros.value(qsizetype(i));
+    if (p.PosicoesEntrada.size() != p.CamposEntrada.size() || p.PosicoesConhecidas != m_parametros.size()) {
         // The statement's names are upper-cased already.
-        const auto valor = m_posicaoParametros.constFind(nome);
-        Vincular(m_banco, transacao, p.CamposEntrada[i], p.BufEntrada.data(),
-                 valor == m_posicaoParametros.cend() ? QVariant() : m_parametros.at(*valor).second, nome);
+        p.PosicoesEntrada.clear();
+        for (size_t i = 0; i < p.CamposEntrada.size(); ++i)
+            p.PosicoesEntrada.push_back(m_posicaoParametros.value(p.NomesParametros.value(qsizetype(i)), -1));
+        p.PosicoesConhecidas = m_parametros.size();
+    }
+    for (size_t i = 0; i < p.CamposEntrada.size(); ++i) {
+        const QVariant* valor = ValorDefinido(p.PosicoesEntrada[i]);
+        Vincular(m_banco, transacao, p.CamposEntrada[i], p.BufEntrada.data(), valor ? *valor : QVariant(),
+                 p.NomesParametros.value(qsizetype(i)));
     }
     Fb::Chamar([&](ThrowStatusWrapper* st) {
         if (p.Tipo == isc_info_sql_stmt_select || p.Tipo == isc_info_sql_stmt_select_for_upd)
