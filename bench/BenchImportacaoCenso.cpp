@@ -176,6 +176,23 @@ double InserirAsMesmasLinhas(TBancoDados* bd, const QList<TTabela>& tabelas)
     return relogio.nsecsElapsed() / 1e9;
 }
 
+// The attachment's record counters (MON$): inserts, updates, deletes,
+// indexed reads, sequential reads, back-outs.
+QList<qint64> Registros(TBancoDados* bd)
+{
+    TComandoSQL c(bd);
+    c.SetSQL("SELECT R.MON$RECORD_INSERTS, R.MON$RECORD_UPDATES, R.MON$RECORD_DELETES, R.MON$RECORD_IDX_READS, "
+             "R.MON$RECORD_SEQ_READS, R.MON$RECORD_BACKOUTS FROM MON$ATTACHMENTS A "
+             "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+             "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+    c.Executar();
+    QList<qint64> valores;
+    for (int i = 0; i < c.QuantidadeCampos(); ++i)
+        valores << c.Valor(i).toLongLong();
+    c.Fechar();
+    return valores;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -220,11 +237,15 @@ int main(int argc, char** argv)
     QElapsedTimer relogio;
     const qint64 comandosAntes = bd->QuantidadeExecucoes();
     const qint64 compiladosAntes = bd->QuantidadePreparacoes();
+    const QList<qint64> registrosAntes = Registros(bd);
     relogio.start();
     logica->Importar(importacao, *dados);
     const double segundosImportacao = relogio.nsecsElapsed() / 1e9;
     const qint64 comandosImportacao = bd->QuantidadeExecucoes() - comandosAntes;
     const qint64 compiladosImportacao = bd->QuantidadePreparacoes() - compiladosAntes;
+    QList<qint64> registros = Registros(bd);
+    for (int i = 0; i < registros.size(); ++i)
+        registros[i] -= registrosAntes.value(i);
     const int linhas = ContarLinhas(bd);
     const QList<TTabela> gravadas = LinhasGravadas(bd);
 
@@ -270,6 +291,11 @@ int main(int argc, char** argv)
                 double(comandosImportacao) / escolas);
     std::printf("statements compiled: %lld (%.1f per school)\n", static_cast<long long>(compiladosImportacao),
                 double(compiladosImportacao) / escolas);
+
+    std::printf("import records: %lld inserted, %lld updated, %lld deleted, %lld read by index, %lld read in "
+                "sequence, %lld backed out\n",
+                registros.value(0), registros.value(1), registros.value(2), registros.value(3), registros.value(4),
+                registros.value(5));
 
     Progresso::Definir(nullptr);
     dados.reset();
