@@ -213,27 +213,38 @@ int main(int argc, char** argv)
     Progresso::Definir(&progresso);
 
     const QHash<QString, QStringList> colunas = Colunas(CaminhoLayoutCensoImportacao());
-    const QString arquivo = pasta.path() + "/CENSO.txt";
-    {
-        QFile censo(arquivo);
-        censo.open(QIODevice::WriteOnly);
-        for (int n = 1; n <= escolas; ++n)
-            censo.write(Escola(colunas, n));
-        censo.write("99|\r\n");
-    }
-
-    // The import, reading aside: the rows it writes per second.
-    TImportacaoCenso importacao;
-    importacao.SetAnoLetivo(TImportacaoCenso::AnoLetivoImportacao());
-    importacao.SetCaminhoArquivoLayout(CaminhoLayoutCensoImportacao());
-    importacao.SetCaminhoArquivoCenso(arquivo);
+    // A file of the schools numbered from `primeira`, read and all of them
+    // chosen: the import that runs on it, the reading aside.
+    struct TLeitura {
+        TImportacaoCenso Importacao;
+        std::unique_ptr<Censo::TDataSet> Dados;
+        Censo::TListaEscolasCenso Lista;
+    };
     TLGImportacaoCenso* logica = TLGImportacaoCenso::Criar();
-    auto dados = logica->LerArquivo(importacao);
-    auto lista = dados->GetListaEscolas();
-    for (const auto& e : lista) {
-        e->SetMarcada(true);
-        importacao.Escolas().append(e.get());
-    }
+    const auto ler = [&](int primeira) {
+        const QString arquivo = pasta.path() + QStringLiteral("/CENSO%1.txt").arg(primeira);
+        {
+            QFile censo(arquivo);
+            censo.open(QIODevice::WriteOnly);
+            for (int n = primeira; n < primeira + escolas; ++n)
+                censo.write(Escola(colunas, n));
+            censo.write("99|\r\n");
+        }
+        auto leitura = std::make_unique<TLeitura>();
+        leitura->Importacao.SetAnoLetivo(TImportacaoCenso::AnoLetivoImportacao());
+        leitura->Importacao.SetCaminhoArquivoLayout(CaminhoLayoutCensoImportacao());
+        leitura->Importacao.SetCaminhoArquivoCenso(arquivo);
+        leitura->Dados = logica->LerArquivo(leitura->Importacao);
+        leitura->Lista = leitura->Dados->GetListaEscolas();
+        for (const auto& e : leitura->Lista) {
+            e->SetMarcada(true);
+            leitura->Importacao.Escolas().append(e.get());
+        }
+        return leitura;
+    };
+    auto primeira = ler(1);
+    TImportacaoCenso& importacao = primeira->Importacao;
+    auto& dados = primeira->Dados;
     QElapsedTimer relogio;
     const qint64 comandosAntes = bd->QuantidadeExecucoes();
     const qint64 compiladosAntes = bd->QuantidadePreparacoes();
@@ -248,6 +259,15 @@ int main(int argc, char** argv)
         registros[i] -= registrosAntes.value(i);
     const int linhas = ContarLinhas(bd);
     const QList<TTabela> gravadas = LinhasGravadas(bd);
+
+    // The same import of as many other schools, again in this process: the
+    // program's logic and the engine's metadata ready, as they are for the
+    // plain loops below, which run after it.
+    auto segunda = ler(escolas + 1);
+    relogio.restart();
+    logica->Importar(segunda->Importacao, *segunda->Dados);
+    const double segundosSegunda = relogio.nsecsElapsed() / 1e9;
+    const int linhasSegunda = ContarLinhas(bd) - linhas;
 
     // The same rows by a plain loop of INSERTs (one statement per row,
     // parameters bound), in one transaction.
@@ -285,6 +305,8 @@ int main(int argc, char** argv)
     std::printf("import:        %8.2f s  %9.0f rows/s\n", segundosImportacao, taxaImportacao);
     std::printf("plain INSERTs: %8.2f s  %9.0f rows/s\n", segundosSimples, taxaSimples);
     std::printf("import / plain: %.1f %% (goal >= 80 %%)\n", 100.0 * taxaImportacao / taxaSimples);
+    std::printf("import again, warm: %8.2f s  %9.0f rows/s (import again / plain: %.1f %%)\n", segundosSegunda,
+                linhasSegunda / segundosSegunda, 100.0 * linhasSegunda / segundosSegunda / taxaSimples);
     std::printf("plain INSERTs of the import's own rows: %8.2f s  %9.0f rows/s (import / these: %.1f %%)\n",
                 segundosMesmasLinhas, taxaMesmasLinhas, 100.0 * taxaImportacao / taxaMesmasLinhas);
     std::printf("import statements: %lld (%.1f per school)\n", static_cast<long long>(comandosImportacao),
@@ -299,6 +321,7 @@ int main(int argc, char** argv)
 
     Progresso::Definir(nullptr);
     dados.reset();
+    segunda.reset();
     TLGImportacaoCenso::Liberar();
     TLGConfiguracoes::Liberar();
     TDatabaseAccess::Destruir();

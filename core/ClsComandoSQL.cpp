@@ -508,15 +508,22 @@ void TComandoSQL::SetSQL(const QString& sql)
 void TComandoSQL::SetParametro(const QString& nome, const QVariant& valor)
 {
     const QString chave = Texto::MaiusculaAZ(nome.startsWith(QLatin1Char(':')) ? nome.mid(1) : nome);
-    auto posicao = m_posicaoParametros.constFind(chave);
-    if (posicao == m_posicaoParametros.cend()) {
-        posicao = m_posicaoParametros.insert(chave, int(m_parametros.size()));
-        m_parametros.push_back({chave, QVariant(), 0});
+    // Values are mostly given in the same order at every run: the slot after
+    // the last one given is tried before the names' table.
+    int posicao = m_ultimaPosicao + 1;
+    if (size_t(posicao) >= m_parametros.size() || m_parametros[size_t(posicao)].Nome != chave) {
+        auto achada = m_posicaoParametros.constFind(chave);
+        if (achada == m_posicaoParametros.cend()) {
+            achada = m_posicaoParametros.insert(chave, int(m_parametros.size()));
+            m_parametros.push_back({chave, QVariant(), 0});
+        }
+        posicao = *achada;
     }
-    TParametro& parametro = m_parametros[size_t(*posicao)];
+    m_ultimaPosicao = posicao;
+    TParametro& parametro = m_parametros[size_t(posicao)];
     if (parametro.Rodada != m_rodada) {
         parametro.Rodada = m_rodada;
-        m_definidos.push_back(*posicao);
+        m_definidos.push_back(posicao);
     }
     parametro.Valor = valor;
 }
@@ -532,6 +539,7 @@ void TComandoSQL::LimparParametros()
     for (const int posicao : m_definidos)
         m_parametros[size_t(posicao)].Valor = QVariant();
     m_definidos.clear();
+    m_ultimaPosicao = -1;
     ++m_rodada;
 }
 

@@ -121,6 +121,7 @@ private:
     QHash<QString, int> m_posicaoParametros;
     std::vector<int> m_definidos;  // slots given since the last clearing, in order
     quint64 m_rodada = 1;
+    int m_ultimaPosicao = -1;  // the slot given last
     std::unique_ptr<TPreparado> m_prep;
     QStringList m_nomesCampos;
     QList<int> m_tiposCampos;
