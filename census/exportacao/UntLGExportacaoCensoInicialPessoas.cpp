@@ -88,10 +88,10 @@ void TLGExportacaoCensoInicial::LerAlunos()
     const QString selecao = SelecaoAlunos();
     const TParametros parametros = {{QStringLiteral("ESCOLA"), m_escola->CodigoEscola()}};
     TLGAlunos& alunos = LogicaAlunos();
-    l.Alunos = alunos.RecuperarAlunos(selecao, parametros);
-    TLGAlunos::TCertidoesEMatriculas certidoes = alunos.CertidoesEMatriculasCompAEE(selecao, parametros);
-    l.Certidoes = std::move(certidoes.Certidoes);
-    l.MatriculasCompAEE = std::move(certidoes.MatriculasCompAEE);
+    TLGAlunos::TAlunosECertidoes lidos = alunos.RecuperarAlunosECertidoes(selecao, parametros);
+    l.Alunos = std::move(lidos.Alunos);
+    l.Certidoes = std::move(lidos.Certidoes.Certidoes);
+    l.MatriculasCompAEE = std::move(lidos.Certidoes.MatriculasCompAEE);
     // The stage of each student's current class, as SerieEtapaAluno and
     // SerieEtapaMultiAluno read it one student at a time: from the school's
     // regular classes already read (the same series join), and only when a
