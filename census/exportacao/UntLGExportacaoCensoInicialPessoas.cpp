@@ -73,6 +73,17 @@ int TLGExportacaoCensoInicial::ValorAluno(const QString& sql, qint64 codigoAluno
     return comando->Eof() ? 0 : comando->Campo(QStringLiteral("VALOR")).toInt();
 }
 
+const QStringList& TLGExportacaoCensoInicial::CamposDosAlunos()
+{
+    static const QStringList campos = {
+        "CODIGOTURMA", "NOME", "DATANASCIMENTO", "CODIGOALUNOINEP", "ISENTOCODIGOINEP", "CPF", "NIS",
+        "MATRICULACERTIDAO", "JUSTIFICATIVAFALTADOCUMENTO", "NOMEMAE", "NOMEPAI", "SEXO", "COR", "NACIONALIDADE",
+        "CODIGOPAISORIGEM", "CODIGONATURALIDADE", "CODIGOPAIS", "CODIGOMUNICIPIO", "CEP", "ZONARESIDENCIA",
+        "LOCALIZACAODIFERENCIADA", "POSSUIDEFICIENCIA", "UTILIZATRANSPORTE", "TRANSPORTEPUBLICO",
+        "ESCOLARIZACAOOUTROESPACO"};
+    return campos;
+}
+
 QString TLGExportacaoCensoInicial::SelecaoAlunos() const
 {
     return QStringLiteral("SELECT DISTINCT CODIGOALUNO FROM VISVINCULOSCENSOINICIAL "
@@ -88,7 +99,7 @@ void TLGExportacaoCensoInicial::LerAlunos()
     const QString selecao = SelecaoAlunos();
     const TParametros parametros = {{QStringLiteral("ESCOLA"), m_escola->CodigoEscola()}};
     TLGAlunos& alunos = LogicaAlunos();
-    TLGAlunos::TAlunosECertidoes lidos = alunos.RecuperarAlunosECertidoes(selecao, parametros);
+    TLGAlunos::TAlunosECertidoes lidos = alunos.RecuperarAlunosECertidoes(selecao, parametros, CamposDosAlunos());
     l.Alunos = std::move(lidos.Alunos);
     l.Certidoes = std::move(lidos.Certidoes.Certidoes);
     l.MatriculasCompAEE = std::move(lidos.Certidoes.MatriculasCompAEE);

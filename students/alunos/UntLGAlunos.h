@@ -154,11 +154,16 @@ public:
     // one pass over the selection (evaluating it is most of what each of
     // those statements costs). The same answers, but a selected code without
     // a student row is left out of the certificates and counts as well.
+    // `campos`: only these fields of the row (as CamposAluno names them) and
+    // the names behind the codes among them, the others left as a new
+    // student has them (the row's hundred columns cost most of the
+    // statement); empty: every field, as RecuperarAlunos.
     struct TAlunosECertidoes {
         TAlunosPorCodigo Alunos;
         TCertidoesEMatriculas Certidoes;
     };
-    TAlunosECertidoes RecuperarAlunosECertidoes(const QString& selecao, const TParametros& parametros);
+    TAlunosECertidoes RecuperarAlunosECertidoes(const QString& selecao, const TParametros& parametros,
+                                                const QStringList& campos = {});
 
     // ----- lookups of a student (never null: an empty student when none) -----
     std::unique_ptr<TAluno> RecuperarAlunoPorInep(qint64 codigoInep);
@@ -507,11 +512,11 @@ private:
     // lidos: the links already read (null: read here in one pass).
     void RecuperarListasDosAlunos(const QString& selecao, const TParametros& parametros,
                                   const TAlunosPorCodigo& alunos, const TVinculosListas* lidos = nullptr);
-    // The selected students' rows with the names behind their codes; `extras`
-    // more columns over the student row A, handed to `lerExtras` with the
-    // index of the first.
+    // The selected students' rows (of `campos` only, unless empty) with the
+    // names behind their codes; `extras` more columns over the student row
+    // A, handed to `lerExtras` with the index of the first.
     TAlunosPorCodigo LerAlunosDaSelecao(const QString& selecao, const TParametros& parametros,
-                                        const QStringList& extras,
+                                        const QStringList& campos, const QStringList& extras,
                                         const std::function<void(qint64, const TComandoSQL&, int)>& lerExtras);
     std::unique_ptr<TAluno> AbrirBusca(const QString& titulo, QWidget* pai);
     std::unique_ptr<TAluno> PrimeiroAluno(const QString& sql, const TParametros& parametros);

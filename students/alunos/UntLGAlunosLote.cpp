@@ -28,31 +28,55 @@ QString ExpressaoCampo(const QString& nome)
     return QStringLiteral("A.") + nome;
 }
 
-// The fields of the student row (as the reading procedure names them) and
-// the names behind its codes, in the order AplicarNomes reads them; a code
-// read as NULL is looked up as 0, as the one-student read does.
-QString ConsultaAlunos(const QString& selecao, const QStringList& extras)
+// The names behind the student's codes, in the order AplicarNomes reads
+// them, each with the code column it stands for and the joins it needs; a
+// code read as NULL is looked up as 0, as the one-student read does.
+struct TNomeDoCodigo {
+    const char* Codigo;
+    const char* Colunas;
+    const char* Juncoes;
+};
+const TNomeDoCodigo kNomes[] = {
+    {"CODIGOUFNATURALIDADE", "UN.SIGLA",
+     "LEFT JOIN TABUF UN ON UN.CODIGOUF = COALESCE(A.CODIGOUFNATURALIDADE, 0)"},
+    {"CODIGONATURALIDADE", "MN.NOME",
+     "LEFT JOIN TABMUNICIPIO MN ON MN.CODIGOMUNICIPIO = COALESCE(A.CODIGONATURALIDADE, 0)"},
+    {"CODIGOPAISORIGEM", "PO.NOME", "LEFT JOIN TABPAIS PO ON PO.CODIGOPAIS = COALESCE(A.CODIGOPAISORIGEM, 0)"},
+    {"CODIGOUF", "U.SIGLA", "LEFT JOIN TABUF U ON U.CODIGOUF = COALESCE(A.CODIGOUF, 0)"},
+    {"CODIGOMUNICIPIO", "M.NOME", "LEFT JOIN TABMUNICIPIO M ON M.CODIGOMUNICIPIO = COALESCE(A.CODIGOMUNICIPIO, 0)"},
+    {"CODIGOPAIS", "P.NOME", "LEFT JOIN TABPAIS P ON P.CODIGOPAIS = COALESCE(A.CODIGOPAIS, 0)"},
+    {"CODIGOUFRG", "URG.SIGLA", "LEFT JOIN TABUF URG ON URG.CODIGOUF = COALESCE(A.CODIGOUFRG, 0)"},
+    {"CODIGOEMISSORIDENTIDADE", "E.NOME",
+     "LEFT JOIN TABEMISSORIDENTIDADE E ON E.CODIGOEMISSORIDENTIDADE = COALESCE(A.CODIGOEMISSORIDENTIDADE, 0)"},
+    {"CODIGOUFCARTORIO", "UC.SIGLA", "LEFT JOIN TABUF UC ON UC.CODIGOUF = COALESCE(A.CODIGOUFCARTORIO, 0)"},
+    {"CODIGOCARTORIO", "C.CODIGOMUNICIPIO, MC.NOME, C.NOME, C.SERVENTIA",
+     "LEFT JOIN TABCARTORIOS C ON C.CODIGOCARTORIO = COALESCE(A.CODIGOCARTORIO, 0) "
+     "LEFT JOIN TABMUNICIPIO MC ON MC.CODIGOMUNICIPIO = C.CODIGOMUNICIPIO"},
+};
+
+// The fields of the student row (as the reading procedure names them; of
+// `campos` only, unless empty) and the names behind the codes read, in the
+// order AplicarNomes reads them (NULL for a code not read), then `extras`.
+QString ConsultaAlunos(const QString& selecao, const QStringList& campos, const QStringList& extras)
 {
+    const auto lido = [&campos](const char* nome) { return campos.isEmpty() || campos.contains(QLatin1String(nome)); };
     QStringList colunas{QStringLiteral("A.CODIGOALUNO")};
     for (const CamposAluno::TCampo& campo : CamposAluno::Campos())
-        colunas << ExpressaoCampo(QLatin1String(campo.Nome)) + QStringLiteral(" AS OUT") + QLatin1String(campo.Nome);
-    colunas << QStringLiteral("UN.SIGLA, MN.NOME, PO.NOME, U.SIGLA, M.NOME, P.NOME, URG.SIGLA, E.NOME, UC.SIGLA, "
-                              "C.CODIGOMUNICIPIO, MC.NOME, C.NOME, C.SERVENTIA");
+        if (lido(campo.Nome))
+            colunas << ExpressaoCampo(QLatin1String(campo.Nome)) + QStringLiteral(" AS OUT") + QLatin1String(campo.Nome);
+    QString juncoes;
+    for (const TNomeDoCodigo& nome : kNomes) {
+        if (lido(nome.Codigo)) {
+            colunas << QLatin1String(nome.Colunas);
+            juncoes += QLatin1Char(' ') + QLatin1String(nome.Juncoes);
+        } else {
+            for (int i = QLatin1String(nome.Colunas).count(QLatin1Char(',')); i >= 0; --i)
+                colunas << QStringLiteral("NULL");
+        }
+    }
     colunas << extras;
-    return QStringLiteral("SELECT %1 FROM (%2) S JOIN TABALUNO A ON A.CODIGOALUNO = S.CODIGOALUNO "
-                          "LEFT JOIN TABUF UN ON UN.CODIGOUF = COALESCE(A.CODIGOUFNATURALIDADE, 0) "
-                          "LEFT JOIN TABMUNICIPIO MN ON MN.CODIGOMUNICIPIO = COALESCE(A.CODIGONATURALIDADE, 0) "
-                          "LEFT JOIN TABPAIS PO ON PO.CODIGOPAIS = COALESCE(A.CODIGOPAISORIGEM, 0) "
-                          "LEFT JOIN TABUF U ON U.CODIGOUF = COALESCE(A.CODIGOUF, 0) "
-                          "LEFT JOIN TABMUNICIPIO M ON M.CODIGOMUNICIPIO = COALESCE(A.CODIGOMUNICIPIO, 0) "
-                          "LEFT JOIN TABPAIS P ON P.CODIGOPAIS = COALESCE(A.CODIGOPAIS, 0) "
-                          "LEFT JOIN TABUF URG ON URG.CODIGOUF = COALESCE(A.CODIGOUFRG, 0) "
-                          "LEFT JOIN TABEMISSORIDENTIDADE E ON E.CODIGOEMISSORIDENTIDADE = "
-                          "COALESCE(A.CODIGOEMISSORIDENTIDADE, 0) "
-                          "LEFT JOIN TABUF UC ON UC.CODIGOUF = COALESCE(A.CODIGOUFCARTORIO, 0) "
-                          "LEFT JOIN TABCARTORIOS C ON C.CODIGOCARTORIO = COALESCE(A.CODIGOCARTORIO, 0) "
-                          "LEFT JOIN TABMUNICIPIO MC ON MC.CODIGOMUNICIPIO = C.CODIGOMUNICIPIO")
-        .arg(colunas.join(QStringLiteral(", ")), selecao);
+    return QStringLiteral("SELECT %1 FROM (%2) S JOIN TABALUNO A ON A.CODIGOALUNO = S.CODIGOALUNO%3")
+        .arg(colunas.join(QStringLiteral(", ")), selecao, juncoes);
 }
 
 // The counts are the rows the one-student count reads through
@@ -85,18 +109,21 @@ void LerCertidaoEMatriculas(const TComandoSQL& c, int primeira, qint64 codigo,
 }  // namespace
 
 TLGAlunos::TAlunosPorCodigo TLGAlunos::LerAlunosDaSelecao(
-    const QString& selecao, const TParametros& parametros, const QStringList& extras,
+    const QString& selecao, const TParametros& parametros, const QStringList& campos, const QStringList& extras,
     const std::function<void(qint64, const TComandoSQL&, int)>& lerExtras)
 {
     TAlunosPorCodigo alunos;
-    const std::vector<CamposAluno::TCampo>& campos = CamposAluno::Campos();
-    const int nomes = 1 + int(campos.size());
+    std::vector<const CamposAluno::TCampo*> lidos;
+    for (const CamposAluno::TCampo& campo : CamposAluno::Campos())
+        if (campos.isEmpty() || campos.contains(QLatin1String(campo.Nome)))
+            lidos.push_back(&campo);
+    const int nomes = 1 + int(lidos.size());
     const int primeiraExtra = nomes + 13;
-    for (auto c = Consultar(ConsultaAlunos(selecao, extras), parametros); !c->Eof(); c->Proximo()) {
+    for (auto c = Consultar(ConsultaAlunos(selecao, campos, extras), parametros); !c->Eof(); c->Proximo()) {
         const qint64 codigo = c->Valor(0).toLongLong();
         auto aluno = std::make_unique<TAluno>();
-        for (int i = 0; i < int(campos.size()); ++i)
-            campos[size_t(i)].Ler(*aluno, c->Valor(1 + i));
+        for (int i = 0; i < int(lidos.size()); ++i)
+            lidos[size_t(i)]->Ler(*aluno, c->Valor(1 + i));
         aluno->SetCodigoAluno(codigo);
         AplicarNomes(*aluno, [&c, nomes](int i) { return c->Valor(nomes + i); });
         if (lerExtras)
@@ -108,20 +135,21 @@ TLGAlunos::TAlunosPorCodigo TLGAlunos::LerAlunosDaSelecao(
 
 TLGAlunos::TAlunosPorCodigo TLGAlunos::RecuperarAlunos(const QString& selecao, const TParametros& parametros)
 {
-    TAlunosPorCodigo alunos = LerAlunosDaSelecao(selecao, parametros, {}, {});
+    TAlunosPorCodigo alunos = LerAlunosDaSelecao(selecao, parametros, {}, {}, {});
     RecuperarListasDosAlunos(selecao, parametros, alunos);
     return alunos;
 }
 
 TLGAlunos::TAlunosECertidoes TLGAlunos::RecuperarAlunosECertidoes(const QString& selecao,
-                                                                  const TParametros& parametros)
+                                                                  const TParametros& parametros,
+                                                                  const QStringList& campos)
 {
     TAlunosECertidoes lidos;
     TVinculosListas vinculos;
     const QStringList extras = ColunasListas(QStringLiteral("A.CODIGOALUNO")) + ColunasCertidaoEMatriculas();
     const int certidao = int(vinculos.size());
     try {
-        lidos.Alunos = LerAlunosDaSelecao(selecao, parametros, extras,
+        lidos.Alunos = LerAlunosDaSelecao(selecao, parametros, campos, extras,
                                           [&](qint64 codigo, const TComandoSQL& c, int primeira) {
                                               LerColunasListas(c, primeira, codigo, vinculos);
                                               LerCertidaoEMatriculas(c, primeira + certidao, codigo, lidos.Certidoes);
