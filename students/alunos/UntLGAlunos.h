@@ -155,9 +155,11 @@ public:
     // those statements costs). The same answers, but a selected code without
     // a student row is left out of the certificates and counts as well.
     // `campos`: only these fields of the row (as CamposAluno names them) and
-    // the names behind the codes among them, the others left as a new
-    // student has them (the row's hundred columns cost most of the
-    // statement); empty: every field, as RecuperarAlunos.
+    // names behind its codes (by the property they fill: UFNATURALIDADE,
+    // NATURALIDADE, PAISORIGEM, UF, MUNICIPIO, PAIS, UFRG,
+    // EMISSORIDENTIDADE, UFCARTORIO, CARTORIO), the others left as a new
+    // student has them (the row's hundred columns and eleven joins cost
+    // most of the statement); empty: every field, as RecuperarAlunos.
     struct TAlunosECertidoes {
         TAlunosPorCodigo Alunos;
         TCertidoesEMatriculas Certidoes;

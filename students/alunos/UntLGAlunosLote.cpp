@@ -29,34 +29,34 @@ QString ExpressaoCampo(const QString& nome)
 }
 
 // The names behind the student's codes, in the order AplicarNomes reads
-// them, each with the code column it stands for and the joins it needs; a
-// code read as NULL is looked up as 0, as the one-student read does.
+// them, each under the name of the property it fills and with the joins it
+// needs; a code read as NULL is looked up as 0, as the one-student read
+// does.
 struct TNomeDoCodigo {
-    const char* Codigo;
+    const char* Propriedade;
     const char* Colunas;
     const char* Juncoes;
 };
 const TNomeDoCodigo kNomes[] = {
-    {"CODIGOUFNATURALIDADE", "UN.SIGLA",
-     "LEFT JOIN TABUF UN ON UN.CODIGOUF = COALESCE(A.CODIGOUFNATURALIDADE, 0)"},
-    {"CODIGONATURALIDADE", "MN.NOME",
+    {"UFNATURALIDADE", "UN.SIGLA", "LEFT JOIN TABUF UN ON UN.CODIGOUF = COALESCE(A.CODIGOUFNATURALIDADE, 0)"},
+    {"NATURALIDADE", "MN.NOME",
      "LEFT JOIN TABMUNICIPIO MN ON MN.CODIGOMUNICIPIO = COALESCE(A.CODIGONATURALIDADE, 0)"},
-    {"CODIGOPAISORIGEM", "PO.NOME", "LEFT JOIN TABPAIS PO ON PO.CODIGOPAIS = COALESCE(A.CODIGOPAISORIGEM, 0)"},
-    {"CODIGOUF", "U.SIGLA", "LEFT JOIN TABUF U ON U.CODIGOUF = COALESCE(A.CODIGOUF, 0)"},
-    {"CODIGOMUNICIPIO", "M.NOME", "LEFT JOIN TABMUNICIPIO M ON M.CODIGOMUNICIPIO = COALESCE(A.CODIGOMUNICIPIO, 0)"},
-    {"CODIGOPAIS", "P.NOME", "LEFT JOIN TABPAIS P ON P.CODIGOPAIS = COALESCE(A.CODIGOPAIS, 0)"},
-    {"CODIGOUFRG", "URG.SIGLA", "LEFT JOIN TABUF URG ON URG.CODIGOUF = COALESCE(A.CODIGOUFRG, 0)"},
-    {"CODIGOEMISSORIDENTIDADE", "E.NOME",
+    {"PAISORIGEM", "PO.NOME", "LEFT JOIN TABPAIS PO ON PO.CODIGOPAIS = COALESCE(A.CODIGOPAISORIGEM, 0)"},
+    {"UF", "U.SIGLA", "LEFT JOIN TABUF U ON U.CODIGOUF = COALESCE(A.CODIGOUF, 0)"},
+    {"MUNICIPIO", "M.NOME", "LEFT JOIN TABMUNICIPIO M ON M.CODIGOMUNICIPIO = COALESCE(A.CODIGOMUNICIPIO, 0)"},
+    {"PAIS", "P.NOME", "LEFT JOIN TABPAIS P ON P.CODIGOPAIS = COALESCE(A.CODIGOPAIS, 0)"},
+    {"UFRG", "URG.SIGLA", "LEFT JOIN TABUF URG ON URG.CODIGOUF = COALESCE(A.CODIGOUFRG, 0)"},
+    {"EMISSORIDENTIDADE", "E.NOME",
      "LEFT JOIN TABEMISSORIDENTIDADE E ON E.CODIGOEMISSORIDENTIDADE = COALESCE(A.CODIGOEMISSORIDENTIDADE, 0)"},
-    {"CODIGOUFCARTORIO", "UC.SIGLA", "LEFT JOIN TABUF UC ON UC.CODIGOUF = COALESCE(A.CODIGOUFCARTORIO, 0)"},
-    {"CODIGOCARTORIO", "C.CODIGOMUNICIPIO, MC.NOME, C.NOME, C.SERVENTIA",
+    {"UFCARTORIO", "UC.SIGLA", "LEFT JOIN TABUF UC ON UC.CODIGOUF = COALESCE(A.CODIGOUFCARTORIO, 0)"},
+    {"CARTORIO", "C.CODIGOMUNICIPIO, MC.NOME, C.NOME, C.SERVENTIA",
      "LEFT JOIN TABCARTORIOS C ON C.CODIGOCARTORIO = COALESCE(A.CODIGOCARTORIO, 0) "
      "LEFT JOIN TABMUNICIPIO MC ON MC.CODIGOMUNICIPIO = C.CODIGOMUNICIPIO"},
 };
 
-// The fields of the student row (as the reading procedure names them; of
-// `campos` only, unless empty) and the names behind the codes read, in the
-// order AplicarNomes reads them (NULL for a code not read), then `extras`.
+// The fields of the student row (as the reading procedure names them) and
+// the names behind its codes, in the order AplicarNomes reads them (of
+// `campos` only, unless empty; NULL for a name not read), then `extras`.
 QString ConsultaAlunos(const QString& selecao, const QStringList& campos, const QStringList& extras)
 {
     const auto lido = [&campos](const char* nome) { return campos.isEmpty() || campos.contains(QLatin1String(nome)); };
@@ -66,7 +66,7 @@ QString ConsultaAlunos(const QString& selecao, const QStringList& campos, const 
             colunas << ExpressaoCampo(QLatin1String(campo.Nome)) + QStringLiteral(" AS OUT") + QLatin1String(campo.Nome);
     QString juncoes;
     for (const TNomeDoCodigo& nome : kNomes) {
-        if (lido(nome.Codigo)) {
+        if (lido(nome.Propriedade)) {
             colunas << QLatin1String(nome.Colunas);
             juncoes += QLatin1Char(' ') + QLatin1String(nome.Juncoes);
         } else {

@@ -573,6 +573,8 @@ TEST_F(TesteArquivoCompleto, AlunosLidosSoComOsCamposDasLinhasDaoAsLinhasDoCadas
     // record, line and critics.
     Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
              "VALUES (7, 3509502, 'CARTORIO', '123')");
+    // A country of residence the census refuses, named in the critic.
+    Executar("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (840, 'ESTADOS UNIDOS')");
     const struct {
         int Aluno;
         QMap<QString, QString> Valores;
@@ -594,7 +596,7 @@ TEST_F(TesteArquivoCompleto, AlunosLidosSoComOsCamposDasLinhasDaoAsLinhasDoCadas
           {"SEXO", "'FEMININO'"}, {"COR", "'BRANCA'"}, {"NACIONALIDADE", "'ESTRANGEIRA'"},
           {"ZONARESIDENCIA", "'RURAL'"}, {"LOCALIZACAODIFERENCIADA", "2"}, {"POSSUIDEFICIENCIA", "0"},
           {"UTILIZATRANSPORTE", "'NÃO'"}, {"TRANSPORTEPUBLICO", "'ESTADUAL'"}, {"ESCOLARIZACAOOUTROESPACO", "3"},
-          {"CODIGOPAISORIGEM", "32"}, {"CODIGOPAIS", "32"}, {"CODIGONATURALIDADE", "NULL"},
+          {"CODIGOPAISORIGEM", "32"}, {"CODIGOPAIS", "840"}, {"CODIGONATURALIDADE", "NULL"},
           {"CODIGOMUNICIPIO", "3509502"}, {"CODIGOUF", "35"}, {"CODIGOUFNATURALIDADE", "NULL"},
           {"CODIGOUFRG", "NULL"}, {"CODIGOUFCARTORIO", "NULL"}, {"CODIGOCARTORIO", "NULL"},
           {"CODIGOEMISSORIDENTIDADE", "NULL"}}},
@@ -630,6 +632,8 @@ TEST_F(TesteArquivoCompleto, AlunosLidosSoComOsCamposDasLinhasDaoAsLinhasDoCadas
         EXPECT_NE(soOsCampos.Observacao(), inteiro->Observacao()) << "a field the lines do not use is not read";
         EXPECT_EQ(linhas(soOsCampos), linhas(*inteiro));
     }
+    EXPECT_TRUE(linhas(*lidos.Alunos.at(2)).join('\n').contains("ESTADOS UNIDOS"))
+        << "the country's name reaches its critic";
 }
 
 TEST_F(TesteArquivoCompleto, ComandosDaEscolaNaoCrescemComOsAlunos)
