@@ -31,6 +31,30 @@ protected:
                          QDate(2011, 2, 3));
         return codigo;
     }
+
+    // Two students with every column filled, one with a name only and one
+    // the selection leaves out; ticks in every list of the first, one of
+    // them repeated in the link table (no key stops it, and the
+    // one-student read shows it twice), and two of the second.
+    struct TAlunosDoLote {
+        qint64 Completo, Outro, Vazio, Fora;
+    };
+    TAlunosDoLote AlunosDoLote()
+    {
+        Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
+                 "VALUES (7, 1200401, 'CARTORIO', '123')");
+        const TAlunosDoLote a{AlunoCompleto("LOTE COMPLETO", 0), AlunoCompleto("LOTE OUTRO", 1),
+                              Incluir("LOTE VAZIO"), Incluir("FORA DA SELECAO")};
+        for (const char* sql : {"INSERT INTO TABALUNOSTRANSPORTES (CODIGOALUNO, CODIGOTIPOTRANSPORTE) "
+                                "SELECT :A, MIN(CODIGOTIPOTRANSPORTE) FROM TABTIPOSTRANSPORTES",
+                                "INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (:A, 6)",
+                                "INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 12)",
+                                "INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 9)"})
+            Executar(QString::fromUtf8(sql), {{"A", a.Completo}});
+        Executar("INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 3)", {{"A", a.Outro}});
+        Executar("INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 2)", {{"A", a.Outro}});
+        return a;
+    }
 };
 
 // "code|name|type|ticked" of every item, in order.
@@ -79,22 +103,7 @@ const QString kSelecao = QStringLiteral(
 
 TEST_F(AlunosEmLote, CadaAlunoComoALeituraDeUmSoEComOsMesmosComandosParaUmOuMuitos)
 {
-    Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
-             "VALUES (7, 1200401, 'CARTORIO', '123')");
-    const qint64 completo = AlunoCompleto("LOTE COMPLETO", 0);
-    const qint64 outro = AlunoCompleto("LOTE OUTRO", 1);
-    const qint64 vazio = Incluir("LOTE VAZIO");
-    const qint64 fora = Incluir("FORA DA SELECAO");
-    // Ticks in every list, one of them repeated in the link table (no key
-    // stops it, and the one-student read shows it twice).
-    for (const char* sql : {"INSERT INTO TABALUNOSTRANSPORTES (CODIGOALUNO, CODIGOTIPOTRANSPORTE) "
-                            "SELECT :A, MIN(CODIGOTIPOTRANSPORTE) FROM TABTIPOSTRANSPORTES",
-                            "INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (:A, 6)",
-                            "INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 12)",
-                            "INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 9)"})
-        Executar(QString::fromUtf8(sql), {{"A", completo}});
-    Executar("INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 3)", {{"A", outro}});
-    Executar("INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 2)", {{"A", outro}});
+    const auto [completo, outro, vazio, fora] = AlunosDoLote();
     const auto ano = CriarAnoLetivo(TData(2019, 2, 4), {"1A"});
     const int comp = CriarTurmaComplementar(ano.Escola, "COMP", "14", "00", "15", "00");
     Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'MATRICULADO')",
@@ -196,19 +205,7 @@ TEST_F(AlunosEmLote, CertidoesEMatriculasCompAEEComoAsRespostasDeUmSo)
 
 TEST_F(AlunosEmLote, AlunosECertidoesNumaSoPassagemComoAsLeiturasSeparadas)
 {
-    Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
-             "VALUES (7, 1200401, 'CARTORIO', '123')");
-    const qint64 completo = AlunoCompleto("LOTE COMPLETO", 0);
-    const qint64 outro = AlunoCompleto("LOTE OUTRO", 1);
-    const qint64 vazio = Incluir("LOTE VAZIO");
-    const qint64 fora = Incluir("FORA DA SELECAO");
-    for (const char* sql : {"INSERT INTO TABALUNOSTRANSPORTES (CODIGOALUNO, CODIGOTIPOTRANSPORTE) "
-                            "SELECT :A, MIN(CODIGOTIPOTRANSPORTE) FROM TABTIPOSTRANSPORTES",
-                            "INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (:A, 6)",
-                            "INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 12)",
-                            "INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 9)"})
-        Executar(QString::fromUtf8(sql), {{"A", completo}});
-    Executar("INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 2)", {{"A", outro}});
+    const auto [completo, outro, vazio, fora] = AlunosDoLote();
     // Certificates: one held by a student outside the selection, one with
     // blanks, none; complementary and AEE links counted whatever their
     // movement, the newest complementary row no longer enrolled.
