@@ -311,6 +311,10 @@ private:
                             const TParametros& parametros);
     // " IN (:C0, :C1, ...)" with the codes appended to the parameters.
     static QString ListaCodigos(const QList<qint64>& codigos, TParametros& parametros);
+    // The FROM of the higher-education institution lookups: the institution
+    // (I) with its municipality (M), state (U), type (T) and administrative
+    // dependency (D), the names left blank when missing.
+    static const char* const kDeInstituicoesSuperiores;
     // A selection (as RecuperarServidores takes) of the staff members with these codes.
     static QString SelecaoCodigos(const QList<qint64>& codigos, TParametros& parametros);
     // A statement over the selection: the text's %1 is where the selection

@@ -264,16 +264,9 @@ void TLGServidores::LerCursosSuperioresServidores(const QHash<qint64, TServidor*
         parametros.append({QStringLiteral("I%1").arg(i), QString::number(instituicoes[i])});
     }
     for (auto c = Consultar(QStringLiteral("SELECT I.CODIGOINSTITUICAOSUPERIOR, I.NOME, I.CODIGOMUNICIPIO, M.NOME, "
-                                           "U.SIGLA, I.FUNCIONAMENTO, T.NOME, D.NOME "
-                                           "FROM TABINSTITUICAOSUPERIOR I "
-                                           "LEFT JOIN TABMUNICIPIO M ON M.CODIGOMUNICIPIO = I.CODIGOMUNICIPIO "
-                                           "LEFT JOIN TABUF U ON U.CODIGOUF = M.CODIGOUF "
-                                           "LEFT JOIN TABTIPOINSTITUICAO T "
-                                           "ON T.CODIGOTIPOINSTITUICAO = I.CODIGOTIPOINSTITUICAO "
-                                           "LEFT JOIN TABDEPENDENCIAADMINISTRATIVA D "
-                                           "ON D.CODIGODEPENDENCIAADMINISTRATIVA = I.CODIGODEPENDENCIAADMINISTRATIVA "
-                                           "WHERE I.CODIGOINSTITUICAOSUPERIOR IN (%1)")
-                                .arg(marcadores.join(QStringLiteral(", "))),
+                                           "U.SIGLA, I.FUNCIONAMENTO, T.NOME, D.NOME FROM %1 "
+                                           "WHERE I.CODIGOINSTITUICAOSUPERIOR IN (%2)")
+                                .arg(QLatin1String(kDeInstituicoesSuperiores), marcadores.join(QStringLiteral(", "))),
                             parametros);
          !c->Eof(); c->Proximo()) {
         QVector<QVariant> linha;
