@@ -8,17 +8,36 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <array>
+
 namespace {
 // The description of a column of the type, made once and shared by that
 // column's field on every line built (each field used to carry its own
 // copy of the name: tens of thousands of them a school).
-const TDefinicaoCampoPtr& Definicao(const QString& nome, TipoCampo tipo)
+TDefinicaoCampoPtr Definicao(const QString& nome, TipoCampo tipo)
 {
     static QHash<QString, TDefinicaoCampoPtr> porTipo[3];
     const int indice = tipo == TipoCampo::FtInteiro ? 0 : tipo == TipoCampo::FtString ? 1 : 2;
+    // A column's name is most often the same literal, or the same text of a
+    // static list, at every line: a small table by where the text lies finds
+    // it by comparing the text with the entry's copy (the same text, when
+    // it is the same name, compared at once), without hashing it and
+    // probing the table of names: a quarter of a million lookups a school.
+    // Where the text lies only picks the entry; equal text and type make the
+    // answer right wherever the text is.
+    struct TRecente {
+        int Indice = -1;
+        QString Nome;
+        TDefinicaoCampoPtr Definicao;
+    };
+    static std::array<TRecente, 1024> recentes;
+    TRecente& recente = recentes[((quintptr(nome.constData()) >> 3) ^ quintptr(indice)) % recentes.size()];
+    if (recente.Indice == indice && recente.Nome == nome)
+        return recente.Definicao;
     TDefinicaoCampoPtr& definicao = porTipo[indice][nome];
     if (!definicao)
         definicao = TDefinicaoCampo::Criar(nome, tipo);
+    recente = {indice, nome, definicao};
     return definicao;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include "AjudaTestes.h"
 #include "ClsEscola.h"
 #include "ClsListaCriticas.h"
+#include "ClsRegistro.h"
 #include "SuporteCenso.h"
 #include "UntConstrutorRegistro.h"
 #include "UntItensCenso.h"
@@ -275,6 +276,50 @@ TEST(ConstrutorRegistro, TextoQueNaoEhNumeroNaoViraZero)
     EXPECT_EQ(criticas.GetCount(), 5);
     EXPECT_EQ(criticas.GetItens(0)->Modulo(), "Escolas");
     EXPECT_EQ(criticas.GetItens(0)->Codigo(), "3");
+}
+
+TEST(ConstrutorRegistro, CadaNomeComASuaDescricaoOndeQuerQueOTextoEsteja)
+{
+    // A column's description is found by its name and type: one name shares
+    // one description whether a literal, a copy or a text built anew, and a
+    // name whose text lies where another name's lay has its own (texts
+    // freed before the next of the same length is built; one text written
+    // over between two names).
+    TRegistro registro(QStringLiteral("60"));
+    TListaCriticas criticas;
+    TConstrutorRegistro c(registro, criticas, QStringLiteral("Alunos"), QStringLiteral("1"));
+    QStringList esperados;
+    const auto inteiro = [&](const QString& nome) {
+        c.InteiroVazio(nome);
+        esperados << nome;
+    };
+    inteiro(QStringLiteral("COLUNA A"));
+    inteiro(QString::fromLatin1("COLUNA A"));
+    for (int i = 0; i < 40; ++i)
+        inteiro(QStringLiteral("COLUNA %1").arg(i % 7));
+    inteiro(QStringLiteral("COLUNA B"));
+    inteiro(QStringLiteral("COLUNA C"));
+    // One text, held by nothing else, written over in place between two
+    // names it gives.
+    QString mesmoLugar = QString::fromLatin1("COLUNA B");
+    for (const char16_t letra : {u'B', u'C', u'B'}) {
+        mesmoLugar[7] = QChar(letra);
+        c.InteiroVazio(mesmoLugar);
+        esperados << QString(mesmoLugar.constData(), mesmoLugar.size());
+    }
+    c.TextoVazio(QStringLiteral("COLUNA A"));
+    ASSERT_EQ(registro.ContCampos(), esperados.size() + 1);
+    QHash<QString, const TDefinicaoCampo*> porNome;
+    for (int i = 0; i < esperados.size(); ++i) {
+        const TDefinicaoCampo* definicao = registro.GetCampoPorIndice(i)->Definicao().get();
+        ASSERT_EQ(definicao->Nome(), esperados[i]) << i;
+        EXPECT_EQ(definicao->Tipo(), TipoCampo::FtInteiro);
+        EXPECT_EQ(porNome.value(esperados[i], definicao), definicao) << esperados[i].toStdString();
+        porNome.insert(esperados[i], definicao);
+    }
+    const TDefinicaoCampo* texto = registro.GetCampoPorIndice(esperados.size())->Definicao().get();
+    EXPECT_EQ(texto->Nome(), QStringLiteral("COLUNA A"));
+    EXPECT_EQ(texto->Tipo(), TipoCampo::FtString);
 }
 
 }  // namespace
