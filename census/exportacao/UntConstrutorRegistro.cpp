@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -23,21 +24,27 @@ TDefinicaoCampoPtr Definicao(const QString& nome, TipoCampo tipo)
     // it by comparing the text with the entry's copy (the same text, when
     // it is the same name, compared at once), without hashing it and
     // probing the table of names: a quarter of a million lookups a school.
-    // Where the text lies only picks the entry; equal text and type make the
-    // answer right wherever the text is.
+    // Where the text lies only picks a set of four entries; equal text and
+    // type make the answer right wherever the text is. A set keeps the
+    // names found last, so a few names that land in the same set all stay.
     struct TRecente {
         int Indice = -1;
         QString Nome;
         TDefinicaoCampoPtr Definicao;
     };
-    static std::array<TRecente, 1024> recentes;
-    TRecente& recente = recentes[((quintptr(nome.constData()) >> 3) ^ quintptr(indice)) % recentes.size()];
-    if (recente.Indice == indice && recente.Nome == nome)
-        return recente.Definicao;
+    static std::array<std::array<TRecente, 4>, 1024> recentes;
+    auto& conjunto = recentes[((quintptr(nome.constData()) >> 3) ^ quintptr(indice)) % recentes.size()];
+    for (auto via = conjunto.begin(); via != conjunto.end(); ++via) {
+        if (via->Indice == indice && via->Nome == nome) {
+            std::rotate(conjunto.begin(), via, via + 1);
+            return conjunto.front().Definicao;
+        }
+    }
     TDefinicaoCampoPtr& definicao = porTipo[indice][nome];
     if (!definicao)
         definicao = TDefinicaoCampo::Criar(nome, tipo);
-    recente = {indice, nome, definicao};
+    std::rotate(conjunto.begin(), conjunto.end() - 1, conjunto.end());
+    conjunto.front() = {indice, nome, definicao};
     return definicao;
 }
 }  // namespace
