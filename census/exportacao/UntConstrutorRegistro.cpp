@@ -14,29 +14,29 @@
 namespace {
 // The description of a column of the type, made once and shared by that
 // column's field on every line built (each field used to carry its own
-// copy of the name: tens of thousands of them a school).
-TDefinicaoCampoPtr Definicao(const QString& nome, TipoCampo tipo)
+// copy of the name: tens of thousands of them a school). Builders name
+// their columns with literals and constant lists, the same text at the same
+// address on every line: a small table by that address answers most calls
+// without hashing the name (hashing it cost more than building the field).
+// A slot answers only when its description has exactly this name and type,
+// so a text at a reused address is looked up by its name as before. The
+// address picks a set of four slots that keeps the names found last: a few
+// constant names that land in one set all stay, instead of pushing each
+// other out at every line.
+const TDefinicaoCampoPtr& Definicao(const QString& nome, TipoCampo tipo)
 {
-    static QHash<QString, TDefinicaoCampoPtr> porTipo[3];
-    const int indice = tipo == TipoCampo::FtInteiro ? 0 : tipo == TipoCampo::FtString ? 1 : 2;
-    // A column's name is most often the same literal, or the same text of a
-    // static list, at every line: a small table by where the text lies finds
-    // it by comparing the text with the entry's copy (the same text, when
-    // it is the same name, compared at once), without hashing it and
-    // probing the table of names: a quarter of a million lookups a school.
-    // Where the text lies only picks a set of four entries; equal text and
-    // type make the answer right wherever the text is. A set keeps the
-    // names found last, so a few names that land in the same set all stay.
     struct TRecente {
-        int Indice = -1;
-        QString Nome;
+        const QChar* Endereco = nullptr;
         TDefinicaoCampoPtr Definicao;
     };
     static std::array<std::array<TRecente, 4>, 1024> recentes;
-    auto& conjunto = recentes[((quintptr(nome.constData()) >> 3) ^ quintptr(indice)) % recentes.size()];
-    for (auto via = conjunto.begin(); via != conjunto.end(); ++via) {
-        if (via->Indice == indice && via->Nome == nome) {
-            std::rotate(conjunto.begin(), via, via + 1);
+    static QHash<QString, TDefinicaoCampoPtr> porTipo[3];
+    const int indice = tipo == TipoCampo::FtInteiro ? 0 : tipo == TipoCampo::FtString ? 1 : 2;
+    const quintptr endereco = reinterpret_cast<quintptr>(nome.constData());
+    auto& conjunto = recentes[((endereco >> 3) ^ (endereco >> 13) ^ quintptr(indice)) % recentes.size()];
+    for (auto slot = conjunto.begin(); slot != conjunto.end(); ++slot) {
+        if (slot->Endereco == nome.constData() && slot->Definicao->Tipo() == tipo && slot->Definicao->Nome() == nome) {
+            std::rotate(conjunto.begin(), slot, slot + 1);
             return conjunto.front().Definicao;
         }
     }
@@ -44,7 +44,7 @@ TDefinicaoCampoPtr Definicao(const QString& nome, TipoCampo tipo)
     if (!definicao)
         definicao = TDefinicaoCampo::Criar(nome, tipo);
     std::rotate(conjunto.begin(), conjunto.end() - 1, conjunto.end());
-    conjunto.front() = {indice, nome, definicao};
+    conjunto.front() = {nome.constData(), definicao};
     return definicao;
 }
 }  // namespace

@@ -608,6 +608,7 @@ TRegistro30Aluno* TRegistro30Aluno::Preencher(qint64 codigoEscolaInep, TAluno& a
     Endereco(c, a, r, true, consultas);
     c.InteiroVazio(QStringLiteral("ESCOLARIDADE"));
     c.InteiroVazio(QStringLiteral("ENSINO MEDIO CURSADO"));
+    // A student has no higher education: the staff columns empty.
     for (int i = 1; i <= 3; ++i) {
         c.TextoVazio(ColunasCurso(i).Codigo);
         c.InteiroVazio(ColunasCurso(i).Ano);

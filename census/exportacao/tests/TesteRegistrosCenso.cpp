@@ -2,6 +2,7 @@
 // (a value, an empty field, no field and a critic) for record 00, and the
 // frame records checked against the layout file the parser writes by.
 #include "AjudaTestes.h"
+#include "ClsCampo.h"
 #include "ClsEscola.h"
 #include "ClsListaCriticas.h"
 #include "ClsRegistro.h"
@@ -278,48 +279,75 @@ TEST(ConstrutorRegistro, TextoQueNaoEhNumeroNaoViraZero)
     EXPECT_EQ(criticas.GetItens(0)->Codigo(), "3");
 }
 
-TEST(ConstrutorRegistro, CadaNomeComASuaDescricaoOndeQuerQueOTextoEsteja)
+TEST(ConstrutorRegistro, CadaColunaComADescricaoDoSeuNomeEDoSeuTipo)
 {
-    // A column's description is found by its name and type: one name shares
-    // one description whether a literal, a copy or a text built anew, and a
-    // name whose text lies where another name's lay has its own (texts
-    // freed before the next of the same length is built; one text written
-    // over between two names).
-    TRegistro registro(QStringLiteral("60"));
+    // Names made on the spot and freed at once: the next one is often made
+    // at the same address, and must still get the description of its own
+    // text; a literal and a made text of the same name share one, the same
+    // name as another type has its own.
+    TRegistro registro(QStringLiteral("30"));
     TListaCriticas criticas;
     TConstrutorRegistro c(registro, criticas, QStringLiteral("Alunos"), QStringLiteral("1"));
-    QStringList esperados;
-    const auto inteiro = [&](const QString& nome) {
-        c.InteiroVazio(nome);
-        esperados << nome;
-    };
-    inteiro(QStringLiteral("COLUNA A"));
-    inteiro(QString::fromLatin1("COLUNA A"));
+    const int kNomes = 5;
     for (int i = 0; i < 40; ++i)
-        inteiro(QStringLiteral("COLUNA %1").arg(i % 7));
-    inteiro(QStringLiteral("COLUNA B"));
-    inteiro(QStringLiteral("COLUNA C"));
+        c.Inteiro(QStringLiteral("COLUNA %1").arg(i % kNomes), i);
+    for (int i = 0; i < 3; ++i) {
+        c.Inteiro(QStringLiteral("COLUNA 0"), 100);
+        c.TextoVazio(QStringLiteral("COLUNA 0"));
+        c.Data(QStringLiteral("COLUNA 0"), QDate(2019, 5, 29));
+    }
+    ASSERT_EQ(registro.ContCampos(), 49);
+    QHash<QString, const TDefinicaoCampo*> inteiras;
+    for (int i = 0; i < 40; ++i) {
+        const TCampo* campo = registro.GetCampoPorIndice(i);
+        const QString nome = QStringLiteral("COLUNA %1").arg(i % kNomes);
+        ASSERT_EQ(registro.NomeCampo(i), nome) << "field " << i;
+        EXPECT_EQ(campo->Definicao()->Tipo(), TipoCampo::FtInteiro);
+        const TDefinicaoCampo*& primeira = inteiras[nome];
+        if (!primeira)
+            primeira = campo->Definicao().get();
+        EXPECT_EQ(campo->Definicao().get(), primeira) << "one description a column: field " << i;
+    }
+    EXPECT_EQ(inteiras.size(), kNomes);
+    const TipoCampo tipos[] = {TipoCampo::FtInteiro, TipoCampo::FtString, TipoCampo::FtData};
+    for (int i = 40; i < 49; ++i) {
+        const TDefinicaoCampo* definicao = registro.GetCampoPorIndice(i)->Definicao().get();
+        EXPECT_EQ(definicao->Nome(), QStringLiteral("COLUNA 0"));
+        EXPECT_EQ(definicao->Tipo(), tipos[(i - 40) % 3]) << "field " << i;
+        if (definicao->Tipo() == TipoCampo::FtInteiro)
+            EXPECT_EQ(definicao, inteiras.value(QStringLiteral("COLUNA 0")));
+        EXPECT_EQ(definicao, registro.GetCampoPorIndice(40 + (i - 40) % 3)->Definicao().get());
+    }
+}
+
+TEST(ConstrutorRegistro, UmTextoEscritoPorCimaNoMesmoLugarTemADescricaoDeCadaNome)
+{
     // One text, held by nothing else, written over in place between two
-    // names it gives.
+    // names it gives: the same address and length with another name, which
+    // a table by address alone would answer with the earlier description
+    // (the allocator's reuse of freed texts is not to be counted on under
+    // every build).
+    TRegistro registro(QStringLiteral("30"));
+    TListaCriticas criticas;
+    TConstrutorRegistro c(registro, criticas, QStringLiteral("Alunos"), QStringLiteral("1"));
+    c.InteiroVazio(QStringLiteral("COLUNA B"));
+    c.InteiroVazio(QStringLiteral("COLUNA C"));
     QString mesmoLugar = QString::fromLatin1("COLUNA B");
-    for (const char16_t letra : {u'B', u'C', u'B'}) {
+    QStringList esperados{QStringLiteral("COLUNA B"), QStringLiteral("COLUNA C")};
+    for (const char16_t letra : {u'B', u'C', u'B', u'C'}) {
         mesmoLugar[7] = QChar(letra);
         c.InteiroVazio(mesmoLugar);
         esperados << QString(mesmoLugar.constData(), mesmoLugar.size());
     }
-    c.TextoVazio(QStringLiteral("COLUNA A"));
-    ASSERT_EQ(registro.ContCampos(), esperados.size() + 1);
-    QHash<QString, const TDefinicaoCampo*> porNome;
+    ASSERT_EQ(registro.ContCampos(), esperados.size());
     for (int i = 0; i < esperados.size(); ++i) {
         const TDefinicaoCampo* definicao = registro.GetCampoPorIndice(i)->Definicao().get();
-        ASSERT_EQ(definicao->Nome(), esperados[i]) << i;
-        EXPECT_EQ(definicao->Tipo(), TipoCampo::FtInteiro);
-        EXPECT_EQ(porNome.value(esperados[i], definicao), definicao) << esperados[i].toStdString();
-        porNome.insert(esperados[i], definicao);
+        EXPECT_EQ(definicao->Nome(), esperados[i]) << "field " << i;
+        EXPECT_EQ(definicao, registro.GetCampoPorIndice(esperados[i] == QLatin1String("COLUNA B") ? 0 : 1)
+                                 ->Definicao()
+                                 .get())
+            << "field " << i;
     }
-    const TDefinicaoCampo* texto = registro.GetCampoPorIndice(esperados.size())->Definicao().get();
-    EXPECT_EQ(texto->Nome(), QStringLiteral("COLUNA A"));
-    EXPECT_EQ(texto->Tipo(), TipoCampo::FtString);
 }
 
 }  // namespace
