@@ -27,19 +27,18 @@ QList<TItemCursoCenso> TLGExportacaoCensoInicial::ListarCursos(int codigoEscola)
 
 TLGExportacaoCensoInicial::TCursosDaEscola TLGExportacaoCensoInicial::LerCursosDaEscola(int codigoEscola)
 {
-    // Every course link of the school, active or not, with the students of
-    // its course counted once for the school (a grouped derived table, not
-    // a count per course and a second count per student). The course with
-    // the most students counts a course's students once per link row, as a
-    // join of the students with the links does; the active links are
-    // listed once per course.
+    // Every course link of the school (one a course), active or not, with
+    // the students of its course counted once for the school by a grouped
+    // derived table, instead of a count per course and a second count of
+    // the students joined with the links; the most students over every
+    // link, the least code on a tie; the active links listed.
     TComandoSQL& sql = ConsultarGuardado(
         m_dados->GetDatabase(),
         QStringLiteral(
             "SELECT C.CODIGOCURSO, C.NOME, ET.CODIGOENSINO, CA.ANOLETIVO, CA.INICIO, CA.TERMINO, "
             "COALESCE(N.QUANTIDADE, 0), CASE WHEN EC.CURSOATIVO = 'SIM' THEN 1 ELSE 0 END "
             "FROM TABESCOLA_CURSO EC "
-            "LEFT JOIN TABCURSO C ON C.CODIGOCURSO = EC.CODIGOCURSO "
+            "JOIN TABCURSO C ON C.CODIGOCURSO = EC.CODIGOCURSO "
             "LEFT JOIN TABETAPA ET ON ET.CODIGOETAPA = C.CODIGOETAPA "
             "LEFT JOIN TABCALENDARIOS CA ON CA.CODIGOCALENDARIO = C.CODIGOCALENDARIO "
             "LEFT JOIN (SELECT S.CODIGOCURSO, COUNT(*) AS QUANTIDADE FROM TABALUNO A "
@@ -49,20 +48,18 @@ TLGExportacaoCensoInicial::TCursosDaEscola TLGExportacaoCensoInicial::LerCursosD
             "WHERE EC.CODIGOESCOLA = :ESCOLA ORDER BY C.CODIGOCURSO"),
         {{QStringLiteral("ESCOLA"), codigoEscola}});
     TCursosDaEscola cursos;
-    std::optional<QVariant> ultimoAtivo;  // the last active course listed
-    QHash<int, qint64> porCurso;          // students a course, once per link
+    int mais = 0;
     for (; !sql.Eof(); sql.Proximo()) {
-        const QVariant codigo = sql.Valor(0);
+        const int codigo = sql.Valor(0).toInt();
         const int quantidade = sql.Valor(6).toInt();
-        if (!codigo.isNull() && quantidade > 0)
-            porCurso[codigo.toInt()] += quantidade;
+        if (quantidade > mais) {  // by code: the least of a tie stays
+            mais = quantidade;
+            cursos.MaisAlunos = codigo;
+        }
         if (sql.Valor(7).toInt() != 1)
             continue;
-        if (ultimoAtivo && ultimoAtivo->isNull() == codigo.isNull() && ultimoAtivo->toInt() == codigo.toInt())
-            continue;  // the same course linked twice: its row once
-        ultimoAtivo = codigo;
         TItemCursoCenso item;
-        item.CodigoCurso = codigo.toInt();
+        item.CodigoCurso = codigo;
         item.Nome = sql.Valor(1).toString();
         item.CodigoEnsino = sql.Valor(2).toInt();
         item.AnoLetivo = sql.Valor(3).toString().trimmed().toInt();
@@ -71,12 +68,6 @@ TLGExportacaoCensoInicial::TCursosDaEscola TLGExportacaoCensoInicial::LerCursosD
         item.QuantidadeAlunos = quantidade;
         cursos.Ativos.append(item);
     }
-    qint64 mais = 0;
-    for (auto c = porCurso.constBegin(); c != porCurso.constEnd(); ++c)
-        if (*c > mais || (*c == mais && c.key() < cursos.MaisAlunos)) {
-            mais = *c;
-            cursos.MaisAlunos = c.key();
-        }
     return cursos;
 }
 
