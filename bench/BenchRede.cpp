@@ -40,6 +40,8 @@
 #include <memory>
 #include <set>
 
+#include <sys/resource.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's allocator keeps its own count (mallinfo2 answers 0 under
 // it); GCC ships no header that declares it.
@@ -260,6 +262,15 @@ std::pair<qint64, qint64> CustoDoAnexo(const QString& banco, const QString& senh
     return {custo.Valor(0).toLongLong(), custo.Valor(1).toLongLong()};
 }
 
+// The times this thread waited so far (for the server's answers among
+// others): a refresh's round trips to the server, about.
+qint64 Esperas()
+{
+    rusage uso{};
+    getrusage(RUSAGE_THREAD, &uso);
+    return uso.ru_nvcsw;
+}
+
 // One workstation: the student grid open by name (the program's grid data
 // source), refreshed on every "ALUNOS" event; each refresh prints when it
 // ended and the observation of the first student it shows, or why it failed.
@@ -268,15 +279,18 @@ int Ouvinte(const QString& banco, const QString& senha)
     TBancoDados conexao;
     conexao.Conectar(banco, "SYSDBA", senha, "WIN1252");
     TOrigemDados grade(QStringLiteral("ALUNOS"), &conexao);
-    grade.SetConsulta(QStringLiteral("SELECT * FROM VISALUNOS"));
+    // VELKOR_BENCH_GRADE=<SELECT>: another grid query, to compare.
+    const QString consulta = qEnvironmentVariable("VELKOR_BENCH_GRADE");
+    grade.SetConsulta(consulta.isEmpty() ? QStringLiteral("SELECT * FROM VISALUNOS") : consulta);
     grade.SetOrdenacao(QStringLiteral("NOME"));
     grade.SetLeNaUnidade(false);
     QTextStream saida(stdout);
     const auto atualizar = [&](const QString& evento) {
+        const qint64 chamadasAntes = Esperas();
         const qint64 inicio = AgoraNs();
         grade.Notifica(evento);
         if (grade.UltimoErro().isEmpty())
-            saida << "R " << AgoraNs() << ' ' << inicio << ' '
+            saida << "R " << AgoraNs() << ' ' << inicio << ' ' << Esperas() - chamadasAntes << ' '
                   << grade.ClientDataSet()->Valor(0, "OBSERVACAO").toString() << Qt::endl;
         else
             saida << "F " << AgoraNs() << ' ' << grade.UltimoErro().simplified() << Qt::endl;
@@ -295,6 +309,7 @@ struct TEstacao {
     QString Mostrado;
     qint64 Quando = 0;   // the end of its last refresh
     qint64 Comecou = 0;  // and its start
+    qint64 Chamadas = 0;  // the times its refresh waited
     int Falhas = 0;
     bool Pronta = false;
 };
@@ -313,7 +328,8 @@ void LerEstacoes(std::vector<TEstacao>& estacoes)
                 const QStringList partes = linha.split(' ');
                 e.Quando = partes.value(1).toLongLong();
                 e.Comecou = partes.value(2).toLongLong();
-                e.Mostrado = partes.mid(3).join(' ');
+                e.Chamadas = partes.value(3).toLongLong();
+                e.Mostrado = partes.mid(4).join(' ');
             } else if (linha.startsWith("F ")) {
                 ++e.Falhas;
                 std::fprintf(stderr, "falha: %s\n", qPrintable(linha));
@@ -360,7 +376,7 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
     // The time to the last workstation refreshed; to the last one starting
     // its refresh (the event's delivery, and the wait for a processor);
     // each refresh's own length.
-    QList<double> atrasos, chegadas, duracoes;
+    QList<double> atrasos, chegadas, duracoes, chamadas;
     int perdidas = 0;
     for (int c = 1; c <= commits; ++c) {
         const QString valor = QStringLiteral("medida %1").arg(c);
@@ -379,6 +395,7 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
             ultimo = std::max(ultimo, e.Quando);
             ultimoInicio = std::max(ultimoInicio, e.Comecou);
             duracoes << (e.Quando - e.Comecou) / 1e6;
+            chamadas << double(e.Chamadas);
         }
         atrasos << std::max<qint64>(0, ultimo - inicio) / 1e6;
         chegadas << std::max<qint64>(0, ultimoInicio - inicio) / 1e6;
@@ -413,6 +430,8 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
                 "p99 %.1f ms\n",
                 Percentil(chegadas, 0.5), Percentil(chegadas, 0.99), Percentil(duracoes, 0.5),
                 Percentil(duracoes, 0.99));
+    std::printf("  esperas (idas ao servidor) por atualização: p50 %.0f, p99 %.0f\n",
+                Percentil(chamadas, 0.5), Percentil(chamadas, 0.99));
     std::printf("%d commits seguidos mudando OBSERVACAO: falhas de atualização %d; o último chegou a todas: %s\n",
                 seguidos, falhas - falhasAntes, chegou ? "sim" : "NÃO");
 }
@@ -460,7 +479,12 @@ int main(int argc, char** argv)
     std::printf("medido através do %s\n", noServidor ? "servidor Firebird" : "motor embutido");
 
     qint64 primeiro = 0;
-    {
+    // VELKOR_BENCH_SO_ESTACOES=1: the workstations only.
+    if (qEnvironmentVariableIsSet("VELKOR_BENCH_SO_ESTACOES")) {
+        TBancoDados conexao;
+        conexao.Conectar(banco, "SYSDBA", senha, "WIN1252");
+        primeiro = ValorUnico(conexao, "SELECT FIRST 1 CODIGOALUNO FROM VISALUNOS ORDER BY NOME").toLongLong();
+    } else {
         const auto conectar = [&] {
             auto c = std::make_unique<TBancoDados>();
             c->Conectar(banco, "SYSDBA", senha, "WIN1252");
