@@ -16,6 +16,9 @@
 //    back to back.
 // velkor_bench_rede [commits one at a time (200)] [students (50000)] [workstations (20)]
 //                   [commits back to back (1000)]
+// VELKOR_BENCH_REDE=<file> keeps the network (see main);
+// VELKOR_BENCH_SO_ESTACOES=1 measures the workstations only;
+// VELKOR_BENCH_GRADE=<SELECT> gives the workstations another grid query.
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
@@ -286,11 +289,11 @@ int Ouvinte(const QString& banco, const QString& senha)
     grade.SetLeNaUnidade(false);
     QTextStream saida(stdout);
     const auto atualizar = [&](const QString& evento) {
-        const qint64 chamadasAntes = Esperas();
+        const qint64 esperasAntes = Esperas();
         const qint64 inicio = AgoraNs();
         grade.Notifica(evento);
         if (grade.UltimoErro().isEmpty())
-            saida << "R " << AgoraNs() << ' ' << inicio << ' ' << Esperas() - chamadasAntes << ' '
+            saida << "R " << AgoraNs() << ' ' << inicio << ' ' << Esperas() - esperasAntes << ' '
                   << grade.ClientDataSet()->Valor(0, "OBSERVACAO").toString() << Qt::endl;
         else
             saida << "F " << AgoraNs() << ' ' << grade.UltimoErro().simplified() << Qt::endl;
@@ -309,7 +312,7 @@ struct TEstacao {
     QString Mostrado;
     qint64 Quando = 0;   // the end of its last refresh
     qint64 Comecou = 0;  // and its start
-    qint64 Chamadas = 0;  // the times its refresh waited
+    qint64 Esperas = 0;   // the times its last refresh waited
     int Falhas = 0;
     bool Pronta = false;
 };
@@ -328,7 +331,7 @@ void LerEstacoes(std::vector<TEstacao>& estacoes)
                 const QStringList partes = linha.split(' ');
                 e.Quando = partes.value(1).toLongLong();
                 e.Comecou = partes.value(2).toLongLong();
-                e.Chamadas = partes.value(3).toLongLong();
+                e.Esperas = partes.value(3).toLongLong();
                 e.Mostrado = partes.mid(4).join(' ');
             } else if (linha.startsWith("F ")) {
                 ++e.Falhas;
@@ -353,8 +356,8 @@ bool EsperarEstacoes(std::vector<TEstacao>& estacoes, const std::function<bool(c
     return false;
 }
 
-void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int commits, int seguidos,
-                   int quantidade)
+void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, const QString& senha, qint64 aluno,
+                   int commits, int seguidos, int quantidade)
 {
     std::vector<TEstacao> estacoes(quantidade);
     for (TEstacao& e : estacoes) {
@@ -376,8 +379,11 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
     // The time to the last workstation refreshed; to the last one starting
     // its refresh (the event's delivery, and the wait for a processor);
     // each refresh's own length.
-    QList<double> atrasos, chegadas, duracoes, chamadas;
+    QList<double> atrasos, chegadas, duracoes, esperas;
     int perdidas = 0;
+    // The server's processor time over the commits one at a time: what the
+    // refreshes of all the workstations cost it, contention included.
+    const double cpuServidorAntes = servidor.CpuMs();
     for (int c = 1; c <= commits; ++c) {
         const QString valor = QStringLiteral("medida %1").arg(c);
         observar.SetParametro("O", valor);
@@ -395,11 +401,12 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
             ultimo = std::max(ultimo, e.Quando);
             ultimoInicio = std::max(ultimoInicio, e.Comecou);
             duracoes << (e.Quando - e.Comecou) / 1e6;
-            chamadas << double(e.Chamadas);
+            esperas << double(e.Esperas);
         }
         atrasos << std::max<qint64>(0, ultimo - inicio) / 1e6;
         chegadas << std::max<qint64>(0, ultimoInicio - inicio) / 1e6;
     }
+    const double cpuServidor = (servidor.CpuMs() - cpuServidorAntes) / std::max(1, commits);
     const int falhasAntes = std::accumulate(estacoes.begin(), estacoes.end(), 0,
                                             [](int s, const TEstacao& e) { return s + e.Falhas; });
     // Back to back, into the refreshes: none may fail, the last must arrive.
@@ -412,7 +419,7 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
         escritor.Confirmar();
         LerEstacoes(estacoes);
     }
-    const bool chegou =
+    const bool chegou = seguidos == 0 ||
         EsperarEstacoes(estacoes, [&](const TEstacao& e) { return e.Mostrado == ultimoValor; }, 30000);
     const int falhas = std::accumulate(estacoes.begin(), estacoes.end(), 0,
                                        [](int s, const TEstacao& e) { return s + e.Falhas; });
@@ -430,8 +437,8 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
                 "p99 %.1f ms\n",
                 Percentil(chegadas, 0.5), Percentil(chegadas, 0.99), Percentil(duracoes, 0.5),
                 Percentil(duracoes, 0.99));
-    std::printf("  esperas (idas ao servidor) por atualização: p50 %.0f, p99 %.0f\n",
-                Percentil(chamadas, 0.5), Percentil(chamadas, 0.99));
+    std::printf("  esperas (idas ao servidor) por atualização: p50 %.0f, p99 %.0f; CPU do servidor por commit %.1f ms\n",
+                Percentil(esperas, 0.5), Percentil(esperas, 0.99), cpuServidor);
     std::printf("%d commits seguidos mudando OBSERVACAO: falhas de atualização %d; o último chegou a todas: %s\n",
                 seguidos, falhas - falhasAntes, chegou ? "sim" : "NÃO");
 }
@@ -600,6 +607,6 @@ int main(int argc, char** argv)
         primeiro = grade->Valor(0, "CODIGOALUNO").toLongLong();
     }
     if (noServidor && estacoes > 0)
-        MedirEstacoes(banco, senha, primeiro, commits, seguidos, estacoes);
+        MedirEstacoes(servidor, banco, senha, primeiro, commits, seguidos, estacoes);
     return 0;
 }

@@ -551,10 +551,12 @@ TEST_F(TestePlanosGrades, GradeDeAlunosComoAntesSemBuscarChavesAusentes)
 
 // The student grid reaches the link of each student's current class, and
 // the newest link of the classes before it, through the links' mark of the
-// newest link of each student and class. The mark follows every way a link
-// changes (the rows are those of the definition that looked for the
-// greatest code, column by column), and a grid packet costs the engine
-// clearly fewer pages.
+// newest link of each student and class, its pre-enrolment in one probe,
+// and no newest link by sorting the student's links. The mark follows every way a link changes (the rows are those of
+// the definition that looked for the greatest code of the links, sorted
+// them and took the lowest class of the pre-enrolments, column by column),
+// and a grid packet
+// costs the engine clearly fewer pages.
 TEST_F(TestePlanosGrades, GradeDeAlunosAchaOVinculoDaTurmaAtualPelaMarca)
 {
     const QStringList turmas = ListaValores(QStringLiteral(
@@ -613,6 +615,20 @@ TEST_F(TestePlanosGrades, GradeDeAlunosAchaOVinculoDaTurmaAtualPelaMarca)
     };
     for (const auto& mudanca : mudancas)
         ASSERT_NO_THROW(Executar(mudanca.Sql, mudanca.Parametros)) << mudanca.Caso;
+    // Complementary and AEE links: the grid shows each student's newest.
+    for (const char* tabela : {"TABALUNOSTURMASCOMP", "TABALUNOSTURMASAEE"}) {
+        const QString turma = Valor(QStringLiteral("SELECT MAX(CODIGOTURMA) FROM %1").arg(QLatin1String(tabela))).toString();
+        for (const char* movimento : {"MATRICULADO", "DESISTENTE"})
+            Executar(QStringLiteral("INSERT INTO %1 (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, :M)")
+                         .arg(QLatin1String(tabela)),
+                     {{"A", alunos[1]}, {"T", turma}, {"M", QString::fromLatin1(movimento)}});
+    }
+    // Pre-enrolments: the grid shows the one of the lowest class.
+    ASSERT_GE(turmas.size(), 3);
+    for (const auto& [aluno, turma] : {std::pair(alunos[0], turmas[2]), std::pair(alunos[0], turmas[1]),
+                                       std::pair(alunos[1], turmas[2])})
+        Executar(QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :T)"),
+                 {{"A", aluno}, {"T", turma}});
     EXPECT_EQ(Valor(kUltimosErrados).toLongLong(), 0);
     EXPECT_EQ(Valor(MarcasErradas("TABALUNOSTURMAS", "CODIGOALUNOTURMA")).toLongLong(), 0);
 
@@ -623,7 +639,7 @@ TEST_F(TestePlanosGrades, GradeDeAlunosAchaOVinculoDaTurmaAtualPelaMarca)
     const QStringList antes = Linhas(todos.arg(QLatin1String("VISALUNOSPELOMAIOR")), {});
     ASSERT_EQ(agora.size(), antes.size());
     for (qsizetype i = 0; i < agora.size(); ++i)
-        ASSERT_EQ(agora[i], antes[i]) << "row " << i;
+        ASSERT_EQ(agora[i].toStdString(), antes[i].toStdString()) << "row " << i;
     // The cases reached the columns compared.
     const auto vinculos = [&](const QString& aluno) {
         return Linhas(QStringLiteral("SELECT MOVIMENTO, RESULTADOANTERIOR FROM VISALUNOS WHERE CODIGOALUNO = :A"),
@@ -633,9 +649,17 @@ TEST_F(TestePlanosGrades, GradeDeAlunosAchaOVinculoDaTurmaAtualPelaMarca)
     EXPECT_EQ(vinculos(alunos[0]), QStringLiteral("DESISTENTE|TRANSFERIDO"));
     EXPECT_EQ(vinculos(alunos[2]), QStringLiteral("<nulo>|TRANSFERIDO"));
     EXPECT_EQ(vinculos(alunos[5]), QStringLiteral("TRANSFERIDO|REMATRICULADO"));
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT MOVIMENTOCOMPLEMENTAR, MOVIMENTOAEE FROM VISALUNOS WHERE CODIGOALUNO = :A"),
+                     {{"A", alunos[1]}}),
+              QStringList{QStringLiteral("DESISTENTE|DESISTENTE")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT TURMAPREMATRICULA FROM VISALUNOS WHERE CODIGOALUNO = :A"), {{"A", alunos[0]}}),
+              Valor(QStringLiteral("SELECT NOME FROM TABTURMA WHERE CODIGOTURMA = :T"), {{"T", turmas[1]}}));
 
-    const QString grade = QStringLiteral("SELECT * FROM VISALUNOS ORDER BY NOME");
-    EXPECT_TRUE(Plano(grade).contains(QLatin1String("LT INDEX (IDXALUNOSTURMAS_ULTIMONATURMA)"))) << qPrintable(Plano(grade));
+    // No sort for any row: each takes a buffer from one cache the whole
+    // server shares, and workstations refreshing at once queue on it.
+    const QString grade = Plano(QStringLiteral("SELECT * FROM VISALUNOS ORDER BY NOME"));
+    EXPECT_TRUE(grade.contains(QLatin1String("LT INDEX (IDXALUNOSTURMAS_ULTIMONATURMA)"))) << qPrintable(grade);
+    EXPECT_FALSE(grade.contains(QRegularExpression(QStringLiteral("\\bSORT\\b")))) << qPrintable(grade);
     const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
     const QString pacote = QStringLiteral("SELECT FIRST 50 * FROM %1 ORDER BY NOME");
     const auto paginas = [&](const char* visao) {
