@@ -8,17 +8,35 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace {
 // The description of a column of the type, made once and shared by that
 // column's field on every line built (each field used to carry its own
-// copy of the name: tens of thousands of them a school).
+// copy of the name: tens of thousands of them a school). Builders name
+// their columns with literals and constant lists, the same text at the same
+// address on every line: a small table by that address answers most calls
+// without hashing the name (hashing it cost more than building the field).
+// A slot answers only when its description has exactly this name and type,
+// so a text at a reused address is looked up by its name as before.
 const TDefinicaoCampoPtr& Definicao(const QString& nome, TipoCampo tipo)
 {
+    struct TRecente {
+        const QChar* Endereco = nullptr;
+        TDefinicaoCampoPtr Definicao;
+    };
+    static TRecente recentes[1024];
     static QHash<QString, TDefinicaoCampoPtr> porTipo[3];
     const int indice = tipo == TipoCampo::FtInteiro ? 0 : tipo == TipoCampo::FtString ? 1 : 2;
+    const quintptr endereco = reinterpret_cast<quintptr>(nome.constData());
+    TRecente& recente = recentes[((endereco >> 3) ^ (endereco >> 13) ^ quintptr(indice)) % std::size(recentes)];
+    if (recente.Endereco == nome.constData() && recente.Definicao->Tipo() == tipo && recente.Definicao->Nome() == nome)
+        return recente.Definicao;
     TDefinicaoCampoPtr& definicao = porTipo[indice][nome];
     if (!definicao)
         definicao = TDefinicaoCampo::Criar(nome, tipo);
+    recente.Endereco = nome.constData();
+    recente.Definicao = definicao;
     return definicao;
 }
 }  // namespace

@@ -93,6 +93,11 @@ public:
     int AdicionarLinha(TRegistro* registro);
     int ContadorLinhas() const { return m_contadorLinhas; }
     const std::vector<TAlunoCenso>& Alunos() const { return m_alunos; }
+    // The student fields the students' lines read (records 30 and 60, and
+    // the class for the stage) and the one name behind a code they show,
+    // as the student logic names them: the students are read with these
+    // only.
+    static const QStringList& CamposDosAlunos();
     const std::vector<TServidorCenso>& Servidores() const { return m_servidores; }
     // Line numbers of the classes written, by kind (EnTipoTurma) and code.
     void SetLinhaTurma(int tipoTurma, int codigoTurma, int linha);

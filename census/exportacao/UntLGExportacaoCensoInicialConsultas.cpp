@@ -296,10 +296,12 @@ void TLGExportacaoCensoInicial::ListarAlunos()
     TUsoLogica<TLGTurmas> turmas;
     TTurmasDaEscola daEscola;
     QHash<qint64, size_t> posicoes;  // each student's place in m_alunos
+    // Columns by their place in the statement: found by name on every row
+    // the lookups cost more than the rows.
     for (; !sql->Eof(); sql->Proximo()) {
-        const qint64 codigoAluno = sql->Campo(QStringLiteral("CODIGOALUNO")).toLongLong();
-        const int codigoTurma = sql->Campo(QStringLiteral("CODIGOTURMA")).toInt();
-        const int codigoVinculo = sql->Campo(QStringLiteral("CODIGOALUNOTURMA")).toInt();
+        const qint64 codigoAluno = sql->Valor(0).toLongLong();
+        const int codigoTurma = sql->Valor(1).toInt();
+        const int codigoVinculo = sql->Valor(3).toInt();
         auto posicao = posicoes.constFind(codigoAluno);
         if (posicao == posicoes.constEnd()) {
             TAlunoCenso novo;
@@ -310,7 +312,7 @@ void TLGExportacaoCensoInicial::ListarAlunos()
             posicao = posicoes.insert(codigoAluno, m_alunos.size() - 1);
         }
         TAlunoEscolaCenso& entrada = *m_alunos[*posicao].Escola;
-        const int tipoTurma = sql->Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt();
+        const int tipoTurma = sql->Valor(2).toString().trimmed().toInt();
         CarregarTurma(*turmas, daEscola, tipoTurma, codigoTurma);
         switch (tipoTurma) {
         case EnTipoTurma::TipoTurmaRegular:

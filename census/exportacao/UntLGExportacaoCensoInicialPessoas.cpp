@@ -73,6 +73,17 @@ int TLGExportacaoCensoInicial::ValorAluno(const QString& sql, qint64 codigoAluno
     return comando->Eof() ? 0 : comando->Campo(QStringLiteral("VALOR")).toInt();
 }
 
+const QStringList& TLGExportacaoCensoInicial::CamposDosAlunos()
+{
+    static const QStringList campos = {
+        "CODIGOTURMA", "NOME", "DATANASCIMENTO", "CODIGOALUNOINEP", "ISENTOCODIGOINEP", "CPF", "NIS",
+        "MATRICULACERTIDAO", "JUSTIFICATIVAFALTADOCUMENTO", "NOMEMAE", "NOMEPAI", "SEXO", "COR", "NACIONALIDADE",
+        "CODIGOPAISORIGEM", "CODIGONATURALIDADE", "CODIGOPAIS", "CODIGOMUNICIPIO", "CEP", "ZONARESIDENCIA",
+        "LOCALIZACAODIFERENCIADA", "POSSUIDEFICIENCIA", "UTILIZATRANSPORTE", "TRANSPORTEPUBLICO",
+        "ESCOLARIZACAOOUTROESPACO", "PAIS"};
+    return campos;
+}
+
 QString TLGExportacaoCensoInicial::SelecaoAlunos() const
 {
     return QStringLiteral("SELECT DISTINCT CODIGOALUNO FROM VISVINCULOSCENSOINICIAL "
@@ -88,10 +99,10 @@ void TLGExportacaoCensoInicial::LerAlunos()
     const QString selecao = SelecaoAlunos();
     const TParametros parametros = {{QStringLiteral("ESCOLA"), m_escola->CodigoEscola()}};
     TLGAlunos& alunos = LogicaAlunos();
-    l.Alunos = alunos.RecuperarAlunos(selecao, parametros);
-    TLGAlunos::TCertidoesEMatriculas certidoes = alunos.CertidoesEMatriculasCompAEE(selecao, parametros);
-    l.Certidoes = std::move(certidoes.Certidoes);
-    l.MatriculasCompAEE = std::move(certidoes.MatriculasCompAEE);
+    TLGAlunos::TAlunosECertidoes lidos = alunos.RecuperarAlunosECertidoes(selecao, parametros, CamposDosAlunos());
+    l.Alunos = std::move(lidos.Alunos);
+    l.Certidoes = std::move(lidos.Certidoes.Certidoes);
+    l.MatriculasCompAEE = std::move(lidos.Certidoes.MatriculasCompAEE);
     // The stage of each student's current class, as SerieEtapaAluno and
     // SerieEtapaMultiAluno read it one student at a time: from the school's
     // regular classes already read (the same series join), and only when a

@@ -589,13 +589,18 @@ TRegistro30Aluno* TRegistro30Aluno::Preencher(qint64 codigoEscolaInep, TAluno& a
     Endereco(c, a, r, true, consultas);
     c.InteiroVazio(QStringLiteral("ESCOLARIDADE"));
     c.InteiroVazio(QStringLiteral("ENSINO MEDIO CURSADO"));
-    for (int i = 1; i <= 3; ++i) {
-        c.TextoVazio(QStringLiteral("CODIGO CURSO ") + QString::number(i));
-        c.InteiroVazio(QStringLiteral("ANO CONCLUSAO ") + QString::number(i));
-        c.InteiroVazio(QStringLiteral("INSTITUICAO ") + QString::number(i));
+    // A student has no higher education: the staff columns empty, named by
+    // constant texts (a name made anew on every line costs its lookup).
+    static const QStringList kCursos = {"CODIGO CURSO 1", "CODIGO CURSO 2", "CODIGO CURSO 3"};
+    static const QStringList kAnos = {"ANO CONCLUSAO 1", "ANO CONCLUSAO 2", "ANO CONCLUSAO 3"};
+    static const QStringList kInstituicoes = {"INSTITUICAO 1", "INSTITUICAO 2", "INSTITUICAO 3"};
+    static const QStringList kAreas = {"AREA CONHECIMENTO 1", "AREA CONHECIMENTO 2", "AREA CONHECIMENTO 3"};
+    for (int i = 0; i < 3; ++i) {
+        c.TextoVazio(kCursos[i]);
+        c.InteiroVazio(kAnos[i]);
+        c.InteiroVazio(kInstituicoes[i]);
     }
-    for (int i = 1; i <= 3; ++i)
-        c.InteiroVazio(QStringLiteral("AREA CONHECIMENTO ") + QString::number(i));
+    c.InteirosVazios(kAreas);
     c.InteirosVazios(Registro30::PosGraduacoes());
     c.InteirosVazios(Registro30::OutrosCursos());
     c.TextoVazio(QStringLiteral("EMAIL"));

@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -148,6 +149,23 @@ public:
         QHash<qint64, int> MatriculasCompAEE;
     };
     TCertidoesEMatriculas CertidoesEMatriculasCompAEE(const QString& selecao, const TParametros& parametros);
+    // RecuperarAlunos and CertidoesEMatriculasCompAEE together, the rows,
+    // the names, the four lists' links, the certificates and the counts in
+    // one pass over the selection (evaluating it is most of what each of
+    // those statements costs). The same answers, but a selected code without
+    // a student row is left out of the certificates and counts as well.
+    // `campos`: only these fields of the row (as CamposAluno names them) and
+    // names behind its codes (by the property they fill: UFNATURALIDADE,
+    // NATURALIDADE, PAISORIGEM, UF, MUNICIPIO, PAIS, UFRG,
+    // EMISSORIDENTIDADE, UFCARTORIO, CARTORIO), the others left as a new
+    // student has them (the row's hundred columns and eleven joins cost
+    // most of the statement); empty: every field, as RecuperarAlunos.
+    struct TAlunosECertidoes {
+        TAlunosPorCodigo Alunos;
+        TCertidoesEMatriculas Certidoes;
+    };
+    TAlunosECertidoes RecuperarAlunosECertidoes(const QString& selecao, const TParametros& parametros,
+                                                const QStringList& campos = {});
 
     // ----- lookups of a student (never null: an empty student when none) -----
     std::unique_ptr<TAluno> RecuperarAlunoPorInep(qint64 codigoInep);
@@ -487,8 +505,21 @@ private:
     void RecuperarListaDosAlunos(const TListaCatalogo& lista, const QString& selecao, const TParametros& parametros,
                                  const TAlunosPorCodigo& alunos, bool errosAoChamador,
                                  const QHash<qint64, QList<int>>* lidos = nullptr);
+    // The four lists' links of each student (transports, AEE kinds, needs,
+    // resources), as the columns ColunasListas adds to a statement over the
+    // students give them.
+    using TVinculosListas = std::array<QHash<qint64, QList<int>>, 4>;
+    static QStringList ColunasListas(const QString& codigoAluno);
+    static void LerColunasListas(const TComandoSQL& c, int primeira, qint64 codigo, TVinculosListas& vinculos);
+    // lidos: the links already read (null: read here in one pass).
     void RecuperarListasDosAlunos(const QString& selecao, const TParametros& parametros,
-                                  const TAlunosPorCodigo& alunos);
+                                  const TAlunosPorCodigo& alunos, const TVinculosListas* lidos = nullptr);
+    // The selected students' rows (of `campos` only, unless empty) with the
+    // names behind their codes; `extras` more columns over the student row
+    // A, handed to `lerExtras` with the index of the first.
+    TAlunosPorCodigo LerAlunosDaSelecao(const QString& selecao, const TParametros& parametros,
+                                        const QStringList& campos, const QStringList& extras,
+                                        const std::function<void(qint64, const TComandoSQL&, int)>& lerExtras);
     std::unique_ptr<TAluno> AbrirBusca(const QString& titulo, QWidget* pai);
     std::unique_ptr<TAluno> PrimeiroAluno(const QString& sql, const TParametros& parametros);
     // Some student other than the one the query excludes holds the value.

@@ -11,6 +11,8 @@
 
 #include <QBuffer>
 
+#include <iterator>
+
 // One item list: its catalogue, link table and the names of its operations.
 struct TLGAlunos::TListaCatalogo {
     TListaItens* (TAluno::*Lista)() const;
@@ -152,47 +154,66 @@ void TLGAlunos::RecuperarListaDosAlunos(const TListaCatalogo& lista, const QStri
     }
 }
 
-void TLGAlunos::RecuperarListasDosAlunos(const QString& selecao, const TParametros& parametros,
-                                         const TAlunosPorCodigo& alunos)
+namespace {
+// In the order of TVinculosListas; the AEE kinds' errors reach the caller.
+struct TListaDoLote {
+    const TLista& Lista;
+    bool ErrosAoChamador;
+};
+const TListaDoLote kListasDoLote[] = {{kTransportes, false}, {kTiposAEE, true}, {kNecessidades, false},
+                                      {kRecursos, false}};
+}  // namespace
+
+QStringList TLGAlunos::ColunasListas(const QString& codigoAluno)
 {
-    struct TListaLida {
-        const TLista& Lista;
-        bool ErrosAoChamador;
-        QHash<qint64, QList<int>> Vinculados;
-    };
-    TListaLida listas[] = {{kTransportes, false, {}}, {kTiposAEE, true, {}}, {kNecessidades, false, {}},
-                           {kRecursos, false, {}}};
-    // The selection is the costly part of each links statement: the four
-    // lists' links in one pass over it, each student's item codes of a list
-    // as one text (their order does not matter, only how often each comes).
-    bool lidas = false;
-    try {
-        QStringList colunas{QStringLiteral("S.CODIGOALUNO")};
-        for (const TListaLida& l : listas)
-            colunas << QStringLiteral("(SELECT LIST(L.%1) FROM %2 L WHERE L.CODIGOALUNO = S.CODIGOALUNO)")
-                           .arg(QLatin1String(l.Lista.ColunaItem), QLatin1String(l.Lista.TabelaVinculo));
-        for (auto c = Consultar(QStringLiteral("SELECT %1 FROM (%2) S").arg(colunas.join(QStringLiteral(", ")), selecao),
-                                parametros);
-             !c->Eof(); c->Proximo()) {
-            const qint64 codigo = c->Valor(0).toLongLong();
-            for (int i = 0; i < int(std::size(listas)); ++i) {
-                const QVariant codigos = c->Valor(1 + i);
-                if (codigos.isNull())
-                    continue;
-                QList<int>& seus = listas[i].Vinculados[codigo];
-                for (const QString& item : codigos.toString().split(QLatin1Char(',')))
-                    seus.append(item.trimmed().toInt());
-            }
-        }
-        lidas = true;
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const Excecao&) {
-        // Each list on its own below, with its own rule for errors.
+    // Each student's item codes of a list as one text (their order does not
+    // matter, only how often each comes).
+    QStringList colunas;
+    for (const TListaDoLote& l : kListasDoLote)
+        colunas << QStringLiteral("(SELECT LIST(L.%1) FROM %2 L WHERE L.CODIGOALUNO = %3)")
+                       .arg(QLatin1String(l.Lista.ColunaItem), QLatin1String(l.Lista.TabelaVinculo), codigoAluno);
+    return colunas;
+}
+
+void TLGAlunos::LerColunasListas(const TComandoSQL& c, int primeira, qint64 codigo, TVinculosListas& vinculos)
+{
+    for (int i = 0; i < int(vinculos.size()); ++i) {
+        const QVariant codigos = c.Valor(primeira + i);
+        if (codigos.isNull())
+            continue;
+        QList<int>& seus = vinculos[size_t(i)][codigo];
+        for (const QString& item : codigos.toString().split(QLatin1Char(',')))
+            seus.append(item.trimmed().toInt());
     }
-    for (const TListaLida& l : listas)
-        RecuperarListaDosAlunos(l.Lista, selecao, parametros, alunos, l.ErrosAoChamador,
-                                lidas ? &l.Vinculados : nullptr);
+}
+
+void TLGAlunos::RecuperarListasDosAlunos(const QString& selecao, const TParametros& parametros,
+                                         const TAlunosPorCodigo& alunos, const TVinculosListas* lidos)
+{
+    // The selection is the costly part of each links statement: the four
+    // lists' links in one pass over it.
+    TVinculosListas vinculos;
+    if (lidos) {
+        vinculos = *lidos;
+    } else {
+        try {
+            for (auto c = Consultar(QStringLiteral("SELECT S.CODIGOALUNO, %1 FROM (%2) S")
+                                        .arg(ColunasListas(QStringLiteral("S.CODIGOALUNO")).join(QStringLiteral(", ")),
+                                             selecao),
+                                    parametros);
+                 !c->Eof(); c->Proximo())
+                LerColunasListas(*c, 1, c->Valor(0).toLongLong(), vinculos);
+            lidos = &vinculos;
+        } catch (const DBConnectionException&) {
+            throw;
+        } catch (const Excecao&) {
+            // Each list on its own below, with its own rule for errors.
+            vinculos = {};
+        }
+    }
+    for (size_t i = 0; i < std::size(kListasDoLote); ++i)
+        RecuperarListaDosAlunos(kListasDoLote[i].Lista, selecao, parametros, alunos, kListasDoLote[i].ErrosAoChamador,
+                                lidos ? &vinculos[i] : nullptr);
 }
 
 void TLGAlunos::RecuperarTransportes(TAluno& aluno)

@@ -18,6 +18,7 @@
 #include "ProgressoTeste.h"
 #include "SuporteAcesso.h"
 #include "SuporteCenso.h"
+#include "SuportePessoasCenso.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
 #include "UntImpressaoRelatorioErrosCenso.h"
@@ -26,6 +27,12 @@
 #include "UntLGEscolas.h"
 #include "UntLGExportacaoCenso.h"
 #include "UntLGExportacaoCensoInicial.h"
+#include "UntLGAlunos.h"
+#include "UntRegistro30.h"
+#include "UntRegistro60.h"
+#include "ClsAluno.h"
+#include "EnumTipoMediacao.h"
+#include "EnumTipoTurma.h"
 #include "UntModulosEscolas.h"
 #include "UntUIExportacaoCenso.h"
 
@@ -555,6 +562,78 @@ TEST_F(TesteArquivoCompleto, CriticaDoArquivoNumaLinhaDeAlunoVaiParaOCadastroDeA
     ASSERT_GE(secao, 0) << "the file's critic of the student line is under the students";
     EXPECT_TRUE(pagina.indexOf("ALUNO NUMERO 2", secao) > secao);
     EXPECT_FALSE(pagina.contains("ALU2")) << "with the bare code";
+}
+
+TEST_F(TesteArquivoCompleto, AlunosLidosSoComOsCamposDasLinhasDaoAsLinhasDoCadastroInteiro)
+{
+    // The export reads only the student fields its lines use: with every
+    // column of the student row filled (two different fillings, every field
+    // the lines read away from a new student's value in both), records 30
+    // and 60 built from those students are the ones built from the whole
+    // record, line and critics.
+    Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
+             "VALUES (7, 3509502, 'CARTORIO', '123')");
+    // A country of residence the census refuses, named in the critic.
+    Executar("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (840, 'ESTADOS UNIDOS')");
+    const struct {
+        int Aluno;
+        QMap<QString, QString> Valores;
+    } preenchimentos[] = {
+        {1,
+         {{"CODIGOTURMA", "10"}, {"CODIGOALUNOINEP", "'123456789011'"}, {"NIS", "'12345678901'"},
+          {"ISENTOCODIGOINEP", "'NÃO'"}, {"CPF", "'123.456.789-09'"},
+          {"MATRICULACERTIDAO", "'104539 01 55 2013 1 00012 021 0000123-12'"}, {"JUSTIFICATIVAFALTADOCUMENTO", "1"},
+          {"SEXO", "'MASCULINO'"}, {"COR", "'PARDA'"}, {"NACIONALIDADE", "'BRASILEIRA'"},
+          {"ZONARESIDENCIA", "'URBANA'"}, {"LOCALIZACAODIFERENCIADA", "1"}, {"POSSUIDEFICIENCIA", "1"},
+          {"UTILIZATRANSPORTE", "'SIM'"}, {"TRANSPORTEPUBLICO", "'MUNICIPAL'"}, {"ESCOLARIZACAOOUTROESPACO", "2"},
+          {"CODIGOPAISORIGEM", "76"}, {"CODIGOPAIS", "76"}, {"CODIGONATURALIDADE", "3509502"},
+          {"CODIGOMUNICIPIO", "3509502"}, {"CODIGOUF", "35"}, {"CODIGOUFNATURALIDADE", "35"}, {"CODIGOUFRG", "35"},
+          {"CODIGOUFCARTORIO", "35"}, {"CODIGOCARTORIO", "7"},
+          {"CODIGOEMISSORIDENTIDADE", "(SELECT MIN(CODIGOEMISSORIDENTIDADE) FROM TABEMISSORIDENTIDADE)"}}},
+        {2,
+         {{"CODIGOTURMA", "10"}, {"CODIGOALUNOINEP", "NULL"}, {"NIS", "'1234'"}, {"ISENTOCODIGOINEP", "'SIM'"},
+          {"CPF", "'987'"}, {"MATRICULACERTIDAO", "'123'"}, {"JUSTIFICATIVAFALTADOCUMENTO", "2"},
+          {"SEXO", "'FEMININO'"}, {"COR", "'BRANCA'"}, {"NACIONALIDADE", "'ESTRANGEIRA'"},
+          {"ZONARESIDENCIA", "'RURAL'"}, {"LOCALIZACAODIFERENCIADA", "2"}, {"POSSUIDEFICIENCIA", "0"},
+          {"UTILIZATRANSPORTE", "'NÃO'"}, {"TRANSPORTEPUBLICO", "'ESTADUAL'"}, {"ESCOLARIZACAOOUTROESPACO", "3"},
+          {"CODIGOPAISORIGEM", "32"}, {"CODIGOPAIS", "840"}, {"CODIGONATURALIDADE", "NULL"},
+          {"CODIGOMUNICIPIO", "3509502"}, {"CODIGOUF", "35"}, {"CODIGOUFNATURALIDADE", "NULL"},
+          {"CODIGOUFRG", "NULL"}, {"CODIGOUFCARTORIO", "NULL"}, {"CODIGOCARTORIO", "NULL"},
+          {"CODIGOEMISSORIDENTIDADE", "NULL"}}},
+    };
+    for (const auto& p : preenchimentos)
+        PreencherColunas(QStringLiteral("TABALUNO"), QStringLiteral("CODIGOALUNO"), p.Aluno, p.Valores, p.Aluno,
+                         QDate(2012, 5, 1));
+    auto escola = EscolaPronta();
+    TUsoLogica<TLGAlunos> alunos;
+    const TLGAlunos::TAlunosECertidoes lidos = alunos->RecuperarAlunosECertidoes(
+        QStringLiteral("SELECT CODIGOALUNO FROM TABALUNO WHERE CODIGOALUNO IN (1, 2)"), {},
+        TLGExportacaoCensoInicial::CamposDosAlunos());
+    ASSERT_EQ(lidos.Alunos.size(), 2u);
+    const auto linhas = [&escola](TAluno& aluno) {
+        CensoPessoas::TConsultasPessoas consultas;
+        TListaCriticas criticas;
+        QStringList texto;
+        std::unique_ptr<TRegistro> r30((new TRegistro30Aluno)->Preencher(35000017, aluno, consultas, criticas, nullptr));
+        std::unique_ptr<TRegistro> r60((new TRegistro60)->Preencher(aluno, 10, consultas, criticas, *escola,
+                                                                    EnTipoMediacao::Presencial,
+                                                                    EnTipoTurma::TipoTurmaRegular));
+        texto << r30->TextosCampos().join('|') << r60->TextosCampos().join('|');
+        for (int i = 0; i < criticas.GetCount(); ++i)
+            texto << QStringList{criticas.GetItens(i)->Campo(), criticas.GetItens(i)->Valor(),
+                                 criticas.GetItens(i)->Descricao()}
+                         .join('|');
+        return texto;
+    };
+    for (const auto& p : preenchimentos) {
+        SCOPED_TRACE(p.Aluno);
+        TAluno& soOsCampos = *lidos.Alunos.at(p.Aluno);
+        const auto inteiro = alunos->RecuperarAluno(p.Aluno, true);
+        EXPECT_NE(soOsCampos.Observacao(), inteiro->Observacao()) << "a field the lines do not use is not read";
+        EXPECT_EQ(linhas(soOsCampos), linhas(*inteiro));
+    }
+    EXPECT_TRUE(linhas(*lidos.Alunos.at(2)).join('\n').contains("ESTADOS UNIDOS"))
+        << "the country's name reaches its critic";
 }
 
 TEST_F(TesteArquivoCompleto, ComandosDaEscolaNaoCrescemComOsAlunos)

@@ -2,8 +2,10 @@
 // (a value, an empty field, no field and a critic) for record 00, and the
 // frame records checked against the layout file the parser writes by.
 #include "AjudaTestes.h"
+#include "ClsCampo.h"
 #include "ClsEscola.h"
 #include "ClsListaCriticas.h"
+#include "ClsRegistro.h"
 #include "SuporteCenso.h"
 #include "UntConstrutorRegistro.h"
 #include "UntItensCenso.h"
@@ -275,6 +277,47 @@ TEST(ConstrutorRegistro, TextoQueNaoEhNumeroNaoViraZero)
     EXPECT_EQ(criticas.GetCount(), 5);
     EXPECT_EQ(criticas.GetItens(0)->Modulo(), "Escolas");
     EXPECT_EQ(criticas.GetItens(0)->Codigo(), "3");
+}
+
+TEST(ConstrutorRegistro, CadaColunaComADescricaoDoSeuNomeEDoSeuTipo)
+{
+    // Names made on the spot and freed at once: the next one is often made
+    // at the same address, and must still get the description of its own
+    // text; a literal and a made text of the same name share one, the same
+    // name as another type has its own.
+    TRegistro registro(QStringLiteral("30"));
+    TListaCriticas criticas;
+    TConstrutorRegistro c(registro, criticas, QStringLiteral("Alunos"), QStringLiteral("1"));
+    const int kNomes = 5;
+    for (int i = 0; i < 40; ++i)
+        c.Inteiro(QStringLiteral("COLUNA %1").arg(i % kNomes), i);
+    for (int i = 0; i < 3; ++i) {
+        c.Inteiro(QStringLiteral("COLUNA 0"), 100);
+        c.TextoVazio(QStringLiteral("COLUNA 0"));
+        c.Data(QStringLiteral("COLUNA 0"), QDate(2019, 5, 29));
+    }
+    ASSERT_EQ(registro.ContCampos(), 49);
+    QHash<QString, const TDefinicaoCampo*> inteiras;
+    for (int i = 0; i < 40; ++i) {
+        const TCampo* campo = registro.GetCampoPorIndice(i);
+        const QString nome = QStringLiteral("COLUNA %1").arg(i % kNomes);
+        ASSERT_EQ(registro.NomeCampo(i), nome) << "field " << i;
+        EXPECT_EQ(campo->Definicao()->Tipo(), TipoCampo::FtInteiro);
+        const TDefinicaoCampo*& primeira = inteiras[nome];
+        if (!primeira)
+            primeira = campo->Definicao().get();
+        EXPECT_EQ(campo->Definicao().get(), primeira) << "one description a column: field " << i;
+    }
+    EXPECT_EQ(inteiras.size(), kNomes);
+    const TipoCampo tipos[] = {TipoCampo::FtInteiro, TipoCampo::FtString, TipoCampo::FtData};
+    for (int i = 40; i < 49; ++i) {
+        const TDefinicaoCampo* definicao = registro.GetCampoPorIndice(i)->Definicao().get();
+        EXPECT_EQ(definicao->Nome(), QStringLiteral("COLUNA 0"));
+        EXPECT_EQ(definicao->Tipo(), tipos[(i - 40) % 3]) << "field " << i;
+        if (definicao->Tipo() == TipoCampo::FtInteiro)
+            EXPECT_EQ(definicao, inteiras.value(QStringLiteral("COLUNA 0")));
+        EXPECT_EQ(definicao, registro.GetCampoPorIndice(40 + (i - 40) % 3)->Definicao().get());
+    }
 }
 
 }  // namespace

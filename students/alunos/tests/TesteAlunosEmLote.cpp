@@ -31,6 +31,30 @@ protected:
                          QDate(2011, 2, 3));
         return codigo;
     }
+
+    // Two students with every column filled, one with a name only and one
+    // the selection leaves out; ticks in every list of the first, one of
+    // them repeated in the link table (no key stops it, and the
+    // one-student read shows it twice), and two of the second.
+    struct TAlunosDoLote {
+        qint64 Completo, Outro, Vazio, Fora;
+    };
+    TAlunosDoLote AlunosDoLote()
+    {
+        Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
+                 "VALUES (7, 1200401, 'CARTORIO', '123')");
+        const TAlunosDoLote a{AlunoCompleto("LOTE COMPLETO", 0), AlunoCompleto("LOTE OUTRO", 1),
+                              Incluir("LOTE VAZIO"), Incluir("FORA DA SELECAO")};
+        for (const char* sql : {"INSERT INTO TABALUNOSTRANSPORTES (CODIGOALUNO, CODIGOTIPOTRANSPORTE) "
+                                "SELECT :A, MIN(CODIGOTIPOTRANSPORTE) FROM TABTIPOSTRANSPORTES",
+                                "INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (:A, 6)",
+                                "INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 12)",
+                                "INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 9)"})
+            Executar(QString::fromUtf8(sql), {{"A", a.Completo}});
+        Executar("INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 3)", {{"A", a.Outro}});
+        Executar("INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 2)", {{"A", a.Outro}});
+        return a;
+    }
 };
 
 // "code|name|type|ticked" of every item, in order.
@@ -79,22 +103,7 @@ const QString kSelecao = QStringLiteral(
 
 TEST_F(AlunosEmLote, CadaAlunoComoALeituraDeUmSoEComOsMesmosComandosParaUmOuMuitos)
 {
-    Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
-             "VALUES (7, 1200401, 'CARTORIO', '123')");
-    const qint64 completo = AlunoCompleto("LOTE COMPLETO", 0);
-    const qint64 outro = AlunoCompleto("LOTE OUTRO", 1);
-    const qint64 vazio = Incluir("LOTE VAZIO");
-    const qint64 fora = Incluir("FORA DA SELECAO");
-    // Ticks in every list, one of them repeated in the link table (no key
-    // stops it, and the one-student read shows it twice).
-    for (const char* sql : {"INSERT INTO TABALUNOSTRANSPORTES (CODIGOALUNO, CODIGOTIPOTRANSPORTE) "
-                            "SELECT :A, MIN(CODIGOTIPOTRANSPORTE) FROM TABTIPOSTRANSPORTES",
-                            "INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (:A, 6)",
-                            "INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 12)",
-                            "INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 9)"})
-        Executar(QString::fromUtf8(sql), {{"A", completo}});
-    Executar("INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (:A, 3)", {{"A", outro}});
-    Executar("INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (:A, 2)", {{"A", outro}});
+    const auto [completo, outro, vazio, fora] = AlunosDoLote();
     const auto ano = CriarAnoLetivo(TData(2019, 2, 4), {"1A"});
     const int comp = CriarTurmaComplementar(ano.Escola, "COMP", "14", "00", "15", "00");
     Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'MATRICULADO')",
@@ -192,4 +201,62 @@ TEST_F(AlunosEmLote, CertidoesEMatriculasCompAEEComoAsRespostasDeUmSo)
                           matriculas.value(codigos.at(4))}),
               (QList<int>{3, 5, 2}))
         << "every complementary and AEE row counts, whatever its movement";
+}
+
+TEST_F(AlunosEmLote, AlunosECertidoesNumaSoPassagemComoAsLeiturasSeparadas)
+{
+    const auto [completo, outro, vazio, fora] = AlunosDoLote();
+    // Certificates: one held by a student outside the selection, one with
+    // blanks, none; complementary and AEE links counted whatever their
+    // movement, the newest complementary row no longer enrolled.
+    Executar("UPDATE TABALUNO SET MATRICULACERTIDAO = '  44444 ' WHERE CODIGOALUNO = :A", {{"A", completo}});
+    Executar("UPDATE TABALUNO SET MATRICULACERTIDAO = '55555' WHERE CODIGOALUNO IN (:A, :B)", {{"A", outro}, {"B", fora}});
+    Executar("UPDATE TABALUNO SET MATRICULACERTIDAO = NULL WHERE CODIGOALUNO = :A", {{"A", vazio}});
+    const auto ano = CriarAnoLetivo(TData(2019, 2, 4), {"1A"});
+    const int comp = CriarTurmaComplementar(ano.Escola, "COMP", "14", "00", "15", "00");
+    Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, NOME) VALUES (9001, :E, 'AEE')", {{"E", ano.Escola}});
+    for (const char* movimento : {"MATRICULADO", "TRANSFERIDO"})
+        Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, :M)",
+                 {{"A", outro}, {"T", comp}, {"M", QString::fromUtf8(movimento)}});
+    Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'MATRICULADO')",
+             {{"A", completo}, {"T", comp}});
+    Executar("INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, 9001, 'MATRICULADO')",
+             {{"A", completo}});
+
+    const auto ler = [&](const QString& prefixo, int& comandos) {
+        const int antes = Logica().QuantidadeComandos();
+        auto lidos = Logica().RecuperarAlunosECertidoes(kSelecao, {{"AUSENTE", 999999}, {"PREFIXO", prefixo}});
+        comandos = Logica().QuantidadeComandos() - antes;
+        return lidos;
+    };
+    int comandosUm = 0, comandosTodos = 0;
+    const auto um = ler("LOTE COMPLETO", comandosUm);
+    const auto todos = ler("LOTE", comandosTodos);
+    EXPECT_EQ(comandosTodos, comandosUm) << "the statements do not grow with the students";
+    EXPECT_EQ(comandosUm, 4) << "rows, lists, certificates and counts in one pass over the selection, three catalogues";
+    ASSERT_EQ(um.Alunos.size(), 1u);
+    ASSERT_EQ(todos.Alunos.size(), 3u) << "a selected code without a student is left out";
+    EXPECT_EQ(todos.Alunos.count(fora), 0u);
+    const TParametros parametros{{"AUSENTE", 999999}, {"PREFIXO", "LOTE"}};
+    const auto separadas = Logica().CertidoesEMatriculasCompAEE(kSelecao, parametros);
+    for (qint64 codigo : {completo, outro, vazio}) {
+        SCOPED_TRACE(codigo);
+        ASSERT_EQ(todos.Alunos.count(codigo), 1u);
+        CompararAlunos(*todos.Alunos.at(codigo), *Logica().RecuperarAluno(codigo, true));
+        EXPECT_EQ(todos.Certidoes.MatriculasCompAEE.value(codigo, -1), separadas.MatriculasCompAEE.value(codigo));
+        EXPECT_EQ(todos.Certidoes.Certidoes.contains(codigo), separadas.Certidoes.contains(codigo));
+        EXPECT_EQ(todos.Certidoes.Certidoes.value(codigo).Numero, separadas.Certidoes.value(codigo).Numero);
+        EXPECT_EQ(todos.Certidoes.Certidoes.value(codigo).DeOutroAluno, separadas.Certidoes.value(codigo).DeOutroAluno);
+    }
+    EXPECT_EQ(todos.Certidoes.MatriculasCompAEE.size(), 3) << "nothing for the code without a student";
+    EXPECT_EQ(todos.Certidoes.Certidoes.value(completo).Numero, "44444");
+    EXPECT_FALSE(todos.Certidoes.Certidoes.value(completo).DeOutroAluno);
+    EXPECT_TRUE(todos.Certidoes.Certidoes.value(outro).DeOutroAluno) << "held by a student outside the selection";
+    EXPECT_EQ((QList<int>{todos.Certidoes.MatriculasCompAEE.value(completo), todos.Certidoes.MatriculasCompAEE.value(outro),
+                          todos.Certidoes.MatriculasCompAEE.value(vazio)}),
+              (QList<int>{2, 2, 0}));
+    EXPECT_EQ(todos.Alunos.at(completo)->MatriculadoComp(), EnTipoBooleano::BooleanoSim);
+    EXPECT_EQ(todos.Alunos.at(completo)->MatriculadoAEE(), EnTipoBooleano::BooleanoSim);
+    EXPECT_EQ(todos.Alunos.at(outro)->MatriculadoComp(), EnTipoBooleano::BooleanoNao)
+        << "the newest row of the class says the student left it";
 }
