@@ -95,6 +95,23 @@ TCustos CustosAteAgora(const QString& arquivo, qint64 anexo)
                 .toLongLong()};
 }
 
+// The pages the engine fetches for the student grid's first 50 rows by
+// name, in the current view and in an earlier definition of it, each once
+// prepared and with its pages in the cache.
+std::pair<qint64, qint64> PaginasDoPacoteDeAlunos(const QString& arquivo, const char* anterior)
+{
+    const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+    const auto paginas = [&](const char* visao) {
+        const qint64 antes = CustosAteAgora(arquivo, anexo).Paginas;
+        Linhas(QStringLiteral("SELECT FIRST 50 * FROM %1 ORDER BY NOME").arg(QLatin1String(visao)), {});
+        return CustosAteAgora(arquivo, anexo).Paginas - antes;
+    };
+    paginas("VISALUNOS");
+    paginas(anterior);
+    const qint64 novo = paginas("VISALUNOS");
+    return {novo, paginas(anterior)};
+}
+
 // The links of each table with the name of its code.
 const struct {
     const char* Tabela;
@@ -533,17 +550,7 @@ TEST_F(TestePlanosGrades, GradeDeAlunosComoAntesSemBuscarChavesAusentes)
     ASSERT_EQ(completo.size(), 1);
     EXPECT_FALSE(completo[0].contains(QLatin1String("<nulo>"))) << qPrintable(completo[0]);
 
-    const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
-    const QString pacote = QStringLiteral("SELECT FIRST 50 * FROM %1 ORDER BY NOME");
-    const auto paginas = [&](const char* visao) {
-        const qint64 antes = CustosAteAgora(s_arquivo, anexo).Paginas;
-        Linhas(pacote.arg(QLatin1String(visao)), {});
-        return CustosAteAgora(s_arquivo, anexo).Paginas - antes;
-    };
-    paginas("VISALUNOS");  // both prepared and their pages in the cache
-    paginas("VISALUNOSANTERIOR");
-    const qint64 novo = paginas("VISALUNOS");
-    const qint64 velho = paginas("VISALUNOSANTERIOR");
+    const auto [novo, velho] = PaginasDoPacoteDeAlunos(s_arquivo, "VISALUNOSANTERIOR");
     EXPECT_LE(novo * 10, velho * 9) << novo << " pages, before " << velho;
     std::printf("grade de alunos, 50 linhas: %lld páginas; antes %lld\n", novo, velho);
 }
@@ -660,17 +667,7 @@ TEST_F(TestePlanosGrades, GradeDeAlunosAchaOVinculoDaTurmaAtualPelaMarca)
     const QString grade = Plano(QStringLiteral("SELECT * FROM VISALUNOS ORDER BY NOME"));
     EXPECT_TRUE(grade.contains(QLatin1String("LT INDEX (IDXALUNOSTURMAS_ULTIMONATURMA)"))) << qPrintable(grade);
     EXPECT_FALSE(grade.contains(QRegularExpression(QStringLiteral("\\bSORT\\b")))) << qPrintable(grade);
-    const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
-    const QString pacote = QStringLiteral("SELECT FIRST 50 * FROM %1 ORDER BY NOME");
-    const auto paginas = [&](const char* visao) {
-        const qint64 antes = CustosAteAgora(s_arquivo, anexo).Paginas;
-        Linhas(pacote.arg(QLatin1String(visao)), {});
-        return CustosAteAgora(s_arquivo, anexo).Paginas - antes;
-    };
-    paginas("VISALUNOS");  // both prepared and their pages in the cache
-    paginas("VISALUNOSPELOMAIOR");
-    const qint64 novo = paginas("VISALUNOS");
-    const qint64 velho = paginas("VISALUNOSPELOMAIOR");
+    const auto [novo, velho] = PaginasDoPacoteDeAlunos(s_arquivo, "VISALUNOSPELOMAIOR");
     EXPECT_LE(novo * 20, velho * 17) << novo << " pages, before " << velho;
     std::printf("grade de alunos, 50 linhas: %lld páginas; pelo maior código do vínculo %lld\n", novo, velho);
 }
