@@ -1,8 +1,11 @@
 // The census import of a file of 200 schools in activity (records 00 and 10,
 // each school with 15 census items), all of them new: the rows the import
 // writes per second (schools and their item links), next to a plain loop of
-// parameterized INSERTs of the same rows on the same database, in one
-// transaction. Its goal: the import at 80 % or more of the plain loop.
+// parameterized INSERTs of as many rows on the same database, in one
+// transaction (a school row of eight columns and its links in one table).
+// Its goal: the import at 80 % or more of the plain loop. Beside it, the
+// import's own rows (every column of the school row, each link in its own
+// table) by the same kind of loop, for a like-for-like view.
 // velkor_bench_importacao_censo [schools]
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
@@ -25,6 +28,8 @@
 #include <QXmlStreamReader>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -93,19 +98,99 @@ public:
     void Finalizar() override {}
 };
 
+// The school's table first, then the link tables the import writes.
+const char* const kTabelas[] = {"TABESCOLA", "TABESCOLASORGAOSPUBLICOS", "TABESCOLASCONSELHOS", "TABESCOLALOCAL",
+                                "TABESCOLAABASTECIMENTO", "TABESCOLADEPENDENCIAFISICA", "TABESCOLASACESSIBILIDADES",
+                                "TABESCOLAEQUIPAMENTO", "TABESCOLASACESSOSINTERNET", "TABESCOLASFORMASENSINO",
+                                "TABESCOLASMATERIAISCULTURAIS", "TABESCOLASORGAOSCOLEGIADOS"};
+
 int ContarLinhas(TBancoDados* bd)
 {
     int total = 0;
-    for (const char* tabela : {"TABESCOLA", "TABESCOLASORGAOSPUBLICOS", "TABESCOLASCONSELHOS", "TABESCOLALOCAL",
-                               "TABESCOLAABASTECIMENTO", "TABESCOLADEPENDENCIAFISICA", "TABESCOLASACESSIBILIDADES",
-                               "TABESCOLAEQUIPAMENTO", "TABESCOLASACESSOSINTERNET", "TABESCOLASFORMASENSINO",
-                               "TABESCOLASMATERIAISCULTURAIS", "TABESCOLASORGAOSCOLEGIADOS"}) {
+    for (const char* tabela : kTabelas) {
         TComandoSQL c(bd);
         c.SetSQL(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)));
         c.Executar();
         total += c.Valor(0).toInt();
     }
     return total;
+}
+
+// Every row the import wrote, by table: its columns and its values.
+struct TTabela {
+    QString Nome;
+    QStringList Colunas;
+    QList<QVector<QVariant>> Linhas;
+};
+
+QList<TTabela> LinhasGravadas(TBancoDados* bd)
+{
+    QList<TTabela> tabelas;
+    for (const char* nome : kTabelas) {
+        TTabela tabela{QLatin1String(nome), {}, {}};
+        TComandoSQL c(bd);
+        c.SetSQL(QStringLiteral("SELECT * FROM %1 ORDER BY CODIGOESCOLA").arg(tabela.Nome));
+        for (c.Executar(); !c.Eof(); c.Proximo())
+            tabela.Linhas << c.Linha();
+        tabela.Colunas = c.NomesCampos();
+        tabelas << tabela;
+    }
+    return tabelas;
+}
+
+// The same rows again by one parameterized INSERT a row, each school's row
+// and then its links, under new school codes, in one transaction.
+double InserirAsMesmasLinhas(TBancoDados* bd, const QList<TTabela>& tabelas)
+{
+    constexpr int kDeslocamento = 1000000;
+    std::vector<std::unique_ptr<TComandoSQL>> insercoes;
+    for (const TTabela& tabela : tabelas) {
+        QStringList marcadores;
+        for (const QString& coluna : tabela.Colunas)
+            marcadores << QLatin1Char(':') + coluna;
+        insercoes.push_back(std::make_unique<TComandoSQL>(bd));
+        insercoes.back()->SetSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(tabela.Nome, tabela.Colunas.join(", "), marcadores.join(", ")));
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    TTransacaoLogica transacao(QStringLiteral("InsercaoDasMesmasLinhas"));
+    std::vector<qsizetype> proxima(size_t(tabelas.size()), 0);
+    for (const QVector<QVariant>& escola : tabelas.first().Linhas) {
+        const int codigo = escola.at(int(tabelas.first().Colunas.indexOf("CODIGOESCOLA"))).toInt();
+        for (qsizetype t = 0; t < tabelas.size(); ++t) {
+            const TTabela& tabela = tabelas[t];
+            const qsizetype coluna = tabela.Colunas.indexOf("CODIGOESCOLA");
+            TComandoSQL& insercao = *insercoes[size_t(t)];
+            for (qsizetype& l = proxima[size_t(t)]; l < tabela.Linhas.size(); ++l) {
+                const QVector<QVariant>& linha = tabela.Linhas[l];
+                if (linha.at(coluna).toInt() != codigo)
+                    break;
+                for (qsizetype c = 0; c < tabela.Colunas.size(); ++c)
+                    insercao.SetParametro(tabela.Colunas[c], c == coluna ? QVariant(codigo + kDeslocamento) : linha[c]);
+                insercao.Executar();
+            }
+        }
+    }
+    transacao.Confirmar();
+    return relogio.nsecsElapsed() / 1e9;
+}
+
+// The attachment's record counters (MON$): inserts, updates, deletes,
+// indexed reads, sequential reads, back-outs.
+QList<qint64> Registros(TBancoDados* bd)
+{
+    TComandoSQL c(bd);
+    c.SetSQL("SELECT R.MON$RECORD_INSERTS, R.MON$RECORD_UPDATES, R.MON$RECORD_DELETES, R.MON$RECORD_IDX_READS, "
+             "R.MON$RECORD_SEQ_READS, R.MON$RECORD_BACKOUTS FROM MON$ATTACHMENTS A "
+             "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+             "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+    c.Executar();
+    QList<qint64> valores;
+    for (int i = 0; i < c.QuantidadeCampos(); ++i)
+        valores << c.Valor(i).toLongLong();
+    c.Fechar();
+    return valores;
 }
 
 }  // namespace
@@ -128,36 +213,61 @@ int main(int argc, char** argv)
     Progresso::Definir(&progresso);
 
     const QHash<QString, QStringList> colunas = Colunas(CaminhoLayoutCensoImportacao());
-    const QString arquivo = pasta.path() + "/CENSO.txt";
-    {
-        QFile censo(arquivo);
-        censo.open(QIODevice::WriteOnly);
-        for (int n = 1; n <= escolas; ++n)
-            censo.write(Escola(colunas, n));
-        censo.write("99|\r\n");
-    }
-
-    // The import, reading aside: the rows it writes per second.
-    TImportacaoCenso importacao;
-    importacao.SetAnoLetivo(TImportacaoCenso::AnoLetivoImportacao());
-    importacao.SetCaminhoArquivoLayout(CaminhoLayoutCensoImportacao());
-    importacao.SetCaminhoArquivoCenso(arquivo);
+    // A file of the schools numbered from `primeira`, read and all of them
+    // chosen: the import that runs on it, the reading aside.
+    struct TLeitura {
+        TImportacaoCenso Importacao;
+        std::unique_ptr<Censo::TDataSet> Dados;
+        Censo::TListaEscolasCenso Lista;
+    };
     TLGImportacaoCenso* logica = TLGImportacaoCenso::Criar();
-    auto dados = logica->LerArquivo(importacao);
-    auto lista = dados->GetListaEscolas();
-    for (const auto& e : lista) {
-        e->SetMarcada(true);
-        importacao.Escolas().append(e.get());
-    }
+    const auto ler = [&](int primeira) {
+        const QString arquivo = pasta.path() + QStringLiteral("/CENSO%1.txt").arg(primeira);
+        {
+            QFile censo(arquivo);
+            censo.open(QIODevice::WriteOnly);
+            for (int n = primeira; n < primeira + escolas; ++n)
+                censo.write(Escola(colunas, n));
+            censo.write("99|\r\n");
+        }
+        auto leitura = std::make_unique<TLeitura>();
+        leitura->Importacao.SetAnoLetivo(TImportacaoCenso::AnoLetivoImportacao());
+        leitura->Importacao.SetCaminhoArquivoLayout(CaminhoLayoutCensoImportacao());
+        leitura->Importacao.SetCaminhoArquivoCenso(arquivo);
+        leitura->Dados = logica->LerArquivo(leitura->Importacao);
+        leitura->Lista = leitura->Dados->GetListaEscolas();
+        for (const auto& e : leitura->Lista) {
+            e->SetMarcada(true);
+            leitura->Importacao.Escolas().append(e.get());
+        }
+        return leitura;
+    };
+    auto primeira = ler(1);
+    TImportacaoCenso& importacao = primeira->Importacao;
+    auto& dados = primeira->Dados;
     QElapsedTimer relogio;
     const qint64 comandosAntes = bd->QuantidadeExecucoes();
     const qint64 compiladosAntes = bd->QuantidadePreparacoes();
+    const QList<qint64> registrosAntes = Registros(bd);
     relogio.start();
     logica->Importar(importacao, *dados);
     const double segundosImportacao = relogio.nsecsElapsed() / 1e9;
     const qint64 comandosImportacao = bd->QuantidadeExecucoes() - comandosAntes;
     const qint64 compiladosImportacao = bd->QuantidadePreparacoes() - compiladosAntes;
+    QList<qint64> registros = Registros(bd);
+    for (int i = 0; i < registros.size(); ++i)
+        registros[i] -= registrosAntes.value(i);
     const int linhas = ContarLinhas(bd);
+    const QList<TTabela> gravadas = LinhasGravadas(bd);
+
+    // The same import of as many other schools, again in this process: the
+    // program's logic and the engine's metadata ready, as they are for the
+    // plain loops below, which run after it.
+    auto segunda = ler(escolas + 1);
+    relogio.restart();
+    logica->Importar(segunda->Importacao, *segunda->Dados);
+    const double segundosSegunda = relogio.nsecsElapsed() / 1e9;
+    const int linhasSegunda = ContarLinhas(bd) - linhas;
 
     // The same rows by a plain loop of INSERTs (one statement per row,
     // parameters bound), in one transaction.
@@ -184,19 +294,34 @@ int main(int argc, char** argv)
     }
     const double segundosSimples = relogio.nsecsElapsed() / 1e9;
 
+    // The import's own rows (every column it wrote, its link tables) by
+    // the same plain loop.
+    const double segundosMesmasLinhas = InserirAsMesmasLinhas(bd, gravadas);
+
     const double taxaImportacao = linhas / segundosImportacao;
     const double taxaSimples = linhas / segundosSimples;
+    const double taxaMesmasLinhas = linhas / segundosMesmasLinhas;
     std::printf("schools: %d, rows written: %d (%d per school)\n", escolas, linhas, linhas / escolas);
     std::printf("import:        %8.2f s  %9.0f rows/s\n", segundosImportacao, taxaImportacao);
     std::printf("plain INSERTs: %8.2f s  %9.0f rows/s\n", segundosSimples, taxaSimples);
     std::printf("import / plain: %.1f %% (goal >= 80 %%)\n", 100.0 * taxaImportacao / taxaSimples);
+    std::printf("import again, warm: %8.2f s  %9.0f rows/s (import again / plain: %.1f %%)\n", segundosSegunda,
+                linhasSegunda / segundosSegunda, 100.0 * linhasSegunda / segundosSegunda / taxaSimples);
+    std::printf("plain INSERTs of the import's own rows: %8.2f s  %9.0f rows/s (import / these: %.1f %%)\n",
+                segundosMesmasLinhas, taxaMesmasLinhas, 100.0 * taxaImportacao / taxaMesmasLinhas);
     std::printf("import statements: %lld (%.1f per school)\n", static_cast<long long>(comandosImportacao),
                 double(comandosImportacao) / escolas);
     std::printf("statements compiled: %lld (%.1f per school)\n", static_cast<long long>(compiladosImportacao),
                 double(compiladosImportacao) / escolas);
 
+    std::printf("import records: %lld inserted, %lld updated, %lld deleted, %lld read by index, %lld read in "
+                "sequence, %lld backed out\n",
+                registros.value(0), registros.value(1), registros.value(2), registros.value(3), registros.value(4),
+                registros.value(5));
+
     Progresso::Definir(nullptr);
     dados.reset();
+    segunda.reset();
     TLGImportacaoCenso::Liberar();
     TLGConfiguracoes::Liberar();
     TDatabaseAccess::Destruir();

@@ -57,6 +57,16 @@ int TDefinicaoRegistro::IndiceCampo(const QString& Nome) const
     return m_indices.value(Nome, -1);
 }
 
+int TDefinicaoRegistro::IndiceColuna(TNomeColuna Nome) const
+{
+    const auto Lembrado = m_indicesColunas.find(Nome.Endereco());
+    if (Lembrado != m_indicesColunas.end())
+        return Lembrado->second;
+    const int Indice = IndiceCampo(Nome.Texto());
+    m_indicesColunas.emplace(Nome.Endereco(), Indice);
+    return Indice;
+}
+
 int TDefinicaoRegistro::IndiceCampoAparado(const QString& Nome) const
 {
     return m_indicesAparados.value(Nome.trimmed(), -1);

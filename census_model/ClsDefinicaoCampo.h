@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TDefinicaoCampo;
@@ -51,6 +52,22 @@ private:
     bool m_obrigatorio;
 };
 
+// A column name written in the program as a literal text. The literal's
+// address names the column for the whole run, so a record finds the column
+// by that address after the first time instead of hashing the name at every
+// read (a school's import reads hundreds of columns). Only a literal can make
+// one: a text built at run time may change under the same address.
+class TNomeColuna {
+public:
+    consteval TNomeColuna() : m_nome("") {}
+    consteval TNomeColuna(const char* Nome) : m_nome(Nome) {}
+    const char* Endereco() const { return m_nome; }
+    QString Texto() const { return QString::fromLatin1(m_nome); }
+
+private:
+    const char* m_nome;
+};
+
 // The columns of one record code, in line order, as a record read from a
 // census file shares them. A column may have a constant text, the same on
 // every line of the code (the record group a line belongs to, say); such a
@@ -84,6 +101,9 @@ public:
     int IndiceCampo(const QString& Nome) const;
     // First column whose trimmed name equals the trimmed argument; -1 when none.
     int IndiceCampoAparado(const QString& Nome) const;
+    // IndiceCampo of the name, remembered by the literal's address (one
+    // thread at a time, as a run reads its records).
+    int IndiceColuna(TNomeColuna Nome) const;
 
 private:
     QString m_codigo;
@@ -91,4 +111,5 @@ private:
     std::vector<QString> m_constantes;
     QHash<QString, int> m_indices;
     QHash<QString, int> m_indicesAparados;
+    mutable std::unordered_map<const char*, int> m_indicesColunas;
 };

@@ -148,6 +148,12 @@ TCampo* TRegistro::GetCampo(const QString& Nome) const
     return Indice >= 0 ? Campo(Indice) : nullptr;
 }
 
+TCampo* TRegistro::GetCampoColuna(TNomeColuna Nome) const
+{
+    const int Lido = m_definicao ? m_definicao->IndiceColuna(Nome) : -1;
+    return Lido >= 0 ? Campo(Lido) : GetCampo(Nome.Texto());
+}
+
 TCampo* TRegistro::GetCampoPorIndice(int Indice) const
 {
     return Campo(Indice);

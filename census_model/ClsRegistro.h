@@ -46,6 +46,9 @@ public:
     TCampo* CampoPorNome(const QString& Nome) const;
     // First field whose name equals the argument exactly; null when none.
     TCampo* GetCampo(const QString& Nome) const;
+    // The same for a name written as a literal, found by its address after
+    // the first read of the column on any record of the code.
+    TCampo* GetCampoColuna(TNomeColuna Nome) const;
     // The field at a 0-based position; null outside the list.
     TCampo* GetCampoPorIndice(int Indice) const;
     // First child whose trimmed code equals the trimmed argument; the shared

@@ -271,6 +271,7 @@ void TBancoDados::ForcarFechamento()
     for (auto it = m_comandos.rbegin(); it != m_comandos.rend(); ++it)
         (*it)->Desligar();
     m_comandos.clear();
+    LiberarSavepoints();
     CancelarEventos();
     m_procedimentos.clear();
     DescartarEscrita();
@@ -403,17 +404,50 @@ void TBancoDados::Cancelar()
 
 void TBancoDados::CriarSavepoint(const QString& nome)
 {
-    ExecutarImediato(QStringLiteral("SAVEPOINT ") + nome);
+    ExecutarSavepoint(QStringLiteral("SAVEPOINT ") + nome);
 }
 
 void TBancoDados::LiberarSavepoint(const QString& nome)
 {
-    ExecutarImediato(QStringLiteral("RELEASE SAVEPOINT ") + nome);
+    ExecutarSavepoint(QStringLiteral("RELEASE SAVEPOINT ") + nome);
 }
 
 void TBancoDados::VoltarSavepoint(const QString& nome)
 {
-    ExecutarImediato(QStringLiteral("ROLLBACK TO SAVEPOINT ") + nome);
+    ExecutarSavepoint(QStringLiteral("ROLLBACK TO SAVEPOINT ") + nome);
+}
+
+void TBancoDados::ExecutarSavepoint(const QString& sql)
+{
+    ITransaction* transacao = TransacaoPara(true);
+    IStatement*& comando = m_savepoints[sql];
+    try {
+        Fb::Chamar([&](ThrowStatusWrapper* st) {
+            if (!comando) {
+                const QByteArray texto = Win1252::Codificar(sql);
+                comando = m_anexo->prepare(st, transacao, 0, texto.constData(), 3, 0);
+                ++m_preparacoes;
+            }
+            comando->execute(st, transacao, nullptr, nullptr, nullptr, nullptr);
+        });
+    } catch (const EErroBanco& e) {
+        Lancar(e);
+    }
+}
+
+void TBancoDados::LiberarSavepoints()
+{
+    CheckStatusWrapper st(Fb::Master()->getStatus());
+    for (IStatement* comando : std::as_const(m_savepoints)) {
+        if (!comando)
+            continue;
+        comando->free(&st);
+        if (st.getState() & IStatus::STATE_ERRORS)
+            comando->release();
+        st.init();
+    }
+    st.dispose();
+    m_savepoints.clear();
 }
 
 void TBancoDados::ExecutarImediato(const QString& sql, bool autonomo)
@@ -509,10 +543,12 @@ const TInfoProcedimento& TBancoDados::Procedimento(const QString& nome)
     params.Executar();
     for (; !params.Eof(); params.Proximo()) {
         const QString nomeParam = params.Campo(QStringLiteral("RDB$PARAMETER_NAME")).toString().trimmed();
-        if (params.Campo(QStringLiteral("RDB$PARAMETER_TYPE")).toInt() == 0)
+        if (params.Campo(QStringLiteral("RDB$PARAMETER_TYPE")).toInt() == 0) {
             info.Entradas.append(nomeParam);
-        else
+            info.ConjuntoEntradas.insert(nomeParam);
+        } else {
             info.Saidas.append(nomeParam);
+        }
     }
     return *m_procedimentos.insert(chave, info);
 }

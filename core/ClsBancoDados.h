@@ -19,6 +19,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -28,6 +29,7 @@
 
 namespace Firebird {
 class IAttachment;
+class IStatement;
 class ITransaction;
 }
 
@@ -35,6 +37,7 @@ class TComandoSQL;
 
 struct TInfoProcedimento {
     QStringList Entradas;  // input parameter names, in order
+    QSet<QString> ConjuntoEntradas;  // the same, to check a call's names
     QStringList Saidas;    // output parameter names, in order
     bool Selecionavel = false;
 };
@@ -126,7 +129,8 @@ public:
     qint64 QuantidadeExecucoes() const { return m_execucoes; }
     void ContarExecucao() { ++m_execucoes; }
     // Statements the engine compiled on this connection since it was made
-    // (each immediate statement, savepoints included, is compiled anew):
+    // (each immediate statement is compiled anew; a savepoint's statement
+    // once per connection):
     // what a road that prepares once and runs many times is pinned by.
     qint64 QuantidadePreparacoes() const { return m_preparacoes; }
     void ContarPreparacao() { ++m_preparacoes; }
@@ -150,6 +154,8 @@ private:
     // write transaction close theirs before it ends.
     void FecharCursoresEscrita();
     void DescartarEscrita();
+    void ExecutarSavepoint(const QString& sql);
+    void LiberarSavepoints();
 
     Firebird::IAttachment* m_anexo = nullptr;
     Firebird::ITransaction* m_leitura = nullptr;
@@ -163,4 +169,7 @@ private:
     qint64 m_execucoes = 0;
     qint64 m_preparacoes = 0;
     std::optional<TRecusa> m_recusa;
+    // Savepoint statements prepared once per connection, by text (a nested
+    // save begins and ends one each time, hundreds in an import).
+    QHash<QString, Firebird::IStatement*> m_savepoints;
 };

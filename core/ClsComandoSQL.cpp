@@ -77,10 +77,10 @@ TSQLPosicional TraduzirParametros(const QString& sql)
 }
 
 namespace {
-// What reading a field of a row needs from the statement's output metadata,
-// taken once when the statement is prepared: asked of the metadata at every
-// field of every row, it cost a status object and six interface calls per
-// value, most of a grid refresh's time on the client.
+// What reading a field of a row (or binding a parameter) needs from the
+// statement's metadata, taken once when the statement is prepared: asked of
+// the metadata at every field of every row, it cost a status object and six
+// interface calls per value, most of a grid refresh's time on the client.
 struct TCampoSaida {
     unsigned Tipo = 0;  // SQL_VARYING, SQL_LONG, ... (without the nullable bit)
     int Escala = 0;
@@ -101,7 +101,12 @@ struct TComandoSQL::TPreparado {
     std::vector<unsigned char> BufEntrada;
     std::vector<unsigned char> BufSaida;
     std::vector<TCampoSaida> CamposSaida;
+    std::vector<TCampoSaida> CamposEntrada;
     QStringList NomesParametros;
+    // Each input's parameter slot (-1: none given), resolved when the
+    // statement had this many slots.
+    std::vector<int> PosicoesEntrada;
+    size_t PosicoesConhecidas = 0;
     unsigned Tipo = 0;
 
     void FecharCursor()
@@ -219,98 +224,94 @@ qint64 InteiroEscalado(const QVariant& valor, int escala, const QString& nome)
     return qint64(d);
 }
 
-void Vincular(TBancoDados* banco, ITransaction* transacao, IMessageMetadata* meta, unsigned indice,
-              unsigned char* buf, const QVariant& valor, const QString& nome)
+void Vincular(TBancoDados* banco, ITransaction* transacao, const TCampoSaida& campo, unsigned char* buf,
+              const QVariant& valor, const QString& nome)
 {
-    Fb::Chamar([&](ThrowStatusWrapper* st) {
-        auto* nulo = reinterpret_cast<short*>(buf + meta->getNullOffset(st, indice));
-        unsigned char* dado = buf + meta->getOffset(st, indice);
-        if (!valor.isValid() || valor.isNull()) {
-            *nulo = -1;
-            return;
-        }
-        *nulo = 0;
-        const unsigned tipo = meta->getType(st, indice) & ~1u;
-        const unsigned tamanho = meta->getLength(st, indice);
-        const int escala = meta->getScale(st, indice);
-        switch (tipo) {
-        case SQL_VARYING:
-        case SQL_TEXT:
-            GravarTexto(dado, tipo, tamanho,
-                        BytesDe(valor, meta->getCharSet(st, indice) != kCharsetOctets), nome);
-            break;
-        case SQL_SHORT: {
-            const auto v = static_cast<short>(InteiroEscalado(valor, escala, nome));
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_LONG: {
-            const auto v = static_cast<ISC_LONG>(InteiroEscalado(valor, escala, nome));
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_INT64: {
-            const auto v = static_cast<ISC_INT64>(InteiroEscalado(valor, escala, nome));
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_FLOAT: {
-            const float v = valor.toFloat();
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT: {
-            const double v = valor.toDouble();
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_TYPE_DATE: {
-            const QDate d = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
-            if (!d.isValid())
-                throw Excecao(QStringLiteral("Data inválida para %1.").arg(nome));
-            const ISC_DATE v = Fb::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_TYPE_TIME: {
-            const QTime t = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().time() : valor.toTime();
-            if (!t.isValid())
-                throw Excecao(QStringLiteral("Hora inválida para %1.").arg(nome));
-            const ISC_TIME v = Fb::Util()->encodeTime(unsigned(t.hour()), unsigned(t.minute()), unsigned(t.second()),
-                                                      unsigned(t.msec()) * 10);
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_TIMESTAMP: {
-            QDateTime dt = valor.toDateTime();
-            if (valor.typeId() == QMetaType::QDate)
-                dt = valor.toDate().startOfDay();
-            if (!dt.isValid())
-                throw Excecao(QStringLiteral("Data e hora inválidas para %1.").arg(nome));
-            ISC_TIMESTAMP v;
-            v.timestamp_date = Fb::Util()->encodeDate(unsigned(dt.date().year()), unsigned(dt.date().month()),
-                                                      unsigned(dt.date().day()));
-            v.timestamp_time = Fb::Util()->encodeTime(unsigned(dt.time().hour()), unsigned(dt.time().minute()),
-                                                      unsigned(dt.time().second()), unsigned(dt.time().msec()) * 10);
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_BOOLEAN: {
-            const FB_BOOLEAN v = valor.toBool() ? FB_TRUE : FB_FALSE;
-            std::memcpy(dado, &v, sizeof(v));
-            break;
-        }
-        case SQL_BLOB: {
-            const bool texto = meta->getSubType(st, indice) == 1;
-            const ISC_QUAD id = GravarBlob(banco, transacao, BytesDe(valor, texto));
-            std::memcpy(dado, &id, sizeof(id));
-            break;
-        }
-        default:
-            throw Excecao(QStringLiteral("Tipo de parâmetro não suportado em %1.").arg(nome));
-        }
-    });
+    auto* nulo = reinterpret_cast<short*>(buf + campo.DeslocamentoNulo);
+    unsigned char* dado = buf + campo.Deslocamento;
+    if (!valor.isValid() || valor.isNull()) {
+        *nulo = -1;
+        return;
+    }
+    *nulo = 0;
+    const unsigned tipo = campo.Tipo;
+    const unsigned tamanho = campo.Tamanho;
+    const int escala = campo.Escala;
+    switch (tipo) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        GravarTexto(dado, tipo, tamanho, BytesDe(valor, !campo.Octetos), nome);
+        break;
+    case SQL_SHORT: {
+        const auto v = static_cast<short>(InteiroEscalado(valor, escala, nome));
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_LONG: {
+        const auto v = static_cast<ISC_LONG>(InteiroEscalado(valor, escala, nome));
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_INT64: {
+        const auto v = static_cast<ISC_INT64>(InteiroEscalado(valor, escala, nome));
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_FLOAT: {
+        const float v = valor.toFloat();
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        const double v = valor.toDouble();
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_TYPE_DATE: {
+        const QDate d = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
+        if (!d.isValid())
+            throw Excecao(QStringLiteral("Data inválida para %1.").arg(nome));
+        const ISC_DATE v = Fb::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_TYPE_TIME: {
+        const QTime t = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().time() : valor.toTime();
+        if (!t.isValid())
+            throw Excecao(QStringLiteral("Hora inválida para %1.").arg(nome));
+        const ISC_TIME v = Fb::Util()->encodeTime(unsigned(t.hour()), unsigned(t.minute()), unsigned(t.second()),
+                                                  unsigned(t.msec()) * 10);
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_TIMESTAMP: {
+        QDateTime dt = valor.toDateTime();
+        if (valor.typeId() == QMetaType::QDate)
+            dt = valor.toDate().startOfDay();
+        if (!dt.isValid())
+            throw Excecao(QStringLiteral("Data e hora inválidas para %1.").arg(nome));
+        ISC_TIMESTAMP v;
+        v.timestamp_date = Fb::Util()->encodeDate(unsigned(dt.date().year()), unsigned(dt.date().month()),
+                                                  unsigned(dt.date().day()));
+        v.timestamp_time = Fb::Util()->encodeTime(unsigned(dt.time().hour()), unsigned(dt.time().minute()),
+                                                  unsigned(dt.time().second()), unsigned(dt.time().msec()) * 10);
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_BOOLEAN: {
+        const FB_BOOLEAN v = valor.toBool() ? FB_TRUE : FB_FALSE;
+        std::memcpy(dado, &v, sizeof(v));
+        break;
+    }
+    case SQL_BLOB: {
+        const ISC_QUAD id = GravarBlob(banco, transacao, BytesDe(valor, campo.TextoLongo));
+        std::memcpy(dado, &id, sizeof(id));
+        break;
+    }
+    default:
+        throw Excecao(QStringLiteral("Tipo de parâmetro não suportado em %1.").arg(nome));
+    }
 }
 
 TCampoSaida DescreverCampo(IMessageMetadata* meta, ThrowStatusWrapper* st, unsigned indice)
@@ -507,13 +508,24 @@ void TComandoSQL::SetSQL(const QString& sql)
 void TComandoSQL::SetParametro(const QString& nome, const QVariant& valor)
 {
     const QString chave = Texto::MaiusculaAZ(nome.startsWith(QLatin1Char(':')) ? nome.mid(1) : nome);
-    for (auto& par : m_parametros) {
-        if (par.first == chave) {
-            par.second = valor;
-            return;
+    // Values are mostly given in the same order at every run: the slot after
+    // the last one given is tried before the names' table.
+    int posicao = m_ultimaPosicao + 1;
+    if (size_t(posicao) >= m_parametros.size() || m_parametros[size_t(posicao)].Nome != chave) {
+        auto achada = m_posicaoParametros.constFind(chave);
+        if (achada == m_posicaoParametros.cend()) {
+            achada = m_posicaoParametros.insert(chave, int(m_parametros.size()));
+            m_parametros.push_back({chave, QVariant(), 0});
         }
+        posicao = *achada;
     }
-    m_parametros.append({chave, valor});
+    m_ultimaPosicao = posicao;
+    TParametro& parametro = m_parametros[size_t(posicao)];
+    if (parametro.Rodada != m_rodada) {
+        parametro.Rodada = m_rodada;
+        m_definidos.push_back(posicao);
+    }
+    parametro.Valor = valor;
 }
 
 void TComandoSQL::SetParametros(const TParametros& valores)
@@ -524,23 +536,33 @@ void TComandoSQL::SetParametros(const TParametros& valores)
 
 void TComandoSQL::LimparParametros()
 {
-    m_parametros.clear();
+    for (const int posicao : m_definidos)
+        m_parametros[size_t(posicao)].Valor = QVariant();
+    m_definidos.clear();
+    m_ultimaPosicao = -1;
+    ++m_rodada;
+}
+
+const QVariant* TComandoSQL::ValorDefinido(int posicao) const
+{
+    if (posicao < 0)
+        return nullptr;
+    const TParametro& parametro = m_parametros[size_t(posicao)];
+    return parametro.Rodada == m_rodada ? &parametro.Valor : nullptr;
 }
 
 QVariant TComandoSQL::Parametro(const QString& nome) const
 {
-    const QString chave = Texto::MaiusculaAZ(nome);
-    for (const auto& par : m_parametros)
-        if (par.first == chave)
-            return par.second;
-    return QVariant();
+    const auto posicao = m_posicaoParametros.constFind(Texto::MaiusculaAZ(nome));
+    const QVariant* valor = posicao == m_posicaoParametros.cend() ? nullptr : ValorDefinido(*posicao);
+    return valor ? *valor : QVariant();
 }
 
 QStringList TComandoSQL::ParametrosDefinidos() const
 {
     QStringList nomes;
-    for (const auto& par : m_parametros)
-        nomes.append(par.first);
+    for (const int posicao : m_definidos)
+        nomes.append(m_parametros[size_t(posicao)].Nome);
     return nomes;
 }
 
@@ -580,6 +602,8 @@ void TComandoSQL::Preparar()
             prep->Entrada = prep->Comando->getInputMetadata(st);
             prep->Saida = prep->Comando->getOutputMetadata(st);
             prep->BufEntrada.assign(prep->Entrada->getMessageLength(st), 0);
+            for (unsigned i = 0; i < prep->Entrada->getCount(st); ++i)
+                prep->CamposEntrada.push_back(DescreverCampo(prep->Entrada, st, i));
             prep->BufSaida.assign(prep->Saida->getMessageLength(st), 0);
             m_nomesCampos.clear();
             m_tiposCampos.clear();
@@ -614,10 +638,17 @@ void TComandoSQL::Rodar(ITransaction* transacao)
 {
     TPreparado& p = *m_prep;
     p.Transacao = transacao;
-    const unsigned quantidade = Fb::Chamar([&](ThrowStatusWrapper* st) { return p.Entrada->getCount(st); });
-    for (unsigned i = 0; i < quantidade; ++i) {
-        const QString nome = p.NomesParametros.value(int(i));
-        Vincular(m_banco, transacao, p.Entrada, i, p.BufEntrada.data(), Parametro(nome), nome);
+    if (p.PosicoesEntrada.size() != p.CamposEntrada.size() || p.PosicoesConhecidas != m_parametros.size()) {
+        // The statement's names are upper-cased already.
+        p.PosicoesEntrada.clear();
+        for (size_t i = 0; i < p.CamposEntrada.size(); ++i)
+            p.PosicoesEntrada.push_back(m_posicaoParametros.value(p.NomesParametros.value(qsizetype(i)), -1));
+        p.PosicoesConhecidas = m_parametros.size();
+    }
+    for (size_t i = 0; i < p.CamposEntrada.size(); ++i) {
+        const QVariant* valor = ValorDefinido(p.PosicoesEntrada[i]);
+        Vincular(m_banco, transacao, p.CamposEntrada[i], p.BufEntrada.data(), valor ? *valor : QVariant(),
+                 p.NomesParametros.value(qsizetype(i)));
     }
     Fb::Chamar([&](ThrowStatusWrapper* st) {
         if (p.Tipo == isc_info_sql_stmt_select || p.Tipo == isc_info_sql_stmt_select_for_upd)

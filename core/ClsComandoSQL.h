@@ -5,6 +5,7 @@
 // (TProcedimento). The connection picks the transaction at each execution
 // (see TBancoDados) and frees the statement when it closes first, so a
 // statement never outlives its connection.
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 class TBancoDados;
 class EErroBanco;
@@ -47,6 +49,10 @@ public:
     QVariant Parametro(const QString& nome) const;
     // Names of the values given so far, upper-cased.
     QStringList ParametrosDefinidos() const;
+    // The same as slots (a name's slot stays for the statement's life), for a
+    // caller that checks each name once rather than at every run.
+    const std::vector<int>& PosicoesDefinidas() const { return m_definidos; }
+    const QString& NomeNaPosicao(int posicao) const { return m_parametros[size_t(posicao)].Nome; }
 
     // Prepares when needed, binds and runs. A SELECT is left on its first row
     // (Eof when there is none); a statement with output values (EXECUTE
@@ -101,7 +107,21 @@ private:
     TBancoDados* m_banco;
     bool m_somenteLeitura = false;
     QString m_sql;
-    TParametros m_parametros;
+    // The values given by name. A name keeps its slot while the statement
+    // lives and clearing only forgets the values: a call of sixty inputs run
+    // hundreds of times finds each name's slot by one lookup when it is set,
+    // and each input its slot without any (once per preparation).
+    struct TParametro {
+        QString Nome;
+        QVariant Valor;
+        quint64 Rodada = 0;  // the clearing it was given after; 0: none
+    };
+    const QVariant* ValorDefinido(int posicao) const;
+    std::vector<TParametro> m_parametros;
+    QHash<QString, int> m_posicaoParametros;
+    std::vector<int> m_definidos;  // slots given since the last clearing, in order
+    quint64 m_rodada = 1;
+    int m_ultimaPosicao = -1;  // the slot given last
     std::unique_ptr<TPreparado> m_prep;
     QStringList m_nomesCampos;
     QList<int> m_tiposCampos;

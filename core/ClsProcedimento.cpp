@@ -36,10 +36,22 @@ void TProcedimento::Executar()
     const TInfoProcedimento& info = Banco().Procedimento(m_nome);
     const QString nome = Texto::MaiusculaAZ(m_nome.trimmed());
     // Every value given must name one of the procedure's inputs: a misspelt
-    // name would otherwise go silently as NULL.
-    for (const QString& dado : m_comando.ParametrosDefinidos())
-        if (!info.Entradas.contains(dado))
+    // name would otherwise go silently as NULL. A name's slot is checked once
+    // for the procedure, not at every run.
+    if (m_verificadasDe != nome) {
+        m_posicoesVerificadas.clear();
+        m_verificadasDe = nome;
+    }
+    for (const int posicao : m_comando.PosicoesDefinidas()) {
+        if (size_t(posicao) >= m_posicoesVerificadas.size())
+            m_posicoesVerificadas.resize(size_t(posicao) + 1, EnVerificada::NaoVerificada);
+        EnVerificada& verificada = m_posicoesVerificadas[size_t(posicao)];
+        const QString& dado = m_comando.NomeNaPosicao(posicao);
+        if (verificada == EnVerificada::NaoVerificada)
+            verificada = info.ConjuntoEntradas.contains(dado) ? EnVerificada::Entrada : EnVerificada::Estranha;
+        if (verificada == EnVerificada::Estranha)
             throw Excecao(QStringLiteral("O procedimento %1 não possui o parâmetro %2.").arg(nome, dado));
+    }
     // The call's text is written once per procedure, not at every run of a
     // call made hundreds of times.
     if (m_sqlDe != nome || m_comando.SQL().isEmpty()) {

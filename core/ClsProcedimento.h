@@ -34,5 +34,9 @@ private:
 
     QString m_nome;
     QString m_sqlDe;  // the procedure whose call m_comando holds
+    // By parameter slot, whether its name is an input of m_verificadasDe.
+    enum class EnVerificada : signed char { NaoVerificada, Entrada, Estranha };
+    std::vector<EnVerificada> m_posicoesVerificadas;
+    QString m_verificadasDe;
     TComandoSQL m_comando;
 };

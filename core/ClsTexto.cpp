@@ -8,10 +8,16 @@ namespace Texto {
 
 QString MaiusculaAZ(const QString& texto)
 {
+    // Names and keys mostly come in capitals already: those are shared, not
+    // copied (parameter names are upper-cased at every value bound).
+    const auto minuscula = [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); };
+    const auto primeira = std::find_if(texto.cbegin(), texto.cend(), minuscula);
+    if (primeira == texto.cend())
+        return texto;
     QString saida = texto;
-    for (QChar& c : saida)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
+    for (auto c = saida.begin() + (primeira - texto.cbegin()); c != saida.end(); ++c)
+        if (minuscula(*c))
+            *c = QChar(c->unicode() - 32);
     return saida;
 }
 

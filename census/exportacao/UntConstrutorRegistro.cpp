@@ -8,7 +8,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
-#include <iterator>
+#include <algorithm>
+#include <array>
 
 namespace {
 // The description of a column of the type, made once and shared by that
@@ -18,25 +19,32 @@ namespace {
 // address on every line: a small table by that address answers most calls
 // without hashing the name (hashing it cost more than building the field).
 // A slot answers only when its description has exactly this name and type,
-// so a text at a reused address is looked up by its name as before.
+// so a text at a reused address is looked up by its name as before. The
+// address picks a set of four slots that keeps the names found last: a few
+// constant names that land in one set all stay, instead of pushing each
+// other out at every line.
 const TDefinicaoCampoPtr& Definicao(const QString& nome, TipoCampo tipo)
 {
     struct TRecente {
         const QChar* Endereco = nullptr;
         TDefinicaoCampoPtr Definicao;
     };
-    static TRecente recentes[1024];
+    static std::array<std::array<TRecente, 4>, 1024> recentes;
     static QHash<QString, TDefinicaoCampoPtr> porTipo[3];
     const int indice = tipo == TipoCampo::FtInteiro ? 0 : tipo == TipoCampo::FtString ? 1 : 2;
     const quintptr endereco = reinterpret_cast<quintptr>(nome.constData());
-    TRecente& recente = recentes[((endereco >> 3) ^ (endereco >> 13) ^ quintptr(indice)) % std::size(recentes)];
-    if (recente.Endereco == nome.constData() && recente.Definicao->Tipo() == tipo && recente.Definicao->Nome() == nome)
-        return recente.Definicao;
+    auto& conjunto = recentes[((endereco >> 3) ^ (endereco >> 13) ^ quintptr(indice)) % recentes.size()];
+    for (auto slot = conjunto.begin(); slot != conjunto.end(); ++slot) {
+        if (slot->Endereco == nome.constData() && slot->Definicao->Tipo() == tipo && slot->Definicao->Nome() == nome) {
+            std::rotate(conjunto.begin(), slot, slot + 1);
+            return conjunto.front().Definicao;
+        }
+    }
     TDefinicaoCampoPtr& definicao = porTipo[indice][nome];
     if (!definicao)
         definicao = TDefinicaoCampo::Criar(nome, tipo);
-    recente.Endereco = nome.constData();
-    recente.Definicao = definicao;
+    std::rotate(conjunto.begin(), conjunto.end() - 1, conjunto.end());
+    conjunto.front() = {nome.constData(), definicao};
     return definicao;
 }
 }  // namespace

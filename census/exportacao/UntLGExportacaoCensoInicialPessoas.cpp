@@ -211,8 +211,16 @@ void TLGExportacaoCensoInicial::AdicionarLinhasServidores()
     for (const TVinculoProfessorTurma* v : m_vinculos)
         if (v->CodigoProfessor() > 0 && !codigos.contains(v->CodigoProfessor()))
             codigos << v->CodigoProfessor();
+    // Read together: the school's staff (its teachers' links to the classes
+    // go through their links to the school) and its manager, named by the
+    // school's links rather than by a list of codes, which cost more to
+    // compile than to read. The class-teacher view would name exactly the
+    // teachers but costs as much to compile in every statement as the rest.
     TUsoLogica<TLGServidores> servidores;
-    TLGServidores::TServidoresPorCodigo lidos = servidores->RecuperarServidores(codigos);
+    TLGServidores::TServidoresPorCodigo lidos = servidores->RecuperarServidores(
+        QStringLiteral("SELECT CODIGOSERVIDOR FROM TABESCOLA_PROFESSOR WHERE CODIGOESCOLA = :ESCOLA "
+                       "UNION SELECT CODIGOGESTOR FROM TABESCOLA WHERE CODIGOESCOLA = :ESCOLA"),
+        {{QStringLiteral("ESCOLA"), m_escola->CodigoEscola()}});
     for (qint64 codigo : codigos) {
         // Read with the others before the loop; one the batch did not answer
         // is read alone, as before.

@@ -11,6 +11,7 @@
 #include "UntLGControlUtils.h"
 #include "UntLGControlUtilsCadastros.h"
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -223,6 +224,25 @@ QString NomeTabela(const QStringList& tabela, int codigo)
     return codigo >= 1 && codigo <= tabela.size() ? tabela.at(codigo - 1) : QString();
 }
 
+// The columns of course slot i (1 to 3) and of knowledge area i, named
+// once rather than built again at every line.
+struct TColunasCurso {
+    QString Codigo, Ano, Instituicao, Area;
+};
+const TColunasCurso& ColunasCurso(int i)
+{
+    static const std::array<TColunasCurso, 3> colunas = [] {
+        std::array<TColunasCurso, 3> todas;
+        for (size_t i = 0; i < todas.size(); ++i) {
+            const QString n = QString::number(i + 1);
+            todas[i] = {QStringLiteral("CODIGO CURSO ") + n, QStringLiteral("ANO CONCLUSAO ") + n,
+                        QStringLiteral("INSTITUICAO ") + n, QStringLiteral("AREA CONHECIMENTO ") + n};
+        }
+        return todas;
+    }();
+    return colunas[size_t(i - 1)];
+}
+
 void CursosSuperiores(C& c, const TServidor& s, int anoBase)
 {
     const bool superior = s.Escolaridade() == EnEscolaridade::EscolaridadeSuperior;
@@ -232,9 +252,9 @@ void CursosSuperiores(C& c, const TServidor& s, int anoBase)
                QStringLiteral("O servidor possui cursos superiores repetidos."));
     for (int i = 1; i <= 3; ++i) {
         const QString n = QString::number(i);
-        const QString codigo = QStringLiteral("CODIGO CURSO ") + n;
-        const QString ano = QStringLiteral("ANO CONCLUSAO ") + n;
-        const QString instituicao = QStringLiteral("INSTITUICAO ") + n;
+        const QString& codigo = ColunasCurso(i).Codigo;
+        const QString& ano = ColunasCurso(i).Ano;
+        const QString& instituicao = ColunasCurso(i).Instituicao;
         const TCursoSuperior* curso = superior && cursos ? cursos->PorOrdem(i) : nullptr;
         if (!curso) {
             if (superior && i == 1) {
@@ -284,8 +304,7 @@ void CursosSuperiores(C& c, const TServidor& s, int anoBase)
             if (curso->CodigoArea() > 0 && !areas.contains(curso->CodigoArea()))
                 areas << curso->CodigoArea();
     for (int i = 1; i <= 3; ++i)
-        c.InteiroOuVazio(QStringLiteral("AREA CONHECIMENTO ") + QString::number(i), i <= areas.size() ? areas[i - 1] : 0,
-                         i > areas.size());
+        c.InteiroOuVazio(ColunasCurso(i).Area, i <= areas.size() ? areas[i - 1] : 0, i > areas.size());
 }
 
 }  // namespace
@@ -589,18 +608,14 @@ TRegistro30Aluno* TRegistro30Aluno::Preencher(qint64 codigoEscolaInep, TAluno& a
     Endereco(c, a, r, true, consultas);
     c.InteiroVazio(QStringLiteral("ESCOLARIDADE"));
     c.InteiroVazio(QStringLiteral("ENSINO MEDIO CURSADO"));
-    // A student has no higher education: the staff columns empty, named by
-    // constant texts (a name made anew on every line costs its lookup).
-    static const QStringList kCursos = {"CODIGO CURSO 1", "CODIGO CURSO 2", "CODIGO CURSO 3"};
-    static const QStringList kAnos = {"ANO CONCLUSAO 1", "ANO CONCLUSAO 2", "ANO CONCLUSAO 3"};
-    static const QStringList kInstituicoes = {"INSTITUICAO 1", "INSTITUICAO 2", "INSTITUICAO 3"};
-    static const QStringList kAreas = {"AREA CONHECIMENTO 1", "AREA CONHECIMENTO 2", "AREA CONHECIMENTO 3"};
-    for (int i = 0; i < 3; ++i) {
-        c.TextoVazio(kCursos[i]);
-        c.InteiroVazio(kAnos[i]);
-        c.InteiroVazio(kInstituicoes[i]);
+    // A student has no higher education: the staff columns empty.
+    for (int i = 1; i <= 3; ++i) {
+        c.TextoVazio(ColunasCurso(i).Codigo);
+        c.InteiroVazio(ColunasCurso(i).Ano);
+        c.InteiroVazio(ColunasCurso(i).Instituicao);
     }
-    c.InteirosVazios(kAreas);
+    for (int i = 1; i <= 3; ++i)
+        c.InteiroVazio(ColunasCurso(i).Area);
     c.InteirosVazios(Registro30::PosGraduacoes());
     c.InteirosVazios(Registro30::OutrosCursos());
     c.TextoVazio(QStringLiteral("EMAIL"));

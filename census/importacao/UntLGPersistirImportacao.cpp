@@ -88,19 +88,26 @@ void TLGPersistirImportacao::AdicionarCriticaRegistro(EnRegistroCensoNovo::Valor
                                        QString(), QString(), QString(), QString(), descricao, codigoEscolaInep);
 }
 
+QString TLGPersistirImportacao::TextoDoCampo(const TCampo* campo)
+{
+    return campo ? campo->GetTextoCenso().trimmed() : QString();
+}
+
+qint64 TLGPersistirImportacao::InteiroDoTexto(const QString& texto)
+{
+    bool ok = false;
+    const qint64 valor = texto.toLongLong(&ok);
+    return ok ? valor : 0;
+}
+
 QString TLGPersistirImportacao::Texto(const TRegistro* registro, const QString& campo)
 {
-    if (!registro)
-        return QString();
-    const TCampo* c = registro->GetCampo(campo);
-    return c ? c->GetTextoCenso().trimmed() : QString();
+    return registro ? TextoDoCampo(registro->GetCampo(campo)) : QString();
 }
 
 qint64 TLGPersistirImportacao::Inteiro(const TRegistro* registro, const QString& campo)
 {
-    bool ok = false;
-    const qint64 valor = Texto(registro, campo).toLongLong(&ok);
-    return ok ? valor : 0;
+    return InteiroDoTexto(Texto(registro, campo));
 }
 
 bool TLGPersistirImportacao::Preenchido(const TRegistro* registro, const QString& campo)
@@ -109,6 +116,26 @@ bool TLGPersistirImportacao::Preenchido(const TRegistro* registro, const QString
 }
 
 bool TLGPersistirImportacao::Sim(const TRegistro* registro, const QString& campo)
+{
+    return Inteiro(registro, campo) == 1;
+}
+
+QString TLGPersistirImportacao::Texto(const TRegistro* registro, TNomeColuna campo)
+{
+    return registro ? TextoDoCampo(registro->GetCampoColuna(campo)) : QString();
+}
+
+qint64 TLGPersistirImportacao::Inteiro(const TRegistro* registro, TNomeColuna campo)
+{
+    return InteiroDoTexto(Texto(registro, campo));
+}
+
+bool TLGPersistirImportacao::Preenchido(const TRegistro* registro, TNomeColuna campo)
+{
+    return !Texto(registro, campo).isEmpty();
+}
+
+bool TLGPersistirImportacao::Sim(const TRegistro* registro, TNomeColuna campo)
 {
     return Inteiro(registro, campo) == 1;
 }

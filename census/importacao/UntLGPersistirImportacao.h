@@ -7,10 +7,12 @@
 // parameters' list, carrying the census code of the entity being saved
 // (GetCodigoInep) and the school's census code, so the report shows only
 // those of the schools the user chose.
+#include "ClsDefinicaoCampo.h"
 #include "EnumRegistroCensoNovo.h"
 
 #include <QString>
 
+class TCampo;
 class TImportacaoCenso;
 class TRegistro;
 
@@ -60,8 +62,16 @@ public:
     static qint64 Inteiro(const TRegistro* registro, const QString& campo);
     static bool Preenchido(const TRegistro* registro, const QString& campo);
     static bool Sim(const TRegistro* registro, const QString& campo);
+    // The same for a name written as a literal: the column is found by the
+    // literal's address after its first read in the run.
+    static QString Texto(const TRegistro* registro, TNomeColuna campo);
+    static qint64 Inteiro(const TRegistro* registro, TNomeColuna campo);
+    static bool Preenchido(const TRegistro* registro, TNomeColuna campo);
+    static bool Sim(const TRegistro* registro, TNomeColuna campo);
 
 private:
+    static QString TextoDoCampo(const TCampo* campo);
+    static qint64 InteiroDoTexto(const QString& texto);
     // The settings' range rule against the run's copy of the municipality.
     bool CEPNoMunicipio(int municipio, const QString& cep);
 

@@ -26,6 +26,11 @@ QString C(const char* nome)
 {
     return QString::fromUtf8(nome);
 }
+
+consteval TNomeColuna Coluna(const char* nome)
+{
+    return nome;
+}
 }  // namespace
 
 TLGPersistirImportacaoCensoEscola::TLGPersistirImportacaoCensoEscola(TImportacaoCenso& importacao,
@@ -44,8 +49,8 @@ QString TLGPersistirImportacaoCensoEscola::GetCodigoInep() const
 int TLGPersistirImportacaoCensoEscola::CodigoUF() const
 {
     // The census file names no state for a school; when a file does, it wins.
-    const int uf = static_cast<int>(Inteiro(Registro00(), C("UF")));
-    const int municipio = static_cast<int>(Inteiro(Registro00(), C("MUNICIPIO")));
+    const int uf = static_cast<int>(Inteiro(Registro00(), Coluna("UF")));
+    const int municipio = static_cast<int>(Inteiro(Registro00(), Coluna("MUNICIPIO")));
     if (uf > 0 || municipio <= 0)
         return uf;
     return Importacao().Municipio(municipio).CodigoUF;
@@ -60,7 +65,7 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
         return;
     }
     m_registro10 = Registro00()->RegistroPorTipo(C("10"));
-    m_escolaInep = Texto(Registro00(), C("CODIGO ESCOLA INEP"));
+    m_escolaInep = Texto(Registro00(), Coluna("CODIGO ESCOLA INEP"));
     LocalizarEscola();
 
     bool salva = false;
@@ -83,20 +88,20 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
 
 void TLGPersistirImportacaoCensoEscola::LocalizarEscola()
 {
-    const qint64 codigo = Inteiro(Registro00(), C("CODIGO ESCOLA INEP"));
+    const qint64 codigo = Inteiro(Registro00(), Coluna("CODIGO ESCOLA INEP"));
     if (codigo <= 0)
         return;
     const int uf = CodigoUF();
     ValidarCodigoInep(codigo, uf);
-    m_escola = m_escolas->RecuperarEscolaCenso(codigo, Texto(Registro00(), C("NOME")),
-                                               static_cast<int>(Inteiro(Registro00(), C("MUNICIPIO"))), uf);
+    m_escola = m_escolas->RecuperarEscolaCenso(codigo, Texto(Registro00(), Coluna("NOME")),
+                                               static_cast<int>(Inteiro(Registro00(), Coluna("MUNICIPIO"))), uf);
 }
 
 void TLGPersistirImportacaoCensoEscola::ValidarCodigoInep(qint64 codigo, int codigoUF)
 {
     if (!TValida::ValidaCodigoEscola(codigo, codigoUF))
         AdicionarCriticaCampo(Registro00(), C("CODIGO ESCOLA INEP"), QString::number(codigo), kInvalido);
-    if (m_registro10->ContCampos() > 0 && Inteiro(m_registro10, C("CODIGO ESCOLA INEP")) != codigo)
+    if (m_registro10->ContCampos() > 0 && Inteiro(m_registro10, Coluna("CODIGO ESCOLA INEP")) != codigo)
         AdicionarCriticaCampo(m_registro10, C("CODIGO ESCOLA INEP"), QString::number(codigo),
                               C("Código da escola no INEP informado no registro atual é diferente do código da "
                                 "escola no INEP '%1' informado no registro 00.")
@@ -108,10 +113,10 @@ bool TLGPersistirImportacaoCensoEscola::SalvarEscola()
     TEscola& e = *m_escola;
     const TRegistro* r = Registro00();
     if (e.CodigoEscolaInep() == 0)
-        e.SetCodigoEscolaInep(static_cast<int>(Inteiro(r, C("CODIGO ESCOLA INEP"))));
+        e.SetCodigoEscolaInep(static_cast<int>(Inteiro(r, Coluna("CODIGO ESCOLA INEP"))));
     if (e.Situacao() == EnSituacaoEscola::NenhumaSituacaoEscola)
-        e.SetSituacao(EnSituacaoEscola::CodigoToSituacaoEscola(static_cast<int>(Inteiro(r, C("SITUACAO")))));
-    const QString nome = Texto(r, C("NOME"));
+        e.SetSituacao(EnSituacaoEscola::CodigoToSituacaoEscola(static_cast<int>(Inteiro(r, Coluna("SITUACAO")))));
+    const QString nome = Texto(r, Coluna("NOME"));
     if (nome.isEmpty())
         return false;
     // The census writes names in capitals without accents: a stored name
@@ -136,20 +141,20 @@ void TLGPersistirImportacaoCensoEscola::SalvarIdentificacao()
     const TRegistro* r = Registro00();
     if (Vazio(e.Cep())) {
         if (ValidarCEP(r, C("CEP")))
-            e.SetCep(FormatarMascara(C("99999-999;0"), Texto(r, C("CEP"))));
+            e.SetCep(FormatarMascara(C("99999-999;0"), Texto(r, Coluna("CEP"))));
         else {
             AdicionarCriticaCampo(r, C("CEP"), m_escolaInep, kInvalido);
             e.SetCep(QString());
         }
     }
     if (e.CodigoMunicipio() == 0)
-        e.SetCodigoMunicipio(static_cast<int>(Inteiro(r, C("MUNICIPIO"))));
+        e.SetCodigoMunicipio(static_cast<int>(Inteiro(r, Coluna("MUNICIPIO"))));
     if (e.CodigoUf() == 0 && e.CodigoMunicipio() > 0)
         e.SetCodigoUf(Importacao().Municipio(e.CodigoMunicipio()).CodigoUF);
     if (e.CodigoDistrito() == 0)
-        e.SetCodigoDistrito(static_cast<int>(Inteiro(r, C("DISTRITO"))));
+        e.SetCodigoDistrito(static_cast<int>(Inteiro(r, Coluna("DISTRITO"))));
     const struct {
-        const char* campo;
+        TNomeColuna campo;
         QString (TEscola::*ler)() const;
         void (TEscola::*gravar)(const QString&);
     } textos[] = {
@@ -162,13 +167,13 @@ void TLGPersistirImportacaoCensoEscola::SalvarIdentificacao()
     };
     for (const auto& t : textos)
         if ((e.*t.ler)().trimmed().isEmpty())
-            (e.*t.gravar)(Texto(r, C(t.campo)));
+            (e.*t.gravar)(Texto(r, t.campo));
     SalvarTelefone(C("TELEFONE"), &TEscola::Telefone, &TEscola::SetTelefone);
     SalvarTelefone(C("OUTRO TELEFONE"), &TEscola::OutroTelefone, &TEscola::SetOutroTelefone);
 
     if (e.Localizacao() == EnLocalizacao::NenhumaLocalizacao)
-        e.SetLocalizacao(EnLocalizacao::CodigoToLocalizacao(static_cast<int>(Inteiro(r, C("LOCALIZACAO")))));
-    const int diferenciada = static_cast<int>(Inteiro(r, C("LOCALIZACAO DIFERENCIADA")));
+        e.SetLocalizacao(EnLocalizacao::CodigoToLocalizacao(static_cast<int>(Inteiro(r, Coluna("LOCALIZACAO")))));
+    const int diferenciada = static_cast<int>(Inteiro(r, Coluna("LOCALIZACAO DIFERENCIADA")));
     if (e.LocalizacaoDiferenciada() == EnLocalizacaoDiferenciadaEscola::NenhumaLocalizacaoDiferenciada
         && diferenciada > 0) {
         const auto valor = EnLocalizacaoDiferenciadaEscola::CodigoToLocalizacaoDiferenciadaEscola(diferenciada);
@@ -182,13 +187,13 @@ void TLGPersistirImportacaoCensoEscola::SalvarIdentificacao()
     }
     if (e.CodigoDepAdministrativa() == EnDependenciaAdministrativa::NenhumaDependencia)
         e.SetCodigoDepAdministrativa(EnDependenciaAdministrativa::CodigoToDependenciaAdministrativa(
-            static_cast<int>(Inteiro(r, C("DEPENDENCIA ADMINISTRATIVA")))));
+            static_cast<int>(Inteiro(r, Coluna("DEPENDENCIA ADMINISTRATIVA")))));
 }
 
 void TLGPersistirImportacaoCensoEscola::SalvarTelefone(const QString& campo, QString (TEscola::*ler)() const,
                                                        void (TEscola::*gravar)(const QString&))
 {
-    const QString ddd = Texto(Registro00(), C("DDD"));
+    const QString ddd = Texto(Registro00(), Coluna("DDD"));
     if (ddd.size() != 2 || !Vazio((m_escola.get()->*ler)()))
         return;
     const QString numero = Texto(Registro00(), campo);
@@ -202,16 +207,16 @@ void TLGPersistirImportacaoCensoEscola::SalvarDadosFuncionamento()
 {
     TEscola& e = *m_escola;
     const TRegistro* r = Registro00();
-    const auto inteiro = [r](const char* campo) { return static_cast<int>(Inteiro(r, C(campo))); };
+    const auto inteiro = [r](TNomeColuna campo) { return static_cast<int>(Inteiro(r, campo)); };
     if (e.CategoriaPrivada() == EnCategoriaPrivada::NenhumaCategoria)
         e.SetCategoriaPrivada(EnCategoriaPrivada::CodigoToCategoriaPrivada(inteiro("CATEGORIA PRIVADA")));
     if (e.ConvenioPublico() == EnConvenioPoderPublico::NenhumConvenio)
         e.SetConvenioPublico(EnConvenioPoderPublico::CodigoToConvenioPoderPublico(inteiro("CONVENIO PUBLICO")));
     const QString cnpj = C("99.999.999/9999-99;0");
     if (Vazio(e.CnpjMantenedoraPrivada()))
-        e.SetCnpjMantenedoraPrivada(FormatarMascara(cnpj, Texto(r, C("CNPJ MANTENEDORA PRIVADA"))));
+        e.SetCnpjMantenedoraPrivada(FormatarMascara(cnpj, Texto(r, Coluna("CNPJ MANTENEDORA PRIVADA"))));
     if (Vazio(e.CnpjEscolaPrivada()))
-        e.SetCnpjEscolaPrivada(FormatarMascara(cnpj, Texto(r, C("CNPJ ESCOLA PRIVADA"))));
+        e.SetCnpjEscolaPrivada(FormatarMascara(cnpj, Texto(r, Coluna("CNPJ ESCOLA PRIVADA"))));
     if (e.CodigoDepAdministrativa() == EnDependenciaAdministrativa::DependenciaPrivada) {
         const QString prefixo = C("Foi informada dependência administrativa privada, porém ");
         if (e.CategoriaPrivada() == EnCategoriaPrivada::NenhumaCategoria)
@@ -227,24 +232,24 @@ void TLGPersistirImportacaoCensoEscola::SalvarDadosFuncionamento()
             AdicionarCriticaCampo(r, C("CNPJ ESCOLA PRIVADA"), m_escolaInep,
                                   prefixo + C("o CNPJ da escola privada não foi localizado."));
     }
-    if (e.CredencialPublica() == EnCredencialPublica::CredencialNaoInformada && Preenchido(r, C("CREDENCIAL PUBLICA")))
+    if (e.CredencialPublica() == EnCredencialPublica::CredencialNaoInformada && Preenchido(r, Coluna("CREDENCIAL PUBLICA")))
         e.SetCredencialPublica(EnCredencialPublica::CodigoToCredencialPublica(inteiro("CREDENCIAL PUBLICA")));
-    if (e.UnidadeOfertanteEs() == EnUnidadeOfertanteES::SemVinculo && Preenchido(r, C("UNIDADE OFERTANTE ES")))
+    if (e.UnidadeOfertanteEs() == EnUnidadeOfertanteES::SemVinculo && Preenchido(r, Coluna("UNIDADE OFERTANTE ES")))
         e.SetUnidadeOfertanteEs(EnUnidadeOfertanteES::CodigoToUnidadeOfertanteES(inteiro("UNIDADE OFERTANTE ES")));
     if (e.CodigoEscolaSede() == 0)
         e.SetCodigoEscolaSede(inteiro("CODIGO ESCOLA SEDE"));
-    if (e.CodigoIes().trimmed().isEmpty() && Inteiro(r, C("CODIGO IES")) > 0)
-        e.SetCodigoIes(QString::number(Inteiro(r, C("CODIGO IES"))));
+    if (e.CodigoIes().trimmed().isEmpty() && Inteiro(r, Coluna("CODIGO IES")) > 0)
+        e.SetCodigoIes(QString::number(Inteiro(r, Coluna("CODIGO IES"))));
 }
 
 void TLGPersistirImportacaoCensoEscola::SalvarPredio()
 {
     TEscola& e = *m_escola;
     const TRegistro* r = m_registro10;
-    const auto inteiro = [r](const char* campo) { return static_cast<int>(Inteiro(r, C(campo))); };
-    if (e.OcupacaoPredio() == EnOcupacaoPredioEscola::NenhumaOcupacao && Preenchido(r, C("OCUPACAO PREDIO")))
+    const auto inteiro = [r](TNomeColuna campo) { return static_cast<int>(Inteiro(r, campo)); };
+    if (e.OcupacaoPredio() == EnOcupacaoPredioEscola::NenhumaOcupacao && Preenchido(r, Coluna("OCUPACAO PREDIO")))
         e.SetOcupacaoPredio(EnOcupacaoPredioEscola::CodigoToOcupacaoPredioEscola(inteiro("OCUPACAO PREDIO")));
-    if (e.PredioCompartilhado() == EnPredioCompartilhado::NaoInformado && Preenchido(r, C("PREDIO COMPARTILHADO")))
+    if (e.PredioCompartilhado() == EnPredioCompartilhado::NaoInformado && Preenchido(r, Coluna("PREDIO COMPARTILHADO")))
         e.SetPredioCompartilhado(EnPredioCompartilhado::CodigoToPredioCompartilhado(inteiro("PREDIO COMPARTILHADO")));
     if (inteiro("LOCAL PREDIO") == 1) {
         const QString prefixo = C("Foi informado local de funcionamento como prédio, porém ");
@@ -255,11 +260,11 @@ void TLGPersistirImportacaoCensoEscola::SalvarPredio()
             AdicionarCriticaCampo(r, C("PREDIO COMPARTILHADO"), m_escolaInep,
                                   prefixo + C("a informação se é prédio compartilhado não foi localizada."));
     }
-    if (Preenchido(r, C("FORNECE AGUA POTAVEL")))
-        e.SetAguaPotavel(Sim(r, C("FORNECE AGUA POTAVEL")));
+    if (Preenchido(r, Coluna("FORNECE AGUA POTAVEL")))
+        e.SetAguaPotavel(Sim(r, Coluna("FORNECE AGUA POTAVEL")));
     // A count the file leaves blank stays "not informed" (-1).
     const struct {
-        const char* campo;
+        TNomeColuna campo;
         int (TEscola::*ler)() const;
         void (TEscola::*gravar)(const int&);
         bool computador;
@@ -274,10 +279,10 @@ void TLGPersistirImportacaoCensoEscola::SalvarPredio()
     };
     const bool computadores = inteiro("EQUIPAMENTOS COMPUTADORES") > 0;
     for (const auto& c : contagens)
-        if ((e.*c.ler)() == -1 && Preenchido(r, C(c.campo)) && (!c.computador || computadores))
+        if ((e.*c.ler)() == -1 && Preenchido(r, c.campo) && (!c.computador || computadores))
             (e.*c.gravar)(inteiro(c.campo));
     if (inteiro("INTERNET NAO POSSUI") == 0 && e.BandaLarga() == EnInternetBandaLarga::NaoInformado) {
-        if (Preenchido(r, C("BANDA LARGA")))
+        if (Preenchido(r, Coluna("BANDA LARGA")))
             e.SetBandaLarga(EnInternetBandaLarga::CodigoToInternetBandaLarga(inteiro("BANDA LARGA")));
         else
             AdicionarCriticaCampo(r, C("BANDA LARGA"), m_escolaInep,
@@ -292,7 +297,7 @@ void TLGPersistirImportacaoCensoEscola::SalvarRespostasSimNao()
     const TRegistro* r = m_registro10;
     // Always written when the file answers them.
     const struct {
-        const char* campo;
+        TNomeColuna campo;
         void (TEscola::*gravar)(const bool&);
     } respostas[] = {
         {"ALIMENTACAO", &TEscola::SetAlimentacao},
@@ -303,9 +308,9 @@ void TLGPersistirImportacaoCensoEscola::SalvarRespostasSimNao()
         {"ESPACO ATIVIDADE ALUNOS", &TEscola::SetEspacoAlunos},
     };
     for (const auto& resposta : respostas)
-        if (Preenchido(r, C(resposta.campo)))
-            (e.*resposta.gravar)(Sim(r, C(resposta.campo)));
-    if (Preenchido(r, C("PROJETO POLITICO PEDAGOGICO")))
+        if (Preenchido(r, resposta.campo))
+            (e.*resposta.gravar)(Sim(r, resposta.campo));
+    if (Preenchido(r, Coluna("PROJETO POLITICO PEDAGOGICO")))
         e.SetProjetoPedagogico(EnProjetoPedagogico::CodigoToProjetoPedagogico(
-            static_cast<int>(Inteiro(r, C("PROJETO POLITICO PEDAGOGICO")))));
+            static_cast<int>(Inteiro(r, Coluna("PROJETO POLITICO PEDAGOGICO")))));
 }

@@ -12,6 +12,7 @@
 #include "UntImportacaoCenso.h"
 #include "UntLGControlUtils.h"
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,11 @@ namespace {
 QString C(const char* texto)
 {
     return QString::fromUtf8(texto);
+}
+
+consteval TNomeColuna Coluna(const char* nome)
+{
+    return nome;
 }
 
 const char* const kNaoSalvou = "Não foi possível salvar no banco de dados.";
@@ -36,7 +42,7 @@ enum class EnPadrao {
 };
 
 struct TItemArquivo {
-    const char* Campo;
+    TNomeColuna Campo;
     int Numero;
 };
 
@@ -267,9 +273,9 @@ private:
         });
     }
 
-    void NaoSalvou(const char* campo)
+    void NaoSalvou(TNomeColuna campo)
     {
-        CriticaCampo(C(campo), C(kNaoSalvou));
+        CriticaCampo(campo.Texto(), C(kNaoSalvou));
     }
 
     void Adicionar(const TItemArquivo& item)
@@ -278,7 +284,7 @@ private:
             ++m_contagem;
             return;
         }
-        if (!TLGPersistirImportacao::Sim(m_registro, C(item.Campo)))
+        if (!TLGPersistirImportacao::Sim(m_registro, item.Campo))
             return;
         if (m_gravacao.Gravar(m_sub.Familia, item.Numero))
             ++m_contagem;
@@ -316,7 +322,7 @@ private:
         for (const TItemArquivo& item : m_sub.Previos)
             Adicionar(item);
         const TItemArquivo& nenhum = m_sub.Nenhum;
-        if (!TLGPersistirImportacao::Sim(m_registro, C(nenhum.Campo))) {
+        if (!TLGPersistirImportacao::Sim(m_registro, nenhum.Campo)) {
             for (const TItemArquivo& item : m_sub.Itens)
                 Adicionar(item);
             RetirarExclusivo();
@@ -325,7 +331,7 @@ private:
         } else if (const int outros = Outros(); outros > 0) {
             m_contagem += outros;
             const QStringList conflito = C(m_sub.Conflito).split(QLatin1Char('|'));
-            CriticaCampo(C(nenhum.Campo), kLocalizado.arg(conflito.value(0), conflito.value(1)));
+            CriticaCampo(nenhum.Campo.Texto(), kLocalizado.arg(conflito.value(0), conflito.value(1)));
         } else {
             Adicionar(nenhum);
         }
@@ -343,11 +349,11 @@ private:
                 ++m_contagem;
                 continue;
             }
-            const QString codigo = TLGPersistirImportacao::Texto(m_registro, C(slot.Campo));
+            const QString codigo = TLGPersistirImportacao::Texto(m_registro, slot.Campo);
             if (codigo.isEmpty())
                 continue;
             if (codigo == propria) {
-                CriticaCampo(C(slot.Campo), C("Código do INEP da escola é igual ao código do INEP da escola com a "
+                CriticaCampo(slot.Campo.Texto(), C("Código do INEP da escola é igual ao código do INEP da escola com a "
                                               "qual compartilha."));
                 continue;
             }
@@ -368,7 +374,7 @@ private:
     bool Quantidades()
     {
         for (const TItemArquivo& item : m_sub.Itens) {
-            const qint64 quantidade = TLGPersistirImportacao::Inteiro(m_registro, C(item.Campo));
+            const qint64 quantidade = TLGPersistirImportacao::Inteiro(m_registro, item.Campo);
             if (quantidade <= 0)
                 continue;
             // The file's quantity replaces the stored one.
@@ -389,10 +395,10 @@ private:
     bool Linguas()
     {
         const TListaLinguasEnsinoEscola* linguas = m_escola.LinguasEnsino();
-        if (TLGPersistirImportacao::Sim(m_registro, C("LINGUA INDIGENA"))) {
+        if (TLGPersistirImportacao::Sim(m_registro, Coluna("LINGUA INDIGENA"))) {
             const auto codigo = [this](int n) {
                 return static_cast<int>(
-                    TLGPersistirImportacao::Inteiro(m_registro, C("CODIGO LINGUA INDIGENA %1").arg(n).toUtf8()));
+                    TLGPersistirImportacao::Inteiro(m_registro, C("CODIGO LINGUA INDIGENA %1").arg(n)));
             };
             if (codigo(1) <= 0) {
                 Critica(C("CODIGO LINGUA INDIGENA"),
@@ -409,7 +415,7 @@ private:
                 SalvarLingua(lingua, "LINGUA INDIGENA");
             }
         }
-        if (TLGPersistirImportacao::Sim(m_registro, C("LINGUA PORTUGUESA"))) {
+        if (TLGPersistirImportacao::Sim(m_registro, Coluna("LINGUA PORTUGUESA"))) {
             if (linguas->MarcadoPorCodigo(2)) {
                 ++m_contagem;
             } else {
@@ -426,7 +432,7 @@ private:
         return false;
     }
 
-    void SalvarLingua(const TLinguaEnsinoEscola& lingua, const char* campo)
+    void SalvarLingua(const TLinguaEnsinoEscola& lingua, TNomeColuna campo)
     {
         if (m_gravacao.Gravar(LinguasEnsino, lingua))
             ++m_contagem;
@@ -453,22 +459,22 @@ void TLGPersistirImportacaoCensoEscola::SalvarSubTabelas()
     const int dependencia = e.CodigoDepAdministrativa();
     // When each sub-table runs, besides the school being in activity.
     const auto roda = [&](const TSubTabela& sub) {
-        const QString nome = C(sub.Nome);
-        if (nome == C("Órgãos públicos"))
+        const auto nome = [&sub](const char* texto) { return std::strcmp(sub.Nome, texto) == 0; };
+        if (nome("Órgãos públicos"))
             return dependencia >= 1 && dependencia <= 3;
-        if (nome == C("Mantenedoras privadas"))
+        if (nome("Mantenedoras privadas"))
             return dependencia == EnDependenciaAdministrativa::DependenciaPrivada;
-        if (nome == C("Escolas compartilhadas"))
-            return Sim(m_registro10, C("LOCAL PREDIO")) && e.PredioCompartilhado() == EnPredioCompartilhado::Sim;
-        if (nome == C("Equipamentos da internet"))
-            return Sim(m_registro10, C("INTERNET ALUNOS"));
-        if (nome == C("Redes locais"))
-            return Sim(m_registro10, C("EQUIPAMENTOS COMPUTADORES"));
-        if (nome == C("Línguas de ensino"))
+        if (nome("Escolas compartilhadas"))
+            return Sim(m_registro10, Coluna("LOCAL PREDIO")) && e.PredioCompartilhado() == EnPredioCompartilhado::Sim;
+        if (nome("Equipamentos da internet"))
+            return Sim(m_registro10, Coluna("INTERNET ALUNOS"));
+        if (nome("Redes locais"))
+            return Sim(m_registro10, Coluna("EQUIPAMENTOS COMPUTADORES"));
+        if (nome("Línguas de ensino"))
             return e.EscolaIndigena();
-        if (nome == C("Reservas de cotas"))
-            return anoDoLayout && Sim(m_registro10, C("EXAME INGRESSO ALUNOS"));
-        if (nome == C("Órgãos colegiados"))
+        if (nome("Reservas de cotas"))
+            return anoDoLayout && Sim(m_registro10, Coluna("EXAME INGRESSO ALUNOS"));
+        if (nome("Órgãos colegiados"))
             return anoDoLayout;
         return true;
     };

@@ -255,6 +255,43 @@ TEST(TesteRegistro, ColunasDaLinhaLidasEmQualquerOrdem)
     }
 }
 
+// A name written as a literal finds the same field as the name as text, on
+// every record of the code (the column remembered by the literal's address),
+// on added fields and on a record with no description.
+TEST(TesteRegistro, NomeEscritoNoCodigoAchaOMesmoCampoQueOTexto)
+{
+    const auto Definicao = TDefinicaoRegistro::Criar(
+        "10", {TDefinicaoCampo::Criar("A", TipoCampo::FtString), TDefinicaoCampo::Criar("B", TipoCampo::FtInteiro),
+               TDefinicaoCampo::Criar("A", TipoCampo::FtString), TDefinicaoCampo::Criar(" C", TipoCampo::FtString)});
+    TRegistro Primeiro(Definicao, QByteArray("X|7|Y|Z"));
+    TRegistro Segundo(Definicao, QByteArray("U|8|V|W"));
+    Segundo.AddCampo(new TCampoString("EXTRA", "E", false));
+    TRegistro SemDescricao("10");
+    SemDescricao.AddCampo(new TCampoString("A", "S", false));
+    const struct {
+        const char* Caso;
+        TNomeColuna Nome;
+        const char* Texto;
+    } Casos[] = {
+        {"the first column of a repeated name", "A", "A"},
+        {"an integer column", "B", "B"},
+        {"a name as the layout spells it, space included", " C", " C"},
+        {"a trimmed name is another name", "C", "C"},
+        {"a field added after the line's", "EXTRA", "EXTRA"},
+        {"no such name", "NENHUM", "NENHUM"},
+    };
+    // Twice: the second time every column comes from what the first read
+    // remembered.
+    for (int Vez = 0; Vez < 2; ++Vez)
+        for (const auto& Caso : Casos)
+            for (const TRegistro* Registro : {&Primeiro, &Segundo, &SemDescricao})
+                EXPECT_EQ(Registro->GetCampoColuna(Caso.Nome), Registro->GetCampo(QString::fromLatin1(Caso.Texto)))
+                    << Caso.Caso << ", time " << Vez;
+    EXPECT_EQ(Segundo.GetCampoColuna("B")->GetValorInteger(), 8);
+    EXPECT_EQ(Primeiro.GetCampoColuna("A")->GetValorString(), "X");
+    EXPECT_EQ(SemDescricao.GetCampoColuna("A")->GetValorString(), "S");
+}
+
 // The census text of a value and the field made back from it.
 TEST(TesteCampos, TextoDoCensoIdaEVolta)
 {

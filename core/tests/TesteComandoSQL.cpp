@@ -8,6 +8,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 #include <ibase.h>
 
 TEST(TraduzirParametros, NomesForaDeLiteraisEComentarios)
@@ -262,4 +264,73 @@ TEST_F(ComandoSQL, PreparacoesContamCadaTextoCompiladoNaoCadaExecucao)
     EXPECT_EQ(compilados(), 4) << "an immediate statement is compiled at every run";
     EXPECT_EQ(Banco()->QuantidadeExecucoes() - execucoes, 4);
     Banco()->Cancelar();
+}
+
+TEST_F(ComandoSQL, ValoresPorNomeSobrevivemALimpezaSoComoNomes)
+{
+    TComandoSQL sel(Banco());
+    sel.SetSQL(QStringLiteral("SELECT CAST(:A AS INTEGER), CAST(:b AS VARCHAR(10)), CAST(:A AS INTEGER) * 2 "
+                              "FROM RDB$DATABASE"));
+    const auto rodar = [&sel] {
+        sel.Executar();
+        return QVariantList{sel.Valor(0), sel.Valor(1), sel.Valor(2)};
+    };
+    const QVariant nulo;
+    struct {
+        const char* caso;
+        std::function<void()> dar;
+        QVariantList lidos;
+        QStringList definidos;
+    } const casos[] = {
+        {"both, any case and a colon", [&] { sel.SetParametro("a", 3); sel.SetParametro(":B", "x"); },
+         {3, "x", 6}, {"A", "B"}},
+        {"cleared, then B only: A goes as NULL", [&] { sel.LimparParametros(); sel.SetParametro("B", "y"); },
+         {nulo, "y", nulo}, {"B"}},
+        {"A again after the clearing, twice: the last value, listed once",
+         [&] { sel.SetParametro("A", 1); sel.SetParametro("a", 5); }, {5, "y", 10}, {"B", "A"}},
+        {"a name the text does not use is kept, not bound", [&] { sel.SetParametro("C", 9); },
+         {5, "y", 10}, {"B", "A", "C"}},
+        {"cleared with nothing given", [&] { sel.LimparParametros(); }, {nulo, nulo, nulo}, {}},
+    };
+    for (const auto& caso : casos) {
+        caso.dar();
+        EXPECT_EQ(rodar(), caso.lidos) << caso.caso;
+        EXPECT_EQ(sel.ParametrosDefinidos(), caso.definidos) << caso.caso;
+        EXPECT_EQ(sel.Parametro("b"), caso.lidos[1]) << caso.caso;
+    }
+
+    // A name first given after the statement was prepared is bound too.
+    TComandoSQL tardio(Banco());
+    tardio.SetSQL(QStringLiteral("SELECT CAST(:X AS INTEGER), CAST(:Y AS INTEGER) FROM RDB$DATABASE"));
+    tardio.SetParametro("X", 1);
+    tardio.Executar();
+    EXPECT_TRUE(tardio.Valor(1).isNull());
+    tardio.SetParametro("Y", 2);
+    tardio.Executar();
+    EXPECT_EQ(tardio.Valor(1), QVariant(2));
+}
+
+TEST_F(ComandoSQL, ProcedimentoRecusaNomeEstranhoSoEnquantoEleEstiverDado)
+{
+    TProcedimento proc(Banco(), QStringLiteral("PROCPERSISTIRACAO"));
+    proc.SetParametro("INACAO", QStringLiteral("primeira"));
+    proc.Executar();
+    proc.SetParametro("INEXISTENTE", 1);
+    EXPECT_THROW(proc.Executar(), Excecao);
+    EXPECT_THROW(proc.Executar(), Excecao) << "checked at every run while it is given";
+    proc.LimparParametros();
+    proc.SetParametro("INACAO", QStringLiteral("segunda"));
+    EXPECT_NO_THROW(proc.Executar()) << "cleared, the strange name is gone";
+
+    // Another procedure checks the same slots against its own inputs.
+    Banco()->ExecutarImediato("CREATE PROCEDURE PROCDOBRO (B INTEGER) RETURNS (N INTEGER) AS BEGIN N = 2 * B; END");
+    Banco()->Confirmar();
+    proc.SetNomeProcedimento(QStringLiteral("PROCDOBRO"));
+    proc.SetParametro("INACAO", QStringLiteral("terceira"));
+    EXPECT_THROW(proc.Executar(), Excecao);
+    proc.LimparParametros();
+    proc.SetParametro("B", 21);
+    proc.Executar();
+    EXPECT_EQ(proc.Saida("N").toInt(), 42);
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, "SELECT COUNT(*) FROM TABACOES").toInt(), 2);
 }

@@ -1,4 +1,5 @@
 #include "BancoTeste.h"
+#include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
@@ -164,6 +165,41 @@ TEST_F(Transacoes, MesmoNomeInternoAninhadoDuasVezesEncerraOEscopoCerto)
         dono.Cancelar();
         EXPECT_EQ(ContarAcoes(), 0) << caso.nome;
     }
+}
+
+TEST_F(Transacoes, SavepointCompiladoUmaVezPorConexaoDesfazCadaVezSoOSeu)
+{
+    // A nested save begins and ends its savepoint every time; the three
+    // statements of a savepoint are compiled once per connection.
+    const auto rodada = [this](int vezes) {
+        TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+        TComandoSQL gravar(banco);
+        gravar.SetSQL(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, :A)"));
+        const int linhas = ContarAcoesConfirmadas(m_arquivo);
+        TTransacaoLogica dono(QStringLiteral("Externa"));
+        gravar.SetParametro("A", QStringLiteral("externa"));
+        gravar.Executar();
+        const qint64 antes = banco->QuantidadePreparacoes();
+        for (int n = 0; n < vezes; ++n) {
+            TTransacaoLogica interna(QStringLiteral("Interna"));
+            gravar.SetParametro("A", QStringLiteral("interna %1").arg(n));
+            gravar.Executar();
+            if (n % 2 == 1)
+                interna.Confirmar();
+        }
+        const qint64 compilados = banco->QuantidadePreparacoes() - antes;
+        EXPECT_EQ(ContarAcoes(), linhas + 1 + vezes / 2) << "each undone savepoint took back its own line only";
+        dono.Confirmar();
+        EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), linhas + 1 + vezes / 2);
+        return compilados;
+    };
+    EXPECT_EQ(rodada(6), 3) << "SAVEPOINT, RELEASE and ROLLBACK TO, compiled once each";
+    EXPECT_EQ(rodada(6), 0) << "the same connection compiles none again";
+
+    // A new connection prepares them again, and they work on it.
+    BancoTeste::Desconectar();
+    BancoTeste::Conectar(m_arquivo);
+    EXPECT_EQ(rodada(4), 3);
 }
 
 TEST_F(Transacoes, GuardaSemConexaoRecusa)

@@ -1,8 +1,10 @@
 // TLGEscolas: many census items of one school linked by one statement. A
 // census import links a school's dozens of items at once; one round trip
-// for all of them instead of one per item. The block calls the same link
-// procedures PersistirItem calls, each in a nested block whose handler undoes
-// that item alone, so every item ends as it would have one by one.
+// for all of them instead of one per item. Each item runs in a nested block
+// whose handler undoes that item alone: a key-only link is inserted, and
+// when it is there already the family's procedure (the one PersistirItem
+// calls) takes it as it would one by one; the other links always go through
+// their procedure. So every item ends as it would have one by one.
 #include "UntLGEscolas.h"
 
 #include "ClsBancoDados.h"
@@ -12,6 +14,7 @@
 #include "UntExcecoes.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,11 +22,12 @@ using namespace VinculosEscola;
 
 namespace {
 
-// Each item travels as fixed-width digits: the family (2), then the code,
-// the quantity and the three indigenous languages (10 each).
+// Each item travels as fixed-width digits: the family (2) and the code (10);
+// then the quantity (10) for equipment, the three indigenous languages (10
+// each) for a teaching language. The other families read nothing more.
 constexpr int kLarguraFamilia = 2;
 constexpr int kLarguraValor = 10;
-constexpr int kLarguraItem = kLarguraFamilia + 5 * kLarguraValor;
+constexpr int kLarguraItem = kLarguraFamilia + kLarguraValor;
 constexpr int kTamanhoLista = 32000;
 
 bool EmLote(EnFamilia familia)
@@ -31,46 +35,105 @@ bool EmLote(EnFamilia familia)
     return familia != Etapas && familia != EscolasCompartilhadas;
 }
 
-// The call of each family's procedure, chosen by the family's number. Names
-// come only from the module's fixed family table.
-QString TextoBloco()
+// A family whose link is the school and the item alone: a new link is a
+// plain INSERT; the family's procedure runs only when the link is there.
+bool SoChave(EnFamilia familia)
 {
-    QString chamadas;
+    return familia != Equipamentos && familia != LinguasEnsino;
+}
+
+// One IF chain over the families the block links, each branch made by
+// `chamada` (names come only from the module's fixed family table).
+QString Cadeia(const std::function<QString(EnFamilia)>& chamada)
+{
+    QString cadeia;
     for (int n = 0; n < kQuantidade; ++n) {
         const auto familia = static_cast<EnFamilia>(n);
         if (!EmLote(familia))
             continue;
-        QString argumentos = QStringLiteral("E, C");
-        if (familia == Equipamentos)
-            argumentos += QStringLiteral(", Q");
-        if (familia == LinguasEnsino)
-            argumentos += QStringLiteral(", NULLIF(L1, 0), NULLIF(L2, 0), NULLIF(L3, 0)");
-        if (!chamadas.isEmpty())
-            chamadas += QStringLiteral(" ELSE ");
-        chamadas += QStringLiteral("IF (F = %1) THEN EXECUTE PROCEDURE %2(%3);")
-                        .arg(n)
-                        .arg(QString::fromUtf8(Familia(familia).Procedimento), argumentos);
+        if (!cadeia.isEmpty())
+            cadeia += QStringLiteral(" ELSE ");
+        cadeia += QStringLiteral("IF (F = %1) THEN %2").arg(n).arg(chamada(familia));
     }
+    return cadeia;
+}
+
+QString Procedimento(EnFamilia familia)
+{
+    QString argumentos = QStringLiteral("E, C");
+    if (familia == Equipamentos)
+        argumentos += QStringLiteral(", Q");
+    if (familia == LinguasEnsino)
+        argumentos += QStringLiteral(", NULLIF(L1, 0), NULLIF(L2, 0), NULLIF(L3, 0)");
+    return QStringLiteral("EXECUTE PROCEDURE %1(%2);").arg(QString::fromUtf8(Familia(familia).Procedimento), argumentos);
+}
+
+// The link itself: an INSERT of the key for the key-only families (cheaper
+// than the procedure's UPDATE OR INSERT, which finds nothing for a link not
+// yet there), the procedure for the others.
+QString Insercao(EnFamilia familia)
+{
+    if (!SoChave(familia))
+        return Procedimento(familia);
+    const TFamilia& f = Familia(familia);
+    // The block's variables need their colon here; written apart from the
+    // name, the statement layer does not take them for parameters.
+    return QStringLiteral("INSERT INTO %1 (CODIGOESCOLA, %2) VALUES (: E, : C);")
+        .arg(QString::fromUtf8(f.TabelaVinculo), QString::fromUtf8(f.ColunaChave));
+}
+
+// The loop over the list: each item read, then linked by `ligar`.
+QString Laco(const QString& ligar)
+{
     const auto campo = [](int inicio, int largura) {
         return QStringLiteral("CAST(SUBSTRING(L FROM I + %1 FOR %2) AS INTEGER)").arg(inicio).arg(largura);
     };
     const int v = kLarguraValor;
     return QStringLiteral(
+               "I = 1; WHILE (I < CHAR_LENGTH(L)) DO BEGIN "
+               "F = %1; C = %2; I = I + %3; "
+               "IF (F = %4) THEN BEGIN Q = %5; I = I + %6; END "
+               "IF (F = %7) THEN BEGIN L1 = %5; L2 = %8; L3 = %9; I = I + %10; END "
+               "%11 END ")
+        .arg(campo(0, kLarguraFamilia), campo(kLarguraFamilia, v))
+        .arg(kLarguraItem)
+        .arg(int(Equipamentos))
+        .arg(campo(0, v))
+        .arg(v)
+        .arg(int(LinguasEnsino))
+        .arg(campo(v, v), campo(2 * v, v))
+        .arg(3 * v)
+        .arg(ligar);
+}
+
+// All the items at once, with no handler of their own: the usual case, where
+// every link goes through. When one is refused, the whole try is undone and
+// the items run again each in its own nested block, whose handler undoes
+// that item alone: a link already there (the INSERT's key taken) goes
+// through the family's procedure as one at a time; any other refusal marks
+// the item '0'.
+QString TextoBloco()
+{
+    const QString insercoes = Cadeia(&Insercao);
+    // One handler a block: the engine runs every WHEN that matches, so the
+    // procedure's handler sits in a block of its own, and what it cannot
+    // take reaches the item's handler.
+    const QString cadaUm = QStringLiteral(
+                               "BEGIN BEGIN %1 WHEN GDSCODE UNIQUE_KEY_VIOLATION DO BEGIN %2 END END "
+                               "R = R || '1'; WHEN ANY DO R = R || '0'; END")
+                               .arg(insercoes, Cadeia(&Procedimento));
+    return QStringLiteral(
                "EXECUTE BLOCK (E INTEGER = :ESCOLA, L VARCHAR(%1) = :ITENS) RETURNS (R VARCHAR(%2)) AS "
-               "DECLARE I INTEGER = 1; DECLARE F INTEGER; DECLARE C INTEGER; DECLARE Q INTEGER; "
+               "DECLARE I INTEGER; DECLARE F INTEGER; DECLARE C INTEGER; DECLARE Q INTEGER; "
                "DECLARE L1 INTEGER; DECLARE L2 INTEGER; DECLARE L3 INTEGER; "
-               "BEGIN R = ''; "
-               "WHILE (I < CHAR_LENGTH(L)) DO BEGIN "
-               "F = %3; C = %4; Q = %5; L1 = %6; L2 = %7; L3 = %8; "
-               "BEGIN %9 R = R || '1'; WHEN ANY DO R = R || '0'; END "
-               "I = I + %10; END "
+               "BEGIN "
+               "BEGIN R = ''; %3 "
+               "WHEN ANY DO BEGIN R = ''; %4 END "
+               "END "
                "SUSPEND; END")
         .arg(kTamanhoLista)
         .arg(kTamanhoLista / kLarguraItem + 1)
-        .arg(campo(0, kLarguraFamilia), campo(kLarguraFamilia, v), campo(kLarguraFamilia + v, v),
-             campo(kLarguraFamilia + 2 * v, v), campo(kLarguraFamilia + 3 * v, v), campo(kLarguraFamilia + 4 * v, v),
-             chamadas)
-        .arg(kLarguraItem);
+        .arg(Laco(insercoes + QStringLiteral(" R = R || '1';")), Laco(cadaUm));
 }
 
 // The items as the block reads them; nothing when one does not fit (a
@@ -90,12 +153,14 @@ std::optional<QString> Lista(const std::vector<TLGEscolas::TItemEmLote>& itens)
         return true;
     };
     for (const auto& item : itens) {
-        if (!EmLote(item.Familia) || !valor(item.Familia, kLarguraFamilia) || !valor(item.Codigo, kLarguraValor)
-            || !valor(item.Quantidade, kLarguraValor))
+        if (!EmLote(item.Familia) || !valor(item.Familia, kLarguraFamilia) || !valor(item.Codigo, kLarguraValor))
+            return std::nullopt;
+        if (item.Familia == Equipamentos && !valor(item.Quantidade, kLarguraValor))
             return std::nullopt;
         // A language not given is null, as PersistirItem sends it.
-        for (const int lingua : item.LinguasIndigenas)
-            valor(std::max(lingua, 0), kLarguraValor);
+        if (item.Familia == LinguasEnsino)
+            for (const int lingua : item.LinguasIndigenas)
+                valor(std::max(lingua, 0), kLarguraValor);
     }
     if (lista.size() > size_t(kTamanhoLista))
         return std::nullopt;

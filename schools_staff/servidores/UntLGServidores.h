@@ -111,6 +111,11 @@ public:
     using TServidoresPorCodigo = std::unordered_map<qint64, std::unique_ptr<TServidor>>;
     static constexpr int kLoteServidores = 200;
     TServidoresPorCodigo RecuperarServidores(const QList<qint64>& codigos);
+    // The same for the staff members a selection names: `selecao` is a
+    // SELECT naming each of them once in a column CODIGOSERVIDOR (a code
+    // without a staff member is left out), `parametros` its parameters; the
+    // same statements whatever the number of staff members.
+    TServidoresPorCodigo RecuperarServidores(const QString& selecao, const TParametros& parametros);
     const QString& UltimoErro() const { return m_ultimoErro; }
 
     // ----- school links -----
@@ -301,11 +306,24 @@ private:
     TLGServidores();
     void FecharJanelaAoLiberar();
     void LerVinculosServidores(const QHash<qint64, QList<TServidor*>>& servidores);
+    // The school links of the staff members a selection names (as above).
+    void LerVinculosSelecao(const QHash<qint64, QList<TServidor*>>& servidores, const QString& selecao,
+                            const TParametros& parametros);
     // " IN (:C0, :C1, ...)" with the codes appended to the parameters.
     static QString ListaCodigos(const QList<qint64>& codigos, TParametros& parametros);
-    // A statement of a batch: the batch's " IN (...)" goes between the two texts.
-    using TConsultaLote = std::function<std::unique_ptr<TComandoSQL>(const QString& antes, const QString& depois)>;
-    void LerLoteServidores(const QList<qint64>& codigos, TServidoresPorCodigo& servidores);
+    // The FROM of the higher-education institution lookups: the institution
+    // (I) with its municipality (M), state (U), type (T) and administrative
+    // dependency (D), the names left blank when missing.
+    static const char* const kDeInstituicoesSuperiores;
+    // A selection (as RecuperarServidores takes) of the staff members with these codes.
+    static QString SelecaoCodigos(const QList<qint64>& codigos, TParametros& parametros);
+    // A statement over the selection: the text's %1 is where the selection
+    // goes, as the derived table X.
+    using TConsultaLote = std::function<TComandoSQL&(const QString& sql)>;
+    // Runs a statement of the batch reads, prepared once per connection for
+    // its text; it stays the batch's, read to its end before the next.
+    TComandoSQL& ConsultarLote(const QString& sql, const TParametros& parametros);
+    void LerServidoresSelecao(const QString& selecao, const TParametros& parametros, TServidoresPorCodigo& servidores);
     void LerCursosSuperioresServidores(const QHash<qint64, TServidor*>& servidores, const TConsultaLote& consultar);
     void LerAulasSemanaServidores(const QHash<qint64, TServidor*>& servidores, const TConsultaLote& consultar);
 

@@ -155,22 +155,29 @@ void TLGServidores::LerVinculosServidores(const QHash<qint64, QList<TServidor*>>
     const QList<qint64> codigos = servidores.keys();
     for (int inicio = 0; inicio < codigos.size(); inicio += kLote) {
         TParametros parametros;
-        const QString lista = ListaCodigos(codigos.mid(inicio, kLote), parametros);
-        // The links as the staff member's own reading gives them: inner
-        // joins, in link order.
-        auto c = Consultar(QStringLiteral("SELECT P.CODIGOSERVIDOR, P.CODIGOESCOLASERVIDOR, P.CODIGOESCOLA, "
-                                          "E.NOME AS NOMEESCOLA, P.CODIGOCARGO, P.FUNCAO, P.FUNCAOPROFESSOR, "
-                                          "P.SITUACAOFUNCIONAL, P.SETOR, P.LOCALORIGEM, P.DATAINGRESSO, P.CARGAHORARIA, "
-                                          "C.CARGO FROM TABESCOLA_PROFESSOR P "
-                                          "JOIN TABESCOLA E ON E.CODIGOESCOLA = P.CODIGOESCOLA "
-                                          "JOIN TABCARGOS C ON C.CODIGOCARGO = P.CODIGOCARGO "
-                                          "WHERE P.CODIGOSERVIDOR") +
-                               lista + QStringLiteral(" ORDER BY P.CODIGOESCOLASERVIDOR"),
-                           parametros);
-        for (; !c->Eof(); c->Proximo())
-            for (TServidor* servidor : servidores.value(c->Campo(QStringLiteral("CODIGOSERVIDOR")).toLongLong()))
-                LerVinculo(*servidor, *c);
+        const QString selecao = SelecaoCodigos(codigos.mid(inicio, kLote), parametros);
+        LerVinculosSelecao(servidores, selecao, parametros);
     }
+}
+
+void TLGServidores::LerVinculosSelecao(const QHash<qint64, QList<TServidor*>>& servidores, const QString& selecao,
+                                       const TParametros& parametros)
+{
+    // The links as the staff member's own reading gives them: inner joins,
+    // in link order.
+    TComandoSQL& c = ConsultarLote(QStringLiteral("SELECT P.CODIGOSERVIDOR, P.CODIGOESCOLASERVIDOR, P.CODIGOESCOLA, "
+                                                  "E.NOME AS NOMEESCOLA, P.CODIGOCARGO, P.FUNCAO, P.FUNCAOPROFESSOR, "
+                                                  "P.SITUACAOFUNCIONAL, P.SETOR, P.LOCALORIGEM, P.DATAINGRESSO, "
+                                                  "P.CARGAHORARIA, C.CARGO FROM (%1) X "
+                                                  "JOIN TABESCOLA_PROFESSOR P ON P.CODIGOSERVIDOR = X.CODIGOSERVIDOR "
+                                                  "JOIN TABESCOLA E ON E.CODIGOESCOLA = P.CODIGOESCOLA "
+                                                  "JOIN TABCARGOS C ON C.CODIGOCARGO = P.CODIGOCARGO "
+                                                  "ORDER BY P.CODIGOESCOLASERVIDOR")
+                                       .arg(selecao),
+                       parametros);
+    for (; !c.Eof(); c.Proximo())
+        for (TServidor* servidor : servidores.value(c.Campo(QStringLiteral("CODIGOSERVIDOR")).toLongLong()))
+            LerVinculo(*servidor, c);
 }
 
 void TLGServidores::ImprimirDocumentoServidor(const TModeloDocumento& modelo, const TConjuntoDados& dados)

@@ -530,6 +530,14 @@ void TLGServidores::RecuperarCursosSuperioresServidor(TServidor& servidor)
     }
 }
 
+const char* const TLGServidores::kDeInstituicoesSuperiores =
+    "TABINSTITUICAOSUPERIOR I "
+    "LEFT JOIN TABMUNICIPIO M ON M.CODIGOMUNICIPIO = I.CODIGOMUNICIPIO "
+    "LEFT JOIN TABUF U ON U.CODIGOUF = M.CODIGOUF "
+    "LEFT JOIN TABTIPOINSTITUICAO T ON T.CODIGOTIPOINSTITUICAO = I.CODIGOTIPOINSTITUICAO "
+    "LEFT JOIN TABDEPENDENCIAADMINISTRATIVA D "
+    "ON D.CODIGODEPENDENCIAADMINISTRATIVA = I.CODIGODEPENDENCIAADMINISTRATIVA";
+
 std::unique_ptr<TInstituicaoSuperior> TLGServidores::RecuperarInstituicaoSuperior(int codigo)
 {
     auto instituicao = std::make_unique<TInstituicaoSuperior>();
@@ -537,15 +545,9 @@ std::unique_ptr<TInstituicaoSuperior> TLGServidores::RecuperarInstituicaoSuperio
         auto c = Consultar(QStringLiteral("SELECT I.NOME AS NOMEINSTITUICAO, I.CODIGOMUNICIPIO AS "
                                           "CODIGOMUNICIPIOINSTITUICAO, M.NOME AS MUNICIPIOINSTITUICAO, "
                                           "U.SIGLA AS UFINSTITUICAO, I.FUNCIONAMENTO, T.NOME AS TIPOINSTITUICAO, "
-                                          "D.NOME AS DEPENDENCIAADMNISTRATIVA "
-                                          "FROM TABINSTITUICAOSUPERIOR I "
-                                          "LEFT JOIN TABMUNICIPIO M ON M.CODIGOMUNICIPIO = I.CODIGOMUNICIPIO "
-                                          "LEFT JOIN TABUF U ON U.CODIGOUF = M.CODIGOUF "
-                                          "LEFT JOIN TABTIPOINSTITUICAO T "
-                                          "ON T.CODIGOTIPOINSTITUICAO = I.CODIGOTIPOINSTITUICAO "
-                                          "LEFT JOIN TABDEPENDENCIAADMINISTRATIVA D "
-                                          "ON D.CODIGODEPENDENCIAADMINISTRATIVA = I.CODIGODEPENDENCIAADMINISTRATIVA "
-                                          "WHERE I.CODIGOINSTITUICAOSUPERIOR = :CODIGO"),
+                                          "D.NOME AS DEPENDENCIAADMNISTRATIVA FROM ") +
+                               QLatin1String(kDeInstituicoesSuperiores) +
+                               QStringLiteral(" WHERE I.CODIGOINSTITUICAOSUPERIOR = :CODIGO"),
                            {{QStringLiteral("CODIGO"), QString::number(codigo)}});
         if (!c->Eof()) {
             instituicao->SetCodigo(codigo);

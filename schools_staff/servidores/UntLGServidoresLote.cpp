@@ -1,15 +1,24 @@
 // TLGServidores: many staff members read at once. The census of a school
 // reads every staff member it sends; read one at a time that is a dozen
 // statements each, so here each part of the staff member is one statement
-// over a batch of codes, giving the same values RecuperarServidor gives.
+// over a selection of them, giving the same values RecuperarServidor gives.
+// Each statement joins the selection as a derived table: a list of codes
+// in the text ("IN (:C0, ..., :C79)") cost more to compile, across the
+// joins, than the rows cost to read.
 #include "UntLGServidores.h"
 
 #include "EnumOutrosCursos.h"
 #include "EnumPosGraduacao.h"
+#include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "UntCamposServidor.h"
 #include "UntDataAccess.h"
 #include "UntLGConfiguracoes.h"
+
+#include <QPointer>
+
+#include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -22,19 +31,17 @@ QString NomeSeCodigo(int codigo, const QVariant& nome)
     return codigo > 0 && !nome.isNull() ? nome.toString() : QString();
 }
 
-// The ticks of one item family: "item" of the staff members of the batch.
-template <typename TConsulta>
-QHash<qint64, QList<int>> Marcados(const TConsulta& consultar,
-                                   const char* coluna, const char* tabela)
-{
-    QHash<qint64, QList<int>> marcados;
-    for (auto c = consultar(QStringLiteral("SELECT CODIGOSERVIDOR, %1 FROM %2 WHERE CODIGOSERVIDOR")
-                                .arg(QLatin1String(coluna), QLatin1String(tabela)),
-                            QString());
-         !c->Eof(); c->Proximo())
-        marcados[c->Valor(0).toLongLong()].append(c->Valor(1).toInt());
-    return marcados;
-}
+// The ticked items of the three item families, by family and staff member.
+enum EnFamiliaMarcada { Deficiencias, PosGraduacoes, OutrosCursos, kFamilias };
+using TMarcados = std::array<QHash<qint64, QList<int>>, kFamilias>;
+
+const char* const kMarcados =
+    "SELECT 0, N.CODIGOSERVIDOR, N.CODIGONECESSIDADE FROM %1 "
+    "JOIN TABPROFESSORESNECESSIDADES N ON N.CODIGOSERVIDOR = X.CODIGOSERVIDOR "
+    "UNION ALL SELECT 1, G.CODIGOSERVIDOR, G.CODIGOPOSGRADUACAO FROM %1 "
+    "JOIN TABSERVIDORESPOSGRADUACOES G ON G.CODIGOSERVIDOR = X.CODIGOSERVIDOR "
+    "UNION ALL SELECT 2, O.CODIGOSERVIDOR, O.CODIGOOUTROCURSO FROM %1 "
+    "JOIN TABSERVIDORESOUTROSCURSOS O ON O.CODIGOSERVIDOR = X.CODIGOSERVIDOR";
 
 // Every item of the family, ticked as the staff member's rows say.
 void AplicarItens(const TPorCodigo& servidores, const QHash<qint64, QList<int>>& marcados,
@@ -61,7 +68,44 @@ QList<QPair<int, QString>> ItensEnumerados(const QStringList& textos)
     return itens;
 }
 
+// The batch's statements, prepared once per connection and kept by their
+// text: the census reads every school's staff by the same selection, so
+// only the first school compiles them. A code list's text changes with its
+// length, so past a bound the kept ones are dropped (each statement is read
+// to its end before the next is asked for).
+TComandoSQL& ComandoLote(TBancoDados* banco, const QString& sql)
+{
+    static QPointer<TBancoDados> conexao;
+    static std::unordered_map<QString, std::unique_ptr<TComandoSQL>> comandos;
+    constexpr size_t kGuardados = 64;
+    if (conexao != banco || comandos.size() >= kGuardados) {
+        comandos.clear();
+        conexao = banco;
+    }
+    std::unique_ptr<TComandoSQL>& comando = comandos[sql];
+    if (!comando) {
+        comando = std::make_unique<TComandoSQL>(banco);
+        comando->SetSQL(sql);
+    }
+    return *comando;
+}
+
 }  // namespace
+
+TComandoSQL& TLGServidores::ConsultarLote(const QString& sql, const TParametros& parametros)
+{
+    TComandoSQL& comando = ComandoLote(m_dados->GetDatabase(), sql);
+    comando.LimparParametros();
+    comando.SetParametros(parametros);
+    comando.Executar();
+    return comando;
+}
+
+QString TLGServidores::SelecaoCodigos(const QList<qint64>& codigos, TParametros& parametros)
+{
+    return QStringLiteral("SELECT CODIGOSERVIDOR FROM TABSERVIDORES WHERE CODIGOSERVIDOR") +
+           ListaCodigos(codigos, parametros);
+}
 
 TLGServidores::TServidoresPorCodigo TLGServidores::RecuperarServidores(const QList<qint64>& codigos)
 {
@@ -70,17 +114,29 @@ TLGServidores::TServidoresPorCodigo TLGServidores::RecuperarServidores(const QLi
     for (qint64 codigo : codigos)
         if (codigo > 0 && !distintos.contains(codigo))
             distintos.append(codigo);
-    for (int inicio = 0; inicio < distintos.size(); inicio += kLoteServidores)
-        LerLoteServidores(distintos.mid(inicio, kLoteServidores), servidores);
+    for (int inicio = 0; inicio < distintos.size(); inicio += kLoteServidores) {
+        TParametros parametros;
+        const QString selecao = SelecaoCodigos(distintos.mid(inicio, kLoteServidores), parametros);
+        LerServidoresSelecao(selecao, parametros, servidores);
+    }
     return servidores;
 }
 
-void TLGServidores::LerLoteServidores(const QList<qint64>& codigos, TServidoresPorCodigo& servidores)
+TLGServidores::TServidoresPorCodigo TLGServidores::RecuperarServidores(const QString& selecao,
+                                                                       const TParametros& parametros)
 {
-    TParametros parametros;
-    const QString emCodigos = ListaCodigos(codigos, parametros);
-    const TConsultaLote consultar = [&](const QString& antes, const QString& depois) {
-        return Consultar(antes + emCodigos + depois, parametros);
+    TServidoresPorCodigo servidores;
+    LerServidoresSelecao(selecao, parametros, servidores);
+    return servidores;
+}
+
+void TLGServidores::LerServidoresSelecao(const QString& selecao, const TParametros& parametros,
+                                         TServidoresPorCodigo& servidores)
+{
+    // Each statement's %1: the selection as the derived table X.
+    const QString origem = QStringLiteral("(%1) X").arg(selecao);
+    const TConsultaLote consultar = [&](const QString& sql) -> TComandoSQL& {
+        return ConsultarLote(sql.arg(origem), parametros);
     };
 
     // The row as PROCRECUPERARSERVIDOR gives it, with the country and
@@ -111,32 +167,31 @@ void TLGServidores::LerLoteServidores(const QList<qint64>& codigos, TServidoresP
         return *lido;
     };
     TPorCodigo lidos;
-    for (auto c = consultar(QStringLiteral("SELECT %1 FROM TABSERVIDORES S "
-                                           "LEFT JOIN TABPAIS PO ON PO.CODIGOPAIS = S.CODIGOPAISORIGEM "
-                                           "LEFT JOIN TABPAIS P ON P.CODIGOPAIS = S.CODIGOPAIS "
-                                           "LEFT JOIN TABEMISSORIDENTIDADE E "
-                                           "ON E.CODIGOEMISSORIDENTIDADE = S.CODIGOEMISSORIDENTIDADE "
-                                           "WHERE S.CODIGOSERVIDOR")
-                                .arg(colunas.join(QStringLiteral(", "))),
-                            QString());
-         !c->Eof(); c->Proximo()) {
-        const qint64 codigo = c->Valor(0).toLongLong();
+    for (TComandoSQL& c = consultar(QStringLiteral("SELECT %2 FROM %1 "
+                                                   "JOIN TABSERVIDORES S ON S.CODIGOSERVIDOR = X.CODIGOSERVIDOR "
+                                                   "LEFT JOIN TABPAIS PO ON PO.CODIGOPAIS = S.CODIGOPAISORIGEM "
+                                                   "LEFT JOIN TABPAIS P ON P.CODIGOPAIS = S.CODIGOPAIS "
+                                                   "LEFT JOIN TABEMISSORIDENTIDADE E "
+                                                   "ON E.CODIGOEMISSORIDENTIDADE = S.CODIGOEMISSORIDENTIDADE")
+                                        .arg(QStringLiteral("%1"), colunas.join(QStringLiteral(", "))));
+         !c.Eof(); c.Proximo()) {
+        const qint64 codigo = c.Valor(0).toLongLong();
         auto servidor = std::make_unique<TServidor>();
         TServidor& s = *servidor;
         for (int i = 0; i < int(campos.size()); ++i)
-            campos[size_t(i)].Ler(s, c->Valor(1 + i));
+            campos[size_t(i)].Ler(s, c.Valor(1 + i));
         s.SetCodigo(codigo);
         const int n = 1 + int(campos.size());
         s.SetNaturalidade(municipio(s.CodigoNaturalidade()));
         s.SetUFNaturalidade(uf(s.CodigoUFNaturalidade()));
-        s.SetPaisOrigem(NomeSeCodigo(s.CodigoPaisOrigem(), c->Valor(n)));
+        s.SetPaisOrigem(NomeSeCodigo(s.CodigoPaisOrigem(), c.Valor(n)));
         s.SetMunicipio(municipio(s.CodigoMunicipio()));
         s.SetUF(uf(s.CodigoUF()));
-        s.SetPais(NomeSeCodigo(s.CodigoPais(), c->Valor(n + 1)));
+        s.SetPais(NomeSeCodigo(s.CodigoPais(), c.Valor(n + 1)));
         s.Cartorio()->SetUF(uf(s.Cartorio()->CodigoUF()));
         s.SetUFRG(uf(s.CodigoUFRG()));
         s.SetUFCT(uf(s.CodigoUFCT()));
-        s.SetEmissorIdentidade(NomeSeCodigo(s.CodigoEmissorIdentidade(), c->Valor(n + 2)));
+        s.SetEmissorIdentidade(NomeSeCodigo(s.CodigoEmissorIdentidade(), c.Valor(n + 2)));
         lidos.insert(codigo, servidor.get());
         servidores[codigo] = std::move(servidor);
     }
@@ -146,22 +201,23 @@ void TLGServidores::LerLoteServidores(const QList<qint64>& codigos, TServidoresP
     QHash<qint64, QList<TServidor*>> vinculos;
     for (auto s = lidos.constBegin(); s != lidos.constEnd(); ++s)
         vinculos.insert(s.key(), {*s});
-    LerVinculosServidores(vinculos);
+    LerVinculosSelecao(vinculos, selecao, parametros);
     LerCursosSuperioresServidores(lidos, consultar);
     LerAulasSemanaServidores(lidos, consultar);
 
     QList<QPair<int, QString>> deficiencias;
-    for (auto c = Consultar(QStringLiteral("SELECT CODIGOTIPONECESSIDADE, NOME FROM TABTIPONECESSIDADE "
-                                           "WHERE DEFICIENCIAPROFESSOR = :SIM ORDER BY CODIGOTIPONECESSIDADE"),
-                            {{QStringLiteral("SIM"), QStringLiteral("SIM")}});
-         !c->Eof(); c->Proximo())
-        deficiencias.append({c->Valor(0).toInt(), c->Valor(1).toString()});
-    AplicarItens(lidos, Marcados(consultar, "CODIGONECESSIDADE", "TABPROFESSORESNECESSIDADES"), deficiencias,
-                 &TServidor::Deficiencias);
-    AplicarItens(lidos, Marcados(consultar, "CODIGOPOSGRADUACAO", "TABSERVIDORESPOSGRADUACOES"),
-                 ItensEnumerados(EnPosGraduacao::Lista()), &TServidor::PosGraduacoes);
-    AplicarItens(lidos, Marcados(consultar, "CODIGOOUTROCURSO", "TABSERVIDORESOUTROSCURSOS"),
-                 ItensEnumerados(EnOutrosCursos::Lista()), &TServidor::OutrosCursos);
+    for (TComandoSQL& c = ConsultarLote(QStringLiteral("SELECT CODIGOTIPONECESSIDADE, NOME FROM TABTIPONECESSIDADE "
+                                                       "WHERE DEFICIENCIAPROFESSOR = :SIM "
+                                                       "ORDER BY CODIGOTIPONECESSIDADE"),
+                                        {{QStringLiteral("SIM"), QStringLiteral("SIM")}});
+         !c.Eof(); c.Proximo())
+        deficiencias.append({c.Valor(0).toInt(), c.Valor(1).toString()});
+    TMarcados marcados;
+    for (TComandoSQL& c = consultar(QLatin1String(kMarcados)); !c.Eof(); c.Proximo())
+        marcados[size_t(c.Valor(0).toInt())][c.Valor(1).toLongLong()].append(c.Valor(2).toInt());
+    AplicarItens(lidos, marcados[Deficiencias], deficiencias, &TServidor::Deficiencias);
+    AplicarItens(lidos, marcados[PosGraduacoes], ItensEnumerados(EnPosGraduacao::Lista()), &TServidor::PosGraduacoes);
+    AplicarItens(lidos, marcados[OutrosCursos], ItensEnumerados(EnOutrosCursos::Lista()), &TServidor::OutrosCursos);
 }
 
 void TLGServidores::LerCursosSuperioresServidores(const QHash<qint64, TServidor*>& servidores,
@@ -171,29 +227,27 @@ void TLGServidores::LerCursosSuperioresServidores(const QHash<qint64, TServidor*
     // member's course order; the institutions then in one statement, looked
     // up by the code as a number, as that read looks each one up.
     QList<TCursoSuperior*> cursos;
-    for (auto c = consultar(QStringLiteral("SELECT DISTINCT P.CODIGOSERVIDOR, P.CODIGOCURSOSUPERIOR, "
-                                           "P.ORDEMCURSOSUPERIOR, P.ANOCONCLUSAO, C.NOME, C.CODIGOAREA, C.AREA, "
-                                           "C.GRAU, P.CODIGOINSTITUICAOSUPERIOR "
-                                           "FROM TABPROFESSORCURSOSUPERIOR P "
-                                           "JOIN TABCURSOSUPERIOR C ON C.CODIGOCURSOSUPERIOR = P.CODIGOCURSOSUPERIOR "
-                                           "JOIN TABINSTITUICAOSUPERIOR I "
-                                           "ON I.CODIGOINSTITUICAOSUPERIOR = P.CODIGOINSTITUICAOSUPERIOR "
-                                           "WHERE P.CODIGOSERVIDOR"),
-                            QStringLiteral(" ORDER BY 1, 3"));
-         !c->Eof(); c->Proximo()) {
-        TServidor* servidor = servidores.value(c->Valor(0).toLongLong());
+    const char* const sql = "SELECT DISTINCT P.CODIGOSERVIDOR, P.CODIGOCURSOSUPERIOR, P.ORDEMCURSOSUPERIOR, "
+                            "P.ANOCONCLUSAO, C.NOME, C.CODIGOAREA, C.AREA, C.GRAU, P.CODIGOINSTITUICAOSUPERIOR "
+                            "FROM %1 JOIN TABPROFESSORCURSOSUPERIOR P ON P.CODIGOSERVIDOR = X.CODIGOSERVIDOR "
+                            "JOIN TABCURSOSUPERIOR C ON C.CODIGOCURSOSUPERIOR = P.CODIGOCURSOSUPERIOR "
+                            "JOIN TABINSTITUICAOSUPERIOR I "
+                            "ON I.CODIGOINSTITUICAOSUPERIOR = P.CODIGOINSTITUICAOSUPERIOR ORDER BY 1, 3";
+    for (TComandoSQL& c = consultar(QLatin1String(sql));
+         !c.Eof(); c.Proximo()) {
+        TServidor* servidor = servidores.value(c.Valor(0).toLongLong());
         if (!servidor)
             continue;
         auto curso = std::make_unique<TCursoSuperior>();
         curso->SetCodigoServidor(servidor->Codigo());
-        curso->SetCodigoCursoSuperior(c->Valor(1).toString());
-        curso->SetOrdemCursoSuperior(c->Valor(2).toInt());
-        curso->SetAnoConclusao(c->Valor(3).toInt());
-        curso->SetNomeCurso(c->Valor(4).toString());
-        curso->SetCodigoArea(c->Valor(5).toInt());
-        curso->SetArea(c->Valor(6).toString());
-        curso->SetGrau(EnGrauCursoSuperior::StrToGrauCursoSuperior(c->Valor(7).toString()));
-        curso->SetCodigoInstituicaoSuperior(c->Valor(8).toString().toInt());
+        curso->SetCodigoCursoSuperior(c.Valor(1).toString());
+        curso->SetOrdemCursoSuperior(c.Valor(2).toInt());
+        curso->SetAnoConclusao(c.Valor(3).toInt());
+        curso->SetNomeCurso(c.Valor(4).toString());
+        curso->SetCodigoArea(c.Valor(5).toInt());
+        curso->SetArea(c.Valor(6).toString());
+        curso->SetGrau(EnGrauCursoSuperior::StrToGrauCursoSuperior(c.Valor(7).toString()));
+        curso->SetCodigoInstituicaoSuperior(c.Valor(8).toString().toInt());
         cursos.append(servidor->CursosSuperiores()->Adiciona(std::move(curso)));
     }
     if (cursos.isEmpty())
@@ -210,16 +264,9 @@ void TLGServidores::LerCursosSuperioresServidores(const QHash<qint64, TServidor*
         parametros.append({QStringLiteral("I%1").arg(i), QString::number(instituicoes[i])});
     }
     for (auto c = Consultar(QStringLiteral("SELECT I.CODIGOINSTITUICAOSUPERIOR, I.NOME, I.CODIGOMUNICIPIO, M.NOME, "
-                                           "U.SIGLA, I.FUNCIONAMENTO, T.NOME, D.NOME "
-                                           "FROM TABINSTITUICAOSUPERIOR I "
-                                           "LEFT JOIN TABMUNICIPIO M ON M.CODIGOMUNICIPIO = I.CODIGOMUNICIPIO "
-                                           "LEFT JOIN TABUF U ON U.CODIGOUF = M.CODIGOUF "
-                                           "LEFT JOIN TABTIPOINSTITUICAO T "
-                                           "ON T.CODIGOTIPOINSTITUICAO = I.CODIGOTIPOINSTITUICAO "
-                                           "LEFT JOIN TABDEPENDENCIAADMINISTRATIVA D "
-                                           "ON D.CODIGODEPENDENCIAADMINISTRATIVA = I.CODIGODEPENDENCIAADMINISTRATIVA "
-                                           "WHERE I.CODIGOINSTITUICAOSUPERIOR IN (%1)")
-                                .arg(marcadores.join(QStringLiteral(", "))),
+                                           "U.SIGLA, I.FUNCIONAMENTO, T.NOME, D.NOME FROM %1 "
+                                           "WHERE I.CODIGOINSTITUICAOSUPERIOR IN (%2)")
+                                .arg(QLatin1String(kDeInstituicoesSuperiores), marcadores.join(QStringLiteral(", "))),
                             parametros);
          !c->Eof(); c->Proximo()) {
         QVector<QVariant> linha;
@@ -248,19 +295,20 @@ void TLGServidores::LerCursosSuperioresServidores(const QHash<qint64, TServidor*
 void TLGServidores::LerAulasSemanaServidores(const QHash<qint64, TServidor*>& servidores,
                                              const TConsultaLote& consultar)
 {
-    for (auto c = consultar(QStringLiteral("SELECT DISTINCT CODIGOSERVIDOR, CODIGOTURMA, CODIGODISCIPLINA, DIASEMANA, "
-                                           "AULASDIASEMANA FROM TABAULASTURMASDISCPROF WHERE CODIGOSERVIDOR"),
-                            QString());
-         !c->Eof(); c->Proximo()) {
-        TServidor* servidor = servidores.value(c->Valor(0).toLongLong());
+    const char* const sql = "SELECT DISTINCT A.CODIGOSERVIDOR, A.CODIGOTURMA, A.CODIGODISCIPLINA, A.DIASEMANA, "
+                            "A.AULASDIASEMANA FROM %1 "
+                            "JOIN TABAULASTURMASDISCPROF A ON A.CODIGOSERVIDOR = X.CODIGOSERVIDOR";
+    for (TComandoSQL& c = consultar(QLatin1String(sql));
+         !c.Eof(); c.Proximo()) {
+        TServidor* servidor = servidores.value(c.Valor(0).toLongLong());
         if (!servidor)
             continue;
         auto aula = std::make_unique<TAulaSemanaDisciplinaProfessorTurma>();
         aula->SetCodigoProfessor(servidor->Codigo());
-        aula->SetCodigoTurma(c->Valor(1).toInt());
-        aula->SetCodigoDisciplina(c->Valor(2).toInt());
-        aula->SetDiaSemana(EnDiaSemana::CodigoToDiaSemana(c->Valor(3).toInt()));
-        aula->SetAulasDiaSemana(c->Valor(4).toInt());
+        aula->SetCodigoTurma(c.Valor(1).toInt());
+        aula->SetCodigoDisciplina(c.Valor(2).toInt());
+        aula->SetDiaSemana(EnDiaSemana::CodigoToDiaSemana(c.Valor(3).toInt()));
+        aula->SetAulasDiaSemana(c.Valor(4).toInt());
         servidor->AulasTurmas()->Adiciona(std::move(aula));
     }
 }

@@ -641,13 +641,16 @@ TEST_F(TesteArquivoCompleto, ComandosDaEscolaNaoCrescemComOsAlunos)
     // What the students' lines ask of the database is read for the whole
     // school at once: a school of 32 students costs the statements of one of
     // 2, give or take the few of the classes and stages the new students add.
+    qint64 compilados = 0;  // by the last call below
     const auto comandos = [&] {
         auto escola = EscolaPronta();
         TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
         TUsoLogica<TLGExportacaoCensoInicial> inicial;
         inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
         const qint64 antes = bd->QuantidadeExecucoes();
+        const qint64 compiladosAntes = bd->QuantidadePreparacoes();
         EXPECT_TRUE(inicial->MontarLinhas());
+        compilados = bd->QuantidadePreparacoes() - compiladosAntes;
         return bd->QuantidadeExecucoes() - antes;
     };
     const qint64 doisAlunos = comandos();
@@ -722,6 +725,13 @@ TEST_F(TesteArquivoCompleto, ComandosDaEscolaNaoCrescemComOsAlunos)
     EXPECT_LT(maisServidoresETurmas - trintaEDoisAlunos, 3) << trintaEDoisAlunos << " statements before, "
                                                             << maisServidoresETurmas << " with 12 more teachers and "
                                                             << "4 more classes";
+    // The staff are named by the school's links, not by a list of their
+    // codes: their six statements (row, school links, courses, lessons,
+    // disability catalogue, ticks) keep one text whatever the staff and are
+    // compiled once per connection, so the twelve more teachers compiled
+    // none of them again.
+    EXPECT_GE(maisServidoresETurmas - compilados, 6)
+        << maisServidoresETurmas << " statements run, " << compilados << " compiled";
 }
 
 TEST_F(TesteArquivoCompleto, EtapaDoAlunoPelaTurmaAtualMesmoForaDaEscola)

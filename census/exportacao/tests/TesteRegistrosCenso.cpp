@@ -320,4 +320,34 @@ TEST(ConstrutorRegistro, CadaColunaComADescricaoDoSeuNomeEDoSeuTipo)
     }
 }
 
+TEST(ConstrutorRegistro, UmTextoEscritoPorCimaNoMesmoLugarTemADescricaoDeCadaNome)
+{
+    // One text, held by nothing else, written over in place between two
+    // names it gives: the same address and length with another name, which
+    // a table by address alone would answer with the earlier description
+    // (the allocator's reuse of freed texts is not to be counted on under
+    // every build).
+    TRegistro registro(QStringLiteral("30"));
+    TListaCriticas criticas;
+    TConstrutorRegistro c(registro, criticas, QStringLiteral("Alunos"), QStringLiteral("1"));
+    c.InteiroVazio(QStringLiteral("COLUNA B"));
+    c.InteiroVazio(QStringLiteral("COLUNA C"));
+    QString mesmoLugar = QString::fromLatin1("COLUNA B");
+    QStringList esperados{QStringLiteral("COLUNA B"), QStringLiteral("COLUNA C")};
+    for (const char16_t letra : {u'B', u'C', u'B', u'C'}) {
+        mesmoLugar[7] = QChar(letra);
+        c.InteiroVazio(mesmoLugar);
+        esperados << QString(mesmoLugar.constData(), mesmoLugar.size());
+    }
+    ASSERT_EQ(registro.ContCampos(), esperados.size());
+    for (int i = 0; i < esperados.size(); ++i) {
+        const TDefinicaoCampo* definicao = registro.GetCampoPorIndice(i)->Definicao().get();
+        EXPECT_EQ(definicao->Nome(), esperados[i]) << "field " << i;
+        EXPECT_EQ(definicao, registro.GetCampoPorIndice(esperados[i] == QLatin1String("COLUNA B") ? 0 : 1)
+                                 ->Definicao()
+                                 .get())
+            << "field " << i;
+    }
+}
+
 }  // namespace

@@ -8,12 +8,16 @@
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
 #include "ClsEscola.h"
+#include "ClsTransacaoLogica.h"
 #include "UntDatabaseAccess.h"
 #include "SuporteImportacao.h"
 #include "UntImportacaoCenso.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace ArquivoImportacao;
 
@@ -24,6 +28,20 @@ const QString kInepTexto = QStringLiteral("35000017");
 
 class ImportacaoEscola : public TesteImportacao {
 protected:
+    // This connection's record counters: inserted, updated, read in
+    // sequence, backed out. Read in a transaction of their own: a
+    // transaction sees one snapshot of the monitoring tables.
+    QList<qint64> Registros()
+    {
+        TTransacaoLogica leitura(QStringLiteral("ContadoresDoTeste"));
+        TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+        c.SetSQL("SELECT R.MON$RECORD_INSERTS, R.MON$RECORD_UPDATES, R.MON$RECORD_SEQ_READS, R.MON$RECORD_BACKOUTS "
+                 "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                 "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+        c.Executar();
+        return {c.Valor(0).toLongLong(), c.Valor(1).toLongLong(), c.Valor(2).toLongLong(), c.Valor(3).toLongLong()};
+    }
+
     // The school as the exporter writes it, with one authorization council,
     // one DVD player and one cultural material, so that it has an answer in
     // every sub-table that needs one.
@@ -286,8 +304,13 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
         const QString caminho = Gravar(arquivo);
         const qint64 antes = banco->QuantidadeExecucoes();
         const qint64 compiladosAntes = banco->QuantidadePreparacoes();
+        const QList<qint64> registrosAntes = Registros();
         EXPECT_TRUE(Importar(caminho));
-        return std::pair{banco->QuantidadeExecucoes() - antes, banco->QuantidadePreparacoes() - compiladosAntes};
+        QList<qint64> registros = Registros();
+        for (int i = 0; i < registros.size(); ++i)
+            registros[i] -= registrosAntes[i];
+        return std::tuple{banco->QuantidadeExecucoes() - antes, banco->QuantidadePreparacoes() - compiladosAntes,
+                          registros};
     };
     const auto ligacoes = [&] {
         int total = 0;
@@ -307,8 +330,8 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
     QList<qint64> porEscola;
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        const auto [uma, compiladosUma] = importar(1, caso.itens);
-        const auto [cinco, compiladosCinco] = importar(5, caso.itens);
+        const auto [uma, compiladosUma, registrosUma] = importar(1, caso.itens);
+        const auto [cinco, compiladosCinco, registrosCinco] = importar(5, caso.itens);
         EXPECT_EQ(ligacoes(), 5 * caso.ligacoesPorEscola);
         for (int n = 0; n < 5; ++n)
             EXPECT_EQ(Criticas(QString::number(kInep + n)), QStringList()) << "every link went through";
@@ -318,10 +341,18 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
         // saving its row, its log line, and one statement for all its links
         // (one item at a time it was 25 or more; two lookups made it 6).
         EXPECT_LE(porEscola.last(), 4);
-        // Each of them prepared once for the run: what one more school
-        // compiles is the savepoint of its save and its release (with a
-        // lookup and a log call prepared every time it was 8).
-        EXPECT_LE((compiladosCinco - compiladosUma) / 4, 2);
+        // Each of them prepared once for the run, the savepoint of the
+        // school's save too: one more school compiles nothing (with a lookup,
+        // a log call and the savepoint pair prepared every time it was 8).
+        EXPECT_EQ(compiladosCinco - compiladosUma, 0);
+        // What the database did for four more schools: each its row, its
+        // links (those counted above, its internet access and its collegiate
+        // body) and its log line inserted once; nothing updated, read in
+        // sequence or inserted and then undone (the links' one try held).
+        EXPECT_EQ(registrosCinco[0] - registrosUma[0], 4 * (1 + caso.ligacoesPorEscola + 2 + 1)) << "inserted";
+        EXPECT_EQ(registrosCinco[1] - registrosUma[1], 0) << "updated";
+        EXPECT_EQ(registrosCinco[2] - registrosUma[2], 0) << "read in sequence";
+        EXPECT_EQ(registrosCinco[3] - registrosUma[3], 0) << "backed out";
     }
     EXPECT_EQ(porEscola.first(), porEscola.last()) << "independent of the number of links";
 }

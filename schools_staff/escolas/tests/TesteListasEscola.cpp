@@ -2,6 +2,8 @@
 // saver, the pending-action rules, the special members and their checks.
 #include "SuporteEscolas.h"
 
+#include "ClsComandoSQL.h"
+
 #include "EnumLocalDiferenciadoTurma.h"
 #include "UntDatabaseAccess.h"
 
@@ -206,6 +208,72 @@ TEST_F(ListasEscola, ItensGravadosDiretamenteComoAImportacaoFaz)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLASORGAOSCOLEGIADOS")).toInt(), 0);
     EXPECT_TRUE(Dialogos::Exibidos().isEmpty());
     EXPECT_TRUE(LinhasLog().size() == 1) << "the lists write no log lines of their own";
+}
+
+TEST_F(ListasEscola, ItensEmLoteAcabamComoUmAUm)
+{
+    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (101, 'GUARANI')"));
+    // Two schools with the same links stored before: one takes the items in
+    // one statement, the other one item at a time.
+    const int emLote = Incluir(QStringLiteral("EM LOTE"));
+    const int umAUm = Incluir(QStringLiteral("UM A UM"));
+    TItemVinculoEscola equipamento;
+    equipamento.SetCodigo(9);
+    for (const int escola : {emLote, umAUm}) {
+        ASSERT_TRUE(Logica().PersistirItem(OrgaosColegiados, escola, 2));
+        ASSERT_TRUE(Logica().PersistirItem(Equipamentos, escola, equipamento));
+    }
+    struct {
+        const char* caso;
+        TLGEscolas::TItemEmLote item;
+        bool gravado;
+    } const casos[] = {
+        {"a new key-only link", {OrgaosColegiados, 1}, true},
+        {"a key-only link already stored", {OrgaosColegiados, 2}, true},
+        {"an item the catalogue lacks", {MantenedorasPrivadas, 77}, false},
+        {"a catalogue item", {Dependencias, 4}, true},
+        {"a supply of another group", {Abastecimentos, 14}, true},
+        {"a new equipment with its quantity", {Equipamentos, 7, 5}, true},
+        {"a stored equipment: the quantity replaced", {Equipamentos, 9, 4}, true},
+        {"a language with indigenous ones", {LinguasEnsino, 1, 0, {101, 0, 0}}, true},
+        {"the same new link twice in one batch", {OrgaosColegiados, 1}, true},
+    };
+    std::vector<TLGEscolas::TItemEmLote> itens;
+    for (const auto& caso : casos)
+        itens.push_back(caso.item);
+    const auto gravados = Logica().PersistirItens(emLote, itens);
+    ASSERT_TRUE(gravados.has_value()) << Logica().UltimoErro().toStdString();
+    ASSERT_EQ(gravados->size(), itens.size());
+    for (size_t i = 0; i < itens.size(); ++i) {
+        EXPECT_EQ((*gravados)[i], casos[i].gravado) << casos[i].caso;
+        TLinguaEnsinoEscola item;
+        item.SetCodigo(itens[i].Codigo);
+        item.SetQuantidade(itens[i].Quantidade);
+        item.SetCodigoLinguaIndigena1(itens[i].LinguasIndigenas[0]);
+        EXPECT_EQ(Logica().PersistirItem(itens[i].Familia, umAUm, item), casos[i].gravado) << casos[i].caso;
+    }
+    for (const char* tabela : {"TABESCOLASORGAOSCOLEGIADOS", "TABESCOLAMANTENEDORAPRIVADA", "TABESCOLADEPENDENCIAFISICA",
+                               "TABESCOLAABASTECIMENTO", "TABESCOLAEQUIPAMENTO", "TABESCOLALINGUAENSINO"}) {
+        const auto linhas = [&](int escola) {
+            QStringList texto;
+            TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+            c.SetSQL(QStringLiteral("SELECT * FROM %1 WHERE CODIGOESCOLA = :E ORDER BY 2").arg(QLatin1String(tabela)));
+            c.SetParametro(QStringLiteral("E"), escola);
+            for (c.Executar(); !c.Eof(); c.Proximo()) {
+                QStringList valores;
+                for (int v = 1; v < c.QuantidadeCampos(); ++v)
+                    valores << c.Valor(v).toString();
+                texto << valores.join(QLatin1Char('|'));
+            }
+            return texto;
+        };
+        EXPECT_EQ(linhas(emLote), linhas(umAUm)) << tabela;
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT QUANTIDADE FROM TABESCOLAEQUIPAMENTO WHERE CODIGOESCOLA = %1 AND "
+                                   "CODIGOEQUIPAMENTO = 9")
+                        .arg(emLote))
+                  .toInt(),
+              4);
 }
 
 TEST_F(ListasEscola, LeituraCustaUmComandoPorTabelaQualquerQueSejaONumeroDeItens)

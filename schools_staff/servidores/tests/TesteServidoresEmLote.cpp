@@ -191,6 +191,37 @@ TEST_F(ServidoresEmLote, CadaServidorComoALeituraDeUmSoEComOsMesmosComandosParaU
         if (comConfiguracoes)
             TLGConfiguracoes::Liberar();
     }
+    // Named by a selection rather than by codes: the same staff members and
+    // the same statements, the three item families' ticks in one of them
+    // (row, links, courses, their institutions, lessons, the disability
+    // catalogue, ticks).
+    const QString prefixo = QStringLiteral("SELECT CODIGOSERVIDOR FROM TABSERVIDORES WHERE NOME STARTING WITH :P");
+    const QString vinculados = QStringLiteral("SELECT CODIGOSERVIDOR FROM TABESCOLA_PROFESSOR WHERE CODIGOESCOLA = :E "
+                                              "UNION SELECT CODIGOSERVIDOR FROM TABSERVIDORES WHERE NOME = :N");
+    const struct {
+        const char* caso;
+        QString selecao;
+        TParametros parametros;
+        QList<qint64> esperados;
+    } selecoes[] = {
+        {"by name", prefixo, {{"P", "LOTE "}}, {completo, outro, vazio}},
+        {"by the school's links and one more", vinculados, {{"E", escolaA}, {"N", "LOTE VAZIO"}},
+         {completo, outro, fora, vazio}},
+        {"nobody", prefixo, {{"P", "NINGUEM"}}, {}},
+    };
+    for (const auto& caso : selecoes) {
+        SCOPED_TRACE(caso.caso);
+        const qint64 antes = bd->QuantidadeExecucoes();
+        const auto lidos = Logica().RecuperarServidores(caso.selecao, caso.parametros);
+        if (!caso.esperados.isEmpty())
+            EXPECT_EQ(bd->QuantidadeExecucoes() - antes, 7);
+        ASSERT_EQ(lidos.size(), size_t(caso.esperados.size()));
+        for (qint64 codigo : caso.esperados) {
+            ASSERT_EQ(lidos.count(codigo), 1u) << codigo;
+            EXPECT_EQ(Descrever(*lidos.at(codigo)), Descrever(*Logica().RecuperarServidor(codigo))) << codigo;
+        }
+    }
+
     const auto todos = Logica().RecuperarServidores({completo});
     // The data reached every part, so the comparison above compared something.
     const TServidor& lido = *todos.at(completo);
