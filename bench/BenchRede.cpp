@@ -16,6 +16,9 @@
 //    back to back.
 // velkor_bench_rede [commits one at a time (200)] [students (50000)] [workstations (20)]
 //                   [commits back to back (1000)]
+// VELKOR_BENCH_REDE=<file> keeps the network (see main);
+// VELKOR_BENCH_SO_ESTACOES=1 measures the workstations only;
+// VELKOR_BENCH_GRADE=<SELECT> gives the workstations another grid query.
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
@@ -39,6 +42,8 @@
 #include <map>
 #include <memory>
 #include <set>
+
+#include <sys/resource.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's allocator keeps its own count (mallinfo2 answers 0 under
@@ -260,6 +265,15 @@ std::pair<qint64, qint64> CustoDoAnexo(const QString& banco, const QString& senh
     return {custo.Valor(0).toLongLong(), custo.Valor(1).toLongLong()};
 }
 
+// The times this thread waited so far (for the server's answers among
+// others): a refresh's round trips to the server, about.
+qint64 Esperas()
+{
+    rusage uso{};
+    getrusage(RUSAGE_THREAD, &uso);
+    return uso.ru_nvcsw;
+}
+
 // One workstation: the student grid open by name (the program's grid data
 // source), refreshed on every "ALUNOS" event; each refresh prints when it
 // ended and the observation of the first student it shows, or why it failed.
@@ -268,15 +282,18 @@ int Ouvinte(const QString& banco, const QString& senha)
     TBancoDados conexao;
     conexao.Conectar(banco, "SYSDBA", senha, "WIN1252");
     TOrigemDados grade(QStringLiteral("ALUNOS"), &conexao);
-    grade.SetConsulta(QStringLiteral("SELECT * FROM VISALUNOS"));
+    // VELKOR_BENCH_GRADE=<SELECT>: another grid query, to compare.
+    const QString consulta = qEnvironmentVariable("VELKOR_BENCH_GRADE");
+    grade.SetConsulta(consulta.isEmpty() ? QStringLiteral("SELECT * FROM VISALUNOS") : consulta);
     grade.SetOrdenacao(QStringLiteral("NOME"));
     grade.SetLeNaUnidade(false);
     QTextStream saida(stdout);
     const auto atualizar = [&](const QString& evento) {
+        const qint64 esperasAntes = Esperas();
         const qint64 inicio = AgoraNs();
         grade.Notifica(evento);
         if (grade.UltimoErro().isEmpty())
-            saida << "R " << AgoraNs() << ' ' << inicio << ' '
+            saida << "R " << AgoraNs() << ' ' << inicio << ' ' << Esperas() - esperasAntes << ' '
                   << grade.ClientDataSet()->Valor(0, "OBSERVACAO").toString() << Qt::endl;
         else
             saida << "F " << AgoraNs() << ' ' << grade.UltimoErro().simplified() << Qt::endl;
@@ -295,6 +312,7 @@ struct TEstacao {
     QString Mostrado;
     qint64 Quando = 0;   // the end of its last refresh
     qint64 Comecou = 0;  // and its start
+    qint64 Esperas = 0;   // the times its last refresh waited
     int Falhas = 0;
     bool Pronta = false;
 };
@@ -313,7 +331,8 @@ void LerEstacoes(std::vector<TEstacao>& estacoes)
                 const QStringList partes = linha.split(' ');
                 e.Quando = partes.value(1).toLongLong();
                 e.Comecou = partes.value(2).toLongLong();
-                e.Mostrado = partes.mid(3).join(' ');
+                e.Esperas = partes.value(3).toLongLong();
+                e.Mostrado = partes.mid(4).join(' ');
             } else if (linha.startsWith("F ")) {
                 ++e.Falhas;
                 std::fprintf(stderr, "falha: %s\n", qPrintable(linha));
@@ -337,8 +356,8 @@ bool EsperarEstacoes(std::vector<TEstacao>& estacoes, const std::function<bool(c
     return false;
 }
 
-void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int commits, int seguidos,
-                   int quantidade)
+void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, const QString& senha, qint64 aluno,
+                   int commits, int seguidos, int quantidade)
 {
     std::vector<TEstacao> estacoes(quantidade);
     for (TEstacao& e : estacoes) {
@@ -360,8 +379,11 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
     // The time to the last workstation refreshed; to the last one starting
     // its refresh (the event's delivery, and the wait for a processor);
     // each refresh's own length.
-    QList<double> atrasos, chegadas, duracoes;
+    QList<double> atrasos, chegadas, duracoes, esperas;
     int perdidas = 0;
+    // The server's processor time over the commits one at a time: what the
+    // refreshes of all the workstations cost it, contention included.
+    const double cpuServidorAntes = servidor.CpuMs();
     for (int c = 1; c <= commits; ++c) {
         const QString valor = QStringLiteral("medida %1").arg(c);
         observar.SetParametro("O", valor);
@@ -379,10 +401,12 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
             ultimo = std::max(ultimo, e.Quando);
             ultimoInicio = std::max(ultimoInicio, e.Comecou);
             duracoes << (e.Quando - e.Comecou) / 1e6;
+            esperas << double(e.Esperas);
         }
         atrasos << std::max<qint64>(0, ultimo - inicio) / 1e6;
         chegadas << std::max<qint64>(0, ultimoInicio - inicio) / 1e6;
     }
+    const double cpuServidor = (servidor.CpuMs() - cpuServidorAntes) / std::max(1, commits);
     const int falhasAntes = std::accumulate(estacoes.begin(), estacoes.end(), 0,
                                             [](int s, const TEstacao& e) { return s + e.Falhas; });
     // Back to back, into the refreshes: none may fail, the last must arrive.
@@ -395,7 +419,7 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
         escritor.Confirmar();
         LerEstacoes(estacoes);
     }
-    const bool chegou =
+    const bool chegou = seguidos == 0 ||
         EsperarEstacoes(estacoes, [&](const TEstacao& e) { return e.Mostrado == ultimoValor; }, 30000);
     const int falhas = std::accumulate(estacoes.begin(), estacoes.end(), 0,
                                        [](int s, const TEstacao& e) { return s + e.Falhas; });
@@ -413,6 +437,8 @@ void MedirEstacoes(const QString& banco, const QString& senha, qint64 aluno, int
                 "p99 %.1f ms\n",
                 Percentil(chegadas, 0.5), Percentil(chegadas, 0.99), Percentil(duracoes, 0.5),
                 Percentil(duracoes, 0.99));
+    std::printf("  esperas (idas ao servidor) por atualização: p50 %.0f, p99 %.0f; CPU do servidor por commit %.1f ms\n",
+                Percentil(esperas, 0.5), Percentil(esperas, 0.99), cpuServidor);
     std::printf("%d commits seguidos mudando OBSERVACAO: falhas de atualização %d; o último chegou a todas: %s\n",
                 seguidos, falhas - falhasAntes, chegou ? "sim" : "NÃO");
 }
@@ -460,7 +486,12 @@ int main(int argc, char** argv)
     std::printf("medido através do %s\n", noServidor ? "servidor Firebird" : "motor embutido");
 
     qint64 primeiro = 0;
-    {
+    // VELKOR_BENCH_SO_ESTACOES=1: the workstations only.
+    if (qEnvironmentVariableIsSet("VELKOR_BENCH_SO_ESTACOES")) {
+        TBancoDados conexao;
+        conexao.Conectar(banco, "SYSDBA", senha, "WIN1252");
+        primeiro = ValorUnico(conexao, "SELECT FIRST 1 CODIGOALUNO FROM VISALUNOS ORDER BY NOME").toLongLong();
+    } else {
         const auto conectar = [&] {
             auto c = std::make_unique<TBancoDados>();
             c->Conectar(banco, "SYSDBA", senha, "WIN1252");
@@ -576,6 +607,6 @@ int main(int argc, char** argv)
         primeiro = grade->Valor(0, "CODIGOALUNO").toLongLong();
     }
     if (noServidor && estacoes > 0)
-        MedirEstacoes(banco, senha, primeiro, commits, seguidos, estacoes);
+        MedirEstacoes(servidor, banco, senha, primeiro, commits, seguidos, estacoes);
     return 0;
 }

@@ -95,6 +95,23 @@ TCustos CustosAteAgora(const QString& arquivo, qint64 anexo)
                 .toLongLong()};
 }
 
+// The pages the engine fetches for the student grid's first 50 rows by
+// name, in the current view and in an earlier definition of it, each once
+// prepared and with its pages in the cache.
+std::pair<qint64, qint64> PaginasDoPacoteDeAlunos(const QString& arquivo, const char* anterior)
+{
+    const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+    const auto paginas = [&](const char* visao) {
+        const qint64 antes = CustosAteAgora(arquivo, anexo).Paginas;
+        Linhas(QStringLiteral("SELECT FIRST 50 * FROM %1 ORDER BY NOME").arg(QLatin1String(visao)), {});
+        return CustosAteAgora(arquivo, anexo).Paginas - antes;
+    };
+    paginas("VISALUNOS");
+    paginas(anterior);
+    const qint64 novo = paginas("VISALUNOS");
+    return {novo, paginas(anterior)};
+}
+
 // The links of each table with the name of its code.
 const struct {
     const char* Tabela;
@@ -122,22 +139,35 @@ QString MarcasErradas(const char* tabela, const char* codigo)
         .arg(QLatin1String(tabela), QLatin1String(codigo), QueContam(tabela, codigo));
 }
 
-// The class grid's view as an earlier script defined it, created beside the
-// current one under another name; false when the script has none.
-bool CriarVisaoTurmasDoScript(const QString& script, const QString& nome)
+// The class links whose mark of the newest link of their student and class
+// says otherwise.
+const QString kUltimosErrados = QStringLiteral(
+    "SELECT COUNT(*) FROM TABALUNOSTURMAS L WHERE ULTIMONATURMA <> IIF(EXISTS (SELECT 1 FROM TABALUNOSTURMAS P "
+    "WHERE P.CODIGOALUNO = L.CODIGOALUNO AND P.CODIGOTURMA = L.CODIGOTURMA AND P.CODIGOALUNOTURMA > "
+    "L.CODIGOALUNOTURMA), 0, 1)");
+
+// A grid's view as an earlier script defined it, created beside the current
+// one under another name; false when the script has none.
+bool CriarVisaoDoScript(const QString& script, const QString& visao, const QString& nome)
 {
     QFile arquivo(QDir(CaminhoEsquema()).filePath(script));
     if (!arquivo.open(QIODevice::ReadOnly))
         return false;
     const QString texto = QString::fromUtf8(arquivo.readAll());
-    const qsizetype inicio = texto.indexOf(QLatin1String("CREATE OR ALTER VIEW VISTURMAS ("));
+    const QString criar = QStringLiteral("CREATE OR ALTER VIEW %1 (").arg(visao);
+    const qsizetype inicio = texto.indexOf(criar);
     if (inicio < 0)
         return false;
-    QString visao = texto.mid(inicio, texto.indexOf(QLatin1Char(';'), inicio) - inicio);
-    visao.replace(QLatin1String("VIEW VISTURMAS ("), QStringLiteral("VIEW %1 (").arg(nome));
-    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(visao);
+    QString definicao = texto.mid(inicio, texto.indexOf(QLatin1Char(';'), inicio) - inicio);
+    definicao.replace(criar, QStringLiteral("CREATE OR ALTER VIEW %1 (").arg(nome));
+    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(definicao);
     TDatabaseAccess::Instancia()->Database()->Confirmar();
     return true;
+}
+
+bool CriarVisaoTurmasDoScript(const QString& script, const QString& nome)
+{
+    return CriarVisaoDoScript(script, QStringLiteral("VISTURMAS"), nome);
 }
 
 class TestePlanosGrades : public ::testing::Test {
@@ -505,15 +535,8 @@ TEST_F(TestePlanosGrades, GradeDeAlunosComoAntesSemBuscarChavesAusentes)
 
     // The previous definition, as its script on disk has it, beside the
     // view under another name.
-    QFile script(QDir(CaminhoEsquema()).filePath(QStringLiteral("07a_alunos_schema_004_grade.sql")));
-    ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << qPrintable(script.fileName());
-    const QString texto = QString::fromUtf8(script.readAll());
-    const qsizetype inicio = texto.indexOf(QLatin1String("CREATE OR ALTER VIEW VISALUNOS ("));
-    ASSERT_GE(inicio, 0);
-    QString anterior = texto.mid(inicio, texto.indexOf(QLatin1Char(';'), inicio) - inicio);
-    anterior.replace(QLatin1String("VIEW VISALUNOS ("), QLatin1String("VIEW VISALUNOSANTERIOR ("));
-    TDatabaseAccess::Instancia()->Database()->ExecutarImediato(anterior);
-    TDatabaseAccess::Instancia()->Database()->Confirmar();
+    ASSERT_TRUE(CriarVisaoDoScript(QStringLiteral("07a_alunos_schema_004_grade.sql"), QStringLiteral("VISALUNOS"),
+                                   QStringLiteral("VISALUNOSANTERIOR")));
 
     const QString todos = QStringLiteral("SELECT * FROM %1 ORDER BY CODIGOALUNO");
     const QStringList agora = Linhas(todos.arg(QLatin1String("VISALUNOS")), {});
@@ -527,19 +550,126 @@ TEST_F(TestePlanosGrades, GradeDeAlunosComoAntesSemBuscarChavesAusentes)
     ASSERT_EQ(completo.size(), 1);
     EXPECT_FALSE(completo[0].contains(QLatin1String("<nulo>"))) << qPrintable(completo[0]);
 
-    const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
-    const QString pacote = QStringLiteral("SELECT FIRST 50 * FROM %1 ORDER BY NOME");
-    const auto paginas = [&](const char* visao) {
-        const qint64 antes = CustosAteAgora(s_arquivo, anexo).Paginas;
-        Linhas(pacote.arg(QLatin1String(visao)), {});
-        return CustosAteAgora(s_arquivo, anexo).Paginas - antes;
-    };
-    paginas("VISALUNOS");  // both prepared and their pages in the cache
-    paginas("VISALUNOSANTERIOR");
-    const qint64 novo = paginas("VISALUNOS");
-    const qint64 velho = paginas("VISALUNOSANTERIOR");
+    const auto [novo, velho] = PaginasDoPacoteDeAlunos(s_arquivo, "VISALUNOSANTERIOR");
     EXPECT_LE(novo * 10, velho * 9) << novo << " pages, before " << velho;
     std::printf("grade de alunos, 50 linhas: %lld páginas; antes %lld\n", novo, velho);
+}
+
+
+// The student grid reaches the link of each student's current class, and
+// the newest link of the classes before it, through the links' mark of the
+// newest link of each student and class, its pre-enrolment in one probe,
+// and no newest link by sorting the student's links. The mark follows every way a link changes (the rows are those of
+// the definition that looked for the greatest code of the links, sorted
+// them and took the lowest class of the pre-enrolments, column by column),
+// and a grid packet
+// costs the engine clearly fewer pages.
+TEST_F(TestePlanosGrades, GradeDeAlunosAchaOVinculoDaTurmaAtualPelaMarca)
+{
+    const QStringList turmas = ListaValores(QStringLiteral(
+        "SELECT CODIGOTURMA FROM TABTURMA WHERE CODIGOESCOLA = (SELECT MAX(CODIGOESCOLA) FROM TABESCOLA) ORDER BY 1"));
+    ASSERT_GE(turmas.size(), 2);
+    const QString atual = turmas[0], outra = turmas[1];
+    const QStringList alunos = ListaValores(
+        QStringLiteral("SELECT FIRST 8 CODIGOALUNO FROM TABALUNO WHERE CODIGOTURMA = :T ORDER BY 1"), {{"T", atual}});
+    ASSERT_EQ(alunos.size(), 8);
+    const auto vincular = [](const QString& aluno, const QString& turma, const char* movimento) {
+        Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, :M)"),
+                 {{"A", aluno}, {"T", turma}, {"M", QString::fromLatin1(movimento)}});
+    };
+    const auto vinculoDe = [](const QString& aluno, const QString& turma, const char* qual) {
+        return Valor(QStringLiteral("SELECT %1(CODIGOALUNOTURMA) FROM TABALUNOSTURMAS WHERE CODIGOALUNO = :A "
+                                    "AND CODIGOTURMA = :T")
+                         .arg(QLatin1String(qual)),
+                     {{"A", aluno}, {"T", turma}});
+    };
+    // Each student also went through the other class.
+    for (const QString& aluno : alunos) {
+        vincular(aluno, outra, "MATRICULADO");
+        vincular(aluno, outra, "TRANSFERIDO");
+    }
+    const struct {
+        const char* Caso;
+        QString Sql;
+        TParametros Parametros;
+    } mudancas[] = {
+        {"a newer link in the current class",
+         QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'DESISTENTE')"),
+         {{"A", alunos[0]}, {"T", atual}}},
+        {"the current class's newest link deleted", QStringLiteral("DELETE FROM TABALUNOSTURMAS WHERE CODIGOALUNOTURMA = :V"),
+         {{"V", vinculoDe(alunos[1], atual, "MAX")}}},
+        {"every link in the current class deleted",
+         QStringLiteral("DELETE FROM TABALUNOSTURMAS WHERE CODIGOALUNO = :A AND CODIGOTURMA = :T"),
+         {{"A", alunos[2]}, {"T", atual}}},
+        {"the other class's newest link moved into the current class",
+         QStringLiteral("UPDATE TABALUNOSTURMAS SET CODIGOTURMA = :T WHERE CODIGOALUNOTURMA = :V"),
+         {{"T", atual}, {"V", vinculoDe(alunos[3], outra, "MAX")}}},
+        {"an older link given a code above every other",
+         QStringLiteral("UPDATE TABALUNOSTURMAS SET CODIGOALUNOTURMA = 9100000 WHERE CODIGOALUNOTURMA = :V"),
+         {{"V", vinculoDe(alunos[4], atual, "MIN")}}},
+        {"the student's current class changed on the student's row",
+         QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = :T WHERE CODIGOALUNO = :A"), {{"T", outra}, {"A", alunos[5]}}},
+        {"the newest link given to another student",
+         QStringLiteral("UPDATE TABALUNOSTURMAS SET CODIGOALUNO = :PARA WHERE CODIGOALUNOTURMA = :V"),
+         {{"PARA", alunos[7]}, {"V", vinculoDe(alunos[6], atual, "MAX")}}},
+        {"the newest link's movement changed",
+         QStringLiteral("UPDATE TABALUNOSTURMAS SET MOVIMENTO = 'REMANEJADO' WHERE CODIGOALUNOTURMA = :V"),
+         {{"V", vinculoDe(alunos[7], atual, "MAX")}}},
+        {"links of a whole class written in one statement",
+         QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) SELECT CODIGOALUNO, :PARA, "
+                        "'MATRICULADO' FROM TABALUNO WHERE CODIGOTURMA = :T"),
+         {{"PARA", turmas.value(2, outra)}, {"T", turmas.value(3, atual)}}},
+    };
+    for (const auto& mudanca : mudancas)
+        ASSERT_NO_THROW(Executar(mudanca.Sql, mudanca.Parametros)) << mudanca.Caso;
+    // Complementary and AEE links: the grid shows each student's newest.
+    for (const char* tabela : {"TABALUNOSTURMASCOMP", "TABALUNOSTURMASAEE"}) {
+        const QString turma = Valor(QStringLiteral("SELECT MAX(CODIGOTURMA) FROM %1").arg(QLatin1String(tabela))).toString();
+        for (const char* movimento : {"MATRICULADO", "DESISTENTE"})
+            Executar(QStringLiteral("INSERT INTO %1 (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, :M)")
+                         .arg(QLatin1String(tabela)),
+                     {{"A", alunos[1]}, {"T", turma}, {"M", QString::fromLatin1(movimento)}});
+    }
+    // Pre-enrolments: the grid shows the one of the lowest class.
+    ASSERT_GE(turmas.size(), 3);
+    for (const auto& [aluno, turma] : {std::pair(alunos[0], turmas[2]), std::pair(alunos[0], turmas[1]),
+                                       std::pair(alunos[1], turmas[2])})
+        Executar(QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :T)"),
+                 {{"A", aluno}, {"T", turma}});
+    EXPECT_EQ(Valor(kUltimosErrados).toLongLong(), 0);
+    EXPECT_EQ(Valor(MarcasErradas("TABALUNOSTURMAS", "CODIGOALUNOTURMA")).toLongLong(), 0);
+
+    ASSERT_TRUE(CriarVisaoDoScript(QStringLiteral("07a_alunos_schema_007_grade_alunos.sql"), QStringLiteral("VISALUNOS"),
+                                   QStringLiteral("VISALUNOSPELOMAIOR")));
+    const QString todos = QStringLiteral("SELECT * FROM %1 ORDER BY CODIGOALUNO");
+    const QStringList agora = Linhas(todos.arg(QLatin1String("VISALUNOS")), {});
+    const QStringList antes = Linhas(todos.arg(QLatin1String("VISALUNOSPELOMAIOR")), {});
+    ASSERT_EQ(agora.size(), antes.size());
+    for (qsizetype i = 0; i < agora.size(); ++i)
+        ASSERT_EQ(agora[i].toStdString(), antes[i].toStdString()) << "row " << i;
+    // The cases reached the columns compared.
+    const auto vinculos = [&](const QString& aluno) {
+        return Linhas(QStringLiteral("SELECT MOVIMENTO, RESULTADOANTERIOR FROM VISALUNOS WHERE CODIGOALUNO = :A"),
+                      {{"A", aluno}})
+            .value(0);
+    };
+    EXPECT_EQ(vinculos(alunos[0]), QStringLiteral("DESISTENTE|TRANSFERIDO"));
+    EXPECT_EQ(vinculos(alunos[2]), QStringLiteral("<nulo>|TRANSFERIDO"));
+    EXPECT_EQ(vinculos(alunos[5]), QStringLiteral("TRANSFERIDO|REMATRICULADO"));
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT MOVIMENTOCOMPLEMENTAR, MOVIMENTOAEE FROM VISALUNOS WHERE CODIGOALUNO = :A"),
+                     {{"A", alunos[1]}}),
+              QStringList{QStringLiteral("DESISTENTE|DESISTENTE")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT TURMAPREMATRICULA FROM VISALUNOS WHERE CODIGOALUNO = :A"), {{"A", alunos[0]}}),
+              Valor(QStringLiteral("SELECT NOME FROM TABTURMA WHERE CODIGOTURMA = :T"), {{"T", turmas[1]}}));
+
+    // No sort for any row: each takes a buffer from one cache the whole
+    // server shares, and workstations refreshing at once queue on it.
+    const QString grade = Plano(QStringLiteral("SELECT * FROM VISALUNOS ORDER BY NOME"));
+    EXPECT_TRUE(grade.contains(QLatin1String("LT INDEX (IDXALUNOSTURMAS_ULTIMONATURMA)"))) << qPrintable(grade);
+    EXPECT_FALSE(grade.contains(QRegularExpression(QStringLiteral("\\bSORT\\b")))) << qPrintable(grade);
+    const auto [novo, velho] = PaginasDoPacoteDeAlunos(s_arquivo, "VISALUNOSPELOMAIOR");
+    EXPECT_LE(novo * 20, velho * 17) << novo << " pages, before " << velho;
+    std::printf("grade de alunos, 50 linhas: %lld páginas; pelo maior código do vínculo %lld\n", novo, velho);
 }
 
 }  // namespace
@@ -639,6 +769,10 @@ TEST(AtualizacaoListaTurmas, VinculosDeUmBancoAntigoGanhamAMarcaDoQueConta)
     // Both kinds of newest link were there to mark.
     EXPECT_GT(marcados, 0);
     EXPECT_LT(marcados, pares);
+    // And each student's newest link in each class, whatever its movement.
+    EXPECT_EQ(contar(kUltimosErrados), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMAS WHERE ULTIMONATURMA = 1")),
+              contar(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT CODIGOALUNO, CODIGOTURMA FROM TABALUNOSTURMAS)")));
 }
 
 }  // namespace
