@@ -84,14 +84,14 @@ void TLGExportacaoCensoInicial::Preparar(TEscola& escola, const QString& arquivo
     m_criticas = std::make_unique<TListaCriticas>();
     m_leituras = std::make_unique<TLeiturasAlunosCenso>();
     m_leiturasTurmas = std::make_unique<TLeiturasTurmasCenso>();
-    m_cursoComMaisAlunos.reset();
+    m_cursosDaEscola.reset();
 }
 
-int TLGExportacaoCensoInicial::CursoComMaisAlunosDaEscola()
+const TLGExportacaoCensoInicial::TCursosDaEscola& TLGExportacaoCensoInicial::CursosDaEscola()
 {
-    if (!m_cursoComMaisAlunos)
-        m_cursoComMaisAlunos = CursoComMaisAlunos(m_escola->CodigoEscola());
-    return *m_cursoComMaisAlunos;
+    if (!m_cursosDaEscola)
+        m_cursosDaEscola = LerCursosDaEscola(m_escola->CodigoEscola());
+    return *m_cursosDaEscola;
 }
 
 int TLGExportacaoCensoInicial::AdicionarLinha(TRegistro* registro)
@@ -146,7 +146,7 @@ void TLGExportacaoCensoInicial::AdicionarLinhasEscola()
     const bool emAtividade = m_escola->Situacao() == EnSituacaoEscola::EmAtividade;
     if (emAtividade) {
         const int maisAlunos = CursoComMaisAlunosDaEscola();
-        const QList<TItemCursoCenso> cursos = ListarCursos(m_escola->CodigoEscola());
+        const QList<TItemCursoCenso>& cursos = CursosDaEscola().Ativos;
         if (cursos.isEmpty())
             m_criticas->Adicionar(EnTipoCritica::Erro, modulo, QString(), codigoEscola, QString(),
                                   QStringLiteral("Cursos vinculados"), QString(),

@@ -170,9 +170,17 @@ private:
     int CursoDaTurma(int codigoTurma, const QString& coluna);
     // The school's regular classes' reads, made once (cleared by Preparar).
     TLeiturasTurmasCenso& LerTurmas();
-    // CursoComMaisAlunos of the school, asked once a run (the student list
-    // and the school lines both need it).
-    int CursoComMaisAlunosDaEscola();
+    // The school's course with the most students and its active course
+    // links, from one statement that counts the students once.
+    struct TCursosDaEscola {
+        int MaisAlunos = 0;
+        QList<TItemCursoCenso> Ativos;
+    };
+    TCursosDaEscola LerCursosDaEscola(int codigoEscola);
+    // The exported school's, read once a run (the student list and the
+    // school lines both need them).
+    const TCursosDaEscola& CursosDaEscola();
+    int CursoComMaisAlunosDaEscola() { return CursosDaEscola().MaisAlunos; }
     void Executar();
     void Concluir();
     void LimparNumeroLinhaArquivo();
@@ -203,5 +211,5 @@ private:
     QString SelecaoAlunos() const;
     std::unique_ptr<TLeiturasAlunosCenso> m_leituras;
     std::unique_ptr<TLeiturasTurmasCenso> m_leiturasTurmas;
-    std::optional<int> m_cursoComMaisAlunos;
+    std::optional<TCursosDaEscola> m_cursosDaEscola;
 };

@@ -4,6 +4,7 @@
 #include "UntLGExportacaoCensoInicial.h"
 
 #include "ClsComandoSQL.h"
+#include "ClsComandosGuardados.h"
 #include "ClsEscola.h"
 #include "ClsListaCriticas.h"
 #include "EnumModulos.h"
@@ -16,47 +17,56 @@
 
 int TLGExportacaoCensoInicial::CursoComMaisAlunos(int codigoEscola)
 {
-    auto sql = m_dados->NovoSQL();
-    sql->SetSQL(QStringLiteral(
-        "SELECT FIRST 1 C.CODIGOCURSO, COUNT(*) FROM TABALUNO A "
-        "JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
-        "JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
-        "JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO "
-        "JOIN TABESCOLA_CURSO EC ON EC.CODIGOCURSO = C.CODIGOCURSO AND EC.CODIGOESCOLA = T.CODIGOESCOLA "
-        "JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA "
-        "WHERE T.CODIGOESCOLA = :ESCOLA GROUP BY C.CODIGOCURSO ORDER BY 2 DESC, 1"));
-    sql->SetParametro(QStringLiteral("ESCOLA"), codigoEscola);
-    sql->Executar();
-    return sql->Eof() ? 0 : sql->Campo(QStringLiteral("CODIGOCURSO")).toInt();
+    return LerCursosDaEscola(codigoEscola).MaisAlunos;
 }
 
 QList<TItemCursoCenso> TLGExportacaoCensoInicial::ListarCursos(int codigoEscola)
 {
-    auto sql = m_dados->NovoSQL();
-    sql->SetSQL(QStringLiteral(
-        "SELECT DISTINCT C.CODIGOCURSO, C.NOME, ET.CODIGOENSINO, CA.ANOLETIVO, CA.INICIO, CA.TERMINO, "
-        "(SELECT COUNT(*) FROM TABALUNO A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
-        "  JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
-        "  WHERE T.CODIGOESCOLA = EC.CODIGOESCOLA AND S.CODIGOCURSO = C.CODIGOCURSO) AS QUANTIDADEALUNOS "
-        "FROM TABESCOLA_CURSO EC "
-        "LEFT JOIN TABESCOLA E ON E.CODIGOESCOLA = EC.CODIGOESCOLA "
-        "LEFT JOIN TABCURSO C ON C.CODIGOCURSO = EC.CODIGOCURSO "
-        "LEFT JOIN TABETAPA ET ON ET.CODIGOETAPA = C.CODIGOETAPA "
-        "LEFT JOIN TABCALENDARIOS CA ON CA.CODIGOCALENDARIO = C.CODIGOCALENDARIO "
-        "WHERE EC.CURSOATIVO = 'SIM' AND EC.CODIGOESCOLA = :ESCOLA ORDER BY C.CODIGOCURSO"));
-    sql->SetParametro(QStringLiteral("ESCOLA"), codigoEscola);
-    sql->Executar();
-    QList<TItemCursoCenso> cursos;
-    for (; !sql->Eof(); sql->Proximo()) {
+    return LerCursosDaEscola(codigoEscola).Ativos;
+}
+
+TLGExportacaoCensoInicial::TCursosDaEscola TLGExportacaoCensoInicial::LerCursosDaEscola(int codigoEscola)
+{
+    // Every course link of the school (one a course), active or not, with
+    // the students of its course counted once for the school by a grouped
+    // derived table, instead of a count per course and a second count of
+    // the students joined with the links; the most students over every
+    // link, the least code on a tie; the active links listed.
+    TComandoSQL& sql = ConsultarGuardado(
+        m_dados->GetDatabase(),
+        QStringLiteral(
+            "SELECT C.CODIGOCURSO, C.NOME, ET.CODIGOENSINO, CA.ANOLETIVO, CA.INICIO, CA.TERMINO, "
+            "COALESCE(N.QUANTIDADE, 0), CASE WHEN EC.CURSOATIVO = 'SIM' THEN 1 ELSE 0 END "
+            "FROM TABESCOLA_CURSO EC "
+            "JOIN TABCURSO C ON C.CODIGOCURSO = EC.CODIGOCURSO "
+            "LEFT JOIN TABETAPA ET ON ET.CODIGOETAPA = C.CODIGOETAPA "
+            "LEFT JOIN TABCALENDARIOS CA ON CA.CODIGOCALENDARIO = C.CODIGOCALENDARIO "
+            "LEFT JOIN (SELECT S.CODIGOCURSO, COUNT(*) AS QUANTIDADE FROM TABALUNO A "
+            "  JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
+            "  JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+            "  WHERE T.CODIGOESCOLA = :ESCOLA GROUP BY S.CODIGOCURSO) N ON N.CODIGOCURSO = C.CODIGOCURSO "
+            "WHERE EC.CODIGOESCOLA = :ESCOLA ORDER BY C.CODIGOCURSO"),
+        {{QStringLiteral("ESCOLA"), codigoEscola}});
+    TCursosDaEscola cursos;
+    int mais = 0;
+    for (; !sql.Eof(); sql.Proximo()) {
+        const int codigo = sql.Valor(0).toInt();
+        const int quantidade = sql.Valor(6).toInt();
+        if (quantidade > mais) {  // by code: the least of a tie stays
+            mais = quantidade;
+            cursos.MaisAlunos = codigo;
+        }
+        if (sql.Valor(7).toInt() != 1)
+            continue;
         TItemCursoCenso item;
-        item.CodigoCurso = sql->Campo(QStringLiteral("CODIGOCURSO")).toInt();
-        item.Nome = sql->Campo(QStringLiteral("NOME")).toString();
-        item.CodigoEnsino = sql->Campo(QStringLiteral("CODIGOENSINO")).toInt();
-        item.AnoLetivo = sql->Campo(QStringLiteral("ANOLETIVO")).toString().trimmed().toInt();
-        item.Inicio = sql->Campo(QStringLiteral("INICIO")).toDate();
-        item.Termino = sql->Campo(QStringLiteral("TERMINO")).toDate();
-        item.QuantidadeAlunos = sql->Campo(QStringLiteral("QUANTIDADEALUNOS")).toInt();
-        cursos.append(item);
+        item.CodigoCurso = codigo;
+        item.Nome = sql.Valor(1).toString();
+        item.CodigoEnsino = sql.Valor(2).toInt();
+        item.AnoLetivo = sql.Valor(3).toString().trimmed().toInt();
+        item.Inicio = sql.Valor(4).toDate();
+        item.Termino = sql.Valor(5).toDate();
+        item.QuantidadeAlunos = quantidade;
+        cursos.Ativos.append(item);
     }
     return cursos;
 }
@@ -198,28 +208,30 @@ TListaVinculosProfessorTurma* ProfessoresTurma(const TEscola& escola, int tipo, 
 int TLGExportacaoCensoInicial::ListarVinculosProfessores()
 {
     m_vinculos.clear();
-    auto sql = m_dados->NovoSQL();
-    sql->SetSQL(QStringLiteral("SELECT CODIGOSERVIDOR, CODIGOTURMA, TIPOTURMA, TIPOMEDIACAO, FUNCAOPROFESSOR, "
-                               "SITUACAOFUNCIONAL FROM VISPROFESSORESTURMASCENSO WHERE CODIGOESCOLA = :ESCOLA "
-                               "ORDER BY CODIGOTURMA, CODIGOSERVIDOR"));
-    sql->SetParametro(QStringLiteral("ESCOLA"), m_escola->CodigoEscola());
-    sql->Executar();
+    // One text for every school, compiled once per connection; nothing
+    // below asks the database before the rows are all read.
+    TComandoSQL& sql = ConsultarGuardado(
+        m_dados->GetDatabase(),
+        QStringLiteral("SELECT CODIGOSERVIDOR, CODIGOTURMA, TIPOTURMA, TIPOMEDIACAO, FUNCAOPROFESSOR, "
+                       "SITUACAOFUNCIONAL FROM VISPROFESSORESTURMASCENSO WHERE CODIGOESCOLA = :ESCOLA "
+                       "ORDER BY CODIGOTURMA, CODIGOSERVIDOR"),
+        {{QStringLiteral("ESCOLA"), m_escola->CodigoEscola()}});
     int quantidade = 0;
-    for (; !sql->Eof(); sql->Proximo()) {
-        const int tipo = sql->Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt();
-        const int codigoTurma = sql->Campo(QStringLiteral("CODIGOTURMA")).toInt();
+    for (; !sql.Eof(); sql.Proximo()) {
+        const int tipo = sql.Campo(QStringLiteral("TIPOTURMA")).toString().trimmed().toInt();
+        const int codigoTurma = sql.Campo(QStringLiteral("CODIGOTURMA")).toInt();
         TListaVinculosProfessorTurma* professores = ProfessoresTurma(*m_escola, tipo, codigoTurma);
         if (!professores)
             continue;  // a class no student of the export is in
         auto vinculo = std::make_unique<TVinculoProfessorTurma>();
-        vinculo->SetCodigoProfessor(sql->Campo(QStringLiteral("CODIGOSERVIDOR")).toLongLong());
+        vinculo->SetCodigoProfessor(sql.Campo(QStringLiteral("CODIGOSERVIDOR")).toLongLong());
         vinculo->SetCodigoTurma(codigoTurma);
         vinculo->SetCodigoEscola(m_escola->CodigoEscola());
         vinculo->SetTipoTurma(EnTipoTurma::Valores(tipo));
-        vinculo->SetTipoMediacao(EnTipoMediacao::Valores(sql->Campo(QStringLiteral("TIPOMEDIACAO")).toInt()));
-        vinculo->SetFuncaoProfessor(EnFuncaoProfessor::Valores(sql->Campo(QStringLiteral("FUNCAOPROFESSOR")).toInt()));
+        vinculo->SetTipoMediacao(EnTipoMediacao::Valores(sql.Campo(QStringLiteral("TIPOMEDIACAO")).toInt()));
+        vinculo->SetFuncaoProfessor(EnFuncaoProfessor::Valores(sql.Campo(QStringLiteral("FUNCAOPROFESSOR")).toInt()));
         vinculo->SetSituacaoFuncional(
-            EnSituacaoFuncional::Valores(sql->Campo(QStringLiteral("SITUACAOFUNCIONAL")).toInt()));
+            EnSituacaoFuncional::Valores(sql.Campo(QStringLiteral("SITUACAOFUNCIONAL")).toInt()));
         m_vinculos.push_back(professores->Adiciona(std::move(vinculo)));
         ++quantidade;
     }

@@ -1,9 +1,11 @@
 // The initial census builder's class lookups, answered for all of the
 // school's regular classes in three statements instead of three statements
-// a class and one a teacher link.
+// a class and one a teacher link. Their texts are the same for every
+// school, so they are compiled once per connection.
 #include "UntLGExportacaoCensoInicial.h"
 
 #include "ClsComandoSQL.h"
+#include "ClsComandosGuardados.h"
 #include "ClsEscola.h"
 #include "UntDataAccess.h"
 #include "UntLeiturasTurmasCenso.h"
@@ -28,28 +30,30 @@ TLeiturasTurmasCenso& TLGExportacaoCensoInicial::LerTurmas()
     if (l.Lidas)
         return l;
     l.Lidas = true;
-    const int escola = m_escola->CodigoEscola();
-    auto sql = m_dados->NovoSQL();
-    sql->SetSQL(QStringLiteral("SELECT T.CODIGOTURMA, C.CODIGOMODALIDADE, C.CODIGOCURSOPROFISSIONAL FROM TABTURMA T "
-                               "LEFT JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
-                               "LEFT JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO WHERE T.CODIGOESCOLA = :ESCOLA"));
-    sql->SetParametro(QStringLiteral("ESCOLA"), escola);
-    sql->Executar();
-    for (; !sql->Eof(); sql->Proximo())
-        l.Cursos.insert(sql->Valor(0).toInt(), {sql->Valor(1).toInt(), sql->Valor(2).toInt()});
+    TBancoDados* banco = m_dados->GetDatabase();
+    const TParametros escola = {{QStringLiteral("ESCOLA"), m_escola->CodigoEscola()}};
+    for (TComandoSQL& sql = ConsultarGuardado(
+             banco,
+             QStringLiteral("SELECT T.CODIGOTURMA, C.CODIGOMODALIDADE, C.CODIGOCURSOPROFISSIONAL FROM TABTURMA T "
+                            "LEFT JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+                            "LEFT JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO WHERE T.CODIGOESCOLA = :ESCOLA"),
+             escola);
+         !sql.Eof(); sql.Proximo())
+        l.Cursos.insert(sql.Valor(0).toInt(), {sql.Valor(1).toInt(), sql.Valor(2).toInt()});
 
-    sql->SetSQL(QStringLiteral("SELECT CODIGOAREADISCIPLINA, NOME FROM TABAREADISCIPLINA ORDER BY CODIGOAREADISCIPLINA"));
-    sql->Executar();
     QList<QPair<int, QString>> areas;
-    for (; !sql->Eof(); sql->Proximo())
-        areas.append({sql->Valor(0).toInt(), sql->Valor(1).toString()});
+    for (TComandoSQL& sql = ConsultarGuardado(
+             banco, QStringLiteral("SELECT CODIGOAREADISCIPLINA, NOME FROM TABAREADISCIPLINA ORDER BY CODIGOAREADISCIPLINA"),
+             {});
+         !sql.Eof(); sql.Proximo())
+        areas.append({sql.Valor(0).toInt(), sql.Valor(1).toString()});
     if (!areas.isEmpty())
         l.Areas = areas;
 
     // Rows with staff member 0: the class's first link of each area it
     // teaches; the others: each teacher's first discipline of each area
     // (the one-teacher statement's first row by discipline is the least).
-    sql->SetSQL(QStringLiteral(
+    TComandoSQL& sql = ConsultarGuardado(banco, QStringLiteral(
         "SELECT CAST(0 AS BIGINT), X.CODIGOTURMA, X.CODIGOAREADISCIPLINA, %1, %2 FROM "
         "(SELECT DISTINCT TDP.CODIGOTURMA, D.CODIGOAREADISCIPLINA FROM TABTURMA T "
         "  JOIN TABTURMA_DISCIPLINA_PROFESSOR TDP ON TDP.CODIGOTURMA = T.CODIGOTURMA "
@@ -62,14 +66,13 @@ TLeiturasTurmasCenso& TLGExportacaoCensoInicial::LerTurmas()
         "WHERE T.CODIGOESCOLA = :ESCOLA AND TDP.CODIGOSERVIDOR <> 0 "
         "GROUP BY TDP.CODIGOSERVIDOR, TDP.CODIGOTURMA, D.CODIGOAREADISCIPLINA")
                     .arg(PrimeiroVinculoDaArea(QStringLiteral("CODIGODISCIPLINA")),
-                         PrimeiroVinculoDaArea(QStringLiteral("CODIGOSERVIDOR"))));
-    sql->SetParametro(QStringLiteral("ESCOLA"), escola);
-    sql->Executar();
-    for (; !sql->Eof(); sql->Proximo()) {
-        if (sql->Valor(3).isNull())
+                         PrimeiroVinculoDaArea(QStringLiteral("CODIGOSERVIDOR"))),
+        escola);
+    for (; !sql.Eof(); sql.Proximo()) {
+        if (sql.Valor(3).isNull())
             continue;
-        l.Lecionadas[{sql->Valor(1).toInt(), sql->Valor(0).toLongLong()}].insert(
-            sql->Valor(2).toInt(), {sql->Valor(3).toInt(), sql->Valor(4).toLongLong()});
+        l.Lecionadas[{sql.Valor(1).toInt(), sql.Valor(0).toLongLong()}].insert(
+            sql.Valor(2).toInt(), {sql.Valor(3).toInt(), sql.Valor(4).toLongLong()});
     }
     return l;
 }

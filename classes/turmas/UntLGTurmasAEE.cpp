@@ -4,6 +4,7 @@
 #include "UntLGTurmasExtras.h"
 #include "UntLGTurmasPassos.h"
 
+#include "ClsComandosGuardados.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntServicosTurmas.h"
@@ -59,9 +60,10 @@ void TLGTurmas::LerCamposTurmaAEE(TTurmaAEE& turma, int codigo)
 
 std::map<int, std::unique_ptr<TTurmaAEE>> TLGTurmas::RecuperarTurmasAEEEscola(int codigoEscola)
 {
-    auto c = Consultar(TurmasExtras::ConsultaTurmasEscola("TABTURMASAEE", true),
-                       {{QStringLiteral("ESCOLA"), codigoEscola}});
-    return TurmasExtras::TurmasDasLinhas<TTurmaAEE>(*c, AplicarCamposTurmaAEE);
+    // The same text for every school: compiled once per connection.
+    TComandoSQL& c = ConsultarGuardado(m_dados->GetDatabase(), TurmasExtras::ConsultaTurmasEscola("TABTURMASAEE", true),
+                                       {{QStringLiteral("ESCOLA"), codigoEscola}});
+    return TurmasExtras::TurmasDasLinhas<TTurmaAEE>(c, AplicarCamposTurmaAEE);
 }
 
 std::unique_ptr<TTurmaAEE> TLGTurmas::RecuperarTurmaAEE(int codigo, bool somenteDados)

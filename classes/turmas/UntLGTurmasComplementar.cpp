@@ -10,6 +10,7 @@
 #include "ClsBancoDados.h"
 #include "ClsListaAlunos.h"
 #include "ClsMensagem.h"
+#include "ClsComandosGuardados.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesTurmas.h"
@@ -118,21 +119,25 @@ void TLGTurmas::LerCamposTurmaComplementar(TTurmaComplementar& turma, int codigo
 std::map<int, std::unique_ptr<TTurmaComplementar>> TLGTurmas::RecuperarTurmasComplementaresEscola(int codigoEscola)
 {
     const TParametros escola = {{QStringLiteral("ESCOLA"), codigoEscola}};
-    auto c = Consultar(TurmasExtras::ConsultaTurmasEscola("TABTURMASCOMPLEMENTARES", false), escola);
-    auto turmas = TurmasExtras::TurmasDasLinhas<TTurmaComplementar>(*c, AplicarCamposTurmaComplementar);
+    // Both statements keep one text for every school: compiled once per
+    // connection, each read to its end before the next.
+    TBancoDados* banco = m_dados->GetDatabase();
+    auto turmas = TurmasExtras::TurmasDasLinhas<TTurmaComplementar>(
+        ConsultarGuardado(banco, TurmasExtras::ConsultaTurmasEscola("TABTURMASCOMPLEMENTARES", false), escola),
+        AplicarCamposTurmaComplementar);
     // Every class's activities from the same procedure, class after class
     // (each class's rows in the procedure's order).
-    for (auto a = Consultar(QStringLiteral("SELECT P.OUTCODIGOATIVIDADETURMACOMP, P.OUTCODIGOTURMACOMP, "
+    for (TComandoSQL& a = ConsultarGuardado(banco, QStringLiteral("SELECT P.OUTCODIGOATIVIDADETURMACOMP, P.OUTCODIGOTURMACOMP, "
                                            "P.OUTCODIGOTIPOATIVIDADE, P.OUTTIPOATIVIDADECOMPLEMENTAR, "
                                            "P.OUTSUBAREAATIVIDADECOMPLEMENTAR, P.OUTAREAATIVIDADECOMPLEMENTAR, "
                                            "P.OUTCODIGOAREAATIVIDADECOMP, T.CODIGOTURMA FROM TABTURMASCOMPLEMENTARES T "
                                            "CROSS JOIN PROCRECUPERARATIVIDADETURMACOMP(T.CODIGOTURMA) P "
                                            "WHERE T.CODIGOESCOLA = :ESCOLA"),
-                            escola);
-         !a->Eof(); a->Proximo()) {
-        const auto turma = turmas.find(a->Valor(7).toInt());
+                                            escola);
+         !a.Eof(); a.Proximo()) {
+        const auto turma = turmas.find(a.Valor(7).toInt());
         if (turma != turmas.end() && turma->second->Codigo() > 0)
-            AdicionarAtividade(*turma->second, *a);
+            AdicionarAtividade(*turma->second, a);
     }
     return turmas;
 }

@@ -8,6 +8,7 @@
 #include "ClsListaAlunos.h"
 #include "ClsMensagem.h"
 #include "ClsNota.h"
+#include "ClsComandosGuardados.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntLGConfiguracoes.h"
@@ -121,8 +122,9 @@ void TLGTurmas::LerCamposTurma(TTurmaRegular& turma, int codigo)
 std::map<int, std::unique_ptr<TTurmaRegular>> TLGTurmas::RecuperarTurmasEscola(int codigoEscola)
 {
     // PROCRECUPERARTURMA's own statement over the school's classes, the
-    // names cast to its output widths.
-    auto c = Consultar(
+    // names cast to its output widths; the same text for every school,
+    // compiled once per connection.
+    TComandoSQL& c = ConsultarGuardado(m_dados->GetDatabase(), 
         QStringLiteral(
             "SELECT T.CODIGOTURMA, T.CODIGOSERIE AS OUTCODIGOSERIE, T.CODIGOESCOLA AS OUTCODIGOESCOLA, "
             "S.CODIGOCURSO AS OUTCODIGOCURSO, T.CODIGOTIPOMEDIACAO AS OUTCODIGOTIPOMEDIACAO, "
@@ -143,14 +145,14 @@ std::map<int, std::unique_ptr<TTurmaRegular>> TLGTurmas::RecuperarTurmasEscola(i
             "LEFT JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA WHERE T.CODIGOESCOLA = :ESCOLA"),
         {{QStringLiteral("ESCOLA"), codigoEscola}});
     QHash<QString, int> indices;
-    for (int i = 0; i < c->QuantidadeCampos(); ++i)
-        indices.insert(c->NomeCampo(i), i);
+    for (int i = 0; i < c.QuantidadeCampos(); ++i)
+        indices.insert(c.NomeCampo(i), i);
     std::map<int, std::unique_ptr<TTurmaRegular>> turmas;
-    for (; !c->Eof(); c->Proximo()) {
-        const int codigo = c->Valor(0).toInt();
+    for (; !c.Eof(); c.Proximo()) {
+        const int codigo = c.Valor(0).toInt();
         auto turma = std::make_unique<TTurmaRegular>();
         AplicarCamposTurma(*turma, codigo,
-                           [&](const char* nome) { return c->Valor(indices.value(QLatin1String(nome), -1)); });
+                           [&](const char* nome) { return c.Valor(indices.value(QLatin1String(nome), -1)); });
         turmas.emplace(codigo, std::move(turma));
     }
     return turmas;

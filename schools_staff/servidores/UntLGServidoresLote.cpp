@@ -11,14 +11,12 @@
 #include "EnumPosGraduacao.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
+#include "ClsComandosGuardados.h"
 #include "UntCamposServidor.h"
 #include "UntDataAccess.h"
 #include "UntLGConfiguracoes.h"
 
-#include <QPointer>
-
 #include <array>
-#include <unordered_map>
 
 namespace {
 
@@ -68,37 +66,12 @@ QList<QPair<int, QString>> ItensEnumerados(const QStringList& textos)
     return itens;
 }
 
-// The batch's statements, prepared once per connection and kept by their
-// text: the census reads every school's staff by the same selection, so
-// only the first school compiles them. A code list's text changes with its
-// length, so past a bound the kept ones are dropped (each statement is read
-// to its end before the next is asked for).
-TComandoSQL& ComandoLote(TBancoDados* banco, const QString& sql)
-{
-    static QPointer<TBancoDados> conexao;
-    static std::unordered_map<QString, std::unique_ptr<TComandoSQL>> comandos;
-    constexpr size_t kGuardados = 64;
-    if (conexao != banco || comandos.size() >= kGuardados) {
-        comandos.clear();
-        conexao = banco;
-    }
-    std::unique_ptr<TComandoSQL>& comando = comandos[sql];
-    if (!comando) {
-        comando = std::make_unique<TComandoSQL>(banco);
-        comando->SetSQL(sql);
-    }
-    return *comando;
-}
-
 }  // namespace
 
 TComandoSQL& TLGServidores::ConsultarLote(const QString& sql, const TParametros& parametros)
 {
-    TComandoSQL& comando = ComandoLote(m_dados->GetDatabase(), sql);
-    comando.LimparParametros();
-    comando.SetParametros(parametros);
-    comando.Executar();
-    return comando;
+    // The same texts for every school's staff: compiled once per connection.
+    return ConsultarGuardado(m_dados->GetDatabase(), sql, parametros);
 }
 
 QString TLGServidores::SelecaoCodigos(const QList<qint64>& codigos, TParametros& parametros)

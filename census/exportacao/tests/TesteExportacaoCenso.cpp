@@ -45,6 +45,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QString LerArquivo(const QString& caminho)
@@ -729,9 +731,81 @@ TEST_F(TesteArquivoCompleto, ComandosDaEscolaNaoCrescemComOsAlunos)
     // codes: their six statements (row, school links, courses, lessons,
     // disability catalogue, ticks) keep one text whatever the staff and are
     // compiled once per connection, so the twelve more teachers compiled
-    // none of them again.
-    EXPECT_GE(maisServidoresETurmas - compilados, 6)
+    // none of them again. So are the school's class statements (regular,
+    // AEE and complementary classes, activities, the classes' courses,
+    // areas and taught areas, teacher links) and its one course read: 15
+    // statements kept, no more than 11 compiled again.
+    EXPECT_GE(maisServidoresETurmas - compilados, 15)
         << maisServidoresETurmas << " statements run, " << compilados << " compiled";
+    EXPECT_LE(compilados, 11) << compilados << " statements compiled in a run of a school read before";
+    // The school's courses and its course with the most students: one
+    // statement for both, read once a run.
+    EXPECT_LE(maisServidoresETurmas, 26);
+}
+
+TEST_F(TesteArquivoCompleto, CursosDaEscolaComSeusAlunosContadosNumaSoLeitura)
+{
+    // The school's course with the most students counts every course link,
+    // active or not, and only the students of the school's own classes; the
+    // listed courses are the active links, each with its students. Each step
+    // adds to the one before: a course tying course 1 (the least code
+    // stays), an inactive course with more students (the most, not listed),
+    // a course of the school's students the school does not offer, another
+    // school's students of course 2, an active course without students.
+    const int outra = NovaEscola(1, QStringLiteral("OUTRA ESCOLA"));
+    int aluno = 100;
+    const auto alunos = [&](int turma, int quantos) {
+        for (int i = 0; i < quantos; ++i, ++aluno)
+            Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, CODIGOTURMA) VALUES (:A, :N, :T)",
+                     {{"A", aluno}, {"N", QStringLiteral("ALUNO %1").arg(aluno)}, {"T", turma}});
+    };
+    const auto curso = [&](int codigo, const char* ativo) {
+        Executar("INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, NOME) "
+                 "VALUES (:C, 1, 1, 4, :N)",
+                 {{"C", codigo}, {"N", QStringLiteral("CURSO %1").arg(codigo)}});
+        Executar("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
+                 "VALUES (:C, :C, 14, 1, '1 ANO')",
+                 {{"C", codigo}});
+        if (ativo)
+            Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (:E, :C, :A)",
+                     {{"E", m_escola}, {"C", codigo}, {"A", QString::fromUtf8(ativo)}});
+    };
+    const auto turma = [&](int codigo, int escola, int serie) {
+        Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:T, :E, :S, :N)",
+                 {{"T", codigo}, {"E", escola}, {"S", serie}, {"N", QStringLiteral("TURMA %1").arg(codigo)}});
+    };
+    struct TPasso {
+        const char* Nome;
+        std::function<void()> Fazer;
+        int MaisAlunos;
+        QList<QPair<int, int>> Ativos;  // course, students
+    };
+    const QList<TPasso> passos = {
+        {"course 1 alone", [] {}, 1, {{1, 2}}},
+        {"course 2 ties course 1", [&] { curso(2, "SIM"); turma(60, m_escola, 2); alunos(60, 2); }, 1, {{1, 2}, {2, 2}}},
+        {"inactive course 3 has the most", [&] { curso(3, "NÃO"); turma(61, m_escola, 3); alunos(61, 3); }, 3,
+         {{1, 2}, {2, 2}}},
+        {"course 5 not offered", [&] { curso(5, nullptr); turma(62, m_escola, 5); alunos(62, 9); }, 3,
+         {{1, 2}, {2, 2}}},
+        {"another school's course 2", [&] { turma(63, outra, 2); alunos(63, 9); }, 3, {{1, 2}, {2, 2}}},
+        {"course 4 without students", [&] { curso(4, "SIM"); }, 3, {{1, 2}, {2, 2}, {4, 0}}},
+    };
+    TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
+    for (const TPasso& passo : passos) {
+        SCOPED_TRACE(passo.Nome);
+        passo.Fazer();
+        TUsoLogica<TLGExportacaoCensoInicial> inicial;
+        EXPECT_EQ(inicial->CursoComMaisAlunos(m_escola), passo.MaisAlunos);
+        const qint64 antes = bd->QuantidadeExecucoes();
+        QList<QPair<int, int>> ativos;
+        for (const TItemCursoCenso& item : inicial->ListarCursos(m_escola)) {
+            ativos.append({item.CodigoCurso, item.QuantidadeAlunos});
+            EXPECT_EQ(item.AnoLetivo, 2019);
+            EXPECT_EQ(item.Termino, QDate(2019, 12, 13));
+        }
+        EXPECT_EQ(bd->QuantidadeExecucoes() - antes, 1);
+        EXPECT_EQ(ativos, passo.Ativos);
+    }
 }
 
 TEST_F(TesteArquivoCompleto, EtapaDoAlunoPelaTurmaAtualMesmoForaDaEscola)
