@@ -3,6 +3,8 @@
 #include "ClsEscolaCenso.h"
 #include "UntExcecoesExportacao.h"
 
+#include <QHash>
+
 #include <functional>
 
 TListaCriticas::TListaCriticas() : TListaCriticas(true) {}
@@ -144,15 +146,25 @@ std::unique_ptr<TListaCriticas> TListaCriticas::GetItensPorCodigo(const QString&
 std::unique_ptr<TListaCriticas> TListaCriticas::GetItensPorTipoeEscola(
     EnTipoCritica Tipo, const QList<TEscolaCenso*>& Escolas) const
 {
-    std::unique_ptr<TListaCriticas> Resultado(new TListaCriticas(false));
-    for (const TEscolaCenso* Escola : Escolas) {
-        if (!Escola || Escola->CodigoInep() == 0)
+    // By school in the order given, each school's critics in list order; one
+    // pass over the list, however many schools: an import of thousands of
+    // schools made the critics times the schools comparisons here.
+    QHash<QString, QList<TCritica*>> PorEscola;
+    for (const TEscolaCenso* Escola : Escolas)
+        if (Escola && Escola->CodigoInep() != 0)
+            PorEscola.insert(QString::number(Escola->CodigoInep()), {});
+    for (TCritica* Critica : m_itens) {
+        if (Critica->Tipo() != Tipo)
             continue;
-        const QString Codigo = QString::number(Escola->CodigoInep());
-        for (TCritica* Critica : m_itens)
-            if (Critica->Tipo() == Tipo && Critica->CodigoEscolaInep() == Codigo)
-                Resultado->Adicionar(Critica);
+        const auto Escola = PorEscola.find(Critica->CodigoEscolaInep());
+        if (Escola != PorEscola.end())
+            Escola->append(Critica);
     }
+    std::unique_ptr<TListaCriticas> Resultado(new TListaCriticas(false));
+    for (const TEscolaCenso* Escola : Escolas)
+        if (Escola && Escola->CodigoInep() != 0)
+            for (TCritica* Critica : PorEscola.value(QString::number(Escola->CodigoInep())))
+                Resultado->Adicionar(Critica);
     return Resultado;
 }
 

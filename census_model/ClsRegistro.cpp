@@ -44,11 +44,8 @@ void TRegistro::AddRegistro(TRegistro* Registro)
         m_registros.emplace_back(Registro);
 }
 
-QString TRegistro::TextoLido(int Indice) const
+QLatin1StringView TRegistro::Fatia(int Indice) const
 {
-    const QString& Constante = m_definicao->Constante(Indice);
-    if (!Constante.isNull())
-        return Constante;
     if (m_inicios.empty()) {
         const char* Texto = m_valores.constData();
         const char* Fim = Texto + m_valores.size();
@@ -64,10 +61,25 @@ QString TRegistro::TextoLido(int Indice) const
     // A line with fewer columns has none of this one.
     const size_t Coluna = static_cast<size_t>(Indice);
     if (Coluna >= m_inicios.size())
-        return QString();
+        return QLatin1StringView();
     const int Inicio = m_inicios[Coluna];
     const int Fim = Coluna + 1 < m_inicios.size() ? m_inicios[Coluna + 1] - 1 : static_cast<int>(m_valores.size());
-    return QString::fromLatin1(m_valores.constData() + Inicio, Fim - Inicio);
+    return QLatin1StringView(m_valores.constData() + Inicio, Fim - Inicio);
+}
+
+QString TRegistro::TextoLido(int Indice) const
+{
+    const QString& Constante = m_definicao->Constante(Indice);
+    if (!Constante.isNull())
+        return Constante;
+    const QLatin1StringView Texto = Fatia(Indice);
+    return Texto.isNull() ? QString() : QString::fromLatin1(Texto.data(), Texto.size());
+}
+
+bool TRegistro::SoNaLinha(int Indice) const
+{
+    return Indice >= 0 && Indice < ContLidos() && m_definicao->Constante(Indice).isNull()
+           && (m_campos.empty() || !m_campos[static_cast<size_t>(Indice)]);
 }
 
 TCampo* TRegistro::Campo(int Indice) const
@@ -150,8 +162,43 @@ TCampo* TRegistro::GetCampo(const QString& Nome) const
 
 TCampo* TRegistro::GetCampoColuna(TNomeColuna Nome) const
 {
+    return Campo(IndiceColuna(Nome));
+}
+
+int TRegistro::IndiceColuna(TNomeColuna Nome) const
+{
     const int Lido = m_definicao ? m_definicao->IndiceColuna(Nome) : -1;
-    return Lido >= 0 ? Campo(Lido) : GetCampo(Nome.Texto());
+    return Lido >= 0 ? Lido : IndiceCampo(Nome.Texto());
+}
+
+QString TRegistro::TextoCensoAparado(int Indice) const
+{
+    if (SoNaLinha(Indice))
+        return TCampo::TextoCensoAparado(m_definicao->Campo(Indice), Fatia(Indice));
+    const TCampo* Achado = Campo(Indice);
+    return Achado ? Achado->GetTextoCenso().trimmed() : QString();
+}
+
+qint64 TRegistro::InteiroCenso(int Indice) const
+{
+    if (SoNaLinha(Indice))
+        return TCampo::InteiroCenso(m_definicao->Campo(Indice), Fatia(Indice));
+    bool Ok = false;
+    const qint64 Valor = TextoCensoAparado(Indice).toLongLong(&Ok);
+    return Ok ? Valor : 0;
+}
+
+QString TRegistro::TextoCensoAparado(const QString& Nome) const { return TextoCensoAparado(IndiceCampo(Nome)); }
+QString TRegistro::TextoCensoAparado(TNomeColuna Nome) const { return TextoCensoAparado(IndiceColuna(Nome)); }
+qint64 TRegistro::InteiroCenso(const QString& Nome) const { return InteiroCenso(IndiceCampo(Nome)); }
+qint64 TRegistro::InteiroCenso(TNomeColuna Nome) const { return InteiroCenso(IndiceColuna(Nome)); }
+
+int TRegistro::ContCamposFeitos() const
+{
+    int Feitos = 0;
+    for (size_t i = 0; i < m_campos.size() && i < static_cast<size_t>(ContLidos()); ++i)
+        Feitos += m_campos[i] ? 1 : 0;
+    return Feitos;
 }
 
 TCampo* TRegistro::GetCampoPorIndice(int Indice) const

@@ -19,10 +19,14 @@ V EnRegistroCensoNovo::StrToRegistroCenso(const QString& Texto)
     const QString Chave = Texto.trimmed();
     if (Chave == QLatin1String("0") || Chave == QLatin1String("00"))
         return Registro00;
-    static const char* const Codigos[] = {"10", "20", "30", "40", "50", "60", "99"};
-    for (const char* Codigo : Codigos)
-        if (Chave == QLatin1String(Codigo))
-            return static_cast<V>(QByteArray(Codigo).toInt());
+    static const struct {
+        const char* Texto;
+        V Valor;
+    } Codigos[] = {{"10", Registro10}, {"20", Registro20}, {"30", Registro30}, {"40", Registro40},
+                   {"50", Registro50}, {"60", Registro60}, {"99", Registro99}};
+    for (const auto& Codigo : Codigos)
+        if (Chave == QLatin1String(Codigo.Texto))
+            return Codigo.Valor;
     return Nenhum;
 }
 
