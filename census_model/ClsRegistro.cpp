@@ -47,16 +47,15 @@ void TRegistro::AddRegistro(TRegistro* Registro)
 QLatin1StringView TRegistro::Fatia(int Indice) const
 {
     if (m_inicios.empty()) {
-        const char* Texto = m_valores.constData();
-        const char* Fim = Texto + m_valores.size();
+        // Byte by byte: most columns are a character or two long, shorter
+        // than a call to search for the next separator.
+        m_inicios.reserve(static_cast<size_t>(ContLidos()) + 1);
         m_inicios.push_back(0);
-        for (const char* Inicio = Texto; Inicio < Fim;) {
-            const void* Separador = std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio));
-            if (!Separador)
-                break;
-            Inicio = static_cast<const char*>(Separador) + 1;
-            m_inicios.push_back(static_cast<int>(Inicio - Texto));
-        }
+        const char* Texto = m_valores.constData();
+        const int Tamanho = static_cast<int>(m_valores.size());
+        for (int i = 0; i < Tamanho; ++i)
+            if (Texto[i] == '|')
+                m_inicios.push_back(i + 1);
     }
     // A line with fewer columns has none of this one.
     const size_t Coluna = static_cast<size_t>(Indice);
@@ -168,7 +167,11 @@ TCampo* TRegistro::GetCampoColuna(TNomeColuna Nome) const
 int TRegistro::IndiceColuna(TNomeColuna Nome) const
 {
     const int Lido = m_definicao ? m_definicao->IndiceColuna(Nome) : -1;
-    return Lido >= 0 ? Lido : IndiceCampo(Nome.Texto());
+    // Only an added field may still have the name (the description has
+    // none of it): with none added, no text of the name is made.
+    if (Lido >= 0 || m_campos.size() <= static_cast<size_t>(ContLidos()))
+        return Lido;
+    return IndiceCampo(Nome.Texto());
 }
 
 QString TRegistro::TextoCensoAparado(int Indice) const
@@ -183,6 +186,10 @@ qint64 TRegistro::InteiroCenso(int Indice) const
 {
     if (SoNaLinha(Indice))
         return TCampo::InteiroCenso(m_definicao->Campo(Indice), Fatia(Indice));
+    // An integer field's census text is its value in decimal, or empty.
+    const TCampo* Achado = Campo(Indice);
+    if (Achado && Achado->GetTipo() == TipoCampo::FtInteiro)
+        return Achado->GetIsVazio() ? 0 : Achado->Valor().toLongLong();
     bool Ok = false;
     const qint64 Valor = TextoCensoAparado(Indice).toLongLong(&Ok);
     return Ok ? Valor : 0;

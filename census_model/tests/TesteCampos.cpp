@@ -350,9 +350,13 @@ TEST(TesteRegistro, LeituraDaLinhaIgualAoCampoSemFazerCampo)
         EXPECT_EQ(Lido.InteiroCenso(QStringLiteral("K")), 42);
     }
     TRegistro Lido(Definicao, QByteArray("X|5"));
+    EXPECT_TRUE(Lido.TextoCensoAparado(TNomeColuna("EXTRA")).isNull());
     Lido.AddCampo(new TCampoString("EXTRA", " 09 ", false));
+    Lido.AddCampo(new TCampoInteiro("SEM VALOR", 5, true));
     EXPECT_EQ(Lido.TextoCensoAparado(TNomeColuna("EXTRA")), "09");
     EXPECT_EQ(Lido.InteiroCenso(QStringLiteral("EXTRA")), 9);
+    EXPECT_TRUE(Lido.TextoCensoAparado(TNomeColuna("SEM VALOR")).isNull());
+    EXPECT_EQ(Lido.InteiroCenso(TNomeColuna("SEM VALOR")), 0) << "an empty field reads 0 whatever it holds";
     EXPECT_TRUE(Lido.TextoCensoAparado(TNomeColuna("NENHUM")).isNull());
     EXPECT_EQ(Lido.InteiroCenso(QStringLiteral("NENHUM")), 0);
     TRegistro SemDescricao("10");
