@@ -47,10 +47,17 @@ int EnRegistroCensoNovo::ToInt(Valores Valor)
 
 QString EnRegistroCensoNovo::ToStr(Valores Valor)
 {
-    const V Codigo = Normalizar(Valor);
-    if (Codigo == Nenhum)
-        return QStringLiteral("-1");
-    return QStringLiteral("%1").arg(static_cast<int>(Codigo), 2, 10, QLatin1Char('0'));
+    switch (Normalizar(Valor)) {
+    case Registro00: return QStringLiteral("00");
+    case Registro10: return QStringLiteral("10");
+    case Registro20: return QStringLiteral("20");
+    case Registro30: return QStringLiteral("30");
+    case Registro40: return QStringLiteral("40");
+    case Registro50: return QStringLiteral("50");
+    case Registro60: return QStringLiteral("60");
+    case Registro99: return QStringLiteral("99");
+    default: return QStringLiteral("-1");
+    }
 }
 
 QString EnRegistroCensoNovo::ToStrs(const TArrayOfRegistroCenso& Lista)
