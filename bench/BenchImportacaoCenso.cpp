@@ -144,7 +144,9 @@ QList<TTabela> LinhasGravadas(TBancoDados* bd)
 
 // The same rows again by one parameterized INSERT a row, each school's row
 // and then its links, under new school codes, in one transaction.
-double InserirAsMesmasLinhas(TBancoDados* bd, const QList<TTabela>& tabelas, int deslocamento)
+// Not inlined, like InserirLinhasSimples: a profiler (callgrind's
+// --toggle-collect) then counts each loop apart from the import.
+[[gnu::noinline]] double InserirAsMesmasLinhas(TBancoDados* bd, const QList<TTabela>& tabelas, int deslocamento)
 {
     std::vector<std::unique_ptr<TComandoSQL>> insercoes;
     for (const TTabela& tabela : tabelas) {
@@ -182,7 +184,7 @@ double InserirAsMesmasLinhas(TBancoDados* bd, const QList<TTabela>& tabelas, int
 // The goal's plain loop: a school row of eight columns and its links in one
 // table, one parameterized INSERT a row, in one transaction; school codes
 // from `base` + 1.
-double InserirLinhasSimples(TBancoDados* bd, int escolas, int porEscola, int base)
+[[gnu::noinline]] double InserirLinhasSimples(TBancoDados* bd, int escolas, int porEscola, int base)
 {
     QElapsedTimer relogio;
     relogio.start();
