@@ -13,7 +13,6 @@
 #include "UntDatabaseAccess.h"
 #include "UntExcecoes.h"
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -144,13 +143,16 @@ std::optional<QString> Lista(const std::vector<TLGEscolas::TItemEmLote>& itens)
     // links' statement on the client.
     std::string lista;
     lista.reserve(itens.size() * kLarguraItem);
+    // Zero-padded digits written from the right (snprintf cost ≈ 800
+    // instructions a number); a number wider than its field does not fit.
     const auto valor = [&lista](int n, int largura) {
         if (n < 0)
             return false;
-        char texto[16];
-        const int tamanho = std::snprintf(texto, sizeof texto, "%0*d", largura, n);
-        lista.append(texto, static_cast<size_t>(tamanho));
-        return true;
+        const size_t inicio = lista.size();
+        lista.append(size_t(largura), '0');
+        for (size_t p = lista.size(); n > 0 && p > inicio; n /= 10)
+            lista[--p] = char('0' + n % 10);
+        return n == 0;
     };
     for (const auto& item : itens) {
         if (!EmLote(item.Familia) || !valor(item.Familia, kLarguraFamilia) || !valor(item.Codigo, kLarguraValor))
