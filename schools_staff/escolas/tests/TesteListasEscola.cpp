@@ -282,18 +282,17 @@ TEST_F(ListasEscola, ItensEmLoteAcabamComoUmAUm)
               4);
 }
 
-TEST_F(ListasEscola, ItensNovosDeFamiliasMisturadasEntramNumaSoTentativa)
+TEST_F(ListasEscola, ItensMisturadosNumaSoTentativaOuComoUmAUm)
 {
     Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (101, 'GUARANI')"));
-    const int emLote = Incluir(QStringLiteral("EM LOTE"));
-    const int umAUm = Incluir(QStringLiteral("UM A UM"));
-    // Families mixed as a file lists them, equipment and a language among
-    // them: the list goes grouped by family, each item answered in its place.
-    const std::vector<TLGEscolas::TItemEmLote> itens = {
+    // Families mixed as a file lists them, equipment and languages among them.
+    const std::vector<TLGEscolas::TItemEmLote> novos = {
         {Abastecimentos, 1},      {OrgaosColegiados, 3}, {Equipamentos, 7, 5},  {Abastecimentos, 14},
         {LinguasEnsino, 1, 0, {101, 0, 0}}, {Dependencias, 4}, {Equipamentos, 9, 0}, {OrgaosColegiados, 1},
         {LinguasEnsino, 2},       {Abastecimentos, 6},
     };
+    std::vector<TLGEscolas::TItemEmLote> comRecusa = novos;
+    comRecusa.insert(comRecusa.begin() + 5, {MantenedorasPrivadas, 77});  // the catalogue lacks it
     // The attachment's inserted and backed-out records, read in a transaction
     // of their own: a transaction sees one snapshot of the monitoring tables.
     const auto registros = [] {
@@ -305,26 +304,43 @@ TEST_F(ListasEscola, ItensNovosDeFamiliasMisturadasEntramNumaSoTentativa)
         c.Executar();
         return std::pair{c.Valor(0).toLongLong(), c.Valor(1).toLongLong()};
     };
-    const auto antes = registros();
-    const auto gravados = Logica().PersistirItens(emLote, itens);
-    const auto depois = registros();
-    ASSERT_TRUE(gravados.has_value()) << Logica().UltimoErro().toStdString();
-    EXPECT_EQ(*gravados, std::vector<bool>(itens.size(), true));
-    // One try took them all: nothing undone and tried again item by item.
-    EXPECT_EQ(depois.first - antes.first, qint64(itens.size()));
-    EXPECT_EQ(depois.second - antes.second, 0);
-    for (const auto& i : itens) {
-        TLinguaEnsinoEscola item;
-        item.SetCodigo(i.Codigo);
-        item.SetQuantidade(i.Quantidade);
-        item.SetCodigoLinguaIndigena1(i.LinguasIndigenas[0]);
-        ASSERT_TRUE(Logica().PersistirItem(i.Familia, umAUm, item));
-    }
-    for (const char* tabela : {"TABESCOLAABASTECIMENTO", "TABESCOLASORGAOSCOLEGIADOS", "TABESCOLAEQUIPAMENTO",
-                               "TABESCOLALINGUAENSINO", "TABESCOLADEPENDENCIAFISICA"}) {
-        const auto linhas = [tabela](int escola) { return LinhasDaEscola(tabela, escola); };
-        EXPECT_FALSE(linhas(emLote).isEmpty()) << tabela;
-        EXPECT_EQ(linhas(emLote), linhas(umAUm)) << tabela;
+    struct {
+        const char* caso;
+        bool semVinculos;
+        const std::vector<TLGEscolas::TItemEmLote>& itens;
+    } const casos[] = {
+        {"any school", false, novos},
+        {"a school with no links: the statement without handlers", true, novos},
+        {"a school with no links, one item refused", true, comRecusa},
+        {"any school, one item refused", false, comRecusa},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        const int emLote = Incluir(QStringLiteral("EM LOTE %1").arg(++n));
+        const int umAUm = Incluir(QStringLiteral("UM A UM %1").arg(n));
+        std::vector<bool> esperados;
+        for (const auto& i : caso.itens) {
+            TLinguaEnsinoEscola item;
+            item.SetCodigo(i.Codigo);
+            item.SetQuantidade(i.Quantidade);
+            item.SetCodigoLinguaIndigena1(i.LinguasIndigenas[0]);
+            esperados.push_back(Logica().PersistirItem(i.Familia, umAUm, item));
+        }
+        const auto antes = registros();
+        const auto gravados = Logica().PersistirItens(emLote, caso.itens, caso.semVinculos);
+        const auto depois = registros();
+        ASSERT_TRUE(gravados.has_value()) << caso.caso << ": " << Logica().UltimoErro().toStdString();
+        EXPECT_EQ(*gravados, esperados) << caso.caso;
+        if (&caso.itens == &novos) {
+            // One try took them all: nothing undone and tried again item by item.
+            EXPECT_EQ(depois.first - antes.first, qint64(novos.size())) << caso.caso;
+            EXPECT_EQ(depois.second - antes.second, 0) << caso.caso;
+        }
+        for (const char* tabela : {"TABESCOLAABASTECIMENTO", "TABESCOLASORGAOSCOLEGIADOS", "TABESCOLAEQUIPAMENTO",
+                                   "TABESCOLALINGUAENSINO", "TABESCOLADEPENDENCIAFISICA",
+                                   "TABESCOLAMANTENEDORAPRIVADA"}) {
+            EXPECT_EQ(LinhasDaEscola(tabela, emLote), LinhasDaEscola(tabela, umAUm)) << caso.caso << ", " << tabela;
+        }
     }
 }
 
