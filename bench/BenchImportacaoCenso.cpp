@@ -5,8 +5,10 @@
 // transaction (a school row of eight columns and its links in one table).
 // Its goal: the import at 80 % or more of the plain loop. Beside it, the
 // import's own rows (every column of the school row, each link in its own
-// table) by the same kind of loop, for a like-for-like view.
-// velkor_bench_importacao_censo [schools]
+// table) by the same kind of loop, for a like-for-like view. A first import
+// warms the program and the engine; then each round runs the three on rows
+// of their own and the medians of the rounds are compared.
+// velkor_bench_importacao_censo [schools] [rounds]
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsDataSet.h"
@@ -27,8 +29,10 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -140,9 +144,10 @@ QList<TTabela> LinhasGravadas(TBancoDados* bd)
 
 // The same rows again by one parameterized INSERT a row, each school's row
 // and then its links, under new school codes, in one transaction.
-double InserirAsMesmasLinhas(TBancoDados* bd, const QList<TTabela>& tabelas)
+// Not inlined, like InserirLinhasSimples: a profiler (callgrind's
+// --toggle-collect) then counts each loop apart from the import.
+[[gnu::noinline]] double InserirAsMesmasLinhas(TBancoDados* bd, const QList<TTabela>& tabelas, int deslocamento)
 {
-    constexpr int kDeslocamento = 1000000;
     std::vector<std::unique_ptr<TComandoSQL>> insercoes;
     for (const TTabela& tabela : tabelas) {
         QStringList marcadores;
@@ -167,13 +172,58 @@ double InserirAsMesmasLinhas(TBancoDados* bd, const QList<TTabela>& tabelas)
                 if (linha.at(coluna).toInt() != codigo)
                     break;
                 for (qsizetype c = 0; c < tabela.Colunas.size(); ++c)
-                    insercao.SetParametro(tabela.Colunas[c], c == coluna ? QVariant(codigo + kDeslocamento) : linha[c]);
+                    insercao.SetParametro(tabela.Colunas[c], c == coluna ? QVariant(codigo + deslocamento) : linha[c]);
                 insercao.Executar();
             }
         }
     }
     transacao.Confirmar();
     return relogio.nsecsElapsed() / 1e9;
+}
+
+// The goal's plain loop: a school row of eight columns and its links in one
+// table, one parameterized INSERT a row, in one transaction; school codes
+// from `base` + 1.
+[[gnu::noinline]] double InserirLinhasSimples(TBancoDados* bd, int escolas, int porEscola, int base)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    TTransacaoLogica transacao(QStringLiteral("InsercaoSimples"));
+    TComandoSQL escola(bd);
+    escola.SetSQL("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, ENDERECO, CEP, CODIGOUF, "
+                  "CODIGOMUNICIPIO, SITUACAO) VALUES (:C, :I, :N, 'RUA A', '13083-970', 35, 3509502, 1)");
+    TComandoSQL item(bd);
+    item.SetSQL("INSERT INTO TABESCOLAABASTECIMENTO (CODIGOESCOLA, CODIGOABASTECIMENTO) VALUES (:C, :A)");
+    for (int n = 1; n <= escolas; ++n) {
+        const int codigo = base + n;
+        escola.SetParametros({{"C", codigo}, {"I", QString::number(35500000 + n)},
+                              {"N", QStringLiteral("ESCOLA MUNICIPAL NUMERO %1").arg(n)}});
+        escola.Executar();
+        for (int a = 1; a <= porEscola; ++a) {
+            item.SetParametros({{"C", codigo}, {"A", a}});
+            item.Executar();
+        }
+    }
+    transacao.Confirmar();
+    return relogio.nsecsElapsed() / 1e9;
+}
+
+double Mediana(std::vector<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    const size_t meio = valores.size() / 2;
+    return valores.size() % 2 ? valores[meio] : (valores[meio - 1] + valores[meio]) / 2;
+}
+
+std::string Lista(const std::vector<double>& valores)
+{
+    std::string texto;
+    for (const double v : valores) {
+        if (!texto.empty())
+            texto += ' ';
+        texto += std::to_string(static_cast<long long>(v));
+    }
+    return texto;
 }
 
 // The attachment's record counters (MON$): inserts, updates, deletes,
@@ -200,6 +250,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int escolas = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
+    const int rodadas = std::max(1, argc > 2 ? QByteArray(argv[2]).toInt() : 5);
     QTemporaryDir pasta;
     const QString banco = pasta.path() + "/importacao.fdb";
     Esquema::CriarBanco(banco, CaminhoEsquema());
@@ -259,56 +310,40 @@ int main(int argc, char** argv)
         registros[i] -= registrosAntes.value(i);
     const int linhas = ContarLinhas(bd);
     const QList<TTabela> gravadas = LinhasGravadas(bd);
-
-    // The same import of as many other schools, again in this process: the
-    // program's logic and the engine's metadata ready, as they are for the
-    // plain loops below, which run after it.
-    auto segunda = ler(escolas + 1);
-    relogio.restart();
-    logica->Importar(segunda->Importacao, *segunda->Dados);
-    const double segundosSegunda = relogio.nsecsElapsed() / 1e9;
-    const int linhasSegunda = ContarLinhas(bd) - linhas;
-
-    // The same rows by a plain loop of INSERTs (one statement per row,
-    // parameters bound), in one transaction.
     const int porEscola = linhas / escolas - 1;
-    relogio.restart();
-    {
-        TTransacaoLogica transacao(QStringLiteral("InsercaoSimples"));
-        TComandoSQL escola(bd);
-        escola.SetSQL("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, ENDERECO, CEP, CODIGOUF, "
-                      "CODIGOMUNICIPIO, SITUACAO) VALUES (:C, :I, :N, 'RUA A', '13083-970', 35, 3509502, 1)");
-        TComandoSQL item(bd);
-        item.SetSQL("INSERT INTO TABESCOLAABASTECIMENTO (CODIGOESCOLA, CODIGOABASTECIMENTO) VALUES (:C, :A)");
-        for (int n = 1; n <= escolas; ++n) {
-            const int codigo = 100000 + n;
-            escola.SetParametros({{"C", codigo}, {"I", QString::number(35500000 + n)},
-                                  {"N", QStringLiteral("ESCOLA MUNICIPAL NUMERO %1").arg(n)}});
-            escola.Executar();
-            for (int a = 1; a <= porEscola; ++a) {
-                item.SetParametros({{"C", codigo}, {"A", a}});
-                item.Executar();
-            }
-        }
-        transacao.Confirmar();
-    }
-    const double segundosSimples = relogio.nsecsElapsed() / 1e9;
 
-    // The import's own rows (every column it wrote, its link tables) by
-    // the same plain loop.
-    const double segundosMesmasLinhas = InserirAsMesmasLinhas(bd, gravadas);
+    // Then rounds of the three, each on rows of its own: the import of as
+    // many other schools (the program's logic and the engine's metadata
+    // ready, as they are for the plain loops), the plain loop of the goal,
+    // and the import's own rows by the same kind of loop. Medians count:
+    // one run of 0.1 s is at the mercy of the machine's other work.
+    std::vector<double> importacoes, simples, mesmas;
+    for (int rodada = 1; rodada <= rodadas; ++rodada) {
+        auto leitura = ler(rodada * escolas + 1);
+        const int antes = ContarLinhas(bd);
+        relogio.restart();
+        logica->Importar(leitura->Importacao, *leitura->Dados);
+        const double segundos = relogio.nsecsElapsed() / 1e9;
+        importacoes.push_back((ContarLinhas(bd) - antes) / segundos);
+        simples.push_back(linhas / InserirLinhasSimples(bd, escolas, porEscola, rodada * 100000));
+        mesmas.push_back(linhas / InserirAsMesmasLinhas(bd, gravadas, rodada * 10000000));
+    }
 
     const double taxaImportacao = linhas / segundosImportacao;
-    const double taxaSimples = linhas / segundosSimples;
-    const double taxaMesmasLinhas = linhas / segundosMesmasLinhas;
-    std::printf("schools: %d, rows written: %d (%d per school)\n", escolas, linhas, linhas / escolas);
-    std::printf("import:        %8.2f s  %9.0f rows/s\n", segundosImportacao, taxaImportacao);
-    std::printf("plain INSERTs: %8.2f s  %9.0f rows/s\n", segundosSimples, taxaSimples);
-    std::printf("import / plain: %.1f %% (goal >= 80 %%)\n", 100.0 * taxaImportacao / taxaSimples);
-    std::printf("import again, warm: %8.2f s  %9.0f rows/s (import again / plain: %.1f %%)\n", segundosSegunda,
-                linhasSegunda / segundosSegunda, 100.0 * linhasSegunda / segundosSegunda / taxaSimples);
-    std::printf("plain INSERTs of the import's own rows: %8.2f s  %9.0f rows/s (import / these: %.1f %%)\n",
-                segundosMesmasLinhas, taxaMesmasLinhas, 100.0 * taxaImportacao / taxaMesmasLinhas);
+    const double taxaImportacoes = Mediana(importacoes);
+    const double taxaSimples = Mediana(simples);
+    const double taxaMesmasLinhas = Mediana(mesmas);
+    std::printf("schools: %d, rows written: %d (%d per school), rounds: %d\n", escolas, linhas, linhas / escolas,
+                rodadas);
+    std::printf("import (median):              %9.0f rows/s  [%s]\n", taxaImportacoes, Lista(importacoes).c_str());
+    std::printf("plain INSERTs (median):       %9.0f rows/s  [%s]\n", taxaSimples, Lista(simples).c_str());
+    std::printf("import / plain: %.1f %% (goal >= 80 %%)\n", 100.0 * taxaImportacoes / taxaSimples);
+    std::printf("plain INSERTs of the import's own rows (median): %9.0f rows/s  [%s] (import / these: %.1f %%)\n",
+                taxaMesmasLinhas, Lista(mesmas).c_str(), 100.0 * taxaImportacoes / taxaMesmasLinhas);
+    std::printf("own rows / plain: %.1f %% (the rows the import must write, plainly)\n",
+                100.0 * taxaMesmasLinhas / taxaSimples);
+    std::printf("first import, cold: %8.3f s  %9.0f rows/s (%.1f %% of plain)\n", segundosImportacao, taxaImportacao,
+                100.0 * taxaImportacao / taxaSimples);
     std::printf("import statements: %lld (%.1f per school)\n", static_cast<long long>(comandosImportacao),
                 double(comandosImportacao) / escolas);
     std::printf("statements compiled: %lld (%.1f per school)\n", static_cast<long long>(compiladosImportacao),
@@ -321,7 +356,6 @@ int main(int argc, char** argv)
 
     Progresso::Definir(nullptr);
     dados.reset();
-    segunda.reset();
     TLGImportacaoCenso::Liberar();
     TLGConfiguracoes::Liberar();
     TDatabaseAccess::Destruir();

@@ -6,8 +6,8 @@
 
 using namespace VinculosEscola;
 
-TGravacaoItensEscola::TGravacaoItensEscola(TLGEscolas& escolas, int codigoEscola)
-    : m_escolas(escolas), m_codigoEscola(codigoEscola)
+TGravacaoItensEscola::TGravacaoItensEscola(TLGEscolas& escolas, int codigoEscola, bool escolaNova)
+    : m_escolas(escolas), m_codigoEscola(codigoEscola), m_escolaNova(escolaNova)
 {
 }
 
@@ -68,7 +68,7 @@ bool TGravacaoItensEscola::Concluir()
         return true;
     std::optional<std::vector<bool>> gravados;
     try {
-        gravados = m_escolas.PersistirItens(m_codigoEscola, m_pendentes);
+        gravados = m_escolas.PersistirItens(m_codigoEscola, m_pendentes, m_escolaNova);
     } catch (const std::exception&) {
         // A lost connection: the second run meets it item by item, as the
         // sub-tables always have.

@@ -19,7 +19,9 @@ class TItemVinculoEscola;
 
 class TGravacaoItensEscola {
 public:
-    TGravacaoItensEscola(TLGEscolas& escolas, int codigoEscola);
+    // `escolaNova`: the school was inserted by this run, so it has no links
+    // and they go in by the cheaper statement (TLGEscolas::PersistirItens).
+    TGravacaoItensEscola(TLGEscolas& escolas, int codigoEscola, bool escolaNova = false);
 
     // Links an item (PersistirItem). True at first (it waits); on the
     // second run, whether it went through.
@@ -49,6 +51,7 @@ private:
 
     TLGEscolas& m_escolas;
     int m_codigoEscola;
+    bool m_escolaNova;
     bool m_segundaRodada = false;
     bool m_exclusaoPendente = false;
     std::vector<TLGEscolas::TItemEmLote> m_pendentes;

@@ -480,7 +480,7 @@ void TLGPersistirImportacaoCensoEscola::SalvarSubTabelas()
     };
     // One statement links the school's items; a second run only when some
     // link failed or an item must be unlinked.
-    TGravacaoItensEscola gravacao(*m_escolas, e.CodigoEscola());
+    TGravacaoItensEscola gravacao(*m_escolas, e.CodigoEscola(), m_acao == TImportacaoCenso::EscolaIncluida);
     for (bool valeu = false; !valeu;) {
         TCriticasAdiadas criticas;
         for (const TSubTabela& sub : SubTabelas()) {

@@ -168,7 +168,10 @@ public:
         int Quantidade = 0;
         std::array<int, 3> LinguasIndigenas{};
     };
-    std::optional<std::vector<bool>> PersistirItens(int codigoEscola, const std::vector<TItemEmLote>& itens);
+    // `semVinculos`: the school has no links yet (one just inserted), so the
+    // items first go in by the cheaper statement that has no handler.
+    std::optional<std::vector<bool>> PersistirItens(int codigoEscola, const std::vector<TItemEmLote>& itens,
+                                                    bool semVinculos = false);
 
     // The equipment quantity window inside "Equipamentos"; nothing reaches
     // the database (the school's save does). True on OK.
@@ -314,6 +317,7 @@ private:
     // `sql` gives the text, asked for only when the statement is made.
     TComandoSQL& Preparado(TComandoPreparado& comando, QString (*sql)());
     TComandoPreparado m_itensEmLote;  // PersistirItens
+    TComandoPreparado m_itensNovos;   // PersistirItens, a school with no links yet
     TComandoPreparado m_buscaCenso;   // RecuperarEscolaCenso
     QPointer<QWidget> m_janela;  // the query window, while open
     TCondicao m_condicaoBusca;

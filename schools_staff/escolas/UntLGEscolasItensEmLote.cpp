@@ -13,7 +13,6 @@
 #include "UntDatabaseAccess.h"
 #include "UntExcecoes.h"
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -136,6 +135,21 @@ QString TextoBloco()
         .arg(Laco(insercoes + QStringLiteral(" R = R || '1';")), Laco(cadaUm));
 }
 
+// The items of a school with no links yet, all in one statement with no
+// handler at all: a handler's savepoint costs each link about a tenth of
+// its insert, and a refused link undoes the whole statement anyway, after
+// which TextoBloco takes the items again.
+QString TextoNovos()
+{
+    return QStringLiteral(
+               "EXECUTE BLOCK (E INTEGER = :ESCOLA, L VARCHAR(%1) = :ITENS) AS "
+               "DECLARE I INTEGER; DECLARE F INTEGER; DECLARE C INTEGER; DECLARE Q INTEGER; "
+               "DECLARE L1 INTEGER; DECLARE L2 INTEGER; DECLARE L3 INTEGER; "
+               "BEGIN %2 END")
+        .arg(kTamanhoLista)
+        .arg(Laco(Cadeia(&Insercao)));
+}
+
 // The items as the block reads them; nothing when one does not fit (a
 // negative code or quantity, a family the block does not call, too many).
 std::optional<QString> Lista(const std::vector<TLGEscolas::TItemEmLote>& itens)
@@ -144,13 +158,16 @@ std::optional<QString> Lista(const std::vector<TLGEscolas::TItemEmLote>& itens)
     // links' statement on the client.
     std::string lista;
     lista.reserve(itens.size() * kLarguraItem);
+    // Zero-padded digits written from the right (snprintf cost ≈ 800
+    // instructions a number); a number wider than its field does not fit.
     const auto valor = [&lista](int n, int largura) {
         if (n < 0)
             return false;
-        char texto[16];
-        const int tamanho = std::snprintf(texto, sizeof texto, "%0*d", largura, n);
-        lista.append(texto, static_cast<size_t>(tamanho));
-        return true;
+        const size_t inicio = lista.size();
+        lista.append(size_t(largura), '0');
+        for (size_t p = lista.size(); n > 0 && p > inicio; n /= 10)
+            lista[--p] = char('0' + n % 10);
+        return n == 0;
     };
     for (const auto& item : itens) {
         if (!EmLote(item.Familia) || !valor(item.Familia, kLarguraFamilia) || !valor(item.Codigo, kLarguraValor))
@@ -169,23 +186,41 @@ std::optional<QString> Lista(const std::vector<TLGEscolas::TItemEmLote>& itens)
 
 }  // namespace
 
-std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, const std::vector<TItemEmLote>& itens)
+std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, const std::vector<TItemEmLote>& itens,
+                                                            bool semVinculos)
 {
     if (itens.empty())
         return std::vector<bool>();
     const std::optional<QString> lista = Lista(itens);
     if (!lista)
         return std::nullopt;
-    TComandoSQL& comando = Preparado(m_itensEmLote, &TextoBloco);
+    const TParametros parametros{{QStringLiteral("ESCOLA"), codigoEscola}, {QStringLiteral("ITENS"), *lista}};
     try {
         std::optional<TTransacaoLogica> transacao;
         if (TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())
             transacao.emplace(QStringLiteral("PersistirItensEscola"));
-        comando.SetParametros({{QStringLiteral("ESCOLA"), codigoEscola}, {QStringLiteral("ITENS"), *lista}});
-        ++m_comandos;
-        comando.Executar();
-        const QString resultados = comando.Valor(0).toString();
-        comando.Fechar();
+        QString resultados;
+        if (semVinculos) {
+            try {
+                TComandoSQL& novos = Preparado(m_itensNovos, &TextoNovos);
+                novos.SetParametros(parametros);
+                ++m_comandos;
+                novos.Executar();
+                resultados.fill(QLatin1Char('1'), qsizetype(itens.size()));
+            } catch (const DBConnectionException&) {
+                throw;
+            } catch (const std::exception&) {
+                // A refused link: the engine undid the statement whole.
+            }
+        }
+        if (resultados.isEmpty()) {
+            TComandoSQL& comando = Preparado(m_itensEmLote, &TextoBloco);
+            comando.SetParametros(parametros);
+            ++m_comandos;
+            comando.Executar();
+            resultados = comando.Valor(0).toString();
+            comando.Fechar();
+        }
         if (transacao)
             transacao->Confirmar();
         std::vector<bool> gravados;

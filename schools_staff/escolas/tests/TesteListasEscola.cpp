@@ -3,6 +3,7 @@
 #include "SuporteEscolas.h"
 
 #include "ClsComandoSQL.h"
+#include "ClsTransacaoLogica.h"
 
 #include "EnumLocalDiferenciadoTurma.h"
 #include "UntDatabaseAccess.h"
@@ -14,6 +15,23 @@ namespace {
 const EnAcoes kAlteracao{EnAcao::Alteracao};
 const EnAcoes kInclusao{EnAcao::Inclusao};
 const EnAcoes kExclusao{EnAcao::Exclusao};
+
+// The school's rows of a link table, every column but the school's, by
+// the item code.
+QStringList LinhasDaEscola(const char* tabela, int escola)
+{
+    QStringList texto;
+    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+    c.SetSQL(QStringLiteral("SELECT * FROM %1 WHERE CODIGOESCOLA = :E ORDER BY 2").arg(QLatin1String(tabela)));
+    c.SetParametro(QStringLiteral("E"), escola);
+    for (c.Executar(); !c.Eof(); c.Proximo()) {
+        QStringList valores;
+        for (int v = 1; v < c.QuantidadeCampos(); ++v)
+            valores << c.Valor(v).toString();
+        texto << valores.join(QLatin1Char('|'));
+    }
+    return texto;
+}
 
 void Compartilhar(TEscola& escola, int codigoOutra, int ordem, EnAcoes acao)
 {
@@ -254,19 +272,7 @@ TEST_F(ListasEscola, ItensEmLoteAcabamComoUmAUm)
     }
     for (const char* tabela : {"TABESCOLASORGAOSCOLEGIADOS", "TABESCOLAMANTENEDORAPRIVADA", "TABESCOLADEPENDENCIAFISICA",
                                "TABESCOLAABASTECIMENTO", "TABESCOLAEQUIPAMENTO", "TABESCOLALINGUAENSINO"}) {
-        const auto linhas = [&](int escola) {
-            QStringList texto;
-            TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-            c.SetSQL(QStringLiteral("SELECT * FROM %1 WHERE CODIGOESCOLA = :E ORDER BY 2").arg(QLatin1String(tabela)));
-            c.SetParametro(QStringLiteral("E"), escola);
-            for (c.Executar(); !c.Eof(); c.Proximo()) {
-                QStringList valores;
-                for (int v = 1; v < c.QuantidadeCampos(); ++v)
-                    valores << c.Valor(v).toString();
-                texto << valores.join(QLatin1Char('|'));
-            }
-            return texto;
-        };
+        const auto linhas = [tabela](int escola) { return LinhasDaEscola(tabela, escola); };
         EXPECT_EQ(linhas(emLote), linhas(umAUm)) << tabela;
     }
     EXPECT_EQ(Valor(QStringLiteral("SELECT QUANTIDADE FROM TABESCOLAEQUIPAMENTO WHERE CODIGOESCOLA = %1 AND "
@@ -274,6 +280,68 @@ TEST_F(ListasEscola, ItensEmLoteAcabamComoUmAUm)
                         .arg(emLote))
                   .toInt(),
               4);
+}
+
+TEST_F(ListasEscola, ItensMisturadosNumaSoTentativaOuComoUmAUm)
+{
+    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (101, 'GUARANI')"));
+    // Families mixed as a file lists them, equipment and languages among them.
+    const std::vector<TLGEscolas::TItemEmLote> novos = {
+        {Abastecimentos, 1},      {OrgaosColegiados, 3}, {Equipamentos, 7, 5},  {Abastecimentos, 14},
+        {LinguasEnsino, 1, 0, {101, 0, 0}}, {Dependencias, 4}, {Equipamentos, 9, 0}, {OrgaosColegiados, 1},
+        {LinguasEnsino, 2},       {Abastecimentos, 6},
+    };
+    std::vector<TLGEscolas::TItemEmLote> comRecusa = novos;
+    comRecusa.insert(comRecusa.begin() + 5, {MantenedorasPrivadas, 77});  // the catalogue lacks it
+    // The attachment's inserted and backed-out records, read in a transaction
+    // of their own: a transaction sees one snapshot of the monitoring tables.
+    const auto registros = [] {
+        TTransacaoLogica leitura(QStringLiteral("ContadoresDoTeste"));
+        TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+        c.SetSQL("SELECT R.MON$RECORD_INSERTS, R.MON$RECORD_BACKOUTS FROM MON$ATTACHMENTS A "
+                 "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                 "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+        c.Executar();
+        return std::pair{c.Valor(0).toLongLong(), c.Valor(1).toLongLong()};
+    };
+    struct {
+        const char* caso;
+        bool semVinculos;
+        const std::vector<TLGEscolas::TItemEmLote>& itens;
+    } const casos[] = {
+        {"any school", false, novos},
+        {"a school with no links: the statement without handlers", true, novos},
+        {"a school with no links, one item refused", true, comRecusa},
+        {"any school, one item refused", false, comRecusa},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        const int emLote = Incluir(QStringLiteral("EM LOTE %1").arg(++n));
+        const int umAUm = Incluir(QStringLiteral("UM A UM %1").arg(n));
+        std::vector<bool> esperados;
+        for (const auto& i : caso.itens) {
+            TLinguaEnsinoEscola item;
+            item.SetCodigo(i.Codigo);
+            item.SetQuantidade(i.Quantidade);
+            item.SetCodigoLinguaIndigena1(i.LinguasIndigenas[0]);
+            esperados.push_back(Logica().PersistirItem(i.Familia, umAUm, item));
+        }
+        const auto antes = registros();
+        const auto gravados = Logica().PersistirItens(emLote, caso.itens, caso.semVinculos);
+        const auto depois = registros();
+        ASSERT_TRUE(gravados.has_value()) << caso.caso << ": " << Logica().UltimoErro().toStdString();
+        EXPECT_EQ(*gravados, esperados) << caso.caso;
+        if (&caso.itens == &novos) {
+            // One try took them all: nothing undone and tried again item by item.
+            EXPECT_EQ(depois.first - antes.first, qint64(novos.size())) << caso.caso;
+            EXPECT_EQ(depois.second - antes.second, 0) << caso.caso;
+        }
+        for (const char* tabela : {"TABESCOLAABASTECIMENTO", "TABESCOLASORGAOSCOLEGIADOS", "TABESCOLAEQUIPAMENTO",
+                                   "TABESCOLALINGUAENSINO", "TABESCOLADEPENDENCIAFISICA",
+                                   "TABESCOLAMANTENEDORAPRIVADA"}) {
+            EXPECT_EQ(LinhasDaEscola(tabela, emLote), LinhasDaEscola(tabela, umAUm)) << caso.caso << ", " << tabela;
+        }
+    }
 }
 
 TEST_F(ListasEscola, LeituraCustaUmComandoPorTabelaQualquerQueSejaONumeroDeItens)
