@@ -676,9 +676,8 @@ void TComandoSQL::Rodar(ITransaction* transacao)
         Vincular(m_banco, transacao, p.CamposEntrada[i], p.BufEntrada.data(), valor ? *valor : QVariant(),
                  p.NomesParametros.value(qsizetype(i)));
     }
-    const bool consulta = p.Tipo == isc_info_sql_stmt_select || p.Tipo == isc_info_sql_stmt_select_for_upd;
     Fb::Chamar([&](ThrowStatusWrapper* st) {
-        if (consulta && !m_linhaUnica)
+        if (p.Tipo == isc_info_sql_stmt_select || p.Tipo == isc_info_sql_stmt_select_for_upd)
             p.Cursor = p.Comando->openCursor(st, transacao, p.Entrada, p.BufEntrada.data(), p.Saida, 0);
         else
             p.Comando->execute(st, transacao, p.Entrada, p.BufEntrada.data(), p.Saida, p.BufSaida.data());

@@ -68,10 +68,6 @@ public:
     // Always reads in the read transaction, never sees a unit's uncommitted
     // work (the rows of grids).
     void SetSomenteLeitura(bool somenteLeitura) { m_somenteLeitura = somenteLeitura; }
-    // A SELECT that always gives exactly one row (an aggregate with no
-    // GROUP BY): run as one call that answers its row, with no cursor to
-    // open, read and close. A second row raises.
-    void SetLinhaUnica(bool linhaUnica) { m_linhaUnica = linhaUnica; }
     // Frees the prepared statement on the server (fetched values stay).
     void Liberar();
     bool Preparado() const { return m_prep != nullptr; }
@@ -110,7 +106,6 @@ private:
 
     TBancoDados* m_banco;
     bool m_somenteLeitura = false;
-    bool m_linhaUnica = false;
     QString m_sql;
     // The values given by name. A name keeps its slot while the statement
     // lives and clearing only forgets the values: a call of sixty inputs run

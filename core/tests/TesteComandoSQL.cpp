@@ -266,45 +266,6 @@ TEST_F(ComandoSQL, PreparacoesContamCadaTextoCompiladoNaoCadaExecucao)
     Banco()->Cancelar();
 }
 
-TEST_F(ComandoSQL, LinhaUnicaLidaNumaChamadaSemCursorComoPeloCursor)
-{
-    TComandoSQL gravar(Banco());
-    gravar.SetSQL(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, :A)"));
-    for (const char* acao : {"primeira", "segunda", "terceira"}) {
-        gravar.SetParametro(QStringLiteral("A"), QString::fromLatin1(acao));
-        gravar.Executar();
-    }
-    const QString sql = QStringLiteral("SELECT COUNT(*), MIN(ACAO), MAX(CODIGOACAO) FROM TABACOES WHERE ACAO > :A");
-    struct {
-        const char* caso;
-        const char* depoisDe;
-    } const casos[] = {{"rows to aggregate", "A"}, {"one row", "SEGUNDA"}, {"none: the aggregate's NULLs", "Z"}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        TComandoSQL unica(Banco());
-        unica.SetSQL(sql);
-        unica.SetLinhaUnica(true);
-        TComandoSQL peloCursor(Banco());
-        peloCursor.SetSQL(sql);
-        for (TComandoSQL* comando : {&unica, &peloCursor}) {
-            comando->SetParametro(QStringLiteral("A"), QString::fromLatin1(c.depoisDe));
-            comando->Executar();
-        }
-        EXPECT_FALSE(unica.Aberto()) << "no cursor left to close";
-        ASSERT_FALSE(unica.Eof());
-        EXPECT_EQ(unica.Linha(), peloCursor.Linha());
-        unica.Proximo();
-        EXPECT_TRUE(unica.Eof()) << "its one row only";
-    }
-
-    // A query that gives more than one row is refused, not cut to its first.
-    TComandoSQL varias(Banco());
-    varias.SetSQL(QStringLiteral("SELECT ACAO FROM TABACOES"));
-    varias.SetLinhaUnica(true);
-    EXPECT_THROW(varias.Executar(), Excecao);
-    Banco()->Cancelar();
-}
-
 TEST_F(ComandoSQL, ValoresPorNomeSobrevivemALimpezaSoComoNomes)
 {
     TComandoSQL sel(Banco());

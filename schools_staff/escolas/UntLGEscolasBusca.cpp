@@ -86,8 +86,8 @@ QString TLGEscolas::ConsultaEscolaCenso()
     // of the municipality); the state and the municipality exist whenever a
     // school names them (foreign keys). A name longer than any stored one
     // finds nothing rather than failing the census code's search with it.
-    // As an aggregate it answers one row always (NULL: no school), with no
-    // sort, in one call: an import asks it for every school of its file.
+    // As an aggregate it answers one row (NULL: no school) without sorting
+    // the rows found: an import asks it for every school of its file.
     return QStringLiteral("SELECT COALESCE(MIN(IIF(CODIGOESCOLAINEP = :INEP, CODIGOESCOLA, NULL)), "
                           "MIN(CODIGOESCOLA)) FROM TABESCOLA "
                           "WHERE CODIGOESCOLAINEP = :INEP "
@@ -99,7 +99,6 @@ std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaCenso(qint64 codigoInep, con
                                                           int codigoUF)
 {
     TComandoSQL& comando = Preparado(m_buscaCenso, &ConsultaEscolaCenso);
-    comando.SetLinhaUnica(true);
     comando.SetParametros({{QStringLiteral("INEP"), QString::number(codigoInep)},
                            {QStringLiteral("NOME"), nome},
                            {QStringLiteral("UF"), codigoUF},
