@@ -138,14 +138,16 @@ QString TextoBloco()
 // The items of a school with no links yet, all in one statement with no
 // handler at all: a handler's savepoint costs each link about a tenth of
 // its insert, and a refused link undoes the whole statement anyway, after
-// which TextoBloco takes the items again.
+// which TextoBloco takes the items again. The school's row, inserted in
+// this transaction, posted the schools' event: the mark spares each link's
+// trigger posting it again.
 QString TextoNovos()
 {
     return QStringLiteral(
                "EXECUTE BLOCK (E INTEGER = :ESCOLA, L VARCHAR(%1) = :ITENS) AS "
                "DECLARE I INTEGER; DECLARE F INTEGER; DECLARE C INTEGER; DECLARE Q INTEGER; "
                "DECLARE L1 INTEGER; DECLARE L2 INTEGER; DECLARE L3 INTEGER; "
-               "BEGIN %2 END")
+               "BEGIN Q = RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCOLA_POSTA_EVENTO', 1); %2 END")
         .arg(kTamanhoLista)
         .arg(Laco(Cadeia(&Insercao)));
 }

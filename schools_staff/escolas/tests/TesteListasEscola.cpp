@@ -2,11 +2,15 @@
 // saver, the pending-action rules, the special members and their checks.
 #include "SuporteEscolas.h"
 
+#include "BancoTeste.h"
 #include "ClsComandoSQL.h"
 #include "ClsTransacaoLogica.h"
+#include "UntDataAccess.h"
 
 #include "EnumLocalDiferenciadoTurma.h"
 #include "UntDatabaseAccess.h"
+
+#include <QAbstractItemModel>
 
 using namespace Escolas;
 using namespace VinculosEscola;
@@ -342,6 +346,38 @@ TEST_F(ListasEscola, ItensMisturadosNumaSoTentativaOuComoUmAUm)
             EXPECT_EQ(LinhasDaEscola(tabela, emLote), LinhasDaEscola(tabela, umAUm)) << caso.caso << ", " << tabela;
         }
     }
+}
+
+// The links of a school inserted in the same transaction leave the schools'
+// event to the school's row; a later transaction's link posts it again.
+TEST_F(ListasEscola, ItensDeUmaEscolaNovaNaoCalamOEventoDasTransacoesSeguintes)
+{
+    TDataAccess dados;
+    QAbstractItemModel* grade = dados.CriaOrigemDados(0, QStringLiteral("ESCOLAS"), QString(), QString(),
+                                                      QStringLiteral("SELECT COUNT(*) AS N FROM TABESCOLAABASTECIMENTO"));
+    ASSERT_NE(grade, nullptr);
+    int recargas = 0;
+    QObject::connect(grade, &QAbstractItemModel::modelReset, [&] { ++recargas; });
+    {
+        TTransacaoLogica importacao(QStringLiteral("ImportacaoDoTeste"));
+        auto escola = Logica().RecuperarEscola(0, true, false, false);
+        escola->SetNome(QStringLiteral("NOVA"));
+        ASSERT_TRUE(Logica().PersistirEscola(EnAcao::Inclusao, *escola)) << Logica().UltimoErro().toStdString();
+        const auto gravados = Logica().PersistirItens(escola->CodigoEscola(), {{Abastecimentos, 1}}, true);
+        ASSERT_TRUE(gravados && gravados->front());
+        importacao.Confirmar();
+        ASSERT_TRUE(BancoTeste::EsperarAte([&] { return recargas > 0; })) << "the school's row posted the event";
+    }
+    // Late alerts of that commit settle before counting again.
+    BancoTeste::EsperarAte([] { return false; }, 300);
+    const int antes = recargas;
+    const int escola = Incluir(QStringLiteral("OUTRA"), 0, 0);
+    BancoTeste::EsperarAte([] { return false; }, 300);
+    const int depoisDaEscola = recargas;
+    ASSERT_GT(depoisDaEscola, antes);
+    ASSERT_TRUE(Logica().PersistirItem(Abastecimentos, escola, 6));
+    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return recargas > depoisDaEscola; }))
+        << "a link saved alone, in a transaction of its own, posts the event";
 }
 
 TEST_F(ListasEscola, LeituraCustaUmComandoPorTabelaQualquerQueSejaONumeroDeItens)
