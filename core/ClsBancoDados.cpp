@@ -429,6 +429,7 @@ void TBancoDados::ExecutarSavepoint(const QString& sql)
                 ++m_preparacoes;
             }
             comando->execute(st, transacao, nullptr, nullptr, nullptr, nullptr);
+            ++m_savepointsExecutados;
         });
     } catch (const EErroBanco& e) {
         Lancar(e);

@@ -134,6 +134,10 @@ public:
     // what a road that prepares once and runs many times is pinned by.
     qint64 QuantidadePreparacoes() const { return m_preparacoes; }
     void ContarPreparacao() { ++m_preparacoes; }
+    // Savepoint statements (SAVEPOINT, RELEASE, ROLLBACK TO) run on this
+    // connection since it was made: each nested unit of work costs one to
+    // three of them, what a save that needs none is pinned by.
+    qint64 QuantidadeSavepoints() const { return m_savepointsExecutados; }
 
     Firebird::IAttachment* Anexo() const { return m_anexo; }
     QString Caminho() const { return m_caminho; }
@@ -168,6 +172,7 @@ private:
     bool m_perdida = false;
     qint64 m_execucoes = 0;
     qint64 m_preparacoes = 0;
+    qint64 m_savepointsExecutados = 0;
     std::optional<TRecusa> m_recusa;
     // Savepoint statements prepared once per connection, by text (a nested
     // save begins and ends one each time, hundreds in an import).

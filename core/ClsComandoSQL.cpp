@@ -157,6 +157,26 @@ void GravarTexto(unsigned char* destino, unsigned tipo, unsigned tamanho, const 
     }
 }
 
+// A text written straight into the message, with no byte array made for
+// each value (an import binds hundreds of texts a second). One too long is
+// refused as the bytes would be: a character outside Windows-1252 first.
+void GravarTexto(unsigned char* destino, unsigned tipo, unsigned tamanho, const QString& texto, const QString& nome)
+{
+    const auto quantidade = unsigned(texto.size());
+    if (quantidade > tamanho) {
+        GravarTexto(destino, tipo, tamanho, Win1252::Codificar(texto), nome);
+        return;
+    }
+    if (tipo == SQL_VARYING) {
+        const auto len = static_cast<unsigned short>(quantidade);
+        std::memcpy(destino, &len, sizeof(len));
+        Win1252::CodificarEm(texto, reinterpret_cast<char*>(destino + 2));
+    } else {
+        Win1252::CodificarEm(texto, reinterpret_cast<char*>(destino));
+        std::memset(destino + quantidade, ' ', tamanho - quantidade);
+    }
+}
+
 QByteArray BytesDe(const QVariant& valor, bool texto)
 {
     if (valor.typeId() == QMetaType::QByteArray)
@@ -207,6 +227,9 @@ QByteArray LerBlob(TBancoDados* banco, ITransaction* transacao, ISC_QUAD id)
 
 qint64 InteiroEscalado(const QVariant& valor, int escala, const QString& nome)
 {
+    // The common case, an int for an integer column, without conversion.
+    if (escala >= 0 && valor.typeId() == QMetaType::Int)
+        return *static_cast<const int*>(valor.constData());
     if (escala < 0) {
         bool ok = false;
         const double d = valor.toDouble(&ok);
@@ -240,7 +263,10 @@ void Vincular(TBancoDados* banco, ITransaction* transacao, const TCampoSaida& ca
     switch (tipo) {
     case SQL_VARYING:
     case SQL_TEXT:
-        GravarTexto(dado, tipo, tamanho, BytesDe(valor, !campo.Octetos), nome);
+        if (!campo.Octetos && valor.typeId() == QMetaType::QString)
+            GravarTexto(dado, tipo, tamanho, *static_cast<const QString*>(valor.constData()), nome);
+        else
+            GravarTexto(dado, tipo, tamanho, BytesDe(valor, !campo.Octetos), nome);
         break;
     case SQL_SHORT: {
         const auto v = static_cast<short>(InteiroEscalado(valor, escala, nome));

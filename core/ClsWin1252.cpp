@@ -29,10 +29,8 @@ int ByteDe(char16_t c)
 
 namespace Win1252 {
 
-QByteArray Codificar(const QString& texto)
+void CodificarEm(const QString& texto, char* destino)
 {
-    QByteArray saida;
-    saida.reserve(texto.size());
     for (QChar c : texto) {
         const int b = ByteDe(c.unicode());
         if (b < 0) {
@@ -41,8 +39,14 @@ QByteArray Codificar(const QString& texto)
                               .arg(c)
                               .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
         }
-        saida.append(char(b));
+        *destino++ = char(b);
     }
+}
+
+QByteArray Codificar(const QString& texto)
+{
+    QByteArray saida(texto.size(), Qt::Uninitialized);
+    CodificarEm(texto, saida.data());
     return saida;
 }
 

@@ -8,6 +8,9 @@ namespace Win1252 {
 // Every character must exist in Windows-1252; the first one that does not
 // raises Excecao naming it, before anything is written.
 QByteArray Codificar(const QString& texto);
+// The same into `destino`, which holds texto.size() bytes (one a character);
+// a character that does not exist raises, what came before it written.
+void CodificarEm(const QString& texto, char* destino);
 // True when Codificar would accept the text.
 bool Representavel(const QString& texto);
 QString Decodificar(const QByteArray& bytes);

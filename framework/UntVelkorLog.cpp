@@ -7,15 +7,29 @@ namespace VelkorLog {
 namespace {
 std::function<int()> g_fonteUsuario;
 
+const char* const kInclusao = "INCLUSÃO DO REGISTRO Nº %1 DE %2";
+const char* const kAlteracao = "ALTERAÇÃO DO REGISTRO Nº %1 DE %2";
+
+QString TextoRegistro(const char* formato, EnModulos::Valores modulo, const QString& codigo)
+{
+    // Both in one pass: a code given as "%1" stays as it is.
+    return QString::fromUtf8(formato).arg(codigo, EnModulos::ToStr(modulo));
+}
+}
+
 int CodigoUsuarioLogado()
 {
     return g_fonteUsuario ? g_fonteUsuario() : 0;
 }
 
-void RegistraRegistro(const char* formato, EnModulos::Valores modulo, int codigo)
+QString TextoInclusao(EnModulos::Valores modulo, const QString& codigo)
 {
-    Registra(QString::fromUtf8(formato).arg(codigo).arg(EnModulos::ToStr(modulo)));
+    return TextoRegistro(kInclusao, modulo, codigo);
 }
+
+QString TextoAlteracao(EnModulos::Valores modulo, const QString& codigo)
+{
+    return TextoRegistro(kAlteracao, modulo, codigo);
 }
 
 void SetFonteUsuario(std::function<int()> fonte)
@@ -43,17 +57,17 @@ void Registra(const QString& texto)
 
 void RegistraInclusao(EnModulos::Valores modulo, int codigo)
 {
-    RegistraRegistro("INCLUSÃO DO REGISTRO Nº %1 DE %2", modulo, codigo);
+    Registra(TextoInclusao(modulo, QString::number(codigo)));
 }
 
 void RegistraAlteracao(EnModulos::Valores modulo, int codigo)
 {
-    RegistraRegistro("ALTERAÇÃO DO REGISTRO Nº %1 DE %2", modulo, codigo);
+    Registra(TextoAlteracao(modulo, QString::number(codigo)));
 }
 
 void RegistraExclusao(EnModulos::Valores modulo, int codigo)
 {
-    RegistraRegistro("EXCLUSÃO DO REGISTRO Nº %1 DE %2", modulo, codigo);
+    Registra(TextoRegistro("EXCLUSÃO DO REGISTRO Nº %1 DE %2", modulo, QString::number(codigo)));
 }
 
 }

@@ -22,6 +22,12 @@ void RegistraInclusao(EnModulos::Valores modulo, int codigo);
 void RegistraAlteracao(EnModulos::Valores modulo, int codigo);
 // "EXCLUSÃO DO REGISTRO Nº %d DE %s".
 void RegistraExclusao(EnModulos::Valores modulo, int codigo);
+// The lines of RegistraInclusao and RegistraAlteracao with `codigo` in the
+// record's place, and the logged user's code (0: nobody): for a save whose
+// procedure writes its own line once it knows the record's code.
+QString TextoInclusao(EnModulos::Valores modulo, const QString& codigo);
+QString TextoAlteracao(EnModulos::Valores modulo, const QString& codigo);
+int CodigoUsuarioLogado();
 // Writes the line through a short-lived TDAOAcoes; true when written.
 bool GravarAcao(const TAcao& acao);
 }

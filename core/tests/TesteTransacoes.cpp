@@ -180,6 +180,7 @@ TEST_F(Transacoes, SavepointCompiladoUmaVezPorConexaoDesfazCadaVezSoOSeu)
         gravar.SetParametro("A", QStringLiteral("externa"));
         gravar.Executar();
         const qint64 antes = banco->QuantidadePreparacoes();
+        const qint64 savepointsAntes = banco->QuantidadeSavepoints();
         for (int n = 0; n < vezes; ++n) {
             TTransacaoLogica interna(QStringLiteral("Interna"));
             gravar.SetParametro("A", QStringLiteral("interna %1").arg(n));
@@ -188,6 +189,9 @@ TEST_F(Transacoes, SavepointCompiladoUmaVezPorConexaoDesfazCadaVezSoOSeu)
                 interna.Confirmar();
         }
         const qint64 compilados = banco->QuantidadePreparacoes() - antes;
+        // Each one begun; a kept one released, an undone one rolled back to
+        // and released.
+        EXPECT_EQ(banco->QuantidadeSavepoints() - savepointsAntes, vezes + vezes / 2 + 2 * (vezes - vezes / 2));
         EXPECT_EQ(ContarAcoes(), linhas + 1 + vezes / 2) << "each undone savepoint took back its own line only";
         dono.Confirmar();
         EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), linhas + 1 + vezes / 2);

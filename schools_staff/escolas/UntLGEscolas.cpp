@@ -8,12 +8,15 @@
 #include "ClsRegistroLogicas.h"
 #include "UntCamposEscola.h"
 #include "UntDataAccess.h"
+#include "UntDatabaseAccess.h"
 #include "UntExcecoesEscolasServidores.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntOrigemDados.h"
 #include "ClsTransacaoLogica.h"
 #include "UntVelkorLog.h"
+
+#include <optional>
 
 namespace {
 TLGEscolas::TFabricaCadastro& FabricaCadastro()
@@ -211,8 +214,19 @@ bool TLGEscolas::PersistirEscola(EnAcao::Valores acao, TEscola& escola)
 {
     m_ultimoErro.clear();
     const int codigoAnterior = escola.CodigoEscola();
+    bool listasPendentes = false;
+    for (int familia = 0; familia < VinculosEscola::kQuantidade && !listasPendentes; ++familia)
+        listasPendentes = PossuiPendencias(VinculosEscola::EnFamilia(familia), escola);
     try {
-        TTransacaoLogica transacao(kTransacaoPersistir);
+        // Inside a caller's unit with no list to write, the save and its log
+        // line are the one call below, and a statement that fails leaves
+        // nothing behind: a savepoint would have nothing to undo (an import
+        // saves hundreds of schools inside its unit). Otherwise the unit (or
+        // its savepoint) undoes a save that failed half-way through its lists.
+        std::optional<TTransacaoLogica> transacao;
+        const TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
+        if (listasPendentes || !conexao || conexao->TransacaoAtual().isEmpty())
+            transacao.emplace(kTransacaoPersistir);
         // Prepared once per connection: a census import saves hundreds of
         // schools, and preparing this call costs more than running it.
         TBancoDados* banco = m_dados->GetDatabase();
@@ -234,20 +248,25 @@ bool TLGEscolas::PersistirEscola(EnAcao::Valores acao, TEscola& escola)
         const std::vector<CamposEscola::TCampo>& campos = CamposEscola::Campos();
         for (size_t i = 0; i < campos.size(); ++i)
             procedimento->SetParametro(entradas[qsizetype(i)], campos[i].Gravar(escola));
+        // The log line goes in the same call, written by the procedure once
+        // it knows the school's code ('%1'); a line it cannot write is lost,
+        // as VelkorLog's are, and a save that fails writes none.
+        static const QString inclusao = VelkorLog::TextoInclusao(EnModulos::ModuloEscolas, QStringLiteral("%1"));
+        static const QString alteracao = VelkorLog::TextoAlteracao(EnModulos::ModuloEscolas, QStringLiteral("%1"));
+        procedimento->SetParametro(QStringLiteral("INCODIGOUSUARIO"), VelkorLog::CodigoUsuarioLogado());
+        procedimento->SetParametro(QStringLiteral("INACAO"), acao == EnAcao::Inclusao    ? QVariant(inclusao)
+                                                             : acao == EnAcao::Alteracao ? QVariant(alteracao)
+                                                                                         : QVariant());
         ++m_comandos;
         procedimento->Executar();
         escola.SetCodigoEscola(procedimento->Saida(QStringLiteral("OUTCODIGOESCOLA")).toInt());
 
-        for (int familia = 0; familia < VinculosEscola::kQuantidade; ++familia)
+        for (int familia = 0; familia < VinculosEscola::kQuantidade && listasPendentes; ++familia)
             if (!PersistirLista(VinculosEscola::EnFamilia(familia), escola))
                 throw Excecao(m_ultimoErro);
 
-        // The log line belongs to the same unit of work as the school.
-        if (acao == EnAcao::Inclusao)
-            VelkorLog::RegistraInclusao(EnModulos::ModuloEscolas, escola.CodigoEscola());
-        else if (acao == EnAcao::Alteracao)
-            VelkorLog::RegistraAlteracao(EnModulos::ModuloEscolas, escola.CodigoEscola());
-        transacao.Confirmar();
+        if (transacao)
+            transacao->Confirmar();
     } catch (const std::exception& erro) {
         // Nothing of the save is kept: a new school has no code yet.
         escola.SetCodigoEscola(codigoAnterior);

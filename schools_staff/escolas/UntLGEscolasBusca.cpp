@@ -80,16 +80,19 @@ std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaPorNomeMunicipio(const QStri
 
 QString TLGEscolas::ConsultaEscolaCenso()
 {
-    // The census code's rows come first. The name is compared through the
-    // index on the name as WIN_PTBR compares it (no scan of every school of
-    // the municipality); the state and the municipality exist whenever a
+    // The census code's rows come first: the lowest code among them, else
+    // the lowest among the rows of the name. The name is compared through
+    // the index on the name as WIN_PTBR compares it (no scan of every school
+    // of the municipality); the state and the municipality exist whenever a
     // school names them (foreign keys). A name longer than any stored one
     // finds nothing rather than failing the census code's search with it.
-    return QStringLiteral("SELECT FIRST 1 CODIGOESCOLA FROM TABESCOLA "
+    // As an aggregate it answers one row (NULL: no school) without sorting
+    // the rows found: an import asks it for every school of its file.
+    return QStringLiteral("SELECT COALESCE(MIN(IIF(CODIGOESCOLAINEP = :INEP, CODIGOESCOLA, NULL)), "
+                          "MIN(CODIGOESCOLA)) FROM TABESCOLA "
                           "WHERE CODIGOESCOLAINEP = :INEP "
                           "OR (NOME COLLATE WIN_PTBR = CAST(:NOME AS VARCHAR(1000) CHARACTER SET WIN1252) "
-                          "AND CODIGOUF = :UF AND CODIGOMUNICIPIO = :MUNICIPIO) "
-                          "ORDER BY IIF(CODIGOESCOLAINEP = :INEP, 0, 1), CODIGOESCOLA");
+                          "AND CODIGOUF = :UF AND CODIGOMUNICIPIO = :MUNICIPIO)");
 }
 
 std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,

@@ -328,13 +328,14 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
         const QString caminho = Gravar(arquivo);
         const qint64 antes = banco->QuantidadeExecucoes();
         const qint64 compiladosAntes = banco->QuantidadePreparacoes();
+        const qint64 savepointsAntes = banco->QuantidadeSavepoints();
         const QList<qint64> registrosAntes = Registros();
         EXPECT_TRUE(Importar(caminho));
         QList<qint64> registros = Registros();
         for (int i = 0; i < registros.size(); ++i)
             registros[i] -= registrosAntes[i];
         return std::tuple{banco->QuantidadeExecucoes() - antes, banco->QuantidadePreparacoes() - compiladosAntes,
-                          registros};
+                          registros, banco->QuantidadeSavepoints() - savepointsAntes};
     };
     const auto ligacoes = [&] {
         int total = 0;
@@ -354,8 +355,8 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
     QList<qint64> porEscola;
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        const auto [uma, compiladosUma, registrosUma] = importar(1, caso.itens);
-        const auto [cinco, compiladosCinco, registrosCinco] = importar(5, caso.itens);
+        const auto [uma, compiladosUma, registrosUma, savepointsUma] = importar(1, caso.itens);
+        const auto [cinco, compiladosCinco, registrosCinco, savepointsCinco] = importar(5, caso.itens);
         EXPECT_EQ(ligacoes(), 5 * caso.ligacoesPorEscola);
         for (int n = 0; n < 5; ++n)
             EXPECT_EQ(Criticas(QString::number(kInep + n)), QStringList()) << "every link went through";
@@ -365,6 +366,11 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
         // saving its row, its log line, and one statement for all its links
         // (one item at a time it was 25 or more; two lookups made it 6).
         EXPECT_LE(porEscola.last(), 4);
+        // The lookup, the save with its log line (one call), the links.
+        EXPECT_EQ(porEscola.last(), 3);
+        // Inside the import's unit the save is one call and the links one
+        // statement: neither needs a savepoint of its own.
+        EXPECT_EQ(savepointsCinco - savepointsUma, 0);
         // Each of them prepared once for the run, the savepoint of the
         // school's save too: one more school compiles nothing (with a lookup,
         // a log call and the savepoint pair prepared every time it was 8).

@@ -107,6 +107,8 @@ TEST_F(BuscaEscolas, EscolaDoCensoPeloInepSenaoPeloNomeComoAsDuasBuscasEmSequenc
     EXPECT_TRUE(plano.contains(QStringLiteral("IDXESCOLA_NOMEPTBR"))) << plano.toStdString();
     EXPECT_TRUE(plano.contains(QStringLiteral("IDXESCOLA_INEP"))) << plano.toStdString();
     EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << plano.toStdString();
+    // Its one answer needs no sort of the rows found.
+    EXPECT_FALSE(plano.contains(QStringLiteral("SORT"))) << plano.toStdString();
 }
 
 TEST_F(BuscaEscolas, PorNomeSemCaixaNemAcentoNoMesmoMunicipio)

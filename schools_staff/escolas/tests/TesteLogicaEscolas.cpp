@@ -2,12 +2,14 @@
 // saving and deleting a whole school, and the registration entry point.
 #include "SuporteEscolas.h"
 
+#include "ClsBancoDados.h"
 #include "ClsRegistroLogicas.h"
 #include "PastaTeste.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 #include "UntExcecoesEscolasServidores.h"
 #include "UntLGConfiguracoes.h"
+#include "UntVelkorLog.h"
 
 using namespace Escolas;
 using namespace VinculosEscola;
@@ -449,6 +451,107 @@ TEST_F(GravacaoEscola, ItemQueFalhaDesfazTudoERelataOMotivo)
     EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABESCOLASORGAOSPUBLICOS"))
                   .toInt(),
               0);
+}
+
+TEST_F(GravacaoEscola, DentroDeUmaUnidadeOSalvarSemListasEhUmaChamadaComALinhaDoLog)
+{
+    // Inside a caller's unit a save with no list to write is one call that
+    // also writes the log line, with no savepoint; a save with a list keeps
+    // its savepoint, so a failed item undoes only that save.
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    const int existente = Incluir(QStringLiteral("EXISTENTE"));
+    VelkorLog::SetFonteUsuario([] { return 7; });
+    struct {
+        const char* caso;
+        EnAcao::Valores acao;
+        int codigo;        // the school's code before the save (-1: the existing one)
+        bool comLista;     // an item to link
+        bool itemEstranho; // an item the catalogue refuses
+        bool salva;
+        const char* linha; // the log line, %1 the school's code; null: none
+        bool savepoint;
+    } const casos[] = {
+        {"a new school", EnAcao::Inclusao, 0, false, false, true, "INCLUSÃO DO REGISTRO Nº %1 DE ESCOLAS", false},
+        {"an existing school", EnAcao::Alteracao, -1, false, false, true, "ALTERAÇÃO DO REGISTRO Nº %1 DE ESCOLAS",
+         false},
+        {"viewed: saved, no line", EnAcao::Visualizacao, -1, false, false, true, nullptr, false},
+        {"a code that does not exist", EnAcao::Alteracao, 999999, false, false, false, nullptr, false},
+        {"a new school with a list", EnAcao::Inclusao, 0, true, false, true, "INCLUSÃO DO REGISTRO Nº %1 DE ESCOLAS",
+         true},
+        {"a list item refused", EnAcao::Inclusao, 0, true, true, false, nullptr, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Logica().IniciarTransacao();
+        const int antes = Incluir(QStringLiteral("DA MESMA UNIDADE"));
+        auto escola = Logica().RecuperarEscola(0, true, false, false);
+        escola->SetNome(QStringLiteral("ESCOLA ") + QLatin1String(c.caso));
+        escola->SetCodigoEscola(c.codigo < 0 ? existente : c.codigo);
+        if (c.comLista)
+            escola->OrgaosPublicos()->Item(0)->SetAcao({EnAcao::Alteracao});
+        if (c.itemEstranho) {
+            auto estranha = std::make_unique<TItemVinculoEscola>();
+            estranha->SetCodigo(999);
+            estranha->SetNome("INEXISTENTE");
+            estranha->SetAcao({EnAcao::Alteracao});
+            escola->DependenciasFisicas()->Adiciona(std::move(estranha));
+        }
+        const int ultimaLinha = UltimoCodigoLog();
+        const int escolas = Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA")).toInt();
+        const int ligacoes = Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLASORGAOSPUBLICOS")).toInt();
+        const qint64 comandos = banco->QuantidadeExecucoes();
+        const qint64 savepoints = banco->QuantidadeSavepoints();
+
+        EXPECT_EQ(Logica().PersistirEscola(c.acao, *escola), c.salva) << Logica().UltimoErro().toStdString();
+        if (!c.comLista)
+            EXPECT_EQ(banco->QuantidadeExecucoes() - comandos, 1) << "the save and its line in one call";
+        EXPECT_EQ(banco->QuantidadeSavepoints() - savepoints > 0, c.savepoint);
+        const QStringList linhas = LinhasLog(ultimaLinha);
+        if (c.linha) {
+            EXPECT_EQ(linhas, QStringList{U8(c.linha).arg(escola->CodigoEscola())});
+            EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGOUSUARIO FROM TABACOES WHERE CODIGOACAO > :D"),
+                            {{"D", ultimaLinha}})
+                          .toInt(),
+                      7);
+        } else {
+            EXPECT_EQ(linhas, QStringList());
+        }
+        const int novas = c.salva && c.acao == EnAcao::Inclusao ? 1 : 0;
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA")).toInt(), escolas + novas);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABESCOLASORGAOSPUBLICOS")).toInt(),
+                  ligacoes + (c.salva && c.comLista ? 1 : 0))
+            << "a failed save leaves none of its links";
+        Logica().ConfirmarTransacao();
+        EXPECT_EQ(BancoTeste::ValorConfirmado(
+                      m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABESCOLA WHERE CODIGOESCOLA = %1").arg(antes))
+                      .toInt(),
+                  1)
+            << "the caller's own work stays";
+    }
+    VelkorLog::SetFonteUsuario({});
+}
+
+TEST_F(GravacaoEscola, LinhaDoLogQueNaoSeGravaNaoImpedeOSalvar)
+{
+    Executar(QStringLiteral("CREATE EXCEPTION EXCTESTELOG 'Log recusado pelo teste'"));
+    Executar(QStringLiteral("CREATE TRIGGER TRGTESTELOG FOR TABACOES BEFORE INSERT AS BEGIN EXCEPTION EXCTESTELOG; END"));
+    for (const bool dentroDeUnidade : {false, true}) {
+        SCOPED_TRACE(dentroDeUnidade ? "inside a unit" : "alone");
+        if (dentroDeUnidade)
+            Logica().IniciarTransacao();
+        TEscola escola;
+        escola.SetNome(dentroDeUnidade ? QStringLiteral("SEM LOG NA UNIDADE") : QStringLiteral("SEM LOG"));
+        EXPECT_TRUE(Logica().PersistirEscola(EnAcao::Inclusao, escola)) << Logica().UltimoErro().toStdString();
+        EXPECT_GT(escola.CodigoEscola(), 0);
+        if (dentroDeUnidade)
+            Logica().ConfirmarTransacao();
+        EXPECT_EQ(BancoTeste::ValorConfirmado(
+                      m_arquivo,
+                      QStringLiteral("SELECT NOME FROM TABESCOLA WHERE CODIGOESCOLA = %1").arg(escola.CodigoEscola()))
+                      .toString(),
+                  escola.Nome());
+    }
+    EXPECT_EQ(LinhasLog(), QStringList());
 }
 
 // ----- deleting -----
