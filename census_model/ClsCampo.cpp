@@ -2,6 +2,8 @@
 
 #include "UntTextoProprio.h"
 
+#include <memory>
+
 namespace {
 
 const QString FormatoData = QStringLiteral("dd/MM/yyyy");
@@ -58,6 +60,49 @@ int Numero(QStringView Texto, qsizetype Inicio, qsizetype Quantidade)
         Resultado = Resultado * 10 + D;
     }
     return Resultado;
+}
+
+// A Latin-1 character QChar::isSpace calls a space, so that trimming the
+// bytes trims as QString::trimmed does.
+bool Branco(char Caractere)
+{
+    const auto C = static_cast<unsigned char>(Caractere);
+    return C == ' ' || (C >= 0x09 && C <= 0x0D) || C == 0x85 || C == 0xA0;
+}
+
+QLatin1StringView Aparado(QLatin1StringView Texto)
+{
+    const char* Inicio = Texto.data();
+    const char* Fim = Inicio + Texto.size();
+    while (Inicio < Fim && Branco(*Inicio))
+        ++Inicio;
+    while (Fim > Inicio && Branco(Fim[-1]))
+        --Fim;
+    return QLatin1StringView(Inicio, Fim - Inicio);
+}
+
+// The usual census number, one to eighteen plain digits (never more than
+// a 64-bit integer holds), read without making a text; false for anything
+// else, which takes the general conversion.
+bool DigitosSimples(QLatin1StringView Texto, qint64& Valor)
+{
+    if (Texto.isEmpty() || Texto.size() > 18)
+        return false;
+    qint64 Resultado = 0;
+    for (const char Caractere : Texto) {
+        if (Caractere < '0' || Caractere > '9')
+            return false;
+        Resultado = Resultado * 10 + (Caractere - '0');
+    }
+    Valor = Resultado;
+    return true;
+}
+
+qint64 InteiroDoTexto(const QString& Texto)
+{
+    bool Ok = false;
+    const qint64 Valor = Texto.toLongLong(&Ok);
+    return Ok ? Valor : 0;
 }
 
 }
@@ -210,6 +255,50 @@ TCampo* TCampo::CriarDoTexto(const TDefinicaoCampoPtr& Definicao, QStringView Te
         break;
     }
     return new TCampoString(Definicao, Texto.toString(), Vazio);
+}
+
+QString TCampo::TextoCensoAparado(const TDefinicaoCampoPtr& Definicao, QLatin1StringView Texto)
+{
+    const TipoCampo Tipo = Definicao ? Definicao->Tipo() : TipoCampo::FtString;
+    switch (Tipo) {
+    case TipoCampo::FtString: {
+        const QLatin1StringView Valor = Aparado(Texto);
+        return Valor.isEmpty() ? QString() : QString(Valor);
+    }
+    case TipoCampo::FtInteiro: {
+        qint64 Valor = 0;
+        if (Texto.isEmpty())
+            return QString();
+        if (DigitosSimples(Texto, Valor))
+            return QString::number(Valor);
+        break;
+    }
+    case TipoCampo::FtBooleano:
+        if (Texto.isEmpty())
+            return QString();
+        return Texto == QLatin1StringView("1") ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        break;
+    }
+    const std::unique_ptr<const TCampo> Campo(CriarDoTexto(Definicao, QString(Texto)));
+    return Campo->GetTextoCenso().trimmed();
+}
+
+qint64 TCampo::InteiroCenso(const TDefinicaoCampoPtr& Definicao, QLatin1StringView Texto)
+{
+    const TipoCampo Tipo = Definicao ? Definicao->Tipo() : TipoCampo::FtString;
+    qint64 Valor = 0;
+    if (Tipo == TipoCampo::FtString || Tipo == TipoCampo::FtInteiro) {
+        // A text column's value is read trimmed; an integer column's is not.
+        const QLatin1StringView Numero = Tipo == TipoCampo::FtString ? Aparado(Texto) : Texto;
+        if (Numero.isEmpty())
+            return 0;
+        if (DigitosSimples(Numero, Valor))
+            return Valor;
+    }
+    if (Tipo == TipoCampo::FtBooleano)
+        return Texto == QLatin1StringView("1") ? 1 : 0;
+    return InteiroDoTexto(TextoCensoAparado(Definicao, Texto));
 }
 
 // --- TCampoString

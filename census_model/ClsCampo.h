@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
@@ -51,6 +52,13 @@ public:
     // A field of the column's type holding a census text ("" is empty). A
     // text that does not convert gives an empty field.
     static TCampo* CriarDoTexto(const TDefinicaoCampoPtr& Definicao, QStringView Texto);
+    // What the field CriarDoTexto would make of a Latin-1 text gives, without
+    // making it: its census text trimmed (a null text when empty), and that
+    // text as an integer (0 when empty or not a number). A file's reader
+    // reads hundreds of columns of a school once each, and an object made
+    // for each read cost more than the reading.
+    static QString TextoCensoAparado(const TDefinicaoCampoPtr& Definicao, QLatin1StringView Texto);
+    static qint64 InteiroCenso(const TDefinicaoCampoPtr& Definicao, QLatin1StringView Texto);
 
 private:
     TDefinicaoCampoPtr m_definicao;

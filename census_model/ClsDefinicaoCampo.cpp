@@ -57,14 +57,49 @@ int TDefinicaoRegistro::IndiceCampo(const QString& Nome) const
     return m_indices.value(Nome, -1);
 }
 
+namespace {
+// The slot a literal's address starts its search at: the address times the
+// golden ratio's 64-bit fraction, its top bits.
+size_t SlotColuna(const char* Endereco, int Bits)
+{
+    return static_cast<size_t>((reinterpret_cast<quint64>(Endereco) * 0x9E3779B97F4A7C15ULL) >> (64 - Bits));
+}
+}  // namespace
+
 int TDefinicaoRegistro::IndiceColuna(TNomeColuna Nome) const
 {
-    const auto Lembrado = m_indicesColunas.find(Nome.Endereco());
-    if (Lembrado != m_indicesColunas.end())
-        return Lembrado->second;
+    const char* Endereco = Nome.Endereco();
+    if (!Endereco)
+        return IndiceCampo(QString());
+    if (m_bitsColunas > 0) {
+        const size_t Mascara = m_indicesColunas.size() - 1;
+        for (size_t i = SlotColuna(Endereco, m_bitsColunas); m_indicesColunas[i].first; i = (i + 1) & Mascara)
+            if (m_indicesColunas[i].first == Endereco)
+                return m_indicesColunas[i].second;
+    }
     const int Indice = IndiceCampo(Nome.Texto());
-    m_indicesColunas.emplace(Nome.Endereco(), Indice);
+    LembrarColuna(Endereco, Indice);
     return Indice;
+}
+
+void TDefinicaoRegistro::LembrarColuna(const char* Endereco, int Indice) const
+{
+    if (2 * (m_colunasLembradas + 1) > m_indicesColunas.size()) {
+        std::vector<std::pair<const char*, int>> Antigas;
+        Antigas.swap(m_indicesColunas);
+        m_bitsColunas = m_bitsColunas > 0 ? m_bitsColunas + 1 : 7;
+        m_indicesColunas.assign(size_t(1) << m_bitsColunas, {nullptr, -1});
+        m_colunasLembradas = 0;
+        for (const auto& [Antigo, Lembrado] : Antigas)
+            if (Antigo)
+                LembrarColuna(Antigo, Lembrado);
+    }
+    const size_t Mascara = m_indicesColunas.size() - 1;
+    size_t i = SlotColuna(Endereco, m_bitsColunas);
+    while (m_indicesColunas[i].first)
+        i = (i + 1) & Mascara;
+    m_indicesColunas[i] = {Endereco, Indice};
+    ++m_colunasLembradas;
 }
 
 int TDefinicaoRegistro::IndiceCampoAparado(const QString& Nome) const

@@ -13,7 +13,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class TDefinicaoCampo;
@@ -111,5 +111,13 @@ private:
     std::vector<QString> m_constantes;
     QHash<QString, int> m_indices;
     QHash<QString, int> m_indicesAparados;
-    mutable std::unordered_map<const char*, int> m_indicesColunas;
+    void LembrarColuna(const char* Endereco, int Indice) const;
+
+    // The columns found by a literal's address: an open table of a power of
+    // two slots (a null address is a free slot), kept at most half full, so
+    // a read finds its column in a slot or two, with no division and no
+    // list to follow as a general hash map has.
+    mutable std::vector<std::pair<const char*, int>> m_indicesColunas;
+    mutable int m_bitsColunas = 0;
+    mutable size_t m_colunasLembradas = 0;
 };

@@ -3,7 +3,11 @@
 #include "ClsEscolaCenso.h"
 #include "UntExcecoesExportacao.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 TListaCriticas::TListaCriticas() : TListaCriticas(true) {}
 
@@ -144,14 +148,40 @@ std::unique_ptr<TListaCriticas> TListaCriticas::GetItensPorCodigo(const QString&
 std::unique_ptr<TListaCriticas> TListaCriticas::GetItensPorTipoeEscola(
     EnTipoCritica Tipo, const QList<TEscolaCenso*>& Escolas) const
 {
-    std::unique_ptr<TListaCriticas> Resultado(new TListaCriticas(false));
+    // By school in the order given, each school's critics in list order, in
+    // one pass over the list however many schools: an import of thousands of
+    // schools made the critics times the schools comparisons here. Each
+    // chosen code gets its place, each critic of one the place, and a stable
+    // sort by place keeps the list's order within a school.
+    QHash<QString, int> Lugares;
+    Lugares.reserve(Escolas.size());
     for (const TEscolaCenso* Escola : Escolas) {
         if (!Escola || Escola->CodigoInep() == 0)
             continue;
         const QString Codigo = QString::number(Escola->CodigoInep());
-        for (TCritica* Critica : m_itens)
-            if (Critica->Tipo() == Tipo && Critica->CodigoEscolaInep() == Codigo)
-                Resultado->Adicionar(Critica);
+        if (!Lugares.contains(Codigo))
+            Lugares.insert(Codigo, static_cast<int>(Lugares.size()));
+    }
+    std::vector<std::pair<int, TCritica*>> Achadas;
+    for (TCritica* Critica : m_itens) {
+        if (Critica->Tipo() != Tipo)
+            continue;
+        const auto Lugar = Lugares.constFind(Critica->CodigoEscolaInep());
+        if (Lugar != Lugares.cend())
+            Achadas.emplace_back(Lugar.value(), Critica);
+    }
+    std::stable_sort(Achadas.begin(), Achadas.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    std::unique_ptr<TListaCriticas> Resultado(new TListaCriticas(false));
+    // A school chosen twice lists its critics twice, as it always did.
+    for (const TEscolaCenso* Escola : Escolas) {
+        if (!Escola || Escola->CodigoInep() == 0)
+            continue;
+        const int Lugar = Lugares.value(QString::number(Escola->CodigoInep()));
+        auto Critica = std::lower_bound(Achadas.begin(), Achadas.end(), Lugar,
+                                        [](const auto& Achada, int L) { return Achada.first < L; });
+        for (; Critica != Achadas.end() && Critica->first == Lugar; ++Critica)
+            Resultado->Adicionar(Critica->second);
     }
     return Resultado;
 }

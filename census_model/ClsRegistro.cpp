@@ -44,30 +44,41 @@ void TRegistro::AddRegistro(TRegistro* Registro)
         m_registros.emplace_back(Registro);
 }
 
+QLatin1StringView TRegistro::Fatia(int Indice) const
+{
+    if (m_inicios.empty()) {
+        // Byte by byte: most columns are a character or two long, shorter
+        // than a call to search for the next separator.
+        m_inicios.reserve(static_cast<size_t>(ContLidos()) + 1);
+        m_inicios.push_back(0);
+        const char* Texto = m_valores.constData();
+        const int Tamanho = static_cast<int>(m_valores.size());
+        for (int i = 0; i < Tamanho; ++i)
+            if (Texto[i] == '|')
+                m_inicios.push_back(i + 1);
+    }
+    // A line with fewer columns has none of this one.
+    const size_t Coluna = static_cast<size_t>(Indice);
+    if (Coluna >= m_inicios.size())
+        return QLatin1StringView();
+    const int Inicio = m_inicios[Coluna];
+    const int Fim = Coluna + 1 < m_inicios.size() ? m_inicios[Coluna + 1] - 1 : static_cast<int>(m_valores.size());
+    return QLatin1StringView(m_valores.constData() + Inicio, Fim - Inicio);
+}
+
 QString TRegistro::TextoLido(int Indice) const
 {
     const QString& Constante = m_definicao->Constante(Indice);
     if (!Constante.isNull())
         return Constante;
-    if (m_inicios.empty()) {
-        const char* Texto = m_valores.constData();
-        const char* Fim = Texto + m_valores.size();
-        m_inicios.push_back(0);
-        for (const char* Inicio = Texto; Inicio < Fim;) {
-            const void* Separador = std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio));
-            if (!Separador)
-                break;
-            Inicio = static_cast<const char*>(Separador) + 1;
-            m_inicios.push_back(static_cast<int>(Inicio - Texto));
-        }
-    }
-    // A line with fewer columns has none of this one.
-    const size_t Coluna = static_cast<size_t>(Indice);
-    if (Coluna >= m_inicios.size())
-        return QString();
-    const int Inicio = m_inicios[Coluna];
-    const int Fim = Coluna + 1 < m_inicios.size() ? m_inicios[Coluna + 1] - 1 : static_cast<int>(m_valores.size());
-    return QString::fromLatin1(m_valores.constData() + Inicio, Fim - Inicio);
+    const QLatin1StringView Texto = Fatia(Indice);
+    return Texto.isNull() ? QString() : QString::fromLatin1(Texto.data(), Texto.size());
+}
+
+bool TRegistro::SoNaLinha(int Indice) const
+{
+    return Indice >= 0 && Indice < ContLidos() && m_definicao->Constante(Indice).isNull()
+           && (m_campos.empty() || !m_campos[static_cast<size_t>(Indice)]);
 }
 
 TCampo* TRegistro::Campo(int Indice) const
@@ -150,8 +161,51 @@ TCampo* TRegistro::GetCampo(const QString& Nome) const
 
 TCampo* TRegistro::GetCampoColuna(TNomeColuna Nome) const
 {
+    return Campo(IndiceColuna(Nome));
+}
+
+int TRegistro::IndiceColuna(TNomeColuna Nome) const
+{
     const int Lido = m_definicao ? m_definicao->IndiceColuna(Nome) : -1;
-    return Lido >= 0 ? Campo(Lido) : GetCampo(Nome.Texto());
+    // Only an added field may still have the name (the description has
+    // none of it): with none added, no text of the name is made.
+    if (Lido >= 0 || m_campos.size() <= static_cast<size_t>(ContLidos()))
+        return Lido;
+    return IndiceCampo(Nome.Texto());
+}
+
+QString TRegistro::TextoCensoAparado(int Indice) const
+{
+    if (SoNaLinha(Indice))
+        return TCampo::TextoCensoAparado(m_definicao->Campo(Indice), Fatia(Indice));
+    const TCampo* Achado = Campo(Indice);
+    return Achado ? Achado->GetTextoCenso().trimmed() : QString();
+}
+
+qint64 TRegistro::InteiroCenso(int Indice) const
+{
+    if (SoNaLinha(Indice))
+        return TCampo::InteiroCenso(m_definicao->Campo(Indice), Fatia(Indice));
+    // An integer field's census text is its value in decimal, or empty.
+    const TCampo* Achado = Campo(Indice);
+    if (Achado && Achado->GetTipo() == TipoCampo::FtInteiro)
+        return Achado->GetIsVazio() ? 0 : Achado->Valor().toLongLong();
+    bool Ok = false;
+    const qint64 Valor = TextoCensoAparado(Indice).toLongLong(&Ok);
+    return Ok ? Valor : 0;
+}
+
+QString TRegistro::TextoCensoAparado(const QString& Nome) const { return TextoCensoAparado(IndiceCampo(Nome)); }
+QString TRegistro::TextoCensoAparado(TNomeColuna Nome) const { return TextoCensoAparado(IndiceColuna(Nome)); }
+qint64 TRegistro::InteiroCenso(const QString& Nome) const { return InteiroCenso(IndiceCampo(Nome)); }
+qint64 TRegistro::InteiroCenso(TNomeColuna Nome) const { return InteiroCenso(IndiceColuna(Nome)); }
+
+int TRegistro::ContCamposFeitos() const
+{
+    int Feitos = 0;
+    for (size_t i = 0; i < m_campos.size() && i < static_cast<size_t>(ContLidos()); ++i)
+        Feitos += m_campos[i] ? 1 : 0;
+    return Feitos;
 }
 
 TCampo* TRegistro::GetCampoPorIndice(int Indice) const

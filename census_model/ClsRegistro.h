@@ -71,6 +71,18 @@ public:
     // First field whose name equals the argument exactly; -1 when none.
     int IndiceCampo(const QString& Nome) const;
 
+    // The census text, trimmed, of the field GetCampo or GetCampoColuna
+    // finds, and that text as an integer (a null text and 0 when there is
+    // no such field). A column whose field was not made yet is read
+    // straight from the line and still none is made: a school's import
+    // reads hundreds of columns once each.
+    QString TextoCensoAparado(const QString& Nome) const;
+    QString TextoCensoAparado(TNomeColuna Nome) const;
+    qint64 InteiroCenso(const QString& Nome) const;
+    qint64 InteiroCenso(TNomeColuna Nome) const;
+    // How many of the line's columns have their field object made.
+    int ContCamposFeitos() const;
+
     // Hands every child record over to the caller, leaving none here.
     std::vector<std::unique_ptr<TRegistro>> RetirarRegistros();
 
@@ -86,7 +98,14 @@ public:
 private:
     int ContLidos() const;
     QString TextoLido(int Indice) const;
+    // The column's text in the line; empty past the line's end.
+    QLatin1StringView Fatia(int Indice) const;
+    // A column read from the line, not constant, whose field is not made.
+    bool SoNaLinha(int Indice) const;
     TCampo* Campo(int Indice) const;
+    int IndiceColuna(TNomeColuna Nome) const;
+    QString TextoCensoAparado(int Indice) const;
+    qint64 InteiroCenso(int Indice) const;
 
     mutable std::unique_ptr<TCampo> m_campoVazio;
     mutable std::unique_ptr<TRegistro> m_registroVazio;

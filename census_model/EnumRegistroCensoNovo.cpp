@@ -19,10 +19,14 @@ V EnRegistroCensoNovo::StrToRegistroCenso(const QString& Texto)
     const QString Chave = Texto.trimmed();
     if (Chave == QLatin1String("0") || Chave == QLatin1String("00"))
         return Registro00;
-    static const char* const Codigos[] = {"10", "20", "30", "40", "50", "60", "99"};
-    for (const char* Codigo : Codigos)
-        if (Chave == QLatin1String(Codigo))
-            return static_cast<V>(QByteArray(Codigo).toInt());
+    static const struct {
+        const char* Texto;
+        V Valor;
+    } Codigos[] = {{"10", Registro10}, {"20", Registro20}, {"30", Registro30}, {"40", Registro40},
+                   {"50", Registro50}, {"60", Registro60}, {"99", Registro99}};
+    for (const auto& Codigo : Codigos)
+        if (Chave == QLatin1String(Codigo.Texto))
+            return Codigo.Valor;
     return Nenhum;
 }
 
@@ -43,10 +47,17 @@ int EnRegistroCensoNovo::ToInt(Valores Valor)
 
 QString EnRegistroCensoNovo::ToStr(Valores Valor)
 {
-    const V Codigo = Normalizar(Valor);
-    if (Codigo == Nenhum)
-        return QStringLiteral("-1");
-    return QStringLiteral("%1").arg(static_cast<int>(Codigo), 2, 10, QLatin1Char('0'));
+    switch (Normalizar(Valor)) {
+    case Registro00: return QStringLiteral("00");
+    case Registro10: return QStringLiteral("10");
+    case Registro20: return QStringLiteral("20");
+    case Registro30: return QStringLiteral("30");
+    case Registro40: return QStringLiteral("40");
+    case Registro50: return QStringLiteral("50");
+    case Registro60: return QStringLiteral("60");
+    case Registro99: return QStringLiteral("99");
+    default: return QStringLiteral("-1");
+    }
 }
 
 QString EnRegistroCensoNovo::ToStrs(const TArrayOfRegistroCenso& Lista)

@@ -8,6 +8,8 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
 
+#include <QHash>
+
 namespace {
 // The detail texts of a record a critic points at.
 struct TOrigem {
@@ -20,8 +22,8 @@ TOrigem Origem(const TRegistro* registro)
 {
     if (!registro)
         return {};
-    return {TLGPersistirImportacao::Texto(registro, QStringLiteral("MODULOREGISTRO")), registro->GetTipo().trimmed(),
-            TLGPersistirImportacao::Texto(registro, QStringLiteral("NUMEROLINHA"))};
+    return {TLGPersistirImportacao::Texto(registro, TNomeColuna("MODULOREGISTRO")), registro->GetTipo().trimmed(),
+            TLGPersistirImportacao::Texto(registro, TNomeColuna("NUMEROLINHA"))};
 }
 }  // namespace
 
@@ -35,7 +37,15 @@ TLGPersistirImportacao::~TLGPersistirImportacao() = default;
 QString TLGPersistirImportacao::FormatarMascara(const QString& mascara, const QString& valor)
 {
     const QString texto = valor.trimmed();
-    return texto.isEmpty() ? QString() : TMascara(mascara).Formatar(texto);
+    if (texto.isEmpty())
+        return QString();
+    // Each mask read once: an import formats postal codes and telephones for
+    // every school, and reading the mask cost more than formatting.
+    thread_local QHash<QString, TMascara> mascaras;
+    auto lida = mascaras.constFind(mascara);
+    if (lida == mascaras.constEnd())
+        lida = mascaras.insert(mascara, TMascara(mascara));
+    return lida->Formatar(texto);
 }
 
 bool TLGPersistirImportacao::CEPNoMunicipio(int municipio, const QString& cep)
@@ -47,8 +57,8 @@ bool TLGPersistirImportacao::CEPNoMunicipio(int municipio, const QString& cep)
 bool TLGPersistirImportacao::ValidarCEP(const TRegistro* registro, const QString& campo)
 {
     const QString cep = Texto(registro, campo);
-    const QString escolaInep = Texto(registro, QStringLiteral("CODIGO ESCOLA INEP"));
-    const int municipio = static_cast<int>(Inteiro(registro, QStringLiteral("MUNICIPIO")));
+    const QString escolaInep = Texto(registro, TNomeColuna("CODIGO ESCOLA INEP"));
+    const int municipio = static_cast<int>(Inteiro(registro, TNomeColuna("MUNICIPIO")));
     if (cep.isEmpty() || municipio <= 0 || CEPNoMunicipio(municipio, cep))
         return true;
     AdicionarCriticaCampo(registro, campo, escolaInep, QString::fromUtf8("Valor do campo é inválido."));
@@ -88,26 +98,14 @@ void TLGPersistirImportacao::AdicionarCriticaRegistro(EnRegistroCensoNovo::Valor
                                        QString(), QString(), QString(), QString(), descricao, codigoEscolaInep);
 }
 
-QString TLGPersistirImportacao::TextoDoCampo(const TCampo* campo)
-{
-    return campo ? campo->GetTextoCenso().trimmed() : QString();
-}
-
-qint64 TLGPersistirImportacao::InteiroDoTexto(const QString& texto)
-{
-    bool ok = false;
-    const qint64 valor = texto.toLongLong(&ok);
-    return ok ? valor : 0;
-}
-
 QString TLGPersistirImportacao::Texto(const TRegistro* registro, const QString& campo)
 {
-    return registro ? TextoDoCampo(registro->GetCampo(campo)) : QString();
+    return registro ? registro->TextoCensoAparado(campo) : QString();
 }
 
 qint64 TLGPersistirImportacao::Inteiro(const TRegistro* registro, const QString& campo)
 {
-    return InteiroDoTexto(Texto(registro, campo));
+    return registro ? registro->InteiroCenso(campo) : 0;
 }
 
 bool TLGPersistirImportacao::Preenchido(const TRegistro* registro, const QString& campo)
@@ -122,12 +120,12 @@ bool TLGPersistirImportacao::Sim(const TRegistro* registro, const QString& campo
 
 QString TLGPersistirImportacao::Texto(const TRegistro* registro, TNomeColuna campo)
 {
-    return registro ? TextoDoCampo(registro->GetCampoColuna(campo)) : QString();
+    return registro ? registro->TextoCensoAparado(campo) : QString();
 }
 
 qint64 TLGPersistirImportacao::Inteiro(const TRegistro* registro, TNomeColuna campo)
 {
-    return InteiroDoTexto(Texto(registro, campo));
+    return registro ? registro->InteiroCenso(campo) : 0;
 }
 
 bool TLGPersistirImportacao::Preenchido(const TRegistro* registro, TNomeColuna campo)

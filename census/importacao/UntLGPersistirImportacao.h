@@ -70,8 +70,6 @@ public:
     static bool Sim(const TRegistro* registro, TNomeColuna campo);
 
 private:
-    static QString TextoDoCampo(const TCampo* campo);
-    static qint64 InteiroDoTexto(const QString& texto);
     // The settings' range rule against the run's copy of the municipality.
     bool CEPNoMunicipio(int municipio, const QString& cep);
 

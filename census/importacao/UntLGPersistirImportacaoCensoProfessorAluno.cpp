@@ -47,7 +47,7 @@ void TLGPersistirImportacaoCensoProfessorAluno::Persistir()
     const QString registroNulo = QStringLiteral("Nenhum dado importado pois o registro é nulo.");
     const QString semCampos = QStringLiteral("Nenhum dado importado pois o registro não possui campos.");
     if (!Registro00()
-        || EnSituacaoEscola::CodigoToSituacaoEscola(int(Inteiro(Registro00(), QStringLiteral("SITUACAO"))))
+        || EnSituacaoEscola::CodigoToSituacaoEscola(int(Inteiro(Registro00(), TNomeColuna("SITUACAO"))))
                != EnSituacaoEscola::EmAtividade) {
         nulo(EnRegistroCensoNovo::Registro30, registroNulo);
         nulo(EnRegistroCensoNovo::Registro40, registroNulo);

@@ -10,7 +10,8 @@ TLGPersistirImportacaoTurmaRegular::TLGPersistirImportacaoTurmaRegular(TImportac
                                                                        TRegistro* registro00)
     : TLGPersistirImportacao(importacao, registro00)
 {
-    m_atas.Criar();
+    // The minutes' logic is made at the first class only: most schools of a
+    // file are new and have none, and making it makes its neighbours.
 }
 
 TLGPersistirImportacaoTurmaRegular::~TLGPersistirImportacaoTurmaRegular() = default;

@@ -292,6 +292,107 @@ TEST(TesteRegistro, NomeEscritoNoCodigoAchaOMesmoCampoQueOTexto)
     EXPECT_EQ(SemDescricao.GetCampoColuna("A")->GetValorString(), "S");
 }
 
+// Reading a column's census text and integer straight from the line gives
+// what the field object gives, for every value type and every kind of text
+// (padding, signs, Latin-1 spaces, numbers too long for the quick path),
+// and makes no field object; a column whose field exists, a constant
+// column, an added field and a missing name read as their fields do.
+TEST(TesteRegistro, LeituraDaLinhaIgualAoCampoSemFazerCampo)
+{
+    const char* const Nomes[] = {"S", "I", "B", "D", "R", "H"};
+    const TipoCampo Tipos[] = {TipoCampo::FtString, TipoCampo::FtInteiro, TipoCampo::FtBooleano,
+                               TipoCampo::FtData,   TipoCampo::FtReal,    TipoCampo::FtHora};
+    std::vector<TDefinicaoCampoPtr> Campos;
+    for (int i = 0; i < 6; ++i)
+        Campos.push_back(TDefinicaoCampo::Criar(Nomes[i], Tipos[i]));
+    Campos.push_back(TDefinicaoCampo::Criar("K", TipoCampo::FtInteiro));
+    Campos.push_back(TDefinicaoCampo::Criar("FORA", TipoCampo::FtInteiro));
+    const auto Definicao = TDefinicaoRegistro::Criar(
+        "10", Campos, {QString(), QString(), QString(), QString(), QString(), QString(), QString("0042")});
+    const QByteArray Textos[] = {
+        "", " ", "   ", "7", "007", "0", "1", "2", " 12 ", "12 ", "-5", "+5", "12a", "1.5", "SIM", "ANA B",
+        "  ANA  B  ", "123456789012345678", "1234567890123456789", "99999999999999999999",
+        "-9223372036854775808", "\xA0", "\xA0" "42", "42\xA0", "\x85" "1", "\t3\r", "\xC7" "A", "04/02/2019",
+        "31/02/2019", "07:45", "24:00",
+    };
+    // What the persisters did with the field: its census text trimmed, and
+    // that text's integer.
+    const auto PeloCampo = [](const TCampo* Campo) {
+        const QString Texto = Campo ? Campo->GetTextoCenso().trimmed() : QString();
+        bool Ok = false;
+        const qint64 Valor = Texto.toLongLong(&Ok);
+        return std::pair{Texto, Ok ? Valor : 0};
+    };
+    for (const QByteArray& Texto : Textos) {
+        SCOPED_TRACE(Texto.toHex().toStdString());
+        // Every described column holds the text; the last is past the line.
+        QByteArray Linha;
+        for (int i = 0; i < 7; ++i)
+            Linha += Texto + '|';
+        Linha.chop(1);
+        TRegistro Lido(Definicao, Linha);
+        TRegistro Referencia(Definicao, Linha);
+        for (const char* Nome : {"S", "I", "B", "D", "R", "H", "FORA"}) {
+            const auto [TextoCampo, InteiroCampo] = PeloCampo(Referencia.GetCampo(Nome));
+            EXPECT_EQ(Lido.TextoCensoAparado(QString(Nome)), TextoCampo) << Nome;
+            EXPECT_EQ(Lido.TextoCensoAparado(QString(Nome)).isNull(), TextoCampo.isNull()) << Nome;
+            EXPECT_EQ(Lido.InteiroCenso(QString(Nome)), InteiroCampo) << Nome;
+            // The field made first reads the same.
+            EXPECT_EQ(Referencia.TextoCensoAparado(QString(Nome)), TextoCampo) << Nome;
+            EXPECT_EQ(Referencia.InteiroCenso(QString(Nome)), InteiroCampo) << Nome;
+        }
+        EXPECT_EQ(Lido.TextoCensoAparado(TNomeColuna("I")), Lido.TextoCensoAparado(QStringLiteral("I")));
+        EXPECT_EQ(Lido.InteiroCenso(TNomeColuna("S")), Lido.InteiroCenso(QStringLiteral("S")));
+        EXPECT_EQ(Lido.ContCamposFeitos(), 0) << "read from the line, no field made";
+        EXPECT_EQ(Referencia.ContCamposFeitos(), 7);
+        // The constant column reads as its field.
+        EXPECT_EQ(Lido.TextoCensoAparado(TNomeColuna("K")), "42");
+        EXPECT_EQ(Lido.InteiroCenso(QStringLiteral("K")), 42);
+    }
+    TRegistro Lido(Definicao, QByteArray("X|5"));
+    EXPECT_TRUE(Lido.TextoCensoAparado(TNomeColuna("EXTRA")).isNull());
+    Lido.AddCampo(new TCampoString("EXTRA", " 09 ", false));
+    Lido.AddCampo(new TCampoInteiro("SEM VALOR", 5, true));
+    EXPECT_EQ(Lido.TextoCensoAparado(TNomeColuna("EXTRA")), "09");
+    EXPECT_EQ(Lido.InteiroCenso(QStringLiteral("EXTRA")), 9);
+    EXPECT_TRUE(Lido.TextoCensoAparado(TNomeColuna("SEM VALOR")).isNull());
+    EXPECT_EQ(Lido.InteiroCenso(TNomeColuna("SEM VALOR")), 0) << "an empty field reads 0 whatever it holds";
+    EXPECT_TRUE(Lido.TextoCensoAparado(TNomeColuna("NENHUM")).isNull());
+    EXPECT_EQ(Lido.InteiroCenso(QStringLiteral("NENHUM")), 0);
+    TRegistro SemDescricao("10");
+    EXPECT_TRUE(SemDescricao.TextoCensoAparado(TNomeColuna("S")).isNull());
+    EXPECT_EQ(SemDescricao.InteiroCenso(TNomeColuna("S")), 0);
+}
+
+// Many names written in the code on records of one code: each finds its own
+// column however many the record code has remembered (the table that keeps
+// them grows as they come).
+TEST(TesteRegistro, MuitosNomesEscritosNoCodigoAchamCadaUmSuaColuna)
+{
+    static constexpr TNomeColuna Nomes[] = {
+    "C00", "C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08", "C09", "C10", "C11", "C12", "C13", "C14",
+    "C15", "C16", "C17", "C18", "C19", "C20", "C21", "C22", "C23", "C24", "C25", "C26", "C27", "C28", "C29",
+    "C30", "C31", "C32", "C33", "C34", "C35", "C36", "C37", "C38", "C39", "C40", "C41", "C42", "C43", "C44",
+    "C45", "C46", "C47", "C48", "C49", "C50", "C51", "C52", "C53", "C54", "C55", "C56", "C57", "C58", "C59",
+    "C60", "C61", "C62", "C63", "C64", "C65", "C66", "C67", "C68", "C69", "C70", "C71", "C72", "C73", "C74",
+    "C75", "C76", "C77", "C78", "C79"
+    };
+    std::vector<TDefinicaoCampoPtr> Campos;
+    QByteArray Linha;
+    for (int i = 79; i >= 0; --i) {
+        Campos.push_back(TDefinicaoCampo::Criar(QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')),
+                                                TipoCampo::FtInteiro));
+        Linha += QByteArray::number(1000 + i) + '|';
+    }
+    const auto Definicao = TDefinicaoRegistro::Criar("10", Campos);
+    for (int Vez = 0; Vez < 2; ++Vez) {
+        TRegistro Registro(Definicao, Linha);
+        for (int i = 0; i < 80; ++i)
+            EXPECT_EQ(Registro.InteiroCenso(Nomes[i]), 1000 + i) << Nomes[i].Endereco() << ", time " << Vez;
+        EXPECT_EQ(Registro.InteiroCenso(TNomeColuna("C80")), 0);
+    }
+}
+
 // The census text of a value and the field made back from it.
 TEST(TesteCampos, TextoDoCensoIdaEVolta)
 {

@@ -39,6 +39,8 @@ TEST(TesteEnRegistroCensoNovo, TextosENumeros)
     EXPECT_EQ(R::IntToRegistroCenso(60), R::Registro60);
     EXPECT_EQ(R::IntToRegistroCenso(89), R::Nenhum);
     EXPECT_EQ(R::ToStr(R::Registro00), "00");
+    for (const char* Texto : {"00", "10", "20", "30", "40", "50", "60", "99"})
+        EXPECT_EQ(R::ToStr(R::StrToRegistroCenso(Texto)), Texto);
     EXPECT_EQ(R::ToStr(R::Nenhum), "-1");
     EXPECT_EQ(R::ToStr(static_cast<R::Valores>(5)), "-1");
     EXPECT_EQ(R::ToInt(static_cast<R::Valores>(5)), -1);

@@ -98,12 +98,14 @@ QString TMascara::SemLiterais(const QString& texto) const
     if (texto.size() == m_posicoes.size()) {
         // In the stored form: the typed positions, blanks left out.
         QString saida;
+        saida.reserve(texto.size());
         for (int i = 0; i < texto.size(); ++i)
             if (m_posicoes[i].Literal.isNull() && texto[i] != m_branco)
                 saida += texto[i];
         return saida;
     }
     QString saida;
+    saida.reserve(texto.size());
     for (const QChar c : texto) {
         bool literal = c == m_branco;
         for (const TPosicao& p : m_posicoes)
@@ -127,6 +129,7 @@ QString TMascara::Formatar(const QString& texto) const
     }
     const QString digitados = SemLiterais(texto);
     QString saida;
+    saida.reserve(m_posicoes.size());
     int proximo = 0;
     for (const TPosicao& p : m_posicoes) {
         if (!p.Literal.isNull())

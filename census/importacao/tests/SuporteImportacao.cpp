@@ -211,19 +211,28 @@ QString TesteImportacao::Gravar(const ArquivoImportacao::TArquivo& arquivo, cons
 
 bool TesteImportacao::Importar(const QString& arquivo, const QList<int>& escolas)
 {
+    Ler(arquivo, escolas);
+    return ImportarLido();
+}
+
+void TesteImportacao::Ler(const QString& arquivo, const QList<int>& escolas)
+{
     m_importacao = std::make_unique<TImportacaoCenso>();
     m_importacao->SetAnoLetivo(TImportacaoCenso::AnoLetivoImportacao());
     m_importacao->SetCaminhoArquivoLayout(CaminhoLayoutCensoImportacao());
     m_importacao->SetCaminhoArquivoCenso(arquivo);
-    TLGImportacaoCenso* logica = TLGImportacaoCenso::Criar();
-    m_dataSet = logica->LerArquivo(*m_importacao);
+    m_dataSet = TLGImportacaoCenso::Criar()->LerArquivo(*m_importacao);
     m_escolas = m_dataSet->GetListaEscolas();
     for (const auto& escola : m_escolas)
         if (escolas.isEmpty() || escolas.contains(escola->CodigoInep())) {
             escola->SetMarcada(true);
             m_importacao->Escolas().append(escola.get());
         }
-    return logica->Importar(*m_importacao, *m_dataSet);
+}
+
+bool TesteImportacao::ImportarLido()
+{
+    return TLGImportacaoCenso::Criar()->Importar(*m_importacao, *m_dataSet);
 }
 
 QStringList TesteImportacao::Criticas(const QString& escolaInep) const

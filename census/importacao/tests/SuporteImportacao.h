@@ -98,6 +98,10 @@ protected:
     // those census codes (every school of the file when none is given).
     // The run's parameters and data set stay for the test to look at.
     bool Importar(const QString& arquivo, const QList<int>& escolas = {});
+    // The same in two steps, to look at what the reading left before the
+    // import runs.
+    void Ler(const QString& arquivo, const QList<int>& escolas = {});
+    bool ImportarLido();
     // "Campo|Descricao" of the run's critics of type Erro, in order; only
     // those of the school when its census code is given.
     QStringList Criticas(const QString& escolaInep = QString()) const;

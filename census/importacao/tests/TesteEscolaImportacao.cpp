@@ -10,6 +10,7 @@
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsEscola.h"
+#include "ClsRegistro.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDatabaseAccess.h"
 #include "SuporteImportacao.h"
@@ -108,6 +109,29 @@ TEST_F(ImportacaoEscola, EscolaNovaEntraComSeusItensEOsValoresFormatados)
     EXPECT_EQ(Itens(kInep, "TABESCOLAEQUIPAMENTO", "QUANTIDADE"), QStringList{"2"});
     EXPECT_EQ(UltimaLinhaLog(), U8("IMPORTAÇÃO DOS DADOS DO CENSO ESCOLAR 2019"));
     EXPECT_EQ(ContarConfirmadas("TABESCOLA"), 1) << "committed";
+}
+
+TEST_F(ImportacaoEscola, ImportacaoLeAsColunasDaLinhaSemFazerCampos)
+{
+    // A school's import reads hundreds of its columns: straight from the
+    // line, so its records hold after the import the field objects the
+    // file's reading made, and no more (it made one for every column read).
+    Ler(Gravar(ArquivoEscola()));
+    const TRegistro* registro00 = m_dataSet->GetRegistro00PorEscola(m_escolas.front().get());
+    ASSERT_NE(registro00, nullptr);
+    ASSERT_GT(registro00->ContRegistros(), 0);
+    const auto feitos = [&] {
+        QList<int> porRegistro{registro00->ContCamposFeitos()};
+        for (int i = 0; i < registro00->ContRegistros(); ++i)
+            porRegistro << registro00->GetRegistro(i)->ContCamposFeitos();
+        return porRegistro;
+    };
+    const QList<int> antes = feitos();
+    ASSERT_TRUE(ImportarLido());
+    EXPECT_EQ(Criticas(kInepTexto), QStringList());
+    EXPECT_EQ(ColunaEscola(kInep, "CEP"), "13000-000");
+    EXPECT_EQ(Itens(kInep, "TABESCOLAEQUIPAMENTO", "QUANTIDADE"), QStringList{"2"});
+    EXPECT_EQ(feitos(), antes);
 }
 
 TEST_F(ImportacaoEscola, EscolaEncontradaPreencheSoOQueEstaVazioEMantemONomeComAcentos)
