@@ -35,7 +35,7 @@ consteval TNomeColuna Coluna(const char* nome)
 
 TLGPersistirImportacaoCensoEscola::TLGPersistirImportacaoCensoEscola(TImportacaoCenso& importacao,
                                                                      TRegistro* registro00)
-    : TLGPersistirImportacao(importacao, registro00), m_escola(std::make_unique<TEscola>())
+    : TLGPersistirImportacao(importacao, registro00)
 {
 }
 
@@ -43,7 +43,7 @@ TLGPersistirImportacaoCensoEscola::~TLGPersistirImportacaoCensoEscola() = defaul
 
 QString TLGPersistirImportacaoCensoEscola::GetCodigoInep() const
 {
-    return m_escola->CodigoEscolaInep() > 0 ? QString::number(m_escola->CodigoEscolaInep()) : QString();
+    return m_escola && m_escola->CodigoEscolaInep() > 0 ? QString::number(m_escola->CodigoEscolaInep()) : QString();
 }
 
 int TLGPersistirImportacaoCensoEscola::CodigoUF() const
@@ -67,6 +67,10 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
     m_registro10 = Registro00()->RegistroPorTipo(C("10"));
     m_escolaInep = Texto(Registro00(), Coluna("CODIGO ESCOLA INEP"));
     LocalizarEscola();
+    // Made only now: the lookup gives the school (a new one when none is
+    // found), and making a school makes its eighteen lists.
+    if (!m_escola)
+        m_escola = std::make_unique<TEscola>();
 
     bool salva = false;
     try {
