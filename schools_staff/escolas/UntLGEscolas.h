@@ -168,10 +168,10 @@ public:
         int Quantidade = 0;
         std::array<int, 3> LinguasIndigenas{};
     };
-    // `semVinculos`: the school's row was inserted in this transaction, so
-    // it has no links yet and its row posted the schools' event: the items
-    // first go in by the cheaper statement that has no handler and posts
-    // no event again.
+    // `semVinculos`: the school's row was inserted in the caller's open
+    // unit, so it has no links yet and its row posted the schools' event:
+    // the items first go in by the cheaper statement that has no handler
+    // and posts no event again (without an open unit, the usual one).
     std::optional<std::vector<bool>> PersistirItens(int codigoEscola, const std::vector<TItemEmLote>& itens,
                                                     bool semVinculos = false);
 

@@ -198,11 +198,14 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
         return std::nullopt;
     const TParametros parametros{{QStringLiteral("ESCOLA"), codigoEscola}, {QStringLiteral("ITENS"), *lista}};
     try {
+        // The school's row can have been inserted in this transaction only
+        // when the caller's unit is open.
+        const bool unidadeAberta = !TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty();
         std::optional<TTransacaoLogica> transacao;
-        if (TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())
+        if (!unidadeAberta)
             transacao.emplace(QStringLiteral("PersistirItensEscola"));
         QString resultados;
-        if (semVinculos) {
+        if (semVinculos && unidadeAberta) {
             try {
                 TComandoSQL& novos = Preparado(m_itensNovos, &TextoNovos);
                 novos.SetParametros(parametros);

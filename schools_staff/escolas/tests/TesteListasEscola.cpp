@@ -12,6 +12,8 @@
 
 #include <QAbstractItemModel>
 
+#include <optional>
+
 using namespace Escolas;
 using namespace VinculosEscola;
 
@@ -331,10 +333,23 @@ TEST_F(ListasEscola, ItensMisturadosNumaSoTentativaOuComoUmAUm)
             esperados.push_back(Logica().PersistirItem(i.Familia, umAUm, item));
         }
         const auto antes = registros();
-        const auto gravados = Logica().PersistirItens(emLote, caso.itens, caso.semVinculos);
+        const int comandos = Logica().QuantidadeComandos();
+        std::optional<std::vector<bool>> gravados;
+        {
+            // A school with no links is one the caller's unit just inserted.
+            std::optional<TTransacaoLogica> unidade;
+            if (caso.semVinculos)
+                unidade.emplace(QStringLiteral("ImportacaoDoTeste"));
+            gravados = Logica().PersistirItens(emLote, caso.itens, caso.semVinculos);
+            if (unidade)
+                unidade->Confirmar();
+        }
         const auto depois = registros();
         ASSERT_TRUE(gravados.has_value()) << caso.caso << ": " << Logica().UltimoErro().toStdString();
         EXPECT_EQ(*gravados, esperados) << caso.caso;
+        // A refusal in the statement without handlers costs it a second one.
+        const bool recusa = &caso.itens == &comRecusa;
+        EXPECT_EQ(Logica().QuantidadeComandos() - comandos, caso.semVinculos && recusa ? 2 : 1) << caso.caso;
         if (&caso.itens == &novos) {
             // One try took them all: nothing undone and tried again item by item.
             EXPECT_EQ(depois.first - antes.first, qint64(novos.size())) << caso.caso;
