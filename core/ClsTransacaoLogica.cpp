@@ -13,8 +13,13 @@ TDatabaseAccess& Conexao()
 }
 }
 
-TTransacaoLogica::TTransacaoLogica(const QString& nome) : m_nome(nome)
+TTransacaoLogica::TTransacaoLogica(const QString& nome, EnEscopo escopo) : m_nome(nome)
 {
+    if (escopo == EnEscopo::SoSemUnidade) {
+        const TDatabaseAccess* aberta = TDatabaseAccess::Instancia();
+        if (aberta && !aberta->TransacaoAtual().isEmpty())
+            return;
+    }
     TDatabaseAccess& conexao = Conexao();
     const int aninhadas = conexao.QuantidadeAninhadas();
     if (conexao.IniciaTransacao(nome))

@@ -14,8 +14,14 @@
 
 class TTransacaoLogica {
 public:
+    // Sempre: the unit, or its savepoint inside another. SoSemUnidade: for
+    // work that is a single statement, which the database undoes whole when
+    // it fails: inside an open unit nothing at all (a savepoint would have
+    // nothing to undo, and an import runs hundreds of such calls), the unit
+    // of work when none is open.
+    enum class EnEscopo { Sempre, SoSemUnidade };
     // Raises DBConnectionException when there is no connection or it is lost.
-    explicit TTransacaoLogica(const QString& nome);
+    explicit TTransacaoLogica(const QString& nome, EnEscopo escopo = EnEscopo::Sempre);
     ~TTransacaoLogica();
     TTransacaoLogica(const TTransacaoLogica&) = delete;
     TTransacaoLogica& operator=(const TTransacaoLogica&) = delete;

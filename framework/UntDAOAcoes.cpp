@@ -4,9 +4,6 @@
 #include "ClsComandoSQL.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
-#include "UntDatabaseAccess.h"
-
-#include <optional>
 
 namespace {
 const QString kTransacao = QStringLiteral("ACOES");
@@ -45,19 +42,15 @@ bool TDAOAcoes::Persistir(const TAcao& acao)
 {
     if (!EstaConectadoBanco())
         return false;
-    // Inside a caller's unit the one statement needs no savepoint of its
-    // own: a statement that fails leaves nothing behind.
-    std::optional<TTransacaoLogica> transacao;
-    if (TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())
-        transacao.emplace(kTransacao);
+    // One statement: inside a caller's unit it needs no savepoint.
+    TTransacaoLogica transacao(kTransacao, TTransacaoLogica::EnEscopo::SoSemUnidade);
     TComandoSQL& comando = ComandoAcao(DataAccess()->GetDatabase());
     comando.SetParametros({{QStringLiteral("INCODIGOUSUARIO"),
                             acao.CodigoUsuario() > 0 ? QVariant(acao.CodigoUsuario()) : QVariant()},
                            {QStringLiteral("INACAO"), acao.Acao()}});
     comando.Executar();
     comando.Fechar();
-    if (transacao)
-        transacao->Confirmar();
+    transacao.Confirmar();
     return true;
 }
 

@@ -206,6 +206,32 @@ TEST_F(Transacoes, SavepointCompiladoUmaVezPorConexaoDesfazCadaVezSoOSeu)
     EXPECT_EQ(rodada(4), 3);
 }
 
+TEST_F(Transacoes, UmComandoSoAbreUnidadeQuandoNenhumaEstaAberta)
+{
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    const int linhas = ContarAcoesConfirmadas(m_arquivo);
+    const auto gravar = [banco](const QString& texto) {
+        TTransacaoLogica umComando(QStringLiteral("UmComando"), TTransacaoLogica::EnEscopo::SoSemUnidade);
+        TComandoSQL c(banco);
+        c.SetSQL(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, :A)"));
+        c.SetParametro("A", texto);
+        c.Executar();
+        umComando.Confirmar();
+        return umComando.Dono();
+    };
+    // Alone: its own unit, committed.
+    EXPECT_TRUE(gravar(QStringLiteral("sozinho")));
+    EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), linhas + 1);
+    {
+        // Inside a unit: no savepoint, and its work goes with the unit's.
+        TTransacaoLogica dono(QStringLiteral("Externa"));
+        const qint64 savepoints = banco->QuantidadeSavepoints();
+        EXPECT_FALSE(gravar(QStringLiteral("dentro")));
+        EXPECT_EQ(banco->QuantidadeSavepoints(), savepoints);
+    }
+    EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), linhas + 1) << "the unit was undone, and the call with it";
+}
+
 TEST_F(Transacoes, GuardaSemConexaoRecusa)
 {
     TDatabaseAccess::Destruir();

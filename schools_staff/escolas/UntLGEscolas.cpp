@@ -8,15 +8,12 @@
 #include "ClsRegistroLogicas.h"
 #include "UntCamposEscola.h"
 #include "UntDataAccess.h"
-#include "UntDatabaseAccess.h"
 #include "UntExcecoesEscolasServidores.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntOrigemDados.h"
 #include "ClsTransacaoLogica.h"
 #include "UntVelkorLog.h"
-
-#include <optional>
 
 namespace {
 TLGEscolas::TFabricaCadastro& FabricaCadastro()
@@ -223,10 +220,8 @@ bool TLGEscolas::PersistirEscola(EnAcao::Valores acao, TEscola& escola)
         // nothing behind: a savepoint would have nothing to undo (an import
         // saves hundreds of schools inside its unit). Otherwise the unit (or
         // its savepoint) undoes a save that failed half-way through its lists.
-        std::optional<TTransacaoLogica> transacao;
-        const TDatabaseAccess* conexao = TDatabaseAccess::Instancia();
-        if (listasPendentes || !conexao || conexao->TransacaoAtual().isEmpty())
-            transacao.emplace(kTransacaoPersistir);
+        TTransacaoLogica transacao(kTransacaoPersistir, listasPendentes ? TTransacaoLogica::EnEscopo::Sempre
+                                                                        : TTransacaoLogica::EnEscopo::SoSemUnidade);
         // Prepared once per connection: a census import saves hundreds of
         // schools, and preparing this call costs more than running it.
         TBancoDados* banco = m_dados->GetDatabase();
@@ -265,8 +260,7 @@ bool TLGEscolas::PersistirEscola(EnAcao::Valores acao, TEscola& escola)
             if (!PersistirLista(VinculosEscola::EnFamilia(familia), escola))
                 throw Excecao(m_ultimoErro);
 
-        if (transacao)
-            transacao->Confirmar();
+        transacao.Confirmar();
     } catch (const std::exception& erro) {
         // Nothing of the save is kept: a new school has no code yet.
         escola.SetCodigoEscola(codigoAnterior);

@@ -10,7 +10,6 @@
 #include "ClsBancoDados.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
-#include "UntDatabaseAccess.h"
 #include "UntExcecoes.h"
 
 #include <functional>
@@ -198,12 +197,10 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
         return std::nullopt;
     const TParametros parametros{{QStringLiteral("ESCOLA"), codigoEscola}, {QStringLiteral("ITENS"), *lista}};
     try {
+        TTransacaoLogica transacao(QStringLiteral("PersistirItensEscola"), TTransacaoLogica::EnEscopo::SoSemUnidade);
         // The school's row can have been inserted in this transaction only
         // when the caller's unit is open.
-        const bool unidadeAberta = !TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty();
-        std::optional<TTransacaoLogica> transacao;
-        if (!unidadeAberta)
-            transacao.emplace(QStringLiteral("PersistirItensEscola"));
+        const bool unidadeAberta = !transacao.Dono();
         QString resultados;
         if (semVinculos && unidadeAberta) {
             try {
@@ -226,8 +223,7 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
             resultados = comando.Valor(0).toString();
             comando.Fechar();
         }
-        if (transacao)
-            transacao->Confirmar();
+        transacao.Confirmar();
         std::vector<bool> gravados;
         for (int i = 0; i < int(itens.size()); ++i)
             gravados.push_back(i < resultados.size() && resultados.at(i) == QLatin1Char('1'));

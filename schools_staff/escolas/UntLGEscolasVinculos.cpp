@@ -11,12 +11,9 @@
 #include "EnumLocalDiferenciadoTurma.h"
 #include "EnumLocalFuncionamentoEscola.h"
 #include "UntDataAccess.h"
-#include "UntDatabaseAccess.h"
 #include "ClsTransacaoLogica.h"
 
 #include <QSet>
-
-#include <optional>
 
 using namespace VinculosEscola;
 
@@ -334,9 +331,7 @@ void TLGEscolas::SalvarItem(EnFamilia familia, int codigoEscola, const TItemVinc
     // One procedure call is undone whole by the database when it fails:
     // inside an open unit of work it needs no savepoint of its own (a
     // census import links thousands of items).
-    std::optional<TTransacaoLogica> transacao;
-    if (TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty())
-        transacao.emplace(QString::fromUtf8(f.TransacaoItem));
+    TTransacaoLogica transacao(QString::fromUtf8(f.TransacaoItem), TTransacaoLogica::EnEscopo::SoSemUnidade);
     TProcedimento* procedimento = &ProcedimentoItem(familia);
     procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"), codigoEscola);
     if (familia == Etapas) {
@@ -359,8 +354,7 @@ void TLGEscolas::SalvarItem(EnFamilia familia, int codigoEscola, const TItemVinc
     }
     ++m_comandos;
     procedimento->Executar();
-    if (transacao)
-        transacao->Confirmar();
+    transacao.Confirmar();
 }
 
 void TLGEscolas::ApagarItem(EnFamilia familia, int codigoEscola, const TItemVinculoEscola& item)
