@@ -174,6 +174,8 @@ public:
     // and posts no event again (without an open unit, the usual one).
     std::optional<std::vector<bool>> PersistirItens(int codigoEscola, const std::vector<TItemEmLote>& itens,
                                                     bool semVinculos = false);
+    // The sizes of the list PersistirItens sends its items in.
+    static constexpr int kTamanhosListaItens = 3;
 
     // The equipment quantity window inside "Equipamentos"; nothing reaches
     // the database (the school's save does). True on OK.
@@ -318,8 +320,10 @@ private:
     };
     // `sql` gives the text, asked for only when the statement is made.
     TComandoSQL& Preparado(TComandoPreparado& comando, QString (*sql)());
-    TComandoPreparado m_itensEmLote;  // PersistirItens
-    TComandoPreparado m_itensNovos;   // PersistirItens, a school with no links yet
+    // PersistirItens, one statement per size of the items' list; the second
+    // for a school with no links yet.
+    std::array<TComandoPreparado, kTamanhosListaItens> m_itensEmLote;
+    std::array<TComandoPreparado, kTamanhosListaItens> m_itensNovos;
     TComandoPreparado m_buscaCenso;   // RecuperarEscolaCenso
     QPointer<QWidget> m_janela;  // the query window, while open
     TCondicao m_condicaoBusca;

@@ -12,6 +12,7 @@
 #include "UntDataAccess.h"
 #include "UntExcecoes.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,7 +27,11 @@ namespace {
 constexpr int kLarguraFamilia = 2;
 constexpr int kLarguraValor = 10;
 constexpr int kLarguraItem = kLarguraFamilia + kLarguraValor;
-constexpr int kTamanhoLista = 32000;
+// The list travels in a VARCHAR of the smallest size below that holds it.
+// The engine copies an input's whole declared size at every call: a census
+// school's few hundred characters in a 32,000-character input cost the
+// school about a tenth of its links' work.
+constexpr std::array<int, TLGEscolas::kTamanhosListaItens> kTamanhosLista{1000, 4000, 32000};
 
 bool EmLote(EnFamilia familia)
 {
@@ -110,6 +115,7 @@ QString Laco(const QString& ligar)
 // that item alone: a link already there (the INSERT's key taken) goes
 // through the family's procedure as one at a time; any other refusal marks
 // the item '0'.
+template <int Tamanho>
 QString TextoBloco()
 {
     const QString insercoes = Cadeia(&Insercao);
@@ -129,8 +135,8 @@ QString TextoBloco()
                "WHEN ANY DO BEGIN R = ''; %4 END "
                "END "
                "SUSPEND; END")
-        .arg(kTamanhoLista)
-        .arg(kTamanhoLista / kLarguraItem + 1)
+        .arg(Tamanho)
+        .arg(Tamanho / kLarguraItem + 1)
         .arg(Laco(insercoes + QStringLiteral(" R = R || '1';")), Laco(cadaUm));
 }
 
@@ -140,6 +146,7 @@ QString TextoBloco()
 // which TextoBloco takes the items again. The school's row, inserted in
 // this transaction, posted the schools' event: the mark spares each link's
 // trigger posting it again.
+template <int Tamanho>
 QString TextoNovos()
 {
     return QStringLiteral(
@@ -147,7 +154,7 @@ QString TextoNovos()
                "DECLARE I INTEGER; DECLARE F INTEGER; DECLARE C INTEGER; DECLARE Q INTEGER; "
                "DECLARE L1 INTEGER; DECLARE L2 INTEGER; DECLARE L3 INTEGER; "
                "BEGIN Q = RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCOLA_POSTA_EVENTO', 1); %2 END")
-        .arg(kTamanhoLista)
+        .arg(Tamanho)
         .arg(Laco(Cadeia(&Insercao)));
 }
 
@@ -180,9 +187,24 @@ std::optional<QString> Lista(const std::vector<TLGEscolas::TItemEmLote>& itens)
             for (const int lingua : item.LinguasIndigenas)
                 valor(std::max(lingua, 0), kLarguraValor);
     }
-    if (lista.size() > size_t(kTamanhoLista))
+    if (lista.size() > size_t(kTamanhosLista.back()))
         return std::nullopt;
     return QString::fromLatin1(lista.data(), qsizetype(lista.size()));
+}
+
+// The texts of each size, in the order of kTamanhosLista.
+constexpr std::array<QString (*)(), TLGEscolas::kTamanhosListaItens> kTextosBloco{
+    &TextoBloco<kTamanhosLista[0]>, &TextoBloco<kTamanhosLista[1]>, &TextoBloco<kTamanhosLista[2]>};
+constexpr std::array<QString (*)(), TLGEscolas::kTamanhosListaItens> kTextosNovos{
+    &TextoNovos<kTamanhosLista[0]>, &TextoNovos<kTamanhosLista[1]>, &TextoNovos<kTamanhosLista[2]>};
+
+// The first size that holds a list of `tamanho` characters.
+size_t Tamanho(qsizetype tamanho)
+{
+    size_t t = 0;
+    while (t + 1 < kTamanhosLista.size() && tamanho > kTamanhosLista[t])
+        ++t;
+    return t;
 }
 
 }  // namespace
@@ -196,6 +218,7 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
     if (!lista)
         return std::nullopt;
     const TParametros parametros{{QStringLiteral("ESCOLA"), codigoEscola}, {QStringLiteral("ITENS"), *lista}};
+    const size_t tamanho = Tamanho(lista->size());
     try {
         TTransacaoLogica transacao(QStringLiteral("PersistirItensEscola"), TTransacaoLogica::EnEscopo::SoSemUnidade);
         // The school's row can have been inserted in this transaction only
@@ -204,7 +227,7 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
         QString resultados;
         if (semVinculos && unidadeAberta) {
             try {
-                TComandoSQL& novos = Preparado(m_itensNovos, &TextoNovos);
+                TComandoSQL& novos = Preparado(m_itensNovos[tamanho], kTextosNovos[tamanho]);
                 novos.SetParametros(parametros);
                 ++m_comandos;
                 novos.Executar();
@@ -216,7 +239,7 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
             }
         }
         if (resultados.isEmpty()) {
-            TComandoSQL& comando = Preparado(m_itensEmLote, &TextoBloco);
+            TComandoSQL& comando = Preparado(m_itensEmLote[tamanho], kTextosBloco[tamanho]);
             comando.SetParametros(parametros);
             ++m_comandos;
             comando.Executar();

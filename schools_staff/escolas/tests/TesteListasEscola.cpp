@@ -363,6 +363,48 @@ TEST_F(ListasEscola, ItensMisturadosNumaSoTentativaOuComoUmAUm)
     }
 }
 
+// Short and long lists go in one statement each (the statement sized to the
+// list); a list longer than the largest one is refused whole, so the caller
+// links the items one at a time.
+TEST_F(ListasEscola, ListasDeTodoTamanhoNumSoComando)
+{
+    struct {
+        const char* caso;
+        int itens;
+        bool semVinculos;
+        bool cabe;
+    } const casos[] = {
+        {"83 items, just under 1,000 characters", 83, false, true},
+        {"84 items, just over 1,000 characters", 84, true, true},
+        {"400 items, over 4,000 characters", 400, false, true},
+        {"400 items in the statement without handlers", 400, true, true},
+        {"2,700 items, over 32,000 characters", 2700, false, false},
+    };
+    for (const auto& caso : casos) {
+        const int escola = Incluir(QString::fromUtf8(caso.caso));
+        std::vector<TLGEscolas::TItemEmLote> itens;
+        for (int codigo = 1; codigo <= caso.itens; ++codigo)
+            itens.push_back({OrgaosPublicos, codigo});
+        const int comandos = Logica().QuantidadeComandos();
+        std::optional<std::vector<bool>> gravados;
+        {
+            std::optional<TTransacaoLogica> unidade;
+            if (caso.semVinculos)
+                unidade.emplace(QStringLiteral("ImportacaoDoTeste"));
+            gravados = Logica().PersistirItens(escola, itens, caso.semVinculos);
+            if (unidade)
+                unidade->Confirmar();
+        }
+        EXPECT_EQ(gravados.has_value(), caso.cabe) << caso.caso;
+        if (gravados) {
+            EXPECT_EQ(*gravados, std::vector<bool>(size_t(caso.itens), true)) << caso.caso;
+        }
+        EXPECT_EQ(Logica().QuantidadeComandos() - comandos, caso.cabe ? 1 : 0) << caso.caso;
+        EXPECT_EQ(LinhasDaEscola("TABESCOLASORGAOSPUBLICOS", escola).size(), caso.cabe ? caso.itens : 0)
+            << caso.caso;
+    }
+}
+
 // The links of a school inserted in the same transaction leave the schools'
 // event to the school's row; a later transaction's link posts it again.
 TEST_F(ListasEscola, ItensDeUmaEscolaNovaNaoCalamOEventoDasTransacoesSeguintes)
