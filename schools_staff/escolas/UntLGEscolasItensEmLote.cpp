@@ -92,13 +92,17 @@ QString Laco(const QString& ligar)
         return QStringLiteral("CAST(SUBSTRING(L FROM I + %1 FOR %2) AS INTEGER)").arg(inicio).arg(largura);
     };
     const int v = kLarguraValor;
+    // The family and the code read as one number and split: one SUBSTRING
+    // and CAST less an item (about a tenth of the loop's own work).
+    const QString divisor = QLatin1Char('1') + QString(v, QLatin1Char('0'));
     return QStringLiteral(
                "I = 1; WHILE (I < CHAR_LENGTH(L)) DO BEGIN "
-               "F = %1; C = %2; I = I + %3; "
+               "V = CAST(SUBSTRING(L FROM I FOR %1) AS BIGINT); F = V / %2; C = V - F * %2; I = I + %3; "
                "IF (F = %4) THEN BEGIN Q = %5; I = I + %6; END "
                "IF (F = %7) THEN BEGIN L1 = %5; L2 = %8; L3 = %9; I = I + %10; END "
                "%11 END ")
-        .arg(campo(0, kLarguraFamilia), campo(kLarguraFamilia, v))
+        .arg(kLarguraItem)
+        .arg(divisor)
         .arg(kLarguraItem)
         .arg(int(Equipamentos))
         .arg(campo(0, v))
@@ -129,7 +133,7 @@ QString TextoBloco()
     return QStringLiteral(
                "EXECUTE BLOCK (E INTEGER = :ESCOLA, L VARCHAR(%1) = :ITENS) RETURNS (R VARCHAR(%2)) AS "
                "DECLARE I INTEGER; DECLARE F INTEGER; DECLARE C INTEGER; DECLARE Q INTEGER; "
-               "DECLARE L1 INTEGER; DECLARE L2 INTEGER; DECLARE L3 INTEGER; "
+               "DECLARE L1 INTEGER; DECLARE L2 INTEGER; DECLARE L3 INTEGER; DECLARE V BIGINT; "
                "BEGIN "
                "BEGIN R = ''; %3 "
                "WHEN ANY DO BEGIN R = ''; %4 END "
@@ -152,7 +156,7 @@ QString TextoNovos()
     return QStringLiteral(
                "EXECUTE BLOCK (E INTEGER = :ESCOLA, L VARCHAR(%1) = :ITENS) AS "
                "DECLARE I INTEGER; DECLARE F INTEGER; DECLARE C INTEGER; DECLARE Q INTEGER; "
-               "DECLARE L1 INTEGER; DECLARE L2 INTEGER; DECLARE L3 INTEGER; "
+               "DECLARE L1 INTEGER; DECLARE L2 INTEGER; DECLARE L3 INTEGER; DECLARE V BIGINT; "
                "BEGIN Q = RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCOLA_POSTA_EVENTO', 1); %2 END")
         .arg(Tamanho)
         .arg(Laco(Cadeia(&Insercao)));
