@@ -7,7 +7,8 @@
 // import's own rows (every column of the school row, each link in its own
 // table) by the same kind of loop, for a like-for-like view. A first import
 // warms the program and the engine; then each round runs the three on rows
-// of their own and the medians of the rounds are compared.
+// of their own and the medians of the rounds are compared, with the pages
+// each wrote (the database forces its writes to disk).
 // velkor_bench_importacao_censo [schools] [rounds]
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
@@ -243,6 +244,20 @@ QList<qint64> Registros(TBancoDados* bd)
     return valores;
 }
 
+// Pages the database has written (MON$IO_STATS), read in a transaction of
+// its own: one transaction sees one snapshot of the monitoring tables. Its
+// writes are forced to disk, so each page written waits for the disk.
+double PaginasGravadas(TBancoDados* bd)
+{
+    TTransacaoLogica leitura(QStringLiteral("PaginasGravadas"));
+    TComandoSQL c(bd);
+    c.SetSQL("SELECT I.MON$PAGE_WRITES FROM MON$DATABASE D JOIN MON$IO_STATS I ON I.MON$STAT_ID = D.MON$STAT_ID");
+    c.Executar();
+    const double paginas = c.Valor(0).toDouble();
+    c.Fechar();
+    return paginas;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -317,16 +332,27 @@ int main(int argc, char** argv)
     // ready, as they are for the plain loops), the plain loop of the goal,
     // and the import's own rows by the same kind of loop. Medians count:
     // one run of 0.1 s is at the mercy of the machine's other work.
-    std::vector<double> importacoes, simples, mesmas;
+    // Beside each rate, the pages written while it ran.
+    std::vector<double> importacoes, simples, mesmas, paginas[3];
     for (int rodada = 1; rodada <= rodadas; ++rodada) {
         auto leitura = ler(rodada * escolas + 1);
         const int antes = ContarLinhas(bd);
+        double gravadasAntes = PaginasGravadas(bd);
         relogio.restart();
         logica->Importar(leitura->Importacao, *leitura->Dados);
         const double segundos = relogio.nsecsElapsed() / 1e9;
+        const auto contarPaginas = [&](std::vector<double>& lista) {
+            const double agora = PaginasGravadas(bd);
+            lista.push_back(agora - gravadasAntes);
+            gravadasAntes = agora;
+        };
+        contarPaginas(paginas[0]);
         importacoes.push_back((ContarLinhas(bd) - antes) / segundos);
+        gravadasAntes = PaginasGravadas(bd);
         simples.push_back(linhas / InserirLinhasSimples(bd, escolas, porEscola, rodada * 100000));
+        contarPaginas(paginas[1]);
         mesmas.push_back(linhas / InserirAsMesmasLinhas(bd, gravadas, rodada * 10000000));
+        contarPaginas(paginas[2]);
     }
 
     const double taxaImportacao = linhas / segundosImportacao;
@@ -342,6 +368,8 @@ int main(int argc, char** argv)
                 taxaMesmasLinhas, Lista(mesmas).c_str(), 100.0 * taxaImportacoes / taxaMesmasLinhas);
     std::printf("own rows / plain: %.1f %% (the rows the import must write, plainly)\n",
                 100.0 * taxaMesmasLinhas / taxaSimples);
+    std::printf("pages written a round (median): import %.0f, plain INSERTs %.0f, the import's own rows %.0f\n",
+                Mediana(paginas[0]), Mediana(paginas[1]), Mediana(paginas[2]));
     std::printf("first import, cold: %8.3f s  %9.0f rows/s (%.1f %% of plain)\n", segundosImportacao, taxaImportacao,
                 100.0 * taxaImportacao / taxaSimples);
     std::printf("import statements: %lld (%.1f per school)\n", static_cast<long long>(comandosImportacao),
