@@ -127,7 +127,7 @@ std::unique_ptr<TComandoSQL> TLGEscolas::Consultar(const QString& sql, const TPa
     return comando;
 }
 
-TComandoSQL& TLGEscolas::Preparado(TComandoPreparado& comando, QString (*sql)())
+TComandoSQL& TLGEscolas::Preparado(TComandoPreparado& comando, const std::function<QString()>& sql)
 {
     TBancoDados* banco = m_dados->GetDatabase();
     if (!comando.Comando || comando.Banco != banco) {

@@ -319,7 +319,7 @@ private:
         std::unique_ptr<TComandoSQL> Comando;
     };
     // `sql` gives the text, asked for only when the statement is made.
-    TComandoSQL& Preparado(TComandoPreparado& comando, QString (*sql)());
+    TComandoSQL& Preparado(TComandoPreparado& comando, const std::function<QString()>& sql);
     // PersistirItens, one statement per size of the items' list; the second
     // for a school with no links yet.
     std::array<TComandoPreparado, kTamanhosListaItens> m_itensEmLote;

@@ -119,8 +119,7 @@ QString Laco(const QString& ligar)
 // that item alone: a link already there (the INSERT's key taken) goes
 // through the family's procedure as one at a time; any other refusal marks
 // the item '0'.
-template <int Tamanho>
-QString TextoBloco()
+QString TextoBloco(int tamanho)
 {
     const QString insercoes = Cadeia(&Insercao);
     // One handler a block: the engine runs every WHEN that matches, so the
@@ -139,8 +138,8 @@ QString TextoBloco()
                "WHEN ANY DO BEGIN R = ''; %4 END "
                "END "
                "SUSPEND; END")
-        .arg(Tamanho)
-        .arg(Tamanho / kLarguraItem + 1)
+        .arg(tamanho)
+        .arg(tamanho / kLarguraItem + 1)
         .arg(Laco(insercoes + QStringLiteral(" R = R || '1';")), Laco(cadaUm));
 }
 
@@ -150,15 +149,14 @@ QString TextoBloco()
 // which TextoBloco takes the items again. The school's row, inserted in
 // this transaction, posted the schools' event: the mark spares each link's
 // trigger posting it again.
-template <int Tamanho>
-QString TextoNovos()
+QString TextoNovos(int tamanho)
 {
     return QStringLiteral(
                "EXECUTE BLOCK (E INTEGER = :ESCOLA, L VARCHAR(%1) = :ITENS) AS "
                "DECLARE I INTEGER; DECLARE F INTEGER; DECLARE C INTEGER; DECLARE Q INTEGER; "
                "DECLARE L1 INTEGER; DECLARE L2 INTEGER; DECLARE L3 INTEGER; DECLARE V BIGINT; "
                "BEGIN Q = RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCOLA_POSTA_EVENTO', 1); %2 END")
-        .arg(Tamanho)
+        .arg(tamanho)
         .arg(Laco(Cadeia(&Insercao)));
 }
 
@@ -196,14 +194,8 @@ std::optional<QString> Lista(const std::vector<TLGEscolas::TItemEmLote>& itens)
     return QString::fromLatin1(lista.data(), qsizetype(lista.size()));
 }
 
-// The texts of each size, in the order of kTamanhosLista.
-constexpr std::array<QString (*)(), TLGEscolas::kTamanhosListaItens> kTextosBloco{
-    &TextoBloco<kTamanhosLista[0]>, &TextoBloco<kTamanhosLista[1]>, &TextoBloco<kTamanhosLista[2]>};
-constexpr std::array<QString (*)(), TLGEscolas::kTamanhosListaItens> kTextosNovos{
-    &TextoNovos<kTamanhosLista[0]>, &TextoNovos<kTamanhosLista[1]>, &TextoNovos<kTamanhosLista[2]>};
-
-// The first size that holds a list of `tamanho` characters.
-size_t Tamanho(qsizetype tamanho)
+// The first of kTamanhosLista that holds a list of `tamanho` characters.
+size_t IndiceTamanho(qsizetype tamanho)
 {
     size_t t = 0;
     while (t + 1 < kTamanhosLista.size() && tamanho > kTamanhosLista[t])
@@ -222,7 +214,8 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
     if (!lista)
         return std::nullopt;
     const TParametros parametros{{QStringLiteral("ESCOLA"), codigoEscola}, {QStringLiteral("ITENS"), *lista}};
-    const size_t tamanho = Tamanho(lista->size());
+    const size_t t = IndiceTamanho(lista->size());
+    const int tamanho = kTamanhosLista[t];
     try {
         TTransacaoLogica transacao(QStringLiteral("PersistirItensEscola"), TTransacaoLogica::EnEscopo::SoSemUnidade);
         // The school's row can have been inserted in this transaction only
@@ -231,7 +224,7 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
         QString resultados;
         if (semVinculos && unidadeAberta) {
             try {
-                TComandoSQL& novos = Preparado(m_itensNovos[tamanho], kTextosNovos[tamanho]);
+                TComandoSQL& novos = Preparado(m_itensNovos[t], [tamanho] { return TextoNovos(tamanho); });
                 novos.SetParametros(parametros);
                 ++m_comandos;
                 novos.Executar();
@@ -243,7 +236,7 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
             }
         }
         if (resultados.isEmpty()) {
-            TComandoSQL& comando = Preparado(m_itensEmLote[tamanho], kTextosBloco[tamanho]);
+            TComandoSQL& comando = Preparado(m_itensEmLote[t], [tamanho] { return TextoBloco(tamanho); });
             comando.SetParametros(parametros);
             ++m_comandos;
             comando.Executar();

@@ -49,7 +49,22 @@ void Compartilhar(TEscola& escola, int codigoOutra, int ordem, EnAcoes acao)
 }
 }  // namespace
 
-class ListasEscola : public TesteEscolas {};
+class ListasEscola : public TesteEscolas {
+protected:
+    // PersistirItens as the import calls it: for a school with no links, one
+    // its open unit has just inserted, inside that unit.
+    std::optional<std::vector<bool>> PersistirItens(int escola, const std::vector<TLGEscolas::TItemEmLote>& itens,
+                                                    bool semVinculos)
+    {
+        std::optional<TTransacaoLogica> unidade;
+        if (semVinculos)
+            unidade.emplace(QStringLiteral("ImportacaoDoTeste"));
+        auto gravados = Logica().PersistirItens(escola, itens, semVinculos);
+        if (unidade)
+            unidade->Confirmar();
+        return gravados;
+    }
+};
 
 TEST_F(ListasEscola, CadaFamiliaVinculadaDesvinculadaELidaDeVolta)
 {
@@ -334,16 +349,7 @@ TEST_F(ListasEscola, ItensMisturadosNumaSoTentativaOuComoUmAUm)
         }
         const auto antes = registros();
         const int comandos = Logica().QuantidadeComandos();
-        std::optional<std::vector<bool>> gravados;
-        {
-            // A school with no links is one the caller's unit just inserted.
-            std::optional<TTransacaoLogica> unidade;
-            if (caso.semVinculos)
-                unidade.emplace(QStringLiteral("ImportacaoDoTeste"));
-            gravados = Logica().PersistirItens(emLote, caso.itens, caso.semVinculos);
-            if (unidade)
-                unidade->Confirmar();
-        }
+        const auto gravados = PersistirItens(emLote, caso.itens, caso.semVinculos);
         const auto depois = registros();
         ASSERT_TRUE(gravados.has_value()) << caso.caso << ": " << Logica().UltimoErro().toStdString();
         EXPECT_EQ(*gravados, esperados) << caso.caso;
@@ -386,15 +392,7 @@ TEST_F(ListasEscola, ListasDeTodoTamanhoNumSoComando)
         for (int codigo = 1; codigo <= caso.itens; ++codigo)
             itens.push_back({OrgaosPublicos, codigo});
         const int comandos = Logica().QuantidadeComandos();
-        std::optional<std::vector<bool>> gravados;
-        {
-            std::optional<TTransacaoLogica> unidade;
-            if (caso.semVinculos)
-                unidade.emplace(QStringLiteral("ImportacaoDoTeste"));
-            gravados = Logica().PersistirItens(escola, itens, caso.semVinculos);
-            if (unidade)
-                unidade->Confirmar();
-        }
+        const auto gravados = PersistirItens(escola, itens, caso.semVinculos);
         EXPECT_EQ(gravados.has_value(), caso.cabe) << caso.caso;
         if (gravados) {
             EXPECT_EQ(*gravados, std::vector<bool>(size_t(caso.itens), true)) << caso.caso;
