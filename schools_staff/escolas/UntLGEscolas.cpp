@@ -117,14 +117,39 @@ void TLGEscolas::CancelarTransacao()
 
 // ----- statements -----
 
-std::unique_ptr<TComandoSQL> TLGEscolas::Consultar(const QString& sql, const TParametros& parametros)
+TLGEscolas::TConsulta TLGEscolas::Consultar(const QString& sql, const TParametros& parametros)
 {
-    auto comando = m_dados->NovoSQL();
-    comando->SetSQL(sql);
+    // Texts are the module's own, with values as parameters; the bound only
+    // guards against a caller that one day builds them from its values.
+    constexpr size_t kMaximoTextos = 200;
+    TBancoDados* banco = m_dados->GetDatabase();
+    if (m_bancoConsultas != banco || m_consultas.size() > kMaximoTextos) {
+        m_consultas.clear();
+        m_bancoConsultas = banco;
+    }
+    std::unique_ptr<TComandoSQL> comando;
+    std::vector<std::unique_ptr<TComandoSQL>>& livres = m_consultas[sql];
+    if (livres.empty()) {
+        comando = m_dados->NovoSQL();
+        comando->SetSQL(sql);
+    } else {
+        comando = std::move(livres.back());
+        livres.pop_back();
+        comando->LimparParametros();
+    }
     comando->SetParametros(parametros);
     ++m_comandos;
-    comando->Executar();
-    return comando;
+    comando->Executar();  // a statement that failed is not kept
+    return TConsulta(comando.release(), TDevolveConsulta{this});
+}
+
+void TLGEscolas::TDevolveConsulta::operator()(TComandoSQL* comando) const
+{
+    std::unique_ptr<TComandoSQL> devolvido(comando);
+    devolvido->Fechar();
+    // One prepared on a connection since left stays out.
+    if (devolvido->Banco() && devolvido->Banco() == Logica->m_bancoConsultas)
+        Logica->m_consultas[devolvido->SQL()].push_back(std::move(devolvido));
 }
 
 TComandoSQL& TLGEscolas::Preparado(TComandoPreparado& comando, const std::function<QString()>& sql)
@@ -161,7 +186,13 @@ void TLGEscolas::Executar(const QString& sql, const TParametros& parametros)
 
 void TLGEscolas::LerCampos(TEscola& escola, int codigo)
 {
-    auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCRECUPERARESCOLA"));
+    TBancoDados* banco = m_dados->GetDatabase();
+    if (!m_procedimentoLeitura.Procedimento || m_procedimentoLeitura.Banco != banco) {
+        m_procedimentoLeitura.Procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCRECUPERARESCOLA"));
+        m_procedimentoLeitura.Banco = banco;
+    }
+    TProcedimento* procedimento = m_procedimentoLeitura.Procedimento.get();
+    procedimento->LimparParametros();
     procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"), codigo);
     ++m_comandos;
     procedimento->Executar();

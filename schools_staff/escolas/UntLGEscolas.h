@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QWidget;
@@ -268,7 +269,13 @@ private:
     TLGEscolas();
     void FecharJanelaAoLiberar();
 
-    std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
+    // Gives a statement of Consultar back to the kept ones, its cursor closed.
+    struct TDevolveConsulta {
+        TLGEscolas* Logica;
+        void operator()(TComandoSQL* comando) const;
+    };
+    using TConsulta = std::unique_ptr<TComandoSQL, TDevolveConsulta>;
+    TConsulta Consultar(const QString& sql, const TParametros& parametros = {});
     QVariant ConsultarValor(const QString& sql, const TParametros& parametros = {});
     QStringList ConsultarTextos(const QString& sql, const TParametros& parametros = {});
     void Executar(const QString& sql, const TParametros& parametros);
@@ -325,6 +332,13 @@ private:
     std::array<TComandoPreparado, kTamanhosListaItens> m_itensEmLote;
     std::array<TComandoPreparado, kTamanhosListaItens> m_itensNovos;
     TComandoPreparado m_buscaCenso;   // RecuperarEscolaCenso
+    TProcedimentoItem m_procedimentoLeitura;  // PROCRECUPERARESCOLA
+    // Consultar's statements, kept prepared by their text on the connection
+    // they were prepared on: reading a school runs some twenty, and preparing
+    // one anew cost more than running it (a census import reads every school
+    // of its file that is already stored).
+    QPointer<TBancoDados> m_bancoConsultas;
+    std::unordered_map<QString, std::vector<std::unique_ptr<TComandoSQL>>> m_consultas;
     QPointer<QWidget> m_janela;  // the query window, while open
     TCondicao m_condicaoBusca;
     QString m_ultimoErro;

@@ -387,4 +387,37 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
     EXPECT_EQ(porEscola.first(), porEscola.last()) << "independent of the number of links";
 }
 
+TEST_F(ImportacaoEscola, EscolasJaGuardadasNaoCompilamNadaAMaisNaReimportacao)
+{
+    // Reading a stored school (its row, names and every list) runs some
+    // twenty statements: a re-import prepares them for its first school and
+    // then compiles nothing more, however many follow (it was twenty more
+    // a school).
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    const auto arquivo = [&](int escolas) {
+        TArquivo censo;
+        for (int n = 0; n < escolas; ++n) {
+            auto escola = EscolaExportavel(kInep + n, QStringLiteral("ESCOLA MUNICIPAL ") + QChar('A' + n));
+            censo.AdicionarEscola(*escola);
+            censo.Linha("00", n).Definir(QStringList{"AUTORIZACAO MUNICIPAL=1"});
+            censo.Linha("10", n).Definir(QStringList{"EQUIPAMENTOS DVD=2", "MATERIAIS MULTIMIDIA=1"});
+        }
+        return Gravar(censo);
+    };
+    ASSERT_TRUE(Importar(arquivo(5)));
+    const auto compilados = [&](const QString& caminho) {
+        const qint64 antes = banco->QuantidadePreparacoes();
+        EXPECT_TRUE(Importar(caminho));
+        EXPECT_EQ(m_importacao->AcaoEscola(), TImportacaoCenso::EscolaAlterada) << "found, not inserted";
+        return banco->QuantidadePreparacoes() - antes;
+    };
+    // The process's first re-import also reads what it keeps for the next.
+    // (Each file is written where the last one was.)
+    compilados(arquivo(1));
+    const qint64 uma = compilados(arquivo(1));
+    EXPECT_GT(uma, 20) << "the reading statements, once for the run";
+    EXPECT_EQ(compilados(arquivo(5)), uma);
+    EXPECT_EQ(Quantidade("TABESCOLA"), 5);
+}
+
 }  // namespace
