@@ -11,7 +11,7 @@
 // and the engine; then each round runs the three on rows of their own, every
 // school code drawn from the school table's sequence, and the medians of the
 // rounds are compared, with the pages each wrote (the database forces its
-// writes to disk).
+// writes to disk). Last, the first file imported again, every school found.
 // velkor_bench_importacao_censo [schools] [rounds]
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
@@ -416,6 +416,17 @@ int main(int argc, char** argv)
         std::next_permutation(ordem.begin(), ordem.end());
     }
 
+    // The first file once more: every school found and read, and only its
+    // empty fields filled (the yearly re-import of a network's schools).
+    auto reimportacao = ler(1);
+    const qint64 comandosAntesReimportacao = bd->QuantidadeExecucoes();
+    const qint64 compiladosAntesReimportacao = bd->QuantidadePreparacoes();
+    relogio.restart();
+    logica->Importar(reimportacao->Importacao, *reimportacao->Dados);
+    const double segundosReimportacao = relogio.nsecsElapsed() / 1e9;
+    const double comandosReimportacao = double(bd->QuantidadeExecucoes() - comandosAntesReimportacao) / escolas;
+    const double compiladosReimportacao = double(bd->QuantidadePreparacoes() - compiladosAntesReimportacao) / escolas;
+
     const double taxaImportacao = linhas / segundosImportacao;
     const double taxaImportacoes = Mediana(importacoes);
     const double taxaSimples = Mediana(simples);
@@ -438,6 +449,9 @@ int main(int argc, char** argv)
                 Mediana(paginas[1]), Lista(paginas[1]).c_str());
     std::printf("first import, cold: %8.3f s  %9.0f rows/s (%.1f %% of the same rows plainly)\n", segundosImportacao,
                 taxaImportacao, 100.0 * taxaImportacao / taxaMesmasLinhas);
+    std::printf("re-import of the first file (every school found): %.2f ms a school, %.1f statements and %.2f "
+                "compiled a school\n",
+                1000 * segundosReimportacao / escolas, comandosReimportacao, compiladosReimportacao);
     std::printf("import statements: %lld (%.1f per school)\n", static_cast<long long>(comandosImportacao),
                 double(comandosImportacao) / escolas);
     std::printf("statements compiled: %lld (%.1f per school)\n", static_cast<long long>(compiladosImportacao),
