@@ -152,6 +152,17 @@ void TLGEscolas::TDevolveConsulta::operator()(TComandoSQL* comando) const
         Logica->m_consultas[devolvido->SQL()].push_back(std::move(devolvido));
 }
 
+TProcedimento& TLGEscolas::Procedimento(TProcedimentoItem& guardado, const QString& nome)
+{
+    TBancoDados* banco = m_dados->GetDatabase();
+    if (!guardado.Procedimento || guardado.Banco != banco) {
+        guardado.Procedimento = m_dados->NovoProcedimento(nome);
+        guardado.Banco = banco;
+    }
+    guardado.Procedimento->LimparParametros();
+    return *guardado.Procedimento;
+}
+
 TComandoSQL& TLGEscolas::Preparado(TComandoPreparado& comando, const std::function<QString()>& sql)
 {
     TBancoDados* banco = m_dados->GetDatabase();
@@ -186,13 +197,7 @@ void TLGEscolas::Executar(const QString& sql, const TParametros& parametros)
 
 void TLGEscolas::LerCampos(TEscola& escola, int codigo)
 {
-    TBancoDados* banco = m_dados->GetDatabase();
-    if (!m_procedimentoLeitura.Procedimento || m_procedimentoLeitura.Banco != banco) {
-        m_procedimentoLeitura.Procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCRECUPERARESCOLA"));
-        m_procedimentoLeitura.Banco = banco;
-    }
-    TProcedimento* procedimento = m_procedimentoLeitura.Procedimento.get();
-    procedimento->LimparParametros();
+    TProcedimento* procedimento = &Procedimento(m_procedimentoLeitura, QStringLiteral("PROCRECUPERARESCOLA"));
     procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"), codigo);
     ++m_comandos;
     procedimento->Executar();
@@ -255,13 +260,7 @@ bool TLGEscolas::PersistirEscola(EnAcao::Valores acao, TEscola& escola)
                                                                         : TTransacaoLogica::EnEscopo::SoSemUnidade);
         // Prepared once per connection: a census import saves hundreds of
         // schools, and preparing this call costs more than running it.
-        TBancoDados* banco = m_dados->GetDatabase();
-        if (!m_procedimentoEscola.Procedimento || m_procedimentoEscola.Banco != banco) {
-            m_procedimentoEscola.Procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRESCOLA"));
-            m_procedimentoEscola.Banco = banco;
-        }
-        TProcedimento* procedimento = m_procedimentoEscola.Procedimento.get();
-        procedimento->LimparParametros();
+        TProcedimento* procedimento = &Procedimento(m_procedimentoEscola, QStringLiteral("PROCPERSISTIRESCOLA"));
         procedimento->SetParametro(QStringLiteral("INCODIGOESCOLA"),
                                    codigoAnterior > 0 ? QVariant(codigoAnterior) : QVariant());
         // The inputs' names, written once: an import saves hundreds of schools.

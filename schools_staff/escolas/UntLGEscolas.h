@@ -320,6 +320,9 @@ private:
     };
     std::array<TProcedimentoItem, VinculosEscola::kQuantidade> m_procedimentosItens;
     TProcedimentoItem m_procedimentoEscola;  // PROCPERSISTIRESCOLA
+    // The procedure kept, prepared on this connection (again on a new one),
+    // its parameters cleared.
+    TProcedimento& Procedimento(TProcedimentoItem& guardado, const QString& nome);
     // A statement prepared once per connection (and again on a new one).
     struct TComandoPreparado {
         QPointer<TBancoDados> Banco;

@@ -297,14 +297,7 @@ bool TLGEscolas::PersistirLista(EnFamilia familia, const TEscola& escola)
 
 TProcedimento& TLGEscolas::ProcedimentoItem(EnFamilia familia)
 {
-    TProcedimentoItem& cache = m_procedimentosItens[static_cast<size_t>(familia)];
-    TBancoDados* banco = m_dados->GetDatabase();
-    if (!cache.Procedimento || cache.Banco != banco) {
-        cache.Procedimento = m_dados->NovoProcedimento(Nome(Familia(familia).Procedimento));
-        cache.Banco = banco;
-    }
-    cache.Procedimento->LimparParametros();
-    return *cache.Procedimento;
+    return Procedimento(m_procedimentosItens[static_cast<size_t>(familia)], Nome(Familia(familia).Procedimento));
 }
 
 bool TLGEscolas::PossuiPendencias(EnFamilia familia, const TEscola& escola)
