@@ -119,28 +119,31 @@ void TLGEscolas::CancelarTransacao()
 
 TLGEscolas::TConsulta TLGEscolas::Consultar(const QString& sql, const TParametros& parametros)
 {
-    // Texts are the module's own, with values as parameters; the bound only
-    // guards against a caller that one day builds them from its values.
-    constexpr size_t kMaximoTextos = 200;
     TBancoDados* banco = m_dados->GetDatabase();
-    if (m_bancoConsultas != banco || m_consultas.size() > kMaximoTextos) {
-        m_consultas.clear();
+    if (m_bancoConsultas != banco) {
+        for (auto& [texto, livres] : m_consultas)
+            livres.clear();
         m_bancoConsultas = banco;
     }
-    std::unique_ptr<TComandoSQL> comando;
+    // The texts are the module's own, values going as parameters: a few
+    // dozen, and none is ever dropped, so a handle can keep where its
+    // statement goes back to (the map's entries do not move).
     std::vector<std::unique_ptr<TComandoSQL>>& livres = m_consultas[sql];
+    TConsulta comando(nullptr, TDevolveConsulta{this, &livres});
     if (livres.empty()) {
-        comando = m_dados->NovoSQL();
+        comando.reset(m_dados->NovoSQL().release());
         comando->SetSQL(sql);
     } else {
-        comando = std::move(livres.back());
+        comando.reset(livres.back().release());
         livres.pop_back();
         comando->LimparParametros();
     }
     comando->SetParametros(parametros);
     ++m_comandos;
-    comando->Executar();  // a statement that failed is not kept
-    return TConsulta(comando.release(), TDevolveConsulta{this});
+    // A statement the database refused stays prepared: a refused link is
+    // an item the batch takes again one at a time, not a broken statement.
+    comando->Executar();
+    return comando;
 }
 
 void TLGEscolas::TDevolveConsulta::operator()(TComandoSQL* comando) const
@@ -149,7 +152,7 @@ void TLGEscolas::TDevolveConsulta::operator()(TComandoSQL* comando) const
     devolvido->Fechar();
     // One prepared on a connection since left stays out.
     if (devolvido->Banco() && devolvido->Banco() == Logica->m_bancoConsultas)
-        Logica->m_consultas[devolvido->SQL()].push_back(std::move(devolvido));
+        Livres->push_back(std::move(devolvido));
 }
 
 TProcedimento& TLGEscolas::Procedimento(TProcedimentoItem& guardado, const QString& nome)
@@ -161,17 +164,6 @@ TProcedimento& TLGEscolas::Procedimento(TProcedimentoItem& guardado, const QStri
     }
     guardado.Procedimento->LimparParametros();
     return *guardado.Procedimento;
-}
-
-TComandoSQL& TLGEscolas::Preparado(TComandoPreparado& comando, const std::function<QString()>& sql)
-{
-    TBancoDados* banco = m_dados->GetDatabase();
-    if (!comando.Comando || comando.Banco != banco) {
-        comando.Comando = m_dados->NovoSQL();
-        comando.Comando->SetSQL(sql());
-        comando.Banco = banco;
-    }
-    return *comando.Comando;
 }
 
 QVariant TLGEscolas::ConsultarValor(const QString& sql, const TParametros& parametros)

@@ -175,8 +175,6 @@ public:
     // and posts no event again (without an open unit, the usual one).
     std::optional<std::vector<bool>> PersistirItens(int codigoEscola, const std::vector<TItemEmLote>& itens,
                                                     bool semVinculos = false);
-    // The sizes of the list PersistirItens sends its items in.
-    static constexpr int kTamanhosListaItens = 3;
 
     // The equipment quantity window inside "Equipamentos"; nothing reaches
     // the database (the school's save does). True on OK.
@@ -195,8 +193,8 @@ public:
     // The school a census file names: the one with the census code, else the
     // one with the name in the municipality and state, as the two lookups
     // above one after the other; a new school (code 0) when neither finds
-    // one. One statement, prepared once per connection (an import looks up
-    // every school of its file).
+    // one. One statement, kept prepared (an import looks up every school of
+    // its file).
     std::unique_ptr<TEscola> RecuperarEscolaCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,
                                                   int codigoUF);
     // Its statement (parameters INEP, NOME, UF, MUNICIPIO), whose plan the
@@ -272,6 +270,7 @@ private:
     // Gives a statement of Consultar back to the kept ones, its cursor closed.
     struct TDevolveConsulta {
         TLGEscolas* Logica;
+        std::vector<std::unique_ptr<TComandoSQL>>* Livres;  // those of its text
         void operator()(TComandoSQL* comando) const;
     };
     using TConsulta = std::unique_ptr<TComandoSQL, TDevolveConsulta>;
@@ -323,23 +322,11 @@ private:
     // The procedure kept, prepared on this connection (again on a new one),
     // its parameters cleared.
     TProcedimento& Procedimento(TProcedimentoItem& guardado, const QString& nome);
-    // A statement prepared once per connection (and again on a new one).
-    struct TComandoPreparado {
-        QPointer<TBancoDados> Banco;
-        std::unique_ptr<TComandoSQL> Comando;
-    };
-    // `sql` gives the text, asked for only when the statement is made.
-    TComandoSQL& Preparado(TComandoPreparado& comando, const std::function<QString()>& sql);
-    // PersistirItens, one statement per size of the items' list; the second
-    // for a school with no links yet.
-    std::array<TComandoPreparado, kTamanhosListaItens> m_itensEmLote;
-    std::array<TComandoPreparado, kTamanhosListaItens> m_itensNovos;
-    TComandoPreparado m_buscaCenso;   // RecuperarEscolaCenso
     TProcedimentoItem m_procedimentoLeitura;  // PROCRECUPERARESCOLA
     // Consultar's statements, kept prepared by their text on the connection
     // they were prepared on: reading a school runs some twenty, and preparing
-    // one anew cost more than running it (a census import reads every school
-    // of its file that is already stored).
+    // one anew cost more than running it (a census import looks up, reads
+    // and links every school of its file).
     QPointer<TBancoDados> m_bancoConsultas;
     std::unordered_map<QString, std::vector<std::unique_ptr<TComandoSQL>>> m_consultas;
     QPointer<QWidget> m_janela;  // the query window, while open

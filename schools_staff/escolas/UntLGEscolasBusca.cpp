@@ -98,15 +98,11 @@ QString TLGEscolas::ConsultaEscolaCenso()
 std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,
                                                           int codigoUF)
 {
-    TComandoSQL& comando = Preparado(m_buscaCenso, &ConsultaEscolaCenso);
-    comando.SetParametros({{QStringLiteral("INEP"), QString::number(codigoInep)},
-                           {QStringLiteral("NOME"), nome},
-                           {QStringLiteral("UF"), codigoUF},
-                           {QStringLiteral("MUNICIPIO"), codigoMunicipio}});
-    ++m_comandos;
-    comando.Executar();
-    const int codigo = comando.Eof() ? 0 : comando.Valor(0).toInt();
-    comando.Fechar();
+    const int codigo = ConsultarValor(ConsultaEscolaCenso(), {{QStringLiteral("INEP"), QString::number(codigoInep)},
+                                                              {QStringLiteral("NOME"), nome},
+                                                              {QStringLiteral("UF"), codigoUF},
+                                                              {QStringLiteral("MUNICIPIO"), codigoMunicipio}})
+                           .toInt();
     if (codigo <= 0)
         return std::make_unique<TEscola>();
     return RecuperarEscola(codigo, true, false, false);

@@ -31,7 +31,8 @@ constexpr int kLarguraItem = kLarguraFamilia + kLarguraValor;
 // The engine copies an input's whole declared size at every call: a census
 // school's few hundred characters in a 32,000-character input cost the
 // school about a tenth of its links' work.
-constexpr std::array<int, TLGEscolas::kTamanhosListaItens> kTamanhosLista{1000, 4000, 32000};
+constexpr std::array kTamanhosLista{1000, 4000, 32000};
+using TTextosPorTamanho = std::array<QString, kTamanhosLista.size()>;
 
 bool EmLote(EnFamilia familia)
 {
@@ -203,6 +204,15 @@ size_t IndiceTamanho(qsizetype tamanho)
     return t;
 }
 
+// The text of size `t`, made the first time it is asked for: making it
+// costs more than the school's whole batch.
+const QString& TextoDoTamanho(TTextosPorTamanho& textos, size_t t, QString (*fazer)(int))
+{
+    if (textos[t].isEmpty())
+        textos[t] = fazer(kTamanhosLista[t]);
+    return textos[t];
+}
+
 }  // namespace
 
 std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, const std::vector<TItemEmLote>& itens,
@@ -215,7 +225,9 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
         return std::nullopt;
     const TParametros parametros{{QStringLiteral("ESCOLA"), codigoEscola}, {QStringLiteral("ITENS"), *lista}};
     const size_t t = IndiceTamanho(lista->size());
-    const int tamanho = kTamanhosLista[t];
+    // Per size, the statement for a school with no links yet and the one
+    // with a handler for each item.
+    static TTextosPorTamanho novos, blocos;
     try {
         TTransacaoLogica transacao(QStringLiteral("PersistirItensEscola"), TTransacaoLogica::EnEscopo::SoSemUnidade);
         // The school's row can have been inserted in this transaction only
@@ -224,10 +236,7 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
         QString resultados;
         if (semVinculos && unidadeAberta) {
             try {
-                TComandoSQL& novos = Preparado(m_itensNovos[t], [tamanho] { return TextoNovos(tamanho); });
-                novos.SetParametros(parametros);
-                ++m_comandos;
-                novos.Executar();
+                Executar(TextoDoTamanho(novos, t, &TextoNovos), parametros);
                 resultados.fill(QLatin1Char('1'), qsizetype(itens.size()));
             } catch (const DBConnectionException&) {
                 throw;
@@ -236,12 +245,7 @@ std::optional<std::vector<bool>> TLGEscolas::PersistirItens(int codigoEscola, co
             }
         }
         if (resultados.isEmpty()) {
-            TComandoSQL& comando = Preparado(m_itensEmLote[t], [tamanho] { return TextoBloco(tamanho); });
-            comando.SetParametros(parametros);
-            ++m_comandos;
-            comando.Executar();
-            resultados = comando.Valor(0).toString();
-            comando.Fechar();
+            resultados = ConsultarValor(TextoDoTamanho(blocos, t, &TextoBloco), parametros).toString();
         }
         transacao.Confirmar();
         std::vector<bool> gravados;
