@@ -148,12 +148,8 @@ QList<TTabela> LinhasGravadas(TBancoDados* bd)
     return tabelas;
 }
 
-// The next `quantidade` school codes of the school table's own sequence, the
-// first returned: every phase then adds its schools after all the others',
-// as the program's own inserts do. Codes chosen by hand above the sequence
-// would put the next import's schools in the middle of every school-code
-// index, where a page split leaves two half-full pages to write.
-int ReservarCodigos(TBancoDados* bd, int quantidade)
+// The sequence behind the school table's codes.
+QString SequenciaEscolas(TBancoDados* bd)
 {
     TComandoSQL sequencia(bd);
     sequencia.SetSQL("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$RELATION_FIELDS "
@@ -161,8 +157,18 @@ int ReservarCodigos(TBancoDados* bd, int quantidade)
     sequencia.Executar();
     const QString nome = sequencia.Valor(0).toString();
     sequencia.Fechar();
+    return nome;
+}
+
+// The next `quantidade` codes of that sequence, the first returned: every
+// phase then adds its schools after all the others', as the program's own
+// inserts do. Codes chosen by hand above the sequence would put the next
+// import's schools in the middle of every school-code index, where a page
+// split leaves two half-full pages to write.
+int ReservarCodigos(TBancoDados* bd, const QString& sequencia, int quantidade)
+{
     TComandoSQL reserva(bd);
-    reserva.SetSQL(QStringLiteral("SELECT GEN_ID(\"%1\", %2) FROM RDB$DATABASE").arg(nome).arg(quantidade));
+    reserva.SetSQL(QStringLiteral("SELECT GEN_ID(\"%1\", %2) FROM RDB$DATABASE").arg(sequencia).arg(quantidade));
     reserva.Executar();
     const int ultimo = reserva.Valor(0).toInt();
     reserva.Fechar();
@@ -377,11 +383,11 @@ int main(int argc, char** argv)
     // ready, as they are for the plain loops), the narrow plain loop, and
     // the import's own rows by the same kind of loop, the goal's. Medians
     // count: one run of 0.1 s is at the mercy of the machine's other work.
-    // Beside each rate, the pages written while it ran.
     // Each phase counts the pages written while it ran. The rounds run the
     // three in each of their six orders in turn: an index page splits after
     // so many rows, and in a fixed order (or two alternating) the split can
     // fall on the same phase round after round.
+    const QString sequencia = SequenciaEscolas(bd);
     std::vector<double> importacoes, simples, mesmas, paginas[3];
     const auto comPaginas = [&](std::vector<double>& lista, const std::function<void()>& fase) {
         const double antes = PaginasGravadas(bd);
@@ -390,29 +396,32 @@ int main(int argc, char** argv)
     };
     std::array<int, 3> ordem{0, 1, 2};
     for (int rodada = 1; rodada <= rodadas; ++rodada) {
-        const std::function<void()> importar = [&] {
-            auto leitura = ler(rodada * escolas + 1);
-            const int antes = ContarLinhas(bd);
-            comPaginas(paginas[0], [&] {
-                relogio.restart();
-                logica->Importar(leitura->Importacao, *leitura->Dados);
-            });
-            const double segundos = relogio.nsecsElapsed() / 1e9;
-            importacoes.push_back((ContarLinhas(bd) - antes) / segundos);
+        const std::function<void()> fases[] = {
+            [&] {
+                auto leitura = ler(rodada * escolas + 1);
+                const int antes = ContarLinhas(bd);
+                double segundos = 0;
+                comPaginas(paginas[0], [&] {
+                    relogio.restart();
+                    logica->Importar(leitura->Importacao, *leitura->Dados);
+                    segundos = relogio.nsecsElapsed() / 1e9;
+                });
+                importacoes.push_back((ContarLinhas(bd) - antes) / segundos);
+            },
+            [&] {
+                const int base = ReservarCodigos(bd, sequencia, escolas) - 1;
+                comPaginas(paginas[1],
+                           [&] { simples.push_back(linhas / InserirLinhasSimples(bd, escolas, porEscola, base)); });
+            },
+            [&] {
+                const int primeiro = ReservarCodigos(bd, sequencia, escolas);
+                const QList<TTabela> novas = ComoEscolasNovas(gravadas, (rodadas + rodada) * escolas + 1);
+                comPaginas(paginas[2],
+                           [&] { mesmas.push_back(linhas / InserirAsMesmasLinhas(bd, novas, primeiro)); });
+            },
         };
-        const std::function<void()> estreitas = [&] {
-            const int base = ReservarCodigos(bd, escolas) - 1;
-            comPaginas(paginas[1],
-                       [&] { simples.push_back(linhas / InserirLinhasSimples(bd, escolas, porEscola, base)); });
-        };
-        const std::function<void()> mesmasLinhas = [&] {
-            const int primeiro = ReservarCodigos(bd, escolas);
-            const QList<TTabela> novas = ComoEscolasNovas(gravadas, (rodadas + rodada) * escolas + 1);
-            comPaginas(paginas[2], [&] { mesmas.push_back(linhas / InserirAsMesmasLinhas(bd, novas, primeiro)); });
-        };
-        const std::function<void()>* fases[] = {&importar, &estreitas, &mesmasLinhas};
         for (const int fase : ordem)
-            (*fases[fase])();
+            fases[fase]();
         std::next_permutation(ordem.begin(), ordem.end());
     }
 
