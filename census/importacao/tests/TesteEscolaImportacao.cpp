@@ -59,6 +59,20 @@ protected:
             arquivo.Linha("10").Definir(QStringList{"EQUIPAMENTOS DVD=2", "MATERIAIS MULTIMIDIA=1"});
         return arquivo;
     }
+    // The file of `escolas` schools "ESCOLA MUNICIPAL A", "B"... with census
+    // codes from kInep, each with a DVD player, a cultural material and the
+    // items given; written where the last file was.
+    QString ArquivoEscolas(int escolas, const QStringList& itens = {})
+    {
+        TArquivo arquivo;
+        for (int n = 0; n < escolas; ++n) {
+            auto escola = EscolaExportavel(kInep + n, QStringLiteral("ESCOLA MUNICIPAL ") + QChar('A' + n));
+            arquivo.AdicionarEscola(*escola);
+            arquivo.Linha("00", n).Definir(QStringList{"AUTORIZACAO MUNICIPAL=1"});
+            arquivo.Linha("10", n).Definir(QStringList{"EQUIPAMENTOS DVD=2", "MATERIAIS MULTIMIDIA=1"} + itens);
+        }
+        return Gravar(arquivo);
+    }
     // A school of the database, as the user left it.
     int EscolaExistente(const QString& inep, const QString& nome)
     {
@@ -318,14 +332,7 @@ TEST_F(ImportacaoEscola, CadaEscolaCustaOsMesmosPoucosComandosComPoucosOuMuitosI
     TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
     const auto importar = [&](int escolas, const QStringList& itens) {
         Executar("DELETE FROM TABESCOLA");
-        TArquivo arquivo;
-        for (int n = 0; n < escolas; ++n) {
-            auto escola = EscolaExportavel(kInep + n, QStringLiteral("ESCOLA MUNICIPAL ") + QChar('A' + n));
-            arquivo.AdicionarEscola(*escola);
-            arquivo.Linha("00", n).Definir(QStringList{"AUTORIZACAO MUNICIPAL=1"});
-            arquivo.Linha("10", n).Definir(QStringList{"EQUIPAMENTOS DVD=2", "MATERIAIS MULTIMIDIA=1"} + itens);
-        }
-        const QString caminho = Gravar(arquivo);
+        const QString caminho = ArquivoEscolas(escolas, itens);
         const qint64 antes = banco->QuantidadeExecucoes();
         const qint64 compiladosAntes = banco->QuantidadePreparacoes();
         const qint64 savepointsAntes = banco->QuantidadeSavepoints();
@@ -394,17 +401,7 @@ TEST_F(ImportacaoEscola, EscolasJaGuardadasNaoCompilamNadaAMaisNaReimportacao)
     // then compiles nothing more, however many follow (it was twenty more
     // a school).
     TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
-    const auto arquivo = [&](int escolas) {
-        TArquivo censo;
-        for (int n = 0; n < escolas; ++n) {
-            auto escola = EscolaExportavel(kInep + n, QStringLiteral("ESCOLA MUNICIPAL ") + QChar('A' + n));
-            censo.AdicionarEscola(*escola);
-            censo.Linha("00", n).Definir(QStringList{"AUTORIZACAO MUNICIPAL=1"});
-            censo.Linha("10", n).Definir(QStringList{"EQUIPAMENTOS DVD=2", "MATERIAIS MULTIMIDIA=1"});
-        }
-        return Gravar(censo);
-    };
-    ASSERT_TRUE(Importar(arquivo(5)));
+    ASSERT_TRUE(Importar(ArquivoEscolas(5)));
     const auto compilados = [&](const QString& caminho) {
         const qint64 antes = banco->QuantidadePreparacoes();
         EXPECT_TRUE(Importar(caminho));
@@ -412,11 +409,10 @@ TEST_F(ImportacaoEscola, EscolasJaGuardadasNaoCompilamNadaAMaisNaReimportacao)
         return banco->QuantidadePreparacoes() - antes;
     };
     // The process's first re-import also reads what it keeps for the next.
-    // (Each file is written where the last one was.)
-    compilados(arquivo(1));
-    const qint64 uma = compilados(arquivo(1));
+    compilados(ArquivoEscolas(1));
+    const qint64 uma = compilados(ArquivoEscolas(1));
     EXPECT_GT(uma, 20) << "the reading statements, once for the run";
-    EXPECT_EQ(compilados(arquivo(5)), uma);
+    EXPECT_EQ(compilados(ArquivoEscolas(5)), uma);
     EXPECT_EQ(Quantidade("TABESCOLA"), 5);
 }
 
