@@ -8,7 +8,8 @@ cd "$(dirname "$0")"
 source scripts/build-env.sh
 BUILD=build
 configurar "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKOR_TESTS=OFF > /dev/null
-cmake --build "$BUILD" -j"$(nproc)"
+avisar_primeira_compilacao "$BUILD" 2
+cmake --build "$BUILD" -j"$VELKOR_JOBS"
 BIN="$BUILD/bin"
 if [ ! -f "$BIN/Dados/velkor.fdb" ]; then
   echo "Criando o banco de dados em $BIN/Dados/velkor.fdb"

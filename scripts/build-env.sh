@@ -37,3 +37,28 @@ configurar() {
   cmake -S . -B "$pasta" -G Ninja "${opcoes[@]}"
   echo "${opcoes[*]}" > "$marca"
 }
+
+# How many jobs a build and the tests run at once: VELKOR_JOBS, or CMake's own
+# CMAKE_BUILD_PARALLEL_LEVEL, or every core. A shared school server can be
+# given back most of its cores with VELKOR_JOBS=2.
+VELKOR_JOBS=${VELKOR_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}
+if ! [[ "$VELKOR_JOBS" =~ ^[1-9][0-9]*$ ]]; then
+  echo "VELKOR_JOBS deve ser um número inteiro positivo (recebido: '$VELKOR_JOBS')." >&2
+  exit 2
+fi
+
+# avisar_primeira_compilacao <folder> <CPU seconds a step>: before the first
+# build of a folder (no step built yet), one line with the number of steps and
+# about how long they take with this many jobs when the compiler cache is
+# empty, so that a long wait is expected rather than mistaken for a hang. The
+# rate is the one measured for README's table.
+avisar_primeira_compilacao() {
+  local pasta=$1 segundos_por_etapa=$2
+  [ -f "$pasta/.ninja_log" ] && return 0
+  local etapas
+  etapas=$(ninja -C "$pasta" -n 2> /dev/null | grep -c '^\[') || return 0
+  [ "$etapas" -gt 0 ] || return 0
+  local minutos=$(( (etapas * segundos_por_etapa + VELKOR_JOBS * 60 - 1) / (VELKOR_JOBS * 60) ))
+  echo "Primeira compilação em $pasta: $etapas etapas, cerca de $minutos min com $VELKOR_JOBS tarefas" \
+       "(bem menos se o cache do compilador já tiver estes arquivos)."
+}
