@@ -72,6 +72,23 @@ QTableWidgetItem* Celula(const QString& texto, int alinhamento = Qt::AlignCenter
     return celula;
 }
 
+// What a calendar without school days lacks. Only days whose event is of a
+// school-day type count; the typed total is not a count, and a new database
+// has no event type at all.
+QString AvisoSemDiasLetivos(const TListaTiposEventos& tipos)
+{
+    if (tipos.Vazia())
+        return QStringLiteral("Não há tipos de evento cadastrados: inclua-os pelo botão \"Incluir um tipo de evento\". "
+                              "Os dias letivos, o início e o término do período letivo pedem tipos com \"Dia letivo\" "
+                              "SIM; o conselho de classe, um tipo próprio.");
+    if (!tipos.Existe([](const TTipoEvento* tipo) { return tipo->IsDiaLetivo(); }))
+        return QStringLiteral("Nenhum tipo de evento é dia letivo: inclua pelo botão \"Incluir um tipo de evento\" um "
+                              "tipo com \"Dia letivo\" SIM para marcar os dias de aula.");
+    return QStringLiteral("Nenhum dia letivo no calendário: contam só os dias com evento de um tipo com \"Dia letivo\" "
+                          "SIM, não o total digitado. Marque-os pelo botão \"Incluir um evento\" (um \"Intervalo de "
+                          "datas\" marca vários dias de uma vez, sem os sábados e domingos).");
+}
+
 }  // namespace
 
 TUICadastroCalendarios::TUICadastroCalendarios(TLGCalendarios& logica, TListaTiposEventos& tipos,
@@ -128,8 +145,11 @@ TUICadastroCalendarios::~TUICadastroCalendarios() = default;
 void TUICadastroCalendarios::MostrarAvisoDiasLetivos()
 {
     // A total of 0 says nothing of where school days come from: while there
-    // is none, the calendar says how to get them.
-    m_ui->LblAvisoDiasLetivos->setVisible(m_calendario.TotalDiasLetivos() == 0 && m_modo != EnAcao::Visualizacao);
+    // is none, the calendar says what it lacks to count them.
+    const bool semDias = m_calendario.TotalDiasLetivos() == 0 && m_modo != EnAcao::Visualizacao;
+    m_ui->LblAvisoDiasLetivos->setVisible(semDias);
+    if (semDias)
+        m_ui->LblAvisoDiasLetivos->setText(AvisoSemDiasLetivos(m_tipos));
 }
 
 void TUICadastroCalendarios::Configurar()
@@ -655,6 +675,7 @@ void TUICadastroCalendarios::BtnIncluirTipoEventoClick()
         return;
     tipos.AplicarAlteracoesTiposEventos(&m_tipos);
     PreencherTiposPeriodo();
+    MostrarAvisoDiasLetivos();
 }
 
 // The print shows the calendar as the last refresh left it.

@@ -126,7 +126,9 @@ void TUIGrafico::Montar(QWidget* painel, QToolButton* imprimir, QToolButton* sal
         m_eixoRotulos = new QBarCategoryAxis(m_grafico);
         m_eixoRotulos->setLabelsAngle(-90);
         m_eixoValores = new QValueAxis(m_grafico);
-        m_eixoValores->setLabelFormat(QStringLiteral("%.0f%%"));
+        // With localized numbers the chart formats only the number and
+        // keeps the text around it as written: a printf "%%" would show twice.
+        m_eixoValores->setLabelFormat(QStringLiteral("%.0f%"));
         m_eixoValores->setRange(0, 100);
         m_eixoValores->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
         m_grafico->addAxis(m_eixoRotulos, Qt::AlignBottom);

@@ -4,12 +4,21 @@
 // results called through their interface.
 #include "ClsCampoData.h"
 #include "ClsDialogos.h"
+#include "ClsRegistroModulos.h"
+#include "ClsSenha.h"
+#include "NxqGradeConsulta.h"
+#include "NxqModeloGrade.h"
+#include "SuporteAcesso.h"
 #include "SuporteCalendarios.h"
 #include "UntLGCalendarios.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGControleAcesso.h"
 #include "UntLGTiposEventos.h"
+#include "UntModulosCalendarios.h"
 #include "UntUICadastroCalendarios.h"
 #include "UntUICadastroEventos.h"
 #include "UntUICadastroTiposEventos.h"
+#include "UntUIConsultaCalendarios.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -142,12 +151,13 @@ TEST_F(JanelasCalendarios, CalendarioNovoPeloDialogo)
 TEST_F(JanelasCalendarios, SemDiasLetivosOAvisoDizDeOndeElesVem)
 {
     NaJanela<TUICadastroCalendarios>([this](TUICadastroCalendarios* j) {
-        // A new calendar counts 0 school days and says how to get them.
+        // A new calendar counts 0 school days and says how to get them: the
+        // typed total is no count.
         auto* aviso = Controle<QLabel>(j, "LblAvisoDiasLetivos");
         EXPECT_EQ(Controle<QLabel>(j, "LblTotalDiasLetivos")->text(), QStringLiteral("0"));
         EXPECT_TRUE(aviso->isVisible());
-        for (const QString& parte : {QStringLiteral("dia letivo"), QStringLiteral("\"Início período letivo\""),
-                                     QStringLiteral("\"Término período letivo\"")})
+        for (const QString& parte : {QStringLiteral("\"Dia letivo\" SIM"), QStringLiteral("não o total digitado"),
+                                     QStringLiteral("\"Incluir um evento\""), QStringLiteral("\"Intervalo de datas\"")})
             EXPECT_TRUE(aviso->text().contains(parte)) << parte.toStdString();
         // Once there are school days the hint goes.
         PreencherAno(j);
@@ -516,6 +526,120 @@ TEST_F(JanelasCalendarios, MudancaDeDiaLetivoRecalculaCalendarios)
     EXPECT_EQ(m_progresso.Maximo, 3);
     // 228 school days, less the holiday, which now counts again.
     EXPECT_EQ(Logica().TotalDiasLetivos(calendario->Codigo()), 228);
+}
+
+// --- a new database
+
+// A database just made from the schema holds no event type, as a new user
+// finds it; the calendars are reached from their query window.
+class CalendarioEmBancoNovo : public JanelasCalendarios {
+protected:
+    void SetUp() override
+    {
+        TesteCalendarios::SetUp();
+        Senha::SetIteracoes(1000);
+        RegistroModulos::Limpar();
+        RegistrarModulosCalendarios();
+        Acesso::LogarAdministrador();
+    }
+
+    void TearDown() override
+    {
+        RegistroModulos::Limpar();
+        TLGConfiguracoes::SetTiposEventos(nullptr);
+        TLGCalendarios::Liberar();
+        TLGControleAcesso::Destruir();
+        TesteCalendarios::TearDown();
+    }
+
+    static TUIConsultaCalendarios* AbrirConsulta()
+    {
+        RegistroModulos::Hospede(EnModulos::ModuloCalendarios)->Abrir();
+        QApplication::processEvents();
+        return TLGCalendarios::Instancia() ? TLGCalendarios::Instancia()->JanelaConsulta() : nullptr;
+    }
+
+    // A type added through the calendar's "Incluir um tipo de evento".
+    static void IncluirTipo(QWidget* j, const QString& nome, const QString& sigla, const QString& diaLetivo)
+    {
+        NaJanela<TUICadastroTiposEventos>([=](TUICadastroTiposEventos* t) {
+            Controle<QComboBox>(t, "CboTipo")->setEditText(nome);
+            Controle<QLineEdit>(t, "EdtSigla")->setText(sigla);
+            Escolher(t, "CboDiaLetivo", diaLetivo);
+            Clicar(t, "BtnSalvar");
+        });
+        Clicar(j, "BtnIncluirTipoEvento");
+    }
+
+    static QStringList Itens(const QComboBox* lista)
+    {
+        QStringList itens;
+        for (int i = 0; i < lista->count(); ++i)
+            itens << lista->itemText(i);
+        return itens;
+    }
+};
+
+// The period boxes list the types that exist: none on a new database, where
+// the calendar says what is missing, then those the user adds. The typed
+// 200 days, the days counted in the form, the save's question and the query
+// grid's row then tell one number once the count is taken.
+TEST_F(CalendarioEmBancoNovo, TiposDoUsuarioNasListasEUmaSoContagemDeDias)
+{
+    TUIConsultaCalendarios* consulta = AbrirConsulta();
+    ASSERT_NE(consulta, nullptr);
+    const char* listas[] = {"CboInicioPeriodo", "CboTerminoPeriodo", "CboConselhoClasse"};
+    NaJanela<TUICadastroCalendarios>([this, &listas](TUICadastroCalendarios* j) {
+        auto* aviso = Controle<QLabel>(j, "LblAvisoDiasLetivos");
+        for (const char* lista : listas)
+            EXPECT_EQ(Controle<QComboBox>(j, lista)->count(), 0) << lista;
+        EXPECT_TRUE(aviso->text().startsWith(QStringLiteral("Não há tipos de evento cadastrados"))) << aviso->text().toStdString();
+        IncluirTipo(j, QStringLiteral("CONSELHO DE CLASSE"), QStringLiteral("CC"), QStringLiteral("NÃO"));
+        EXPECT_TRUE(aviso->text().startsWith(QStringLiteral("Nenhum tipo de evento é dia letivo"))) << aviso->text().toStdString();
+        IncluirTipo(j, QStringLiteral("DIA LETIVO"), QStringLiteral("DL"), QStringLiteral("SIM"));
+        IncluirTipo(j, QStringLiteral("INÍCIO DO PERÍODO LETIVO"), QStringLiteral("IPL"), QStringLiteral("SIM"));
+        IncluirTipo(j, QStringLiteral("TÉRMINO DO PERÍODO LETIVO"), QStringLiteral("TPL"), QStringLiteral("SIM"));
+        EXPECT_TRUE(aviso->text().startsWith(QStringLiteral("Nenhum dia letivo no calendário"))) << aviso->text().toStdString();
+        const QStringList criados{QStringLiteral("CONSELHO DE CLASSE"), QStringLiteral("DIA LETIVO"),
+                                  QStringLiteral("INÍCIO DO PERÍODO LETIVO"), QStringLiteral("TÉRMINO DO PERÍODO LETIVO")};
+        for (const char* lista : listas)
+            EXPECT_EQ(Itens(Controle<QComboBox>(j, lista)), criados) << lista;
+
+        // 200 typed; the school days of the year marked, its first day
+        // starting the period and its last one ending it.
+        PreencherAno(j);
+        NoEvento(QStringLiteral("DIA LETIVO"), QStringLiteral("02/02/2026"), QStringLiteral("18/12/2026"));
+        IrParaDia(j, 0, 2);
+        Clicar(j, "BtnIncluirEvento");
+        NoEvento(QStringLiteral("INÍCIO DO PERÍODO LETIVO"));
+        Clicar(j, "BtnAlterarEvento");
+        NoEvento(QStringLiteral("TÉRMINO DO PERÍODO LETIVO"));
+        IrParaDia(j, 10, 18);
+        Clicar(j, "BtnAlterarEvento");
+        EXPECT_EQ(Controle<QLabel>(j, "LblTotalDiasLetivos")->text(), QStringLiteral("230"));
+        EXPECT_FALSE(aviso->isVisible());
+        Responder(Dialogos::BotaoSim);  // take the counted total
+        Clicar(j, "BtnSalvar");
+    });
+    consulta->Acao("ActIncluir")->trigger();
+    EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("A quantidade de total de dias letivos informada no campo '200' é "
+                                                      "diferente da quantidade contabilizada no calendário '230'. "
+                                                      "Deseja atualizar a quantidade de total de dias letivos do "
+                                                      "calendário?")));
+    TGradeConsulta* grade = consulta->Grade();
+    const int dias = grade->Modelo()->ColunaPorTitulo(QStringLiteral("Dias"));
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->Modelo()->rowCount() == 1; }));
+    EXPECT_EQ(grade->Modelo()->data(grade->Modelo()->index(0, dias)).toInt(), 230);
+
+    // Opened again, the form shows the same number in both places.
+    grade->setCurrentIndex(grade->Modelo()->index(0, 0));
+    NaJanela<TUICadastroCalendarios>([](TUICadastroCalendarios* j) {
+        EXPECT_EQ(Controle<QLineEdit>(j, "EdtDias")->text(), QStringLiteral("230"));
+        EXPECT_EQ(Controle<QLabel>(j, "LblTotalDiasLetivos")->text(), QStringLiteral("230"));
+        EXPECT_EQ(Controle<QComboBox>(j, "CboInicioPeriodo")->currentText(), QStringLiteral("INÍCIO DO PERÍODO LETIVO"));
+        Clicar(j, "BtnCancelar");
+    });
+    consulta->Acao("ActAlterar")->trigger();
 }
 
 }  // namespace

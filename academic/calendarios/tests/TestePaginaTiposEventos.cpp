@@ -5,8 +5,10 @@
 #include "ClsListaTiposEventos.h"
 #include "ListasTeste.h"
 #include "UntDatabaseAccess.h"
+#include "UntLGCalendarios.h"
 #include "UntLGControleAcesso.h"
 #include "UntTiposEventosConfiguracoes.h"
+#include "UntUICadastroCalendarios.h"
 #include "UntUICadastroTiposEventos.h"
 
 #include <QLineEdit>
@@ -151,4 +153,34 @@ TEST_F(PaginaTiposEventos, TipoEventoEmUsoFicaNaLista)
         return Ok(janela);
     });
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), 2);
+}
+
+// A database made from the schema holds no event type: the page lists none.
+// What a user adds there is what a calendar's period boxes offer.
+TEST_F(PaginaTiposEventos, BancoNovoSemTiposOsDaPaginaVaoAoCalendario)
+{
+    LogarComTudo();
+    Abrir([](TUIConfiguracoes* janela) {
+        QTreeWidget* lista = Pagina(janela, CalendariosEscolares);
+        EXPECT_EQ(lista->topLevelItemCount(), 0);
+        SalvarTipo(QStringLiteral("INÍCIO DO PERÍODO LETIVO"), QStringLiteral("IPL"), QStringLiteral("SIM"),
+                   QColor(Qt::green));
+        Clicar(janela, "BtnIncluirTipoEvento");
+        SalvarTipo(QStringLiteral("CONSELHO DE CLASSE"), QStringLiteral("CC"), QStringLiteral("NÃO"), QColor(Qt::magenta));
+        Clicar(janela, "BtnIncluirTipoEvento");
+        return Ok(janela);
+    });
+    NaJanela<TUICadastroCalendarios>([](TUICadastroCalendarios* calendario) {
+        for (const char* nome : {"CboInicioPeriodo", "CboTerminoPeriodo", "CboConselhoClasse"}) {
+            const auto* lista = Controle<QComboBox>(calendario, nome);
+            QStringList itens;
+            for (int i = 0; i < lista->count(); ++i)
+                itens << lista->itemText(i);
+            EXPECT_EQ(itens, QStringList({QStringLiteral("INÍCIO DO PERÍODO LETIVO"), QStringLiteral("CONSELHO DE CLASSE")}))
+                << nome;
+        }
+        Clicar(calendario, "BtnCancelar");
+    });
+    EXPECT_FALSE(TLGCalendarios::Criar()->Editar(EnAcao::Inclusao, 0));
+    TLGCalendarios::Liberar();
 }

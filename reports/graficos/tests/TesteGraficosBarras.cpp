@@ -1,7 +1,8 @@
 // The four bar charts on a real database, on Qt's offscreen platform: their
 // series, points, labels and titles as the chart model holds them, the
 // "Exibir valores" marks of every series, the JPEG a user saves, the
-// report card's chart drawn without a window, and each window's picture.
+// report card's chart drawn without a window, each window's picture, and
+// the value axis read in percent.
 #include "AjudaTestes.h"
 #include "ClsAluno.h"
 #include "ClsEscola.h"
@@ -21,11 +22,14 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -45,6 +49,27 @@ QStringList Series(const TUIGrafico& janela)
         linhas << serie->label() + QStringLiteral(": ") + valores.join(QLatin1Char(' '));
     }
     return linhas;
+}
+
+// Every text the chart has drawn (titles, axis labels, legend), as its scene
+// holds it.
+QStringList TextosDesenhados(const TUIGrafico& janela)
+{
+    QStringList textos;
+    for (const QGraphicsItem* item : janela.Vista()->scene()->items())
+        if (const auto* texto = dynamic_cast<const QGraphicsTextItem*>(item))
+            textos << texto->toPlainText();
+    return textos;
+}
+
+void EsperarEixoEmPorcentagem(const TUIGrafico& janela)
+{
+    const QStringList textos = TextosDesenhados(janela);
+    for (const QString& rotulo : {QStringLiteral("0%"), QStringLiteral("25%"), QStringLiteral("50%"),
+                                  QStringLiteral("75%"), QStringLiteral("100%")})
+        EXPECT_TRUE(textos.contains(rotulo)) << rotulo.toStdString() << " not among: "
+                                             << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(textos.join(QLatin1Char('|')).contains(QStringLiteral("%%")));
 }
 
 }  // namespace
@@ -249,6 +274,7 @@ TEST_F(TesteGraficosBarras, GraficoDoBoletimSemJanelaVisivel)
 
     const QImage imagem = boletim.Imagem();
     EXPECT_EQ(imagem.size(), QSize(700, 415));
+    EsperarEixoEmPorcentagem(boletim.Janela());
     EXPECT_TRUE(Imagens::TemCor(imagem, TUIGrafico::Paleta().at(0)));
     EXPECT_TRUE(Imagens::TemCor(imagem, TUIGrafico::Paleta().at(1)));
     QTemporaryDir pasta;
@@ -265,6 +291,8 @@ TEST_F(TesteGraficosBarras, CadaJanelaDeBarrasDesenhaAsCoresDaPaleta)
     TUIGraficoTurmas turmas(Logica(), nullptr);
     turmas.SetTurma(Logica().RecuperarTurma(m_turmaA));
     Imagens::Fotografar(turmas);
+    // The value axis of every bar chart reads in percent, one sign each.
+    EsperarEixoEmPorcentagem(turmas);
     TUIGraficoAlunosTurmas alunosTurmas(Logica(), nullptr);
     alunosTurmas.SetAluno(Logica().RecuperarAluno(m_ana));
     Controle<QRadioButton>(&alunosTurmas, "RdbPeriodo")->click();
