@@ -30,7 +30,7 @@ import xml.etree.ElementTree as ET
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LARGURA, ALTURA = 1366, 768
-LOGIN, SENHA = "PASSEIO", "passeio"
+LOGIN, SENHA = "PASSEIO", "SENHA1"
 INDISPONIVEL = "não está disponível"
 # How long a click may take to show something (a debug build with the
 # sanitizers opens a window in a second or two).
@@ -79,9 +79,11 @@ class Tela:
                     {"nome": campos[1], "x": int(campos[2]), "y": int(campos[3]), "largura": int(campos[4]),
                      "altura": int(campos[5]), "titulo": campos[6]})
             elif tipo == "sub" and len(campos) >= 9:
+                # A window inside the main area follows the line of its main window.
                 self.subs.append(
                     {"nome": campos[1], "x": int(campos[2]), "y": int(campos[3]), "largura": int(campos[4]),
-                     "altura": int(campos[5]), "titulo": campos[6], "fechar": (int(campos[7]), int(campos[8]))})
+                     "altura": int(campos[5]), "titulo": campos[6], "fechar": (int(campos[7]), int(campos[8])),
+                     "pai": self.janelas[-1] if self.janelas else None})
             elif tipo == "botao" and len(campos) >= 6:
                 self.botoes.append(
                     {"nome": campos[1], "centro": (int(campos[2]), int(campos[3])), "ativo": campos[4] == "1",
@@ -143,11 +145,8 @@ class Passeio:
                         ignore=shutil.ignore_patterns("Dados", "Configuracao.ini", "passeio-xvfb"))
         banco = os.path.join(copia, "Dados", "velkor.fdb")
         os.makedirs(os.path.dirname(banco))
+        shutil.copyfile(self.Modelo(), banco)
         ambiente = self.AmbientePrograma()
-        criacao = subprocess.run([os.path.join(self.pasta_programa, "VelkorEsquema"), banco], env=ambiente,
-                                 capture_output=True, text=True)
-        if criacao.returncode != 0:
-            raise Falha("VelkorEsquema não criou o banco: " + criacao.stderr.strip())
         # The first use done beforehand: the establishment filled and an
         # account of the administrator's profile. The values are this
         # script's own (a generated salt and hash: letters, digits, + / = $).
@@ -167,6 +166,25 @@ class Passeio:
         if isql.returncode != 0 or isql.stderr.strip():
             raise Falha("isql-fb não preparou o banco: " + (isql.stderr or isql.stdout).strip())
         return copia
+
+    def Modelo(self):
+        """A new database made by VelkorEsquema, kept in the output folder while it is newer than the
+        tool and every schema script beside the program (making one takes most of a minute on a
+        loaded machine: the engine forces each write to disk)."""
+        modelo = os.path.join(self.saida, "modelo.fdb")
+        esquema = os.path.join(self.pasta_programa, "VelkorEsquema")
+        fontes = [esquema] + [os.path.join(raiz, f) for raiz, _, arquivos in
+                              os.walk(os.path.join(self.pasta_programa, "schema")) for f in arquivos]
+        if os.path.isfile(modelo) and os.path.getmtime(modelo) > max(os.path.getmtime(f) for f in fontes):
+            return modelo
+        novo = modelo + ".novo"
+        if os.path.exists(novo):
+            os.remove(novo)
+        criacao = subprocess.run([esquema, novo], env=self.AmbientePrograma(), capture_output=True, text=True)
+        if criacao.returncode != 0:
+            raise Falha("VelkorEsquema não criou o banco: " + criacao.stderr.strip())
+        os.replace(novo, modelo)
+        return modelo
 
     def AmbientePrograma(self):
         ambiente = dict(os.environ)
@@ -218,19 +236,20 @@ class Passeio:
                 return None
             time.sleep(0.1)
 
-    def Calma(self, segundos=0.4):
-        """The screen once it has stopped changing for a moment."""
-        anterior = None
+    def Calma(self, quieto=0.3):
+        """The screen once the program has not rewritten it for `quieto` seconds (5 s at most)."""
         limite = time.monotonic() + 5
+        anterior, desde = None, time.monotonic()
         while time.monotonic() < limite:
-            time.sleep(segundos)
             try:
                 atual = os.stat(self.registro).st_mtime_ns
             except FileNotFoundError:
                 atual = None
-            if atual == anterior:
+            if atual != anterior:
+                anterior, desde = atual, time.monotonic()
+            elif time.monotonic() - desde >= quieto:
                 break
-            anterior = atual
+            time.sleep(0.05)
         return self.Ler()
 
     def Xdotool(self, *argumentos):
@@ -271,14 +290,24 @@ class Passeio:
 
     @staticmethod
     def Tamanhos(tela, antes=None):
-        """The windows larger than the screen; with `antes`, only those opened or resized since."""
+        """The windows larger than the screen, and those inside the main area that go past its window;
+        with `antes`, only those opened or resized since."""
         ja = set()
         if antes is not None:
             ja = {(j["nome"], j["titulo"], j["largura"], j["altura"]) for j in antes.janelas + antes.subs}
-        return ["{} \"{}\" de {}x{}".format(j["nome"] or "janela", j["titulo"], j["largura"], j["altura"])
-                for j in tela.janelas + tela.subs
-                if (j["largura"] > LARGURA or j["altura"] > ALTURA)
-                and (j["nome"], j["titulo"], j["largura"], j["altura"]) not in ja]
+        problemas = []
+        for j in tela.janelas + tela.subs:
+            if (j["nome"], j["titulo"], j["largura"], j["altura"]) in ja:
+                continue
+            descricao = "{} \"{}\" de {}x{}".format(j["nome"] or "janela", j["titulo"], j["largura"], j["altura"])
+            pai = j.get("pai")
+            if j["largura"] > LARGURA or j["altura"] > ALTURA:
+                problemas.append("janela maior que a tela: " + descricao)
+            elif pai and (j["x"] + j["largura"] > pai["x"] + pai["largura"]
+                          or j["y"] + j["altura"] > pai["y"] + pai["altura"]):
+                problemas.append("janela além da janela principal ({}x{}): {}".format(
+                    pai["largura"], pai["altura"], descricao))
+        return problemas
 
     def AbrirPagina(self, botao, pagina):
         tela = self.Ler()
@@ -297,7 +326,7 @@ class Passeio:
         """Closes what was opened since `base`, the newest first, answering what closing asks."""
         primeira_caixa = True
         for _ in range(10):
-            tela = self.Calma(0.3)
+            tela = self.Calma()
             novas = [j for j in tela.janelas if ("janela", j["nome"], j["titulo"]) not in base]
             subs = [s for s in tela.subs if ("sub", s["nome"], s["titulo"]) not in base]
             if not novas and not subs:
@@ -328,8 +357,13 @@ class Passeio:
                     else:
                         self.Tecla(janela, "Escape")
             else:
-                self.Clicar(subs[-1]["fechar"])
-            self.Esperar(lambda t: t.Chaves() != tela.Chaves() or len(t.caixas) != len(tela.caixas), ESPERA_FECHAR)
+                sub = subs[-1]
+                if not self.Dentro({"centro": sub["fechar"]}, sub["pai"]):
+                    break  # its close button is past the main window, out of the user's reach
+                self.Clicar(sub["fechar"])
+            if self.Esperar(lambda t: t.Chaves() != tela.Chaves() or len(t.caixas) != len(tela.caixas),
+                            ESPERA_FECHAR) is None:
+                break  # the click or the key changed nothing: trying again would not either
         restantes = sorted(n[2] or n[1] for n in self.Ler().Chaves() - base)
         problemas.append("não fechou: " + ", ".join(restantes))
 
@@ -357,7 +391,7 @@ class Passeio:
         self.Fotografar(nome)
         # The main window grown by what opened counts; grown before, it is
         # the failure of the entry that grew it.
-        problemas += ["janela maior que a tela: " + g for g in self.Tamanhos(tela, antes)]
+        problemas += self.Tamanhos(tela, antes)
         problemas += ["a mensagem diz: " + c.replace("\n", " ") for c in tela.caixas[caixas:] if INDISPONIVEL in c]
         self.FecharNovos(base, problemas)
         # What closing showed counts too.
@@ -372,13 +406,15 @@ class Passeio:
                 os.remove(os.path.join(self.saida, antigo))
         paginas = PaginasDosBotoes()
         acoes = Acoes()
+        inicio = time.monotonic()
         copia = self.PrepararPrograma()
         self.IniciarXvfb()
         self.IniciarVelkor(copia)
         self.Entrar()
+        print(f"Banco criado, programa iniciado e login feito em {time.monotonic() - inicio:.1f} s", flush=True)
         tela = self.Calma()
         self.Fotografar("00-Principal")
-        resultados = [("Principal", ["janela maior que a tela: " + g for g in self.Tamanhos(tela)])]
+        resultados = [("Principal", self.Tamanhos(tela))]
         for numero, acao in enumerate(acoes, start=1):
             inicio = time.monotonic()
             try:
