@@ -1,5 +1,7 @@
 #include "ClsDialogos.h"
 
+#include "ClsRegistroTela.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -98,6 +100,9 @@ int Executar(QDialog* dialogo)
 void InstalarQt()
 {
     Instalar(std::make_unique<TDialogosQt>());
+    // Tells a script driving the program from outside what it shows (off
+    // unless asked for by the environment).
+    RegistroTela::Instalar();
 }
 
 }

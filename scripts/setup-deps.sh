@@ -12,6 +12,8 @@ PACKAGES=(
   libxml2-dev libxml2-utils libssl-dev zlib1g-dev libjpeg-dev libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils xdotool qt6-qpa-plugins xdg-utils
+  # tools/passeio_xvfb.py: Python runs it, ImageMagick's import takes its screenshots.
+  python3 imagemagick
   # Qt's own dialogs and buttons in Portuguese ("Sim/Não", file dialogs).
   qt6-translations-l10n
 )
