@@ -33,9 +33,10 @@ LARGURA, ALTURA = 1366, 768
 LOGIN, SENHA = "PASSEIO", "SENHA1"
 INDISPONIVEL = "não está disponível"
 # How long a click may take to show something (a debug build with the
-# sanitizers opens a window in a second or two).
-ESPERA_ABRIR = 15.0
-ESPERA_FECHAR = 6.0
+# sanitizers opens a window in a second or two; the waits leave room for a
+# machine busy running the other tests).
+ESPERA_ABRIR = 30.0
+ESPERA_FECHAR = 10.0
 
 
 class Falha(Exception):
@@ -273,7 +274,7 @@ class Passeio:
     # --- the walk -----------------------------------------------------------
 
     def Entrar(self):
-        tela = self.Esperar(lambda t: t.Botao("BbtnOk") is not None, 60)
+        tela = self.Esperar(lambda t: t.Botao("BbtnOk") is not None, 180)
         if tela is None:
             raise Falha("a janela de login não apareceu")
         login = next(j for j in tela.janelas if j["nome"] == "TUIControleAcesso")
@@ -284,7 +285,7 @@ class Passeio:
         self.Xdotool("type", "--delay", "20", SENHA)
         self.Clicar(tela.Botao("BbtnOk")["centro"])
         tela = self.Esperar(lambda t: not any(j["nome"] == "TUIControleAcesso" for j in t.janelas)
-                            and (t.Botao("BtnCursos") or {}).get("ativo"), 30)
+                            and (t.Botao("BtnCursos") or {}).get("ativo"), 90)
         if tela is None:
             raise Falha("o login não abriu a janela principal: " + " | ".join(self.Ler().caixas))
 
