@@ -52,6 +52,12 @@ public:
     virtual void CompletarAlunoTurma(TAluno& aluno, int codigoTurma) = 0;
     // Saves a movement of a student. Not answered: false.
     virtual bool PersistirMovimentacao(const TMovimentacaoAluno&) { return false; }
+    // The student's registration window in the mode given (4: viewing);
+    // true when it closed with OK.
+    virtual bool CadastrarAluno(EnAcao::Valores acao, qint64 codigoAluno) = 0;
+    // The grade window of one student: the one given, or (none given) the
+    // student of that code read in full; true when it closed with OK.
+    virtual bool LancarNotasAluno(TAluno* aluno, qint64 codigoAluno) = 0;
 };
 
 // The minutes logic (TLGAtas), as far as the classes use it.

@@ -137,6 +137,12 @@ public:
     // The same for a diary period being imported: the class and its course
     // are the diary's.
     bool LancarNotasTurma(const TDadosDiario& diario);
+    // The student logic's registration window of a student (action 4 views
+    // it) and its grade window of one student (the one given, or the one of
+    // that code), answered through the installed student services; their
+    // result, or false with a message when no student services are installed.
+    bool CadastrarAluno(EnAcao::Valores acao, qint64 codigoAluno);
+    bool LancarNotasAluno(TAluno* aluno, qint64 codigoAluno);
 
     // ----- class diaries -----
     // The import window; an installation without a diary model gets the

@@ -1,9 +1,11 @@
 // TLGTurmas: the windows the class logic opens besides the registration
 // dialogs, each inside its own logical transaction (the names are kept as
-// the program has always written them, "Inteface" included).
+// the program has always written them, "Inteface" included), and the
+// student's windows, which the student module opens for it.
 #include "UntLGTurmas.h"
 
 #include "ClsDiario.h"
+#include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "UntServicosTurmas.h"
 
@@ -237,4 +239,27 @@ bool TLGTurmas::LancarNotasTurma(int codigoTurma, int codigoCurso, TTurmaRegular
         if (!ok || !c.Reabrir)
             return confirmada;
     }
+}
+
+// ----- the student's windows, which the student module answers -----
+
+bool TLGTurmas::CadastrarAluno(EnAcao::Valores acao, qint64 codigoAluno)
+{
+    const std::shared_ptr<IAlunosTurmas> alunos = ServicosTurmas::Alunos();
+    if (!alunos) {
+        TMensagem::Informacao(QStringLiteral("O cadastro de alunos não está disponível nesta versão do sistema."));
+        return false;
+    }
+    return alunos->CadastrarAluno(acao, codigoAluno);
+}
+
+bool TLGTurmas::LancarNotasAluno(TAluno* aluno, qint64 codigoAluno)
+{
+    const std::shared_ptr<IAlunosTurmas> alunos = ServicosTurmas::Alunos();
+    if (!alunos) {
+        TMensagem::Informacao(
+            QStringLiteral("O lançamento de notas do aluno não está disponível nesta versão do sistema."));
+        return false;
+    }
+    return alunos->LancarNotasAluno(aluno, codigoAluno);
 }

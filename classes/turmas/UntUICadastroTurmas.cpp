@@ -129,11 +129,10 @@ TUICadastroTurmas::TUICadastroTurmas(TLGTurmas& logica, TTurmaRegular& turma, En
     }
     connect(m_ui->LstTurmasMulti, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& p) { menu->popup(m_ui->LstTurmasMulti->viewport()->mapToGlobal(p)); });
-    // Double-clicks act as their buttons while those are enabled.
-    connect(m_ui->LstAlunos, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (m_ui->BtnVisualizarAlunos->isEnabled())
-            m_ui->BtnVisualizarAlunos->click();
-    });
+    // Double-clicks act as their buttons while those are enabled (the
+    // students list's asks for the students permission too).
+    Conectar(m_ui->LstAlunos, &QTreeWidget::itemDoubleClicked, QStringLiteral("visualizar o aluno"),
+             &TUICadastroTurmas::LstAlunosDblClick);
     connect(m_ui->LstDocentes, &QTreeWidget::itemDoubleClicked, this, [this] {
         QPushButton* botao = Visualizacao() ? m_ui->BtnVisualizarDiscProfessor : m_ui->BtnAlterarDiscProfessor;
         if (botao->isEnabled())

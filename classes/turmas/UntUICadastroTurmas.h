@@ -83,6 +83,7 @@ private:
     bool ResolverOrdemPendente(const QString& pergunta);
     void BtnImprimirAlunosClick();
     void BtnVisualizarAlunosClick();
+    void LstAlunosDblClick();
 
     // --- teachers
     void BloquearProfessores();

@@ -78,11 +78,10 @@ TUICadastroTurmasExtras::TUICadastroTurmasExtras(TLGTurmas& logica, EnAcao::Valo
         m_local = texto.isEmpty() ? EnLocalDiferenciadoTurma::LocalNaoInformado
                                   : EnLocalDiferenciadoTurma::StrToLocalDiferenciadoTurma(texto);
     });
-    // Double-clicks act as their buttons while those are enabled.
-    connect(m_ui->LstAlunos, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (m_ui->BtnVisualizarAlunos->isEnabled())
-            m_ui->BtnVisualizarAlunos->click();
-    });
+    // Double-clicks act as their buttons while those are enabled (the
+    // students list's asks for the students permission too).
+    Conectar(m_ui->LstAlunos, &QTreeWidget::itemDoubleClicked, QStringLiteral("visualizar o aluno"),
+             &TUICadastroTurmasExtras::LstAlunosDblClick);
     connect(m_ui->LstDocentes, &QTreeWidget::itemDoubleClicked, this, [this] {
         QPushButton* botao = Visualizacao() ? m_ui->BtnVisualizarDiscProfessor : m_ui->BtnAlterarDiscProfessor;
         if (botao->isEnabled())

@@ -131,6 +131,7 @@ private:
     void HabilitarAlunos();
     void MoverAlunoSelecionado(int direcao);
     void BtnVisualizarAlunosClick();
+    void LstAlunosDblClick();
     void BtnImprimirAlunosClick();
     void BtnOrdenarClick();
 

@@ -97,9 +97,19 @@ void TUICadastroTurmasExtras::MoverAlunoSelecionado(int direcao)
 
 void TUICadastroTurmasExtras::BtnVisualizarAlunosClick()
 {
-    if (Linha(m_ui->LstAlunos) < 0 || !m_ui->BtnVisualizarAlunos->isEnabled())
+    const int linha = Linha(m_ui->LstAlunos);
+    if (linha < 0 || !m_ui->BtnVisualizarAlunos->isEnabled())
         return;
-    TMensagem::Informacao(QStringLiteral("O cadastro de alunos ainda não está disponível nesta versão do sistema."));
+    m_logica.CadastrarAluno(EnAcao::Visualizacao,
+                            m_ui->LstAlunos->topLevelItem(linha)->data(0, Qt::UserRole).toLongLong());
+}
+
+void TUICadastroTurmasExtras::LstAlunosDblClick()
+{
+    // In view mode the button is usable by anyone; the double-click still
+    // asks for the students permission.
+    if (m_ui->BtnVisualizarAlunos->isEnabled() && PermissaoTurmas(QStringLiteral("Alunos")))
+        BtnVisualizarAlunosClick();
 }
 
 void TUICadastroTurmasExtras::BtnImprimirAlunosClick()

@@ -174,9 +174,17 @@ void TUICadastroTurmas::BtnImprimirAlunosClick()
 
 void TUICadastroTurmas::BtnVisualizarAlunosClick()
 {
-    if (Linha(m_ui->LstAlunos) < 0)
+    const int linha = Linha(m_ui->LstAlunos);
+    if (linha < 0 || !m_ui->BtnVisualizarAlunos->isEnabled())
         return;
-    TMensagem::Informacao(QStringLiteral("O cadastro de alunos ainda não está disponível nesta versão do sistema."));
+    m_logica.CadastrarAluno(EnAcao::Visualizacao,
+                            m_ui->LstAlunos->topLevelItem(linha)->data(0, Qt::UserRole).toLongLong());
+}
+
+void TUICadastroTurmas::LstAlunosDblClick()
+{
+    if (m_ui->BtnVisualizarAlunos->isEnabled() && PermissaoTurmas(QStringLiteral("Alunos")))
+        BtnVisualizarAlunosClick();
 }
 
 // ----- teachers -----

@@ -1,13 +1,16 @@
 // The classes module as a secretary uses it from the main window: the side
 // menu's "Turmas" opens the class query window; a class included there shows
-// in the grid, and a change made there is what another workstation reads.
+// in the grid, a change made there is what another workstation reads, and
+// a class's enrolled student opens from the class for viewing.
 #include "ClsDialogos.h"
 #include "ClsRegistroModulos.h"
 #include "JanelasTeste.h"
 #include "NxqGradeConsulta.h"
 #include "SuportePrincipal.h"
 #include "UntLGPrincipal.h"
+#include "UntDatabaseAccess.h"
 #include "UntLGTurmas.h"
+#include "UntUICadastroAlunos.h"
 #include "UntUICadastroConfiguracaoDisciplinasNovo.h"
 #include "UntUICadastroAtividadesTurmasComplementares.h"
 #include "UntUICadastroTurmas.h"
@@ -22,7 +25,11 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace {
 
@@ -183,4 +190,76 @@ TEST_F(Inicio, TurmasDeAEEComplementaresEAtividadesAbremDaConsulta)
     EXPECT_EQ(vistas, (QStringList{"TUICadastroTurmasAEE:Turmas de AEE",
                                    "TUICadastroTurmasComplementares:Turmas de atividades complementares",
                                    "TUICadastroAtividadesTurmasComplementares"}));
+}
+
+// Side menu "Turmas" → the class query window → the class opened for
+// alteration → its students page → the student selected → "Visualizar":
+// the student's registration dialog, only for viewing, with the student's
+// data; closing both leaves nothing held.
+TEST_F(Inicio, AlunoDaTurmaAbrePeloMenuLateralSoParaVer)
+{
+    const QString banco = NovoBanco();
+    ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    for (const char* sql : {
+             "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'ESCOLA CENTRAL')",
+             "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, PERIODOANO) VALUES (1, '2026', "
+             "'CALENDÁRIO', 'BIMESTRAL')",
+             "INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO) VALUES (1, 'FUNDAMENTAL', 1)",
+             "INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (1, 1)",
+             "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME, CODIGOORDEM) VALUES (1, 1, '1º ANO', 1)",
+             "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, NOME, TIPODIARIO, ORDEM) VALUES (1, 1, "
+             "'PORTUGUÊS', 'PRINCIPAL', 1)",
+             "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOSERIE, CODIGOESCOLA, NOME, TURNO) VALUES (1, 1, 1, '1º A', "
+             "'MATUTINO')",
+             "INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (1, 1)",
+             "INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA, MATRICULADO) VALUES (7, "
+             "'ANA DA TURMA', '2019-08-07', 1, 'SIM')",
+             "INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA, MATRICULADO) VALUES (8, "
+             "'BIA DA TURMA', '2019-03-09', 1, 'SIM')",
+             "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMATRICULA) VALUES "
+             "(7, 1, 1, 'MATRICULADO', '2026-02-02')",
+             "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMATRICULA) VALUES "
+             "(8, 1, 2, 'MATRICULADO', '2026-02-02')",
+         })
+        BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
+
+    TUIPrincipal* principal = JanelaPrincipal();
+    principal->show();
+    Clicar(principal, "BtnTurmas");
+    QMdiSubWindow* moldura = principal->Area()->activeSubWindow();
+    ASSERT_NE(moldura, nullptr) << "the side menu's Turmas opens a window";
+    QWidget* consulta = moldura->widget();
+    ASSERT_EQ(consulta->objectName(), QStringLiteral("TUIConsultaTurmas"));
+    auto* grade = Controle<TGradeConsulta>(consulta, "DbgConsultaTurmas");
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->Modelo()->rowCount() == 1; }));
+    grade->selectRow(0);
+
+    QStringList vistos;
+    Responder<TUICadastroTurmas>([&](TUICadastroTurmas* d) {
+        d->show();
+        QApplication::processEvents();
+        Controle<QTabWidget>(d, "PgcDadosGerais")->setCurrentWidget(Controle<QWidget>(d, "TabAlunos"));
+        auto* lista = Controle<QTreeWidget>(d, "LstAlunos");
+        const auto linhas = lista->findItems(QStringLiteral("BIA DA TURMA"), Qt::MatchExactly, 2);
+        EXPECT_EQ(linhas.size(), 1);
+        if (linhas.isEmpty())
+            return int(QDialog::Rejected);
+        lista->setCurrentItem(linhas.first());
+        NaJanela<TUICadastroAlunos>([&](TUICadastroAlunos* aluno) {
+            vistos << EnAcao::ToStr(aluno->Acao()) << Controle<QLineEdit>(aluno, "EdtNome")->text()
+                   << Controle<QLineEdit>(aluno, "MskDataNascimento")->text();
+            EXPECT_FALSE(Controle<QLineEdit>(aluno, "EdtNome")->isEnabled()) << "only for viewing";
+            EXPECT_FALSE(Controle<QPushButton>(aluno, "BtnSalvar")->isVisible());
+            Clicar(aluno, "BtnCancelar");
+        });
+        Clicar(d, "BtnVisualizarAlunos");
+        Clicar(d, "BtnCancelar");
+        return d->result();
+    });
+    Controle<QAction>(consulta, "ActAlterar")->trigger();
+    EXPECT_EQ(vistos, (QStringList{EnAcao::ToStr(EnAcao::Visualizacao), QStringLiteral("BIA DA TURMA"),
+                                   QStringLiteral("09/03/2019")}))
+        << Textos().join(" | ").toStdString();
+    EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+    EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
 }

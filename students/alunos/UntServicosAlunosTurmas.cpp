@@ -1,5 +1,7 @@
 #include "UntServicosAlunosTurmas.h"
 
+#include "ClsMensagem.h"
+#include "UntExcecoesAlunos.h"
 #include "UntLGTurmas.h"
 
 namespace {
@@ -88,6 +90,32 @@ void TAlunosParaTurmas::CompletarAlunoTurma(TAluno& aluno, int codigoTurma)
 bool TAlunosParaTurmas::PersistirMovimentacao(const TMovimentacaoAluno& movimentacao)
 {
     return Alunos().PersistirMovimentacao(&movimentacao);
+}
+
+bool TAlunosParaTurmas::CadastrarAluno(EnAcao::Valores acao, qint64 codigoAluno)
+{
+    try {
+        return Alunos().AbrirCadastroAluno(acao, codigoAluno);
+    } catch (const CadastroAlunoIndisponivelException& erro) {
+        TMensagem::Informacao(erro.Mensagem());
+        return false;
+    }
+}
+
+bool TAlunosParaTurmas::LancarNotasAluno(TAluno* aluno, qint64 codigoAluno)
+{
+    ILancamentoNotasAluno* lancamento = LancamentoNotasAluno::Atual();
+    if (!lancamento) {
+        TMensagem::Informacao(
+            QStringLiteral("O lançamento de notas do aluno não está disponível nesta versão do sistema."));
+        return false;
+    }
+    std::unique_ptr<TAluno> lido;
+    if (!aluno) {
+        lido = Alunos().RecuperarAluno(codigoAluno);
+        aluno = lido.get();
+    }
+    return aluno && lancamento->LancarNotasAluno(*aluno);
 }
 
 // ----- the class finders for the students -----

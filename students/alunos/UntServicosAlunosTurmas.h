@@ -16,6 +16,8 @@ public:
                                                        const QTime& fim) override;
     void CompletarAlunoTurma(TAluno& aluno, int codigoTurma) override;
     bool PersistirMovimentacao(const TMovimentacaoAluno& movimentacao) override;
+    bool CadastrarAluno(EnAcao::Valores acao, qint64 codigoAluno) override;
+    bool LancarNotasAluno(TAluno* aluno, qint64 codigoAluno) override;
 };
 
 class TTurmasParaAlunos : public ITurmasAlunos {

@@ -52,6 +52,18 @@ bool TAlunosFalsos::PersistirMovimentacao(const TMovimentacaoAluno&)
     return true;
 }
 
+bool TAlunosFalsos::CadastrarAluno(EnAcao::Valores acao, qint64 codigoAluno)
+{
+    Chamadas.append(QStringLiteral("Cadastro:%1:%2").arg(int(acao)).arg(codigoAluno));
+    return Resposta;
+}
+
+bool TAlunosFalsos::LancarNotasAluno(TAluno* aluno, qint64 codigoAluno)
+{
+    Chamadas.append(QStringLiteral("Notas:%1:%2").arg(aluno ? aluno->CodigoAluno() : 0).arg(codigoAluno));
+    return Resposta;
+}
+
 int TAtasFalsas::RecuperarCodigoAtaTurma(int codigoTurma)
 {
     Chamadas.append(QStringLiteral("Codigo:%1").arg(codigoTurma));

@@ -31,6 +31,11 @@ public:
                                                        const QTime& fim) override;
     void CompletarAlunoTurma(TAluno& aluno, int codigoTurma) override;
     bool PersistirMovimentacao(const TMovimentacaoAluno& movimentacao) override;
+    // Recorded as "Cadastro:action:code" and "Notas:code given:code"; both
+    // answer Resposta.
+    bool Resposta = false;
+    bool CadastrarAluno(EnAcao::Valores acao, qint64 codigoAluno) override;
+    bool LancarNotasAluno(TAluno* aluno, qint64 codigoAluno) override;
 };
 
 // The minutes logic over TABATA: deletes the minutes row itself, in the

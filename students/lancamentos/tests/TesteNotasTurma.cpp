@@ -23,6 +23,7 @@
 #include "IntDiarioNotasTurma.h"
 #include "UntModulosLancamentos.h"
 #include "UntResultadoAdapter.h"
+#include "UntServicosAlunosTurmas.h"
 #include "UntUICadastroConceitos.h"
 #include "UntUICadastroNotas.h"
 #include "UntUICadastroNotasTurma.h"
@@ -102,6 +103,8 @@ protected:
     {
         JanelasTurmasExternas::Definir(EnJanelaTurma::LancarNotasTurma, {});
         TLGTurmas::SetJanelas({});
+        TLGTurmas::SetAlunos({});
+        TLGAlunos::SetTurmas({});
         TLGTurmas::Liberar();
         TLGAlunos::Liberar();
         RegistroLogicas::Limpar();
@@ -387,6 +390,34 @@ TEST_F(NotasTurma, NotasDoAlunoColunasRecuperacaoIsencaoELog)
     EXPECT_EQ(Confirmado(log.arg(QStringLiteral("INCLUSÃO")).arg(ana)).toInt(), 1);
     EXPECT_TRUE(abrir([&](TUICadastroNotas* n) { Clicar(n, "BtnSalvar"); }));
     EXPECT_EQ(Confirmado(log.arg(QStringLiteral("ALTERAÇÃO")).arg(ana)).toInt(), 1);
+}
+
+// The class logic's grade entry of one student is the student module's
+// window: the student of the code read when none is given, the given one
+// otherwise, and the window's result comes back.
+TEST_F(NotasTurma, NotasDoAlunoPelaLogicaDasTurmas)
+{
+    Aluno(QStringLiteral("ANA"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"));
+    InstalarServicosAlunosTurmas();
+    TUsoLogica<TLGTurmas> turmas;
+    QStringList vistos;
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        vistos << Controle<QLineEdit>(n, "EdtAluno")->text();
+        Celula(Grade(n), 0, n->ColunaNota(0), QStringLiteral("7"));
+        Clicar(n, "BtnSalvar");
+    });
+    EXPECT_TRUE(turmas->LancarNotasAluno(nullptr, bia));
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(bia);
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        vistos << Controle<QLineEdit>(n, "EdtAluno")->text();
+        Clicar(n, "BtnCancelar");
+    });
+    EXPECT_FALSE(turmas->LancarNotasAluno(aluno.get(), 0));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("BIA"), QStringLiteral("BIA")}));
+    EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("7.000|-1"))
+        << "the first window's save is committed";
 }
 
 // A PROMOVIDO student stays editable while every discipline of the class

@@ -83,6 +83,8 @@ public:
     {
         return !Recusar && m_real->PersistirMovimentacao(m);
     }
+    bool CadastrarAluno(EnAcao::Valores a, qint64 c) override { return m_real->CadastrarAluno(a, c); }
+    bool LancarNotasAluno(TAluno* a, qint64 c) override { return m_real->LancarNotasAluno(a, c); }
 
 private:
     std::shared_ptr<IAlunosTurmas> m_real;
