@@ -63,8 +63,11 @@ QWidget* AnoLetivo::AbrirConsulta(const char* acao, const char* janela)
     QApplication::processEvents();
     QStringList abertas;
     for (QMdiSubWindow* moldura : principal->Area()->subWindowList()) {
-        if (moldura->widget() && moldura->widget()->objectName() == QString::fromLatin1(janela))
-            return moldura->widget();
+        // A query window is named after its module ("TUIConsultaCalendários
+        // escolares"): its class names it as well.
+        QWidget* w = moldura->widget();
+        if (w && (w->objectName() == QLatin1String(janela) || QLatin1String(w->metaObject()->className()) == janela))
+            return w;
         if (moldura->widget())
             abertas << moldura->widget()->objectName();
     }
