@@ -60,8 +60,8 @@ QWidget* AnoLetivo::AbrirConsulta(const char* acao, const char* janela)
         return nullptr;
     }
     Controle<QAction>(principal, acao)->trigger();
-    QApplication::processEvents();
     QStringList abertas;
+    BancoTeste::EsperarAte([&] { return !principal->Area()->subWindowList().isEmpty(); }, 2000);
     for (QMdiSubWindow* moldura : principal->Area()->subWindowList()) {
         // A query window is named after its module ("TUIConsultaCalendários
         // escolares"): its class names it as well.

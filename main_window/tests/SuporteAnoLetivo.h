@@ -64,8 +64,9 @@ public:  // the test body names the steps
         QString Avaliacao = QStringLiteral("MÉDIA");  // empty: the series' own
     };
     void IncluirCurso(const TCursoNovo& novo);
-    // The course joins the school's offer, through the school dialog.
-    void OferecerCurso(const QString& curso);
+    // The course joins the school's offer, through the school dialog, with
+    // the stage of its modality ticked on the census page.
+    void OferecerCurso(const QString& curso, const QString& modalidade, const QString& etapa);
 
     TUIPrincipal* Principal() const;
     // The side menu's action run; the query window it opened (null and the

@@ -34,6 +34,28 @@ void Marcar(QWidget* janela, const char* lista, const QString& texto)
     ADD_FAILURE() << lista << " has no row " << texto.toStdString();
 }
 
+// Ticks the school's offer of the stage in the modality, on the census
+// page of stages (a row names both).
+void MarcarEtapa(QWidget* janela, const QString& modalidade, const QString& etapa)
+{
+    auto* etapas = Controle<QTreeWidget>(janela, "LstEtapa");
+    QStringList linhas;
+    for (int i = 0; i < etapas->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = etapas->topLevelItem(i);
+        QStringList textos;
+        for (int c = 1; c < etapas->columnCount(); ++c)
+            textos << item->text(c);
+        if (textos.contains(modalidade) && textos.join(' ').contains(etapa)) {
+            etapas->setCurrentItem(item);
+            item->setCheckState(0, Qt::Checked);
+            return;
+        }
+        linhas << textos.join(" / ");
+    }
+    ADD_FAILURE() << "LstEtapa has no " << modalidade.toStdString() << " / " << etapa.toStdString() << "; it lists "
+                  << linhas.join(" | ").toStdString();
+}
+
 void Pagina(QWidget* janela, const char* abas, const char* pagina)
 {
     Controle<QTabWidget>(janela, abas)->setCurrentWidget(Controle<QWidget>(janela, pagina));
@@ -66,6 +88,7 @@ void Escola(TUICadastroEscolas* j)
     Escolher(j, "CboSituacao", QStringLiteral("EM ATIVIDADE"));
     Escolher(j, "CboDepAdministrativa", QStringLiteral("MUNICIPAL"));
     Escolher(j, "CboLocalizacao", QStringLiteral("URBANA"));
+    Marcar(j, "LstOrgaoPublico", QStringLiteral("SECRETARIA DE EDUCAÇÃO/MINISTÉRIO DA EDUCAÇÃO"));
     Pagina(j, "PgcCensoEscolar", "TabInfraEstrutura");
     Marcar(j, "LstLocal", QStringLiteral("PRÉDIO ESCOLAR"));
     Escolher(j, "CboOcupacaoPredio", QStringLiteral("PRÓPRIO"));
@@ -114,7 +137,8 @@ void AnoLetivo::EscolaEServidores()
     ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABESCOLA WHERE NOME = 'ESCOLA MUNICIPAL MONTEIRO LOBATO' AND "
                      "CODIGOESCOLAINEP = '35012345'"),
               1);
-    OferecerCurso(QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS"));
+    OferecerCurso(QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS"), QStringLiteral("REGULAR"),
+                  QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS"));
 
     // The teacher and the manager, each linked to the school.
     QWidget* servidores = AbrirConsulta("ActServidores", "TUIConsultaServidores");
@@ -139,7 +163,10 @@ void AnoLetivo::EscolaEServidores()
         Controle<QAction>(servidores, "ActIncluir")->trigger();
         ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << p.nome << ": " << Textos().join(" | ").toStdString();
     }
-    EXPECT_EQ(MensagensNovas(), QStringList());
+    const QStringList acessos = MensagensNovas();
+    ASSERT_EQ(acessos.size(), 2) << acessos.join(" | ").toStdString();
+    for (const QString& acesso : acessos)
+        EXPECT_TRUE(acesso.startsWith("Acesso web do servidor: login ")) << acesso.toStdString();
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABSERVIDORES S JOIN TABESCOLA_PROFESSOR V ON V.CODIGOSERVIDOR = "
                      "S.CODIGOSERVIDOR JOIN TABESCOLA E ON E.CODIGOESCOLA = V.CODIGOESCOLA WHERE S.NOME IN "
                      "('HELENA PRADO', 'CARLOS MENDES')"),
@@ -166,12 +193,15 @@ void AnoLetivo::EscolaEServidores()
               "CARLOS MENDES");
 }
 
-void AnoLetivo::OferecerCurso(const QString& curso)
+void AnoLetivo::OferecerCurso(const QString& curso, const QString& modalidade, const QString& etapa)
 {
     QWidget* escolas = AbrirConsulta("ActEscolas", "TUIConsultaEscolas");
     ASSERT_NE(escolas, nullptr);
     ASSERT_TRUE(Selecionar(escolas, "NOME", QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO")));
     NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* j) {
+        Pagina(j, "PgcEscolas", "TabCensoEscolar");
+        Pagina(j, "PgcCensoEscolar", "TabDadosEducacionais");
+        MarcarEtapa(j, modalidade, etapa);
         Pagina(j, "PgcEscolas", "TabDadosGerais");
         Pagina(j, "PgcDadosGerais", "TabCursos");
         NaJanela<TUICadastroEscolaCurso>([&](TUICadastroEscolaCurso* vinculo) {

@@ -115,8 +115,10 @@ void AnoLetivo::Turmas()
     IncluirCurso({QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
                   {QStringLiteral("ATIVIDADE COMPLEMENTAR")}, {{QStringLiteral("xadrez"), QStringLiteral("OUTRAS DISCIPLINAS")}},
                   {}, false, QString()});
-    OferecerCurso(QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"));
-    OferecerCurso(QStringLiteral("ATIVIDADES COMPLEMENTARES"));
+    OferecerCurso(QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"), QStringLiteral("AEE"),
+                  QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"));
+    OferecerCurso(QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
+                  QStringLiteral("ATIVIDADE COMPLEMENTAR"));
     if (HasFailure())
         return;
 
