@@ -1,0 +1,138 @@
+#include "SuporteAnoLetivo.h"
+
+#include "ClsConjuntoDados.h"
+#include "ClsDialogos.h"
+#include "DialogosTeste.h"
+#include "NxqGradeConsulta.h"
+#include "UntLGPrincipal.h"
+#include "UntUIPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+
+bool EscolherLinha(QTableView* grade, const QString& texto)
+{
+    QAbstractItemModel* modelo = grade->model();
+    for (int i = 0; modelo && i < modelo->rowCount(); ++i)
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            if (modelo->index(i, c).data().toString() == texto) {
+                grade->setCurrentIndex(modelo->index(i, c));
+                return true;
+            }
+    ADD_FAILURE() << grade->objectName().toStdString() << " has no row showing " << texto.toStdString();
+    return false;
+}
+
+void AnoLetivo::ExecutarPassos(const QList<QPair<const char*, TPasso>>& passos)
+{
+    const char* falhou = nullptr;
+    for (const auto& [nome, passo] : passos) {
+        if (falhou) {
+            ADD_FAILURE() << "step \"" << nome << "\" not run: step \"" << falhou << "\" failed";
+            continue;
+        }
+        SCOPED_TRACE(nome);
+        try {
+            (this->*passo)();
+        } catch (const TControleAusente&) {
+            // Already recorded with the control's name.
+        }
+        if (HasFailure())
+            falhou = nome;
+        else
+            std::printf("[ ano letivo ] %s\n", nome);
+    }
+}
+
+TUIPrincipal* AnoLetivo::Principal() const
+{
+    return TLGPrincipal::Instancia() ? TLGPrincipal::Instancia()->JanelaPrincipal() : nullptr;
+}
+
+QWidget* AnoLetivo::AbrirConsulta(const char* acao, const char* janela)
+{
+    TUIPrincipal* principal = Principal();
+    if (!principal) {
+        ADD_FAILURE() << "no main window to run " << acao;
+        return nullptr;
+    }
+    Controle<QAction>(principal, acao)->trigger();
+    QStringList abertas;
+    BancoTeste::EsperarAte([&] { return !principal->Area()->subWindowList().isEmpty(); }, 2000);
+    for (QMdiSubWindow* moldura : principal->Area()->subWindowList()) {
+        // A query window is named after its module ("TUIConsultaCalendários
+        // escolares"): its class names it as well.
+        QWidget* w = moldura->widget();
+        if (w && (w->objectName() == QLatin1String(janela) || QLatin1String(w->metaObject()->className()) == janela))
+            return w;
+        if (moldura->widget())
+            abertas << moldura->widget()->objectName();
+    }
+    ADD_FAILURE() << acao << " did not open " << janela << "; open: " << abertas.join(", ").toStdString()
+                  << "; messages: " << Mensagens().join(" | ").toStdString();
+    return nullptr;
+}
+
+namespace {
+TGradeConsulta* GradeDe(QWidget* consulta)
+{
+    auto* grade = consulta ? consulta->findChild<TGradeConsulta*>() : nullptr;
+    if (!grade) {
+        ADD_FAILURE() << "no grid in " << (consulta ? consulta->objectName().toStdString() : "no window");
+        throw TControleAusente{"TGradeConsulta"};
+    }
+    return grade;
+}
+}  // namespace
+
+bool AnoLetivo::Selecionar(QWidget* consulta, const char* campo, const QVariant& valor)
+{
+    TGradeConsulta* dbg = GradeDe(consulta);
+    TConjuntoDados* dados = dbg->Dados();
+    const bool achou = BancoTeste::EsperarAte([&] {
+        if (!dados)
+            dados = dbg->Dados();
+        if (!dados)
+            return false;
+        dados->BuscarTodos();
+        for (int i = 0; i < dados->rowCount(); ++i)
+            if (dados->Valor(i, QString::fromLatin1(campo)) == valor) {
+                dbg->setCurrentIndex(dbg->Modelo()->index(i, 0));
+                dbg->selectRow(i);
+                return true;
+            }
+        return false;
+    });
+    if (!achou)
+        ADD_FAILURE() << consulta->objectName().toStdString() << " has no row whose " << campo << " is "
+                      << valor.toString().toStdString() << "; it shows "
+                      << Valores(consulta, campo).join(", ").toStdString();
+    return achou;
+}
+
+QStringList AnoLetivo::Valores(QWidget* consulta, const char* campo)
+{
+    QStringList valores;
+    TConjuntoDados* dados = GradeDe(consulta)->Dados();
+    if (!dados)
+        return valores;
+    dados->BuscarTodos();
+    for (int i = 0; i < dados->rowCount(); ++i)
+        valores << dados->Valor(i, QString::fromLatin1(campo)).toString();
+    return valores;
+}
+
+QVariant AnoLetivo::Banco(const QString& sql) const
+{
+    return BancoTeste::ValorConfirmado(m_banco, sql);
+}
+
+QStringList AnoLetivo::MensagensNovas()
+{
+    const QStringList textos = Mensagens();
+    Dialogos::LimparExibidos();
+    return textos;
+}

@@ -1,0 +1,94 @@
+// A whole school year run through the real windows from an empty database,
+// as a secretary does it: each step feeds the next and checks what the
+// database holds afterwards (and, where it prints, the document written).
+#include "SuporteAnoLetivo.h"
+
+#include "ClsAplicacao.h"
+#include "ClsDialogos.h"
+#include "DialogosTeste.h"
+#include "UntLGConfiguracoes.h"
+#include "UntLGPrincipal.h"
+#include "UntUICadastroContasUsuarios.h"
+#include "UntUICadastroSenha.h"
+#include "UntUIConfiguracoes.h"
+#include "UntUIPrincipal.h"
+
+#include <QLabel>
+
+// The run stops where the windows stop a secretary today: the school's
+// manager chosen through the staff search frees the school logic the open
+// dialog still uses, so the school step and those after it wait for that
+// to be mended (their steps are below, ready to join the list).
+TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
+{
+    ExecutarPassos({
+        {"1. primeiro uso: estabelecimento, primeira conta, reinício e login", &AnoLetivo::PrimeiroUso},
+        {"2. calendário com períodos e eventos; curso com etapa, séries, disciplinas, resultados e conceito",
+         &AnoLetivo::CalendarioECurso},
+    });
+}
+
+// The first start on a new database takes two runs: the first asks for the
+// first account and the establishment and ends; the second logs in.
+void AnoLetivo::PrimeiroUso()
+{
+    m_banco = NovoBanco();
+    PrimeiroUsoEm(m_banco);
+}
+
+void AnoLetivo::PrimeiroUsoEm(const QString& banco)
+{
+    TLGConfiguracoes::Instancia()->SetCaminhoBanco(banco);
+    Dialogos::EnfileirarResposta(Dialogos::BotaoOk);  // the establishment is missing
+    Dialogos::EnfileirarResposta(Dialogos::BotaoOk);  // there are no users yet
+    // Each answer is queued in the order its dialog or box opens.
+    Responder<TUICadastroContasUsuario>([](TUICadastroContasUsuario* janela) {
+        janela->show();
+        Digitar(janela, "EdtNome", QStringLiteral("maria secretária"));
+        Digitar(janela, "EdtLogin", QStringLiteral("maria"));
+        Clicar(janela, "BtnDefinirSenha");
+        Clicar(janela, "BtnSalvar");
+        return janela->result();
+    });
+    Responder<TUICadastroSenha>([](TUICadastroSenha* senha) {
+        Digitar(senha, "EdtSenha", QStringLiteral("ano2026"));
+        Digitar(senha, "EdtConfirmarSenha", QStringLiteral("ano2026"));
+        Clicar(senha, "BtnSalvar");
+        return senha->result();
+    });
+    Acesso::ResponderLogin(QStringLiteral("maria"), QStringLiteral("ano2026"));
+    Responder<TUIConfiguracoes>([](TUIConfiguracoes* janela) {
+        janela->show();
+        Digitar(janela, "EdtNomeEstabelecimento", QStringLiteral("SECRETARIA MUNICIPAL DE EDUCAÇÃO"));
+        Escolher(janela, "CbxUFEstabelecimento", QStringLiteral("SP"));
+        Escolher(janela, "CbxCidadeEstabelecimento", QStringLiteral("Campinas"));
+        Clicar(janela, "BtnOk");
+        return janela->result();
+    });
+    Dialogos::EnfileirarResposta(Dialogos::BotaoOk);  // the program ends
+    TLGPrincipal::Create();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    ASSERT_TRUE(Aplicacao::TerminoSolicitado()) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(Textos().last(), "O sistema será finalizado para que as configurações sejam atualizadas.");
+    const auto valor = [&banco](const char* sql) { return BancoTeste::ValorConfirmado(banco, QString::fromUtf8(sql)); };
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM TABCONTASUSUARIOS WHERE LOGIN = 'MARIA'").toInt(), 1);
+    EXPECT_EQ(valor("SELECT CODIGOUFEMITENTE || '/' || CODIGOMUNICIPIOEMITENTE FROM TABCONFIGURACOES").toString(),
+              "35/3509502");
+    EXPECT_EQ(valor("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES").toString(),
+              "SECRETARIA MUNICIPAL DE EDUCAÇÃO");
+
+    // The restart, in the same process: the main logic made again.
+    TLGPrincipal::Liberar();
+    Aplicacao::RedefinirTermino();
+    Dialogos::LimparExibidos();
+    TLGConfiguracoes::Criar().SetCaminhoBanco(banco);
+    Acesso::ResponderLogin(QStringLiteral("maria"), QStringLiteral("ano2026"));
+    TLGPrincipal* principal = TLGPrincipal::Create();
+    ASSERT_NE(principal, nullptr);
+    ASSERT_NE(Principal(), nullptr) << Textos().join(" | ").toStdString();
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return Principal()->LoginRealizado(); }))
+        << Textos().join(" | ").toStdString();
+    EXPECT_EQ(Controle<QLabel>(Principal(), "LblUsuarioLogado")->text(), "Usuário logado: MARIA SECRETÁRIA");
+    Principal()->show();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+}

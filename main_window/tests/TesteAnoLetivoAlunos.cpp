@@ -1,0 +1,175 @@
+// Step 5: three students through the registration dialog, after the
+// refusals a secretary meets; all three enrolled in the fifth year's class;
+// one relocated to the other class of the series; one pre-enrolled in the
+// sixth year for the next year.
+#include "SuporteAnoLetivo.h"
+
+#include "DialogosTeste.h"
+#include "UntUICadastroAlunos.h"
+#include "UntUILocalizarTurmas.h"
+#include "UntUIMatriculaAlunos.h"
+#include "UntUIPreMatriculaAlunos.h"
+#include "UntUIRemanejaAlunos.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+void Pagina(QWidget* janela, const char* abas, const char* pagina)
+{
+    Controle<QTabWidget>(janela, abas)->setCurrentWidget(Controle<QWidget>(janela, pagina));
+}
+
+// Ticks every student a batch window lists.
+int MarcarTodos(QWidget* janela)
+{
+    auto* lista = Controle<QTreeWidget>(janela, "LstAlunos");
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    return lista->topLevelItemCount();
+}
+
+// Ticks only the student of that name.
+void MarcarSo(QWidget* janela, const QString& nome)
+{
+    auto* lista = Controle<QTreeWidget>(janela, "LstAlunos");
+    bool achou = false;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        bool dele = false;
+        for (int c = 0; c < lista->columnCount(); ++c)
+            dele = dele || lista->topLevelItem(i)->text(c) == nome;
+        lista->topLevelItem(i)->setCheckState(0, dele ? Qt::Checked : Qt::Unchecked);
+        achou = achou || dele;
+    }
+    EXPECT_TRUE(achou) << "LstAlunos has no " << nome.toStdString();
+}
+
+}  // namespace
+
+void AnoLetivo::Alunos()
+{
+    QWidget* alunos = AbrirConsulta("ActAlunos", "TUIConsultaAlunos");
+    ASSERT_NE(alunos, nullptr);
+    MensagensNovas();
+
+    // Ana: a CPF typed wrong is refused as the field is left; the right one stays.
+    NaJanela<TUICadastroAlunos>([](TUICadastroAlunos* j) {
+        Digitar(j, "EdtNome", QStringLiteral("ana beatriz souza"));
+        Digitar(j, "MskDataNascimento", QStringLiteral("10032016"));
+        Sair(j, "MskDataNascimento");
+        Pagina(j, "PgcAlunos", "TabDocumentos");
+        Pagina(j, "PgcDocumentos", "TabCPFPassaporte");
+        Digitar(j, "MskCPF", QStringLiteral("12345678900"));
+        Sair(j, "MskCPF");
+        EXPECT_EQ(MensagensNovas(),
+                  QStringList("O CPF informado é inválido ou foi digitado incorretamente."));
+        Digitar(j, "MskCPF", QStringLiteral("52998224725"));
+        Sair(j, "MskCPF");
+        Clicar(j, "BtnSalvar");
+    });
+    Controle<QAction>(alunos, "ActIncluir")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+
+    // Bruno: saved with no name, the dialog says so and waits for it.
+    NaJanela<TUICadastroAlunos>([](TUICadastroAlunos* j) {
+        Digitar(j, "MskDataNascimento", QStringLiteral("22072016"));
+        Sair(j, "MskDataNascimento");
+        Controle<QRadioButton>(j, "RbtAlunoNaoPossuiDocumento")->click();
+        Clicar(j, "BtnSalvar");
+        EXPECT_EQ(MensagensNovas(), QStringList("O preenchimento do campo 'Nome' é obrigatório."));
+        EXPECT_TRUE(j->isVisible());
+        Digitar(j, "EdtNome", QStringLiteral("bruno costa lima"));
+        Clicar(j, "BtnSalvar");
+    });
+    Controle<QAction>(alunos, "ActIncluir")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+
+    // Carla: a birth date after today is refused and cleared.
+    NaJanela<TUICadastroAlunos>([](TUICadastroAlunos* j) {
+        Digitar(j, "EdtNome", QStringLiteral("carla dias moura"));
+        Digitar(j, "MskDataNascimento",
+                QDate::currentDate().addDays(30).toString(QStringLiteral("ddMMyyyy")));
+        Sair(j, "MskDataNascimento");
+        EXPECT_EQ(MensagensNovas(), QStringList("A data informada deve ser menor do que a data atual."));
+        Digitar(j, "MskDataNascimento", QStringLiteral("05112015"));
+        Sair(j, "MskDataNascimento");
+        Controle<QRadioButton>(j, "RbtAlunoNaoPossuiDocumento")->click();
+        Clicar(j, "BtnSalvar");
+    });
+    Controle<QAction>(alunos, "ActIncluir")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABALUNO WHERE NOME IN ('ANA BEATRIZ SOUZA', 'BRUNO COSTA LIMA', "
+                     "'CARLA DIAS MOURA')"),
+              3);
+    EXPECT_EQ(Banco("SELECT CPF FROM TABALUNO WHERE NOME = 'ANA BEATRIZ SOUZA'").toString().remove(QRegularExpression("\\D")),
+              "52998224725");
+    EXPECT_EQ(Banco("SELECT DATANASCIMENTO FROM TABALUNO WHERE NOME = 'CARLA DIAS MOURA'").toDate(),
+              QDate(2015, 11, 5));
+
+    // The three students shown enrolled at once in the fifth year's class;
+    // the enrolment form printed.
+    const int documentos = m_abertos.size();
+    NaJanela<TUIMatriculaAlunos>([](TUIMatriculaAlunos* j) {
+        EXPECT_EQ(MarcarTodos(j), 3);
+        Digitar(j, "MskData", QStringLiteral("02022026"));
+        EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", QStringLiteral("5º ANO A"));
+        Clicar(j, "BtnLocalizarTurma");
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // print the enrolment form
+        Clicar(j, "BtnOk");
+    });
+    Controle<QAction>(alunos, "ActMatricularAlunos")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABALUNOSTURMAS AT JOIN TABTURMA T ON T.CODIGOTURMA = AT.CODIGOTURMA "
+                     "WHERE T.NOME = '5º ANO A' AND AT.MOVIMENTO = 'MATRICULADO'"),
+              3);
+    EXPECT_GT(m_abertos.size(), documentos) << "the enrolment form was opened";
+    EXPECT_TRUE(PaginaImpressa().contains("ANA BEATRIZ SOUZA") || PaginaImpressa().contains("BRUNO COSTA LIMA") ||
+                PaginaImpressa().contains("CARLA DIAS MOURA"));
+
+    // Bruno relocated to the other class of the series.
+    QWidget* turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
+    ASSERT_NE(turmas, nullptr);
+    ASSERT_TRUE(Selecionar(turmas, "NOME", QStringLiteral("5º ANO A")));
+    NaJanela<TUIRemanejaAlunos>([](TUIRemanejaAlunos* j) {
+        Digitar(j, "MskData", QStringLiteral("02032026"));
+        Escolher(j, "CboTurmaRemanejada", QStringLiteral("5º ANO B"));
+        MarcarSo(j, QStringLiteral("BRUNO COSTA LIMA"));
+        Clicar(j, "BtnOk");
+    });
+    Controle<QAction>(turmas, "ActRemanejarAlunos")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    EXPECT_EQ(Banco("SELECT T.NOME FROM TABALUNO A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA WHERE A.NOME = "
+                    "'BRUNO COSTA LIMA'")
+                  .toString(),
+              "5º ANO B");
+
+    // Ana pre-enrolled in the sixth year.
+    alunos = AbrirConsulta("ActAlunos", "TUIConsultaAlunos");
+    ASSERT_NE(alunos, nullptr);
+    ASSERT_TRUE(Selecionar(alunos, "NOME", QStringLiteral("ANA BEATRIZ SOUZA")));
+    NaJanela<TUIPreMatriculaAlunos>([](TUIPreMatriculaAlunos* j) {
+        Digitar(j, "MskData", QStringLiteral("01122026"));
+        Digitar(j, "MskHora", QStringLiteral("0930"));
+        EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", QStringLiteral("6º ANO A"));
+        Clicar(j, "BtnLocalizarTurma");
+        Clicar(j, "BtnOk");
+    });
+    Controle<QAction>(alunos, "ActPreMatricularAluno")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    EXPECT_EQ(Banco("SELECT PREMATRICULADO FROM TABALUNO WHERE NOME = 'ANA BEATRIZ SOUZA'").toString(), "SIM");
+    // Opening a student from the class window waits for the class windows'
+    // student view (left for after the merge).
+}

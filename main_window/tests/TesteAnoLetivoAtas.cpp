@@ -1,0 +1,104 @@
+// Step 7, second half: the school records of the class's students entered
+// and Ana's printed; the class finalized, which generates its minutes; one
+// row of the minutes edited and the minutes printed in the course's model.
+#include "SuporteAnoLetivo.h"
+
+#include "DialogosTeste.h"
+#include "UntUICadastroAlunosAta.h"
+#include "UntUICadastroAtas.h"
+#include "UntUICadastroHistoricos.h"
+#include "UntUILocalizarAlunos.h"
+#include "UntUILocalizarCursos.h"
+#include "UntUILocalizarEscolas.h"
+
+#include <QAction>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+void AnoLetivo::AtaEHistorico()
+{
+    // A record of the course for each student with a final result.
+    QWidget* historicos = AbrirConsulta("ActHistoricos", "TUIConsultaHistoricos");
+    ASSERT_NE(historicos, nullptr);
+    for (const char* aluno : {"ANA BEATRIZ SOUZA", "CARLA DIAS MOURA"}) {
+        NaJanela<TUICadastroHistoricos>([aluno](TUICadastroHistoricos* h) {
+            EscolherNaBusca<TUILocalizarEscolas>("DbgLocalizaEscola",
+                                                 QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO"));
+            Clicar(h, "BtnLocalizarEscola");
+            EscolherNaBusca<TUILocalizarCursos>("DbgLocalizaCurso", QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS"));
+            Clicar(h, "BtnLocalizarCurso");
+            EscolherNaBusca<TUILocalizarAlunos>("DbgLocalizaAluno", QString::fromUtf8(aluno));
+            Clicar(h, "BtnLocalizarAluno");
+            Clicar(h, "BtnSalvar");
+        });
+        Controle<QAction>(historicos, "ActIncluir")->trigger();
+        ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << aluno << ": " << Textos().join(" | ").toStdString();
+    }
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABHISTORICO WHERE TIPO = 'HISTORICO'"), 2);
+
+    // The class finalized: its minutes are generated.
+    QWidget* turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
+    ASSERT_NE(turmas, nullptr);
+    ASSERT_TRUE(Selecionar(turmas, "NOME", QStringLiteral("5º ANO A")));
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // finalize the class
+    Controle<QAction>(turmas, "ActFinalizar")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    MensagensNovas();
+    ASSERT_EQ(Banco("SELECT SITUACAO FROM TABTURMA WHERE NOME = '5º ANO A'").toString(), "FINALIZADA");
+    ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABATA A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA WHERE T.NOME = "
+                     "'5º ANO A'"),
+              1);
+
+    // One row edited: Carla's Portuguese grade raised in the minutes.
+    QWidget* atas = AbrirConsulta("ActAtas", "TUIConsultaAtas");
+    ASSERT_NE(atas, nullptr);
+    ASSERT_TRUE(Selecionar(atas, "NOMETURMA", QStringLiteral("5º ANO A")));
+    NaJanela<TUICadastroAtas>([](TUICadastroAtas* ata) {
+        auto* alunos = Controle<QTreeWidget>(ata, "LstAlunos");
+        QTreeWidgetItem* carla = nullptr;
+        for (int i = 0; i < alunos->topLevelItemCount() && !carla; ++i)
+            for (int c = 0; c < alunos->columnCount(); ++c)
+                if (alunos->topLevelItem(i)->text(c) == QLatin1String("CARLA DIAS MOURA"))
+                    carla = alunos->topLevelItem(i);
+        ASSERT_NE(carla, nullptr) << "the minutes list Carla";
+        alunos->setCurrentItem(carla);
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // alter the selected student in the minutes
+        NaJanela<TUICadastroAlunosAta>([](TUICadastroAlunosAta* linha) {
+            DigitarCelula(Controle<QTableWidget>(linha, "SgrdRendimento"), 0, 2, QStringLiteral("5,5"));
+            Clicar(linha, "BtnSalvar");
+        });
+        Clicar(ata, "BtnAlterarAluno");
+        Clicar(ata, "BtnSalvar");
+    });
+    Controle<QAction>(atas, "ActAlterar")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    MensagensNovas();
+    EXPECT_EQ(Banco("SELECT N.NOTA FROM TABNOTAATA N JOIN TABALUNOATA L ON L.CODIGOALUNOATA = N.CODIGOALUNOATA JOIN "
+                    "TABDISCIPLINAATA D ON D.CODIGODISCIPLINAATA = N.CODIGODISCIPLINAATA WHERE L.NOMEALUNO = "
+                    "'CARLA DIAS MOURA' AND D.NOME = 'LÍNGUA PORTUGUESA'")
+                  .toString(),
+              "5.500");
+
+    // Printed in the layout of the course's minutes model.
+    const int documentos = m_abertos.size();
+    ASSERT_TRUE(Selecionar(atas, "NOMETURMA", QStringLiteral("5º ANO A")));
+    Controle<QAction>(atas, "ActImprimirAtaIndividual")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(m_abertos.size(), documentos + 1) << "the minutes were opened";
+    EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("5º ANO A")));
+    EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("CARLA DIAS MOURA")));
+
+    // Ana's school record printed from its window.
+    historicos = AbrirConsulta("ActHistoricos", "TUIConsultaHistoricos");
+    ASSERT_NE(historicos, nullptr);
+    ASSERT_TRUE(Selecionar(historicos, "NOMEALUNO", QStringLiteral("ANA BEATRIZ SOUZA")));
+    NaJanela<TUICadastroHistoricos>([](TUICadastroHistoricos* h) {
+        Clicar(h, "BtnImprimir");
+        Clicar(h, "BtnFechar");
+    });
+    Controle<QAction>(historicos, "ActVisualizar")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(m_abertos.size(), documentos + 2) << "the school record was opened";
+    EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("ANA BEATRIZ SOUZA")));
+}

@@ -1,0 +1,205 @@
+// Step 4: the regular class of the fifth year with its disciplines, its
+// teacher and its lessons, two more regular classes; an AEE class and a complementary class with an
+// activity, each of a course of its own that the school offers.
+#include "SuporteAnoLetivo.h"
+
+#include "DialogosTeste.h"
+#include "UntUICadastroAtividadesTurmasComplementares.h"
+#include "UntUICadastroAulasDisciplinas.h"
+#include "UntUICadastroConfiguracaoDisciplinasNovo.h"
+#include "UntUICadastroTurmas.h"
+#include "UntUICadastroTurmasAEE.h"
+#include "UntUICadastroTurmasComplementares.h"
+#include "UntUICadastroTurmasVinculoProfessor.h"
+#include "UntUILocalizarProfessores.h"
+#include "UntUILocalizarSeries.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace {
+
+void Pagina(QWidget* janela, const char* abas, const char* pagina)
+{
+    Controle<QTabWidget>(janela, abas)->setCurrentWidget(Controle<QWidget>(janela, pagina));
+}
+
+// The class data every kind of class asks: its series, name, shift and,
+// on its census page, the timetable, the days, the mediation and place.
+void DadosTurma(QWidget* d, const QString& serie, const QString& nome, const char* abas, bool mediacao)
+{
+    EscolherNaBusca<TUILocalizarSeries>("DbgLocalizaSeries", serie);
+    Clicar(d, "BtnLocalizarSerie");
+    Digitar(d, "EdtTurma", nome);
+    Escolher(d, "CboTurno", QStringLiteral("MATUTINO"));
+    Digitar(d, "EdtVagas", QStringLiteral("30"));
+    Pagina(d, abas, "TabCensoEscolar");
+    for (const auto& [combo, valor] : {std::pair{"CboHoraInicial", "07"}, std::pair{"CboMinutoInicial", "00"},
+                                       std::pair{"CboHoraFinal", "11"}, std::pair{"CboMinutoFinal", "30"}})
+        Escolher(d, combo, QString::fromLatin1(valor));
+    for (const char* dia : {"ChkSegunda", "ChkTerca", "ChkQuarta", "ChkQuinta", "ChkSexta"})
+        Controle<QCheckBox>(d, dia)->setChecked(true);
+    if (mediacao)
+        Escolher(d, "CboTipoMediacao", QStringLiteral("PRESENCIAL"));
+    Escolher(d, "CboLocalDiferenciado", QStringLiteral("A TURMA NÃO ESTÁ EM LOCAL DE FUNCIONAMENTO DIFERENCIADO"));
+}
+
+// The configuration of disciplines that opens once a new class is saved:
+// every discipline of the series ticked, as it comes.
+void Configuracao()
+{
+    NaJanela<TUICadastroConfiguracaoDisciplinasNovo>(
+        [](TUICadastroConfiguracaoDisciplinasNovo* janela) { Clicar(janela, "BtnSalvar"); });
+}
+
+// The teacher of the discipline, with two lessons on Monday.
+void Professor(TUICadastroTurmas* d, const QString& disciplina)
+{
+    Pagina(d, "PgcDadosGerais", "TabProfessores");
+    auto* docentes = Controle<QTreeWidget>(d, "LstDocentes");
+    const auto linhas = docentes->findItems(disciplina, Qt::MatchExactly, 1);
+    ASSERT_EQ(linhas.size(), 1) << "LstDocentes has no " << disciplina.toStdString();
+    docentes->setCurrentItem(linhas.first());
+    NaJanela<TUICadastroTurmasVinculoProfessor>([](TUICadastroTurmasVinculoProfessor* v) {
+        NaJanela<TUILocalizarProfessores>([](TUILocalizarProfessores* busca) {
+            Digitar(busca, "EdtParametrosLocalizar", QStringLiteral("HELENA"));
+            Controle<QTableView>(busca, "DbgLocalizarProfessores")->selectRow(0);
+            Clicar(busca, "BtnOk");
+        });
+        Clicar(v, "BtnLocalizarProfessor");
+        EXPECT_EQ(Controle<QLineEdit>(v, "EdtProfessor")->text(), QStringLiteral("HELENA PRADO"));
+        Controle<QTableWidget>(v, "SgrdAulas")->item(1, 1)->setText(QStringLiteral("2"));
+        Clicar(v, "BtnSalvar");
+    });
+    Clicar(d, "BtnAlterarDiscProfessor");
+}
+
+// The lessons given of the discipline in every period.
+void Aulas(TUICadastroTurmas* d, const QString& disciplina, const QString& aulas)
+{
+    Pagina(d, "PgcDadosGerais", "TabAulasDadas");
+    auto* lista = Controle<QTreeWidget>(d, "LstAulasDadas");
+    const auto linhas = lista->findItems(disciplina, Qt::MatchExactly, 1);
+    ASSERT_EQ(linhas.size(), 1) << "LstAulasDadas has no " << disciplina.toStdString();
+    lista->setCurrentItem(linhas.first());
+    NaJanela<TUICadastroAulasDisciplinas>([&](TUICadastroAulasDisciplinas* janela) {
+        auto* periodos = Controle<QTreeWidget>(janela, "LstAulasDadas");
+        for (int i = 0; i < periodos->topLevelItemCount(); ++i) {
+            periodos->setCurrentItem(periodos->topLevelItem(i));
+            Dialogos::EnfileirarAcao([aulas](QWidget* pergunta) {
+                static_cast<QInputDialog*>(pergunta)->setTextValue(aulas);
+                return int(QDialog::Accepted);
+            });
+            Clicar(janela, "BtnAlterarAulas");
+        }
+        Clicar(janela, "BtnSalvar");
+    });
+    Clicar(d, "BtnAlterarAulas");
+}
+
+}  // namespace
+
+void AnoLetivo::Turmas()
+{
+    // The courses of the special classes, each with its one series.
+    IncluirCurso({QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"), QStringLiteral("ATENDIMENTO EDUCACIONAL"),
+                  {QStringLiteral("AEE")}, {{QStringLiteral("sala de recursos"), QStringLiteral("OUTRAS DISCIPLINAS")}}, {},
+                  false, QString()});
+    IncluirCurso({QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
+                  {QStringLiteral("ATIVIDADE COMPLEMENTAR")}, {{QStringLiteral("xadrez"), QStringLiteral("OUTRAS DISCIPLINAS")}},
+                  {}, false, QString()});
+    OferecerCurso(QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"), QStringLiteral("AEE"),
+                  QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"));
+    OferecerCurso(QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
+                  QStringLiteral("ATIVIDADE COMPLEMENTAR"));
+    if (HasFailure())
+        return;
+
+    QWidget* turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
+    ASSERT_NE(turmas, nullptr);
+    NaJanela<TUICadastroTurmas>([](TUICadastroTurmas* d) {
+        DadosTurma(d, QStringLiteral("5º ANO"), QStringLiteral("5º ano a"), "PgcTurma", true);
+        Configuracao();
+        // Configured, the class opens again for its teachers and lessons.
+        NaJanela<TUICadastroTurmas>([](TUICadastroTurmas* alteracao) {
+            Professor(alteracao, QStringLiteral("LÍNGUA PORTUGUESA"));
+            Professor(alteracao, QStringLiteral("MATEMÁTICA"));
+            Aulas(alteracao, QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("80"));
+            Aulas(alteracao, QStringLiteral("MATEMÁTICA"), QStringLiteral("80"));
+            Clicar(alteracao, "BtnSalvar");
+        });
+        Clicar(d, "BtnSalvar");
+    });
+    Controle<QAction>(turmas, "ActIncluir")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABTURMA WHERE NOME = '5º ANO A' AND VAGAS = 30"), 1);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABTURMA_DISCIPLINA_PROFESSOR V JOIN TABSERVIDORES P ON "
+                     "P.CODIGOSERVIDOR = V.CODIGOSERVIDOR WHERE P.NOME = 'HELENA PRADO'"),
+              2);
+    EXPECT_EQ(Contar("SELECT CARGAHORARIA FROM TABTURMA WHERE NOME = '5º ANO A'"), 320);
+
+    // A second class of the series, for the relocation, and one of the
+    // sixth year, for the next year's pre-enrolment.
+    for (const auto& [serie, nome] : {std::pair{"5º ANO", "5º ano b"}, std::pair{"6º ANO", "6º ano a"}}) {
+        NaJanela<TUICadastroTurmas>([serie = serie, nome = nome](TUICadastroTurmas* d) {
+            DadosTurma(d, QString::fromUtf8(serie), QString::fromUtf8(nome), "PgcTurma", true);
+            Configuracao();
+            NaJanela<TUICadastroTurmas>([](TUICadastroTurmas* alteracao) { Clicar(alteracao, "BtnSalvar"); });
+            Clicar(d, "BtnSalvar");
+        });
+        Controle<QAction>(turmas, "ActIncluir")->trigger();
+        ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << nome << ": " << Textos().join(" | ").toStdString();
+    }
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABTURMA"), 3);
+
+    NaJanela<TUICadastroTurmasAEE>([](TUICadastroTurmasAEE* d) {
+        DadosTurma(d, QStringLiteral("AEE"), QStringLiteral("sala de recursos"), "PgcTurmas", false);
+        Configuracao();
+        NaJanela<TUICadastroTurmasAEE>([](TUICadastroTurmasAEE* alteracao) { Clicar(alteracao, "BtnSalvar"); });
+        Clicar(d, "BtnSalvar");
+    });
+    Controle<QAction>(turmas, "ActTurmaAEE")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABTURMASAEE WHERE NOME = 'SALA DE RECURSOS'"), 1);
+
+    NaJanela<TUICadastroTurmasComplementares>([](TUICadastroTurmasComplementares* d) {
+        DadosTurma(d, QStringLiteral("ATIVIDADE COMPLEMENTAR"), QStringLiteral("xadrez"), "PgcTurmas", false);
+        Configuracao();
+        NaJanela<TUICadastroTurmasComplementares>([](TUICadastroTurmasComplementares* alteracao) {
+            Pagina(alteracao, "PgcTurmas", "TabCensoEscolar");
+            Pagina(alteracao, "PgcCensoEscolar", "TabAtividadesComplementares");
+            NaJanela<TUICadastroAtividadesTurmasComplementares>(
+                [](TUICadastroAtividadesTurmasComplementares* atividade) {
+                    auto* area = Controle<QComboBox>(atividade, "CboAreaAtividadeComplementar");
+                    area->setCurrentIndex(0);
+                    emit area->activated(0);
+                    auto* subarea = Controle<QComboBox>(atividade, "CboSubAreaAtividadeComplementar");
+                    subarea->setCurrentIndex(0);
+                    emit subarea->activated(0);
+                    auto* tipo = Controle<QComboBox>(atividade, "CboTipoAtividadeComplementar");
+                    tipo->setCurrentIndex(0);
+                    emit tipo->activated(0);
+                    Clicar(atividade, "BtnSalvar");
+                });
+            Clicar(alteracao, "BtnIncluirAtividadeComplementar");
+            EXPECT_EQ(Controle<QTreeWidget>(alteracao, "LstAtividades")->topLevelItemCount(), 1);
+            Clicar(alteracao, "BtnSalvar");
+        });
+        Clicar(d, "BtnSalvar");
+    });
+    Controle<QAction>(turmas, "ActTurmaComplementar")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABTURMASCOMPLEMENTARES WHERE NOME = 'XADREZ'"), 1);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABATIVIDADESTURMASCOMP"), 1);
+}
