@@ -218,7 +218,12 @@ void TUIConsulta::ConectarAcoes()
 void TUIConsulta::Configurar(TConfiguracaoConsulta configuracao)
 {
     m_config = std::move(configuracao);
-    setObjectName(QStringLiteral("TUIConsulta") + m_config.Modulo);
+    // A module's own query window is found by its class name, as every other
+    // window is; the shared window alone is named after its module.
+    if (metaObject() == &TUIConsulta::staticMetaObject)
+        setObjectName(QStringLiteral("TUIConsulta") + m_config.Modulo);
+    else
+        setObjectName(QString::fromLatin1(metaObject()->className()));
     setWindowTitle(m_config.Titulo.trimmed());
     ui->LblTitulo->setText(m_config.Titulo);
     if (!m_config.NomeGrade.isEmpty())
