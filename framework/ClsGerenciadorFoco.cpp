@@ -216,8 +216,11 @@ void TGerenciadorFoco::Pintar(QWidget* controle, bool foco) const
 {
     const QColor cor = foco ? Cores::ParaQColor(m_corFoco) : Cores::ParaQColor(Cores::clWindow);
     QPalette paleta = controle->palette();
-    if (paleta.color(QPalette::Base) == cor)
+    if (paleta.color(QPalette::Active, QPalette::Base) == cor && paleta.color(QPalette::Inactive, QPalette::Base) == cor)
         return;
-    paleta.setColor(QPalette::Base, cor);
+    // The style's colour of a disabled field stays: painted white, a field
+    // that takes no typing looked like one that does.
+    paleta.setColor(QPalette::Active, QPalette::Base, cor);
+    paleta.setColor(QPalette::Inactive, QPalette::Base, cor);
     controle->setPalette(paleta);
 }

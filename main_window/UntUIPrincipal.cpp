@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QStatusBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
@@ -114,6 +115,12 @@ TUIPrincipal::TUIPrincipal(QWidget* pai) : QMainWindow(pai), m_ui(std::make_uniq
     m_lblUsuario->setObjectName(QStringLiteral("LblUsuarioLogado"));
     statusBar()->addWidget(m_lblUsuario);
     AjustarLarguraMenu();
+    // The modules' windows fill the document area: the frame opens on all
+    // the screen the desktop leaves it. Sized to it as well, for a display
+    // without a window manager, where nothing maximizes a window.
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        setGeometry(tela->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TUIPrincipal::AjustarLarguraMenu()

@@ -166,6 +166,21 @@ TEST_F(GerenciadorFocoTeste, GradeComFocoNaoApagaACorDoCampo)
     EXPECT_EQ(Base(m_combo), Cores::ParaQColor(kCorConfigurada));
 }
 
+TEST_F(GerenciadorFocoTeste, CampoDesabilitadoNaoGanhaOFundoDosEditaveis)
+{
+    // The style draws a disabled field on its own background; the colours
+    // the manager paints are those of a field that takes typing.
+    const QColor desabilitado = m_cidade->palette().color(QPalette::Disabled, QPalette::Base);
+    ASSERT_NE(desabilitado, Cores::ParaQColor(Cores::clWindow)) << "the style tells a disabled field apart";
+    m_cidade->setEnabled(false);
+    Focar(m_nome);
+    Focar(m_combo);
+    EXPECT_EQ(m_cidade->palette().color(QPalette::Disabled, QPalette::Base), desabilitado);
+    m_cidade->setEnabled(true);
+    EXPECT_EQ(Base(m_cidade), Cores::ParaQColor(Cores::clWindow));
+    EXPECT_EQ(Base(m_nome), Cores::ParaQColor(Cores::clWindow));
+}
+
 TEST_F(GerenciadorFocoTeste, ListaDoComboAlargadaSoQuandoPreciso)
 {
     // Focusing a narrow combo box widens its list to the longest item.

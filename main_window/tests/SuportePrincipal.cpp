@@ -110,6 +110,9 @@ TLGPrincipal* Inicio::IniciarComAdministrador(const QString& banco)
 QWidget* Inicio::AbrirConsultaNaTela(TLGPrincipal* principal, const char* acao, const char* janela,
                                      const char* grade, QRect* limite)
 {
+    // Restored from maximized: the task bar and the title bar of a real
+    // desktop take their part of the screen.
+    principal->JanelaPrincipal()->setWindowState(Qt::WindowNoState);
     principal->JanelaPrincipal()->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
     principal->JanelaPrincipal()->show();
     QApplication::processEvents();

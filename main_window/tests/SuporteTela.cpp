@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
@@ -52,7 +54,12 @@ QString Retangulo(const QRect& r)
 bool DeQt(const QWidget* w, const QWidget* janela)
 {
     for (const QWidget* p = w; p && p != janela; p = p->parentWidget()) {
-        if (p->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QTabBar*>(p)
+        // A tab widget's pages and a scroll area's contents are the
+        // program's, inside holders Qt names.
+        const QString nome = p->objectName();
+        const bool suporte =
+            nome == QLatin1String("qt_tabwidget_stackedwidget") || nome == QLatin1String("qt_scrollarea_viewport");
+        if ((nome.startsWith(QLatin1String("qt_")) && !suporte) || qobject_cast<const QTabBar*>(p)
             || qobject_cast<const QFileDialog*>(p) || qobject_cast<const QCalendarWidget*>(p))
             return true;
     }
@@ -228,6 +235,17 @@ void Botao(const QToolButton* botao, QStringList& problemas)
         problemas << QStringLiteral("%1 sem ícone (\"%2\")").arg(Nome(botao), botao->text());
 }
 
+// A page of controls that scrolls sideways cuts its fields at the right edge
+// until the user scrolls: a page may grow downwards only.
+void Rolagem(const QScrollArea* rolagem, QStringList& problemas)
+{
+    if (rolagem->widget() && rolagem->horizontalScrollBar()->isVisible())
+        problemas << QStringLiteral("%1 rola na horizontal: %2 de %3 pixels")
+                         .arg(Nome(rolagem))
+                         .arg(rolagem->viewport()->width())
+                         .arg(rolagem->widget()->width());
+}
+
 void Coletar(QWidget* janela, QWidget* referencia, const QRect& limite, QStringList& problemas)
 {
     Posicoes(janela, referencia, limite, problemas);
@@ -252,6 +270,8 @@ void Coletar(QWidget* janela, QWidget* referencia, const QRect& limite, QStringL
             Abas(abas, problemas);
         else if (auto* barra = qobject_cast<QToolBar*>(w))
             Barra(barra, problemas);
+        else if (auto* rolagem = qobject_cast<QScrollArea*>(w))
+            Rolagem(rolagem, problemas);
         else if (auto* outro = qobject_cast<QAbstractButton*>(w))
             Legenda(outro, problemas);
     }

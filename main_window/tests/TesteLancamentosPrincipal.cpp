@@ -68,6 +68,7 @@ QRect AreaPrincipal()
     IconesBotoes::Instalar();
     AjusteConteudo::Instalar();
     TUIPrincipal* janela = JanelaPrincipal();
+    janela->setWindowState(Qt::WindowNoState);
     janela->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
     janela->show();
     QApplication::processEvents();

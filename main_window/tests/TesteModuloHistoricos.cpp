@@ -5,6 +5,7 @@
 // (the file written, the log line kept), and a record or a transfer prints
 // in its course's model from its window, the log line kept.
 #include "ClsAbrirDocumento.h"
+#include "ClsAjusteConteudo.h"
 #include "ClsDialogos.h"
 #include "ClsIconesBotoes.h"
 #include "ClsWin1252.h"
@@ -260,6 +261,9 @@ TEST_F(Inicio, EntradaDeSerieAbreDaJanelaDoHistoricoPelaJanelaPrincipal)
             // On the smallest screen, with the icons the program gives its
             // tool buttons.
             IconesBotoes::Aplicar(serie);
+            // Its grid's columns as wide as their titles, as the program
+            // widens every grid's.
+            AjusteConteudo::AjustarColunas(Controle<QTableWidget>(serie, "SgrdDisciplinas"));
             const QStringList problemas = Tela::ProblemasDialogo(serie, QRect(0, 0, Tela::kLargura, Tela::kAltura));
             EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
             return int(QDialog::Rejected);

@@ -15,9 +15,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -76,6 +78,14 @@ protected:
         if (m_vistas.contains(classe))
             return;
         m_vistas << classe;
+        // Its frame too: the maximized window's title bar holds its close button.
+        if (!m_limite.contains(moldura->geometry()))
+            m_problemas << QStringLiteral("%1: a moldura (%2 x %3) sai da área principal (%4 x %5)")
+                               .arg(classe)
+                               .arg(moldura->width())
+                               .arg(moldura->height())
+                               .arg(m_limite.width())
+                               .arg(m_limite.height());
         m_problemas << Tela::Problemas(consulta, area->viewport(), m_limite);
         // Its registration dialogs, and once the framework's own dialogs.
         for (QAction* acao : consulta->findChildren<QAction*>()) {
@@ -164,6 +174,9 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
     ASSERT_NE(principal, nullptr);
 
     TUIPrincipal* janela = principal->JanelaPrincipal();
+    // Maximized it takes the whole test screen; the task bar and the title
+    // bar of a real desktop take their part of it.
+    janela->setWindowState(Qt::WindowNoState);
     janela->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
     janela->show();
     QApplication::processEvents();
@@ -180,12 +193,26 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
         VerificarConsulta(area);
     }
 
+    // The logged user's own password, after the current one is asked.
+    Dialogos::EnfileirarAcao([](QWidget* pergunta) {
+        auto* senha = qobject_cast<QInputDialog*>(pergunta);
+        if (!senha)
+            return int(QDialog::Rejected);
+        senha->setTextValue(QStringLiteral("X"));
+        return int(QDialog::Accepted);
+    });
+    Dialogos::EnfileirarAcao([this](QWidget* d) { return VerificarDialogo(d, 1); });
+    janela->Acao(QStringLiteral("ActRedefinirSenha"))->trigger();
+    QApplication::processEvents();
+    Dialogos::LimparRespostas();
+
     EXPECT_TRUE(m_problemas.isEmpty()) << m_problemas.join(QLatin1Char('\n')).toStdString();
     // Every module that has windows showed some: its query window or its
     // first dialog, and the registration and search dialogs they open.
     for (const char* esperada :
          {"TUIConsultaCursos", "TUICadastroCursos", "TUILocalizarCalendarios", "TUILocalizarEtapas",
-          "TUIConsultaCalendarios", "TUICadastroCalendarios", "TUIConsultaEscolas", "TUIConsultaLivros",
+          "TUIConsultaCalendarios", "TUICadastroCalendarios", "TUIConsultaEscolas", "TUICadastroEscolas",
+          "TUICadastroSenha", "TUIConsultaLivros",
           "TUICadastroLivros", "TUIConsultaProdutos", "TUICadastroProdutos", "TUIConsultaMovEstoque",
           "TUICadastroEntradas", "TUICadastroSaidas", "TUILocalizarEscolas", "TUIConsultaRefeicoes",
           "TUICadastroRefeicoes", "TUIConsultaAcoes", "TUILocalizar", "TUIGerenciadorFiltros", "TUIConfiguracoes",
@@ -204,4 +231,18 @@ TEST_F(Tela1366, CadaJanelaCabeNaAreaPrincipalSemCortarTextos)
           "TUIGraficoRendimentoAlunos"})
         EXPECT_TRUE(m_vistas.contains(QString::fromLatin1(esperada))) << esperada << " not seen among "
                                                                        << m_vistas.join(", ").toStdString();
+}
+
+TEST_F(Tela1366, JanelaPrincipalAbreMaximizadaNaAreaDisponivelDaTela)
+{
+    TLGPrincipal* principal = IniciarComAdministrador(NovoBanco());
+    ASSERT_NE(principal, nullptr);
+    TUIPrincipal* janela = principal->JanelaPrincipal();
+    QApplication::processEvents();
+    const QRect disponivel = janela->screen()->availableGeometry();
+    EXPECT_EQ(disponivel.size(), QSize(1366, 768)) << "the screen of Tela1366.json (run through ctest)";
+    EXPECT_TRUE(janela->isMaximized());
+    EXPECT_EQ(janela->frameGeometry(), disponivel);
+    // What the main area gives a module's window there.
+    EXPECT_GT(janela->Area()->viewport()->width(), 1366 - 300);
 }

@@ -4,13 +4,17 @@
 // with an exclusive answer and the keys of the course page.
 #include "SuporteCadastroEscolas.h"
 
+#include "ClsGerenciadorFoco.h"
 #include "UntLGConfiguracoes.h"
 #include "UntUICadastroEscolas.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -302,4 +306,94 @@ TEST_F(UICadastroEscolas, CnpjRepetidoEmQualquerOutraEscolaAvisaAoSair)
             EXPECT_EQ(Mensagens(), c.Mensagem.isEmpty() ? QStringList() : QStringList{c.Mensagem});
         }
     });
+}
+
+namespace {
+
+// Makes the field's page the one shown by every page control it is in.
+void MostrarPaginaDe(QWidget* campo)
+{
+    for (QWidget* w = campo; w; w = w->parentWidget())
+        if (auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            pilha->setCurrentWidget(w);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// Every field of the census pages either takes what is typed into it or
+// shows that it takes nothing: the focus colour, painted on every field of
+// the window, once made a disabled field as white as an editable one.
+TEST_F(UICadastroEscolas, CamposDoCensoAceitamDigitacaoOuMostramQueEstaoDesabilitados)
+{
+    const TGerenciadorFoco foco(0x00CCEEFF);  // as the program installs it
+    Abrir(EnAcao::Inclusao, 0, [](TUICadastroEscolas& j, TEscola&) {
+        QApplication::setActiveWindow(&j);
+        QStringList recusam;
+        QStringList desabilitados;
+        QStringList parecemHabilitados;
+        const auto campos = Controle<QWidget>(&j, "TabCensoEscolar")->findChildren<QWidget*>();
+        for (QWidget* campo : campos) {
+            auto* edicao = qobject_cast<QLineEdit*>(campo);
+            auto* numero = qobject_cast<QAbstractSpinBox*>(campo);
+            // A combo's or a spin box's own line is its owner's.
+            if ((!edicao && !numero) || (edicao && campo->parentWidget()->inherits("QComboBox"))
+                || (edicao && campo->parentWidget()->inherits("QAbstractSpinBox")))
+                continue;
+            MostrarPaginaDe(campo);
+            if (!campo->isEnabled() || (edicao && edicao->isReadOnly()) || (numero && numero->isReadOnly())) {
+                desabilitados << campo->objectName();
+                const QPalette cores = campo->palette();
+                if (cores.color(QPalette::Disabled, QPalette::Base) == cores.color(QPalette::Active, QPalette::Base))
+                    parecemHabilitados << campo->objectName();
+                continue;
+            }
+            if (edicao) {
+                Digitar(edicao, QStringLiteral("1"));
+            } else {
+                numero->setFocus();
+                numero->selectAll();
+                Teclar(numero, QStringLiteral("1"));
+            }
+            QApplication::processEvents();
+            const QString texto = edicao ? edicao->text() : numero->text();
+            if (!texto.contains(QLatin1Char('1')))
+                recusam << QStringLiteral("%1 (\"%2\")").arg(campo->objectName(), texto);
+        }
+        EXPECT_TRUE(recusam.isEmpty()) << recusam.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(desabilitados.contains(QStringLiteral("EdtSalasDentro"))) << "no school building yet";
+        EXPECT_TRUE(parecemHabilitados.isEmpty()) << parecemHabilitados.join(QStringLiteral(", ")).toStdString();
+    });
+}
+
+// The rooms inside the building, once "PRÉDIO ESCOLAR" is checked from the
+// keyboard on the list: digits only, four at most, and the school saves with
+// them alone (no room outside).
+TEST_F(UICadastroEscolas, SalasDentroDoPredioRecebemDigitosESalvamSemSalasFora)
+{
+    Abrir(EnAcao::Inclusao, 0, [](TUICadastroEscolas& j, TEscola& escola) {
+        Digitar(&j, "EdtNome", QStringLiteral("escola do prédio"));
+        Marcar(&j, "LstDestinacaoLixo", U8("SERVIÇO DE COLETA"));
+        auto* locais = Controle<QTreeWidget>(&j, "LstLocal");
+        MostrarPaginaDe(locais);
+        locais->setFocus();
+        for (int i = 0; i < locais->topLevelItemCount(); ++i)
+            if (locais->topLevelItem(i)->text(1) == U8("PRÉDIO ESCOLAR"))
+                locais->setCurrentItem(locais->topLevelItem(i));
+        QTest::keyClick(locais, Qt::Key_Space);
+        EXPECT_EQ(Marcadas(&j, "LstLocal"), QStringList{U8("PRÉDIO ESCOLAR")});
+        auto* dentro = Controle<QLineEdit>(&j, "EdtSalasDentro");
+        MostrarPaginaDe(dentro);
+        ASSERT_TRUE(dentro->isEnabled());
+        Digitar(dentro, QStringLiteral("1a2-34 5"));
+        EXPECT_EQ(dentro->text(), QStringLiteral("1234")) << "digits only, four at most";
+        Escolher(&j, "CboOcupacaoPredio", U8("PRÓPRIO"));
+        Escolher(&j, "CboPredioCompartilhado", U8("NÃO"));
+        Dialogos::LimparExibidos();
+        Clicar(&j, "BtnSalvar");
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(QLatin1Char('|')).toStdString();
+        EXPECT_GT(escola.CodigoEscola(), 0);
+    });
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT SALASDENTRO FROM TABESCOLA")).toInt(), 1234);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COALESCE(SALASFORA, -1) FROM TABESCOLA")).toInt(), -1);
 }
