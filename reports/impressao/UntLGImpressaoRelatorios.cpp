@@ -1,7 +1,7 @@
 #include "UntLGImpressaoRelatorios.h"
 
 #include "UntExcecoes.h"
-#include "ClsAbrirDocumento.h"
+#include "ClsDocumentoImpresso.h"
 #include "ClsListaCriticas.h"
 #include "ClsMensagem.h"
 #include "NxqHtml.h"
@@ -125,12 +125,7 @@ bool TLGImpressaoRelatorios::Gravar(const TPagina& pagina)
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
             throw Excecao(QStringLiteral("Não foi possível gravar o relatório em %1: %2")
                               .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
-        try {
-            MorUtils::AbrirDocumento(caminho);
-        } catch (const std::exception&) {
-            // The browser's failure is not the report's: the page is
-            // written and can be opened by hand.
-        }
+        TDocumentoImpresso::Apresentar(caminho);
     } catch (const std::exception& erro) {
         MostrarErro(QString::fromUtf8(erro.what()));
         return false;
