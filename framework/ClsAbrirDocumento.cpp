@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace AbridorDocumentos {
@@ -22,11 +24,44 @@ TAbridor& Atual()
 void Definir(TAbridor abridor) { Atual() = std::move(abridor); }
 void Restaurar() { Atual() = nullptr; }
 
+bool AbrirNoDesktop(const QUrl& url, int limiteMs)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!xdgOpen.isEmpty()) {
+        auto* processo = new QProcess;
+        processo->setProgram(xdgOpen);
+        processo->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+        processo->setStandardInputFile(QProcess::nullDevice());
+        processo->setStandardOutputFile(QProcess::nullDevice());
+        processo->setStandardErrorFile(QProcess::nullDevice());
+        processo->start();
+        if (!processo->waitForStarted(limiteMs)) {
+            delete processo;
+            return false;
+        }
+        if (!processo->waitForFinished(limiteMs)) {
+            // Still running: a hung opener, or a browser that xdg-open waits
+            // on. It is neither killed nor waited for; it frees itself when
+            // it ends.
+            QObject::connect(processo, &QProcess::finished, processo, &QObject::deleteLater);
+            return false;
+        }
+        const bool aberto = processo->exitStatus() == QProcess::NormalExit && processo->exitCode() == 0;
+        delete processo;
+        return aberto;
+    }
+#else
+    Q_UNUSED(limiteMs);
+#endif
+    return QDesktopServices::openUrl(url);
+}
+
 bool Abrir(const QUrl& url)
 {
     if (Atual())
         return Atual()(url);
-    return QDesktopServices::openUrl(url);
+    return AbrirNoDesktop(url);
 }
 
 }
@@ -97,20 +132,18 @@ bool EhDocumento(const QString& arquivo)
     return true;
 }
 
-void AbrirDocumento(const QString& arquivoOuEndereco)
+bool AbrirDocumento(const QString& arquivoOuEndereco)
 {
     const QString texto = arquivoOuEndereco.trimmed();
     if (QFileInfo(texto).isFile()) {
         if (!EhDocumento(texto))
             throw DocumentoNaoPermitidoException(Recusa(texto));
-        AbridorDocumentos::Abrir(QUrl::fromLocalFile(QFileInfo(texto).absoluteFilePath()));
-        return;
+        return AbridorDocumentos::Abrir(QUrl::fromLocalFile(QFileInfo(texto).absoluteFilePath()));
     }
     const QUrl url(texto, QUrl::StrictMode);
     const QString esquema = url.scheme().toLower();
     if (esquema == QLatin1String("http") || esquema == QLatin1String("https") || esquema == QLatin1String("mailto")) {
-        AbridorDocumentos::Abrir(url);
-        return;
+        return AbridorDocumentos::Abrir(url);
     }
     // A letter and a colon is a drive, not a scheme.
     if (!esquema.isEmpty() && esquema.size() > 1 && esquema != QLatin1String("file"))
@@ -122,7 +155,7 @@ void AbrirDocumento(const QString& arquivoOuEndereco)
             QStringLiteral("O arquivo '%1' não foi encontrado.").arg(QDir::toNativeSeparators(arquivo)));
     if (!EhDocumento(arquivo))
         throw DocumentoNaoPermitidoException(Recusa(arquivo));
-    AbridorDocumentos::Abrir(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
+    return AbridorDocumentos::Abrir(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
 }
 
 QString RestaurarArquivoTemporario(QIODevice& fluxo, const QString& nomeOriginal)

@@ -16,11 +16,13 @@ VELKOR_EXCECAO(DocumentoNaoPermitidoException)
 
 namespace MorUtils {
 
-// Opens the file or the http/https/mailto address with its default program.
-// A file that is not a document, or an address of another scheme, raises
-// DocumentoNaoPermitidoException; a file that does not exist raises
+// Opens the file or the http/https/mailto address with its default program;
+// false when the desktop could not open it (no program for the type, or the
+// opener failed or did not answer in time), so the caller can show it some
+// other way. A file that is not a document, or an address of another scheme,
+// raises DocumentoNaoPermitidoException; a file that does not exist raises
 // ArquivoNaoEncontradoException.
-void AbrirDocumento(const QString& arquivoOuEndereco);
+bool AbrirDocumento(const QString& arquivoOuEndereco);
 
 // True when the file may be opened: not a program, script, library or
 // launcher, by its name and by its content.
@@ -31,7 +33,8 @@ bool EhDocumento(const QString& arquivo);
 // permission, and gives its path. A name that is not a document is refused
 // before anything is written.
 QString RestaurarArquivoTemporario(QIODevice& fluxo, const QString& nomeOriginal);
-// Restores the attachment as above and opens it.
+// Restores the attachment as above and opens it (the opener's answer is not
+// given: see AbrirDocumento to check it).
 QString AbrirArquivoRestaurado(QIODevice& fluxo, const QString& nomeOriginal);
 
 }
@@ -43,4 +46,11 @@ namespace AbridorDocumentos {
 using TAbridor = std::function<bool(const QUrl&)>;
 void Definir(TAbridor abridor);
 void Restaurar();
+
+// The desktop's own opener. On a free desktop it is xdg-open, run and waited
+// for at most `limiteMs`: its exit code says whether a program took the
+// document, and an xdg-open with no handler that never returns counts as a
+// failure (it is left to end by itself: it may yet be a browser). Elsewhere,
+// or without xdg-open, Qt's desktop services.
+bool AbrirNoDesktop(const QUrl& url, int limiteMs = 8000);
 }

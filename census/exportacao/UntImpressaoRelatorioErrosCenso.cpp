@@ -29,8 +29,8 @@ QString Icone(const char* arquivo)
                    .toString()));
 }
 
-const char* const kIconeErro = "Erro.ico";
-const char* const kIconeAlerta = "Advertir Amarelo.ico";
+const char* const kIconeErro = "Erro.png";
+const char* const kIconeAlerta = "AdvertirAmarelo.png";
 }  // namespace
 
 TImpressaoRelatorioErrosCenso::TImpressaoRelatorioErrosCenso(EnModulos::Valores modulo, const TEscola& escola,

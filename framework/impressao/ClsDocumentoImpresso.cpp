@@ -1,9 +1,11 @@
 #include "ClsDocumentoImpresso.h"
 
 #include "ClsAbrirDocumento.h"
+#include "ClsDialogos.h"
 #include "NxqHtml.h"
 #include "UntCaminhos.h"
 #include "UntExcecoes.h"
+#include "UntUIVisualizadorDocumento.h"
 #include "UntVelkorLog.h"
 
 #include <QDir>
@@ -52,11 +54,30 @@ void TDocumentoImpresso::GerarDocumento()
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pagina) != pagina.size() || !arquivo.commit())
         throw Excecao(QStringLiteral("Não foi possível gravar o documento em %1: %2")
                           .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
-    try {
-        MorUtils::AbrirDocumento(caminho);
-    } catch (const std::exception&) {
-        // The browser's failure to open is not the print's: the page is
-        // written and can be opened by hand.
-    }
+    Apresentar(caminho);
     RegistrarLog(m_titulo);
+}
+
+void TDocumentoImpresso::Apresentar(const QString& caminho)
+{
+    bool aberto = false;
+    try {
+        aberto = MorUtils::AbrirDocumento(caminho);
+    } catch (const DocumentoNaoPermitidoException&) {
+        throw;
+    } catch (const std::exception&) {
+        // A file gone missing: the message below names where it was.
+    }
+    if (aberto)
+        return;
+    // The window shows pages; an attachment of another type only gets
+    // where it is.
+    const QString tipo = QFileInfo(caminho).suffix().toLower();
+    const bool pagina = tipo == QLatin1String("htm") || tipo == QLatin1String("html");
+    if (pagina && TUIVisualizadorDocumento::Mostrar(caminho))
+        return;
+    Dialogos::Mensagem(Dialogos::IconeAviso,
+                       QStringLiteral("Não foi possível abrir o documento. Ele foi gravado em:\n%1")
+                           .arg(QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath())),
+                       Dialogos::BotaoOk, Dialogos::BotaoOk);
 }

@@ -2,9 +2,9 @@
 // The base of every printed document. A document checks its parameters, has
 // the subclass build the whole HTML page, writes it to the one export file
 // (temp/ExportFile.htm beside the program, in Windows-1252 unless the page
-// declares UTF-8, and always with its charset declared), has the
-// desktop's default browser open it, and writes the action-log line. The
-// browser does the printing.
+// declares UTF-8, and always with its charset declared), shows it
+// (Apresentar) and writes the action-log line. The browser, or the
+// program's own document window, does the printing.
 //
 // A subclass gives ValidarParametros (raising the program's exception to
 // refuse) and MontarHtml; every value it puts in the page goes through
@@ -29,6 +29,14 @@ public:
     // writing reaches the caller, and then nothing was written, opened or
     // logged.
     virtual void Imprimir();
+
+    // Shows a written page (or an attachment) to the user: the desktop's
+    // default program opens it; when it has none or fails, the program's own
+    // document window shows a page; when even that cannot read it, or it is
+    // no page, a message names the file's full path. The user always sees
+    // the document or where it is. A file that may not be opened (a
+    // program) still raises DocumentoNaoPermitidoException.
+    static void Apresentar(const QString& caminho);
 
 protected:
     // The log line of a print.

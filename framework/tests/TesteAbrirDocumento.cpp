@@ -4,6 +4,7 @@
 #include "ClsCompactador.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -135,4 +136,41 @@ TEST_F(AbrirDocumentoTeste, AnexoQueEhProgramaNaoEhRestauradoNemAberto)
     disfarcado.open(QIODevice::ReadOnly);
     EXPECT_THROW(MorUtils::AbrirArquivoRestaurado(disfarcado, QStringLiteral("foto.jpg")), DocumentoNaoPermitidoException);
     EXPECT_TRUE(m_abertos.isEmpty());
+}
+
+// The desktop's opener is xdg-open where there is one: its exit code says
+// whether a program took the document, and one that does not return in time
+// is a failure, not a success.
+TEST_F(AbrirDocumentoTeste, OpenerDoDesktopEhConferidoPeloCodigoDeSaidaEPeloTempo)
+{
+    const QString html = Criar(QStringLiteral("pagina.htm"), "<html></html>");
+    const QString recebido = m_pasta.filePath(QStringLiteral("recebido.txt"));
+    const QByteArray caminhoOriginal = qgetenv("PATH");
+    qputenv("PATH", m_pasta.path().toLocal8Bit() + ':' + caminhoOriginal);
+
+    struct TCaso {
+        const char* Nome;
+        QByteArray Corpo;
+        bool Aberto;
+    };
+    const QList<TCaso> casos = {
+        {"a program took it", "exit 0", true},
+        {"no program for the type", "exit 3", false},
+        {"never returns", "exec sleep 3", false},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        QFile::remove(recebido);
+        QFile::remove(m_pasta.filePath(QStringLiteral("xdg-open")));
+        Criar(QStringLiteral("xdg-open"),
+              "#!/bin/sh\nprintf '%s' \"$1\" > '" + recebido.toLocal8Bit() + "'\n" + caso.Corpo + "\n", true);
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_EQ(AbridorDocumentos::AbrirNoDesktop(QUrl::fromLocalFile(html), 500), caso.Aberto);
+        EXPECT_LT(relogio.elapsed(), 2500);
+        QFile lido(recebido);
+        ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromLocal8Bit(lido.readAll()), html);
+    }
+    qputenv("PATH", caminhoOriginal);
 }

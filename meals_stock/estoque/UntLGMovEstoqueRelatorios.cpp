@@ -4,6 +4,7 @@
 
 #include "ClsAbrirDocumento.h"
 #include "ClsCompactador.h"
+#include "ClsDocumentoImpresso.h"
 #include "operacoes/ClsDecimal.h"  // the stock amounts (a results header shares the name)
 #include "UntDataAccess.h"
 
@@ -269,7 +270,7 @@ void TLGMovEstoque::AbrirAnexo(const TAnexoMovEstoque& anexo)
 {
     if (anexo.Codigo() <= 0) {
         // Not stored yet: the file the user chose is opened as it is.
-        MorUtils::AbrirDocumento(anexo.CaminhoArquivo());
+        TDocumentoImpresso::Apresentar(anexo.CaminhoArquivo());
         return;
     }
     const auto lido = RecuperarAnexo(anexo);
@@ -278,5 +279,5 @@ void TLGMovEstoque::AbrirAnexo(const TAnexoMovEstoque& anexo)
     QByteArray conteudo = lido->Arquivo();
     QBuffer fluxo(&conteudo);
     fluxo.open(QIODevice::ReadOnly);
-    MorUtils::AbrirArquivoRestaurado(fluxo, lido->NomeAnexo());
+    TDocumentoImpresso::Apresentar(MorUtils::RestaurarArquivoTemporario(fluxo, lido->NomeAnexo()));
 }

@@ -1,7 +1,7 @@
 #include "UntLGImpressaoRelatorios.h"
 
 #include "UntExcecoes.h"
-#include "ClsAbrirDocumento.h"
+#include "ClsDocumentoImpresso.h"
 #include "ClsListaCriticas.h"
 #include "ClsMensagem.h"
 #include "NxqHtml.h"
@@ -21,7 +21,7 @@ namespace {
 
 QString Icone(const char* arquivo)
 {
-    return QStringLiteral("<img src=\"..\\imagens\\%1\" width=\"16\" height=\"16\">").arg(QLatin1String(arquivo));
+    return QStringLiteral("<img src=\"../imagens/%1\" width=\"16\" height=\"16\">").arg(QLatin1String(arquivo));
 }
 
 QString Linha(const QString& rotulo, const QString& valor, bool topo = false)
@@ -125,12 +125,7 @@ bool TLGImpressaoRelatorios::Gravar(const TPagina& pagina)
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
             throw Excecao(QStringLiteral("Não foi possível gravar o relatório em %1: %2")
                               .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
-        try {
-            MorUtils::AbrirDocumento(caminho);
-        } catch (const std::exception&) {
-            // The browser's failure is not the report's: the page is
-            // written and can be opened by hand.
-        }
+        TDocumentoImpresso::Apresentar(caminho);
     } catch (const std::exception& erro) {
         MostrarErro(QString::fromUtf8(erro.what()));
         return false;
@@ -157,11 +152,11 @@ void TLGImpressaoRelatorios::ImprimirErrosCenso(const TListaCriticas& criticas)
                        "NA GERAÇÃO DOS DADOS PARA O CENSO ESCOLAR</b></font></p>"),
         QStringLiteral("<table width=\"100%\" border=\"0\">"),
         QStringLiteral("<tr><td colspan=\"2\"></td></tr>"),
-        total.arg(Icone("Erro.ico"), QStringLiteral("Total de erros: ")).arg(erros->GetCount()),
-        total.arg(Icone("Advertir Amarelo.ico"), QStringLiteral("Total de alertas: ")).arg(alertas->GetCount()),
+        total.arg(Icone("Erro.png"), QStringLiteral("Total de erros: ")).arg(erros->GetCount()),
+        total.arg(Icone("AdvertirAmarelo.png"), QStringLiteral("Total de alertas: ")).arg(alertas->GetCount()),
         QStringLiteral("<tr><td colspan=\"2\"><font size=\"5\">&nbsp;</font></td></tr>"),
-        Criticas(*erros, "Erro.ico", QStringLiteral("Número do erro ")),
-        Criticas(*alertas, "Advertir Amarelo.ico", QStringLiteral("Número do alerta ")),
+        Criticas(*erros, "Erro.png", QStringLiteral("Número do erro ")),
+        Criticas(*alertas, "AdvertirAmarelo.png", QStringLiteral("Número do alerta ")),
         QStringLiteral("</table>"),
     }.join(QLatin1Char('\n'));
     Gravar(pagina);

@@ -95,7 +95,7 @@ QString CelulaNota(const QString& nota, double media, const QString& fundo)
         if (ControlUtils::IsNumeroDecimal(nota) && numero && valor < media)
             conteudo = QStringLiteral("<font color=\"#FF0000\">%1</font>").arg(R::Texto(nota));
         else
-            conteudo = QStringLiteral("<img src=\"..\\imagens\\Concluido.ico\" width=\"14\" height=\"14\">");
+            conteudo = QStringLiteral("<img src=\"../imagens/Concluido.png\" width=\"14\" height=\"14\">");
     }
     return QStringLiteral("<td align=\"center\" style=\"font-family: Arial; font-size: 8pt\"%1>%2</td>")
         .arg(fundo, conteudo);

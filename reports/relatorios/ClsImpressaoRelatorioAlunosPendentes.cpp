@@ -14,9 +14,9 @@ using namespace ConsultaRelatorios;
 using R = TLGImpressaoRelatorios;
 
 namespace {
-const QString kFeito = QStringLiteral("<font color=\"#008000\"><b><img src=\"..\\imagens\\Concluido.ico\" width=\"14\" "
+const QString kFeito = QStringLiteral("<font color=\"#008000\"><b><img src=\"../imagens/Concluido.png\" width=\"14\" "
                                       "height=\"14\"></b></font>");
-const QString kFalta = QStringLiteral("<font color=\"#FF0000\"><img src=\"..\\imagens\\Erro.ico\" width=\"14\" "
+const QString kFalta = QStringLiteral("<font color=\"#FF0000\"><img src=\"../imagens/Erro.png\" width=\"14\" "
                                       "height=\"14\"></font>");
 
 QString Marca(bool presente)

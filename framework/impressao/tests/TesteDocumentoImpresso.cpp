@@ -6,6 +6,9 @@
 #include "ClsAbrirDocumento.h"
 #include "UntCaminhos.h"
 #include "UntExcecoes.h"
+#include "UntUIVisualizadorDocumento.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QFile>
@@ -106,4 +109,12 @@ TEST_F(DocumentoImpresso, PastaTempAusenteECriadaENavegadorQueFalhaNaoImpede)
     EXPECT_TRUE(QFile::exists(CaminhoExportFile()));
     EXPECT_EQ(m_abertos.size(), 1);
     EXPECT_EQ(UltimaLinhaLog(), QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO DE CALENDÁRIOS ESCOLARES."));
+    // The desktop's failure is the program's own window's turn.
+    int janelas = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* janela = qobject_cast<TUIVisualizadorDocumento*>(w)) {
+            janelas += janela->isVisible() ? 1 : 0;
+            delete janela;
+        }
+    EXPECT_EQ(janelas, 1);
 }

@@ -4,11 +4,33 @@
 #include "ExecucaoTestes.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+// A print in a test must neither start the machine's browser nor wait on an
+// xdg-open that has no program for the page: an xdg-open of the tests' own,
+// first on the PATH, takes every document at once. A test of the opener puts
+// its own before it.
+void OpenerDeTestes(const QTemporaryDir& pasta)
+{
+    const QString opener = pasta.filePath(QStringLiteral("xdg-open"));
+    QFile arquivo(opener);
+    if (!pasta.isValid() || !arquivo.open(QIODevice::WriteOnly))
+        return;
+    arquivo.write("#!/bin/sh\nexit 0\n");
+    arquivo.close();
+    arquivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", pasta.path().toLocal8Bit() + ':' + qgetenv("PATH"));
+}
+}
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir pastaOpener;
+    OpenerDeTestes(pastaOpener);
     QApplication app(argc, argv);
     Dialogos::InstalarQt();
     return ExecutarTestes(argc, argv);

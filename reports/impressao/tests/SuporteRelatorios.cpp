@@ -5,6 +5,8 @@
 #include "UntCaminhos.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -65,7 +67,7 @@ QStringList TesteRelatorios::Celulas(const QString& pagina, const QString& rotul
         if (!celula.contains(QStringLiteral("<td")))
             continue;
         // An icon reads as its file's name.
-        if (celula.contains(QStringLiteral(".ico")))
+        if (celula.contains(QStringLiteral("imagens/")))
             celula = celula.contains(QStringLiteral("Concluido")) ? QStringLiteral("[ok]") : QStringLiteral("[erro]");
         celulas << celula.replace(marcacao, QString()).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
     }
@@ -204,4 +206,19 @@ void TesteRelatorios::InserirNota(qint64 aluno, int periodo, int disciplina, con
                           {QStringLiteral("C"), conceito},
                           {QStringLiteral("N"), nota},
                           {QStringLiteral("F"), falta}});
+}
+
+void ImagensEntregues(const QString& pagina)
+{
+    const QDir temp(qEnvironmentVariable("VELKOR_PROGRAM_DIR") + QStringLiteral("/temp"));
+    static const QRegularExpression imagem(QStringLiteral("<img src=\"([^\"]+)\""));
+    int imagens = 0;
+    for (auto achada = imagem.globalMatch(pagina); achada.hasNext(); ++imagens) {
+        const QString endereco = achada.next().captured(1);
+        EXPECT_FALSE(endereco.contains(QLatin1Char('\\'))) << endereco.toStdString();
+        const QUrl url(endereco);
+        const QString arquivo = url.isLocalFile() ? url.toLocalFile() : QDir::cleanPath(temp.filePath(endereco));
+        EXPECT_TRUE(QFileInfo(arquivo).isFile()) << endereco.toStdString();
+    }
+    EXPECT_GT(imagens, 0) << "the page names no picture";
 }

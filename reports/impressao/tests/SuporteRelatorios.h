@@ -14,6 +14,11 @@
 
 #include <memory>
 
+// Every picture the page names is a file the program ships: its address is
+// relative with forward slashes, or a file address, and it exists beside the
+// real program folder (the page is written to its temp/).
+void ImagensEntregues(const QString& pagina);
+
 class TesteRelatorios : public TesteAdministrador {
 protected:
     void SetUp() override;

@@ -8,6 +8,7 @@
 #include "DocumentosTeste.h"
 #include "SuporteAcesso.h"
 #include "UntCaminhos.h"
+#include "SuporteRelatorios.h"
 #include "UntLGImpressaoRelatorios.h"
 
 #include <QDir>
@@ -70,6 +71,7 @@ TEST_F(TesteImpressao, ErrosEAlertasNumeradosCadaUmDesde1ComTextosEscapados)
     EXPECT_LT(pagina.indexOf("Sem CEP."), pagina.indexOf(">Alerta<")) << "errors first, then alerts";
     EXPECT_EQ(UltimaLinhaLog(), U8("VISUALIZAÇÃO DO RELATÓRIO DE ERROS DO CENSO ESCOLAR"));
     EXPECT_EQ(Mensagens(), QStringList());
+    ImagensEntregues(pagina);
 }
 
 TEST_F(TesteImpressao, ListaVaziaAindaImprimeOsTotaisZerados)

@@ -88,6 +88,7 @@ TEST_F(AbaixoMedia, VermelhoSoAbaixoDaMediaIconeNoRestoEFundoCinzaAlternado)
     EXPECT_FALSE(pagina.contains(QStringLiteral("NovaPagina"))) << "no page-break style in this report";
     EXPECT_EQ(UltimaLinhaLog(), U8("IMPRESSÃO DO RELATÓRIO DE ALUNOS ABAIXO DA MÉDIA"));
     CompararComReferencia(QStringLiteral("AlunosAbaixoMedia.htm"));
+    ImagensEntregues(pagina);
 }
 
 TEST_F(AbaixoMedia, CadaEscopoFiltraPelosNomesEDizQuandoNaoHaNada)

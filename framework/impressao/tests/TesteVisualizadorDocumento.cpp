@@ -1,0 +1,195 @@
+// A printed document always reaches the user: when the desktop cannot open
+// it, the program's own document window shows it (and prints it or saves it
+// as PDF); when even that cannot read it, a message names the file.
+#include "ClsDocumentoImpresso.h"
+#include "SuporteImpressao.h"
+#include "ClsAbrirDocumento.h"
+#include "UntCaminhos.h"
+#include "UntUIVisualizadorDocumento.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace {
+
+class TDocumentoPagina : public TDocumentoImpresso {
+public:
+    TDocumentoPagina(const QString& titulo, const QString& corpo) : TDocumentoImpresso(titulo), m_corpo(corpo) {}
+
+protected:
+    void ValidarParametros() override {}
+    QString MontarHtml() override
+    {
+        return QStringLiteral("<html><head><title>%1</title><link rel=\"stylesheet\" href=\"estilo.css\"></head>"
+                              "<body><img src=\"imagens/marca.png\"><p class=\"nome\">%2</p></body></html>")
+            .arg(Titulo(), m_corpo);
+    }
+
+private:
+    QString m_corpo;
+};
+
+class VisualizadorDocumento : public TesteImpressao {
+protected:
+    void SetUp() override
+    {
+        TesteImpressao::SetUp();
+        Dialogos::LimparExibidos();
+        Opener(false);
+    }
+    void TearDown() override
+    {
+        for (TUIVisualizadorDocumento* janela : Janelas())
+            delete janela;
+        TesteImpressao::TearDown();
+    }
+
+    // The desktop's answer to every opening from now on.
+    void Opener(bool abre)
+    {
+        AbridorDocumentos::Definir([this, abre](const QUrl& url) {
+            m_abertos << url;
+            return abre;
+        });
+    }
+
+    static QList<TUIVisualizadorDocumento*> Janelas()
+    {
+        QList<TUIVisualizadorDocumento*> janelas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* janela = qobject_cast<TUIVisualizadorDocumento*>(w); janela && janela->isVisible())
+                janelas << janela;
+        return janelas;
+    }
+
+    static QString Texto(QWidget* janela) { return Controle<QTextBrowser>(janela, "TxtDocumento")->toPlainText(); }
+
+    // The pages of a PDF file, by its page objects; -1 when it is no PDF.
+    static int PaginasPdf(const QString& arquivo)
+    {
+        const QByteArray pdf = Ler(arquivo);
+        if (!pdf.startsWith("%PDF"))
+            return -1;
+        return int(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+    }
+};
+
+}
+
+TEST_F(VisualizadorDocumento, SemProgramaNoDesktopAJanelaPropriaMostraImprimeESalvaPdf)
+{
+    // The page's stylesheet and image sit beside the export file.
+    const QString temp = QFileInfo(CaminhoExportFile()).absolutePath();
+    Gravar(QDir(temp).filePath(QStringLiteral("estilo.css")), ".nome { color: #0000ff; }");
+    QDir(temp).mkpath(QStringLiteral("imagens"));
+    QImage marca(8, 8, QImage::Format_RGB32);
+    marca.fill(Qt::red);
+    ASSERT_TRUE(marca.save(QDir(temp).filePath(QStringLiteral("imagens/marca.png"))));
+
+    TDocumentoPagina historico(QStringLiteral("Histórico escolar"), QStringLiteral("Ana Conceição"));
+    ASSERT_NO_THROW(historico.Imprimir());
+    ASSERT_EQ(m_abertos.size(), 1);
+    ASSERT_EQ(Janelas().size(), 1);
+    TUIVisualizadorDocumento* janela = Janelas().first();
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Histórico escolar"));
+    EXPECT_EQ(janela->Arquivo(), QFileInfo(CaminhoExportFile()).absoluteFilePath());
+    EXPECT_TRUE(Texto(janela).contains(QStringLiteral("Ana Conceição")));
+    QTextDocument* pagina = Controle<QTextBrowser>(janela, "TxtDocumento")->document();
+    EXPECT_TRUE(pagina->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("imagens/marca.png"))).isValid());
+    EXPECT_FALSE(pagina->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("imagens/sumiu.png"))).isValid());
+    EXPECT_EQ(pagina->resource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("estilo.css"))).toByteArray(),
+              QByteArray(".nome { color: #0000ff; }"));
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    // The next print rewrites the file; the open window keeps its page.
+    TDocumentoPagina ata(QStringLiteral("Ata de resultados"), QStringLiteral("Bruno Souza"));
+    ata.Imprimir();
+    ASSERT_EQ(Janelas().size(), 2);
+    EXPECT_TRUE(Texto(janela).contains(QStringLiteral("Ana Conceição")));
+    EXPECT_FALSE(Texto(janela).contains(QStringLiteral("Bruno Souza")));
+
+    // "Salvar como PDF" writes the page to the chosen file (".pdf" added).
+    const QString pdf = Caminho(QStringLiteral("historico"));
+    Responder<QFileDialog>([pdf](QFileDialog* dialogo) {
+        EXPECT_EQ(dialogo->objectName(), QStringLiteral("DlgSalvarPdf"));
+        EXPECT_EQ(dialogo->acceptMode(), QFileDialog::AcceptSave);
+        dialogo->selectFile(pdf);
+        return int(QDialog::Accepted);
+    });
+    Clicar(janela, "BtnSalvarPdf");
+    EXPECT_GE(PaginasPdf(pdf + QStringLiteral(".pdf")), 1);
+
+    // "Imprimir" prints through the print dialog, here to a PDF printer.
+    const QString impresso = Caminho(QStringLiteral("impresso.pdf"));
+    Responder<QPrintDialog>([impresso](QPrintDialog* dialogo) {
+        dialogo->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialogo->printer()->setOutputFileName(impresso);
+        return int(QDialog::Accepted);
+    });
+    Clicar(janela, "BtnImprimir");
+    EXPECT_GE(PaginasPdf(impresso), 1);
+
+    // A PDF that cannot be written says so, with the path.
+    const QString semPasta = Caminho(QStringLiteral("nao/existe/doc.pdf"));
+    Responder<QFileDialog>([semPasta](QFileDialog* dialogo) {
+        dialogo->selectFile(semPasta);
+        return int(QDialog::Accepted);
+    });
+    Clicar(janela, "BtnSalvarPdf");
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().contains(QDir::toNativeSeparators(semPasta))) << Mensagens().first().toStdString();
+
+    Clicar(janela, "BtnFechar");
+    EXPECT_EQ(Janelas().size(), 1);
+}
+
+TEST_F(VisualizadorDocumento, FalhaDoDesktopTerminaNaJanelaOuNumaMensagemComOCaminho)
+{
+    const QString pagina = Caminho(QStringLiteral("temp/pagina.htm"));
+    Gravar(pagina, "<html><meta charset=\"windows-1252\"><body>Boletim de Jo\xE3o</body></html>");
+    // A folder where the page should be: nothing can read it.
+    const QString pasta = Caminho(QStringLiteral("temp/pasta.htm"));
+    QDir().mkpath(pasta);
+    const QString anexo = Caminho(QStringLiteral("temp/nota fiscal.pdf"));
+    Gravar(anexo, "%PDF-1.4\n");
+
+    struct TCaso {
+        const char* Nome;
+        bool Abre;
+        QString Arquivo;
+        bool Janela;
+        bool Mensagem;
+    };
+    const QList<TCaso> casos = {
+        {"desktop opens it", true, pagina, false, false},
+        {"desktop has no program", false, pagina, true, false},
+        {"file missing", false, Caminho(QStringLiteral("temp/sumiu.htm")), false, true},
+        {"file unreadable", false, pasta, false, true},
+        {"desktop claims it opened a missing file", true, Caminho(QStringLiteral("temp/sumiu.htm")), false, true},
+        {"an attachment the desktop cannot open is no page", false, anexo, false, true},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Opener(caso.Abre);
+        Dialogos::LimparExibidos();
+        TDocumentoImpresso::Apresentar(caso.Arquivo);
+        const QList<TUIVisualizadorDocumento*> janelas = Janelas();
+        ASSERT_EQ(janelas.size(), caso.Janela ? 1 : 0);
+        if (caso.Janela)
+            EXPECT_EQ(Texto(janelas.first()), QStringLiteral("Boletim de João"));
+        ASSERT_EQ(Mensagens().size(), caso.Mensagem ? 1 : 0);
+        if (caso.Mensagem)
+            EXPECT_EQ(Mensagens().first(),
+                      QStringLiteral("Não foi possível abrir o documento. Ele foi gravado em:\n%1")
+                          .arg(QDir::toNativeSeparators(QFileInfo(caso.Arquivo).absoluteFilePath())));
+        for (TUIVisualizadorDocumento* janela : janelas)
+            delete janela;
+    }
+}
