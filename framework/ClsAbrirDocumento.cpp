@@ -1,5 +1,6 @@
 #include "ClsAbrirDocumento.h"
 
+#include "ClsMensagem.h"
 #include "NxqMorUtils.h"
 
 #include <QDesktopServices>
@@ -156,6 +157,12 @@ bool AbrirDocumento(const QString& arquivoOuEndereco)
     if (!EhDocumento(arquivo))
         throw DocumentoNaoPermitidoException(Recusa(arquivo));
     return AbridorDocumentos::Abrir(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
+}
+
+void AbrirEndereco(const QString& endereco)
+{
+    if (!AbrirDocumento(endereco))
+        TMensagem::Aviso(QStringLiteral("Não foi possível abrir o endereço %1 no navegador.").arg(endereco.trimmed()));
 }
 
 QString RestaurarArquivoTemporario(QIODevice& fluxo, const QString& nomeOriginal)

@@ -23,6 +23,9 @@ namespace MorUtils {
 // raises DocumentoNaoPermitidoException; a file that does not exist raises
 // ArquivoNaoEncontradoException.
 bool AbrirDocumento(const QString& arquivoOuEndereco);
+// Opens a web address the settings name (help, release notes); when the
+// desktop cannot, says so with the address, so the user can open it by hand.
+void AbrirEndereco(const QString& endereco);
 
 // True when the file may be opened: not a program, script, library or
 // launcher, by its name and by its content.

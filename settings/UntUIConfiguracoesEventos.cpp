@@ -217,7 +217,7 @@ bool TUIConfiguracoes::CarregarLogo(TEndereco& e, bool avisar)
 void TUIConfiguracoes::AbrirNotasVersao()
 {
     Proteger(QStringLiteral("abrir as notas de versão"),
-             [this] { MorUtils::AbrirDocumento(m_config.EnderecoNotasVersao().trimmed()); });
+             [this] { MorUtils::AbrirEndereco(m_config.EnderecoNotasVersao().trimmed()); });
 }
 
 void TUIConfiguracoes::ExibirSobre()

@@ -211,7 +211,7 @@ void TUIConsulta::ConectarAcoes()
                                                  "sistema que o informe nas configurações (chave EnderecoAjuda da "
                                                  "seção GERAL do arquivo Configuracao.ini)."));
         else
-            Executar(QStringLiteral("abrir a ajuda"), [this] { MorUtils::AbrirDocumento(m_config.EnderecoAjuda); });
+            Executar(QStringLiteral("abrir a ajuda"), [this] { MorUtils::AbrirEndereco(m_config.EnderecoAjuda); });
     });
 }
 

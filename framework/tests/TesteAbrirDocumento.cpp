@@ -2,6 +2,7 @@
 // only, never a program; attachments restored under a unique name.
 #include "ClsAbrirDocumento.h"
 #include "ClsCompactador.h"
+#include "IntDialogos.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -173,4 +174,23 @@ TEST_F(AbrirDocumentoTeste, OpenerDoDesktopEhConferidoPeloCodigoDeSaidaEPeloTemp
         EXPECT_EQ(QString::fromLocal8Bit(lido.readAll()), html);
     }
     qputenv("PATH", caminhoOriginal);
+}
+
+// A help or release-notes address the desktop cannot open is named to the
+// user, who can open it by hand; one it opens says nothing.
+TEST_F(AbrirDocumentoTeste, EnderecoQueODesktopNaoAbreEhDitoAoUsuario)
+{
+    const QString endereco = QStringLiteral("https://ajuda.exemplo.br/velkor");
+    for (const bool abre : {true, false}) {
+        SCOPED_TRACE(abre ? "opened" : "not opened");
+        AbridorDocumentos::Definir([abre](const QUrl&) { return abre; });
+        Dialogos::LimparExibidos();
+        MorUtils::AbrirEndereco(endereco);
+        if (abre) {
+            EXPECT_TRUE(Dialogos::Exibidos().isEmpty());
+        } else {
+            ASSERT_EQ(Dialogos::Exibidos().size(), 1);
+            EXPECT_TRUE(Dialogos::Exibidos().first().Texto.contains(endereco)) << Dialogos::Exibidos().first().Texto.toStdString();
+        }
+    }
 }

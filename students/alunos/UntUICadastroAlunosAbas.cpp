@@ -5,6 +5,7 @@
 
 #include "ClsAbrirDocumento.h"
 #include "ClsAluno.h"
+#include "ClsDocumentoImpresso.h"
 #include "ClsMensagem.h"
 #include "ClsTexto.h"
 #include "IntDialogos.h"
@@ -13,6 +14,7 @@
 #include "ui_UntUICadastroAlunos.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -151,7 +153,7 @@ void TUICadastroAlunos::BtnVisualizarAnexoClick()
     try {
         if (anexo->Codigo() <= 0) {
             // Not stored yet: the file the user chose, as it is.
-            MorUtils::AbrirDocumento(anexo->NomeAnexo());
+            TDocumentoImpresso::Apresentar(anexo->NomeAnexo());
             return;
         }
         const auto lido = m_logica.RecuperarAnexo(*anexo);
@@ -159,15 +161,17 @@ void TUICadastroAlunos::BtnVisualizarAnexoClick()
             throw ArquivoNaoEncontradoException(QStringLiteral("O anexo não existe mais no banco de dados."));
         const QString caminho = m_logica.RestaurarAnexo(*lido);
         if (MorUtils::EhDocumento(caminho)) {
-            MorUtils::AbrirDocumento(caminho);
+            TDocumentoImpresso::Apresentar(caminho);
             return;
         }
         // A program or script runs when opened: only the user's own decision opens it.
         if (TMensagem::Confirmacao(QStringLiteral("O anexo '%1' é um programa ou script e pode executar ações no "
                                                   "computador. Deseja realmente abri-lo?")
                                        .arg(QFileInfo(lido->NomeAnexo()).fileName()),
-                                   Dialogos::BotaoNao))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+                                   Dialogos::BotaoNao)
+            && !QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)))
+            TMensagem::Aviso(QStringLiteral("Não foi possível abrir o anexo. Ele foi gravado em:\n%1")
+                                 .arg(QDir::toNativeSeparators(caminho)));
     } catch (const std::exception& erro) {
         TMensagem::Erro(erro);
     }
