@@ -1,5 +1,9 @@
 #include "ClsRegistroLogicas.h"
 
+#include "ClsLogicaDaJanela.h"
+
+#include <QObject>
+
 #include <map>
 
 namespace {
@@ -7,6 +11,13 @@ std::map<EnModulos::Valores, RegistroLogicas::TFabrica>& Fabricas()
 {
     static std::map<EnModulos::Valores, RegistroLogicas::TFabrica> fabricas;
     return fabricas;
+}
+
+// The open query windows holding their module's logic object, by module.
+std::map<EnModulos::Valores, const QObject*>& JanelasDonas()
+{
+    static std::map<EnModulos::Valores, const QObject*> janelas;
+    return janelas;
 }
 
 const RegistroLogicas::TFabrica* Fabrica(EnModulos::Valores modulo)
@@ -58,9 +69,25 @@ void Liberar(EnModulos::Valores modulo)
     liberar();
 }
 
+void EntregarAJanela(EnModulos::Valores modulo, QObject* janela)
+{
+    JanelasDonas()[modulo] = janela;
+    QObject::connect(janela, &QObject::destroyed, [modulo, janela] {
+        const auto it = JanelasDonas().find(modulo);
+        if (it != JanelasDonas().end() && it->second == janela)
+            JanelasDonas().erase(it);
+    });
+}
+
+bool DaJanela(EnModulos::Valores modulo)
+{
+    return JanelasDonas().count(modulo) > 0 && Existe(modulo);
+}
+
 void Limpar()
 {
     Fabricas().clear();
+    JanelasDonas().clear();
 }
 
 TDependencias::TDependencias(std::initializer_list<EnModulos::Valores> modulos)
@@ -95,7 +122,8 @@ void TDependencias::Liberar()
         for (auto& [dependencia, criou] : m_modulos) {
             if (dependencia != modulo)
                 continue;
-            if (criou)
+            // One its query window took over is that window's to free.
+            if (criou && !DaJanela(modulo))
                 RegistroLogicas::Liberar(modulo);
             criou = false;
         }

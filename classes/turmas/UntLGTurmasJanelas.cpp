@@ -3,6 +3,7 @@
 // the finders' data source with its base condition, shows a new window
 // modally and hands the class it read to the caller, null on Cancel), and
 // the class windows behind IJanelasTurmas, installed at registration.
+#include "ClsLogicaDaJanela.h"
 #include "UntLGTurmas.h"
 
 #include "ClsDialogos.h"
@@ -96,6 +97,7 @@ void TLGTurmas::ExibirConsulta()
         auto* janela = new TUIConsultaTurmas(*this, RegistroModulos::JanelaPrincipal());
         m_janela = janela;
         ConsultaModulo::LigarFechamento(janela, &TLGTurmas::m_janela);
+        RegistroLogicas::EntregarAJanela(EnModulos::ModuloTurmas, janela);
     }
     static_cast<TUIConsultaTurmas*>(m_janela.data())->Exibir();
     m_janela->raise();

@@ -2,10 +2,12 @@
 // without knowing their class, the lifecycle template (created on first use,
 // one instance, freed only by whoever made it, neighbours freed first) and
 // the module host built on it.
+#include "ClsLogicaDaJanela.h"
 #include "ClsLogicaUnica.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
 
+#include <QObject>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -262,6 +264,31 @@ TEST_F(LogicaUnicaTeste, RegisteredWithTheLogicRegistry)
     dependencias.Criar();
     EXPECT_NE(TLogicaEscolas::Instancia(), nullptr);
     EXPECT_TRUE(RegistroLogicas::Existe(EnModulos::ModuloEscolas));
+    dependencias.Liberar();
+    EXPECT_EQ(TLogicaEscolas::Instancia(), nullptr);
+}
+
+// A neighbour's instance on which its module's query window then opened is
+// the window's: the neighbour that made it lets it go without freeing it (a
+// dialog of that window still uses it); once the window is gone, what the
+// neighbour makes is its own to free again.
+TEST_F(LogicaUnicaTeste, AnInstanceItsQueryWindowTookOverIsTheWindowsToFree)
+{
+    TLogicaEscolas::RegistrarLogica(EnModulos::ModuloEscolas);
+    RegistroLogicas::TDependencias dependencias({EnModulos::ModuloEscolas});
+    dependencias.Criar();
+    TLogicaEscolas* escolas = TLogicaEscolas::Instancia();
+    {
+        QObject janela;
+        RegistroLogicas::EntregarAJanela(EnModulos::ModuloEscolas, &janela);
+        EXPECT_TRUE(RegistroLogicas::DaJanela(EnModulos::ModuloEscolas));
+        dependencias.Liberar();
+        EXPECT_EQ(TLogicaEscolas::Instancia(), escolas) << "the open window's logic stays";
+    }
+    EXPECT_FALSE(RegistroLogicas::DaJanela(EnModulos::ModuloEscolas)) << "the window is gone";
+    TLogicaEscolas::Liberar();  // as the closed window does
+
+    dependencias.Criar();
     dependencias.Liberar();
     EXPECT_EQ(TLogicaEscolas::Instancia(), nullptr);
 }

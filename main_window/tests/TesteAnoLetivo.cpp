@@ -15,16 +15,16 @@
 
 #include <QLabel>
 
-// The run stops where the windows stop a secretary today: the school's
-// manager chosen through the staff search frees the school logic the open
-// dialog still uses, so the school step and those after it wait for that
-// to be mended (their steps are below, ready to join the list).
+// The steps after the school's are written (in their own files) and join
+// the list as each runs green through the windows.
 TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
 {
     ExecutarPassos({
         {"1. primeiro uso: estabelecimento, primeira conta, reinício e login", &AnoLetivo::PrimeiroUso},
         {"2. calendário com períodos e eventos; curso com etapa, séries, disciplinas, resultados e conceito",
          &AnoLetivo::CalendarioECurso},
+        {"3. escola com o censo e o curso oferecido; professor e gestor vinculados; o gestor na escola",
+         &AnoLetivo::EscolaEServidores},
     });
 }
 

@@ -12,6 +12,8 @@
 #include "UntUILocalizarEscolas.h"
 #include "UntUILocalizarServidores.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,26 +36,30 @@ void Marcar(QWidget* janela, const char* lista, const QString& texto)
     ADD_FAILURE() << lista << " has no row " << texto.toStdString();
 }
 
-// Ticks the school's offer of the stage in the modality, on the census
-// page of stages (a row names both).
-void MarcarEtapa(QWidget* janela, const QString& modalidade, const QString& etapa)
+// Ticks the school's offer of a course's stage in the modality, on the
+// census page of stages: the census rows of that stage, each by its exact
+// text (saving refuses any of them left unticked while a course of the
+// school uses the stage).
+void MarcarEtapas(QWidget* janela, const QString& modalidade, const QStringList& etapasCenso)
 {
     auto* etapas = Controle<QTreeWidget>(janela, "LstEtapa");
-    QStringList linhas;
+    int marcadas = 0;
     for (int i = 0; i < etapas->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = etapas->topLevelItem(i);
         QStringList textos;
         for (int c = 1; c < etapas->columnCount(); ++c)
             textos << item->text(c);
-        if (textos.contains(modalidade) && textos.join(' ').contains(etapa)) {
+        const bool daEtapa = std::any_of(textos.begin(), textos.end(),
+                                         [&](const QString& texto) { return etapasCenso.contains(texto); });
+        if (textos.contains(modalidade) && daEtapa) {
             etapas->setCurrentItem(item);
             item->setCheckState(0, Qt::Checked);
-            return;
+            ++marcadas;
         }
-        linhas << textos.join(" / ");
     }
-    ADD_FAILURE() << "LstEtapa has no " << modalidade.toStdString() << " / " << etapa.toStdString() << "; it lists "
-                  << linhas.join(" | ").toStdString();
+    if (marcadas == 0)
+        ADD_FAILURE() << "LstEtapa has no " << modalidade.toStdString() << " / "
+                      << etapasCenso.join(" | ").toStdString();
 }
 
 void Pagina(QWidget* janela, const char* abas, const char* pagina)
@@ -195,13 +201,21 @@ void AnoLetivo::EscolaEServidores()
 
 void AnoLetivo::OferecerCurso(const QString& curso, const QString& modalidade, const QString& etapa)
 {
+    // The census rows of the course's stage (the stage it was given in the
+    // academic structure); a stage without census rows is its own row.
+    const QStringList etapasCenso =
+        Banco(QStringLiteral("SELECT LIST(EC.NOME, '|') FROM TABCURSO C JOIN TABETAPASCENSO EC ON EC.CODIGOETAPA = "
+                             "C.CODIGOETAPA WHERE C.NOME = '%1'")
+                  .arg(curso))
+            .toString()
+            .split('|', Qt::SkipEmptyParts);
     QWidget* escolas = AbrirConsulta("ActEscolas", "TUIConsultaEscolas");
     ASSERT_NE(escolas, nullptr);
     ASSERT_TRUE(Selecionar(escolas, "NOME", QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO")));
     NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* j) {
         Pagina(j, "PgcEscolas", "TabCensoEscolar");
         Pagina(j, "PgcCensoEscolar", "TabDadosEducacionais");
-        MarcarEtapa(j, modalidade, etapa);
+        MarcarEtapas(j, modalidade, etapasCenso.isEmpty() ? QStringList{etapa} : etapasCenso);
         Pagina(j, "PgcEscolas", "TabDadosGerais");
         Pagina(j, "PgcDadosGerais", "TabCursos");
         NaJanela<TUICadastroEscolaCurso>([&](TUICadastroEscolaCurso* vinculo) {

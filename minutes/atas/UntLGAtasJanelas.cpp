@@ -2,6 +2,7 @@
 // window (its closing frees the logic object) and the windows behind
 // IJanelasAtas, installed at registration: the editing form, its
 // discipline and student-row dialogs and the options of a unified print.
+#include "ClsLogicaDaJanela.h"
 #include "UntLGAtas.h"
 
 #include "ClsDialogos.h"
@@ -26,6 +27,7 @@ void TLGAtas::AbrirConsulta()
         auto* janela = new TUIConsultaAtas(*this, RegistroModulos::JanelaPrincipal());
         m_janela = janela;
         ConsultaModulo::LigarFechamento(janela, &TLGAtas::m_janela);
+        RegistroLogicas::EntregarAJanela(EnModulos::ModuloAtas, janela);
     }
     static_cast<TUIConsultaAtas*>(m_janela.data())->Exibir();
     m_janela->raise();

@@ -1,6 +1,7 @@
 // The windows of the school module, as its logic opens them: the query
 // window (its closing frees the logic object) and the school search.
 #include "ClsDialogos.h"
+#include "ClsLogicaDaJanela.h"
 #include "ClsRegistroModulos.h"
 #include "NxqGerenciadorFiltros.h"
 #include "UntConfiguracaoConsultas.h"
@@ -35,6 +36,7 @@ void TLGEscolas::ExibirConsulta()
         auto* janela = new TUIConsultaEscolas(*this, RegistroModulos::JanelaPrincipal());
         m_janela = janela;
         ConsultaModulo::LigarFechamento(janela, &TLGEscolas::m_janela);
+        RegistroLogicas::EntregarAJanela(EnModulos::ModuloEscolas, janela);
         janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloEscolas, m_dados.get()));
     }
     static_cast<TUIConsultaEscolas*>(m_janela.data())->Exibir();

@@ -3,6 +3,7 @@
 // and filters, the registration and link dialogs, the staff and teacher
 // searches, the observation asked before a document and the record sheet's
 // options.
+#include "ClsLogicaDaJanela.h"
 #include "UntLGServidores.h"
 
 #include "ClsConjuntoDados.h"
@@ -106,6 +107,7 @@ void TLGServidores::ExibirConsulta()
         auto* janela = new TUIConsultaServidores(*this, RegistroModulos::JanelaPrincipal());
         m_janela = janela;
         ConsultaModulo::LigarFechamento(janela, &TLGServidores::m_janela);
+        RegistroLogicas::EntregarAJanela(EnModulos::ModuloServidores, janela);
         janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloServidores, m_dados.get()));
         janela->PrepararVisao();
     }

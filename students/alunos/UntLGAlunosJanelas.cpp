@@ -3,6 +3,7 @@
 // registration seam, the occurrence window, and the enrolment and
 // pre-enrolment windows behind IJanelasMatricula.
 #include "ClsDialogos.h"
+#include "ClsLogicaDaJanela.h"
 #include "ClsMensagem.h"
 #include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
@@ -73,6 +74,7 @@ void TLGAlunos::AbrirConsulta()
         auto* janela = new TUIConsultaAlunos(*this, RegistroModulos::JanelaPrincipal());
         m_janela = janela;
         ConsultaModulo::LigarFechamento(janela, &TLGAlunos::m_janela);
+        RegistroLogicas::EntregarAJanela(EnModulos::ModuloAlunos, janela);
     }
     static_cast<TUIConsultaAlunos*>(m_janela.data())->Exibir();
     m_janela->raise();

@@ -3,12 +3,16 @@
 // school dialog stays when they close; each refreshes only what it changed.
 #include "SuporteCadastroEscolas.h"
 
+#include "NxqRegistroConsultas.h"
+#include "UntColunasEscolas.h"
+#include "UntLGServidores.h"
 #include "UntUICadastroEquipamentos.h"
 #include "UntUICadastroEscolaCurso.h"
 #include "UntUICadastroEscolas.h"
 #include "UntUILocalizarServidores.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -189,3 +193,40 @@ TEST_F(CursosEquipamentos, GestorEscolhidoNaBuscaTemUmDonoEONomeDigitadoFica)
         EXPECT_EQ(e.CodigoGestor(), 0);
     });
 }
+// The school logic made by the staff module as its neighbour, then taken over
+// by the school's query window: the staff module going (its window closed)
+// leaves it to the window, so a school dialog opened from there still finds
+// the manager through the staff search and saves; the window frees it.
+TEST_F(CursosEquipamentos, LogicaDaEscolaFeitaPelosServidoresFicaComAConsultaAberta)
+{
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA DO GESTOR"));
+    const qint64 joao = CriarServidor(QStringLiteral("JOAO"), escola, QStringLiteral("DIRETOR"));
+    TLGEscolas::Liberar();
+    TLGEscolas::RegistrarLogica(EnModulos::ModuloEscolas);
+    RegistroConsultas::Registrar(DeclaracaoConsultaEscolas());
+    TLGServidores::Criar();
+    m_logica = TLGEscolas::Instancia();
+    ASSERT_NE(m_logica, nullptr);
+    m_logica->ExibirConsulta();
+    TLGServidores::Liberar();
+    ASSERT_EQ(TLGEscolas::Instancia(), m_logica) << "the open query window keeps the school logic";
+
+    Abrir(EnAcao::Alteracao, escola, [&](TUICadastroEscolas& j, TEscola& e) {
+        Responder<TUILocalizarServidores>([](TUILocalizarServidores* busca) {
+            Controle<QTableView>(busca, "DbgLocalizarServidores")->selectRow(0);
+            Clicar(busca, "BtnOk");
+            return busca->result();
+        });
+        Clicar(&j, "BtnLocalizarServidor");
+        EXPECT_EQ(Texto(&j, "EdtGestor"), QStringLiteral("JOAO")) << Mensagens().join(QLatin1Char('|')).toStdString();
+        Escolher(&j, "CboAcessoCargoGestor", U8("CONCURSO PÚBLICO ESPECÍFICO PARA O CARGO DE GESTOR ESCOLAR"));
+        Clicar(&j, "BtnSalvar");
+        EXPECT_EQ(e.CodigoGestor(), joao) << Mensagens().join(QLatin1Char('|')).toStdString();
+    });
+
+    m_logica->FecharConsulta();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TLGEscolas::Instancia(), nullptr) << "freed by its window";
+    m_logica = nullptr;
+}
+
