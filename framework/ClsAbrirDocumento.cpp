@@ -3,6 +3,7 @@
 #include "ClsMensagem.h"
 #include "NxqMorUtils.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,9 @@ bool AbrirNoDesktop(const QUrl& url, int limiteMs)
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!xdgOpen.isEmpty()) {
-        auto* processo = new QProcess;
+        // The application owns it, so one still running when the program
+        // ends is ended with it rather than left behind.
+        auto* processo = new QProcess(QCoreApplication::instance());
         processo->setProgram(xdgOpen);
         processo->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
         processo->setStandardInputFile(QProcess::nullDevice());
@@ -43,8 +46,8 @@ bool AbrirNoDesktop(const QUrl& url, int limiteMs)
         }
         if (!processo->waitForFinished(limiteMs)) {
             // Still running: a hung opener, or a browser that xdg-open waits
-            // on. It is neither killed nor waited for; it frees itself when
-            // it ends.
+            // on. It is neither killed nor waited for now; it frees itself
+            // when it ends.
             QObject::connect(processo, &QProcess::finished, processo, &QObject::deleteLater);
             return false;
         }
