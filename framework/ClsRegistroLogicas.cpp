@@ -20,6 +20,23 @@ std::map<EnModulos::Valores, const QObject*>& JanelasDonas()
     return janelas;
 }
 
+// How many living neighbours hold each module's logic object as theirs to
+// free: while one does, the module's query window closing leaves it alone.
+std::map<EnModulos::Valores, int>& Retencoes()
+{
+    static std::map<EnModulos::Valores, int> retencoes;
+    return retencoes;
+}
+
+// The flag "held here" changed, and the module's count with it.
+void Reter(EnModulos::Valores modulo, bool& retido, bool reter)
+{
+    if (retido == reter)
+        return;
+    retido = reter;
+    Retencoes()[modulo] += reter ? 1 : -1;
+}
+
 const RegistroLogicas::TFabrica* Fabrica(EnModulos::Valores modulo)
 {
     const auto it = Fabricas().find(modulo);
@@ -84,10 +101,19 @@ bool DaJanela(EnModulos::Valores modulo)
     return JanelasDonas().count(modulo) > 0 && Existe(modulo);
 }
 
+bool RetidaPorVizinho(const QObject* janela)
+{
+    for (const auto& [modulo, dona] : JanelasDonas())
+        if (dona == janela)
+            return Retencoes()[modulo] > 0;
+    return false;
+}
+
 void Limpar()
 {
     Fabricas().clear();
     JanelasDonas().clear();
+    Retencoes().clear();
 }
 
 TDependencias::TDependencias(std::initializer_list<EnModulos::Valores> modulos)
@@ -103,17 +129,32 @@ TDependencias::TDependencias(std::initializer_list<EnModulos::Valores> modulos,
         m_modulos.emplace_back(modulo, false);
 }
 
+TDependencias::~TDependencias()
+{
+    // Gone without freeing (the program ending): it holds nothing any more.
+    for (auto& [modulo, criou] : m_modulos)
+        Reter(modulo, criou, false);
+}
+
 void TDependencias::Criar()
 {
     for (auto& [modulo, criou] : m_modulos)
-        criou = CriarSeAusente(modulo) || (criou && Existe(modulo));
+        Criar(modulo, criou);
 }
 
 void TDependencias::Criar(EnModulos::Valores modulo)
 {
     for (auto& [dependencia, criou] : m_modulos)
         if (dependencia == modulo)
-            criou = CriarSeAusente(modulo) || (criou && Existe(modulo));
+            Criar(modulo, criou);
+}
+
+void TDependencias::Criar(EnModulos::Valores modulo, bool& criou)
+{
+    // One a query window holds becomes this object's too: the window may
+    // close first, and the object must outlive it while this one needs it.
+    const bool agora = CriarSeAusente(modulo) || (criou && Existe(modulo)) || DaJanela(modulo);
+    Reter(modulo, criou, agora);
 }
 
 void TDependencias::Liberar()
@@ -122,10 +163,11 @@ void TDependencias::Liberar()
         for (auto& [dependencia, criou] : m_modulos) {
             if (dependencia != modulo)
                 continue;
-            // One its query window took over is that window's to free.
-            if (criou && !DaJanela(modulo))
+            const bool liberar = criou && !DaJanela(modulo);
+            Reter(modulo, criou, false);
+            // One its query window holds is that window's to free.
+            if (liberar)
                 RegistroLogicas::Liberar(modulo);
-            criou = false;
         }
     }
 }

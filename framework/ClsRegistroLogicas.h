@@ -47,12 +47,18 @@ public:
     void Criar();
     // The same for one of them only.
     void Criar(EnModulos::Valores modulo);
+    ~TDependencias();
     // Frees those created here and forgets them.
     void Liberar();
     // True when the module's logic object is one created here.
     bool Criou(EnModulos::Valores modulo) const;
 
+    TDependencias(const TDependencias&) = delete;
+    TDependencias& operator=(const TDependencias&) = delete;
+
 private:
+    void Criar(EnModulos::Valores modulo, bool& criou);
+
     std::vector<std::pair<EnModulos::Valores, bool>> m_modulos;  // module, created here
     std::vector<EnModulos::Valores> m_ordemLiberacao;
 };

@@ -2,6 +2,7 @@
 // transaction, the event and event-type dialogs, the print, the search
 // dialog, the progress window of a recount and the data sources of the query
 // grid and of the search.
+#include "ClsLogicaDaJanela.h"
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsRegistroModulos.h"
@@ -225,6 +226,7 @@ void TLGCalendarios::AbrirConsulta()
         auto* janela = new TUIConsultaCalendarios(*this, RegistroModulos::JanelaPrincipal());
         m_consulta = janela;
         ConsultaModulo::LigarFechamento(janela, &TLGCalendarios::m_consulta);
+        RegistroLogicas::EntregarAJanela(EnModulos::ModuloCalendarios, janela);
         janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloCalendarios, m_dados.get()));
     }
     JanelaConsulta()->Exibir();

@@ -3,6 +3,7 @@
 // knowledge-area dialogs (each inside its logical transaction) and the
 // course and stage searches.
 #include "ClsDialogos.h"
+#include "ClsLogicaDaJanela.h"
 #include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
 #include "UntConfiguracaoConsultas.h"
@@ -193,21 +194,22 @@ void TLGCursos::AbrirConsulta()
         m_consulta->Exibir();
         return;
     }
-    m_consulta = new TUIConsultaCursos(*this, RegistroModulos::JanelaPrincipal());
-    // Closing the window frees the course logic, once the window's own
-    // close has finished.
-    QObject::connect(m_consulta.data(), &TUIConsulta::Fechada, qApp,
-                     [] { QMetaObject::invokeMethod(qApp, [] { TLGCursos::Liberar(); }, Qt::QueuedConnection); });
-    m_consulta->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloCursos, m_dados.get()));
-    m_consulta->HabilitarFinalizacao();
-    m_consulta->Exibir();
+    auto* janela = new TUIConsultaCursos(*this, RegistroModulos::JanelaPrincipal());
+    m_consulta = janela;
+    // Closing the window frees the course logic, once the window's own close
+    // has finished; while it is open, the schools or classes that made the
+    // logic first do not free it from under the window.
+    ConsultaModulo::LigarFechamento(static_cast<TUIConsulta*>(janela), &TLGCursos::m_consulta);
+    RegistroLogicas::EntregarAJanela(EnModulos::ModuloCursos, janela);
+    janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloCursos, m_dados.get()));
+    janela->HabilitarFinalizacao();
+    janela->Exibir();
 }
 
 void TLGCursos::FecharConsulta()
 {
     if (!m_consulta)
         return;
-    QObject::disconnect(m_consulta.data(), &TUIConsulta::Fechada, qApp, nullptr);
     // Placed in the main window, the window closes with its frame.
     if (auto* moldura = qobject_cast<QMdiSubWindow*>(m_consulta->parentWidget()))
         moldura->close();

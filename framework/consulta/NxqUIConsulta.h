@@ -6,6 +6,7 @@
 // (RegistroConsultas) and overrides only what its own actions do; filters,
 // search, order, the column manager and the visibility strings are handled
 // here.
+#include "ClsLogicaDaJanela.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqListaColunas.h"
 #include "NxqRegistroConsultas.h"
@@ -173,7 +174,8 @@ namespace ConsultaModulo {
 
 // The window goes once its closing is over, and the logic with it: the grid
 // shows the logic's data source until then. A window the logic no longer
-// holds (a newer one took its place) goes alone.
+// holds (a newer one took its place) goes alone, and so does one whose logic
+// a neighbour still needs (that neighbour frees it when it goes).
 template <class TLogica, class TCampo>
 void LigarFechamento(TUIConsulta* janela, TCampo TLogica::*campo)
 {
@@ -181,7 +183,8 @@ void LigarFechamento(TUIConsulta* janela, TCampo TLogica::*campo)
         TLogica* logica = TLogica::Instancia();
         if (logica && logica->*campo == janela) {
             logica->*campo = nullptr;
-            QObject::connect(janela, &QObject::destroyed, [] { TLogica::Liberar(); });
+            if (!RegistroLogicas::RetidaPorVizinho(janela))
+                QObject::connect(janela, &QObject::destroyed, [] { TLogica::Liberar(); });
         }
         janela->deleteLater();
     });

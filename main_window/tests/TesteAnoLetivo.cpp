@@ -25,6 +25,12 @@ TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
          &AnoLetivo::CalendarioECurso},
         {"3. escola com o censo e o curso oferecido; professor e gestor vinculados; o gestor na escola",
          &AnoLetivo::EscolaEServidores},
+        {"4. turmas", &AnoLetivo::Turmas},
+        {"5. alunos", &AnoLetivo::Alunos},
+        {"6. notas", &AnoLetivo::NotasEFaltas},
+        {"7a. resultados", &AnoLetivo::ResultadosFinais},
+        {"7b. atas", &AnoLetivo::AtaEHistorico},
+        {"8. censo", &AnoLetivo::Censo},
     });
 }
 

@@ -4,6 +4,7 @@
 #include "UntLGHistoricos.h"
 
 #include "ClsDialogos.h"
+#include "ClsLogicaDaJanela.h"
 #include "ClsRegistroModulos.h"
 #include "UntLGSeriesHistorico.h"
 #include "UntUICadastroHistoricos.h"
@@ -64,6 +65,7 @@ void TLGHistoricos::ExibirConsulta(EnModulos::Valores modulo)
         m_janela = janela;
         m_moduloConsulta = modulo;
         ConsultaModulo::LigarFechamento(janela, &TLGHistoricos::m_janela);
+        RegistroLogicas::EntregarAJanela(EnModulos::ModuloHistoricos, janela);
     }
     static_cast<TUIConsulta*>(m_janela.data())->Exibir();
     m_janela->raise();
