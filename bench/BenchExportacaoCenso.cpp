@@ -1,10 +1,14 @@
-// One school's initial census built whole (TLGExportacaoCensoInicial::
-// MontarLinhas: the students, classes, staff and links read and every line
-// built) for a school of 1,000 students, 60 classes and 80 staff members,
-// next to a plain read of the same rows (students, staff, classes and
-// links, one statement per table); the statements the export sends. Its
-// goal: at most three times the plain read. VELKOR_BENCH_LINHAS=<file>
-// writes the built lines and critics there, to compare two builds.
+// One school's initial census exported whole for a school of 1,000
+// students, 60 classes and 80 staff members: every line built
+// (TLGExportacaoCensoInicial::MontarLinhas: the students, classes, staff and
+// links read and every line built), the file written by the census parser
+// package and the line of every class, staff member and student link stored
+// in one unit of work, as the export does; and the lines alone, built without
+// the file. Next to them a plain read of the same rows (students, staff,
+// classes and links, one statement per table); the statements the export
+// sends. Its goal: the whole export at most three times the plain read.
+// VELKOR_BENCH_LINHAS=<file> writes the built lines and critics there, to
+// compare two builds.
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsCritica.h"
@@ -12,6 +16,7 @@
 #include "ClsEscola.h"
 #include "ClsEsquema.h"
 #include "ClsListaCriticas.h"
+#include "ClsParser.h"
 #include "ClsRegistro.h"
 #include "IntProgresso.h"
 #include "UntCaminhos.h"
@@ -19,9 +24,11 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGExportacaoCenso.h"
 #include "UntLGExportacaoCensoInicial.h"
+#include "UntRegistro00.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -179,6 +186,44 @@ void BM_MontarLinhasDaEscola(benchmark::State& estado)
     estado.counters["comandos_por_escola"] = double(bd->QuantidadeExecucoes() - antes) / vezes;
 }
 
+// The export as the user runs it, less its closing messages: the lines, the
+// file written and the line numbers stored.
+void BM_ExportarArquivoDaEscola(benchmark::State& estado)
+{
+    static QTemporaryDir pasta;
+    const QString arquivo = pasta.path() + QStringLiteral("/CENSO.txt");
+    TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
+    auto escola = TLGExportacaoCenso::Instancia()->CarregarEscola(kEscola);
+    const qint64 antes = bd->QuantidadeExecucoes();
+    int vezes = 0;
+    int erros = 0;
+    for (auto _ : estado) {
+        QFile::remove(arquivo);
+        TLGExportacaoCensoInicial* inicial = TLGExportacaoCensoInicial::Instancia();
+        inicial->Preparar(*escola, CaminhoLayoutCensoInicial(), arquivo);
+        if (!inicial->MontarLinhas())
+            estado.SkipWithError("no lines");
+        auto* dataSet = const_cast<Censo::TDataSet*>(inicial->DataSet());
+        dataSet->AddRegistro((new TRegistro99)->Preencher());
+        {
+            TParser parser(TParser::NomeArquivoPacote(QStringLiteral("Trivelum")));
+            parser.ParseTo(dataSet, &inicial->Criticas(), CaminhoLayoutCensoInicial());
+        }
+        erros = 0;
+        for (int i = 0; i < inicial->Criticas().GetCount(); ++i)
+            erros += inicial->Criticas().GetItens(i)->Tipo() == EnTipoCritica::Erro ? 1 : 0;
+        // The export stores the line numbers only of a file written whole.
+        if (erros == 0)
+            inicial->PersistirNumeroLinhaArquivo();
+        ++vezes;
+    }
+    estado.counters["bytes_do_arquivo"] = double(QFileInfo(arquivo).size());
+    estado.counters["criticas_de_erro"] = erros;
+    if (erros > 0)
+        estado.SkipWithError("the file was not written: the school has errors");
+    estado.counters["comandos_por_escola"] = double(bd->QuantidadeExecucoes() - antes) / vezes;
+}
+
 void BM_LeituraSimplesDasMesmasLinhas(benchmark::State& estado)
 {
     TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
@@ -213,6 +258,7 @@ void BM_LeituraSimplesDasMesmasLinhas(benchmark::State& estado)
 }
 }  // namespace
 
+BENCHMARK(BM_ExportarArquivoDaEscola)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MontarLinhasDaEscola)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LeituraSimplesDasMesmasLinhas)->Unit(benchmark::kMillisecond)->Iterations(3);
 

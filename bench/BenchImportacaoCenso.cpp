@@ -1,23 +1,33 @@
-// The census import of a file of 200 schools in activity (records 00 and 10,
-// each school with 15 census items), all of them new: the rows the import
-// writes per second (schools and their item links), next to a plain loop of
-// parameterized INSERTs of the same rows on the same database, in one
-// transaction (every column of the school row, each link in its own table).
-// Its goal: the import at 80 % or more of that loop, the same rows written
-// plainly. For scale, a narrower loop of as many rows (a school row of eight
-// columns and its links in one table): it writes two tables and five indexes
-// where the import must write twelve and some thirty, so even the plain loop
-// of the import's rows runs well under it. A first import warms the program
-// and the engine; then each round runs the three on rows of their own, every
-// school code drawn from the school table's sequence, and the medians of the
-// rounds are compared, with the pages each wrote (the database forces its
-// writes to disk). Last, the first file imported again, every school found.
-// velkor_bench_importacao_censo [schools] [rounds]
+// The census import of a file of 200 schools in activity, each with what a
+// school sends: its records 00 and 10 (15 census items), a class (20), a
+// teacher (30 and 50) and students (30 and 60, 10 unless told), all of them
+// new: the file's reading timed apart, then the rows the import writes per
+// second in every table, next to a plain loop of parameterized INSERTs of
+// those same rows, in one transaction. Its goal: the import at 80 % or more
+// of that loop. The rows an import wrote are the rows of every table whose
+// version a transaction between two marks wrote (the import's own, read
+// through RDB$RECORD_VERSION); the plain loop deletes them and inserts them
+// again, table by table in the order of the foreign keys (deleted space is
+// reused, so the yardstick errs in the loop's favour). For scale, a narrow
+// loop of as many school rows (a school row of eight columns and its links in
+// one table). A first import warms the program and the engine; then rounds
+// run the import with its plain loop and the narrow loop, in alternating
+// order, every school code drawn from the school table's sequence, and the
+// medians of the rounds are compared, with the pages each wrote (the
+// database forces its writes to disk). Then the first file imported again,
+// every school found. Last, the size of a school: one school's file of
+// 10,000, 50,000 and 100,000 lines (its students' records 30 and 60), read
+// and imported, the times side by side, so a time that grows faster than the
+// file shows.
+// velkor_bench_importacao_censo [schools] [rounds] [students a school] [lines of the large schools, comma-separated; 0 skips them]
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
+#include "ClsCritica.h"
 #include "ClsDataSet.h"
+#include "ClsListaCriticas.h"
 #include "ClsEscolaCenso.h"
 #include "ClsEsquema.h"
+#include "ClsRegistro.h"
 #include "ClsTransacaoLogica.h"
 #include "IntProgresso.h"
 #include "UntCaminhos.h"
@@ -27,9 +37,11 @@
 #include "UntLGImportacaoCenso.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -101,6 +113,78 @@ QByteArray Escola(const QHash<QString, QStringList>& colunas, int n)
     return Linha(colunas.value("00"), r00) + Linha(colunas.value("10"), r10);
 }
 
+// A person's name in the census's letters (A to Z and space): the number in
+// base 26.
+QString NomePessoa(const QString& inicio, qint64 numero)
+{
+    QString letras;
+    do {
+        letras.prepend(QChar(u'A' + int(numero % 26)));
+        numero /= 26;
+    } while (numero > 0);
+    return inicio + QLatin1Char(' ') + letras;
+}
+
+// A valid CPF for a number: nine digits and their two check digits.
+QString Cpf(qint64 numero)
+{
+    QString digitos = QStringLiteral("%1").arg(100000000 + numero % 800000000, 9, 10, QLatin1Char('0'));
+    for (int tamanho = 9; tamanho <= 10; ++tamanho) {
+        int soma = 0;
+        for (int i = 0; i < tamanho; ++i)
+            soma += digitos.at(i).digitValue() * (tamanho + 1 - i);
+        const int resto = soma % 11;
+        digitos += QString::number(resto < 2 ? 0 : 11 - resto);
+    }
+    return digitos;
+}
+
+// The school's people: one regular class, its teacher (records 30 and 50)
+// and `alunos` students (records 30 and 60), each new to the census but for
+// the students' census codes, numbered by the school `n` and from `primeiro`.
+QByteArray Pessoas(const QHash<QString, QStringList>& colunas, int n, qint64 primeiro, qint64 alunos)
+{
+    const QString inep = QString::number(35100000 + n);
+    QByteArray texto;
+    texto += Linha(colunas.value("20"),
+                   {{"TIPO REGISTRO", "20"}, {"CODIGO ESCOLA INEP", inep}, {"CODIGO TURMA ENTIDADE", "1"},
+                    {"NOME", "1 ANO A"}, {"TIPO MEDIACAO", "1"}, {"HORA INCIAL", "07"}, {"MINUTO INICIAL", "30"},
+                    {"HORA FINAL", "11"}, {"MINUTO FINAL", "45"}, {"DIA SEMANA DOMINGO", "0"},
+                    {"DIA SEMANA SEGUNDA", "1"}, {"DIA SEMANA TERCA", "0"}, {"DIA SEMANA QUARTA", "0"},
+                    {"DIA SEMANA QUINTA", "0"}, {"DIA SEMANA SEXTA", "0"}, {"DIA SEMANA SABADO", "0"},
+                    {"ATENDIMENTO ESCOLARIZACAO", "1"}, {"ATENDIMENTO ATIVIDADE COMPLEMENTAR", "0"},
+                    {"ATENDIMENTO AEE", "0"}, {"LOCAL DIFERENCIADO", "0"}, {"MODALIDADE", "1"}, {"ETAPA", "14"}});
+    const QString professor = QStringLiteral("PROF%1").arg(n);
+    texto += Linha(colunas.value("30"),
+                   {{"TIPO REGISTRO", "30"}, {"CODIGO ESCOLA INEP", inep}, {"CODIGO PESSOA ENTIDADE", professor},
+                    {"CPF", Cpf(n)}, {"NOME", NomePessoa(QStringLiteral("PROFESSORA"), n)},
+                    {"DATA NASCIMENTO", "15/03/1980"}, {"FILIACAO", "0"}, {"SEXO", "2"}, {"COR", "1"},
+                    {"NACIONALIDADE", "1"}, {"PAIS NACIONALIDADE", "76"}, {"MUNICIPIO NASCIMENTO", "3509502"},
+                    {"DEFICIENCIA", "0"}, {"PAIS RESIDENCIA", "76"}, {"CEP", "13083970"}, {"MUNICIPIO", "3509502"},
+                    {"LOCALIZACAO", "1"}, {"ESCOLARIDADE", "3"}, {"ENSINO MEDIO CURSADO", "1"},
+                    {"POSGRADUACAO NENHUM", "1"}, {"OUTROS CURSOS NENHUM", "1"}});
+    texto += Linha(colunas.value("50"), {{"TIPO REGISTRO", "50"}, {"CODIGO ESCOLA INEP", inep},
+                                         {"CODIGO PESSOA ENTIDADE", professor}, {"CODIGO TURMA ENTIDADE", "1"},
+                                         {"FUNCAO PROFESSOR", "1"}, {"SITUACAO FUNCIONAL", "1"}});
+    QByteArray vinculos;
+    for (qint64 a = primeiro; a < primeiro + alunos; ++a) {
+        const QString chave = QStringLiteral("ALU%1").arg(a);
+        const QString codigo = QString::number(200000000000LL + a);
+        texto += Linha(colunas.value("30"),
+                       {{"TIPO REGISTRO", "30"}, {"CODIGO ESCOLA INEP", inep}, {"CODIGO PESSOA ENTIDADE", chave},
+                        {"CODIGO INEP", codigo}, {"NOME", NomePessoa(QStringLiteral("ALUNO"), a)},
+                        {"DATA NASCIMENTO", "10/05/2012"}, {"FILIACAO", "0"}, {"SEXO", "1"}, {"COR", "3"},
+                        {"NACIONALIDADE", "1"}, {"PAIS NACIONALIDADE", "76"}, {"DEFICIENCIA", "0"},
+                        {"PAIS RESIDENCIA", "76"}, {"CEP", "13083970"}, {"MUNICIPIO", "3509502"},
+                        {"LOCALIZACAO", "1"}});
+        vinculos += Linha(colunas.value("60"), {{"TIPO REGISTRO", "60"}, {"CODIGO ESCOLA INEP", inep},
+                                                {"CODIGO PESSOA ENTIDADE", chave}, {"CODIGO INEP", codigo},
+                                                {"CODIGO TURMA ENTIDADE", "1"}, {"OUTRO ESPACO", "1"},
+                                                {"UTILIZA TRANSPORTE", "0"}});
+    }
+    return texto + vinculos;
+}
+
 class TProgressoMudo : public IProgresso {
 public:
     void Iniciar(int, const QString&, const QString&) override {}
@@ -108,44 +192,179 @@ public:
     void Finalizar() override {}
 };
 
-// The school's table first, then the link tables the import writes.
-const char* const kTabelas[] = {"TABESCOLA", "TABESCOLASORGAOSPUBLICOS", "TABESCOLASCONSELHOS", "TABESCOLALOCAL",
-                                "TABESCOLAABASTECIMENTO", "TABESCOLADEPENDENCIAFISICA", "TABESCOLASACESSIBILIDADES",
-                                "TABESCOLAEQUIPAMENTO", "TABESCOLASACESSOSINTERNET", "TABESCOLASFORMASENSINO",
-                                "TABESCOLASMATERIAISCULTURAIS", "TABESCOLASORGAOSCOLEGIADOS"};
-
-int ContarLinhas(TBancoDados* bd)
-{
-    int total = 0;
-    for (const char* tabela : kTabelas) {
-        TComandoSQL c(bd);
-        c.SetSQL(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)));
-        c.Executar();
-        total += c.Valor(0).toInt();
-    }
-    return total;
-}
-
-// Every row the import wrote, by table: its columns and its values.
+// A table the import may write: its columns that take a value (computed
+// ones left out) and, after a phase, the rows the phase wrote.
 struct TTabela {
     QString Nome;
     QStringList Colunas;
     QList<QVector<QVariant>> Linhas;
 };
 
-QList<TTabela> LinhasGravadas(TBancoDados* bd)
+QStringList ColunasGravaveis(TBancoDados* bd, const QString& tabela)
 {
-    QList<TTabela> tabelas;
-    for (const char* nome : kTabelas) {
-        TTabela tabela{QLatin1String(nome), {}, {}};
+    TComandoSQL c(bd);
+    c.SetSQL("SELECT TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF "
+             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+             "WHERE RF.RDB$RELATION_NAME = :R AND F.RDB$COMPUTED_BLR IS NULL ORDER BY RF.RDB$FIELD_POSITION");
+    c.SetParametro("R", tabela);
+    QStringList colunas;
+    for (c.Executar(); !c.Eof(); c.Proximo())
+        colunas << c.Valor(0).toString();
+    return colunas;
+}
+
+// Every table of the schema, each after the tables its foreign keys name, so
+// that inserting them in this order (and deleting in the reverse) keeps
+// every key satisfied.
+QList<TTabela> TabelasEmOrdem(TBancoDados* bd)
+{
+    QStringList nomes;
+    {
         TComandoSQL c(bd);
-        c.SetSQL(QStringLiteral("SELECT * FROM %1 ORDER BY CODIGOESCOLA").arg(tabela.Nome));
+        c.SetSQL("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                 "AND RDB$VIEW_BLR IS NULL AND COALESCE(RDB$RELATION_TYPE, 0) = 0 ORDER BY 1");
+        for (c.Executar(); !c.Eof(); c.Proximo())
+            nomes << c.Valor(0).toString();
+    }
+    QHash<QString, QSet<QString>> referidas;
+    {
+        TComandoSQL c(bd);
+        c.SetSQL("SELECT TRIM(F.RDB$RELATION_NAME), TRIM(P.RDB$RELATION_NAME) FROM RDB$RELATION_CONSTRAINTS F "
+                 "JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONSTRAINT_NAME = F.RDB$CONSTRAINT_NAME "
+                 "JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ "
+                 "WHERE F.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY'");
+        for (c.Executar(); !c.Eof(); c.Proximo())
+            if (c.Valor(0).toString() != c.Valor(1).toString())
+                referidas[c.Valor(0).toString()].insert(c.Valor(1).toString());
+    }
+    QList<TTabela> ordem;
+    QSet<QString> postas;
+    while (ordem.size() < nomes.size()) {
+        bool alguma = false;
+        for (const QString& nome : nomes) {
+            if (postas.contains(nome))
+                continue;
+            const QSet<QString> faltam = referidas.value(nome) - postas;
+            if (!faltam.isEmpty())
+                continue;
+            ordem << TTabela{nome, ColunasGravaveis(bd, nome), {}};
+            postas.insert(nome);
+            alguma = true;
+        }
+        if (alguma)
+            continue;
+        // A cycle of keys: the rest in name order.
+        for (const QString& nome : nomes)
+            if (!postas.contains(nome)) {
+                ordem << TTabela{nome, ColunasGravaveis(bd, nome), {}};
+                postas.insert(nome);
+            }
+    }
+    return ordem;
+}
+
+QString Lista(const QStringList& colunas)
+{
+    QStringList citadas;
+    for (const QString& coluna : colunas)
+        citadas << QLatin1Char('"') + coluna + QLatin1Char('"');
+    return citadas.join(", ");
+}
+
+// A transaction number taken now, in a transaction of its own: every
+// transaction that starts later has a larger one. The rows a phase wrote are
+// those whose version a transaction between the marks before and after it
+// wrote.
+qint64 Marca(TBancoDados* bd)
+{
+    TTransacaoLogica marca(QStringLiteral("MarcaDaFase"));
+    TComandoSQL c(bd);
+    c.SetSQL("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE");
+    c.Executar();
+    const qint64 numero = c.Valor(0).toLongLong();
+    c.Fechar();
+    return numero;
+}
+
+// The rows of every table that the phase between the marks wrote; their
+// count.
+int LinhasDaFase(TBancoDados* bd, QList<TTabela>& tabelas, qint64 antes, qint64 depois)
+{
+    int total = 0;
+    for (TTabela& tabela : tabelas) {
+        tabela.Linhas.clear();
+        if (tabela.Colunas.isEmpty())
+            continue;
+        TComandoSQL c(bd);
+        c.SetSQL(QStringLiteral("SELECT %1 FROM \"%2\" WHERE RDB$RECORD_VERSION > :ANTES AND RDB$RECORD_VERSION < :DEPOIS")
+                     .arg(Lista(tabela.Colunas), tabela.Nome));
+        c.SetParametros({{"ANTES", antes}, {"DEPOIS", depois}});
         for (c.Executar(); !c.Eof(); c.Proximo())
             tabela.Linhas << c.Linha();
-        tabela.Colunas = c.NomesCampos();
-        tabelas << tabela;
+        total += int(tabela.Linhas.size());
     }
-    return tabelas;
+    return total;
+}
+
+// Deletes what the phase between the marks wrote, the tables in the reverse
+// order of their keys, in one transaction.
+void ApagarLinhasDaFase(TBancoDados* bd, const QList<TTabela>& tabelas, qint64 antes, qint64 depois)
+{
+    TTransacaoLogica transacao(QStringLiteral("ApagarLinhasDaFase"));
+    for (auto tabela = tabelas.crbegin(); tabela != tabelas.crend(); ++tabela) {
+        if (tabela->Linhas.isEmpty())
+            continue;
+        TComandoSQL c(bd);
+        c.SetSQL(QStringLiteral("DELETE FROM \"%1\" WHERE RDB$RECORD_VERSION > :ANTES AND RDB$RECORD_VERSION < :DEPOIS")
+                     .arg(tabela->Nome));
+        c.SetParametros({{"ANTES", antes}, {"DEPOIS", depois}});
+        c.Executar();
+    }
+    transacao.Confirmar();
+}
+
+// The goal's loop: the same rows again by one parameterized INSERT a row,
+// table by table in the order of their keys, in one transaction.
+// Not inlined, like InserirLinhasSimples: a profiler (callgrind's
+// --toggle-collect) then counts each loop apart from the import.
+[[gnu::noinline]] double InserirAsMesmasLinhas(TBancoDados* bd, const QList<TTabela>& tabelas)
+{
+    std::vector<std::unique_ptr<TComandoSQL>> insercoes;
+    for (const TTabela& tabela : tabelas) {
+        insercoes.push_back(nullptr);
+        if (tabela.Linhas.isEmpty())
+            continue;
+        QStringList marcadores;
+        for (int c = 0; c < tabela.Colunas.size(); ++c)
+            marcadores << QStringLiteral(":P%1").arg(c);
+        insercoes.back() = std::make_unique<TComandoSQL>(bd);
+        insercoes.back()->SetSQL(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                     .arg(tabela.Nome, Lista(tabela.Colunas), marcadores.join(", ")));
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    TTransacaoLogica transacao(QStringLiteral("InsercaoDasMesmasLinhas"));
+    for (qsizetype t = 0; t < tabelas.size(); ++t) {
+        for (const QVector<QVariant>& linha : tabelas[t].Linhas) {
+            TComandoSQL& insercao = *insercoes[size_t(t)];
+            for (int c = 0; c < linha.size(); ++c)
+                insercao.SetParametro(QStringLiteral("P%1").arg(c), linha[c]);
+            insercao.Executar();
+        }
+    }
+    transacao.Confirmar();
+    return relogio.nsecsElapsed() / 1e9;
+}
+
+// The rows of each table, by table name, when more than none: what a phase
+// wrote, for the printout.
+std::string PorTabela(const QList<TTabela>& tabelas)
+{
+    QStringList partes;
+    for (const TTabela& tabela : tabelas)
+        if (!tabela.Linhas.isEmpty())
+            partes << QStringLiteral("%1 %2").arg(tabela.Nome).arg(tabela.Linhas.size());
+    return partes.join(", ").toStdString();
 }
 
 // The sequence behind the school table's codes.
@@ -173,63 +392,6 @@ int ReservarCodigos(TBancoDados* bd, const QString& sequencia, int quantidade)
     const int ultimo = reserva.Valor(0).toInt();
     reserva.Fechar();
     return ultimo - quantidade + 1;
-}
-
-// The rows with the name and INEP code the file's schools numbered from
-// `numero` carry: new schools' values, as an import round's are, so the
-// name and INEP indexes take new keys and not copies of stored ones.
-QList<TTabela> ComoEscolasNovas(QList<TTabela> tabelas, int numero)
-{
-    TTabela& escolas = tabelas.first();
-    const qsizetype nome = escolas.Colunas.indexOf("NOME");
-    const qsizetype inep = escolas.Colunas.indexOf("CODIGOESCOLAINEP");
-    for (QVector<QVariant>& linha : escolas.Linhas) {
-        linha[nome] = QStringLiteral("ESCOLA MUNICIPAL NUMERO %1").arg(numero);
-        linha[inep] = QString::number(35100000 + numero++);
-    }
-    return tabelas;
-}
-
-// The goal's loop: the same rows again by one parameterized INSERT a row,
-// each school's row and then its links, under new school codes from
-// `primeiro` on, in one transaction.
-// Not inlined, like InserirLinhasSimples: a profiler (callgrind's
-// --toggle-collect) then counts each loop apart from the import.
-[[gnu::noinline]] double InserirAsMesmasLinhas(TBancoDados* bd, const QList<TTabela>& tabelas, int primeiro)
-{
-    std::vector<std::unique_ptr<TComandoSQL>> insercoes;
-    for (const TTabela& tabela : tabelas) {
-        QStringList marcadores;
-        for (const QString& coluna : tabela.Colunas)
-            marcadores << QLatin1Char(':') + coluna;
-        insercoes.push_back(std::make_unique<TComandoSQL>(bd));
-        insercoes.back()->SetSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(tabela.Nome, tabela.Colunas.join(", "), marcadores.join(", ")));
-    }
-    QElapsedTimer relogio;
-    relogio.start();
-    TTransacaoLogica transacao(QStringLiteral("InsercaoDasMesmasLinhas"));
-    std::vector<qsizetype> proxima(size_t(tabelas.size()), 0);
-    int novo = primeiro;
-    for (const QVector<QVariant>& escola : tabelas.first().Linhas) {
-        const int codigo = escola.at(int(tabelas.first().Colunas.indexOf("CODIGOESCOLA"))).toInt();
-        for (qsizetype t = 0; t < tabelas.size(); ++t) {
-            const TTabela& tabela = tabelas[t];
-            const qsizetype coluna = tabela.Colunas.indexOf("CODIGOESCOLA");
-            TComandoSQL& insercao = *insercoes[size_t(t)];
-            for (qsizetype& l = proxima[size_t(t)]; l < tabela.Linhas.size(); ++l) {
-                const QVector<QVariant>& linha = tabela.Linhas[l];
-                if (linha.at(coluna).toInt() != codigo)
-                    break;
-                for (qsizetype c = 0; c < tabela.Colunas.size(); ++c)
-                    insercao.SetParametro(tabela.Colunas[c], c == coluna ? QVariant(novo) : linha[c]);
-                insercao.Executar();
-            }
-        }
-        ++novo;
-    }
-    transacao.Confirmar();
-    return relogio.nsecsElapsed() / 1e9;
 }
 
 // The narrow plain loop, for scale: a school row of eight columns and its
@@ -317,6 +479,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int escolas = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
     const int rodadas = std::max(1, argc > 2 ? QByteArray(argv[2]).toInt() : 12);
+    const qint64 alunosPorEscola = argc > 3 ? QByteArray(argv[3]).toLongLong() : 10;
+    QList<qint64> tamanhos = {10000, 50000, 100000};
+    if (argc > 4) {
+        tamanhos.clear();
+        for (const QByteArray& tamanho : QByteArray(argv[4]).split(','))
+            if (tamanho.toLongLong() > 0)
+                tamanhos << tamanho.toLongLong();
+    }
     QTemporaryDir pasta;
     const QString banco = pasta.path() + "/importacao.fdb";
     Esquema::CriarBanco(banco, CaminhoEsquema());
@@ -325,39 +495,57 @@ int main(int argc, char** argv)
     bd->ExecutarImediato("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SAO PAULO')");
     bd->ExecutarImediato("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME, DDD, CEPINICIAL, "
                          "CEPFINAL) VALUES (3509502, 35, 'CAMPINAS', '19', '13000000', '13139999')");
-    TLGConfiguracoes::Criar().SetConectado(true);
+    // The census dates the students' ages are checked against.
+    TLGConfiguracoes& configuracoes = TLGConfiguracoes::Criar();
+    configuracoes.SetDataReferenciaCensoInicial(QDate(2019, 5, 29));
+    configuracoes.SetAnoBaseCensoInicial(2019);
+    configuracoes.SetAnoBaseCensoFinal(2019);
+    configuracoes.SetConectado(true);
     TProgressoMudo progresso;
     Progresso::Definir(&progresso);
+    QList<TTabela> tabelas = TabelasEmOrdem(bd);
 
     const QHash<QString, QStringList> colunas = Colunas(CaminhoLayoutCensoImportacao());
-    // A file of the schools numbered from `primeira`, read and all of them
-    // chosen: the import that runs on it, the reading aside.
+    // A file of the schools numbered from `primeira` (each with its people),
+    // read and all of them chosen: the import that runs on it, the time of
+    // the reading and the lines read.
     struct TLeitura {
         TImportacaoCenso Importacao;
         std::unique_ptr<Censo::TDataSet> Dados;
         Censo::TListaEscolasCenso Lista;
+        double SegundosLeitura = 0;
+        qint64 Linhas = 0;
     };
     TLGImportacaoCenso* logica = TLGImportacaoCenso::Criar();
+    const auto lerArquivo = [&](const QString& arquivo) {
+        auto leitura = std::make_unique<TLeitura>();
+        leitura->Importacao.SetAnoLetivo(TImportacaoCenso::AnoLetivoImportacao());
+        leitura->Importacao.SetCaminhoArquivoLayout(CaminhoLayoutCensoImportacao());
+        leitura->Importacao.SetCaminhoArquivoCenso(arquivo);
+        QElapsedTimer leituraRelogio;
+        leituraRelogio.start();
+        leitura->Dados = logica->LerArquivo(leitura->Importacao);
+        leitura->SegundosLeitura = leituraRelogio.nsecsElapsed() / 1e9;
+        leitura->Lista = leitura->Dados->GetListaEscolas();
+        for (const auto& e : leitura->Lista) {
+            e->SetMarcada(true);
+            leitura->Importacao.Escolas().append(e.get());
+            leitura->Linhas += 1;
+        }
+        for (int i = 0; i < leitura->Dados->ContRegistros(); ++i)
+            leitura->Linhas += leitura->Dados->GetRegistro(i)->ContRegistros();
+        return leitura;
+    };
     const auto ler = [&](int primeira) {
         const QString arquivo = pasta.path() + QStringLiteral("/CENSO%1.txt").arg(primeira);
         {
             QFile censo(arquivo);
             censo.open(QIODevice::WriteOnly);
             for (int n = primeira; n < primeira + escolas; ++n)
-                censo.write(Escola(colunas, n));
+                censo.write(Escola(colunas, n) + Pessoas(colunas, n, qint64(n) * alunosPorEscola, alunosPorEscola));
             censo.write("99|\r\n");
         }
-        auto leitura = std::make_unique<TLeitura>();
-        leitura->Importacao.SetAnoLetivo(TImportacaoCenso::AnoLetivoImportacao());
-        leitura->Importacao.SetCaminhoArquivoLayout(CaminhoLayoutCensoImportacao());
-        leitura->Importacao.SetCaminhoArquivoCenso(arquivo);
-        leitura->Dados = logica->LerArquivo(leitura->Importacao);
-        leitura->Lista = leitura->Dados->GetListaEscolas();
-        for (const auto& e : leitura->Lista) {
-            e->SetMarcada(true);
-            leitura->Importacao.Escolas().append(e.get());
-        }
-        return leitura;
+        return lerArquivo(arquivo);
     };
     auto primeira = ler(1);
     TImportacaoCenso& importacao = primeira->Importacao;
@@ -366,6 +554,7 @@ int main(int argc, char** argv)
     const qint64 comandosAntes = bd->QuantidadeExecucoes();
     const qint64 compiladosAntes = bd->QuantidadePreparacoes();
     const QList<qint64> registrosAntes = Registros(bd);
+    const qint64 marcaAntes = Marca(bd);
     relogio.start();
     logica->Importar(importacao, *dados);
     const double segundosImportacao = relogio.nsecsElapsed() / 1e9;
@@ -374,55 +563,54 @@ int main(int argc, char** argv)
     QList<qint64> registros = Registros(bd);
     for (int i = 0; i < registros.size(); ++i)
         registros[i] -= registrosAntes.value(i);
-    const int linhas = ContarLinhas(bd);
-    const QList<TTabela> gravadas = LinhasGravadas(bd);
-    const int porEscola = linhas / escolas - 1;
+    const int linhas = LinhasDaFase(bd, tabelas, marcaAntes, Marca(bd));
+    const std::string linhasPorTabela = PorTabela(tabelas);
+    // The narrow loop writes as many rows as the import writes in the
+    // school's own tables, one school row and the rest in one link table.
+    int linhasEscola = 0;
+    for (const TTabela& tabela : tabelas)
+        if (tabela.Nome.startsWith(QLatin1String("TABESCOLA")) && !tabela.Nome.startsWith(QLatin1String("TABESCOLA_")))
+            linhasEscola += int(tabela.Linhas.size());
+    const int porEscola = std::max(0, linhasEscola / escolas - 1);
 
-    // Then rounds of the three, each on rows of its own: the import of as
-    // many other schools (the program's logic and the engine's metadata
-    // ready, as they are for the plain loops), the narrow plain loop, and
-    // the import's own rows by the same kind of loop, the goal's. Medians
-    // count: one run of 0.1 s is at the mercy of the machine's other work.
-    // Each phase counts the pages written while it ran. The rounds run the
-    // three in each of their six orders in turn: an index page splits after
-    // so many rows, and in a fixed order (or two alternating) the split can
-    // fall on the same phase round after round.
+    // Then rounds: the import of as many other schools (the program's logic
+    // and the engine's metadata ready, as they are for the plain loops)
+    // followed by the plain loop of the very rows it wrote (deleted, then
+    // inserted again), and the narrow plain loop, first or last in turn.
+    // Medians count: one run of 0.1 s is at the mercy of the machine's other
+    // work. Each phase counts the pages written while it ran.
     const QString sequencia = SequenciaEscolas(bd);
-    std::vector<double> importacoes, simples, mesmas, paginas[3];
+    std::vector<double> importacoes, leituras, simples, mesmas, paginas[3];
     const auto comPaginas = [&](std::vector<double>& lista, const std::function<void()>& fase) {
         const double antes = PaginasGravadas(bd);
         fase();
         lista.push_back(PaginasGravadas(bd) - antes);
     };
-    std::array<int, 3> ordem{0, 1, 2};
     for (int rodada = 1; rodada <= rodadas; ++rodada) {
-        const std::function<void()> fases[] = {
-            [&] {
-                auto leitura = ler(rodada * escolas + 1);
-                const int antes = ContarLinhas(bd);
-                double segundos = 0;
-                comPaginas(paginas[0], [&] {
-                    relogio.restart();
-                    logica->Importar(leitura->Importacao, *leitura->Dados);
-                    segundos = relogio.nsecsElapsed() / 1e9;
-                });
-                importacoes.push_back((ContarLinhas(bd) - antes) / segundos);
-            },
-            [&] {
-                const int base = ReservarCodigos(bd, sequencia, escolas) - 1;
-                comPaginas(paginas[1],
-                           [&] { simples.push_back(linhas / InserirLinhasSimples(bd, escolas, porEscola, base)); });
-            },
-            [&] {
-                const int primeiro = ReservarCodigos(bd, sequencia, escolas);
-                const QList<TTabela> novas = ComoEscolasNovas(gravadas, (rodadas + rodada) * escolas + 1);
-                comPaginas(paginas[2],
-                           [&] { mesmas.push_back(linhas / InserirAsMesmasLinhas(bd, novas, primeiro)); });
-            },
+        const auto estreita = [&] {
+            const int base = ReservarCodigos(bd, sequencia, escolas) - 1;
+            comPaginas(paginas[1], [&] {
+                simples.push_back(linhasEscola / InserirLinhasSimples(bd, escolas, porEscola, base));
+            });
         };
-        for (const int fase : ordem)
-            fases[fase]();
-        std::next_permutation(ordem.begin(), ordem.end());
+        if (rodada % 2 == 0)
+            estreita();
+        auto leitura = ler(rodada * escolas + 1);
+        leituras.push_back(leitura->SegundosLeitura * 1000);
+        const qint64 antes = Marca(bd);
+        double segundos = 0;
+        comPaginas(paginas[0], [&] {
+            relogio.restart();
+            logica->Importar(leitura->Importacao, *leitura->Dados);
+            segundos = relogio.nsecsElapsed() / 1e9;
+        });
+        const qint64 depois = Marca(bd);
+        const int escritas = LinhasDaFase(bd, tabelas, antes, depois);
+        importacoes.push_back(escritas / segundos);
+        ApagarLinhasDaFase(bd, tabelas, antes, depois);
+        comPaginas(paginas[2], [&] { mesmas.push_back(escritas / InserirAsMesmasLinhas(bd, tabelas)); });
+        if (rodada % 2 == 1)
+            estreita();
     }
 
     // The first file once more: every school found and read, and only its
@@ -440,24 +628,42 @@ int main(int argc, char** argv)
     const double taxaImportacoes = Mediana(importacoes);
     const double taxaSimples = Mediana(simples);
     const double taxaMesmasLinhas = Mediana(mesmas);
-    std::printf("schools: %d, rows written: %d (%d per school), rounds: %d\n", escolas, linhas, linhas / escolas,
-                rodadas);
+    std::printf("schools: %d, each with a class, a teacher and %lld students; lines read: %lld; rows written: %d "
+                "(%d per school), rounds: %d\n",
+                escolas, static_cast<long long>(alunosPorEscola), static_cast<long long>(primeira->Linhas), linhas,
+                linhas / escolas, rodadas);
+    std::printf("rows written by table: %s\n", linhasPorTabela.c_str());
+    // A row the file should have given and did not shows here first.
+    {
+        const TListaCriticas* criticas = importacao.Criticas();
+        QStringList distintas;
+        for (int i = 0; i < criticas->GetCount(); ++i) {
+            const TCritica* c = criticas->GetItens(i);
+            const QString texto = c->Registro() + QLatin1Char(' ') + c->Campo() + QStringLiteral(": ") + c->Descricao();
+            if (!distintas.contains(texto))
+                distintas << texto;
+        }
+        std::printf("critics of the first import: %d, %lld distinct%s%s\n", criticas->GetCount(),
+                    static_cast<long long>(distintas.size()), distintas.isEmpty() ? "" : ": ",
+                    distintas.mid(0, 8).join(QStringLiteral(" | ")).toStdString().c_str());
+    }
+    std::printf("reading of the file (median):             %9.1f ms  [%s]\n", Mediana(leituras),
+                Lista(leituras).c_str());
     std::printf("import (median):                          %9.0f rows/s  [%s]\n", taxaImportacoes,
                 Lista(importacoes).c_str());
     std::printf("plain INSERTs of the same rows (median):  %9.0f rows/s  [%s]\n", taxaMesmasLinhas,
                 Lista(mesmas).c_str());
     std::printf("import / plain INSERTs of the same rows: %.1f %% (goal >= 80 %%)\n",
                 100.0 * taxaImportacoes / taxaMesmasLinhas);
-    std::printf("narrow plain INSERTs, for scale (median): %9.0f rows/s  [%s] (import / these: %.1f %%, the same "
-                "rows plainly / these: %.1f %%)\n",
-                taxaSimples, Lista(simples).c_str(), 100.0 * taxaImportacoes / taxaSimples,
-                100.0 * taxaMesmasLinhas / taxaSimples);
+    std::printf("narrow plain INSERTs of the school rows, for scale (median): %9.0f rows/s  [%s]\n", taxaSimples,
+                Lista(simples).c_str());
     std::printf("pages written a round (median): import %.0f [%s], the same rows plainly %.0f [%s], narrow plain "
                 "INSERTs %.0f [%s]\n",
                 Mediana(paginas[0]), Lista(paginas[0]).c_str(), Mediana(paginas[2]), Lista(paginas[2]).c_str(),
                 Mediana(paginas[1]), Lista(paginas[1]).c_str());
-    std::printf("first import, cold: %8.3f s  %9.0f rows/s (%.1f %% of the same rows plainly)\n", segundosImportacao,
-                taxaImportacao, 100.0 * taxaImportacao / taxaMesmasLinhas);
+    std::printf("first import, cold: read %.3f s, import %8.3f s  %9.0f rows/s (%.1f %% of the same rows plainly)\n",
+                primeira->SegundosLeitura, segundosImportacao, taxaImportacao,
+                100.0 * taxaImportacao / taxaMesmasLinhas);
     std::printf("re-import of the first file (every school found): %.2f ms a school, %.1f statements and %.2f "
                 "compiled a school\n",
                 1000 * segundosReimportacao / escolas, comandosReimportacao, compiladosReimportacao);
@@ -465,11 +671,43 @@ int main(int argc, char** argv)
                 double(comandosImportacao) / escolas);
     std::printf("statements compiled: %lld (%.1f per school)\n", static_cast<long long>(compiladosImportacao),
                 double(compiladosImportacao) / escolas);
-
     std::printf("import records: %lld inserted, %lld updated, %lld deleted, %lld read by index, %lld read in "
                 "sequence, %lld backed out\n",
                 registros.value(0), registros.value(1), registros.value(2), registros.value(3), registros.value(4),
                 registros.value(5));
+    std::fflush(stdout);
+
+    // The size of a school: one school whose students fill the file to each
+    // number of lines, read and imported. Linear time shows as the same
+    // microseconds a line at every size.
+    if (!tamanhos.isEmpty()) {
+        std::printf("%10s %10s %12s %12s %14s %14s\n", "lines", "students", "read (s)", "import (s)",
+                    "read (us/line)", "import (us/line)");
+        int numero = (rodadas + 2) * escolas + 1;
+        qint64 proximoAluno = 1000000000LL;
+        for (const qint64 tamanho : tamanhos) {
+            // Records 00, 10, 20, the teacher's 30 and 50, and 99: the rest
+            // are the students' 30 and 60.
+            const qint64 alunos = std::max<qint64>(1, (tamanho - 6) / 2);
+            const QString arquivo = pasta.path() + QStringLiteral("/ESCOLA%1.txt").arg(tamanho);
+            {
+                QFile censo(arquivo);
+                censo.open(QIODevice::WriteOnly);
+                censo.write(Escola(colunas, numero) + Pessoas(colunas, numero, proximoAluno, alunos) + "99|\r\n");
+            }
+            auto leitura = lerArquivo(arquivo);
+            relogio.restart();
+            logica->Importar(leitura->Importacao, *leitura->Dados);
+            const double segundos = relogio.nsecsElapsed() / 1e9;
+            std::printf("%10lld %10lld %12.3f %12.3f %14.1f %14.1f\n", static_cast<long long>(leitura->Linhas + 1),
+                        static_cast<long long>(alunos), leitura->SegundosLeitura, segundos,
+                        1e6 * leitura->SegundosLeitura / double(leitura->Linhas + 1),
+                        1e6 * segundos / double(leitura->Linhas + 1));
+            std::fflush(stdout);
+            ++numero;
+            proximoAluno += alunos;
+        }
+    }
 
     Progresso::Definir(nullptr);
     dados.reset();

@@ -3,6 +3,7 @@
 #include "ClsAplicacao.h"
 #include "ClsArquivoIni.h"
 #include "ClsChavesIni.h"
+#include "IntDialogos.h"
 #include "ClsTexto.h"
 #include "ClsXMLCustomReader.h"
 #include "NxqRegistroConsultas.h"
@@ -28,6 +29,9 @@ TLGConfiguracoes& TLGConfiguracoes::Criar()
         std::unique_ptr<TLGConfiguracoes> nova(new TLGConfiguracoes());
         nova->LerArquivoIni();
         nova->LerCustomConfig();
+        // Once, at start: the settings are read only here.
+        if (!nova->AvisoArquivoIni().isEmpty())
+            Dialogos::Mensagem(Dialogos::IconeAviso, nova->AvisoArquivoIni(), Dialogos::BotaoOk, Dialogos::BotaoOk);
         g_instancia = std::move(nova);
         InstalarFonteTimbreConfiguracoes();
     }
@@ -151,6 +155,7 @@ void TLGConfiguracoes::SetVisaoModulo(const QString& chave, const QString& valor
 void TLGConfiguracoes::LerArquivoIni()
 {
     const TArquivoIni ini(CaminhoArquivoIni());
+    m_avisoIni = ini.Danificado();
 
     m_CaminhoBanco = Ler(ini, ChavesIni::CaminhoBanco);
     m_ValidarCPF_CNPJ = Ler(ini, ChavesIni::ValidarCPF_CNPJ);

@@ -67,7 +67,9 @@ public:
     void CancelarTransacao();
 
     // Every key of Configuracao.ini (but the grid columns) with its default.
+    // A damaged file reads as an empty one and AvisoArquivoIni says why.
     void LerArquivoIni();
+    const QString& AvisoArquivoIni() const { return m_avisoIni; }
     // Writes every key back; other entries of the file are kept. Raises
     // Excecao when the file cannot be written.
     void GravarArquivoIni();
@@ -291,6 +293,7 @@ private:
     TLGModelosDocumentos& ModelosDocumentos();
 
     std::unique_ptr<TDataAccess> m_dados;
+    QString m_avisoIni;
     std::unique_ptr<TLGModelosDocumentos> m_modelosDocumentos;
     std::unique_ptr<IXMLReaderCustom> m_leitorXml;
     TValoresCustomConfig m_custom;

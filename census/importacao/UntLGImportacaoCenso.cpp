@@ -102,25 +102,6 @@ std::unique_ptr<Censo::TDataSet> TLGImportacaoCenso::LerArquivo(TImportacaoCenso
     return dataSet;
 }
 
-bool TLGImportacaoCenso::EscolaCompleta(TImportacaoCenso& importacao, const TRegistro& registro00)
-{
-    const TCampo* recusadas = registro00.GetCampo(QStringLiteral("LINHASRECUSADAS"));
-    if (!recusadas || recusadas->GetValorInteger() <= 0)
-        return true;
-    // Half a school would be worse than none: its lines are listed as
-    // critics, and the school waits for a corrected file.
-    const QString inep = TLGPersistirImportacao::Texto(&registro00, QStringLiteral("CODIGO ESCOLA INEP"));
-    importacao.Criticas()->Adicionar(
-        EnTipoCritica::Erro, TLGPersistirImportacao::Texto(&registro00, QStringLiteral("MODULOREGISTRO")),
-        registro00.GetTipo(), inep, QStringLiteral("Todos"), QString(),
-        TLGPersistirImportacao::Texto(&registro00, QStringLiteral("NUMEROLINHA")), QString(), QString(), QString(),
-        QStringLiteral("Nenhum dado da escola foi importado, pois %1 linha(s) da escola no arquivo foram recusadas. "
-                       "Corrija o arquivo e importe a escola novamente.")
-            .arg(recusadas->GetValorInteger()),
-        inep);
-    return false;
-}
-
 void TLGImportacaoCenso::PersistirEscola(TImportacaoCenso& importacao, TRegistro& registro00)
 {
     TLGPersistirImportacaoCensoEscola persistir(importacao, &registro00);
@@ -129,8 +110,8 @@ void TLGImportacaoCenso::PersistirEscola(TImportacaoCenso& importacao, TRegistro
 
 void TLGImportacaoCenso::PersistirRegistros(TImportacaoCenso& importacao, TRegistro& registro00)
 {
-    if (!EscolaCompleta(importacao, registro00))
-        return;
+    // Lines the reader refused are already critics of this school: what was
+    // read is imported, so one bad line keeps nothing else out.
     PersistirEscola(importacao, registro00);
     // ----- classes, staff and students -----
     // The census code of each regular class into its final minutes (a school

@@ -69,7 +69,4 @@ public:
 
 private:
     TLGImportacaoCenso();
-    // A school the reader could not take whole is not imported at all: a
-    // critic says so. True when the school may be imported.
-    bool EscolaCompleta(TImportacaoCenso& importacao, const TRegistro& registro00);
 };

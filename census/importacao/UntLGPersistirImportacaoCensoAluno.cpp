@@ -6,6 +6,7 @@
 #include "UntImportacaoCenso.h"
 #include "ClsListaAlunoAta.h"
 #include "IntProgresso.h"
+#include "UntIndiceLinhasEscola.h"
 #include "NxqMorUtils.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
@@ -27,30 +28,15 @@ const QString kMascaraCPF = QStringLiteral("999.999.999-99;0");
 
 }  // namespace
 
-TRegistro* TLGPersistirImportacaoCensoAluno::TurmaDoVinculo(const TRegistro* registro00, const TRegistro* vinculo)
-{
-    if (!registro00 || !vinculo)
-        return nullptr;
-    const qint64 inep = Inteiro(vinculo, QStringLiteral("CODIGO TURMA INEP"));
-    const QString entidade = Texto(vinculo, QStringLiteral("CODIGO TURMA ENTIDADE")).trimmed();
-    for (int i = 0; i < registro00->ContRegistros(); ++i) {
-        TRegistro* turma = registro00->GetRegistro(i);
-        if (EnRegistroCensoNovo::StrToRegistroCenso(turma->GetTipo()) != EnRegistroCensoNovo::Registro20)
-            continue;
-        // Classes not yet known to the census all read 0: their own code
-        // tells them apart.
-        if (inep > 0 ? Inteiro(turma, QStringLiteral("CODIGO TURMA INEP")) == inep
-                     : !entidade.isEmpty() && Inteiro(turma, QStringLiteral("CODIGO TURMA INEP")) <= 0
-                           && Texto(turma, QStringLiteral("CODIGO TURMA ENTIDADE")).trimmed() == entidade)
-            return turma;
-    }
-    return nullptr;
-}
-
 TLGPersistirImportacaoCensoAluno::TLGPersistirImportacaoCensoAluno(TImportacaoCenso& importacao,
-                                                                   TRegistro* registro00, TRegistro* registro30)
-    : TLGPersistirImportacaoPessoa(importacao, registro00, registro30)
+                                                                   TRegistro* registro00, TRegistro* registro30,
+                                                                   const TIndiceLinhasEscola* indice)
+    : TLGPersistirImportacaoPessoa(importacao, registro00, registro30), m_indice(indice)
 {
+    if (!m_indice) {
+        m_indiceProprio = std::make_unique<TIndiceLinhasEscola>(registro00);
+        m_indice = m_indiceProprio.get();
+    }
     m_alunos.Criar();
     m_atas.Criar();
 }
@@ -97,13 +83,13 @@ void TLGPersistirImportacaoCensoAluno::Persistir()
 
 void TLGPersistirImportacaoCensoAluno::LocalizarRegistros60()
 {
-    TRegistro* r00 = Registro00();
-    for (int i = 0; i < r00->ContRegistros() && !(m_regular && m_aee); ++i) {
-        TRegistro* vinculo = r00->GetRegistro(i);
-        if (EnRegistroCensoNovo::StrToRegistroCenso(vinculo->GetTipo()) != EnRegistroCensoNovo::Registro60
-            || vinculo->ContCampos() == 0 || !MesmaPessoa(vinculo, Registro30()))
+    const QList<TRegistro*> vinculos = m_indice->Vinculos60(Registro30());
+    for (TRegistro* vinculo : vinculos) {
+        if (m_regular && m_aee)
+            break;
+        if (vinculo->ContCampos() == 0)
             continue;
-        const TRegistro* turma = TurmaDoVinculo(r00, vinculo);
+        const TRegistro* turma = m_indice->Turma(vinculo);
         if (!turma || turma->ContCampos() == 0)
             continue;
         if (!m_regular && Inteiro(turma, QStringLiteral("ATENDIMENTO ESCOLARIZACAO")) == 1)
@@ -229,7 +215,7 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
     const qint64 turmaInep = Inteiro(m_regular, QStringLiteral("CODIGO TURMA INEP"));
     if (matricula <= 0 || turmaInep <= 0)
         return false;
-    m_registro20 = TurmaDoVinculo(Registro00(), m_regular);
+    m_registro20 = m_indice->Turma(m_regular);
     if (!m_registro20) {
         AdicionarCritica(nullptr, QStringLiteral("Todos"), EscolaInep(),
                          QStringLiteral("Nenhum dado importado pois o registro é nulo."));

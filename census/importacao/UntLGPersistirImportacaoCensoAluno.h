@@ -12,20 +12,20 @@
 #include <memory>
 
 class TAluno;
+class TIndiceLinhasEscola;
 class TLGAlunos;
 class TLGAtas;
 
 class TLGPersistirImportacaoCensoAluno : public TLGPersistirImportacaoPessoa {
 public:
-    TLGPersistirImportacaoCensoAluno(TImportacaoCenso& importacao, TRegistro* registro00, TRegistro* registro30);
+    // The school's lines by code come from the caller, made once for the
+    // whole school; without it the persister indexes them itself.
+    TLGPersistirImportacaoCensoAluno(TImportacaoCenso& importacao, TRegistro* registro00, TRegistro* registro30,
+                                     const TIndiceLinhasEscola* indice = nullptr);
     ~TLGPersistirImportacaoCensoAluno() override;
 
     void Persistir() override;
     QString GetCodigoInep() const override;
-
-    // The class (record "20") of a link line: by its census code when above
-    // 0, otherwise by the system's own class code; null when none.
-    static TRegistro* TurmaDoVinculo(const TRegistro* registro00, const TRegistro* vinculo);
 
 private:
     void LocalizarRegistros60();
@@ -44,6 +44,8 @@ private:
     bool SalvarItensNovos(bool (TLGAlunos::*salvar)(const TAluno&), const TListaItens& itens,
                           const QStringList& campos, TRegistro* registro);
 
+    std::unique_ptr<TIndiceLinhasEscola> m_indiceProprio;
+    const TIndiceLinhasEscola* m_indice = nullptr;
     TRegistro* m_regular = nullptr;
     TRegistro* m_aee = nullptr;
     TRegistro* m_registro20 = nullptr;

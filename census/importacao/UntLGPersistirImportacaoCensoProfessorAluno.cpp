@@ -3,6 +3,7 @@
 #include "ClsRegistro.h"
 #include "EnumSituacaoEscola.h"
 #include "IntProgresso.h"
+#include "UntIndiceLinhasEscola.h"
 #include "UntLGPersistirImportacaoCensoAluno.h"
 #include "UntLGPersistirImportacaoCensoProfessor.h"
 
@@ -12,6 +13,8 @@ TLGPersistirImportacaoCensoProfessorAluno::TLGPersistirImportacaoCensoProfessorA
 {
 }
 
+TLGPersistirImportacaoCensoProfessorAluno::~TLGPersistirImportacaoCensoProfessorAluno() = default;
+
 QString TLGPersistirImportacaoCensoProfessorAluno::GetCodigoInep() const
 {
     return QString();
@@ -20,12 +23,17 @@ QString TLGPersistirImportacaoCensoProfessorAluno::GetCodigoInep() const
 TLGPersistirImportacaoCensoProfessorAluno::EnTipoPessoa
 TLGPersistirImportacaoCensoProfessorAluno::TipoPessoa(const TRegistro* registro00, const TRegistro* registro30)
 {
+    return TipoPessoa(TIndiceLinhasEscola(registro00), registro30);
+}
+
+TLGPersistirImportacaoCensoProfessorAluno::EnTipoPessoa
+TLGPersistirImportacaoCensoProfessorAluno::TipoPessoa(const TIndiceLinhasEscola& indice, const TRegistro* registro30)
+{
     const qint64 inep = Inteiro(registro30, QStringLiteral("CODIGO INEP"));
     if (inep > 0) {
-        if (TRegistro::GetRegistroPorCodigoInep(registro00, QStringLiteral("40"), inep)
-            || TRegistro::GetRegistroPorCodigoInep(registro00, QStringLiteral("50"), inep))
+        if (indice.TemPessoa(QStringLiteral("40"), inep) || indice.TemPessoa(QStringLiteral("50"), inep))
             return EnTipoPessoa::Servidor;
-        if (TRegistro::GetRegistroPorCodigoInep(registro00, QStringLiteral("60"), inep))
+        if (indice.TemPessoa(QStringLiteral("60"), inep))
             return EnTipoPessoa::Aluno;
         return EnTipoPessoa::Nenhum;
     }
@@ -53,6 +61,7 @@ void TLGPersistirImportacaoCensoProfessorAluno::Persistir()
         nulo(EnRegistroCensoNovo::Registro40, registroNulo);
         return;
     }
+    m_indice = std::make_unique<TIndiceLinhasEscola>(Registro00());
     for (int i = 0; i < Registro00()->ContRegistros(); ++i) {
         TRegistro* registro = Registro00()->GetRegistro(i);
         switch (EnRegistroCensoNovo::StrToRegistroCenso(registro->GetTipo())) {
@@ -85,14 +94,14 @@ void TLGPersistirImportacaoCensoProfessorAluno::Persistir()
 
 void TLGPersistirImportacaoCensoProfessorAluno::PersistirPessoa(TRegistro* registro30)
 {
-    switch (TipoPessoa(Registro00(), registro30)) {
+    switch (TipoPessoa(*m_indice, registro30)) {
     case EnTipoPessoa::Servidor: {
         TLGPersistirImportacaoCensoProfessor servidor(Importacao(), Registro00(), registro30, nullptr);
         servidor.Persistir();
         break;
     }
     case EnTipoPessoa::Aluno: {
-        TLGPersistirImportacaoCensoAluno aluno(Importacao(), Registro00(), registro30);
+        TLGPersistirImportacaoCensoAluno aluno(Importacao(), Registro00(), registro30, m_indice.get());
         aluno.Persistir();
         break;
     }

@@ -5,9 +5,14 @@
 // persister. The progress window advances once per record "30".
 #include "UntLGPersistirImportacao.h"
 
+#include <memory>
+
+class TIndiceLinhasEscola;
+
 class TLGPersistirImportacaoCensoProfessorAluno : public TLGPersistirImportacao {
 public:
     TLGPersistirImportacaoCensoProfessorAluno(TImportacaoCenso& importacao, TRegistro* registro00);
+    ~TLGPersistirImportacaoCensoProfessorAluno() override;
 
     void Persistir() override;
     QString GetCodigoInep() const override;
@@ -18,10 +23,13 @@ public:
     // census code goes by the system's own key ("PROF"/"ALU" and the code).
     // Anything else is neither and is not imported.
     static EnTipoPessoa TipoPessoa(const TRegistro* registro00, const TRegistro* registro30);
+    static EnTipoPessoa TipoPessoa(const TIndiceLinhasEscola& indice, const TRegistro* registro30);
 
 private:
     void PersistirPessoa(TRegistro* registro30);
 
     TRegistro* m_registro30 = nullptr;
     TRegistro* m_registro40 = nullptr;
+    // The school's lines by code, made once for all its people.
+    std::unique_ptr<TIndiceLinhasEscola> m_indice;
 };

@@ -15,20 +15,6 @@ QDate Data(const TRegistro* registro, const QString& campo)
     return registro ? registro->CampoPorNome(campo)->GetValorData() : QDate();
 }
 
-bool MesmaPessoa(const TRegistro* registro, const TRegistro* pessoa)
-{
-    using B = TLGPersistirImportacao;
-    const QString inep = QStringLiteral("CODIGO INEP");
-    const qint64 codigo = B::Inteiro(pessoa, inep);
-    if (codigo > 0)
-        return B::Inteiro(registro, inep) == codigo;
-    // Without a census code every line of a person not yet known to the
-    // census reads 0: only the system's own key tells them apart.
-    const QString chave = QStringLiteral("CODIGO PESSOA ENTIDADE");
-    const QString propria = B::Texto(pessoa, chave);
-    return !propria.isEmpty() && B::Inteiro(registro, inep) <= 0 && B::Texto(registro, chave) == propria;
-}
-
 }  // namespace CamposImportacao
 
 using namespace CamposImportacao;

@@ -18,10 +18,6 @@
 // empty.
 namespace CamposImportacao {
 QDate Data(const TRegistro* registro, const QString& campo);
-// The line names a person (or a link of one) the same way as `pessoa`: by
-// census code when the person's is above 0, otherwise by the system's own
-// person key ("PROF"/"ALU" and the code) when the person's line has one.
-bool MesmaPessoa(const TRegistro* registro, const TRegistro* pessoa);
 }  // namespace CamposImportacao
 
 class TLGPersistirImportacaoPessoa : public TLGPersistirImportacao {

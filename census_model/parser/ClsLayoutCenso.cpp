@@ -197,6 +197,8 @@ public:
                 Recusar(ArquivoLayout,
                         Texto("A chave do registro %1 não é uma de suas colunas.").arg(Registro.Codigo));
             Registro.IndiceEscola = Registro.IndiceColuna(Texto("CODIGO ESCOLA INEP"));
+            Registro.LigarSubstituta(Texto("CODIGO PESSOA ENTIDADE"), Texto("CODIGO INEP"));
+            Registro.LigarSubstituta(Texto("CODIGO TURMA ENTIDADE"), Texto("CODIGO TURMA INEP"));
             std::vector<TDefinicaoCampoPtr> Definicoes;
             for (const TColunaLayout& Coluna : Registro.Colunas)
                 Definicoes.push_back(Coluna.Definicao);
@@ -219,6 +221,14 @@ public:
 int TRegistroLayout::IndiceColuna(const QString& Nome) const
 {
     return Indices.value(Nome, -1);
+}
+
+void TRegistroLayout::LigarSubstituta(const QString& Propria, const QString& Censo)
+{
+    const int IndicePropria = IndiceColuna(Propria);
+    const int IndiceCenso = IndiceColuna(Censo);
+    if (IndicePropria >= 0 && IndiceCenso >= 0)
+        Colunas[IndicePropria].IndiceSubstituta = IndiceCenso;
 }
 
 QString TLayoutCenso::NomeArquivoEsquema()

@@ -19,6 +19,10 @@ struct TColunaLayout {
     // The allowed characters as a table of ISO-8859-1 codes; every one when
     // the layout gives no set.
     std::bitset<256> Permitidos;
+    // The column of the census code that stands for this one (the
+    // program's own code of a person or class) when this one is empty:
+    // files written by other systems leave the program's codes out.
+    int IndiceSubstituta = -1;
 
     const QString& Nome() const { return Definicao->Nome(); }
     TipoCampo Tipo() const { return Definicao->Tipo(); }
@@ -47,6 +51,8 @@ struct TRegistroLayout {
     TDefinicaoRegistroPtr DefinicaoLeitura;
 
     int IndiceColuna(const QString& Nome) const;
+    // Marks the census code column that stands for the program's own one.
+    void LigarSubstituta(const QString& Propria, const QString& Censo);
 };
 
 class TLayoutCenso {

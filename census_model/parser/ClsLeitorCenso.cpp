@@ -24,13 +24,13 @@ constexpr int ColunasDeLinhaRecusada = 64;
 const char MarcaUtf8[] = "\xEF\xBB\xBF";
 
 // The lines of a device, one at a time, in one buffer reused for every line.
+// CR, LF and CR LF each end a line: files written on any system are read.
 class TLinhas {
 public:
     explicit TLinhas(QIODevice& Origem) : m_origem(Origem)
     {
-        // Room for the longest line with a CR LF after it and readLine's
-        // terminating zero: the limit counts characters, not the line break.
-        m_buffer.resize(static_cast<qsizetype>(TamanhoMaximoLinha) + 3);
+        m_bloco.resize(64 * 1024);
+        m_linha.reserve(static_cast<qsizetype>(TamanhoMaximoLinha));
     }
 
     // The next line without its line break; false at the end of the device.
@@ -38,48 +38,172 @@ public:
     // the rest of it is skipped.
     bool Proxima()
     {
-        if (m_origem.atEnd())
-            return false;
-        qint64 Tamanho = m_origem.readLine(m_buffer.data(), m_buffer.size());
-        if (Tamanho <= 0)
-            return false;
-        m_longa = m_buffer[Tamanho - 1] != '\n' && !m_origem.atEnd();
-        if (m_longa) {
-            char Resto[4096];
-            qint64 Lido = 0;
-            do {
-                Lido = m_origem.readLine(Resto, sizeof(Resto));
-            } while (Lido > 0 && Resto[Lido - 1] != '\n');
+        m_linha.clear();
+        m_longa = false;
+        bool Alguma = false;
+        for (;;) {
+            if (m_posicao == m_fim && !Encher())
+                return Alguma;
+            const char* Inicio = m_bloco.constData() + m_posicao;
+            const char* Fim = m_bloco.constData() + m_fim;
+            if (m_depoisDeCR) {
+                // The LF of a CR LF ends the line the CR ended.
+                m_depoisDeCR = false;
+                if (*Inicio == '\n') {
+                    ++m_posicao;
+                    continue;
+                }
+            }
+            Alguma = true;
+            const char* Quebra = std::find_if(Inicio, Fim, [](char c) { return c == '\n' || c == '\r'; });
+            Acrescentar(Inicio, Quebra - Inicio);
+            m_posicao = Quebra - m_bloco.constData();
+            if (Quebra == Fim)
+                continue;
+            m_depoisDeCR = *Quebra == '\r';
+            ++m_posicao;
+            return true;
         }
-        while (Tamanho > 0 && (m_buffer[Tamanho - 1] == '\n' || m_buffer[Tamanho - 1] == '\r'))
-            --Tamanho;
-        m_longa = m_longa || Tamanho > TamanhoMaximoLinha;
-        m_inicio = 0;
-        m_tamanho = Tamanho;
-        return true;
     }
 
     // Drops a UTF-8 byte-order mark at the start of the line; true when there was one.
     bool RetirarMarcaUtf8()
     {
-        if (m_tamanho < 3 || std::memcmp(m_buffer.constData(), MarcaUtf8, 3) != 0)
+        if (m_linha.size() < 3 || std::memcmp(m_linha.constData(), MarcaUtf8, 3) != 0)
             return false;
         m_inicio = 3;
-        m_tamanho -= 3;
         return true;
     }
 
-    const char* Dados() const { return m_buffer.constData() + m_inicio; }
-    qint64 Tamanho() const { return m_tamanho; }
+    const char* Dados() const { return m_linha.constData() + m_inicio; }
+    qint64 Tamanho() const { return m_linha.size() - m_inicio; }
     bool Longa() const { return m_longa; }
 
 private:
+    bool Encher()
+    {
+        m_posicao = 0;
+        m_fim = std::max<qint64>(0, m_origem.read(m_bloco.data(), m_bloco.size()));
+        return m_fim > 0;
+    }
+
+    void Acrescentar(const char* Dados, qint64 Quantidade)
+    {
+        m_inicio = 0;
+        const qint64 Cabe = TamanhoMaximoLinha - m_linha.size();
+        if (Quantidade > Cabe) {
+            m_longa = true;
+            Quantidade = std::max<qint64>(0, Cabe);
+        }
+        m_linha.append(Dados, static_cast<qsizetype>(Quantidade));
+    }
+
     QIODevice& m_origem;
-    QByteArray m_buffer;
+    QByteArray m_bloco;
+    qint64 m_posicao = 0;
+    qint64 m_fim = 0;
+    bool m_depoisDeCR = false;
+    QByteArray m_linha;
     qint64 m_inicio = 0;
-    qint64 m_tamanho = 0;
     bool m_longa = false;
 };
+
+// Whether bytes are UTF-8 holding at least one character above ASCII: what
+// tells a UTF-8 file without a byte-order mark from an ISO-8859-1 one (an
+// ISO-8859-1 text with accented letters is almost never valid UTF-8).
+class TDetectorUtf8 {
+public:
+    void Consumir(const char* Dados, qint64 Tamanho)
+    {
+        const auto* Bytes = reinterpret_cast<const uchar*>(Dados);
+        for (qint64 i = 0; i < Tamanho && m_valido; ++i) {
+            const uchar Byte = Bytes[i];
+            if (m_faltam > 0) {
+                if (Byte < m_minimo || Byte > m_maximo) {
+                    m_valido = false;
+                    return;
+                }
+                m_minimo = 0x80;
+                m_maximo = 0xBF;
+                --m_faltam;
+                continue;
+            }
+            if (Byte < 0x80)
+                continue;
+            m_multibyte = true;
+            // The ranges that exclude overlong forms, surrogates and codes
+            // beyond U+10FFFF.
+            if (Byte >= 0xC2 && Byte <= 0xDF) {
+                m_faltam = 1;
+            } else if (Byte == 0xE0) {
+                m_faltam = 2;
+                m_minimo = 0xA0;
+            } else if (Byte == 0xED) {
+                m_faltam = 2;
+                m_maximo = 0x9F;
+            } else if (Byte >= 0xE1 && Byte <= 0xEF) {
+                m_faltam = 2;
+            } else if (Byte == 0xF0) {
+                m_faltam = 3;
+                m_minimo = 0x90;
+            } else if (Byte == 0xF4) {
+                m_faltam = 3;
+                m_maximo = 0x8F;
+            } else if (Byte >= 0xF1 && Byte <= 0xF3) {
+                m_faltam = 3;
+            } else {
+                m_valido = false;
+            }
+        }
+    }
+
+    bool Utf8() const { return m_valido && m_faltam == 0 && m_multibyte; }
+    bool Invalido() const { return !m_valido; }
+
+private:
+    int m_faltam = 0;
+    uchar m_minimo = 0x80;
+    uchar m_maximo = 0xBF;
+    bool m_valido = true;
+    bool m_multibyte = false;
+};
+
+// Reads the whole device to decide, then goes back to where it was. A
+// device that cannot go back is taken as ISO-8859-1.
+bool Utf8PorConteudo(QIODevice& Origem)
+{
+    if (Origem.isSequential())
+        return false;
+    const qint64 Inicio = Origem.pos();
+    TDetectorUtf8 Detector;
+    QByteArray Bloco(256 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 Lido = Origem.read(Bloco.data(), Bloco.size());
+        if (Lido <= 0)
+            break;
+        Detector.Consumir(Bloco.constData(), Lido);
+        if (Detector.Invalido())
+            break;
+    }
+    Origem.seek(Inicio);
+    return Detector.Utf8();
+}
+
+// UTF-16 by its byte-order mark, or by the zero bytes between the ASCII
+// characters a census file begins with.
+bool Utf16(QIODevice& Origem)
+{
+    const QByteArray Inicio = Origem.peek(4);
+    if (Inicio.size() < 2)
+        return false;
+    const auto Byte = [&Inicio](int i) { return static_cast<uchar>(Inicio[i]); };
+    if ((Byte(0) == 0xFF && Byte(1) == 0xFE) || (Byte(0) == 0xFE && Byte(1) == 0xFF))
+        return true;
+    if (Inicio.size() < 4)
+        return false;
+    return (Byte(0) != 0 && Byte(1) == 0 && Byte(2) != 0 && Byte(3) == 0)
+           || (Byte(0) == 0 && Byte(1) != 0 && Byte(2) == 0 && Byte(3) != 0);
+}
 
 class TLeitura {
 public:
@@ -90,14 +214,23 @@ public:
 
     void Ler(QIODevice& Origem)
     {
+        if (Utf16(Origem)) {
+            Criticar(1, nullptr, QString(), QString(),
+                     Texto("O arquivo está gravado em UTF-16 e não pode ser lido; os arquivos do censo escolar são "
+                           "gravados em ISO-8859-1. Grave o arquivo novamente nessa codificação."));
+            return;
+        }
+        const bool Utf8SemMarca = Utf8PorConteudo(Origem);
         TLinhas Linhas(Origem);
         int Numero = 0;
         bool PrimeiraLinha = true;
         bool Marca = false;
         while (Linhas.Proxima()) {
             ++Numero;
-            if (Numero == 1)
-                m_utf8 = Marca = Linhas.RetirarMarcaUtf8();
+            if (Numero == 1) {
+                Marca = Linhas.RetirarMarcaUtf8();
+                m_utf8 = Marca || Utf8SemMarca;
+            }
             m_local = ValidacaoCenso::TLocalCritica{};
             m_chave = QStringView();
             Decodificar(Linhas);
@@ -112,6 +245,11 @@ public:
                     Criticar(1, nullptr, QString(), QString(),
                              Texto("O arquivo começa com a marca de ordem de bytes do UTF-8 e foi lido como "
                                    "UTF-8; os arquivos do censo escolar são gravados em ISO-8859-1."),
+                             EnTipoCritica::Alerta);
+                else if (m_utf8)
+                    Criticar(1, nullptr, QString(), QString(),
+                             Texto("O arquivo está gravado em UTF-8 e foi lido como UTF-8; os arquivos do censo "
+                                   "escolar são gravados em ISO-8859-1."),
                              EnTipoCritica::Alerta);
             }
             if (m_fim) {
@@ -201,8 +339,14 @@ private:
             m_local.Modulo = RegLayout->Modulo;
             if (RegLayout->Papel == PapelRegistro::Escola)
                 AbrirEscola(*RegLayout, Numero);
-            if (RegLayout->IndiceChave >= 0 && RegLayout->IndiceChave < static_cast<int>(m_colunas.size()))
-                m_chave = m_colunas[static_cast<size_t>(RegLayout->IndiceChave)].left(TamanhoMaximoChave);
+            if (RegLayout->IndiceChave >= 0 && RegLayout->IndiceChave < static_cast<int>(m_colunas.size())) {
+                const TColunaLayout& Chave = RegLayout->Colunas.at(RegLayout->IndiceChave);
+                // Without the program's own code the line is named by its census code.
+                const int Indice = m_colunas[static_cast<size_t>(RegLayout->IndiceChave)].isEmpty() && Substituida(Chave)
+                                       ? Chave.IndiceSubstituta
+                                       : RegLayout->IndiceChave;
+                m_chave = m_colunas[static_cast<size_t>(Indice)].left(TamanhoMaximoChave);
+            }
         }
         m_local.CodigoEscolaInep = m_escolaInep;
 
@@ -215,7 +359,8 @@ private:
             Recusa = Texto("A linha possui %1 campos, mas o layout do registro %2 prevê %3; a linha foi ignorada.")
                          .arg(m_colunas.size()).arg(RegLayout->Codigo).arg(RegLayout->Colunas.size());
         if (!RegLayout) {
-            Criticar(Numero, nullptr, Texto("TIPO REGISTRO"), m_local.Registro,
+            // The line itself shows what it is; the critic cuts it short.
+            Criticar(Numero, nullptr, Texto("TIPO REGISTRO"), m_texto,
                      Recusa.isEmpty() ? Texto("Registro não previsto no layout do arquivo; a linha foi ignorada.")
                                       : Recusa);
             Recusada();
@@ -244,7 +389,9 @@ private:
             const QStringView Valor = m_colunas[static_cast<size_t>(k)];
             if (k > 0)
                 *Escrita++ = '|';
-            const QString Problema = ValidacaoCenso::Problema(Coluna, Valor);
+            const QString Problema = Valor.isEmpty() && Substituida(Coluna)
+                                         ? QString()
+                                         : ValidacaoCenso::Problema(Coluna, Valor);
             if (!Problema.isEmpty()) {
                 // The value is left out, so the field reads as empty.
                 Criticar(Numero, &Coluna, Coluna.Nome(), Valor.toString(), Problema);
@@ -275,6 +422,16 @@ private:
         } else {
             m_escola->AddRegistro(Registro.release());
         }
+    }
+
+    // The line carries the census code that stands for this empty column, so
+    // the person or class is still found by it.
+    bool Substituida(const TColunaLayout& Coluna) const
+    {
+        if (Coluna.IndiceSubstituta < 0 || Coluna.IndiceSubstituta >= static_cast<int>(m_colunas.size()))
+            return false;
+        bool Ok = false;
+        return m_colunas[static_cast<size_t>(Coluna.IndiceSubstituta)].toLongLong(&Ok) > 0 && Ok;
     }
 
     // A line of the current school left out whole.

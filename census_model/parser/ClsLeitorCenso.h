@@ -7,6 +7,10 @@
 // the number of critics. A school some of whose lines were left out whole
 // (or were never read, the reading having stopped) carries the count in an
 // added field "LINHASRECUSADAS", so that the school can be told incomplete.
+// CR, LF and CR LF each end a line. The encoding is decided by content:
+// UTF-8 with its mark, or valid UTF-8 holding characters beyond ASCII, is
+// read as UTF-8 (with an alert); a UTF-16 file is not read (one critic says
+// so); anything else is ISO-8859-1.
 #include "ClsDataSet.h"
 #include "ClsLayoutCenso.h"
 #include "ClsListaCriticas.h"

@@ -112,16 +112,32 @@ QString Problema(const TColunaLayout& Coluna, QStringView Valor)
     return QString();
 }
 
+QString TextoMostrado(const QString& Valor)
+{
+    const QStringView Inicio = QStringView(Valor).left(TamanhoMaximoValorCritica);
+    QString Mostrado;
+    Mostrado.reserve(Inicio.size());
+    // A control character (a NUL above all) would cut or garble the report.
+    for (QChar Caractere : Inicio) {
+        if (Caractere.unicode() < 0x20 || (Caractere.unicode() >= 0x7F && Caractere.unicode() <= 0x9F))
+            Mostrado += DescreverCaractere(Caractere);
+        else
+            Mostrado += Caractere;
+    }
+    if (Valor.size() > TamanhoMaximoValorCritica)
+        Mostrado += Texto("... (cortado: mostrados os primeiros %1 de %2 caracteres)")
+                        .arg(TamanhoMaximoValorCritica)
+                        .arg(Valor.size());
+    return Mostrado;
+}
+
 void AdicionarCritica(TListaCriticas& Criticas, const TLocalCritica& Local,
                       const TColunaLayout* Coluna, const QString& Campo, const QString& Valor,
                       const QString& Descricao, EnTipoCritica Tipo)
 {
-    QString ValorMostrado = Valor;
-    if (ValorMostrado.size() > TamanhoMaximoValorCritica)
-        ValorMostrado = ValorMostrado.left(TamanhoMaximoValorCritica) + Texto("...");
     Criticas.Adicionar(
-        Tipo, Local.Modulo.isEmpty() ? TCritica::ModuloGeral() : Local.Modulo, Local.Registro,
-        Local.Codigo, Campo, ValorMostrado, Local.NumeroLinha,
+        Tipo, Local.Modulo.isEmpty() ? TCritica::ModuloGeral() : Local.Modulo, TextoMostrado(Local.Registro),
+        TextoMostrado(Local.Codigo), Campo, TextoMostrado(Valor), Local.NumeroLinha,
         Coluna ? QString::number(Coluna->TamanhoMaximo()) : QString(),
         Coluna ? (Coluna->Obrigatorio() ? Texto("SIM") : Texto("NÃO")) : QString(),
         Coluna ? EnTipoCampo::ToStr(Coluna->Tipo()) : QString(), Descricao, Local.CodigoEscolaInep);

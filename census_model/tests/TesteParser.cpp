@@ -591,6 +591,102 @@ TEST_F(TesteParser, ArquivosHostisDaoAFormaEAsCriticasCertas)
     EXPECT_EQ(Marca->Modulo(), "Geral");
 }
 
+// Files written by other systems: any line end, UTF-8 without a mark told
+// from ISO-8859-1 by content, UTF-16 named, the program's own codes left
+// out where the census code stands for them.
+TEST_F(TesteParser, ArquivosDeOutrosSistemas)
+{
+    const QByteArray Bom = Ler(Esperado("CensoInicialEsperado.txt"));
+    const QStringList FormaBoa = {"35000001: 10 20 30 30 40 50 60"};
+    const auto Ler = [this](const QByteArray& Conteudo, TListaCriticas& Criticas) {
+        Gravar(Arquivo("outro.txt"), Conteudo);
+        return LerCenso(Arquivo("outro.txt"), Criticas);
+    };
+    {
+        SCOPED_TRACE("quebras CR e misturadas");
+        for (const QByteArray& Conteudo : {QByteArray(Bom).replace("\r\n", "\r"),
+                                           QByteArray(Bom).replace("\r\n40|", "\n40|").replace("\r\n60|", "\r60|")}) {
+            TListaCriticas Criticas;
+            EXPECT_EQ(Forma(*Ler(Conteudo, Criticas)), FormaBoa);
+            EXPECT_EQ(Criticas.GetCount(), 0) << Descricoes(Criticas).join("\n").toStdString();
+        }
+    }
+    {
+        SCOPED_TRACE("UTF-16");
+        QByteArray Le, Be;
+        for (const char c : Bom) {
+            Le += QByteArray(1, c) + '\0';
+            Be += '\0' + QByteArray(1, c);
+        }
+        for (const QByteArray& Conteudo : {"\xFF\xFE" + Le, Le, "\xFE\xFF" + Be}) {
+            TListaCriticas Criticas;
+            EXPECT_EQ(Ler(Conteudo, Criticas)->ContRegistros(), 0);
+            ASSERT_EQ(Criticas.GetCount(), 1);
+            EXPECT_TRUE(Criticas.GetItens(0)->Descricao().contains("UTF-16")) << Criticas.GetItens(0)->Descricao().toStdString();
+            EXPECT_EQ(Criticas.GetItens(0)->NumeroLinha(), "1");
+        }
+    }
+    {
+        SCOPED_TRACE("UTF-8 sem marca e ISO-8859-1");
+        const QString Turma = QStringLiteral("MULTI 2º3º ANO A");
+        const QString Escola = QStringLiteral("ESCOLA MUNICIPAL Nº 1");
+        const auto Com = [&Bom](const QByteArray& T, const QByteArray& E) {
+            return QByteArray(Bom).replace("|1 ANO A|", "|" + T + "|").replace("|ESCOLA MUNICIPAL CENTRO|", "|" + E + "|");
+        };
+        for (const bool Utf8 : {true, false}) {
+            TListaCriticas Criticas;
+            auto DataSet = Ler(Utf8 ? Com(Turma.toUtf8(), Escola.toUtf8()) : Com(Turma.toLatin1(), Escola.toLatin1()),
+                               Criticas);
+            ASSERT_EQ(Forma(*DataSet), FormaBoa);
+            EXPECT_EQ(DataSet->GetRegistro(0)->CampoPorNome("NOME")->GetValorString(), Escola);
+            EXPECT_EQ(DataSet->GetRegistro(0)->GetRegistro(1)->CampoPorNome("NOME")->GetValorString(), Turma);
+            ASSERT_EQ(Criticas.GetCount(), Utf8 ? 1 : 0) << Descricoes(Criticas).join("\n").toStdString();
+            if (Utf8) {
+                EXPECT_EQ(Criticas.GetItens(0)->Tipo(), EnTipoCritica::Alerta);
+                EXPECT_TRUE(Criticas.GetItens(0)->Descricao().contains("lido como UTF-8"));
+            }
+        }
+        // Accented letters in a person's name stay refused, in either encoding.
+        TListaCriticas Criticas;
+        Ler(QByteArray(Bom).replace("JOAO PEREIRA", QStringLiteral("JOÃO PEREIRA").toUtf8()), Criticas);
+        EXPECT_TRUE(Descricoes(Criticas).join("\n").contains(QStringLiteral("caractere não permitido \"Ã\"")))
+            << Descricoes(Criticas).join("\n").toStdString();
+    }
+    {
+        SCOPED_TRACE("códigos próprios vazios");
+        const QByteArray SemProprios = QByteArray(Bom)
+                                           .replace("20|35000001|15||1 ANO A", "20|35000001||1234567|1 ANO A")
+                                           .replace("30|35000001|ALU7|", "30|35000001||")
+                                           .replace("60|35000001|ALU7|123456789012|15||", "60|35000001||123456789012||1234567|");
+        TListaCriticas Criticas;
+        auto DataSet = Ler(SemProprios, Criticas);
+        EXPECT_EQ(Forma(*DataSet), FormaBoa);
+        EXPECT_EQ(Criticas.GetCount(), 0) << Descricoes(Criticas).join("\n").toStdString();
+        // Without the census code either, the program's own code is still required.
+        Ler(QByteArray(SemProprios).replace("50|35000001|PROF12||15|", "50|35000001|||15|"), Criticas);
+        ASSERT_EQ(Criticas.GetCount(), 1);
+        EXPECT_EQ(Criticas.GetItens(0)->Campo(), "CODIGO PESSOA ENTIDADE");
+        EXPECT_TRUE(Criticas.GetItens(0)->Descricao().contains(QStringLiteral("obrigatório")));
+    }
+    {
+        SCOPED_TRACE("linha de lixo");
+        const QByteArray Lixo = QByteArray("LIXO\0", 5) + QByteArray(3000, 'Z');
+        TListaCriticas Criticas;
+        auto DataSet = Ler(QByteArray(Bom).insert(Bom.indexOf("99|"), Lixo + "\r\n"), Criticas);
+        EXPECT_EQ(Forma(*DataSet), FormaBoa) << "the valid lines are kept";
+        ASSERT_EQ(Criticas.GetCount(), 1);
+        const TCritica* Critica = Criticas.GetItens(0);
+        EXPECT_EQ(Critica->NumeroLinha(), "9");
+        EXPECT_TRUE(Critica->Valor().startsWith(QStringLiteral("LIXOU+0000ZZZ"))) << Critica->Valor().toStdString();
+        EXPECT_FALSE(Critica->Valor().contains(QChar(0)));
+        EXPECT_FALSE(Critica->Registro().contains(QChar(0)));
+        EXPECT_LT(Critica->Valor().size(), 300);
+        EXPECT_LE(Critica->Registro().size(), 50);
+        EXPECT_TRUE(Critica->Valor().contains(QStringLiteral("cortado: mostrados os primeiros 200 de 3005 caracteres")))
+            << Critica->Valor().toStdString();
+    }
+}
+
 // A school that lost lines whole says how many, so that it is not taken
 // in half; a value refused alone, or a clean school, adds nothing.
 TEST_F(TesteParser, EscolaQuePerdeuLinhasInteirasDizQuantas)

@@ -3,8 +3,11 @@
 #include "ClsLeitorCenso.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QMap>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,23 +17,54 @@ struct TLinhaArquivo {
     bool Separada = false; // has a column separator
 };
 
-// The file's lines as the reader numbers them.
+// UTF-16 as the reader tells it: its mark, or zero bytes between the first
+// characters.
+bool Utf16(const QByteArray& Conteudo)
+{
+    if (Conteudo.size() < 2)
+        return false;
+    const auto B = [&Conteudo](int i) { return static_cast<uchar>(Conteudo.at(i)); };
+    if ((B(0) == 0xFF && B(1) == 0xFE) || (B(0) == 0xFE && B(1) == 0xFF))
+        return true;
+    return Conteudo.size() >= 4
+           && ((B(0) != 0 && B(1) == 0 && B(2) != 0 && B(3) == 0) || (B(0) == 0 && B(1) != 0 && B(2) == 0 && B(3) != 0));
+}
+
+// UTF-8 as the reader tells it: its mark, or valid UTF-8 with a character
+// beyond ASCII.
+bool Utf8(const QByteArray& Conteudo)
+{
+    if (Conteudo.startsWith("\xEF\xBB\xBF"))
+        return true;
+    const bool AlemDoAscii = std::any_of(Conteudo.cbegin(), Conteudo.cend(), [](char c) { return c & 0x80; });
+    return AlemDoAscii && QString::fromUtf8(Conteudo).toUtf8() == Conteudo;
+}
+
+// The file's lines as the reader numbers them: CR, LF and CR LF each end one.
 QList<TLinhaArquivo> Linhas(const QByteArray& Conteudo)
 {
+    QList<QByteArray> Partes;
+    qsizetype Inicio = 0;
+    for (qsizetype i = 0; i < Conteudo.size(); ++i) {
+        if (Conteudo.at(i) != '\n' && Conteudo.at(i) != '\r')
+            continue;
+        Partes.append(Conteudo.mid(Inicio, i - Inicio));
+        if (Conteudo.at(i) == '\r' && i + 1 < Conteudo.size() && Conteudo.at(i + 1) == '\n')
+            ++i;
+        Inicio = i + 1;
+    }
+    if (Inicio < Conteudo.size())
+        Partes.append(Conteudo.mid(Inicio));
+    const bool ComMarca = Conteudo.startsWith("\xEF\xBB\xBF");
+    const bool EmUtf8 = Utf8(Conteudo);
     QList<TLinhaArquivo> Resultado;
-    QList<QByteArray> Partes = Conteudo.split('\n');
-    if (Conteudo.endsWith('\n'))
-        Partes.removeLast();
-    const bool Utf8 = Conteudo.startsWith("\xEF\xBB\xBF");
     for (int i = 0; i < Partes.size(); ++i) {
         QByteArray Linha = Partes.at(i);
-        if (i == 0 && Utf8)
+        if (i == 0 && ComMarca)
             Linha.remove(0, 3);
-        while (Linha.endsWith('\r'))
-            Linha.chop(1);
         // The code comes from the decoded text, as the reader takes it: the
         // UTF-8 decoder drops a mark at the start of any line.
-        const QString Texto = Utf8 ? QString::fromUtf8(Linha) : QString::fromLatin1(Linha);
+        const QString Texto = EmUtf8 ? QString::fromUtf8(Linha) : QString::fromLatin1(Linha);
         const qsizetype Separador = Texto.indexOf(u'|');
         Resultado.append({Separador < 0 ? Texto : Texto.left(Separador), Texto.trimmed().isEmpty(), Separador >= 0});
     }
@@ -46,6 +80,12 @@ TResumoLeitura VerificarLeitura(const TLayoutCenso& Layout, const QByteArray& Co
     Resumo.Escolas = DataSet.ContRegistros();
     Resumo.Criticas = Criticas.GetCount();
     QStringList& Problemas = Resumo.Problemas;
+    // A UTF-16 file is not read: one critic says what it is.
+    if (Utf16(Conteudo)) {
+        if (Resumo.Escolas != 0 || Resumo.Criticas != 1)
+            Problemas.append("a UTF-16 file read, or refused without its one critic");
+        return Resumo;
+    }
     const QList<TLinhaArquivo> Arquivo = Linhas(Conteudo);
     const auto Papel = [&Layout](const QString& Codigo) -> int {
         const TRegistroLayout* Registro = Layout.Registro(Codigo);

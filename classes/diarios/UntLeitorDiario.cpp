@@ -27,6 +27,18 @@ QString SomenteLeitura()
     return QStringLiteral("O arquivo selecionado está definido como somente leitura. Desmarque esta opção nas "
                           "propriedades do arquivo para poder usá-lo.");
 }
+QString NaoEhArquivoComum()
+{
+    return QStringLiteral("O caminho especificado não é um arquivo comum (é uma pasta, um dispositivo ou um canal) e "
+                          "não pode ser lido como diário eletrônico.");
+}
+QString GrandeDemais(qint64 tamanho)
+{
+    return QStringLiteral("O arquivo especificado tem %1 MB, mais do que o limite de %2 MB de um diário eletrônico, "
+                          "e não foi lido.")
+        .arg((tamanho + 1024 * 1024 - 1) / (1024 * 1024))
+        .arg(TXMLReader::TamanhoMaximo / (1024 * 1024));
+}
 QString Corrompido()
 {
     return QStringLiteral("Os dados do arquivo especificado não estão estruturados de acordo com o formato padrão "
@@ -47,11 +59,21 @@ bool TXMLReader::ValidarArquivo(const QByteArray& texto)
 
 std::unique_ptr<TDocumentoXML> TXMLReader::AbrirDocumento(const QString& arquivo)
 {
+    // Checked before opening: a pipe would block the window and a device
+    // would fill the memory.
+    const QFileInfo informacao(arquivo);
+    if (informacao.exists() && !informacao.isFile())
+        throw TipoArquivoInvalidoException(MensagensDiario::NaoEhArquivoComum());
+    if (informacao.size() > TamanhoMaximo)
+        throw TipoArquivoInvalidoException(MensagensDiario::GrandeDemais(informacao.size()));
     QFile entrada(arquivo);
     if (!entrada.open(QIODevice::ReadOnly))
         throw ImpossivelAbrirException(MensagensDiario::ImpossivelAbrir());
-    const QByteArray texto = entrada.readAll();
+    // A file that grew since it was checked is read no further than the limit.
+    const QByteArray texto = entrada.read(TamanhoMaximo + 1);
     entrada.close();
+    if (texto.size() > TamanhoMaximo)
+        throw TipoArquivoInvalidoException(MensagensDiario::GrandeDemais(texto.size()));
     if (!ValidarArquivo(texto))
         throw TipoArquivoInvalidoException(MensagensDiario::TipoArquivoInvalido());
     // The permission bits stand for the read-only attribute: a file its

@@ -3,7 +3,8 @@
 // class-diary program: one file per teacher, school and course, root
 // DIARIOELETRONICO, versions 1.0 to 1.4 read alike.
 //
-// A file is first accepted as raw text (the exact declaration
+// A file is first checked to be a regular file of at most TamanhoMaximo
+// bytes, then accepted as raw text (the exact declaration
 // <?xml version="1.0"?>, the root word and a known version marker), then
 // refused when read-only (the import writes it back), then parsed for
 // well-formedness only: no DTD, no external entity, no network. A file that
@@ -40,6 +41,10 @@ public:
     std::unique_ptr<TListaNotasDiario> LerNotas(const QString& arquivo, const TDiario& diario,
                                                 const TDisciplina& disciplina, const TPeriodoLetivo& periodo) override;
 
+    // A diary of a whole year is well under a megabyte; anything larger is
+    // refused before it is read.
+    static constexpr qint64 TamanhoMaximo = 10 * 1024 * 1024;
+
     // The acceptance of the raw text.
     static bool ValidarArquivo(const QByteArray& texto);
     // Reads, accepts and parses the file, raising the refusal that applies:
@@ -52,5 +57,7 @@ namespace MensagensDiario {
 QString ImpossivelAbrir();
 QString TipoArquivoInvalido();
 QString SomenteLeitura();
+QString NaoEhArquivoComum();
+QString GrandeDemais(qint64 tamanho);
 QString Corrompido();
 }

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,19 +73,37 @@ void TArquivoIni::Carregar()
                                      "foi lido. Ele pode estar corrompido: substitua-o por uma cópia válida ou "
                                      "apague-o para que o sistema volte às configurações padrão.")
                           .arg(QDir::toNativeSeparators(m_arquivo))
-                          .arg(f.size() / 1024)
+                          .arg((f.size() + 1023) / 1024)
                           .arg(kTamanhoMaximo / 1024));
     QByteArray bytes = f.read(kTamanhoMaximo + 1);
+    // Bytes that no text editor writes: the file was damaged, and what it
+    // holds is no setting.
+    const auto binario = std::find_if(bytes.cbegin(), bytes.cend(), [](char c) {
+        const auto b = static_cast<uchar>(c);
+        return (b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F;
+    });
+    if (binario != bytes.cend())
+        return Danificar(QStringLiteral("contém bytes que não são texto"));
     QString texto;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        texto = QString::fromUtf8(bytes.mid(3));
-    else
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        texto = utf8.decode(bytes.mid(3));
+        if (utf8.hasError())
+            return Danificar(QStringLiteral("começa como UTF-8, mas o texto não é UTF-8 válido"));
+    } else {
         texto = Win1252::Decodificar(bytes);
+    }
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList linhas = texto.split(QLatin1Char('\n'));
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
+
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString limpa = linhas.at(i).trimmed();
+        if (limpa.startsWith(QLatin1Char('[')) && !limpa.contains(QLatin1Char(']')))
+            return Danificar(QStringLiteral("a seção da linha %1 não foi fechada com \"]\"").arg(i + 1));
+    }
 
     TSecao* atual = nullptr;
     for (const QString& linha : linhas) {
@@ -105,6 +126,15 @@ void TArquivoIni::Carregar()
         else
             m_preambulo.append(linha);
     }
+}
+
+void TArquivoIni::Danificar(const QString& motivo)
+{
+    m_preambulo.clear();
+    m_secoes.clear();
+    m_danificado = QStringLiteral("O arquivo de configuração \"%1\" está danificado (%2) e não foi lido: o sistema "
+                                  "usa as configurações padrão. Substitua-o por uma cópia válida ou apague-o.")
+                       .arg(QDir::toNativeSeparators(m_arquivo), motivo);
 }
 
 const TArquivoIni::TSecao* TArquivoIni::LocalizarSecao(const QString& secao) const

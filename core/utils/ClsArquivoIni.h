@@ -21,6 +21,10 @@ public:
     explicit TArquivoIni(const QString& arquivo);
 
     const QString& Arquivo() const { return m_arquivo; }
+    // Why the file was not read, for the user, when it is damaged (bytes
+    // that are not text, a section left open, a UTF-8 file that is not
+    // UTF-8); empty otherwise. A damaged file reads as an empty one.
+    const QString& Danificado() const { return m_danificado; }
 
     QString LerTexto(const QString& secao, const QString& chave, const QString& padrao = QString()) const;
     // Decimal, "$hex" or "0xhex"; anything else (an empty value too) gives the default.
@@ -61,6 +65,7 @@ private:
     };
 
     void Carregar();
+    void Danificar(const QString& motivo);
     const TLinha* Localizar(const QString& secao, const QString& chave) const;
     TSecao* LocalizarSecao(const QString& secao);
     const TSecao* LocalizarSecao(const QString& secao) const;
@@ -69,4 +74,5 @@ private:
     QString m_arquivo;
     QStringList m_preambulo;  // lines before the first section
     QList<TSecao> m_secoes;
+    QString m_danificado;
 };

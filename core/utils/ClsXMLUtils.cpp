@@ -71,6 +71,93 @@ void RecusarDtd(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
     xmlStopParser(ctx);
 }
 
+// The parser's reason for refusing a document, said to the user in
+// Portuguese: libxml2 writes its messages in English.
+QString MotivoEmPortugues(const xmlError* erro)
+{
+    if (!erro)
+        return QStringLiteral("o arquivo não pôde ser lido");
+    const QString mensagem = erro->message ? QString::fromUtf8(erro->message) : QString();
+    QString motivo;
+    switch (erro->code) {
+    case XML_ERR_DOCUMENT_EMPTY:
+        motivo = QStringLiteral("o arquivo está vazio");
+        break;
+    case XML_ERR_DOCUMENT_START:
+    case XML_ERR_DOCUMENT_END:
+    case XML_ERR_EXTRA_CONTENT:
+        motivo = QStringLiteral("há conteúdo fora do elemento principal do documento");
+        break;
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_INVALID_CHARREF:
+    case XML_ERR_INVALID_DEC_CHARREF:
+    case XML_ERR_INVALID_HEX_CHARREF:
+        motivo = QStringLiteral("o arquivo contém um caractere não permitido em XML");
+        break;
+    case XML_ERR_INVALID_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING:
+        motivo = QStringLiteral("o texto do arquivo não está na codificação que ele declara");
+        break;
+    case XML_ERR_TAG_NAME_MISMATCH:
+    case XML_ERR_LTSLASH_REQUIRED:
+        motivo = QStringLiteral("uma marca de fechamento não corresponde à marca aberta");
+        break;
+    case XML_ERR_TAG_NOT_FINISHED:
+        motivo = QStringLiteral("o arquivo termina antes de fechar todas as suas marcas");
+        break;
+    case XML_ERR_GT_REQUIRED:
+    case XML_ERR_NAME_REQUIRED:
+    case XML_ERR_SPACE_REQUIRED:
+    case XML_ERR_EQUAL_REQUIRED:
+        motivo = QStringLiteral("uma marca está escrita de forma incorreta");
+        break;
+    case XML_ERR_LT_IN_ATTRIBUTE:
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+    case XML_ERR_STRING_NOT_STARTED:
+    case XML_ERR_STRING_NOT_CLOSED:
+        motivo = QStringLiteral("o valor de um atributo está escrito de forma incorreta");
+        break;
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+        motivo = QStringLiteral("um atributo aparece duas vezes na mesma marca");
+        break;
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+        motivo = QStringLiteral("o arquivo usa uma entidade (&...;) desconhecida ou incompleta");
+        break;
+    case XML_ERR_ENTITY_LOOP:
+        motivo = QStringLiteral("uma entidade do arquivo refere-se a si mesma");
+        break;
+    case XML_ERR_COMMENT_NOT_FINISHED:
+        motivo = QStringLiteral("um comentário do arquivo não foi fechado");
+        break;
+    case XML_ERR_RESERVED_XML_NAME:
+        motivo = QStringLiteral("a declaração XML não está no início do arquivo");
+        break;
+    case XML_ERR_NO_MEMORY:
+        motivo = QStringLiteral("memória insuficiente para ler o arquivo");
+        break;
+    case XML_IO_LOAD_ERROR:
+    case XML_IO_ENOENT:
+    case XML_IO_EACCES:
+        motivo = QStringLiteral("o arquivo não pôde ser aberto");
+        break;
+    default:
+        // libxml2 raises its depth limit as an internal error.
+        if (mensagem.startsWith(QLatin1String("Excessive depth")))
+            motivo = QStringLiteral("o documento tem elementos aninhados em níveis demais");
+        else
+            motivo = QStringLiteral("o arquivo não está bem formado (erro %1 do leitor de XML)").arg(erro->code);
+        break;
+    }
+    if (erro->line > 0 && erro->int2 > 0)
+        motivo += QStringLiteral(" (linha %1, coluna %2)").arg(erro->line).arg(erro->int2);
+    else if (erro->line > 0)
+        motivo += QStringLiteral(" (linha %1)").arg(erro->line);
+    return motivo;
+}
+
 // Parses the file; on failure gives null and the parser's reason. Unless the
 // caller validates against a DTD, a document that declares one is refused.
 xmlDocPtr Ler(const QString& arquivo, int opcoes, QString& motivo)
@@ -92,11 +179,7 @@ xmlDocPtr Ler(const QString& arquivo, int opcoes, QString& motivo)
         return nullptr;
     }
     if (!doc || !ctx->wellFormed || ((opcoes & XML_PARSE_DTDVALID) && !ctx->valid)) {
-        const xmlError* erro = xmlCtxtGetLastError(ctx.get());
-        motivo = erro && erro->message ? QString::fromUtf8(erro->message).trimmed()
-                                       : QStringLiteral("o arquivo não pôde ser lido");
-        if (erro && erro->line > 0)
-            motivo += QStringLiteral(" (linha %1)").arg(erro->line);
+        motivo = MotivoEmPortugues(xmlCtxtGetLastError(ctx.get()));
         return nullptr;
     }
     return doc.release();

@@ -1,6 +1,7 @@
 #include "NxqArquivoFiltro.h"
 
 #include "ClsXMLUtils.h"
+#include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"
 
 #include <QFileInfo>
@@ -88,7 +89,7 @@ bool TArquivoFiltro::Ler(const TGradeConsulta& grade)
         return Recusar(QStringLiteral("O arquivo \"%1\" tem %2 KB, mais do que o limite de %3 KB de um arquivo de "
                                       "filtros, e não foi aberto.")
                            .arg(m_arquivo)
-                           .arg(info.size() / 1024)
+                           .arg((info.size() + 1023) / 1024)
                            .arg(kTamanhoMaximo / 1024));
     std::unique_ptr<TDocumentoXML> documento;
     try {
@@ -111,9 +112,11 @@ bool TArquivoFiltro::Ler(const TGradeConsulta& grade)
         const QString coluna = Atributo(no, "NomeColuna");
         const QString campo = Atributo(no, "CampoBD");
         // Titles may repeat ("Aulas dadas"): some column with this title must bind this field.
-        bool campoDaColuna = false;
-        for (int i = 0; i < modelo.QuantidadeColunas(); ++i)
-            campoDaColuna |= modelo.Coluna(i).Modelo.Titulo == coluna && modelo.Coluna(i).Modelo.Campo == campo;
+        int indiceColuna = -1;
+        for (int i = 0; i < modelo.QuantidadeColunas() && indiceColuna < 0; ++i)
+            if (modelo.Coluna(i).Modelo.Titulo == coluna && modelo.Coluna(i).Modelo.Campo == campo)
+                indiceColuna = i;
+        const bool campoDaColuna = indiceColuna >= 0;
         if (!ExisteColuna(grade, coluna))
             return Recusar(QStringLiteral("A coluna \"%1\" não existe nesta grade.").arg(coluna));
         if (!campoDaColuna)
@@ -121,6 +124,12 @@ bool TArquivoFiltro::Ler(const TGradeConsulta& grade)
         const QString tipo = Atributo(no, "TipoDados");
         if (!Filtros::TipoValido(tipo))
             return Recusar(QStringLiteral("Tipo de dados inválido: \"%1\".").arg(tipo));
+        // A value of another type (a date for a time column) would only fail
+        // when the grid is read again.
+        const int tipoColuna = modelo.TipoCampo(indiceColuna);
+        if (tipoColuna != QMetaType::UnknownType && tipo != Nxq::TipoDadosCampo(tipoColuna))
+            return Recusar(QStringLiteral("O filtro da coluna \"%1\" é do tipo \"%2\", mas a coluna é do tipo \"%3\".")
+                               .arg(coluna, tipo, Nxq::TipoDadosCampo(tipoColuna)));
         bool ativo = false;
         if (!LerBooleano(Atributo(no, "Ativo"), ativo))
             return Recusar(QStringLiteral("Valor inválido para Ativo: \"%1\".").arg(Atributo(no, "Ativo")));

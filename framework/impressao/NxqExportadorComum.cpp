@@ -21,11 +21,11 @@ const QString kFalha =
 }
 
 bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& sucesso,
-              const std::function<int(IProgresso&)>& escrever)
+              const std::function<TAlteracoes(IProgresso&)>& escrever)
 {
     QString erro;
     bool cancelado = false;
-    int substituicoes = 0;
+    TAlteracoes alteracoes;
     {
         IProgresso& progresso = Progresso::Atual();
         const Progresso::TFinalizador finalizador(progresso);
@@ -36,7 +36,7 @@ bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& s
         });
         try {
             progresso.Iniciar(1, kLegenda, kPreparando);
-            substituicoes = escrever(progresso);
+            alteracoes = escrever(progresso);
         } catch (const std::exception& e) {
             cancelado = Progresso::Cancelado(e);
             erro = QString::fromUtf8(e.what());
@@ -51,6 +51,14 @@ bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& s
         return false;
     }
     QString mensagem = sucesso + QDir::toNativeSeparators(arquivo);
+    const int cortadas = alteracoes.CelulasCortadas;
+    if (cortadas > 0)
+        mensagem += cortadas == 1
+            ? QStringLiteral("\r\rUma célula tinha mais caracteres do que o formato do arquivo comporta e foi cortada.")
+            : QStringLiteral("\r\r%1 células tinham mais caracteres do que o formato do arquivo comporta e foram "
+                             "cortadas.")
+                  .arg(cortadas);
+    const int substituicoes = alteracoes.Substituicoes;
     if (substituicoes > 0)
         mensagem += substituicoes == 1
             ? QStringLiteral("\r\rUm caractere que o formato do arquivo não comporta foi substituído.")

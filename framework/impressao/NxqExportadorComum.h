@@ -17,14 +17,25 @@ namespace TExportador::Comum {
 extern const QString kLegenda;
 extern const QString kPreparando;
 
+// What a writer had to change: characters its format cannot hold, and
+// cells cut at the most characters a cell of its format holds.
+struct TAlteracoes {
+    TAlteracoes(int substituicoes = 0, int celulasCortadas = 0)
+        : Substituicoes(substituicoes), CelulasCortadas(celulasCortadas)
+    {
+    }
+    int Substituicoes;
+    int CelulasCortadas;
+};
+
 // Runs one writer: the progress window from start to end, the grid without
 // repainting and back on its first row at the end, and the user told of the
 // result: `sucesso` followed by the file name and, when the writer had to
-// replace characters its format cannot hold (it returns how many), a line
-// counting them; or the warning with the error's message (nothing for a
-// cancel). True when the file was written.
+// cut cells or replace characters its format cannot hold (it returns how
+// many), a line counting each; or the warning with the error's message
+// (nothing for a cancel). True when the file was written.
 bool Executar(const TGradeSaida& grade, const QString& arquivo, const QString& sucesso,
-              const std::function<int(IProgresso&)>& escrever);
+              const std::function<TAlteracoes(IProgresso&)>& escrever);
 
 // A text for a format that holds Windows-1252 only: a control character
 // other than tab and line breaks is dropped, a

@@ -26,19 +26,19 @@ constexpr lxw_row_t kLinhasPlanilha = 1048576;
 // The most characters an Excel cell holds.
 constexpr int kTamanhoCelula = 32767;
 
-// A text as a cell holds it: cut at the cell's size, and a NUL (which would
-// end the C string) dropped; each change counted. Every other character is
+// A text as a cell holds it: cut at the cell's size (the cell counted), and
+// a NUL (which would end the C string) dropped (each one counted). Every other character is
 // kept (the writer escapes control characters in the file).
-QByteArray TextoCelula(QString texto, int& substituicoes)
+QByteArray TextoCelula(QString texto, Comum::TAlteracoes& alteracoes)
 {
     if (texto.size() > kTamanhoCelula) {
         texto.truncate(kTamanhoCelula);
-        ++substituicoes;
+        ++alteracoes.CelulasCortadas;
     }
     const qsizetype nulos = texto.count(QChar(u'\0'));
     if (nulos > 0) {
         texto.remove(QChar(u'\0'));
-        substituicoes += int(nulos);
+        alteracoes.Substituicoes += int(nulos);
     }
     return texto.toUtf8();
 }
@@ -88,9 +88,9 @@ bool DataPlanilha(const QDateTime& momento, lxw_datetime& data)
     return true;
 }
 
-int GravarPlanilha(const TGradeSaida& grade, const QString& caminho, IProgresso& progresso)
+Comum::TAlteracoes GravarPlanilha(const TGradeSaida& grade, const QString& caminho, IProgresso& progresso)
 {
-    int substituicoes = 0;
+    Comum::TAlteracoes alteracoes;
     std::unique_ptr<lxw_workbook, TFecharPasta> pasta(workbook_new(QFile::encodeName(caminho).constData()));
     if (!pasta)
         throw Excecao(QStringLiteral("Não foi possível criar o arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
@@ -117,7 +117,7 @@ int GravarPlanilha(const TGradeSaida& grade, const QString& caminho, IProgresso&
     QList<double> larguras;
     for (int c = 0; c < colunas.size(); ++c) {
         Verificar(worksheet_write_string(planilha, 0, lxw_col_t(c),
-                                         TextoCelula(colunas[c].Titulo, substituicoes).constData(), titulo));
+                                         TextoCelula(colunas[c].Titulo, alteracoes).constData(), titulo));
         larguras << colunas[c].Titulo.size() + 1;  // the bold caption is a little wider
     }
     for (int l = 0; l < linhas; ++l) {
@@ -155,7 +155,7 @@ int GravarPlanilha(const TGradeSaida& grade, const QString& caminho, IProgresso&
                 break;
             }
             Verificar(
-                worksheet_write_string(planilha, linha, col, TextoCelula(texto, substituicoes).constData(), nullptr));
+                worksheet_write_string(planilha, linha, col, TextoCelula(texto, alteracoes).constData(), nullptr));
         }
     }
     for (int c = 0; c < colunas.size(); ++c)
@@ -163,7 +163,7 @@ int GravarPlanilha(const TGradeSaida& grade, const QString& caminho, IProgresso&
                                        qBound(kLarguraMinima, larguras[c] + 2, kLarguraMaxima), nullptr));
     lxw_workbook* aberta = pasta.release();
     Verificar(workbook_close(aberta));
-    return substituicoes;
+    return alteracoes;
 }
 
 }
@@ -184,10 +184,11 @@ bool ExportarXlsx(const TGradeSaida& grade, const QString& arquivo)
                                                      .arg(QDir::toNativeSeparators(planilha.fileName()),
                                                           planilha.errorString()));
                                planilha.close();
-                               const int substituicoes = GravarPlanilha(grade, planilha.fileName(), progresso);
+                               const Comum::TAlteracoes alteracoes =
+                                   GravarPlanilha(grade, planilha.fileName(), progresso);
                                Comum::GravarArquivo(saida, planilha.fileName());
                                Comum::Confirmar(saida);
-                               return substituicoes;
+                               return alteracoes;
                            });
 }
 

@@ -129,6 +129,9 @@ TEST_F(ArquivoFiltro, CadaRecusaTemSuaMensagemENadaMuda)
         {"operador_texto.flt", UmFiltro({{"Operador", "LIKE"}}), "Operador relacional inválido: \"LIKE\"."},
         {"logico.flt", UmFiltro({{"OperadorLogico", "3"}}), "Operador lógico inválido: \"3\"."},
         {"ativo.flt", UmFiltro({{"Ativo", "talvez"}}), "Valor inválido para Ativo: \"talvez\"."},
+        {"data_na_hora.flt", UmFiltro({{"NomeColuna", "Hora"}, {"CampoBD", "HORA"}, {"TipoDados", "data"},
+                                       {"Operador", "0"}, {"Valor", "01/02/2019"}}),
+         "O filtro da coluna \"Hora\" é do tipo \"data\", mas a coluna é do tipo \"hora\"."},
         {"valor.flt", UmFiltro({{"NomeColuna", "Código"}, {"CampoBD", "CODIGO"}, {"TipoDados", "inteiro"},
                                 {"Operador", "0"}, {"Valor", "1 OR 1=1"}}),
          "'1 OR 1=1' não é um número válido."},
@@ -195,6 +198,38 @@ TEST_F(ArquivoFiltro, ArquivosHostisSaoRecusadosSemPrenderAJanela)
         EXPECT_TRUE(motivo.contains(QString::fromUtf8(caso.Trecho))) << motivo.toStdString();
         ASSERT_EQ(m_filtros->Filtros().size(), 1u);
         EXPECT_EQ(m_filtros->Filtros().front()->NomeColuna(), "Sexo");
+    }
+}
+
+// The XML reader's reasons reach the user in Portuguese, with where they
+// were found; the size over the limit is rounded up.
+TEST_F(ArquivoFiltro, MotivosDoLeitorDeXmlEmPortugues)
+{
+    AbrirGrade();
+    const QByteArray inicio = "<?xml version=\"1.0\"?>\n<Filtros Modulo=\"DbgConsultaFixtura\">";
+    const QByteArray fundo = inicio + QByteArray(300 * 3, 'x').replace("xxx", "<a>") + "\n";
+    QByteArray grande = UmFiltro({});
+    grande += QByteArray(1024 * 1024 + 1 - grande.size(), ' ');
+    const struct {
+        const char* Nome;
+        QByteArray Conteudo;
+        const char* Motivo;
+    } casos[] = {
+        {"fundo.flt", fundo, "O arquivo não é um documento XML válido: o documento tem elementos aninhados em níveis "
+                             "demais (linha 2, coluna "},
+        {"troca.flt", inicio + "<Filtro></Outro></Filtros>\n",
+         "O arquivo não é um documento XML válido: uma marca de fechamento não corresponde à marca aberta (linha 2, "
+         "coluna "},
+        {"vazio.flt", "", "O arquivo não é um documento XML válido: o arquivo está vazio"},
+        {"entidade.flt", inicio + "<Filtro Descricao=\"&nada;\"/></Filtros>\n",
+         "O arquivo não é um documento XML válido: o arquivo usa uma entidade (&...;) desconhecida ou incompleta"},
+        {"grande.flt", grande, "\" tem 1025 KB, mais do que o limite de 1024 KB de um arquivo de filtros"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        QString motivo;
+        EXPECT_FALSE(m_filtros->AbreArquivo(Gravar(QString::fromLatin1(caso.Nome), caso.Conteudo), &motivo));
+        EXPECT_TRUE(motivo.contains(QString::fromUtf8(caso.Motivo))) << motivo.toStdString();
     }
 }
 

@@ -110,6 +110,54 @@ TEST_F(ConfiguracoesIni, DispositivoOuFilaNoLugarDoArquivoSaoRecusados)
     QFile::remove(arquivo);
 }
 
+// A damaged file is not read as settings: the defaults hold, and the user is
+// told once, at start, with the reason; a sound file says nothing.
+TEST_F(ConfiguracoesIni, ArquivoDanificadoAvisaUmaVezEUsaOsPadroes)
+{
+    const struct {
+        const char* Nome;
+        QByteArray Conteudo;
+        const char* Motivo;
+    } casos[] = {
+        {"binário", QByteArray("[EXIBIR]\r\nNome=Arial\r\n\x00\x01\x02\xff", 26), "contém bytes que não são texto"},
+        {"seção aberta", "[EXIBIR]\r\nNome=Arial\r\n[FONTE\r\nTamanho=14\r\n",
+         "a seção da linha 3 não foi fechada com \"]\""},
+        {"UTF-8 inválido", "\xEF\xBB\xBF[EXIBIR]\r\nNome=Ari\xE1l\r\n", "o texto não é UTF-8 válido"},
+        {"sem defeito", "[EXIBIR]\r\nNome=Arial\r\n", nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        m_pasta.Gravar(QStringLiteral("Configuracao.ini"), caso.Conteudo);
+        Dialogos::LimparExibidos();
+        TLGConfiguracoes& c = TLGConfiguracoes::Criar();
+        TLGConfiguracoes::Criar();
+        if (!caso.Motivo) {
+            EXPECT_TRUE(Dialogos::Exibidos().isEmpty());
+            EXPECT_TRUE(c.AvisoArquivoIni().isEmpty());
+            EXPECT_EQ(c.Nome(), QStringLiteral("Arial"));
+        } else {
+            ASSERT_EQ(Dialogos::Exibidos().size(), 1) << "once";
+            const QString texto = Dialogos::Exibidos().first().Texto;
+            EXPECT_TRUE(texto.contains(QStringLiteral("Configuracao.ini\" está danificado ("))) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(caso.Motivo))) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QStringLiteral("o sistema usa as configurações padrão")));
+            EXPECT_EQ(c.Nome(), QStringLiteral("Calibri")) << "the default, not what the damaged file holds";
+            EXPECT_EQ(c.Tamanho(), 10);
+        }
+        TLGConfiguracoes::Liberar();
+    }
+
+    // Over the limit by one byte: the size is rounded up.
+    m_pasta.Gravar(QStringLiteral("Configuracao.ini"), QByteArray(TArquivoIni::kTamanhoMaximo + 1, ' '));
+    try {
+        TArquivoIni ini(Aplicacao::PastaPrograma() + QStringLiteral("Configuracao.ini"));
+        ADD_FAILURE() << "read";
+    } catch (const Excecao& e) {
+        EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("tem 1025 KB, mais do que o limite de 1024 KB")))
+            << e.Mensagem().toStdString();
+    }
+}
+
 TEST_F(ConfiguracoesIni, ValoresGravadosVoltamIguais)
 {
     {

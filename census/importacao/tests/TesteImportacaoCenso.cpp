@@ -1,7 +1,7 @@
 // The import flow: the checks of the two files and their years, the import
 // window as the user drives it (the file's schools listed for choice, the
 // warning with none ticked, success, cancelling, errors and their report),
-// and a hostile file read line by line without importing half a school.
+// and a hostile file read line by line, what was read imported.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsDialogos.h"
@@ -303,7 +303,7 @@ TEST_F(ImportacaoCenso, SemErroDasEscolasEscolhidasDaSucessoMesmoComCriticasDeOu
     EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::MensagemSucesso()});
 }
 
-TEST_F(ImportacaoCenso, ArquivoHostilEhCriticadoLinhaALinhaSemImportarMeiaEscola)
+TEST_F(ImportacaoCenso, ArquivoHostilEhCriticadoLinhaALinhaEOQueFoiLidoEhImportado)
 {
     TArquivo arquivo = DuasEscolas();
     // A byte of another encoding in the paralysed school's address is
@@ -313,17 +313,16 @@ TEST_F(ImportacaoCenso, ArquivoHostilEhCriticadoLinhaALinhaSemImportarMeiaEscola
     ASSERT_TRUE(bruto.open(QIODevice::ReadOnly));
     const QList<QByteArray> escritas = bruto.readAll().split('\n');
     bruto.close();
-    // The municipal school's record 10 cut short (too few columns), then a
-    // line of too many columns.
+    // The municipal school's record 10 cut short (too few columns), a line
+    // of too many columns, then a junk line.
     const QList<QByteArray> linhas = {escritas[0], "10|35000017|1|0\r", "20|35000017|" + QByteArray(60, '|') + "\r",
-                                      escritas[2], "99|\r", ""};
+                                      "lixo sem separador\r", escritas[2], "99|\r", ""};
     ASSERT_TRUE(bruto.open(QIODevice::WriteOnly | QIODevice::Truncate));
     bruto.write(linhas.join('\n'));
     bruto.close();
 
     ASSERT_TRUE(Importar(bruto.fileName()));
-    EXPECT_EQ(ColunaEscola(35000017, "NOME"), QString()) << "no half of the school whose lines were refused";
-    EXPECT_EQ(Quantidade("TABESCOLALOCAL"), 0);
+    EXPECT_EQ(ColunaEscola(35000017, "NOME"), "ESCOLA MUNICIPAL CENTRAL") << "two refused lines keep nothing else out";
     EXPECT_EQ(ColunaEscola(35000025, "NOME"), "ESCOLA ESTADUAL PARALISADA");
     EXPECT_EQ(ColunaEscola(35000025, "ENDERECO").trimmed(), QString()) << "the refused value stays out";
     // Each broken line is a critic with its line number.
@@ -336,11 +335,11 @@ TEST_F(ImportacaoCenso, ArquivoHostilEhCriticadoLinhaALinhaSemImportarMeiaEscola
     EXPECT_TRUE(linhasCriticadas.contains("2")) << linhasCriticadas.join(',').toStdString();
     EXPECT_TRUE(linhasCriticadas.contains("3")) << linhasCriticadas.join(',').toStdString();
     EXPECT_TRUE(linhasCriticadas.contains("4")) << linhasCriticadas.join(',').toStdString();
-    EXPECT_TRUE(Criticas("35000017").join('\n').contains(U8("Nenhum dado da escola foi importado, pois 2 linha(s)")))
-        << Criticas("35000017").join('\n').toStdString();
+    EXPECT_TRUE(linhasCriticadas.contains("5")) << linhasCriticadas.join(',').toStdString();
+    EXPECT_FALSE(Criticas("35000017").join('\n').contains(U8("Nenhum dado da escola foi importado")));
 }
 
-TEST_F(ImportacaoCenso, CemMilLinhasQuebradasParamALeituraENaoImportamAEscola)
+TEST_F(ImportacaoCenso, CemMilLinhasQuebradasParamALeituraEAEscolaLidaEhImportada)
 {
     TArquivo arquivo;
     auto central = EscolaExportavel(35000017, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
@@ -349,11 +348,11 @@ TEST_F(ImportacaoCenso, CemMilLinhasQuebradasParamALeituraENaoImportamAEscola)
     for (int i = 0; i < 100000; ++i)
         arquivo.AdicionarTexto(lixo);
     ASSERT_TRUE(Importar(Gravar(arquivo), {35000017}));
-    EXPECT_EQ(Quantidade("TABESCOLA"), 0);
+    EXPECT_EQ(Quantidade("TABESCOLA"), 1) << "what was read before the reading stopped";
     const TListaCriticas* criticas = m_importacao->Criticas();
     EXPECT_GT(criticas->GetCount(), 10000);
     EXPECT_EQ(criticas->GetItens(0)->NumeroLinha(), "3") << "the first broken line";
-    EXPECT_TRUE(Criticas("35000017").join('\n').contains(U8("Nenhum dado da escola foi importado")));
+    EXPECT_TRUE(Criticas("35000017").join('\n').contains(U8("A leitura foi interrompida")));
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include "UntExcecoesTurmas.h"
 #include "UntLeitorDiario.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,29 @@ TEST(LeitorDiario, ArquivosRecusadosComAMensagemDoCasoSemNadaGravado)
     EXPECT_TRUE(documento->Diarios()->Item(0)->Alunos()->Vazia());
     EXPECT_TRUE(documento->Diarios()->Item(0)->Periodos()->Vazia());
     EXPECT_EQ(documento->Diarios()->Item(1)->Periodos()->Quantidade(), 1);
+}
+
+// What is not a regular file, or is too large, is refused before it is
+// opened: a pipe would block the window, a device would grow the memory
+// until the program died.
+TEST(LeitorDiario, SoArquivoComumDentroDoLimiteEhAberto)
+{
+    const QString pasta = QFileInfo(Gravar(QStringLiteral("qualquer.diario"), Texto(Valido()))).absolutePath();
+    const QString canal = pasta + QStringLiteral("/canal.diario");
+    QFile::remove(canal);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(canal).constData(), 0600), 0);
+    for (const QString& caminho : {canal, QStringLiteral("/dev/zero"), pasta})
+        EXPECT_EQ(Recusa(caminho), MensagensDiario::NaoEhArquivoComum()) << caminho.toStdString();
+
+    // Valid at the start, then one byte over the limit.
+    const QString grande = Gravar(QStringLiteral("grande.diario"), Texto(Valido()));
+    QFile arquivo(grande);
+    ASSERT_TRUE(arquivo.resize(TXMLReader::TamanhoMaximo + 1));
+    const QString recusa = Recusa(grande);
+    EXPECT_EQ(recusa, MensagensDiario::GrandeDemais(TXMLReader::TamanhoMaximo + 1));
+    EXPECT_TRUE(recusa.contains(QStringLiteral("tem 11 MB, mais do que o limite de 10 MB"))) << recusa.toStdString();
+    ASSERT_TRUE(arquivo.resize(TXMLReader::TamanhoMaximo - 1024));
+    EXPECT_FALSE(Recusa(grande).contains(QStringLiteral("mais do que o limite"))) << "within the limit it is read";
 }
 
 TEST(LeitorDiario, LeOArquivoInteiroNaOrdemDoArquivo)

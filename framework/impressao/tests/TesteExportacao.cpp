@@ -431,8 +431,9 @@ TEST_F(Exportacao, ValoresHostisEmCadaFormatoGeramArquivosValidos)
     } formatos[] = {
         // "Ő" → "O" and U+0001, NUL dropped (tab and CR kept, quoted in
         // CSV/TSV); the page writes "Ő" as a reference and drops the two
-        // controls; the workbook cuts the long text to a cell and drops the NUL.
-        {"csv", 3}, {"csvi", 3}, {"tsv", 3}, {"txt", 3}, {"htm", 2}, {"xlsx", 2}};
+        // controls; the workbook drops the NUL (and cuts the long text to a
+        // cell, said apart).
+        {"csv", 3}, {"csvi", 3}, {"tsv", 3}, {"txt", 3}, {"htm", 2}, {"xlsx", 1}};
     for (const auto& f : formatos) {
         SCOPED_TRACE(f.Extensao);
         const QString arquivo = Caminho(QStringLiteral("hostil.") + QLatin1String(f.Extensao));
@@ -440,10 +441,16 @@ TEST_F(Exportacao, ValoresHostisEmCadaFormatoGeramArquivosValidos)
         ASSERT_TRUE(TExportador::Exportar(grade, arquivo));
         ASSERT_EQ(Mensagens().size(), 1);
         EXPECT_TRUE(Mensagens().first().endsWith(
-            QStringLiteral("%1 caracteres que o formato do arquivo não comporta foram substituídos.")
-                .arg(f.Substituicoes)))
+            f.Substituicoes == 1
+                ? QStringLiteral("Um caractere que o formato do arquivo não comporta foi substituído.")
+                : QStringLiteral("%1 caracteres que o formato do arquivo não comporta foram substituídos.")
+                      .arg(f.Substituicoes)))
             << Mensagens().first().toStdString();
         const QString extensao = QLatin1String(f.Extensao);
+        EXPECT_EQ(Mensagens().first().contains(QStringLiteral(
+                      "Uma célula tinha mais caracteres do que o formato do arquivo comporta e foi cortada.")),
+                  extensao == QLatin1String("xlsx"))
+            << Mensagens().first().toStdString();
         if (extensao == QLatin1String("xlsx")) {
             const LeitorXlsx::TPlanilha planilha = LeitorXlsx::Ler(arquivo);
             EXPECT_EQ(planilha.Celulas.value(QStringLiteral("A2")).Valor, QStringLiteral("Őrs"));

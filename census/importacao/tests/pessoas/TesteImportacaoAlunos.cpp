@@ -171,6 +171,33 @@ TEST_F(TesteImportacaoAlunos, CodigoDeMatriculaVaiParaAsLinhasDoAlunoNaAtaENasAt
         << Criticas().join('\n').toStdString();
 }
 
+// A file written by another system leaves the program's own codes empty:
+// the student, his link and its class are found by their census codes alone.
+TEST_F(TesteImportacaoAlunos, ArquivoDeOutroSistemaSemCodigosPropriosAchaAlunoETurmaPeloInep)
+{
+    const qint64 aluno = NovoAluno(QStringLiteral("PEDRO HENRIQUE SOUZA"), QString(), 800);
+    const int ata = NovaAta(10, 0, QString(), {{aluno, QStringLiteral("APROVADO")}});
+    Executar("UPDATE TABATA SET CODIGOTURMAINEP = '5001' WHERE CODIGOATA = :A", {{"A", ata}});
+    std::vector<std::unique_ptr<TRegistro>> l;
+    // Another class first, so that the link's class is not merely the first one.
+    l.push_back(Registro("20", {{"CODIGO TURMA ENTIDADE", QVariant()}, {"CODIGO TURMA INEP", 5002LL},
+                                {"ATENDIMENTO ESCOLARIZACAO", 1}}));
+    l.push_back(Registro("20", {{"CODIGO TURMA ENTIDADE", QVariant()}, {"CODIGO TURMA INEP", 5001LL},
+                                {"ATENDIMENTO ESCOLARIZACAO", 1}}));
+    l.push_back(Registro("30", Aluno({{"CODIGO PESSOA ENTIDADE", QVariant()}, {"CODIGO INEP", 800LL}})));
+    l.push_back(Registro("60", {{"CODIGO PESSOA ENTIDADE", QVariant()}, {"CODIGO INEP", 800LL},
+                                {"CODIGO TURMA ENTIDADE", QVariant()}, {"CODIGO TURMA INEP", 5001LL},
+                                {"CODIGO MATRICULA", 9001LL}}));
+    auto escola = Escola(kEscolaInep, std::move(l));
+    Importar(*escola, 2);
+    EXPECT_EQ(ContarAlunos(), 1) << "found, not added again";
+    EXPECT_EQ(Valor("SELECT CODIGOMATRICULAINEP FROM TABALUNOATA WHERE CODIGOATA = :A AND CODIGOALUNO = :L",
+                    {{"A", ata}, {"L", aluno}})
+                  .toString(),
+              "9001")
+        << Criticas().join('\n').toStdString();
+}
+
 TEST_F(TesteImportacaoAlunos, DespachanteSeparaServidoresDeAlunosEAvancaOProgressoUmaVezPorPessoa)
 {
     using T = TLGPersistirImportacaoCensoProfessorAluno::EnTipoPessoa;
