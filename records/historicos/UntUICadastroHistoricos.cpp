@@ -90,7 +90,7 @@ TUICadastroHistoricos::TUICadastroHistoricos(TLGHistoricos& logica, THistorico& 
                 botao->click();
         });
     }
-    ControlesHistoricos::PrepararTextos({ui->EdtFundamentacaoLegal, ui->EdtNomeAluno}, {ui->MemCriteriosAvaliacao, ui->MemObservacao});
+    ControlesHistoricos::PrepararTextos({ui->EdtFundamentacaoLegal, ui->EdtNomeAluno}, {{ui->MemCriteriosAvaliacao, 2000}, {ui->MemObservacao, 2000}});
     ui->MskDataImpressao->installEventFilter(this);
 }
 
