@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Turmas;
@@ -267,18 +269,15 @@ TEST_F(CadastroTurmasExtras, AEEVagasVaziasSaoZeroEFalhaDizOMotivo)
                   .toInt(),
               0);
 
-    // A check the database cannot answer (a name longer than the column) is
-    // an unexpected error with its reason, not a silent refusal.
+    // The name stops at what the database keeps, and all of it is saved.
     Dialogos::LimparExibidos();
-    EXPECT_FALSE(Abrir<TUICadastroTurmasAEE>(turma, [](TUICadastroTurmasAEE* d) {
-        Controle<QLineEdit>(d, "EdtTurma")->setText(QString(70, QLatin1Char('A')));
+    EXPECT_TRUE(Abrir<TUICadastroTurmasAEE>(turma, [](TUICadastroTurmasAEE* d) {
+        QTest::keyClicks(Controle<QLineEdit>(d, "EdtTurma"), QString(70, QLatin1Char('B')));
         Clicar(d, "BtnSalvar");
         return d->result();
-    }));
-    ASSERT_EQ(Mensagens().size(), 1);
-    EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao tentar salvar a turma")) << Mensagens()[0].toStdString();
-    EXPECT_TRUE(Mensagens()[0].contains("Descrição do erro: ") && !Mensagens()[0].endsWith("Descrição do erro: "))
-        << Mensagens()[0].toStdString();
+    })) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMASAEE WHERE CODIGOTURMA = %1").arg(turma)).toString(),
+              QStringLiteral("AEE A") + QString(55, QLatin1Char('B')));
 
     // A save the database refuses: the box names the reason, the dialog
     // closes cancelled and nothing is kept.
