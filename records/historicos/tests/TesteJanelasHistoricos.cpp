@@ -27,6 +27,7 @@
 #include "UntUICadastroHistoricos.h"
 #include "UntUICadastroTransferencias.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
@@ -584,4 +585,17 @@ TEST_F(TesteJanelasHistoricos, DuasSeriesDeMesmaOrdemSoImprimemComUmaDesmarcada)
                                         "WHERE IMPRIMESERIE = 'NÃO'"))
                   .toInt(),
               segunda);
+}
+
+// Transfers come from a student's final result: the transfers window offers
+// every action of a query window but inclusion.
+TEST_F(TesteJanelasHistoricos, ConsultaDeTransferenciasNaoOfereceInclusao)
+{
+    Logica().ExibirConsulta(EnModulos::ModuloTransferencias);
+    QWidget* consulta = Logica().JanelaConsulta();
+    ASSERT_NE(consulta, nullptr);
+    EXPECT_FALSE(Controle<QAction>(consulta, "ActIncluir")->isVisible());
+    for (const char* acao : {"ActAlterar", "ActVisualizar", "ActExcluir", "ActExibir", "ActFiltros"})
+        EXPECT_TRUE(Controle<QAction>(consulta, acao)->isVisible()) << acao;
+    Logica().FecharConsulta();
 }
