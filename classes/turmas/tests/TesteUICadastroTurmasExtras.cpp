@@ -695,10 +695,27 @@ TEST_F(CadastroTurmasExtras, ComplementarSalvarQueFalhaMostraOMotivoEFechaCancel
         return d->result();
     }));
     ASSERT_EQ(Mensagens().size(), 1);
-    EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao tentar salvar a turma de atividade complementar"))
+    // The window's own sentence first, the database's reason on its own line.
+    EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao salvar a turma de atividade complementar.\r"))
         << Mensagens()[0].toStdString();
     EXPECT_TRUE(Mensagens()[0].contains("CHKTESTERECUSA")) << "the box carries the database's reason";
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMASCOMPLEMENTARES WHERE CODIGOTURMA = %1").arg(turma))
                   .toString(),
               "XADREZ");
+}
+
+// Both dialogs title the class's census identification and the lists of its
+// teachers and other professionals.
+TEST_F(CadastroTurmasExtras, TitulosDaIdentificacaoEDosProfissionais)
+{
+    const auto titulos = [](QWidget* d) {
+        EXPECT_EQ(Controle<QGroupBox>(d, "GbIdentificacaoTurma")->title(), QStringLiteral("Identificação da turma"));
+        EXPECT_EQ(Controle<QLabel>(d, "LblTituloDocentes")->text(), QStringLiteral("Docentes da turma"));
+        EXPECT_EQ(Controle<QLabel>(d, "LblTituloOutrosProfissionais")->text(),
+                  QStringLiteral("Outros profissionais da turma"));
+        EXPECT_EQ(Controle<QComboBox>(d, "CboTipoMediacao")->parentWidget(), Controle<QGroupBox>(d, "GbIdentificacaoTurma"));
+        return int(QDialog::Rejected);
+    };
+    Abrir<TUICadastroTurmasAEE>(CriarAEE(QStringLiteral("AEE A")), titulos);
+    Abrir<TUICadastroTurmasComplementares>(CriarComplementar(QStringLiteral("XADREZ"), 1), titulos);
 }
