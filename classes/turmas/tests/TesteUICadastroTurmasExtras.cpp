@@ -272,12 +272,15 @@ TEST_F(CadastroTurmasExtras, AEEVagasVaziasSaoZeroEFalhaDizOMotivo)
     // The name stops at what the database keeps, and all of it is saved.
     Dialogos::LimparExibidos();
     EXPECT_TRUE(Abrir<TUICadastroTurmasAEE>(turma, [](TUICadastroTurmasAEE* d) {
-        QTest::keyClicks(Controle<QLineEdit>(d, "EdtTurma"), QString(70, QLatin1Char('B')));
+        auto* nome = Controle<QLineEdit>(d, "EdtTurma");
+        nome->clear();
+        QTest::keyClicks(nome, QString(70, QLatin1Char('B')));
         Clicar(d, "BtnSalvar");
         return d->result();
     })) << Mensagens().join(" | ").toStdString();
+    const QString nomeLongo(60, QLatin1Char('B'));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMASAEE WHERE CODIGOTURMA = %1").arg(turma)).toString(),
-              QStringLiteral("AEE A") + QString(55, QLatin1Char('B')));
+              nomeLongo);
 
     // A save the database refuses: the box names the reason, the dialog
     // closes cancelled and nothing is kept.
@@ -294,7 +297,7 @@ TEST_F(CadastroTurmasExtras, AEEVagasVaziasSaoZeroEFalhaDizOMotivo)
     EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao tentar salvar a turma")) << Mensagens()[0].toStdString();
     EXPECT_TRUE(Mensagens()[0].contains("CHKTESTERECUSA")) << "the box carries the database's reason";
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMASAEE WHERE CODIGOTURMA = %1").arg(turma)).toString(),
-              "AEE A");
+              nomeLongo);
 }
 
 TEST_F(CadastroTurmasExtras, ComplementarCadaRecusaComSuaPaginaESeuControle)
@@ -696,7 +699,7 @@ TEST_F(CadastroTurmasExtras, ComplementarSalvarQueFalhaMostraOMotivoEFechaCancel
     }));
     ASSERT_EQ(Mensagens().size(), 1);
     // The window's own sentence first, the database's reason on its own line.
-    EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao salvar a turma de atividade complementar.\r"))
+    EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao salvar a turma de atividade complementar.\n"))
         << Mensagens()[0].toStdString();
     EXPECT_TRUE(Mensagens()[0].contains("CHKTESTERECUSA")) << "the box carries the database's reason";
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMASCOMPLEMENTARES WHERE CODIGOTURMA = %1").arg(turma))

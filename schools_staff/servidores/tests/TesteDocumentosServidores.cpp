@@ -260,7 +260,7 @@ TEST_F(DocumentosServidores, FichaDeServidorInexistenteMostraOMotivoENaoImprime)
     ASSERT_EQ(mensagens.size(), 1);
     // The box's own sentence first, the reason on a line of its own.
     const QString frase = U8("Ocorreu um erro inesperado ao tentar gerar a ficha do servidor. A operação não pôde ser "
-                             "realizada.\rDescrição do erro: \r");
+                             "realizada.\nDescrição do erro: \n");
     EXPECT_TRUE(mensagens[0].startsWith(frase)) << mensagens[0].toStdString();
     EXPECT_GT(mensagens[0].size(), frase.size()) << "the reason is given";
     EXPECT_TRUE(Abertos.isEmpty());
