@@ -148,5 +148,8 @@ bool TUICadastroAtividadesTurmasComplementares::Persistir()
 
 void TUICadastroAtividadesTurmasComplementares::ErroAoSalvar(const std::exception& erro)
 {
-    TMensagem::ErroInesperado(erro, QStringLiteral("salvar atividade da turma complementar"));
+    // The window's own sentence, then the reason on a line of its own.
+    if (!TMensagem::Conflito(erro))
+        TMensagem::Aviso(QStringLiteral("Ocorreu um erro inesperado ao salvar atividade da turma complementar.\r%1")
+                             .arg(QString::fromUtf8(erro.what())));
 }

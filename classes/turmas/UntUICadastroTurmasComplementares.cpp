@@ -194,5 +194,8 @@ bool TUICadastroTurmasComplementares::Persistir()
 void TUICadastroTurmasComplementares::ErroAoSalvar(const std::exception& erro)
 {
     Form().PgcTurmas->setCurrentWidget(Form().TabDadosGerais);
-    TMensagem::ErroInesperado(erro, QStringLiteral("salvar a turma de atividade complementar"));
+    // The window's own sentence, then the reason on a line of its own.
+    if (!TMensagem::Conflito(erro))
+        TMensagem::Aviso(QStringLiteral("Ocorreu um erro inesperado ao salvar a turma de atividade complementar.\r%1")
+                             .arg(QString::fromUtf8(erro.what())));
 }

@@ -34,7 +34,6 @@ TUICadastroTurmasExtras::TUICadastroTurmasExtras(TLGTurmas& logica, EnAcao::Valo
     setWindowTitle(titulo);
     m_ui->LblNomeModulo->setText(titulo);
     connect(m_ui->EdtTurma, &QLineEdit::textEdited, this, [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->EdtTurma); });
-    m_ui->EdtTurma->setMaxLength(80);
     m_ui->EdtVagas->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), this));
     PaginasTurmas::LimitarObservacao(m_ui->MemObservacao);
     LiberarNaVisualizacao({m_ui->BtnVisualizarAlunos, m_ui->BtnVisualizarDiscProfessor, m_ui->BtnImprimirAlunos,

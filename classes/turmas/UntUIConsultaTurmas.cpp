@@ -212,10 +212,12 @@ void TUIConsultaTurmas::HabilitarAcoes()
     const auto tem = [&](const char* acao) { return !permissao || permissao(QString::fromLatin1(acao)); };
     for (const char* nome : {"ActTurmaRegular", "ActTurmaComplementar", "ActTurmaAEE"})
         Acao(nome)->setEnabled(tem("Incluir"));
-    // Every legend filter is a filter: all of them follow "Filtros".
-    for (const char* nome : {"ActTodasTurmas", "ActRegular", "ActAtividadeComplementar", "ActAEE",
-                             "ActEnviadaCensoInicial", "ActNaoEnviadaCensoInicial"})
+    // The type filters follow "Filtros"; the AEE and census legend buttons
+    // filter for every user.
+    for (const char* nome : {"ActTodasTurmas", "ActRegular", "ActAtividadeComplementar"})
         Acao(nome)->setEnabled(Acao("ActFiltros")->isEnabled());
+    for (const char* nome : {"ActAEE", "ActEnviadaCensoInicial", "ActNaoEnviadaCensoInicial"})
+        Acao(nome)->setEnabled(true);
     const bool ferramentas = Acao("ActFerramentas")->isEnabled();
     for (const TFerramenta& f : kFerramentas)
         Acao(f.Nome)->setEnabled(ferramentas && PermissaoFerramenta(QString::fromUtf8(f.Permissao)));

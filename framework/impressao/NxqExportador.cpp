@@ -2,6 +2,7 @@
 
 #include "ClsDialogos.h"
 #include "ClsGradeSaida.h"
+#include "ClsMensagem.h"
 #include "ClsTexto.h"
 #include "ClsWin1252.h"
 #include "NxqExportadorComum.h"
@@ -206,7 +207,7 @@ EnFormato FormatoDoArquivo(const QString& arquivo)
 {
     const QString extensao = QFileInfo(arquivo).suffix();
     for (const TTipo& tipo : Tipos())
-        if (extensao.compare(tipo.Extensao, Qt::CaseInsensitive) == 0)
+        if (extensao == tipo.Extensao)
             return tipo.Formato;
     return EnFormato::Nenhum;
 }
@@ -229,6 +230,13 @@ QString Exporta(const TGradeSaida& grade, QWidget* pai)
 
 bool Exportar(const TGradeSaida& grade, const QString& arquivo)
 {
+    // The old Excel format needs Excel itself: say so instead of writing
+    // nothing in silence (the workbook is ".xlsx").
+    if (QFileInfo(arquivo).suffix() == QLatin1String("xls")) {
+        TMensagem::Aviso(QStringLiteral("Ocorreu um erro inesperado ao exportar os dados. A exportação não pôde ser "
+                                        "realizada.\rO aplicativo Excel não foi detectado."));
+        return false;
+    }
     switch (FormatoDoArquivo(arquivo)) {
     case EnFormato::Xlsx: return ExportarXlsx(grade, arquivo);
     case EnFormato::Txt: return ExportarTxt(grade, arquivo);

@@ -22,7 +22,8 @@ enum class EnFormato { Nenhum, Xlsx, Txt, Htm, Xml, Csv, Csvi, Tsv };
 // The save dialog's file types, in the dialog's order (the first is chosen
 // at first).
 QStringList TiposArquivo();
-// The format of a file name by its extension, in any letter case.
+// The format of a file name by its extension, written exactly as the list
+// has it ("DADOS.TSV" is none).
 EnFormato FormatoDoArquivo(const QString& arquivo);
 
 // Asks for the file ("Exportar para...") and writes it. The file name when

@@ -6,6 +6,8 @@ TDeclaracaoConsulta DeclaracaoConsultaTransferencias()
     d.Modulo = EnModulos::ModuloTransferencias;
     d.Nome = QStringLiteral("Transferencias");
     d.Origem = QStringLiteral("HISTORICOS");
+    // A transfer comes from a student's final result; none is made here.
+    d.Acoes = TodasAcoes & ~AcaoIncluir;
     d.Colunas = {
         {"CODIGOHISTORICO", "Código transferência", 160},
         {"CODIGOALUNO", "Código aluno", 120},

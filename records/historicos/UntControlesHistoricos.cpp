@@ -13,8 +13,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-constexpr int kTamanhoMemo = 2000;
-
 // Each typed character in upper case; the apostrophe dropped.
 class TFiltroMaiusculas : public QObject {
 public:
@@ -48,16 +46,17 @@ TAmpulheta::~TAmpulheta()
     QApplication::restoreOverrideCursor();
 }
 
-void PrepararTextos(std::initializer_list<QLineEdit*> edits, std::initializer_list<QPlainTextEdit*> memos)
+void PrepararTextos(std::initializer_list<QLineEdit*> edits,
+                    std::initializer_list<std::pair<QPlainTextEdit*, int>> memos)
 {
     for (QLineEdit* edit : edits)
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { ControlUtils::MaiusculasSemApostrofo(edit); });
-    for (QPlainTextEdit* memo : memos) {
+    for (const auto& [memo, tamanho] : memos) {
         memo->installEventFilter(new TFiltroMaiusculas(memo));
         // A longer paste is cut where the stored text ends.
-        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo] {
-            if (memo->toPlainText().size() > kTamanhoMemo)
-                memo->setPlainText(memo->toPlainText().left(kTamanhoMemo));
+        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, tamanho] {
+            if (memo->toPlainText().size() > tamanho)
+                memo->setPlainText(memo->toPlainText().left(tamanho));
         });
     }
 }

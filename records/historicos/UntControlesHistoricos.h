@@ -1,12 +1,13 @@
 #pragma once
 // What the record and transfer windows share in their fields: texts typed
-// in upper case without the apostrophe (the memos cut at the 2000
-// characters the database keeps), the print date's check, the hourglass and
-// the unexpected-error box around a handler.
+// in upper case without the apostrophe (each memo cut at the characters its
+// field takes), the print date's check, the hourglass and the unexpected-error
+// box around a handler.
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -21,7 +22,9 @@ public:
     TAmpulheta& operator=(const TAmpulheta&) = delete;
 };
 
-void PrepararTextos(std::initializer_list<QLineEdit*> edits, std::initializer_list<QPlainTextEdit*> memos);
+// Each memo comes with the most characters it takes.
+void PrepararTextos(std::initializer_list<QLineEdit*> edits,
+                    std::initializer_list<std::pair<QPlainTextEdit*, int>> memos);
 
 // A date field left blank (only the mask's separators).
 bool DataEmBranco(const QString& texto);

@@ -74,14 +74,19 @@ TUICadastroHistoricos::TUICadastroHistoricos(TLGHistoricos& logica, THistorico& 
                  && ui->TabInformacoesAdicionais->isEnabled())
             ui->MemCriteriosAvaliacao->setFocus();
     });
-    // The entry keys act only on the page of the entries.
+    // The entry keys act only on the page of the entries; Delete deletes
+    // with or without Shift, Ctrl or Alt held.
     const struct {
         QKeySequence Tecla;
         QAbstractButton* Botao;
     } atalhos[] = {{QKeySequence(Qt::CTRL | Qt::Key_A), ui->BtnAlterarSerieHistorico},
                    {QKeySequence(Qt::CTRL | Qt::Key_I), ui->BtnIncluirSerieHistorico},
                    {QKeySequence(Qt::CTRL | Qt::Key_S), ui->BtnVisualizarSerieHistorico},
-                   {QKeySequence(Qt::Key_Delete), ui->BtnExcluirSerieHistorico}};
+                   {QKeySequence(Qt::Key_Delete), ui->BtnExcluirSerieHistorico},
+                   {QKeySequence(Qt::SHIFT | Qt::Key_Delete), ui->BtnExcluirSerieHistorico},
+                   {QKeySequence(Qt::CTRL | Qt::Key_Delete), ui->BtnExcluirSerieHistorico},
+                   {QKeySequence(Qt::ALT | Qt::Key_Delete), ui->BtnExcluirSerieHistorico},
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ui->BtnExcluirSerieHistorico}};
     for (const auto& a : atalhos) {
         auto* atalho = new QShortcut(a.Tecla, this);
         QAbstractButton* botao = a.Botao;
@@ -90,7 +95,7 @@ TUICadastroHistoricos::TUICadastroHistoricos(TLGHistoricos& logica, THistorico& 
                 botao->click();
         });
     }
-    ControlesHistoricos::PrepararTextos({ui->EdtFundamentacaoLegal, ui->EdtNomeAluno}, {ui->MemCriteriosAvaliacao, ui->MemObservacao});
+    ControlesHistoricos::PrepararTextos({ui->EdtFundamentacaoLegal, ui->EdtNomeAluno}, {{ui->MemCriteriosAvaliacao, 2000}, {ui->MemObservacao, 2000}});
     ui->MskDataImpressao->installEventFilter(this);
 }
 

@@ -20,6 +20,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 using namespace RegrasSerieHistorico;
 using ControlesHistoricos::Proteger;
@@ -93,7 +94,7 @@ void TUICadastroSeriesHistorico::PrepararControles()
         connect(combo, &QComboBox::editTextChanged, combo, [combo] { ControlUtils::MaiusculasSemApostrofo(combo); });
     }
     ControlesHistoricos::PrepararTextos({ui->EdtResponsavel, ui->EdtAutorizacao, ui->EdtDiasLetivos},
-                                        {ui->MemAmparoLegal, ui->MemObservacao});
+                                        {{ui->MemAmparoLegal, 120}, {ui->MemObservacao, 200}});
     // These three lead into the grid with Enter: the program's own Enter
     // (the next field) leaves them alone.
     for (QWidget* campo : std::initializer_list<QWidget*>{ui->CboSerie, ui->EdtDiasLetivos, ui->CboResultadoFinal})
@@ -242,8 +243,14 @@ void TUICadastroSeriesHistorico::CarregarSerie()
     ui->ChkSerieConcluida->setChecked(m_serie.SerieAprovada());
     ui->ChkImprimiSerie->setChecked(m_serie.ImprimeSerie());
     ui->ChkSerieAmparada->setChecked(m_serie.SerieAmparada());
-    ui->MemAmparoLegal->setPlainText(m_serie.AmparoLegal());
-    ui->MemObservacao->setPlainText(m_serie.Observacao());
+    {
+        // A text stored longer by an earlier build is shown whole: opening the
+        // entry does not cut it; an edit does.
+        const QSignalBlocker amparo(ui->MemAmparoLegal);
+        const QSignalBlocker observacao(ui->MemObservacao);
+        ui->MemAmparoLegal->setPlainText(m_serie.AmparoLegal());
+        ui->MemObservacao->setPlainText(m_serie.Observacao());
+    }
     ui->LblResultadoFinal->setFont([this] {
         QFont f = ui->LblResultadoFinal->font();
         f.setBold(!m_serie.SerieAmparada());

@@ -55,7 +55,7 @@ TUICadastroTransferencias::TUICadastroTransferencias(TLGHistoricos& logica, THis
         });
     });
     connect(ui->SgrdNotas, &QTableWidget::itemChanged, this, [this] { CalcularTotais(); });
-    ControlesHistoricos::PrepararTextos({ui->EdtComplemento, ui->EdtNomeSolicitante, ui->EdtMotivo}, {ui->MemCriteriosAvaliacao, ui->MemObservacao});
+    ControlesHistoricos::PrepararTextos({ui->EdtComplemento, ui->EdtNomeSolicitante, ui->EdtMotivo}, {{ui->MemCriteriosAvaliacao, 2000}, {ui->MemObservacao, 2000}});
     Carregar();
 }
 

@@ -47,17 +47,15 @@ TLGResultadosFinais::TFimLote TLGResultadosFinais::GerarLote(const QList<TLinhaL
                 // The generator reads the student's data and current class link only.
                 const auto aluno = alunos->RecuperarAluno(linha.CodigoAluno, true);
                 alunos->RecuperarAlunoTurmaAtual(*aluno);
-                if (!TGerarMovimentoRegularPromovidoRetido(*aluno, resultado).Executar()) {
-                    fim.Fim = EnFimLote::Falhou;
-                    fim.Erro =
-                        QStringLiteral("Não foi possível gerar o resultado do aluno n° %1.").arg(linha.CodigoAluno);
-                    fim.Gerados = 0;
-                    return fim; // the batch's savepoint undoes every student
+                // A student the generator refuses: it said why and undid its
+                // own writes; the others go on. Only generated students are
+                // logged as generated.
+                if (TGerarMovimentoRegularPromovidoRetido(*aluno, resultado).Executar()) {
+                    ++fim.Gerados;
+                    grupo.append(QString::number(linha.CodigoAluno));
+                    if (grupo.size() == kCodigosPorLinha)
+                        registrarGrupo();
                 }
-                ++fim.Gerados;
-                grupo.append(QString::number(linha.CodigoAluno));
-                if (grupo.size() == kCodigosPorLinha)
-                    registrarGrupo();
             }
             if (marcados > kCodigosPorLinha)
                 progresso.Incrementar(1);

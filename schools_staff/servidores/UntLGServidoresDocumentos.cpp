@@ -227,7 +227,10 @@ void TLGServidores::ImprimirFichaServidor(qint64 codigo, const TSecoesFicha& sec
         TImpressaoFichaServidor ficha(RecuperarServidor(codigo), secoes);
         ficha.Imprimir();
     } catch (const std::exception& erro) {
-        // The reason goes in the box: nothing was written, opened or logged.
-        TMensagem::ErroInesperado(erro, QStringLiteral("gerar a ficha do servidor"));
+        // The box's own sentence, then the reason on a line of its own:
+        // nothing was written, opened or logged.
+        if (!TMensagem::Conflito(erro))
+            TMensagem::Erro(TMensagem::TextoErroInesperado(QStringLiteral("gerar a ficha do servidor"), QString())
+                            + QLatin1Char('\r') + QString::fromUtf8(erro.what()));
     }
 }

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 
 namespace {
+constexpr int kTamanhoDescricao = 4000;
 const QString kSelecioneServidor = QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO LADO)");
 
 const TMascara& MascaraHora()
@@ -45,10 +46,12 @@ TUICadastroOcorrencias::TUICadastroOcorrencias(TLGAlunos& logica, const TAluno& 
     Conectar(m_ui->MskHora, &QLineEdit::editingFinished, QStringLiteral("verificar a hora"), [this] {
         VerificarCampo(m_ui->MskHora, QStringLiteral("Hora"), &MorUtils::ValidarHora);
     });
-    // Upper case, and no apostrophe ever reaches the description.
+    // Upper case, no apostrophe, and no more than the database keeps ever
+    // reach the description: a longer one failed at the save.
     connect(m_ui->MemDescricao, &QPlainTextEdit::textChanged, this, [this] {
         const QString texto = m_ui->MemDescricao->toPlainText();
-        const QString limpo = ControlUtils::RemoverApostrofos(Texto::MaiusculaWin1252(texto));
+        const QString limpo =
+            ControlUtils::RemoverApostrofos(Texto::MaiusculaWin1252(texto)).left(kTamanhoDescricao);
         if (limpo == texto)
             return;
         const int posicao = m_ui->MemDescricao->textCursor().position();

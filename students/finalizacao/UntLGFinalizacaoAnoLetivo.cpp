@@ -175,9 +175,7 @@ bool TLGFinalizacaoAnoLetivo::Processar()
 
         // 1: the backup, before anything is written.
         m_passoAtual = PassoBackup;
-        if (!Passo1Backup())
-            return Falhar(PassoBackup, QStringLiteral("O processo foi cancelado, pois o backup dos dados não foi "
-                                                      "gerado."));
+        Passo1Backup();
         m_painel->SetProgresso(20);
 
         // 2: the next calendar must exist in the database.
@@ -272,33 +270,28 @@ bool TLGFinalizacaoAnoLetivo::ExecutarPasso(int passo, const QString& operacao, 
     return true;
 }
 
-bool TLGFinalizacaoAnoLetivo::Passo1Backup()
+void TLGFinalizacaoAnoLetivo::Passo1Backup()
 {
     TBancoDados* banco = TDatabaseAccess::Instancia() ? TDatabaseAccess::Instancia()->Database() : nullptr;
     // The folder is the one of the database the program works on (the
     // database path setting it connected with).
     const QString arquivo = NomeBackup(banco ? banco->Caminho() : QString(), QDateTime::currentDateTime());
-    QString motivo;
+    // A copy that cannot be made is no error: the step shows it was not
+    // done and the closing goes on. One of the same minute is never
+    // overwritten.
     try {
-        // A backup of the same minute is never overwritten.
-        if (QFileInfo::exists(arquivo))
-            throw Excecao(QStringLiteral("O arquivo %1 já existe.").arg(arquivo));
-        m_copia(arquivo);
-        m_arquivoBackup = arquivo;
-        m_painel->MarcarPasso(PassoBackup, IPainelFinalizacao::IconeFeito);
-        return true;
+        if (!QFileInfo::exists(arquivo)) {
+            m_copia(arquivo);
+            m_arquivoBackup = arquivo;
+            m_painel->MarcarPasso(PassoBackup, IPainelFinalizacao::IconeFeito);
+            return;
+        }
     } catch (const DBConnectionException&) {
         throw;
-    } catch (const Excecao& erro) {
-        motivo = erro.Mensagem();
-    } catch (const std::exception& erro) {
-        motivo = QString::fromUtf8(erro.what());
+    } catch (const Excecao&) {
+    } catch (const std::exception&) {
     }
     m_painel->MarcarPasso(PassoBackup, IPainelFinalizacao::IconeIntocado);
-    return TMensagem::Confirmacao(QStringLiteral("Não foi possível gerar o backup dos dados.\rDescrição do erro: %1"
-                                                 "\rDeseja continuar a finalização sem o backup?")
-                                      .arg(motivo),
-                                  Dialogos::BotaoNao);
 }
 
 void TLGFinalizacaoAnoLetivo::Passo3Historicos()

@@ -125,7 +125,7 @@ private:
     // its icon and the bar its progress.
     bool ExecutarPasso(int passo, const QString& operacao, const std::function<void()>& acao, int progresso,
                        IPainelFinalizacao::EnIcone icone = IPainelFinalizacao::IconeFeito);
-    bool Passo1Backup();
+    void Passo1Backup();
     void Passo3Historicos();
     void Passo5AnoAnterior();
     TCurso* CursoPreMatricula(int codigoCurso);

@@ -19,6 +19,8 @@
 #include <QScopeGuard>
 
 namespace {
+constexpr int kTamanhoObservacao = 4000;
+
 // The observation is kept in upper case: every letter typed is upper-cased
 // (the Windows-1252 upper-casing, accented letters too), the apostrophe is
 // refused.
@@ -59,6 +61,12 @@ TUICadastroConceitos::TUICadastroConceitos(int codigoDisciplina, TAluno& aluno, 
                                                                 QStringLiteral("CONCEITO"))
                        : m_notas.OrdensPeriodosPorTipo(m_serie->CodigoSerie(), QStringLiteral("NORMAL"));
     m_ui->MemObservacaoDisciplina->installEventFilter(new TFiltroObservacao(m_ui->MemObservacaoDisciplina));
+    // A longer paste than the database keeps is cut: it failed at the save.
+    connect(m_ui->MemObservacaoDisciplina, &QPlainTextEdit::textChanged, this, [this] {
+        QPlainTextEdit* memo = m_ui->MemObservacaoDisciplina;
+        if (memo->toPlainText().size() > kTamanhoObservacao)
+            memo->setPlainText(memo->toPlainText().left(kTamanhoObservacao));
+    });
     auto* delegado = new TDelegadoNotas(m_ui->SgrdConceitos);
     delegado->SetTipoEditor([this](const QModelIndex& i) {
         return m_editavel && i.column() >= kPrimeiraColunaPeriodo ? TDelegadoNotas::EnEditor::Conceito

@@ -432,14 +432,18 @@ std::unique_ptr<TAluno> TUIMatriculaAlunos::RecuperarAluno(qint64 codigo)
 
 int TUIMatriculaAlunos::VagasDisponiveis()
 {
-    // A class without a place limit, or whose free places cannot be
-    // computed, puts no limit on the enrolment.
+    // A regular or AEE class without a place limit, or whose free places
+    // cannot be computed, puts no limit on the enrolment. A complementary
+    // class without one counts no free place: the user is always asked.
     if (m_turmaRegular)
         return m_turmas.CalcularVagasDisponiveis(m_turmaRegular.get(), 1);
-    if (m_turmaComplementar)
-        return m_turmaComplementar->Vagas() > 0 && m_turmas.CalcularVagasDisponiveisComp(m_turmaComplementar.get())
+    if (m_turmaComplementar) {
+        if (m_turmaComplementar->Vagas() <= 0)
+            return 0;
+        return m_turmas.CalcularVagasDisponiveisComp(m_turmaComplementar.get())
                    ? m_turmaComplementar->VagasDisponiveis()
                    : TLGTurmas::kSemLimiteVagas;
+    }
     if (m_turmaAEE)
         return m_turmaAEE->Vagas() > 0 && m_turmas.CalcularVagasDisponiveisAEE(m_turmaAEE.get())
                    ? m_turmaAEE->VagasDisponiveis()

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Turmas;
@@ -267,18 +269,18 @@ TEST_F(CadastroTurmasExtras, AEEVagasVaziasSaoZeroEFalhaDizOMotivo)
                   .toInt(),
               0);
 
-    // A check the database cannot answer (a name longer than the column) is
-    // an unexpected error with its reason, not a silent refusal.
+    // The name stops at what the database keeps, and all of it is saved.
     Dialogos::LimparExibidos();
-    EXPECT_FALSE(Abrir<TUICadastroTurmasAEE>(turma, [](TUICadastroTurmasAEE* d) {
-        Controle<QLineEdit>(d, "EdtTurma")->setText(QString(70, QLatin1Char('A')));
+    EXPECT_TRUE(Abrir<TUICadastroTurmasAEE>(turma, [](TUICadastroTurmasAEE* d) {
+        auto* nome = Controle<QLineEdit>(d, "EdtTurma");
+        nome->clear();
+        QTest::keyClicks(nome, QString(70, QLatin1Char('B')));
         Clicar(d, "BtnSalvar");
         return d->result();
-    }));
-    ASSERT_EQ(Mensagens().size(), 1);
-    EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao tentar salvar a turma")) << Mensagens()[0].toStdString();
-    EXPECT_TRUE(Mensagens()[0].contains("Descrição do erro: ") && !Mensagens()[0].endsWith("Descrição do erro: "))
-        << Mensagens()[0].toStdString();
+    })) << Mensagens().join(" | ").toStdString();
+    const QString nomeLongo(60, QLatin1Char('B'));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMASAEE WHERE CODIGOTURMA = %1").arg(turma)).toString(),
+              nomeLongo);
 
     // A save the database refuses: the box names the reason, the dialog
     // closes cancelled and nothing is kept.
@@ -295,7 +297,7 @@ TEST_F(CadastroTurmasExtras, AEEVagasVaziasSaoZeroEFalhaDizOMotivo)
     EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao tentar salvar a turma")) << Mensagens()[0].toStdString();
     EXPECT_TRUE(Mensagens()[0].contains("CHKTESTERECUSA")) << "the box carries the database's reason";
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMASAEE WHERE CODIGOTURMA = %1").arg(turma)).toString(),
-              "AEE A");
+              nomeLongo);
 }
 
 TEST_F(CadastroTurmasExtras, ComplementarCadaRecusaComSuaPaginaESeuControle)
@@ -696,10 +698,27 @@ TEST_F(CadastroTurmasExtras, ComplementarSalvarQueFalhaMostraOMotivoEFechaCancel
         return d->result();
     }));
     ASSERT_EQ(Mensagens().size(), 1);
-    EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao tentar salvar a turma de atividade complementar"))
+    // The window's own sentence first, the database's reason on its own line.
+    EXPECT_TRUE(Mensagens()[0].startsWith("Ocorreu um erro inesperado ao salvar a turma de atividade complementar.\n"))
         << Mensagens()[0].toStdString();
     EXPECT_TRUE(Mensagens()[0].contains("CHKTESTERECUSA")) << "the box carries the database's reason";
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMASCOMPLEMENTARES WHERE CODIGOTURMA = %1").arg(turma))
                   .toString(),
               "XADREZ");
+}
+
+// Both dialogs title the class's census identification and the lists of its
+// teachers and other professionals.
+TEST_F(CadastroTurmasExtras, TitulosDaIdentificacaoEDosProfissionais)
+{
+    const auto titulos = [](QWidget* d) {
+        EXPECT_EQ(Controle<QGroupBox>(d, "GbIdentificacaoTurma")->title(), QStringLiteral("Identificação da turma"));
+        EXPECT_EQ(Controle<QLabel>(d, "LblTituloDocentes")->text(), QStringLiteral("Docentes da turma"));
+        EXPECT_EQ(Controle<QLabel>(d, "LblTituloOutrosProfissionais")->text(),
+                  QStringLiteral("Outros profissionais da turma"));
+        EXPECT_EQ(Controle<QComboBox>(d, "CboTipoMediacao")->parentWidget(), Controle<QGroupBox>(d, "GbIdentificacaoTurma"));
+        return int(QDialog::Rejected);
+    };
+    Abrir<TUICadastroTurmasAEE>(CriarAEE(QStringLiteral("AEE A")), titulos);
+    Abrir<TUICadastroTurmasComplementares>(CriarComplementar(QStringLiteral("XADREZ"), 1), titulos);
 }

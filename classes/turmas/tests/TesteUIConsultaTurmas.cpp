@@ -59,10 +59,10 @@ TEST_F(ConsultaTurmas, CadaPermissaoLigaSuasAcoes)
         {{{kTurmas, "Alterar"}}, {"ActAlterar"}},
         {{{kTurmas, "Visualizar"}}, {"ActVisualizar"}},
         {{{kTurmas, "Exibir"}}, {"ActExibir"}},
-        // Every legend filter follows "Filtros", the AEE and census ones too.
+        // The type filters follow "Filtros"; the AEE and census ones are on
+        // for everyone (below).
         {{{kTurmas, "Filtros"}},
-         {"ActFiltros", "ActLimparFiltros", "ActTodasTurmas", "ActRegular", "ActAtividadeComplementar", "ActAEE",
-          "ActEnviadaCensoInicial", "ActNaoEnviadaCensoInicial"}},
+         {"ActFiltros", "ActLimparFiltros", "ActTodasTurmas", "ActRegular", "ActAtividadeComplementar"}},
         {{{kTurmas, "Imprimir"}}, {"ActImprimir"}},
         {{{kTurmas, kFerramentas}}, comFerramentas},
         // A tool needs the module's "Ferramentas" too.
@@ -80,7 +80,9 @@ TEST_F(ConsultaTurmas, CadaPermissaoLigaSuasAcoes)
     for (const TCasoPermissao& caso : casos) {
         Logar(caso.Permitidas);
         TUIConsultaTurmas* janela = AbrirConsulta();
-        QStringList esperadas = caso.Ligadas;
+        // A user without "Filtros" still filters by the AEE and census legend.
+        QStringList esperadas = caso.Ligadas
+                                + QStringList{"ActAEE", "ActEnviadaCensoInicial", "ActNaoEnviadaCensoInicial"};
         QStringList ligadas = Ligadas(janela);
         esperadas.sort();
         ligadas.sort();

@@ -210,20 +210,32 @@ TEST_F(Exportacao, FalhaAvisaComAMensagemENaoDeixaArquivo)
     EXPECT_FALSE(m_progresso.Aberto);
 }
 
-TEST_F(Exportacao, ExtensaoEmQualquerCaixaEscolheOFormato)
+// The extension as the list writes it chooses the format; in other letters
+// nothing is written. The old Excel format says why it is not written.
+TEST_F(Exportacao, ExtensaoExataEscolheOFormatoEXlsDizPorQueNaoGrava)
 {
     TGradeSaida& grade = Grade();
-    ASSERT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("DADOS.CSV"))));
-    EXPECT_EQ(Ler(Caminho(QStringLiteral("DADOS.CSV"))), Ler(QStringLiteral(VELKOR_GOLDEN "/grade.csv")));
-    ASSERT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("Dados.Xlsx"))));
-    EXPECT_EQ(LeitorXlsx::Ler(Caminho(QStringLiteral("Dados.Xlsx"))).Celulas.value(QStringLiteral("A1")).Valor,
+    ASSERT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("DADOS.csv"))));
+    EXPECT_EQ(Ler(Caminho(QStringLiteral("DADOS.csv"))), Ler(QStringLiteral(VELKOR_GOLDEN "/grade.csv")));
+    ASSERT_TRUE(TExportador::Exportar(grade, Caminho(QStringLiteral("Dados.xlsx"))));
+    EXPECT_EQ(LeitorXlsx::Ler(Caminho(QStringLiteral("Dados.xlsx"))).Celulas.value(QStringLiteral("A1")).Valor,
               QStringLiteral("Código"));
 
-    // Any other extension writes nothing.
     Dialogos::LimparExibidos();
+    for (const QString& nome : {QStringLiteral("DADOS.TSV"), QStringLiteral("Dados.Xlsx")}) {
+        EXPECT_FALSE(TExportador::Exportar(grade, Caminho(nome))) << nome.toStdString();
+        EXPECT_FALSE(QFile::exists(Caminho(nome))) << nome.toStdString();
+    }
+    EXPECT_TRUE(Mensagens().isEmpty());
+
     EXPECT_FALSE(TExportador::Exportar(grade, Caminho(QStringLiteral("dados.xls"))));
     EXPECT_FALSE(QFile::exists(Caminho(QStringLiteral("dados.xls"))));
-    EXPECT_TRUE(Mensagens().isEmpty());
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().startsWith(
+        QStringLiteral("Ocorreu um erro inesperado ao exportar os dados. A exportação não pôde ser realizada.")))
+        << Mensagens().first().toStdString();
+    EXPECT_TRUE(Mensagens().first().endsWith(QStringLiteral("O aplicativo Excel não foi detectado.")))
+        << Mensagens().first().toStdString();
 }
 
 TEST_F(Exportacao, DialogoDaNomeComAExtensaoDoTipoEscolhido)

@@ -136,14 +136,16 @@ TEST(ImpressaoUtils, CamposCsvETsvSeguemARfc4180ENaoViramFormula)
             << c.Valor.toStdString();
 }
 
-TEST(ImpressaoUtils, FormatoPelaExtensaoEmQualquerCaixa)
+// The extension as the list writes it; in other letters it is none.
+TEST(ImpressaoUtils, FormatoPelaExtensaoExata)
 {
     using F = TExportador::EnFormato;
     const QList<QPair<QString, F>> casos = {
-        {QStringLiteral("a.xlsx"), F::Xlsx}, {QStringLiteral("A.XLSX"), F::Xlsx}, {QStringLiteral("b.TXT"), F::Txt},
-        {QStringLiteral("c.Htm"), F::Htm},   {QStringLiteral("d.XML"), F::Xml},   {QStringLiteral("DADOS.CSV"), F::Csv},
-        {QStringLiteral("e.CsvI"), F::Csvi}, {QStringLiteral("DADOS.TSV"), F::Tsv}, {QStringLiteral("f.xls"), F::Nenhum},
-        {QStringLiteral("g.html"), F::Nenhum}, {QStringLiteral("semextensao"), F::Nenhum}};
+        {QStringLiteral("a.xlsx"), F::Xlsx},     {QStringLiteral("A.XLSX"), F::Nenhum},   {QStringLiteral("b.txt"), F::Txt},
+        {QStringLiteral("b.TXT"), F::Nenhum},    {QStringLiteral("c.htm"), F::Htm},       {QStringLiteral("d.xml"), F::Xml},
+        {QStringLiteral("DADOS.csv"), F::Csv},   {QStringLiteral("e.csvi"), F::Csvi},     {QStringLiteral("e.CsvI"), F::Nenhum},
+        {QStringLiteral("DADOS.tsv"), F::Tsv},   {QStringLiteral("DADOS.TSV"), F::Nenhum}, {QStringLiteral("f.xls"), F::Nenhum},
+        {QStringLiteral("g.html"), F::Nenhum},   {QStringLiteral("semextensao"), F::Nenhum}};
     for (const auto& [arquivo, formato] : casos)
         EXPECT_EQ(TExportador::FormatoDoArquivo(arquivo), formato) << arquivo.toStdString();
     EXPECT_EQ(TExportador::TiposArquivo().first(), QStringLiteral("Pasta de trabalho do Excel (*.xlsx)"));

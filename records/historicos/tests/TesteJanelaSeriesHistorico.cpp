@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -244,6 +245,36 @@ TEST_F(TesteJanelaSerie, MesmoAnoEOrdemSoNaEjaEAmparadaSemEscolaNemResultado)
     EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 2);
     EXPECT_TRUE(serie.SerieAmparada());
     EXPECT_EQ(serie.CodigoOrdem(), 1);
+}
+
+// Typed or pasted beyond their size, the shift and both memos stop at what
+// they take, and what they take is saved whole: a longer text than the
+// stored column used to end the save in an error, losing the year typed.
+TEST_F(TesteJanelaSerie, TurnoEMemosParamNoTamanhoESalvamInteiros)
+{
+    TSerieHistorico serie;
+    serie.SetCodigoHistorico(m_historico.CodigoHistorico());
+    auto janela = Janela(EnAcao::Inclusao, serie);
+    Preencher(janela.get());
+    QTest::keyClicks(Controle<QComboBox>(janela.get(), "CboTurno")->lineEdit(), QString(30, QLatin1Char('m')));
+    Clicar(janela.get(), "ChkSerieAmparada");
+    auto* amparo = Controle<QPlainTextEdit>(janela.get(), "MemAmparoLegal");
+    amparo->clear();
+    amparo->insertPlainText(QString(300, QLatin1Char('L')));
+    Controle<QPlainTextEdit>(janela.get(), "MemObservacao")->insertPlainText(QString(300, QLatin1Char('O')));
+    Clicar(janela.get(), "BtnSalvar");
+    ASSERT_EQ(janela->result(), int(QDialog::Accepted)) << UltimaMensagem().toStdString();
+
+    const TParametros chave{{QStringLiteral("CODIGO"), serie.CodigoSerieHistorico()}};
+    auto coluna = [&chave](const char* nome) {
+        return Valor(QStringLiteral("SELECT %1 FROM TABSERIEHISTORICO WHERE CODIGOSERIEHISTORICO = :CODIGO")
+                         .arg(QLatin1String(nome)),
+                     chave)
+            .toString();
+    };
+    EXPECT_EQ(coluna("TURNO"), QString(25, QLatin1Char('M')));
+    EXPECT_EQ(coluna("AMPAROLEGAL"), QString(120, QLatin1Char('L')));
+    EXPECT_EQ(coluna("OBSERVACAO"), QString(200, QLatin1Char('O')));
 }
 
 TEST_F(TesteJanelaSerie, FaltasEmPercentualEDataNaSaida)

@@ -20,6 +20,7 @@
 #include "DialogosTeste.h"
 #include "IntDialogos.h"
 #include "JanelasTeste.h"
+#include "UntColunasTransferencias.h"
 #include "UntExcecoes.h"
 #include "UntGradeNotasTransferencia.h"
 #include "UntLGAlunos.h"
@@ -27,11 +28,13 @@
 #include "UntUICadastroHistoricos.h"
 #include "UntUICadastroTransferencias.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -584,4 +587,47 @@ TEST_F(TesteJanelasHistoricos, DuasSeriesDeMesmaOrdemSoImprimemComUmaDesmarcada)
                                         "WHERE IMPRIMESERIE = 'NÃO'"))
                   .toInt(),
               segunda);
+}
+
+// Transfers come from a student's final result: the transfers window offers
+// every action of a query window but inclusion.
+TEST_F(TesteJanelasHistoricos, ConsultaDeTransferenciasNaoOfereceInclusao)
+{
+    RegistroConsultas::Registrar(DeclaracaoConsultaTransferencias());
+    Logica().ExibirConsulta(EnModulos::ModuloTransferencias);
+    QWidget* consulta = Logica().JanelaConsulta();
+    ASSERT_NE(consulta, nullptr);
+    EXPECT_FALSE(Controle<QAction>(consulta, "ActIncluir")->isVisible());
+    for (const char* acao : {"ActAlterar", "ActVisualizar", "ActExcluir", "ActExibir", "ActFiltros"})
+        EXPECT_TRUE(Controle<QAction>(consulta, acao)->isVisible()) << acao;
+    Logica().FecharConsulta();
+    RegistroConsultas::Limpar();
+}
+
+// On the page of the entries Delete asks to delete the chosen entry, with
+// Shift or Ctrl held as well as alone.
+TEST_F(TesteJanelasHistoricos, DeleteComOuSemModificadorPedeAExclusaoDaSerie)
+{
+    const int codigo = CriarHistorico();
+    NovaSerie(codigo, 2, 2, 0);
+    Abrir<TUICadastroHistoricos>(EnAcao::Alteracao, codigo, EnTipoHistorico::TipoDocHistorico,
+                                 [](TUICadastroHistoricos* janela) {
+        janela->activateWindow();
+        QApplication::setActiveWindow(janela);
+        Controle<QTabWidget>(janela, "PgcHistoricos")->setCurrentWidget(Controle<QWidget>(janela, "TabSeries"));
+        auto* lista = Controle<QTreeWidget>(janela, "LstSeriesHistorico");
+        lista->setCurrentItem(lista->topLevelItem(0));
+        lista->setFocus();
+        for (const Qt::KeyboardModifiers modificador : {Qt::KeyboardModifiers(Qt::NoModifier),
+                                                        Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                                        Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            Dialogos::LimparExibidos();
+            Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+            QTest::keyClick(lista, Qt::Key_Delete, modificador);
+            EXPECT_EQ(Mensagens().size(), 1) << "modifiers " << int(modificador);
+            Dialogos::LimparRespostas();
+        }
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABSERIEHISTORICO")).toInt(), 1);
 }

@@ -1,6 +1,7 @@
 // The batch of PROMOVIDO / RETIDO for checked students: log lines in groups
 // of 20, the progress window above 20 checked rows, a cancel that keeps what
-// was done and logs the group under way, a failure that undoes the batch.
+// was done and logs the group under way, a refused student that the others
+// go on past.
 #include "SuporteResultadoFinal.h"
 
 #include "IntProgresso.h"
@@ -106,14 +107,23 @@ TEST_F(LoteResultados, CancelarNaBarraMantemOsGeradosERegistraOGrupoEmAndamento)
         << log[1].toStdString();
 }
 
-TEST_F(LoteResultados, AlunoQueFalhaParaOLoteEDesfazTudoInclusiveOLog)
+// A student the generator refuses is told by the generator and left as he
+// was; the others are generated and logged, he is not.
+TEST_F(LoteResultados, AlunoQueFalhaNaoParaOLoteNemEntraNoLog)
 {
     const auto linhas = Lista(25);
     RecusarMovimentacao(123);
     const int desde = UltimoCodigoLog();
     const auto fim = TLGResultadosFinais::GerarLote(linhas, EnResultado::Promovido);
-    EXPECT_EQ(fim.Fim, TLGResultadosFinais::EnFimLote::Falhou);
-    EXPECT_EQ(Promovidos(), 0);
-    EXPECT_TRUE(LinhasLog(desde).isEmpty());
-    EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOMOVIMENTACAO")), 0);
+    EXPECT_EQ(fim.Fim, TLGResultadosFinais::EnFimLote::Concluido) << fim.Erro.toStdString();
+    EXPECT_EQ(fim.Gerados, 24);
+    EXPECT_EQ(Promovidos(), 24);
+    EXPECT_FALSE(Mensagens().isEmpty()) << "the generator says why the student failed";
+    EXPECT_NE(Valor(QStringLiteral("SELECT COALESCE(RESULTADOFINAL, '') FROM TABALUNO WHERE CODIGOALUNO = 123"))
+                  .toString(),
+              QStringLiteral("PROMOVIDO"));
+    EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOMOVIMENTACAO")), 24);
+    const QString log = LinhasLog(desde).join('\n');
+    EXPECT_TRUE(log.contains(QStringLiteral("122, 124"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("123"))) << log.toStdString();
 }

@@ -258,9 +258,11 @@ TEST_F(DocumentosServidores, FichaDeServidorInexistenteMostraOMotivoENaoImprime)
     Logica().ImprimirFichaServidor(987654, TSecoesFicha());
     const QStringList mensagens = Mensagens();
     ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens[0].startsWith(U8("Ocorreu um erro inesperado ao tentar gerar a ficha do servidor."))) 
-        << mensagens[0].toStdString();
-    EXPECT_FALSE(mensagens[0].endsWith(U8("Descrição do erro: "))) << "the reason is given";
+    // The box's own sentence first, the reason on a line of its own.
+    const QString frase = U8("Ocorreu um erro inesperado ao tentar gerar a ficha do servidor. A operação não pôde ser "
+                             "realizada.\nDescrição do erro: \n");
+    EXPECT_TRUE(mensagens[0].startsWith(frase)) << mensagens[0].toStdString();
+    EXPECT_GT(mensagens[0].size(), frase.size()) << "the reason is given";
     EXPECT_TRUE(Abertos.isEmpty());
     EXPECT_TRUE(LinhasImpressao().isEmpty());
 }

@@ -244,32 +244,22 @@ TEST_F(FinalizacaoAnoLetivo, BackupRestauradoTemAsLinhasDeAntesDaFinalizacao)
     QFile::remove(restaurado);
 }
 
-// A backup of that name exists already: step 1 is left untouched and the
-// user decides whether to go on without one.
-TEST_F(FinalizacaoAnoLetivo, BackupComNomeExistentePerguntaSeContinua)
+// A backup that cannot be made (one of that name exists already) is no
+// error: step 1 is left untouched, nobody is asked, the closing goes through
+// and the old file is kept.
+TEST_F(FinalizacaoAnoLetivo, BackupQueNaoPodeSerFeitoNaoParaAFinalizacao)
 {
-    const QMap<QString, int> antes = Contagens(m_arquivo);
     const QDateTime agora = QDateTime::currentDateTime();
     for (const QDateTime& momento : {agora, agora.addSecs(60)}) {
         QFile arquivo(TLGFinalizacaoAnoLetivo::NomeBackup(m_arquivo, momento));
         ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
         arquivo.write("anterior");
     }
-    const QString pergunta = QStringLiteral("Deseja continuar a finalização sem o backup?");
-
-    // No: the closing stops at step 1, nothing written.
     Dialogos::LimparExibidos();
-    TFim fim = Finalizar(2, {Dialogos::BotaoSim, Dialogos::BotaoNao});
-    EXPECT_EQ(fim.Resultado, 0);
-    EXPECT_EQ(fim.Icones, (QList<int>{0, 1, 2, 2, 2, 2, 2, 2}));
-    EXPECT_TRUE(Mensagens().join('|').contains(pergunta)) << Mensagens().join(" | ").toStdString();
-    EXPECT_EQ(Contagens(m_arquivo), antes);
-
-    // Yes: the closing goes through without a backup; the old file is kept.
-    Dialogos::LimparExibidos();
-    fim = Finalizar(2, {Dialogos::BotaoSim, Dialogos::BotaoSim});
-    EXPECT_EQ(fim.Resultado, 1);
+    const TFim fim = Finalizar(2, {Dialogos::BotaoSim});
+    EXPECT_EQ(fim.Resultado, 1) << Mensagens().join(" | ").toStdString();
     EXPECT_EQ(fim.Icones, (QList<int>{0, 2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(Mensagens().join('|').contains(QStringLiteral("backup"))) << Mensagens().join(" | ").toStdString();
     EXPECT_TRUE(fim.Backup.isEmpty());
     QFile anterior(TLGFinalizacaoAnoLetivo::NomeBackup(m_arquivo, agora));
     ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));

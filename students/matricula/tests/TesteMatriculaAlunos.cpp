@@ -212,7 +212,13 @@ TEST_F(MatriculaAlunos, QuatroVinculosComplementaresEAEEDaoIcone1EBloqueiam)
                                                "com esses alunos selecionados.")});
         EXPECT_EQ(Contar(QStringLiteral("TABALUNOSTURMASCOMP")), antes);
         lista->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        // A complementary class without a place limit has no free place to
+        // count: the user is asked, and Yes enrols.
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
         Clicar(j, "BtnOk");
+        EXPECT_TRUE(Mensagens().join('|').contains(U8("vagas")) && Mensagens().join('|').contains(U8("Deseja continuar?")))
+            << Mensagens().join(" | ").toStdString();
     }));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMASCOMP WHERE CODIGOTURMA = %1")
                              .arg(complementar))
