@@ -7,7 +7,6 @@
 #include "NxqImpressaoUtils.h"
 #include "UntCaminhos.h"
 
-#include <QUrl>
 
 namespace {
 QString E(const QString& texto)
@@ -18,15 +17,14 @@ QString E(const QString& texto)
 QString Estilo(const QString& caminho, const char* midia)
 {
     return QStringLiteral("  <link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" media=\"%2\">\n")
-        .arg(E(QUrl::fromLocalFile(caminho).toString()), QLatin1String(midia));
+        .arg(E(Html::Endereco(caminho)), QLatin1String(midia));
 }
 
 // The icons beside the program's css folder, as the page finds them.
 QString Icone(const char* arquivo)
 {
     return QStringLiteral("<td class=\"Imagem\"><img src=\"%1\" width=\"16\" height=\"16\"></td>")
-        .arg(E(QUrl::fromLocalFile(Aplicacao::PastaPrograma() + QStringLiteral("imagens/") + QLatin1String(arquivo))
-                   .toString()));
+        .arg(E(Html::Endereco(Aplicacao::PastaPrograma() + QStringLiteral("imagens/") + QLatin1String(arquivo))));
 }
 
 const char* const kIconeErro = "Erro.png";

@@ -14,7 +14,7 @@ QString E(const QString& texto)
 QString Estilo(const QString& caminho, const char* midia)
 {
     return QStringLiteral("  <link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" media=\"%2\">\n")
-        .arg(E(QStringLiteral("file://") + caminho), QLatin1String(midia));
+        .arg(E(Html::Endereco(caminho)), QLatin1String(midia));
 }
 
 QString Celula(const QString& texto)

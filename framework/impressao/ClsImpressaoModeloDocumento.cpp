@@ -24,8 +24,9 @@ QString TImpressaoModeloDocumento::Preencher(ImpressaoUtils::TValoresModelo valo
                                              ImpressaoUtils::TValoresModelo blocos) const
 {
     const TDadosTimbre timbre = ImpressaoUtils::DadosTimbre();
-    valores.append({QStringLiteral("{CAMINHO LOGO ESTABELECIMENTO}"), timbre.Estabelecimento.Logo});
-    valores.append({QStringLiteral("{CAMINHO LOGO ENTIDADE}"), timbre.Entidade.Logo});
+    valores.append({QStringLiteral("{CAMINHO LOGO ESTABELECIMENTO}"),
+                    ImpressaoUtils::EnderecoLogo(timbre.Estabelecimento.Logo)});
+    valores.append({QStringLiteral("{CAMINHO LOGO ENTIDADE}"), ImpressaoUtils::EnderecoLogo(timbre.Entidade.Logo)});
     ValoresModelo::AdicionarHoje(valores, Agora().date());
     blocos.append({QStringLiteral("{TIMBRE}"), ImpressaoUtils::Timbre(timbre)});
     // A blank observation leaves its placeholder, as any value not given.

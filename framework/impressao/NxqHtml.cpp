@@ -1,6 +1,11 @@
 #include "NxqHtml.h"
 
 #include "ClsWin1252.h"
+#include "UntCaminhos.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <QList>
 #include <QRegularExpression>
@@ -120,6 +125,19 @@ QByteArray CodificarPagina(const QString& pagina)
     QString corrigida = pagina;
     corrigida.replace(declarado.capturedStart(1), declarado.capturedLength(1), QStringLiteral("windows-1252"));
     return CodificarWin1252(corrigida);
+}
+
+QString Endereco(const QString& caminho)
+{
+    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
+    const QString relativo = QDir(QFileInfo(CaminhoExportFile()).absolutePath()).relativeFilePath(absoluto);
+    if (QDir::isAbsolutePath(relativo))
+        return QUrl::fromLocalFile(absoluto).toString(QUrl::FullyEncoded);
+    QUrl endereco;
+    // A colon before the first slash would read as a scheme.
+    const QString primeiro = relativo.section(QLatin1Char('/'), 0, 0);
+    endereco.setPath(primeiro.contains(QLatin1Char(':')) ? QStringLiteral("./") + relativo : relativo);
+    return endereco.toString(QUrl::FullyEncoded);
 }
 
 }

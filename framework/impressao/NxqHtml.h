@@ -23,4 +23,10 @@ QString CharsetDeclarado(const QString& pagina);
 // with a declaration saying so. A page without its charset would be read in
 // whatever the browser guesses, and its accents would show garbled.
 QByteArray CodificarPagina(const QString& pagina);
+// How a written page names a file it shows (a stylesheet, an icon, a logo,
+// a chart): relative to the export file's folder, with forward slashes and
+// percent-encoded, so the desktop's browser and the program's own document
+// window find it wherever the program is installed. A file that no relative
+// path reaches (another drive) keeps its file address. Not yet escaped.
+QString Endereco(const QString& caminho);
 }

@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace ImpressaoUtils {
 
@@ -40,9 +39,17 @@ QString Imagem(const QString& caminho, const QString& atributos = QString())
     if (caminho.trimmed().isEmpty() || !QFileInfo(caminho).isFile())
         return QString();
     // An address the browser reads whatever the path holds (blanks, "#", a drive letter).
-    const QString endereco = QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath()).toString(QUrl::FullyEncoded);
-    return QStringLiteral("<img src=\"%1\"%2>").arg(Html::Escapar(endereco), atributos);
+    return QStringLiteral("<img src=\"%1\"%2>").arg(Html::Escapar(Html::Endereco(caminho)), atributos);
 }
+
+}  // namespace
+
+QString EnderecoLogo(const QString& caminho)
+{
+    return caminho.trimmed().isEmpty() ? QString() : Html::Endereco(caminho);
+}
+
+namespace {
 
 QString Nome(const QString& nome, int tamanho)
 {
@@ -104,6 +111,11 @@ const QString kMarcadorObservacoes = QStringLiteral("{OBSERVACOES DOCUMENTOS DEC
 void DefinirFonteTimbre(TFonteTimbre fonte)
 {
     Fonte() = std::move(fonte);
+}
+
+TFonteTimbre FonteTimbre()
+{
+    return Fonte();
 }
 
 TDadosTimbre DadosTimbre()

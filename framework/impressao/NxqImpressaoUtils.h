@@ -38,11 +38,16 @@ namespace ImpressaoUtils {
 // with none installed the letterhead is empty.
 using TFonteTimbre = std::function<TDadosTimbre()>;
 void DefinirFonteTimbre(TFonteTimbre fonte);
+// The reader installed (to put it back after replacing it).
+TFonteTimbre FonteTimbre();
 TDadosTimbre DadosTimbre();
 
 // The letterhead block for the top of a page.
 QString Timbre();
 QString Timbre(const TDadosTimbre& dados);
+// The address a document model's "{CAMINHO LOGO ...}" takes: the logo
+// named as the page names every file; empty when no logo is set.
+QString EnderecoLogo(const QString& caminho);
 // The header table; sizes in points of the names and of the address lines.
 QString Cabecalho(int tamanhoTitulo, int tamanhoEndereco);
 QString Cabecalho(const TDadosTimbre& dados, int tamanhoTitulo, int tamanhoEndereco);

@@ -31,7 +31,7 @@ QString Celula(const QString& classe, const QString& conteudo)
 QString Estilo(const QString& caminho, const QString& midia)
 {
     return QStringLiteral("<link rel=\"stylesheet\" href=\"%1\" media=\"%2\">\n")
-        .arg(Html::Escapar(QStringLiteral("file://") + caminho), midia);
+        .arg(Html::Escapar(Html::Endereco(caminho)), midia);
 }
 
 }

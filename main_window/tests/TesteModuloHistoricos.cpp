@@ -318,12 +318,12 @@ TEST_F(Inicio, ImprimirDasJanelasDoHistoricoEDaTransferenciaNoModeloDoCurso)
         QString Marca;  // what only that model's page holds
     } casos[] = {
         {"FUNDAMENTAL - CAFELDA", false,
-         QStringLiteral("href=\"%1\"").arg(QUrl::fromLocalFile(CaminhoCssHistoricoFundamentalCafelda()).toString(QUrl::FullyEncoded))},
+         QStringLiteral("href=\"../css/%1\"").arg(QFileInfo(CaminhoCssHistoricoFundamentalCafelda()).fileName())},
         {"FUNDAMENTAL - TORRILHA", true, QStringLiteral("<h1>Ficha de Transferência</h1>")},
         {"FUNDAMENTAL - QUINTELO", true,
-         QStringLiteral("href=\"%1\"").arg(QUrl::fromLocalFile(CaminhoCssHistoricoFundamentalQuintelo()).toString(QUrl::FullyEncoded))},
+         QStringLiteral("href=\"../css/%1\"").arg(QFileInfo(CaminhoCssHistoricoFundamentalQuintelo()).fileName())},
         {"EJA - SERRABEL", false,
-         QStringLiteral("href=\"%1\"").arg(QUrl::fromLocalFile(CaminhoCssHistoricoEjaSerrabel()).toString(QUrl::FullyEncoded))},
+         QStringLiteral("href=\"../css/%1\"").arg(QFileInfo(CaminhoCssHistoricoEjaSerrabel()).fileName())},
         {"EJA - LONTRAVO", true, QStringLiteral("<td>Educação de Jovens e Adultos - EJA</td>")},
         {"EJA - 1º E 2º CICLO", false, QStringLiteral("<h2>EDUCAÇÃO DE JOVENS E ADULTOS - 1º E 2º CICLOS</h2>")},
     };

@@ -81,17 +81,19 @@ TEST_F(Documentos, DocumentoImpressoAbreComOLogoEOsAcentos)
     EXPECT_TRUE(texto.contains(QStringLiteral("ESCOLA MUNICIPAL JOÃO")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Log de ações")));
 
-    // The letterhead's logo is the default one, beside the program, and it
-    // is a picture the browser can show.
-    const QRegularExpressionMatch img = QRegularExpression(QStringLiteral("<img src=\"file://([^\"]+)\"")).match(texto);
+    // The letterhead's logo is the default one, beside the program, named
+    // from the page's folder, and it is a picture the browser can show.
+    const QRegularExpressionMatch img = QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).match(texto);
     ASSERT_TRUE(img.hasMatch()) << texto.toStdString();
-    EXPECT_EQ(QFileInfo(img.captured(1)).absoluteFilePath(),
-              QFileInfo(Aplicacao::PastaPrograma() + QStringLiteral("LogoDefault.jpg")).absoluteFilePath());
-    EXPECT_FALSE(QImage(img.captured(1)).isNull());
+    EXPECT_EQ(img.captured(1), QStringLiteral("../LogoDefault.jpg"));
+    const QString logo = QDir(QFileInfo(CaminhoExportFile()).absolutePath()).absoluteFilePath(img.captured(1));
+    EXPECT_EQ(QFileInfo(logo).canonicalFilePath(),
+              QFileInfo(Aplicacao::PastaPrograma() + QStringLiteral("LogoDefault.jpg")).canonicalFilePath());
+    EXPECT_FALSE(QImage(logo).isNull());
 
     // Without the file the letterhead goes without a picture, not with a
     // broken one.
-    ASSERT_TRUE(QFile::remove(img.captured(1)));
+    ASSERT_TRUE(QFile::remove(logo));
     const QByteArray semLogo = ImprimirLog(principal->JanelaPrincipal());
     EXPECT_TRUE(semLogo.contains("ESCOLA MUNICIPAL JO\xC3O"));
     EXPECT_FALSE(semLogo.contains("<img")) << semLogo.toStdString();

@@ -100,7 +100,7 @@ QStringList TImpressaoAta::MontarHead() const
 {
     auto estilo = [](const QString& caminho, const char* midia) {
         return QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" media=\"%2\">")
-            .arg(E(QStringLiteral("file://") + caminho), QLatin1String(midia));
+            .arg(E(Html::Endereco(caminho)), QLatin1String(midia));
     };
     return {QStringLiteral("<head>"),
             QStringLiteral("<meta charset=\"windows-1252\">"),

@@ -92,8 +92,8 @@ QString TImpressaoDocumentoModuloHistorico::PreencherModelo(const TSerieHistoric
 {
     const TDadosTimbre timbre = ImpressaoUtils::DadosTimbre();
     TValoresModelo valores{
-        {QStringLiteral("{CAMINHO LOGO ESTABELECIMENTO}"), QStringLiteral("file://") + timbre.Estabelecimento.Logo},
-        {QStringLiteral("{CAMINHO LOGO ENTIDADE}"), QStringLiteral("file://") + timbre.Entidade.Logo},
+        {QStringLiteral("{CAMINHO LOGO ESTABELECIMENTO}"), ImpressaoUtils::EnderecoLogo(timbre.Estabelecimento.Logo)},
+        {QStringLiteral("{CAMINHO LOGO ENTIDADE}"), ImpressaoUtils::EnderecoLogo(timbre.Entidade.Logo)},
     };
     if (escola)
         ValoresModelo::AdicionarEscola(valores, *escola);

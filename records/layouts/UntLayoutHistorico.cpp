@@ -12,7 +12,6 @@
 #include "UntLGControlUtils.h"
 #include "UntLGCursos.h"
 
-#include <QUrl>
 
 #include <cmath>
 
@@ -22,7 +21,7 @@ const QString kTitulo = QStringLiteral("Históricos | Velkor +");
 QString Estilo(const QString& caminho, const char* midia)
 {
     return QStringLiteral("  <link rel=\"stylesheet\" type=\"text/css\" media=\"%1\" href=\"%2\">")
-        .arg(QLatin1String(midia), Html::Escapar(QUrl::fromLocalFile(caminho).toString(QUrl::FullyEncoded)));
+        .arg(QLatin1String(midia), Html::Escapar(Html::Endereco(caminho)));
 }
 }  // namespace
 

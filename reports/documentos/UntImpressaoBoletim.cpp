@@ -306,7 +306,7 @@ QStringList TImpressaoBoletim::BlocoGrafico(const TCartaoBoletim& c) const
         if (!imagem.save(arquivo, "JPG", 95))
             return vazio;
         return {QStringLiteral("<div class=\"Grafico\">"), kTituloGrafico,
-                QStringLiteral("  <div class=\"ImagemGrafico\"><img src=\"") + E(QStringLiteral("file://") + arquivo) +
+                QStringLiteral("  <div class=\"ImagemGrafico\"><img src=\"") + E(Html::Endereco(arquivo)) +
                     QStringLiteral("\"></div>"),
                 QStringLiteral("</div>")};
     } catch (const std::exception&) {
@@ -334,7 +334,7 @@ QString TImpressaoBoletim::MontarHtml()
     const bool paisagem = m_formato == EnFormatosImpressaoBoletim::QuatroPorPaginaPaisagem;
     const auto link = [](const char* midia, const QString& caminho) {
         return QStringLiteral("  <link rel=\"stylesheet\" media=\"%1\" href=\"").arg(QLatin1String(midia)) +
-               E(QStringLiteral("file://") + caminho) + QStringLiteral("\">");
+               E(Html::Endereco(caminho)) + QStringLiteral("\">");
     };
     QStringList l{QStringLiteral("<html>"),
                   QStringLiteral("<head>"),

@@ -55,6 +55,8 @@ protected:
                           const QString& regras = QString());
 
     QString Caminho(const QString& nome) const { return m_documentos->Caminho(nome); }
+    // A letterhead of both sides with their logos on every page from now on.
+    void TimbreComLogos() { m_documentos->TimbreComLogos(); }
 
     TProgressoTeste m_progresso;
     TResultadosRegistro m_resultados;

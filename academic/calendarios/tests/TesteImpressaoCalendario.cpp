@@ -4,6 +4,7 @@
 #include "ClsDialogos.h"
 #include "ClsResumoCalendario.h"
 #include "ClsWin1252.h"
+#include "PaginaTeste.h"
 #include "SuporteCalendarios.h"
 #include "UntLGCalendarios.h"
 #include "UntLGImpressaoCalendario.h"
@@ -141,6 +142,18 @@ TEST_F(ImpressaoCalendario, SemTiposEscolhidos)
     // Cancelled options print nothing.
     Dialogos::EnfileirarResposta(QDialog::Rejected);
     TLGCalendarios::Criar()->ImprimirCalendario(*calendario);
+    EXPECT_EQ(m_abertos.size(), 2);
+}
+
+TEST_F(ImpressaoCalendario, PaginaNomeiaSoArquivosQueExistemEDeclaraSeuCharset)
+{
+    TimbreComLogos();
+    std::unique_ptr<TCalendario> calendario = Calendario();
+    for (const bool paisagem : {true, false}) {
+        Opcoes({QStringLiteral("FER")}, paisagem);
+        TLGCalendarios::Criar()->ImprimirCalendario(*calendario);
+        EXPECT_TRUE(PaginaCompleta(Caminho(QStringLiteral("temp/ExportFile.htm")))) << (paisagem ? "landscape" : "portrait");
+    }
     EXPECT_EQ(m_abertos.size(), 2);
 }
 

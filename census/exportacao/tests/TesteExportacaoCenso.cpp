@@ -15,6 +15,7 @@
 #include "ClsRegistroLogicas.h"
 #include "DocumentosTeste.h"
 #include "JanelasTeste.h"
+#include "PaginaTeste.h"
 #include "ProgressoTeste.h"
 #include "SuporteAcesso.h"
 #include "SuporteCenso.h"
@@ -969,7 +970,7 @@ TEST_F(TesteRelatorio, TotaisSecoesNumeracaoEValoresEscapados)
     EXPECT_FALSE(pagina.contains("Erro 4")) << "the critic of no module is not numbered";
     EXPECT_TRUE(pagina.contains("&lt;b&gt;x&lt;/b&gt;"));
     EXPECT_FALSE(pagina.contains("<b>x</b>"));
-    EXPECT_TRUE(pagina.contains("href=\"file:///")) << "stylesheets by file address";
+    EXPECT_TRUE(pagina.contains("href=\"../css/")) << "stylesheets beside the program, relative to the page";
     EXPECT_TRUE(pagina.contains("RelatorioErrosCenso.css"));
     EXPECT_EQ(UltimaLinhaLog(), U8("IMPRESSÃO DO RELATÓRIO DE ERROS DO CENSO ESCOLAR"));
 }
@@ -983,6 +984,23 @@ TEST_F(TesteRelatorio, SoAlertasDeAlunosMostramZeroErros)
     EXPECT_TRUE(pagina.contains("Cadastro de alunos"));
     EXPECT_TRUE(pagina.contains(U8("Código aluno: <b>31</b>")));
     EXPECT_TRUE(pagina.contains("Alerta 1"));
+}
+
+TEST_F(TesteRelatorio, PaginaNomeiaSoArquivosQueExistemEDeclaraSeuCharset)
+{
+    TListaCriticas criticas;
+    Critica(criticas, EnTipoCritica::Erro, "Alunos", "30", "Nome", "");
+    Critica(criticas, EnTipoCritica::Alerta, "Alunos", "31", "Matrícula", "x");
+    const auto escola = Censo00::EscolaCompleta();
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    documentos.TimbreComLogos();
+    TImpressaoRelatorioErrosCenso(EnModulos::ModuloCensoInicial, *escola, criticas).Imprimir();
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(PaginaCompleta(CaminhoExportFile()));
+    const QString pagina = LerArquivo(CaminhoExportFile());
+    EXPECT_TRUE(pagina.contains("<img src=\"../imagens/Erro.png\"")) << "the error icon";
+    EXPECT_TRUE(pagina.contains("<img src=\"../imagens/AdvertirAmarelo.png\"")) << "the alert icon";
 }
 
 // ----- the window -----

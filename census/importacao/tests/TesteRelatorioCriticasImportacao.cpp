@@ -8,6 +8,7 @@
 #include "ClsListaCriticas.h"
 #include "DialogosTeste.h"
 #include "DocumentosTeste.h"
+#include "PaginaTeste.h"
 #include "SuporteImportacao.h"
 #include "UntLGRelatorioCriticasImportacaoCenso.h"
 
@@ -78,6 +79,17 @@ TEST_F(RelatorioCriticasImportacao, UmBlocoPorCriticaComOsValoresEscapados)
     EXPECT_EQ(m_abertos.size(), 2);
     EXPECT_FALSE(Pagina().contains(U8("Número do Erro 2")));
     EXPECT_TRUE(Pagina().contains(Celula("TODOS")));
+}
+
+TEST_F(RelatorioCriticasImportacao, PaginaNomeiaSoArquivosQueExistemEDeclaraSeuCharset)
+{
+    m_documentos->TimbreComLogos();
+    TListaCriticas criticas;
+    criticas.Adicionar(EnTipoCritica::Erro, "Escolas", "00", "35000017", "COMPLEMENTO", "x", "7", "20", U8("NÃO"),
+                       "Literal", U8("Valor do campo é inválido."), "35000017");
+    TLGRelatorioCriticasImportacaoCenso(criticas).Gerar();
+    ASSERT_EQ(m_abertos.size(), 1);
+    EXPECT_TRUE(PaginaCompleta(m_documentos->Caminho("temp/ExportFile.htm")));
 }
 
 TEST_F(RelatorioCriticasImportacao, PaginaQueNaoPodeSerGravadaMostraOErroSemAbrirNemRegistrar)

@@ -4,6 +4,7 @@
 // shown at the next load, and the printed list.
 #include "ClsAbrirDocumento.h"
 #include "ClsDialogos.h"
+#include "PaginaTeste.h"
 #include "SuporteDiarios.h"
 #include "SuporteTurmas.h"
 #include "UntCaminhos.h"
@@ -188,6 +189,7 @@ TEST_F(TesteDiarios, ListaImpressaTerminaComOTotalDeLinhasEValoresEscapados)
     EXPECT_TRUE(pagina.contains(QStringLiteral("Total de diários: <strong>6</strong></p>"))) << pagina.toStdString();
     EXPECT_FALSE(pagina.contains("<script>")) << "the file's values are escaped";
     EXPECT_TRUE(pagina.contains("&lt;SCRIPT&gt;"));
+    EXPECT_TRUE(PaginaCompleta(CaminhoExportFile())) << "its stylesheets named from the page's folder";
 }
 
 TEST_F(TesteDiarios, CargaQueFalhaLimpaAJanelaEGravacaoFalhaApareceNaProximaCarga)

@@ -21,6 +21,8 @@ public:
     QString Caminho(const QString& relativo) const { return m_pasta.filePath(relativo); }
     void Gravar(const QString& relativo, const QByteArray& conteudo) const;
     QByteArray Ler(const QString& relativo) const;
+    // Copies an installed file (a path under resources/) into the folder.
+    void Instalar(const QString& relativo) { Copiar(relativo); }
 
 private:
     void Copiar(const QString& relativo);

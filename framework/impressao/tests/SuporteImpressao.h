@@ -25,6 +25,8 @@ protected:
 
     // A file path in the test's own folder.
     QString Caminho(const QString& nome) const { return m_documentos->Caminho(nome); }
+    // A letterhead of both sides with their logos on every page from now on.
+    void TimbreComLogos() { m_documentos->TimbreComLogos(); }
 
     // The fixture grid: TABGRADETESTE's rows by code, over a real data source,
     // with its column templates (one hidden).

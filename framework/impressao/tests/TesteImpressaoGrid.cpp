@@ -29,14 +29,12 @@ protected:
         TesteImpressao::TearDown();
     }
 
-    // Prints the grid and gives the page as text, the program folder's path
-    // replaced by "PASTA".
+    // Prints the grid and gives the page as text.
     QString Imprimir(const TGradeSaida& grade, const QString& filtros = QString())
     {
         TImpressaoGridTeste impressao(grade, filtros, QStringLiteral("Cursos"));
         impressao.Imprimir();
-        QString pagina = QString::fromLatin1(Ler(CaminhoExportFile()));
-        return pagina.replace(QDir(Caminho(QString())).absolutePath(), QStringLiteral("PASTA"));
+        return QString::fromLatin1(Ler(CaminhoExportFile()));
     }
 
     // The fixture grid with some columns hidden.

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +26,7 @@ QString Logo(const QString& nome)
 
 QString ImgLogo(const QString& nome)
 {
-    return QStringLiteral("<img src=\"") + QUrl::fromLocalFile(Logo(nome)).toString(QUrl::FullyEncoded) + QLatin1Char('"');
+    return QStringLiteral("<img src=\"") + Html::Escapar(Html::Endereco(Logo(nome))) + QLatin1Char('"');
 }
 
 TEnderecoTimbre Secretaria()

@@ -193,3 +193,33 @@ TEST_F(VisualizadorDocumento, FalhaDoDesktopTerminaNaJanelaOuNumaMensagemComOCam
             delete janela;
     }
 }
+
+// The desktop's own opener (xdg-open) that has no program for HTML: the
+// print ends in the program's window, and its PDF is a real one.
+TEST_F(VisualizadorDocumento, XdgOpenSemProgramaParaHtmlTerminaNaJanelaComPdf)
+{
+    AbridorDocumentos::Restaurar();
+    const QString pastaOpener = Caminho(QStringLiteral("opener"));
+    QDir().mkpath(pastaOpener);
+    const QString opener = QDir(pastaOpener).filePath(QStringLiteral("xdg-open"));
+    Gravar(opener, "#!/bin/sh\nexit 3\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray caminhoOriginal = qgetenv("PATH");
+    qputenv("PATH", pastaOpener.toLocal8Bit() + ':' + caminhoOriginal);
+
+    TDocumentoPagina boletim(QStringLiteral("Boletim escolar"), QStringLiteral("Conceição"));
+    boletim.Imprimir();
+    qputenv("PATH", caminhoOriginal);
+
+    ASSERT_EQ(Janelas().size(), 1);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    TUIVisualizadorDocumento* janela = Janelas().first();
+    EXPECT_TRUE(Texto(janela).contains(QStringLiteral("Conceição")));
+    const QString pdf = Caminho(QStringLiteral("boletim.pdf"));
+    Responder<QFileDialog>([pdf](QFileDialog* dialogo) {
+        dialogo->selectFile(pdf);
+        return int(QDialog::Accepted);
+    });
+    Clicar(janela, "BtnSalvarPdf");
+    EXPECT_GE(PaginasPdf(pdf), 1);
+}

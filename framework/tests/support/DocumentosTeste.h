@@ -4,6 +4,7 @@
 // and the browser replaced by a recorder of what it was asked to open.
 // Made after the test's database: the template is built from the scripts of
 // the program's own folder.
+#include "NxqImpressaoUtils.h"
 #include "PastaTeste.h"
 
 #include <QList>
@@ -19,6 +20,13 @@ public:
 
     QString Caminho(const QString& relativo) const { return m_pasta.Caminho(relativo); }
 
+    // Every page from now on takes a letterhead of both sides, each with its
+    // logo (the program's default ones, installed in the folder), so the
+    // pictures a page names are the ones the program writes.
+    void TimbreComLogos();
+
 private:
     TPastaTeste m_pasta{TPastaTeste::Vazia};
+    bool m_timbre = false;
+    ImpressaoUtils::TFonteTimbre m_timbreAnterior;
 };

@@ -22,6 +22,8 @@ protected:
 
     // The export file the printed pages are written to.
     QString PaginaImpressa() const;
+    // A letterhead of both sides with their logos on every page from now on.
+    void TimbreComLogos() { m_documentos->TimbreComLogos(); }
 
     TLGMovEstoque* m_logica = nullptr;
     int m_escola = 0;  // "ESCOLA A", the only school

@@ -6,6 +6,7 @@
 #include "ClsImpressaoGuiaRemessa.h"
 #include "ClsImpressaoMovimentacaoEstoque.h"
 #include "NxqHtml.h"
+#include "PaginaTeste.h"
 
 #include <QFile>
 
@@ -143,4 +144,20 @@ TEST_F(TesteEstoque, ImpressoesSemLinhasRecusadasEComLinhasAbertas)
     EXPECT_TRUE(pagina.contains(QStringLiteral("MARIA")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("<title>Controle de estoque | Velkor +</title>")));
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABACOES")), linhasLog);
+}
+
+TEST_F(TesteEstoque, PaginasNomeiamSoArquivosQueExistemEDeclaramSeuCharset)
+{
+    TimbreComLogos();
+    TMovEstoque saida;
+    TImpressaoGuiaRemessa::Imprimir(saida, LinhasGuia(3));
+    EXPECT_TRUE(PaginaCompleta(PaginaImpressa())) << "remittance guide";
+
+    const int arroz = IncluirProduto(QStringLiteral("ARROZ"));
+    Entrada(*m_logica, m_escola, {{arroz, 10, QDate(2025, 1, 1)}}, QDate(2024, 3, 1));
+    QFile::remove(PaginaImpressa());
+    TImpressaoMovimentacaoEstoque::Imprimir(*m_logica, m_escola, QStringLiteral("ESCOLA A"), TData(2024, 1, 1),
+                                            TData(2024, 12, 31), QString());
+    EXPECT_TRUE(PaginaCompleta(PaginaImpressa())) << "stock movement";
+    EXPECT_EQ(m_abertos.size(), 2);
 }

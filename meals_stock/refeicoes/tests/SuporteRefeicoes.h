@@ -23,6 +23,8 @@ protected:
     void TearDown() override;
 
     QString PaginaImpressa() const;
+    // A letterhead of both sides with their logos on every page from now on.
+    void TimbreComLogos() { m_documentos->TimbreComLogos(); }
 
     TLGRefeicoes* m_logica = nullptr;
     int m_escola = 0;  // "ESCOLA A"

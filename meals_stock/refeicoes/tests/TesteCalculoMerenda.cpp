@@ -5,6 +5,7 @@
 #include "SuporteRefeicoes.h"
 
 #include "ClsImpressaoCalculoMerenda.h"
+#include "PaginaTeste.h"
 #include "ClsRegistroModulos.h"
 #include "UntCalculoMerenda.h"
 #include "UntLGProdutos.h"
@@ -229,6 +230,19 @@ TEST_F(CalculoMerendaTeste, ImpressaoPerguntaRecusaEEscapa)
     EXPECT_EQ(Mensagens(),
               QStringList{U8("É necessário adicionar produtos no cálculo da merenda para realizar a impressão.")});
     EXPECT_EQ(m_abertos.size(), 2);
+}
+
+TEST_F(CalculoMerendaTeste, PaginaNomeiaSoArquivosQueExistemEDeclaraSeuCharset)
+{
+    TimbreComLogos();
+    TUICalculoMerenda janela;
+    janela.show();
+    EscolherPrograma(&janela, QStringLiteral("PNAE"));
+    Trocar(&janela, "EdtNumeroAlunos", QStringLiteral("30"));
+    Trocar(&janela, "EdtNumeroSemanas", QStringLiteral("4"));
+    Clicar(&janela, "BtnImprimir");
+    ASSERT_EQ(m_abertos.size(), 1);
+    EXPECT_TRUE(PaginaCompleta(PaginaImpressa()));
 }
 
 TEST_F(CalculoMerendaTeste, FecharComProdutosPerguntaEOModulo39AbrePeloDespachante)

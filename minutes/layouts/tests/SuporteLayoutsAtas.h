@@ -49,6 +49,9 @@ protected:
     // The pages' texts, in order.
     static QStringList Paginas(const QString& pagina);
 
+    // A letterhead of both sides with their logos on every page from now on.
+    void TimbreComLogos() { m_documentos->TimbreComLogos(); }
+
     QList<QUrl> m_abertos;
 
 private:

@@ -5,6 +5,7 @@
 // file, with the minutes' calendar and school read from the database.
 #include "SuporteLayoutsAtas.h"
 
+#include "PaginaTeste.h"
 #include "UntCaminhos.h"
 #include "UntExcecoes.h"
 #include "UntImpressaoAtaEja.h"
@@ -612,4 +613,19 @@ TEST_F(LayoutsAtas, EscolaLidaUmaVezPorImpressao)
     EXPECT_EQ(Contar(tres, QStringLiteral("RUA DAS FLORES, 10 - CENTRO - CEP: 12345-000")), 3);
     EXPECT_GT(uma, 0) << "the print reads its calendar and school";
     EXPECT_EQ(tresLeituras, uma);
+}
+
+TEST_F(LayoutsAtas, CadaLayoutNomeiaSoArquivosQueExistemEDeclaraSeuCharset)
+{
+    TimbreComLogos();
+    const auto ata = NovaAta(3, 3);
+    for (int modelo = ModeloAtaFundamentalPicoredo; modelo <= ModeloAtaEja3e4CicloMarinco; ++modelo) {
+        for (const TiposEnumerados::Modulo modulo : {ModuloI, ModuloII}) {
+            ata->SetModulo(modulo);
+            if (Imprimir(*ata, Valores(modelo)).isEmpty())
+                continue;  // a layout of the other module's series
+            EXPECT_TRUE(PaginaCompleta(CaminhoExportFile())) << "model " << modelo << ", module " << int(modulo);
+        }
+    }
+    EXPECT_FALSE(m_abertos.isEmpty());
 }

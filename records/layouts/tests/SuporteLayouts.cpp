@@ -1,7 +1,6 @@
 #include "SuporteLayouts.h"
 
 #include "ClsAluno.h"
-#include "ClsAplicacao.h"
 #include "ClsEscola.h"
 #include "EnumSexo.h"
 #include "ClsImpressaoHistoricoEjaFozendra.h"
@@ -18,7 +17,6 @@
 #include "ClsImpressaoHistoricoFundamentalTorrilha.h"
 #include "UntLGHistoricos.h"
 
-#include <QUrl>
 
 void TesteLayouts::SetUp()
 {
@@ -252,6 +250,5 @@ std::unique_ptr<TLayoutHistorico> TesteLayouts::Layout(const TLGHistoricos::TImp
 
 QString TesteLayouts::Pagina(const TLGHistoricos::TImpressao& impressao, const TOpcoesLayoutHistorico& opcoes)
 {
-    const QString pasta = QUrl::fromLocalFile(Aplicacao::PastaPrograma()).toString(QUrl::FullyEncoded);
-    return Layout(impressao, opcoes)->Html().replace(pasta, QStringLiteral("file:///{PASTA}/"));
+    return Layout(impressao, opcoes)->Html();
 }

@@ -10,6 +10,7 @@
 #include "ClsEscola.h"
 #include "ClsWin1252.h"
 #include "DocumentosTeste.h"
+#include "PaginaTeste.h"
 #include "UntCaminhos.h"
 #include "UntRegistroLayoutsHistorico.h"
 
@@ -90,9 +91,21 @@ TEST_F(LayoutsHistorico, ImpressaoEscapaOsValoresAbreAPaginaERegistraOLog)
         EXPECT_EQ(pagina.contains(QStringLiteral("Linha &lt;b&gt;um&lt;/b&gt;<br>\nLinha &amp; dois<br>")),
                   modelo != EnModeloHistorico::ModeloEjaMarinco3e4Ciclo)
             << int(modelo);
-        // The stylesheets beside the program, as addresses a browser opens.
-        EXPECT_TRUE(pagina.contains(QUrl::fromLocalFile(CaminhoCssBase()).toString(QUrl::FullyEncoded))) << int(modelo);
+        // The stylesheets beside the program, named from the page's folder.
+        EXPECT_TRUE(pagina.contains(QStringLiteral("href=\"../css/Base.css\""))) << int(modelo);
     }
+}
+
+TEST_F(LayoutsHistorico, CadaModeloNomeiaSoArquivosQueExistemEDeclaraSeuCharset)
+{
+    m_documentos->TimbreComLogos();
+    const std::unique_ptr<THistorico> historico = Historico({1, 2});
+    for (int m = 1; m <= 15; ++m) {
+        QFile::remove(CaminhoExportFile());
+        TLGImpressaoHistoricos::ImprimirHistorico(Impressao(*historico, nullptr, EnModeloHistorico::Valores(m)));
+        EXPECT_TRUE(PaginaCompleta(CaminhoExportFile())) << "model " << m;
+    }
+    EXPECT_TRUE(Dialogos::Exibidos().isEmpty());
 }
 
 TEST_F(LayoutsHistorico, RecusaAvisaENadaEscreveAbreOuRegistra)

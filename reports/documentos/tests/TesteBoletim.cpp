@@ -303,7 +303,7 @@ TEST(Boletim, BlocoDoGraficoVazioSemNotasOuSemGraficoEImagemGravada)
                            Leitor([](TCartaoBoletim& c) { c.UltimoPeriodoComNotas = 2; }));
     const QString pagina = comNotas.Pagina();
     const QString imagem = QDir(QFileInfo(CaminhoExportFile()).absolutePath()).filePath(QStringLiteral("3.jpg"));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<div class=\"ImagemGrafico\"><img src=\"file://%1\"></div>").arg(imagem)));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<div class=\"ImagemGrafico\"><img src=\"3.jpg\"></div>")));
     EXPECT_EQ(QImage(imagem).size(), QSize(70, 41));
     EXPECT_EQ(grafico->Pedidos, (QList<qint64>{3, 7, 2}));
 
@@ -320,7 +320,5 @@ TEST(Boletim, BlocoDoGraficoVazioSemNotasOuSemGraficoEImagemGravada)
 TEST(Boletim, PaginaDeTresAlunosEmDoisPorFolhaIgualAReferencia)
 {
     TBoletimTeste boletim(F::DoisPorPagina, 0, Codigos(3), true, Leitor());
-    QString pagina = boletim.Pagina();
-    pagina.replace(QFileInfo(CaminhoCssReset()).absolutePath(), QStringLiteral("{CSS}"));
-    CompararComReferencia(QStringLiteral("boletim_dois_por_folha.htm"), pagina);
+    CompararComReferencia(QStringLiteral("boletim_dois_por_folha.htm"), boletim.Pagina());
 }

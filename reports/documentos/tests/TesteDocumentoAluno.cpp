@@ -10,7 +10,9 @@
 #include "ClsWin1252.h"
 #include "ControleTeste.h"
 #include "DialogosTeste.h"
+#include "DocumentosTeste.h"
 #include "JanelasTeste.h"
+#include "PaginaTeste.h"
 #include "PastaTeste.h"
 #include "ReferenciaDocumentos.h"
 #include "UntCaminhos.h"
@@ -29,6 +31,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
+
+#include <functional>
 
 
 
@@ -287,4 +291,41 @@ TEST_F(DocumentoAluno, FichaDeMatriculaDepoisDaMatriculaELogada)
     EXPECT_EQ(Pagina().count(QStringLiteral("Ficha de Matrícula</font>")), 2);
     EXPECT_EQ(LinhasImpressao(), (QStringList{QStringLiteral("IMPRESSÃO DA FICHA DE MATRÍCULA DO ALUNO Nº %1.").arg(joao),
                                               QStringLiteral("IMPRESSÃO DA FICHA DE MATRÍCULA DOS ALUNOS")}));
+}
+
+TEST_F(DocumentoAluno, BoletimFichaEModeloNomeiamSoArquivosQueExistemEDeclaramSeuCharset)
+{
+    const int p1 = Periodo(1, "1º BIMESTRE", "NORMAL");
+    const int portugues = Disciplina("PORTUGUÊS");
+    const qint64 joao = Matricular(QStringLiteral("JOÃO"), QStringLiteral("MASCULINO"), QString());
+    Executar("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
+             "VALUES (:A, :P, :D, '7.500', 3)",
+             {{"A", joao}, {"P", p1}, {"D", portugues}});
+    // A program folder whose letterhead has both logos.
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    documentos.TimbreComLogos();
+    const struct {
+        const char* Documento;
+        std::function<void()> Imprimir;
+        const char* Imagem;  // a picture the page must name
+    } casos[] = {
+        {"report card", [&] { TLGAlunos::Documentos().ImprimirBoletins({joao}); }, "<img src=\"../LogoDefault.jpg\""},
+        {"enrolment form", [&] { FichaMatricula::Imprimir(joao); }, "<img src=\"../LogoDefault.jpg\""},
+        {"document model",
+         [&] {
+             Imprimir(QStringLiteral("<p><img src=\"{CAMINHO LOGO ESTABELECIMENTO}\">{NOME ALUNO}</p>"), {joao});
+         },
+         "<img src=\"../LogoDefault.jpg\""},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Documento);
+        abertos.clear();
+        QFile::remove(CaminhoExportFile());
+        caso.Imprimir();
+        EXPECT_EQ(Mensagens(), QStringList());
+        ASSERT_EQ(abertos.size(), 1);
+        EXPECT_TRUE(PaginaCompleta(CaminhoExportFile()));
+        EXPECT_TRUE(Pagina().contains(QString::fromLatin1(caso.Imagem))) << Pagina().toStdString();
+    }
 }

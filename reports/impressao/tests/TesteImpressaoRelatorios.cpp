@@ -8,6 +8,7 @@
 #include "DocumentosTeste.h"
 #include "SuporteAcesso.h"
 #include "UntCaminhos.h"
+#include "PaginaTeste.h"
 #include "SuporteRelatorios.h"
 #include "UntLGImpressaoRelatorios.h"
 
@@ -72,6 +73,7 @@ TEST_F(TesteImpressao, ErrosEAlertasNumeradosCadaUmDesde1ComTextosEscapados)
     EXPECT_EQ(UltimaLinhaLog(), U8("VISUALIZAÇÃO DO RELATÓRIO DE ERROS DO CENSO ESCOLAR"));
     EXPECT_EQ(Mensagens(), QStringList());
     ImagensEntregues(pagina);
+    EXPECT_TRUE(PaginaCompleta(CaminhoExportFile()));
 }
 
 TEST_F(TesteImpressao, ListaVaziaAindaImprimeOsTotaisZerados)

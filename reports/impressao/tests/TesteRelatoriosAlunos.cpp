@@ -3,6 +3,7 @@
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "DialogosTeste.h"
+#include "PaginaTeste.h"
 #include "SuporteRelatorios.h"
 #include "UntCaminhos.h"
 #include "UntLGImpressaoRelatorios.h"
@@ -89,6 +90,7 @@ TEST_F(AbaixoMedia, VermelhoSoAbaixoDaMediaIconeNoRestoEFundoCinzaAlternado)
     EXPECT_EQ(UltimaLinhaLog(), U8("IMPRESSÃO DO RELATÓRIO DE ALUNOS ABAIXO DA MÉDIA"));
     CompararComReferencia(QStringLiteral("AlunosAbaixoMedia.htm"));
     ImagensEntregues(pagina);
+    EXPECT_TRUE(PaginaCompleta(CaminhoExportFile()));
 }
 
 TEST_F(AbaixoMedia, CadaEscopoFiltraPelosNomesEDizQuandoNaoHaNada)

@@ -5,7 +5,9 @@
 #include "ClsRegistroLogicas.h"
 #include "DialogosTeste.h"
 #include "JanelasTeste.h"
+#include "PaginaTeste.h"
 #include "SuporteRelatorios.h"
+#include "UntCaminhos.h"
 #include "UntExcecoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntLGEscolas.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -303,6 +306,71 @@ TEST_F(JanelasRelatorios, NotasDaTurmaPorPeriodoEPorDisciplina)
     Imprimir(janela.get());
     ASSERT_EQ(m_abertos.size(), 1) << Mensagens().join('|').toStdString();
     EXPECT_EQ(Celulas(Pagina(), QStringLiteral("ANA")).mid(3), QStringList({"5,0", "4", "", "", "", "", "", ""}));
+}
+
+TEST_F(JanelasRelatorios, CadaRelatorioNomeiaSoArquivosQueExistemEDeclaraSeuCharset)
+{
+    m_documentos->TimbreComLogos();
+    const auto daTurma = [](QDialog* janela) {
+        Buscar(U8("1º A"));
+        Clicar(janela, "BtnLocalizarTurma");
+    };
+    const struct {
+        const char* Relatorio;
+        std::function<std::unique_ptr<QDialog>(JanelasRelatorios&)> Preparar;
+        bool Icones;  // the page marks grades with the status icons
+    } casos[] = {
+        {"attendance",
+         [&](JanelasRelatorios& t) {
+             auto janela = t.Abrir<TUIRelatorioFrequencia>();
+             daTurma(janela.get());
+             return janela;
+         },
+         false},
+        {"below the average",
+         [&](JanelasRelatorios& t) {
+             auto janela = t.Abrir<TUIRelatorioAlunosAbaixoMedia>();
+             Clicar(janela.get(), "RdbTurma");
+             daTurma(janela.get());
+             return janela;
+         },
+         false},
+        {"pending students",
+         [&](JanelasRelatorios& t) {
+             auto janela = t.Abrir<TUIRelatorioAlunosPendentes>();
+             Clicar(janela.get(), "RdbTurma");
+             daTurma(janela.get());
+             return janela;
+         },
+         true},
+        {"students' situation",
+         [](JanelasRelatorios& t) {
+             auto janela = t.Abrir<TUIRelatorioSituacaoAluno>();
+             Clicar(janela.get(), "RdbTodasEscolas");
+             Buscar(QStringLiteral("FUNDAMENTAL"));
+             Clicar(janela.get(), "BtnLocalizarCursoPorEscolas");
+             return janela;
+         },
+         false},
+        {"class grades",
+         [&](JanelasRelatorios& t) {
+             auto janela = t.Abrir<TUIRelatorioNotasTurma>();
+             daTurma(janela.get());
+             return janela;
+         },
+         false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Relatorio);
+        QFile::remove(CaminhoExportFile());
+        const std::unique_ptr<QDialog> janela = caso.Preparar(*this);
+        Imprimir(janela.get());
+        ASSERT_EQ(m_abertos.size(), 1) << Mensagens().join('|').toStdString();
+        EXPECT_TRUE(PaginaCompleta(CaminhoExportFile()));
+        if (caso.Icones) {
+            EXPECT_TRUE(Pagina().contains(QStringLiteral("<img src=\"../imagens/Erro.png\"")));
+        }
+    }
 }
 
 TEST_F(JanelasRelatorios, EntradaAbreParaQuemPodeERecusaQuemNaoPode)

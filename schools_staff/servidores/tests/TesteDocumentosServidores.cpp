@@ -8,6 +8,10 @@
 #include "ClsEscola.h"
 #include "NxqGradeConsulta.h"
 #include "UntColunasServidores.h"
+#include "ArquivosTeste.h"
+#include "DocumentosTeste.h"
+#include "PaginaTeste.h"
+#include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
 #include "UntImpressaoDocumentoServidor.h"
 #include "UntImpressaoFichaServidor.h"
@@ -251,6 +255,28 @@ TEST_F(DocumentosServidores, FichaSemSenhaComAsSecoesEscolhidasDuasImpressoesDua
     const QString linha = U8("IMPRESSÃO DA FICHA DO SERVIDOR N° %1").arg(servidor.Codigo());
     EXPECT_EQ(LinhasImpressao(), QStringList(2, linha));
     EXPECT_EQ(Abertos.size(), 2);
+}
+
+TEST_F(DocumentosServidores, FichaEModeloNomeiamSoArquivosQueExistemEDeclaramSeuCharset)
+{
+    const qint64 ana = Salvar(QStringLiteral("ANA"), 3);
+    const int modelo = Modelo(QStringLiteral("DECLARAÇÃO"),
+                              QStringLiteral("<p><img src=\"{CAMINHO LOGO ENTIDADE}\">{NOME SERVIDOR}</p>"));
+    // A program folder whose letterhead has both logos.
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    documentos.TimbreComLogos();
+
+    Logica().ImprimirFichaServidor(ana, TSecoesFicha());
+    ASSERT_EQ(abertos.size(), 1) << Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(PaginaCompleta(CaminhoExportFile())) << "record sheet";
+
+    TUIConsultaServidores* janela = Abrir();
+    Disparar(janela, QStringLiteral("ActMarco"));
+    Disparar(janela, QStringLiteral("ActImprimirModelo%1").arg(modelo));
+    ASSERT_EQ(abertos.size(), 2) << Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(PaginaCompleta(CaminhoExportFile())) << "document model";
+    EXPECT_TRUE(QString::fromLatin1(Ler(CaminhoExportFile())).contains(QStringLiteral("<img src=\"../LogoDefaultEntidade.jpg\">")));
 }
 
 TEST_F(DocumentosServidores, FichaDeServidorInexistenteMostraOMotivoENaoImprime)
