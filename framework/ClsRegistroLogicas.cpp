@@ -25,6 +25,15 @@ const RegistroLogicas::TFabrica* Fabrica(EnModulos::Valores modulo)
     const auto it = Fabricas().find(modulo);
     return it == Fabricas().end() ? nullptr : &it->second;
 }
+
+// The instance that exists now, told apart from earlier ones; 0 for none.
+unsigned long long Geracao(EnModulos::Valores modulo)
+{
+    if (!RegistroLogicas::Existe(modulo))
+        return 0;
+    const RegistroLogicas::TFabrica* fabrica = Fabrica(modulo);
+    return fabrica->Geracao ? fabrica->Geracao() : 1;
+}
 }
 
 namespace RegistroLogicas {
@@ -100,41 +109,50 @@ TDependencias::TDependencias(std::initializer_list<EnModulos::Valores> modulos,
     : m_ordemLiberacao(ordemLiberacao)
 {
     for (const EnModulos::Valores modulo : modulos)
-        m_modulos.emplace_back(modulo, false);
+        m_modulos.emplace_back(modulo, 0);
+}
+
+void TDependencias::Criar(std::pair<EnModulos::Valores, unsigned long long>& dependencia)
+{
+    auto& [modulo, criada] = dependencia;
+    if (CriarSeAusente(modulo))
+        criada = Geracao(modulo);
+    else if (criada != Geracao(modulo))
+        criada = 0;  // freed meanwhile, and the one there now is someone else's
 }
 
 void TDependencias::Criar()
 {
-    for (auto& [modulo, criou] : m_modulos)
-        criou = CriarSeAusente(modulo) || (criou && Existe(modulo));
+    for (auto& dependencia : m_modulos)
+        Criar(dependencia);
 }
 
 void TDependencias::Criar(EnModulos::Valores modulo)
 {
-    for (auto& [dependencia, criou] : m_modulos)
-        if (dependencia == modulo)
-            criou = CriarSeAusente(modulo) || (criou && Existe(modulo));
+    for (auto& dependencia : m_modulos)
+        if (dependencia.first == modulo)
+            Criar(dependencia);
 }
 
 void TDependencias::Liberar()
 {
     for (const EnModulos::Valores modulo : m_ordemLiberacao) {
-        for (auto& [dependencia, criou] : m_modulos) {
+        for (auto& [dependencia, criada] : m_modulos) {
             if (dependencia != modulo)
                 continue;
             // One its query window took over is that window's to free.
-            if (criou && !DaJanela(modulo))
+            if (criada != 0 && criada == Geracao(modulo) && !DaJanela(modulo))
                 RegistroLogicas::Liberar(modulo);
-            criou = false;
+            criada = 0;
         }
     }
 }
 
 bool TDependencias::Criou(EnModulos::Valores modulo) const
 {
-    for (const auto& [dependencia, criou] : m_modulos)
+    for (const auto& [dependencia, criada] : m_modulos)
         if (dependencia == modulo)
-            return criou;
+            return criada != 0 && criada == Geracao(modulo);
     return false;
 }
 
