@@ -1,6 +1,6 @@
-// Step 9: a product takes a stock entry and an exit; a book is lent to a
-// student and returned; each report window prints once and each chart window
-// draws once, chosen through their searches. The class, the student and the
+// Step 9: each report window prints once and each chart window draws once,
+// chosen through their searches; a product takes a stock entry and an exit;
+// a book is lent to a student and returned. The class, the student and the
 // grades they read are the year's own, so the checks hold for whatever the
 // steps before left: each one compares the database with itself before.
 #include "SuporteAnoLetivo.h"
@@ -66,119 +66,6 @@ void AnoLetivo::RelatoriosEstoqueBiblioteca()
         return Contar(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING WITH '%1'").arg(inicio));
     };
     MensagensNovas();
-
-    // ----- a product, ten of it in, three out
-    QWidget* produtos = AbrirConsulta("ActProdutos", "TUIConsultaProdutos");
-    ASSERT_NE(produtos, nullptr);
-    NaJanela<TUICadastroProdutos>([](TUICadastroProdutos* j) {
-        Digitar(j, "EdtNome", QStringLiteral("ARROZ TIPO 1"));
-        Controle<QComboBox>(j, "CboUnidadeMedida")->setEditText(QStringLiteral("KG"));
-        Controle<QComboBox>(j, "CboGrupo")->setEditText(QStringLiteral("CEREAIS"));
-        Clicar(j, "BtnSalvar");
-    });
-    Controle<QAction>(produtos, "ActIncluir")->trigger();
-    EXPECT_EQ(MensagensNovas(), QStringList());
-    ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABPRODUTOS WHERE NOME = 'ARROZ TIPO 1' AND UNIDADEMEDIDA = 'KG'"), 1)
-        << Banco("SELECT LIST(NOME || '/' || COALESCE(UNIDADEMEDIDA, '')) FROM TABPRODUTOS").toString().toStdString()
-        << "; " << Textos().join(" | ").toStdString();
-    const QString saldo = QStringLiteral("SELECT SUM(S.SALDO) FROM TABSALDOSESTOQUE S JOIN TABPRODUTOS P ON "
-                                         "P.CODIGOPRODUTO = S.CODIGOPRODUTO WHERE P.NOME = 'ARROZ TIPO 1'");
-
-    QWidget* estoque = AbrirConsulta("ActMovEstoque", "TUIConsultaMovEstoque");
-    ASSERT_NE(estoque, nullptr);
-    Responder<TUICadastroEntradas>([](TUICadastroEntradas* j) {
-        j->show();
-        EXPECT_EQ(Controle<QLineEdit>(j, "EdtEscola")->text(), kEscola) << "the only school";
-        Controle<QComboBox>(j, "CboRecurso")->setEditText(QStringLiteral("PNAE"));
-        Clicar(j, "BtnSalvar");  // the header first: then the entry takes its items
-        NaJanela<TUICadastroEntradaItens>([](TUICadastroEntradaItens* item) {
-            NaJanela<TUILocalizarProdutos>([](TUILocalizarProdutos* busca) {
-                EscolherLinha(Controle<QTableView>(busca, "DbgLocalizar"), QStringLiteral("ARROZ TIPO 1"));
-                Clicar(busca, "BtnOk");
-            });
-            Clicar(item, "BtnLocalizarProduto");
-            Digitar(item, "EdtQuantidade", QStringLiteral("10"));
-            Digitar(item, "EdtValidade", QStringLiteral("31122027"));
-            Clicar(item, "BtnSalvar");
-        });
-        Clicar(j, "BtnIncluirItem");
-        EXPECT_EQ(Controle<QTreeWidget>(j, "LsvItens")->topLevelItemCount(), 1);
-        Clicar(j, "BtnSalvar");
-        return j->result();
-    });
-    Controle<QAction>(estoque, "ActIncluir")->trigger();
-    EXPECT_EQ(MensagensNovas(), QStringList());
-    ASSERT_EQ(Dialogos::RespostasPendentes(), 0);
-    EXPECT_DOUBLE_EQ(Banco(saldo).toDouble(), 10);
-
-    Responder<TUICadastroSaidas>([](TUICadastroSaidas* j) {
-        j->show();
-        Controle<QComboBox>(j, "CboMotivo")->setEditText(QStringLiteral("CONSUMO"));
-        Controle<QComboBox>(j, "CboDestino")->setEditText(QStringLiteral("COZINHA"));
-        LinhaDaLista(j, "LsvItens", QStringLiteral("ARROZ TIPO 1"));
-        NaJanela<TUICadastroSaidaItens>([](TUICadastroSaidaItens* lotes) {
-            Controle<QTreeWidget>(lotes, "LsvItens")->setCurrentItem(
-                Controle<QTreeWidget>(lotes, "LsvItens")->topLevelItem(0));
-            NaJanela<TUICadastroSaidaItem>([](TUICadastroSaidaItem* item) {
-                Digitar(item, "EdtConsumido", QStringLiteral("3"));
-                Clicar(item, "BtnSalvar");
-            });
-            Clicar(lotes, "BtnEditarItem");
-            Clicar(lotes, "BtnSalvar");
-        });
-        Clicar(j, "BtnEditarItem");
-        Clicar(j, "BtnSalvar");
-        return j->result();
-    });
-    Controle<QAction>(estoque, "ActIncluirSaida")->trigger();
-    EXPECT_EQ(MensagensNovas(), QStringList());
-    ASSERT_EQ(Dialogos::RespostasPendentes(), 0);
-    EXPECT_DOUBLE_EQ(Banco(saldo).toDouble(), 7);
-    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABMOVESTOQUE M JOIN TABITENSMOVESTOQUE I ON I.CODIGOMOVESTOQUE = "
-                     "M.CODIGOMOVESTOQUE JOIN TABPRODUTOS P ON P.CODIGOPRODUTO = I.CODIGOPRODUTO WHERE P.NOME = "
-                     "'ARROZ TIPO 1'"),
-              2);
-
-    // ----- a book, lent to the student and returned
-    QWidget* livros = AbrirConsulta("ActLivros", "TUIConsultaLivros");
-    ASSERT_NE(livros, nullptr);
-    NaJanela<TUICadastroLivros>([](TUICadastroLivros* j) {
-        Digitar(j, "EdtIdentificacao", QStringLiteral("lv-001"));
-        Digitar(j, "EdtTitulo", QStringLiteral("REINAÇÕES DE NARIZINHO"));
-        Controle<QComboBox>(j, "CboAutores")->setEditText(QStringLiteral("MONTEIRO LOBATO"));
-        Clicar(j, "BtnSalvar");
-    });
-    Controle<QAction>(livros, "ActIncluir")->trigger();
-    EXPECT_EQ(MensagensNovas(), QStringList());
-    ASSERT_EQ(Banco("SELECT EMPRESTADO FROM TABLIVROS WHERE IDENTIFICACAO = 'LV-001'").toString(), "NÃO");
-
-    ASSERT_TRUE(Selecionar(livros, "IDENTIFICACAO", QStringLiteral("LV-001")));
-    NaJanela<TUICadastroEmprestimos>([](TUICadastroEmprestimos* e) {
-        EscolherNaBusca<TUILocalizarAlunos>("DbgLocalizaAluno", kAluna);
-        Clicar(e, "BtnLocalizarAluno");
-        EXPECT_EQ(Controle<QLineEdit>(e, "EdtAluno")->text(), kAluna);
-        Clicar(e, "BtnSalvar");
-    });
-    Controle<QAction>(livros, "ActEmprestar")->trigger();
-    EXPECT_EQ(MensagensNovas(), QStringList());
-    EXPECT_EQ(Banco("SELECT EMPRESTADO FROM TABLIVROS WHERE IDENTIFICACAO = 'LV-001'").toString(), "SIM");
-    EXPECT_EQ(Banco("SELECT A.NOME FROM TABHISTORICOSLIVROS H JOIN TABLIVROS L ON L.CODIGOLIVRO = H.CODIGOLIVRO "
-                    "JOIN TABALUNO A ON A.CODIGOALUNO = H.CODIGOALUNO WHERE L.IDENTIFICACAO = 'LV-001' AND "
-                    "H.DATADEVOLUCAO IS NULL")
-                  .toString(),
-              kAluna);
-
-    ASSERT_TRUE(Selecionar(livros, "IDENTIFICACAO", QStringLiteral("LV-001")));
-    NaJanela<TUICadastroEmprestimos>([](TUICadastroEmprestimos* e) {
-        EXPECT_EQ(Controle<QLineEdit>(e, "EdtAluno")->text(), kAluna) << "the borrower read back";
-        Clicar(e, "BtnSalvar");
-    });
-    Controle<QAction>(livros, "ActDevolver")->trigger();
-    EXPECT_EQ(MensagensNovas(), QStringList());
-    EXPECT_EQ(Banco("SELECT EMPRESTADO FROM TABLIVROS WHERE IDENTIFICACAO = 'LV-001'").toString(), "NÃO");
-    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABHISTORICOSLIVROS H JOIN TABLIVROS L ON L.CODIGOLIVRO = H.CODIGOLIVRO "
-                     "WHERE L.IDENTIFICACAO = 'LV-001' AND H.DATADEVOLUCAO = CURRENT_DATE"),
-              1);
 
     // ----- the reports: each printed once, the page naming what it is about
     // Whether a report had rows to print depends on the grades the year left;
@@ -331,6 +218,119 @@ void AnoLetivo::RelatoriosEstoqueBiblioteca()
     Clicar(g, "BtnLocalizarTurma");
     Controle<QRadioButton>(g, "RdbPeriodo")->click();
     desenhado(g, log, antes, kTurma);
+
+    // ----- a product, ten of it in, three out
+    QWidget* produtos = AbrirConsulta("ActProdutos", "TUIConsultaProdutos");
+    ASSERT_NE(produtos, nullptr);
+    NaJanela<TUICadastroProdutos>([](TUICadastroProdutos* j) {
+        Digitar(j, "EdtNome", QStringLiteral("ARROZ TIPO 1"));
+        Controle<QComboBox>(j, "CboUnidadeMedida")->setEditText(QStringLiteral("KG"));
+        Controle<QComboBox>(j, "CboGrupo")->setEditText(QStringLiteral("CEREAIS"));
+        Clicar(j, "BtnSalvar");
+    });
+    Controle<QAction>(produtos, "ActIncluir")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABPRODUTOS WHERE NOME = 'ARROZ TIPO 1' AND UNIDADEMEDIDA = 'KG'"), 1)
+        << Banco("SELECT LIST(NOME || '/' || COALESCE(UNIDADEMEDIDA, '')) FROM TABPRODUTOS").toString().toStdString()
+        << "; " << Textos().join(" | ").toStdString();
+    const QString saldo = QStringLiteral("SELECT SUM(S.SALDO) FROM TABSALDOSESTOQUE S JOIN TABPRODUTOS P ON "
+                                         "P.CODIGOPRODUTO = S.CODIGOPRODUTO WHERE P.NOME = 'ARROZ TIPO 1'");
+
+    QWidget* estoque = AbrirConsulta("ActMovEstoque", "TUIConsultaMovEstoque");
+    ASSERT_NE(estoque, nullptr);
+    Responder<TUICadastroEntradas>([](TUICadastroEntradas* j) {
+        j->show();
+        EXPECT_EQ(Controle<QLineEdit>(j, "EdtEscola")->text(), kEscola) << "the only school";
+        Controle<QComboBox>(j, "CboRecurso")->setEditText(QStringLiteral("PNAE"));
+        Clicar(j, "BtnSalvar");  // the header first: then the entry takes its items
+        NaJanela<TUICadastroEntradaItens>([](TUICadastroEntradaItens* item) {
+            NaJanela<TUILocalizarProdutos>([](TUILocalizarProdutos* busca) {
+                EscolherLinha(Controle<QTableView>(busca, "DbgLocalizar"), QStringLiteral("ARROZ TIPO 1"));
+                Clicar(busca, "BtnOk");
+            });
+            Clicar(item, "BtnLocalizarProduto");
+            Digitar(item, "EdtQuantidade", QStringLiteral("10"));
+            Digitar(item, "EdtValidade", QStringLiteral("31122027"));
+            Clicar(item, "BtnSalvar");
+        });
+        Clicar(j, "BtnIncluirItem");
+        EXPECT_EQ(Controle<QTreeWidget>(j, "LsvItens")->topLevelItemCount(), 1);
+        Clicar(j, "BtnSalvar");
+        return j->result();
+    });
+    Controle<QAction>(estoque, "ActIncluir")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0);
+    EXPECT_DOUBLE_EQ(Banco(saldo).toDouble(), 10);
+
+    Responder<TUICadastroSaidas>([](TUICadastroSaidas* j) {
+        j->show();
+        Controle<QComboBox>(j, "CboMotivo")->setEditText(QStringLiteral("CONSUMO"));
+        Controle<QComboBox>(j, "CboDestino")->setEditText(QStringLiteral("COZINHA"));
+        LinhaDaLista(j, "LsvItens", QStringLiteral("ARROZ TIPO 1"));
+        NaJanela<TUICadastroSaidaItens>([](TUICadastroSaidaItens* lotes) {
+            Controle<QTreeWidget>(lotes, "LsvItens")->setCurrentItem(
+                Controle<QTreeWidget>(lotes, "LsvItens")->topLevelItem(0));
+            NaJanela<TUICadastroSaidaItem>([](TUICadastroSaidaItem* item) {
+                Digitar(item, "EdtConsumido", QStringLiteral("3"));
+                Clicar(item, "BtnSalvar");
+            });
+            Clicar(lotes, "BtnEditarItem");
+            Clicar(lotes, "BtnSalvar");
+        });
+        Clicar(j, "BtnEditarItem");
+        Clicar(j, "BtnSalvar");
+        return j->result();
+    });
+    Controle<QAction>(estoque, "ActIncluirSaida")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0);
+    EXPECT_DOUBLE_EQ(Banco(saldo).toDouble(), 7);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABMOVESTOQUE M JOIN TABITENSMOVESTOQUE I ON I.CODIGOMOVESTOQUE = "
+                     "M.CODIGOMOVESTOQUE JOIN TABPRODUTOS P ON P.CODIGOPRODUTO = I.CODIGOPRODUTO WHERE P.NOME = "
+                     "'ARROZ TIPO 1'"),
+              2);
+
+    // ----- a book, lent to the student and returned
+    QWidget* livros = AbrirConsulta("ActLivros", "TUIConsultaLivros");
+    ASSERT_NE(livros, nullptr);
+    NaJanela<TUICadastroLivros>([](TUICadastroLivros* j) {
+        Digitar(j, "EdtIdentificacao", QStringLiteral("lv-001"));
+        Digitar(j, "EdtTitulo", QStringLiteral("REINAÇÕES DE NARIZINHO"));
+        Controle<QComboBox>(j, "CboAutores")->setEditText(QStringLiteral("MONTEIRO LOBATO"));
+        Clicar(j, "BtnSalvar");
+    });
+    Controle<QAction>(livros, "ActIncluir")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Banco("SELECT EMPRESTADO FROM TABLIVROS WHERE IDENTIFICACAO = 'LV-001'").toString(), "NÃO");
+
+    ASSERT_TRUE(Selecionar(livros, "IDENTIFICACAO", QStringLiteral("LV-001")));
+    NaJanela<TUICadastroEmprestimos>([](TUICadastroEmprestimos* e) {
+        EscolherNaBusca<TUILocalizarAlunos>("DbgLocalizaAluno", kAluna);
+        Clicar(e, "BtnLocalizarAluno");
+        EXPECT_EQ(Controle<QLineEdit>(e, "EdtAluno")->text(), kAluna);
+        Clicar(e, "BtnSalvar");
+    });
+    Controle<QAction>(livros, "ActEmprestar")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    EXPECT_EQ(Banco("SELECT EMPRESTADO FROM TABLIVROS WHERE IDENTIFICACAO = 'LV-001'").toString(), "SIM");
+    EXPECT_EQ(Banco("SELECT A.NOME FROM TABHISTORICOSLIVROS H JOIN TABLIVROS L ON L.CODIGOLIVRO = H.CODIGOLIVRO "
+                    "JOIN TABALUNO A ON A.CODIGOALUNO = H.CODIGOALUNO WHERE L.IDENTIFICACAO = 'LV-001' AND "
+                    "H.DATADEVOLUCAO IS NULL")
+                  .toString(),
+              kAluna);
+
+    ASSERT_TRUE(Selecionar(livros, "IDENTIFICACAO", QStringLiteral("LV-001")));
+    NaJanela<TUICadastroEmprestimos>([](TUICadastroEmprestimos* e) {
+        EXPECT_EQ(Controle<QLineEdit>(e, "EdtAluno")->text(), kAluna) << "the borrower read back";
+        Clicar(e, "BtnSalvar");
+    });
+    Controle<QAction>(livros, "ActDevolver")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    EXPECT_EQ(Banco("SELECT EMPRESTADO FROM TABLIVROS WHERE IDENTIFICACAO = 'LV-001'").toString(), "NÃO");
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABHISTORICOSLIVROS H JOIN TABLIVROS L ON L.CODIGOLIVRO = H.CODIGOLIVRO "
+                     "WHERE L.IDENTIFICACAO = 'LV-001' AND H.DATADEVOLUCAO = CURRENT_DATE"),
+              1);
 }
 
 // ----- while the steps of classes, students and grades are being made: a
