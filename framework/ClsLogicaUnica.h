@@ -86,7 +86,7 @@ public:
     // How the logic registry creates, finds and frees it.
     static RegistroLogicas::TFabrica Fabrica()
     {
-        return {[] { Criar(); }, [] { return s_instancia != nullptr; }, [] { Liberar(); }};
+        return {[] { Criar(); }, [] { return s_instancia != nullptr; }, [] { Liberar(); }, [] { return Geracao(); }};
     }
     static void RegistrarLogica(EnModulos::Valores modulo) { RegistroLogicas::Registrar(modulo, Fabrica()); }
 

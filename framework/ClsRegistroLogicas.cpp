@@ -20,27 +20,39 @@ std::map<EnModulos::Valores, const QObject*>& JanelasDonas()
     return janelas;
 }
 
-// How many living neighbours hold each module's logic object as theirs to
-// free: while one does, the module's query window closing leaves it alone.
-std::map<EnModulos::Valores, int>& Retencoes()
-{
-    static std::map<EnModulos::Valores, int> retencoes;
-    return retencoes;
-}
-
-// The flag "held here" changed, and the module's count with it.
-void Reter(EnModulos::Valores modulo, bool& retido, bool reter)
-{
-    if (retido == reter)
-        return;
-    retido = reter;
-    Retencoes()[modulo] += reter ? 1 : -1;
-}
-
 const RegistroLogicas::TFabrica* Fabrica(EnModulos::Valores modulo)
 {
     const auto it = Fabricas().find(modulo);
     return it == Fabricas().end() ? nullptr : &it->second;
+}
+
+// The instance that exists now, told apart from earlier ones; 0 for none.
+unsigned long long Geracao(EnModulos::Valores modulo)
+{
+    if (!RegistroLogicas::Existe(modulo))
+        return 0;
+    const RegistroLogicas::TFabrica* fabrica = Fabrica(modulo);
+    return fabrica->Geracao ? fabrica->Geracao() : 1;
+}
+
+// How many living neighbours hold each instance (module, generation) as
+// theirs to free: while one does, its query window closing leaves it alone.
+std::map<std::pair<EnModulos::Valores, unsigned long long>, int>& Retencoes()
+{
+    static std::map<std::pair<EnModulos::Valores, unsigned long long>, int> retencoes;
+    return retencoes;
+}
+
+// The instance held here changes (0: none), and the counts with it.
+void Segurar(EnModulos::Valores modulo, unsigned long long& segura, unsigned long long nova)
+{
+    if (segura == nova)
+        return;
+    if (segura != 0 && --Retencoes()[{modulo, segura}] <= 0)
+        Retencoes().erase({modulo, segura});
+    segura = nova;
+    if (nova != 0)
+        ++Retencoes()[{modulo, nova}];
 }
 }
 
@@ -104,8 +116,10 @@ bool DaJanela(EnModulos::Valores modulo)
 bool RetidaPorVizinho(const QObject* janela)
 {
     for (const auto& [modulo, dona] : JanelasDonas())
-        if (dona == janela)
-            return Retencoes()[modulo] > 0;
+        if (dona == janela) {
+            const auto it = Retencoes().find({modulo, Geracao(modulo)});
+            return it != Retencoes().end() && it->second > 0;
+        }
     return false;
 }
 
@@ -126,45 +140,50 @@ TDependencias::TDependencias(std::initializer_list<EnModulos::Valores> modulos,
     : m_ordemLiberacao(ordemLiberacao)
 {
     for (const EnModulos::Valores modulo : modulos)
-        m_modulos.emplace_back(modulo, false);
+        m_modulos.emplace_back(modulo, 0);
 }
 
 TDependencias::~TDependencias()
 {
     // Gone without freeing (the program ending): it holds nothing any more.
-    for (auto& [modulo, criou] : m_modulos)
-        Reter(modulo, criou, false);
+    for (auto& [modulo, criada] : m_modulos)
+        Segurar(modulo, criada, 0);
+}
+
+void TDependencias::Criar(std::pair<EnModulos::Valores, unsigned long long>& dependencia)
+{
+    auto& [modulo, criada] = dependencia;
+    if (CriarSeAusente(modulo))
+        Segurar(modulo, criada, Geracao(modulo));
+    else if (criada != Geracao(modulo))
+        Segurar(modulo, criada, 0);  // freed meanwhile, and the one there now is someone else's
+    // One a query window holds becomes this object's too: the window may
+    // close first, and the instance must outlive it while this one needs it.
+    if (criada == 0 && DaJanela(modulo))
+        Segurar(modulo, criada, Geracao(modulo));
 }
 
 void TDependencias::Criar()
 {
-    for (auto& [modulo, criou] : m_modulos)
-        Criar(modulo, criou);
+    for (auto& dependencia : m_modulos)
+        Criar(dependencia);
 }
 
 void TDependencias::Criar(EnModulos::Valores modulo)
 {
-    for (auto& [dependencia, criou] : m_modulos)
-        if (dependencia == modulo)
-            Criar(modulo, criou);
-}
-
-void TDependencias::Criar(EnModulos::Valores modulo, bool& criou)
-{
-    // One a query window holds becomes this object's too: the window may
-    // close first, and the object must outlive it while this one needs it.
-    const bool agora = CriarSeAusente(modulo) || (criou && Existe(modulo)) || DaJanela(modulo);
-    Reter(modulo, criou, agora);
+    for (auto& dependencia : m_modulos)
+        if (dependencia.first == modulo)
+            Criar(dependencia);
 }
 
 void TDependencias::Liberar()
 {
     for (const EnModulos::Valores modulo : m_ordemLiberacao) {
-        for (auto& [dependencia, criou] : m_modulos) {
+        for (auto& [dependencia, criada] : m_modulos) {
             if (dependencia != modulo)
                 continue;
-            const bool liberar = criou && !DaJanela(modulo);
-            Reter(modulo, criou, false);
+            const bool liberar = criada != 0 && criada == Geracao(modulo) && !DaJanela(modulo);
+            Segurar(modulo, criada, 0);
             // One its query window holds is that window's to free.
             if (liberar)
                 RegistroLogicas::Liberar(modulo);
@@ -174,9 +193,9 @@ void TDependencias::Liberar()
 
 bool TDependencias::Criou(EnModulos::Valores modulo) const
 {
-    for (const auto& [dependencia, criou] : m_modulos)
+    for (const auto& [dependencia, criada] : m_modulos)
         if (dependencia == modulo)
-            return criou;
+            return criada != 0 && criada == Geracao(modulo);
     return false;
 }
 

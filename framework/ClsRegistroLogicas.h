@@ -17,6 +17,9 @@ struct TFabrica {
     std::function<void()> Criar;    // creates the single instance when there is none
     std::function<bool()> Existe;   // the single instance exists
     std::function<void()> Liberar;  // frees the single instance
+    // Tells the instances apart over time (a number of its own for each one
+    // made); without it, every instance counts as the same one.
+    std::function<unsigned long long()> Geracao;
 };
 
 void Registrar(EnModulos::Valores modulo, TFabrica fabrica);
@@ -48,7 +51,8 @@ public:
     // The same for one of them only.
     void Criar(EnModulos::Valores modulo);
     ~TDependencias();
-    // Frees those created here and forgets them.
+    // Frees those created here and forgets them. One freed elsewhere and
+    // made again by someone else is not this object's any more.
     void Liberar();
     // True when the module's logic object is one created here.
     bool Criou(EnModulos::Valores modulo) const;
@@ -57,9 +61,10 @@ public:
     TDependencias& operator=(const TDependencias&) = delete;
 
 private:
-    void Criar(EnModulos::Valores modulo, bool& criou);
+    void Criar(std::pair<EnModulos::Valores, unsigned long long>& dependencia);
 
-    std::vector<std::pair<EnModulos::Valores, bool>> m_modulos;  // module, created here
+    // The module and the instance created here (its generation; 0: none).
+    std::vector<std::pair<EnModulos::Valores, unsigned long long>> m_modulos;
     std::vector<EnModulos::Valores> m_ordemLiberacao;
 };
 

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,15 +30,20 @@ protected:
 
     void Registrar(EnModulos::Valores modulo)
     {
-        RegistroLogicas::Registrar(modulo, {[this, modulo] { m_existentes.insert(modulo); },
+        RegistroLogicas::Registrar(modulo, {[this, modulo] {
+                                                if (m_existentes.insert(modulo).second)
+                                                    ++m_geracoes[modulo];
+                                            },
                                             [this, modulo] { return m_existentes.count(modulo) > 0; },
                                             [this, modulo] {
                                                 m_existentes.erase(modulo);
                                                 m_liberados.push_back(modulo);
-                                            }});
+                                            },
+                                            [this, modulo] { return m_geracoes[modulo]; }});
     }
 
     std::set<EnModulos::Valores> m_existentes;
+    std::map<EnModulos::Valores, unsigned long long> m_geracoes;
     std::vector<EnModulos::Valores> m_liberados;
 };
 
@@ -83,6 +89,28 @@ TEST_F(RegistroLogicasTeste, OneFreedElsewhereIsCreatedAgainAndOneAloneCanBeAske
     m_liberados.clear();
     dependencias.Liberar();  // by default in the order of creation
     EXPECT_EQ(m_liberados, (std::vector{EnModulos::ModuloEscolas, EnModulos::ModuloCursos}));
+}
+
+// The classes logic one object created is freed elsewhere and made again by
+// another module (a report window opened from the menu): asking again does not
+// take the new one for its own, and freeing leaves it to the report.
+TEST_F(RegistroLogicasTeste, OneFreedAndMadeAgainBySomeoneElseIsNotFreedHere)
+{
+    RegistroLogicas::TDependencias dependencias({EnModulos::ModuloCursos, EnModulos::ModuloTurmas});
+    dependencias.Criar();
+    ASSERT_TRUE(dependencias.Criou(EnModulos::ModuloTurmas));
+
+    RegistroLogicas::Liberar(EnModulos::ModuloTurmas);  // closed by someone else
+    RegistroLogicas::CriarSeAusente(EnModulos::ModuloTurmas);  // and another one's now
+    EXPECT_FALSE(dependencias.Criou(EnModulos::ModuloTurmas));
+    dependencias.Criar();  // a neighbour asks again
+    EXPECT_FALSE(dependencias.Criou(EnModulos::ModuloTurmas));
+    EXPECT_TRUE(dependencias.Criou(EnModulos::ModuloCursos));
+
+    m_liberados.clear();
+    dependencias.Liberar();
+    EXPECT_EQ(m_liberados, std::vector{EnModulos::ModuloCursos});
+    EXPECT_EQ(m_existentes, std::set{EnModulos::ModuloTurmas});
 }
 
 // --- the lifecycle template ---------------------------------------------

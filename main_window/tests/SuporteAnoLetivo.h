@@ -50,6 +50,7 @@ public:  // the test body names the steps
     void ResultadosFinais();
     void AtaEHistorico();
     void Censo();
+    void RelatoriosEstoqueBiblioteca();
 
     // A course through its window: its stage found by the text, the
     // calendar of the year, series of the stage each with the same

@@ -1,0 +1,385 @@
+// Step 9: each report window prints once and each chart window draws once,
+// chosen through their searches; a product takes a stock entry and an exit;
+// a book is lent to a student and returned. The class, the student and the
+// grades they read are the year's own, so the checks hold for whatever the
+// steps before left: each one compares the database with itself before.
+#include "SuporteAnoLetivo.h"
+
+#include "DialogosTeste.h"
+#include "UntUICadastroEmprestimos.h"
+#include "UntUICadastroEntradaItens.h"
+#include "UntUICadastroEntradas.h"
+#include "UntUICadastroLivros.h"
+#include "UntUICadastroProdutos.h"
+#include "UntUICadastroSaidaItem.h"
+#include "UntUICadastroSaidaItens.h"
+#include "UntUICadastroSaidas.h"
+#include "UntUIGrafico.h"
+#include "UntUILocalizarAlunos.h"
+#include "UntUILocalizarCursos.h"
+#include "UntUILocalizarEscolas.h"
+#include "UntUILocalizarProdutos.h"
+#include "UntUILocalizarSeries.h"
+#include "UntUILocalizarTurmas.h"
+#include "UntUIPrincipal.h"
+#include "UntUIRelatorioAlunosAbaixoMedia.h"
+#include "UntUIRelatorioAlunosPendentes.h"
+#include "UntUIRelatorioFrequencia.h"
+#include "UntUIRelatorioNotasTurma.h"
+#include "UntUIRelatorioSituacaoAluno.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPieSeries>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <utility>
+
+namespace {
+
+const QString kEscola = QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO");
+const QString kCurso = QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS");
+const QString kSerie = QStringLiteral("5º ANO");
+const QString kTurma = QStringLiteral("5º ANO A");
+const QString kAluna = QStringLiteral("ANA BEATRIZ SOUZA");
+
+void LinhaDaLista(QWidget* janela, const char* lista, const QString& texto)
+{
+    auto* arvore = Controle<QTreeWidget>(janela, lista);
+    for (int i = 0; i < arvore->topLevelItemCount(); ++i)
+        for (int c = 0; c < arvore->columnCount(); ++c)
+            if (arvore->topLevelItem(i)->text(c) == texto) {
+                arvore->setCurrentItem(arvore->topLevelItem(i));
+                return;
+            }
+    ADD_FAILURE() << lista << " has no row showing " << texto.toStdString();
+}
+
+}  // namespace
+
+void AnoLetivo::RelatoriosEstoqueBiblioteca()
+{
+    // The lines the program logs, by their start (some end with a code).
+    const auto acoes = [this](const QString& inicio) {
+        return Contar(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING WITH '%1'").arg(inicio));
+    };
+    MensagensNovas();
+
+    // ----- the reports: each printed once, the page naming what it is about
+    // Whether a report had rows to print depends on the grades the year left;
+    // when it had none it says so in its own words and writes nothing.
+    int documentos = m_abertos.size();
+    const auto imprimiu = [&](const QString& log, int antes, const QStringList& nomes,
+                              const QString& semDados = QString()) {
+        const QStringList mensagens = MensagensNovas();
+        const int abertos = std::exchange(documentos, m_abertos.size());
+        if (!semDados.isEmpty() && mensagens == QStringList{semDados}) {
+            EXPECT_EQ(acoes(log), antes);
+            EXPECT_EQ(documentos, abertos) << log.toStdString();
+            return;
+        }
+        EXPECT_EQ(mensagens, QStringList());
+        EXPECT_EQ(acoes(log), antes + 1) << log.toStdString();
+        EXPECT_EQ(documentos, abertos + 1) << log.toStdString() << ": the page was opened";
+        for (const QString& nome : nomes)
+            EXPECT_TRUE(PaginaImpressa().contains(nome)) << log.toStdString() << " names " << nome.toStdString();
+    };
+
+    const QString logNotas = QStringLiteral("IMPRESSÃO DO RELATÓRIO DE NOTAS DA TURMA");
+    int antes = acoes(logNotas);
+    NaJanela<TUIRelatorioNotasTurma>([](TUIRelatorioNotasTurma* j) {
+        EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", kTurma);
+        Clicar(j, "BtnLocalizarTurma");
+        EXPECT_EQ(Controle<QLineEdit>(j, "EdtEscola")->text(), kEscola);
+        Clicar(j, "BtnImprimir");
+        Clicar(j, "BtnFechar");
+    });
+    Controle<QAction>(Principal(), "ActRelatorioNotasTurma")->trigger();
+    imprimiu(logNotas, antes, {kTurma, kAluna});
+
+    const QString logFrequencia = QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO DE FREQUÊNCIA DE ALUNOS DA TURMA");
+    antes = acoes(logFrequencia);
+    NaJanela<TUIRelatorioFrequencia>([](TUIRelatorioFrequencia* j) {
+        EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", kTurma);
+        Clicar(j, "BtnLocalizarTurma");
+        EXPECT_GT(Controle<QComboBox>(j, "CboPeriodo")->count(), 0) << "the class's periods";
+        Clicar(j, "BtnImprimir");
+        Clicar(j, "BtnFechar");
+    });
+    Controle<QAction>(Principal(), "ActRelatorioFrequencia")->trigger();
+    imprimiu(logFrequencia, antes, {kTurma, kAluna});
+
+    const QString logPendentes = QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO DE ALUNOS PENDENTES");
+    antes = acoes(logPendentes);
+    NaJanela<TUIRelatorioAlunosPendentes>([](TUIRelatorioAlunosPendentes* j) {
+        Controle<QRadioButton>(j, "RdbTurma")->click();
+        EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", kTurma);
+        Clicar(j, "BtnLocalizarTurma");
+        Clicar(j, "BtnImprimir");
+        Clicar(j, "BtnFechar");
+    });
+    Controle<QAction>(Principal(), "ActRelatorioAlunosPendentes")->trigger();
+    imprimiu(logPendentes, antes, {kTurma}, QStringLiteral("Não existem alunos pendentes para a turma informada."));
+
+    const QString logAbaixo = QStringLiteral("IMPRESSÃO DO RELATÓRIO DE ALUNOS ABAIXO DA MÉDIA");
+    antes = acoes(logAbaixo);
+    NaJanela<TUIRelatorioAlunosAbaixoMedia>([](TUIRelatorioAlunosAbaixoMedia* j) {
+        Controle<QRadioButton>(j, "RdbEscola")->click();
+        EscolherNaBusca<TUILocalizarEscolas>("DbgLocalizaEscola", kEscola);
+        Clicar(j, "BtnLocalizarEscolaPorEscola");
+        EscolherNaBusca<TUILocalizarCursos>("DbgLocalizaCurso", kCurso);
+        Clicar(j, "BtnLocalizarCursoPorEscola");
+        Clicar(j, "BtnImprimir");
+        Clicar(j, "BtnFechar");
+    });
+    Controle<QAction>(Principal(), "ActRelatorioAlunosAbaixoMedia")->trigger();
+    imprimiu(logAbaixo, antes, {kEscola, kCurso},
+             QStringLiteral("Não existem alunos com notas abaixo da média na escola '%1' no curso selecionado.")
+                 .arg(kEscola));
+
+    const QString logSituacao = QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO QUANTITATIVO DA SITUAÇÃO ESCOLAR DOS ALUNOS");
+    antes = acoes(logSituacao);
+    NaJanela<TUIRelatorioSituacaoAluno>([](TUIRelatorioSituacaoAluno* j) {
+        EscolherNaBusca<TUILocalizarEscolas>("DbgLocalizaEscola", kEscola);
+        Clicar(j, "BtnLocalizarEscola");
+        EscolherNaBusca<TUILocalizarCursos>("DbgLocalizaCurso", kCurso);
+        Clicar(j, "BtnLocalizarCursoPorEscola");
+        Clicar(j, "BtnImprimir");
+        Clicar(j, "BtnFechar");
+    });
+    Controle<QAction>(Principal(), "ActRelatorioSituacaoEscolarAlunos")->trigger();
+    imprimiu(logSituacao, antes, {kEscola, kCurso, kSerie});
+
+    // ----- the charts: each drawn once for the year's class, series or student
+    const auto grafico = [this](const char* acao, const char* janela) {
+        return static_cast<TUIGrafico*>(AbrirConsulta(acao, janela));
+    };
+    const auto desenhado = [&](TUIGrafico* g, const QString& log, int antes, const QString& nome) {
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(MensagensNovas(), QStringList()) << log.toStdString();
+        EXPECT_TRUE(g->LinhasTitulo().join('\n').contains(nome))
+            << log.toStdString() << ": " << g->LinhasTitulo().join(" | ").toStdString();
+        EXPECT_TRUE(!g->Series().isEmpty() || (g->Pizza() && g->Pizza()->count() > 0)) << log.toStdString();
+        EXPECT_EQ(acoes(log), antes + 1) << log.toStdString();
+    };
+
+    QString log = QStringLiteral("VISUALIZAÇÃO DO GRÁFICO DE DESEMPENHO DOS ALUNOS");
+    antes = acoes(log);
+    TUIGrafico* g = grafico("ActGraficoAlunos", "TUIGraficoAlunos");
+    ASSERT_NE(g, nullptr);
+    EscolherNaBusca<TUILocalizarAlunos>("DbgLocalizaAluno", kAluna);
+    Clicar(g, "BtnLocalizarAluno");
+    desenhado(g, log, antes, kTurma);
+
+    log = QStringLiteral("VISUALIZAÇÃO DO GRÁFICO DE DESEMPENHO DAS TURMAS");
+    antes = acoes(log);
+    g = grafico("ActGraficoTurmas", "TUIGraficoTurmas");
+    ASSERT_NE(g, nullptr);
+    EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", kTurma);
+    Clicar(g, "BtnLocalizarTurma");
+    desenhado(g, log, antes, kTurma);
+
+    log = QStringLiteral("VISUALIZAÇÃO DO GRÁFICO DE DESEMPENHO DO ALUNO EM RELAÇÃO À TURMA");
+    antes = acoes(log);
+    g = grafico("ActGraficoAlunosTurmas", "TUIGraficoAlunosTurmas");
+    ASSERT_NE(g, nullptr);
+    EscolherNaBusca<TUILocalizarAlunos>("DbgLocalizaAluno", kAluna);
+    Clicar(g, "BtnLocalizarAluno");
+    Controle<QRadioButton>(g, "RdbPeriodo")->click();
+    desenhado(g, log, antes, kAluna);
+
+    log = QStringLiteral("VISUALIZAÇÃO DO GRÁFICO DE DESEMPENHO ENTRE AS TURMAS");
+    antes = acoes(log);
+    g = grafico("ActGraficoTurmasDisciplinas", "TUIGraficoTurmasDisciplinas");
+    ASSERT_NE(g, nullptr);
+    EscolherNaBusca<TUILocalizarSeries>("DbgLocalizaSeries", kSerie);
+    Clicar(g, "BtnLocalizarSerie");
+    Controle<QRadioButton>(g, "RdbPeriodo")->click();
+    desenhado(g, log, antes, kEscola);
+
+    log = QStringLiteral("VISUALIZAÇÃO DO GRÁFICO DE DISTRIBUIÇÃO DE ALUNOS POR TURNO");
+    antes = acoes(log);
+    g = grafico("ActGraficoDistribuicaoAlunos", "TUIGraficoAlunosPorSerie");
+    ASSERT_NE(g, nullptr);
+    EscolherNaBusca<TUILocalizarEscolas>("DbgLocalizaEscola", kEscola);
+    Clicar(g, "BtnLocalizarEscola");
+    EscolherNaBusca<TUILocalizarCursos>("DbgLocalizaCurso", kCurso);
+    Clicar(g, "BtnLocalizarCurso");
+    Escolher(g, "CboAgrupamento", QStringLiteral("TURNO"));
+    desenhado(g, log, antes, kCurso);
+
+    log = QStringLiteral("VISUALIZAÇÃO DO GRÁFICO DE RENDIMENTO DE ALUNOS");
+    antes = acoes(log);
+    g = grafico("ActGraficoRendimentoAlunos", "TUIGraficoRendimentoAlunos");
+    ASSERT_NE(g, nullptr);
+    EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", kTurma);
+    Clicar(g, "BtnLocalizarTurma");
+    Controle<QRadioButton>(g, "RdbPeriodo")->click();
+    desenhado(g, log, antes, kTurma);
+
+    // ----- a product, ten of it in, three out
+    QWidget* produtos = AbrirConsulta("ActProdutos", "TUIConsultaProdutos");
+    ASSERT_NE(produtos, nullptr);
+    NaJanela<TUICadastroProdutos>([](TUICadastroProdutos* j) {
+        Digitar(j, "EdtNome", QStringLiteral("ARROZ TIPO 1"));
+        Controle<QComboBox>(j, "CboUnidadeMedida")->setEditText(QStringLiteral("KG"));
+        Controle<QComboBox>(j, "CboGrupo")->setEditText(QStringLiteral("CEREAIS"));
+        Clicar(j, "BtnSalvar");
+    });
+    Controle<QAction>(produtos, "ActIncluir")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABPRODUTOS WHERE NOME = 'ARROZ TIPO 1' AND UNIDADEMEDIDA = 'KG'"), 1)
+        << Banco("SELECT LIST(NOME || '/' || COALESCE(UNIDADEMEDIDA, '')) FROM TABPRODUTOS").toString().toStdString()
+        << "; " << Textos().join(" | ").toStdString();
+    const QString saldo = QStringLiteral("SELECT SUM(S.SALDO) FROM TABSALDOSESTOQUE S JOIN TABPRODUTOS P ON "
+                                         "P.CODIGOPRODUTO = S.CODIGOPRODUTO WHERE P.NOME = 'ARROZ TIPO 1'");
+
+    QWidget* estoque = AbrirConsulta("ActMovEstoque", "TUIConsultaMovEstoque");
+    ASSERT_NE(estoque, nullptr);
+    Responder<TUICadastroEntradas>([](TUICadastroEntradas* j) {
+        j->show();
+        EXPECT_EQ(Controle<QLineEdit>(j, "EdtEscola")->text(), kEscola) << "the only school";
+        Controle<QComboBox>(j, "CboRecurso")->setEditText(QStringLiteral("PNAE"));
+        Clicar(j, "BtnSalvar");  // the header first: then the entry takes its items
+        NaJanela<TUICadastroEntradaItens>([](TUICadastroEntradaItens* item) {
+            NaJanela<TUILocalizarProdutos>([](TUILocalizarProdutos* busca) {
+                EscolherLinha(Controle<QTableView>(busca, "DbgLocalizar"), QStringLiteral("ARROZ TIPO 1"));
+                Clicar(busca, "BtnOk");
+            });
+            Clicar(item, "BtnLocalizarProduto");
+            Digitar(item, "EdtQuantidade", QStringLiteral("10"));
+            Digitar(item, "EdtValidade", QStringLiteral("31122027"));
+            Clicar(item, "BtnSalvar");
+        });
+        Clicar(j, "BtnIncluirItem");
+        EXPECT_EQ(Controle<QTreeWidget>(j, "LsvItens")->topLevelItemCount(), 1);
+        Clicar(j, "BtnSalvar");
+        return j->result();
+    });
+    Controle<QAction>(estoque, "ActIncluir")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0);
+    EXPECT_DOUBLE_EQ(Banco(saldo).toDouble(), 10);
+
+    Responder<TUICadastroSaidas>([](TUICadastroSaidas* j) {
+        j->show();
+        Controle<QComboBox>(j, "CboMotivo")->setEditText(QStringLiteral("CONSUMO"));
+        Controle<QComboBox>(j, "CboDestino")->setEditText(QStringLiteral("COZINHA"));
+        LinhaDaLista(j, "LsvItens", QStringLiteral("ARROZ TIPO 1"));
+        NaJanela<TUICadastroSaidaItens>([](TUICadastroSaidaItens* lotes) {
+            Controle<QTreeWidget>(lotes, "LsvItens")->setCurrentItem(
+                Controle<QTreeWidget>(lotes, "LsvItens")->topLevelItem(0));
+            NaJanela<TUICadastroSaidaItem>([](TUICadastroSaidaItem* item) {
+                Digitar(item, "EdtConsumido", QStringLiteral("3"));
+                Clicar(item, "BtnSalvar");
+            });
+            Clicar(lotes, "BtnEditarItem");
+            Clicar(lotes, "BtnSalvar");
+        });
+        Clicar(j, "BtnEditarItem");
+        Clicar(j, "BtnSalvar");
+        return j->result();
+    });
+    Controle<QAction>(estoque, "ActIncluirSaida")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0);
+    EXPECT_DOUBLE_EQ(Banco(saldo).toDouble(), 7);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABMOVESTOQUE M JOIN TABITENSMOVESTOQUE I ON I.CODIGOMOVESTOQUE = "
+                     "M.CODIGOMOVESTOQUE JOIN TABPRODUTOS P ON P.CODIGOPRODUTO = I.CODIGOPRODUTO WHERE P.NOME = "
+                     "'ARROZ TIPO 1'"),
+              2);
+
+    // ----- a book, lent to the student and returned
+    QWidget* livros = AbrirConsulta("ActLivros", "TUIConsultaLivros");
+    ASSERT_NE(livros, nullptr);
+    NaJanela<TUICadastroLivros>([](TUICadastroLivros* j) {
+        Digitar(j, "EdtIdentificacao", QStringLiteral("lv-001"));
+        Digitar(j, "EdtTitulo", QStringLiteral("REINAÇÕES DE NARIZINHO"));
+        Controle<QComboBox>(j, "CboAutores")->setEditText(QStringLiteral("MONTEIRO LOBATO"));
+        Clicar(j, "BtnSalvar");
+    });
+    Controle<QAction>(livros, "ActIncluir")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Banco("SELECT EMPRESTADO FROM TABLIVROS WHERE IDENTIFICACAO = 'LV-001'").toString(), "NÃO");
+
+    ASSERT_TRUE(Selecionar(livros, "IDENTIFICACAO", QStringLiteral("LV-001")));
+    NaJanela<TUICadastroEmprestimos>([](TUICadastroEmprestimos* e) {
+        EscolherNaBusca<TUILocalizarAlunos>("DbgLocalizaAluno", kAluna);
+        Clicar(e, "BtnLocalizarAluno");
+        EXPECT_EQ(Controle<QLineEdit>(e, "EdtAluno")->text(), kAluna);
+        Clicar(e, "BtnSalvar");
+    });
+    Controle<QAction>(livros, "ActEmprestar")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    EXPECT_EQ(Banco("SELECT EMPRESTADO FROM TABLIVROS WHERE IDENTIFICACAO = 'LV-001'").toString(), "SIM");
+    EXPECT_EQ(Banco("SELECT A.NOME FROM TABHISTORICOSLIVROS H JOIN TABLIVROS L ON L.CODIGOLIVRO = H.CODIGOLIVRO "
+                    "JOIN TABALUNO A ON A.CODIGOALUNO = H.CODIGOALUNO WHERE L.IDENTIFICACAO = 'LV-001' AND "
+                    "H.DATADEVOLUCAO IS NULL")
+                  .toString(),
+              kAluna);
+
+    ASSERT_TRUE(Selecionar(livros, "IDENTIFICACAO", QStringLiteral("LV-001")));
+    NaJanela<TUICadastroEmprestimos>([](TUICadastroEmprestimos* e) {
+        EXPECT_EQ(Controle<QLineEdit>(e, "EdtAluno")->text(), kAluna) << "the borrower read back";
+        Clicar(e, "BtnSalvar");
+    });
+    Controle<QAction>(livros, "ActDevolver")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    EXPECT_EQ(Banco("SELECT EMPRESTADO FROM TABLIVROS WHERE IDENTIFICACAO = 'LV-001'").toString(), "NÃO");
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABHISTORICOSLIVROS H JOIN TABLIVROS L ON L.CODIGOLIVRO = H.CODIGOLIVRO "
+                     "WHERE L.IDENTIFICACAO = 'LV-001' AND H.DATADEVOLUCAO = CURRENT_DATE"),
+              1);
+}
+
+// ----- while the steps of classes, students and grades are being made: a
+// class of the fifth year with one student and her first-period grades,
+// written straight into the database, stands in for them.
+namespace {
+void TurmaProvisoria(const QString& banco)
+{
+    for (const char* sql : {
+             "INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) SELECT E.CODIGOESCOLA, S.CODIGOSERIE, "
+             "'5º ANO A', 'MATUTINO' FROM TABESCOLA E, TABSERIE S WHERE E.NOME = 'ESCOLA MUNICIPAL MONTEIRO LOBATO' "
+             "AND S.NOME = '5º ANO'",
+             "INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) SELECT T.CODIGOTURMA, "
+             "D.CODIGODISCIPLINA FROM TABTURMA T JOIN TABDISCIPLINA D ON D.CODIGOSERIE = T.CODIGOSERIE WHERE "
+             "T.NOME = '5º ANO A'",
+             "INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) SELECT "
+             "T.CODIGOTURMA, P.CODIGOPERIODOLETIVO, D.CODIGODISCIPLINA, 40 FROM TABTURMA T JOIN TABDISCIPLINA D ON "
+             "D.CODIGOSERIE = T.CODIGOSERIE JOIN TABPERIODOSLETIVOS P ON P.CODIGOSERIE = T.CODIGOSERIE AND "
+             "P.CODIGOORDEM = 1 WHERE T.NOME = '5º ANO A'",
+             "INSERT INTO TABALUNO (NOME, CODIGOTURMA, RESULTADOFINAL, SITUACAO, ISENTOREPROVACAOFREQUENCIA, "
+             "ISENTOREPROVACAONOTA, TOTALCARGAHORARIA, TOTALFALTA, BAIRRO, DATANASCIMENTO, MATRICULADO) SELECT 'ANA "
+             "BEATRIZ SOUZA', CODIGOTURMA, 'CURSANDO', 'EM ABERTO', 'NÃO', 'NÃO', 0, 2, 'CENTRO', '2016-05-10', 'SIM' "
+             "FROM TABTURMA WHERE NOME = '5º ANO A'",
+             "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) SELECT "
+             "CODIGOALUNO, CODIGOTURMA, 1, 'MATRICULADO', '2026-02-02' FROM TABALUNO WHERE NOME = 'ANA BEATRIZ "
+             "SOUZA'",
+             "INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) SELECT "
+             "A.CODIGOALUNO, P.CODIGOPERIODOLETIVO, D.CODIGODISCIPLINA, 4.5, 1 FROM TABALUNO A JOIN TABTURMA T ON "
+             "T.CODIGOTURMA = A.CODIGOTURMA JOIN TABDISCIPLINA D ON D.CODIGOSERIE = T.CODIGOSERIE JOIN "
+             "TABPERIODOSLETIVOS P ON P.CODIGOSERIE = T.CODIGOSERIE AND P.CODIGOORDEM = 1 WHERE A.NOME = 'ANA "
+             "BEATRIZ SOUZA'",
+         })
+        BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
+}
+}  // namespace
+
+TEST_F(AnoLetivo, RelatoriosEstoqueEBibliotecaSobreOAnoDaEscola)
+{
+    ExecutarPassos({
+        {"1. primeiro uso: estabelecimento, primeira conta, reinício e login", &AnoLetivo::PrimeiroUso},
+        {"2. calendário com períodos e eventos; curso com etapa, séries, disciplinas, resultados e conceito",
+         &AnoLetivo::CalendarioECurso},
+        {"3. escola com o censo e o curso oferecido; professor e gestor vinculados; o gestor na escola",
+         &AnoLetivo::EscolaEServidores},
+    });
+    ASSERT_FALSE(HasFailure());
+    TurmaProvisoria(m_banco);
+    ExecutarPassos({
+        {"9. relatórios e gráficos; produto com entrada e saída; livro emprestado e devolvido",
+         &AnoLetivo::RelatoriosEstoqueBiblioteca},
+    });
+}
