@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,6 +112,40 @@ TEST_F(RegistroLogicasTeste, OneFreedAndMadeAgainBySomeoneElseIsNotFreedHere)
     dependencias.Liberar();
     EXPECT_EQ(m_liberados, std::vector{EnModulos::ModuloCursos});
     EXPECT_EQ(m_existentes, std::set{EnModulos::ModuloTurmas});
+}
+
+// The query window of a module and a neighbour that needs its logic: the
+// window closing first must not free it from under the neighbour, whichever
+// of the two made it; the last of them to go frees it.
+TEST_F(RegistroLogicasTeste, AWindowClosingLeavesTheLogicANeighbourStillNeeds)
+{
+    for (const bool janelaPrimeiro : {false, true}) {
+        SCOPED_TRACE(janelaPrimeiro ? "the window opened first" : "the neighbour made it first");
+        m_existentes.clear();
+        m_liberados.clear();
+        auto vizinho = std::make_unique<RegistroLogicas::TDependencias>(
+            std::initializer_list<EnModulos::Valores>{EnModulos::ModuloCursos});
+        auto janela = std::make_unique<QObject>();
+        if (janelaPrimeiro)
+            RegistroLogicas::CriarSeAusente(EnModulos::ModuloCursos);
+        else
+            vizinho->Criar();
+        RegistroLogicas::EntregarAJanela(EnModulos::ModuloCursos, janela.get());
+        vizinho->Criar();
+        EXPECT_TRUE(RegistroLogicas::RetidaPorVizinho(janela.get()));
+
+        janela.reset();  // the window went and left the logic alone
+        EXPECT_TRUE(m_liberados.empty());
+        vizinho->Liberar();
+        EXPECT_EQ(m_liberados, std::vector{EnModulos::ModuloCursos}) << "the neighbour, last, frees it";
+    }
+
+    // A window nobody else needs frees its logic when it closes.
+    m_existentes.clear();
+    RegistroLogicas::CriarSeAusente(EnModulos::ModuloCursos);
+    QObject sozinha;
+    RegistroLogicas::EntregarAJanela(EnModulos::ModuloCursos, &sozinha);
+    EXPECT_FALSE(RegistroLogicas::RetidaPorVizinho(&sozinha));
 }
 
 // --- the lifecycle template ---------------------------------------------
