@@ -31,6 +31,7 @@ TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
         {"7a. resultados", &AnoLetivo::ResultadosFinais},
         {"7b. atas", &AnoLetivo::AtaEHistorico},
         {"8. censo", &AnoLetivo::Censo},
+        {"10. finalização do ano letivo do curso no calendário seguinte", &AnoLetivo::FinalizacaoAnoLetivo},
     });
 }
 
@@ -84,6 +85,11 @@ void AnoLetivo::PrimeiroUsoEm(const QString& banco)
               "SECRETARIA MUNICIPAL DE EDUCAÇÃO");
 
     // The restart, in the same process: the main logic made again.
+    Entrar(banco);
+}
+
+void AnoLetivo::Entrar(const QString& banco)
+{
     TLGPrincipal::Liberar();
     Aplicacao::RedefinirTermino();
     Dialogos::LimparExibidos();

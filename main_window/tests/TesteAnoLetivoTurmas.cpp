@@ -108,13 +108,16 @@ void Aulas(TUICadastroTurmas* d, const QString& disciplina, const QString& aulas
 
 void AnoLetivo::Turmas()
 {
-    // The courses of the special classes, each with its one series.
+    // The courses of the special classes, each with its one series; their
+    // one discipline has its own teacher (its area would make it shared
+    // with a main one the series does not have).
     IncluirCurso({QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"), QStringLiteral("ATENDIMENTO EDUCACIONAL"),
-                  {QStringLiteral("AEE")}, {{QStringLiteral("sala de recursos"), QStringLiteral("OUTRAS DISCIPLINAS")}}, {},
-                  false, QString()});
+                  {QStringLiteral("AEE")}, {{QStringLiteral("sala de recursos"), QStringLiteral("OUTRAS DISCIPLINAS")}},
+                  {QStringLiteral("anual")},
+                  false, QString(), "RbtIndividual"});
     IncluirCurso({QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
                   {QStringLiteral("ATIVIDADE COMPLEMENTAR")}, {{QStringLiteral("xadrez"), QStringLiteral("OUTRAS DISCIPLINAS")}},
-                  {}, false, QString()});
+                  {QStringLiteral("anual")}, false, QString(), "RbtIndividual"});
     OferecerCurso(QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"), QStringLiteral("AEE"),
                   QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"));
     OferecerCurso(QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
