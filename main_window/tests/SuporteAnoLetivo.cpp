@@ -26,7 +26,15 @@ bool EscolherLinha(QTableView* grade, const QString& texto)
                 grade->setCurrentIndex(modelo->index(i, c));
                 return true;
             }
-    ADD_FAILURE() << grade->objectName().toStdString() << " has no row showing " << texto.toStdString();
+    QStringList linhas;
+    for (int i = 0; modelo && i < modelo->rowCount(); ++i) {
+        QStringList celulas;
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            celulas << modelo->index(i, c).data().toString();
+        linhas << celulas.join(" / ");
+    }
+    ADD_FAILURE() << grade->objectName().toStdString() << " has no row showing " << texto.toStdString()
+                  << "; it shows " << linhas.join(" | ").toStdString();
     return false;
 }
 

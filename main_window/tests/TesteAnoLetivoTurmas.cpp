@@ -177,29 +177,28 @@ void AnoLetivo::Turmas()
     EXPECT_EQ(MensagensNovas(), QStringList());
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABTURMASAEE WHERE NOME = 'SALA DE RECURSOS'"), 1);
 
+    // A complementary class is saved with its activity, chosen on its census page.
     NaJanela<TUICadastroTurmasComplementares>([](TUICadastroTurmasComplementares* d) {
-        DadosTurma(d, QStringLiteral("ATIVIDADE COMPLEMENTAR"), QStringLiteral("xadrez"), "PgcTurmas", false);
-        Configuracao();
-        NaJanela<TUICadastroTurmasComplementares>([](TUICadastroTurmasComplementares* alteracao) {
-            Pagina(alteracao, "PgcTurmas", "TabCensoEscolar");
-            Pagina(alteracao, "PgcCensoEscolar", "TabAtividadesComplementares");
-            NaJanela<TUICadastroAtividadesTurmasComplementares>(
-                [](TUICadastroAtividadesTurmasComplementares* atividade) {
-                    auto* area = Controle<QComboBox>(atividade, "CboAreaAtividadeComplementar");
-                    area->setCurrentIndex(0);
-                    emit area->activated(0);
-                    auto* subarea = Controle<QComboBox>(atividade, "CboSubAreaAtividadeComplementar");
-                    subarea->setCurrentIndex(0);
-                    emit subarea->activated(0);
-                    auto* tipo = Controle<QComboBox>(atividade, "CboTipoAtividadeComplementar");
-                    tipo->setCurrentIndex(0);
-                    emit tipo->activated(0);
-                    Clicar(atividade, "BtnSalvar");
-                });
-            Clicar(alteracao, "BtnIncluirAtividadeComplementar");
-            EXPECT_EQ(Controle<QTreeWidget>(alteracao, "LstAtividades")->topLevelItemCount(), 1);
-            Clicar(alteracao, "BtnSalvar");
+        // A series name holds 20 letters: the stage's name is cut in it.
+        DadosTurma(d, QStringLiteral("ATIVIDADE COMPLEMENT"), QStringLiteral("xadrez"), "PgcTurmas", false);
+        Pagina(d, "PgcTurmas", "TabCensoEscolar");
+        Pagina(d, "PgcCensoEscolar", "TabAtividadesComplementares");
+        NaJanela<TUICadastroAtividadesTurmasComplementares>([](TUICadastroAtividadesTurmasComplementares* atividade) {
+            for (const char* nome :
+                 {"CboAreaAtividadeComplementar", "CboSubAreaAtividadeComplementar", "CboTipoAtividadeComplementar"}) {
+                // The first entry of each list (an empty one first is no choice).
+                auto* combo = Controle<QComboBox>(atividade, nome);
+                const int primeira = combo->count() > 1 && combo->itemText(0).isEmpty() ? 1 : 0;
+                combo->setCurrentIndex(primeira);
+                emit combo->activated(primeira);
+            }
+            Clicar(atividade, "BtnSalvar");
         });
+        Clicar(d, "BtnIncluirAtividadeComplementar");
+        EXPECT_EQ(Controle<QTreeWidget>(d, "LstAtividades")->topLevelItemCount(), 1);
+        Configuracao();
+        NaJanela<TUICadastroTurmasComplementares>(
+            [](TUICadastroTurmasComplementares* alteracao) { Clicar(alteracao, "BtnSalvar"); });
         Clicar(d, "BtnSalvar");
     });
     Controle<QAction>(turmas, "ActTurmaComplementar")->trigger();
