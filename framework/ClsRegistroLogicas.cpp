@@ -157,10 +157,8 @@ void TDependencias::Criar(std::pair<EnModulos::Valores, unsigned long long>& dep
         Segurar(modulo, criada, Geracao(modulo));
     else if (criada != Geracao(modulo))
         Segurar(modulo, criada, 0);  // freed meanwhile, and the one there now is someone else's
-    // One a query window holds becomes this object's too: the window may
-    // close first, and the instance must outlive it while this one needs it.
-    if (criada == 0 && DaJanela(modulo))
-        Segurar(modulo, criada, Geracao(modulo));
+    // One found already there (a query window's, say) is not held here:
+    // neighbours that need each other would otherwise keep both alive.
 }
 
 void TDependencias::Criar()

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,38 +113,29 @@ TEST_F(RegistroLogicasTeste, OneFreedAndMadeAgainBySomeoneElseIsNotFreedHere)
     EXPECT_EQ(m_existentes, std::set{EnModulos::ModuloTurmas});
 }
 
-// The query window of a module and a neighbour that needs its logic: the
-// window closing first must not free it from under the neighbour, whichever
-// of the two made it; the last of them to go frees it.
-TEST_F(RegistroLogicasTeste, AWindowClosingLeavesTheLogicANeighbourStillNeeds)
+// The query window of a module and the neighbour that made its logic: the
+// window closing first must not free it from under that neighbour, which
+// frees it when it goes. One the neighbour only found there is the window's.
+TEST_F(RegistroLogicasTeste, AWindowClosingLeavesTheLogicItsMakerStillNeeds)
 {
-    for (const bool janelaPrimeiro : {false, true}) {
-        SCOPED_TRACE(janelaPrimeiro ? "the window opened first" : "the neighbour made it first");
-        m_existentes.clear();
-        m_liberados.clear();
-        auto vizinho = std::make_unique<RegistroLogicas::TDependencias>(
-            std::initializer_list<EnModulos::Valores>{EnModulos::ModuloCursos});
-        auto janela = std::make_unique<QObject>();
-        if (janelaPrimeiro)
-            RegistroLogicas::CriarSeAusente(EnModulos::ModuloCursos);
-        else
-            vizinho->Criar();
-        RegistroLogicas::EntregarAJanela(EnModulos::ModuloCursos, janela.get());
-        vizinho->Criar();
-        EXPECT_TRUE(RegistroLogicas::RetidaPorVizinho(janela.get()));
-
-        janela.reset();  // the window went and left the logic alone
-        EXPECT_TRUE(m_liberados.empty());
-        vizinho->Liberar();
-        EXPECT_EQ(m_liberados, std::vector{EnModulos::ModuloCursos}) << "the neighbour, last, frees it";
+    RegistroLogicas::TDependencias vizinho({EnModulos::ModuloCursos});
+    vizinho.Criar();
+    {
+        QObject janela;
+        RegistroLogicas::EntregarAJanela(EnModulos::ModuloCursos, &janela);
+        vizinho.Criar();  // asked again while the window holds it
+        EXPECT_TRUE(RegistroLogicas::RetidaPorVizinho(&janela));
     }
+    EXPECT_TRUE(m_liberados.empty());
+    vizinho.Liberar();
+    EXPECT_EQ(m_liberados, std::vector{EnModulos::ModuloCursos}) << "its maker, last, frees it";
 
-    // A window nobody else needs frees its logic when it closes.
-    m_existentes.clear();
     RegistroLogicas::CriarSeAusente(EnModulos::ModuloCursos);
-    QObject sozinha;
-    RegistroLogicas::EntregarAJanela(EnModulos::ModuloCursos, &sozinha);
-    EXPECT_FALSE(RegistroLogicas::RetidaPorVizinho(&sozinha));
+    QObject janela;
+    RegistroLogicas::EntregarAJanela(EnModulos::ModuloCursos, &janela);
+    RegistroLogicas::TDependencias outro({EnModulos::ModuloCursos});
+    outro.Criar();
+    EXPECT_FALSE(RegistroLogicas::RetidaPorVizinho(&janela)) << "found there, not made: the window's to free";
 }
 
 // --- the lifecycle template ---------------------------------------------

@@ -4,10 +4,14 @@
 #include "ClsDialogos.h"
 #include "DialogosTeste.h"
 #include "NxqGradeConsulta.h"
+#include "UntUICadastroEventos.h"
 #include "UntLGPrincipal.h"
 #include "UntUIPrincipal.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,8 +26,39 @@ bool EscolherLinha(QTableView* grade, const QString& texto)
                 grade->setCurrentIndex(modelo->index(i, c));
                 return true;
             }
-    ADD_FAILURE() << grade->objectName().toStdString() << " has no row showing " << texto.toStdString();
+    QStringList linhas;
+    for (int i = 0; modelo && i < modelo->rowCount(); ++i) {
+        QStringList celulas;
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            celulas << modelo->index(i, c).data().toString();
+        linhas << celulas.join(" / ");
+    }
+    ADD_FAILURE() << grade->objectName().toStdString() << " has no row showing " << texto.toStdString()
+                  << "; it shows " << linhas.join(" | ").toStdString();
     return false;
+}
+
+void DigitarData(QWidget* janela, const char* campo, const QString& texto)
+{
+    auto* edicao = Controle<QLineEdit>(janela, campo);
+    edicao->setText(texto);
+    emit edicao->editingFinished();
+}
+
+void Evento(QWidget* calendario, int mes, int dia, const QString& tipo, const char* botao, const QString& inicio,
+            const QString& fim)
+{
+    NaJanela<TUICadastroEventos>([=](TUICadastroEventos* e) {
+        Escolher(e, "CboTipo", tipo);
+        if (!inicio.isEmpty()) {
+            Controle<QRadioButton>(e, "RbtIntervaloDatas")->setChecked(true);
+            Controle<QLineEdit>(e, "MskDataInicial")->setText(inicio);
+            Controle<QLineEdit>(e, "MskDataFinal")->setText(fim);
+        }
+        Clicar(e, "BtnSalvar");
+    });
+    Controle<QTableWidget>(calendario, "SgrdCalendario")->setCurrentCell(mes, dia);
+    Clicar(calendario, botao);
 }
 
 void AnoLetivo::ExecutarPassos(const QList<QPair<const char*, TPasso>>& passos)

@@ -31,6 +31,14 @@ void EscolherNaBusca(const char* grade, const QString& texto)
     });
 }
 
+// A date field takes its text and its exit check, as Tab leaving it does.
+void DigitarData(QWidget* janela, const char* campo, const QString& texto);
+// An event on the day of the calendar dialog's months grid (row of the
+// month, column of the day): a new one on a free day, the day's event
+// replaced otherwise; a range of days when `inicio` is given.
+void Evento(QWidget* calendario, int mes, int dia, const QString& tipo, const char* botao,
+            const QString& inicio = QString(), const QString& fim = QString());
+
 class AnoLetivo : public InicioComDocumentos {
 public:  // the test body names the steps
     using TPasso = void (AnoLetivo::*)();
@@ -42,6 +50,8 @@ public:  // the test body names the steps
     // The first start on the database and the restart, as a new
     // installation goes: first account, establishment, end, login.
     void PrimeiroUsoEm(const QString& banco);
+    // The program started again on the database, and the login.
+    void Entrar(const QString& banco);
     void CalendarioECurso();
     void EscolaEServidores();
     void Turmas();
@@ -51,6 +61,7 @@ public:  // the test body names the steps
     void AtaEHistorico();
     void Censo();
     void RelatoriosEstoqueBiblioteca();
+    void FinalizacaoAnoLetivo();
 
     // A course through its window: its stage found by the text, the
     // calendar of the year, series of the stage each with the same
@@ -63,6 +74,8 @@ public:  // the test body names the steps
         QStringList Periodos;
         bool ConceitoEResultado = false;
         QString Avaliacao = QStringLiteral("MÉDIA");  // empty: the series' own
+        // The diary radio ticked on each discipline; null: the one its area suggests.
+        const char* Diario = nullptr;
     };
     void IncluirCurso(const TCursoNovo& novo);
     // The course joins the school's offer, through the school dialog, with

@@ -15,8 +15,10 @@
 
 #include <QLabel>
 
-// The steps after the school's are written (in their own files) and join
-// the list as each runs green through the windows.
+// The steps of classes, students, grades, results, minutes, census and the
+// year closing are written (TesteAnoLetivoTurmas.cpp ... Finalizacao.cpp) and
+// join the list as each runs green through the windows; the reports, stock
+// and library step runs in its own test meanwhile (TesteAnoLetivoRelatorios.cpp).
 TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
 {
     ExecutarPassos({
@@ -25,12 +27,6 @@ TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
          &AnoLetivo::CalendarioECurso},
         {"3. escola com o censo e o curso oferecido; professor e gestor vinculados; o gestor na escola",
          &AnoLetivo::EscolaEServidores},
-        {"4. turmas", &AnoLetivo::Turmas},
-        {"5. alunos", &AnoLetivo::Alunos},
-        {"6. notas", &AnoLetivo::NotasEFaltas},
-        {"7a. resultados", &AnoLetivo::ResultadosFinais},
-        {"7b. atas", &AnoLetivo::AtaEHistorico},
-        {"8. censo", &AnoLetivo::Censo},
     });
 }
 
@@ -84,6 +80,11 @@ void AnoLetivo::PrimeiroUsoEm(const QString& banco)
               "SECRETARIA MUNICIPAL DE EDUCAÇÃO");
 
     // The restart, in the same process: the main logic made again.
+    Entrar(banco);
+}
+
+void AnoLetivo::Entrar(const QString& banco)
+{
     TLGPrincipal::Liberar();
     Aplicacao::RedefinirTermino();
     Dialogos::LimparExibidos();

@@ -6,12 +6,14 @@
 
 #include "DialogosTeste.h"
 #include "UntUICadastroAlunos.h"
+#include "UntUICadastroTurmas.h"
 #include "UntUILocalizarTurmas.h"
 #include "UntUIMatriculaAlunos.h"
 #include "UntUIPreMatriculaAlunos.h"
 #include "UntUIRemanejaAlunos.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTest>
 
 namespace {
 
@@ -170,6 +173,41 @@ void AnoLetivo::Alunos()
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(), QStringList());
     EXPECT_EQ(Banco("SELECT PREMATRICULADO FROM TABALUNO WHERE NOME = 'ANA BEATRIZ SOUZA'").toString(), "SIM");
-    // Opening a student from the class window waits for the class windows'
-    // student view (left for after the merge).
+
+    // From the fifth year's class window: Ana seen through "Visualizar",
+    // Carla through a double-click on her row, each in view mode.
+    turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
+    ASSERT_NE(turmas, nullptr);
+    ASSERT_TRUE(Selecionar(turmas, "NOME", QStringLiteral("5º ANO A")));
+    QStringList vistos;
+    NaJanela<TUICadastroTurmas>([&vistos](TUICadastroTurmas* d) {
+        Pagina(d, "PgcDadosGerais", "TabAlunos");
+        auto* lista = Controle<QTreeWidget>(d, "LstAlunos");
+        const auto ver = [&vistos](TUICadastroAlunos* aluno) {
+            vistos << EnAcao::ToStr(aluno->Acao()) + ' ' + Controle<QLineEdit>(aluno, "EdtNome")->text();
+            EXPECT_FALSE(Controle<QLineEdit>(aluno, "EdtNome")->isEnabled()) << "only for viewing";
+            Clicar(aluno, "BtnCancelar");
+        };
+        for (const char* nome : {"ANA BEATRIZ SOUZA", "CARLA DIAS MOURA"}) {
+            const auto linhas = lista->findItems(QString::fromUtf8(nome), Qt::MatchExactly, 2);
+            ASSERT_EQ(linhas.size(), 1) << "LstAlunos has no " << nome;
+            lista->setCurrentItem(linhas.first());
+            NaJanela<TUICadastroAlunos>(ver);
+            if (linhas.first()->text(2) == QLatin1String("ANA BEATRIZ SOUZA")) {
+                Clicar(d, "BtnVisualizarAlunos");
+            } else {
+                const QPoint ponto = lista->visualItemRect(linhas.first()).center();
+                QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+                QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+                QApplication::processEvents();
+            }
+        }
+        Clicar(d, "BtnCancelar");
+    });
+    Controle<QAction>(turmas, "ActVisualizar")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    const QString visualizacao = EnAcao::ToStr(EnAcao::Visualizacao);
+    EXPECT_EQ(vistos, (QStringList{visualizacao + QStringLiteral(" ANA BEATRIZ SOUZA"),
+                                   visualizacao + QStringLiteral(" CARLA DIAS MOURA")}));
 }

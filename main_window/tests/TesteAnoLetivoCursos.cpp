@@ -9,7 +9,6 @@
 #include "UntUICadastroConceitoCurso.h"
 #include "UntUICadastroCursos.h"
 #include "UntUICadastroDisciplinas.h"
-#include "UntUICadastroEventos.h"
 #include "UntUICadastroPeriodosLetivos.h"
 #include "UntUICadastroResultadoCurso.h"
 #include "UntUICadastroSeries.h"
@@ -28,14 +27,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// A date field takes its text and its exit check, as Tab leaving it does.
-void DigitarData(QWidget* janela, const char* campo, const QString& texto)
-{
-    auto* edicao = Controle<QLineEdit>(janela, campo);
-    edicao->setText(texto);
-    emit edicao->editingFinished();
-}
 
 // An event type made from the calendar dialog, its colour chosen in Qt's
 // colour dialog.
@@ -58,24 +49,6 @@ void IncluirTipoEvento(QWidget* calendario, const QString& tipo, const QString& 
         Clicar(janela, "BtnSalvar");
     });
     Clicar(calendario, "BtnIncluirTipoEvento");
-}
-
-// An event on the day of the months grid (row of the month, column of the
-// day): a new one on a free day, the day's event replaced otherwise.
-void Evento(QWidget* calendario, int mes, int dia, const QString& tipo, const char* botao,
-            const QString& inicio = QString(), const QString& fim = QString())
-{
-    NaJanela<TUICadastroEventos>([=](TUICadastroEventos* e) {
-        Escolher(e, "CboTipo", tipo);
-        if (!inicio.isEmpty()) {
-            Controle<QRadioButton>(e, "RbtIntervaloDatas")->setChecked(true);
-            Controle<QLineEdit>(e, "MskDataInicial")->setText(inicio);
-            Controle<QLineEdit>(e, "MskDataFinal")->setText(fim);
-        }
-        Clicar(e, "BtnSalvar");
-    });
-    Controle<QTableWidget>(calendario, "SgrdCalendario")->setCurrentCell(mes, dia);
-    Clicar(calendario, botao);
 }
 
 void Calendario(TUICadastroCalendarios* j)
@@ -211,6 +184,8 @@ void AnoLetivo::IncluirCurso(const TCursoNovo& novo)
                             NaJanela<TUICadastroDisciplinas>([&](TUICadastroDisciplinas* d) {
                                 Digitar(d, "CboNome", nome);
                                 Escolher(d, "CboAreaDisciplinar", area);
+                                if (novo.Diario)
+                                    Controle<QRadioButton>(d, novo.Diario)->click();
                                 Digitar(d, "EdtCargaHoraria", QStringLiteral("400"));
                                 Clicar(d, "BtnSalvar");
                             });

@@ -100,8 +100,8 @@ void Escola(TUICadastroEscolas* j)
     Escolher(j, "CboOcupacaoPredio", QStringLiteral("PRÓPRIO"));
     Escolher(j, "CboPredioCompartilhado", QStringLiteral("NÃO"));
     Marcar(j, "LstDestinacaoLixo", QStringLiteral("SERVIÇO DE COLETA"));
-    // The rooms inside the building take no typing yet: the ones outside stand for them.
-    Digitar(j, "EdtSalasFora", QStringLiteral("6"));
+    // The school building ticked, its rooms are typed as inside it.
+    Digitar(j, "EdtSalasDentro", QStringLiteral("6"));
     Pagina(j, "PgcCensoEscolar", "TabEquipamentos");
     Digitar(j, "EdtComputadoresDesktop", QStringLiteral("10"));
 }
@@ -141,7 +141,7 @@ void AnoLetivo::EscolaEServidores()
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(), QStringList());
     ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABESCOLA WHERE NOME = 'ESCOLA MUNICIPAL MONTEIRO LOBATO' AND "
-                     "CODIGOESCOLAINEP = '35012345'"),
+                     "CODIGOESCOLAINEP = '35012345' AND SALASDENTRO = 6 AND SALASFORA IS NULL"),
               1);
     OferecerCurso(QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS"), QStringLiteral("REGULAR"),
                   QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS"));

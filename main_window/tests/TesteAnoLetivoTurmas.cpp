@@ -64,7 +64,7 @@ void Professor(TUICadastroTurmas* d, const QString& disciplina)
 {
     Pagina(d, "PgcDadosGerais", "TabProfessores");
     auto* docentes = Controle<QTreeWidget>(d, "LstDocentes");
-    const auto linhas = docentes->findItems(disciplina, Qt::MatchExactly, 1);
+    const auto linhas = docentes->findItems(disciplina, Qt::MatchExactly, 2);
     ASSERT_EQ(linhas.size(), 1) << "LstDocentes has no " << disciplina.toStdString();
     docentes->setCurrentItem(linhas.first());
     NaJanela<TUICadastroTurmasVinculoProfessor>([](TUICadastroTurmasVinculoProfessor* v) {
@@ -108,13 +108,16 @@ void Aulas(TUICadastroTurmas* d, const QString& disciplina, const QString& aulas
 
 void AnoLetivo::Turmas()
 {
-    // The courses of the special classes, each with its one series.
+    // The courses of the special classes, each with its one series; their
+    // one discipline has its own teacher (its area would make it shared
+    // with a main one the series does not have).
     IncluirCurso({QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"), QStringLiteral("ATENDIMENTO EDUCACIONAL"),
-                  {QStringLiteral("AEE")}, {{QStringLiteral("sala de recursos"), QStringLiteral("OUTRAS DISCIPLINAS")}}, {},
-                  false, QString()});
+                  {QStringLiteral("AEE")}, {{QStringLiteral("sala de recursos"), QStringLiteral("OUTRAS DISCIPLINAS")}},
+                  {QStringLiteral("anual")},
+                  false, QString(), "RbtIndividual"});
     IncluirCurso({QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
                   {QStringLiteral("ATIVIDADE COMPLEMENTAR")}, {{QStringLiteral("xadrez"), QStringLiteral("OUTRAS DISCIPLINAS")}},
-                  {}, false, QString()});
+                  {QStringLiteral("anual")}, false, QString(), "RbtIndividual"});
     OferecerCurso(QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"), QStringLiteral("AEE"),
                   QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"));
     OferecerCurso(QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
@@ -129,8 +132,9 @@ void AnoLetivo::Turmas()
         Configuracao();
         // Configured, the class opens again for its teachers and lessons.
         NaJanela<TUICadastroTurmas>([](TUICadastroTurmas* alteracao) {
+            // The class teacher of the main discipline; the shared one
+            // (mathematics) follows her.
             Professor(alteracao, QStringLiteral("LÍNGUA PORTUGUESA"));
-            Professor(alteracao, QStringLiteral("MATEMÁTICA"));
             Aulas(alteracao, QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("80"));
             Aulas(alteracao, QStringLiteral("MATEMÁTICA"), QStringLiteral("80"));
             Clicar(alteracao, "BtnSalvar");
@@ -144,7 +148,8 @@ void AnoLetivo::Turmas()
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABTURMA_DISCIPLINA_PROFESSOR V JOIN TABSERVIDORES P ON "
                      "P.CODIGOSERVIDOR = V.CODIGOSERVIDOR WHERE P.NOME = 'HELENA PRADO'"),
               2);
-    EXPECT_EQ(Contar("SELECT CARGAHORARIA FROM TABTURMA WHERE NOME = '5º ANO A'"), 320);
+    // A series counted by school days: 320 days of lessons, five lessons a day.
+    EXPECT_EQ(Contar("SELECT CARGAHORARIA FROM TABTURMA WHERE NOME = '5º ANO A'"), 1600);
 
     // A second class of the series, for the relocation, and one of the
     // sixth year, for the next year's pre-enrolment.
@@ -172,29 +177,28 @@ void AnoLetivo::Turmas()
     EXPECT_EQ(MensagensNovas(), QStringList());
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABTURMASAEE WHERE NOME = 'SALA DE RECURSOS'"), 1);
 
+    // A complementary class is saved with its activity, chosen on its census page.
     NaJanela<TUICadastroTurmasComplementares>([](TUICadastroTurmasComplementares* d) {
-        DadosTurma(d, QStringLiteral("ATIVIDADE COMPLEMENTAR"), QStringLiteral("xadrez"), "PgcTurmas", false);
-        Configuracao();
-        NaJanela<TUICadastroTurmasComplementares>([](TUICadastroTurmasComplementares* alteracao) {
-            Pagina(alteracao, "PgcTurmas", "TabCensoEscolar");
-            Pagina(alteracao, "PgcCensoEscolar", "TabAtividadesComplementares");
-            NaJanela<TUICadastroAtividadesTurmasComplementares>(
-                [](TUICadastroAtividadesTurmasComplementares* atividade) {
-                    auto* area = Controle<QComboBox>(atividade, "CboAreaAtividadeComplementar");
-                    area->setCurrentIndex(0);
-                    emit area->activated(0);
-                    auto* subarea = Controle<QComboBox>(atividade, "CboSubAreaAtividadeComplementar");
-                    subarea->setCurrentIndex(0);
-                    emit subarea->activated(0);
-                    auto* tipo = Controle<QComboBox>(atividade, "CboTipoAtividadeComplementar");
-                    tipo->setCurrentIndex(0);
-                    emit tipo->activated(0);
-                    Clicar(atividade, "BtnSalvar");
-                });
-            Clicar(alteracao, "BtnIncluirAtividadeComplementar");
-            EXPECT_EQ(Controle<QTreeWidget>(alteracao, "LstAtividades")->topLevelItemCount(), 1);
-            Clicar(alteracao, "BtnSalvar");
+        // A series name holds 20 letters: the stage's name is cut in it.
+        DadosTurma(d, QStringLiteral("ATIVIDADE COMPLEMENT"), QStringLiteral("xadrez"), "PgcTurmas", false);
+        Pagina(d, "PgcTurmas", "TabCensoEscolar");
+        Pagina(d, "PgcCensoEscolar", "TabAtividadesComplementares");
+        NaJanela<TUICadastroAtividadesTurmasComplementares>([](TUICadastroAtividadesTurmasComplementares* atividade) {
+            for (const char* nome :
+                 {"CboAreaAtividadeComplementar", "CboSubAreaAtividadeComplementar", "CboTipoAtividadeComplementar"}) {
+                // The first entry of each list (an empty one first is no choice).
+                auto* combo = Controle<QComboBox>(atividade, nome);
+                const int primeira = combo->count() > 1 && combo->itemText(0).isEmpty() ? 1 : 0;
+                combo->setCurrentIndex(primeira);
+                emit combo->activated(primeira);
+            }
+            Clicar(atividade, "BtnSalvar");
         });
+        Clicar(d, "BtnIncluirAtividadeComplementar");
+        EXPECT_EQ(Controle<QTreeWidget>(d, "LstAtividades")->topLevelItemCount(), 1);
+        Configuracao();
+        NaJanela<TUICadastroTurmasComplementares>(
+            [](TUICadastroTurmasComplementares* alteracao) { Clicar(alteracao, "BtnSalvar"); });
         Clicar(d, "BtnSalvar");
     });
     Controle<QAction>(turmas, "ActTurmaComplementar")->trigger();

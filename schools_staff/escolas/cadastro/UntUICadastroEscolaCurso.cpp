@@ -8,13 +8,6 @@
 namespace {
 const QString kSemCurso = QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO LADO)").arg(QStringLiteral("CURSO"));
 
-TLGCursos& Cursos()
-{
-    TLGCursos* cursos = TLGCursos::Instancia();
-    if (!cursos)
-        throw Excecao(QStringLiteral("O cadastro de cursos não está disponível."));
-    return *cursos;
-}
 }  // namespace
 
 TUICadastroEscolaCurso::TUICadastroEscolaCurso(TLGEscolas& logica, TVinculoCursoEscola& vinculo,
@@ -34,7 +27,7 @@ TUICadastroEscolaCurso::~TUICadastroEscolaCurso() = default;
 void TUICadastroEscolaCurso::EntidadeParaControles()
 {
     if (Acao() == EnAcao::Alteracao) {
-        m_curso = Cursos().RecuperarCurso(m_vinculo.CodigoCurso(), true);
+        m_curso = m_cursos->RecuperarCurso(m_vinculo.CodigoCurso(), true);
         MostrarCurso();
         m_ui->ChkAtivo->setChecked(m_vinculo.CursoAtivo());
         m_ui->EdtCurso->setEnabled(false);
@@ -57,7 +50,7 @@ void TUICadastroEscolaCurso::BtnLocalizarCursoClick()
     if (!m_ui->BtnLocalizarCurso->isEnabled())
         return;
     // Only the courses the school does not offer yet.
-    m_curso = Cursos().LocalizarCurso(m_escola.CodigoEscola(), false, this);
+    m_curso = m_cursos->LocalizarCurso(m_escola.CodigoEscola(), false, this);
     MostrarCurso();
     m_ui->EdtCurso->setFocus();
 }

@@ -5,6 +5,7 @@
 // school dialog; a failed save says why and the dialog stays open. The link
 // it was given takes the typed values only once they are saved.
 #include "ClsCurso.h"
+#include "UntLGCursos.h"
 #include "UntUICadastro.h"
 
 #include <memory>
@@ -39,5 +40,8 @@ private:
     TLGEscolas& m_logica;
     TVinculoCursoEscola& m_vinculo;
     const TEscola& m_escola;
+    // The course search and the linked course's reading need the course
+    // logic: made here when no course window holds it, for the dialog's life.
+    TUsoCursos m_cursos;
     std::unique_ptr<TCurso> m_curso;  // the chosen course
 };

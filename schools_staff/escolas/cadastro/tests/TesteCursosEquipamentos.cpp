@@ -9,6 +9,7 @@
 #include "UntUICadastroEquipamentos.h"
 #include "UntUICadastroEscolaCurso.h"
 #include "UntUICadastroEscolas.h"
+#include "UntUILocalizarCursos.h"
 #include "UntUILocalizarServidores.h"
 
 #include <QCheckBox>
@@ -230,3 +231,90 @@ TEST_F(CursosEquipamentos, LogicaDaEscolaFeitaPelosServidoresFicaComAConsultaAbe
     m_logica = nullptr;
 }
 
+
+// With no course window open there is no course logic: the link dialog makes
+// its own for the search and lets it go when it closes.
+TEST_F(CursosEquipamentos, VinculoDeCursoSemAJanelaDeCursosAbertaLocalizaOCurso)
+{
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA SEM JANELA DE CURSOS"));
+    CriarCurso(QStringLiteral("CURSO A OFERECER"));
+    TLGCursos::Liberar();
+    QString escolhido;
+    Abrir(EnAcao::Alteracao, escola, [&](TUICadastroEscolas& j, TEscola&) {
+        NaJanela<TUICadastroEscolaCurso>([&](TUICadastroEscolaCurso* d) {
+            NaJanela<TUILocalizarCursos>([](TUILocalizarCursos* busca) {
+                auto* grade = Controle<QTableView>(busca, "DbgLocalizaCurso");
+                ASSERT_TRUE(BancoTeste::EsperarAte([grade] { return grade->model()->rowCount() > 0; }));
+                grade->setCurrentIndex(grade->model()->index(0, 0));
+                Clicar(busca, "BtnOk");
+            });
+            Clicar(d, "BtnLocalizarCurso");
+            escolhido = Texto(d, "EdtCurso");
+            Clicar(d, "BtnCancelar");
+        });
+        Pagina(&j, "PgcEscolas", "TabDadosGerais");
+        Pagina(&j, "PgcDadosGerais", "TabCursos");
+        Clicar(&j, "BtnIncluirCursoEscola");
+    });
+    EXPECT_EQ(escolhido, QStringLiteral("CURSO A OFERECER"));
+    EXPECT_EQ(Mensagens(), QStringList());
+    EXPECT_EQ(TLGCursos::Instancia(), nullptr) << "the logic the dialog made is let go with it";
+}
+
+// The specialised service and the complementary activity are offered as the
+// school's other stages: ticked, their courses can be linked.
+TEST_F(CursosEquipamentos, CursosDeAEEEAtividadeComplementarSeVinculamComAEtapaMarcada)
+{
+    const struct {
+        const char* Modalidade;
+        int CodigoModalidade;
+        int CodigoEtapa;
+    } casos[] = {{"AEE", 5, 16}, {"ATIVIDADE COMPLEMENTAR", 6, 17}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Modalidade);
+        const QString nome = QStringLiteral("CURSO DE ") + QString::fromUtf8(caso.Modalidade);
+        const int escola = IncluirEscola(QStringLiteral("ESCOLA DE ") + QString::fromUtf8(caso.Modalidade));
+        CriarCurso(nome, caso.CodigoModalidade, caso.CodigoEtapa);
+        Abrir(EnAcao::Alteracao, escola, [&](TUICadastroEscolas& j, TEscola&) {
+            Pagina(&j, "PgcEscolas", "TabCensoEscolar");
+            Pagina(&j, "PgcCensoEscolar", "TabDadosEducacionais");
+            auto* etapas = Controle<QTreeWidget>(&j, "LstEtapa");
+            int marcadas = 0;
+            for (int i = 0; i < etapas->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* item = etapas->topLevelItem(i);
+                bool daModalidade = false;
+                for (int c = 1; c < etapas->columnCount(); ++c)
+                    daModalidade = daModalidade || item->text(c) == QString::fromUtf8(caso.Modalidade);
+                if (daModalidade) {
+                    etapas->setCurrentItem(item);
+                    item->setCheckState(0, Qt::Checked);
+                    ++marcadas;
+                }
+            }
+            EXPECT_EQ(marcadas, 1) << "one stage row of the modality";
+            NaJanela<TUICadastroEscolaCurso>([&](TUICadastroEscolaCurso* d) {
+                NaJanela<TUILocalizarCursos>([&](TUILocalizarCursos* busca) {
+                    auto* grade = Controle<QTableView>(busca, "DbgLocalizaCurso");
+                    ASSERT_TRUE(BancoTeste::EsperarAte([grade] { return grade->model()->rowCount() > 0; }));
+                    for (int i = 0; i < grade->model()->rowCount(); ++i)
+                        for (int c = 0; c < grade->model()->columnCount(); ++c)
+                            if (grade->model()->index(i, c).data().toString() == nome)
+                                grade->setCurrentIndex(grade->model()->index(i, c));
+                    Clicar(busca, "BtnOk");
+                });
+                Clicar(d, "BtnLocalizarCurso");
+                Clicar(d, "BtnSalvar");
+            });
+            Pagina(&j, "PgcEscolas", "TabDadosGerais");
+            Pagina(&j, "PgcDadosGerais", "TabCursos");
+            Clicar(&j, "BtnIncluirCursoEscola");
+            Clicar(&j, "BtnSalvar");
+            EXPECT_EQ(Mensagens(), QStringList());
+        });
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO EC JOIN TABCURSO C ON "
+                                            "C.CODIGOCURSO = EC.CODIGOCURSO WHERE C.NOME = '%1'")
+                                 .arg(nome))
+                      .toInt(),
+                  1);
+    }
+}

@@ -1,0 +1,142 @@
+// Step 10: back on the school's database, the calendar of 2027 made through
+// the calendar window, the last students' decisions taken (Bruno's result,
+// Carla's place in the fifth year again) and the fundamental course's year
+// closed into the new calendar: Ana re-enrolled in the sixth year she was
+// pre-enrolled in, Carla in the fifth year's other class, Bruno, with no
+// place for next year, unlinked.
+#include "SuporteAnoLetivo.h"
+
+#include "DialogosTeste.h"
+#include "UntUICadastroCalendarios.h"
+#include "UntUICadastroGeraResultadoFinal.h"
+#include "UntUIFinalizacaoAnoLetivo.h"
+#include "UntUILocalizarCalendarios.h"
+#include "UntUILocalizarTurmas.h"
+#include "UntUIPreMatriculaAlunos.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace {
+
+// The calendar of 2027: one school period from February to December, its
+// school days counted by the calendar and typed as its total.
+void Calendario2027(TUICadastroCalendarios* j)
+{
+    Controle<QComboBox>(j, "CboAnoLetivo")->setEditText(QStringLiteral("2027"));
+    Escolher(j, "CboPeriodoAno", QStringLiteral("INTEGRAL"));
+    Digitar(j, "EdtTitulo", QStringLiteral("CALENDÁRIO 2027"));
+    DigitarData(j, "MskMesAnoInicio", QStringLiteral("02/2027"));
+    DigitarData(j, "MskMesAnoTermino", QStringLiteral("12/2027"));
+    DigitarData(j, "MskInicio", QStringLiteral("01/02/2027"));
+    DigitarData(j, "MskTermino", QStringLiteral("17/12/2027"));
+    Digitar(j, "EdtPeso", QStringLiteral("10"));
+    Digitar(j, "EdtAprovacao", QStringLiteral("60"));
+    Digitar(j, "EdtFrequencia", QStringLiteral("75"));
+    Escolher(j, "CboCasasDecimais", QStringLiteral("1"));
+    Escolher(j, "CboInicioPeriodo", QStringLiteral("INÍCIO DO PERÍODO LETIVO"));
+    Escolher(j, "CboTerminoPeriodo", QStringLiteral("TÉRMINO DO PERÍODO LETIVO"));
+    Escolher(j, "CboConselhoClasse", QStringLiteral("CONSELHO DE CLASSE"));
+    Evento(j, 0, 1, QStringLiteral("DIA LETIVO"), "BtnIncluirEvento", QStringLiteral("01/02/2027"),
+           QStringLiteral("17/12/2027"));
+    Evento(j, 0, 1, QStringLiteral("INÍCIO DO PERÍODO LETIVO"), "BtnAlterarEvento");
+    Evento(j, 10, 17, QStringLiteral("TÉRMINO DO PERÍODO LETIVO"), "BtnAlterarEvento");
+    // The weekdays from 1 February to 17 December 2027.
+    EXPECT_EQ(Controle<QLabel>(j, "LblTotalDiasLetivos")->text(), QStringLiteral("230"));
+    Digitar(j, "EdtDias", QStringLiteral("230"));
+    Clicar(j, "BtnSalvar");
+}
+
+}  // namespace
+
+void AnoLetivo::FinalizacaoAnoLetivo()
+{
+    // The census step left the program on the second installation.
+    Entrar(m_banco);
+    ASSERT_FALSE(HasFailure());
+    MensagensNovas();
+
+    QWidget* calendarios = AbrirConsulta("ActCalendarios", "TUIConsultaCalendarios");
+    ASSERT_NE(calendarios, nullptr);
+    NaJanela<TUICadastroCalendarios>(Calendario2027);
+    Controle<QAction>(calendarios, "ActIncluir")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABCALENDARIOS WHERE ANOLETIVO = '2027' AND DIAS = 230"), 1);
+
+    // No student of the course may be left with the year open: Bruno, back
+    // in his class after the cancelled transfer, gets his result.
+    QWidget* alunos = AbrirConsulta("ActAlunos", "TUIConsultaAlunos");
+    ASSERT_NE(alunos, nullptr);
+    ASSERT_TRUE(Selecionar(alunos, "NOME", QStringLiteral("BRUNO COSTA LIMA")));
+    NaJanela<TUICadastroGeraResultadoFinal>([](TUICadastroGeraResultadoFinal* j) {
+        Escolher(j, "CboResultadoFinal", QStringLiteral("APROVADO"));
+        Clicar(j, "BtnSalvar");
+    });
+    Controle<QAction>(alunos, "ActGerarResultadoFinal")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Banco("SELECT RESULTADOFINAL FROM TABALUNO WHERE NOME = 'BRUNO COSTA LIMA'").toString(), "PROMOVIDO");
+
+    // Carla, retained, takes the fifth year again next year.
+    ASSERT_TRUE(Selecionar(alunos, "NOME", QStringLiteral("CARLA DIAS MOURA")));
+    NaJanela<TUIPreMatriculaAlunos>([](TUIPreMatriculaAlunos* j) {
+        Digitar(j, "MskData", QStringLiteral("10122026"));
+        Digitar(j, "MskHora", QStringLiteral("1000"));
+        EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", QStringLiteral("5º ANO B"));
+        Clicar(j, "BtnLocalizarTurma");
+        Clicar(j, "BtnOk");
+    });
+    Controle<QAction>(alunos, "ActPreMatricularAluno")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ASSERT_EQ(Banco("SELECT PREMATRICULADO FROM TABALUNO WHERE NOME = 'CARLA DIAS MOURA'").toString(), "SIM");
+
+    // The closing of the course, from the courses' window, into 2027; the
+    // enrolment date is the new calendar's first day.
+    QWidget* cursos = AbrirConsulta("ActCursos", "TUIConsultaCursos");
+    ASSERT_NE(cursos, nullptr);
+    ASSERT_TRUE(Selecionar(cursos, "NOME", QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS")));
+    NaJanela<TUIFinalizacaoAnoLetivo>([](TUIFinalizacaoAnoLetivo* j) {
+        EXPECT_EQ(Controle<QLineEdit>(j, "EdtCalendarioAtual")->text(), QStringLiteral("CALENDÁRIO 2026"));
+        EscolherNaBusca<TUILocalizarCalendarios>("DbgLocalizaCalendario", QStringLiteral("CALENDÁRIO 2027"));
+        Clicar(j, "BtnLocalizarCalendario");
+        EXPECT_EQ(Controle<QLineEdit>(j, "EdtProximoCalendario")->text(), QStringLiteral("CALENDÁRIO 2027"));
+        EXPECT_EQ(Controle<QLineEdit>(j, "MskDataRematricula")->text(), QStringLiteral("01/02/2027"));
+        Clicar(j, "BtnAvancar");
+        // Bruno has no place for next year: he leaves the classes.
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+        Clicar(j, "BtnAvancar");
+        auto* passos = Controle<QTreeWidget>(j, "TrePermissoes");
+        EXPECT_EQ(passos->topLevelItemCount(), 8);
+    });
+    Controle<QAction>(cursos, "ActFinalizarPeriodoLetivo")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(),
+              QStringList("Os alunos que não possuem pré-matrícula/rematrícula serão desmatriculados no próximo ano "
+                          "letivo. Deseja continuar a finalização?"));
+
+    // The course is on the new calendar; each student where the results and
+    // the pre-enrolments put them, last year's result kept.
+    EXPECT_EQ(Banco("SELECT K.ANOLETIVO FROM TABCURSO C JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = "
+                    "C.CODIGOCALENDARIO WHERE C.NOME = 'ENSINO FUNDAMENTAL DE 9 ANOS'")
+                  .toString()
+                  .trimmed(),
+              "2027");
+    EXPECT_EQ(Banco("SELECT LIST(LINHA, '|') FROM (SELECT A.NOME || ':' || COALESCE(A.ANOANTERIOR, '-') || ':' || "
+                    "COALESCE(T.NOME, '-') || ':' || COALESCE(A.RESULTADOFINAL, '-') || ':' || A.MATRICULADO AS LINHA "
+                    "FROM TABALUNO A LEFT JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA ORDER BY A.NOME)")
+                  .toString(),
+              "ANA BEATRIZ SOUZA:PROMOVIDO:6º ANO A:CURSANDO:SIM|BRUNO COSTA LIMA:PROMOVIDO:-:-:NÃO|"
+              "CARLA DIAS MOURA:RETIDO:5º ANO B:CURSANDO:SIM");
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNO WHERE PREMATRICULADO = 'SIM'"), 0);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNOSTURMAS AT JOIN TABALUNO A ON A.CODIGOALUNO = AT.CODIGOALUNO "
+                     "JOIN TABTURMA T ON T.CODIGOTURMA = AT.CODIGOTURMA WHERE A.NOME = 'ANA BEATRIZ SOUZA' AND "
+                     "T.NOME = '6º ANO A' AND AT.DATAMOVIMENTO = '2027-02-01'"),
+              1);
+    // Last year's grades are gone from the new year's classes.
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABNOTA"), 0);
+}
