@@ -43,6 +43,24 @@ function(velkor_pch_hospedes)
   endif()
 endfunction()
 
+# velkor_sem_simbolo_exportacao(<folder>): the project's shared libraries
+# (the test build's) compile with the very flags of their static build: no
+# <target>_EXPORTS macro, which nothing reads, so the units keep the compiler
+# cache's entries of either build and the precompiled headers' flags.
+function(velkor_sem_simbolo_exportacao pasta)
+  get_property(alvos DIRECTORY ${pasta} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(alvo IN LISTS alvos)
+    get_target_property(tipo ${alvo} TYPE)
+    if(tipo STREQUAL "SHARED_LIBRARY" AND alvo MATCHES "^velkor_")
+      set_target_properties(${alvo} PROPERTIES DEFINE_SYMBOL "")
+    endif()
+  endforeach()
+  get_property(subpastas DIRECTORY ${pasta} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subpastas)
+    velkor_sem_simbolo_exportacao(${sub})
+  endforeach()
+endfunction()
+
 # velkor_pch(<target> NUCLEO|JANELAS): the target reuses the headers of Qt
 # Core (it links no widgets) or of Qt Widgets (it does).
 function(velkor_pch alvo tipo)
