@@ -9,6 +9,93 @@ function(velkor_add_schema order file)
   configure_file(${file} ${VELKOR_BIN_DIR}/schema/${order}_${folder}_${name} COPYONLY)
 endfunction()
 
+# velkor_glob(<var> [RECURSE] <pattern>...): the files of the patterns, as
+# file(GLOB) gives them, with the build configuring again when one is added,
+# removed or renamed. CONFIGURE_DEPENDS would run every glob of the tree again
+# (a CMake process) before each build, even one with nothing to do; here the
+# globs run again only when one of their folders changed (a file added,
+# removed or renamed there changes the folder's time, which Ninja sees with a
+# stat), and the tree configures again only when a glob's answer changed, so
+# an editor's temporary file costs no configure.
+function(velkor_glob var)
+  cmake_parse_arguments(G "RECURSE" "" "" ${ARGN})
+  set(pastas "")
+  if(G_RECURSE)
+    set(comando GLOB_RECURSE)
+    foreach(padrao IN LISTS G_UNPARSED_ARGUMENTS)
+      get_filename_component(raiz "${padrao}" DIRECTORY)
+      file(GLOB_RECURSE subpastas LIST_DIRECTORIES true "${raiz}/*")
+      foreach(s IN LISTS subpastas)
+        if(IS_DIRECTORY "${s}")
+          list(APPEND pastas "${s}")
+        endif()
+      endforeach()
+      list(APPEND pastas "${raiz}")
+    endforeach()
+  else()
+    set(comando GLOB)
+    foreach(padrao IN LISTS G_UNPARSED_ARGUMENTS)
+      get_filename_component(raiz "${padrao}" DIRECTORY)
+      if(raiz MATCHES "[*?[]")
+        # A pattern over folders (icones/*/*.png): each folder it names, and
+        # the one above them, which changes when one is added.
+        file(GLOB subpastas LIST_DIRECTORIES true "${raiz}")
+        foreach(s IN LISTS subpastas)
+          if(IS_DIRECTORY "${s}")
+            list(APPEND pastas "${s}")
+          endif()
+        endforeach()
+        get_filename_component(raiz "${raiz}" DIRECTORY)
+      endif()
+      list(APPEND pastas "${raiz}")
+    endforeach()
+  endif()
+  file(${comando} arquivos LIST_DIRECTORIES false ${G_UNPARSED_ARGUMENTS})
+  list(REMOVE_DUPLICATES pastas)
+  set_property(GLOBAL APPEND PROPERTY VELKOR_GLOB_PASTAS ${pastas})
+  # The same glob in the check that runs when a folder changes.
+  set(padroes "")
+  foreach(padrao IN LISTS G_UNPARSED_ARGUMENTS)
+    string(APPEND padroes " [==[${padrao}]==]")
+  endforeach()
+  set(texto "file(${comando} atual LIST_DIRECTORIES false${padroes})\n")
+  string(APPEND texto "if(NOT atual STREQUAL [==[${arquivos}]==])\n  set(mudou TRUE)\nendif()\n")
+  set_property(GLOBAL APPEND_STRING PROPERTY VELKOR_GLOB_VERIFICACAO "${texto}")
+  set(${var} ${arquivos} PARENT_SCOPE)
+endfunction()
+
+# velkor_verificar_globs(): at the end of the configure, the check of every
+# velkor_glob. Ninja runs it, before it looks at the build, when a globbed
+# folder is newer than its last run; it touches the mark the configure
+# depends on only when a glob's answer changed.
+function(velkor_verificar_globs)
+  get_property(pastas GLOBAL PROPERTY VELKOR_GLOB_PASTAS)
+  get_property(verificacao GLOBAL PROPERTY VELKOR_GLOB_VERIFICACAO)
+  list(REMOVE_DUPLICATES pastas)
+  set(script ${CMAKE_BINARY_DIR}/CMakeFiles/VerificarGlobs.cmake)
+  set(mudou ${CMAKE_BINARY_DIR}/CMakeFiles/velkor-globs-mudaram)
+  set(verificado ${CMAKE_BINARY_DIR}/CMakeFiles/velkor-globs-verificados)
+  # Written only when its text changes, so that a configure alone does not
+  # make Ninja run it again.
+  file(WRITE ${script}.novo "# Written by the configure: the globs of the tree and what they found.\n"
+    "set(mudou FALSE)\n${verificacao}if(mudou)\n  file(TOUCH [==[${mudou}]==])\nendif()\n")
+  file(COPY_FILE ${script}.novo ${script} ONLY_IF_DIFFERENT)
+  if(NOT EXISTS ${mudou})
+    file(TOUCH ${mudou})
+  endif()
+  # This configure has just globbed: nothing to check until a folder changes
+  # (and a dry run, which counts the steps of a first build, sees none).
+  file(TOUCH ${verificado})
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${mudou})
+  add_custom_command(OUTPUT ${verificado} BYPRODUCTS ${mudou}
+    COMMAND ${CMAKE_COMMAND} -P ${script}
+    COMMAND ${CMAKE_COMMAND} -E touch ${verificado}
+    DEPENDS ${pastas} ${script}
+    COMMENT "Verificando as pastas dos globs"
+    VERBATIM)
+  add_custom_target(velkor_verificar_globs DEPENDS ${verificado})
+endfunction()
+
 # Precompiled headers. The Qt and standard headers nearly every unit includes
 # are parsed once per kind of unit instead of once per unit: four small host
 # libraries compile them (Qt Core or Widgets; GoogleTest too for tests) with
