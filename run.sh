@@ -12,7 +12,9 @@ BUILD=build
 configurar "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DVELKOR_TESTS=OFF > /dev/null
 avisar_primeira_compilacao "$BUILD" 2
-cmake --build "$BUILD" -j"$VELKOR_JOBS"
+# Ninja itself: `cmake --build` would only start it, one CMake process more
+# on every start of the program.
+ninja -C "$BUILD" -j "$VELKOR_JOBS"
 BIN="$BUILD/bin"
 if [ ! -f "$BIN/Dados/velkor.fdb" ]; then
   echo "Criando o banco de dados em $BIN/Dados/velkor.fdb"
