@@ -7,9 +7,14 @@ cd "$(dirname "$0")"
 ./scripts/setup-deps.sh
 source scripts/build-env.sh
 BUILD=build
-configurar "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKOR_TESTS=OFF > /dev/null
+# Optimised, with line tables only (-g1): a crash's backtrace keeps its files
+# and lines, and the folder stays a fraction of full debug information.
+configurar "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DVELKOR_TESTS=OFF > /dev/null
 avisar_primeira_compilacao "$BUILD" 2
-cmake --build "$BUILD" -j"$VELKOR_JOBS"
+# Ninja itself: `cmake --build` would only start it, one CMake process more
+# on every start of the program.
+ninja -C "$BUILD" -j "$VELKOR_JOBS"
 BIN="$BUILD/bin"
 if [ ! -f "$BIN/Dados/velkor.fdb" ]; then
   echo "Criando o banco de dados em $BIN/Dados/velkor.fdb"

@@ -9,6 +9,103 @@ function(velkor_add_schema order file)
   configure_file(${file} ${VELKOR_BIN_DIR}/schema/${order}_${folder}_${name} COPYONLY)
 endfunction()
 
+# velkor_glob(<var> [RECURSE] <pattern>...): the files of the patterns, as
+# file(GLOB) gives them, with the build configuring again when one is added,
+# removed or renamed. CONFIGURE_DEPENDS would run every glob of the tree again
+# (a CMake process) before each build, even one with nothing to do; here the
+# globs run again only when one of their folders changed (a file added,
+# removed or renamed there changes the folder's time, which Ninja sees with a
+# stat), and the tree configures again only when a glob's answer changed, so
+# an editor's temporary file costs no configure.
+function(velkor_glob var)
+  cmake_parse_arguments(G "RECURSE" "" "" ${ARGN})
+  set(pastas "")
+  set(verificacao "")
+  # _velkor_glob_verificado(<glob arguments> <answer>): the same glob in the
+  # check that runs when a folder changes, which compares its answer.
+  macro(_velkor_glob_verificado argumentos resposta)
+    string(APPEND verificacao "file(${argumentos})\n"
+      "if(NOT atual STREQUAL [==[${resposta}]==])\n  set(mudou TRUE)\nendif()\n")
+  endmacro()
+  if(G_RECURSE)
+    set(comando GLOB_RECURSE)
+    foreach(padrao IN LISTS G_UNPARSED_ARGUMENTS)
+      get_filename_component(raiz "${padrao}" DIRECTORY)
+      # Every folder below, and their list in the check, so that a new
+      # folder (empty at first) also becomes one the build watches.
+      file(GLOB_RECURSE entradas LIST_DIRECTORIES true "${raiz}/*")
+      _velkor_glob_verificado("GLOB_RECURSE atual LIST_DIRECTORIES true [==[${raiz}/*]==]" "${entradas}")
+      foreach(e IN LISTS entradas)
+        if(IS_DIRECTORY "${e}")
+          list(APPEND pastas "${e}")
+        endif()
+      endforeach()
+      list(APPEND pastas "${raiz}")
+    endforeach()
+  else()
+    set(comando GLOB)
+    foreach(padrao IN LISTS G_UNPARSED_ARGUMENTS)
+      get_filename_component(raiz "${padrao}" DIRECTORY)
+      if(raiz MATCHES "[*?[]")
+        # A pattern over folders (icones/*/*.png): each folder it names, and
+        # the one above them, which changes when one is added; their list is
+        # checked too, for a new folder that is empty at first.
+        file(GLOB entradas LIST_DIRECTORIES true "${raiz}")
+        _velkor_glob_verificado("GLOB atual LIST_DIRECTORIES true [==[${raiz}]==]" "${entradas}")
+        foreach(e IN LISTS entradas)
+          if(IS_DIRECTORY "${e}")
+            list(APPEND pastas "${e}")
+          endif()
+        endforeach()
+        get_filename_component(raiz "${raiz}" DIRECTORY)
+      endif()
+      list(APPEND pastas "${raiz}")
+    endforeach()
+  endif()
+  file(${comando} arquivos LIST_DIRECTORIES false ${G_UNPARSED_ARGUMENTS})
+  set(padroes "")
+  foreach(padrao IN LISTS G_UNPARSED_ARGUMENTS)
+    string(APPEND padroes " [==[${padrao}]==]")
+  endforeach()
+  _velkor_glob_verificado("${comando} atual LIST_DIRECTORIES false${padroes}" "${arquivos}")
+  list(REMOVE_DUPLICATES pastas)
+  set_property(GLOBAL APPEND PROPERTY VELKOR_GLOB_PASTAS ${pastas})
+  set_property(GLOBAL APPEND_STRING PROPERTY VELKOR_GLOB_VERIFICACAO "${verificacao}")
+  set(${var} ${arquivos} PARENT_SCOPE)
+endfunction()
+
+# velkor_verificar_globs(): at the end of the configure, the check of every
+# velkor_glob. Ninja runs it, before it looks at the build, when a globbed
+# folder is newer than its last run; it touches the mark the configure
+# depends on only when a glob's answer changed.
+function(velkor_verificar_globs)
+  get_property(pastas GLOBAL PROPERTY VELKOR_GLOB_PASTAS)
+  get_property(verificacao GLOBAL PROPERTY VELKOR_GLOB_VERIFICACAO)
+  list(REMOVE_DUPLICATES pastas)
+  set(script ${CMAKE_BINARY_DIR}/CMakeFiles/VerificarGlobs.cmake)
+  set(mudou ${CMAKE_BINARY_DIR}/CMakeFiles/velkor-globs-mudaram)
+  set(verificado ${CMAKE_BINARY_DIR}/CMakeFiles/velkor-globs-verificados)
+  # Written only when its text changes, so that a configure alone does not
+  # make Ninja run it again.
+  file(WRITE ${script}.novo "# Written by the configure: the globs of the tree and what they found.\n"
+    "set(mudou FALSE)\n${verificacao}if(mudou)\n  file(TOUCH [==[${mudou}]==])\nendif()\n")
+  file(COPY_FILE ${script}.novo ${script} ONLY_IF_DIFFERENT)
+  if(NOT EXISTS ${mudou})
+    file(TOUCH ${mudou})
+  endif()
+  # This configure has just globbed: nothing to check until a folder changes
+  # (and a dry run, which counts the steps of a first build, sees none).
+  file(TOUCH ${verificado})
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${mudou})
+  add_custom_command(OUTPUT ${verificado} BYPRODUCTS ${mudou}
+    COMMAND ${CMAKE_COMMAND} -P ${script}
+    COMMAND ${CMAKE_COMMAND} -E touch ${verificado}
+    DEPENDS ${pastas} ${script}
+    COMMENT "Verificando as pastas dos globs"
+    VERBATIM)
+  add_custom_target(velkor_verificar_globs DEPENDS ${verificado})
+endfunction()
+
 # Precompiled headers. The Qt and standard headers nearly every unit includes
 # are parsed once per kind of unit instead of once per unit: four small host
 # libraries compile them (Qt Core or Widgets; GoogleTest too for tests) with
@@ -41,6 +138,24 @@ function(velkor_pch_hospedes)
     target_link_libraries(velkor_pch_testes_janelas PRIVATE Qt6::Widgets GTest::gtest)
     target_precompile_headers(velkor_pch_testes_janelas PRIVATE ${VELKOR_PCH_JANELAS} <gtest/gtest.h>)
   endif()
+endfunction()
+
+# velkor_sem_simbolo_exportacao(<folder>): the project's shared libraries
+# (the test build's) compile with the very flags of their static build: no
+# <target>_EXPORTS macro, which nothing reads, so the units keep the compiler
+# cache's entries of either build and the precompiled headers' flags.
+function(velkor_sem_simbolo_exportacao pasta)
+  get_property(alvos DIRECTORY ${pasta} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(alvo IN LISTS alvos)
+    get_target_property(tipo ${alvo} TYPE)
+    if(tipo STREQUAL "SHARED_LIBRARY" AND alvo MATCHES "^velkor_")
+      set_target_properties(${alvo} PROPERTIES DEFINE_SYMBOL "")
+    endif()
+  endforeach()
+  get_property(subpastas DIRECTORY ${pasta} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subpastas)
+    velkor_sem_simbolo_exportacao(${sub})
+  endforeach()
 endfunction()
 
 # velkor_pch(<target> NUCLEO|JANELAS): the target reuses the headers of Qt

@@ -56,7 +56,9 @@ avisar_primeira_compilacao() {
   local pasta=$1 segundos_por_etapa=$2
   [ -f "$pasta/.ninja_log" ] && return 0
   local etapas
-  etapas=$(ninja -C "$pasta" -n 2> /dev/null | grep -c '^\[') || return 0
+  # Every command of the default target (a dry run would stop at the check
+  # that comes before the build's own steps).
+  etapas=$(ninja -C "$pasta" -t commands 2> /dev/null | wc -l) || return 0
   [ "$etapas" -gt 0 ] || return 0
   local minutos=$(( (etapas * segundos_por_etapa + VELKOR_JOBS * 60 - 1) / (VELKOR_JOBS * 60) ))
   echo "Primeira compilação em $pasta: $etapas etapas, cerca de $minutos min com $VELKOR_JOBS tarefas" \

@@ -14,7 +14,8 @@ falha() {
 }
 
 # The build's output is printed whole; the last line must be Ninja's "nothing
-# to do" (the re-check of the globbed folders before it runs no build step).
+# to do" (the check of the globbed folders, which runs only when one of them
+# changed, is no build step).
 sem_etapa() {
   local titulo=$1 saida
   shift
