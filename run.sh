@@ -11,7 +11,7 @@ BUILD=build
 # and lines, and the folder stays a fraction of full debug information.
 configurar "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DVELKOR_TESTS=OFF > /dev/null
-avisar_primeira_compilacao "$BUILD" 2
+avisar_primeira_compilacao "$BUILD" 8
 # Ninja itself: `cmake --build` would only start it, one CMake process more
 # on every start of the program.
 ninja -C "$BUILD" -j "$VELKOR_JOBS"
