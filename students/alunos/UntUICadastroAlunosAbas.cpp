@@ -13,7 +13,6 @@
 #include "UntLGControlUtilsControles.h"
 #include "ui_UntUICadastroAlunos.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -169,7 +168,7 @@ void TUICadastroAlunos::BtnVisualizarAnexoClick()
                                                   "computador. Deseja realmente abri-lo?")
                                        .arg(QFileInfo(lido->NomeAnexo()).fileName()),
                                    Dialogos::BotaoNao)
-            && !QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)))
+            && !AbridorDocumentos::AbrirNoDesktop(QUrl::fromLocalFile(caminho)))
             TMensagem::Aviso(QStringLiteral("Não foi possível abrir o anexo. Ele foi gravado em:\n%1")
                                  .arg(QDir::toNativeSeparators(caminho)));
     } catch (const std::exception& erro) {
