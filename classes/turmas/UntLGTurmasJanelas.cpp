@@ -179,7 +179,7 @@ bool AbrirRestauracao(const TContextoJanela& c, TListaDisciplina* disciplinas)
     if (!c.Serie || !disciplinas)
         return false;
     TUICadastroRestauraAulas janela(*disciplinas, c.Vinculos, *c.Serie, QApplication::activeWindow());
-    return Dialogos::Executar(&janela) == QDialog::Accepted;
+    return janela.Executar() == QDialog::Accepted;
 }
 
 bool TJanelasTurmas::Abrir(EnJanelaTurma janela, TContextoJanela& c)

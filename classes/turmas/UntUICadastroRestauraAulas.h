@@ -4,7 +4,7 @@
 // valid "Restaurar" leaves the marks (TPeriodoLetivo::Selecionado,
 // TDisciplina::Marcada) as the checks stood at that press; the caller
 // computes the lessons.
-#include <QDialog>
+#include "UntUICadastro.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class TListaDisciplinasProfessores;
 class TListaPeriodosLetivos;
 class TSerie;
 
-class TUICadastroRestauraAulas : public QDialog {
+class TUICadastroRestauraAulas : public TUICadastro {
     Q_OBJECT
 public:
     // `vinculos`: the class's links, whose pending exclusions are not offered.
@@ -24,11 +24,19 @@ public:
                              const TSerie& serie, QWidget* pai = nullptr);
     ~TUICadastroRestauraAulas() override;
 
+protected:
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override {}
+
 private:
-    void BtnRestaurarClick();
+    // Marks what the list checks; true when something is checked.
+    bool MarcarPeriodos();
+    bool MarcarDisciplinas();
 
     std::unique_ptr<Ui::TUICadastroRestauraAulas> m_ui;
     TListaDisciplina& m_disciplinas;
+    const TListaDisciplinasProfessores* m_vinculos;
     const TSerie& m_serie;
     std::unique_ptr<TListaPeriodosLetivos> m_periodos;
 };

@@ -307,6 +307,47 @@ TEST_F(CadastroTurmas, RestaurarEspalhaACargaHorariaPelosPeriodos)
     EXPECT_EQ(colunas, (QStringList{"20", "20", "20", "21", "81"}));
 }
 
+// "Restaurar" with a list left blank says which, focuses it and stays open.
+TEST_F(CadastroTurmas, RestaurarSemMarcaRecusaEFicaAberta)
+{
+    CriarPeriodo(m_serie, QStringLiteral("1º BIMESTRE"), 1);
+    const struct {
+        const char* Nome;
+        bool Periodos;
+        QString Mensagem;
+        QString Foco;
+    } casos[] = {
+        {"nothing checked", false, "É necessário que algum período letivo seja selecionado para a turma.",
+         "ChlbPeriodos"},
+        {"no discipline", true, "É necessário que alguma disciplina seja selecionada para a turma.",
+         "ChlbDisciplinas"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        bool aberta = false;
+        QString foco;
+        EXPECT_FALSE(Alterar(m_turma, [&](TUICadastroTurmas* d) {
+            Controle<QTabWidget>(d, "PgcDadosGerais")->setCurrentWidget(Controle<QWidget>(d, "TabAulasDadas"));
+            Responder<TUICadastroRestauraAulas>([&](TUICadastroRestauraAulas* janela) {
+                janela->show();
+                if (caso.Periodos)
+                    ControlUtils::MarcarItensLista(Controle<QListWidget>(janela, "ChlbPeriodos"), 0);
+                Clicar(janela, "BtnRestaurar");
+                aberta = janela->isVisible();
+                foco = janela->focusWidget() ? janela->focusWidget()->objectName() : QString();
+                Clicar(janela, "BtnCancelar");
+                return janela->result();
+            });
+            Clicar(d, "BtnRestaurarAulas");
+            Clicar(d, "BtnCancelar");
+            return d->result();
+        }));
+        EXPECT_TRUE(Mensagens().contains(caso.Mensagem));
+        EXPECT_TRUE(aberta);
+        EXPECT_EQ(foco, caso.Foco);
+    }
+}
+
 TEST_F(CadastroTurmas, LancarNotasConfirmaOQueFoiSalvoAntes)
 {
     const qint64 bia = CriarAluno(m_turma, QStringLiteral("BIA"));
