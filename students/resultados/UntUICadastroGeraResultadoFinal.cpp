@@ -16,34 +16,29 @@
 #include <QDate>
 
 using ControlesResultado::kDataVazia;
-using ControlesResultado::Protegido;
 
 namespace {
 const QString kSemTurma = QStringLiteral("(SELECIONE UMA TURMA CLICANDO NO BOTÃO AO LADO)");
 }
 
 TUICadastroGeraResultadoFinal::TUICadastroGeraResultadoFinal(TAluno& aluno, QWidget* pai)
-    : QDialog(pai), m_ui(std::make_unique<Ui::TUICadastroGeraResultadoFinal>()), m_aluno(aluno),
+    : TUICadastro(EnAcao::Inclusao, QStringLiteral("gerar o resultado final do aluno para a turma regular"), pai),
+      m_ui(std::make_unique<Ui::TUICadastroGeraResultadoFinal>()), m_aluno(aluno),
       m_transferencia(std::make_unique<TAlvo>()), m_avanco(std::make_unique<TAlvo>())
 {
     m_ui->setupUi(this);
-    connect(m_ui->CboResultadoFinal, &QComboBox::currentIndexChanged, this,
-            [this] { Protegido(QStringLiteral("escolher o resultado final"), [this] { CboResultadoFinalChange(); }); });
+    // A refused check or a class that clashes keeps the window open to correct.
+    SetFecharAoFalhar(false);
+    Conectar(m_ui->CboResultadoFinal, &QComboBox::currentIndexChanged, QStringLiteral("escolher o resultado final"),
+             &TUICadastroGeraResultadoFinal::CboResultadoFinalChange);
     for (QLineEdit* data :
          {m_ui->MskDataTransferencia, m_ui->MskDataEvasao, m_ui->MskDataAvanco, m_ui->MskDataFalecido})
-        connect(data, &QLineEdit::editingFinished, this, [this, data] {
-            Protegido(QStringLiteral("validar a data"), [data] { ControlesResultado::ValidarDataSaida(data); });
-        });
-    connect(m_ui->BtnLocalizarTurmaTransferencia, &QPushButton::clicked, this,
-            [this] { Protegido(QStringLiteral("localizar a turma"), [this] { LocalizarTurma(true); }); });
-    connect(m_ui->BtnLocalizarTurmaAvanco, &QPushButton::clicked, this,
-            [this] { Protegido(QStringLiteral("localizar a turma"), [this] { LocalizarTurma(false); }); });
-    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, [this] {
-        Protegido(QStringLiteral("gerar o resultado final do aluno para a turma regular"),
-                  [this] { BtnSalvarClick(); });
-    });
-    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    Preencher();
+        Conectar(data, &QLineEdit::editingFinished, QStringLiteral("validar a data"),
+                 [data] { ControlesResultado::ValidarDataSaida(data); });
+    Conectar(m_ui->BtnLocalizarTurmaTransferencia, &QPushButton::clicked, QStringLiteral("localizar a turma"),
+             [this] { LocalizarTurma(true); });
+    Conectar(m_ui->BtnLocalizarTurmaAvanco, &QPushButton::clicked, QStringLiteral("localizar a turma"),
+             [this] { LocalizarTurma(false); });
 }
 
 TUICadastroGeraResultadoFinal::~TUICadastroGeraResultadoFinal()
@@ -53,7 +48,8 @@ TUICadastroGeraResultadoFinal::~TUICadastroGeraResultadoFinal()
         campo->disconnect(this);
 }
 
-void TUICadastroGeraResultadoFinal::Preencher()
+// The student's course and series, the results offered and the school year.
+void TUICadastroGeraResultadoFinal::Inicializar()
 {
     const TAlunoTurma& v = *m_aluno.AlunoTurma();
     TLGNotasAlunos notas;
@@ -62,14 +58,6 @@ void TUICadastroGeraResultadoFinal::Preencher()
     m_serie = alunos->RecuperarSerie(v.CodigoSerie());
     if (!m_serie)
         m_serie = std::make_unique<TSerie>();
-    m_ui->EdtAluno->setText(m_aluno.NomeExibicao());
-    m_ui->EdtDataNasc->setText(m_aluno.DataNascimento().Definida() ? m_aluno.DataNascimento().Formatar() : kDataVazia);
-    m_ui->EdtEscola->setText(v.NomeEscola());
-    m_ui->EdtCurso->setText(v.NomeCurso());
-    m_ui->EdtSerie->setText(v.NomeSerie());
-    m_ui->EdtTurma->setText(v.NomeTurma());
-    m_ui->EdtResultadoFinal->setText(
-        notas.DescricaoResultadoCurso(v.CodigoCurso(), EnResultado::ToStr(m_aluno.ResultadoFinal())));
     QStringList descricoes = notas.ListaDescricoesResultadosCurso(v.CodigoCurso());
     if (m_aluno.ResultadoFinal() == EnResultado::Cursando)
         for (EnResultado::Valores proibido : {EnResultado::Cursando, EnResultado::Aprovado, EnResultado::Reprovado})
@@ -80,6 +68,20 @@ void TUICadastroGeraResultadoFinal::Preencher()
     const TPeriodoAno& ano = alunos->RecuperarPeriodoAnoTurma(v.CodigoTurma());
     m_anoLetivo = ano.AnoLetivo();
     m_terminoAno = ano.Termino();
+}
+
+void TUICadastroGeraResultadoFinal::EntidadeParaControles()
+{
+    const TAlunoTurma& v = *m_aluno.AlunoTurma();
+    TLGNotasAlunos notas;
+    m_ui->EdtAluno->setText(m_aluno.NomeExibicao());
+    m_ui->EdtDataNasc->setText(m_aluno.DataNascimento().Definida() ? m_aluno.DataNascimento().Formatar() : kDataVazia);
+    m_ui->EdtEscola->setText(v.NomeEscola());
+    m_ui->EdtCurso->setText(v.NomeCurso());
+    m_ui->EdtSerie->setText(v.NomeSerie());
+    m_ui->EdtTurma->setText(v.NomeTurma());
+    m_ui->EdtResultadoFinal->setText(
+        notas.DescricaoResultadoCurso(v.CodigoCurso(), EnResultado::ToStr(m_aluno.ResultadoFinal())));
     m_ui->LblAnoLetivo->setText(m_anoLetivo.isEmpty() ? QString() : QStringLiteral("Ano letivo de ") + m_anoLetivo);
     for (QLineEdit* turma : {m_ui->EdtTurmaTransferencia, m_ui->EdtTurmaAvanco})
         turma->setText(kSemTurma);
@@ -159,15 +161,4 @@ QLineEdit* TUICadastroGeraResultadoFinal::CampoData() const
     case EnResultado::Falecido: return m_ui->MskDataFalecido;
     default: return nullptr;
     }
-}
-
-bool TUICadastroGeraResultadoFinal::Recusar(const QString& texto, QWidget* foco, bool informacao)
-{
-    if (informacao)
-        TMensagem::Informacao(texto);
-    else
-        TMensagem::Aviso(texto);
-    if (foco && foco->isEnabled())
-        foco->setFocus();
-    return false;
 }

@@ -14,8 +14,7 @@
 // timetable keeps it open, for another class.
 #include "ClsBaseData.h"
 #include "EnumResultado.h"
-
-#include <QDialog>
+#include "UntUICadastro.h"
 
 #include <memory>
 
@@ -28,7 +27,7 @@ class TCurso;
 class TSerie;
 class TTurmaRegular;
 
-class TUICadastroGeraResultadoFinal : public QDialog {
+class TUICadastroGeraResultadoFinal : public TUICadastro {
     Q_OBJECT
 public:
     // The student stays the caller's; the generators change it in place.
@@ -37,26 +36,29 @@ public:
 
     EnResultado::Valores ResultadoSelecionado() const { return m_resultado; }
 
+protected:
+    void Inicializar() override;
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override {}
+    // Runs the generator and writes the log line; false only when the window stays open.
+    bool Persistir() override;
+    // A generation that keeps the window open has said why.
+    void MostrarFalha() override {}
+
 private:
     struct TAlvo;
     // How a generation ended: the operator went on (or had nothing to
     // confirm), answered No to its question, or must choose another class.
     enum class EnGeracao { Confirmada, NaoConfirmada, ManterAberta };
 
-    void Preencher();
     void CboResultadoFinalChange();
     void LocalizarTurma(bool transferencia);
-    void BtnSalvarClick();
-    // The checks of the save; false after showing the refusal.
-    bool Validar();
-    // Runs the generator and writes the log line; false only when the window stays open.
-    bool Gerar();
     EnGeracao GerarTransferencia(TData data);
     EnGeracao GerarAvanco(TData data);
     // Writes the student's transfer file of the course, when the operator chooses one.
     void ExportarTransferencia(int codigoCurso);
     QLineEdit* CampoData() const;
-    bool Recusar(const QString& texto, QWidget* foco, bool informacao = false);
 
     std::unique_ptr<Ui::TUICadastroGeraResultadoFinal> m_ui;
     TAluno& m_aluno;

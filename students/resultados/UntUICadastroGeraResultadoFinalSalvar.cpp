@@ -16,11 +16,11 @@
 #include "UntGeradoresResultadoFinal.h"
 #include "UntLGAlunos.h"
 #include "UntLGHistoricos.h"
+#include "UntLGControlUtilsControles.h"
 #include "UntLGNotasAlunos.h"
 #include "UntVelkorLog.h"
 #include "ui_UntUICadastroGeraResultadoFinal.h"
 
-#include <QApplication>
 #include <QDate>
 
 namespace {
@@ -49,83 +49,76 @@ QDate LerData(const QString& texto)
 }
 } // namespace
 
-void TUICadastroGeraResultadoFinal::BtnSalvarClick()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct TRestaurar {
-        ~TRestaurar() { QApplication::restoreOverrideCursor(); }
-    } restaurar;
-    if (Validar() && Gerar())
-        accept();
-}
-
-bool TUICadastroGeraResultadoFinal::Validar()
+QList<TUICadastro::TPasso> TUICadastroGeraResultadoFinal::PassosValidacao()
 {
     const TAlunoTurma& v = *m_aluno.AlunoTurma();
     TUsoLogica<TLGAlunos> alunos;
-    const auto ultimo = alunos->RecuperarUltimoMovimentoEscola(m_aluno.CodigoAluno(), v.CodigoEscola());
-    if (m_ui->CboResultadoFinal->currentText().trimmed().isEmpty())
-        return Recusar(kObrigatorio.arg(QStringLiteral("Resultado")), m_ui->CboResultadoFinal, true);
-
+    const std::shared_ptr<const TAlunoTurma> ultimo =
+        alunos->RecuperarUltimoMovimentoEscola(m_aluno.CodigoAluno(), v.CodigoEscola());
     QLineEdit* campo = CampoData();
-    QDate data;
-    if (campo) {
-        if (MorUtils::DataVazia(campo->text()))
-            return Recusar(kObrigatorio.arg(QStringLiteral("Data")), campo, true);
-        // Every date is read the same way: one that cannot be read is refused, never taken as no date.
-        data = LerData(campo->text());
-        if (!data.isValid())
-            return Recusar(QStringLiteral("A Data informada é inválida ou foi digitada incorretamente."), campo);
-    }
-    if (m_resultado == EnResultado::Transferido && m_transferencia->Turma &&
-        m_transferencia->Turma->CodigoEscola() > 0 && m_transferencia->Turma->CodigoEscola() == v.CodigoEscola() &&
-        m_transferencia->Serie->CodigoCurso() == v.CodigoCurso())
-        return Recusar(QStringLiteral("O aluno não pode ser transferido para a mesma escola e curso nos quais está "
-                                      "matriculado. Neste caso, o aluno deveria ser avançado. Verifique se os campos "
-                                      "foram preenchidos corretamente."),
-                       m_ui->EdtEscolaTransferencia);
-    if (campo && ultimo && ultimo->DataMovimento().Definida() && !(data > ultimo->DataMovimento().ParaQDate()))
-        return Recusar(kDataComparada.arg(QStringLiteral("maior"),
-                                          QStringLiteral("a data da última movimentação do aluno na escola: ") +
-                                              ultimo->DataMovimento().Formatar()),
-                       campo);
-    if (EhAvanco(m_resultado)) {
-        if (!m_avanco->Turma)
-            return Recusar(kObrigatorio.arg(QStringLiteral("Turma")), m_ui->EdtTurmaAvanco, true);
-        if (SemPeriodos(*m_serie) || SemPeriodos(*m_avanco->Serie))
-            return Recusar(QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno "
-                                          "e/ou a série do avanço não possuem períodos letivos cadastrados."),
-                           m_ui->BtnCancelar);
-        if (SemDisciplinas(*m_serie) || SemDisciplinas(*m_avanco->Serie))
-            return Recusar(QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno "
-                                          "e/ou a série do avanço não possuem disciplinas cadastradas."),
-                           m_ui->BtnCancelar);
-    } else if (SemPeriodos(*m_serie)) {
-        return Recusar(QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno não "
-                                      "possui períodos letivos cadastrados."),
-                       m_ui->BtnCancelar);
-    } else if (SemDisciplinas(*m_serie)) {
-        return Recusar(QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno não "
-                                      "possui disciplinas cadastradas."),
-                       m_ui->BtnCancelar);
-    }
-    if (campo) {
-        if (v.DataMatricula().Definida() && data < v.DataMatricula().ParaQDate())
-            return Recusar(kDataComparada.arg(
-                               QStringLiteral("maior ou igual"),
-                               QStringLiteral("a data da matrícula do aluno: '%1'").arg(v.DataMatricula().Formatar())),
-                           campo);
-        const QDate termino = LerData(m_terminoAno);
-        if (termino.isValid() && !(data < termino))
-            return Recusar(
-                kDataComparada.arg(QStringLiteral("menor"),
-                                   QStringLiteral("a data de término do ano letivo: '%1'").arg(m_terminoAno)),
-                campo);
-    }
-    return true;
+    // Every date is read the same way: one that cannot be read is refused, never taken as no date.
+    const auto data = [campo] { return LerData(campo->text()); };
+    const bool avanco = EhAvanco(m_resultado);
+    return {
+        {[this] { return m_ui->CboResultadoFinal->currentText().trimmed().isEmpty(); },
+         kObrigatorio.arg(QStringLiteral("Resultado")), m_ui->CboResultadoFinal},
+        {[campo] { return campo && MorUtils::DataVazia(campo->text()); }, kObrigatorio.arg(QStringLiteral("Data")),
+         campo},
+        {[=] { return campo && !data().isValid(); },
+         QStringLiteral("A Data informada é inválida ou foi digitada incorretamente."), campo, 2},
+        {[this, &v] {
+             return m_resultado == EnResultado::Transferido && m_transferencia->Turma &&
+                    m_transferencia->Turma->CodigoEscola() > 0 &&
+                    m_transferencia->Turma->CodigoEscola() == v.CodigoEscola() &&
+                    m_transferencia->Serie->CodigoCurso() == v.CodigoCurso();
+         },
+         QStringLiteral("O aluno não pode ser transferido para a mesma escola e curso nos quais está matriculado. "
+                        "Neste caso, o aluno deveria ser avançado. Verifique se os campos foram preenchidos "
+                        "corretamente."),
+         m_ui->EdtEscolaTransferencia, 2},
+        {[=] {
+             return campo && ultimo && ultimo->DataMovimento().Definida() &&
+                    !(data() > ultimo->DataMovimento().ParaQDate());
+         },
+         ultimo && ultimo->DataMovimento().Definida()
+             ? kDataComparada.arg(QStringLiteral("maior"),
+                                  QStringLiteral("a data da última movimentação do aluno na escola: ") +
+                                      ultimo->DataMovimento().Formatar())
+             : QString(),
+         campo, 2},
+        {[=, this] { return avanco && !m_avanco->Turma; }, kObrigatorio.arg(QStringLiteral("Turma")),
+         m_ui->EdtTurmaAvanco},
+        {[=, this] { return avanco && (SemPeriodos(*m_serie) || SemPeriodos(*m_avanco->Serie)); },
+         QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno e/ou a série do "
+                        "avanço não possuem períodos letivos cadastrados."),
+         m_ui->BtnCancelar, 2},
+        {[=, this] { return avanco && (SemDisciplinas(*m_serie) || SemDisciplinas(*m_avanco->Serie)); },
+         QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno e/ou a série do "
+                        "avanço não possuem disciplinas cadastradas."),
+         m_ui->BtnCancelar, 2},
+        {[=, this] { return !avanco && SemPeriodos(*m_serie); },
+         QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno não possui "
+                        "períodos letivos cadastrados."),
+         m_ui->BtnCancelar, 2},
+        {[=, this] { return !avanco && SemDisciplinas(*m_serie); },
+         QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno não possui "
+                        "disciplinas cadastradas."),
+         m_ui->BtnCancelar, 2},
+        {[=, &v] { return campo && v.DataMatricula().Definida() && data() < v.DataMatricula().ParaQDate(); },
+         kDataComparada.arg(QStringLiteral("maior ou igual"),
+                            QStringLiteral("a data da matrícula do aluno: '%1'").arg(v.DataMatricula().Formatar())),
+         campo, 2},
+        {[=, this] {
+             const QDate termino = LerData(m_terminoAno);
+             return campo && termino.isValid() && !(data() < termino);
+         },
+         kDataComparada.arg(QStringLiteral("menor"),
+                            QStringLiteral("a data de término do ano letivo: '%1'").arg(m_terminoAno)),
+         campo, 2},
+    };
 }
 
-bool TUICadastroGeraResultadoFinal::Gerar()
+bool TUICadastroGeraResultadoFinal::Persistir()
 {
     QLineEdit* campo = CampoData();
     const TData data = campo ? TData::DeQDate(LerData(campo->text())) : TData();
@@ -222,10 +215,11 @@ TUICadastroGeraResultadoFinal::EnGeracao TUICadastroGeraResultadoFinal::GerarAva
                                         turma.HoraFinal(), turma.MinutoFinal())
             .Conflita) {
         // The window stays open for another class.
-        Recusar(QStringLiteral("O aluno está matriculado em turma de atividade complementar no mesmo horário da "
-                                      "turma selecionada. Infome outra turma em horário diferente ao que o aluno está "
-                                      "matriculado nas demais."),
-                m_ui->EdtTurmaAvanco);
+        ControlUtils::ExibirMensagemFocar(
+            QStringLiteral("O aluno está matriculado em turma de atividade complementar no mesmo horário da turma "
+                           "selecionada. Infome outra turma em horário diferente ao que o aluno está matriculado "
+                           "nas demais."),
+            m_ui->EdtTurmaAvanco, 2);
         return EnGeracao::ManterAberta;
     }
     if (m_serie->Avaliacao() != serie.Avaliacao() &&

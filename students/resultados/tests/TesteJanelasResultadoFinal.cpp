@@ -114,6 +114,7 @@ TEST_F(JanelasResultadoFinal, AlunoCursandoNaoVeCursandoAprovadoNemReprovado)
     Matricular(1);
     auto aluno = Aluno(1);
     TUICadastroGeraResultadoFinal janela(*aluno);
+    janela.show();
     const QStringList itens = Itens(&janela);
     for (const char* proibido : {"CURSANDO", "APROVADO", "REPROVADO"})
         EXPECT_FALSE(itens.contains(QString::fromLatin1(proibido))) << proibido;
