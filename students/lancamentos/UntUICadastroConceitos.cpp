@@ -11,12 +11,10 @@
 #include "ClsTexto.h"
 #include "ui_UntUICadastroConceitos.h"
 
-#include <QApplication>
 
 #include <algorithm>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 
 namespace {
 constexpr int kTamanhoObservacao = 4000;
@@ -49,17 +47,13 @@ protected:
 }  // namespace
 
 TUICadastroConceitos::TUICadastroConceitos(int codigoDisciplina, TAluno& aluno, TUnidadeRetomada& unidade, QWidget* pai)
-    : QDialog(pai), m_ui(std::make_unique<Ui::TUICadastroConceitos>()), m_codigoDisciplina(codigoDisciplina),
-      m_aluno(aluno), m_unidade(unidade)
+    : TUICadastro(EnAcao::Alteracao, QStringLiteral("lançar as avaliações descritivas"), pai),
+      m_ui(std::make_unique<Ui::TUICadastroConceitos>()), m_codigoDisciplina(codigoDisciplina), m_aluno(aluno),
+      m_unidade(unidade)
 {
     m_ui->setupUi(this);
-    m_serie = m_notas.RecuperarSerieAluno(aluno.CodigoAluno());
-    m_notas.RecuperarPeriodoAnoTurma(int(aluno.CodigoTurma()));
-    if (m_serie)
-        m_ordens = m_serie->Avaliacao() == EnTipoAvaliacao::AvalPersonalizada
-                       ? m_notas.OrdensPeriodosPorTipoAvaliacao(m_serie->CodigoSerie(), QStringLiteral("NORMAL"),
-                                                                QStringLiteral("CONCEITO"))
-                       : m_notas.OrdensPeriodosPorTipo(m_serie->CodigoSerie(), QStringLiteral("NORMAL"));
+    // A failed save keeps what was typed, for another try or a cancel.
+    SetFecharAoFalhar(false);
     m_ui->MemObservacaoDisciplina->installEventFilter(new TFiltroObservacao(m_ui->MemObservacaoDisciplina));
     // A longer paste than the database keeps is cut: it failed at the save.
     connect(m_ui->MemObservacaoDisciplina, &QPlainTextEdit::textChanged, this, [this] {
@@ -67,6 +61,11 @@ TUICadastroConceitos::TUICadastroConceitos(int codigoDisciplina, TAluno& aluno, 
         if (memo->toPlainText().size() > kTamanhoObservacao)
             memo->setPlainText(memo->toPlainText().left(kTamanhoObservacao));
     });
+    PrepararGrade();
+}
+
+void TUICadastroConceitos::PrepararGrade()
+{
     auto* delegado = new TDelegadoNotas(m_ui->SgrdConceitos);
     delegado->SetTipoEditor([this](const QModelIndex& i) {
         return m_editavel && i.column() >= kPrimeiraColunaPeriodo ? TDelegadoNotas::EnEditor::Conceito
@@ -88,16 +87,23 @@ TUICadastroConceitos::TUICadastroConceitos(int codigoDisciplina, TAluno& aluno, 
     m_ui->SgrdConceitos->setItemDelegate(delegado);
     m_ui->SgrdConceitos->installEventFilter(delegado);
     m_ui->SgrdConceitos->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    connect(m_ui->BtnSalvar, &QAbstractButton::clicked, this, [this] {
-        ApoioLancamentos::Protegido("lançar as avaliações descritivas", [this] { BtnSalvarClick(); });
-    });
-    connect(m_ui->BtnCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
-    Preencher();
 }
 
 TUICadastroConceitos::~TUICadastroConceitos() = default;
 
-void TUICadastroConceitos::Preencher()
+// The student's series and the periods assessed by concept.
+void TUICadastroConceitos::Inicializar()
+{
+    m_serie = m_notas.RecuperarSerieAluno(m_aluno.CodigoAluno());
+    m_notas.RecuperarPeriodoAnoTurma(int(m_aluno.CodigoTurma()));
+    if (m_serie)
+        m_ordens = m_serie->Avaliacao() == EnTipoAvaliacao::AvalPersonalizada
+                       ? m_notas.OrdensPeriodosPorTipoAvaliacao(m_serie->CodigoSerie(), QStringLiteral("NORMAL"),
+                                                                QStringLiteral("CONCEITO"))
+                       : m_notas.OrdensPeriodosPorTipo(m_serie->CodigoSerie(), QStringLiteral("NORMAL"));
+}
+
+void TUICadastroConceitos::EntidadeParaControles()
 {
     ApoioLancamentos::PreencherCabecalho(*m_ui, m_aluno);
     const QStringList observacao = m_notas.RecuperarObservacaoDisciplina(m_aluno.CodigoAluno(), m_codigoDisciplina);
@@ -158,7 +164,14 @@ void TUICadastroConceitos::Preencher()
         grade->setCurrentCell(0, kPrimeiraColunaPeriodo);
 }
 
-bool TUICadastroConceitos::Salvar()
+// Nothing to save where nothing could be typed.
+QList<TUICadastro::TPasso> TUICadastroConceitos::PassosValidacao()
+{
+    return {{[this] { return !m_editavel; }, QString(), nullptr}};
+}
+
+// Each step that fails shows its own failure box.
+bool TUICadastroConceitos::Persistir()
 {
     QTableWidget* grade = m_ui->SgrdConceitos;
     const qint64 aluno = m_aluno.CodigoAluno();
@@ -195,10 +208,15 @@ bool TUICadastroConceitos::Salvar()
     return true;
 }
 
-void TUICadastroConceitos::BtnSalvarClick()
+// The failed step said why; what it wrote goes with the unit, begun again so
+// a later save never commits part of this one.
+void TUICadastroConceitos::MostrarFalha()
 {
-    if (!m_editavel)
-        return;
-    if (ApoioLancamentos::SalvarNaUnidade(m_unidade, [this] { return Salvar(); }))
-        accept();
+    m_unidade.DesfazerERetomar();
+}
+
+void TUICadastroConceitos::ErroAoSalvar(const std::exception& erro)
+{
+    TUICadastro::ErroAoSalvar(erro);
+    m_unidade.DesfazerERetomar();
 }
