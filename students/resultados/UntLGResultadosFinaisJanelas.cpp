@@ -38,7 +38,7 @@ template <class TJanela> bool AbrirAluno(const QString& nome, const QString& ope
         TUsoLogica<TLGAlunos> alunos;
         const auto aluno = alunos->RecuperarAluno(codigoAluno);
         TJanela janela(*aluno, pai ? pai : QApplication::activeWindow());
-        return Dialogos::Executar(&janela) == QDialog::Accepted;
+        return janela.Executar() == QDialog::Accepted;
     });
 }
 } // namespace

@@ -10,12 +10,10 @@
 #include "UntVelkorLog.h"
 #include "ui_UntUICadastroGeraResultadoFinalTurmas.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QMenu>
 
 using ControlesResultado::kDataVazia;
-using ControlesResultado::Protegido;
 
 namespace {
 // The rows of a list of complementary or AEE links, in its order.
@@ -47,18 +45,17 @@ const EnResultado::Valores kResultadosSaida[] = {EnResultado::Evadido, EnResulta
 
 TUICadastroGeraResultadoFinalTurmas::TUICadastroGeraResultadoFinalTurmas(TAluno& aluno, const TTextos& textos,
                                                                          QWidget* pai)
-    : QDialog(pai), m_aluno(aluno), m_ui(std::make_unique<Ui::TUICadastroGeraResultadoFinalTurmas>()), m_textos(textos)
+    : TUICadastro(EnAcao::Inclusao, textos.Operacao, pai),
+      m_aluno(aluno),
+      m_ui(std::make_unique<Ui::TUICadastroGeraResultadoFinalTurmas>()),
+      m_textos(textos)
 {
     m_ui->setupUi(this);
     m_menu = ControlesResultado::CriarMenuSelecao(this, m_ui->LstTurmas, [this](int modo) { Marcar(modo); });
     connect(m_ui->LstTurmas, &QTreeWidget::itemChanged, this, [this] { DesmarcarFechadas(); });
-    connect(m_ui->CboResultadoFinal, &QComboBox::currentIndexChanged, this,
-            [this] { Protegido(QStringLiteral("escolher o resultado final"), [this] { CboResultadoFinalChange(); }); });
-    connect(m_ui->MskData, &QLineEdit::editingFinished, this,
-            [this] { Protegido(QStringLiteral("validar a data"), [this] { ValidarData(); }); });
-    connect(m_ui->BtnSalvar, &QPushButton::clicked, this,
-            [this] { Protegido(m_textos.Operacao, [this] { BtnSalvarClick(); }); });
-    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    Conectar(m_ui->CboResultadoFinal, &QComboBox::currentIndexChanged, QStringLiteral("escolher o resultado final"),
+             &TUICadastroGeraResultadoFinalTurmas::CboResultadoFinalChange);
+    Conectar(m_ui->MskData, &QLineEdit::editingFinished, QStringLiteral("validar a data"), [this] { ValidarData(); });
 }
 
 TUICadastroGeraResultadoFinalTurmas::~TUICadastroGeraResultadoFinalTurmas()
@@ -67,18 +64,20 @@ TUICadastroGeraResultadoFinalTurmas::~TUICadastroGeraResultadoFinalTurmas()
     m_ui->MskData->disconnect(this);
 }
 
-void TUICadastroGeraResultadoFinalTurmas::Preencher()
+void TUICadastroGeraResultadoFinalTurmas::Inicializar()
+{
+    const QSignalBlocker bloqueio(m_ui->CboResultadoFinal);
+    for (EnResultado::Valores resultado : kResultadosSaida)
+        m_ui->CboResultadoFinal->addItem(EnResultado::ToStr(resultado));
+    m_ui->CboResultadoFinal->setCurrentIndex(-1);
+}
+
+void TUICadastroGeraResultadoFinalTurmas::EntidadeParaControles()
 {
     m_ui->LblCabecalho->setText(m_textos.Cabecalho);
     m_ui->GrpTurmas->setTitle(m_textos.Lista);
     m_ui->EdtAluno->setText(m_aluno.NomeExibicao());
     m_ui->EdtDataNasc->setText(m_aluno.DataNascimento().Definida() ? m_aluno.DataNascimento().Formatar() : kDataVazia);
-    {
-        const QSignalBlocker bloqueio(m_ui->CboResultadoFinal);
-        for (EnResultado::Valores resultado : kResultadosSaida)
-            m_ui->CboResultadoFinal->addItem(EnResultado::ToStr(resultado));
-        m_ui->CboResultadoFinal->setCurrentIndex(-1);
-    }
     m_ui->MskData->setText(kDataVazia);
     QTreeWidget* lista = m_ui->LstTurmas;
     lista->setHeaderLabels({QString(), QStringLiteral("Data matrícula na turma"), QStringLiteral("Escola"),
@@ -135,51 +134,61 @@ void TUICadastroGeraResultadoFinalTurmas::DesmarcarFechadas()
             m_ui->LstTurmas->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
 }
 
-void TUICadastroGeraResultadoFinalTurmas::BtnSalvarClick()
+QList<int> TUICadastroGeraResultadoFinalTurmas::Marcadas() const
 {
-    const auto informar = [](const QString& texto, QWidget* foco) {
-        TMensagem::Informacao(texto);
-        foco->setFocus();
-    };
-    if (m_ui->CboResultadoFinal->currentText().trimmed().isEmpty())
-        return informar(QStringLiteral("O preenchimento do campo 'Resultado' é obrigatório."), m_ui->CboResultadoFinal);
-    if (MorUtils::DataVazia(m_ui->MskData->text()))
-        return informar(QStringLiteral("O preenchimento do campo 'Data' é obrigatório."), m_ui->MskData);
-    if (!ValidarData())
-        return;
-    QDate data;
-    MorUtils::TextoParaData(m_ui->MskData->text(), data);
     QList<int> marcadas;
     for (int i = 0; i < m_linhas.size(); ++i)
         if (m_ui->LstTurmas->topLevelItem(i)->checkState(0) == Qt::Checked)
             marcadas.append(i);
-    if (marcadas.isEmpty())
-        return informar(m_textos.SemSelecao, m_ui->LstTurmas);
+    return marcadas;
+}
+
+QList<TUICadastro::TPasso> TUICadastroGeraResultadoFinalTurmas::PassosValidacao()
+{
+    QDate data;
+    MorUtils::TextoParaData(m_ui->MskData->text(), data);
+    const QList<int> marcadas = Marcadas();
+    // The first checked class the student joined on or after the date.
+    int anterior = -1;
     for (int i : marcadas)
-        if (m_linhas[i].DataMatricula.Definida() && !(data > m_linhas[i].DataMatricula.ParaQDate())) {
-            TMensagem::Aviso(
-                QStringLiteral("A data informada deve ser maior do que a data da matrícula do aluno na turma "
-                               "'%1'.")
-                    .arg(m_linhas[i].Turma));
-            m_ui->MskData->setFocus();
-            return;
-        }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (anterior < 0 && m_linhas[i].DataMatricula.Definida() && !(data > m_linhas[i].DataMatricula.ParaQDate()))
+            anterior = i;
+    return {
+        {[this] { return m_ui->CboResultadoFinal->currentText().trimmed().isEmpty(); },
+         QStringLiteral("O preenchimento do campo 'Resultado' é obrigatório."), m_ui->CboResultadoFinal},
+        {[this] { return MorUtils::DataVazia(m_ui->MskData->text()); },
+         QStringLiteral("O preenchimento do campo 'Data' é obrigatório."), m_ui->MskData},
+        // The date's own check says why and focuses it.
+        {[this] { return !ValidarData(); }, QString(), nullptr},
+        {[=] { return marcadas.isEmpty(); }, m_textos.SemSelecao, m_ui->LstTurmas},
+        {[=] { return anterior >= 0; },
+         QStringLiteral("A data informada deve ser maior do que a data da matrícula do aluno na turma '%1'.")
+             .arg(anterior >= 0 ? m_linhas[anterior].Turma : QString()),
+         m_ui->MskData, 2},
+    };
+}
+
+void TUICadastroGeraResultadoFinalTurmas::ControlesParaEntidade()
+{
+    m_data = QDate();
+    MorUtils::TextoParaData(m_ui->MskData->text(), m_data);
+    m_marcadas = Marcadas();
+}
+
+bool TUICadastroGeraResultadoFinalTurmas::Persistir()
+{
     try {
         // A generator that fails shows why and undoes its own writes.
         if (m_resultado == EnResultado::Falecido)
-            TGerarMovimentoFalecido(m_aluno, TData::DeQDate(data)).Executar();
+            TGerarMovimentoFalecido(m_aluno, TData::DeQDate(m_data)).Executar();
         else
-            GerarVinculos(m_resultado, TData::DeQDate(data), marcadas);
+            GerarVinculos(m_resultado, TData::DeQDate(m_data), m_marcadas);
     } catch (const std::exception& erro) {
-        QApplication::restoreOverrideCursor();
         TMensagem::ErroInesperado(erro, m_textos.Operacao);
-        accept();
-        return;
+        return true;
     }
-    QApplication::restoreOverrideCursor();
     VelkorLog::Registra(m_textos.Log.arg(m_aluno.CodigoAluno()));
-    accept();
+    return true;
 }
 
 // ----- the complementary-activity classes -----
@@ -196,7 +205,6 @@ TUICadastroGeraResultadoFinalComp::TUICadastroGeraResultadoFinalComp(TAluno& alu
           pai)
 {
     setObjectName(QStringLiteral("TUICadastroGeraResultadoFinalComp"));
-    Preencher();
 }
 
 QList<TUICadastroGeraResultadoFinalTurmas::TLinha> TUICadastroGeraResultadoFinalComp::Linhas() const
@@ -226,7 +234,6 @@ TUICadastroGeraResultadoFinalAEE::TUICadastroGeraResultadoFinalAEE(TAluno& aluno
           pai)
 {
     setObjectName(QStringLiteral("TUICadastroGeraResultadoFinalAEE"));
-    Preencher();
 }
 
 QList<TUICadastroGeraResultadoFinalTurmas::TLinha> TUICadastroGeraResultadoFinalAEE::Linhas() const

@@ -11,8 +11,9 @@
 #include "EnumMovimentacaoAluno.h"
 #include "EnumResultado.h"
 #include "EnumTurno.h"
+#include "UntUICadastro.h"
 
-#include <QDialog>
+#include <QDate>
 #include <QList>
 
 #include <memory>
@@ -23,7 +24,7 @@ class TUICadastroGeraResultadoFinalTurmas;
 class QMenu;
 class TAluno;
 
-class TUICadastroGeraResultadoFinalTurmas : public QDialog {
+class TUICadastroGeraResultadoFinalTurmas : public TUICadastro {
     Q_OBJECT
 public:
     ~TUICadastroGeraResultadoFinalTurmas() override;
@@ -48,8 +49,13 @@ protected:
         QString Operacao;
     };
     TUICadastroGeraResultadoFinalTurmas(TAluno& aluno, const TTextos& textos, QWidget* pai);
-    // Fills the window; the subclass calls it once its links can be listed.
-    void Preencher();
+    void Inicializar() override;
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override;
+    // The generation; the window closes with OK whatever it gave.
+    bool Persistir() override;
+
     virtual QList<TLinha> Linhas() const = 0;
     // The generator of the result for the links of the checked rows (indices into Linhas).
     virtual bool GerarVinculos(EnResultado::Valores resultado, TData data, const QList<int>& marcadas) = 0;
@@ -61,13 +67,16 @@ private:
     bool ValidarData();
     void Marcar(int modo);
     void DesmarcarFechadas();
-    void BtnSalvarClick();
+    // The checked rows (indices into Linhas).
+    QList<int> Marcadas() const;
 
     std::unique_ptr<Ui::TUICadastroGeraResultadoFinalTurmas> m_ui;
     TTextos m_textos;
     QList<TLinha> m_linhas;
     QMenu* m_menu = nullptr;
     EnResultado::Valores m_resultado = EnResultado::SemResultado;
+    QDate m_data;
+    QList<int> m_marcadas;
 };
 
 class TUICadastroGeraResultadoFinalComp : public TUICadastroGeraResultadoFinalTurmas {

@@ -313,6 +313,7 @@ TEST_F(JanelasResultadoFinal, TurmasComplementaresSoAsMatriculadasSeMarcamEFalec
     MatricularComp(1, QStringLiteral("TRANSFERIDO"), 2);
     auto aluno = Aluno(1);
     TUICadastroGeraResultadoFinalComp janela(*aluno);
+    janela.show();
     auto* lista = Controle<QTreeWidget>(&janela, "LstTurmas");
     ASSERT_EQ(lista->topLevelItemCount(), 2);
     const auto linha = [&](const char* turma) {
