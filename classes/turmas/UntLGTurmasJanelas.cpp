@@ -161,7 +161,7 @@ bool AbrirVinculo(EnVinculoProfessor tipo, const TContextoJanela& c, TTurmaVincu
     TUICadastroTurmasVinculoProfessor janela(*TLGTurmas::Instancia(), tipo,
                                              c.Acao == EnAcao::Nenhuma ? EnAcao::Inclusao : c.Acao, std::move(turma),
                                              c.Vinculo, QApplication::activeWindow());
-    return Dialogos::Executar(&janela) == QDialog::Accepted;
+    return janela.Executar() == QDialog::Accepted;
 }
 
 // The lessons of one discipline of a class of any kind.

@@ -77,18 +77,6 @@ public:
     }
 };
 
-// Every slot: anything unexpected goes to the box naming the operation.
-void Proteger(const QString& operacao, const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception& erro) {
-        TMensagem::ErroInesperado(erro, operacao);
-    }
-}
-
 }  // namespace
 
 QString TUICadastroTurmasVinculoProfessor::NomeJanela(EnVinculoProfessor tipo)
@@ -99,11 +87,13 @@ QString TUICadastroTurmasVinculoProfessor::NomeJanela(EnVinculoProfessor tipo)
 TUICadastroTurmasVinculoProfessor::TUICadastroTurmasVinculoProfessor(TLGTurmas& logica, EnVinculoProfessor tipo,
                                                                      EnAcao::Valores acao, TTurmaVinculo turma,
                                                                      TDisciplinaProfessor* vinculo, QWidget* pai)
-    : QDialog(pai), m_ui(std::make_unique<Ui::TUICadastroTurmasVinculoProfessor>()), m_logica(logica), m_tipo(tipo),
-      m_acao(acao), m_turma(std::move(turma)), m_vinculo(vinculo)
+    : TUICadastro(acao, QStringLiteral("vincular o professor"), pai),
+      m_ui(std::make_unique<Ui::TUICadastroTurmasVinculoProfessor>()), m_logica(logica), m_tipo(tipo),
+      m_turma(std::move(turma)), m_vinculo(vinculo)
 {
     m_ui->setupUi(this);
     const TMembro& membro = Membro(tipo);
+    SetFecharAoFalhar(membro.Disciplina);
     setObjectName(QString::fromLatin1(membro.Nome));
     const QString titulo =
         membro.Disciplina ? QStringLiteral("Professor vinculado à disciplina") : QStringLiteral("Professor vinculado à turma");
@@ -115,29 +105,16 @@ TUICadastroTurmasVinculoProfessor::TUICadastroTurmasVinculoProfessor(TLGTurmas& 
     m_ui->LblAcao->setVisible(membro.Disciplina);
     m_ui->EdtProfessor->setText(kSelecione);
     m_ui->SgrdAulas->setItemDelegateForColumn(1, new TDelegadoAulas(m_ui->SgrdAulas));
-    connect(m_ui->BtnLocalizarProfessor, &QAbstractButton::clicked, this,
-            [this] { Proteger(QStringLiteral("localizar o professor"), [this] { BtnLocalizarProfessorClick(); }); });
-    connect(m_ui->BtnSalvar, &QAbstractButton::clicked, this,
-            [this] { Proteger(QStringLiteral("vincular o professor"), [this] { BtnSalvarClick(); }); });
-    connect(m_ui->BtnCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
+    Conectar(m_ui->BtnLocalizarProfessor, &QAbstractButton::clicked, QStringLiteral("localizar o professor"),
+             &TUICadastroTurmasVinculoProfessor::BtnLocalizarProfessorClick);
     connect(m_ui->SgrdAulas, &QTableWidget::cellChanged, this, &TUICadastroTurmasVinculoProfessor::SgrdAulasSetEditText);
 }
 
 TUICadastroTurmasVinculoProfessor::~TUICadastroTurmasVinculoProfessor() = default;
 
-void TUICadastroTurmasVinculoProfessor::showEvent(QShowEvent* evento)
-{
-    QDialog::showEvent(evento);
-    if (m_carregado)
-        return;
-    m_carregado = true;
-    Proteger(QStringLiteral("abrir a janela"), [this] { CarregarDados(); });
-}
-
-void TUICadastroTurmasVinculoProfessor::CarregarDados()
+void TUICadastroTurmasVinculoProfessor::EntidadeParaControles()
 {
     const TMembro& membro = Membro(m_tipo);
-    m_ui->LblAcao->setText(EnAcao::ToStr(m_acao));
     if (membro.Disciplina && m_vinculo) {
         // The regular class names the discipline from its own list.
         const TDisciplina* disciplina =
@@ -162,12 +139,9 @@ void TUICadastroTurmasVinculoProfessor::CarregarDados()
         if (membro.AulasSemana)
             CarregarAulasSemana();
     }
-    if (m_acao == EnAcao::Visualizacao) {
-        for (QWidget* controle : {static_cast<QWidget*>(m_ui->GbProfessor), static_cast<QWidget*>(m_ui->BtnLocalizarProfessor),
-                                  static_cast<QWidget*>(m_ui->SgrdAulas)})
-            controle->setEnabled(false);
-        m_ui->BtnSalvar->hide();
-        m_ui->BtnCancelar->setText(QStringLiteral("&Fechar"));
+    if (Visualizacao()) {
+        // The lessons grid is an input here, not a list to browse.
+        m_ui->SgrdAulas->setEnabled(false);
     } else if (m_ui->EdtProfessor->isEnabled()) {
         m_ui->EdtProfessor->setFocus();
     } else if (membro.AulasSemana) {
@@ -221,27 +195,24 @@ void TUICadastroTurmasVinculoProfessor::BtnLocalizarProfessorClick()
     m_ui->EdtProfessor->setFocus();
 }
 
-void TUICadastroTurmasVinculoProfessor::BtnSalvarClick()
+QList<TUICadastro::TPasso> TUICadastroTurmasVinculoProfessor::PassosValidacao()
 {
-    if (!m_escolhido) {
-        TMensagem::Informacao(QStringLiteral("O preenchimento do campo '%1' é obrigatório.").arg(QStringLiteral("Professor")));
-        m_ui->EdtProfessor->setFocus();
-        return;
-    }
-    if (Membro(m_tipo).Disciplina) {
-        if (SalvarDisciplina()) {
-            accept();
-            return;
-        }
-        // The opening logic rolls back what was written.
-        TMensagem::FalhaAoSalvar(QStringLiteral("vincular o professor à disciplina"));
-        reject();
-        return;
-    }
-    if (SalvarProfissional())
-        accept();
-    else
-        TMensagem::FalhaAoSalvar(QStringLiteral("vincular o profissional à turma"));
+    return {{[this] { return !m_escolhido; },
+             QStringLiteral("O preenchimento do campo '%1' é obrigatório.").arg(QStringLiteral("Professor")),
+             m_ui->EdtProfessor}};
+}
+
+bool TUICadastroTurmasVinculoProfessor::Persistir()
+{
+    return Membro(m_tipo).Disciplina ? SalvarDisciplina() : SalvarProfissional();
+}
+
+// A discipline link that failed closes cancelled: the opening logic rolls
+// back what was written.
+void TUICadastroTurmasVinculoProfessor::MostrarFalha()
+{
+    TMensagem::FalhaAoSalvar(Membro(m_tipo).Disciplina ? QStringLiteral("vincular o professor à disciplina")
+                                                       : QStringLiteral("vincular o profissional à turma"));
 }
 
 bool TUICadastroTurmasVinculoProfessor::SalvarDisciplina()

@@ -7,10 +7,11 @@
 // which class table its search leaves out, and how it saves.
 // A discipline window changes the link in memory only when Salvar passes its
 // check; a professional joins the class's list only once its save succeeded.
+// A discipline link that fails to save closes cancelled (the opener rolls
+// back); a professional that fails stays open for another try.
 #include "EnumAcao.h"
 #include "EnumTipoTurma.h"
-
-#include <QDialog>
+#include "UntUICadastro.h"
 
 #include <functional>
 #include <memory>
@@ -59,7 +60,7 @@ struct TTurmaVinculo {
     }
 };
 
-class TUICadastroTurmasVinculoProfessor : public QDialog {
+class TUICadastroTurmasVinculoProfessor : public TUICadastro {
     Q_OBJECT
 public:
     // `vinculo`: the discipline link edited (discipline windows only).
@@ -71,13 +72,15 @@ public:
     static QString NomeJanela(EnVinculoProfessor tipo);
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override {}
+    bool Persistir() override;
+    void MostrarFalha() override;
 
 private:
-    void CarregarDados();
     void CarregarAulasSemana();
     void BtnLocalizarProfessorClick();
-    void BtnSalvarClick();
     void SgrdAulasSetEditText(int linha, int coluna);
     bool SalvarDisciplina();
     bool SalvarProfissional();
@@ -85,9 +88,7 @@ private:
     std::unique_ptr<Ui::TUICadastroTurmasVinculoProfessor> m_ui;
     TLGTurmas& m_logica;
     EnVinculoProfessor m_tipo;
-    EnAcao::Valores m_acao;
     TTurmaVinculo m_turma;
     TDisciplinaProfessor* m_vinculo;
     std::unique_ptr<TVinculoProfessorTurma> m_escolhido;
-    bool m_carregado = false;
 };
