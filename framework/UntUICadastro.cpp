@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -217,6 +218,7 @@ bool TUICadastro::Salvar(bool fecharAoSalvar)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const QScopedValueRollback<bool> salvando(m_salvando, true);
     try {
         if (!Validar())
             return false;

@@ -90,6 +90,9 @@ protected:
     // confirmed after the save only when told: a print saves first and
     // keeps the dialog open. True when saved.
     bool Salvar(bool fecharAoSalvar);
+    // True while Salvar runs: a check made on leaving a field waits, as the
+    // save's own message boxes take the focus from it.
+    bool Salvando() const { return m_salvando; }
     // Runs the validation steps; true when all pass.
     bool Validar();
     // The same for steps of the dialog's own (a check made on leaving a field).
@@ -150,6 +153,7 @@ private:
     QString m_operacaoSalvar;
     bool m_inicializado = false;
     bool m_fecharAoFalhar = true;
+    bool m_salvando = false;
     QAbstractButton* m_salvar = nullptr;
     QAbstractButton* m_cancelar = nullptr;
     QSet<const QWidget*> m_livres;

@@ -48,6 +48,8 @@ VELKOR_EXCECAO(TExcecaoIdade)
 // and two buttons on the second (one opens a child dialog, one fails).
 class TUIFicha : public TUICadastroEntidade<TFicha> {
 public:
+    using TUICadastro::Salvando;
+
     explicit TUIFicha(EnAcao::Valores acao) : TUICadastroEntidade(acao, QStringLiteral("salvar a ficha"), nullptr)
     {
         auto* layout = new QVBoxLayout(this);
@@ -103,6 +105,7 @@ public:
     bool EmUso = false;  // another workstation holds the row
     QString Falha;
     QString OriginalAoSalvar;
+    bool SalvandoAoPersistir = false;
     // Each save clears the form and goes on altering instead of closing.
     bool Seguir = false;
     int Salvos = 0;
@@ -131,6 +134,7 @@ protected:
     }
     bool Persistir() override
     {
+        SalvandoAoPersistir = Salvando();
         OriginalAoSalvar = Original().Nome();
         ++Salvos;
         if (RecusarIdade)
@@ -326,6 +330,19 @@ TEST_F(TesteUICadastro, InclusaoSeguidaSalvaSemFecharEValidaDeNovo)
         Clicar(&j, "BtnCancelar");
     })) << "Cancel closes it";
     EXPECT_EQ(janela.Salvos, 2);
+}
+
+// Salvando answers true only while a save runs, a failed one included.
+TEST_F(TesteUICadastro, SalvandoSoEnquantoOSalvarCorre)
+{
+    TUIFicha janela(EnAcao::Alteracao);
+    janela.Falha = QStringLiteral("disco cheio");
+    EXPECT_FALSE(Editar(janela, [](TUIFicha& j) {
+        EXPECT_FALSE(j.Salvando());
+        Clicar(&j, "BtnSalvar");
+        EXPECT_TRUE(j.SalvandoAoPersistir);
+        EXPECT_FALSE(j.Salvando());
+    }));
 }
 
 TEST_F(TesteUICadastro, ExcecaoNoSlotMostraErroInesperadoEJanelaSegue)
