@@ -24,7 +24,7 @@ bool ExecutarNaUnidade(const QString& nome, Argumentos&&... argumentos)
     TTransacaoLogica transacao(nome);
     TUnidadeRetomada unidade(nome);
     Janela janela(std::forward<Argumentos>(argumentos)..., unidade, QApplication::activeWindow());
-    const bool confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
+    const bool confirmado = janela.Executar() == QDialog::Accepted;
     if (confirmado)
         transacao.Confirmar();
     return confirmado;

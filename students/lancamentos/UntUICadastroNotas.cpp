@@ -33,25 +33,48 @@ QString Brasileiro(double valor, int casas)
 }  // namespace
 
 TUICadastroNotas::TUICadastroNotas(TAluno& aluno, TUnidadeRetomada& unidade, QWidget* pai)
-    : QDialog(pai), m_ui(std::make_unique<Ui::TUICadastroNotas>()), m_aluno(aluno), m_unidade(unidade)
+    : TUICadastro(EnAcao::Alteracao, QStringLiteral("lançar as notas e faltas"), pai),
+      m_ui(std::make_unique<Ui::TUICadastroNotas>()), m_aluno(aluno), m_unidade(unidade)
 {
     m_ui->setupUi(this);
+    // A failed save keeps what was typed, for another try or a cancel.
+    SetFecharAoFalhar(false);
     m_codigoTurma = int(aluno.CodigoTurma());
-    m_serie = m_notas.RecuperarSerieAluno(aluno.CodigoAluno());
+    m_ui->ImgAtencao->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
+    PrepararGrade();
+    Conectar(m_ui->BtnAtualizar, &QAbstractButton::clicked, QStringLiteral("calcular os resultados do aluno"),
+             &TUICadastroNotas::BtnAtualizarClick);
+    connect(m_ui->SgrdNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
+        Proteger(QStringLiteral("abrir as avaliações descritivas"), [this, linha] { SgrdNotasDblClick(linha); });
+    });
+    connect(m_ui->SgrdNotas, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
+        Proteger(QStringLiteral("conferir a nota digitada"), [this, linha, coluna] { CelulaAlterada(linha, coluna); });
+    });
+}
+
+TUICadastroNotas::~TUICadastroNotas() = default;
+
+// The student's series, its periods in order and the school year's rules.
+void TUICadastroNotas::Inicializar()
+{
+    m_serie = m_notas.RecuperarSerieAluno(m_aluno.CodigoAluno());
     m_notas.RecuperarPeriodoAnoTurma(m_codigoTurma);
     m_casas = ::TextoNota::CasasDecimais(m_notas.PeriodoAno().CasasDecimaisNota());
-    if (m_serie) {
-        for (TPeriodoLetivo* p : *m_serie->ListaPeriodosLetivos())
-            (p->Tipo() == EnTipoPeriodoLetivo::Normal ? m_normais : m_recuperacoes).push_back(p);
-        const auto ordem = [](const TPeriodoLetivo* a, const TPeriodoLetivo* b) { return a->CodigoOrdem() < b->CodigoOrdem(); };
-        std::sort(m_normais.begin(), m_normais.end(), ordem);
-        std::sort(m_recuperacoes.begin(), m_recuperacoes.end(), ordem);
-        m_diasLetivos = m_serie->AulasDia() > 0 ? int(aluno.TotalCargaHoraria() / m_serie->AulasDia()) : 0;
-    }
-    m_ui->ImgAtencao->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
+    if (auto* delegado = qobject_cast<TDelegadoNotas*>(m_ui->SgrdNotas->itemDelegate()))
+        delegado->SetCasasDecimais(Casas());
+    if (!m_serie)
+        return;
+    for (TPeriodoLetivo* p : *m_serie->ListaPeriodosLetivos())
+        (p->Tipo() == EnTipoPeriodoLetivo::Normal ? m_normais : m_recuperacoes).push_back(p);
+    const auto ordem = [](const TPeriodoLetivo* a, const TPeriodoLetivo* b) { return a->CodigoOrdem() < b->CodigoOrdem(); };
+    std::sort(m_normais.begin(), m_normais.end(), ordem);
+    std::sort(m_recuperacoes.begin(), m_recuperacoes.end(), ordem);
+    m_diasLetivos = m_serie->AulasDia() > 0 ? int(m_aluno.TotalCargaHoraria() / m_serie->AulasDia()) : 0;
+}
 
+void TUICadastroNotas::PrepararGrade()
+{
     auto* delegado = new TDelegadoNotas(m_ui->SgrdNotas);
-    delegado->SetCasasDecimais(Casas());
     delegado->SetTipoEditor([this](const QModelIndex& i) {
         using E = TDelegadoNotas::EnEditor;
         const int c = i.column();
@@ -90,33 +113,14 @@ TUICadastroNotas::TUICadastroNotas(TAluno& aluno, TUnidadeRetomada& unidade, QWi
     m_ui->SgrdNotas->setItemDelegate(delegado);
     m_ui->SgrdNotas->installEventFilter(delegado);
     m_ui->SgrdNotas->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    Preencher();
-    Conectar();
 }
-
-TUICadastroNotas::~TUICadastroNotas() = default;
 
 bool TUICadastroNotas::SerieConceito() const { return m_serie && m_serie->Avaliacao() == EnTipoAvaliacao::AvalConceito; }
 
 
 bool TUICadastroNotas::ModuloI() const { return m_serie && m_serie->Modulo() == TiposEnumerados::ModuloI; }
 
-void TUICadastroNotas::Conectar()
-{
-    connect(m_ui->BtnSalvar, &QAbstractButton::clicked, this,
-            [this] { Protegido("lançar as notas e faltas", [this] { BtnSalvarClick(); }); });
-    connect(m_ui->BtnAtualizar, &QAbstractButton::clicked, this,
-            [this] { Protegido("calcular os resultados do aluno", [this] { BtnAtualizarClick(); }); });
-    connect(m_ui->BtnCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
-    connect(m_ui->SgrdNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
-        Protegido("abrir as avaliações descritivas", [this, linha] { SgrdNotasDblClick(linha); });
-    });
-    connect(m_ui->SgrdNotas, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
-        Protegido("conferir a nota digitada", [this, linha, coluna] { CelulaAlterada(linha, coluna); });
-    });
-}
-
-void TUICadastroNotas::Preencher()
+void TUICadastroNotas::EntidadeParaControles()
 {
     PreencherCabecalho(*m_ui, m_aluno);
     m_ui->ChkIsentoRepFreq->setChecked(m_aluno.IsentoReprovacaoFrequencia());
@@ -454,7 +458,14 @@ bool TUICadastroNotas::SalvarPeriodo(int codigoDisciplina, const TPeriodoLetivo&
     return false;
 }
 
-bool TUICadastroNotas::Salvar()
+// Nothing to save where nothing could be typed.
+QList<TUICadastro::TPasso> TUICadastroNotas::PassosValidacao()
+{
+    return {{[this] { return !m_editavel; }, QString(), nullptr}};
+}
+
+// Each step that fails shows its own failure box.
+bool TUICadastroNotas::Persistir()
 {
     Calcular();
     for (size_t i = 0; i < m_calculo.Disciplinas.size(); ++i) {
@@ -490,10 +501,15 @@ bool TUICadastroNotas::Salvar()
     return true;
 }
 
-void TUICadastroNotas::BtnSalvarClick()
+// The failed step said why; what it wrote goes with the unit, begun again so
+// a later save never commits part of this one.
+void TUICadastroNotas::MostrarFalha()
 {
-    if (!m_editavel)
-        return;
-    if (SalvarNaUnidade(m_unidade, [this] { return Salvar(); }))
-        accept();
+    m_unidade.DesfazerERetomar();
+}
+
+void TUICadastroNotas::ErroAoSalvar(const std::exception& erro)
+{
+    TUICadastro::ErroAoSalvar(erro);
+    m_unidade.DesfazerERetomar();
 }

@@ -3,12 +3,12 @@
 // absences and recovery grades for every discipline and period of the
 // student's class, the averages and results the engine computes from what
 // is typed, the two exemptions, and the save. Runs inside the unit of work
-// "NotasAluno" of its opener.
+// "NotasAluno" of its opener; a failed save rolls the unit back and begins
+// it again, and keeps the dialog open.
 #include "UntLGNotasAlunos.h"
 #include "UntResultadoAdapter.h"
+#include "UntUICadastro.h"
 #include "UntUnidadeRetomada.h"
-
-#include <QDialog>
 
 #include <memory>
 #include <vector>
@@ -18,7 +18,7 @@ class TUICadastroNotas;
 }
 class TPeriodoLetivo;
 
-class TUICadastroNotas : public QDialog {
+class TUICadastroNotas : public TUICadastro {
     Q_OBJECT
 public:
     TUICadastroNotas(TAluno& aluno, TUnidadeRetomada& unidade, QWidget* pai = nullptr);
@@ -36,14 +36,21 @@ public:
     int ColunaResultado() const { return ColunaMediaFinal() + 3; }
     int ColunaAposRec() const { return ColunaMediaFinal() + 4; }
 
+protected:
+    void Inicializar() override;
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override {}
+    bool Persistir() override;
+    void MostrarFalha() override;
+    void ErroAoSalvar(const std::exception& erro) override;
+
 private:
-    void Preencher();
-    void Conectar();
+    void PrepararGrade();
     void MontarGrade();
     void MostrarCalculo();
     void DefinirEditabilidade();
     void BtnAtualizarClick();
-    void BtnSalvarClick();
     void SgrdNotasDblClick(int linha);
     void CelulaAlterada(int linha, int coluna);
     void Avancar(int linha, int coluna);
@@ -51,7 +58,6 @@ private:
     // The typed cells into the engine's grids, then the engine.
     void LerGrade();
     void Calcular();
-    bool Salvar();
     bool SalvarPeriodo(int codigoDisciplina, const TPeriodoLetivo& periodo, const QString& celula,
                        const QString& faltas, bool recuperacao);
 
