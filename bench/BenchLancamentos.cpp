@@ -129,6 +129,7 @@ void BM_JanelaNotasTurma(benchmark::State& estado)
         TUnidadeRetomada retomada(QStringLiteral("NotasTurma"));
         std::unique_ptr<TTurmaRegular> turma = turmas->RecuperarTurma(g_turma);
         TUICadastroNotasTurma janela(*turmas, *turma, g_curso, retomada);
+        janela.show();
         for (const auto& [nome, texto] : {std::pair{"CboPeriodo", "1º BIMESTRE"}, std::pair{"CboDisciplina", "DISCIPLINA 01"}}) {
             auto* combo = janela.findChild<QComboBox*>(QString::fromLatin1(nome));
             combo->setCurrentIndex(combo->findText(QString::fromUtf8(texto)));

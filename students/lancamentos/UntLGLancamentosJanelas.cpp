@@ -1,7 +1,6 @@
 #include "UntLGLancamentosJanelas.h"
 
 #include "ClsAluno.h"
-#include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
 #include "IntServicosTurmas.h"
@@ -45,7 +44,7 @@ bool LancamentosJanelas::AbrirNotasTurma(TContextoJanela& contexto)
         diario = std::make_unique<TDiarioArquivoNotasTurma>(*contexto.Diario, *turmas);
     TUICadastroNotasTurma janela(*turmas, *contexto.Turma, contexto.CodigoCurso, unidade, diario.get(),
                                  diario ? contexto.Diario->Periodo : nullptr, QApplication::activeWindow());
-    const bool confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
+    const bool confirmado = janela.Executar() == QDialog::Accepted;
     contexto.Reabrir = confirmado && janela.Continuar();
     return confirmado;
 }
@@ -62,7 +61,7 @@ bool LancamentosJanelas::ImportarNotasDiario(TTurmaRegular& turma, int codigoCur
     TTransacaoLogica transacao(QStringLiteral("NotasTurma"));
     TUnidadeRetomada unidade(QStringLiteral("NotasTurma"));
     TUICadastroNotasTurma janela(*turmas, turma, codigoCurso, unidade, diario, &periodo, QApplication::activeWindow());
-    const bool confirmado = Dialogos::Executar(&janela) == QDialog::Accepted;
+    const bool confirmado = janela.Executar() == QDialog::Accepted;
     if (confirmado)
         transacao.Confirmar();
     return confirmado;

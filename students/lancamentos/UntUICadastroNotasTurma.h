@@ -6,12 +6,12 @@
 // the discipline and presses "Lançar") or walking the disciplines of a class
 // diary. Opened inside the unit of work "NotasTurma", which the window
 // commits before a student's own grade window and rolls back after a failed
-// save, beginning it again each time.
+// save, beginning it again each time. Built in three files: the window and
+// its choices, the grid (…Grade.cpp), the save (…Salvar.cpp).
 #include "ClsPeriodoAno.h"
 #include "UntLGNotasAlunos.h"
+#include "UntUICadastro.h"
 #include "UntUnidadeRetomada.h"
-
-#include <QDialog>
 
 #include <memory>
 #include <vector>
@@ -28,7 +28,7 @@ class TPeriodoLetivo;
 class TSerie;
 class TTurmaRegular;
 
-class TUICadastroNotasTurma : public QDialog {
+class TUICadastroNotasTurma : public TUICadastro {
     Q_OBJECT
 public:
     enum Coluna { ColNumero, ColCodigo, ColAluno, ColNota, ColFaltas, ColResultado, ColSituacao, ColIsentoFreq,
@@ -48,6 +48,15 @@ public:
     void done(int resultado) override;
 
 protected:
+    void Inicializar() override;
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override {}
+    bool Persistir() override;
+    void MostrarFalha() override;
+    void ErroAoSalvar(const std::exception& erro) override;
+    bool ContinuarAposSalvar() override;
+
     // A key typed into a grade or absence cell before "Lançar" says what is
     // still missing instead of being lost.
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -61,12 +70,11 @@ private:
         int FaltaGravada = -1;
     };
 
-    void Preencher();
-    void Conectar();
+    void PrepararGrade();
+    void MontarGrade();
     void CboPeriodoSelect();
     void CboDisciplinaSelect();
     void BtnLancarClick();
-    void BtnSalvarClick();
     void BtnFecharClick();
     void SgrdNotasDblClick(int linha);
     void CelulaAlterada(int linha, int coluna);
@@ -77,11 +85,14 @@ private:
 
     // Loads the stored grades of the period and discipline into the grid.
     void CarregarNotas();
+    // Reads what each row has stored, without touching the cells: a save
+    // writes only the rows that differ from it.
+    void LerGravadas();
     void IniciarDisciplinaDiario();
-    bool Salvar();
     bool SalvarAulasDadas();
     bool SalvarNotas();
     bool ConferirAulasFaltas();
+    void Desfazer();
     void AtualizarLinha(int linha);
     // Column 5: the result's text in the student legend's colour.
     void MostrarResultado(int linha);
@@ -119,7 +130,6 @@ private:
     bool m_pendente = false;
     bool m_continuar = true;
     bool m_conferindo = false;
-    bool m_salvando = false;
     int m_proximaDisciplina = 0;
     QList<int> m_disciplinasDiario;
 };

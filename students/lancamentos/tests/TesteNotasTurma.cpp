@@ -283,6 +283,30 @@ TEST_F(NotasTurma, SalvarQueFalhaDesfazTudoERecomeca)
     EXPECT_EQ(Confirmado(aulas).toInt(), 35);
 }
 
+// A save refused at the second student's grade undoes the first one's too:
+// the next save writes the first again although its cell did not change.
+TEST_F(NotasTurma, SalvarQueFalhaNoSegundoAlunoGravaDeNovoOPrimeiro)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"));
+    Executar(QStringLiteral("CREATE EXCEPTION ENOTARECUSADA 'nota recusada'"));
+    Executar(QStringLiteral("CREATE TRIGGER TRGRECUSANOTA FOR TABNOTA BEFORE INSERT OR UPDATE AS BEGIN IF (NEW.NOTA = "
+                            "'9.900') THEN EXCEPTION ENOTARECUSADA; END"));
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        QTableWidget* g = Grade(j);
+        ASSERT_EQ(g->item(0, TUICadastroNotasTurma::ColAluno)->text(), QStringLiteral("ANA"));
+        Celula(g, 0, TUICadastroNotasTurma::ColNota, QStringLiteral("8"));
+        Celula(g, 1, TUICadastroNotasTurma::ColNota, QStringLiteral("9,9"));
+        Clicar(j, "BtnSalvar");
+        EXPECT_TRUE(j->isVisible()) << "the window stays open";
+        Celula(g, 1, TUICadastroNotasTurma::ColNota, QStringLiteral("7"));
+        Clicar(j, "BtnSalvar");
+    }));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("8.000|-1"));
+    EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("7.000|-1"));
+}
+
 // New lessons given recompute every eligible student, also those whose row
 // did not change; absences above the lessons are refused and the cell
 // cleared; a finalized student's row is neither typed into nor saved.
