@@ -4,7 +4,7 @@
 // student's class, the averages and results the engine computes from what
 // is typed, the two exemptions, and the save. Runs inside the unit of work
 // "NotasAluno" of its opener; a failed save rolls the unit back and begins
-// it again, and keeps the dialog open.
+// it again, and keeps the dialog open. The save is in …Salvar.cpp.
 #include "UntLGNotasAlunos.h"
 #include "UntResultadoAdapter.h"
 #include "UntUICadastro.h"
