@@ -10,6 +10,7 @@
 // The grid is rebuilt from the record's days and the calendar whenever the
 // year, quarter, school or calendar changes (what was typed on rows not yet
 // saved is lost then), so its days always belong to the year in the field.
+// The grid, its editors and keys are in …Grade.cpp.
 #include "ClsCalendario.h"
 #include "UntUICadastro.h"
 
