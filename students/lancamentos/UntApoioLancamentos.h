@@ -1,19 +1,14 @@
 #pragma once
 // What the grade windows share: grade cells read as numbers (decimal comma
-// or point), handlers that show the unexpected-error box with the
-// operation's name, and a save that leaves nothing half done.
+// or point), the student's header and the colours of results and movements.
 #include "ClsAluno.h"
-#include "ClsMensagem.h"
 #include "ClsCoresQt.h"
 #include "EnumMovimentacaoAluno.h"
 #include "EnumResultado.h"
 #include "EnumTurno.h"
 #include "UntColunasAlunos.h"
-#include "UntUnidadeRetomada.h"
 
-#include <QApplication>
 #include <QColor>
-#include <QScopeGuard>
 #include <QString>
 
 namespace ApoioLancamentos {
@@ -28,30 +23,6 @@ inline bool EhNumero(const QString& texto)
     bool ok = false;
     Numero(texto, &ok);
     return ok;
-}
-
-template <typename F>
-void Protegido(const char* operacao, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& erro) {
-        TMensagem::ErroInesperado(erro, QString::fromUtf8(operacao));
-    }
-}
-
-// Runs the save under the busy cursor; a failed one is rolled back with its
-// unit, which is begun again, so a later save never commits part of it.
-// True when saved.
-template <typename F>
-bool SalvarNaUnidade(TUnidadeRetomada& unidade, F&& salvar)
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    if (salvar())
-        return true;
-    unidade.DesfazerERetomar();
-    return false;
 }
 
 // The student's header of a grade window (its form's EdtAluno,
