@@ -226,6 +226,20 @@ void MedirAgrupados(const QString& banco)
         std::printf("  por %-7s %4d grupos  %8.1f ms   meta <= 500 ms   (forma anterior, grupo a grupo: %8.1f ms)\n",
                     c.Coluna, grupos, TempoIsql::Mediana(janela), TempoIsql::Mediana(formaAnterior));
     }
+    // A filter of a student's column ("Alunos matriculados") counts through
+    // the view's rows.
+    QList<double> filtrado;
+    const TCondicao matriculados(QStringLiteral("MATRICULADO = :F1"), {{QStringLiteral("F1"), QStringLiteral("SIM")}});
+    for (int i = 0; i < kRepeticoes; ++i) {
+        TAgrupamentoAlunos agrupamento(QStringLiteral("ALUNOS"));
+        QElapsedTimer t;
+        t.start();
+        agrupamento.Abrir(*AgrupamentoAlunos::Montar(0, AgrupamentoAlunos::kEscola, QStringLiteral("TODAS")),
+                          matriculados);
+        agrupamento.Dados()->BuscarTodos();
+        filtrado << t.nsecsElapsed() / 1e6;
+    }
+    std::printf("  por ESCOLA, filtro MATRICULADO = 'SIM' (pela visão) %8.1f ms\n", TempoIsql::Mediana(filtrado));
     TDatabaseAccess::Destruir();
 }
 

@@ -68,23 +68,31 @@ bool EscolaEscolhida(const QString& escola)
     return !texto.isEmpty() && texto != QStringLiteral("TODAS");
 }
 
-// The standard view's students by class, with the view's names of the
-// class's school, course, series and class, from the student table alone
-// (one pass, no per-student lookups): how many students each class holds
-// and how many of them are "in the class" (their newest link there is an
-// enrolment, in a class with school, series and course).
-const QString kAlunosPorTurma = QStringLiteral(
-    "(SELECT T.CODIGOTURMA, T.CODIGOESCOLA, T.CODIGOSERIE, S.CODIGOCURSO, S.CODIGOORDEM AS ORDEMSERIE, "
-    "E.NOME AS ESCOLA, C.NOME AS CURSO, S.NOME AS SERIE, T.NOME AS TURMA, T.TURNO, X.ALUNOS, "
-    "IIF(E.CODIGOESCOLA IS NULL OR S.CODIGOSERIE IS NULL OR C.CODIGOCURSO IS NULL, 0, X.NATURMA) AS NATURMA "
-    "FROM (SELECT A.CODIGOTURMA, COUNT(*) AS ALUNOS, COUNT(LT.CODIGOALUNO) AS NATURMA FROM TABALUNO A "
-    "LEFT JOIN TABALUNOSTURMAS LT ON LT.CODIGOALUNO = A.CODIGOALUNO AND LT.ULTIMONATURMA = 1 "
-    "AND LT.CODIGOTURMA = A.CODIGOTURMA AND LT.MOVIMENTO IN ('MATRICULADO', 'REMATRICULADO') "
-    "WHERE A.CODIGOTURMA IS NOT NULL GROUP BY A.CODIGOTURMA) X "
-    "JOIN TABTURMA T ON T.CODIGOTURMA = X.CODIGOTURMA "
-    "LEFT JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
-    "LEFT JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO "
-    "LEFT JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA) V");
+// A figure by regular class, with the standard view's names of the class's
+// school, course, series and class (and its other columns of the class).
+QString PorTurma(const QString& contagem)
+{
+    return QStringLiteral(
+               "(SELECT T.CODIGOTURMA, T.CODIGOESCOLA, T.CODIGOSERIE, S.CODIGOCURSO, S.CODIGOORDEM AS ORDEMSERIE, "
+               "E.NOME AS ESCOLA, C.NOME AS CURSO, S.NOME AS SERIE, T.NOME AS TURMA, T.TURNO, X.N, "
+               "IIF(E.CODIGOESCOLA IS NULL OR S.CODIGOSERIE IS NULL OR C.CODIGOCURSO IS NULL, 0, 1) AS COMPLETA "
+               "FROM (%1) X JOIN TABTURMA T ON T.CODIGOTURMA = X.CODIGOTURMA "
+               "LEFT JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+               "LEFT JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO "
+               "LEFT JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA) V")
+        .arg(contagem);
+}
+
+// The students whose current class is the class: the class counts the
+// database keeps as the students change (a few rows a class).
+const QString kAlunosPorTurma = PorTurma(QStringLiteral(
+    "SELECT CODIGOTURMA, SUM(PRESENTES) AS N FROM TABTURMASCONTAGENS WHERE TIPOTURMA = 0 GROUP BY CODIGOTURMA"));
+// Of those, the students "in the class": their newest link there is an
+// enrolment (counted only in a class with school, series and course).
+const QString kNaTurmaPorTurma = PorTurma(QStringLiteral(
+    "SELECT A.CODIGOTURMA, COUNT(*) AS N FROM TABALUNO A JOIN TABALUNOSTURMAS LT ON LT.CODIGOALUNO = A.CODIGOALUNO "
+    "AND LT.ULTIMONATURMA = 1 AND LT.CODIGOTURMA = A.CODIGOTURMA WHERE A.CODIGOTURMA IS NOT NULL "
+    "AND LT.MOVIMENTO IN ('MATRICULADO', 'REMATRICULADO') GROUP BY A.CODIGOTURMA"));
 
 // The grouped counts of the standard view: the matriculated students the
 // grid's filters leave (through the view, or by class when the filters
@@ -109,10 +117,10 @@ TConsultaAgrupada MontarPadrao(const TChavePadrao& c, const QString& escola)
                                                                         consulta.PorEscola ? QStringLiteral(", ESCOLA")
                                                                                            : QString());
     consulta.Consulta = inicio + QStringLiteral("1 AS MESANIVERSARIO, 0 AS SEXO FROM VISALUNOS");
-    consulta.ConsultaPorTurma = inicio + QStringLiteral("ALUNOS AS MESANIVERSARIO, 0 AS SEXO FROM ") + kAlunosPorTurma;
-    consulta.Sufixo = QStringLiteral(" UNION ALL SELECT %1, 0, SUM(NATURMA) FROM %2 WHERE %3 IS NOT NULL GROUP BY %1) "
-                                     "GROUP BY %4 HAVING SUM(MESANIVERSARIO) > 0 ORDER BY %5")
-                          .arg(grupo, kAlunosPorTurma, coluna, externo,
+    consulta.ConsultaPorTurma = inicio + QStringLiteral("N AS MESANIVERSARIO, 0 AS SEXO FROM ") + kAlunosPorTurma;
+    consulta.Sufixo = QStringLiteral(" UNION ALL SELECT %1, 0, SUM(N * COMPLETA) FROM %2 WHERE %3 IS NOT NULL "
+                                     "GROUP BY %1) GROUP BY %4 HAVING SUM(MESANIVERSARIO) > 0 ORDER BY %5")
+                          .arg(grupo, kNaTurmaPorTurma, coluna, externo,
                                consulta.PorEscola ? QStringLiteral("1 ASC, 2 ASC") : QStringLiteral("1 ASC"));
     return consulta;
 }
