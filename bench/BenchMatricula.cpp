@@ -2,9 +2,10 @@
 // enrolment window, in a course without school records (argument 0: each
 // student gets its enrolment data, class link and movement) and in one that
 // keeps them (argument 1: the school-record entry of the year too): the
-// statements the pass sends and its time. The difference of the two runs'
-// statements per student is what the school-record entry costs. Each run is undone by not
-// committing the window's unit of work, so every run enrols the same forty.
+// statements the pass sends (and the savepoint statements apart) and its
+// time. The difference of the two runs' statements per student is what the
+// school-record entry costs. Each run is undone by not committing the
+// window's unit of work, so every run enrols the same forty.
 #include "ClsDialogos.h"
 #include "ClsEsquema.h"
 #include "ClsTransacaoLogica.h"
