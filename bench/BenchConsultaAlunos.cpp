@@ -176,6 +176,73 @@ TResultado Medir(const QString& banco, const QString& copia, const QString& titu
 
 }  // namespace
 
+// The grouped counts of the standard view by each key over every school, as
+// the window runs them (the data set of the grouping, every row fetched),
+// beside the same counts in their former form (the students "in the class"
+// counted group by group by a procedure), medians of kRepeticoes runs.
+void MedirAgrupados(const QString& banco)
+{
+    TDatabaseAccess::Create()->Conectar(banco, "SYSDBA", "WIN1252", "");
+    std::printf("\ncontagens agrupadas sobre %d alunos (todas as escolas), mediana de %d execuções\n", kAlunos,
+                kRepeticoes);
+    const struct {
+        const QString& Chave;
+        const char* Coluna;
+        const char* Procedimento;
+    } chaves[] = {{AgrupamentoAlunos::kEscola, "ESCOLA", "PROCRECALUNOSTURMAPORESCOLA"},
+                  {AgrupamentoAlunos::kCurso, "CURSO", "PROCRECALUNOSTURMAPORCURSO"},
+                  {AgrupamentoAlunos::kSerie, "SERIE", "PROCRECALUNOSTURMAPORSERIE"},
+                  {AgrupamentoAlunos::kTurma, "TURMA", "PROCRECALUNOSTURMAPORTURMA"}};
+    for (const auto& c : chaves) {
+        const TConsultaAgrupada consulta = *AgrupamentoAlunos::Montar(0, c.Chave, QStringLiteral("TODAS"));
+        const QString coluna = QLatin1String(c.Coluna);
+        const QString anterior =
+            c.Chave == AgrupamentoAlunos::kEscola
+                ? QStringLiteral("SELECT ESCOLA AS NOME, COUNT(CODIGOALUNO) AS MESANIVERSARIO, (SELECT "
+                                 "COUNT(OUTCODIGOALUNO) FROM %1(ESCOLA)) AS SEXO FROM VISALUNOS WHERE ESCOLA IS NOT "
+                                 "NULL GROUP BY ESCOLA ORDER BY 1 ASC")
+                      .arg(QLatin1String(c.Procedimento))
+                : QStringLiteral("SELECT %2 AS NOME, COUNT(CODIGOALUNO) AS MESANIVERSARIO, (SELECT "
+                                 "COUNT(OUTCODIGOALUNO) FROM %1(%2, 'TODAS')) AS SEXO FROM VISALUNOS WHERE %2 IS NOT "
+                                 "NULL GROUP BY %2 ORDER BY 1 ASC")
+                      .arg(QLatin1String(c.Procedimento), coluna);
+        QList<double> janela, formaAnterior;
+        int grupos = 0;
+        for (int i = 0; i < kRepeticoes; ++i) {
+            TAgrupamentoAlunos agrupamento(QStringLiteral("ALUNOS"));
+            QElapsedTimer t;
+            t.start();
+            agrupamento.Abrir(consulta, {});
+            agrupamento.Dados()->BuscarTodos();
+            janela << t.nsecsElapsed() / 1e6;
+            grupos = agrupamento.Dados()->rowCount();
+            TDataAccess dados;
+            auto comando = dados.NovoSQL(anterior);
+            t.restart();
+            for (comando->Executar(); !comando->Eof(); comando->Proximo()) {
+            }
+            formaAnterior << t.nsecsElapsed() / 1e6;
+        }
+        std::printf("  por %-7s %4d grupos  %8.1f ms   meta <= 500 ms   (forma anterior, grupo a grupo: %8.1f ms)\n",
+                    c.Coluna, grupos, TempoIsql::Mediana(janela), TempoIsql::Mediana(formaAnterior));
+    }
+    // A filter of a student's column ("Alunos matriculados") counts through
+    // the view's rows.
+    QList<double> filtrado;
+    const TCondicao matriculados(QStringLiteral("MATRICULADO = :F1"), {{QStringLiteral("F1"), QStringLiteral("SIM")}});
+    for (int i = 0; i < kRepeticoes; ++i) {
+        TAgrupamentoAlunos agrupamento(QStringLiteral("ALUNOS"));
+        QElapsedTimer t;
+        t.start();
+        agrupamento.Abrir(*AgrupamentoAlunos::Montar(0, AgrupamentoAlunos::kEscola, QStringLiteral("TODAS")),
+                          matriculados);
+        agrupamento.Dados()->BuscarTodos();
+        filtrado << t.nsecsElapsed() / 1e6;
+    }
+    std::printf("  por ESCOLA, filtro MATRICULADO = 'SIM' (pela visão) %8.1f ms\n", TempoIsql::Mediana(filtrado));
+    TDatabaseAccess::Destruir();
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -183,6 +250,11 @@ int main(int argc, char** argv)
     QTemporaryDir pasta;
     const QString banco = pasta.path() + "/alunos.fdb";
     Preparar(banco);
+    // "agrupado": the grouped counts only.
+    if (argc > 1 && qstrcmp(argv[1], "agrupado") == 0) {
+        MedirAgrupados(banco);
+        return 0;
+    }
     const QString copia = pasta.path() + "/alunos_isql.fdb";
     QFile::copy(banco, copia);
 
@@ -202,5 +274,6 @@ int main(int argc, char** argv)
         std::printf("  %-46s %8.1f ms\n", "agrupado por curso (todas as escolas)", r.AgrupadoCurso);
         std::printf("  %-46s %8.1f ms\n", "agrupado por escola", r.AgrupadoEscola);
     }
+    MedirAgrupados(banco);
     return 0;
 }

@@ -2,8 +2,10 @@
 // enrolment window, in a course without school records (argument 0: each
 // student gets its enrolment data, class link and movement) and in one that
 // keeps them (argument 1: the school-record entry of the year too): the
-// statements the pass sends and its time. Each run is undone by not
-// committing the window's unit of work, so every run enrols the same forty.
+// statements the pass sends (and the savepoint statements apart) and its
+// time. The difference of the two runs' statements per student is what the
+// school-record entry costs. Each run is undone by not committing the
+// window's unit of work, so every run enrols the same forty.
 #include "ClsDialogos.h"
 #include "ClsEsquema.h"
 #include "ClsTransacaoLogica.h"
@@ -139,6 +141,7 @@ void BM_MatricularQuarentaAlunos(benchmark::State& estado)
     TLGAlunos& logica = *TLGAlunos::Instancia();
     g_turma = g_turmas[estado.range(0) ? 1 : 0];
     qint64 comandos = 0;
+    qint64 savepoints = 0;
     int passes = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -151,17 +154,21 @@ void BM_MatricularQuarentaAlunos(benchmark::State& estado)
         janela.findChild<QAction*>("PmiTodos")->trigger();
         Dialogos::EnfileirarResposta(QMessageBox::No);
         const qint64 antes = TDatabaseAccess::Instancia()->Database()->QuantidadeExecucoes();
+        const qint64 savepointsAntes = TDatabaseAccess::Instancia()->Database()->QuantidadeSavepoints();
         estado.ResumeTiming();
         janela.findChild<QPushButton*>("BtnOk")->click();
         estado.PauseTiming();
         if (janela.result() != QDialog::Accepted || janela.CodigosMatriculados().size() != kAlunos)
             estado.SkipWithError("the enrolment failed");
         comandos += TDatabaseAccess::Instancia()->Database()->QuantidadeExecucoes() - antes;
+        savepoints += TDatabaseAccess::Instancia()->Database()->QuantidadeSavepoints() - savepointsAntes;
         ++passes;
         estado.ResumeTiming();
     }
     estado.counters["comandos_por_ok"] = double(comandos) / passes;
     estado.counters["comandos_por_aluno"] = double(comandos) / passes / kAlunos;
+    // The savepoints of the nested units of work, statements too.
+    estado.counters["savepoints_por_aluno"] = double(savepoints) / passes / kAlunos;
 }
 BENCHMARK(BM_MatricularQuarentaAlunos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace

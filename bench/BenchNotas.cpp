@@ -1,6 +1,7 @@
 // Recalculating the results of a whole school from the database and saving
-// them: 1,000 students in 30 classes of one series with 12 disciplines and 4
-// periods (48,000 grades), each student through TLGNotasAlunos::
+// them: schools of 250, 500, 1,000 and 2,000 students (the first classes of
+// 60 of one series, 12 disciplines and 4 periods, 48 grades a student), each
+// student through TLGNotasAlunos::
 // CalcularResultadosAluno (the two grids read from the database, the engine,
 // 12 averages and the final values saved), all in one unit of work committed
 // at the end, as the batch windows do. Reports the total time per run and the
@@ -26,8 +27,9 @@
 #include <cstdio>
 
 namespace {
-constexpr int kAlunos = 1000;
-constexpr int kTurmas = 30;
+// The largest school measured; smaller ones are its first classes.
+constexpr int kAlunos = 2000;
+constexpr int kTurmas = 60;
 constexpr int kDisciplinas = 12;
 int g_serie = 0;
 QString g_copiaIsql;
@@ -139,8 +141,12 @@ void Preparar()
         QFile::copy(arquivo, g_copiaIsql);
 }
 
+// A school of `range(0)` students: the first classes, whole, up to that
+// many. The time per student at 250, 500, 1,000 and 2,000 shows the growth:
+// linear when it stays the same.
 void BM_RecalcularResultadosEscola(benchmark::State& estado)
 {
+    const int quantidade = int(estado.range(0));
     TLGNotasAlunos logica;
     TUsoLogica<TLGSeries> series;
     const auto serie = series->RecuperarSerie(g_serie);
@@ -148,9 +154,14 @@ void BM_RecalcularResultadosEscola(benchmark::State& estado)
     int calculados = 0;
     for (auto _ : estado) {
         TTransacaoLogica unidade(QStringLiteral("RecalcularResultadosEscola"));
+        int restantes = quantidade;
         for (const auto& [turma, alunos] : g_turmas) {
+            if (restantes <= 0)
+                break;
             TLGNotasAlunos::TTurmaFixa fixa(logica, turma);
             for (qint64 codigo : alunos) {
+                if (restantes-- <= 0)
+                    break;
                 TAluno aluno;
                 aluno.SetCodigoAluno(codigo);
                 aluno.SetNome(QStringLiteral("ALUNO"));
@@ -165,11 +176,11 @@ void BM_RecalcularResultadosEscola(benchmark::State& estado)
         unidade.Confirmar();
     }
     const double comandos = double(logica.QuantidadeComandos() - antes);
-    estado.counters["alunos"] = kAlunos;
+    estado.counters["alunos"] = quantidade;
     estado.counters["comandos_por_execucao"] = comandos / double(estado.iterations());
     estado.counters["comandos_por_aluno"] = comandos / calculados;
-    estado.counters["medias_gravadas"] =
-        Executar(QStringLiteral("SELECT COUNT(*) FROM TABMEDIA")).toDouble();
+    estado.counters["s_por_aluno"] =
+        benchmark::Counter(double(calculados), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // Only the reading part: the two typed grids of every student, as the
 // calculation reads them.
@@ -207,7 +218,13 @@ void BM_NotasDaEscolaIsql(benchmark::State& estado)
 }  // namespace
 
 BENCHMARK(BM_NotasDaEscolaIsql)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RecalcularResultadosEscola)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecalcularResultadosEscola)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(kAlunos);
 BENCHMARK(BM_GradesDaEscola)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(2)->Arg(3);
 
 int main(int argc, char** argv)

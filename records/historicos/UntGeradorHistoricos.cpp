@@ -9,7 +9,9 @@
 #include "ClsMensagem.h"
 #include "UntDadosAlunosHistorico.h"
 #include "EnumTipoAvaliacao.h"
+#include "EnumSerieEtapa.h"
 #include "EnumTipoPeriodoLetivo.h"
+#include "EnumTiposEnumerados.h"
 #include "NxqMorUtils.h"
 #include "UntDataAccess.h"
 #include "UntLGCalendarios.h"
@@ -95,6 +97,142 @@ TLGHistoricos& Historicos()
 {
     return *TLGHistoricos::Instancia();
 }
+
+// What the entry of the year takes from the class, the course and the
+// course's calendar.
+struct TFichaTurma {
+    bool CursoExiste = false;
+    bool TurmaExiste = false;
+    std::unique_ptr<TTurmaRegular> Turma = std::make_unique<TTurmaRegular>();
+    QString NomeCurso, FundamentacaoLegal, AtoCriacao, AtoAprovacao;
+    TData DataCriacao, DataAprovacao;
+    int QuantidadeSeriesReal = 0;
+    int CodigoCalendarioCurso = 0;
+    int CodigoEtapa = 0;
+    QString AnoLetivo, CriteriosAvaliacao, ObservacaoHistorico;
+
+    // The course's names and acts as the record prints them.
+    void PreencherCurso(THistorico& historico, int codigoCurso) const
+    {
+        historico.SetCodigoCurso(codigoCurso);
+        historico.SetNomeCurso(NomeCurso);
+        historico.SetFundamentacaoLegalCurso(FundamentacaoLegal);
+        historico.SetAtoCriacaoCurso(AtoCriacao);
+        historico.SetDataCriacaoCurso(DataCriacao);
+        historico.SetAtoAprovacaoCurso(AtoAprovacao);
+        historico.SetDataAprovacaoCurso(DataAprovacao);
+        historico.SetQuantidadeSeries(QuantidadeSeriesReal);
+    }
+};
+
+// The series of flow correction do not count among the course's series.
+TFichaTurma LerFichaTurma(int codigoTurma, int codigoCurso)
+{
+    TDataAccess dados;
+    auto comando = dados.NovoSQL(QStringLiteral(
+        "SELECT C.CODIGOCURSO, T.CODIGOTURMA, T.NOME, T.TURNO, C.NOME, C.COMPLEMENTO, C.ATOCRIACAOCURSO, "
+        "C.DATACRIACAOCURSO, C.ATOAPROVACAOCURSO, C.DATAAPROVACAOCURSO, C.QUANTIDADESERIES - (SELECT COUNT(*) "
+        "FROM TABSERIE X WHERE X.CODIGOCURSO = C.CODIGOCURSO AND X.CODIGOSERIEETAPA IN (:FLUXOSERIES, :FLUXOANOS)), "
+        "C.CODIGOCALENDARIO, C.CODIGOETAPA, K.ANOLETIVO, K.CRITERIOSAVALIACAO, K.OBSERVACAOHISTORICO "
+        "FROM RDB$DATABASE LEFT JOIN TABCURSO C ON C.CODIGOCURSO = :CURSO "
+        "LEFT JOIN TABTURMA T ON T.CODIGOTURMA = :TURMA "
+        "LEFT JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = C.CODIGOCALENDARIO"));
+    comando->SetParametro(QStringLiteral("CURSO"), codigoCurso);
+    comando->SetParametro(QStringLiteral("TURMA"), codigoTurma);
+    comando->SetParametro(QStringLiteral("FLUXOSERIES"), int(EnSerieEtapa::CorrecaoFluxoSeries));
+    comando->SetParametro(QStringLiteral("FLUXOANOS"), int(EnSerieEtapa::CorrecaoFluxoAnos));
+    comando->Executar();
+    TFichaTurma ficha;
+    ficha.CursoExiste = !comando->Valor(0).isNull();
+    ficha.TurmaExiste = !comando->Valor(1).isNull();
+    ficha.Turma->SetCodigo(codigoTurma);
+    ficha.Turma->SetNome(comando->Valor(2).toString());
+    ficha.Turma->SetTurno(EnTurno::StrToTurno(comando->Valor(3).toString()));
+    ficha.NomeCurso = comando->Valor(4).toString();
+    ficha.FundamentacaoLegal = comando->Valor(5).toString();
+    ficha.AtoCriacao = comando->Valor(6).toString();
+    ficha.DataCriacao = TData::DeQDate(comando->Valor(7).toDate());
+    ficha.AtoAprovacao = comando->Valor(8).toString();
+    ficha.DataAprovacao = TData::DeQDate(comando->Valor(9).toDate());
+    ficha.QuantidadeSeriesReal = comando->Valor(10).toInt();
+    ficha.CodigoCalendarioCurso = comando->Valor(11).toInt();
+    ficha.CodigoEtapa = comando->Valor(12).toInt();
+    ficha.AnoLetivo = comando->Valor(13).toString();
+    ficha.CriteriosAvaliacao = comando->Valor(14).toString();
+    ficha.ObservacaoHistorico = comando->Valor(15).toString();
+    comando->Fechar();
+    return ficha;
+}
+
+// The record's entry of the series and year (the first in the record's
+// order, among those with a calendar), or a new one.
+std::unique_ptr<TSerieHistorico> EntradaDoAno(int codigoHistorico, int codigoSerie, const QString& ano)
+{
+    if (codigoHistorico > 0) {
+        TDataAccess dados;
+        auto comando = dados.NovoSQL(QStringLiteral(
+            "SELECT FIRST 1 S.CODIGOSERIEHISTORICO FROM TABSERIEHISTORICO S "
+            "JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = S.CODIGOCALENDARIO "
+            "WHERE S.CODIGOHISTORICO = :HISTORICO AND S.CODIGOSERIEMATRICULA = :SERIE AND S.ANOLETIVO = :ANO "
+            "ORDER BY S.CODIGOORDEM, C.ANOLETIVO, S.CODIGOSERIEHISTORICO"));
+        comando->SetParametro(QStringLiteral("HISTORICO"), codigoHistorico);
+        comando->SetParametro(QStringLiteral("SERIE"), codigoSerie);
+        comando->SetParametro(QStringLiteral("ANO"), ano);
+        comando->Executar();
+        const int codigo = comando->Eof() ? 0 : comando->Valor(0).toInt();
+        comando->Fechar();
+        if (codigo > 0)
+            if (TLGSeriesHistorico* series = TLGSeriesHistorico::Instancia())
+                if (auto entrada = series->RecuperarSerie(codigo, false))
+                    return entrada;
+    }
+    return std::make_unique<TSerieHistorico>();
+}
+
+// The entry, then its rows replaced by one "-" row per discipline of the
+// class: one statement deletes the old rows and one writes the new ones,
+// whatever the number of disciplines. The areas are the course's, as the
+// course lists them.
+bool GravarEntradaComLinhas(TSerieHistorico& entrada, EnTipoHistorico::Valores tipo, const QString& contexto,
+                            EnResultado::Valores resultado, int codigoTurma, int codigoCurso, int codigoEtapa)
+{
+    TLGSeriesHistorico* series = TLGSeriesHistorico::Instancia();
+    if (!series)
+        return false;
+    TTransacaoLogica transacao(QStringLiteral("GerarSerieHistorico"));
+    entrada.ListaDisciplinasHistorico()->Limpar();
+    if (series->PersistirSerie(EnAcao::Nenhuma, tipo, entrada, -1)) {
+        try {
+            TDataAccess dados;
+            auto apagar = dados.NovoSQL(
+                QStringLiteral("DELETE FROM TABDISCIPLINAHISTORICO WHERE CODIGOSERIEHISTORICO = :ENTRADA"));
+            apagar->SetParametro(QStringLiteral("ENTRADA"), entrada.CodigoSerieHistorico());
+            apagar->Executar();
+            auto linhas = dados.NovoSQL(QStringLiteral(
+                "INSERT INTO TABDISCIPLINAHISTORICO (CODIGOSERIEHISTORICO, NOME, AREA, ITEMAREA, NOTA, CARGAHORARIA, "
+                "FALTA, RESULTADOFINAL) "
+                "SELECT :ENTRADA, COALESCE(D.NOME, ''), NULLIF(A.OUTNOMEAREACONHECIMENTO, ''), "
+                "NULLIF(A.OUTNOMEITEMAREACONHECIMENTO, ''), '-', '-', '-', :RESULTADO "
+                "FROM TABTURMA T JOIN TABDISCIPLINA D ON D.CODIGOSERIE = T.CODIGOSERIE "
+                "LEFT JOIN PROCRECUPERARAREASDISCCURSO(:CURSO, :ETAPA) A "
+                "ON A.OUTCODIGOAREADISCIPLINA = D.CODIGOAREADISCIPLINA "
+                "WHERE T.CODIGOTURMA = :TURMA ORDER BY D.ORDEM, D.CODIGODISCIPLINA"));
+            linhas->SetParametro(QStringLiteral("ENTRADA"), entrada.CodigoSerieHistorico());
+            linhas->SetParametro(QStringLiteral("RESULTADO"), EnResultado::ToStr(resultado));
+            linhas->SetParametro(QStringLiteral("CURSO"), codigoCurso);
+            linhas->SetParametro(QStringLiteral("ETAPA"), codigoEtapa);
+            linhas->SetParametro(QStringLiteral("TURMA"), codigoTurma);
+            linhas->Executar();
+            transacao.Confirmar();
+            return true;
+        } catch (const DBConnectionException&) {
+            throw;
+        } catch (const std::exception&) {
+        }
+    }
+    Falha(QStringLiteral("gerar a série do histórico do aluno") + contexto);
+    return false;
+}
 }  // namespace
 
 TGeradorHistoricos::TGeradorHistoricos()
@@ -120,6 +258,27 @@ int TGeradorHistoricos::Decimais() const
     bool numero = false;
     const int decimais = m_periodoAno.CasasDecimaisNota().toInt(&numero);
     return numero ? decimais : -1;
+}
+
+std::unique_ptr<TSerie> TGeradorHistoricos::RecuperarSerieEntrada(int codigoSerie)
+{
+    TDataAccess dados;
+    auto comando = dados.NovoSQL(QStringLiteral("SELECT CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, MODULO, NOME, "
+                                                "AMPAROLEGAL FROM TABSERIE WHERE CODIGOSERIE = :SERIE"));
+    comando->SetParametro(QStringLiteral("SERIE"), codigoSerie);
+    comando->Executar();
+    if (comando->Eof() || comando->Valor(0).isNull())
+        return nullptr;
+    auto serie = std::make_unique<TSerie>();
+    serie->SetCodigoSerie(codigoSerie);
+    serie->SetCodigoCurso(comando->Valor(0).toInt());
+    serie->SetCodigoSerieEtapa(comando->Valor(1).toInt());
+    serie->SetCodigoOrdem(comando->Valor(2).toInt());
+    serie->SetModulo(TiposEnumerados::StrToModulo(comando->Valor(3).toString()));
+    serie->SetNome(comando->Valor(4).toString());
+    serie->SetAmparoLegal(comando->Valor(5).toString());
+    comando->Fechar();
+    return serie;
 }
 
 std::unique_ptr<TTurmaRegular> TGeradorHistoricos::RecuperarTurmaRegular(int codigoTurma)
@@ -160,38 +319,36 @@ bool TGeradorHistoricos::GerarSerieHistorico(int codigoEscola, qint64 codigoAlun
                                              const TSerie& serie, int ordemAnterior, int codigoTurma, int codigoCurso)
 {
     try {
-        CarregarPeriodoAnoCurso(codigoCurso);
-        const std::unique_ptr<TCurso> curso = Historicos().RecuperarCurso(codigoCurso);
-        if (!curso)
+        // The course, its calendar and the class in one read: the whole
+        // course (its series with every discipline) and the calendar's
+        // events were read for four of their fields, at every enrolment.
+        const TFichaTurma ficha = LerFichaTurma(codigoTurma, codigoCurso);
+        if (!ficha.CursoExiste)
             throw Excecao(QStringLiteral("Curso não encontrado."));
         const int codigo = Historicos().RecuperarCodigoHistoricoAlunoCurso(codigoAluno, codigoCurso, kHistorico);
-        std::unique_ptr<THistorico> historico = Historicos().RecuperarHistorico(codigo, true);
+        std::unique_ptr<THistorico> historico = Historicos().RecuperarHistorico(codigo, false);
         historico->SetCodigoHistorico(codigo);
         historico->SetCodigoEscola(codigoEscola);
         historico->SetCodigoAluno(codigoAluno);
         historico->SetTipo(kHistorico);
         historico->SetNomeAluno(nomeExibicao);
-        PreencherCurso(*historico, *curso);
-        historico->SetCriteriosAvaliacao(m_periodoAno.CriteriosAvaliacao());
+        ficha.PreencherCurso(*historico, codigoCurso);
+        historico->SetCriteriosAvaliacao(ficha.CriteriosAvaliacao);
         historico->SetExibirPrimeiraSerie(true);
         if (historico->Observacao().trimmed().isEmpty())
-            historico->SetObservacao(m_periodoAno.ObservacaoHistorico());
+            historico->SetObservacao(ficha.ObservacaoHistorico);
         if (!Historicos().PersistirHistorico(EnAcao::Nenhuma, *historico)) {
             Falha(QStringLiteral("gerar o histórico do aluno ") + contexto);
             return false;
         }
         const std::unique_ptr<TEscola> escola = Historicos().RecuperarEscola(codigoEscola, false, false, false);
-        const std::unique_ptr<TTurmaRegular> turma = RecuperarTurmaRegular(codigoTurma);
-        if (!turma)
+        if (!ficha.TurmaExiste)
             throw Excecao(QStringLiteral("Turma não encontrada."));
 
-        TSerieHistorico* entrada =
-            historico->ListaSeriesHistorico()->PorSerieMatriculaEAno(serie.CodigoSerie(), m_periodoAno.AnoLetivo());
-        if (!entrada)
-            entrada = historico->ListaSeriesHistorico()->Adiciona(std::make_unique<TSerieHistorico>());
+        std::unique_ptr<TSerieHistorico> entrada = EntradaDoAno(codigo, serie.CodigoSerie(), ficha.AnoLetivo);
         entrada->SetCodigoHistorico(historico->CodigoHistorico());
-        entrada->SetCodigoCalendario(curso->CodigoCalendario());
-        PreencherSerie(*entrada, serie, escola.get(), turma.get(), m_periodoAno.AnoLetivo());
+        entrada->SetCodigoCalendario(ficha.CodigoCalendarioCurso);
+        PreencherSerie(*entrada, serie, escola.get(), ficha.Turma.get(), ficha.AnoLetivo);
         if (ordemAnterior > 0)
             entrada->SetCodigoOrdemAnterior(ordemAnterior);
         entrada->SetCorrecaoFluxo(serie.IsCorrecaoFluxo());
@@ -212,7 +369,8 @@ bool TGeradorHistoricos::GerarSerieHistorico(int codigoEscola, qint64 codigoAlun
         } else {
             entrada->SetSerieAmparada(!entrada->AmparoLegal().isEmpty());
         }
-        return GerarDisciplinasSerieHistorico(*entrada, historico->Tipo(), contexto, resultado, *turma, *curso);
+        return GravarEntradaComLinhas(*entrada, historico->Tipo(), contexto, resultado, codigoTurma, codigoCurso,
+                                      ficha.CodigoEtapa);
     } catch (const DBConnectionException&) {
         return false;
     } catch (const std::exception&) {

@@ -78,6 +78,9 @@ public:
     // The entry the database builds for the student of a class being closed.
     bool GeraHistoricoAlunoBanco(qint64 codigoAluno, int codigoTurma);
 
+    // The series' own fields an entry takes (no disciplines, no periods);
+    // null when it does not exist.
+    static std::unique_ptr<TSerie> RecuperarSerieEntrada(int codigoSerie);
     // The class with the disciplines and periods of its series; null when
     // it does not exist.
     std::unique_ptr<TTurmaRegular> RecuperarTurmaRegular(int codigoTurma);

@@ -144,6 +144,16 @@ bool TLGSeriesHistorico::AbrirCadastro(EnAcao::Valores acao, THistorico& histori
 
 bool TLGSeriesHistorico::PersistirListaSeries(THistorico& historico)
 {
+    // Nothing to save opens no unit of work (two savepoint statements each).
+    const TListaSeriesHistorico* lista = historico.ListaSeriesHistorico();
+    bool alguma = false;
+    for (int i = 0; i < lista->Quantidade() && !alguma; ++i)
+        alguma = !lista->Item(i)->Acoes().Vazio();
+    if (!alguma) {
+        for (int i = 0; i < lista->Quantidade(); ++i)
+            lista->Item(i)->SetCodigoHistorico(historico.CodigoHistorico());
+        return true;
+    }
     try {
         TTransacaoLogica transacao(kPersistirListaSeries);
         for (int i = 0; i < historico.ListaSeriesHistorico()->Quantidade(); ++i) {
@@ -226,6 +236,8 @@ bool TLGSeriesHistorico::PersistirSerie(EnAcao::Valores acao, EnTipoHistorico::V
 
 bool TLGSeriesHistorico::PersistirListaDisciplinas(TSerieHistorico& serie, int decimais)
 {
+    if (serie.ListaDisciplinasHistorico()->Vazia())
+        return true;
     try {
         TTransacaoLogica transacao(kPersistirListaDisciplinas);
         TListaDisciplinasHistorico* lista = serie.ListaDisciplinasHistorico();

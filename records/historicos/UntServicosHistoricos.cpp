@@ -3,7 +3,6 @@
 #include "ClsAluno.h"
 #include "ClsSerie.h"
 #include "UntGeradorHistoricos.h"
-#include "UntLGHistoricos.h"
 
 bool TServicosHistoricosAlunos::GerarSerieHistorico(const TAluno& aluno, int codigoEscola, int codigoSerie,
                                                     qint64 codigoTurma, int codigoCurso, EnResultado::Valores resultado,
@@ -11,7 +10,7 @@ bool TServicosHistoricosAlunos::GerarSerieHistorico(const TAluno& aluno, int cod
 {
     try {
         TGeradorHistoricos gerador;
-        const std::unique_ptr<TSerie> serie = TLGHistoricos::Instancia()->RecuperarSerie(codigoSerie);
+        const std::unique_ptr<TSerie> serie = TGeradorHistoricos::RecuperarSerieEntrada(codigoSerie);
         if (!serie)
             return false;
         return gerador.GerarSerieHistorico(codigoEscola, aluno.CodigoAluno(), resultado, complementoMensagem,

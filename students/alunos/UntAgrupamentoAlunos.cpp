@@ -3,6 +3,9 @@
 #include "ClsTexto.h"
 #include "UntDatabaseAccess.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 namespace {
 
 // The grouped column and the view's own fields, by view (1 to 5) and key.
@@ -65,40 +68,94 @@ bool EscolaEscolhida(const QString& escola)
     return !texto.isEmpty() && texto != QStringLiteral("TODAS");
 }
 
+// A figure by regular class, with the standard view's names of the class's
+// school, course, series and class (and its other columns of the class).
+QString PorTurma(const QString& contagem)
+{
+    return QStringLiteral(
+               "(SELECT T.CODIGOTURMA, T.CODIGOESCOLA, T.CODIGOSERIE, S.CODIGOCURSO, S.CODIGOORDEM AS ORDEMSERIE, "
+               "E.NOME AS ESCOLA, C.NOME AS CURSO, S.NOME AS SERIE, T.NOME AS TURMA, T.TURNO, X.N, "
+               "IIF(E.CODIGOESCOLA IS NULL OR S.CODIGOSERIE IS NULL OR C.CODIGOCURSO IS NULL, 0, 1) AS COMPLETA "
+               "FROM (%1) X JOIN TABTURMA T ON T.CODIGOTURMA = X.CODIGOTURMA "
+               "LEFT JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+               "LEFT JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO "
+               "LEFT JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA) V")
+        .arg(contagem);
+}
+
+// The students whose current class is the class: the class counts the
+// database keeps as the students change (a few rows a class).
+const QString kAlunosPorTurma = PorTurma(QStringLiteral(
+    "SELECT CODIGOTURMA, SUM(PRESENTES) AS N FROM TABTURMASCONTAGENS WHERE TIPOTURMA = 0 GROUP BY CODIGOTURMA"));
+// Of those, the students "in the class": their newest link there is an
+// enrolment (counted only in a class with school, series and course).
+const QString kNaTurmaPorTurma = PorTurma(QStringLiteral(
+    "SELECT A.CODIGOTURMA, COUNT(*) AS N FROM TABALUNO A JOIN TABALUNOSTURMAS LT ON LT.CODIGOALUNO = A.CODIGOALUNO "
+    "AND LT.ULTIMONATURMA = 1 AND LT.CODIGOTURMA = A.CODIGOTURMA WHERE A.CODIGOTURMA IS NOT NULL "
+    "AND LT.MOVIMENTO IN ('MATRICULADO', 'REMATRICULADO') GROUP BY A.CODIGOTURMA"));
+
+// The grouped counts of the standard view: the matriculated students the
+// grid's filters leave (through the view, or by class when the filters
+// name only the class's columns) and, whatever the filters, the students
+// in the class, added up by group in one statement. Counted group by group
+// (a procedure per group walking every class and student again) and through
+// the view's per-student lookups, a count over 50,000 students took 2.4 to
+// 2.8 s.
 TConsultaAgrupada MontarPadrao(const TChavePadrao& c, const QString& escola)
 {
     const QString coluna = QLatin1String(c.Coluna);
-    const QString procedimento = QLatin1String(c.Procedimento);
     TConsultaAgrupada consulta;
     consulta.TituloGrupo = QString::fromUtf8(c.Titulo);
     consulta.Propria = TCondicao(coluna + QStringLiteral(" IS NOT NULL"));
     consulta.Contagens = {{QStringLiteral("MESANIVERSARIO"), QStringLiteral("Alunos matriculados"), 130},
                           {QStringLiteral("SEXO"), QStringLiteral("Alunos na turma"), 110}};
-    if (c.Chave == AgrupamentoAlunos::kEscola) {
-        consulta.Consulta = QStringLiteral("SELECT ESCOLA AS NOME, COUNT(CODIGOALUNO) AS MESANIVERSARIO, (SELECT "
-                                           "COUNT(OUTCODIGOALUNO) FROM %1(ESCOLA)) AS SEXO FROM VISALUNOS")
-                                .arg(procedimento);
-        consulta.Sufixo = QStringLiteral(" GROUP BY ESCOLA ORDER BY 1 ASC");
-    } else if (EscolaEscolhida(escola)) {
-        consulta.PorEscola = true;
-        consulta.Consulta = QStringLiteral("SELECT %1 AS NOME, ESCOLA, COUNT(CODIGOALUNO) AS MESANIVERSARIO, (SELECT "
-                                           "COUNT(OUTCODIGOALUNO) FROM %2(%1, ESCOLA)) AS SEXO FROM VISALUNOS")
-                                .arg(coluna, procedimento);
-        consulta.Sufixo = QStringLiteral(" GROUP BY %1, ESCOLA ORDER BY 1 ASC, 2 ASC").arg(coluna);
-    } else {
-        consulta.Consulta = QStringLiteral("SELECT %1 AS NOME, COUNT(CODIGOALUNO) AS MESANIVERSARIO, (SELECT "
-                                           "COUNT(OUTCODIGOALUNO) FROM %2(%1, 'TODAS')) AS SEXO FROM VISALUNOS")
-                                .arg(coluna, procedimento);
-        consulta.Sufixo = QStringLiteral(" GROUP BY %1 ORDER BY 1 ASC").arg(coluna);
-    }
+    consulta.PorEscola = c.Chave != AgrupamentoAlunos::kEscola && EscolaEscolhida(escola);
+    const QString grupo = consulta.PorEscola ? coluna + QStringLiteral(", ESCOLA") : coluna;
+    const QString externo = consulta.PorEscola ? QStringLiteral("NOME, ESCOLA") : QStringLiteral("NOME");
+    const QString inicio = QStringLiteral("SELECT %1, SUM(MESANIVERSARIO) AS MESANIVERSARIO, SUM(SEXO) AS SEXO FROM "
+                                          "(SELECT %2 AS NOME%3, ").arg(externo, coluna,
+                                                                        consulta.PorEscola ? QStringLiteral(", ESCOLA")
+                                                                                           : QString());
+    consulta.Consulta = inicio + QStringLiteral("1 AS MESANIVERSARIO, 0 AS SEXO FROM VISALUNOS");
+    consulta.ConsultaPorTurma = inicio + QStringLiteral("N AS MESANIVERSARIO, 0 AS SEXO FROM ") + kAlunosPorTurma;
+    consulta.Sufixo = QStringLiteral(" UNION ALL SELECT %1, 0, SUM(N * COMPLETA) FROM %2 WHERE %3 IS NOT NULL "
+                                     "GROUP BY %1) GROUP BY %4 HAVING SUM(MESANIVERSARIO) > 0 ORDER BY %5")
+                          .arg(grupo, kNaTurmaPorTurma, coluna, externo,
+                               consulta.PorEscola ? QStringLiteral("1 ASC, 2 ASC") : QStringLiteral("1 ASC"));
     return consulta;
+}
+
+// Whether the condition names no column but those the students-by-class
+// source has (its other words are SQL's own): a condition naming anything
+// else, or anything this does not know, goes through the view.
+bool SoColunasDaTurma(const QString& condicao)
+{
+    static const QSet<QString> permitidas = {
+        QStringLiteral("ESCOLA"), QStringLiteral("CURSO"), QStringLiteral("SERIE"), QStringLiteral("TURMA"),
+        QStringLiteral("TURNO"), QStringLiteral("CODIGOESCOLA"), QStringLiteral("CODIGOTURMA"),
+        QStringLiteral("CODIGOSERIE"), QStringLiteral("CODIGOCURSO"), QStringLiteral("ORDEMSERIE"),
+        QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("IS"), QStringLiteral("NULL"),
+        QStringLiteral("BETWEEN"), QStringLiteral("STARTING"), QStringLiteral("WITH"), QStringLiteral("CONTAINING"),
+        QStringLiteral("LIKE"), QStringLiteral("IN"), QStringLiteral("CAST"), QStringLiteral("AS"),
+        QStringLiteral("VARCHAR"), QStringLiteral("CHAR"), QStringLiteral("INTEGER"), QStringLiteral("BIGINT"),
+        QStringLiteral("UPPER")};
+    QString texto = condicao;
+    // Texts in quotes and parameters are values, not names.
+    texto.remove(QRegularExpression(QStringLiteral("'[^']*'")));
+    texto.remove(QRegularExpression(QStringLiteral(":[A-Za-z0-9_]+")));
+    static const QRegularExpression palavra(QStringLiteral("[A-Za-z_\"][A-Za-z0-9_$\"]*"));
+    for (auto it = palavra.globalMatch(texto); it.hasNext();)
+        if (!permitidas.contains(Texto::MaiusculaAZ(it.next().captured(0))))
+            return false;
+    return true;
 }
 
 }  // namespace
 
 QString TConsultaAgrupada::TextoSQL(const TCondicao& filtros) const
 {
-    return Consulta + TCondicao::E(Propria, filtros).ClausulaWhere() + Sufixo;
+    const bool porTurma = !ConsultaPorTurma.isEmpty() && SoColunasDaTurma(filtros.Texto);
+    return (porTurma ? ConsultaPorTurma : Consulta) + TCondicao::E(Propria, filtros).ClausulaWhere() + Sufixo;
 }
 
 bool AgrupamentoAlunos::ChaveOferecida(int visao, const QString& chave)

@@ -28,6 +28,9 @@ struct TContagemGrupo {
 // joined with its own condition under one WHERE, then GROUP BY and ORDER BY.
 struct TConsultaAgrupada {
     QString Consulta;
+    // Another start of the query, taken when the filters name only columns
+    // it has (the standard view's counts by class); empty: always Consulta.
+    QString ConsultaPorTurma;
     TCondicao Propria;
     QString Sufixo;
     // The title of the group's column (the field NOME): "Escola", "Curso"...
@@ -37,7 +40,8 @@ struct TConsultaAgrupada {
     bool PorEscola = false;
     QList<TContagemGrupo> Contagens;
 
-    // The text run: consulta, WHERE (own condition AND the filters), suffix.
+    // The text run: consulta (or its start by class), WHERE (own condition
+    // AND the filters), suffix.
     QString TextoSQL(const TCondicao& filtros) const;
 };
 

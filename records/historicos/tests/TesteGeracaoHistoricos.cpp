@@ -8,6 +8,7 @@
 #include "ClsCurso.h"
 #include "ClsSerie.h"
 #include "ClsTurmaRegular.h"
+#include "UntDatabaseAccess.h"
 #include "UntGeradorHistoricos.h"
 #include "UntLGCalendarios.h"
 #include "UntLGCursos.h"
@@ -104,6 +105,72 @@ TEST_F(TesteGeracaoHistoricos, MatriculaCriaOHistoricoEASerieCursandoComUmaLinha
         EXPECT_EQ(linha->Falta(), QStringLiteral("-"));
         EXPECT_EQ(linha->ResultadoFinal(), QStringLiteral("CURSANDO"));
     }
+}
+
+// Every column of every row of the table, in key order, as one text a row
+// ("~" for NULL): what a rewrite of the record's writing must leave alike.
+QStringList LinhasCompletas(const QString& tabela, const QString& chave)
+{
+    const QStringList colunas = ListaValores(QStringLiteral(
+        "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA "
+        "ORDER BY RDB$FIELD_POSITION"), {{QStringLiteral("TABELA"), tabela}});
+    QStringList partes;
+    for (const QString& coluna : colunas)
+        partes << QStringLiteral("COALESCE(CAST(%1 AS VARCHAR(300)), '~')").arg(coluna);
+    return ListaValores(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                            .arg(partes.join(QStringLiteral(" || '|' || ")), tabela, chave));
+}
+
+TEST_F(TesteGeracaoHistoricos, MatriculaGravaAsMesmasLinhasDoRegistro)
+{
+    // A knowledge area of the course over PORTUGUÊS's disciplinary area, the
+    // course's acts, and student 7's record already holding this year's
+    // entry of the series (with an old row) and an earlier year's entry.
+    Executar(QStringLiteral("INSERT INTO TABAREASCONHECIMENTO (CODIGOAREACONHECIMENTO, CODIGOCURSO, NOME) "
+                            "VALUES (1, 1, 'LINGUAGENS')"));
+    Executar(QStringLiteral("INSERT INTO TABITENSAREACONHECIMENTO (CODIGOITEMAREACONHECIMENTO, CODIGOAREACONHECIMENTO, "
+                            "NOME) VALUES (1, 1, :NOME)"), {{QStringLiteral("NOME"), U8("LÍNGUA MATERNA")}});
+    const int area = Valor(QStringLiteral("SELECT MIN(CODIGOAREADISCIPLINA) FROM TABAREADISCIPLINA")).toInt();
+    Executar(QStringLiteral("INSERT INTO TABAREASDISCITEMAREACONHEC (CODIGOAREADISCIPLINA, CODIGOAREACONHECIMENTO, "
+                            "CODIGOITEMAREACONHECIMENTO) VALUES (%1, 1, 1)").arg(area));
+    Executar(QStringLiteral("UPDATE TABDISCIPLINA SET CODIGOAREADISCIPLINA = %1 WHERE CODIGODISCIPLINA = 3").arg(area));
+    Executar(QStringLiteral("UPDATE TABCURSO SET ATOCRIACAOCURSO = 'LEI 1', DATACRIACAOCURSO = '2001-02-03' WHERE CODIGOCURSO = 1"));
+    Executar(QStringLiteral("UPDATE TABESCOLA SET RESPONSAVELI = 'DIRETORA', AUTORIZACAOI = 'PORTARIA 9', "
+                            "CODIGOUF = (SELECT MIN(CODIGOUF) FROM TABUF), CODIGOMUNICIPIO = (SELECT MIN(CODIGOMUNICIPIO) "
+                            "FROM TABMUNICIPIO) WHERE CODIGOESCOLA = 1"));
+    Executar(QStringLiteral("UPDATE TABSERIE SET AMPAROLEGAL = :AMPARO, MODULO = 'II' WHERE CODIGOSERIE = 1"),
+             {{QStringLiteral("AMPARO"), U8("RESOLUÇÃO 3")}});
+    m_serie = TLGSeries::Instancia()->RecuperarSerie(1);
+    const int historico = CriarHistorico();
+    Executar(QStringLiteral("UPDATE TABHISTORICO SET OBSERVACAO = 'JÁ ESCRITA' WHERE CODIGOHISTORICO = %1").arg(historico));
+    for (const char* ano : {"2025", "2026"})
+        Executar(QStringLiteral("INSERT INTO TABSERIEHISTORICO (CODIGOHISTORICO, CODIGOCALENDARIO, CODIGOSERIEMATRICULA, "
+                                "ANOLETIVO, CODIGOORDEM, CODIGOORDEMANTERIOR, DIASLETIVOS, RESULTADOFINAL) "
+                                "VALUES (%1, 1, 1, '%2', 3, 2, '200', 'APROVADO')").arg(historico).arg(ano));
+    Executar(QStringLiteral("INSERT INTO TABDISCIPLINAHISTORICO (CODIGOSERIEHISTORICO, NOME, NOTA) "
+                            "SELECT MAX(CODIGOSERIEHISTORICO), 'ANTIGA', '5' FROM TABSERIEHISTORICO"));
+
+    ASSERT_TRUE(Matricular());
+    ASSERT_TRUE(m_gerador->GerarSerieHistorico(1, 8, EnResultado::Reclassificado, U8(": 'ALUNO 8'"),
+                                               QStringLiteral("ALUNO 8"), *m_serie, 2, 1, 1));
+
+    // Student 7's record keeps its observation; the year's entry keeps its
+    // key, previous order and school days, and its old row goes.
+    EXPECT_EQ(LinhasCompletas(QStringLiteral("TABHISTORICO"), QStringLiteral("CODIGOHISTORICO")),
+              QStringList({U8("1|1|1|7|HISTORICO||ALUNO 7|ENSINO FUNDAMENTAL||LEI 1|2001-02-03||~|~|||9||SIM|JÁ ESCRITA"),
+                           U8("2|1|1|8|HISTORICO||ALUNO 8|ENSINO FUNDAMENTAL||LEI 1|2001-02-03||~|~|||9||SIM|NOTA DO ANO")}));
+    EXPECT_EQ(LinhasCompletas(QStringLiteral("TABSERIEHISTORICO"), QStringLiteral("CODIGOSERIEHISTORICO")),
+              QStringList({U8("1|1|1|~|1|2025|~|3|2|NÃO|NÃO|~|~|~|~|~|~|~|~|~|~|~|APROVADO|200|~|NÃO|~|SIM|~"),
+                           U8("2|1|1|~|1|2026|~|3|2|NÃO|NÃO|II|3º ANO|3A|ESCOLA MUNICIPAL A|Alta Floresta D'Oeste|RO|"
+                              "DIRETORA|PORTARIA 9|MATUTINO|-|-|CURSANDO|200||SIM|RESOLUÇÃO 3|SIM|"),
+                           U8("3|2|1|~|1|2026|~|3|2|NÃO|NÃO|II|3º ANO|3A|ESCOLA MUNICIPAL A|Alta Floresta D'Oeste|RO|"
+                              "DIRETORA|PORTARIA 9|MATUTINO|-|-|RECLASSIFICADO|||SIM|RESOLUÇÃO 3|SIM|")}));
+    EXPECT_EQ(LinhasCompletas(QStringLiteral("TABDISCIPLINAHISTORICO"), QStringLiteral("CODIGODISCIPLINAHISTORICO")),
+              QStringList({U8("2|2|~|ARTES|~|~|~|~|-|-|-|~|CURSANDO"), U8("3|2|~|MATEMÁTICA|~|~|~|~|-|-|-|~|CURSANDO"),
+                           U8("4|2|~|PORTUGUÊS|~|~|LINGUAGENS|LÍNGUA MATERNA|-|-|-|~|CURSANDO"),
+                           U8("5|3|~|ARTES|~|~|~|~|-|-|-|~|RECLASSIFICADO"),
+                           U8("6|3|~|MATEMÁTICA|~|~|~|~|-|-|-|~|RECLASSIFICADO"),
+                           U8("7|3|~|PORTUGUÊS|~|~|LINGUAGENS|LÍNGUA MATERNA|-|-|-|~|RECLASSIFICADO")}));
 }
 
 TEST_F(TesteGeracaoHistoricos, AvancoSemAmparoDaSerieFicaAmparadoPorLei)
@@ -240,6 +307,31 @@ TEST_F(TesteGeracaoHistoricos, ServicoDaMatriculaParaALogicaDosAlunos)
     // A series that does not exist writes nothing.
     EXPECT_FALSE(servico->GerarSerieHistorico(aluno, 1, 99, 1, 1, EnResultado::Cursando, QString()));
     EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 1);
+}
+
+// The statements an enrolment sends for the entry (the savepoints of its
+// units of work included) do not grow with the class's disciplines.
+TEST_F(TesteGeracaoHistoricos, MatriculaEscreveAEntradaComPoucosComandosQualquerQueSejaONumeroDeDisciplinas)
+{
+    TServicosHistoricosAlunos servico;
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    const auto comandos = [&](qint64 codigoAluno) {
+        TAluno aluno;
+        aluno.SetCodigoAluno(codigoAluno);
+        aluno.SetNome(QStringLiteral("ALUNO"));
+        const qint64 antes = banco->QuantidadeExecucoes() + banco->QuantidadeSavepoints();
+        EXPECT_TRUE(servico.GerarSerieHistorico(aluno, 1, 1, 1, 1, EnResultado::Cursando, QString()));
+        return banco->QuantidadeExecucoes() + banco->QuantidadeSavepoints() - antes;
+    };
+    Executar(QStringLiteral("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (9, 'ALUNO 9')"));
+    comandos(7);  // the first also meets the logic objects it uses
+    const qint64 tres = comandos(8);
+    for (int d = 4; d <= 15; ++d)
+        Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, NOME, ORDEM) "
+                                "VALUES (%1, 1, 'DISCIPLINA %1', %1)").arg(d));
+    EXPECT_EQ(comandos(9), tres);
+    EXPECT_LE(tres, 20);
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABDISCIPLINAHISTORICO")), 3 + 3 + 15);
 }
 
 TEST_F(TesteGeracaoHistoricos, TransferenciaLeNotasEAulasDasTabelasQuandoNadaEInstalado)

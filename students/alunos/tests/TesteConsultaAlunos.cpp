@@ -16,6 +16,7 @@
 #include "UntAgrupamentoAlunos.h"
 #include "UntCaminhos.h"
 #include "UntColunasAlunos.h"
+#include "UntDataAccess.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
 #include "UntUIConsultaAlunos.h"
@@ -761,6 +762,88 @@ TEST_F(ConsultaAlunos, ConsultasAgrupadasDeCadaVisaoNaoLevamAEscolaEscolhida)
             EXPECT_NO_THROW(agrupamento.Abrir(*consulta, {})) << visao << chave.toStdString();
         }
     EXPECT_NE(janela, nullptr);
+}
+
+// The grouped counts against the same counts taken group by group by the
+// procedures the database keeps (the former form of the query), for every
+// key, with and without a school chosen, and with a grid filter: the same
+// groups, the same students matriculated and in the class.
+TEST_F(ConsultaAlunos, ContagensAgrupadasSaoAsDosProcedimentosGrupoAGrupo)
+{
+    LogarAdministrador();
+    const TEscolas e = CriarEscolas();
+    // Another school with a class of the same name as ALFA's: names group.
+    const int gama = Escola(QStringLiteral("ESCOLA GAMA"));
+    const int gama1 = Turma(gama, e.Serie1, QStringLiteral("1º A"));
+    Aluno(QStringLiteral("ANA"), e.TurmaA1, QStringLiteral("CURSANDO"));
+    Aluno(QStringLiteral("BIA"), e.TurmaA2, QStringLiteral("CURSANDO"), QStringLiteral("TRANSFERIDO"));
+    Aluno(QStringLiteral("CAIO"), e.TurmaB1, QStringLiteral("CURSANDO"), QStringLiteral("REMATRICULADO"));
+    Aluno(QStringLiteral("DORA"), gama1, QStringLiteral("CURSANDO"));
+    Aluno(QStringLiteral("EDU"), gama1, QStringLiteral("CURSANDO"), QStringLiteral("DESISTENTE"));
+    Aluno(QStringLiteral("FABI"));
+    // Back in a class after a transfer: the newest link there counts.
+    const qint64 gil = Aluno(QStringLiteral("GIL"), e.TurmaA1, QStringLiteral("CURSANDO"), QStringLiteral("TRANSFERIDO"));
+    ::Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, "
+                              "'MATRICULADO')"), {{QStringLiteral("A"), gil}, {QStringLiteral("T"), e.TurmaA1}});
+    // Enrolled in ALFA's class, but the current class is BETA's.
+    const qint64 hugo = Aluno(QStringLiteral("HUGO"), e.TurmaB1, QStringLiteral("CURSANDO"));
+    ::Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, "
+                              "'MATRICULADO')"), {{QStringLiteral("A"), hugo}, {QStringLiteral("T"), e.TurmaA1}});
+    Abrir();
+
+    const auto linhas = [](const QString& sql, const TParametros& parametros) {
+        TDataAccess dados;
+        auto comando = dados.NovoSQL(sql);
+        comando->SetParametros(parametros);
+        QStringList texto;
+        for (comando->Executar(); !comando->Eof(); comando->Proximo()) {
+            QStringList campos;
+            for (int i = 0; i < comando->QuantidadeCampos(); ++i)
+                campos << comando->Valor(i).toString();
+            texto << campos.join(QLatin1Char('|'));
+        }
+        return texto;
+    };
+    const struct {
+        const QString& Chave;
+        const char* Coluna;
+        const char* Procedimento;
+    } chaves[] = {{AgrupamentoAlunos::kEscola, "ESCOLA", "PROCRECALUNOSTURMAPORESCOLA"},
+                  {AgrupamentoAlunos::kCurso, "CURSO", "PROCRECALUNOSTURMAPORCURSO"},
+                  {AgrupamentoAlunos::kSerie, "SERIE", "PROCRECALUNOSTURMAPORSERIE"},
+                  {AgrupamentoAlunos::kTurma, "TURMA", "PROCRECALUNOSTURMAPORTURMA"}};
+    const TCondicao nenhum;
+    const TCondicao deUmaEscola(QStringLiteral("ESCOLA = :F1"), {{"F1", QStringLiteral("ESCOLA ALFA")}});
+    const TCondicao nascidos(QStringLiteral("DATANASCIMENTO > :F1"), {{"F1", QDate(2015, 1, 1)}});
+    for (const auto& c : chaves)
+        for (const QString& escola : {QStringLiteral("TODAS"), QStringLiteral("ESCOLA ALFA")})
+            for (const TCondicao* filtro : {&nenhum, &deUmaEscola, &nascidos}) {
+                const auto consulta = AgrupamentoAlunos::Montar(0, c.Chave, escola);
+                ASSERT_TRUE(consulta);
+                const QString coluna = QLatin1String(c.Coluna);
+                const QString procedimento = QLatin1String(c.Procedimento);
+                QString referencia;
+                if (c.Chave == AgrupamentoAlunos::kEscola)
+                    referencia = QStringLiteral("SELECT ESCOLA AS NOME, COUNT(CODIGOALUNO) AS MESANIVERSARIO, (SELECT "
+                                                "COUNT(OUTCODIGOALUNO) FROM %1(ESCOLA)) AS SEXO FROM VISALUNOS%2 "
+                                                "GROUP BY ESCOLA ORDER BY 1 ASC");
+                else if (consulta->PorEscola)
+                    referencia = QStringLiteral("SELECT %3 AS NOME, ESCOLA, COUNT(CODIGOALUNO) AS MESANIVERSARIO, "
+                                                "(SELECT COUNT(OUTCODIGOALUNO) FROM %1(%3, ESCOLA)) AS SEXO FROM "
+                                                "VISALUNOS%2 GROUP BY %3, ESCOLA ORDER BY 1 ASC, 2 ASC");
+                else
+                    referencia = QStringLiteral("SELECT %3 AS NOME, COUNT(CODIGOALUNO) AS MESANIVERSARIO, (SELECT "
+                                                "COUNT(OUTCODIGOALUNO) FROM %1(%3, 'TODAS')) AS SEXO FROM VISALUNOS%2 "
+                                                "GROUP BY %3 ORDER BY 1 ASC");
+                const TCondicao onde = TCondicao::E(consulta->Propria, *filtro);
+                referencia = referencia.arg(procedimento, onde.ClausulaWhere(), coluna);
+                const QStringList esperadas = linhas(referencia, onde.Parametros);
+                EXPECT_FALSE(esperadas.isEmpty()) << referencia.toStdString();
+                // Filters of the class's columns only count by class, others through the view.
+                EXPECT_EQ(consulta->TextoSQL(*filtro).contains(QStringLiteral("VISALUNOS")), filtro == &nascidos);
+                EXPECT_EQ(linhas(consulta->TextoSQL(*filtro), onde.Parametros), esperadas)
+                    << coluna.toStdString() << " " << escola.toStdString() << " " << onde.ClausulaWhere().toStdString();
+            }
 }
 
 TEST_F(ConsultaAlunos, AlunosDeUmResultadoSaoOsMatriculadosComEle)
