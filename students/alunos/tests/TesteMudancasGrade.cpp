@@ -110,30 +110,38 @@ TEST_F(MudancasGrade, GradeDeUmaEscolaReleSoAsMudancasDosSeusAlunos)
         bool Rele;
         QStringList Nomes;
         QStringList Observacoes;
+        QStringList Recebidos;
     } casos[] = {
         {"another school's student changed",
-         [&] { Commitar(observar, {{"O", "vizinha"}, {"A", m_vizinho}}); }, false, {"ANA"}, {""}},
+         [&] { Commitar(observar, {{"O", "vizinha"}, {"A", m_vizinho}}); }, false, {"ANA"}, {""}, {""}},
         {"this school's student changed",
-         [&] { Commitar(observar, {{"O", "daqui"}, {"A", m_daqui}}); }, true, {"ANA"}, {"daqui"}},
+         [&] { Commitar(observar, {{"O", "daqui"}, {"A", m_daqui}}); }, true, {"ANA"}, {"daqui"}, {""}},
         {"another school's student moved into this school",
          [&] {
              Commitar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = :T WHERE CODIGOALUNO = :A"),
                       {{"T", m_ano.Turmas[0]}, {"A", m_vizinho}});
          },
-         true, {"ANA", "BRUNO"}, {"daqui", "vizinha"}},
+         true, {"ANA", "BRUNO"}, {"daqui", "vizinha"}, {"", ""}},
         {"a link of this school's student written",
          [&] {
              Commitar(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRALUNOTURMA(NULL, :A, :T, 1, 'MATRICULADO', "
                                      "NULL, 'SIM')"),
                       {{"A", m_daqui}, {"T", m_ano.Turmas[0]}});
          },
-         true, {"ANA", "BRUNO"}, {"daqui", "vizinha"}},
+         true, {"ANA", "BRUNO"}, {"daqui", "vizinha"}, {"SIM", ""}},
         {"this school's student moved out of it",
          [&] {
              Commitar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = :T WHERE CODIGOALUNO = :A"),
                       {{"T", m_turmaVizinha}, {"A", m_vizinho}});
          },
-         true, {"ANA"}, {"daqui"}},
+         true, {"ANA"}, {"daqui"}, {"SIM"}},
+        {"this school's class moved to another school",
+         [&] {
+             Commitar(QStringLiteral("UPDATE TABTURMA SET CODIGOESCOLA = (SELECT CODIGOESCOLA FROM TABTURMA "
+                                     "WHERE CODIGOTURMA = :V) WHERE CODIGOTURMA = :T"),
+                      {{"V", m_turmaVizinha}, {"T", m_ano.Turmas[0]}});
+         },
+         true, {}, {}, {}},
     };
     for (const auto& caso : casos) {
         const int semMudanca = grade->EventosSemMudanca();
@@ -147,8 +155,8 @@ TEST_F(MudancasGrade, GradeDeUmaEscolaReleSoAsMudancasDosSeusAlunos)
         EXPECT_EQ(releituras > 0, caso.Rele) << caso.Caso;
         EXPECT_EQ(Mostrados(*grade, "NOME"), caso.Nomes) << caso.Caso;
         EXPECT_EQ(Mostrados(*grade, "OBSERVACAO"), caso.Observacoes) << caso.Caso;
+        EXPECT_EQ(Mostrados(*grade, "RECEBIDOTRANSFERENCIA"), caso.Recebidos) << caso.Caso;
     }
-    EXPECT_EQ(Mostrados(*grade, "RECEBIDOTRANSFERENCIA"), QStringList{QStringLiteral("SIM")});
 }
 
 // A transaction that began before another one and commits after it still
