@@ -16,10 +16,16 @@
 //    commit to the last of them refreshed (p50, p99), the server's processor
 //    time per commit, refreshes lost, and refreshes failed while commits
 //    change a student's observation (a blob) back to back; the workstations
-//    end on SIGTERM as the program does.
+//    end on SIGTERM as the program does;
+//  - the network's 400 workstations in this process (two for each school):
+//    each its own attachment listening to "ALUNOS", holding the student grid
+//    filtered by its school as the query window filters it, with the grid's
+//    change read; the server's processor time per commit and the time until
+//    every grid has dealt with the commit (the school's two showing it).
 // velkor_bench_rede [commits one at a time (200)] [students (50000)] [workstations (20)]
-//                   [commits back to back (1000)]
-// VELKOR_BENCH_REDE=<file> keeps the network (see main);
+//                   [commits back to back (1000)] [attachments of the network (400)]
+// VELKOR_BENCH_REDE=<file> keeps the network (see main; a kept network is
+// brought up to the program's schema first);
 // VELKOR_BENCH_SO_ESTACOES=1 measures the workstations only;
 // VELKOR_BENCH_GRADE=<SELECT> gives the workstations another grid query.
 #include "ClsBancoDados.h"
@@ -27,8 +33,11 @@
 #include "ClsConjuntoDados.h"
 #include "ClsEsquema.h"
 #include "ClsSinais.h"
+#include "NxqCondicao.h"
+#include "NxqFiltro.h"
 #include "ServidorFirebird.h"
 #include "UntCaminhos.h"
+#include "UntLGAlunos.h"
 #include "UntOrigemDados.h"
 
 #include <QApplication>
@@ -279,6 +288,8 @@ int Ouvinte(const QString& banco, const QString& senha)
     grade.SetConsulta(consulta.isEmpty() ? QStringLiteral("SELECT * FROM VISALUNOS") : consulta);
     grade.SetOrdenacao(QStringLiteral("NOME"));
     grade.SetLeNaUnidade(false);
+    // As the query window gives it (it tells nothing without a school).
+    grade.SetSinalMudancas(&TLGAlunos::SinalMudancasGrade);
     QTextStream saida(stdout);
     const auto atualizar = [&](const QString& evento) {
         const qint64 esperasAntes = Esperas();
@@ -444,6 +455,142 @@ void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, cons
                 mortas);
 }
 
+// The school filter as the query window's school box gives it.
+TCondicao FiltroEscola(const QString& escola)
+{
+    TFiltro filtro;
+    filtro.SetAtivo(true);
+    filtro.SetNomeColuna(QStringLiteral("Escola"));
+    filtro.SetCampoBD(QStringLiteral("ESCOLA"));
+    filtro.SetTipoDados(Filtros::kTexto);
+    filtro.SetOperador(Filtros::Igual);
+    filtro.SetValor(escola);
+    filtro.SetOperadorLogico(Filtros::E);
+    return Condicao::MontaWhere({&filtro}, [](const QString& campo) { return TCampoSQL{campo}; });
+}
+
+void MedirAnexos(const TServidorFirebird& servidor, const QString& banco, const QString& senha, int quantidade,
+                 int commits)
+{
+    TBancoDados escritor;
+    escritor.Conectar(banco, "SYSDBA", senha, "WIN1252");
+    // Each school with its first student by name (the first row of its grid).
+    struct TEscola {
+        QString Nome;
+        qint64 Aluno = 0;
+    };
+    std::vector<TEscola> escolas;
+    {
+        TComandoSQL c(&escritor);
+        c.SetSQL("SELECT E.NOME, (SELECT FIRST 1 A.CODIGOALUNO FROM TABTURMA T JOIN TABALUNO A "
+                 "ON A.CODIGOTURMA = T.CODIGOTURMA WHERE T.CODIGOESCOLA = E.CODIGOESCOLA ORDER BY A.NOME) "
+                 "FROM TABESCOLA E ORDER BY E.CODIGOESCOLA");
+        for (c.Executar(); !c.Eof(); c.Proximo())
+            if (!c.Valor(1).isNull())
+                escolas.push_back({c.Valor(0).toString(), c.Valor(1).toLongLong()});
+    }
+    escritor.Confirmar();
+    struct TAnexo {
+        std::unique_ptr<TBancoDados> Conexao;
+        std::unique_ptr<TOrigemDados> Grade;
+        size_t Escola = 0;
+        int Tratados = 0;  // events dealt with
+        int Relidas = 0;   // of them, re-read
+    };
+    std::vector<TAnexo> anexos(quantidade);
+    QElapsedTimer abertura;
+    abertura.start();
+    for (int i = 0; i < quantidade; ++i) {
+        TAnexo& a = anexos[i];
+        a.Escola = size_t(i / 2) % escolas.size();
+        a.Conexao = std::make_unique<TBancoDados>();
+        a.Conexao->Conectar(banco, "SYSDBA", senha, "WIN1252");
+        a.Grade = std::make_unique<TOrigemDados>(QStringLiteral("ALUNOS"), a.Conexao.get());
+        a.Grade->SetConsulta(QStringLiteral("SELECT * FROM VISALUNOS"));
+        a.Grade->SetOrdenacao(QStringLiteral("NOME"));
+        a.Grade->SetLeNaUnidade(false);
+        a.Grade->SetSinalMudancas(&TLGAlunos::SinalMudancasGrade);
+        a.Grade->DefinirCondicao(FiltroEscola(escolas[a.Escola].Nome));
+        a.Grade->Atualiza();
+        QObject::connect(a.Conexao.get(), &TBancoDados::EventoRecebido, [&a](const QString& evento) {
+            const int antes = a.Grade->EventosSemMudanca();
+            a.Grade->Notifica(evento);
+            if (a.Grade->EventosSemMudanca() == antes)
+                ++a.Relidas;
+            ++a.Tratados;
+        });
+        a.Conexao->RegistrarEventos({"ALUNOS"});
+    }
+    std::printf("%d anexos abertos, cada um com a grade de alunos da sua escola (%zu escolas): %.1f s\n", quantidade,
+                std::min(escolas.size(), size_t(quantidade + 1) / 2), abertura.elapsed() / 1000.0);
+    // Events of the openings' own reads, if any, arrive before the first commit.
+    QElapsedTimer calma;
+    calma.start();
+    while (calma.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    TComandoSQL observar(&escritor);
+    observar.SetSQL("UPDATE TABALUNO SET OBSERVACAO = :O WHERE CODIGOALUNO = :A");
+    QList<double> atrasos;
+    int atrasadas = 0, relidas = 0;
+    std::map<size_t, QString> mostrar;  // what each school's grids must show
+    const double cpuAntes = servidor.CpuMs();
+    for (int c = 1; c <= commits; ++c) {
+        const size_t escola = size_t(c * 7) % std::min(escolas.size(), size_t(quantidade + 1) / 2);
+        const QString valor = QStringLiteral("rede %1").arg(c);
+        mostrar[escola] = valor;
+        std::vector<int> antes;
+        int relidasAntes = 0;
+        for (const TAnexo& a : anexos) {
+            antes.push_back(a.Tratados);
+            relidasAntes += a.Relidas;
+        }
+        observar.SetParametro("O", valor);
+        observar.SetParametro("A", escolas[escola].Aluno);
+        observar.Executar();
+        escritor.Confirmar();
+        const qint64 inicio = AgoraNs();
+        const auto pronto = [&] {
+            for (size_t i = 0; i < anexos.size(); ++i) {
+                if (anexos[i].Tratados == antes[i])
+                    return false;
+                if (anexos[i].Escola == escola &&
+                    anexos[i].Grade->ClientDataSet()->Valor(0, "OBSERVACAO").toString() != valor)
+                    return false;
+            }
+            return true;
+        };
+        QElapsedTimer espera;
+        espera.start();
+        while (!pronto() && espera.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double atraso = (AgoraNs() - inicio) / 1e6;
+        atrasos << atraso;
+        if (!pronto() || atraso > 1000)
+            ++atrasadas;
+        int relidasDepois = 0;
+        for (const TAnexo& a : anexos)
+            relidasDepois += a.Relidas;
+        relidas += relidasDepois - relidasAntes;
+    }
+    const double cpuPorCommit = (servidor.CpuMs() - cpuAntes) / std::max(1, commits);
+    int erradas = 0;
+    for (const TAnexo& a : anexos) {
+        const auto m = mostrar.find(a.Escola);
+        if (m != mostrar.end() && a.Grade->ClientDataSet()->Valor(0, "OBSERVACAO").toString() != m->second)
+            ++erradas;
+    }
+    std::printf("%d anexos, %d commits: CPU do servidor por commit %.1f ms; todas as grades em dia em p50 %.1f ms, "
+                "p99 %.1f ms, %d commits além de 1 s; grades relidas por commit %.1f; grades erradas no fim %d\n",
+                quantidade, commits, cpuPorCommit, Percentil(atrasos, 0.5), Percentil(atrasos, 0.99), atrasadas,
+                double(relidas) / std::max(1, commits), erradas);
+    for (TAnexo& a : anexos) {
+        a.Conexao->CancelarEventos();
+        a.Grade.reset();
+        a.Conexao->ForcarFechamento();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -457,6 +604,7 @@ int main(int argc, char** argv)
     const int alunos = argumentos.value(2, "50000").toInt();
     const int estacoes = argumentos.value(3, "20").toInt();
     const int seguidos = argumentos.value(4, "1000").toInt();
+    const int anexos = argumentos.value(5, "400").toInt();
     // Each figure as soon as it is measured, also into a pipe.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
 
@@ -466,7 +614,11 @@ int main(int argc, char** argv)
     QTemporaryDir pasta;
     const QString guardado = qEnvironmentVariable("VELKOR_BENCH_REDE");
     const QString arquivo = guardado.isEmpty() ? pasta.path() + "/rede.fdb" : guardado;
-    if (!QFile::exists(arquivo)) {
+    if (QFile::exists(arquivo)) {
+        // A network kept from an earlier build gains what the program's
+        // schema added since, as the program does at start.
+        Esquema::Atualizar(arquivo, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
+    } else {
         Esquema::CriarBanco(arquivo, CaminhoEsquema());
         QElapsedTimer relogio;
         relogio.start();
@@ -660,5 +812,7 @@ int main(int argc, char** argv)
     }
     if (noServidor && estacoes > 0)
         MedirEstacoes(servidor, banco, senha, primeiro, commits, seguidos, estacoes);
+    if (noServidor && anexos > 0)
+        MedirAnexos(servidor, banco, senha, anexos, commits);
     return 0;
 }

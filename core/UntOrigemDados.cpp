@@ -4,8 +4,10 @@
 #include "ClsTexto.h"
 
 TOrigemDados::TOrigemDados(const QString& nome, TBancoDados* banco)
-    : m_nome(nome), m_dados(std::make_unique<TConjuntoDados>(banco))
+    : m_nome(nome), m_dados(std::make_unique<TConjuntoDados>(banco)), m_sinal(std::make_unique<TComandoSQL>(banco))
 {
+    // Committed work only, as the grids that use it.
+    m_sinal->SetSomenteLeitura(true);
     m_dados->SetLeNaUnidade(true);
     // What a grid shows and a search looks at first; every workstation
     // re-runs it at each event of its name.
@@ -27,7 +29,52 @@ void TOrigemDados::Notifica(const QString& evento)
 {
     if (Texto::MaiusculaWin1252(evento) != Texto::MaiusculaWin1252(m_nome))
         return;
+    if (SemMudancas()) {
+        ++m_eventosSemMudanca;
+        return;
+    }
     AtualizaSemErro();
+}
+
+void TOrigemDados::SetSinalMudancas(TFonteSinalMudancas fonte)
+{
+    m_fonteSinal = std::move(fonte);
+    m_sinalLido.reset();
+}
+
+std::optional<QStringList> TOrigemDados::LerSinal()
+{
+    if (!m_fonteSinal || m_dados->LeNaUnidade())
+        return std::nullopt;
+    const std::optional<TSinalMudancas> sinal = m_fonteSinal(m_consulta, m_condicao);
+    if (!sinal)
+        return std::nullopt;
+    m_sinal->SetSQL(sinal->Consulta);
+    m_sinal->LimparParametros();
+    m_sinal->SetParametros(sinal->Parametros);
+    QStringList linhas;
+    for (m_sinal->Executar(); !m_sinal->Eof(); m_sinal->Proximo()) {
+        QStringList valores;
+        for (const QVariant& valor : m_sinal->Linha())
+            valores << (valor.isNull() ? QStringLiteral("\\N") : valor.toString());
+        linhas << valores.join(QChar(0x1f));
+    }
+    m_sinal->Fechar();
+    linhas.sort();
+    return linhas;
+}
+
+bool TOrigemDados::SemMudancas()
+{
+    if (!m_sinalLido || !m_dados->Ativo() || m_textoLido != TextoSQL() || m_parametrosLidos != m_condicao.Parametros)
+        return false;
+    try {
+        return LerSinal() == m_sinalLido;
+    } catch (const std::exception& e) {
+        // The re-read says what went wrong, if anything still does.
+        qWarning("Falha ao ler as mudanças de %s: %s", qPrintable(m_nome), e.what());
+        return false;
+    }
 }
 
 void TOrigemDados::AtualizaSemErro()
@@ -68,11 +115,19 @@ void TOrigemDados::Atualiza()
         ~Controles() { d.HabilitarControles(); }
     } controles(dados);
 
+    // The change read first (see the header); kept only with the rows it
+    // came before.
+    m_sinalLido.reset();
+    const std::optional<QStringList> sinal = LerSinal();
+
     // The rows on screen are replaced only once the new result is open: a
     // failed refresh (a lost connection) leaves the grid as it was.
     dados.SetComandoTexto(TextoSQL());
     dados.SetParametros(m_condicao.Parametros);
     dados.Abrir();
+    m_sinalLido = sinal;
+    m_textoLido = dados.ComandoTexto();
+    m_parametrosLidos = m_condicao.Parametros;
 
     if (chave.isValid() && !chave.isNull()) {
         // Look no further than a packet past where the row was.

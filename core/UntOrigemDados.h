@@ -10,12 +10,33 @@
 // committed work only. When the unit ends, a data source that read in it runs
 // again outside it: its cursor died with the transaction, and a rollback took
 // back rows it showed.
+//
+// A grid's data source may be given a short read that tells whether the
+// rows it shows may have changed (TSinalMudancas): read before the rows at
+// each run, and again at each event, an event whose read finds the same
+// rows as before the rows shown leaves them as they are. Read before the
+// rows, it can only make a change be read twice, never missed: a commit
+// between the two reads is in the rows and changes the next answer.
 #include "ClsCondicao.h"
 #include "ClsConjuntoDados.h"
 #include "ClsIDatabaseListener.h"
 #include "ClsOrdenacao.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+
+// A short read (a few rows) whose rows differ after any commit that may
+// have changed the rows a data source shows under its condition.
+struct TSinalMudancas {
+    QString Consulta;
+    TParametros Parametros;
+};
+// The read for a data source's SELECT text (without WHERE or ORDER BY) and
+// condition; none when those rows cannot be told unchanged cheaply (every
+// event re-reads them).
+using TFonteSinalMudancas = std::function<std::optional<TSinalMudancas>(const QString& consulta,
+                                                                        const TCondicao& condicao)>;
 
 class TOrigemDados : public IDatabaseListener {
 public:
@@ -57,6 +78,11 @@ public:
     // The last error of a refresh that an event started (it has no caller).
     const QString& UltimoErro() const { return m_ultimoErro; }
 
+    // See above; only a data source that reads committed work only uses it.
+    void SetSinalMudancas(TFonteSinalMudancas fonte);
+    // Events that found the rows unchanged and left them as they were.
+    int EventosSemMudanca() const { return m_eventosSemMudanca; }
+
     TConjuntoDados* ClientDataSet() const { return m_dados.get(); }
     QAbstractItemModel* DataSource() const { return m_dados.get(); }
 
@@ -64,6 +90,12 @@ private:
     // Atualiza for callers that have nobody to report to (events, the end
     // of a unit): an error is kept in UltimoErro.
     void AtualizaSemErro();
+    // The rows of the change read for the current SELECT and condition,
+    // sorted; none without one.
+    std::optional<QStringList> LerSinal();
+    // The rows shown were read under the current SELECT, condition and
+    // order, after a change read that still answers the same.
+    bool SemMudancas();
 
     QString m_nome;
     QString m_consulta;
@@ -71,4 +103,12 @@ private:
     TOrdenacao m_ordenacao;
     QString m_ultimoErro;
     std::unique_ptr<TConjuntoDados> m_dados;
+    TFonteSinalMudancas m_fonteSinal;
+    std::unique_ptr<TComandoSQL> m_sinal;
+    // The change read's rows taken before the rows shown, and the statement
+    // and values those rows were read with.
+    std::optional<QStringList> m_sinalLido;
+    QString m_textoLido;
+    TParametros m_parametrosLidos;
+    int m_eventosSemMudanca = 0;
 };

@@ -296,6 +296,8 @@ void TUIConsulta::AbrirVisao(int visao)
     TOrigemDados* origem = OrigemConsulta::Criar(*m_config.Dados, 0, m_config.NomeOrigem, v.Consulta,
                                                  MontarOrdem(*lista, m_config.TituloOrdem, m_config.DirecaoOrdem),
                                                  m_config.CampoChave);
+    if (origem && m_config.SinalMudancas)
+        origem->SetSinalMudancas(m_config.SinalMudancas);
     ui->DbgConsulta->SetDados(origem ? origem->ClientDataSet() : nullptr);
     MontaColunasVisoes(*lista);
     m_filtros = std::make_unique<TGerenciadorFiltros>(ui->DbgConsulta, m_config.CorCampoFocado, m_config.Dados);

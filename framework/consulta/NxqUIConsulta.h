@@ -10,6 +10,7 @@
 #include "NxqGerenciadorFiltros.h"
 #include "NxqListaColunas.h"
 #include "NxqRegistroConsultas.h"
+#include "UntOrigemDados.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -69,6 +70,9 @@ struct TConfiguracaoConsulta {
     bool SalvarAoExibir = true;
     // The module's data access (not owned); slot 0 is the grid's data source.
     TDataAccess* Dados = nullptr;
+    // The short read that tells an event's refresh would show the same rows
+    // (TOrigemDados::SetSinalMudancas); empty: every event re-reads them.
+    TFonteSinalMudancas SinalMudancas;
 };
 
 class TUIConsulta : public QWidget {

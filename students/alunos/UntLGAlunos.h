@@ -21,6 +21,7 @@
 #include "ClsCondicao.h"
 #include "EnumAcao.h"
 #include "IntServicosAlunos.h"
+#include "UntOrigemDados.h"
 
 #include <QDate>
 #include <QHash>
@@ -459,6 +460,12 @@ public:
     // The school column of the view: its field and its grid title.
     static QString CampoEscolaVisao(int visao);
     static QString TituloEscolaVisao(int visao);
+    // The change read of the student grid (TOrigemDados::SetSinalMudancas):
+    // the default view filtered by one school (its school filter, joined to
+    // the others by AND only) reads the marks the database leaves under
+    // that school when one of its students changes; any other grid re-reads
+    // at every event.
+    static std::optional<TSinalMudancas> SinalMudancasGrade(const QString& consulta, const TCondicao& condicao);
     // Fields the quick filters test that the grid shows only worded (the
     // final result): the filter manager accepts them.
     static QStringList CamposFiltroRapido();

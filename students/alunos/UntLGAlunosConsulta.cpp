@@ -15,6 +15,8 @@
 #include "UntLGModelosDocumentos.h"
 #include "UntLGNotasAlunos.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString kMatriculado = QStringLiteral("Matriculado em turma regular");
@@ -143,6 +145,30 @@ void TLGAlunos::AplicarFiltroRapido(TGerenciadorFiltros& filtros, const QString&
     } else if (tipo == QStringLiteral("resultado") && !opcao.trimmed().isEmpty()) {
         Adicionar(filtros, kResultado, QStringLiteral("RESULTADOFINAL"), opcao.trimmed());
     }
+}
+
+std::optional<TSinalMudancas> TLGAlunos::SinalMudancasGrade(const QString& consulta, const TCondicao& condicao)
+{
+    // The school the marks are left under is the school of the student's
+    // current class: the default view's ESCOLA, not the other views'.
+    if (consulta.trimmed().compare(QLatin1String("SELECT * FROM VISALUNOS"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    // The filter's form of "the school is": an OR anywhere could let rows
+    // of other schools in.
+    static const QRegularExpression escola(
+        QStringLiteral("(^|[\\s(])\\(ESCOLA = CAST\\(:([A-Z0-9_]+) AS VARCHAR\\(\\d+\\)\\)\\)"));
+    static const QRegularExpression ou(QStringLiteral("\\bOR\\b"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch achado = escola.match(condicao.Texto);
+    if (!achado.hasMatch() || ou.match(condicao.Texto).hasMatch())
+        return std::nullopt;
+    const QString parametro = achado.captured(2);
+    for (const auto& [nome, valor] : condicao.Parametros) {
+        if (nome.compare(parametro, Qt::CaseInsensitive) == 0 && valor.typeId() == QMetaType::QString)
+            return TSinalMudancas{QStringLiteral("SELECT M.TRANSACAO FROM TABESCOLA E JOIN TABALUNOSMUDANCAS M "
+                                                 "ON M.CODIGOESCOLA = E.CODIGOESCOLA + 0 WHERE E.NOME = :ESCOLA"),
+                                  {{QStringLiteral("ESCOLA"), valor}}};
+    }
+    return std::nullopt;
 }
 
 void TLGAlunos::FiltrarEscola(TGerenciadorFiltros& filtros, const QString& escola, int visao, bool forcar)

@@ -83,6 +83,8 @@ TUIConsultaAlunos::TUIConsultaAlunos(TLGAlunos& logica, QWidget* pai) : TUIConsu
     // FINAL": its grid, filters and groups, with the view box left empty.
     TConfiguracaoConsulta configuracao = ConfiguracaoConsultaModulo(EnModulos::ModuloAlunos, &m_logica.Dados());
     configuracao.VisaoForaDaLista = QStringLiteral("CENSO FINAL");
+    // A grid filtered by one school re-reads only for that school's changes.
+    configuracao.SinalMudancas = &TLGAlunos::SinalMudancasGrade;
     Configurar(std::move(configuracao));
     if (Filtros())
         Filtros()->SetCamposOcultos(TLGAlunos::CamposFiltroRapido());

@@ -31,6 +31,9 @@ const QMap<QString, QStringList>& EventosPorTabela()
         {"TABALUNOMOVIMENTACAO", {"ALUNOS"}},
         {"TABALUNONECESSIDADE", {"ALUNOS"}},
         {"TABALUNOSCENSO", {"ALUNOS"}},
+        // Marks of changes a grid reads before it re-reads, left by the
+        // triggers that post the events.
+        {"TABALUNOSMUDANCAS", {}},
         {"TABALUNOSOCORRENCIAS", {"ALUNOS"}},
         {"TABALUNOSPREMATRICULAS", {"ALUNOS"}},
         {"TABALUNOSRECURSOS", {"ALUNOS"}},

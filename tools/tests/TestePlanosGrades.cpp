@@ -664,8 +664,11 @@ TEST_F(TestePlanosGrades, GradeDeAlunosAchaOVinculoDaTurmaAtualPelaMarca)
 
     // No sort for any row: each takes a buffer from one cache the whole
     // server shares, and workstations refreshing at once queue on it.
+    // The current class's link now comes with the student's row of newest
+    // links: no link is read for it at all.
     const QString grade = Plano(QStringLiteral("SELECT * FROM VISALUNOS ORDER BY NOME"));
-    EXPECT_TRUE(grade.contains(QLatin1String("LT INDEX (IDXALUNOSTURMAS_ULTIMONATURMA)"))) << qPrintable(grade);
+    EXPECT_TRUE(grade.contains(QLatin1String("VISALUNOS VR INDEX"))) << qPrintable(grade);
+    EXPECT_FALSE(grade.contains(QLatin1String("VISALUNOS LT "))) << qPrintable(grade);
     EXPECT_FALSE(grade.contains(QRegularExpression(QStringLiteral("\\bSORT\\b")))) << qPrintable(grade);
     const auto [novo, velho] = PaginasDoPacoteDeAlunos(s_arquivo, "VISALUNOSPELOMAIOR");
     EXPECT_LE(novo * 20, velho * 17) << novo << " pages, before " << velho;

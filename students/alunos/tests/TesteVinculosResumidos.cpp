@@ -56,7 +56,31 @@ const char* const kAlunosErrados =
     "OR V.MATRICULADOTURMAAEE <> IIF(EXISTS (SELECT 1 FROM TABALUNOSTURMASAEE L WHERE L.CODIGOALUNO = "
     "A.CODIGOALUNO AND L.MOVIMENTO = 'MATRICULADO' AND NOT EXISTS (SELECT 1 FROM TABALUNOSTURMASAEE P "
     "WHERE P.CODIGOALUNO = L.CODIGOALUNO AND P.CODIGOTURMA = L.CODIGOTURMA "
-    "AND P.CODIGOALUNOTURMA > L.CODIGOALUNOTURMA)), 'SIM', 'NÃO')";
+    "AND P.CODIGOALUNOTURMA > L.CODIGOALUNOTURMA)), 'SIM', 'NÃO') "
+    // The newest link in the student's current class.
+    "OR EXISTS (SELECT 1 FROM RDB$DATABASE LEFT JOIN (SELECT FIRST 1 X.DATAMATRICULA, X.RECEBIDOTRANSFERENCIA, "
+    "X.MOVIMENTO, X.DATAMOVIMENTO FROM TABALUNOSTURMAS X WHERE X.CODIGOALUNO = A.CODIGOALUNO "
+    "AND X.CODIGOTURMA = A.CODIGOTURMA ORDER BY X.CODIGOALUNOTURMA DESC) L ON 1 = 1 "
+    "WHERE V.DATAMATRICULA IS DISTINCT FROM L.DATAMATRICULA "
+    "OR V.RECEBIDOTRANSFERENCIA IS DISTINCT FROM L.RECEBIDOTRANSFERENCIA "
+    "OR V.MOVIMENTO IS DISTINCT FROM L.MOVIMENTO OR V.DATAMOVIMENTO IS DISTINCT FROM L.DATAMOVIMENTO)";
+
+// The names of the class's school, series and course (and the series'
+// order, the course's key, the class a multi-grade class belongs to) in
+// both views, against their own tables.
+const char* const kNomesErrados =
+    "SELECT 'TURMA ' || V.TIPOTURMA || ' ' || V.CODIGOTURMA FROM VISTURMAS V "
+    "LEFT JOIN TABSERIE S ON S.CODIGOSERIE = V.CODIGOSERIE LEFT JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO "
+    "LEFT JOIN TABESCOLA E ON E.CODIGOESCOLA = V.CODIGOESCOLA "
+    "WHERE V.ESCOLA IS DISTINCT FROM E.NOME OR V.SERIE IS DISTINCT FROM S.NOME OR V.CURSO IS DISTINCT FROM C.NOME "
+    "OR V.CODIGOCURSO IS DISTINCT FROM S.CODIGOCURSO OR (V.TIPOTURMA = 'REGULAR' AND "
+    "V.NOMETURMAMULTIPRINCIPAL IS DISTINCT FROM (SELECT P.NOME FROM TABTURMA X JOIN TABTURMA P "
+    "ON P.CODIGOTURMA = X.CODIGOTURMAMULTI WHERE X.CODIGOTURMA = V.CODIGOTURMA)) "
+    "UNION ALL SELECT 'ALUNO ' || V.CODIGOALUNO FROM VISALUNOS V LEFT JOIN TABTURMA T ON T.CODIGOTURMA = "
+    "V.CODIGOTURMA LEFT JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE LEFT JOIN TABCURSO C "
+    "ON C.CODIGOCURSO = S.CODIGOCURSO LEFT JOIN TABESCOLA E ON E.CODIGOESCOLA = T.CODIGOESCOLA "
+    "WHERE V.ESCOLA IS DISTINCT FROM E.NOME OR V.SERIE IS DISTINCT FROM S.NOME OR V.CURSO IS DISTINCT FROM C.NOME "
+    "OR V.ORDEMSERIE IS DISTINCT FROM S.CODIGOORDEM OR V.CODIGOCURSO IS DISTINCT FROM S.CODIGOCURSO";
 
 class VinculosResumidos : public TesteAlunos {
 protected:
@@ -110,7 +134,8 @@ protected:
     }
     static QStringList Divergencias()
     {
-        return ListaValores(QString::fromUtf8(kContagensErradas)) + ListaValores(QString::fromUtf8(kAlunosErrados));
+        return ListaValores(QString::fromUtf8(kContagensErradas)) + ListaValores(QString::fromUtf8(kAlunosErrados)) +
+               ListaValores(QString::fromUtf8(kNomesErrados));
     }
 
     TAnoLetivo m_ano;
@@ -198,13 +223,39 @@ TEST_F(VinculosResumidos, CadaMudancaDosVinculosChegaAsContagensEAoVinculoMaisNo
              ASSERT_TRUE(Logica().PersistirAlunoTurmaComp(comp));
          },
          "2/2", "0/1"},
+        {"the enrolment date and transfer of a current class's link changed in place",
+         [&] {
+             Executar(QStringLiteral("UPDATE TABALUNOSTURMAS SET DATAMATRICULA = '2026-03-05', "
+                                     "RECEBIDOTRANSFERENCIA = 'SIM' WHERE CODIGOALUNOTURMA = :V"),
+                      {{QStringLiteral("V"), UltimoVinculo(helena, A())}});
+         },
+         "2/2", "0/1"},
+        {"a student's current class changed with no link written", [&] { NaTurma(igor, B()); }, "2/1", "0/2"},
+        {"the school, the series and its course renamed, B made part of A, then A renamed",
+         [&] {
+             const TParametros turma = {{QStringLiteral("T"), A()}};
+             Executar(QStringLiteral("UPDATE TABESCOLA SET NOME = 'ESCOLA RENOMEADA' WHERE CODIGOESCOLA = "
+                                     "(SELECT CODIGOESCOLA FROM TABTURMA WHERE CODIGOTURMA = :T)"),
+                      turma);
+             Executar(QStringLiteral("UPDATE TABCURSO SET NOME = 'CURSO RENOMEADO' WHERE CODIGOCURSO = (SELECT "
+                                     "S.CODIGOCURSO FROM TABTURMA T JOIN TABSERIE S ON S.CODIGOSERIE = "
+                                     "T.CODIGOSERIE WHERE T.CODIGOTURMA = :T)"),
+                      turma);
+             Executar(QStringLiteral("UPDATE TABSERIE SET NOME = 'SÉRIE NOVA', CODIGOORDEM = CODIGOORDEM + 10 "
+                                     "WHERE CODIGOSERIE = (SELECT CODIGOSERIE FROM TABTURMA WHERE CODIGOTURMA = :T)"),
+                      turma);
+             Executar(QStringLiteral("UPDATE TABTURMA SET CODIGOTURMAMULTI = :A WHERE CODIGOTURMA = :B"),
+                      {{QStringLiteral("A"), A()}, {QStringLiteral("B"), B()}});
+             Executar(QStringLiteral("UPDATE TABTURMA SET NOME = 'A RENOMEADA' WHERE CODIGOTURMA = :T"), turma);
+         },
+         "2/1", "0/2"},
         {"every link of a student deleted", [&] {
              for (const QString& v : ListaValores(QStringLiteral("SELECT CODIGOALUNOTURMA FROM TABALUNOSTURMAS "
                                                                  "WHERE CODIGOALUNO = :A"),
                                                   {{QStringLiteral("A"), igor}}))
                  ASSERT_TRUE(Logica().ExcluirAlunoTurma(v.toInt(), A()));
          },
-         "2/2", "0/1"},
+         "2/1", "0/2"},
     };
     for (const auto& passo : passos) {
         passo.Mudar();
@@ -213,8 +264,15 @@ TEST_F(VinculosResumidos, CadaMudancaDosVinculosChegaAsContagensEAoVinculoMaisNo
         EXPECT_EQ(Divergencias(), QStringList()) << passo.Caso;
     }
     // The cases reached the student columns compared.
-    // Joana's only link went to A while her class is B; Helena's are all in A.
+    // Joana's only link is in A while her class is B; Helena's are all in A.
     EXPECT_EQ(NaGrade(joana, "RESULTADOANTERIOR"), QStringLiteral("MATRICULADO"));
+    EXPECT_EQ(NaGrade(helena, "DATAMATRICULA"), QStringLiteral("2026-03-05"));
+    EXPECT_EQ(NaGrade(helena, "RECEBIDOTRANSFERENCIA"), QStringLiteral("SIM"));
+    EXPECT_EQ(NaGrade(helena, "MOVIMENTO"), QStringLiteral("MATRICULADO"));
+    EXPECT_TRUE(NaGrade(igor, "MOVIMENTO").isEmpty());
+    EXPECT_EQ(NaGrade(helena, "ESCOLA"), QStringLiteral("ESCOLA RENOMEADA"));
+    EXPECT_EQ(NaGrade(helena, "SERIE"), QStringLiteral("SÉRIE NOVA"));
+    EXPECT_EQ(NaGrade(helena, "CURSO"), QStringLiteral("CURSO RENOMEADO"));
     EXPECT_TRUE(NaGrade(helena, "RESULTADOANTERIOR").isEmpty());
     EXPECT_EQ(NaGrade(joana, "MOVIMENTOAEE"), QStringLiteral("MATRICULADO"));
     EXPECT_EQ(NaGrade(joana, "MOVIMENTOCOMPLEMENTAR"), QStringLiteral("DESISTENTE"));
