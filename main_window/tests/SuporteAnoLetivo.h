@@ -31,6 +31,8 @@ void EscolherNaBusca(const char* grade, const QString& texto)
     });
 }
 
+// Ticks the row of a census list by its text, as a click on its box does.
+void Marcar(QWidget* janela, const char* lista, const QString& texto);
 // A date field takes its text and its exit check, as Tab leaving it does.
 void DigitarData(QWidget* janela, const char* campo, const QString& texto);
 // An event on the day of the calendar dialog's months grid (row of the
