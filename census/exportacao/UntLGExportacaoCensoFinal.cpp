@@ -8,6 +8,7 @@
 #include "ClsParser.h"
 #include "ClsServidor.h"
 #include "ClsTransacaoLogica.h"
+#include "EnumModalidade.h"
 #include "EnumResultado.h"
 #include "IntProgresso.h"
 #include "UntDataAccess.h"
@@ -69,6 +70,12 @@ bool TLGExportacaoCensoFinal::Verificar(const TEscola& escola, std::size_t aluno
     const int anoBase = AnoBase();
     if (const TListaVinculosCursoEscola* cursos = escola.VinculosCursos()) {
         for (const TVinculoCursoEscola* curso : *cursos) {
+            // Specialised-service and complementary courses have no minutes of
+            // final results and no closing of their year (the courses window
+            // refuses it): they cannot hold a school's final census back.
+            if (curso->CodigoModalidade() == EnModalidade::ModalidadeAEE
+                || curso->CodigoModalidade() == EnModalidade::ModalidadeAtividadeComplementar)
+                continue;
             const auto periodo = curso->PeriodoAno();
             if (curso->CursoAtivo() && curso->Acoes() != EnAcoes{EnAcao::Exclusao}
                 && curso->Ano().trimmed().toInt() <= anoBase

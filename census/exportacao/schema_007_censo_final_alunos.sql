@@ -5,7 +5,10 @@
 -- a sending, which only a written final file makes: the final census asked
 -- for students already sent to it and never found one. Every student of the
 -- minutes goes to it, and a school sending its file again sends them all
--- again; the record of the sending is for the student's grid.
+-- again; the record of the sending is for the student's grid. A student
+-- relocated to another class of the school is sent once, by the minutes of
+-- the class he was moved to: his row in the first class's minutes has no
+-- census situation, and would keep the school's file from being written.
 CREATE OR ALTER VIEW VISSITUACAOCENSOFINAL (
   CODIGOALUNO, CODIGOALUNOINEP, CODIGOTURMACENSO, CODIGOTURMAINEP, CODIGOMODALIDADE, CODIGOSERIEETAPA,
   CODIGOMATRICULAINEP, RESULTADOFINAL, CODIGOESCOLA, ANOLETIVO, ENVIADOCENSOINICIAL, ENVIADOCENSOFINAL) AS
@@ -22,4 +25,5 @@ JOIN TABALUNO AL ON AL.CODIGOALUNO = AA.CODIGOALUNO
 LEFT JOIN TABCURSO C ON C.CODIGOCURSO = A.CODIGOCURSO
 LEFT JOIN TABSERIE S ON S.CODIGOSERIE = A.CODIGOSERIE
 LEFT JOIN TABSERIEETAPA SE ON SE.CODIGOSERIEETAPA = COALESCE(A.CODIGOSERIEETAPA, S.CODIGOSERIEETAPA)
-WHERE CA.PERIODOANO IS DISTINCT FROM '2° SEMESTRE' AND AA.CODIGOALUNOATAPRINCIPAL IS NULL;
+WHERE CA.PERIODOANO IS DISTINCT FROM '2° SEMESTRE' AND AA.CODIGOALUNOATAPRINCIPAL IS NULL
+  AND AA.RESULTADOFINAL IS DISTINCT FROM 'REMANEJADO';

@@ -64,6 +64,7 @@ public:  // the test body names the steps
     void Censo();
     void RelatoriosEstoqueBiblioteca();
     void FinalizacaoAnoLetivo();
+    void CensoFinal();
 
     // A course through its window: its stage found by the text, the
     // calendar of the year, series of the stage each with the same

@@ -35,6 +35,7 @@ TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
         {"9. relatórios e gráficos; produto com entrada e saída; livro emprestado e devolvido",
          &AnoLetivo::RelatoriosEstoqueBiblioteca},
         {"10. finalização do ano letivo do curso no calendário seguinte", &AnoLetivo::FinalizacaoAnoLetivo},
+        {"11. censo final do ano encerrado, pelas atas de resultados finais", &AnoLetivo::CensoFinal},
     });
 }
 

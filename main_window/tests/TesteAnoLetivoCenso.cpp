@@ -10,6 +10,8 @@
 #include "DialogosTeste.h"
 #include "UntLGPrincipal.h"
 #include "UntUICadastroAlunos.h"
+#include "UntUICadastroAlunosAta.h"
+#include "UntUICadastroAtas.h"
 #include "UntUICadastroEscolas.h"
 #include "UntUICadastroServidores.h"
 #include "UntUIConfiguracoes.h"
@@ -19,6 +21,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -331,4 +334,102 @@ void AnoLetivo::Censo()
     Entrar(m_banco);
     ASSERT_FALSE(HasFailure());
     MensagensNovas();
+}
+
+// Step 11: the final census of the closed year, read from the minutes of
+// final results. The census codes it needs came back from the initial
+// census: the class's and each enrolment's, typed into the minutes.
+void AnoLetivo::CensoFinal()
+{
+    const QString final_ = QDir(BancoTeste::PastaTemporaria()).filePath(QStringLiteral("censo_final.txt"));
+    // The minutes the closing left: Bruno, relocated, is in the fifth year
+    // B's with his result, and in the fifth year A's as relocated.
+    ASSERT_EQ(Banco("SELECT LIST(X, ' | ') FROM (SELECT T.NOME || ':' || L.NOMEALUNO || ':' || L.RESULTADOFINAL AS X "
+                    "FROM TABATA A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA JOIN TABALUNOATA L ON "
+                    "L.CODIGOATA = A.CODIGOATA ORDER BY T.NOME, L.NOMEALUNO)")
+                  .toString(),
+              QStringLiteral("5º ANO A:ANA BEATRIZ SOUZA:APROVADO | 5º ANO A:BRUNO COSTA LIMA:REMANEJADO | "
+                             "5º ANO A:CARLA DIAS MOURA:REPROVADO | 5º ANO B:BRUNO COSTA LIMA:PROMOVIDO"));
+    QWidget* atas = AbrirConsulta("ActAtas", "TUIConsultaAtas");
+    ASSERT_NE(atas, nullptr);
+    for (const auto& [turma, turmaInep, matriculas] :
+         {std::tuple{"5º ANO A", "30000001",
+                     QList<QPair<QString, QString>>{{QStringLiteral("ANA BEATRIZ SOUZA"), QStringLiteral("400000001")},
+                                                    {QStringLiteral("CARLA DIAS MOURA"), QStringLiteral("400000003")}}},
+          std::tuple{"5º ANO B", "30000002",
+                     QList<QPair<QString, QString>>{{QStringLiteral("BRUNO COSTA LIMA"), QStringLiteral("400000002")}}}}) {
+        ASSERT_TRUE(Selecionar(atas, "NOMETURMA", QString::fromUtf8(turma)));
+        NaJanela<TUICadastroAtas>([turmaInep = turmaInep, matriculas = matriculas](TUICadastroAtas* ata) {
+            Digitar(ata, "EdtCodigoTurmaInep", QString::fromUtf8(turmaInep));
+            auto* alunos = Controle<QTreeWidget>(ata, "LstAlunos");
+            for (const auto& [nome, matricula] : matriculas) {
+                QTreeWidgetItem* linha = nullptr;
+                for (int i = 0; i < alunos->topLevelItemCount() && !linha; ++i)
+                    for (int c = 0; c < alunos->columnCount(); ++c)
+                        if (alunos->topLevelItem(i)->text(c) == nome)
+                            linha = alunos->topLevelItem(i);
+                ASSERT_NE(linha, nullptr) << "the minutes list " << nome.toStdString();
+                alunos->setCurrentItem(linha);
+                Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // alter the student in the minutes
+                NaJanela<TUICadastroAlunosAta>([matricula = matricula](TUICadastroAlunosAta* j) {
+                    Digitar(j, "EdtCodigoMatriculaInep", matricula);
+                    Sair(j, "EdtCodigoMatriculaInep");
+                    Clicar(j, "BtnSalvar");
+                });
+                Clicar(ata, "BtnAlterarAluno");
+            }
+            // Who signs the minutes the closing generated, as for the fifth year A's.
+            Controle<QTabWidget>(ata, "PgcAtas")->setCurrentWidget(Controle<QWidget>(ata, "TabResponsaveis"));
+            for (const auto& [combo, texto] : {std::pair{"CboResponsavelAta", "MARIA SECRETÁRIA"},
+                                               std::pair{"CboCargoAta", "SECRETÁRIA ESCOLAR"},
+                                               std::pair{"CboResponsavelEscola", "CARLOS MENDES"},
+                                               std::pair{"CboCargoEscola", "DIRETOR"}})
+                Controle<QComboBox>(ata, combo)->setEditText(QString::fromUtf8(texto));
+            Clicar(ata, "BtnSalvar");
+        });
+        Controle<QAction>(atas, "ActAlterar")->trigger();
+        ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << turma << ": " << Textos().join(" | ").toStdString();
+        EXPECT_EQ(MensagensNovas(),
+                  QStringList(matriculas.size(), QStringLiteral("Ao alterar o aluno na ata, seus dados também serão "
+                                                                "alterados na série correspondente do histórico. Tem "
+                                                                "certeza que deseja alterar na ata o aluno selecionado?")));
+    }
+    ASSERT_EQ(Banco("SELECT LIST(X, ' ') FROM (SELECT A.CODIGOTURMAINEP || ':' || L.CODIGOMATRICULAINEP AS X FROM "
+                    "TABATA A JOIN TABALUNOATA L ON L.CODIGOATA = A.CODIGOATA WHERE L.CODIGOMATRICULAINEP <> '' "
+                    "ORDER BY 1)")
+                  .toString(),
+              QStringLiteral("30000001:400000001 30000001:400000003 30000002:400000002"));
+
+    // The courses of the specialised service and of complementary
+    // activities have no closing (the courses window refuses it) and stay
+    // on 2026: the final census does not wait for them.
+    QWidget* cursos = AbrirConsulta("ActCursos", "TUIConsultaCursos");
+    ASSERT_NE(cursos, nullptr);
+    ASSERT_TRUE(Selecionar(cursos, "NOME", QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO")));
+    Controle<QAction>(cursos, "ActFinalizarPeriodoLetivo")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList("Não é possível realizar a operação para a modalidade do curso selecionado."));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABCURSO C JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = C.CODIGOCALENDARIO "
+                     "WHERE K.ANOLETIVO = '2026'"),
+              2);
+
+    const int documentos = m_abertos.size();
+    Exportar(Principal(), "BtnExportacaoCensoFinal", final_, {Dialogos::BotaoSim});
+    EXPECT_EQ(MensagensNovas(),
+              QStringList(QStringLiteral("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + final_))
+        << (m_abertos.size() > documentos
+                ? QString(PaginaImpressa()).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified().toStdString()
+                : std::string());
+    ASSERT_TRUE(QFileInfo::exists(final_)) << "no final census file was written";
+    QFile arquivo(final_);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 4) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("89|35012345|12345678909|CARLOS MENDES|"))) << linhas[0].toStdString();
+    // The three sent in the initial census (record 90), by the student's and
+    // the enrolment's census codes.
+    for (const char* aluno : {"|200000000001|", "|200000000002|", "|200000000003|"})
+        EXPECT_EQ(linhas.mid(1).filter(QString::fromUtf8(aluno)).size(), 1) << aluno;
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(linhas[i].startsWith(QStringLiteral("90|35012345|"))) << linhas[i].toStdString();
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNOSCENSO WHERE CENSO = 2"), 3);
 }

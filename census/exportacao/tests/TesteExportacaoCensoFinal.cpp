@@ -233,9 +233,11 @@ protected:
 
 TEST_F(TesteCensoFinal, EscolaComAtasGeraOArquivoEORegistro)
 {
-    // The school's earlier sending, of a student no longer in its minutes.
+    // The school's earlier sending, of a student no longer in its minutes;
+    // a student relocated to another class, sent by that class's minutes.
     Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (3, 'ALUNO ANTIGO')");
     Executar("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (3, 2, 7)");
+    Executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, RESULTADOFINAL) VALUES (1, 3, 'REMANEJADO')");
     const QString arquivo = Exportar();
     ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
     EXPECT_EQ(LerArquivo(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
@@ -295,6 +297,20 @@ TEST_F(TesteCensoFinal, VerificacoesAntesDoArquivo)
         EXPECT_FALSE(QFile::exists(arquivo));
         Executar("UPDATE TABESCOLA_CURSO SET CURSOATIVO = 'NÃO'");
         Executar("UPDATE TABESCOLA SET CODIGOGESTOR = 41");
+    }
+}
+
+// An open course of the specialised service or of complementary activities,
+// which has no minutes and whose year is never closed, holds nothing back.
+TEST_F(TesteCensoFinal, CursoAbertoDeAEEOuComplementarNaoImpedeOArquivo)
+{
+    Executar("UPDATE TABESCOLA_CURSO SET CURSOATIVO = 'SIM'");
+    for (const int modalidade : {5, 6}) {
+        SCOPED_TRACE(modalidade);
+        Executar("UPDATE TABCURSO SET CODIGOMODALIDADE = :M", {{"M", modalidade}});
+        const QString arquivo = Exportar();
+        EXPECT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+        EXPECT_TRUE(QFile::exists(arquivo));
     }
 }
 
