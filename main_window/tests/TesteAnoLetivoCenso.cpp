@@ -3,7 +3,7 @@
 // the school, staff and students completed through their windows and the
 // file written; the final export, which waits for the year's closing; and
 // the written file imported into a second database made by the schema, as
-// a new installation would.
+// a new installation would. Step 11, after the closing: the final census.
 #include "SuporteAnoLetivo.h"
 
 #include "ClsAplicacao.h"
@@ -352,12 +352,13 @@ void AnoLetivo::CensoFinal()
                              "5º ANO A:CARLA DIAS MOURA:REPROVADO | 5º ANO B:BRUNO COSTA LIMA:PROMOVIDO"));
     QWidget* atas = AbrirConsulta("ActAtas", "TUIConsultaAtas");
     ASSERT_NE(atas, nullptr);
+    using TMatriculas = QList<QPair<QString, QString>>;  // student, enrolment code
     for (const auto& [turma, turmaInep, matriculas] :
          {std::tuple{"5º ANO A", "30000001",
-                     QList<QPair<QString, QString>>{{QStringLiteral("ANA BEATRIZ SOUZA"), QStringLiteral("400000001")},
-                                                    {QStringLiteral("CARLA DIAS MOURA"), QStringLiteral("400000003")}}},
+                     TMatriculas{{QStringLiteral("ANA BEATRIZ SOUZA"), QStringLiteral("400000001")},
+                                 {QStringLiteral("CARLA DIAS MOURA"), QStringLiteral("400000003")}}},
           std::tuple{"5º ANO B", "30000002",
-                     QList<QPair<QString, QString>>{{QStringLiteral("BRUNO COSTA LIMA"), QStringLiteral("400000002")}}}}) {
+                     TMatriculas{{QStringLiteral("BRUNO COSTA LIMA"), QStringLiteral("400000002")}}}}) {
         ASSERT_TRUE(Selecionar(atas, "NOMETURMA", QString::fromUtf8(turma)));
         NaJanela<TUICadastroAtas>([turmaInep = turmaInep, matriculas = matriculas](TUICadastroAtas* ata) {
             Digitar(ata, "EdtCodigoTurmaInep", QString::fromUtf8(turmaInep));
@@ -389,10 +390,10 @@ void AnoLetivo::CensoFinal()
         });
         Controle<QAction>(atas, "ActAlterar")->trigger();
         ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << turma << ": " << Textos().join(" | ").toStdString();
-        EXPECT_EQ(MensagensNovas(),
-                  QStringList(matriculas.size(), QStringLiteral("Ao alterar o aluno na ata, seus dados também serão "
-                                                                "alterados na série correspondente do histórico. Tem "
-                                                                "certeza que deseja alterar na ata o aluno selecionado?")));
+        const QString pergunta = QStringLiteral("Ao alterar o aluno na ata, seus dados também serão alterados na série "
+                                                "correspondente do histórico. Tem certeza que deseja alterar na ata o "
+                                                "aluno selecionado?");
+        EXPECT_EQ(MensagensNovas(), QStringList(matriculas.size(), pergunta));
     }
     ASSERT_EQ(Banco("SELECT LIST(X, ' ') FROM (SELECT A.CODIGOTURMAINEP || ':' || L.CODIGOMATRICULAINEP AS X FROM "
                     "TABATA A JOIN TABALUNOATA L ON L.CODIGOATA = A.CODIGOATA WHERE L.CODIGOMATRICULAINEP <> '' "
@@ -407,7 +408,8 @@ void AnoLetivo::CensoFinal()
     ASSERT_NE(cursos, nullptr);
     ASSERT_TRUE(Selecionar(cursos, "NOME", QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO")));
     Controle<QAction>(cursos, "ActFinalizarPeriodoLetivo")->trigger();
-    EXPECT_EQ(MensagensNovas(), QStringList("Não é possível realizar a operação para a modalidade do curso selecionado."));
+    EXPECT_EQ(MensagensNovas(),
+              QStringList("Não é possível realizar a operação para a modalidade do curso selecionado."));
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABCURSO C JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = C.CODIGOCALENDARIO "
                      "WHERE K.ANOLETIVO = '2026'"),
               2);
@@ -416,15 +418,18 @@ void AnoLetivo::CensoFinal()
     Exportar(Principal(), "BtnExportacaoCensoFinal", final_, {Dialogos::BotaoSim});
     EXPECT_EQ(MensagensNovas(),
               QStringList(QStringLiteral("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + final_))
-        << (m_abertos.size() > documentos
-                ? QString(PaginaImpressa()).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified().toStdString()
-                : std::string());
+        << (m_abertos.size() > documentos ? QString(PaginaImpressa())
+                                                .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                                                .simplified()
+                                                .toStdString()
+                                          : std::string());
     ASSERT_TRUE(QFileInfo::exists(final_)) << "no final census file was written";
     QFile arquivo(final_);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 4) << linhas.join('\n').toStdString();
-    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("89|35012345|12345678909|CARLOS MENDES|"))) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("89|35012345|12345678909|CARLOS MENDES|")))
+        << linhas[0].toStdString();
     // The three sent in the initial census (record 90), by the student's and
     // the enrolment's census codes.
     for (const char* aluno : {"|200000000001|", "|200000000002|", "|200000000003|"})

@@ -309,7 +309,8 @@ TEST_F(TesteCensoFinal, CursoAbertoDeAEEOuComplementarNaoImpedeOArquivo)
         SCOPED_TRACE(modalidade);
         Executar("UPDATE TABCURSO SET CODIGOMODALIDADE = :M", {{"M", modalidade}});
         const QString arquivo = Exportar();
-        EXPECT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+        EXPECT_EQ(Mensagens(),
+                  QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
         EXPECT_TRUE(QFile::exists(arquivo));
     }
 }
