@@ -45,6 +45,14 @@ QString TCritica::Registro() const { return m_registro; }
 QString TCritica::Codigo() const { return m_codigo; }
 QString TCritica::Campo() const { return m_campo; }
 QString TCritica::Valor() const { return m_valor; }
+
+QString TCritica::ValorMostrado() const
+{
+    for (QChar Caractere : m_valor)
+        if (!Caractere.isSpace() && !QStringView(u".-/():").contains(Caractere))
+            return m_valor;
+    return QString();
+}
 QString TCritica::NumeroLinha() const { return m_numeroLinha; }
 QString TCritica::TamanhoMaximo() const { return m_tamanhoMaximo; }
 QString TCritica::Obrigatorio() const { return m_obrigatorio; }

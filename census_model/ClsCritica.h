@@ -39,6 +39,9 @@ public:
     QString Codigo() const;
     QString Campo() const;
     QString Valor() const;
+    // The value as a report shows it: a masked value with nothing typed in
+    // it (the CPF "   .   .   -  ", a date "  /  /    ") is no value at all.
+    QString ValorMostrado() const;
     QString NumeroLinha() const;
     QString TamanhoMaximo() const;
     QString Obrigatorio() const;

@@ -95,6 +95,12 @@ public:
     void LimparRegistros();
     void LimparTudo();
 
+    // A record built for export whose builder refused a column: it left the
+    // column's field out and said why in a critic of its own. The file's
+    // writer then does not report that column again as one not informed.
+    void SetColunasRecusadas(bool Valor) { m_colunasRecusadas = Valor; }
+    bool ColunasRecusadas() const { return m_colunasRecusadas; }
+
 private:
     int ContLidos() const;
     QString TextoLido(int Indice) const;
@@ -121,4 +127,5 @@ private:
     // and finding each one from the line's start made reading it cost the
     // length of the line.
     mutable std::vector<int> m_inicios;
+    bool m_colunasRecusadas = false;
 };

@@ -165,4 +165,7 @@ void TConstrutorRegistro::Adicionar(EnTipoCritica tipo, const QString& modulo, c
                                     const QString& campo, const QString& valor, const QString& descricao)
 {
     m_criticas.Adicionar(tipo, modulo, QString(), codigo, QString(), campo, valor, descricao);
+    // An error stands for the column's field, left out.
+    if (tipo == EnTipoCritica::Erro)
+        m_registro.SetColunasRecusadas(true);
 }

@@ -166,6 +166,6 @@ QString TImpressaoRelatorioErrosCenso::Critica(const TCritica& critica)
             .arg(QString::fromUtf8(rotulo), E(valor));
     };
     return QStringLiteral("<tr>%1<td><b>%2</b></td></tr>\n").arg(Icone(erro ? kIconeErro : kIconeAlerta), E(numero))
-           + linha("Campo: ", critica.Campo()) + linha("Valor: ", critica.Valor())
+           + linha("Campo: ", critica.Campo()) + linha("Valor: ", critica.ValorMostrado())
            + linha("Descrição: ", critica.Descricao());
 }

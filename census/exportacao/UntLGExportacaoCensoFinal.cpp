@@ -7,6 +7,8 @@
 #include "ClsMensagem.h"
 #include "ClsParser.h"
 #include "ClsServidor.h"
+#include "ClsTransacaoLogica.h"
+#include "EnumModalidade.h"
 #include "EnumResultado.h"
 #include "IntProgresso.h"
 #include "UntDataAccess.h"
@@ -68,6 +70,12 @@ bool TLGExportacaoCensoFinal::Verificar(const TEscola& escola, std::size_t aluno
     const int anoBase = AnoBase();
     if (const TListaVinculosCursoEscola* cursos = escola.VinculosCursos()) {
         for (const TVinculoCursoEscola* curso : *cursos) {
+            // Specialised-service and complementary courses have no minutes of
+            // final results and no closing of their year (the courses window
+            // refuses it): they cannot hold a school's final census back.
+            if (curso->CodigoModalidade() == EnModalidade::ModalidadeAEE
+                || curso->CodigoModalidade() == EnModalidade::ModalidadeAtividadeComplementar)
+                continue;
             const auto periodo = curso->PeriodoAno();
             if (curso->CursoAtivo() && curso->Acoes() != EnAcoes{EnAcao::Exclusao}
                 && curso->Ano().trimmed().toInt() <= anoBase
@@ -135,6 +143,12 @@ void TLGExportacaoCensoFinal::Executar(TEscola& escola, const QString& arquivoLa
     }
     progresso.Finalizar();
     if (criticas.GetCount() == 0) {
+        try {
+            RegistrarAlunosEnviados(escola, enviados, admitidos);
+        } catch (const std::exception& erro) {
+            TMensagem::ErroInesperado(erro, QStringLiteral("registrar os alunos enviados ao censo final"));
+            return;
+        }
         VelkorLog::Registra(QStringLiteral("GERAÇÃO DO ARQUIVO DO CENSO FINAL DA ESCOLA N° %1.").arg(escola.CodigoEscola()));
         TMensagem::Informacao(QStringLiteral("O arquivo de exportação foi gerado com sucesso.\rArquivo: ") + arquivo);
     } else if (TMensagem::Confirmacao(QStringLiteral("Ocorreram erros durante a validação dos dados. Não foi possível "
@@ -142,4 +156,36 @@ void TLGExportacaoCensoFinal::Executar(TEscola& escola, const QString& arquivoLa
                                                      "visualizar os erros agora?"))) {
         TLGImpressaoRelatorios::ImprimirErrosCenso(criticas);
     }
+}
+
+// The students of a file written are those the school sent to the final
+// census, in place of its earlier sending (the student grid shows it).
+void TLGExportacaoCensoFinal::RegistrarAlunosEnviados(const TEscola& escola,
+                                                      const std::vector<TAlunoSituacaoCenso>& enviados,
+                                                      const std::vector<TAlunoSituacaoCenso>& admitidos)
+{
+    TTransacaoLogica transacao(QStringLiteral("PersistirAlunosCensoFinal"));
+    auto limpar = m_dados->NovoSQL();
+    limpar->SetSQL(QStringLiteral("DELETE FROM TABALUNOSCENSO WHERE CENSO = 2 AND CODIGOESCOLA = :ESCOLA"));
+    limpar->SetParametro(QStringLiteral("ESCOLA"), escola.CodigoEscola());
+    limpar->Executar();
+    // The census class of the minutes, when it is still a class of the school.
+    auto gravar = m_dados->NovoSQL();
+    gravar->SetSQL(QStringLiteral("UPDATE OR INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA, "
+                                  "CODIGOTURMA, CODIGOMATRICULAINEP, NUMEROLINHAARQUIVOCENSO, DATASAIDA) VALUES "
+                                  "(:ALUNO, 2, :ESCOLA, (SELECT CODIGOTURMA FROM TABTURMA WHERE CODIGOTURMA = :TURMA), "
+                                  ":MATRICULA, :LINHA, NULL) MATCHING (CODIGOALUNO, CENSO)"));
+    int linha = 1;  // record 89 is the file's first line
+    for (const auto* lista : {&enviados, &admitidos})
+        for (const TAlunoSituacaoCenso& aluno : *lista) {
+            gravar->SetParametro(QStringLiteral("ALUNO"), aluno.CodigoAluno);
+            gravar->SetParametro(QStringLiteral("ESCOLA"), escola.CodigoEscola());
+            gravar->SetParametro(QStringLiteral("TURMA"), aluno.CodigoTurma);
+            gravar->SetParametro(QStringLiteral("MATRICULA"), aluno.MatriculaInep > 0
+                                                                  ? QVariant(QString::number(aluno.MatriculaInep))
+                                                                  : QVariant());
+            gravar->SetParametro(QStringLiteral("LINHA"), ++linha);
+            gravar->Executar();
+        }
+    transacao.Confirmar();
 }

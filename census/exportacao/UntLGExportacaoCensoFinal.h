@@ -4,7 +4,8 @@
 // year, those sent in the initial census (record 90) and those admitted
 // after it (record 91), after the school's line (record 89), and has the
 // census parser package "Ostravim" write the file. Any critic, alerts
-// included, means the file was not written.
+// included, means the file was not written; a file written records its
+// students as sent to the final census by the school.
 #include "ClsLogicaUnica.h"
 #include "UntRegistrosCensoFinal.h"
 
@@ -37,6 +38,9 @@ private:
     // False when a check stopped the run (its warning shown).
     bool Verificar(const TEscola& escola, std::size_t alunos);
     void Executar(TEscola& escola, const QString& arquivoLayout, const QString& arquivo, TListaCriticas& criticas);
+    // In one unit of work; raises the database's error.
+    void RegistrarAlunosEnviados(const TEscola& escola, const std::vector<TAlunoSituacaoCenso>& enviados,
+                                 const std::vector<TAlunoSituacaoCenso>& admitidos);
 
     std::unique_ptr<TDataAccess> m_dados;
 };

@@ -309,6 +309,7 @@ void TLGExportacaoCensoInicial::PersistirNumeroLinhaArquivo()
             atualizar(QStringLiteral("UPDATE TABALUNOSTURMASCOMP SET NUMEROLINHAARQUIVOCENSO = :LINHA WHERE CODIGO = :CODIGO"),
                       TextoOuNulo(comp->NumeroLinhaArquivoCenso()), comp->CodigoAlunoTurma());
     }
+    RegistrarAlunosEnviados();
     for (const auto& [codigo, linha] : m_linhasServidores)
         atualizar(QStringLiteral("UPDATE TABSERVIDORES SET NUMEROLINHAARQUIVOCENSO = :LINHA WHERE CODIGOSERVIDOR = :CODIGO"),
                   TextoOuNulo(linha), codigo);
@@ -321,4 +322,30 @@ void TLGExportacaoCensoInicial::PersistirNumeroLinhaArquivo()
                   linha > 0 ? QVariant(linha) : QVariant(), turma.second);
     }
     transacao.Confirmar();
+}
+
+// The students of a file written without errors are those the school sent
+// to the initial census: the final census later tells them (sent before)
+// from the students admitted after it, and the student grid shows the
+// sending. This school's earlier sending is replaced; a student sent before
+// by another school is now this one's (one sending of each census a student).
+void TLGExportacaoCensoInicial::RegistrarAlunosEnviados()
+{
+    auto limpar = m_dados->NovoSQL();
+    limpar->SetSQL(QStringLiteral("DELETE FROM TABALUNOSCENSO WHERE CENSO = 1 AND CODIGOESCOLA = :ESCOLA"));
+    limpar->SetParametro(QStringLiteral("ESCOLA"), m_escola->CodigoEscola());
+    limpar->Executar();
+    auto gravar = m_dados->NovoSQL();
+    gravar->SetSQL(QStringLiteral("UPDATE OR INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA, "
+                                  "CODIGOTURMA, NUMEROLINHAARQUIVOCENSO, DATASAIDA) VALUES (:ALUNO, 1, :ESCOLA, "
+                                  ":TURMA, :LINHA, NULL) MATCHING (CODIGOALUNO, CENSO)"));
+    for (const TAlunoCenso& aluno : m_alunos) {
+        const int turma = aluno.Escola->CodigoTurmaRegular();
+        gravar->SetParametro(QStringLiteral("ALUNO"), aluno.CodigoAluno);
+        gravar->SetParametro(QStringLiteral("ESCOLA"), m_escola->CodigoEscola());
+        gravar->SetParametro(QStringLiteral("TURMA"), turma > 0 ? QVariant(turma) : QVariant());
+        gravar->SetParametro(QStringLiteral("LINHA"),
+                             aluno.LinhaRegistro30 > 0 ? QVariant(aluno.LinhaRegistro30) : QVariant());
+        gravar->Executar();
+    }
 }

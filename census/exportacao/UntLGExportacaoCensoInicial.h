@@ -6,7 +6,8 @@
 // parser package "Trivelum" write the file. When the file was written
 // without errors it records, in one unit of work, the line of the file at
 // which every class, staff member and student link was written, in place of
-// those of the previous export.
+// those of the previous export, and the students as sent to the initial
+// census by the school.
 //
 // The lines are built by a list of steps (Passos), in file order; each
 // step adds its lines through AdicionarLinha, which numbers them.
@@ -184,6 +185,8 @@ private:
     void Executar();
     void Concluir();
     void LimparNumeroLinhaArquivo();
+    // Records the exported students as sent to this school's initial census.
+    void RegistrarAlunosEnviados();
     // The student logic, held for the run.
     TLGAlunos& LogicaAlunos();
     // The staff member read, with only its links to the classes this export sends.

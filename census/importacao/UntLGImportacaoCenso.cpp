@@ -78,7 +78,13 @@ void TLGImportacaoCenso::ValidarAnoLetivo(const Censo::TDataSet& dataSet, const 
     if (anoImportacao != anoLayout)
         throw TExceptionArquivoLayout(QStringLiteral("O ano letivo do arquivo de layout do sistema não é compatível "
                                                      "com o ano letivo do layout selecionado."));
-    if (anoImportacao != dataSet.GetAnoLetivo())
+    // The program's own export writes every later year with this same
+    // layout, so a file of the layout's year or after is read with it (its
+    // own exported file can be read back); an older one, or one without a
+    // year, is not of this layout.
+    bool numero = false;
+    const int anoArquivo = dataSet.GetAnoLetivo().toInt(&numero);
+    if (!numero || anoArquivo < anoImportacao.toInt())
         throw TExceptionArquivoCenso(QStringLiteral("O ano letivo do arquivo do censo escolar selecionado não é "
                                                     "compatível com o ano letivo do layout selecionado."));
 }

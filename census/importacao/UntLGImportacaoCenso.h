@@ -50,8 +50,8 @@ public:
     // filled and, when it has an extension, a text file (letter case does
     // not count).
     static void ValidarArquivos(const TImportacaoCenso& importacao);
-    // The data set holds a record, the layout is of the import's year and so
-    // is the file.
+    // The data set holds a record, the layout is of the import's year and
+    // the file of that year or a later one.
     static void ValidarAnoLetivo(const Censo::TDataSet& dataSet, const QString& anoImportacao,
                                  const QString& anoLayout);
 

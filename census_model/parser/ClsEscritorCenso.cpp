@@ -109,7 +109,10 @@ QByteArray Montar(const TLayoutCenso& Layout, const Censo::TDataSet& DataSet, TL
                 Conteudo += RegLayout->Codigo.toLatin1();
                 continue;
             }
-            const QString Problema = ValidacaoCenso::Problema(Coluna, Valor);
+            // A column its builder refused has its critic already.
+            const QString Problema = Posicao < 0 && Registro->ColunasRecusadas()
+                                         ? QString()
+                                         : ValidacaoCenso::Problema(Coluna, Valor);
             if (!Problema.isEmpty())
                 ValidacaoCenso::AdicionarCritica(Criticas, Local, &Coluna, Coluna.Nome(), Valor, Problema);
             Conteudo += '|';

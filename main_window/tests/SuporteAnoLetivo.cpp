@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
+#include <QTreeWidget>
 
 bool EscolherLinha(QTableView* grade, const QString& texto)
 {
@@ -36,6 +37,18 @@ bool EscolherLinha(QTableView* grade, const QString& texto)
     ADD_FAILURE() << grade->objectName().toStdString() << " has no row showing " << texto.toStdString()
                   << "; it shows " << linhas.join(" | ").toStdString();
     return false;
+}
+
+void Marcar(QWidget* janela, const char* lista, const QString& texto)
+{
+    auto* arvore = Controle<QTreeWidget>(janela, lista);
+    for (int i = 0; i < arvore->topLevelItemCount(); ++i)
+        if (arvore->topLevelItem(i)->text(1) == texto) {
+            arvore->setCurrentItem(arvore->topLevelItem(i));
+            arvore->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            return;
+        }
+    ADD_FAILURE() << lista << " has no row " << texto.toStdString();
 }
 
 void DigitarData(QWidget* janela, const char* campo, const QString& texto)

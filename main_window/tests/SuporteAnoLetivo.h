@@ -31,6 +31,8 @@ void EscolherNaBusca(const char* grade, const QString& texto)
     });
 }
 
+// Ticks the row of a census list by its text, as a click on its box does.
+void Marcar(QWidget* janela, const char* lista, const QString& texto);
 // A date field takes its text and its exit check, as Tab leaving it does.
 void DigitarData(QWidget* janela, const char* campo, const QString& texto);
 // An event on the day of the calendar dialog's months grid (row of the
@@ -62,6 +64,7 @@ public:  // the test body names the steps
     void Censo();
     void RelatoriosEstoqueBiblioteca();
     void FinalizacaoAnoLetivo();
+    void CensoFinal();
 
     // A course through its window: its stage found by the text, the
     // calendar of the year, series of the stage each with the same

@@ -31,20 +31,11 @@ TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
         {"6. notas e faltas de todos os períodos: pela janela da aluna e pela da turma", &AnoLetivo::NotasEFaltas},
         {"7a. resultados finais, boletim, transferência e cancelamento", &AnoLetivo::ResultadosFinais},
         {"7b. históricos, ata gerada, alterada e impressa", &AnoLetivo::AtaEHistorico},
-    });
-    if (HasFailure())
-        return;
-    // A new database has no districts to choose from, and no window adds
-    // one: the seat district of the school's city stands in for that
-    // reference list, which the census asks of every school.
-    BancoTeste::ExecutarOutraConexao(m_banco, QStringLiteral("INSERT INTO TABDISTRITO (CODIGOMUNICIPIO, "
-                                                             "CODIGODISTRITO, NOME) VALUES (3509502, 350950205, "
-                                                             "'CAMPINAS')"));
-    ExecutarPassos({
         {"8. censo inicial com o relatório de críticas, censo final e importação em outro banco", &AnoLetivo::Censo},
         {"9. relatórios e gráficos; produto com entrada e saída; livro emprestado e devolvido",
          &AnoLetivo::RelatoriosEstoqueBiblioteca},
         {"10. finalização do ano letivo do curso no calendário seguinte", &AnoLetivo::FinalizacaoAnoLetivo},
+        {"11. censo final do ano encerrado, pelas atas de resultados finais", &AnoLetivo::CensoFinal},
     });
 }
 

@@ -23,19 +23,6 @@
 
 namespace {
 
-// Ticks the row of a census list by its text, as a click on its box does.
-void Marcar(QWidget* janela, const char* lista, const QString& texto)
-{
-    auto* arvore = Controle<QTreeWidget>(janela, lista);
-    for (int i = 0; i < arvore->topLevelItemCount(); ++i)
-        if (arvore->topLevelItem(i)->text(1) == texto) {
-            arvore->setCurrentItem(arvore->topLevelItem(i));
-            arvore->topLevelItem(i)->setCheckState(0, Qt::Checked);
-            return;
-        }
-    ADD_FAILURE() << lista << " has no row " << texto.toStdString();
-}
-
 // Ticks the school's offer of a course's stage in the modality, on the
 // census page of stages: the census rows of that stage, each by its exact
 // text (saving refuses any of them left unticked while a course of the

@@ -44,7 +44,7 @@ QString Criticas(const TListaCriticas& lista, const char* icone, const QString& 
                << Linha(QStringLiteral("Cadastro......:"), TLGImpressaoRelatorios::Texto(c->Modulo()))
                << Linha(QStringLiteral("Código.........:"), TLGImpressaoRelatorios::Texto(c->Codigo()))
                << Linha(QStringLiteral("Campo.........:"), TLGImpressaoRelatorios::Texto(c->Campo()))
-               << Linha(QStringLiteral("Valor............:"), TLGImpressaoRelatorios::Texto(c->Valor()))
+               << Linha(QStringLiteral("Valor............:"), TLGImpressaoRelatorios::Texto(c->ValorMostrado()))
                << Linha(QStringLiteral("Descrição.....:"), Html::EscaparComQuebras(c->Descricao()), true)
                << QStringLiteral("<tr><td colspan=\"2\" style=\"height: 15pt\"></td></tr>");
     }

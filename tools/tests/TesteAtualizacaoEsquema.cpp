@@ -132,14 +132,16 @@ TEST(AtualizacaoEsquema, BancoDaPrimeiraVersaoGanhaOQueFaltaEGuardaCadaLinha)
     const QMap<QString, int> depois = Contagens(banco);
     // The upgrade's own log line, the reference rows later scripts add (the
     // stages of the specialised service and complementary activity; the
-    // census vocabulary of complementary activities) and the one they take
-    // away (the equipment item the census has no column for).
+    // census vocabulary of complementary activities; the seat district of
+    // every municipality) and the one they take away (the equipment item the
+    // census has no column for).
     const QMap<QString, int> acrescimos{{QStringLiteral("TABACOES"), 1},
                                         {QStringLiteral("TABETAPASCENSO"), 2},
                                         {QStringLiteral("TABEQUIPAMENTO"), -1},
                                         {QStringLiteral("TABAREAATIVIDADE"), 11},
                                         {QStringLiteral("TABSUBAREAATIVIDADE"), 30},
-                                        {QStringLiteral("TABTIPOATIVIDADE"), 139}};
+                                        {QStringLiteral("TABTIPOATIVIDADE"), 139},
+                                        {QStringLiteral("TABDISTRITO"), 5570}};
     for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
         const int acrescimo = acrescimos.value(it.key());
         EXPECT_EQ(depois.value(it.key()), it.value() + acrescimo) << it.key().toStdString();

@@ -41,6 +41,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -501,9 +502,22 @@ TEST_F(TesteArquivoCompleto, ArquivoInteiroLidoDeVoltaSemCriticasComOsTextosDasL
         ASSERT_TRUE(inicial->MontarLinhas());
         EXPECT_EQ(Censo00::Criticas(inicial->Criticas()), QStringList()) << "no line of this school has a critic";
     }
+    // Earlier sendings: the school's of a student gone, another school's of
+    // student 2.
+    const int outra = NovaEscola(1, QStringLiteral("OUTRA ESCOLA"));
+    Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (3, 'ALUNO QUE SAIU')");
+    Executar("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (3, 1, :E)", {{"E", m_escola}});
+    Executar("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (2, 1, :E)", {{"E", outra}});
     Dialogos::LimparExibidos();
     Exportar(*escola, arquivo);
     ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+    // Both students sent to the initial census by this school, with their
+    // class and the line of their record 30; the school's earlier sending gone.
+    EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || ':' || TRIM(IIF(CODIGOESCOLA = :E, 'ESTA', 'OUTRA')) || ':' || "
+                           "CODIGOTURMA || ':' || NUMEROLINHAARQUIVOCENSO FROM TABALUNOSCENSO WHERE CENSO = 1 "
+                           "ORDER BY CODIGOALUNO",
+                           {{"E", m_escola}}),
+              (QStringList{"1:ESTA:10:9", "2:ESTA:10:10"}));
 
     QStringList codigos;
     for (const QString& linha : LerArquivo(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
@@ -535,6 +549,33 @@ TEST_F(TesteArquivoCompleto, ArquivoInteiroLidoDeVoltaSemCriticasComOsTextosDasL
     EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABALUNOSTURMAS WHERE CODIGOALUNO = 2").toString(), "10 | 20");
     // A large school's staff line text fits as well.
     Executar("UPDATE TABSERVIDORES SET NUMEROLINHAARQUIVOCENSO = '12345 | 12346' WHERE CODIGOSERVIDOR = 41");
+}
+
+// What a registration lacks is reported once, by the line's builder that
+// refused it, not again by the file's writer as a required column missing;
+// a CPF with nothing typed in its mask shows as no value.
+TEST_F(TesteArquivoCompleto, CadaFaltaUmaVezNoRelatorioEMascaraVaziaSemValor)
+{
+    Executar("UPDATE TABSERVIDORES SET CPF = '   .   .   -  ' WHERE CODIGOSERVIDOR = 42");
+    Executar("UPDATE TABALUNO SET SEXO = NULL, COR = NULL WHERE CODIGOALUNO = 2");
+    auto escola = EscolaPronta();
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    Exportar(*escola, arquivo);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    ASSERT_EQ(abertos.size(), 1);
+    const QString pagina = LerArquivo(CaminhoExportFile());
+    QStringList criticas;
+    const QRegularExpression campo(QStringLiteral("<b>Campo: </b></td><td class=\"Campo\">([^<]*)</td></tr>\n"
+                                                  "<tr><td class=\"Campo\"><b>Valor: </b></td><td class=\"Campo\">"
+                                                  "([^<]*)</td>"));
+    for (const QRegularExpressionMatch& m : campo.globalMatch(pagina))
+        criticas << m.captured(1) + QLatin1Char('=') + m.captured(2);
+    EXPECT_EQ(criticas, (QStringList{"CPF=", "Sexo=", U8("Cor/Raça=")})) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("Total de erros: <b>3</b>"));
 }
 
 TEST_F(TesteArquivoCompleto, CamposDaMesmaColunaPartilhamUmaSoDescricao)

@@ -184,8 +184,8 @@ protected:
         Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (7, 1, 'NÃO')");
         Executar("INSERT INTO TABATA (CODIGOATA, CODIGOCALENDARIO, CODIGOTURMACENSO, CODIGOESCOLA, CODIGOCURSO, "
                  "CODIGOTURMAINEP, CODIGOSERIEETAPA) VALUES (1, 1, 10, 7, 1, '1234567', 14)");
-        // Student 1 sent in the initial census and approved; student 2
-        // admitted later and transferred.
+        // Student 1 sent in the school's initial census and approved;
+        // student 2 admitted later and transferred.
         const char* alunos[][3] = {{"1", "123456789011", "APROVADO"}, {"2", "123456789012", "TRANSFERIDO"}};
         for (const auto& a : alunos) {
             Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, CODIGOALUNOINEP) VALUES (:A, 'ALUNO X', :I)",
@@ -193,9 +193,16 @@ protected:
             Executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, RESULTADOFINAL, CODIGOMATRICULAINEP) "
                      "VALUES (1, :A, :R, '98765432')",
                      {{"A", a[0]}, {"R", a[2]}});
-            Executar("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO) VALUES (:A, 2)", {{"A", a[0]}});
         }
-        Executar("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO) VALUES (1, 1)");
+        Executar("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (1, 1, 7)");
+    }
+    // "student:school:enrolment" of each sending to the final census.
+    QString EnviadosCensoFinal() const
+    {
+        return Confirmado("SELECT LIST(X, ' ') FROM (SELECT CODIGOALUNO || ':' || CODIGOESCOLA || ':' || "
+                          "COALESCE(CODIGOMATRICULAINEP, '-') AS X FROM TABALUNOSCENSO WHERE CENSO = 2 "
+                          "ORDER BY CODIGOALUNO)")
+            .toString();
     }
     void TearDown() override
     {
@@ -226,6 +233,11 @@ protected:
 
 TEST_F(TesteCensoFinal, EscolaComAtasGeraOArquivoEORegistro)
 {
+    // The school's earlier sending, of a student no longer in its minutes;
+    // a student relocated to another class, sent by that class's minutes.
+    Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (3, 'ALUNO ANTIGO')");
+    Executar("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (3, 2, 7)");
+    Executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, RESULTADOFINAL) VALUES (1, 3, 'REMANEJADO')");
     const QString arquivo = Exportar();
     ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
     EXPECT_EQ(LerArquivo(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
@@ -234,6 +246,27 @@ TEST_F(TesteCensoFinal, EscolaComAtasGeraOArquivoEORegistro)
                            "91|35000017|10|1234567|123456789012|2|||||1"}));
     EXPECT_EQ(UltimaLinhaLog(), U8("GERAÇÃO DO ARQUIVO DO CENSO FINAL DA ESCOLA N° 7."));
     EXPECT_FALSE(m_progresso.Aberto);
+    // Both recorded as sent to the final census, in place of the earlier sending.
+    EXPECT_EQ(EnviadosCensoFinal(), "1:7:98765432 2:7:98765432");
+}
+
+// Sent to the initial census by another school, the student was admitted
+// to this one after it; the final file nothing wrote records nothing.
+TEST_F(TesteCensoFinal, EnviadoAoCensoInicialPorOutraEscolaVaiComoAdmitido)
+{
+    Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME, SITUACAO) VALUES (8, 'OUTRA ESCOLA', 1)");
+    Executar("UPDATE TABALUNOSCENSO SET CODIGOESCOLA = 8 WHERE CODIGOALUNO = 1");
+    const QString arquivo = Exportar();
+    ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+    EXPECT_EQ(LerArquivo(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1),
+              (QStringList{"91|35000017|10|1234567|123456789011|1|||||5",
+                           "91|35000017|10|1234567|123456789012|2|||||1"}));
+
+    Executar("UPDATE TABALUNOATA SET RESULTADOFINAL = 'CURSANDO' WHERE CODIGOALUNO = 1");
+    Executar("DELETE FROM TABALUNOSCENSO WHERE CENSO = 2");
+    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+    Exportar();
+    EXPECT_EQ(EnviadosCensoFinal(), QString());
 }
 
 TEST_F(TesteCensoFinal, VerificacoesAntesDoArquivo)
@@ -250,7 +283,7 @@ TEST_F(TesteCensoFinal, VerificacoesAntesDoArquivo)
         {"UPDATE TABESCOLA SET CODIGOGESTOR = NULL",
          "Não foi possível gerar o arquivo, pois a escola não possui os dados do responsável informados, na guia "
          "Autenticação no cadastro da escola."},
-        {"DELETE FROM TABALUNOSCENSO WHERE CENSO = 2",
+        {"DELETE FROM TABALUNOATA",
          "Não foi possível gerar o arquivo, pois não existiram alunos matriculados nas escolas selecionadas, no ano "
          "letivo do censo '2019'."},
     };
@@ -264,6 +297,21 @@ TEST_F(TesteCensoFinal, VerificacoesAntesDoArquivo)
         EXPECT_FALSE(QFile::exists(arquivo));
         Executar("UPDATE TABESCOLA_CURSO SET CURSOATIVO = 'NÃO'");
         Executar("UPDATE TABESCOLA SET CODIGOGESTOR = 41");
+    }
+}
+
+// An open course of the specialised service or of complementary activities,
+// which has no minutes and whose year is never closed, holds nothing back.
+TEST_F(TesteCensoFinal, CursoAbertoDeAEEOuComplementarNaoImpedeOArquivo)
+{
+    Executar("UPDATE TABESCOLA_CURSO SET CURSOATIVO = 'SIM'");
+    for (const int modalidade : {5, 6}) {
+        SCOPED_TRACE(modalidade);
+        Executar("UPDATE TABCURSO SET CODIGOMODALIDADE = :M", {{"M", modalidade}});
+        const QString arquivo = Exportar();
+        EXPECT_EQ(Mensagens(),
+                  QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+        EXPECT_TRUE(QFile::exists(arquivo));
     }
 }
 

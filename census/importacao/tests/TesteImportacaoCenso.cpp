@@ -169,12 +169,16 @@ protected:
     }
 };
 
-TEST_F(ImportacaoCenso, AnoDoLayoutEDoArquivoDiferentesDe2019SaoRecusadosOLayoutPrimeiro)
+// The export writes the later years with the same layout: a file of the
+// layout's year or after is read, so the program reads back what it wrote;
+// an older file, or a layout of another year, is refused.
+TEST_F(ImportacaoCenso, ArquivoAnteriorAoLayoutOuLayoutDeOutroAnoSaoRecusadosOLayoutPrimeiro)
 {
     const QString censo2019 = Gravar(DuasEscolas(), "CENSO2019.txt");
     const QString censo2018 = Gravar(DuasEscolas(2018), "CENSO2018.txt");
     const QString layout = CaminhoLayoutCensoImportacao();
     EXPECT_EQ(Ler(layout, censo2019), QString());
+    EXPECT_EQ(Ler(layout, Gravar(DuasEscolas(2026), "CENSO2026.txt")), QString());
     EXPECT_EQ(Ler(layout, censo2018), "censo: " + kCensoAno);
     EXPECT_EQ(Ler(LayoutDoAno("2018"), censo2019), "layout: " + kLayoutAno);
     EXPECT_EQ(Ler(LayoutDoAno("2018"), censo2018), "layout: " + kLayoutAno) << "the layout is checked first";

@@ -173,6 +173,33 @@ TEST_F(BuscaEscolas, InstituicaoAtivaComparadaComoValor)
     EXPECT_FALSE(Logica().InstituicaoSuperiorAtiva("2' OR FUNCIONAMENTO = 'EXTINTA' OR '"));
 }
 
+// A new database offers each municipality its seat district, coded and
+// named as IBGE does (the municipality's code and 05, its name), so a school
+// can name its district for the census before anyone types one.
+TEST_F(BuscaEscolas, CadaMunicipioTemODistritoSede)
+{
+    struct Caso {
+        const char* uf;
+        const char* municipio;
+        int codigoMunicipio;
+        const char* distrito;
+        int codigoDistrito;
+    };
+    for (const Caso& c : {Caso{"SP", "Campinas", 3509502, "CAMPINAS", 350950205},
+                          Caso{"SP", "São Paulo", 3550308, "SÃO PAULO", 355030805},
+                          Caso{"RO", "Alta Floresta D'Oeste", 1100015, "ALTA FLORESTA D'OESTE", 110001505},
+                          Caso{"DF", "Brasília", 5300108, "BRASÍLIA", 530010805}}) {
+        SCOPED_TRACE(c.municipio);
+        EXPECT_EQ(Logica().ListarDistritos(c.uf, U8(c.municipio)), QStringList{U8(c.distrito)});
+        EXPECT_EQ(Logica().CodigoDistrito(U8(c.distrito), c.codigoMunicipio), c.codigoDistrito);
+        EXPECT_EQ(Logica().NomeDistrito(c.codigoDistrito, c.codigoMunicipio), U8(c.distrito));
+    }
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO M WHERE NOT EXISTS (SELECT 1 FROM "
+                                        "TABDISTRITO D WHERE D.CODIGOMUNICIPIO = M.CODIGOMUNICIPIO)"))
+                  .toInt(),
+              0);
+}
+
 TEST_F(BuscaEscolas, ConsultasDeApoio)
 {
     Executar(QStringLiteral("INSERT INTO TABDISTRITO (CODIGOMUNICIPIO, CODIGODISTRITO, NOME) VALUES (:M, 10, 'GOIABEIRAS')"),
@@ -185,7 +212,8 @@ TEST_F(BuscaEscolas, ConsultasDeApoio)
     Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME, CARGOI, CARGOII) VALUES ('A', 'DIRETOR', 'SECRETÁRIO')"));
     Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME, CARGOI, CARGOII) VALUES ('B', 'DIRETOR', '')"));
 
-    EXPECT_EQ(Logica().ListarDistritos("ES", U8("Vitória")), (QStringList{"CENTRO", "GOIABEIRAS"}));
+    // Beside the seat district every municipality has from the start.
+    EXPECT_EQ(Logica().ListarDistritos("ES", U8("Vitória")), (QStringList{"CENTRO", "GOIABEIRAS", U8("VITÓRIA")}));
     EXPECT_TRUE(Logica().ListarDistritos("SP", U8("Vitória")).isEmpty());
     EXPECT_EQ(Logica().CodigoDistrito("GOIABEIRAS", kVitoria), 10);
     EXPECT_EQ(Logica().CodigoDistrito("GOIABEIRAS", kVilaVelha), 0);

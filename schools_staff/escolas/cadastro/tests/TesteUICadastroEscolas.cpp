@@ -114,7 +114,8 @@ TEST_F(UICadastroEscolas, CascataDeUFMunicipioDistritoEOrgaoRegional)
     Executar(QStringLiteral("INSERT INTO TABORGAOREGIONAL (CODIGOUF, CODIGOORGAOREGIONAL, NOME) VALUES (35, '35001', "
                             "'DIRETORIA CENTRO')"));
     Abrir(EnAcao::Inclusao, 0, [](TUICadastroEscolas& j, TEscola& escola) {
-        EXPECT_EQ(Controle<QComboBox>(&j, "CboDistrito")->count(), 2);
+        // The two typed and the city's seat district.
+        EXPECT_EQ(Controle<QComboBox>(&j, "CboDistrito")->count(), 3);
         Escolher(&j, "CboDistrito", U8("SÉ"));
         Escolher(&j, "CboOrgaoRegional", QStringLiteral("DIRETORIA CENTRO"));
 
