@@ -25,8 +25,8 @@ int TLGContasUsuarios::EditarContaUsuario(EnAcao::Valores modo, TContaUsuario* c
 
 bool TLGContasUsuarios::DefinirSenha(EnAcao::Valores modo, TContaUsuario& conta, QWidget* pai)
 {
-    TUICadastroSenha janela(modo, this, &conta, pai);
-    if (Dialogos::Executar(&janela) == QDialog::Accepted)
+    TUICadastroSenha janela(modo, &conta, pai);
+    if (janela.Executar() == QDialog::Accepted)
         return true;
     // A new account left without a password cannot be saved by mistake.
     if (modo == EnAcao::Inclusao)

@@ -242,6 +242,9 @@ TEST_F(Contas, DialogoDeSenha)
     TLGContasUsuarios contas;
     TContaUsuario conta;
     Responder<TUICadastroSenha>([](TUICadastroSenha* dialogo) {
+        // Shown, as a user sees it: a refusal focuses only a visible field.
+        dialogo->show();
+        QApplication::processEvents();
         struct TCaso {
             const char* Senha;
             const char* Confirmacao;
