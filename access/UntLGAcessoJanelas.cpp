@@ -54,7 +54,7 @@ void TLGGerenciamentoContas::ExibirContas(QWidget* pai)
 std::unique_ptr<TPerfil> TLGPerfis::IncluirPerfil(QWidget* pai)
 {
     TUICadastroPerfil janela(this, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
+    if (janela.Executar() != QDialog::Accepted)
         return nullptr;
     return janela.EntregarPerfil();
 }
