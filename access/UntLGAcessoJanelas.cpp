@@ -19,8 +19,8 @@ int TLGContasUsuarios::EditarContaUsuario(EnAcao::Valores modo, TContaUsuario* c
         nova = std::make_unique<TContaUsuario>();
         conta = nova.get();
     }
-    TUICadastroContasUsuario janela(modo, this, conta, pai);
-    return Dialogos::Executar(&janela);
+    TUICadastroContasUsuario janela(modo, this, pai);
+    return janela.Editar(*conta) ? QDialog::Accepted : QDialog::Rejected;
 }
 
 bool TLGContasUsuarios::DefinirSenha(EnAcao::Valores modo, TContaUsuario& conta, QWidget* pai)
