@@ -31,7 +31,7 @@ void TLGHistoricos::InstalarJanelas()
         if (!logica)
             return false;
         TUICadastroTransferencias janela(*logica, transferencia, acao, RegistroModulos::JanelaPrincipal());
-        return Dialogos::Executar(&janela) == QDialog::Accepted;
+        return janela.Executar() == QDialog::Accepted;
     });
     // The entry window edits a copy: only a confirmed save reaches the
     // record's entry, so a refused or failed one leaves it as it was.
