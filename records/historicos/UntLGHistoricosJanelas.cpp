@@ -22,7 +22,7 @@ void TLGHistoricos::InstalarJanelas()
         if (!logica)
             return false;
         TUICadastroHistoricos janela(*logica, historico, acao, RegistroModulos::JanelaPrincipal());
-        Dialogos::Executar(&janela);
+        janela.Executar();
         return false;
     });
     // The transfer window ends with OK only after a save through "Salvar".
