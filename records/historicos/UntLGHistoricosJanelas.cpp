@@ -3,7 +3,6 @@
 // object), and the record and transfer windows installed at registration.
 #include "UntLGHistoricos.h"
 
-#include "ClsDialogos.h"
 #include "ClsLogicaDaJanela.h"
 #include "ClsRegistroModulos.h"
 #include "UntLGSeriesHistorico.h"
@@ -42,7 +41,7 @@ void TLGHistoricos::InstalarJanelas()
         TSerieHistorico copia;
         copia.Atribuir(&serie);
         TUICadastroSeriesHistorico janela(*series, acao, historico, copia, RegistroModulos::JanelaPrincipal());
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
+        if (janela.Executar() != QDialog::Accepted)
             return false;
         copia.ListaDisciplinasHistorico()->RemoverExcluidas();
         serie.Atribuir(&copia);
