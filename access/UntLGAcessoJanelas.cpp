@@ -19,14 +19,14 @@ int TLGContasUsuarios::EditarContaUsuario(EnAcao::Valores modo, TContaUsuario* c
         nova = std::make_unique<TContaUsuario>();
         conta = nova.get();
     }
-    TUICadastroContasUsuario janela(modo, this, conta, pai);
-    return Dialogos::Executar(&janela);
+    TUICadastroContasUsuario janela(modo, this, pai);
+    return janela.Editar(*conta) ? QDialog::Accepted : QDialog::Rejected;
 }
 
 bool TLGContasUsuarios::DefinirSenha(EnAcao::Valores modo, TContaUsuario& conta, QWidget* pai)
 {
-    TUICadastroSenha janela(modo, this, &conta, pai);
-    if (Dialogos::Executar(&janela) == QDialog::Accepted)
+    TUICadastroSenha janela(modo, &conta, pai);
+    if (janela.Executar() == QDialog::Accepted)
         return true;
     // A new account left without a password cannot be saved by mistake.
     if (modo == EnAcao::Inclusao)
@@ -54,7 +54,7 @@ void TLGGerenciamentoContas::ExibirContas(QWidget* pai)
 std::unique_ptr<TPerfil> TLGPerfis::IncluirPerfil(QWidget* pai)
 {
     TUICadastroPerfil janela(this, pai);
-    if (Dialogos::Executar(&janela) != QDialog::Accepted)
+    if (janela.Executar() != QDialog::Accepted)
         return nullptr;
     return janela.EntregarPerfil();
 }

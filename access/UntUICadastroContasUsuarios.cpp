@@ -1,6 +1,5 @@
 #include "UntUICadastroContasUsuarios.h"
 
-#include "ClsContaUsuario.h"
 #include "ClsDialogos.h"
 #include "ClsFiltroCampos.h"
 #include "ClsJanelaAcesso.h"
@@ -11,146 +10,99 @@
 
 #include "ui_UntUICadastroContasUsuarios.h"
 
-#include <QApplication>
 #include <QInputDialog>
+
+#include <algorithm>
 
 namespace {
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 }
 
-TUICadastroContasUsuario::TUICadastroContasUsuario(EnAcao::Valores modo, TLGContasUsuarios* logica,
-                                                   TContaUsuario* conta, QWidget* pai)
-    : QDialog(pai), m_modo(modo), m_logica(logica), m_conta(conta), m_ui(std::make_unique<Ui::TUICadastroContasUsuario>())
+TUICadastroContasUsuario::TUICadastroContasUsuario(EnAcao::Valores modo, TLGContasUsuarios* logica, QWidget* pai)
+    : TUICadastroEntidade(modo, QStringLiteral("salvar a conta de usuário"), pai),
+      m_logica(logica),
+      m_ui(std::make_unique<Ui::TUICadastroContasUsuario>())
 {
     m_ui->setupUi(this);
     JanelaAcesso::PrepararCabecalho(m_ui->PnlCabecalho, m_ui->LblIcone);
-    m_ui->LblAcao->setText(EnAcao::Texto(modo));
     FiltroCampos::PrepararTexto(m_ui->EdtNome, 0);
     FiltroCampos::PrepararTexto(m_ui->EdtLogin, 0);
     FiltroCampos::Preparar(m_ui->CboPerfis);
+    Conectar(m_ui->BtnDefinirSenha, &QPushButton::clicked, QStringLiteral("definir a senha"),
+             &TUICadastroContasUsuario::BtnDefinirSenhaClick);
+    Conectar(m_ui->CboPerfis, &QComboBox::activated, QStringLiteral("escolher o perfil"),
+             &TUICadastroContasUsuario::CboPerfisSelect);
 
-    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroContasUsuario::BtnSalvarClick);
-    connect(m_ui->BtnDefinirSenha, &QPushButton::clicked, this, &TUICadastroContasUsuario::BtnDefinirSenhaClick);
-
-    // Prepared before it is shown, so that whoever drives it finds it ready.
-    FormShow();
-    connect(m_ui->CboPerfis, &QComboBox::activated, this, &TUICadastroContasUsuario::CboPerfisSelect);
+    // The logic checks the account; its refusals leave the field to correct.
+    // It names no field in its required-field texts: the window does.
+    SetFecharAoFalhar(false);
+    RecusaComMensagem<NomeNaoPreenchidoException>(m_ui->EdtNome,
+                                                  MensagemCampoObrigatorio(QStringLiteral("Nome do usuário")));
+    RecusaFocar<DataException>(m_ui->MskDataCadastro);
+    RecusaComMensagem<LoginNaoPreenchidoException>(m_ui->EdtLogin, MensagemCampoObrigatorio(QStringLiteral("Login")));
+    RecusaFocar<SenhaNaoDefinidaException>(m_ui->BtnDefinirSenha);
+    RecusaFocar<ContaExistenteException>(m_ui->EdtLogin);
+    RecusaFocar<PermissaoNegadaException>(nullptr);
 }
 
 TUICadastroContasUsuario::~TUICadastroContasUsuario() = default;
 
-void TUICadastroContasUsuario::FormShow()
+void TUICadastroContasUsuario::Inicializar()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        CarregarPerfis();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
+    m_perfis = TLGContasUsuarios::ListarPerfis();
+    for (int i = 0; i < m_perfis->Quantidade(); ++i)
+        m_ui->CboPerfis->addItem(m_perfis->Item(i)->Nome(), i);
+}
+
+void TUICadastroContasUsuario::EntidadeParaControles()
+{
+    TContaUsuario& conta = Entidade();
+    // The account's profile, or else the first one, which a new account takes.
+    int indice = 0;
+    if (conta.Perfil() && !conta.Perfil()->Nome().isEmpty())
+        indice = std::max(0, m_ui->CboPerfis->findText(conta.Perfil()->Nome(), Qt::MatchExactly));
+    if (m_ui->CboPerfis->count() > 0) {
+        m_ui->CboPerfis->setCurrentIndex(indice);
+        CboPerfisSelect();
     }
-    QApplication::restoreOverrideCursor();
     m_ui->MskDataCadastro->setText(QDate::currentDate().toString(kFormatoData));
-    if (m_modo == EnAcao::Inclusao) {
-        m_conta->SetAlterarSenha(true);
-    } else if (m_modo == EnAcao::Alteracao) {
-        ExibirConta();
-    } else if (m_modo == EnAcao::Visualizacao) {
-        ExibirConta();
-        m_ui->TabInformacoes->setEnabled(false);
-        m_ui->BtnSalvar->hide();
-        m_ui->BtnCancelar->setText(QStringLiteral("&Fechar"));
+    if (Acao() == EnAcao::Inclusao) {
+        conta.SetAlterarSenha(true);
+    } else {
+        m_ui->EdtNome->setText(conta.NomeUsuario());
+        if (conta.DataCadastro().Definida())
+            m_ui->MskDataCadastro->setText(conta.DataCadastro().Formatar());
+        m_ui->EdtLogin->setText(conta.Login());
+        m_ui->ChkContaAtiva->setChecked(conta.ContaAtiva());
     }
-    FocoInicial();
-}
-
-void TUICadastroContasUsuario::showEvent(QShowEvent* evento)
-{
-    QDialog::showEvent(evento);
-    FocoInicial();
-}
-
-void TUICadastroContasUsuario::FocoInicial()
-{
-    if (m_modo == EnAcao::Visualizacao)
+    if (Visualizacao())
         m_ui->BtnCancelar->setFocus();
     else
         m_ui->CboPerfis->setFocus();
 }
 
-void TUICadastroContasUsuario::CarregarPerfis()
+void TUICadastroContasUsuario::CboPerfisSelect()
 {
-    m_perfis = TLGContasUsuarios::ListarPerfis();
-    m_ui->CboPerfis->clear();
-    for (int i = 0; i < m_perfis->Quantidade(); ++i)
-        m_ui->CboPerfis->addItem(m_perfis->Item(i)->Nome(), i);
-    int indice = 0;
-    if (m_conta->Perfil() && !m_conta->Perfil()->Nome().isEmpty()) {
-        const int achado = m_ui->CboPerfis->findText(m_conta->Perfil()->Nome(), Qt::MatchExactly);
-        if (achado >= 0)
-            indice = achado;
-    }
-    if (m_ui->CboPerfis->count() > 0) {
-        m_ui->CboPerfis->setCurrentIndex(indice);
-        CboPerfisSelect(indice);
-    }
-}
-
-void TUICadastroContasUsuario::CboPerfisSelect(int indice)
-{
+    const int indice = m_ui->CboPerfis->currentIndex();
     const int posicao = m_ui->CboPerfis->itemData(indice).toInt();
     if (indice >= 0 && posicao >= 0 && posicao < m_perfis->Quantidade())
-        m_conta->CopiarPerfil(m_perfis->Item(posicao));
+        Entidade().CopiarPerfil(m_perfis->Item(posicao));
 }
 
-void TUICadastroContasUsuario::ExibirConta()
+void TUICadastroContasUsuario::ControlesParaEntidade()
 {
-    if (m_conta->Perfil()) {
-        const int achado = m_ui->CboPerfis->findText(m_conta->Perfil()->Nome(), Qt::MatchExactly);
-        if (achado >= 0)
-            m_ui->CboPerfis->setCurrentIndex(achado);
-    }
-    m_ui->EdtNome->setText(m_conta->NomeUsuario());
-    if (m_conta->DataCadastro().Definida())
-        m_ui->MskDataCadastro->setText(m_conta->DataCadastro().Formatar());
-    m_ui->EdtLogin->setText(m_conta->Login());
-    m_ui->ChkContaAtiva->setChecked(m_conta->ContaAtiva());
-}
-
-void TUICadastroContasUsuario::LerCampos()
-{
-    m_conta->SetNomeUsuario(m_ui->EdtNome->text().trimmed());
-    m_conta->SetLogin(m_ui->EdtLogin->text().trimmed());
+    TContaUsuario& conta = Entidade();
+    conta.SetNomeUsuario(m_ui->EdtNome->text().trimmed());
+    conta.SetLogin(m_ui->EdtLogin->text().trimmed());
     const QDate data = QDate::fromString(m_ui->MskDataCadastro->text(), kFormatoData);
-    m_conta->SetDataCadastro(TData::DeQDate(data.isValid() ? data : QDate::currentDate()));
-    m_conta->SetContaAtiva(m_ui->ChkContaAtiva->isChecked());
+    conta.SetDataCadastro(TData::DeQDate(data.isValid() ? data : QDate::currentDate()));
+    conta.SetContaAtiva(m_ui->ChkContaAtiva->isChecked());
 }
 
-void TUICadastroContasUsuario::BtnSalvarClick()
+bool TUICadastroContasUsuario::Persistir()
 {
-    try {
-        LerCampos();
-        m_logica->PersistirContaUsuario(m_modo, *m_conta);
-        accept();
-    } catch (const NomeNaoPreenchidoException&) {
-        TMensagem::Aviso(MensagemCampoObrigatorio(QStringLiteral("Nome do usuário")));
-        m_ui->EdtNome->setFocus();
-    } catch (const DataException& e) {
-        TMensagem::Aviso(e.Mensagem());
-        m_ui->MskDataCadastro->setFocus();
-    } catch (const LoginNaoPreenchidoException&) {
-        TMensagem::Aviso(MensagemCampoObrigatorio(QStringLiteral("Login")));
-        m_ui->EdtLogin->setFocus();
-    } catch (const SenhaNaoDefinidaException& e) {
-        TMensagem::Aviso(e.Mensagem());
-        m_ui->BtnDefinirSenha->setFocus();
-    } catch (const ContaExistenteException& e) {
-        TMensagem::Aviso(e.Mensagem());
-        m_ui->EdtLogin->setFocus();
-    } catch (const PermissaoNegadaException& e) {
-        TMensagem::Aviso(e.Mensagem());
-    } catch (const std::exception& e) {
-        TMensagem::ErroInesperado(e, QStringLiteral("salvar a conta de usuário"));
-    }
+    m_logica->PersistirContaUsuario(Acao(), Entidade());
+    return true;
 }
 
 bool TUICadastroContasUsuario::ConfirmarSenhaAtual()
@@ -166,7 +118,7 @@ bool TUICadastroContasUsuario::ConfirmarSenhaAtual()
     if (Dialogos::Executar(&prompt) != QDialog::Accepted)
         return false;
     const QString digitada = Texto::MaiusculaWin1252(prompt.textValue());
-    if (!TLGContasUsuarios::ConfirmarSenha(digitada, *m_conta)) {
+    if (!TLGContasUsuarios::ConfirmarSenha(digitada, Entidade())) {
         TMensagem::Aviso(QStringLiteral("A senha informada difere da senha atual."));
         return false;
     }
@@ -175,11 +127,7 @@ bool TUICadastroContasUsuario::ConfirmarSenhaAtual()
 
 void TUICadastroContasUsuario::BtnDefinirSenhaClick()
 {
-    try {
-        if (m_modo == EnAcao::Alteracao && !ConfirmarSenhaAtual())
-            return;
-        m_logica->DefinirSenha(m_modo, *m_conta, this);
-    } catch (const std::exception& e) {
-        TMensagem::ErroInesperado(e, QStringLiteral("definir a senha"));
-    }
+    if (Acao() == EnAcao::Alteracao && !ConfirmarSenhaAtual())
+        return;
+    m_logica->DefinirSenha(Acao(), Entidade(), this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The new-profile dialog: a name. OK saves the profile (with no permission
-// granted) through the profile logic and hands it to the caller.
+// granted) through the profile logic and hands it to the caller; a refused
+// or failed save keeps the dialog open with what was typed.
 #include "ClsPerfil.h"
-
-#include <QDialog>
+#include "UntUICadastro.h"
 
 #include <memory>
 
@@ -12,15 +12,19 @@ class TUICadastroPerfil;
 }
 class TLGPerfis;
 
-class TUICadastroPerfil : public QDialog {
+class TUICadastroPerfil : public TUICadastro {
     Q_OBJECT
 public:
     TUICadastroPerfil(TLGPerfis* logica, QWidget* pai = nullptr);
     ~TUICadastroPerfil() override;
 
-    void BtnSalvarClick();
     // The saved profile, once; null before a successful save.
     std::unique_ptr<TPerfil> EntregarPerfil();
+
+protected:
+    void EntidadeParaControles() override;
+    void ControlesParaEntidade() override;
+    bool Persistir() override;
 
 private:
     TLGPerfis* m_logica;

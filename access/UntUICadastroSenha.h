@@ -2,9 +2,7 @@
 // The dialog through which every password is defined: typed twice, masked,
 // upper-cased as typed. On OK the account gets the new digest and is marked
 // to write it at its next save; nothing reaches the database here.
-#include "EnumAcao.h"
-
-#include <QDialog>
+#include "UntUICadastro.h"
 
 #include <memory>
 
@@ -12,22 +10,19 @@ namespace Ui {
 class TUICadastroSenha;
 }
 class TContaUsuario;
-class TLGContasUsuarios;
 
-class TUICadastroSenha : public QDialog {
+class TUICadastroSenha : public TUICadastro {
     Q_OBJECT
 public:
-    TUICadastroSenha(EnAcao::Valores modo, TLGContasUsuarios* logica, TContaUsuario* conta, QWidget* pai = nullptr);
+    TUICadastroSenha(EnAcao::Valores modo, TContaUsuario* conta, QWidget* pai = nullptr);
     ~TUICadastroSenha() override;
 
-    void BtnSalvarClick();
-
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override;
 
 private:
-    EnAcao::Valores m_modo;
-    TLGContasUsuarios* m_logica;
     TContaUsuario* m_conta;
     std::unique_ptr<Ui::TUICadastroSenha> m_ui;
 };

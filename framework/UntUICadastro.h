@@ -120,6 +120,18 @@ protected:
             return recusa != nullptr;
         });
     }
+    // The same shown with the dialog's own warning instead of the refusal's
+    // text (a logic that leaves the field's caption to the window).
+    template <class E>
+    void RecusaComMensagem(QWidget* controle, const QString& mensagem)
+    {
+        m_recusas.push_back([=, this](const std::exception& erro) {
+            const bool recusa = dynamic_cast<const E*>(&erro) != nullptr;
+            if (recusa)
+                MostrarFocar(mensagem, controle, 2);
+            return recusa;
+        });
+    }
 
     // Runs `acao`; a declared refusal is shown on its control, any other
     // exception in the unexpected-error box naming `operacao`.

@@ -155,6 +155,9 @@ TEST_F(Contas, SalvamentoRecusadoOuFalhoMantemAJanelaESemLog)
     const int linhasAntes = LinhasLog().size();
     TLGContasUsuarios contas;
     Responder<TUICadastroContasUsuario>([temporario](TUICadastroContasUsuario* conta) {
+        // Shown, as a user sees it: a refusal focuses only a visible field.
+        conta->show();
+        QApplication::processEvents();
         const auto salvar = [&](const QString& mensagem, const char* campo) {
             Dialogos::LimparExibidos();
             Clicar(conta, "BtnSalvar");
@@ -242,6 +245,9 @@ TEST_F(Contas, DialogoDeSenha)
     TLGContasUsuarios contas;
     TContaUsuario conta;
     Responder<TUICadastroSenha>([](TUICadastroSenha* dialogo) {
+        // Shown, as a user sees it: a refusal focuses only a visible field.
+        dialogo->show();
+        QApplication::processEvents();
         struct TCaso {
             const char* Senha;
             const char* Confirmacao;

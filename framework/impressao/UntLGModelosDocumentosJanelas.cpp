@@ -1,7 +1,6 @@
 // The document models' window, as their logic opens it: the model dialog,
 // inside its own logical transaction, again for a further new model unless
 // windows close after a save.
-#include "ClsDialogos.h"
 #include "ClsTransacaoLogica.h"
 #include "UntLGModelosDocumentos.h"
 #include "UntUICadastroModelosDocumentos.h"
@@ -12,7 +11,7 @@ bool TLGModelosDocumentos::Abrir(EnAcao::Valores acao, TModeloDocumento* modelo,
     for (;;) {
         TTransacaoLogica transacao(QStringLiteral("ModelosDocumentos"));
         TUICadastroModelosDocumentos janela(*this, modelo, acao, pai);
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
+        if (janela.Executar() != QDialog::Accepted)
             return salvou;
         transacao.Confirmar();
         salvou = true;

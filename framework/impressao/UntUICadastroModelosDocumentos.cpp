@@ -10,17 +10,14 @@
 #include "UntLGModelosDocumentos.h"
 #include "ui_UntUICadastroModelosDocumentos.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QScopeGuard>
 
 namespace {
 const QString kTiposHtml = QStringLiteral("Arquivos HTML (*.html *.htm)");
-const QString kOperacaoSalvar = QStringLiteral("salvar o modelo de documento");
 
 // The text with every line break as CR LF.
 QString QuebrasWindows(QString texto)
@@ -40,84 +37,95 @@ QStringList TUICadastroModelosDocumentos::Modulos()
 
 TUICadastroModelosDocumentos::TUICadastroModelosDocumentos(TLGModelosDocumentos& logica, TModeloDocumento* modelo,
                                                            EnAcao::Valores acao, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowCloseButtonHint),
+    : TUICadastro(acao, QStringLiteral("salvar o modelo de documento"), pai,
+                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint),
       m_ui(std::make_unique<Ui::TUICadastroModelosDocumentos>()),
       m_logica(logica),
       m_novo(modelo ? nullptr : std::make_unique<TModeloDocumento>()),
-      m_modelo(modelo ? modelo : m_novo.get()),
-      m_acao(acao)
+      m_modelo(modelo ? modelo : m_novo.get())
 {
     m_ui->setupUi(this);
-    connect(m_ui->BtnSalvar, &QPushButton::clicked, this, &TUICadastroModelosDocumentos::BtnSalvarClick);
-    connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->BtnImportarModelo, &QPushButton::clicked, this,
-            &TUICadastroModelosDocumentos::BtnImportarModeloClick);
-    connect(m_ui->BtnExportarModelo, &QPushButton::clicked, this,
-            &TUICadastroModelosDocumentos::BtnExportarModeloClick);
-    // The name is kept in capitals as it is typed.
-    connect(m_ui->EdtDocumento, &QLineEdit::textEdited, this, [this](const QString& texto) {
-        const QString maiusculas = Texto::MaiusculaWin1252(texto);
-        if (maiusculas != texto) {
-            const int cursor = m_ui->EdtDocumento->cursorPosition();
-            m_ui->EdtDocumento->setText(maiusculas);
-            m_ui->EdtDocumento->setCursorPosition(cursor);
-        }
-    });
-
-    m_ui->LblAcao->setText(EnAcao::ToStr(m_acao));
-    m_ui->CboModulo->addItems(Modulos());
-    m_ui->EdtDocumento->setText(m_modelo->NomeDocumento());
-    m_ui->CboModulo->setCurrentIndex(m_ui->CboModulo->findText(m_modelo->Modulo()));
-    MostrarEstadoModelo();
+    Conectar(m_ui->BtnImportarModelo, &QPushButton::clicked, QStringLiteral("importar o modelo de documento"),
+             &TUICadastroModelosDocumentos::BtnImportarModeloClick);
+    Conectar(m_ui->BtnExportarModelo, &QPushButton::clicked, QStringLiteral("exportar o modelo de documento"),
+             &TUICadastroModelosDocumentos::BtnExportarModeloClick);
+    Conectar(m_ui->EdtDocumento, &QLineEdit::textEdited, QStringLiteral("digitar o documento"),
+             &TUICadastroModelosDocumentos::EdtDocumentoEdited);
+    // A stored model can still be exported while it is only viewed.
+    LiberarNaVisualizacao({m_ui->BtnExportarModelo});
 }
 
 TUICadastroModelosDocumentos::~TUICadastroModelosDocumentos() = default;
 
+void TUICadastroModelosDocumentos::Inicializar()
+{
+    m_ui->CboModulo->addItems(Modulos());
+}
+
+void TUICadastroModelosDocumentos::EntidadeParaControles()
+{
+    m_ui->EdtDocumento->setText(m_modelo->NomeDocumento());
+    m_ui->CboModulo->setCurrentIndex(m_ui->CboModulo->findText(m_modelo->Modulo()));
+    m_texto = m_modelo->Modelo();
+    MostrarEstadoModelo();
+}
+
 void TUICadastroModelosDocumentos::MostrarEstadoModelo()
 {
-    m_ui->LblModeloImpressao->setText(m_modelo->Modelo().trimmed().isEmpty()
-                                          ? QStringLiteral("Sem modelo definido.")
-                                          : QStringLiteral("Modelo definido."));
-    m_ui->BtnImportarModelo->setEnabled(m_acao != EnAcao::Visualizacao);
-    m_ui->BtnExportarModelo->setEnabled(!m_modelo->Modelo().isEmpty());
+    m_ui->LblModeloImpressao->setText(m_texto.trimmed().isEmpty() ? QStringLiteral("Sem modelo definido.")
+                                                                  : QStringLiteral("Modelo definido."));
+    m_ui->BtnImportarModelo->setEnabled(!Visualizacao());
+    m_ui->BtnExportarModelo->setEnabled(!m_texto.isEmpty());
 }
 
-void TUICadastroModelosDocumentos::Informar(const QString& texto, QWidget* campo)
+// The name is kept in capitals as it is typed.
+void TUICadastroModelosDocumentos::EdtDocumentoEdited()
 {
-    TMensagem::Informacao(texto);
-    campo->setFocus(Qt::OtherFocusReason);
+    const QString texto = m_ui->EdtDocumento->text();
+    const QString maiusculas = Texto::MaiusculaWin1252(texto);
+    if (maiusculas == texto)
+        return;
+    const int cursor = m_ui->EdtDocumento->cursorPosition();
+    m_ui->EdtDocumento->setText(maiusculas);
+    m_ui->EdtDocumento->setCursorPosition(cursor);
 }
 
-void TUICadastroModelosDocumentos::BtnSalvarClick()
+bool TUICadastroModelosDocumentos::NomeEmUso() const
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    TModeloDocumento digitado;
+    digitado.SetCodigo(m_modelo->Codigo());
+    digitado.SetNomeDocumento(m_ui->EdtDocumento->text().trimmed());
+    digitado.SetModulo(m_ui->CboModulo->currentText().trimmed());
+    return m_logica.Existente(digitado);
+}
+
+QList<TUICadastro::TPasso> TUICadastroModelosDocumentos::PassosValidacao()
+{
+    return {
+        {[this] { return m_ui->EdtDocumento->text().trimmed().isEmpty(); },
+         MensagemCampoObrigatorio(QStringLiteral("Documento")), m_ui->EdtDocumento},
+        {[this] { return NomeEmUso(); },
+         QStringLiteral("O %1 informado já está sendo utilizado %2.")
+             .arg(QStringLiteral("Documento"), QStringLiteral("no sistema")),
+         m_ui->EdtDocumento, 2},
+        {[this] { return m_ui->CboModulo->currentText().trimmed().isEmpty(); },
+         MensagemCampoObrigatorio(QStringLiteral("Módulo")), m_ui->CboModulo},
+        {[this] { return m_texto.trimmed().isEmpty(); }, MensagemCampoObrigatorio(QStringLiteral("Modelo")),
+         m_ui->BtnImportarModelo},
+    };
+}
+
+void TUICadastroModelosDocumentos::ControlesParaEntidade()
+{
     m_modelo->SetNomeDocumento(m_ui->EdtDocumento->text().trimmed());
     m_modelo->SetModulo(m_ui->CboModulo->currentText().trimmed());
-    try {
-        if (m_modelo->NomeDocumento().isEmpty())
-            return Informar(MensagemCampoObrigatorio(QStringLiteral("Documento")), m_ui->EdtDocumento);
-        if (m_logica.Existente(*m_modelo)) {
-            TMensagem::Aviso(QStringLiteral("O %1 informado já está sendo utilizado %2.")
-                                 .arg(QStringLiteral("Documento"), QStringLiteral("no sistema")));
-            m_ui->EdtDocumento->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        if (m_modelo->Modulo().isEmpty())
-            return Informar(MensagemCampoObrigatorio(QStringLiteral("Módulo")), m_ui->CboModulo);
-        if (m_modelo->Modelo().trimmed().isEmpty())
-            return Informar(MensagemCampoObrigatorio(QStringLiteral("Modelo")), m_ui->BtnImportarModelo);
-        if (m_logica.Persistir(m_acao, *m_modelo)) {
-            accept();
-            return;
-        }
-        TMensagem::FalhaAoSalvar(kOperacaoSalvar);
-        reject();
-    } catch (const std::exception& erro) {
-        TMensagem::ErroInesperado(erro, kOperacaoSalvar);
-        reject();
-    }
+    m_modelo->SetModelo(m_texto);
+}
+
+bool TUICadastroModelosDocumentos::Persistir()
+{
+    return m_logica.Persistir(Acao(), *m_modelo);
 }
 
 void TUICadastroModelosDocumentos::BtnImportarModeloClick()
@@ -140,7 +148,7 @@ void TUICadastroModelosDocumentos::BtnImportarModeloClick()
         }
         // The model's bytes are kept as they are: read and written back in
         // the one code page, any file comes out byte for byte.
-        m_modelo->SetModelo(Win1252::Decodificar(arquivo.readAll()));
+        m_texto = Win1252::Decodificar(arquivo.readAll());
         MostrarEstadoModelo();
     } catch (const std::exception& erro) {
         TMensagem::Aviso(QString::fromUtf8(erro.what()));
@@ -163,7 +171,7 @@ void TUICadastroModelosDocumentos::BtnExportarModeloClick()
     if (QFileInfo(caminho).suffix().isEmpty())
         caminho += QStringLiteral(".html");
     try {
-        const QByteArray bytes = Win1252::Codificar(QuebrasWindows(m_modelo->Modelo()));
+        const QByteArray bytes = Win1252::Codificar(QuebrasWindows(m_texto));
         QSaveFile arquivo(caminho);
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit()) {
             TMensagem::Aviso(QStringLiteral("Erro ao salvar o arquivo: %1").arg(QDir::toNativeSeparators(caminho)));

@@ -43,6 +43,7 @@ public:
 };
 
 VELKOR_EXCECAO(TExcecaoIdade)
+VELKOR_EXCECAO(TExcecaoNome)
 
 // Two pages: the name and a flag on the first, the age, a list to browse
 // and two buttons on the second (one opens a child dialog, one fails).
@@ -80,6 +81,7 @@ public:
         Conectar(falhar, &QPushButton::clicked, QStringLiteral("calcular a idade"),
                  [] { throw std::runtime_error("divisão por zero"); });
         RecusaFocar<TExcecaoIdade>(Idade);
+        RecusaComMensagem<TExcecaoNome>(Nome, QStringLiteral("O nome informado não é aceito."));
     }
 
     template <class T>
@@ -102,6 +104,7 @@ public:
     int Exibicoes = 0;
     // What the save does: raise, or fail with this text; the name the caller's entity had at that moment.
     bool RecusarIdade = false;
+    bool RecusarNome = false;
     bool EmUso = false;  // another workstation holds the row
     QString Falha;
     QString OriginalAoSalvar;
@@ -139,6 +142,8 @@ protected:
         ++Salvos;
         if (RecusarIdade)
             throw TExcecaoIdade(QStringLiteral("A idade informada não é aceita."));
+        if (RecusarNome)
+            throw TExcecaoNome(QStringLiteral("O campo '%s' não é aceito."));
         if (EmUso)
             throw EConflitoBanco(QStringLiteral("Este registro está sendo alterado por outro usuário neste momento."),
                                  {}, QStringLiteral("lock conflict on no wait transaction"));
@@ -361,8 +366,17 @@ TEST_F(TesteUICadastro, ExcecaoNoSlotMostraErroInesperadoEJanelaSegue)
         EXPECT_EQ(j.Abas->currentWidget(), j.Outros);
         EXPECT_EQ(j.focusWidget(), j.Idade);
         ASSERT_TRUE(j.isVisible());
-        // Still usable: the next save goes through.
+        // One declared with the dialog's own words: those are shown instead.
+        Dialogos::LimparExibidos();
         j.RecusarIdade = false;
+        j.RecusarNome = true;
+        Clicar(&j, "BtnSalvar");
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("O nome informado não é aceito.")});
+        EXPECT_EQ(j.Abas->currentWidget(), j.Geral);
+        EXPECT_EQ(j.focusWidget(), j.Nome);
+        ASSERT_TRUE(j.isVisible());
+        // Still usable: the next save goes through.
+        j.RecusarNome = false;
         j.Nome->setText(QStringLiteral("CARLA"));
         Clicar(&j, "BtnSalvar");
     }));

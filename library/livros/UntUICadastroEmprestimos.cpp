@@ -16,39 +16,10 @@ namespace {
 const QString kSemLocatario = QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO LADO)");
 const QString kInvalido = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.");
 const QString kOrdem = QStringLiteral("A data informada deve ser %1 do que %2.");
-const QString kObrigatorio = QStringLiteral("O preenchimento do campo '%1' é obrigatório.");
 
 QString Hoje()
 {
     return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString Agora()
-{
-    return QTime::currentTime().toString(QStringLiteral("HH:mm"));
-}
-
-bool Vazio(const QLineEdit* campo)
-{
-    QString texto = campo->displayText();
-    texto.remove(QLatin1Char('/')).remove(QLatin1Char(':'));
-    return texto.trimmed().isEmpty();
-}
-
-QDate Data(const QLineEdit* campo)
-{
-    QDate data;
-    if (Vazio(campo) || !MorUtils::TextoParaData(campo->displayText().trimmed(), data))
-        return QDate();
-    return data;
-}
-
-QTime Hora(const QLineEdit* campo)
-{
-    QTime hora;
-    if (Vazio(campo) || !MorUtils::TextoParaHora(campo->displayText().trimmed(), hora))
-        return QTime();
-    return hora;
 }
 
 QString Valor(const QStringList& linhas, const QString& nome)
@@ -88,6 +59,34 @@ TUICadastroEmprestimos::TUICadastroEmprestimos(TLGLivros& logica, TLivro& livro,
 }
 
 TUICadastroEmprestimos::~TUICadastroEmprestimos() = default;
+
+QString TUICadastroEmprestimos::Agora()
+{
+    return QTime::currentTime().toString(QStringLiteral("HH:mm"));
+}
+
+bool TUICadastroEmprestimos::Vazio(const QLineEdit* campo)
+{
+    QString texto = campo->displayText();
+    texto.remove(QLatin1Char('/')).remove(QLatin1Char(':'));
+    return texto.trimmed().isEmpty();
+}
+
+QDate TUICadastroEmprestimos::Data(const QLineEdit* campo)
+{
+    QDate data;
+    if (Vazio(campo) || !MorUtils::TextoParaData(campo->displayText().trimmed(), data))
+        return QDate();
+    return data;
+}
+
+QTime TUICadastroEmprestimos::Hora(const QLineEdit* campo)
+{
+    QTime hora;
+    if (Vazio(campo) || !MorUtils::TextoParaHora(campo->displayText().trimmed(), hora))
+        return QTime();
+    return hora;
+}
 
 void TUICadastroEmprestimos::EntidadeParaControles()
 {
@@ -381,123 +380,4 @@ void TUICadastroEmprestimos::BtnLocalizarServidorClick()
     if (m_servidor && m_logica.LocatarioPossuiLivroEmprestado(m_servidor->Codigo, 2))
         TMensagem::Informacao(
             QStringLiteral("O locatário '%1' já possui um ou mais livros emprestados.").arg(m_servidor->Nome));
-}
-
-// ----- saving -----
-
-QList<TUICadastro::TPasso> TUICadastroEmprestimos::PassosValidacao()
-{
-    const auto vazio = [](QLineEdit* campo, bool soHabilitado = false) {
-        return [=] { return (!soHabilitado || campo->isEnabled()) && Vazio(campo); };
-    };
-    const bool emprestimo = m_acao == EnAcaoEmprestimo::Emprestimo;
-    return {
-        {[this] { return !m_ui->RbtAluno->isChecked() && !m_ui->RbtServidor->isChecked(); },
-         QStringLiteral("O preenchimento dos campos '%1' %2 '%3' é obrigatório.")
-             .arg(QStringLiteral("Servidor"), QStringLiteral("ou"), QStringLiteral("Aluno")),
-         m_ui->RbtAluno},
-        {[this] { return m_ui->RbtAluno->isChecked() && !m_aluno; }, kObrigatorio.arg(QStringLiteral("Aluno")),
-         m_ui->EdtAluno},
-        {[this] { return m_ui->RbtServidor->isChecked() && !m_servidor; }, kObrigatorio.arg(QStringLiteral("Servidor")),
-         m_ui->EdtServidor},
-        {vazio(m_ui->MskDataEmprestimo), kObrigatorio.arg(QStringLiteral("Data do empréstimo")), m_ui->MskDataEmprestimo},
-        {vazio(m_ui->MskHoraEmprestimo), kObrigatorio.arg(QStringLiteral("Hora do empréstimo")), m_ui->MskHoraEmprestimo},
-        {vazio(m_ui->MskDataPrevDevolucao), kObrigatorio.arg(QStringLiteral("Data de devolução prevista")),
-         m_ui->MskDataPrevDevolucao},
-        {vazio(m_ui->MskDataDevolucao, true), kObrigatorio.arg(QStringLiteral("Data da devolução")),
-         m_ui->MskDataDevolucao},
-        {vazio(m_ui->MskHoraDevolucao, true), kObrigatorio.arg(QStringLiteral("Hora da devolução")),
-         m_ui->MskHoraDevolucao},
-        // The checks of the fields again (each says why it refuses): a value
-        // typed without leaving its field is refused as one that was left.
-        {[=, this] {
-             return emprestimo && !(ChecarData(m_ui->MskDataEmprestimo, true) && ChecarHora(m_ui->MskHoraEmprestimo));
-         }},
-        {[this] { return m_ui->MskDataPrevDevolucao->isEnabled() && !MskDataPrevDevolucaoExit(); }},
-        {[this] {
-             return m_ui->MskDataDevolucao->isEnabled() &&
-                    !(ChecarData(m_ui->MskDataDevolucao, true) && ChecarHora(m_ui->MskHoraDevolucao));
-         }},
-        {[this] {
-             return !ChecarDatasHoras() || Vazio(m_ui->MskDataEmprestimo) || Vazio(m_ui->MskDataPrevDevolucao);
-         }},
-    };
-}
-
-bool TUICadastroEmprestimos::Falhar(const QString& operacao)
-{
-    // Another workstation changed the book's loan meanwhile: say so plainly.
-    if (m_logica.Conflito())
-        TMensagem::Aviso(m_logica.UltimoErro());
-    else
-        TMensagem::FalhaAoSalvar(operacao);
-    return false;
-}
-
-bool TUICadastroEmprestimos::Salvar()
-{
-    const int livro = m_livro.Codigo();
-    const qint64 servidor = m_ui->RbtServidor->isChecked() && m_servidor ? m_servidor->Codigo : 0;
-    const qint64 aluno = m_ui->RbtAluno->isChecked() && m_aluno ? m_aluno->Codigo : 0;
-    const QString dataEmprestimo = m_ui->MskDataEmprestimo->displayText();
-    const QString horaEmprestimo = m_ui->MskHoraEmprestimo->displayText();
-    const QString usuarioEmprestimo = m_ui->EdtUsuarioEmprestimo->text();
-    const QString prevista = m_ui->MskDataPrevDevolucao->displayText();
-    switch (m_acao) {
-    case EnAcaoEmprestimo::Emprestimo: {
-        int codigo = 0;
-        if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Emprestimo, livro, codigo,
-                                              m_ui->EdtUsuarioDevolucao->text(), m_ui->MskHoraDevolucao->displayText(),
-                                              m_ui->MskDataDevolucao->displayText(), prevista, usuarioEmprestimo,
-                                              horaEmprestimo, dataEmprestimo, servidor, aluno))
-            return Falhar(QStringLiteral("inserir o empréstimo do livro"));
-        m_codigoHistorico = codigo;
-        if (!m_logica.AlterarEmprestado(livro, true))
-            return Falhar(QStringLiteral("realizar o empréstimo do livro"));
-        return true;
-    }
-    case EnAcaoEmprestimo::Devolucao: {
-        if (m_codigoHistorico <= 0) {
-            TMensagem::Aviso(
-                QStringLiteral("Não é possível realizar a operação, pois o livro selecionado ainda não foi emprestado."));
-            return false;
-        }
-        if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Devolucao, livro, m_codigoHistorico,
-                                              m_ui->EdtUsuarioDevolucao->text(), m_ui->MskHoraDevolucao->displayText(),
-                                              m_ui->MskDataDevolucao->displayText(), prevista, usuarioEmprestimo,
-                                              horaEmprestimo, dataEmprestimo, servidor, aluno))
-            return Falhar(QStringLiteral("alterar o empréstimo do livro"));
-        if (!m_logica.AlterarEmprestado(livro, false))
-            return Falhar(QStringLiteral("realizar a devolução do livro"));
-        return true;
-    }
-    case EnAcaoEmprestimo::Prorrogacao: {
-        if (m_codigoHistorico <= 0) {
-            TMensagem::Aviso(
-                QStringLiteral("Não é possível realizar a operação, pois o livro selecionado ainda não foi emprestado."));
-            return false;
-        }
-        // The open loan ends on its expected date; a new one runs from there.
-        if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Nenhuma, livro, m_codigoHistorico, m_usuario, Agora(),
-                                              m_dataRetida, m_dataRetida, usuarioEmprestimo, horaEmprestimo,
-                                              dataEmprestimo, servidor, aluno))
-            return Falhar(QStringLiteral("realizar a devolução da prorrogação do livro"));
-        int codigo = 0;
-        if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Prorrogacao, livro, codigo, m_usuario, QString(),
-                                              QString(), prevista, usuarioEmprestimo, Agora(), m_dataRetida, servidor,
-                                              aluno))
-            return Falhar(QStringLiteral("inserir o empréstimo da prorrogação do livro"));
-        m_codigoHistorico = codigo;
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-bool TUICadastroEmprestimos::Persistir()
-{
-    // A refusal leaves the writes to the caller's unit of work, undone as
-    // the dialog closes cancelled.
-    return Salvar();
 }

@@ -3,9 +3,13 @@
 // returned, or extended. The window writes the loan rows and the lent flag
 // through TLGLivros; its caller holds the unit of work ("EmprestimosLivro",
 // or the registration window's "LIVROS") and commits it only when the window
-// closes with OK. Days late are shown, never stored.
+// closes with OK. Days late are shown, never stored. The save is in
+// UntUICadastroEmprestimosSalvar.cpp.
 #include "IntLocatarios.h"
 #include "UntUICadastro.h"
+
+#include <QDate>
+#include <QTime>
 
 #include <memory>
 #include <optional>
@@ -60,6 +64,14 @@ private:
     void MostrarLocatario(bool aluno, const std::optional<TLocatario>& locatario);
     bool Salvar();
     bool Falhar(const QString& operacao);
+
+    // The date and time fields as read: empty when only the mask's
+    // separators are there; an invalid date or time when not one.
+    static bool Vazio(const QLineEdit* campo);
+    static QDate Data(const QLineEdit* campo);
+    static QTime Hora(const QLineEdit* campo);
+    // The time now, as the time fields show it.
+    static QString Agora();
 
     std::unique_ptr<Ui::TUICadastroEmprestimos> m_ui;
     TLGLivros& m_logica;

@@ -3,7 +3,6 @@
 // object), and the record and transfer windows installed at registration.
 #include "UntLGHistoricos.h"
 
-#include "ClsDialogos.h"
 #include "ClsLogicaDaJanela.h"
 #include "ClsRegistroModulos.h"
 #include "UntLGSeriesHistorico.h"
@@ -22,7 +21,7 @@ void TLGHistoricos::InstalarJanelas()
         if (!logica)
             return false;
         TUICadastroHistoricos janela(*logica, historico, acao, RegistroModulos::JanelaPrincipal());
-        Dialogos::Executar(&janela);
+        janela.Executar();
         return false;
     });
     // The transfer window ends with OK only after a save through "Salvar".
@@ -31,7 +30,7 @@ void TLGHistoricos::InstalarJanelas()
         if (!logica)
             return false;
         TUICadastroTransferencias janela(*logica, transferencia, acao, RegistroModulos::JanelaPrincipal());
-        return Dialogos::Executar(&janela) == QDialog::Accepted;
+        return janela.Executar() == QDialog::Accepted;
     });
     // The entry window edits a copy: only a confirmed save reaches the
     // record's entry, so a refused or failed one leaves it as it was.
@@ -42,7 +41,7 @@ void TLGHistoricos::InstalarJanelas()
         TSerieHistorico copia;
         copia.Atribuir(&serie);
         TUICadastroSeriesHistorico janela(*series, acao, historico, copia, RegistroModulos::JanelaPrincipal());
-        if (Dialogos::Executar(&janela) != QDialog::Accepted)
+        if (janela.Executar() != QDialog::Accepted)
             return false;
         copia.ListaDisciplinasHistorico()->RemoverExcluidas();
         serie.Atribuir(&copia);

@@ -5,36 +5,28 @@
 #include "ClsCurso.h"
 #include "ClsEscola.h"
 #include "ClsHistorico.h"
-#include "ClsListaSeries.h"
 #include "ClsMensagem.h"
-#include "ClsSerie.h"
-#include "ClsTexto.h"
-#include "NxqMorUtils.h"
 #include "UntControlesHistoricos.h"
-#include "UntExcecoes.h"
 #include "UntLGHistoricos.h"
 #include "UntLGSeriesHistorico.h"
 
 #include "ui_UntUICadastroHistoricos.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
 #include <QShortcut>
 
 namespace {
 const QString kSelecione = QStringLiteral("(SELECIONE %1 CLICANDO NO BOTÃO AO LADO)");
-const QString kObrigatorio = QStringLiteral("O preenchimento do campo '%1' é obrigatório.");
 const QString kDataVazia = QStringLiteral("  /  /    ");
-
-
-enum ColunaSerie { ColImprimir, ColAno, ColSerie, ColDias, ColAulas, ColFaltas, ColResultado, ColEscola, ColCidade, ColUF };
 }  // namespace
 
 TUICadastroHistoricos::TUICadastroHistoricos(TLGHistoricos& logica, THistorico& historico, EnAcao::Valores acao,
                                              QWidget* pai)
-    : QDialog(pai), ui(std::make_unique<Ui::TUICadastroHistoricos>()), m_logica(logica), m_historico(historico),
-      m_acao(acao)
+    : TUICadastro(acao, QStringLiteral("salvar o histórico"), pai),
+      ui(std::make_unique<Ui::TUICadastroHistoricos>()),
+      m_logica(logica),
+      m_historico(historico)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("TUICadastroHistoricos"));
@@ -42,10 +34,14 @@ TUICadastroHistoricos::TUICadastroHistoricos(TLGHistoricos& logica, THistorico& 
     m_localizadores.Curso = [this](int escola) { return m_logica.LocalizarCurso(escola); };
     m_localizadores.Aluno = [this] { return m_logica.LocalizarAluno(); };
 
+    // A failed save keeps the window as it was, an inclusion included.
+    SetFecharAoFalhar(false);
+    // A view still browses the entries and prints.
+    LiberarNaVisualizacao({ui->BtnVisualizarSerieHistorico, ui->BtnImprimir, ui->BtnFechar});
     const auto ligar = [this](QAbstractButton* botao, const QString& operacao, void (TUICadastroHistoricos::*slot)()) {
-        connect(botao, &QAbstractButton::clicked, this, [this, botao, operacao, slot] {
+        Conectar(botao, &QAbstractButton::clicked, operacao, [this, botao, slot] {
             if (botao->isEnabled() && botao->isVisible())
-                ControlesHistoricos::Proteger(operacao, [this, slot] { (this->*slot)(); });
+                (this->*slot)();
         });
     };
     ligar(ui->BtnLocalizarEscola, QStringLiteral("localizar a escola"), &TUICadastroHistoricos::LocalizarEscola);
@@ -55,20 +51,14 @@ TUICadastroHistoricos::TUICadastroHistoricos(TLGHistoricos& logica, THistorico& 
     ligar(ui->BtnAlterarSerieHistorico, QStringLiteral("alterar a série"), &TUICadastroHistoricos::AlterarSerie);
     ligar(ui->BtnVisualizarSerieHistorico, QStringLiteral("visualizar a série"), &TUICadastroHistoricos::VisualizarSerie);
     ligar(ui->BtnExcluirSerieHistorico, QStringLiteral("excluir a série"), &TUICadastroHistoricos::ExcluirSerie);
-    connect(ui->BtnSalvar, &QPushButton::clicked, this, [this] {
-        ControlesHistoricos::Proteger(QStringLiteral("salvar o histórico"), [this] {
-            ControlesHistoricos::TAmpulheta ampulheta;
-            Salvar();
-        });
-    });
     ligar(ui->BtnImprimir, QStringLiteral("imprimir o histórico"), &TUICadastroHistoricos::ImprimirHistorico);
     connect(ui->BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->ChkExibir1Serie, &QCheckBox::clicked, this, [this](bool marcado) { m_exibirPrimeiraSerie = marcado; });
     connect(ui->LstSeriesHistorico, &QTreeWidget::itemDoubleClicked, this, [this] {
-        (m_acao == EnAcao::Visualizacao ? ui->BtnVisualizarSerieHistorico : ui->BtnAlterarSerieHistorico)->click();
+        (Visualizacao() ? ui->BtnVisualizarSerieHistorico : ui->BtnAlterarSerieHistorico)->click();
     });
     connect(ui->PgcHistoricos, &QTabWidget::currentChanged, this, [this] {
-        if (ui->PgcHistoricos->currentWidget() == ui->TabImpressao && m_acao != EnAcao::Visualizacao)
+        if (ui->PgcHistoricos->currentWidget() == ui->TabImpressao && !Visualizacao())
             ui->EdtFundamentacaoLegal->setFocus();
         else if (ui->PgcHistoricos->currentWidget() == ui->TabInformacoesAdicionais
                  && ui->TabInformacoesAdicionais->isEnabled())
@@ -121,25 +111,15 @@ bool TUICadastroHistoricos::PermiteExibirPrimeiraSerie(EnModeloHistorico::Valore
 bool TUICadastroHistoricos::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::FocusOut && objeto == ui->MskDataImpressao)
-        ControlesHistoricos::Proteger(QStringLiteral("validar a data de impressão"), [this] { SairDataImpressao(); });
-    return QDialog::eventFilter(objeto, evento);
+        Proteger(QStringLiteral("validar a data de impressão"), [this] { SairDataImpressao(); });
+    return TUICadastro::eventFilter(objeto, evento);
 }
 
-void TUICadastroHistoricos::showEvent(QShowEvent* evento)
+void TUICadastroHistoricos::EntidadeParaControles()
 {
-    QDialog::showEvent(evento);
-    if (m_aberta)
-        return;
-    m_aberta = true;
-    ControlesHistoricos::Proteger(QStringLiteral("abrir o histórico"), [this] { Abrir(); });
-}
-
-void TUICadastroHistoricos::Abrir()
-{
-    ui->LblAcao->setText(EnAcao::ToStr(m_acao));
     ui->MskDataImpressao->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     ui->PgcHistoricos->setCurrentWidget(ui->TabSeries);
-    if (m_acao == EnAcao::Inclusao) {
+    if (Acao() == EnAcao::Inclusao) {
         m_exibirPrimeiraSerie = true;
         ui->EdtEscola->setText(kSelecione.arg(QStringLiteral("UMA ESCOLA")));
         ui->EdtCurso->setText(kSelecione.arg(QStringLiteral("UM CURSO")));
@@ -151,20 +131,13 @@ void TUICadastroHistoricos::Abrir()
         return;
     }
     CarregarHistorico();
-    if (m_acao == EnAcao::Alteracao) {
-        for (QWidget* w : {static_cast<QWidget*>(ui->EdtCurso), static_cast<QWidget*>(ui->EdtAluno),
-                           static_cast<QWidget*>(ui->BtnLocalizarCurso), static_cast<QWidget*>(ui->BtnLocalizarAluno)})
-            w->setEnabled(false);
-        ui->EdtEscola->setFocus();
+    // A view only reads and prints, the entries viewed.
+    if (Visualizacao())
         return;
-    }
-    // Visualização: reading and printing; the entries can be viewed.
-    ui->PnlDadosGerais->setEnabled(false);
-    ui->TabImpressao->setEnabled(false);
-    ui->TabInformacoesAdicionais->setEnabled(false);
-    for (QWidget* w : {ui->BtnIncluirSerieHistorico, ui->BtnAlterarSerieHistorico, ui->BtnExcluirSerieHistorico})
+    for (QWidget* w : {static_cast<QWidget*>(ui->EdtCurso), static_cast<QWidget*>(ui->EdtAluno),
+                       static_cast<QWidget*>(ui->BtnLocalizarCurso), static_cast<QWidget*>(ui->BtnLocalizarAluno)})
         w->setEnabled(false);
-    ui->BtnSalvar->hide();
+    ui->EdtEscola->setFocus();
 }
 
 void TUICadastroHistoricos::CarregarHistorico()
@@ -215,7 +188,7 @@ void TUICadastroHistoricos::HabilitarPrimeiraSerie()
 {
     // A disabled box keeps its check.
     const auto modelo = m_curso ? m_curso->ModeloHistorico() : EnModeloHistorico::SemModeloHistorico;
-    ui->ChkExibir1Serie->setEnabled(m_acao != EnAcao::Visualizacao
+    ui->ChkExibir1Serie->setEnabled(!Visualizacao()
                                     && PermiteExibirPrimeiraSerie(modelo, m_quantidadeSeries,
                                                                   m_historico.ListaSeriesHistorico()->PossuiSerieOrdemZero()));
 }
@@ -279,7 +252,7 @@ void TUICadastroHistoricos::PreencherDadosCurso()
     }
     ui->EdtFundamentacaoLegal->setText(m_curso->FundamentacaoLegal());
     m_quantidadeSeries = m_curso->QuantidadeSeriesReal();
-    if (m_acao == EnAcao::Inclusao) {
+    if (Acao() == EnAcao::Inclusao) {
         const TPeriodoAno& ano = m_logica.RecuperarPeriodoAnoCurso(m_curso->Codigo());
         ui->MemCriteriosAvaliacao->setPlainText(ano.CriteriosAvaliacao());
         ui->MemObservacao->setPlainText(ano.ObservacaoHistorico());
@@ -307,7 +280,7 @@ void TUICadastroHistoricos::PreencherNomeAluno()
     if (!m_aluno)
         ui->EdtNomeAluno->clear();
     else
-        ui->EdtNomeAluno->setText(m_acao == EnAcao::Inclusao ? m_aluno->NomeExibicao() : m_historico.NomeAluno());
+        ui->EdtNomeAluno->setText(Acao() == EnAcao::Inclusao ? m_aluno->NomeExibicao() : m_historico.NomeAluno());
 }
 
 // ----- entries -----
@@ -386,171 +359,7 @@ void TUICadastroHistoricos::ExcluirSerie()
         ui->ChkExibir1Serie->setChecked(m_exibirPrimeiraSerie = true);
 }
 
-// ----- saving -----
-
-bool TUICadastroHistoricos::ValidarCampos()
-{
-    const auto falha = [](const QString& texto, QWidget* controle, bool aviso) {
-        if (aviso)
-            TMensagem::Aviso(texto);
-        else
-            TMensagem::Informacao(texto);
-        controle->setFocus();
-        return false;
-    };
-    if (!m_escola)
-        return falha(kObrigatorio.arg(QStringLiteral("Escola")), ui->EdtEscola, false);
-    if (!m_curso)
-        return falha(kObrigatorio.arg(QStringLiteral("Curso")), ui->EdtCurso, false);
-    if (m_codigoAluno <= 0)
-        return falha(kObrigatorio.arg(QStringLiteral("Aluno")), ui->EdtAluno, false);
-    if (m_acao == EnAcao::Inclusao
-        && m_logica.ExisteHistorico(m_codigoAluno, m_curso->Codigo(), EnTipoHistorico::TipoDocHistorico))
-        return falha(QStringLiteral("O aluno já possui histórico para o curso selecionado. Cancele a inclusão e altere o "
-                                    "histórico já existente."),
-                     ui->BtnFechar, true);
-    return true;
-}
-
-void TUICadastroHistoricos::AtualizarHistorico()
-{
-    m_historico.SetCodigoEscola(m_escola->CodigoEscola());
-    m_historico.SetCodigoCurso(m_curso->Codigo());
-    m_historico.SetCodigoAluno(m_codigoAluno);
-    m_historico.SetTipo(EnTipoHistorico::TipoDocHistorico);
-    m_historico.SetNomeAluno(ui->EdtNomeAluno->text().trimmed());
-    m_historico.SetNomeCurso(ui->EdtCurso->text().trimmed());
-    m_historico.SetFundamentacaoLegalCurso(ui->EdtFundamentacaoLegal->text().trimmed());
-    m_historico.SetAtoCriacaoCurso(m_curso->AtoCriacao());
-    m_historico.SetDataCriacaoCurso(m_curso->DataCriacao());
-    m_historico.SetAtoAprovacaoCurso(m_curso->AtoAprovacao());
-    m_historico.SetDataAprovacaoCurso(m_curso->DataAprovacao());
-    m_historico.SetQuantidadeSeries(m_quantidadeSeries);
-    m_historico.SetExibirPrimeiraSerie(ui->ChkExibir1Serie->isChecked());
-    m_historico.SetCriteriosAvaliacao(ui->MemCriteriosAvaliacao->toPlainText().trimmed());
-    m_historico.SetObservacao(ui->MemObservacao->toPlainText().trimmed());
-    DefinirSerieImpressao();
-    // Only the entries whose print check changed are written.
-    for (int i = 0; i < ui->LstSeriesHistorico->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = ui->LstSeriesHistorico->topLevelItem(i);
-        auto* serie = reinterpret_cast<TSerieHistorico*>(item->data(0, Qt::UserRole).value<quintptr>());
-        if (m_historico.ListaSeriesHistorico()->IndiceDe(serie) < 0)
-            continue;
-        const bool imprimir = item->checkState(ColImprimir) == Qt::Checked;
-        if (imprimir != serie->ImprimeSerie()) {
-            serie->SetImprimeSerie(imprimir);
-            serie->SetAcoes(EnAcoes{EnAcao::Alteracao});
-        }
-    }
-}
-
-void TUICadastroHistoricos::DefinirSerieImpressao()
-{
-    m_codigoSerieImpressao = 0;
-    if (m_aluno && m_aluno->AlunoTurma() && m_aluno->AlunoTurma()->CodigoSerie() > 0)
-        if (const std::unique_ptr<TSerie> serie = m_logica.RecuperarSerie(m_aluno->AlunoTurma()->CodigoSerie()))
-            if (serie->CodigoCurso() == m_curso->Codigo()) {
-                m_codigoSerieImpressao = serie->CodigoSerie();
-                return;
-            }
-    if (const TSerie* ultima = m_curso->ListaSeries() ? m_curso->ListaSeries()->UltimaSerie() : nullptr)
-        m_codigoSerieImpressao = ultima->CodigoSerie();
-}
-
-bool TUICadastroHistoricos::Salvar()
-{
-    if (!ValidarCampos())
-        return false;
-    AtualizarHistorico();
-    // A failed save gives the record its former key back (0 for a new one):
-    // the window stays as it was, an inclusion included.
-    if (!m_logica.PersistirHistorico(m_acao, m_historico)) {
-        TMensagem::FalhaAoSalvar(QStringLiteral("salvar o histórico"));
-        return false;
-    }
-    // What was saved stays; the window's unit starts again from here.
-    m_logica.ConfirmarTransacao();
-    m_logica.IniciarTransacao();
-    if (m_acao == EnAcao::Inclusao) {
-        HabilitarSeries(true);
-        ui->PgcHistoricos->setCurrentWidget(ui->TabSeries);
-    }
-    m_acao = EnAcao::Alteracao;
-    ui->LblAcao->setText(EnAcao::ToStr(m_acao));
-    ui->EdtCurso->setEnabled(false);
-    ui->EdtAluno->setEnabled(false);
-    ui->BtnLocalizarCurso->setEnabled(false);
-    ui->BtnLocalizarAluno->setEnabled(false);
-    return true;
-}
-
-// ----- printing -----
-
-bool TUICadastroHistoricos::ValidarImpressao()
-{
-    if (ui->EdtNomeAluno->text().trimmed().isEmpty()) {
-        TMensagem::Informacao(QStringLiteral("É necessário informar o campo Nome do aluno que será impresso no histórico."));
-        ui->PgcHistoricos->setCurrentWidget(ui->TabImpressao);
-        ui->EdtNomeAluno->setFocus();
-        return false;
-    }
-    if (ControlesHistoricos::DataEmBranco(ui->MskDataImpressao->text())) {
-        TMensagem::Informacao(QStringLiteral("É necessário informar o campo Data de impressão do histórico."));
-        ui->PgcHistoricos->setCurrentWidget(ui->TabImpressao);
-        ui->MskDataImpressao->setFocus();
-        return false;
-    }
-    if (m_historico.ListaSeriesHistorico()->PossuiOrdemRepetida(nullptr, m_historico.ExibirPrimeiraSerie())) {
-        TMensagem::Aviso(QStringLiteral("Não é possível imprimir o histórico, pois existe mais de uma série selecionada "
-                                        "com a mesma ordem."));
-        ui->PgcHistoricos->setCurrentWidget(ui->TabSeries);
-        return false;
-    }
-    return true;
-}
-
-void TUICadastroHistoricos::ImprimirHistorico()
-{
-    ControlesHistoricos::TAmpulheta ampulheta;
-    if (m_historico.CodigoHistorico() <= 0) {
-        TMensagem::Informacao(QStringLiteral("É necessário salvar o histórico antes de imprimí-lo."));
-        ui->BtnSalvar->setFocus();
-        return;
-    }
-    // A view saves nothing; otherwise only what was saved is printed.
-    if (m_acao == EnAcao::Visualizacao) {
-        if (m_curso)
-            DefinirSerieImpressao();
-    } else if (!Salvar()) {
-        return;
-    }
-    if (!ValidarImpressao())
-        return;
-    if (!m_curso || m_curso->ModeloHistorico() == EnModeloHistorico::SemModeloHistorico) {
-        TMensagem::Aviso(QStringLiteral("O modelo de histórico não foi informado para o curso do histórico. Informe o "
-                                        "modelo de histórico no cadastro do curso."));
-        return;
-    }
-    const int codigoTransferencia =
-        m_logica.RecuperarCodigoHistorico(m_historico.CodigoEscola(), m_codigoAluno, m_curso->Codigo(),
-                                          EnTipoHistorico::TipoDocTransferencia, m_historico.Ano());
-    const std::unique_ptr<THistorico> transferencia = m_logica.RecuperarHistorico(codigoTransferencia, true);
-    TLGHistoricos::TImpressao impressao;
-    impressao.Historico = &m_historico;
-    impressao.Transferencia = transferencia.get();
-    impressao.Tipo = EnTipoHistorico::TipoDocHistorico;
-    impressao.CodigoSerie = m_codigoSerieImpressao;
-    impressao.Escola = m_escola.get();
-    impressao.Aluno = m_aluno.get();
-    impressao.DataImpressao = ui->MskDataImpressao->text().trimmed();
-    impressao.Modelo = m_curso->ModeloHistorico();
-    m_logica.ImprimirHistorico(impressao);
-    // The print's log line is kept even when the window ends cancelled: the
-    // unit holds nothing else now (a view saves nothing, an edit was just
-    // saved), so it starts again from here, as after a save.
-    m_logica.ConfirmarTransacao();
-    m_logica.IniciarTransacao();
-}
+// ----- fields -----
 
 void TUICadastroHistoricos::SairDataImpressao()
 {

@@ -6,10 +6,10 @@
 // A new record takes entries only once it has been saved. The series entries
 // open in the series-entry window; the print goes to the layout of the
 // course's record model.
-#include "EnumAcao.h"
+// The window, its fields and entries are here; the save and the print in
+// UntUICadastroHistoricosSalvar.cpp.
 #include "EnumModeloHistorico.h"
-
-#include <QDialog>
+#include "UntUICadastro.h"
 
 #include <functional>
 #include <memory>
@@ -25,14 +25,12 @@ class THistorico;
 class TLGHistoricos;
 class TSerieHistorico;
 
-class TUICadastroHistoricos : public QDialog {
+class TUICadastroHistoricos : public TUICadastro {
     Q_OBJECT
 public:
     TUICadastroHistoricos(TLGHistoricos& logica, THistorico& historico, EnAcao::Valores acao,
                           QWidget* pai = nullptr);
     ~TUICadastroHistoricos() override;
-
-    EnAcao::Valores Acao() const { return m_acao; }
 
     // The finders the window asks (the record logic's by default).
     struct TLocalizadores {
@@ -49,11 +47,18 @@ public:
                                            bool possuiSerieOrdemZero);
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override;
+    bool Persistir() override;
+    // A save keeps the window open: the record goes on altered.
+    bool ContinuarAposSalvar() override { return true; }
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void Abrir();
+    // The columns of the entries' list.
+    enum EnColunaSerie { ColImprimir, ColAno, ColSerie, ColDias, ColAulas, ColFaltas, ColResultado, ColEscola, ColCidade, ColUF };
+
     void CarregarHistorico();
     void PreencherListaSeries();
     void HabilitarPrimeiraSerie();
@@ -73,25 +78,18 @@ private:
     // Series entries open only through the series-entry window.
     bool SeriesDisponiveis() const;
 
-    bool ValidarCampos();
-    void AtualizarHistorico();
     void DefinirSerieImpressao();
-    // Saves and starts the window's unit again; true when saved.
-    bool Salvar();
     bool ValidarImpressao();
     void ImprimirHistorico();
     void SairDataImpressao();
 
-
     std::unique_ptr<Ui::TUICadastroHistoricos> ui;
     TLGHistoricos& m_logica;
     THistorico& m_historico;
-    EnAcao::Valores m_acao;
     qint64 m_codigoAluno = 0;
     int m_codigoSerieImpressao = 0;
     int m_quantidadeSeries = 0;
     bool m_exibirPrimeiraSerie = true;
-    bool m_aberta = false;
     std::unique_ptr<TEscola> m_escola;
     std::unique_ptr<TCurso> m_curso;
     std::unique_ptr<TAluno> m_aluno;

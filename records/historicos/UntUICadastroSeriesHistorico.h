@@ -7,11 +7,12 @@
 // holds its discipline rows. "Salvar" checks, copies the fields into the
 // entry it was given and saves it through the series-entry logic; the
 // caller's unit of work ("SeriesHistorico") commits or rolls back.
-#include "EnumAcao.h"
+// The window and its pages are here; the rules as the user types and the
+// grid in UntUICadastroSeriesHistoricoRegras.cpp, the save in
+// UntUICadastroSeriesHistoricoSalvar.cpp.
 #include "UntGradeDisciplinasSerie.h"
 #include "UntRegrasSerieHistorico.h"
-
-#include <QDialog>
+#include "UntUICadastro.h"
 
 #include <functional>
 #include <memory>
@@ -27,14 +28,13 @@ class TLGSeriesHistorico;
 class TListaUFs;
 class TSerieHistorico;
 
-class TUICadastroSeriesHistorico : public QDialog {
+class TUICadastroSeriesHistorico : public TUICadastro {
     Q_OBJECT
 public:
     TUICadastroSeriesHistorico(TLGSeriesHistorico& logica, EnAcao::Valores acao, THistorico& historico,
                                TSerieHistorico& serie, QWidget* pai = nullptr);
     ~TUICadastroSeriesHistorico() override;
 
-    EnAcao::Valores Acao() const { return m_acao; }
     RegrasSerieHistorico::EnBloqueio Bloqueio() const { return m_bloqueio; }
     // The calendar search ("Localizar calendário escolar" by default).
     void SetLocalizadorCalendario(std::function<std::unique_ptr<TCalendario>()> localizar)
@@ -43,7 +43,11 @@ public:
     }
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void Inicializar() override;
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override;
+    bool Persistir() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -54,7 +58,6 @@ private:
     bool TeclaCampo(QObject* campo, QKeyEvent* tecla);
     // Showing a tab focuses its first field (the series tab none).
     void AbaMostrada(QWidget* aba);
-    void Abrir();
     void CarregarOrdens();
     void CarregarSerie();
     void SelecionarCalendario();
@@ -71,7 +74,6 @@ private:
     void AplicarBloqueios();
     void BloquearSerieAta();
     void BloquearSerieTurma(bool resultadoPromocao);
-    void Visualizar();
 
     // The grid.
     void PrepararGrade();
@@ -84,15 +86,11 @@ private:
     void FormatarNotas();
 
     // Saving.
-    void Salvar();
-    bool ValidarDados();
-    bool Obrigatorio(const QString& campo, QWidget* aba, QWidget* controle);
+    bool AnoConfirmado();
     bool ConferirTotais();
     bool ConferirAreas();
-    void AtribuirSerie();
 
     TLGSeriesHistorico& m_logica;
-    EnAcao::Valores m_acao;
     THistorico& m_historico;
     TSerieHistorico& m_serie;
     std::unique_ptr<Ui::TUICadastroSeriesHistorico> ui;
@@ -104,5 +102,4 @@ private:
     int m_ordem = -1;
     int m_cargaCalculada = 0;
     bool m_anoConfirmado = false;  // the school-year question was answered or passed
-    bool m_aberta = false;
 };

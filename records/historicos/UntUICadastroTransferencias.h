@@ -10,13 +10,13 @@
 // window stays open with nothing committed. "Salvar" closes with OK (the
 // record logic commits "HISTORICOS"); "Imprimir" saves, stays open and prints
 // what was saved. A view prints without writing anything.
-#include "EnumAcao.h"
+// The loading, grid and keys are here; the save and the print in
+// UntUICadastroTransferenciasSalvar.cpp.
 #include "UntGradeNotasTransferencia.h"
+#include "UntUICadastro.h"
 
-#include <QDialog>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -31,7 +31,7 @@ class TLGHistoricos;
 class TSerie;
 class TSerieHistorico;
 
-class TUICadastroTransferencias : public QDialog {
+class TUICadastroTransferencias : public TUICadastro {
     Q_OBJECT
 public:
     TUICadastroTransferencias(TLGHistoricos& logica, THistorico& transferencia, EnAcao::Valores acao,
@@ -42,35 +42,34 @@ public:
     bool AlunoMatriculadoTransferencia() const { return m_matriculado; }
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void Inicializar() override;
+    void EntidadeParaControles() override;
+    QList<TPasso> PassosValidacao() override;
+    void ControlesParaEntidade() override;
+    bool Persistir() override;
+    void MostrarFalha() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void Carregar();
-    void Abrir();
     void MontarGrade();
     void PreencherGrade();
     void CarregarTransferencia();
     void CalcularTotais();
-    bool ValidarGrade();
-
-    // The whole save; false at the first step that fails (already told).
-    bool SalvarTransferencia();
-    void AtualizarTransferencia();
-    void AtualizarDisciplinas();
-    bool SalvarNotasAluno();
-    bool ImprimirTransferencia();
+    void BtnAtualizarClick();
     void SairDataImpressao();
 
-    void BtnSalvarClick();
+    // The grid's check: no period with more absences than lessons or days.
+    TPasso PassoGrade();
+    void AtualizarDisciplinas();
+    bool SalvarNotasAluno();
     void BtnImprimirClick();
+    bool ImprimirTransferencia();
 
     QString Celula(int linha, int coluna) const;
 
     std::unique_ptr<Ui::TUICadastroTransferencias> ui;
     TLGHistoricos& m_logica;
     THistorico& m_transferencia;
-    EnAcao::Valores m_acao;
     std::unique_ptr<TSerieHistorico> m_serie;
     std::unique_ptr<TAluno> m_aluno;
     std::unique_ptr<TEscola> m_escola;
@@ -81,6 +80,8 @@ private:
     int m_codigoTurma = 0;
     bool m_matriculado = false;
     int m_codigoSerieImpressao = 0;
-    bool m_aberta = false;
+    // The save step that failed, for its error box; empty when the step
+    // told its failure itself.
+    QString m_passoFalho;
     TRegrasGradeTransferencia m_regras;
 };

@@ -171,6 +171,8 @@ TEST_F(ModelosDocumentos, IncluirComModeloImportadoEExportarDeVoltaByteAByte)
         EXPECT_EQ(Controle<QComboBox>(janela, "CboModulo")->currentText(), QStringLiteral("ALUNOS"));
         EXPECT_EQ(Estado(janela), QStringLiteral("Modelo definido."));
         EXPECT_FALSE(Controle<QPushButton>(janela, "BtnImportarModelo")->isEnabled());
+        EXPECT_FALSE(Controle<QLineEdit>(janela, "EdtDocumento")->isEnabled());
+        EXPECT_FALSE(Controle<QPushButton>(janela, "BtnSalvar")->isVisible());
         EscolherArquivo("DlgSalvarModelo", exportado);
         Clicar(janela, "BtnExportarModelo");
         Clicar(janela, "BtnCancelar");

@@ -215,6 +215,30 @@ TEST_F(TesteJanelasHistoricos, ImpressaoPedeNomeImpressoEDataESoImprimeOQueFoiSa
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOMEALUNO FROM TABHISTORICO")).toString(), QStringLiteral("ANA"));
 }
 
+TEST_F(TesteJanelasHistoricos, VisualizacaoSoLeVeAsSeriesEImprime)
+{
+    Executar(QStringLiteral("UPDATE TABCURSO SET MODELOHISTORICO = 'FUNDAMENTAL - MARINCO' WHERE CODIGOCURSO = 1"));
+    const int codigo = CriarHistorico();
+    Executar(QStringLiteral("UPDATE TABHISTORICO SET NOMEALUNO = 'ANA'"));
+    NovaSerie(codigo, 2, 2);
+    int impressos = 0;
+    TLGHistoricos::SetImpressora([&impressos](const TLGHistoricos::TImpressao&) { ++impressos; });
+    Abrir<TUICadastroHistoricos>(EnAcao::Visualizacao, codigo, EnTipoHistorico::TipoDocHistorico,
+                                 [](TUICadastroHistoricos* janela) {
+        EXPECT_EQ(Controle<QLabel>(janela, "LblAcao")->text(), QStringLiteral("Visualização"));
+        EXPECT_FALSE(Controle<QWidget>(janela, "BtnSalvar")->isVisible());
+        for (const char* travado : {"BtnLocalizarEscola", "EdtNomeAluno", "MskDataImpressao", "MemObservacao",
+                                    "BtnIncluirSerieHistorico", "BtnAlterarSerieHistorico", "BtnExcluirSerieHistorico"})
+            EXPECT_FALSE(Controle<QWidget>(janela, travado)->isEnabled()) << travado;
+        for (const char* livre : {"LstSeriesHistorico", "BtnVisualizarSerieHistorico", "BtnImprimir", "BtnFechar"})
+            EXPECT_TRUE(Controle<QWidget>(janela, livre)->isEnabled()) << livre;
+        Clicar(janela, "BtnImprimir");
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(impressos, 1);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('\n').toStdString();
+}
+
 TEST_F(TesteJanelasHistoricos, SerieDoAnoAtualDeAtaOuComTransferenciaNaoEExcluida)
 {
     const int codigo = CriarHistorico();
