@@ -13,6 +13,7 @@ class TUIControleAcesso;
 }
 class TLGControleAcesso;
 
+// The login prompt: it checks a password and saves nothing.
 class TUIControleAcesso : public QDialog {
     Q_OBJECT
 public:

@@ -13,6 +13,8 @@ class TUIGerenciamentoContas;
 }
 class QKeyEvent;
 
+// A list window over the accounts: include, change and view open the account dialog; it edits no
+// record itself.
 class TUIGerenciamentoContas : public QDialog {
     Q_OBJECT
 public:

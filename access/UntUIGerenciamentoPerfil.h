@@ -21,6 +21,8 @@ class QMenu;
 class QTreeWidgetItem;
 class TLGPerfis;
 
+// A permission tree over every profile, the changed ones saved together: not the editing of one
+// record.
 class TUIGerenciamentoPerfil : public QDialog {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@ namespace Ui {
 class TUIErroConexao;
 }
 
+// The lost-connection box: it offers to reconnect or leave.
 class TUIErroConexao : public QDialog {
     Q_OBJECT
 public:

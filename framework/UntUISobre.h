@@ -11,6 +11,7 @@ namespace Ui {
 class TUISobre;
 }
 
+// The about box: a viewer.
 class TUISobre : public QDialog {
     Q_OBJECT
 public:

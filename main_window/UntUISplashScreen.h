@@ -9,6 +9,7 @@ class TUISplashScreen;
 }
 class QTimer;
 
+// A start-up picture with no fields.
 class TUISplashScreen : public QDialog {
     Q_OBJECT
 public:

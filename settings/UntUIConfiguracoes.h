@@ -44,6 +44,8 @@ class TListaCargos;
 class TListaModelosDocumentos;
 class TListaTiposEventos;
 
+// Not one record: the workstation's and the database's settings, a page per area, checked and saved
+// by one OK.
 class TUIConfiguracoes : public QDialog {
     Q_OBJECT
 public:

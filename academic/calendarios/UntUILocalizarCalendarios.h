@@ -16,6 +16,7 @@ class QAbstractItemModel;
 class QIdentityProxyModel;
 class TLGCalendarios;
 
+// A chooser: it picks a calendar and saves nothing, so it is not a registration dialog.
 class TUILocalizarCalendarios : public QDialog {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@ class TUIOpcoesImpressaoCalendario;
 class TCalendario;
 class TListaTiposEventos;
 
+// Print options asked before a print; nothing is saved, so it is not a registration dialog.
 class TUIOpcoesImpressaoCalendario : public QDialog {
     Q_OBJECT
 public:

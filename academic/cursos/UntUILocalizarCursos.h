@@ -14,6 +14,7 @@ namespace Ui {
 class TUILocalizarCursos;
 }
 
+// A chooser: it picks a course and saves nothing, so it is not a registration dialog.
 class TUILocalizarCursos : public QDialog {
     Q_OBJECT
 public:

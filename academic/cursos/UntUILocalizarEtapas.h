@@ -14,6 +14,7 @@ namespace Ui {
 class TUILocalizarEtapas;
 }
 
+// A chooser: it picks a census stage and saves nothing, so it is not a registration dialog.
 class TUILocalizarEtapas : public QDialog {
     Q_OBJECT
 public:

@@ -20,6 +20,7 @@ namespace Ui {
 class TUILocalizarSeries;
 }
 
+// A chooser: it picks a series and saves nothing, so it is not a registration dialog.
 class TUILocalizarSeries : public QDialog {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@ class TUIExportacaoCenso;
 class TEscola;
 class TLGExportacaoCenso;
 
+// A file-export run that stays open school after school, not the editing of one record.
 class TUIExportacaoCenso : public QDialog {
     Q_OBJECT
 public:

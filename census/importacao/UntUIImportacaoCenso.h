@@ -18,6 +18,7 @@ class TUIImportacaoCenso;
 class TImportacaoCenso;
 class TLGImportacaoCenso;
 
+// A file-import run with its own progress and report, not the editing of one record.
 class TUIImportacaoCenso : public QDialog {
     Q_OBJECT
 public:

@@ -19,6 +19,7 @@ class TDocumentoDiario;
 class TLGDiariosClasse;
 class TPeriodoLetivo;
 
+// A file-import run from the class diary, not the editing of one record.
 class TUIImportacaoDiario : public QDialog {
     Q_OBJECT
 

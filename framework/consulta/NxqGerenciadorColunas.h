@@ -13,6 +13,7 @@ class TUIGerenciadorColunas;
 class QMenu;
 class TGradeConsulta;
 
+// Shows and orders a grid's columns; a viewing preference, not a record.
 class TUIGerenciadorColunas : public QDialog {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@ class TUIGerenciadorFiltros;
 }
 class QMenu;
 
+// Edits the query window's filters, which live in the window, not in the database.
 class TUIGerenciadorFiltros : public QDialog {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@ class TUILocalizar;
 }
 class TGerenciadorFiltros;
 
+// A search prompt of the query windows; it saves nothing.
 class TUILocalizar : public QDialog {
     Q_OBJECT
 public:

@@ -22,6 +22,7 @@ class QPushButton;
 class QTableView;
 class TOrigemDados;
 
+// A chooser over a grid of records; it saves nothing.
 class TUILocalizarRegistro : public QDialog {
     Q_OBJECT
 public:

@@ -15,6 +15,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+// A progress box for long work.
 class TUIProgresso : public QDialog {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@ namespace Ui {
 class TUIImpressaoDocumentos;
 }
 
+// A viewer of a printed document with its print and save-as actions.
 class TUIImpressaoDocumentos : public QDialog {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@ class TUIRelatorioMovimentacaoEstoque;
 class TEscola;
 class TLGMovEstoque;
 
+// Report options asked before a print; nothing is saved.
 class TUIRelatorioMovimentacaoEstoque : public QDialog {
     Q_OBJECT
 public:

@@ -17,6 +17,7 @@ namespace Ui {
 class TUICalculoMerenda;
 }
 
+// A calculation run that shows its result; nothing is saved.
 class TUICalculoMerenda : public QDialog {
     Q_OBJECT
 public:

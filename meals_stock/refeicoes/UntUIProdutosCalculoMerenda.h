@@ -15,6 +15,8 @@ class TUIProdutosCalculoMerenda;
 class TCalculoMerenda;
 class TProgramaPercapita;
 
+// Values of one calculation handed back to it; nothing is stored, so it is not a registration
+// dialog.
 class TUIProdutosCalculoMerenda : public QDialog {
     Q_OBJECT
 public:

@@ -17,6 +17,7 @@ class TUIOpcoesAtasUnificadas;
 class TAta;
 class TLGAtas;
 
+// Print options of the unified minutes; nothing is saved.
 class TUIOpcoesAtasUnificadas : public QDialog {
     Q_OBJECT
 public:

@@ -16,6 +16,7 @@ class TLGTurmas;
 class TPeriodoAno;
 class TTurmaRegular;
 
+// Report options asked before a print; nothing is saved.
 class TUIRelatorio : public QDialog {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@ class TUIOpcoesRelatorioFichaServidor;
 class TLGServidores;
 struct TSecoesFicha;
 
+// Print options asked before a report; nothing is saved.
 class TUIOpcoesRelatorioFichaServidor : public QDialog {
     Q_OBJECT
 public:

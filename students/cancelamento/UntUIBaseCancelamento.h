@@ -18,6 +18,7 @@ class QLineEdit;
 class QTreeWidget;
 class TAluno;
 
+// Shows a student's movements and runs one kind of cancellation; no record is edited in it.
 class TUIBaseCancelamento : public QDialog {
     Q_OBJECT
 public:

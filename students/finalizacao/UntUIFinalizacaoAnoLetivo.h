@@ -16,6 +16,7 @@ class TUIFinalizacaoAnoLetivo;
 }
 class QTreeWidgetItem;
 
+// A wizard: the year's closing goes step by step with its own progress.
 class TUIFinalizacaoAnoLetivo : public QDialog, public IPainelFinalizacao {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 
 class QLineEdit;
 
+// The batch windows run over many students at once, not the editing of one record.
 class TUIJanelaLote : public QDialog {
     Q_OBJECT
 public:

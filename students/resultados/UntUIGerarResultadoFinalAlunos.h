@@ -14,6 +14,8 @@ class TUIGerarResultadoFinalAlunos;
 class QMenu;
 class TListaAlunos;
 
+// A batch run over a class's students with its own progress; each student's result has its own
+// dialog.
 class TUIGerarResultadoFinalAlunos : public QDialog {
     Q_OBJECT
 public:
