@@ -25,6 +25,10 @@ private:
 
 // "O preenchimento do campo '%s' é obrigatório." with the field's caption.
 QString MensagemCampoObrigatorio(const QString& campo);
+// What was typed in a field is refused, the field named in the feminine
+// ("A Data informada é inválida…") or the masculine ("O Ano letivo informado…").
+QString MensagemCampoInvalida(const QString& campo);
+QString MensagemCampoInvalido(const QString& campo);
 
 #define VELKOR_EXCECAO(Nome)                                              \
     class Nome : public Excecao {                                         \

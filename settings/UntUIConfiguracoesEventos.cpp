@@ -8,6 +8,7 @@
 #include "ClsMensagem.h"
 #include "ClsTexto.h"
 #include "NxqMorUtils.h"
+#include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 
 #include "ui_UntUIConfiguracoes.h"
@@ -135,7 +136,7 @@ void TUIConfiguracoes::SairData(QLineEdit* campo)
     const QString texto = TextoMascara(campo);
     if (texto.isEmpty() || QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid())
         return;
-    TMensagem::Aviso(QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(QStringLiteral("Data")));
+    TMensagem::Aviso(MensagemCampoInvalida(QStringLiteral("Data")));
     campo->clear();
     Refocar(campo);
 }

@@ -48,14 +48,4 @@ QString TextoNumero(int valor)
     return valor > 0 ? QString::number(valor) : QString();
 }
 
-QString Invalida(const QString& campo)
-{
-    return QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(campo);
-}
-
-QString Invalido(const QString& campo)
-{
-    return QStringLiteral("O %1 informado é inválido ou foi digitado incorretamente.").arg(campo);
-}
-
 }

@@ -19,7 +19,4 @@ QString TextoMes(TData data);
 // A whole number typed, 0 when empty; the text of one, empty for 0.
 int Inteiro(const QString& texto);
 QString TextoNumero(int valor);
-// The refusal of what was typed in a field named in the feminine or masculine.
-QString Invalida(const QString& campo);
-QString Invalido(const QString& campo);
 }

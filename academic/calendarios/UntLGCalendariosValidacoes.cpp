@@ -1,12 +1,9 @@
 // The checks of the calendar logic: a single event, a calendar's dates and
 // its school days. Each raises the first broken rule's exception.
-#include "ClsCampoData.h"
 #include "ClsMensagem.h"
+#include "UntExcecoes.h"
 #include "UntExcecoesAcademico.h"
 #include "UntLGCalendarios.h"
-
-using CampoData::Invalida;
-using CampoData::Invalido;
 
 void TLGCalendarios::ValidarEvento(const TCalendario* calendario, const TEvento& evento, const TEvento* emEdicao)
 {
@@ -19,9 +16,9 @@ void TLGCalendarios::ValidarEvento(const TCalendario* calendario, const TEvento&
         const TData inicial = evento.DataInicial();
         const TData final_ = evento.DataFinal();
         if (!inicial.Definida())
-            throw TExceptionDataInicial(Invalida(QStringLiteral("Data inicial")));
+            throw TExceptionDataInicial(MensagemCampoInvalida(QStringLiteral("Data inicial")));
         if (!final_.Definida())
-            throw TExceptionDataFinal(Invalida(QStringLiteral("Data final")));
+            throw TExceptionDataFinal(MensagemCampoInvalida(QStringLiteral("Data final")));
         if (inicial >= final_)
             throw TExceptionDataInicial(
                 QStringLiteral("O valor da Data inicial não pode ser maior ou igual ao valor da Data final."));
@@ -58,7 +55,7 @@ void TLGCalendarios::ValidarEvento(const TCalendario* calendario, const TEvento&
     }
     const TData data = evento.Data();
     if (!data.Definida())
-        throw TExceptionDataInicial(Invalida(QStringLiteral("Data")));
+        throw TExceptionDataInicial(MensagemCampoInvalida(QStringLiteral("Data")));
     if (!calendario)
         return;
     if (calendario->ExisteOutroEventoNaData(&evento, TCalendario::ModoDefinidos, emEdicao) &&
@@ -86,14 +83,14 @@ void TLGCalendarios::ValidarPeriodoCalendario(const TCalendario& calendario)
     const TData mesInicio = calendario.MesAnoInicio();
     const TData mesTermino = calendario.MesAnoTermino();
     if (!inicio.Definida())
-        throw TExceptionDataInicioAnoLetivo(Invalida(QStringLiteral("Data de início do ano letivo")));
+        throw TExceptionDataInicioAnoLetivo(MensagemCampoInvalida(QStringLiteral("Data de início do ano letivo")));
     if (!termino.Definida())
-        throw TExceptionDataTerminoAnoLetivo(Invalida(QStringLiteral("Data de término do ano letivo")));
+        throw TExceptionDataTerminoAnoLetivo(MensagemCampoInvalida(QStringLiteral("Data de término do ano letivo")));
     if (termino <= inicio)
         throw TExceptionDataTerminoAnoLetivo(QStringLiteral(
             "A data de término do ano letivo não pode ser menor ou igual a data de início do ano letivo."));
     if (!mesInicio.Definida())
-        throw TExceptionMesAnoInicioCalendario(Invalido(QStringLiteral("Mês e ano de início do calendário")));
+        throw TExceptionMesAnoInicioCalendario(MensagemCampoInvalido(QStringLiteral("Mês e ano de início do calendário")));
     if (inicio < mesInicio)
         throw TExceptionMesAnoInicioCalendario(QStringLiteral(
             "O Mês e ano de início do calendário não pode ser maior que o mês e ano de início do ano letivo."));
@@ -101,7 +98,7 @@ void TLGCalendarios::ValidarPeriodoCalendario(const TCalendario& calendario)
         throw TExceptionMesAnoInicioCalendario(QStringLiteral(
             "O Mês e ano de início do calendário não pode ser maior ou igual ao mês e ano de término do ano letivo."));
     if (!mesTermino.Definida())
-        throw TExceptionMesAnoTerminoCalendario(Invalido(QStringLiteral("Mês e ano de término do calendário")));
+        throw TExceptionMesAnoTerminoCalendario(MensagemCampoInvalido(QStringLiteral("Mês e ano de término do calendário")));
     if (mesTermino <= inicio)
         throw TExceptionMesAnoTerminoCalendario(QStringLiteral(
             "O Mês e ano de término do calendário não pode ser menor ou igual ao mês e ano de início do ano letivo."));

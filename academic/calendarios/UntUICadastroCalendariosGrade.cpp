@@ -6,6 +6,7 @@
 #include "ClsCoresQt.h"
 #include "ClsMensagem.h"
 #include "ClsMesesCalendario.h"
+#include "UntExcecoes.h"
 #include "UntExcecoesAcademico.h"
 #include "UntLGCalendarios.h"
 #include "UntLGControlUtilsControles.h"
@@ -100,7 +101,7 @@ void TUICadastroCalendarios::SairInicio()
         return campo->clear();
     const TData data = CampoData::Data(campo->text());
     if (!data.Definida())
-        return Rejeitar(campo, CampoData::Invalida(QStringLiteral("Data")));
+        return Rejeitar(campo, MensagemCampoInvalida(QStringLiteral("Data")));
     const TData anterior = m_calendario.Inicio();
     if (data == anterior)
         return;
@@ -141,7 +142,7 @@ void TUICadastroCalendarios::SairTermino()
         return campo->clear();
     const TData data = CampoData::Data(campo->text());
     if (!data.Definida())
-        return Rejeitar(campo, CampoData::Invalida(QStringLiteral("Data")));
+        return Rejeitar(campo, MensagemCampoInvalida(QStringLiteral("Data")));
     const TData anterior = m_calendario.Termino();
     if (data == anterior)
         return;
@@ -180,7 +181,7 @@ void TUICadastroCalendarios::SairMesAnoInicio()
         return campo->clear();
     const TData mes = CampoData::PrimeiroDiaMes(campo->text());
     if (!mes.Definida())
-        return Rejeitar(campo, CampoData::Invalido(QStringLiteral("Mês e ano início")));
+        return Rejeitar(campo, MensagemCampoInvalido(QStringLiteral("Mês e ano início")));
     const TData anterior = m_calendario.MesAnoInicio();
     if (mes == anterior)
         return;
@@ -220,7 +221,7 @@ void TUICadastroCalendarios::SairMesAnoTermino()
         return campo->clear();
     const TData mes = CampoData::UltimoDiaMes(campo->text());
     if (!mes.Definida())
-        return Rejeitar(campo, CampoData::Invalido(QStringLiteral("Mês e ano término")));
+        return Rejeitar(campo, MensagemCampoInvalido(QStringLiteral("Mês e ano término")));
     const TData anterior = m_calendario.MesAnoTermino();
     if (mes == anterior)
         return;
@@ -257,7 +258,7 @@ void TUICadastroCalendarios::SairDataNoa()
 {
     QLineEdit* campo = m_ui->MskDataNoa;
     if (!CampoData::Vazio(campo->text()) && !CampoData::Data(campo->text()).Definida())
-        Rejeitar(campo, CampoData::Invalida(QStringLiteral("Data")));
+        Rejeitar(campo, MensagemCampoInvalida(QStringLiteral("Data")));
 }
 
 // The calendar's dates, before an event, a print or a save: the failing

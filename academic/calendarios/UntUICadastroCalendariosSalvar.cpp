@@ -26,7 +26,7 @@ QList<TUICadastro::TPasso> TUICadastroCalendarios::PassosValidacao()
     const auto acima100 = [](QLineEdit* campo) { return CampoData::Inteiro(campo->text()) > 100; };
     return {
         {[=] { return ano.isEmpty(); }, obrigatorio("Ano letivo"), m_ui->CboAnoLetivo, 2},
-        {[=] { return ano.size() != 4; }, CampoData::Invalido(QStringLiteral("Ano letivo")), m_ui->CboAnoLetivo, 2},
+        {[=] { return ano.size() != 4; }, MensagemCampoInvalido(QStringLiteral("Ano letivo")), m_ui->CboAnoLetivo, 2},
         {[=] { return c->PeriodoAno() == EnTipoPeriodoAno::NenhumPeriodoAno; }, obrigatorio("Período do ano"),
          m_ui->CboPeriodoAno, 2},
         {[=] { return c->Titulo().trimmed().isEmpty(); }, obrigatorio("Título"), m_ui->EdtTitulo, 2},

@@ -702,7 +702,7 @@ void TUICadastroCursos::VerificarData(QLineEdit* mascara, const QString& campo)
     const QDate data = QDate::fromString(mascara->text(), QStringLiteral("dd/MM/yyyy"));
     QString aviso;
     if (!data.isValid())
-        aviso = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(campo);
+        aviso = MensagemCampoInvalida(campo);
     else if (data > QDate::currentDate())
         aviso = QStringLiteral("A data informada deve ser %1 do que %2.")
                     .arg(QStringLiteral("menor"), QStringLiteral("a data atual"));

@@ -36,7 +36,7 @@ QVariant DataParametro(const QString& texto)
         return QVariant();
     QDate data;
     if (!MorUtils::TextoParaData(texto.trimmed(), data))
-        throw Excecao(QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(QStringLiteral("Data")));
+        throw Excecao(MensagemCampoInvalida(QStringLiteral("Data")));
     return data;
 }
 
@@ -46,7 +46,7 @@ QVariant HoraParametro(const QString& texto)
         return QVariant();
     QTime hora;
     if (!MorUtils::TextoParaHora(texto.trimmed(), hora))
-        throw Excecao(QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(QStringLiteral("Hora")));
+        throw Excecao(MensagemCampoInvalida(QStringLiteral("Hora")));
     return hora;
 }
 

@@ -182,7 +182,7 @@ bool TUICadastroLivros::ChecarData(QLineEdit* campo)
         return true;
     QString aviso;
     if (!Data(campo).Definida())
-        aviso = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(QStringLiteral("Data"));
+        aviso = MensagemCampoInvalida(QStringLiteral("Data"));
     else if (Data(campo).ParaQDate() > QDate::currentDate())
         aviso = QStringLiteral("A data informada deve ser %1 do que %2.")
                     .arg(QStringLiteral("menor"), QStringLiteral("a data atual"));

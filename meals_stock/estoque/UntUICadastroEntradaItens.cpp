@@ -15,7 +15,7 @@ const QString kSemProduto =
     QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO LADO)").arg(QStringLiteral("PRODUTO"));
 const QString kValorSuperior = QStringLiteral("O valor informado é superior ao valor permitido para o campo.");
 const QString kValidadeInvalida =
-    QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(QStringLiteral("Validade"));
+    MensagemCampoInvalida(QStringLiteral("Validade"));
 const QString kOperacaoSalvar = QStringLiteral("salvar o item");
 }
 

@@ -68,7 +68,7 @@ void TUIRelatorioMovimentacaoEstoque::SairData(QWidget* campo)
         return;
     data->clear();
     ControlUtils::ExibirMensagemFocar(
-        QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(QStringLiteral("Data")), data, 2);
+        MensagemCampoInvalida(QStringLiteral("Data")), data, 2);
 }
 
 void TUIRelatorioMovimentacaoEstoque::BtnImprimirClick()

@@ -1,5 +1,6 @@
 #include "UntUIFiltroCampos.h"
 
+#include "UntExcecoes.h"
 #include "UntLGControlUtilsControles.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ QString TextoData(TData data)
 
 QString MensagemInvalida(const QString& campo)
 {
-    return QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(campo);
+    return MensagemCampoInvalida(campo);
 }
 
 bool SaidaVerificada(const QWidget* janela)

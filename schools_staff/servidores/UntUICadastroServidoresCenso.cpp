@@ -7,6 +7,7 @@
 
 #include "ClsMensagem.h"
 #include "UntControlesServidores.h"
+#include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGServidores.h"
@@ -149,7 +150,7 @@ bool TUICadastroServidores::EdtNISExit()
         return true;
     if (!ControlUtils::ValidarNIS(nis)) {
         ControlUtils::ExibirMensagemFocar(
-            QStringLiteral("O %1 informado é inválido ou foi digitado incorretamente.").arg(QStringLiteral("NIS")),
+            MensagemCampoInvalido(QStringLiteral("NIS")),
             m_ui->EdtNIS, 2);
         return false;
     }

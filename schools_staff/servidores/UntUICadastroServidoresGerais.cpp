@@ -8,6 +8,7 @@
 #include "ClsMensagem.h"
 #include "ClsTexto.h"
 #include "UntControlesServidores.h"
+#include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGServidores.h"
@@ -31,7 +32,7 @@ void Recarregar(QComboBox* caixa, const QStringList& itens)
 
 QString DataInvalida(const QString& campo)
 {
-    return QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(campo);
+    return MensagemCampoInvalida(campo);
 }
 
 QString DataDeveSer(const QString& comparacao, const QString& outra)
@@ -399,7 +400,7 @@ bool TUICadastroServidores::MskCPFExit()
     TLGConfiguracoes& config = Configuracoes();
     if (config.ValidarCPF_CNPJ() && !MorUtils::ValidarCPF(cpf))
         return RecusarCampo(campo,
-                       QStringLiteral("O %1 informado é inválido ou foi digitado incorretamente.").arg(QStringLiteral("CPF")),
+                       MensagemCampoInvalido(QStringLiteral("CPF")),
                        2, false);
     if (!config.VerificarDocsRepetidos())
         return true;

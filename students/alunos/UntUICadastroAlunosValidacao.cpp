@@ -9,6 +9,7 @@
 #include "ClsTurmaRegular.h"
 #include "EnumModeloCertidao.h"
 #include "EnumNacionalidade.h"
+#include "UntExcecoes.h"
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsCadastros.h"
@@ -26,7 +27,7 @@ QString Obrigatorio(const QString& campo)
 
 QString Invalido(const QString& campo)
 {
-    return QStringLiteral("O %1 informado é inválido ou foi digitado incorretamente.").arg(campo);
+    return MensagemCampoInvalido(campo);
 }
 
 QString JaUtilizado(const QString& campo)
@@ -49,7 +50,7 @@ QString ResponsaveisObrigatorios(const QString& a, const QString& b, const QStri
 
 QString DataInvalida(const QString& qual)
 {
-    return QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(qual);
+    return MensagemCampoInvalida(qual);
 }
 
 TLGConfiguracoes& Configuracoes()

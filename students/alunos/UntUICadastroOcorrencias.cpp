@@ -7,6 +7,7 @@
 #include "ClsMensagem.h"
 #include "ClsServidor.h"
 #include "ClsTexto.h"
+#include "UntExcecoes.h"
 #include "UntLGAlunos.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGControlUtilsControles.h"
@@ -124,7 +125,7 @@ void TUICadastroOcorrencias::VerificarCampo(QLineEdit* campo, const QString& nom
         return;
     campo->setText(QString());
     ControlUtils::ExibirMensagemFocar(
-        QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(nome), campo, 2);
+        MensagemCampoInvalida(nome), campo, 2);
 }
 
 QList<TUICadastro::TPasso> TUICadastroOcorrencias::PassosValidacao()

@@ -12,6 +12,7 @@
 #include "ClsTurmaRegular.h"
 #include "EnumTipoTurma.h"
 #include "IntFichaMatricula.h"
+#include "UntExcecoes.h"
 #include "UntLGAlunos.h"
 #include "UntLGControlUtilsCadastros.h"
 #include "UntLGControlUtilsControles.h"
@@ -301,7 +302,7 @@ bool TUIMatriculaAlunos::VerificarData()
     const TData data = ListaCandidatos::Data(m_ui->MskData);
     if (!data.Definida()) {
         m_ui->MskData->clear();
-        Parar(QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(QStringLiteral("Data")),
+        Parar(MensagemCampoInvalida(QStringLiteral("Data")),
               m_ui->MskData, 2);
         return false;
     }

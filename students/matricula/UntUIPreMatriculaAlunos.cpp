@@ -6,6 +6,7 @@
 #include "ClsSerie.h"
 #include "ClsTransacaoLogica.h"
 #include "ClsTurmaRegular.h"
+#include "UntExcecoes.h"
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsControles.h"
@@ -175,7 +176,7 @@ void TUIPreMatriculaAlunos::MskHoraExit()
         return;
     m_ui->MskHora->clear();
     ControlUtils::ExibirMensagemFocar(
-        QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(QStringLiteral("Hora")),
+        MensagemCampoInvalida(QStringLiteral("Hora")),
         m_ui->MskHora, 2);
 }
 
@@ -215,7 +216,7 @@ bool TUIPreMatriculaAlunos::Verificar()
     if (!data.Definida()) {
         m_ui->MskData->clear();
         ControlUtils::ExibirMensagemFocar(
-            QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(QStringLiteral("Data")),
+            MensagemCampoInvalida(QStringLiteral("Data")),
             m_ui->MskData, 2);
         return false;
     }

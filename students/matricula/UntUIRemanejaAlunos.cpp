@@ -9,6 +9,7 @@
 #include "ClsSerie.h"
 #include "ClsTransacaoLogica.h"
 #include "ClsTurmaRegular.h"
+#include "UntExcecoes.h"
 #include "UntGeradorHistoricos.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
@@ -161,7 +162,7 @@ void TUIRemanejaAlunos::MskDataExit()
         return;
     m_ui->MskData->clear();
     ControlUtils::ExibirMensagemFocar(
-        QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(QStringLiteral("Data")),
+        MensagemCampoInvalida(QStringLiteral("Data")),
         m_ui->MskData, 2);
 }
 

@@ -8,6 +8,7 @@
 #include "ClsMensagem.h"
 #include "ClsTexto.h"
 #include "NxqMorUtils.h"
+#include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGEscolas.h"
@@ -150,7 +151,7 @@ void TUICadastroEscolas::VerificarData(QLineEdit* data, const QString& campo)
     const QString texto = ControlUtils::TextoMascarado(data, Mascaras::Data());
     QString aviso;
     if (!MorUtils::ValidarData(texto)) {
-        aviso = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.").arg(campo);
+        aviso = MensagemCampoInvalida(campo);
     } else if (!Mascaras::Data().EstaVazio(texto)) {
         // Today is accepted; a day after it is not.
         QDate dia;

@@ -7,6 +7,7 @@
 #include "EnumEnsino.h"
 #include "EnumLinguaEnsino.h"
 #include "EnumLocalFuncionamentoEscola.h"
+#include "UntExcecoes.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGEscolas.h"
 #include "UntListaCensoEscola.h"
@@ -213,7 +214,7 @@ QList<TUICadastro::TPasso> TUICadastroEscolas::PassosCodigoInep()
              const QString codigo = Campo(ui->EdtCodigoINEP);
              return !codigo.isEmpty() && !TLGEscolas::ValidarCodigoInep(codigo.toLongLong(), m_estado.CodigoUf);
          },
-         QStringLiteral("O %1 informado é inválido ou foi digitado incorretamente.").arg(nome), ui->EdtCodigoINEP, kAviso,
+         MensagemCampoInvalido(nome), ui->EdtCodigoINEP, kAviso,
          ui->TabIdentificacao},
     };
 }
@@ -290,7 +291,7 @@ QList<TUICadastro::TPasso> TUICadastroEscolas::PassosCompartilhadas()
                  return !Campo(codigo).isEmpty() &&
                         !TLGEscolas::ValidarCodigoInep(Campo(codigo).toLongLong(), m_estado.CodigoUf);
              },
-             QStringLiteral("O %1 informado é inválido ou foi digitado incorretamente.").arg(QStringLiteral("código")),
+             MensagemCampoInvalido(QStringLiteral("código")),
              codigo, kAviso},
             {[codigo, codigos] {
                  return !Campo(codigo).isEmpty() && std::any_of(codigos.begin(), codigos.end(), [codigo](const QLineEdit* c) {
@@ -467,7 +468,7 @@ QList<TUICadastro::TPasso> TUICadastroEscolas::PassosUnidadeVinculada()
          QStringLiteral("O código da escola sede informado deve possuir 8 dígitos."), ui->EdtCodigoEscolaSede, kAviso,
          pagina},
         {basica([this](const QString& c) { return !TLGEscolas::ValidarCodigoInep(c.toLongLong(), m_estado.CodigoUf); }),
-         QStringLiteral("O %1 informado é inválido ou foi digitado incorretamente.").arg(QStringLiteral("Código da escola sede")),
+         MensagemCampoInvalido(QStringLiteral("Código da escola sede")),
          ui->EdtCodigoEscolaSede, kAviso, pagina},
         {basica([ui](const QString& c) { return c == Campo(ui->EdtCodigoINEP); }),
          QStringLiteral("O código da escola informado não pode ser igual ao código INEP da escola."),

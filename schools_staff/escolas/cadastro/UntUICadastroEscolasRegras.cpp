@@ -10,6 +10,7 @@
 #include "EnumLocalFuncionamentoEscola.h"
 #include "EnumTipoCargoEscola.h"
 #include "NxqMorUtils.h"
+#include "UntExcecoes.h"
 #include "UntGestorEscola.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsControles.h"
@@ -117,7 +118,7 @@ void TUICadastroEscolas::VerificarCnpj(QLineEdit* campo, const QString& coluna, 
     // The repeated check only for check digits that passed or were not looked at.
     Validar({
         {[&] { return validar && !MorUtils::ValidarCNPJ(cnpj); },
-         QStringLiteral("O %1 informado é inválido ou foi digitado incorretamente.").arg(QStringLiteral("CNPJ")), campo,
+         MensagemCampoInvalido(QStringLiteral("CNPJ")), campo,
          2},
         {[&] { return repetidos && m_logica.ValorUtilizadoPorOutraEscola(coluna, cnpj, m_escola.CodigoEscola()); },
          QStringLiteral("O %1 informado já está sendo utilizado %2.").arg(nome, termo), campo, tipoRepetido},
