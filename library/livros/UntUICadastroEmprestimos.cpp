@@ -4,6 +4,7 @@
 #include "ClsLivro.h"
 #include "ClsMensagem.h"
 #include "NxqMorUtils.h"
+#include "UntExcecoes.h"
 #include "UntLGLivros.h"
 #include "ui_UntUICadastroEmprestimos.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 const QString kSemLocatario = QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO LADO)");
-const QString kInvalido = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.");
 const QString kOrdem = QStringLiteral("A data informada deve ser %1 do que %2.");
 
 QString Hoje()
@@ -225,7 +225,7 @@ bool TUICadastroEmprestimos::ChecarData(QLineEdit* campo, bool ateHoje)
     if (Vazio(campo))
         return true;
     if (!Data(campo).isValid()) {
-        RecusarCampo(kInvalido.arg(QStringLiteral("Data")), campo);
+        RecusarCampo(MensagemCampoInvalida(QStringLiteral("Data")), campo);
         return false;
     }
     if (ateHoje && Data(campo) > QDate::currentDate()) {
@@ -240,7 +240,7 @@ bool TUICadastroEmprestimos::ChecarHora(QLineEdit* campo)
     if (Vazio(campo))
         return true;
     if (!Hora(campo).isValid()) {
-        RecusarCampo(kInvalido.arg(QStringLiteral("Hora")), campo);
+        RecusarCampo(MensagemCampoInvalida(QStringLiteral("Hora")), campo);
         return false;
     }
     return true;
@@ -269,7 +269,7 @@ bool TUICadastroEmprestimos::MskDataPrevDevolucaoExit()
     if (Vazio(campo))
         return true;
     if (!Data(campo).isValid()) {
-        RecusarCampo(kInvalido.arg(QStringLiteral("Data de devolução prevista")), campo);
+        RecusarCampo(MensagemCampoInvalida(QStringLiteral("Data de devolução prevista")), campo);
         return false;
     }
     const QDate emprestimo = Data(m_ui->MskDataEmprestimo);

@@ -16,7 +16,6 @@
 
 namespace {
 const QString kSemEscola = QStringLiteral("(SELECIONE UMA %1 CLICANDO NO BOTÃO AO LADO)").arg(QStringLiteral("ESCOLA"));
-const QString kDataInvalida = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.");
 const QString kOperacaoSalvar = QStringLiteral("salvar a movimentação");
 }
 
@@ -174,7 +173,7 @@ void TUICadastroEntradas::SairData()
     if (ControlesMerenda::DataValida(m_ui->EdtData))
         return;
     m_ui->EdtData->clear();
-    ControlUtils::ExibirMensagemFocar(kDataInvalida.arg(QStringLiteral("Data")), m_ui->EdtData, 2);
+    ControlUtils::ExibirMensagemFocar(MensagemCampoInvalida(QStringLiteral("Data")), m_ui->EdtData, 2);
 }
 
 void TUICadastroEntradas::SairNumeroDocumento()

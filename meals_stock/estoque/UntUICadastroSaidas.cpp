@@ -19,7 +19,6 @@
 
 namespace {
 const QString kSemEscola = QStringLiteral("(SELECIONE UMA %1 CLICANDO NO BOTÃO AO LADO)").arg(QStringLiteral("ESCOLA"));
-const QString kDataInvalida = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.");
 const QString kOperacaoSalvar = QStringLiteral("salvar a movimentação");
 }
 
@@ -194,7 +193,7 @@ bool TUICadastroSaidas::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::FocusOut && isVisible()) {
         if (objeto == m_ui->EdtData && !ControlesMerenda::DataValida(m_ui->EdtData)) {
             m_ui->EdtData->clear();
-            ControlUtils::ExibirMensagemFocar(kDataInvalida.arg(QStringLiteral("Data")), m_ui->EdtData, 2);
+            ControlUtils::ExibirMensagemFocar(MensagemCampoInvalida(QStringLiteral("Data")), m_ui->EdtData, 2);
         } else if (objeto == m_ui->CboDestino) {
             RegraDestino();
         } else if (objeto == m_ui->EdtNumeroAlunos || objeto == m_ui->EdtNumeroDias ||

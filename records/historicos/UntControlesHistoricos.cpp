@@ -72,8 +72,7 @@ QString AvisoDataImpressao(const QString& texto)
         return {};
     QDate data;
     if (!MorUtils::TextoParaData(texto, data))
-        return QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.")
-            .arg(QStringLiteral("Data de impressão"));
+        return MensagemCampoInvalida(QStringLiteral("Data de impressão"));
     if (data > QDate::currentDate())
         return QStringLiteral("A data informada deve ser %1 do que %2.")
             .arg(QStringLiteral("menor"), QStringLiteral("a data atual"));

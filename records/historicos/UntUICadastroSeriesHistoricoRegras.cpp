@@ -8,6 +8,7 @@
 #include "ClsMensagem.h"
 #include "NxqMorUtils.h"
 #include "UntControlesHistoricos.h"
+#include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
 #include "UntLGControlUtilsControles.h"
@@ -25,8 +26,7 @@ bool TUICadastroSeriesHistorico::ConferirData()
     const QString texto = ui->MskDataTerminoAno->text();
     if (ControlesHistoricos::DataEmBranco(texto) || MorUtils::ValidarData(texto))
         return true;
-    TMensagem::Aviso(QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.")
-                         .arg(QStringLiteral("data de término")));
+    TMensagem::Aviso(MensagemCampoInvalida(QStringLiteral("data de término")));
     ui->MskDataTerminoAno->clear();
     ui->MskDataTerminoAno->setFocus();
     return false;

@@ -223,8 +223,7 @@ void TUICadastroEscolaServidor::MskDataIngressoExit()
         return;
     QString aviso;
     if (!MorUtils::ValidarData(TextoData(campo)))
-        aviso = QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.")
-                    .arg(QStringLiteral("Data de ingresso"));
+        aviso = MensagemCampoInvalida(QStringLiteral("Data de ingresso"));
     else if (LerData(campo).ParaQDate() > QDate::currentDate())
         aviso = QStringLiteral("A data informada deve ser %1 do que %2.")
                     .arg(QStringLiteral("menor ou igual"), QStringLiteral("a data atual"));

@@ -369,8 +369,7 @@ bool TUICadastroServidores::MskMatriculaCertidaoExit()
     if (texto.isEmpty() || ControlUtils::ValidarMatriculaCertidao(texto, true))
         return true;
     return RecusarCampo(campo,
-                   QStringLiteral("O %1 informado é inválido ou foi digitado incorretamente.")
-                       .arg(QStringLiteral("Número matrícula")),
+                   MensagemCampoInvalido(QStringLiteral("Número matrícula")),
                    2, false);
 }
 

@@ -1,6 +1,7 @@
 #include "UntUIFinalizacaoAnoLetivo.h"
 
 #include "ui_UntUIFinalizacaoAnoLetivo.h"
+#include "UntExcecoes.h"
 
 #include "ClsMensagem.h"
 #include "NxqMorUtils.h"
@@ -165,8 +166,7 @@ void TUIFinalizacaoAnoLetivo::MskDataRematriculaExit()
     if (DataEmBranco(texto) || MorUtils::TextoParaData(texto, data))
         return;
     m_ui->MskDataRematricula->removeEventFilter(this);
-    TMensagem::Aviso(QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.")
-                         .arg(QStringLiteral("Data da matrícula")));
+    TMensagem::Aviso(MensagemCampoInvalida(QStringLiteral("Data da matrícula")));
     m_ui->MskDataRematricula->clear();
     m_ui->MskDataRematricula->setFocus();
     m_ui->MskDataRematricula->installEventFilter(this);
@@ -222,8 +222,7 @@ bool TUIFinalizacaoAnoLetivo::ValidarPaginaInicial()
                                    .arg(QStringLiteral("Data da matrícula")));
         QDate data;
         if (!MorUtils::TextoParaData(texto, data))
-            return RecusarData(QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.")
-                                   .arg(QStringLiteral("Data da matrícula")));
+            return RecusarData(MensagemCampoInvalida(QStringLiteral("Data da matrícula")));
         const TData matricula = TData::DeQDate(data);
         if (inicioProximo.Definida() && matricula < inicioProximo &&
             !RecusarData(QStringLiteral("A data da matrícula %1 é menor que a data de início %2 do próximo "

@@ -2,6 +2,7 @@
 
 #include "ClsMensagem.h"
 #include "NxqMorUtils.h"
+#include "UntExcecoes.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ bool ValidarDataSaida(QLineEdit* campo)
     QDate data;
     QString recusa;
     if (!MorUtils::TextoParaData(texto, data))
-        recusa = QStringLiteral("A Data informada é inválida ou foi digitada incorretamente.");
+        recusa = MensagemCampoInvalida(QStringLiteral("Data"));
     else if (data > QDate::currentDate())
         recusa = QStringLiteral("A data informada deve ser menor do que a data atual.");
     if (recusa.isEmpty())

@@ -13,6 +13,7 @@
 #include "ClsPermissoes.h"
 #include "NxqMorUtils.h"
 #include "UntAlvoResultadoFinal.h"
+#include "UntExcecoes.h"
 #include "UntGeradoresResultadoFinal.h"
 #include "UntLGAlunos.h"
 #include "UntLGHistoricos.h"
@@ -65,7 +66,7 @@ QList<TUICadastro::TPasso> TUICadastroGeraResultadoFinal::PassosValidacao()
         {[campo] { return campo && MorUtils::DataVazia(campo->text()); }, kObrigatorio.arg(QStringLiteral("Data")),
          campo},
         {[=] { return campo && !data().isValid(); },
-         QStringLiteral("A Data informada é inválida ou foi digitada incorretamente."), campo, 2},
+         MensagemCampoInvalida(QStringLiteral("Data")), campo, 2},
         {[this, &v] {
              return m_resultado == EnResultado::Transferido && m_transferencia->Turma &&
                     m_transferencia->Turma->CodigoEscola() > 0 &&

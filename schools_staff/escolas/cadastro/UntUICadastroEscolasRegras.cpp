@@ -132,8 +132,7 @@ void TUICadastroEscolas::VerificarCoordenada(QLineEdit* campo, bool latitude)
     if (texto.isEmpty() || valida)
         return;
     Validar({{[] { return true; },
-              QStringLiteral("A %1 informada é inválida ou foi digitada incorretamente.")
-                  .arg(latitude ? QStringLiteral("Latitude") : QStringLiteral("Longitude")),
+              MensagemCampoInvalida(latitude ? QStringLiteral("Latitude") : QStringLiteral("Longitude")),
               campo, 2}});
 }
 
