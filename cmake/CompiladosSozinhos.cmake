@@ -1,6 +1,7 @@
 # The files that the test build's batches (velkor_em_lotes, cmake/Velkor.cmake)
 # leave to compile alone: each defines a helper in its anonymous namespace (or
-# a static one) under the same name as a file batched with it, which would
+# a static one) under the same name as a file batched with it, or as a class
+# or namespace of a header another file of the batch includes, which would
 # not compile in one unit. A file leaves this list when its helpers are named
 # for what they do (or shared from a header); compiling alone costs it the
 # precompiled headers' load again, about 6 s of a core.
@@ -72,10 +73,12 @@ set(VELKOR_COMPILADOS_SOZINHOS
   records/layouts/ClsImpressaoHistoricoFundamentalSerrabel.cpp
   records/layouts/ClsImpressaoHistoricoFundamentalTorrilha.cpp
   reports/documentos/tests/TesteFichaMatricula.cpp
+  reports/impressao/UntLGImpressaoRelatoriosFrequencia.cpp
   results/tests/TesteNotaGrade.cpp
   schools_staff/escolas/cadastro/UntUICadastroEscolasGerais.cpp
   students/alunos/UntLGAlunosVinculos.cpp
   students/alunos/UntUICadastroAlunosValidacao.cpp
+  students/alunos/UntUIConsultaAlunosCancelamento.cpp
   students/alunos/UntUIConsultaAlunosResultados.cpp
   students/cancelamento/tests/TesteCancelamentoAEEComp.cpp
   students/matricula/UntUIPreMatriculaAlunos.cpp
