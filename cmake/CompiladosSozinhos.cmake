@@ -79,6 +79,7 @@ set(VELKOR_COMPILADOS_SOZINHOS
   students/alunos/UntLGAlunosVinculos.cpp
   students/alunos/UntUICadastroAlunosValidacao.cpp
   students/alunos/UntUIConsultaAlunosCancelamento.cpp
+  students/alunos/UntUIConsultaAlunosMatricula.cpp
   students/alunos/UntUIConsultaAlunosResultados.cpp
   students/cancelamento/tests/TesteCancelamentoAEEComp.cpp
   students/matricula/UntUIPreMatriculaAlunos.cpp
