@@ -60,6 +60,7 @@ set(VELKOR_COMPILADOS_SOZINHOS
   model/tests/TestModelosDocumentos.cpp
   model/tests/TestUFMunicipio.cpp
   records/historicos/UntGeradorHistoricos.cpp
+  records/historicos/UntGradeNotasTransferencia.cpp
   records/historicos/UntUICadastroSeriesHistorico.cpp
   records/historicos/UntUICadastroTransferencias.cpp
   records/layouts/ClsImpressaoHistoricoEjaLontravo.cpp
