@@ -170,6 +170,14 @@ function(velkor_pch alvo tipo)
   endif()
 endfunction()
 
+# velkor_moc_sem_pch(<target>): the target's file of moc output compiles
+# without the precompiled headers. A test declares no Qt object, so that file
+# is empty, and loading the headers cost it 6 s of a core for nothing.
+function(velkor_moc_sem_pch alvo)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${alvo}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # velkor_add_test(<name> SOURCES ... LIBS ... [DATABASE] [SERIAL] [RUNTIME <target>...])
 # DATABASE marks a test binary that loads the Firebird engine: LeakSanitizer
 # crashes on that engine's exit, so leak detection is off there (ASan stays on).
@@ -198,6 +206,7 @@ function(velkor_add_test name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} velkor_testmain_janelas GTest::gtest)
     target_precompile_headers(${name} REUSE_FROM velkor_pch_testes_janelas)
   endif()
+  velkor_moc_sem_pch(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(${name} velkor_resources ${T_RUNTIME})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -229,6 +238,7 @@ function(velkor_add_test_support name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${S_LIBS})
   target_precompile_headers(${name} REUSE_FROM velkor_pch_testes_janelas)
+  velkor_moc_sem_pch(${name})
 endfunction()
 
 # velkor_add_module_folders(): a subsystem folder whose logic objects are each
@@ -241,4 +251,76 @@ function(velkor_add_module_folders)
       add_subdirectory(${sub})
     endif()
   endforeach()
+endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/CompiladosSozinhos.cmake)
+
+# velkor_em_lotes(<folder>): with VELKOR_UNITY, each C++ target of the folder
+# and of the folders below compiles its .cpp files in batches of
+# VELKOR_LOTE: a batch file in the target's build folder includes them, and
+# they are compiled only through it. CMake's own unity builds include the
+# files by their absolute paths, so a clone at another path (CI's next one)
+# would find no batch in the compiler cache; here a batch names its files
+# relative to itself, and two clones write the same batches. A file that
+# must compile alone is listed in cmake/CompiladosSozinhos.cmake (or has the
+# source property SKIP_UNITY_BUILD_INCLUSION).
+function(velkor_em_lotes pasta)
+  get_property(alvos DIRECTORY ${pasta} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(alvo IN LISTS alvos)
+    get_target_property(tipo ${alvo} TYPE)
+    if(tipo MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      _velkor_lotes_do_alvo(${alvo} ${pasta})
+    endif()
+  endforeach()
+  get_property(subpastas DIRECTORY ${pasta} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subpastas)
+    velkor_em_lotes(${sub})
+  endforeach()
+endfunction()
+
+function(_velkor_lotes_do_alvo alvo pasta)
+  get_target_property(fontes ${alvo} SOURCES)
+  get_target_property(pasta_fontes ${alvo} SOURCE_DIR)
+  get_target_property(pasta_binaria ${alvo} BINARY_DIR)
+  set(arquivos "")
+  foreach(f IN LISTS fontes)
+    if(NOT f MATCHES "\\.cpp$" OR f MATCHES "^\\$<")
+      continue()
+    endif()
+    get_filename_component(caminho "${f}" ABSOLUTE BASE_DIR "${pasta_fontes}")
+    # Generated files (moc, resources) and the ones that must stay alone.
+    get_source_file_property(sozinho "${caminho}" DIRECTORY ${pasta} SKIP_UNITY_BUILD_INCLUSION)
+    file(RELATIVE_PATH relativo ${CMAKE_SOURCE_DIR} "${caminho}")
+    if(caminho MATCHES "^${CMAKE_BINARY_DIR}/" OR sozinho OR relativo IN_LIST VELKOR_COMPILADOS_SOZINHOS)
+      continue()
+    endif()
+    list(APPEND arquivos "${caminho}")
+  endforeach()
+  list(LENGTH arquivos total)
+  set(pasta_lotes ${pasta_binaria}/${alvo}_lotes)
+  set(numero 0)
+  set(inicio 0)
+  # A file left alone would still be compiled alone, but a file that two
+  # targets of a folder share would not: the folder's other target has made
+  # it a header. So even a last file of its own goes in a batch.
+  while(inicio LESS total)
+    math(EXPR fim "${inicio} + ${VELKOR_LOTE} - 1")
+    if(fim GREATER_EQUAL total)
+      math(EXPR fim "${total} - 1")
+    endif()
+    set(lote ${pasta_lotes}/lote_${numero}.cpp)
+    set(texto "// The batch ${numero} of ${alvo}, written by the configure.\n")
+    set(incluidos "")
+    foreach(i RANGE ${inicio} ${fim})
+      list(GET arquivos ${i} caminho)
+      file(RELATIVE_PATH relativo ${pasta_lotes} "${caminho}")
+      string(APPEND texto "#include \"${relativo}\"\n")
+      list(APPEND incluidos "${caminho}")
+    endforeach()
+    file(CONFIGURE OUTPUT ${lote} CONTENT "${texto}")
+    set_source_files_properties(${incluidos} DIRECTORY ${pasta} PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${alvo} PRIVATE ${lote})
+    math(EXPR inicio "${fim} + 1")
+    math(EXPR numero "${numero} + 1")
+  endwhile()
 endfunction()

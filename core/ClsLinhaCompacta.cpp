@@ -10,7 +10,7 @@
 
 namespace {
 
-enum TTipo : char { Nulo, Inteiro, Inteiro64, Real, Texto, Bytes, Data, Hora, DataHora, Logico, Outro };
+enum TTipo : char { Nulo, Inteiro, Inteiro64, Real, TextoUnicode, Bytes, Data, Hora, DataHora, Logico, Outro };
 
 template <typename T>
 void Escrever(QByteArray& destino, T valor)
@@ -66,7 +66,7 @@ void Pular(const char*& p)
     case Logico:
         p += 1;
         return;
-    case Texto:
+    case TextoUnicode:
     case Bytes:
     case Outro: {
         const quint32 tamanho = TamanhoBloco(p);
@@ -102,7 +102,7 @@ QByteArray Compactar(const QVector<QVariant>& valores)
             Escrever<double>(linha, valor.toDouble());
             break;
         case QMetaType::QString:
-            linha.append(char(Texto));
+            linha.append(char(TextoUnicode));
             EscreverBloco(linha, valor.toString().toUtf8());
             break;
         case QMetaType::QByteArray:
@@ -160,7 +160,7 @@ QVariant Valor(const QByteArray& linha, int coluna)
         return Ler<qint64>(p);
     case Real:
         return Ler<double>(p);
-    case Texto: {
+    case TextoUnicode: {
         const quint32 tamanho = TamanhoBloco(p);
         return QString::fromUtf8(p, qsizetype(tamanho));
     }

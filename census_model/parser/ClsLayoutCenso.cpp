@@ -1,4 +1,5 @@
 #include "ClsLayoutCenso.h"
+#include "ClsValidacaoCenso.h"
 
 #include "UntExcecoesExportacao.h"
 
@@ -17,12 +18,12 @@
 // time (never compile-time literals of this package), since the package is
 // unloaded while those objects live on.
 
+using ValidacaoCenso::Texto;
+
 namespace {
 
 // A layout is a few hundred kilobytes at most; anything far larger is not one.
 constexpr qint64 TamanhoMaximoArquivo = 4 * 1024 * 1024;
-
-QString Texto(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
 [[noreturn]] void Recusar(const QString& ArquivoLayout, const QString& Motivo)
 {

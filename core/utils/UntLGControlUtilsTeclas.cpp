@@ -11,12 +11,12 @@ const QChar kNulo(0);
 const QChar kBackspace(8);
 const QChar kEnter(13);
 
-bool Digito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool DigitoTecla(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // Refuses the key unless it is Backspace, Enter, a digit or one of `extras`.
 void AceitarSomente(QChar& tecla, const QString& extras)
 {
-    if (tecla == kBackspace || tecla == kEnter || Digito(tecla) || extras.contains(tecla))
+    if (tecla == kBackspace || tecla == kEnter || DigitoTecla(tecla) || extras.contains(tecla))
         return;
     tecla = kNulo;
 }

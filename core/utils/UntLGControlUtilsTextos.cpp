@@ -11,7 +11,7 @@ namespace {
 
 const QChar kEspaco(QLatin1Char(' '));
 
-bool Digito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool DigitoTexto(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 QString Maiuscula(const QString& texto) { return Texto::MaiusculaWin1252(texto); }
 
@@ -52,7 +52,7 @@ bool IsNumeroDecimal(const QString& texto)
     if (texto.isEmpty())
         return false;
     for (QChar c : texto)
-        if (!Digito(c) && c != QLatin1Char(',') && c != QLatin1Char('.'))
+        if (!DigitoTexto(c) && c != QLatin1Char(',') && c != QLatin1Char('.'))
             return false;
     return true;
 }
@@ -62,7 +62,7 @@ bool IsSomenteNumeros(const QString& texto)
     if (texto.isEmpty())
         return false;
     for (QChar c : texto)
-        if (!Digito(c))
+        if (!DigitoTexto(c))
             return false;
     return true;
 }
@@ -148,7 +148,7 @@ QString SomenteLetrasNumerosCenso(const QString& texto)
 {
     QString saida;
     for (QChar c : RemoverAcentosMaiusculas(texto))
-        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || Digito(c))
+        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || DigitoTexto(c))
             saida += c;
     return saida;
 }

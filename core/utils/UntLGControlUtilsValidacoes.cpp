@@ -10,7 +10,7 @@ namespace ControlUtils {
 
 namespace {
 
-bool Digito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool DigitoExpressao(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool Operador(QChar c)
 {
     return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('*') || c == QLatin1Char('/');
@@ -28,7 +28,7 @@ bool ValidarFormula(const QString& formula, bool aceitaMedia)
         case OperandoEsperado:
             if (c == QLatin1Char('('))
                 break;
-            if (Digito(c)) {
+            if (DigitoExpressao(c)) {
                 estado = EmNumero;
                 break;
             }
@@ -45,7 +45,7 @@ bool ValidarFormula(const QString& formula, bool aceitaMedia)
             }
             return false;
         case EmNumero:
-            if (Digito(c))
+            if (DigitoExpressao(c))
                 break;
             [[fallthrough]];
         case AposOperando:
@@ -79,7 +79,7 @@ bool ValidarCoordenada(const QString& texto, double minimo, double maximo)
     if (posicao != 2 && posicao != 3)
         return false;
     for (QChar c : texto)
-        if (!Digito(c) && c != QLatin1Char('.') && c != QLatin1Char('-'))
+        if (!DigitoExpressao(c) && c != QLatin1Char('.') && c != QLatin1Char('-'))
             return false;
     bool ok = false;
     const double valor = texto.toDouble(&ok);
@@ -233,7 +233,7 @@ bool ValidarNIS(const QString& texto)
     if (texto.size() != 11)
         return false;
     for (QChar c : texto)
-        if (!Digito(c))
+        if (!DigitoExpressao(c))
             ErroConversao::Numero(texto);
     static const int pesos[10] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     int soma = 0;

@@ -170,7 +170,7 @@ private:
 };
 
 // The result's text, or the error's class name; anything else fails the test.
-QString Resultado(const std::function<QString()>& calcular, const QString& contexto)
+QString ResultadoOuErro(const std::function<QString()>& calcular, const QString& contexto)
 {
     try {
         const QString texto = calcular();
@@ -217,10 +217,10 @@ TEST(FuzzExpressao, FormulasDaGramaticaConferemComAReferencia)
         ASSERT_TRUE(ControlUtils::ParentesesBalanceados(formula)) << qPrintable(formula);
 
         const QString contexto = formula + U(" com M = ") + m;
-        const QString obtido = Resultado(
+        const QString obtido = ResultadoOuErro(
             [&] { return TExpressao::Avaliar(TProcessadorMedia::MontarExpressao(*disciplina, formula, m)); }, contexto);
         const QString esperado =
-            Resultado([&] { return Referencia(*disciplina, formula, m).Calcular().TextoGeral(); }, contexto);
+            ResultadoOuErro([&] { return Referencia(*disciplina, formula, m).Calcular().TextoGeral(); }, contexto);
         ASSERT_EQ(obtido, esperado) << qPrintable(contexto + U(" → ")
                                                   + TProcessadorMedia::MontarExpressao(*disciplina, formula, m));
         if (!obtido.startsWith(U("erro")))
@@ -250,9 +250,9 @@ TEST(FuzzExpressao, TextosQuaisquerSoDaoErrosDoPrograma)
                 formula += U(Sortear(rng, pedacos));
         }
         const QString m = U(Sortear(rng, notas));
-        Resultado([&] { return TExpressao::Avaliar(TProcessadorMedia::MontarExpressao(*disciplina, formula, m)); },
+        ResultadoOuErro([&] { return TExpressao::Avaliar(TProcessadorMedia::MontarExpressao(*disciplina, formula, m)); },
                   formula + U(" com M = ") + m);
-        Resultado([&] { return TExpressao::Avaliar(formula); }, formula);
+        ResultadoOuErro([&] { return TExpressao::Avaliar(formula); }, formula);
     }
 }
 

@@ -4,13 +4,14 @@
 #include "ClsListaAlunos.h"
 #include "ClsTextoCadastros.h"
 #include "EnumDeficiencia.h"
+#include "TabelaEnum.h"
 #include "UntLGControlUtils.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+using TabelaEnum::U;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+namespace {
 
 TEST(Aluno, PresetsEObjetosCriados)
 {
