@@ -96,9 +96,13 @@ private:
 
     // ----- the frame (UntUICadastroServidores.cpp) -----
     void PreencherListas();
+
+    // ----- the pages (UntUICadastroServidoresPaginas.cpp) -----
     void PreencherCampos();
     void BloquearEdicao();
     void MostrarPagina(QWidget* pagina);
+
+    // ----- the save (UntUICadastroServidoresGravacao.cpp) -----
     bool PassoNomeNascimento();
     bool PassoDeficiencias();
     QString CriticaDeficiencias() const;

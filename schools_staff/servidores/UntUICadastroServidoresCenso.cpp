@@ -11,20 +11,15 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGServidores.h"
+#include "UntUICadastroServidoresComum.h"
 #include "ui_UntUICadastroServidores.h"
 
 #include <QTreeWidget>
 
 using namespace ControlesServidores;
+using namespace CadastroServidores;
 
 namespace {
-
-void Recarregar(QComboBox* caixa, const QStringList& itens)
-{
-    const QString anterior = caixa->currentText();
-    Preencher(caixa, itens);
-    Selecionar(caixa, anterior);
-}
 
 void TituloNegrito(QGroupBox* grupo, bool negrito)
 {

@@ -12,23 +12,15 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGServidores.h"
+#include "UntUICadastroServidoresComum.h"
 #include "ui_UntUICadastroServidores.h"
 
 using namespace ControlesServidores;
+using namespace CadastroServidores;
 
 namespace {
-const QString kBrasil = QStringLiteral("BRASIL");
-constexpr int kTamanhoObservacao = 1000;
 constexpr int kIdadeMaxima = 95;
 constexpr int kIdadeMinima = 14;
-
-// The box refilled, showing what it showed when the new items have it.
-void Recarregar(QComboBox* caixa, const QStringList& itens)
-{
-    const QString anterior = caixa->currentText();
-    Preencher(caixa, itens);
-    Selecionar(caixa, anterior);
-}
 
 QString DataInvalida(const QString& campo)
 {
