@@ -91,7 +91,7 @@ private:
     // Runs a handler of a control as its slot does (refusals and errors shown).
     template <class Sinal, class Emissor>
     void Ligar(Emissor* emissor, Sinal sinal, const char* operacao, void (TUICadastroServidores::*metodo)());
-    void LigarCurso(int n);
+    void LigarCurso(int n);  // UntUICadastroServidoresCursos.cpp
     void AoSair(QWidget* controle);
 
     // ----- the frame (UntUICadastroServidores.cpp) -----
@@ -146,6 +146,8 @@ private:
     void CboEnsinoMedioCursadoChange();
     void AplicarRegrasEscolaridade();
     void DefinirDeficiencia(bool possui);
+
+    // ----- course slots (UntUICadastroServidoresCursos.cpp) -----
     void LimparSlot(int n, bool desabilitar);
     void HabilitarSlot(int n, bool habilitar);
     void HabilitarCursosSuperiores();
