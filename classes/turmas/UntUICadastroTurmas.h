@@ -55,9 +55,12 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
-    // --- identity and census
+    // --- identity (UntUICadastroTurmas.cpp)
     void CarregarControles();
     void BtnLocalizarSerieClick();
+    void BloquearFinalizada();
+
+    // --- census rules (UntUICadastroTurmasRegras.cpp)
     void CboTipoMediacaoSelect();
     void AtualizarMediacao();
     void AtualizarBloqueioMediacao();
@@ -69,10 +72,11 @@ private:
     void MontarEtapasMulti();
     void PreencherCandidatas();
     void MarcarCandidatas(int modo);
-    bool ConflitoComplementar(QString& mensagem);
-    void BloquearFinalizada();
 
-    // --- students
+    // --- the save (UntUICadastroTurmasGravacao.cpp)
+    bool ConflitoComplementar(QString& mensagem);
+
+    // --- the pages of a saved class (UntUICadastroTurmasPaginas.cpp): students
     void CarregarAlunos();
     void PreencherAlunos(const TListaAlunos* alunos);
     void HabilitarAlunos();
