@@ -97,7 +97,7 @@ private:
     bool ProtocoloRecusado();
     bool CPFPreMatriculaRecusado();
 
-    // ----- field dependencies and page focus (UntUICadastroAlunosRegras.cpp) -----
+    // ----- the student's own field dependencies and page focus (UntUICadastroAlunosRegras.cpp) -----
     void PreencherPadroes();
     void AtualizarPaisResidencia();
     void CboPaisOrigemChange();
@@ -118,6 +118,10 @@ private:
     void AtualizarJustificativaDocumento();
     void AtualizarIsentoInep();
     void AtualizarBolsaFamilia();
+    void PaginaMostrada(QWidget* pagina);
+    void PaginaEscolhida(QWidget* pagina);
+
+    // ----- guardian, pre-enrolment, transport and needs (UntUICadastroAlunosRegrasMatricula.cpp) -----
     void CboParentescoSelect();
     void ChkPaisDivorciadosClick();
     void AtualizarPreMatricula();
@@ -133,8 +137,6 @@ private:
     void RbtDeficienciaSimClick();
     void RbtDeficienciaNaoClick();
     void TratarOpcaoNenhum(QTreeWidgetItem* linha);
-    void PaginaMostrada(QWidget* pagina);
-    void PaginaEscolhida(QWidget* pagina);
 
     // ----- occurrences and attachments (UntUICadastroAlunosAbas.cpp) -----
     void CarregarOcorrencias();

@@ -1,7 +1,8 @@
-// The student registration dialog: how each field follows the others
-// (countries, states and municipalities, registry office, certificate model,
-// guardian, pre-enrolment, transport, needs and resources), the defaults of
-// a new student and the focus when a page is shown.
+// The student registration dialog: how the student's own fields follow the
+// others (countries, states and municipalities, registry office, certificate
+// model, census documents), the defaults of a new student and the focus when
+// a page is shown. The guardian, pre-enrolment, transport and needs are in
+// UntUICadastroAlunosRegrasMatricula.cpp.
 #include "UntUICadastroAlunos.h"
 
 #include "ClsAluno.h"
@@ -13,40 +14,13 @@
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsControles.h"
+#include "UntUICadastroAlunosRegrasComum.h"
 #include "ui_UntUICadastroAlunos.h"
 
 #include <QSignalBlocker>
 
 namespace {
 const QString kBrasil = QStringLiteral("BRASIL");
-const QString kSelecioneTurma = QStringLiteral("(SELECIONE UMA %1 CLICANDO NO BOTÃO AO LADO)");
-const QString kNenhum = QStringLiteral("NENHUM");
-
-void Limpar(QComboBox* combo)
-{
-    const QSignalBlocker bloqueio(combo);
-    combo->clear();
-}
-
-void SemSelecao(QComboBox* combo)
-{
-    const QSignalBlocker bloqueio(combo);
-    combo->setCurrentIndex(-1);
-    if (combo->isEditable())
-        combo->setEditText(QString());
-}
-
-void Negrito(QWidget* controle, bool negrito)
-{
-    QFont fonte = controle->font();
-    fonte.setBold(negrito);
-    controle->setFont(fonte);
-}
-
-TLGConfiguracoes& Configuracoes()
-{
-    return TLGConfiguracoes::Criar();
-}
 }  // namespace
 
 // ----- defaults of a new student -----
@@ -59,11 +33,11 @@ void TUICadastroAlunos::PreencherPadroes()
     m_ui->CboPaisOrigem->setEnabled(false);
     CboPaisOrigemChange();
     m_ui->EdtProfissao->setText(QStringLiteral("ESTUDANTE"));
-    TLGConfiguracoes& configuracoes = Configuracoes();
+    TLGConfiguracoes& configuracoes = RegrasAlunos::Configuracoes();
     const QString sigla = configuracoes.SiglaUF(configuracoes.CodigoUFEmitente());
     if (!configuracoes.PreencherCidades_UFs() || sigla.isEmpty()) {
         for (QComboBox* combo : {m_ui->CboUFNaturalidade, m_ui->CboNaturalidade, m_ui->CboUF, m_ui->CboMunicipio})
-            SemSelecao(combo);
+            RegrasAlunos::SemSelecao(combo);
         ControlUtils::MostrarMascarado(m_ui->MskCEP, Mascaras::Cep(), QString());
         return;
     }
@@ -90,8 +64,8 @@ void TUICadastroAlunos::AtualizarPaisResidencia()
             edit->clear();
         ControlUtils::MostrarMascarado(m_ui->MskCEP, Mascaras::Cep(), QString());
         for (QComboBox* combo : {m_ui->CboUF, m_ui->CboLocalizacaoDiferenciada, m_ui->CboZonaResidencia})
-            SemSelecao(combo);
-        Limpar(m_ui->CboMunicipio);
+            RegrasAlunos::SemSelecao(combo);
+        RegrasAlunos::Limpar(m_ui->CboMunicipio);
         m_codigoMunicipio = 0;
         m_codigoUF = 0;
         m_zonaResidencia = EnLocalizacao::NenhumaLocalizacao;
@@ -114,14 +88,15 @@ void TUICadastroAlunos::CboPaisOrigemChange()
     if (nome != kBrasil) {
         m_codigoUFNaturalidade = 0;
         m_codigoNaturalidade = 0;
-        Limpar(m_ui->CboUFNaturalidade);
-        Limpar(m_ui->CboNaturalidade);
+        RegrasAlunos::Limpar(m_ui->CboUFNaturalidade);
+        RegrasAlunos::Limpar(m_ui->CboNaturalidade);
         return;
     }
     const QString sigla = m_ui->CboUFNaturalidade->currentText().trimmed();
     const QString municipio = m_ui->CboNaturalidade->currentText().trimmed();
-    Repreencher(m_ui->CboUFNaturalidade, Configuracoes().ListarUFs(), sigla);
-    Repreencher(m_ui->CboNaturalidade, sigla.isEmpty() ? QStringList() : Configuracoes().ListarMunicipios(sigla),
+    Repreencher(m_ui->CboUFNaturalidade, RegrasAlunos::Configuracoes().ListarUFs(), sigla);
+    Repreencher(m_ui->CboNaturalidade,
+                sigla.isEmpty() ? QStringList() : RegrasAlunos::Configuracoes().ListarMunicipios(sigla),
                 municipio);
 }
 
@@ -129,8 +104,8 @@ void TUICadastroAlunos::CboNacionalidadeChange()
 {
     const auto nacionalidade = EnNacionalidade::StrToNacionalidade(m_ui->CboNacionalidade->currentText().trimmed());
     const auto semNaturalidade = [this] {
-        SemSelecao(m_ui->CboUFNaturalidade);
-        SemSelecao(m_ui->CboNaturalidade);
+        RegrasAlunos::SemSelecao(m_ui->CboUFNaturalidade);
+        RegrasAlunos::SemSelecao(m_ui->CboNaturalidade);
         m_codigoUFNaturalidade = 0;
         m_codigoNaturalidade = 0;
         m_ui->CboUFNaturalidade->setEnabled(false);
@@ -142,7 +117,7 @@ void TUICadastroAlunos::CboNacionalidadeChange()
         m_codigoPaisOrigem = m_logica.CodigoPais(kBrasil);
         m_ui->CboPaisOrigem->setEnabled(false);
         if (m_ui->CboUFNaturalidade->count() == 0)
-            Repreencher(m_ui->CboUFNaturalidade, Configuracoes().ListarUFs(), QString());
+            Repreencher(m_ui->CboUFNaturalidade, RegrasAlunos::Configuracoes().ListarUFs(), QString());
         m_ui->CboUFNaturalidade->setEnabled(true);
         m_ui->CboNaturalidade->setEnabled(true);
         break;
@@ -154,7 +129,7 @@ void TUICadastroAlunos::CboNacionalidadeChange()
         break;
     case EnNacionalidade::Estrangeira:
         if (m_ui->CboPaisOrigem->currentText().trimmed() == kBrasil) {
-            SemSelecao(m_ui->CboPaisOrigem);
+            RegrasAlunos::SemSelecao(m_ui->CboPaisOrigem);
             m_codigoPaisOrigem = 0;
         }
         m_ui->CboPaisOrigem->setEnabled(true);
@@ -186,19 +161,20 @@ void TUICadastroAlunos::CboUFNaturalidadeChange()
     if (sigla.isEmpty()) {
         m_codigoUFNaturalidade = 0;
         m_codigoNaturalidade = 0;
-        Limpar(m_ui->CboNaturalidade);
+        RegrasAlunos::Limpar(m_ui->CboNaturalidade);
         return;
     }
     const QString municipio = m_ui->CboNaturalidade->currentText().trimmed();
-    m_codigoUFNaturalidade = Configuracoes().CodigoUF(sigla);
-    Repreencher(m_ui->CboNaturalidade, Configuracoes().ListarMunicipios(sigla), municipio);
+    m_codigoUFNaturalidade = RegrasAlunos::Configuracoes().CodigoUF(sigla);
+    Repreencher(m_ui->CboNaturalidade, RegrasAlunos::Configuracoes().ListarMunicipios(sigla), municipio);
     CboNaturalidadeChange();
 }
 
 void TUICadastroAlunos::CboNaturalidadeChange()
 {
     const QString nome = m_ui->CboNaturalidade->currentText().trimmed();
-    m_codigoNaturalidade = nome.isEmpty() ? 0 : Configuracoes().CodigoMunicipio(nome, m_codigoUFNaturalidade);
+    m_codigoNaturalidade =
+        nome.isEmpty() ? 0 : RegrasAlunos::Configuracoes().CodigoMunicipio(nome, m_codigoUFNaturalidade);
 }
 
 void TUICadastroAlunos::CboUFChange()
@@ -207,13 +183,13 @@ void TUICadastroAlunos::CboUFChange()
     if (sigla.isEmpty()) {
         m_codigoUF = 0;
         m_codigoMunicipio = 0;
-        Limpar(m_ui->CboMunicipio);
+        RegrasAlunos::Limpar(m_ui->CboMunicipio);
         ControlUtils::MostrarMascarado(m_ui->MskCEP, Mascaras::Cep(), QString());
         return;
     }
     const QString municipio = m_ui->CboMunicipio->currentText().trimmed();
-    m_codigoUF = Configuracoes().CodigoUF(sigla);
-    Repreencher(m_ui->CboMunicipio, Configuracoes().ListarMunicipios(sigla), municipio);
+    m_codigoUF = RegrasAlunos::Configuracoes().CodigoUF(sigla);
+    Repreencher(m_ui->CboMunicipio, RegrasAlunos::Configuracoes().ListarMunicipios(sigla), municipio);
     CboMunicipioChange();
     // Also when no municipality of that name exists in the new state: the
     // first CEP of the municipality now chosen, or the bare mask.
@@ -227,8 +203,9 @@ void TUICadastroAlunos::CboMunicipioChange()
         ControlUtils::MostrarMascarado(m_ui->MskCEP, Mascaras::Cep(), QString());
         return;
     }
-    m_codigoMunicipio = Configuracoes().CodigoMunicipio(nome, m_codigoUF);
-    ControlUtils::MostrarMascarado(m_ui->MskCEP, Mascaras::Cep(), Configuracoes().CEPInicial(m_codigoMunicipio));
+    m_codigoMunicipio = RegrasAlunos::Configuracoes().CodigoMunicipio(nome, m_codigoUF);
+    ControlUtils::MostrarMascarado(m_ui->MskCEP, Mascaras::Cep(),
+                                   RegrasAlunos::Configuracoes().CEPInicial(m_codigoMunicipio));
 }
 
 // ----- registry office and certificate model -----
@@ -240,24 +217,24 @@ void TUICadastroAlunos::CboUFCartorioChange()
     if (sigla.isEmpty()) {
         m_codigoUFCartorio = 0;
         m_codigoMunicipioCartorio = 0;
-        Limpar(m_ui->CboMunicipioCartorio);
+        RegrasAlunos::Limpar(m_ui->CboMunicipioCartorio);
         if (!outro) {
             m_codigoCartorio = 0;
-            Limpar(m_ui->CboNomeCartorio);
+            RegrasAlunos::Limpar(m_ui->CboNomeCartorio);
         }
         return;
     }
     const QString municipio = m_ui->CboMunicipioCartorio->currentText().trimmed();
-    m_codigoUFCartorio = Configuracoes().CodigoUF(sigla);
-    Repreencher(m_ui->CboMunicipioCartorio, Configuracoes().ListarMunicipios(sigla), municipio);
+    m_codigoUFCartorio = RegrasAlunos::Configuracoes().CodigoUF(sigla);
+    Repreencher(m_ui->CboMunicipioCartorio, RegrasAlunos::Configuracoes().ListarMunicipios(sigla), municipio);
     if (m_ui->CboMunicipioCartorio->currentIndex() >= 0) {
-        m_codigoMunicipioCartorio = Configuracoes().CodigoMunicipio(municipio, m_codigoUFCartorio);
+        m_codigoMunicipioCartorio = RegrasAlunos::Configuracoes().CodigoMunicipio(municipio, m_codigoUFCartorio);
         return;
     }
     m_codigoMunicipioCartorio = 0;
     if (!outro) {
         m_codigoCartorio = 0;
-        Limpar(m_ui->CboNomeCartorio);
+        RegrasAlunos::Limpar(m_ui->CboNomeCartorio);
     }
 }
 
@@ -269,11 +246,11 @@ void TUICadastroAlunos::CboMunicipioCartorioChange()
         m_codigoMunicipioCartorio = 0;
         if (!outro) {
             m_codigoCartorio = 0;
-            Limpar(m_ui->CboNomeCartorio);
+            RegrasAlunos::Limpar(m_ui->CboNomeCartorio);
         }
         return;
     }
-    m_codigoMunicipioCartorio = Configuracoes().CodigoMunicipio(nome, m_codigoUFCartorio);
+    m_codigoMunicipioCartorio = RegrasAlunos::Configuracoes().CodigoMunicipio(nome, m_codigoUFCartorio);
     const QString cartorio = m_ui->CboNomeCartorio->currentText().trimmed();
     Repreencher(m_ui->CboNomeCartorio, m_logica.ListarCartorios(m_codigoMunicipioCartorio), cartorio);
     if (m_ui->CboNomeCartorio->currentIndex() >= 0)
@@ -292,8 +269,8 @@ void TUICadastroAlunos::ChkOutroCartorioClick()
 {
     const bool outro = m_ui->ChkOutroCartorio->isChecked();
     if (outro) {
-        SemSelecao(m_ui->CboMunicipioCartorio);
-        Limpar(m_ui->CboNomeCartorio);
+        RegrasAlunos::SemSelecao(m_ui->CboMunicipioCartorio);
+        RegrasAlunos::Limpar(m_ui->CboNomeCartorio);
         m_codigoCartorio = m_logica.CodigoCartorio(0, QStringLiteral("OUTROS"));
     } else {
         m_codigoCartorio = 0;
@@ -325,12 +302,12 @@ void TUICadastroAlunos::HabilitarCertidaoModeloAntigo()
 
 void TUICadastroAlunos::HabilitarCertidaoModeloNovo()
 {
-    SemSelecao(m_ui->CboTipoCertidao);
+    RegrasAlunos::SemSelecao(m_ui->CboTipoCertidao);
     for (QLineEdit* edit : {m_ui->EdtNumeroCertidao, m_ui->EdtNumeroLivro, m_ui->EdtNumeroFolha})
         edit->clear();
-    SemSelecao(m_ui->CboUFCartorio);
-    Limpar(m_ui->CboMunicipioCartorio);
-    SemSelecao(m_ui->CboNomeCartorio);
+    RegrasAlunos::SemSelecao(m_ui->CboUFCartorio);
+    RegrasAlunos::Limpar(m_ui->CboMunicipioCartorio);
+    RegrasAlunos::SemSelecao(m_ui->CboNomeCartorio);
     m_codigoUFCartorio = 0;
     m_codigoMunicipioCartorio = 0;
     m_codigoCartorio = 0;
@@ -387,230 +364,6 @@ void TUICadastroAlunos::AtualizarBolsaFamilia()
     if (!sim)
         m_ui->EdtNumeroBolsaFamilia->clear();
     m_ui->EdtNumeroBolsaFamilia->setEnabled(sim);
-}
-
-// ----- guardian and custody -----
-
-void TUICadastroAlunos::CboParentescoSelect()
-{
-    m_parentesco = EnParentesco::StrToParentesco(m_ui->CboParentesco->currentText().trimmed());
-    const bool outros = m_parentesco == EnParentesco::Outros;
-    for (QWidget* controle : std::initializer_list<QWidget*>{m_ui->EdtParentesco, m_ui->CboResponsavel,
-                                                             m_ui->MskTelefoneResponsavel, m_ui->EdtEmailResponsavel})
-        controle->setEnabled(outros);
-    const auto copiar = [this](QComboBox* nome, QLineEdit* telefone, QLineEdit* email) {
-        m_ui->CboResponsavel->setEditText(nome->currentText());
-        ControlUtils::MostrarMascarado(m_ui->MskTelefoneResponsavel, Mascaras::Telefone(),
-                                       ControlUtils::TextoMascarado(telefone, Mascaras::Telefone()));
-        m_ui->EdtEmailResponsavel->setText(email->text());
-    };
-    const auto pai = [&] { copiar(m_ui->CboNomePai, m_ui->MskTelefonePai, m_ui->EdtEmailPai); };
-    const auto mae = [&] { copiar(m_ui->CboNomeMae, m_ui->MskTelefoneMae, m_ui->EdtEmailMae); };
-    switch (m_parentesco) {
-    case EnParentesco::Pai:
-        m_ui->EdtParentesco->clear();
-        pai();
-        break;
-    case EnParentesco::Mae:
-        m_ui->EdtParentesco->clear();
-        mae();
-        break;
-    case EnParentesco::OsPais:
-        m_ui->EdtParentesco->clear();
-        if (!m_ui->CboNomeMae->currentText().trimmed().isEmpty())
-            mae();
-        else
-            pai();
-        break;
-    default:
-        break;
-    }
-}
-
-void TUICadastroAlunos::ChkPaisDivorciadosClick()
-{
-    const bool divorciados = m_ui->ChkPaisDivorciados->isChecked();
-    if (!divorciados) {
-        m_ui->ChkDocsComprobatoriosGuarda->setChecked(false);
-        m_ui->EdtGuardaAluno->clear();
-    }
-    m_ui->EdtGuardaAluno->setEnabled(divorciados && !Visualizacao());
-    m_ui->ChkDocsComprobatoriosGuarda->setEnabled(divorciados && !Visualizacao());
-}
-
-// ----- pre-enrolment -----
-
-void TUICadastroAlunos::AtualizarPreMatricula()
-{
-    const bool falecido = m_aluno.ResultadoFinal() == EnResultado::Falecido;
-    if (falecido)
-        m_ui->ChkPreMatriculado->setEnabled(false);
-    const bool marcado = m_ui->ChkPreMatriculado->isChecked();
-    const bool pre = marcado && !falecido;
-    for (QWidget* controle : std::initializer_list<QWidget*>{m_ui->MskDataPreMatricula, m_ui->MskHoraPre,
-                                                             m_ui->EdtTurmaPreMatricula, m_ui->BtnLocalizarTurma})
-        controle->setEnabled(pre && !Visualizacao());
-    QList<QWidget*> rotulos{m_ui->LblDataPreMatricula, m_ui->LblHoraPre, m_ui->LblEscolaPreMatricula,
-                            m_ui->LblCursoPreMatricula, m_ui->LblSeriePreMatricula, m_ui->LblTurmaPreMatricula};
-    if (Configuracoes().MatriculaWeb())
-        rotulos << m_ui->LblCPF;
-    for (QWidget* rotulo : rotulos)
-        Negrito(rotulo, marcado);
-    if (marcado)
-        return;
-    ControlUtils::MostrarMascarado(m_ui->MskDataPreMatricula, Mascaras::Data(), QString());
-    ControlUtils::MostrarMascarado(m_ui->MskHoraPre, MascaraHora(), QString());
-    m_turmaPreMatricula.reset();
-    MostrarTurmaPreMatricula();
-    m_ui->EdtTurmaPreMatricula->setEnabled(false);
-    m_ui->BtnLocalizarTurma->setEnabled(false);
-}
-
-void TUICadastroAlunos::ChkPreMatriculadoClick()
-{
-    AtualizarPreMatricula();
-    if (m_ui->ChkPreMatriculado->isChecked())
-        CPFPreMatriculaRecusado();
-}
-
-void TUICadastroAlunos::BtnLocalizarTurmaClick()
-{
-    if (!m_ui->BtnLocalizarTurma->isEnabled())
-        return;
-    m_turmaPreMatricula = m_logica.LocalizarTurmaRegular(m_aluno.AlunoTurma()->CodigoSerie(), 0, true, false);
-    MostrarTurmaPreMatricula();
-    ControlUtils::FocarControle(this, m_ui->EdtTurmaPreMatricula);
-}
-
-void TUICadastroAlunos::MostrarTurmaPreMatricula()
-{
-    const TTurmaRegular* turma = m_turmaPreMatricula.get();
-    m_ui->EdtTurmaPreMatricula->setText(turma ? turma->Nome() : kSelecioneTurma.arg(QStringLiteral("TURMA")));
-    m_ui->EdtSeriePreMatricula->setText(turma ? turma->NomeSerie() : QString());
-    m_ui->EdtCursoPreMatricula->setText(turma ? turma->NomeCurso() : QString());
-    m_ui->EdtEscolaPreMatricula->setText(turma ? turma->NomeEscola() : QString());
-}
-
-// ----- school transport -----
-
-void TUICadastroAlunos::AtualizarTransporte()
-{
-    const bool sim = m_ui->RdbTransporteSim->isChecked();
-    if (sim) {
-        m_transportePublico = EnTipoTransporte::TransporteMunicipalPublico;
-        m_ui->RdbMunicipal->setChecked(true);
-    } else {
-        m_transportePublico = EnTipoTransporte::NenhumTipoTransporte;
-        for (QRadioButton* botao : {m_ui->RdbEstadual, m_ui->RdbMunicipal}) {
-            botao->setAutoExclusive(false);
-            botao->setChecked(false);
-            botao->setAutoExclusive(true);
-        }
-        SemSelecao(m_ui->CboTransporteMunicipal);
-        for (QComboBox* combo : {m_ui->CboLocalidadeTransporte, m_ui->CboNomeTransportador, m_ui->CboRota})
-            SemSelecao(combo);
-        const QSignalBlocker bloqueio(m_ui->LstTransporte);
-        for (int i = 0; i < m_ui->LstTransporte->topLevelItemCount(); ++i)
-            m_ui->LstTransporte->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-    }
-    for (QWidget* controle : std::initializer_list<QWidget*>{m_ui->GbTransportePublico, m_ui->GbTiposTransporte,
-                                                             m_ui->CboLocalidadeTransporte, m_ui->CboNomeTransportador,
-                                                             m_ui->CboRota})
-        controle->setEnabled(sim);
-    m_ui->CboTransporteMunicipal->setEnabled(sim);
-}
-
-void TUICadastroAlunos::AtualizarTransporteMunicipal()
-{
-    const bool estadual = m_ui->RdbEstadual->isChecked();
-    if (estadual)
-        SemSelecao(m_ui->CboTransporteMunicipal);
-    m_ui->CboTransporteMunicipal->setEnabled(!estadual);
-}
-
-void TUICadastroAlunos::LerTransportePublico()
-{
-    if (m_ui->RdbEstadual->isChecked())
-        m_transportePublico = EnTipoTransporte::TransporteEstadual;
-    else if (m_ui->RdbMunicipal->isChecked())
-        m_transportePublico = EnTipoTransporte::TransporteMunicipalPublico;
-}
-
-// ----- deficiency, AEE types and resources -----
-
-void TUICadastroAlunos::AtualizarNecessidades()
-{
-    const bool sim = m_ui->RbtDeficienciaSim->isChecked();
-    m_ui->GbDeficiencias->setEnabled(sim);
-    Negrito(m_ui->GbDeficiencias, sim);
-    if (!sim) {
-        const QSignalBlocker bloqueio(m_ui->LstNecessidade);
-        for (int i = 0; i < m_ui->LstNecessidade->topLevelItemCount(); ++i)
-            m_ui->LstNecessidade->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-    }
-}
-
-void TUICadastroAlunos::AtualizarTiposAEE()
-{
-    const bool sim = m_ui->RbtDeficienciaSim->isChecked();
-    m_ui->GbTiposAEE->setEnabled(sim);
-    Negrito(m_ui->GbTiposAEE, sim);
-    if (!sim) {
-        const QSignalBlocker bloqueio(m_ui->LstTipoAEE);
-        for (int i = 0; i < m_ui->LstTipoAEE->topLevelItemCount(); ++i)
-            m_ui->LstTipoAEE->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-    }
-}
-
-void TUICadastroAlunos::AtualizarRecursos()
-{
-    CopiarMarcas(m_ui->LstNecessidade, *m_aluno.Necessidades());
-    const bool habilitar = m_ui->RbtDeficienciaSim->isChecked() && m_aluno.PossuiDeficienciaOuTranstorno();
-    m_ui->GbRecursos->setEnabled(habilitar);
-    Negrito(m_ui->GbRecursos, habilitar);
-    if (!habilitar) {
-        const QSignalBlocker bloqueio(m_ui->LstRecurso);
-        for (int i = 0; i < m_ui->LstRecurso->topLevelItemCount(); ++i)
-            m_ui->LstRecurso->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-        CopiarMarcas(m_ui->LstRecurso, *m_aluno.Recursos());
-    }
-}
-
-void TUICadastroAlunos::RbtDeficienciaSimClick()
-{
-    if (m_aluno.MatriculadoAEE() == EnTipoBooleano::BooleanoSim)
-        return;
-    AtualizarNecessidades();
-    AtualizarTiposAEE();
-    AtualizarRecursos();
-}
-
-void TUICadastroAlunos::RbtDeficienciaNaoClick()
-{
-    if (m_aluno.MatriculadoAEE() == EnTipoBooleano::BooleanoSim) {
-        TMensagem::Aviso(QStringLiteral("Não é possível desmarcar a deficiência do aluno, pois ele está matriculado "
-                                        "em turma de AEE."));
-        m_ui->RbtDeficienciaSim->setChecked(true);
-        return;
-    }
-    AtualizarNecessidades();
-    AtualizarTiposAEE();
-    AtualizarRecursos();
-}
-
-void TUICadastroAlunos::TratarOpcaoNenhum(QTreeWidgetItem* linha)
-{
-    if (!linha || linha->checkState(0) != Qt::Checked)
-        return;
-    // "NENHUM" excludes every other resource, and any other excludes it.
-    const bool nenhum = linha->text(1) == kNenhum;
-    const QSignalBlocker bloqueio(m_ui->LstRecurso);
-    for (int i = 0; i < m_ui->LstRecurso->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* outra = m_ui->LstRecurso->topLevelItem(i);
-        if (outra != linha && (nenhum || outra->text(1) == kNenhum))
-            outra->setCheckState(0, Qt::Unchecked);
-    }
-    CopiarMarcas(m_ui->LstRecurso, *m_aluno.Recursos());
 }
 
 // ----- focus when a page is shown -----
