@@ -48,10 +48,11 @@ protected:
     QString UltimoErro() const override;
 
 private:
+    // ----- the course shown (UntUICadastroCursos.cpp) -----
     void CarregarCurso();
-    void PreencherEtapaCurso();
-
     void MostrarEtapa();
+
+    // ----- rules that follow the stage (UntUICadastroCursosRegras.cpp) -----
     void AtualizarGerarHistoricos();
     void AtualizarAreaProfissional();
     void AtualizarBloqueioEtapa();
@@ -70,6 +71,8 @@ private:
     void CboCursoProfissionalChange();
     bool CalendarioEscolhido();
 
+    // ----- the lists (UntUICadastroCursosListas.cpp) -----
+    void PreencherEtapaCurso();
     void ListarResultados();
     void ListarConceitos();
     void ListarAreas();
@@ -86,6 +89,7 @@ private:
     void BtnVisualizarSeriesClick();
     void BtnExcluirSeriesClick();
 
+    // ----- checks of the fields (UntUICadastroCursos.cpp) -----
     void VerificarData(class QLineEdit* mascara, const QString& campo);
     void NormalizarObservacao();
 

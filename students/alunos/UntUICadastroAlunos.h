@@ -61,20 +61,24 @@ protected:
     void done(int resultado) override;
 
 private:
-    // ----- opening, showing and filling (UntUICadastroAlunos.cpp) -----
+    // ----- opening and the modes (UntUICadastroAlunos.cpp) -----
     void Conectar();
     void DesligarSaidas();
     void CarregarListas();
+    void BloquearEdicao();
+    void BtnLancarClick();
+
+    // ----- showing a student (UntUICadastroAlunosExibicao.cpp) -----
     void CarregarAluno();
     void CarregarCartorio();
     void CarregarMatricula();
     void CarregarPreMatricula();
     void CarregarTransporte();
     void CarregarListasVinculos();
+
+    // ----- copying the controls back (UntUICadastroAlunosSalvar.cpp) -----
     void PreencherAluno();
     void MarcarAcoesItens();
-    void BloquearEdicao();
-    void BtnLancarClick();
 
     // ----- checks (UntUICadastroAlunosValidacao.cpp) -----
     bool NomeRecusado(QLineEdit* edit, const QString& coluna, const QString& rotulo);
@@ -151,7 +155,8 @@ private:
     void BtnVisualizarAnexoClick();
     void BtnExcluirAnexoClick();
 
-    // ----- shared helpers -----
+    // ----- shared helpers (the lists and combos in UntUICadastroAlunosExibicao.cpp,
+    // reading them back in UntUICadastroAlunosSalvar.cpp) -----
     // Fills a check list with the items (checked when linked when loaded).
     static void PreencherLista(QTreeWidget* lista, const TListaItens& itens, bool comTipo = false);
     // Copies the check states, row i to item i.

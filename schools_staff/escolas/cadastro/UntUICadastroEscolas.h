@@ -14,7 +14,9 @@
 // the dialog stays open for a correction and a new attempt.
 //
 // The pages, their rules and the validation steps are spread over:
-//   UntUICadastroEscolas.cpp        frame, filling, save, keys, page focus
+//   UntUICadastroEscolas.cpp        frame: controls, census lists, helpers
+//   UntUICadastroEscolasPaginas.cpp filling when first shown, mode, keys, page focus
+//   UntUICadastroEscolasSalvar.cpp  the controls into the school, the save
 //   UntUICadastroEscolasGerais.cpp  name and address, dates, course links
 //   UntUICadastroEscolasRegras.cpp  the census rules of the pages
 //   UntUICadastroEscolasPassos.cpp  the 24 validation steps
@@ -114,12 +116,16 @@ private:
     // ----- UntUICadastroEscolas.cpp -----
     void PrepararControles();
     void CriarListas();
+
+    // ----- UntUICadastroEscolasPaginas.cpp -----
     void CarregarEscola();
     void PreencherListas();
     void AplicarRegras();
     void PrepararModo();
     void ConectarPaginas();
     void MostrarPagina(QWidget* pagina);
+
+    // ----- UntUICadastroEscolasSalvar.cpp -----
     void AtualizarEscola();
 
     // ----- UntUICadastroEscolasGerais.cpp -----
@@ -176,7 +182,7 @@ private:
     QList<TPasso> PassosLinguas();
     QList<TPasso> PassosUnidadeVinculada();
 
-    // Helpers shared by the files.
+    // Helpers shared by the files (UntUICadastroEscolas.cpp).
     static void Destacar(QWidget* rotulo, bool obrigatorio);
     static void DesmarcarGrupo(std::initializer_list<QRadioButton*> botoes);
     static int Numero(const QLineEdit* edit, int vazio);

@@ -3,6 +3,7 @@
 // leaving the CEP, e-mail and date fields, the observations and the list of
 // course links with its three buttons.
 #include "UntUICadastroEscolas.h"
+#include "UntUICadastroEscolasInterno.h"
 
 #include "ClsMascara.h"
 #include "ClsMensagem.h"
@@ -16,8 +17,6 @@
 #include "ui_UntUICadastroEscolas.h"
 
 namespace {
-const int kTamanhoObservacao = 1000;
-
 TLGConfiguracoes& Configuracoes()
 {
     TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
@@ -170,7 +169,7 @@ void TUICadastroEscolas::MemObservacaoExit()
 {
     QString texto = Texto::MaiusculaWin1252(m_ui->MemObservacao->toPlainText()).trimmed();
     texto.remove(QLatin1Char('\''));
-    texto.truncate(kTamanhoObservacao);
+    texto.truncate(CadastroEscolas::kTamanhoObservacao);
     if (texto != m_ui->MemObservacao->toPlainText())
         m_ui->MemObservacao->setPlainText(texto);
 }
