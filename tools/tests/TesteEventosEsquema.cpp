@@ -164,6 +164,7 @@ const QMap<QString, QStringList>& EventosPorTabela()
         {"TABTURMASCOMPPROFESSORES", {"TURMAS"}},
         // Kept only by the triggers of the links and students, which post the events.
         {"TABTURMASCONTAGENS", {}},
+        {"TABTURMASPENDENTES", {}},
         {"TABTURMA_DISCIPLINA_PROFESSOR", {"TURMAS", "TURMA_DISCIPLINA_PROFESSOR"}},
         {"TABUF", {}},
     };

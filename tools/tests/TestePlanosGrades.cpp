@@ -743,10 +743,13 @@ protected:
     static inline QString s_arquivo;
 };
 
-// Each count reads its class's few rows of counts, kept by the database as
-// the links change, through their index: the list sorts nothing and reads
-// no link at all, whatever the statistics.
-TEST_F(TesteListaTurmas, ContagensLeemSoAsLinhasDeContagemDaTurma)
+// Each count comes with its class's row, kept there by the database as the
+// links change: the list reads its classes and no row of counts (none waits
+// beside a class row), sorts nothing and reads no link, whatever the
+// statistics, in at most one and a half times the pages of a plain read of
+// the same classes (it probed each class's row of counts, five to six
+// times).
+TEST_F(TesteListaTurmas, ContagensVemComALinhaDaTurma)
 {
     const int escola = Valor(QStringLiteral("SELECT MIN(CODIGOESCOLA) FROM TABESCOLA")).toInt();
     const TParametros daEscola = {{"E", escola}};
@@ -755,7 +758,31 @@ TEST_F(TesteListaTurmas, ContagensLeemSoAsLinhasDeContagemDaTurma)
         Valor(QStringLiteral("SELECT SUM(MATRICULAS) FROM VISTURMAS WHERE CODIGOESCOLA = :E"), daEscola)
             .toLongLong();
     ASSERT_GT(contados, 0);
+    ASSERT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABTURMASPENDENTES")).toInt(), 0);
     const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+    // The pages of a second read of a statement kept prepared, every row
+    // fetched, as at each refresh of an open grid.
+    const auto paginasDe = [&](const QStringList& consultas) {
+        qint64 paginas = 0;
+        for (const QString& sql : consultas) {
+            TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+            comando.SetSQL(sql);
+            comando.SetParametros(daEscola);
+            const auto ler = [&] {
+                for (comando.Executar(); !comando.Eof(); comando.Proximo()) {
+                }
+                comando.Fechar();
+            };
+            ler();
+            const TCustos antes = CustosAteAgora(s_arquivo, anexo);
+            ler();
+            paginas += CustosAteAgora(s_arquivo, anexo).Paginas - antes.Paginas;
+        }
+        return paginas;
+    };
+    const QStringList simples = {QStringLiteral("SELECT * FROM TABTURMA WHERE CODIGOESCOLA = :E"),
+                                 QStringLiteral("SELECT * FROM TABTURMASAEE WHERE CODIGOESCOLA = :E"),
+                                 QStringLiteral("SELECT * FROM TABTURMASCOMPLEMENTARES WHERE CODIGOESCOLA = :E")};
     for (const bool estatisticas : {false, true}) {
         if (estatisticas)
             RedeTeste::TomarEstatisticas();
@@ -764,14 +791,15 @@ TEST_F(TesteListaTurmas, ContagensLeemSoAsLinhasDeContagemDaTurma)
         comando.SetSQL(lista);
         const QString plano = comando.Plano();
         EXPECT_FALSE(plano.contains(QLatin1String("SORT"))) << estado << "\n" << qPrintable(plano);
-        EXPECT_TRUE(plano.contains(QLatin1String("IDXTURMASCONTAGENS_TURMA"))) << estado << "\n" << qPrintable(plano);
-        EXPECT_FALSE(LidosInteiros(plano).contains(QLatin1String("TABTURMASCONTAGENS K"))) << qPrintable(plano);
+        EXPECT_FALSE(plano.contains(QLatin1String("TABTURMASCONTAGENS"))) << estado << "\n" << qPrintable(plano);
         const TCustos antes = CustosAteAgora(s_arquivo, anexo);
         Linhas(lista, daEscola);
         const TCustos depois = CustosAteAgora(s_arquivo, anexo);
         EXPECT_EQ(depois.Vinculos - antes.Vinculos, 0) << estado;
-        std::printf("lista de turmas %s: %lld páginas, %lld vínculos lidos, %lld contados\n", estado,
-                    depois.Paginas - antes.Paginas, depois.Vinculos - antes.Vinculos, contados);
+        const qint64 daLista = paginasDe({lista}), dasTurmas = paginasDe(simples);
+        EXPECT_LE(daLista * 2, dasTurmas * 3) << estado << ": " << daLista << " pages, the classes alone " << dasTurmas;
+        std::printf("lista de turmas %s: %lld páginas (as turmas sozinhas %lld), %lld vínculos lidos, %lld contados\n",
+                    estado, daLista, dasTurmas, depois.Vinculos - antes.Vinculos, contados);
     }
 
     // Against the definition that grouped each class's links by student:

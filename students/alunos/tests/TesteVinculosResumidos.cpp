@@ -38,6 +38,15 @@ const char* const kContagensErradas =
     "('MATRICULADO', 'REMATRICULADO') AND NOT EXISTS (SELECT 1 FROM TABALUNOSTURMASCOMP P WHERE P.CODIGOALUNO = "
     "L.CODIGOALUNO AND P.CODIGOTURMA = L.CODIGOTURMA AND P.CODIGO > L.CODIGO))";
 
+// The classes whose rows of counts (what the student grid's grouped counts
+// read) no longer add up to what the class list shows.
+const char* const kGuardadasErradas =
+    "SELECT 'GUARDADA ' || V.TIPOTURMA || ' ' || V.CODIGOTURMA FROM VISTURMAS V "
+    "WHERE V.MATRICULAS <> COALESCE((SELECT SUM(K.MATRICULAS) FROM TABTURMASCONTAGENS K "
+    "WHERE K.CODIGOTURMA = V.CODIGOTURMA AND K.TIPOTURMA = DECODE(V.TIPOTURMA, 'REGULAR', 0, 'AEE', 1, 2)), 0) "
+    "OR (V.TIPOTURMA = 'REGULAR' AND V.PRESENTES <> COALESCE((SELECT SUM(K.PRESENTES) FROM TABTURMASCONTAGENS K "
+    "WHERE K.CODIGOTURMA = V.CODIGOTURMA AND K.TIPOTURMA = 0), 0))";
+
 // The newest complementary and AEE movements, whether the newest link in
 // some complementary or AEE class is an enrolment, and the movement of the
 // newest link outside the current class.
@@ -135,7 +144,20 @@ protected:
     static QStringList Divergencias()
     {
         return ListaValores(QString::fromUtf8(kContagensErradas)) + ListaValores(QString::fromUtf8(kAlunosErrados)) +
-               ListaValores(QString::fromUtf8(kNomesErrados));
+               ListaValores(QString::fromUtf8(kNomesErrados)) + ListaValores(QString::fromUtf8(kGuardadasErradas));
+    }
+    // "matriculas/presentes" on the class row itself, without the changes
+    // still waiting beside it.
+    QString NaLinhaDaTurma(int turma) const
+    {
+        return Valor(QStringLiteral("SELECT CONTAGEMMATRICULAS || '/' || CONTAGEMPRESENTES FROM TABTURMA "
+                                    "WHERE CODIGOTURMA = :T"),
+                     {{QStringLiteral("T"), turma}})
+            .toString();
+    }
+    static int Pendentes()
+    {
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM TABTURMASPENDENTES")).toInt();
     }
 
     TAnoLetivo m_ano;
@@ -333,9 +355,53 @@ TEST_F(VinculosResumidos, DuasEstacoesMatriculamNaMesmaTurmaAoMesmoTempo)
     ASSERT_NO_THROW(outra.Confirmar());
     EXPECT_EQ(Contagem(B()), QStringLiteral("24/0"));
     EXPECT_EQ(Divergencias(), QStringList());
+    // The changes the class row could not take while the other held it wait
+    // beside it until the next change folds them in.
+    EXPECT_GT(Pendentes(), 0);
+    const qint64 mais = Incluir(QStringLiteral("MAIS UM"));
+    Vincular(mais, B(), EnMovimentacaoAluno::MovimentoMatriculado);
+    EXPECT_EQ(Pendentes(), 0);
+    EXPECT_EQ(NaLinhaDaTurma(B()), QStringLiteral("25/0"));
+    EXPECT_EQ(Contagem(B()), QStringLiteral("25/0"));
+    EXPECT_EQ(Divergencias(), QStringList());
     // Folded as they came: a class keeps a handful of rows, not one a change.
     EXPECT_LE(Valor(QStringLiteral("SELECT COUNT(*) FROM TABTURMASCONTAGENS WHERE CODIGOTURMA = :T AND TIPOTURMA = 0"),
                     {{QStringLiteral("T"), B()}})
                   .toInt(),
               12);
+}
+
+// A class row held by another workstation (its class being saved) neither
+// fails an enrolment nor holds it up, nor is the class's save refused: the
+// change waits beside the row, the list counts it at once, and a change in
+// another class folds it in once the row is free.
+TEST_F(VinculosResumidos, TurmaPresaPorOutraEstacaoNaoImpedeAMatricula)
+{
+    const qint64 helena = Incluir(QStringLiteral("HELENA")), igor = Incluir(QStringLiteral("IGOR"));
+    TBancoDados outra;
+    outra.Conectar(m_arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+    TComandoSQL salvarTurma(&outra);
+    salvarTurma.SetSQL(QStringLiteral("UPDATE TABTURMA SET OBSERVACAO = 'EM EDIÇÃO' WHERE CODIGOTURMA = :T"));
+    salvarTurma.SetParametro(QStringLiteral("T"), B());
+    ASSERT_NO_THROW(salvarTurma.Executar());
+
+    {
+        TTransacaoLogica unidade(QStringLiteral("Matricular"));
+        Vincular(helena, B(), EnMovimentacaoAluno::MovimentoMatriculado);
+        NaTurma(helena, B());
+        unidade.Confirmar();
+    }
+    EXPECT_EQ(Contagem(B()), QStringLiteral("1/1"));
+    EXPECT_EQ(NaLinhaDaTurma(B()), QStringLiteral("0/0"));
+    EXPECT_GT(Pendentes(), 0);
+    EXPECT_EQ(Divergencias(), QStringList());
+    ASSERT_NO_THROW(outra.Confirmar());
+    outra.ForcarFechamento();
+
+    Vincular(igor, A(), EnMovimentacaoAluno::MovimentoMatriculado);
+    EXPECT_EQ(Pendentes(), 0);
+    EXPECT_EQ(NaLinhaDaTurma(B()), QStringLiteral("1/1"));
+    EXPECT_EQ(NaLinhaDaTurma(A()), QStringLiteral("1/0"));
+    EXPECT_EQ(Contagem(B()), QStringLiteral("1/1"));
+    EXPECT_EQ(Divergencias(), QStringList());
 }
