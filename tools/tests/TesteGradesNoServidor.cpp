@@ -40,6 +40,26 @@ protected:
         lidos.Executar();
         return lidos.Valor(0).toLongLong();
     }
+
+    // Every student the attachment has made the server read since it began.
+    // It only grows: a statement's own figures leave the monitoring tables
+    // when the statement is freed, and the remote client sends the freeing of
+    // an earlier grid's statements with its next request, so a difference of
+    // statement figures across a refresh can even come out negative.
+    qint64 AlunosLidosPeloAnexo(qint64 anexo)
+    {
+        TBancoDados monitor;
+        monitor.Conectar(m_remoto, "SYSDBA", ServidorFirebird::SenhaSysdba(), "WIN1252");
+        TComandoSQL lidos(&monitor);
+        lidos.SetSQL(QStringLiteral(
+            "SELECT COALESCE(SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) FROM MON$ATTACHMENTS A "
+            "JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID "
+            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+            "WHERE A.MON$ATTACHMENT_ID = :A AND T.MON$TABLE_NAME = 'TABALUNO'"));
+        lidos.SetParametro("A", anexo);
+        lidos.Executar();
+        return lidos.Valor(0).toLongLong();
+    }
 };
 
 TEST_F(GradesNoServidor, GradeDeAlunosFazOServidorLerPoucoAlemDoQueMostra)
@@ -70,11 +90,11 @@ TEST_F(GradesNoServidor, OrigemDaGradeFazOServidorLerSoOsAlunosMostrados)
         grade.SetOrdenacao(ordem);
         grade.SetLeNaUnidade(false);
         TConjuntoDados& dados = *grade.ClientDataSet();
-        qint64 lidos = AlunosLidos(anexo);
+        qint64 lidos = AlunosLidosPeloAnexo(anexo);
         for (int vez = 0; vez < 3; ++vez) {
             grade.Notifica(QStringLiteral("ALUNOS"));
             ASSERT_TRUE(grade.UltimoErro().isEmpty()) << qPrintable(grade.UltimoErro());
-            const qint64 agora = AlunosLidos(anexo);
+            const qint64 agora = AlunosLidosPeloAnexo(anexo);
             EXPECT_EQ(dados.rowCount(), TConjuntoDados::kPacoteLinhas) << qPrintable(ordem);
             EXPECT_EQ(agora - lidos, TConjuntoDados::kPacoteLinhas)
                 << qPrintable(ordem) << ": run " << vez << " read " << agora - lidos << " students to show "
