@@ -543,7 +543,7 @@ TEST_F(JanelaConsulta, AbrirFazAJanelaUmaVezEOFechamentoLiberaALogica)
     };
     QPointer<TUIConsultaDaLogica> janela = abrir();
     ASSERT_FALSE(janela.isNull());
-    EXPECT_EQ(logica->m_janela, janela.data());
+    EXPECT_EQ(logica->m_janela.data(), janela.data());
     area->setActiveSubWindow(outra);
     EXPECT_EQ(abrir(), janela.data());
     EXPECT_EQ(preparada, 1) << "readied once";
