@@ -10,6 +10,7 @@ TUIConsultaAcoes* TLGAcoes::Consulta() const
     return m_consulta.data();
 }
 
+// Not ConsultaModulo::Abrir: closing frees this logic at once, not once the window is gone.
 void TLGAcoes::ExibirConsulta()
 {
     if (!m_consulta) {

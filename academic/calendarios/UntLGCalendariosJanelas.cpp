@@ -2,7 +2,6 @@
 // transaction, the event and event-type dialogs, the print, the search
 // dialog, the progress window of a recount and the data sources of the query
 // grid and of the search.
-#include "ClsLogicaDaJanela.h"
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
 #include "ClsRegistroModulos.h"
@@ -222,15 +221,10 @@ TUIConsultaCalendarios* TLGCalendarios::JanelaConsulta() const
 
 void TLGCalendarios::AbrirConsulta()
 {
-    if (!m_consulta) {
-        auto* janela = new TUIConsultaCalendarios(*this, RegistroModulos::JanelaPrincipal());
-        m_consulta = janela;
-        ConsultaModulo::LigarFechamento(janela, &TLGCalendarios::m_consulta);
-        RegistroLogicas::EntregarAJanela(EnModulos::ModuloCalendarios, janela);
-        janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloCalendarios, m_dados.get()));
-    }
-    JanelaConsulta()->Exibir();
-    JanelaConsulta()->raise();
+    ConsultaModulo::Abrir<TUIConsultaCalendarios>(
+        *this, &TLGCalendarios::m_consulta, EnModulos::ModuloCalendarios, [this](TUIConsultaCalendarios& janela) {
+            janela.Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloCalendarios, m_dados.get()));
+        });
 }
 
 bool TLGCalendarios::FecharConsulta()

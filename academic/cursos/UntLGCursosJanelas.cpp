@@ -3,8 +3,6 @@
 // knowledge-area dialogs (each inside its logical transaction) and the
 // course and stage searches.
 #include "ClsDialogos.h"
-#include "ClsLogicaDaJanela.h"
-#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
 #include "UntConfiguracaoConsultas.h"
 #include "UntLGCursos.h"
@@ -189,21 +187,15 @@ std::unique_ptr<TEtapaEscola> TLGCursos::LocalizarEtapaTitulo(const QString& tit
 
 void TLGCursos::AbrirConsulta()
 {
-    // Already open: shown again as it is.
-    if (m_consulta) {
-        m_consulta->Exibir();
-        return;
-    }
-    auto* janela = new TUIConsultaCursos(*this, RegistroModulos::JanelaPrincipal());
-    m_consulta = janela;
     // Closing the window frees the course logic, once the window's own close
     // has finished; while it is open, the schools or classes that made the
     // logic first do not free it from under the window.
-    ConsultaModulo::LigarFechamento(static_cast<TUIConsulta*>(janela), &TLGCursos::m_consulta);
-    RegistroLogicas::EntregarAJanela(EnModulos::ModuloCursos, janela);
-    janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloCursos, m_dados.get()));
-    janela->HabilitarFinalizacao();
-    janela->Exibir();
+    ConsultaModulo::Abrir<TUIConsultaCursos>(*this, &TLGCursos::m_consulta, EnModulos::ModuloCursos,
+                                             [this](TUIConsultaCursos& janela) {
+                                                 janela.Configurar(ConfiguracaoConsultaModulo(
+                                                     EnModulos::ModuloCursos, m_dados.get()));
+                                                 janela.HabilitarFinalizacao();
+                                             });
 }
 
 void TLGCursos::FecharConsulta()

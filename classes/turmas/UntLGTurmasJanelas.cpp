@@ -3,7 +3,6 @@
 // the finders' data source with its base condition, shows a new window
 // modally and hands the class it read to the caller, null on Cancel), and
 // the class windows behind IJanelasTurmas, installed at registration.
-#include "ClsLogicaDaJanela.h"
 #include "UntLGTurmas.h"
 
 #include "ClsDialogos.h"
@@ -93,14 +92,7 @@ QWidget* TLGTurmas::JanelaConsulta() const
 
 void TLGTurmas::ExibirConsulta()
 {
-    if (!m_janela) {
-        auto* janela = new TUIConsultaTurmas(*this, RegistroModulos::JanelaPrincipal());
-        m_janela = janela;
-        ConsultaModulo::LigarFechamento(janela, &TLGTurmas::m_janela);
-        RegistroLogicas::EntregarAJanela(EnModulos::ModuloTurmas, janela);
-    }
-    static_cast<TUIConsultaTurmas*>(m_janela.data())->Exibir();
-    m_janela->raise();
+    ConsultaModulo::Abrir<TUIConsultaTurmas>(*this, &TLGTurmas::m_janela, EnModulos::ModuloTurmas);
 }
 
 bool TLGTurmas::FecharConsulta()

@@ -7,6 +7,7 @@
 // search, order, the column manager and the visibility strings are handled
 // here.
 #include "ClsLogicaDaJanela.h"
+#include "ClsRegistroModulos.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqListaColunas.h"
 #include "NxqRegistroConsultas.h"
@@ -205,6 +206,31 @@ void LigarFechamento(TUIConsulta* janela, TCampo TLogica::*campo)
         }
         janela->deleteLater();
     });
+}
+
+// Opens a module's query window, the one way every module does. The first
+// time, the window is made on the logic object (in the main window), kept in
+// the logic's field, linked so that its closing frees the logic
+// (LigarFechamento), handed to the logic registry under `modulo` (a
+// neighbour going first then leaves the logic to it) and readied by
+// `preparar`, which runs once it is all that; every time, it is placed in the
+// main area and raised. An open window is shown again as it is.
+template <class TJanela, class TLogica, class TCampo>
+TJanela* Abrir(TLogica& logica, TCampo TLogica::*campo, EnModulos::Valores modulo,
+               const std::function<void(TJanela&)>& preparar = {})
+{
+    if (!(logica.*campo)) {
+        auto* nova = new TJanela(logica, RegistroModulos::JanelaPrincipal());  // freed by its own closing
+        logica.*campo = nova;
+        LigarFechamento(static_cast<TUIConsulta*>(nova), campo);
+        RegistroLogicas::EntregarAJanela(modulo, nova);
+        if (preparar)
+            preparar(*nova);
+    }
+    auto* janela = static_cast<TJanela*>((logica.*campo).data());
+    janela->Exibir();
+    janela->raise();
+    return janela;
 }
 
 // The logic is freed while its window is open (by the dispatcher): the window

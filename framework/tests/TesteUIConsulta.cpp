@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolBar>
 
 namespace {
@@ -502,6 +503,59 @@ TEST_F(JanelaConsulta, JanelaFechadaLiberaSoALogicaQueSegurava)
     EXPECT_TRUE(janela.isNull());
     EXPECT_EQ(TLogicaFixtura::Geracao(), nova) << "the logic made after the window closed stays";
     TLogicaFixtura::Liberar();
+}
+
+namespace {
+// A module's query window made on its logic object.
+class TUIConsultaDaLogica : public TUIConsulta {
+public:
+    TUIConsultaDaLogica(TLogicaFixtura&, QWidget* pai) : TUIConsulta(pai) {}
+};
+}  // namespace
+
+// The one way modules open their query window: made and readied once, shown
+// again and brought forward while open, held for its logic in the registry,
+// and the logic freed once the closed window is gone.
+TEST_F(JanelaConsulta, AbrirFazAJanelaUmaVezEOFechamentoLiberaALogica)
+{
+    QMainWindow principal;
+    auto* area = new QMdiArea(&principal);
+    principal.setCentralWidget(area);
+    principal.resize(1400, 900);
+    principal.show();
+    QMdiSubWindow* outra = area->addSubWindow(new QWidget());
+    outra->show();
+    TLogicaFixtura::RegistrarLogica(EnModulos::ModuloCursos);
+    const auto limpar = qScopeGuard([] {
+        TLogicaFixtura::Liberar();
+        RegistroLogicas::Limpar();
+    });
+    TLogicaFixtura* logica = TLogicaFixtura::Criar();
+    int preparada = 0;
+    const auto preparar = [&](TUIConsultaDaLogica& janela) {
+        EXPECT_TRUE(RegistroLogicas::DaJanela(EnModulos::ModuloCursos)) << "held before it is readied";
+        ++preparada;
+        janela.Configurar(Configuracao());
+    };
+    const auto abrir = [&] {
+        return ConsultaModulo::Abrir<TUIConsultaDaLogica>(*logica, &TLogicaFixtura::m_janela, EnModulos::ModuloCursos,
+                                                          preparar);
+    };
+    QPointer<TUIConsultaDaLogica> janela = abrir();
+    ASSERT_FALSE(janela.isNull());
+    EXPECT_EQ(logica->m_janela.data(), janela.data());
+    area->setActiveSubWindow(outra);
+    EXPECT_EQ(abrir(), janela.data());
+    EXPECT_EQ(preparada, 1) << "readied once";
+    EXPECT_EQ(area->subWindowList().size(), 2) << "one frame for the window";
+    EXPECT_EQ(area->activeSubWindow(), janela->parentWidget()) << "brought forward";
+
+    janela->close();
+    EXPECT_EQ(TLogicaFixtura::Instancia(), logica) << "kept while its data source is on the grid";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.isNull());
+    EXPECT_EQ(TLogicaFixtura::Instancia(), nullptr);
+    EXPECT_FALSE(RegistroLogicas::DaJanela(EnModulos::ModuloCursos));
 }
 
 TEST_F(JanelaConsulta, ImprimeEExportaOQueAGradeMostra)

@@ -21,7 +21,7 @@
 #include "EnumAcao.h"
 #include "IntLocatarios.h"
 
-#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -73,7 +73,7 @@ public:
 
     // ----- the query window
     void AbrirConsulta();
-    TUIConsultaLivros* JanelaConsulta() const { return m_janela; }
+    TUIConsultaLivros* JanelaConsulta() const;
     void AtualizarConsulta();
     // "disponivel", "emprestado", "atrasado" or "inativo" over the user's
     // kept filters (an earlier status filter goes); anything else (the
@@ -191,8 +191,7 @@ private:
     void RegistrarErro(const std::exception& erro);
 
     std::unique_ptr<TDataAccess> m_dados;
-    TUIConsultaLivros* m_janela = nullptr;  // the query window while it exists (it owns itself)
-    QMetaObject::Connection m_janelaDestruida;
+    QPointer<TUIConsultaLivros> m_janela;  // the query window while it exists (it owns itself)
     QString m_ultimoErro;
     bool m_conflito = false;
 };

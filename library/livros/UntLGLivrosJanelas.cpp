@@ -2,7 +2,6 @@
 // closing frees the logic object) and what the logic does on its grid and
 // filters, the book dialog and the loan and return dialog.
 #include "ClsMensagem.h"
-#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"
@@ -82,16 +81,14 @@ int TLGLivros::DuplicarLivro(int codigo, QWidget* pai)
     return ExecutarCadastro(*copia, EnAcao::InclusaoCopia, pai);
 }
 
+TUIConsultaLivros* TLGLivros::JanelaConsulta() const
+{
+    return m_janela;
+}
+
 void TLGLivros::AbrirConsulta()
 {
-    if (!m_janela) {
-        m_janela = new TUIConsultaLivros(*this, RegistroModulos::JanelaPrincipal());  // freed on close
-        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
-            m_janela = nullptr;
-            TLGLivros::Liberar();
-        });
-    }
-    m_janela->Exibir();
+    ConsultaModulo::Abrir<TUIConsultaLivros>(*this, &TLGLivros::m_janela, EnModulos::ModuloLivros);
 }
 
 void TLGLivros::FiltrarSituacao(const QString& situacao)
@@ -182,7 +179,7 @@ void TLGLivros::ImprimirGrid()
 
 void TLGLivros::FecharJanelaAoLiberar()
 {
-    QObject::disconnect(m_janelaDestruida);
+    // Let go first: closing now must not free this object a second time.
     QWidget* janela = m_janela;
     m_janela = nullptr;
     if (!janela)

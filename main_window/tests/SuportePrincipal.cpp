@@ -45,6 +45,24 @@ void PreencherEstabelecimento(const QString& banco)
                                      "CODIGOUFEMITENTE = 35, CODIGOMUNICIPIOEMITENTE = 3550308");
 }
 
+void SemearEscolaCurso(const QString& banco, const TSementeCurso& semente)
+{
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) "
+                                                           "VALUES (1, 'ESCOLA CENTRAL')"));
+    BancoTeste::ExecutarOutraConexao(
+        banco, semente.Avaliacao
+                   ? QStringLiteral("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, PERIODOANO, "
+                                    "DIAS, PESO, PERCENTUALAPROVACAO, PERCENTUALFREQUENCIA, CASASDECIMAISNOTA) "
+                                    "VALUES (1, '2026', 'CALENDÁRIO', 'BIMESTRAL', 200, 10, 60, 75, 1)")
+                   : QStringLiteral("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, PERIODOANO) "
+                                    "VALUES (1, '2026', 'CALENDÁRIO', 'BIMESTRAL')"));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO) "
+                                                           "VALUES (1, 'FUNDAMENTAL', 1)"));
+    if (semente.Oferecido)
+        BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, "
+                                                               "CODIGOCURSO) VALUES (1, 1)"));
+}
+
 QStringList Textos()
 {
     QStringList textos;

@@ -28,6 +28,18 @@ private:
 };
 
 void PreencherEstabelecimento(const QString& banco);
+
+// The frame many main-window tests start from, written through another
+// connection: school 1 "ESCOLA CENTRAL", the 2026 bimonthly calendar 1
+// ("CALENDÁRIO") and course 1 "FUNDAMENTAL" on it.
+struct TSementeCurso {
+    // The school offers the course (TABESCOLA_CURSO).
+    bool Oferecido = true;
+    // The calendar's marks: 200 days, weight 10, 60 % to pass, 75 %
+    // attendance, one decimal place.
+    bool Avaliacao = false;
+};
+void SemearEscolaCurso(const QString& banco, const TSementeCurso& semente = {});
 // The message texts and, in brackets, the dialogs shown, in order.
 QStringList Textos();
 TUIPrincipal* JanelaPrincipal();

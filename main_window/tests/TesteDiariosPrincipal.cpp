@@ -78,11 +78,8 @@ TEST_F(Inicio, ImportacaoDeDiariosAbertaPelaConsultaDeTurmas)
 {
     const QString banco = NovoBanco();
     ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    SemearEscolaCurso(banco, {.Oferecido = false});
     for (const char* sql : {
-             "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'ESCOLA CENTRAL')",
-             "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, PERIODOANO) VALUES (1, '2026', "
-             "'CALENDÁRIO', 'BIMESTRAL')",
-             "INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO) VALUES (1, 'FUNDAMENTAL', 1)",
              "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME, CODIGOORDEM) VALUES (1, 1, '1º ANO', 1)",
              "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, NOME, TIPODIARIO, ORDEM) "
              "VALUES (1, 1, 'PORTUGUÊS', 'PRINCIPAL', 1)",
@@ -148,12 +145,8 @@ TEST_F(Inicio, DiarioImportadoPreencheANotaDaTurmaEMarcaOArquivo)
 {
     const QString banco = NovoBanco();
     ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    SemearEscolaCurso(banco, {.Oferecido = false, .Avaliacao = true});
     for (const char* sql : {
-             "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'ESCOLA CENTRAL')",
-             "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, PERIODOANO, DIAS, PESO, "
-             "PERCENTUALAPROVACAO, PERCENTUALFREQUENCIA, CASASDECIMAISNOTA) VALUES (1, '2026', 'CALENDÁRIO', "
-             "'BIMESTRAL', 200, 10, 60, 75, 1)",
-             "INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO) VALUES (1, 'FUNDAMENTAL', 1)",
              "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME, CODIGOORDEM, MODULO, AULASDIA, AVALIACAO, "
              "FORMULAMEDIA, FORMULAMEDIAFINAL) VALUES (1, 1, '1º ANO', 1, 'II', 4, 'MÉDIA', '(B1)/1#', "
              "'MAIOR_ENTRE_MEDIA_RECUPERACOES')",

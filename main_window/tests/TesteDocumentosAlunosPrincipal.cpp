@@ -31,12 +31,8 @@ class DocumentosAlunosPrincipal : public InicioComDocumentos {};
 // complementary class "XADREZ" with BIA, and a declaration model.
 void Semear(const QString& banco)
 {
+    SemearEscolaCurso(banco);
     for (const char* sql : {
-             "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1, 'ESCOLA CENTRAL')",
-             "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, PERIODOANO) VALUES (1, '2026', "
-             "'CALENDÁRIO', 'BIMESTRAL')",
-             "INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO) VALUES (1, 'FUNDAMENTAL', 1)",
-             "INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (1, 1)",
              "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME, CODIGOORDEM) VALUES (1, 1, '5º ANO', 1)",
              "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) VALUES (1, 1, 1, '5A', "
              "'MATUTINO')",

@@ -72,20 +72,15 @@ TLGMovEstoque::~TLGMovEstoque()
 
 void TLGMovEstoque::CriarDependencias()
 {
-    m_criouEscolas = LogicasMerenda::CriarEscolas() || m_criouEscolas;
+    LogicasMerenda::RegistrarEscolas();
     if (!RegistroLogicas::Registrado(EnModulos::ModuloProdutos))
         LogicasMerenda::RegistrarProdutos();
-    m_criouProdutos = RegistroLogicas::CriarSeAusente(EnModulos::ModuloProdutos) || m_criouProdutos;
+    m_dependencias.Criar();
 }
 
 void TLGMovEstoque::LiberarDependencias()
 {
-    if (m_criouProdutos)
-        RegistroLogicas::Liberar(EnModulos::ModuloProdutos);
-    if (m_criouEscolas)
-        LogicasMerenda::LiberarEscolas();
-    m_criouProdutos = false;
-    m_criouEscolas = false;
+    m_dependencias.Liberar();
 }
 
 TOrigemDados* TLGMovEstoque::OrigemDados(int slot) const

@@ -26,7 +26,7 @@
 #include "EnumAcao.h"
 #include "EnumTipoOperacao.h"
 
-#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -257,11 +257,12 @@ private:
 
     std::unique_ptr<TDataAccess> m_dados;
     std::unique_ptr<TTransacaoLogica> m_unidade;
-    TUIConsultaMovEstoque* m_janela = nullptr;  // the query window while it exists (it owns itself)
-    QMetaObject::Connection m_janelaDestruida;
+    QPointer<TUIConsultaMovEstoque> m_janela;  // the query window while it exists (it owns itself)
     std::function<void()> m_aoAlterar;
-    bool m_criouEscolas = false;
-    bool m_criouProdutos = false;
+    // The school and products logic, freed with this object (products
+    // first) when created here.
+    RegistroLogicas::TDependencias m_dependencias{{EnModulos::ModuloEscolas, EnModulos::ModuloProdutos},
+                                                  {EnModulos::ModuloProdutos, EnModulos::ModuloEscolas}};
     QString m_ultimoErro;
     bool m_conflito = false;
 };

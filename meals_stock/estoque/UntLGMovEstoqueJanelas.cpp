@@ -3,7 +3,6 @@
 // and their item dialogs.
 #include "ClsBancoDados.h"
 #include "ClsMensagem.h"
-#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
 #include "UntControlesMerenda.h"
 #include "UntLGMovEstoque.h"
@@ -175,20 +174,12 @@ TUIConsultaMovEstoque* TLGMovEstoque::JanelaConsulta() const
 
 void TLGMovEstoque::AbrirConsulta()
 {
-    if (!m_janela) {
-        m_janela = new TUIConsultaMovEstoque(*this, RegistroModulos::JanelaPrincipal());  // freed on close
-        // The window gone (closed), the module ends.
-        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
-            m_janela = nullptr;
-            TLGMovEstoque::Liberar();
-        });
-    }
-    m_janela->Exibir();
+    ConsultaModulo::Abrir<TUIConsultaMovEstoque>(*this, &TLGMovEstoque::m_janela, EnModulos::ModuloMovimentacaoEstoque);
 }
 
 void TLGMovEstoque::FecharJanelaAoLiberar()
 {
-    QObject::disconnect(m_janelaDestruida);
+    // Let go first: closing now must not free this object a second time.
     QWidget* janela = m_janela;
     m_janela = nullptr;
     ControlesMerenda::FecharJanela(janela);

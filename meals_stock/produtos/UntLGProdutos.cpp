@@ -43,14 +43,13 @@ TLGProdutos::~TLGProdutos()
 
 void TLGProdutos::CriarDependencias()
 {
-    m_criouEscolas = LogicasMerenda::CriarEscolas() || m_criouEscolas;
+    LogicasMerenda::RegistrarEscolas();
+    m_dependencias.Criar();
 }
 
 void TLGProdutos::LiberarDependencias()
 {
-    if (m_criouEscolas)
-        LogicasMerenda::LiberarEscolas();
-    m_criouEscolas = false;
+    m_dependencias.Liberar();
 }
 
 TOrigemDados* TLGProdutos::OrigemDados(int slot) const

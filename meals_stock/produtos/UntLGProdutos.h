@@ -21,7 +21,7 @@
 #include "ClsProduto.h"
 #include "EnumAcao.h"
 
-#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -155,8 +155,8 @@ private:
     bool CadastrarProdutoUmaVez(EnAcao::Valores acao, int codigo, QWidget* pai);
 
     std::unique_ptr<TDataAccess> m_dados;
-    TUIConsultaProdutos* m_janela = nullptr;  // the query window while it exists (it owns itself)
-    QMetaObject::Connection m_janelaDestruida;
-    bool m_criouEscolas = false;
+    QPointer<TUIConsultaProdutos> m_janela;  // the query window while it exists (it owns itself)
+    // The school logic, freed with this object when created here.
+    RegistroLogicas::TDependencias m_dependencias{EnModulos::ModuloEscolas};
     QString m_ultimoErro;
 };

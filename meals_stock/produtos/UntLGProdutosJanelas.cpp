@@ -3,7 +3,6 @@
 // search and the per-capita programme dialog.
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
-#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
 #include "UntControlesMerenda.h"
 #include "UntLGProdutos.h"
@@ -82,20 +81,12 @@ TUIConsultaProdutos* TLGProdutos::JanelaConsulta() const
 
 void TLGProdutos::AbrirConsulta()
 {
-    if (!m_janela) {
-        m_janela = new TUIConsultaProdutos(*this, RegistroModulos::JanelaPrincipal());  // freed on close
-        // The window gone (closed), the module ends.
-        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
-            m_janela = nullptr;
-            TLGProdutos::Liberar();
-        });
-    }
-    m_janela->Exibir();
+    ConsultaModulo::Abrir<TUIConsultaProdutos>(*this, &TLGProdutos::m_janela, EnModulos::ModuloProdutos);
 }
 
 void TLGProdutos::FecharJanelaAoLiberar()
 {
-    QObject::disconnect(m_janelaDestruida);
+    // Let go first: closing now must not free this object a second time.
     QWidget* janela = m_janela;
     m_janela = nullptr;
     ControlesMerenda::FecharJanela(janela);

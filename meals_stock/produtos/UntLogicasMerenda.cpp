@@ -17,30 +17,17 @@
 
 namespace LogicasMerenda {
 
-namespace {
-void RegistrarEscolasSeAusentes()
+void RegistrarEscolas()
 {
     if (RegistroLogicas::Registrado(EnModulos::ModuloEscolas))
         return;
     TLGEscolas::RegistrarLogica(EnModulos::ModuloEscolas);
 }
-}  // namespace
 
 void RegistrarProdutos()
 {
     TLGProdutos::RegistrarLogica(EnModulos::ModuloProdutos);
-    RegistrarEscolasSeAusentes();
-}
-
-bool CriarEscolas()
-{
-    RegistrarEscolasSeAusentes();
-    return RegistroLogicas::CriarSeAusente(EnModulos::ModuloEscolas);
-}
-
-void LiberarEscolas()
-{
-    RegistroLogicas::Liberar(EnModulos::ModuloEscolas);
+    RegistrarEscolas();
 }
 
 void AtualizarGrade(TOrigemDados* origem, const char* grade)

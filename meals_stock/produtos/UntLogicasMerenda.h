@@ -1,9 +1,10 @@
 #pragma once
 // The logic objects of school meals in the registry of logic objects
 // (RegistroLogicas): how the products and stock logic are created, found and
-// freed by their module code, and how they reach the school logic they need.
-// A module creates a neighbour only when it is missing and frees it only when
-// it created it, so no two of them create each other or free one twice.
+// freed by their module code, and the school logic they need registered too.
+// Each declares its neighbours in a RegistroLogicas::TDependencias, which
+// creates one only when it is missing and frees it only when it created it,
+// so no two of them create each other or free one twice.
 // Also the small steps every logic object of school meals takes alike.
 #include "EnumModulos.h"
 
@@ -17,10 +18,9 @@ namespace LogicasMerenda {
 // Registers the products logic (EnModulos 36), and the school logic (3)
 // when its module has not registered itself yet.
 void RegistrarProdutos();
-// The school logic: created when missing; true when this call created it.
-bool CriarEscolas();
-// Frees the school logic.
-void LiberarEscolas();
+// Registers the school logic (3) when its module has not registered itself
+// yet, so a TDependencias can create it.
+void RegistrarEscolas();
 
 // Refreshes a query grid: a database error reaches the caller, any other
 // is logged with the grid's name ("Grade de produtos") and the grid stays.

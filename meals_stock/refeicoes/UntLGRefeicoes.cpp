@@ -71,19 +71,16 @@ TLGRefeicoes::~TLGRefeicoes()
 void TLGRefeicoes::CriarDependencias()
 {
     RegistrarNaRegistro();
-    m_criouEscolas = LogicasMerenda::CriarEscolas() || m_criouEscolas;
+    LogicasMerenda::RegistrarEscolas();
+    m_dependencias.Criar(EnModulos::ModuloEscolas);
     m_calendarios.Criar();
-    m_criouEstoque = RegistroLogicas::CriarSeAusente(EnModulos::ModuloMovimentacaoEstoque) || m_criouEstoque;
+    m_dependencias.Criar(EnModulos::ModuloMovimentacaoEstoque);
 }
 
 void TLGRefeicoes::LiberarDependencias()
 {
-    if (m_criouEstoque)
-        RegistroLogicas::Liberar(EnModulos::ModuloMovimentacaoEstoque);
+    m_dependencias.Liberar();
     m_calendarios.Liberar();
-    if (m_criouEscolas)
-        LogicasMerenda::LiberarEscolas();
-    m_criouEstoque = m_criouEscolas = false;
 }
 
 TOrigemDados* TLGRefeicoes::OrigemDados(int slot) const

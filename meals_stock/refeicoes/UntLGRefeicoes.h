@@ -20,7 +20,7 @@
 #include "ClsRefeicao.h"
 #include "EnumAcao.h"
 
-#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -55,7 +55,7 @@ public:
 
     // ----- the query window
     void AbrirConsulta();
-    TUIConsultaRefeicoes* JanelaConsulta() const { return m_janela; }
+    TUIConsultaRefeicoes* JanelaConsulta() const;
 
     // ----- records
     // The registration dialog (1 inclusion of code 0, 2 alteration, 4 view)
@@ -122,10 +122,12 @@ private:
     void LiberarDependencias();
 
     std::unique_ptr<TDataAccess> m_dados;
-    TUIConsultaRefeicoes* m_janela = nullptr;  // the query window while it exists (it owns itself)
-    QMetaObject::Connection m_janelaDestruida;
-    bool m_criouEscolas = false;
+    QPointer<TUIConsultaRefeicoes> m_janela;  // the query window while it exists (it owns itself)
+    // The school and stock logic, freed with this object (stock first) when
+    // created here; the calendar logic by its class, as its module does not
+    // register it with the registry.
+    RegistroLogicas::TDependencias m_dependencias{{EnModulos::ModuloEscolas, EnModulos::ModuloMovimentacaoEstoque},
+                                                  {EnModulos::ModuloMovimentacaoEstoque, EnModulos::ModuloEscolas}};
     TDependencia<TLGCalendarios> m_calendarios;
-    bool m_criouEstoque = false;
     QString m_ultimoErro;
 };

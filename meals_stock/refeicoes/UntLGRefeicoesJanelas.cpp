@@ -1,6 +1,5 @@
 // The windows of the meals, as their logic opens them: the query window (its
 // closing frees the logic object) and the meal dialog.
-#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
 #include "UntControlesMerenda.h"
 #include "UntLGRefeicoes.h"
@@ -25,22 +24,19 @@ bool TLGRefeicoes::CadastrarRefeicao(EnAcao::Valores acao, int codigo, QWidget* 
     return confirmado;
 }
 
+TUIConsultaRefeicoes* TLGRefeicoes::JanelaConsulta() const
+{
+    return m_janela;
+}
+
 void TLGRefeicoes::AbrirConsulta()
 {
-    if (!m_janela) {
-        m_janela = new TUIConsultaRefeicoes(*this, RegistroModulos::JanelaPrincipal());  // freed on close
-        // The window gone (closed), the module ends.
-        m_janelaDestruida = QObject::connect(m_janela, &QObject::destroyed, [this] {
-            m_janela = nullptr;
-            TLGRefeicoes::Liberar();
-        });
-    }
-    m_janela->Exibir();
+    ConsultaModulo::Abrir<TUIConsultaRefeicoes>(*this, &TLGRefeicoes::m_janela, EnModulos::ModuloRefeicoes);
 }
 
 void TLGRefeicoes::FecharJanelaAoLiberar()
 {
-    QObject::disconnect(m_janelaDestruida);
+    // Let go first: closing now must not free this object a second time.
     QWidget* janela = m_janela;
     m_janela = nullptr;
     ControlesMerenda::FecharJanela(janela);

@@ -2,12 +2,10 @@
 // window (its closing frees the logic object) and the windows behind
 // IJanelasAtas, installed at registration: the editing form, its
 // discipline and student-row dialogs and the options of a unified print.
-#include "ClsLogicaDaJanela.h"
 #include "UntLGAtas.h"
 
 #include "ClsDialogos.h"
 #include "ClsMensagem.h"
-#include "ClsRegistroModulos.h"
 #include "UntDataAccess.h"
 #include "UntExcecoes.h"
 #include "UntOrigemDados.h"
@@ -23,14 +21,7 @@
 
 void TLGAtas::AbrirConsulta()
 {
-    if (!m_janela) {
-        auto* janela = new TUIConsultaAtas(*this, RegistroModulos::JanelaPrincipal());
-        m_janela = janela;
-        ConsultaModulo::LigarFechamento(janela, &TLGAtas::m_janela);
-        RegistroLogicas::EntregarAJanela(EnModulos::ModuloAtas, janela);
-    }
-    static_cast<TUIConsultaAtas*>(m_janela.data())->Exibir();
-    m_janela->raise();
+    ConsultaModulo::Abrir<TUIConsultaAtas>(*this, &TLGAtas::m_janela, EnModulos::ModuloAtas);
 }
 
 bool TLGAtas::FecharConsulta()

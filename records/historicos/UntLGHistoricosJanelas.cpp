@@ -3,7 +3,6 @@
 // object), and the record and transfer windows installed at registration.
 #include "UntLGHistoricos.h"
 
-#include "ClsLogicaDaJanela.h"
 #include "ClsRegistroModulos.h"
 #include "UntLGSeriesHistorico.h"
 #include "UntUICadastroHistoricos.h"
@@ -55,19 +54,13 @@ void TLGHistoricos::ExibirConsulta(EnModulos::Valores modulo)
     // this object along.
     if (m_janela && m_moduloConsulta != modulo)
         FecharJanelaAoLiberar();
-    if (!m_janela) {
-        TUIConsulta* janela = nullptr;
-        if (modulo == EnModulos::ModuloTransferencias)
-            janela = new TUIConsultaTransferencias(*this, RegistroModulos::JanelaPrincipal());
-        else
-            janela = new TUIConsultaHistoricos(*this, RegistroModulos::JanelaPrincipal());
-        m_janela = janela;
+    if (!m_janela)
         m_moduloConsulta = modulo;
-        ConsultaModulo::LigarFechamento(janela, &TLGHistoricos::m_janela);
-        RegistroLogicas::EntregarAJanela(EnModulos::ModuloHistoricos, janela);
-    }
-    static_cast<TUIConsulta*>(m_janela.data())->Exibir();
-    m_janela->raise();
+    // Both windows hold this one logic object, under the histories' code.
+    if (modulo == EnModulos::ModuloTransferencias)
+        ConsultaModulo::Abrir<TUIConsultaTransferencias>(*this, &TLGHistoricos::m_janela, EnModulos::ModuloHistoricos);
+    else
+        ConsultaModulo::Abrir<TUIConsultaHistoricos>(*this, &TLGHistoricos::m_janela, EnModulos::ModuloHistoricos);
 }
 
 bool TLGHistoricos::FecharConsulta()

@@ -1,8 +1,6 @@
 // The windows of the school module, as its logic opens them: the query
 // window (its closing frees the logic object) and the school search.
 #include "ClsDialogos.h"
-#include "ClsLogicaDaJanela.h"
-#include "ClsRegistroModulos.h"
 #include "NxqGerenciadorFiltros.h"
 #include "UntConfiguracaoConsultas.h"
 #include "UntDataAccess.h"
@@ -32,15 +30,11 @@ QWidget* TLGEscolas::JanelaConsulta() const
 
 void TLGEscolas::ExibirConsulta()
 {
-    if (!m_janela) {
-        auto* janela = new TUIConsultaEscolas(*this, RegistroModulos::JanelaPrincipal());
-        m_janela = janela;
-        ConsultaModulo::LigarFechamento(janela, &TLGEscolas::m_janela);
-        RegistroLogicas::EntregarAJanela(EnModulos::ModuloEscolas, janela);
-        janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloEscolas, m_dados.get()));
-    }
-    static_cast<TUIConsultaEscolas*>(m_janela.data())->Exibir();
-    m_janela->raise();
+    ConsultaModulo::Abrir<TUIConsultaEscolas>(*this, &TLGEscolas::m_janela, EnModulos::ModuloEscolas,
+                                              [this](TUIConsultaEscolas& janela) {
+                                                  janela.Configurar(ConfiguracaoConsultaModulo(
+                                                      EnModulos::ModuloEscolas, m_dados.get()));
+                                              });
 }
 
 bool TLGEscolas::FecharConsulta()

@@ -3,12 +3,10 @@
 // and filters, the registration and link dialogs, the staff and teacher
 // searches, the observation asked before a document and the record sheet's
 // options.
-#include "ClsLogicaDaJanela.h"
 #include "UntLGServidores.h"
 
 #include "ClsConjuntoDados.h"
 #include "ClsDialogos.h"
-#include "ClsRegistroModulos.h"
 #include "NxqFiltro.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"
@@ -103,16 +101,12 @@ QWidget* TLGServidores::JanelaConsulta() const
 
 void TLGServidores::ExibirConsulta()
 {
-    if (!m_janela) {
-        auto* janela = new TUIConsultaServidores(*this, RegistroModulos::JanelaPrincipal());
-        m_janela = janela;
-        ConsultaModulo::LigarFechamento(janela, &TLGServidores::m_janela);
-        RegistroLogicas::EntregarAJanela(EnModulos::ModuloServidores, janela);
-        janela->Configurar(ConfiguracaoConsultaModulo(EnModulos::ModuloServidores, m_dados.get()));
-        janela->PrepararVisao();
-    }
-    Janela(m_janela)->Exibir();
-    m_janela->raise();
+    ConsultaModulo::Abrir<TUIConsultaServidores>(*this, &TLGServidores::m_janela, EnModulos::ModuloServidores,
+                                                 [this](TUIConsultaServidores& janela) {
+                                                     janela.Configurar(ConfiguracaoConsultaModulo(
+                                                         EnModulos::ModuloServidores, m_dados.get()));
+                                                     janela.PrepararVisao();
+                                                 });
 }
 
 bool TLGServidores::FecharConsulta()

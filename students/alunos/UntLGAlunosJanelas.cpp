@@ -3,9 +3,7 @@
 // registration seam, the occurrence window, and the enrolment and
 // pre-enrolment windows behind IJanelasMatricula.
 #include "ClsDialogos.h"
-#include "ClsLogicaDaJanela.h"
 #include "ClsMensagem.h"
-#include "ClsRegistroModulos.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntLGAlunos.h"
@@ -70,14 +68,7 @@ QWidget* TLGAlunos::JanelaConsulta() const
 
 void TLGAlunos::AbrirConsulta()
 {
-    if (!m_janela) {
-        auto* janela = new TUIConsultaAlunos(*this, RegistroModulos::JanelaPrincipal());
-        m_janela = janela;
-        ConsultaModulo::LigarFechamento(janela, &TLGAlunos::m_janela);
-        RegistroLogicas::EntregarAJanela(EnModulos::ModuloAlunos, janela);
-    }
-    static_cast<TUIConsultaAlunos*>(m_janela.data())->Exibir();
-    m_janela->raise();
+    ConsultaModulo::Abrir<TUIConsultaAlunos>(*this, &TLGAlunos::m_janela, EnModulos::ModuloAlunos);
 }
 
 bool TLGAlunos::FecharConsulta()
