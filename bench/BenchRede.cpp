@@ -484,7 +484,7 @@ void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, cons
     // The time to the last workstation right; to the last one starting
     // its refresh (the event's delivery, and the wait for a processor);
     // each refresh's own length.
-    QList<double> atrasos, chegadas, duracoes, esperas;
+    QList<double> atrasos, chegadas, duracoes, esperas, atrasosMostrados, atrasosOutros;
     int perdidas = 0, alemDe1s = 0, relidas = 0;
     // The server's processor time over the commits one at a time: what the
     // refreshes of all the workstations cost it, contention included.
@@ -496,7 +496,9 @@ void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, cons
             antes.push_back(e.Tratados);
             relidasAntes += e.Relidas;
         }
+        const int mostradosAntes = mostrados;
         const QString esperado = commitar(c, QStringLiteral("medida %1").arg(c));
+        const bool mostrado = mostrados > mostradosAntes;
         const qint64 inicio = AgoraNs();
         const auto certa = [&](const TEstacao& e) {
             return e.Tratados > antes[size_t(&e - estacoes.data())] && e.Mostrado == esperado;
@@ -515,6 +517,7 @@ void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, cons
         }
         relidas -= relidasAntes;
         atrasos << std::max<qint64>(0, ultimo - inicio) / 1e6;
+        (mostrado ? atrasosMostrados : atrasosOutros) << atrasos.last();
         if (atrasos.last() > 1000)
             ++alemDe1s;
         chegadas << std::max<qint64>(0, ultimoInicio - inicio) / 1e6;
@@ -556,6 +559,10 @@ void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, cons
                 "iguais a uma leitura nova: %s\n",
                 quantidade, commits, mostradosUmAUm, Percentil(atrasos, 0.5), Percentil(atrasos, 0.99), alemDe1s,
                 perdidas, falhasAntes, double(relidas) / std::max(1, commits), janelaCerta ? "sim" : "NÃO");
+    std::printf("  commits de alunos mostrados: todas certas em p50 %.1f ms, p99 %.1f ms; de outros alunos: p50 %.1f "
+                "ms, p99 %.1f ms\n",
+                Percentil(atrasosMostrados, 0.5), Percentil(atrasosMostrados, 0.99), Percentil(atrasosOutros, 0.5),
+                Percentil(atrasosOutros, 0.99));
     std::printf("  a última a começar a atualização: p50 %.1f ms, p99 %.1f ms; cada atualização: p50 %.1f ms, "
                 "p99 %.1f ms\n",
                 Percentil(chegadas, 0.5), Percentil(chegadas, 0.99), Percentil(duracoes, 0.5),

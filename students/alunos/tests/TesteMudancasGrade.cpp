@@ -356,3 +356,13 @@ TEST_F(MudancasGrade, GradeSemUmaEscolaReleACadaEvento)
                                                          {{"F1", "ESCOLA MUNICIPAL"}})));
     EXPECT_TRUE(TLGAlunos::SinalMudancasGrade(QStringLiteral("SELECT * FROM VISALUNOS"), TCondicao()));
 }
+
+// The marks after a position are one probe of the positions' index, however
+// many marks the table holds.
+TEST_F(MudancasGrade, MarcasLidasPeloIndiceDasPosicoes)
+{
+    TComandoSQL marcas(Logica().Dados().GetDatabase());
+    marcas.SetSQL(TLGAlunos::SinalMarcasAlunos().Consulta);
+    EXPECT_TRUE(marcas.Plano().contains(QStringLiteral("IDXALUNOSMARCAS_POSICAO"))) << marcas.Plano().toStdString();
+    EXPECT_FALSE(marcas.Plano().contains(QStringLiteral("M NATURAL"))) << marcas.Plano().toStdString();
+}
