@@ -91,8 +91,9 @@ protected:
             valores << origem.ClientDataSet()->Valor(l, QLatin1String(campo)).toString();
         return valores;
     }
-    // Key, name and observation of each row shown, and the same of a fresh
-    // read of as many rows.
+    // Name, observation and school of each row shown, and the same of a
+    // fresh read of as many rows (not the key: two students of one name may
+    // come in either order).
     static QStringList Linhas(const TOrigemDados& origem)
     {
         QStringList linhas;
@@ -100,7 +101,7 @@ protected:
             const auto valor = [&](const char* campo) {
                 return origem.ClientDataSet()->Valor(l, QLatin1String(campo)).toString();
             };
-            linhas << valor("CODIGOALUNO") + '|' + valor("NOME") + '|' + valor("OBSERVACAO") + '|' + valor("ESCOLA");
+            linhas << valor("NOME") + '|' + valor("OBSERVACAO") + '|' + valor("ESCOLA");
         }
         return linhas;
     }
@@ -108,14 +109,14 @@ protected:
     {
         TComandoSQL comando(Logica().Dados().GetDatabase());
         comando.SetSomenteLeitura(true);
-        comando.SetSQL(QStringLiteral("SELECT FIRST %1 CODIGOALUNO, NOME, OBSERVACAO, ESCOLA FROM VISALUNOS%2%3")
+        comando.SetSQL(QStringLiteral("SELECT FIRST %1 NOME, OBSERVACAO, ESCOLA FROM VISALUNOS%2%3")
                            .arg(origem.ClientDataSet()->rowCount())
                            .arg(origem.Condicao().ClausulaWhere(), origem.Ordenacao().ClausulaOrderBy()));
         comando.SetParametros(origem.Parametros());
         QStringList linhas;
         for (comando.Executar(); !comando.Eof(); comando.Proximo())
             linhas << comando.Valor(0).toString() + '|' + comando.Valor(1).toString() + '|' +
-                    comando.Valor(2).toString() + '|' + comando.Valor(3).toString();
+                    comando.Valor(2).toString();
         comando.Fechar();
         return linhas;
     }
