@@ -293,7 +293,8 @@ TEST_F(MudancasGrade, GradeInteiraReleSoOQueTocaAsLinhasMostradas)
         {"a position taken by a commit that never ended, then a student after the rows",
          [&] {
              BancoTeste::ExecutarOutraConexao(m_arquivo,
-                                              QStringLiteral("SELECT GEN_ID(GENALUNOSMARCAS, 1) FROM RDB$DATABASE"));
+                                              QStringLiteral("EXECUTE BLOCK AS DECLARE P BIGINT; BEGIN "
+                                                             "P = GEN_ID(GENALUNOSMARCAS, 1); END"));
              Commitar(observar, {{"O", "depois da lacuna"}, {"A", maria(60)}});
          },
          false},
@@ -328,7 +329,8 @@ TEST_F(MudancasGrade, MarcasVarridasEGradeAtrasadaRele)
                              .toLongLong();
     const qint64 proxima = (atual + 5000) / 256 * 256 + 256;
     BancoTeste::ExecutarOutraConexao(
-        m_arquivo, QStringLiteral("SELECT GEN_ID(GENALUNOSMARCAS, %1) FROM RDB$DATABASE").arg(proxima - 1 - atual));
+        m_arquivo, QStringLiteral("EXECUTE BLOCK AS DECLARE P BIGINT; BEGIN P = GEN_ID(GENALUNOSMARCAS, %1); END")
+                       .arg(proxima - 1 - atual));
     EXPECT_TRUE(Releu(*grade, [&] { Commitar(observar, {{"O", "b"}, {"A", m_vizinho}}); }, "far behind"));
     EXPECT_EQ(Linhas(*grade), LinhasFrescas(*grade));
     EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSMARCAS "
