@@ -12,16 +12,22 @@
 //    the same 50 students' rows;
 //  - the resident memory of the whole open student grid against the UTF-8
 //    text of the values it holds;
-//  - 20 workstations (processes) showing the student grid: the time from a
-//    commit to the last of them refreshed (p50, p99), the server's processor
-//    time per commit, refreshes lost, and refreshes failed while commits
-//    change a student's observation (a blob) back to back; the workstations
-//    end on SIGTERM as the program does;
+//  - 20 workstations (processes) showing the whole student grid by name:
+//    the time from a commit to the last of them right (p50, p99), the
+//    server's processor time per commit, refreshes lost, and refreshes
+//    failed while commits change students' observations back to back; the
+//    workstations end on SIGTERM as the program does;
 //  - the network's 400 workstations in this process (two for each school):
 //    each its own attachment listening to "ALUNOS", holding the student grid
 //    filtered by its school as the query window filters it, with the grid's
 //    change read; the server's processor time per commit and the time until
-//    every grid has dealt with the commit (the school's two showing it).
+//    every grid has dealt with the commit (the school's two right).
+// Each commit is a secretary's: one student's observation, a student of any
+// school (one commit in ten a student the whole grid shows; in the school
+// part, any student of the school, shown or not). A grid is right when its
+// first rows are those of a fresh read (the first rows by name, kept beside
+// the commits and read afresh at the end): a refresh that was wrongly
+// skipped leaves it wrong, and counts as lost.
 // velkor_bench_rede [commits one at a time (200)] [students (50000)] [workstations (20)]
 //                   [commits back to back (1000)] [attachments of the network (400)]
 // VELKOR_BENCH_REDE=<file> keeps the network (see main; a kept network is
@@ -41,6 +47,7 @@
 #include "UntOrigemDados.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -271,9 +278,72 @@ qint64 Esperas()
     return uso.ru_nvcsw;
 }
 
+// A grid's first rows (a packet at most): key, name and observation.
+QString Linha(const QVariant& chave, const QVariant& nome, const QVariant& observacao)
+{
+    return chave.toString() + QLatin1Char('|') + nome.toString() + QLatin1Char('|') + observacao.toString();
+}
+
+QStringList LinhasMostradas(const TConjuntoDados& dados)
+{
+    QStringList linhas;
+    for (int l = 0; l < dados.rowCount() && l < TConjuntoDados::kPacoteLinhas; ++l)
+        linhas << Linha(dados.Valor(l, "CODIGOALUNO"), dados.Valor(l, "NOME"), dados.Valor(l, "OBSERVACAO"));
+    return linhas;
+}
+
+// The same rows read afresh, as the grid orders them.
+QStringList LinhasFrescas(TBancoDados& banco, const TCondicao& condicao)
+{
+    TComandoSQL c(&banco);
+    c.SetSomenteLeitura(true);
+    c.SetSQL(QStringLiteral("SELECT FIRST %1 CODIGOALUNO, NOME, OBSERVACAO FROM VISALUNOS%2 ORDER BY NOME")
+                 .arg(TConjuntoDados::kPacoteLinhas)
+                 .arg(condicao.ClausulaWhere()));
+    c.SetParametros(condicao.Parametros);
+    QStringList linhas;
+    for (c.Executar(); !c.Eof(); c.Proximo())
+        linhas << Linha(c.Valor(0), c.Valor(1), c.Valor(2));
+    c.Fechar();
+    return linhas;
+}
+
+QString Resumo(const QStringList& linhas)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(linhas.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Md5).toHex().left(16));
+}
+
+// The rows a grid must show once a student's observation changed; true when
+// the student is among them.
+bool MudarObservacao(QStringList& linhas, qint64 aluno, const QString& observacao)
+{
+    const QString chave = QString::number(aluno) + QLatin1Char('|');
+    for (QString& linha : linhas) {
+        if (linha.startsWith(chave)) {
+            linha = linha.left(linha.indexOf(QLatin1Char('|'), chave.size()) + 1) + observacao;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The commits' choice of students, the same at every run.
+struct TSorteio {
+    quint64 Estado = 88172645463325252ull;
+    quint64 Proximo()
+    {
+        Estado ^= Estado << 13;
+        Estado ^= Estado >> 7;
+        Estado ^= Estado << 17;
+        return Estado;
+    }
+};
+
 // One workstation: the student grid open by name (the program's grid data
-// source), refreshed on every "ALUNOS" event; each refresh prints when it
-// ended and the observation of the first student it shows, or why it failed.
+// source), refreshed on every "ALUNOS" event; each event prints when it was
+// dealt with, whether the rows were read again, and a digest of the first
+// rows shown, or why it failed.
 int Ouvinte(const QString& banco, const QString& senha)
 {
     // SIGTERM ends it as it ends the program: the event loop left, the
@@ -288,16 +358,18 @@ int Ouvinte(const QString& banco, const QString& senha)
     grade.SetConsulta(consulta.isEmpty() ? QStringLiteral("SELECT * FROM VISALUNOS") : consulta);
     grade.SetOrdenacao(QStringLiteral("NOME"));
     grade.SetLeNaUnidade(false);
-    // As the query window gives it (it tells nothing without a school).
+    // As the query window gives it.
     grade.SetSinalMudancas(&TLGAlunos::SinalMudancasGrade);
     QTextStream saida(stdout);
     const auto atualizar = [&](const QString& evento) {
         const qint64 esperasAntes = Esperas();
         const qint64 inicio = AgoraNs();
+        const int semMudanca = grade.EventosSemMudanca();
         grade.Notifica(evento);
         if (grade.UltimoErro().isEmpty())
             saida << "R " << AgoraNs() << ' ' << inicio << ' ' << Esperas() - esperasAntes << ' '
-                  << grade.ClientDataSet()->Valor(0, "OBSERVACAO").toString() << Qt::endl;
+                  << (grade.EventosSemMudanca() == semMudanca ? 1 : 0) << ' '
+                  << Resumo(LinhasMostradas(*grade.ClientDataSet())) << Qt::endl;
         else
             saida << "F " << AgoraNs() << ' ' << grade.UltimoErro().simplified() << Qt::endl;
     };
@@ -312,7 +384,9 @@ int Ouvinte(const QString& banco, const QString& senha)
 struct TEstacao {
     std::unique_ptr<QProcess> Processo;
     QByteArray Pendente;
-    QString Mostrado;
+    QString Mostrado;    // the digest of its first rows
+    int Tratados = 0;    // events dealt with
+    int Relidas = 0;     // of them, with the rows read again
     qint64 Quando = 0;   // the end of its last refresh
     qint64 Comecou = 0;  // and its start
     qint64 Esperas = 0;   // the times its last refresh waited
@@ -335,7 +409,9 @@ void LerEstacoes(std::vector<TEstacao>& estacoes)
                 e.Quando = partes.value(1).toLongLong();
                 e.Comecou = partes.value(2).toLongLong();
                 e.Esperas = partes.value(3).toLongLong();
-                e.Mostrado = partes.mid(4).join(' ');
+                e.Relidas += partes.value(4).toInt();
+                e.Mostrado = partes.value(5);
+                ++e.Tratados;
             } else if (linha.startsWith("F ")) {
                 ++e.Falhas;
                 std::fprintf(stderr, "falha: %s\n", qPrintable(linha));
@@ -359,8 +435,8 @@ bool EsperarEstacoes(std::vector<TEstacao>& estacoes, const std::function<bool(c
     return false;
 }
 
-void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, const QString& senha, qint64 aluno,
-                   int commits, int seguidos, int quantidade)
+void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, const QString& senha, int commits,
+                   int seguidos, int quantidade)
 {
     std::vector<TEstacao> estacoes(quantidade);
     for (TEstacao& e : estacoes) {
@@ -377,26 +453,58 @@ void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, cons
     escritor.Conectar(banco, "SYSDBA", senha, "WIN1252");
     TComandoSQL observar(&escritor);
     observar.SetSQL("UPDATE TABALUNO SET OBSERVACAO = :O WHERE CODIGOALUNO = :A");
-
-    // One commit at a time: the time until every workstation shows it.
-    // The time to the last workstation refreshed; to the last one starting
-    // its refresh (the event's delivery, and the wait for a processor);
-    // each refresh's own length.
-    QList<double> atrasos, chegadas, duracoes, esperas;
-    int perdidas = 0;
-    // The server's processor time over the commits one at a time: what the
-    // refreshes of all the workstations cost it, contention included.
-    const double cpuServidorAntes = servidor.CpuMs();
-    for (int c = 1; c <= commits; ++c) {
-        const QString valor = QStringLiteral("medida %1").arg(c);
+    // What every workstation must show (the first rows by name), and every
+    // student a commit may change.
+    QStringList janela = LinhasFrescas(escritor, TCondicao());
+    QList<qint64> todos;
+    {
+        TComandoSQL c(&escritor);
+        c.SetSQL("SELECT CODIGOALUNO FROM TABALUNO");
+        for (c.Executar(); !c.Eof(); c.Proximo())
+            todos << c.Valor(0).toLongLong();
+    }
+    escritor.Confirmar();
+    TSorteio sorteio;
+    int mostrados = 0;
+    // A secretary's commit: one student's observation, one in ten a student
+    // the grid shows. The digest the workstations must reach.
+    const auto commitar = [&](int c, const QString& valor) {
+        const qint64 aluno = c % 10 == 0 ? janela[(c / 10) % janela.size()].section('|', 0, 0).toLongLong()
+                                         : todos[qsizetype(sorteio.Proximo() % quint64(todos.size()))];
         observar.SetParametro("O", valor);
         observar.SetParametro("A", aluno);
         observar.Executar();
         escritor.Confirmar();
+        if (MudarObservacao(janela, aluno, valor))
+            ++mostrados;
+        return Resumo(janela);
+    };
+
+    // One commit at a time: the time until every workstation is right.
+    // The time to the last workstation right; to the last one starting
+    // its refresh (the event's delivery, and the wait for a processor);
+    // each refresh's own length.
+    QList<double> atrasos, chegadas, duracoes, esperas, atrasosMostrados, atrasosOutros;
+    int perdidas = 0, alemDe1s = 0, relidas = 0;
+    // The server's processor time over the commits one at a time: what the
+    // refreshes of all the workstations cost it, contention included.
+    const double cpuServidorAntes = servidor.CpuMs();
+    for (int c = 1; c <= commits; ++c) {
+        std::vector<int> antes;
+        int relidasAntes = 0;
+        for (const TEstacao& e : estacoes) {
+            antes.push_back(e.Tratados);
+            relidasAntes += e.Relidas;
+        }
+        const int mostradosAntes = mostrados;
+        const QString esperado = commitar(c, QStringLiteral("medida %1").arg(c));
+        const bool mostrado = mostrados > mostradosAntes;
         const qint64 inicio = AgoraNs();
-        if (!EsperarEstacoes(estacoes, [&](const TEstacao& e) { return e.Mostrado == valor; }, 3000)) {
-            perdidas += int(std::count_if(estacoes.begin(), estacoes.end(),
-                                          [&](const TEstacao& e) { return e.Mostrado != valor; }));
+        const auto certa = [&](const TEstacao& e) {
+            return e.Tratados > antes[size_t(&e - estacoes.data())] && e.Mostrado == esperado;
+        };
+        if (!EsperarEstacoes(estacoes, certa, 3000)) {
+            perdidas += int(std::count_if(estacoes.begin(), estacoes.end(), [&](const TEstacao& e) { return !certa(e); }));
             continue;
         }
         qint64 ultimo = 0, ultimoInicio = 0;
@@ -405,25 +513,30 @@ void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, cons
             ultimoInicio = std::max(ultimoInicio, e.Comecou);
             duracoes << (e.Quando - e.Comecou) / 1e6;
             esperas << double(e.Esperas);
+            relidas += e.Relidas;
         }
+        relidas -= relidasAntes;
         atrasos << std::max<qint64>(0, ultimo - inicio) / 1e6;
+        (mostrado ? atrasosMostrados : atrasosOutros) << atrasos.last();
+        if (atrasos.last() > 1000)
+            ++alemDe1s;
         chegadas << std::max<qint64>(0, ultimoInicio - inicio) / 1e6;
     }
     const double cpuServidor = (servidor.CpuMs() - cpuServidorAntes) / std::max(1, commits);
     const int falhasAntes = std::accumulate(estacoes.begin(), estacoes.end(), 0,
                                             [](int s, const TEstacao& e) { return s + e.Falhas; });
-    // Back to back, into the refreshes: none may fail, the last must arrive.
-    QString ultimoValor;
+    const bool janelaCerta = janela == LinhasFrescas(escritor, TCondicao());
+    const int mostradosUmAUm = mostrados;
+    // Back to back, into the refreshes: none may fail, every workstation
+    // must end right.
+    QString esperado = Resumo(janela);
     for (int c = 1; c <= seguidos; ++c) {
-        ultimoValor = QStringLiteral("rajada %1").arg(c);
-        observar.SetParametro("O", ultimoValor);
-        observar.SetParametro("A", aluno);
-        observar.Executar();
-        escritor.Confirmar();
+        esperado = commitar(c, QStringLiteral("rajada %1").arg(c));
         LerEstacoes(estacoes);
     }
     const bool chegou = seguidos == 0 ||
-        EsperarEstacoes(estacoes, [&](const TEstacao& e) { return e.Mostrado == ultimoValor; }, 30000);
+        EsperarEstacoes(estacoes, [&](const TEstacao& e) { return e.Mostrado == esperado; }, 30000);
+    const bool janelaCertaNoFim = janela == LinhasFrescas(escritor, TCondicao());
     const int falhas = std::accumulate(estacoes.begin(), estacoes.end(), 0,
                                        [](int s, const TEstacao& e) { return s + e.Falhas; });
     // SIGTERM to all at once; the time until the last has ended.
@@ -440,17 +553,26 @@ void MedirEstacoes(const TServidorFirebird& servidor, const QString& banco, cons
         }
     }
     const qint64 encerradas = encerramento.elapsed();
-    std::printf("%d estações, %d commits um a um: todas atualizadas em p50 %.1f ms, p99 %.1f ms; "
-                "atualizações perdidas %d; falhas %d\n",
-                quantidade, commits, Percentil(atrasos, 0.5), Percentil(atrasos, 0.99), perdidas, falhasAntes);
+    std::printf("%d estações, grade inteira por nome, %d commits um a um (%d de alunos mostrados, os outros de "
+                "alunos sorteados entre todos): todas certas em p50 %.1f ms, p99 %.1f ms, %d além de 1 s; "
+                "atualizações perdidas %d; falhas %d; leituras das linhas por commit %.1f; as linhas esperadas "
+                "iguais a uma leitura nova: %s\n",
+                quantidade, commits, mostradosUmAUm, Percentil(atrasos, 0.5), Percentil(atrasos, 0.99), alemDe1s,
+                perdidas, falhasAntes, double(relidas) / std::max(1, commits), janelaCerta ? "sim" : "NÃO");
+    std::printf("  commits de alunos mostrados: todas certas em p50 %.1f ms, p99 %.1f ms; de outros alunos: p50 %.1f "
+                "ms, p99 %.1f ms\n",
+                Percentil(atrasosMostrados, 0.5), Percentil(atrasosMostrados, 0.99), Percentil(atrasosOutros, 0.5),
+                Percentil(atrasosOutros, 0.99));
     std::printf("  a última a começar a atualização: p50 %.1f ms, p99 %.1f ms; cada atualização: p50 %.1f ms, "
                 "p99 %.1f ms\n",
                 Percentil(chegadas, 0.5), Percentil(chegadas, 0.99), Percentil(duracoes, 0.5),
                 Percentil(duracoes, 0.99));
     std::printf("  esperas (idas ao servidor) por atualização: p50 %.0f, p99 %.0f; CPU do servidor por commit %.1f ms\n",
                 Percentil(esperas, 0.5), Percentil(esperas, 0.99), cpuServidor);
-    std::printf("%d commits seguidos mudando OBSERVACAO: falhas de atualização %d; o último chegou a todas: %s\n",
-                seguidos, falhas - falhasAntes, chegou ? "sim" : "NÃO");
+    std::printf("%d commits seguidos (%d de alunos mostrados): falhas de atualização %d; todas certas no fim: %s "
+                "(linhas esperadas iguais a uma leitura nova: %s)\n",
+                seguidos, mostrados - mostradosUmAUm, falhas - falhasAntes, chegou ? "sim" : "NÃO",
+                janelaCertaNoFim ? "sim" : "NÃO");
     std::printf("SIGTERM às %d estações: encerradas em %lld ms (%d mortas depois de 5 s)\n", quantidade, encerradas,
                 mortas);
 }
@@ -474,21 +596,28 @@ void MedirAnexos(const TServidorFirebird& servidor, const QString& banco, const 
 {
     TBancoDados escritor;
     escritor.Conectar(banco, "SYSDBA", senha, "WIN1252");
-    // Each school with its first student by name (the first row of its grid).
+    // Each school with its students and the first rows its grid must show.
     struct TEscola {
         QString Nome;
-        qint64 Aluno = 0;
+        QList<qint64> Alunos;
+        QStringList Janela;
     };
     std::vector<TEscola> escolas;
     {
+        std::map<QString, QList<qint64>> porEscola;
         TComandoSQL c(&escritor);
-        c.SetSQL("SELECT E.NOME, (SELECT FIRST 1 A.CODIGOALUNO FROM TABTURMA T JOIN TABALUNO A "
-                 "ON A.CODIGOTURMA = T.CODIGOTURMA WHERE T.CODIGOESCOLA = E.CODIGOESCOLA ORDER BY A.NOME) "
-                 "FROM TABESCOLA E ORDER BY E.CODIGOESCOLA");
-        for (c.Executar(); !c.Eof(); c.Proximo())
-            if (!c.Valor(1).isNull())
-                escolas.push_back({c.Valor(0).toString(), c.Valor(1).toLongLong()});
+        c.SetSQL("SELECT E.NOME, A.CODIGOALUNO FROM TABESCOLA E JOIN TABTURMA T ON T.CODIGOESCOLA = E.CODIGOESCOLA "
+                 "JOIN TABALUNO A ON A.CODIGOTURMA = T.CODIGOTURMA ORDER BY E.CODIGOESCOLA, A.CODIGOALUNO");
+        for (c.Executar(); !c.Eof(); c.Proximo()) {
+            const QString nome = c.Valor(0).toString();
+            if (escolas.empty() || escolas.back().Nome != nome)
+                escolas.push_back({nome, {}, {}});
+            escolas.back().Alunos << c.Valor(1).toLongLong();
+        }
     }
+    const size_t usadas = std::min(escolas.size(), size_t(quantidade + 1) / 2);
+    for (size_t e = 0; e < usadas; ++e)
+        escolas[e].Janela = LinhasFrescas(escritor, FiltroEscola(escolas[e].Nome));
     escritor.Confirmar();
     struct TAnexo {
         std::unique_ptr<TBancoDados> Conexao;
@@ -502,7 +631,7 @@ void MedirAnexos(const TServidorFirebird& servidor, const QString& banco, const 
     abertura.start();
     for (int i = 0; i < quantidade; ++i) {
         TAnexo& a = anexos[i];
-        a.Escola = size_t(i / 2) % escolas.size();
+        a.Escola = size_t(i / 2) % usadas;
         a.Conexao = std::make_unique<TBancoDados>();
         a.Conexao->Conectar(banco, "SYSDBA", senha, "WIN1252");
         a.Grade = std::make_unique<TOrigemDados>(QStringLiteral("ALUNOS"), a.Conexao.get());
@@ -522,7 +651,7 @@ void MedirAnexos(const TServidorFirebird& servidor, const QString& banco, const 
         a.Conexao->RegistrarEventos({"ALUNOS"});
     }
     std::printf("%d anexos abertos, cada um com a grade de alunos da sua escola (%zu escolas): %.1f s\n", quantidade,
-                std::min(escolas.size(), size_t(quantidade + 1) / 2), abertura.elapsed() / 1000.0);
+                usadas, abertura.elapsed() / 1000.0);
     // Events of the openings' own reads, if any, arrive before the first commit.
     QElapsedTimer calma;
     calma.start();
@@ -531,14 +660,18 @@ void MedirAnexos(const TServidorFirebird& servidor, const QString& banco, const 
 
     TComandoSQL observar(&escritor);
     observar.SetSQL("UPDATE TABALUNO SET OBSERVACAO = :O WHERE CODIGOALUNO = :A");
+    TSorteio sorteio;
     QList<double> atrasos;
-    int atrasadas = 0, relidas = 0;
-    std::map<size_t, QString> mostrar;  // what each school's grids must show
+    int atrasadas = 0, relidas = 0, mostrados = 0, erradasNoCommit = 0;
     const double cpuAntes = servidor.CpuMs();
     for (int c = 1; c <= commits; ++c) {
-        const size_t escola = size_t(c * 7) % std::min(escolas.size(), size_t(quantidade + 1) / 2);
+        // Any student of one school: its grids show about one in five.
+        const size_t escola = size_t(c * 7) % usadas;
+        TEscola& e = escolas[escola];
+        const qint64 aluno = e.Alunos[qsizetype(sorteio.Proximo() % quint64(e.Alunos.size()))];
         const QString valor = QStringLiteral("rede %1").arg(c);
-        mostrar[escola] = valor;
+        if (MudarObservacao(e.Janela, aluno, valor))
+            ++mostrados;
         std::vector<int> antes;
         int relidasAntes = 0;
         for (const TAnexo& a : anexos) {
@@ -546,7 +679,7 @@ void MedirAnexos(const TServidorFirebird& servidor, const QString& banco, const 
             relidasAntes += a.Relidas;
         }
         observar.SetParametro("O", valor);
-        observar.SetParametro("A", escolas[escola].Aluno);
+        observar.SetParametro("A", aluno);
         observar.Executar();
         escritor.Confirmar();
         const qint64 inicio = AgoraNs();
@@ -554,8 +687,7 @@ void MedirAnexos(const TServidorFirebird& servidor, const QString& banco, const 
             for (size_t i = 0; i < anexos.size(); ++i) {
                 if (anexos[i].Tratados == antes[i])
                     return false;
-                if (anexos[i].Escola == escola &&
-                    anexos[i].Grade->ClientDataSet()->Valor(0, "OBSERVACAO").toString() != valor)
+                if (anexos[i].Escola == escola && LinhasMostradas(*anexos[i].Grade->ClientDataSet()) != e.Janela)
                     return false;
             }
             return true;
@@ -566,24 +698,32 @@ void MedirAnexos(const TServidorFirebird& servidor, const QString& banco, const 
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double atraso = (AgoraNs() - inicio) / 1e6;
         atrasos << atraso;
-        if (!pronto() || atraso > 1000)
+        if (!pronto()) {
+            ++erradasNoCommit;
             ++atrasadas;
+        } else if (atraso > 1000) {
+            ++atrasadas;
+        }
         int relidasDepois = 0;
         for (const TAnexo& a : anexos)
             relidasDepois += a.Relidas;
         relidas += relidasDepois - relidasAntes;
     }
     const double cpuPorCommit = (servidor.CpuMs() - cpuAntes) / std::max(1, commits);
-    int erradas = 0;
-    for (const TAnexo& a : anexos) {
-        const auto m = mostrar.find(a.Escola);
-        if (m != mostrar.end() && a.Grade->ClientDataSet()->Valor(0, "OBSERVACAO").toString() != m->second)
+    // Every grid against a fresh read of its school's first rows.
+    int erradas = 0, modelosErrados = 0;
+    for (size_t e = 0; e < usadas; ++e)
+        if (LinhasFrescas(escritor, FiltroEscola(escolas[e].Nome)) != escolas[e].Janela)
+            ++modelosErrados;
+    for (const TAnexo& a : anexos)
+        if (LinhasMostradas(*a.Grade->ClientDataSet()) != LinhasFrescas(escritor, a.Grade->Condicao()))
             ++erradas;
-    }
-    std::printf("%d anexos, %d commits: CPU do servidor por commit %.1f ms; todas as grades em dia em p50 %.1f ms, "
-                "p99 %.1f ms, %d commits além de 1 s; grades relidas por commit %.1f; grades erradas no fim %d\n",
-                quantidade, commits, cpuPorCommit, Percentil(atrasos, 0.5), Percentil(atrasos, 0.99), atrasadas,
-                double(relidas) / std::max(1, commits), erradas);
+    std::printf("%d anexos, %d commits (%d de alunos que a grade da escola mostra): CPU do servidor por commit "
+                "%.1f ms; todas as grades em dia em p50 %.1f ms, p99 %.1f ms, %d commits além de 1 s (%d deles com "
+                "grades erradas depois de 5 s); grades relidas por commit %.1f; grades diferentes de uma leitura nova "
+                "no fim %d (linhas esperadas diferentes: %d)\n",
+                quantidade, commits, mostrados, cpuPorCommit, Percentil(atrasos, 0.5), Percentil(atrasos, 0.99),
+                atrasadas, erradasNoCommit, double(relidas) / std::max(1, commits), erradas, modelosErrados);
     for (TAnexo& a : anexos) {
         a.Conexao->CancelarEventos();
         a.Grade.reset();
@@ -638,13 +778,8 @@ int main(int argc, char** argv)
     const QString senha = noServidor ? ServidorFirebird::SenhaSysdba() : QString();
     std::printf("medido através do %s\n", noServidor ? "servidor Firebird" : "motor embutido");
 
-    qint64 primeiro = 0;
     // VELKOR_BENCH_SO_ESTACOES=1: the workstations only.
-    if (qEnvironmentVariableIsSet("VELKOR_BENCH_SO_ESTACOES")) {
-        TBancoDados conexao;
-        conexao.Conectar(banco, "SYSDBA", senha, "WIN1252");
-        primeiro = ValorUnico(conexao, "SELECT FIRST 1 CODIGOALUNO FROM VISALUNOS ORDER BY NOME").toLongLong();
-    } else {
+    if (!qEnvironmentVariableIsSet("VELKOR_BENCH_SO_ESTACOES")) {
         const auto conectar = [&] {
             auto c = std::make_unique<TBancoDados>();
             c->Conectar(banco, "SYSDBA", senha, "WIN1252");
@@ -808,10 +943,9 @@ int main(int argc, char** argv)
                     "%.1fx\n",
                     int(grade->rowCount()), double(depois - antes) / 1e6, double(texto) / 1e6,
                     double(depois - antes) / double(std::max<qint64>(1, texto)));
-        primeiro = grade->Valor(0, "CODIGOALUNO").toLongLong();
     }
     if (noServidor && estacoes > 0)
-        MedirEstacoes(servidor, banco, senha, primeiro, commits, seguidos, estacoes);
+        MedirEstacoes(servidor, banco, senha, commits, seguidos, estacoes);
     if (noServidor && anexos > 0)
         MedirAnexos(servidor, banco, senha, anexos, commits);
     return 0;

@@ -17,20 +17,40 @@
 // rows as before the rows shown leaves them as they are. Read before the
 // rows, it can only make a change be read twice, never missed: a commit
 // between the two reads is in the rows and changes the next answer.
+//
+// Or the read is of marks the database leaves for each commit, each naming
+// the row it changed (by its key) and numbered in the order the commits
+// ended: an event reads only the marks after the last one dealt with, and
+// leaves the rows when no new mark names a row shown, or a row that now
+// sorts among them under the condition (asked of the database, with the
+// last row shown as the bound). A mark that names no row, a gap in the
+// numbers left too long (the marks removed before they were read), or
+// anything the read cannot tell re-reads the rows.
 #include "ClsCondicao.h"
 #include "ClsConjuntoDados.h"
 #include "ClsIDatabaseListener.h"
 #include "ClsOrdenacao.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 // A short read (a few rows) whose rows differ after any commit that may
 // have changed the rows a data source shows under its condition.
 struct TSinalMudancas {
     QString Consulta;
     TParametros Parametros;
+    // The marks form (above): the field of the data source's rows the
+    // marks' keys are values of; empty for the plain form. Consulta then
+    // reads, given :MARCA (the last position dealt with; NULL before the
+    // first read), the sequence's current position and each mark after
+    // :MARCA (NULL: the last few) with its position and key, at least one
+    // row: ATUAL, POSICAO (NULL: no mark), CHAVE (NULL: any row).
+    QString CampoChave;
 };
 // The read for a data source's SELECT text (without WHERE or ORDER BY) and
 // condition; none when those rows cannot be told unchanged cheaply (every
@@ -82,6 +102,15 @@ public:
     void SetSinalMudancas(TFonteSinalMudancas fonte);
     // Events that found the rows unchanged and left them as they were.
     int EventosSemMudanca() const { return m_eventosSemMudanca; }
+    // A gap in the marks' positions is passed after this long (a commit
+    // that took its position and failed), or at once when it lies further
+    // back than kAtrasoMarcas, which can only be marks already removed
+    // (their rows re-read then).
+    static constexpr qint64 kEsperaLacunaMs = 10000;
+    static constexpr qint64 kAtrasoMarcas = 2048;
+    // At most this many students' marks at one event are asked of the
+    // database; more re-read the rows.
+    static constexpr int kMaximoChavesMarcas = 32;
 
     TConjuntoDados* ClientDataSet() const { return m_dados.get(); }
     QAbstractItemModel* DataSource() const { return m_dados.get(); }
@@ -90,12 +119,26 @@ private:
     // Atualiza for callers that have nobody to report to (events, the end
     // of a unit): an error is kept in UltimoErro.
     void AtualizaSemErro();
-    // The rows of the change read for the current SELECT and condition,
-    // sorted; none without one.
-    std::optional<QStringList> LerSinal();
+    // The change read for the current SELECT and condition, if any.
+    std::optional<TSinalMudancas> FonteSinal() const;
+    // The rows of a plain change read, sorted.
+    QStringList LerSinal(const TSinalMudancas& sinal);
     // The rows shown were read under the current SELECT, condition and
     // order, after a change read that still answers the same.
     bool SemMudancas();
+
+    // The marks form. The marks after the last position dealt with, not
+    // dealt with yet: position -> keys (a null key: any row).
+    std::map<qint64, QList<QVariant>> LerMarcas(const TSinalMudancas& sinal);
+    // The marks dealt with: the last position moved past every position
+    // dealt with or given up (`antesDasLinhas`: the rows are read next).
+    // False when a gap lies too far back to tell (marks removed unread).
+    bool PassarMarcas(const std::map<qint64, QList<QVariant>>& marcas, bool antesDasLinhas);
+    // No new mark names a row shown or one that now sorts among them.
+    bool MarcasSemMudancas(const TSinalMudancas& sinal);
+    // Some of these keys' rows pass the condition and sort no later than
+    // the last row fetched (any position once every row is fetched).
+    bool EntramNasLinhas(const TSinalMudancas& sinal, const QList<QVariant>& chaves);
 
     QString m_nome;
     QString m_consulta;
@@ -111,4 +154,19 @@ private:
     QString m_textoLido;
     TParametros m_parametrosLidos;
     int m_eventosSemMudanca = 0;
+
+    // The marks form's state: the marks read with this statement, every
+    // position up to Ultima dealt with, those after it in Vistas; the
+    // sequence's position at the last read; each gap after Ultima with the
+    // time it was first found.
+    struct TMarcas {
+        QString Consulta;
+        std::optional<qint64> Ultima;
+        std::set<qint64> Vistas;
+        qint64 Atual = 0;
+        std::map<qint64, qint64> Lacunas;
+    };
+    TMarcas m_marcas;
+    QElapsedTimer m_relogio;
+    std::unique_ptr<TComandoSQL> m_entrada;
 };

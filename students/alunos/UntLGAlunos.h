@@ -461,11 +461,14 @@ public:
     static QString CampoEscolaVisao(int visao);
     static QString TituloEscolaVisao(int visao);
     // The change read of the student grid (TOrigemDados::SetSinalMudancas):
-    // the default view filtered by one school (its school filter, joined to
-    // the others by AND only) reads the marks the database leaves under
-    // that school when one of its students changes; any other grid re-reads
-    // at every event.
+    // the default view, whole or filtered by one school (its school filter,
+    // joined to the others by AND only), reads the marks the database
+    // leaves for each student a commit changed; any other grid re-reads at
+    // every event.
     static std::optional<TSinalMudancas> SinalMudancasGrade(const QString& consulta, const TCondicao& condicao);
+    // That read: the marks of the students changed after a position, in
+    // the order their commits ended (TSinalMudancas's marks form).
+    static TSinalMudancas SinalMarcasAlunos();
     // Fields the quick filters test that the grid shows only worded (the
     // final result): the filter manager accepts them.
     static QStringList CamposFiltroRapido();

@@ -149,10 +149,13 @@ void TLGAlunos::AplicarFiltroRapido(TGerenciadorFiltros& filtros, const QString&
 
 std::optional<TSinalMudancas> TLGAlunos::SinalMudancasGrade(const QString& consulta, const TCondicao& condicao)
 {
-    // The school the marks are left under is the school of the student's
-    // current class: the default view's ESCOLA, not the other views'.
+    // The marks name students as the default view shows them (its school
+    // is the student's own NOMEESCOLA), not the other views' rows.
     if (consulta.trimmed().compare(QLatin1String("SELECT * FROM VISALUNOS"), Qt::CaseInsensitive) != 0)
         return std::nullopt;
+    // The whole grid.
+    if (condicao.Vazia())
+        return SinalMarcasAlunos();
     // The filter's form of "the school is": an OR anywhere could let rows
     // of other schools in.
     static const QRegularExpression escola(
@@ -164,11 +167,23 @@ std::optional<TSinalMudancas> TLGAlunos::SinalMudancasGrade(const QString& consu
     const QString parametro = achado.captured(2);
     for (const auto& [nome, valor] : condicao.Parametros) {
         if (nome.compare(parametro, Qt::CaseInsensitive) == 0 && valor.typeId() == QMetaType::QString)
-            return TSinalMudancas{QStringLiteral("SELECT M.TRANSACAO FROM TABESCOLA E JOIN TABALUNOSMUDANCAS M "
-                                                 "ON M.CODIGOESCOLA = E.CODIGOESCOLA + 0 WHERE E.NOME = :ESCOLA"),
-                                  {{QStringLiteral("ESCOLA"), valor}}};
+            return SinalMarcasAlunos();
     }
     return std::nullopt;
+}
+
+TSinalMudancas TLGAlunos::SinalMarcasAlunos()
+{
+    // One probe of the positions' index from the last one dealt with; the
+    // sequence's own position tells the reader which positions are still
+    // to come. Whether a student named is shown, or now passes the grid's
+    // condition and sorts among its rows, the data source asks itself.
+    return TSinalMudancas{
+        QStringLiteral("SELECT G.ATUAL, M.POSICAO, M.CODIGOALUNO "
+                       "FROM (SELECT GEN_ID(GENALUNOSMARCAS, 0) AS ATUAL FROM RDB$DATABASE) G "
+                       "LEFT JOIN TABALUNOSMARCAS M ON M.POSICAO > COALESCE(CAST(:MARCA AS BIGINT), G.ATUAL - 64)"),
+        {},
+        QStringLiteral("CODIGOALUNO")};
 }
 
 void TLGAlunos::FiltrarEscola(TGerenciadorFiltros& filtros, const QString& escola, int visao, bool forcar)

@@ -33,6 +33,7 @@ const QMap<QString, QStringList>& EventosPorTabela()
         {"TABALUNOSCENSO", {"ALUNOS"}},
         // Marks of changes a grid reads before it re-reads, left by the
         // triggers that post the events.
+        {"TABALUNOSMARCAS", {}},
         {"TABALUNOSMUDANCAS", {}},
         {"TABALUNOSOCORRENCIAS", {"ALUNOS"}},
         {"TABALUNOSPREMATRICULAS", {"ALUNOS"}},

@@ -1,8 +1,10 @@
-// The student grid filtered by one school re-reads its rows only when a
-// commit changed students of that school, and then always: another
-// workstation's commits (another connection) reach it as events, and each
-// event either finds the school's marks unchanged and leaves the rows as
-// they are, or shows the change.
+// The student grid, whole or filtered by one school, re-reads its rows only
+// when a commit changed a student it shows or one that now sorts among them
+// under its filter, and then always: another workstation's commits (another
+// connection) reach it as events, and each event either finds no such
+// student among the marks after the last one it dealt with and leaves the
+// rows as they are, or shows the change. Either way the rows are those a
+// fresh read gives.
 #include "SuporteAlunos.h"
 
 #include "BancoTeste.h"
@@ -88,6 +90,49 @@ protected:
         for (int l = 0; l < origem.ClientDataSet()->rowCount(); ++l)
             valores << origem.ClientDataSet()->Valor(l, QLatin1String(campo)).toString();
         return valores;
+    }
+    // Name, observation and school of each row shown, and the same of a
+    // fresh read of as many rows (not the key: two students of one name may
+    // come in either order).
+    static QStringList Linhas(const TOrigemDados& origem)
+    {
+        QStringList linhas;
+        for (int l = 0; l < origem.ClientDataSet()->rowCount(); ++l) {
+            const auto valor = [&](const char* campo) {
+                return origem.ClientDataSet()->Valor(l, QLatin1String(campo)).toString();
+            };
+            linhas << valor("NOME") + '|' + valor("OBSERVACAO") + '|' + valor("ESCOLA");
+        }
+        return linhas;
+    }
+    QStringList LinhasFrescas(const TOrigemDados& origem)
+    {
+        TComandoSQL comando(Logica().Dados().GetDatabase());
+        comando.SetSomenteLeitura(true);
+        comando.SetSQL(QStringLiteral("SELECT FIRST %1 NOME, OBSERVACAO, ESCOLA FROM VISALUNOS%2%3")
+                           .arg(origem.ClientDataSet()->rowCount())
+                           .arg(origem.Condicao().ClausulaWhere(), origem.Ordenacao().ClausulaOrderBy()));
+        comando.SetParametros(origem.Parametros());
+        QStringList linhas;
+        for (comando.Executar(); !comando.Eof(); comando.Proximo())
+            linhas << comando.Valor(0).toString() + '|' + comando.Valor(1).toString() + '|' +
+                    comando.Valor(2).toString();
+        comando.Fechar();
+        return linhas;
+    }
+    // Runs the commit and waits for the grid to deal with its event: true
+    // when it re-read its rows.
+    static bool Releu(TOrigemDados& grade, const std::function<void()>& commit, const char* caso)
+    {
+        const int semMudanca = grade.EventosSemMudanca();
+        int releituras = 0;
+        const QMetaObject::Connection ligacao = QObject::connect(
+            grade.ClientDataSet(), &QAbstractItemModel::modelReset, [&] { ++releituras; });
+        commit();
+        EXPECT_TRUE(BancoTeste::EsperarAte([&] { return releituras > 0 || grade.EventosSemMudanca() > semMudanca; }))
+            << caso;
+        QObject::disconnect(ligacao);
+        return releituras > 0;
     }
 
     TAnoLetivo m_ano;
@@ -180,8 +225,129 @@ TEST_F(MudancasGrade, CommitDeUmaTransacaoMaisAntigaAindaReleAGrade)
     antiga.ForcarFechamento();
 }
 
-// Without one school (no filter, or the school joined by OR) every event
-// re-reads.
+// The whole grid by name, more students than its first packet: a commit
+// re-reads it only when it touches a row shown or a student that now sorts
+// among them; the rows always match a fresh read of as many.
+TEST_F(MudancasGrade, GradeInteiraReleSoOQueTocaAsLinhasMostradas)
+{
+    // ANA, BRUNO and MARIA 001..060: the first packet ends at MARIA 048.
+    QList<qint64> marias;
+    for (int i = 1; i <= 60; ++i)
+        marias << Executar(QStringLiteral("INSERT INTO TABALUNO (NOME) VALUES (:N) RETURNING CODIGOALUNO"),
+                           {{QStringLiteral("N"), QStringLiteral("MARIA %1").arg(i, 3, 10, QLatin1Char('0'))}})
+                      .toLongLong();
+    Logica().Dados().GetDatabase()->Confirmar();
+    TOrigemDados* grade = AbrirGrade(QString());
+    ASSERT_EQ(grade->ClientDataSet()->rowCount(), TConjuntoDados::kPacoteLinhas);
+    ASSERT_FALSE(grade->ClientDataSet()->TodosBuscados());
+    ASSERT_EQ(Mostrados(*grade, "NOME").last(), QStringLiteral("MARIA 048"));
+    const QString observar = QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = :O WHERE CODIGOALUNO = :A");
+    const QString renomear = QStringLiteral("UPDATE TABALUNO SET NOME = :N WHERE CODIGOALUNO = :A");
+    const QString incluir = QStringLiteral("INSERT INTO TABALUNO (NOME) VALUES (:N)");
+    const auto maria = [&](int i) { return QVariant(marias[i - 1]); };
+    const struct {
+        const char* Caso;
+        std::function<void()> Commit;
+        bool Rele;
+    } casos[] = {
+        {"a student after the rows shown changed", [&] { Commitar(observar, {{"O", "fora"}, {"A", maria(55)}}); },
+         false},
+        {"a student shown changed", [&] { Commitar(observar, {{"O", "dentro"}, {"A", maria(10)}}); }, true},
+        {"a student after the rows renamed to sort among them",
+         [&] { Commitar(renomear, {{"N", "AMANDA"}, {"A", maria(56)}}); }, true},
+        {"a student shown renamed to sort after them",
+         [&] { Commitar(renomear, {{"N", "ZULEICA"}, {"A", maria(1)}}); }, true},
+        {"a student after the rows renamed, still after them",
+         [&] { Commitar(renomear, {{"N", "YARA"}, {"A", maria(57)}}); }, false},
+        {"a new student sorting after the rows", [&] { Commitar(incluir, {{"N", "ZACARIAS"}}); }, false},
+        {"a new student sorting among the rows", [&] { Commitar(incluir, {{"N", "BEATRIZ"}}); }, true},
+        {"a new student sorting exactly as the last row shown", [&] { Commitar(incluir, {{"N", "MARIA 047"}}); },
+         true},
+        {"a student after the rows removed",
+         [&] { Commitar(QStringLiteral("DELETE FROM TABALUNO WHERE NOME = 'ZACARIAS'"), {}); }, false},
+        {"a student shown removed",
+         [&] { Commitar(QStringLiteral("DELETE FROM TABALUNO WHERE NOME = 'BEATRIZ'"), {}); }, true},
+        {"one transaction: a student after the rows and one shown",
+         [&] {
+             TComandoSQL comando(&m_outra);
+             comando.SetSQL(observar);
+             comando.SetParametros({{"O", "fora 2"}, {"A", maria(58)}});
+             comando.Executar();
+             comando.SetParametros({{"O", "dentro 2"}, {"A", maria(20)}});
+             comando.Executar();
+             m_outra.Confirmar();
+         },
+         true},
+        {"a third workstation's commit, a student after the rows",
+         [&] {
+             TBancoDados terceira;
+             terceira.Conectar(m_arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+             TComandoSQL comando(&terceira);
+             comando.SetSQL(observar);
+             comando.SetParametros({{"O", "terceira"}, {"A", maria(59)}});
+             comando.Executar();
+             terceira.Confirmar();
+             terceira.ForcarFechamento();
+         },
+         false},
+        {"a position taken by a commit that never ended, then a student after the rows",
+         [&] {
+             BancoTeste::ExecutarOutraConexao(m_arquivo,
+                                              QStringLiteral("EXECUTE BLOCK AS DECLARE P BIGINT; BEGIN "
+                                                             "P = GEN_ID(GENALUNOSMARCAS, 1); END"));
+             Commitar(observar, {{"O", "depois da lacuna"}, {"A", maria(60)}});
+         },
+         false},
+        {"past that gap, a student shown changed", [&] { Commitar(observar, {{"O", "dentro 3"}, {"A", maria(30)}}); },
+         true},
+        {"a class moved to another school (no student named)",
+         [&] {
+             Commitar(QStringLiteral("UPDATE TABTURMA SET CODIGOESCOLA = (SELECT CODIGOESCOLA FROM TABTURMA "
+                                     "WHERE CODIGOTURMA = :V) WHERE CODIGOTURMA = :T"),
+                      {{"V", m_turmaVizinha}, {"T", m_ano.Turmas[0]}});
+         },
+         true},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(Releu(*grade, caso.Commit, caso.Caso), caso.Rele) << caso.Caso;
+        EXPECT_EQ(Linhas(*grade), LinhasFrescas(*grade)) << caso.Caso;
+    }
+    EXPECT_EQ(Mostrados(*grade, "NOME").first(), QStringLiteral("AMANDA"));
+}
+
+// The marks are swept as positions pass, and a grid further behind than the
+// marks kept (a workstation that dealt with no event for that long) cannot
+// tell what it missed: it re-reads, and then tells again.
+TEST_F(MudancasGrade, MarcasVarridasEGradeAtrasadaRele)
+{
+    TOrigemDados* grade = AbrirGrade(QStringLiteral("ESCOLA MUNICIPAL"));
+    const QString observar = QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = :O WHERE CODIGOALUNO = :A");
+    EXPECT_FALSE(Releu(*grade, [&] { Commitar(observar, {{"O", "a"}, {"A", m_vizinho}}); }, "in step"));
+    // The next commit takes a position 5,000 further on, a multiple of 256.
+    const qint64 atual = BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT GEN_ID(GENALUNOSMARCAS, 0) "
+                                                                               "FROM RDB$DATABASE"))
+                             .toLongLong();
+    const qint64 proxima = (atual + 5000) / 256 * 256 + 256;
+    BancoTeste::ExecutarOutraConexao(
+        m_arquivo, QStringLiteral("EXECUTE BLOCK AS DECLARE P BIGINT; BEGIN P = GEN_ID(GENALUNOSMARCAS, %1); END")
+                       .arg(proxima - 1 - atual));
+    EXPECT_TRUE(Releu(*grade, [&] { Commitar(observar, {{"O", "b"}, {"A", m_vizinho}}); }, "far behind"));
+    EXPECT_EQ(Linhas(*grade), LinhasFrescas(*grade));
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSMARCAS "
+                                                                    "WHERE POSICAO < %1")
+                                                         .arg(proxima - 4096))
+                  .toInt(),
+              0);
+    EXPECT_GT(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABALUNOSMARCAS"))
+                  .toInt(),
+              0);
+    EXPECT_FALSE(Releu(*grade, [&] { Commitar(observar, {{"O", "c"}, {"A", m_vizinho}}); }, "in step again"));
+    EXPECT_TRUE(Releu(*grade, [&] { Commitar(observar, {{"O", "d"}, {"A", m_daqui}}); }, "shown"));
+    EXPECT_EQ(Linhas(*grade), LinhasFrescas(*grade));
+}
+
+// Without one school or the whole grid (the school joined by OR, another
+// view) every event re-reads.
 TEST_F(MudancasGrade, GradeSemUmaEscolaReleACadaEvento)
 {
     EXPECT_FALSE(TLGAlunos::SinalMudancasGrade(QStringLiteral("SELECT * FROM VISALUNOS"),
@@ -191,8 +357,15 @@ TEST_F(MudancasGrade, GradeSemUmaEscolaReleACadaEvento)
     EXPECT_FALSE(TLGAlunos::SinalMudancasGrade(QStringLiteral("SELECT * FROM VISALUNOSTURMASAEE"),
                                                TCondicao(QStringLiteral("(ESCOLA = CAST(:F1 AS VARCHAR(2001)))"),
                                                          {{"F1", "ESCOLA MUNICIPAL"}})));
-    TOrigemDados* grade = AbrirGrade(QString());
-    Commitar(QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = 'vizinha' WHERE CODIGOALUNO = :A"), {{"A", m_vizinho}});
-    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return Mostrados(*grade, "OBSERVACAO").contains("vizinha"); }));
-    EXPECT_EQ(grade->EventosSemMudanca(), 0);
+    EXPECT_TRUE(TLGAlunos::SinalMudancasGrade(QStringLiteral("SELECT * FROM VISALUNOS"), TCondicao()));
+}
+
+// The marks after a position are one probe of the positions' index, however
+// many marks the table holds.
+TEST_F(MudancasGrade, MarcasLidasPeloIndiceDasPosicoes)
+{
+    TComandoSQL marcas(Logica().Dados().GetDatabase());
+    marcas.SetSQL(TLGAlunos::SinalMarcasAlunos().Consulta);
+    EXPECT_TRUE(marcas.Plano().contains(QStringLiteral("IDXALUNOSMARCAS_POSICAO"))) << marcas.Plano().toStdString();
+    EXPECT_FALSE(marcas.Plano().contains(QStringLiteral("M NATURAL"))) << marcas.Plano().toStdString();
 }
