@@ -134,7 +134,7 @@ TEST(ComposicaoCondicao, TextoLivreNaoEDescrito)
     EXPECT_EQ(juntas.Termos, descrita.Termos);
     EXPECT_TRUE(juntas.TextoLivre());
     EXPECT_TRUE(juntas.SomenteE);
-    EXPECT_EQ(Condicao::ValorFixo(juntas, QStringLiteral("SEXO")), QVariant(QStringLiteral("F")))
+    EXPECT_EQ(Condicao::ValorFixo(juntas, QStringLiteral("SEXO")).value_or(QVariant()), QVariant(QStringLiteral("F")))
         << "the free text is joined by AND: it only leaves fewer rows";
     EXPECT_FALSE(Condicao::SoCampos(juntas, CampoConhecido));
     EXPECT_EQ(Condicao::Campos(juntas), QStringList{QStringLiteral("SEXO")});
