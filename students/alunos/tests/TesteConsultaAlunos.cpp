@@ -976,9 +976,9 @@ TEST_F(ConsultaAlunos, LinhasDosAlunosSaoAsDaVisao)
               visao);
     // Column by column too: each brings only the rows it needs, the same values.
     for (const QString& coluna : colunas)
-        EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGOALUNO, %1 FROM %2 ORDER BY CODIGOALUNO")
+        EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGOALUNO, %1 FROM %2 ORDER BY 1")
                              .arg(coluna, AgrupamentoAlunos::LinhasAlunos({QStringLiteral("CODIGOALUNO"), coluna}))),
-                  linhas(QStringLiteral("SELECT CODIGOALUNO, %1 FROM VISALUNOS ORDER BY CODIGOALUNO").arg(coluna)))
+                  linhas(QStringLiteral("SELECT CODIGOALUNO, %1 FROM VISALUNOS ORDER BY 1").arg(coluna)))
             << coluna.toStdString();
     EXPECT_TRUE(AgrupamentoAlunos::LinhasAlunos({QStringLiteral("NATURALIDADE")}).isEmpty())
         << "a column of the view's other lookups";
