@@ -10,6 +10,7 @@
 #include "ClsComandoSQL.h"
 #include "ClsEsquema.h"
 #include "ClsWin1252.h"
+#include "NxqCondicao.h"
 #include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"
 #include "NxqOrigemConsulta.h"
@@ -226,20 +227,65 @@ void MedirAgrupados(const QString& banco)
         std::printf("  por %-7s %4d grupos  %8.1f ms   meta <= 500 ms   (forma anterior, grupo a grupo: %8.1f ms)\n",
                     c.Coluna, grupos, TempoIsql::Mediana(janela), TempoIsql::Mediana(formaAnterior));
     }
-    // A filter of a student's column ("Alunos matriculados") counts through
-    // the view's rows.
-    QList<double> filtrado;
-    const TCondicao matriculados(QStringLiteral("MATRICULADO = :F1"), {{QStringLiteral("F1"), QStringLiteral("SIM")}});
-    for (int i = 0; i < kRepeticoes; ++i) {
-        TAgrupamentoAlunos agrupamento(QStringLiteral("ALUNOS"));
-        QElapsedTimer t;
-        t.start();
-        agrupamento.Abrir(*AgrupamentoAlunos::Montar(0, AgrupamentoAlunos::kEscola, QStringLiteral("TODAS")),
-                          matriculados);
-        agrupamento.Dados()->BuscarTodos();
-        filtrado << t.nsecsElapsed() / 1e6;
+    // Filters of a student's own columns: as the filter manager builds them
+    // (it says which columns they test) they count over the students' rows;
+    // the same text written by hand says nothing and counts through the view.
+    const auto filtro = [](const char* campo, const char* valor) {
+        auto f = std::make_unique<TFiltro>();
+        f->SetAtivo(true);
+        f->SetNomeColuna(QString::fromUtf8(campo));
+        f->SetCampoBD(QString::fromUtf8(campo));
+        f->SetTipoDados(Filtros::kTexto);
+        f->SetOperador(Filtros::Igual);
+        f->SetValor(QString::fromUtf8(valor));
+        f->SetOperadorLogico(Filtros::Nenhum);
+        return f;
+    };
+    const TResolvedorCampo campos = [](const QString& campo) { return std::optional<TCampoSQL>(TCampoSQL{campo}); };
+    const auto matriculado = filtro("MATRICULADO", "SIM");
+    const auto recebido = filtro("RECEBIDOTRANSFERENCIA", "NÃO");
+    const TCondicao matriculados = Condicao::MontaWhere({matriculado.get()}, campos);
+    const TCondicao recebidos = Condicao::MontaWhere({recebido.get()}, campos);
+    const struct {
+        const char* Nome;
+        const QString& Chave;
+        TCondicao Condicao;
+    } filtrados[] = {
+        {"por ESCOLA, MATRICULADO = 'SIM' escrito como texto (pela visão)", AgrupamentoAlunos::kEscola,
+         TCondicao(matriculados.Texto, matriculados.Parametros)},
+        {"por ESCOLA, MATRICULADO = 'SIM' do gerenciador (linhas dos alunos)", AgrupamentoAlunos::kEscola,
+         matriculados},
+        {"por CURSO, MATRICULADO = 'SIM' escrito como texto (pela visão)", AgrupamentoAlunos::kCurso,
+         TCondicao(matriculados.Texto, matriculados.Parametros)},
+        {"por CURSO, MATRICULADO = 'SIM' do gerenciador (linhas dos alunos)", AgrupamentoAlunos::kCurso,
+         matriculados},
+        {"por TURMA, RECEBIDOTRANSFERENCIA = 'NÃO' escrito como texto (pela visão)", AgrupamentoAlunos::kTurma,
+         TCondicao(recebidos.Texto, recebidos.Parametros)},
+        {"por TURMA, RECEBIDOTRANSFERENCIA = 'NÃO' do gerenciador (linhas dos alunos)", AgrupamentoAlunos::kTurma,
+         recebidos},
+    };
+    QStringList respostas;
+    for (const auto& f : filtrados) {
+        QList<double> tempos;
+        QStringList linhas;
+        for (int i = 0; i < kRepeticoes; ++i) {
+            TAgrupamentoAlunos agrupamento(QStringLiteral("ALUNOS"));
+            QElapsedTimer t;
+            t.start();
+            agrupamento.Abrir(*AgrupamentoAlunos::Montar(0, f.Chave, QStringLiteral("TODAS")), f.Condicao);
+            agrupamento.Dados()->BuscarTodos();
+            tempos << t.nsecsElapsed() / 1e6;
+            linhas.clear();
+            for (int l = 0; l < agrupamento.Dados()->rowCount(); ++l)
+                linhas << agrupamento.Dados()->Valor(l, 0).toString() + QLatin1Char('|')
+                              + agrupamento.Dados()->Valor(l, 1).toString();
+        }
+        std::printf("  %-72s %8.1f ms\n", f.Nome, TempoIsql::Mediana(tempos));
+        // Each pair (view, students' rows) must give the same groups and counts.
+        respostas << linhas.join(QLatin1Char(';'));
+        if (respostas.size() % 2 == 0 && respostas[respostas.size() - 1] != respostas[respostas.size() - 2])
+            std::fprintf(stderr, "contagens diferentes da visão: %s\n", f.Nome);
     }
-    std::printf("  por ESCOLA, filtro MATRICULADO = 'SIM' (pela visão) %8.1f ms\n", TempoIsql::Mediana(filtrado));
     TDatabaseAccess::Destruir();
 }
 

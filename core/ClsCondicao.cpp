@@ -10,6 +10,18 @@ constexpr int kTamanhoPadrao = 1000;
 constexpr int kTamanhoTexto = 300;
 }
 
+TCondicao TCondicao::DeTermos(const QString& texto, const TParametros& parametros,
+                              const QList<TTermoCondicao>& termos, bool somenteE)
+{
+    TCondicao r(texto, parametros);
+    if (r.Vazia())
+        return r;
+    r.Termos = termos;
+    r.SomenteE = somenteE;
+    r.Descrita = true;
+    return r;
+}
+
 TCondicao TCondicao::E(const TCondicao& a, const TCondicao& b)
 {
     if (a.Vazia())
@@ -18,6 +30,9 @@ TCondicao TCondicao::E(const TCondicao& a, const TCondicao& b)
         return a;
     TCondicao r;
     r.Texto = QStringLiteral("(") + a.Texto + QStringLiteral(") AND (") + b.Texto + QLatin1Char(')');
+    r.Termos = a.Termos + b.Termos;
+    r.SomenteE = a.SomenteE && b.SomenteE;
+    r.Descrita = a.Descrita && b.Descrita;
     r.Parametros = a.Parametros;
     for (const auto& par : b.Parametros) {
         const QString nome = Texto::MaiusculaAZ(par.first);

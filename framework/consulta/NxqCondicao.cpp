@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace Condicao {
 
 namespace {
@@ -33,7 +35,22 @@ class TMontagem {
 public:
     TMontagem(const TResolvedorCampo& resolver, const QString& prefixo) : m_resolver(resolver), m_prefixo(prefixo) {}
 
+    // The filter's text; its term is added to Termos().
     QString Expressao(const TFiltro& f)
+    {
+        const qsizetype antes = m_parametros.size();
+        TTermoCondicao termo;
+        const QString texto = Montar(f, termo);
+        termo.Valores = m_parametros.mid(antes);
+        m_termos.append(termo);
+        return texto;
+    }
+
+    const TParametros& Parametros() const { return m_parametros; }
+    const QList<TTermoCondicao>& Termos() const { return m_termos; }
+
+private:
+    QString Montar(const TFiltro& f, TTermoCondicao& termo)
     {
         using namespace Filtros;
         const QString tipo = f.TipoDados();
@@ -41,8 +58,9 @@ public:
             throw FiltroInvalidoException(QStringLiteral("Tipo de dados inválido no filtro da coluna \"%1\": \"%2\".")
                                               .arg(f.NomeColuna(), tipo));
         const QString sqlOperador = OperadorSQL(f.Operador());
-        const QString campo = Campo(f);
+        const QString campo = Campo(f, termo);
         const int op = f.Operador();
+        termo.Comparacao = Comparacao(op, tipo == kTexto);
         if (tipo == kTexto && op == Nulo)
             return QStringLiteral("((%1 IS NULL) OR (%1 = ''))").arg(campo);
         if (tipo == kTexto && op == NaoNulo)
@@ -67,17 +85,42 @@ public:
         return QStringLiteral("(%1 %2 %3)").arg(campo, sqlOperador, Parametro(tipo, f.Valor()));
     }
 
-    const TParametros& Parametros() const { return m_parametros; }
+    // The comparison the SQL of an operator makes ("termina com" is a LIKE
+    // pattern; a text's null tests take the blank text too).
+    static EnComparacao Comparacao(int operador, bool texto)
+    {
+        using namespace Filtros;
+        switch (operador) {
+        case Igual: return EnComparacao::Igual;
+        case Diferente: return EnComparacao::Diferente;
+        case Entre: return EnComparacao::Entre;
+        case NaoEntre: return EnComparacao::NaoEntre;
+        case ComecaCom: return EnComparacao::ComecaCom;
+        case NaoComecaCom: return EnComparacao::NaoComecaCom;
+        case Contem: return EnComparacao::Contem;
+        case NaoContem: return EnComparacao::NaoContem;
+        case TerminaCom: return EnComparacao::Como;
+        case NaoTerminaCom: return EnComparacao::NaoComo;
+        case Maior: return EnComparacao::Maior;
+        case MaiorIgual: return EnComparacao::MaiorIgual;
+        case Menor: return EnComparacao::Menor;
+        case MenorIgual: return EnComparacao::MenorIgual;
+        case Nulo: return texto ? EnComparacao::NuloOuVazio : EnComparacao::Nulo;
+        case NaoNulo: return texto ? EnComparacao::NemNuloNemVazio : EnComparacao::NaoNulo;
+        default: throw FiltroInvalidoException(QStringLiteral("Operador relacional inválido."));
+        }
+    }
 
-private:
-    QString Campo(const TFiltro& f) const
+    QString Campo(const TFiltro& f, TTermoCondicao& termo) const
     {
         const std::optional<TCampoSQL> campo = m_resolver ? m_resolver(f.CampoBD()) : std::nullopt;
         if (!campo || !IdentificadorValido(campo->Campo))
             throw FiltroInvalidoException(
                 QStringLiteral("O filtro da coluna \"%1\" se refere a um campo que não pertence a esta grade.")
                     .arg(f.NomeColuna()));
-        if (campo->DataHora && f.TipoDados() == Filtros::kData)
+        termo.Campo = campo->Campo;
+        termo.SoData = campo->DataHora && f.TipoDados() == Filtros::kData;
+        if (termo.SoData)
             return QStringLiteral("CAST(%1 AS DATE)").arg(campo->Campo);
         return campo->Campo;
     }
@@ -106,6 +149,7 @@ private:
     const TResolvedorCampo& m_resolver;
     QString m_prefixo;
     TParametros m_parametros;
+    QList<TTermoCondicao> m_termos;
 };
 
 }
@@ -147,17 +191,55 @@ TCondicao MontaWhere(const std::vector<const TFiltro*>& filtros, const TResolved
 {
     TMontagem montagem(resolver, prefixo);
     QString texto;
+    bool somenteE = true;
     for (const TFiltro* f : filtros) {
         if (!f || !f->Ativo())
             continue;
         if (!Filtros::OperadorLogicoValido(f->OperadorLogico()))
             throw FiltroInvalidoException(QStringLiteral("Operador lógico inválido."));
         const QString expressao = montagem.Expressao(*f);
-        if (!texto.isEmpty())
-            texto += f->OperadorLogico() == Filtros::Ou ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
+        if (!texto.isEmpty()) {
+            const bool ou = f->OperadorLogico() == Filtros::Ou;
+            somenteE = somenteE && !ou;
+            texto += ou ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
+        }
         texto += expressao;
     }
-    return TCondicao(texto, montagem.Parametros());
+    return TCondicao::DeTermos(texto, montagem.Parametros(), montagem.Termos(), somenteE);
+}
+
+std::optional<QVariant> ValorFixo(const TCondicao& condicao, const QString& campo)
+{
+    if (!condicao.SomenteE)
+        return std::nullopt;
+    for (const TTermoCondicao& termo : condicao.Termos) {
+        if (termo.Campo != campo || termo.SoData)
+            continue;
+        if (termo.Comparacao == EnComparacao::Igual && termo.Valores.size() == 1)
+            return termo.Valores.first().second;
+        // Between a value and itself: the value.
+        if (termo.Comparacao == EnComparacao::Entre && termo.Valores.size() == 2
+            && termo.Valores[0].second == termo.Valores[1].second)
+            return termo.Valores.first().second;
+    }
+    return std::nullopt;
+}
+
+bool SoCampos(const TCondicao& condicao, const std::function<bool(const QString& campo)>& conhecido)
+{
+    if (condicao.TextoLivre())
+        return false;
+    return std::all_of(condicao.Termos.begin(), condicao.Termos.end(),
+                       [&](const TTermoCondicao& termo) { return conhecido(termo.Campo); });
+}
+
+QStringList Campos(const TCondicao& condicao)
+{
+    QStringList campos;
+    for (const TTermoCondicao& termo : condicao.Termos)
+        if (!campos.contains(termo.Campo))
+            campos.append(termo.Campo);
+    return campos;
 }
 
 }

@@ -6,6 +6,8 @@
 #include "ClsCondicao.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -30,6 +32,11 @@ namespace Condicao {
 // without further parentheses, so the database's precedence applies (AND
 // before OR). Parameters are named <prefixo>1, <prefixo>2, ...
 //
+// The condition says what it is made of: a term per active filter (its
+// field as the resolver gave it, the comparison its SQL makes, the
+// parameters of its values), whether only AND joins them, and no free text;
+// so its readers need not parse the text back.
+//
 // Raises FiltroInvalidoException for a field the resolver refuses or an
 // unknown type, operator or logical operator, and EErroConversao for a value
 // that cannot be read as its type.
@@ -40,6 +47,19 @@ TCondicao MontaWhere(const std::vector<const TFiltro*>& filtros, const TResolved
 // "hora" hh:mm[:ss], "inteiro" an integer, "real" with the decimal comma
 // ("." grouping dropped, blank 0), "texto" as it is.
 QVariant ValorParametro(const QString& tipo, const QString& texto);
+
+// What the rows a condition lets through have in common, from its terms
+// (never from its text):
+// - the value every such row holds in the field: a term of only AND joins
+//   that makes the field equal to one value (=, or between a value and
+//   itself), the field as it is (not its date); nothing otherwise;
+// - whether every test names a field the predicate knows (no free text,
+//   however the terms are joined): the text can then be run on any source
+//   whose fields of those names hold the same values;
+// - the fields the terms name, each once, in order.
+std::optional<QVariant> ValorFixo(const TCondicao& condicao, const QString& campo);
+bool SoCampos(const TCondicao& condicao, const std::function<bool(const QString& campo)>& conhecido);
+QStringList Campos(const TCondicao& condicao);
 
 // A plain unquoted identifier (letters A-Z, digits, "_", "$"; not starting
 // with a digit): the only form a field name may take in the condition.

@@ -120,7 +120,10 @@ public:
 
     const TListaFiltros& Filtros() const { return m_filtros; }
     const TListaFiltros& FiltrosFixos() const { return m_fixos; }
-    // The condition of the active filters (fixed ones AND user ones).
+    // The condition of the active filters (fixed ones AND user ones), the
+    // one the data source gets: its text and parameters, and what it is made
+    // of (a term per filter: field, comparison, parameters; whether only AND
+    // joins them), which Condicao::ValorFixo and Condicao::SoCampos read.
     TCondicao MontaWhere() const;
     // A field name as it may reach SQL: the field of a column of this grid
     // (hidden ones too) or one of the fields below; nothing for any other name.

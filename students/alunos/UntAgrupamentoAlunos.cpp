@@ -1,9 +1,9 @@
 #include "UntAgrupamentoAlunos.h"
 
 #include "ClsTexto.h"
+#include "NxqCondicao.h"
 #include "UntDatabaseAccess.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -95,8 +95,9 @@ const QString kNaTurmaPorTurma = PorTurma(QStringLiteral(
     "AND LT.MOVIMENTO IN ('MATRICULADO', 'REMATRICULADO') GROUP BY A.CODIGOTURMA"));
 
 // The grouped counts of the standard view: the matriculated students the
-// grid's filters leave (through the view, or by class when the filters
-// name only the class's columns) and, whatever the filters, the students
+// grid's filters leave (by class when the filters name only the class's
+// columns, over the students' own rows when they name only columns those
+// rows have, else through the view) and, whatever the filters, the students
 // in the class, added up by group in one statement. Counted group by group
 // (a procedure per group walking every class and student again) and through
 // the view's per-student lookups, a count over 50,000 students took 2.4 to
@@ -118,6 +119,8 @@ TConsultaAgrupada MontarPadrao(const TChavePadrao& c, const QString& escola)
                                                                                            : QString());
     consulta.Consulta = inicio + QStringLiteral("1 AS MESANIVERSARIO, 0 AS SEXO FROM VISALUNOS");
     consulta.ConsultaPorTurma = inicio + QStringLiteral("N AS MESANIVERSARIO, 0 AS SEXO FROM ") + kAlunosPorTurma;
+    consulta.ConsultaPorAluno = inicio + QStringLiteral("1 AS MESANIVERSARIO, 0 AS SEXO FROM ");
+    consulta.CamposPorAluno = consulta.PorEscola ? QStringList{coluna, QStringLiteral("ESCOLA")} : QStringList{coluna};
     consulta.Sufixo = QStringLiteral(" UNION ALL SELECT %1, 0, SUM(N * COMPLETA) FROM %2 WHERE %3 IS NOT NULL "
                                      "GROUP BY %1) GROUP BY %4 HAVING SUM(MESANIVERSARIO) > 0 ORDER BY %5")
                           .arg(grupo, kNaTurmaPorTurma, coluna, externo,
@@ -125,37 +128,142 @@ TConsultaAgrupada MontarPadrao(const TChavePadrao& c, const QString& escola)
     return consulta;
 }
 
-// Whether the condition names no column but those the students-by-class
-// source has (its other words are SQL's own): a condition naming anything
-// else, or anything this does not know, goes through the view.
-bool SoColunasDaTurma(const QString& condicao)
+// The standard view's columns the students-by-class source has, with the
+// same values for a student as for the student's current class.
+bool ColunaDaTurma(const QString& campo)
 {
-    static const QSet<QString> permitidas = {
+    static const QSet<QString> colunas = {
         QStringLiteral("ESCOLA"), QStringLiteral("CURSO"), QStringLiteral("SERIE"), QStringLiteral("TURMA"),
         QStringLiteral("TURNO"), QStringLiteral("CODIGOESCOLA"), QStringLiteral("CODIGOTURMA"),
-        QStringLiteral("CODIGOSERIE"), QStringLiteral("CODIGOCURSO"), QStringLiteral("ORDEMSERIE"),
-        QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("IS"), QStringLiteral("NULL"),
-        QStringLiteral("BETWEEN"), QStringLiteral("STARTING"), QStringLiteral("WITH"), QStringLiteral("CONTAINING"),
-        QStringLiteral("LIKE"), QStringLiteral("IN"), QStringLiteral("CAST"), QStringLiteral("AS"),
-        QStringLiteral("VARCHAR"), QStringLiteral("CHAR"), QStringLiteral("INTEGER"), QStringLiteral("BIGINT"),
-        QStringLiteral("UPPER")};
-    QString texto = condicao;
-    // Texts in quotes and parameters are values, not names.
-    texto.remove(QRegularExpression(QStringLiteral("'[^']*'")));
-    texto.remove(QRegularExpression(QStringLiteral(":[A-Za-z0-9_]+")));
-    static const QRegularExpression palavra(QStringLiteral("[A-Za-z_\"][A-Za-z0-9_$\"]*"));
-    for (auto it = palavra.globalMatch(texto); it.hasNext();)
-        if (!permitidas.contains(Texto::MaiusculaAZ(it.next().captured(0))))
-            return false;
-    return true;
+        QStringLiteral("CODIGOSERIE"), QStringLiteral("CODIGOCURSO"), QStringLiteral("ORDEMSERIE")};
+    return colunas.contains(campo);
+}
+
+// The standard view's columns that come from the student's own row, the
+// current class's row and the newest-link row alone, each with the view's
+// own expression (so the same value, of the same type): a filter naming
+// only these counts over those rows, without the view's other lookups.
+struct TColunaAluno {
+    const char* Coluna;
+    const char* Expressao;
+    char Tabela;  // 'A' the student, 'T' the class, 'V' the newest links
+};
+
+const TColunaAluno kColunasAluno[] = {
+    {"CODIGOALUNO", "A.CODIGOALUNO", 'A'},
+    {"NOME", "A.NOME", 'A'},
+    {"NOMEAFETIVO", "A.NOMEAFETIVO", 'A'},
+    {"DATANASCIMENTO", "A.DATANASCIMENTO", 'A'},
+    {"IDADE",
+     "EXTRACT(YEAR FROM CURRENT_DATE) - EXTRACT(YEAR FROM A.DATANASCIMENTO) - IIF(EXTRACT(MONTH FROM CURRENT_DATE) "
+     "* 100 + EXTRACT(DAY FROM CURRENT_DATE) < EXTRACT(MONTH FROM A.DATANASCIMENTO) * 100 + EXTRACT(DAY FROM "
+     "A.DATANASCIMENTO), 1, 0)",
+     'A'},
+    {"MESANIVERSARIO", "EXTRACT(MONTH FROM A.DATANASCIMENTO)", 'A'},
+    {"SEXO", "A.SEXO", 'A'},
+    {"COR", "A.COR", 'A'},
+    {"RELIGIAO", "A.RELIGIAO", 'A'},
+    {"ZONARESIDENCIA", "A.ZONARESIDENCIA", 'A'},
+    {"POSSUICERTIDAO", "IIF(A.CERTIDAOCIVIL IS NULL, 'NÃO', 'SIM')", 'A'},
+    {"BOLSAFAMILIA", "A.BOLSAFAMILIA", 'A'},
+    {"BAIRRO", "A.BAIRRO", 'A'},
+    {"ORIGEMQUILOMBOLA", "A.ORIGEMQUILOMBOLA", 'A'},
+    {"UTILIZATRANSPORTE", "A.UTILIZATRANSPORTE", 'A'},
+    {"TRANSPORTEPUBLICO", "A.TRANSPORTEPUBLICO", 'A'},
+    {"TRANSPORTEMUNICIPAL", "A.TRANSPORTEMUNICIPAL", 'A'},
+    {"POSSUIDEFICIENCIA", "IIF(A.POSSUIDEFICIENCIA = 1, 'SIM', 'NÃO')", 'A'},
+    {"MATRICULADO", "A.MATRICULADO", 'A'},
+    {"PREMATRICULADO", "A.PREMATRICULADO", 'A'},
+    {"CODIGOALUNOINEP", "A.CODIGOALUNOINEP", 'A'},
+    {"HISTORICOENTREGUE", "A.HISTORICOENTREGUE", 'A'},
+    {"SITUACAO", "A.SITUACAO", 'A'},
+    {"NACIONALIDADE", "A.NACIONALIDADE", 'A'},
+    {"ISENTOCODIGOINEP", "A.ISENTOCODIGOINEP", 'A'},
+    {"RESULTADOFINAL", "A.RESULTADOFINAL", 'A'},
+    {"ESCOLA", "A.NOMEESCOLA", 'A'},
+    {"CODIGOTURMA", "A.CODIGOTURMA", 'A'},
+    {"TIPOTURMA", "CAST(IIF(A.CODIGOTURMA IS NULL, NULL, 'REGULAR') AS VARCHAR(30))", 'A'},
+    // The census marks: one row a student and census at most (their key).
+    {"ENVIADOCENSOINICIAL",
+     "IIF(EXISTS (SELECT 1 FROM TABALUNOSCENSO CI WHERE CI.CODIGOALUNO = A.CODIGOALUNO AND CI.CENSO = 1), 'SIM', "
+     "'NÃO')",
+     'A'},
+    {"ENVIADOCENSOFINAL",
+     "IIF(EXISTS (SELECT 1 FROM TABALUNOSCENSO CF WHERE CF.CODIGOALUNO = A.CODIGOALUNO AND CF.CENSO = 2), 'SIM', "
+     "'NÃO')",
+     'A'},
+    {"CURSO", "T.NOMECURSO", 'T'},
+    {"SERIE", "T.NOMESERIE", 'T'},
+    {"TURMA", "T.NOME", 'T'},
+    {"TURNO", "T.TURNO", 'T'},
+    {"TURMAMULTI", "T.TURMAMULTI", 'T'},
+    {"CODIGOESCOLA", "T.CODIGOESCOLA", 'T'},
+    {"ORDEMSERIE", "T.ORDEMSERIE", 'T'},
+    {"CODIGOSERIE", "T.CODIGOSERIE", 'T'},
+    {"CODIGOCURSO", "T.CODIGOCURSO", 'T'},
+    {"DATAMATRICULA", "VR.DATAMATRICULA", 'V'},
+    {"RECEBIDOTRANSFERENCIA", "VR.RECEBIDOTRANSFERENCIA", 'V'},
+    {"MOVIMENTO", "VR.MOVIMENTOTURMA", 'V'},
+    {"DATAMOVIMENTO", "VR.DATAMOVIMENTO", 'V'},
+    {"MOVIMENTOCOMPLEMENTAR", "CAST(VR.MOVIMENTOCOMPLEMENTAR AS VARCHAR(20))", 'V'},
+    {"MOVIMENTOAEE", "CAST(VR.MOVIMENTOAEE AS VARCHAR(20))", 'V'},
+    {"MATRICULADOTURMACOMP", "IIF(VR.MATRICULADOTURMACOMP = 1, 'SIM', 'NÃO')", 'V'},
+    {"MATRICULADOTURMAAEE", "IIF(VR.MATRICULADOTURMAAEE = 1, 'SIM', 'NÃO')", 'V'},
+};
+
+const TColunaAluno* ColunaAluno(const QString& campo)
+{
+    for (const TColunaAluno& c : kColunasAluno)
+        if (campo == QLatin1String(c.Coluna))
+            return &c;
+    return nullptr;
 }
 
 }  // namespace
 
 QString TConsultaAgrupada::TextoSQL(const TCondicao& filtros) const
 {
-    const bool porTurma = !ConsultaPorTurma.isEmpty() && SoColunasDaTurma(filtros.Texto);
-    return (porTurma ? ConsultaPorTurma : Consulta) + TCondicao::E(Propria, filtros).ClausulaWhere() + Sufixo;
+    // The cheapest source whose columns hold every field the filters test
+    // with the view's values; the view for anything else.
+    QString inicio = Consulta;
+    if (!ConsultaPorTurma.isEmpty() && Condicao::SoCampos(filtros, ColunaDaTurma))
+        inicio = ConsultaPorTurma;
+    else if (!ConsultaPorAluno.isEmpty()
+             && Condicao::SoCampos(filtros, [](const QString& campo) { return ColunaAluno(campo) != nullptr; }))
+        inicio = ConsultaPorAluno + AgrupamentoAlunos::LinhasAlunos(CamposPorAluno + Condicao::Campos(filtros));
+    return inicio + TCondicao::E(Propria, filtros).ClausulaWhere() + Sufixo;
+}
+
+QString AgrupamentoAlunos::LinhasAlunos(const QStringList& campos)
+{
+    QStringList colunas;
+    bool turma = false, vinculos = false;
+    for (const QString& campo : campos) {
+        const TColunaAluno* c = ColunaAluno(campo);
+        if (!c)
+            return {};
+        const QString coluna = QStringLiteral("%1 AS %2").arg(QString::fromUtf8(c->Expressao), campo);
+        if (colunas.contains(coluna))
+            continue;
+        colunas << coluna;
+        turma = turma || c->Tabela == 'T';
+        vinculos = vinculos || c->Tabela == 'V';
+    }
+    if (colunas.isEmpty())
+        colunas << QStringLiteral("A.CODIGOALUNO");
+    return QStringLiteral("(SELECT %1 FROM TABALUNO A%2%3) V")
+        .arg(colunas.join(QStringLiteral(", ")),
+             turma ? QStringLiteral(" LEFT JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA") : QString(),
+             vinculos ? QStringLiteral(" LEFT JOIN TABALUNOSVINCULOSRECENTES VR ON VR.CODIGOALUNO = A.CODIGOALUNO")
+                      : QString());
+}
+
+QStringList AgrupamentoAlunos::ColunasAlunos()
+{
+    QStringList colunas;
+    for (const TColunaAluno& c : kColunasAluno)
+        colunas << QLatin1String(c.Coluna);
+    return colunas;
 }
 
 bool AgrupamentoAlunos::ChaveOferecida(int visao, const QString& chave)

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -31,6 +32,11 @@ struct TConsultaAgrupada {
     // Another start of the query, taken when the filters name only columns
     // it has (the standard view's counts by class); empty: always Consulta.
     QString ConsultaPorTurma;
+    // Another start of the query, up to its FROM, taken when the filters name
+    // only columns of the students' own rows (AgrupamentoAlunos::LinhasAlunos):
+    // those rows, with the fields below and the filters', follow it.
+    QString ConsultaPorAluno;
+    QStringList CamposPorAluno;
     TCondicao Propria;
     QString Sufixo;
     // The title of the group's column (the field NOME): "Escola", "Curso"...
@@ -61,6 +67,12 @@ bool ChaveOferecida(int visao, const QString& chave);
 // the rows are split by the ESCOLA column, and the grid's school filter
 // (a parameter) keeps the others out.
 std::optional<TConsultaAgrupada> Montar(int visao, const QString& chave, const QString& escola);
+// The standard view's rows, one a student, with only the fields named, each
+// as the view has it, read from the student's row and, when a field needs
+// them, the current class's and the newest-link row: "(SELECT ... ) V".
+// Empty when a field is not one of ColunasAlunos().
+QString LinhasAlunos(const QStringList& campos);
+QStringList ColunasAlunos();
 }
 
 class TAgrupamentoAlunos : public IDatabaseListener {

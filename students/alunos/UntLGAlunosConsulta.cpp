@@ -7,6 +7,7 @@
 #include "ClsMensagem.h"
 #include "ClsModeloDocumento.h"
 #include "ClsTexto.h"
+#include "NxqCondicao.h"
 #include "NxqGerenciadorFiltros.h"
 #include "UntAgrupamentoAlunos.h"
 #include "UntDataAccess.h"
@@ -15,7 +16,6 @@
 #include "UntLGModelosDocumentos.h"
 #include "UntLGNotasAlunos.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -156,20 +156,13 @@ std::optional<TSinalMudancas> TLGAlunos::SinalMudancasGrade(const QString& consu
     // The whole grid.
     if (condicao.Vazia())
         return SinalMarcasAlunos();
-    // The filter's form of "the school is": an OR anywhere could let rows
-    // of other schools in.
-    static const QRegularExpression escola(
-        QStringLiteral("(^|[\\s(])\\(ESCOLA = CAST\\(:([A-Z0-9_]+) AS VARCHAR\\(\\d+\\)\\)\\)"));
-    static const QRegularExpression ou(QStringLiteral("\\bOR\\b"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch achado = escola.match(condicao.Texto);
-    if (!achado.hasMatch() || ou.match(condicao.Texto).hasMatch())
+    // Every row shown must be of one school: the filter manager's condition
+    // says so when only AND joins its tests and one makes ESCOLA a text
+    // (an OR, or a condition written as text, says nothing).
+    const std::optional<QVariant> escola = Condicao::ValorFixo(condicao, QStringLiteral("ESCOLA"));
+    if (!escola || escola->typeId() != QMetaType::QString)
         return std::nullopt;
-    const QString parametro = achado.captured(2);
-    for (const auto& [nome, valor] : condicao.Parametros) {
-        if (nome.compare(parametro, Qt::CaseInsensitive) == 0 && valor.typeId() == QMetaType::QString)
-            return SinalMarcasAlunos();
-    }
-    return std::nullopt;
+    return SinalMarcasAlunos();
 }
 
 TSinalMudancas TLGAlunos::SinalMarcasAlunos()

@@ -11,6 +11,8 @@
 #include "ClsSenha.h"
 #include "DocumentosTeste.h"
 #include "IntCancelamentoMovimentoAlunos.h"
+#include "NxqCondicao.h"
+#include "NxqFiltro.h"
 #include "NxqGradeConsulta.h"
 #include "NxqUtilsGrade.h"
 #include "UntAgrupamentoAlunos.h"
@@ -110,6 +112,36 @@ qint64 Aluno(const QString& nome, int turma = 0, const QString& resultado = QStr
                               {QStringLiteral("M"), movimento},
                               {QStringLiteral("R"), recebido}});
     return codigo;
+}
+
+// The condition the grid's filter manager gives its data source for the
+// filters (field, type, operator, value, joint), the student grid's fields
+// taken as they are.
+struct TFiltroGrade {
+    const char* Campo;
+    const char* Tipo;
+    int Operador;
+    const char* Valor;
+    int Logico = Filtros::E;
+};
+
+TCondicao FiltroGrade(const QList<TFiltroGrade>& definicoes)
+{
+    std::vector<std::unique_ptr<TFiltro>> filtros;
+    std::vector<const TFiltro*> lista;
+    for (const TFiltroGrade& d : definicoes) {
+        auto f = std::make_unique<TFiltro>();
+        f->SetAtivo(true);
+        f->SetNomeColuna(QString::fromUtf8(d.Campo));
+        f->SetCampoBD(QString::fromUtf8(d.Campo));
+        f->SetTipoDados(QString::fromUtf8(d.Tipo));
+        f->SetOperador(d.Operador);
+        f->SetValor(QString::fromUtf8(d.Valor));
+        f->SetOperadorLogico(lista.empty() ? Filtros::Nenhum : d.Logico);
+        lista.push_back(f.get());
+        filtros.push_back(std::move(f));
+    }
+    return Condicao::MontaWhere(lista, [](const QString& campo) { return std::optional<TCampoSQL>(TCampoSQL{campo}); });
 }
 
 class ConsultaAlunos : public TesteAlunos {
@@ -777,7 +809,8 @@ TEST_F(ConsultaAlunos, ContagensAgrupadasSaoAsDosProcedimentosGrupoAGrupo)
     const int gama1 = Turma(gama, e.Serie1, QStringLiteral("1º A"));
     Aluno(QStringLiteral("ANA"), e.TurmaA1, QStringLiteral("CURSANDO"));
     Aluno(QStringLiteral("BIA"), e.TurmaA2, QStringLiteral("CURSANDO"), QStringLiteral("TRANSFERIDO"));
-    Aluno(QStringLiteral("CAIO"), e.TurmaB1, QStringLiteral("CURSANDO"), QStringLiteral("REMATRICULADO"));
+    Aluno(QStringLiteral("CAIO"), e.TurmaB1, QStringLiteral("CURSANDO"), QStringLiteral("REMATRICULADO"),
+          QStringLiteral("SIM"));
     Aluno(QStringLiteral("DORA"), gama1, QStringLiteral("CURSANDO"));
     Aluno(QStringLiteral("EDU"), gama1, QStringLiteral("CURSANDO"), QStringLiteral("DESISTENTE"));
     Aluno(QStringLiteral("FABI"));
@@ -812,12 +845,45 @@ TEST_F(ConsultaAlunos, ContagensAgrupadasSaoAsDosProcedimentosGrupoAGrupo)
                   {AgrupamentoAlunos::kCurso, "CURSO", "PROCRECALUNOSTURMAPORCURSO"},
                   {AgrupamentoAlunos::kSerie, "SERIE", "PROCRECALUNOSTURMAPORSERIE"},
                   {AgrupamentoAlunos::kTurma, "TURMA", "PROCRECALUNOSTURMAPORTURMA"}};
-    const TCondicao nenhum;
-    const TCondicao deUmaEscola(QStringLiteral("ESCOLA = :F1"), {{"F1", QStringLiteral("ESCOLA ALFA")}});
-    const TCondicao nascidos(QStringLiteral("DATANASCIMENTO > :F1"), {{"F1", QDate(2015, 1, 1)}});
+    // Filters as the grid's filter manager builds them, and where each counts.
+    enum EnFonte { PorTurma, PorAluno, PelaVisao };
+    const struct {
+        const char* Nome;
+        TCondicao Condicao;
+        EnFonte Fonte;
+    } filtros[] = {
+        {"nenhum", TCondicao(), PorTurma},
+        {"uma escola", FiltroGrade({{"ESCOLA", "texto", Filtros::Igual, "ESCOLA ALFA"}}), PorTurma},
+        {"escola ou turma",
+         FiltroGrade({{"ESCOLA", "texto", Filtros::Igual, "ESCOLA GAMA"},
+                      {"TURMA", "texto", Filtros::Igual, "1º B", Filtros::Ou}}),
+         PorTurma},
+        {"matriculados", FiltroGrade({{"MATRICULADO", "texto", Filtros::Igual, "SIM"}}), PorAluno},
+        {"nascidos depois", FiltroGrade({{"DATANASCIMENTO", "data", Filtros::Maior, "01/01/2015"}}), PorAluno},
+        {"recebidos numa escola",
+         FiltroGrade({{"RECEBIDOTRANSFERENCIA", "texto", Filtros::Igual, "SIM"},
+                      {"ESCOLA", "texto", Filtros::Igual, "ESCOLA BETA"}}),
+         PorAluno},
+        {"censo ou mês",
+         FiltroGrade({{"ENVIADOCENSOINICIAL", "texto", Filtros::Igual, "SIM"},
+                      {"MESANIVERSARIO", "inteiro", Filtros::Igual, "7", Filtros::Ou},
+                      {"MOVIMENTO", "texto", Filtros::ComecaCom, "REMAT", Filtros::Ou}}),
+         PorAluno},
+        {"coluna só da visão",
+         FiltroGrade({{"ESCOLAPREMATRICULA", "texto", Filtros::Nulo, ""}, {"SEXO", "texto", Filtros::Nulo, ""}}),
+         PelaVisao},
+        {"escrito como texto", TCondicao(QStringLiteral("MATRICULADO = :F1"), {{"F1", QStringLiteral("SIM")}}),
+         PelaVisao},
+    };
+    ::Executar(QStringLiteral("UPDATE TABALUNO SET DATANASCIMENTO = '2014-07-01', MATRICULADO = 'NÃO' WHERE "
+                              "NOME IN ('BIA', 'DORA')"));
+    ::Executar(QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO) VALUES (:A, 1)"),
+               {{QStringLiteral("A"), hugo}});
     for (const auto& c : chaves)
         for (const QString& escola : {QStringLiteral("TODAS"), QStringLiteral("ESCOLA ALFA")})
-            for (const TCondicao* filtro : {&nenhum, &deUmaEscola, &nascidos}) {
+            for (const auto& f : filtros) {
+                SCOPED_TRACE(f.Nome);
+                const TCondicao* filtro = &f.Condicao;
                 const auto consulta = AgrupamentoAlunos::Montar(0, c.Chave, escola);
                 ASSERT_TRUE(consulta);
                 const QString coluna = QLatin1String(c.Coluna);
@@ -839,11 +905,83 @@ TEST_F(ConsultaAlunos, ContagensAgrupadasSaoAsDosProcedimentosGrupoAGrupo)
                 referencia = referencia.arg(procedimento, onde.ClausulaWhere(), coluna);
                 const QStringList esperadas = linhas(referencia, onde.Parametros);
                 EXPECT_FALSE(esperadas.isEmpty()) << referencia.toStdString();
-                // Filters of the class's columns only count by class, others through the view.
-                EXPECT_EQ(consulta->TextoSQL(*filtro).contains(QStringLiteral("VISALUNOS")), filtro == &nascidos);
+                // Filters of the class's columns count by class, of the students' own
+                // rows over those rows, others through the view.
+                const QString sql = consulta->TextoSQL(*filtro);
+                const EnFonte fonte = sql.startsWith(consulta->Consulta)            ? PelaVisao
+                                      : sql.startsWith(consulta->ConsultaPorTurma) ? PorTurma
+                                                                                    : PorAluno;
+                EXPECT_EQ(fonte, f.Fonte) << sql.toStdString();
                 EXPECT_EQ(linhas(consulta->TextoSQL(*filtro), onde.Parametros), esperadas)
                     << coluna.toStdString() << " " << escola.toStdString() << " " << onde.ClausulaWhere().toStdString();
             }
+}
+
+// The students' own rows the grouped counts read instead of the view hold,
+// for every student and every column they offer, the view's value of the
+// view's type: with a class and without, with links, census marks,
+// complementary and AEE enrolments, and the student's own fields set.
+TEST_F(ConsultaAlunos, LinhasDosAlunosSaoAsDaVisao)
+{
+    const TEscolas e = CriarEscolas();
+    const qint64 ana = Aluno(QStringLiteral("ANA"), e.TurmaA1, QStringLiteral("CURSANDO"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"), e.TurmaB1, QStringLiteral("APROVADO"), QStringLiteral("TRANSFERIDO"),
+                             QStringLiteral("SIM"));
+    Aluno(QStringLiteral("CAIO"));
+    ::Executar(QStringLiteral("UPDATE TABALUNO SET SEXO = 'F', COR = 'PARDA', CERTIDAOCIVIL = 1, POSSUIDEFICIENCIA = "
+                              "1, PREMATRICULADO = 'SIM', SITUACAO = 'ATIVO', CODIGOALUNOINEP = '123', BAIRRO = "
+                              "'CENTRO', NOMEAFETIVO = 'NINA', DATANASCIMENTO = '2016-12-31' WHERE CODIGOALUNO = :A"),
+               {{QStringLiteral("A"), ana}});
+    ::Executar(QStringLiteral("UPDATE TABALUNO SET POSSUIDEFICIENCIA = 0, DATANASCIMENTO = NULL WHERE CODIGOALUNO = "
+                              ":A"),
+               {{QStringLiteral("A"), bia}});
+    ::Executar(QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO) VALUES (:A, 1)"),
+               {{QStringLiteral("A"), ana}});
+    ::Executar(QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO) VALUES (:A, 2)"),
+               {{QStringLiteral("A"), bia}});
+    const int complementar = Inserir(QStringLiteral("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, NOME) VALUES "
+                                                    "(:E, 'XADREZ') RETURNING CODIGOTURMA"),
+                                     {{QStringLiteral("E"), e.A}});
+    const int aee = Inserir(QStringLiteral("INSERT INTO TABTURMASAEE (CODIGOESCOLA, NOME) VALUES (:E, 'SALA DE "
+                                           "RECURSOS') RETURNING CODIGOTURMA"),
+                            {{QStringLiteral("E"), e.B}});
+    ::Executar(QStringLiteral("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :C, "
+                              "'MATRICULADO')"),
+               {{QStringLiteral("A"), ana}, {QStringLiteral("C"), complementar}});
+    ::Executar(QStringLiteral("INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :C, "
+                              "'MATRICULADO')"),
+               {{QStringLiteral("A"), bia}, {QStringLiteral("C"), aee}});
+
+    const auto linhas = [](const QString& sql) {
+        TDataAccess dados;
+        auto comando = dados.NovoSQL(sql);
+        QStringList texto;
+        for (comando->Executar(); !comando->Eof(); comando->Proximo()) {
+            QStringList campos;
+            for (int i = 0; i < comando->QuantidadeCampos(); ++i) {
+                const QVariant valor = comando->Valor(i);
+                campos << QStringLiteral("%1:%2").arg(QLatin1String(valor.metaType().name()),
+                                                      valor.isNull() ? QStringLiteral("<nulo>") : valor.toString());
+            }
+            texto << campos.join(QLatin1Char('|'));
+        }
+        return texto;
+    };
+    const QStringList colunas = AgrupamentoAlunos::ColunasAlunos();
+    const QString lista = colunas.join(QStringLiteral(", "));
+    const QStringList visao = linhas(QStringLiteral("SELECT %1 FROM VISALUNOS ORDER BY CODIGOALUNO").arg(lista));
+    ASSERT_EQ(visao.size(), 3);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT %1 FROM %2 ORDER BY CODIGOALUNO")
+                         .arg(lista, AgrupamentoAlunos::LinhasAlunos(colunas))),
+              visao);
+    // Column by column too: each brings only the rows it needs, the same values.
+    for (const QString& coluna : colunas)
+        EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGOALUNO, %1 FROM %2 ORDER BY 1")
+                             .arg(coluna, AgrupamentoAlunos::LinhasAlunos({QStringLiteral("CODIGOALUNO"), coluna}))),
+                  linhas(QStringLiteral("SELECT CODIGOALUNO, %1 FROM VISALUNOS ORDER BY 1").arg(coluna)))
+            << coluna.toStdString();
+    EXPECT_TRUE(AgrupamentoAlunos::LinhasAlunos({QStringLiteral("NATURALIDADE")}).isEmpty())
+        << "a column of the view's other lookups";
 }
 
 TEST_F(ConsultaAlunos, AlunosDeUmResultadoSaoOsMatriculadosComEle)

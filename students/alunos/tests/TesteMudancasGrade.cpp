@@ -346,6 +346,61 @@ TEST_F(MudancasGrade, MarcasVarridasEGradeAtrasadaRele)
     EXPECT_EQ(Linhas(*grade), LinhasFrescas(*grade));
 }
 
+// The school comes from what the filter manager says of its condition,
+// never from its text: one school fixed by the filters (by "is", or
+// "between" it and itself, beside anything else joined by AND) reads that
+// school's marks; anything else has no short read. The marks are those of
+// every student: the data source asks whether one it is told of is shown
+// or now sorts among its rows.
+TEST_F(MudancasGrade, EscolaFixadaPelosFiltrosDaAsMarcasDaEscola)
+{
+    const auto filtro = [](const char* campo, int operador, const char* valor, int logico = Filtros::E) {
+        auto f = std::make_unique<TFiltro>();
+        f->SetAtivo(true);
+        f->SetCampoBD(QString::fromUtf8(campo));
+        f->SetNomeColuna(QString::fromUtf8(campo));
+        f->SetTipoDados(Filtros::kTexto);
+        f->SetOperador(operador);
+        f->SetValor(QString::fromUtf8(valor));
+        f->SetLimiteInferior(QString::fromUtf8(valor));
+        f->SetLimiteSuperior(QString::fromUtf8(valor));
+        f->SetOperadorLogico(logico);
+        return f;
+    };
+    const auto condicao = [](std::initializer_list<const TFiltro*> filtros) {
+        return Condicao::MontaWhere(filtros, [](const QString& campo) { return TCampoSQL{campo}; });
+    };
+    const auto escola = filtro("ESCOLA", Filtros::Igual, "ESCOLA MUNICIPAL");
+    const auto entre = filtro("ESCOLA", Filtros::Entre, "ESCOLA MUNICIPAL");
+    const auto comeca = filtro("ESCOLA", Filtros::ComecaCom, "ESCOLA MUNICIPAL");
+    const auto nome = filtro("NOME", Filtros::Contem, "AN");
+    const auto ouNome = filtro("NOME", Filtros::Contem, "AN", Filtros::Ou);
+    const TCondicao busca = TCondicao::Contem({QStringLiteral("NOME"), QStringLiteral("NOMEMAE")}, QStringLiteral("B"),
+                                              QStringLiteral("ana"));
+    const struct {
+        const char* Caso;
+        TCondicao Condicao;
+        bool Le;
+    } casos[] = {
+        {"is", condicao({escola.get()}), true},
+        {"between it and itself", condicao({entre.get()}), true},
+        {"and a name", condicao({nome.get(), escola.get()}), true},
+        {"and a search written as text", TCondicao::E(condicao({escola.get()}), busca), true},
+        {"or a name", condicao({escola.get(), ouNome.get()}), false},
+        {"starting with", condicao({comeca.get()}), false},
+        {"no filter: the whole grid", TCondicao(), true},
+        {"the same text, written by hand",
+         TCondicao(QStringLiteral("(ESCOLA = CAST(:F1 AS VARCHAR(2001)))"), {{"F1", "ESCOLA MUNICIPAL"}}), false},
+    };
+    for (const auto& caso : casos) {
+        const std::optional<TSinalMudancas> sinal =
+            TLGAlunos::SinalMudancasGrade(QStringLiteral("SELECT * FROM VISALUNOS"), caso.Condicao);
+        EXPECT_EQ(sinal.has_value(), caso.Le) << caso.Caso;
+        if (sinal)
+            EXPECT_EQ(sinal->Consulta, TLGAlunos::SinalMarcasAlunos().Consulta) << caso.Caso;
+    }
+}
+
 // Without one school or the whole grid (the school joined by OR, another
 // view) every event re-reads.
 TEST_F(MudancasGrade, GradeSemUmaEscolaReleACadaEvento)
