@@ -6,32 +6,6 @@
 # for what they do (or shared from a header); compiling alone costs it the
 # precompiled headers' load again, about 6 s of a core.
 set(VELKOR_COMPILADOS_SOZINHOS
-  academic/cursos/UntLGCursosAreas.cpp
-  academic/series/UntLGPeriodosLetivos.cpp
-  academic/series/UntUICadastroSeries.cpp
-  access/tests/TesteContas.cpp
-  census/exportacao/UntLGExportacaoCensoInicial.cpp
-  census/exportacao/UntRegistro10.cpp
-  census/exportacao/UntRegistro20.cpp
-  census/exportacao/UntRegistro30.cpp
-  census/exportacao/tests/TesteExportacaoCenso.cpp
-  census/exportacao/tests/TesteRegistros40a60.cpp
-  census/exportacao/tests/TesteRegistrosCenso.cpp
-  census/importacao/tests/pessoas/TesteIdaEVoltaPessoas.cpp
-  census/importacao/tests/pessoas/TesteImportacaoAlunos.cpp
-  census_model/tests/TesteDataSet.cpp
-  classes/turmas/UntLGTurmasSubListas.cpp
-  classes/turmas/UntUICadastroTurmasAEE.cpp
-  classes/turmas/UntUICadastroTurmasExtras.cpp
-  classes/turmas/UntUICadastroTurmasPaginas.cpp
-  classes/turmas/UntUIConsultaTurmas.cpp
-  classes/turmas/tests/TesteUICadastroTurmasExtras.cpp
-  core/tests/TesteCopiaBanco.cpp
-  core/tests/TesteOrigemNaUnidade.cpp
-  core/utils/ClsXMLUtils.cpp
-  library/livros/UntLGLivrosEmprestimos.cpp
-  library/livros/UntUICadastroLivros.cpp
-  main_window/UntUIPrincipal.cpp
   main_window/tests/TesteAnoLetivoAlunos.cpp
   main_window/tests/TesteAnoLetivoTurmas.cpp
   main_window/tests/TesteCadastroAlunoPrincipal.cpp
@@ -46,44 +20,7 @@ set(VELKOR_COMPILADOS_SOZINHOS
   meals_stock/produtos/UntLGProdutosPesquisas.cpp
   meals_stock/refeicoes/ClsImpressaoDemonstrativoRefeicoes.cpp
   meals_stock/refeicoes/UntUICalculoMerenda.cpp
-  minutes/atas/UntServicosAtasTurmas.cpp
-  model/cadastros/ClsVinculosEscola.cpp
-  model/cadastros/tests/TestControlUtilsCadastros.cpp
-  model/cadastros/tests/TestServidorEscola.cpp
-  model/cadastros/tests/TestTurmas.cpp
-  model/operacoes/tests/TestEnumeracoesEstoque.cpp
-  model/operacoes/tests/TestEstoque.cpp
-  model/tests/TestCurriculo.cpp
-  model/tests/TestCurso.cpp
-  model/tests/TestHistorico.cpp
-  model/tests/TestModalidadeEnsino.cpp
-  model/tests/TestModelosDocumentos.cpp
-  model/tests/TestUFMunicipio.cpp
-  records/historicos/UntGeradorHistoricos.cpp
   records/historicos/UntGradeNotasTransferencia.cpp
-  records/historicos/UntUICadastroSeriesHistorico.cpp
   records/historicos/UntUICadastroTransferencias.cpp
-  records/layouts/ClsImpressaoHistoricoEjaLontravo.cpp
-  records/layouts/ClsImpressaoHistoricoFundamentalCafelda.cpp
-  records/layouts/ClsImpressaoHistoricoFundamentalCafelda1ao5Ano.cpp
-  records/layouts/ClsImpressaoHistoricoFundamentalFozendra.cpp
-  records/layouts/ClsImpressaoHistoricoFundamentalIntMarinco.cpp
-  records/layouts/ClsImpressaoHistoricoFundamentalMarinco.cpp
-  records/layouts/ClsImpressaoHistoricoFundamentalPicoredo.cpp
-  records/layouts/ClsImpressaoHistoricoFundamentalQuintelo.cpp
-  records/layouts/ClsImpressaoHistoricoFundamentalSerrabel.cpp
-  records/layouts/ClsImpressaoHistoricoFundamentalTorrilha.cpp
-  reports/documentos/tests/TesteFichaMatricula.cpp
-  reports/impressao/UntLGImpressaoRelatoriosFrequencia.cpp
-  results/tests/TesteNotaGrade.cpp
-  schools_staff/escolas/cadastro/UntUICadastroEscolasGerais.cpp
   students/alunos/UntLGAlunosVinculos.cpp
-  students/alunos/UntUICadastroAlunosValidacao.cpp
-  students/alunos/UntUIConsultaAlunosCancelamento.cpp
-  students/alunos/UntUIConsultaAlunosMatricula.cpp
-  students/alunos/UntUIConsultaAlunosResultados.cpp
-  students/cancelamento/tests/TesteCancelamentoAEEComp.cpp
-  students/matricula/UntUIPreMatriculaAlunos.cpp
-  students/matricula/UntUIRemanejaAlunos.cpp
-  tools/tests/TestePlanosGrades.cpp
 )

@@ -138,6 +138,13 @@ function(velkor_pch_hospedes)
     target_link_libraries(velkor_pch_testes_janelas PRIVATE Qt6::Widgets GTest::gtest)
     target_precompile_headers(velkor_pch_testes_janelas PRIVATE ${VELKOR_PCH_JANELAS} <gtest/gtest.h>)
   endif()
+  # No Qt object in a host: moc's empty file would load a 200 MB header for
+  # nothing.
+  foreach(hospede velkor_pch_nucleo velkor_pch_janelas velkor_pch_testes_nucleo velkor_pch_testes_janelas)
+    if(TARGET ${hospede})
+      set_target_properties(${hospede} PROPERTIES AUTOMOC OFF)
+    endif()
+  endforeach()
 endfunction()
 
 # velkor_sem_simbolo_exportacao(<folder>): the project's shared libraries

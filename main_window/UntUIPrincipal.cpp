@@ -30,13 +30,13 @@ int TagDe(const QObject* objeto)
     return objeto->property("Tag").toInt();
 }
 
-struct Ampulheta {
-    explicit Ampulheta(bool ativa) : m_ativa(ativa)
+struct AmpulhetaSeAtiva {
+    explicit AmpulhetaSeAtiva(bool ativa) : m_ativa(ativa)
     {
         if (m_ativa)
             QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    ~Ampulheta()
+    ~AmpulhetaSeAtiva()
     {
         if (m_ativa)
             QApplication::restoreOverrideCursor();
@@ -218,7 +218,7 @@ void TUIPrincipal::FormShow()
         Aplicacao::SolicitarTermino();
         return;
     }
-    Ampulheta ampulheta(true);
+    AmpulhetaSeAtiva ampulheta(true);
     m_loginRealizado = true;
     MenuLateral()->setCurrentWidget(m_ui->HdrCadastros);
     AtualizarStatus(principal->NomeUsuarioLogado());
@@ -245,7 +245,7 @@ void TUIPrincipal::ExecutarAcao(const TAcaoPrincipal& acao)
         ActRedefinirSenhaExecute();
         return;
     }
-    Ampulheta ampulheta(acao.Ampulheta);
+    AmpulhetaSeAtiva ampulheta(acao.Ampulheta);
     if (TLGPrincipal* principal = TLGPrincipal::Instancia())
         principal->AbrirModulo(acao.Modulo);
 }
@@ -270,7 +270,7 @@ void TUIPrincipal::ActRedefinirSenhaExecute()
 
 void TUIPrincipal::closeEvent(QCloseEvent* evento)
 {
-    Ampulheta ampulheta(true);
+    AmpulhetaSeAtiva ampulheta(true);
     try {
         TLGPrincipal::Liberar();
     } catch (const std::exception& e) {

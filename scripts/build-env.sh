@@ -1,20 +1,14 @@
 # What run.sh and test.sh share to build: the compiler cache and a configure
 # step that runs only when needed. Sourced from the repository's root.
 
-# The compiler cache (ccache), set up here for these builds only: the user's
-# own ccache configuration is left alone.
+# The compiler cache (ccache): every compilation goes through
+# scripts/compilar-com-cache.sh, which sets ccache up for these builds only
+# (the user's own ccache configuration is left alone), also when the folder
+# is built by hand afterwards.
 VELKOR_LAUNCHER=()
 if command -v ccache > /dev/null; then
-  # Paths inside this clone are hashed relative to it, and the build folder's
-  # own path (kept in the debug information) not at all, so that a clone at
-  # another path, such as CI's next one, finds what this one compiled.
-  export CCACHE_BASEDIR="$PWD"
-  export CCACHE_NOHASHDIR=1
-  # The precompiled headers: ccache cannot see __DATE__/__TIME__ or a #define
-  # inside them, and a header precompiled a moment ago (its time stamps newer
-  # than the compilation's start) must not turn the cache off.
-  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  VELKOR_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  VELKOR_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER="$PWD/scripts/compilar-com-cache.sh"
+                   -DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/scripts/compilar-com-cache.sh")
 fi
 
 # configurar <folder> <cmake options...>: configures the folder with Ninja

@@ -37,7 +37,7 @@ bool AvisarRecusa(const std::exception& erro, const QString& tipo)
 class TRecusaAvisada : public Excecao {
 };
 
-QVariant CodigoOuNulo(int codigo)
+QVariant CodigoAreaOuNulo(int codigo)
 {
     return codigo > 0 ? QVariant(codigo) : QVariant();
 }
@@ -308,7 +308,7 @@ bool TLGCursos::AreaPossuiDivisoes(int codigoArea)
 bool TLGCursos::PersistirAreaConhecimento(TItemAreaConhecimento* item)
 {
     auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRAREACONHECIMENTO"));
-    procedimento->SetParametro(QStringLiteral("INCODIGOAREACONHECIMENTO"), CodigoOuNulo(item->CodigoAreaConhecimento()));
+    procedimento->SetParametro(QStringLiteral("INCODIGOAREACONHECIMENTO"), CodigoAreaOuNulo(item->CodigoAreaConhecimento()));
     procedimento->SetParametro(QStringLiteral("INCODIGOCURSO"), item->CodigoCurso());
     procedimento->SetParametro(QStringLiteral("INNOME"), item->NomeAreaConhecimento());
     procedimento->Executar();
@@ -320,7 +320,7 @@ bool TLGCursos::PersistirItemAreaConhecimento(TItemAreaConhecimento* item)
 {
     auto procedimento = m_dados->NovoProcedimento(QStringLiteral("PROCPERSISTIRITEMAREACONHEC"));
     procedimento->SetParametro(QStringLiteral("INCODIGOITEMAREACONHECIMENTO"),
-                               CodigoOuNulo(item->CodigoItemAreaConhecimento()));
+                               CodigoAreaOuNulo(item->CodigoItemAreaConhecimento()));
     procedimento->SetParametro(QStringLiteral("INCODIGOAREACONHECIMENTO"), item->CodigoAreaConhecimento());
     procedimento->SetParametro(QStringLiteral("INNOME"), item->NomeItemAreaConhecimento());
     procedimento->Executar();
@@ -334,7 +334,7 @@ bool TLGCursos::PersistirAreaDisciplinarItem(TAreaDisciplinar* area)
     procedimento->SetParametro(QStringLiteral("INCODIGOAREADISCIPLINA"), area->CodigoAreaDisciplinar());
     procedimento->SetParametro(QStringLiteral("INCODIGOAREACONHECIMENTO"), area->CodigoAreaConhecimento());
     procedimento->SetParametro(QStringLiteral("INCODIGOITEMAREACONHECIMENTO"),
-                               CodigoOuNulo(area->CodigoItemAreaConhecimento()));
+                               CodigoAreaOuNulo(area->CodigoItemAreaConhecimento()));
     procedimento->Executar();
     area->SetExisteNoBanco(true);
     return true;

@@ -10,7 +10,7 @@
 #include <QAction>
 
 namespace {
-const QString kOperacaoSalvar = QStringLiteral("salvar o período letivo");
+const QString kOperacaoSalvarPeriodo = QStringLiteral("salvar o período letivo");
 constexpr double kPesoLimite = 1000;
 
 QString TextoOrdem(int ordem)
@@ -22,7 +22,7 @@ QString TextoOrdem(int ordem)
 TUICadastroPeriodosLetivos::TUICadastroPeriodosLetivos(TLGPeriodosLetivos& logica, TPeriodoLetivo& periodo,
                                                        TSerie& serie, TCurso* curso, EnAcao::Valores acao,
                                                        QWidget* pai)
-    : TUICadastro(acao, kOperacaoSalvar, pai),
+    : TUICadastro(acao, kOperacaoSalvarPeriodo, pai),
       m_ui(std::make_unique<Ui::TUICadastroPeriodosLetivos>()),
       m_logica(logica),
       m_periodo(periodo),

@@ -13,9 +13,9 @@
 #include <QKeyEvent>
 
 namespace {
-const QString kOperacaoSalvar = QStringLiteral("salvar a série");
+const QString kOperacaoSalvarSerie = QStringLiteral("salvar a série");
 
-QString TextoOrdem(int ordem)
+QString TextoOrdemSerie(int ordem)
 {
     return QString::number(ordem) + QStringLiteral("ª");
 }
@@ -34,7 +34,7 @@ bool TemPermissao(EnModulos::Valores modulo, const char* acao)
 
 TUICadastroSeries::TUICadastroSeries(TLGSeries& logica, TSerie& serie, TCurso& curso, EnAcao::Valores acao,
                                      QWidget* pai)
-    : TUICadastro(acao, kOperacaoSalvar, pai),
+    : TUICadastro(acao, kOperacaoSalvarSerie, pai),
       m_ui(std::make_unique<Ui::TUICadastroSeries>()),
       m_logica(logica),
       m_serie(serie),
@@ -109,7 +109,7 @@ void TUICadastroSeries::Inicializar()
     m_excluirPeriodos = TemPermissao(EnModulos::ModuloPeriodosLetivos, "Excluir");
 
     for (int ordem = 1; ordem <= m_curso.QuantidadeSeries(); ++ordem)
-        m_ui->CboCodigoOrdem->addItem(TextoOrdem(ordem));
+        m_ui->CboCodigoOrdem->addItem(TextoOrdemSerie(ordem));
     if (m_curso.CodigoModalidade() == 5 || m_curso.CodigoModalidade() == 6)
         m_ui->CboAvaliacao->addItem(Avaliacao(EnTipoAvaliacao::AvalConceito));
     else
@@ -170,7 +170,7 @@ void TUICadastroSeries::ListarOrdensLivres()
 {
     QStringList usadas = m_logica.ListarOrdensSeries(m_curso.Codigo());
     if (Acao() == EnAcao::Alteracao)
-        usadas.removeAll(TextoOrdem(m_serie.CodigoOrdem()));
+        usadas.removeAll(TextoOrdemSerie(m_serie.CodigoOrdem()));
     const QString atual = m_ui->CboCodigoOrdem->currentText();
     for (const QString& usada : usadas) {
         const int indice = UISeries::Indice(m_ui->CboCodigoOrdem, usada);
@@ -187,7 +187,7 @@ void TUICadastroSeries::MostrarSerie()
     m_ui->CboSerieEtapa->setCurrentIndex(
         UISeries::Indice(m_ui->CboSerieEtapa, m_logica.NomeSerieEtapa(m_serie.CodigoSerieEtapa())));
     m_ui->EdtNome->setText(m_serie.Nome());
-    m_ui->CboCodigoOrdem->setCurrentIndex(UISeries::Indice(m_ui->CboCodigoOrdem, TextoOrdem(m_serie.CodigoOrdem())));
+    m_ui->CboCodigoOrdem->setCurrentIndex(UISeries::Indice(m_ui->CboCodigoOrdem, TextoOrdemSerie(m_serie.CodigoOrdem())));
     switch (m_serie.Modulo()) {
     case TiposEnumerados::ModuloI:
         m_ui->CboModulo->setCurrentIndex(0);
@@ -261,7 +261,7 @@ void TUICadastroSeries::PreencherPeriodos()
     for (const TPeriodoLetivo* periodo : *m_serie.ListaPeriodosLetivos()) {
         const bool media = periodo->TipoAvaliacao() == EnTipoAvaliacao::AvalMedia;
         new QTreeWidgetItem(m_ui->LstPeriodos,
-                            {TextoOrdem(periodo->CodigoOrdem()), periodo->Nome(),
+                            {TextoOrdemSerie(periodo->CodigoOrdem()), periodo->Nome(),
                              EnTipoPeriodoLetivo::ToStr(periodo->Tipo()), Avaliacao(periodo->TipoAvaliacao()),
                              periodo->DiasLetivos() > 0 ? QString::number(periodo->DiasLetivos()) : QString(),
                              media ? MorUtils::FormatarNumero(2, periodo->Peso()) : QString(),

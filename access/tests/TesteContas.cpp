@@ -28,7 +28,7 @@
 using namespace Acesso;
 
 namespace {
-QString Foco(QWidget* janela)
+QString CampoComFoco(QWidget* janela)
 {
     QWidget* foco = janela->focusWidget();
     return foco ? foco->objectName() : QString();
@@ -163,7 +163,7 @@ TEST_F(Contas, SalvamentoRecusadoOuFalhoMantemAJanelaESemLog)
             Clicar(conta, "BtnSalvar");
             EXPECT_EQ(Mensagens(), QStringList({mensagem}));
             if (campo) {
-                EXPECT_EQ(Foco(conta), campo) << mensagem.toStdString();
+                EXPECT_EQ(CampoComFoco(conta), campo) << mensagem.toStdString();
             }
             EXPECT_EQ(conta->result(), 0) << "the window stays open";
         };
@@ -266,7 +266,7 @@ TEST_F(Contas, DialogoDeSenha)
             Digitar(dialogo, "EdtConfirmarSenha", caso.Confirmacao);
             Clicar(dialogo, "BtnSalvar");
             EXPECT_EQ(Mensagens(), QStringList({caso.Mensagem})) << caso.Senha << "/" << caso.Confirmacao;
-            EXPECT_EQ(Foco(dialogo), caso.Campo);
+            EXPECT_EQ(CampoComFoco(dialogo), caso.Campo);
             EXPECT_EQ(dialogo->result(), 0);
         }
         EXPECT_EQ(Controle<QLineEdit>(dialogo, "EdtConfirmarSenha")->echoMode(), QLineEdit::Password);

@@ -65,6 +65,16 @@ QString TConstrutorRegistro::Invalido()
     return QStringLiteral("Valor do campo inválido.");
 }
 
+QString TConstrutorRegistro::Aspas(const QString& texto)
+{
+    return QLatin1Char('\'') + texto + QLatin1Char('\'');
+}
+
+QString TConstrutorRegistro::NomeTabela(const QStringList& tabela, int codigo)
+{
+    return codigo >= 1 && codigo <= tabela.size() ? tabela.at(codigo - 1) : QString();
+}
+
 void TConstrutorRegistro::Inteiro(const QString& nome, qint64 valor)
 {
     m_registro.AddCampo(new TCampoInteiro(Definicao(nome, TipoCampo::FtInteiro), valor, false));

@@ -30,6 +30,10 @@ public:
     static QString NaoInformado();
     // "Valor do campo inválido."
     static QString Invalido();
+    // The text between single quotes, as a critic quotes a value.
+    static QString Aspas(const QString& texto);
+    // The name at a 1-based code of a census table; empty outside it.
+    static QString NomeTabela(const QStringList& tabela, int codigo);
 
     // A field with a value.
     void Inteiro(const QString& nome, qint64 valor);

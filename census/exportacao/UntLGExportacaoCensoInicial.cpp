@@ -26,16 +26,16 @@
 #include <optional>
 
 namespace {
-const QString kLegenda = QStringLiteral("Exportação");
+const QString kLegendaExportacaoInicial = QStringLiteral("Exportação");
 
-int AnoBase()
+int AnoBaseCensoInicial()
 {
     const TLGConfiguracoes* config = TLGConfiguracoes::Instancia();
     return config ? config->AnoBaseCensoInicial() : 0;
 }
 
 // Stops the run at the next step when the user pressed Cancelar.
-void VerificarCancelamento()
+void PararSeCancelado()
 {
     Progresso::Atual().Incrementar(0);
 }
@@ -139,7 +139,7 @@ void TLGExportacaoCensoInicial::AdicionarLinhasTurmas()
 
 void TLGExportacaoCensoInicial::AdicionarLinhasEscola()
 {
-    const int anoBase = AnoBase();
+    const int anoBase = AnoBaseCensoInicial();
     const QString modulo = EnModulos::ToStr(EnModulos::ModuloEscolas);
     const QString codigoEscola = QString::number(m_escola->CodigoEscola());
     std::optional<TItemCursoCenso> principal;
@@ -188,10 +188,10 @@ void TLGExportacaoCensoInicial::Exportar()
 bool TLGExportacaoCensoInicial::MontarLinhas()
 {
     IProgresso& progresso = Progresso::Atual();
-    progresso.Iniciar(999, kLegenda, QStringLiteral("Validando os dados..."));
+    progresso.Iniciar(999, kLegendaExportacaoInicial, QStringLiteral("Validando os dados..."));
     ListarAlunos();
     const int n = int(m_alunos.size());
-    progresso.Iniciar(n > 0 ? 2 * n - 1 : 999, kLegenda, QStringLiteral("Validando os dados..."));
+    progresso.Iniciar(n > 0 ? 2 * n - 1 : 999, kLegendaExportacaoInicial, QStringLiteral("Validando os dados..."));
     m_dataSet = std::make_unique<Censo::TDataSet>(Censo::TipoDataSet::DtSaida, m_arquivo);
     ListarVinculosProfessores();
     if (m_escola->Situacao() != EnSituacaoEscola::EmAtividade) {
@@ -207,14 +207,14 @@ bool TLGExportacaoCensoInicial::MontarLinhas()
     }
     for (const TPasso& passo : Passos()) {
         passo(*this);
-        VerificarCancelamento();
+        PararSeCancelado();
     }
     return true;
 }
 
 void TLGExportacaoCensoInicial::Executar()
 {
-    const int anoBase = AnoBase();
+    const int anoBase = AnoBaseCensoInicial();
     if (TListaVinculosCursoEscola* cursos = m_escola->VinculosCursos()) {
         for (const TVinculoCursoEscola* curso : *cursos) {
             if (curso->CursoAtivo() && curso->Ano().trimmed().toInt() != anoBase) {
@@ -233,7 +233,7 @@ void TLGExportacaoCensoInicial::Executar()
     // The lines are built: one step of the bar, where a Cancelar stops.
     progresso.Incrementar(1);
     m_dataSet->AddRegistro((new TRegistro99)->Preencher());
-    progresso.Iniciar(0, kLegenda, QStringLiteral("Exportando os dados..."));
+    progresso.Iniciar(0, kLegendaExportacaoInicial, QStringLiteral("Exportando os dados..."));
     {
         TParser parser(TParser::NomeArquivoPacote(QStringLiteral("Trivelum")));
         parser.ParseTo(m_dataSet.get(), m_criticas.get(), m_arquivoLayout);

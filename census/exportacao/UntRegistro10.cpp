@@ -89,20 +89,9 @@ bool Marcado(const Lista* lista, int codigo)
     return lista && lista->MarcadoPorCodigo(codigo) != nullptr;
 }
 
-void Vazios(C& c, const QStringList& nomes)
-{
-    for (const QString& nome : nomes)
-        c.InteiroVazio(nome);
-}
-
 QString PeloMenosUm(const char* oque)
 {
     return C::NaoInformado() + QStringLiteral(" É obrigatório o preenchimento de pelo menos %1.").arg(QString::fromUtf8(oque));
-}
-
-QString Aspas(const QString& texto)
-{
-    return QLatin1Char('\'') + texto + QLatin1Char('\'');
 }
 
 void Compartilhadas(C& c, const TEscola& escola)
@@ -174,12 +163,12 @@ void Salas(C& c, const TEscola& escola, bool predio)
         c.Erro(rotulo, QString::number(dentro),
                C::Invalido() + QStringLiteral(" Para informar valor para o campo, a escola deve possuir o local %1 "
                                               "informado.")
-                                   .arg(Aspas(QStringLiteral("PRÉDIO ESCOLAR"))));
+                                   .arg(C::Aspas(QStringLiteral("PRÉDIO ESCOLAR"))));
     else
         c.InteiroVazio(QStringLiteral("SALAS DENTRO PREDIO"));
     c.InteiroOuVazio(QStringLiteral("SALAS FORA PREDIO"), fora, fora < 1);
-    const QString dentroTexto = Aspas(QStringLiteral("Salas utilizadas dentro do prédio"));
-    const QString foraTexto = Aspas(QStringLiteral("Salas utilizadas fora do prédio"));
+    const QString dentroTexto = C::Aspas(QStringLiteral("Salas utilizadas dentro do prédio"));
+    const QString foraTexto = C::Aspas(QStringLiteral("Salas utilizadas fora do prédio"));
     const auto contagem = [&](const char* nome, const char* rotuloSala, int quantidade) {
         const QString r = QStringLiteral("Infra-estrutura - Recursos de acessibilidade / Salas de aula - ")
                           + QString::fromUtf8(rotuloSala);
@@ -226,7 +215,7 @@ void Internet(C& c, const TEscola& escola, bool computadores)
     if (Marcado(escola.AcessosInternet(), 3))
         Itens(c, escola.EquipamentosInternet(), kEquipamentosInternet);
     else
-        Vazios(c, kEquipamentosInternet);
+        c.InteirosVazios(kEquipamentosInternet);
     bool algumAcesso = false;
     for (int codigo = 1; codigo <= 4; ++codigo)
         algumAcesso = algumAcesso || Marcado(escola.AcessosInternet(), codigo);
@@ -237,7 +226,7 @@ void Internet(C& c, const TEscola& escola, bool computadores)
     else
         c.Inteiro(QStringLiteral("BANDA LARGA"), EnInternetBandaLarga::ToCodigo(escola.BandaLarga()));
     if (!computadores)
-        Vazios(c, kRedesLocais);
+        c.InteirosVazios(kRedesLocais);
     else if (Itens(c, escola.RedesLocais(), kRedesLocais) == 0)
         c.Erro(QStringLiteral("Internet - Rede local de interligação de computadores existentes na escola "), QString(),
                PeloMenosUm("uma rede local"));
@@ -252,23 +241,23 @@ void Alimentacao(C& c, const TEscola& escola)
         c.Inteiro(QStringLiteral("ALIMENTACAO"), 1);
     else
         c.Erro(QStringLiteral("Dados educacionais - Atendimento educacional - Alimentação escolar para os aluno(a)s"),
-               Aspas(QStringLiteral("NÃO")),
+               C::Aspas(QStringLiteral("NÃO")),
                QStringLiteral("O campo não pode ser igual a \"NÃO\" quando o campo %1 de todas as turmas da escola for "
                               "igual a \"Educação a Distância\".")
-                   .arg(Aspas(QStringLiteral("Tipo de mediação"))));
+                   .arg(C::Aspas(QStringLiteral("Tipo de mediação"))));
 }
 
 void Linguas(C& c, const TEscola& escola)
 {
     c.Inteiro(QStringLiteral("ESCOLA INDIGENA"), escola.EscolaIndigena() ? 1 : 0);
     if (!escola.EscolaIndigena())
-        Vazios(c, kLinguas);
+        c.InteirosVazios(kLinguas);
     else if (Itens(c, escola.LinguasEnsino(), kLinguas) == 0)
         c.Erro(QStringLiteral("Dados educacionais - Língua de ensino - Língua em que o ensino é ministrado"), QString(),
                PeloMenosUm("uma língua de ensino"));
     const QStringList codigos = {"CODIGO LINGUA INDIGENA 1", "CODIGO LINGUA INDIGENA 2", "CODIGO LINGUA INDIGENA 3"};
     if (!escola.EscolaIndigena() || !Marcado(escola.LinguasEnsino(), 1)) {
-        Vazios(c, codigos);
+        c.InteirosVazios(codigos);
         return;
     }
     const TLinguaEnsinoEscola* indigena = escola.LinguasEnsino()->LinguaIndigena();
@@ -336,7 +325,7 @@ TRegistro10* TRegistro10::Preencher(const TEscola& escola, TListaCriticas& criti
     Linguas(c, escola);
     c.Inteiro(QStringLiteral("EXAME INGRESSO ALUNOS"), escola.ExameIngressoAlunos() ? 1 : 0);
     if (!escola.ExameIngressoAlunos())
-        Vazios(c, kCotas);
+        c.InteirosVazios(kCotas);
     else if (Itens(c, escola.ReservasCotas(), kCotas) == 0)
         c.Erro(QStringLiteral("Dados educacionais - Reserva de vagas por cotas / Órgãos colegiados - Reserva de vagas "
                               "por sistema de cotas para grupos específicos de aluno(a)s"),

@@ -62,11 +62,6 @@ QString ModuloTurma(int tipo)
     }
 }
 
-QString Aspas(const QString& texto)
-{
-    return QLatin1Char('\'') + texto + QLatin1Char('\'');
-}
-
 QString Mediacao(EnTipoMediacao::Valores valor)
 {
     return EnTipoMediacao::ToStr(valor);
@@ -179,10 +174,10 @@ void Local(C& c, const TDadosTurma& t, const TEscola& escola)
     } else {
         QString mensagem = C::Invalido() + QStringLiteral(" O campo não deve possuir informação, quando o campo %1 for "
                                                           "diferente de %2")
-                                               .arg(Aspas(QStringLiteral("Tipo de mediação")),
-                                                    Aspas(Mediacao(EnTipoMediacao::Presencial)));
+                                               .arg(C::Aspas(QStringLiteral("Tipo de mediação")),
+                                                    C::Aspas(Mediacao(EnTipoMediacao::Presencial)));
         if (regular)
-            mensagem += QStringLiteral(" e ") + Aspas(Mediacao(EnTipoMediacao::SemiPresencial));
+            mensagem += QStringLiteral(" e ") + C::Aspas(Mediacao(EnTipoMediacao::SemiPresencial));
         c.Erro(rotulo, EnLocalDiferenciadoTurma::ToStr(t.Local), mensagem + QLatin1Char('.'));
     }
 }
@@ -192,7 +187,7 @@ void Modalidade(C& c, const TDadosTurma& t, int modalidade, const QString& escol
     const QString modulo = EnModulos::ToStr(EnModulos::ModuloEscolas);
     const QString rotulo = QStringLiteral("Dados educacionais - Etapas / Formas do ensino - Etapas existentes na escola");
     const auto texto = [](int m) { return EnModalidade::CodigoToStr(m); };
-    const QString mediacao = Aspas(QStringLiteral("Tipo de mediação"));
+    const QString mediacao = C::Aspas(QStringLiteral("Tipo de mediação"));
     if (t.Mediacao == EnTipoMediacao::NenhumTipoMediacao)
         return;
     if (modalidade == 0) {
@@ -203,16 +198,16 @@ void Modalidade(C& c, const TDadosTurma& t, int modalidade, const QString& escol
         c.Erro(modulo, escola, rotulo, texto(modalidade),
                C::Invalido() + QStringLiteral(" A modalidade da turma deve ser igual a %1 ou %2, quando o campo %3 for "
                                               "preenchido com o valor %4.")
-                                   .arg(Aspas(texto(2)), Aspas(texto(3)), mediacao,
-                                        Aspas(Mediacao(EnTipoMediacao::SemiPresencial))));
+                                   .arg(C::Aspas(texto(2)), C::Aspas(texto(3)), mediacao,
+                                        C::Aspas(Mediacao(EnTipoMediacao::SemiPresencial))));
         return;
     }
     if (t.Mediacao == EnTipoMediacao::Distancia && modalidade != 1 && modalidade != 3 && modalidade != 4) {
         c.Erro(modulo, escola, rotulo, texto(modalidade),
                C::Invalido() + QStringLiteral(" A modalidade da turma deve ser igual a %1, %2 ou %3, quando o campo %4 "
                                               "for preenchido com o valor %5.")
-                                   .arg(Aspas(texto(1)), Aspas(texto(3)), Aspas(texto(4)), mediacao,
-                                        Aspas(Mediacao(EnTipoMediacao::Distancia))));
+                                   .arg(C::Aspas(texto(1)), C::Aspas(texto(3)), C::Aspas(texto(4)), mediacao,
+                                        C::Aspas(Mediacao(EnTipoMediacao::Distancia))));
         return;
     }
     c.Inteiro(QStringLiteral("MODALIDADE"), modalidade);
@@ -313,7 +308,7 @@ void DisciplinasRegular(C& c, const TDadosTurma& t, int etapa, IConsultasCenso& 
                 c.Erro(rotulo, QString(),
                        C::Invalido() + QStringLiteral(" A turma não pode oferecer disciplina sem docente vinculado quando "
                                                       "o tipo de mediação for igual a %1.")
-                                           .arg(Aspas(Mediacao(EnTipoMediacao::Distancia))));
+                                           .arg(C::Aspas(Mediacao(EnTipoMediacao::Distancia))));
             else
                 c.Inteiro(nome, 2);
         }
@@ -350,7 +345,7 @@ bool LocalDiferenciadoValido(int localDiferenciado, const TEscola& escola)
 
 void CriticarLocalDiferenciado(int codigoTurma, int localDiferenciado, TListaCriticas& criticas, int tipoTurma)
 {
-    const auto local = [](EnLocalFuncionamentoEscola::Valores v) { return Aspas(EnLocalFuncionamentoEscola::ToStr(v)); };
+    const auto local = [](EnLocalFuncionamentoEscola::Valores v) { return C::Aspas(EnLocalFuncionamentoEscola::ToStr(v)); };
     QString mensagem = C::Invalido() + QStringLiteral(" O campo só deve ser informado com esse valor, quando a escola "
                                                       "possuir ");
     switch (localDiferenciado) {

@@ -20,11 +20,6 @@ using C = TConstrutorRegistro;
 
 constexpr int kBrasil = 76;
 
-QString Aspas(const QString& texto)
-{
-    return QLatin1Char('\'') + texto + QLatin1Char('\'');
-}
-
 QString TextoData(TData data)
 {
     return data.ParaQDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -219,11 +214,6 @@ QString CriticaNascimento(TData nascimento, int anoBase, TData referencia, int m
     return QString();
 }
 
-QString NomeTabela(const QStringList& tabela, int codigo)
-{
-    return codigo >= 1 && codigo <= tabela.size() ? tabela.at(codigo - 1) : QString();
-}
-
 // The columns of course slot i (1 to 3) and of knowledge area i, named
 // once rather than built again at every line.
 struct TColunasCurso {
@@ -348,10 +338,10 @@ const QStringList& OutrosCursos()
     return t;
 }
 
-QString NomeDeficiencia(int codigo) { return NomeTabela(Deficiencias(), codigo); }
-QString NomeRecurso(int codigo) { return NomeTabela(Recursos(), codigo); }
-QString NomePosGraduacao(int codigo) { return NomeTabela(PosGraduacoes(), codigo); }
-QString NomeOutroCurso(int codigo) { return NomeTabela(OutrosCursos(), codigo); }
+QString NomeDeficiencia(int codigo) { return C::NomeTabela(Deficiencias(), codigo); }
+QString NomeRecurso(int codigo) { return C::NomeTabela(Recursos(), codigo); }
+QString NomePosGraduacao(int codigo) { return C::NomeTabela(PosGraduacoes(), codigo); }
+QString NomeOutroCurso(int codigo) { return C::NomeTabela(OutrosCursos(), codigo); }
 
 QString NomeInvalido()
 {
@@ -448,7 +438,7 @@ TRegistro30Professor* TRegistro30Professor::Preencher(qint64 codigoEscolaInep, T
         c.Erro(QStringLiteral("Pós-graduação"), QString(),
                QStringLiteral("Valor do campo não informado. É obrigatório o preenchimento do campo %1, quando o "
                               "professor não possuir pós-graduação.")
-                   .arg(Aspas(QStringLiteral("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA"))));
+                   .arg(C::Aspas(QStringLiteral("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA"))));
     }
     if (c.ItensPorCodigo(s.OutrosCursos(), &Registro30::NomeOutroCurso, vinculado) == 0)
         c.Erro(QStringLiteral("Outros cursos"), QString(),

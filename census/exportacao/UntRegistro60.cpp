@@ -13,11 +13,6 @@ using C = TConstrutorRegistro;
 
 namespace {
 
-QString NomeTabela(const QStringList& tabela, int codigo)
-{
-    return codigo >= 1 && codigo <= tabela.size() ? tabela.at(codigo - 1) : QString();
-}
-
 QList<int> Faixa(int de, int ate)
 {
     QList<int> etapas;
@@ -72,7 +67,7 @@ void Transporte(C& c, const TAluno& aluno)
     }
     const QString rotulo = QStringLiteral("Transporte escolar - Tipos de transporte escolar");
     const int marcados = c.ItensPorCodigo(
-        aluno.Transportes(), [](int codigo) { return NomeTabela(TRegistro60::TiposTransporte(), codigo); },
+        aluno.Transportes(), [](int codigo) { return C::NomeTabela(TRegistro60::TiposTransporte(), codigo); },
         [](const TItem& i) { return i.VinculadoAluno(); });
     if (marcados == 0)
         c.Erro(rotulo, QString(),
@@ -148,7 +143,7 @@ TRegistro60* TRegistro60::Preencher(const TAluno& aluno, int codigoTurma, IConsu
         c.InteiroVazio(QStringLiteral("TURMA MULTI"));
     if (tipoTurma == EnTipoTurma::TipoTurmaAEE) {
         const int marcados = c.ItensPorCodigo(
-            aluno.TiposAEE(), [](int codigo) { return NomeTabela(TiposAEE(), codigo); },
+            aluno.TiposAEE(), [](int codigo) { return C::NomeTabela(TiposAEE(), codigo); },
             [](const TItem& i) { return i.VinculadoAluno(); });
         if (marcados == 0)
             c.Erro(QStringLiteral("Tipos de atendimento educacional especializado"), QString(),

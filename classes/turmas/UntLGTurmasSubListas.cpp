@@ -82,7 +82,7 @@ bool SomenteExclusao(const EnAcoes& acao)
     return acao == EnAcoes{EnAcao::Exclusao};
 }
 
-constexpr EnTipoTurma::Valores kRegular = EnTipoTurma::TipoTurmaRegular;
+constexpr EnTipoTurma::Valores kTurmaRegular = EnTipoTurma::TipoTurmaRegular;
 constexpr EnTipoTurma::Valores kAEE = EnTipoTurma::TipoTurmaAEE;
 constexpr EnTipoTurma::Valores kComplementar = EnTipoTurma::TipoTurmaComplementar;
 }  // namespace
@@ -148,7 +148,7 @@ bool TLGTurmas::ApagarProfessor(EnTipoTurma::Valores tipo, const TVinculoProfess
 
 void TLGTurmas::RecuperarProfessoresTurma(TTurmaRegular& turma)
 {
-    LerProfessores(kRegular, turma.Codigo(), turma.CodigoEscola(), *turma.Professores());
+    LerProfessores(kTurmaRegular, turma.Codigo(), turma.CodigoEscola(), *turma.Professores());
 }
 
 void TLGTurmas::RecuperarProfessoresTurmaAEE(TTurmaAEE& turma)
@@ -161,13 +161,13 @@ void TLGTurmas::RecuperarProfessoresTurmaComp(TTurmaComplementar& turma)
     LerProfessores(kComplementar, turma.Codigo(), turma.CodigoEscola(), *turma.Professores());
 }
 
-bool TLGTurmas::PersistirTurmaProfessor(const TVinculoProfessorTurma& v) { return SalvarProfessor(kRegular, v); }
+bool TLGTurmas::PersistirTurmaProfessor(const TVinculoProfessorTurma& v) { return SalvarProfessor(kTurmaRegular, v); }
 bool TLGTurmas::PersistirTurmaAEEProfessor(const TVinculoProfessorTurma& v) { return SalvarProfessor(kAEE, v); }
 bool TLGTurmas::PersistirTurmaComplementarProfessor(const TVinculoProfessorTurma& v)
 {
     return SalvarProfessor(kComplementar, v);
 }
-bool TLGTurmas::ExcluirTurmaProfessor(const TVinculoProfessorTurma& v) { return ApagarProfessor(kRegular, v); }
+bool TLGTurmas::ExcluirTurmaProfessor(const TVinculoProfessorTurma& v) { return ApagarProfessor(kTurmaRegular, v); }
 bool TLGTurmas::ExcluirTurmaAEEProfessor(const TVinculoProfessorTurma& v) { return ApagarProfessor(kAEE, v); }
 bool TLGTurmas::ExcluirTurmaComplementarProfessor(const TVinculoProfessorTurma& v)
 {
@@ -195,7 +195,7 @@ void TLGTurmas::LerDisciplinas(EnTipoTurma::Valores tipo, int codigoTurma, TList
 
 void TLGTurmas::RecuperarDisciplinasTurma(TTurmaRegular& turma)
 {
-    LerDisciplinas(kRegular, turma.Codigo(), *turma.Disciplinas());
+    LerDisciplinas(kTurmaRegular, turma.Codigo(), *turma.Disciplinas());
 }
 
 void TLGTurmas::RecuperarDisciplinasTurmaAEE(TTurmaAEE& turma)
@@ -340,7 +340,7 @@ bool TLGTurmas::RemoverProfessor(EnTipoTurma::Valores tipo, TListaDisciplinasPro
 
 void TLGTurmas::RecuperarDisciplinasProfessores(TTurmaRegular& turma)
 {
-    LerDisciplinasProfessores(kRegular, turma.Codigo(), *turma.DisciplinasProfessores());
+    LerDisciplinasProfessores(kTurmaRegular, turma.Codigo(), *turma.DisciplinasProfessores());
 }
 
 void TLGTurmas::RecuperarDisciplinasProfessoresAEE(TTurmaAEE& turma)
@@ -355,7 +355,7 @@ void TLGTurmas::RecuperarDisciplinasProfessoresComp(TTurmaComplementar& turma)
 
 bool TLGTurmas::PersistirListaDisciplinasProfessores(TTurmaRegular& turma)
 {
-    return SalvarListaDisciplinasProfessores(kRegular, turma.Codigo(), *turma.DisciplinasProfessores());
+    return SalvarListaDisciplinasProfessores(kTurmaRegular, turma.Codigo(), *turma.DisciplinasProfessores());
 }
 
 bool TLGTurmas::PersistirListaDisciplinasProfessoresAEE(TTurmaAEE& turma)
@@ -370,7 +370,7 @@ bool TLGTurmas::PersistirListaDisciplinasProfessoresComp(TTurmaComplementar& tur
 
 bool TLGTurmas::PersistirTurmaDisciplinaProfessor(const TDisciplinaProfessor& v)
 {
-    return SalvarDisciplinaProfessor(kRegular, v);
+    return SalvarDisciplinaProfessor(kTurmaRegular, v);
 }
 bool TLGTurmas::PersistirTurmaAEEDisciplinaProfessor(const TDisciplinaProfessor& v)
 {
@@ -382,7 +382,7 @@ bool TLGTurmas::PersistirTurmaCompDisciplinaProfessor(const TDisciplinaProfessor
 }
 bool TLGTurmas::ExcluirTurmaDisciplinaProfessor(int turma, int disciplina)
 {
-    return ApagarDisciplinaProfessor(kRegular, turma, disciplina);
+    return ApagarDisciplinaProfessor(kTurmaRegular, turma, disciplina);
 }
 bool TLGTurmas::ExcluirTurmaAEEDisciplinaProfessor(int turma, int disciplina)
 {
@@ -392,12 +392,12 @@ bool TLGTurmas::ExcluirTurmaCompDisciplinaProfessor(int turma, int disciplina)
 {
     return ApagarDisciplinaProfessor(kComplementar, turma, disciplina);
 }
-bool TLGTurmas::LimparProfessorDisciplina(TDisciplinaProfessor& v) { return LimparProfessor(kRegular, v); }
+bool TLGTurmas::LimparProfessorDisciplina(TDisciplinaProfessor& v) { return LimparProfessor(kTurmaRegular, v); }
 bool TLGTurmas::LimparProfessorDisciplinaAEE(TDisciplinaProfessor& v) { return LimparProfessor(kAEE, v); }
 bool TLGTurmas::LimparProfessorDisciplinaComp(TDisciplinaProfessor& v) { return LimparProfessor(kComplementar, v); }
 bool TLGTurmas::RemoverProfessorDisciplina(TTurmaRegular& turma, TDisciplinaProfessor& v)
 {
-    return RemoverProfessor(kRegular, *turma.DisciplinasProfessores(), v);
+    return RemoverProfessor(kTurmaRegular, *turma.DisciplinasProfessores(), v);
 }
 bool TLGTurmas::RemoverProfessorDisciplinaAEE(TTurmaAEE& turma, TDisciplinaProfessor& v)
 {
@@ -531,7 +531,7 @@ bool TLGTurmas::SalvarAulaDada(EnTipoTurma::Valores tipo, const TAulaDada& aula)
     });
 }
 
-void TLGTurmas::RecuperarAulasDadas(TTurmaRegular& turma) { LerAulasDadas(kRegular, turma.Codigo(), *turma.AulasDadas()); }
+void TLGTurmas::RecuperarAulasDadas(TTurmaRegular& turma) { LerAulasDadas(kTurmaRegular, turma.Codigo(), *turma.AulasDadas()); }
 void TLGTurmas::RecuperarAulasDadasAEE(TTurmaAEE& turma) { LerAulasDadas(kAEE, turma.Codigo(), *turma.AulasDadas()); }
 void TLGTurmas::RecuperarAulasDadasComp(TTurmaComplementar& turma)
 {
@@ -539,7 +539,7 @@ void TLGTurmas::RecuperarAulasDadasComp(TTurmaComplementar& turma)
 }
 bool TLGTurmas::PersistirListaAulasDadasTurma(const TTurmaRegular& turma)
 {
-    return SalvarListaAulasDadas(kRegular, *turma.AulasDadas());
+    return SalvarListaAulasDadas(kTurmaRegular, *turma.AulasDadas());
 }
 bool TLGTurmas::PersistirListaAulasDadasTurmaAEE(const TTurmaAEE& turma)
 {
@@ -549,7 +549,7 @@ bool TLGTurmas::PersistirListaAulasDadasTurmaComp(const TTurmaComplementar& turm
 {
     return SalvarListaAulasDadas(kComplementar, *turma.AulasDadas());
 }
-bool TLGTurmas::PersistirAulasDadas(const TAulaDada& aula) { return SalvarAulaDada(kRegular, aula); }
+bool TLGTurmas::PersistirAulasDadas(const TAulaDada& aula) { return SalvarAulaDada(kTurmaRegular, aula); }
 bool TLGTurmas::PersistirAulaDadaAEE(const TAulaDada& aula) { return SalvarAulaDada(kAEE, aula); }
 bool TLGTurmas::PersistirAulaDadaComp(const TAulaDada& aula) { return SalvarAulaDada(kComplementar, aula); }
 

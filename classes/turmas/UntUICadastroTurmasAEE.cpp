@@ -23,7 +23,7 @@ const TOperacoesTurma<TTurmaAEE> kOperacoesAEE{
     " DE TURMAS DE AEE",
 };
 
-const QString kObrigatorio = QStringLiteral("O preenchimento do campo '%1' é obrigatório.");
+const QString kCampoObrigatorio = QStringLiteral("O preenchimento do campo '%1' é obrigatório.");
 
 // The number of a time box; -1 when nothing is chosen.
 int Numero(const QComboBox* combo)
@@ -47,7 +47,7 @@ QList<TUICadastro::TPasso> TUICadastroTurmasAEE::PassosValidacao()
 {
     Ui::TUICadastroTurmasExtras* const u = &Form();
     const auto vazio = [](const QComboBox* combo) { return combo->currentText().trimmed().isEmpty(); };
-    const auto obrigatorio = [](const char* campo) { return kObrigatorio.arg(QString::fromUtf8(campo)); };
+    const auto obrigatorio = [](const char* campo) { return kCampoObrigatorio.arg(QString::fromUtf8(campo)); };
     // Without a mediation or present in person: the timetable is required.
     const auto presencial = [this] { return Mediacao() <= EnTipoMediacao::Presencial; };
     QWidget* censo = u->TabCensoEscolar;

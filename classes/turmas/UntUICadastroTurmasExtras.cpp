@@ -16,9 +16,9 @@
 
 namespace {
 
-const QString kSelecioneSerie = QStringLiteral("(SELECIONE UMA %1 CLICANDO NO BOTÃO AO LADO)").arg(QStringLiteral("SÉRIE"));
+const QString kSelecioneSerieAoLado = QStringLiteral("(SELECIONE UMA %1 CLICANDO NO BOTÃO AO LADO)").arg(QStringLiteral("SÉRIE"));
 
-void Selecionar(QComboBox* combo, const QString& texto)
+void SelecionarTexto(QComboBox* combo, const QString& texto)
 {
     combo->setCurrentIndex(texto.trimmed().isEmpty() ? -1 : combo->findText(texto));
 }
@@ -141,7 +141,7 @@ void TUICadastroTurmasExtras::EntidadeParaControles()
     BloquearAlunos();
     switch (Acao()) {
     case EnAcao::Inclusao:
-        m_ui->EdtSerie->setText(kSelecioneSerie);
+        m_ui->EdtSerie->setText(kSelecioneSerieAoLado);
         m_ui->LblTotalAlunos->setText(QStringLiteral("0"));
         AtualizarTituloAulasDadas();
         ListarAulasDadas();
@@ -193,17 +193,17 @@ void TUICadastroTurmasExtras::CarregarDados()
         m_serie.reset();
     }
     m_ui->EdtTurma->setText(dados.Nome);
-    Selecionar(m_ui->CboTurno, dados.Turno);
+    SelecionarTexto(m_ui->CboTurno, dados.Turno);
     m_ui->EdtVagas->setText(dados.Vagas > 0 ? QString::number(dados.Vagas) : QString());
-    Selecionar(m_ui->CboTipoMediacao, EnTipoMediacao::ToStr(m_mediacao));
+    SelecionarTexto(m_ui->CboTipoMediacao, EnTipoMediacao::ToStr(m_mediacao));
     QComboBox* const horas[] = {m_ui->CboHoraInicial, m_ui->CboMinutoInicial, m_ui->CboHoraFinal, m_ui->CboMinutoFinal};
     for (int i = 0; i < 4; ++i)
-        Selecionar(horas[i], dados.Horas[i]);
+        SelecionarTexto(horas[i], dados.Horas[i]);
     QCheckBox* const dias[] = {m_ui->ChkSegunda, m_ui->ChkTerca,  m_ui->ChkQuarta, m_ui->ChkQuinta,
                                m_ui->ChkSexta,   m_ui->ChkSabado, m_ui->ChkDomingo};
     for (int i = 0; i < 7; ++i)
         dias[i]->setChecked(dados.Dias[i]);
-    Selecionar(m_ui->CboLocalDiferenciado,
+    SelecionarTexto(m_ui->CboLocalDiferenciado,
                m_local == EnLocalDiferenciadoTurma::LocalNaoInformado ? QString() : EnLocalDiferenciadoTurma::ToStr(m_local));
     m_ui->MemObservacao->setPlainText(dados.Observacao);
 }
@@ -250,7 +250,7 @@ void TUICadastroTurmasExtras::BtnLocalizarSerieClick()
             m_codigoSerie = 0;
     } else {
         m_serie.reset();
-        m_ui->EdtSerie->setText(kSelecioneSerie);
+        m_ui->EdtSerie->setText(kSelecioneSerieAoLado);
         m_ui->EdtCurso->clear();
         m_ui->EdtEscola->clear();
         m_codigoSerie = 0;

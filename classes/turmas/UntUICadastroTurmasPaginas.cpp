@@ -25,21 +25,21 @@
 
 namespace {
 
-const QString kPergunta = QStringLiteral("Tem certeza que deseja %1 '%2'?");
+const QString kConfirmarNaPagina = QStringLiteral("Tem certeza que deseja %1 '%2'?");
 const QString kOrdemPendente = QStringLiteral("A ordenação dos alunos na turma ainda não foi aplicada. \n");
 
-bool Permissao(EnModulos::Valores modulo, const QString& acao)
+bool PermissaoNoModulo(EnModulos::Valores modulo, const QString& acao)
 {
     const TLGControleAcesso* acesso = TLGControleAcesso::Instancia();
     return acesso && acesso->TemPermissao(modulo, acao);
 }
 
-bool PermissaoTurmas(const QString& acao)
+bool PermissaoEmTurmas(const QString& acao)
 {
-    return Permissao(EnModulos::ModuloTurmas, acao);
+    return PermissaoNoModulo(EnModulos::ModuloTurmas, acao);
 }
 
-int Linha(const QTreeWidget* lista)
+int LinhaSelecionada(const QTreeWidget* lista)
 {
     QTreeWidgetItem* item = lista->currentItem();
     return item ? lista->indexOfTopLevelItem(item) : -1;
@@ -100,7 +100,7 @@ void TUICadastroTurmas::HabilitarAlunos()
 {
     if (m_ui->LstAlunos->topLevelItemCount() == 0 || m_situacao != EnSituacaoTurma::TurmaEmAberta)
         return;
-    const bool pode = PermissaoTurmas(QStringLiteral("Alunos"));
+    const bool pode = PermissaoEmTurmas(QStringLiteral("Alunos"));
     for (QWidget* controle : {m_ui->BtnVisualizarAlunos, m_ui->BtnImprimirAlunos, m_ui->BtnOrdenar,
                               m_ui->BtnMoverAcima, m_ui->BtnMoverAbaixo})
         controle->setEnabled(pode);
@@ -109,7 +109,7 @@ void TUICadastroTurmas::HabilitarAlunos()
 void TUICadastroTurmas::MoverAluno(int deslocamento)
 {
     QTreeWidget* lista = m_ui->LstAlunos;
-    const int linha = Linha(lista);
+    const int linha = LinhaSelecionada(lista);
     const int destino = linha + deslocamento;
     if (Visualizacao() || lista->topLevelItemCount() < 2 || linha < 0 || destino < 0 ||
         destino >= lista->topLevelItemCount())
@@ -174,7 +174,7 @@ void TUICadastroTurmas::BtnImprimirAlunosClick()
 
 void TUICadastroTurmas::BtnVisualizarAlunosClick()
 {
-    const int linha = Linha(m_ui->LstAlunos);
+    const int linha = LinhaSelecionada(m_ui->LstAlunos);
     if (linha < 0 || !m_ui->BtnVisualizarAlunos->isEnabled())
         return;
     m_logica.CadastrarAluno(EnAcao::Visualizacao,
@@ -183,7 +183,7 @@ void TUICadastroTurmas::BtnVisualizarAlunosClick()
 
 void TUICadastroTurmas::LstAlunosDblClick()
 {
-    if (m_ui->BtnVisualizarAlunos->isEnabled() && PermissaoTurmas(QStringLiteral("Alunos")))
+    if (m_ui->BtnVisualizarAlunos->isEnabled() && PermissaoEmTurmas(QStringLiteral("Alunos")))
         BtnVisualizarAlunosClick();
 }
 
@@ -204,7 +204,7 @@ void TUICadastroTurmas::HabilitarProfessores()
 {
     if (Acao() != EnAcao::Alteracao || m_situacao != EnSituacaoTurma::TurmaEmAberta)
         return;
-    if (!PermissaoTurmas(QStringLiteral("Professores"))) {
+    if (!PermissaoEmTurmas(QStringLiteral("Professores"))) {
         BloquearProfessores();
         return;
     }
@@ -274,11 +274,11 @@ void TUICadastroTurmas::BtnIncluirProfissionalClick()
 
 void TUICadastroTurmas::BtnExcluirProfissionalClick()
 {
-    const int linha = Linha(m_ui->LstOutrosProfissionais);
+    const int linha = LinhaSelecionada(m_ui->LstOutrosProfissionais);
     if (!m_ui->BtnExcluirProfissional->isEnabled() || linha < 0 || linha >= m_turma.Professores()->Quantidade())
         return;
     TVinculoProfessorTurma* vinculo = m_turma.Professores()->Item(linha);
-    if (!TMensagem::Confirmacao(kPergunta.arg(QStringLiteral("remover da turma o profissional"), vinculo->NomeProfessor()),
+    if (!TMensagem::Confirmacao(kConfirmarNaPagina.arg(QStringLiteral("remover da turma o profissional"), vinculo->NomeProfessor()),
                                 Dialogos::BotaoNao))
         return;
     if (m_logica.ExcluirTurmaProfessor(*vinculo)) {
@@ -309,7 +309,7 @@ void TUICadastroTurmas::HabilitarAulas()
 {
     if (Acao() != EnAcao::Alteracao || m_situacao != EnSituacaoTurma::TurmaEmAberta)
         return;
-    const bool pode = PermissaoTurmas(QStringLiteral("Aulas dadas"));
+    const bool pode = PermissaoEmTurmas(QStringLiteral("Aulas dadas"));
     for (QWidget* controle : {m_ui->BtnAlterarAulas, m_ui->BtnExcluirAulas, m_ui->BtnRestaurarAulas})
         controle->setEnabled(pode);
 }
@@ -338,7 +338,7 @@ void TUICadastroTurmas::BtnExcluirAulasClick()
     const QTreeWidgetItem* item = m_ui->LstAulasDadas->currentItem();
     if (!m_ui->BtnExcluirAulas->isEnabled() || !item)
         return;
-    if (!TMensagem::Confirmacao(kPergunta.arg(QStringLiteral("remover as aulas dadas da disciplina"), item->text(1)),
+    if (!TMensagem::Confirmacao(kConfirmarNaPagina.arg(QStringLiteral("remover as aulas dadas da disciplina"), item->text(1)),
                                 Dialogos::BotaoNao))
         return;
     PaginasTurmas::ZerarAulasDisciplina(*m_turma.AulasDadas(), item->text(0).toInt(), m_periodosNormais.get());
@@ -419,11 +419,11 @@ void TUICadastroTurmas::Configurar()
 void TUICadastroTurmas::HabilitarFerramentas()
 {
     const bool comAlunos = m_ui->LblTotalAlunos->text() != QLatin1String("0");
-    const bool ferramentas = PermissaoTurmas(QStringLiteral("Ferramentas")) && comAlunos;
+    const bool ferramentas = PermissaoEmTurmas(QStringLiteral("Ferramentas")) && comAlunos;
     m_ui->BtnLancarNotas->setEnabled(ferramentas &&
-                                     Permissao(EnModulos::ModuloFerramentas, QStringLiteral("Lançar notas e aulas dadas")));
+                                     PermissaoNoModulo(EnModulos::ModuloFerramentas, QStringLiteral("Lançar notas e aulas dadas")));
     m_ui->BtnRemanejarAlunos->setEnabled(ferramentas &&
-                                         Permissao(EnModulos::ModuloFerramentas, QStringLiteral("Remanejar alunos")));
+                                         PermissaoNoModulo(EnModulos::ModuloFerramentas, QStringLiteral("Remanejar alunos")));
 }
 
 void TUICadastroTurmas::BtnLancarNotasClick()

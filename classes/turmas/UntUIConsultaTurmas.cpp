@@ -26,7 +26,7 @@ namespace {
 const QString kTodas = QStringLiteral("TODAS");
 const QString kVisaoCenso = QStringLiteral("CENSO INICIAL");
 const QString kVisaoDisciplinas = QStringLiteral("DISCIPLINA X PROFESSOR");
-const QString kPergunta = QStringLiteral("Tem certeza que deseja %1 '%2'?");
+const QString kConfirmarOperacao = QStringLiteral("Tem certeza que deseja %1 '%2'?");
 
 // The tools of the tools module, each with the permission it needs there.
 struct TFerramenta {
@@ -377,7 +377,7 @@ void TUIConsultaTurmas::ActExcluirExecute()
                               : tipo == EnTipoTurma::TipoTurmaAEE        ? QStringLiteral("a turma de AEE")
                                                                          : QStringLiteral("a turma");
     // A hurried Enter keeps the class.
-    if (!TMensagem::Confirmacao(kPergunta.arg(QStringLiteral("excluir ") + tipoTexto, NomeLinha()), Dialogos::BotaoNao))
+    if (!TMensagem::Confirmacao(kConfirmarOperacao.arg(QStringLiteral("excluir ") + tipoTexto, NomeLinha()), Dialogos::BotaoNao))
         return;
     const int codigo = CodigoLinha();
     bool excluida = false;
@@ -454,7 +454,7 @@ void TUIConsultaTurmas::ActFinalizarExecute()
                                         "alunos sem o resultado final definido."));
         return;
     }
-    if (!TMensagem::Confirmacao(kPergunta.arg(QStringLiteral("finalizar o período letivo da turma selecionada"),
+    if (!TMensagem::Confirmacao(kConfirmarOperacao.arg(QStringLiteral("finalizar o período letivo da turma selecionada"),
                                               NomeLinha()),
                                 Dialogos::BotaoNao))
         return;
@@ -490,7 +490,7 @@ void TUIConsultaTurmas::ActCancelarFinalizacaoExecute()
         return;
     }
     if (!TMensagem::Confirmacao(
-            kPergunta.arg(QStringLiteral("cancelar a finalização do período letivo da turma selecionada"), NomeLinha()),
+            kConfirmarOperacao.arg(QStringLiteral("cancelar a finalização do período letivo da turma selecionada"), NomeLinha()),
             Dialogos::BotaoNao))
         return;
     if (!m_logica.CancelarFinalizacaoAlunosPorTurma(codigo)) {

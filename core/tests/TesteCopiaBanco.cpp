@@ -11,7 +11,7 @@
 #include <QProcess>
 
 namespace {
-void GravarAcao(const QString& texto)
+void PersistirAcaoNoBanco(const QString& texto)
 {
     Executar(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, :A)"), {{QStringLiteral("A"), texto}});
 }
@@ -35,10 +35,10 @@ class CopiaBanco : public TesteComBanco {};
 
 TEST_F(CopiaBanco, CopiaFeitaComAUnidadeAbertaTemSoOQueFoiConfirmado)
 {
-    GravarAcao(QStringLiteral("confirmada antes"));
+    PersistirAcaoNoBanco(QStringLiteral("confirmada antes"));
     const int confirmadas = Quantidade(QStringLiteral("TABACOES"));
     TTransacaoLogica unidade(QStringLiteral("Finalizacao"));
-    GravarAcao(QStringLiteral("ainda na unidade"));
+    PersistirAcaoNoBanco(QStringLiteral("ainda na unidade"));
 
     const QString copia = QDir(BancoTeste::PastaTemporaria()).filePath(QStringLiteral("Velkor Backup copia.fbk"));
     TDatabaseAccess::Instancia()->CopiarBanco(copia);

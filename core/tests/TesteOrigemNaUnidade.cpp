@@ -14,7 +14,7 @@
 namespace {
 const QString kAcoes = QStringLiteral("SELECT * FROM VISACOES");
 
-void GravarAcao(const QString& texto)
+void PersistirAcaoNaUnidade(const QString& texto)
 {
     TComandoSQL c(TDatabaseAccess::Instancia()->Database());
     c.SetSQL(QStringLiteral("EXECUTE PROCEDURE PROCPERSISTIRACAO(NULL, :A)"));
@@ -22,10 +22,10 @@ void GravarAcao(const QString& texto)
     c.Executar();
 }
 
-void GravarAcaoConfirmada(const QString& texto)
+void PersistirAcaoConfirmada(const QString& texto)
 {
     TTransacaoLogica transacao(QStringLiteral("ACOES"));
-    GravarAcao(texto);
+    PersistirAcaoNaUnidade(texto);
     transacao.Confirmar();
 }
 
@@ -43,7 +43,7 @@ class OrigemNaUnidade : public TesteComBanco {};
 
 TEST_F(OrigemNaUnidade, BuscaLeNaUnidadeAbertaEAGradeSoOConfirmado)
 {
-    GravarAcaoConfirmada(QStringLiteral("confirmada"));
+    PersistirAcaoConfirmada(QStringLiteral("confirmada"));
     TDataAccess da;
     // A search and a grid opened before the unit.
     ASSERT_NE(da.CriaOrigemDados(0, "ACOES", "CODIGOACAO", "", kAcoes), nullptr);
@@ -56,7 +56,7 @@ TEST_F(OrigemNaUnidade, BuscaLeNaUnidadeAbertaEAGradeSoOConfirmado)
         {
             // A nested dialog's save: its own name inside the unit.
             TTransacaoLogica interna(QStringLiteral("CALENDARIOS"));
-            GravarAcao(QStringLiteral("feita dentro"));
+            PersistirAcaoNaUnidade(QStringLiteral("feita dentro"));
             interna.Confirmar();
         }
         da.OrigemDados(0)->Atualiza();
@@ -77,13 +77,13 @@ TEST_F(OrigemNaUnidade, BuscaLeNaUnidadeAbertaEAGradeSoOConfirmado)
 TEST_F(OrigemNaUnidade, BuscaAbertaNaUnidadeContinuaInteiraDepoisDoCommit)
 {
     for (int i = 0; i < 120; ++i)
-        GravarAcaoConfirmada(QStringLiteral("ação %1").arg(i));
+        PersistirAcaoConfirmada(QStringLiteral("ação %1").arg(i));
     TDataAccess da;
     TConjuntoDados* busca = nullptr;
     QVariant chave;
     {
         TTransacaoLogica unidade(QStringLiteral("CURSOS"));
-        GravarAcao(QStringLiteral("nova"));
+        PersistirAcaoNaUnidade(QStringLiteral("nova"));
         ASSERT_NE(da.CriaOrigemDados(1, "LOCALIZARACOES", "CODIGOACAO", "", kAcoes), nullptr);
         busca = da.OrigemDados(1)->ClientDataSet();
         EXPECT_TRUE(busca->LidoNaUnidade());

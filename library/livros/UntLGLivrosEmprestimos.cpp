@@ -16,7 +16,7 @@ namespace {
 const QString kMascaraData = QStringLiteral("  /  /    ");
 const QString kMascaraHora = QStringLiteral("  :  ");
 
-QString Texto(const QVariant& valor)
+QString TextoSemNulo(const QVariant& valor)
 {
     return valor.isNull() ? QString() : valor.toString();
 }
@@ -71,7 +71,7 @@ QString HoraTexto(const QVariant& valor)
     return hora.isValid() ? hora.toString(QStringLiteral("HH:mm")) : QString();
 }
 
-void Exigir(bool permitido, const QString& operacao)
+void ExigirPermissao(bool permitido, const QString& operacao)
 {
     if (!permitido)
         throw PermissaoNegadaException(QStringLiteral("Este usuário não possui permissão para %1.").arg(operacao));
@@ -82,9 +82,9 @@ void Exigir(bool permitido, const QString& operacao)
 void ExigirEmprestimo(int acao)
 {
     if (acao == EnAcaoEmprestimo::Devolucao)
-        Exigir(TLGLivros::PodeDevolver(), QStringLiteral("devolver livros"));
+        ExigirPermissao(TLGLivros::PodeDevolver(), QStringLiteral("devolver livros"));
     else
-        Exigir(TLGLivros::PodeEmprestar(), QStringLiteral("emprestar livros"));
+        ExigirPermissao(TLGLivros::PodeEmprestar(), QStringLiteral("emprestar livros"));
 }
 }  // namespace
 
@@ -128,16 +128,16 @@ QStringList TLGLivros::RecuperarHistoricoLivro(int codigoHistorico)
         p->Executar();
         const auto saida = [&](const char* nome) { return p->Saida(QString::fromLatin1(nome)); };
         return {QStringLiteral("CodigoHistoricoLivro=") + QString::number(codigoHistorico),
-                QStringLiteral("CodigoLivro=") + Texto(saida("OUTCODIGOLIVRO")),
-                QStringLiteral("CodigoServidor=") + Texto(saida("OUTCODIGOSERVIDOR")),
-                QStringLiteral("CodigoAluno=") + Texto(saida("OUTCODIGOALUNO")),
+                QStringLiteral("CodigoLivro=") + TextoSemNulo(saida("OUTCODIGOLIVRO")),
+                QStringLiteral("CodigoServidor=") + TextoSemNulo(saida("OUTCODIGOSERVIDOR")),
+                QStringLiteral("CodigoAluno=") + TextoSemNulo(saida("OUTCODIGOALUNO")),
                 QStringLiteral("DataEmprestimo=") + DataTexto(saida("OUTDATAEMPRESTIMO")),
                 QStringLiteral("HoraEmprestimo=") + HoraTexto(saida("OUTHORAEMPRESTIMO")),
-                QStringLiteral("UsuarioEmprestimo=") + Texto(saida("OUTUSUARIOEMPRESTIMO")),
+                QStringLiteral("UsuarioEmprestimo=") + TextoSemNulo(saida("OUTUSUARIOEMPRESTIMO")),
                 QStringLiteral("DataPrevistaDevolucao=") + DataTexto(saida("OUTDATADEVOLUCAOPREVISTA")),
                 QStringLiteral("DataDevolucao=") + DataTexto(saida("OUTDATADEVOLUCAO")),
                 QStringLiteral("HoraDevolucao=") + HoraTexto(saida("OUTHORADEVOLUCAO")),
-                QStringLiteral("UsuarioDevolucao=") + Texto(saida("OUTUSUARIODEVOLUCAO"))};
+                QStringLiteral("UsuarioDevolucao=") + TextoSemNulo(saida("OUTUSUARIODEVOLUCAO"))};
     } catch (const DBConnectionException&) {
         throw;
     } catch (const std::exception& e) {
@@ -204,9 +204,9 @@ bool TLGLivros::AlterarEmprestado(int codigoLivro, bool emprestado)
     m_conflito = false;
     try {
         if (emprestado)
-            Exigir(PodeEmprestar(), QStringLiteral("emprestar livros"));
+            ExigirPermissao(PodeEmprestar(), QStringLiteral("emprestar livros"));
         else
-            Exigir(PodeDevolver(), QStringLiteral("devolver livros"));
+            ExigirPermissao(PodeDevolver(), QStringLiteral("devolver livros"));
         TTransacaoLogica transacao(QStringLiteral("AlteraEmprestimoLivro"));
         auto p = m_dados->NovoProcedimento(QStringLiteral("PROCALTERAREMPRESTADOLIVRO"));
         p->SetParametro(QStringLiteral("INCODIGOLIVRO"), codigoLivro);
@@ -254,12 +254,12 @@ std::unique_ptr<TListaMovimentacoes> TLGLivros::RecuperarHistoricosLivro(int cod
             auto* item = lista->Adiciona(std::make_unique<TItemMovimentacao>());
             item->DataEmprestimo = DataTexto(c->Valor(0));
             item->HoraEmprestimo = HoraTexto(c->Valor(1));
-            item->NomeLocatario = Texto(c->Valor(2));
-            item->UsuarioEmprestimo = Texto(c->Valor(3));
+            item->NomeLocatario = TextoSemNulo(c->Valor(2));
+            item->UsuarioEmprestimo = TextoSemNulo(c->Valor(3));
             item->DataDevolucaoPrevista = DataTexto(c->Valor(4));
             item->DataDevolucao = DataTexto(c->Valor(5));
             item->HoraDevolucao = HoraTexto(c->Valor(6));
-            item->UsuarioDevolucao = Texto(c->Valor(7));
+            item->UsuarioDevolucao = TextoSemNulo(c->Valor(7));
         }
         return lista->Quantidade() > 0 ? std::move(lista) : nullptr;
     } catch (const DBConnectionException&) {

@@ -7,7 +7,7 @@
 namespace {
 // The minutes logic for one call: the instance in use, or one made for it.
 template <class F>
-auto ComAtas(F chamada)
+auto ComLogicaAtas(F chamada)
 {
     const bool criou = !TLGAtas::Instancia();
     TLGAtas* atas = TLGAtas::Criar();
@@ -20,12 +20,12 @@ auto ComAtas(F chamada)
 
 int TServicosAtasTurmas::RecuperarCodigoAtaTurma(int codigoTurma)
 {
-    return ComAtas([&](TLGAtas& atas) { return atas.RecuperarCodigoAtaTurma(codigoTurma); });
+    return ComLogicaAtas([&](TLGAtas& atas) { return atas.RecuperarCodigoAtaTurma(codigoTurma); });
 }
 
 bool TServicosAtasTurmas::ExcluirAta(int codigoAta)
 {
-    return ComAtas([&](TLGAtas& atas) { return atas.ExcluirAta(codigoAta); });
+    return ComLogicaAtas([&](TLGAtas& atas) { return atas.ExcluirAta(codigoAta); });
 }
 
 void InstalarServicosAtasTurmas()

@@ -118,7 +118,7 @@ TEST(ListaBase, PosseIncompativelERecusada)
     EXPECT_EQ(TContado::vivos, 0);
 }
 
-std::vector<int> Valores(const TListaContados& lista)
+std::vector<int> ValoresDaLista(const TListaContados& lista)
 {
     std::vector<int> valores;
     for (const TContado* c : lista)
@@ -180,7 +180,7 @@ TEST(ListaBase, CopiarDeUmaOrigemQueRefereAosPropriosItens)
             if (origem)
                 daOrigem.assign(origem->begin(), origem->end());
             lista.CopiarDe(origem, CopiaContado);
-            EXPECT_EQ(Valores(lista), caso.esperado);
+            EXPECT_EQ(ValoresDaLista(lista), caso.esperado);
             EXPECT_EQ(lista.PossuiItens(), possui);
             if (possui) {
                 // Its own copies, and only those alive besides the other list's.

@@ -12,16 +12,15 @@
 
 namespace {
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
 TData Marco(int dia) { return TData(2026, 3, dia); }  // 1/3/2026 is a Sunday
 
 std::unique_ptr<TTipoEvento> Tipo(int codigo, const char* descricao, bool letivo, const char* sigla = "")
 {
     auto tipo = std::make_unique<TTipoEvento>();
     tipo->SetCodigo(codigo);
-    tipo->SetDescricao(U(descricao));
+    tipo->SetDescricao(U8(descricao));
     tipo->SetIsDiaLetivo(letivo);
-    tipo->SetSigla(U(sigla));
+    tipo->SetSigla(U8(sigla));
     return tipo;
 }
 
@@ -47,7 +46,7 @@ protected:
         auto e = std::make_unique<TEvento>();
         e->SetData(data);
         e->Tipo()->Copia(tipo, false);
-        e->SetDescricao(U(descricao));
+        e->SetDescricao(U8(descricao));
         return e;
     }
     std::unique_ptr<TEvento> Intervalo(TData de, TData ate, const TTipoEvento* tipo)
@@ -79,7 +78,7 @@ TEST(TipoEvento, CopiaIgualELimpar)
     EXPECT_FALSE(t.FoiDiaLetivo());
     t.Copia(feriado.get(), true);  // was a school day, now is not
     EXPECT_TRUE(t.FoiDiaLetivo());
-    EXPECT_EQ(t.Descricao(), U("FERIADO"));
+    EXPECT_EQ(t.Descricao(), U8("FERIADO"));
     EXPECT_FALSE(t.Igual(feriado.get()));  // FoiDiaLetivo differs
     t.SetFoiDiaLetivo(false);
     EXPECT_TRUE(t.Igual(feriado.get()));
@@ -99,21 +98,21 @@ TEST(Evento, DescricaoDefinicaoEExclusao)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nomeTipo);
         TEvento e;
-        e.Tipo()->SetDescricao(U(c.nomeTipo));
+        e.Tipo()->SetDescricao(U8(c.nomeTipo));
         e.Tipo()->SetIsDiaLetivo(true);
         e.Tipo()->SetCor(0x123456);
         EXPECT_EQ(e.IsDefinido(), c.definido);
     }
 
     TEvento e;
-    e.Tipo()->SetDescricao(U("FERIADO"));
-    e.SetDescricao(U("  "));
-    EXPECT_EQ(e.Descricao(), U("FERIADO"));
+    e.Tipo()->SetDescricao(U8("FERIADO"));
+    e.SetDescricao(U8("  "));
+    EXPECT_EQ(e.Descricao(), U8("FERIADO"));
     TEvento copia;
     copia.Atribuir(&e);
-    EXPECT_EQ(copia.DescricaoPropria(), U("FERIADO"));
+    EXPECT_EQ(copia.DescricaoPropria(), U8("FERIADO"));
 
-    e.SetDescricao(U("TIRADENTES"));
+    e.SetDescricao(U8("TIRADENTES"));
     e.SetIsImprimir(true);
     TTipoEvento* tipo = e.Tipo();
     e.SetAcao(EnAcao::Exclusao);
@@ -128,9 +127,9 @@ TEST(EnumTiposEventos, Tabela)
 {
     const QStringList lista = EnTiposEventos::Lista();
     ASSERT_EQ(lista.size(), 15);
-    EXPECT_EQ(lista.first(), U("INÍCIO DO PERÍODO LETIVO"));
-    EXPECT_EQ(lista.last(), U("GREVE"));
-    EXPECT_EQ(EnTiposEventos::ToStr(EnTiposEventos::ConselhoClasse), U("CONSELHO DE CLASSE"));
+    EXPECT_EQ(lista.first(), U8("INÍCIO DO PERÍODO LETIVO"));
+    EXPECT_EQ(lista.last(), U8("GREVE"));
+    EXPECT_EQ(EnTiposEventos::ToStr(EnTiposEventos::ConselhoClasse), U8("CONSELHO DE CLASSE"));
     EXPECT_EQ(EnTiposEventos::ToStr(EnTiposEventos::Valores(0)), QString());
     EXPECT_EQ(EnTiposEventos::ToStr(EnTiposEventos::Valores(16)), QString());
 }
@@ -161,9 +160,9 @@ TEST_F(Calendario, EventoEmDataOcupadaSubstituiOConteudoDoDia)
     EXPECT_EQ(resultado, dia);  // the day keeps its entry...
     EXPECT_EQ(cal.CountDias(), 1);
     EXPECT_EQ(dia->Codigo(), 77);  // ...and its key
-    EXPECT_EQ(dia->Descricao(), U("CARNAVAL"));
+    EXPECT_EQ(dia->Descricao(), U8("CARNAVAL"));
     EXPECT_EQ(cal.TotalDiasLetivos(), 0);
-    EXPECT_EQ(cal.Descricoes(), QStringList({U("DIA LETIVO"), U("CARNAVAL")}));
+    EXPECT_EQ(cal.Descricoes(), QStringList({U8("DIA LETIVO"), U8("CARNAVAL")}));
 
     // A Saturday entry of a school-day type counts.
     cal.AdicionarEvento(Evento(Marco(7), letivo.get()));
@@ -205,12 +204,12 @@ TEST_F(Calendario, IntervalosContamDiasLetivos)
     cal.AdicionarEvento(Intervalo(Marco(13), Marco(16), feriado.get()));
     EXPECT_EQ(cal.TotalDiasLetivos(), 20);
     TEvento* sexta = cal.EventoNaData(TCalendario::ModoTodos, Marco(13));
-    EXPECT_EQ(sexta->Tipo()->Descricao(), U("FERIADO"));
+    EXPECT_EQ(sexta->Tipo()->Descricao(), U8("FERIADO"));
     EXPECT_TRUE(sexta->Tipo()->FoiDiaLetivo());
     EXPECT_FALSE(sexta->IsIntervaloDatas());
     EXPECT_EQ(sexta->Data(), Marco(13));
     EXPECT_TRUE(sexta->DataInicial().Vazia());
-    EXPECT_EQ(cal.EventoNaData(TCalendario::ModoTodos, Marco(14))->Tipo()->Descricao(), U("FERIADO"));
+    EXPECT_EQ(cal.EventoNaData(TCalendario::ModoTodos, Marco(14))->Tipo()->Descricao(), U8("FERIADO"));
     cal.Recalcular();
     EXPECT_EQ(cal.TotalDiasLetivos(), 20);
 
@@ -218,7 +217,7 @@ TEST_F(Calendario, IntervalosContamDiasLetivos)
     // keeps its holiday.
     cal.AdicionarEvento(Intervalo(Marco(13), Marco(16), letivo.get()));
     EXPECT_EQ(cal.TotalDiasLetivos(), 22);
-    EXPECT_EQ(cal.EventoNaData(TCalendario::ModoTodos, Marco(14))->Tipo()->Descricao(), U("FERIADO"));
+    EXPECT_EQ(cal.EventoNaData(TCalendario::ModoTodos, Marco(14))->Tipo()->Descricao(), U8("FERIADO"));
     cal.Recalcular();
     EXPECT_EQ(cal.TotalDiasLetivos(), 22);
 }
@@ -270,7 +269,7 @@ TEST_F(Calendario, RecalcularEspalhaIntervalosPendentes)
     EXPECT_EQ(cal.TotalDiasLetivos(), 17);
     EXPECT_FALSE(sexta->IsIntervaloDatas());
     for (int d : {9, 10, 11, 20, 23})
-        EXPECT_EQ(cal.EventoNaData(TCalendario::ModoTodos, Marco(d))->Tipo()->Descricao(), U("FERIADO")) << d;
+        EXPECT_EQ(cal.EventoNaData(TCalendario::ModoTodos, Marco(d))->Tipo()->Descricao(), U8("FERIADO")) << d;
     EXPECT_EQ(cal.CountDias(), 31);
 }
 
@@ -288,15 +287,15 @@ TEST_F(Calendario, RecalcularOrdenaPreencheEMontaLegenda)
     EXPECT_EQ(cal.TotalDiasLetivos(), 2);
 
     const TEvento* sabado = cal.EventoNaData(TCalendario::ModoTodos, Marco(7));
-    EXPECT_EQ(sabado->Tipo()->Sigla(), U("SAB"));
+    EXPECT_EQ(sabado->Tipo()->Sigla(), U8("SAB"));
     EXPECT_EQ(sabado->Tipo()->Cor(), 0xDDDDDD);
-    EXPECT_EQ(cal.EventoNaData(TCalendario::ModoTodos, Marco(8))->Tipo()->Sigla(), U("DOM"));
+    EXPECT_EQ(cal.EventoNaData(TCalendario::ModoTodos, Marco(8))->Tipo()->Sigla(), U8("DOM"));
     EXPECT_EQ(cal.EventoNaData(TCalendario::ModoTodos, Marco(9))->Tipo()->Cor(), 0xFFFFFF);
     EXPECT_FALSE(sabado->IsDefinido());
 
     ASSERT_EQ(cal.Legenda()->Count(), 2);
-    EXPECT_EQ(cal.Legenda()->Item(0)->Descricao(), U("FERIADO"));
-    EXPECT_EQ(cal.Legenda()->Item(1)->Descricao(), U("DIA LETIVO"));
+    EXPECT_EQ(cal.Legenda()->Item(0)->Descricao(), U8("FERIADO"));
+    EXPECT_EQ(cal.Legenda()->Item(1)->Descricao(), U8("DIA LETIVO"));
     EXPECT_EQ(cal.Legenda()->Item(0), cal.GetDia(0)->Tipo());  // refers to the day's type
 
     // Deleting a day empties its type in place: the legend's reference stays valid.
@@ -394,21 +393,21 @@ TEST_F(Calendario, AtribuirCopiaOCalendarioInteiro)
     cal.Recalcular();
     auto conselho = Tipo(5, "CONSELHO DE CLASSE", true, "CC");
     cal.SetCodigo(17);
-    cal.SetTitulo(U("CALENDÁRIO MUNICIPAL"));
+    cal.SetTitulo(U8("CALENDÁRIO MUNICIPAL"));
     cal.SetPeso(70);
     cal.SetPercentualAprovacao(90);
     cal.SetMinimoAprovacao(64.5);  // copied as it is, not worked out again
     cal.SetPercentualFrequencia(75);
     cal.SetDias(200);
-    cal.SetAnoLetivo(U("2026"));
+    cal.SetAnoLetivo(U8("2026"));
     cal.SetPeriodoAno(EnTipoPeriodoAno::PeriodoIntegral);
     cal.SetCasasDecimaisNota(1);
     cal.SetAulasDia(4.5);
-    cal.SetInformacoesAdicionais(U("INFORMAÇÕES"));
-    cal.SetAmparoLegal(U("LEI 9.394/96"));
-    cal.SetCriteriosAvaliacao(U("MÉDIA 6"));
-    cal.SetCriteriosAvaliacaoBoletim(U("CRITÉRIOS"));
-    cal.SetObservacaoHistorico(U("OBS"));
+    cal.SetInformacoesAdicionais(U8("INFORMAÇÕES"));
+    cal.SetAmparoLegal(U8("LEI 9.394/96"));
+    cal.SetCriteriosAvaliacao(U8("MÉDIA 6"));
+    cal.SetCriteriosAvaliacaoBoletim(U8("CRITÉRIOS"));
+    cal.SetObservacaoHistorico(U8("OBS"));
     cal.SetDataAvaliacaoNoa(Marco(30));
     cal.SetCodigoTipoEventoInicio(3);
     cal.SetCodigoTipoEventoTermino(4);
@@ -429,7 +428,7 @@ TEST_F(Calendario, AtribuirCopiaOCalendarioInteiro)
         EXPECT_EQ(copia.GetDia(i)->Data(), cal.GetDia(i)->Data());
         EXPECT_TRUE(copia.GetDia(i)->Tipo()->Igual(cal.GetDia(i)->Tipo()));
     }
-    EXPECT_EQ(copia.EventoNaData(TCalendario::ModoTodos, Marco(6))->Descricao(), U("FERIADO"));
+    EXPECT_EQ(copia.EventoNaData(TCalendario::ModoTodos, Marco(6))->Descricao(), U8("FERIADO"));
     EXPECT_FALSE(copia.DiferenteDe(&cal));
     EXPECT_EQ(copia.Legenda()->Count(), cal.Legenda()->Count());
     EXPECT_NE(copia.Legenda()->Item(0), cal.Legenda()->Item(0));  // the types of its own entries
@@ -468,13 +467,13 @@ TEST_F(Calendario, AtribuirDeUmCalendarioSobreOsPropriosDias)
          [this](TCalendario& c, std::unique_ptr<TCalendario>&) { return c.FiltrarPorTipo(feriado.get()); },
          {6, 20}},
         {"o próprio filtro por descrição",
-         [](TCalendario& c, std::unique_ptr<TCalendario>&) { return c.FiltrarPorDescricao(U("TIRADENTES")); },
+         [](TCalendario& c, std::unique_ptr<TCalendario>&) { return c.FiltrarPorDescricao(U8("TIRADENTES")); },
          {20}},
         {"uma vista que só refere aos seus dias",
          [](TCalendario& c, std::unique_ptr<TCalendario>& vista) {
              vista = std::make_unique<TCalendario>();
              vista->SetOwnsDias(false);
-             vista->SetTitulo(U("VISTA"));
+             vista->SetTitulo(U8("VISTA"));
              for (int i = 0; i < c.CountDias(); ++i)
                  if (c.GetDia(i)->Data().Dia() <= 3)
                      vista->AdicionarReferencia(c.GetDia(i));
@@ -505,7 +504,7 @@ TEST_F(Calendario, AtribuirDeUmCalendarioSobreOsPropriosDias)
         EXPECT_EQ(alvo.Titulo(), titulo);
         // The legend refers to the new entries' types.
         for (int i = 0; i < alvo.Legenda()->Count(); ++i)
-            EXPECT_EQ(alvo.Legenda()->Item(i)->Descricao(), U("FERIADO"));
+            EXPECT_EQ(alvo.Legenda()->Item(i)->Descricao(), U8("FERIADO"));
     }
 }
 
@@ -605,10 +604,10 @@ TEST_F(Calendario, FiltrosReferemOsDias)
     EXPECT_EQ(feriados->TotalDiasLetivos(), 0);
     EXPECT_EQ(cal.FiltrarPorTipo(nullptr)->CountDias(), 0);
 
-    TCalendario* aniversario = cal.FiltrarPorDescricao(U("ANIVERSÁRIO"));
+    TCalendario* aniversario = cal.FiltrarPorDescricao(U8("ANIVERSÁRIO"));
     ASSERT_EQ(aniversario->CountDias(), 1);
     EXPECT_EQ(aniversario->GetDia(0)->Data(), Marco(6));
-    EXPECT_EQ(cal.FiltrarPorDescricao(U("DIA LETIVO"))->TotalDiasLetivos(), 20);
+    EXPECT_EQ(cal.FiltrarPorDescricao(U8("DIA LETIVO"))->TotalDiasLetivos(), 20);
 }
 
 TEST_F(Calendario, TiposAtualizadosEAnoLetivo)
@@ -630,7 +629,7 @@ TEST_F(Calendario, TiposAtualizadosEAnoLetivo)
     // Period types follow their code.
     auto inicioEditado = Tipo(3, "INÍCIO DO PERÍODO", true);
     cal.AtualizarTipoEvento(inicioEditado.get());
-    EXPECT_EQ(cal.TipoEventoInicio()->Descricao(), U("INÍCIO DO PERÍODO"));
+    EXPECT_EQ(cal.TipoEventoInicio()->Descricao(), U8("INÍCIO DO PERÍODO"));
 
     // A school-day type with days before the school year.
     cal.SetInicio(Marco(10));
@@ -686,17 +685,17 @@ TEST(ListaTiposEventos, CopiasBuscasELocalizar)
     EXPECT_TRUE(tipos.ExisteDescricao(outro.get()));
     EXPECT_FALSE(tipos.ExisteSigla(letivo));  // only itself has it
     EXPECT_FALSE(tipos.ExisteSigla(nullptr));
-    EXPECT_TRUE(tipos.ContemDescricao(U("FERIADO")));
-    EXPECT_FALSE(tipos.ContemDescricao(U("feriado")));
-    EXPECT_FALSE(tipos.ContemDescricao(U("  ")));
-    EXPECT_EQ(tipos.ListaStringsTipos(), QStringList({U("DIA LETIVO"), U("FERIADO")}));
+    EXPECT_TRUE(tipos.ContemDescricao(U8("FERIADO")));
+    EXPECT_FALSE(tipos.ContemDescricao(U8("feriado")));
+    EXPECT_FALSE(tipos.ContemDescricao(U8("  ")));
+    EXPECT_EQ(tipos.ListaStringsTipos(), QStringList({U8("DIA LETIVO"), U8("FERIADO")}));
 
     EXPECT_EQ(tipos.PorCodigo(2), feriado);
     EXPECT_EQ(tipos.PorCodigo(5), nullptr);
-    EXPECT_EQ(tipos.Localizar(U("Sigla"), U("DL")), letivo);
-    EXPECT_EQ(tipos.Localizar(U("IsDiaLetivo"), false), feriado);
-    EXPECT_EQ(tipos.Localizar(U("Inexistente"), 1), nullptr);
-    EXPECT_THROW(tipos.Localizar(U("Codigo"), U("não é número")), Excecao);
+    EXPECT_EQ(tipos.Localizar(U8("Sigla"), U8("DL")), letivo);
+    EXPECT_EQ(tipos.Localizar(U8("IsDiaLetivo"), false), feriado);
+    EXPECT_EQ(tipos.Localizar(U8("Inexistente"), 1), nullptr);
+    EXPECT_THROW(tipos.Localizar(U8("Codigo"), U8("não é número")), Excecao);
     EXPECT_EQ(tipos.Ultimo(), feriado);
 }
 
@@ -738,14 +737,14 @@ TEST(ListaTiposEventos, MarcarAlteracoesDesfazEdicoes)
     antes.Adiciona(Tipo(3, "RECESSO", false));
     TListaTiposEventos editada;
     editada.Atribuir(&antes);
-    editada.Item(1)->SetDescricao(U("FERIADO NACIONAL"));
+    editada.Item(1)->SetDescricao(U8("FERIADO NACIONAL"));
     editada.Remover(editada.Item(2));
     editada.Adiciona(Tipo(4, "GREVE", false));
 
     TListaTiposEventos::MarcarAlteracoes(&editada, &antes);
     EXPECT_EQ(editada.Item(0)->Acao(), EnAcao::Nenhuma);
     EXPECT_EQ(editada.Item(1)->Acao(), EnAcao::Alteracao);
-    EXPECT_EQ(editada.Item(1)->Descricao(), U("FERIADO"));
+    EXPECT_EQ(editada.Item(1)->Descricao(), U8("FERIADO"));
     EXPECT_EQ(editada.Item(2)->Acao(), EnAcao::Exclusao);
     EXPECT_EQ(antes.Item(2)->Acao(), EnAcao::Inclusao);
     EXPECT_EQ(antes.Item(0)->Acao(), EnAcao::Nenhuma);
@@ -755,11 +754,11 @@ TEST(LegendaCalendario, AdicionarECopiarPara)
 {
     TLegendaCalendario legenda;  // refers to the entries' types
     TEvento feriado;
-    feriado.Tipo()->SetDescricao(U("FERIADO"));
+    feriado.Tipo()->SetDescricao(U8("FERIADO"));
     TEvento outroFeriado;
-    outroFeriado.Tipo()->SetDescricao(U("FERIADO"));
+    outroFeriado.Tipo()->SetDescricao(U8("FERIADO"));
     TEvento sabado;
-    sabado.Tipo()->SetDescricao(U("SAB"));
+    sabado.Tipo()->SetDescricao(U8("SAB"));
     legenda.Adicionar(&feriado);
     legenda.Adicionar(&outroFeriado);
     legenda.Adicionar(&sabado);

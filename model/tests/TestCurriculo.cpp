@@ -14,8 +14,6 @@
 
 namespace {
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
-
 TEST(EnumeracoesCurriculo, Tabelas)
 {
     const struct {
@@ -43,23 +41,23 @@ TEST(EnumeracoesCurriculo, Tabelas)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.tabela) + " " + c.texto);
-        EXPECT_EQ(c.toStr(c.valor), U(c.texto));
-        EXPECT_EQ(c.strTo(U(c.texto)), c.valor);
-        EXPECT_EQ(c.strTo(U("DESCONHECIDO")), 0);
+        EXPECT_EQ(c.toStr(c.valor), U8(c.texto));
+        EXPECT_EQ(c.strTo(U8(c.texto)), c.valor);
+        EXPECT_EQ(c.strTo(U8("DESCONHECIDO")), 0);
     }
     // Values outside the tables.
-    EXPECT_EQ(EnTipoPeriodoLetivo::ToStr(EnTipoPeriodoLetivo::Valores(7)), U("NORMAL"));
+    EXPECT_EQ(EnTipoPeriodoLetivo::ToStr(EnTipoPeriodoLetivo::Valores(7)), U8("NORMAL"));
     EXPECT_EQ(EnTipoAvaliacao::ToStr(EnTipoAvaliacao::Valores(7)), QString());
     EXPECT_EQ(EnTipoPeriodoAno::ToStr(EnTipoPeriodoAno::Valores(0)), QString());
     EXPECT_EQ(EnTipoDiario::ToStr(EnTipoDiario::Valores(4)), QString());
     // Only a to z are upper-cased: "média" typed in lower case is unknown,
     // and the ordinal indicator is not the degree sign.
-    EXPECT_EQ(EnTipoAvaliacao::StrToTipoAvaliacao(U("média")), EnTipoAvaliacao::NenhumTipoAvaliacao);
-    EXPECT_EQ(EnTipoAvaliacao::StrToTipoAvaliacao(U("conceito")), EnTipoAvaliacao::AvalConceito);
-    EXPECT_EQ(EnTipoPeriodoAno::StrToTipoPeriodoAno(U("1º SEMESTRE")), EnTipoPeriodoAno::NenhumPeriodoAno);
-    EXPECT_EQ(EnTipoPeriodoLetivo::StrToTipoPeriodoLetivo(U("recuperaÇÃo")), EnTipoPeriodoLetivo::Recuperacao);
-    EXPECT_EQ(EnTipoAvaliacao::Lista(), QStringList({QString(), U("MÉDIA"), U("CONCEITO"), U("PERSONALIZADA")}));
-    EXPECT_EQ(EnTipoPeriodoLetivo::Lista(), QStringList({U("NORMAL"), U("RECUPERAÇÃO"), U("RECUPERAÇÃO ESPECIAL")}));
+    EXPECT_EQ(EnTipoAvaliacao::StrToTipoAvaliacao(U8("média")), EnTipoAvaliacao::NenhumTipoAvaliacao);
+    EXPECT_EQ(EnTipoAvaliacao::StrToTipoAvaliacao(U8("conceito")), EnTipoAvaliacao::AvalConceito);
+    EXPECT_EQ(EnTipoPeriodoAno::StrToTipoPeriodoAno(U8("1º SEMESTRE")), EnTipoPeriodoAno::NenhumPeriodoAno);
+    EXPECT_EQ(EnTipoPeriodoLetivo::StrToTipoPeriodoLetivo(U8("recuperaÇÃo")), EnTipoPeriodoLetivo::Recuperacao);
+    EXPECT_EQ(EnTipoAvaliacao::Lista(), QStringList({QString(), U8("MÉDIA"), U8("CONCEITO"), U8("PERSONALIZADA")}));
+    EXPECT_EQ(EnTipoPeriodoLetivo::Lista(), QStringList({U8("NORMAL"), U8("RECUPERAÇÃO"), U8("RECUPERAÇÃO ESPECIAL")}));
 }
 
 TDisciplina* NovaDisciplina(TListaDisciplina& lista, int codigo, const char* nome, EnTipoDiario::Valores tipo,
@@ -67,7 +65,7 @@ TDisciplina* NovaDisciplina(TListaDisciplina& lista, int codigo, const char* nom
 {
     TDisciplina* d = lista.NovaDisciplina();
     d->SetCodigo(codigo);
-    d->SetNome(U(nome));
+    d->SetNome(U8(nome));
     d->SetTipoDiario(tipo);
     d->SetOrdem(ordem);
     return d;
@@ -88,12 +86,12 @@ TEST(ListaDisciplina, DisciplinaPrincipalEPorNome)
     NovaDisciplina(lista, 1, "ARTES", EnTipoDiario::TipoDiarioIndividual);
     TDisciplina* principal = NovaDisciplina(lista, 2, "PORTUGUÊS", EnTipoDiario::TipoDiarioPrincipal);
     EXPECT_EQ(lista.DisciplinaPrincipal(), principal);
-    EXPECT_EQ(lista.DisciplinaPorNome(U("PORTUGUÊS (Principal)")), principal);
-    EXPECT_EQ(lista.DisciplinaPorNome(U("PORTUGUÊS")), principal);
-    EXPECT_EQ(principal->NomeExibicao(), U("Português (Principal)"));
+    EXPECT_EQ(lista.DisciplinaPorNome(U8("PORTUGUÊS (Principal)")), principal);
+    EXPECT_EQ(lista.DisciplinaPorNome(U8("PORTUGUÊS")), principal);
+    EXPECT_EQ(principal->NomeExibicao(), U8("Português (Principal)"));
     principal->SetTipoDiario(EnTipoDiario::TipoDiarioIndividual);
-    EXPECT_EQ(lista.DisciplinaPorNome(U("PORTUGUÊS (Principal)")), nullptr);
-    EXPECT_EQ(principal->NomeExibicao(), U("Português"));
+    EXPECT_EQ(lista.DisciplinaPorNome(U8("PORTUGUÊS (Principal)")), nullptr);
+    EXPECT_EQ(principal->NomeExibicao(), U8("Português"));
 }
 
 TEST(ListaDisciplina, MoverTotaisENomes)
@@ -120,7 +118,7 @@ TEST(ListaDisciplina, MoverTotaisENomes)
     EXPECT_EQ(lista.DisciplinaPorOrdem(1), b);
 
     c->SetAcao({EnAcao::Exclusao});
-    EXPECT_EQ(lista.Nomes(), QStringList({U("A"), U("B")}));
+    EXPECT_EQ(lista.Nomes(), QStringList({U8("A"), U8("B")}));
     c->SetAcao({EnAcao::Exclusao, EnAcao::Alteracao});
     EXPECT_EQ(lista.Nomes().size(), 3);
     c->SetAcao({EnAcao::Exclusao});
@@ -171,10 +169,10 @@ TEST(PlanoEnsino, RemoverRenumerarEMover)
 
     TListaSubDisciplinas subs;
     auto sub = std::make_unique<TSubDisciplina>();
-    sub->SetNome(U("GRAMÁTICA"));
+    sub->SetNome(U8("GRAMÁTICA"));
     TSubDisciplina* gramatica = subs.Adicionar(std::move(sub));
-    EXPECT_EQ(subs.PorNome(U("GRAMÁTICA")), gramatica);
-    EXPECT_EQ(subs.PorNome(U("gramática")), nullptr);
+    EXPECT_EQ(subs.PorNome(U8("GRAMÁTICA")), gramatica);
+    EXPECT_EQ(subs.PorNome(U8("gramática")), nullptr);
 }
 
 TPeriodoLetivo* NovoPeriodo(TListaPeriodosLetivos& lista, int codigo, int ordem, EnTipoPeriodoLetivo::Valores tipo,
@@ -185,7 +183,7 @@ TPeriodoLetivo* NovoPeriodo(TListaPeriodosLetivos& lista, int codigo, int ordem,
     p->SetCodigoOrdem(ordem);
     p->SetTipo(tipo);
     p->SetDiasLetivos(dias);
-    p->SetNome(U(nome));
+    p->SetNome(U8(nome));
     return p;
 }
 
@@ -209,10 +207,10 @@ TEST(ListaPeriodosLetivos, BuscasContagensESomas)
     EXPECT_EQ(lista.RecuperacaoEspecial(), re);
     EXPECT_EQ(lista.PeriodoPorOrdemETipo(3, Normal), b2);
     EXPECT_EQ(lista.PeriodoPorOrdemETipo(3, Recuperacao), nullptr);
-    EXPECT_EQ(lista.PeriodoCadastradoPorNome(U("FINAL")), nullptr);
-    EXPECT_EQ(lista.PeriodoCadastradoPorNome(U("2º BIMESTRE")), b2);
-    EXPECT_EQ(lista.NomesPorTipo(Normal), QStringList({U("1º BIMESTRE"), U("2º BIMESTRE")}));
-    EXPECT_EQ(lista.Ordens(), QStringList({U("1ª"), U("2ª"), U("3ª"), U("4ª"), U("5ª")}));
+    EXPECT_EQ(lista.PeriodoCadastradoPorNome(U8("FINAL")), nullptr);
+    EXPECT_EQ(lista.PeriodoCadastradoPorNome(U8("2º BIMESTRE")), b2);
+    EXPECT_EQ(lista.NomesPorTipo(Normal), QStringList({U8("1º BIMESTRE"), U8("2º BIMESTRE")}));
+    EXPECT_EQ(lista.Ordens(), QStringList({U8("1ª"), U8("2ª"), U8("3ª"), U8("4ª"), U8("5ª")}));
     EXPECT_EQ(lista.FiltraPorTipo(Recuperacao)->Quantidade(), 2);
 
     b2->SetTipoAvaliacao(EnTipoAvaliacao::AvalConceito);
@@ -231,13 +229,13 @@ TEST(PeriodoLetivo, TextosDeExibicao)
 {
     TPeriodoLetivo p;
     p.SetCodigoOrdem(2);
-    p.SetNome(U("2º BIMESTRE"));
-    EXPECT_EQ(p.OrdemTexto(), U("2º P"));
-    EXPECT_EQ(p.NomeExibicao(), U("2º Bimestre"));
+    p.SetNome(U8("2º BIMESTRE"));
+    EXPECT_EQ(p.OrdemTexto(), U8("2º P"));
+    EXPECT_EQ(p.NomeExibicao(), U8("2º Bimestre"));
     EXPECT_EQ(p.DataHoraImportacaoTexto(), QString());
     p.SetDataImportacao(TData(2026, 4, 9));
     p.SetHoraImportacao(QTime(7, 5));
-    EXPECT_EQ(p.DataHoraImportacaoTexto(), U("09/04/2026 - 07:05"));
+    EXPECT_EQ(p.DataHoraImportacaoTexto(), U8("09/04/2026 - 07:05"));
 
     TPeriodoLetivo outro;
     EXPECT_TRUE(p.MesmoCodigo(&outro));
@@ -251,12 +249,12 @@ TEST(Conceitos, PeriodoQueTomaEmprestadoNaoLiberaOsDoCurso)
     TListaConceitos doCurso;
     TConceito* a = doCurso.NovoConceito();
     a->SetCodigoConceito(1);
-    a->SetConceito(U("A"));
-    a->SetDescricao(U("ÓTIMO"));
+    a->SetConceito(U8("A"));
+    a->SetDescricao(U8("ÓTIMO"));
     TConceito* b = doCurso.NovoConceito();
     b->SetCodigoConceito(2);
-    b->SetConceito(U("B"));
-    b->SetDescricao(U("BOM"));
+    b->SetConceito(U8("B"));
+    b->SetDescricao(U8("BOM"));
     {
         auto periodo = std::make_unique<TPeriodoLetivo>();
         periodo->EmprestarConceitos(doCurso);
@@ -266,7 +264,7 @@ TEST(Conceitos, PeriodoQueTomaEmprestadoNaoLiberaOsDoCurso)
     }
     // The period is gone; the course's entries are intact (ASan would see a free).
     EXPECT_TRUE(b->Marcado());
-    EXPECT_EQ(doCurso.ConceitosMarcados(), QStringList{U("B")});
+    EXPECT_EQ(doCurso.ConceitosMarcados(), QStringList{U8("B")});
     EXPECT_EQ(doCurso.FiltraMarcados()->Item(0), b);
 
     // A period's own copies belong to it.
@@ -274,24 +272,24 @@ TEST(Conceitos, PeriodoQueTomaEmprestadoNaoLiberaOsDoCurso)
     TConceito* copia = periodo.ListaConceitos()->NovoConceito();
     copia->SetAcao({EnAcao::Inclusao});
     copia->Atribuir(a);
-    EXPECT_EQ(copia->Descricao(), U("ÓTIMO"));
+    EXPECT_EQ(copia->Descricao(), U8("ÓTIMO"));
     EXPECT_TRUE(copia->Acao().Vazio());
     copia->Atribuir(nullptr);
     EXPECT_EQ(copia->CodigoConceito(), 1);
 
-    EXPECT_EQ(doCurso.PorConceito(U("B")), b);
-    EXPECT_EQ(doCurso.PorDescricao(U("bom")), nullptr);
-    EXPECT_TRUE(doCurso.ExisteOutroConceito(1, U("B")));
-    EXPECT_FALSE(doCurso.ExisteOutroConceito(2, U("B")));
-    EXPECT_FALSE(doCurso.ExisteOutroConceito(2, U("Z")));
-    EXPECT_TRUE(doCurso.ExisteOutraDescricao(0, U("ÓTIMO")));
+    EXPECT_EQ(doCurso.PorConceito(U8("B")), b);
+    EXPECT_EQ(doCurso.PorDescricao(U8("bom")), nullptr);
+    EXPECT_TRUE(doCurso.ExisteOutroConceito(1, U8("B")));
+    EXPECT_FALSE(doCurso.ExisteOutroConceito(2, U8("B")));
+    EXPECT_FALSE(doCurso.ExisteOutroConceito(2, U8("Z")));
+    EXPECT_TRUE(doCurso.ExisteOutraDescricao(0, U8("ÓTIMO")));
 }
 
 TEST(Disciplina, ListasSubstituidasNaCarga)
 {
     TDisciplina d;
-    d.SetNomeAreaDisciplina(U("  LINGUAGENS "));
-    EXPECT_EQ(d.NomeAreaDisciplina(), U("LINGUAGENS"));
+    d.SetNomeAreaDisciplina(U8("  LINGUAGENS "));
+    EXPECT_EQ(d.NomeAreaDisciplina(), U8("LINGUAGENS"));
     auto carregada = std::make_unique<TListaSubDisciplinas>();
     carregada->Adicionar(std::make_unique<TSubDisciplina>());
     d.SetListaSubDisciplinas(std::move(carregada));

@@ -12,8 +12,6 @@
 
 namespace {
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
-
 TEST(EnumSerieEtapa, TabelaEConversoes)
 {
     const struct {
@@ -38,17 +36,17 @@ TEST(EnumSerieEtapa, TabelaEConversoes)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);
         const auto valor = EnSerieEtapa::Valores(c.valor);
-        EXPECT_EQ(EnSerieEtapa::ToStr(valor), U(c.texto));
-        EXPECT_EQ(EnSerieEtapa::CodigoToStr(c.valor), U(c.texto));
+        EXPECT_EQ(EnSerieEtapa::ToStr(valor), U8(c.texto));
+        EXPECT_EQ(EnSerieEtapa::CodigoToStr(c.valor), U8(c.texto));
         EXPECT_EQ(EnSerieEtapa::ToCodigo(valor), c.valor);
         EXPECT_EQ(EnSerieEtapa::CodigoToSerieEtapa(c.valor), valor);
-        EXPECT_EQ(EnSerieEtapa::StrToSerieEtapa(U(c.texto)), c.inequivoco ? c.valor : 0);
+        EXPECT_EQ(EnSerieEtapa::StrToSerieEtapa(U8(c.texto)), c.inequivoco ? c.valor : 0);
     }
     EXPECT_EQ(EnSerieEtapa::ToStr(EnSerieEtapa::Valores(30)), QString());
     EXPECT_EQ(EnSerieEtapa::CodigoToStr(30), QString());
     EXPECT_EQ(EnSerieEtapa::CodigoToSerieEtapa(30), 0);
     EXPECT_EQ(EnSerieEtapa::ToCodigo(EnSerieEtapa::Valores(30)), 0);
-    EXPECT_EQ(EnSerieEtapa::StrToSerieEtapa(U("1º ano")), EnSerieEtapa::Ano1);
+    EXPECT_EQ(EnSerieEtapa::StrToSerieEtapa(U8("1º ano")), EnSerieEtapa::Ano1);
 
     const struct {
         const char* texto;
@@ -64,35 +62,35 @@ TEST(EnumSerieEtapa, TabelaEConversoes)
     };
     for (const auto& c : porEtapa) {
         SCOPED_TRACE(std::string(c.texto) + " " + std::to_string(c.etapa));
-        EXPECT_EQ(EnSerieEtapa::StrToSerieEtapaPorEtapa(U(c.texto), c.etapa), c.valor);
+        EXPECT_EQ(EnSerieEtapa::StrToSerieEtapaPorEtapa(U8(c.texto), c.etapa), c.valor);
     }
 }
 
 TEST(EnumSerieEtapa, Listas)
 {
     EXPECT_EQ(EnSerieEtapa::ListaEducacaoInfantil(),
-              QStringList({U("CRECHE (0 A 3 ANOS)"), U("PRÉ-ESCOLA (4 A 5 ANOS)")}));
+              QStringList({U8("CRECHE (0 A 3 ANOS)"), U8("PRÉ-ESCOLA (4 A 5 ANOS)")}));
     EXPECT_EQ(EnSerieEtapa::ListaFundamentalSeries().size(), 9);
-    EXPECT_EQ(EnSerieEtapa::ListaFundamentalSeries().last(), U("CORREÇÃO DE FLUXO"));
+    EXPECT_EQ(EnSerieEtapa::ListaFundamentalSeries().last(), U8("CORREÇÃO DE FLUXO"));
     const QStringList anos = EnSerieEtapa::ListaFundamentalAnos();
     ASSERT_EQ(anos.size(), 10);
-    EXPECT_EQ(anos.at(8), U("CORREÇÃO DE FLUXO"));
-    EXPECT_EQ(anos.at(9), U("9º ANO"));
-    EXPECT_EQ(EnSerieEtapa::ListaEducacaoProfissional(), QStringList({U("CONCOMITANTE"), U("SUBSEQUENTE")}));
+    EXPECT_EQ(anos.at(8), U8("CORREÇÃO DE FLUXO"));
+    EXPECT_EQ(anos.at(9), U8("9º ANO"));
+    EXPECT_EQ(EnSerieEtapa::ListaEducacaoProfissional(), QStringList({U8("CONCOMITANTE"), U8("SUBSEQUENTE")}));
     EXPECT_EQ(EnSerieEtapa::ListaEjaSemiPresencial().size(), 2);
 
     const struct {
         int serieEtapa, etapa;
         QStringList textos;
     } multi[] = {
-        {0, 1, {U("UNIFICADA (0 A 5 ANOS)")}},
-        {0, 2, {U("UNIFICADA (0 A 5 ANOS)")}},
-        {0, 4, {U("MULTI"), U("CORREÇÃO DE FLUXO")}},
-        {0, 10, {U("MISTA - CONCOMITANTE E SUBSEQUENTE")}},
-        {44, 11, {U("PRESENCIAL - ANOS INICIAIS"), U("PRESENCIAL - ANOS FINAIS"), U("PRESENCIAL - ANOS INICIAIS E ANOS FINAIS")}},
-        {46, 11, {U("SEMI PRESENCIAL - ANOS INICIAIS"), U("SEMI PRESENCIAL - ANOS FINAIS"), U("SEMI PRESENCIAL - ANOS INICIAIS E ANOS FINAIS")}},
+        {0, 1, {U8("UNIFICADA (0 A 5 ANOS)")}},
+        {0, 2, {U8("UNIFICADA (0 A 5 ANOS)")}},
+        {0, 4, {U8("MULTI"), U8("CORREÇÃO DE FLUXO")}},
+        {0, 10, {U8("MISTA - CONCOMITANTE E SUBSEQUENTE")}},
+        {44, 11, {U8("PRESENCIAL - ANOS INICIAIS"), U8("PRESENCIAL - ANOS FINAIS"), U8("PRESENCIAL - ANOS INICIAIS E ANOS FINAIS")}},
+        {46, 11, {U8("SEMI PRESENCIAL - ANOS INICIAIS"), U8("SEMI PRESENCIAL - ANOS FINAIS"), U8("SEMI PRESENCIAL - ANOS INICIAIS E ANOS FINAIS")}},
         {14, 11, {}},
-        {0, 14, {U("MULTIETAPA")}},
+        {0, 14, {U8("MULTIETAPA")}},
         {0, 7, {}},
     };
     for (const auto& c : multi) {
@@ -108,33 +106,33 @@ TEST(EnumResultadoECriterio, Tabelas)
                             "REMANEJADO", "CLASSIFICADO", "RECLASSIFICADO", "REP. FREQ.", "RECEBIDO", "NÃO FREQUENTOU"};
     for (int v = 0; v <= 17; ++v) {
         SCOPED_TRACE(v);
-        EXPECT_EQ(EnResultado::ToStr(EnResultado::Valores(v)), U(textos[v]));
-        EXPECT_EQ(EnResultado::StrToResultado(U(textos[v])), v);
+        EXPECT_EQ(EnResultado::ToStr(EnResultado::Valores(v)), U8(textos[v]));
+        EXPECT_EQ(EnResultado::StrToResultado(U8(textos[v])), v);
     }
     EXPECT_EQ(EnResultado::ToStr(EnResultado::Valores(18)), QString());
-    EXPECT_EQ(EnResultado::StrToResultado(U("aprovado")), EnResultado::Aprovado);
-    EXPECT_EQ(EnResultado::StrToResultado(U("avançado")), EnResultado::SemResultado);
+    EXPECT_EQ(EnResultado::StrToResultado(U8("aprovado")), EnResultado::Aprovado);
+    EXPECT_EQ(EnResultado::StrToResultado(U8("avançado")), EnResultado::SemResultado);
 
     using EnResultado::ConjuntoValores;
     EXPECT_EQ(EnResultado::ListaConjunto(ConjuntoValores{EnResultado::Noa, EnResultado::Remanejado,
                                                          EnResultado::NaoFrequentou}),
-              QStringList{U("NÃO FREQUENTOU")});
+              QStringList{U8("NÃO FREQUENTOU")});
     EXPECT_EQ(EnResultado::ListaConjunto(ConjuntoValores{EnResultado::Cursando, EnResultado::Aprovado,
                                                          EnResultado::ReprovadoFrequencia}),
-              QStringList({U("APROVADO"), U("REP. FREQ."), U("CURSANDO")}));
+              QStringList({U8("APROVADO"), U8("REP. FREQ."), U8("CURSANDO")}));
     ConjuntoValores todos;
     for (int v = 1; v <= 17; ++v)
         todos.Incluir(EnResultado::Valores(v));
     EXPECT_EQ(EnResultado::ListaConjunto(todos).size(), 15);
     EXPECT_EQ(EnResultado::ListaSaidas(),
-              QStringList({U("EVADIDO"), U("DESISTENTE"), U("TRANSFERIDO"), U("FALECIDO")}));
+              QStringList({U8("EVADIDO"), U8("DESISTENTE"), U8("TRANSFERIDO"), U8("FALECIDO")}));
 
     using namespace EnCriterioMediaFinal;
-    EXPECT_EQ(ToStr(MaiorEntreRecuperacoes), U("MAIOR_ENTRE_RECUPERACOES"));
-    EXPECT_EQ(ToStr(UltimaRecuperacao), U("ULTIMA_RECUPERACAO"));
+    EXPECT_EQ(ToStr(MaiorEntreRecuperacoes), U8("MAIOR_ENTRE_RECUPERACOES"));
+    EXPECT_EQ(ToStr(UltimaRecuperacao), U8("ULTIMA_RECUPERACAO"));
     EXPECT_EQ(ToStr(FormulaPersonalizada), QString());
-    EXPECT_EQ(StrToCriterioMediaFinal(U("maior_entre_media_recuperacoes")), MaiorEntreMediaRecuperacoes);
-    EXPECT_EQ(StrToCriterioMediaFinal(U("(B1+B2)/2#")), FormulaPersonalizada);
+    EXPECT_EQ(StrToCriterioMediaFinal(U8("maior_entre_media_recuperacoes")), MaiorEntreMediaRecuperacoes);
+    EXPECT_EQ(StrToCriterioMediaFinal(U8("(B1+B2)/2#")), FormulaPersonalizada);
     EXPECT_EQ(StrToCriterioMediaFinal(QString()), FormulaPersonalizada);
 
     for (int codigo : {1, 4, 5, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17})
@@ -181,8 +179,8 @@ TEST(ListaSeries, UltimaPorOrdemECorrecaoDeFluxo)
     EXPECT_EQ(curso.QuantidadeSeriesReal(), 8);
 
     TSerie serie;
-    serie.SetNome(U("1º ANO A"));
-    EXPECT_EQ(serie.NomeFormatado(), U("1º Ano A"));
+    serie.SetNome(U8("1º ANO A"));
+    EXPECT_EQ(serie.NomeFormatado(), U8("1º Ano A"));
     EXPECT_EQ(serie.Modulo(), TiposEnumerados::ModuloI);
     EXPECT_EQ(serie.ListaDisciplinas()->Quantidade(), 0);
 }
@@ -191,9 +189,9 @@ TItemAreaConhecimento* NovoItem(TCurso& curso, int area, const char* nomeArea, i
 {
     auto item = std::make_unique<TItemAreaConhecimento>();
     item->SetCodigoAreaConhecimento(area);
-    item->SetNomeAreaConhecimento(U(nomeArea));
+    item->SetNomeAreaConhecimento(U8(nomeArea));
     item->SetCodigoItemAreaConhecimento(divisao);
-    item->SetNomeItemAreaConhecimento(U(nomeDivisao));
+    item->SetNomeItemAreaConhecimento(U8(nomeDivisao));
     return curso.ListaAreasConhecimento()->Adiciona(std::move(item));
 }
 
@@ -205,8 +203,8 @@ TEST(Curso, AreasEDivisoes)
     TItemAreaConhecimento* b = NovoItem(curso, 1, "LINGUAGENS", 11, "ARTE");
     NovoItem(curso, 2, "", 0, "");
     TItemAreaConhecimento* d = NovoItem(curso, 3, "CIÊNCIAS", 12, "LÍNGUA");
-    EXPECT_EQ(curso.NomesAreas(), QStringList({U("Linguagens"), U("CIÊNCIAS")}));
-    EXPECT_EQ(curso.NomesDivisoes(), QStringList({U("LÍNGUA"), U("ARTE")}));
+    EXPECT_EQ(curso.NomesAreas(), QStringList({U8("Linguagens"), U8("CIÊNCIAS")}));
+    EXPECT_EQ(curso.NomesDivisoes(), QStringList({U8("LÍNGUA"), U8("ARTE")}));
 
     // The only other item with the division name is the last of the list.
     EXPECT_TRUE(curso.ExisteDivisao(a));
@@ -214,7 +212,7 @@ TEST(Curso, AreasEDivisoes)
 
     auto outras = curso.OutrasDivisoesDaArea(d);
     EXPECT_EQ(outras, nullptr);
-    b->SetNomeAreaConhecimento(U("Linguagens"));
+    b->SetNomeAreaConhecimento(U8("Linguagens"));
     outras = curso.OutrasDivisoesDaArea(a);
     ASSERT_NE(outras, nullptr);
     ASSERT_EQ(outras->Quantidade(), 1);
@@ -222,10 +220,10 @@ TEST(Curso, AreasEDivisoes)
     outras.reset();
     EXPECT_EQ(b->CodigoAreaConhecimento(), 1);  // not freed with the filter
 
-    a->SetNomeAreaConhecimento(U("LINGUAGENS E CÓDIGOS"));
+    a->SetNomeAreaConhecimento(U8("LINGUAGENS E CÓDIGOS"));
     curso.AtualizarNomeArea(a);
-    EXPECT_EQ(b->NomeAreaConhecimento(), U("LINGUAGENS E CÓDIGOS"));
-    EXPECT_EQ(d->NomeAreaConhecimento(), U("CIÊNCIAS"));
+    EXPECT_EQ(b->NomeAreaConhecimento(), U8("LINGUAGENS E CÓDIGOS"));
+    EXPECT_EQ(d->NomeAreaConhecimento(), U8("CIÊNCIAS"));
 }
 
 TEST(Curso, AreasDisciplinaresOferecidasAoItem)
@@ -236,13 +234,13 @@ TEST(Curso, AreasDisciplinaresOferecidasAoItem)
         a->SetCodigoAreaDisciplinar(codigo);
         a->SetCodigoAreaConhecimento(areaConhecimento);
         a->SetCodigoItemAreaConhecimento(divisao);
-        a->SetNomeAreaDisciplinar(U("  ÁREA  "));
+        a->SetNomeAreaDisciplinar(U8("  ÁREA  "));
         return curso.ListaAreasDisciplinares()->Adiciona(std::move(a));
     };
     TAreaDisciplinar* livre = area(1, 0, 0);
     area(2, 5, 50);
     area(3, 5, 51);
-    EXPECT_EQ(livre->NomeAreaDisciplinar(), U("ÁREA"));
+    EXPECT_EQ(livre->NomeAreaDisciplinar(), U8("ÁREA"));
 
     TItemAreaConhecimento item;
     item.SetCodigoAreaConhecimento(5);
@@ -274,7 +272,7 @@ TEST(Curso, AreasDisciplinaresOferecidasAoItem)
 TEST(ItemAreaConhecimento, AtribuirCompartilhaAListaDeAreas)
 {
     auto origem = std::make_unique<TItemAreaConhecimento>();
-    origem->SetNomeAreaConhecimento(U("LINGUAGENS"));
+    origem->SetNomeAreaConhecimento(U8("LINGUAGENS"));
     origem->SetAcoes({EnAcao::Alteracao});
     EXPECT_FALSE(origem->PossuiAreasDisciplinares());
 
@@ -290,7 +288,7 @@ TEST(ItemAreaConhecimento, AtribuirCompartilhaAListaDeAreas)
     origem.reset();
     EXPECT_EQ(copia.AreasDisciplinares()->Quantidade(), 1);
     copia.Atribuir(nullptr);
-    EXPECT_EQ(copia.NomeAreaConhecimento(), U("LINGUAGENS"));
+    EXPECT_EQ(copia.NomeAreaConhecimento(), U8("LINGUAGENS"));
 }
 
 TEST(ListaResultadosCurso, DescricoesEmUso)
@@ -300,29 +298,29 @@ TEST(ListaResultadosCurso, DescricoesEmUso)
         auto r = std::make_unique<TResultadoCurso>();
         r->SetCodigoResultado(codigo);
         r->SetResultado(valor);
-        r->SetDescricaoResultado(U(descricao));
+        r->SetDescricaoResultado(U8(descricao));
         return resultados.Adiciona(std::move(r));
     };
     novo(3, EnResultado::Aprovado, "APROVADO");
     novo(4, EnResultado::Promovido, "APROVADO");
     novo(5, EnResultado::Retido, "RETIDO(A)");
-    EXPECT_FALSE(resultados.DescricaoEmUso(3, U("APROVADO")));
-    EXPECT_TRUE(resultados.DescricaoEmUso(4, U("APROVADO")));
-    EXPECT_FALSE(resultados.DescricaoEmUso(4, U("OUTRO")));
-    EXPECT_EQ(resultados.DescricaoResultado(EnResultado::Retido), U("RETIDO(A)"));
+    EXPECT_FALSE(resultados.DescricaoEmUso(3, U8("APROVADO")));
+    EXPECT_TRUE(resultados.DescricaoEmUso(4, U8("APROVADO")));
+    EXPECT_FALSE(resultados.DescricaoEmUso(4, U8("OUTRO")));
+    EXPECT_EQ(resultados.DescricaoResultado(EnResultado::Retido), U8("RETIDO(A)"));
     EXPECT_EQ(resultados.DescricaoResultado(EnResultado::Falecido), QString());
-    EXPECT_EQ(resultados.PorDescricao(U("retido(a)")), nullptr);
+    EXPECT_EQ(resultados.PorDescricao(U8("retido(a)")), nullptr);
 }
 
 TEST(Curso, TextosEObjetosProprios)
 {
     TCurso curso;
-    curso.SetNome(U("ENSINO FUNDAMENTAL DE 9 ANOS"));
-    curso.SetEnsino(U("ENSINO FUNDAMENTAL"));
-    curso.Calendario()->SetAnoLetivo(U("2026"));
-    EXPECT_EQ(curso.DescricaoCurso(true), U("Ensino Fundamental de 9 Anos (Ensino Fundamental) / 2026"));
-    EXPECT_EQ(curso.DescricaoCurso(false), U("Ensino Fundamental de 9 Anos / 2026"));
-    EXPECT_EQ(curso.NomeLimitado(6), U("ENSINO"));
+    curso.SetNome(U8("ENSINO FUNDAMENTAL DE 9 ANOS"));
+    curso.SetEnsino(U8("ENSINO FUNDAMENTAL"));
+    curso.Calendario()->SetAnoLetivo(U8("2026"));
+    EXPECT_EQ(curso.DescricaoCurso(true), U8("Ensino Fundamental de 9 Anos (Ensino Fundamental) / 2026"));
+    EXPECT_EQ(curso.DescricaoCurso(false), U8("Ensino Fundamental de 9 Anos / 2026"));
+    EXPECT_EQ(curso.NomeLimitado(6), U8("ENSINO"));
     EXPECT_EQ(curso.NomeLimitado(100), curso.Nome());
     EXPECT_EQ(curso.NomeLimitado(0), QString());
     EXPECT_TRUE(curso.RegrasArredondamento().isEmpty());
@@ -330,21 +328,21 @@ TEST(Curso, TextosEObjetosProprios)
 
     // The loaded calendar replaces the empty one.
     auto carregado = std::make_unique<TCalendario>();
-    carregado->SetAnoLetivo(U("2027"));
+    carregado->SetAnoLetivo(U8("2027"));
     curso.SetCalendario(std::move(carregado));
-    EXPECT_EQ(curso.Calendario()->AnoLetivo(), U("2027"));
+    EXPECT_EQ(curso.Calendario()->AnoLetivo(), U8("2027"));
     curso.SetCalendario(nullptr);
     ASSERT_NE(curso.Calendario(), nullptr);
 
     // The course owns its concepts; a period only borrows them.
     TConceito* conceito = curso.ListaConceitos()->NovoConceito();
-    conceito->SetConceito(U("A"));
+    conceito->SetConceito(U8("A"));
     {
         TPeriodoLetivo periodo;
         periodo.EmprestarConceitos(*curso.ListaConceitos());
         EXPECT_EQ(periodo.ListaConceitos()->Item(0), conceito);
     }
-    EXPECT_EQ(curso.ListaConceitos()->PorConceito(U("A")), conceito);
+    EXPECT_EQ(curso.ListaConceitos()->PorConceito(U8("A")), conceito);
 }
 
 TEST(PeriodoAno, FaltasPermitidas)

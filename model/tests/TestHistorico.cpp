@@ -8,8 +8,6 @@
 
 namespace {
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
-
 struct Linha {
     int codigo;
     int ordem;
@@ -25,8 +23,8 @@ TSerieHistorico* Adicionar(TListaSeriesHistorico& lista, const Linha& l)
     s->SetCodigoSerieHistorico(l.codigo);
     s->SetCodigoOrdem(l.ordem);
     s->SetCodigoOrdemAnterior(l.anterior);
-    s->SetAno(U(l.ano));
-    s->SetResultadoFinal(U(l.resultado));
+    s->SetAno(U8(l.ano));
+    s->SetResultadoFinal(U8(l.resultado));
     s->SetImprimeSerie(l.imprime);
     return lista.Adiciona(std::move(s));
 }
@@ -41,11 +39,11 @@ QList<int> Codigos(const TListaSeriesHistorico& lista)
 
 TEST(EnumTipoHistorico, Tabela)
 {
-    EXPECT_EQ(EnTipoHistorico::ToStr(EnTipoHistorico::TipoDocHistorico), U("HISTORICO"));
-    EXPECT_EQ(EnTipoHistorico::ToStr(EnTipoHistorico::TipoDocTransferencia), U("TRANSFERENCIA"));
+    EXPECT_EQ(EnTipoHistorico::ToStr(EnTipoHistorico::TipoDocHistorico), U8("HISTORICO"));
+    EXPECT_EQ(EnTipoHistorico::ToStr(EnTipoHistorico::TipoDocTransferencia), U8("TRANSFERENCIA"));
     EXPECT_EQ(EnTipoHistorico::ToStr(EnTipoHistorico::NenhumTipoHistorico), QString());
-    EXPECT_EQ(EnTipoHistorico::StrToTipoHistorico(U("transferencia")), EnTipoHistorico::TipoDocTransferencia);
-    EXPECT_EQ(EnTipoHistorico::StrToTipoHistorico(U("TRANSFERÊNCIA")), EnTipoHistorico::NenhumTipoHistorico);
+    EXPECT_EQ(EnTipoHistorico::StrToTipoHistorico(U8("transferencia")), EnTipoHistorico::TipoDocTransferencia);
+    EXPECT_EQ(EnTipoHistorico::StrToTipoHistorico(U8("TRANSFERÊNCIA")), EnTipoHistorico::NenhumTipoHistorico);
 }
 
 TEST(ListaSeriesHistorico, UltimaSerieEItemForaDaLista)
@@ -69,7 +67,7 @@ TEST(ListaSeriesHistorico, UltimaSerieEItemForaDaLista)
     lista.Excluir(-1);
     lista.Excluir(7);
     EXPECT_EQ(lista.Quantidade(), 3);
-    EXPECT_EQ(lista.PorSerieMatriculaEAno(0, U("2023")), outroCinco);
+    EXPECT_EQ(lista.PorSerieMatriculaEAno(0, U8("2023")), outroCinco);
 
     auto cursando = Adicionar(lista, {4, 5, 0, "2022", "CURSANDO", true});
     EXPECT_EQ(lista.SerieCursando(cinco), cursando);
@@ -168,11 +166,11 @@ TDisciplinaHistorico* Disciplina(TSerieHistorico* serie, int codigo, const char*
 {
     auto d = std::make_unique<TDisciplinaHistorico>();
     d->SetCodigoDisciplinaHistorico(codigo);
-    d->SetNomeDisciplinaHistorico(U(nome));
+    d->SetNomeDisciplinaHistorico(U8(nome));
     d->SetOrdemPeriodo(ordemPeriodo);
-    d->SetNomePeriodo(U(periodo));
-    d->SetNomeAreaConhecimento(U(area));
-    d->SetNomeItemAreaConhecimento(U(item));
+    d->SetNomePeriodo(U8(periodo));
+    d->SetNomeAreaConhecimento(U8(area));
+    d->SetNomeItemAreaConhecimento(U8(item));
     return serie->ListaDisciplinasHistorico()->Adiciona(std::move(d));
 }
 
@@ -186,17 +184,17 @@ TEST(ListaSeriesHistorico, PeriodosENomes)
     Disciplina(serie, 4, "MATEMÁTICA", 1, "1º BIMESTRE");
     Disciplina(serie, 5, "ARTES", 3, "3º BIMESTRE");
     Disciplina(serie, 6, "ARTES", 4, "");
-    EXPECT_EQ(lista.PeriodosDaSerie(serie), QStringList({U("1º BIMESTRE"), U("2º BIMESTRE"), U("3º BIMESTRE")}));
-    EXPECT_EQ(lista.PeriodosAbreviados(serie), QStringList({U("1º B"), U("2º B"), U("3º B")}));
+    EXPECT_EQ(lista.PeriodosDaSerie(serie), QStringList({U8("1º BIMESTRE"), U8("2º BIMESTRE"), U8("3º BIMESTRE")}));
+    EXPECT_EQ(lista.PeriodosAbreviados(serie), QStringList({U8("1º B"), U8("2º B"), U8("3º B")}));
     EXPECT_TRUE(lista.PeriodosDaSerie(nullptr).isEmpty());
 
     TSerieHistorico* outra = Adicionar(lista, {2, 2, 0, "2021", "APROVADO", true});
     Disciplina(outra, 7, "CIÊNCIAS", 1, "");
-    QStringList nomes{U("ARTES")};
+    QStringList nomes{U8("ARTES")};
     EXPECT_EQ(lista.NomesDisciplinas(nomes),
-              QStringList({U("ARTES"), U("PORTUGUÊS"), U("MATEMÁTICA"), U("CIÊNCIAS")}));
+              QStringList({U8("ARTES"), U8("PORTUGUÊS"), U8("MATEMÁTICA"), U8("CIÊNCIAS")}));
     EXPECT_EQ(serie->ListaDisciplinasHistorico()->Nomes(),
-              QStringList({U("PORTUGUÊS"), U("MATEMÁTICA"), U("ARTES")}));
+              QStringList({U8("PORTUGUÊS"), U8("MATEMÁTICA"), U8("ARTES")}));
     EXPECT_TRUE(TListaDisciplinasHistorico().Nomes().isEmpty());
 }
 
@@ -206,34 +204,34 @@ TEST(ListaDisciplinasHistorico, TotaisBuscasERemocao)
     TDisciplinaHistorico* a = Disciplina(&serie, 1, "PORTUGUÊS", 1, "1º", "LINGUAGENS");
     TDisciplinaHistorico* b = Disciplina(&serie, 2, "MATEMÁTICA", 1, "1º");
     TDisciplinaHistorico* c = Disciplina(&serie, 3, "PORTUGUÊS", 2, "2º");
-    a->SetFalta(U("2"));
-    b->SetFalta(U("3"));
-    c->SetFalta(U("-"));
-    a->SetCargaHoraria(U("40"));
-    b->SetCargaHoraria(U("4,5"));
-    c->SetCargaHoraria(U("99999999999"));  // too large to count
+    a->SetFalta(U8("2"));
+    b->SetFalta(U8("3"));
+    c->SetFalta(U8("-"));
+    a->SetCargaHoraria(U8("40"));
+    b->SetCargaHoraria(U8("4,5"));
+    c->SetCargaHoraria(U8("99999999999"));  // too large to count
     TListaDisciplinasHistorico* lista = serie.ListaDisciplinasHistorico();
     EXPECT_EQ(lista->TotalFaltasPeriodo(1), 5);
     EXPECT_EQ(lista->TotalFaltasPeriodo(2), 0);
     EXPECT_EQ(lista->TotalCargaHorariaPeriodo(1), 40);
-    EXPECT_EQ(lista->TotalFaltasDisciplina(U("PORTUGUÊS")), 2);
-    EXPECT_EQ(lista->TotalCargaHorariaDisciplina(U("PORTUGUÊS")), 40);
+    EXPECT_EQ(lista->TotalFaltasDisciplina(U8("PORTUGUÊS")), 2);
+    EXPECT_EQ(lista->TotalCargaHorariaDisciplina(U8("PORTUGUÊS")), 40);
     EXPECT_TRUE(lista->PossuiLancamentoPeriodo(2));
     EXPECT_FALSE(lista->PossuiLancamentoPeriodo(3));
-    EXPECT_EQ(lista->PorNomeEOrdem(U("PORTUGUÊS"), 2), c);
-    EXPECT_EQ(lista->PorNomeEArea(U("PORTUGUÊS"), U("LINGUAGENS")), a);
-    EXPECT_EQ(lista->PorNome(U("português")), nullptr);
+    EXPECT_EQ(lista->PorNomeEOrdem(U8("PORTUGUÊS"), 2), c);
+    EXPECT_EQ(lista->PorNomeEArea(U8("PORTUGUÊS"), U8("LINGUAGENS")), a);
+    EXPECT_EQ(lista->PorNome(U8("português")), nullptr);
     EXPECT_EQ(lista->PorCodigo(2), b);
 
     // A copied row set is the other's content in new objects.
     TSerieHistorico copia;
-    serie.SetNomeEscola(U("EMEF CENTRAL"));
+    serie.SetNomeEscola(U8("EMEF CENTRAL"));
     serie.SetAcoes({EnAcao::Alteracao});
     copia.Atribuir(&serie);
     ASSERT_EQ(copia.ListaDisciplinasHistorico()->Quantidade(), 3);
     EXPECT_NE(copia.ListaDisciplinasHistorico()->Item(0), a);
-    EXPECT_EQ(copia.ListaDisciplinasHistorico()->Item(0)->Falta(), U("2"));
-    EXPECT_EQ(copia.NomeEscola(), U("EMEF CENTRAL"));
+    EXPECT_EQ(copia.ListaDisciplinasHistorico()->Item(0)->Falta(), U8("2"));
+    EXPECT_EQ(copia.NomeEscola(), U8("EMEF CENTRAL"));
     EXPECT_EQ(copia.Acoes(), EnAcoes{EnAcao::Alteracao});
 
     b->SetAcoes({EnAcao::Exclusao});
@@ -257,10 +255,10 @@ TEST(ListaDisciplinasHistorico, CopiarDeUmaListaSobreAsPropriasLinhas)
 
     lista->Copiar(&vista);
     ASSERT_EQ(lista->Quantidade(), 2);
-    EXPECT_EQ(lista->Item(0)->NomeDisciplinaHistorico(), U("HISTÓRIA"));
+    EXPECT_EQ(lista->Item(0)->NomeDisciplinaHistorico(), U8("HISTÓRIA"));
     EXPECT_EQ(lista->Item(0)->OrdemPeriodo(), 2);
-    EXPECT_EQ(lista->Item(1)->NomeDisciplinaHistorico(), U("PORTUGUÊS"));
-    EXPECT_EQ(lista->Item(1)->NomeAreaConhecimento(), U("LINGUAGENS"));
+    EXPECT_EQ(lista->Item(1)->NomeDisciplinaHistorico(), U8("PORTUGUÊS"));
+    EXPECT_EQ(lista->Item(1)->NomeAreaConhecimento(), U8("LINGUAGENS"));
     lista->Copiar(lista);
     EXPECT_EQ(lista->Quantidade(), 2);
 }
@@ -286,13 +284,13 @@ TEST(Historico, ArvoreDeAreasDeConhecimento)
     auto arvore = historico.AreasConhecimento(series);
     ASSERT_NE(arvore, nullptr);
     ASSERT_EQ(arvore->Quantidade(), 3);
-    TAreaConhecHistorico* linguagens = arvore->PorNome(U("LINGUAGENS"));
+    TAreaConhecHistorico* linguagens = arvore->PorNome(U8("LINGUAGENS"));
     ASSERT_NE(linguagens, nullptr);
     EXPECT_EQ(linguagens->CodigoHistorico(), 40);
     EXPECT_EQ(linguagens->ListaItensAreaConhecimento()->Quantidade(), 2);
     TAreaCurricularHistorico* portugues =
-        linguagens->ListaItensAreaConhecimento()->PorNome(U("LÍNGUA"))->ListaAreasCurricularesHistorico()->PorNome(
-            U("PORTUGUÊS"));
+        linguagens->ListaItensAreaConhecimento()->PorNome(U8("LÍNGUA"))->ListaAreasCurricularesHistorico()->PorNome(
+            U8("PORTUGUÊS"));
     ASSERT_NE(portugues, nullptr);
     ASSERT_EQ(portugues->ListaDisciplinasHistorico()->Quantidade(), 2);
     EXPECT_EQ(portugues->ListaDisciplinasHistorico()->Item(0), port1);
@@ -302,9 +300,9 @@ TEST(Historico, ArvoreDeAreasDeConhecimento)
     EXPECT_EQ(linguagens->ListaItensAreaConhecimento()->QuantidadeDisciplinas(), 2);
     EXPECT_TRUE(arvore->PossuiAreasConhecimento());
     EXPECT_TRUE(arvore->PossuiItensAreaConhecimento());
-    EXPECT_FALSE(arvore->PorNome(U(""))->PossuiItensAreaConhecimento());
+    EXPECT_FALSE(arvore->PorNome(U8(""))->PossuiItensAreaConhecimento());
     EXPECT_EQ(arvore->NomesDisciplinas(),
-              QStringList({U("PORTUGUÊS"), U("ARTE"), U("MATEMÁTICA"), U("PORTUGUÊS")}));
+              QStringList({U8("PORTUGUÊS"), U8("ARTE"), U8("MATEMÁTICA"), U8("PORTUGUÊS")}));
 
     // Freeing the tree leaves the rows with their series.
     arvore.reset();

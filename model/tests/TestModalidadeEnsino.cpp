@@ -9,26 +9,24 @@
 
 namespace {
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
-
 TEST(EnumModalidade, Tabela)
 {
     const char* textos[] = {"", "REGULAR", "ESPECIAL", "EJA", "PROFISSIONAL", "AEE", "ATIVIDADE COMPLEMENTAR"};
     for (int v = 0; v <= 6; ++v) {
         SCOPED_TRACE(v);
         const auto valor = EnModalidade::Valores(v);
-        EXPECT_EQ(EnModalidade::ToStr(valor), U(textos[v]));
-        EXPECT_EQ(EnModalidade::CodigoToStr(v), U(textos[v]));
+        EXPECT_EQ(EnModalidade::ToStr(valor), U8(textos[v]));
+        EXPECT_EQ(EnModalidade::CodigoToStr(v), U8(textos[v]));
         EXPECT_EQ(EnModalidade::ToCodigo(valor), v);
         EXPECT_EQ(EnModalidade::CodigoToModalidade(v), valor);
-        EXPECT_EQ(EnModalidade::StrToModalidade(U(textos[v])), valor);
+        EXPECT_EQ(EnModalidade::StrToModalidade(U8(textos[v])), valor);
     }
     EXPECT_EQ(EnModalidade::CodigoToStr(9), QString());
     EXPECT_EQ(EnModalidade::ToStr(EnModalidade::Valores(9)), QString());
     EXPECT_EQ(EnModalidade::CodigoToModalidade(7), EnModalidade::NenhumaModalidade);
-    EXPECT_EQ(EnModalidade::StrToModalidade(U("atividade complementar")),
+    EXPECT_EQ(EnModalidade::StrToModalidade(U8("atividade complementar")),
               EnModalidade::ModalidadeAtividadeComplementar);
-    EXPECT_EQ(EnModalidade::StrToModalidade(U("OUTRA")), EnModalidade::NenhumaModalidade);
+    EXPECT_EQ(EnModalidade::StrToModalidade(U8("OUTRA")), EnModalidade::NenhumaModalidade);
 }
 
 TEST(EnumEnsino, Tabela)
@@ -45,15 +43,15 @@ TEST(EnumEnsino, Tabela)
     for (int v = 0; v <= 8; ++v) {
         SCOPED_TRACE(v);
         const auto valor = EnEnsino::Valores(v);
-        EXPECT_EQ(EnEnsino::ToStr(valor), U(textos[v]));
+        EXPECT_EQ(EnEnsino::ToStr(valor), U8(textos[v]));
         EXPECT_EQ(EnEnsino::ToCodigo(valor), v);
         EXPECT_EQ(EnEnsino::CodigoToEnsino(v), valor);
-        EXPECT_EQ(EnEnsino::StrToEnsino(U(textos[v])), valor);
+        EXPECT_EQ(EnEnsino::StrToEnsino(U8(textos[v])), valor);
     }
     EXPECT_EQ(EnEnsino::CodigoToEnsino(9), EnEnsino::NenhumEnsino);
-    EXPECT_EQ(EnEnsino::StrToEnsino(U("ensino fundamental")), EnEnsino::EnsinoFundamental);
+    EXPECT_EQ(EnEnsino::StrToEnsino(U8("ensino fundamental")), EnEnsino::EnsinoFundamental);
     // Accented letters are not upper-cased by the lookup.
-    EXPECT_EQ(EnEnsino::StrToEnsino(U("ensino médio")), EnEnsino::NenhumEnsino);
+    EXPECT_EQ(EnEnsino::StrToEnsino(U8("ensino médio")), EnEnsino::NenhumEnsino);
     EXPECT_EQ(EnEnsino::Lista().size(), 8);
 }
 

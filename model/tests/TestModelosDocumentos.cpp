@@ -14,8 +14,6 @@
 
 namespace {
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
-
 TEST(EnumModeloHistorico, TabelaEBordas)
 {
     const char* textos[] = {"",
@@ -37,13 +35,13 @@ TEST(EnumModeloHistorico, TabelaEBordas)
     for (int v = 0; v <= 15; ++v) {
         SCOPED_TRACE(v);
         const auto valor = EnModeloHistorico::Valores(v);
-        EXPECT_EQ(EnModeloHistorico::ToStr(valor), U(textos[v]));
-        EXPECT_EQ(EnModeloHistorico::StrToModeloHistorico(U(textos[v])), valor);
+        EXPECT_EQ(EnModeloHistorico::ToStr(valor), U8(textos[v]));
+        EXPECT_EQ(EnModeloHistorico::StrToModeloHistorico(U8(textos[v])), valor);
     }
     EXPECT_EQ(EnModeloHistorico::ToStr(EnModeloHistorico::Valores(20)), QString());
-    EXPECT_EQ(EnModeloHistorico::StrToModeloHistorico(U("eja - serrabel")), EnModeloHistorico::ModeloEjaSerrabel);
-    EXPECT_EQ(EnModeloHistorico::StrToModeloHistorico(U("OUTRO")), EnModeloHistorico::SemModeloHistorico);
-    EXPECT_EQ(EnModeloHistorico::Lista(), QStringList{U("ENSINO FUNDAMENTAL")});
+    EXPECT_EQ(EnModeloHistorico::StrToModeloHistorico(U8("eja - serrabel")), EnModeloHistorico::ModeloEjaSerrabel);
+    EXPECT_EQ(EnModeloHistorico::StrToModeloHistorico(U8("OUTRO")), EnModeloHistorico::SemModeloHistorico);
+    EXPECT_EQ(EnModeloHistorico::Lista(), QStringList{U8("ENSINO FUNDAMENTAL")});
 }
 
 TEST(EnumModeloAta, TabelaEBordas)
@@ -65,51 +63,51 @@ TEST(EnumModeloAta, TabelaEBordas)
     for (int v = 0; v <= 13; ++v) {
         SCOPED_TRACE(v);
         const auto valor = EnModeloAta::Valores(v);
-        EXPECT_EQ(EnModeloAta::ToStr(valor), U(textos[v]));
-        EXPECT_EQ(EnModeloAta::StrToModeloAta(U(textos[v])), valor);
+        EXPECT_EQ(EnModeloAta::ToStr(valor), U8(textos[v]));
+        EXPECT_EQ(EnModeloAta::StrToModeloAta(U8(textos[v])), valor);
     }
     EXPECT_EQ(EnModeloAta::ToStr(EnModeloAta::Valores(20)), QString());
     // The same text names a different model in each table.
-    EXPECT_EQ(EnModeloHistorico::StrToModeloHistorico(U("ENSINO FUNDAMENTAL")), 7);
-    EXPECT_EQ(EnModeloAta::StrToModeloAta(U("ENSINO FUNDAMENTAL")), 8);
-    EXPECT_EQ(EnModeloAta::Lista(), QStringList{U("ENSINO FUNDAMENTAL")});
+    EXPECT_EQ(EnModeloHistorico::StrToModeloHistorico(U8("ENSINO FUNDAMENTAL")), 7);
+    EXPECT_EQ(EnModeloAta::StrToModeloAta(U8("ENSINO FUNDAMENTAL")), 8);
+    EXPECT_EQ(EnModeloAta::Lista(), QStringList{U8("ENSINO FUNDAMENTAL")});
 }
 
 TEST(EnumFormatos, TextosDasConfiguracoesComparamComAcentos)
 {
     {
         using namespace EnFormatoCabecalhoAta;
-        EXPECT_EQ(StrToFormatoCabecalhoAta(U("detalhado")), CabecalhoDetalhado);
-        EXPECT_EQ(StrToFormatoCabecalhoAta(U("qualquer")), CabecalhoDetalhado);
-        EXPECT_EQ(StrToFormatoCabecalhoAta(U("simplificado")), CabecalhoSimplificado);
+        EXPECT_EQ(StrToFormatoCabecalhoAta(U8("detalhado")), CabecalhoDetalhado);
+        EXPECT_EQ(StrToFormatoCabecalhoAta(U8("qualquer")), CabecalhoDetalhado);
+        EXPECT_EQ(StrToFormatoCabecalhoAta(U8("simplificado")), CabecalhoSimplificado);
         EXPECT_EQ(Padrao(), CabecalhoDetalhado);
     }
 
-    EXPECT_EQ(EnFormatoTimbre::StrToFormatoTimbre(U("ladoalado")), EnFormatoTimbre::TimbreLadoALado);
-    EXPECT_EQ(EnFormatoTimbre::StrToFormatoTimbre(U("EntidadeCentralizado")),
+    EXPECT_EQ(EnFormatoTimbre::StrToFormatoTimbre(U8("ladoalado")), EnFormatoTimbre::TimbreLadoALado);
+    EXPECT_EQ(EnFormatoTimbre::StrToFormatoTimbre(U8("EntidadeCentralizado")),
               EnFormatoTimbre::TimbreEntidadeCentralizado);
-    EXPECT_EQ(EnFormatoTimbre::StrToFormatoTimbre(U("?")), EnFormatoTimbre::Padrao());
+    EXPECT_EQ(EnFormatoTimbre::StrToFormatoTimbre(U8("?")), EnFormatoTimbre::Padrao());
     EXPECT_EQ(EnFormatoTimbre::Padrao(), EnFormatoTimbre::TimbreCentralizado);
 
     using namespace EnFormatosImpressaoBoletim;
-    const QStringList textos{U("1 por página"), U("1 por página (com gráfico de desempenho)"),
-                             U("2 por página"), U("4 por página (paisagem)")};
+    const QStringList textos{U8("1 por página"), U8("1 por página (com gráfico de desempenho)"),
+                             U8("2 por página"), U8("4 por página (paisagem)")};
     EXPECT_EQ(Lista(), textos);
     for (int v = 0; v < 4; ++v) {
         EXPECT_EQ(ToStr(Valores(v)), textos[v]);
         EXPECT_EQ(StrToFormatoImpressaoBoletim(textos[v]), v);
     }
-    EXPECT_EQ(StrToFormatoImpressaoBoletim(U("1 POR PÁGINA")), UmPorPagina);
-    EXPECT_EQ(StrToFormatoImpressaoBoletim(U("3 por página")), DoisPorPagina);
+    EXPECT_EQ(StrToFormatoImpressaoBoletim(U8("1 POR PÁGINA")), UmPorPagina);
+    EXPECT_EQ(StrToFormatoImpressaoBoletim(U8("3 por página")), DoisPorPagina);
     EXPECT_EQ(ToStr(Valores(4)), QString());
 }
 
 TEST(EnumOrdemEDiario, Textos)
 {
-    EXPECT_EQ(EnOrdem::ToStr(EnOrdem::Crescente), U("Crescente"));
-    EXPECT_EQ(EnOrdem::ToStr(EnOrdem::Decrescente), U("Decrescente"));
+    EXPECT_EQ(EnOrdem::ToStr(EnOrdem::Crescente), U8("Crescente"));
+    EXPECT_EQ(EnOrdem::ToStr(EnOrdem::Decrescente), U8("Decrescente"));
     EXPECT_EQ(EnOrdem::ToStr(EnOrdem::SemOrdem), QString());
-    EXPECT_EQ(EnOrdem::StrToOrdem(U("decrescente")), EnOrdem::Decrescente);
+    EXPECT_EQ(EnOrdem::StrToOrdem(U8("decrescente")), EnOrdem::Decrescente);
 
     const struct {
         const char* texto;
@@ -118,7 +116,7 @@ TEST(EnumOrdemEDiario, Textos)
                    {"VARGELO", 5},  {"marinco", 6},  {"OUTRO", 0}};
     for (const auto& c : diarios) {
         SCOPED_TRACE(c.texto);
-        EXPECT_EQ(EnModeloDiarioXml::StrToModeloDiarioXml(U(c.texto)), c.valor);
+        EXPECT_EQ(EnModeloDiarioXml::StrToModeloDiarioXml(U8(c.texto)), c.valor);
     }
 }
 
@@ -128,7 +126,7 @@ TEST(ListaModelosDocumentos, PorCodigoEPorModulo)
     auto novo = [&](int codigo, const char* modulo) {
         auto m = std::make_unique<TModeloDocumento>();
         m->SetCodigo(codigo);
-        m->SetModulo(U(modulo));
+        m->SetModulo(U8(modulo));
         return modelos.Adiciona(std::move(m));
     };
     TModeloDocumento* declaracao = novo(1, "ALUNOS");
@@ -138,14 +136,14 @@ TEST(ListaModelosDocumentos, PorCodigoEPorModulo)
     EXPECT_EQ(modelos.PorCodigo(3), atestado);
     EXPECT_EQ(modelos.PorCodigo(9), nullptr);
     {
-        auto doAluno = modelos.PorModulo(U("ALUNOS"));
+        auto doAluno = modelos.PorModulo(U8("ALUNOS"));
         ASSERT_EQ(doAluno->Quantidade(), 2);
         EXPECT_EQ(doAluno->Item(0), declaracao);
         EXPECT_EQ(doAluno->Item(1), atestado);
-        EXPECT_EQ(modelos.PorModulo(U("Alunos"))->Quantidade(), 0);
+        EXPECT_EQ(modelos.PorModulo(U8("Alunos"))->Quantidade(), 0);
     }
     EXPECT_EQ(declaracao->Codigo(), 1);  // still alive after the filter was freed
-    auto deNenhuma = TListaModelosDocumentos::PorModulo(nullptr, U("ALUNOS"));
+    auto deNenhuma = TListaModelosDocumentos::PorModulo(nullptr, U8("ALUNOS"));
     ASSERT_NE(deNenhuma, nullptr);
     EXPECT_EQ(deNenhuma->Quantidade(), 0);
     EXPECT_EQ(TListaModelosDocumentos().PorCodigo(1), nullptr);

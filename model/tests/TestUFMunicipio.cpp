@@ -6,8 +6,6 @@
 
 namespace {
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
-
 TEST(UF, VerificacoesNaCriacao)
 {
     const QString nome60(60, QLatin1Char('A'));
@@ -18,15 +16,15 @@ TEST(UF, VerificacoesNaCriacao)
         int codigo;
         const char* erro;
     } casos[] = {
-        {0, U("Acre"), U("AC"), 12, nullptr},
-        {3, nome60, U("AC"), 12, nullptr},
-        {-1, U("Acre"), U("AC"), 12, "Índice da UF inválido ou indefinido."},
-        {-1, U(""), U(""), 0, "Índice da UF inválido ou indefinido."},  // checked first
-        {0, U("Acre"), U("AC"), 0, "Código da UF inválido ou indefinido."},
-        {0, U("Acre"), U("A"), 12, "Sigla da UF inválida ou indefinido."},
-        {0, U("Acre"), U("ACR"), 12, "Sigla da UF inválida ou indefinido."},
-        {0, U("   "), U("AC"), 12, "Nome da UF inválido ou indefinido."},
-        {0, nome61, U("AC"), 12, "Nome da UF inválido ou indefinido."},
+        {0, U8("Acre"), U8("AC"), 12, nullptr},
+        {3, nome60, U8("AC"), 12, nullptr},
+        {-1, U8("Acre"), U8("AC"), 12, "Índice da UF inválido ou indefinido."},
+        {-1, U8(""), U8(""), 0, "Índice da UF inválido ou indefinido."},  // checked first
+        {0, U8("Acre"), U8("AC"), 0, "Código da UF inválido ou indefinido."},
+        {0, U8("Acre"), U8("A"), 12, "Sigla da UF inválida ou indefinido."},
+        {0, U8("Acre"), U8("ACR"), 12, "Sigla da UF inválida ou indefinido."},
+        {0, U8("   "), U8("AC"), 12, "Nome da UF inválido ou indefinido."},
+        {0, nome61, U8("AC"), 12, "Nome da UF inválido ou indefinido."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.erro ? c.erro : "válida");
@@ -40,7 +38,7 @@ TEST(UF, VerificacoesNaCriacao)
             TUF uf(c.indice, c.nome, c.sigla, c.codigo);
             ADD_FAILURE() << "aceitou";
         } catch (const Excecao& e) {
-            EXPECT_EQ(e.Mensagem(), U(c.erro));
+            EXPECT_EQ(e.Mensagem(), U8(c.erro));
         }
     }
     auto vazia = TUF::CreateVazio();
@@ -49,7 +47,7 @@ TEST(UF, VerificacoesNaCriacao)
     // Its list never loads: no query is even tried.
     vazia->Municipios()->Carregar();
     EXPECT_FALSE(vazia->Municipios()->Carregado());
-    EXPECT_EQ(vazia->Municipios()->PorNome(U("X")), vazia->Municipios()->MunicipioVazio());
+    EXPECT_EQ(vazia->Municipios()->PorNome(U8("X")), vazia->Municipios()->MunicipioVazio());
 }
 
 TEST(Municipio, VerificacoesNaCriacao)
@@ -59,17 +57,17 @@ TEST(Municipio, VerificacoesNaCriacao)
         QString nome, ddd;
         const char* erro;
     } casos[] = {
-        {0, 1100015, 11, U("Alta Floresta D'Oeste"), U("69"), nullptr},
-        {0, 1100015, 11, U("Alta Floresta D'Oeste"), U(""), nullptr},
-        {0, 1100015, 11, U("Alta Floresta D'Oeste"), U("  "), nullptr},
-        {0, 1100015, 11, QString(60, QLatin1Char('M')), U("69"), nullptr},
-        {-1, 1100015, 11, U("X"), U(""), "Índice do município inválido ou indefinido."},
-        {0, 0, 11, U("X"), U(""), "Código do município inválido ou indefinido."},
-        {0, 1, 0, U("X"), U(""), "Código da UF do município inválido ou indefinido."},
-        {0, 1, 11, U(" "), U(""), "Nome do município inválido ou indefinido."},
-        {0, 1, 11, QString(61, QLatin1Char('M')), U(""), "Nome do município inválido ou indefinido."},
-        {0, 1, 11, U("X"), U("6"), "DDD do município inválido ou indefinido."},
-        {0, 1, 11, U("X"), U("691"), "DDD do município inválido ou indefinido."},
+        {0, 1100015, 11, U8("Alta Floresta D'Oeste"), U8("69"), nullptr},
+        {0, 1100015, 11, U8("Alta Floresta D'Oeste"), U8(""), nullptr},
+        {0, 1100015, 11, U8("Alta Floresta D'Oeste"), U8("  "), nullptr},
+        {0, 1100015, 11, QString(60, QLatin1Char('M')), U8("69"), nullptr},
+        {-1, 1100015, 11, U8("X"), U8(""), "Índice do município inválido ou indefinido."},
+        {0, 0, 11, U8("X"), U8(""), "Código do município inválido ou indefinido."},
+        {0, 1, 0, U8("X"), U8(""), "Código da UF do município inválido ou indefinido."},
+        {0, 1, 11, U8(" "), U8(""), "Nome do município inválido ou indefinido."},
+        {0, 1, 11, QString(61, QLatin1Char('M')), U8(""), "Nome do município inválido ou indefinido."},
+        {0, 1, 11, U8("X"), U8("6"), "DDD do município inválido ou indefinido."},
+        {0, 1, 11, U8("X"), U8("691"), "DDD do município inválido ou indefinido."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.erro ? c.erro : "válido");
@@ -83,7 +81,7 @@ TEST(Municipio, VerificacoesNaCriacao)
             TMunicipio m(c.indice, c.codigo, c.codigoUF, c.nome, c.ddd);
             ADD_FAILURE() << "aceitou";
         } catch (const Excecao& e) {
-            EXPECT_EQ(e.Mensagem(), U(c.erro));
+            EXPECT_EQ(e.Mensagem(), U8(c.erro));
         }
     }
     auto vazio = TMunicipio::CreateVazio();

@@ -93,7 +93,7 @@ std::unique_ptr<TDisciplinaHistorico> NovaLinha(const TDisciplina& disciplina, c
     return linha;
 }
 
-TLGHistoricos& Historicos()
+TLGHistoricos& LogicaHistoricos()
 {
     return *TLGHistoricos::Instancia();
 }
@@ -325,8 +325,8 @@ bool TGeradorHistoricos::GerarSerieHistorico(int codigoEscola, qint64 codigoAlun
         const TFichaTurma ficha = LerFichaTurma(codigoTurma, codigoCurso);
         if (!ficha.CursoExiste)
             throw Excecao(QStringLiteral("Curso não encontrado."));
-        const int codigo = Historicos().RecuperarCodigoHistoricoAlunoCurso(codigoAluno, codigoCurso, kHistorico);
-        std::unique_ptr<THistorico> historico = Historicos().RecuperarHistorico(codigo, false);
+        const int codigo = LogicaHistoricos().RecuperarCodigoHistoricoAlunoCurso(codigoAluno, codigoCurso, kHistorico);
+        std::unique_ptr<THistorico> historico = LogicaHistoricos().RecuperarHistorico(codigo, false);
         historico->SetCodigoHistorico(codigo);
         historico->SetCodigoEscola(codigoEscola);
         historico->SetCodigoAluno(codigoAluno);
@@ -337,11 +337,11 @@ bool TGeradorHistoricos::GerarSerieHistorico(int codigoEscola, qint64 codigoAlun
         historico->SetExibirPrimeiraSerie(true);
         if (historico->Observacao().trimmed().isEmpty())
             historico->SetObservacao(ficha.ObservacaoHistorico);
-        if (!Historicos().PersistirHistorico(EnAcao::Nenhuma, *historico)) {
+        if (!LogicaHistoricos().PersistirHistorico(EnAcao::Nenhuma, *historico)) {
             Falha(QStringLiteral("gerar o histórico do aluno ") + contexto);
             return false;
         }
-        const std::unique_ptr<TEscola> escola = Historicos().RecuperarEscola(codigoEscola, false, false, false);
+        const std::unique_ptr<TEscola> escola = LogicaHistoricos().RecuperarEscola(codigoEscola, false, false, false);
         if (!ficha.TurmaExiste)
             throw Excecao(QStringLiteral("Turma não encontrada."));
 
@@ -410,10 +410,10 @@ bool TGeradorHistoricos::AtualizarSerieHistoricoCursando(qint64 codigoAluno, con
     try {
         CarregarPeriodoAnoCurso(curso.Codigo());
         const int codigo =
-            Historicos().RecuperarCodigoHistorico(turma.CodigoEscola(), codigoAluno, curso.Codigo(), kHistorico, QString());
+            LogicaHistoricos().RecuperarCodigoHistorico(turma.CodigoEscola(), codigoAluno, curso.Codigo(), kHistorico, QString());
         if (codigo <= 0)
             return true;
-        const std::unique_ptr<THistorico> historico = Historicos().RecuperarHistorico(codigo, true);
+        const std::unique_ptr<THistorico> historico = LogicaHistoricos().RecuperarHistorico(codigo, true);
         TSerieHistorico* entrada =
             historico->ListaSeriesHistorico()->PorSerieMatriculaEAno(serie.CodigoSerie(), m_periodoAno.AnoLetivo());
         if (!entrada)
@@ -429,18 +429,18 @@ bool TGeradorHistoricos::ExcluirSerieHistoricoCursando(qint64 codigoAluno, int c
                                                        int codigoSerie)
 {
     try {
-        const int codigo = Historicos().RecuperarCodigoHistoricoAlunoCurso(codigoAluno, codigoCurso, kHistorico);
+        const int codigo = LogicaHistoricos().RecuperarCodigoHistoricoAlunoCurso(codigoAluno, codigoCurso, kHistorico);
         if (codigo <= 0)
             return true;
-        const std::unique_ptr<THistorico> historico = Historicos().RecuperarHistorico(codigo, true);
+        const std::unique_ptr<THistorico> historico = LogicaHistoricos().RecuperarHistorico(codigo, true);
         TListaSeriesHistorico* lista = historico->ListaSeriesHistorico();
         if (lista->Vazia())
-            return Historicos().ExcluirHistorico(codigo, kHistorico);
+            return LogicaHistoricos().ExcluirHistorico(codigo, kHistorico);
         const TSerieHistorico* entrada = lista->PorSerieMatriculaEAno(codigoSerie, ano);
         if (!entrada || EnResultado::StrToResultado(entrada->ResultadoFinal()) != EnResultado::Cursando)
             return true;
         if (lista->Quantidade() == 1)
-            return Historicos().ExcluirHistorico(codigo, kHistorico);
+            return LogicaHistoricos().ExcluirHistorico(codigo, kHistorico);
         TLGSeriesHistorico* series = TLGSeriesHistorico::Instancia();
         return series && series->ExcluirSerieHistorico(*entrada);
     } catch (const std::exception&) {
@@ -454,13 +454,13 @@ bool TGeradorHistoricos::GerarTransferencia(const TAluno& aluno, const TTurmaReg
     try {
         CarregarPeriodoAnoCurso(curso.Codigo());
         const int codigoEscola = turma.CodigoEscola();
-        const std::unique_ptr<TEscola> escola = Historicos().RecuperarEscola(codigoEscola, false, false, false);
-        for (const QString& codigo : Historicos().ListarCodigosHistoricos(aluno.CodigoAluno(), curso.Codigo(), kTransferencia))
-            if (!Historicos().ExcluirHistorico(codigo.toInt(), kTransferencia)) {
+        const std::unique_ptr<TEscola> escola = LogicaHistoricos().RecuperarEscola(codigoEscola, false, false, false);
+        for (const QString& codigo : LogicaHistoricos().ListarCodigosHistoricos(aluno.CodigoAluno(), curso.Codigo(), kTransferencia))
+            if (!LogicaHistoricos().ExcluirHistorico(codigo.toInt(), kTransferencia)) {
                 Falha(QStringLiteral("gerar a transferência"));
                 return false;
             }
-        auto historico = Historicos().RecuperarHistorico(0, false);
+        auto historico = LogicaHistoricos().RecuperarHistorico(0, false);
         historico->SetCodigoEscola(codigoEscola);
         historico->SetCodigoAluno(aluno.CodigoAluno());
         historico->SetTipo(kTransferencia);
@@ -476,7 +476,7 @@ bool TGeradorHistoricos::GerarTransferencia(const TAluno& aluno, const TTurmaReg
         historico->SetCriteriosAvaliacao(m_periodoAno.CriteriosAvaliacao());
         historico->SetExibirPrimeiraSerie(true);
         historico->SetObservacao(m_periodoAno.ObservacaoHistorico());
-        if (!Historicos().PersistirHistorico(EnAcao::Nenhuma, *historico)) {
+        if (!LogicaHistoricos().PersistirHistorico(EnAcao::Nenhuma, *historico)) {
             Falha(QStringLiteral("gerar o transferência do aluno"));
             return false;
         }

@@ -4,10 +4,6 @@
 #include "NxqMorUtils.h"
 #include "UntCaminhos.h"
 
-namespace {
-const QString kEspaco = QStringLiteral("&nbsp;");
-}  // namespace
-
 TImpressaoHistoricoEjaFozendra::TImpressaoHistoricoEjaFozendra(const TLGHistoricos::TImpressao& impressao,
                                                                TOpcoesLayoutHistorico opcoes,
                                                                TConsultasLayoutHistorico consultas)

@@ -10,11 +10,10 @@
 
 namespace {
 constexpr int kEtapas = 8;
-constexpr int kLinhas = 10;
-constexpr int kLinhasGuia = 10;
-const QString kEspaco = QStringLiteral("&nbsp;");
+constexpr int kLinhasLontravo = 10;
+constexpr int kLinhasGuiaLontravo = 10;
 
-TLayoutHistorico::TConfiguracao Configuracao()
+TLayoutHistorico::TConfiguracao ConfiguracaoLontravo()
 {
     TLayoutHistorico::TConfiguracao c;
     c.Css = CaminhoCssHistoricoEjaLontravo();
@@ -29,7 +28,7 @@ TLayoutHistorico::TConfiguracao Configuracao()
 TImpressaoHistoricoEjaLontravo::TImpressaoHistoricoEjaLontravo(const TLGHistoricos::TImpressao& impressao,
                                                                TOpcoesLayoutHistorico opcoes,
                                                                TConsultasLayoutHistorico consultas)
-    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), Configuracao())
+    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), ConfiguracaoLontravo())
 {
     m_areas = AreasImpressao();
     m_quantidadeDisciplinas = m_areas->QuantidadeDisciplinas();
@@ -51,7 +50,7 @@ TLayoutHistorico::TLimites TImpressaoHistoricoEjaLontravo::Limites() const
 void TImpressaoHistoricoEjaLontravo::ValidarParametros()
 {
     TLayoutHistorico::ValidarParametros();
-    if (ImpressaoTransferencia() && DisciplinasTransferencia().size() > kLinhasGuia)
+    if (ImpressaoTransferencia() && DisciplinasTransferencia().size() > kLinhasGuiaLontravo)
         throw QtdeDisciplinasSuperiorException(
             QStringLiteral("Quantidade de disciplinas na transferência superior ao limite máximo."));
 }
@@ -131,7 +130,7 @@ QStringList TImpressaoHistoricoEjaLontravo::Grade() const
     }
     linhas << Tr(etapas) << Tr(notas);
     // At least ten rows: the tree's, then blank ones.
-    const QList<TLinhaArvore> corpo = LinhasArvore(*m_areas, kLinhas);
+    const QList<TLinhaArvore> corpo = LinhasArvore(*m_areas, kLinhasLontravo);
     for (int r = 0; r < corpo.size(); ++r) {
         QStringList celulas = CelulasArvore(corpo.at(r), m_possuiItens, false);
         for (int k = 1; k <= kEtapas; ++k)
@@ -157,7 +156,7 @@ QStringList TImpressaoHistoricoEjaLontravo::CelulasEtapa(const TSerieHistorico* 
         if (!primeira)
             return {};
         return {Td(QStringLiteral("<span class=\"AmparoLegalSerie\">&nbsp;%1</span>").arg(E(s->AmparoLegal())),
-                   QStringLiteral("tdAmparoLegalSerie"), 0, std::max(kLinhas, m_quantidadeDisciplinas))};
+                   QStringLiteral("tdAmparoLegalSerie"), 0, std::max(kLinhasLontravo, m_quantidadeDisciplinas))};
     }
     QStringList celulas;
     if (l.Disciplina) {
@@ -223,7 +222,7 @@ QStringList TImpressaoHistoricoEjaLontravo::Guia() const
                   << CabecasGuia(QStringLiteral("Disciplina"), QStringLiteral("LabelDisciplina"),
                                  QStringLiteral("NomeBimestre"),
                                  {QStringLiteral("Nota"), QStringLiteral("Aulas<br>dadas"), QStringLiteral("Faltas")})
-                  << LinhasGuia(kLinhasGuia) << QStringLiteral("</table>");
+                  << LinhasGuia(kLinhasGuiaLontravo) << QStringLiteral("</table>");
     // The guide's rows name their discipline in this model's class.
     transferencia.replaceInStrings(QStringLiteral("<td class=\"NomeDisciplinas\">"),
                                    QStringLiteral("<td class=\"NomeDisciplina\">"));

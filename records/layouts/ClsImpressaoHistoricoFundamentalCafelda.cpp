@@ -10,10 +10,9 @@
 #include <cmath>
 
 namespace {
-constexpr int kColunas = 25;
-const QString kEspaco = QStringLiteral("&nbsp;");
+constexpr int kColunasCafelda = 25;
 
-TLayoutHistorico::TConfiguracao Configuracao(const QString& css, const QStringList& periodos)
+TLayoutHistorico::TConfiguracao ConfiguracaoCafelda(const QString& css, const QStringList& periodos)
 {
     TLayoutHistorico::TConfiguracao c;
     c.Css = css;
@@ -35,14 +34,14 @@ TImpressaoHistoricoFundamentalCafelda::TImpressaoHistoricoFundamentalCafelda(
 TImpressaoHistoricoFundamentalCafelda::TImpressaoHistoricoFundamentalCafelda(
     const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes, TConsultasLayoutHistorico consultas,
     const QString& css, const QStringList& periodos)
-    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), Configuracao(css, periodos))
+    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), ConfiguracaoCafelda(css, periodos))
 {
 }
 
 TLayoutHistorico::TLimites TImpressaoHistoricoFundamentalCafelda::Limites() const
 {
     TLimites l;
-    l.Disciplinas = kColunas;
+    l.Disciplinas = kColunasCafelda;
     l.DisciplinasTransferencia = 17;
     return l;
 }
@@ -152,7 +151,7 @@ QStringList TImpressaoHistoricoFundamentalCafelda::Grade() const
                   Td(QStringLiteral("Áreas de Conhecimento / Componente Curricular"), QStringLiteral("Areas"), 26)},
                  QStringLiteral("CabecalhoSeries"));
     QStringList cabecas = CelulasResumo(g.Ordem(0), false);
-    for (int i = 0; i < kColunas; ++i)
+    for (int i = 0; i < kColunasCafelda; ++i)
         cabecas << Td(QStringLiteral("<span class=\"NomeDisciplina\">%1</span>")
                           .arg(i < DisciplinasImpressao().size() ? E(DisciplinasImpressao().at(i)) : kEspaco),
                       QStringLiteral("tdDisciplina"), 0, g.Linhas);
@@ -169,11 +168,11 @@ QStringList TImpressaoHistoricoFundamentalCafelda::Grade() const
         const QString nome = s ? E(s->NomeSerie()) + QStringLiteral("<br>") + E(s->Ano()) : kEspaco;
         linhas << Tr(QStringList{Td(nome, QStringLiteral("NomeSerie"), 2, detalhe ? 4 : 2),
                                  Td(QStringLiteral("Nota"), QStringLiteral("LabelNota"), 2)}
-                     + CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::Nota, TextoSemNota(),
+                     + CelulasDisciplinas(s, DisciplinasImpressao(), kColunasCafelda, EnValorDisciplina::Nota, TextoSemNota(),
                                           TextoSemNota())
                      + QStringList{Td(TextoResultado(s), QStringLiteral("Negrito"), 0, detalhe ? 3 : 0)});
         if (detalhe)
-            linhas << LinhasDetalhe(s, kColunas, 2);
+            linhas << LinhasDetalhe(s, kColunasCafelda, 2);
         linhas << LinhaEscola(s, 7);
     }
     linhas << QStringLiteral("</table>");

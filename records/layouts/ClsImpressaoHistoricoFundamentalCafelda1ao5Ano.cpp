@@ -8,11 +8,10 @@
 #include "UntCaminhos.h"
 
 namespace {
-constexpr int kLinhas = 15;
-constexpr int kAnos = 5;
-const QString kEspaco = QStringLiteral("&nbsp;");
+constexpr int kLinhasCafelda1ao5Ano = 15;
+constexpr int kAnosCafelda1ao5Ano = 5;
 
-TLayoutHistorico::TConfiguracao Configuracao()
+TLayoutHistorico::TConfiguracao ConfiguracaoCafelda1ao5Ano()
 {
     TLayoutHistorico::TConfiguracao c;
     c.Css = CaminhoCssHistoricoFundamentalCafelda1ao5Ano();
@@ -26,7 +25,7 @@ TLayoutHistorico::TConfiguracao Configuracao()
 
 TImpressaoHistoricoFundamentalCafelda1ao5Ano::TImpressaoHistoricoFundamentalCafelda1ao5Ano(
     const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes, TConsultasLayoutHistorico consultas)
-    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), Configuracao())
+    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), ConfiguracaoCafelda1ao5Ano())
 {
     m_areas = AreasImpressao();
     m_quantidadeDisciplinas = m_areas->QuantidadeDisciplinas();
@@ -40,10 +39,10 @@ TLayoutHistorico::TLimites TImpressaoHistoricoFundamentalCafelda1ao5Ano::Limites
 {
     TLimites l;
     l.OrdemZero = true;
-    l.OrdemMaxima = kAnos;
-    l.Series = kAnos;
-    l.Disciplinas = kLinhas;
-    l.DisciplinasTransferencia = kLinhas;
+    l.OrdemMaxima = kAnosCafelda1ao5Ano;
+    l.Series = kAnosCafelda1ao5Ano;
+    l.Disciplinas = kLinhasCafelda1ao5Ano;
+    l.DisciplinasTransferencia = kLinhasCafelda1ao5Ano;
     return l;
 }
 
@@ -140,9 +139,9 @@ QStringList TImpressaoHistoricoFundamentalCafelda1ao5Ano::Grade() const
     linhas << Tr({Td(QStringLiteral("Áreas de Conhecimento"), QStringLiteral("LabelAreasConhecimento"),
                      m_colunasAreas > 1 ? m_colunasAreas : 0, 5),
                   Td(QStringLiteral("Componentes<br>Curriculares"), QStringLiteral("LabelAreasConhecimento"), 0, 5),
-                  Td(QStringLiteral("Anos"), QStringLiteral("LabelNomeSerie"), 3 * kAnos)});
+                  Td(QStringLiteral("Anos"), QStringLiteral("LabelNomeSerie"), 3 * kAnosCafelda1ao5Ano)});
     QStringList anos, turmas, turnos, rotulos;
-    for (int n = 1; n <= kAnos; ++n) {
+    for (int n = 1; n <= kAnosCafelda1ao5Ano; ++n) {
         const TSerieHistorico* s = SerieDoAno(n);
         anos << Td(QStringLiteral("%1º").arg(n), QStringLiteral("NomeSerie"), 3);
         turmas << Td(QStringLiteral("Turma: ") + (s ? E(s->NomeTurma()) : QString()), QStringLiteral("NomeTurma"), 3);
@@ -160,12 +159,12 @@ QStringList TImpressaoHistoricoFundamentalCafelda1ao5Ano::CorpoGrade() const
 {
     // One row per discipline, area by area and item by item; rows without a
     // discipline fill the grid up to 15.
-    const QList<TLinhaArvore> corpo = LinhasArvore(*m_areas, kLinhas);
+    const QList<TLinhaArvore> corpo = LinhasArvore(*m_areas, kLinhasCafelda1ao5Ano);
     QStringList linhas;
     for (int r = 0; r < corpo.size(); ++r) {
         const TLinhaArvore& l = corpo.at(r);
         QStringList celulas = CelulasArvore(l, m_possuiItens, true);
-        for (int n = 1; n <= kAnos; ++n) {
+        for (int n = 1; n <= kAnosCafelda1ao5Ano; ++n) {
             const TSerieHistorico* s = SerieDoAno(n);
             if (!s || !s->ImprimeSerie()) {
                 celulas << Vazias(3);
@@ -175,7 +174,7 @@ QStringList TImpressaoHistoricoFundamentalCafelda1ao5Ano::CorpoGrade() const
             // The legal provision stands once, as tall as the grid, in the grade column.
             if (amparada && r == 0)
                 celulas << Td(QStringLiteral("<span class=\"AmparoLegal\">&nbsp;%1</span>").arg(E(s->AmparoLegal())),
-                              QStringLiteral("tdAmparoLegal"), 0, std::max(kLinhas, m_quantidadeDisciplinas));
+                              QStringLiteral("tdAmparoLegal"), 0, std::max(kLinhasCafelda1ao5Ano, m_quantidadeDisciplinas));
             if (!l.Disciplina) {
                 celulas << Vazias(amparada ? 2 : 3);
                 continue;
@@ -231,7 +230,7 @@ QStringList TImpressaoHistoricoFundamentalCafelda1ao5Ano::Totais() const
     QStringList linhas;
     for (const auto& total : totais) {
         QStringList celulas{Td(QString::fromUtf8(total.Rotulo), QLatin1String(total.ClasseRotulo), m_colunasAreas + 1)};
-        for (int n = 1; n <= kAnos; ++n) {
+        for (int n = 1; n <= kAnosCafelda1ao5Ano; ++n) {
             const TSerieHistorico* s = SerieDoAno(n);
             const QString valor = !s ? kEspaco : Propria(s) && !total.Propria ? QStringLiteral("-") : total.Valor(*s);
             celulas << Td(valor, QLatin1String(total.Classe), 3);
@@ -249,7 +248,7 @@ QStringList TImpressaoHistoricoFundamentalCafelda1ao5Ano::Resumo() const
                   Td(QStringLiteral("Instituição de Ensino"), QStringLiteral("LabelEscola")),
                   Td(QStringLiteral("Município"), QStringLiteral("LabelMunicipio")),
                   Td(QStringLiteral("Estado"), QStringLiteral("LabelUF"))});
-    for (int n = 1; n <= kAnos; ++n) {
+    for (int n = 1; n <= kAnosCafelda1ao5Ano; ++n) {
         const TSerieHistorico* s = SerieDoAno(n);
         QStringList celulas{Td(QStringLiteral("<strong>%1º</strong>").arg(n))};
         if (!s)
@@ -280,7 +279,7 @@ QStringList TImpressaoHistoricoFundamentalCafelda1ao5Ano::Guia() const
            << CabecasGuia(QStringLiteral("Componentes Curriculares"), QStringLiteral("ComponentesCurriculares"),
                           QStringLiteral("NomeBimestres"),
                           {QStringLiteral("Pontos"), QStringLiteral("Carga<br>Horária"), QStringLiteral("Nº de Faltas")})
-           << LinhasGuia(kLinhas) << QStringLiteral("</table>") << QStringLiteral("</div></td></tr>")
+           << LinhasGuia(kLinhasCafelda1ao5Ano) << QStringLiteral("</table>") << QStringLiteral("</div></td></tr>")
            << Tr({Td(QStringLiteral("Legenda: C= Cursado &nbsp;&nbsp;&nbsp; D= Dispensado(a) &nbsp;&nbsp;&nbsp; AP= "
                                     "Aprovado(a) &nbsp;&nbsp;&nbsp; REP=Reprovado(a) &nbsp;&nbsp;&nbsp; PROM= "
                                     "Promovido(a) &nbsp;&nbsp;&nbsp; RPF= Retido(a) por falta <br>M= Matutino "

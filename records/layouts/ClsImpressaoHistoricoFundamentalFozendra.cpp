@@ -8,8 +8,7 @@
 #include "UntLGControlUtils.h"
 
 namespace {
-constexpr int kColunas = 22;
-const QString kEspaco = QStringLiteral("&nbsp;");
+constexpr int kColunasFozendra = 22;
 }  // namespace
 
 TImpressaoHistoricoFundamentalFozendra::TImpressaoHistoricoFundamentalFozendra(
@@ -35,7 +34,7 @@ TImpressaoHistoricoFundamentalFozendra::TImpressaoHistoricoFundamentalFozendra(
 TLayoutHistorico::TLimites TImpressaoHistoricoFundamentalFozendra::Limites() const
 {
     TLimites l;
-    l.Disciplinas = kColunas;
+    l.Disciplinas = kColunasFozendra;
     l.DisciplinasTransferencia = 12;
     return l;
 }
@@ -103,7 +102,7 @@ QStringList TImpressaoHistoricoFundamentalFozendra::Grade() const
                   Td(QStringLiteral("Áreas de Conhecimento / Componente Curricular"), QStringLiteral("Areas"), 26)},
                  QStringLiteral("CabecalhoSeries"));
     QStringList cabecas;
-    for (int i = 0; i < kColunas; ++i)
+    for (int i = 0; i < kColunasFozendra; ++i)
         cabecas << Td(QStringLiteral("<span class=\"NomeDisciplina\">%1</span>")
                           .arg(i < DisciplinasImpressao().size() ? E(DisciplinasImpressao().at(i)) : kEspaco),
                       QStringLiteral("tdDisciplina"));
@@ -120,7 +119,7 @@ QStringList TImpressaoHistoricoFundamentalFozendra::Grade() const
         const QString nome = s ? E(s->NomeSerie()) + QStringLiteral("<br>") + E(s->Ano()) : kEspaco;
         QStringList celulas{Td(nome, QStringLiteral("NomeSerie"), 0, detalhe ? 4 : 2),
                             Td(QStringLiteral("Nota"), QStringLiteral("LabelNota"))};
-        celulas << CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::Nota, TextoSemNota(),
+        celulas << CelulasDisciplinas(s, DisciplinasImpressao(), kColunasFozendra, EnValorDisciplina::Nota, TextoSemNota(),
                                       TextoSemNota());
         const bool propria = s && ImpressaoTransferencia() && s->CodigoOrdem() == OrdemTransferencia();
         for (const QString& valor : s ? QStringList{s->TotalFalta(), s->TotalCargaHoraria(), s->DiasLetivos()}
@@ -130,7 +129,7 @@ QStringList TImpressaoHistoricoFundamentalFozendra::Grade() const
         celulas << Td(TextoResultado(s), QStringLiteral("Negrito"), 0, detalhe ? 3 : 0);
         linhas << Tr(celulas);
         if (detalhe)
-            linhas << LinhasDetalhe(s, kColunas, 0);
+            linhas << LinhasDetalhe(s, kColunasFozendra, 0);
         linhas << LinhaEscola(s, 6);
     }
     linhas << QStringLiteral("</table>");

@@ -6,9 +6,8 @@
 #include "UntCaminhos.h"
 
 namespace {
-constexpr int kColunas = 20;
+constexpr int kColunasIntMarinco = 20;
 constexpr int kPaginas = 4;
-const QString kEspaco = QStringLiteral("&nbsp;");
 
 // The knowledge areas of one series entry and its discipline names in their order.
 struct TDisciplinasSerie {
@@ -47,8 +46,8 @@ TImpressaoHistoricoFundamentalIntMarinco::TImpressaoHistoricoFundamentalIntMarin
 TLayoutHistorico::TLimites TImpressaoHistoricoFundamentalIntMarinco::Limites() const
 {
     TLimites l;
-    l.Disciplinas = kColunas;
-    l.DisciplinasTransferencia = kColunas;
+    l.Disciplinas = kColunasIntMarinco;
+    l.DisciplinasTransferencia = kColunasIntMarinco;
     return l;
 }
 
@@ -124,15 +123,15 @@ QStringList TImpressaoHistoricoFundamentalIntMarinco::TabelaSerie(int ordem, int
                        Td(QStringLiteral("<span class=\"DiasLetivos\">Dias Letivos</span>"), QStringLiteral("tdDisciplina"), 0, 2),
                        Td(QStringLiteral("<span class=\"CargaHoraria\">Carga Horária</span>"), QStringLiteral("tdDisciplina"), 0, 2)};
     if (!d.Areas || d.Areas->Vazia()) {
-        cabeca << Td(kEspaco, QStringLiteral("NomeArea"), kColunas);
+        cabeca << Td(kEspaco, QStringLiteral("NomeArea"), kColunasIntMarinco);
     } else {
         for (int a = 0; a < d.Areas->Quantidade(); ++a) {
             const TAreaConhecHistorico* area = d.Areas->Item(a);
             cabeca << Td(E(area->NomeAreaConhecimento()), QStringLiteral("NomeArea"),
                          area->ListaItensAreaConhecimento()->QuantidadeDisciplinas());
         }
-        if (d.Nomes.size() < kColunas)
-            cabeca << Td(kEspaco, QStringLiteral("NomeArea"), kColunas - d.Nomes.size());
+        if (d.Nomes.size() < kColunasIntMarinco)
+            cabeca << Td(kEspaco, QStringLiteral("NomeArea"), kColunasIntMarinco - d.Nomes.size());
     }
     cabeca << Td(QStringLiteral("<span class=\"CargaHoraria\">C/H Horas</span>"), QStringLiteral("tdDisciplina"), 0, 2)
            << Td(QStringLiteral("<span class=\"PercentualFaltas\">Total de Faltas</span>"), QStringLiteral("tdDisciplina"), 0, 2)
@@ -140,7 +139,7 @@ QStringList TImpressaoHistoricoFundamentalIntMarinco::TabelaSerie(int ordem, int
            << Td(QStringLiteral("Resultado Final"), QStringLiteral("ResultadoFinal"), 0, 2);
     linhas << Tr(cabeca, QStringLiteral("CabecalhoSeries"));
     QStringList nomes;
-    for (int i = 0; i < kColunas; ++i)
+    for (int i = 0; i < kColunasIntMarinco; ++i)
         nomes << Td(QStringLiteral("<span class=\"NomeDisciplina\">%1</span>").arg(i < d.Nomes.size() ? E(d.Nomes.at(i)) : kEspaco),
                     QStringLiteral("tdDisciplina"));
     linhas << Tr(nomes, QStringLiteral("CabecalhoSeries"));
@@ -155,7 +154,7 @@ QStringList TImpressaoHistoricoFundamentalIntMarinco::TabelaSerie(int ordem, int
     const TBuscaDisciplina porArea = [&d](const TSerieHistorico& serie, int coluna) {
         return serie.ListaDisciplinasHistorico()->PorNomeEArea(d.Nomes.at(coluna), d.AreaDaColuna.value(coluna));
     };
-    celulas << CelulasDisciplinas(s, d.Nomes, kColunas, EnValorDisciplina::Nota, QStringLiteral("*"), kEspaco, porArea);
+    celulas << CelulasDisciplinas(s, d.Nomes, kColunasIntMarinco, EnValorDisciplina::Nota, QStringLiteral("*"), kEspaco, porArea);
     QStringList totais;
     if (!s)
         totais = QStringList{kEspaco, kEspaco, kEspaco};
@@ -171,9 +170,9 @@ QStringList TImpressaoHistoricoFundamentalIntMarinco::TabelaSerie(int ordem, int
     linhas << Tr(celulas);
     if (detalhe) {
         linhas << Tr(QStringList{Td(QStringLiteral("C.H."), QStringLiteral("LabelNota"))}
-                     + CelulasDisciplinas(s, d.Nomes, kColunas, EnValorDisciplina::CargaHoraria, QStringLiteral("*"), kEspaco));
+                     + CelulasDisciplinas(s, d.Nomes, kColunasIntMarinco, EnValorDisciplina::CargaHoraria, QStringLiteral("*"), kEspaco));
         linhas << Tr(QStringList{Td(QStringLiteral("Faltas"), QStringLiteral("LabelNota"))}
-                     + CelulasDisciplinas(s, d.Nomes, kColunas, EnValorDisciplina::Falta, QStringLiteral("*"), kEspaco));
+                     + CelulasDisciplinas(s, d.Nomes, kColunasIntMarinco, EnValorDisciplina::Falta, QStringLiteral("*"), kEspaco));
     }
     linhas << LinhaAno(s, 1, 17, 8, 1) << QStringLiteral("</table>");
     return linhas;
@@ -186,7 +185,7 @@ QStringList TImpressaoHistoricoFundamentalIntMarinco::PaginaTransferencia() cons
     const QString data = SerieTransferencia() ? DataTransferencia(kEspaco) : kEspaco;
     QStringList p;
     p << QStringLiteral("<table class=\"TabelaTransferencias\">") << QStringLiteral("<tr>") << QStringLiteral("<td>")
-      << DadosTransferencia(kColunas, QStringLiteral("TabelaTransferencias"), QStringLiteral("tdDisciplina"),
+      << DadosTransferencia(kColunasIntMarinco, QStringLiteral("TabelaTransferencias"), QStringLiteral("tdDisciplina"),
                             QStringLiteral("Resultado parcial para fins de transferência até: ") + data)
       << QStringLiteral("</td>")
       << QStringLiteral("<td class=\"CampoSistemaAvaliacao\"><u><strong>SISTEMA <br>DE<br>AVALIAÇÃO</strong></u>"

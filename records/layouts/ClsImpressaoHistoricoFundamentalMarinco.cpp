@@ -8,8 +8,7 @@
 #include "UntCaminhos.h"
 
 namespace {
-constexpr int kColunas = 13;
-const QString kEspaco = QStringLiteral("&nbsp;");
+constexpr int kColunasMarinco = 13;
 // What the telephone field holds when nothing was typed in its mask.
 const QString kTelefoneVazio = QStringLiteral("(  )              ");
 }  // namespace
@@ -32,7 +31,7 @@ TImpressaoHistoricoFundamentalMarinco::TImpressaoHistoricoFundamentalMarinco(
 TLayoutHistorico::TLimites TImpressaoHistoricoFundamentalMarinco::Limites() const
 {
     TLimites l;
-    l.Disciplinas = kColunas;
+    l.Disciplinas = kColunasMarinco;
     l.DisciplinasTransferencia = 10;
     return l;
 }
@@ -125,7 +124,7 @@ QStringList TImpressaoHistoricoFundamentalMarinco::Grade() const
     linhas << Tr(QStringList{Td(QStringLiteral("Ciclo / Série"), QStringLiteral("Ciclo")),
                              Td(QStringLiteral("Dias<br>Letivos"), QStringLiteral("DiasLetivos")),
                              Td(QStringLiteral("Carga<br>Horária"), QStringLiteral("CargaHoraria"))}
-                     + CabecasDisciplinas(kColunas)
+                     + CabecasDisciplinas(kColunasMarinco)
                      + QStringList{Td(QStringLiteral("<span class=\"TotalHoras\">C/H Horas</span>"),
                                       QStringLiteral("tdDisciplina")),
                                    Td(QStringLiteral("<span class=\"PercentualFaltas\">% Faltas</span>"),
@@ -139,7 +138,7 @@ QStringList TImpressaoHistoricoFundamentalMarinco::Grade() const
         const int altura = detalhe ? 3 : 0;
         QStringList celulas{CelulaNome(s, altura), Td(DiasOuCarga(s, true), QString(), 0, altura),
                             detalhe ? Td(QStringLiteral("NOTA")) : Td(DiasOuCarga(s, false))};
-        celulas << CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::Nota, kEspaco, kEspaco);
+        celulas << CelulasDisciplinas(s, DisciplinasImpressao(), kColunasMarinco, EnValorDisciplina::Nota, kEspaco, kEspaco);
         const bool totais = s && NotasVisiveis(s) && s->ResultadoFinal() != QLatin1String("CURSANDO");
         celulas << Td(totais ? Ou(s->TotalCargaHoraria(), QStringLiteral("-")) : DiasOuCarga(s, false), QString(), 0,
                       altura)
@@ -148,10 +147,10 @@ QStringList TImpressaoHistoricoFundamentalMarinco::Grade() const
         linhas << Tr(celulas);
         if (detalhe) {
             linhas << Tr(QStringList{Td(QStringLiteral("AULAS"))}
-                         + CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::CargaHoraria,
+                         + CelulasDisciplinas(s, DisciplinasImpressao(), kColunasMarinco, EnValorDisciplina::CargaHoraria,
                                               kEspaco, kEspaco));
             linhas << Tr(QStringList{Td(QStringLiteral("FALTAS"))}
-                         + CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::Falta, kEspaco,
+                         + CelulasDisciplinas(s, DisciplinasImpressao(), kColunasMarinco, EnValorDisciplina::Falta, kEspaco,
                                               kEspaco));
         }
         linhas << LinhaAno(s, 1, 10, 7, 1);

@@ -8,12 +8,11 @@
 #include "UntCaminhos.h"
 
 namespace {
-constexpr int kColunas = 14;
-constexpr int kAnos = 5;
-const QString kEspaco = QStringLiteral("&nbsp;");
+constexpr int kColunasPicoredo = 14;
+constexpr int kAnosPicoredo = 5;
 const char* const kFases[] = {"Fase Introdutória", "Fase I", "Fase II", "Fase III", "Fase IV"};
 
-TLayoutHistorico::TConfiguracao Configuracao()
+TLayoutHistorico::TConfiguracao ConfiguracaoPicoredo()
 {
     TLayoutHistorico::TConfiguracao c;
     c.Css = CaminhoCssHistoricoFundamentalPicoredo();
@@ -32,7 +31,7 @@ QString Negrito(const QString& valor)
 
 TImpressaoHistoricoFundamentalPicoredo::TImpressaoHistoricoFundamentalPicoredo(
     const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes, TConsultasLayoutHistorico consultas)
-    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), Configuracao())
+    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), ConfiguracaoPicoredo())
 {
     m_areas = AreasImpressao();
     m_disciplinasAreas = m_areas->NomesDisciplinas();
@@ -45,9 +44,9 @@ TLayoutHistorico::TLimites TImpressaoHistoricoFundamentalPicoredo::Limites() con
 {
     TLimites l;
     l.OrdemZero = true;
-    l.OrdemMaxima = kAnos;
-    l.Series = kAnos;
-    l.Disciplinas = kColunas;
+    l.OrdemMaxima = kAnosPicoredo;
+    l.Series = kAnosPicoredo;
+    l.Disciplinas = kColunasPicoredo;
     l.DisciplinasTransferencia = 17;
     return l;
 }
@@ -94,14 +93,14 @@ QStringList TImpressaoHistoricoFundamentalPicoredo::Grade() const
     QStringList linhas{QStringLiteral("<table class=\"TabelaSeries\">")};
     QStringList cabeca1{Td(QStringLiteral("Áreas de Conhecimento"), QStringLiteral("Areas"), 4)};
     if (m_areas->Vazia()) {
-        cabeca1 << Td(kEspaco, QStringLiteral("Areas"), kColunas);
+        cabeca1 << Td(kEspaco, QStringLiteral("Areas"), kColunasPicoredo);
     } else {
         // The last area takes the columns the disciplines leave free.
         for (int a = 0; a < m_areas->Quantidade(); ++a) {
             const TAreaConhecHistorico* area = m_areas->Item(a);
             int largura = area->ListaItensAreaConhecimento()->QuantidadeDisciplinas();
             if (a == m_areas->Quantidade() - 1)
-                largura += kColunas - m_quantidadeDisciplinas;
+                largura += kColunasPicoredo - m_quantidadeDisciplinas;
             cabeca1 << Td(E(area->NomeAreaConhecimento()), QStringLiteral("Areas"), largura);
         }
     }
@@ -110,13 +109,13 @@ QStringList TImpressaoHistoricoFundamentalPicoredo::Grade() const
                       QStringLiteral("tdTotais"), 0, 2);
     linhas << Tr(cabeca1, QStringLiteral("CabecalhoSeries"));
     QStringList cabeca2{Td(QStringLiteral("Componente Curricular"), QStringLiteral("ComponenteCurricular"), 4)};
-    for (int i = 0; i < kColunas; ++i)
+    for (int i = 0; i < kColunasPicoredo; ++i)
         cabeca2 << Td(QStringLiteral("<span class=\"NomeDisciplina\">%1</span>")
                           .arg(i < m_disciplinasAreas.size() ? E(m_disciplinasAreas.at(i)) : kEspaco),
                       QStringLiteral("tdDisciplina"));
     linhas << Tr(cabeca2, QStringLiteral("CabecalhoSeries"));
 
-    for (int n = 1; n <= kAnos; ++n) {
+    for (int n = 1; n <= kAnosPicoredo; ++n) {
         const TSerieHistorico* s = SerieDoAno(n);
         QStringList aproveitamento;
         if (n == 1)
@@ -129,7 +128,7 @@ QStringList TImpressaoHistoricoFundamentalPicoredo::Grade() const
                              QStringLiteral("tdFase"), 0, 3)
                        << Td(QStringLiteral("%1° ano").arg(n), QStringLiteral("LabelSerie"), 0, 3)
                        << Td(QStringLiteral("Aproveit."), QStringLiteral("Negrito"));
-        aproveitamento << CelulasDisciplinas(s, m_disciplinasAreas, kColunas, EnValorDisciplina::Nota, TextoSemNota(),
+        aproveitamento << CelulasDisciplinas(s, m_disciplinasAreas, kColunasPicoredo, EnValorDisciplina::Nota, TextoSemNota(),
                                              TextoSemNota());
         QString carga = kEspaco;
         QString faltas = kEspaco;
@@ -145,11 +144,11 @@ QStringList TImpressaoHistoricoFundamentalPicoredo::Grade() const
                        << Td(Negrito(TextoResultado(s)), QStringLiteral("BordaFinal"), 0, 3);
         linhas << Tr(aproveitamento);
         linhas << Tr(QStringList{Td(QStringLiteral("C. Horária"), QStringLiteral("Negrito"))}
-                     + CelulasDisciplinas(s, m_disciplinasAreas, kColunas, EnValorDisciplina::CargaHoraria,
+                     + CelulasDisciplinas(s, m_disciplinasAreas, kColunasPicoredo, EnValorDisciplina::CargaHoraria,
                                           TextoSemNota(), TextoSemNota()));
         QStringList faltasLinha{Td(Negrito(QStringLiteral("Faltas")), QStringLiteral("BordaFinal"))};
         // The absence row closes the year with its border.
-        for (QString celula : CelulasDisciplinas(s, m_disciplinasAreas, kColunas, EnValorDisciplina::Falta,
+        for (QString celula : CelulasDisciplinas(s, m_disciplinasAreas, kColunasPicoredo, EnValorDisciplina::Falta,
                                                  TextoSemNota(), TextoSemNota()))
             faltasLinha << Td(Negrito(celula.mid(4, celula.size() - 9)), QStringLiteral("BordaFinal"));
         linhas << Tr(faltasLinha);
@@ -165,7 +164,7 @@ QStringList TImpressaoHistoricoFundamentalPicoredo::Resumo() const
     for (const char* titulo : {"ANO", "DIAS LETIVOS", "UNIDADE ESCOLAR", "MUNICÍPIO", "UF"})
         cabeca << Td(QString::fromUtf8(titulo), QStringLiteral("Negrito"));
     linhas << Tr(cabeca);
-    for (int n = 1; n <= kAnos; ++n) {
+    for (int n = 1; n <= kAnosPicoredo; ++n) {
         const TSerieHistorico* s = SerieDoAno(n);
         QStringList celulas{Td(kEspaco + QString::fromUtf8(kFases[n - 1]), QStringLiteral("ValorCampoFaseResumo")),
                             Td(QStringLiteral("%1° ano").arg(n), QStringLiteral("Negrito"))};

@@ -3,10 +3,6 @@
 #include "NxqMorUtils.h"
 #include "UntCaminhos.h"
 
-namespace {
-const QString kEspaco = QStringLiteral("&nbsp;");
-}  // namespace
-
 TImpressaoHistoricoFundamentalQuintelo::TImpressaoHistoricoFundamentalQuintelo(
     const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes, TConsultasLayoutHistorico consultas)
     : TImpressaoHistoricoFundamentalQuintelo(impressao, std::move(opcoes), std::move(consultas),

@@ -4,11 +4,10 @@
 #include "UntCaminhos.h"
 
 namespace {
-constexpr int kLinhas = 20;
-constexpr int kLinhasGuia = 17;
-const QString kEspaco = QStringLiteral("&nbsp;");
+constexpr int kLinhasSerrabel = 20;
+constexpr int kLinhasGuiaSerrabel = 17;
 
-TLayoutHistorico::TConfiguracao Configuracao(const QString& css)
+TLayoutHistorico::TConfiguracao ConfiguracaoSerrabel(const QString& css)
 {
     TLayoutHistorico::TConfiguracao c;
     c.Css = css;
@@ -31,7 +30,7 @@ TImpressaoHistoricoFundamental8Serrabel::TImpressaoHistoricoFundamental8Serrabel
 TImpressaoHistoricoFundamental8Serrabel::TImpressaoHistoricoFundamental8Serrabel(
     const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes, TConsultasLayoutHistorico consultas,
     TVariante variante)
-    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), Configuracao(variante.Css)),
+    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), ConfiguracaoSerrabel(variante.Css)),
       m_variante(std::move(variante))
 {
     m_areas = AreasImpressao();
@@ -57,8 +56,8 @@ TLayoutHistorico::TLimites TImpressaoHistoricoFundamental8Serrabel::Limites() co
     l.OrdemZero = m_variante.RecusaOrdemZero;
     l.OrdemMaxima = m_variante.Colunas;
     l.Series = m_variante.Colunas;
-    l.Disciplinas = kLinhas;
-    l.DisciplinasTransferencia = kLinhasGuia;
+    l.Disciplinas = kLinhasSerrabel;
+    l.DisciplinasTransferencia = kLinhasGuiaSerrabel;
     return l;
 }
 
@@ -121,13 +120,13 @@ QStringList TImpressaoHistoricoFundamental8Serrabel::Grade() const
 QStringList TImpressaoHistoricoFundamental8Serrabel::CorpoGrade() const
 {
     // Always 20 rows: the tree's, then blank ones.
-    const QList<TLinhaArvore> corpo = LinhasArvore(*m_areas, kLinhas);
+    const QList<TLinhaArvore> corpo = LinhasArvore(*m_areas, kLinhasSerrabel);
     QStringList linhas;
     for (int r = 0; r < corpo.size(); ++r) {
         QStringList celulas;
         if (r == 0)
             celulas << Td(QStringLiteral("<span class=\"AmparoLegal\">Amparo Legal: Lei n° 9394/1996 de 20/12/1996</span>"),
-                          QStringLiteral("tdAmparoLegal"), 0, kLinhas);
+                          QStringLiteral("tdAmparoLegal"), 0, kLinhasSerrabel);
         celulas << CelulasArvore(corpo.at(r), m_possuiItens, false);
         for (int c = 1; c <= m_variante.Colunas; ++c)
             celulas << CelulasSerie(SerieDaColuna(c), corpo.at(r), r == 0);
@@ -146,7 +145,7 @@ QStringList TImpressaoHistoricoFundamental8Serrabel::CelulasSerie(const TSerieHi
         if (!primeira)
             return {};
         return {Td(QStringLiteral("<span class=\"AmparoLegal\">&nbsp;%1</span>").arg(E(s->AmparoLegal())),
-                   QStringLiteral("tdAmparoLegal"), 0, kLinhas)};
+                   QStringLiteral("tdAmparoLegal"), 0, kLinhasSerrabel)};
     }
     if (!l.Disciplina)
         return {Td(kEspaco)};
@@ -234,7 +233,7 @@ QStringList TImpressaoHistoricoFundamental8Serrabel::Guia() const
            << CabecasGuia(QStringLiteral("Componentes Curriculares"), QStringLiteral("ComponentesCurriculares"),
                           QStringLiteral("NomeBimestres"),
                           {QStringLiteral("Notas"), QStringLiteral("Aulas<br>Dadas"), QStringLiteral("Faltas")})
-           << LinhasGuia(kLinhasGuia) << QStringLiteral("</table>") << QStringLiteral("</div></td></tr>")
+           << LinhasGuia(kLinhasGuiaSerrabel) << QStringLiteral("</table>") << QStringLiteral("</div></td></tr>")
            << QStringLiteral("</table>");
     return linhas;
 }

@@ -9,11 +9,10 @@
 #include "UntCaminhos.h"
 
 namespace {
-constexpr int kColunas = 13;
-const QString kEspaco = QStringLiteral("&nbsp;");
+constexpr int kColunasTorrilha = 13;
 const QString kCursando = QStringLiteral("CURSANDO");
 
-TLayoutHistorico::TConfiguracao Configuracao(const QString& css, bool disciplinasImpressao)
+TLayoutHistorico::TConfiguracao ConfiguracaoTorrilha(const QString& css, bool disciplinasImpressao)
 {
     TLayoutHistorico::TConfiguracao c;
     c.Css = css;
@@ -36,7 +35,7 @@ TImpressaoHistoricoFundamentalTorrilha::TImpressaoHistoricoFundamentalTorrilha(
 TImpressaoHistoricoFundamentalTorrilha::TImpressaoHistoricoFundamentalTorrilha(
     const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes, TConsultasLayoutHistorico consultas,
     const QString& css, bool disciplinasImpressao)
-    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), Configuracao(css, disciplinasImpressao))
+    : TLayoutHistorico(impressao, std::move(opcoes), std::move(consultas), ConfiguracaoTorrilha(css, disciplinasImpressao))
 {
 }
 
@@ -46,7 +45,7 @@ TLayoutHistorico::TLimites TImpressaoHistoricoFundamentalTorrilha::Limites() con
     l.OrdemZero = true;
     l.OrdemMaxima = 5;
     l.Series = 5;
-    l.Disciplinas = kColunas;
+    l.Disciplinas = kColunasTorrilha;
     l.DisciplinasTransferencia = 10;
     return l;
 }
@@ -214,7 +213,7 @@ QStringList TImpressaoHistoricoFundamentalTorrilha::Assinaturas()
 QStringList TImpressaoHistoricoFundamentalTorrilha::Grade() const
 {
     QStringList linhas{QStringLiteral("<table class=\"TabelaSeries\">")};
-    linhas << Tr(QStringList{Td(QStringLiteral("Ciclo / Série"), QStringLiteral("Ciclo"), 2)} + CabecasDisciplinas(kColunas)
+    linhas << Tr(QStringList{Td(QStringLiteral("Ciclo / Série"), QStringLiteral("Ciclo"), 2)} + CabecasDisciplinas(kColunasTorrilha)
                      + QStringList{Td(QStringLiteral("<span class=\"DiasLetivos\">Dias Letivos</span>"),
                                       QStringLiteral("tdDisciplina")),
                                    Td(QStringLiteral("<span class=\"TotalHoras\">C/H Horas</span>"),
@@ -228,15 +227,15 @@ QStringList TImpressaoHistoricoFundamentalTorrilha::Grade() const
         const TSerieHistorico* s = SeriePorOrdem(i + deslocamento);
         linhas << Tr(QStringList{Td(s ? E(s->NomeSerie()) : kEspaco, QStringLiteral("ValorCampoSerie"), 0, 3),
                                  Td(QStringLiteral("NOTA"))}
-                     + CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::Nota, kEspaco, kEspaco)
+                     + CelulasDisciplinas(s, DisciplinasImpressao(), kColunasTorrilha, EnValorDisciplina::Nota, kEspaco, kEspaco)
                      + QStringList{Td(DiasOuCarga(s, true), QString(), 0, 3), Td(DiasOuCarga(s, false), QString(), 0, 3),
                                    Td(Percentual(s), QString(), 0, 3),
                                    Td(TextoResultado(s), QStringLiteral("ValorCampoResultado"), 0, 3)});
         linhas << Tr(QStringList{Td(QStringLiteral("AULAS"))}
-                     + CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::CargaHoraria, kEspaco,
+                     + CelulasDisciplinas(s, DisciplinasImpressao(), kColunasTorrilha, EnValorDisciplina::CargaHoraria, kEspaco,
                                           kEspaco));
         linhas << Tr(QStringList{Td(QStringLiteral("FALTAS"))}
-                     + CelulasDisciplinas(s, DisciplinasImpressao(), kColunas, EnValorDisciplina::Falta, kEspaco, kEspaco));
+                     + CelulasDisciplinas(s, DisciplinasImpressao(), kColunasTorrilha, EnValorDisciplina::Falta, kEspaco, kEspaco));
         linhas << LinhaAno(s, 1, 11, 6, 1);
     }
     linhas << QStringLiteral("</table>");

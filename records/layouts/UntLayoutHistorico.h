@@ -22,6 +22,9 @@
 #include <memory>
 #include <optional>
 
+// The text of an empty cell in the layouts' tables.
+inline const QString kEspaco = QStringLiteral("&nbsp;");
+
 class TAluno;
 class TCalendario;
 class TDisciplinaHistorico;

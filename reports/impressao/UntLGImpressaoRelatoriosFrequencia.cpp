@@ -213,7 +213,7 @@ void TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(int codigoSerie, int codig
 namespace {
 
 // A count and a sum of attendances, and the average they give.
-struct TMedia {
+struct TMediaFrequencia {
     int Quantidade = 0;
     double Soma = 0;
     double Media = 0;
@@ -237,10 +237,10 @@ struct TMedia {
 
 struct TLocalidade {
     QString Nome;
-    std::vector<TMedia> Periodos;  // per period column
-    std::vector<TMedia> PeriodosFaltosos;
-    TMedia Anual;
-    TMedia AnualFaltosos;
+    std::vector<TMediaFrequencia> Periodos;  // per period column
+    std::vector<TMediaFrequencia> PeriodosFaltosos;
+    TMediaFrequencia Anual;
+    TMediaFrequencia AnualFaltosos;
     int Posicao = -1;  // -1 none yet, 0 left out
 };
 
@@ -275,7 +275,7 @@ std::vector<TLocalidade*> Classificar(std::vector<TLocalidade>& grupos)
     }
 }
 
-QString CelulasMedia(const TMedia& media, int minimo, const QString& fundo, const QString& estilo)
+QString CelulasMedia(const TMediaFrequencia& media, int minimo, const QString& fundo, const QString& estilo)
 {
     const QString valor = media.Quantidade == 0 ? QStringLiteral("-") : PercentualTexto(media.Media, minimo);
     return QStringLiteral("<td align=\"center\"%1 %2>%3</td><td align=\"center\"%1 %2>%4</td>")
@@ -389,9 +389,9 @@ void TLGImpressaoRelatorios::ImprimirFrequenciaLocalidades(int codigoCurso, int 
         for (TLocalidade& g : grupos) {
             g.Anual.CalcularTodos();
             g.AnualFaltosos.CalcularFaltosos();
-            for (TMedia& m : g.Periodos)
+            for (TMediaFrequencia& m : g.Periodos)
                 m.CalcularTodos();
-            for (TMedia& m : g.PeriodosFaltosos)
+            for (TMediaFrequencia& m : g.PeriodosFaltosos)
                 m.CalcularFaltosos();
         }
         const std::vector<TLocalidade*> classificadas = Classificar(grupos);

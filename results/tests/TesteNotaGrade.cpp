@@ -29,7 +29,7 @@ void EmCadaLocalidade(const std::function<void()>& teste)
     QLocale::setDefault(anterior);
 }
 
-struct Caso {
+struct CasoNotaGrade {
     const char* entrada;
     Tipo tipo;
     const char* texto;   // the grids' text
@@ -39,7 +39,7 @@ struct Caso {
 TEST(NotaGrade, DoBancoParaAGradeEDeVolta)
 {
     const struct {
-        Caso caso;
+        CasoNotaGrade caso;
         int casas;
     } casos[] = {
         {{"7.500", Tipo::Numero, "7,5", "7.500"}, 1},
@@ -68,7 +68,7 @@ TEST(NotaGrade, DoBancoParaAGradeEDeVolta)
 
 TEST(NotaGrade, DaGradeComAsCasasEscritas)
 {
-    const Caso casos[] = {
+    const CasoNotaGrade casos[] = {
         {"-1", Tipo::NaoInformada, "-1", ""},
         {"", Tipo::Vazia, "", ""},
         {"-", Tipo::Isenta, "-2", "-2.000"},
@@ -82,7 +82,7 @@ TEST(NotaGrade, DaGradeComAsCasasEscritas)
         {"1,5E-5", Tipo::Numero, "0,000015", "0.000015"},
     };
     EmCadaLocalidade([&] {
-        for (const Caso& caso : casos) {
+        for (const CasoNotaGrade& caso : casos) {
             const TNotaGrade nota = TNotaGrade::DeTexto(U(caso.entrada));
             EXPECT_EQ(nota.TipoNota(), caso.tipo) << caso.entrada;
             EXPECT_EQ(nota.Texto(), U(caso.texto)) << caso.entrada;

@@ -34,7 +34,7 @@ sem_etapa() {
 TEMP=$(mktemp -d)
 trap 'rm -rf "$TEMP"' EXIT
 mkdir -p "$TEMP/projeto/scripts"
-cp "$FONTE/scripts/build-env.sh" "$TEMP/projeto/scripts/"
+cp "$FONTE/scripts/build-env.sh" "$FONTE/scripts/compilar-com-cache.sh" "$TEMP/projeto/scripts/"
 cat > "$TEMP/projeto/CMakeLists.txt" << 'EOF'
 cmake_minimum_required(VERSION 3.25)
 project(Projeto C)
@@ -57,7 +57,7 @@ echo 'int main(void) { return 0; }' > "$TEMP/projeto/programa.c"
   configurou -DOPCAO=2 || falha "a changed CMakeLists.txt did not configure"
   ! configurou -DOPCAO=2 || falha "configured again at every run after a CMakeLists.txt changed once"
   if command -v ccache > /dev/null; then
-    grep -q '^CMAKE_C_COMPILER_LAUNCHER:.*=ccache$' build/CMakeCache.txt || falha "the compiler cache is not the build's launcher"
+    grep -q '^CMAKE_C_COMPILER_LAUNCHER:.*/scripts/compilar-com-cache.sh$' build/CMakeCache.txt || falha "the compiler cache is not the build's launcher"
   fi
   exit "$FALHAS"
 ) || FALHAS=$((FALHAS + $?))

@@ -20,11 +20,6 @@ namespace {
 const QString kPorOutroAluno = QStringLiteral("por outro aluno");
 constexpr int kIdadeMaxima = 106;
 
-QString Obrigatorio(const QString& campo)
-{
-    return QStringLiteral("O preenchimento do campo '%1' é obrigatório.").arg(campo);
-}
-
 QString Invalido(const QString& campo)
 {
     return MensagemCampoInvalido(campo);
@@ -75,9 +70,9 @@ QList<TUICadastro::TPasso> TUICadastroAlunos::PassosValidacao()
     const QString pais = ui.CboPais->currentText().trimmed();
     return {
         // 1-5: name, birth date, the name and social name rewritten and looked up.
-        {[&ui] { return ui.EdtNome->text().trimmed().isEmpty(); }, Obrigatorio(QStringLiteral("Nome")), ui.EdtNome},
+        {[&ui] { return ui.EdtNome->text().trimmed().isEmpty(); }, MensagemCampoObrigatorio(QStringLiteral("Nome")), ui.EdtNome},
         {[this] { return Mascaras::Data().EstaVazio(TextoData(m_ui->MskDataNascimento)); },
-         Obrigatorio(QStringLiteral("Data de nascimento")), ui.MskDataNascimento},
+         MensagemCampoObrigatorio(QStringLiteral("Data de nascimento")), ui.MskDataNascimento},
         {reescrever(ui.EdtNome), {}, nullptr},
         {[this] { return NomeRecusado(m_ui->EdtNome, QStringLiteral("NOME"), QStringLiteral("Nome")); }, {}, ui.EdtNome, 2},
         {reescrever(ui.EdtNomeAfetivo), {}, nullptr},
@@ -149,14 +144,14 @@ QList<TUICadastro::TPasso> TUICadastroAlunos::PassosValidacao()
              return m_ui->ChkPreMatriculado->isChecked() && m_ui->MskDataPreMatricula->isEnabled() &&
                     Mascaras::Data().EstaVazio(TextoData(m_ui->MskDataPreMatricula));
          },
-         Obrigatorio(QStringLiteral("Data")), ui.MskDataPreMatricula},
+         MensagemCampoObrigatorio(QStringLiteral("Data")), ui.MskDataPreMatricula},
         {[this] {
              return m_ui->ChkPreMatriculado->isChecked() && m_ui->MskHoraPre->isEnabled() &&
                     MascaraHora().EstaVazio(ControlUtils::TextoMascarado(m_ui->MskHoraPre, MascaraHora()));
          },
-         Obrigatorio(QStringLiteral("Hora")), ui.MskHoraPre},
+         MensagemCampoObrigatorio(QStringLiteral("Hora")), ui.MskHoraPre},
         {[this] { return m_ui->ChkPreMatriculado->isChecked() && !m_turmaPreMatricula; },
-         Obrigatorio(QStringLiteral("Turma")), ui.EdtTurmaPreMatricula},
+         MensagemCampoObrigatorio(QStringLiteral("Turma")), ui.EdtTurmaPreMatricula},
         // 13-14: INEP code and NIS.
         {[this] { return CodigoInepRecusado(); }, {}, ui.EdtCodigoINEP},
         {[this] { return NisRecusado(); }, {}, ui.EdtNIS},

@@ -16,9 +16,9 @@
 #include <QAction>
 
 namespace {
-const QString kNaoPode = QStringLiteral("Não é possível realizar a operação, pois ");
+const QString kNaoPodeCancelar = QStringLiteral("Não é possível realizar a operação, pois ");
 
-QString Texto(const QVariant& valor)
+QString TextoAparado(const QVariant& valor)
 {
     return valor.toString().trimmed();
 }
@@ -31,9 +31,9 @@ QString RecusaCancelamento(const TAluno& aluno, TUIConsultaAlunos::EnTurmaResult
     if (!semMatricula.isEmpty() || turma != TUIConsultaAlunos::EnTurmaResultado::Regular)
         return semMatricula;
     if (aluno.Situacao() != EnSituacaoAluno::AlunoEmAberto)
-        return kNaoPode + QStringLiteral("o aluno selecionado está finalizado na turma regular.");
+        return kNaoPodeCancelar + QStringLiteral("o aluno selecionado está finalizado na turma regular.");
     if (aluno.ResultadoFinal() == EnResultado::Aprovado || aluno.ResultadoFinal() == EnResultado::Reprovado)
-        return kNaoPode + QStringLiteral("o aluno selecionado já está com seu resultado final definido.");
+        return kNaoPodeCancelar + QStringLiteral("o aluno selecionado já está com seu resultado final definido.");
     return {};
 }
 }  // namespace
@@ -44,16 +44,16 @@ QString TUIConsultaAlunos::RecusaSemMatricula(const TAluno& aluno, EnTurmaResult
     switch (turma) {
     case EnTurmaResultado::Regular:
         if (aluno.Matriculado() != EnTipoBooleano::BooleanoSim)
-            return kNaoPode + QStringLiteral("o aluno selecionado não está matriculado em turma regular.");
+            return kNaoPodeCancelar + QStringLiteral("o aluno selecionado não está matriculado em turma regular.");
         break;
     case EnTurmaResultado::Complementar:
         if (aluno.MatriculadoComp() != EnTipoBooleano::BooleanoSim)
-            return kNaoPode +
+            return kNaoPodeCancelar +
                    QStringLiteral("o aluno selecionado não está matriculado em turma de atividade complementar.");
         break;
     case EnTurmaResultado::AEE:
         if (aluno.MatriculadoAEE() != EnTipoBooleano::BooleanoSim)
-            return kNaoPode + QStringLiteral("o aluno selecionado não está matriculado em turma de AEE.");
+            return kNaoPodeCancelar + QStringLiteral("o aluno selecionado não está matriculado em turma de AEE.");
         break;
     }
     return {};
@@ -107,19 +107,19 @@ QAction* TUIConsultaAlunos::AcaoSituacao(const TAcaoAluno& a, bool finalizar)
 
 void TUIConsultaAlunos::AlterarSituacao(bool finalizar, const QString& operacao)
 {
-    if (Texto(CampoAtual(QStringLiteral("MATRICULADO"))) != QStringLiteral("SIM")) {
-        TMensagem::Aviso(kNaoPode + QStringLiteral("o aluno selecionado não está matriculado."));
+    if (TextoAparado(CampoAtual(QStringLiteral("MATRICULADO"))) != QStringLiteral("SIM")) {
+        TMensagem::Aviso(kNaoPodeCancelar + QStringLiteral("o aluno selecionado não está matriculado."));
         return;
     }
-    const QString resultado = Texto(CampoAtual(QStringLiteral("RESULTADOFINAL")));
+    const QString resultado = TextoAparado(CampoAtual(QStringLiteral("RESULTADOFINAL")));
     if (resultado == EnResultado::ToStr(EnResultado::Falecido)) {
-        TMensagem::Aviso(kNaoPode + QStringLiteral("o aluno selecionado está com o resultado final falecido."));
+        TMensagem::Aviso(kNaoPodeCancelar + QStringLiteral("o aluno selecionado está com o resultado final falecido."));
         return;
     }
-    const QString situacao = Texto(CampoAtual(QStringLiteral("SITUACAO")));
+    const QString situacao = TextoAparado(CampoAtual(QStringLiteral("SITUACAO")));
     if (finalizar) {
         if (situacao != EnSituacaoAluno::ToStr(EnSituacaoAluno::AlunoEmAberto)) {
-            TMensagem::Aviso(kNaoPode + QStringLiteral("a situação do aluno selecionado não permite."));
+            TMensagem::Aviso(kNaoPodeCancelar + QStringLiteral("a situação do aluno selecionado não permite."));
             return;
         }
         // The course may word CURSANDO its own way; either wording means no result yet.
@@ -127,11 +127,11 @@ void TUIConsultaAlunos::AlterarSituacao(bool finalizar, const QString& operacao)
         TLGNotasAlunos notas;
         if (resultado == cursando ||
             resultado == notas.DescricaoResultadoCurso(CampoAtual(QStringLiteral("CODIGOCURSO")).toInt(), cursando)) {
-            TMensagem::Aviso(kNaoPode + QStringLiteral("o aluno selecionado ainda não possui resultado final definido."));
+            TMensagem::Aviso(kNaoPodeCancelar + QStringLiteral("o aluno selecionado ainda não possui resultado final definido."));
             return;
         }
     } else if (situacao != EnSituacaoAluno::ToStr(EnSituacaoAluno::AlunoFinalizado)) {
-        TMensagem::Aviso(kNaoPode + QStringLiteral("o aluno selecionado não está finalizado."));
+        TMensagem::Aviso(kNaoPodeCancelar + QStringLiteral("o aluno selecionado não está finalizado."));
         return;
     }
     if (!TMensagem::Confirmacao(QStringLiteral("Tem certeza que deseja %1 '%2'?").arg(operacao, NomeLinha())))

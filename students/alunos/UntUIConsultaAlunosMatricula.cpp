@@ -16,7 +16,7 @@
 #include <QAction>
 
 namespace {
-const QString kNaoPode = QStringLiteral("Não é possível realizar a operação, pois ");
+const QString kNaoPodeMatricular = QStringLiteral("Não é possível realizar a operação, pois ");
 const QString kOutraEscola =
     QStringLiteral("Não é possível realizar a operação, pois os alunos exibidos não estão matriculados na mesma escola.");
 
@@ -36,7 +36,7 @@ constexpr TMatriculaAcao kMatriculas[] = {
     {"ActMatricularAlunosEmTurmaAEE", 3, false},
 };
 
-QString Texto(const QVariant& valor)
+QString TextoDoCampo(const QVariant& valor)
 {
     return valor.toString().trimmed();
 }
@@ -71,7 +71,7 @@ bool TUIConsultaAlunos::RecusarFalecido(const TAluno& aluno)
     if (!m_logica.AlunoFalecido(aluno.CodigoAluno()))
         return false;
     TMensagem::Aviso(aluno.ResultadoFinal() == EnResultado::Falecido
-                         ? kNaoPode + QStringLiteral("o aluno selecionado está com o resultado final falecido.")
+                         ? kNaoPodeMatricular + QStringLiteral("o aluno selecionado está com o resultado final falecido.")
                          : QStringLiteral("Não é possível realizar a operação pois, o aluno selecionado está com "
                                           "movimento falecido em alguma outra turma que esteja matriculado."));
     return true;
@@ -87,13 +87,13 @@ void TUIConsultaAlunos::Matricular(int tipoTurma, bool umAluno)
         QString recusa;
         if (tipoTurma == 1 && aluno->ResultadoFinal() != EnResultado::SemResultado &&
             aluno->ResultadoFinal() != EnResultado::Transferido)
-            recusa = kNaoPode + QStringLiteral("o aluno selecionado já está matriculado.");
+            recusa = kNaoPodeMatricular + QStringLiteral("o aluno selecionado já está matriculado.");
         else if (tipoTurma == 1 && aluno->Situacao() == EnSituacaoAluno::AlunoFinalizado)
-            recusa = kNaoPode + QStringLiteral("o aluno selecionado já está finalizado na turma regular.");
+            recusa = kNaoPodeMatricular + QStringLiteral("o aluno selecionado já está finalizado na turma regular.");
         else if (tipoTurma == 3 && aluno->MatriculadoAEE() != EnTipoBooleano::BooleanoNao)
-            recusa = kNaoPode + QStringLiteral("o aluno selecionado já está matriculado em turma de AEE.");
+            recusa = kNaoPodeMatricular + QStringLiteral("o aluno selecionado já está matriculado em turma de AEE.");
         else if (tipoTurma == 3 && !aluno->PossuiDeficiencia())
-            recusa = kNaoPode + QStringLiteral("o aluno selecionado não possui deficiência.");
+            recusa = kNaoPodeMatricular + QStringLiteral("o aluno selecionado não possui deficiência.");
         if (!recusa.isEmpty()) {
             TMensagem::Aviso(recusa);
             return;
@@ -106,9 +106,9 @@ void TUIConsultaAlunos::Matricular(int tipoTurma, bool umAluno)
         m_logica.MontarCandidatosMatricula(Grade()->Dados(), VisaoAtual(), tipoTurma, aluno.get());
     if (!candidatos || candidatos->Vazia()) {
         if (!umAluno && tipoTurma == 1)
-            TMensagem::Aviso(kNaoPode + QStringLiteral("todos os alunos exibidos já estão matriculados."));
+            TMensagem::Aviso(kNaoPodeMatricular + QStringLiteral("todos os alunos exibidos já estão matriculados."));
         else if (!umAluno && tipoTurma == 3)
-            TMensagem::Aviso(kNaoPode +
+            TMensagem::Aviso(kNaoPodeMatricular +
                              QStringLiteral("não existem mais alunos para serem matriculados em turmas de AEE."));
         return;
     }
@@ -120,16 +120,16 @@ void TUIConsultaAlunos::PreMatricular(bool umAluno)
 {
     const bool web = TLGConfiguracoes::Instancia()->MatriculaWeb();
     if (umAluno) {
-        if (Texto(CampoAtual(QStringLiteral("RESULTADOFINAL"))) == EnResultado::ToStr(EnResultado::Falecido)) {
-            TMensagem::Aviso(kNaoPode + QStringLiteral("o aluno selecionado está com o resultado final falecido."));
+        if (TextoDoCampo(CampoAtual(QStringLiteral("RESULTADOFINAL"))) == EnResultado::ToStr(EnResultado::Falecido)) {
+            TMensagem::Aviso(kNaoPodeMatricular + QStringLiteral("o aluno selecionado está com o resultado final falecido."));
             return;
         }
-        if (web && Texto(CampoAtual(QStringLiteral("TURMA"))).isEmpty()) {
+        if (web && TextoDoCampo(CampoAtual(QStringLiteral("TURMA"))).isEmpty()) {
             TMensagem::Aviso(QStringLiteral("A pré-matrícula/rematrícula de alunos não matriculados só é permitida "
                                             "quando a configuração de matrícula para web não está ativa."));
             return;
         }
-        const QString preMatriculado = Texto(CampoAtual(QStringLiteral("PREMATRICULADO")));
+        const QString preMatriculado = TextoDoCampo(CampoAtual(QStringLiteral("PREMATRICULADO")));
         if (preMatriculado == QStringLiteral("SIM")) {
             TMensagem::Aviso(QStringLiteral("O aluno selecionado já está pré-matriculado/rematriculado."));
             return;
@@ -140,7 +140,7 @@ void TUIConsultaAlunos::PreMatricular(bool umAluno)
     std::unique_ptr<TListaAlunosMatricula> candidatos = m_logica.MontarCandidatosPreMatricula(Grade()->Dados(), umAluno);
     if (!candidatos || candidatos->Vazia()) {
         if (!umAluno)
-            TMensagem::Aviso(kNaoPode +
+            TMensagem::Aviso(kNaoPodeMatricular +
                              QStringLiteral("todos os alunos exibidos já estão pré-matriculados/rematriculados."));
         return;
     }
@@ -157,8 +157,8 @@ QAction* TUIConsultaAlunos::AcaoLancarNotas(const TAcaoAluno& a)
 {
     QAction* acao = NovaAcao(a.Nome, QString::fromUtf8(a.Texto), QKeySequence(a.Atalho));
     Ligar(acao, QStringLiteral("lançar as notas do aluno"), true, [this, acao] {
-        if (Texto(CampoAtual(QStringLiteral("MATRICULADO"))) != QStringLiteral("SIM")) {
-            TMensagem::Aviso(kNaoPode + QStringLiteral("o aluno selecionado não está matriculado."));
+        if (TextoDoCampo(CampoAtual(QStringLiteral("MATRICULADO"))) != QStringLiteral("SIM")) {
+            TMensagem::Aviso(kNaoPodeMatricular + QStringLiteral("o aluno selecionado não está matriculado."));
             return;
         }
         ILancamentoNotasAluno* lancamento = LancamentoNotasAluno::Atual();

@@ -17,11 +17,11 @@
 #include <QAction>
 
 namespace {
-const QString kNaoPode = QStringLiteral("Não é possível realizar a operação, pois ");
+const QString kNaoPodeGerarResultado = QStringLiteral("Não é possível realizar a operação, pois ");
 
 // A link is open while its movement is MATRICULADO or REMATRICULADO.
-template <class TLista>
-bool PossuiVinculoAberto(const TLista& lista)
+template <class TListaVinculos>
+bool PossuiVinculoAberto(const TListaVinculos& lista)
 {
     for (int i = 0; i < lista.Quantidade(); ++i) {
         const auto movimento = lista.Item(i)->Movimento();
@@ -41,18 +41,18 @@ QString RecusaResultado(const TAluno& aluno, TUIConsultaAlunos::EnTurmaResultado
     switch (turma) {
     case TUIConsultaAlunos::EnTurmaResultado::Regular:
         if (aluno.Situacao() != EnSituacaoAluno::AlunoEmAberto)
-            return kNaoPode + QStringLiteral("o aluno selecionado já foi finalizado no ano letivo em andamento.");
+            return kNaoPodeGerarResultado + QStringLiteral("o aluno selecionado já foi finalizado no ano letivo em andamento.");
         if (aluno.ResultadoFinal() != EnResultado::Cursando)
-            return kNaoPode + QStringLiteral("o aluno selecionado já possui o resultado final gerado.");
+            return kNaoPodeGerarResultado + QStringLiteral("o aluno selecionado já possui o resultado final gerado.");
         return {};
     case TUIConsultaAlunos::EnTurmaResultado::Complementar:
         if (!PossuiVinculoAberto(*aluno.AlunosTurmasComp()))
-            return kNaoPode + QStringLiteral("o aluno selecionado já possui o resultado final gerado na(s) turma(s) de "
+            return kNaoPodeGerarResultado + QStringLiteral("o aluno selecionado já possui o resultado final gerado na(s) turma(s) de "
                                              "atividade complementar.");
         return {};
     case TUIConsultaAlunos::EnTurmaResultado::AEE:
         if (!PossuiVinculoAberto(*aluno.AlunosTurmasAEE()))
-            return kNaoPode +
+            return kNaoPodeGerarResultado +
                    QStringLiteral("o aluno selecionado já possui o resultado final gerado na(s) turma(s) de AEE.");
         return {};
     }
@@ -115,12 +115,12 @@ void TUIConsultaAlunos::GerarResultadoFinalAlunos(const QAction* acao)
 {
     TConjuntoDados& dados = *Grade()->Dados();
     if (TLGAlunos::ContarCursosDados(&dados) > 1) {
-        TMensagem::Aviso(kNaoPode + QStringLiteral("os alunos exibidos não estão matriculados no mesmo curso."));
+        TMensagem::Aviso(kNaoPodeGerarResultado + QStringLiteral("os alunos exibidos não estão matriculados no mesmo curso."));
         return;
     }
     const auto alunos = m_logica.ListarAlunosResultado(dados, EnResultado::ToStr(EnResultado::Cursando));
     if (!alunos || alunos->Quantidade() == 0) {
-        TMensagem::Aviso(kNaoPode + QStringLiteral("nenhum aluno está matriculado e com resultado final cursando."));
+        TMensagem::Aviso(kNaoPodeGerarResultado + QStringLiteral("nenhum aluno está matriculado e com resultado final cursando."));
         return;
     }
     IResultadosFinaisAlunos* resultados = Resultados(acao);

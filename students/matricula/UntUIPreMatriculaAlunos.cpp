@@ -19,7 +19,7 @@
 #include <QScopeGuard>
 
 namespace {
-const QString kSelecioneTurma = QStringLiteral("(SELECIONE UMA %1 CLICANDO NO BOTÃO AO LADO)");
+const QString kSelecioneTurmaAoLado = QStringLiteral("(SELECIONE UMA %1 CLICANDO NO BOTÃO AO LADO)");
 const QString kSerieSuperior = QStringLiteral("A série que o aluno está matriculado é superior à série selecionada. ");
 const QString kOperacao = QStringLiteral("pré-matrícula/rematrícula");
 
@@ -27,11 +27,6 @@ const TMascara& MascaraHora()
 {
     static const TMascara mascara(QStringLiteral("!99:99:99;1;"));
     return mascara;
-}
-
-QString Obrigatorio(const QString& campo)
-{
-    return QStringLiteral("O preenchimento do campo '%1' é obrigatório.").arg(campo);
 }
 
 QString NaoPossivel(const QString& motivo)
@@ -55,7 +50,7 @@ TUIPreMatriculaAlunos::TUIPreMatriculaAlunos(TLGAlunos& logica, std::unique_ptr<
     m_ui->setupUi(this);
     ControlUtils::DefinirMascara(m_ui->MskData, Mascaras::Data());
     ControlUtils::DefinirMascara(m_ui->MskHora, MascaraHora());
-    m_ui->EdtTurma->setText(kSelecioneTurma.arg(QStringLiteral("TURMA")));
+    m_ui->EdtTurma->setText(kSelecioneTurmaAoLado.arg(QStringLiteral("TURMA")));
     ListaCandidatos::AjustarLargura(m_ui->EdtTurma);
     m_ui->ImgImagemErro->setPixmap(ListaCandidatos::Imagem(0));
     m_ui->ImgImagemAlerta->setPixmap(ListaCandidatos::Imagem(1));
@@ -131,7 +126,7 @@ void TUIPreMatriculaAlunos::BtnLocalizarTurmaClick()
         m_ui->EdtCurso->setText(m_turma->NomeCurso());
         m_ui->EdtEscola->setText(m_turma->NomeEscola());
     } else {
-        m_ui->EdtTurma->setText(kSelecioneTurma.arg(QStringLiteral("TURMA")));
+        m_ui->EdtTurma->setText(kSelecioneTurmaAoLado.arg(QStringLiteral("TURMA")));
         for (QLineEdit* campo : {m_ui->EdtSerie, m_ui->EdtCurso, m_ui->EdtEscola})
             campo->clear();
     }
@@ -209,7 +204,7 @@ void TUIPreMatriculaAlunos::BtnOkClick()
 bool TUIPreMatriculaAlunos::Verificar()
 {
     if (ListaCandidatos::DataEmBranco(m_ui->MskData)) {
-        ControlUtils::ExibirMensagemFocar(Obrigatorio(QStringLiteral("Data")), m_ui->MskData, 3);
+        ControlUtils::ExibirMensagemFocar(MensagemCampoObrigatorio(QStringLiteral("Data")), m_ui->MskData, 3);
         return false;
     }
     const TData data = ListaCandidatos::Data(m_ui->MskData);
@@ -227,11 +222,11 @@ bool TUIPreMatriculaAlunos::Verificar()
         return false;
     }
     if (m_ui->MskHora->isEnabled() && MascaraHora().EstaVazio(ControlUtils::TextoMascarado(m_ui->MskHora, MascaraHora()))) {
-        ControlUtils::ExibirMensagemFocar(Obrigatorio(QStringLiteral("Hora")), m_ui->MskHora, 3);
+        ControlUtils::ExibirMensagemFocar(MensagemCampoObrigatorio(QStringLiteral("Hora")), m_ui->MskHora, 3);
         return false;
     }
     if (!m_turma) {
-        ControlUtils::ExibirMensagemFocar(Obrigatorio(QStringLiteral("Turma")), m_ui->EdtTurma, 3);
+        ControlUtils::ExibirMensagemFocar(MensagemCampoObrigatorio(QStringLiteral("Turma")), m_ui->EdtTurma, 3);
         return false;
     }
     if (m_serie && m_serie->ListaPeriodosLetivos() && m_serie->ListaPeriodosLetivos()->Quantidade() == 0) {

@@ -24,11 +24,6 @@
 #include <QScopeGuard>
 
 namespace {
-QString Obrigatorio(const QString& campo)
-{
-    return QStringLiteral("O preenchimento do campo '%1' é obrigatório.").arg(campo);
-}
-
 // The result items of the pop-up, in the order shown.
 struct TItemResultado {
     const char* Nome;
@@ -192,7 +187,7 @@ void TUIRemanejaAlunos::BtnOkClick()
 bool TUIRemanejaAlunos::Verificar()
 {
     if (m_ui->MskData->isEnabled() && ListaCandidatos::DataEmBranco(m_ui->MskData)) {
-        ControlUtils::ExibirMensagemFocar(Obrigatorio(QStringLiteral("Data")), m_ui->MskData, 3);
+        ControlUtils::ExibirMensagemFocar(MensagemCampoObrigatorio(QStringLiteral("Data")), m_ui->MskData, 3);
         return false;
     }
     if (!ListaCandidatos::Data(m_ui->MskData).Definida()) {
@@ -200,7 +195,7 @@ bool TUIRemanejaAlunos::Verificar()
         return false;
     }
     if (!m_destino) {
-        ControlUtils::ExibirMensagemFocar(Obrigatorio(QStringLiteral("Turma")), m_ui->CboTurmaRemanejada, 3);
+        ControlUtils::ExibirMensagemFocar(MensagemCampoObrigatorio(QStringLiteral("Turma")), m_ui->CboTurmaRemanejada, 3);
         return false;
     }
     const int marcadas = int(ListaCandidatos::Marcadas(m_ui->LstAlunos).size());

@@ -84,7 +84,7 @@ QMap<QString, int> Contagens(const QString& arquivo)
     return contagens;
 }
 
-QVariant Valor(const QString& arquivo, const QString& sql)
+QVariant ValorNoArquivo(const QString& arquivo, const QString& sql)
 {
     return BancoTeste::ValorConfirmado(arquivo, sql);
 }
@@ -147,7 +147,7 @@ TEST(AtualizacaoEsquema, BancoDaPrimeiraVersaoGanhaOQueFaltaEGuardaCadaLinha)
         EXPECT_EQ(depois.value(it.key()), it.value() + acrescimo) << it.key().toStdString();
     }
     EXPECT_EQ(depois.value(QStringLiteral("TABESQUEMAS")), Esquema::ScriptsDaPasta(CaminhoEsquema()).size());
-    EXPECT_TRUE(Valor(banco, QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC"))
+    EXPECT_TRUE(ValorNoArquivo(banco, QStringLiteral("SELECT FIRST 1 ACAO FROM TABACOES ORDER BY CODIGOACAO DESC"))
                     .toString()
                     .startsWith(QStringLiteral("Atualizou o banco de dados para a versão ")));
 
@@ -163,7 +163,7 @@ TEST(AtualizacaoEsquema, FalhaNoMeioDeixaOBancoComoEstava)
     const QString banco = BancoTeste::BancoPrimeiraVersao();
     const QStringList metadadosAntes = Metadados(banco);
     const QMap<QString, int> contagensAntes = Contagens(banco);
-    const QString nomeAluno = Valor(banco, QStringLiteral("SELECT MIN(NOME) FROM TABALUNO")).toString();
+    const QString nomeAluno = ValorNoArquivo(banco, QStringLiteral("SELECT MIN(NOME) FROM TABALUNO")).toString();
 
     try {
         Esquema::Atualizar(banco, PastaComScriptQuebrado(), QStringLiteral("SYSDBA"), QString());
@@ -174,7 +174,7 @@ TEST(AtualizacaoEsquema, FalhaNoMeioDeixaOBancoComoEstava)
     }
     EXPECT_EQ(Metadados(banco), metadadosAntes);
     EXPECT_EQ(Contagens(banco), contagensAntes);
-    EXPECT_EQ(Valor(banco, QStringLiteral("SELECT MIN(NOME) FROM TABALUNO")).toString(), nomeAluno);
+    EXPECT_EQ(ValorNoArquivo(banco, QStringLiteral("SELECT MIN(NOME) FROM TABALUNO")).toString(), nomeAluno);
 }
 
 TEST(AtualizacaoEsquema, PlanoPeloQueOBancoDizDeSi)

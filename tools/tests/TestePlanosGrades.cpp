@@ -56,7 +56,7 @@ QStringList LidosInteiros(const QString& plano)
 }
 
 // Every row of `sql`, each as its values joined in column order.
-QStringList Linhas(const QString& sql, const TParametros& parametros)
+QStringList LinhasDaConsulta(const QString& sql, const TParametros& parametros)
 {
     TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
     comando.SetSQL(sql);
@@ -103,7 +103,7 @@ std::pair<qint64, qint64> PaginasDoPacoteDeAlunos(const QString& arquivo, const 
     const qint64 anexo = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
     const auto paginas = [&](const char* visao) {
         const qint64 antes = CustosAteAgora(arquivo, anexo).Paginas;
-        Linhas(QStringLiteral("SELECT FIRST 50 * FROM %1 ORDER BY NOME").arg(QLatin1String(visao)), {});
+        LinhasDaConsulta(QStringLiteral("SELECT FIRST 50 * FROM %1 ORDER BY NOME").arg(QLatin1String(visao)), {});
         return CustosAteAgora(arquivo, anexo).Paginas - antes;
     };
     paginas("VISALUNOS");
@@ -469,8 +469,8 @@ TEST_F(TestePlanosGrades, ListaDeTurmasContaComoAntesLendoCadaVinculoUmaVez)
                                          QStringLiteral("VISTURMASANTERIOR")));
 
     const QString lista = QStringLiteral("SELECT * FROM %1 WHERE CODIGOESCOLA = :E ORDER BY TIPOTURMA, CODIGOTURMA");
-    const QStringList agora = Linhas(lista.arg(QLatin1String("VISTURMAS")), daEscola);
-    EXPECT_EQ(agora, Linhas(lista.arg(QLatin1String("VISTURMASANTERIOR")), daEscola));
+    const QStringList agora = LinhasDaConsulta(lista.arg(QLatin1String("VISTURMAS")), daEscola);
+    EXPECT_EQ(agora, LinhasDaConsulta(lista.arg(QLatin1String("VISTURMASANTERIOR")), daEscola));
     const auto matriculas = [&](const QString& turma) {
         return Valor(QStringLiteral("SELECT MATRICULAS FROM VISTURMAS WHERE CODIGOTURMA = :T AND TIPOTURMA = 'REGULAR'"),
                      {{"T", turma}})
@@ -491,7 +491,7 @@ TEST_F(TestePlanosGrades, ListaDeTurmasContaComoAntesLendoCadaVinculoUmaVez)
             .toLongLong();
     const auto custo = [&](const char* visao) {
         const TCustos antes = CustosAteAgora(s_arquivo, anexo);
-        Linhas(lista.arg(QLatin1String(visao)), daEscola);
+        LinhasDaConsulta(lista.arg(QLatin1String(visao)), daEscola);
         const TCustos depois = CustosAteAgora(s_arquivo, anexo);
         return TCustos{depois.Paginas - antes.Paginas, depois.Vinculos - antes.Vinculos};
     };
@@ -539,14 +539,14 @@ TEST_F(TestePlanosGrades, GradeDeAlunosComoAntesSemBuscarChavesAusentes)
                                    QStringLiteral("VISALUNOSANTERIOR")));
 
     const QString todos = QStringLiteral("SELECT * FROM %1 ORDER BY CODIGOALUNO");
-    const QStringList agora = Linhas(todos.arg(QLatin1String("VISALUNOS")), {});
-    const QStringList antes = Linhas(todos.arg(QLatin1String("VISALUNOSANTERIOR")), {});
+    const QStringList agora = LinhasDaConsulta(todos.arg(QLatin1String("VISALUNOS")), {});
+    const QStringList antes = LinhasDaConsulta(todos.arg(QLatin1String("VISALUNOSANTERIOR")), {});
     ASSERT_EQ(agora.size(), antes.size());
     for (qsizetype i = 0; i < agora.size(); ++i)
         ASSERT_EQ(agora[i], antes[i]) << "row " << i;
     const QString nomes = QStringLiteral("SELECT NATURALIDADE, UFNATURALIDADE, MUNICIPIO, UF, PAISORIGEM, UFCARTORIO, "
                                          "EMISSORIDENTIDADE, UFRG FROM VISALUNOS WHERE CODIGOALUNO = :A");
-    const QStringList completo = Linhas(nomes, {{"A", alunos[0]}});
+    const QStringList completo = LinhasDaConsulta(nomes, {{"A", alunos[0]}});
     ASSERT_EQ(completo.size(), 1);
     EXPECT_FALSE(completo[0].contains(QLatin1String("<nulo>"))) << qPrintable(completo[0]);
 
@@ -642,21 +642,21 @@ TEST_F(TestePlanosGrades, GradeDeAlunosAchaOVinculoDaTurmaAtualPelaMarca)
     ASSERT_TRUE(CriarVisaoDoScript(QStringLiteral("07a_alunos_schema_007_grade_alunos.sql"), QStringLiteral("VISALUNOS"),
                                    QStringLiteral("VISALUNOSPELOMAIOR")));
     const QString todos = QStringLiteral("SELECT * FROM %1 ORDER BY CODIGOALUNO");
-    const QStringList agora = Linhas(todos.arg(QLatin1String("VISALUNOS")), {});
-    const QStringList antes = Linhas(todos.arg(QLatin1String("VISALUNOSPELOMAIOR")), {});
+    const QStringList agora = LinhasDaConsulta(todos.arg(QLatin1String("VISALUNOS")), {});
+    const QStringList antes = LinhasDaConsulta(todos.arg(QLatin1String("VISALUNOSPELOMAIOR")), {});
     ASSERT_EQ(agora.size(), antes.size());
     for (qsizetype i = 0; i < agora.size(); ++i)
         ASSERT_EQ(agora[i].toStdString(), antes[i].toStdString()) << "row " << i;
     // The cases reached the columns compared.
     const auto vinculos = [&](const QString& aluno) {
-        return Linhas(QStringLiteral("SELECT MOVIMENTO, RESULTADOANTERIOR FROM VISALUNOS WHERE CODIGOALUNO = :A"),
+        return LinhasDaConsulta(QStringLiteral("SELECT MOVIMENTO, RESULTADOANTERIOR FROM VISALUNOS WHERE CODIGOALUNO = :A"),
                       {{"A", aluno}})
             .value(0);
     };
     EXPECT_EQ(vinculos(alunos[0]), QStringLiteral("DESISTENTE|TRANSFERIDO"));
     EXPECT_EQ(vinculos(alunos[2]), QStringLiteral("<nulo>|TRANSFERIDO"));
     EXPECT_EQ(vinculos(alunos[5]), QStringLiteral("TRANSFERIDO|REMATRICULADO"));
-    EXPECT_EQ(Linhas(QStringLiteral("SELECT MOVIMENTOCOMPLEMENTAR, MOVIMENTOAEE FROM VISALUNOS WHERE CODIGOALUNO = :A"),
+    EXPECT_EQ(LinhasDaConsulta(QStringLiteral("SELECT MOVIMENTOCOMPLEMENTAR, MOVIMENTOAEE FROM VISALUNOS WHERE CODIGOALUNO = :A"),
                      {{"A", alunos[1]}}),
               QStringList{QStringLiteral("DESISTENTE|DESISTENTE")});
     EXPECT_EQ(Valor(QStringLiteral("SELECT TURMAPREMATRICULA FROM VISALUNOS WHERE CODIGOALUNO = :A"), {{"A", alunos[0]}}),
@@ -702,8 +702,8 @@ TEST_F(TestePlanosGrades, GradeDeAlunosLeOsVinculosMaisNovosDaLinhaDoAluno)
     ASSERT_TRUE(CriarVisaoDoScript(QStringLiteral("07a_alunos_schema_008_grade_vinculo.sql"),
                                    QStringLiteral("VISALUNOS"), QStringLiteral("VISALUNOSNOSVINCULOS")));
     const QString todos = QStringLiteral("SELECT * FROM %1 ORDER BY CODIGOALUNO");
-    const QStringList agora = Linhas(todos.arg(QLatin1String("VISALUNOS")), {});
-    const QStringList antes = Linhas(todos.arg(QLatin1String("VISALUNOSNOSVINCULOS")), {});
+    const QStringList agora = LinhasDaConsulta(todos.arg(QLatin1String("VISALUNOS")), {});
+    const QStringList antes = LinhasDaConsulta(todos.arg(QLatin1String("VISALUNOSNOSVINCULOS")), {});
     ASSERT_EQ(agora.size(), antes.size());
     for (qsizetype i = 0; i < agora.size(); ++i)
         ASSERT_EQ(agora[i].toStdString(), antes[i].toStdString()) << "row " << i;
@@ -793,7 +793,7 @@ TEST_F(TesteListaTurmas, ContagensVemComALinhaDaTurma)
         EXPECT_FALSE(plano.contains(QLatin1String("SORT"))) << estado << "\n" << qPrintable(plano);
         EXPECT_FALSE(plano.contains(QLatin1String("TABTURMASCONTAGENS"))) << estado << "\n" << qPrintable(plano);
         const TCustos antes = CustosAteAgora(s_arquivo, anexo);
-        Linhas(lista, daEscola);
+        LinhasDaConsulta(lista, daEscola);
         const TCustos depois = CustosAteAgora(s_arquivo, anexo);
         EXPECT_EQ(depois.Vinculos - antes.Vinculos, 0) << estado;
         const qint64 daLista = paginasDe({lista}), dasTurmas = paginasDe(simples);
@@ -809,7 +809,7 @@ TEST_F(TesteListaTurmas, ContagensVemComALinhaDaTurma)
     const QString daVisao = QStringLiteral("SELECT * FROM %1 WHERE CODIGOESCOLA = :E ORDER BY TIPOTURMA, CODIGOTURMA");
     const auto paginas = [&](const char* visao) {
         const TCustos antes = CustosAteAgora(s_arquivo, anexo);
-        const QStringList linhas = Linhas(daVisao.arg(QLatin1String(visao)), daEscola);
+        const QStringList linhas = LinhasDaConsulta(daVisao.arg(QLatin1String(visao)), daEscola);
         return std::pair(CustosAteAgora(s_arquivo, anexo).Paginas - antes.Paginas, linhas);
     };
     const auto [agora, linhasAgora] = paginas("VISTURMAS");

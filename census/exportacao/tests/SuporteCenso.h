@@ -12,6 +12,8 @@ class TListaCriticas;
 class TRegistro;
 
 namespace Censo00 {
+// The critic of a field the census requires and the record left empty.
+inline const QString kNaoInformado = QString::fromUtf8("Valor do campo não informado.");
 // A municipal school in activity with every identification value sent.
 std::unique_ptr<TEscola> EscolaCompleta();
 // Fills the school's census infrastructure lists (emptied first) and

@@ -51,7 +51,7 @@
 
 namespace {
 
-QString LerArquivo(const QString& caminho)
+QString LerArquivoExportado(const QString& caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
@@ -155,8 +155,8 @@ TEST_F(TesteExportacao, EscolaParalisadaGeraArquivoComLinhas00E99QueONossoLeitor
     Dialogos::LimparExibidos();
     Exportar(*escola, arquivo);
 
-    const QStringList linhas = LerArquivo(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(linhas.size(), 2) << LerArquivo(arquivo).toStdString() << Mensagens().join('\n').toStdString();
+    const QStringList linhas = LerArquivoExportado(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2) << LerArquivoExportado(arquivo).toStdString() << Mensagens().join('\n').toStdString();
     EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("00|350000")));
     EXPECT_TRUE(linhas[0].contains(QStringLiteral("|2|||ESCOLA MUNICIPAL SAO JOSE|13083970|3509502|")))
         << linhas[0].toStdString();
@@ -238,7 +238,7 @@ TEST_F(TesteExportacao, ErrosDoRegistroImpedemOArquivoEOferecemORelatorio)
     Exportar(*escola, arquivo);
     EXPECT_FALSE(QFile::exists(arquivo));
     EXPECT_EQ(abertos.size(), 1);
-    const QString pagina = LerArquivo(CaminhoExportFile());
+    const QString pagina = LerArquivoExportado(CaminhoExportFile());
     EXPECT_TRUE(pagina.contains(U8("Código escola INEP"))) << "the record's error is listed";
     EXPECT_EQ(UltimaLinhaLog(), U8("IMPRESSÃO DO RELATÓRIO DE ERROS DO CENSO ESCOLAR"));
 }
@@ -520,7 +520,7 @@ TEST_F(TesteArquivoCompleto, ArquivoInteiroLidoDeVoltaSemCriticasComOsTextosDasL
               (QStringList{"1:ESTA:10:9", "2:ESTA:10:10"}));
 
     QStringList codigos;
-    for (const QString& linha : LerArquivo(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    for (const QString& linha : LerArquivoExportado(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         codigos << linha.section('|', 0, 0);
     // 00 10, classes 10 (20), 30 and 31 (20), 20 (20); staff 41 and 42;
     // students 1 and 2; the manager; 41 in class 10, 42 in 20, 30, 31;
@@ -567,7 +567,7 @@ TEST_F(TesteArquivoCompleto, CadaFaltaUmaVezNoRelatorioEMascaraVaziaSemValor)
     Exportar(*escola, arquivo);
     EXPECT_FALSE(QFile::exists(arquivo));
     ASSERT_EQ(abertos.size(), 1);
-    const QString pagina = LerArquivo(CaminhoExportFile());
+    const QString pagina = LerArquivoExportado(CaminhoExportFile());
     QStringList criticas;
     const QRegularExpression campo(QStringLiteral("<b>Campo: </b></td><td class=\"Campo\">([^<]*)</td></tr>\n"
                                                   "<tr><td class=\"Campo\"><b>Valor: </b></td><td class=\"Campo\">"
@@ -615,7 +615,7 @@ TEST_F(TesteArquivoCompleto, CriticaDoArquivoNumaLinhaDeAlunoVaiParaOCadastroDeA
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
     Exportar(*escola, m_pasta.filePath("CENSO.txt"));
     ASSERT_EQ(abertos.size(), 1) << Mensagens().join('\n').toStdString();
-    const QString pagina = LerArquivo(CaminhoExportFile());
+    const QString pagina = LerArquivoExportado(CaminhoExportFile());
     const int secao = pagina.indexOf("Cadastro de alunos");
     ASSERT_GE(secao, 0) << "the file's critic of the student line is under the students";
     EXPECT_TRUE(pagina.indexOf("ALUNO NUMERO 2", secao) > secao);
@@ -988,7 +988,7 @@ protected:
         TDocumentosTeste documentos(abertos);
         TImpressaoRelatorioErrosCenso(EnModulos::ModuloCensoInicial, *escola, criticas).Imprimir();
         EXPECT_EQ(abertos.size(), 1);
-        return LerArquivo(CaminhoExportFile());
+        return LerArquivoExportado(CaminhoExportFile());
     }
     static void Critica(TListaCriticas& l, EnTipoCritica tipo, const char* modulo, const char* codigo,
                         const char* campo, const char* valor)
@@ -1053,7 +1053,7 @@ TEST_F(TesteRelatorio, PaginaNomeiaSoArquivosQueExistemEDeclaraSeuCharset)
     TImpressaoRelatorioErrosCenso(EnModulos::ModuloCensoInicial, *escola, criticas).Imprimir();
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_TRUE(PaginaCompleta(CaminhoExportFile()));
-    const QString pagina = LerArquivo(CaminhoExportFile());
+    const QString pagina = LerArquivoExportado(CaminhoExportFile());
     EXPECT_TRUE(pagina.contains("<img src=\"../imagens/Erro.png\"")) << "the error icon";
     EXPECT_TRUE(pagina.contains("<img src=\"../imagens/AdvertirAmarelo.png\"")) << "the alert icon";
 }
@@ -1120,7 +1120,7 @@ TEST_F(TesteJanelaExportacao, RecusarSubstituirNaoFazNada)
         Clicar(janela, "BtnOk");
         Clicar(janela, "BtnCancelar");
     });
-    EXPECT_EQ(LerArquivo(arquivo), "antigo") << "a name ending in .TXT is kept as it is";
+    EXPECT_EQ(LerArquivoExportado(arquivo), "antigo") << "a name ending in .TXT is kept as it is";
     EXPECT_EQ(Mensagens().size(), 1) << "only the question";
 }
 

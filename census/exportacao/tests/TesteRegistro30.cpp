@@ -20,7 +20,6 @@ using namespace CensoPessoas;
 
 namespace {
 
-const QString kNaoInformado = U8("Valor do campo não informado.");
 const QString kInvalido = U8("Valor do campo inválido.");
 
 struct TCasoServidor {

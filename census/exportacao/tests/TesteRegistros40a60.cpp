@@ -22,7 +22,6 @@ using namespace CensoPessoas;
 
 namespace {
 
-const QString kNaoInformado = U8("Valor do campo não informado.");
 
 // "Modulo|Codigo|CodigoTurma|Campo|Valor|Descricao" of every critic.
 QStringList CriticasCompletas(const TListaCriticas& criticas)

@@ -38,7 +38,7 @@ struct TResultado00 {
     TListaCriticas Criticas;
 };
 
-std::unique_ptr<TResultado00> Construir(const std::function<void(TEscola&)>& ajuste,
+std::unique_ptr<TResultado00> ConstruirRegistro00(const std::function<void(TEscola&)>& ajuste,
                                         const TItemCursoCenso* curso = nullptr, const QString& ddd = "11")
 {
     auto r = std::make_unique<TResultado00>();
@@ -51,7 +51,7 @@ std::unique_ptr<TResultado00> Construir(const std::function<void(TEscola&)>& aju
 
 TEST(Registro00, EscolaCompletaSaiSemCriticaComCadaColunaDoLayout)
 {
-    const auto r = Construir([](TEscola&) {});
+    const auto r = ConstruirRegistro00([](TEscola&) {});
     EXPECT_EQ(Criticas(r->Criticas), QStringList());
     EXPECT_EQ(NomesCampos(*r->Registro), ColunasLayout(QStringLiteral("00")));
     EXPECT_EQ(Campo(*r->Registro, "TIPO REGISTRO"), "TIPO REGISTRO=0");
@@ -75,12 +75,11 @@ class Registro00Casos : public ::testing::TestWithParam<TCaso00> {};
 TEST_P(Registro00Casos, ColunaECriticas)
 {
     const TCaso00& caso = GetParam();
-    const auto r = Construir(caso.Ajuste);
+    const auto r = ConstruirRegistro00(caso.Ajuste);
     VerificarCampos(*r->Registro, caso.Campos);
     EXPECT_EQ(Criticas(r->Criticas), caso.Criticas);
 }
 
-const QString kNaoInformado = U8("Valor do campo não informado.");
 
 INSTANTIATE_TEST_SUITE_P(
     Colunas, Registro00Casos,
@@ -188,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Registro00, EscolaGuardaONomeLimpo)
 {
-    const auto r = Construir([](TEscola& e) { e.SetNome(QStringLiteral("ESCOLA  DO   BAIRRO")); });
+    const auto r = ConstruirRegistro00([](TEscola& e) { e.SetNome(QStringLiteral("ESCOLA  DO   BAIRRO")); });
     EXPECT_EQ(r->Escola->Nome(), "ESCOLA DO BAIRRO");
 }
 
@@ -217,7 +216,7 @@ TEST(Registro00, AnoLetivoDoCursoPrincipal)
         TItemCursoCenso curso = CursoPrincipal();
         curso.Inicio = caso.Inicio;
         curso.Termino = caso.Termino;
-        const auto r = Construir([](TEscola&) {}, &curso);
+        const auto r = ConstruirRegistro00([](TEscola&) {}, &curso);
         VerificarCampos(*r->Registro, caso.Campos);
         QStringList criticas;
         for (int i = 0; i < r->Criticas.GetCount(); ++i) {
@@ -245,7 +244,7 @@ TEST(Registro00, SemCursoPrincipalCadaDataViraCriticaDeCursos)
 
 TEST(Registro00, TelefoneSemDddDoMunicipioFicaSemDdd)
 {
-    const auto r = Construir([](TEscola& e) { e.SetTelefone(QStringLiteral("(19) 3456-7890")); }, nullptr, "");
+    const auto r = ConstruirRegistro00([](TEscola& e) { e.SetTelefone(QStringLiteral("(19) 3456-7890")); }, nullptr, "");
     EXPECT_EQ(Campo(*r->Registro, "DDD"), QString());
     EXPECT_EQ(Criticas(r->Criticas), QStringList{U8("DDD||") + kNaoInformado});
 }

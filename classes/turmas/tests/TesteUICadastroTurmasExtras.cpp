@@ -38,7 +38,7 @@ using namespace Turmas;
 
 namespace {
 
-const QString kObrigatorio = QStringLiteral("O preenchimento do campo '%1' é obrigatório.");
+const QString kCampoObrigatorio = QStringLiteral("O preenchimento do campo '%1' é obrigatório.");
 const QString kLimite = QStringLiteral("Não é possível incluir mais que (06) seis atividades complementares por turma.");
 
 struct TCaso {
@@ -217,7 +217,7 @@ TEST_F(CadastroTurmasExtras, AEEHorarioDiasELocalNaOrdemDasRegras)
                                           "outra hora para um dos campos.");
     const QList<TCaso> casos{
         {"sem horário algum: a ordem passa e a hora inicial é pedida",
-         [](QWidget* d) { Horario(d, "", "", "", ""); }, kObrigatorio.arg("Hora inicial"), "CboHoraInicial",
+         [](QWidget* d) { Horario(d, "", "", "", ""); }, kCampoObrigatorio.arg("Hora inicial"), "CboHoraInicial",
          "TabCensoEscolar"},
         {"08:30 a 08:30", [](QWidget* d) { Horario(d, "08", "30", "08", "30"); }, iguais, "CboHoraInicial",
          "TabCensoEscolar"},
@@ -226,15 +226,15 @@ TEST_F(CadastroTurmasExtras, AEEHorarioDiasELocalNaOrdemDasRegras)
         {"10:30 a 10:15", [](QWidget* d) { Horario(d, "10", "30", "10", "15"); }, horaInvalida, nullptr,
          "TabCensoEscolar"},
         {"10 a 10 sem minutos: o minuto inicial vem antes da igualdade",
-         [](QWidget* d) { Horario(d, "10", "", "10", ""); }, kObrigatorio.arg("Minuto inicial"), "CboMinutoInicial",
+         [](QWidget* d) { Horario(d, "10", "", "10", ""); }, kCampoObrigatorio.arg("Minuto inicial"), "CboMinutoInicial",
          "TabCensoEscolar"},
-        {"sem minuto final", [](QWidget* d) { Horario(d, "08", "00", "09", ""); }, kObrigatorio.arg("Minuto final"),
+        {"sem minuto final", [](QWidget* d) { Horario(d, "08", "00", "09", ""); }, kCampoObrigatorio.arg("Minuto final"),
          "CboMinutoFinal", "TabCensoEscolar"},
         {"nenhum dia", [](QWidget* d) { Controle<QCheckBox>(d, "ChkTerca")->setChecked(false); },
          QStringLiteral("É obrigatório o preenchimento de pelo menos um dia da semana."), "ChkSegunda",
          "TabCensoEscolar"},
         {"item vazio do local", [](QWidget* d) { Escolher(d, "CboLocalDiferenciado", QString()); },
-         kObrigatorio.arg("Local diferenciado"), "CboLocalDiferenciado", "TabCensoEscolar"},
+         kCampoObrigatorio.arg("Local diferenciado"), "CboLocalDiferenciado", "TabCensoEscolar"},
     };
     VerificarCasos<TUICadastroTurmasAEE>(turma, casos);
 
@@ -247,7 +247,7 @@ TEST_F(CadastroTurmasExtras, AEEHorarioDiasELocalNaOrdemDasRegras)
         Controle<QCheckBox>(d, "ChkTerca")->setChecked(false);
         Escolher(d, "CboLocalDiferenciado", QString());
         Clicar(d, "BtnSalvar");
-        EXPECT_EQ(Mensagens(), QStringList{kObrigatorio.arg("Local diferenciado")});
+        EXPECT_EQ(Mensagens(), QStringList{kCampoObrigatorio.arg("Local diferenciado")});
         return int(QDialog::Rejected);
     }));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT HORAINICIAL FROM TABTURMASAEE WHERE CODIGOTURMA = %1").arg(turma))
@@ -309,17 +309,17 @@ TEST_F(CadastroTurmasExtras, ComplementarCadaRecusaComSuaPaginaESeuControle)
         return [combo](QWidget* d) { Controle<QComboBox>(d, combo)->setCurrentIndex(-1); };
     };
     const QList<TCaso> casos{
-        {"2 turma", [](QWidget* d) { Controle<QLineEdit>(d, "EdtTurma")->clear(); }, kObrigatorio.arg("Turma"),
+        {"2 turma", [](QWidget* d) { Controle<QLineEdit>(d, "EdtTurma")->clear(); }, kCampoObrigatorio.arg("Turma"),
          "EdtTurma", "TabDadosGerais"},
-        {"3 turno", vazio("CboTurno"), kObrigatorio.arg("Turno"), "CboTurno", "TabDadosGerais"},
+        {"3 turno", vazio("CboTurno"), kCampoObrigatorio.arg("Turno"), "CboTurno", "TabDadosGerais"},
         {"4 nome de outra complementar", [](QWidget* d) { Controle<QLineEdit>(d, "EdtTurma")->setText("JUDÔ"); },
          "O Nome informado já está sendo utilizado por outra Turma da mesma escola.", "EdtTurma", "TabDadosGerais"},
-        {"6 hora inicial", vazio("CboHoraInicial"), kObrigatorio.arg("Hora inicial"), "CboHoraInicial",
+        {"6 hora inicial", vazio("CboHoraInicial"), kCampoObrigatorio.arg("Hora inicial"), "CboHoraInicial",
          "TabIdentificacao"},
-        {"7 minuto inicial", vazio("CboMinutoInicial"), kObrigatorio.arg("Minuto inicial"), "CboMinutoInicial",
+        {"7 minuto inicial", vazio("CboMinutoInicial"), kCampoObrigatorio.arg("Minuto inicial"), "CboMinutoInicial",
          "TabIdentificacao"},
-        {"8 hora final", vazio("CboHoraFinal"), kObrigatorio.arg("Hora final"), "CboHoraFinal", "TabIdentificacao"},
-        {"9 minuto final", vazio("CboMinutoFinal"), kObrigatorio.arg("Minuto final"), "CboMinutoFinal",
+        {"8 hora final", vazio("CboHoraFinal"), kCampoObrigatorio.arg("Hora final"), "CboHoraFinal", "TabIdentificacao"},
+        {"9 minuto final", vazio("CboMinutoFinal"), kCampoObrigatorio.arg("Minuto final"), "CboMinutoFinal",
          "TabIdentificacao"},
         {"10 10:15 a 10:15", [](QWidget* d) { Horario(d, "10", "15", "10", "15"); },
          "Os valores dos campos Hora inicial e Hora final não podem ser iguais. Informe outra hora para um dos campos.",
@@ -333,7 +333,7 @@ TEST_F(CadastroTurmasExtras, ComplementarCadaRecusaComSuaPaginaESeuControle)
         {"13 dias", [](QWidget* d) { Controle<QCheckBox>(d, "ChkTerca")->setChecked(false); },
          "É obrigatório o preenchimento de pelo menos um dia da semana.", "ChkSegunda", "TabIdentificacao"},
         {"14 local", [](QWidget* d) { Escolher(d, "CboLocalDiferenciado", QString()); },
-         kObrigatorio.arg("Local diferenciado"), "CboLocalDiferenciado", "TabIdentificacao"},
+         kCampoObrigatorio.arg("Local diferenciado"), "CboLocalDiferenciado", "TabIdentificacao"},
         {"15 conflito com a regular", [this, ana](QWidget*) { m_alunos->ConflitoRegular[ana] = {5, "1º A"}; },
          "Não é possível alterar o horário da turma, pois existe conflito de horário com a turma regular '1º A' em "
          "que o aluno 'ANA' está matrículado.",
@@ -359,7 +359,7 @@ TEST_F(CadastroTurmasExtras, ComplementarCadaRecusaComSuaPaginaESeuControle)
         d->show();
         Controle<QLineEdit>(d, "EdtTurma")->setText("NATAÇÃO");
         Clicar(d, "BtnSalvar");
-        EXPECT_EQ(Mensagens(), QStringList{kObrigatorio.arg("Série")});
+        EXPECT_EQ(Mensagens(), QStringList{kCampoObrigatorio.arg("Série")});
         EXPECT_EQ(Foco(d), "EdtSerie");
         return int(QDialog::Rejected);
     });

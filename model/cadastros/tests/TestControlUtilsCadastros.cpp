@@ -1,12 +1,11 @@
 // The census critics about deficiencies and the movement history texts.
 #include "EnumDeficiencia.h"
 #include "UntLGControlUtilsCadastros.h"
+#include "AjudaTestes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 const char* const kNomes[] = {"Cegueira",          "Baixa visão",        "Surdez",
                               "Deficiência auditiva", "Surdocegueira",   "Deficiência física",
@@ -20,7 +19,7 @@ std::unique_ptr<TListaItens> Tabela(std::initializer_list<int> marcados)
     for (int codigo = 1; codigo <= 10; ++codigo) {
         auto item = std::make_unique<TItem>();
         item->SetCodigo(codigo);
-        item->SetNome(U(kNomes[codigo - 1]));
+        item->SetNome(U8(kNomes[codigo - 1]));
         item->SetMarcado(std::find(marcados.begin(), marcados.end(), codigo) != marcados.end());
         itens->Adiciona(std::move(item));
     }
@@ -54,14 +53,14 @@ TEST(CriticaDeficiencias, CombinacoesExcluidas)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.alterado);
         auto itens = Tabela(c.marcados);
-        EXPECT_EQ(ControlUtils::CriticaDeficiencias(*itens, *itens->ItemPorCodigo(c.alterado)), U(c.texto));
+        EXPECT_EQ(ControlUtils::CriticaDeficiencias(*itens, *itens->ItemPorCodigo(c.alterado)), U8(c.texto));
     }
 }
 
 TEST(CriticaDeficiencias, Multipla)
 {
     const QString esperado =
-        U("O preenchimento da 'Deficiência múltipla' é obrigatório quando duas ou mais das deficiências estiverem "
+        U8("O preenchimento da 'Deficiência múltipla' é obrigatório quando duas ou mais das deficiências estiverem "
           "preenchidas: \r'Cegueira', \r'Baixa visão', \r'Surdez', \r'Deficiência auditiva', \r'Surdocegueira', "
           "\r'Deficiência física', \r'Deficiência intelectual'.");
     EXPECT_EQ(ControlUtils::CriticaDeficienciaMultipla(*Tabela({6, 7})), esperado);
@@ -77,37 +76,37 @@ TEST(CriticaDeficiencias, Multipla)
     for (int codigo : {6, 7}) {
         auto item = std::make_unique<TItem>();
         item->SetCodigo(codigo);
-        item->SetNome(U(kNomes[codigo - 1]));
+        item->SetNome(U8(kNomes[codigo - 1]));
         item->SetMarcado(true);
         parcial.Adiciona(std::move(item));
     }
     EXPECT_EQ(ControlUtils::CriticaDeficienciaMultipla(parcial),
-              U("O preenchimento da '' é obrigatório quando duas ou mais das deficiências estiverem preenchidas: "
+              U8("O preenchimento da '' é obrigatório quando duas ou mais das deficiências estiverem preenchidas: "
                 "\r'Deficiência física', \r'Deficiência intelectual'."));
     TItem cegueira;
     cegueira.SetCodigo(1);
-    cegueira.SetNome(U("Cegueira"));
+    cegueira.SetNome(U8("Cegueira"));
     EXPECT_EQ(ControlUtils::CriticaDeficiencias(parcial, cegueira), QString());
 }
 
 TEST(DescricaoMovimento, ComplementarEAEE)
 {
     using namespace EnMovimentacaoAluno;
-    const QString escola = U("EMEF A"), turma = U("XADREZ %1");
+    const QString escola = U8("EMEF A"), turma = U8("XADREZ %1");
     EXPECT_EQ(ControlUtils::DescricaoMovimentoComplementar(escola, turma, MovimentoMatriculado),
-              U("Matrícula realizada na escola EMEF A, na turma de atividade complementar XADREZ %1."));
+              U8("Matrícula realizada na escola EMEF A, na turma de atividade complementar XADREZ %1."));
     EXPECT_EQ(ControlUtils::DescricaoMovimentoComplementar(escola, turma, MovimentoTransferido),
-              U("Transferido da escola EMEF A, da turma de atividade complementar XADREZ %1."));
+              U8("Transferido da escola EMEF A, da turma de atividade complementar XADREZ %1."));
     EXPECT_EQ(ControlUtils::DescricaoMovimentoComplementar(escola, turma, MovimentoEvadido),
-              U("Evadido na escola EMEF A, na turma de atividade complementar XADREZ %1."));
+              U8("Evadido na escola EMEF A, na turma de atividade complementar XADREZ %1."));
     EXPECT_EQ(ControlUtils::DescricaoMovimentoComplementar(escola, turma, MovimentoDesistente),
-              U("Desistente na escola EMEF A, na turma de atividade complementar XADREZ %1."));
-    EXPECT_EQ(ControlUtils::DescricaoMovimentoComplementar(escola, turma, MovimentoFalecido), U("Aluno falecido."));
+              U8("Desistente na escola EMEF A, na turma de atividade complementar XADREZ %1."));
+    EXPECT_EQ(ControlUtils::DescricaoMovimentoComplementar(escola, turma, MovimentoFalecido), U8("Aluno falecido."));
     EXPECT_EQ(ControlUtils::DescricaoMovimentoAEE(escola, turma, MovimentoMatriculado),
-              U("Matrícula realizada na escola EMEF A, na turma de AEE XADREZ %1."));
+              U8("Matrícula realizada na escola EMEF A, na turma de AEE XADREZ %1."));
     EXPECT_EQ(ControlUtils::DescricaoMovimentoAEE(escola, turma, MovimentoTransferido),
-              U("Transferido da escola EMEF A, da turma de AEE XADREZ %1."));
-    EXPECT_EQ(ControlUtils::DescricaoMovimentoAEE(escola, turma, MovimentoFalecido), U("Aluno falecido."));
+              U8("Transferido da escola EMEF A, da turma de AEE XADREZ %1."));
+    EXPECT_EQ(ControlUtils::DescricaoMovimentoAEE(escola, turma, MovimentoFalecido), U8("Aluno falecido."));
     for (auto outro : {NenhumMovimento, MovimentoRematriculado, MovimentoRemanejado, MovimentoPromovido})
         EXPECT_EQ(ControlUtils::DescricaoMovimentoComplementar(escola, turma, outro), QString());
 }

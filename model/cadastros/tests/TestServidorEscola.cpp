@@ -7,14 +7,13 @@
 #include "ClsServidor.h"
 #include "EnumAbastecimentoEscola.h"
 #include "EnumLinguaEnsino.h"
+#include "AjudaTestes.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 
 namespace {
-
-QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 TEST(Servidor, CriadoVazioComSuasListas)
 {
@@ -68,8 +67,8 @@ TEST(Servidor, VinculosDeTurmaTrocadosPeloCensoSemDuplaLiberacao)
 TEST(Servidor, NomeFormatado)
 {
     TServidor servidor;
-    servidor.SetNome(U("JOSÉ DA SILVA DOS SANTOS"));
-    EXPECT_EQ(servidor.NomeFormatado(), U("José da Silva dos Santos"));
+    servidor.SetNome(U8("JOSÉ DA SILVA DOS SANTOS"));
+    EXPECT_EQ(servidor.NomeFormatado(), U8("José da Silva dos Santos"));
 }
 
 TEST(Servidor, LoginComZerosAEsquerda)
@@ -82,7 +81,7 @@ TEST(Servidor, LoginComZerosAEsquerda)
         TServidor servidor;
         servidor.SetCodigo(c.codigo);
         servidor.GerarLogin();
-        EXPECT_EQ(servidor.Login(), U(c.login));
+        EXPECT_EQ(servidor.Login(), U8(c.login));
     }
 }
 
@@ -90,12 +89,12 @@ TEST(Servidor, SenhaGuardadaSoComoHashSalgado)
 {
     TServidor a;
     a.SetCodigo(42);
-    a.SetNome(U("ANA"));
+    a.SetNome(U8("ANA"));
     a.SetDataNascimento(TData(1980, 1, 2));
     a.GerarSenha();
     TServidor b;
     b.SetCodigo(42);
-    b.SetNome(U("ANA"));
+    b.SetNome(U8("ANA"));
     b.SetDataNascimento(TData(1980, 1, 2));
     b.GerarSenha();
     EXPECT_TRUE(a.Senha().startsWith(QStringLiteral("pbkdf2-sha256$")));
@@ -148,8 +147,8 @@ std::unique_ptr<TVinculoServidorEscola> Vinculo(int codigo, int escola, const ch
     auto v = std::make_unique<TVinculoServidorEscola>();
     v->SetCodigoEscolaServidor(codigo);
     v->SetCodigoEscola(escola);
-    v->SetCargo(U(cargo));
-    v->SetFuncao(U(funcao));
+    v->SetCargo(U8(cargo));
+    v->SetFuncao(U8(funcao));
     v->SetFuncaoProfessor(papel);
     v->SetSituacaoFuncional(situacao);
     return v;
@@ -261,8 +260,8 @@ TEST(CursosSuperiores, VagasRepetidosEInstituicao)
         int ordem = 0;
         for (const char* codigo : codigos) {
             auto c = std::make_unique<TCursoSuperior>();
-            c->SetCodigoCursoSuperior(U(codigo));
-            c->SetNomeCurso(QStringLiteral("CURSO %1 %2").arg(U(codigo)).arg(++ordem));
+            c->SetCodigoCursoSuperior(U8(codigo));
+            c->SetNomeCurso(QStringLiteral("CURSO %1 %2").arg(U8(codigo)).arg(++ordem));
             c->SetOrdemCursoSuperior(ordem);
             l.Adiciona(std::move(c));
         }
@@ -270,23 +269,23 @@ TEST(CursosSuperiores, VagasRepetidosEInstituicao)
     preencher(lista, {"A", "B", "A"});
     EXPECT_EQ(lista.NomeCursoRepetido(), QString());  // only neighbours are compared
     EXPECT_EQ(lista.UltimaOrdem(), 3);
-    EXPECT_EQ(lista.PorOrdem(2)->CodigoCursoSuperior(), U("B"));
-    EXPECT_EQ(lista.PorCodigoCurso(U("A"))->OrdemCursoSuperior(), 1);
-    EXPECT_EQ(lista.PorCodigoCurso(U("a")), nullptr);
+    EXPECT_EQ(lista.PorOrdem(2)->CodigoCursoSuperior(), U8("B"));
+    EXPECT_EQ(lista.PorCodigoCurso(U8("A"))->OrdemCursoSuperior(), 1);
+    EXPECT_EQ(lista.PorCodigoCurso(U8("a")), nullptr);
 
     TListaCursosSuperiores segundos;
     preencher(segundos, {"A", "B", "B"});
-    EXPECT_EQ(segundos.NomeCursoRepetido(), U("CURSO B 2"));
+    EXPECT_EQ(segundos.NomeCursoRepetido(), U8("CURSO B 2"));
     TListaCursosSuperiores primeiros;
     preencher(primeiros, {"C", "C", "C"});
-    EXPECT_EQ(primeiros.NomeCursoRepetido(), U("CURSO C 1"));
+    EXPECT_EQ(primeiros.NomeCursoRepetido(), U8("CURSO C 1"));
 
     TCursoSuperior curso;
     ASSERT_NE(curso.InstituicaoSuperior(), nullptr);
     auto instituicao = std::make_unique<TInstituicaoSuperior>();
-    instituicao->SetNome(U("UNIVERSIDADE"));
+    instituicao->SetNome(U8("UNIVERSIDADE"));
     curso.SetInstituicaoSuperior(std::move(instituicao));
-    EXPECT_EQ(curso.InstituicaoSuperior()->Nome(), U("UNIVERSIDADE"));
+    EXPECT_EQ(curso.InstituicaoSuperior()->Nome(), U8("UNIVERSIDADE"));
     curso.SetInstituicaoSuperior(nullptr);
     ASSERT_NE(curso.InstituicaoSuperior(), nullptr);
     EXPECT_TRUE(curso.InstituicaoSuperior()->Nome().isEmpty());
@@ -335,26 +334,26 @@ TEST(Escola, EnderecoCompleto)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.esperado);
         TEscola escola;
-        escola.SetEndereco(U(c.endereco));
-        escola.SetNumero(U(c.numero));
-        escola.SetBairro(U(c.bairro));
-        escola.SetMunicipio(U(c.municipio));
-        escola.SetUF(U(c.uf));
-        EXPECT_EQ(escola.EnderecoCompleto(), U(c.esperado));
+        escola.SetEndereco(U8(c.endereco));
+        escola.SetNumero(U8(c.numero));
+        escola.SetBairro(U8(c.bairro));
+        escola.SetMunicipio(U8(c.municipio));
+        escola.SetUF(U8(c.uf));
+        EXPECT_EQ(escola.EnderecoCompleto(), U8(c.esperado));
     }
 }
 
 TEST(Escola, NomesFormatados)
 {
     TEscola escola;
-    escola.SetNome(U("EMEF JOÃO DE BARRO"));
-    escola.SetMunicipio(U("SÃO JOSÉ DOS CAMPOS"));
-    escola.SetUF(U("SP"));
-    EXPECT_EQ(escola.NomeLimitado(4), U("EMEF"));
+    escola.SetNome(U8("EMEF JOÃO DE BARRO"));
+    escola.SetMunicipio(U8("SÃO JOSÉ DOS CAMPOS"));
+    escola.SetUF(U8("SP"));
+    EXPECT_EQ(escola.NomeLimitado(4), U8("EMEF"));
     EXPECT_EQ(escola.NomeLimitado(100), escola.Nome());
     EXPECT_EQ(escola.NomeLimitado(-1), QString());
-    EXPECT_EQ(escola.NomeFormatado(false), U("EMEF João de Barro"));
-    EXPECT_EQ(escola.NomeFormatado(true), U("EMEF João de Barro - São José dos Campos, SP"));
+    EXPECT_EQ(escola.NomeFormatado(false), U8("EMEF João de Barro"));
+    EXPECT_EQ(escola.NomeFormatado(true), U8("EMEF João de Barro - São José dos Campos, SP"));
 }
 
 TEST(Escola, TurmasEMediacao)
@@ -385,8 +384,8 @@ TEST(Escola, TurmasEMediacao)
 TEST(Escola, VinculosDeCursoFiltros)
 {
     TListaVinculosCursoEscola lista;
-    EXPECT_EQ(lista.AtivosAteAno(U("2021"), EnTipoPeriodoAno::PeriodoIntegral), nullptr);
-    EXPECT_FALSE(lista.ExisteAtivoOutroAno(U("2021")));
+    EXPECT_EQ(lista.AtivosAteAno(U8("2021"), EnTipoPeriodoAno::PeriodoIntegral), nullptr);
+    EXPECT_FALSE(lista.ExisteAtivoOutroAno(U8("2021")));
     const struct {
         const char* ano;
         bool ativo;
@@ -403,7 +402,7 @@ TEST(Escola, VinculosDeCursoFiltros)
     };
     for (const auto& l : linhas) {
         auto v = std::make_unique<TVinculoCursoEscola>();
-        v->SetAno(U(l.ano));
+        v->SetAno(U8(l.ano));
         v->SetCursoAtivo(l.ativo);
         v->SetAcoes(l.acoes);
         v->SetPeriodoAno(l.periodo);
@@ -411,27 +410,27 @@ TEST(Escola, VinculosDeCursoFiltros)
         v->SetCodigoEtapa(l.etapa);
         lista.Adiciona(std::move(v));
     }
-    auto ate2021 = lista.AtivosAteAno(U("2021"), EnTipoPeriodoAno::PeriodoIntegral);
+    auto ate2021 = lista.AtivosAteAno(U8("2021"), EnTipoPeriodoAno::PeriodoIntegral);
     ASSERT_NE(ate2021, nullptr);
     ASSERT_EQ(ate2021->Quantidade(), 2);
-    EXPECT_EQ(ate2021->Item(0)->Ano(), U("2019"));
-    EXPECT_EQ(ate2021->Item(1)->Ano(), U("2021"));
-    EXPECT_EQ(lista.AtivosAteAno(U("2021"), EnTipoPeriodoAno::Periodo1Semestre)->Quantidade(), 1);
-    EXPECT_EQ(lista.AtivosAteAno(U("2018"), EnTipoPeriodoAno::PeriodoIntegral), nullptr);
+    EXPECT_EQ(ate2021->Item(0)->Ano(), U8("2019"));
+    EXPECT_EQ(ate2021->Item(1)->Ano(), U8("2021"));
+    EXPECT_EQ(lista.AtivosAteAno(U8("2021"), EnTipoPeriodoAno::Periodo1Semestre)->Quantidade(), 1);
+    EXPECT_EQ(lista.AtivosAteAno(U8("2018"), EnTipoPeriodoAno::PeriodoIntegral), nullptr);
 
     EXPECT_EQ(lista.AtivosPorModalidadeEtapa(1, 5)->Quantidade(), 2);
     EXPECT_EQ(lista.AtivosPorModalidadeEtapa(2, 5), nullptr);
-    EXPECT_TRUE(lista.ExisteAtivoOutroAno(U("2021")));
+    EXPECT_TRUE(lista.ExisteAtivoOutroAno(U8("2021")));
 
     TListaVinculosCursoEscola mesmoAno;
     auto v = std::make_unique<TVinculoCursoEscola>();
-    v->SetAno(U("2021"));
+    v->SetAno(U8("2021"));
     v->SetCursoAtivo(true);
     mesmoAno.Adiciona(std::move(v));
     auto inativo = std::make_unique<TVinculoCursoEscola>();
-    inativo->SetAno(U("2020"));
+    inativo->SetAno(U8("2020"));
     mesmoAno.Adiciona(std::move(inativo));
-    EXPECT_FALSE(mesmoAno.ExisteAtivoOutroAno(U("2021")));
+    EXPECT_FALSE(mesmoAno.ExisteAtivoOutroAno(U8("2021")));
 }
 
 TEST(Escola, ItensDoCensoEAbastecimentos)
@@ -453,8 +452,8 @@ TEST(Escola, ItensDoCensoEAbastecimentos)
         EXPECT_FALSE(agua->PossuiItens());
         EXPECT_EQ(escola.Abastecimentos()->MarcadosPorTipo(EnAbastecimentoEscola::GrupoAgua())->Quantidade(), 2);
         EXPECT_EQ(escola.Abastecimentos()->MarcadosPorTipo(EnAbastecimentoEscola::GrupoEsgoto()), nullptr);
-        EXPECT_EQ(escola.Abastecimentos()->PorTipo(U("agua")), nullptr);
-        EXPECT_EQ(escola.Abastecimentos()->PorCodigo(6)->Tipo(), U("ENERGIA"));
+        EXPECT_EQ(escola.Abastecimentos()->PorTipo(U8("agua")), nullptr);
+        EXPECT_EQ(escola.Abastecimentos()->PorCodigo(6)->Tipo(), U8("ENERGIA"));
         EXPECT_EQ(escola.Abastecimentos()->MarcadoPorCodigo(7), nullptr);
     }  // the filtered lists go first; the school's items stay
     EXPECT_EQ(escola.Abastecimentos()->Quantidade(), 22);
@@ -462,7 +461,7 @@ TEST(Escola, ItensDoCensoEAbastecimentos)
     TAbastecimentoEscola copia;
     copia.Atribuir(escola.Abastecimentos()->PorCodigo(6));
     EXPECT_EQ(copia.Codigo(), 6);
-    EXPECT_EQ(copia.Tipo(), U("ENERGIA"));
+    EXPECT_EQ(copia.Tipo(), U8("ENERGIA"));
     EXPECT_TRUE(copia.Marcado());
     copia.Atribuir(nullptr);
     EXPECT_EQ(copia.Codigo(), 6);
@@ -471,7 +470,7 @@ TEST(Escola, ItensDoCensoEAbastecimentos)
     for (int i = 0; i < 2; ++i) {
         auto item = std::make_unique<TItemVinculoEscola>();
         item->SetCodigo(i + 1);
-        item->SetNome(U(locais[i]));
+        item->SetNome(U8(locais[i]));
         item->SetMarcado(true);
         escola.LocaisFuncionamento()->Adiciona(std::move(item));
     }
@@ -489,7 +488,7 @@ TEST(Escola, ItensDoCensoEAbastecimentos)
         escola.LinguasEnsino()->Adiciona(std::move(lingua));
     }
     EXPECT_EQ(escola.LinguasEnsino()->LinguaIndigena()->Codigo(), 0);
-    EXPECT_EQ(escola.LinguasEnsino()->PorCodigo(1)->Nome(), U("LÍNGUA PORTUGUESA"));
+    EXPECT_EQ(escola.LinguasEnsino()->PorCodigo(1)->Nome(), U8("LÍNGUA PORTUGUESA"));
 }
 
 TEST(Escola, CompartilhadasFuncionariosEEtapas)

@@ -5,14 +5,13 @@
 #include "ClsListaAlunos.h"
 #include "ClsListaTurmas.h"
 #include "ClsPersistencia.h"
+#include "AjudaTestes.h"
 
 #include <gtest/gtest.h>
 
 #include <type_traits>
 
 namespace {
-
-QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 // The activity takes (school, class) and the list (class, school): neither
 // accepts the other order nor two bare integers.
@@ -56,9 +55,9 @@ TEST(Turmas, PresetsEListasCriadas)
 TEST(Turmas, NomeComTurnoComoNomeProprio)
 {
     TTurmaRegular turma;
-    turma.SetNome(U("5º ANO A"));
+    turma.SetNome(U8("5º ANO A"));
     turma.SetTurno(EnTurno::Matutino);
-    EXPECT_EQ(turma.NomeComTurno(), U("5º Ano A - Matutino"));
+    EXPECT_EQ(turma.NomeComTurno(), U8("5º Ano A - Matutino"));
 }
 
 TEST(Turmas, ClasseLiberaTudoQuePossuiEDeixaOQueSoReferencia)
@@ -256,8 +255,8 @@ TEST_F(AlunosComplementares, BuscasEListas)
         auto e = std::make_unique<TAlunoTurmaComp>();
         e->SetCodigoTurma(l.turma);
         e->SetCodigoEscola(l.escola);
-        e->SetNomeTurma(U(l.nomeTurma));
-        e->SetNomeEscola(U(l.nomeEscola));
+        e->SetNomeTurma(U8(l.nomeTurma));
+        e->SetNomeEscola(U8(l.nomeEscola));
         e->SetMovimento(l.movimento);
         e->SetCodigoAluno(++aluno);
         lista.Adiciona(std::move(e));
@@ -267,14 +266,14 @@ TEST_F(AlunosComplementares, BuscasEListas)
     EXPECT_EQ(lista.PorCodigoAluno(5000000002LL)->CodigoTurma(), 11);
     EXPECT_EQ(lista.PorCodigoTurma(12)->CodigoEscola(), 1);
     EXPECT_EQ(lista.PorMovimento(EnMovimentacaoAluno::MovimentoMatriculado)->CodigoTurma(), 11);
-    EXPECT_EQ(lista.CodigoTurmaPorNomeEEscola(U("XADREZ"), 1), 12);
-    EXPECT_EQ(lista.CodigoTurmaPorNomeEEscola(U("xadrez"), 1), 0);
-    EXPECT_EQ(lista.CodigoTurmaPorNomeEEscola(U("XADREZ"), 3), 0);
+    EXPECT_EQ(lista.CodigoTurmaPorNomeEEscola(U8("XADREZ"), 1), 12);
+    EXPECT_EQ(lista.CodigoTurmaPorNomeEEscola(U8("xadrez"), 1), 0);
+    EXPECT_EQ(lista.CodigoTurmaPorNomeEEscola(U8("XADREZ"), 3), 0);
     EXPECT_EQ(lista.ListaPorCodigoTurma(10)->Quantidade(), 2);
     ASSERT_NE(lista.ListaPorCodigoTurma(99), nullptr);
     EXPECT_TRUE(lista.ListaPorCodigoTurma(99)->Vazia());
-    EXPECT_EQ(lista.NomesEscolas(), (QStringList{U("ESCOLA UM"), U("ESCOLA DOIS")}));
-    EXPECT_EQ(lista.NomesTurmasPorEscola(1), (QStringList{U("DANÇA"), U("XADREZ")}));
+    EXPECT_EQ(lista.NomesEscolas(), (QStringList{U8("ESCOLA UM"), U8("ESCOLA DOIS")}));
+    EXPECT_EQ(lista.NomesTurmasPorEscola(1), (QStringList{U8("DANÇA"), U8("XADREZ")}));
     EXPECT_TRUE(lista.PossuiMatriculaAtiva());
     EXPECT_EQ(lista.QuantidadeMatriculados(), 2);
 }
@@ -397,11 +396,11 @@ TEST(DisciplinasProfessores, ProfessorDasConjuntasOrdemEPresenca)
     principal->SetOrdemDisciplina(0);
     principal->SetTipoDiario(EnTipoDiario::TipoDiarioPrincipal);
     principal->SetCodigoProfessor(9000000000LL);
-    principal->SetNomeProfessor(U("MARIA"));
+    principal->SetNomeProfessor(U8("MARIA"));
     lista.Adiciona(std::move(principal));
     lista.AtribuirProfessorConjuntas();
     EXPECT_EQ(lista.PorCodigoDisciplina(1)->CodigoProfessor(), 9000000000LL);
-    EXPECT_EQ(lista.PorCodigoDisciplina(3)->NomeProfessor(), U("MARIA"));
+    EXPECT_EQ(lista.PorCodigoDisciplina(3)->NomeProfessor(), U8("MARIA"));
     EXPECT_EQ(lista.PorCodigoDisciplina(2)->CodigoProfessor(), 0);
     EXPECT_TRUE(lista.PossuiProfessor());
 
@@ -442,7 +441,7 @@ TEST(VinculosProfessorTurma, FiltrosECodigosPorEscola)
     EXPECT_EQ(lista.PorFuncao(EnFuncaoProfessor::FuncaoDocente)->Quantidade(), 3);
     EXPECT_EQ(lista.ExcetoFuncao(EnFuncaoProfessor::FuncaoDocente)->Quantidade(), 2);
     EXPECT_EQ(lista.PorFuncao(EnFuncaoProfessor::FuncaoTradutor), nullptr);
-    EXPECT_EQ(lista.CodigosProfessoresPorEscola(1), (QStringList{U("30000000000"), U("5")}));
+    EXPECT_EQ(lista.CodigosProfessoresPorEscola(1), (QStringList{U8("30000000000"), U8("5")}));
     EXPECT_TRUE(lista.CodigosProfessoresPorEscola(3).isEmpty());
     doProfessor.reset();
     EXPECT_EQ(lista.Quantidade(), 5);
@@ -451,10 +450,10 @@ TEST(VinculosProfessorTurma, FiltrosECodigosPorEscola)
 TEST(TurmaComplementar, NomeObservacaoCodigoEAtividades)
 {
     TTurmaComplementar turma;
-    turma.SetNome(U("  DANÇA D'ÁGUA   E  TEATRO "));
-    EXPECT_EQ(turma.Nome(), U(" DANÇA DÁGUA E TEATRO"));
-    turma.SetObservacao(U("NÃO 'PODE'  FALTAR"));
-    EXPECT_EQ(turma.Observacao(), U("NÃO PODE  FALTAR"));
+    turma.SetNome(U8("  DANÇA D'ÁGUA   E  TEATRO "));
+    EXPECT_EQ(turma.Nome(), U8(" DANÇA DÁGUA E TEATRO"));
+    turma.SetObservacao(U8("NÃO 'PODE'  FALTAR"));
+    EXPECT_EQ(turma.Observacao(), U8("NÃO PODE  FALTAR"));
 
     turma.SetCodigoEscola(3);
     EXPECT_FALSE(turma.PossuiAtividades());
@@ -472,7 +471,7 @@ TEST(TurmaComplementar, NomeObservacaoCodigoEAtividades)
     }
     EXPECT_EQ(atividades->Adicionar(nullptr), nullptr);
     EXPECT_EQ(atividades->Quantidade(), 3);
-    EXPECT_EQ(atividades->Nomes(), (QStringList{U("T11"), U("T22"), U("T11")}));
+    EXPECT_EQ(atividades->Nomes(), (QStringList{U8("T11"), U8("T22"), U8("T11")}));
 
     // A new class saved for the first time: the list and its activities take
     // the key.
@@ -483,7 +482,7 @@ TEST(TurmaComplementar, NomeObservacaoCodigoEAtividades)
     EXPECT_EQ(atividades->Item(1)->CodigoEscola(), 3);
 
     EXPECT_TRUE(atividades->Remover(11));
-    EXPECT_EQ(atividades->Nomes(), (QStringList{U("T22"), U("T11")}));
+    EXPECT_EQ(atividades->Nomes(), (QStringList{U8("T22"), U8("T11")}));
     EXPECT_EQ(atividades->Item(0)->CodigoTipoAtividade(), 22);
     EXPECT_FALSE(atividades->Remover(99));
     EXPECT_EQ(atividades->Quantidade(), 2);

@@ -4,12 +4,11 @@
 #include "EnumCamposListaOpcoes.h"
 #include "EnumTipoAta.h"
 #include "ClsErroConversao.h"
+#include "AjudaTestes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 const EnAcoes Alteracao{EnAcao::Alteracao};
 const EnAcoes Inclusao{EnAcao::Inclusao};
@@ -19,11 +18,11 @@ TEST(EnumTipoAta, Tabela)
     const char* textos[] = {"", "PRINCIPAL", "NOA", ""};
     for (int v = 0; v <= 3; ++v) {
         SCOPED_TRACE(v);
-        EXPECT_EQ(EnTipoAta::ToStr(EnTipoAta::Valores(v)), U(textos[v]));
+        EXPECT_EQ(EnTipoAta::ToStr(EnTipoAta::Valores(v)), U8(textos[v]));
     }
-    EXPECT_EQ(EnTipoAta::StrToTipoAta(U("PRINCIPAL")), EnTipoAta::AtaPrincipal);
-    EXPECT_EQ(EnTipoAta::StrToTipoAta(U("noa")), EnTipoAta::AtaNoa);
-    EXPECT_EQ(EnTipoAta::StrToTipoAta(U("NOA ")), EnTipoAta::NenhumTipoAta);
+    EXPECT_EQ(EnTipoAta::StrToTipoAta(U8("PRINCIPAL")), EnTipoAta::AtaPrincipal);
+    EXPECT_EQ(EnTipoAta::StrToTipoAta(U8("noa")), EnTipoAta::AtaNoa);
+    EXPECT_EQ(EnTipoAta::StrToTipoAta(U8("NOA ")), EnTipoAta::NenhumTipoAta);
     EXPECT_EQ(EnTipoAta::StrToTipoAta(QString()), EnTipoAta::NenhumTipoAta);
 }
 
@@ -34,7 +33,7 @@ TEST(EnumCamposListaOpcoes, Tabela)
                              "RESPONSAVELESCOLA", "CARGOESCOLA", "AUTORIZACAOESCOLA"};
     for (int v = 0; v <= 8; ++v) {
         SCOPED_TRACE(v);
-        EXPECT_EQ(EnCamposListaOpcoes::ToStr(EnCamposListaOpcoes::Valores(v)), U(colunas[v]));
+        EXPECT_EQ(EnCamposListaOpcoes::ToStr(EnCamposListaOpcoes::Valores(v)), U8(colunas[v]));
     }
     EXPECT_EQ(EnCamposListaOpcoes::ToStr(EnCamposListaOpcoes::Valores(9)), QString());
 }
@@ -80,7 +79,7 @@ TEST(AlunoAta, CopiaSemInepNemAcoesComCelulasProprias)
     origem.SetCodigoAta(3);
     origem.SetCodigoAlunoAtaPrincipal(8);
     origem.SetOrdem(4);
-    origem.SetNomeAluno(U("JOÃO"));
+    origem.SetNomeAluno(U8("JOÃO"));
     origem.SetDataNascimento(TData(2012, 6, 30));
     origem.SetTotalFalta(QStringLiteral("12"));
     origem.SetDescricaoResultado(QStringLiteral("APROVADO"));
@@ -107,7 +106,7 @@ TEST(AlunoAta, CopiaSemInepNemAcoesComCelulasProprias)
     EXPECT_EQ(copia->CodigoAta(), 3);
     EXPECT_EQ(copia->CodigoAlunoAtaPrincipal(), 8);
     EXPECT_EQ(copia->Ordem(), 4);
-    EXPECT_EQ(copia->NomeAluno(), U("JOÃO"));
+    EXPECT_EQ(copia->NomeAluno(), U8("JOÃO"));
     EXPECT_EQ(copia->DataNascimento(), TData(2012, 6, 30));
     EXPECT_EQ(copia->TotalFalta(), QStringLiteral("12"));
     EXPECT_EQ(copia->DescricaoResultado(), QStringLiteral("APROVADO"));
@@ -115,7 +114,7 @@ TEST(AlunoAta, CopiaSemInepNemAcoesComCelulasProprias)
     EXPECT_EQ(copia->DataSaida(), TData(2024, 11, 1));
     EXPECT_EQ(copia->EscolaOrigem(), QStringLiteral("A"));
     EXPECT_EQ(copia->EscolaDestino(), QStringLiteral("B"));
-    EXPECT_EQ(copia->SerieAvanco(), U("6º ANO"));
+    EXPECT_EQ(copia->SerieAvanco(), U8("6º ANO"));
     EXPECT_EQ(copia->DataMatricula(), TData(2024, 2, 5));
     EXPECT_TRUE(copia->RecebidoTransferencia());
     EXPECT_EQ(copia->CodigoMatriculaInep(), 0);
@@ -266,8 +265,8 @@ TEST(ListaDisciplinaAta, NomeCargaHorariaEAlteracao)
     } colunas[] = {{"PORTUGUÊS", "160"}, {"MATEMÁTICA", "160"}, {"ARTES", "40"}};
     for (const auto& c : colunas) {
         auto coluna = std::make_unique<TDisciplinaAta>();
-        coluna->SetNome(U(c.nome));
-        coluna->SetCargaHoraria(U(c.carga));
+        coluna->SetNome(U8(c.nome));
+        coluna->SetCargaHoraria(U8(c.carga));
         lista.Adicionar(std::move(coluna));
     }
     EXPECT_EQ(lista.TotalCargaHoraria(), QStringLiteral("360"));
@@ -277,8 +276,8 @@ TEST(ListaDisciplinaAta, NomeCargaHorariaEAlteracao)
     lista.GetItem(0)->SetCargaHoraria(QStringLiteral("AULASDADAS"));
     EXPECT_THROW(lista.TotalCargaHoraria(), EErroConversao);
 
-    EXPECT_EQ(lista.PorNome(U("MATEMÁTICA")), lista.GetItem(1));
-    EXPECT_EQ(lista.PorNome(U("Matemática")), nullptr);
+    EXPECT_EQ(lista.PorNome(U8("MATEMÁTICA")), lista.GetItem(1));
+    EXPECT_EQ(lista.PorNome(U8("Matemática")), nullptr);
 
     lista.GetItem(0)->SetAcoes({EnAcao::Alteracao, EnAcao::Inclusao});
     EXPECT_FALSE(lista.PossuiAlterada());  // exactly [Alteracao] only
@@ -384,7 +383,7 @@ TEST(Ata, AtribuirCopiaTudoEmObjetosProprios)
     EXPECT_EQ(copia.NomeEscola(), QStringLiteral("ESCOLA"));
     EXPECT_EQ(copia.NomeCurso(), QStringLiteral("CURSO"));
     EXPECT_EQ(copia.NomeSerie(), QStringLiteral("SERIE"));
-    EXPECT_EQ(copia.NomeTurma(), U("5º B"));
+    EXPECT_EQ(copia.NomeTurma(), U8("5º B"));
     EXPECT_EQ(copia.OrdemSerie(), 5);
     EXPECT_EQ(copia.Modulo(), TiposEnumerados::ModuloII);
     EXPECT_EQ(copia.EntidadeMantenedora(), QStringLiteral("PREFEITURA"));
@@ -403,7 +402,7 @@ TEST(Ata, AtribuirCopiaTudoEmObjetosProprios)
 
     EXPECT_NE(copia.ResponsavelAta(), origem->ResponsavelAta());
     EXPECT_EQ(copia.ResponsavelAta()->Nome(), QStringLiteral("ANA"));
-    EXPECT_EQ(copia.ResponsavelAta()->Cargo(), U("SECRETÁRIA"));
+    EXPECT_EQ(copia.ResponsavelAta()->Cargo(), U8("SECRETÁRIA"));
     EXPECT_EQ(copia.ResponsavelAta()->Autorizacao(), QStringLiteral("A-1"));
     EXPECT_EQ(copia.ResponsavelEscola()->Nome(), QStringLiteral("BIA"));
     EXPECT_EQ(copia.SegundoResponsavelAta()->Nome(), QStringLiteral("CAIO"));
@@ -452,9 +451,9 @@ TEST(ListaAtas, UniaoDeColunasEContagem)
     EXPECT_FALSE(uniao->PossuiItens());
     EXPECT_EQ(uniao->GetItem(0), b->Disciplinas()->GetItem(0));  // PORTUGUÊS of B, not of C
     EXPECT_EQ(uniao->GetItem(1), b->Disciplinas()->GetItem(1));  // ARTES of B
-    EXPECT_EQ(uniao->GetItem(2)->Nome(), U("INGLÊS"));
+    EXPECT_EQ(uniao->GetItem(2)->Nome(), U8("INGLÊS"));
     uniao.reset();
-    EXPECT_EQ(b->Disciplinas()->GetItem(0)->Nome(), U("PORTUGUÊS"));
+    EXPECT_EQ(b->Disciplinas()->GetItem(0)->Nome(), U8("PORTUGUÊS"));
 }
 
 TEST(ListaAtas, AlunoPorPosicaoAtravessaAsAtasComOCabecalhoDeCada)
@@ -479,7 +478,7 @@ TEST(ListaAtas, AlunoPorPosicaoAtravessaAsAtasComOCabecalhoDeCada)
         TAlunoAta* linha = atas.AlunoPorPosicao(e.posicao, &alvo);
         ASSERT_NE(linha, nullptr);
         EXPECT_EQ(linha->CodigoAluno(), e.aluno);
-        EXPECT_EQ(alvo.NomeTurma(), U(e.turma));
+        EXPECT_EQ(alvo.NomeTurma(), U8(e.turma));
         EXPECT_EQ(alvo.CasasDecimaisNota(), e.casas);
         EXPECT_EQ(alvo.DiasLetivos(), 200 + alvo.Codigo());
         // The row given is the record's own, not the target's copy of it.

@@ -1,12 +1,11 @@
 // The stock and meal enumerations, row by row, with their edge rows.
 #include "EnumTipoOperacao.h"
 #include "EnumTrimestre.h"
+#include "AjudaTestes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 struct LinhaOperacao {
     int valor;
@@ -20,11 +19,11 @@ TEST(EnumTipoOperacao, TabelaEmAmbosOsSentidos)
     for (const LinhaOperacao& l : linhas) {
         SCOPED_TRACE(l.valor);
         const auto valor = EnTipoOperacao::Valores(l.valor);
-        EXPECT_EQ(EnTipoOperacao::ToStr(valor), U(l.texto));
-        EXPECT_EQ(EnTipoOperacao::ToSigla(valor), U(l.sigla));
+        EXPECT_EQ(EnTipoOperacao::ToStr(valor), U8(l.texto));
+        EXPECT_EQ(EnTipoOperacao::ToSigla(valor), U8(l.sigla));
         if (l.valor == 1 || l.valor == 2) {
-            EXPECT_EQ(EnTipoOperacao::StrToTipoOperacao(U(l.texto)), valor);
-            EXPECT_EQ(EnTipoOperacao::SiglaToTipoOperacao(U(l.sigla)), valor);
+            EXPECT_EQ(EnTipoOperacao::StrToTipoOperacao(U8(l.texto)), valor);
+            EXPECT_EQ(EnTipoOperacao::SiglaToTipoOperacao(U8(l.sigla)), valor);
         }
     }
 }
@@ -37,7 +36,7 @@ TEST(EnumTipoOperacao, TextosLidosSoComMaiusculasDeAaZ)
     } textos[] = {{"entrada", 1}, {"sAÍDA", 2}, {"Saída", 0}, {"SAIDA", 0}, {"", 0}, {" ENTRADA", 0}};
     for (const auto& t : textos) {
         SCOPED_TRACE(t.texto);
-        EXPECT_EQ(EnTipoOperacao::StrToTipoOperacao(U(t.texto)), t.tipo);
+        EXPECT_EQ(EnTipoOperacao::StrToTipoOperacao(U8(t.texto)), t.tipo);
     }
     const struct {
         const char* sigla;
@@ -45,7 +44,7 @@ TEST(EnumTipoOperacao, TextosLidosSoComMaiusculasDeAaZ)
     } siglas[] = {{"s", 2}, {"e", 1}, {"X", 0}, {"", 0}, {"ES", 0}};
     for (const auto& s : siglas) {
         SCOPED_TRACE(s.sigla);
-        EXPECT_EQ(EnTipoOperacao::SiglaToTipoOperacao(U(s.sigla)), s.tipo);
+        EXPECT_EQ(EnTipoOperacao::SiglaToTipoOperacao(U8(s.sigla)), s.tipo);
     }
 }
 
@@ -59,9 +58,9 @@ TEST(EnumTrimestre, TabelaNumerosETextos)
         const auto valor = EnTrimestre::Valores(v);
         EXPECT_EQ(EnTrimestre::ToNumero(valor), v + 1);
         EXPECT_EQ(EnTrimestre::NumeroToTrimestre(v + 1), valor);
-        EXPECT_EQ(EnTrimestre::ToStr(valor), U(textos[v]));
-        EXPECT_EQ(EnTrimestre::StrToTrimestre(U(textos[v])), valor);
-        esperada << U(textos[v]);
+        EXPECT_EQ(EnTrimestre::ToStr(valor), U8(textos[v]));
+        EXPECT_EQ(EnTrimestre::StrToTrimestre(U8(textos[v])), valor);
+        esperada << U8(textos[v]);
     }
     EXPECT_EQ(EnTrimestre::Lista(), esperada);
 }
@@ -71,12 +70,12 @@ TEST(EnumTrimestre, ValoresETextosForaDaTabela)
     EXPECT_EQ(EnTrimestre::ToNumero(EnTrimestre::Valores(4)), 0);
     EXPECT_EQ(EnTrimestre::ToNumero(EnTrimestre::Valores(255)), 0);
     EXPECT_EQ(EnTrimestre::ToStr(EnTrimestre::Valores(4)), QString());
-    EXPECT_EQ(EnTrimestre::StrToTrimestre(U("5º - NENHUM")), EnTrimestre::PrimeiroTrimestre);
+    EXPECT_EQ(EnTrimestre::StrToTrimestre(U8("5º - NENHUM")), EnTrimestre::PrimeiroTrimestre);
     EXPECT_EQ(EnTrimestre::StrToTrimestre(QString()), EnTrimestre::PrimeiroTrimestre);
     // Lower-case letters a to z are upper-cased.
-    EXPECT_EQ(EnTrimestre::StrToTrimestre(U("3º - julho/agosto/setembro")), EnTrimestre::TerceiroTrimestre);
-    EXPECT_EQ(EnTrimestre::StrToTrimestre(U("2º - Abril/Maio/Junho")), EnTrimestre::SegundoTrimestre);
-    EXPECT_EQ(EnTrimestre::StrToTrimestre(U("4º - outubro/novembro/dezembro")), EnTrimestre::QuartoTrimestre);
+    EXPECT_EQ(EnTrimestre::StrToTrimestre(U8("3º - julho/agosto/setembro")), EnTrimestre::TerceiroTrimestre);
+    EXPECT_EQ(EnTrimestre::StrToTrimestre(U8("2º - Abril/Maio/Junho")), EnTrimestre::SegundoTrimestre);
+    EXPECT_EQ(EnTrimestre::StrToTrimestre(U8("4º - outubro/novembro/dezembro")), EnTrimestre::QuartoTrimestre);
     EXPECT_EQ(EnTrimestre::NumeroToTrimestre(0), EnTrimestre::PrimeiroTrimestre);
     EXPECT_EQ(EnTrimestre::NumeroToTrimestre(5), EnTrimestre::PrimeiroTrimestre);
 }

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 
 namespace {
-const TData kData(2026, 5, 4);
+const TData kDataCancelamento(2026, 5, 4);
 
 class CancelamentoAEEComp : public TesteCancelamento {
 protected:
@@ -109,7 +109,7 @@ TEST_F(CancelamentoAEEComp, FalecidoCanceladoNoAEEVoltaTambemATurmaRegular)
     MatricularComp(1);
     MatricularAEE(1);
     const QStringList antes = Estado(1);
-    ASSERT_TRUE(TGerarMovimentoFalecido(*Aluno(1), kData).Executar());
+    ASSERT_TRUE(TGerarMovimentoFalecido(*Aluno(1), kDataCancelamento).Executar());
     ASSERT_EQ(Vinculos(1), QStringList({"MATRICULADO@1", "FALECIDO@1"}));
     ASSERT_TRUE(Cancelar(EnJanela::AEE, 1, {Dialogos::BotaoSim})) << Mensagens().join('|').toStdString();
     EXPECT_EQ(Estado(1), antes);

@@ -20,6 +20,8 @@ class TRegistro;
 class TListaCriticas;
 
 namespace ImportacaoPessoas {
+// The census code of the school the files of these tests come from.
+inline constexpr qint64 kEscolaInep = 35000001;
 using TCampos = QList<QPair<QString, QVariant>>;
 // A census line of the code: integers (int, qint64) become integer fields,
 // dates date fields, anything else text fields. A field given as an invalid

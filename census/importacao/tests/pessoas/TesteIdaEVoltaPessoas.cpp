@@ -18,7 +18,6 @@ using namespace ImportacaoPessoas;
 
 namespace {
 
-constexpr qint64 kEscolaInep = 35000001;
 
 // The items of a catalogue as the database has them, `vinculados` linked.
 void ItensDoCatalogo(TListaItens& lista, const TListaItens& catalogo, const QList<int>& vinculados)

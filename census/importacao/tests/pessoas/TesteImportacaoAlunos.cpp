@@ -17,8 +17,7 @@ using namespace ImportacaoPessoas;
 
 namespace {
 
-const QDate kNascimento(2010, 6, 1);
-constexpr qint64 kEscolaInep = 35000001;
+const QDate kNascimentoAluno(2010, 6, 1);
 const QString kCertidao = QStringLiteral("11111101552010100012021000012338");
 
 class TesteImportacaoAlunos : public TesteImportacaoPessoas {
@@ -34,7 +33,7 @@ protected:
         TDependencia<TLGAlunos> logica;
         auto a = logica.Criar()->RecuperarAluno(0);
         a->SetNome(nome);
-        a->SetDataNascimento(TData::DeQDate(kNascimento));
+        a->SetDataNascimento(TData::DeQDate(kNascimentoAluno));
         a->SetMatriculaCertidao(certidao);
         a->SetCodigoAlunoInep(inep);
         a->SetSexo(EnSexo::SexoMasculino);
@@ -46,7 +45,7 @@ protected:
     {
         TCampos base = {{"CODIGO PESSOA ENTIDADE", QStringLiteral("ALU1")},
                         {"NOME", QStringLiteral("PEDRO HENRIQUE SOUZA")},
-                        {"DATA NASCIMENTO", kNascimento},
+                        {"DATA NASCIMENTO", kNascimentoAluno},
                         {"SEXO", 1},
                         {"COR", 3},
                         {"NACIONALIDADE", 1},

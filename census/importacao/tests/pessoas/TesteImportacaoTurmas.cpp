@@ -11,7 +11,6 @@ using namespace ImportacaoPessoas;
 
 namespace {
 
-constexpr qint64 kEscolaInep = 35000001;
 
 class TesteImportacaoTurmas : public TesteImportacaoPessoas {
 protected:
