@@ -12,21 +12,14 @@
 # names; without it only the module-qualified form is caught.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Camadas.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/FontesDaArvore.cmake)
 
 if(NOT RAIZ)
   message(FATAL_ERROR "RAIZ (the source root) is required")
 endif()
 
 # Every source file of the tree, build folders and hidden folders left out.
-file(GLOB entradas LIST_DIRECTORIES true RELATIVE ${RAIZ} ${RAIZ}/*)
-set(fontes "")
-foreach(entrada IN LISTS entradas)
-  if(NOT IS_DIRECTORY ${RAIZ}/${entrada} OR entrada MATCHES "^(build|\\.)" OR EXISTS ${RAIZ}/${entrada}/CMakeCache.txt)
-    continue()
-  endif()
-  file(GLOB_RECURSE achados RELATIVE ${RAIZ} ${RAIZ}/${entrada}/*.h ${RAIZ}/${entrada}/*.cpp)
-  list(APPEND fontes ${achados})
-endforeach()
+velkor_fontes_da_arvore(${RAIZ} fontes *.h *.cpp)
 
 # The bare names of the headers of Qt's GUI modules, and of its widgets.
 set(cabecalhos_gui "")
