@@ -94,7 +94,7 @@ bool TOrigemDados::SemMudancas()
     }
 }
 
-std::map<qint64, QList<QVariant>> TOrigemDados::LerMarcas(const TSinalMudancas& sinal)
+TOrigemDados::TMarcasLidas TOrigemDados::LerMarcas(const TSinalMudancas& sinal)
 {
     if (m_marcas.Consulta != sinal.Consulta) {
         m_marcas = TMarcas{};
@@ -105,8 +105,9 @@ std::map<qint64, QList<QVariant>> TOrigemDados::LerMarcas(const TSinalMudancas& 
     m_sinal->SetParametros(sinal.Parametros);
     m_sinal->SetParametro(QStringLiteral("MARCA"), m_marcas.Ultima ? QVariant(*m_marcas.Ultima)
                                                                     : QVariant(QMetaType::fromType<qint64>()));
-    std::map<qint64, QList<QVariant>> novas;
+    TMarcasLidas novas;
     bool primeira = true;
+    const bool comFora = m_sinal->QuantidadeCampos() > 3;
     for (m_sinal->Executar(); !m_sinal->Eof(); m_sinal->Proximo()) {
         if (primeira) {
             m_marcas.Atual = m_sinal->Valor(0).toLongLong();
@@ -115,7 +116,7 @@ std::map<qint64, QList<QVariant>> TOrigemDados::LerMarcas(const TSinalMudancas& 
         const QVariant posicao = m_sinal->Valor(1);
         if (posicao.isNull() || m_marcas.Vistas.count(posicao.toLongLong()))
             continue;
-        novas[posicao.toLongLong()] << m_sinal->Valor(2);
+        novas[posicao.toLongLong()] << TMarca{m_sinal->Valor(2), comFora && m_sinal->Valor(3).toInt() == 1};
     }
     m_sinal->Fechar();
     // Before the first read every position up to the last few counts as
@@ -125,7 +126,7 @@ std::map<qint64, QList<QVariant>> TOrigemDados::LerMarcas(const TSinalMudancas& 
     return novas;
 }
 
-bool TOrigemDados::PassarMarcas(const std::map<qint64, QList<QVariant>>& marcas, bool antesDasLinhas)
+bool TOrigemDados::PassarMarcas(const TMarcasLidas& marcas, bool antesDasLinhas)
 {
     for (const auto& marca : marcas)
         m_marcas.Vistas.insert(marca.first);
@@ -166,21 +167,25 @@ bool TOrigemDados::PassarMarcas(const std::map<qint64, QList<QVariant>>& marcas,
 
 bool TOrigemDados::MarcasSemMudancas(const TSinalMudancas& sinal)
 {
-    const std::map<qint64, QList<QVariant>> novas = LerMarcas(sinal);
+    const TMarcasLidas novas = LerMarcas(sinal);
     const int coluna = m_dados->IndiceCampo(sinal.CampoChave);
     if (coluna < 0)
         return false;
-    QList<QVariant> chaves;
+    // Every key named is looked for among the rows shown; only those that
+    // may pass the condition are asked of the database.
+    QList<QVariant> chaves, perguntar;
     for (const auto& marca : novas) {
-        for (const QVariant& chave : marca.second) {
-            if (chave.isNull())
+        for (const TMarca& m : marca.second) {
+            if (m.Chave.isNull())
                 return false;
-            if (!chaves.contains(chave))
-                chaves << chave;
+            if (!chaves.contains(m.Chave))
+                chaves << m.Chave;
+            if (!m.Fora && !perguntar.contains(m.Chave))
+                perguntar << m.Chave;
         }
     }
     if (!chaves.isEmpty()) {
-        if (chaves.size() > kMaximoChavesMarcas)
+        if (perguntar.size() > kMaximoChavesMarcas)
             return false;
         QSet<QString> mostradas;
         for (int linha = 0; linha < m_dados->rowCount(); ++linha)
@@ -188,7 +193,7 @@ bool TOrigemDados::MarcasSemMudancas(const TSinalMudancas& sinal)
         for (const QVariant& chave : chaves)
             if (mostradas.contains(chave.toString()))
                 return false;
-        if (EntramNasLinhas(sinal, chaves))
+        if (!perguntar.isEmpty() && EntramNasLinhas(sinal, perguntar))
             return false;
     }
     return PassarMarcas(novas, false);

@@ -49,7 +49,9 @@ struct TSinalMudancas {
     // reads, given :MARCA (the last position dealt with; NULL before the
     // first read), the sequence's current position and each mark after
     // :MARCA (NULL: the last few) with its position and key, at least one
-    // row: ATUAL, POSICAO (NULL: no mark), CHAVE (NULL: any row).
+    // row: ATUAL, POSICAO (NULL: no mark), CHAVE (NULL: any row), and
+    // optionally FORA: 1 when the row the mark names cannot pass the
+    // condition any more (it then matters only if it is shown).
     QString CampoChave;
 };
 // The read for a data source's SELECT text (without WHERE or ORDER BY) and
@@ -127,13 +129,20 @@ private:
     // order, after a change read that still answers the same.
     bool SemMudancas();
 
-    // The marks form. The marks after the last position dealt with, not
-    // dealt with yet: position -> keys (a null key: any row).
-    std::map<qint64, QList<QVariant>> LerMarcas(const TSinalMudancas& sinal);
+    // The marks form. A mark's key (null: any row) and whether the mark
+    // says that row cannot pass the condition.
+    struct TMarca {
+        QVariant Chave;
+        bool Fora = false;
+    };
+    using TMarcasLidas = std::map<qint64, QList<TMarca>>;
+    // The marks after the last position dealt with, not dealt with yet, by
+    // position.
+    TMarcasLidas LerMarcas(const TSinalMudancas& sinal);
     // The marks dealt with: the last position moved past every position
     // dealt with or given up (`antesDasLinhas`: the rows are read next).
     // False when a gap lies too far back to tell (marks removed unread).
-    bool PassarMarcas(const std::map<qint64, QList<QVariant>>& marcas, bool antesDasLinhas);
+    bool PassarMarcas(const TMarcasLidas& marcas, bool antesDasLinhas);
     // No new mark names a row shown or one that now sorts among them.
     bool MarcasSemMudancas(const TSinalMudancas& sinal);
     // Some of these keys' rows pass the condition and sort no later than

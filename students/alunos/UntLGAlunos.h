@@ -467,8 +467,10 @@ public:
     // every event.
     static std::optional<TSinalMudancas> SinalMudancasGrade(const QString& consulta, const TCondicao& condicao);
     // That read: the marks of the students changed after a position, in
-    // the order their commits ended (TSinalMudancas's marks form).
-    static TSinalMudancas SinalMarcasAlunos();
+    // the order their commits ended (TSinalMudancas's marks form); for a
+    // grid of one school, each mark also says whether its student ended
+    // that commit out of the school.
+    static TSinalMudancas SinalMarcasAlunos(const std::optional<QString>& escola = std::nullopt);
     // Fields the quick filters test that the grid shows only worded (the
     // final result): the filter manager accepts them.
     static QStringList CamposFiltroRapido();

@@ -162,20 +162,28 @@ std::optional<TSinalMudancas> TLGAlunos::SinalMudancasGrade(const QString& consu
     const std::optional<QVariant> escola = Condicao::ValorFixo(condicao, QStringLiteral("ESCOLA"));
     if (!escola || escola->typeId() != QMetaType::QString)
         return std::nullopt;
-    return SinalMarcasAlunos();
+    return SinalMarcasAlunos(escola->toString());
 }
 
-TSinalMudancas TLGAlunos::SinalMarcasAlunos()
+TSinalMudancas TLGAlunos::SinalMarcasAlunos(const std::optional<QString>& escola)
 {
     // One probe of the positions' index from the last one dealt with; the
     // sequence's own position tells the reader which positions are still
     // to come. Whether a student named is shown, or now passes the grid's
-    // condition and sorts among its rows, the data source asks itself.
+    // condition and sorts among its rows, the data source asks itself; a
+    // student who ended the commit in another school cannot pass a grid of
+    // this one (the filter's own comparison, made here), so that question
+    // is left out for the marks of the other schools.
+    const QString marcas = QStringLiteral(
+        "FROM (SELECT GEN_ID(GENALUNOSMARCAS, 0) AS ATUAL FROM RDB$DATABASE) G "
+        "LEFT JOIN TABALUNOSMARCAS M ON M.POSICAO > COALESCE(CAST(:MARCA AS BIGINT), G.ATUAL - 64)");
+    if (!escola)
+        return TSinalMudancas{QStringLiteral("SELECT G.ATUAL, M.POSICAO, M.CODIGOALUNO ") + marcas, {},
+                              QStringLiteral("CODIGOALUNO")};
     return TSinalMudancas{
-        QStringLiteral("SELECT G.ATUAL, M.POSICAO, M.CODIGOALUNO "
-                       "FROM (SELECT GEN_ID(GENALUNOSMARCAS, 0) AS ATUAL FROM RDB$DATABASE) G "
-                       "LEFT JOIN TABALUNOSMARCAS M ON M.POSICAO > COALESCE(CAST(:MARCA AS BIGINT), G.ATUAL - 64)"),
-        {},
+        QStringLiteral("SELECT G.ATUAL, M.POSICAO, M.CODIGOALUNO, "
+                       "IIF(M.NOMEESCOLA = CAST(:VKESCOLA AS VARCHAR(2001)), 0, 1) AS FORA ") + marcas,
+        {{QStringLiteral("VKESCOLA"), *escola}},
         QStringLiteral("CODIGOALUNO")};
 }
 

@@ -146,6 +146,8 @@ protected:
 
 TEST_F(MudancasGrade, GradeDeUmaEscolaReleSoAsMudancasDosSeusAlunos)
 {
+    for (int i = 1; i <= 40; ++i)
+        NaTurma(QStringLiteral("VIZINHO %1").arg(i), m_turmaVizinha);
     TOrigemDados* grade = AbrirGrade(QStringLiteral("ESCOLA MUNICIPAL"));
     ASSERT_EQ(Mostrados(*grade, "NOME"), QStringList{QStringLiteral("ANA")});
     const QString observar = QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = :O WHERE CODIGOALUNO = :A");
@@ -159,12 +161,28 @@ TEST_F(MudancasGrade, GradeDeUmaEscolaReleSoAsMudancasDosSeusAlunos)
     } casos[] = {
         {"another school's student changed",
          [&] { Commitar(observar, {{"O", "vizinha"}, {"A", m_vizinho}}); }, false, {"ANA"}, {""}, {""}},
+        // More students than are ever asked of the database at one event:
+        // their marks say they are of another school.
+        {"forty students of another school changed in one commit",
+         [&] {
+             Commitar(QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = 'lote' WHERE CODIGOTURMA = :T"),
+                      {{"T", m_turmaVizinha}});
+         },
+         false, {"ANA"}, {""}, {""}},
         {"this school's student changed",
          [&] { Commitar(observar, {{"O", "daqui"}, {"A", m_daqui}}); }, true, {"ANA"}, {"daqui"}, {""}},
-        {"another school's student moved into this school",
+        // The mark left by the first change, while still of the other
+        // school, says the school the student ended the commit in.
+        {"another school's student changed, then moved into this school, in one transaction",
          [&] {
-             Commitar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = :T WHERE CODIGOALUNO = :A"),
-                      {{"T", m_ano.Turmas[0]}, {"A", m_vizinho}});
+             TComandoSQL comando(&m_outra);
+             comando.SetSQL(observar);
+             comando.SetParametros({{"O", "vizinha"}, {"A", m_vizinho}});
+             comando.Executar();
+             comando.SetSQL(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = :T WHERE CODIGOALUNO = :A"));
+             comando.SetParametros({{"T", m_ano.Turmas[0]}, {"A", m_vizinho}});
+             comando.Executar();
+             m_outra.Confirmar();
          },
          true, {"ANA", "BRUNO"}, {"daqui", "vizinha"}, {"", ""}},
         {"a link of this school's student written",
@@ -377,28 +395,35 @@ TEST_F(MudancasGrade, EscolaFixadaPelosFiltrosDaAsMarcasDaEscola)
     const auto ouNome = filtro("NOME", Filtros::Contem, "AN", Filtros::Ou);
     const TCondicao busca = TCondicao::Contem({QStringLiteral("NOME"), QStringLiteral("NOMEMAE")}, QStringLiteral("B"),
                                               QStringLiteral("ana"));
+    const QString municipal = QStringLiteral("ESCOLA MUNICIPAL");
     const struct {
         const char* Caso;
         TCondicao Condicao;
         bool Le;
+        std::optional<QString> Escola;
     } casos[] = {
-        {"is", condicao({escola.get()}), true},
-        {"between it and itself", condicao({entre.get()}), true},
-        {"and a name", condicao({nome.get(), escola.get()}), true},
-        {"and a search written as text", TCondicao::E(condicao({escola.get()}), busca), true},
-        {"or a name", condicao({escola.get(), ouNome.get()}), false},
-        {"starting with", condicao({comeca.get()}), false},
-        {"no filter: the whole grid", TCondicao(), true},
+        {"is", condicao({escola.get()}), true, municipal},
+        {"between it and itself", condicao({entre.get()}), true, municipal},
+        {"and a name", condicao({nome.get(), escola.get()}), true, municipal},
+        {"and a search written as text", TCondicao::E(condicao({escola.get()}), busca), true, municipal},
+        {"or a name", condicao({escola.get(), ouNome.get()}), false, {}},
+        {"starting with", condicao({comeca.get()}), false, {}},
+        {"no filter: the whole grid", TCondicao(), true, {}},
         {"the same text, written by hand",
-         TCondicao(QStringLiteral("(ESCOLA = CAST(:F1 AS VARCHAR(2001)))"), {{"F1", "ESCOLA MUNICIPAL"}}), false},
+         TCondicao(QStringLiteral("(ESCOLA = CAST(:F1 AS VARCHAR(2001)))"), {{"F1", "ESCOLA MUNICIPAL"}}), false, {}},
     };
     for (const auto& caso : casos) {
         const std::optional<TSinalMudancas> sinal =
             TLGAlunos::SinalMudancasGrade(QStringLiteral("SELECT * FROM VISALUNOS"), caso.Condicao);
         EXPECT_EQ(sinal.has_value(), caso.Le) << caso.Caso;
-        if (sinal)
-            EXPECT_EQ(sinal->Consulta, TLGAlunos::SinalMarcasAlunos().Consulta) << caso.Caso;
+        if (!sinal)
+            continue;
+        const TSinalMudancas esperado = TLGAlunos::SinalMarcasAlunos(caso.Escola);
+        EXPECT_EQ(sinal->Consulta, esperado.Consulta) << caso.Caso;
+        EXPECT_EQ(sinal->Parametros, esperado.Parametros) << caso.Caso;
     }
+    EXPECT_EQ(TLGAlunos::SinalMarcasAlunos(municipal).Parametros,
+              (TParametros{{QStringLiteral("VKESCOLA"), municipal}}));
 }
 
 // Without one school or the whole grid (the school joined by OR, another
@@ -419,8 +444,10 @@ TEST_F(MudancasGrade, GradeSemUmaEscolaReleACadaEvento)
 // many marks the table holds.
 TEST_F(MudancasGrade, MarcasLidasPeloIndiceDasPosicoes)
 {
-    TComandoSQL marcas(Logica().Dados().GetDatabase());
-    marcas.SetSQL(TLGAlunos::SinalMarcasAlunos().Consulta);
-    EXPECT_TRUE(marcas.Plano().contains(QStringLiteral("IDXALUNOSMARCAS_POSICAO"))) << marcas.Plano().toStdString();
-    EXPECT_FALSE(marcas.Plano().contains(QStringLiteral("M NATURAL"))) << marcas.Plano().toStdString();
+    for (const std::optional<QString>& escola : {std::optional<QString>(), std::optional<QString>("ESCOLA MUNICIPAL")}) {
+        TComandoSQL marcas(Logica().Dados().GetDatabase());
+        marcas.SetSQL(TLGAlunos::SinalMarcasAlunos(escola).Consulta);
+        EXPECT_TRUE(marcas.Plano().contains(QStringLiteral("IDXALUNOSMARCAS_POSICAO"))) << marcas.Plano().toStdString();
+        EXPECT_FALSE(marcas.Plano().contains(QStringLiteral("M NATURAL"))) << marcas.Plano().toStdString();
+    }
 }
