@@ -40,14 +40,22 @@ for argumento in "$@"; do
   anterior=$argumento
 done
 
-if [[ "$saida" != *.gch ]]; then
+if [[ "$saida" != *.gch && "$saida" != *.pch ]]; then
   exec ccache "$@"
 fi
 
-# A precompiled header. Its old .sum goes first: a compilation that fails
-# must not leave a .gch that no longer matches a digest.
+# A precompiled header (GCC's .gch, Clang's .pch). Its old .sum goes first: a
+# compilation that fails must not leave a header that no longer matches a
+# digest. Clang writes the times of the files it read into its header and
+# refuses the header when they differ, so one taken from the cache (another
+# clone's files) would be refused: Clang's is always compiled, a few seconds
+# for each of the four.
 rm -f "$saida.sum"
-ccache "$@" || exit $?
+if [[ "$saida" == *.pch ]]; then
+  "$@" || exit $?
+else
+  ccache "$@" || exit $?
+fi
 
 # The digest: the compiler's arguments and every file the header is made of
 # (its dependency file's list), each path relative as ccache hashes it and

@@ -7,6 +7,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   # The compiler cache run.sh and test.sh build through.
   ccache
+  # test.sh's compiler, with its sanitizers' run-time libraries.
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-charts-dev libqt6charts6 libqt6opengl6-dev libgl1-mesa-dev
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 firebird3.0-server
   libxml2-dev libxml2-utils libssl-dev zlib1g-dev libjpeg-dev libxlsxwriter-dev

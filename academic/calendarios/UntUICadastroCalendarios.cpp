@@ -139,7 +139,7 @@ void TUICadastroCalendarios::Configurar()
                                                    {m_ui->MemCriteriosAvaliacaoBoletim, 2000},
                                                    {m_ui->MemInformacoesAdicionais, 500}};
     for (const auto& [memo, limite] : memos)
-        connect(memo, &QPlainTextEdit::textChanged, this, [memo, limite] { AjustarMemo(memo, limite); });
+        connect(memo, &QPlainTextEdit::textChanged, this, [memo = memo, limite = limite] { AjustarMemo(memo, limite); });
 
     const QString data = QStringLiteral("conferir a data");
     Conectar(m_ui->MskInicio, &QLineEdit::editingFinished, data, &TUICadastroCalendarios::SairInicio);

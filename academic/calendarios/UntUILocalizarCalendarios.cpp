@@ -67,7 +67,7 @@ TUILocalizarCalendarios::TUILocalizarCalendarios(TLGCalendarios& logica, QAbstra
                                                            {QKeySequence(Qt::CTRL | Qt::Key_A), m_ui->BtnAlterar},
                                                            {QKeySequence(Qt::CTRL | Qt::Key_S), m_ui->BtnVisualizar}};
     for (const auto& [tecla, botao] : atalhos)
-        connect(new QShortcut(tecla, this), &QShortcut::activated, botao, [botao] {
+        connect(new QShortcut(tecla, this), &QShortcut::activated, botao, [botao = botao] {
             if (botao->isEnabled())
                 botao->click();
         });

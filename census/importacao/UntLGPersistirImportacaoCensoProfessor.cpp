@@ -81,7 +81,7 @@ void TLGPersistirImportacaoCensoProfessor::Persistir()
         {QStringLiteral("Outros cursos"), &TLGPersistirImportacaoCensoProfessor::PersistirOutrosCursos},
     };
     for (const auto& [nome, passo] : passos)
-        if (!Passo([this, passo] { return (this->*passo)(); }))
+        if (!Passo([this, passo = passo] { return (this->*passo)(); }))
             AdicionarCritica(Registro30(), nome, EscolaInep(), FalhaSalvar());
 }
 

@@ -82,7 +82,7 @@ QList<TUICadastro::TPasso> TUICadastroTurmasAEE::PassosValidacao()
                                                         {u->CboHoraFinal, "Hora final"},
                                                         {u->CboMinutoFinal, "Minuto final"}};
     for (const auto& [combo, campo] : horas)
-        passos.append({[=] { return presencial() && vazio(combo); }, obrigatorio(campo), combo});
+        passos.append({[=, combo = combo] { return presencial() && vazio(combo); }, obrigatorio(campo), combo});
     passos.append({[=] {
                        return presencial() && u->CboHoraInicial->currentText() == u->CboHoraFinal->currentText() &&
                               u->CboMinutoInicial->currentText() == u->CboMinutoFinal->currentText();

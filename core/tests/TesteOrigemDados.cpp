@@ -156,6 +156,9 @@ TEST_F(OrigemDados, CadaGravacaoAtualizaEEventoAlheioNaoMudaNada)
 {
     GravarAcaoConfirmada("primeira");
     GravarAcaoConfirmada("segunda");
+    // Counted before the data sources exist: closing them at the end resets
+    // the grid once more.
+    int recargas = 0;
     TDataAccess da;
     QAbstractItemModel* modelo = da.CriaOrigemDados(0, "ACOES", "CODIGOACAO", "", "SELECT * FROM VISACOES");
     ASSERT_NE(modelo, nullptr);
@@ -168,7 +171,6 @@ TEST_F(OrigemDados, CadaGravacaoAtualizaEEventoAlheioNaoMudaNada)
     }
 
     dados->SetRegistroAtual(5);
-    int recargas = 0;
     QObject::connect(modelo, &QAbstractItemModel::modelReset, [&] { ++recargas; });
     int turmas = 0;
     TGenericListener ouvinte("TURMAS", false, [](void* d) { ++*static_cast<int*>(d); }, &turmas);
@@ -261,7 +263,10 @@ TEST_F(OrigemDados, RajadaDeGravacoesDuranteAtualizacoesNaoPerdeNenhuma)
     TBancoDados vizinha;
     vizinha.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
     int noFim = 0;
-    QObject::connect(dados, &QAbstractItemModel::modelReset, [&] {
+    // Gone before the locals the slot uses: closing the grid at the end
+    // resets it once more.
+    QObject contexto;
+    QObject::connect(dados, &QAbstractItemModel::modelReset, &contexto, [&] {
         if (noFim >= kNoFimDaAtualizacao)
             return;
         ++noFim;

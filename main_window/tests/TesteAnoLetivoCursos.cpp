@@ -181,7 +181,7 @@ void AnoLetivo::IncluirCurso(const TCursoNovo& novo)
                         Escolher(serie, "CboAvaliacao", novo.Avaliacao);
                     NaJanela<TUICadastroSeries>([&](TUICadastroSeries* s) {
                         for (const auto& [nome, area] : novo.Disciplinas) {
-                            NaJanela<TUICadastroDisciplinas>([&](TUICadastroDisciplinas* d) {
+                            NaJanela<TUICadastroDisciplinas>([&, nome = nome, area = area](TUICadastroDisciplinas* d) {
                                 Digitar(d, "CboNome", nome);
                                 Escolher(d, "CboAreaDisciplinar", area);
                                 if (novo.Diario)

@@ -54,7 +54,7 @@ void PrepararTextos(std::initializer_list<QLineEdit*> edits,
     for (const auto& [memo, tamanho] : memos) {
         memo->installEventFilter(new TFiltroMaiusculas(memo));
         // A longer paste is cut where the stored text ends.
-        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, tamanho] {
+        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo = memo, tamanho = tamanho] {
             if (memo->toPlainText().size() > tamanho)
                 memo->setPlainText(memo->toPlainText().left(tamanho));
         });

@@ -83,7 +83,7 @@ void TUICadastroSeriesHistorico::PrepararControles()
         {ui->CboSerie, 45}, {ui->CboTurno, 25}, {ui->CboEscola, 60}, {ui->CboTurma, 80}, {ui->CboResultadoFinal, 20}};
     for (const auto& [combo, tamanho] : listas) {
         combo->lineEdit()->setMaxLength(tamanho);
-        connect(combo, &QComboBox::editTextChanged, combo, [combo] { ControlUtils::MaiusculasSemApostrofo(combo); });
+        connect(combo, &QComboBox::editTextChanged, combo, [combo = combo] { ControlUtils::MaiusculasSemApostrofo(combo); });
     }
     ControlesHistoricos::PrepararTextos({ui->EdtResponsavel, ui->EdtAutorizacao, ui->EdtDiasLetivos},
                                         {{ui->MemAmparoLegal, 120}, {ui->MemObservacao, 200}});

@@ -238,11 +238,12 @@ TEST(EventosProprios, OrigemDeCadaEventoAtualizaNaMudancaDaSuaTabela)
     TBancoDados outra;
     outra.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
     for (const auto& [evento, tabela] : casos) {
+        // Counted before the grid exists: closing it at the end resets it once more.
+        int recargas = 0;
         TDataAccess da;
         QAbstractItemModel* modelo =
             da.CriaOrigemDados(0, evento, QString(), QString(), QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(tabela));
         ASSERT_NE(modelo, nullptr) << evento.toStdString();
-        int recargas = 0;
         QObject::connect(modelo, &QAbstractItemModel::modelReset, [&] { ++recargas; });
         // The first column of any row, set to itself: a change no one sees but the triggers.
         TComandoSQL coluna(&outra);

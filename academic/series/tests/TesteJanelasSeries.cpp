@@ -102,7 +102,7 @@ TEST_F(JanelasSeries, CursoComDuasSeriesQuatroPeriodosEDezDisciplinasReabertoEAl
                             QStringLiteral("CIÊNCIAS"), QStringLiteral("LÍNGUA/LITERATURA ESTRANGEIRA - INGLÊS"),
                             QStringLiteral("EDUCAÇÃO FÍSICA")};
     for (const auto& [etapa, disciplinas] : series) {
-        NaJanela<TUICadastroSeries>([etapa](TUICadastroSeries* janela) {
+        NaJanela<TUICadastroSeries>([etapa = etapa](TUICadastroSeries* janela) {
             EXPECT_EQ(Controle<QLabel>(janela, "LblAcao")->text(), QStringLiteral("Inclusão"));
             EXPECT_FALSE(Controle<QWidget>(janela, "BtnIncluirDisciplinas")->isEnabled());
             Escolher(janela, "CboSerieEtapa", etapa);

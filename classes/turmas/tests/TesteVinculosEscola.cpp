@@ -14,7 +14,7 @@ using namespace Turmas;
 
 namespace {
 
-class VinculosEscola : public TesteTurmas {
+class VinculosDaEscola : public TesteTurmas {
 protected:
     void SetUp() override
     {
@@ -59,7 +59,7 @@ protected:
 
 }  // namespace
 
-TEST_F(VinculosEscola, DesvincularCursoComTurmasERecusadoAntesDeApagar)
+TEST_F(VinculosDaEscola, DesvincularCursoComTurmasERecusadoAntesDeApagar)
 {
     const int turma = CriarTurma(m_escola, CriarSerie(m_curso, QStringLiteral("1º ANO")), QStringLiteral("1º A"));
     const int antes = UltimoCodigoLog();
@@ -81,7 +81,7 @@ TEST_F(VinculosEscola, DesvincularCursoComTurmasERecusadoAntesDeApagar)
     EXPECT_EQ(escola->Turmas()->Item(0)->Codigo(), turma);
 }
 
-TEST_F(VinculosEscola, DesvincularCursoComHistoricoERecusadoESemNadaApaga)
+TEST_F(VinculosDaEscola, DesvincularCursoComHistoricoERecusadoESemNadaApaga)
 {
     Executar(QStringLiteral("INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, TIPO) VALUES (:E, :C, "
                             "'HISTORICO')"),
@@ -99,7 +99,7 @@ TEST_F(VinculosEscola, DesvincularCursoComHistoricoERecusadoESemNadaApaga)
                                                 .arg(m_escola)});
 }
 
-TEST_F(VinculosEscola, ServidoresDaEscolaComSeuCargo)
+TEST_F(VinculosDaEscola, ServidoresDaEscolaComSeuCargo)
 {
     const auto professor = CriarProfessor(m_escola, QStringLiteral("MARIA"));
     const QVariant cargo = Valor(QStringLiteral("SELECT FIRST 1 CODIGOCARGO FROM TABCARGOS ORDER BY CODIGOCARGO"));

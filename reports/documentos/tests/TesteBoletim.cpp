@@ -169,7 +169,7 @@ TEST(Boletim, ColunasDeRecuperacaoLinhasFixasEResultados)
     for (const auto& [recuperacoes, cabecalhos] :
          {std::pair{0, QStringList{}}, std::pair{1, QStringList{"Recuperação"}},
           std::pair{2, QStringList{"1ª Recuperação", "2ª Recuperação"}}}) {
-        TBoletimTeste boletim(F::DoisPorPagina, 1, {}, true, [recuperacoes](qint64 codigo) {
+        TBoletimTeste boletim(F::DoisPorPagina, 1, {}, true, [recuperacoes = recuperacoes](qint64 codigo) {
             return Cartao(codigo, 3, recuperacoes);
         });
         const QString pagina = boletim.Pagina();

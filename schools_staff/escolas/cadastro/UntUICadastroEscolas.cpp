@@ -210,7 +210,7 @@ void TUICadastroEscolas::PrepararControles()
                                                       {ui.RbtPossuiProjetoPedagogicoNao, EnProjetoPedagogico::ProjetoNao},
                                                       {ui.RbtPossuiProjetoPedagogicoEscolaNao, EnProjetoPedagogico::SemProjeto}};
     for (const auto& [botao, valor] : projetos)
-        connect(botao, &QRadioButton::toggled, this, [this, botao, valor] {
+        connect(botao, &QRadioButton::toggled, this, [this, botao = botao, valor = valor] {
             if (botao->isChecked())
                 m_estado.ProjetoPedagogico = valor;
         });
@@ -218,7 +218,7 @@ void TUICadastroEscolas::PrepararControles()
                                                       {ui.RbtEducacaoBasica, EnUnidadeOfertanteES::VinculoEducacaoBasica},
                                                       {ui.RbtEnsinoSuperior, EnUnidadeOfertanteES::VinculoEducacaoSuperior}};
     for (const auto& [botao, valor] : unidades)
-        Conectar(botao, &QRadioButton::toggled, QStringLiteral("alterar a escola"), [this, botao, valor] {
+        Conectar(botao, &QRadioButton::toggled, QStringLiteral("alterar a escola"), [this, botao = botao, valor = valor] {
             if (!botao->isChecked())
                 return;
             m_estado.UnidadeOfertante = valor;

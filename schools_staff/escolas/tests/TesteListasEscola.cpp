@@ -420,11 +420,12 @@ TEST_F(ListasEscola, ListasDeTodoTamanhoNumSoComando)
 // event to the school's row; a later transaction's link posts it again.
 TEST_F(ListasEscola, ItensDeUmaEscolaNovaNaoCalamOEventoDasTransacoesSeguintes)
 {
+    // Counted before the grid exists: closing it at the end resets it once more.
+    int recargas = 0;
     TDataAccess dados;
     QAbstractItemModel* grade = dados.CriaOrigemDados(0, QStringLiteral("ESCOLAS"), QString(), QString(),
                                                       QStringLiteral("SELECT COUNT(*) AS N FROM TABESCOLAABASTECIMENTO"));
     ASSERT_NE(grade, nullptr);
-    int recargas = 0;
     QObject::connect(grade, &QAbstractItemModel::modelReset, [&] { ++recargas; });
     {
         TTransacaoLogica importacao(QStringLiteral("ImportacaoDoTeste"));

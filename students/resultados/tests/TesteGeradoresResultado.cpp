@@ -22,7 +22,7 @@
 namespace {
 const TData kData(2026, 5, 4);
 
-class GeradoresResultado : public TesteResultadoFinal {
+class GeradoresDeResultado : public TesteResultadoFinal {
 protected:
     // The student's main row in the minutes of the class: "RESULTADO|saída|origem|destino|série".
     QString LinhaAta(qint64 aluno, int turma)
@@ -61,7 +61,7 @@ protected:
 };
 } // namespace
 
-TEST_F(GeradoresResultado, PromovidoERetidoGravamVinculoMediasEMovimentacaoDatadosHojeSemAta)
+TEST_F(GeradoresDeResultado, PromovidoERetidoGravamVinculoMediasEMovimentacaoDatadosHojeSemAta)
 {
     for (const auto& [codigo, resultado, texto] :
          {std::tuple{qint64(1), EnResultado::Promovido, "PROMOVIDO"}, {qint64(2), EnResultado::Retido, "RETIDO"}}) {
@@ -90,7 +90,7 @@ TEST_F(GeradoresResultado, PromovidoERetidoGravamVinculoMediasEMovimentacaoDatad
     EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOATA")), 0);
 }
 
-TEST_F(GeradoresResultado, EvasaoGravaLinhaDaAtaQueOutraGeracaoAtualizaSemDuplicar)
+TEST_F(GeradoresDeResultado, EvasaoGravaLinhaDaAtaQueOutraGeracaoAtualizaSemDuplicar)
 {
     Matricular(1);
     auto aluno = Aluno(1);
@@ -109,7 +109,7 @@ TEST_F(GeradoresResultado, EvasaoGravaLinhaDaAtaQueOutraGeracaoAtualizaSemDuplic
     EXPECT_EQ(Quantidade(QStringLiteral("TABATA")), 1);
 }
 
-TEST_F(GeradoresResultado, FalecimentoMarcaTurmaRegularEVinculosMatriculadosEUmaMovimentacao)
+TEST_F(GeradoresDeResultado, FalecimentoMarcaTurmaRegularEVinculosMatriculadosEUmaMovimentacao)
 {
     Matricular(1);
     MatricularComp(1);
@@ -125,7 +125,7 @@ TEST_F(GeradoresResultado, FalecimentoMarcaTurmaRegularEVinculosMatriculadosEUma
     EXPECT_EQ(Movimentacoes(1), QStringList(QStringLiteral("FALECIDO@1|1|Aluno Falecido.")));
 }
 
-TEST_F(GeradoresResultado, FalecimentoSemVinculosGravaSoAMovimentacaoNaEscolaZero)
+TEST_F(GeradoresDeResultado, FalecimentoSemVinculosGravaSoAMovimentacaoNaEscolaZero)
 {
     Matricular(1, 0);
     auto aluno = Aluno(1);
@@ -136,7 +136,7 @@ TEST_F(GeradoresResultado, FalecimentoSemVinculosGravaSoAMovimentacaoNaEscolaZer
     EXPECT_EQ(Quantidade(QStringLiteral("TABMEDIA")), 0);
 }
 
-TEST_F(GeradoresResultado, AvancoMatriculaNaTurmaNovaComHistoricoDosDoisAnosEDuasMovimentacoes)
+TEST_F(GeradoresDeResultado, AvancoMatriculaNaTurmaNovaComHistoricoDosDoisAnosEDuasMovimentacoes)
 {
     Matricular(1);
     auto aluno = Aluno(1);
@@ -157,7 +157,7 @@ TEST_F(GeradoresResultado, AvancoMatriculaNaTurmaNovaComHistoricoDosDoisAnosEDua
     EXPECT_EQ(UltimaLinhaLog(), QStringLiteral("ALTERAÇÃO DA MATRÍCULA NO ALUNO N° 1"));
 }
 
-TEST_F(GeradoresResultado, TransferenciaParaForaDaRedeGravaAtaTransferenciaEUmaMovimentacao)
+TEST_F(GeradoresDeResultado, TransferenciaParaForaDaRedeGravaAtaTransferenciaEUmaMovimentacao)
 {
     Matricular(1);
     auto aluno = Aluno(1);
@@ -173,7 +173,7 @@ TEST_F(GeradoresResultado, TransferenciaParaForaDaRedeGravaAtaTransferenciaEUmaM
     EXPECT_EQ(Movimentacoes(1), QStringList(QStringLiteral("TRANSFERIDO@1|1|Transferido da escola ESCOLA A.")));
 }
 
-TEST_F(GeradoresResultado, TransferenciaNaRedeApagaLinhaDaAtaNovaERecebeComoTransferido)
+TEST_F(GeradoresDeResultado, TransferenciaNaRedeApagaLinhaDaAtaNovaERecebeComoTransferido)
 {
     Matricular(1);
     // The target class's minutes still hold a row of the student.
@@ -203,7 +203,7 @@ TEST_F(GeradoresResultado, TransferenciaNaRedeApagaLinhaDaAtaNovaERecebeComoTran
                                     "na série 1º ANO, na turma 1B.")}));
 }
 
-TEST_F(GeradoresResultado, TurmasComplementaresEAEEEvasaoETransferenciaPorVinculoEscolhido)
+TEST_F(GeradoresDeResultado, TurmasComplementaresEAEEEvasaoETransferenciaPorVinculoEscolhido)
 {
     struct Caso {
         const char* tabela;
@@ -253,7 +253,7 @@ TEST_F(GeradoresResultado, TurmasComplementaresEAEEEvasaoETransferenciaPorVincul
     EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOATA")), 0);
 }
 
-TEST_F(GeradoresResultado, PassoQueFalhaDesfazTudoOQueOGeradorGravou)
+TEST_F(GeradoresDeResultado, PassoQueFalhaDesfazTudoOQueOGeradorGravou)
 {
     Matricular(1);
     RecusarMovimentacao(1);
