@@ -42,7 +42,7 @@ fi
 # folder and its links stay a fraction of full debug information.
 etapa configure configurar "$BUILD" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DVELKOR_SANITIZE=ON -DVELKOR_TESTS=ON
-avisar_primeira_compilacao "$BUILD" 9
+avisar_primeira_compilacao "$BUILD" 4
 etapa build cmake --build "$BUILD" -j"$VELKOR_JOBS"
 cd "$BUILD"
 etapa test ctest --output-on-failure -j"$VELKOR_JOBS" "$@"

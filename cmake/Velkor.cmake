@@ -185,6 +185,26 @@ function(velkor_moc_sem_pch alvo)
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# The tests that take longest, in seconds (a clean clone's ./test.sh, 8 idle
+# cores). ctest starts the costliest first, but a new build folder has no
+# record of past runs and would start them in the order they are declared:
+# the longest, declared last, ran past everyone else's end (about 40 s of a
+# 300 s run). Once the folder has run its tests, ctest's own record takes
+# over; a test missing here only starts in declared order.
+set(VELKOR_CUSTO_TESTES
+  passeio_xvfb=106 principal_tests=90 esquema_tests=82 alunos_tests=75 servidores_tests=65
+  records_historicos_tests=64 estoque_servidor_tests=64 principal_tela_tests=62 census_importacao_tests=57
+  camadas_qtcore=52 minutes_atas_edicao_tests=52 finalizacao_tests=51 ano_letivo_tests=50)
+
+# velkor_custo_teste(<name>): the test's cost from the table above, if any.
+function(velkor_custo_teste name)
+  foreach(item IN LISTS VELKOR_CUSTO_TESTES)
+    if(item MATCHES "^${name}=([0-9]+)$")
+      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endfunction()
+
 # velkor_add_test(<name> SOURCES ... LIBS ... [DATABASE] [SERIAL] [RUNTIME <target>...])
 # DATABASE marks a test binary that loads the Firebird engine: LeakSanitizer
 # crashes on that engine's exit, so leak detection is off there (ASan stays on).
@@ -227,6 +247,7 @@ function(velkor_add_test name)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0" "VELKOR_BANCO_MODELO=${VELKOR_BANCO_MODELO}")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+  velkor_custo_teste(${name})
   if(T_DATABASE)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED banco_modelo)
   endif()
