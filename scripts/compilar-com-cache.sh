@@ -40,6 +40,15 @@ for argumento in "$@"; do
   anterior=$argumento
 done
 
+# Clang is handed its precompiled header as `-Xclang -include -Xclang <path>`,
+# where ccache does not make the clone's path relative as it does after a
+# plain -include, so that path would tell every clone's units apart in the
+# cache. The -Xclang options are left out of the hash: the builds pass no
+# other, the header's content still counts (an included file) and the
+# precompiled header through its digest. The compiler keeps the absolute
+# path: Clang uses its precompiled header only for the path it was made from.
+export CCACHE_IGNOREOPTIONS=-Xclang
+
 if [[ "$saida" != *.gch && "$saida" != *.pch ]]; then
   exec ccache "$@"
 fi
