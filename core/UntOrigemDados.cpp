@@ -173,15 +173,22 @@ bool TOrigemDados::MarcasSemMudancas(const TSinalMudancas& sinal)
         return false;
     // Every key named is looked for among the rows shown; only those that
     // may pass the condition are asked of the database.
+    // (A commit may name thousands, a whole import: each is seen once.)
     QList<QVariant> chaves, perguntar;
+    QSet<QString> vistas, perguntadas;
     for (const auto& marca : novas) {
         for (const TMarca& m : marca.second) {
             if (m.Chave.isNull())
                 return false;
-            if (!chaves.contains(m.Chave))
+            const QString chave = m.Chave.toString();
+            if (!vistas.contains(chave)) {
+                vistas.insert(chave);
                 chaves << m.Chave;
-            if (!m.Fora && !perguntar.contains(m.Chave))
+            }
+            if (!m.Fora && !perguntadas.contains(chave)) {
+                perguntadas.insert(chave);
                 perguntar << m.Chave;
+            }
         }
     }
     if (!chaves.isEmpty()) {
