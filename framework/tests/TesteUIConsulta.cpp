@@ -95,6 +95,16 @@ protected:
     {
         return janela.Grade()->Dados()->Campo(QStringLiteral("CODIGO")).toInt();
     }
+
+    // The main window's working area, shown, as query windows open into it.
+    static QMdiArea* AreaPrincipal(QMainWindow& principal)
+    {
+        auto* area = new QMdiArea(&principal);
+        principal.setCentralWidget(area);
+        principal.resize(1400, 900);
+        principal.show();
+        return area;
+    }
 };
 
 TEST_F(JanelaConsulta, AbreAVisaoComColunasOrdemELegenda)
@@ -435,10 +445,7 @@ TEST_F(JanelaConsulta, ConfiguracaoDeUmModuloSobreSuaVisaoReal)
 TEST_F(JanelaConsulta, ExibirColocaAJanelaMaximizadaNaAreaDaJanelaPrincipal)
 {
     QMainWindow principal;
-    auto* area = new QMdiArea(&principal);
-    principal.setCentralWidget(area);
-    principal.resize(1400, 900);
-    principal.show();
+    QMdiArea* area = AreaPrincipal(principal);
     QPointer<TUIConsultaFixtura> janela = new TUIConsultaFixtura();
     janela->Configurar(Configuracao());
     janela->Exibir();
@@ -519,10 +526,7 @@ public:
 TEST_F(JanelaConsulta, AbrirFazAJanelaUmaVezEOFechamentoLiberaALogica)
 {
     QMainWindow principal;
-    auto* area = new QMdiArea(&principal);
-    principal.setCentralWidget(area);
-    principal.resize(1400, 900);
-    principal.show();
+    QMdiArea* area = AreaPrincipal(principal);
     QMdiSubWindow* outra = area->addSubWindow(new QWidget());
     outra->show();
     TLogicaFixtura::RegistrarLogica(EnModulos::ModuloCursos);
