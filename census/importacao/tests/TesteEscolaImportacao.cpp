@@ -294,7 +294,9 @@ TEST_F(ImportacaoEscola, LigacaoRecusadaPeloBancoDaAsCriticasDelaEAsOutrasEntram
          {U8("EQUIPAMENTOS DVD|") + naoSalvou,
           U8("Equipamentos|A escola está com a situação em funcionamento, porém os equipamentos não foram "
              "localizados."),
-          U8("Equipamentos|") + naoSalvou + U8(" Dados inválidos ou não encontrados.")}},
+          U8("Equipamentos|") + naoSalvou
+              + U8(" Dados inválidos ou não encontrados.\nO banco de dados não gravou o item da coluna EQUIPAMENTOS "
+                   "DVD.")}},
         // With no place left, the exclusive "other" place is linked instead.
         {"TABLOCAL", "CODIGOLOCAL", 1, "TABESCOLALOCAL", "CODIGOLOCAL", {"6"},
          {U8("LOCAL PREDIO|") + naoSalvou,
