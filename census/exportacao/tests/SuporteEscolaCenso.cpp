@@ -3,6 +3,8 @@
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
 
+#include <utility>
+
 namespace EscolaCenso {
 
 int NovaEscola(int situacao, const QString& nome)
@@ -118,6 +120,43 @@ int EscolaComPessoas()
         Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (1, :T, 'MATRICULADO')",
                  {{"T", turma}});
     return escola;
+}
+
+void InfraestruturaCompleta(int escola)
+{
+    const TParametros e{{"E", escola}};
+    Executar("UPDATE TABESCOLA SET CREDENCIALPUBLICA = 1, OCUPACAOPREDIO = 1, PREDIOCOMPARTILHADO = 0, "
+             "AGUAPOTAVEL = 'SIM', SALASDENTRO = 5, SALASCLIMATIZADAS = 2, COMPUTADORESDESKTOP = 3, "
+             "COMPUTADORESPORTATEIS = 1, BANDALARGA = 1, ALIMENTACAO = 'NÃO', ESCOLAINDIGENA = 'NÃO', "
+             "EXAMEINGRESSOALUNOS = 'NÃO', POSSUISITE = 'SIM', ESPACOCOMUNIDADE = 'NÃO', ESPACOALUNOS = 'SIM', "
+             "PROJETOPEDAGOGICO = 1 WHERE CODIGOESCOLA = :E",
+             e);
+    const struct {
+        const char* Tabela;
+        const char* Coluna;
+        QList<int> Codigos;
+    } listas[] = {
+        {"TABESCOLASCONSELHOS", "CODIGOCONSELHO", {3}},
+        {"TABESCOLALOCAL", "CODIGOLOCAL", {1}},
+        {"TABESCOLAABASTECIMENTO", "CODIGOABASTECIMENTO", {1, 6, 10, 14, 19}},
+        {"TABESCOLADEPENDENCIAFISICA", "CODIGODEPENDENCIAFISICA", {4, 9}},
+        {"TABESCOLASACESSIBILIDADES", "CODIGOACESSIBILIDADE", {5}},
+        {"TABESCOLASACESSOSINTERNET", "CODIGOACESSOINTERNET", {1, 3}},
+        {"TABESCOLASEQUIPAMENTOSINTERNET", "CODIGOEQUIPAMENTOINTERNET", {1}},
+        {"TABESCOLASREDESLOCAIS", "CODIGOREDELOCAL", {2}},
+        {"TABESCOLASFORMASENSINO", "CODIGOFORMAENSINO", {1}},
+        {"TABESCOLASMATERIAISCULTURAIS", "CODIGOMATERIALCULTURAL", {6}},
+        {"TABESCOLASORGAOSCOLEGIADOS", "CODIGOORGAOCOLEGIADO", {1}},
+    };
+    for (const auto& lista : listas)
+        for (const int codigo : lista.Codigos)
+            Executar(QStringLiteral("INSERT INTO %1 (CODIGOESCOLA, %2) VALUES (:E, :C)")
+                         .arg(QLatin1String(lista.Tabela), QLatin1String(lista.Coluna)),
+                     {{"E", escola}, {"C", codigo}});
+    // The computers and the printer ticked, the DVD players counted.
+    for (const auto& [codigo, quantidade] : {std::pair{2, 0}, std::pair{4, 0}, std::pair{7, 2}})
+        Executar("INSERT INTO TABESCOLAEQUIPAMENTO (CODIGOESCOLA, CODIGOEQUIPAMENTO, QUANTIDADE) VALUES (:E, :C, :Q)",
+                 {{"E", escola}, {"C", codigo}, {"Q", quantidade}});
 }
 
 }  // namespace EscolaCenso

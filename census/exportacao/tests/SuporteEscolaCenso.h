@@ -21,5 +21,11 @@ void CursoDaEscola(int escola);
 // classes, with a need, the "none" resource and an AEE service; student 2
 // only in the regular class. Nobody has a census code but the students.
 int EscolaComPessoas();
+// The school's building, services and census lists, written into its rows
+// so that its record 10 has no critic and an answer in every list the
+// census asks of a school in activity (a council of its regulation,
+// counted and ticked equipment, computers on a network, internet for the
+// students, a cultural material, a collegiate body).
+void InfraestruturaCompleta(int escola);
 
 }  // namespace EscolaCenso

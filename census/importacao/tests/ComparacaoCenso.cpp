@@ -20,7 +20,8 @@ namespace {
 
 // A column of a row: the census field of the line that carries it, and the
 // SQL expression of the row (alias T) that holds it, read as the program
-// reads it (an answer never stored reads as the program's own default).
+// reads it (an answer whose code 0 the program stores as NULL, or a yes/no
+// never stored, reads as the program's own value for it).
 struct TColuna {
     const char* Campo;
     const char* Expressao;
@@ -45,12 +46,12 @@ const std::vector<TColuna>& ColunasEscola()
         {"LOCALIZACAO", "T.LOCALIZACAO"},
         {"LOCALIZACAO DIFERENCIADA", "T.LOCALIZACAODIFERENCIADA"},
         {"DEPENDENCIA ADMINISTRATIVA", "T.CODIGODEPADMINISTRATIVA"},
-        {"CATEGORIA PRIVADA", "T.CATEGORIAPRIVADA"},
-        {"CONVENIO PUBLICO", "T.CONVENIOPUBLICO"},
+        {"CATEGORIA PRIVADA", "COALESCE(T.CATEGORIAPRIVADA, 0)"},
+        {"CONVENIO PUBLICO", "COALESCE(T.CONVENIOPUBLICO, 0)"},
         {"CNPJ MANTENEDORA PRIVADA", "T.CNPJMANTENEDORAPRIVADA"},
         {"CNPJ ESCOLA PRIVADA", "T.CNPJESCOLAPRIVADA"},
         {"CREDENCIAL PUBLICA", "T.CREDENCIALPUBLICA"},
-        {"UNIDADE OFERTANTE ES", "T.UNIDADEOFERTANTEES"},
+        {"UNIDADE OFERTANTE ES", "COALESCE(T.UNIDADEOFERTANTEES, 0)"},
         {"CODIGO ESCOLA SEDE", "T.CODIGOESCOLASEDE"},
         {"CODIGO IES", "T.CODIGOIES"},
     };
@@ -60,7 +61,7 @@ const std::vector<TColuna>& ColunasEscola()
 const std::vector<TColuna>& ColunasPredio()
 {
     static const std::vector<TColuna> colunas = {
-        {"OCUPACAO PREDIO", "T.OCUPACAOPREDIO"},
+        {"OCUPACAO PREDIO", "COALESCE(T.OCUPACAOPREDIO, 0)"},
         {"PREDIO COMPARTILHADO", "T.PREDIOCOMPARTILHADO"},
         {"FORNECE AGUA POTAVEL", "COALESCE(T.AGUAPOTAVEL, 'NÃO')"},
         {"SALAS DENTRO PREDIO", "T.SALASDENTRO"},
@@ -283,7 +284,7 @@ public:
         const QString chave = QStringLiteral("GESTOR ") + inep;
         static const std::vector<TColuna> colunas = {
             {"CODIGO PESSOA ENTIDADE", "S.NOME"},
-            {"ACESSO CARGO", "T.ACESSOCARGOGESTOR"},
+            {"ACESSO CARGO", "COALESCE(T.ACESSOCARGOGESTOR, 0)"},
             {"ESPECIFICACAO ACESSO CARGO", "T.DESCRICAOACESSOCARGO"},
         };
         const QString filtro = QStringLiteral("FROM TABESCOLA T LEFT JOIN TABSERVIDORES S ON S.CODIGOSERVIDOR = "
