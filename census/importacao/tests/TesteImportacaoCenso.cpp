@@ -11,6 +11,7 @@
 #include "DialogosTeste.h"
 #include "DocumentosTeste.h"
 #include "JanelasTeste.h"
+#include "SuporteCenso.h"
 #include "SuporteImportacao.h"
 #include "UntCaminhos.h"
 #include "UntExcecoesCenso.h"
@@ -275,6 +276,13 @@ TEST_F(ImportacaoCenso, ArquivoSemEscolaLegivelMostraOMotivoDoLeitor)
         utf16 += QByteArray(1, char(c.unicode() & 0xFF)) + QByteArray(1, char(c.unicode() >> 8));
     TArquivo longa;
     longa.AdicionarTexto("00|35000017|1|" + QByteArray(17000, 'A'));
+    // A later layout, one column more on each line.
+    TArquivo posterior;
+    auto escola = EscolaExportavel(35000017, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
+    posterior.AdicionarEscola(*escola);
+    for (const char* codigo : {"00", "10"})
+        posterior.SubstituirPorTexto(codigo, 0, posterior.Linha(codigo).Texto().toLatin1() + "|NOVA");
+    const auto colunas = [](const char* codigo) { return Censo00::ColunasLayout(QString::fromLatin1(codigo)).size(); };
     const struct {
         QString Arquivo;
         QString Motivo;
@@ -284,6 +292,13 @@ TEST_F(ImportacaoCenso, ArquivoSemEscolaLegivelMostraOMotivoDoLeitor)
             "gravados em ISO-8859-1. Grave o arquivo novamente nessa codificação.")},
         {Gravar(longa, "LONGA.txt"),
          U8("Linha 1: A linha excede o tamanho máximo de 16384 caracteres e foi ignorada.")},
+        {Gravar(posterior, "POSTERIOR.txt"),
+         U8("Linha 1: A linha possui %1 campos, mas o layout do registro 00 prevê %2; a linha foi ignorada.\n"
+            "Linha 2: A linha possui %3 campos, mas o layout do registro 10 prevê %4; a linha foi ignorada.")
+             .arg(colunas("00") + 1)
+             .arg(colunas("00"))
+             .arg(colunas("10") + 1)
+             .arg(colunas("10"))},
     };
     NaJanelaImportacao([&](TUIImportacaoCenso* janela) {
         for (const auto& caso : casos) {
