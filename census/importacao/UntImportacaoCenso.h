@@ -64,15 +64,13 @@ public:
         QString CepFinal;
     };
     const TMunicipio& Municipio(int codigoMunicipio);
-    // A new run reads them again.
-    void EsquecerMunicipios() { m_municipios.clear(); }
     // How many critics of the list the reader wrote (they come first); the
     // import's own follow them.
     int CriticasDaLeitura() const { return m_criticasDaLeitura; }
     void SetCriticasDaLeitura(int quantidade) { m_criticasDaLeitura = quantidade; }
 
-    // A new run starts with nothing of the one before: municipalities,
-    // what became of each line, the people of the file.
+    // A new run starts with nothing of the one before: the municipalities
+    // (read again), what became of each line, the people of the file.
     void Recomecar();
 
     // What became of each line of the chosen schools: imported (what the
