@@ -27,6 +27,12 @@ void TAvisoCelula::Avisar()
 {
     if (m_pendentes.isEmpty())
         return;
+    // A window closed meanwhile (cancelled) keeps nothing typed: no box
+    // after it has gone.
+    if (!m_grade->isVisible()) {
+        m_pendentes.clear();
+        return;
+    }
     const QList<TRecusa> recusas = std::exchange(m_pendentes, {});
     const TCelula celula = recusas.first().Celula;
     // Held from before the box: a move posted earlier may run inside its
