@@ -253,7 +253,8 @@ QString TLayoutHistorico::ResultadoSemEscape(const TSerieHistorico* serie, bool 
         return QString();
     // The series the student is leaving is stored as "CURSANDO" (in the
     // record and in the transfer alike) until the year ends.
-    const QString resultado = SeriePropria(serie) ? EnResultado::ToStr(EnResultado::Transferido) : serie->ResultadoFinal();
+    const QString resultado =
+        SeriePropria(serie) ? EnResultado::ToStr(EnResultado::Transferido) : serie->ResultadoFinal();
     const int calendarioCurso = m_consultas.CalendarioCurso ? m_consultas.CalendarioCurso() : 0;
     if (serie->CodigoCalendario() > 0 && serie->CodigoCalendario() == calendarioCurso && m_consultas.DescricaoResultado) {
         const QString descricao = m_consultas.DescricaoResultado(m_historico->CodigoCurso(), resultado);

@@ -297,9 +297,10 @@ void TUICadastroNotasTurma::CelulaAlterada(int linha, int coluna)
         if (numero && m_disciplina && m_disciplina->ValidaNotas() && m_periodo->Peso() > 0 &&
             Numero(texto) > m_periodo->Peso()) {
             SetCelula(linha, coluna, QString());
+            const QString peso = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(m_periodo->Peso());
             m_aviso->Recusar(linha, coluna,
                              QStringLiteral("O valor da nota: %1 é superior ao peso do período letivo: %2.")
-                                 .arg(texto, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(m_periodo->Peso())));
+                                 .arg(texto, peso));
             return;
         }
         // Below the period's passing average the grade shows in red.

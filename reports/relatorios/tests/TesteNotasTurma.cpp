@@ -151,7 +151,8 @@ TEST_F(NotasTurma, NumeroDoAlunoESeuLugarNaListaDaTurma)
         QStringList daLista(3);
         for (int i = 0; i < lista->Quantidade(); ++i) {
             const qint64 codigo = lista->Item(i)->CodigoAluno();
-            daLista[codigo == carla ? 0 : codigo == ana ? 1 : 2] = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+            daLista[codigo == carla ? 0 : codigo == ana ? 1 : 2] =
+                QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         }
         EXPECT_EQ(daLista, caso.Esperados);
     }
