@@ -155,7 +155,7 @@ TEST_F(AtaGeradaDaTurma, AtaGuardadaIgualAPreviaEHistoricosComAsMesmasNotas)
         EXPECT_EQ(guardado->Ordem(), visto->Ordem());
         EXPECT_EQ(guardado->ResultadoFinal(), visto->ResultadoFinal());
         EXPECT_EQ(guardado->TotalFalta(), visto->TotalFalta());
-        EXPECT_EQ(guardado->DataSaida().ParaQDate(), visto->DataSaida().ParaQDate());
+        EXPECT_EQ(guardado->DataSaida().ParaQDate().toString(Qt::ISODate), visto->DataSaida().ParaQDate().toString(Qt::ISODate));
         for (const TNotaAta* nota : *visto->Notas()) {
             const TDisciplinaAta* coluna = Coluna(*ata, nota->CodigoDisciplinaAta());
             ASSERT_TRUE(coluna) << nota->CodigoDisciplinaAta();
@@ -210,8 +210,8 @@ TEST_F(AtaGeradaDaTurma, DatasDeMatriculaEDeSaidaCadaUmaEmSuaColuna)
     ASSERT_TRUE(ata);
     TAlunoAta* caio = const_cast<TAlunoAta*>(Linha(*ata, 3));
     ASSERT_TRUE(caio);
-    EXPECT_EQ(caio->DataMatricula().ParaQDate(), QDate(2026, 2, 4));
-    EXPECT_EQ(caio->DataSaida().ParaQDate(), QDate(2026, 6, 10));
+    EXPECT_EQ(caio->DataMatricula().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-02-04"));
+    EXPECT_EQ(caio->DataSaida().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-06-10"));
     EXPECT_EQ(caio->ResultadoFinal(), EnResultado::Transferido);
 
     caio->SetAcoes(EnAcoes{EnAcao::Alteracao});
@@ -220,8 +220,8 @@ TEST_F(AtaGeradaDaTurma, DatasDeMatriculaEDeSaidaCadaUmaEmSuaColuna)
     ata = Logica().RecuperarAta(codigo, EnTipoAta::AtaPrincipal);
     const TAlunoAta* lido = Linha(*ata, 3);
     ASSERT_TRUE(lido);
-    EXPECT_EQ(lido->DataMatricula().ParaQDate(), QDate(2026, 2, 4));
-    EXPECT_EQ(lido->DataSaida().ParaQDate(), QDate(2026, 6, 10));
+    EXPECT_EQ(lido->DataMatricula().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-02-04"));
+    EXPECT_EQ(lido->DataSaida().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-06-10"));
 }
 
 // Minutes that are final already (the closing of the year generates them
