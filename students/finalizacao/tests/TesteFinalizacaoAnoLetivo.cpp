@@ -462,22 +462,39 @@ TEST_F(FinalizacaoAnoLetivo, TurmasAbertasDeNovoSoComOsAlunosDoNovoAno)
                            QStringLiteral("5:DESMATRICULADO:2026-12-15:2026-02-02")}));
 }
 
-// The cleaning itself refuses a class whose averages are in no minutes,
-// naming it, and deletes nothing; once the minutes are generated it cleans.
-TEST_F(FinalizacaoAnoLetivo, LimpezaRecusaTurmaSemAsNotasNaAta)
+// The cleaning itself refuses a class whose averages are in no minutes, or
+// whose students' records of the year lack a grade of the minutes, naming
+// it and deleting nothing; once the minutes (which bring the records up to
+// date) are generated it cleans.
+TEST_F(FinalizacaoAnoLetivo, LimpezaRecusaTurmaSemAsNotasNaAtaENosHistoricos)
 {
-    QString erro;
-    try {
-        Executar(QStringLiteral("EXECUTE PROCEDURE PROCLIMPARDADOSPERIODOLETIVO(1)"));
-    } catch (const std::exception& e) {
-        erro = QString::fromUtf8(e.what());
-    }
-    EXPECT_TRUE(erro.contains(QString::fromUtf8("As notas da turma '1A' não estão na ata de resultados finais")))
-        << erro.toStdString();
+    const auto limpar = [] {
+        try {
+            Executar(QStringLiteral("EXECUTE PROCEDURE PROCLIMPARDADOSPERIODOLETIVO(1)"));
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    const QString recusa = QString::fromUtf8("As notas da turma '1A' não estão na sua ata de resultados finais ou nos "
+                                             "históricos escolares dos alunos.");
+    QString erro = limpar();
+    EXPECT_TRUE(erro.contains(recusa)) << erro.toStdString();
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasMedias).size(), 4);
+
+    // The records of the year, then the minutes, which bring the grades into
+    // them; a grade taken out of ANA's record stops the cleaning again.
+    Executar(QStringLiteral("EXECUTE PROCEDURE PROCGERARHISTORICOS(1, 1, '2026', 200, NULL, '6,0', NULL)"));
+    Executar(QStringLiteral("EXECUTE PROCEDURE PROCGERARATAS(1, 1, NULL)"));
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasHistoricos).size(), 4);
+    Executar(QStringLiteral("UPDATE TABDISCIPLINAHISTORICO R SET NOTA = '-' WHERE R.NOME = 'ARTES'"));
+    erro = limpar();
+    EXPECT_TRUE(erro.contains(recusa)) << erro.toStdString();
     EXPECT_EQ(Confirmados(m_arquivo, kNotasMedias).size(), 4);
 
     Executar(QStringLiteral("EXECUTE PROCEDURE PROCGERARATAS(1, 1, NULL)"));
-    Executar(QStringLiteral("EXECUTE PROCEDURE PROCLIMPARDADOSPERIODOLETIVO(1)"));
+    EXPECT_EQ(limpar(), QString());
     EXPECT_EQ(Confirmados(m_arquivo, kNotasMedias), QStringList());
     EXPECT_EQ(Confirmados(m_arquivo, kNotasAtas).size(), 4);
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasHistoricos).size(), 4);
 }
