@@ -49,8 +49,10 @@ void TUICadastroEscolaCurso::BtnLocalizarCursoClick()
 {
     if (!m_ui->BtnLocalizarCurso->isEnabled())
         return;
-    // Only the courses the school does not offer yet.
-    m_curso = m_cursos->LocalizarCurso(m_escola.CodigoEscola(), false, this);
+    // Only the courses the school does not offer yet. A cancelled search
+    // keeps the course chosen before, as every other choice of the dialog.
+    if (std::unique_ptr<TCurso> escolhido = m_cursos->LocalizarCurso(m_escola.CodigoEscola(), false, this))
+        m_curso = std::move(escolhido);
     MostrarCurso();
     m_ui->EdtCurso->setFocus();
 }
