@@ -49,10 +49,9 @@ void TUICadastroEscolaCurso::BtnLocalizarCursoClick()
 {
     if (!m_ui->BtnLocalizarCurso->isEnabled())
         return;
-    // Only the courses the school does not offer yet. A cancelled search
-    // keeps the course chosen before, as every other choice of the dialog.
-    if (std::unique_ptr<TCurso> escolhido = m_cursos->LocalizarCurso(m_escola.CodigoEscola(), false, this))
-        m_curso = std::move(escolhido);
+    // Only the courses the school does not offer yet; no choice leaves none
+    // chosen. The dialog's other choices ("Ativo") stay as they were.
+    m_curso = m_cursos->LocalizarCurso(m_escola.CodigoEscola(), false, this);
     MostrarCurso();
     m_ui->EdtCurso->setFocus();
 }

@@ -262,9 +262,10 @@ TEST_F(CursosEquipamentos, VinculoDeCursoSemAJanelaDeCursosAbertaLocalizaOCurso)
     EXPECT_EQ(TLGCursos::Instancia(), nullptr) << "the logic the dialog made is let go with it";
 }
 
-// What was chosen in the link dialog stays when a search opened from it
-// closes, chosen or cancelled: "Ativo" unticked for a new link is saved so.
-TEST_F(CursosEquipamentos, VoltarDaBuscaDeCursoMantemOQueFoiEscolhido)
+// The link dialog is prepared once: "Ativo" unticked for a new link stays
+// unticked when a course search opened from it closes, chosen or cancelled
+// (a cancelled search leaves no course chosen), and is saved so.
+TEST_F(CursosEquipamentos, VoltarDaBuscaDeCursoMantemOAtivoDesmarcado)
 {
     const int escola = IncluirEscola(QStringLiteral("ESCOLA DO VINCULO"));
     CriarCurso(QStringLiteral("CURSO A OFERECER"));
@@ -289,7 +290,10 @@ TEST_F(CursosEquipamentos, VoltarDaBuscaDeCursoMantemOQueFoiEscolhido)
             escolherNaBusca(false);
             Clicar(d, "BtnLocalizarCurso");
             EXPECT_FALSE(ativo->isChecked()) << "cancelled search";
-            EXPECT_EQ(Texto(d, "EdtCurso"), QStringLiteral("CURSO A OFERECER")) << "the course chosen before stays";
+            EXPECT_EQ(Texto(d, "EdtCurso"), QStringLiteral("(SELECIONE UM CURSO CLICANDO NO BOTÃO AO LADO)"));
+            escolherNaBusca(true);
+            Clicar(d, "BtnLocalizarCurso");
+            EXPECT_FALSE(ativo->isChecked());
 
             // Shown and activated again, as when any window over it closes.
             d->hide();
