@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <exception>
+
 #include <utility>
 
 namespace {
@@ -156,10 +158,17 @@ void TDatabaseAccess::RetomarUnidade()
     if (!m_transacaoAtual.isEmpty())
         qWarning("Transação %s ainda aberta ao fim da unidade própria: desfeita.", qPrintable(m_transacaoAtual));
     // The unit aside is back even when the rollback of the inner one raises.
+    std::exception_ptr falha;
+    try {
+        if (m_banco)
+            m_banco->RetomarEscrita();
+    } catch (...) {
+        falha = std::current_exception();
+    }
     m_transacaoAtual = std::move(suspensa.Nome);
     m_aninhadas = std::move(suspensa.Aninhadas);
-    if (m_banco)
-        m_banco->RetomarEscrita();
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 bool TDatabaseAccess::ConfirmaTransacao(const QString& nome)
