@@ -77,8 +77,9 @@ void TConjuntoDados::Abrir()
     m_limitado = false;
     QVector<QByteArray> primeiras;
     try {
-        // A text freed by another workstation's commit before it was read
-        // is read again by the statement itself.
+        // Rows with texts come with their texts whatever another
+        // workstation commits meanwhile: the statement reads them in a
+        // snapshot of its own.
         m_comando.Executar();
         // Executar left the first row ready: the packet starts with it.
         LerPacote(primeiras);
