@@ -50,6 +50,7 @@ public:
           })
     {
     }
+    int Salvas() const { return m_salvas.load(); }
     // Stops, and answers how many saves were committed.
     int Parar()
     {
@@ -98,6 +99,7 @@ TEST_F(LeituraConcorrente, NotasLidasEnquantoOutraEstacaoSalvaNuncaFalham)
     };
     for (const auto& caso : casos) {
         OutraEstacaoSalvando outra(m_arquivo);
+        EXPECT_TRUE(BancoTeste::EsperarAte([&] { return outra.Salvas() > 0; }, 10000)) << "the other one saves";
         QStringList falhas;
         for (int i = 0; i < caso.Vezes; ++i) {
             try {
