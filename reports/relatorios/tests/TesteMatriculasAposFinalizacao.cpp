@@ -143,6 +143,7 @@ protected:
         RegistrarModulosLancamentos();
         // DORA passed as well: she goes on to 2A with ANA.
         Executar(QStringLiteral("UPDATE TABALUNO SET RESULTADOFINAL = 'APROVADO' WHERE CODIGOALUNO = 4"));
+        AntesDaFinalizacao();
         const TFim fim = Finalizar(2, {Dialogos::BotaoSim});
         ASSERT_EQ(fim.Resultado, 1) << fim.ResultadoTarefa.toStdString() << " | "
                                     << Mensagens().join(" | ").toStdString();
@@ -163,11 +164,14 @@ protected:
         TesteFinalizacao::TearDown();
     }
 
+    // What else the closed year held, for a fixture of its own.
+    virtual void AntesDaFinalizacao() {}
+
     // The new year as a school begins it: the series' formulas, 2º ANO's
-    // first period and a second
-    // discipline in 2A, lessons given in both classes, a grade of each
-    // student below the average (so the below-average report lists them)
-    // and none in ARTES (so the pending one does too).
+    // first period and a second discipline in 2A, lessons given in both
+    // classes, a grade of each student below the average (so the
+    // below-average report lists them) and none in ARTES (so the pending
+    // one does too).
     void AnoNovo()
     {
         for (const char* sql :
@@ -212,71 +216,68 @@ protected:
                   QStringLiteral("2|TRANSFERIDO"));
     }
 
-    static QString NomeTurma(int codigo) { return codigo == k1A ? QStringLiteral("1A") : QStringLiteral("2A"); }
-
-    // The class dialog's students page: "Movimento na turma" of each row,
-    // and the totals under the list.
-    TResposta JanelaDaTurma()
+    static QString NomeTurma(int codigo)
     {
-        TResposta resposta;
+        return Valor(QStringLiteral("SELECT NOME FROM TABTURMA WHERE CODIGOTURMA = :T"), {{QStringLiteral("T"), codigo}})
+            .toString();
+    }
+
+    // The class dialog's students page, opened to view the class: each
+    // row's "Movimento na turma" by the student's name; the totals under
+    // the list are checked against the rows.
+    std::map<QString, QString> LinhasDaJanelaDaTurma(int turma)
+    {
+        std::map<QString, QString> linhas;
         TUsoLogica<TLGTurmas> turmas;
-        for (int turma : {k1A, k2A}) {
-            SCOPED_TRACE(NomeTurma(turma).toStdString());
-            Responder<QDialog>([&](QDialog* d) {
-                d->show();
-                QApplication::processEvents();
-                auto* lista = Controle<QTreeWidget>(d, "LstAlunos");
-                int matriculados = 0;
-                for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-                    const QString nome = lista->topLevelItem(i)->text(2);
-                    const QString movimento = lista->topLevelItem(i)->text(5);
-                    if (movimento == QStringLiteral("MATRICULADO")) {
-                        Anotar(resposta.Matriculados, NomeTurma(turma), nome);
-                        ++matriculados;
-                    } else if (movimento == QStringLiteral("TRANSFERIDO")) {
-                        Anotar(resposta.Transferidos, NomeTurma(turma), nome);
-                    } else if (movimento == QStringLiteral("DESMATRICULADO")) {
-                        Anotar(resposta.Desmatriculados, NomeTurma(turma), nome);
-                    } else {
-                        ADD_FAILURE() << nome.toStdString() << ": \"" << movimento.toStdString() << "\"";
-                    }
-                }
-                EXPECT_EQ(Controle<QLabel>(d, "LblTotalAlunos")->text(), QString::number(lista->topLevelItemCount()));
-                EXPECT_EQ(Controle<QLabel>(d, "LblTotalAlunosTurma")->text(), QString::number(matriculados));
-                return int(QDialog::Rejected);
-            });
-            turmas->CadastrarTurma(EnAcao::Visualizacao, turma);
-        }
-        return resposta;
+        Responder<QDialog>([&](QDialog* d) {
+            d->show();
+            QApplication::processEvents();
+            auto* lista = Controle<QTreeWidget>(d, "LstAlunos");
+            int matriculados = 0;
+            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                linhas[lista->topLevelItem(i)->text(2)] = lista->topLevelItem(i)->text(5);
+                matriculados += lista->topLevelItem(i)->text(5) == QStringLiteral("MATRICULADO");
+            }
+            EXPECT_EQ(Controle<QLabel>(d, "LblTotalAlunos")->text(), QString::number(lista->topLevelItemCount()));
+            EXPECT_EQ(Controle<QLabel>(d, "LblTotalAlunosTurma")->text(), QString::number(matriculados));
+            return int(QDialog::Rejected);
+        });
+        turmas->CadastrarTurma(EnAcao::Visualizacao, turma);
+        return linhas;
     }
 
     // The class grade window ("Lançar notas" of the class): each row's
-    // "Resultado final" and "Situação".
-    TResposta LancamentoDeNotasDaTurma()
+    // "Resultado final" and "Situação", as "RESULT|SITUATION".
+    std::map<QString, QString> LinhasDoLancamentoDeNotas(int turma)
+    {
+        std::map<QString, QString> linhas;
+        TUsoLogica<TLGTurmas> turmas;
+        NaJanela<TUICadastroNotasTurma>([&](TUICadastroNotasTurma* j) {
+            auto* grade = Controle<QTableWidget>(j, "SgrdNotas");
+            for (int i = 0; i < grade->rowCount(); ++i)
+                linhas[grade->item(i, TUICadastroNotasTurma::ColAluno)->text()] =
+                    grade->item(i, TUICadastroNotasTurma::ColResultado)->text() + QLatin1Char('|') +
+                    grade->item(i, TUICadastroNotasTurma::ColSituacao)->text();
+            Clicar(j, "BtnFechar");
+        });
+        turmas->LancarNotasTurma(turma, 1);
+        return linhas;
+    }
+
+    // The answer of a window from its rows: `leitura` gives what a row says.
+    TResposta DasLinhas(const std::function<std::map<QString, QString>(int turma)>& linhas,
+                        const std::map<QString, TPorTurma TResposta::*>& leitura)
     {
         TResposta resposta;
-        TUsoLogica<TLGTurmas> turmas;
         for (int turma : {k1A, k2A}) {
             SCOPED_TRACE(NomeTurma(turma).toStdString());
-            NaJanela<TUICadastroNotasTurma>([&](TUICadastroNotasTurma* j) {
-                auto* grade = Controle<QTableWidget>(j, "SgrdNotas");
-                for (int i = 0; i < grade->rowCount(); ++i) {
-                    const QString nome = grade->item(i, TUICadastroNotasTurma::ColAluno)->text();
-                    const QString resultado = grade->item(i, TUICadastroNotasTurma::ColResultado)->text();
-                    const QString situacao = grade->item(i, TUICadastroNotasTurma::ColSituacao)->text();
-                    if (resultado == QStringLiteral("CURSANDO") && situacao == QStringLiteral("EM ABERTO"))
-                        Anotar(resposta.Matriculados, NomeTurma(turma), nome);
-                    else if (resultado == QStringLiteral("TRANSFERIDO") && situacao == QStringLiteral("FINALIZADO"))
-                        Anotar(resposta.Transferidos, NomeTurma(turma), nome);
-                    else if (resultado == QStringLiteral("DESMATRICULADO") && situacao == QStringLiteral("FINALIZADO"))
-                        Anotar(resposta.Desmatriculados, NomeTurma(turma), nome);
-                    else
-                        ADD_FAILURE() << nome.toStdString() << ": \"" << resultado.toStdString() << "\", \""
-                                      << situacao.toStdString() << "\"";
-                }
-                Clicar(j, "BtnFechar");
-            });
-            turmas->LancarNotasTurma(turma, 1);
+            for (const auto& [nome, texto] : linhas(turma)) {
+                const auto lista = leitura.find(texto);
+                if (lista == leitura.end())
+                    ADD_FAILURE() << nome.toStdString() << ": \"" << texto.toStdString() << "\"";
+                else
+                    Anotar(resposta.*(lista->second), NomeTurma(turma), nome);
+            }
         }
         return resposta;
     }
@@ -319,8 +320,20 @@ TEST_F(MatriculasAposFinalizacao, JanelasDasTurmasDizemOMesmo)
         const char* Fonte;
         std::function<TResposta()> Perguntar;
     } fontes[] = {
-        {"class dialog", [this] { return JanelaDaTurma(); }},
-        {"class grade window", [this] { return LancamentoDeNotasDaTurma(); }},
+        {"class dialog",
+         [this] {
+             return DasLinhas([this](int turma) { return LinhasDaJanelaDaTurma(turma); },
+                              {{QStringLiteral("MATRICULADO"), &TResposta::Matriculados},
+                               {QStringLiteral("TRANSFERIDO"), &TResposta::Transferidos},
+                               {QStringLiteral("DESMATRICULADO"), &TResposta::Desmatriculados}});
+         }},
+        {"class grade window",
+         [this] {
+             return DasLinhas([this](int turma) { return LinhasDoLancamentoDeNotas(turma); },
+                              {{QStringLiteral("CURSANDO|EM ABERTO"), &TResposta::Matriculados},
+                               {QStringLiteral("TRANSFERIDO|FINALIZADO"), &TResposta::Transferidos},
+                               {QStringLiteral("DESMATRICULADO|FINALIZADO"), &TResposta::Desmatriculados}});
+         }},
     };
     for (const auto& fonte : fontes) {
         SCOPED_TRACE(fonte.Fonte);
@@ -501,4 +514,48 @@ TEST_F(MatriculasAposFinalizacao, RelatoriosDizemOMesmo)
             series << QStringLiteral("%1:%2:%3").arg(celulas[0], celulas[1], celulas[3]);
     }
     EXPECT_EQ(series, (QStringList{QStringLiteral("1º ANO:1:0"), QStringLiteral("2º ANO:2:1")}));
+}
+
+namespace {
+
+// EDU was relocated from 1A to a new class 1B of the same series in June of
+// the closed year, passed, and was re-enrolled into 2A.
+class RemanejadoNoAnoFinalizado : public MatriculasAposFinalizacao {
+protected:
+    void AntesDaFinalizacao() override
+    {
+        for (const char* sql :
+             {"INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) VALUES (4, 1, 1, '1B', "
+              "'VESPERTINO')",
+              "INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (4, 10)",
+              "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) "
+              "VALUES (5, 1, 5, 'REMANEJADO', '2026-06-01')",
+              "INSERT INTO TABALUNOMOVIMENTACAO (CODIGOALUNO, CODIGOESCOLA, CODIGOTURMAREGULAR, MOVIMENTO, DATA) "
+              "VALUES (5, 1, 1, 'REMANEJADO', '2026-06-01')",
+              "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) "
+              "VALUES (5, 4, 1, 'MATRICULADO', '2026-06-01')",
+              "INSERT INTO TABALUNOMOVIMENTACAO (CODIGOALUNO, CODIGOESCOLA, CODIGOTURMAREGULAR, MOVIMENTO, DATA) "
+              "VALUES (5, 1, 4, 'MATRICULADO', '2026-06-01')",
+              "UPDATE TABALUNO SET CODIGOTURMA = 4, RESULTADOFINAL = 'APROVADO', PREMATRICULADO = 'SIM' "
+              "WHERE CODIGOALUNO = 5",
+              "INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA, DATA, HORA) VALUES (5, 2, '2026-11-10', "
+              "'10:00')"})
+            Executar(QString::fromUtf8(sql));
+    }
+};
+
+}  // namespace
+
+// A class a student left during the closed year says where he went then
+// (1B), not where the next year took him (2A); the class he went to says
+// the closed year ended his stay there; in both he is no longer EM ABERTO.
+TEST_F(RemanejadoNoAnoFinalizado, TurmaDeixadaDizParaOndeOAlunoFoiEntao)
+{
+    const int k1B = 4;
+    EXPECT_EQ(LinhasDaJanelaDaTurma(k1A)[QStringLiteral("EDU")], QStringLiteral("REMANEJADO P/ 1B"));
+    EXPECT_EQ(LinhasDaJanelaDaTurma(k1B)[QStringLiteral("EDU")], QStringLiteral("DESMATRICULADO"));
+    EXPECT_EQ(LinhasDaJanelaDaTurma(k2A)[QStringLiteral("EDU")], QStringLiteral("MATRICULADO"));
+    EXPECT_EQ(LinhasDoLancamentoDeNotas(k1A)[QStringLiteral("EDU")], QStringLiteral("REMANEJADO P/ 1B|FINALIZADO"));
+    EXPECT_EQ(LinhasDoLancamentoDeNotas(k1B)[QStringLiteral("EDU")], QStringLiteral("DESMATRICULADO|FINALIZADO"));
+    EXPECT_EQ(LinhasDoLancamentoDeNotas(k2A)[QStringLiteral("EDU")], QStringLiteral("CURSANDO|EM ABERTO"));
 }
