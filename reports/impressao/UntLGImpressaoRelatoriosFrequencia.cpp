@@ -84,8 +84,8 @@ void TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(int codigoSerie, int codig
                            "SUM(N.FALTA) FROM TABNOTA N WHERE N.CODIGOALUNO = LT.CODIGOALUNO AND "
                            "N.CODIGOPERIODOLETIVO = :P), (SELECT COUNT(*) FROM TABNOTA N WHERE N.CODIGOALUNO = "
                            "LT.CODIGOALUNO AND N.CODIGOPERIODOLETIVO = :P), LT.MOVIMENTO FROM TABALUNOSTURMAS LT JOIN "
-                           "TABALUNO A ON "
-                           "A.CODIGOALUNO = LT.CODIGOALUNO WHERE LT.CODIGOTURMA = :T AND LT.MOVIMENTO <> 'REMANEJADO' "
+                           "TABALUNO A ON A.CODIGOALUNO = LT.CODIGOALUNO WHERE LT.CODIGOTURMA = :T AND LT.MOVIMENTO <> "
+                           "'REMANEJADO' "
                            "AND NOT EXISTS (SELECT 1 FROM TABALUNOSTURMAS P WHERE P.CODIGOALUNO = LT.CODIGOALUNO AND "
                            "P.CODIGOTURMA = LT.CODIGOTURMA AND P.CODIGOALUNOTURMA > LT.CODIGOALUNOTURMA) ORDER BY "
                            "LT.ORDEMTURMA, LT.CODIGOALUNO"),

@@ -11,6 +11,7 @@
 #include "ClsAluno.h"
 #include "ClsCoresQt.h"
 #include "ClsCurso.h"
+#include "ClsListaAlunos.h"
 #include "ClsListaPeriodoLetivo.h"
 #include "ClsPeriodoLetivo.h"
 #include "ClsLogicaUnica.h"
@@ -342,6 +343,15 @@ TEST_F(MatriculasAposFinalizacao, JanelasDasTurmasDizemOMesmo)
         EXPECT_EQ(resposta.Transferidos, kTransferidos) << Texto(resposta.Transferidos);
         EXPECT_EQ(resposta.Desmatriculados, kDesmatriculados) << Texto(resposta.Desmatriculados);
     }
+    // The students page prints the enrolled students of its class's list.
+    TUsoLogica<TLGTurmas> turmas;
+    TPorTurma impressos;
+    for (int turma : {k1A, k2A}) {
+        const std::unique_ptr<TListaAlunos> lista = turmas->RecuperarAlunosMatriculados(turma, false);
+        for (int i = 0; i < lista->Quantidade(); ++i)
+            Anotar(impressos, NomeTurma(turma), lista->Item(i)->Nome());
+    }
+    EXPECT_EQ(impressos, kMatriculados) << Texto(impressos);
     // The class grid's count of enrolments is the dialogs' too.
     EXPECT_EQ(Valor(QStringLiteral("SELECT LIST(NOME || ':' || MATRICULAS, ' ') FROM (SELECT NOME, MATRICULAS FROM "
                                    "VISTURMAS WHERE CODIGOCURSO = 1 ORDER BY NOME)"))
