@@ -15,6 +15,7 @@
 #include "UntLGControlUtilsControles.h"
 #include "ui_NxqUIConsulta.h"
 
+#include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -86,6 +87,11 @@ TUIConsulta::TUIConsulta(QWidget* pai) : QWidget(pai), ui(std::make_unique<Ui::T
     for (QAction* a : {ui->ActFiltros, ui->ActFerramentas})
         if (auto* botao = qobject_cast<QToolButton*>(ui->TbrConsulta->widgetForAction(a)))
             botao->setPopupMode(a == ui->ActFerramentas ? QToolButton::InstantPopup : QToolButton::MenuButtonPopup);
+    // The keys of the tool bar's actions work wherever the focus is in the
+    // window (the grid has it): an action the tool bar alone holds would
+    // answer only while the tool bar had the focus.
+    addActions({ui->ActIncluir, ui->ActAlterar, ui->ActVisualizar, ui->ActExcluir, ui->ActExibir, ui->ActFiltros,
+                ui->ActImprimir});
     addAction(ui->ActLocalizar);
     addAction(ui->ActExportar);
     addAction(ui->ActLimparFiltros);
@@ -480,6 +486,19 @@ void TUIConsulta::ActImprimirExecute()
 void TUIConsulta::ActExportarExecute()
 {
     TExportador::Exporta(ui->DbgConsulta->GradeSaida(), this);
+}
+
+void TUIConsulta::actionEvent(QActionEvent* evento)
+{
+    QWidget::actionEvent(evento);
+    QAction* nova = evento->action();
+    if ((evento->type() != QEvent::ActionAdded && evento->type() != QEvent::ActionChanged) || !ui
+        || nova->shortcut().isEmpty())
+        return;
+    for (QAction* barra : {ui->ActIncluir, ui->ActAlterar, ui->ActVisualizar, ui->ActExcluir, ui->ActExibir,
+                           ui->ActFiltros, ui->ActImprimir})
+        if (barra != nova && barra->shortcut() == nova->shortcut() && actions().contains(barra))
+            removeAction(barra);
 }
 
 void TUIConsulta::closeEvent(QCloseEvent* evento)
