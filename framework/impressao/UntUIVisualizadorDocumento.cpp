@@ -37,6 +37,9 @@ TUIVisualizadorDocumento::TUIVisualizadorDocumento(QWidget* pai)
     : QWidget(pai, Qt::Window), m_ui(std::make_unique<Ui::TUIVisualizadorDocumento>())
 {
     m_ui->setupUi(this);
+    // A page is wrapped between words only: a narrow column of a table
+    // grows to its longest word instead of splitting it ("LÍNG UA").
+    m_ui->TxtDocumento->setWordWrapMode(QTextOption::WordWrap);
     connect(m_ui->BtnImprimir, &QPushButton::clicked, this, &TUIVisualizadorDocumento::BtnImprimirClick);
     connect(m_ui->BtnSalvarPdf, &QPushButton::clicked, this, &TUIVisualizadorDocumento::BtnSalvarPdfClick);
     connect(m_ui->BtnFechar, &QPushButton::clicked, this, &QWidget::close);

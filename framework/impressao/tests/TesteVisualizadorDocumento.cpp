@@ -40,6 +40,22 @@ private:
     QString m_corpo;
 };
 
+// A page of its own body.
+class TDocumentoCorpo : public TDocumentoImpresso {
+public:
+    explicit TDocumentoCorpo(const QString& corpo) : TDocumentoImpresso(QStringLiteral("Página")), m_corpo(corpo) {}
+
+protected:
+    void ValidarParametros() override {}
+    QString MontarHtml() override
+    {
+        return QStringLiteral("<html><head><title>Página</title></head><body>%1</body></html>").arg(m_corpo);
+    }
+
+private:
+    QString m_corpo;
+};
+
 class VisualizadorDocumento : public TesteImpressao {
 protected:
     void SetUp() override
@@ -342,4 +358,26 @@ TEST_F(VisualizadorDocumento, PdfPropostoComOTituloNaPastaDeDocumentos)
     });
     Clicar(janela, "BtnImprimir");
     EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// The document window breaks a line between words only: a narrow column (a
+// label column of 6 %, a record's grid of disciplines and years) grows to
+// its longest word instead of splitting it letter by letter.
+TEST_F(VisualizadorDocumento, ColunaEstreitaNaoPartePalavras)
+{
+    QString rotulos;
+    for (const char* rotulo : {"Cadastro......:", "Código.........:", "Campo.........:", "Valor............:",
+                               "Descrição.....:"})
+        rotulos += QStringLiteral("<tr><td width=\"6%\"><b>%1</b></td><td>%2</td></tr>")
+                       .arg(QString::fromUtf8(rotulo), QStringLiteral("O campo informado não é válido. ").repeated(6));
+    QString grade = QStringLiteral("<tr>");
+    for (int coluna = 0; coluna < 14; ++coluna)
+        grade += QStringLiteral("<td width=\"2%\">LÍNGUA PORTUGUESA</td><td width=\"1%\">Ano: 2026</td>");
+    grade += QStringLiteral("</tr>");
+    TDocumentoCorpo(QStringLiteral("<table width=\"100%\">%1</table><table width=\"100%\" border=\"1\">%2</table>")
+                        .arg(rotulos, grade))
+        .Imprimir();
+    ASSERT_EQ(Janelas().size(), 1);
+    const QStringList partidas = DocumentoAberto::PalavrasPartidas();
+    EXPECT_TRUE(partidas.isEmpty()) << partidas.join(QLatin1Char('\n')).toStdString();
 }

@@ -13,7 +13,10 @@
 #include <QPrintDialog>
 #include <QScrollBar>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
@@ -144,6 +147,38 @@ void VerificarUsavel(QWidget* abridor, const QString& pdf)
     }
     // The document frees itself once closed: nothing is left for the next case.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList PalavrasPartidas(QTextDocument* pagina)
+{
+    QStringList partidas;
+    // The whole page laid out, not only what is in sight.
+    pagina->documentLayout()->documentSize();
+    for (QTextBlock bloco = pagina->begin(); bloco.isValid(); bloco = bloco.next()) {
+        const QTextLayout* linhas = bloco.layout();
+        const QString texto = bloco.text();
+        if (!linhas)
+            continue;
+        for (int i = 1; i < linhas->lineCount(); ++i) {
+            const int inicio = linhas->lineAt(i).textStart();
+            if (inicio <= 0 || inicio >= texto.size())
+                continue;
+            if (texto.at(inicio - 1).isLetterOrNumber() && texto.at(inicio).isLetterOrNumber())
+                partidas << texto.left(inicio) + QLatin1Char('|') + texto.mid(inicio);
+        }
+    }
+    return partidas;
+}
+
+QStringList PalavrasPartidas()
+{
+    const QList<TUIVisualizadorDocumento*> janelas = Janelas();
+    if (janelas.isEmpty()) {
+        ADD_FAILURE() << "no document window was shown";
+        return {};
+    }
+    QApplication::processEvents();
+    return PalavrasPartidas(Controle<QTextBrowser>(janelas.last(), "TxtDocumento")->document());
 }
 
 }

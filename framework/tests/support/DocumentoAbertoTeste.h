@@ -5,11 +5,13 @@
 // document is then checked through real input sent to its window, which a
 // window held by a modal one never receives.
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
 
 class QDialog;
+class QTextDocument;
 class QWidget;
 class TUIVisualizadorDocumento;
 
@@ -32,5 +34,12 @@ int ExecutarModal(QDialog* dialogo, const std::function<void()>& enquanto);
 // `pdf`; "Fechar" clicked through its window closes it and leaves `abridor`
 // open. A document opened from no modal window is no modal one.
 void VerificarUsavel(QWidget* abridor, const QString& pdf);
+
+// The words of the page laid out at its width that a line break splits
+// ("LÍNG|UA"), each with the text of its line's block; none when every
+// line ends between words.
+QStringList PalavrasPartidas(QTextDocument* pagina);
+// The same for the page the newest document window shows, at its size.
+QStringList PalavrasPartidas();
 
 }
