@@ -44,18 +44,22 @@ class TBotaoLegenda : public QPushButton {
 public:
     TBotaoLegenda(const TEntradaLegenda& entrada, QWidget* pai) : QPushButton(entrada.Titulo, pai), m_cor(entrada.Cor)
     {
-        setFixedWidth(sizeHint().width());
+        setFixedSize(sizeHint());
         setFlat(true);
     }
 
-    // 140 pixels, or what its caption needs in the legend's type.
+    // 140 pixels, or what its caption needs in the legend's type; as high as
+    // the caption drawn (the box keeps 2 pixels above and below, and the
+    // caption sits 3 pixels low in it), 24 at least.
     QSize sizeHint() const override
     {
         QFont fonte = font();
         fonte.setPointSize(8);
-        const int legenda = QFontMetrics(fonte).horizontalAdvance(text()) + 2 * 3 + 8;
-        return QSize(qMax(140, legenda), QPushButton::sizeHint().height());
+        const QFontMetrics medidas(fonte);
+        const int legenda = medidas.horizontalAdvance(text()) + 2 * 3 + 8;
+        return QSize(qMax(140, legenda), qMax(24, medidas.height() + 2 * 2 + 3 * 2));
     }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -368,10 +372,13 @@ void TUIConsulta::MontaLegenda(const QList<TEntradaLegenda>& entradas, const QLi
         m_botoesLegenda.append(botao);
     }
     ui->BtnGpLegenda->setVisible(!entradas.isEmpty());
-    if (colunas < entradas.size())
-        ui->BtnGpLegenda->setFixedHeight(48);
-    else if (!entradas.isEmpty())
-        ControlUtils::AjustarAlturaGrupoBotoes(this, ui->BtnGpLegenda);
+    // As high as its rows of buttons: a fixed height of its own cut the
+    // buttons at the window's bottom edge.
+    if (!m_botoesLegenda.isEmpty()) {
+        const int linhas = int(entradas.size() + colunas - 1) / colunas;
+        ui->BtnGpLegenda->setFixedHeight(linhas * m_botoesLegenda.first()->height()
+                                         + (linhas - 1) * qMax(0, grade->verticalSpacing()));
+    }
 }
 
 void TUIConsulta::Exibir()
