@@ -140,6 +140,9 @@ void VerificarUsavel(QWidget* abridor, const QString& pdf)
     ClicarPelaJanela(Controle<QAbstractButton>(janela, "BtnFechar"));
     QApplication::processEvents();
     EXPECT_TRUE(janela.isNull() || !janela->isVisible()) << "\"Fechar\" does not close the document window";
+    // Closed all the same, so the next case starts with none.
+    if (janela)
+        janela->close();
     if (abridor) {
         EXPECT_FALSE(origem.isNull());
         if (origem)
