@@ -12,6 +12,9 @@
 #include "NxqUIConsulta.h"
 #include "SuportePrincipal.h"
 #include "UntLGPrincipal.h"
+#include "UntLGConfiguracoes.h"
+#include "UntUICadastroAlunos.h"
+#include "UntUICadastroAtas.h"
 #include "UntUICadastroCalendarios.h"
 #include "UntUICadastroHistoricos.h"
 #include "UntUICadastroSaidaItem.h"
@@ -19,10 +22,15 @@
 #include "UntUICadastroSaidas.h"
 #include "UntUICadastroTransferencias.h"
 #include "UntUICadastroTurmas.h"
+#include "UntUICalculoMerenda.h"
+#include "UntUIConsultaHistoricos.h"
 #include "UntUIExportacaoCenso.h"
+#include "UntUIImportacaoDiario.h"
 #include "UntUILocalizarCursos.h"
 #include "UntUILocalizarEscolas.h"
 #include "UntUILocalizarTurmas.h"
+#include "UntUIMatriculaAlunos.h"
+#include "UntUIOpcoesAtasUnificadas.h"
 #include "UntUIOpcoesImpressaoCalendario.h"
 #include "UntUIOpcoesRelatorioFichaServidor.h"
 #include "UntUIPrincipal.h"
@@ -36,6 +44,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -112,12 +121,38 @@ void SemearDocumentos(const QString& banco)
     // The class's final minutes and the school's head: what the final
     // census of 2026 reads.
     executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOTURMA, CODIGOESCOLA, CODIGOCURSO, CODIGOSERIE, NOMEESCOLA, "
-             "NOMECURSO, NOMESERIE, ORDEMSERIE, NOMETURMA, MODULO, SITUACAO, TOTALCARGAHORARIA) VALUES (1, 10, 1, 1, 1, "
-             "'ESCOLA CENTRAL', 'FUNDAMENTAL', '1º ANO', 1, '1º A', 'II', 'FINALIZADA', '800')");
-    executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, ORDEM, NOMEALUNO, RESULTADOFINAL, DESCRICAORESULTADO) "
-             "SELECT MAX(CODIGOATA), 7, 1, 'ANA', 'APROVADO', 'APROVADO' FROM TABATA");
+             "NOMECURSO, NOMESERIE, ORDEMSERIE, NOMETURMA, MODULO, SITUACAO, TOTALCARGAHORARIA, TURNO, RESPONSAVELATA, "
+             "CARGOATA, RESPONSAVELESCOLA, CARGOESCOLA) VALUES (1, 10, 1, 1, 1, 'ESCOLA CENTRAL', 'FUNDAMENTAL', "
+             "'1º ANO', 1, '1º A', 'I', 'FINALIZADA', '800', 'MATUTINO', 'MARIA', 'SECRETÁRIA', 'JOSÉ', 'DIRETOR')");
+    executar("INSERT INTO TABDISCIPLINAATA (CODIGOATA, NOME, CARGAHORARIA) "
+             "SELECT MAX(CODIGOATA), 'LÍNGUA PORTUGUESA', '800' FROM TABATA");
+    executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, ORDEM, NOMEALUNO, RESULTADOFINAL, DESCRICAORESULTADO, "
+             "TOTALFALTA) SELECT MAX(CODIGOATA), 7, 1, 'ANA', 'APROVADO', 'APROVADO', '2' FROM TABATA");
+    executar("UPDATE TABCURSO SET MODELOATA = 'FUNDAMENTAL - FOZENDRA'");
+    // A student enrolled nowhere, a product in the meal programme, a meals
+    // record, and a document model of each module that prints them.
+    executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, MATRICULADO, PREMATRICULADO, "
+             "ISENTOREPROVACAOFREQUENCIA, ISENTOREPROVACAONOTA, TOTALCARGAHORARIA) VALUES (8, 'BIA SEM TURMA', "
+             "'2019-03-09', 'NÃO', 'NÃO', 'NÃO', 'NÃO', 0)");
+    executar("INSERT INTO TABPRODUTOSPROGRAMAS (CODIGOPRODUTO, NOMEPROGRAMA, PERCAPITA, NUMERODIAS, NUMEROREFEICOES) "
+             "SELECT CODIGOPRODUTO, 'PNAE', 0.05, 5, 1 FROM TABPRODUTOS");
+    executar("INSERT INTO TABREFEICOES (CODIGOESCOLA, CODIGOCALENDARIO, TRIMESTRE, ANO) VALUES (1, 1, 1, '2026')");
+    executar("INSERT INTO TABITENSREFEICAO (CODIGOREFEICAO, DATA, REFEICAO, QUANTIDADESOLICITADA, QUANTIDADESERVIDA) "
+             "SELECT MAX(CODIGOREFEICAO), '2026-02-03', 'ARROZ COM FEIJÃO', 30, 28 FROM TABREFEICOES");
+    for (const char* modulo : {"HISTÓRICOS", "SERVIDORES", "ALUNOS"})
+        BancoTeste::ExecutarOutraConexao(
+            banco, QStringLiteral("INSERT INTO TABMODELOSDOCUMENTOS (NOMEDOCUMENTO, MODULO, MODELO) "
+                                  "VALUES ('DECLARAÇÃO', '%1', '<p>Declaramos que {NOME} ...</p>')")
+                       .arg(QString::fromUtf8(modulo)));
     executar("UPDATE TABESCOLA SET CODIGOGESTOR = (SELECT MAX(CODIGOSERVIDOR) FROM TABSERVIDORES)");
     executar("UPDATE TABCONFIGURACOES SET ANOBASECENSOINICIAL = 2026, ANOBASECENSOFINAL = 2026");
+    // The administrator may print the meal calculation.
+    executar("INSERT INTO TABACOESPERFIL (CODIGOPERFIL, IDACAO, DESCRICAOACAO, PERMITIDO, ORDEM) "
+             "SELECT P.CODIGO, 'Cálculo de merenda', 'Imprimir', 'SIM', 100000 FROM TABPERFIS P "
+             "WHERE P.NOME = 'ADMINISTRADOR' AND NOT EXISTS (SELECT 1 FROM TABACOESPERFIL A WHERE "
+             "A.CODIGOPERFIL = P.CODIGO AND A.IDACAO = 'Cálculo de merenda' AND A.DESCRICAOACAO = 'Imprimir')");
+    executar("UPDATE TABACOESPERFIL SET PERMITIDO = 'SIM' WHERE IDACAO = 'Cálculo de merenda' "
+             "AND DESCRICAOACAO = 'Imprimir'");
 }
 
 // Makes current the first cell of the grid that reads `texto`.
@@ -156,6 +191,38 @@ void EscolherArquivo(const QString& arquivo)
     });
 }
 
+// A class diary of the school's class, as the diary program writes it.
+QByteArray Diario()
+{
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\"?>\n<DIARIOELETRONICO VERSAO=\"1.3\" DATAGERACAO=\"2026-05-04\" HORAGERACAO=\"10:30:00\">\n"
+        "<CONFIGURACOES><IMPRESSAO><MODELO ID=\"PICOREDO\"/></IMPRESSAO></CONFIGURACOES>\n"
+        "<PROFESSOR><ID>1</ID><NOME>MARIA</NOME></PROFESSOR>\n"
+        "<ESCOLA><ID>1</ID><NOME>ESCOLA CENTRAL</NOME><MUNICIPIO>SANTOS</MUNICIPIO><UF>SP</UF></ESCOLA>\n"
+        "<CURSO><ID>1</ID><NOME>FUNDAMENTAL</NOME></CURSO>\n"
+        "<CALENDARIOESCOLAR><ANOLETIVO>2026</ANOLETIVO></CALENDARIOESCOLAR>\n"
+        "<DIARIO ID=\"1\"><SERIE><ID>1</ID><NOME>1º ANO</NOME></SERIE>"
+        "<TURMA><ID>10</ID><NOME>1º A</NOME><TURNO>MATUTINO</TURNO></TURMA>"
+        "<DISCIPLINAS><DISCIPLINA><ID>1</ID><TIPO>PRINCIPAL</TIPO><NOME>LÍNGUA PORTUGUESA</NOME></DISCIPLINA></DISCIPLINAS>"
+        "<BIMESTRES><BIMESTRE IMPORTADO=\"FALSE\"><ID>1</ID><NOME>1º BIMESTRE</NOME><AULASDADAS>8</AULASDADAS>"
+        "</BIMESTRE></BIMESTRES></DIARIO>\n</DIARIOELETRONICO>\n");
+}
+
+// The installed Custom.config names a diary model, as an installer writes it.
+void InformarModeloDiario(const QString& custom)
+{
+    QFile entrada(custom);
+    ASSERT_TRUE(entrada.open(QIODevice::ReadOnly));
+    QByteArray texto = entrada.readAll();
+    entrada.close();
+    texto.replace("<MODELO ID=\"\"/>", "<MODELO ID=\"PICOREDO\"/>");
+    QFile saida(custom);
+    ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    saida.write(texto);
+    saida.close();
+    TLGConfiguracoes::Instancia()->LerCustomConfig();
+}
+
 void Liberar()
 {
     for (int i = 0; i < 3; ++i) {
@@ -185,31 +252,44 @@ public:  // the cases of the table use them
     QString Pdf() const { return Arquivo(QStringLiteral("documento.pdf")); }
 
     // The document the last action opened, checked with `abridor` (the
-    // window that printed) still up.
-    void Verificar(QWidget* abridor, int antes)
+    // window that printed) still up, unless it closes itself once it printed.
+    void Verificar(QWidget* abridor, int antes, bool abridorFica = true)
     {
         if (DocumentoAberto::Janelas().size() <= antes) {
             ADD_FAILURE() << "no document window opened; shown: " << Textos().join(QStringLiteral(" | ")).toStdString();
             return;
         }
-        DocumentoAberto::VerificarUsavel(abridor, Pdf());
+        DocumentoAberto::VerificarUsavel(abridor, Pdf(), abridorFica);
         ++m_verificados;
     }
 
     // The next dialog of class T runs as the program runs it, modal; once
     // it shows, `imprimir` does what prints in it, and the document opened
-    // is checked while the dialog is still up.
+    // is checked while the dialog is still up (or just closed by itself).
     template <class T>
-    void Modal(std::function<void(T*)> imprimir)
+    void Modal(std::function<void(T*)> imprimir, bool abridorFica = true)
     {
-        Responder<T>([this, imprimir](T* janela) {
-            return DocumentoAberto::ExecutarModal(janela, [this, imprimir, janela] {
+        Responder<T>([this, imprimir, abridorFica](T* janela) {
+            return DocumentoAberto::ExecutarModal(janela, [this, imprimir, janela, abridorFica] {
                 const int antes = int(DocumentoAberto::Janelas().size());
                 imprimir(janela);
-                Verificar(janela, antes);
+                Verificar(janela, antes, abridorFica);
             });
         });
     }
+
+    // Prints from a window that is not modal (a query window) by its action.
+    void PelaConsulta(TUIConsulta* consulta, const QString& acao)
+    {
+        ASSERT_NE(consulta, nullptr);
+        const int antes = int(DocumentoAberto::Janelas().size());
+        Controle<QAction>(consulta, acao.toLatin1().constData())->trigger();
+        Verificar(consulta, antes);
+    }
+
+    QVariant Banco(const QString& sql) const { return BancoTeste::ValorConfirmado(m_banco, sql); }
+
+    QString m_banco;
 
     // The query window of the side-menu entry, its grid on the row reading
     // `linha` when given.
@@ -246,10 +326,10 @@ struct TCaso {
 
 TEST_F(DocumentosJanelas, CadaJanelaQueImprimeDeixaODocumentoUsavelComElaAberta)
 {
-    const QString banco = NovoBanco();
+    m_banco = NovoBanco();
     // Before the start: the settings are read then.
-    SemearDocumentos(banco);
-    TLGPrincipal* principal = IniciarComAdministrador(banco);
+    SemearDocumentos(m_banco);
+    TLGPrincipal* principal = IniciarComAdministrador(m_banco);
     ASSERT_NE(principal, nullptr);
     principal->JanelaPrincipal()->show();
 
@@ -398,6 +478,120 @@ TEST_F(DocumentosJanelas, CadaJanelaQueImprimeDeixaODocumentoUsavelComElaAberta)
                  Clicar(j, "BtnOk");
              });
              Controle<QToolButton>(JanelaPrincipal(), "BtnExportacaoCensoFinal")->click();
+         }},
+        {"final-results minutes, from the minutes dialog",
+         [](D& t) {
+             TUIConsulta* consulta = t.Consulta("ActAtas", QStringLiteral("1º A"));
+             ASSERT_NE(consulta, nullptr);
+             t.Modal<TUICadastroAtas>([](TUICadastroAtas* j) { Clicar(j, "BtnImprimir"); });
+             t.Acao(consulta, "ActVisualizar");
+         }},
+        {"final-results minutes, from the minutes query (not modal)",
+         [](D& t) { t.PelaConsulta(t.Consulta("ActAtas", QStringLiteral("1º A")), QStringLiteral("ActImprimirAtaIndividual")); }},
+        {"unified minutes, from their options window, which closes once it printed",
+         [](D& t) {
+             TUIConsulta* consulta = t.Consulta("ActAtas", QStringLiteral("1º A"));
+             ASSERT_NE(consulta, nullptr);
+             // The options window closes once it has printed.
+             t.Modal<TUIOpcoesAtasUnificadas>([](TUIOpcoesAtasUnificadas* j) { Clicar(j, "BtnImprimir"); }, false);
+             t.Acao(consulta, "ActImprimirAtasUnificadas");
+         }},
+        {"meal calculation, from its window",
+         [](D& t) {
+             t.Modal<TUICalculoMerenda>([](TUICalculoMerenda* j) {
+                 Escolher(j, "CboPrograma", QStringLiteral("PNAE"));
+                 Digitar(j, "EdtNumeroAlunos", QStringLiteral("30"));
+                 Digitar(j, "EdtNumeroSemanas", QStringLiteral("4"));
+                 auto* produtos = Controle<QTreeWidget>(j, "LstProdutos");
+                 for (int i = 0; i < produtos->topLevelItemCount(); ++i)
+                     produtos->topLevelItem(i)->setCheckState(0, Qt::Checked);
+                 Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // products without a total: print all the same
+                 Clicar(j, "BtnImprimir");
+                 Dialogos::LimparRespostas();
+             });
+             t.Acao(JanelaPrincipal(), "ActCalculoMerenda");
+         }},
+        {"enrolment form, from the enrolment window, which closes once it printed",
+         [](D& t) {
+             TUIConsulta* consulta = t.Consulta("ActAlunos", QStringLiteral("BIA SEM TURMA"));
+             ASSERT_NE(consulta, nullptr);
+             t.Modal<TUIMatriculaAlunos>(
+                 [](TUIMatriculaAlunos* j) {
+                     auto* alunos = Controle<QTreeWidget>(j, "LstAlunos");
+                     for (int i = 0; i < alunos->topLevelItemCount(); ++i)
+                         alunos->topLevelItem(i)->setCheckState(0, Qt::Checked);
+                     Digitar(j, "MskData", QStringLiteral("02022026"));
+                     Buscar<TUILocalizarTurmas>("DbgLocalizaTurma", QStringLiteral("1º A"));
+                     Clicar(j, "BtnLocalizarTurma");
+                     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // the enrolment form, now
+                     Clicar(j, "BtnOk");
+                 },
+                 false);
+             t.Acao(consulta, "ActMatricularAluno");
+         }},
+        {"report card, from the students query (not modal)",
+         [](D& t) { t.PelaConsulta(t.Consulta("ActAlunos", QStringLiteral("ANA")), QStringLiteral("ActImprimirBoletimAluno")); }},
+        {"enrolment form, from the students query (not modal)",
+         [](D& t) {
+             t.PelaConsulta(t.Consulta("ActAlunos", QStringLiteral("ANA")), QStringLiteral("ActImprimirFichaMatriculaAluno"));
+         }},
+        {"student document model, from the students query (not modal)",
+         [](D& t) { t.PelaConsulta(t.Consulta("ActAlunos", QStringLiteral("ANA")), QStringLiteral("PmiImprimirModelo0")); }},
+        {"record document model, from the records query (not modal)",
+         [](D& t) {
+             const int modelo = t.Banco(QStringLiteral("SELECT CODIGOMODELODOCUMENTO FROM TABMODELOSDOCUMENTOS "
+                                                       "WHERE MODULO = 'HISTÓRICOS'"))
+                                    .toInt();
+             // A series of a record: the view of the records' series.
+             TUIConsulta* consulta = t.Consulta("ActHistoricos");
+             ASSERT_NE(consulta, nullptr);
+             Escolher(consulta, "CboVisoes", TUIConsultaHistoricos::kVisaoSeries);
+             BancoTeste::EsperarAte([consulta] { return consulta->Grade()->model()->rowCount() > 0; });
+             Linha(consulta->Grade(), QStringLiteral("ANA"));
+             t.PelaConsulta(consulta, QStringLiteral("ActModelo%1Serie").arg(modelo));
+         }},
+        {"staff document model, from the staff query (not modal)",
+         [](D& t) {
+             const int modelo = t.Banco(QStringLiteral("SELECT CODIGOMODELODOCUMENTO FROM TABMODELOSDOCUMENTOS "
+                                                       "WHERE MODULO = 'SERVIDORES'"))
+                                    .toInt();
+             t.PelaConsulta(t.Consulta("ActServidores", QStringLiteral("BRUNO LIMA")),
+                            QStringLiteral("PmiImprimirModelo%1").arg(modelo));
+         }},
+        {"meals statement, from the meals query (not modal)",
+         [](D& t) { t.PelaConsulta(t.Consulta("ActRefeicoes", QStringLiteral("ESCOLA CENTRAL")), QStringLiteral("ActRelatorio")); }},
+        {"attached page, from the student dialog",
+         [](D& t) {
+             const QString anexo = t.Arquivo(QStringLiteral("declaracao.htm"));
+             QFile arquivo(anexo);
+             ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+             arquivo.write("<html><head><title>Declaração</title></head><body><p>Declaração de vaga</p></body></html>");
+             arquivo.close();
+             TUIConsulta* consulta = t.Consulta("ActAlunos", QStringLiteral("ANA"));
+             ASSERT_NE(consulta, nullptr);
+             t.Modal<TUICadastroAlunos>([anexo](TUICadastroAlunos* j) {
+                 EscolherArquivo(anexo);
+                 Clicar(j, "BtnIncluirAnexo");
+                 Clicar(j, "BtnVisualizarAnexo");
+             });
+             t.Acao(consulta, "ActAlterar");
+         }},
+        {"class diaries list, from the diaries import window",
+         [](D& t) {
+             const QString diario = t.Arquivo(QStringLiteral("turma.diario"));
+             QFile arquivo(diario);
+             ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+             arquivo.write(Diario());
+             arquivo.close();
+             InformarModeloDiario(t.Arquivo(QStringLiteral("Custom.config")));
+             TUIConsulta* consulta = t.Consulta("ActTurmas", QStringLiteral("1º A"));
+             ASSERT_NE(consulta, nullptr);
+             t.Modal<TUIImportacaoDiario>([diario](TUIImportacaoDiario* j) {
+                 EscolherArquivo(diario);
+                 Clicar(j, "BtnLocalizarArquivo");
+                 Clicar(j, "BtnImprimir");
+             });
+             t.Acao(consulta, "ActImportacaoDiario");
          }},
         {"grid print, from a query window (not modal)",
          [](D& t) {

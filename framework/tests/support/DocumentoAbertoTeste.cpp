@@ -68,13 +68,22 @@ int ExecutarModal(QDialog* dialogo, const std::function<void()>& enquanto)
     QPointer<QDialog> vivo(dialogo);
     QTimer::singleShot(0, dialogo, [vivo, enquanto] {
         enquanto();
+        if (!vivo || !vivo->isVisible())
+            return;
+        // A window that asks before it closes is told yes; one that still
+        // stays is ended as its own code would end it.
+        const int pendentes = Dialogos::RespostasPendentes();
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+        vivo->reject();
+        if (Dialogos::RespostasPendentes() > pendentes)
+            Dialogos::LimparRespostas();
         if (vivo && vivo->isVisible())
-            vivo->reject();
+            vivo->QDialog::done(QDialog::Rejected);
     });
     return dialogo->exec();
 }
 
-void VerificarUsavel(QWidget* abridor, const QString& pdf)
+void VerificarUsavel(QWidget* abridor, const QString& pdf, bool abridorFica)
 {
     const QList<TUIVisualizadorDocumento*> janelas = Janelas();
     ASSERT_FALSE(janelas.isEmpty()) << "no document window was shown";
@@ -143,7 +152,7 @@ void VerificarUsavel(QWidget* abridor, const QString& pdf)
     // Closed all the same, so the next case starts with none.
     if (janela)
         janela->close();
-    if (abridor) {
+    if (abridor && abridorFica) {
         EXPECT_FALSE(origem.isNull());
         if (origem)
             EXPECT_TRUE(origem->isVisible()) << "the window that printed closed with the document";

@@ -21,8 +21,8 @@ namespace DocumentoAberto {
 QList<TUIVisualizadorDocumento*> Janelas();
 
 // Runs the dialog modally, as the program's exec does, calls `enquanto` once
-// it shows, and closes it (rejected) if `enquanto` left it up; the code
-// exec returned.
+// it shows, and closes it (rejected, a question on the way answered yes) if
+// `enquanto` left it up; the code exec returned.
 int ExecutarModal(QDialog* dialogo, const std::function<void()>& enquanto);
 
 // Checks, adding a failure for each that does not hold, that the newest
@@ -32,8 +32,9 @@ int ExecutarModal(QDialog* dialogo, const std::function<void()>& enquanto);
 // the window); "Imprimir" clicked through its window asks for the printer;
 // "Salvar como PDF" clicked through its window writes a PDF to
 // `pdf`; "Fechar" clicked through its window closes it and leaves `abridor`
-// open. A document opened from no modal window is no modal one.
-void VerificarUsavel(QWidget* abridor, const QString& pdf);
+// open (unless `abridorFica` is false: a window that closes itself once it
+// has printed). A document opened from no modal window is no modal one.
+void VerificarUsavel(QWidget* abridor, const QString& pdf, bool abridorFica = true);
 
 // The words of the page laid out at its width that a line break splits
 // ("LÍNG|UA"), each with the text of its line's block; none when every
