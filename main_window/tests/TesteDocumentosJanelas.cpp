@@ -16,6 +16,7 @@
 #include "UntUICadastroAlunos.h"
 #include "UntUICadastroAtas.h"
 #include "UntUICadastroCalendarios.h"
+#include "UntUICadastroEntradas.h"
 #include "UntUICadastroHistoricos.h"
 #include "UntUICadastroSaidaItem.h"
 #include "UntUICadastroSaidaItens.h"
@@ -570,6 +571,22 @@ TEST_F(DocumentosJanelas, CadaJanelaQueImprimeDeixaODocumentoUsavelComElaAberta)
              TUIConsulta* consulta = t.Consulta("ActAlunos", QStringLiteral("ANA"));
              ASSERT_NE(consulta, nullptr);
              t.Modal<TUICadastroAlunos>([anexo](TUICadastroAlunos* j) {
+                 EscolherArquivo(anexo);
+                 Clicar(j, "BtnIncluirAnexo");
+                 Clicar(j, "BtnVisualizarAnexo");
+             });
+             t.Acao(consulta, "ActAlterar");
+         }},
+        {"attached page, from the stock entry",
+         [](D& t) {
+             const QString anexo = t.Arquivo(QStringLiteral("nota.htm"));
+             QFile arquivo(anexo);
+             ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+             arquivo.write("<html><head><title>Nota</title></head><body><p>Nota de entrega</p></body></html>");
+             arquivo.close();
+             TUIConsulta* consulta = t.Consulta("ActMovEstoque", QStringLiteral("1"));
+             ASSERT_NE(consulta, nullptr);
+             t.Modal<TUICadastroEntradas>([anexo](TUICadastroEntradas* j) {
                  EscolherArquivo(anexo);
                  Clicar(j, "BtnIncluirAnexo");
                  Clicar(j, "BtnVisualizarAnexo");
