@@ -29,6 +29,7 @@ private:
 TGradeConsulta::TGradeConsulta(QWidget* pai) : QTableView(pai), m_modelo(new TModeloGrade(this))
 {
     setModel(m_modelo);
+    m_modelo->SetFonteTitulos(font());
     setItemDelegate(new TDelegadoGrade(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -57,6 +58,14 @@ TGradeConsulta::TGradeConsulta(QWidget* pai) : QTableView(pai), m_modelo(new TMo
 }
 
 TGradeConsulta::~TGradeConsulta() = default;
+
+void TGradeConsulta::changeEvent(QEvent* evento)
+{
+    QTableView::changeEvent(evento);
+    // The grid's type from the settings: its titles follow it.
+    if (evento->type() == QEvent::FontChange)
+        m_modelo->SetFonteTitulos(font());
+}
 
 void TGradeConsulta::SetDados(TConjuntoDados* dados)
 {

@@ -64,6 +64,7 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     void SeguirLinhaDados();

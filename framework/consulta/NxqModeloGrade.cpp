@@ -111,6 +111,13 @@ void TModeloGrade::SetCorTitulo(int coluna, std::optional<QColor> cor)
     emit headerDataChanged(Qt::Horizontal, coluna, coluna);
 }
 
+void TModeloGrade::SetFonteTitulos(const QFont& fonte)
+{
+    m_fonteTitulos = fonte;
+    if (QuantidadeColunas() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, QuantidadeColunas() - 1);
+}
+
 QVariant TModeloGrade::Valor(int linha, int coluna) const
 {
     if (!m_dados || coluna < 0 || coluna >= QuantidadeColunas())
@@ -156,7 +163,7 @@ QVariant TModeloGrade::headerData(int secao, Qt::Orientation orientacao, int pap
     case Qt::DisplayRole:
         return c.Titulo;
     case Qt::FontRole: {
-        QFont fonte;
+        QFont fonte = m_fonteTitulos;
         fonte.setBold(c.Negrito);
         return fonte;
     }

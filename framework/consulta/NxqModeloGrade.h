@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 
 #include <optional>
@@ -47,6 +48,9 @@ public:
     void SetNegrito(int coluna, bool negrito);
     void SetTitulo(int coluna, const QString& titulo);
     void SetCorTitulo(int coluna, std::optional<QColor> cor);
+    // The type the titles are drawn in (the grid's): a bold title is this
+    // type made bold, so the width measured for it is the width drawn.
+    void SetFonteTitulos(const QFont& fonte);
 
     // The value of a column at a row (null outside the rows).
     QVariant Valor(int linha, int coluna) const;
@@ -67,4 +71,5 @@ private:
     QPointer<TConjuntoDados> m_dados;
     std::vector<TColuna> m_colunas;
     QList<QMetaObject::Connection> m_conexoes;
+    QFont m_fonteTitulos;
 };

@@ -15,6 +15,7 @@
 #include "UntLGControlUtilsControles.h"
 #include "ui_NxqUIConsulta.h"
 
+#include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -43,18 +44,22 @@ class TBotaoLegenda : public QPushButton {
 public:
     TBotaoLegenda(const TEntradaLegenda& entrada, QWidget* pai) : QPushButton(entrada.Titulo, pai), m_cor(entrada.Cor)
     {
-        setFixedWidth(sizeHint().width());
+        setFixedSize(sizeHint());
         setFlat(true);
     }
 
-    // 140 pixels, or what its caption needs in the legend's type.
+    // 140 pixels, or what its caption needs in the legend's type; as high as
+    // the caption drawn (the box keeps 2 pixels above and below, and the
+    // caption sits 3 pixels low in it), 24 at least.
     QSize sizeHint() const override
     {
         QFont fonte = font();
         fonte.setPointSize(8);
-        const int legenda = QFontMetrics(fonte).horizontalAdvance(text()) + 2 * 3 + 8;
-        return QSize(qMax(140, legenda), QPushButton::sizeHint().height());
+        const QFontMetrics medidas(fonte);
+        const int legenda = medidas.horizontalAdvance(text()) + 2 * 3 + 8;
+        return QSize(qMax(140, legenda), qMax(24, medidas.height() + 2 * 2 + 3 * 2));
     }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -86,6 +91,11 @@ TUIConsulta::TUIConsulta(QWidget* pai) : QWidget(pai), ui(std::make_unique<Ui::T
     for (QAction* a : {ui->ActFiltros, ui->ActFerramentas})
         if (auto* botao = qobject_cast<QToolButton*>(ui->TbrConsulta->widgetForAction(a)))
             botao->setPopupMode(a == ui->ActFerramentas ? QToolButton::InstantPopup : QToolButton::MenuButtonPopup);
+    // The keys of the tool bar's actions work wherever the focus is in the
+    // window (the grid has it): an action the tool bar alone holds would
+    // answer only while the tool bar had the focus.
+    addActions({ui->ActIncluir, ui->ActAlterar, ui->ActVisualizar, ui->ActExcluir, ui->ActExibir, ui->ActFiltros,
+                ui->ActImprimir});
     addAction(ui->ActLocalizar);
     addAction(ui->ActExportar);
     addAction(ui->ActLimparFiltros);
@@ -362,10 +372,13 @@ void TUIConsulta::MontaLegenda(const QList<TEntradaLegenda>& entradas, const QLi
         m_botoesLegenda.append(botao);
     }
     ui->BtnGpLegenda->setVisible(!entradas.isEmpty());
-    if (colunas < entradas.size())
-        ui->BtnGpLegenda->setFixedHeight(48);
-    else if (!entradas.isEmpty())
-        ControlUtils::AjustarAlturaGrupoBotoes(this, ui->BtnGpLegenda);
+    // As high as its rows of buttons: a fixed height of its own cut the
+    // buttons at the window's bottom edge.
+    if (!m_botoesLegenda.isEmpty()) {
+        const int linhas = int(entradas.size() + colunas - 1) / colunas;
+        ui->BtnGpLegenda->setFixedHeight(linhas * m_botoesLegenda.first()->height()
+                                         + (linhas - 1) * qMax(0, grade->verticalSpacing()));
+    }
 }
 
 void TUIConsulta::Exibir()
@@ -480,6 +493,19 @@ void TUIConsulta::ActImprimirExecute()
 void TUIConsulta::ActExportarExecute()
 {
     TExportador::Exporta(ui->DbgConsulta->GradeSaida(), this);
+}
+
+void TUIConsulta::actionEvent(QActionEvent* evento)
+{
+    QWidget::actionEvent(evento);
+    QAction* nova = evento->action();
+    if ((evento->type() != QEvent::ActionAdded && evento->type() != QEvent::ActionChanged) || !ui
+        || nova->shortcut().isEmpty())
+        return;
+    for (QAction* barra : {ui->ActIncluir, ui->ActAlterar, ui->ActVisualizar, ui->ActExcluir, ui->ActExibir,
+                           ui->ActFiltros, ui->ActImprimir})
+        if (barra != nova && barra->shortcut() == nova->shortcut() && actions().contains(barra))
+            removeAction(barra);
 }
 
 void TUIConsulta::closeEvent(QCloseEvent* evento)

@@ -147,6 +147,10 @@ protected:
     virtual bool SalvarVisibilidadeAoFechar() const { return !m_agrupado; }
 
     void closeEvent(QCloseEvent* evento) override;
+    // A module's own action given a tool bar key (a drop-down item standing
+    // for the button) takes the key: the button's action leaves the window,
+    // so the key is not ambiguous and does nothing.
+    void actionEvent(QActionEvent* evento) override;
 
     // Runs an action under the hourglass; a refusal shows its message, any
     // other error the unexpected-error box naming the operation.

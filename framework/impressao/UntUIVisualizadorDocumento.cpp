@@ -1,17 +1,21 @@
 #include "UntUIVisualizadorDocumento.h"
 #include "ui_UntUIVisualizadorDocumento.h"
 
+#include "ClsAplicacao.h"
 #include "ClsDialogos.h"
 #include "ClsWin1252.h"
 #include "NxqHtml.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextDocument>
 
@@ -33,6 +37,9 @@ TUIVisualizadorDocumento::TUIVisualizadorDocumento(QWidget* pai)
     : QWidget(pai, Qt::Window), m_ui(std::make_unique<Ui::TUIVisualizadorDocumento>())
 {
     m_ui->setupUi(this);
+    // A page is wrapped between words only: a narrow column of a table
+    // grows to its longest word instead of splitting it ("LÍNG UA").
+    m_ui->TxtDocumento->setWordWrapMode(QTextOption::WordWrap);
     connect(m_ui->BtnImprimir, &QPushButton::clicked, this, &TUIVisualizadorDocumento::BtnImprimirClick);
     connect(m_ui->BtnSalvarPdf, &QPushButton::clicked, this, &TUIVisualizadorDocumento::BtnSalvarPdfClick);
     connect(m_ui->BtnFechar, &QPushButton::clicked, this, &QWidget::close);
@@ -56,6 +63,7 @@ bool TUIVisualizadorDocumento::Carregar(const QString& arquivo)
     m_ui->TxtDocumento->setHtml(Decodificar(bytes));
     const QString titulo = m_ui->TxtDocumento->documentTitle().trimmed();
     setWindowTitle(titulo.isEmpty() ? QStringLiteral("Documento") : titulo);
+    m_titulo = titulo;
     return true;
 }
 
@@ -67,18 +75,61 @@ TUIVisualizadorDocumento* TUIVisualizadorDocumento::Mostrar(const QString& arqui
         return nullptr;
     }
     janela->setAttribute(Qt::WA_DeleteOnClose);
+    // A modal window up (the one that printed, or the one that opened it)
+    // would hold every other window: the document is modal above it
+    // instead, so it can be read, saved and closed at once. It has no
+    // owner, so closing the window that printed it leaves it open.
+    if (QApplication::activeModalWidget())
+        janela->setWindowModality(Qt::ApplicationModal);
     janela->show();
     janela->raise();
     janela->activateWindow();
     return janela;
 }
 
+QString TUIVisualizadorDocumento::NomeArquivo(const QString& tituloPagina)
+{
+    QString nome = tituloPagina.simplified();
+    const QString programa = QStringLiteral("| ") + Aplicacao::Titulo();
+    if (nome.endsWith(programa))
+        nome = nome.chopped(programa.size()).trimmed();
+    // What Windows refuses in a name (Linux only the slash), and control
+    // characters.
+    static const QRegularExpression proibidos(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    nome.replace(proibidos, QStringLiteral("-"));
+    // A leading dot hides the file; Windows drops trailing dots and spaces.
+    while (nome.startsWith(QLatin1Char('.')) || nome.endsWith(QLatin1Char('.')))
+        nome = (nome.startsWith(QLatin1Char('.')) ? nome.mid(1) : nome.chopped(1)).trimmed();
+    nome.truncate(120);
+    nome = nome.trimmed();
+    // Names Windows keeps for its devices.
+    static const QRegularExpression dispositivo(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (dispositivo.match(nome).hasMatch())
+        nome += QStringLiteral(" - documento");
+    return nome.isEmpty() ? QStringLiteral("Documento") : nome;
+}
+
+QString TUIVisualizadorDocumento::ArquivoPdfProposto() const
+{
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A file dialog given a folder that does not exist proposes the
+    // folder's own name as the file's.
+    if (pasta.isEmpty() || !QDir().mkpath(pasta))
+        pasta = QDir::homePath();
+    return QDir(pasta).filePath(NomeArquivo(m_titulo) + QStringLiteral(".pdf"));
+}
+
 void TUIVisualizadorDocumento::BtnImprimirClick()
 {
     QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(windowTitle());
+    impressora.setDocName(NomeArquivo(m_titulo));
     QPrintDialog dialogo(&impressora, this);
     dialogo.setObjectName(QStringLiteral("DlgImprimirDocumento"));
+    // Printing to a file proposes what "Salvar como PDF" does; the printer
+    // chosen at first stays the desktop's default one.
+    if (auto* arquivo = dialogo.findChild<QLineEdit*>(QStringLiteral("filename")))
+        arquivo->setText(QDir::toNativeSeparators(ArquivoPdfProposto()));
     if (Dialogos::Executar(&dialogo) != QDialog::Accepted)
         return;
     m_ui->TxtDocumento->document()->print(&impressora);
@@ -90,7 +141,8 @@ void TUIVisualizadorDocumento::BtnSalvarPdfClick()
     pedido.Nome = QStringLiteral("DlgSalvarPdf");
     pedido.Titulo = QStringLiteral("Salvar como PDF");
     pedido.Filtro = QStringLiteral("Arquivos PDF (*.pdf)");
-    pedido.Pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A file in the folder: the dialog opens the folder with the name typed.
+    pedido.Pasta = ArquivoPdfProposto();
     pedido.Salvar = true;
     if (!Dialogos::EscolherArquivo(pedido) || pedido.Arquivo.trimmed().isEmpty())
         return;

@@ -3,6 +3,9 @@
 // has no program to open it, and prints it through Qt's print dialog or saves
 // it as PDF. The page is read once when the window opens, so a later print
 // that rewrites the export file does not change what an open window shows.
+// Opened while a modal window is up (an options window, a registration
+// dialog), it is modal above that window: usable at once, and not closed
+// with it.
 #include <QString>
 #include <QWidget>
 
@@ -23,9 +26,16 @@ public:
     bool Carregar(const QString& arquivo);
     const QString& Arquivo() const { return m_arquivo; }
 
-    // A new window with the page, shown, that frees itself when closed; null
-    // when the file cannot be read.
+    // A new window with the page, shown and active, that frees itself when
+    // closed; null when the file cannot be read.
     static TUIVisualizadorDocumento* Mostrar(const QString& arquivo);
+
+    // The document's title as a file name: the program's name the page
+    // title ends with left out, and what a file name cannot hold replaced.
+    static QString NomeArquivo(const QString& tituloPagina);
+    // Where "Salvar como PDF" and printing to a file propose to write it:
+    // the user's documents folder (made when missing), or the home folder.
+    QString ArquivoPdfProposto() const;
 
 private:
     void BtnImprimirClick();
@@ -33,4 +43,5 @@ private:
 
     std::unique_ptr<Ui::TUIVisualizadorDocumento> m_ui;
     QString m_arquivo;
+    QString m_titulo;  // the page's own
 };

@@ -183,8 +183,17 @@ void Colunas(QAbstractItemView* grade, QHeaderView* cabecalho, QStringList& prob
             problemas << QStringLiteral("%1 tem duas colunas \"%2\"").arg(Nome(grade), titulo);
         titulos.insert(titulo);
         int conteudo = grade->sizeHintForColumn(c);
-        if (cabecalho->isVisible())
+        if (cabecalho->isVisible()) {
             conteudo = qMax(conteudo, cabecalho->sectionSizeHint(c));
+            // The title as it is drawn: the header's type with what the
+            // model's font for it sets (a bold title), between the margins.
+            const QVariant fonteTitulo = grade->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
+            const QFont desenhada = fonteTitulo.canConvert<QFont>()
+                                        ? fonteTitulo.value<QFont>().resolve(cabecalho->font())
+                                        : cabecalho->font();
+            const int margem = cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
+            conteudo = qMax(conteudo, QFontMetrics(desenhada).horizontalAdvance(titulo) + 2 * margem);
+        }
         // A column of long free text stops there; its rows scroll.
         conteudo = qMin(conteudo, AjusteConteudo::kLarguraMaxima);
         if (cabecalho->sectionSize(c) < conteudo)
@@ -233,6 +242,11 @@ void Botao(const QToolButton* botao, QStringList& problemas)
     const bool icone = !botao->icon().isNull() || (botao->defaultAction() && !botao->defaultAction()->icon().isNull());
     if (!icone)
         problemas << QStringLiteral("%1 sem ícone (\"%2\")").arg(Nome(botao), botao->text());
+    // A caption it shows beside its icon reads whole ("E" was "Editar"'s
+    // stand-in cut to a letter); a tool bar's buttons are the bar's to fit.
+    if (botao->toolButtonStyle() != Qt::ToolButtonIconOnly && !botao->text().isEmpty()
+        && !qobject_cast<const QToolBar*>(botao->parentWidget()))
+        Corta(botao, botao->text(), botao->width(), botao->sizeHint().width(), problemas);
 }
 
 // A page of controls that scrolls sideways cuts its fields at the right edge

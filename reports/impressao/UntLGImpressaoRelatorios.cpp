@@ -25,9 +25,11 @@ QString Icone(const char* arquivo)
     return QStringLiteral("<img src=\"../imagens/%1\" width=\"16\" height=\"16\">").arg(QLatin1String(arquivo));
 }
 
+// The label's cell never wraps: "Cadastro......:" reads whole whatever the
+// width the page is shown at.
 QString Linha(const QString& rotulo, const QString& valor, bool topo = false)
 {
-    return QStringLiteral("<tr><td width=\"6%\"%1><font face=\"Arial\" size=\"2\"><b>%2</b></font></td>"
+    return QStringLiteral("<tr><td width=\"6%\" nowrap%1><font face=\"Arial\" size=\"2\"><b>%2</b></font></td>"
                           "<td><font face=\"Arial\" size=\"2\">%3</font></td></tr>")
         .arg(topo ? QStringLiteral(" valign=\"top\"") : QString(), rotulo, valor);
 }

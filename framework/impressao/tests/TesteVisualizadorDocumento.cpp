@@ -4,15 +4,19 @@
 #include "ClsDocumentoImpresso.h"
 #include "SuporteImpressao.h"
 #include "ClsAbrirDocumento.h"
+#include "DocumentoAbertoTeste.h"
 #include "UntCaminhos.h"
 #include "UntUIVisualizadorDocumento.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -30,6 +34,22 @@ protected:
         return QStringLiteral("<html><head><title>%1</title><link rel=\"stylesheet\" href=\"estilo.css\"></head>"
                               "<body><img src=\"imagens/marca.png\"><p class=\"nome\">%2</p></body></html>")
             .arg(Titulo(), m_corpo);
+    }
+
+private:
+    QString m_corpo;
+};
+
+// A page of its own body.
+class TDocumentoCorpo : public TDocumentoImpresso {
+public:
+    explicit TDocumentoCorpo(const QString& corpo) : TDocumentoImpresso(QStringLiteral("Página")), m_corpo(corpo) {}
+
+protected:
+    void ValidarParametros() override {}
+    QString MontarHtml() override
+    {
+        return QStringLiteral("<html><head><title>Página</title></head><body>%1</body></html>").arg(m_corpo);
     }
 
 private:
@@ -222,4 +242,142 @@ TEST_F(VisualizadorDocumento, XdgOpenSemProgramaParaHtmlTerminaNaJanelaComPdf)
     });
     Clicar(janela, "BtnSalvarPdf");
     EXPECT_GE(PaginasPdf(pdf), 1);
+}
+
+// A document opened while modal windows are up (an options window, the
+// dialog it opened) is usable at once: on top, scrolled, printed, saved and
+// closed, with the window that printed still open; closing that window right
+// after printing leaves the document usable too.
+TEST_F(VisualizadorDocumento, AbertoDeQualquerJanelaEhUsavelNaHora)
+{
+    QString paginas;
+    for (int i = 1; i <= 120; ++i)
+        paginas += QStringLiteral("<p>Linha %1 do relatório</p>").arg(i);
+    struct TCaso {
+        const char* Nome;
+        int Modais;            // modal dialogs up, one opening the next
+        bool FechaAoImprimir;  // the dialog that printed closes at once
+    };
+    const TCaso casos[] = {
+        {"from a window that is not modal", 0, false},
+        {"from a modal dialog", 1, false},
+        {"from a dialog a modal dialog opened", 2, false},
+        {"from a dialog that closes once it printed, its opener still up", 2, true},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        QWidget principal;
+        principal.setObjectName(QStringLiteral("Principal"));
+        principal.show();
+        std::function<void(QWidget*, int)> abrir = [&](QWidget* pai, int nivel) {
+            if (nivel < caso.Modais) {
+                QDialog dialogo(pai);
+                dialogo.setObjectName(QStringLiteral("DlgOpcoes%1").arg(nivel));
+                DocumentoAberto::ExecutarModal(&dialogo, [&] { abrir(&dialogo, nivel + 1); });
+                return;
+            }
+            // The window that prints, by its own button.
+            auto* botao = new QPushButton(QStringLiteral("Imprimir"), pai);
+            botao->show();
+            QObject::connect(botao, &QPushButton::clicked, pai, [&, pai] {
+                TDocumentoPagina(QStringLiteral("Relatório"), paginas).Imprimir();
+                if (caso.FechaAoImprimir)
+                    qobject_cast<QDialog*>(pai)->accept();
+            });
+            botao->click();
+            QWidget* abridor = caso.FechaAoImprimir ? pai->parentWidget() : pai;
+            DocumentoAberto::VerificarUsavel(abridor, Caminho(QStringLiteral("relatorio.pdf")));
+            delete botao;
+        };
+        abrir(&principal, 0);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(DocumentoAberto::Janelas().isEmpty());
+    }
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// "Salvar como PDF" and printing to a file propose the document's title, as
+// a file name, in the user's documents folder (made when it is missing).
+TEST_F(VisualizadorDocumento, PdfPropostoComOTituloNaPastaDeDocumentos)
+{
+    const struct {
+        const char* Titulo;
+        const char* Nome;
+    } nomes[] = {
+        {"Boletins | Velkor +", "Boletins"},
+        {"Históricos | Velkor +", "Históricos"},
+        {"Calendário escolar | Velkor +", "Calendário escolar"},
+        {"Notas da turma 6º A/2026 | Velkor +", "Notas da turma 6º A-2026"},
+        {"Críticas: \"Escola\" <1> | turma * ? | Velkor +", "Críticas- -Escola- -1- - turma - -"},
+        {"  Ata\tfinal.  ", "Ata final"},
+        {"..oculto", "oculto"},
+        {"CON", "CON - documento"},
+        {"", "Documento"},
+        {" | Velkor +", "Documento"},
+    };
+    for (const auto& caso : nomes)
+        EXPECT_EQ(TUIVisualizadorDocumento::NomeArquivo(QString::fromUtf8(caso.Titulo)), QString::fromUtf8(caso.Nome))
+            << caso.Titulo;
+
+    // The desktop's documents folder, not made yet.
+    const QString configuracao = Caminho(QStringLiteral("config"));
+    const QString documentos = Caminho(QStringLiteral("Meus documentos"));
+    QDir().mkpath(configuracao);
+    Gravar(QDir(configuracao).filePath(QStringLiteral("user-dirs.dirs")),
+           QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(documentos).toUtf8());
+    const QByteArray configuracaoOriginal = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configuracao.toLocal8Bit());
+    const auto restaurar = qScopeGuard([&] {
+        if (configuracaoOriginal.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configuracaoOriginal);
+    });
+
+    TDocumentoPagina boletim(QStringLiteral("Boletins | Velkor +"), QStringLiteral("Ana"));
+    boletim.Imprimir();
+    ASSERT_EQ(Janelas().size(), 1);
+    TUIVisualizadorDocumento* janela = Janelas().first();
+    const QString proposto = QDir(documentos).filePath(QStringLiteral("Boletins.pdf"));
+    Responder<QFileDialog>([&](QFileDialog* dialogo) {
+        EXPECT_EQ(dialogo->directory().absolutePath(), documentos);
+        EXPECT_EQ(dialogo->selectedFiles(), QStringList{proposto});
+        return int(QDialog::Rejected);
+    });
+    Clicar(janela, "BtnSalvarPdf");
+    EXPECT_TRUE(QFileInfo(documentos).isDir());
+    Responder<QPrintDialog>([&](QPrintDialog* dialogo) {
+        EXPECT_EQ(dialogo->printer()->docName(), QStringLiteral("Boletins"));
+        auto* arquivo = dialogo->findChild<QLineEdit*>(QStringLiteral("filename"));
+        EXPECT_NE(arquivo, nullptr);
+        if (arquivo)
+            EXPECT_EQ(arquivo->text(), QDir::toNativeSeparators(proposto));
+        // The printer chosen at first is still a printer, not the file.
+        EXPECT_TRUE(dialogo->printer()->outputFileName().isEmpty());
+        return int(QDialog::Rejected);
+    });
+    Clicar(janela, "BtnImprimir");
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// The document window breaks a line between words only: a narrow column (a
+// label column of 6 %, a record's grid of disciplines and years) grows to
+// its longest word instead of splitting it letter by letter.
+TEST_F(VisualizadorDocumento, ColunaEstreitaNaoPartePalavras)
+{
+    QString rotulos;
+    for (const char* rotulo : {"Cadastro......:", "Código.........:", "Campo.........:", "Valor............:",
+                               "Descrição.....:"})
+        rotulos += QStringLiteral("<tr><td width=\"6%\"><b>%1</b></td><td>%2</td></tr>")
+                       .arg(QString::fromUtf8(rotulo), QStringLiteral("O campo informado não é válido. ").repeated(6));
+    QString grade = QStringLiteral("<tr>");
+    for (int coluna = 0; coluna < 14; ++coluna)
+        grade += QStringLiteral("<td width=\"2%\">LÍNGUA PORTUGUESA</td><td width=\"1%\">Ano: 2026</td>");
+    grade += QStringLiteral("</tr>");
+    TDocumentoCorpo(QStringLiteral("<table width=\"100%\">%1</table><table width=\"100%\" border=\"1\">%2</table>")
+                        .arg(rotulos, grade))
+        .Imprimir();
+    ASSERT_EQ(Janelas().size(), 1);
+    const QStringList partidas = DocumentoAberto::PalavrasPartidas();
+    EXPECT_TRUE(partidas.isEmpty()) << partidas.join(QLatin1Char('\n')).toStdString();
 }

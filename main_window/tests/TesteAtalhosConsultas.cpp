@@ -1,0 +1,194 @@
+// The keys of the query windows' tool bar, pressed where the user has the
+// focus (the grid) in every query window the main window opens: each does
+// what its button does while the button is enabled, and nothing at all when
+// the user's profile disables the button.
+#include "BancoTeste.h"
+#include "ClsArquivoAcoes.h"
+#include "ClsDialogos.h"
+#include "NxqGradeConsulta.h"
+#include "NxqUIConsulta.h"
+#include "SuportePrincipal.h"
+#include "SuporteTela.h"
+#include "UntLGPerfis.h"
+#include "UntLGPrincipal.h"
+#include "UntUIPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+struct TAtalho {
+    const char* Acao;
+    QKeyCombination Tecla;
+};
+const TAtalho kAtalhos[] = {
+    {"ActIncluir", Qt::CTRL | Qt::Key_I},  {"ActAlterar", Qt::CTRL | Qt::Key_A},
+    {"ActVisualizar", Qt::CTRL | Qt::Key_S}, {"ActExcluir", Qt::CTRL | Qt::Key_Delete},
+    {"ActExibir", Qt::CTRL | Qt::Key_E},   {"ActFiltros", Qt::CTRL | Qt::Key_F},
+    {"ActImprimir", Qt::CTRL | Qt::Key_P},
+};
+
+// The side-menu entries that open a query window in the main area.
+const char* const kConsultas[] = {
+    "ActCalendarios", "ActCursos",    "ActEscolas",  "ActServidores", "ActTurmas",     "ActAlunos",     "ActHistoricos",
+    "ActTransferencias", "ActAtas",   "ActLivros",   "ActProdutos",   "ActMovEstoque", "ActRefeicoes",  "ActLogAcoes",
+};
+
+// The actions a restricted profile is denied in every module.
+const QStringList kNegadas = {"Incluir", "Alterar", "Excluir", "Exibir", "Imprimir"};
+
+// Rows in most grids, so that the actions that need a row act.
+void SemearGrades(const QString& banco)
+{
+    SemearEscolaCurso(banco);
+    for (const char* sql : {
+             "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOORDEM, NOME) VALUES (1, 1, 1, '1º ANO')",
+             "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) "
+             "VALUES (10, 1, 1, '1º A', 'MATUTINO')",
+             "INSERT INTO TABALUNO (CODIGOALUNO, NOME, CODIGOTURMA) VALUES (7, 'ANA', 10)",
+             "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) "
+             "VALUES (7, 10, 1, 'MATRICULADO', '2026-02-01')",
+             "INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO, NOMEALUNO, "
+             "QUANTIDADESERIES) VALUES (1, 1, 7, 'HISTORICO', '2026', 'ANA', 9)",
+             "INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO, NOMEALUNO, "
+             "QUANTIDADESERIES) VALUES (1, 1, 7, 'TRANSFERENCIA', '2026', 'ANA', 9)",
+             "INSERT INTO TABSERVIDORES (NOME) VALUES ('BRUNO')",
+             "INSERT INTO TABPRODUTOS (NOME) VALUES ('ARROZ')",
+             "INSERT INTO TABLIVROS (IDENTIFICACAO, TITULO) VALUES ('L1', 'DOM CASMURRO')",
+             "INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOTURMA, CODIGOESCOLA, CODIGOCURSO, CODIGOSERIE, NOMEESCOLA, "
+             "NOMECURSO, NOMESERIE, NOMETURMA) VALUES (1, 10, 1, 1, 1, 'ESCOLA CENTRAL', 'FUNDAMENTAL', '1º ANO', "
+             "'1º A')",
+             "INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, DATA, NUMERODOCUMENTO) VALUES (1, 'E', '2026-03-02', 1)",
+             "INSERT INTO TABREFEICOES (CODIGOESCOLA, CODIGOCALENDARIO, TRIMESTRE, ANO) VALUES (1, 1, 1, '2026')",
+         })
+        BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
+}
+
+// Every (key, action) of the actions file but the denied ones.
+void PermitidasSemNegadas(const std::vector<std::unique_ptr<TNoAcao>>& nos, Acesso::TPares& pares)
+{
+    for (const auto& no : nos) {
+        if (!kNegadas.contains(no->Descricao))
+            pares << qMakePair(no->ID, no->Descricao);
+        PermitidasSemNegadas(no->Filhos, pares);
+    }
+}
+
+void LiberarAtalhos()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+class AtalhosConsultas : public InicioComDocumentos {
+protected:
+    // What the last action left: the boxes and dialogs shown, the pages
+    // printed since `paginas`.
+    QStringList Efeito(int paginas) const
+    {
+        QStringList efeito = Textos();
+        for (int i = paginas; i < m_abertos.size(); ++i)
+            efeito << QStringLiteral("[página]");
+        return efeito;
+    }
+
+    // Presses every key in every query window; `restrito`: the profile is
+    // denied kNegadas.
+    void PressionarEmCadaConsulta(TLGPrincipal* principal, bool restrito)
+    {
+        TUIPrincipal* janela = principal->JanelaPrincipal();
+        janela->setWindowState(Qt::WindowNoState);
+        janela->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);
+        janela->show();
+        janela->activateWindow();
+        QApplication::processEvents();
+        for (const char* entrada : kConsultas) {
+            SCOPED_TRACE(entrada);
+            auto* abrir = Controle<QAction>(janela, entrada);
+            ASSERT_TRUE(abrir->isEnabled());
+            abrir->trigger();
+            LiberarAtalhos();
+            QMdiSubWindow* moldura = janela->Area()->activeSubWindow();
+            ASSERT_NE(moldura, nullptr) << "no query window";
+            auto* consulta = qobject_cast<TUIConsulta*>(moldura->widget());
+            ASSERT_NE(consulta, nullptr) << "not a query window";
+            TGradeConsulta* grade = consulta->Grade();
+            BancoTeste::EsperarAte([&] { return grade->model() && grade->model()->rowCount() > 0; }, 1000);
+            if (grade->model() && grade->model()->rowCount() > 0)
+                grade->selectRow(0);
+            for (const TAtalho& atalho : kAtalhos) {
+                SCOPED_TRACE(atalho.Acao);
+                QAction* acao = consulta->Acao(atalho.Acao);
+                ASSERT_NE(acao, nullptr);
+                if (!acao->isVisible())
+                    continue;
+                EXPECT_EQ(acao->shortcut(), QKeySequence(atalho.Tecla));
+                const QString permissao = QString::fromLatin1(atalho.Acao).mid(3);
+                if (restrito)
+                    EXPECT_EQ(acao->isEnabled(), !kNegadas.contains(permissao));
+
+                janela->activateWindow();
+                grade->setFocus();
+                QApplication::processEvents();
+                QSignalSpy disparos(acao, &QAction::triggered);
+                Dialogos::LimparExibidos();
+                int paginas = m_abertos.size();
+                QTest::keyClick(janela->windowHandle(), atalho.Tecla.key(), atalho.Tecla.keyboardModifiers());
+                LiberarAtalhos();
+                const QStringList pelaTecla = Efeito(paginas);
+                if (!acao->isEnabled()) {
+                    EXPECT_EQ(disparos.count(), 0);
+                    EXPECT_EQ(pelaTecla, QStringList()) << "a disabled key acted";
+                    continue;
+                }
+                EXPECT_EQ(disparos.count(), 1) << "the key does not reach its action";
+                // The button does the same.
+                auto* botao = qobject_cast<QToolButton*>(consulta->Barra()->widgetForAction(acao));
+                ASSERT_NE(botao, nullptr);
+                Dialogos::LimparExibidos();
+                paginas = m_abertos.size();
+                botao->click();
+                LiberarAtalhos();
+                EXPECT_EQ(pelaTecla, Efeito(paginas)) << "the key and the button differ";
+            }
+            moldura->close();
+            LiberarAtalhos();
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(AtalhosConsultas, AdministradorTemCadaAtalhoDeCadaConsulta)
+{
+    const QString banco = NovoBanco();
+    TLGPrincipal* principal = IniciarComAdministrador(banco);
+    ASSERT_NE(principal, nullptr);
+    SemearGrades(banco);
+    PressionarEmCadaConsulta(principal, false);
+}
+
+TEST_F(AtalhosConsultas, PerfilRestritoNaoTemOsAtalhosQueONegam)
+{
+    const QString banco = NovoBanco();
+    PreencherEstabelecimento(banco);
+    BancoTeste::Conectar(banco);
+    Acesso::TPares pares;
+    PermitidasSemNegadas(TLGPerfis::CarregarArquivoAcoes()->Nos(), pares);
+    Acesso::CriarConta("MARIA", "X", Acesso::CriarPerfil("CONSULTA", pares));
+    Acesso::ResponderLogin("MARIA", "X");
+    TLGPrincipal* principal = TLGPrincipal::Create();
+    ASSERT_NE(principal, nullptr);
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }));
+    SemearGrades(banco);
+    PressionarEmCadaConsulta(principal, true);
+}
