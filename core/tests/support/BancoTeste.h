@@ -31,7 +31,7 @@ void Conectar(const QString& arquivo);
 void Desconectar();
 // The first column of the first row of `sql`, read through a connection of
 // its own: what another workstation sees, that is only committed work.
-QVariant ValorConfirmado(const QString& arquivo, const QString& sql);
+QVariant ValorConfirmado(const QString& arquivo, const QString& sql, const TParametros& parametros = {});
 // Runs and commits `sql` through a connection of its own, as another
 // workstation (or the program before the test's connection) would.
 void ExecutarOutraConexao(const QString& arquivo, const QString& sql);
@@ -94,7 +94,7 @@ protected:
 
     // The first column of the first row as another workstation sees it
     // (committed work only), and the table's committed rows.
-    QVariant Confirmado(const QString& sql) const;
+    QVariant Confirmado(const QString& sql, const TParametros& parametros = {}) const;
     int ContarConfirmadas(const QString& tabela) const;
 
     QString m_arquivo;
