@@ -5,6 +5,7 @@
 // statements the tests write and read with, on the program's connection.
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
+#include "PrazosTeste.h"
 
 #include <QDate>
 #include <QMap>
@@ -37,7 +38,7 @@ QVariant ValorConfirmado(const QString& arquivo, const QString& sql, const TPara
 void ExecutarOutraConexao(const QString& arquivo, const QString& sql);
 // Processes queued calls (database events) until `condicao` holds or the
 // time runs out; true when it held.
-bool EsperarAte(const std::function<bool()>& condicao, int milissegundos = 5000);
+bool EsperarAte(const std::function<bool()>& condicao, int milissegundos = PrazosTeste::kEsperaMs);
 }
 
 // Runs a statement on the program's connection and gives its first output
