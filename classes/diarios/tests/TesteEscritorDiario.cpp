@@ -166,14 +166,15 @@ TEST(EscritorDiarioFilho, GravaSemParar)
         TXMLWriterController::Gravar(caminho, 2, 21, marca);
 }
 
-// Run only as the child of the test below: another instance of the program
+// Run only as the child of the tests below: another instance of the program
 // saving the file, holding its lock until the test lets it go (a file
-// beside the diary).
+// beside the diary) or kills it.
 TEST(EscritorDiarioFilho, SeguraATrava)
 {
     const QString caminho = qEnvironmentVariable("VELKOR_DIARIO_TRAVA");
     if (caminho.isEmpty())
-        GTEST_SKIP() << "only as the child of EscritorDiario.OutraInstanciaGravandoFazEsperar";
+        GTEST_SKIP() << "only as the child of EscritorDiario.OutraInstanciaGravandoFazEsperar and "
+                        "EscritorDiario.MortoNoMeioDaGravacaoDeixaOArquivoInteiro";
     QLockFile trava(TXMLWriterController::ArquivoTrava(caminho));
     ASSERT_TRUE(trava.tryLock(kPrazoProcessoMs));
     QElapsedTimer tempo;
@@ -261,7 +262,27 @@ TEST(EscritorDiario, MortoNoMeioDaGravacaoDeixaOArquivoInteiro)
         EXPECT_TRUE(depois == desmarcado || depois == marcado) << "size " << depois.size();
     }
     EXPECT_GT(noMeio, 0) << "no kill landed during a save";
-    // The lock the killed program left does not hold the next save.
+
+    // A program killed while it holds the lock leaves the lock behind, naming
+    // a process that is gone: the next save takes it at once, not after the
+    // minute that makes a lock abandoned. (A kill above may land while the
+    // lock file is being created, empty: only its age can free that one.)
+    for (const QString& nome : info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files))
+        QFile::remove(info.dir().filePath(nome));
+    const QString trava = TXMLWriterController::ArquivoTrava(caminho);
+    QProcess dono;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("VELKOR_DIARIO_TRAVA"), caminho);
+    dono.setProcessEnvironment(ambiente);
+    dono.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EscritorDiarioFilho.SeguraATrava")});
+    ASSERT_TRUE(dono.waitForStarted(kPrazoProcessoMs));
+    QElapsedTimer espera;
+    espera.start();
+    while (QFileInfo(trava).size() == 0 && dono.state() == QProcess::Running && espera.elapsed() < kPrazoProcessoMs)
+        QThread::msleep(5);
+    dono.kill();  // SIGKILL
+    dono.waitForFinished(kPrazoProcessoMs);
+    ASSERT_GT(QFileInfo(trava).size(), 0) << "the killed program left its lock";
     QElapsedTimer tempo;
     tempo.start();
     EXPECT_TRUE(TXMLWriterController::Gravar(caminho, 2, 21, true));
