@@ -246,7 +246,9 @@ function(velkor_add_test name)
     # the banco_modelo test made instead of running every script again.
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0" "VELKOR_BANCO_MODELO=${VELKOR_BANCO_MODELO}")
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+  # The time limit only stops a hang: the largest binaries take a minute and
+  # a half on a quiet machine and over ten minutes on one busy with a build.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 1200)
   velkor_custo_teste(${name})
   if(T_DATABASE)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED banco_modelo)

@@ -260,10 +260,24 @@ class Passeio:
     def Clicar(self, ponto):
         self.Xdotool("mousemove", str(ponto[0]), str(ponto[1]), "click", "1")
 
-    def Tecla(self, janela, tecla):
+    def Focada(self):
+        """Where the window that has the keyboard is, as the X server says (None when unknown)."""
+        saida = subprocess.run(["xdotool", "getwindowfocus", "getwindowgeometry"], env=self.AmbientePrograma(),
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+        posicao = re.search(r"Position: (-?\d+),(-?\d+)", saida)
+        return (int(posicao.group(1)), int(posicao.group(2))) if posicao else None
+
+    def Focar(self, janela):
         # A click on the window's margin makes it the active one (there is no
-        # window manager), then the key goes to it.
+        # window manager): the program gives it the keyboard when it takes the
+        # click, and a key typed before that goes to the window that had it.
         self.Clicar((janela["x"] + 3, janela["y"] + 3))
+        limite = time.monotonic() + ESPERA_ABRIR
+        while self.Focada() != (janela["x"], janela["y"]) and time.monotonic() < limite:
+            time.sleep(0.1)
+
+    def Tecla(self, janela, tecla):
+        self.Focar(janela)
         self.Xdotool("key", tecla)
 
     def Fotografar(self, nome):
@@ -279,7 +293,7 @@ class Passeio:
             raise Falha("a janela de login não apareceu")
         login = next(j for j in tela.janelas if j["nome"] == "TUIControleAcesso")
         # The login field has the focus when the window opens.
-        self.Clicar((login["x"] + 3, login["y"] + 3))
+        self.Focar(login)
         self.Xdotool("type", "--delay", "20", LOGIN)
         self.Xdotool("key", "Tab")
         self.Xdotool("type", "--delay", "20", SENHA)
@@ -318,7 +332,7 @@ class Passeio:
         if cabecalho is None:
             raise Falha(f"a página \"{pagina}\" do menu lateral não está na tela")
         self.Clicar(cabecalho["centro"])
-        tela = self.Esperar(lambda t: t.Botao(botao) is not None, 5)
+        tela = self.Esperar(lambda t: t.Botao(botao) is not None, ESPERA_ABRIR)
         if tela is None:
             raise Falha(f"o botão {botao} não apareceu ao abrir a página \"{pagina}\"")
         return self.Calma(0.2)

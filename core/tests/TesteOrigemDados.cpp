@@ -282,7 +282,7 @@ TEST_F(OrigemDados, RajadaDeGravacoesDuranteAtualizacoesNaoPerdeNenhuma)
         }
     });
     const int total = inicial + kDaOutraEstacao + kNoFimDaAtualizacao;
-    const bool chegou = BancoTeste::EsperarAte([&] { return dados->Valor(0, 0).toInt() == total; }, 20000);
+    const bool chegou = BancoTeste::EsperarAte([&] { return dados->Valor(0, 0).toInt() == total; });
     outra.join();
     EXPECT_TRUE(chegou) << "the grid shows " << dados->Valor(0, 0).toInt() << " of " << total;
     EXPECT_EQ(noFim, kNoFimDaAtualizacao);

@@ -63,10 +63,10 @@ TEST_F(NoServidor, GravacaoDeOutraEstacaoAtualizaAGrade)
     filho.setProcessEnvironment(ambiente);
     filho.setProcessChannelMode(QProcess::ForwardedChannels);
     filho.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProcessoFilho.GravaAcao"});
-    ASSERT_TRUE(filho.waitForFinished(30000));
+    ASSERT_TRUE(filho.waitForFinished(PrazosTeste::kProcessoMs));
     EXPECT_EQ(filho.exitCode(), 0);
 
-    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return dados->rowCount() == 1; }, 10000));
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return dados->rowCount() == 1; }));
     EXPECT_EQ(dados->Campo("ACAO").toString(), QStringLiteral("GRAVADO POR OUTRA ESTAÇÃO"));
 }
 

@@ -3,12 +3,14 @@
 #include "ClsAbrirDocumento.h"
 #include "ClsCompactador.h"
 #include "IntDialogos.h"
+#include "PrazosTeste.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -149,15 +151,19 @@ TEST_F(AbrirDocumentoTeste, OpenerDoDesktopEhConferidoPeloCodigoDeSaidaEPeloTemp
     const QByteArray caminhoOriginal = qgetenv("PATH");
     qputenv("PATH", m_pasta.path().toLocal8Bit() + ':' + caminhoOriginal);
 
+    // The openers that end are given all the time they need (their exit
+    // decides); the one that never ends is given half a second, and the
+    // call comes back long before it would.
     struct TCaso {
         const char* Nome;
         QByteArray Corpo;
+        int Limite;
         bool Aberto;
     };
     const QList<TCaso> casos = {
-        {"a program took it", "exit 0", true},
-        {"no program for the type", "exit 3", false},
-        {"never returns", "exec sleep 60", false},
+        {"a program took it", "exit 0", PrazosTeste::kProcessoMs, true},
+        {"no program for the type", "exit 3", PrazosTeste::kProcessoMs, false},
+        {"never returns", "exec sleep 600", 500, false},
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -167,14 +173,19 @@ TEST_F(AbrirDocumentoTeste, OpenerDoDesktopEhConferidoPeloCodigoDeSaidaEPeloTemp
               "#!/bin/sh\nprintf '%s' \"$1\" > '" + recebido.toLocal8Bit() + "'\n" + caso.Corpo + "\n", true);
         QElapsedTimer relogio;
         relogio.start();
-        EXPECT_EQ(AbridorDocumentos::AbrirNoDesktop(QUrl::fromLocalFile(html), 500), caso.Aberto);
-        // Given up at its limit, not waited for: the opener that never
-        // returns would hold the window a minute (the bound leaves a loaded
-        // machine its seconds).
-        EXPECT_LT(relogio.elapsed(), 30000);
-        QFile lido(recebido);
-        ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QString::fromLocal8Bit(lido.readAll()), html);
+        EXPECT_EQ(AbridorDocumentos::AbrirNoDesktop(QUrl::fromLocalFile(html), caso.Limite), caso.Aberto);
+        EXPECT_LT(relogio.elapsed(), PrazosTeste::kEsperaMs);
+        // The opener was given the page (the one still running writes it
+        // when a busy machine lets it run).
+        QString lido;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QFile arquivo(recebido);
+                lido = arquivo.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(arquivo.readAll()) : QString();
+                return lido == html;
+            },
+            PrazosTeste::kEsperaMs))
+            << lido.toStdString();
     }
     qputenv("PATH", caminhoOriginal);
 }

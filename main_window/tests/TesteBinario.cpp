@@ -7,6 +7,7 @@
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsHashSenha.h"
+#include "PrazosTeste.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +22,10 @@
 #include <csignal>
 
 namespace {
+// Every wait on the program, Xvfb and the X tools ends on what it waits for;
+// this only stops a hang.
+constexpr int kPrazoMs = PrazosTeste::kProcessoMs;
+
 bool CopiarPasta(const QString& origem, const QString& destino)
 {
     QDir().mkpath(destino);
@@ -30,23 +35,6 @@ bool CopiarPasta(const QString& origem, const QString& destino)
             return false;
     }
     return true;
-}
-
-bool Esperar(const std::function<bool()>& condicao, int milissegundos)
-{
-    for (int passado = 0; passado < milissegundos; passado += 100) {
-        if (condicao())
-            return true;
-        QThread::msleep(100);
-    }
-    return condicao();
-}
-
-// The process holding display n, as its lock file names it (0 if none).
-qint64 DonoDaTela(int n)
-{
-    QFile trava(QStringLiteral("/tmp/.X%1-lock").arg(n));
-    return trava.open(QIODevice::ReadOnly) ? trava.readAll().trimmed().toLongLong() : 0;
 }
 
 class ProgramaReal : public ::testing::Test {
@@ -65,39 +53,30 @@ protected:
             ini.GravarTexto("GERAL", "CaminhoBanco", m_banco);
             ini.Salvar();
         }
-        for (int n = 90; n < 110 && m_tela.isEmpty(); ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            m_xvfb.start("Xvfb", {QStringLiteral(":%1").arg(n), "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-            if (!m_xvfb.waitForStarted(3000))
-                continue;
-            // Two test runs can pick the same free number at once: the display
-            // is ours only when its lock names our Xvfb (the other one exits).
-            bool nossa = false;
-            for (int i = 0; i < 50 && !nossa && m_xvfb.state() == QProcess::Running; ++i) {
-                nossa = QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && DonoDaTela(n) == m_xvfb.processId();
-                if (!nossa)
-                    QThread::msleep(100);
-            }
-            if (nossa) {
-                m_tela = QStringLiteral(":%1").arg(n);
-            } else {
-                m_xvfb.kill();
-                m_xvfb.waitForFinished(3000);
-            }
-        }
-        ASSERT_FALSE(m_tela.isEmpty()) << "Xvfb não iniciou";
+        // Xvfb picks a free display itself and names it once it takes
+        // connections: two test runs at once never share one, and the wait
+        // ends when the server is ready.
+        m_xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        ASSERT_TRUE(m_xvfb.waitForStarted(kPrazoMs)) << "Xvfb não iniciou";
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!m_xvfb.canReadLine() && m_xvfb.state() == QProcess::Running && relogio.elapsed() < kPrazoMs)
+            m_xvfb.waitForReadyRead(1000);
+        const QByteArray numero = m_xvfb.readLine().trimmed();
+        ASSERT_FALSE(numero.isEmpty()) << "Xvfb não informou a tela";
+        m_tela = QStringLiteral(":") + QString::fromLatin1(numero);
     }
 
     void TearDown() override
     {
         if (m_velkor.state() != QProcess::NotRunning) {
             m_velkor.kill();
-            m_velkor.waitForFinished(5000);
+            m_velkor.waitForFinished(kPrazoMs);
         }
         if (m_xvfb.state() != QProcess::NotRunning) {
             m_xvfb.terminate();
-            m_xvfb.waitForFinished(5000);
+            m_xvfb.waitForFinished(kPrazoMs);
         }
     }
 
@@ -112,10 +91,49 @@ protected:
         m_velkor.setProcessEnvironment(ambiente);
         m_velkor.setProcessChannelMode(QProcess::ForwardedChannels);
         m_velkor.start(m_programa + "/Velkor", {});
-        ASSERT_TRUE(m_velkor.waitForStarted(5000));
+        ASSERT_TRUE(m_velkor.waitForStarted(kPrazoMs));
     }
 
     bool Rodando() { return m_velkor.state() == QProcess::Running && !m_velkor.waitForFinished(0); }
+
+    // Polls the screen until `condicao` holds; false when the program ended
+    // first (nothing more will show) or the bound ran out.
+    bool EsperarTela(const std::function<bool()>& condicao)
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!condicao()) {
+            if (!Rodando() || relogio.elapsed() > kPrazoMs)
+                return false;
+            QThread::msleep(100);
+        }
+        return true;
+    }
+
+    // The program's first windows: the main window and the login over it.
+    QString Login()
+    {
+        QString login;
+        EsperarTela([&] {
+            for (const QString& janela : JanelasVelkor())
+                if (Tamanho(janela).width() < 600)
+                    login = janela;
+            return !login.isEmpty() && JanelasVelkor().size() == 2;
+        });
+        return login;
+    }
+
+    // Gives the window the keyboard and waits until the X server says it
+    // has it: the program sees the focus arrive before any key typed after.
+    bool Focar(const QString& janela)
+    {
+        return EsperarTela([&] {
+            if (Executar("xdotool", {"getwindowfocus"}).trimmed() == janela)
+                return true;
+            Executar("xdotool", {"windowfocus", janela});
+            return false;
+        });
+    }
 
     QString Executar(const QString& programa, const QStringList& argumentos)
     {
@@ -124,7 +142,7 @@ protected:
         ambiente.insert("DISPLAY", m_tela);
         processo.setProcessEnvironment(ambiente);
         processo.start(programa, argumentos);
-        processo.waitForFinished(5000);
+        processo.waitForFinished(kPrazoMs);
         return QString::fromUtf8(processo.readAllStandardOutput());
     }
 
@@ -145,8 +163,7 @@ protected:
     // Types a key into the window as the keyboard would.
     void Tecla(const QString& janela, const QString& tecla)
     {
-        Executar("xdotool", {"windowfocus", janela});
-        QThread::msleep(200);
+        ASSERT_TRUE(Focar(janela)) << "a janela não recebeu o teclado";
         Executar("xdotool", {"key", tecla});
     }
 
@@ -162,8 +179,8 @@ protected:
 TEST_F(ProgramaReal, MostraAPrimeiraJanelaSobXvfb)
 {
     Iniciar();
-    EXPECT_TRUE(Esperar([&] { return Executar("xwininfo", {"-root", "-tree"}).contains("\"Velkor +\""); }, 15000))
-        << "nenhuma janela \"Velkor +\" em 15 s";
+    EXPECT_TRUE(EsperarTela([&] { return Executar("xwininfo", {"-root", "-tree"}).contains("\"Velkor +\""); }))
+        << "nenhuma janela \"Velkor +\"";
 }
 
 TEST_F(ProgramaReal, LoginCanceladoMostraAMensagemEDepoisEncerra)
@@ -176,36 +193,25 @@ TEST_F(ProgramaReal, LoginCanceladoMostraAMensagemEDepoisEncerra)
     Iniciar();
 
     // The main window and, over it, the login window.
-    QString login;
-    ASSERT_TRUE(Esperar(
-        [&] {
-            for (const QString& janela : JanelasVelkor())
-                if (Tamanho(janela).width() < 600)
-                    login = janela;
-            return !login.isEmpty();
-        },
-        20000))
-        << "a janela de login não apareceu";
+    const QString login = Login();
+    ASSERT_FALSE(login.isEmpty()) << "a janela de login não apareceu";
     Tecla(login, "Escape");
 
     // The message replaces the login window, and the program waits on it.
     QString mensagem;
-    ASSERT_TRUE(Esperar(
-        [&] {
-            for (const QString& janela : JanelasVelkor())
-                if (janela != login && Tamanho(janela).width() < 600)
-                    mensagem = janela;
-            return !mensagem.isEmpty();
-        },
-        10000))
-        << "a mensagem não apareceu";
+    ASSERT_TRUE(EsperarTela([&] {
+        for (const QString& janela : JanelasVelkor())
+            if (janela != login && Tamanho(janela).width() < 600)
+                mensagem = janela;
+        return !mensagem.isEmpty();
+    })) << "a mensagem não apareceu";
     QThread::msleep(1500);
     EXPECT_TRUE(Rodando()) << "o programa terminou sem esperar a mensagem";
     EXPECT_TRUE(JanelasVelkor().contains(mensagem)) << "a mensagem fechou sozinha";
 
     // Closing it ends the program.
     Tecla(mensagem, "Return");
-    EXPECT_TRUE(m_velkor.waitForFinished(10000)) << "o programa não terminou depois da mensagem";
+    EXPECT_TRUE(m_velkor.waitForFinished(kPrazoMs)) << "o programa não terminou depois da mensagem";
 }
 
 // The embedded Firebird client takes SIGINT and SIGTERM for itself: without
@@ -239,27 +245,24 @@ TEST_F(ProgramaReal, SigtermECtrlCEncerramComoSair)
         SCOPED_TRACE(nome);
         Iniciar();
         // The main window, and the login window over it.
-        ASSERT_TRUE(Esperar([&] { return JanelasVelkor().size() == 2; }, 20000)) << Executar("xwininfo", {"-root", "-tree"}).toStdString();
-        const QString login = JanelasVelkor().last();
-        // A click makes it the active window (there is no window manager);
-        // Enter moves to the next field (the focus manager), so the second
-        // Enter, on the OK button, confirms.
-        Executar("xdotool", {"mousemove", "--window", login, "10", "10", "click", "1"});
-        QThread::msleep(300);
+        const QString login = Login();
+        ASSERT_FALSE(login.isEmpty()) << Executar("xwininfo", {"-root", "-tree"}).toStdString();
+        // The keys go to the login window once it has the keyboard; the
+        // program takes them in order. Enter moves to the next field (the
+        // focus manager), so the second Enter, on the OK button, confirms.
+        ASSERT_TRUE(Focar(login)) << "the login window did not take the keyboard";
         for (const QStringList& passo : {QStringList{"type", "--delay", "30", "ANA"}, QStringList{"key", "Tab"},
                                          QStringList{"type", "--delay", "30", "X"}, QStringList{"key", "Return"},
-                                         QStringList{"key", "Return"}}) {
+                                         QStringList{"key", "Return"}})
             Executar("xdotool", passo);
-            QThread::msleep(200);
-        }
-        ASSERT_TRUE(Esperar([&] { return JanelasVelkor().size() == 1; }, 10000)) << "the login did not close";
+        ASSERT_TRUE(EsperarTela([&] { return JanelasVelkor().size() == 1; })) << "the login did not close";
         QThread::msleep(300);  // no message box follows a sound login
         ASSERT_EQ(JanelasVelkor().size(), 1) << Executar("xwininfo", {"-root", "-tree"}).toStdString();
 
         QElapsedTimer relogio;
         relogio.start();
         ASSERT_EQ(::kill(pid_t(m_velkor.processId()), sinal), 0);
-        ASSERT_TRUE(m_velkor.waitForFinished(10000)) << "still running after the signal";
+        ASSERT_TRUE(m_velkor.waitForFinished(kPrazoMs)) << "still running after the signal";
         // How long it took, in the test's record (the target is under a second).
         RecordProperty(std::string("ms_") + (sinal == SIGTERM ? "sigterm" : "sigint"), int(relogio.elapsed()));
         EXPECT_EQ(m_velkor.exitStatus(), QProcess::NormalExit) << "killed by the signal instead of ending";

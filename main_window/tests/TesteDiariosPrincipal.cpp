@@ -17,13 +17,11 @@
 #include "UntUIPrincipal.h"
 
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThread>
 #include <QTreeWidget>
 
 namespace {
@@ -214,13 +212,11 @@ TEST_F(Inicio, DiarioImportadoPreencheANotaDaTurmaEMarcaOArquivo)
               QStringLiteral("7.500|2"));
     // The mark is written by the diary writer's background job: wait for it.
     QByteArray marcado;
-    for (QDeadlineTimer prazo(10000); !prazo.hasExpired(); QThread::msleep(20)) {
+    EXPECT_TRUE(BancoTeste::EsperarAte([&] {
         QFile entrada(arquivo);
         if (entrada.open(QIODevice::ReadOnly))
             marcado = entrada.readAll();
-        if (marcado.contains("IMPORTADO=\"TRUE\""))
-            break;
-    }
-    EXPECT_TRUE(marcado.contains("IMPORTADO=\"TRUE\""));
+        return marcado.contains("IMPORTADO=\"TRUE\"");
+    }));
     EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
 }

@@ -444,7 +444,7 @@ TEST(Splash, MostraAVersaoEFechaSozinha)
     splash.show();
     EXPECT_EQ(Controle<QLabel>(&splash, "LblVersao")->text(), QStringLiteral("Versão: " VELKOR_VERSAO));
     EXPECT_EQ(splash.size(), QSize(648, 470));
-    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return !splash.isVisible(); }, 3000));
+    EXPECT_TRUE(BancoTeste::EsperarAte([&] { return !splash.isVisible(); }));
 }
 
 #include "ClsCredenciaisBanco.h"

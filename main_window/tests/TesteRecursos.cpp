@@ -8,6 +8,7 @@
 #include "ClsWin1252.h"
 #include "ControleTeste.h"
 #include "NxqHtml.h"
+#include "PrazosTeste.h"
 #include "SuportePrincipal.h"
 #include "UntCaminhos.h"
 #include "UntLGPrincipal.h"
@@ -217,7 +218,7 @@ TEST(DialogoArquivos, TudoEmPortuguesPastasEDatasInclusive)
         return l < 0 ? QString() : lista->model()->index(l, coluna, lista->rootIndex()).data().toString();
     };
     // The list fills from a thread of its own.
-    const QDeadlineTimer prazo(10000);
+    const QDeadlineTimer prazo(PrazosTeste::kEsperaMs);
     while (!prazo.hasExpired() && (celula(QStringLiteral("Documentos"), 2).isEmpty() || linha(QStringLiteral("nota.txt")) < 0))
         QApplication::processEvents(QEventLoop::AllEvents, 50);
 

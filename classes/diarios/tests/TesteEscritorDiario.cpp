@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 using namespace ArquivosDiario;
@@ -44,6 +45,10 @@ TArquivo Arquivo(const QStringList& marcas, int extras = 0)
         a.Diarios << DiarioSimples(100 + i, 200 + i, 41, 21, {{20, QStringLiteral("1º BIMESTRE")}});
     return a;
 }
+
+// Every wait on a child process ends on what it waits for; this bound only
+// stops a hang (a machine busy with a build takes seconds to start one).
+constexpr int kPrazoProcessoMs = 120000;
 
 const QString F = QStringLiteral("FALSE");
 const QString T = QStringLiteral("TRUE");
@@ -161,36 +166,57 @@ TEST(EscritorDiarioFilho, GravaSemParar)
         TXMLWriterController::Gravar(caminho, 2, 21, marca);
 }
 
-// Run only as the child of the test below: another instance of the program
-// saving the file, holding its lock for a while.
+// Run only as the child of the tests below: another instance of the program
+// saving the file, holding its lock until the test lets it go (a file
+// beside the diary) or kills it.
 TEST(EscritorDiarioFilho, SeguraATrava)
 {
     const QString caminho = qEnvironmentVariable("VELKOR_DIARIO_TRAVA");
     if (caminho.isEmpty())
-        GTEST_SKIP() << "only as the child of EscritorDiario.OutraInstanciaGravandoFazEsperar";
+        GTEST_SKIP() << "only as the child of EscritorDiario.OutraInstanciaGravandoFazEsperar and "
+                        "EscritorDiario.MortoNoMeioDaGravacaoDeixaOArquivoInteiro";
     QLockFile trava(TXMLWriterController::ArquivoTrava(caminho));
-    ASSERT_TRUE(trava.tryLock(5000));
-    QThread::msleep(1500);
+    ASSERT_TRUE(trava.tryLock(kPrazoProcessoMs));
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!QFile::exists(caminho + QStringLiteral(".liberar")) && tempo.elapsed() < kPrazoProcessoMs)
+        QThread::msleep(10);
 }
 
 TEST(EscritorDiario, OutraInstanciaGravandoFazEsperar)
 {
     const QString caminho = Gravar(QStringLiteral("instancias.diario"), Texto(Arquivo({F, F, F})));
+    QFile::remove(caminho + QStringLiteral(".liberar"));
     QProcess filho;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("VELKOR_DIARIO_TRAVA"), caminho);
     filho.setProcessEnvironment(ambiente);
     filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EscritorDiarioFilho.SeguraATrava")});
-    ASSERT_TRUE(filho.waitForStarted(10000));
+    ASSERT_TRUE(filho.waitForStarted(kPrazoProcessoMs));
     QElapsedTimer tempo;
     tempo.start();
-    while (!QFile::exists(TXMLWriterController::ArquivoTrava(caminho)) && tempo.elapsed() < 20000)
+    while (!QFile::exists(TXMLWriterController::ArquivoTrava(caminho)) && filho.state() == QProcess::Running &&
+           tempo.elapsed() < kPrazoProcessoMs)
         QThread::msleep(5);
-    tempo.restart();
-    EXPECT_TRUE(TXMLWriterController::Gravar(caminho, 2, 20, true));
-    EXPECT_GE(tempo.elapsed(), 500) << "it waited for the other instance's save";
+    ASSERT_TRUE(QFile::exists(TXMLWriterController::ArquivoTrava(caminho))) << "the other instance took no lock";
+
+    std::atomic_bool terminou = false;
+    bool gravou = false;
+    std::thread salvar([&] {
+        gravou = TXMLWriterController::Gravar(caminho, 2, 20, true);
+        terminou = true;
+    });
+    // Time enough for a save that ignored the lock to be done.
+    QThread::msleep(300);
+    EXPECT_FALSE(terminou) << "it did not wait for the other instance's save";
+    EXPECT_EQ(Ler(caminho), Texto(Arquivo({F, F, F}))) << "nothing saved while the lock is held";
+    QFile liberar(caminho + QStringLiteral(".liberar"));
+    EXPECT_TRUE(liberar.open(QIODevice::WriteOnly));
+    liberar.close();
+    salvar.join();
+    EXPECT_TRUE(gravou);
     EXPECT_EQ(Ler(caminho), Texto(Arquivo({T, F, F})));
-    filho.waitForFinished(10000);
+    filho.waitForFinished(kPrazoProcessoMs);
     EXPECT_EQ(filho.exitCode(), 0);
 }
 
@@ -222,7 +248,7 @@ TEST(EscritorDiario, MortoNoMeioDaGravacaoDeixaOArquivoInteiro)
         filho.setProcessEnvironment(ambiente);
         filho.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=EscritorDiarioFilho.GravaSemParar")});
-        ASSERT_TRUE(filho.waitForStarted(10000));
+        ASSERT_TRUE(filho.waitForStarted(kPrazoProcessoMs));
         // Killed in the middle of a save when one is seen in time.
         QElapsedTimer tempo;
         tempo.start();
@@ -231,18 +257,35 @@ TEST(EscritorDiario, MortoNoMeioDaGravacaoDeixaOArquivoInteiro)
         }
         noMeio += visto;
         filho.kill();  // SIGKILL
-        filho.waitForFinished(10000);
+        filho.waitForFinished(kPrazoProcessoMs);
         const QByteArray depois = Ler(caminho);
         EXPECT_TRUE(depois == desmarcado || depois == marcado) << "size " << depois.size();
     }
     EXPECT_GT(noMeio, 0) << "no kill landed during a save";
-    // The lock the killed program left does not hold the next save: its dead
-    // owner is seen at once, long before the minute after which a lock is
-    // taken as abandoned anyway. The bound is that minute's half, not a
-    // speed: a loaded machine takes seconds to write the big diary.
+
+    // A program killed while it holds the lock leaves the lock behind, naming
+    // a process that is gone: the next save takes it at once, not after the
+    // minute that makes a lock abandoned. (A kill above may land while the
+    // lock file is being created, empty: only its age can free that one.)
+    for (const QString& nome : info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files))
+        QFile::remove(info.dir().filePath(nome));
+    const QString trava = TXMLWriterController::ArquivoTrava(caminho);
+    QProcess dono;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("VELKOR_DIARIO_TRAVA"), caminho);
+    dono.setProcessEnvironment(ambiente);
+    dono.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EscritorDiarioFilho.SeguraATrava")});
+    ASSERT_TRUE(dono.waitForStarted(kPrazoProcessoMs));
+    QElapsedTimer espera;
+    espera.start();
+    while (QFileInfo(trava).size() == 0 && dono.state() == QProcess::Running && espera.elapsed() < kPrazoProcessoMs)
+        QThread::msleep(5);
+    dono.kill();  // SIGKILL
+    dono.waitForFinished(kPrazoProcessoMs);
+    ASSERT_GT(QFileInfo(trava).size(), 0) << "the killed program left its lock";
     QElapsedTimer tempo;
     tempo.start();
     EXPECT_TRUE(TXMLWriterController::Gravar(caminho, 2, 21, true));
-    EXPECT_LT(tempo.elapsed(), 30000);
+    EXPECT_LT(tempo.elapsed(), 30000) << "it waited for the lock to grow old (a minute)";
     EXPECT_EQ(Ler(caminho), marcado);
 }

@@ -131,12 +131,13 @@ void Desconectar()
     Aplicacao::RedefinirTermino();
 }
 
-QVariant ValorConfirmado(const QString& arquivo, const QString& sql)
+QVariant ValorConfirmado(const QString& arquivo, const QString& sql, const TParametros& parametros)
 {
     TBancoDados outro;
     ConectarSysdba(outro, arquivo);
     TComandoSQL comando(&outro);
     comando.SetSQL(sql);
+    comando.SetParametros(parametros);
     comando.Executar();
     return comando.Eof() ? QVariant() : comando.Valor(0);
 }
@@ -311,9 +312,9 @@ void TesteComBanco::TearDown()
     BancoTeste::Desconectar();
 }
 
-QVariant TesteComBanco::Confirmado(const QString& sql) const
+QVariant TesteComBanco::Confirmado(const QString& sql, const TParametros& parametros) const
 {
-    return BancoTeste::ValorConfirmado(m_arquivo, sql);
+    return BancoTeste::ValorConfirmado(m_arquivo, sql, parametros);
 }
 
 int TesteComBanco::ContarConfirmadas(const QString& tabela) const

@@ -5,6 +5,7 @@
 // statements the tests write and read with, on the program's connection.
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
+#include "PrazosTeste.h"
 
 #include <QDate>
 #include <QMap>
@@ -31,13 +32,13 @@ void Conectar(const QString& arquivo);
 void Desconectar();
 // The first column of the first row of `sql`, read through a connection of
 // its own: what another workstation sees, that is only committed work.
-QVariant ValorConfirmado(const QString& arquivo, const QString& sql);
+QVariant ValorConfirmado(const QString& arquivo, const QString& sql, const TParametros& parametros = {});
 // Runs and commits `sql` through a connection of its own, as another
 // workstation (or the program before the test's connection) would.
 void ExecutarOutraConexao(const QString& arquivo, const QString& sql);
 // Processes queued calls (database events) until `condicao` holds or the
 // time runs out; true when it held.
-bool EsperarAte(const std::function<bool()>& condicao, int milissegundos = 5000);
+bool EsperarAte(const std::function<bool()>& condicao, int milissegundos = PrazosTeste::kEsperaMs);
 }
 
 // Runs a statement on the program's connection and gives its first output
@@ -94,7 +95,7 @@ protected:
 
     // The first column of the first row as another workstation sees it
     // (committed work only), and the table's committed rows.
-    QVariant Confirmado(const QString& sql) const;
+    QVariant Confirmado(const QString& sql, const TParametros& parametros = {}) const;
     int ContarConfirmadas(const QString& tabela) const;
 
     QString m_arquivo;

@@ -1,7 +1,9 @@
 #include "ServidorFirebird.h"
 
 #include "ClsBancoDados.h"
+#include "PrazosTeste.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
@@ -79,12 +81,14 @@ bool TServidorFirebird::Iniciar(const QString& banco)
     m_processo = std::make_unique<QProcess>();
     m_processo->setProcessChannelMode(QProcess::ForwardedChannels);
     m_processo->start(QString::fromLatin1(kServidor), {});
-    if (!m_processo->waitForStarted(5000))
+    if (!m_processo->waitForStarted(PrazosTeste::kProcessoMs))
         return false;
-    for (int i = 0; i < 100; ++i) {
+    // Ready when it takes a connection; a server that ended will never take one.
+    for (QDeadlineTimer prazo(PrazosTeste::kProcessoMs); !prazo.hasExpired(); QThread::msleep(100)) {
         if (Conecta(QStringLiteral("localhost:") + banco))
             return true;
-        QThread::msleep(100);
+        if (m_processo->state() == QProcess::NotRunning)
+            return false;
     }
     return false;
 }

@@ -209,6 +209,40 @@ TEST_F(Emprestimos, ProrrogacaoFechaOEmprestimoEAbreOutro)
     EXPECT_TRUE(Log(U8("DEVOLUÇÃO REALIZADA")).isEmpty()) << "closing the extended loan writes no line";
 }
 
+// A loan, its extension and its return each post LIVROS when committed:
+// the book grids of the other workstations follow the book.
+TEST_F(Emprestimos, EmprestimoProrrogacaoEDevolucaoAvisamAsOutrasEstacoes)
+{
+    const int livro = IncluirLivro(QStringLiteral("L-1"));
+    TOutraEstacao outra(m_arquivo);
+    m_locatarios->m_alunosEscolhidos = {Aluno(41, QStringLiteral("ANA SOUZA"))};
+    const struct {
+        int Acao;
+        const char* Nome;
+        std::function<void(TUICadastroEmprestimos*)> Preencher;
+    } casos[] = {
+        {1, "empréstimo",
+         [](TUICadastroEmprestimos* j) {
+             Clicar(j, "BtnLocalizarAluno");
+             Preencher(j, "MskDataEmprestimo", QStringLiteral("01032024"));
+         }},
+        {3, "prorrogação", [](TUICadastroEmprestimos*) {}},
+        {2, "devolução", [](TUICadastroEmprestimos* j) { Preencher(j, "MskDataDevolucao", QStringLiteral("20032024")); }},
+    };
+    int historico = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        outra.Eventos.clear();
+        const int resultado = Abrir(caso.Acao, livro, historico, [&](TUICadastroEmprestimos* j) {
+            caso.Preencher(j);
+            Clicar(j, "BtnSalvar");
+        });
+        ASSERT_EQ(resultado, 1);
+        EXPECT_TRUE(outra.Ouviu(QStringLiteral("LIVROS"))) << "heard: " << outra.Eventos.join(", ").toStdString();
+    }
+    EXPECT_EQ(Logica().CodigoEmprestimoAberto(livro), 0) << "returned";
+}
+
 TEST_F(Emprestimos, LivroEmprestadoNaoSeEmprestaDeNovoENemNaoEmprestadoSeDevolve)
 {
     const int livre = IncluirLivro(QStringLiteral("L-1"));

@@ -600,11 +600,15 @@ TEST_F(LayoutsAtas, EscolaLidaUmaVezPorImpressao)
 {
     // The program's indexed reads, as Firebird's monitoring tables show them
     // to another connection, grow by the same amount for a page and for
-    // three: nothing is read again per page.
-    const auto leituras = [this] {
-        return Confirmado(QStringLiteral("SELECT SUM(R.MON$RECORD_IDX_READS) FROM MON$ATTACHMENTS A JOIN "
+    // three: nothing is read again per page. Only the program's own
+    // attachment counts: the engine's garbage collector has one too, and
+    // reads whenever a busy machine lets it run.
+    const qint64 programa = Valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+    const auto leituras = [this, programa] {
+        return Confirmado(QStringLiteral("SELECT R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A JOIN "
                                          "MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                                         "WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))
+                                         "WHERE A.MON$ATTACHMENT_ID = :PROGRAMA"),
+                          {{QStringLiteral("PROGRAMA"), programa}})
             .toLongLong();
     };
     const auto umaPagina = NovaAta(2, 2);

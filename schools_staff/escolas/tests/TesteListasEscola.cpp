@@ -441,9 +441,9 @@ TEST_F(ListasEscola, ItensDeUmaEscolaNovaNaoCalamOEventoDasTransacoesSeguintes)
     BancoTeste::EsperarAte([] { return false; }, 300);
     const int antes = recargas;
     const int escola = Incluir(QStringLiteral("OUTRA"), 0, 0);
+    ASSERT_TRUE(BancoTeste::EsperarAte([&] { return recargas > antes; })) << "the school alone posted the event";
     BancoTeste::EsperarAte([] { return false; }, 300);
     const int depoisDaEscola = recargas;
-    ASSERT_GT(depoisDaEscola, antes);
     ASSERT_TRUE(Logica().PersistirItem(Abastecimentos, escola, 6));
     EXPECT_TRUE(BancoTeste::EsperarAte([&] { return recargas > depoisDaEscola; }))
         << "a link saved alone, in a transaction of its own, posts the event";
