@@ -18,27 +18,6 @@
 #include <QTableView>
 #include <QTreeWidget>
 
-bool EscolherLinha(QTableView* grade, const QString& texto)
-{
-    QAbstractItemModel* modelo = grade->model();
-    for (int i = 0; modelo && i < modelo->rowCount(); ++i)
-        for (int c = 0; c < modelo->columnCount(); ++c)
-            if (modelo->index(i, c).data().toString() == texto) {
-                grade->setCurrentIndex(modelo->index(i, c));
-                return true;
-            }
-    QStringList linhas;
-    for (int i = 0; modelo && i < modelo->rowCount(); ++i) {
-        QStringList celulas;
-        for (int c = 0; c < modelo->columnCount(); ++c)
-            celulas << modelo->index(i, c).data().toString();
-        linhas << celulas.join(" / ");
-    }
-    ADD_FAILURE() << grade->objectName().toStdString() << " has no row showing " << texto.toStdString()
-                  << "; it shows " << linhas.join(" | ").toStdString();
-    return false;
-}
-
 void Marcar(QWidget* janela, const char* lista, const QString& texto)
 {
     auto* arvore = Controle<QTreeWidget>(janela, lista);

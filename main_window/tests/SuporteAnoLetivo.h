@@ -16,10 +16,6 @@ class QWidget;
 class TGradeConsulta;
 class TUIPrincipal;
 
-// Makes current the first cell of the grid whose text is `texto`; false
-// (and the test failed) when no cell holds it.
-bool EscolherLinha(QTableView* grade, const QString& texto);
-
 // The next search window of class T: the row holding `texto` chosen in its
 // grid, then OK.
 template <class T>

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
 
@@ -176,4 +177,40 @@ QString InicioComDocumentos::PaginaImpressa()
 {
     QFile arquivo(CaminhoExportFile());
     return arquivo.open(QIODevice::ReadOnly) ? Win1252::Decodificar(arquivo.readAll()) : QString();
+}
+
+bool EscolherLinha(QTableView* grade, const QString& texto)
+{
+    QAbstractItemModel* modelo = grade->model();
+    for (int i = 0; modelo && i < modelo->rowCount(); ++i)
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            if (modelo->index(i, c).data().toString() == texto) {
+                grade->setCurrentIndex(modelo->index(i, c));
+                return true;
+            }
+    QStringList linhas;
+    for (int i = 0; modelo && i < modelo->rowCount(); ++i) {
+        QStringList celulas;
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            celulas << modelo->index(i, c).data().toString();
+        linhas << celulas.join(" / ");
+    }
+    ADD_FAILURE() << grade->objectName().toStdString() << " has no row showing " << texto.toStdString()
+                  << "; it shows " << linhas.join(" | ").toStdString();
+    return false;
+}
+
+// The installed Custom.config names a diary model, as an installer writes it.
+void InformarModeloDiario(const QString& custom)
+{
+    QFile entrada(custom);
+    ASSERT_TRUE(entrada.open(QIODevice::ReadOnly));
+    QByteArray texto = entrada.readAll();
+    entrada.close();
+    texto.replace("<MODELO ID=\"\"/>", "<MODELO ID=\"PICOREDO\"/>");
+    QFile saida(custom);
+    ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    saida.write(texto);
+    saida.close();
+    TLGConfiguracoes::Instancia()->LerCustomConfig();
 }

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QTableView;
 class TLGPrincipal;
 class TUIPrincipal;
 
@@ -43,6 +44,11 @@ void SemearEscolaCurso(const QString& banco, const TSementeCurso& semente = {});
 // The message texts and, in brackets, the dialogs shown, in order.
 QStringList Textos();
 TUIPrincipal* JanelaPrincipal();
+// Makes current the first cell of the grid whose text is `texto`; false
+// (and the test failed) when no cell holds it.
+bool EscolherLinha(QTableView* grade, const QString& texto);
+// The installed Custom.config names a diary model, as an installer writes it.
+void InformarModeloDiario(const QString& custom);
 
 class Inicio : public ::testing::Test {
 protected:

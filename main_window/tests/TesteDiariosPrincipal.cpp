@@ -42,21 +42,6 @@ QByteArray Diario()
         "</BIMESTRE></BIMESTRES></DIARIO>\n</DIARIOELETRONICO>\n");
 }
 
-// The installed Custom.config names a diary model.
-void InformarModeloDiario(const QString& custom)
-{
-    QFile entrada(custom);
-    ASSERT_TRUE(entrada.open(QIODevice::ReadOnly));
-    QByteArray texto = entrada.readAll();
-    entrada.close();
-    texto.replace("<MODELO ID=\"\"/>", "<MODELO ID=\"PICOREDO\"/>");
-    QFile saida(custom);
-    ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    saida.write(texto);
-    saida.close();
-    TLGConfiguracoes::Instancia()->LerCustomConfig();
-}
-
 // Answers the file dialog with the file.
 void EscolherArquivo(const QString& arquivo)
 {

@@ -156,26 +156,12 @@ void SemearDocumentos(const QString& banco)
              "AND DESCRICAOACAO = 'Imprimir'");
 }
 
-// Makes current the first cell of the grid that reads `texto`.
-bool Linha(QTableView* grade, const QString& texto)
-{
-    QAbstractItemModel* modelo = grade->model();
-    for (int i = 0; modelo && i < modelo->rowCount(); ++i)
-        for (int c = 0; c < modelo->columnCount(); ++c)
-            if (modelo->index(i, c).data().toString() == texto) {
-                grade->setCurrentIndex(modelo->index(i, c));
-                return true;
-            }
-    ADD_FAILURE() << grade->objectName().toStdString() << " has no row reading " << texto.toStdString();
-    return false;
-}
-
 // The next search window of class T: the row reading `texto`, then OK.
 template <class T>
 void Buscar(const char* grade, const QString& texto)
 {
     NaJanela<T>([grade, texto](T* busca) {
-        Linha(Controle<QTableView>(busca, grade), texto);
+        EscolherLinha(Controle<QTableView>(busca, grade), texto);
         Clicar(busca, "BtnOk");
     });
 }
@@ -207,21 +193,6 @@ QByteArray Diario()
         "<DISCIPLINAS><DISCIPLINA><ID>1</ID><TIPO>PRINCIPAL</TIPO><NOME>LÍNGUA PORTUGUESA</NOME></DISCIPLINA></DISCIPLINAS>"
         "<BIMESTRES><BIMESTRE IMPORTADO=\"FALSE\"><ID>1</ID><NOME>1º BIMESTRE</NOME><AULASDADAS>8</AULASDADAS>"
         "</BIMESTRE></BIMESTRES></DIARIO>\n</DIARIOELETRONICO>\n");
-}
-
-// The installed Custom.config names a diary model, as an installer writes it.
-void InformarModeloDiario(const QString& custom)
-{
-    QFile entrada(custom);
-    ASSERT_TRUE(entrada.open(QIODevice::ReadOnly));
-    QByteArray texto = entrada.readAll();
-    entrada.close();
-    texto.replace("<MODELO ID=\"\"/>", "<MODELO ID=\"PICOREDO\"/>");
-    QFile saida(custom);
-    ASSERT_TRUE(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    saida.write(texto);
-    saida.close();
-    TLGConfiguracoes::Instancia()->LerCustomConfig();
 }
 
 void Liberar()
@@ -308,7 +279,7 @@ public:  // the cases of the table use them
             TGradeConsulta* grade = consulta->Grade();
             BancoTeste::EsperarAte([grade] { return grade->model() && grade->model()->rowCount() > 0; });
             grade->Dados()->BuscarTodos();
-            Linha(grade, linha);
+            EscolherLinha(grade, linha);
         }
         return consulta;
     }
@@ -548,7 +519,7 @@ TEST_F(DocumentosJanelas, CadaJanelaQueImprimeDeixaODocumentoUsavelComElaAberta)
              ASSERT_NE(consulta, nullptr);
              Escolher(consulta, "CboVisoes", TUIConsultaHistoricos::kVisaoSeries);
              BancoTeste::EsperarAte([consulta] { return consulta->Grade()->model()->rowCount() > 0; });
-             Linha(consulta->Grade(), QStringLiteral("ANA"));
+             EscolherLinha(consulta->Grade(), QStringLiteral("ANA"));
              t.PelaConsulta(consulta, QStringLiteral("ActModelo%1Serie").arg(modelo));
          }},
         {"staff document model, from the staff query (not modal)",
