@@ -106,7 +106,7 @@ void Identificacao(C& c, const TDadosTurma& t, const TEscola& escola)
     c.Inteiro(QStringLiteral("TIPO REGISTRO"), 20);
     if (escola.CodigoEscolaInep() > 0)
         c.Inteiro(QStringLiteral("CODIGO ESCOLA INEP"), escola.CodigoEscolaInep());
-    c.Texto(QStringLiteral("CODIGO TURMA ENTIDADE"), QString::number(t.Codigo));
+    c.Texto(QStringLiteral("CODIGO TURMA ENTIDADE"), Registro20::CodigoNoArquivo(t.Tipo, t.Codigo));
     c.InteiroVazio(QStringLiteral("CODIGO TURMA INEP"));
     c.Texto(QStringLiteral("NOME"), t.Nome);
     const QString rotulo = QStringLiteral("Identificação - Tipo de mediação");
@@ -332,6 +332,18 @@ void SemEscolarizacao(C& c, const TDadosTurma& t, const TEscola& escola, TTurmaC
 }  // namespace
 
 namespace Registro20 {
+
+QString CodigoNoArquivo(int tipoTurma, int codigoTurma)
+{
+    switch (tipoTurma) {
+    case EnTipoTurma::TipoTurmaAEE:
+        return QStringLiteral("AEE") + QString::number(codigoTurma);
+    case EnTipoTurma::TipoTurmaComplementar:
+        return QStringLiteral("COMP") + QString::number(codigoTurma);
+    default:
+        return QString::number(codigoTurma);
+    }
+}
 
 bool LocalDiferenciadoValido(int localDiferenciado, const TEscola& escola)
 {

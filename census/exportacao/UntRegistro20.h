@@ -34,6 +34,14 @@ public:
 };
 
 namespace Registro20 {
+// The code a class goes by in the file ("CODIGO TURMA ENTIDADE" of its
+// record 20 and of the records 50 and 60 that name it; tipoTurma as
+// EnTipoTurma). Regular, AEE and complementary classes are numbered by
+// tables of their own, so their bare numbers meet: a school's regular
+// class 1 and its AEE class 1 would be one class to the census and to an
+// import of the file. A regular class keeps its bare number (the import
+// finds its minutes by it); the others carry their kind before it.
+QString CodigoNoArquivo(int tipoTurma, int codigoTurma);
 // The critic of a class whose differentiated place the school's operating
 // places do not allow (tipoTurma as EnTipoTurma).
 void CriticarLocalDiferenciado(int codigoTurma, int localDiferenciado, TListaCriticas& criticas, int tipoTurma);

@@ -7,6 +7,7 @@
 #include "EnumModulos.h"
 #include "UntConstrutorRegistro.h"
 #include "UntConsultasCenso.h"
+#include "UntRegistro20.h"
 
 using C = TConstrutorRegistro;
 
@@ -90,7 +91,8 @@ TRegistro50* TRegistro50::Preencher(const TVinculoProfessorTurma& v, const TEsco
         c.Inteiro(QStringLiteral("CODIGO ESCOLA INEP"), escola.CodigoEscolaInep());
     c.Texto(QStringLiteral("CODIGO PESSOA ENTIDADE"), QStringLiteral("PROF") + QString::number(servidor.Codigo()));
     c.InteiroOuVazio(QStringLiteral("CODIGO INEP"), servidor.CodigoProfessorInep(), servidor.CodigoProfessorInep() <= 0);
-    c.Texto(QStringLiteral("CODIGO TURMA ENTIDADE"), QString::number(v.CodigoTurma()));
+    c.Texto(QStringLiteral("CODIGO TURMA ENTIDADE"),
+            Registro20::CodigoNoArquivo(v.TipoTurma(), v.CodigoTurma()));
     c.InteiroVazio(QStringLiteral("CODIGO TURMA INEP"));
     Funcao(c, v, escola);
     const auto f = v.FuncaoProfessor();

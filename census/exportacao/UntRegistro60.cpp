@@ -8,6 +8,7 @@
 #include "EnumTipoTurma.h"
 #include "UntConstrutorRegistro.h"
 #include "UntConsultasCenso.h"
+#include "UntRegistro20.h"
 
 using C = TConstrutorRegistro;
 
@@ -134,7 +135,7 @@ TRegistro60* TRegistro60::Preencher(const TAluno& aluno, int codigoTurma, IConsu
         c.Inteiro(QStringLiteral("CODIGO ESCOLA INEP"), escola.CodigoEscolaInep());
     c.Texto(QStringLiteral("CODIGO PESSOA ENTIDADE"), QStringLiteral("ALU") + QString::number(aluno.CodigoAluno()));
     c.InteiroOuVazio(QStringLiteral("CODIGO INEP"), aluno.CodigoAlunoInep(), aluno.CodigoAlunoInep() <= 0);
-    c.Texto(QStringLiteral("CODIGO TURMA ENTIDADE"), QString::number(codigoTurma));
+    c.Texto(QStringLiteral("CODIGO TURMA ENTIDADE"), Registro20::CodigoNoArquivo(tipoTurma, codigoTurma));
     c.InteiroVazio(QStringLiteral("CODIGO TURMA INEP"));
     c.InteiroVazio(QStringLiteral("CODIGO MATRICULA"));
     if (regular)

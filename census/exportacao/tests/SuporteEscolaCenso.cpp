@@ -37,7 +37,7 @@ void CursoDaEscola(int escola)
              {{"E", escola}});
 }
 
-int EscolaComPessoas()
+int EscolaComPessoas(const TCodigosTurmas& turmas)
 {
     const int escola = NovaEscola(1);
     const TParametros e{{"E", escola}};
@@ -74,23 +74,27 @@ int EscolaComPessoas()
     }
     Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, CODIGOTIPOMEDIACAO, NOME, HORAINICIAL, "
              "MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDASEGUNDA, LOCALDIFERENCIADO, TURMAMULTI) "
-             "VALUES (10, :E, 1, 1, '1A', '07', '00', '11', '00', 'SIM', 0, 'NÃO')",
-             e);
+             "VALUES (:T, :E, 1, 1, '1A', '07', '00', '11', '00', 'SIM', 0, 'NÃO')",
+             {{"T", turmas.Regular}, {"E", escola}});
     Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA, CODIGOSERVIDOR) "
-             "VALUES (10, 1, 41)");
-    Executar("INSERT INTO TABTURMAPROFESSOR (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) VALUES (10, 41, 41)");
+             "VALUES (:T, 1, 41)",
+             {{"T", turmas.Regular}});
+    Executar("INSERT INTO TABTURMAPROFESSOR (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) VALUES (:T, 41, 41)",
+             {{"T", turmas.Regular}});
     Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, NOME, CODIGOTIPOMEDIACAO, HORAINICIAL, "
              "MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDATERCA, LOCALDIFERENCIADO) "
-             "VALUES (20, :E, 'AEE', 1, '13', '00', '14', '00', 'SIM', 0)",
-             e);
+             "VALUES (:T, :E, 'AEE', 1, '13', '00', '14', '00', 'SIM', 0)",
+             {{"T", turmas.AEE}, {"E", escola}});
     Executar("INSERT INTO TABTURMASAEEPROFESSORES (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) "
-             "VALUES (20, 42, 42)");
-    for (int turma : {30, 31}) {
+             "VALUES (:T, 42, 42)",
+             {{"T", turmas.AEE}});
+    for (int i = 0; i < 2; ++i) {
+        const int turma = turmas.Complementares[i];
         Executar("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOTURMA, CODIGOESCOLA, NOME, CODIGOTIPOMEDIACAO, "
                  "HORAINICIAL, MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDAQUARTA, LOCALDIFERENCIADO) "
                  "VALUES (:T, :E, :N, 1, :H, '00', :F, '00', 'SIM', 0)",
-                 {{"T", turma}, {"E", escola}, {"N", QStringLiteral("COMP %1").arg(turma)},
-                  {"H", turma == 30 ? "14" : "16"}, {"F", turma == 30 ? "15" : "17"}});
+                 {{"T", turma}, {"E", escola}, {"N", QStringLiteral("COMP %1").arg(30 + i)},
+                  {"H", i == 0 ? "14" : "16"}, {"F", i == 0 ? "15" : "17"}});
         // Choral singing, of the census vocabulary every new database holds.
         Executar("INSERT INTO TABATIVIDADESTURMASCOMP (CODIGOTURMACOMP, CODIGOTIPOATIVIDADE) VALUES (:T, 11002)",
                  {{"T", turma}});
@@ -104,19 +108,21 @@ int EscolaComPessoas()
         Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA, CODIGOALUNOINEP, NOMEMAE, "
                  "SEXO, COR, NACIONALIDADE, CODIGOPAISORIGEM, CODIGONATURALIDADE, CODIGOPAIS, CEP, CODIGOMUNICIPIO, "
                  "ZONARESIDENCIA, LOCALIZACAODIFERENCIADA, JUSTIFICATIVAFALTADOCUMENTO, UTILIZATRANSPORTE, "
-                 "ESCOLARIZACAOOUTROESPACO, POSSUIDEFICIENCIA) VALUES (:A, :N, '2012-05-01', 10, :INEP, "
+                 "ESCOLARIZACAOOUTROESPACO, POSSUIDEFICIENCIA) VALUES (:A, :N, '2012-05-01', :T, :INEP, "
                  "'ANA PEREIRA', 'MASCULINO', 'BRANCA', 'BRASILEIRA', 76, 3509502, 76, '13083-970', 3509502, "
                  "'URBANA', 7, 1, 'NÃO', 1, :D)",
-                 {{"A", aluno}, {"N", QStringLiteral("ALUNO NUMERO %1").arg(aluno == 1 ? "UM" : "DOIS")},
+                 {{"A", aluno}, {"T", turmas.Regular},
+                  {"N", QStringLiteral("ALUNO NUMERO %1").arg(aluno == 1 ? "UM" : "DOIS")},
                   {"INEP", QStringLiteral("12345678901%1").arg(aluno)}, {"D", aluno == 1 ? 1 : 0}});
-        Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, 10, 'MATRICULADO')",
-                 {{"A", aluno}});
+        Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, 'MATRICULADO')",
+                 {{"A", aluno}, {"T", turmas.Regular}});
     }
     Executar("INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (1, 6)");
     Executar("INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (1, 12)");
     Executar("INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (1, 9)");
-    Executar("INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (1, 20, 'MATRICULADO')");
-    for (int turma : {30, 31})
+    Executar("INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (1, :T, 'MATRICULADO')",
+             {{"T", turmas.AEE}});
+    for (int turma : turmas.Complementares)
         Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (1, :T, 'MATRICULADO')",
                  {{"T", turma}});
     return escola;

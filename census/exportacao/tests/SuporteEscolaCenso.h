@@ -15,12 +15,20 @@ int NovaEscola(int situacao, const QString& nome = QStringLiteral("ESCOLA MUNICI
 // The 2019 calendar, a fundamental course of one series (census stage 14)
 // linked to the school, and its mathematics (area 3).
 void CursoDaEscola(int escola);
+// The codes of the school's classes. Each kind of class is numbered by a
+// table of its own: a new installation gives its first regular, AEE and
+// complementary classes the same code 1.
+struct TCodigosTurmas {
+    int Regular = 10;
+    int AEE = 20;
+    int Complementares[2] = {30, 31};
+};
 // A school in activity (NovaEscola(1)) with the people and classes of a whole
-// file; its code. The manager (41) teaches the regular class 10; 42 the AEE
-// class 20 and the complementary classes 30 and 31. Student 1 is in all four
-// classes, with a need, the "none" resource and an AEE service; student 2
-// only in the regular class. Nobody has a census code but the students.
-int EscolaComPessoas();
+// file; its code. The manager (41) teaches the regular class (10); 42 the AEE
+// class (20) and the complementary classes (30 and 31). Student 1 is in all
+// four classes, with a need, the "none" resource and an AEE service; student
+// 2 only in the regular class. Nobody has a census code but the students.
+int EscolaComPessoas(const TCodigosTurmas& turmas = {});
 // The school's building, services and census lists, written into its rows
 // so that its record 10 has no critic and an answer in every list the
 // census asks of a school in activity (a council of its regulation,

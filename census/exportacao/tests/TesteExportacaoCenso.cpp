@@ -278,8 +278,8 @@ TEST_F(TesteEscolaEmAtividade, LinhasDaEscolaEDasTurmasSemATurmaDependente)
     TUsoLogica<TLGExportacaoCensoInicial> inicial;
     inicial->Preparar(*escola, m_layout, m_pasta.filePath("CENSO.txt"));
     ASSERT_TRUE(inicial->MontarLinhas());
-    EXPECT_EQ(Linhas(*inicial->DataSet()), (QStringList{"00", "10", "20:10", "20:11", "20:20", "30", "30", "30", "30",
-                                                        "60:10", "60:10", "60:20", "60:11", "60:12"}))
+    EXPECT_EQ(Linhas(*inicial->DataSet()), (QStringList{"00", "10", "20:10", "20:11", "20:AEE20", "30", "30", "30",
+                                                        "30", "60:10", "60:10", "60:AEE20", "60:11", "60:12"}))
         << "the dependent class goes through its principal one; its student's link names his own class";
     EXPECT_EQ(inicial->Alunos().size(), 4u) << "the student who left class 10 is not sent";
 

@@ -125,6 +125,7 @@ TEST(Registro20, TurmasLimpasDeCadaTipoSaemComAsColunasDoLayout)
     EXPECT_EQ(aee.Textos(), QStringList());
     EXPECT_EQ(NomesCampos(*aee.Registro), colunas);
     EXPECT_EQ(aee.Campo("ATENDIMENTO AEE"), "ATENDIMENTO AEE=1");
+    EXPECT_EQ(aee.Campo("CODIGO TURMA ENTIDADE"), "CODIGO TURMA ENTIDADE=AEE12") << "apart from regular class 12";
     EXPECT_EQ(aee.Campo("MODALIDADE"), "MODALIDADE=(vazio)");
     EXPECT_EQ(aee.Campo("DISCIPLINAS 3.MATEMATICA"), "DISCIPLINAS 3.MATEMATICA=(vazio)");
 
@@ -140,6 +141,7 @@ TEST(Registro20, TurmasLimpasDeCadaTipoSaemComAsColunasDoLayout)
     EXPECT_EQ(comp.Textos(), QStringList());
     EXPECT_EQ(NomesCampos(*comp.Registro), colunas);
     EXPECT_EQ(comp.Campo("ATENDIMENTO ATIVIDADE COMPLEMENTAR"), "ATENDIMENTO ATIVIDADE COMPLEMENTAR=1");
+    EXPECT_EQ(comp.Campo("CODIGO TURMA ENTIDADE"), "CODIGO TURMA ENTIDADE=COMP12");
     EXPECT_EQ(comp.Campo("CODIGO ATIVIDADE 1"), "CODIGO ATIVIDADE 1=11");
     EXPECT_EQ(comp.Campo("CODIGO ATIVIDADE 6"), "CODIGO ATIVIDADE 6=16") << "eight activities, six sent";
 }

@@ -2,7 +2,10 @@
 // installation: the export takes it with no critic, the import with no
 // critic either, and every table of what the file carries (the school and
 // its census lists, the staff with their courses, the manager, the students
-// with their needs and resources) reads the same in both databases.
+// with their needs, resources and AEE services) reads the same in both
+// databases. The school's classes of the three kinds are numbered apart, or
+// alike as a new installation numbers them: either way each class is one
+// class in the file, and each enrolment names its own.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsEscola.h"
@@ -20,11 +23,24 @@
 #include "UntLGExportacaoCensoInicial.h"
 #include "UntLGImportacaoCenso.h"
 
+#include <QFile>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class IdaEVoltaEscola : public TesteImportacao {
+struct TNumeracao {
+    const char* Nome;
+    EscolaCenso::TCodigosTurmas Turmas;
+};
+
+void PrintTo(const TNumeracao& numeracao, std::ostream* saida)
+{
+    *saida << numeracao.Nome;
+}
+
+class IdaEVoltaEscola : public TesteImportacao, public ::testing::WithParamInterface<TNumeracao> {
 protected:
     void SetUp() override
     {
@@ -52,7 +68,7 @@ protected:
     // through the coordinator as the export window does.
     QString Exportar()
     {
-        const int codigo = EscolaCenso::EscolaComPessoas();
+        const int codigo = EscolaCenso::EscolaComPessoas(GetParam().Turmas);
         EscolaCenso::InfraestruturaCompleta(codigo);
         const QString arquivo = m_pasta.filePath(QStringLiteral("ESCOLA.txt"));
         TUsoLogica<TLGExportacaoCenso> coordenador;
@@ -60,6 +76,39 @@ protected:
         Dialogos::LimparExibidos();
         coordenador->ExportarCensoInicial(*escola, CaminhoLayoutCensoInicial(), arquivo);
         return arquivo;
+    }
+
+    // The file's class lines each with a code of its own, and student 1's
+    // enrolment lines naming, in file order, his regular, AEE and two
+    // complementary classes.
+    static void ConferirCodigosDasTurmas(const QString& arquivo)
+    {
+        QFile arquivoCenso(arquivo);
+        ASSERT_TRUE(arquivoCenso.open(QIODevice::ReadOnly));
+        QHash<QString, QString> tipoPorCodigo;  // the class's code → its kind
+        QStringList codigos;
+        QStringList turmasDoAluno;
+        for (const QByteArray& texto : arquivoCenso.readAll().split('\n')) {
+            const QStringList valores = QString::fromLatin1(texto.trimmed()).split(QLatin1Char('|'));
+            if (valores.first() != QLatin1String("20") && valores.first() != QLatin1String("60"))
+                continue;
+            const ArquivoImportacao::TLinha linha(valores.first(), valores);
+            if (linha.Codigo() == QLatin1String("20")) {
+                const QString codigo = linha.Valor(QStringLiteral("CODIGO TURMA ENTIDADE"));
+                codigos << codigo;
+                for (const char* tipo : {"ESCOLARIZACAO", "AEE", "ATIVIDADE COMPLEMENTAR"})
+                    if (linha.Valor(QStringLiteral("ATENDIMENTO ") + QLatin1String(tipo)) == QLatin1String("1"))
+                        tipoPorCodigo.insert(codigo, QLatin1String(tipo));
+            } else if (linha.Codigo() == QLatin1String("60")
+                       && linha.Valor(QStringLiteral("CODIGO PESSOA ENTIDADE")) == QLatin1String("ALU1")) {
+                turmasDoAluno << tipoPorCodigo.value(linha.Valor(QStringLiteral("CODIGO TURMA ENTIDADE")));
+            }
+        }
+        EXPECT_EQ(codigos.size(), 4);
+        EXPECT_EQ(QSet<QString>(codigos.begin(), codigos.end()).size(), codigos.size())
+            << "class codes: " << codigos.join(' ').toStdString();
+        EXPECT_EQ(turmasDoAluno,
+                  (QStringList{"ESCOLARIZACAO", "AEE", "ATIVIDADE COMPLEMENTAR", "ATIVIDADE COMPLEMENTAR"}));
     }
 
     // A database of its own made from the schema, its administrator logged
@@ -84,7 +133,7 @@ protected:
     }
 };
 
-TEST_F(IdaEVoltaEscola, EscolaExportadaVoltaIgualNumaInstalacaoVaziaSemCriticaDosDoisLados)
+TEST_P(IdaEVoltaEscola, EscolaExportadaVoltaIgualNumaInstalacaoVaziaSemCriticaDosDoisLados)
 {
     const QString arquivo = Exportar();
     ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo})
@@ -105,13 +154,22 @@ TEST_F(IdaEVoltaEscola, EscolaExportadaVoltaIgualNumaInstalacaoVaziaSemCriticaDo
          {"TABESCOLA 35000001", "TABESCOLAEQUIPAMENTO 35000001", "TABESCOLASCONSELHOS 35000001",
           "TABESCOLASMATERIAISCULTURAIS 35000001", "TABESCOLASREDESLOCAIS 35000001", "GESTOR 35000001",
           "TABSERVIDORES MARIA DA SILVA", "TABPROFESSORCURSOSUPERIOR JOANA SOUZA", "TABALUNO ALUNO NUMERO UM",
-          "TABALUNONECESSIDADE ALUNO NUMERO UM", "TABALUNOSRECURSOS ALUNO NUMERO UM", "TABALUNO ALUNO NUMERO DOIS"})
+          "TABALUNONECESSIDADE ALUNO NUMERO UM", "TABALUNOSRECURSOS ALUNO NUMERO UM",
+          "TABALUNOSTIPOSAEE ALUNO NUMERO UM", "TABALUNO ALUNO NUMERO DOIS"})
         EXPECT_TRUE(comparacao.Comparados.contains(QString::fromUtf8(comparado)))
             << comparado << " in " << comparacao.Comparados.join(" | ").toStdString();
     EXPECT_EQ(BancoTeste::ValorConfirmado(destino, QStringLiteral("SELECT S.NOME FROM TABESCOLA E JOIN TABSERVIDORES S "
                                                                   "ON S.CODIGOSERVIDOR = E.CODIGOGESTOR"))
                   .toString(),
               QStringLiteral("MARIA DA SILVA"));
+    ConferirCodigosDasTurmas(arquivo);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Numeracoes, IdaEVoltaEscola,
+    ::testing::Values(TNumeracao{"Distintas", {10, 20, {30, 31}}},
+                      // As a new installation numbers them: the first class of each kind is 1.
+                      TNumeracao{"ComoNumaInstalacaoNova", {1, 1, {1, 2}}}),
+    [](const ::testing::TestParamInfo<TNumeracao>& info) { return std::string(info.param.Nome); });
 
 }  // namespace
