@@ -1,5 +1,6 @@
 #include "SuporteAnoLetivo.h"
 
+#include "ClsAbrirDocumento.h"
 #include "ClsConjuntoDados.h"
 #include "ClsDialogos.h"
 #include "DialogosTeste.h"
@@ -7,16 +8,32 @@
 #include "UntUICadastroEventos.h"
 #include "UntLGPrincipal.h"
 #include "UntUIPrincipal.h"
+#include "UntUIVisualizadorDocumento.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
+#include <QWindow>
+
+#include <cmath>
 
 bool EscolherLinha(QTableView* grade, const QString& texto)
 {
@@ -74,6 +91,275 @@ void Evento(QWidget* calendario, int mes, int dia, const QString& tipo, const ch
     Clicar(calendario, botao);
 }
 
+void DigitarNaGrade(QTableWidget* grade, int linha, int coluna, const QString& texto, Qt::Key saida)
+{
+    const auto editorAberto = [grade]() -> QWidget* {
+        return grade->indexWidget(grade->currentIndex());
+    };
+    grade->setFocus();
+    grade->setCurrentCell(linha, coluna);
+    if (!editorAberto())
+        QTest::keyClick(grade, Qt::Key_F2);
+    QWidget* editor = editorAberto();
+    if (!editor) {
+        ADD_FAILURE() << grade->objectName().toStdString() << ": F2 opens no editor in cell " << linha << ","
+                      << coluna;
+        return;
+    }
+    // A concept is typed into the line of its list.
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    QWidget* linhaTexto = combo ? combo->lineEdit() : editor;
+    if (!linhaTexto) {
+        ADD_FAILURE() << "the editor of cell " << linha << "," << coluna << " takes no text";
+        return;
+    }
+    QTest::keyClick(linhaTexto, Qt::Key_A, Qt::ControlModifier);
+    Teclar(linhaTexto, texto);
+    QTest::keyClick(editor, saida);
+    QApplication::processEvents();
+    const QTableWidgetItem* item = grade->item(linha, coluna);
+    EXPECT_EQ(item ? item->text() : QString(), texto)
+        << grade->objectName().toStdString() << " cell " << linha << "," << coluna << " after typing; messages: "
+        << Mensagens().join(" | ").toStdString();
+}
+
+const QList<TNotaDigitada>& NotasDigitadas()
+{
+    const QString ana = QStringLiteral("ANA BEATRIZ SOUZA");
+    const QString bruno = QStringLiteral("BRUNO COSTA LIMA");
+    const QString carla = QStringLiteral("CARLA DIAS MOURA");
+    const QString quintoA = QStringLiteral("5º ANO A");
+    const QString quintoB = QStringLiteral("5º ANO B");
+    const QString portugues = QStringLiteral("LÍNGUA PORTUGUESA");
+    const QString matematica = QStringLiteral("MATEMÁTICA");
+    // Each value different, so a grade read from the wrong period,
+    // discipline or student shows. Ana passes, Carla fails, Bruno leaves
+    // the fifth year B after the first semester.
+    static const QList<TNotaDigitada> notas = {
+        {ana, quintoA, portugues, 1, QStringLiteral("8,0"), 2},
+        {ana, quintoA, matematica, 1, QStringLiteral("7,5"), 1},
+        {ana, quintoA, portugues, 2, QStringLiteral("9,0"), 3},
+        {ana, quintoA, matematica, 2, QStringLiteral("6,5"), 2},
+        {carla, quintoA, portugues, 1, QStringLiteral("4,0"), 10},
+        {carla, quintoA, matematica, 1, QStringLiteral("3,5"), 7},
+        {carla, quintoA, portugues, 2, QStringLiteral("5,0"), 6},
+        {carla, quintoA, matematica, 2, QStringLiteral("4,5"), 8},
+        {bruno, quintoB, portugues, 1, QStringLiteral("7,0"), 3},
+        {bruno, quintoB, matematica, 1, QStringLiteral("6,0"), 5},
+    };
+    return notas;
+}
+
+TResultadoDigitado ResultadoDigitado(const QString& aluno, const QString& turma, const QString& disciplina)
+{
+    TResultadoDigitado resultado;
+    double soma = 0;
+    int periodos = 0;
+    for (const TNotaDigitada& n : NotasDigitadas())
+        if (n.Aluno == aluno && n.Turma == turma && n.Disciplina == disciplina) {
+            soma += QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(n.Nota);
+            resultado.Faltas += n.Faltas;
+            ++periodos;
+        }
+    // The course's formula: the average of its two semesters.
+    if (periodos == 2)
+        resultado.Media = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(soma / 2, 'f', 1);
+    return resultado;
+}
+
+namespace {
+bool LerNumero(QString texto, double& valor)
+{
+    bool ok = false;
+    valor = texto.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok;
+}
+}  // namespace
+
+bool MesmaNota(const QString& gravada, const QString& esperada)
+{
+    double g = 0;
+    double e = 0;
+    if (LerNumero(esperada, e))
+        return LerNumero(gravada, g) && std::abs(g - e) < 0.0005;
+    return gravada.trimmed() == esperada.trimmed();
+}
+
+QString TextoDaPagina(const QString& html)
+{
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+QString Trecho(const QString& texto, const QString& inicio, const QStringList& fins)
+{
+    const int i = texto.indexOf(inicio);
+    if (i < 0)
+        return QString();
+    const int comeco = i + int(inicio.size());
+    int fim = int(texto.size());
+    for (const QString& f : fins)
+        if (const int j = texto.indexOf(f, comeco); j >= 0 && j < fim)
+            fim = j;
+    return texto.mid(comeco, fim - comeco);
+}
+
+bool MostraNota(const QString& texto, const QString& nota)
+{
+    double esperado = 0;
+    if (!LerNumero(nota, esperado))
+        return texto.contains(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(nota))));
+    // A grade is shown with its decimals, a count without.
+    const bool decimal = nota.contains(QLatin1Char(','));
+    static const QRegularExpression numero(QStringLiteral("\\d+(,\\d+)?"));
+    for (const QRegularExpressionMatch& m : numero.globalMatch(texto)) {
+        double lido = 0;
+        if (m.captured(1).isEmpty() != decimal && LerNumero(m.captured(0), lido) && std::abs(lido - esperado) < 0.0005)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Every dialog the run answers is shown as the program shows it: modal (the
+// seam runs it with exec()), so a window it holds takes no input.
+class TDialogosModais : public QObject {
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            if (auto* dialogo = qobject_cast<QDialog*>(objeto);
+                dialogo && dialogo->isWindow() && dialogo->windowModality() == Qt::NonModal)
+                dialogo->setWindowModality(Qt::ApplicationModal);
+        return false;
+    }
+};
+
+QList<TUIVisualizadorDocumento*> JanelasDocumento()
+{
+    QList<TUIVisualizadorDocumento*> janelas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* janela = qobject_cast<TUIVisualizadorDocumento*>(w); janela && janela->isVisible())
+            janelas << janela;
+    return janelas;
+}
+
+// A click on the window's button as the window system delivers it.
+void ClicarPelaTela(QWidget* janela, const char* botao)
+{
+    auto* b = Controle<QAbstractButton>(janela, botao);
+    QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, b->mapTo(janela, b->rect().center()));
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+void AnoLetivo::SetUp()
+{
+    InicioComDocumentos::SetUp();
+    AbridorDocumentos::Definir([this](const QUrl& url) {
+        m_abertos << url;
+        return false;
+    });
+    m_modal = std::make_unique<TDialogosModais>();
+    QApplication::instance()->installEventFilter(m_modal.get());
+}
+
+void AnoLetivo::TearDown()
+{
+    QApplication::instance()->removeEventFilter(m_modal.get());
+    for (TUIVisualizadorDocumento* janela : JanelasDocumento())
+        janela->close();
+    InicioComDocumentos::TearDown();
+}
+
+QString AnoLetivo::UsarDocumento(QWidget* abridor)
+{
+    QString texto;
+    ConferirSemParar([&] { texto = UsarJanelaDocumento(abridor); });
+    return texto;
+}
+
+QString AnoLetivo::UsarJanelaDocumento(QWidget* abridor)
+{
+    BancoTeste::EsperarAte([] { return !JanelasDocumento().isEmpty(); }, 2000);
+    const QList<TUIVisualizadorDocumento*> abertas = JanelasDocumento();
+    if (abertas.size() != 1) {
+        ADD_FAILURE() << abertas.size() << " document windows open, one expected; messages: "
+                      << Mensagens().join(" | ").toStdString();
+        for (TUIVisualizadorDocumento* janela : abertas)
+            janela->close();
+        return QString();
+    }
+    const int mensagens = int(Mensagens().size());
+    QPointer<TUIVisualizadorDocumento> janela = abertas.first();
+    const QString titulo = janela->windowTitle();
+    SCOPED_TRACE(titulo.toStdString());
+    auto* pagina = Controle<QTextBrowser>(janela, "TxtDocumento");
+    const QString texto = pagina->toPlainText().simplified();
+    // Smaller than its page, as a user may leave it: the page scrolls.
+    janela->resize(760, 360);
+    QApplication::processEvents();
+    QScrollBar* barra = pagina->verticalScrollBar();
+    EXPECT_GT(barra->maximum(), 0) << "the page fits the window: nothing to scroll";
+    QWindow* tela = janela->windowHandle();
+    QTest::mouseClick(tela, Qt::LeftButton, {}, pagina->viewport()->mapTo(janela, QPoint(20, 20)));
+    QTest::keyClick(tela, Qt::Key_PageDown);
+    EXPECT_GT(barra->value(), 0) << "Page Down did not scroll the page";
+    QTest::keyClick(tela, Qt::Key_End);
+    EXPECT_EQ(barra->value(), barra->maximum()) << "End did not reach the page's end";
+
+    const QString pdf =
+        QDir(BancoTeste::PastaTemporaria()).filePath(QStringLiteral("documento%1.pdf").arg(++m_pdfs));
+    Responder<QFileDialog>([pdf](QFileDialog* dialogo) {
+        EXPECT_EQ(dialogo->objectName(), QStringLiteral("DlgSalvarPdf"));
+        dialogo->selectFile(pdf);
+        return int(QDialog::Accepted);
+    });
+    ClicarPelaTela(janela, "BtnSalvarPdf");
+    if (Dialogos::RespostasPendentes() > 0) {
+        ADD_FAILURE() << "\"Salvar como PDF\" took no click";
+        Dialogos::LimparRespostas();
+    }
+    QFile arquivo(pdf);
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly) && arquivo.read(4) == "%PDF") << pdf.toStdString();
+
+    if (janela)
+        ClicarPelaTela(janela, "BtnFechar");
+    BancoTeste::EsperarAte([&janela] { return !janela || !janela->isVisible(); }, 1000);
+    if (janela && janela->isVisible()) {
+        ADD_FAILURE() << "\"Fechar\" did not close the document window";
+        janela->close();
+    }
+    if (abridor)
+        EXPECT_TRUE(abridor->isVisible()) << "the document's opener was closed with it";
+    EXPECT_EQ(Mensagens().mid(mensagens), QStringList());
+    return texto;
+}
+
+namespace {
+int Falhas()
+{
+    return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+}  // namespace
+
+void AnoLetivo::ConferirSemParar(const std::function<void()>& conferencia)
+{
+    const int antes = Falhas();
+    try {
+        conferencia();
+    } catch (const TControleAusente&) {
+        // Already recorded with the control's name.
+    }
+    m_falhasSemParar += Falhas() - antes;
+}
+
+bool AnoLetivo::FalhouNoPasso() const
+{
+    return Falhas() - m_falhasAntesDoPasso > m_falhasSemParar;
+}
+
 void AnoLetivo::ExecutarPassos(const QList<QPair<const char*, TPasso>>& passos)
 {
     const char* falhou = nullptr;
@@ -83,13 +369,23 @@ void AnoLetivo::ExecutarPassos(const QList<QPair<const char*, TPasso>>& passos)
             continue;
         }
         SCOPED_TRACE(nome);
+        m_falhasAntesDoPasso = Falhas();
+        m_falhasSemParar = 0;
         try {
             (this->*passo)();
         } catch (const TControleAusente&) {
             // Already recorded with the control's name.
         }
-        if (HasFailure())
+        // Every document the step opened was used and closed by it.
+        for (TUIVisualizadorDocumento* janela : JanelasDocumento()) {
+            ADD_FAILURE() << "step \"" << nome << "\" left the document window \""
+                          << janela->windowTitle().toStdString() << "\" open";
+            janela->close();
+        }
+        if (FalhouNoPasso())
             falhou = nome;
+        else if (m_falhasSemParar > 0)
+            std::printf("[ ano letivo ] %s: %d checks failed\n", nome, m_falhasSemParar);
         else
             std::printf("[ ano letivo ] %s\n", nome);
     }
@@ -174,6 +470,89 @@ QStringList AnoLetivo::Valores(QWidget* consulta, const char* campo)
     for (int i = 0; i < dados->rowCount(); ++i)
         valores << dados->Valor(i, QString::fromLatin1(campo)).toString();
     return valores;
+}
+
+namespace {
+
+// The rows of a LIST of fields joined by "|", one row a line.
+QList<QStringList> Linhas(const QVariant& lista)
+{
+    QList<QStringList> linhas;
+    for (const QString& linha : lista.toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        linhas << linha.split(QLatin1Char('|'));
+    return linhas;
+}
+
+const QString kCelulasAta = QStringLiteral(
+    "SELECT LIST(X, ASCII_CHAR(10)) FROM (SELECT T.NOME || '|' || L.NOMEALUNO || '|' || D.NOME || '|' || "
+    "COALESCE(TRIM(N.NOTA), '') || '|' || COALESCE(TRIM(N.FALTA), '') || '|' || COALESCE(TRIM(D.CARGAHORARIA), '') "
+    "|| '|' || COALESCE(L.RESULTADOFINAL, '') AS X FROM TABATA A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
+    "JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = A.CODIGOCALENDARIO JOIN TABALUNOATA L ON L.CODIGOATA = "
+    "A.CODIGOATA JOIN TABDISCIPLINAATA D ON D.CODIGOATA = A.CODIGOATA LEFT JOIN TABNOTAATA N ON N.CODIGOALUNOATA = "
+    "L.CODIGOALUNOATA AND N.CODIGODISCIPLINAATA = D.CODIGODISCIPLINAATA WHERE TRIM(K.ANOLETIVO) = '%1' AND "
+    "L.CODIGOALUNOATAPRINCIPAL IS NULL)");
+const QString kCelulasHistorico = QStringLiteral(
+    "SELECT LIST(X, ASCII_CHAR(10)) FROM (SELECT H.NOMEALUNO || '|' || COALESCE(S.NOMESERIE, '') || '|' || DH.NOME "
+    "|| '|' || COALESCE(TRIM(DH.NOTA), '') || '|' || COALESCE(TRIM(DH.FALTA), '') || '|' || "
+    "COALESCE(TRIM(DH.CARGAHORARIA), '') AS X FROM TABHISTORICO H JOIN TABSERIEHISTORICO S ON S.CODIGOHISTORICO = "
+    "H.CODIGOHISTORICO JOIN TABDISCIPLINAHISTORICO DH ON DH.CODIGOSERIEHISTORICO = S.CODIGOSERIEHISTORICO WHERE "
+    "H.TIPO = 'HISTORICO' AND TRIM(S.ANOLETIVO) = '%1')");
+
+}  // namespace
+
+void AnoLetivo::ConferirAtaEHistoricos(const QString& turma, const QStringList& alunos, const QString& ano)
+{
+    // class|student|discipline → grade, absences, workload, result
+    QMap<QString, QStringList> ata;
+    for (const QStringList& c : Linhas(Banco(kCelulasAta.arg(ano))))
+        if (c.size() == 7 && c[0] == turma)
+            ata.insert(c[1] + '|' + c[2], c.mid(3));
+    QMap<QString, QStringList> historico;  // student|discipline → grade, absences, workload
+    for (const QStringList& c : Linhas(Banco(kCelulasHistorico.arg(ano))))
+        if (c.size() == 6)
+            historico.insert(c[0] + '|' + c[2], c.mid(3));
+    QStringList disciplinas;
+    for (const TNotaDigitada& n : NotasDigitadas())
+        if (n.Turma == turma && !disciplinas.contains(n.Disciplina))
+            disciplinas << n.Disciplina;
+    for (const QString& aluno : alunos)
+        for (const QString& disciplina : disciplinas) {
+            SCOPED_TRACE((turma + " " + ano + ": " + aluno + ", " + disciplina).toStdString());
+            const TResultadoDigitado esperado = ResultadoDigitado(aluno, turma, disciplina);
+            const QString chave = aluno + '|' + disciplina;
+            const QStringList celula = ata.value(chave);
+            if (celula.size() != 4) {
+                ADD_FAILURE() << "the minutes have no cell; they hold: " << ata.keys().join(", ").toStdString();
+                continue;
+            }
+            EXPECT_TRUE(MesmaNota(celula[0], esperado.Media))
+                << "minutes grade " << celula[0].toStdString() << ", typed average " << esperado.Media.toStdString();
+            EXPECT_EQ(celula[1], QString::number(esperado.Faltas)) << "minutes absences";
+            const QStringList linha = historico.value(chave);
+            if (linha.size() != 3) {
+                ADD_FAILURE() << "the school record has no row; it holds: "
+                              << historico.keys().join(", ").toStdString();
+                continue;
+            }
+            EXPECT_TRUE(MesmaNota(linha[0], esperado.Media))
+                << "record grade " << linha[0].toStdString() << ", typed average " << esperado.Media.toStdString();
+            EXPECT_EQ(linha[1], QString::number(esperado.Faltas)) << "record absences";
+            EXPECT_GT(linha[2].toInt(), 0) << "record workload " << linha[2].toStdString();
+            EXPECT_EQ(linha[2], celula[2]) << "the record's workload is the minutes' column's";
+        }
+}
+
+QStringList AnoLetivo::NotasGuardadas(const QString& ano) const
+{
+    QStringList celulas;
+    for (const QStringList& c : Linhas(Banco(kCelulasAta.arg(ano))))
+        if (c.size() == 7 && !c[3].isEmpty() && c[3] != QLatin1String("-"))
+            celulas << QStringLiteral("ata|") + c.mid(0, 5).join('|');
+    for (const QStringList& c : Linhas(Banco(kCelulasHistorico.arg(ano))))
+        if (c.size() == 6 && !c[3].isEmpty() && c[3] != QLatin1String("-"))
+            celulas << QStringLiteral("histórico|") + c.join('|');
+    celulas.sort();
+    return celulas;
 }
 
 QVariant AnoLetivo::Banco(const QString& sql) const

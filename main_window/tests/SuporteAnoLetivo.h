@@ -8,10 +8,15 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class QTableView;
+class QTableWidget;
 class QWidget;
 class TGradeConsulta;
 class TUIPrincipal;
@@ -41,11 +46,59 @@ void DigitarData(QWidget* janela, const char* campo, const QString& texto);
 void Evento(QWidget* calendario, int mes, int dia, const QString& tipo, const char* botao,
             const QString& inicio = QString(), const QString& fim = QString());
 
+// Types into a cell of a grade grid as a user does: the cell made current,
+// its editor opened with F2 (unless making the cell current opened it), the
+// old text selected and replaced key by key, the cell left with `saida`
+// (Tab or Enter). Fails when no editor opens or the cell does not keep what
+// was typed.
+void DigitarNaGrade(QTableWidget* grade, int linha, int coluna, const QString& texto, Qt::Key saida = Qt::Key_Tab);
+
+// A grade and the absences the run types for a student of a class, in a
+// discipline and a period, through one of the grade windows.
+struct TNotaDigitada {
+    QString Aluno;
+    QString Turma;
+    QString Disciplina;
+    int Periodo = 1;  // its order: 1 or 2
+    QString Nota;     // as typed: a decimal comma, or a concept
+    int Faltas = 0;
+};
+// Every grade the year's run types.
+const QList<TNotaDigitada>& NotasDigitadas();
+// What the typed grades give a student in a discipline of the class: the
+// average of the periods (decimal comma, the calendar's one decimal; empty
+// while a period has none) and the sum of the absences.
+struct TResultadoDigitado {
+    QString Media;
+    int Faltas = 0;
+};
+TResultadoDigitado ResultadoDigitado(const QString& aluno, const QString& turma, const QString& disciplina);
+// A stored grade ("8.5", "8,500", "A") is the expected one ("8,5", "A").
+bool MesmaNota(const QString& gravada, const QString& esperada);
+// The page's text with its tags and entities gone and its blanks made one.
+QString TextoDaPagina(const QString& html);
+// The part of `texto` after `inicio`, up to the first of `fins` after it.
+QString Trecho(const QString& texto, const QString& inicio, const QStringList& fins);
+// Whether the text shows the number (with a decimal comma, whatever its
+// decimals) or the concept as a word of its own.
+bool MostraNota(const QString& texto, const QString& nota);
+
 class AnoLetivo : public InicioComDocumentos {
 public:  // the test body names the steps
+    // The desktop of the run has no program for pages: every printed
+    // document opens in the program's own document window. The dialogs the
+    // run answers are modal, as the program shows them.
+    void SetUp() override;
+    void TearDown() override;
     using TPasso = void (AnoLetivo::*)();
     // Runs the steps in order; after a failure, the rest only say so.
     void ExecutarPassos(const QList<QPair<const char*, TPasso>>& passos);
+    // Checks of what the year's documents and records hold: their failures
+    // fail the test, but the steps after still run, since none of them
+    // depends on what these checks read.
+    void ConferirSemParar(const std::function<void()>& conferencia);
+    // Whether the running step has failed in a way that stops the run.
+    bool FalhouNoPasso() const;
 
     // The steps, in the order of the year.
     void PrimeiroUso();
@@ -95,6 +148,23 @@ public:  // the test body names the steps
     // The grid's values of the field, every row fetched.
     static QStringList Valores(QWidget* consulta, const char* campo);
 
+    // The document window the last print opened, used as a secretary does
+    // while its opener (when given) is still open: clicked, scrolled with
+    // the keyboard, saved as PDF and closed, every input through the
+    // window system (a window a modal one holds takes none). Returns the
+    // page's text.
+    QString UsarDocumento(QWidget* abridor = nullptr);
+    QString UsarJanelaDocumento(QWidget* abridor);
+
+    // The minutes of the class's year and each student's school record
+    // entry of that year against the grades the run typed: every student
+    // named, every discipline's grade, absences and workload.
+    void ConferirAtaEHistoricos(const QString& turma, const QStringList& alunos, const QString& ano);
+    // The grade cells the minutes and records of the year hold, one line
+    // each (minutes: class, student, discipline, grade, absences; record:
+    // student, series, discipline, grade, absences, workload), sorted.
+    QStringList NotasGuardadas(const QString& ano) const;
+
     // What the database holds, as another workstation reads it.
     QVariant Banco(const QString& sql) const;
     int Contar(const QString& sql) const { return Banco(sql).toInt(); }
@@ -103,4 +173,11 @@ public:  // the test body names the steps
 
     QString m_banco;
     QString m_segundoBanco;
+    // The documents saved as PDF so far.
+    int m_pdfs = 0;
+    // The failures of the running step: when it began, and those of its
+    // checks that do not stop the run.
+    int m_falhasAntesDoPasso = 0;
+    int m_falhasSemParar = 0;
+    std::unique_ptr<QObject> m_modal;
 };

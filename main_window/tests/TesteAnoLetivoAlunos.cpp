@@ -139,6 +139,10 @@ void AnoLetivo::Alunos()
     EXPECT_GT(m_abertos.size(), documentos) << "the enrolment form was opened";
     EXPECT_TRUE(PaginaImpressa().contains("ANA BEATRIZ SOUZA") || PaginaImpressa().contains("BRUNO COSTA LIMA") ||
                 PaginaImpressa().contains("CARLA DIAS MOURA"));
+    const QString ficha = UsarDocumento(alunos);
+    EXPECT_TRUE(ficha.contains("ANA BEATRIZ SOUZA") || ficha.contains("BRUNO COSTA LIMA") ||
+                ficha.contains("CARLA DIAS MOURA"))
+        << ficha.toStdString();
 
     // Bruno relocated to the other class of the series.
     QWidget* turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");

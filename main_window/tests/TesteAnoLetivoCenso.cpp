@@ -52,16 +52,19 @@ void EscolherArquivo(const QString& arquivo)
 }
 
 // The export window of the side menu's button, on the database's school,
-// saving to the file; the boxes the export shows then take the answers.
+// saving to the file; the boxes the export shows then take the answers, and
+// what the export opened is used while the window is still open.
 void Exportar(QWidget* principal, const char* botao, const QString& arquivo,
-              const QList<int>& respostas = {})
+              const QList<int>& respostas = {}, const std::function<void(QWidget*)>& depois = {})
 {
-    NaJanela<TUIExportacaoCenso>([arquivo, respostas](TUIExportacaoCenso* j) {
+    NaJanela<TUIExportacaoCenso>([arquivo, respostas, depois](TUIExportacaoCenso* j) {
         EXPECT_EQ(Controle<QLineEdit>(j, "EdtEscola")->text(), QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO"));
         EscolherArquivo(arquivo);
         for (const int resposta : respostas)
             Dialogos::EnfileirarResposta(resposta);
         Clicar(j, "BtnOk");
+        if (depois)
+            depois(j);
         Clicar(j, "BtnCancelar");
     });
     Controle<QToolButton>(principal, botao)->click();
@@ -168,12 +171,15 @@ void AnoLetivo::Censo()
     // The first export: the registrations typed so far lack what the census
     // asks, the file is not written and the critics report says what.
     const int documentos = m_abertos.size();
-    Exportar(Principal(), "BtnExportacaoCensoInicial", inicial, {Dialogos::BotaoSim});  // see the critics now
+    QString criticas;
+    Exportar(Principal(), "BtnExportacaoCensoInicial", inicial, {Dialogos::BotaoSim},  // see the critics now
+             [this, &criticas](QWidget* exportacao) { criticas = UsarDocumento(exportacao); });
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(), QStringList("Ocorreram erros durante a validação dos dados. Não foi possível gerar o "
                                             "arquivo de exportação. \nDeseja visualizar os erros agora?"));
     EXPECT_FALSE(QFileInfo::exists(inicial));
     ASSERT_EQ(m_abertos.size(), documentos + 1) << "the critics report was opened";
+    EXPECT_TRUE(criticas.contains(QStringLiteral("Cadastro de alunos"))) << criticas.toStdString();
     const QString relatorio = QString(PaginaImpressa()).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified();
     for (const char* trecho : {"ESCOLA MUNICIPAL MONTEIRO LOBATO - 35012345", "Cadastro de escolas", "Campo: CEP",
                                "Campo: Credencial pública", "Cadastro de servidores", "Campo: CPF",
@@ -293,7 +299,7 @@ void AnoLetivo::Censo()
     Aplicacao::RedefinirTermino();
     m_segundoBanco = BancoTeste::NovoArquivo();
     PrimeiroUsoEm(m_segundoBanco);
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(FalhouNoPasso());
     // Its census dates, which the import checks the students' birth dates by.
     DatasDoCenso(Principal());
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
@@ -332,7 +338,7 @@ void AnoLetivo::Censo()
 
     // Back to the school's own database, where the year goes on.
     Entrar(m_banco);
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(FalhouNoPasso());
     MensagensNovas();
 }
 

@@ -1,6 +1,6 @@
 // Step 7, first half: the final results. Ana's and Carla's come from their
 // grades, so the result window refuses Carla; Ana's report card; Bruno,
-// whose class has no grades, promoted through the batch window, that
+// whose class has his first semester only, promoted through the batch window, that
 // promotion cancelled, then transferred and that transfer cancelled too.
 #include "SuporteAnoLetivo.h"
 
@@ -55,6 +55,7 @@ void AnoLetivo::ResultadosFinais()
     EXPECT_EQ(MensagensNovas(), QStringList());
     ASSERT_EQ(m_abertos.size(), documentos + 1) << "the report card was opened";
     EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("ANA BEATRIZ SOUZA")));
+    EXPECT_TRUE(UsarDocumento(alunos).contains(QStringLiteral("ANA BEATRIZ SOUZA")));
 
     // Bruno, the one student still studying, promoted from the batch window.
     NaJanela<TUIGerarResultadoFinalAlunos>([](TUIGerarResultadoFinalAlunos* j) {
@@ -89,7 +90,7 @@ void AnoLetivo::ResultadosFinais()
             << movimento.toStdString() << " cancelled";
     };
     cancelar(QStringLiteral("PROMOVIDO"));
-    if (HasFailure())
+    if (FalhouNoPasso())
         return;
 
     // Bruno transferred to a school outside the system, then the transfer

@@ -122,7 +122,7 @@ void AnoLetivo::Turmas()
                   QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"));
     OferecerCurso(QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
                   QStringLiteral("ATIVIDADE COMPLEMENTAR"));
-    if (HasFailure())
+    if (FalhouNoPasso())
         return;
 
     QWidget* turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
