@@ -32,6 +32,7 @@
 #include <QTextDocumentFragment>
 #include <QTreeWidget>
 #include <QWindow>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -219,6 +220,71 @@ bool MostraNota(const QString& texto, const QString& nota)
     return false;
 }
 
+const TNoXml& TNoXml::Filho(const QString& nome) const
+{
+    static const TNoXml vazio;
+    for (const TNoXml& filho : Filhos)
+        if (filho.Nome == nome)
+            return filho;
+    return vazio;
+}
+
+QList<TNoXml> TNoXml::Todos(const QString& nome) const
+{
+    QList<TNoXml> nos;
+    for (const TNoXml& filho : Filhos)
+        if (filho.Nome == nome)
+            nos << filho;
+    return nos;
+}
+
+TNoXml LerXml(const QString& arquivo)
+{
+    QFile entrada(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << arquivo.toStdString();
+        return {};
+    }
+    QXmlStreamReader leitor(&entrada);
+    QList<TNoXml> pilha{TNoXml{}};
+    while (!leitor.atEnd()) {
+        switch (leitor.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            TNoXml no;
+            no.Nome = leitor.name().toString();
+            for (const QXmlStreamAttribute& a : leitor.attributes())
+                no.Atributos.insert(a.name().toString(), a.value().toString());
+            pilha << no;
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            pilha.last().Texto += leitor.text().toString();
+            break;
+        case QXmlStreamReader::EndElement: {
+            TNoXml no = pilha.takeLast();
+            no.Texto = no.Texto.trimmed();
+            pilha.last().Filhos << no;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (leitor.hasError() || pilha.size() != 1 || pilha.first().Filhos.size() != 1) {
+        ADD_FAILURE() << arquivo.toStdString() << " is not well formed: " << leitor.errorString().toStdString();
+        return {};
+    }
+    return pilha.first().Filhos.first();
+}
+
+void EscolherArquivoNoDialogo(const QString& arquivo)
+{
+    Responder<QFileDialog>([arquivo](QFileDialog* dialogo) {
+        dialogo->selectFile(arquivo);
+        return int(QDialog::Accepted);
+    });
+}
+
 namespace {
 
 // Every dialog the run answers is shown as the program shows it: modal (the
@@ -298,9 +364,11 @@ QString AnoLetivo::UsarJanelaDocumento(QWidget* abridor)
     auto* pagina = Controle<QTextBrowser>(janela, "TxtDocumento");
     const QString texto = pagina->toPlainText().simplified();
     // Smaller than its page, as a user may leave it: the page scrolls.
-    janela->resize(760, 360);
-    QApplication::processEvents();
     QScrollBar* barra = pagina->verticalScrollBar();
+    for (int altura = 360; altura >= 120 && (altura == 360 || barra->maximum() == 0); altura -= 40) {
+        janela->resize(640, altura);
+        QApplication::processEvents();
+    }
     EXPECT_GT(barra->maximum(), 0) << "the page fits the window: nothing to scroll";
     QWindow* tela = janela->windowHandle();
     QTest::mouseClick(tela, Qt::LeftButton, {}, pagina->viewport()->mapTo(janela, QPoint(20, 20)));
@@ -540,6 +608,84 @@ void AnoLetivo::ConferirAtaEHistoricos(const QString& turma, const QStringList& 
             EXPECT_GT(linha[2].toInt(), 0) << "record workload " << linha[2].toStdString();
             EXPECT_EQ(linha[2], celula[2]) << "the record's workload is the minutes' column's";
         }
+}
+
+namespace {
+// A grade as one text whatever its form: "7,00", "7.000" and "7,0" alike.
+QString NotaNormal(const QString& nota)
+{
+    double valor = 0;
+    return LerNumero(nota, valor) ? QString::number(valor, 'f', 1) : nota.trimmed();
+}
+}  // namespace
+
+void AnoLetivo::ConferirArquivoTransferencia(const QString& arquivo, const QString& aluno, const QString& turma,
+                                             const TAnosHistorico* historico)
+{
+    SCOPED_TRACE(arquivo.toStdString());
+    const TNoXml raiz = LerXml(arquivo);
+    EXPECT_EQ(raiz.Nome, QStringLiteral("EXPORTACAOALUNO"));
+    const QList<TNoXml> alunos = raiz.Filho(QStringLiteral("ALUNOS")).Todos(QStringLiteral("ALUNO"));
+    ASSERT_EQ(alunos.size(), 1);
+    const TNoXml& dados = alunos.first();
+    EXPECT_EQ(dados.Filho(QStringLiteral("DADOS"))[QStringLiteral("NOME")], aluno);
+
+    // The year he leaves: each period's grades, the disciplines known by
+    // their area's code.
+    const TNoXml& transferencia = dados.Filho(QStringLiteral("TRANSFERENCIA"));
+    QMap<QString, QString> disciplinas;
+    for (const TNoXml& d : transferencia.Filho(QStringLiteral("DISCIPLINAS")).Todos(QStringLiteral("DISCIPLINA")))
+        disciplinas.insert(d[QStringLiteral("CODIGOAREADISCIPLINA")], d[QStringLiteral("NOME")]);
+    QStringList lidas;
+    for (const TNoXml& b : transferencia.Filho(QStringLiteral("BIMESTRES")).Todos(QStringLiteral("BIMESTRE")))
+        for (const TNoXml& a : b.Filho(QStringLiteral("APROVEITAMENTOS")).Todos(QStringLiteral("APROVEITAMENTO")))
+            lidas << QStringLiteral("%1|%2|%3|%4")
+                         .arg(disciplinas.value(a.Atributos.value(QStringLiteral("CODIGOAREADISCIPLINA")), QStringLiteral("?")),
+                              b[QStringLiteral("CODIGOORDEM")], NotaNormal(a.Atributos.value(QStringLiteral("NOTA"))),
+                              a.Atributos.value(QStringLiteral("FALTAS")));
+    QStringList digitadas;
+    for (const TNotaDigitada& n : NotasDigitadas())
+        if (n.Aluno == aluno && n.Turma == turma)
+            digitadas << QStringLiteral("%1|%2|%3|%4").arg(n.Disciplina).arg(n.Periodo).arg(NotaNormal(n.Nota)).arg(n.Faltas);
+    lidas.sort();
+    digitadas.sort();
+    EXPECT_EQ(lidas, digitadas) << "the grades of the year he leaves";
+
+    if (!historico)
+        return;
+    QStringList anos;
+    for (const TNoXml& serie : dados.Filho(QStringLiteral("HISTORICO"))
+                                   .Filho(QStringLiteral("SERIESHISTORICO"))
+                                   .Todos(QStringLiteral("SERIEHISTORICO"))) {
+        const QString ano = serie[QStringLiteral("ANOLETIVO")];
+        anos << ano;
+        if (!historico->contains(ano))
+            continue;
+        QStringList linhas;
+        for (const TNoXml& d : serie.Filho(QStringLiteral("DISCIPLINASHISTORICO")).Todos(QStringLiteral("DISCIPLINAHISTORICO")))
+            linhas << QStringLiteral("%1|%2|%3").arg(d[QStringLiteral("NOME")], NotaNormal(d[QStringLiteral("NOTA")]),
+                                                     d[QStringLiteral("FALTA")]);
+        QStringList esperadas;
+        for (auto d = historico->value(ano).cbegin(); d != historico->value(ano).cend(); ++d)
+            esperadas << QStringLiteral("%1|%2|%3").arg(d.key(), NotaNormal(d.value().Media)).arg(d.value().Faltas);
+        linhas.sort();
+        esperadas.sort();
+        EXPECT_EQ(linhas, esperadas) << "the record's year " << ano.toStdString();
+    }
+    // Every year of his record with a result, as the database keeps it.
+    QStringList guardados = Banco(QStringLiteral("SELECT LIST(TRIM(S.ANOLETIVO), '|') FROM TABHISTORICO H JOIN "
+                                                 "TABSERIEHISTORICO S ON S.CODIGOHISTORICO = H.CODIGOHISTORICO WHERE "
+                                                 "H.TIPO = 'HISTORICO' AND H.NOMEALUNO = '%1' AND S.RESULTADOFINAL "
+                                                 "<> 'CURSANDO'")
+                                      .arg(aluno))
+                                .toString()
+                                .split('|', Qt::SkipEmptyParts);
+    for (auto ano = historico->cbegin(); ano != historico->cend(); ++ano)
+        if (!guardados.contains(ano.key()))
+            guardados << ano.key();
+    anos.sort();
+    guardados.sort();
+    EXPECT_EQ(anos, guardados) << "every year of the record";
 }
 
 QStringList AnoLetivo::NotasGuardadas(const QString& ano) const

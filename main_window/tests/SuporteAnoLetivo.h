@@ -7,6 +7,7 @@
 #include "SuportePrincipal.h"
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QPointer>
 #include <QString>
@@ -82,6 +83,27 @@ QString Trecho(const QString& texto, const QString& inicio, const QStringList& f
 // Whether the text shows the number (with a decimal comma, whatever its
 // decimals) or the concept as a word of its own.
 bool MostraNota(const QString& texto, const QString& nota);
+
+// An XML file read back as a tree: each element's name, attributes, text
+// and children, in file order.
+struct TNoXml {
+    QString Nome;
+    QMap<QString, QString> Atributos;
+    QString Texto;
+    QList<TNoXml> Filhos;
+    // The first child of that name (an empty node when there is none).
+    const TNoXml& Filho(const QString& nome) const;
+    // The children of that name.
+    QList<TNoXml> Todos(const QString& nome) const;
+    // The text of the first child of that name.
+    QString operator[](const QString& nome) const { return Filho(nome).Texto; }
+};
+// The root of the file; an empty node, and the test failed, when it cannot
+// be read or is not well formed.
+TNoXml LerXml(const QString& arquivo);
+
+// The next file dialog chooses the file.
+void EscolherArquivoNoDialogo(const QString& arquivo);
 
 class AnoLetivo : public InicioComDocumentos {
 public:  // the test body names the steps
@@ -164,6 +186,15 @@ public:  // the test body names the steps
     // each (minutes: class, student, discipline, grade, absences; record:
     // student, series, discipline, grade, absences, workload), sorted.
     QStringList NotasGuardadas(const QString& ano) const;
+
+    // The transfer file read back: one student of that name; the grades of
+    // the year he leaves, each typed in `turma` (period, discipline,
+    // absences) and nothing else; and, when `historico` is given, every
+    // year his school record holds with a result, each with the grades and
+    // absences given for its disciplines (year → discipline → result).
+    using TAnosHistorico = QMap<QString, QMap<QString, TResultadoDigitado>>;
+    void ConferirArquivoTransferencia(const QString& arquivo, const QString& aluno, const QString& turma,
+                                      const TAnosHistorico* historico = nullptr);
 
     // What the database holds, as another workstation reads it.
     QVariant Banco(const QString& sql) const;

@@ -349,13 +349,13 @@ void AnoLetivo::CensoFinal()
 {
     const QString final_ = QDir(BancoTeste::PastaTemporaria()).filePath(QStringLiteral("censo_final.txt"));
     // The minutes the closing left: Bruno, relocated, is in the fifth year
-    // B's with his result, and in the fifth year A's as relocated.
+    // B's as transferred, and in the fifth year A's as relocated.
     ASSERT_EQ(Banco("SELECT LIST(X, ' | ') FROM (SELECT T.NOME || ':' || L.NOMEALUNO || ':' || L.RESULTADOFINAL AS X "
                     "FROM TABATA A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA JOIN TABALUNOATA L ON "
                     "L.CODIGOATA = A.CODIGOATA ORDER BY T.NOME, L.NOMEALUNO)")
                   .toString(),
               QStringLiteral("5º ANO A:ANA BEATRIZ SOUZA:APROVADO | 5º ANO A:BRUNO COSTA LIMA:REMANEJADO | "
-                             "5º ANO A:CARLA DIAS MOURA:REPROVADO | 5º ANO B:BRUNO COSTA LIMA:PROMOVIDO"));
+                             "5º ANO A:CARLA DIAS MOURA:REPROVADO | 5º ANO B:BRUNO COSTA LIMA:TRANSFERIDO"));
     QWidget* atas = AbrirConsulta("ActAtas", "TUIConsultaAtas");
     ASSERT_NE(atas, nullptr);
     using TMatriculas = QList<QPair<QString, QString>>;  // student, enrolment code

@@ -1,9 +1,10 @@
 // Step 10: back on the school's database, the calendar of 2027 made through
-// the calendar window, the last students' decisions taken (Bruno's result,
-// Carla's place in the fifth year again) and the fundamental course's year
-// closed into the new calendar: Ana re-enrolled in the sixth year she was
-// pre-enrolled in, Carla in the fifth year's other class, Bruno, with no
-// place for next year, unlinked.
+// the calendar window, the last students' decisions taken (Bruno transferred
+// with his transfer file, Carla's place in the fifth year again) and the
+// fundamental course's year closed into the new calendar: Ana re-enrolled
+// in the sixth year she was pre-enrolled in, Carla in the fifth year's other
+// class, Bruno gone; every grade of the year still in its minutes and
+// records.
 #include "SuporteAnoLetivo.h"
 
 #include "DialogosTeste.h"
@@ -15,6 +16,7 @@
 #include "UntUIPreMatriculaAlunos.h"
 
 #include <QAction>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,19 +65,29 @@ void AnoLetivo::FinalizacaoAnoLetivo()
     ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABCALENDARIOS WHERE ANOLETIVO = '2027' AND DIAS = 230"), 1);
 
     // No student of the course may be left with the year open: Bruno, back
-    // in his class after the cancelled transfer, gets his result (a student
-    // still studying is promoted by hand; "APROVADO" comes from grades).
+    // in the fifth year B after the cancelled transfer, moves to another city
+    // in October. His transfer file is written at once, and read back holds
+    // the first semester he was given.
     QWidget* alunos = AbrirConsulta("ActAlunos", "TUIConsultaAlunos");
     ASSERT_NE(alunos, nullptr);
     ASSERT_TRUE(Selecionar(alunos, "NOME", QStringLiteral("BRUNO COSTA LIMA")));
-    NaJanela<TUICadastroGeraResultadoFinal>([](TUICadastroGeraResultadoFinal* j) {
-        Escolher(j, "CboResultadoFinal", QStringLiteral("PROMOVIDO"));
+    const QString transferencia = QDir(BancoTeste::PastaTemporaria()).filePath(QStringLiteral("bruno costa lima"));
+    NaJanela<TUICadastroGeraResultadoFinal>([transferencia](TUICadastroGeraResultadoFinal* j) {
+        Escolher(j, "CboResultadoFinal", QStringLiteral("TRANSFERIDO"));
+        Digitar(j, "MskDataTransferencia", QStringLiteral("15102026"));
+        Digitar(j, "EdtEscolaTransferencia", QStringLiteral("escola estadual de outra cidade"));
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // the transfer file now
+        EscolherArquivoNoDialogo(transferencia);
         Clicar(j, "BtnSalvar");
     });
     Controle<QAction>(alunos, "ActGerarResultadoFinal")->trigger();
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
-    EXPECT_EQ(MensagensNovas(), QStringList());
-    ASSERT_EQ(Banco("SELECT RESULTADOFINAL FROM TABALUNO WHERE NOME = 'BRUNO COSTA LIMA'").toString(), "PROMOVIDO");
+    EXPECT_EQ(MensagensNovas(), QStringList({"Deseja exportar a transferência do aluno agora?"}));
+    ASSERT_EQ(Banco("SELECT RESULTADOFINAL FROM TABALUNO WHERE NOME = 'BRUNO COSTA LIMA'").toString(), "TRANSFERIDO");
+    ConferirSemParar([&] {
+        ConferirArquivoTransferencia(transferencia + QStringLiteral(".transferencia"), QStringLiteral("BRUNO COSTA LIMA"),
+                                     QStringLiteral("5º ANO B"));
+    });
 
     // Carla, retained, takes the fifth year again next year.
     ASSERT_TRUE(Selecionar(alunos, "NOME", QStringLiteral("CARLA DIAS MOURA")));
@@ -90,6 +102,13 @@ void AnoLetivo::FinalizacaoAnoLetivo()
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(), QStringList());
     ASSERT_EQ(Banco("SELECT PREMATRICULADO FROM TABALUNO WHERE NOME = 'CARLA DIAS MOURA'").toString(), "SIM");
+
+    // Every grade the minutes and records of 2026 hold, before the closing.
+    const QStringList guardadas = NotasGuardadas(QStringLiteral("2026"));
+    ConferirSemParar([&] {
+        // Two classmates' minutes and records, two disciplines each.
+        EXPECT_EQ(guardadas.size(), 8) << guardadas.join('\n').toStdString();
+    });
 
     // The closing of the course, from the courses' window, into 2027; the
     // enrolment date is the new calendar's first day.
@@ -122,11 +141,24 @@ void AnoLetivo::FinalizacaoAnoLetivo()
                   .toString()
                   .trimmed(),
               "2027");
+    // The year's grades stay in its minutes and records: none lost, none
+    // changed; the fifth year A's still those the grids were given.
+    ConferirSemParar([&] {
+        EXPECT_EQ(NotasGuardadas(QStringLiteral("2026")), guardadas);
+        ConferirAtaEHistoricos(QStringLiteral("5º ANO A"), {QStringLiteral("ANA BEATRIZ SOUZA")}, QStringLiteral("2026"));
+        // The fifth year B's minutes, made by the closing: Bruno's row says
+        // he left, with the absences of his semester.
+        EXPECT_EQ(Banco("SELECT L.RESULTADOFINAL || '|' || L.DATASAIDA || '|' || TRIM(L.TOTALFALTA) FROM TABALUNOATA L "
+                        "JOIN TABATA A ON A.CODIGOATA = L.CODIGOATA JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
+                        "WHERE T.NOME = '5º ANO B' AND L.NOMEALUNO = 'BRUNO COSTA LIMA'")
+                      .toString(),
+                  QStringLiteral("TRANSFERIDO|2026-10-15|8"));
+    });
     EXPECT_EQ(Banco("SELECT LIST(LINHA, '|') FROM (SELECT A.NOME || ':' || COALESCE(A.ANOANTERIOR, '-') || ':' || "
                     "COALESCE(T.NOME, '-') || ':' || COALESCE(NULLIF(A.RESULTADOFINAL, ''), '-') || ':' || A.MATRICULADO AS LINHA "
                     "FROM TABALUNO A LEFT JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA ORDER BY A.NOME)")
                   .toString(),
-              QStringLiteral("ANA BEATRIZ SOUZA:APROVADO:6º ANO A:CURSANDO:SIM|BRUNO COSTA LIMA:PROMOVIDO:-:-:NÃO|"
+              QStringLiteral("ANA BEATRIZ SOUZA:APROVADO:6º ANO A:CURSANDO:SIM|BRUNO COSTA LIMA:TRANSFERIDO:-:-:NÃO|"
                              "CARLA DIAS MOURA:REPROVADO:5º ANO B:CURSANDO:SIM"));
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNO WHERE PREMATRICULADO = 'SIM'"), 0);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNOSTURMAS V JOIN TABALUNO A ON A.CODIGOALUNO = V.CODIGOALUNO "

@@ -1,6 +1,6 @@
 // Step 7, first half: the final results. Ana's and Carla's come from their
-// grades, so the result window refuses Carla; Ana's report card; Bruno,
-// whose class has his first semester only, promoted through the batch window, that
+// grades, so the result window refuses Carla; Ana's report card; Bruno, with
+// the first semester's grades only, promoted through the batch window, that
 // promotion cancelled, then transferred and that transfer cancelled too.
 #include "SuporteAnoLetivo.h"
 
