@@ -152,6 +152,48 @@ QStringList CamposCriticados(const QString& pagina)
     return campos;
 }
 
+// Ana's enrolment in the resource room and Carla's in the chess club, in
+// the census file: each class once, with a code no other class of the file
+// has, and each enrolment's line naming its class by that code; Ana's with
+// the kind of specialised service she was given.
+void ConferirMatriculasEspeciais(const QString& conteudo)
+{
+    const QStringList linhas = conteudo.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList codigos;     // of every class line
+    QMap<QString, QString> codigoTurma;  // class name → its code
+    for (const QString& linha : linhas.filter(QRegularExpression(QStringLiteral("^20\\|")))) {
+        const QStringList campos = linha.split('|');
+        codigos << campos.value(2);
+        codigoTurma.insert(campos.value(4), campos.value(2));
+    }
+    QStringList repetidos;
+    for (const QString& codigo : codigos)
+        if (codigos.count(codigo) > 1 && !repetidos.contains(codigo))
+            repetidos << codigo;
+    EXPECT_EQ(repetidos, QStringList()) << "class codes the file gives more than one class: "
+                                        << linhas.filter(QRegularExpression(QStringLiteral("^20\\|"))).join('\n').toStdString();
+    for (const auto& [turma, aluno, atendimentos] :
+         {std::tuple{"SALA DE RECURSOS", "ALU1", "0|0|0|0|0|0|0|0|0|0|1"}, std::tuple{"XADREZ", "ALU3", ""}}) {
+        SCOPED_TRACE(turma);
+        EXPECT_TRUE(codigoTurma.contains(QString::fromUtf8(turma))) << "the class's line is in the file";
+        const QStringList matriculas =
+            linhas.filter(QRegularExpression(QStringLiteral("^60\\|[^|]*\\|%1\\|[^|]*\\|%2\\|")
+                                                 .arg(QString::fromLatin1(aluno), codigoTurma.value(QString::fromUtf8(turma)))));
+        EXPECT_EQ(matriculas.size(), 1) << "the enrolment's line: " << matriculas.join('\n').toStdString();
+        if (matriculas.size() != 1)
+            continue;
+        // The eleven kinds of specialised service follow the class's census
+        // code, the enrolment's and the multi-stage class.
+        if (*atendimentos)
+            EXPECT_EQ(matriculas.first().split('|').mid(8, 11).join('|'), QString::fromLatin1(atendimentos))
+                << matriculas.first().toStdString();
+    }
+    // Two lines each: the regular class and the other one.
+    for (const char* aluno : {"ALU1", "ALU3"})
+        EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^60\\|[^|]*\\|%1\\|").arg(QString::fromLatin1(aluno)))).size(), 2)
+            << aluno;
+}
+
 }  // namespace
 
 void AnoLetivo::Censo()
@@ -281,6 +323,7 @@ void AnoLetivo::Censo()
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNOSCENSO C JOIN TABESCOLA E ON E.CODIGOESCOLA = C.CODIGOESCOLA "
                      "WHERE C.CENSO = 1 AND E.NOME = 'ESCOLA MUNICIPAL MONTEIRO LOBATO'"),
                 3);
+    ConferirSemParar([&conteudo] { ConferirMatriculasEspeciais(conteudo); });
 
     // The final census reads the minutes of final results: while the
     // course's year is open it says so and writes nothing (the closed year's
