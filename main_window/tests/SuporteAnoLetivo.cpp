@@ -6,6 +6,7 @@
 #include "DialogosTeste.h"
 #include "NxqGradeConsulta.h"
 #include "UntUICadastroEventos.h"
+#include "UntUICadastroTurmas.h"
 #include "UntLGPrincipal.h"
 #include "UntUIPrincipal.h"
 #include "UntUIVisualizadorDocumento.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
@@ -686,6 +688,43 @@ void AnoLetivo::ConferirArquivoTransferencia(const QString& arquivo, const QStri
     anos.sort();
     guardados.sort();
     EXPECT_EQ(anos, guardados) << "every year of the record";
+}
+
+void AnoLetivo::ConferirMatriculados(const QStringList& turmas)
+{
+    QWidget* alunos = AbrirConsulta("ActAlunos", "TUIConsultaAlunos");
+    ASSERT_NE(alunos, nullptr);
+    const QStringList nomes = Valores(alunos, "NOME");
+    const QStringList turmasAlunos = Valores(alunos, "TURMA");
+    const QStringList matriculados = Valores(alunos, "MATRICULADO");
+    QWidget* consulta = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
+    ASSERT_NE(consulta, nullptr);
+    for (const QString& turma : turmas) {
+        SCOPED_TRACE(turma.toStdString());
+        QStringList naGrade;
+        for (int i = 0; i < nomes.size(); ++i)
+            if (turmasAlunos.value(i) == turma && matriculados.value(i) == QLatin1String("SIM"))
+                naGrade << nomes[i];
+        naGrade.sort();
+        ASSERT_TRUE(Selecionar(consulta, "NOME", turma));
+        QStringList naTurma;
+        QString contados;
+        NaJanela<TUICadastroTurmas>([&](TUICadastroTurmas* d) {
+            auto* lista = Controle<QTreeWidget>(d, "LstAlunos");
+            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                const QString movimento = lista->topLevelItem(i)->text(5);
+                if (movimento == QLatin1String("MATRICULADO") || movimento == QLatin1String("REMATRICULADO"))
+                    naTurma << lista->topLevelItem(i)->text(2);
+            }
+            contados = Controle<QLabel>(d, "LblTotalAlunosTurma")->text();
+            Clicar(d, "BtnCancelar");
+        });
+        Controle<QAction>(consulta, "ActVisualizar")->trigger();
+        naTurma.sort();
+        EXPECT_EQ(naTurma, naGrade) << "enrolled by the class window, and by the student grid";
+        EXPECT_EQ(contados, QString::number(naGrade.size())) << "the class window's count of enrolled students";
+    }
+    EXPECT_EQ(MensagensNovas(), QStringList());
 }
 
 QStringList AnoLetivo::NotasGuardadas(const QString& ano) const

@@ -187,6 +187,10 @@ public:  // the test body names the steps
     // student, series, discipline, grade, absences, workload), sorted.
     QStringList NotasGuardadas(const QString& ano) const;
 
+    // The class window of each class and the student grid name the same
+    // students as enrolled in it, and the class window counts them so.
+    void ConferirMatriculados(const QStringList& turmas);
+
     // The transfer file read back: one student of that name; the grades of
     // the year he leaves, each typed in `turma` (period, discipline,
     // absences) and nothing else; and, when `historico` is given, every

@@ -165,6 +165,10 @@ void AnoLetivo::FinalizacaoAnoLetivo()
                      "JOIN TABTURMA T ON T.CODIGOTURMA = V.CODIGOTURMA WHERE A.NOME = 'ANA BEATRIZ SOUZA' AND "
                      "T.NOME = '6º ANO A' AND V.DATAMOVIMENTO = '2027-02-01'"),
               1);
+    // The new year's classes and the student grid agree on who is where.
+    ConferirSemParar([this] {
+        ConferirMatriculados({QStringLiteral("5º ANO A"), QStringLiteral("5º ANO B"), QStringLiteral("6º ANO A")});
+    });
     // Last year's grades are gone from the new year's classes.
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABNOTA"), 0);
 }
