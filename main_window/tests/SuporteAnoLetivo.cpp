@@ -136,30 +136,30 @@ const QList<TNotaDigitada>& NotasDigitadas()
     const QString portugues = QStringLiteral("LÍNGUA PORTUGUESA");
     const QString matematica = QStringLiteral("MATEMÁTICA");
     // Each value different, so a grade read from the wrong period,
-    // discipline or student shows. Ana passes, Carla fails, Bruno leaves
-    // the fifth year B after the first semester.
+    // discipline, student or year shows. Ana passes, Carla fails, Bruno
+    // leaves the fifth year B after the first semester.
     static const QList<TNotaDigitada> notas = {
-        {ana, quintoA, portugues, 1, QStringLiteral("8,0"), 2},
-        {ana, quintoA, matematica, 1, QStringLiteral("7,5"), 1},
-        {ana, quintoA, portugues, 2, QStringLiteral("9,0"), 3},
-        {ana, quintoA, matematica, 2, QStringLiteral("6,5"), 2},
-        {carla, quintoA, portugues, 1, QStringLiteral("4,0"), 10},
-        {carla, quintoA, matematica, 1, QStringLiteral("3,5"), 7},
-        {carla, quintoA, portugues, 2, QStringLiteral("5,0"), 6},
-        {carla, quintoA, matematica, 2, QStringLiteral("4,5"), 8},
-        {bruno, quintoB, portugues, 1, QStringLiteral("7,0"), 3},
-        {bruno, quintoB, matematica, 1, QStringLiteral("6,0"), 5},
+        {2026, ana, quintoA, portugues, 1, QStringLiteral("8,0"), 2},
+        {2026, ana, quintoA, matematica, 1, QStringLiteral("7,5"), 1},
+        {2026, ana, quintoA, portugues, 2, QStringLiteral("9,0"), 3},
+        {2026, ana, quintoA, matematica, 2, QStringLiteral("6,5"), 2},
+        {2026, carla, quintoA, portugues, 1, QStringLiteral("4,0"), 10},
+        {2026, carla, quintoA, matematica, 1, QStringLiteral("3,5"), 7},
+        {2026, carla, quintoA, portugues, 2, QStringLiteral("5,0"), 6},
+        {2026, carla, quintoA, matematica, 2, QStringLiteral("4,5"), 8},
+        {2026, bruno, quintoB, portugues, 1, QStringLiteral("7,0"), 3},
+        {2026, bruno, quintoB, matematica, 1, QStringLiteral("6,0"), 5},
     };
     return notas;
 }
 
-TResultadoDigitado ResultadoDigitado(const QString& aluno, const QString& turma, const QString& disciplina)
+TResultadoDigitado ResultadoDigitado(const QString& aluno, const QString& turma, const QString& disciplina, int ano)
 {
     TResultadoDigitado resultado;
     double soma = 0;
     int periodos = 0;
     for (const TNotaDigitada& n : NotasDigitadas())
-        if (n.Aluno == aluno && n.Turma == turma && n.Disciplina == disciplina) {
+        if (n.Ano == ano && n.Aluno == aluno && n.Turma == turma && n.Disciplina == disciplina) {
             soma += QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(n.Nota);
             resultado.Faltas += n.Faltas;
             ++periodos;
@@ -583,12 +583,12 @@ void AnoLetivo::ConferirAtaEHistoricos(const QString& turma, const QStringList& 
             historico.insert(c[0] + '|' + c[2], c.mid(3));
     QStringList disciplinas;
     for (const TNotaDigitada& n : NotasDigitadas())
-        if (n.Turma == turma && !disciplinas.contains(n.Disciplina))
+        if (n.Ano == ano.toInt() && n.Turma == turma && !disciplinas.contains(n.Disciplina))
             disciplinas << n.Disciplina;
     for (const QString& aluno : alunos)
         for (const QString& disciplina : disciplinas) {
             SCOPED_TRACE((turma + " " + ano + ": " + aluno + ", " + disciplina).toStdString());
-            const TResultadoDigitado esperado = ResultadoDigitado(aluno, turma, disciplina);
+            const TResultadoDigitado esperado = ResultadoDigitado(aluno, turma, disciplina, ano.toInt());
             const QString chave = aluno + '|' + disciplina;
             const QStringList celula = ata.value(chave);
             if (celula.size() != 4) {
@@ -622,7 +622,7 @@ QString NotaNormal(const QString& nota)
 }  // namespace
 
 void AnoLetivo::ConferirArquivoTransferencia(const QString& arquivo, const QString& aluno, const QString& turma,
-                                             const TAnosHistorico* historico)
+                                             int ano, const TAnosHistorico* historico)
 {
     SCOPED_TRACE(arquivo.toStdString());
     const TNoXml raiz = LerXml(arquivo);
@@ -647,7 +647,7 @@ void AnoLetivo::ConferirArquivoTransferencia(const QString& arquivo, const QStri
                               a.Atributos.value(QStringLiteral("FALTAS")));
     QStringList digitadas;
     for (const TNotaDigitada& n : NotasDigitadas())
-        if (n.Aluno == aluno && n.Turma == turma)
+        if (n.Ano == ano && n.Aluno == aluno && n.Turma == turma)
             digitadas << QStringLiteral("%1|%2|%3|%4").arg(n.Disciplina).arg(n.Periodo).arg(NotaNormal(n.Nota)).arg(n.Faltas);
     lidas.sort();
     digitadas.sort();
@@ -659,20 +659,21 @@ void AnoLetivo::ConferirArquivoTransferencia(const QString& arquivo, const QStri
     for (const TNoXml& serie : dados.Filho(QStringLiteral("HISTORICO"))
                                    .Filho(QStringLiteral("SERIESHISTORICO"))
                                    .Todos(QStringLiteral("SERIEHISTORICO"))) {
-        const QString ano = serie[QStringLiteral("ANOLETIVO")];
-        anos << ano;
-        if (!historico->contains(ano))
+        const QString anoSerie = serie[QStringLiteral("ANOLETIVO")];
+        anos << anoSerie;
+        if (!historico->contains(anoSerie))
             continue;
         QStringList linhas;
         for (const TNoXml& d : serie.Filho(QStringLiteral("DISCIPLINASHISTORICO")).Todos(QStringLiteral("DISCIPLINAHISTORICO")))
             linhas << QStringLiteral("%1|%2|%3").arg(d[QStringLiteral("NOME")], NotaNormal(d[QStringLiteral("NOTA")]),
                                                      d[QStringLiteral("FALTA")]);
         QStringList esperadas;
-        for (auto d = historico->value(ano).cbegin(); d != historico->value(ano).cend(); ++d)
+        const QMap<QString, TResultadoDigitado> esperado = historico->value(anoSerie);
+        for (auto d = esperado.cbegin(); d != esperado.cend(); ++d)
             esperadas << QStringLiteral("%1|%2|%3").arg(d.key(), NotaNormal(d.value().Media)).arg(d.value().Faltas);
         linhas.sort();
         esperadas.sort();
-        EXPECT_EQ(linhas, esperadas) << "the record's year " << ano.toStdString();
+        EXPECT_EQ(linhas, esperadas) << "the record's year " << anoSerie.toStdString();
     }
     // Every year of his record with a result, as the database keeps it.
     QStringList guardados = Banco(QStringLiteral("SELECT LIST(TRIM(S.ANOLETIVO), '|') FROM TABHISTORICO H JOIN "
@@ -682,9 +683,9 @@ void AnoLetivo::ConferirArquivoTransferencia(const QString& arquivo, const QStri
                                       .arg(aluno))
                                 .toString()
                                 .split('|', Qt::SkipEmptyParts);
-    for (auto ano = historico->cbegin(); ano != historico->cend(); ++ano)
-        if (!guardados.contains(ano.key()))
-            guardados << ano.key();
+    for (auto dado = historico->cbegin(); dado != historico->cend(); ++dado)
+        if (!guardados.contains(dado.key()))
+            guardados << dado.key();
     anos.sort();
     guardados.sort();
     EXPECT_EQ(anos, guardados) << "every year of the record";

@@ -54,9 +54,11 @@ void Evento(QWidget* calendario, int mes, int dia, const QString& tipo, const ch
 // was typed.
 void DigitarNaGrade(QTableWidget* grade, int linha, int coluna, const QString& texto, Qt::Key saida = Qt::Key_Tab);
 
-// A grade and the absences the run types for a student of a class, in a
-// discipline and a period, through one of the grade windows.
+// A grade and the absences the run types for a student of a class in a
+// school year, in a discipline and a period, through one of the grade
+// windows.
 struct TNotaDigitada {
+    int Ano = 2026;
     QString Aluno;
     QString Turma;
     QString Disciplina;
@@ -73,7 +75,8 @@ struct TResultadoDigitado {
     QString Media;
     int Faltas = 0;
 };
-TResultadoDigitado ResultadoDigitado(const QString& aluno, const QString& turma, const QString& disciplina);
+TResultadoDigitado ResultadoDigitado(const QString& aluno, const QString& turma, const QString& disciplina,
+                                     int ano = 2026);
 // A stored grade ("8.5", "8,500", "A") is the expected one ("8,5", "A").
 bool MesmaNota(const QString& gravada, const QString& esperada);
 // The page's text with its tags and entities gone and its blanks made one.
@@ -140,6 +143,7 @@ public:  // the test body names the steps
     void RelatoriosEstoqueBiblioteca();
     void FinalizacaoAnoLetivo();
     void CensoFinal();
+    void TransferenciaNoAnoSeguinte();
 
     // A course through its window: its stage found by the text, the
     // calendar of the year, series of the stage each with the same
@@ -170,6 +174,11 @@ public:  // the test body names the steps
     // The grid's values of the field, every row fetched.
     static QStringList Valores(QWidget* consulta, const char* campo);
 
+    // The grades typed for the class that year, through the class grade
+    // window of the class's grid, period by period up to `periodos`, with
+    // the lessons given typed first when `aulas` is given.
+    void LancarPelaTurma(const QString& turma, int ano, int periodos, const QString& aulas = QString());
+
     // The document window the last print opened, used as a secretary does
     // while its opener (when given) is still open: clicked, scrolled with
     // the keyboard, saved as PDF and closed, every input through the
@@ -192,12 +201,12 @@ public:  // the test body names the steps
     void ConferirMatriculados(const QStringList& turmas);
 
     // The transfer file read back: one student of that name; the grades of
-    // the year he leaves, each typed in `turma` (period, discipline,
-    // absences) and nothing else; and, when `historico` is given, every
+    // the year he leaves, each typed in `turma` that year (period,
+    // discipline, absences) and nothing else; and, when `historico` is given, every
     // year his school record holds with a result, each with the grades and
     // absences given for its disciplines (year → discipline → result).
     using TAnosHistorico = QMap<QString, QMap<QString, TResultadoDigitado>>;
-    void ConferirArquivoTransferencia(const QString& arquivo, const QString& aluno, const QString& turma,
+    void ConferirArquivoTransferencia(const QString& arquivo, const QString& aluno, const QString& turma, int ano,
                                       const TAnosHistorico* historico = nullptr);
 
     // What the database holds, as another workstation reads it.

@@ -36,6 +36,8 @@ TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
          &AnoLetivo::RelatoriosEstoqueBiblioteca},
         {"10. finalização do ano letivo do curso no calendário seguinte", &AnoLetivo::FinalizacaoAnoLetivo},
         {"11. censo final do ano encerrado, pelas atas de resultados finais", &AnoLetivo::CensoFinal},
+        {"12. 2027: Carla no quinto ano de novo, transferida; arquivo e documento de transferência com 2026",
+         &AnoLetivo::TransferenciaNoAnoSeguinte},
     });
 }
 

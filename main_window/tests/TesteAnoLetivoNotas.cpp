@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include <tuple>
-
 namespace {
 
 const QStringList kPeriodos = {QStringLiteral("1º SEMESTRE"), QStringLiteral("2º SEMESTRE")};
@@ -27,12 +25,12 @@ int Linha(const QTableWidget* grade, int coluna, const QString& texto)
     return -1;
 }
 
-// The grades typed for the class in the period and discipline.
-QList<TNotaDigitada> Digitadas(const QString& turma, int periodo, const QString& disciplina)
+// The grades typed for the class in the year, period and discipline.
+QList<TNotaDigitada> Digitadas(const QString& turma, int ano, int periodo, const QString& disciplina)
 {
     QList<TNotaDigitada> notas;
     for (const TNotaDigitada& n : NotasDigitadas())
-        if (n.Turma == turma && n.Periodo == periodo && n.Disciplina == disciplina)
+        if (n.Ano == ano && n.Turma == turma && n.Periodo == periodo && n.Disciplina == disciplina)
             notas << n;
     return notas;
 }
@@ -50,7 +48,7 @@ void AnoLetivo::NotasEFaltas()
         ASSERT_EQ(grade->rowCount(), 2);
         // Grade, Tab, absences, Tab: along the row as the grid is laid out.
         for (const TNotaDigitada& nota : NotasDigitadas()) {
-            if (nota.Aluno != ana)
+            if (nota.Ano != 2026 || nota.Aluno != ana)
                 continue;
             const int linha = Linha(grade, 0, nota.Disciplina);
             ASSERT_GE(linha, 0) << "the grid has no row " << nota.Disciplina.toStdString();
@@ -69,52 +67,18 @@ void AnoLetivo::NotasEFaltas()
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(), QStringList());
 
-    // Each class, period by period and discipline by discipline: the
-    // grades typed, those saved from a student's own window shown as it
-    // left them. Each save closes the window and opens it again for the
-    // next launch; the last one is closed.
-    for (const auto& [turma, periodos, aulas] :
-         {std::tuple{QStringLiteral("5º ANO A"), 2, QString()}, std::tuple{QStringLiteral("5º ANO B"), 1, QStringLiteral("80")}}) {
-        QWidget* turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
-        ASSERT_NE(turmas, nullptr);
-        ASSERT_TRUE(Selecionar(turmas, "NOME", turma));
-        for (int p = 1; p <= periodos; ++p)
-            for (const QString& disciplina : {QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA")})
-                NaJanela<TUICadastroNotasTurma>([turma = turma, aulas = aulas, p, disciplina](TUICadastroNotasTurma* j) {
-                    SCOPED_TRACE((turma + " " + kPeriodos[p - 1] + " " + disciplina).toStdString());
-                    auto* grade = Controle<QTableWidget>(j, "SgrdNotas");
-                    Escolher(j, "CboPeriodo", kPeriodos[p - 1]);
-                    Escolher(j, "CboDisciplina", disciplina);
-                    Clicar(j, "BtnLancar");
-                    if (!aulas.isEmpty()) {
-                        Digitar(j, "EdtAulasDadas", aulas);
-                        Sair(j, "EdtAulasDadas");
-                    }
-                    for (const TNotaDigitada& nota : Digitadas(turma, p, disciplina)) {
-                        const int linha = Linha(grade, TUICadastroNotasTurma::ColAluno, nota.Aluno);
-                        ASSERT_GE(linha, 0) << "the class grid lists no " << nota.Aluno.toStdString();
-                        if (nota.Aluno == QLatin1String("ANA BEATRIZ SOUZA")) {
-                            EXPECT_EQ(grade->item(linha, TUICadastroNotasTurma::ColNota)->text(), nota.Nota);
-                            EXPECT_EQ(grade->item(linha, TUICadastroNotasTurma::ColFaltas)->text(),
-                                      QString::number(nota.Faltas));
-                            continue;
-                        }
-                        DigitarNaGrade(grade, linha, TUICadastroNotasTurma::ColNota, nota.Nota);
-                        DigitarNaGrade(grade, linha, TUICadastroNotasTurma::ColFaltas, QString::number(nota.Faltas),
-                                       Qt::Key_Return);
-                    }
-                    Clicar(j, "BtnSalvar");
-                });
-        NaJanela<TUICadastroNotasTurma>([](TUICadastroNotasTurma* j) { Clicar(j, "BtnFechar"); });
-        Controle<QAction>(turmas, "ActLancarNotas")->trigger();
-        ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
-        EXPECT_EQ(MensagensNovas(), QStringList());
-    }
+    // Carla's grades in the fifth year A, Bruno's first semester in the
+    // fifth year B, whose lessons given are typed there.
+    LancarPelaTurma(QStringLiteral("5º ANO A"), 2026, 2);
+    LancarPelaTurma(QStringLiteral("5º ANO B"), 2026, 1, QStringLiteral("80"));
+    if (FalhouNoPasso())
+        return;
 
     // Every typed value is what the database holds.
     QStringList digitadas;
     for (const TNotaDigitada& n : NotasDigitadas())
-        digitadas << QStringLiteral("%1|%2|%3|%4|%5|%6")
+        if (n.Ano == 2026)
+            digitadas << QStringLiteral("%1|%2|%3|%4|%5|%6")
                          .arg(n.Aluno, n.Turma, n.Disciplina)
                          .arg(n.Periodo)
                          .arg(QString(n.Nota).replace(',', '.'))
@@ -130,4 +94,46 @@ void AnoLetivo::NotasEFaltas()
                                 .split('\n', Qt::SkipEmptyParts);
     gravadas.sort();
     EXPECT_EQ(gravadas, digitadas);
+}
+
+void AnoLetivo::LancarPelaTurma(const QString& turma, int ano, int periodos, const QString& aulas)
+{
+    QWidget* turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
+    ASSERT_NE(turmas, nullptr);
+    ASSERT_TRUE(Selecionar(turmas, "NOME", turma));
+    // Period by period and discipline by discipline: the grades typed, those
+    // saved from a student's own window shown as it left them. Each save
+    // closes the window and opens it again for the next launch; the last one
+    // is closed.
+    for (int p = 1; p <= periodos; ++p)
+        for (const QString& disciplina : {QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA")})
+            NaJanela<TUICadastroNotasTurma>([turma, ano, aulas, p, disciplina](TUICadastroNotasTurma* j) {
+                SCOPED_TRACE((turma + " " + kPeriodos[p - 1] + " " + disciplina).toStdString());
+                auto* grade = Controle<QTableWidget>(j, "SgrdNotas");
+                Escolher(j, "CboPeriodo", kPeriodos[p - 1]);
+                Escolher(j, "CboDisciplina", disciplina);
+                Clicar(j, "BtnLancar");
+                if (!aulas.isEmpty()) {
+                    Digitar(j, "EdtAulasDadas", aulas);
+                    Sair(j, "EdtAulasDadas");
+                }
+                for (const TNotaDigitada& nota : Digitadas(turma, ano, p, disciplina)) {
+                    const int linha = Linha(grade, TUICadastroNotasTurma::ColAluno, nota.Aluno);
+                    ASSERT_GE(linha, 0) << "the class grid lists no " << nota.Aluno.toStdString();
+                    if (nota.Aluno == QLatin1String("ANA BEATRIZ SOUZA") && ano == 2026) {
+                        EXPECT_EQ(grade->item(linha, TUICadastroNotasTurma::ColNota)->text(), nota.Nota);
+                        EXPECT_EQ(grade->item(linha, TUICadastroNotasTurma::ColFaltas)->text(),
+                                  QString::number(nota.Faltas));
+                        continue;
+                    }
+                    DigitarNaGrade(grade, linha, TUICadastroNotasTurma::ColNota, nota.Nota);
+                    DigitarNaGrade(grade, linha, TUICadastroNotasTurma::ColFaltas, QString::number(nota.Faltas),
+                                   Qt::Key_Return);
+                }
+                Clicar(j, "BtnSalvar");
+            });
+    NaJanela<TUICadastroNotasTurma>([](TUICadastroNotasTurma* j) { Clicar(j, "BtnFechar"); });
+    Controle<QAction>(turmas, "ActLancarNotas")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
 }

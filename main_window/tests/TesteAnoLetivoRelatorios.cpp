@@ -138,7 +138,7 @@ void AnoLetivo::RelatoriosEstoqueBiblioteca()
     EXPECT_FALSE(pagina.contains(kAluna)) << pagina.toStdString();
     // Each grade she was typed, in red in its discipline's row.
     for (const TNotaDigitada& nota : NotasDigitadas())
-        if (nota.Aluno == QLatin1String("CARLA DIAS MOURA"))
+        if (nota.Ano == 2026 && nota.Aluno == QLatin1String("CARLA DIAS MOURA"))
             EXPECT_TRUE(MostraNota(Trecho(pagina, nota.Disciplina, {QStringLiteral("MATEMÁTICA"), QStringLiteral("Total")}),
                                    nota.Nota))
                 << nota.Disciplina.toStdString() << " " << nota.Nota.toStdString() << ": " << pagina.toStdString();
