@@ -158,6 +158,9 @@ public:  // the test body names the steps
         QString Avaliacao = QStringLiteral("MÉDIA");  // empty: the series' own
         // The diary radio ticked on each discipline; null: the one its area suggests.
         const char* Diario = nullptr;
+        // The series evaluated otherwise (by concept, its periods taking
+        // every concept of the course).
+        QMap<QString, QString> AvaliacaoDaSerie;
     };
     void IncluirCurso(const TCursoNovo& novo);
     // The course joins the school's offer, through the school dialog, with

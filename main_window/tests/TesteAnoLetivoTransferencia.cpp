@@ -39,10 +39,15 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
     ASSERT_NE(transferencias, nullptr);
     ASSERT_TRUE(Selecionar(transferencias, "NOMEALUNO", carla));
     const QString arquivo = QDir(BancoTeste::PastaTemporaria()).filePath(QStringLiteral("carla.transferencia"));
-    EscolherArquivoNoDialogo(arquivo);
-    Controle<QAction>(transferencias, "ActExportarTransferencia")->trigger();
-    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
-    EXPECT_EQ(MensagensNovas(), QStringList({"A transferência do aluno foi exportada com sucesso."}));
+    ConferirSemParar([&] {
+        EscolherArquivoNoDialogo(arquivo);
+        Controle<QAction>(transferencias, "ActExportarTransferencia")->trigger();
+        if (Dialogos::RespostasPendentes() > 0) {
+            ADD_FAILURE() << "no file was asked for";
+            Dialogos::LimparRespostas();
+        }
+        EXPECT_EQ(MensagensNovas(), QStringList({"A transferência do aluno foi exportada com sucesso."}));
+    });
     // Her record's fifth year of 2026: the grades of the minutes (her
     // Portuguese raised there) and the absences the grids were given.
     const QString portugues = QStringLiteral("LÍNGUA PORTUGUESA");
