@@ -133,6 +133,7 @@ const QList<TNotaDigitada>& NotasDigitadas()
     const QString carla = QStringLiteral("CARLA DIAS MOURA");
     const QString quintoA = QStringLiteral("5º ANO A");
     const QString quintoB = QStringLiteral("5º ANO B");
+    const QString sextoA = QStringLiteral("6º ANO A");
     const QString portugues = QStringLiteral("LÍNGUA PORTUGUESA");
     const QString matematica = QStringLiteral("MATEMÁTICA");
     // Each value different, so a grade read from the wrong period,
@@ -149,6 +150,14 @@ const QList<TNotaDigitada>& NotasDigitadas()
         {2026, carla, quintoA, matematica, 2, QStringLiteral("4,5"), 8},
         {2026, bruno, quintoB, portugues, 1, QStringLiteral("7,0"), 3},
         {2026, bruno, quintoB, matematica, 1, QStringLiteral("6,0"), 5},
+        // Ana's sixth year, evaluated by concept: each period's concept, and
+        // the concept of the year.
+        {2027, ana, sextoA, portugues, 1, QStringLiteral("A"), 1},
+        {2027, ana, sextoA, matematica, 1, QStringLiteral("B"), 0},
+        {2027, ana, sextoA, portugues, 2, QStringLiteral("B"), 2},
+        {2027, ana, sextoA, matematica, 2, QStringLiteral("A"), 3},
+        {2027, ana, sextoA, portugues, 0, QStringLiteral("A"), 0},
+        {2027, ana, sextoA, matematica, 0, QStringLiteral("B"), 0},
     };
     return notas;
 }
@@ -160,12 +169,16 @@ TResultadoDigitado ResultadoDigitado(const QString& aluno, const QString& turma,
     int periodos = 0;
     for (const TNotaDigitada& n : NotasDigitadas())
         if (n.Ano == ano && n.Aluno == aluno && n.Turma == turma && n.Disciplina == disciplina) {
+            if (n.Periodo == 0) {
+                resultado.Media = n.Nota;
+                continue;
+            }
             soma += QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(n.Nota);
             resultado.Faltas += n.Faltas;
             ++periodos;
         }
     // The course's formula: the average of its two semesters.
-    if (periodos == 2)
+    if (periodos == 2 && resultado.Media.isEmpty())
         resultado.Media = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(soma / 2, 'f', 1);
     return resultado;
 }
@@ -647,7 +660,7 @@ void AnoLetivo::ConferirArquivoTransferencia(const QString& arquivo, const QStri
                               a.Atributos.value(QStringLiteral("FALTAS")));
     QStringList digitadas;
     for (const TNotaDigitada& n : NotasDigitadas())
-        if (n.Ano == ano && n.Aluno == aluno && n.Turma == turma)
+        if (n.Ano == ano && n.Aluno == aluno && n.Turma == turma && n.Periodo > 0)
             digitadas << QStringLiteral("%1|%2|%3|%4").arg(n.Disciplina).arg(n.Periodo).arg(NotaNormal(n.Nota)).arg(n.Faltas);
     lidas.sort();
     digitadas.sort();

@@ -62,15 +62,18 @@ struct TNotaDigitada {
     QString Aluno;
     QString Turma;
     QString Disciplina;
-    int Periodo = 1;  // its order: 1 or 2
-    QString Nota;     // as typed: a decimal comma, or a concept
+    // Its order: 1 or 2; 0 for the average of a series evaluated by
+    // concept, which is typed rather than computed.
+    int Periodo = 1;
+    QString Nota;  // as typed: a decimal comma, or a concept
     int Faltas = 0;
 };
 // Every grade the year's run types.
 const QList<TNotaDigitada>& NotasDigitadas();
 // What the typed grades give a student in a discipline of the class: the
 // average of the periods (decimal comma, the calendar's one decimal; empty
-// while a period has none) and the sum of the absences.
+// while a period has none), or the concept typed as the average, and the
+// sum of the absences.
 struct TResultadoDigitado {
     QString Media;
     int Faltas = 0;
@@ -144,6 +147,7 @@ public:  // the test body names the steps
     void FinalizacaoAnoLetivo();
     void CensoFinal();
     void TransferenciaNoAnoSeguinte();
+    void TurmaPorConceito();
 
     // A course through its window: its stage found by the text, the
     // calendar of the year, series of the stage each with the same
