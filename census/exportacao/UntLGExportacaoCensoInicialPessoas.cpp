@@ -21,12 +21,50 @@
 #include "UntRegistro50.h"
 #include "UntRegistro60.h"
 
+#include <QHash>
+
+#include <utility>
+
 namespace {
 
 void VerificarCancelamento()
 {
     Progresso::Atual().Incrementar(0);
 }
+
+// Two people of one census file with one CPF would be one person to the
+// census (and to an import of the file): the second is an error, naming the
+// first.
+class TCPFsDoArquivo {
+public:
+    TCPFsDoArquivo(TListaCriticas& criticas, EnModulos::Valores modulo, const char* pessoa)
+        : m_criticas(criticas), m_modulo(EnModulos::ToStr(modulo)), m_pessoa(QString::fromUtf8(pessoa))
+    {
+    }
+    void Verificar(const QString& cpf, qint64 codigo, const QString& nome)
+    {
+        const QString digitos = MorUtils::SomenteNumeros(cpf);
+        if (digitos.isEmpty())
+            return;
+        const auto primeiro = m_primeiros.constFind(digitos);
+        if (primeiro == m_primeiros.constEnd()) {
+            m_primeiros.insert(digitos, {codigo, nome});
+            return;
+        }
+        m_criticas.Adicionar(EnTipoCritica::Erro, m_modulo, QString(), QString::number(codigo), QString(),
+                             QStringLiteral("CPF"), cpf,
+                             QStringLiteral("Valor do campo inválido. O CPF é o mesmo do %1 %2 (código %3): duas "
+                                            "pessoas não podem ter o mesmo CPF no censo.")
+                                 .arg(m_pessoa, primeiro->second)
+                                 .arg(primeiro->first));
+    }
+
+private:
+    TListaCriticas& m_criticas;
+    QString m_modulo;
+    QString m_pessoa;
+    QHash<QString, std::pair<qint64, QString>> m_primeiros;
+};
 
 // "line of record 30 | line of the link's record".
 QString TextoLinha(int linha30, int linha)
@@ -221,6 +259,7 @@ void TLGExportacaoCensoInicial::AdicionarLinhasServidores()
         QStringLiteral("SELECT CODIGOSERVIDOR FROM TABESCOLA_PROFESSOR WHERE CODIGOESCOLA = :ESCOLA "
                        "UNION SELECT CODIGOGESTOR FROM TABESCOLA WHERE CODIGOESCOLA = :ESCOLA"),
         {{QStringLiteral("ESCOLA"), m_escola->CodigoEscola()}});
+    TCPFsDoArquivo cpfs(*m_criticas, EnModulos::ModuloServidores, "servidor");
     for (qint64 codigo : codigos) {
         // Read with the others before the loop; one the batch did not answer
         // is read alone, as before.
@@ -237,6 +276,7 @@ void TLGExportacaoCensoInicial::AdicionarLinhasServidores()
         if (!exportado.Servidor)
             continue;
         exportado.Gestor = codigo == gestor;
+        cpfs.Verificar(exportado.Servidor->CPF(), codigo, exportado.Servidor->Nome());
         exportado.LinhaRegistro30 = AdicionarLinha((new TRegistro30Professor)->Preencher(
             m_escola->CodigoEscolaInep(), *exportado.Servidor, *this, *m_criticas, exportado.Gestor));
         m_servidores.push_back(std::move(exportado));
@@ -248,6 +288,7 @@ void TLGExportacaoCensoInicial::AdicionarLinhasAlunos()
 {
     IProgresso& progresso = Progresso::Atual();
     LerAlunos();
+    TCPFsDoArquivo cpfs(*m_criticas, EnModulos::ModuloAlunos, "aluno");
     for (TAlunoCenso& entrada : m_alunos) {
         auto lido = m_leituras->Alunos.find(entrada.CodigoAluno);
         if (lido != m_leituras->Alunos.end()) {
@@ -256,6 +297,7 @@ void TLGExportacaoCensoInicial::AdicionarLinhasAlunos()
         } else {
             entrada.Aluno = LogicaAlunos().RecuperarAluno(entrada.CodigoAluno, true);
         }
+        cpfs.Verificar(entrada.Aluno->CPF(), entrada.CodigoAluno, entrada.Aluno->Nome());
         entrada.LinhaRegistro30 = AdicionarLinha((new TRegistro30Aluno)->Preencher(
             m_escola->CodigoEscolaInep(), *entrada.Aluno, *this, *m_criticas, entrada.Escola.get()));
         progresso.Incrementar(1);

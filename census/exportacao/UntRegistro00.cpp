@@ -203,6 +203,9 @@ void EscolaPrivada(C& c, const TEscola& escola, bool emAtividade)
         return;
     }
     Itens(c, escola.MantenedorasPrivadas(), Mantenedoras(), false);
+    if (!escola.MantenedorasPrivadas() || escola.MantenedorasPrivadas()->QuantidadeMarcados() == 0)
+        c.Erro(QStringLiteral("Escola privada - Mantenedora da escola privada"), QString(),
+               C::NaoInformado() + QStringLiteral(" É obrigatório o preenchimento de pelo menos uma mantenedora."));
     if (escola.CategoriaPrivada() == EnCategoriaPrivada::NenhumaCategoria)
         c.Erro(QStringLiteral("Escola privada - Categoria"), QString(), C::NaoInformado());
     else
@@ -230,10 +233,17 @@ void Credencial(C& c, const TEscola& escola, bool emAtividade)
         c.Erro(QStringLiteral("Credencial pública"), QString(), C::NaoInformado());
     else
         c.Inteiro(QStringLiteral("CREDENCIAL PUBLICA"), EnCredencialPublica::ToCodigo(credencial));
-    if (credencial == EnCredencialPublica::CredencialSim || credencial == EnCredencialPublica::CredencialEmTramitacao)
+    if (credencial == EnCredencialPublica::CredencialSim || credencial == EnCredencialPublica::CredencialEmTramitacao) {
         Itens(c, escola.ConselhosAutorizacao(), Autorizacoes(), true);
-    else
+        // The import asks the council of a regulation granted or under way.
+        if (emAtividade && (!escola.ConselhosAutorizacao() || escola.ConselhosAutorizacao()->QuantidadeMarcados() == 0))
+            c.Erro(QStringLiteral("Conselho ou órgão responsável pela regulamentação/autorização"), QString(),
+                   C::NaoInformado() + QStringLiteral(" É obrigatório o preenchimento de pelo menos um conselho ou "
+                                                      "órgão, quando a regulamentação/autorização for \"SIM\" ou "
+                                                      "\"EM TRAMITAÇÃO\"."));
+    } else {
         Vazios(c, Autorizacoes());
+    }
 }
 
 void EnsinoSuperior(C& c, const TEscola& escola, bool emAtividade)

@@ -94,9 +94,10 @@ QString PeloMenosUm(const char* oque)
     return C::NaoInformado() + QStringLiteral(" É obrigatório o preenchimento de pelo menos %1.").arg(QString::fromUtf8(oque));
 }
 
-void Compartilhadas(C& c, const TEscola& escola)
+void Compartilhadas(C& c, const TEscola& escola, bool predio)
 {
     const QString nome = QStringLiteral("CODIGO ESCOLA COMPARTILHA %1");
+    int informadas = 0;
     for (int slot = 1; slot <= 6; ++slot) {
         const TEscolaCompartilhada* e = escola.PredioCompartilhado() == EnPredioCompartilhado::Sim
                                             ? escola.EscolasCompartilhadas()->PorOrdem(slot)
@@ -120,7 +121,13 @@ void Compartilhadas(C& c, const TEscola& escola)
                    C::Invalido() + QStringLiteral(" O código deve ser de uma escola do mesmo estado da escola atual."));
         else
             c.Inteiro(nome.arg(slot), codigo);
+        ++informadas;
     }
+    // A shared building names the schools it is shared with.
+    if (predio && escola.PredioCompartilhado() == EnPredioCompartilhado::Sim && informadas == 0)
+        c.Erro(QStringLiteral("Infra-estrutura - Local de funcionamento - Códigos das escolas com a qual compartilha o "
+                              "prédio"),
+               QString(), PeloMenosUm("uma escola com a qual compartilha o prédio"));
 }
 
 void Abastecimentos(C& c, const TEscola& escola)
@@ -212,10 +219,13 @@ void Internet(C& c, const TEscola& escola, bool computadores)
 {
     if (Itens(c, escola.AcessosInternet(), kInternet) == 0)
         c.Erro(QStringLiteral("Internet - Acesso à internet"), QString(), PeloMenosUm("um acesso à internet"));
-    if (Marcado(escola.AcessosInternet(), 3))
-        Itens(c, escola.EquipamentosInternet(), kEquipamentosInternet);
-    else
+    if (Marcado(escola.AcessosInternet(), 3)) {
+        if (Itens(c, escola.EquipamentosInternet(), kEquipamentosInternet) == 0)
+            c.Erro(QStringLiteral("Internet - Equipamentos que os aluno(a)s usam para acessar a internet da escola"),
+                   QString(), PeloMenosUm("um equipamento que os alunos usam para acessar a internet"));
+    } else {
         c.InteirosVazios(kEquipamentosInternet);
+    }
     bool algumAcesso = false;
     for (int codigo = 1; codigo <= 4; ++codigo)
         algumAcesso = algumAcesso || Marcado(escola.AcessosInternet(), codigo);
@@ -302,7 +312,7 @@ TRegistro10* TRegistro10::Preencher(const TEscola& escola, TListaCriticas& criti
                C::NaoInformado());
     else
         c.Inteiro(QStringLiteral("PREDIO COMPARTILHADO"), EnPredioCompartilhado::ToCodigo(escola.PredioCompartilhado()));
-    Compartilhadas(c, escola);
+    Compartilhadas(c, escola, predio);
     c.Inteiro(QStringLiteral("FORNECE AGUA POTAVEL"), escola.AguaPotavel() ? 1 : 0);
     Abastecimentos(c, escola);
     if (Itens(c, escola.DependenciasFisicas(), kDependencias) == 0)
@@ -334,6 +344,10 @@ TRegistro10* TRegistro10::Preencher(const TEscola& escola, TListaCriticas& criti
     c.Inteiro(QStringLiteral("ESPACO COMUNIDADE"), escola.EspacoComunidade() ? 1 : 0);
     c.Inteiro(QStringLiteral("ESPACO ATIVIDADE ALUNOS"), escola.EspacoAlunos() ? 1 : 0);
     Itens(c, escola.OrgaosColegiados(), kColegiados, true);
+    if (!escola.OrgaosColegiados() || escola.OrgaosColegiados()->QuantidadeMarcados() == 0)
+        c.Erro(QStringLiteral("Dados educacionais - Reserva de vagas por cotas / Órgãos colegiados - Órgãos colegiados "
+                              "em funcionamento na escola"),
+               QString(), PeloMenosUm("um órgão colegiado (ou \"NÃO HÁ ÓRGÃOS COLEGIADOS EM FUNCIONAMENTO\")"));
     if (escola.ProjetoPedagogico() == EnProjetoPedagogico::ProjetoNaoInformado)
         c.Erro(QStringLiteral("Dados educacionais - Atendimento educacional - A escola possui projeto político "
                               "pedagógico atualizado nos últimos 12 meses até a data de referência"),

@@ -24,8 +24,11 @@ public:
     // 0, otherwise by the system's own class code; null when none.
     TRegistro* Turma(const TRegistro* vinculo) const;
 
-private:
+    // The person a line is of: "I" and the census code when above 0,
+    // otherwise "E" and the system's own key; empty when it has neither.
     static QString ChavePessoa(const TRegistro* registro);
+
+private:
 
     QSet<QString> m_pessoasPorTipo;  // type, then the census code
     QHash<QString, QList<TRegistro*>> m_vinculos60;

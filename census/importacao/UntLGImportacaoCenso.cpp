@@ -13,7 +13,9 @@
 #include "UntExcecoesCenso.h"
 #include "UntExcecoesExportacao.h"
 #include "UntImportacaoCenso.h"
+#include "UntLGConfiguracoes.h"
 #include "UntLGEscolas.h"
+#include "UntLGPersistirImportacaoCensoAluno.h"
 #include "UntLGPersistirImportacaoCensoEscola.h"
 #include "UntLGPersistirImportacaoCensoProfessorAluno.h"
 #include "UntLGPersistirImportacaoTurmaRegular.h"
@@ -21,6 +23,7 @@
 #include "UntVelkorLog.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <vector>
 
@@ -28,6 +31,28 @@ namespace {
 const QString kArquivoCensoInvalido =
     QStringLiteral("O arquivo selecionado não é um arquivo do censo escolar válido. Verifique se o campo de "
                    "localização do arquivo do censo escolar foi preenchido corretamente.");
+
+// The message and, below it, what the reader found wrong with the file
+// (its first few critics, each with its line), so the user learns why.
+QString ComMotivosDaLeitura(const QString& mensagem, const TListaCriticas& criticas)
+{
+    constexpr int kMotivos = 5;
+    QStringList motivos;
+    int erros = 0;
+    for (int i = 0; i < criticas.GetCount(); ++i) {
+        const TCritica* critica = criticas.GetItens(i);
+        if (critica->Tipo() != EnTipoCritica::Erro)
+            continue;
+        if (++erros > kMotivos)
+            continue;
+        motivos << (critica->NumeroLinha().isEmpty()
+                        ? critica->Descricao()
+                        : QStringLiteral("Linha %1: %2").arg(critica->NumeroLinha(), critica->Descricao()));
+    }
+    if (erros > kMotivos)
+        motivos << QStringLiteral("(e mais %1 erros)").arg(erros - kMotivos);
+    return motivos.isEmpty() ? mensagem : mensagem + QStringLiteral("\n\n") + motivos.join(QLatin1Char('\n'));
+}
 
 // The file name's extension with its dot, as written: "CENSO.TXT" has
 // ".TXT", which is not ".txt"; a name without a dot has none.
@@ -103,8 +128,9 @@ std::unique_ptr<Censo::TDataSet> TLGImportacaoCenso::LerArquivo(TImportacaoCenso
     } catch (const LayoutCensoException& erro) {
         throw TExceptionArquivoLayout(erro.Mensagem());
     }
-    if (!dataSet)
-        throw TExceptionArquivoCenso(kArquivoCensoInvalido);
+    importacao.SetCriticasDaLeitura(criticas->GetCount());
+    if (!dataSet || dataSet->ContRegistros() <= 0)
+        throw TExceptionArquivoCenso(ComMotivosDaLeitura(kArquivoCensoInvalido, *criticas));
     ValidarAnoLetivo(*dataSet, importacao.AnoLetivo(), anoLayout);
     return dataSet;
 }
@@ -134,19 +160,25 @@ void TLGImportacaoCenso::PersistirRegistros(TImportacaoCenso& importacao, TRegis
 
 bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDataSet& dataSet)
 {
+    // Each school's "00" found once: every search walks the file.
+    std::vector<TRegistro*> registros00;
+    int total = 0;
+    for (const TEscolaCenso* escola : importacao.Escolas()) {
+        registros00.push_back(dataSet.GetRegistro00PorEscola(escola));
+        total += Censo::TDataSet::ContRegistros30DoRegistro00(registros00.back(), escola);
+    }
+    // Every student's birth date is checked against the initial census's
+    // reference date: without it, the import says so once, before any
+    // line, rather than refuse each student with a sentence missing its date.
+    const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
+    if ((!configuracoes || !configuracoes->DataReferenciaCensoInicial().isValid()) && TemAlunos(registros00))
+        throw TExceptionErroImportacao(TLGPersistirImportacaoCensoAluno::MensagemSemDataReferencia());
+    importacao.Recomecar();
     try {
         TTransacaoLogica transacao(QStringLiteral("PersistirImportacao"));
-        importacao.EsquecerMunicipios();
         // One school logic for the whole run, not one per school: making it
         // makes its neighbours and reads their settings.
         TUsoLogica<TLGEscolas> escolas;
-        // Each school's "00" found once: every search walks the file.
-        std::vector<TRegistro*> registros00;
-        int total = 0;
-        for (const TEscolaCenso* escola : importacao.Escolas()) {
-            registros00.push_back(dataSet.GetRegistro00PorEscola(escola));
-            total += Censo::TDataSet::ContRegistros30DoRegistro00(registros00.back(), escola);
-        }
         {
             IProgresso& progresso = Progresso::Atual();
             Progresso::TFinalizador finalizador(progresso);
@@ -180,15 +212,30 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
     // Only the errors of the chosen schools reach the user; the list shares
     // its critics with the import's.
     const auto erros = importacao.Criticas()->GetItensPorTipoeEscola(EnTipoCritica::Erro, importacao.Escolas());
-    if (!erros || erros->GetCount() == 0)
+    if (!erros || erros->GetCount() == 0) {
         TMensagem::Informacao(MensagemSucesso());
-    else if (TMensagem::Confirmacao(PerguntaErros()))
-        ExibirRelatorioCriticas(*erros);
+    } else if (TMensagem::Confirmacao(PerguntaErros())) {
+        const QList<const TRegistro*> lidos(registros00.begin(), registros00.end());
+        const TImportacaoCenso::TContagemLinhas contagem = importacao.ContarLinhas(lidos);
+        ExibirRelatorioCriticas(*erros, &contagem);
+    }
     return true;
 }
 
-void TLGImportacaoCenso::ExibirRelatorioCriticas(const TListaCriticas& criticas)
+bool TLGImportacaoCenso::TemAlunos(const std::vector<TRegistro*>& registros00)
 {
-    TLGRelatorioCriticasImportacaoCenso relatorio(criticas);
+    // A student is a person with a record "60".
+    for (const TRegistro* registro00 : registros00)
+        for (int i = 0; registro00 && i < registro00->ContRegistros(); ++i)
+            if (EnRegistroCensoNovo::StrToRegistroCenso(registro00->GetRegistro(i)->GetTipo())
+                == EnRegistroCensoNovo::Registro60)
+                return true;
+    return false;
+}
+
+void TLGImportacaoCenso::ExibirRelatorioCriticas(const TListaCriticas& criticas,
+                                                 const TImportacaoCenso::TContagemLinhas* contagem)
+{
+    TLGRelatorioCriticasImportacaoCenso relatorio(criticas, contagem);
     relatorio.Gerar();
 }

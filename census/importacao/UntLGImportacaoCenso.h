@@ -10,13 +10,14 @@
 // One instance at a time: the module's host creates it and calls Executar;
 // opening any other module frees it.
 #include "ClsLogicaUnica.h"
+#include "UntImportacaoCenso.h"
 
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QWidget;
-class TImportacaoCenso;
 class TListaCriticas;
 class TRegistro;
 namespace Censo {
@@ -36,14 +37,18 @@ public:
 
     // Checks the two paths, reads the census file through the parser
     // package into a new data set (the caller's) and checks its school
-    // year. TExceptionArquivoCenso or TExceptionArquivoLayout when refused.
+    // year. TExceptionArquivoCenso or TExceptionArquivoLayout when refused;
+    // a file the reader found no school in is refused with the reader's
+    // reasons below the message.
     std::unique_ptr<Censo::TDataSet> LerArquivo(TImportacaoCenso& importacao);
     // Writes the selected schools of the data set in one unit of work and
     // tells the outcome (success box, or the question and the critics
     // report). True when committed; false when the user cancelled the
     // progress window, which undoes the whole run.
     // TExceptionArquivoCenso/TExceptionArquivoLayout pass through;
-    // any other failure undoes the run and raises TExceptionErroImportacao.
+    // any other failure undoes the run and raises TExceptionErroImportacao,
+    // as does a file with students while the settings lack the initial
+    // census's reference date (before anything is written).
     bool Importar(TImportacaoCenso& importacao, const Censo::TDataSet& dataSet);
 
     // The layout path is filled and is an XML file; the census path is
@@ -60,8 +65,10 @@ public:
     void PersistirRegistros(TImportacaoCenso& importacao, TRegistro& registro00);
     void PersistirEscola(TImportacaoCenso& importacao, TRegistro& registro00);
 
-    // The critics report over the list (which stays the caller's).
-    void ExibirRelatorioCriticas(const TListaCriticas& criticas);
+    // The critics report over the list (which stays the caller's), with the
+    // count of the schools' lines when given.
+    void ExibirRelatorioCriticas(const TListaCriticas& criticas,
+                                 const TImportacaoCenso::TContagemLinhas* contagem = nullptr);
 
     // The texts the import shows.
     static QString MensagemSucesso();
@@ -69,4 +76,5 @@ public:
 
 private:
     TLGImportacaoCenso();
+    static bool TemAlunos(const std::vector<TRegistro*>& registros00);
 };

@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 // The detail texts of a record a critic points at.
 struct TOrigem {
@@ -91,11 +93,48 @@ void TLGPersistirImportacao::AdicionarCritica(const TRegistro* registro, const Q
 }
 
 void TLGPersistirImportacao::AdicionarCriticaRegistro(EnRegistroCensoNovo::Valores registro, const QString& campo,
-                                                      const QString& codigoEscolaInep, const QString& descricao)
+                                                      const QString& codigoEscolaInep, const QString& descricao,
+                                                      const QString& numeroLinha)
 {
     m_importacao.Criticas()->Adicionar(EnTipoCritica::Erro, EnRegistroCensoNovo::ModuloRegistro(registro),
                                        EnRegistroCensoNovo::ToStr(registro), GetCodigoInep(), campo, QString(),
-                                       QString(), QString(), QString(), QString(), descricao, codigoEscolaInep);
+                                       numeroLinha, QString(), QString(), QString(), descricao, codigoEscolaInep);
+}
+
+QString TLGPersistirImportacao::NumeroLinha(const TRegistro* registro)
+{
+    return Texto(registro, TNomeColuna("NUMEROLINHA"));
+}
+
+QString TLGPersistirImportacao::ComMotivo(const QString& frase, const QString& motivo)
+{
+    return motivo.isEmpty() ? frase : frase + QLatin1Char('\n') + motivo;
+}
+
+std::optional<TLGPersistirImportacao::TRecusaLeitura>
+TLGPersistirImportacao::RecusaDaLeitura(const std::function<bool(const TCritica&)>& escolhe) const
+{
+    const TListaCriticas* criticas = m_importacao.Criticas();
+    const int daLeitura = std::min(m_importacao.CriticasDaLeitura(), criticas->GetCount());
+    for (int i = 0; i < daLeitura; ++i) {
+        const TCritica* critica = criticas->GetItens(i);
+        if (critica->Tipo() == EnTipoCritica::Erro && escolhe(*critica))
+            return TRecusaLeitura{critica->NumeroLinha(), critica->Campo(), critica->Descricao()};
+    }
+    return std::nullopt;
+}
+
+QString TLGPersistirImportacao::MotivoCampoVazio(const TRegistro* registro, const QString& campo) const
+{
+    const QString linha = NumeroLinha(registro);
+    const auto recusa = linha.isEmpty() ? std::nullopt : RecusaDaLeitura([&](const TCritica& c) {
+        return c.NumeroLinha() == linha && c.Campo() == campo;
+    });
+    const QString onde = linha.isEmpty() ? QString() : QStringLiteral(" (linha %1)").arg(linha);
+    if (recusa)
+        return QStringLiteral("O valor do campo %1%2 foi recusado na leitura do arquivo: %3")
+            .arg(campo, onde, recusa->Descricao);
+    return QStringLiteral("O campo %1 não foi informado%2.").arg(campo, onde);
 }
 
 QString TLGPersistirImportacao::Texto(const TRegistro* registro, const QString& campo)

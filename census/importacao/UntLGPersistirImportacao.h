@@ -12,7 +12,11 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class TCampo;
+class TCritica;
 class TImportacaoCenso;
 class TRegistro;
 
@@ -51,9 +55,30 @@ public:
     // The same without the field's value, size, required flag and type.
     void AdicionarCritica(const TRegistro* registro, const QString& campo, const QString& codigoEscolaInep,
                           const QString& descricao);
-    // A critic about a whole record code, with no record at hand.
+    // A critic about a whole record code, with no record at hand (the line
+    // the reader refused, when known).
     void AdicionarCriticaRegistro(EnRegistroCensoNovo::Valores registro, const QString& campo,
-                                  const QString& codigoEscolaInep, const QString& descricao);
+                                  const QString& codigoEscolaInep, const QString& descricao,
+                                  const QString& numeroLinha = QString());
+
+    // The number of the file's line the record was read from ("" for a
+    // line not read from a file).
+    static QString NumeroLinha(const TRegistro* registro);
+    // A critic's sentence and, on a line of its own, the reason a secretary
+    // can act on.
+    static QString ComMotivo(const QString& frase, const QString& motivo);
+
+    // What the reader said when it refused a line or left a value out: the
+    // first of its critics that `escolhe` takes; none when it said nothing.
+    struct TRecusaLeitura {
+        QString Linha;
+        QString Campo;
+        QString Descricao;
+    };
+    std::optional<TRecusaLeitura> RecusaDaLeitura(const std::function<bool(const TCritica&)>& escolhe) const;
+    // Why a column reads empty: the reader's refusal of its value on that
+    // line, or that the line gives none.
+    QString MotivoCampoVazio(const TRegistro* registro, const QString& campo) const;
 
     // Reading a field of a record (null or a missing field reads empty):
     // its text as the file had it, trimmed; its value as an integer (0 when

@@ -50,7 +50,7 @@ QString TLGPersistirImportacaoCensoAluno::GetCodigoInep() const
 
 void TLGPersistirImportacaoCensoAluno::Persistir()
 {
-    const bool salvo = SalvarPessoa([this] {
+    const bool salvo = SalvarPessoa(TImportacaoCenso::EnPessoa::Aluno, [this] {
         LocalizarRegistros60();
         Localizar();
         return Salvar();
@@ -130,22 +130,41 @@ void TLGPersistirImportacaoCensoAluno::Localizar()
 bool TLGPersistirImportacaoCensoAluno::PreencherNascimento()
 {
     const QDate nascimento = Data(Registro30(), QStringLiteral("DATA NASCIMENTO"));
-    if (!nascimento.isValid())
+    if (!nascimento.isValid()) {
+        Falhou(MotivoCampoVazio(Registro30(), QStringLiteral("DATA NASCIMENTO")));
         return false;
+    }
     const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
     const QDate referencia = configuracoes ? configuracoes->DataReferenciaCensoInicial() : QDate();
-    if (!referencia.isValid() || nascimento >= referencia
-        || QDate::currentDate().year() - nascimento.year() >= kIdadeLimite) {
+    // The import stops before any line without the date (Importar); a
+    // persister run alone says so rather than write a sentence with a hole.
+    if (!referencia.isValid()) {
+        AdicionarCriticaCampo(Registro30(), QStringLiteral("DATA NASCIMENTO"), EscolaInep(), MensagemSemDataReferencia());
+        Falhou(MensagemSemDataReferencia());
+        return false;
+    }
+    if (nascimento >= referencia || QDate::currentDate().year() - nascimento.year() >= kIdadeLimite) {
         AdicionarCriticaCampo(Registro30(), QStringLiteral("DATA NASCIMENTO"), EscolaInep(),
                               QStringLiteral("Valor do campo é inválido. A data de nascimento do aluno deve ser menor "
                                              "que ")
                                   + referencia.toString(QStringLiteral("dd/MM/yyyy"))
                                   + QStringLiteral(" e a idade deve ser menor que ") + QString::number(kIdadeLimite)
                                   + QStringLiteral(" anos."));
+        Falhou(QStringLiteral("A data de nascimento %1 foi recusada pela regra da data de nascimento do aluno (veja a "
+                              "crítica do campo DATA NASCIMENTO).")
+                   .arg(nascimento.toString(QStringLiteral("dd/MM/yyyy"))));
         return false;
     }
     m_aluno->SetDataNascimento(TData::DeQDate(nascimento));
     return true;
+}
+
+QString TLGPersistirImportacaoCensoAluno::MensagemSemDataReferencia()
+{
+    return QStringLiteral("A data de referência do censo escolar inicial não está preenchida nas configurações do "
+                          "sistema (página \"Censo escolar\", campo \"Data de referência\" dos dados do censo escolar "
+                          "inicial). Sem ela a data de nascimento dos alunos não pode ser conferida e nenhum aluno é "
+                          "importado: preencha-a e importe o arquivo novamente.");
 }
 
 void TLGPersistirImportacaoCensoAluno::PreencherDocumentos()
@@ -201,7 +220,11 @@ bool TLGPersistirImportacaoCensoAluno::Salvar()
     PreencherDocumentos();
     PreencherResidencia(a);
     PreencherVinculoRegular();
-    return m_alunos.Criar()->PersistirAluno(a.CodigoAluno() > 0 ? EnAcao::Alteracao : EnAcao::Inclusao, a);
+    TLGAlunos& alunos = *m_alunos.Criar();
+    if (alunos.PersistirAluno(a.CodigoAluno() > 0 ? EnAcao::Alteracao : EnAcao::Inclusao, a))
+        return true;
+    Falhou(alunos.UltimoErro());
+    return false;
 }
 
 bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()

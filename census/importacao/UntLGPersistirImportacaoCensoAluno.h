@@ -27,6 +27,10 @@ public:
     void Persistir() override;
     QString GetCodigoInep() const override;
 
+    // The settings lack the initial census's reference date: what is said,
+    // naming the setting.
+    static QString MensagemSemDataReferencia();
+
 private:
     void LocalizarRegistros60();
     void Localizar();

@@ -62,6 +62,7 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
         const QString nulo = C("Nenhum dado importado pois o registro é nulo.");
         AdicionarCriticaRegistro(EnRegistroCensoNovo::Registro00, C("Todos"), QString(), nulo);
         AdicionarCriticaRegistro(EnRegistroCensoNovo::Registro10, C("Todos"), QString(), nulo);
+        Importacao().LinhaNaoImportada(Registro00());
         return;
     }
     m_registro10 = Registro00()->RegistroPorTipo(C("10"));
@@ -75,19 +76,45 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
     bool salva = false;
     try {
         salva = SalvarEscola();
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
         salva = false;
+        m_motivo = QString::fromUtf8(erro.what());
     }
+    const bool comRegistro10 = m_registro10->ContCampos() > 0;
     if (!salva) {
-        AdicionarCritica(Registro00(), C("Todos"), m_escolaInep,
-                         C("Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados."));
+        AdicionarCritica(Registro00(), C("Todos"), m_escolaInep, ComMotivo(FalhaSalvar(), m_motivo));
+        Importacao().LinhaNaoImportada(Registro00());
+        if (comRegistro10) {
+            AdicionarCritica(m_registro10, C("Todos"), m_escolaInep,
+                             ComMotivo(FalhaSalvar(), C("A escola desta linha (registro 00, linha %1) não foi salva; "
+                                                        "a sua infraestrutura não foi importada.")
+                                                          .arg(NumeroLinha(Registro00()))));
+            Importacao().LinhaNaoImportada(m_registro10);
+        }
         // A school that was not saved has no classes to take census codes.
         Importacao().SetAcaoEscola(TImportacaoCenso::EscolaNaoSalva);
         return;
     }
+    Importacao().LinhaImportada(Registro00());
+    if (comRegistro10 && m_escola->Situacao() != EnSituacaoEscola::EmAtividade) {
+        // Only a school in activity answers the infrastructure.
+        AdicionarCritica(m_registro10, C("Todos"), m_escolaInep,
+                         C("A linha não foi importada: a escola não está em atividade (situação de funcionamento "
+                           "%1), e a infraestrutura do registro 10 só é importada para escolas em atividade.")
+                             .arg(EnSituacaoEscola::ToStr(m_escola->Situacao())));
+        Importacao().LinhaNaoImportada(m_registro10);
+    } else if (comRegistro10) {
+        Importacao().LinhaImportada(m_registro10);
+    }
     if (m_escola->CodigoEscola() > 0)
         SalvarSubTabelas();
     Importacao().SetAcaoEscola(static_cast<TImportacaoCenso::EnAcaoEscola>(m_acao));
+}
+
+const QString& TLGPersistirImportacaoCensoEscola::FalhaSalvar()
+{
+    static const QString texto = C("Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados.");
+    return texto;
 }
 
 void TLGPersistirImportacaoCensoEscola::LocalizarEscola()
@@ -103,8 +130,21 @@ void TLGPersistirImportacaoCensoEscola::LocalizarEscola()
 
 void TLGPersistirImportacaoCensoEscola::ValidarCodigoInep(qint64 codigo, int codigoUF)
 {
-    if (!TValida::ValidaCodigoEscola(codigo, codigoUF))
-        AdicionarCriticaCampo(Registro00(), C("CODIGO ESCOLA INEP"), QString::number(codigo), kInvalido);
+    if (!TValida::ValidaCodigoEscola(codigo, codigoUF)) {
+        const QString texto = QString::number(codigo);
+        const QString linha = NumeroLinha(Registro00());
+        const QString onde = linha.isEmpty() ? QString() : C(", linha %1").arg(linha);
+        const QString motivo =
+            texto.size() != 8
+                ? C("Campo CODIGO ESCOLA INEP, valor %1%2: o código INEP de uma escola tem 8 dígitos, e este tem %3.")
+                      .arg(texto, onde)
+                      .arg(texto.size())
+                : C("Campo CODIGO ESCOLA INEP, valor %1%2: os dois primeiros dígitos (%3) devem ser o código do "
+                    "estado da escola (%4).")
+                      .arg(texto, onde, texto.left(2))
+                      .arg(codigoUF);
+        AdicionarCriticaCampo(Registro00(), C("CODIGO ESCOLA INEP"), texto, ComMotivo(kInvalido, motivo));
+    }
     if (m_registro10->ContCampos() > 0 && Inteiro(m_registro10, Coluna("CODIGO ESCOLA INEP")) != codigo)
         AdicionarCriticaCampo(m_registro10, C("CODIGO ESCOLA INEP"), QString::number(codigo),
                               C("Código da escola no INEP informado no registro atual é diferente do código da "
@@ -121,8 +161,10 @@ bool TLGPersistirImportacaoCensoEscola::SalvarEscola()
     if (e.Situacao() == EnSituacaoEscola::NenhumaSituacaoEscola)
         e.SetSituacao(EnSituacaoEscola::CodigoToSituacaoEscola(static_cast<int>(Inteiro(r, Coluna("SITUACAO")))));
     const QString nome = Texto(r, Coluna("NOME"));
-    if (nome.isEmpty())
+    if (nome.isEmpty()) {
+        m_motivo = MotivoCampoVazio(r, C("NOME"));
         return false;
+    }
     // The census writes names in capitals without accents: a stored name
     // that reads the same that way is the user's spelling and stays.
     if (e.Nome().trimmed().isEmpty() || ControlUtils::RemoverAcentosMaiusculas(e.Nome()) != nome)
@@ -130,13 +172,19 @@ bool TLGPersistirImportacaoCensoEscola::SalvarEscola()
     SalvarIdentificacao();
     if (e.Situacao() == EnSituacaoEscola::EmAtividade) {
         SalvarDadosFuncionamento();
-        SalvarPredio();
-        SalvarRespostasSimNao();
+        // The building and the yes/no answers come from record "10": without
+        // it nothing is known of them, and nothing is said of them either.
+        if (m_registro10->ContCampos() > 0) {
+            SalvarPredio();
+            SalvarRespostasSimNao();
+        }
     }
     m_acao = e.CodigoEscola() > 0 ? TImportacaoCenso::EscolaAlterada : TImportacaoCenso::EscolaIncluida;
-    return m_escolas->PersistirEscola(m_acao == TImportacaoCenso::EscolaAlterada ? EnAcao::Alteracao
-                                                                                 : EnAcao::Inclusao,
-                                      e);
+    const bool salva = m_escolas->PersistirEscola(
+        m_acao == TImportacaoCenso::EscolaAlterada ? EnAcao::Alteracao : EnAcao::Inclusao, e);
+    if (!salva)
+        m_motivo = m_escolas->UltimoErro();
+    return salva;
 }
 
 void TLGPersistirImportacaoCensoEscola::SalvarIdentificacao()

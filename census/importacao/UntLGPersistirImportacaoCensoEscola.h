@@ -45,6 +45,9 @@ private:
     // the state of its municipality.
     int CodigoUF() const;
 
+    // "Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados."
+    static const QString& FalhaSalvar();
+
     // The twenty census sub-tables (UntLGPersistirImportacaoCensoEscolaItens.cpp).
     void SalvarSubTabelas();
 
@@ -56,4 +59,6 @@ private:
     // every critic.
     QString m_escolaInep;
     quint8 m_acao = 0;
+    // Why the school was not saved.
+    QString m_motivo;
 };

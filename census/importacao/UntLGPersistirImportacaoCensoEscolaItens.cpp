@@ -5,6 +5,7 @@
 // not added to them.
 #include "UntLGPersistirImportacaoCensoEscola.h"
 
+#include "ClsCritica.h"
 #include "ClsEscola.h"
 #include "ClsRegistro.h"
 #include "ClsValida.h"
@@ -57,6 +58,9 @@ struct TSubTabela {
     std::vector<TItemArquivo> Previos;  // added unconditionally before the others, and counted
     const char* Conflito;
     const char* NaoLocalizado;
+    // The layout has no "none" column for the list, and the export writes
+    // a school without any item with no critic: no item is an answer.
+    bool NenhumEhResposta = false;
 };
 
 const QString kLocalizado = C("Foi informado o item '%1' %2, porém já existiam outros itens informados no sistema. "
@@ -146,7 +150,7 @@ const std::vector<TSubTabela>& SubTabelas()
           {"EQUIPAMENTOS DVD", 7}, {"EQUIPAMENTOS SOM", 8}, {"EQUIPAMENTOS TELEVISAO", 9},
           {"EQUIPAMENTOS LOUSA DIGITAL", 10}, {"EQUIPAMENTOS DATA SHOW", 11}},
          {}, nullptr, {}, nullptr,
-         "A escola está com a situação em funcionamento, porém os equipamentos não foram localizados."},
+         "A escola está com a situação em funcionamento, porém os equipamentos não foram localizados.", true},
         {"Acessos à internet", true, AcessosInternet, EnPadrao::Exclusivo,
          {{"INTERNET ADMINISTRATIVO", 1}, {"INTERNET ENSINO", 2}, {"INTERNET ALUNOS", 3},
           {"INTERNET COMUNIDADE", 4}},
@@ -166,7 +170,7 @@ const std::vector<TSubTabela>& SubTabelas()
          {{"ENSINO SERIES ANUAIS", 1}, {"ENSINO PERIODOS SEMESTRAIS", 2}, {"ENSINO CICLOS FUNDAMENTAL", 3},
           {"ENSINO NAO SERIADOS", 4}, {"ENSINO MODULOS", 5}, {"ENSINO ALTERNANCIA", 6}},
          {}, nullptr, {}, nullptr,
-         "A escola está com a situação em funcionamento, porém nenhuma forma do ensino foi localizada."},
+         "A escola está com a situação em funcionamento, porém nenhuma forma do ensino foi localizada.", true},
         {"Materiais culturais", true, MateriaisCulturais, EnPadrao::AoMenosUm,
          {{"MATERIAIS MULTIMIDIA", 1}, {"MATERIAIS BRINQUEDOS INFANTIL", 2}, {"MATERIAIS CIENTIFICOS", 3},
           {"MATERIAIS EQUIPAMENTO SOM", 4}, {"MATERIAIS INSTRUMENTOS MUSICAIS", 5},
@@ -174,7 +178,7 @@ const std::vector<TSubTabela>& SubTabelas()
           {"MATERIAIS EDUCACAO INDIGENA", 9}, {"MATERIAIS EDUCACAO ETNICO RACIAL", 10},
           {"MATERIAIS EDUCACAO CAMPO", 11}},
          {}, nullptr, {}, nullptr,
-         "A escola está com a situação em funcionamento, porém nenhum material cultural foi localizado."},
+         "A escola está com a situação em funcionamento, porém nenhum material cultural foi localizado.", true},
         {"Línguas de ensino", true, LinguasEnsino, EnPadrao::Linguas, {}, {}, nullptr, {}, nullptr, nullptr},
         {"Reservas de cotas", true, ReservasCotas, EnPadrao::Exclusivo,
          {{"COTAS AUTODECLARADO PPI", 1}, {"COTAS CONDICAO RENDA", 2}, {"COTAS ESCOLA PUBLICA", 3},
@@ -198,6 +202,10 @@ const std::vector<TSubTabela>& SubTabelas()
 // school's batch and its critics wait for the run to stand.
 class TPassoSubTabela {
 public:
+    // Why the sub-table failed, when it did: what the critics before the
+    // failure's said.
+    const QString& Motivo() const { return m_motivo; }
+
     TPassoSubTabela(TLGPersistirImportacaoCensoEscola& persistir, TGravacaoItensEscola& gravacao,
                     TCriticasAdiadas& criticas, const TEscola& escola, const TSubTabela& sub,
                     const TRegistro* registro, const QString& escolaInep)
@@ -276,6 +284,7 @@ private:
     void NaoSalvou(TNomeColuna campo)
     {
         CriticaCampo(campo.Texto(), C(kNaoSalvou));
+        m_motivo = C("O banco de dados não gravou o item da coluna %1.").arg(campo.Texto());
     }
 
     void Adicionar(const TItemArquivo& item)
@@ -305,13 +314,18 @@ private:
     void NaoLocalizado()
     {
         Critica(C(m_sub.Nome), C(m_sub.NaoLocalizado));
+        const QString linha = TLGPersistirImportacao::NumeroLinha(m_registro);
+        if (m_motivo.isEmpty())
+            m_motivo = C("Nenhum item desta lista foi informado no registro %1%2.")
+                       .arg(m_sub.Registro10 ? QStringLiteral("10") : QStringLiteral("00"),
+                            linha.isEmpty() ? QString() : C(" (linha %1)").arg(linha));
     }
 
     bool AoMenosUm()
     {
         for (const TItemArquivo& item : m_sub.Itens)
             Adicionar(item);
-        if (m_contagem > 0)
+        if (m_contagem > 0 || m_sub.NenhumEhResposta)
             return true;
         NaoLocalizado();
         return false;
@@ -386,7 +400,7 @@ private:
             else
                 NaoSalvou(item.Campo);
         }
-        if (m_contagem > 0)
+        if (m_contagem > 0 || (m_sub.NenhumEhResposta && m_motivo.isEmpty()))
             return true;
         NaoLocalizado();
         return false;
@@ -429,6 +443,8 @@ private:
         Critica(C("Línguas de ensino - LINGUA PORTUGUESA"),
                 C("Foi informado que a escola possui educação indígena, porém o tipo da língua que o ensino é "
                   "ministrado não foi localizado."));
+        if (m_motivo.isEmpty())
+            m_motivo = C("Nenhuma língua de ensino foi informada no registro 10.");
         return false;
     }
 
@@ -448,6 +464,7 @@ private:
     const TRegistro* m_registro;
     const QString& m_escolaInep;
     int m_contagem = 0;
+    QString m_motivo;
 };
 
 void TLGPersistirImportacaoCensoEscola::SalvarSubTabelas()
@@ -457,19 +474,49 @@ void TLGPersistirImportacaoCensoEscola::SalvarSubTabelas()
         return;
     const bool anoDoLayout = Importacao().AnoLetivo() == TImportacaoCenso::AnoLetivoImportacao();
     const int dependencia = e.CodigoDepAdministrativa();
+    // Without the school's record "10" nothing is known of the sub-tables it
+    // answers: none of them runs (each would find no item, and the exclusive
+    // ones would link their "none" item, an answer the file never gave); one
+    // critic says why, on the line the reader refused when it did.
+    const bool comRegistro10 = m_registro10->ContCampos() > 0;
+    if (!comRegistro10) {
+        const auto recusa = RecusaDaLeitura([this](const TCritica& c) {
+            return c.Registro().trimmed() == QLatin1String("10") && c.CodigoEscolaInep() == m_escolaInep
+                   && c.Campo().isEmpty();
+        });
+        const QString motivo =
+            recusa ? C("A linha %1, do registro 10 da escola, foi recusada na leitura do arquivo (%2); a "
+                       "infraestrutura da escola não foi importada.")
+                         .arg(recusa->Linha, recusa->Descricao)
+                   : C("O arquivo não traz a linha do registro 10 da escola, que está em atividade; a infraestrutura "
+                       "da escola não foi importada.");
+        AdicionarCriticaRegistro(EnRegistroCensoNovo::Registro10, C("Todos"), m_escolaInep,
+                                 ComMotivo(FalhaSalvar(), motivo), recusa ? recusa->Linha : QString());
+    }
+    // The councils are the census answer of a school whose regulation is
+    // granted or under way: the export writes them only then.
+    const int credencial = static_cast<int>(Inteiro(Registro00(), Coluna("CREDENCIAL PUBLICA")));
+    const bool algumConselho = Sim(Registro00(), Coluna("AUTORIZACAO FEDERAL"))
+                               || Sim(Registro00(), Coluna("AUTORIZACAO ESTADUAL"))
+                               || Sim(Registro00(), Coluna("AUTORIZACAO MUNICIPAL"));
     // When each sub-table runs, besides the school being in activity.
     const auto roda = [&](const TSubTabela& sub) {
         const auto nome = [&sub](const char* texto) { return std::strcmp(sub.Nome, texto) == 0; };
+        if (sub.Registro10 && !comRegistro10)
+            return false;
         if (nome("Órgãos públicos"))
             return dependencia >= 1 && dependencia <= 3;
         if (nome("Mantenedoras privadas"))
             return dependencia == EnDependenciaAdministrativa::DependenciaPrivada;
+        if (nome("Conselhos da autorização"))
+            return credencial == 1 || credencial == 2 || algumConselho;
         if (nome("Escolas compartilhadas"))
             return Sim(m_registro10, Coluna("LOCAL PREDIO")) && e.PredioCompartilhado() == EnPredioCompartilhado::Sim;
         if (nome("Equipamentos da internet"))
             return Sim(m_registro10, Coluna("INTERNET ALUNOS"));
+        // A quantity: any computer at all.
         if (nome("Redes locais"))
-            return Sim(m_registro10, Coluna("EQUIPAMENTOS COMPUTADORES"));
+            return Inteiro(m_registro10, Coluna("EQUIPAMENTOS COMPUTADORES")) > 0;
         if (nome("Línguas de ensino"))
             return e.EscolaIndigena();
         if (nome("Reservas de cotas"))
@@ -488,16 +535,18 @@ void TLGPersistirImportacaoCensoEscola::SalvarSubTabelas()
                 continue;
             const TRegistro* registro = sub.Registro10 ? m_registro10 : Registro00();
             bool sucesso = false;
+            QString motivo;
             try {
-                sucesso = TPassoSubTabela(*this, gravacao, criticas, e, sub, registro, m_escolaInep).Executar();
-            } catch (const std::exception&) {
+                TPassoSubTabela passo(*this, gravacao, criticas, e, sub, registro, m_escolaInep);
+                sucesso = passo.Executar();
+                motivo = passo.Motivo();
+            } catch (const std::exception& erro) {
                 sucesso = false;
+                motivo = QString::fromUtf8(erro.what());
             }
             if (!sucesso)
-                criticas.Adicionar([this, registro, nome = C(sub.Nome)] {
-                    AdicionarCritica(registro, nome, m_escolaInep,
-                                     C("Não foi possível salvar no banco de dados. Dados inválidos ou não "
-                                       "encontrados."));
+                criticas.Adicionar([this, registro, nome = C(sub.Nome), motivo] {
+                    AdicionarCritica(registro, nome, m_escolaInep, ComMotivo(FalhaSalvar(), motivo));
                 });
         }
         valeu = gravacao.Concluir();

@@ -68,12 +68,15 @@ void TLGPersistirImportacaoCensoProfessor::Persistir()
         PersistirGestor();
         return;
     }
-    const bool salvo = SalvarPessoa([this] {
+    const bool salvo = SalvarPessoa(TImportacaoCenso::EnPessoa::Servidor, [this] {
         Localizar();
         return Salvar();
     });
     if (!salvo || m_servidor->Codigo() <= 0)
         return;
+    // The school's manager line may name him by the file's own key.
+    Importacao().RegistrarServidorDoArquivo(EscolaInep(), Texto(Registro30(), QStringLiteral("CODIGO PESSOA ENTIDADE")),
+                                            m_servidor->Codigo());
     const std::pair<QString, bool (TLGPersistirImportacaoCensoProfessor::*)()> passos[] = {
         {QStringLiteral("Deficiências"), &TLGPersistirImportacaoCensoProfessor::PersistirDeficiencias},
         {QStringLiteral("Cursos superiores"), &TLGPersistirImportacaoCensoProfessor::PersistirCursosSuperiores},
@@ -106,13 +109,18 @@ void TLGPersistirImportacaoCensoProfessor::Localizar()
 bool TLGPersistirImportacaoCensoProfessor::PreencherNascimento()
 {
     const QDate nascimento = Data(Registro30(), QStringLiteral("DATA NASCIMENTO"));
-    if (!nascimento.isValid())
+    if (!nascimento.isValid()) {
+        Falhou(MotivoCampoVazio(Registro30(), QStringLiteral("DATA NASCIMENTO")));
         return false;
+    }
     const int idade = QDate::currentDate().year() - nascimento.year();
     if (idade < kIdadeMinima || idade > kIdadeMaxima) {
         AdicionarCriticaCampo(Registro30(), QStringLiteral("DATA NASCIMENTO"), EscolaInep(),
                               QStringLiteral("Valor do campo é inválido. A idade do professor deve estar entre 14 a "
                                              "95 anos."));
+        Falhou(QStringLiteral("A data de nascimento %1 foi recusada pela regra da idade do professor (veja a crítica "
+                              "do campo DATA NASCIMENTO).")
+                   .arg(nascimento.toString(QStringLiteral("dd/MM/yyyy"))));
         return false;
     }
     m_servidor->SetDataNascimento(TData::DeQDate(nascimento));
@@ -145,7 +153,11 @@ bool TLGPersistirImportacaoCensoProfessor::Salvar()
     PreencherResidencia(s);
     PreencherEscolaridade();
     const auto acao = s.Codigo() > 0 ? EnAcao::Alteracao : EnAcao::Inclusao;
-    return m_servidores.Criar()->PersistirServidor(acao, s);
+    TLGServidores& servidores = *m_servidores.Criar();
+    if (servidores.PersistirServidor(acao, s))
+        return true;
+    Falhou(servidores.UltimoErro());
+    return false;
 }
 
 bool TLGPersistirImportacaoCensoProfessor::PersistirDeficiencias()
@@ -258,36 +270,69 @@ void TLGPersistirImportacaoCensoProfessor::PersistirGestor()
     const qint64 inep = Inteiro(m_registro40, QStringLiteral("CODIGO INEP"));
     TLGServidores& servidores = *m_servidores.Criar();
     const auto passo = [this](bool (TLGPersistirImportacaoCensoProfessor::*acao)()) {
-        const bool ok = Passo([this, acao] { return (this->*acao)(); });
+        QString excecao;
+        const bool ok = Passo([this, acao] { return (this->*acao)(); }, &excecao);
         if (!ok)
-            AdicionarCritica(m_registro40, QStringLiteral("Todos"), EscolaInep(), FalhaSalvar());
+            AdicionarCritica(m_registro40, QStringLiteral("Todos"), EscolaInep(),
+                             ComMotivo(FalhaSalvar(), m_motivoGestor.isEmpty() ? excecao : m_motivoGestor));
         return ok;
     };
     try {
         m_servidor = inep > 0 ? servidores.RecuperarServidorPorINEP(inep) : servidores.RecuperarServidor(0);
+        // A manager new to the census is named by the file's own key, that
+        // of his line "30" of the same school, imported just before.
+        if (m_servidor->Codigo() <= 0) {
+            const qint64 doArquivo = Importacao().ServidorDoArquivo(
+                EscolaInep(), Texto(m_registro40, QStringLiteral("CODIGO PESSOA ENTIDADE")));
+            if (doArquivo > 0)
+                m_servidor = servidores.RecuperarServidor(doArquivo);
+        }
     } catch (const std::exception& erro) {
         if (Progresso::Cancelado(erro))
             throw;
         m_servidor = std::make_unique<TServidor>();
     }
-    if (passo(&TLGPersistirImportacaoCensoProfessor::DefinirGestorEscola))
-        passo(&TLGPersistirImportacaoCensoProfessor::VincularGestor);
+    const bool importado = passo(&TLGPersistirImportacaoCensoProfessor::DefinirGestorEscola)
+                           && passo(&TLGPersistirImportacaoCensoProfessor::VincularGestor);
+    if (importado)
+        Importacao().LinhaImportada(m_registro40);
+    else
+        Importacao().LinhaNaoImportada(m_registro40);
 }
 
 bool TLGPersistirImportacaoCensoProfessor::DefinirGestorEscola()
 {
-    if (m_servidor->Codigo() <= 0)
+    m_motivoGestor.clear();
+    if (m_servidor->Codigo() <= 0) {
+        const qint64 inep = Inteiro(m_registro40, QStringLiteral("CODIGO INEP"));
+        const QString chave = Texto(m_registro40, QStringLiteral("CODIGO PESSOA ENTIDADE"));
+        m_motivoGestor =
+            QStringLiteral("O gestor da linha %1 não foi encontrado: %2.")
+                .arg(NumeroLinha(m_registro40),
+                     inep > 0 ? QStringLiteral("nenhum servidor tem o código INEP %1").arg(inep)
+                              : QStringLiteral("a linha não traz o seu código INEP, e a pessoa da chave %1 não foi "
+                                               "importada das linhas do registro 30 da escola")
+                                    .arg(chave.isEmpty() ? QStringLiteral("(vazia)") : chave));
         return false;
+    }
     TLGEscolas& escolas = *m_escolas.Criar();
-    m_escola = escolas.RecuperarEscolaPorInep(Inteiro(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")));
-    if (!m_escola || m_escola->CodigoEscola() <= 0)
+    const qint64 escolaInep = Inteiro(Registro00(), QStringLiteral("CODIGO ESCOLA INEP"));
+    m_escola = escolas.RecuperarEscolaPorInep(escolaInep);
+    if (!m_escola || m_escola->CodigoEscola() <= 0) {
+        m_motivoGestor = QStringLiteral("Nenhuma escola tem o código INEP %1 no banco de dados.").arg(escolaInep);
         return false;
+    }
     // A school keeps the manager it has; the same manager again (the same
     // file imported twice) is no conflict.
     if (m_escola->CodigoGestor() == m_servidor->Codigo())
         return true;
-    if (m_escola->CodigoGestor() != 0)
+    if (m_escola->CodigoGestor() != 0) {
+        m_motivoGestor = QStringLiteral("A escola já tem o seu gestor (servidor de código %1), que é mantido; %2 não foi "
+                                        "definido como gestor.")
+                             .arg(m_escola->CodigoGestor())
+                             .arg(m_servidor->Nome());
         return false;
+    }
     m_escola->SetCodigoGestor(m_servidor->Codigo());
     if (Inteiro(m_registro40, QStringLiteral("CARGO")) == EnTipoCargoEscola::Diretor) {
         if (m_escola->AcessoCargoGestor() == EnAcessoCargoGestor::NenhumAcesso)
@@ -297,7 +342,10 @@ bool TLGPersistirImportacaoCensoProfessor::DefinirGestorEscola()
             && m_escola->AcessoCargoGestor() == EnAcessoCargoGestor::AcessoOutros)
             m_escola->SetDescricaoAcessoCargo(Texto(m_registro40, QStringLiteral("ESPECIFICACAO ACESSO CARGO")).trimmed());
     }
-    return escolas.PersistirEscola(EnAcao::Alteracao, *m_escola);
+    if (escolas.PersistirEscola(EnAcao::Alteracao, *m_escola))
+        return true;
+    m_motivoGestor = escolas.UltimoErro();
+    return false;
 }
 
 int TLGPersistirImportacaoCensoProfessor::CodigoCargoGestor(EnTipoCargoEscola::Valores tipo, bool& falhou)
@@ -324,6 +372,7 @@ int TLGPersistirImportacaoCensoProfessor::CodigoCargoGestor(EnTipoCargoEscola::V
 
 bool TLGPersistirImportacaoCensoProfessor::VincularGestor()
 {
+    m_motivoGestor.clear();
     if (m_servidor->Codigo() <= 0 || !m_escola || m_escola->CodigoEscola() <= 0
         || m_servidor->VinculosEscolas()->VinculoGestorPorServidor(m_servidor->Codigo()))
         return true;
@@ -340,5 +389,9 @@ bool TLGPersistirImportacaoCensoProfessor::VincularGestor()
     vinculo.SetSituacaoFuncional(
         EnSituacaoFuncional::CodigoToSituacaoFuncional(int(Inteiro(m_registro40, QStringLiteral("SITUACAO FUNCIONAL")))));
     vinculo.SetAcao(EnAcao::Inclusao);
-    return m_servidores.Criar()->PersistirEscolaServidor(vinculo);
+    TLGServidores& servidores = *m_servidores.Criar();
+    if (servidores.PersistirEscolaServidor(vinculo))
+        return true;
+    m_motivoGestor = servidores.UltimoErro();
+    return false;
 }

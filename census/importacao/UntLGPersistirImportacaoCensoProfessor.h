@@ -3,9 +3,10 @@
 // From a record "30": finds him (census code, then CPF, then name and birth
 // date), fills what the database lacks, saves him and adds his deficiencies,
 // higher-education courses, post-graduations and other courses. From a
-// record "40": makes him the school's manager and gives him the manager's
-// link to the school. Refused values and failed saves become critics; only
-// the user's cancel of the progress window leaves.
+// record "40" (by census code, or by the file's own key among the staff of
+// the school's lines this run imported): makes him the school's manager and
+// gives him the manager's link to the school. Refused values and failed
+// saves become critics; only the user's cancel of the progress window leaves.
 #include "ClsLogicaUnica.h"
 #include "EnumTipoCargoEscola.h"
 #include "UntLGPersistirImportacaoPessoa.h"
@@ -48,4 +49,6 @@ private:
     TDependencia<TLGEscolas> m_escolas;
     std::unique_ptr<TServidor> m_servidor;
     std::unique_ptr<TEscola> m_escola;
+    // Why the manager step failed.
+    QString m_motivoGestor;
 };

@@ -48,25 +48,67 @@ const QString& TLGPersistirImportacaoPessoa::FalhaSalvarItem()
     return texto;
 }
 
-bool TLGPersistirImportacaoPessoa::Passo(const std::function<bool()>& passo)
+bool TLGPersistirImportacaoPessoa::Passo(const std::function<bool()>& passo, QString* motivo)
 {
     try {
         return passo();
     } catch (const std::exception& erro) {
         if (Progresso::Cancelado(erro))
             throw;
+        if (motivo)
+            *motivo = QString::fromUtf8(erro.what());
         return false;
     }
 }
 
-bool TLGPersistirImportacaoPessoa::SalvarPessoa(const std::function<bool()>& salvar)
+bool TLGPersistirImportacaoPessoa::SalvarPessoa(TImportacaoCenso::EnPessoa tipo, const std::function<bool()>& salvar)
 {
     if (!m_registro30)
         return false;
-    if (Passo(salvar))
+    if (CPFDeOutraPessoa(tipo)) {
+        Importacao().LinhaNaoImportada(m_registro30);
+        return false;
+    }
+    if (Passo(salvar, &m_motivo)) {
+        m_importada = true;
+        Importacao().LinhaImportada(m_registro30);
         return true;
-    AdicionarCritica(m_registro30, QStringLiteral("Todos"), EscolaInep(), FalhaSalvar());
+    }
+    AdicionarCritica(m_registro30, QStringLiteral("Todos"), EscolaInep(), ComMotivo(FalhaSalvar(), m_motivo));
+    Importacao().LinhaNaoImportada(m_registro30);
     return false;
+}
+
+bool TLGPersistirImportacaoPessoa::CPFDeOutraPessoa(TImportacaoCenso::EnPessoa tipo)
+{
+    const QString cpf = Texto(m_registro30, QStringLiteral("CPF")).trimmed();
+    if (cpf.isEmpty() || !MorUtils::ValidarCPF(cpf))
+        return false;
+    TImportacaoCenso::TPessoaDoArquivo pessoa;
+    pessoa.Registro = m_registro30;
+    pessoa.Linha = NumeroLinha(m_registro30);
+    pessoa.Nome = Texto(m_registro30, QStringLiteral("NOME")).trimmed();
+    pessoa.Nascimento = Data(m_registro30, QStringLiteral("DATA NASCIMENTO"));
+    const auto outra = Importacao().OutraPessoaComCPF(tipo, MorUtils::SomenteNumeros(cpf), pessoa);
+    if (!outra)
+        return false;
+    const auto quem = [](const TImportacaoCenso::TPessoaDoArquivo& p) {
+        return p.Nascimento.isValid()
+                   ? QStringLiteral("%1, nascido(a) em %2").arg(p.Nome, p.Nascimento.toString(QStringLiteral("dd/MM/yyyy")))
+                   : p.Nome;
+    };
+    const auto linha = [](const QString& numero) {
+        return numero.isEmpty() ? QStringLiteral("em outra linha") : QStringLiteral("na linha %1").arg(numero);
+    };
+    AdicionarCriticaCampo(
+        m_registro30, QStringLiteral("CPF"), EscolaInep(),
+        ComMotivo(QStringLiteral("Valor do campo inválido."),
+                  QStringLiteral("O CPF %1, desta linha (%2), já foi informado %3 para %4. Duas pessoas não podem ter "
+                                 "o mesmo CPF: esta linha não foi importada, para que uma não seja gravada sobre a "
+                                 "outra.")
+                      .arg(FormatarMascara(QStringLiteral("999.999.999-99;0"), cpf), quem(pessoa), linha(outra->Linha),
+                           quem(*outra))));
+    return true;
 }
 
 QString TLGPersistirImportacaoPessoa::EscolaInep() const
@@ -90,8 +132,10 @@ template <class P>
 bool TLGPersistirImportacaoPessoa::PreencherNome(P& pessoa)
 {
     const QString nome = Texto(m_registro30, QStringLiteral("NOME")).trimmed();
-    if (nome.isEmpty())
+    if (nome.isEmpty()) {
+        Falhou(MotivoCampoVazio(m_registro30, QStringLiteral("NOME")));
         return false;
+    }
     // The file holds names in census form: a stored name that reads the same
     // without accents and in capitals keeps its spelling.
     if (pessoa.Nome().trimmed().isEmpty() || ControlUtils::RemoverAcentosMaiusculas(pessoa.Nome()) != nome)

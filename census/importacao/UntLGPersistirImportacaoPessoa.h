@@ -4,6 +4,7 @@
 // columns a staff member and a student fill the same way (documents, name,
 // parents, identity and residence). The database wins: each value is
 // written only where the rules of its column allow.
+#include "UntImportacaoCenso.h"
 #include "UntLGPersistirImportacao.h"
 
 #include "ClsListaItens.h"
@@ -24,17 +25,26 @@ class TLGPersistirImportacaoPessoa : public TLGPersistirImportacao {
 public:
     TLGPersistirImportacaoPessoa(TImportacaoCenso& importacao, TRegistro* registro00, TRegistro* registro30);
 
+    // The person of the line was saved (found and updated, or inserted).
+    bool Importada() const { return m_importada; }
+
 protected:
     static const QString& FalhaSalvar();  // "Não foi possível salvar no banco de dados. Dados inválidos ..."
     static const QString& FalhaSalvarItem();  // "Não foi possível salvar no banco de dados."
 
     TRegistro* Registro30() const { return m_registro30; }
-    // Runs one step of the person: false when it fails or raises. Only the
-    // user's cancel of the progress window goes on up.
-    static bool Passo(const std::function<bool()>& passo);
-    // The person's own save, the first step: false, with the critic
-    // "Todos" on the record "30", when there is no record or it fails.
-    bool SalvarPessoa(const std::function<bool()>& salvar);
+    // Runs one step of the person: false when it fails or raises (the
+    // reason, when given, in `motivo`). Only the user's cancel of the
+    // progress window goes on up.
+    static bool Passo(const std::function<bool()>& passo, QString* motivo = nullptr);
+    // The person's own save, the first step: false when there is no record,
+    // when an earlier line of the run gave its CPF to someone else (a critic
+    // on the CPF naming both lines), or when it fails (the critic "Todos" on
+    // the record "30", with the reason Falhou gave). The line's fate is
+    // recorded either way.
+    bool SalvarPessoa(TImportacaoCenso::EnPessoa tipo, const std::function<bool()>& salvar);
+    // Why the save failed, said on the failure's critic.
+    void Falhou(const QString& motivo) { m_motivo = motivo; }
     // Record "00"'s "CODIGO ESCOLA INEP", trimmed.
     QString EscolaInep() const;
 
@@ -62,5 +72,9 @@ protected:
                               const TCriticaItem& critica = {});
 
 private:
+    bool CPFDeOutraPessoa(TImportacaoCenso::EnPessoa tipo);
+
     TRegistro* m_registro30;
+    bool m_importada = false;
+    QString m_motivo;
 };

@@ -23,9 +23,10 @@ QString TLGPersistirImportacaoTurmaRegular::GetCodigoInep() const
 
 void TLGPersistirImportacaoTurmaRegular::Persistir()
 {
-    // A school inserted by this import has no minutes yet.
-    if (Importacao().AcaoEscola() != TImportacaoCenso::EscolaAlterada || !Registro00())
+    if (!Registro00())
         return;
+    m_escolaInep = Texto(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")).trimmed();
+    const auto acao = Importacao().AcaoEscola();
     bool algumaTurma = false;
     for (int i = 0; i < Registro00()->ContRegistros(); ++i) {
         TRegistro* registro = Registro00()->GetRegistro(i);
@@ -36,24 +37,54 @@ void TLGPersistirImportacaoTurmaRegular::Persistir()
         if (registro->ContCampos() == 0) {
             AdicionarCritica(registro, QStringLiteral("Todos"), m_escolaInep,
                              QStringLiteral("Nenhum dado importado pois o registro não possui campos."));
+            Importacao().LinhaNaoImportada(registro);
             continue;
         }
-        m_escolaInep = Texto(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")).trimmed();
-        PersistirTurma(registro);
+        PersistirTurma(registro, acao);
     }
-    if (!algumaTurma)
-        AdicionarCritica(nullptr, QStringLiteral("Todos"), Texto(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")).trimmed(),
+    if (!algumaTurma && acao == TImportacaoCenso::EscolaAlterada)
+        AdicionarCritica(nullptr, QStringLiteral("Todos"), m_escolaInep,
                          QStringLiteral("Nenhum dado importado pois o registro é nulo."));
 }
 
-void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20)
+void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, TImportacaoCenso::EnAcaoEscola acao)
 {
     m_turmaInep = Inteiro(registro20, QStringLiteral("CODIGO TURMA INEP"));
     const qint64 turma = Inteiro(registro20, QStringLiteral("CODIGO TURMA ENTIDADE"));
+    const qint64 escolarizacao = Inteiro(registro20, QStringLiteral("ATENDIMENTO ESCOLARIZACAO"));
     m_ata.reset();
+    // What the import takes of a class is its census code, into the class's
+    // minutes (an import never makes a class): a class new to the census
+    // brings none, and nothing of its line is lost.
+    if (m_turmaInep <= 0) {
+        Importacao().LinhaImportada(registro20);
+        return;
+    }
+    const QString semAta = QStringLiteral("Não existe no sistema ata da turma regular com o código informado.");
+    const auto naoImportada = [&](const QString& motivo) {
+        AdicionarCriticaCampo(registro20, QStringLiteral("CODIGO TURMA ENTIDADE"), m_escolaInep,
+                              ComMotivo(semAta, motivo));
+        Importacao().LinhaNaoImportada(registro20);
+    };
+    const QString linha = NumeroLinha(registro20);
+    const QString codigo = linha.isEmpty() ? QString::number(m_turmaInep)
+                                           : QStringLiteral("%1 (linha %2)").arg(m_turmaInep).arg(linha);
+    if (acao == TImportacaoCenso::EscolaIncluida) {
+        naoImportada(QStringLiteral("A escola foi incluída por esta importação e ainda não tem atas de resultados "
+                                    "finais: o código INEP %1 da turma não foi gravado; grave-o na ata de resultados "
+                                    "finais da turma quando ela existir.")
+                         .arg(codigo));
+        return;
+    }
+    if (acao != TImportacaoCenso::EscolaAlterada) {
+        naoImportada(QStringLiteral("A escola desta linha (registro 00) não foi salva: o código INEP %1 da turma não "
+                                    "foi gravado.")
+                         .arg(codigo));
+        return;
+    }
     bool falhou = false;
     try {
-        if (m_turmaInep > 0 && turma > 0 && Inteiro(registro20, QStringLiteral("ATENDIMENTO ESCOLARIZACAO")) == 1)
+        if (turma > 0 && escolarizacao == 1)
             m_ata = m_atas.Criar()->RecuperarAtaPorTurmaCenso(int(turma));
         if (m_ata && m_ata->Codigo() > 0)
             falhou = !m_atas.Criar()->PersistirCodigoINEPTurmaNasAtas(*m_ata, m_turmaInep);
@@ -62,10 +93,21 @@ void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20)
             throw;
         falhou = true;
     }
-    if (falhou)
+    if (falhou) {
         AdicionarCriticaCampo(registro20, QStringLiteral("CODIGO TURMA INEP"), m_escolaInep,
                               QStringLiteral("Não foi possível importar o código da turma INEP na ata."));
-    else if (!m_ata || m_ata->Codigo() <= 0)
-        AdicionarCriticaCampo(registro20, QStringLiteral("CODIGO TURMA ENTIDADE"), m_escolaInep,
-                              QStringLiteral("Não existe no sistema ata da turma regular com o código informado."));
+        Importacao().LinhaNaoImportada(registro20);
+    } else if (m_ata && m_ata->Codigo() > 0) {
+        Importacao().LinhaImportada(registro20);
+    } else if (escolarizacao != 1) {
+        naoImportada(QStringLiteral("A turma não é de escolarização (ATENDIMENTO ESCOLARIZACAO %1): só as turmas "
+                                    "regulares têm ata de resultados finais para receber o código INEP %2.")
+                         .arg(Texto(registro20, QStringLiteral("ATENDIMENTO ESCOLARIZACAO")), codigo));
+    } else if (turma <= 0) {
+        naoImportada(QStringLiteral("A linha não traz o código da turma neste sistema (CODIGO TURMA ENTIDADE), pelo "
+                                    "qual a ata é encontrada: o código INEP %1 da turma não foi gravado.")
+                         .arg(codigo));
+    } else {
+        naoImportada(QString());
+    }
 }

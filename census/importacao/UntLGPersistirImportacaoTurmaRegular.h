@@ -2,8 +2,10 @@
 // TLGPersistirImportacaoTurmaRegular: writes the census code of each regular
 // class of a census file (records "20") into the final minutes of that class
 // (and of its multi-grade group). Only a school that already existed has
-// minutes to write into.
+// minutes to write into; the census code of a class of any other school is
+// a critic that names its line.
 #include "ClsLogicaUnica.h"
+#include "UntImportacaoCenso.h"
 #include "UntLGPersistirImportacao.h"
 
 #include <memory>
@@ -20,7 +22,7 @@ public:
     QString GetCodigoInep() const override;
 
 private:
-    void PersistirTurma(TRegistro* registro20);
+    void PersistirTurma(TRegistro* registro20, TImportacaoCenso::EnAcaoEscola acao);
 
     TRegistro* m_registro20 = nullptr;
     QString m_escolaInep;

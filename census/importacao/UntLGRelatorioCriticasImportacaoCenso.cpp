@@ -26,10 +26,12 @@ const char* const kEstilo =
     ".ColunaDescricao { width: 90%; font-size: 13px; }\r\n"
     "</style>\r\n";
 
-// A value of the file as the page shows it: escaped, or a blank cell.
+// A value of the file as the page shows it: escaped, or a blank cell; a
+// line break (a critic's reason below its sentence) stays one.
 QString Valor(const QString& texto)
 {
-    return texto.trimmed().isEmpty() ? QStringLiteral("&nbsp;") : Html::Escapar(texto);
+    return texto.trimmed().isEmpty() ? QStringLiteral("&nbsp;")
+                                     : Html::Escapar(texto).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
 QString Linha(const char* rotulo, const QString& valor, bool comClasse = true)
@@ -41,9 +43,12 @@ QString Linha(const char* rotulo, const QString& valor, bool comClasse = true)
 }
 }  // namespace
 
-TLGRelatorioCriticasImportacaoCenso::TLGRelatorioCriticasImportacaoCenso(const TListaCriticas& criticas)
+TLGRelatorioCriticasImportacaoCenso::TLGRelatorioCriticasImportacaoCenso(
+    const TListaCriticas& criticas, const TImportacaoCenso::TContagemLinhas* contagem)
     : TDocumentoImpresso(QStringLiteral("Críticas da importação do censo | Velkor +")), m_criticas(criticas)
 {
+    if (contagem)
+        m_contagem = *contagem;
     SetTextoLog(QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO DE CRÍTICAS DO CENSO ESCOLAR"));
 }
 
@@ -87,6 +92,12 @@ QString TLGRelatorioCriticasImportacaoCenso::MontarHtml()
                    + ImpressaoUtils::Cabecalho(11, 7)
                    + QStringLiteral("<p class=\"ParagrafoTituloRelatorio\">RELATÓRIO DE CRÍTICAS ENCONTRADAS NA "
                                     "IMPORTAÇÃO DO CENSO ESCOLAR</p>\r\n");
+    if (m_contagem)
+        html += QStringLiteral("<p class=\"ContagemLinhas\">Linhas lidas das escolas selecionadas: %1. Linhas "
+                               "importadas: %2. Linhas não importadas: %3 (cada uma com a sua crítica abaixo).</p>\r\n")
+                    .arg(m_contagem->Lidas)
+                    .arg(m_contagem->Importadas)
+                    .arg(m_contagem->NaoImportadas);
     for (int i = 0; i < m_criticas.GetCount(); ++i)
         html += Bloco(i + 1, *m_criticas.GetItens(i));
     return html + QStringLiteral("</body>\r\n</html>");

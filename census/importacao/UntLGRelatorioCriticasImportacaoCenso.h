@@ -3,8 +3,13 @@
 // census import out of the database, as one printed page opened in the
 // browser: the letterhead, the title and one numbered block per critic
 // (module, record, census code, field, value, line, size, required,
-// description). Every value is escaped: it comes from the file.
+// description), after the count of the schools' lines read, imported and not
+// imported when the import gives it. Every value is escaped: it comes from
+// the file; a description's reason, on a line of its own, stays on its own.
 #include "ClsDocumentoImpresso.h"
+#include "UntImportacaoCenso.h"
+
+#include <optional>
 
 class TCritica;
 class TListaCriticas;
@@ -12,7 +17,8 @@ class TListaCriticas;
 class TLGRelatorioCriticasImportacaoCenso : public TDocumentoImpresso {
 public:
     // The list stays the caller's and must outlive the report.
-    explicit TLGRelatorioCriticasImportacaoCenso(const TListaCriticas& criticas);
+    explicit TLGRelatorioCriticasImportacaoCenso(const TListaCriticas& criticas,
+                                                 const TImportacaoCenso::TContagemLinhas* contagem = nullptr);
     ~TLGRelatorioCriticasImportacaoCenso() override;
 
     // Writes, opens and logs the page; a failure is shown in the error box
@@ -27,4 +33,5 @@ private:
     static QString Bloco(int numero, const TCritica& critica);
 
     const TListaCriticas& m_criticas;
+    std::optional<TImportacaoCenso::TContagemLinhas> m_contagem;
 };

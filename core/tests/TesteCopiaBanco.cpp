@@ -23,7 +23,9 @@ bool RestaurarComGbak(const QString& copia, const QString& destino)
     gbak.setProcessChannelMode(QProcess::MergedChannels);
     gbak.start(QStringLiteral("gbak"), {QStringLiteral("-c"), copia, destino, QStringLiteral("-user"),
                                          QStringLiteral("SYSDBA")});
-    if (!gbak.waitForFinished(60000) || gbak.exitCode() != 0) {
+    // The bound only ends a hang: on a machine busy with builds a restore
+    // has taken more than a minute.
+    if (!gbak.waitForFinished(600000) || gbak.exitCode() != 0) {
         ADD_FAILURE() << gbak.readAll().toStdString();
         return false;
     }

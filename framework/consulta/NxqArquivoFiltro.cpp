@@ -4,6 +4,7 @@
 #include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <libxml/tree.h>
@@ -45,6 +46,26 @@ bool LerBooleano(const QString& texto, bool& valor)
     const int numero = texto.trimmed().toInt(&ok);
     valor = numero != 0;
     return ok;
+}
+
+// The first bytes read as the start of a text document: a byte-order mark,
+// or blanks and then "<". A UTF-16 document is left to the parser.
+bool ComecaComoTexto(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    QByteArray inicio = f.read(1024);
+    if (inicio.startsWith("\xFF\xFE") || inicio.startsWith("\xFE\xFF"))
+        return true;
+    if (inicio.startsWith("\xEF\xBB\xBF"))
+        inicio.remove(0, 3);
+    for (const char c : inicio) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        return c == '<';
+    }
+    return true;
 }
 
 bool LerCodigo(const QString& texto, int& codigo)
@@ -95,6 +116,12 @@ bool TArquivoFiltro::Ler(const TGradeConsulta& grade)
     try {
         documento = XmlUtils::CriarDocumento(m_arquivo, false);
     } catch (const std::exception& e) {
+        // The parser finds no document in bytes that are no text at all and
+        // calls the file empty: one that has bytes is said to be what it is.
+        if (info.size() > 0 && !ComecaComoTexto(m_arquivo))
+            return Recusar(QStringLiteral("O arquivo não é um documento XML válido: o seu conteúdo (%1 bytes) não é "
+                                          "texto, e ele não é um arquivo de filtros válido.")
+                               .arg(info.size()));
         return Recusar(QStringLiteral("O arquivo não é um documento XML válido: %1").arg(QString::fromUtf8(e.what())));
     }
     xmlNodePtr raiz = documento->Raiz();

@@ -27,8 +27,10 @@ constexpr lxw_row_t kLinhasPlanilha = 1048576;
 constexpr int kTamanhoCelula = 32767;
 
 // A text as a cell holds it: cut at the cell's size (the cell counted), and
-// a NUL (which would end the C string) dropped (each one counted). Every other character is
-// kept (the writer escapes control characters in the file).
+// a NUL (which would end the C string) dropped (each one counted). U+FFFE,
+// U+FFFF and a surrogate without its pair are no XML characters at all (the
+// writer escapes only the control ones): each becomes U+FFFD, counted, or
+// the shared strings would not be well-formed. Every other character is kept.
 QByteArray TextoCelula(QString texto, Comum::TAlteracoes& alteracoes)
 {
     if (texto.size() > kTamanhoCelula) {
@@ -39,6 +41,17 @@ QByteArray TextoCelula(QString texto, Comum::TAlteracoes& alteracoes)
     if (nulos > 0) {
         texto.remove(QChar(u'\0'));
         alteracoes.Substituicoes += int(nulos);
+    }
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
+            texto[i] = QChar(QChar::ReplacementCharacter);
+            ++alteracoes.Substituicoes;
+        }
     }
     return texto.toUtf8();
 }

@@ -157,7 +157,7 @@ TEST_F(AbrirDocumentoTeste, OpenerDoDesktopEhConferidoPeloCodigoDeSaidaEPeloTemp
     const QList<TCaso> casos = {
         {"a program took it", "exit 0", true},
         {"no program for the type", "exit 3", false},
-        {"never returns", "exec sleep 3", false},
+        {"never returns", "exec sleep 60", false},
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -168,7 +168,10 @@ TEST_F(AbrirDocumentoTeste, OpenerDoDesktopEhConferidoPeloCodigoDeSaidaEPeloTemp
         QElapsedTimer relogio;
         relogio.start();
         EXPECT_EQ(AbridorDocumentos::AbrirNoDesktop(QUrl::fromLocalFile(html), 500), caso.Aberto);
-        EXPECT_LT(relogio.elapsed(), 2500);
+        // Given up at its limit, not waited for: the opener that never
+        // returns would hold the window a minute (the bound leaves a loaded
+        // machine its seconds).
+        EXPECT_LT(relogio.elapsed(), 30000);
         QFile lido(recebido);
         ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromLocal8Bit(lido.readAll()), html);

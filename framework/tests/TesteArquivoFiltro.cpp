@@ -201,6 +201,16 @@ TEST_F(ArquivoFiltro, ArquivosHostisSaoRecusadosSemPrenderAJanela)
     }
 }
 
+// Bytes of every value, over and over, as a binary file has them.
+QByteArray Binario(int tamanho)
+{
+    QByteArray bytes;
+    for (int i = 0; i < tamanho; ++i)
+        bytes += char((i * 37 + 11) % 256);
+    bytes[0] = '\0';
+    return bytes;
+}
+
 // The XML reader's reasons reach the user in Portuguese, with where they
 // were found; the size over the limit is rounded up.
 TEST_F(ArquivoFiltro, MotivosDoLeitorDeXmlEmPortugues)
@@ -221,6 +231,10 @@ TEST_F(ArquivoFiltro, MotivosDoLeitorDeXmlEmPortugues)
          "O arquivo não é um documento XML válido: uma marca de fechamento não corresponde à marca aberta (linha 2, "
          "coluna "},
         {"vazio.flt", "", "O arquivo não é um documento XML válido: o arquivo está vazio"},
+        // Bytes that are no text: not empty, and not a filter file.
+        {"binario.flt", Binario(1005),
+         "O arquivo não é um documento XML válido: o seu conteúdo (1005 bytes) não é texto, e ele não é um arquivo de "
+         "filtros válido."},
         {"entidade.flt", inicio + "<Filtro Descricao=\"&nada;\"/></Filtros>\n",
          "O arquivo não é um documento XML válido: o arquivo usa uma entidade (&...;) desconhecida ou incompleta"},
         {"grande.flt", grande, "\" tem 1025 KB, mais do que o limite de 1024 KB de um arquivo de filtros"},

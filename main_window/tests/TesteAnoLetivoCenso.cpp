@@ -7,6 +7,7 @@
 #include "SuporteAnoLetivo.h"
 
 #include "ClsAplicacao.h"
+#include "ComparacaoCenso.h"
 #include "DialogosTeste.h"
 #include "UntLGPrincipal.h"
 #include "UntUICadastroAlunos.h"
@@ -378,6 +379,15 @@ void AnoLetivo::Censo()
                         "TABALUNO ORDER BY NOME)"),
               QStringLiteral("ANA BEATRIZ SOUZA:200000000001|BRUNO COSTA LIMA:200000000002|CARLA DIAS MOURA:"
                              "200000000003"));
+    // And what the file carries reads the same in both databases, table by
+    // table: the school and its census lists, the staff with their courses,
+    // the manager, the students with their needs and resources.
+    const ComparacaoCenso::TResultado comparacao = ComparacaoCenso::Comparar(inicial, m_banco, m_segundoBanco);
+    EXPECT_EQ(comparacao.Diferencas, QStringList());
+    for (const char* comparado : {"TABESCOLA 35012345", "TABESCOLAEQUIPAMENTO 35012345", "GESTOR 35012345",
+                                  "TABSERVIDORES CARLOS MENDES", "TABALUNO CARLA DIAS MOURA"})
+        EXPECT_TRUE(comparacao.Comparados.contains(QString::fromUtf8(comparado)))
+            << comparado << " in " << comparacao.Comparados.join(" | ").toStdString();
 
     // Back to the school's own database, where the year goes on.
     Entrar(m_banco);

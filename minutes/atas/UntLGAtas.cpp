@@ -553,7 +553,15 @@ bool TLGAtas::ExcluirAlunoAta(int codigo)
 
 int TLGAtas::RecuperarCodigoAtaTurma(int codigoTurma)
 {
-    return LerInteiro(QStringLiteral("SELECT FIRST 1 CODIGOATA FROM TABATA WHERE CODIGOTURMA = :TURMA ORDER BY CODIGOATA"),
+    // A class lives on from year to year: its minutes are those of its
+    // course's calendar (or of none); an earlier year's stay closed.
+    return LerInteiro(QStringLiteral("SELECT FIRST 1 A.CODIGOATA FROM TABATA A "
+                                     "LEFT JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
+                                     "LEFT JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+                                     "LEFT JOIN TABCURSO C ON C.CODIGOCURSO = S.CODIGOCURSO "
+                                     "WHERE A.CODIGOTURMA = :TURMA AND (C.CODIGOCALENDARIO IS NULL "
+                                     "OR A.CODIGOCALENDARIO IS NULL OR A.CODIGOCALENDARIO = C.CODIGOCALENDARIO) "
+                                     "ORDER BY IIF(A.CODIGOCALENDARIO = C.CODIGOCALENDARIO, 0, 1), A.CODIGOATA"),
                       {{QStringLiteral("TURMA"), codigoTurma}});
 }
 

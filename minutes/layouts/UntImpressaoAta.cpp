@@ -16,6 +16,9 @@
 #include "UntLGControlUtils.h"
 #include "UntLGImpressaoAtas.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 using namespace KitAtas;
 
 // ----- the document -----------------------------------------------------------
@@ -107,6 +110,11 @@ QStringList TImpressaoAta::MontarHead() const
             QStringLiteral("<title>%1</title>").arg(E(Titulo())),
             estilo(CaminhoCssReset(), "all"),
             estilo(CaminhoCssBase(), "all"),
+            // The shared minutes sheet is linked as well as imported by the
+            // layout's own: the program's document window follows no
+            // @import, and without it the grade table has no cell borders
+            // (the number and the code of a student ran together).
+            estilo(QFileInfo(m_css()).dir().filePath(QStringLiteral("AtasResultadosFinais.css")), "all"),
             estilo(m_css(), "all"),
             estilo(CaminhoCssBaseprn(), "print"),
             QStringLiteral("</head>")};

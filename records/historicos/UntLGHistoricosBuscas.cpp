@@ -275,8 +275,14 @@ std::unique_ptr<TEscola> TLGHistoricos::RecuperarEscola(int codigo, bool listas,
 
 std::unique_ptr<TAluno> TLGHistoricos::RecuperarAluno(qint64 codigo)
 {
+    if (codigo <= 0)
+        return nullptr;
+    // As the search below: without the students' logic (gone with its query
+    // window) the record and transfer windows would show no student and
+    // print one with no sex, colour or birth date.
+    m_registradas.Criar(EnModulos::ModuloAlunos);
     TLGAlunos* alunos = TLGAlunos::Instancia();
-    return alunos && codigo > 0 ? alunos->RecuperarAluno(codigo) : nullptr;
+    return alunos ? alunos->RecuperarAluno(codigo) : nullptr;
 }
 
 std::unique_ptr<TEscola> TLGHistoricos::LocalizarEscolaCurso(int codigoCurso)

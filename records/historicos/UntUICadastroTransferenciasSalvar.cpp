@@ -16,6 +16,7 @@
 #include "UntLGHistoricos.h"
 #include "UntLGNotasAlunos.h"
 #include "UntLGSeriesHistorico.h"
+#include "UntSeriesTransferencia.h"
 
 #include "ui_UntUICadastroTransferencias.h"
 
@@ -249,8 +250,11 @@ bool TUICadastroTransferencias::ImprimirTransferencia()
     const std::unique_ptr<THistorico> historico =
         codigoHistorico > 0 ? m_logica.RecuperarHistorico(codigoHistorico, true) : nullptr;
     const THistorico& documento = historico ? *historico : m_transferencia;
-    if (documento.ListaSeriesHistorico()->PossuiOrdemRepetida(m_transferencia.ListaSeriesHistorico()->Primeiro(),
-                                                               documento.ExibirPrimeiraSerie())) {
+    // What the layouts will print: two of them in one order's place cannot be.
+    const auto impressas = SeriesTransferencia::Impressas(*documento.ListaSeriesHistorico(),
+                                                          m_transferencia.ListaSeriesHistorico()->Primeiro(),
+                                                          documento.ExibirPrimeiraSerie());
+    if (impressas->PossuiOrdemRepetida(nullptr, true)) {
         TMensagem::Aviso(QStringLiteral("Não é possível imprimir a transferência, pois existe mais de uma série "
                                         "selecionada com a mesma ordem no documento de histórico."));
         return false;

@@ -88,7 +88,7 @@ QStringList TImpressaoHistoricoEja3e4CicloMarinco::Bloco(int k) const
     const int posicao = Historico().ExibirPrimeiraSerie() ? k : k + 1;
     const TSerieHistorico* s = SerieDaPosicao(k);
     const TSerieHistorico* st = SerieTransferencia();
-    const bool propria = s && ImpressaoTransferencia() && st && s->CodigoOrdem() == OrdemTransferencia();
+    const bool propria = SeriePropria(s);
     const bool concluida = s && (ImpressaoTransferencia() ? st && !propria
                                                           : s->ResultadoFinal() != QLatin1String("CURSANDO"));
     const QString traco = QStringLiteral("-");

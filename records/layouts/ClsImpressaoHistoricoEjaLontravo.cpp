@@ -160,7 +160,7 @@ QStringList TImpressaoHistoricoEjaLontravo::CelulasEtapa(const TSerieHistorico* 
     }
     QStringList celulas;
     if (l.Disciplina) {
-        const bool propria = ImpressaoTransferencia() && SerieTransferencia() && s->CodigoOrdem() == OrdemTransferencia();
+        const bool propria = SeriePropria(s);
         const TListaDisciplinasHistorico* todas = l.Disciplina->ListaDisciplinasHistorico();
         for (int i = 0; i < todas->Quantidade(); ++i) {
             if (!s->ListaDisciplinasHistorico()->Contem(todas->Item(i)))

@@ -121,7 +121,7 @@ QStringList TImpressaoHistoricoFundamentalCafelda::CelulasResumo(int ordem, bool
     if (!s)
         return Vazias(4, QStringLiteral("CampoResumo"));
     const QString fim = borda ? QStringLiteral(" BordaFinal") : QString();
-    const bool propria = ImpressaoTransferencia() && s->CodigoOrdem() == OrdemTransferencia();
+    const bool propria = SeriePropria(s);
     QStringList celulas{Td(E(s->NomeSerie()), QStringLiteral("NomeSerieResumo") + fim)};
     for (const QString& valor : {s->DiasLetivos(), s->TotalCargaHoraria(), s->TotalFalta()})
         celulas << Td(propria ? QStringLiteral("-") : Ou(valor, QStringLiteral("-")), QStringLiteral("CampoResumo") + fim);

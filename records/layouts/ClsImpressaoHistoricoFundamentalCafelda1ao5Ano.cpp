@@ -53,7 +53,7 @@ const TSerieHistorico* TImpressaoHistoricoFundamentalCafelda1ao5Ano::SerieDoAno(
 
 bool TImpressaoHistoricoFundamentalCafelda1ao5Ano::Propria(const TSerieHistorico* serie) const
 {
-    return serie && ImpressaoTransferencia() && SerieTransferencia() && serie->CodigoOrdem() == OrdemTransferencia();
+    return SeriePropria(serie);
 }
 
 QString TImpressaoHistoricoFundamentalCafelda1ao5Ano::MontarHtml()

@@ -121,7 +121,7 @@ QStringList TImpressaoHistoricoFundamentalFozendra::Grade() const
                             Td(QStringLiteral("Nota"), QStringLiteral("LabelNota"))};
         celulas << CelulasDisciplinas(s, DisciplinasImpressao(), kColunasFozendra, EnValorDisciplina::Nota, TextoSemNota(),
                                       TextoSemNota());
-        const bool propria = s && ImpressaoTransferencia() && s->CodigoOrdem() == OrdemTransferencia();
+        const bool propria = SeriePropria(s);
         for (const QString& valor : s ? QStringList{s->TotalFalta(), s->TotalCargaHoraria(), s->DiasLetivos()}
                                       : QStringList{QString(), QString(), QString()})
             celulas << Td(!s ? kEspaco : propria ? QStringLiteral("-") : Ou(valor, QStringLiteral("-")), QString(), 0,

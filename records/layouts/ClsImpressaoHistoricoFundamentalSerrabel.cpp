@@ -68,7 +68,7 @@ const TSerieHistorico* TImpressaoHistoricoFundamental8Serrabel::SerieDaColuna(in
 
 bool TImpressaoHistoricoFundamental8Serrabel::Propria(const TSerieHistorico* serie) const
 {
-    return serie && ImpressaoTransferencia() && SerieTransferencia() && serie->CodigoOrdem() == OrdemTransferencia();
+    return SeriePropria(serie);
 }
 
 QString TImpressaoHistoricoFundamental8Serrabel::Rotulo(int coluna) const

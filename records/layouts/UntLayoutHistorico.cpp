@@ -5,12 +5,14 @@
 #include "ClsEscola.h"
 #include "ClsListaPeriodoLetivo.h"
 #include "ClsSerie.h"
+#include "EnumResultado.h"
 #include "NxqHtml.h"
 #include "UntCaminhos.h"
 #include "UntExcecoesHistoricos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
 #include "UntLGCursos.h"
+#include "UntSeriesTransferencia.h"
 
 
 #include <cmath>
@@ -102,11 +104,10 @@ TLayoutHistorico::TLayoutHistorico(const TLGHistoricos::TImpressao& impressao, T
         if (m_serieTransferencia) {
             m_disciplinasTransferencia = m_serieTransferencia->ListaDisciplinasHistorico()->Nomes();
             m_ordemTransferencia = m_serieTransferencia->CodigoOrdem();
-            m_seriesImpressao = series->SeriesAte(m_serieTransferencia, m_historico->ExibirPrimeiraSerie());
-            // The series in progress is printed from the transfer unless the
-            // record holds it already.
-            if (!m_seriesImpressao->SerieCursando(m_serieTransferencia))
-                m_seriesImpressao->Adiciona(const_cast<TSerieHistorico*>(m_serieTransferencia));
+            // Every year of the record up to the series in progress, which is
+            // printed from the transfer unless the record holds it already.
+            m_seriesImpressao =
+                SeriesTransferencia::Impressas(*series, m_serieTransferencia, m_historico->ExibirPrimeiraSerie());
         }
     }
     if (!m_periodosTransferencia && m_serie && m_serie->ListaPeriodosLetivos())
@@ -233,7 +234,12 @@ bool TLayoutHistorico::NotasVisiveis(const TSerieHistorico* serie) const
 {
     if (!ImpressaoTransferencia())
         return true;
-    return m_serieTransferencia && serie && serie->CodigoOrdem() != m_ordemTransferencia;
+    return m_serieTransferencia && serie && !SeriePropria(serie);
+}
+
+bool TLayoutHistorico::SeriePropria(const TSerieHistorico* serie) const
+{
+    return ImpressaoTransferencia() && SeriesTransferencia::Propria(serie, m_serieTransferencia);
 }
 
 QString TLayoutHistorico::TextoResultado(const TSerieHistorico* serie, bool descricaoOuResultado) const
@@ -245,13 +251,17 @@ QString TLayoutHistorico::ResultadoSemEscape(const TSerieHistorico* serie, bool 
 {
     if (!serie)
         return QString();
+    // The series the student is leaving is stored as "CURSANDO" (in the
+    // record and in the transfer alike) until the year ends.
+    const QString resultado =
+        SeriePropria(serie) ? EnResultado::ToStr(EnResultado::Transferido) : serie->ResultadoFinal();
     const int calendarioCurso = m_consultas.CalendarioCurso ? m_consultas.CalendarioCurso() : 0;
     if (serie->CodigoCalendario() > 0 && serie->CodigoCalendario() == calendarioCurso && m_consultas.DescricaoResultado) {
-        const QString descricao = m_consultas.DescricaoResultado(m_historico->CodigoCurso(), serie->ResultadoFinal());
+        const QString descricao = m_consultas.DescricaoResultado(m_historico->CodigoCurso(), resultado);
         if (!descricao.isEmpty() || !descricaoOuResultado)
             return descricao;
     }
-    return serie->ResultadoFinal();
+    return resultado;
 }
 
 double TLayoutHistorico::PercentualFaltasCortado(const TSerieHistorico& serie)

@@ -156,6 +156,11 @@ protected:
     TSerieHistorico* SeriePorOrdem(int ordem) const;
     // An entry shows its values (not the transfer's own series in a transfer print).
     bool NotasVisiveis(const TSerieHistorico* serie) const;
+    // In a transfer print, the entry is the series the student is leaving
+    // (the transfer's order and year): its values are in the transfer part
+    // and its result reads "TRANSFERIDO". A finished year of the same order
+    // is not.
+    bool SeriePropria(const TSerieHistorico* serie) const;
     // The result text: the course's wording when the entry is of the
     // course's calendar; "&nbsp;" without an entry.
     QString TextoResultado(const TSerieHistorico* serie, bool descricaoOuResultado = false) const;

@@ -2,6 +2,7 @@
 
 #include "ClsAluno.h"
 #include "ClsComandoSQL.h"
+#include "ClsDecimal.h"
 #include "ClsEscola.h"
 #include "ClsListaPeriodoLetivo.h"
 #include "ClsPeriodoAno.h"
@@ -36,7 +37,13 @@ std::unique_ptr<TCartaoBoletim> TLeitorBoletim::Ler(qint64 codigoAluno)
     c->CodigoAluno = aluno->CodigoAluno();
     c->NomeAluno = aluno->NomeExibicao();
     c->Nascimento = aluno->DataNascimento();
-    c->CargaHorariaTotal = aluno->TotalCargaHoraria();
+    // Counted in school days, the year's workload is its days times the
+    // lessons of a day; the student's stored total sums the days of every
+    // discipline, once per discipline, when every one of them carries them.
+    c->CargaHorariaTotal = c->CodigoTurma > 0 && m_contexto.AulasDiaModuloI > 0
+                               ? int((TDecimal::DeInteiro(c->DiasLetivos) *
+                                      TDecimal::DeReal(m_contexto.AulasDiaModuloI)).Truncado())
+                               : aluno->TotalCargaHoraria();
     c->TotalFaltas = aluno->TotalFalta();
     c->ResultadoFinal = aluno->ResultadoFinal();
     if (c->CodigoTurma <= 0)
@@ -85,7 +92,9 @@ bool TLeitorBoletim::LerContexto(int codigoTurma)
     c.CasasDecimais = ano.CasasDecimaisNota().toInt();
     c.MinimoAprovacao = ano.MinimoAprovacao();
     c.Criterios = ano.CriteriosAvaliacaoBoletim();
-    c.DiasLetivos = serie && serie->Modulo() == TiposEnumerados::ModuloI ? TotalAulasDadasTurma(codigoTurma) : ano.Dias();
+    const bool moduloI = serie && serie->Modulo() == TiposEnumerados::ModuloI;
+    c.DiasLetivos = moduloI ? DiasLetivosTurma(codigoTurma) : ano.Dias();
+    m_contexto.AulasDiaModuloI = moduloI ? serie->AulasDia() : 0;
     if (const TListaPeriodosLetivos* periodos = turma->PeriodosLetivos())
         for (int i = 0; i < periodos->Quantidade(); ++i) {
             const TPeriodoLetivo& p = *periodos->Item(i);
@@ -184,10 +193,13 @@ int TLeitorBoletim::UltimoPeriodoComNotas(qint64 codigoAluno, int codigoSerie)
     return sql->Eof() ? 0 : sql->Valor(0).toInt();
 }
 
-int TLeitorBoletim::TotalAulasDadasTurma(int codigoTurma)
+int TLeitorBoletim::DiasLetivosTurma(int codigoTurma)
 {
+    // The days a period gave the class, once per period: the days are the
+    // class's, whether one discipline carries them (the main one) or each.
     auto sql = NovoSQL();
-    sql->SetSQL(QStringLiteral("SELECT SUM(AULASDADAS) FROM TABAULADADA WHERE CODIGOTURMA = :TURMA"));
+    sql->SetSQL(QStringLiteral("SELECT SUM(DIAS) FROM (SELECT MAX(AULASDADAS) AS DIAS FROM TABAULADADA "
+                               "WHERE CODIGOTURMA = :TURMA GROUP BY CODIGOPERIODOLETIVO)"));
     sql->SetParametro(QStringLiteral("TURMA"), codigoTurma);
     sql->Executar();
     return sql->Eof() ? 0 : sql->Valor(0).toInt();

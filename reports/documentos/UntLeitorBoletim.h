@@ -26,6 +26,8 @@ private:
         int CodigoTurma = 0;
         int CodigoCurso = 0;
         TCartaoBoletim Modelo;  // the class's part of a card
+        // The series' lessons a day when it counts school days; 0 otherwise.
+        double AulasDiaModuloI = 0;
     };
     // False when the class does not exist.
     bool LerContexto(int codigoTurma);
@@ -33,7 +35,8 @@ private:
     void LerDisciplinas(TCartaoBoletim& c);
     void LerPeriodos(TCartaoBoletim& c);
     int UltimoPeriodoComNotas(qint64 codigoAluno, int codigoSerie);
-    int TotalAulasDadasTurma(int codigoTurma);
+    // A series counted in school days (module "I"): the class's days.
+    int DiasLetivosTurma(int codigoTurma);
 
     // Held for the whole print (a class's cards read through the same ones);
     // each freed after it only when this reader made it.

@@ -95,6 +95,9 @@ void TImpressaoRelatorioNotasTurma::CarregarAlunos()
     TDataAccess dados;
     const TParametros turma{{QStringLiteral("T"), m_turma.Codigo()}};
     // Every student with a link to the class, by his last movement there.
+    // His number is his place in the class's list, the "N°" the class
+    // window shows: the stored number only orders the list, and stays 0
+    // until the class's order is applied or the year is closed.
     m_alunos.clear();
     for (const TLinha& l : Linhas(dados,
                                   QStringLiteral("SELECT LT.CODIGOALUNO, LT.ORDEMTURMA, LT.MOVIMENTO, A.NOME, "
@@ -106,7 +109,7 @@ void TImpressaoRelatorioNotasTurma::CarregarAlunos()
                                                  "LT.CODIGOALUNOTURMA"),
                                   turma)) {
         const QString afetivo = l.value(4).toString().trimmed();
-        m_alunos.push_back({l.value(0).toLongLong(), l.value(1).toInt(),
+        m_alunos.push_back({l.value(0).toLongLong(), int(m_alunos.size()) + 1,
                             afetivo.isEmpty() ? l.value(3).toString() : l.value(4).toString(), l.value(2).toString()});
     }
     m_notas.clear();

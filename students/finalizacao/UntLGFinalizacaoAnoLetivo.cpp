@@ -228,7 +228,16 @@ bool TLGFinalizacaoAnoLetivo::Processar()
                            [this] { Passo5AnoAnterior(); }, 55))
             return false;
 
-        // 6: the year's period data.
+        // 6: the year's period data, never while a class's grades are held
+        // nowhere else (the steps above carried them into the minutes and
+        // the records).
+        m_passoAtual = PassoLimpeza;
+        const QString turmaSemNotas = TurmaComNotasForaDaAta();
+        if (!turmaSemNotas.isEmpty())
+            return Falhar(PassoLimpeza, QStringLiteral("Os dados do período letivo não foram limpos: as notas da turma "
+                                                       "'%1' não estão na sua ata de resultados finais ou nos "
+                                                       "históricos escolares dos alunos.")
+                                            .arg(turmaSemNotas));
         if (!ExecutarPasso(PassoLimpeza, QStringLiteral("limpar os dados"), [this] {
                 ExecutarProcedimento(QStringLiteral("PROCLIMPARDADOSPERIODOLETIVO"),
                                      {{QStringLiteral("INCODIGOCURSO"), m_curso->Codigo()}});
@@ -361,8 +370,49 @@ void TLGFinalizacaoAnoLetivo::ErroRematricula(const QString& operacao)
     TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString()));
 }
 
+QString TLGFinalizacaoAnoLetivo::TurmaComNotasForaDaAta()
+{
+    auto comando = m_dados->NovoSQL();
+    comando->SetSQL(QStringLiteral("SELECT FIRST 1 OUTNOMETURMA FROM PROCTURMASNOTASFORADAATA(:CURSO)"));
+    comando->SetParametro(QStringLiteral("CURSO"), m_curso->Codigo());
+    comando->Executar();
+    return comando->Eof() ? QString() : comando->Valor(0).toString().trimmed();
+}
+
+bool TLGFinalizacaoAnoLetivo::EncerrarVinculoAtual(const TAluno& aluno)
+{
+    const TAlunoTurma* atual = aluno.AlunoTurma();
+    if (aluno.CodigoTurma() <= 0 || !atual || atual->CodigoTurma() != aluno.CodigoTurma())
+        return true;
+    switch (atual->Movimento()) {
+    case EnMovimentacaoAluno::MovimentoMatriculado:
+    case EnMovimentacaoAluno::MovimentoRematriculado:
+    case EnMovimentacaoAluno::MovimentoPromovido:
+    case EnMovimentacaoAluno::MovimentoRetido:
+        break;
+    default:
+        return true;  // the stay there has ended already
+    }
+    // The closed year's stay ends in its class with a movement of its own, so
+    // the class counts the student no more; a new year's enrolment there
+    // comes after it.
+    TAlunoTurma fim;
+    fim.SetCodigoAluno(aluno.CodigoAluno());
+    fim.SetCodigoTurma(atual->CodigoTurma());
+    fim.SetOrdemTurma(atual->OrdemTurma());
+    fim.SetRecebidoTransferencia(atual->RecebidoTransferencia());
+    fim.SetMovimento(EnMovimentacaoAluno::MovimentoDesmatriculado);
+    fim.SetDataMovimento(m_atual->Termino().Definida() ? m_atual->Termino() : TData::DeQDate(QDate::currentDate()));
+    if (Alunos().PersistirAlunoTurma(fim))
+        return true;
+    ErroRematricula(QStringLiteral("encerrar as matrículas do ano letivo nas turmas"));
+    return false;
+}
+
 bool TLGFinalizacaoAnoLetivo::Desvincular(TAluno& aluno, const QString& operacao)
 {
+    if (!EncerrarVinculoAtual(aluno))
+        return false;
     if (Alunos().DesvincularAluno(aluno))
         return true;
     ErroRematricula(operacao);
@@ -439,6 +489,8 @@ bool TLGFinalizacaoAnoLetivo::RematricularAluno(TAluno& aluno)
         return Desvincular(aluno, QStringLiteral("desvincular os alunos das turmas"));
 
     const TData data = m_opcoes.UsarDataPreMatricula ? pre->Data() : m_opcoes.DataMatricula;
+    if (!EncerrarVinculoAtual(aluno))
+        return false;
     const TAlunoTurma* atual = aluno.AlunoTurma();
     const bool novaMatricula = aluno.Matriculado() == EnTipoBooleano::BooleanoNao || !atual ||
                                pre->CodigoEscola() != atual->CodigoEscola() ||

@@ -134,6 +134,12 @@ private:
     bool RematricularLista(TListaAlunos& alunos);
     bool RematricularAluno(TAluno& aluno);
     bool Desvincular(TAluno& aluno, const QString& operacao);
+    // The newest link of the student's current class, when it still counts
+    // the student there, gets the closed year's end (DESMATRICULADO).
+    bool EncerrarVinculoAtual(const TAluno& aluno);
+    // The first class of the course whose grades the cleaning would lose
+    // (not in its minutes or its students' records); empty when none.
+    QString TurmaComNotasForaDaAta();
     void ErroRematricula(const QString& operacao);
     QString MinimoAprovacao(const TCalendario& calendario) const;
 

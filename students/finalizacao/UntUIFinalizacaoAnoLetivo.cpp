@@ -113,6 +113,13 @@ void TUIFinalizacaoAnoLetivo::Protegido(const QString& operacao, const std::func
 
 void TUIFinalizacaoAnoLetivo::DefinirProximoCalendario(std::unique_ptr<TCalendario> calendario)
 {
+    // A calendar that cannot follow the current one is refused as it is
+    // chosen, not only when the page is left.
+    const QString recusa = calendario ? RecusaCalendario(*calendario) : QString();
+    if (!recusa.isEmpty()) {
+        TMensagem::Aviso(recusa);
+        calendario.reset();
+    }
     m_proximo = std::move(calendario);
     m_ui->EdtProximoCalendario->setText(m_proximo ? m_proximo->Titulo()
                                                   : kSemCalendario.arg(QStringLiteral("CALENDÁRIO ESCOLAR")));
@@ -126,6 +133,35 @@ void TUIFinalizacaoAnoLetivo::BtnLocalizarCalendarioClick()
         return;
     DefinirProximoCalendario(m_logica.LocalizarProximoCalendario(this));
     m_ui->EdtProximoCalendario->setFocus();
+}
+
+QString TUIFinalizacaoAnoLetivo::RecusaCalendario(const TCalendario& proximo) const
+{
+    // The years are compared as numbers; a year that is none is refused
+    // rather than taken for 0.
+    bool anoProximoValido = false;
+    bool anoAtualValido = false;
+    const int anoProximo = proximo.AnoLetivo().trimmed().toInt(&anoProximoValido);
+    const int anoAtual = m_atual->AnoLetivo().trimmed().toInt(&anoAtualValido);
+    if (!anoProximoValido || !anoAtualValido)
+        return QStringLiteral("O ano letivo %1 do calendário %2 não é um número.")
+            .arg(Aspas(anoProximoValido ? m_atual->AnoLetivo() : proximo.AnoLetivo()),
+                 anoProximoValido ? QStringLiteral("atual") : QStringLiteral("próximo"));
+    if (anoProximo < anoAtual)
+        return QStringLiteral("O ano letivo %1 do próximo calendário não pode ser menor que o ano letivo %2 do "
+                              "calendário atual.")
+            .arg(Aspas(proximo.AnoLetivo()), Aspas(m_atual->AnoLetivo()));
+    const TData inicioProximo = proximo.Inicio();
+    if (inicioProximo.Definida() && m_atual->Termino().Definida() && inicioProximo < m_atual->Termino())
+        return QStringLiteral("A data de início %1 do próximo calendário não pode ser menor que a data de término %2 "
+                              "do calendário atual.")
+            .arg(Aspas(inicioProximo.Formatar()), Aspas(m_atual->Termino().Formatar()));
+    // Without dates to tell them apart, the course's own calendar is still
+    // no next one.
+    if (proximo.Codigo() > 0 && proximo.Codigo() == m_atual->Codigo())
+        return QStringLiteral("O calendário %1 é o calendário atual do curso e não pode ser o próximo calendário.")
+            .arg(Aspas(proximo.Titulo()));
+    return {};
 }
 
 void TUIFinalizacaoAnoLetivo::AplicarRegrasOpcoes()
@@ -195,25 +231,10 @@ bool TUIFinalizacaoAnoLetivo::ValidarPaginaInicial()
     if (!m_proximo)
         return recusarCalendario(
             QStringLiteral("O preenchimento do campo '%1' é obrigatório.").arg(QStringLiteral("Próximo calendário")));
-    // The years are compared as numbers; a year that is none is refused
-    // rather than taken for 0.
-    bool anoProximoValido = false;
-    bool anoAtualValido = false;
-    const int anoProximo = m_proximo->AnoLetivo().trimmed().toInt(&anoProximoValido);
-    const int anoAtual = m_atual->AnoLetivo().trimmed().toInt(&anoAtualValido);
-    if (!anoProximoValido || !anoAtualValido)
-        return recusarCalendario(QStringLiteral("O ano letivo %1 do calendário %2 não é um número.")
-                                     .arg(Aspas(anoProximoValido ? m_atual->AnoLetivo() : m_proximo->AnoLetivo()),
-                                          anoProximoValido ? QStringLiteral("atual") : QStringLiteral("próximo")));
-    if (anoProximo < anoAtual)
-        return recusarCalendario(QStringLiteral("O ano letivo %1 do próximo calendário não pode ser menor que o ano "
-                                                "letivo %2 do calendário atual.")
-                                     .arg(Aspas(m_proximo->AnoLetivo()), Aspas(m_atual->AnoLetivo())));
+    const QString recusa = RecusaCalendario(*m_proximo);
+    if (!recusa.isEmpty())
+        return recusarCalendario(recusa);
     const TData inicioProximo = m_proximo->Inicio();
-    if (inicioProximo.Definida() && m_atual->Termino().Definida() && inicioProximo < m_atual->Termino())
-        return recusarCalendario(QStringLiteral("A data de início %1 do próximo calendário não pode ser menor que a "
-                                                "data de término %2 do calendário atual.")
-                                     .arg(Aspas(inicioProximo.Formatar()), Aspas(m_atual->Termino().Formatar())));
 
     if (m_ui->ChkRematricula->isChecked() && m_ui->MskDataRematricula->isEnabled()) {
         const QString texto = m_ui->MskDataRematricula->text();
@@ -277,20 +298,27 @@ void TUIFinalizacaoAnoLetivo::BtnAvancarClick()
         return;
     }
     m_logica.DefinirParametros(*m_atual, *m_proximo, m_curso, Opcoes(), *this);
-    if (m_logica.Processar())
-        accept();
+    // A closing that went through stays on the screen with its end until the
+    // secretary closes it; whichever way it is closed, it is kept.
+    if (m_logica.Processar()) {
+        m_concluida = true;
+        setResult(QDialog::Accepted);
+    }
 }
 
 void TUIFinalizacaoAnoLetivo::BtnCancelarClick()
 {
-    if (!m_processando)
-        QDialog::reject();
+    reject();
 }
 
 void TUIFinalizacaoAnoLetivo::reject()
 {
     // Esc and the window's close come here too.
-    if (!m_processando)
+    if (m_processando)
+        return;
+    if (m_concluida)
+        QDialog::done(QDialog::Accepted);
+    else
         QDialog::reject();
 }
 

@@ -4,7 +4,8 @@
 // calendar and the enrolment options and checks them; the second lists the
 // eight steps and shows them while the closing runs. While it runs the
 // wizard cannot be closed: the close request, Esc and the cancel button are
-// refused. It closes with OK only when the closing went through.
+// refused. When the closing went through it shows its end with only "Fechar"
+// left, and closes with OK however it is closed.
 #include "UntLGFinalizacaoAnoLetivo.h"
 
 #include <QDialog>
@@ -59,6 +60,9 @@ private:
     void MskDataRematriculaExit();
     // The checks of the first page; false after the first refusal shown.
     bool ValidarPaginaInicial();
+    // Why the calendar cannot follow the current one (the year and start
+    // checks of the first page); empty when it can.
+    QString RecusaCalendario(const TCalendario& proximo) const;
     bool RecusarData(const QString& texto, bool pergunta = false);
     void MostrarPaginaFinalizacao();
     TOpcoesFinalizacao Opcoes() const;
@@ -71,4 +75,5 @@ private:
     std::unique_ptr<TCalendario> m_atual;
     std::unique_ptr<TCalendario> m_proximo;
     bool m_processando = false;
+    bool m_concluida = false;  // the closing went through: closing the window keeps it
 };

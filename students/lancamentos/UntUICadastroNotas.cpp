@@ -8,6 +8,7 @@
 #include "ClsTextoNota.h"
 #include "EnumTurno.h"
 #include "UntApoioLancamentos.h"
+#include "UntAvisoCelula.h"
 #include "UntDelegadoNotas.h"
 #include "UntLGLancamentosJanelas.h"
 #include "ui_UntUICadastroNotas.h"
@@ -68,7 +69,6 @@ void TUICadastroNotas::Inicializar()
     const auto ordem = [](const TPeriodoLetivo* a, const TPeriodoLetivo* b) { return a->CodigoOrdem() < b->CodigoOrdem(); };
     std::sort(m_normais.begin(), m_normais.end(), ordem);
     std::sort(m_recuperacoes.begin(), m_recuperacoes.end(), ordem);
-    m_diasLetivos = m_serie->AulasDia() > 0 ? int(m_aluno.TotalCargaHoraria() / m_serie->AulasDia()) : 0;
 }
 
 void TUICadastroNotas::PrepararGrade()
@@ -112,6 +112,7 @@ void TUICadastroNotas::PrepararGrade()
     m_ui->SgrdNotas->setItemDelegate(delegado);
     m_ui->SgrdNotas->installEventFilter(delegado);
     m_ui->SgrdNotas->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_aviso = new TAvisoCelula(m_ui->SgrdNotas);
 }
 
 bool TUICadastroNotas::SerieConceito() const { return m_serie && m_serie->Avaliacao() == EnTipoAvaliacao::AvalConceito; }
@@ -125,7 +126,6 @@ void TUICadastroNotas::EntidadeParaControles()
     m_ui->ChkIsentoRepFreq->setChecked(m_aluno.IsentoReprovacaoFrequencia());
     m_ui->ChkIsentoRepNota->setChecked(m_aluno.IsentoReprovacaoNota());
     m_ui->LblRotuloAulasDadas->setText(ModuloI() ? QStringLiteral("Dias Letivos: ") : QStringLiteral("Aulas Dadas: "));
-    m_ui->LblTotalAulasDadas->setText(QString::number(ModuloI() ? m_diasLetivos : m_aluno.TotalCargaHoraria()));
     m_calculo = TLGNotasAlunos::ParametrosCalculo(m_aluno, m_notas.PeriodoAno(), *m_serie);
     {
         TLGNotasAlunos::TTurmaFixa fixa(m_notas, m_codigoTurma);
@@ -227,22 +227,42 @@ void TUICadastroNotas::MostrarCalculo()
         paletaResultado.setColor(QPalette::WindowText, cor);
         m_ui->LblResultado->setPalette(paletaResultado);
     }
-    m_ui->LblTotalFaltas->setText(QString::number(m_calculo.TotalFaltas));
-    if (!ModuloI())
-        m_ui->LblTotalAulasDadas->setText(QString::number(m_calculo.TotalCargaHoraria));
+    const TTotaisRodape totais = TotaisRodape(saiu);
+    m_ui->LblTotalFaltas->setText(QString::number(totais.Faltas));
+    m_ui->LblTotalAulasDadas->setText(QString::number(totais.Base));
     // A class with no lessons or school days yet has no attendance to show:
     // the base of 0 is never divided by.
-    const int base = ModuloI() ? m_diasLetivos : m_calculo.TotalCargaHoraria;
     const double percentual =
-        m_ui->LblTotalAulasDadas->text() != QStringLiteral("0") && base > 0
-            ? double(base - m_calculo.TotalFaltas) * 100.0 / base
-            : 0.0;
+        totais.Base > 0 ? double(totais.Base - totais.Faltas) * 100.0 / totais.Base : 0.0;
     m_ui->LblPercentualFrequencia->setText(Brasileiro(percentual, 2) + QStringLiteral(" %"));
     QPalette paleta = m_ui->LblPercentualFrequencia->palette();
     paleta.setColor(QPalette::WindowText, percentual >= m_notas.PeriodoAno().PercentualFrequencia()
                                               ? palette().color(QPalette::WindowText)
                                               : QColor(Qt::red));
     m_ui->LblPercentualFrequencia->setPalette(paleta);
+}
+
+// The footer's totals are those of the rows above it: the absences and
+// the lessons (or, counted in school days, the days) each row shows, which
+// are the engine's totals after a calculation. Read from the student's
+// stored totals they would stay 0 until the first save, and a module "I"
+// series would never show the days of a new calculation. A student who left
+// the class shows "-" for his lessons: his stored total stays.
+TUICadastroNotas::TTotaisRodape TUICadastroNotas::TotaisRodape(bool saiu) const
+{
+    const double aulasDia = m_serie ? m_serie->AulasDia() : 0;
+    TTotaisRodape totais;
+    int aulas = 0;
+    for (const TLinhaDisciplina& d : m_calculo.Disciplinas) {
+        totais.Faltas += std::max(d.Faltas, 0);
+        aulas += std::max(d.AulasDadas, 0);
+    }
+    if (saiu)
+        aulas = ModuloI() && aulasDia > 0 ? int(m_aluno.TotalCargaHoraria() / aulasDia) : m_aluno.TotalCargaHoraria();
+    // Without lessons per day a module "I" series keeps no school days: the
+    // engine's attendance test has no base either.
+    totais.Base = !ModuloI() || aulasDia > 0 ? aulas : 0;
+    return totais;
 }
 
 void TUICadastroNotas::DefinirEditabilidade()
@@ -315,10 +335,11 @@ void TUICadastroNotas::CelulaAlterada(int linha, int coluna)
         const TPeriodoLetivo* p = m_normais[size_t((coluna - 1) / 2)];
         const int aulas = m_notas.AulasDadasPeriodo(m_codigoTurma, p->Codigo(), disciplina);
         if (aulas < texto.toInt()) {
-            TMensagem::Aviso(QStringLiteral("O número de faltas: %1 é superior ao número de %2: %3.")
+            SetCelula(linha, coluna, QString());
+            m_aviso->Recusar(linha, coluna,
+                             QStringLiteral("O número de faltas: %1 é superior ao número de %2: %3.")
                                  .arg(texto, ModuloI() ? QStringLiteral("dias letivos") : QStringLiteral("aulas dadas"))
                                  .arg(aulas));
-            SetCelula(linha, coluna, QString());
         }
         return;
     }
@@ -326,9 +347,10 @@ void TUICadastroNotas::CelulaAlterada(int linha, int coluna)
         coluna < ColunaMedia() ? m_normais[size_t((coluna - 1) / 2)] : m_recuperacoes[size_t(coluna - ColunaMedia() - 1)];
     const double peso = p->TipoAvaliacao() == EnTipoAvaliacao::AvalConceito ? 0 : p->Peso();
     if (EhNumero(texto) && Numero(texto) > peso) {
-        TMensagem::Aviso(QStringLiteral("O valor da nota: %1 é superior ao peso do período letivo: %2.")
-                             .arg(texto, Brasileiro(peso, 0)));
         SetCelula(linha, coluna, QString());
+        m_aviso->Recusar(linha, coluna,
+                         QStringLiteral("O valor da nota: %1 é superior ao peso do período letivo: %2.")
+                             .arg(texto, Brasileiro(peso, 0)));
         return;
     }
     // A grade below the period's passing average shows in red.
@@ -339,6 +361,8 @@ void TUICadastroNotas::CelulaAlterada(int linha, int coluna)
 
 void TUICadastroNotas::Avancar(int linha, int coluna)
 {
+    if (m_aviso->Reter(linha, coluna))
+        return;  // the refused cell is to be typed again
     QTableWidget* grade = m_ui->SgrdNotas;
     const int ultima = grade->rowCount() - 1;
     if (coluna == ColunaResultado()) {

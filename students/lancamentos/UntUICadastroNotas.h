@@ -16,6 +16,7 @@
 namespace Ui {
 class TUICadastroNotas;
 }
+class TAvisoCelula;
 class TPeriodoLetivo;
 
 class TUICadastroNotas : public TUICadastro {
@@ -50,6 +51,13 @@ private:
     void MontarGrade();
     void MostrarCalculo();
     void DefinirEditabilidade();
+    // The footer's absences and its base of attendance: the lessons, or the
+    // school days of a module "I" series.
+    struct TTotaisRodape {
+        int Faltas = 0;
+        int Base = 0;
+    };
+    TTotaisRodape TotaisRodape(bool saiu) const;
     void BtnAtualizarClick();
     void SgrdNotasDblClick(int linha);
     void CelulaAlterada(int linha, int coluna);
@@ -76,7 +84,6 @@ private:
     TLGNotasAlunos m_notas;
     std::unique_ptr<TSerie> m_serie;
     int m_codigoTurma = 0;
-    int m_diasLetivos = 0;
     int m_casas = 1;
     std::vector<TPeriodoLetivo*> m_normais;
     std::vector<TPeriodoLetivo*> m_recuperacoes;
@@ -84,4 +91,5 @@ private:
     bool m_editavel = false;
     bool m_inclusao = true;
     bool m_conferindo = false;
+    TAvisoCelula* m_aviso = nullptr;  // the grid's child
 };

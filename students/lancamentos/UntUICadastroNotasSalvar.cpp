@@ -8,6 +8,7 @@
 #include "ClsPeriodoLetivo.h"
 #include "ClsSerie.h"
 #include "ClsTextoNota.h"
+#include "UntAvisoCelula.h"
 #include "UntVelkorLog.h"
 #include "ui_UntUICadastroNotas.h"
 
@@ -42,6 +43,8 @@ bool TUICadastroNotas::SalvarPeriodo(int codigoDisciplina, const TPeriodoLetivo&
 // Nothing to save where nothing could be typed.
 QList<TUICadastro::TPasso> TUICadastroNotas::PassosValidacao()
 {
+    // A refusal still to be told is told before the save, not after it.
+    m_aviso->Avisar();
     return {{[this] { return !m_editavel; }, QString(), nullptr}};
 }
 

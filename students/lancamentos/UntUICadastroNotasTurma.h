@@ -21,6 +21,7 @@ class TUICadastroNotasTurma;
 }
 class IDiarioNotasTurma;
 class TAulaDada;
+class TAvisoCelula;
 class TDisciplina;
 class TLGTurmas;
 class TListaAlunos;
@@ -130,6 +131,7 @@ private:
     bool m_pendente = false;
     bool m_continuar = true;
     bool m_conferindo = false;
+    TAvisoCelula* m_aviso = nullptr;  // the grid's child
     int m_proximaDisciplina = 0;
     QList<int> m_disciplinasDiario;
 };

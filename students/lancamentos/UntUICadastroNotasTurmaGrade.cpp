@@ -13,6 +13,7 @@
 #include "ClsTurmaRegular.h"
 #include "EnumMovimentacaoAluno.h"
 #include "UntApoioLancamentos.h"
+#include "UntAvisoCelula.h"
 #include "UntDelegadoNotas.h"
 #include "UntLGTurmas.h"
 #include "ui_UntUICadastroNotasTurma.h"
@@ -41,6 +42,7 @@ void TUICadastroNotasTurma::PrepararGrade()
     m_ui->SgrdNotas->installEventFilter(delegado);
     // Installed after the delegate's, so it sees the keys first.
     m_ui->SgrdNotas->installEventFilter(this);
+    m_aviso = new TAvisoCelula(m_ui->SgrdNotas);
 }
 
 // One row a student of the class, none editable before "Lançar".
@@ -151,6 +153,8 @@ bool TUICadastroNotasTurma::Recuperacao() const
 
 void TUICadastroNotasTurma::Avancar(int linha, int coluna)
 {
+    if (m_aviso->Reter(linha, coluna))
+        return;  // the refused cell is to be typed again
     QTableWidget* grade = m_ui->SgrdNotas;
     if (coluna < ColNota)
         grade->setCurrentCell(linha, coluna + 1);
@@ -292,9 +296,11 @@ void TUICadastroNotasTurma::CelulaAlterada(int linha, int coluna)
         const bool numero = !PeriodoConceito() && EhNumero(texto);
         if (numero && m_disciplina && m_disciplina->ValidaNotas() && m_periodo->Peso() > 0 &&
             Numero(texto) > m_periodo->Peso()) {
-            TMensagem::Aviso(QStringLiteral("O valor da nota: %1 é superior ao peso do período letivo: %2.")
-                                 .arg(texto, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(m_periodo->Peso())));
             SetCelula(linha, coluna, QString());
+            const QString peso = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(m_periodo->Peso());
+            m_aviso->Recusar(linha, coluna,
+                             QStringLiteral("O valor da nota: %1 é superior ao peso do período letivo: %2.")
+                                 .arg(texto, peso));
             return;
         }
         // Below the period's passing average the grade shows in red.
@@ -305,10 +311,11 @@ void TUICadastroNotasTurma::CelulaAlterada(int linha, int coluna)
     }
     if (coluna == ColFaltas && !texto.isEmpty() && m_ui->EdtAulasDadas->isEnabled() &&
         texto.toInt() > AulasDigitadas()) {
-        TMensagem::Aviso(QStringLiteral("O número de faltas: %1 é superior ao número de %2: %3.")
+        SetCelula(linha, coluna, QString());
+        m_aviso->Recusar(linha, coluna,
+                         QStringLiteral("O número de faltas: %1 é superior ao número de %2: %3.")
                              .arg(texto, NomeAulas())
                              .arg(AulasDigitadas()));
-        SetCelula(linha, coluna, QString());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ClsTextoNota.h"
 #include "ClsTurmaRegular.h"
 #include "IntDiarioNotasTurma.h"
+#include "UntAvisoCelula.h"
 #include "UntLGTurmas.h"
 #include "UntVelkorLog.h"
 #include "ui_UntUICadastroNotasTurma.h"
@@ -55,6 +56,8 @@ bool TUICadastroNotasTurma::ConferirAulasFaltas()
 
 QList<TUICadastro::TPasso> TUICadastroNotasTurma::PassosValidacao()
 {
+    // A refusal still to be told is told before the save, not after it.
+    m_aviso->Avisar();
     const QString obrigatorio = QStringLiteral("O preenchimento do campo '%1' é obrigatório.");
     const bool aulas = m_ui->EdtAulasDadas->isEnabled();
     return {

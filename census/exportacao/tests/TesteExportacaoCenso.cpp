@@ -19,6 +19,7 @@
 #include "ProgressoTeste.h"
 #include "SuporteAcesso.h"
 #include "SuporteCenso.h"
+#include "SuporteEscolaCenso.h"
 #include "SuportePessoasCenso.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
@@ -83,37 +84,11 @@ protected:
         TesteAdministrador::TearDown();
     }
 
-    // A municipal school whose record 00 is clean, in the situation given.
     int NovaEscola(int situacao, const QString& nome = QStringLiteral("ESCOLA MUNICIPAL SAO JOSE"))
     {
-        const int codigo = Valor("SELECT COALESCE(MAX(CODIGOESCOLA), 0) + 1 FROM TABESCOLA").toInt();
-        Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, ENDERECO, CODIGOUF, CODIGOMUNICIPIO, "
-                 "CODIGODISTRITO, CEP, LOCALIZACAO, LOCALIZACAODIFERENCIADA, CODIGODEPADMINISTRATIVA, SITUACAO, "
-                 "CREDENCIALPUBLICA, UNIDADEOFERTANTEES) VALUES (:C, :INEP, :NOME, 'RUA DAS FLORES', 35, 3509502, "
-                 "350950205, '13083-970', 'URBANA', 7, 3, :SITUACAO, 0, 0)",
-                 {{"C", codigo}, {"INEP", QString::number(35000000 + codigo)}, {"NOME", nome}, {"SITUACAO", situacao}});
-        Executar("INSERT INTO TABESCOLASORGAOSPUBLICOS (CODIGOESCOLA, CODIGOORGAOPUBLICO) VALUES (:C, 1)",
-                 {{"C", codigo}});
-        return codigo;
+        return EscolaCenso::NovaEscola(situacao, nome);
     }
-    // The 2019 calendar, a fundamental course of one series (census stage
-    // 14) linked to the school, and its mathematics (area 3).
-    void CursoDaEscola(int escola)
-    {
-        for (const char* sql : {
-                 "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
-                 "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')",
-                 "INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, NOME) "
-                 "VALUES (1, 1, 1, 4, 'FUNDAMENTAL')",
-                 "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
-                 "VALUES (1, 1, 14, 1, '1 ANO')",
-                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
-                 "VALUES (1, 1, 3, 'MATEMATICA')",
-             })
-            Executar(QString::fromUtf8(sql));
-        Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (:E, 1, 'SIM')",
-                 {{"E", escola}});
-    }
+    void CursoDaEscola(int escola) { EscolaCenso::CursoDaEscola(escola); }
     std::unique_ptr<TEscola> Escola(int codigo)
     {
         TUsoLogica<TLGExportacaoCenso> coordenador;
@@ -401,85 +376,7 @@ protected:
     void SetUp() override
     {
         TesteExportacao::SetUp();
-        m_escola = NovaEscola(1);
-        const TParametros e{{"E", m_escola}};
-        CursoDaEscola(m_escola);
-        for (const char* sql : {
-                 "INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, GRAU) "
-                 "VALUES ('142P01', 'PEDAGOGIA', 1, 'LICENCIATURA')",
-                 "INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME) VALUES ('570', 'UNIVERSIDADE')",
-             })
-            Executar(QString::fromUtf8(sql));
-        Executar("UPDATE TABESCOLA SET CODIGOGESTOR = 41, ACESSOCARGOGESTOR = 4 WHERE CODIGOESCOLA = :E", e);
-        // The manager (41) teaches the regular class; 42 the AEE and the
-        // complementary classes.
-        for (int codigo : {41, 42})
-            Executar("INSERT INTO TABSERVIDORES (CODIGOSERVIDOR, NOME, DATANASCIMENTO, CPF, NOMEMAE, SEXO, COR, "
-                     "NACIONALIDADE, CODIGOPAISORIGEM, CODIGONATURALIDADE, CODIGOPAIS, CEP, CODIGOMUNICIPIO, "
-                     "ZONARESIDENCIA, LOCALIZACAODIFERENCIADA, CODIGOESCOLARIDADE, ENSINOMEDIOCURSADO, EMAIL) "
-                     "VALUES (:C, :N, '1980-03-10', '123.456.789-09', 'ANA DA SILVA', 'FEMININO', 'PARDA', "
-                     "'BRASILEIRA', 76, 3509502, 76, '13083-970', 3509502, 'URBANA', 7, 6, 1, 'gestor@escola.br')",
-                     {{"C", codigo}, {"N", codigo == 41 ? "MARIA DA SILVA" : "JOANA SOUZA"}});
-        for (int codigo : {41, 42}) {
-            Executar("INSERT INTO TABPROFESSORCURSOSUPERIOR (CODIGOSERVIDOR, ORDEMCURSOSUPERIOR, CODIGOCURSOSUPERIOR, "
-                     "CODIGOINSTITUICAOSUPERIOR, ANOCONCLUSAO) VALUES (:C, 1, '142P01', '570', 2005)",
-                     {{"C", codigo}});
-            Executar("INSERT INTO TABSERVIDORESPOSGRADUACOES (CODIGOSERVIDOR, CODIGOPOSGRADUACAO) VALUES (:C, 4)",
-                     {{"C", codigo}});
-            Executar("INSERT INTO TABSERVIDORESOUTROSCURSOS (CODIGOSERVIDOR, CODIGOOUTROCURSO) VALUES (:C, 17)",
-                     {{"C", codigo}});
-            Executar("INSERT INTO TABESCOLA_PROFESSOR (CODIGOESCOLASERVIDOR, CODIGOSERVIDOR, CODIGOESCOLA, CODIGOCARGO, "
-                     "FUNCAOPROFESSOR, SITUACAOFUNCIONAL) VALUES (:C, :C, :E, "
-                     "(SELECT CODIGOCARGO FROM TABCARGOS WHERE CARGO = 'DIRETOR'), 1, 1)",
-                     {{"C", codigo}, {"E", m_escola}});
-        }
-        Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, CODIGOTIPOMEDIACAO, NOME, HORAINICIAL, "
-                 "MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDASEGUNDA, LOCALDIFERENCIADO, TURMAMULTI) "
-                 "VALUES (10, :E, 1, 1, '1A', '07', '00', '11', '00', 'SIM', 0, 'NÃO')",
-                 e);
-        Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA, CODIGOSERVIDOR) "
-                 "VALUES (10, 1, 41)");
-        Executar("INSERT INTO TABTURMAPROFESSOR (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) VALUES (10, 41, 41)");
-        Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, NOME, CODIGOTIPOMEDIACAO, HORAINICIAL, "
-                 "MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDATERCA, LOCALDIFERENCIADO) "
-                 "VALUES (20, :E, 'AEE', 1, '13', '00', '14', '00', 'SIM', 0)",
-                 e);
-        Executar("INSERT INTO TABTURMASAEEPROFESSORES (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) "
-                 "VALUES (20, 42, 42)");
-        for (int turma : {30, 31}) {
-            Executar("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOTURMA, CODIGOESCOLA, NOME, CODIGOTIPOMEDIACAO, "
-                     "HORAINICIAL, MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDAQUARTA, LOCALDIFERENCIADO) "
-                     "VALUES (:T, :E, :N, 1, :H, '00', :F, '00', 'SIM', 0)",
-                     {{"T", turma}, {"E", m_escola}, {"N", QStringLiteral("COMP %1").arg(turma)},
-                      {"H", turma == 30 ? "14" : "16"}, {"F", turma == 30 ? "15" : "17"}});
-            // Choral singing, of the census vocabulary every new database holds.
-            Executar("INSERT INTO TABATIVIDADESTURMASCOMP (CODIGOTURMACOMP, CODIGOTIPOATIVIDADE) VALUES (:T, 11002)",
-                     {{"T", turma}});
-            Executar("INSERT INTO TABTURMASCOMPPROFESSORES (CODIGOTURMACOMP, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) "
-                     "VALUES (:T, 42, 42)",
-                     {{"T", turma}});
-        }
-        // Student 1 in the regular, the AEE and both complementary classes;
-        // student 2 only in the regular class.
-        for (int aluno : {1, 2}) {
-            Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA, CODIGOALUNOINEP, NOMEMAE, "
-                     "SEXO, COR, NACIONALIDADE, CODIGOPAISORIGEM, CODIGONATURALIDADE, CODIGOPAIS, CEP, CODIGOMUNICIPIO, "
-                     "ZONARESIDENCIA, LOCALIZACAODIFERENCIADA, JUSTIFICATIVAFALTADOCUMENTO, UTILIZATRANSPORTE, "
-                     "ESCOLARIZACAOOUTROESPACO, POSSUIDEFICIENCIA) VALUES (:A, :N, '2012-05-01', 10, :INEP, "
-                     "'ANA PEREIRA', 'MASCULINO', 'BRANCA', 'BRASILEIRA', 76, 3509502, 76, '13083-970', 3509502, "
-                     "'URBANA', 7, 1, 'NÃO', 1, :D)",
-                     {{"A", aluno}, {"N", QStringLiteral("ALUNO NUMERO %1").arg(aluno == 1 ? "UM" : "DOIS")},
-                      {"INEP", QStringLiteral("12345678901%1").arg(aluno)}, {"D", aluno == 1 ? 1 : 0}});
-            Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, 10, 'MATRICULADO')",
-                     {{"A", aluno}});
-        }
-        Executar("INSERT INTO TABALUNONECESSIDADE (CODIGOALUNO, CODIGOTIPONECESSIDADE) VALUES (1, 6)");
-        Executar("INSERT INTO TABALUNOSRECURSOS (CODIGOALUNO, CODIGORECURSO) VALUES (1, 12)");
-        Executar("INSERT INTO TABALUNOSTIPOSAEE (CODIGOALUNO, CODIGOTIPOAEE) VALUES (1, 9)");
-        Executar("INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (1, 20, 'MATRICULADO')");
-        for (int turma : {30, 31})
-            Executar("INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (1, :T, 'MATRICULADO')",
-                     {{"T", turma}});
+        m_escola = EscolaCenso::EscolaComPessoas();
     }
     std::unique_ptr<TEscola> EscolaPronta()
     {
@@ -549,6 +446,52 @@ TEST_F(TesteArquivoCompleto, ArquivoInteiroLidoDeVoltaSemCriticasComOsTextosDasL
     EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABALUNOSTURMAS WHERE CODIGOALUNO = 2").toString(), "10 | 20");
     // A large school's staff line text fits as well.
     Executar("UPDATE TABSERVIDORES SET NUMEROLINHAARQUIVOCENSO = '12345 | 12346' WHERE CODIGOSERVIDOR = 41");
+}
+
+// Two people of the file with one CPF would be one person to the census and
+// to an import of the file: the export refuses the second, naming the first,
+// before any file is written.
+TEST_F(TesteArquivoCompleto, DuasPessoasComUmCPFSaoCriticadasAntesDoArquivo)
+{
+    const struct {
+        const char* Nome;
+        const char* Sql;
+        const char* Critica;
+    } casos[] = {
+        {"servidores", "UPDATE TABSERVIDORES SET CPF = '123.456.789-09' WHERE CODIGOSERVIDOR = 42",
+         "Servidores|42|CPF|123.456.789-09|Valor do campo inválido. O CPF é o mesmo do servidor MARIA DA SILVA "
+         "(código 41): duas pessoas não podem ter o mesmo CPF no censo."},
+        {"alunos", "UPDATE TABALUNO SET CPF = '111.444.777-35' WHERE CODIGOALUNO IN (1, 2)",
+         "Alunos|2|CPF|111.444.777-35|Valor do campo inválido. O CPF é o mesmo do aluno ALUNO NUMERO UM (código 1): "
+         "duas pessoas não podem ter o mesmo CPF no censo."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Executar(QString::fromUtf8(caso.Sql));
+        auto escola = EscolaPronta();
+        const QString arquivo = m_pasta.filePath(QStringLiteral("CPF.txt"));
+        TUsoLogica<TLGExportacaoCensoInicial> inicial;
+        inicial->Preparar(*escola, m_layout, arquivo);
+        ASSERT_TRUE(inicial->MontarLinhas());
+        QStringList cpfs;
+        const TListaCriticas& criticas = inicial->Criticas();
+        for (int i = 0; i < criticas.GetCount(); ++i) {
+            const TCritica* c = criticas.GetItens(i);
+            if (c->Tipo() == EnTipoCritica::Erro && c->Campo() == QLatin1String("CPF"))
+                cpfs << QStringList{c->Modulo(), c->Codigo(), c->Campo(), c->Valor(), c->Descricao()}.join('|');
+        }
+        EXPECT_EQ(cpfs, QStringList{U8(caso.Critica)});
+        Executar("UPDATE TABSERVIDORES SET CPF = '037.456.789-15' WHERE CODIGOSERVIDOR = 42");
+        Executar("UPDATE TABALUNO SET CPF = NULL");
+    }
+    // The whole export stops there: no file.
+    Executar("UPDATE TABALUNO SET CPF = '111.444.777-35' WHERE CODIGOALUNO IN (1, 2)");
+    auto escola = EscolaPronta();
+    const QString arquivo = m_pasta.filePath(QStringLiteral("CPF.txt"));
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+    Exportar(*escola, arquivo);
+    EXPECT_FALSE(QFile::exists(arquivo));
 }
 
 // What a registration lacks is reported once, by the line's builder that

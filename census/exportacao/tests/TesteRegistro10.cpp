@@ -186,9 +186,40 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TEscola& e) {
                     Marcar(e.AcessosInternet(), 5, false);
                     Marcar(e.AcessosInternet(), 3);
+                    Marcar(e.EquipamentosInternet(), 2);
                 },
-                {"EQUIPAMENTOS INTERNET ESCOLA=0", "BANDA LARGA"},
+                {"EQUIPAMENTOS INTERNET ESCOLA=0", "EQUIPAMENTOS INTERNET PESSOAIS=1", "BANDA LARGA"},
                 {U8("Internet - Banda larga||Valor do campo não informado.")}},
+        // What the import asks of a school in activity, the export asks
+        // first: the students' internet equipment, the schools a shared
+        // building is shared with, the collegiate bodies (or "none").
+        TCaso10{"InternetAlunosSemEquipamento",
+                [](TEscola& e) {
+                    Marcar(e.AcessosInternet(), 5, false);
+                    Marcar(e.AcessosInternet(), 3);
+                    e.SetBandaLarga(EnInternetBandaLarga::Sim);
+                },
+                {"INTERNET ALUNOS=1", "EQUIPAMENTOS INTERNET ESCOLA=0", "EQUIPAMENTOS INTERNET PESSOAIS=0"},
+                {U8("Internet - Equipamentos que os aluno(a)s usam para acessar a internet da escola||Valor do campo "
+                    "não informado. É obrigatório o preenchimento de pelo menos um equipamento que os alunos usam "
+                    "para acessar a internet.")}},
+        TCaso10{"CompartilhadoSemEscolas",
+                [](TEscola& e) { e.SetPredioCompartilhado(EnPredioCompartilhado::Sim); },
+                {"PREDIO COMPARTILHADO=1", "CODIGO ESCOLA COMPARTILHA 1=(vazio)"},
+                {U8("Infra-estrutura - Local de funcionamento - Códigos das escolas com a qual compartilha o "
+                    "prédio||Valor do campo não informado. É obrigatório o preenchimento de pelo menos uma escola com "
+                    "a qual compartilha o prédio.")}},
+        TCaso10{"SemColegiado", [](TEscola& e) { Marcar(e.OrgaosColegiados(), 1, false); },
+                {"COLEGIADOS ASSOCIACAO PAIS=(vazio)", "COLEGIADOS NAO HA=(vazio)"},
+                {U8("Dados educacionais - Reserva de vagas por cotas / Órgãos colegiados - Órgãos colegiados em "
+                    "funcionamento na escola||Valor do campo não informado. É obrigatório o preenchimento de pelo "
+                    "menos um órgão colegiado (ou \"NÃO HÁ ÓRGÃOS COLEGIADOS EM FUNCIONAMENTO\").")}},
+        TCaso10{"NenhumColegiadoEmFuncionamento",
+                [](TEscola& e) {
+                    Marcar(e.OrgaosColegiados(), 1, false);
+                    Marcar(e.OrgaosColegiados(), 6);
+                },
+                {"COLEGIADOS ASSOCIACAO PAIS=(vazio)", "COLEGIADOS NAO HA=1"}, {}},
         TCaso10{"ExameSemCotas", [](TEscola& e) { e.SetExameIngressoAlunos(true); }, {"COTAS SEM RESERVAS=0"},
                 {U8("Dados educacionais - Reserva de vagas por cotas / Órgãos colegiados - Reserva de vagas por "
                     "sistema de cotas para grupos específicos de aluno(a)s||Valor do campo não informado. É "

@@ -179,10 +179,40 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso00{"EmailInvalido", [](TEscola& e) { e.SetEmail(QStringLiteral("escola@")); }, {"EMAIL"},
                 {U8("E-mail|escola@|Valor do campo inválido.")}},
         TCaso00{"PrivadaSemCategoria",
-                [](TEscola& e) { e.SetCodigoDepAdministrativa(EnDependenciaAdministrativa::DependenciaPrivada); },
+                [](TEscola& e) {
+                    e.SetCodigoDepAdministrativa(EnDependenciaAdministrativa::DependenciaPrivada);
+                    e.MantenedorasPrivadas()->PorCodigo(2)->SetMarcado(true);
+                },
                 {"CATEGORIA PRIVADA", "ORGAO SECRETARIA EDUCACAO=(vazio)", "MANTENEDORA EMPRESA=0",
-                 "CONVENIO PUBLICO=(vazio)"},
-                {U8("Escola privada - Categoria||") + kNaoInformado}}),
+                 "MANTENEDORA SINDICATO=1", "CONVENIO PUBLICO=(vazio)"},
+                {U8("Escola privada - Categoria||") + kNaoInformado}},
+        // What the import asks of a school in activity, the export asks
+        // first: a private school's maintainer, the council of a regulation
+        // granted or under way.
+        TCaso00{"PrivadaSemMantenedora",
+                [](TEscola& e) {
+                    e.SetCodigoDepAdministrativa(EnDependenciaAdministrativa::DependenciaPrivada);
+                    e.SetCategoriaPrivada(EnCategoriaPrivada::Particular);
+                },
+                {"CATEGORIA PRIVADA=1", "MANTENEDORA EMPRESA=0", "MANTENEDORA SOCIEDADE CIVIL=0"},
+                {U8("Escola privada - Mantenedora da escola privada||") + kNaoInformado
+                 + U8(" É obrigatório o preenchimento de pelo menos uma mantenedora.")}},
+        TCaso00{"RegulamentadaSemConselho",
+                [](TEscola& e) { e.SetCredencialPublica(EnCredencialPublica::CredencialSim); },
+                {"CREDENCIAL PUBLICA=1", "AUTORIZACAO FEDERAL=(vazio)", "AUTORIZACAO MUNICIPAL=(vazio)"},
+                {U8("Conselho ou órgão responsável pela regulamentação/autorização||") + kNaoInformado
+                 + U8(" É obrigatório o preenchimento de pelo menos um conselho ou órgão, quando a "
+                      "regulamentação/autorização for \"SIM\" ou \"EM TRAMITAÇÃO\".")}},
+        TCaso00{"EmTramitacaoComConselho",
+                [](TEscola& e) {
+                    e.SetCredencialPublica(EnCredencialPublica::CredencialEmTramitacao);
+                    e.ConselhosAutorizacao()->PorCodigo(3)->SetMarcado(true);
+                },
+                {"CREDENCIAL PUBLICA=2", "AUTORIZACAO FEDERAL=(vazio)", "AUTORIZACAO MUNICIPAL=1"},
+                {}},
+        TCaso00{"NaoRegulamentadaSemConselho", [](TEscola&) {},
+                {"CREDENCIAL PUBLICA=0", "AUTORIZACAO FEDERAL=(vazio)", "AUTORIZACAO MUNICIPAL=(vazio)"},
+                {}}),
     [](const ::testing::TestParamInfo<TCaso00>& info) { return std::string(info.param.Nome); });
 
 TEST(Registro00, EscolaGuardaONomeLimpo)

@@ -147,6 +147,16 @@ void TArquivo::AdicionarTexto(const QByteArray& texto)
     m_ordem.push_back({0, texto});
 }
 
+void TArquivo::SubstituirPorTexto(const QString& codigo, int n, const QByteArray& texto)
+{
+    for (TEntrada& entrada : m_ordem)
+        if (entrada.Texto.isEmpty() && m_linhas[entrada.Indice].Codigo() == codigo && n-- == 0) {
+            entrada.Texto = texto;
+            return;
+        }
+    ADD_FAILURE() << "no line " << codigo.toStdString();
+}
+
 TLinha& TArquivo::Linha(const QString& codigo, int n)
 {
     for (TLinha& linha : m_linhas)
@@ -180,6 +190,11 @@ std::unique_ptr<TEscola> EscolaExportavel(int codigoInep, const QString& nome)
 void TesteImportacao::SetUp()
 {
     TesteAdministrador::SetUp();
+    PrepararBanco();
+}
+
+void TesteImportacao::PrepararBanco()
+{
     TLGConfiguracoes& config = TLGConfiguracoes::Criar();
     config.SetConectado(true);
     config.SetAnoBaseCensoFinal(2019);

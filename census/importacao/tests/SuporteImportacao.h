@@ -57,6 +57,8 @@ public:
     TLinha& Inserir(int posicao, const QString& codigo);
     // Appends a line of text as it is (a broken one, say).
     void AdicionarTexto(const QByteArray& texto);
+    // Writes the n-th line (from 0) of the code as this text instead.
+    void SubstituirPorTexto(const QString& codigo, int n, const QByteArray& texto);
     // The n-th line (from 0) of the code.
     TLinha& Linha(const QString& codigo, int n = 0);
     // Writes the lines, then "99|", with CR LF, in ISO-8859-1.
@@ -91,6 +93,9 @@ class TesteImportacao : public TesteAdministrador {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The settings, the state, the municipality and the progress window of
+    // the connected database (SetUp does it for the test's own).
+    void PrepararBanco();
 
     // Writes the file into the test's folder; its path.
     QString Gravar(const ArquivoImportacao::TArquivo& arquivo, const QString& nome = QStringLiteral("CENSO.txt"));

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 using namespace ArquivoImportacao;
@@ -123,6 +124,80 @@ TEST_F(ImportacaoEscola, EscolaNovaEntraComSeusItensEOsValoresFormatados)
     EXPECT_EQ(Itens(kInep, "TABESCOLAEQUIPAMENTO", "QUANTIDADE"), QStringList{"2"});
     EXPECT_EQ(UltimaLinhaLog(), U8("IMPORTAÇÃO DOS DADOS DO CENSO ESCOLAR 2019"));
     EXPECT_EQ(ContarConfirmadas("TABESCOLA"), 1) << "committed";
+}
+
+// What the exporter writes with no critic, the import reads with none: a
+// school without a council (its regulation not granted), equipment,
+// cultural material or form of teaching; and a council, when the regulation
+// is granted. Computers are a count: any number of them brings the school's
+// network.
+TEST_F(ImportacaoEscola, OQueOExportadorGravaSemCriticaAImportacaoLeSemCritica)
+{
+    struct TCaso {
+        const char* Nome;
+        std::function<void(TEscola&)> Ajuste;
+        QStringList Linha10;  // edits of the written record 10
+        const char* Tabela;
+        const char* Coluna;
+        QStringList Itens;
+    } casos[] = {
+        {"sem conselho, equipamento nem material cultural", [](TEscola&) {}, {}, "TABESCOLASCONSELHOS",
+         "CODIGOCONSELHO", {}},
+        {"sem forma do ensino",
+         [](TEscola& e) {
+             for (TItemVinculoEscola* item : *e.FormasEnsino())
+                 item->SetMarcado(false);
+         },
+         {}, "TABESCOLASFORMASENSINO", "CODIGOFORMAENSINO", {}},
+        {"regulamentada com o conselho municipal",
+         [](TEscola& e) {
+             e.SetCredencialPublica(EnCredencialPublica::CredencialSim);
+             e.ConselhosAutorizacao()->PorCodigo(3)->SetMarcado(true);
+         },
+         {}, "TABESCOLASCONSELHOS", "CODIGOCONSELHO", {"3"}},
+        {"cinco computadores em rede sem fio", [](TEscola&) {},
+         {"EQUIPAMENTOS COMPUTADORES=5", "COMPUTADORES DESKTOP=5", "REDE LOCAL WIRELESS=1", "REDE LOCAL NENHUM=0"},
+         "TABESCOLASREDESLOCAIS", "CODIGOREDELOCAL", {"2"}},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Executar("DELETE FROM TABESCOLA");
+        TArquivo arquivo;
+        auto escola = EscolaExportavel(kInep, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
+        caso.Ajuste(*escola);
+        arquivo.AdicionarEscola(*escola);
+        ASSERT_FALSE(HasFailure()) << "the exporter writes the school with no critic";
+        arquivo.Linha("10").Definir(caso.Linha10);
+        ASSERT_TRUE(Importar(Gravar(arquivo)));
+        EXPECT_EQ(Criticas(kInepTexto), QStringList());
+        EXPECT_EQ(Itens(kInep, QString::fromLatin1(caso.Tabela), QString::fromLatin1(caso.Coluna)), caso.Itens);
+    }
+}
+
+// The school's census code is checked against its state; the critic keeps
+// its sentence and says, on a line of its own, what is wrong with the value.
+TEST_F(ImportacaoEscola, CodigoINEPDaEscolaRecusadoDizPorque)
+{
+    const struct {
+        const char* Codigo;
+        const char* Motivo;
+    } casos[] = {
+        {"33000017", "Campo CODIGO ESCOLA INEP, valor 33000017, linha 1: os dois primeiros dígitos (33) devem ser o "
+                     "código do estado da escola (35)."},
+        {"41000017", "Campo CODIGO ESCOLA INEP, valor 41000017, linha 1: os dois primeiros dígitos (41) devem ser o "
+                     "código do estado da escola (35)."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Codigo);
+        Executar("DELETE FROM TABESCOLA");
+        TArquivo arquivo = ArquivoEscola();
+        arquivo.Linha("00").Definir("CODIGO ESCOLA INEP", QString::fromLatin1(caso.Codigo));
+        arquivo.Linha("10").Definir("CODIGO ESCOLA INEP", QString::fromLatin1(caso.Codigo));
+        ASSERT_TRUE(Importar(Gravar(arquivo)));
+        EXPECT_TRUE(Criticas(QString::fromLatin1(caso.Codigo))
+                        .contains(U8("CODIGO ESCOLA INEP|Valor do campo é inválido.\n") + U8(caso.Motivo)))
+            << Criticas(QString::fromLatin1(caso.Codigo)).join('\n').toStdString();
+    }
 }
 
 TEST_F(ImportacaoEscola, ImportacaoLeAsColunasDaLinhaSemFazerCampos)
@@ -294,7 +369,9 @@ TEST_F(ImportacaoEscola, LigacaoRecusadaPeloBancoDaAsCriticasDelaEAsOutrasEntram
          {U8("EQUIPAMENTOS DVD|") + naoSalvou,
           U8("Equipamentos|A escola está com a situação em funcionamento, porém os equipamentos não foram "
              "localizados."),
-          U8("Equipamentos|") + naoSalvou + U8(" Dados inválidos ou não encontrados.")}},
+          U8("Equipamentos|") + naoSalvou
+              + U8(" Dados inválidos ou não encontrados.\nO banco de dados não gravou o item da coluna EQUIPAMENTOS "
+                   "DVD.")}},
         // With no place left, the exclusive "other" place is linked instead.
         {"TABLOCAL", "CODIGOLOCAL", 1, "TABESCOLALOCAL", "CODIGOLOCAL", {"6"},
          {U8("LOCAL PREDIO|") + naoSalvou,

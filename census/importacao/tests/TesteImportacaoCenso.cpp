@@ -11,6 +11,7 @@
 #include "DialogosTeste.h"
 #include "DocumentosTeste.h"
 #include "JanelasTeste.h"
+#include "SuporteCenso.h"
 #include "SuporteImportacao.h"
 #include "UntCaminhos.h"
 #include "UntExcecoesCenso.h"
@@ -103,6 +104,16 @@ protected:
         arquivo.AdicionarEscola(*paralisada, ano);
         return arquivo;
     }
+    // Bytes as they are, in the test's folder.
+    QString Gravar(const QByteArray& bytes, const QString& nome)
+    {
+        const QString caminho = m_pasta.filePath(nome);
+        QFile arquivo(caminho);
+        EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(bytes);
+        return caminho;
+    }
+    using TesteImportacao::Gravar;
     // A layout of another year beside the test's files.
     QString LayoutDoAno(const QString& ano)
     {
@@ -249,6 +260,54 @@ TEST_F(ImportacaoCenso, ArquivoRecusadoNaLeituraMostraOAvisoEAJanelaContinua)
             Clicar(janela, "BtnLocalizarArquivoCenso");
             EXPECT_EQ(Mensagens(), QStringList{kCensoInvalido}) << arquivo.toStdString();
             EXPECT_EQ(Linhas(janela), QStringList()) << arquivo.toStdString();
+        }
+    });
+}
+
+// A file the reader finds no school in is refused with the box's sentence
+// and, below it, what the reader found: the user learns why.
+TEST_F(ImportacaoCenso, ArquivoSemEscolaLegivelMostraOMotivoDoLeitor)
+{
+    QFile original(Gravar(DuasEscolas()));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(original.readAll());
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : texto)
+        utf16 += QByteArray(1, char(c.unicode() & 0xFF)) + QByteArray(1, char(c.unicode() >> 8));
+    TArquivo longa;
+    longa.AdicionarTexto("00|35000017|1|" + QByteArray(17000, 'A'));
+    // A later layout, one column more on each line.
+    TArquivo posterior;
+    auto escola = EscolaExportavel(35000017, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
+    posterior.AdicionarEscola(*escola);
+    for (const char* codigo : {"00", "10"})
+        posterior.SubstituirPorTexto(codigo, 0, posterior.Linha(codigo).Texto().toLatin1() + "|NOVA");
+    const auto colunas = [](const char* codigo) { return Censo00::ColunasLayout(QString::fromLatin1(codigo)).size(); };
+    const struct {
+        QString Arquivo;
+        QString Motivo;
+    } casos[] = {
+        {Gravar(utf16, "UTF16.txt"),
+         U8("Linha 1: O arquivo está gravado em UTF-16 e não pode ser lido; os arquivos do censo escolar são "
+            "gravados em ISO-8859-1. Grave o arquivo novamente nessa codificação.")},
+        {Gravar(longa, "LONGA.txt"),
+         U8("Linha 1: A linha excede o tamanho máximo de 16384 caracteres e foi ignorada.")},
+        {Gravar(posterior, "POSTERIOR.txt"),
+         U8("Linha 1: A linha possui %1 campos, mas o layout do registro 00 prevê %2; a linha foi ignorada.\n"
+            "Linha 2: A linha possui %3 campos, mas o layout do registro 10 prevê %4; a linha foi ignorada.")
+             .arg(colunas("00") + 1)
+             .arg(colunas("00"))
+             .arg(colunas("10") + 1)
+             .arg(colunas("10"))},
+    };
+    NaJanelaImportacao([&](TUIImportacaoCenso* janela) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.Arquivo.toStdString());
+            Dialogos::LimparExibidos();
+            EscolherArquivo(caso.Arquivo);
+            Clicar(janela, "BtnLocalizarArquivoCenso");
+            EXPECT_EQ(Mensagens(), QStringList{kCensoInvalido + QStringLiteral("\n\n") + caso.Motivo});
+            EXPECT_EQ(Linhas(janela), QStringList());
         }
     });
 }

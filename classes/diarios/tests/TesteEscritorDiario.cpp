@@ -236,10 +236,13 @@ TEST(EscritorDiario, MortoNoMeioDaGravacaoDeixaOArquivoInteiro)
         EXPECT_TRUE(depois == desmarcado || depois == marcado) << "size " << depois.size();
     }
     EXPECT_GT(noMeio, 0) << "no kill landed during a save";
-    // The lock the killed program left does not hold the next save.
+    // The lock the killed program left does not hold the next save: its dead
+    // owner is seen at once, long before the minute after which a lock is
+    // taken as abandoned anyway. The bound is that minute's half, not a
+    // speed: a loaded machine takes seconds to write the big diary.
     QElapsedTimer tempo;
     tempo.start();
     EXPECT_TRUE(TXMLWriterController::Gravar(caminho, 2, 21, true));
-    EXPECT_LT(tempo.elapsed(), 5000);
+    EXPECT_LT(tempo.elapsed(), 30000);
     EXPECT_EQ(Ler(caminho), marcado);
 }

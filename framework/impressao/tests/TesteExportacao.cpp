@@ -494,6 +494,42 @@ TEST_F(Exportacao, ValoresHostisEmCadaFormatoGeramArquivosValidos)
     }
 }
 
+// Characters that are no XML characters at all (U+FFFE, U+FFFF, a
+// surrogate without its pair) in a workbook's cells: its shared strings stay
+// well-formed, each such character is a U+FFFD, and the message counts them.
+TEST_F(Exportacao, PlanilhaComCaracteresQueOXmlNaoAdmiteEBemFormada)
+{
+    const QStringList valores = {QString::fromUtf16(u"a\uFFFEb"), QString::fromUtf16(u"c\uFFFFd"),
+                                 QString(QChar(0xD800)) + QStringLiteral("e"),
+                                 QString::fromUtf16(u"\U0001F600 ok")};
+    QStandardItemModel modelo(valores.size(), 1);
+    modelo.setHorizontalHeaderLabels({QStringLiteral("NOME")});
+    for (int l = 0; l < valores.size(); ++l)
+        modelo.setItem(l, 0, new QStandardItem(valores[l]));
+    TColunaSaida coluna{QStringLiteral("Nome"), QStringLiteral("NOME")};
+    coluna.Tipo = EnTipoColunaSaida::Texto;
+    const TGradeSaida grade(&modelo, {coluna});
+    const QString arquivo = Caminho(QStringLiteral("naoxml.xlsx"));
+    Dialogos::LimparExibidos();
+    ASSERT_TRUE(TExportador::Exportar(grade, arquivo));
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().endsWith(
+        QStringLiteral("3 caracteres que o formato do arquivo não comporta foram substituídos.")))
+        << Mensagens().first().toStdString();
+    const QByteArray compartilhadas = LeitorXlsx::Entradas(arquivo).value(QStringLiteral("xl/sharedStrings.xml"));
+    ASSERT_FALSE(compartilhadas.isEmpty());
+    QXmlStreamReader leitura(compartilhadas);
+    while (!leitura.atEnd())
+        leitura.readNext();
+    EXPECT_FALSE(leitura.hasError()) << leitura.errorString().toStdString();
+    const LeitorXlsx::TPlanilha planilha = LeitorXlsx::Ler(arquivo);
+    EXPECT_EQ(planilha.Celulas.value(QStringLiteral("A2")).Valor, QString::fromUtf16(u"a\uFFFDb"));
+    EXPECT_EQ(planilha.Celulas.value(QStringLiteral("A3")).Valor, QString::fromUtf16(u"c\uFFFDd"));
+    EXPECT_EQ(planilha.Celulas.value(QStringLiteral("A4")).Valor, QString::fromUtf16(u"\uFFFDe"));
+    EXPECT_EQ(planilha.Celulas.value(QStringLiteral("A5")).Valor, QString::fromUtf16(u"\U0001F600 ok"))
+        << "a character beyond the BMP is kept whole";
+}
+
 // The XML packet of fields whose names are no XML names and values with
 // control characters: a well-formed file, names rewritten the same way every
 // time, each control character escaped and counted.

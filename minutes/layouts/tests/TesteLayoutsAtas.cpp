@@ -5,6 +5,7 @@
 // file, with the minutes' calendar and school read from the database.
 #include "SuporteLayoutsAtas.h"
 
+#include "ClsAplicacao.h"
 #include "PaginaTeste.h"
 #include "UntCaminhos.h"
 #include "UntExcecoes.h"
@@ -13,8 +14,14 @@
 #include "UntImpressaoAtaIntegralCafelda.h"
 #include "UntImpressaoAtaMarinco.h"
 #include "UntLGImpressaoAtas.h"
+#include "UntUIVisualizadorDocumento.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 
 using namespace EnModeloAta;
 using TiposEnumerados::ModuloI;
@@ -628,4 +635,71 @@ TEST_F(LayoutsAtas, CadaLayoutNomeiaSoArquivosQueExistemEDeclaraSeuCharset)
         }
     }
     EXPECT_FALSE(m_abertos.isEmpty());
+}
+
+namespace {
+// The cells of the first row holding `texto` in any table of the document,
+// each with whether it draws a left border.
+QList<std::pair<QString, bool>> LinhaComTexto(QTextFrame* quadro, const QString& texto)
+{
+    for (QTextFrame* filho : quadro->childFrames()) {
+        if (auto* tabela = qobject_cast<QTextTable*>(filho)) {
+            for (int l = 0; l < tabela->rows(); ++l) {
+                QList<std::pair<QString, bool>> linha;
+                bool achou = false;
+                for (int c = 0; c < tabela->columns(); ++c) {
+                    const QTextTableCell celula = tabela->cellAt(l, c);
+                    if (celula.column() != c)
+                        continue;  // the rest of a spanning cell
+                    QTextCursor cursor = celula.firstCursorPosition();
+                    cursor.setPosition(celula.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    const QString conteudo = cursor.selectedText().trimmed();
+                    achou = achou || conteudo == texto;
+                    linha.append({conteudo, celula.format().toTableCellFormat().leftBorder() > 0});
+                }
+                if (achou)
+                    return linha;
+            }
+        }
+        const auto dentro = LinhaComTexto(filho, texto);
+        if (!dentro.isEmpty())
+            return dentro;
+    }
+    return {};
+}
+}  // namespace
+
+// In the program's own document window the number and the code of a
+// student are two bordered cells of the grade table, in every layout that
+// prints the code: the shared minutes sheet reaches the window, which
+// follows no @import of the layout's own sheet.
+TEST_F(LayoutsAtas, NumeroECodigoDoAlunoEmColunasProprias)
+{
+    // The stylesheets shipped in the program folder, as an installation has them.
+    const QDir origem(QStringLiteral(VELKOR_CSS_ORIGEM));
+    const QDir destino(QDir(Aplicacao::PastaPrograma()).filePath(QStringLiteral("css")));
+    ASSERT_TRUE(QDir().mkpath(destino.path()));
+    for (const QString& nome : origem.entryList({QStringLiteral("*.css")}, QDir::Files))
+        QFile::copy(origem.filePath(nome), destino.filePath(nome));
+    const auto ata = NovaAta(3, 3);
+    int impressas = 0;
+    for (int modelo = ModeloAtaFundamentalPicoredo; modelo <= ModeloAtaEja3e4CicloMarinco; ++modelo) {
+        for (const TiposEnumerados::Modulo modulo : {ModuloI, ModuloII}) {
+            SCOPED_TRACE(testing::Message() << "model " << modelo << ", module " << int(modulo));
+            ata->SetModulo(modulo);
+            const QString pagina = Imprimir(*ata, Valores(modelo));
+            if (pagina.isEmpty() || !pagina.contains(QStringLiteral("<td>00001</td>")))
+                continue;  // another module's layout, or one that prints the birth date instead
+            ++impressas;
+            TUIVisualizadorDocumento janela;
+            ASSERT_TRUE(janela.Carregar(CaminhoExportFile()));
+            auto* texto = Controle<QTextBrowser>(&janela, "TxtDocumento");
+            const auto linha = LinhaComTexto(texto->document()->rootFrame(), QStringLiteral("00001"));
+            ASSERT_GE(linha.size(), 3);
+            EXPECT_EQ(linha.value(0).first, QStringLiteral("01"));
+            EXPECT_EQ(linha.value(1).first, QStringLiteral("00001"));
+            EXPECT_TRUE(linha.value(0).second && linha.value(1).second) << "cells without borders run together";
+        }
+    }
+    EXPECT_GE(impressas, 6);
 }

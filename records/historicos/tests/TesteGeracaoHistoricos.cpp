@@ -173,12 +173,29 @@ TEST_F(TesteGeracaoHistoricos, MatriculaGravaAsMesmasLinhasDoRegistro)
                            U8("7|3|~|PORTUGUÊS|~|~|LINGUAGENS|LÍNGUA MATERNA|-|-|-|~|RECLASSIFICADO")}));
 }
 
+// A student advanced, classified or reclassified into a series that names
+// no legal basis is protected by law; one who is approved there is not.
 TEST_F(TesteGeracaoHistoricos, AvancoSemAmparoDaSerieFicaAmparadoPorLei)
 {
-    ASSERT_TRUE(Matricular(EnResultado::Avancado));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT SERIEAMPARADA FROM TABSERIEHISTORICO")).toString(), QStringLiteral("SIM"));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT AMPAROLEGAL FROM TABSERIEHISTORICO")).toString(),
-              QStringLiteral("AMPARADO POR LEI"));
+    const struct {
+        EnResultado::Valores resultado;
+        const char* amparada;
+        const char* amparo;
+    } casos[] = {
+        {EnResultado::Avancado, "SIM", "AMPARADO POR LEI"},
+        {EnResultado::Classificado, "SIM", "AMPARADO POR LEI"},
+        {EnResultado::Reclassificado, "SIM", "AMPARADO POR LEI"},
+        {EnResultado::Aprovado, "NÃO", ""},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(EnResultado::ToStr(caso.resultado).toStdString());
+        Executar(QStringLiteral("DELETE FROM TABHISTORICO"));
+        ASSERT_TRUE(Matricular(caso.resultado));
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT SERIEAMPARADA FROM TABSERIEHISTORICO")).toString(),
+                  QString::fromUtf8(caso.amparada));
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT COALESCE(AMPAROLEGAL, '') FROM TABSERIEHISTORICO")).toString(),
+                  QString::fromUtf8(caso.amparo));
+    }
 }
 
 TEST_F(TesteGeracaoHistoricos, DesfazerAMatriculaApagaOHistoricoOuSoASerieCursando)

@@ -440,12 +440,13 @@ TEST_F(ModelosHistorico, Modelo10NaTransferenciaAColunaPropriaETotaisComTraco)
     TSerieHistorico* propria = transferencia->ListaSeriesHistorico()->Item(0);
     propria->SetTotalCargaHoraria(QString());
     const QString pagina = Html(*historico, M::ModeloFundamentalSerrabel9Anos, transferencia.get());
-    // One dash per discipline row in the fourth column, dashes in three totals, its result.
+    // One dash per discipline row in the fourth column, dashes in three
+    // totals, its result: the series the student is leaving.
     for (const char* total : {"TotalCargaHorariaAnual", "TotalDiasLetivos", "TotalFaltasAnual"})
         EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"%1\">-</td><td class=\"%1\">&nbsp;</td>")
                                         .arg(QLatin1String(total))))
             << total;
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"ResultadoFinal\">CUR</td>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td class=\"ResultadoFinal\">TRA</td>")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("LÍNGUA PORTUGUESA</td><td>7,50</td><td>7,50</td><td class=\"NotaAbaixoMedia\">7,5</td><td>-</td>"
                                                "<td>&nbsp;</td>")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("O (a) aluno (a) está cursando o <strong>4º ANO</strong> do Ensino "

@@ -279,6 +279,45 @@ TEST_F(DocumentoAluno, BoletimLidoDoBancoComNotasMediasEAulasDadas)
     EXPECT_TRUE(m_abertos.isEmpty());
 }
 
+// A series counted in school days (module "I", 5 lessons a day) in a
+// 230-day calendar of two 100-day periods: the card's school days are the
+// class's 200, each period counted once, and its workload 200 x 5, whether
+// the main discipline alone carries the days or every discipline does (the
+// student's stored total then counts them once per discipline).
+TEST_F(DocumentoAluno, BoletimEmDiasLetivosContaCadaPeriodoUmaVez)
+{
+    const int p1 = Periodo(1, "1º SEMESTRE", "NORMAL");
+    const int p2 = Periodo(2, "2º SEMESTRE", "NORMAL");
+    const int portugues = Disciplina("PORTUGUÊS");
+    const int arte = Disciplina("ARTE");
+    Executar("UPDATE TABSERIE SET MODULO = 'I', AULASDIA = 5 WHERE CODIGOSERIE = :S", {{"S", m_ano.Serie}});
+    Executar("UPDATE TABCALENDARIOS SET DIAS = 230");
+    const qint64 ana = Matricular(QStringLiteral("ANA"), QStringLiteral("FEMININO"), QString());
+    const struct {
+        const char* Caso;
+        QList<int> ComDias;       // the disciplines given the periods' days
+        int CargaArmazenada;      // the student's stored total
+    } casos[] = {
+        {"the main discipline alone", {portugues}, 1000},
+        {"every discipline", {portugues, arte}, 2000},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        Executar("DELETE FROM TABAULADADA");
+        for (int disciplina : caso.ComDias)
+            for (int periodo : {p1, p2})
+                Executar("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) "
+                         "VALUES (:T, :P, :D, 100)",
+                         {{"T", Turma()}, {"P", periodo}, {"D", disciplina}});
+        Executar("UPDATE TABALUNO SET TOTALCARGAHORARIA = :C WHERE CODIGOALUNO = :A",
+                 {{"C", caso.CargaArmazenada}, {"A", ana}});
+        TLGAlunos::Documentos().ImprimirBoletins({ana});
+        const QString pagina = Pagina();
+        EXPECT_TRUE(pagina.contains(QStringLiteral("Dias letivos: </span>\r\n  <span>200</span>")));
+        EXPECT_TRUE(pagina.contains(QStringLiteral("Carga horária total: </span>\r\n  <span>1000</span>")));
+    }
+}
+
 TEST_F(DocumentoAluno, FichaDeMatriculaDepoisDaMatriculaELogada)
 {
     const qint64 joao = Matricular(QStringLiteral("JOÃO <J>"), QStringLiteral("MASCULINO"), QString());

@@ -91,6 +91,27 @@ TEST_F(FrequenciaTurma, LimiteEmPretoAbaixoEmVermelhoTracosERemanejadoFora)
     EXPECT_EQ(Celulas(Pagina(), QStringLiteral("ANA")).mid(9), QStringList({"-", "-"}));
 }
 
+// A percentage is its value rounded to two decimals, not cut: the third
+// decimal decides the second, and a rounding up to the minimum reads as the
+// minimum (black), not below it.
+TEST_F(FrequenciaTurma, PercentualArredondadoNaSegundaCasa)
+{
+    AulasDadas(m_turma, m_periodos[2], m_mat, 7999);
+    AulasDadas(m_turma, m_periodos[2], m_arte, 3);
+    // MATEMÁTICA 5999 of 7999 (74,996...%), ARTE 2 of 3 (66,666...%); the
+    // period 6001 of 8002 (74,993...%); the year 9001 of 12002 (74,995...%).
+    const qint64 ana = CriarAluno(QStringLiteral("ANA"), m_turma, 1, QStringLiteral("CURSANDO"), 3001);
+    InserirNota(ana, m_periodos[2], m_mat, QVariant(), 2000);
+    InserirNota(ana, m_periodos[2], m_arte, QVariant(), 1);
+
+    Imprimir(m_periodos[2]);
+    const QString pagina = Pagina();
+    EXPECT_EQ(Celulas(pagina, QStringLiteral("ANA")).mid(2),
+              QStringList({"ANA", "2000", "75%", "0", "-", "1", "66,67%", "74,99%", "75%"}));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("<font color=\"#FF0000\">75%</font>"))) << "rounded up to the minimum";
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<font color=\"#FF0000\">66,67%</font>")));
+}
+
 TEST_F(FrequenciaTurma, SemDisciplinasOuSemAlunosSoAMensagem)
 {
     const QString log = UltimaLinhaLog();

@@ -3,6 +3,8 @@
 #include "AjudaTestes.h"
 #include "ClsDisciplina.h"
 #include "ClsImpressaoRelatorioNotasTurma.h"
+#include "ClsAluno.h"
+#include "ClsListaAlunos.h"
 #include "ClsListaDisciplina.h"
 #include "ClsListaPeriodoLetivo.h"
 #include "ClsLogicaUnica.h"
@@ -109,6 +111,51 @@ TEST_F(NotasTurma, PorPeriodoMovimentosIsentosVermelhoSoAbaixoDaMediaEDuasCasas)
     TLGConfiguracoes::Liberar();
     EXPECT_TRUE(preta.contains(QStringLiteral(">5,00<")));
     EXPECT_FALSE(preta.contains(QStringLiteral("#FF0000")));
+}
+
+// "N°" is the student's number in the class as the class's list gives it:
+// his place by the stored order, so a class enrolled with no order applied
+// yet (every stored order 0) still numbers 01, 02, 03 (by the newest link);
+// once applied, the applied order.
+TEST_F(NotasTurma, NumeroDoAlunoESeuLugarNaListaDaTurma)
+{
+    const qint64 carla = CriarAluno(QStringLiteral("CARLA"), m_turma, 0);
+    const qint64 ana = CriarAluno(QStringLiteral("ANA"), m_turma, 0);
+    const qint64 bia = CriarAluno(QStringLiteral("BIA"), m_turma, 0);
+    Vincular(ana, m_turma, 0, QStringLiteral("TRANSFERIDO"));
+    const auto ordem = [&](qint64 aluno, int numero) {
+        ::Executar(QStringLiteral("UPDATE TABALUNOSTURMAS SET ORDEMTURMA = :O WHERE CODIGOALUNO = :A"),
+                   {{QStringLiteral("O"), numero}, {QStringLiteral("A"), aluno}});
+    };
+    const struct {
+        const char* Caso;
+        std::vector<std::pair<qint64, int>> Ordens;  // stored before printing
+        QStringList Esperados;                       // CARLA, ANA, BIA
+    } casos[] = {
+        {"enrolled, no order applied", {}, {"01", "03", "02"}},
+        {"order applied by name", {{ana, 1}, {bia, 2}, {carla, 3}}, {"03", "01", "02"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        for (const auto& [aluno, numero] : caso.Ordens)
+            ordem(aluno, numero);
+        Imprimir(m_turma, m_periodos[0], 0);
+        const QString pagina = Pagina();
+        const QStringList numeros{Celulas(pagina, QStringLiteral("CARLA")).value(0),
+                                  Celulas(pagina, QStringLiteral("ANA - <b>(TRANSFERIDO)</b>")).value(0),
+                                  Celulas(pagina, QStringLiteral("BIA")).value(0)};
+        EXPECT_EQ(numeros, caso.Esperados);
+        // The class's own list, in its order, gives the same numbers.
+        const std::unique_ptr<TListaAlunos> lista = (*m_turmas)->RecuperarAlunosTurma(m_turma, false);
+        ASSERT_NE(lista, nullptr);
+        QStringList daLista(3);
+        for (int i = 0; i < lista->Quantidade(); ++i) {
+            const qint64 codigo = lista->Item(i)->CodigoAluno();
+            daLista[codigo == carla ? 0 : codigo == ana ? 1 : 2] =
+                QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        }
+        EXPECT_EQ(daLista, caso.Esperados);
+    }
 }
 
 TEST_F(NotasTurma, PorDisciplinaOsPeriodosNormaisComOConceito)

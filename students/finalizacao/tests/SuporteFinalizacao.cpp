@@ -27,7 +27,9 @@ void TesteFinalizacao::PrepararArquivo(const QString& arquivo)
           "IF (NEW.ANOLETIVO = '2027' AND EXISTS (SELECT 1 FROM TABFALHATESTE WHERE PASSO = 7)) THEN "
           "EXCEPTION EXCFALHATESTE; END",
           "CREATE TRIGGER TRGFALHATESTE_CURSO FOR TABCURSO BEFORE UPDATE AS BEGIN "
-          "IF (EXISTS (SELECT 1 FROM TABFALHATESTE WHERE PASSO = 8)) THEN EXCEPTION EXCFALHATESTE; END"})
+          "IF (EXISTS (SELECT 1 FROM TABFALHATESTE WHERE PASSO = 8)) THEN EXCEPTION EXCFALHATESTE; END",
+          "CREATE TRIGGER TRGFALHATESTE_NOTAATA FOR TABNOTAATA BEFORE INSERT OR UPDATE AS BEGIN "
+          "IF (EXISTS (SELECT 1 FROM TABFALHATESTE WHERE PASSO = 9)) THEN NEW.NOTA = NULL; END"})
         BancoTeste::ExecutarOutraConexao(arquivo, QString::fromUtf8(sql));
 }
 
@@ -61,7 +63,11 @@ void TesteFinalizacao::SetUp()
              "VALUES (10, 1, 'MATEMÁTICA', 'SIM', 1)",
              "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, NOME, VALIDANOTAS, ORDEM) "
              "VALUES (20, 2, 'MATEMÁTICA', 'SIM', 1)",
-             "INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (1, 10)",
+             "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, NOME, VALIDANOTAS, ORDEM) "
+             "VALUES (11, 1, 'ARTES', 'NÃO', 2)",
+             "INSERT INTO TABCONCEITO (CODIGOCONCEITO, CODIGOCURSO, CONCEITO, DESCRICAO) VALUES (5, 1, 'MB', 'MUITO BOM')",
+             "INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA, AULASDADAS) VALUES (1, 10, 160)",
+             "INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA, AULASDADAS) VALUES (1, 11, 40)",
              "INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (2, 20)"})
         Executar(QString::fromUtf8(sql));
 
@@ -107,6 +113,12 @@ void TesteFinalizacao::SetUp()
                             "VALUES (1, 1, 10, '8.000', 1)"));
     Executar(QStringLiteral("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, "
                             "AULASDADAS) VALUES (1, 1, 10, 20)"));
+    // The year's averages in class 1: a number in MATEMÁTICA, a concept in ARTES.
+    for (const char* sql : {"INSERT INTO TABMEDIA (CODIGOALUNO, CODIGODISCIPLINA, MEDIA, FALTA) VALUES (1, 10, '8.000', 1)",
+                            "INSERT INTO TABMEDIA (CODIGOALUNO, CODIGODISCIPLINA, CODIGOCONCEITO, FALTA) VALUES (1, 11, 5, 0)",
+                            "INSERT INTO TABMEDIA (CODIGOALUNO, CODIGODISCIPLINA, MEDIA, FALTA) VALUES (2, 10, '4.500', 6)",
+                            "INSERT INTO TABMEDIA (CODIGOALUNO, CODIGODISCIPLINA, MEDIA, FALTA) VALUES (4, 10, '9.000', 2)"})
+        Executar(QString::fromUtf8(sql));
     TLGConfiguracoes::Criar();
     RegistrarModulosFinalizacao();
 }
@@ -165,7 +177,8 @@ QMap<QString, int> TesteFinalizacao::Contagens(const QString& arquivo) const
 {
     QMap<QString, int> contagens;
     for (const char* tabela : {"TABALUNO", "TABALUNOSTURMAS", "TABALUNOMOVIMENTACAO", "TABALUNOSPREMATRICULAS",
-                               "TABHISTORICO", "TABSERIEHISTORICO", "TABATA", "TABNOTA", "TABAULADADA", "TABACOES"})
+                               "TABHISTORICO", "TABSERIEHISTORICO", "TABATA", "TABNOTAATA", "TABNOTA", "TABMEDIA",
+                               "TABAULADADA", "TABACOES"})
         contagens[QString::fromLatin1(tabela)] =
             BancoTeste::ValorConfirmado(arquivo, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)))
                 .toInt();

@@ -184,6 +184,11 @@ TEST_F(FinalizacaoAnoLetivo, PassoQueFalhaNaoDeixaRastroDosAnteriores)
         {"série do novo ano no histórico", [this] { FalharPasso(7); }, 2, 7,
          "Ocorreu um erro ao tentar gerar as rematrículas dos alunos.", true,
          "Ocorreu um erro inesperado ao tentar incluir as novas séries nos históricos."},
+        // The year's averages that did not reach the minutes are never
+        // cleaned: the step names the class and nothing is lost.
+        {"notas que não chegam à ata", [this] { FalharPasso(9); }, 2, 6,
+         "Os dados do período letivo não foram limpos: as notas da turma '1A' não estão na sua ata de resultados "
+         "finais ou nos históricos escolares dos alunos.", true},
         // An error of no step of its own fails the step under way, told in
         // the unexpected-error box.
         {"troca do calendário do curso", [this] { FalharPasso(8); }, 2, 7,
@@ -369,3 +374,127 @@ INSTANTIATE_TEST_SUITE_P(Casos, HistoricosSemGeracao,
                          [](const ::testing::TestParamInfo<TCasoHistoricos>& info) {
                              return std::string(info.param.caso);
                          });
+
+namespace {
+// The year's grades of the course, one "student|discipline|grade|absences" a
+// grade: the averages of the periods, the minutes' cells, the record rows.
+const QString kNotasMedias = QStringLiteral(
+    "SELECT M.CODIGOALUNO || '|' || D.NOME || '|' || IIF(M.CODIGOCONCEITO > 0, K.CONCEITO, M.MEDIA) || '|' || M.FALTA "
+    "FROM TABMEDIA M JOIN TABDISCIPLINA D ON D.CODIGODISCIPLINA = M.CODIGODISCIPLINA "
+    "JOIN TABSERIE S ON S.CODIGOSERIE = D.CODIGOSERIE LEFT JOIN TABCONCEITO K ON K.CODIGOCONCEITO = M.CODIGOCONCEITO "
+    "WHERE S.CODIGOCURSO = 1 ORDER BY 1");
+const QString kNotasAtas = QStringLiteral(
+    "SELECT L.CODIGOALUNO || '|' || X.NOME || '|' || N.NOTA || '|' || N.FALTA FROM TABNOTAATA N "
+    "JOIN TABALUNOATA L ON L.CODIGOALUNOATA = N.CODIGOALUNOATA "
+    "JOIN TABDISCIPLINAATA X ON X.CODIGODISCIPLINAATA = N.CODIGODISCIPLINAATA "
+    "JOIN TABATA A ON A.CODIGOATA = L.CODIGOATA "
+    "WHERE A.CODIGOCURSO = 1 AND A.CODIGOCALENDARIO = 1 AND TRIM(COALESCE(N.NOTA, '')) <> '' ORDER BY 1");
+const QString kNotasHistoricos = QStringLiteral(
+    "SELECT H.CODIGOALUNO || '|' || R.NOME || '|' || R.NOTA || '|' || R.FALTA FROM TABDISCIPLINAHISTORICO R "
+    "JOIN TABSERIEHISTORICO E ON E.CODIGOSERIEHISTORICO = R.CODIGOSERIEHISTORICO "
+    "JOIN TABHISTORICO H ON H.CODIGOHISTORICO = E.CODIGOHISTORICO "
+    "WHERE H.CODIGOCURSO = 1 AND E.ANOLETIVO = '2026' AND TRIM(COALESCE(R.NOTA, '')) NOT IN ('', '-') ORDER BY 1");
+
+QStringList Confirmados(const QString& arquivo, const QString& sql)
+{
+    QStringList linhas;
+    const QString lista = BancoTeste::ValorConfirmado(
+        arquivo, QStringLiteral("SELECT LIST(LINHA, '#') FROM (%1) AS T (LINHA)").arg(sql)).toString();
+    if (!lista.isEmpty())
+        linhas = lista.split(QLatin1Char('#'));
+    linhas.sort();
+    return linhas;
+}
+}  // namespace
+
+// The closing cleans the year's averages only once the minutes and the
+// school records hold them: every grade of before is in both afterwards,
+// with its absences, and the records keep the workload and the totals the
+// record prints.
+TEST_F(FinalizacaoAnoLetivo, NotasDoAnoFicamNasAtasENosHistoricos)
+{
+    const QStringList antes = Confirmados(m_arquivo, kNotasMedias);
+    ASSERT_EQ(antes, QStringList({QStringLiteral("1|ARTES|MB|0"), QString::fromUtf8("1|MATEMÁTICA|8.000|1"),
+                                  QString::fromUtf8("2|MATEMÁTICA|4.500|6"), QString::fromUtf8("4|MATEMÁTICA|9.000|2")}));
+    const TFim fim = Finalizar(2, {Dialogos::BotaoSim});
+    ASSERT_EQ(fim.Resultado, 1) << fim.ResultadoTarefa.toStdString() << " | " << Mensagens().join(" | ").toStdString();
+
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasMedias), QStringList()) << "the year's averages are cleaned";
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasAtas), antes);
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasHistoricos), antes);
+    // ANA's entry of 2026: the lessons given of each discipline, her total
+    // of absences and the school days the absence rate is taken on.
+    EXPECT_EQ(Confirmados(m_arquivo, QStringLiteral(
+                  "SELECT R.NOME || '|' || R.CARGAHORARIA || '|' || E.TOTALFALTA || '|' || E.DIASLETIVOS || '|' || "
+                  "E.RESULTADOFINAL FROM TABDISCIPLINAHISTORICO R "
+                  "JOIN TABSERIEHISTORICO E ON E.CODIGOSERIEHISTORICO = R.CODIGOSERIEHISTORICO "
+                  "JOIN TABHISTORICO H ON H.CODIGOHISTORICO = E.CODIGOHISTORICO "
+                  "WHERE H.CODIGOALUNO = 1 AND E.ANOLETIVO = '2026'")),
+              QStringList({QStringLiteral("ARTES|40|3|200|APROVADO"), QString::fromUtf8("MATEMÁTICA|160|3|200|APROVADO")}));
+}
+
+// After the closing the course's classes are open again for the new year,
+// and a class counts only the students of that year: the closed year's
+// stay of everyone who was re-enrolled elsewhere or unlinked ends with
+// DESMATRICULADO on the calendar's last day. The other course's class is
+// not touched.
+TEST_F(FinalizacaoAnoLetivo, TurmasAbertasDeNovoSoComOsAlunosDoNovoAno)
+{
+    Executar(QStringLiteral("UPDATE TABTURMA SET SITUACAO = 'FINALIZADA'"));
+    const TFim fim = Finalizar(2, {Dialogos::BotaoSim});
+    ASSERT_EQ(fim.Resultado, 1) << fim.ResultadoTarefa.toStdString() << " | " << Mensagens().join(" | ").toStdString();
+
+    EXPECT_EQ(Confirmados(m_arquivo, QStringLiteral("SELECT NOME || ':' || SITUACAO FROM TABTURMA")),
+              QStringList({QStringLiteral("1A:EM ABERTA"), QStringLiteral("2A:EM ABERTA"), QStringLiteral("E1:FINALIZADA")}));
+    // Who counts where: ANA in 2A, CAIO (new) and DORA (kept) in 1A.
+    EXPECT_EQ(Confirmados(m_arquivo, QStringLiteral("SELECT L.CODIGOALUNO || ':' || T.NOME FROM TABALUNOSTURMAS L "
+                                                    "JOIN TABTURMA T ON T.CODIGOTURMA = L.CODIGOTURMA "
+                                                    "WHERE L.MATRICULAVIGENTE = 1")),
+              QStringList({QStringLiteral("1:2A"), QStringLiteral("3:1A"), QStringLiteral("4:1A")}));
+    EXPECT_EQ(Confirmados(m_arquivo, QStringLiteral(
+                  "SELECT L.CODIGOALUNO || ':' || L.MOVIMENTO || ':' || L.DATAMOVIMENTO || ':' || L.DATAMATRICULA "
+                  "FROM TABALUNOSTURMAS L WHERE L.CODIGOTURMA = 1 AND NOT EXISTS (SELECT 1 FROM TABALUNOSTURMAS P "
+                  "WHERE P.CODIGOALUNO = L.CODIGOALUNO AND P.CODIGOTURMA = 1 AND P.CODIGOALUNOTURMA > L.CODIGOALUNOTURMA)")),
+              QStringList({QStringLiteral("1:DESMATRICULADO:2026-12-15:2026-02-02"),
+                           QStringLiteral("2:DESMATRICULADO:2026-12-15:2026-02-02"),
+                           QStringLiteral("3:MATRICULADO:2027-02-01:2027-02-01"),
+                           QStringLiteral("4:MATRICULADO:2026-02-02:2026-02-02"),
+                           QStringLiteral("5:DESMATRICULADO:2026-12-15:2026-02-02")}));
+}
+
+// The cleaning itself refuses a class whose averages are in no minutes, or
+// whose students' records of the year lack a grade of the minutes, naming
+// it and deleting nothing; once the minutes (which bring the records up to
+// date) are generated it cleans.
+TEST_F(FinalizacaoAnoLetivo, LimpezaRecusaTurmaSemAsNotasNaAtaENosHistoricos)
+{
+    const auto limpar = [] {
+        try {
+            Executar(QStringLiteral("EXECUTE PROCEDURE PROCLIMPARDADOSPERIODOLETIVO(1)"));
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    const QString recusa = QString::fromUtf8("As notas da turma '1A' não estão na sua ata de resultados finais ou nos "
+                                             "históricos escolares dos alunos.");
+    QString erro = limpar();
+    EXPECT_TRUE(erro.contains(recusa)) << erro.toStdString();
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasMedias).size(), 4);
+
+    // The records of the year, then the minutes, which bring the grades into
+    // them; a grade taken out of ANA's record stops the cleaning again.
+    Executar(QStringLiteral("EXECUTE PROCEDURE PROCGERARHISTORICOS(1, 1, '2026', 200, NULL, '6,0', NULL)"));
+    Executar(QStringLiteral("EXECUTE PROCEDURE PROCGERARATAS(1, 1, NULL)"));
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasHistoricos).size(), 4);
+    Executar(QStringLiteral("UPDATE TABDISCIPLINAHISTORICO R SET NOTA = '-' WHERE R.NOME = 'ARTES'"));
+    erro = limpar();
+    EXPECT_TRUE(erro.contains(recusa)) << erro.toStdString();
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasMedias).size(), 4);
+
+    Executar(QStringLiteral("EXECUTE PROCEDURE PROCGERARATAS(1, 1, NULL)"));
+    EXPECT_EQ(limpar(), QString());
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasMedias), QStringList());
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasAtas).size(), 4);
+    EXPECT_EQ(Confirmados(m_arquivo, kNotasHistoricos).size(), 4);
+}

@@ -52,6 +52,10 @@ TEST_F(JanelaFinalizacao, ChecagensDaPrimeiraPagina)
     static const char* const kAntesDoInicio =
         "A data da matrícula '10/01/2027' é menor que a data de início '01/02/2027' do próximo calendário.\n"
         "Tem certeza que deseja finalizar o ano letivo com a data informada?";
+    // A calendar that cannot follow the current one is refused as it is
+    // chosen: the box comes at once, the calendar is not kept and there is
+    // nothing to advance to.
+    static const char* const kSemCalendario = "";
     const struct {
         const char* caso;
         std::function<void(TCalendario&)> calendario;
@@ -59,16 +63,24 @@ TEST_F(JanelaFinalizacao, ChecagensDaPrimeiraPagina)
         int resposta;      // to a question, when one comes
         const char* mensagem;  // the box shown, if any
         bool passa;
+        const char* recusa = nullptr;  // the box shown as the calendar is chosen
+        int codigo = 2;                // the calendar chosen
     } casos[] = {
         {"ano que não é número", [](TCalendario& c) { c.SetAnoLetivo(QStringLiteral("20X7")); }, nullptr, 0,
-         "O ano letivo '20X7' do calendário próximo não é um número.", false},
-        {"ano anterior", [](TCalendario& c) { c.SetAnoLetivo(QStringLiteral("2025")); }, nullptr, 0,
-         "O ano letivo '2025' do próximo calendário não pode ser menor que o ano letivo '2026' do calendário atual.",
-         false},
+         kSemCalendario, false, "O ano letivo '20X7' do calendário próximo não é um número."},
+        {"ano anterior", [](TCalendario& c) { c.SetAnoLetivo(QStringLiteral("2025")); }, nullptr, 0, kSemCalendario,
+         false,
+         "O ano letivo '2025' do próximo calendário não pode ser menor que o ano letivo '2026' do calendário atual."},
         {"início antes do término do atual", [](TCalendario& c) { c.SetInicio(TData::DeQDate(QDate(2026, 12, 1))); },
-         nullptr, 0,
+         nullptr, 0, kSemCalendario, false,
          "A data de início '01/12/2026' do próximo calendário não pode ser menor que a data de término "
-         "'15/12/2026' do calendário atual.", false},
+         "'15/12/2026' do calendário atual."},
+        // The course's own calendar, and the same without its dates.
+        {"o calendário atual", {}, nullptr, 0, kSemCalendario, false,
+         "A data de início '02/02/2026' do próximo calendário não pode ser menor que a data de término "
+         "'15/12/2026' do calendário atual.", 1},
+        {"o calendário atual sem datas", [](TCalendario& c) { c.SetInicio(TData()); }, nullptr, 0, kSemCalendario,
+         false, "O calendário 'CALENDÁRIO 2026' é o calendário atual do curso e não pode ser o próximo calendário.", 1},
         {"data em branco", {}, "", 0, "O preenchimento do campo 'Data da matrícula' é obrigatório.", false},
         {"data inválida", {}, "31/02/2027", 0, "A Data da matrícula informada é inválida ou foi digitada incorretamente.",
          false},
@@ -89,10 +101,17 @@ TEST_F(JanelaFinalizacao, ChecagensDaPrimeiraPagina)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         m_janela = std::make_unique<TUIFinalizacaoAnoLetivo>(m_finalizacao, *m_curso);
-        auto calendario = Calendario(2);
+        auto calendario = Calendario(caso.codigo);
         if (caso.calendario)
             caso.calendario(*calendario);
+        Dialogos::LimparExibidos();
         m_janela->DefinirProximoCalendario(std::move(calendario));
+        EXPECT_EQ(Mensagens(), caso.recusa ? QStringList(QString::fromUtf8(caso.recusa)) : QStringList());
+        EXPECT_EQ(m_janela->ProximoCalendario() != nullptr, caso.recusa == nullptr);
+        EXPECT_EQ(C<QPushButton>("BtnAvancar")->isEnabled(), caso.recusa == nullptr);
+        if (caso.recusa)
+            EXPECT_EQ(C<QLineEdit>("EdtProximoCalendario")->text(),
+                      QStringLiteral("(SELECIONE UM CALENDÁRIO ESCOLAR CLICANDO NO BOTÃO AO LADO)"));
         if (caso.data)
             C<QLineEdit>("MskDataRematricula")->setText(QString::fromUtf8(caso.data));
         if (caso.resposta)
@@ -171,6 +190,19 @@ TEST_F(JanelaFinalizacao, NaoFechaEnquantoAFinalizacaoRoda)
     EXPECT_TRUE(tentou);
     EXPECT_EQ(m_janela->result(), int(QDialog::Accepted)) << Mensagens().join(" | ").toStdString();
     EXPECT_FALSE(m_janela->Processando());
+    // The end stays on the screen until the secretary closes it, and the
+    // closing is kept whichever way the window is closed.
+    EXPECT_TRUE(m_janela->isVisible());
+    EXPECT_EQ(C<QLabel>("LblStatusProcesso")->text(), QStringLiteral("Status do processo: Concluído."));
+    EXPECT_EQ(C<QLabel>("LblResultadoTarefa")->text(), QStringLiteral("O período letivo foi finalizado com sucesso."));
     EXPECT_EQ(C<QPushButton>("BtnCancelar")->text(), QStringLiteral("Fechar"));
+    EXPECT_TRUE(C<QPushButton>("BtnCancelar")->isEnabled());
     EXPECT_FALSE(C<QPushButton>("BtnAvancar")->isVisible());
+    QTest::keyClick(m_janela.get(), Qt::Key_Escape);
+    EXPECT_FALSE(m_janela->isVisible());
+    EXPECT_EQ(m_janela->result(), int(QDialog::Accepted));
+    m_janela->show();
+    C<QPushButton>("BtnCancelar")->click();
+    EXPECT_FALSE(m_janela->isVisible());
+    EXPECT_EQ(m_janela->result(), int(QDialog::Accepted));
 }

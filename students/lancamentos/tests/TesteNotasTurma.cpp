@@ -28,6 +28,7 @@
 #include "UntUICadastroNotas.h"
 #include "UntUICadastroNotasTurma.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
@@ -747,4 +748,151 @@ TEST_F(NotasTurma, NotasDoAlunoFalhaAoExcluirDizAlterar)
     EXPECT_TRUE(textos.contains(QStringLiteral("alterar as notas e faltas"))) << textos.toStdString();
     EXPECT_FALSE(textos.contains(QStringLiteral("lançar as notas e faltas"))) << textos.toStdString();
     EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("5.000|2"));
+}
+
+namespace {
+
+// Keys as a user types them, one after the other: into the cell editor that
+// is open, or into the grid, which opens the current cell's for a key.
+// "\n" is Enter; what it posts (the move, a warning) runs before the next
+// key, as it does between two keystrokes.
+void TeclarNaGrade(QTableWidget* grade, const QString& teclas)
+{
+    for (const QChar c : teclas) {
+        QWidget* alvo = grade->indexWidget(grade->currentIndex());
+        if (!alvo)
+            alvo = grade;
+        if (c == QLatin1Char('\n')) {
+            QTest::keyClick(alvo, Qt::Key_Return);
+            QApplication::processEvents();
+        } else {
+            QTest::keyClick(alvo, c.toLatin1());
+        }
+    }
+}
+
+// A cell editor of the grid is open (a closed one is hidden, then deleted).
+bool EditorAberto(QTableWidget* grade)
+{
+    for (QWidget* editor : grade->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (editor->isVisible())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// The footer of a student's grades sums what its rows show: the absences
+// and the lessons, or, counted in school days (module "I"), the days; a
+// student never calculated (stored totals 0) still reads his attendance,
+// and a calculation moves the footer with the rows.
+TEST_F(NotasTurma, RodapeDoAlunoSomaOQueAsLinhasMostram)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    Nota(ana, m_periodos[0], m_portugues, QStringLiteral("7.000"), 3);
+    Nota(ana, m_periodos[1], m_arte, QStringLiteral("-2.000"), 1);
+    const struct {
+        const char* Modulo;
+        const char* Rotulo;
+    } casos[] = {{"II", "Aulas Dadas: "}, {"I", "Dias Letivos: "}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Modulo);
+        Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = '%1', AULASDIA = 5 WHERE CODIGOSERIE = %2")
+                     .arg(QLatin1String(caso.Modulo))
+                     .arg(m_serie));
+        TUsoLogica<TLGAlunos> alunos;
+        std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+        ASSERT_NE(aluno, nullptr);
+        ASSERT_EQ(aluno->TotalCargaHoraria(), 0);
+        QStringList rodape, depois;
+        int somaLinhas = 0;
+        NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+            QTableWidget* g = Grade(n);
+            for (int i = 0; i < g->rowCount(); ++i)
+                somaLinhas += g->item(i, n->ColunaAulas())->text().toInt();
+            const auto ler = [n] {
+                return QStringList{Controle<QLabel>(n, "LblRotuloAulasDadas")->text(),
+                                   Controle<QLabel>(n, "LblTotalAulasDadas")->text(),
+                                   Controle<QLabel>(n, "LblTotalFaltas")->text(),
+                                   Controle<QLabel>(n, "LblPercentualFrequencia")->text()};
+            };
+            rodape = ler();
+            DigitarCelula(g, 0, n->ColunaFaltas(1), QStringLiteral("5"));
+            Clicar(n, "BtnAtualizar");
+            depois = ler();
+            Clicar(n, "BtnCancelar");
+        });
+        LancamentosJanelas::LancarNotasAluno(*aluno);
+        // Each row 4 periods of 40: 160; 3 + 1 absences, then 3 + 5 + 1.
+        EXPECT_EQ(somaLinhas, 320);
+        EXPECT_EQ(rodape, (QStringList{QString::fromUtf8(caso.Rotulo), "320", "4", "98,75 %"}));
+        EXPECT_EQ(depois, (QStringList{QString::fromUtf8(caso.Rotulo), "320", "9", "97,19 %"}));
+    }
+}
+
+// Absences typed through the grid's editor above the lessons given (none
+// given yet) are refused with the warning once, when the cell is left:
+// the editor is closed by then, the cell is cleared and current again with
+// the focus, and what is typed next goes into it and on from it; nothing
+// typed before or after is lost. The same in the student's window and in
+// the class's.
+TEST_F(NotasTurma, FaltasAcimaDasAulasAvisamAoSairDaCelulaSemPerderTeclas)
+{
+    Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = 'I', AULASDIA = 5 WHERE CODIGOSERIE = %1").arg(m_serie));
+    Executar(QStringLiteral("UPDATE TABDISCIPLINA SET VALIDANOTAS = 'SIM'"));
+    Executar(QStringLiteral("DELETE FROM TABAULADADA"));
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"));
+    const QString aviso = QStringLiteral("O número de faltas: 2 é superior ao número de dias letivos: 0.");
+    // Types a grade, refused absences, then the right ones and the next
+    // row's grade, as one run of keys; records what the box saw.
+    const auto digitar = [&](QWidget* janela, QTableWidget* g, int colunaNota, int colunaFaltas) {
+        QApplication::setActiveWindow(janela);
+        bool editandoNaCaixa = true;
+        int celulaNaCaixa = -1;
+        Dialogos::EnfileirarAcao(std::function<int(QObject*)>([&](QObject*) {
+            editandoNaCaixa = EditorAberto(g);
+            celulaNaCaixa = g->currentColumn();
+            // A real box runs its own loop: what was posted meanwhile runs.
+            QApplication::processEvents();
+            return int(Dialogos::BotaoOk);
+        }));
+        g->setFocus();
+        g->setCurrentCell(0, colunaNota);
+        TeclarNaGrade(g, QStringLiteral("7\n2\n"));
+        EXPECT_FALSE(editandoNaCaixa) << "the box waits until the cell is left";
+        EXPECT_EQ(celulaNaCaixa, colunaFaltas) << "the grid stays on the refused cell";
+        EXPECT_EQ(g->item(0, colunaFaltas)->text(), QString());
+        EXPECT_EQ(std::make_pair(g->currentRow(), g->currentColumn()), std::make_pair(0, colunaFaltas));
+        EXPECT_EQ(janela->focusWidget(), g) << "the focus is back on the grid";
+        TeclarNaGrade(g, QStringLiteral("0\n8\n"));
+        EXPECT_EQ(g->item(0, colunaNota)->text(), QStringLiteral("7"));
+        EXPECT_EQ(g->item(0, colunaFaltas)->text(), QStringLiteral("0"));
+        EXPECT_EQ(g->item(1, colunaNota)->text(), QStringLiteral("8"));
+        EXPECT_EQ(std::make_pair(g->currentRow(), g->currentColumn()), std::make_pair(1, colunaFaltas));
+        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+    };
+
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        digitar(n, Grade(n), n->ColunaNota(0), n->ColunaFaltas(0));
+        Clicar(n, "BtnSalvar");
+    });
+    EXPECT_TRUE(LancamentosJanelas::LancarNotasAluno(*aluno));
+    EXPECT_EQ(Mensagens(), QStringList{aviso});
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|0"));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_arte), QStringLiteral("8.000|-1"));
+
+    Dialogos::LimparExibidos();
+    Executar(QStringLiteral("DELETE FROM TABNOTA"));
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        ASSERT_EQ(Controle<QLineEdit>(j, "EdtAulasDadas")->text(), QStringLiteral("0"));
+        digitar(j, Grade(j), TUICadastroNotasTurma::ColNota, TUICadastroNotasTurma::ColFaltas);
+        Clicar(j, "BtnSalvar");
+    }));
+    EXPECT_EQ(Mensagens(), QStringList{aviso});
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|0"));
+    EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("8.000|-1"));
 }

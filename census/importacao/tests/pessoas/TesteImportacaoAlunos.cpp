@@ -28,7 +28,8 @@ protected:
         NovaEscola(kEscolaInep);
     }
 
-    qint64 NovoAluno(const QString& nome, const QString& certidao = QString(), qint64 inep = 0)
+    qint64 NovoAluno(const QString& nome, const QString& certidao = QString(), qint64 inep = 0,
+                     const QString& cpf = QString())
     {
         TDependencia<TLGAlunos> logica;
         auto a = logica.Criar()->RecuperarAluno(0);
@@ -36,6 +37,7 @@ protected:
         a->SetDataNascimento(TData::DeQDate(kNascimentoAluno));
         a->SetMatriculaCertidao(certidao);
         a->SetCodigoAlunoInep(inep);
+        a->SetCPF(cpf);
         a->SetSexo(EnSexo::SexoMasculino);
         EXPECT_TRUE(logica.Criar()->PersistirAluno(EnAcao::Inclusao, *a)) << logica.Criar()->UltimoErro().toStdString();
         return a->CodigoAluno();
@@ -72,6 +74,86 @@ TEST_F(TesteImportacaoAlunos, EncontraPelaCertidaoMascarada)
               QStringLiteral("PEDRO HENRIQUE SOUZA"));
     EXPECT_EQ(Valor("SELECT MATRICULACERTIDAO FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toString(),
               mascarada);
+}
+
+// A student already stored is found by census code, then by name and birth
+// date, certificate or CPF, and updated; never stored a second time. Found
+// by CPF alone (another name and birth date, no certificate), the file's
+// name and birth date replace the stored ones.
+TEST_F(TesteImportacaoAlunos, AlunoGuardadoEhEncontradoEAtualizadoNuncaGuardadoDeNovo)
+{
+    const QString cpf = Cpf(1);
+    const QString cpfMascarado = cpf.left(3) + "." + cpf.mid(3, 3) + "." + cpf.mid(6, 3) + "-" + cpf.right(2);
+    const QString mascarada = QStringLiteral("111111 01 55 2010 1 00012 021 0000123 38");
+    struct TCaso {
+        const char* Nome;
+        TCampos Campos;
+        bool Encontra;
+    } casos[] = {
+        {"pelo INEP, o resto diferente",
+         {{"CODIGO INEP", 800LL}, {"CPF", Cpf(2)}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", QDate(2011, 2, 3)}},
+         true},
+        {"pelo nome e nascimento", {{"NOME", "PEDRO H SOUZA"}}, true},
+        {"pela certidão, nome e nascimento diferentes",
+         {{"MATRICULA CERTIDAO", kCertidao}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", QDate(2011, 2, 3)}},
+         true},
+        {"pelo CPF, nome e nascimento diferentes, sem certidão",
+         {{"CPF", cpf}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", QDate(2011, 2, 3)}}, true},
+        {"nada confere",
+         {{"CODIGO INEP", 999LL}, {"CPF", Cpf(3)}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", QDate(2011, 2, 3)}},
+         false},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Executar("DELETE FROM TABALUNO");
+        const qint64 codigo = NovoAluno(QStringLiteral("PEDRO H SOUZA"), mascarada, 800, cpfMascarado);
+        m_importacao = std::make_unique<TImportacaoCenso>();
+        const TCampos campos = Aluno(caso.Campos);
+        const auto valor = [&](const char* nome) {
+            for (const auto& [campo, v] : campos)
+                if (campo == QLatin1String(nome))
+                    return v;
+            return QVariant();
+        };
+        // The link that tells a student with a census code.
+        std::vector<std::unique_ptr<TRegistro>> linhas;
+        linhas.push_back(Registro("30", campos));
+        linhas.push_back(Registro("60", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("ALU1")},
+                                         {"CODIGO INEP", valor("CODIGO INEP").toLongLong()}}));
+        auto escola = Escola(kEscolaInep, std::move(linhas));
+        Importar(*escola, 1);
+        EXPECT_EQ(ContarAlunos(), caso.Encontra ? 1 : 2) << Criticas().join('\n').toStdString();
+        if (!caso.Encontra)
+            continue;
+        EXPECT_EQ(Valor("SELECT NOME FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toString(),
+                  valor("NOME").toString());
+        EXPECT_EQ(Valor("SELECT DATANASCIMENTO FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toDate(),
+                  valor("DATA NASCIMENTO").toDate());
+    }
+}
+
+// The birth date must come before the census reference date: a student
+// born on that day is refused with the rule's critic, one born the day
+// before is taken.
+TEST_F(TesteImportacaoAlunos, NascidoNaDataDeReferenciaEhRecusadoNaVesperaEhAceito)
+{
+    const QDate referencia(2019, 5, 29);
+    const QString critica = QStringLiteral("DATA NASCIMENTO|Valor do campo é inválido. A data de nascimento do aluno "
+                                           "deve ser menor que 29/05/2019 e a idade deve ser menor que 106 anos.");
+    for (const auto& [nascimento, aceito] : {std::pair{referencia, false}, std::pair{referencia.addDays(-1), true},
+                                             std::pair{referencia.addDays(1), false}}) {
+        SCOPED_TRACE(nascimento.toString(Qt::ISODate).toStdString());
+        Executar("DELETE FROM TABALUNO");
+        m_importacao = std::make_unique<TImportacaoCenso>();
+        std::vector<std::unique_ptr<TRegistro>> linhas;
+        linhas.push_back(Registro("30", Aluno({{"DATA NASCIMENTO", nascimento}})));
+        auto escola = Escola(kEscolaInep, std::move(linhas));
+        Importar(*escola, 1);
+        EXPECT_EQ(ContarAlunos(), aceito ? 1 : 0);
+        EXPECT_EQ(Criticas().contains(critica), !aceito) << Criticas().join('\n').toStdString();
+        if (aceito)
+            EXPECT_EQ(Valor("SELECT DATANASCIMENTO FROM TABALUNO").toDate(), nascimento);
+    }
 }
 
 // Students, staff and their items, imported twice from the same lines: the

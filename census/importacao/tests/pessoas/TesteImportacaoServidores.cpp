@@ -151,9 +151,14 @@ TEST_F(TesteImportacaoServidores, IdadeDoProfessorDe14A95Anos)
         Importar(*escola);
         EXPECT_EQ(ContarServidores(), aceita ? 1 : 0);
         EXPECT_EQ(Criticas().contains(critica), !aceita) << Criticas().join('\n').toStdString();
+        // The failure says its cause: the age rule, not the database.
         if (!aceita) {
             EXPECT_TRUE(Criticas().contains(
-                QStringLiteral("Todos|Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados.")));
+                QStringLiteral("Todos|Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados.\n"
+                               "A data de nascimento 01/01/%1 foi recusada pela regra da idade do professor (veja a "
+                               "crítica do campo DATA NASCIMENTO).")
+                    .arg(ano - idade)))
+                << Criticas().join('\n').toStdString();
         }
     }
 }
@@ -314,7 +319,10 @@ TEST_F(TesteImportacaoServidores, GestorGanhaOVinculoDoSeuCargoEEscolaComGestorF
     EXPECT_EQ(Valor("SELECT CODIGOGESTOR FROM TABESCOLA WHERE CODIGOESCOLA = :E", {{"E", m_escola}}).toLongLong(), atual);
     EXPECT_EQ(Quantidade("TABESCOLA_PROFESSOR"), 0);
     EXPECT_TRUE(Criticas().contains(
-        QStringLiteral("Todos|Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados.")))
+        QStringLiteral("Todos|Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados.\n"
+                       "A escola já tem o seu gestor (servidor de código %1), que é mantido; MARIA APARECIDA DA SILVA "
+                       "não foi definido como gestor.")
+            .arg(atual)))
         << Criticas().join('\n').toStdString();
 }
 

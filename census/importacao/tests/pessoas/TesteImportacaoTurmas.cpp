@@ -41,18 +41,43 @@ TEST_F(TesteImportacaoTurmas, CodigoDaTurmaVaiParaAAtaEParaAsDoGrupoMultisseriad
     const int outra = NovaAta(40);
     const QStringList antes = Codigos();
 
+    const QString semAta = QStringLiteral("CODIGO TURMA ENTIDADE|Não existe no sistema ata da turma regular com o "
+                                          "código informado.");
+    // A school this run inserted has no minutes: nothing is written, and
+    // each class's census code that could not be is named with its cause.
     auto nova = Turmas();
     Importar(*nova, 1);
     EXPECT_EQ(Codigos(), antes);
-    EXPECT_TRUE(Criticas().filter("TURMA").isEmpty()) << Criticas().join('\n').toStdString();
+    QStringList semAtasDaEscolaNova;
+    for (const char* codigo : {"5001", "5002", "5003"})
+        semAtasDaEscolaNova << semAta + QStringLiteral("\nA escola foi incluída por esta importação e ainda não tem "
+                                                       "atas de resultados finais: o código INEP %1 da turma não foi "
+                                                       "gravado; grave-o na ata de resultados finais da turma quando "
+                                                       "ela existir.")
+                                            .arg(QLatin1String(codigo));
+    EXPECT_EQ(Criticas().filter("TURMA"), semAtasDaEscolaNova);
 
+    m_importacao = std::make_unique<TImportacaoCenso>();
     auto existente = Turmas();
     Importar(*existente, 2);
     EXPECT_EQ(Codigos(), QStringList({QStringLiteral("%1=5001").arg(principal), QStringLiteral("%1=5001").arg(dependente),
                                       QStringLiteral("%1=").arg(outra)}));
-    const QString semAta = QStringLiteral("CODIGO TURMA ENTIDADE|Não existe no sistema ata da turma regular com o "
-                                          "código informado.");
-    EXPECT_EQ(Criticas().filter("TURMA"), QStringList({semAta, semAta}));
+    // The AEE class has no minutes by its kind, and is told so.
+    EXPECT_EQ(Criticas().filter("TURMA"),
+              QStringList({semAta, semAta + QStringLiteral("\nA turma não é de escolarização (ATENDIMENTO "
+                                                           "ESCOLARIZACAO 0): só as turmas regulares têm ata de "
+                                                           "resultados finais para receber o código INEP 5003.")}));
+    // A class new to the census brings no census code: nothing of its line
+    // is lost, and nothing is said of it.
+    m_importacao = std::make_unique<TImportacaoCenso>();
+    std::vector<std::unique_ptr<TRegistro>> l;
+    l.push_back(Registro("20", {{"CODIGO TURMA ENTIDADE", 40}, {"ATENDIMENTO ESCOLARIZACAO", 1}}));
+    auto semCodigo = Escola(kEscolaInep, std::move(l));
+    for (const quint8 acao : {1, 2}) {
+        Importar(*semCodigo, acao);
+        EXPECT_TRUE(Criticas().filter("TURMA").isEmpty()) << Criticas().join('\n').toStdString();
+        EXPECT_TRUE(m_importacao->Importada(semCodigo->GetRegistro(0)));
+    }
 }
 
 TEST_F(TesteImportacaoTurmas, EscolaSemTurmasNoArquivo)
