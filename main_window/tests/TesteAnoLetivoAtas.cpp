@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -119,6 +120,34 @@ void AnoLetivo::AtaEHistorico()
                     "'CARLA DIAS MOURA' AND D.NOME = 'LÍNGUA PORTUGUESA'")
                   .toString(),
               "5.500");
+    // What was not altered stays: her absences and her mathematics, in the
+    // minutes and in the record.
+    ConferirSemParar([&] {
+        TResultadoDigitado portugues = ResultadoDigitado(carla, QStringLiteral("5º ANO A"), kDisciplinas.first());
+        portugues.Media = QStringLiteral("5,5");
+        QMap<QString, TResultadoDigitado> esperado{
+            {kDisciplinas.first(), portugues},
+            {kDisciplinas.last(), ResultadoDigitado(carla, QStringLiteral("5º ANO A"), kDisciplinas.last())}};
+        QStringList linhas;
+        for (const QString& linha : NotasGuardadas(QStringLiteral("2026")))
+            if (linha.contains(carla))
+                linhas << linha;
+        for (auto d = esperado.cbegin(); d != esperado.cend(); ++d) {
+            const QString faltas = QString::number(d.value().Faltas);
+            EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^ata\\|.*\\|%1\\|[^|]*\\|%2$")
+                                                           .arg(d.key(), faltas)))
+                          .size(),
+                      1)
+                << d.key().toStdString() << " absences " << faltas.toStdString() << " in the minutes: "
+                << linhas.join(" / ").toStdString();
+            EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^histórico\\|.*\\|%1\\|[^|]*\\|%2\\|")
+                                                           .arg(d.key(), faltas)))
+                          .size(),
+                      1)
+                << d.key().toStdString() << " absences " << faltas.toStdString() << " in the record: "
+                << linhas.join(" / ").toStdString();
+        }
+    });
     ConferirSemParar([this] {
         EXPECT_TRUE(MesmaNota(Banco("SELECT DH.NOTA FROM TABHISTORICO H JOIN TABSERIEHISTORICO S ON S.CODIGOHISTORICO = "
                                 "H.CODIGOHISTORICO JOIN TABDISCIPLINAHISTORICO DH ON DH.CODIGOSERIEHISTORICO = "

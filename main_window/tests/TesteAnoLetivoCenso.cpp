@@ -382,12 +382,14 @@ void AnoLetivo::Censo()
     // And what the file carries reads the same in both databases, table by
     // table: the school and its census lists, the staff with their courses,
     // the manager, the students with their needs and resources.
+    ConferirSemParar([&] {
     const ComparacaoCenso::TResultado comparacao = ComparacaoCenso::Comparar(inicial, m_banco, m_segundoBanco);
     EXPECT_EQ(comparacao.Diferencas, QStringList());
     for (const char* comparado : {"TABESCOLA 35012345", "TABESCOLAEQUIPAMENTO 35012345", "GESTOR 35012345",
                                   "TABSERVIDORES CARLOS MENDES", "TABALUNO CARLA DIAS MOURA"})
         EXPECT_TRUE(comparacao.Comparados.contains(QString::fromUtf8(comparado)))
             << comparado << " in " << comparacao.Comparados.join(" | ").toStdString();
+    });
 
     // Back to the school's own database, where the year goes on.
     Entrar(m_banco);

@@ -74,8 +74,10 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
         const std::string series = Trecho(documento, QStringLiteral("Resultado Final"), {QStringLiteral("Estabelecimento:")})
                                        .toStdString();
         EXPECT_TRUE(documento.contains(carla)) << documento.left(600).toStdString();
-        EXPECT_TRUE(documento.contains(QStringLiteral("TRANSFERIDO"))) << series;
+        // The year she leaves is no year in progress: its partial results
+        // are those up to the day she left.
         EXPECT_FALSE(documento.contains(QStringLiteral("CURSANDO"))) << series;
+        EXPECT_TRUE(documento.contains(QStringLiteral("transferência até: 15/12/2026"))) << documento.toStdString();
         // The finished year's averages.
         for (const auto& [disciplina, nota] :
              {std::pair{portugues, portugues2026.Media},
