@@ -9,7 +9,9 @@
 #include "UntUICadastroNotasTurma.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTableWidget>
 
 namespace {
@@ -56,11 +58,21 @@ void AnoLetivo::NotasEFaltas()
             DigitarNaGrade(grade, linha, n->ColunaFaltas(nota.Periodo - 1), QString::number(nota.Faltas));
         }
         Clicar(n, "BtnAtualizar");
+        int faltas = 0;
         for (int i = 0; i < grade->rowCount(); ++i) {
             const TResultadoDigitado esperado = ResultadoDigitado(ana, QStringLiteral("5º ANO A"), grade->item(i, 0)->text());
             EXPECT_EQ(grade->item(i, n->ColunaMedia())->text(), esperado.Media) << grade->item(i, 0)->text().toStdString();
             EXPECT_EQ(grade->item(i, n->ColunaTotalFaltas())->text(), QString::number(esperado.Faltas));
+            faltas += esperado.Faltas;
         }
+        // The footer: her absences, and her attendance over the lessons it counts.
+        EXPECT_EQ(Controle<QLabel>(n, "LblTotalFaltas")->text(), QString::number(faltas));
+        const int base = Controle<QLabel>(n, "LblTotalAulasDadas")->text().toInt();
+        EXPECT_GT(base, 0);
+        if (base > 0)
+            EXPECT_EQ(Controle<QLabel>(n, "LblPercentualFrequencia")->text(),
+                      QLocale(QLocale::Portuguese, QLocale::Brazil).toString((base - faltas) * 100.0 / base, 'f', 2) +
+                          QStringLiteral(" %"));
         Clicar(n, "BtnSalvar");
     });
     Controle<QAction>(alunos, "ActLancarNotas")->trigger();
