@@ -9,7 +9,6 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -82,8 +81,6 @@ TResultadoDigitado ResultadoDigitado(const QString& aluno, const QString& turma,
                                      int ano = 2026);
 // A stored grade ("8.5", "8,500", "A") is the expected one ("8,5", "A").
 bool MesmaNota(const QString& gravada, const QString& esperada);
-// The page's text with its tags and entities gone and its blanks made one.
-QString TextoDaPagina(const QString& html);
 // The part of `texto` after `inicio`, up to the first of `fins` after it.
 QString Trecho(const QString& texto, const QString& inicio, const QStringList& fins);
 // Whether the text shows the number (with a decimal comma, whatever its

@@ -159,6 +159,24 @@ void AnoLetivo::FinalizacaoAnoLetivo()
                         "WHERE T.NOME = '5º ANO B' AND L.NOMEALUNO = 'BRUNO COSTA LIMA'")
                       .toString(),
                   QStringLiteral("TRANSFERIDO|2026-10-15|8"));
+        // Each discipline's cell: no average of a year he did not end, the
+        // absences of his semester.
+        QStringList esperadas;
+        for (const QString& disciplina : {QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA")}) {
+            const TResultadoDigitado digitado =
+                ResultadoDigitado(QStringLiteral("BRUNO COSTA LIMA"), QStringLiteral("5º ANO B"), disciplina);
+            esperadas << QStringLiteral("%1:%2:%3")
+                             .arg(disciplina, digitado.Media.isEmpty() ? QStringLiteral("-") : digitado.Media)
+                             .arg(digitado.Faltas);
+        }
+        EXPECT_EQ(Banco("SELECT LIST(X, '|') FROM (SELECT D.NOME || ':' || COALESCE(NULLIF(TRIM(N.NOTA), ''), '-') || "
+                        "':' || COALESCE(TRIM(N.FALTA), '-') AS X FROM TABNOTAATA N JOIN TABALUNOATA L ON "
+                        "L.CODIGOALUNOATA = N.CODIGOALUNOATA JOIN TABDISCIPLINAATA D ON D.CODIGODISCIPLINAATA = "
+                        "N.CODIGODISCIPLINAATA JOIN TABATA A ON A.CODIGOATA = L.CODIGOATA JOIN TABTURMA T ON "
+                        "T.CODIGOTURMA = A.CODIGOTURMA WHERE T.NOME = '5º ANO B' AND L.NOMEALUNO = 'BRUNO COSTA LIMA' "
+                        "ORDER BY D.NOME)")
+                      .toString(),
+                  esperadas.join('|'));
     });
     EXPECT_EQ(Banco("SELECT LIST(LINHA, '|') FROM (SELECT A.NOME || ':' || COALESCE(A.ANOANTERIOR, '-') || ':' || "
                     "COALESCE(T.NOME, '-') || ':' || COALESCE(NULLIF(A.RESULTADOFINAL, ''), '-') || ':' || A.MATRICULADO AS LINHA "
