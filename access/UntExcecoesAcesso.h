@@ -15,3 +15,6 @@ VELKOR_EXCECAO(ContaUsuarioInvalidaException)
 VELKOR_EXCECAO(ContaUsuarioInativaException)
 VELKOR_EXCECAO(SenhaNaoDefinidaException)
 VELKOR_EXCECAO(SenhaInvalidaException)
+// A save or deletion that would leave no active account able to manage the
+// accounts and profiles.
+VELKOR_EXCECAO(UltimoAdministradorException)

@@ -7,6 +7,19 @@
 #include "UntLGPerfis.h"
 #include "UntVelkorLog.h"
 
+namespace {
+const QString kContasDeUsuarios = QStringLiteral("Contas de usuários");
+const QString kSemAdministrador =
+    QStringLiteral("pois o sistema ficaria sem nenhuma conta ativa que possa gerenciar as contas de usuário e os "
+                   "perfis. Mantenha ao menos uma conta de administrador ativa.");
+
+bool Administra(const TContaUsuario& conta, const TPerfil* perfil)
+{
+    return conta.ContaAtiva() && perfil
+           && TLGControleAcesso::Permissao(perfil->Acoes(), EnModulos::ModuloFerramentas, kContasDeUsuarios);
+}
+}
+
 TLGContasUsuarios::TLGContasUsuarios() : m_dao(std::make_unique<TContasUsuariosDAO>()) {}
 
 TLGContasUsuarios::~TLGContasUsuarios() = default;
@@ -46,7 +59,7 @@ const TContaUsuario* TLGContasUsuarios::UsuarioLogado()
 bool TLGContasUsuarios::PodeGerenciarContas()
 {
     const TLGControleAcesso* controle = TLGControleAcesso::Instancia();
-    return controle && controle->TemPermissao(EnModulos::ModuloFerramentas, QStringLiteral("Contas de usuários"));
+    return controle && controle->TemPermissao(EnModulos::ModuloFerramentas, kContasDeUsuarios);
 }
 
 void TLGContasUsuarios::VerificarPermissao()
@@ -84,6 +97,24 @@ void TLGContasUsuarios::ValidarContaUsuario(const TContaUsuario& conta)
         throw ContaExistenteException(QStringLiteral("Já existe uma conta de usuário cadastrada com mesmo login no sistema."));
 }
 
+void TLGContasUsuarios::ExigirAdministrador(const TMudancaContas& mudanca, const QString& mensagem)
+{
+    const std::unique_ptr<TListaContasUsuario> contas = m_dao->ListarContasUsuario();
+    int antes = 0;
+    int depois = mudanca.Conta && Administra(*mudanca.Conta, mudanca.Conta->Perfil()) ? 1 : 0;
+    for (const TContaUsuario* conta : *contas) {
+        const TPerfil* perfil = conta->Perfil();
+        antes += Administra(*conta, perfil) ? 1 : 0;
+        if (conta->Codigo() == mudanca.ContaExcluida || (mudanca.Conta && conta->Codigo() == mudanca.Conta->Codigo()))
+            continue;
+        if (mudanca.Perfil && perfil && perfil->Codigo() == mudanca.Perfil->Codigo())
+            perfil = mudanca.Perfil;
+        depois += Administra(*conta, perfil) ? 1 : 0;
+    }
+    if (depois == 0 && (antes > 0 || contas->Quantidade() == 0))
+        throw UltimoAdministradorException(mensagem + QLatin1Char(' ') + kSemAdministrador);
+}
+
 void TLGContasUsuarios::PersistirContaUsuario(EnAcao::Valores modo, TContaUsuario& conta)
 {
     VerificarPermissao();
@@ -93,6 +124,7 @@ void TLGContasUsuarios::PersistirContaUsuario(EnAcao::Valores modo, TContaUsuari
 void TLGContasUsuarios::Persistir(EnAcao::Valores modo, TContaUsuario& conta)
 {
     ValidarContaUsuario(conta);
+    ExigirAdministrador({&conta, 0, nullptr}, QStringLiteral("Não é possível salvar esta conta de usuário,"));
     m_dao->PersistirContaUsuario(conta);
     // Written once: a later save without a new password keeps the digest.
     conta.SetAlterarSenha(false);
@@ -114,6 +146,7 @@ void TLGContasUsuarios::ExcluirContaUsuario(const TContaUsuario& conta)
     if (usuario && usuario->Codigo() == conta.Codigo())
         throw ExclusaoContaUsuarioException(
             QStringLiteral("Não é possível excluir a conta de usuário pois ela está logada no sistema."));
+    ExigirAdministrador({nullptr, conta.Codigo(), nullptr}, QStringLiteral("Não é possível excluir esta conta de usuário,"));
     m_dao->ExcluirContaUsuario(conta.Codigo());
     VelkorLog::Registra(QStringLiteral("EXCLUSÃO DA CONTA DE USUÁRIO DE NOME %1 E LOGIN %2.")
                             .arg(conta.NomeUsuario(), conta.Login()));

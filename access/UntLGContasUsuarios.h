@@ -2,7 +2,8 @@
 // The rules of user accounts. Created for one task and freed right after.
 // Saving and deleting accounts require the permission ("Ferramentas",
 // "Contas de usuários"), except for the first account of an empty database,
-// which nobody can be logged in to create.
+// which nobody can be logged in to create; and some active account always
+// keeps that permission.
 #include "ClsContaUsuario.h"
 #include "EnumAcao.h"
 
@@ -10,6 +11,14 @@
 
 class QWidget;
 class TContasUsuariosDAO;
+
+// A change to the stored accounts: an account saved as it is, an account
+// deleted (by its code), a profile saved with its permissions as they are.
+struct TMudancaContas {
+    const TContaUsuario* Conta = nullptr;
+    int ContaExcluida = 0;
+    const TPerfil* Perfil = nullptr;
+};
 
 class TLGContasUsuarios {
 public:
@@ -35,6 +44,12 @@ public:
     static bool ConfirmarSenhaUsuarioLogado(const QString& senha);
 
     void ValidarContaUsuario(const TContaUsuario& conta);
+    // Raises UltimoAdministradorException with `mensagem` when the change
+    // leaves no active account that may manage accounts and profiles where
+    // one was left before (or makes a first account that may not): nobody
+    // could manage them again. A database already without one is left to
+    // its other work.
+    void ExigirAdministrador(const TMudancaContas& mudanca, const QString& mensagem);
     // Permission, validation, save, log line ("INCLUSÃO..." or
     // "ALTERAÇÃO..." by the mode), reload of the logged user. A failed save
     // raises and writes nothing to the log.

@@ -30,6 +30,9 @@ void TLGPerfis::PersistirPerfil(TPerfil& perfil)
     TLGContasUsuarios().VerificarPermissao();
     ValidarPerfil(perfil);
     const bool novo = perfil.Codigo() <= 0;
+    if (!novo)
+        TLGContasUsuarios().ExigirAdministrador({nullptr, 0, &perfil},
+                                                QStringLiteral("Não é possível salvar o perfil %1,").arg(perfil.Nome()));
     m_dao->PersistirPerfil(perfil);
     VelkorLog::Registra((novo ? QStringLiteral("INCLUSÃO DO PERFIL %1.") : QStringLiteral("ALTERAÇÃO DO PERFIL %1."))
                             .arg(perfil.Nome()));

@@ -21,7 +21,9 @@ public:
     void ValidarPerfil(const TPerfil& perfil);
     // Permission, validation, save, then the log line: "INCLUSÃO DO PERFIL
     // %S." for a new profile, "ALTERAÇÃO DO PERFIL %S." for a saved one. A
-    // failed save raises and writes no line.
+    // failed save raises and writes no line. Refused when the saved
+    // permissions leave no active account that may manage accounts and
+    // profiles (TLGContasUsuarios::ExigirAdministrador).
     void PersistirPerfil(TPerfil& perfil);
     // Refused for a profile that may not be deleted; a refusal of the
     // database (an account uses the profile) is raised unchanged.

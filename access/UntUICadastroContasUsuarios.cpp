@@ -43,6 +43,7 @@ TUICadastroContasUsuario::TUICadastroContasUsuario(EnAcao::Valores modo, TLGCont
     RecusaFocar<SenhaNaoDefinidaException>(m_ui->BtnDefinirSenha);
     RecusaFocar<ContaExistenteException>(m_ui->EdtLogin);
     RecusaFocar<PermissaoNegadaException>(nullptr);
+    RecusaFocar<UltimoAdministradorException>(m_ui->ChkContaAtiva);
 }
 
 TUICadastroContasUsuario::~TUICadastroContasUsuario() = default;

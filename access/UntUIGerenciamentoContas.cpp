@@ -160,6 +160,8 @@ void TUIGerenciamentoContas::BtnExcluirClick()
         CarregarContas();
     } catch (const ExclusaoContaUsuarioException& e) {
         TMensagem::Aviso(e.Mensagem());
+    } catch (const UltimoAdministradorException& e) {
+        TMensagem::Aviso(e.Mensagem());
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const std::exception& e) {

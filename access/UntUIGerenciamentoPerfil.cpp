@@ -320,6 +320,10 @@ void TUIGerenciamentoPerfil::BtnSalvarClick()
             QApplication::restoreOverrideCursor();
             TMensagem::Aviso(e.Mensagem());
             return;
+        } catch (const UltimoAdministradorException& e) {
+            QApplication::restoreOverrideCursor();
+            TMensagem::Aviso(e.Mensagem());
+            return;
         } catch (const std::exception& e) {
             QApplication::restoreOverrideCursor();
             TMensagem::ErroInesperado(e, QStringLiteral("salvar os perfis"));

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -199,6 +200,23 @@ ITransaction* IniciarTransacao(ThrowStatusWrapper* st, IAttachment* anexo, bool 
     }
 }
 
+// A stable read: read-only snapshot, no wait.
+ITransaction* NovaLeituraEstavel(ThrowStatusWrapper* st, IAttachment* anexo)
+{
+    IXpbBuilder* tpb = Fb::Util()->getXpbBuilder(st, IXpbBuilder::TPB, nullptr, 0);
+    tpb->insertTag(st, isc_tpb_read);
+    tpb->insertTag(st, isc_tpb_concurrency);
+    tpb->insertTag(st, isc_tpb_nowait);
+    try {
+        ITransaction* transacao = anexo->startTransaction(st, tpb->getBufferLength(st), tpb->getBuffer(st));
+        tpb->dispose();
+        return transacao;
+    } catch (...) {
+        tpb->dispose();
+        throw;
+    }
+}
+
 IXpbBuilder* NovoDpb(ThrowStatusWrapper* st, const QString& usuario, const QString& senha)
 {
     IXpbBuilder* dpb = Fb::Util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
@@ -275,6 +293,12 @@ void TBancoDados::ForcarFechamento()
     CancelarEventos();
     m_procedimentos.clear();
     DescartarEscrita();
+    // The ones put aside end the same way, innermost first.
+    while (!m_suspensas.empty()) {
+        m_escrita = m_suspensas.back().Transacao;
+        m_suspensas.pop_back();
+        DescartarEscrita();
+    }
     CheckStatusWrapper st(Fb::Master()->getStatus());
     if (m_leitura) {
         m_leitura->rollback(&st);
@@ -312,10 +336,15 @@ int TBancoDados::QuantidadeComandosPreparados() const
 
 void TBancoDados::FecharCursoresEscrita()
 {
-    if (!m_escrita)
+    FecharCursoresEm(m_escrita);
+}
+
+void TBancoDados::FecharCursoresEm(ITransaction* transacao)
+{
+    if (!transacao)
         return;
     for (TComandoSQL* comando : m_comandos)
-        comando->FecharSeEm(m_escrita);
+        comando->FecharSeEm(transacao);
 }
 
 void TBancoDados::DescartarEscrita()
@@ -341,6 +370,7 @@ void TBancoDados::IniciarEscrita()
         Lancar(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
     try {
         m_escrita = Fb::Chamar([&](ThrowStatusWrapper* st) { return IniciarTransacao(st, m_anexo, true); });
+        m_serieEscrita = ++m_ultimaSerie;
     } catch (const EErroBanco& e) {
         Lancar(e);
     }
@@ -357,6 +387,35 @@ ITransaction* TBancoDados::TransacaoPara(bool escrita)
     return m_escrita ? m_escrita : m_leitura;
 }
 
+ITransaction* TBancoDados::IniciarLeituraEstavel()
+{
+    if (m_perdida)
+        LancarPerdida();
+    if (!Conectado())
+        Lancar(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
+    try {
+        return Fb::Chamar([&](ThrowStatusWrapper* st) { return NovaLeituraEstavel(st, m_anexo); });
+    } catch (const EErroBanco& e) {
+        Lancar(e);
+    }
+}
+
+void TBancoDados::EncerrarLeituraEstavel(ITransaction* transacao)
+{
+    if (!transacao)
+        return;
+    // It only read: a failed commit leaves nothing to undo.
+    CheckStatusWrapper st(Fb::Master()->getStatus());
+    transacao->commit(&st);
+    if (st.getState() & IStatus::STATE_ERRORS) {
+        st.init();
+        transacao->rollback(&st);
+        if (st.getState() & IStatus::STATE_ERRORS)
+            transacao->release();
+    }
+    st.dispose();
+}
+
 void TBancoDados::Confirmar()
 {
     if (!m_escrita)
@@ -368,7 +427,7 @@ void TBancoDados::Confirmar()
         // A successful commit releases the interface.
         Fb::Chamar([&](ThrowStatusWrapper* st) { m_escrita->commit(st); });
         m_escrita = nullptr;
-        emit EscritaEncerrada();
+        emit EscritaEncerrada(m_serieEscrita);
     } catch (const EErroBanco& e) {
         if (EhConexaoPerdida(e)) {
             m_escrita->release();
@@ -391,15 +450,44 @@ void TBancoDados::Cancelar()
     m_escrita = nullptr;
     if (!falhou) {
         st.dispose();
-        emit EscritaEncerrada();
+        emit EscritaEncerrada(m_serieEscrita);
         return;
     }
     const EErroBanco erro = Fb::ErroDe(&st);
     st.dispose();
-    emit EscritaEncerrada();
+    emit EscritaEncerrada(m_serieEscrita);
     if (m_perdida)
         LancarPerdida();
     Lancar(erro);
+}
+
+void TBancoDados::SuspenderEscrita()
+{
+    m_suspensas.push_back({m_escrita, m_serieEscrita, ++m_suspensoesFeitas});
+    m_escrita = nullptr;
+}
+
+void TBancoDados::RetomarEscrita()
+{
+    if (m_suspensas.empty())
+        return;
+    // The one aside comes back whatever the inner rollback answers.
+    std::exception_ptr falha;
+    if (m_escrita) {
+        qWarning("Transação própria encerrada sem confirmação: desfeita.");
+        try {
+            Cancelar();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+    }
+    const TSuspensa suspensa = m_suspensas.back();
+    m_suspensas.pop_back();
+    m_escrita = suspensa.Transacao;
+    m_serieEscrita = suspensa.Serie;
+    emit EscritaRetomada(SerieEscrita(), suspensa.Suspensao);
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 void TBancoDados::CriarSavepoint(const QString& nome)
@@ -580,8 +668,13 @@ void TBancoDados::Lancar(const EErroBanco& erro)
     if (erro.Mensagem() != erro.MensagemOriginal())
         qWarning("Erro do banco de dados: %s", qPrintable(erro.MensagemOriginal()));
     m_recusa = TRecusa{erro};
-    if (MensagensBanco::EhConflito(erro.Codigos()))
-        throw EConflitoBanco(erro.Mensagem(), erro.Codigos(), erro.MensagemOriginal());
+    if (MensagensBanco::EhConflito(erro.Codigos())) {
+        // With a unit of work put aside the row may be held by that unit:
+        // the window that opened this one, on this same workstation.
+        const QString mensagem = m_suspensas.empty() ? erro.Mensagem() : MensagensBanco::ConflitoComUnidadeAberta();
+        m_recusa = TRecusa{EErroBanco(mensagem, erro.Codigos(), erro.MensagemOriginal())};
+        throw EConflitoBanco(mensagem, erro.Codigos(), erro.MensagemOriginal());
+    }
     throw erro;
 }
 

@@ -6,7 +6,8 @@
 // Reading (grids, and any SELECT outside a unit of work) runs in one read-only
 // read-committed transaction. Firebird starts such a transaction
 // pre-committed, so it holds no record version back however long it stays
-// open. Writing runs in a read-write read-committed transaction that is begun
+// open (a statement whose rows carry texts reads in a short snapshot of its
+// own instead: see IniciarLeituraEstavel). Writing runs in a read-write read-committed transaction that is begun
 // on demand (by the outermost named begin, or by the first write outside one)
 // and ended by a hard commit or rollback, after which the database can collect
 // the versions it left behind. While it is open every statement and every
@@ -76,11 +77,42 @@ public:
     void LiberarSavepoint(const QString& nome);
     void VoltarSavepoint(const QString& nome);
 
+    // Work that must last whatever the open write transaction does (a
+    // registration opened from inside another window's unit of work) runs
+    // in a write transaction of its own on this same attachment:
+    // SuspenderEscrita puts the open one aside untouched (its pending
+    // writes, its locks, its cursors) and statements run as if none were
+    // open; RetomarEscrita rolls back whatever was begun meanwhile and is
+    // still open, and brings the one put aside back. The two are separate
+    // transactions: a row the one aside holds is a conflict at once (no
+    // wait), and what the inner one commits the one aside reads at its next
+    // statement (read committed). They nest.
+    void SuspenderEscrita();
+    void RetomarEscrita();
+    int QuantidadeSuspensas() const { return int(m_suspensas.size()); }
+    // The number of the open write transaction, a new one for each begun
+    // on this connection; 0 when none is open. What was read in a write
+    // transaction is told apart by it when one ends or comes back.
+    quint64 SerieEscrita() const { return m_escrita ? m_serieEscrita : 0; }
+    // How many times a write transaction was put aside on this connection:
+    // a read made while one was aside has a mark at least as high as the
+    // suspension's.
+    quint64 SuspensoesFeitas() const { return m_suspensoesFeitas; }
+
     // The transaction a statement runs in: the write transaction when one is
     // open, or when the statement writes (which begins it); the read
     // transaction otherwise.
     Firebird::ITransaction* TransacaoPara(bool escrita);
     Firebird::ITransaction* TransacaoLeitura() const { return m_leitura; }
+    // A statement whose rows carry texts (blobs) does not read in the read
+    // transaction: that one holds no snapshot, so another workstation's
+    // commit could free a row's text between the row's fetch and the text's
+    // read ("BLOB not found"), or give its place to another row's new text.
+    // It reads in a read-only snapshot of its own instead, the row and its
+    // texts as one, ended (EncerrarLeituraEstavel) as soon as its rows are
+    // read or its cursor is closed.
+    Firebird::ITransaction* IniciarLeituraEstavel();
+    static void EncerrarLeituraEstavel(Firebird::ITransaction* transacao);
 
     // Runs a statement without parameters in the write transaction (or in its
     // own transaction, committed at once, when `autonomo`).
@@ -144,9 +176,14 @@ public:
 
 signals:
     void EventoRecebido(const QString& nome);
-    // The write transaction ended (committed or rolled back): what was read
-    // in it lost its cursor, and a rollback took its rows back.
-    void EscritaEncerrada();
+    // The write transaction numbered `serie` ended (committed or rolled
+    // back): what was read in it lost its cursor, and a rollback took its
+    // rows back.
+    void EscritaEncerrada(quint64 serie);
+    // The write transaction `serie` came back from aside (RetomarEscrita),
+    // put aside at the suspension marked `suspensao`: a read made through the
+    // unit meanwhile read elsewhere.
+    void EscritaRetomada(quint64 serie, quint64 suspensao);
 
 private:
     friend class TBlocoEventos;
@@ -157,6 +194,7 @@ private:
     // Cursors die with their transaction: the statements reading in the
     // write transaction close theirs before it ends.
     void FecharCursoresEscrita();
+    void FecharCursoresEm(Firebird::ITransaction* transacao);
     void DescartarEscrita();
     void ExecutarSavepoint(const QString& sql);
     void LiberarSavepoints();
@@ -164,6 +202,17 @@ private:
     Firebird::IAttachment* m_anexo = nullptr;
     Firebird::ITransaction* m_leitura = nullptr;
     Firebird::ITransaction* m_escrita = nullptr;
+    quint64 m_serieEscrita = 0;  // of m_escrita
+    quint64 m_ultimaSerie = 0;
+    quint64 m_suspensoesFeitas = 0;
+    // The write transactions put aside, innermost last, each with its
+    // number and the mark of its suspension.
+    struct TSuspensa {
+        Firebird::ITransaction* Transacao;
+        quint64 Serie;
+        quint64 Suspensao;
+    };
+    std::vector<TSuspensa> m_suspensas;
     QString m_caminho;
     std::vector<TBlocoEventos*> m_blocos;
     std::vector<TComandoSQL*> m_comandos;

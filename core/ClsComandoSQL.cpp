@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 using namespace Firebird;
 
@@ -98,6 +99,10 @@ struct TComandoSQL::TPreparado {
     IMessageMetadata* Saida = nullptr;
     IResultSet* Cursor = nullptr;
     ITransaction* Transacao = nullptr;  // of the last execution (its blobs, its cursor)
+    // The snapshot of its own the last execution read in (rows with texts
+    // outside a unit of work): ended with its cursor.
+    ITransaction* Propria = nullptr;
+    bool TemTexto = false;  // an output field is a blob
     std::vector<unsigned char> BufEntrada;
     std::vector<unsigned char> BufSaida;
     std::vector<TCampoSaida> CamposSaida;
@@ -111,14 +116,24 @@ struct TComandoSQL::TPreparado {
 
     void FecharCursor()
     {
-        if (!Cursor)
+        if (Cursor) {
+            CheckStatusWrapper st(Fb::Master()->getStatus());
+            Cursor->close(&st);
+            if (st.getState() & IStatus::STATE_ERRORS)
+                Cursor->release();
+            st.dispose();
+            Cursor = nullptr;
+        }
+        EncerrarPropria();
+    }
+
+    void EncerrarPropria()
+    {
+        if (!Propria)
             return;
-        CheckStatusWrapper st(Fb::Master()->getStatus());
-        Cursor->close(&st);
-        if (st.getState() & IStatus::STATE_ERRORS)
-            Cursor->release();
-        st.dispose();
-        Cursor = nullptr;
+        if (Transacao == Propria)
+            Transacao = nullptr;
+        TBancoDados::EncerrarLeituraEstavel(std::exchange(Propria, nullptr));
     }
 
     ~TPreparado()
@@ -637,6 +652,7 @@ void TComandoSQL::Preparar()
                 m_nomesCampos.append(QString::fromUtf8(prep->Saida->getAlias(st, i)).trimmed());
                 m_tiposCampos.append(TipoDoCampo(prep->Saida, st, i));
                 prep->CamposSaida.push_back(DescreverCampo(prep->Saida, st, i));
+                prep->TemTexto = prep->TemTexto || prep->CamposSaida.back().Tipo == SQL_BLOB;
             }
         });
     } catch (const EErroBanco& e) {
@@ -705,17 +721,24 @@ void TComandoSQL::Executar()
     const bool talvezLeitura = consulta || tipo == isc_info_sql_stmt_exec_procedure;
     ITransaction* transacao = m_somenteLeitura ? m_banco->TransacaoLeitura()
                                                : m_banco->TransacaoPara(!talvezLeitura);
+    const bool leitura = transacao == m_banco->TransacaoLeitura();
     try {
+        // Rows with texts read in a snapshot of their own (see
+        // TBancoDados::IniciarLeituraEstavel).
+        if (leitura && m_prep->TemTexto)
+            transacao = m_prep->Propria = m_banco->IniciarLeituraEstavel();
         try {
             Rodar(transacao);
         } catch (const EErroBanco& e) {
-            const bool repetir = !m_somenteLeitura && transacao == m_banco->TransacaoLeitura() &&
-                                 e.PossuiCodigo(isc_read_only_trans);
+            const bool repetir = !m_somenteLeitura && leitura && e.PossuiCodigo(isc_read_only_trans);
             if (!repetir)
                 throw;
             Fechar();
             Rodar(m_banco->TransacaoPara(true));
         }
+        // Output values (no cursor) are all read by now.
+        if (!m_prep->Cursor)
+            m_prep->EncerrarPropria();
     } catch (const EErroBanco& e) {
         m_prep->FecharCursor();
         m_eof = true;

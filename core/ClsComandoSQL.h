@@ -60,6 +60,10 @@ public:
     // a SELECT reads in the read transaction and any other statement writes
     // in the write transaction (beginning it); a procedure call is tried as
     // a read first and runs again as a write when it turns out to write.
+    // A statement whose rows carry texts (blobs) reads, outside a unit of
+    // work, in a snapshot of its own instead of the read transaction (see
+    // TBancoDados::IniciarLeituraEstavel), ended once its output values are
+    // read or its cursor is closed (at its end, Fechar, the next Executar).
     // Database errors raise EErroBanco, a lost connection
     // DBConnectionException.
     void Executar();

@@ -10,17 +10,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <ibase.h>
-
 namespace {
-// A blob read with its row was gone: the engine answers with the invalid-id
-// code, or (a version freed under a cursor) with its "BLOB not found" check.
-bool TextoLiberado(const EErroBanco& erro)
-{
-    return erro.PossuiCodigo(isc_bad_segstr_id) ||
-           erro.MensagemOriginal().contains(QLatin1String("BLOB not found"), Qt::CaseInsensitive);
-}
-
 // A plain SELECT that a bound can be appended to: not one that limits,
 // skips or locks its rows itself (any of those words anywhere, even in a
 // literal, keeps the query as it is).
@@ -74,7 +64,9 @@ void TConjuntoDados::Abrir()
 {
     ++m_geracao;
     // A SELECT reads in the write transaction exactly when one is open.
-    m_lidoNaUnidade = m_leNaUnidade && m_comando.Banco() && m_comando.Banco()->EmEscrita();
+    const TBancoDados* banco = m_comando.Banco();
+    m_serieLida = m_leNaUnidade && banco ? banco->SerieEscrita() : 0;
+    m_suspensaoLida = banco ? banco->SuspensoesFeitas() : 0;
     // The rows held stay until the new result's first packet is read: a
     // query that fails to run or to give its first rows (a lost connection
     // among others) leaves them as they were, with nothing more to fetch.
@@ -84,26 +76,16 @@ void TConjuntoDados::Abrir()
     m_cursor = &m_comando;
     m_limitado = false;
     QVector<QByteArray> primeiras;
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            m_comando.Executar();
-            // Executar left the first row ready: the packet starts with it.
-            LerPacote(primeiras);
-            break;
-        } catch (const EErroBanco& e) {
-            // A text read with its row was freed by another workstation's
-            // commit between the row's fetch and the text's read (the grids
-            // read committed work without holding a snapshot); that commit
-            // changed the result anyway, so it is read again.
-            primeiras.clear();
-            if (tentativa < kTentativasTextoLiberado && TextoLiberado(e))
-                continue;
-            m_ativo = false;
-            throw;
-        } catch (...) {
-            m_ativo = false;
-            throw;
-        }
+    try {
+        // Rows with texts come with their texts whatever another
+        // workstation commits meanwhile: the statement reads them in a
+        // snapshot of its own.
+        m_comando.Executar();
+        // Executar left the first row ready: the packet starts with it.
+        LerPacote(primeiras);
+    } catch (...) {
+        m_ativo = false;
+        throw;
     }
     IniciarMudanca();
     m_linhas = std::move(primeiras);
@@ -128,7 +110,7 @@ void TConjuntoDados::Fechar()
     m_linhas.clear();
     m_atual = -1;
     m_ativo = false;
-    m_lidoNaUnidade = false;
+    m_serieLida = 0;
     TerminarMudanca();
 }
 
@@ -137,7 +119,7 @@ void TConjuntoDados::Encerrar()
     m_comando.Liberar();
     m_continuacao.Liberar();
     m_limitado = false;
-    m_lidoNaUnidade = false;
+    m_serieLida = 0;
 }
 
 void TConjuntoDados::LerPacote(QVector<QByteArray>& linhas)

@@ -13,9 +13,6 @@ class TConjuntoDados : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kPacoteLinhas = 50;
-    // Runs of a query whose text values another workstation's commit freed
-    // before they were read (see Abrir).
-    static constexpr int kTentativasTextoLiberado = 3;
 
     explicit TConjuntoDados(TBancoDados* banco, QObject* pai = nullptr);
     ~TConjuntoDados() override;
@@ -41,7 +38,12 @@ public:
     bool LeNaUnidade() const { return m_leNaUnidade; }
     // The last run read in the unit of work: its cursor dies with it, and a
     // rollback takes back what it showed.
-    bool LidoNaUnidade() const { return m_lidoNaUnidade; }
+    bool LidoNaUnidade() const { return m_serieLida != 0; }
+    // The write transaction the last run read in (TBancoDados::SerieEscrita;
+    // 0: the read transaction), and the connection's suspension mark at that
+    // run (TBancoDados::SuspensoesFeitas).
+    quint64 SerieLida() const { return m_serieLida; }
+    quint64 SuspensaoLida() const { return m_suspensaoLida; }
 
     // Runs the query and fetches its first packet; the current row is the
     // first one (or none when the result is empty). When the query fails
@@ -129,7 +131,8 @@ private:
     quint64 m_geracao = 0;  // one more at every open, close or emptying
     bool m_ativo = false;
     bool m_leNaUnidade = false;
-    bool m_lidoNaUnidade = false;
+    quint64 m_serieLida = 0;
+    quint64 m_suspensaoLida = 0;
     bool m_porPacotes = false;
     bool m_limitado = false;  // the current run's first statement stops at one packet
 };

@@ -40,7 +40,7 @@ EErroBanco ErroDe(const Firebird::IStatus* status)
     }
     // The server speaks Windows-1252 on our connection; its own texts are ASCII.
     const QString original = Win1252::Decodificar(QByteArray(texto)).trimmed();
-    const QString usuario = MensagensBanco::ParaUsuario(codigos);
+    const QString usuario = MensagensBanco::ParaUsuario(codigos, original);
     return EErroBanco(usuario.isEmpty() ? original : usuario, codigos, original);
 }
 

@@ -4,9 +4,12 @@
 
 namespace MensagensBanco {
 
-QString ParaUsuario(const QList<long>& codigos)
+QString ParaUsuario(const QList<long>& codigos, const QString& original)
 {
     const auto tem = [&](long codigo) { return codigos.contains(codigo); };
+    if (EhTextoLiberado(codigos, original))
+        return QStringLiteral("Os dados deste registro foram alterados por outro usuário enquanto eram lidos. Feche "
+                              "a janela e abra o registro novamente para ver os dados atuais.");
     // An update conflict comes under the deadlock code: test it first.
     if (tem(isc_update_conflict) || tem(isc_lock_conflict))
         return QStringLiteral("Este registro está sendo alterado por outro usuário neste momento. Nada foi "
@@ -35,6 +38,18 @@ bool EhConflito(const QList<long>& codigos)
         if (codigos.contains(codigo))
             return true;
     return false;
+}
+
+bool EhTextoLiberado(const QList<long>& codigos, const QString& original)
+{
+    return codigos.contains(isc_bad_segstr_id) || original.contains(QLatin1String("BLOB not found"), Qt::CaseInsensitive);
+}
+
+QString ConflitoComUnidadeAberta()
+{
+    return QStringLiteral("Este registro está em uso na janela que abriu este cadastro ou por outro usuário. Nada "
+                          "foi gravado: conclua ou cancele aquela janela, ou aguarde alguns instantes, e tente "
+                          "novamente.");
 }
 
 }

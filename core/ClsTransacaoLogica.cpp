@@ -58,3 +58,21 @@ void TTransacaoLogica::Cancelar()
             conexao->CancelaTransacao(m_nome);
     }
 }
+
+TUnidadePropria::TUnidadePropria()
+{
+    if (TDatabaseAccess* conexao = TDatabaseAccess::Instancia())
+        m_separada = conexao->SuspenderUnidade();
+}
+
+TUnidadePropria::~TUnidadePropria()
+{
+    if (!m_separada)
+        return;
+    try {
+        if (TDatabaseAccess* conexao = TDatabaseAccess::Instancia())
+            conexao->RetomarUnidade();
+    } catch (const std::exception& e) {
+        qWarning("Unidade própria não encerrada: %s", e.what());
+    }
+}

@@ -42,3 +42,31 @@ private:
     Papel m_papel = Papel::Nenhum;
     bool m_encerrada = false;
 };
+
+// What is saved inside the scope lasts whatever the window that opened it
+// does afterwards: a registration opened from a search inside another
+// window's unit of work (the year closing's calendar search, the course
+// dialog's) commits its record and its action-log line on its own, and
+// cancelling the opener never takes them back. While it lives, the open unit
+// of work is put aside untouched (TDatabaseAccess::SuspenderUnidade): the
+// first name begun inside holds a unit of its own, in a transaction of its
+// own on the same connection, which commits without the outer unit's pending
+// work; once committed, the outer unit (read committed) reads it at its next
+// statement, so the search finds and chooses it. A row the outer unit holds
+// is refused at once with a message that names that window (no wait). When
+// the scope ends, whatever is still open inside is rolled back and the outer
+// unit comes back as it was. With no unit open it does nothing: the name
+// begun inside holds the unit as usual.
+class TUnidadePropria {
+public:
+    TUnidadePropria();
+    ~TUnidadePropria();
+    TUnidadePropria(const TUnidadePropria&) = delete;
+    TUnidadePropria& operator=(const TUnidadePropria&) = delete;
+
+    // True when a unit was put aside.
+    bool Separada() const { return m_separada; }
+
+private:
+    bool m_separada = false;
+};

@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <exception>
+
 #include <utility>
 
 namespace {
@@ -86,6 +88,7 @@ bool TDatabaseAccess::Conectar(const QString& caminho, const QString& usuario, c
         m_senha = senha;
         m_transacaoAtual.clear();
         m_aninhadas.clear();
+        m_suspensas.clear();
         m_banco->SetAoPerderConexao(&TDatabaseAccess::AvisarConexaoPerdida);
         connect(m_banco.get(), &TBancoDados::EventoRecebido, this, &TDatabaseAccess::EventoRecebido);
         m_banco->RegistrarEventos(EventosRegistrados());
@@ -135,6 +138,37 @@ bool TDatabaseAccess::IniciaTransacao(const QString& nome)
         }
     }
     return false;
+}
+
+bool TDatabaseAccess::SuspenderUnidade()
+{
+    if (!m_banco || m_transacaoAtual.isEmpty())
+        return false;
+    m_banco->SuspenderEscrita();
+    m_suspensas.push_back({std::exchange(m_transacaoAtual, QString()), std::exchange(m_aninhadas, {})});
+    return true;
+}
+
+void TDatabaseAccess::RetomarUnidade()
+{
+    if (m_suspensas.empty())
+        return;
+    TUnidadeSuspensa suspensa = std::move(m_suspensas.back());
+    m_suspensas.pop_back();
+    if (!m_transacaoAtual.isEmpty())
+        qWarning("Transação %s ainda aberta ao fim da unidade própria: desfeita.", qPrintable(m_transacaoAtual));
+    // The unit aside is back even when the rollback of the inner one raises.
+    std::exception_ptr falha;
+    try {
+        if (m_banco)
+            m_banco->RetomarEscrita();
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    m_transacaoAtual = std::move(suspensa.Nome);
+    m_aninhadas = std::move(suspensa.Aninhadas);
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 bool TDatabaseAccess::ConfirmaTransacao(const QString& nome)

@@ -65,6 +65,17 @@ public:
     // Names inside the unit of work that hold a savepoint, innermost last.
     int QuantidadeAninhadas() const { return int(m_aninhadas.size()); }
 
+    // A unit of work of its own inside the open one (TUnidadePropria holds
+    // it for a scope): SuspenderUnidade puts the open unit aside, its name,
+    // its savepoints and its write transaction (TBancoDados::SuspenderEscrita),
+    // so the next name begun holds a new unit, committed or rolled back on
+    // its own; RetomarUnidade rolls back what is still open of that one and
+    // brings the unit aside back as it was. Nothing is put aside when no
+    // name holds a unit (false). They nest.
+    bool SuspenderUnidade();
+    void RetomarUnidade();
+    int QuantidadeSuspensas() const { return int(m_suspensas.size()); }
+
     void AdicionaOuvinte(IDatabaseListener* ouvinte) override;
     void RemoveOuvinte(IDatabaseListener* ouvinte) override;
     // A listener that raises is logged and the others are still notified.
@@ -88,5 +99,10 @@ private:
     QString m_usuario;
     QString m_senha;
     QStringList m_aninhadas;  // inner names, each with savepoint SVELKOR_<position>
+    struct TUnidadeSuspensa {
+        QString Nome;
+        QStringList Aninhadas;
+    };
+    std::vector<TUnidadeSuspensa> m_suspensas;  // innermost last
     bool m_conectado = false;
 };

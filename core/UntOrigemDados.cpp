@@ -21,11 +21,20 @@ TOrigemDados::TOrigemDados(const QString& nome, TBancoDados* banco)
     // What a grid shows and a search looks at first; every workstation
     // re-runs it at each event of its name.
     m_dados->SetBuscaPorPacotes(true);
-    if (banco)
-        QObject::connect(banco, &TBancoDados::EscritaEncerrada, m_dados.get(), [this, banco] {
-            if (m_dados->LidoNaUnidade() && !banco->ConexaoPerdida())
+    if (banco) {
+        QObject::connect(banco, &TBancoDados::EscritaEncerrada, m_dados.get(), [this, banco](quint64 serie) {
+            if (m_dados->SerieLida() == serie && !banco->ConexaoPerdida())
                 AtualizaSemErro();
         });
+        // A unit put aside came back: a read through the unit made meanwhile
+        // read in another transaction (or committed rows only).
+        QObject::connect(banco, &TBancoDados::EscritaRetomada, m_dados.get(),
+                         [this, banco](quint64 serie, quint64 suspensao) {
+                             if (m_dados->LeNaUnidade() && m_dados->Ativo() && m_dados->SerieLida() != serie &&
+                                 m_dados->SuspensaoLida() >= suspensao && !banco->ConexaoPerdida())
+                                 AtualizaSemErro();
+                         });
+    }
 }
 
 TOrigemDados::~TOrigemDados()

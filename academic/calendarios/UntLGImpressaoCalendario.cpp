@@ -1,6 +1,7 @@
 #include "UntLGImpressaoCalendario.h"
 
 #include "ClsCalendario.h"
+#include "ClsCorSigla.h"
 #include "ClsMensagem.h"
 #include "ClsMesesCalendario.h"
 #include "ClsResumoCalendario.h"
@@ -21,6 +22,18 @@ QString Linhas(const QStringList& linhas)
 QString Cor(const TTipoEvento* tipo)
 {
     return ControlUtils::CorParaHex(tipo->Cor());
+}
+
+// A cell in the type's colour; on a dark one its text is written light (the
+// page's own black stays elsewhere).
+QString CelulaColorida(const TTipoEvento* tipo, const QString& conteudo)
+{
+    const bool clara = CorSigla::Sobre(tipo->Cor()) != Cores::clBlack;
+    return QStringLiteral("<td bgcolor=\"%1\"%2>%3</td>")
+        .arg(Cor(tipo),
+             clara ? QStringLiteral(" style=\"color:%1\"").arg(ControlUtils::CorParaHex(CorSigla::Sobre(tipo->Cor())))
+                   : QString(),
+             conteudo);
 }
 
 // The abbreviation of a day's type, or a blank that keeps the cell's height.
@@ -102,8 +115,7 @@ QString TLGImpressaoCalendario::TabelaAno() const
         l << QStringLiteral("<tr>") << QStringLiteral("<td class=\"Descricao\">") + Html::Escapar(mes.Nome) +
                                            QStringLiteral("</td>");
         for (const TEvento* dia : mes.Dias)
-            l << (dia ? QStringLiteral("<td bgcolor=\"%1\">%2</td>").arg(Cor(dia->Tipo()), Sigla(dia->Tipo()))
-                      : QStringLiteral("<td>&nbsp;</td>"));
+            l << (dia ? CelulaColorida(dia->Tipo(), Sigla(dia->Tipo())) : QStringLiteral("<td>&nbsp;</td>"));
         for (int falta = int(mes.Dias.size()); falta < 31; ++falta)
             l << QStringLiteral("<td bgcolor=\"%1\"></td>").arg(kCinza);
         l << QStringLiteral("<td>") + mes.DiasLetivos + QStringLiteral("</td>") << QStringLiteral("</tr>");
@@ -169,7 +181,7 @@ QString TLGImpressaoCalendario::BlocoMes(const TMesCalendario& mes, int largura)
     doMes.SetMesAnoTermino(m_calendario->MesAnoTermino());
     for (int i = 0; i < mes.Dias.size(); ++i) {
         TEvento* dia = mes.Dias[i];
-        l << (dia ? QStringLiteral("<td bgcolor=\"%1\">%2</td>").arg(Cor(dia->Tipo()), DoisDigitos(i + 1))
+        l << (dia ? CelulaColorida(dia->Tipo(), DoisDigitos(i + 1))
                   : QStringLiteral("<td>%1</td>").arg(DoisDigitos(i + 1)));
         if (dia && dia->IsDefinido())
             doMes.AdicionarReferencia(dia);
@@ -242,7 +254,7 @@ QString TLGImpressaoCalendario::TabelaLegenda() const
     const TLegendaCalendario* legenda = m_calendario->Legenda();
     for (int i = 0; i < legenda->Count(); ++i) {
         const TTipoEvento* tipo = legenda->Item(i);
-        l << QStringLiteral("<tr>") << QStringLiteral("<td bgcolor=\"%1\">%2</td>").arg(Cor(tipo), Sigla(tipo))
+        l << QStringLiteral("<tr>") << CelulaColorida(tipo, Sigla(tipo))
           << QStringLiteral("<td class=\"Descricao\">") + Html::Escapar(tipo->Descricao()) + QStringLiteral("</td>")
           << QStringLiteral("<td>") + ControlUtils::BoolParaSimNao(tipo->IsDiaLetivo()) + QStringLiteral("</td>")
           << QStringLiteral("</tr>");

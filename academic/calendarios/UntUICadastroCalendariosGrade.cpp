@@ -3,6 +3,7 @@
 #include "UntUICadastroCalendarios.h"
 
 #include "ClsCampoData.h"
+#include "ClsCorSigla.h"
 #include "ClsCoresQt.h"
 #include "ClsMensagem.h"
 #include "ClsMesesCalendario.h"
@@ -25,6 +26,13 @@ QTableWidgetItem* Celula(const QString& texto, int alinhamento = Qt::AlignCenter
     celula->setTextAlignment(alinhamento);
     celula->setForeground(Qt::black);
     return celula;
+}
+
+// A cell in a type's colour, its text in the colour that reads on it.
+void Colorir(QTableWidgetItem* celula, const QColor& fundo)
+{
+    celula->setBackground(fundo);
+    celula->setForeground(Cores::ParaQColor(CorSigla::Sobre(Cores::DeQColor(fundo))));
 }
 
 }  // namespace
@@ -54,7 +62,7 @@ void TUICadastroCalendarios::MontarGradeMeses()
         for (int dia = 1; dia <= 31; ++dia) {
             TEvento* evento = dia <= mes.Dias.size() ? mes.Dias[dia - 1] : nullptr;
             QTableWidgetItem* celula = Celula(evento ? evento->Tipo()->Sigla() : QString());
-            celula->setBackground(evento ? Cores::ParaQColor(evento->Tipo()->Cor()) : cinza);
+            Colorir(celula, evento ? Cores::ParaQColor(evento->Tipo()->Cor()) : cinza);
             celula->setData(Qt::UserRole, QVariant::fromValue<void*>(evento));
             grade->setItem(linha, dia, celula);
         }
@@ -76,7 +84,7 @@ void TUICadastroCalendarios::MontarLegenda()
     for (int i = 0; i < legenda->Count(); ++i) {
         TTipoEvento* tipo = legenda->Item(i);
         QTableWidgetItem* sigla = Celula(tipo->Sigla());
-        sigla->setBackground(Cores::ParaQColor(tipo->Cor()));
+        Colorir(sigla, Cores::ParaQColor(tipo->Cor()));
         sigla->setData(Qt::UserRole, QVariant::fromValue<void*>(tipo));
         grade->setItem(i, 0, sigla);
         grade->setItem(i, 1, Celula(tipo->Descricao(), Qt::AlignLeft | Qt::AlignVCenter));

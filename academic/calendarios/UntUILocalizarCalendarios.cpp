@@ -2,6 +2,7 @@
 
 #include "ClsPermissoes.h"
 #include "ClsTexto.h"
+#include "ClsTransacaoLogica.h"
 #include "UntLGCalendarios.h"
 #include "ui_UntUILocalizarCalendarios.h"
 
@@ -123,7 +124,12 @@ void TUILocalizarCalendarios::BtnOkClick()
 
 void TUILocalizarCalendarios::BtnIncluirClick()
 {
-    m_logica.Editar(EnAcao::Inclusao, 0, this);
+    {
+        // Saved for good, whatever the window that opened the search does
+        // (the year closing cancelled, the course dialog cancelled).
+        TUnidadePropria propria;
+        m_logica.Editar(EnAcao::Inclusao, 0, this);
+    }
     m_logica.FiltrarLocalizar(m_ui->EdtParametrosLocalizar->text());
 }
 
@@ -131,7 +137,10 @@ void TUILocalizarCalendarios::BtnAlterarClick()
 {
     if (m_titulos->rowCount() == 0)
         return;
-    m_logica.Editar(EnAcao::Alteracao, CodigoAtual(), this);
+    {
+        TUnidadePropria propria;
+        m_logica.Editar(EnAcao::Alteracao, CodigoAtual(), this);
+    }
     m_logica.FiltrarLocalizar(m_ui->EdtParametrosLocalizar->text());
 }
 

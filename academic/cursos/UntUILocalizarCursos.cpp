@@ -1,6 +1,7 @@
 #include "UntUILocalizarCursos.h"
 
 #include "ClsModeloColunas.h"
+#include "ClsTransacaoLogica.h"
 #include "ClsPermissoes.h"
 #include "ClsPesquisaGrade.h"
 #include "UntLGCursos.h"
@@ -101,7 +102,11 @@ void TUILocalizarCursos::keyPressEvent(QKeyEvent* evento)
 
 void TUILocalizarCursos::BtnIncluirClick()
 {
-    m_logica.AbrirCadastro(EnAcao::Inclusao, 0, this);
+    {
+        // Saved for good, whatever the window that opened the search does.
+        TUnidadePropria propria;
+        m_logica.AbrirCadastro(EnAcao::Inclusao, 0, this);
+    }
     Atualizar();
 }
 
@@ -110,7 +115,10 @@ void TUILocalizarCursos::BtnAlterarClick()
     const int linha = m_pesquisa->LinhaAtual();
     if (linha < 0)
         return;
-    m_logica.AbrirCadastro(EnAcao::Alteracao, CodigoLinha(linha), this);
+    {
+        TUnidadePropria propria;
+        m_logica.AbrirCadastro(EnAcao::Alteracao, CodigoLinha(linha), this);
+    }
     Atualizar();
 }
 

@@ -3,6 +3,7 @@
 #include "SuporteAcesso.h"
 
 #include "ClsContasUsuariosDAO.h"
+#include "ClsPerfisDAO.h"
 #include "ClsSenha.h"
 #include "UntDatabaseAccess.h"
 #include "UntExcecoesAcesso.h"
@@ -15,6 +16,7 @@
 #include "UntUIGerenciamentoContas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -347,6 +349,8 @@ TEST_F(Contas, UsuarioSemPermissaoTrocaAPropriaSenha)
 TEST_F(Contas, MudarOProprioPerfilValeNaHora)
 {
     TLGControleAcesso* controle = LogarAdministrador();
+    // Another administrator keeps the accounts managed.
+    CriarConta("BIA", "X", CodigoPerfil("ADMINISTRADOR"));
     CriarPerfil("RESTRITO", {{"Alunos", "Alunos"}});
     int reaplicacoes = 0;
     TLGControleAcesso::SetAoAtualizarUsuario([&] { ++reaplicacoes; });
@@ -397,4 +401,187 @@ TEST_F(Contas, ColunasDaListaNaLarguraDoConteudo)
         const int necessaria = qMax(lista->header()->sectionSizeHint(coluna), vista->sizeHintForColumn(coluna));
         EXPECT_GE(lista->columnWidth(coluna), necessaria) << lista->headerItem()->text(coluna).toStdString();
     }
+}
+
+namespace {
+const QString kSemAdministrador =
+    U8("pois o sistema ficaria sem nenhuma conta ativa que possa gerenciar as contas de usuário e os perfis. "
+       "Mantenha ao menos uma conta de administrador ativa.");
+
+QString ContaGravada(const QString& login)
+{
+    return Valor(QStringLiteral("SELECT P.NOME || ' ' || C.CONTAATIVA FROM TABCONTASUSUARIOS C "
+                                "JOIN TABPERFIS P ON P.CODIGO = C.CODIGOPERFIL WHERE C.LOGIN = :L"),
+                 {{QStringLiteral("L"), login}})
+        .toString();
+}
+}  // namespace
+
+// Some active account can always manage the accounts and profiles: a save,
+// a deletion or a profile's permissions that would leave none is refused,
+// whoever asks, and nothing is written; with another such account, the same
+// change goes through.
+TEST_F(Contas, UltimaContaAtivaQueAdministraNaoSePerde)
+{
+    LogarAdministrador();
+    const int restrito = CriarPerfil("RESTRITO", {{"Alunos", "Alunos"}});
+    const int gestor = CriarPerfil("GESTOR", {{"Ferramentas", "Ferramentas"}, {"Ferramentas", U8("Contas de usuários")}});
+    const int admin = Valor("SELECT CODIGO FROM TABCONTASUSUARIOS WHERE LOGIN = 'ADMIN'").toInt();
+    TLGContasUsuarios contas;
+    const QString salvar = U8("Não é possível salvar esta conta de usuário, ") + kSemAdministrador;
+
+    struct TCaso {
+        const char* Nome;
+        int Perfil;
+        bool Ativa;
+        const char* Outra;  // another active account and its profile (null: none)
+        int PerfilOutra;
+        bool Recusada;
+    };
+    const TCaso casos[] = {
+        {"o último administrador muda de perfil", restrito, true, nullptr, 0, true},
+        {"o último administrador se desativa", CodigoPerfil("ADMINISTRADOR"), false, nullptr, 0, true},
+        {"com uma conta inativa de administrador", restrito, true, "INATIVA", -1, true},
+        {"com uma conta restrita ativa", restrito, true, "LEITOR", restrito, true},
+        {"com outro perfil que gerencia contas", restrito, true, "GESTORA", gestor, false},
+        {"com outro administrador", restrito, true, "BIA", CodigoPerfil("ADMINISTRADOR"), false},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Executar("DELETE FROM TABCONTASUSUARIOS WHERE LOGIN <> 'ADMIN'");
+        Executar("UPDATE TABCONTASUSUARIOS SET CONTAATIVA = 'SIM', CODIGOPERFIL = :P WHERE LOGIN = 'ADMIN'",
+                 {{"P", CodigoPerfil("ADMINISTRADOR")}});
+        TLGContasUsuarios::AtualizarUsuarioLogado();
+        if (caso.Outra)
+            CriarConta(caso.Outra, "X", caso.PerfilOutra < 0 ? CodigoPerfil("ADMINISTRADOR") : caso.PerfilOutra,
+                       caso.PerfilOutra >= 0);
+        const int linhas = LinhasLog().size();
+
+        auto conta = contas.RecuperarContaUsuario(admin);
+        TPerfisDAO perfis;
+        conta->SetPerfil(perfis.RecuperarPerfil(caso.Perfil));
+        conta->SetContaAtiva(caso.Ativa);
+        if (!caso.Recusada) {
+            EXPECT_NO_THROW(contas.PersistirContaUsuario(EnAcao::Alteracao, *conta));
+            EXPECT_NE(ContaGravada("ADMIN"), U8("ADMINISTRADOR SIM"));
+            continue;
+        }
+        try {
+            contas.PersistirContaUsuario(EnAcao::Alteracao, *conta);
+            ADD_FAILURE() << "saved";
+        } catch (const UltimoAdministradorException& e) {
+            EXPECT_EQ(e.Mensagem(), salvar);
+        }
+        EXPECT_EQ(ContaGravada("ADMIN"), U8("ADMINISTRADOR SIM"));
+        EXPECT_EQ(LinhasLog().size(), linhas) << "nothing logged";
+    }
+
+    // A deletion: the logged administrator made inactive at another
+    // workstation, the other one cannot go.
+    Executar("DELETE FROM TABCONTASUSUARIOS WHERE LOGIN <> 'ADMIN'");
+    Executar("UPDATE TABCONTASUSUARIOS SET CODIGOPERFIL = :P WHERE LOGIN = 'ADMIN'",
+             {{"P", CodigoPerfil("ADMINISTRADOR")}});
+    TLGContasUsuarios::AtualizarUsuarioLogado();
+    CriarConta("BIA", "X", CodigoPerfil("ADMINISTRADOR"));
+    Executar("UPDATE TABCONTASUSUARIOS SET CONTAATIVA = 'NÃO' WHERE LOGIN = 'ADMIN'");
+    auto bia = contas.RecuperarContaUsuarioPorLogin("BIA");
+    try {
+        contas.ExcluirContaUsuario(*bia);
+        ADD_FAILURE() << "deleted";
+    } catch (const UltimoAdministradorException& e) {
+        EXPECT_EQ(e.Mensagem(), U8("Não é possível excluir esta conta de usuário, ") + kSemAdministrador);
+    }
+    EXPECT_EQ(QuantidadeContas(), 2);
+
+    // A profile that strips its own accounts of the permission.
+    Executar("UPDATE TABCONTASUSUARIOS SET CONTAATIVA = 'SIM'");
+    TLGPerfis perfisLogica;
+    auto lista = perfisLogica.ListarPerfis();
+    TPerfil* administrador = lista->PorNome("ADMINISTRADOR");
+    administrador->Acoes()->ObterAcao("Ferramentas", U8("Contas de usuários"))->SetPermitido(false);
+    try {
+        perfisLogica.PersistirPerfil(*administrador);
+        ADD_FAILURE() << "profile saved";
+    } catch (const UltimoAdministradorException& e) {
+        EXPECT_EQ(e.Mensagem(), U8("Não é possível salvar o perfil ADMINISTRADOR, ") + kSemAdministrador);
+    }
+    EXPECT_TRUE(TLGContasUsuarios::PodeGerenciarContas());
+    CriarConta("GESTORA", "X", gestor);
+    EXPECT_NO_THROW(perfisLogica.PersistirPerfil(*administrador)) << "another profile manages them";
+}
+
+// No account yet: the first one must be able to manage the others.
+TEST_F(Contas, PrimeiraContaPrecisaAdministrar)
+{
+    const int restrito = CriarPerfil("RESTRITO", {{"Alunos", "Alunos"}});
+    TLGContasUsuarios contas;
+    TPerfisDAO perfis;
+    const struct {
+        int Perfil;
+        bool Ativa;
+        bool Aceita;
+    } casos[] = {{restrito, true, false}, {CodigoPerfil("ADMINISTRADOR"), false, false},
+                 {CodigoPerfil("ADMINISTRADOR"), true, true}};
+    for (const auto& caso : casos) {
+        TContaUsuario conta;
+        conta.SetNomeUsuario("PRIMEIRA");
+        conta.SetLogin("PRIMEIRA");
+        conta.SetDataCadastro(TData(2026, 2, 1));
+        conta.SetSenha(Senha::Gerar("X"));
+        conta.SetAlterarSenha(true);
+        conta.SetContaAtiva(caso.Ativa);
+        conta.SetPerfil(perfis.RecuperarPerfil(caso.Perfil));
+        if (caso.Aceita)
+            EXPECT_NO_THROW(contas.PersistirContaUsuario(EnAcao::Inclusao, conta));
+        else
+            EXPECT_THROW(contas.PersistirContaUsuario(EnAcao::Inclusao, conta), UltimoAdministradorException);
+        EXPECT_EQ(QuantidadeContas(), caso.Aceita ? 1 : 0);
+    }
+}
+
+// Through the windows: the account window says why and stays open with what
+// was chosen; the profile stays as stored.
+TEST_F(Contas, JanelaDaContaRecusaDeixarOSistemaSemAdministrador)
+{
+    LogarAdministrador();
+    CriarPerfil("RESTRITO", {{"Alunos", "Alunos"}});
+    TUIGerenciamentoContas janela;
+    Selecionar(janela, "ADMIN");
+    QStringList vistas;
+    Responder<TUICadastroContasUsuario>([&vistas](TUICadastroContasUsuario* conta) {
+        conta->show();
+        QApplication::processEvents();
+        const auto salvar = [&] {
+            Dialogos::LimparExibidos();
+            Clicar(conta, "BtnSalvar");
+            vistas << Mensagens();
+            EXPECT_EQ(conta->result(), 0) << "the window stays open";
+        };
+        Controle<QCheckBox>(conta, "ChkContaAtiva")->setChecked(false);
+        salvar();
+        EXPECT_EQ(CampoComFoco(conta), "ChkContaAtiva");
+        EXPECT_FALSE(Controle<QCheckBox>(conta, "ChkContaAtiva")->isChecked()) << "what was chosen stays";
+        Controle<QCheckBox>(conta, "ChkContaAtiva")->setChecked(true);
+        EscolherPerfil(conta, "RESTRITO");
+        salvar();
+        Clicar(conta, "BtnCancelar");
+        return conta->result();
+    });
+    QTest::keyClick(Controle<QTreeWidget>(&janela, "LstContasUsuario"), Qt::Key_A, Qt::ControlModifier);
+    const QString texto = U8("Não é possível salvar esta conta de usuário, ") + kSemAdministrador;
+    EXPECT_EQ(vistas, QStringList({texto, texto}));
+    EXPECT_EQ(ContaGravada("ADMIN"), U8("ADMINISTRADOR SIM"));
+    EXPECT_TRUE(TLGContasUsuarios::PodeGerenciarContas());
+
+    // The accounts window's deletion, the logged account made inactive elsewhere.
+    CriarConta("BIA", "X", CodigoPerfil("ADMINISTRADOR"));
+    Executar("UPDATE TABCONTASUSUARIOS SET CONTAATIVA = 'NÃO' WHERE LOGIN = 'ADMIN'");
+    TUIGerenciamentoContas outra;
+    Selecionar(outra, "BIA");
+    Dialogos::EnfileirarResposta(QMessageBox::Yes);
+    Dialogos::LimparExibidos();
+    QTest::keyClick(Controle<QTreeWidget>(&outra, "LstContasUsuario"), Qt::Key_Delete);
+    EXPECT_EQ(Mensagens(), QStringList({"Deseja excluir a conta selecionada?",
+                                        U8("Não é possível excluir esta conta de usuário, ") + kSemAdministrador}));
+    EXPECT_EQ(QuantidadeContas(), 2);
 }

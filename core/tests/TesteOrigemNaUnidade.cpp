@@ -143,3 +143,39 @@ TEST_F(OrigemNaUnidade, ContemIgnoraCaixaEAcentosEOsCoringasDigitadosSaoLetras)
         EXPECT_EQ(Coluna(origem->ClientDataSet(), "NOME"), caso.Achados) << caso.Digitado.toStdString();
     }
 }
+
+// A registration saved in a unit of its own while the opener's unit is put
+// aside (a search's Incluir): a search that read in the opener's unit keeps
+// its rows meanwhile; one read during the registration read through the
+// registration's unit and, once the opener's unit is back, runs again in it,
+// the new record there; the opener cancelled, the record stays.
+TEST_F(OrigemNaUnidade, BuscaDaUnidadePostaDeLadoVoltaALerNelaComOQueOCadastroSalvou)
+{
+    PersistirAcaoConfirmada(QStringLiteral("confirmada"));
+    TDataAccess da;
+    TTransacaoLogica abridora(QStringLiteral("Finalização Ano Letivo"));
+    PersistirAcaoNaUnidade(QStringLiteral("da abridora"));
+    ASSERT_NE(da.CriaOrigemDados(0, "LOCALIZARACOES", "CODIGOACAO", "", kAcoes), nullptr);
+    ASSERT_NE(da.CriaOrigemDados(1, "LOCALIZARACOES", "CODIGOACAO", "", kAcoes), nullptr);
+    TConjuntoDados* antes = da.OrigemDados(0)->ClientDataSet();
+    TConjuntoDados* durante = da.OrigemDados(1)->ClientDataSet();
+    const QStringList daAbridora{"CONFIRMADA", "DA ABRIDORA"};
+    ASSERT_EQ(Coluna(antes, "ACAO"), daAbridora);
+    {
+        TUnidadePropria propria;
+        TTransacaoLogica cadastro(QStringLiteral("Calendarios"));
+        PersistirAcaoNaUnidade(QStringLiteral("salva no cadastro"));
+        da.OrigemDados(1)->Atualiza();
+        EXPECT_EQ(Coluna(durante, "ACAO"), (QStringList{"CONFIRMADA", "SALVA NO CADASTRO"}))
+            << "read through the registration's unit";
+        cadastro.Confirmar();
+        EXPECT_EQ(Coluna(antes, "ACAO"), daAbridora) << "the opener's search keeps its rows";
+    }
+    const QStringList todas{"CONFIRMADA", "DA ABRIDORA", "SALVA NO CADASTRO"};
+    EXPECT_EQ(Coluna(durante, "ACAO"), todas) << "back in the opener's unit";
+    da.OrigemDados(0)->Atualiza();
+    EXPECT_EQ(Coluna(antes, "ACAO"), todas);
+    abridora.Cancelar();
+    EXPECT_EQ(Coluna(antes, "ACAO"), (QStringList{"CONFIRMADA", "SALVA NO CADASTRO"}));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABACOES")).toInt(), 2);
+}

@@ -1,6 +1,7 @@
 #include "BancoTeste.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
+#include "ClsMensagensBanco.h"
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
@@ -236,4 +237,97 @@ TEST_F(Transacoes, GuardaSemConexaoRecusa)
 {
     TDatabaseAccess::Destruir();
     EXPECT_THROW(TTransacaoLogica("Qualquer"), DBConnectionException);
+}
+
+// A registration opened from inside another window's unit of work saves for
+// good: its unit is its own, committed without the outer unit's pending
+// work, and the outer unit, cancelled afterwards, never takes it back. The
+// outer unit reads it at once and goes on as it was.
+TEST_F(Transacoes, UnidadePropriaDuraQualquerQueSejaODestinoDaExterna)
+{
+    const struct {
+        const char* Caso;
+        bool SalvaDentro;     // the nested dialog confirmed
+        bool ConfirmaExterna; // the opener confirmed
+        QStringList Ficam;    // committed in the end
+    } casos[] = {
+        {"saved inside, the opener cancelled", true, false, {"SALVA DENTRO"}},
+        {"saved inside, the opener confirmed", true, true, {"EXTERNA", "SALVA DENTRO"}},
+        {"cancelled inside, the opener confirmed", false, true, {"EXTERNA"}},
+    };
+    for (const auto& caso : casos) {
+        BancoTeste::ExecutarOutraConexao(m_arquivo, QStringLiteral("DELETE FROM TABACOES"));
+        TTransacaoLogica externa(QStringLiteral("Finalizacao"));
+        ASSERT_TRUE(externa.Dono());
+        GravarAcao("externa");
+        {
+            TUnidadePropria propria;
+            EXPECT_TRUE(propria.Separada()) << caso.Caso;
+            EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString()) << caso.Caso;
+            TTransacaoLogica cadastro(QStringLiteral("Calendarios"));
+            EXPECT_TRUE(cadastro.Dono()) << caso.Caso << ": the nested registration holds a unit of its own";
+            GravarAcao("salva dentro");
+            {
+                // Its own steps nest in it as usual (the action-log line).
+                TTransacaoLogica log(QStringLiteral("ACOES"));
+                EXPECT_FALSE(log.Dono());
+                log.Confirmar();
+            }
+            EXPECT_EQ(ContarAcoes(), 1) << caso.Caso << ": the outer unit's pending line is not in it";
+            if (caso.SalvaDentro) {
+                cadastro.Confirmar();
+                EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 1) << caso.Caso << ": committed alone";
+            }
+        }
+        EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString("FINALIZACAO")) << caso.Caso;
+        EXPECT_EQ(ContarAcoes(), caso.SalvaDentro ? 2 : 1) << caso.Caso << ": the outer unit reads it at once";
+        if (caso.ConfirmaExterna)
+            externa.Confirmar();
+        else
+            externa.Cancelar();
+        QStringList ficam;
+        TBancoDados outra;
+        outra.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+        TComandoSQL linhas(&outra);
+        linhas.SetSQL(QStringLiteral("SELECT ACAO FROM TABACOES ORDER BY ACAO"));
+        for (linhas.Executar(); !linhas.Eof(); linhas.Proximo())
+            ficam << linhas.Campo("ACAO").toString();
+        EXPECT_EQ(ficam, caso.Ficam) << caso.Caso;
+    }
+}
+
+// A row the outer unit holds is refused to the nested registration at once,
+// in Portuguese and naming that window; nothing waits, and the outer unit
+// keeps its work.
+TEST_F(Transacoes, UnidadePropriaEmConflitoComAExternaRecusaSemEsperar)
+{
+    BancoTeste::ExecutarOutraConexao(m_arquivo, QStringLiteral("INSERT INTO TABACOES (ACAO) VALUES ('LINHA')"));
+    TTransacaoLogica externa(QStringLiteral("Cursos"));
+    Executar(QStringLiteral("UPDATE TABACOES SET ACAO = 'PELA EXTERNA'"));
+    try {
+        TUnidadePropria propria;
+        TTransacaoLogica cadastro(QStringLiteral("Calendarios"));
+        Executar(QStringLiteral("UPDATE TABACOES SET ACAO = 'PELA INTERNA'"));
+        cadastro.Confirmar();
+        ADD_FAILURE() << "the row the outer unit holds was written";
+    } catch (const EConflitoBanco& e) {
+        EXPECT_EQ(e.Mensagem(), MensagensBanco::ConflitoComUnidadeAberta());
+    }
+    EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString("CURSOS"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ACAO FROM TABACOES")).toString(), QStringLiteral("PELA EXTERNA"));
+    externa.Confirmar();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT ACAO FROM TABACOES")).toString(), QStringLiteral("PELA EXTERNA"));
+}
+
+// Outside any unit the scope puts nothing aside: the name begun inside
+// holds the unit as usual.
+TEST_F(Transacoes, UnidadePropriaSemUnidadeAbertaNaoMudaNada)
+{
+    TUnidadePropria propria;
+    EXPECT_FALSE(propria.Separada());
+    TTransacaoLogica cadastro(QStringLiteral("Calendarios"));
+    EXPECT_TRUE(cadastro.Dono());
+    GravarAcao("sozinha");
+    cadastro.Confirmar();
+    EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 1);
 }

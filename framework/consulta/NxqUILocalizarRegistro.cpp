@@ -2,6 +2,7 @@
 
 #include "ClsConjuntoDados.h"
 #include "ClsMensagem.h"
+#include "ClsTransacaoLogica.h"
 #include "ClsTexto.h"
 #include "UntOrigemDados.h"
 
@@ -271,11 +272,17 @@ void TUILocalizarRegistro::AbrirCadastro(EnAcao::Valores acao)
         std::optional<TCursorEspera> espera;
         if (m_opcoes.EsperaNoCadastro)
             espera.emplace();
+        // What the user saves there stays saved, whatever the window that
+        // opened this search does afterwards.
+        std::optional<TUnidadePropria> propria;
+        if (acao != EnAcao::Visualizacao)
+            propria.emplace();
         Cadastrar(acao, codigo);
     } catch (const std::exception& erro) {
         TMensagem::Erro(erro);
     }
-    // A record created or changed there shows up in the grid.
+    // A record created or changed there shows up in the grid (read through
+    // the opener's unit, back by now).
     if (acao != EnAcao::Visualizacao)
         Recarregar();
 }

@@ -30,6 +30,8 @@ TDeclaracaoConsulta DeclaracaoConsultaAtas()
         {QStringLiteral("PRINCIPAL E NOA"), QStringLiteral("SELECT * FROM VISATASNOA"), {}, {}},
         {QStringLiteral("NÃO FINALIZADAS"), QStringLiteral("SELECT * FROM VISATASNAOFINALIZADAS"), {}, {}},
     };
+    // Minutes are made by the classes' closing, never added or deleted here.
+    d.Acoes = AcaoAlterar | AcaoVisualizar | AcoesConsulta;
     d.Ordem.Chave = QStringLiteral("Atas");
     d.Ordem.Campos = {QStringLiteral("Código"), QStringLiteral("Ano letivo")};
     return d;

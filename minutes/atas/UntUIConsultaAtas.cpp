@@ -81,7 +81,9 @@ TUIConsultaAtas::TUIConsultaAtas(TLGAtas& logica, QWidget* pai) : TUIConsulta(pa
             connect(limpar, &QAction::triggered, this, [this] { m_cboEscolas->setCurrentIndex(0); });
 
     TConfiguracaoConsulta c = ConfiguracaoConsultaModulo(EnModulos::ModuloAtas, &m_logica.Dados());
-    c.Acoes = AcaoAlterar | AcaoVisualizar | AcoesConsulta;
+    // A view setting that names none of the views leaves the box empty and
+    // shows the classes whose minutes are not final.
+    c.VisaoForaDaLista = QStringLiteral("NÃO FINALIZADAS");
     Configurar(std::move(c));
     // The module's name has blanks: the window goes by its class name.
     setObjectName(QStringLiteral("TUIConsultaAtas"));

@@ -133,9 +133,11 @@ TEST(AtualizacaoEsquema, BancoDaPrimeiraVersaoGanhaOQueFaltaEGuardaCadaLinha)
     // The upgrade's own log line, the reference rows later scripts add (the
     // stages of the specialised service and complementary activity; the
     // census vocabulary of complementary activities; the seat district of
-    // every municipality) and the one they take away (the equipment item the
-    // census has no column for).
+    // every municipality; the administrator's permission of the meal
+    // calculation's print) and the one they take away (the equipment item
+    // the census has no column for).
     const QMap<QString, int> acrescimos{{QStringLiteral("TABACOES"), 1},
+                                        {QStringLiteral("TABACOESPERFIL"), 1},
                                         {QStringLiteral("TABETAPASCENSO"), 2},
                                         {QStringLiteral("TABEQUIPAMENTO"), -1},
                                         {QStringLiteral("TABAREAATIVIDADE"), 11},

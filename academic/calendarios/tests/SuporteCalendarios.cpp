@@ -4,6 +4,11 @@
 #include "UntLGCalendarios.h"
 #include "UntLGTiposEventos.h"
 
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
 int TResultadosRegistro::ContarAlunosResultadoCalendario(int codigoCalendario)
 {
     Contados << codigoCalendario;
@@ -84,6 +89,37 @@ void TesteCalendarios::CriarTipos()
     NovoTipo(QStringLiteral("TPL"), QStringLiteral("TÉRMINO DO PERÍODO LETIVO"), true, 0xFF0000);
     NovoTipo(QStringLiteral("CC"), QStringLiteral("CONSELHO DE CLASSE"), false, 0xFF00FF);
     m_tipos = TLGTiposEventos().RecuperarTiposEventos();
+}
+
+void TesteCalendarios::CriarTiposColoridos()
+{
+    for (const Calendarios::TCorTipo& c : Calendarios::CoresDeTipos())
+        Calendarios::NovoTipo(QLatin1String(c.Sigla), QStringLiteral("COR ") + QLatin1String(c.Sigla), false, c.Cor);
+    m_tipos = TLGTiposEventos().RecuperarTiposEventos();
+}
+
+const QList<Calendarios::TCorTipo>& Calendarios::CoresDeTipos()
+{
+    using Cores::Rgb;
+    static const QList<TCorTipo> cores = {
+        {"PRE", Cores::clBlack, Cores::clWhite},        {"MAR", Rgb(0, 0, 128), Cores::clWhite},
+        {"AZU", Rgb(0, 0, 255), Cores::clWhite},        {"VES", Rgb(0, 100, 0), Cores::clWhite},
+        {"ROX", Rgb(128, 0, 128), Cores::clWhite},      {"VER", Rgb(255, 0, 0), Cores::clBlack},
+        {"CIN", Rgb(128, 128, 128), Cores::clBlack},    {"AMA", Rgb(255, 255, 0), Cores::clBlack},
+        {"CIA", Rgb(224, 255, 255), Cores::clBlack},    {"BRA", Cores::clWhite, Cores::clBlack},
+    };
+    return cores;
+}
+
+double Calendarios::Contraste(const QColor& a, const QColor& b)
+{
+    const auto luminancia = [](const QColor& c) {
+        const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+    };
+    const double la = luminancia(a);
+    const double lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TTipoEvento* TesteCalendarios::Tipo(const QString& sigla) const

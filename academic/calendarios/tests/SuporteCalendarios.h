@@ -9,12 +9,14 @@
 #include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "ClsCalendario.h"
+#include "ClsCores.h"
 #include "DialogosTeste.h"
 #include "DocumentosTeste.h"
 #include "IntResultadosAlunos.h"
 #include "JanelasTeste.h"
 #include "ProgressoTeste.h"
 
+#include <QColor>
 #include <QList>
 #include <QStringList>
 #include <QUrl>
@@ -41,6 +43,9 @@ protected:
 
     // The standard types of these tests, stored: DL, FER, REC, IPL, TPL, CC.
     void CriarTipos();
+    // One more stored type of each colour of Calendarios::CoresDeTipos (no
+    // school day), the types read again.
+    void CriarTiposColoridos();
     TTipoEvento* Tipo(const QString& sigla) const;
     // An event of a stored type on a day, or over an interval, pending inclusion.
     std::unique_ptr<TEvento> Evento(const QString& sigla, TData data) const;
@@ -71,4 +76,16 @@ private:
 namespace Calendarios {
 // A stored event type; its code.
 int NovoTipo(const QString& sigla, const QString& nome, bool diaLetivo, int cor);
+
+// Colours a user may give an event type, black (a type saved without
+// choosing one) to white, each with the colour its abbreviation must be
+// written in over it to be read.
+struct TCorTipo {
+    const char* Sigla;
+    Cores::TCor Cor;
+    Cores::TCor Texto;
+};
+const QList<TCorTipo>& CoresDeTipos();
+// The contrast ratio of two colours (1 to 21), from their relative luminances.
+double Contraste(const QColor& a, const QColor& b);
 }

@@ -7,6 +7,7 @@
 #include "PaginaTeste.h"
 #include "SuporteCalendarios.h"
 #include "UntLGCalendarios.h"
+#include "UntLGControlUtils.h"
 #include "UntLGImpressaoCalendario.h"
 
 #include <QApplication>
@@ -181,6 +182,39 @@ TEST_F(ImpressaoCalendario, DiaSemEntradaOcupaSuaCelula)
         EXPECT_EQ(fim - inicio - 1, 32) << mes << ": 31 day cells and the school days";
         const int feriado = QLatin1String(mes) == QLatin1String("FEVEREIRO") ? 17 : 20;
         EXPECT_EQ(linhas.value(inicio + feriado), QStringLiteral("<td bgcolor=\"#FF0000\">FER</td>")) << mes;
+    }
+}
+
+// The printed days and legend of a type of any colour: on a dark colour the
+// text is written light, on a light one it keeps the page's black.
+TEST_F(ImpressaoCalendario, SiglaLegivelSobreACorDoTipo)
+{
+    CriarTiposColoridos();
+    const QList<Calendarios::TCorTipo>& cores = Calendarios::CoresDeTipos();
+    TCalendario calendario;
+    calendario.SetTitulo(QStringLiteral("CORES"));
+    calendario.SetMesAnoInicio(2026, 3);
+    calendario.SetMesAnoTermino(2026, 4);
+    for (int i = 0; i < cores.size(); ++i)
+        calendario.AdicionarEvento(Evento(QLatin1String(cores[i].Sigla), TData(2026, 3, 2 + i)));
+    calendario.Recalcular();
+    for (const bool paisagem : {true, false}) {
+        SCOPED_TRACE(paisagem ? "landscape" : "portrait");
+        Opcoes({}, paisagem);
+        TLGCalendarios::Criar()->ImprimirCalendario(calendario);
+        const QString pagina = Win1252::Decodificar(Pagina());
+        for (int i = 0; i < cores.size(); ++i) {
+            const Calendarios::TCorTipo& cor = cores[i];
+            SCOPED_TRACE(cor.Sigla);
+            const QString celula = QStringLiteral("<td bgcolor=\"%1\"%2>%3</td>")
+                                       .arg(ControlUtils::CorParaHex(cor.Cor),
+                                            cor.Texto == Cores::clWhite ? QStringLiteral(" style=\"color:#FFFFFF\"")
+                                                                        : QString());
+            // The landscape grid shows the abbreviation, the portrait months
+            // the day's number; both print the legend.
+            EXPECT_TRUE(pagina.contains(celula.arg(paisagem ? QLatin1String(cor.Sigla) : QString::number(2 + i).rightJustified(2, u'0'))));
+            EXPECT_TRUE(pagina.contains(celula.arg(QLatin1String(cor.Sigla)))) << "in the legend";
+        }
     }
 }
 

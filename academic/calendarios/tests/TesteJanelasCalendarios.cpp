@@ -3,6 +3,7 @@
 // cancel), the event dialog and the event-type dialog, with the student
 // results called through their interface.
 #include "ClsCampoData.h"
+#include "ClsCoresQt.h"
 #include "ClsDialogos.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSenha.h"
@@ -210,6 +211,43 @@ TEST_F(JanelasCalendarios, GradeDosMeses)
     });
     EXPECT_FALSE(Logica().Editar(EnAcao::Inclusao, 0));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCALENDARIOS")).toInt(), 0);
+}
+
+// Whatever colour an event type has (black when none was chosen), its
+// abbreviation reads in the grid and in the legend: dark colours take a
+// light text, light colours a dark one.
+TEST_F(JanelasCalendarios, SiglaLegivelSobreACorDoTipo)
+{
+    CriarTiposColoridos();
+    const QList<Calendarios::TCorTipo>& cores = Calendarios::CoresDeTipos();
+    NaJanela<TUICadastroCalendarios>([&](TUICadastroCalendarios* j) {
+        PreencherAno(j);
+        for (int i = 0; i < cores.size(); ++i) {
+            NoEvento(QStringLiteral("COR ") + QLatin1String(cores[i].Sigla));
+            IrParaDia(j, 0, 2 + i);
+            Clicar(j, "BtnIncluirEvento");
+        }
+        auto* legenda = Controle<QTableWidget>(j, "SgrdLegenda");
+        for (int i = 0; i < cores.size(); ++i) {
+            const Calendarios::TCorTipo& cor = cores[i];
+            SCOPED_TRACE(cor.Sigla);
+            QList<QTableWidgetItem*> celulas{Grade(j)->item(0, 2 + i)};
+            for (int linha = 0; linha < legenda->rowCount(); ++linha)
+                if (legenda->item(linha, 0) && legenda->item(linha, 0)->text() == QLatin1String(cor.Sigla))
+                    celulas << legenda->item(linha, 0);
+            ASSERT_EQ(celulas.size(), 2) << "the day and its legend row";
+            for (QTableWidgetItem* celula : celulas) {
+                EXPECT_EQ(celula->text(), QLatin1String(cor.Sigla));
+                const QColor fundo = celula->background().color();
+                const QColor texto = celula->foreground().color();
+                EXPECT_EQ(fundo, Cores::ParaQColor(cor.Cor));
+                EXPECT_EQ(texto, Cores::ParaQColor(cor.Texto));
+                EXPECT_GE(Calendarios::Contraste(fundo, texto), 4.5);
+            }
+        }
+        Clicar(j, "BtnCancelar");
+    });
+    EXPECT_FALSE(Logica().Editar(EnAcao::Inclusao, 0));
 }
 
 TEST_F(JanelasCalendarios, InicioAdiadoSobreDiasLetivos)

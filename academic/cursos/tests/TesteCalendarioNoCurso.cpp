@@ -1,7 +1,8 @@
 // A calendar created from inside the course dialog, with the program's own
-// calendar search and dialog: while the course dialog holds its unit of
-// work, the search reads through it, so the new calendar is found and chosen
-// at once; saving the course commits both, cancelling it takes both back.
+// calendar search and dialog: the calendar is saved for good in a unit of its
+// own, and the search, reading through the course dialog's unit, finds and
+// chooses it at once; saving the course commits the course with it,
+// cancelling it leaves the calendar saved.
 #include "SuporteCursos.h"
 
 #include "IntDependenciasCursos.h"
@@ -112,9 +113,12 @@ TEST_F(CalendarioNoCurso, CalendarioFeitoNaBuscaEhEscolhidoESalvoComOCurso)
               calendario);
 }
 
-TEST_F(CalendarioNoCurso, CancelarOCursoDesfazOCalendarioFeitoDentroDele)
+TEST_F(CalendarioNoCurso, CancelarOCursoMantemOCalendarioSalvoNaBusca)
 {
     IncluirCurso(false);
     EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCURSO")), 0);
-    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCALENDARIOS")), 2) << "only the two calendars of the fixture";
+    EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABCALENDARIOS")), 3) << "the fixture's two and the one saved";
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCALENDARIOS WHERE TITULO = 'CALENDÁRIO NOTURNO'"))
+                  .toInt(),
+              1);
 }

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Turmas;
@@ -205,6 +206,43 @@ TEST_F(CadastroTurmas, PrimeiraRegraQueFalhaDizSuaMensagemEFocaSeuControle)
     Controle<QPushButton>(&inclusao, "BtnSalvar")->click();
     EXPECT_EQ(Mensagens(), QStringList{kObrigatorio.arg("Série")});
     EXPECT_EQ(inclusao.focusWidget()->objectName(), "EdtSerie");
+}
+
+// The name takes 80 characters as typed (no more), is saved without its
+// outer blanks and comes back whole.
+TEST_F(CadastroTurmas, NomeDeAteOitentaCaracteresSalvoSemBrancosNasPontas)
+{
+    const QString oitenta = QStringLiteral("1º A ").leftJustified(80, QLatin1Char('Z'));
+    const struct {
+        QString Digitado;
+        QString Campo;  // what the field keeps
+        QString Salvo;
+    } casos[] = {
+        {oitenta + QStringLiteral("MAIS"), oitenta, oitenta},
+        {QStringLiteral("  ") + oitenta.left(76) + QStringLiteral("  "), QStringLiteral("  ") + oitenta.left(76) + "  ",
+         oitenta.left(76)},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Digitado.toStdString());
+        QString noCampo;
+        EXPECT_TRUE(Alterar(m_turma, [&](TUICadastroTurmas* d) {
+            auto* nome = Controle<QLineEdit>(d, "EdtTurma");
+            nome->clear();
+            QTest::keyClicks(nome, caso.Digitado);
+            noCampo = nome->text();
+            Clicar(d, "BtnSalvar");
+            return d->result();
+        })) << Mensagens().join(" | ").toStdString();
+        EXPECT_EQ(noCampo, caso.Campo);
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMA WHERE CODIGOTURMA = %1").arg(m_turma))
+                      .toString(),
+                  caso.Salvo);
+        EXPECT_FALSE(Alterar(m_turma, [&](TUICadastroTurmas* d) {
+            EXPECT_EQ(Controle<QLineEdit>(d, "EdtTurma")->text(), caso.Salvo) << "read back whole";
+            Clicar(d, "BtnCancelar");
+            return d->result();
+        }));
+    }
 }
 
 TEST_F(CadastroTurmas, SemipresencialSemHorarioEProfessorTravaMediacao)

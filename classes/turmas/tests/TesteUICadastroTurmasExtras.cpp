@@ -269,16 +269,17 @@ TEST_F(CadastroTurmasExtras, AEEVagasVaziasSaoZeroEFalhaDizOMotivo)
                   .toInt(),
               0);
 
-    // The name stops at what the database keeps, and all of it is saved.
+    // The name stops at 80 characters, what the database keeps, and all of
+    // it is saved.
     Dialogos::LimparExibidos();
     EXPECT_TRUE(Abrir<TUICadastroTurmasAEE>(turma, [](TUICadastroTurmasAEE* d) {
         auto* nome = Controle<QLineEdit>(d, "EdtTurma");
         nome->clear();
-        QTest::keyClicks(nome, QString(70, QLatin1Char('B')));
+        QTest::keyClicks(nome, QString(90, QLatin1Char('B')));
         Clicar(d, "BtnSalvar");
         return d->result();
     })) << Mensagens().join(" | ").toStdString();
-    const QString nomeLongo(60, QLatin1Char('B'));
+    const QString nomeLongo(80, QLatin1Char('B'));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABTURMASAEE WHERE CODIGOTURMA = %1").arg(turma)).toString(),
               nomeLongo);
 

@@ -1,8 +1,8 @@
 // A product created from inside a stock entry, in the item dialog's product
-// search: while the entry dialog holds its unit of work the search reads
-// through it, so the new product is found (whatever the case typed) and
-// chosen at once; saving the entry commits both, cancelling it takes back
-// the item and the product.
+// search: it is saved for good in a unit of its own, and the search, reading
+// through the entry dialog's unit, finds it (whatever the case typed) and
+// chooses it at once; saving the entry commits the item with it, cancelling
+// it takes back the item and leaves the product saved.
 #include "SuporteEstoque.h"
 
 #include "UntDatabaseAccess.h"
@@ -86,12 +86,13 @@ TEST_F(TesteEstoque, ProdutoFeitoNaBuscaDoItemEhAchadoEEntraNaEntrada)
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty()) << "no unit of work left open";
 }
 
-TEST_F(TesteEstoque, CancelarAEntradaDesfazOProdutoFeitoDentroDela)
+TEST_F(TesteEstoque, CancelarAEntradaMantemOProdutoSalvoNaBusca)
 {
     EntradaComProdutoNovo(false);
     EXPECT_FALSE(m_logica->CadastrarMovimentacao(EnAcao::Inclusao, 0, EnTipoOperacao::OperacaoEntrada));
-    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABPRODUTOS")).toInt(), 0);
-    // The header saved before the items stays; the item goes with the product.
+    EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT NOME FROM TABPRODUTOS")).toString(), kProduto)
+        << "the product saved in the search stays";
+    // The header saved before the items stays; the item goes.
     EXPECT_EQ(BancoTeste::ValorConfirmado(m_arquivo, QStringLiteral("SELECT COUNT(*) FROM TABITENSMOVESTOQUE")).toInt(),
               0);
 }

@@ -129,6 +129,48 @@ TEST_F(ConsultaAtas, NaoFinalizadasEscondeAlterarEImprimeAPrevia)
     EXPECT_EQ(editadas, 1);
 }
 
+// The view the settings name opens; a name that is no view (or none) leaves
+// the box empty and shows the minutes not yet final, without Alterar and
+// Visualizar, until a view is chosen.
+TEST_F(ConsultaAtas, VisaoConfiguradaQueNaoExisteFicaComoNaoFinalizadas)
+{
+    NovaAta(QStringLiteral("EM ABERTA"), 1);
+    // An open class without minutes: only the view of those not final lists it.
+    Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (2, 1, 1, '5C')"));
+    const struct {
+        const char* Configurada;
+        const char* Caixa;
+        int Visao;
+    } casos[] = {
+        {"PADRÃO", "PADRÃO", 0},
+        {"PRINCIPAL E NOA", "PRINCIPAL E NOA", 1},
+        {"NÃO FINALIZADAS", "NÃO FINALIZADAS", 2},
+        {"VISÃO QUE NÃO EXISTE", "", 2},
+        {"", "", 2},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Configurada);
+        TLGConfiguracoes::Criar().SetVisaoModulo(QStringLiteral("Atas"), QString::fromUtf8(caso.Configurada));
+        TLGAtas::Criar();
+        TUIConsultaAtas* janela = AbrirConsulta();
+        auto* visoes = Controle<QComboBox>(janela, "CboVisoes");
+        EXPECT_EQ(visoes->currentText(), QString::fromUtf8(caso.Caixa));
+        EXPECT_EQ(janela->VisaoAtual(), caso.Visao);
+        EXPECT_EQ(Controle<QAction>(janela, "ActAlterar")->isVisible(), caso.Visao != 2);
+        EXPECT_EQ(Controle<QAction>(janela, "ActVisualizar")->isVisible(), caso.Visao != 2);
+        EXPECT_EQ(Coluna(janela, "NOMETURMA").contains(QStringLiteral("5C")), caso.Visao == 2);
+        if (QString::fromUtf8(caso.Caixa).isEmpty()) {
+            EXPECT_EQ(visoes->currentIndex(), -1);
+            MudarVisao(janela, QStringLiteral("PADRÃO"));
+            EXPECT_EQ(janela->VisaoAtual(), 0);
+            EXPECT_TRUE(Controle<QAction>(janela, "ActAlterar")->isVisible());
+        }
+        janela->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+}
+
 TEST_F(ConsultaAtas, UnificadaDeAtaNoaERecusada)
 {
     const int ata = NovaAta(QStringLiteral("FINALIZADA"), 1);

@@ -49,7 +49,8 @@ void TUICadastroEscolaCurso::BtnLocalizarCursoClick()
 {
     if (!m_ui->BtnLocalizarCurso->isEnabled())
         return;
-    // Only the courses the school does not offer yet.
+    // Only the courses the school does not offer yet; no choice leaves none
+    // chosen. The dialog's other choices ("Ativo") stay as they were.
     m_curso = m_cursos->LocalizarCurso(m_escola.CodigoEscola(), false, this);
     MostrarCurso();
     m_ui->EdtCurso->setFocus();

@@ -12,6 +12,7 @@
 #include "UntUILocalizarCursos.h"
 #include "UntUILocalizarServidores.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QTabWidget>
@@ -259,6 +260,59 @@ TEST_F(CursosEquipamentos, VinculoDeCursoSemAJanelaDeCursosAbertaLocalizaOCurso)
     EXPECT_EQ(escolhido, QStringLiteral("CURSO A OFERECER"));
     EXPECT_EQ(Mensagens(), QStringList());
     EXPECT_EQ(TLGCursos::Instancia(), nullptr) << "the logic the dialog made is let go with it";
+}
+
+// The link dialog is prepared once: "Ativo" unticked for a new link stays
+// unticked when a course search opened from it closes, chosen or cancelled
+// (a cancelled search leaves no course chosen), and is saved so.
+TEST_F(CursosEquipamentos, VoltarDaBuscaDeCursoMantemOAtivoDesmarcado)
+{
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA DO VINCULO"));
+    CriarCurso(QStringLiteral("CURSO A OFERECER"));
+    const auto escolherNaBusca = [](bool escolher) {
+        NaJanela<TUILocalizarCursos>([escolher](TUILocalizarCursos* busca) {
+            auto* grade = Controle<QTableView>(busca, "DbgLocalizaCurso");
+            ASSERT_TRUE(BancoTeste::EsperarAte([grade] { return grade->model()->rowCount() > 0; }));
+            grade->setCurrentIndex(grade->model()->index(0, 0));
+            Clicar(busca, escolher ? "BtnOk" : "BtnCancelar");
+        });
+    };
+    Abrir(EnAcao::Alteracao, escola, [&](TUICadastroEscolas& j, TEscola&) {
+        NaJanela<TUICadastroEscolaCurso>([&](TUICadastroEscolaCurso* d) {
+            auto* ativo = Controle<QCheckBox>(d, "ChkAtivo");
+            EXPECT_TRUE(ativo->isChecked()) << "a new link starts active";
+            ativo->setChecked(false);
+            escolherNaBusca(true);
+            Clicar(d, "BtnLocalizarCurso");
+            EXPECT_FALSE(ativo->isChecked()) << "chosen course";
+            EXPECT_EQ(Texto(d, "EdtCurso"), QStringLiteral("CURSO A OFERECER"));
+
+            escolherNaBusca(false);
+            Clicar(d, "BtnLocalizarCurso");
+            EXPECT_FALSE(ativo->isChecked()) << "cancelled search";
+            EXPECT_EQ(Texto(d, "EdtCurso"), QStringLiteral("(SELECIONE UM CURSO CLICANDO NO BOTÃO AO LADO)"));
+            escolherNaBusca(true);
+            Clicar(d, "BtnLocalizarCurso");
+            EXPECT_FALSE(ativo->isChecked());
+
+            // Shown and activated again, as when any window over it closes.
+            d->hide();
+            d->show();
+            d->activateWindow();
+            QApplication::processEvents();
+            EXPECT_FALSE(ativo->isChecked()) << "shown again";
+            Clicar(d, "BtnSalvar");
+        });
+        Pagina(&j, "PgcEscolas", "TabDadosGerais");
+        Pagina(&j, "PgcDadosGerais", "TabCursos");
+        Clicar(&j, "BtnIncluirCursoEscola");
+        Clicar(&j, "BtnSalvar");
+        EXPECT_EQ(Mensagens(), QStringList());
+    });
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT EC.CURSOATIVO FROM TABESCOLA_CURSO EC JOIN TABCURSO C ON "
+                                        "C.CODIGOCURSO = EC.CODIGOCURSO WHERE C.NOME = 'CURSO A OFERECER'"))
+                  .toString(),
+              U8("NÃO"));
 }
 
 // The specialised service and the complementary activity are offered as the
