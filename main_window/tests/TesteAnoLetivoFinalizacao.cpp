@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
@@ -131,6 +132,13 @@ void AnoLetivo::FinalizacaoAnoLetivo()
         Clicar(j, "BtnAvancar");
         auto* passos = Controle<QTreeWidget>(j, "TrePermissoes");
         EXPECT_EQ(passos->topLevelItemCount(), 8);
+        // The wizard stays on its end until the secretary closes it.
+        EXPECT_TRUE(j->isVisible());
+        EXPECT_EQ(Controle<QLabel>(j, "LblStatusProcesso")->text(), QStringLiteral("Status do processo: Concluído."));
+        EXPECT_EQ(Controle<QLabel>(j, "LblResultadoTarefa")->text(),
+                  QStringLiteral("O período letivo foi finalizado com sucesso."));
+        EXPECT_EQ(Controle<QPushButton>(j, "BtnCancelar")->text(), QStringLiteral("Fechar"));
+        Clicar(j, "BtnCancelar");
     });
     Controle<QAction>(cursos, "ActFinalizarPeriodoLetivo")->trigger();
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
