@@ -5,6 +5,7 @@
 #include "ClsDialogos.h"
 #include "DialogosTeste.h"
 #include "NxqGradeConsulta.h"
+#include "UntUICadastroAtas.h"
 #include "UntUICadastroEventos.h"
 #include "UntUICadastroTurmas.h"
 #include "UntLGPrincipal.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QApplication>
 #include <QMdiArea>
@@ -32,6 +34,8 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QWindow>
+
+#include <utility>
 
 
 bool EscolherLinha(QTableView* grade, const QString& texto)
@@ -348,7 +352,8 @@ TGradeConsulta* GradeDe(QWidget* consulta)
 }
 }  // namespace
 
-bool AnoLetivo::Selecionar(QWidget* consulta, const char* campo, const QVariant& valor)
+bool AnoLetivo::Selecionar(QWidget* consulta, const char* campo, const QVariant& valor, const char* outroCampo,
+                           const QString& outroValor)
 {
     TGradeConsulta* dbg = GradeDe(consulta);
     TConjuntoDados* dados = dbg->Dados();
@@ -359,7 +364,8 @@ bool AnoLetivo::Selecionar(QWidget* consulta, const char* campo, const QVariant&
             return false;
         dados->BuscarTodos();
         for (int i = 0; i < dados->rowCount(); ++i)
-            if (dados->Valor(i, QString::fromLatin1(campo)) == valor) {
+            if (dados->Valor(i, QString::fromLatin1(campo)) == valor &&
+                (!outroCampo || dados->Valor(i, QString::fromLatin1(outroCampo)).toString().trimmed() == outroValor)) {
                 dbg->setCurrentIndex(dbg->Modelo()->index(i, 0));
                 dbg->selectRow(i);
                 return true;
@@ -368,9 +374,36 @@ bool AnoLetivo::Selecionar(QWidget* consulta, const char* campo, const QVariant&
     });
     if (!achou)
         ADD_FAILURE() << consulta->objectName().toStdString() << " has no row whose " << campo << " is "
-                      << valor.toString().toStdString() << "; it shows "
-                      << Valores(consulta, campo).join(", ").toStdString();
+                      << valor.toString().toStdString()
+                      << (outroCampo ? " and whose " + std::string(outroCampo) + " is " + outroValor.toStdString()
+                                     : std::string())
+                      << "; it shows " << Valores(consulta, campo).join(", ").toStdString();
     return achou;
+}
+
+QString AnoLetivo::ImprimirAta(const QString& turma, const QString& ano)
+{
+    QWidget* atas = AbrirConsulta("ActAtas", "TUIConsultaAtas");
+    if (!atas || !Selecionar(atas, "NOMETURMA", turma, "ANOLETIVO", ano))
+        return QString();
+    // Who signs them, asked before they are printed.
+    NaJanela<TUICadastroAtas>([](TUICadastroAtas* ata) {
+        Controle<QTabWidget>(ata, "PgcAtas")->setCurrentWidget(Controle<QWidget>(ata, "TabResponsaveis"));
+        for (const auto& [combo, texto] : {std::pair{"CboResponsavelAta", "MARIA SECRETÁRIA"},
+                                           std::pair{"CboCargoAta", "SECRETÁRIA ESCOLAR"},
+                                           std::pair{"CboResponsavelEscola", "CARLOS MENDES"},
+                                           std::pair{"CboCargoEscola", "DIRETOR"}})
+            Controle<QComboBox>(ata, combo)->setEditText(QString::fromUtf8(texto));
+        Clicar(ata, "BtnSalvar");
+    });
+    Controle<QAction>(atas, "ActAlterar")->trigger();
+    EXPECT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    if (!Selecionar(atas, "NOMETURMA", turma, "ANOLETIVO", ano))
+        return QString();
+    Controle<QAction>(atas, "ActImprimirAtaIndividual")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    return UsarDocumento(atas);
 }
 
 QStringList AnoLetivo::Valores(QWidget* consulta, const char* campo)

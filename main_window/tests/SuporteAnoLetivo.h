@@ -172,9 +172,14 @@ public:  // the test body names the steps
     // The side menu's action run; the query window it opened (null and the
     // test failed when another or none opened).
     QWidget* AbrirConsulta(const char* acao, const char* janela);
-    // The row of the query window's grid whose field holds the value made
-    // current; false (and the test failed) when none does.
-    static bool Selecionar(QWidget* consulta, const char* campo, const QVariant& valor);
+    // The row of the query window's grid whose field holds the value (and,
+    // when given, whose other field's text is the other value) made current;
+    // false (and the test failed) when none does.
+    static bool Selecionar(QWidget* consulta, const char* campo, const QVariant& valor,
+                           const char* outroCampo = nullptr, const QString& outroValor = QString());
+    // The minutes of the class's year: signed in their window, printed, and
+    // the page used in the document window; the page's text.
+    QString ImprimirAta(const QString& turma, const QString& ano);
     // The grid's values of the field, every row fetched.
     static QStringList Valores(QWidget* consulta, const char* campo);
 

@@ -1,11 +1,12 @@
 // Step 13, in 2027: the sixth year A, evaluated by concept. Ana's concepts of
 // each period typed through the class grade window, those of the year
 // through her own; promoted by them, the class finalized: its minutes and
-// her record hold each concept and her absences, and the minutes of 2026 of
-// the class are still there.
+// her record, stored and printed, hold each concept and her absences, and
+// the minutes of 2026 of the class are still there.
 #include "SuporteAnoLetivo.h"
 
 #include "DialogosTeste.h"
+#include "UntUICadastroHistoricos.h"
 #include "UntUICadastroNotas.h"
 
 #include <QAction>
@@ -58,6 +59,39 @@ void AnoLetivo::TurmaPorConceito()
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     MensagensNovas();
     ASSERT_EQ(Banco("SELECT SITUACAO FROM TABTURMA WHERE NOME = '6º ANO A'").toString(), "FINALIZADA");
+    // The minutes printed: her row shows each concept of the year.
+    const QString ata = ImprimirAta(turma, QStringLiteral("2027"));
+    ConferirSemParar([&] {
+        const QString linha = Trecho(ata, ana, {QStringLiteral("E para constar")});
+        for (const QString& disciplina : {QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA")}) {
+            const TResultadoDigitado esperado = ResultadoDigitado(ana, turma, disciplina, 2027);
+            EXPECT_TRUE(MostraNota(linha, esperado.Media))
+                << disciplina.toStdString() << " " << esperado.Media.toStdString() << " in the printed minutes: "
+                << linha.toStdString();
+        }
+    });
+    // Her school record printed from its window: the sixth year's row, after
+    // the fifth's, shows each concept.
+    QWidget* historicos = AbrirConsulta("ActHistoricos", "TUIConsultaHistoricos");
+    ASSERT_NE(historicos, nullptr);
+    ASSERT_TRUE(Selecionar(historicos, "NOMEALUNO", ana));
+    QString historico;
+    NaJanela<TUICadastroHistoricos>([this, &historico](TUICadastroHistoricos* h) {
+        Clicar(h, "BtnImprimir");
+        historico = UsarDocumento(h);
+        Clicar(h, "BtnFechar");
+    });
+    Controle<QAction>(historicos, "ActVisualizar")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ConferirSemParar([&] {
+        const QString sexto = Trecho(historico, QStringLiteral("6º ANO"), {QStringLiteral("Ano:")});
+        for (const QString& disciplina : {QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA")}) {
+            const TResultadoDigitado esperado = ResultadoDigitado(ana, turma, disciplina, 2027);
+            EXPECT_TRUE(MostraNota(sexto, esperado.Media))
+                << disciplina.toStdString() << " " << esperado.Media.toStdString()
+                << " in the printed record's sixth year: " << sexto.toStdString();
+        }
+    });
     ConferirSemParar([&] {
         ConferirAtaEHistoricos(turma, {ana}, QStringLiteral("2027"));
         // A class's minutes are its year's: those of 2026 stay.

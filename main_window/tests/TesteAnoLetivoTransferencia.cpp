@@ -86,6 +86,14 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
                 << disciplina.toStdString() << " " << nota.toStdString() << " of 2026: " << series;
     });
 
+    // The fifth year B's minutes of 2026, printed: Bruno's row says when he
+    // left.
+    const QString ataB = ImprimirAta(turma, QStringLiteral("2026"));
+    ConferirSemParar([&ataB] {
+        const QString linha = Trecho(ataB, QStringLiteral("BRUNO COSTA LIMA"), {QStringLiteral("E para constar")});
+        EXPECT_TRUE(linha.contains(QStringLiteral("TRANSFERIDO EM: 15/10/2026"))) << linha.toStdString();
+    });
+
     // The class window and the student grid: she is enrolled nowhere.
     ConferirSemParar([this, turma] { ConferirMatriculados({turma}); });
 }
