@@ -39,6 +39,33 @@ bool PermissaoEmTurmas(const QString& acao)
     return PermissaoNoModulo(EnModulos::ModuloTurmas, acao);
 }
 
+// "Movimento na turma": a student of the class (or of none now) shows the
+// movement of his stay here; one now in another class shows how he left,
+// with the class he went to then (not the one he is in now, a year later),
+// or, when the closed year ended his stay, that end; other movements leave
+// the cell empty.
+QString MovimentoNaTurma(TLGTurmas& logica, int codigoTurma, const TAluno& aluno,
+                         EnMovimentacaoAluno::Valores movimento)
+{
+    using namespace EnMovimentacaoAluno;
+    if (aluno.CodigoTurma() == codigoTurma || aluno.CodigoTurma() <= 0 || movimento == MovimentoDesmatriculado)
+        return ToStr(movimento);
+    switch (movimento) {
+    case MovimentoRemanejado:
+    case MovimentoTransferido:
+    case MovimentoAvancado:
+    case MovimentoClassificado:
+    case MovimentoReclassificado: {
+        const TMovimentacaoAluno* destino = aluno.AlunoTurma() ? aluno.AlunoTurma()->MovimentacaoDestino() : nullptr;
+        const QString turma = destino && destino->CodigoMovimentacao() > 0
+                                  ? destino->NomeTurmaRegular()
+                                  : logica.RecuperarNomeTurma(int(aluno.CodigoTurma()));
+        return ToStr(movimento) + QStringLiteral(" P/ ") + turma;
+    }
+    default: return QString();
+    }
+}
+
 int LinhaSelecionada(const QTreeWidget* lista)
 {
     QTreeWidgetItem* item = lista->currentItem();
@@ -68,14 +95,7 @@ void TUICadastroTurmas::PreencherAlunos(const TListaAlunos* alunos)
         // Promoted and retained students are still the class's enrolled ones.
         if (movimento == EnMovimentacaoAluno::MovimentoPromovido || movimento == EnMovimentacaoAluno::MovimentoRetido)
             movimento = EnMovimentacaoAluno::MovimentoMatriculado;
-        QString texto;
-        if (aluno->CodigoTurma() == m_turma.Codigo() || aluno->CodigoTurma() <= 0)
-            texto = EnMovimentacaoAluno::ToStr(movimento);
-        else if (movimento == EnMovimentacaoAluno::MovimentoRemanejado || movimento == EnMovimentacaoAluno::MovimentoTransferido ||
-                 movimento == EnMovimentacaoAluno::MovimentoAvancado || movimento == EnMovimentacaoAluno::MovimentoClassificado ||
-                 movimento == EnMovimentacaoAluno::MovimentoReclassificado)
-            texto = EnMovimentacaoAluno::ToStr(movimento) + QStringLiteral(" P/ ") +
-                    m_logica.RecuperarNomeTurma(int(aluno->CodigoTurma()));
+        const QString texto = MovimentoNaTurma(m_logica, m_turma.Codigo(), *aluno, movimento);
         if (movimento == EnMovimentacaoAluno::MovimentoMatriculado)
             ++matriculados;
         auto* item = new QTreeWidgetItem(m_ui->LstAlunos,

@@ -4,6 +4,7 @@
 #include "ClsDocumentoImpresso.h"
 #include "ClsListaCriticas.h"
 #include "ClsMensagem.h"
+#include "EnumMovimentacaoAluno.h"
 #include "NxqHtml.h"
 #include "NxqImpressaoUtils.h"
 #include "NxqMorUtils.h"
@@ -56,6 +57,36 @@ QString Criticas(const TListaCriticas& lista, const char* icone, const QString& 
 QString TLGImpressaoRelatorios::Texto(const QString& texto)
 {
     return Html::Escapar(texto);
+}
+
+bool TLGImpressaoRelatorios::SaiuDaTurma(const QString& movimento)
+{
+    using namespace EnMovimentacaoAluno;
+    switch (StrToMovimentacaoAluno(movimento)) {
+    case MovimentoDesmatriculado:
+    case MovimentoRemanejado:
+    case MovimentoTransferido:
+    case MovimentoEvadido:
+    case MovimentoAvancado:
+    case MovimentoDesistente:
+    case MovimentoFalecido:
+    case MovimentoClassificado:
+    case MovimentoReclassificado: return true;
+    default: return false;
+    }
+}
+
+bool TLGImpressaoRelatorios::EncerradaComOAno(const QString& movimento)
+{
+    return EnMovimentacaoAluno::StrToMovimentacaoAluno(movimento) == EnMovimentacaoAluno::MovimentoDesmatriculado;
+}
+
+QString TLGImpressaoRelatorios::NomeNaTurma(const QString& nome, const QString& movimento)
+{
+    if (!SaiuDaTurma(movimento))
+        return Texto(nome);
+    return QStringLiteral("%1 - <b>(%2)</b>")
+        .arg(Texto(nome), Texto(EnMovimentacaoAluno::ToStr(EnMovimentacaoAluno::StrToMovimentacaoAluno(movimento))));
 }
 
 QString TLGImpressaoRelatorios::Numero(double valor, int decimais)

@@ -188,6 +188,16 @@ QString TabelaTurmaAbaixoMedia(TDataAccess& dados, TLGNotasAlunos& notas, const 
                                                  ":S ORDER BY CODIGODISCIPLINA DESC"),
                                   {{QStringLiteral("S"), codigoSerie}}))
         disciplinaPorNome[l.value(0).toString()] = l.value(1).toInt();
+    // A student whose class this still is but who left it (transferred out
+    // of the network, evaded, ...) is named with how he left.
+    std::map<qint64, QString> movimentos;
+    for (const TLinha& l : Linhas(dados,
+                                  QStringLiteral("SELECT LT.CODIGOALUNO, LT.MOVIMENTO FROM TABALUNOSTURMAS LT WHERE "
+                                                 "LT.CODIGOTURMA = :T AND NOT EXISTS (SELECT 1 FROM TABALUNOSTURMAS P "
+                                                 "WHERE P.CODIGOALUNO = LT.CODIGOALUNO AND P.CODIGOTURMA = "
+                                                 "LT.CODIGOTURMA AND P.CODIGOALUNOTURMA > LT.CODIGOALUNOTURMA)"),
+                                  {{QStringLiteral("T"), codigoTurma}}))
+        movimentos[l.value(0).toLongLong()] = l.value(1).toString();
     notas.RecuperarPeriodoAnoTurma(codigoTurma);
     int posicao = 0;
     for (const auto& [codigoAluno, nomeAluno] : turma.Alunos) {
@@ -208,7 +218,7 @@ QString TabelaTurmaAbaixoMedia(TDataAccess& dados, TLGNotasAlunos& notas, const 
                              .arg(disciplinas.size())
                              .arg(td)
                              .arg(codigoAluno)
-                             .arg(R::Texto(nomeAluno));
+                             .arg(R::NomeNaTurma(nomeAluno, movimentos[codigoAluno]));
             linha += QStringLiteral("<td width=\"20%\" colspan=\"2\" %1>%2</td>").arg(td, R::Texto(disciplinas[d]));
             const int codigoDisciplina = disciplinaPorNome[disciplinas[d]];
             for (const TPeriodoColuna& periodo : periodos) {

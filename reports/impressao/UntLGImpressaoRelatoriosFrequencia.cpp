@@ -76,14 +76,16 @@ void TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(int codigoSerie, int codig
                                                      "CODIGOTURMA = :T AND CODIGOPERIODOLETIVO = :P"),
                                       turmaPeriodo))
             aulasDisciplina[l.value(0).toInt()] = l.value(1).toInt();
-        // Each student's last link to the class, unless it was a relocation.
+        // Each student's last link to the class, unless it was a relocation;
+        // the name of one who left the class says how.
         const auto alunos = Linhas(
             dados,
             QStringLiteral("SELECT LT.CODIGOALUNO, LT.ORDEMTURMA, A.NOME, A.NOMEAFETIVO, A.TOTALFALTA, (SELECT "
                            "SUM(N.FALTA) FROM TABNOTA N WHERE N.CODIGOALUNO = LT.CODIGOALUNO AND "
                            "N.CODIGOPERIODOLETIVO = :P), (SELECT COUNT(*) FROM TABNOTA N WHERE N.CODIGOALUNO = "
-                           "LT.CODIGOALUNO AND N.CODIGOPERIODOLETIVO = :P) FROM TABALUNOSTURMAS LT JOIN TABALUNO A ON "
-                           "A.CODIGOALUNO = LT.CODIGOALUNO WHERE LT.CODIGOTURMA = :T AND LT.MOVIMENTO <> 'REMANEJADO' "
+                           "LT.CODIGOALUNO AND N.CODIGOPERIODOLETIVO = :P), LT.MOVIMENTO FROM TABALUNOSTURMAS LT JOIN "
+                           "TABALUNO A ON A.CODIGOALUNO = LT.CODIGOALUNO WHERE LT.CODIGOTURMA = :T AND LT.MOVIMENTO <> "
+                           "'REMANEJADO' "
                            "AND NOT EXISTS (SELECT 1 FROM TABALUNOSTURMAS P WHERE P.CODIGOALUNO = LT.CODIGOALUNO AND "
                            "P.CODIGOTURMA = LT.CODIGOTURMA AND P.CODIGOALUNOTURMA > LT.CODIGOALUNOTURMA) ORDER BY "
                            "LT.ORDEMTURMA, LT.CODIGOALUNO"),
@@ -167,11 +169,15 @@ void TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(int codigoSerie, int codig
             const qint64 codigo = aluno.value(0).toLongLong();
             const QString afetivo = aluno.value(3).toString().trimmed();
             const QString nome = afetivo.isEmpty() ? aluno.value(2).toString() : aluno.value(3).toString();
+            const QString movimento = aluno.value(7).toString();
+            // A stay a closed year ended has no absences of this year here:
+            // those the student has now are another class's.
+            const bool anoEncerrado = EncerradaComOAno(movimento);
             // Period and year: none without lessons or without a grade row of
             // the period.
             std::optional<double> periodo;
             std::optional<double> anual;
-            if (aulasPeriodo > 0 && aluno.value(6).toInt() > 0)
+            if (aulasPeriodo > 0 && aluno.value(6).toInt() > 0 && !anoEncerrado)
                 periodo = Percentual(aulasPeriodo, aluno.value(5).toInt());
             if (aulasAno > 0 && periodo)
                 anual = Percentual(aulasAno, aluno.value(4).toInt());
@@ -179,9 +185,13 @@ void TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(int codigoSerie, int codig
                              .arg(pequena)
                              .arg(aluno.value(1).toInt())
                              .arg(codigo, 6, 10, QLatin1Char('0'))
-                             .arg(Texto(nome));
+                             .arg(NomeNaTurma(nome, movimento));
             for (const TLinha& d : disciplinas) {
                 const int codigoDisciplina = d.value(0).toInt();
+                if (anoEncerrado) {
+                    tr += QStringLiteral("<td align=\"center\" %1></td><td align=\"center\" %1>-</td>").arg(td);
+                    continue;
+                }
                 const auto achada = faltas.find({codigo, codigoDisciplina});
                 const int registradas = achada == faltas.end() ? -1 : achada->second;
                 const auto aulas = aulasDisciplina.find(codigoDisciplina);

@@ -13,6 +13,7 @@
 #include "NxqMorUtils.h"
 #include "UntConsultaRelatorios.h"
 #include "UntDataAccess.h"
+#include "UntLGImpressaoRelatorios.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
 
@@ -23,25 +24,6 @@ using namespace ConsultaRelatorios;
 namespace {
 const QString kBorda = QStringLiteral("border: 1px solid #C0C0C0");
 const QString kIsento = QStringLiteral("-2.000");
-
-// The movements after which a student's row says how he left the class.
-bool MovimentoExibido(EnMovimentacaoAluno::Valores movimento)
-{
-    using namespace EnMovimentacaoAluno;
-    switch (movimento) {
-    case MovimentoRemanejado:
-    case MovimentoTransferido:
-    case MovimentoEvadido:
-    case MovimentoAvancado:
-    case MovimentoDesistente:
-    case MovimentoFalecido:
-    case MovimentoClassificado:
-    case MovimentoReclassificado:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool ImprimirAbaixoMediaEmVermelho()
 {
@@ -141,7 +123,11 @@ QString TImpressaoRelatorioNotasTurma::CelulasNota(const TAlunoTurma& aluno, con
 {
     const QString celula = QStringLiteral("<td align=\"center\" style=\"%1; font-family: Arial; font-size: 8pt\">%2</td>");
     const auto vazias = celula.arg(kBorda, QString()) + celula.arg(kBorda, QString());
-    if (EnMovimentacaoAluno::StrToMovimentacaoAluno(aluno.Movimento) == EnMovimentacaoAluno::MovimentoRemanejado)
+    // A relocated student's grades went with him to his new class, and a
+    // stay the closed year ended has none of this year: what the student has
+    // now belongs to another class (of the same series, maybe).
+    if (EnMovimentacaoAluno::StrToMovimentacaoAluno(aluno.Movimento) == EnMovimentacaoAluno::MovimentoRemanejado ||
+        TLGImpressaoRelatorios::EncerradaComOAno(aluno.Movimento))
         return vazias;
     const auto achada = m_notas.find({aluno.Codigo, coluna.Periodo->Codigo(), coluna.CodigoDisciplina});
     if (achada == m_notas.end())
@@ -221,10 +207,7 @@ QString TImpressaoRelatorioNotasTurma::MontarHtml()
     html << linha1 + QStringLiteral("</tr>") << linha2 + QStringLiteral("</tr>") << linha3 + QStringLiteral("</tr>");
     const QString td = QStringLiteral("style=\"%1; font-family: Arial; font-size: 8pt\"").arg(kBorda);
     for (const TAlunoTurma& aluno : m_alunos) {
-        const auto movimento = EnMovimentacaoAluno::StrToMovimentacaoAluno(aluno.Movimento);
-        QString nome = Html::Escapar(aluno.Nome);
-        if (MovimentoExibido(movimento))
-            nome += QStringLiteral(" - <b>(%1)</b>").arg(Html::Escapar(EnMovimentacaoAluno::ToStr(movimento)));
+        const QString nome = TLGImpressaoRelatorios::NomeNaTurma(aluno.Nome, aluno.Movimento);
         QString tr = QStringLiteral("<tr><td align=\"center\" %1>%2</td><td align=\"center\" %1>%3</td><td nowrap %1>%4"
                                     "</td>")
                          .arg(td, MorUtils::IntParaStrZeros(aluno.Ordem, 2), MorUtils::IntParaStrZeros(aluno.Codigo, 6),

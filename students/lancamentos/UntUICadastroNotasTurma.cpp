@@ -164,7 +164,8 @@ void TUICadastroNotasTurma::IniciarDisciplinaDiario()
     for (size_t i = 0; i < m_linhas.size(); ++i) {
         const TAluno& aluno = *m_linhas[i].Aluno;
         const EnResultado::Valores r = aluno.ResultadoFinal();
-        const bool recebe = aluno.Situacao() == EnSituacaoAluno::AlunoEmAberto &&
+        // A student who left the class gets nothing of its diary.
+        const bool recebe = !SaiuDaTurma(aluno) && aluno.Situacao() == EnSituacaoAluno::AlunoEmAberto &&
                             (r == EnResultado::Aprovado || r == EnResultado::Reprovado || r == EnResultado::Cursando) &&
                             notas.contains(aluno.CodigoAluno());
         const TNotaLidaDiario nota = notas.value(aluno.CodigoAluno());

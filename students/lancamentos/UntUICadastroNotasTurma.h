@@ -95,7 +95,8 @@ private:
     bool ConferirAulasFaltas();
     void Desfazer();
     void AtualizarLinha(int linha);
-    // Column 5: the result's text in the student legend's colour.
+    // Column 5, the result's text in the student legend's colour, and
+    // column 6, the student's situation in this class.
     void MostrarResultado(int linha);
 
     bool PeriodoConceito() const;
@@ -105,6 +106,11 @@ private:
     // passing grade).
     bool AceitaNotaRecuperacao(const TAluno& aluno);
     QString TextoResultado(const TAluno& aluno) const;
+    // The student is no longer in this class: he is in another one, or in
+    // none, or he left it by a transfer, relocation, advance or
+    // (re)classification, or the closed year ended his stay here.
+    bool SaiuDaTurma(const TAluno& aluno) const;
+    QString TextoSituacao(const TAluno& aluno) const;
     QString Celula(int linha, int coluna) const;
     void SetCelula(int linha, int coluna, const QString& texto);
     int AulasDigitadas() const;

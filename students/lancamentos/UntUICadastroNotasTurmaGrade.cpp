@@ -68,8 +68,7 @@ void TUICadastroNotasTurma::MontarGrade()
         m_linhas.push_back({aluno, QString(), 0, -1});
         const QString textos[kColunas] = {QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')),
                                           QString::number(aluno->CodigoAluno()), aluno->NomeExibicao(), QString(),
-                                          QString(), TextoResultado(*aluno),
-                                          EnSituacaoAluno::ToStr(aluno->Situacao()),
+                                          QString(), TextoResultado(*aluno), TextoSituacao(*aluno),
                                           aluno->IsentoReprovacaoFrequencia() ? QStringLiteral("SIM")
                                                                               : QStringLiteral("NÃO"),
                                           aluno->IsentoReprovacaoNota() ? QStringLiteral("SIM") : QStringLiteral("NÃO")};
@@ -93,6 +92,23 @@ void TUICadastroNotasTurma::MontarGrade()
             grade->item(i, c)->setFlags(grade->item(i, c)->flags() & ~Qt::ItemIsEditable);
 }
 
+namespace {
+// The movements by which a student leaves a class for another class, or for
+// a school outside the network, during the year.
+bool MovimentoDeSaida(EnMovimentacaoAluno::Valores movimento)
+{
+    using namespace EnMovimentacaoAluno;
+    switch (movimento) {
+    case MovimentoRemanejado:
+    case MovimentoTransferido:
+    case MovimentoAvancado:
+    case MovimentoClassificado:
+    case MovimentoReclassificado: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
 QString TUICadastroNotasTurma::TextoResultado(const TAluno& aluno) const
 {
     if (aluno.CodigoTurma() == m_turma.Codigo())
@@ -100,23 +116,43 @@ QString TUICadastroNotasTurma::TextoResultado(const TAluno& aluno) const
     const TAlunoTurma* vinculo = aluno.AlunoTurma();
     if (!vinculo || vinculo->CodigoTurma() != m_turma.Codigo())
         return QString();
-    using namespace EnMovimentacaoAluno;
-    switch (vinculo->Movimento()) {
-    case MovimentoRemanejado:
-    case MovimentoTransferido:
-    case MovimentoAvancado:
-    case MovimentoClassificado:
-    case MovimentoReclassificado:
-        return EnMovimentacaoAluno::ToStr(vinculo->Movimento()) + QStringLiteral(" P/ ") +
-               m_turmas.RecuperarNomeTurma(int(aluno.CodigoTurma()));
-    default: return QString();
-    }
+    const EnMovimentacaoAluno::Valores movimento = vinculo->Movimento();
+    // The closed year's end of his stay here: the result of that year is
+    // in the class's minutes, not on the student any more.
+    if (movimento == EnMovimentacaoAluno::MovimentoDesmatriculado)
+        return EnMovimentacaoAluno::ToStr(movimento);
+    if (!MovimentoDeSaida(movimento))
+        return QString();
+    // The class he went to then, not the one he may be in a year later.
+    const TMovimentacaoAluno* destino = vinculo->MovimentacaoDestino();
+    const QString turma = destino && destino->CodigoMovimentacao() > 0 ? destino->NomeTurmaRegular()
+                          : aluno.CodigoTurma() > 0 ? m_turmas.RecuperarNomeTurma(int(aluno.CodigoTurma()))
+                                                    : QString();
+    return turma.isEmpty() ? EnMovimentacaoAluno::ToStr(movimento)
+                           : EnMovimentacaoAluno::ToStr(movimento) + QStringLiteral(" P/ ") + turma;
+}
+
+bool TUICadastroNotasTurma::SaiuDaTurma(const TAluno& aluno) const
+{
+    if (aluno.CodigoTurma() != m_turma.Codigo())
+        return true;
+    const TAlunoTurma* vinculo = aluno.AlunoTurma();
+    return vinculo && (MovimentoDeSaida(vinculo->Movimento()) ||
+                       vinculo->Movimento() == EnMovimentacaoAluno::MovimentoDesmatriculado);
+}
+
+// The student's own situation belongs to the class he is in: in a class he
+// left, his stay there is over whatever his situation now.
+QString TUICadastroNotasTurma::TextoSituacao(const TAluno& aluno) const
+{
+    return EnSituacaoAluno::ToStr(SaiuDaTurma(aluno) ? EnSituacaoAluno::AlunoFinalizado : aluno.Situacao());
 }
 
 void TUICadastroNotasTurma::MostrarResultado(int linha)
 {
     const TAluno& aluno = *m_linhas[size_t(linha)].Aluno;
     SetCelula(linha, ColResultado, TextoResultado(aluno));
+    SetCelula(linha, ColSituacao, TextoSituacao(aluno));
     QColor cor;
     if (aluno.CodigoTurma() == m_turma.Codigo())
         cor = CorResultado(aluno.ResultadoFinal());
@@ -340,7 +376,6 @@ void TUICadastroNotasTurma::AtualizarLinha(int linha)
                                   : TextoNota::ParaGradeNotas(dados.NotaGravada, casas));
     SetCelula(linha, ColFaltas, dados.FaltaGravada >= 0 ? QString::number(dados.FaltaGravada) : QString());
     MostrarResultado(linha);
-    SetCelula(linha, ColSituacao, EnSituacaoAluno::ToStr(aluno.Situacao()));
     SetCelula(linha, ColIsentoFreq, aluno.IsentoReprovacaoFrequencia() ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
     SetCelula(linha, ColIsentoNota, aluno.IsentoReprovacaoNota() ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
 }

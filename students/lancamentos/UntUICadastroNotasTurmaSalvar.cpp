@@ -214,7 +214,6 @@ bool TUICadastroNotasTurma::SalvarNotas()
                                                  m_notas.PeriodoAno(), *m_serie))
                 return false;
             MostrarResultado(int(i));
-            SetCelula(int(i), ColSituacao, EnSituacaoAluno::ToStr(aluno.Situacao()));
         }
     }
     m_aulasAlteradas = false;

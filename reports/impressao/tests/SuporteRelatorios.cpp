@@ -26,7 +26,7 @@ void TesteRelatorios::TearDown()
     TesteAdministrador::TearDown();
 }
 
-QString TesteRelatorios::Pagina()
+QString Relatorios::PaginaEscrita()
 {
     QFile arquivo(CaminhoExportFile());
     if (!arquivo.open(QIODevice::ReadOnly))

@@ -19,14 +19,18 @@
 // real program folder (the page is written to its temp/).
 void ImagensEntregues(const QString& pagina);
 
+namespace Relatorios {
+// The page last written (Windows-1252 read back), with the date and time
+// of the foot replaced by "DD/MM/AAAA - HH:MM".
+QString PaginaEscrita();
+}  // namespace Relatorios
+
 class TesteRelatorios : public TesteAdministrador {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The page last written (Windows-1252 read back), with the date and time
-    // of the foot replaced by "DD/MM/AAAA - HH:MM".
-    static QString Pagina();
+    static QString Pagina() { return Relatorios::PaginaEscrita(); }
     // Compares the page with tests/dados/<nome>; VELKOR_GRAVAR_REFERENCIAS=1
     // writes it there instead.
     static void CompararComReferencia(const QString& nome);

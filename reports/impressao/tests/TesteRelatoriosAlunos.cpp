@@ -93,6 +93,21 @@ TEST_F(AbaixoMedia, VermelhoSoAbaixoDaMediaIconeNoRestoEFundoCinzaAlternado)
     EXPECT_TRUE(PaginaCompleta(CaminhoExportFile()));
 }
 
+// A student whose class it still is but who left it (transferred out of
+// the network) is listed with his grades, named with how he left.
+TEST_F(AbaixoMedia, TransferidoParaForaDaRedeDizQueSaiu)
+{
+    const qint64 davi = CriarAluno(QStringLiteral("DAVI"), m_turma, 4, QStringLiteral("TRANSFERIDO"));
+    Vincular(davi, m_turma, 4, QStringLiteral("TRANSFERIDO"));
+    InserirNota(davi, m_periodos[0], m_mat, QStringLiteral("3.000"));
+    TLGImpressaoRelatorios::ImprimirAlunosAbaixoMedia(m_curso, Todas());
+    const QString pagina = Pagina();
+    EXPECT_EQ(Celulas(pagina, QStringLiteral("DAVI - ")).mid(1),
+              QStringList({QStringLiteral("DAVI - (TRANSFERIDO)"), U8("MATEMÁTICA"), QStringLiteral("3,0"), QString(),
+                           QString(), QString()}));
+    EXPECT_EQ(Celulas(pagina, QStringLiteral("ANA")).value(1), QStringLiteral("ANA")) << "a student of the class";
+}
+
 TEST_F(AbaixoMedia, CadaEscopoFiltraPelosNomesEDizQuandoNaoHaNada)
 {
     const struct {

@@ -113,6 +113,25 @@ TEST_F(NotasTurma, PorPeriodoMovimentosIsentosVermelhoSoAbaixoDaMediaEDuasCasas)
     EXPECT_FALSE(preta.contains(QStringLiteral("#FF0000")));
 }
 
+// A stay a closed school year ended reads so, its cells empty: the grades
+// the student has now are his new class's, of the same series and periods.
+TEST_F(NotasTurma, PermanenciaEncerradaComOAnoSemAsNotasDaTurmaNova)
+{
+    const qint64 bruno = CriarAluno(QStringLiteral("BRUNO"), m_turma, 1);
+    Vincular(bruno, m_turma, 1, QStringLiteral("DESMATRICULADO"));
+    const int nova = CriarTurma(m_escola, m_serie, QStringLiteral("1º B"), {m_mat, m_por});
+    Vincular(bruno, nova, 1, QStringLiteral("MATRICULADO"));
+    ::Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = :T WHERE CODIGOALUNO = :A"),
+               {{QStringLiteral("T"), nova}, {QStringLiteral("A"), bruno}});
+    InserirNota(bruno, m_periodos[0], m_mat, QStringLiteral("4.000"), 3);
+
+    Imprimir(m_turma, m_periodos[0], 0);
+    EXPECT_EQ(Celulas(Pagina(), QStringLiteral("BRUNO - <b>(DESMATRICULADO)</b>")).mid(3),
+              QStringList({"", "", "", ""}));
+    Imprimir(nova, m_periodos[0], 0);
+    EXPECT_EQ(Celulas(Pagina(), QStringLiteral("BRUNO")).mid(2), QStringList({"BRUNO", "4,00", "3", "", ""}));
+}
+
 // "N°" is the student's number in the class as the class's list gives it:
 // his place by the stored order, so a class enrolled with no order applied
 // yet (every stored order 0) still numbers 01, 02, 03 (by the newest link);
