@@ -102,14 +102,20 @@ void TUICadastroAlunosAta::ControlesParaEntidade()
 
     if (!m_ui->GbRendimento->isEnabled())
         return;
+    // Module I neither shows nor takes absences per discipline: a cell keeps
+    // those it holds (generated from the grade grids, carried to the school
+    // record), instead of taking the grid's empty column.
+    const bool faltasNaGrade = m_ata.Modulo() != TiposEnumerados::ModuloI;
     for (int l = 0; l < m_ui->SgrdRendimento->rowCount(); ++l) {
         if (AtaNoa() && !DisciplinaNoaDoPrincipal(l))
             continue;
         const int codigo = Texto(l, ColCodigo).toInt();
-        const QString falta = Texto(l, ColFaltas).trimmed();
+        QString falta = Texto(l, ColFaltas).trimmed();
         const QString nota = NotaArmazenada(Texto(l, ColNota));
         const bool notaNoa = ControlUtils::SimNaoParaBool(Texto(l, ColNoa));
         if (TNotaAta* celula = linha.Notas()->ObterPorDisciplina(codigo)) {
+            if (!faltasNaGrade)
+                falta = celula->Falta().trimmed();
             if (nota.isEmpty() && falta.isEmpty()) {
                 celula->SetAcoes(EnAcoes{EnAcao::Exclusao});
                 continue;

@@ -237,6 +237,33 @@ TEST_F(CadastroAlunosAta, FaltasPorDisciplinaETotalNoModuloII)
     }
 }
 
+// A grade corrected in a row of generated minutes leaves the absences of
+// every cell as they were stored: under module II the grid shows and writes
+// them back, under module I it shows none and so must not write them away.
+TEST_F(CadastroAlunosAta, NotaAlteradaGuardaAsFaltasDasCelulas)
+{
+    for (const char* modulo : {"I", "II"}) {
+        SCOPED_TRACE(modulo);
+        Executar(QStringLiteral("DELETE FROM TABALUNOATA"));
+        Executar(QStringLiteral("DELETE FROM TABDISCIPLINAATA"));
+        Executar(QStringLiteral("DELETE FROM TABATA"));
+        const int codigo = NovaAta();
+        Executar(QStringLiteral("UPDATE TABATA SET MODULO = :M"), {{QStringLiteral("M"), QString::fromLatin1(modulo)}});
+        Celula(codigo, 1, "PORTUGUÊS", QStringLiteral("5.000"), QStringLiteral("16"));
+        Celula(codigo, 1, "MATEMÁTICA", QStringLiteral("4.000"), QStringLiteral("15"));
+        auto ata = Ler(codigo);
+        EXPECT_TRUE(Abrir(*ata, *ata->Alunos()->GetItem(0), EnAcao::Alteracao, [](TUICadastroAlunosAta* form) {
+            Digitar(form, "CboDescricaoResultado", QStringLiteral("APROVADO"));
+            DigitarCelula(form, 0, ColNota, QStringLiteral("5,5"));
+            Clicar(form, "BtnSalvar");
+        }));
+        ASSERT_TRUE(Logica().PersistirAta(*ata));
+        EXPECT_EQ(ListaValores(QStringLiteral("SELECT NOTA || '|' || COALESCE(FALTA, '~') FROM TABNOTAATA "
+                                              "ORDER BY CODIGODISCIPLINAATA")),
+                  QStringList({"5.500|16", "4.000|15"}));
+    }
+}
+
 // Opening a transferred row applies the result rule at once and marks the
 // cells it clears, but on the form's copy: Cancelar leaves the row's cells
 // as they were; only a confirmed save hands the marks over.
