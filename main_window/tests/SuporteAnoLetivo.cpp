@@ -1,22 +1,42 @@
 #include "SuporteAnoLetivo.h"
 
+#include "ClsAbrirDocumento.h"
 #include "ClsConjuntoDados.h"
 #include "ClsDialogos.h"
 #include "DialogosTeste.h"
 #include "NxqGradeConsulta.h"
+#include "UntUICadastroAtas.h"
 #include "UntUICadastroEventos.h"
+#include "UntUICadastroTurmas.h"
 #include "UntLGPrincipal.h"
 #include "UntUIPrincipal.h"
+#include "UntUIVisualizadorDocumento.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
+#include <QWindow>
+
+#include <utility>
+
 
 void Marcar(QWidget* janela, const char* lista, const QString& texto)
 {
@@ -53,6 +73,189 @@ void Evento(QWidget* calendario, int mes, int dia, const QString& tipo, const ch
     Clicar(calendario, botao);
 }
 
+void DigitarNaGrade(QTableWidget* grade, int linha, int coluna, const QString& texto, Qt::Key saida)
+{
+    const auto editorAberto = [grade]() -> QWidget* {
+        return grade->indexWidget(grade->currentIndex());
+    };
+    grade->setFocus();
+    grade->setCurrentCell(linha, coluna);
+    if (!editorAberto())
+        QTest::keyClick(grade, Qt::Key_F2);
+    QWidget* editor = editorAberto();
+    if (!editor) {
+        ADD_FAILURE() << grade->objectName().toStdString() << ": F2 opens no editor in cell " << linha << ","
+                      << coluna;
+        return;
+    }
+    // A concept is typed into the line of its list.
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    QWidget* linhaTexto = combo ? combo->lineEdit() : editor;
+    if (!linhaTexto) {
+        ADD_FAILURE() << "the editor of cell " << linha << "," << coluna << " takes no text";
+        return;
+    }
+    QTest::keyClick(linhaTexto, Qt::Key_A, Qt::ControlModifier);
+    Teclar(linhaTexto, texto);
+    QTest::keyClick(editor, saida);
+    QApplication::processEvents();
+    const QTableWidgetItem* item = grade->item(linha, coluna);
+    EXPECT_EQ(item ? item->text() : QString(), texto)
+        << grade->objectName().toStdString() << " cell " << linha << "," << coluna << " after typing; messages: "
+        << Mensagens().join(" | ").toStdString();
+}
+
+void EscolherArquivoNoDialogo(const QString& arquivo)
+{
+    Responder<QFileDialog>([arquivo](QFileDialog* dialogo) {
+        dialogo->selectFile(arquivo);
+        return int(QDialog::Accepted);
+    });
+}
+
+namespace {
+
+// Every dialog the run answers is shown as the program shows it: modal (the
+// seam runs it with exec()), so a window it holds takes no input.
+class TDialogosModais : public QObject {
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            if (auto* dialogo = qobject_cast<QDialog*>(objeto);
+                dialogo && dialogo->isWindow() && dialogo->windowModality() == Qt::NonModal)
+                dialogo->setWindowModality(Qt::ApplicationModal);
+        return false;
+    }
+};
+
+QList<TUIVisualizadorDocumento*> JanelasDocumento()
+{
+    QList<TUIVisualizadorDocumento*> janelas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* janela = qobject_cast<TUIVisualizadorDocumento*>(w); janela && janela->isVisible())
+            janelas << janela;
+    return janelas;
+}
+
+// A click on the window's button as the window system delivers it.
+void ClicarPelaTela(QWidget* janela, const char* botao)
+{
+    auto* b = Controle<QAbstractButton>(janela, botao);
+    QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, b->mapTo(janela, b->rect().center()));
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+void AnoLetivo::SetUp()
+{
+    InicioComDocumentos::SetUp();
+    AbridorDocumentos::Definir([this](const QUrl& url) {
+        m_abertos << url;
+        return false;
+    });
+    m_modal = std::make_unique<TDialogosModais>();
+    QApplication::instance()->installEventFilter(m_modal.get());
+}
+
+void AnoLetivo::TearDown()
+{
+    QApplication::instance()->removeEventFilter(m_modal.get());
+    for (TUIVisualizadorDocumento* janela : JanelasDocumento())
+        janela->close();
+    InicioComDocumentos::TearDown();
+}
+
+QString AnoLetivo::UsarDocumento(QWidget* abridor)
+{
+    QString texto;
+    ConferirSemParar([&] { texto = UsarJanelaDocumento(abridor); });
+    return texto;
+}
+
+QString AnoLetivo::UsarJanelaDocumento(QWidget* abridor)
+{
+    BancoTeste::EsperarAte([] { return !JanelasDocumento().isEmpty(); }, 2000);
+    const QList<TUIVisualizadorDocumento*> abertas = JanelasDocumento();
+    if (abertas.size() != 1) {
+        ADD_FAILURE() << abertas.size() << " document windows open, one expected; messages: "
+                      << Mensagens().join(" | ").toStdString();
+        for (TUIVisualizadorDocumento* janela : abertas)
+            janela->close();
+        return QString();
+    }
+    const int mensagens = int(Mensagens().size());
+    QPointer<TUIVisualizadorDocumento> janela = abertas.first();
+    const QString titulo = janela->windowTitle();
+    SCOPED_TRACE(titulo.toStdString());
+    auto* pagina = Controle<QTextBrowser>(janela, "TxtDocumento");
+    const QString texto = pagina->toPlainText().simplified();
+    // Smaller than its page, as a user may leave it: the page scrolls.
+    QScrollBar* barra = pagina->verticalScrollBar();
+    for (int altura = 360; altura >= 120 && (altura == 360 || barra->maximum() == 0); altura -= 40) {
+        janela->resize(640, altura);
+        QApplication::processEvents();
+    }
+    EXPECT_GT(barra->maximum(), 0) << "the page fits the window: nothing to scroll";
+    QWindow* tela = janela->windowHandle();
+    QTest::mouseClick(tela, Qt::LeftButton, {}, pagina->viewport()->mapTo(janela, QPoint(20, 20)));
+    QTest::keyClick(tela, Qt::Key_PageDown);
+    EXPECT_GT(barra->value(), 0) << "Page Down did not scroll the page";
+    QTest::keyClick(tela, Qt::Key_End);
+    EXPECT_EQ(barra->value(), barra->maximum()) << "End did not reach the page's end";
+
+    const QString pdf =
+        QDir(BancoTeste::PastaTemporaria()).filePath(QStringLiteral("documento%1.pdf").arg(++m_pdfs));
+    Responder<QFileDialog>([pdf](QFileDialog* dialogo) {
+        EXPECT_EQ(dialogo->objectName(), QStringLiteral("DlgSalvarPdf"));
+        dialogo->selectFile(pdf);
+        return int(QDialog::Accepted);
+    });
+    ClicarPelaTela(janela, "BtnSalvarPdf");
+    if (Dialogos::RespostasPendentes() > 0) {
+        ADD_FAILURE() << "\"Salvar como PDF\" took no click";
+        Dialogos::LimparRespostas();
+    }
+    QFile arquivo(pdf);
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly) && arquivo.read(4) == "%PDF") << pdf.toStdString();
+
+    if (janela)
+        ClicarPelaTela(janela, "BtnFechar");
+    BancoTeste::EsperarAte([&janela] { return !janela || !janela->isVisible(); }, 1000);
+    if (janela && janela->isVisible()) {
+        ADD_FAILURE() << "\"Fechar\" did not close the document window";
+        janela->close();
+    }
+    if (abridor)
+        EXPECT_TRUE(abridor->isVisible()) << "the document's opener was closed with it";
+    EXPECT_EQ(Mensagens().mid(mensagens), QStringList());
+    return texto;
+}
+
+namespace {
+int Falhas()
+{
+    return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+}  // namespace
+
+void AnoLetivo::ConferirSemParar(const std::function<void()>& conferencia)
+{
+    const int antes = Falhas();
+    try {
+        conferencia();
+    } catch (const TControleAusente&) {
+        // Already recorded with the control's name.
+    }
+    m_falhasSemParar += Falhas() - antes;
+}
+
+bool AnoLetivo::FalhouNoPasso() const
+{
+    return Falhas() - m_falhasAntesDoPasso > m_falhasSemParar;
+}
+
 void AnoLetivo::ExecutarPassos(const QList<QPair<const char*, TPasso>>& passos)
 {
     const char* falhou = nullptr;
@@ -62,13 +265,23 @@ void AnoLetivo::ExecutarPassos(const QList<QPair<const char*, TPasso>>& passos)
             continue;
         }
         SCOPED_TRACE(nome);
+        m_falhasAntesDoPasso = Falhas();
+        m_falhasSemParar = 0;
         try {
             (this->*passo)();
         } catch (const TControleAusente&) {
             // Already recorded with the control's name.
         }
-        if (HasFailure())
+        // Every document the step opened was used and closed by it.
+        for (TUIVisualizadorDocumento* janela : JanelasDocumento()) {
+            ADD_FAILURE() << "step \"" << nome << "\" left the document window \""
+                          << janela->windowTitle().toStdString() << "\" open";
+            janela->close();
+        }
+        if (FalhouNoPasso())
             falhou = nome;
+        else if (m_falhasSemParar > 0)
+            std::printf("[ ano letivo ] %s: %d checks failed\n", nome, m_falhasSemParar);
         else
             std::printf("[ ano letivo ] %s\n", nome);
     }
@@ -118,7 +331,8 @@ TGradeConsulta* GradeDe(QWidget* consulta)
 }
 }  // namespace
 
-bool AnoLetivo::Selecionar(QWidget* consulta, const char* campo, const QVariant& valor)
+bool AnoLetivo::Selecionar(QWidget* consulta, const char* campo, const QVariant& valor, const char* outroCampo,
+                           const QString& outroValor)
 {
     TGradeConsulta* dbg = GradeDe(consulta);
     TConjuntoDados* dados = dbg->Dados();
@@ -129,7 +343,8 @@ bool AnoLetivo::Selecionar(QWidget* consulta, const char* campo, const QVariant&
             return false;
         dados->BuscarTodos();
         for (int i = 0; i < dados->rowCount(); ++i)
-            if (dados->Valor(i, QString::fromLatin1(campo)) == valor) {
+            if (dados->Valor(i, QString::fromLatin1(campo)) == valor &&
+                (!outroCampo || dados->Valor(i, QString::fromLatin1(outroCampo)).toString().trimmed() == outroValor)) {
                 dbg->setCurrentIndex(dbg->Modelo()->index(i, 0));
                 dbg->selectRow(i);
                 return true;
@@ -138,9 +353,36 @@ bool AnoLetivo::Selecionar(QWidget* consulta, const char* campo, const QVariant&
     });
     if (!achou)
         ADD_FAILURE() << consulta->objectName().toStdString() << " has no row whose " << campo << " is "
-                      << valor.toString().toStdString() << "; it shows "
-                      << Valores(consulta, campo).join(", ").toStdString();
+                      << valor.toString().toStdString()
+                      << (outroCampo ? " and whose " + std::string(outroCampo) + " is " + outroValor.toStdString()
+                                     : std::string())
+                      << "; it shows " << Valores(consulta, campo).join(", ").toStdString();
     return achou;
+}
+
+QString AnoLetivo::ImprimirAta(const QString& turma, const QString& ano)
+{
+    QWidget* atas = AbrirConsulta("ActAtas", "TUIConsultaAtas");
+    if (!atas || !Selecionar(atas, "NOMETURMA", turma, "ANOLETIVO", ano))
+        return QString();
+    // Who signs them, asked before they are printed.
+    NaJanela<TUICadastroAtas>([](TUICadastroAtas* ata) {
+        Controle<QTabWidget>(ata, "PgcAtas")->setCurrentWidget(Controle<QWidget>(ata, "TabResponsaveis"));
+        for (const auto& [combo, texto] : {std::pair{"CboResponsavelAta", "MARIA SECRETÁRIA"},
+                                           std::pair{"CboCargoAta", "SECRETÁRIA ESCOLAR"},
+                                           std::pair{"CboResponsavelEscola", "CARLOS MENDES"},
+                                           std::pair{"CboCargoEscola", "DIRETOR"}})
+            Controle<QComboBox>(ata, combo)->setEditText(QString::fromUtf8(texto));
+        Clicar(ata, "BtnSalvar");
+    });
+    Controle<QAction>(atas, "ActAlterar")->trigger();
+    EXPECT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    if (!Selecionar(atas, "NOMETURMA", turma, "ANOLETIVO", ano))
+        return QString();
+    Controle<QAction>(atas, "ActImprimirAtaIndividual")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    return UsarDocumento(atas);
 }
 
 QStringList AnoLetivo::Valores(QWidget* consulta, const char* campo)

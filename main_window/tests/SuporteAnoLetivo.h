@@ -7,11 +7,16 @@
 #include "SuportePrincipal.h"
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class QTableView;
+class QTableWidget;
 class QWidget;
 class TGradeConsulta;
 class TUIPrincipal;
@@ -37,11 +42,84 @@ void DigitarData(QWidget* janela, const char* campo, const QString& texto);
 void Evento(QWidget* calendario, int mes, int dia, const QString& tipo, const char* botao,
             const QString& inicio = QString(), const QString& fim = QString());
 
+// Types into a cell of a grade grid as a user does: the cell made current,
+// its editor opened with F2 (unless making the cell current opened it), the
+// old text selected and replaced key by key, the cell left with `saida`
+// (Tab or Enter). Fails when no editor opens or the cell does not keep what
+// was typed.
+void DigitarNaGrade(QTableWidget* grade, int linha, int coluna, const QString& texto, Qt::Key saida = Qt::Key_Tab);
+
+// A grade and the absences the run types for a student of a class in a
+// school year, in a discipline and a period, through one of the grade
+// windows.
+struct TNotaDigitada {
+    int Ano = 2026;
+    QString Aluno;
+    QString Turma;
+    QString Disciplina;
+    // Its order: 1 or 2; 0 for the average of a series evaluated by
+    // concept, which is typed rather than computed.
+    int Periodo = 1;
+    QString Nota;  // as typed: a decimal comma, or a concept
+    int Faltas = 0;
+};
+// Every grade the year's run types.
+const QList<TNotaDigitada>& NotasDigitadas();
+// What the typed grades give a student in a discipline of the class: the
+// average of the periods (decimal comma, the calendar's one decimal; empty
+// while a period has none), or the concept typed as the average, and the
+// sum of the absences.
+struct TResultadoDigitado {
+    QString Media;
+    int Faltas = 0;
+};
+TResultadoDigitado ResultadoDigitado(const QString& aluno, const QString& turma, const QString& disciplina,
+                                     int ano = 2026);
+// A stored grade ("8.5", "8,500", "A") is the expected one ("8,5", "A").
+bool MesmaNota(const QString& gravada, const QString& esperada);
+// The part of `texto` after `inicio`, up to the first of `fins` after it.
+QString Trecho(const QString& texto, const QString& inicio, const QStringList& fins);
+// Whether the text shows the number (with a decimal comma, whatever its
+// decimals) or the concept as a word of its own.
+bool MostraNota(const QString& texto, const QString& nota);
+
+// An XML file read back as a tree: each element's name, attributes, text
+// and children, in file order.
+struct TNoXml {
+    QString Nome;
+    QMap<QString, QString> Atributos;
+    QString Texto;
+    QList<TNoXml> Filhos;
+    // The first child of that name (an empty node when there is none).
+    const TNoXml& Filho(const QString& nome) const;
+    // The children of that name.
+    QList<TNoXml> Todos(const QString& nome) const;
+    // The text of the first child of that name.
+    QString operator[](const QString& nome) const { return Filho(nome).Texto; }
+};
+// The root of the file; an empty node, and the test failed, when it cannot
+// be read or is not well formed.
+TNoXml LerXml(const QString& arquivo);
+
+// The next file dialog chooses the file.
+void EscolherArquivoNoDialogo(const QString& arquivo);
+
 class AnoLetivo : public InicioComDocumentos {
 public:  // the test body names the steps
+    // The desktop of the run has no program for pages: every printed
+    // document opens in the program's own document window. The dialogs the
+    // run answers are modal, as the program shows them.
+    void SetUp() override;
+    void TearDown() override;
     using TPasso = void (AnoLetivo::*)();
     // Runs the steps in order; after a failure, the rest only say so.
     void ExecutarPassos(const QList<QPair<const char*, TPasso>>& passos);
+    // Checks of what the year's documents and records hold: their failures
+    // fail the test, but the steps after still run, since none of them
+    // depends on what these checks read.
+    void ConferirSemParar(const std::function<void()>& conferencia);
+    // Whether the running step has failed in a way that stops the run.
+    bool FalhouNoPasso() const;
 
     // The steps, in the order of the year.
     void PrimeiroUso();
@@ -61,6 +139,8 @@ public:  // the test body names the steps
     void RelatoriosEstoqueBiblioteca();
     void FinalizacaoAnoLetivo();
     void CensoFinal();
+    void TransferenciaNoAnoSeguinte();
+    void TurmaPorConceito();
 
     // A course through its window: its stage found by the text, the
     // calendar of the year, series of the stage each with the same
@@ -75,6 +155,9 @@ public:  // the test body names the steps
         QString Avaliacao = QStringLiteral("MÉDIA");  // empty: the series' own
         // The diary radio ticked on each discipline; null: the one its area suggests.
         const char* Diario = nullptr;
+        // The series evaluated otherwise (by concept, its periods taking
+        // every concept of the course).
+        QMap<QString, QString> AvaliacaoDaSerie;
     };
     void IncluirCurso(const TCursoNovo& novo);
     // The course joins the school's offer, through the school dialog, with
@@ -85,11 +168,51 @@ public:  // the test body names the steps
     // The side menu's action run; the query window it opened (null and the
     // test failed when another or none opened).
     QWidget* AbrirConsulta(const char* acao, const char* janela);
-    // The row of the query window's grid whose field holds the value made
-    // current; false (and the test failed) when none does.
-    static bool Selecionar(QWidget* consulta, const char* campo, const QVariant& valor);
+    // The row of the query window's grid whose field holds the value (and,
+    // when given, whose other field's text is the other value) made current;
+    // false (and the test failed) when none does.
+    static bool Selecionar(QWidget* consulta, const char* campo, const QVariant& valor,
+                           const char* outroCampo = nullptr, const QString& outroValor = QString());
+    // The minutes of the class's year: signed in their window, printed, and
+    // the page used in the document window; the page's text.
+    QString ImprimirAta(const QString& turma, const QString& ano);
     // The grid's values of the field, every row fetched.
     static QStringList Valores(QWidget* consulta, const char* campo);
+
+    // The grades typed for the class that year, through the class grade
+    // window of the class's grid, period by period up to `periodos`, with
+    // the lessons given typed first when `aulas` is given.
+    void LancarPelaTurma(const QString& turma, int ano, int periodos, const QString& aulas = QString());
+
+    // The document window the last print opened, used as a secretary does
+    // while its opener (when given) is still open: clicked, scrolled with
+    // the keyboard, saved as PDF and closed, every input through the
+    // window system (a window a modal one holds takes none). Returns the
+    // page's text.
+    QString UsarDocumento(QWidget* abridor = nullptr);
+    QString UsarJanelaDocumento(QWidget* abridor);
+
+    // The minutes of the class's year and each student's school record
+    // entry of that year against the grades the run typed: every student
+    // named, every discipline's grade, absences and workload.
+    void ConferirAtaEHistoricos(const QString& turma, const QStringList& alunos, const QString& ano);
+    // The grade cells the minutes and records of the year hold, one line
+    // each (minutes: class, student, discipline, grade, absences; record:
+    // student, series, discipline, grade, absences, workload), sorted.
+    QStringList NotasGuardadas(const QString& ano) const;
+
+    // The class window of each class and the student grid name the same
+    // students as enrolled in it, and the class window counts them so.
+    void ConferirMatriculados(const QStringList& turmas);
+
+    // The transfer file read back: one student of that name; the grades of
+    // the year he leaves, each typed in `turma` that year (period,
+    // discipline, absences) and nothing else; and, when `historico` is given, every
+    // year his school record holds with a result, each with the grades and
+    // absences given for its disciplines (year → discipline → result).
+    using TAnosHistorico = QMap<QString, QMap<QString, TResultadoDigitado>>;
+    void ConferirArquivoTransferencia(const QString& arquivo, const QString& aluno, const QString& turma, int ano,
+                                      const TAnosHistorico* historico = nullptr);
 
     // What the database holds, as another workstation reads it.
     QVariant Banco(const QString& sql) const;
@@ -99,4 +222,11 @@ public:  // the test body names the steps
 
     QString m_banco;
     QString m_segundoBanco;
+    // The documents saved as PDF so far.
+    int m_pdfs = 0;
+    // The failures of the running step: when it began, and those of its
+    // checks that do not stop the run.
+    int m_falhasAntesDoPasso = 0;
+    int m_falhasSemParar = 0;
+    std::unique_ptr<QObject> m_modal;
 };

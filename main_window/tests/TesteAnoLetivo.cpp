@@ -1,6 +1,9 @@
 // A whole school year run through the real windows from an empty database,
-// as a secretary does it: each step feeds the next and checks what the
-// database holds afterwards (and, where it prints, the document written).
+// as a secretary does it, and the next year's first steps: each step feeds
+// the next and checks what the database holds afterwards; every grade typed
+// into a grid is followed to the minutes, the records, the report card and
+// the transfer file; every document printed is used in the program's own
+// document window while the window that printed it is still open.
 #include "SuporteAnoLetivo.h"
 
 #include "ClsAplicacao.h"
@@ -36,6 +39,9 @@ TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
          &AnoLetivo::RelatoriosEstoqueBiblioteca},
         {"10. finalização do ano letivo do curso no calendário seguinte", &AnoLetivo::FinalizacaoAnoLetivo},
         {"11. censo final do ano encerrado, pelas atas de resultados finais", &AnoLetivo::CensoFinal},
+        {"12. 2027: Carla no quinto ano de novo, transferida; arquivo e documento de transferência com 2026",
+         &AnoLetivo::TransferenciaNoAnoSeguinte},
+        {"13. 2027: o sexto ano por conceito; os conceitos de Ana na ata e no histórico", &AnoLetivo::TurmaPorConceito},
     });
 }
 

@@ -23,6 +23,8 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 void Pagina(QWidget* janela, const char* abas, const char* pagina)
@@ -139,6 +141,54 @@ void AnoLetivo::Alunos()
     EXPECT_GT(m_abertos.size(), documentos) << "the enrolment form was opened";
     EXPECT_TRUE(PaginaImpressa().contains("ANA BEATRIZ SOUZA") || PaginaImpressa().contains("BRUNO COSTA LIMA") ||
                 PaginaImpressa().contains("CARLA DIAS MOURA"));
+    const QString ficha = UsarDocumento(alunos);
+    EXPECT_TRUE(ficha.contains("ANA BEATRIZ SOUZA") || ficha.contains("BRUNO COSTA LIMA") ||
+                ficha.contains("CARLA DIAS MOURA"))
+        << ficha.toStdString();
+
+    // Ana, of low vision, also attends the resource room in the afternoon,
+    // and Carla the chess club: each enrolled from the student grid.
+    ASSERT_TRUE(Selecionar(alunos, "NOME", QStringLiteral("ANA BEATRIZ SOUZA")));
+    NaJanela<TUICadastroAlunos>([](TUICadastroAlunos* j) {
+        Pagina(j, "PgcDadosAlunos", "TabCensoEscolar");
+        Pagina(j, "PgcCensoEscolar", "TabNecessidades");
+        Controle<QRadioButton>(j, "RbtDeficienciaSim")->click();
+        Marcar(j, "LstNecessidade", QStringLiteral("BAIXA VISÃO"));
+        Pagina(j, "PgcCensoEscolar", "TabTiposAEE");
+        Marcar(j, "LstTipoAEE", QStringLiteral("ENSINO DE USO DE RECURSOS ÓPTICOS E NÃO ÓPTICOS"));
+        Pagina(j, "PgcCensoEscolar", "TabRecursos");
+        Marcar(j, "LstRecurso", QStringLiteral("PROVA AMPLIADA (FONTE 18)"));
+        Clicar(j, "BtnSalvar");
+    });
+    Controle<QAction>(alunos, "ActAlterar")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    for (const auto& [aluno, acao, data, turma, tabela] :
+         {std::tuple{"ANA BEATRIZ SOUZA", "ActMatricularAlunoEmTurmaAEE", "09032026", "SALA DE RECURSOS",
+                     "TABALUNOSTURMASAEE L JOIN TABTURMASAEE T"},
+          std::tuple{"CARLA DIAS MOURA", "ActMatricularAlunoEmTurmaComplementar", "10032026", "XADREZ",
+                     "TABALUNOSTURMASCOMP L JOIN TABTURMASCOMPLEMENTARES T"}}) {
+        ASSERT_TRUE(Selecionar(alunos, "NOME", QString::fromUtf8(aluno)));
+        NaJanela<TUIMatriculaAlunos>([acao = acao, data = data, turma = turma](TUIMatriculaAlunos* j) {
+            EXPECT_EQ(MarcarTodos(j), 1) << "the selected student alone";
+            Digitar(j, "MskData", QString::fromLatin1(data));
+            if (QLatin1String(acao) == QLatin1String("ActMatricularAlunoEmTurmaAEE"))
+                EscolherNaBusca<TUILocalizarTurmasAEE>("DbgLocalizaTurma", QString::fromUtf8(turma));
+            else
+                EscolherNaBusca<TUILocalizarTurmasComplementares>("DbgLocalizaTurma", QString::fromUtf8(turma));
+            Clicar(j, "BtnLocalizarTurma");
+            Clicar(j, "BtnOk");
+        });
+        Controle<QAction>(alunos, acao)->trigger();
+        ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << aluno << ": " << Textos().join(" | ").toStdString();
+        EXPECT_EQ(MensagensNovas(), QStringList()) << aluno;
+        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM %1 ON T.CODIGOTURMA = L.CODIGOTURMA JOIN TABALUNO A ON "
+                                        "A.CODIGOALUNO = L.CODIGOALUNO WHERE A.NOME = '%2' AND T.NOME = '%3' AND "
+                                        "L.MOVIMENTO = 'MATRICULADO'")
+                             .arg(QString::fromLatin1(tabela), QString::fromUtf8(aluno), QString::fromUtf8(turma))),
+                  1)
+            << aluno << " in " << turma;
+    }
 
     // Bruno relocated to the other class of the series.
     QWidget* turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");

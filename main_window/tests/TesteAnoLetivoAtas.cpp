@@ -15,11 +15,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 
 #include <utility>
+
+namespace {
+const QStringList kDisciplinas = {QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA")};
+}  // namespace
 
 void AnoLetivo::AtaEHistorico()
 {
@@ -72,6 +77,10 @@ void AnoLetivo::AtaEHistorico()
     ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABATA A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA WHERE T.NOME = "
                      "'5º ANO A'"),
               1);
+    // The minutes and the school records keep the year the grids were given.
+    const QString ana = QStringLiteral("ANA BEATRIZ SOUZA");
+    const QString carla = QStringLiteral("CARLA DIAS MOURA");
+    ConferirSemParar([&] { ConferirAtaEHistoricos(QStringLiteral("5º ANO A"), {ana, carla}, QStringLiteral("2026")); });
 
     // One row edited: Carla's Portuguese grade raised in the minutes.
     QWidget* atas = AbrirConsulta("ActAtas", "TUIConsultaAtas");
@@ -111,6 +120,43 @@ void AnoLetivo::AtaEHistorico()
                     "'CARLA DIAS MOURA' AND D.NOME = 'LÍNGUA PORTUGUESA'")
                   .toString(),
               "5.500");
+    // What was not altered stays: her absences and her mathematics, in the
+    // minutes and in the record.
+    ConferirSemParar([&] {
+        TResultadoDigitado portugues = ResultadoDigitado(carla, QStringLiteral("5º ANO A"), kDisciplinas.first());
+        portugues.Media = QStringLiteral("5,5");
+        QMap<QString, TResultadoDigitado> esperado{
+            {kDisciplinas.first(), portugues},
+            {kDisciplinas.last(), ResultadoDigitado(carla, QStringLiteral("5º ANO A"), kDisciplinas.last())}};
+        QStringList linhas;
+        for (const QString& linha : NotasGuardadas(QStringLiteral("2026")))
+            if (linha.contains(carla))
+                linhas << linha;
+        for (auto d = esperado.cbegin(); d != esperado.cend(); ++d) {
+            const QString faltas = QString::number(d.value().Faltas);
+            EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^ata\\|.*\\|%1\\|[^|]*\\|%2$")
+                                                           .arg(d.key(), faltas)))
+                          .size(),
+                      1)
+                << d.key().toStdString() << " absences " << faltas.toStdString() << " in the minutes: "
+                << linhas.join(" / ").toStdString();
+            EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^histórico\\|.*\\|%1\\|[^|]*\\|%2\\|")
+                                                           .arg(d.key(), faltas)))
+                          .size(),
+                      1)
+                << d.key().toStdString() << " absences " << faltas.toStdString() << " in the record: "
+                << linhas.join(" / ").toStdString();
+        }
+    });
+    ConferirSemParar([this] {
+        EXPECT_TRUE(MesmaNota(Banco("SELECT DH.NOTA FROM TABHISTORICO H JOIN TABSERIEHISTORICO S ON S.CODIGOHISTORICO = "
+                                "H.CODIGOHISTORICO JOIN TABDISCIPLINAHISTORICO DH ON DH.CODIGOSERIEHISTORICO = "
+                                "S.CODIGOSERIEHISTORICO WHERE H.TIPO = 'HISTORICO' AND H.NOMEALUNO = 'CARLA DIAS MOURA' "
+                                "AND DH.NOME = 'LÍNGUA PORTUGUESA' AND S.ANOLETIVO = '2026'")
+                              .toString(),
+                              QStringLiteral("5,5")))
+            << "the record follows the minutes";
+    });
 
     // Printed in the layout of the course's minutes model, once the course
     // names its document models.
@@ -143,17 +189,55 @@ void AnoLetivo::AtaEHistorico()
     ASSERT_EQ(m_abertos.size(), documentos + 1) << "the minutes were opened";
     EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("5º ANO A")));
     EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("CARLA DIAS MOURA")));
+    // Each student's row shows the grades and absences of each discipline:
+    // Carla's Portuguese as the minutes were altered.
+    const QString ata = UsarDocumento(atas);
+    ConferirSemParar([&] {
+        const QStringList nomes = {ana, QStringLiteral("BRUNO COSTA LIMA"), carla};
+        for (const QString& aluno : {ana, carla}) {
+            const QString linha = Trecho(ata, aluno, nomes);
+            int faltas = 0;
+            for (const QString& disciplina : kDisciplinas) {
+                TResultadoDigitado esperado = ResultadoDigitado(aluno, QStringLiteral("5º ANO A"), disciplina);
+                if (aluno == carla && disciplina == kDisciplinas.first())
+                    esperado.Media = QStringLiteral("5,5");
+                EXPECT_TRUE(MostraNota(linha, esperado.Media))
+                    << aluno.toStdString() << " " << disciplina.toStdString() << " " << esperado.Media.toStdString()
+                    << " in the printed minutes: " << linha.toStdString();
+                faltas += esperado.Faltas;
+            }
+            EXPECT_TRUE(MostraNota(linha, QString::number(faltas)))
+                << aluno.toStdString() << " absences " << faltas << " in the printed minutes: " << linha.toStdString();
+        }
+    });
 
     // Ana's school record printed from its window.
     historicos = AbrirConsulta("ActHistoricos", "TUIConsultaHistoricos");
     ASSERT_NE(historicos, nullptr);
     ASSERT_TRUE(Selecionar(historicos, "NOMEALUNO", QStringLiteral("ANA BEATRIZ SOUZA")));
-    NaJanela<TUICadastroHistoricos>([](TUICadastroHistoricos* h) {
+    QString historico;
+    NaJanela<TUICadastroHistoricos>([this, &historico](TUICadastroHistoricos* h) {
         Clicar(h, "BtnImprimir");
+        historico = UsarDocumento(h);
         Clicar(h, "BtnFechar");
     });
     Controle<QAction>(historicos, "ActVisualizar")->trigger();
     EXPECT_EQ(MensagensNovas(), QStringList());
     ASSERT_EQ(m_abertos.size(), documentos + 2) << "the school record was opened";
     EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("ANA BEATRIZ SOUZA")));
+    // The fifth year's row, under the disciplines' names: each one's grade
+    // and the year's absences.
+    ConferirSemParar([&] {
+        const QString serie = Trecho(historico, kDisciplinas.last(), {QStringLiteral("Ano:")});
+        int faltas = 0;
+        for (const QString& disciplina : kDisciplinas) {
+            const TResultadoDigitado esperado = ResultadoDigitado(ana, QStringLiteral("5º ANO A"), disciplina);
+            EXPECT_TRUE(MostraNota(serie, esperado.Media))
+                << disciplina.toStdString() << " " << esperado.Media.toStdString() << " in the printed record's row: "
+                << serie.toStdString();
+            faltas += esperado.Faltas;
+        }
+        EXPECT_TRUE(MostraNota(serie, QString::number(faltas)))
+            << "absences " << faltas << " in the printed record's row: " << serie.toStdString();
+    });
 }

@@ -53,16 +53,19 @@ void EscolherArquivo(const QString& arquivo)
 }
 
 // The export window of the side menu's button, on the database's school,
-// saving to the file; the boxes the export shows then take the answers.
+// saving to the file; the boxes the export shows then take the answers, and
+// what the export opened is used while the window is still open.
 void Exportar(QWidget* principal, const char* botao, const QString& arquivo,
-              const QList<int>& respostas = {})
+              const QList<int>& respostas = {}, const std::function<void(QWidget*)>& depois = {})
 {
-    NaJanela<TUIExportacaoCenso>([arquivo, respostas](TUIExportacaoCenso* j) {
+    NaJanela<TUIExportacaoCenso>([arquivo, respostas, depois](TUIExportacaoCenso* j) {
         EXPECT_EQ(Controle<QLineEdit>(j, "EdtEscola")->text(), QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO"));
         EscolherArquivo(arquivo);
         for (const int resposta : respostas)
             Dialogos::EnfileirarResposta(resposta);
         Clicar(j, "BtnOk");
+        if (depois)
+            depois(j);
         Clicar(j, "BtnCancelar");
     });
     Controle<QToolButton>(principal, botao)->click();
@@ -150,6 +153,48 @@ QStringList CamposCriticados(const QString& pagina)
     return campos;
 }
 
+// Ana's enrolment in the resource room and Carla's in the chess club, in
+// the census file: each class once, with a code no other class of the file
+// has, and each enrolment's line naming its class by that code; Ana's with
+// the kind of specialised service she was given.
+void ConferirMatriculasEspeciais(const QString& conteudo)
+{
+    const QStringList linhas = conteudo.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList codigos;     // of every class line
+    QMap<QString, QString> codigoTurma;  // class name → its code
+    for (const QString& linha : linhas.filter(QRegularExpression(QStringLiteral("^20\\|")))) {
+        const QStringList campos = linha.split('|');
+        codigos << campos.value(2);
+        codigoTurma.insert(campos.value(4), campos.value(2));
+    }
+    QStringList repetidos;
+    for (const QString& codigo : codigos)
+        if (codigos.count(codigo) > 1 && !repetidos.contains(codigo))
+            repetidos << codigo;
+    EXPECT_EQ(repetidos, QStringList()) << "class codes the file gives more than one class: "
+                                        << linhas.filter(QRegularExpression(QStringLiteral("^20\\|"))).join('\n').toStdString();
+    for (const auto& [turma, aluno, atendimentos] :
+         {std::tuple{"SALA DE RECURSOS", "ALU1", "0|0|0|0|0|0|0|0|0|0|1"}, std::tuple{"XADREZ", "ALU3", ""}}) {
+        SCOPED_TRACE(turma);
+        EXPECT_TRUE(codigoTurma.contains(QString::fromUtf8(turma))) << "the class's line is in the file";
+        const QStringList matriculas =
+            linhas.filter(QRegularExpression(QStringLiteral("^60\\|[^|]*\\|%1\\|[^|]*\\|%2\\|")
+                                                 .arg(QString::fromLatin1(aluno), codigoTurma.value(QString::fromUtf8(turma)))));
+        EXPECT_EQ(matriculas.size(), 1) << "the enrolment's line: " << matriculas.join('\n').toStdString();
+        if (matriculas.size() != 1)
+            continue;
+        // The eleven kinds of specialised service follow the class's census
+        // code, the enrolment's and the multi-stage class.
+        if (*atendimentos)
+            EXPECT_EQ(matriculas.first().split('|').mid(8, 11).join('|'), QString::fromLatin1(atendimentos))
+                << matriculas.first().toStdString();
+    }
+    // Two lines each: the regular class and the other one.
+    for (const char* aluno : {"ALU1", "ALU3"})
+        EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^60\\|[^|]*\\|%1\\|").arg(QString::fromLatin1(aluno)))).size(), 2)
+            << aluno;
+}
+
 }  // namespace
 
 void AnoLetivo::Censo()
@@ -169,12 +214,15 @@ void AnoLetivo::Censo()
     // The first export: the registrations typed so far lack what the census
     // asks, the file is not written and the critics report says what.
     const int documentos = m_abertos.size();
-    Exportar(Principal(), "BtnExportacaoCensoInicial", inicial, {Dialogos::BotaoSim});  // see the critics now
+    QString criticas;
+    Exportar(Principal(), "BtnExportacaoCensoInicial", inicial, {Dialogos::BotaoSim},  // see the critics now
+             [this, &criticas](QWidget* exportacao) { criticas = UsarDocumento(exportacao); });
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(), QStringList("Ocorreram erros durante a validação dos dados. Não foi possível gerar o "
                                             "arquivo de exportação. \nDeseja visualizar os erros agora?"));
     EXPECT_FALSE(QFileInfo::exists(inicial));
     ASSERT_EQ(m_abertos.size(), documentos + 1) << "the critics report was opened";
+    EXPECT_TRUE(criticas.contains(QStringLiteral("Cadastro de alunos"))) << criticas.toStdString();
     const QString relatorio = QString(PaginaImpressa()).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified();
     for (const char* trecho : {"ESCOLA MUNICIPAL MONTEIRO LOBATO - 35012345", "Cadastro de escolas", "Campo: CEP",
                                "Campo: Credencial pública", "Cadastro de servidores", "Campo: CPF",
@@ -276,6 +324,7 @@ void AnoLetivo::Censo()
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNOSCENSO C JOIN TABESCOLA E ON E.CODIGOESCOLA = C.CODIGOESCOLA "
                      "WHERE C.CENSO = 1 AND E.NOME = 'ESCOLA MUNICIPAL MONTEIRO LOBATO'"),
                 3);
+    ConferirSemParar([&conteudo] { ConferirMatriculasEspeciais(conteudo); });
 
     // The final census reads the minutes of final results: while the
     // course's year is open it says so and writes nothing (the closed year's
@@ -294,7 +343,7 @@ void AnoLetivo::Censo()
     Aplicacao::RedefinirTermino();
     m_segundoBanco = BancoTeste::NovoArquivo();
     PrimeiroUsoEm(m_segundoBanco);
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(FalhouNoPasso());
     // Its census dates, which the import checks the students' birth dates by.
     DatasDoCenso(Principal());
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
@@ -333,16 +382,18 @@ void AnoLetivo::Censo()
     // And what the file carries reads the same in both databases, table by
     // table: the school and its census lists, the staff with their courses,
     // the manager, the students with their needs and resources.
+    ConferirSemParar([&] {
     const ComparacaoCenso::TResultado comparacao = ComparacaoCenso::Comparar(inicial, m_banco, m_segundoBanco);
     EXPECT_EQ(comparacao.Diferencas, QStringList());
     for (const char* comparado : {"TABESCOLA 35012345", "TABESCOLAEQUIPAMENTO 35012345", "GESTOR 35012345",
                                   "TABSERVIDORES CARLOS MENDES", "TABALUNO CARLA DIAS MOURA"})
         EXPECT_TRUE(comparacao.Comparados.contains(QString::fromUtf8(comparado)))
             << comparado << " in " << comparacao.Comparados.join(" | ").toStdString();
+    });
 
     // Back to the school's own database, where the year goes on.
     Entrar(m_banco);
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(FalhouNoPasso());
     MensagensNovas();
 }
 
@@ -353,13 +404,13 @@ void AnoLetivo::CensoFinal()
 {
     const QString final_ = QDir(BancoTeste::PastaTemporaria()).filePath(QStringLiteral("censo_final.txt"));
     // The minutes the closing left: Bruno, relocated, is in the fifth year
-    // B's with his result, and in the fifth year A's as relocated.
+    // B's as transferred, and in the fifth year A's as relocated.
     ASSERT_EQ(Banco("SELECT LIST(X, ' | ') FROM (SELECT T.NOME || ':' || L.NOMEALUNO || ':' || L.RESULTADOFINAL AS X "
                     "FROM TABATA A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA JOIN TABALUNOATA L ON "
                     "L.CODIGOATA = A.CODIGOATA ORDER BY T.NOME, L.NOMEALUNO)")
                   .toString(),
               QStringLiteral("5º ANO A:ANA BEATRIZ SOUZA:APROVADO | 5º ANO A:BRUNO COSTA LIMA:REMANEJADO | "
-                             "5º ANO A:CARLA DIAS MOURA:REPROVADO | 5º ANO B:BRUNO COSTA LIMA:PROMOVIDO"));
+                             "5º ANO A:CARLA DIAS MOURA:REPROVADO | 5º ANO B:BRUNO COSTA LIMA:TRANSFERIDO"));
     QWidget* atas = AbrirConsulta("ActAtas", "TUIConsultaAtas");
     ASSERT_NE(atas, nullptr);
     using TMatriculas = QList<QPair<QString, QString>>;  // student, enrolment code

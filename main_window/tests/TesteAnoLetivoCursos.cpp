@@ -21,10 +21,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace {
 
@@ -112,24 +115,35 @@ void AnoLetivo::CalendarioECurso()
               5);
     EXPECT_TRUE(Selecionar(calendarios, "TITULO", QStringLiteral("CALENDÁRIO 2026")));
 
+    // The sixth year is evaluated by concept.
     IncluirCurso({QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS"), QStringLiteral("9 ANOS"),
                   {QStringLiteral("5º ANO"), QStringLiteral("6º ANO")},
                   {{QStringLiteral("língua portuguesa"), QStringLiteral("LÍNGUA/LITERATURA PORTUGUESA")},
                    {QStringLiteral("matemática"), QStringLiteral("MATEMÁTICA")}},
                   {QStringLiteral("1º semestre"), QStringLiteral("2º semestre")},
-                  true});
+                  true,
+                  QStringLiteral("MÉDIA"),
+                  nullptr,
+                  {{QStringLiteral("6º ANO"), QStringLiteral("CONCEITO")}}});
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(), QStringList());
     ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABCURSO C JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = "
                      "C.CODIGOCALENDARIO WHERE C.NOME = 'ENSINO FUNDAMENTAL DE 9 ANOS' AND C.CODIGOETAPA > 0"),
               1);
-    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABCONCEITO WHERE CONCEITO = 'A'"), 1);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABCONCEITO WHERE CONCEITO IN ('A', 'B')"), 2);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABCURSORESULTADO WHERE DESCRICAORESULTADO = 'APROVADO' AND "
                      "TEXTODOCUMENTO = 'CONCLUIU O ANO COM ÊXITO'"),
               1);
-    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABSERIE WHERE NOME IN ('5º ANO', '6º ANO') AND FORMULAMEDIA = "
-                     "'(B1+B2)/2#'"),
-              2);
+    EXPECT_EQ(Banco("SELECT LIST(NOME || ':' || AVALIACAO || ':' || COALESCE(NULLIF(FORMULAMEDIA, ''), '-'), '|') FROM "
+                    "(SELECT NOME, AVALIACAO, FORMULAMEDIA FROM TABSERIE WHERE NOME IN ('5º ANO', '6º ANO') ORDER BY "
+                    "NOME)")
+                  .toString(),
+              QStringLiteral("5º ANO:MÉDIA:(B1+B2)/2#|6º ANO:CONCEITO:-"));
+    // The sixth year's periods take both concepts of the course.
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABCONCEITOSPERIODOSLETIVOS V JOIN TABPERIODOSLETIVOS P ON "
+                     "P.CODIGOPERIODOLETIVO = V.CODIGOPERIODOLETIVO JOIN TABSERIE S ON S.CODIGOSERIE = P.CODIGOSERIE "
+                     "WHERE S.NOME = '6º ANO'"),
+              4);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABDISCIPLINA"), 4);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABPERIODOSLETIVOS"), 4);
 }
@@ -157,12 +171,14 @@ void AnoLetivo::IncluirCurso(const TCursoNovo& novo)
         EXPECT_EQ(Controle<QLineEdit>(janela, "EdtCalendario")->text(), QStringLiteral("CALENDÁRIO 2026"));
         NaJanela<TUICadastroCursos>([&](TUICadastroCursos* alteracao) {
             if (novo.ConceitoEResultado) {
-                NaJanela<TUICadastroConceitoCurso>([](TUICadastroConceitoCurso* conceito) {
-                    Digitar(conceito, "EdtConceito", QStringLiteral("A"));
-                    Digitar(conceito, "EdtDescricao", QStringLiteral("ótimo"));
-                    Clicar(conceito, "BtnSalvar");
-                });
-                Clicar(alteracao, "BtnIncluirConceitos");
+                for (const auto& [sigla, descricao] : {std::pair{"A", "ótimo"}, std::pair{"B", "bom"}}) {
+                    NaJanela<TUICadastroConceitoCurso>([sigla = sigla, descricao = descricao](TUICadastroConceitoCurso* conceito) {
+                        Digitar(conceito, "EdtConceito", QString::fromUtf8(sigla));
+                        Digitar(conceito, "EdtDescricao", QString::fromUtf8(descricao));
+                        Clicar(conceito, "BtnSalvar");
+                    });
+                    Clicar(alteracao, "BtnIncluirConceitos");
+                }
                 auto* resultados = Controle<QTreeWidget>(alteracao, "LstResultados");
                 resultados->setCurrentItem(resultados->topLevelItem(0));
                 NaJanela<TUICadastroResultadoCurso>([](TUICadastroResultadoCurso* resultado) {
@@ -174,11 +190,13 @@ void AnoLetivo::IncluirCurso(const TCursoNovo& novo)
             }
             // Each series: saved once, it opens again for its disciplines and periods.
             for (const QString& nomeSerie : novo.Series) {
+                const QString avaliacao = novo.AvaliacaoDaSerie.value(nomeSerie, novo.Avaliacao);
+                const bool conceito = avaliacao == QLatin1String("CONCEITO");
                 NaJanela<TUICadastroSeries>([&](TUICadastroSeries* serie) {
                     Escolher(serie, "CboSerieEtapa", nomeSerie);
                     Digitar(serie, "EdtAulasDia", QStringLiteral("5"));
-                    if (!novo.Avaliacao.isEmpty())
-                        Escolher(serie, "CboAvaliacao", novo.Avaliacao);
+                    if (!avaliacao.isEmpty())
+                        Escolher(serie, "CboAvaliacao", avaliacao);
                     NaJanela<TUICadastroSeries>([&](TUICadastroSeries* s) {
                         for (const auto& [nome, area] : novo.Disciplinas) {
                             NaJanela<TUICadastroDisciplinas>([&, nome = nome, area = area](TUICadastroDisciplinas* d) {
@@ -196,8 +214,14 @@ void AnoLetivo::IncluirCurso(const TCursoNovo& novo)
                                 Digitar(p, "EdtNome", nome);
                                 Escolher(p, "CboTipo", QStringLiteral("NORMAL"));
                                 Digitar(p, "EdtDiasLetivos", QStringLiteral("100"));
-                                Digitar(p, "EdtPeso", QStringLiteral("10"));
-                                Digitar(p, "EdtMedia", QStringLiteral("6"));
+                                if (conceito) {
+                                    auto* conceitos = Controle<QListWidget>(p, "ChlbConceitos");
+                                    for (int i = 0; i < conceitos->count(); ++i)
+                                        conceitos->item(i)->setCheckState(Qt::Checked);
+                                } else {
+                                    Digitar(p, "EdtPeso", QStringLiteral("10"));
+                                    Digitar(p, "EdtMedia", QStringLiteral("6"));
+                                }
                                 Clicar(p, "BtnSalvar");
                             });
                             Clicar(s, "BtnIncluirPeriodos");
@@ -205,7 +229,7 @@ void AnoLetivo::IncluirCurso(const TCursoNovo& novo)
                         QStringList termos;
                         for (int i = 1; i <= novo.Periodos.size(); ++i)
                             termos << QStringLiteral("B%1").arg(i);
-                        if (!termos.isEmpty())
+                        if (!termos.isEmpty() && !conceito)
                             Digitar(s, "EdtMedia", QStringLiteral("(%1)/%2#").arg(termos.join('+')).arg(termos.size()));
                         Clicar(s, "BtnSalvar");
                     });

@@ -1,9 +1,10 @@
 // Step 10: back on the school's database, the calendar of 2027 made through
-// the calendar window, the last students' decisions taken (Bruno's result,
-// Carla's place in the fifth year again) and the fundamental course's year
-// closed into the new calendar: Ana re-enrolled in the sixth year she was
-// pre-enrolled in, Carla in the fifth year's other class, Bruno, with no
-// place for next year, unlinked.
+// the calendar window, the last students' decisions taken (Bruno transferred
+// with his transfer file, Carla's place in the fifth year again) and the
+// fundamental course's year closed into the new calendar: Ana re-enrolled
+// in the sixth year she was pre-enrolled in, Carla in the fifth year's other
+// class, Bruno gone; every grade of the year still in its minutes and
+// records.
 #include "SuporteAnoLetivo.h"
 
 #include "DialogosTeste.h"
@@ -15,9 +16,11 @@
 #include "UntUIPreMatriculaAlunos.h"
 
 #include <QAction>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
@@ -63,19 +66,29 @@ void AnoLetivo::FinalizacaoAnoLetivo()
     ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABCALENDARIOS WHERE ANOLETIVO = '2027' AND DIAS = 230"), 1);
 
     // No student of the course may be left with the year open: Bruno, back
-    // in his class after the cancelled transfer, gets his result (a student
-    // still studying is promoted by hand; "APROVADO" comes from grades).
+    // in the fifth year B after the cancelled transfer, moves to another city
+    // in October. His transfer file is written at once, and read back holds
+    // the first semester he was given.
     QWidget* alunos = AbrirConsulta("ActAlunos", "TUIConsultaAlunos");
     ASSERT_NE(alunos, nullptr);
     ASSERT_TRUE(Selecionar(alunos, "NOME", QStringLiteral("BRUNO COSTA LIMA")));
-    NaJanela<TUICadastroGeraResultadoFinal>([](TUICadastroGeraResultadoFinal* j) {
-        Escolher(j, "CboResultadoFinal", QStringLiteral("PROMOVIDO"));
+    const QString transferencia = QDir(BancoTeste::PastaTemporaria()).filePath(QStringLiteral("bruno costa lima"));
+    NaJanela<TUICadastroGeraResultadoFinal>([transferencia](TUICadastroGeraResultadoFinal* j) {
+        Escolher(j, "CboResultadoFinal", QStringLiteral("TRANSFERIDO"));
+        Digitar(j, "MskDataTransferencia", QStringLiteral("15102026"));
+        Digitar(j, "EdtEscolaTransferencia", QStringLiteral("escola estadual de outra cidade"));
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // the transfer file now
+        EscolherArquivoNoDialogo(transferencia);
         Clicar(j, "BtnSalvar");
     });
     Controle<QAction>(alunos, "ActGerarResultadoFinal")->trigger();
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
-    EXPECT_EQ(MensagensNovas(), QStringList());
-    ASSERT_EQ(Banco("SELECT RESULTADOFINAL FROM TABALUNO WHERE NOME = 'BRUNO COSTA LIMA'").toString(), "PROMOVIDO");
+    EXPECT_EQ(MensagensNovas(), QStringList({"Deseja exportar a transferência do aluno agora?"}));
+    ASSERT_EQ(Banco("SELECT RESULTADOFINAL FROM TABALUNO WHERE NOME = 'BRUNO COSTA LIMA'").toString(), "TRANSFERIDO");
+    ConferirSemParar([&] {
+        ConferirArquivoTransferencia(transferencia + QStringLiteral(".transferencia"), QStringLiteral("BRUNO COSTA LIMA"),
+                                     QStringLiteral("5º ANO B"), 2026);
+    });
 
     // Carla, retained, takes the fifth year again next year.
     ASSERT_TRUE(Selecionar(alunos, "NOME", QStringLiteral("CARLA DIAS MOURA")));
@@ -91,8 +104,16 @@ void AnoLetivo::FinalizacaoAnoLetivo()
     EXPECT_EQ(MensagensNovas(), QStringList());
     ASSERT_EQ(Banco("SELECT PREMATRICULADO FROM TABALUNO WHERE NOME = 'CARLA DIAS MOURA'").toString(), "SIM");
 
-    // The closing of the course, from the courses' window, into 2027; the
-    // enrolment date is the new calendar's first day.
+    // Every grade the minutes and records of 2026 hold, before the closing.
+    const QStringList guardadas = NotasGuardadas(QStringLiteral("2026"));
+    ConferirSemParar([&] {
+        // Two classmates' minutes and records, two disciplines each.
+        EXPECT_EQ(guardadas.size(), 8) << guardadas.join('\n').toStdString();
+    });
+
+    // The closing of the course, from the courses' window, into 2027. The
+    // enrolment date offered is the new calendar's first day; the school
+    // re-enrols its students in December, before it.
     QWidget* cursos = AbrirConsulta("ActCursos", "TUIConsultaCursos");
     ASSERT_NE(cursos, nullptr);
     ASSERT_TRUE(Selecionar(cursos, "NOME", QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS")));
@@ -102,18 +123,30 @@ void AnoLetivo::FinalizacaoAnoLetivo()
         Clicar(j, "BtnLocalizarCalendario");
         EXPECT_EQ(Controle<QLineEdit>(j, "EdtProximoCalendario")->text(), QStringLiteral("CALENDÁRIO 2027"));
         EXPECT_EQ(Controle<QLineEdit>(j, "MskDataRematricula")->text(), QStringLiteral("01/02/2027"));
+        Digitar(j, "MskDataRematricula", QStringLiteral("14122026"));
+        Sair(j, "MskDataRematricula");
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // before the new calendar's start, indeed
         Clicar(j, "BtnAvancar");
-        // Bruno has no place for next year: he leaves the classes.
+        // Bruno, gone, has no place for next year: he leaves the classes.
         Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
         Clicar(j, "BtnAvancar");
         auto* passos = Controle<QTreeWidget>(j, "TrePermissoes");
         EXPECT_EQ(passos->topLevelItemCount(), 8);
+        // The wizard stays on its end until the secretary closes it.
+        EXPECT_TRUE(j->isVisible());
+        EXPECT_EQ(Controle<QLabel>(j, "LblStatusProcesso")->text(), QStringLiteral("Status do processo: Concluído."));
+        EXPECT_EQ(Controle<QLabel>(j, "LblResultadoTarefa")->text(),
+                  QStringLiteral("O período letivo foi finalizado com sucesso."));
+        EXPECT_EQ(Controle<QPushButton>(j, "BtnCancelar")->text(), QStringLiteral("Fechar"));
+        Clicar(j, "BtnCancelar");
     });
     Controle<QAction>(cursos, "ActFinalizarPeriodoLetivo")->trigger();
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(),
-              QStringList("Os alunos que não possuem pré-matrícula/rematrícula serão desmatriculados no próximo ano "
-                          "letivo. Deseja continuar a finalização?"));
+              QStringList({"A data da matrícula '14/12/2026' é menor que a data de início '01/02/2027' do próximo "
+                           "calendário.\nTem certeza que deseja finalizar o ano letivo com a data informada?",
+                           "Os alunos que não possuem pré-matrícula/rematrícula serão desmatriculados no próximo ano "
+                           "letivo. Deseja continuar a finalização?"}));
 
     // The course is on the new calendar; each student where the results and
     // the pre-enrolments put them, last year's result kept.
@@ -122,17 +155,52 @@ void AnoLetivo::FinalizacaoAnoLetivo()
                   .toString()
                   .trimmed(),
               "2027");
+    // The year's grades stay in its minutes and records: none lost, none
+    // changed; the fifth year A's still those the grids were given.
+    ConferirSemParar([&] {
+        EXPECT_EQ(NotasGuardadas(QStringLiteral("2026")), guardadas);
+        ConferirAtaEHistoricos(QStringLiteral("5º ANO A"), {QStringLiteral("ANA BEATRIZ SOUZA")}, QStringLiteral("2026"));
+        // The fifth year B's minutes, made by the closing: Bruno's row says
+        // he left, with the absences of his semester.
+        EXPECT_EQ(Banco("SELECT L.RESULTADOFINAL || '|' || L.DATASAIDA || '|' || TRIM(L.TOTALFALTA) FROM TABALUNOATA L "
+                        "JOIN TABATA A ON A.CODIGOATA = L.CODIGOATA JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
+                        "WHERE T.NOME = '5º ANO B' AND L.NOMEALUNO = 'BRUNO COSTA LIMA'")
+                      .toString(),
+                  QStringLiteral("TRANSFERIDO|2026-10-15|8"));
+        // Each discipline's cell: no average of a year he did not end, the
+        // absences of his semester.
+        QStringList esperadas;
+        for (const QString& disciplina : {QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA")}) {
+            const TResultadoDigitado digitado =
+                ResultadoDigitado(QStringLiteral("BRUNO COSTA LIMA"), QStringLiteral("5º ANO B"), disciplina);
+            esperadas << QStringLiteral("%1:%2:%3")
+                             .arg(disciplina, digitado.Media.isEmpty() ? QStringLiteral("-") : digitado.Media)
+                             .arg(digitado.Faltas);
+        }
+        EXPECT_EQ(Banco("SELECT LIST(X, '|') FROM (SELECT D.NOME || ':' || COALESCE(NULLIF(TRIM(N.NOTA), ''), '-') || "
+                        "':' || COALESCE(TRIM(N.FALTA), '-') AS X FROM TABNOTAATA N JOIN TABALUNOATA L ON "
+                        "L.CODIGOALUNOATA = N.CODIGOALUNOATA JOIN TABDISCIPLINAATA D ON D.CODIGODISCIPLINAATA = "
+                        "N.CODIGODISCIPLINAATA JOIN TABATA A ON A.CODIGOATA = L.CODIGOATA JOIN TABTURMA T ON "
+                        "T.CODIGOTURMA = A.CODIGOTURMA WHERE T.NOME = '5º ANO B' AND L.NOMEALUNO = 'BRUNO COSTA LIMA' "
+                        "ORDER BY D.NOME)")
+                      .toString(),
+                  esperadas.join('|'));
+    });
     EXPECT_EQ(Banco("SELECT LIST(LINHA, '|') FROM (SELECT A.NOME || ':' || COALESCE(A.ANOANTERIOR, '-') || ':' || "
                     "COALESCE(T.NOME, '-') || ':' || COALESCE(NULLIF(A.RESULTADOFINAL, ''), '-') || ':' || A.MATRICULADO AS LINHA "
                     "FROM TABALUNO A LEFT JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA ORDER BY A.NOME)")
                   .toString(),
-              QStringLiteral("ANA BEATRIZ SOUZA:APROVADO:6º ANO A:CURSANDO:SIM|BRUNO COSTA LIMA:PROMOVIDO:-:-:NÃO|"
+              QStringLiteral("ANA BEATRIZ SOUZA:APROVADO:6º ANO A:CURSANDO:SIM|BRUNO COSTA LIMA:TRANSFERIDO:-:-:NÃO|"
                              "CARLA DIAS MOURA:REPROVADO:5º ANO B:CURSANDO:SIM"));
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNO WHERE PREMATRICULADO = 'SIM'"), 0);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNOSTURMAS V JOIN TABALUNO A ON A.CODIGOALUNO = V.CODIGOALUNO "
                      "JOIN TABTURMA T ON T.CODIGOTURMA = V.CODIGOTURMA WHERE A.NOME = 'ANA BEATRIZ SOUZA' AND "
-                     "T.NOME = '6º ANO A' AND V.DATAMOVIMENTO = '2027-02-01'"),
+                     "T.NOME = '6º ANO A' AND V.DATAMOVIMENTO = '2026-12-14'"),
               1);
+    // The new year's classes and the student grid agree on who is where.
+    ConferirSemParar([this] {
+        ConferirMatriculados({QStringLiteral("5º ANO A"), QStringLiteral("5º ANO B"), QStringLiteral("6º ANO A")});
+    });
     // Last year's grades are gone from the new year's classes.
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABNOTA"), 0);
 }

@@ -43,6 +43,7 @@ const QString kEscola = QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO");
 const QString kCurso = QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS");
 const QString kSerie = QStringLiteral("5º ANO");
 const QString kTurma = QStringLiteral("5º ANO A");
+const QString kTurmaB = QStringLiteral("5º ANO B");
 const QString kAluna = QStringLiteral("ANA BEATRIZ SOUZA");
 
 void LinhaDaLista(QWidget* janela, const char* lista, const QString& texto)
@@ -67,87 +68,89 @@ void AnoLetivo::RelatoriosEstoqueBiblioteca()
     };
     MensagensNovas();
 
-    // ----- the reports: each printed once, the page naming what it is about
-    // Whether a report had rows to print depends on the grades the year left;
-    // when it had none it says so in its own words and writes nothing.
+    // ----- the reports: each printed once from its window, its page used
+    // while the window is still open, naming what it is about
     int documentos = m_abertos.size();
-    const auto imprimiu = [&](const QString& log, int antes, const QStringList& nomes,
-                              const QString& semDados = QString()) {
-        const QStringList mensagens = MensagensNovas();
+    QString pagina;
+    const auto imprimir = [this, &pagina](QWidget* janela) {
+        Clicar(janela, "BtnImprimir");
+        pagina = UsarDocumento(janela);
+        Clicar(janela, "BtnFechar");
+    };
+    const auto imprimiu = [&](const QString& log, int antes, const QStringList& nomes) {
+        EXPECT_EQ(MensagensNovas(), QStringList());
         const int abertos = std::exchange(documentos, m_abertos.size());
-        if (!semDados.isEmpty() && mensagens == QStringList{semDados}) {
-            EXPECT_EQ(acoes(log), antes);
-            EXPECT_EQ(documentos, abertos) << log.toStdString();
-            return;
-        }
-        EXPECT_EQ(mensagens, QStringList());
         EXPECT_EQ(acoes(log), antes + 1) << log.toStdString();
         EXPECT_EQ(documentos, abertos + 1) << log.toStdString() << ": the page was opened";
         for (const QString& nome : nomes)
-            EXPECT_TRUE(PaginaImpressa().contains(nome)) << log.toStdString() << " names " << nome.toStdString();
+            EXPECT_TRUE(pagina.contains(nome)) << log.toStdString() << " names " << nome.toStdString() << ": "
+                                               << pagina.toStdString();
     };
 
     const QString logNotas = QStringLiteral("IMPRESSÃO DO RELATÓRIO DE NOTAS DA TURMA");
     int antes = acoes(logNotas);
-    NaJanela<TUIRelatorioNotasTurma>([](TUIRelatorioNotasTurma* j) {
+    NaJanela<TUIRelatorioNotasTurma>([&imprimir](TUIRelatorioNotasTurma* j) {
         EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", kTurma);
         Clicar(j, "BtnLocalizarTurma");
         EXPECT_EQ(Controle<QLineEdit>(j, "EdtEscola")->text(), kEscola);
-        Clicar(j, "BtnImprimir");
-        Clicar(j, "BtnFechar");
+        imprimir(j);
     });
     Controle<QAction>(Principal(), "ActRelatorioNotasTurma")->trigger();
     imprimiu(logNotas, antes, {kTurma, kAluna});
 
     const QString logFrequencia = QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO DE FREQUÊNCIA DE ALUNOS DA TURMA");
     antes = acoes(logFrequencia);
-    NaJanela<TUIRelatorioFrequencia>([](TUIRelatorioFrequencia* j) {
+    NaJanela<TUIRelatorioFrequencia>([&imprimir](TUIRelatorioFrequencia* j) {
         EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", kTurma);
         Clicar(j, "BtnLocalizarTurma");
         EXPECT_GT(Controle<QComboBox>(j, "CboPeriodo")->count(), 0) << "the class's periods";
-        Clicar(j, "BtnImprimir");
-        Clicar(j, "BtnFechar");
+        imprimir(j);
     });
     Controle<QAction>(Principal(), "ActRelatorioFrequencia")->trigger();
     imprimiu(logFrequencia, antes, {kTurma, kAluna});
 
+    // Bruno, in the fifth year B, has no grade of the second semester yet.
     const QString logPendentes = QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO DE ALUNOS PENDENTES");
     antes = acoes(logPendentes);
-    NaJanela<TUIRelatorioAlunosPendentes>([](TUIRelatorioAlunosPendentes* j) {
+    NaJanela<TUIRelatorioAlunosPendentes>([&imprimir](TUIRelatorioAlunosPendentes* j) {
         Controle<QRadioButton>(j, "RdbTurma")->click();
-        EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", kTurma);
+        EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", kTurmaB);
         Clicar(j, "BtnLocalizarTurma");
-        Clicar(j, "BtnImprimir");
-        Clicar(j, "BtnFechar");
+        imprimir(j);
     });
     Controle<QAction>(Principal(), "ActRelatorioAlunosPendentes")->trigger();
-    imprimiu(logPendentes, antes, {kTurma}, QStringLiteral("Não existem alunos pendentes para a turma informada."));
+    imprimiu(logPendentes, antes, {kTurmaB, QStringLiteral("BRUNO COSTA LIMA"), QStringLiteral("2º SEMESTRE")});
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Total de Alunos Pendentes: 1"))) << pagina.toStdString();
 
+    // Carla's averages are below the passing one; Ana's are not.
     const QString logAbaixo = QStringLiteral("IMPRESSÃO DO RELATÓRIO DE ALUNOS ABAIXO DA MÉDIA");
     antes = acoes(logAbaixo);
-    NaJanela<TUIRelatorioAlunosAbaixoMedia>([](TUIRelatorioAlunosAbaixoMedia* j) {
+    NaJanela<TUIRelatorioAlunosAbaixoMedia>([&imprimir](TUIRelatorioAlunosAbaixoMedia* j) {
         Controle<QRadioButton>(j, "RdbEscola")->click();
         EscolherNaBusca<TUILocalizarEscolas>("DbgLocalizaEscola", kEscola);
         Clicar(j, "BtnLocalizarEscolaPorEscola");
         EscolherNaBusca<TUILocalizarCursos>("DbgLocalizaCurso", kCurso);
         Clicar(j, "BtnLocalizarCursoPorEscola");
-        Clicar(j, "BtnImprimir");
-        Clicar(j, "BtnFechar");
+        imprimir(j);
     });
     Controle<QAction>(Principal(), "ActRelatorioAlunosAbaixoMedia")->trigger();
-    imprimiu(logAbaixo, antes, {kEscola, kCurso},
-             QStringLiteral("Não existem alunos com notas abaixo da média na escola '%1' no curso selecionado.")
-                 .arg(kEscola));
+    imprimiu(logAbaixo, antes, {kEscola, kCurso, QStringLiteral("CARLA DIAS MOURA")});
+    EXPECT_FALSE(pagina.contains(kAluna)) << pagina.toStdString();
+    // Each grade she was typed, in red in its discipline's row.
+    for (const TNotaDigitada& nota : NotasDigitadas())
+        if (nota.Ano == 2026 && nota.Aluno == QLatin1String("CARLA DIAS MOURA"))
+            EXPECT_TRUE(MostraNota(Trecho(pagina, nota.Disciplina, {QStringLiteral("MATEMÁTICA"), QStringLiteral("Total")}),
+                                   nota.Nota))
+                << nota.Disciplina.toStdString() << " " << nota.Nota.toStdString() << ": " << pagina.toStdString();
 
     const QString logSituacao = QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO QUANTITATIVO DA SITUAÇÃO ESCOLAR DOS ALUNOS");
     antes = acoes(logSituacao);
-    NaJanela<TUIRelatorioSituacaoAluno>([](TUIRelatorioSituacaoAluno* j) {
+    NaJanela<TUIRelatorioSituacaoAluno>([&imprimir](TUIRelatorioSituacaoAluno* j) {
         EscolherNaBusca<TUILocalizarEscolas>("DbgLocalizaEscola", kEscola);
         Clicar(j, "BtnLocalizarEscola");
         EscolherNaBusca<TUILocalizarCursos>("DbgLocalizaCurso", kCurso);
         Clicar(j, "BtnLocalizarCursoPorEscola");
-        Clicar(j, "BtnImprimir");
-        Clicar(j, "BtnFechar");
+        imprimir(j);
     });
     Controle<QAction>(Principal(), "ActRelatorioSituacaoEscolarAlunos")->trigger();
     imprimiu(logSituacao, antes, {kEscola, kCurso, kSerie});

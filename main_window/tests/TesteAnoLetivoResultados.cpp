@@ -1,6 +1,6 @@
 // Step 7, first half: the final results. Ana's and Carla's come from their
-// grades, so the result window refuses Carla; Ana's report card; Bruno,
-// whose class has no grades, promoted through the batch window, that
+// grades, so the result window refuses Carla; Ana's report card; Bruno, with
+// the first semester's grades only, promoted through the batch window, that
 // promotion cancelled, then transferred and that transfer cancelled too.
 #include "SuporteAnoLetivo.h"
 
@@ -55,6 +55,26 @@ void AnoLetivo::ResultadosFinais()
     EXPECT_EQ(MensagensNovas(), QStringList());
     ASSERT_EQ(m_abertos.size(), documentos + 1) << "the report card was opened";
     EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("ANA BEATRIZ SOUZA")));
+    const QString boletim = UsarDocumento(alunos);
+    EXPECT_TRUE(boletim.contains(QStringLiteral("ANA BEATRIZ SOUZA")));
+    // Each discipline's row: the grade and absences typed for each period,
+    // the year's average and absences.
+    ConferirSemParar([&boletim] {
+        const QStringList disciplinas = {QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA")};
+        for (const QString& disciplina : disciplinas) {
+            const QString linha = Trecho(boletim, disciplina, disciplinas + QStringList{QStringLiteral("Dias letivos")});
+            const TResultadoDigitado ano =
+                ResultadoDigitado(QStringLiteral("ANA BEATRIZ SOUZA"), QStringLiteral("5º ANO A"), disciplina);
+            QStringList valores{ano.Media, QString::number(ano.Faltas)};
+            for (const TNotaDigitada& nota : NotasDigitadas())
+                if (nota.Ano == 2026 && nota.Aluno == QLatin1String("ANA BEATRIZ SOUZA") && nota.Disciplina == disciplina)
+                    valores << nota.Nota << QString::number(nota.Faltas);
+            for (const QString& valor : valores)
+                EXPECT_TRUE(MostraNota(linha, valor))
+                    << disciplina.toStdString() << " " << valor.toStdString() << " in the report card: "
+                    << linha.toStdString();
+        }
+    });
 
     // Bruno, the one student still studying, promoted from the batch window.
     NaJanela<TUIGerarResultadoFinalAlunos>([](TUIGerarResultadoFinalAlunos* j) {
@@ -89,7 +109,7 @@ void AnoLetivo::ResultadosFinais()
             << movimento.toStdString() << " cancelled";
     };
     cancelar(QStringLiteral("PROMOVIDO"));
-    if (HasFailure())
+    if (FalhouNoPasso())
         return;
 
     // Bruno transferred to a school outside the system, then the transfer

@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <tuple>
+
 namespace {
 
 void Pagina(QWidget* janela, const char* abas, const char* pagina)
@@ -33,17 +35,21 @@ void Pagina(QWidget* janela, const char* abas, const char* pagina)
 
 // The class data every kind of class asks: its series, name, shift and,
 // on its census page, the timetable, the days, the mediation and place.
+// The regular classes are in the morning, the others in the afternoon, so
+// a student of both has no clash.
 void DadosTurma(QWidget* d, const QString& serie, const QString& nome, const char* abas, bool mediacao)
 {
+    const bool regular = mediacao;
     EscolherNaBusca<TUILocalizarSeries>("DbgLocalizaSeries", serie);
     Clicar(d, "BtnLocalizarSerie");
     Digitar(d, "EdtTurma", nome);
-    Escolher(d, "CboTurno", QStringLiteral("MATUTINO"));
+    Escolher(d, "CboTurno", regular ? QStringLiteral("MATUTINO") : QStringLiteral("VESPERTINO"));
     Digitar(d, "EdtVagas", QStringLiteral("30"));
     Pagina(d, abas, "TabCensoEscolar");
-    for (const auto& [combo, valor] : {std::pair{"CboHoraInicial", "07"}, std::pair{"CboMinutoInicial", "00"},
-                                       std::pair{"CboHoraFinal", "11"}, std::pair{"CboMinutoFinal", "30"}})
-        Escolher(d, combo, QString::fromLatin1(valor));
+    for (const auto& [combo, manha, tarde] :
+         {std::tuple{"CboHoraInicial", "07", "13"}, std::tuple{"CboMinutoInicial", "00", "00"},
+          std::tuple{"CboHoraFinal", "11", "17"}, std::tuple{"CboMinutoFinal", "30", "00"}})
+        Escolher(d, combo, QString::fromLatin1(regular ? manha : tarde));
     for (const char* dia : {"ChkSegunda", "ChkTerca", "ChkQuarta", "ChkQuinta", "ChkSexta"})
         Controle<QCheckBox>(d, dia)->setChecked(true);
     if (mediacao)
@@ -122,7 +128,7 @@ void AnoLetivo::Turmas()
                   QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"));
     OferecerCurso(QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
                   QStringLiteral("ATIVIDADE COMPLEMENTAR"));
-    if (HasFailure())
+    if (FalhouNoPasso())
         return;
 
     QWidget* turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");

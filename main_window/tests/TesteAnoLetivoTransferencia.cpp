@@ -1,0 +1,99 @@
+// Step 12, the year closed: Carla, retained and re-enrolled in the fifth
+// year B for 2027, moves away the day after, before the year begins. Her
+// transfer file, exported from the transfers' window, carries the finished
+// year of 2026 her record holds; her transfer document, printed, says she
+// left and shows that year; the class window and the student grid no longer
+// count her.
+#include "SuporteAnoLetivo.h"
+
+#include "DialogosTeste.h"
+#include "UntUICadastroGeraResultadoFinal.h"
+#include "UntUICadastroTransferencias.h"
+
+#include <QAction>
+#include <QDir>
+
+#include <utility>
+
+void AnoLetivo::TransferenciaNoAnoSeguinte()
+{
+    const QString carla = QStringLiteral("CARLA DIAS MOURA");
+    const QString turma = QStringLiteral("5º ANO B");
+    QWidget* alunos = AbrirConsulta("ActAlunos", "TUIConsultaAlunos");
+    ASSERT_NE(alunos, nullptr);
+    ASSERT_TRUE(Selecionar(alunos, "NOME", carla));
+    NaJanela<TUICadastroGeraResultadoFinal>([](TUICadastroGeraResultadoFinal* j) {
+        Escolher(j, "CboResultadoFinal", QStringLiteral("TRANSFERIDO"));
+        Digitar(j, "MskDataTransferencia", QStringLiteral("15122026"));
+        Digitar(j, "EdtEscolaTransferencia", QStringLiteral("escola municipal de outra cidade"));
+        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // the file later, from the transfers' window
+        Clicar(j, "BtnSalvar");
+    });
+    Controle<QAction>(alunos, "ActGerarResultadoFinal")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList({"Deseja exportar a transferência do aluno agora?"}));
+    ASSERT_EQ(Banco("SELECT RESULTADOFINAL FROM TABALUNO WHERE NOME = 'CARLA DIAS MOURA'").toString(), "TRANSFERIDO");
+
+    // The file, from the transfers' window.
+    QWidget* transferencias = AbrirConsulta("ActTransferencias", "TUIConsultaTransferencias");
+    ASSERT_NE(transferencias, nullptr);
+    ASSERT_TRUE(Selecionar(transferencias, "NOMEALUNO", carla));
+    const QString arquivo = QDir(BancoTeste::PastaTemporaria()).filePath(QStringLiteral("carla.transferencia"));
+    ConferirSemParar([&] {
+        EscolherArquivoNoDialogo(arquivo);
+        Controle<QAction>(transferencias, "ActExportarTransferencia")->trigger();
+        if (Dialogos::RespostasPendentes() > 0) {
+            ADD_FAILURE() << "no file was asked for";
+            Dialogos::LimparRespostas();
+        }
+        EXPECT_EQ(MensagensNovas(), QStringList({"A transferência do aluno foi exportada com sucesso."}));
+    });
+    // Her record's fifth year of 2026: the grades of the minutes (her
+    // Portuguese raised there) and the absences the grids were given.
+    const QString portugues = QStringLiteral("LÍNGUA PORTUGUESA");
+    const QString matematica = QStringLiteral("MATEMÁTICA");
+    TResultadoDigitado portugues2026 = ResultadoDigitado(carla, QStringLiteral("5º ANO A"), portugues);
+    portugues2026.Media = QStringLiteral("5,5");
+    const TAnosHistorico historico = {
+        {QStringLiteral("2026"),
+         {{portugues, portugues2026}, {matematica, ResultadoDigitado(carla, QStringLiteral("5º ANO A"), matematica)}}}};
+    ConferirSemParar([&] { ConferirArquivoTransferencia(arquivo, carla, turma, 2027, &historico); });
+
+    // Her transfer document, printed from its window while it is open.
+    ASSERT_TRUE(Selecionar(transferencias, "NOMEALUNO", carla));
+    QString documento;
+    NaJanela<TUICadastroTransferencias>([this, &documento](TUICadastroTransferencias* j) {
+        Clicar(j, "BtnImprimir");
+        documento = UsarDocumento(j);
+        Clicar(j, "BtnFechar");
+    });
+    Controle<QAction>(transferencias, "ActVisualizar")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    ConferirSemParar([&] {
+        // Its series table, where the years are.
+        const std::string series = Trecho(documento, QStringLiteral("Resultado Final"), {QStringLiteral("Estabelecimento:")})
+                                       .toStdString();
+        EXPECT_TRUE(documento.contains(carla)) << documento.left(600).toStdString();
+        // The year she leaves is no year in progress: its partial results
+        // are those up to the day she left.
+        EXPECT_FALSE(documento.contains(QStringLiteral("CURSANDO"))) << series;
+        EXPECT_TRUE(documento.contains(QStringLiteral("transferência até: 15/12/2026"))) << documento.toStdString();
+        // The finished year's averages.
+        for (const auto& [disciplina, nota] :
+             {std::pair{portugues, portugues2026.Media},
+              std::pair{matematica, historico.first().value(matematica).Media}})
+            EXPECT_TRUE(MostraNota(documento, nota))
+                << disciplina.toStdString() << " " << nota.toStdString() << " of 2026: " << series;
+    });
+
+    // The fifth year B's minutes of 2026, printed: Bruno's row says when he
+    // left.
+    const QString ataB = ImprimirAta(turma, QStringLiteral("2026"));
+    ConferirSemParar([&ataB] {
+        const QString linha = Trecho(ataB, QStringLiteral("BRUNO COSTA LIMA"), {QStringLiteral("E para constar")});
+        EXPECT_TRUE(linha.contains(QStringLiteral("TRANSFERIDO EM: 15/10/2026"))) << linha.toStdString();
+    });
+
+    // The class window and the student grid: she is enrolled nowhere.
+    ConferirSemParar([this, turma] { ConferirMatriculados({turma}); });
+}
