@@ -202,7 +202,9 @@ public:  // the test body names the steps
     QStringList NotasGuardadas(const QString& ano) const;
 
     // The class window of each class and the student grid name the same
-    // students as enrolled in it, and the class window counts them so.
+    // students as enrolled in it, and the class window counts them so; a
+    // student the grid shows as transferred out of the class is shown
+    // TRANSFERIDO there by the class window.
     void ConferirMatriculados(const QStringList& turmas);
 
     // The transfer file read back: one student of that name; the grades of

@@ -334,31 +334,47 @@ void AnoLetivo::ConferirMatriculados(const QStringList& turmas)
     const QStringList nomes = Valores(alunos, "NOME");
     const QStringList turmasAlunos = Valores(alunos, "TURMA");
     const QStringList matriculados = Valores(alunos, "MATRICULADO");
+    const QStringList resultados = Valores(alunos, "RESULTADOFINAL");
     QWidget* consulta = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
     ASSERT_NE(consulta, nullptr);
     for (const QString& turma : turmas) {
         SCOPED_TRACE(turma.toStdString());
-        QStringList naGrade;
-        for (int i = 0; i < nomes.size(); ++i)
-            if (turmasAlunos.value(i) == turma && matriculados.value(i) == QLatin1String("SIM"))
+        // The grid keeps a student who left the network during the year in
+        // the class she left (MATRICULADO "SIM") with the result TRANSFERIDO,
+        // painted as transferred: enrolled there is "SIM" and CURSANDO.
+        QStringList naGrade, transferidosNaGrade;
+        for (int i = 0; i < nomes.size(); ++i) {
+            if (turmasAlunos.value(i) != turma || matriculados.value(i) != QLatin1String("SIM"))
+                continue;
+            if (resultados.value(i) == QLatin1String("TRANSFERIDO"))
+                transferidosNaGrade << nomes[i];
+            else
                 naGrade << nomes[i];
+        }
         naGrade.sort();
+        transferidosNaGrade.sort();
         ASSERT_TRUE(Selecionar(consulta, "NOME", turma));
-        QStringList naTurma;
+        QStringList naTurma, transferidosNaTurma;
         QString contados;
         NaJanela<TUICadastroTurmas>([&](TUICadastroTurmas* d) {
             auto* lista = Controle<QTreeWidget>(d, "LstAlunos");
             for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                const QString nome = lista->topLevelItem(i)->text(2);
                 const QString movimento = lista->topLevelItem(i)->text(5);
                 if (movimento == QLatin1String("MATRICULADO") || movimento == QLatin1String("REMATRICULADO"))
-                    naTurma << lista->topLevelItem(i)->text(2);
+                    naTurma << nome;
+                else if (movimento == QLatin1String("TRANSFERIDO") && transferidosNaGrade.contains(nome))
+                    transferidosNaTurma << nome;
             }
             contados = Controle<QLabel>(d, "LblTotalAlunosTurma")->text();
             Clicar(d, "BtnCancelar");
         });
         Controle<QAction>(consulta, "ActVisualizar")->trigger();
         naTurma.sort();
+        transferidosNaTurma.sort();
         EXPECT_EQ(naTurma, naGrade) << "enrolled by the class window, and by the student grid";
+        EXPECT_EQ(transferidosNaTurma, transferidosNaGrade)
+            << "transferred out of the class by the student grid, and so by the class window";
         EXPECT_EQ(contados, QString::number(naGrade.size())) << "the class window's count of enrolled students";
     }
     EXPECT_EQ(MensagensNovas(), QStringList());

@@ -3,7 +3,7 @@
 // transfer file, exported from the transfers' window, carries the finished
 // year of 2026 her record holds; her transfer document, printed, says she
 // left and shows that year; the class window and the student grid no longer
-// count her.
+// count her, both showing her as transferred out of the class she left.
 #include "SuporteAnoLetivo.h"
 
 #include "DialogosTeste.h"
@@ -94,6 +94,7 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
         EXPECT_TRUE(linha.contains(QStringLiteral("TRANSFERIDO EM: 15/10/2026"))) << linha.toStdString();
     });
 
-    // The class window and the student grid: she is enrolled nowhere.
+    // The class window and the student grid: she is enrolled nowhere, and
+    // transferred out of the fifth year B.
     ConferirSemParar([this, turma] { ConferirMatriculados({turma}); });
 }

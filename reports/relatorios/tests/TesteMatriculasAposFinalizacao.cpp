@@ -3,8 +3,10 @@
 // closing's tests (SuporteFinalizacao) closed into 2027: ANA re-enrolled
 // into 2A, BRUNO and EDU unlinked, CAIO (registered) enrolled into 1A for
 // the new year, DORA re-enrolled into 2A and then transferred out of the
-// network. Each gives one answer: 1A holds CAIO, 2A holds ANA, and DORA is
-// shown as transferred in 2A, the class she left.
+// network, in May or (a fixture of its own) in the days between the closed
+// year's end and the new one's beginning. Each gives one answer: 1A holds
+// CAIO, 2A holds ANA, and DORA is shown as transferred in 2A, the class she
+// left.
 #include "SuporteFinalizacao.h"
 #include "SuporteRelatorios.h"
 
@@ -40,6 +42,7 @@
 #include "UntUICadastroNotas.h"
 #include "UntUICadastroNotasTurma.h"
 #include "UntUIConsultaAlunos.h"
+#include "UntUIFinalizacaoAnoLetivo.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -56,6 +59,8 @@ namespace {
 
 const int k1A = 1, k2A = 2;
 const qint64 kAna = 1, kBruno = 2, kCaio = 3, kDora = 4, kEdu = 5;
+// The first day of the calendar the closing goes into.
+const TData kInicioAnoNovo(2027, 2, 1);
 
 // Students by class name, each list sorted.
 using TPorTurma = std::map<QString, QStringList>;
@@ -144,7 +149,14 @@ protected:
         // DORA passed as well: she goes on to 2A with ANA.
         Executar(QStringLiteral("UPDATE TABALUNO SET RESULTADOFINAL = 'APROVADO' WHERE CODIGOALUNO = 4"));
         AntesDaFinalizacao();
-        const TFim fim = Finalizar(2, {Dialogos::BotaoSim});
+        const TData rematricula = DataRematricula();
+        QList<int> respostas;
+        if (rematricula < kInicioAnoNovo)
+            respostas << Dialogos::BotaoSim;  // yes, an enrolment dated before the new calendar begins
+        respostas << Dialogos::BotaoSim;
+        const TFim fim = Finalizar(2, respostas, [rematricula](TUIFinalizacaoAnoLetivo& janela) {
+            Controle<QLineEdit>(&janela, "MskDataRematricula")->setText(rematricula.Formatar());
+        });
         ASSERT_EQ(fim.Resultado, 1) << fim.ResultadoTarefa.toStdString() << " | "
                                     << Mensagens().join(" | ").toStdString();
         Dialogos::LimparExibidos();
@@ -166,6 +178,15 @@ protected:
 
     // What else the closed year held, for a fixture of its own.
     virtual void AntesDaFinalizacao() {}
+    // The closing's date of the new enrolments and the day DORA leaves.
+    virtual TData DataRematricula() const { return kInicioAnoNovo; }
+    virtual TData DataTransferencia() const { return TData(2027, 5, 10); }
+
+    // What each window and report says, asked by the tests below of each
+    // fixture.
+    void ConferirJanelasDasTurmas();
+    void ConferirGradeDeAlunos();
+    void ConferirRelatorios();
 
     // The new year as a school begins it: the series' formulas, 2º ANO's
     // first period and a second discipline in 2A, lessons given in both
@@ -195,7 +216,7 @@ protected:
             Executar(QString::fromUtf8(sql));
     }
 
-    // DORA leaves 2A for a school outside the network in May.
+    // DORA leaves 2A for a school outside the network.
     void TransferirDora()
     {
         TUsoLogica<TLGAlunos> alunos;
@@ -206,7 +227,7 @@ protected:
         const TCurso semCurso;
         TTransacaoLogica unidade(QStringLiteral("GerarResultadoFinal"));
         ASSERT_TRUE(
-            TGerarMovimentoRegularTransferido(*dora, nenhuma, semSerie, semCurso, QString(), 0, TData(2027, 5, 10))
+            TGerarMovimentoRegularTransferido(*dora, nenhuma, semSerie, semCurso, QString(), 0, DataTransferencia())
                 .Executar())
             << Mensagens().join(" | ").toStdString();
         unidade.Confirmar();
@@ -214,6 +235,14 @@ protected:
                                             "CODIGOALUNO = 4"))
                       .toString(),
                   QStringLiteral("2|TRANSFERIDO"));
+        // Her stay in 2A: the closing's enrolment, ended by the transfer.
+        ASSERT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, '|') FROM (SELECT MOVIMENTO || '@' || DATAMOVIMENTO AS V "
+                                            "FROM TABALUNOSTURMAS WHERE CODIGOALUNO = 4 AND CODIGOTURMA = 2 ORDER BY "
+                                            "CODIGOALUNOTURMA)"))
+                      .toString(),
+                  QStringLiteral("MATRICULADO@%1|TRANSFERIDO@%2")
+                      .arg(DataRematricula().ParaQDate().toString(Qt::ISODate),
+                           DataTransferencia().ParaQDate().toString(Qt::ISODate)));
     }
 
     static QString NomeTurma(int codigo)
@@ -314,7 +343,7 @@ protected:
 // there, and the class grade window every stay with its result and its
 // situation in the class: both name the same enrolled students, DORA as
 // transferred where she was, and the closed year's stays of 1A as ended.
-TEST_F(MatriculasAposFinalizacao, JanelasDasTurmasDizemOMesmo)
+void MatriculasAposFinalizacao::ConferirJanelasDasTurmas()
 {
     const struct {
         const char* Fonte;
@@ -363,7 +392,7 @@ TEST_F(MatriculasAposFinalizacao, JanelasDasTurmasDizemOMesmo)
 // students the class dialog calls enrolled; and each student's grade
 // window, reached from the grid, names the same class (the unlinked ones
 // are refused as not enrolled).
-TEST_F(MatriculasAposFinalizacao, GradeDeAlunosENotasDoAlunoDizemOMesmo)
+void MatriculasAposFinalizacao::ConferirGradeDeAlunos()
 {
     TLGAlunos::Criar()->AbrirConsulta();
     auto* janela = static_cast<TUIConsultaAlunos*>(TLGAlunos::Instancia()->JanelaConsulta());
@@ -452,7 +481,7 @@ TEST_F(MatriculasAposFinalizacao, GradeDeAlunosENotasDoAlunoDizemOMesmo)
 // student who left it named with how; the pending and below-average
 // reports of a class list only its students; the quantitative situation
 // counts per series the same enrolled students, and DORA as transferred.
-TEST_F(MatriculasAposFinalizacao, RelatoriosDizemOMesmo)
+void MatriculasAposFinalizacao::ConferirRelatorios()
 {
     TUsoLogica<TLGTurmas> turmas;
     const auto frequencia = [&](int turma) {
@@ -524,6 +553,26 @@ TEST_F(MatriculasAposFinalizacao, RelatoriosDizemOMesmo)
     }
     EXPECT_EQ(series, (QStringList{QStringLiteral("1º ANO:1:0"), QStringLiteral("2º ANO:2:1")}));
 }
+
+namespace {
+
+// The secretary re-enrols on the closing's day, before the new calendar
+// begins, and DORA leaves two days later, still before it begins: her stay
+// in 2A ends as one the year ends before its time does.
+class TransferidaAntesDoAnoNovo : public MatriculasAposFinalizacao {
+protected:
+    TData DataRematricula() const override { return TData(2026, 12, 16); }
+    TData DataTransferencia() const override { return TData(2026, 12, 18); }
+};
+
+}  // namespace
+
+TEST_F(MatriculasAposFinalizacao, JanelasDasTurmasDizemOMesmo) { ConferirJanelasDasTurmas(); }
+TEST_F(MatriculasAposFinalizacao, GradeDeAlunosENotasDoAlunoDizemOMesmo) { ConferirGradeDeAlunos(); }
+TEST_F(MatriculasAposFinalizacao, RelatoriosDizemOMesmo) { ConferirRelatorios(); }
+TEST_F(TransferidaAntesDoAnoNovo, JanelasDasTurmasDizemOMesmo) { ConferirJanelasDasTurmas(); }
+TEST_F(TransferidaAntesDoAnoNovo, GradeDeAlunosENotasDoAlunoDizemOMesmo) { ConferirGradeDeAlunos(); }
+TEST_F(TransferidaAntesDoAnoNovo, RelatoriosDizemOMesmo) { ConferirRelatorios(); }
 
 namespace {
 
