@@ -6,6 +6,7 @@
 #include "DialogosTeste.h"
 #include "NxqGradeConsulta.h"
 #include "UntUICadastroAtas.h"
+#include "UntUICadastroHistoricos.h"
 #include "UntUICadastroEventos.h"
 #include "UntUICadastroTurmas.h"
 #include "UntLGPrincipal.h"
@@ -360,6 +361,32 @@ bool AnoLetivo::Selecionar(QWidget* consulta, const char* campo, const QVariant&
     return achou;
 }
 
+void AnoLetivo::AssinarAta(QWidget* ata)
+{
+    Controle<QTabWidget>(ata, "PgcAtas")->setCurrentWidget(Controle<QWidget>(ata, "TabResponsaveis"));
+    for (const auto& [combo, texto] : {std::pair{"CboResponsavelAta", "MARIA SECRETÁRIA"},
+                                       std::pair{"CboCargoAta", "SECRETÁRIA ESCOLAR"},
+                                       std::pair{"CboResponsavelEscola", "CARLOS MENDES"},
+                                       std::pair{"CboCargoEscola", "DIRETOR"}})
+        Controle<QComboBox>(ata, combo)->setEditText(QString::fromUtf8(texto));
+}
+
+QString AnoLetivo::ImprimirHistorico(const QString& aluno)
+{
+    QWidget* historicos = AbrirConsulta("ActHistoricos", "TUIConsultaHistoricos");
+    if (!historicos || !Selecionar(historicos, "NOMEALUNO", aluno))
+        return QString();
+    QString historico;
+    NaJanela<TUICadastroHistoricos>([this, &historico](TUICadastroHistoricos* h) {
+        Clicar(h, "BtnImprimir");
+        historico = UsarDocumento(h);
+        Clicar(h, "BtnFechar");
+    });
+    Controle<QAction>(historicos, "ActVisualizar")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    return historico;
+}
+
 QString AnoLetivo::ImprimirAta(const QString& turma, const QString& ano)
 {
     QWidget* atas = AbrirConsulta("ActAtas", "TUIConsultaAtas");
@@ -367,12 +394,7 @@ QString AnoLetivo::ImprimirAta(const QString& turma, const QString& ano)
         return QString();
     // Who signs them, asked before they are printed.
     NaJanela<TUICadastroAtas>([](TUICadastroAtas* ata) {
-        Controle<QTabWidget>(ata, "PgcAtas")->setCurrentWidget(Controle<QWidget>(ata, "TabResponsaveis"));
-        for (const auto& [combo, texto] : {std::pair{"CboResponsavelAta", "MARIA SECRETÁRIA"},
-                                           std::pair{"CboCargoAta", "SECRETÁRIA ESCOLAR"},
-                                           std::pair{"CboResponsavelEscola", "CARLOS MENDES"},
-                                           std::pair{"CboCargoEscola", "DIRETOR"}})
-            Controle<QComboBox>(ata, combo)->setEditText(QString::fromUtf8(texto));
+        AssinarAta(ata);
         Clicar(ata, "BtnSalvar");
     });
     Controle<QAction>(atas, "ActAlterar")->trigger();

@@ -176,6 +176,11 @@ public:  // the test body names the steps
     // The minutes of the class's year: signed in their window, printed, and
     // the page used in the document window; the page's text.
     QString ImprimirAta(const QString& turma, const QString& ano);
+    // The minutes' signers, typed on their page of the minutes' window.
+    static void AssinarAta(QWidget* ata);
+    // The student's school record printed from its window and used in the
+    // document window; the page's text (empty when the record is not found).
+    QString ImprimirHistorico(const QString& aluno);
     // The grid's values of the field, every row fetched.
     static QStringList Valores(QWidget* consulta, const char* campo);
 

@@ -102,12 +102,7 @@ void AnoLetivo::AtaEHistorico()
         });
         Clicar(ata, "BtnAlterarAluno");
         // Who signs the minutes, asked before they are saved and printed.
-        Controle<QTabWidget>(ata, "PgcAtas")->setCurrentWidget(Controle<QWidget>(ata, "TabResponsaveis"));
-        for (const auto& [combo, texto] : {std::pair{"CboResponsavelAta", "MARIA SECRETÁRIA"},
-                                           std::pair{"CboCargoAta", "SECRETÁRIA ESCOLAR"},
-                                           std::pair{"CboResponsavelEscola", "CARLOS MENDES"},
-                                           std::pair{"CboCargoEscola", "DIRETOR"}})
-            Controle<QComboBox>(ata, combo)->setEditText(QString::fromUtf8(texto));
+        AssinarAta(ata);
         Clicar(ata, "BtnSalvar");
     });
     Controle<QAction>(atas, "ActAlterar")->trigger();
@@ -212,17 +207,7 @@ void AnoLetivo::AtaEHistorico()
     });
 
     // Ana's school record printed from its window.
-    historicos = AbrirConsulta("ActHistoricos", "TUIConsultaHistoricos");
-    ASSERT_NE(historicos, nullptr);
-    ASSERT_TRUE(Selecionar(historicos, "NOMEALUNO", QStringLiteral("ANA BEATRIZ SOUZA")));
-    QString historico;
-    NaJanela<TUICadastroHistoricos>([this, &historico](TUICadastroHistoricos* h) {
-        Clicar(h, "BtnImprimir");
-        historico = UsarDocumento(h);
-        Clicar(h, "BtnFechar");
-    });
-    Controle<QAction>(historicos, "ActVisualizar")->trigger();
-    EXPECT_EQ(MensagensNovas(), QStringList());
+    const QString historico = ImprimirHistorico(QStringLiteral("ANA BEATRIZ SOUZA"));
     ASSERT_EQ(m_abertos.size(), documentos + 2) << "the school record was opened";
     EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("ANA BEATRIZ SOUZA")));
     // The fifth year's row, under the disciplines' names: each one's grade

@@ -441,12 +441,7 @@ void AnoLetivo::CensoFinal()
                 Clicar(ata, "BtnAlterarAluno");
             }
             // Who signs the minutes the closing generated, as for the fifth year A's.
-            Controle<QTabWidget>(ata, "PgcAtas")->setCurrentWidget(Controle<QWidget>(ata, "TabResponsaveis"));
-            for (const auto& [combo, texto] : {std::pair{"CboResponsavelAta", "MARIA SECRETÁRIA"},
-                                               std::pair{"CboCargoAta", "SECRETÁRIA ESCOLAR"},
-                                               std::pair{"CboResponsavelEscola", "CARLOS MENDES"},
-                                               std::pair{"CboCargoEscola", "DIRETOR"}})
-                Controle<QComboBox>(ata, combo)->setEditText(QString::fromUtf8(texto));
+            AssinarAta(ata);
             Clicar(ata, "BtnSalvar");
         });
         Controle<QAction>(atas, "ActAlterar")->trigger();

@@ -72,17 +72,7 @@ void AnoLetivo::TurmaPorConceito()
     });
     // Her school record printed from its window: the sixth year's row, after
     // the fifth's, shows each concept.
-    QWidget* historicos = AbrirConsulta("ActHistoricos", "TUIConsultaHistoricos");
-    ASSERT_NE(historicos, nullptr);
-    ASSERT_TRUE(Selecionar(historicos, "NOMEALUNO", ana));
-    QString historico;
-    NaJanela<TUICadastroHistoricos>([this, &historico](TUICadastroHistoricos* h) {
-        Clicar(h, "BtnImprimir");
-        historico = UsarDocumento(h);
-        Clicar(h, "BtnFechar");
-    });
-    Controle<QAction>(historicos, "ActVisualizar")->trigger();
-    EXPECT_EQ(MensagensNovas(), QStringList());
+    const QString historico = ImprimirHistorico(ana);
     ConferirSemParar([&] {
         const QString sexto = Trecho(historico, QStringLiteral("6º ANO"), {QStringLiteral("Ano:")});
         for (const QString& disciplina : {QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA")}) {

@@ -120,10 +120,10 @@ void AnoLetivo::Turmas()
     IncluirCurso({QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"), QStringLiteral("ATENDIMENTO EDUCACIONAL"),
                   {QStringLiteral("AEE")}, {{QStringLiteral("sala de recursos"), QStringLiteral("OUTRAS DISCIPLINAS")}},
                   {QStringLiteral("anual")},
-                  false, QString(), "RbtIndividual"});
+                  false, QString(), "RbtIndividual", {}});
     IncluirCurso({QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
                   {QStringLiteral("ATIVIDADE COMPLEMENTAR")}, {{QStringLiteral("xadrez"), QStringLiteral("OUTRAS DISCIPLINAS")}},
-                  {QStringLiteral("anual")}, false, QString(), "RbtIndividual"});
+                  {QStringLiteral("anual")}, false, QString(), "RbtIndividual", {}});
     OferecerCurso(QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"), QStringLiteral("AEE"),
                   QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO"));
     OferecerCurso(QStringLiteral("ATIVIDADES COMPLEMENTARES"), QStringLiteral("ATIVIDADE COMPLEMENTAR"),
