@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
 
 namespace {
 // Every wait on the program, Xvfb and the X tools ends on what it waits for;
@@ -57,7 +58,10 @@ protected:
         // connections: two test runs at once never share one, and the wait
         // ends when the server is ready.
         m_xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        // -noreset: the server does not reset each time its last client
+        // leaves (the probes below come and go), so it never turns a new
+        // client away in the middle of a reset.
+        m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
         ASSERT_TRUE(m_xvfb.waitForStarted(kPrazoMs)) << "Xvfb não iniciou";
         QElapsedTimer relogio;
         relogio.start();
@@ -66,6 +70,22 @@ protected:
         const QByteArray numero = m_xvfb.readLine().trimmed();
         ASSERT_FALSE(numero.isEmpty()) << "Xvfb não informou a tela";
         m_tela = QStringLiteral(":") + QString::fromLatin1(numero);
+        // The display answers a client before the program is started on it.
+        QElapsedTimer espera;
+        espera.start();
+        while (!TelaResponde() && espera.elapsed() < kPrazoMs)
+            QThread::msleep(100);
+        ASSERT_TRUE(TelaResponde()) << "o Xvfb não atende na tela " << m_tela.toStdString();
+    }
+
+    bool TelaResponde()
+    {
+        QProcess sonda;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("DISPLAY", m_tela);
+        sonda.setProcessEnvironment(ambiente);
+        sonda.start("xwininfo", {"-root"});
+        return sonda.waitForFinished(kPrazoMs) && sonda.exitStatus() == QProcess::NormalExit && sonda.exitCode() == 0;
     }
 
     void TearDown() override
@@ -74,6 +94,7 @@ protected:
             m_velkor.kill();
             m_velkor.waitForFinished(kPrazoMs);
         }
+        std::fputs(m_velkor.readAllStandardError().constData(), stderr);
         if (m_xvfb.state() != QProcess::NotRunning) {
             m_xvfb.terminate();
             m_xvfb.waitForFinished(kPrazoMs);
@@ -89,9 +110,24 @@ protected:
         ambiente.remove("QT_QPA_PLATFORM");
         ambiente.insert("DISPLAY", m_tela);
         m_velkor.setProcessEnvironment(ambiente);
-        m_velkor.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_velkor.start(m_programa + "/Velkor", {});
-        ASSERT_TRUE(m_velkor.waitForStarted(kPrazoMs));
+        // Its errors are kept, and shown when the test ends.
+        m_velkor.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        // A display that answered the probe has still been seen to turn the
+        // program's first connection away on a machine busy with a build
+        // (Qt: "could not connect to display"): that start, and only that
+        // one, is tried again; the program itself never got to run.
+        for (int tentativa = 1;; ++tentativa) {
+            m_velkor.start(m_programa + "/Velkor", {});
+            ASSERT_TRUE(m_velkor.waitForStarted(kPrazoMs));
+            EsperarTela([&] { return !JanelasVelkor().isEmpty(); });
+            if (Rodando() || tentativa == 3)
+                return;
+            const QByteArray erros = m_velkor.readAllStandardError();
+            std::fputs(erros.constData(), stderr);
+            if (!erros.contains("could not connect to display"))
+                return;
+            std::fprintf(stderr, "a tela %s recusou o programa; nova tentativa\n", qPrintable(m_tela));
+        }
     }
 
     bool Rodando() { return m_velkor.state() == QProcess::Running && !m_velkor.waitForFinished(0); }
