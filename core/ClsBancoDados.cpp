@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -180,17 +181,13 @@ QByteArray CaminhoBytes(const QString& caminho)
     return caminho.toUtf8();
 }
 
-// Reading: read-only read committed, which Firebird starts pre-committed
-// (it holds back no snapshot). Writing: read-write read committed, record
-// versions, no wait on a locked record.
-ITransaction* IniciarTransacao(ThrowStatusWrapper* st, IAttachment* anexo, bool escrita)
+// A transaction with the given parameter tags.
+ITransaction* IniciarComTags(ThrowStatusWrapper* st, IAttachment* anexo, std::initializer_list<unsigned char> tags)
 {
     IXpbBuilder* tpb = Fb::Util()->getXpbBuilder(st, IXpbBuilder::TPB, nullptr, 0);
-    tpb->insertTag(st, escrita ? isc_tpb_write : isc_tpb_read);
-    tpb->insertTag(st, isc_tpb_read_committed);
-    tpb->insertTag(st, isc_tpb_rec_version);
-    tpb->insertTag(st, isc_tpb_nowait);
     try {
+        for (unsigned char tag : tags)
+            tpb->insertTag(st, tag);
         ITransaction* transacao = anexo->startTransaction(st, tpb->getBufferLength(st), tpb->getBuffer(st));
         tpb->dispose();
         return transacao;
@@ -200,21 +197,20 @@ ITransaction* IniciarTransacao(ThrowStatusWrapper* st, IAttachment* anexo, bool 
     }
 }
 
+// Reading: read-only read committed, which Firebird starts pre-committed
+// (it holds back no snapshot). Writing: read-write read committed, record
+// versions, no wait on a locked record.
+ITransaction* IniciarTransacao(ThrowStatusWrapper* st, IAttachment* anexo, bool escrita)
+{
+    return IniciarComTags(st, anexo,
+                          {static_cast<unsigned char>(escrita ? isc_tpb_write : isc_tpb_read), isc_tpb_read_committed,
+                           isc_tpb_rec_version, isc_tpb_nowait});
+}
+
 // A stable read: read-only snapshot, no wait.
 ITransaction* NovaLeituraEstavel(ThrowStatusWrapper* st, IAttachment* anexo)
 {
-    IXpbBuilder* tpb = Fb::Util()->getXpbBuilder(st, IXpbBuilder::TPB, nullptr, 0);
-    tpb->insertTag(st, isc_tpb_read);
-    tpb->insertTag(st, isc_tpb_concurrency);
-    tpb->insertTag(st, isc_tpb_nowait);
-    try {
-        ITransaction* transacao = anexo->startTransaction(st, tpb->getBufferLength(st), tpb->getBuffer(st));
-        tpb->dispose();
-        return transacao;
-    } catch (...) {
-        tpb->dispose();
-        throw;
-    }
+    return IniciarComTags(st, anexo, {isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait});
 }
 
 IXpbBuilder* NovoDpb(ThrowStatusWrapper* st, const QString& usuario, const QString& senha)
