@@ -376,15 +376,7 @@ QString AnoLetivo::ImprimirHistorico(const QString& aluno)
     QWidget* historicos = AbrirConsulta("ActHistoricos", "TUIConsultaHistoricos");
     if (!historicos || !Selecionar(historicos, "NOMEALUNO", aluno))
         return QString();
-    QString historico;
-    NaJanela<TUICadastroHistoricos>([this, &historico](TUICadastroHistoricos* h) {
-        Clicar(h, "BtnImprimir");
-        historico = UsarDocumento(h);
-        Clicar(h, "BtnFechar");
-    });
-    Controle<QAction>(historicos, "ActVisualizar")->trigger();
-    EXPECT_EQ(MensagensNovas(), QStringList());
-    return historico;
+    return ImprimirPelaJanela<TUICadastroHistoricos>(historicos);
 }
 
 QString AnoLetivo::ImprimirAta(const QString& turma, const QString& ano)

@@ -6,6 +6,7 @@
 #include "JanelasTeste.h"
 #include "SuportePrincipal.h"
 
+#include <QAction>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -181,6 +182,22 @@ public:  // the test body names the steps
     // The student's school record printed from its window and used in the
     // document window; the page's text (empty when the record is not found).
     QString ImprimirHistorico(const QString& aluno);
+    // The query's current row opened in its window of class T, its document
+    // printed and used while that window is open, the window closed; the
+    // page's text.
+    template <class T>
+    QString ImprimirPelaJanela(QWidget* consulta)
+    {
+        QString pagina;
+        NaJanela<T>([this, &pagina](T* janela) {
+            Clicar(janela, "BtnImprimir");
+            pagina = UsarDocumento(janela);
+            Clicar(janela, "BtnFechar");
+        });
+        Controle<QAction>(consulta, "ActVisualizar")->trigger();
+        EXPECT_EQ(MensagensNovas(), QStringList());
+        return pagina;
+    }
     // The grid's values of the field, every row fetched.
     static QStringList Valores(QWidget* consulta, const char* campo);
 

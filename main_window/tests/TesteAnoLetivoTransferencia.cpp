@@ -61,14 +61,7 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
 
     // Her transfer document, printed from its window while it is open.
     ASSERT_TRUE(Selecionar(transferencias, "NOMEALUNO", carla));
-    QString documento;
-    NaJanela<TUICadastroTransferencias>([this, &documento](TUICadastroTransferencias* j) {
-        Clicar(j, "BtnImprimir");
-        documento = UsarDocumento(j);
-        Clicar(j, "BtnFechar");
-    });
-    Controle<QAction>(transferencias, "ActVisualizar")->trigger();
-    EXPECT_EQ(MensagensNovas(), QStringList());
+    const QString documento = ImprimirPelaJanela<TUICadastroTransferencias>(transferencias);
     ConferirSemParar([&] {
         // Its series table, where the years are.
         const std::string series = Trecho(documento, QStringLiteral("Resultado Final"), {QStringLiteral("Estabelecimento:")})
