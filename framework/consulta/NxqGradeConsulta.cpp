@@ -4,6 +4,7 @@
 #include "NxqUtilsGrade.h"
 #include "UntLGControlUtilsControles.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
