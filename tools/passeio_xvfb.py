@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Walks every entry of the real program's side menu under Xvfb, as a user would.
 
-    tools/passeio_xvfb.py [pasta-do-programa] [--saida PASTA] [--falhas-conhecidas ActA,ActB]
+    tools/passeio_xvfb.py [pasta-do-programa] [--saida PASTA] [--falhas-conhecidas ActA,ActB] [--so-inicio]
 
 Starts Velkor (default build/bin) from a copy of its folder on a new database made
 by VelkorEsquema, under a display of its own of 1366x768, logs in, and clicks each
 side-menu button in turn (opening its page of the menu first), saving a screenshot
 of what it opened (PASTA/NN-ActNome.png, by default passeio-xvfb beside the program
 folder) and closing it again. An entry fails when it opens nothing, when a message
-box says "não está disponível", or when a window is larger than the screen.
+box says "não está disponível", or when a window is larger than the screen. At the
+end the program is ended as "Sair" ends it (SIGTERM, as the desktop's logout does):
+it must exit with code 0 and leave the logoff line in the action log.
+With --so-inicio only the start is checked: the login, the main window, the end.
 
 The program tells what it shows (message boxes' text, the windows inside its area,
 where its buttons are) through the file named by VELKOR_REGISTRO_TELA: see
@@ -110,6 +113,8 @@ class Passeio:
         self.saida = os.path.abspath(argumentos.saida or os.path.join(
             os.path.dirname(self.pasta_programa), "passeio-xvfb"))
         self.conhecidas = {n for n in (argumentos.falhas_conhecidas or "").split(",") if n}
+        self.so_inicio = argumentos.so_inicio
+        self.copia = None
         self.temporaria = tempfile.mkdtemp(prefix="passeio-xvfb-")
         self.registro = os.path.join(self.temporaria, "tela.txt")
         self.xvfb = None
@@ -204,6 +209,25 @@ class Passeio:
         self.log = open(os.path.join(self.saida, "velkor.log"), "w")
         self.velkor = subprocess.Popen([os.path.join(copia, "Velkor")], cwd=copia, env=ambiente,
                                        stdout=self.log, stderr=subprocess.STDOUT)
+
+    def Sair(self):
+        """Ends the program as "Sair" does and checks it ended so: exit code 0, the logoff line written."""
+        self.velkor.terminate()
+        try:
+            codigo = self.velkor.wait(60)
+        except subprocess.TimeoutExpired:
+            return ["o programa não terminou em 60 s depois do SIGTERM"]
+        if codigo != 0:
+            return [f"o programa terminou com o código {codigo} depois do SIGTERM (veja velkor.log)"]
+        consulta = subprocess.run(
+            ["isql-fb", "-q", "-user", "SYSDBA", os.path.join(self.copia, "Dados", "velkor.fdb")],
+            input="SELECT FIRST 1 TRIM(ACAO) FROM TABACOES ORDER BY CODIGOACAO DESC;\n",
+            env=self.AmbientePrograma(), capture_output=True, text=True)
+        esperada = "LOGOFF EFETUADO PELO USUARIO " + LOGIN
+        if esperada not in consulta.stdout:
+            return ["a última linha do log de ações não é o logoff: "
+                    + (consulta.stdout + consulta.stderr).strip().replace("\n", " ")]
+        return []
 
     def Encerrar(self):
         for processo in (self.velkor, self.xvfb):
@@ -422,14 +446,16 @@ class Passeio:
         paginas = PaginasDosBotoes()
         acoes = Acoes()
         inicio = time.monotonic()
-        copia = self.PrepararPrograma()
+        self.copia = self.PrepararPrograma()
         self.IniciarXvfb()
-        self.IniciarVelkor(copia)
+        self.IniciarVelkor(self.copia)
         self.Entrar()
         print(f"Banco criado, programa iniciado e login feito em {time.monotonic() - inicio:.1f} s", flush=True)
         tela = self.Calma()
         self.Fotografar("00-Principal")
         resultados = [("Principal", self.Tamanhos(tela))]
+        if self.so_inicio:
+            acoes = []
         for numero, acao in enumerate(acoes, start=1):
             inicio = time.monotonic()
             try:
@@ -444,6 +470,9 @@ class Passeio:
                     self.Relatar(resto, outra, resultados[-1][1], 0)
                 break
         self.Relatar(0, "Principal", resultados[0][1], 0)
+        if self.velkor.poll() is None:
+            resultados.append(("Sair", self.Sair()))
+            self.Relatar(len(acoes) + 1, "Sair", resultados[-1][1], 0)
         return self.Resumo(resultados, len(acoes))
 
     def Relatar(self, numero, acao, problemas, segundos):
@@ -471,6 +500,8 @@ def main():
     parser.add_argument("pasta_programa", nargs="?", default=os.path.join(RAIZ, "build", "bin"))
     parser.add_argument("--saida", help="pasta das capturas (padrão: passeio-xvfb ao lado da pasta do programa)")
     parser.add_argument("--falhas-conhecidas", help="ações cuja falha já é conhecida, separadas por vírgulas")
+    parser.add_argument("--so-inicio", action="store_true",
+                        help="só inicia o programa, faz o login, vê a janela principal e o encerra como \"Sair\"")
     argumentos = parser.parse_args()
     for ferramenta in ("Xvfb", "xdotool", "import", "isql-fb"):
         if shutil.which(ferramenta) is None:
