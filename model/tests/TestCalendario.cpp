@@ -547,6 +547,28 @@ TEST_F(Calendario, BuscasPorDataEModo)
     EXPECT_EQ(cal.GetDia(1)->Acao(), EnAcao::Exclusao);
 }
 
+// A range takes both its ends: the day a range ends on (the eve of a later
+// first month, the last day of a month left out at the end) holds its
+// event as much as the day it starts on; each mode finds only its entries.
+TEST_F(Calendario, EventoEntreDatasContaOsDoisExtremos)
+{
+    cal.AdicionarEvento(Evento(Marco(10), feriado.get()));
+    cal.AdicionarEvento(Evento(Marco(20), std::make_unique<TTipoEvento>().get()));
+    const struct {
+        int Modo, De, Ate;
+        bool Existe;
+    } casos[] = {
+        {TCalendario::ModoDefinidos, 1, 10, true},   {TCalendario::ModoDefinidos, 10, 19, true},
+        {TCalendario::ModoDefinidos, 5, 15, true},   {TCalendario::ModoDefinidos, 10, 10, true},
+        {TCalendario::ModoDefinidos, 1, 9, false},   {TCalendario::ModoDefinidos, 11, 31, false},
+        {TCalendario::ModoIndefinidos, 11, 20, true}, {TCalendario::ModoIndefinidos, 1, 10, false},
+        {TCalendario::ModoTodos, 11, 20, true},      {TCalendario::ModoTodos, 21, 31, false},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(cal.ExisteEventoEntreDatas(caso.Modo, Marco(caso.De), Marco(caso.Ate)), caso.Existe)
+            << "mode " << caso.Modo << ", " << caso.De << " to " << caso.Ate << " March";
+}
+
 TEST_F(Calendario, PeriodosNaSequenciaDeDias)
 {
     // Each letter a day: I start, T end, L school day, F holiday.

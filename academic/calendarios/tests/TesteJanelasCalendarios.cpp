@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
+#include <QStringList>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -579,6 +581,61 @@ TEST_F(JanelasCalendarios, MudancaDeDiaLetivoRecalculaCalendarios)
     EXPECT_EQ(m_progresso.Maximo, 3);
     // 228 school days, less the holiday, which now counts again.
     EXPECT_EQ(Logica().TotalDiasLetivos(calendario->Codigo()), 228);
+}
+
+// The months grid shortened at either end over an event on the last day of
+// the months it leaves out (31 January when the first month moves to
+// February, 31 December when the last one moves to November) asks before
+// that event goes: No empties the field and keeps the months and the event;
+// Yes takes the new month.
+TEST_F(JanelasCalendarios, MesesEncurtadosPerguntamPeloEventoNoUltimoDiaDeixado)
+{
+    const struct {
+        const char* Campo;
+        const char* Mes;
+        int Linha;  // the event's month in the grid; its day is the 31st
+        const char* Pergunta;
+    } casos[] = {
+        {"MskMesAnoInicio", "02/2025", 0,
+         "Existe um ou mais eventos anteriores à data informada no campo Mês e ano de início do calendário. "
+         "Deseja redefir o calendário e excluir os eventos?"},
+        {"MskMesAnoTermino", "11/2025", 11,
+         "Existe um ou mais eventos posteriores a data informada no campo Mês e ano de término do calendário. "
+         "Deseja redefir o calendário e excluir os eventos?"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Campo);
+        Dialogos::LimparExibidos();
+        NaJanela<TUICadastroCalendarios>([&caso](TUICadastroCalendarios* j) {
+            // 2025: both 31sts are weekdays.
+            Controle<QComboBox>(j, "CboAnoLetivo")->setEditText(QStringLiteral("2025"));
+            Controle<QLineEdit>(j, "EdtTitulo")->setText(QStringLiteral("CALENDÁRIO 2025"));
+            Digitar(j, "MskMesAnoInicio", QStringLiteral("01/2025"));
+            Digitar(j, "MskMesAnoTermino", QStringLiteral("12/2025"));
+            Digitar(j, "MskInicio", QStringLiteral("03/02/2025"));
+            Digitar(j, "MskTermino", QStringLiteral("28/11/2025"));
+            NoEvento(QStringLiteral("FERIADO"));
+            IrParaDia(j, caso.Linha, 31);
+            Clicar(j, "BtnIncluirEvento");
+            ASSERT_EQ(Grade(j)->rowCount(), 12);
+            ASSERT_EQ(Grade(j)->item(caso.Linha, 31)->text(), QStringLiteral("FER"));
+
+            Responder(Dialogos::BotaoNao);
+            Digitar(j, caso.Campo, QString::fromLatin1(caso.Mes));
+            EXPECT_TRUE(CampoData::Vazio(Controle<QLineEdit>(j, caso.Campo)->text()));
+            EXPECT_EQ(Grade(j)->rowCount(), 12);
+            EXPECT_EQ(Grade(j)->item(caso.Linha, 31)->text(), QStringLiteral("FER"));
+
+            Responder(Dialogos::BotaoSim);
+            Digitar(j, caso.Campo, QString::fromLatin1(caso.Mes));
+            EXPECT_EQ(Grade(j)->rowCount(), 11);
+            Clicar(j, "BtnCancelar");
+        });
+        EXPECT_FALSE(Logica().Editar(EnAcao::Inclusao, 0));
+        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+        Dialogos::LimparRespostas();
+        EXPECT_EQ(Mensagens(), QStringList(2, QString::fromUtf8(caso.Pergunta)));
+    }
 }
 
 // --- a new database

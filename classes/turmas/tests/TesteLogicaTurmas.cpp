@@ -9,6 +9,10 @@
 #include "IntDialogos.h"
 #include "UntDatabaseAccess.h"
 
+#include <QLatin1Char>
+#include <QString>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace Turmas;
@@ -60,6 +64,37 @@ TEST_F(LogicaTurmas, VagasLivresContamSoOsMatriculadosESemLimiteDaMenos999)
             << caso.Vagas << " places, " << caso.Matriculados << " enrolled";
     }
     EXPECT_EQ(Logica().CalcularVagasDisponiveis(nullptr, 1), -999) << "no class: no limit, not 0 nor -1";
+}
+
+// A place is taken by a student whose newest movement in the class is
+// MATRICULADO: one who enrolled and then left it (transferred, dropped out,
+// moved to another class) frees his place, and one who left and came back
+// takes one place, not two.
+TEST_F(LogicaTurmas, VagasLivresSoContamAUltimaMovimentacaoDeCadaAluno)
+{
+    const struct {
+        QStringList Movimentos;  // the student's rows in the class, oldest first
+        int Esperado;            // free places of 30
+    } casos[] = {
+        {{QStringLiteral("MATRICULADO")}, 29},
+        {{QStringLiteral("MATRICULADO"), QStringLiteral("TRANSFERIDO")}, 30},
+        {{QStringLiteral("MATRICULADO"), QStringLiteral("DESISTENTE")}, 30},
+        {{QStringLiteral("MATRICULADO"), QStringLiteral("REMANEJADO")}, 30},
+        {{QStringLiteral("MATRICULADO"), QStringLiteral("TRANSFERIDO"), QStringLiteral("MATRICULADO")}, 29},
+    };
+    int numero = 0;
+    for (const auto& caso : casos) {
+        const QString movimentos = caso.Movimentos.join(QLatin1Char('>'));
+        const int turma = CriarTurma(m_escola, m_serie, QStringLiteral("M%1").arg(++numero), 30);
+        const qint64 aluno = CriarAluno(turma, QStringLiteral("ALUNO ") + movimentos, QStringLiteral("EM ABERTO"),
+                                        caso.Movimentos.first());
+        for (const QString& movimento : caso.Movimentos.mid(1))
+            Executar(QStringLiteral("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, "
+                                    "DATAMOVIMENTO, DATAMATRICULA) VALUES (:A, :T, 1, :M, CURRENT_DATE, CURRENT_DATE)"),
+                     {{QStringLiteral("A"), aluno}, {QStringLiteral("T"), turma}, {QStringLiteral("M"), movimento}});
+        const auto lida = Logica().RecuperarTurma(turma, true);
+        EXPECT_EQ(Logica().CalcularVagasDisponiveis(lida.get(), 1), caso.Esperado) << movimentos.toStdString();
+    }
 }
 
 // In pre-enrolment mode the places are taken by the class's pre-enrolments

@@ -2,8 +2,11 @@
 // preview the secretary saw before closing it: class 5A of a course that
 // keeps school records, with PORTUGUÊS and MATEMÁTICA graded by number and
 // ARTES by concept, the lessons given of each, and three students: ANA and
-// BRUNO who end the year in it, CAIO who was transferred out in June. The
-// class is closed through the class logic, as its window does.
+// BRUNO who end the year in it, CAIO who was transferred out in June. They
+// enrolled out of their names' order, BRUNO first and ANA last, and are
+// numbered in the class as they came, so the class's order is not the
+// alphabetical one. The class is closed through the class logic, as its
+// window does.
 #include "BancoTeste.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
@@ -16,6 +19,9 @@
 #include "UntLGTurmas.h"
 #include "UntModulosHistoricos.h"
 #include "UntServicosAlunosTurmas.h"
+
+#include <QString>
+#include <QStringList>
 
 namespace {
 class AtaGeradaDaTurma : public TesteAdministrador {
@@ -42,21 +48,23 @@ protected:
                  "INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA, AULASDADAS) VALUES (1, 12, 40)",
                  "INSERT INTO TABCONCEITO (CODIGOCONCEITO, CODIGOCURSO, CONCEITO, DESCRICAO) VALUES (5, 1, 'MB', 'MUITO BOM')",
                  "INSERT INTO TABCONCEITO (CODIGOCONCEITO, CODIGOCURSO, CONCEITO, DESCRICAO) VALUES (6, 1, 'R', 'REGULAR')",
-                 // The students, numbered in the class by nobody yet.
+                 // The students; each link carries the student's number in
+                 // the class (BRUNO 1, CAIO 2, ANA 3), CAIO's transfer row
+                 // the number he had.
                  "INSERT INTO TABALUNO (CODIGOALUNO, NOME, CODIGOTURMA, SITUACAO, RESULTADOFINAL, TOTALFALTA, MATRICULADO) "
                  "VALUES (1, 'ANA', 1, 'EM ABERTO', 'APROVADO', 3, 'SIM')",
                  "INSERT INTO TABALUNO (CODIGOALUNO, NOME, CODIGOTURMA, SITUACAO, RESULTADOFINAL, TOTALFALTA, MATRICULADO) "
                  "VALUES (2, 'BRUNO', 1, 'EM ABERTO', 'REPROVADO', 9, 'SIM')",
                  "INSERT INTO TABALUNO (CODIGOALUNO, NOME, RESULTADOFINAL, TOTALFALTA, MATRICULADO) "
                  "VALUES (3, 'CAIO', 'TRANSFERIDO', 0, 'NÃO')",
-                 "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO, DATAMOVIMENTO, DATAMATRICULA) "
-                 "VALUES (1, 1, 'MATRICULADO', '2026-02-02', '2026-02-02')",
-                 "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO, DATAMOVIMENTO, DATAMATRICULA) "
-                 "VALUES (2, 1, 'MATRICULADO', '2026-02-03', '2026-02-03')",
-                 "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO, DATAMOVIMENTO, DATAMATRICULA) "
-                 "VALUES (3, 1, 'MATRICULADO', '2026-02-04', '2026-02-04')",
-                 "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO, DATAMOVIMENTO, DATAMATRICULA) "
-                 "VALUES (3, 1, 'TRANSFERIDO', '2026-06-10', '2026-02-04')",
+                 "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO, "
+                 "DATAMATRICULA) VALUES (2, 1, 1, 'MATRICULADO', '2026-02-02', '2026-02-02')",
+                 "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO, "
+                 "DATAMATRICULA) VALUES (3, 1, 2, 'MATRICULADO', '2026-02-03', '2026-02-03')",
+                 "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO, "
+                 "DATAMATRICULA) VALUES (1, 1, 3, 'MATRICULADO', '2026-02-04', '2026-02-04')",
+                 "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO, "
+                 "DATAMATRICULA) VALUES (3, 1, 2, 'TRANSFERIDO', '2026-06-10', '2026-02-03')",
                  // The year's averages: a stale number beside ANA's concept,
                  // BRUNO exempt in MATEMÁTICA, CAIO's as he left.
                  "INSERT INTO TABMEDIA (CODIGOALUNO, CODIGODISCIPLINA, MEDIA, FALTA) VALUES (1, 10, '8.500', 2)",
@@ -145,6 +153,20 @@ TEST_F(AtaGeradaDaTurma, AtaGuardadaIgualAPreviaEHistoricosComAsMesmasNotas)
     EXPECT_EQ(ata->Situacao(), EnSituacaoTurma::TurmaFinalizada);
     ASSERT_EQ(ata->Alunos()->Count(), previa->Alunos()->Count());
 
+    // The rows follow the class's numbers, not the names: BRUNO, CAIO, ANA
+    // numbered 1, 2, 3 in the preview, in the stored rows and in the
+    // minutes read back.
+    const auto numerados = [](const TAta& minutas) {
+        QStringList linhas;
+        for (const TAlunoAta* linha : *minutas.Alunos())
+            linhas << QStringLiteral("%1|%2").arg(linha->Ordem()).arg(linha->NomeAluno());
+        return linhas;
+    };
+    const QStringList naTurma = {QStringLiteral("1|BRUNO"), QStringLiteral("2|CAIO"), QStringLiteral("3|ANA")};
+    EXPECT_EQ(numerados(*previa), naTurma);
+    EXPECT_EQ(numerados(*ata), naTurma);
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT ORDEM || '|' || NOMEALUNO FROM TABALUNOATA ORDER BY ORDEM")), naTurma);
+
     int celulas = 0;
     for (int i = 0; i < previa->Alunos()->Count(); ++i) {
         const TAlunoAta* visto = previa->Alunos()->GetItem(i);
@@ -201,8 +223,8 @@ TEST_F(AtaGeradaDaTurma, DatasDeMatriculaEDeSaidaCadaUmaEmSuaColuna)
     FinalizarTurma();
     const char* const datas = "SELECT CODIGOALUNO || '|' || COALESCE(DATAMATRICULA, '~') || '|' || "
                               "COALESCE(DATASAIDA, '~') FROM TABALUNOATA ORDER BY 1";
-    const QStringList esperadas = {QStringLiteral("1|2026-02-02|~"), QStringLiteral("2|2026-02-03|~"),
-                                   QStringLiteral("3|2026-02-04|2026-06-10")};
+    const QStringList esperadas = {QStringLiteral("1|2026-02-04|~"), QStringLiteral("2|2026-02-02|~"),
+                                   QStringLiteral("3|2026-02-03|2026-06-10")};
     EXPECT_EQ(ListaValores(QString::fromLatin1(datas)), esperadas);
 
     const int codigo = Logica().RecuperarCodigoAtaTurma(1);
@@ -210,7 +232,7 @@ TEST_F(AtaGeradaDaTurma, DatasDeMatriculaEDeSaidaCadaUmaEmSuaColuna)
     ASSERT_TRUE(ata);
     TAlunoAta* caio = const_cast<TAlunoAta*>(Linha(*ata, 3));
     ASSERT_TRUE(caio);
-    EXPECT_EQ(caio->DataMatricula().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-02-04"));
+    EXPECT_EQ(caio->DataMatricula().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-02-03"));
     EXPECT_EQ(caio->DataSaida().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-06-10"));
     EXPECT_EQ(caio->ResultadoFinal(), EnResultado::Transferido);
 
@@ -220,7 +242,7 @@ TEST_F(AtaGeradaDaTurma, DatasDeMatriculaEDeSaidaCadaUmaEmSuaColuna)
     ata = Logica().RecuperarAta(codigo, EnTipoAta::AtaPrincipal);
     const TAlunoAta* lido = Linha(*ata, 3);
     ASSERT_TRUE(lido);
-    EXPECT_EQ(lido->DataMatricula().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-02-04"));
+    EXPECT_EQ(lido->DataMatricula().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-02-03"));
     EXPECT_EQ(lido->DataSaida().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-06-10"));
 }
 

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QRegularExpression>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -156,6 +158,42 @@ TEST_F(CadastroServidores, MesmoNomeENascimentoRecusadoMesmoNomeSoPergunta)
     Salvar(j);
     EXPECT_EQ(janela->result(), QDialog::Accepted);
     EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABSERVIDORES WHERE NOME = 'ANA LIMA'"), 2);
+}
+
+// Only the very birth date makes a namesake the same person: one born a
+// day, a month or a year earlier or later is another person, and the save
+// asks whether to register him (No keeps the dialog open with nothing
+// saved); the same date is refused.
+TEST_F(CadastroServidores, HomonimoNascidoEmOutraDataSoPergunta)
+{
+    IncluirNascido(QStringLiteral("ANA LIMA"), QStringLiteral("15/06/1980"));
+    const QString pergunta = U8("O nome informado já está sendo utilizado por outro servidor. Deseja cadastrá-lo?");
+    const QString recusa = U8("O nome e a data de nascimento informados já estão sendo utilizados por outro servidor.");
+    const struct {
+        const char* Nascimento;
+        bool Recusado;
+    } casos[] = {
+        {"16061980", false}, {"14061980", false}, {"15071980", false}, {"15051980", false},
+        {"15061981", false}, {"15061979", false}, {"15061980", true},
+    };
+    auto servidor = Logica().RecuperarServidor(0);
+    auto janela = Abrir(*servidor, EnAcao::Inclusao);
+    QWidget* j = janela.get();
+    Edit(j, "EdtNome")->setText(QStringLiteral("ANA LIMA"));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nascimento);
+        Dialogos::LimparExibidos();
+        Edit(j, "MskDataNascimento")->setText(QString::fromLatin1(caso.Nascimento));
+        if (!caso.Recusado)
+            Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+        Salvar(j);
+        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+        Dialogos::LimparRespostas();
+        EXPECT_EQ(Mensagens(), QStringList(caso.Recusado ? recusa : pergunta));
+        EXPECT_TRUE(janela->isVisible());
+        EXPECT_EQ(servidor->Codigo(), 0);
+    }
+    EXPECT_EQ(Quantidade("SELECT COUNT(*) FROM TABSERVIDORES WHERE NOME = 'ANA LIMA'"), 1);
 }
 
 TEST_F(CadastroServidores, PaisDeResidenciaZeroDesabilitaOEnderecoERecusaASalvar)

@@ -36,10 +36,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QRect>
+#include <QString>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTest>
+#include <QWidget>
 
+#include <functional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -895,4 +901,93 @@ TEST_F(NotasTurma, FaltasAcimaDasAulasAvisamAoSairDaCelulaSemPerderTeclas)
     EXPECT_EQ(Mensagens(), QStringList{aviso});
     EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|0"));
     EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("8.000|-1"));
+}
+
+// Refused absences are warned about however the cell is left: by Tab, or by
+// a click on a cell of another row, as by Enter. The box comes once, after
+// the refused cell's editor has closed and the cell was cleared (the cell
+// moved to may have opened its own); then the refused cell is current again
+// with the focus, and what is typed next goes into it. The same in the
+// student's window and in the class's.
+TEST_F(NotasTurma, FaltasAcimaDasAulasAvisamAoSairPorTabOuClique)
+{
+    Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = 'I', AULASDIA = 5 WHERE CODIGOSERIE = %1").arg(m_serie));
+    Executar(QStringLiteral("UPDATE TABDISCIPLINA SET VALIDANOTAS = 'SIM'"));
+    Executar(QStringLiteral("DELETE FROM TABAULADADA"));
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"));
+    const QString aviso = QStringLiteral("O número de faltas: 2 é superior ao número de dias letivos: 0.");
+    enum class EnSaida { Tab, Clique };
+    const struct {
+        const char* Nome;
+        EnSaida Saida;
+        int Linha;  // the row typed in; the click goes to the other row's grade
+    } casos[] = {{"Tab", EnSaida::Tab, 0}, {"clique", EnSaida::Clique, 1}};
+
+    // Each way of leaving on its own row: a grade, refused absences, the
+    // cell left, then the right absences typed where the grid stands.
+    const auto digitar = [&](QWidget* janela, QTableWidget* g, int colunaNota, int colunaFaltas) {
+        QApplication::setActiveWindow(janela);
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.Nome);
+            Celula(g, caso.Linha, colunaNota, QStringLiteral("7"));
+            int caixas = 0;
+            bool editandoNaCaixa = true;
+            QString celulaNaCaixa = QStringLiteral("?");
+            Dialogos::EnfileirarAcao(std::function<int(QObject*)>([&](QObject*) {
+                ++caixas;
+                editandoNaCaixa = g->indexWidget(g->model()->index(caso.Linha, colunaFaltas)) != nullptr;
+                celulaNaCaixa = g->item(caso.Linha, colunaFaltas)->text();
+                QApplication::processEvents();
+                return int(Dialogos::BotaoOk);
+            }));
+            g->setFocus();
+            g->setCurrentCell(caso.Linha, colunaFaltas);
+            TeclarNaGrade(g, QStringLiteral("2"));
+            ASSERT_TRUE(EditorAberto(g));
+            if (caso.Saida == EnSaida::Tab) {
+                QTest::keyClick(g->indexWidget(g->currentIndex()), Qt::Key_Tab);
+            } else {
+                const QRect outra = g->visualItemRect(g->item(1 - caso.Linha, colunaNota));
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, outra.center());
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(caixas, 1) << "the box comes when the cell is left";
+            EXPECT_FALSE(editandoNaCaixa) << "after the refused cell's editor has closed";
+            EXPECT_EQ(celulaNaCaixa, QString());
+            EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+            EXPECT_EQ(g->item(caso.Linha, colunaFaltas)->text(), QString());
+            EXPECT_EQ(std::make_pair(g->currentRow(), g->currentColumn()), std::make_pair(caso.Linha, colunaFaltas))
+                << "the grid is back on the refused cell";
+            EXPECT_EQ(janela->focusWidget(), g);
+            TeclarNaGrade(g, QStringLiteral("0\n"));
+            EXPECT_EQ(g->item(caso.Linha, colunaFaltas)->text(), QStringLiteral("0"));
+            EXPECT_EQ(g->item(caso.Linha, colunaNota)->text(), QStringLiteral("7"));
+            if (Dialogos::RespostasPendentes() > 0)
+                Dialogos::LimparRespostas();
+        }
+    };
+
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        digitar(n, Grade(n), n->ColunaNota(0), n->ColunaFaltas(0));
+        Clicar(n, "BtnSalvar");
+    });
+    EXPECT_TRUE(LancamentosJanelas::LancarNotasAluno(*aluno));
+    EXPECT_EQ(Mensagens(), QStringList({aviso, aviso}));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|0"));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_arte), QStringLiteral("7.000|0"));
+
+    Dialogos::LimparExibidos();
+    Executar(QStringLiteral("DELETE FROM TABNOTA"));
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        ASSERT_EQ(Controle<QLineEdit>(j, "EdtAulasDadas")->text(), QStringLiteral("0"));
+        digitar(j, Grade(j), TUICadastroNotasTurma::ColNota, TUICadastroNotasTurma::ColFaltas);
+        Clicar(j, "BtnSalvar");
+    }));
+    EXPECT_EQ(Mensagens(), QStringList({aviso, aviso}));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|0"));
+    EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("7.000|0"));
 }
