@@ -2,17 +2,52 @@
 // from the export file they write from a real database.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
+#include "ClsAbrirDocumento.h"
 #include "DialogosTeste.h"
+#include "DocumentoAbertoTeste.h"
+#include "JanelasTeste.h"
 #include "PaginaTeste.h"
 #include "SuporteRelatorios.h"
 #include "UntCaminhos.h"
 #include "UntLGImpressaoRelatorios.h"
+#include "UntUIVisualizadorDocumento.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QUrl>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The next page printed opens in the program's own document window (the
+// desktop has no program for pages); `conferir` reads its laid-out page at
+// the window's size and at a 1366-pixel screen's. The window is closed.
+void LerNaJanelaDoDocumento(const std::function<void()>& imprimir, const std::function<void(QTextDocument*)>& conferir)
+{
+    AbridorDocumentos::Definir([](const QUrl&) { return false; });
+    imprimir();
+    const QList<TUIVisualizadorDocumento*> janelas = DocumentoAberto::Janelas();
+    ASSERT_EQ(janelas.size(), 1) << Mensagens().join('|').toStdString();
+    for (const QSize tamanho : {janelas.first()->size(), QSize(1366, 768 - 70)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(tamanho.width()).arg(tamanho.height()).toStdString());
+        janelas.first()->resize(tamanho);
+        QApplication::processEvents();
+        QTextDocument* pagina = Controle<QTextBrowser>(janelas.first(), "TxtDocumento")->document();
+        pagina->documentLayout()->documentSize();
+        conferir(pagina);
+    }
+    qDeleteAll(janelas);
+}
 
 // A school with a class of the first series: ANA is below the average in
 // MATEMÁTICA (5.000 in the 1st period; 6.000, the average, in the 2nd; exempt
@@ -106,6 +141,36 @@ TEST_F(AbaixoMedia, TransferidoParaForaDaRedeDizQueSaiu)
               QStringList({QStringLiteral("DAVI - (TRANSFERIDO)"), U8("MATEMÁTICA"), QStringLiteral("3,0"), QString(),
                            QString(), QString()}));
     EXPECT_EQ(Celulas(pagina, QStringLiteral("ANA")).value(1), QStringLiteral("ANA")) << "a student of the class";
+}
+
+// Read in the document window, a student's code and name are two words: the
+// code, right-aligned in its cell, ends at least a blank's width before the
+// name starts in the next ("1 ANA", not "1ANA").
+TEST_F(AbaixoMedia, CodigoENomeDoAlunoSeparadosNaJanelaDoDocumento)
+{
+    LerNaJanelaDoDocumento([this] { TLGImpressaoRelatorios::ImprimirAlunosAbaixoMedia(m_curso, Todas()); },
+                           [](QTextDocument* pagina) {
+                               int pares = 0;
+                               for (QTextBlock bloco = pagina->begin(); bloco.isValid(); bloco = bloco.next()) {
+                                   const QTextBlock nome = bloco.next();
+                                   if (!nome.isValid() || (nome.text() != QLatin1String("ANA") &&
+                                                           nome.text() != QLatin1String("BRUNO")))
+                                       continue;
+                                   SCOPED_TRACE(nome.text().toStdString());
+                                   ASSERT_TRUE(bloco.layout() && bloco.layout()->lineCount() > 0);
+                                   ASSERT_TRUE(nome.layout() && nome.layout()->lineCount() > 0);
+                                   const double fimCodigo = bloco.layout()->position().x() +
+                                                            bloco.layout()->lineAt(0).naturalTextRect().right();
+                                   const double inicioNome = nome.layout()->position().x() +
+                                                             nome.layout()->lineAt(0).naturalTextRect().left();
+                                   const double branco = QFontMetricsF(nome.charFormat().font()).horizontalAdvance(
+                                       QLatin1Char(' '));
+                                   EXPECT_GE(inicioNome - fimCodigo, branco)
+                                       << bloco.text().toStdString() << "|" << nome.text().toStdString();
+                                   ++pares;
+                               }
+                               EXPECT_EQ(pares, 2);
+                           });
 }
 
 TEST_F(AbaixoMedia, CadaEscopoFiltraPelosNomesEDizQuandoNaoHaNada)
@@ -219,6 +284,33 @@ TEST_F(Situacao, PercentuaisSobreOTotalMatriculadoESerieHomonimaNaPrimeiraLinha)
     EXPECT_TRUE(pagina.contains(QStringLiteral("Escola:<b>ESCOLA A</b>")));
     EXPECT_EQ(UltimaLinhaLog(), U8("VISUALIZAÇÃO DO RELATÓRIO QUANTITATIVO DA SITUAÇÃO ESCOLAR DOS ALUNOS"));
     CompararComReferencia(QStringLiteral("SituacaoAlunos.htm"));
+}
+
+// Read in the document window, every count and percentage of the table is
+// on one line: a narrow column never breaks "0,00%" or "100%".
+TEST_F(Situacao, QuantidadesEPercentuaisInteirosNaJanelaDoDocumento)
+{
+    LerNaJanelaDoDocumento(
+        [this] {
+            TLGImpressaoRelatorios::ImprimirSituacaoAlunos(m_escolaA, m_curso,
+                                                           {QStringLiteral("FiltroEscola=true"),
+                                                            QStringLiteral("Escola=ESCOLA A"),
+                                                            U8("Curso=FUNDAMENTAL")});
+        },
+        [](QTextDocument* pagina) {
+            static const QRegularExpression valor(QStringLiteral("^\\d+(,\\d\\d)?%?$"));
+            int valores = 0;
+            QStringList partidos;
+            for (QTextBlock bloco = pagina->begin(); bloco.isValid(); bloco = bloco.next()) {
+                if (!valor.match(bloco.text()).hasMatch() || !bloco.layout())
+                    continue;
+                ++valores;
+                if (bloco.layout()->lineCount() > 1)
+                    partidos << bloco.text();
+            }
+            EXPECT_EQ(valores, 4 * 12 + 12) << "four series and the totals, six counts and percentages each";
+            EXPECT_TRUE(partidos.isEmpty()) << partidos.join(QLatin1Char(' ')).toStdString();
+        });
 }
 
 TEST_F(Situacao, TodasAsEscolasContamTudoESemMatriculadosNadaSeGera)
