@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QUrl>
@@ -32,7 +33,7 @@ namespace {
 // The next page printed opens in the program's own document window (the
 // desktop has no program for pages); `conferir` reads its laid-out page at
 // the window's size and at a 1366-pixel screen's. The window is closed.
-void LerNaJanelaDoDocumento(const std::function<void()>& imprimir, const std::function<void(QTextDocument*)>& conferir)
+void LerNaJanelaDoDocumento(const std::function<void()>& imprimir, const std::function<void(QTextBrowser*)>& conferir)
 {
     AbridorDocumentos::Definir([](const QUrl&) { return false; });
     imprimir();
@@ -42,8 +43,8 @@ void LerNaJanelaDoDocumento(const std::function<void()>& imprimir, const std::fu
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(tamanho.width()).arg(tamanho.height()).toStdString());
         janelas.first()->resize(tamanho);
         QApplication::processEvents();
-        QTextDocument* pagina = Controle<QTextBrowser>(janelas.first(), "TxtDocumento")->document();
-        pagina->documentLayout()->documentSize();
+        auto* pagina = Controle<QTextBrowser>(janelas.first(), "TxtDocumento");
+        pagina->document()->documentLayout()->documentSize();
         conferir(pagina);
     }
     qDeleteAll(janelas);
@@ -148,29 +149,27 @@ TEST_F(AbaixoMedia, TransferidoParaForaDaRedeDizQueSaiu)
 // name starts in the next ("1 ANA", not "1ANA").
 TEST_F(AbaixoMedia, CodigoENomeDoAlunoSeparadosNaJanelaDoDocumento)
 {
-    LerNaJanelaDoDocumento([this] { TLGImpressaoRelatorios::ImprimirAlunosAbaixoMedia(m_curso, Todas()); },
-                           [](QTextDocument* pagina) {
-                               int pares = 0;
-                               for (QTextBlock bloco = pagina->begin(); bloco.isValid(); bloco = bloco.next()) {
-                                   const QTextBlock nome = bloco.next();
-                                   if (!nome.isValid() || (nome.text() != QLatin1String("ANA") &&
-                                                           nome.text() != QLatin1String("BRUNO")))
-                                       continue;
-                                   SCOPED_TRACE(nome.text().toStdString());
-                                   ASSERT_TRUE(bloco.layout() && bloco.layout()->lineCount() > 0);
-                                   ASSERT_TRUE(nome.layout() && nome.layout()->lineCount() > 0);
-                                   const double fimCodigo = bloco.layout()->position().x() +
-                                                            bloco.layout()->lineAt(0).naturalTextRect().right();
-                                   const double inicioNome = nome.layout()->position().x() +
-                                                             nome.layout()->lineAt(0).naturalTextRect().left();
-                                   const double branco = QFontMetricsF(nome.charFormat().font()).horizontalAdvance(
-                                       QLatin1Char(' '));
-                                   EXPECT_GE(inicioNome - fimCodigo, branco)
-                                       << bloco.text().toStdString() << "|" << nome.text().toStdString();
-                                   ++pares;
-                               }
-                               EXPECT_EQ(pares, 2);
-                           });
+    LerNaJanelaDoDocumento(
+        [this] { TLGImpressaoRelatorios::ImprimirAlunosAbaixoMedia(m_curso, Todas()); },
+        [](QTextBrowser* janela) {
+            int pares = 0;
+            for (QTextBlock bloco = janela->document()->begin(); bloco.isValid(); bloco = bloco.next()) {
+                const QTextBlock nome = bloco.next();
+                if (!nome.isValid() || (nome.text() != QLatin1String("ANA") && nome.text() != QLatin1String("BRUNO")))
+                    continue;
+                SCOPED_TRACE(nome.text().toStdString());
+                // Where the code ends and the name starts, as the window
+                // draws them.
+                QTextCursor fimCodigo(bloco);
+                fimCodigo.movePosition(QTextCursor::EndOfBlock);
+                const QTextCursor inicioNome(nome);
+                const int distancia = janela->cursorRect(inicioNome).left() - janela->cursorRect(fimCodigo).left();
+                const double branco = QFontMetricsF(nome.charFormat().font()).horizontalAdvance(QLatin1Char(' '));
+                EXPECT_GE(distancia, branco) << bloco.text().toStdString() << "|" << nome.text().toStdString();
+                ++pares;
+            }
+            EXPECT_EQ(pares, 2);
+        });
 }
 
 TEST_F(AbaixoMedia, CadaEscopoFiltraPelosNomesEDizQuandoNaoHaNada)
@@ -297,7 +296,8 @@ TEST_F(Situacao, QuantidadesEPercentuaisInteirosNaJanelaDoDocumento)
                                                             QStringLiteral("Escola=ESCOLA A"),
                                                             U8("Curso=FUNDAMENTAL")});
         },
-        [](QTextDocument* pagina) {
+        [](QTextBrowser* janela) {
+            QTextDocument* pagina = janela->document();
             static const QRegularExpression valor(QStringLiteral("^\\d+(,\\d\\d)?%?$"));
             int valores = 0;
             QStringList partidos;
