@@ -4,11 +4,15 @@
 // enrolled.
 #include "SuporteAnoLetivo.h"
 
+#include "ClsRegistroModulos.h"
 #include "DialogosTeste.h"
+#include "EnumModulos.h"
 #include "UntUICadastroTurmas.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -412,6 +416,14 @@ QMap<QString, int> AnoLetivo::NumerosNaTurma(const QString& turma)
     });
     Controle<QAction>(consulta, "ActVisualizar")->trigger();
     EXPECT_EQ(MensagensNovas(), QStringList());
+    // The class module closed as the side menu closes it, and gone: the
+    // run goes on with no class logic left that a window opened next could
+    // take up (this test drives the program from outside any event loop, so
+    // a window's deferred deletion would otherwise run in the next modal
+    // window's loop).
+    if (THospedeModulo* turmas = RegistroModulos::Hospede(EnModulos::ModuloTurmas))
+        turmas->Fechar(EnModulos::NenhumModulo);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return numeros;
 }
 
