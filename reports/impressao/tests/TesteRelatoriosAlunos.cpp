@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QUrl>
 
@@ -32,20 +33,35 @@ namespace {
 
 // The next page printed opens in the program's own document window (the
 // desktop has no program for pages); `conferir` reads its laid-out page at
-// the window's size and at a 1366-pixel screen's. The window is closed.
+// the window's size, at a 1366-pixel screen's and in a window a user made
+// narrower than the page, then as "Imprimir" and "Salvar como PDF" lay it
+// out: on an A4 sheet's width inside its 2 cm margins. The window is closed.
 void LerNaJanelaDoDocumento(const std::function<void()>& imprimir, const std::function<void(QTextBrowser*)>& conferir)
 {
     AbridorDocumentos::Definir([](const QUrl&) { return false; });
     imprimir();
     const QList<TUIVisualizadorDocumento*> janelas = DocumentoAberto::Janelas();
     ASSERT_EQ(janelas.size(), 1) << Mensagens().join('|').toStdString();
-    for (const QSize tamanho : {janelas.first()->size(), QSize(1366, 768 - 70)}) {
+    auto* pagina = Controle<QTextBrowser>(janelas.first(), "TxtDocumento");
+    for (const QSize tamanho : {janelas.first()->size(), QSize(1366, 768 - 70), QSize(640, 360)}) {
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(tamanho.width()).arg(tamanho.height()).toStdString());
         janelas.first()->resize(tamanho);
         QApplication::processEvents();
-        auto* pagina = Controle<QTextBrowser>(janelas.first(), "TxtDocumento");
         pagina->document()->documentLayout()->documentSize();
         conferir(pagina);
+    }
+    {
+        SCOPED_TRACE("A4 sheet");
+        QTextBrowser folha;
+        folha.setDocument(pagina->document()->clone(&folha));
+        // 210 mm less 2 × 20 mm at 96 dots an inch.
+        folha.setLineWrapMode(QTextEdit::FixedPixelWidth);
+        folha.setLineWrapColumnOrWidth(int(170 / 25.4 * 96));
+        folha.resize(1366, 700);
+        folha.show();
+        QApplication::processEvents();
+        folha.document()->documentLayout()->documentSize();
+        conferir(&folha);
     }
     qDeleteAll(janelas);
 }
@@ -285,8 +301,9 @@ TEST_F(Situacao, PercentuaisSobreOTotalMatriculadoESerieHomonimaNaPrimeiraLinha)
     CompararComReferencia(QStringLiteral("SituacaoAlunos.htm"));
 }
 
-// Read in the document window, every count and percentage of the table is
-// on one line: a narrow column never breaks "0,00%" or "100%".
+// Every count and percentage of the table is on one line: its cell tells a
+// browser not to break "0,00%" in a narrow column, and read in the document
+// window and on its printed sheet none is broken.
 TEST_F(Situacao, QuantidadesEPercentuaisInteirosNaJanelaDoDocumento)
 {
     LerNaJanelaDoDocumento(
@@ -311,6 +328,9 @@ TEST_F(Situacao, QuantidadesEPercentuaisInteirosNaJanelaDoDocumento)
             EXPECT_EQ(valores, 4 * 12 + 12) << "four series and the totals, six counts and percentages each";
             EXPECT_TRUE(partidos.isEmpty()) << partidos.join(QLatin1Char(' ')).toStdString();
         });
+    static const QRegularExpression semQuebra(
+        QStringLiteral("<td[^>]*\\bnowrap\\b[^>]*>(<b>)?\\d+(,\\d\\d)?%?(</b>)?</td>"));
+    EXPECT_EQ(Pagina().count(semQuebra), 4 * 12 + 12);
 }
 
 TEST_F(Situacao, TodasAsEscolasContamTudoESemMatriculadosNadaSeGera)
