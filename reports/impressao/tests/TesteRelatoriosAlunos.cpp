@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <QSize>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
