@@ -2,6 +2,9 @@
 
 #include "ClsDecimal.h"
 
+#include <algorithm>
+#include <map>
+
 TPeriodoLetivoCalculo::TPeriodoLetivoCalculo(EnTipoPeriodoLetivo::Valores tipo, int ordem, double peso, int faltas,
                                              int aulasDadas, std::unique_ptr<TAproveitamento> aproveitamento)
     : m_Tipo(tipo),
@@ -98,19 +101,40 @@ int TAlunoCalculo::TotalFaltas() const
     return total;
 }
 
+int TAlunoCalculo::DiasLetivos() const
+{
+    if (!m_serieCalculo)
+        return 0;
+    // A day of the class is one day whatever it taught: a period's days are
+    // the most any discipline was given in it (the main one, or each alike),
+    // never their sum, which would count a day once per discipline.
+    std::map<int, int> diasPeriodo;
+    for (const TDisciplinaCalculo* disciplina : m_serieCalculo->Disciplinas())
+        for (const TPeriodoLetivoCalculo* periodo : disciplina->Periodos())
+            if (periodo->Tipo() == EnTipoPeriodoLetivo::Normal && periodo->AulasDadas() != -1) {
+                int& dias = diasPeriodo[periodo->Ordem()];
+                dias = std::max(dias, periodo->AulasDadas());
+            }
+    int total = 0;
+    for (const auto& [ordem, dias] : diasPeriodo)
+        total += dias;
+    return total;
+}
+
 int TAlunoCalculo::TotalCargaHoraria() const
 {
     if (!m_serieCalculo)
         return 0;
+    if (m_serieCalculo->Modulo() == TiposEnumerados::ModuloI) {
+        // Days times lessons per day, in decimal: 30 days of 3,3 lessons are
+        // 99 lessons, where a double gives 98,999... and truncates to 98.
+        return int((TDecimal::DeInteiro(DiasLetivos()) * TDecimal::DeReal(m_serieCalculo->AulasDia())).Truncado());
+    }
     int total = 0;
     for (const TDisciplinaCalculo* disciplina : m_serieCalculo->Disciplinas()) {
         const int aulas = disciplina->TotalAulasDadas();
         if (aulas != -1)
             total += aulas;
     }
-    if (m_serieCalculo->Modulo() != TiposEnumerados::ModuloI)
-        return total;
-    // Days times lessons per day, in decimal: 30 days of 3,3 lessons are 99
-    // lessons, where a double gives 98,999... and truncates to 98.
-    return int((TDecimal::DeInteiro(total) * TDecimal::DeReal(m_serieCalculo->AulasDia())).Truncado());
+    return total;
 }

@@ -153,9 +153,13 @@ public:
 
     // Sum of the disciplines' absences.
     int TotalFaltas() const;
+    // A module "I" series counts school days: the days of each NORMAL period
+    // (the most lessons given in it to any discipline), added period by
+    // period. 0 without a series.
+    int DiasLetivos() const;
     // Sum of the disciplines' lessons (a total of -1 skipped); for a module
-    // "I" series that sum counts school days and is multiplied by the lessons
-    // per day, truncated.
+    // "I" series the school days (DiasLetivos) times the lessons per day,
+    // truncated.
     int TotalCargaHoraria() const;
 
 private:

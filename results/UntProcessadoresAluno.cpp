@@ -22,18 +22,24 @@ void ReprovarPorFrequencia(TAlunoCalculo& aluno, EnResultado::Valores resultado)
 
 }  // namespace
 
+qint64 BaseFrequencia(const TAlunoCalculo& aluno)
+{
+    const TSerieCalculo* serie = aluno.SerieCalculo();
+    if (!serie)
+        return 0;
+    const int cargaHoraria = aluno.TotalCargaHoraria();
+    if (serie->Modulo() != TiposEnumerados::ModuloI)
+        return cargaHoraria;
+    if (cargaHoraria <= 0 || serie->AulasDia() <= 0)
+        return 0;
+    return (TDecimal::DeInteiro(cargaHoraria) / TDecimal::DeReal(serie->AulasDia())).Truncado();
+}
+
 bool ReprovadoPorFrequencia(const TAlunoCalculo& aluno, const TPeriodoAno& periodoAno)
 {
     if (aluno.IsentoReprovacaoFrequencia())
         return false;
-    const TSerieCalculo& serie = *aluno.SerieCalculo();
-    const int cargaHoraria = aluno.TotalCargaHoraria();
-    qint64 aulas = cargaHoraria;
-    if (serie.Modulo() == TiposEnumerados::ModuloI) {
-        aulas = 0;
-        if (cargaHoraria > 0 && serie.AulasDia() > 0)
-            aulas = (TDecimal::DeInteiro(cargaHoraria) / TDecimal::DeReal(serie.AulasDia())).Truncado();
-    }
+    const qint64 aulas = BaseFrequencia(aluno);
     if (aulas <= 0)
         return false;
     const TDecimal cem = TDecimal::DeInteiro(100);

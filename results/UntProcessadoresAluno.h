@@ -16,11 +16,15 @@ public:
     virtual void Processar(TAlunoCalculo& aluno, const TPeriodoAno& periodoAno) = 0;
 };
 
+// What the attendance is counted on: TotalCargaHoraria, or for a module "I"
+// series the school days, TotalCargaHoraria over the lessons per day,
+// truncated (0 without lessons per day).
+qint64 BaseFrequencia(const TAlunoCalculo& aluno);
+
 // Failure by attendance: absences strictly above (100 − PercentualFrequencia)%
-// of the lessons (equality passes). The lessons are TotalCargaHoraria, or for
-// a module "I" series the school days: TotalCargaHoraria over the lessons per
-// day, truncated. No lessons, or the student exempt: no failure.
-// Calculated in decimal, so a limit that is a whole number is met exactly.
+// of BaseFrequencia (equality passes). No base, or the student exempt: no
+// failure. Calculated in decimal, so a limit that is a whole number is met
+// exactly.
 bool ReprovadoPorFrequencia(const TAlunoCalculo& aluno, const TPeriodoAno& periodoAno);
 
 class TProcessadorResultadoMedia : public IProcessadorAluno {

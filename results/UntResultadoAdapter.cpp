@@ -1,7 +1,10 @@
 #include "UntResultadoAdapter.h"
 
 #include "UntExcecoesResultados.h"
+#include "UntProcessadoresAluno.h"
 #include "UntSistemaCalculoResultados.h"
+
+#include <memory>
 
 namespace {
 
@@ -53,6 +56,23 @@ std::unique_ptr<TDisciplinaCalculo> NovaDisciplina(const TLinhaDisciplina& linha
 }  // namespace
 
 TResultadoAdapter::TResultadoAdapter(double percentualFrequencia) : m_periodoAno(percentualFrequencia) {}
+
+qint64 TResultadoAdapter::BaseFrequencia(const TParametrosCalculo& calculo)
+{
+    TSerieCalculo serie(calculo.Regras);
+    const TAlunoCalculo aluno(calculo.IsentoReprovacaoFrequencia, calculo.IsentoReprovacaoNota, calculo.ResultadoFinal,
+                              calculo.Situacao, &serie);
+    for (const TLinhaDisciplina& linha : calculo.Disciplinas) {
+        auto disciplina = std::make_unique<TDisciplinaCalculo>(linha.Codigo, linha.Resultado, linha.ValidaNotas,
+                                                               linha.Faltas, linha.AulasDadas, nullptr, nullptr, nullptr);
+        for (const TLinhaPeriodo& periodo : calculo.Periodos)
+            if (periodo.CodigoDisciplina == linha.Codigo)
+                disciplina->Periodos().Adiciona(std::make_unique<TPeriodoLetivoCalculo>(
+                    periodo.Tipo, periodo.Ordem, periodo.Peso, periodo.Faltas, periodo.AulasDadas, nullptr));
+        serie.Disciplinas().Adiciona(std::move(disciplina));
+    }
+    return ::BaseFrequencia(aluno);
+}
 
 void TResultadoAdapter::CalculaResultados(TParametrosCalculo& calculo) const
 {

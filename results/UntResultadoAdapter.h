@@ -45,6 +45,12 @@ public:
     // raises ETipoAvaliacaoInvalido.
     void CalculaResultados(TParametrosCalculo& calculo) const;
 
+    // What the student's attendance is counted on with the grids as they
+    // are, without calculating: the lessons given, or for a module "I"
+    // series the school days (BaseFrequencia of the engine). Grades and
+    // evaluation types are not read.
+    static qint64 BaseFrequencia(const TParametrosCalculo& calculo);
+
 private:
     TPeriodoAno m_periodoAno;
 };

@@ -238,6 +238,28 @@ public:  // the test body names the steps
     void ConferirArquivoTransferencia(const QString& arquivo, const QString& aluno, const QString& turma, int ano,
                                       const TAnosHistorico* historico = nullptr);
 
+    // ----- printed figures against what is stored -----
+    // The class window's list of the class: each student's "N°" there, by
+    // the name it shows.
+    QMap<QString, int> NumerosNaTurma(const QString& turma);
+    // Each student of the class's list that the printed page (its HTML)
+    // names has, in the first cell of his row, his "N°" of the list.
+    void ConferirNumeracao(const QString& pagina, const QString& turma, const QString& documento);
+    // The report card's totals (its HTML) against what is stored of the
+    // student: counted in school days (module "I"), the class's days from
+    // its lessons given, each period once, and the workload those days
+    // times the lessons of a day; otherwise the calendar's days; the stored
+    // workload and absences.
+    void ConferirTotaisBoletim(const QString& pagina, const QString& aluno);
+    // The student's transfer as stored: each NORMAL period's grade and
+    // absences as typed in the class (`turma`) that year, its lessons the
+    // class's given in the period, and the totals those make.
+    void ConferirTransferenciaGuardada(const QString& aluno, const QString& turma, int ano);
+    // The transfer document (its HTML) against the student's stored
+    // transfer: its date, and each partial result stored for a period, in
+    // the document's transfer part.
+    void ConferirDocumentoTransferencia(const QString& pagina, const QString& aluno);
+
     // What the database holds, as another workstation reads it.
     QVariant Banco(const QString& sql) const;
     int Contar(const QString& sql) const { return Banco(sql).toInt(); }

@@ -4,13 +4,19 @@
 // enrolled.
 #include "SuporteAnoLetivo.h"
 
+#include "ClsRegistroModulos.h"
 #include "DialogosTeste.h"
+#include "EnumModulos.h"
 #include "UntUICadastroTurmas.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -393,3 +399,194 @@ QStringList AnoLetivo::NotasGuardadas(const QString& ano) const
     return celulas;
 }
 
+
+// ----- printed figures against what is stored -----
+
+QMap<QString, int> AnoLetivo::NumerosNaTurma(const QString& turma)
+{
+    QMap<QString, int> numeros;
+    QWidget* consulta = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
+    if (!consulta || !Selecionar(consulta, "NOME", turma))
+        return numeros;
+    NaJanela<TUICadastroTurmas>([&numeros](TUICadastroTurmas* d) {
+        auto* lista = Controle<QTreeWidget>(d, "LstAlunos");
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            numeros.insert(lista->topLevelItem(i)->text(2), lista->topLevelItem(i)->text(0).toInt());
+        Clicar(d, "BtnCancelar");
+    });
+    Controle<QAction>(consulta, "ActVisualizar")->trigger();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    // The class module closed as the side menu closes it, and gone: the
+    // run goes on with no class logic left that a window opened next could
+    // take up (this test drives the program from outside any event loop, so
+    // a window's deferred deletion would otherwise run in the next modal
+    // window's loop).
+    if (THospedeModulo* turmas = RegistroModulos::Hospede(EnModulos::ModuloTurmas))
+        turmas->Fechar(EnModulos::NenhumModulo);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return numeros;
+}
+
+void AnoLetivo::ConferirNumeracao(const QString& pagina, const QString& turma, const QString& documento)
+{
+    SCOPED_TRACE((documento + ", " + turma).toStdString());
+    const QMap<QString, int> numeros = NumerosNaTurma(turma);
+    ASSERT_FALSE(numeros.isEmpty()) << "the class window lists no student";
+    static const QRegularExpression marcacao(QStringLiteral("<[^>]*>"));
+    int conferidos = 0;
+    for (auto aluno = numeros.cbegin(); aluno != numeros.cend(); ++aluno) {
+        const qsizetype nome = pagina.indexOf(aluno.key());
+        // A document may leave out a student who left (a relocated one).
+        if (nome < 0)
+            continue;
+        const qsizetype linha = pagina.lastIndexOf(QStringLiteral("<tr"), nome);
+        const qsizetype celula = pagina.indexOf(QStringLiteral("<td"), linha);
+        const qsizetype fim = pagina.indexOf(QStringLiteral("</td>"), celula);
+        QString primeira = pagina.mid(celula, fim - celula);
+        primeira = primeira.replace(marcacao, QString()).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
+        bool numero = false;
+        EXPECT_EQ(primeira.toInt(&numero), aluno.value())
+            << aluno.key().toStdString() << ": \"" << primeira.toStdString() << "\" printed";
+        EXPECT_TRUE(numero) << aluno.key().toStdString() << ": \"" << primeira.toStdString() << "\" printed";
+        ++conferidos;
+    }
+    EXPECT_GT(conferidos, 0) << "the document names none of the class's students";
+}
+
+void AnoLetivo::ConferirTotaisBoletim(const QString& pagina, const QString& aluno)
+{
+    const auto impresso = [&pagina](const QString& rotulo) {
+        const QRegularExpression valor(QRegularExpression::escape(rotulo) +
+                                       QStringLiteral("\\s*</span>\\s*<span[^>]*>([^<]*)</span>"));
+        const QRegularExpressionMatch achado = valor.match(pagina);
+        return achado.hasMatch() ? achado.captured(1).trimmed() : QStringLiteral("(not printed)");
+    };
+    const QStringList guardado =
+        Banco(QStringLiteral("SELECT S.MODULO || '|' || COALESCE(S.AULASDIA, 0) || '|' || COALESCE(K.DIAS, 0) || '|' || "
+                             "COALESCE(A.TOTALCARGAHORARIA, 0) || '|' || COALESCE(A.TOTALFALTA, 0) || '|' || "
+                             "T.CODIGOTURMA FROM TABALUNO A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA JOIN "
+                             "TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE JOIN TABCURSO C ON C.CODIGOCURSO = "
+                             "S.CODIGOCURSO JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = C.CODIGOCALENDARIO WHERE "
+                             "A.NOME = '%1'")
+                  .arg(aluno))
+            .toString()
+            .split(QLatin1Char('|'));
+    ASSERT_EQ(guardado.size(), 6) << aluno.toStdString() << " has no class";
+    // A day of the class once per period: the most any discipline was given.
+    const int diasTurma =
+        Contar(QStringLiteral("SELECT COALESCE(SUM(D), 0) FROM (SELECT MAX(A.AULASDADAS) AS D FROM TABAULADADA A JOIN "
+                              "TABPERIODOSLETIVOS P ON P.CODIGOPERIODOLETIVO = A.CODIGOPERIODOLETIVO WHERE "
+                              "A.CODIGOTURMA = %1 AND P.TIPO = 'NORMAL' GROUP BY P.CODIGOORDEM)")
+                   .arg(guardado[5]));
+    const bool moduloI = guardado[0] == QLatin1String("I");
+    const QString dias = moduloI ? QString::number(diasTurma) : guardado[2];
+    EXPECT_EQ(impresso(QStringLiteral("Dias letivos: ")), dias)
+        << (moduloI ? "the class's school days from its lessons given" : "the calendar's school days");
+    EXPECT_EQ(impresso(QStringLiteral("Carga horária total: ")), guardado[3]) << "the student's stored workload";
+    if (moduloI)
+        EXPECT_EQ(guardado[3].toInt(), int(std::trunc(diasTurma * guardado[1].toDouble() + 1e-9)))
+            << "the stored workload is the class's days times the lessons of a day";
+    EXPECT_EQ(impresso(QStringLiteral("Total de faltas: ")), guardado[4]) << "the student's stored absences";
+}
+
+void AnoLetivo::ConferirTransferenciaGuardada(const QString& aluno, const QString& turma, int ano)
+{
+    SCOPED_TRACE((aluno + ", " + turma).toStdString());
+    const QString transferencia =
+        QStringLiteral("FROM TABHISTORICO H JOIN TABSERIEHISTORICO S ON S.CODIGOHISTORICO = H.CODIGOHISTORICO WHERE "
+                       "H.TIPO = 'TRANSFERENCIA' AND H.NOMEALUNO = '%1' AND TRIM(S.ANOLETIVO) = '%2'")
+            .arg(aluno)
+            .arg(ano);
+    // discipline|period order → grade, absences, lessons
+    QMap<QString, QStringList> parciais;
+    for (const QStringList& c :
+         Linhas(Banco(QStringLiteral("SELECT LIST(D.NOME || '|' || D.ORDEMPERIODOLETIVO || '|' || COALESCE(TRIM(D.NOTA), "
+                                     "'') || '|' || COALESCE(TRIM(D.FALTA), '') || '|' || COALESCE(TRIM(D.CARGAHORARIA), "
+                                     "''), ASCII_CHAR(10)) FROM TABDISCIPLINAHISTORICO D JOIN TABSERIEHISTORICO S ON "
+                                     "S.CODIGOSERIEHISTORICO = D.CODIGOSERIEHISTORICO JOIN TABHISTORICO H ON "
+                                     "H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.TIPO = 'TRANSFERENCIA' AND "
+                                     "H.NOMEALUNO = '%1' AND TRIM(S.ANOLETIVO) = '%2'")
+                          .arg(aluno)
+                          .arg(ano))))
+        if (c.size() == 5)
+            parciais.insert(c[0] + '|' + c[1], c.mid(2));
+    ASSERT_FALSE(parciais.isEmpty()) << "no transfer of the year is stored";
+    int faltas = 0;
+    for (const TNotaDigitada& nota : NotasDigitadas()) {
+        if (nota.Ano != ano || nota.Aluno != aluno || nota.Turma != turma || nota.Periodo <= 0)
+            continue;
+        const QStringList parcial = parciais.value(nota.Disciplina + '|' + QString::number(nota.Periodo));
+        EXPECT_TRUE(MesmaNota(parcial.value(0), nota.Nota))
+            << nota.Disciplina.toStdString() << " " << nota.Periodo << ": " << parcial.join('/').toStdString()
+            << ", typed " << nota.Nota.toStdString();
+        EXPECT_EQ(parcial.value(1), QString::number(nota.Faltas)) << nota.Disciplina.toStdString() << " " << nota.Periodo;
+        faltas += nota.Faltas;
+    }
+    // Each period's lessons, the class's as given then.
+    for (auto p = parciais.cbegin(); p != parciais.cend(); ++p) {
+        const QStringList chave = p.key().split(QLatin1Char('|'));
+        const QVariant aulas = Banco(
+            QStringLiteral("SELECT A.AULASDADAS FROM TABAULADADA A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA JOIN "
+                           "TABPERIODOSLETIVOS P ON P.CODIGOPERIODOLETIVO = A.CODIGOPERIODOLETIVO JOIN TABDISCIPLINA D "
+                           "ON D.CODIGODISCIPLINA = A.CODIGODISCIPLINA WHERE T.NOME = '%1' AND D.NOME = '%2' AND "
+                           "P.CODIGOORDEM = %3")
+                .arg(turma, chave.value(0), chave.value(1)));
+        EXPECT_EQ(p.value().value(2), aulas.isNull() ? QString() : QString::number(aulas.toInt()))
+            << p.key().toStdString() << ": the lessons the class was given";
+    }
+    const QStringList totais =
+        Banco(QStringLiteral("SELECT COALESCE(S.TOTALFALTA, '') || '|' || COALESCE(S.TOTALCARGAHORARIA, '') ") +
+              transferencia)
+            .toString()
+            .split(QLatin1Char('|'));
+    EXPECT_EQ(totais.value(0), QString::number(faltas)) << "the transfer's absences";
+    const QStringList serie = Banco(QStringLiteral("SELECT S.MODULO || '|' || COALESCE(S.AULASDIA, 0) || '|' || "
+                                                   "T.CODIGOTURMA FROM TABTURMA T JOIN TABSERIE S ON S.CODIGOSERIE = "
+                                                   "T.CODIGOSERIE WHERE T.NOME = '%1'")
+                                        .arg(turma))
+                                  .toString()
+                                  .split(QLatin1Char('|'));
+    const int aulasTurma =
+        Contar(serie.value(0) == QLatin1String("I")
+                   ? QStringLiteral("SELECT COALESCE(SUM(D), 0) FROM (SELECT MAX(A.AULASDADAS) AS D FROM TABAULADADA A "
+                                    "JOIN TABPERIODOSLETIVOS P ON P.CODIGOPERIODOLETIVO = A.CODIGOPERIODOLETIVO WHERE "
+                                    "A.CODIGOTURMA = %1 AND P.TIPO = 'NORMAL' GROUP BY P.CODIGOORDEM)")
+                         .arg(serie.value(2))
+                   : QStringLiteral("SELECT COALESCE(SUM(AULASDADAS), 0) FROM TABAULADADA WHERE CODIGOTURMA = %1")
+                         .arg(serie.value(2)));
+    const int carga = serie.value(0) == QLatin1String("I")
+                          ? int(std::trunc(aulasTurma * serie.value(1).toDouble() + 1e-9))
+                          : aulasTurma;
+    EXPECT_EQ(totais.value(1), QString::number(carga)) << "the transfer's workload: what the class was given";
+}
+
+void AnoLetivo::ConferirDocumentoTransferencia(const QString& pagina, const QString& aluno)
+{
+    SCOPED_TRACE(aluno.toStdString());
+    const qsizetype inicio = pagina.indexOf(QStringLiteral("TabelaTransferencias"));
+    ASSERT_GT(inicio, 0) << "the document has no transfer part";
+    const QString parte = pagina.mid(inicio);
+    const QString data =
+        Banco(QStringLiteral("SELECT FIRST 1 DATATRANSFERENCIA FROM TABHISTORICO WHERE TIPO = 'TRANSFERENCIA' AND "
+                             "NOMEALUNO = '%1' ORDER BY CODIGOHISTORICO DESC")
+                  .arg(aluno))
+            .toDate()
+            .toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_FALSE(data.isEmpty());
+    EXPECT_TRUE(parte.contains(data)) << data.toStdString() << " in the transfer part";
+    for (const QStringList& c : Linhas(Banco(
+             QStringLiteral("SELECT LIST(COALESCE(TRIM(D.NOTA), '') || '|' || COALESCE(TRIM(D.FALTA), '') || '|' || "
+                            "COALESCE(TRIM(D.CARGAHORARIA), ''), ASCII_CHAR(10)) FROM TABDISCIPLINAHISTORICO D JOIN "
+                            "TABSERIEHISTORICO S ON S.CODIGOSERIEHISTORICO = D.CODIGOSERIEHISTORICO JOIN TABHISTORICO H "
+                            "ON H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOHISTORICO = (SELECT FIRST 1 "
+                            "CODIGOHISTORICO FROM TABHISTORICO WHERE TIPO = 'TRANSFERENCIA' AND NOMEALUNO = '%1' ORDER "
+                            "BY CODIGOHISTORICO DESC)")
+                 .arg(aluno)))) {
+        if (!c.value(0).isEmpty() && c.value(0) != QLatin1String("-"))
+            EXPECT_TRUE(MostraNota(parte, QString(c.value(0)).replace(QLatin1Char('.'), QLatin1Char(','))))
+                << "grade " << c.value(0).toStdString();
+        for (const QString& valor : c.mid(1))
+            if (!valor.isEmpty())
+                EXPECT_TRUE(parte.contains(QLatin1Char('>') + valor + QLatin1Char('<'))) << valor.toStdString();
+    }
+}

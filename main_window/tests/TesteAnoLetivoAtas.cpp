@@ -184,6 +184,7 @@ void AnoLetivo::AtaEHistorico()
     ASSERT_EQ(m_abertos.size(), documentos + 1) << "the minutes were opened";
     EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("5º ANO A")));
     EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("CARLA DIAS MOURA")));
+    const QString ataImpressa = PaginaImpressa();
     // Each student's row shows the grades and absences of each discipline:
     // Carla's Portuguese as the minutes were altered.
     const QString ata = UsarDocumento(atas);
@@ -224,5 +225,10 @@ void AnoLetivo::AtaEHistorico()
         }
         EXPECT_TRUE(MostraNota(serie, QString::number(faltas)))
             << "absences " << faltas << " in the printed record's row: " << serie.toStdString();
+    });
+
+    // The minutes number each student as the class's list does.
+    ConferirSemParar([&] {
+        ConferirNumeracao(ataImpressa, QStringLiteral("5º ANO A"), QStringLiteral("ata de resultados finais"));
     });
 }

@@ -97,6 +97,7 @@ void AnoLetivo::RelatoriosEstoqueBiblioteca()
     });
     Controle<QAction>(Principal(), "ActRelatorioNotasTurma")->trigger();
     imprimiu(logNotas, antes, {kTurma, kAluna});
+    const QString notasTurma = PaginaImpressa();
 
     const QString logFrequencia = QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO DE FREQUÊNCIA DE ALUNOS DA TURMA");
     antes = acoes(logFrequencia);
@@ -108,6 +109,12 @@ void AnoLetivo::RelatoriosEstoqueBiblioteca()
     });
     Controle<QAction>(Principal(), "ActRelatorioFrequencia")->trigger();
     imprimiu(logFrequencia, antes, {kTurma, kAluna});
+    const QString frequencia = PaginaImpressa();
+    // Both number each student as the class's list does.
+    ConferirSemParar([&] {
+        ConferirNumeracao(notasTurma, kTurma, QStringLiteral("notas da turma"));
+        ConferirNumeracao(frequencia, kTurma, QStringLiteral("frequência de alunos"));
+    });
 
     // Bruno, in the fifth year B, has no grade of the second semester yet.
     const QString logPendentes = QStringLiteral("VISUALIZAÇÃO DO RELATÓRIO DE ALUNOS PENDENTES");

@@ -56,6 +56,9 @@ void AnoLetivo::ResultadosFinais()
     ASSERT_EQ(m_abertos.size(), documentos + 1) << "the report card was opened";
     EXPECT_TRUE(PaginaImpressa().contains(QStringLiteral("ANA BEATRIZ SOUZA")));
     const QString boletim = UsarDocumento(alunos);
+    // Its totals against what is stored: the class's lessons given, the
+    // calendar, the student's workload and absences.
+    ConferirSemParar([this] { ConferirTotaisBoletim(PaginaImpressa(), QStringLiteral("ANA BEATRIZ SOUZA")); });
     EXPECT_TRUE(boletim.contains(QStringLiteral("ANA BEATRIZ SOUZA")));
     // Each discipline's row: the grade and absences typed for each period,
     // the year's average and absences.
@@ -126,5 +129,9 @@ void AnoLetivo::ResultadosFinais()
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(), QStringList({"Deseja exportar a transferência do aluno agora?"}));
     ASSERT_EQ(Banco("SELECT RESULTADOFINAL FROM TABALUNO WHERE NOME = 'BRUNO COSTA LIMA'").toString(), "TRANSFERIDO");
+    // His transfer keeps the partial results he leaves with.
+    ConferirSemParar([this] {
+        ConferirTransferenciaGuardada(QStringLiteral("BRUNO COSTA LIMA"), QStringLiteral("5º ANO B"), 2026);
+    });
     cancelar(QStringLiteral("TRANSFERIDO"));
 }

@@ -62,6 +62,9 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
     // Her transfer document, printed from its window while it is open.
     ASSERT_TRUE(Selecionar(transferencias, "NOMEALUNO", carla));
     const QString documento = ImprimirPelaJanela<TUICadastroTransferencias>(transferencias);
+    const QString documentoImpresso = PaginaImpressa();
+    // Its transfer part against her stored transfer.
+    ConferirSemParar([&] { ConferirDocumentoTransferencia(documentoImpresso, carla); });
     ConferirSemParar([&] {
         // Its series table, where the years are.
         const std::string series = Trecho(documento, QStringLiteral("Resultado Final"), {QStringLiteral("Estabelecimento:")})

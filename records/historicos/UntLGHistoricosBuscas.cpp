@@ -19,6 +19,9 @@
 #include "UntLGSeriesHistorico.h"
 #include "UntVelkorLog.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace {
 TLGHistoricos::TImpressora& Impressora()
 {
@@ -217,8 +220,16 @@ bool TLGHistoricos::ValidarExportacaoTransferencia(const TAluno& aluno, const TH
 QString TLGHistoricos::SolicitarArquivoTransferencia(const QString& nomeProposto)
 {
     Dialogos::TPedidoArquivo pedido;
-    pedido.Nome = ControlUtils::RemoverCaracteresInvalidosArquivo(nomeProposto);
+    pedido.Nome = QStringLiteral("DlgSalvarTransferencia");
     pedido.Filtro = QStringLiteral("Arquivos de Transferências (*.transferencia)");
+    // A file in the folder: the dialog opens the folder with the student's
+    // name typed as the file's. A folder that does not exist would be
+    // proposed as the file itself.
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (pasta.isEmpty() || !QDir().mkpath(pasta))
+        pasta = QDir::homePath();
+    pedido.Pasta = QDir(pasta).filePath(ControlUtils::RemoverCaracteresInvalidosArquivo(nomeProposto).trimmed()
+                                        + QStringLiteral(".transferencia"));
     pedido.Salvar = true;
     if (!Dialogos::EscolherArquivo(pedido))
         return QString();

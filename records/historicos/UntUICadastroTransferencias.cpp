@@ -78,7 +78,9 @@ void TUICadastroTransferencias::Inicializar()
         m_calendario = m_logica.RecuperarCalendario(m_serie->CodigoCalendario());
         for (const QString& ordem : m_logica.ListarOrdensPeriodos(m_serie->CodigoSerieHistorico()))
             m_regras.Ordens << ordem.toInt();
-        m_nomesPeriodos = m_transferencia.ListaSeriesHistorico()->PeriodosAbreviados(m_serie.get());
+        // The headings name each period whole: cut to four letters, "ANUAL"
+        // read "ANUA" and a heading said nothing whole.
+        m_nomesPeriodos = m_transferencia.ListaSeriesHistorico()->PeriodosDaSerie(m_serie.get());
         if (m_curso && m_curso->ListaSeries())
             m_serieCurso = m_curso->ListaSeries()->PorOrdem(m_serie->CodigoOrdem());
     }

@@ -103,8 +103,7 @@ QStringList TImpressaoHistoricoFundamentalCafelda1ao5Ano::TabelaAluno() const
     const TSerieHistorico* aprovada = SeriesImpressao() ? SeriesImpressao()->UltimaSerieAprovada() : nullptr;
     const QString frase =
         QStringLiteral("O(A) Aluno(a): <strong>") + E(Historico().NomeAluno()) + QStringLiteral(" </strong>, filho(a) de ")
-        + QStringLiteral("<strong>") + E(a.NomePai()) + QStringLiteral("</strong> e de <strong>") + E(a.NomeMae())
-        + QStringLiteral("</strong>, ") + QStringLiteral("nascido(a) em <strong>") + Data(a.DataNascimento())
+        + Filiacao() + QStringLiteral(", ") + QStringLiteral("nascido(a) em <strong>") + Data(a.DataNascimento())
         + QStringLiteral("</strong>, natural de <strong>") + E(a.Naturalidade()) + QStringLiteral("</strong> UF: <strong>")
         + E(a.UFNaturalidade()) + QStringLiteral("</strong>, nacionalidade <strong>")
         + E(EnNacionalidade::ToStr(a.Nacionalidade())) + QStringLiteral("</strong>, concluiu no ano de <strong>")

@@ -59,9 +59,8 @@ QString TImpressaoHistoricoFundamentalMarinco::InicioCertificado() const
     return QStringLiteral("Certificamos que:\t<strong>") + E(Historico().NomeAluno())
            + QStringLiteral("</strong>&nbsp;&nbsp; Sexo: <strong>") + E(EnSexo::ToStr(a.Sexo()))
            + QStringLiteral("</strong>&nbsp;&nbsp; Cor/Raça: <strong>") + E(EnCor::ToStr(a.Cor()))
-           + QStringLiteral("</strong>&nbsp;&nbsp; filho(a) de: <strong>") + E(a.NomePai())
-           + QStringLiteral("</strong> e de <strong>") + E(a.NomeMae())
-           + QStringLiteral("</strong>&nbsp;&nbsp; natural de: <strong>") + E(a.Naturalidade())
+           + QStringLiteral("</strong>&nbsp;&nbsp; filho(a) de: ") + Filiacao()
+           + QStringLiteral("&nbsp;&nbsp; natural de: <strong>") + E(a.Naturalidade())
            + QStringLiteral("</strong>&nbsp;&nbsp; UF: <strong>") + E(a.UFNaturalidade());
 }
 

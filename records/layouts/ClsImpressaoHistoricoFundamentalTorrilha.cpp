@@ -69,8 +69,7 @@ QString TImpressaoHistoricoFundamentalTorrilha::InicioFrase(const QString& rotul
     return rotuloNome + E(Historico().NomeAluno()) + QStringLiteral(" </strong>&nbsp;&nbsp;&nbsp; ")
            + QStringLiteral("Sexo: <strong>") + E(EnSexo::ToStr(a.Sexo())) + QStringLiteral("</strong>&nbsp;&nbsp;&nbsp; ")
            + QStringLiteral("Cor/Raça: <strong>") + E(EnCor::ToStr(a.Cor())) + QStringLiteral("</strong>&nbsp;&nbsp;&nbsp; ")
-           + QStringLiteral("filho(a) de <strong>") + E(a.NomePai()) + QStringLiteral("</strong> ")
-           + QStringLiteral("e de <strong>") + E(a.NomeMae()) + QStringLiteral("</strong>&nbsp;&nbsp;&nbsp; ");
+           + QStringLiteral("filho(a) de ") + Filiacao() + QStringLiteral("&nbsp;&nbsp;&nbsp; ");
 }
 
 QString TImpressaoHistoricoFundamentalTorrilha::FimFrase()

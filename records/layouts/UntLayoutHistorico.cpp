@@ -275,6 +275,17 @@ double TLayoutHistorico::PercentualFaltasCortado(const TSerieHistorico& serie)
     return std::trunc(faltas * 100.0 / base * 10.0 + 1e-9) / 10.0;
 }
 
+QString TLayoutHistorico::Filiacao() const
+{
+    const QString pai = m_aluno->NomePai().trimmed();
+    const QString mae = m_aluno->NomeMae().trimmed();
+    const auto negrito = [](const QString& nome) { return QStringLiteral("<strong>") + E(nome) + QStringLiteral("</strong>"); };
+    if (!pai.isEmpty() && !mae.isEmpty())
+        return negrito(pai) + QStringLiteral(" e de ") + negrito(mae);
+    // A parent not given leaves no "de ... e de" with nothing between.
+    return negrito(pai.isEmpty() ? mae : pai);
+}
+
 // ----- grade cells -----
 
 const TCalendario* TLayoutHistorico::Calendario(int codigo) const

@@ -206,6 +206,9 @@ protected:
     // The student table's first three rows: name; birth, birthplace and
     // father; sex, nationality and mother.
     QStringList LinhasAlunoFiliacao() const;
+    // The parents of a "filho(a) de" sentence, each in bold: "<father> e de
+    // <mother>", or the one the registration gives alone.
+    QString Filiacao() const;
 
     // ----- blocks of the second page -----
     // The separator under the school and the student tables, and a "<br>".

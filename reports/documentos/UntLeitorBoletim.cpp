@@ -197,9 +197,12 @@ int TLeitorBoletim::DiasLetivosTurma(int codigoTurma)
 {
     // The days a period gave the class, once per period: the days are the
     // class's, whether one discipline carries them (the main one) or each.
+    // The results count them so (the workload stored is these days times
+    // the lessons of a day), and only the NORMAL periods.
     auto sql = NovoSQL();
-    sql->SetSQL(QStringLiteral("SELECT SUM(DIAS) FROM (SELECT MAX(AULASDADAS) AS DIAS FROM TABAULADADA "
-                               "WHERE CODIGOTURMA = :TURMA GROUP BY CODIGOPERIODOLETIVO)"));
+    sql->SetSQL(QStringLiteral("SELECT SUM(DIAS) FROM (SELECT MAX(A.AULASDADAS) AS DIAS FROM TABAULADADA A "
+                               "JOIN TABPERIODOSLETIVOS P ON P.CODIGOPERIODOLETIVO = A.CODIGOPERIODOLETIVO "
+                               "WHERE A.CODIGOTURMA = :TURMA AND P.TIPO = 'NORMAL' GROUP BY P.CODIGOORDEM)"));
     sql->SetParametro(QStringLiteral("TURMA"), codigoTurma);
     sql->Executar();
     return sql->Eof() ? 0 : sql->Valor(0).toInt();

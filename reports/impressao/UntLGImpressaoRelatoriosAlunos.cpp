@@ -209,11 +209,14 @@ QString TabelaTurmaAbaixoMedia(TDataAccess& dados, TLGNotasAlunos& notas, const 
         for (int i = 0; grade && i < grade->Linhas(); ++i)
             textos[{grade->Celula(i, 0).toInt(), grade->Celula(i, 1).toInt()}] = grade->Celula(i, 2);
         const QString fundo = ++posicao % 2 == 0 ? QStringLiteral(" bgcolor=\"#E0E0E0\"") : QString();
-        const QString td = QStringLiteral("style=\"font-family: Arial; font-size: 8pt\"") + fundo;
+        const QString td = QStringLiteral("style=\"font-family: Arial; font-size: 8pt; padding: 0 4px\"") + fundo;
         for (int d = 0; d < disciplinas.size(); ++d) {
             QString linha = QStringLiteral("<tr>");
             if (d == 0)
-                linha += QStringLiteral("<td align=\"right\" width=\"4%\" rowspan=\"%1\" %2>%3</td>"
+                // The code ends at its cell's right edge and the name starts
+                // at the next one's left: a padding keeps them apart ("1 JOAO",
+                // not "1JOAO").
+                linha += QStringLiteral("<td align=\"right\" width=\"4%\" rowspan=\"%1\" %2 nowrap>%3</td>"
                                         "<td width=\"52%\" colspan=\"2\" rowspan=\"%1\" %2>%4</td>")
                              .arg(disciplinas.size())
                              .arg(td)
@@ -371,10 +374,12 @@ void TLGImpressaoRelatorios::ImprimirSituacaoAlunos(int codigoEscola, int codigo
                               .arg(cinza);
         }
         html << cabecalho1 + QStringLiteral("</tr>") << cabecalho2 + QStringLiteral("</tr>");
+        // A count or a percentage reads whole: a narrow column never breaks
+        // "0,00%" over two lines.
         for (const TLinhaSituacao& linha : linhas) {
             QString tr = QStringLiteral("<tr><td%1><b>%2</b></td>").arg(cinza, Texto(linha.Serie));
             for (int quantidade : linha.Quantidades)
-                tr += QStringLiteral("<td align=\"center\"%1>%2</td><td align=\"center\"%3>%4</td>")
+                tr += QStringLiteral("<td align=\"center\" nowrap%1>%2</td><td align=\"center\" nowrap%3>%4</td>")
                           .arg(branca)
                           .arg(quantidade)
                           .arg(cinza, percentual(quantidade));
@@ -382,7 +387,8 @@ void TLGImpressaoRelatorios::ImprimirSituacaoAlunos(int codigoEscola, int codigo
         }
         QString total = QStringLiteral("<tr><td%1><b>Total de Alunos</b></td>").arg(cinza);
         for (int i = 0; i < totais.size(); ++i)
-            total += QStringLiteral("<td align=\"center\"%1><b>%2</b></td><td align=\"center\"%3><b>%4</b></td>")
+            total += QStringLiteral("<td align=\"center\" nowrap%1><b>%2</b></td><td align=\"center\" nowrap%3><b>%4"
+                                    "</b></td>")
                          .arg(branca)
                          .arg(totais[i])
                          .arg(cinza, i == 0 ? QStringLiteral("100%") : percentual(totais[i]));

@@ -77,18 +77,22 @@ void TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(int codigoSerie, int codig
                                       turmaPeriodo))
             aulasDisciplina[l.value(0).toInt()] = l.value(1).toInt();
         // Each student's last link to the class, unless it was a relocation;
-        // the name of one who left the class says how.
+        // the name of one who left the class says how. His number is his
+        // place in the class's list (the "N°" of the class window, the
+        // class's grades report and its minutes), relocated students
+        // counted: the stored number only orders that list, and stays 0
+        // until the class's order is applied or the year is closed.
         const auto alunos = Linhas(
             dados,
-            QStringLiteral("SELECT LT.CODIGOALUNO, LT.ORDEMTURMA, A.NOME, A.NOMEAFETIVO, A.TOTALFALTA, (SELECT "
+            QStringLiteral("SELECT LT.CODIGOALUNO, LT.POSICAO, A.NOME, A.NOMEAFETIVO, A.TOTALFALTA, (SELECT "
                            "SUM(N.FALTA) FROM TABNOTA N WHERE N.CODIGOALUNO = LT.CODIGOALUNO AND "
                            "N.CODIGOPERIODOLETIVO = :P), (SELECT COUNT(*) FROM TABNOTA N WHERE N.CODIGOALUNO = "
-                           "LT.CODIGOALUNO AND N.CODIGOPERIODOLETIVO = :P), LT.MOVIMENTO FROM TABALUNOSTURMAS LT JOIN "
-                           "TABALUNO A ON A.CODIGOALUNO = LT.CODIGOALUNO WHERE LT.CODIGOTURMA = :T AND LT.MOVIMENTO <> "
-                           "'REMANEJADO' "
-                           "AND NOT EXISTS (SELECT 1 FROM TABALUNOSTURMAS P WHERE P.CODIGOALUNO = LT.CODIGOALUNO AND "
-                           "P.CODIGOTURMA = LT.CODIGOTURMA AND P.CODIGOALUNOTURMA > LT.CODIGOALUNOTURMA) ORDER BY "
-                           "LT.ORDEMTURMA, LT.CODIGOALUNO"),
+                           "LT.CODIGOALUNO AND N.CODIGOPERIODOLETIVO = :P), LT.MOVIMENTO FROM (SELECT V.CODIGOALUNO, "
+                           "V.MOVIMENTO, ROW_NUMBER() OVER (ORDER BY V.ORDEMTURMA, V.CODIGOALUNOTURMA) AS POSICAO "
+                           "FROM TABALUNOSTURMAS V WHERE V.CODIGOTURMA = :T AND NOT EXISTS (SELECT 1 FROM "
+                           "TABALUNOSTURMAS P WHERE P.CODIGOALUNO = V.CODIGOALUNO AND P.CODIGOTURMA = V.CODIGOTURMA "
+                           "AND P.CODIGOALUNOTURMA > V.CODIGOALUNOTURMA)) LT JOIN TABALUNO A ON A.CODIGOALUNO = "
+                           "LT.CODIGOALUNO WHERE LT.MOVIMENTO <> 'REMANEJADO' ORDER BY LT.POSICAO"),
             turmaPeriodo);
         if (alunos.empty()) {
             TMensagem::Informacao(QStringLiteral("Não existem alunos matriculados na turma. Não é possível imprimir o "

@@ -306,6 +306,47 @@ TEST(MotorResultados, ModuloIContaDiasVezesAulasPorDia)
     }
 }
 
+// A module "I" class counts school days, and a day is the class's whatever
+// its disciplines: each period's days are the most any discipline was given
+// there, added once per period. Summed over the disciplines, three of them
+// given the same 100 days would make 300 "days" (more than any calendar
+// has) and let 30 absences pass where 25 are the limit.
+TEST(MotorResultados, ModuloIContaCadaDiaUmaVezPorPeriodo)
+{
+    const struct {
+        const char* nome;
+        std::vector<std::vector<int>> aulas;  // per discipline, the days of periods 1 and 2 (-1 none)
+        int faltas;                           // in the first discipline's first period
+        int dias;
+        EnResultado::Valores resultado;
+    } casos[] = {
+        {"três disciplinas com os mesmos dias", {{50, 50}, {50, 50}, {50, 50}}, 25, 100, EnResultado::Aprovado},
+        {"três disciplinas: 26 faltas em 100 dias reprovam", {{50, 50}, {50, 50}, {50, 50}}, 26, 100,
+         EnResultado::Reprovado},
+        {"só a principal com os dias", {{50, 50}, {-1, -1}, {0, 0}}, 26, 100, EnResultado::Reprovado},
+        {"dias diferentes: o maior de cada período", {{20, 10}, {10, 22}, {5, 5}}, 10, 42, EnResultado::Aprovado},
+        {"um período ainda sem dias", {{40, -1}, {30, -1}}, 11, 40, EnResultado::Reprovado},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Regras regras;
+        regras.modulo = TiposEnumerados::ModuloI;
+        regras.aulasDia = 4;
+        regras.formula = QStringLiteral("(B1+B2)/2#");
+        auto serie = NovaSerie(regras);
+        for (size_t d = 0; d < caso.aulas.size(); ++d)
+            NovaDisciplina(*serie, {Normal(1, "7", d == 0 ? caso.faltas : 0, caso.aulas[d][0]),
+                                    Normal(2, "7", 0, caso.aulas[d][1]),
+                                    // A recovery period's lessons are no days of the class.
+                                    {EnTipoPeriodoLetivo::Recuperacao, 3, U("-1"), 1, -1, 30}});
+        TAlunoCalculo aluno = NovoAluno(*serie);
+        EXPECT_EQ(aluno.DiasLetivos(), caso.dias);
+        EXPECT_EQ(aluno.TotalCargaHoraria(), caso.dias * 4);
+        Calcular(aluno);
+        EXPECT_EQ(aluno.ResultadoFinal(), caso.resultado);
+    }
+}
+
 TEST(MotorResultados, DisciplinaPorConceito)
 {
     const struct {

@@ -243,11 +243,13 @@ void TUICadastroNotas::MostrarCalculo()
 }
 
 // The footer's totals are those of the rows above it: the absences and
-// the lessons (or, counted in school days, the days) each row shows, which
-// are the engine's totals after a calculation. Read from the student's
-// stored totals they would stay 0 until the first save, and a module "I"
-// series would never show the days of a new calculation. A student who left
-// the class shows "-" for his lessons: his stored total stays.
+// the lessons each row shows, which are the engine's totals after a
+// calculation. Read from the student's stored totals they would stay 0 until
+// the first save. Counted in school days (module "I"), the footer shows the
+// class's days as the engine counts them for the attendance, each day once
+// whatever its disciplines: the rows' days added up would count a day once
+// per discipline. A student who left the class shows "-" for his lessons:
+// his stored total stays.
 TUICadastroNotas::TTotaisRodape TUICadastroNotas::TotaisRodape(bool saiu) const
 {
     const double aulasDia = m_serie ? m_serie->AulasDia() : 0;
@@ -257,6 +259,8 @@ TUICadastroNotas::TTotaisRodape TUICadastroNotas::TotaisRodape(bool saiu) const
         totais.Faltas += std::max(d.Faltas, 0);
         aulas += std::max(d.AulasDadas, 0);
     }
+    if (ModuloI())
+        aulas = int(TResultadoAdapter::BaseFrequencia(m_calculo));
     if (saiu)
         aulas = ModuloI() && aulasDia > 0 ? int(m_aluno.TotalCargaHoraria() / aulasDia) : m_aluno.TotalCargaHoraria();
     // Without lessons per day a module "I" series keeps no school days: the

@@ -10,6 +10,8 @@
 #include "BancoTeste.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsRegistroModulos.h"
+#include "ClsAluno.h"
+#include "ClsListaAlunos.h"
 #include "ClsSerie.h"
 #include "SuporteAcesso.h"
 #include "UntGeradorHistoricos.h"
@@ -244,6 +246,56 @@ TEST_F(AtaGeradaDaTurma, DatasDeMatriculaEDeSaidaCadaUmaEmSuaColuna)
     ASSERT_TRUE(lido);
     EXPECT_EQ(lido->DataMatricula().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-02-03"));
     EXPECT_EQ(lido->DataSaida().ParaQDate().toString(Qt::ISODate), QStringLiteral("2026-06-10"));
+}
+
+// The minutes number the students as the class's list does (its window's
+// "N°"): by the number the class gave each link and, with none given yet,
+// in the order they joined the class, whatever their names; the preview
+// and the minutes the closing stores alike.
+TEST_F(AtaGeradaDaTurma, AlunosNumeradosComoNaListaDaTurma)
+{
+    // Names that no longer follow the order the students joined the class.
+    Executar(QStringLiteral("UPDATE TABALUNO SET NOME = 'ZECA' WHERE CODIGOALUNO = 1"));
+    Executar(QStringLiteral("UPDATE TABALUNO SET NOME = 'ALICE' WHERE CODIGOALUNO = 3"));
+    const auto numeros = [](const TAta& ata) {
+        QStringList lista;
+        for (int i = 0; i < ata.Alunos()->Count(); ++i) {
+            const TAlunoAta* linha = ata.Alunos()->GetItem(i);
+            lista << QStringLiteral("%1:%2").arg(linha->Ordem()).arg(linha->CodigoAluno());
+        }
+        return lista;
+    };
+    const auto daTurma = [] {
+        TUsoLogica<TLGTurmas> turmas;
+        const std::unique_ptr<TListaAlunos> alunos = turmas->RecuperarAlunosTurma(1, false);
+        QStringList lista;
+        for (int i = 0; alunos && i < alunos->Quantidade(); ++i)
+            lista << QStringLiteral("%1:%2").arg(i + 1).arg(alunos->Item(i)->CodigoAluno());
+        return lista;
+    };
+    const struct {
+        const char* Caso;
+        const char* Ordens;  // the class's numbers, when given
+        QStringList Esperados;
+    } casos[] = {
+        {"no order applied", nullptr, {"1:1", "2:2", "3:3"}},
+        {"order applied", "UPDATE TABALUNOSTURMAS SET ORDEMTURMA = CASE CODIGOALUNO WHEN 3 THEN 1 WHEN 1 THEN 2 ELSE 3 "
+                          "END",
+         {"1:3", "2:1", "3:2"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        if (caso.Ordens)
+            Executar(QString::fromLatin1(caso.Ordens));
+        EXPECT_EQ(daTurma(), caso.Esperados);
+        const std::unique_ptr<TAta> previa = Logica().MontarAtaPrevia(1);
+        ASSERT_TRUE(previa);
+        EXPECT_EQ(numeros(*previa), caso.Esperados);
+    }
+    FinalizarTurma();
+    const std::unique_ptr<TAta> ata = Logica().RecuperarAta(Logica().RecuperarCodigoAtaTurma(1), EnTipoAta::AtaPrincipal);
+    ASSERT_TRUE(ata);
+    EXPECT_EQ(numeros(*ata), casos[1].Esperados);
 }
 
 // Minutes that are final already (the closing of the year generates them

@@ -31,6 +31,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTest>
 #include <QLabel>
 #include <QLineEdit>
@@ -338,7 +343,7 @@ TEST_F(TesteJanelaTransferencia, ModuloIGuardaDiasECargaHorariaESalvarFechaComOK
                                                  [](TUICadastroTransferencias* janela) {
         auto* grade = Controle<QTableWidget>(janela, "SgrdNotas");
         EXPECT_EQ(grade->columnCount(), 4);
-        EXPECT_EQ(grade->horizontalHeaderItem(2)->text(), QStringLiteral("Dias 1º B"));
+        EXPECT_EQ(grade->horizontalHeaderItem(2)->text(), QStringLiteral("Dias 1º BIMESTRE"));
         EXPECT_EQ(Controle<QLabel>(janela, "LblTotalAulas")->text(), QStringLiteral("Total de Dias Letivos:"));
         EXPECT_EQ(Controle<QLabel>(janela, "LblTotalAulasDadas")->text(), QStringLiteral("200"));
         Clicar(janela, "BtnSalvar");
@@ -349,6 +354,30 @@ TEST_F(TesteJanelaTransferencia, ModuloIGuardaDiasECargaHorariaESalvarFechaComOK
               QStringLiteral("800"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT TOTALFALTA FROM TABSERIEHISTORICO")).toString(), QStringLiteral("4"));
     EXPECT_FALSE(LinhasLog(linhasLog).isEmpty());
+}
+
+// The grid's headings name each period whole ("ANUAL", not "ANUA"), and the
+// window shown, each heading fits its column: none is cut short.
+TEST_F(TesteJanelaTransferencia, CabecalhosDaGradeComOPeriodoInteiro)
+{
+    const int codigo = CriarTransferencia();
+    Executar(QStringLiteral("UPDATE TABDISCIPLINAHISTORICO SET PERIODOLETIVO = 'ANUAL'"));
+    Abrir<TUICadastroTransferencias>(EnAcao::Visualizacao, codigo, EnTipoHistorico::TipoDocTransferencia,
+                                     [](TUICadastroTransferencias* janela) {
+        auto* grade = Controle<QTableWidget>(janela, "SgrdNotas");
+        QApplication::processEvents();
+        QStringList titulos;
+        for (int c = 0; c < grade->columnCount(); ++c) {
+            const QString titulo = grade->horizontalHeaderItem(c)->text();
+            titulos << titulo;
+            QHeaderView* cabecalho = grade->horizontalHeader();
+            const int margens = 2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
+            EXPECT_GE(cabecalho->sectionSize(c), cabecalho->fontMetrics().horizontalAdvance(titulo) + margens)
+                << titulo.toStdString();
+        }
+        EXPECT_EQ(titulos, QStringList({"Disciplinas", "Notas ANUAL", "Dias ANUAL", "Faltas ANUAL"}));
+        return int(QDialog::Rejected);
+    });
 }
 
 TEST_F(TesteJanelaTransferencia, ImprimirFicaAbertaEImprimeOSalvoEVisualizarNaoGrava)
@@ -615,6 +644,36 @@ TEST_F(TesteJanelasHistoricos, DuasSeriesDeMesmaOrdemSoImprimemComUmaDesmarcada)
 
 // Transfers come from a student's final result: the transfers window offers
 // every action of a query window but inclusion.
+// The transfer file's dialog proposes the student's name as the file's,
+// without what a file name cannot hold; the name kept, ".transferencia" is
+// appended.
+TEST_F(TesteJanelasHistoricos, ArquivoDaTransferenciaPropostoComONomeDoAluno)
+{
+    const struct {
+        const char* Aluno;
+        const char* Proposto;
+    } casos[] = {
+        {"ANA BEATRIZ SOUZA", "ANA BEATRIZ SOUZA.transferencia"},
+        {"JOÃO/DA SILVA?", "JOÃODA SILVA.transferencia"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Aluno);
+        QString proposto;
+        Dialogos::EnfileirarAcao([&proposto](QWidget* dialogo) {
+            auto* arquivo = qobject_cast<QFileDialog*>(dialogo);
+            EXPECT_NE(arquivo, nullptr) << "a file dialog was expected";
+            if (!arquivo)
+                return int(QDialog::Rejected);
+            proposto = QFileInfo(arquivo->selectedFiles().value(0)).fileName();
+            return int(QDialog::Accepted);
+        });
+        const QString escolhido = Logica().SolicitarArquivoTransferencia(QString::fromUtf8(caso.Aluno));
+        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+        EXPECT_EQ(proposto, QString::fromUtf8(caso.Proposto));
+        EXPECT_EQ(QFileInfo(escolhido).fileName(), QString::fromUtf8(caso.Proposto));
+    }
+}
+
 TEST_F(TesteJanelasHistoricos, ConsultaDeTransferenciasNaoOfereceInclusao)
 {
     RegistroConsultas::Registrar(DeclaracaoConsultaTransferencias());

@@ -20,6 +20,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <string>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,7 +155,7 @@ TEST_F(ImpressaoPelasJanelas, RegistroVistoSemALogicaDeAlunosMostraEImprimeOAlun
     ASSERT_EQ(m_abertos.size(), 1) << Mensagens().join('|').toStdString();
     const QString pagina = Escrita();
     for (const char* trecho : {"Sexo: <strong>MASCULINO</strong>", "Cor/Raça: <strong>PARDA</strong>",
-                               "nascido na data de: <strong> 09/04/2012", "e de <strong>RITA LIMA</strong>"})
+                               "nascido na data de: <strong> 09/04/2012", "filho(a) de <strong>RITA LIMA</strong>&nbsp;"})
         EXPECT_TRUE(pagina.contains(QString::fromUtf8(trecho))) << trecho;
 }
 
@@ -194,5 +197,122 @@ TEST_F(ImpressaoPelasJanelas, TransferenciaDepoisDoAnoConcluidoLevaCadaAnoEOTran
         EXPECT_EQ(AnosEResultados(pagina), caso.Impressos);
         EXPECT_FALSE(pagina.contains(QStringLiteral(">CURSANDO<")));
         EXPECT_TRUE(pagina.contains(QStringLiteral("Resultado parcial para fins de transferência até: 15/06/2026")));
+    }
+}
+
+// A student transferred out on 15/04 in the 3rd year (module "I", 4 lessons
+// a day), his partial results known: PORTUGUÊS 5,0 with 20 days given and 3
+// absences in the 1st term, nothing yet in the 2nd. His transfer document,
+// printed from the transfer window before his class is finalised (his
+// record holds the year as CURSANDO, each discipline "-"), after (the year
+// TRANSFERIDO with the grades of his minutes row) and after the year's
+// closing (the course on the next calendar), always says the same: the
+// year he leaves, the series of the transfer, shows "-" in the record's grid
+// and its result TRANSFERIDO; the partial results are in the transfer part,
+// period by period, with the date, the days given until he left (the
+// stored 80 lessons over 4 a day) and their absence rate where the model
+// prints them. The year he finished before keeps its own values.
+TEST_F(ImpressaoPelasJanelas, TransferidoNoMeioDoAnoMostraOsResultadosParciaisEmCadaMomento)
+{
+    Executar(QStringLiteral("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, PESO, "
+                            "PERCENTUALAPROVACAO, CASASDECIMAISNOTA) VALUES (3, '2027', 'CALENDÁRIO 2027', 100, 60, 1)"));
+    const auto registro = [this](const char* resultado2026) {
+        Executar(QStringLiteral("DELETE FROM TABHISTORICO"));
+        const int historico = Registro("HISTORICO");
+        Entrada(historico, 2, "2025", "APROVADO", 2);
+        const bool cursando = QLatin1String(resultado2026) == QLatin1String("CURSANDO");
+        const int entrada = Executar(QStringLiteral("INSERT INTO TABSERIEHISTORICO (CODIGOHISTORICO, CODIGOCALENDARIO, "
+                                                    "CODIGOORDEM, CODIGOSERIEMATRICULA, ANOLETIVO, NOMESERIE, "
+                                                    "NOMEESCOLA, MODULO, DIASLETIVOS, TOTALCARGAHORARIA, TOTALFALTA, "
+                                                    "RESULTADOFINAL, IMPRIMESERIE) VALUES (:H, 1, 3, 3, '2026', "
+                                                    "'3º ANO', 'EMEF CENTRAL', 'I', :D, '-', :F, :R, 'SIM') "
+                                                    "RETURNING CODIGOSERIEHISTORICO"),
+                                     {{QStringLiteral("H"), historico},
+                                      {QStringLiteral("D"), cursando ? QVariant() : QVariant(QStringLiteral("200"))},
+                                      {QStringLiteral("F"), cursando ? QStringLiteral("-") : QStringLiteral("3")},
+                                      {QStringLiteral("R"), QString::fromLatin1(resultado2026)}})
+                                 .toInt();
+        Executar(QStringLiteral("INSERT INTO TABDISCIPLINAHISTORICO (CODIGOSERIEHISTORICO, NOME, NOTA, FALTA, "
+                                "CARGAHORARIA, RESULTADOFINAL) VALUES (:S, 'LÍNGUA PORTUGUESA', :N, :F, :C, :R)"),
+                 {{QStringLiteral("S"), entrada},
+                  {QStringLiteral("N"), cursando ? QStringLiteral("-") : QStringLiteral("5.0")},
+                  {QStringLiteral("F"), cursando ? QStringLiteral("-") : QStringLiteral("3")},
+                  {QStringLiteral("C"), cursando ? QStringLiteral("-") : QStringLiteral("20")},
+                  {QStringLiteral("R"), QString::fromLatin1(resultado2026)}});
+        const int transferencia = Registro("TRANSFERENCIA", "2026");
+        Executar(QStringLiteral("UPDATE TABHISTORICO SET DATATRANSFERENCIA = '2026-04-15' WHERE CODIGOHISTORICO = :H"),
+                 {{QStringLiteral("H"), transferencia}});
+        const int serie = Executar(QStringLiteral("INSERT INTO TABSERIEHISTORICO (CODIGOHISTORICO, CODIGOCALENDARIO, "
+                                                  "CODIGOORDEM, CODIGOSERIEMATRICULA, ANOLETIVO, NOMESERIE, NOMEESCOLA, "
+                                                  "MODULO, TOTALCARGAHORARIA, TOTALFALTA, RESULTADOFINAL, IMPRIMESERIE) "
+                                                  "VALUES (:H, 1, 3, 3, '2026', '3º ANO', 'EMEF CENTRAL', 'I', '80', "
+                                                  "'3', 'CURSANDO', 'SIM') RETURNING CODIGOSERIEHISTORICO"),
+                                   {{QStringLiteral("H"), transferencia}})
+                               .toInt();
+        for (const auto& [ordem, periodo, nota, falta, aulas] :
+             {std::tuple{1, "1º TRI", "5.0", "3", "20"}, std::tuple{2, "2º TRI", "", "", ""}})
+            Executar(QStringLiteral("INSERT INTO TABDISCIPLINAHISTORICO (CODIGOSERIEHISTORICO, ORDEMPERIODOLETIVO, "
+                                    "PERIODOLETIVO, NOME, NOTA, FALTA, CARGAHORARIA, RESULTADOFINAL) VALUES (:S, "
+                                    ":O, :P, 'LÍNGUA PORTUGUESA', :N, :F, :C, 'CURSANDO')"),
+                     {{QStringLiteral("S"), serie},
+                      {QStringLiteral("O"), ordem},
+                      {QStringLiteral("P"), QString::fromUtf8(periodo)},
+                      {QStringLiteral("N"), QString::fromLatin1(nota)},
+                      {QStringLiteral("F"), QString::fromLatin1(falta)},
+                      {QStringLiteral("C"), QString::fromLatin1(aulas)}});
+        return transferencia;
+    };
+    const struct {
+        const char* Momento;
+        const char* Resultado2026;  // of the year in the student's record
+        int CalendarioCurso;
+    } momentos[] = {
+        {"before the class is finalised", "CURSANDO", 1},
+        {"after the class is finalised", "TRANSFERIDO", 1},
+        {"after the year's closing", "TRANSFERIDO", 3},
+    };
+    const struct {
+        const char* Modelo;
+        const char* InicioTransferencia;  // where the transfer part begins
+        QStringList Parciais;             // in the transfer part
+    } modelos[] = {
+        {"ENSINO FUNDAMENTAL", "RESULTADO<br>PARCIAL",
+         {"Resultado parcial para fins de transferência até: 15/04/2026", ">5,0<", ">20<", ">3<"}},
+        {"FUNDAMENTAL - CAFELDA", "TabelaTransferencias",
+         {"apurados até: <strong>15/04/2026</strong>", "Total de Dias Letivos: <strong>20</strong>",
+          "% de Faltas: <strong>15,00%</strong>", "<td class=\"NomeDisciplinas\">LÍNGUA PORTUGUESA</td><td>5,0</td>"
+                                                  "<td>20</td><td>3</td>"}},
+    };
+    for (const auto& modelo : modelos) {
+        Executar(QStringLiteral("UPDATE TABCURSO SET MODELOHISTORICO = :M WHERE CODIGOCURSO = 1"),
+                 {{QStringLiteral("M"), QString::fromUtf8(modelo.Modelo)}});
+        for (const auto& momento : momentos) {
+            SCOPED_TRACE(std::string(modelo.Modelo) + ", " + momento.Momento);
+            const int transferencia = registro(momento.Resultado2026);
+            Executar(QStringLiteral("UPDATE TABCURSO SET CODIGOCALENDARIO = :C WHERE CODIGOCURSO = 1"),
+                     {{QStringLiteral("C"), momento.CalendarioCurso}});
+            m_abertos.clear();
+            Visualizar<TUICadastroTransferencias>(transferencia, EnTipoHistorico::TipoDocTransferencia,
+                                                  [](TUICadastroTransferencias* j) {
+                                                      Clicar(j, "BtnImprimir");
+                                                      Clicar(j, "BtnFechar");
+                                                  });
+            ASSERT_EQ(m_abertos.size(), 1) << Mensagens().join('|').toStdString();
+            const QString pagina = Escrita();
+            const qsizetype inicio = pagina.indexOf(QString::fromUtf8(modelo.InicioTransferencia));
+            ASSERT_GT(inicio, 0);
+            const QString grade = pagina.left(inicio);
+            const QString parte = pagina.mid(inicio);
+            // The year he leaves: "-" where the record's grid has values, and
+            // TRANSFERIDO; none of the partial grades there.
+            EXPECT_TRUE(grade.contains(QStringLiteral(">TRANSFERIDO<"))) << grade.toStdString();
+            EXPECT_FALSE(grade.contains(QStringLiteral("CURSANDO")));
+            EXPECT_FALSE(grade.contains(QStringLiteral(">5,0<")));
+            EXPECT_TRUE(grade.contains(QStringLiteral(">-<")));
+            // The year finished before: its stored grade.
+            EXPECT_TRUE(grade.contains(QStringLiteral(">7,00<")));
+            for (const QString& parcial : modelo.Parciais)
+                EXPECT_TRUE(parte.contains(parcial)) << parcial.toStdString() << "\n" << parte.toStdString();
+        }
     }
 }

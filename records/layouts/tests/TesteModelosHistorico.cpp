@@ -145,6 +145,43 @@ TEST_F(ModelosHistorico, CertificadoSoNoHistoricoDeQuemConcluiuONonoAno)
     }
 }
 
+// The "filho(a) de" sentence names the parents the registration gives: both
+// joined by "e de", or the one given alone, never "de  e de MARIA", in every
+// model that writes it (the student's sentence, and the certificate of one
+// who finished the ninth year).
+TEST_F(ModelosHistorico, FiliacaoSoComOsPaisInformados)
+{
+    auto concluiu = Historico({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    const struct {
+        const char* Caso;
+        const char* Pai;
+        const char* Mae;
+        const char* Filiacao;
+    } casos[] = {
+        {"both", "PEDRO", "LÚCIA", "<strong>PEDRO</strong> e de <strong>LÚCIA</strong>"},
+        {"mother only", "", "MARIA SOUZA", "<strong>MARIA SOUZA</strong>"},
+        {"father only", "PEDRO", "  ", "<strong>PEDRO</strong>"},
+    };
+    for (const auto& caso : casos) {
+        m_aluno->SetNomePai(QString::fromUtf8(caso.Pai));
+        m_aluno->SetNomeMae(QString::fromUtf8(caso.Mae));
+        for (M modelo : {M::ModeloFundamentalCafelda1ao5Ano, M::ModeloFundamentalTorrilha, M::ModeloFundamentalMarinco,
+                         M::ModeloFundamentalMarincoInt}) {
+            SCOPED_TRACE(std::string(caso.Caso) + " " + std::to_string(int(modelo)));
+            const QString pagina = Html(*concluiu, modelo);
+            static const QRegularExpression frase(QStringLiteral("filho\\(a\\) de:? ((?:<strong>[^<]*</strong>)(?: e de <strong>[^<]*</strong>)?)"));
+            QStringList filiacoes;
+            for (const auto& achado : frase.globalMatch(pagina))
+                filiacoes << achado.captured(1);
+            ASSERT_FALSE(filiacoes.isEmpty()) << pagina.toStdString();
+            for (const QString& filiacao : filiacoes)
+                EXPECT_EQ(filiacao, QString::fromUtf8(caso.Filiacao));
+            EXPECT_FALSE(pagina.contains(QStringLiteral("</strong> e de <strong></strong>")));
+            EXPECT_FALSE(pagina.contains(QStringLiteral("<strong></strong> e de")));
+        }
+    }
+}
+
 TEST_F(ModelosHistorico, Modelo7EspalhaAsSeriesEmTresDuasDuasEDuasTabelas)
 {
     auto nove = Historico({1, 2, 3, 4, 5, 6, 7, 8, 9});

@@ -2,17 +2,70 @@
 // from the export file they write from a real database.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
+#include "ClsAbrirDocumento.h"
 #include "DialogosTeste.h"
+#include "DocumentoAbertoTeste.h"
+#include "JanelasTeste.h"
 #include "PaginaTeste.h"
 #include "SuporteRelatorios.h"
 #include "UntCaminhos.h"
 #include "UntLGImpressaoRelatorios.h"
+#include "UntUIVisualizadorDocumento.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QSize>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QUrl>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The next page printed opens in the program's own document window (the
+// desktop has no program for pages); `conferir` reads its laid-out page at
+// the window's size, at a 1366-pixel screen's and in a window a user made
+// narrower than the page, then as "Imprimir" and "Salvar como PDF" lay it
+// out: on an A4 sheet's width inside its 2 cm margins. The window is closed.
+void LerNaJanelaDoDocumento(const std::function<void()>& imprimir, const std::function<void(QTextBrowser*)>& conferir)
+{
+    AbridorDocumentos::Definir([](const QUrl&) { return false; });
+    imprimir();
+    const QList<TUIVisualizadorDocumento*> janelas = DocumentoAberto::Janelas();
+    ASSERT_EQ(janelas.size(), 1) << Mensagens().join('|').toStdString();
+    auto* pagina = Controle<QTextBrowser>(janelas.first(), "TxtDocumento");
+    for (const QSize tamanho : {janelas.first()->size(), QSize(1366, 768 - 70), QSize(640, 360)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(tamanho.width()).arg(tamanho.height()).toStdString());
+        janelas.first()->resize(tamanho);
+        QApplication::processEvents();
+        pagina->document()->documentLayout()->documentSize();
+        conferir(pagina);
+    }
+    {
+        SCOPED_TRACE("A4 sheet");
+        QTextBrowser folha;
+        folha.setDocument(pagina->document()->clone(&folha));
+        // 210 mm less 2 × 20 mm at 96 dots an inch.
+        folha.setLineWrapMode(QTextEdit::FixedPixelWidth);
+        folha.setLineWrapColumnOrWidth(int(170 / 25.4 * 96));
+        folha.resize(1366, 700);
+        folha.show();
+        QApplication::processEvents();
+        folha.document()->documentLayout()->documentSize();
+        conferir(&folha);
+    }
+    qDeleteAll(janelas);
+}
 
 // A school with a class of the first series: ANA is below the average in
 // MATEMÁTICA (5.000 in the 1st period; 6.000, the average, in the 2nd; exempt
@@ -106,6 +159,34 @@ TEST_F(AbaixoMedia, TransferidoParaForaDaRedeDizQueSaiu)
               QStringList({QStringLiteral("DAVI - (TRANSFERIDO)"), U8("MATEMÁTICA"), QStringLiteral("3,0"), QString(),
                            QString(), QString()}));
     EXPECT_EQ(Celulas(pagina, QStringLiteral("ANA")).value(1), QStringLiteral("ANA")) << "a student of the class";
+}
+
+// Read in the document window, a student's code and name are two words: the
+// code, right-aligned in its cell, ends at least a blank's width before the
+// name starts in the next ("1 ANA", not "1ANA").
+TEST_F(AbaixoMedia, CodigoENomeDoAlunoSeparadosNaJanelaDoDocumento)
+{
+    LerNaJanelaDoDocumento(
+        [this] { TLGImpressaoRelatorios::ImprimirAlunosAbaixoMedia(m_curso, Todas()); },
+        [](QTextBrowser* janela) {
+            int pares = 0;
+            for (QTextBlock bloco = janela->document()->begin(); bloco.isValid(); bloco = bloco.next()) {
+                const QTextBlock nome = bloco.next();
+                if (!nome.isValid() || (nome.text() != QLatin1String("ANA") && nome.text() != QLatin1String("BRUNO")))
+                    continue;
+                SCOPED_TRACE(nome.text().toStdString());
+                // Where the code ends and the name starts, as the window
+                // draws them.
+                QTextCursor fimCodigo(bloco);
+                fimCodigo.movePosition(QTextCursor::EndOfBlock);
+                const QTextCursor inicioNome(nome);
+                const int distancia = janela->cursorRect(inicioNome).left() - janela->cursorRect(fimCodigo).left();
+                const double branco = QFontMetricsF(nome.charFormat().font()).horizontalAdvance(QLatin1Char(' '));
+                EXPECT_GE(distancia, branco) << bloco.text().toStdString() << "|" << nome.text().toStdString();
+                ++pares;
+            }
+            EXPECT_EQ(pares, 2);
+        });
 }
 
 TEST_F(AbaixoMedia, CadaEscopoFiltraPelosNomesEDizQuandoNaoHaNada)
@@ -219,6 +300,38 @@ TEST_F(Situacao, PercentuaisSobreOTotalMatriculadoESerieHomonimaNaPrimeiraLinha)
     EXPECT_TRUE(pagina.contains(QStringLiteral("Escola:<b>ESCOLA A</b>")));
     EXPECT_EQ(UltimaLinhaLog(), U8("VISUALIZAÇÃO DO RELATÓRIO QUANTITATIVO DA SITUAÇÃO ESCOLAR DOS ALUNOS"));
     CompararComReferencia(QStringLiteral("SituacaoAlunos.htm"));
+}
+
+// Every count and percentage of the table is on one line: its cell tells a
+// browser not to break "0,00%" in a narrow column, and read in the document
+// window and on its printed sheet none is broken.
+TEST_F(Situacao, QuantidadesEPercentuaisInteirosNaJanelaDoDocumento)
+{
+    LerNaJanelaDoDocumento(
+        [this] {
+            TLGImpressaoRelatorios::ImprimirSituacaoAlunos(m_escolaA, m_curso,
+                                                           {QStringLiteral("FiltroEscola=true"),
+                                                            QStringLiteral("Escola=ESCOLA A"),
+                                                            U8("Curso=FUNDAMENTAL")});
+        },
+        [](QTextBrowser* janela) {
+            QTextDocument* pagina = janela->document();
+            static const QRegularExpression valor(QStringLiteral("^\\d+(,\\d\\d)?%?$"));
+            int valores = 0;
+            QStringList partidos;
+            for (QTextBlock bloco = pagina->begin(); bloco.isValid(); bloco = bloco.next()) {
+                if (!valor.match(bloco.text()).hasMatch() || !bloco.layout())
+                    continue;
+                ++valores;
+                if (bloco.layout()->lineCount() > 1)
+                    partidos << bloco.text();
+            }
+            EXPECT_EQ(valores, 4 * 12 + 12) << "four series and the totals, six counts and percentages each";
+            EXPECT_TRUE(partidos.isEmpty()) << partidos.join(QLatin1Char(' ')).toStdString();
+        });
+    static const QRegularExpression semQuebra(
+        QStringLiteral("<td[^>]*\\bnowrap\\b[^>]*>(<b>)?\\d+(,\\d\\d)?%?(</b>)?</td>"));
+    EXPECT_EQ(Pagina().count(semQuebra), 4 * 12 + 12);
 }
 
 TEST_F(Situacao, TodasAsEscolasContamTudoESemMatriculadosNadaSeGera)

@@ -14,6 +14,7 @@
 #include "SuporteRelatorios.h"
 #include "UntCaminhos.h"
 #include "UntLGConfiguracoes.h"
+#include "UntLGImpressaoRelatorios.h"
 #include "UntLGTurmas.h"
 
 #include <QFile>
@@ -132,16 +133,21 @@ TEST_F(NotasTurma, PermanenciaEncerradaComOAnoSemAsNotasDaTurmaNova)
     EXPECT_EQ(Celulas(Pagina(), QStringLiteral("BRUNO")).mid(2), QStringList({"BRUNO", "4,00", "3", "", ""}));
 }
 
-// "N°" is the student's number in the class as the class's list gives it:
-// his place by the stored order, so a class enrolled with no order applied
-// yet (every stored order 0) still numbers 01, 02, 03 (by the newest link);
-// once applied, the applied order.
+// A student's number, in the class grades report and in the class's
+// attendance report alike, is his place in the class's list (the class
+// window's "N°"), not the stored order, which only orders that list: a
+// class enrolled with no order applied yet (every stored order 0, and the
+// students enrolled out of alphabetical order) numbers them 1, 2, 3 by the
+// newest link; once applied, the applied order. A relocated student keeps
+// his place in the list, though the attendance report does not name him.
 TEST_F(NotasTurma, NumeroDoAlunoESeuLugarNaListaDaTurma)
 {
     const qint64 carla = CriarAluno(QStringLiteral("CARLA"), m_turma, 0);
     const qint64 ana = CriarAluno(QStringLiteral("ANA"), m_turma, 0);
     const qint64 bia = CriarAluno(QStringLiteral("BIA"), m_turma, 0);
     Vincular(ana, m_turma, 0, QStringLiteral("TRANSFERIDO"));
+    const qint64 davi = CriarAluno(QStringLiteral("DAVI"), m_turma, 0);
+    Vincular(davi, m_turma, 0, QStringLiteral("REMANEJADO"));
     const auto ordem = [&](qint64 aluno, int numero) {
         ::Executar(QStringLiteral("UPDATE TABALUNOSTURMAS SET ORDEMTURMA = :O WHERE CODIGOALUNO = :A"),
                    {{QStringLiteral("O"), numero}, {QStringLiteral("A"), aluno}});
@@ -152,7 +158,7 @@ TEST_F(NotasTurma, NumeroDoAlunoESeuLugarNaListaDaTurma)
         QStringList Esperados;                       // CARLA, ANA, BIA
     } casos[] = {
         {"enrolled, no order applied", {}, {"01", "03", "02"}},
-        {"order applied by name", {{ana, 1}, {bia, 2}, {carla, 3}}, {"03", "01", "02"}},
+        {"order applied by name", {{ana, 1}, {bia, 2}, {carla, 3}, {davi, 4}}, {"03", "01", "02"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Caso);
@@ -170,10 +176,22 @@ TEST_F(NotasTurma, NumeroDoAlunoESeuLugarNaListaDaTurma)
         QStringList daLista(3);
         for (int i = 0; i < lista->Quantidade(); ++i) {
             const qint64 codigo = lista->Item(i)->CodigoAluno();
-            daLista[codigo == carla ? 0 : codigo == ana ? 1 : 2] =
-                QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+            if (codigo != davi)
+                daLista[codigo == carla ? 0 : codigo == ana ? 1 : 2] =
+                    QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         }
         EXPECT_EQ(daLista, caso.Esperados);
+        // The attendance report of the class, the same numbers.
+        TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(
+            m_serie, m_turma, m_periodos[0],
+            {QStringLiteral("Frequencia=75"), QStringLiteral("Periodo=1º BIMESTRE"), QStringLiteral("Turma=1º A")});
+        const QString frequencia = Pagina();
+        QStringList naFrequencia;
+        for (const char* nome : {"CARLA", "ANA - ", "BIA"})
+            naFrequencia << QStringLiteral("%1").arg(Celulas(frequencia, QString::fromUtf8(nome)).value(0).toInt(), 2, 10,
+                                                     QLatin1Char('0'));
+        EXPECT_EQ(naFrequencia, caso.Esperados);
+        EXPECT_FALSE(frequencia.contains(QStringLiteral(">DAVI")));
     }
 }
 

@@ -789,7 +789,9 @@ bool EditorAberto(QTableWidget* grade)
 }  // namespace
 
 // The footer of a student's grades sums what its rows show: the absences
-// and the lessons, or, counted in school days (module "I"), the days; a
+// and the lessons; counted in school days (module "I"), the class's days,
+// each day once whatever its disciplines (two disciplines given the same
+// 160 days are 160 days, not 320), and the attendance on those days. A
 // student never calculated (stored totals 0) still reads his attendance,
 // and a calculation moves the footer with the rows.
 TEST_F(NotasTurma, RodapeDoAlunoSomaOQueAsLinhasMostram)
@@ -797,10 +799,15 @@ TEST_F(NotasTurma, RodapeDoAlunoSomaOQueAsLinhasMostram)
     const qint64 ana = Aluno(QStringLiteral("ANA"));
     Nota(ana, m_periodos[0], m_portugues, QStringLiteral("7.000"), 3);
     Nota(ana, m_periodos[1], m_arte, QStringLiteral("-2.000"), 1);
+    // Each row 4 periods of 40: 160; 3 + 1 absences, then 3 + 8 + 1.
     const struct {
         const char* Modulo;
-        const char* Rotulo;
-    } casos[] = {{"II", "Aulas Dadas: "}, {"I", "Dias Letivos: "}};
+        QStringList Antes;
+        QStringList Depois;
+    } casos[] = {
+        {"II", {"Aulas Dadas: ", "320", "4", "98,75 %"}, {"Aulas Dadas: ", "320", "12", "96,25 %"}},
+        {"I", {"Dias Letivos: ", "160", "4", "97,50 %"}, {"Dias Letivos: ", "160", "12", "92,50 %"}},
+    };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Modulo);
         Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = '%1', AULASDIA = 5 WHERE CODIGOSERIE = %2")
@@ -823,16 +830,16 @@ TEST_F(NotasTurma, RodapeDoAlunoSomaOQueAsLinhasMostram)
                                    Controle<QLabel>(n, "LblPercentualFrequencia")->text()};
             };
             rodape = ler();
-            DigitarCelula(g, 0, n->ColunaFaltas(1), QStringLiteral("5"));
+            DigitarCelula(g, 0, n->ColunaFaltas(1), QStringLiteral("8"));
             Clicar(n, "BtnAtualizar");
             depois = ler();
             Clicar(n, "BtnCancelar");
         });
         LancamentosJanelas::LancarNotasAluno(*aluno);
-        // Each row 4 periods of 40: 160; 3 + 1 absences, then 3 + 5 + 1.
+        // The rows show each discipline's own lessons or days.
         EXPECT_EQ(somaLinhas, 320);
-        EXPECT_EQ(rodape, (QStringList{QString::fromUtf8(caso.Rotulo), "320", "4", "98,75 %"}));
-        EXPECT_EQ(depois, (QStringList{QString::fromUtf8(caso.Rotulo), "320", "9", "97,19 %"}));
+        EXPECT_EQ(rodape, caso.Antes);
+        EXPECT_EQ(depois, caso.Depois);
     }
 }
 

@@ -19,6 +19,8 @@
 
 #include <QDate>
 
+#include <tuple>
+
 namespace {
 const TData kData(2026, 5, 4);
 
@@ -171,6 +173,74 @@ TEST_F(GeradoresDeResultado, TransferenciaParaForaDaRedeGravaAtaTransferenciaEUm
     EXPECT_EQ(Matricula(1), QStringLiteral("1|TRANSFERIDO"));
     EXPECT_EQ(Historico(1, 1, EnTipoHistorico::TipoDocTransferencia), QStringList(QStringLiteral("1º ANO:CURSANDO")));
     EXPECT_EQ(Movimentacoes(1), QStringList(QStringLiteral("TRANSFERIDO@1|1|Transferido da escola ESCOLA A.")));
+}
+
+// A student leaving the network mid-year: the transfer keeps the partial
+// results (each period's grade, the class's lessons and the absences) and
+// the workload the class was given until then, as the results count it.
+// Class 1A has two disciplines given 20 lessons in the first period and 10
+// and none in the second: 50 lessons by discipline (module "II"); counted
+// in school days (module "I", 4 lessons a day) a day is one day whatever it
+// taught, 20 + 10 days, 120 lessons, and not 50 days.
+TEST_F(GeradoresDeResultado, TransferenciaGuardaOsResultadosParciaisEAsAulasDaTurmaAteASaida)
+{
+    Executar(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOPERIODOLETIVO, CODIGOSERIE, CODIGOORDEM, NOME, TIPO, "
+                            "AVALIACAO, PESO, MEDIA) VALUES (4, 1, 2, 'B2', 'NORMAL', 'MÉDIA', 10, 6)"));
+    Executar(QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, NOME, VALIDANOTAS, ORDEM) "
+                            "VALUES (11, 1, 'ARTE', 'SIM', 2)"));
+    Executar(QStringLiteral("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (1, 11)"));
+    for (const auto& [periodo, disciplina, aulas] : {std::tuple{1, 10, 20}, {1, 11, 20}, {4, 10, 10}})
+        Executar(QStringLiteral("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, "
+                                "AULASDADAS) VALUES (1, %1, %2, %3)")
+                     .arg(periodo)
+                     .arg(disciplina)
+                     .arg(aulas));
+    const struct {
+        qint64 Aluno;
+        const char* Modulo;
+        int Carga;
+    } casos[] = {{1, "II", 50}, {2, "I", 120}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Modulo);
+        const TParametros doAluno{{QStringLiteral("A"), caso.Aluno}};
+        Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = '%1' WHERE CODIGOSERIE = 1").arg(QLatin1String(caso.Modulo)));
+        Matricular(caso.Aluno);
+        for (const auto& [periodo, disciplina, nota, faltas] :
+             {std::tuple{1, 10, "5.000", 3}, {1, 11, "8.000", 1}, {4, 10, "7.500", 2}})
+            Executar(QStringLiteral("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, "
+                                    "FALTA) VALUES (:A, %1, %2, '%3', %4)")
+                         .arg(periodo)
+                         .arg(disciplina)
+                         .arg(QLatin1String(nota))
+                         .arg(faltas),
+                     doAluno);
+        Executar(QStringLiteral("UPDATE TABALUNO SET TOTALFALTA = 6 WHERE CODIGOALUNO = :A"), doAluno);
+        auto aluno = Aluno(caso.Aluno);
+        TTurmaRegular nenhuma;
+        TSerie semSerie;
+        TCurso semCurso;
+        ASSERT_TRUE(TGerarMovimentoRegularTransferido(*aluno, nenhuma, semSerie, semCurso, QString(), 0, kData).Executar())
+            << Mensagens().join('|').toStdString();
+        const QString transferencia =
+            QStringLiteral("FROM TABSERIEHISTORICO S JOIN TABHISTORICO H ON H.CODIGOHISTORICO = S.CODIGOHISTORICO "
+                           "WHERE H.TIPO = 'TRANSFERENCIA' AND H.CODIGOALUNO = :A");
+        EXPECT_EQ(Valor(QStringLiteral("SELECT S.TOTALCARGAHORARIA || '|' || S.TOTALFALTA ") + transferencia, doAluno)
+                      .toString(),
+                  QStringLiteral("%1|6").arg(caso.Carga));
+        EXPECT_EQ(ListaValores(QStringLiteral("SELECT D.NOME || ' ' || D.ORDEMPERIODOLETIVO || ': ' || "
+                                              "COALESCE(D.NOTA, '') || '/' || COALESCE(D.CARGAHORARIA, '') || '/' || "
+                                              "COALESCE(D.FALTA, '') ") +
+                                   QString(transferencia).replace(QStringLiteral("FROM TABSERIEHISTORICO S"),
+                                                         QStringLiteral("FROM TABDISCIPLINAHISTORICO D JOIN "
+                                                                        "TABSERIEHISTORICO S ON S.CODIGOSERIEHISTORICO "
+                                                                        "= D.CODIGOSERIEHISTORICO")) +
+                                   QStringLiteral(" ORDER BY D.NOME, D.ORDEMPERIODOLETIVO"),
+                               doAluno),
+                  QStringList({"ARTE 1: 8,0/20/1", "ARTE 2: //", "MATEMÁTICA 1: 5,0/20/3", "MATEMÁTICA 2: 7,5/10/2"}));
+        // The student keeps the same workload once his results are closed.
+        EXPECT_EQ(Valor(QStringLiteral("SELECT TOTALCARGAHORARIA FROM TABALUNO WHERE CODIGOALUNO = :A"), doAluno).toInt(),
+                  caso.Carga);
+    }
 }
 
 TEST_F(GeradoresDeResultado, TransferenciaNaRedeApagaLinhaDaAtaNovaERecebeComoTransferido)
