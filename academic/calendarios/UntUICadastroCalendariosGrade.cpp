@@ -32,14 +32,16 @@ QTableWidgetItem* Celula(const QString& texto, int alinhamento = Qt::AlignCenter
 
 // A cell in a type's colour, its text in the colour that reads on it, in
 // bold: the thin strokes of a small regular letter blend into a saturated
-// colour (black on red reads dark red), a bold one keeps its own colour.
+// colour (black on red reads dark red), a bold one keeps its own colour. A
+// point smaller, so that the day columns stay narrow.
 void Colorir(QTableWidgetItem* celula, const QColor& fundo)
 {
     celula->setBackground(fundo);
     celula->setForeground(Cores::ParaQColor(CorSigla::Sobre(Cores::DeQColor(fundo))));
     QFont fonte = celula->font();
     fonte.setBold(true);
-    fonte.setPointSizeF(fonte.pointSizeF() - 1);
+    if (fonte.pointSizeF() > 7)
+        fonte.setPointSizeF(fonte.pointSizeF() - 1);
     celula->setFont(fonte);
 }
 
