@@ -13,6 +13,10 @@
 namespace {
 
 const QString kCinza = QStringLiteral("#DDDDDD");
+// The gap between two blocks side by side, as a number of pixels every
+// viewer keeps (the program's own window reads no width from a stylesheet,
+// and the last word of one month's summary touched the next month's first).
+const QString kEspaco = QStringLiteral("<td class=\"Espaco\" width=\"8\"></td>");
 
 QString Linhas(const QStringList& linhas)
 {
@@ -24,16 +28,15 @@ QString Cor(const TTipoEvento* tipo)
     return ControlUtils::CorParaHex(tipo->Cor());
 }
 
-// A cell in the type's colour; on a dark one its text is written light (the
-// page's own black stays elsewhere).
+// A cell in the type's colour, its text in the colour that reads on it
+// (light on a dark colour, dark on a light one), named on the cell itself so
+// no stylesheet or viewer changes it, and bold: the thin strokes of a small
+// regular letter blend into a saturated colour (black on red prints dark
+// red), a bold one keeps its own colour.
 QString CelulaColorida(const TTipoEvento* tipo, const QString& conteudo)
 {
-    const bool clara = CorSigla::Sobre(tipo->Cor()) != Cores::clBlack;
-    return QStringLiteral("<td bgcolor=\"%1\"%2>%3</td>")
-        .arg(Cor(tipo),
-             clara ? QStringLiteral(" style=\"color:%1\"").arg(ControlUtils::CorParaHex(CorSigla::Sobre(tipo->Cor())))
-                   : QString(),
-             conteudo);
+    return QStringLiteral("<td bgcolor=\"%1\" style=\"color:%2;font-weight:bold\">%3</td>")
+        .arg(Cor(tipo), ControlUtils::CorParaHex(CorSigla::Sobre(tipo->Cor())), conteudo);
 }
 
 // The abbreviation of a day's type, or a blank that keeps the cell's height.
@@ -145,7 +148,7 @@ QString TLGImpressaoCalendario::BlocosMeses() const
         html += BlocoMes(meses[i], largura);
         const bool ultimo = i == meses.size() - 1;
         if (!ultimo && (posicao == 0 || (posicao == 1 && maisDeDois)))
-            html += Linhas({QStringLiteral("<td class=\"Espaco\"></td>")});
+            html += Linhas({kEspaco});
         if (posicao == 2 || ultimo) {
             html += Linhas({QStringLiteral("</tr>")});
             if (!ultimo)
@@ -158,7 +161,10 @@ QString TLGImpressaoCalendario::BlocosMeses() const
 
 QString TLGImpressaoCalendario::BlocoMes(const TMesCalendario& mes, int largura) const
 {
-    QStringList l{QStringLiteral("<td valign=\"top\" width=\"%1px\">").arg(largura),
+    // The width as a number of pixels, which every viewer reads: the
+    // program's own window ignores a "219px", so its months shrank to their
+    // day grids and each summary ran into the next month's column.
+    QStringList l{QStringLiteral("<td valign=\"top\" width=\"%1\">").arg(largura),
                   QStringLiteral("<table class=\"Dados\">"), QStringLiteral("<tr>"),
                   QStringLiteral("<td colspan=\"7\" class=\"Titulo\">") + Html::Escapar(mes.Nome) +
                       QStringLiteral("</td>"),
@@ -223,20 +229,20 @@ QString TLGImpressaoCalendario::DadosGerais() const
                         QStringLiteral("</div>")});
     } else if (legenda && resumo && !periodos && !informacoes) {
         html += Linhas({QStringLiteral("<td valign=\"top\" width=\"49%\">")}) + TabelaLegenda() +
-                Linhas({QStringLiteral("</td>"), QStringLiteral("<td class=\"Espaco\"></td>"),
+                Linhas({QStringLiteral("</td>"), kEspaco,
                         QStringLiteral("<td valign=\"top\">")}) +
                 TabelaResumo() + Linhas({QStringLiteral("</td>")});
     } else if (legenda && resumo) {
         html += Linhas({QStringLiteral("<td valign=\"top\" class=\"Legenda\" width=\"30%\">")}) + TabelaLegenda() +
-                Linhas({QStringLiteral("</td>"), QStringLiteral("<td class=\"Espaco\"></td>"),
+                Linhas({QStringLiteral("</td>"), kEspaco,
                         QStringLiteral("<td valign=\"top\" class=\"Resumo\" width=\"32%\">")}) +
                 TabelaResumo() +
-                Linhas({QStringLiteral("</td>"), QStringLiteral("<td class=\"Espaco\"></td>"),
+                Linhas({QStringLiteral("</td>"), kEspaco,
                         QStringLiteral("<td valign=\"top\" class=\"Periodos\" width=\"36%\">")}) +
                 periodosEInformacoes() + Linhas({QStringLiteral("</td>")});
     } else if (legenda) {
         html += Linhas({QStringLiteral("<td valign=\"top\" width=\"49%\">")}) + TabelaLegenda() +
-                Linhas({QStringLiteral("</td>"), QStringLiteral("<td class=\"Espaco\"></td>"),
+                Linhas({QStringLiteral("</td>"), kEspaco,
                         QStringLiteral("<td valign=\"top\" class=\"Periodos\">")}) +
                 periodosEInformacoes() + Linhas({QStringLiteral("</td>")});
     }

@@ -15,6 +15,8 @@
 #include "ui_UntUICadastroCalendarios.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QFont>
 #include <QLineEdit>
 #include <QScopeGuard>
 
@@ -28,11 +30,19 @@ QTableWidgetItem* Celula(const QString& texto, int alinhamento = Qt::AlignCenter
     return celula;
 }
 
-// A cell in a type's colour, its text in the colour that reads on it.
+// A cell in a type's colour, its text in the colour that reads on it, in
+// bold: the thin strokes of a small regular letter blend into a saturated
+// colour (black on red reads dark red), a bold one keeps its own colour. A
+// point smaller, so that the day columns stay narrow.
 void Colorir(QTableWidgetItem* celula, const QColor& fundo)
 {
     celula->setBackground(fundo);
     celula->setForeground(Cores::ParaQColor(CorSigla::Sobre(Cores::DeQColor(fundo))));
+    QFont fonte = celula->font();
+    fonte.setBold(true);
+    if (fonte.pointSizeF() > 7)
+        fonte.setPointSizeF(fonte.pointSizeF() - 1);
+    celula->setFont(fonte);
 }
 
 }  // namespace
@@ -67,6 +77,12 @@ void TUICadastroCalendarios::MontarGradeMeses()
             grade->setItem(linha, dia, celula);
         }
         grade->setItem(linha, 32, Celula(mes.DiasLetivos));
+    }
+    // A day's column takes its widest abbreviation in bold ("SAB" does not
+    // fit in 24 pixels and would show as "..."), never less than 24.
+    for (int coluna = 1; coluna <= 31; ++coluna) {
+        grade->resizeColumnToContents(coluna);
+        grade->setColumnWidth(coluna, qMax(24, grade->columnWidth(coluna)));
     }
 }
 

@@ -279,6 +279,9 @@ bool TLGTurmas::SalvarDisciplinaProfessor(EnTipoTurma::Valores tipo, const TDisc
         p->SetParametro(QStringLiteral("INCODIGOTURMA"), vinculo.CodigoTurma());
         p->SetParametro(QStringLiteral("INCODIGODISCIPLINA"), vinculo.CodigoDisciplina());
         p->SetParametro(QStringLiteral("INCODIGOSERVIDOR"), NuloSeZero(vinculo.CodigoProfessor()));
+        // The link keeps its discipline's total of lessons given: a class
+        // opened again reads it back (its "Total" column and workload).
+        p->SetParametro(QStringLiteral("INAULASDADAS"), NuloSeZero(vinculo.Aulas()));
         p->Executar();
         return true;
     });

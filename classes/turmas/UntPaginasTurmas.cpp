@@ -78,6 +78,13 @@ QString TituloAulasDadas(const TSerie* serie)
                                                                 : QStringLiteral("Aulas dadas na turma por carga horária");
 }
 
+QString UnidadeCargaHoraria(const TSerie* serie)
+{
+    return serie && serie->Modulo() == TiposEnumerados::ModuloI
+               ? QStringLiteral("aulas (dias letivos × aulas por dia)")
+               : QStringLiteral("aulas");
+}
+
 int ListarAulasDadas(QTreeWidget* lista, bool salva, TListaDisciplinasProfessores& vinculos,
                      const TListaAulasDadas& aulas, const TListaPeriodosLetivos* periodos)
 {

@@ -35,6 +35,9 @@ void ListarOutrosProfissionais(QTreeWidget* lista, const TListaVinculosProfessor
 
 // "por dias letivos" for a series of module "I", "por carga horária" otherwise.
 QString TituloAulasDadas(const TSerie* serie);
+// What the workload beside the lessons list counts: lessons, which a series
+// of module "I" reaches from its school days times its lessons per day.
+QString UnidadeCargaHoraria(const TSerie* serie);
 // The lessons list: a hidden code column, the disciplines, one column per
 // normal period (when there are periods and links) and the total. A class
 // not saved yet lists no row. Answers the sum of the links' lessons.

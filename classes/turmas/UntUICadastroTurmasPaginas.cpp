@@ -322,6 +322,7 @@ void TUICadastroTurmas::MontarAulasDadas()
                                                      m_periodosNormais.get());
     const int total = TotalCargaHoraria(m_serie.get(), soma);
     m_ui->LblTotalCargaHoraria->setText(QString::number(total));
+    m_ui->LblUnidadeCargaHoraria->setText(PaginasTurmas::UnidadeCargaHoraria(m_serie.get()));
     m_turma.SetCargaHoraria(total);
 }
 

@@ -17,11 +17,6 @@ namespace {
 const QString kSemLocatario = QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO LADO)");
 const QString kOrdem = QStringLiteral("A data informada deve ser %1 do que %2.");
 
-QString Hoje()
-{
-    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 QString Valor(const QStringList& linhas, const QString& nome)
 {
     for (const QString& linha : linhas)
@@ -59,6 +54,11 @@ TUICadastroEmprestimos::TUICadastroEmprestimos(TLGLivros& logica, TLivro& livro,
 }
 
 TUICadastroEmprestimos::~TUICadastroEmprestimos() = default;
+
+QString TUICadastroEmprestimos::Hoje()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 QString TUICadastroEmprestimos::Agora()
 {

@@ -70,7 +70,8 @@ private:
     static bool Vazio(const QLineEdit* campo);
     static QDate Data(const QLineEdit* campo);
     static QTime Hora(const QLineEdit* campo);
-    // The time now, as the time fields show it.
+    // The date and the time now, as the date and time fields show them.
+    static QString Hoje();
     static QString Agora();
 
     std::unique_ptr<Ui::TUICadastroEmprestimos> m_ui;

@@ -101,15 +101,18 @@ bool TUICadastroEmprestimos::Salvar()
                 QStringLiteral("Não é possível realizar a operação, pois o livro selecionado ainda não foi emprestado."));
             return false;
         }
-        // The open loan ends on its expected date; a new one runs from there.
+        // The open loan is closed now, the day the extension is made (its
+        // expected date may still lie ahead: no row is dated in the future),
+        // keeping the date it was expected back. The new loan keeps the real
+        // start of the loan, so the book can come back any day from then.
         if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Nenhuma, livro, m_codigoHistorico, m_usuario, Agora(),
-                                              m_dataRetida, m_dataRetida, usuarioEmprestimo, horaEmprestimo,
+                                              Hoje(), m_dataRetida, usuarioEmprestimo, horaEmprestimo,
                                               dataEmprestimo, servidor, aluno))
             return Falhar(QStringLiteral("realizar a devolução da prorrogação do livro"));
         int codigo = 0;
         if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Prorrogacao, livro, codigo, m_usuario, QString(),
-                                              QString(), prevista, usuarioEmprestimo, Agora(), m_dataRetida, servidor,
-                                              aluno))
+                                              QString(), prevista, usuarioEmprestimo, horaEmprestimo, dataEmprestimo,
+                                              servidor, aluno))
             return Falhar(QStringLiteral("inserir o empréstimo da prorrogação do livro"));
         m_codigoHistorico = codigo;
         return true;

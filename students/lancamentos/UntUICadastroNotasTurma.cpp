@@ -171,6 +171,8 @@ void TUICadastroNotasTurma::IniciarDisciplinaDiario()
         const TNotaLidaDiario nota = notas.value(aluno.CodigoAluno());
         SetCelula(int(i), ColNota, recebe ? nota.Nota : QString());
         SetCelula(int(i), ColFaltas, recebe && contaAulas && nota.Faltas >= 0 ? QString::number(nota.Faltas) : QString());
+        // The diary's grade replaces the stored one the row was painted by.
+        PintarNota(int(i));
     }
 }
 

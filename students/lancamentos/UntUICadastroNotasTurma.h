@@ -98,6 +98,9 @@ private:
     // Column 5, the result's text in the student legend's colour, and
     // column 6, the student's situation in this class.
     void MostrarResultado(int linha);
+    // Column 3 painted by the grade it shows: red below the period's
+    // passing average, the grid's own colour otherwise.
+    void PintarNota(int linha);
 
     bool PeriodoConceito() const;
     bool Recuperacao() const;

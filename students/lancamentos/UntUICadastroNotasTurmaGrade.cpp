@@ -18,7 +18,12 @@
 #include "UntLGTurmas.h"
 #include "ui_UntUICadastroNotasTurma.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 
 using namespace ApoioLancamentos;
 
@@ -328,7 +333,6 @@ void TUICadastroNotasTurma::CelulaAlterada(int linha, int coluna)
         return;
     const QString texto = Celula(linha, coluna);
     if (coluna == ColNota) {
-        QTableWidgetItem* item = m_ui->SgrdNotas->item(linha, coluna);
         const bool numero = !PeriodoConceito() && EhNumero(texto);
         if (numero && m_disciplina && m_disciplina->ValidaNotas() && m_periodo->Peso() > 0 &&
             Numero(texto) > m_periodo->Peso()) {
@@ -339,10 +343,7 @@ void TUICadastroNotasTurma::CelulaAlterada(int linha, int coluna)
                                  .arg(texto, peso));
             return;
         }
-        // Below the period's passing average the grade shows in red.
-        const bool abaixo = numero && m_disciplina && m_disciplina->ValidaNotas() && Numero(texto) < m_periodo->Media();
-        const QSignalBlocker bloqueio(m_ui->SgrdNotas);
-        item->setForeground(abaixo ? QBrush(Qt::red) : QBrush());
+        PintarNota(linha);
         return;
     }
     if (coluna == ColFaltas && !texto.isEmpty() && m_ui->EdtAulasDadas->isEnabled() &&
@@ -353,6 +354,18 @@ void TUICadastroNotasTurma::CelulaAlterada(int linha, int coluna)
                              .arg(texto, NomeAulas())
                              .arg(AulasDigitadas()));
     }
+}
+
+void TUICadastroNotasTurma::PintarNota(int linha)
+{
+    QTableWidgetItem* item = m_ui->SgrdNotas->item(linha, ColNota);
+    if (!item)
+        return;
+    const QString texto = Celula(linha, ColNota);
+    const bool abaixo = m_periodo && !PeriodoConceito() && EhNumero(texto) && m_disciplina &&
+                        m_disciplina->ValidaNotas() && Numero(texto) < m_periodo->Media();
+    const QSignalBlocker bloqueio(m_ui->SgrdNotas);
+    item->setForeground(abaixo ? QBrush(Qt::red) : QBrush());
 }
 
 void TUICadastroNotasTurma::AtualizarLinha(int linha)

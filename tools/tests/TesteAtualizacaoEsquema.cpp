@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -244,4 +246,41 @@ TEST(AtualizacaoEsquema, ComandoAtualizarPeloTerminal)
     EXPECT_EQ(codigo2, 0);
     EXPECT_TRUE(saida2.contains(QStringLiteral("já está atualizado"))) << saida2.toStdString();
     EXPECT_EQ(rodar({QStringLiteral("--atualizar")}).first, 2);
+}
+
+// A discipline's link with its class, as a build that never wrote its total
+// of lessons left it, takes the sum of the lessons given to that discipline
+// in the class; every link that holds a total keeps its own.
+TEST(AtualizacaoEsquema, VinculoDaDisciplinaGanhaOTotalDeSuasAulas)
+{
+    const QString banco = BancoTeste::BancoPrimeiraVersao();
+    const QString vinculos = QStringLiteral("SELECT CODIGOTURMA, CODIGODISCIPLINA, COALESCE(AULASDADAS, -1) "
+                                            "FROM TABTURMA_DISCIPLINA_PROFESSOR ORDER BY 1, 2");
+    const auto ler = [&] {
+        TBancoDados conexao;
+        conexao.Conectar(banco, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+        return Linhas(conexao, vinculos);
+    };
+    // One discipline of the class that has lessons given, without its total.
+    const QString turma = ValorNoArquivo(banco, QStringLiteral("SELECT MIN(CODIGOTURMA) FROM TABAULADADA")).toString();
+    const QString disciplina =
+        ValorNoArquivo(banco, QStringLiteral("SELECT MIN(CODIGODISCIPLINA) FROM TABAULADADA WHERE CODIGOTURMA = %1")
+                                  .arg(turma))
+            .toString();
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("UPDATE TABTURMA_DISCIPLINA_PROFESSOR SET AULASDADAS = NULL "
+                                                           "WHERE CODIGOTURMA = %1 AND CODIGODISCIPLINA = %2")
+                                                .arg(turma, disciplina));
+    const QString soma = ValorNoArquivo(banco, QStringLiteral("SELECT SUM(AULASDADAS) FROM TABAULADADA WHERE "
+                                                              "CODIGOTURMA = %1 AND CODIGODISCIPLINA = %2")
+                                                   .arg(turma, disciplina))
+                             .toString();
+    ASSERT_GT(soma.toInt(), 0);
+    QStringList esperados = ler();
+    const QString semTotal = QStringLiteral("%1|%2|-1").arg(turma, disciplina);
+    ASSERT_TRUE(esperados.contains(semTotal));
+    esperados.replace(esperados.indexOf(semTotal), QStringLiteral("%1|%2|%3").arg(turma, disciplina, soma));
+
+    Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
+
+    EXPECT_EQ(ler(), esperados);
 }

@@ -5,6 +5,8 @@
 #include "UntLGTiposEventos.h"
 
 #include <QColor>
+#include <QImage>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +109,13 @@ const QList<Calendarios::TCorTipo>& Calendarios::CoresDeTipos()
         {"ROX", Rgb(128, 0, 128), Cores::clWhite},      {"VER", Rgb(255, 0, 0), Cores::clBlack},
         {"CIN", Rgb(128, 128, 128), Cores::clBlack},    {"AMA", Rgb(255, 255, 0), Cores::clBlack},
         {"CIA", Rgb(224, 255, 255), Cores::clBlack},    {"BRA", Cores::clWhite, Cores::clBlack},
+        // Mid-tones, where black and white come closest: a grey just
+        // darker than the crossing (black 4,69:1, white 4,48:1), the
+        // usual greens, reds, orange and a steel blue.
+        {"CIM", Rgb(119, 119, 119), Cores::clBlack},    {"LIM", Rgb(0, 255, 0), Cores::clBlack},
+        {"VDE", Rgb(0, 128, 0), Cores::clWhite},        {"BOR", Rgb(128, 0, 0), Cores::clWhite},
+        {"VEE", Rgb(192, 0, 0), Cores::clWhite},        {"LAR", Rgb(255, 128, 0), Cores::clBlack},
+        {"ACO", Rgb(51, 102, 204), Cores::clWhite},
     };
     return cores;
 }
@@ -120,6 +129,33 @@ double Calendarios::Contraste(const QColor& a, const QColor& b)
     const double la = luminancia(a);
     const double lb = luminancia(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double Calendarios::TintaCheia(const QImage& imagem, const QRect& area, const QColor& fundo, const QColor& texto)
+{
+    // How far a pixel lies from the cell's colour towards the text's, the
+    // way a letter's edge blends the two.
+    const double dr = texto.red() - fundo.red(), dg = texto.green() - fundo.green(), db = texto.blue() - fundo.blue();
+    const double distancia = dr * dr + dg * dg + db * db;
+    if (distancia == 0)
+        return 0.0;
+    const QRgb cor = fundo.rgb();
+    int tinta = 0;
+    int cheia = 0;
+    const QRect dentro = area.intersected(imagem.rect());
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x) {
+            const QRgb pixel = imagem.pixel(x, y) | 0xFF000000;
+            if (pixel == cor)
+                continue;
+            ++tinta;
+            const double caminho = ((qRed(pixel) - fundo.red()) * dr + (qGreen(pixel) - fundo.green()) * dg +
+                                    (qBlue(pixel) - fundo.blue()) * db) /
+                                   distancia;
+            if (caminho >= 0.9)
+                ++cheia;
+        }
+    return tinta == 0 ? 0.0 : double(cheia) / tinta;
 }
 
 TTipoEvento* TesteCalendarios::Tipo(const QString& sigla) const

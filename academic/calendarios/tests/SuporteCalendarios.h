@@ -17,7 +17,9 @@
 #include "ProgressoTeste.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
+#include <QRect>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
@@ -88,4 +90,16 @@ struct TCorTipo {
 const QList<TCorTipo>& CoresDeTipos();
 // The contrast ratio of two colours (1 to 21), from their relative luminances.
 double Contraste(const QColor& a, const QColor& b);
+// An abbreviation as it was drawn over its cell's colour `fundo`, in
+// `texto`, inside `area` of `imagem`: the share (0 to 1) of the pixels its
+// letters ink (those not of the cell's colour) that are drawn in the text's
+// colour itself, or nearly (nine tenths of the way from the cell's colour to
+// it). The thin strokes of a small regular letter only partly cover their
+// pixels, which then blend the two colours (black on red comes out dark
+// red): few pixels, or none, reach the text's colour.
+double TintaCheia(const QImage& imagem, const QRect& area, const QColor& fundo, const QColor& texto);
+// The least share of TintaCheia an abbreviation must have to read in its
+// own colour rather than in a shade of its cell's: a fifth (the print's
+// regular letters of 7 points reach a tenth, bold ones a quarter and more).
+constexpr double kTintaMinima = 0.2;
 }

@@ -1,6 +1,7 @@
 // The calendar print: the options dialog, the page in portrait and landscape
 // against golden files, opened through the browser seam, the summary and
 // period texts, and a file that cannot be written.
+#include "ClsCoresQt.h"
 #include "ClsDialogos.h"
 #include "ClsResumoCalendario.h"
 #include "ClsWin1252.h"
@@ -9,13 +10,27 @@
 #include "UntLGCalendarios.h"
 #include "UntLGControlUtils.h"
 #include "UntLGImpressaoCalendario.h"
+#include "UntUIVisualizadorDocumento.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QList>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace {
 
@@ -83,6 +98,90 @@ protected:
 
     QByteArray Pagina() const { return Ler(Caminho(QStringLiteral("temp/ExportFile.htm"))); }
 
+    // The page as the program's own document window lays it out, drawn
+    // whole (the stylesheets the program ships installed beside it first).
+    struct TPaginaDesenhada {
+        QImage Imagem;
+        // Per block of text, the rectangles of its lines on the page.
+        QList<std::pair<QString, QList<QRect>>> Blocos;
+
+        // The lines of the blocks whose text is `texto` (those drawn over
+        // `fundo` only, when given).
+        QList<QRect> Linhas(const QString& texto, const QColor& fundo = QColor()) const
+        {
+            QList<QRect> linhas;
+            for (const auto& [bloco, retangulos] : Blocos)
+                if (bloco == texto)
+                    for (const QRect& r : retangulos)
+                        if (!fundo.isValid() || Imagem.pixelColor(r.topLeft()) == fundo)
+                            linhas << r;
+            return linhas;
+        }
+
+        // Each pair of lines of two blocks side by side on the page with
+        // less than 3 pixels between them, or covering one another: they
+        // read as one text ("<one> | <other>").
+        QStringList Juntas() const
+        {
+            QStringList juntas;
+            for (int a = 0; a < Blocos.size(); ++a)
+                for (int b = a + 1; b < Blocos.size(); ++b)
+                    for (const QRect& ra : Blocos[a].second)
+                        for (const QRect& rb : Blocos[b].second) {
+                            if (ra.bottom() <= rb.top() + 1 || rb.bottom() <= ra.top() + 1)
+                                continue;  // on different lines
+                            const int espaco = ra.left() < rb.left() ? rb.left() - ra.right() : ra.left() - rb.right();
+                            if (espaco < 3)
+                                juntas << Blocos[a].first + QStringLiteral(" | ") + Blocos[b].first;
+                        }
+            return juntas;
+        }
+    };
+
+    TPaginaDesenhada Desenhar()
+    {
+        QDir().mkpath(Caminho(QStringLiteral("css")));
+        for (const char* folha : {"Common.css", "Commonprn.css"}) {
+            const QString destino = Caminho(QStringLiteral("css/") + QLatin1String(folha));
+            if (!QFile::exists(destino))
+                EXPECT_TRUE(QFile::copy(qEnvironmentVariable("VELKOR_PROGRAM_DIR") + QStringLiteral("/css/") +
+                                            QLatin1String(folha),
+                                        destino))
+                    << folha;
+        }
+        TPaginaDesenhada desenho;
+        TUIVisualizadorDocumento* janela = TUIVisualizadorDocumento::Mostrar(Caminho(QStringLiteral("temp/ExportFile.htm")));
+        if (!janela) {
+            ADD_FAILURE() << "the page did not open in the document window";
+            return desenho;
+        }
+        janela->resize(1300, 900);
+        janela->show();
+        QApplication::processEvents();
+        QTextDocument* pagina = Controle<QTextBrowser>(janela, "TxtDocumento")->document();
+        QAbstractTextDocumentLayout* leiaute = pagina->documentLayout();
+        desenho.Imagem = QImage(leiaute->documentSize().toSize(), QImage::Format_RGB32);
+        desenho.Imagem.fill(Qt::white);
+        {
+            QPainter pintor(&desenho.Imagem);
+            pagina->drawContents(&pintor);
+        }
+        for (QTextBlock bloco = pagina->begin(); bloco.isValid(); bloco = bloco.next()) {
+            const QTextLayout* linhas = bloco.layout();
+            if (!linhas || bloco.text().trimmed().isEmpty())
+                continue;
+            const QPointF origem = leiaute->blockBoundingRect(bloco).topLeft();
+            QList<QRect> retangulos;
+            for (int i = 0; i < linhas->lineCount(); ++i)
+                if (linhas->lineAt(i).naturalTextWidth() > 0)
+                    retangulos << linhas->lineAt(i).naturalTextRect().translated(origem).toAlignedRect();
+            // A blank of the page may be a non-breaking one.
+            desenho.Blocos.append({bloco.text().replace(QChar::Nbsp, QLatin1Char(' ')).trimmed(), retangulos});
+        }
+        janela->close();
+        return desenho;
+    }
+
     void ConferirReferencia(const char* referencia)
     {
         const QString caminho = QStringLiteral(VELKOR_GOLDEN "/") + QLatin1String(referencia);
@@ -123,7 +222,7 @@ TEST_F(ImpressaoCalendario, RetratoIgualAReferencia)
     EXPECT_EQ(m_abertos.size(), 1);
     const QString pagina = Win1252::Decodificar(Pagina());
     EXPECT_EQ(pagina.count(QStringLiteral("<p><b>D. LETIVOS: ")), 4);
-    EXPECT_EQ(pagina.count(QStringLiteral("width=\"219px\"")), 4) << "more than two months: three to a row";
+    EXPECT_EQ(pagina.count(QStringLiteral("width=\"219\"")), 4) << "more than two months: three to a row";
 }
 
 TEST_F(ImpressaoCalendario, SemTiposEscolhidos)
@@ -181,12 +280,15 @@ TEST_F(ImpressaoCalendario, DiaSemEntradaOcupaSuaCelula)
         const int fim = int(linhas.indexOf(QStringLiteral("</tr>"), inicio));
         EXPECT_EQ(fim - inicio - 1, 32) << mes << ": 31 day cells and the school days";
         const int feriado = QLatin1String(mes) == QLatin1String("FEVEREIRO") ? 17 : 20;
-        EXPECT_EQ(linhas.value(inicio + feriado), QStringLiteral("<td bgcolor=\"#FF0000\">FER</td>")) << mes;
+        EXPECT_EQ(linhas.value(inicio + feriado), QStringLiteral("<td bgcolor=\"#FF0000\" style=\"color:#000000;font-weight:bold\">FER</td>")) << mes;
     }
 }
 
-// The printed days and legend of a type of any colour: on a dark colour the
-// text is written light, on a light one it keeps the page's black.
+// The printed days and legend of a type of any colour, in the program's own
+// document window: the abbreviation (or the portrait's day number) is
+// written in the one of black and white that contrasts more with the cell,
+// named on the cell, and the letters as drawn keep that colour (read from
+// the page's pixels) instead of blending into the cell's.
 TEST_F(ImpressaoCalendario, SiglaLegivelSobreACorDoTipo)
 {
     CriarTiposColoridos();
@@ -203,18 +305,47 @@ TEST_F(ImpressaoCalendario, SiglaLegivelSobreACorDoTipo)
         Opcoes({}, paisagem);
         TLGCalendarios::Criar()->ImprimirCalendario(calendario);
         const QString pagina = Win1252::Decodificar(Pagina());
+        const TPaginaDesenhada desenho = Desenhar();
         for (int i = 0; i < cores.size(); ++i) {
             const Calendarios::TCorTipo& cor = cores[i];
             SCOPED_TRACE(cor.Sigla);
-            const QString celula = QStringLiteral("<td bgcolor=\"%1\"%2>%3</td>")
-                                       .arg(ControlUtils::CorParaHex(cor.Cor),
-                                            cor.Texto == Cores::clWhite ? QStringLiteral(" style=\"color:#FFFFFF\"")
-                                                                        : QString());
+            const QString celula = QStringLiteral("<td bgcolor=\"%1\" style=\"color:%2;font-weight:bold\">%3</td>")
+                                       .arg(ControlUtils::CorParaHex(cor.Cor), ControlUtils::CorParaHex(cor.Texto));
             // The landscape grid shows the abbreviation, the portrait months
             // the day's number; both print the legend.
-            EXPECT_TRUE(pagina.contains(celula.arg(paisagem ? QLatin1String(cor.Sigla) : QString::number(2 + i).rightJustified(2, u'0'))));
+            const QString dia = paisagem ? QLatin1String(cor.Sigla) : QString::number(2 + i).rightJustified(2, u'0');
+            EXPECT_TRUE(pagina.contains(celula.arg(dia)));
             EXPECT_TRUE(pagina.contains(celula.arg(QLatin1String(cor.Sigla)))) << "in the legend";
+            const QColor fundo = Cores::ParaQColor(cor.Cor);
+            EXPECT_GE(Calendarios::Contraste(fundo, Cores::ParaQColor(cor.Texto)), 4.5);
+            const QColor texto = Cores::ParaQColor(cor.Texto);
+            QList<QRect> escritas = desenho.Linhas(QLatin1String(cor.Sigla));
+            if (!paisagem)  // the day's number in March's block
+                escritas += desenho.Linhas(dia, fundo).mid(0, 1);
+            EXPECT_EQ(escritas.size(), 2) << "the legend and the day";
+            for (const QRect& escrita : escritas) {
+                EXPECT_EQ(desenho.Imagem.pixelColor(escrita.topLeft()), fundo) << "written over the type's colour";
+                EXPECT_GE(Calendarios::TintaCheia(desenho.Imagem, escrita, fundo, texto), Calendarios::kTintaMinima)
+                    << "the letters as drawn blend into the cell";
+            }
         }
+    }
+}
+
+// A calendar of long summaries (every school day listed) in both layouts,
+// as the program's own document window lays it out: no two texts side by
+// side run together, so each month's summary stays in its own column, apart
+// from the next month's, and a description from the next one's dates.
+TEST_F(ImpressaoCalendario, TextosDaPaginaNaoSeJuntam)
+{
+    std::unique_ptr<TCalendario> calendario = Calendario();
+    for (const bool paisagem : {true, false}) {
+        SCOPED_TRACE(paisagem ? "landscape" : "portrait");
+        Opcoes({QStringLiteral("DL"), QStringLiteral("IPL"), QStringLiteral("FER"), QStringLiteral("CC")}, paisagem);
+        TLGCalendarios::Criar()->ImprimirCalendario(*calendario);
+        const TPaginaDesenhada desenho = Desenhar();
+        ASSERT_FALSE(desenho.Linhas(QStringLiteral("DIA LETIVO")).isEmpty()) << "the school days' summary";
+        EXPECT_EQ(desenho.Juntas(), QStringList());
     }
 }
 

@@ -23,13 +23,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -216,36 +221,58 @@ TEST_F(JanelasCalendarios, GradeDosMeses)
 }
 
 // Whatever colour an event type has (black when none was chosen), its
-// abbreviation reads in the grid and in the legend: dark colours take a
-// light text, light colours a dark one.
+// abbreviation reads in the grid and in the legend: it is written in the one
+// of black and white that contrasts more with the colour (4,5:1 at least),
+// in letters drawn solid in it (read from the window's pixels: thin letters
+// over a saturated colour come out a shade of it, black on red dark red),
+// whole, in a column wide enough for them.
 TEST_F(JanelasCalendarios, SiglaLegivelSobreACorDoTipo)
 {
     CriarTiposColoridos();
     const QList<Calendarios::TCorTipo>& cores = Calendarios::CoresDeTipos();
     NaJanela<TUICadastroCalendarios>([&](TUICadastroCalendarios* j) {
+        j->resize(1366, 740);
         PreencherAno(j);
         for (int i = 0; i < cores.size(); ++i) {
             NoEvento(QStringLiteral("COR ") + QLatin1String(cores[i].Sigla));
             IrParaDia(j, 0, 2 + i);
             Clicar(j, "BtnIncluirEvento");
         }
+        // Nothing selected: every cell is drawn in its own colour.
+        IrParaDia(j, 5, 20);
         auto* legenda = Controle<QTableWidget>(j, "SgrdLegenda");
+        // The cell as the window draws it, brought into sight first.
+        const auto conferir = [](QTableWidgetItem* celula, const Calendarios::TCorTipo& cor) {
+            EXPECT_EQ(celula->text(), QLatin1String(cor.Sigla));
+            const QColor fundo = celula->background().color();
+            const QColor texto = celula->foreground().color();
+            EXPECT_EQ(fundo, Cores::ParaQColor(cor.Cor));
+            EXPECT_EQ(texto, Cores::ParaQColor(cor.Texto));
+            EXPECT_GE(Calendarios::Contraste(fundo, texto), 4.5);
+            QTableWidget* tabela = celula->tableWidget();
+            tabela->scrollToItem(celula);
+            QApplication::processEvents();
+            const QImage imagem = tabela->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect retangulo = tabela->visualItemRect(celula);
+            EXPECT_GE(Calendarios::TintaCheia(imagem, retangulo.adjusted(1, 1, -2, -2), fundo, texto),
+                      Calendarios::kTintaMinima)
+                << "the letters as drawn blend into the cell";
+            // The view writes a cell's text inside a margin on each side and
+            // shortens it to "..." when it does not fit.
+            const int margem = tabela->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabela) + 1;
+            EXPECT_GE(retangulo.width() - 2 * margem, QFontMetrics(celula->font()).horizontalAdvance(celula->text()))
+                << "the whole abbreviation fits its column";
+        };
         for (int i = 0; i < cores.size(); ++i) {
-            const Calendarios::TCorTipo& cor = cores[i];
-            SCOPED_TRACE(cor.Sigla);
-            QList<QTableWidgetItem*> celulas{Grade(j)->item(0, 2 + i)};
-            for (int linha = 0; linha < legenda->rowCount(); ++linha)
-                if (legenda->item(linha, 0) && legenda->item(linha, 0)->text() == QLatin1String(cor.Sigla))
-                    celulas << legenda->item(linha, 0);
-            ASSERT_EQ(celulas.size(), 2) << "the day and its legend row";
-            for (QTableWidgetItem* celula : celulas) {
-                EXPECT_EQ(celula->text(), QLatin1String(cor.Sigla));
-                const QColor fundo = celula->background().color();
-                const QColor texto = celula->foreground().color();
-                EXPECT_EQ(fundo, Cores::ParaQColor(cor.Cor));
-                EXPECT_EQ(texto, Cores::ParaQColor(cor.Texto));
-                EXPECT_GE(Calendarios::Contraste(fundo, texto), 4.5);
-            }
+            SCOPED_TRACE(cores[i].Sigla);
+            conferir(Grade(j)->item(0, 2 + i), cores[i]);
+        }
+        Controle<QTabWidget>(j, "PgcCalendario")->setCurrentWidget(Controle<QWidget>(j, "TbsLegenda"));
+        for (int i = 0; i < cores.size(); ++i) {
+            SCOPED_TRACE(cores[i].Sigla);
+            const QList<QTableWidgetItem*> linhas = legenda->findItems(QLatin1String(cores[i].Sigla), Qt::MatchExactly);
+            ASSERT_EQ(linhas.size(), 1) << "its legend row";
+            conferir(linhas.first(), cores[i]);
         }
         Clicar(j, "BtnCancelar");
     });

@@ -345,6 +345,102 @@ TEST_F(CadastroTurmas, RestaurarEspalhaACargaHorariaPelosPeriodos)
     EXPECT_EQ(colunas, (QStringList{"20", "20", "20", "21", "81"}));
 }
 
+// The lessons typed per period come back whole with the class opened again:
+// each discipline's "Total", the workload beside the list with what it
+// counts, and the workload stored by saving the class opened again.
+TEST_F(CadastroTurmas, AulasDadasVoltamComATurmaReaberta)
+{
+    const int matematica = CriarDisciplina(m_serie, QStringLiteral("MATEMÁTICA"), QStringLiteral("PRINCIPAL"), 3);
+    Executar(QStringLiteral("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (:T, :D)"),
+             {{QStringLiteral("T"), m_turma}, {QStringLiteral("D"), matematica}});
+    CriarPeriodo(m_serie, QStringLiteral("1º BIMESTRE"), 1);
+    CriarPeriodo(m_serie, QStringLiteral("2º BIMESTRE"), 2);
+    // Per discipline, the lessons of each of the two periods.
+    const QList<std::pair<QString, QString>> digitadas{
+        {QStringLiteral("PORTUGUÊS"), QStringLiteral("20")},
+        {QStringLiteral("ARTES"), QStringLiteral("20")},
+        {QStringLiteral("MATEMÁTICA"), QStringLiteral("10")},
+    };
+    const QStringList linhas{"PORTUGUÊS|20|20|40", "ARTES|20|20|40", "MATEMÁTICA|10|10|20"};
+    const struct {
+        const char* Modulo;
+        QString Total;
+        QString Unidade;
+    } casos[] = {
+        {"I", "300", "aulas (dias letivos × aulas por dia)"},  // 100 days of 3 lessons
+        {"II", "100", "aulas"},
+    };
+    const auto lista = [](TUICadastroTurmas* d) {
+        Controle<QTabWidget>(d, "PgcDadosGerais")->setCurrentWidget(Controle<QWidget>(d, "TabAulasDadas"));
+        return Controle<QTreeWidget>(d, "LstAulasDadas");
+    };
+    const auto rodape = [](TUICadastroTurmas* d) {
+        return Controle<QLabel>(d, "LblTotalCargaHoraria")->text() + QLatin1Char(' ') +
+               Controle<QLabel>(d, "LblUnidadeCargaHoraria")->text();
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Modulo);
+        Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = :M, AULASDIA = 3 WHERE CODIGOSERIE = :S"),
+                 {{QStringLiteral("M"), QString::fromLatin1(caso.Modulo)}, {QStringLiteral("S"), m_serie}});
+        Executar(QStringLiteral("DELETE FROM TABAULADADA"));
+        Executar(QStringLiteral("UPDATE TABTURMA_DISCIPLINA_PROFESSOR SET AULASDADAS = NULL"));
+        QString digitado;
+        EXPECT_TRUE(Alterar(m_turma, [&](TUICadastroTurmas* d) {
+            QTreeWidget* aulas = lista(d);
+            for (const auto& [disciplina, texto] : digitadas) {
+                aulas->setCurrentItem(aulas->findItems(disciplina, Qt::MatchExactly, 1).value(0));
+                Responder<TUICadastroAulasDisciplinas>([texto = texto](TUICadastroAulasDisciplinas* janela) {
+                    janela->show();
+                    auto* periodos = Controle<QTreeWidget>(janela, "LstAulasDadas");
+                    for (int p = 0; p < periodos->topLevelItemCount(); ++p) {
+                        periodos->setCurrentItem(periodos->topLevelItem(p));
+                        Dialogos::EnfileirarAcao([texto](QWidget* pergunta) {
+                            static_cast<QInputDialog*>(pergunta)->setTextValue(texto);
+                            return int(QDialog::Accepted);
+                        });
+                        Clicar(janela, "BtnAlterarAulas");
+                    }
+                    Clicar(janela, "BtnSalvar");
+                    return janela->result();
+                });
+                Clicar(d, "BtnAlterarAulas");
+            }
+            digitado = rodape(d);
+            Clicar(d, "BtnSalvar");
+            return d->result();
+        })) << Mensagens().join(" | ").toStdString();
+        EXPECT_EQ(digitado, caso.Total + QLatin1Char(' ') + caso.Unidade);
+
+        QStringList reabertas;
+        QString reaberto;
+        EXPECT_TRUE(Alterar(m_turma, [&](TUICadastroTurmas* d) {
+            QTreeWidget* aulas = lista(d);
+            for (int i = 0; i < aulas->topLevelItemCount(); ++i) {
+                QStringList celulas;
+                for (int c = 1; c < aulas->columnCount(); ++c)
+                    celulas << aulas->topLevelItem(i)->text(c);
+                reabertas << celulas.join(QLatin1Char('|'));
+            }
+            reaberto = rodape(d);
+            Clicar(d, "BtnSalvar");
+            return d->result();
+        }));
+        EXPECT_EQ(reabertas, linhas);
+        EXPECT_EQ(reaberto, caso.Total + QLatin1Char(' ') + caso.Unidade);
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT CARGAHORARIA FROM TABTURMA WHERE CODIGOTURMA = %1").arg(m_turma))
+                      .toString(),
+                  caso.Total)
+            << "the class saved again keeps its workload";
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(AULASDADAS, '|') FROM (SELECT V.AULASDADAS FROM "
+                                            "TABTURMA_DISCIPLINA_PROFESSOR V JOIN TABDISCIPLINA D ON "
+                                            "D.CODIGODISCIPLINA = V.CODIGODISCIPLINA WHERE V.CODIGOTURMA = %1 "
+                                            "ORDER BY D.ORDEM)")
+                              .arg(m_turma))
+                      .toString(),
+                  QStringLiteral("40|40|20"));
+    }
+}
+
 // "Restaurar" with a list left blank says which, focuses it and stays open.
 TEST_F(CadastroTurmas, RestaurarSemMarcaRecusaEFicaAberta)
 {

@@ -12,8 +12,11 @@
 #include "UntUILocalizarAlunos.h"
 #include "UntUILocalizarServidores.h"
 
+#include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -198,8 +201,10 @@ TEST_F(Emprestimos, ProrrogacaoFechaOEmprestimoEAbreOutro)
     ASSERT_TRUE(linhas);
     ASSERT_EQ(linhas->Quantidade(), 2);
     EXPECT_EQ(linhas->Item(0)->DataEmprestimo, QStringLiteral("01/03/2024"));
-    EXPECT_EQ(linhas->Item(0)->DataDevolucao, QStringLiteral("10/03/2024")) << "closed on its expected date";
-    EXPECT_EQ(linhas->Item(1)->DataEmprestimo, QStringLiteral("10/03/2024"));
+    EXPECT_EQ(linhas->Item(0)->DataDevolucaoPrevista, QStringLiteral("10/03/2024"));
+    EXPECT_EQ(linhas->Item(0)->DataDevolucao, Data(QDate::currentDate())) << "closed the day it was extended";
+    EXPECT_EQ(linhas->Item(1)->DataEmprestimo, QStringLiteral("01/03/2024")) << "the loan's real start";
+    EXPECT_EQ(linhas->Item(1)->HoraEmprestimo, QStringLiteral("10:00"));
     EXPECT_EQ(linhas->Item(1)->DataDevolucaoPrevista, QStringLiteral("17/03/2024"));
     EXPECT_EQ(linhas->Item(1)->DataDevolucao, QString()) << "open";
     EXPECT_EQ(linhas->Item(1)->UsuarioEmprestimo, QStringLiteral("BIBLIOTECARIA")) << "the first loan's user";
@@ -207,6 +212,74 @@ TEST_F(Emprestimos, ProrrogacaoFechaOEmprestimoEAbreOutro)
     EXPECT_EQ(Emprestado(livro), QStringLiteral("SIM"));
     EXPECT_EQ(Log(U8("PRORROGAÇÃO REALIZADA")).size(), 1);
     EXPECT_TRUE(Log(U8("DEVOLUÇÃO REALIZADA")).isEmpty()) << "closing the extended loan writes no line";
+}
+
+// Lent, extended and brought back as a librarian does, through the window:
+// the extension keeps the loan's real start and dates nothing in the future,
+// so the book comes back any day from its loan to today (a later day is
+// refused and emptied). Lent today and due in a week, or lent three weeks
+// ago and late.
+TEST_F(Emprestimos, ProrrogadoVoltaNoDiaDeHoje)
+{
+    const QDate hoje = QDate::currentDate();
+    const struct {
+        const char* Nome;
+        int DiasAtras;  // the loan's start, days before today
+    } casos[] = {{"lent today", 0}, {"lent three weeks ago", 21}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const QDate inicio = hoje.addDays(-caso.DiasAtras);
+        const QDate prorrogada = hoje.addDays(14);
+        const int livro = IncluirLivro(QStringLiteral("L-%1").arg(caso.DiasAtras));
+        m_locatarios->m_alunosEscolhidos = {Aluno(41, QStringLiteral("ANA SOUZA"))};
+        int historico = 0;
+        QString horaEmprestimo;
+        ASSERT_EQ(Abrir(1, livro, historico, [&](TUICadastroEmprestimos* j) {
+                      Clicar(j, "BtnLocalizarAluno");
+                      Preencher(j, "MskDataEmprestimo", Data(inicio).remove(QLatin1Char('/')));
+                      horaEmprestimo = Texto(j, "MskHoraEmprestimo");
+                      Clicar(j, "BtnSalvar");
+                  }),
+                  1);
+        ASSERT_EQ(Abrir(3, livro, historico, [&](TUICadastroEmprestimos* j) {
+                      Preencher(j, "MskDataPrevDevolucao", Data(prorrogada).remove(QLatin1Char('/')));
+                      Clicar(j, "BtnSalvar");
+                  }),
+                  1);
+        Dialogos::LimparExibidos();
+        QStringList recusas;
+        QString recusada;
+        EXPECT_EQ(Abrir(2, livro, historico, [&](TUICadastroEmprestimos* j) {
+                      EXPECT_EQ(Texto(j, "MskDataEmprestimo"), Data(inicio));
+                      Preencher(j, "MskDataDevolucao", Data(prorrogada).remove(QLatin1Char('/')));
+                      recusada = Texto(j, "MskDataDevolucao");
+                      recusas = Mensagens();
+                      Dialogos::LimparExibidos();
+                      Preencher(j, "MskDataDevolucao", Data(hoje).remove(QLatin1Char('/')));
+                      Clicar(j, "BtnSalvar");
+                  }),
+                  1)
+            << Mensagens().join(" | ").toStdString();
+        EXPECT_EQ(recusas, QStringList{U8("A data informada deve ser menor do que a data atual.")});
+        EXPECT_EQ(recusada, QStringLiteral("  /  /    "));
+        EXPECT_EQ(Emprestado(livro), U8("NÃO"));
+        const auto linhas = Logica().RecuperarHistoricosLivro(livro);
+        ASSERT_TRUE(linhas);
+        QStringList historia;
+        for (const TItemMovimentacao* l : *linhas)
+            historia << QStringList{l->DataEmprestimo, l->HoraEmprestimo, l->DataDevolucaoPrevista, l->DataDevolucao}
+                            .join(QLatin1Char(' '));
+        EXPECT_EQ(historia, (QStringList{
+                                QStringList{Data(inicio), horaEmprestimo, Data(inicio.addDays(7)), Data(hoje)}.join(QLatin1Char(' ')),
+                                QStringList{Data(inicio), horaEmprestimo, Data(prorrogada), Data(hoje)}.join(QLatin1Char(' ')),
+                            }));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABHISTORICOSLIVROS WHERE CODIGOLIVRO = :L AND "
+                                       "(DATAEMPRESTIMO > CURRENT_DATE OR DATADEVOLUCAO > CURRENT_DATE)"),
+                        {{QStringLiteral("L"), livro}})
+                      .toInt(),
+                  0)
+            << "no row dated in the future";
+    }
 }
 
 // A loan, its extension and its return each post LIVROS when committed:

@@ -29,11 +29,15 @@
 #include "UntUICadastroNotasTurma.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QMap>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRect>
@@ -619,6 +623,79 @@ TEST_F(NotasTurma, DiarioPercorreAsDisciplinasEMarcaOPeriodo)
     EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|2"));
     EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_arte), QStringLiteral("7.000|2"));
     EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("none"));
+}
+
+// A diary whose grades are given per student.
+class TDiarioComNotas : public IDiarioNotasTurma {
+public:
+    QList<int> Codigos;
+    QMap<qint64, TNotaLidaDiario> Notas;
+    QList<int> Disciplinas() const override { return Codigos; }
+    int AulasDadas(int, const TPeriodoLetivo&) override { return 40; }
+    QMap<qint64, TNotaLidaDiario> LerNotas(int, const TPeriodoLetivo&) override { return Notas; }
+    void MarcarImportado(const TPeriodoLetivo&) override {}
+};
+
+// A grade from the diary is painted by the period's passing average (0,6 in
+// a period of weight 1), whatever grade the student had stored before, and
+// as "Lançar notas" then paints the same grade.
+TEST_F(NotasTurma, DiarioPintaANotaPelaMediaDoPeriodo)
+{
+    Executar(QStringLiteral("UPDATE TABPERIODOSLETIVOS SET PESO = 1, MEDIA = 0.6 WHERE CODIGOPERIODOLETIVO = %1")
+                 .arg(m_periodos[0]));
+    const struct {
+        const char* Nome;
+        const char* Gravada;  // stored before the import; empty for none
+        const char* DoDiario;
+        bool Vermelha;
+    } casos[] = {
+        {"ANA", "0.300", "0,9", false},
+        {"BIA", "0.900", "0,3", true},
+        {"CAIO", "", "0,9", false},
+        {"DAVI", "", "0,5", true},
+        {"EVA", "", "0,6", false},  // the average itself passes
+    };
+    TDiarioComNotas diario;
+    diario.Codigos = {m_portugues};
+    QList<bool> esperadas;
+    for (const auto& caso : casos) {
+        const qint64 aluno = Aluno(QString::fromLatin1(caso.Nome));
+        if (*caso.Gravada)
+            Nota(aluno, m_periodos[0], m_portugues, QString::fromLatin1(caso.Gravada));
+        diario.Notas.insert(aluno, TNotaLidaDiario{QString::fromLatin1(caso.DoDiario), 0});
+        esperadas << caso.Vermelha;
+    }
+    const auto vermelhas = [](QTableWidget* g) {
+        QList<bool> cores;
+        for (int i = 0; i < g->rowCount(); ++i) {
+            const QBrush cor = g->item(i, TUICadastroNotasTurma::ColNota)->foreground();
+            cores << (cor.style() != Qt::NoBrush && cor.color() == QColor(Qt::red));
+        }
+        return cores;
+    };
+    TPeriodoLetivo periodo;
+    periodo.SetCodigo(m_periodos[0]);
+    periodo.SetNome(QStringLiteral("1º BIMESTRE"));
+    TUsoLogica<TLGTurmas> turmas;
+    std::unique_ptr<TTurmaRegular> turma = turmas->RecuperarTurma(m_turma);
+    {
+        TTransacaoLogica transacao(QStringLiteral("NotasTurma"));
+        TUnidadeRetomada unidade(QStringLiteral("NotasTurma"));
+        TUICadastroNotasTurma janela(*turmas, *turma, m_curso, unidade, &diario, &periodo);
+        janela.show();
+        EXPECT_EQ(vermelhas(Grade(&janela)), esperadas) << "as the diary fills the grid";
+        Clicar(&janela, "BtnSalvar");
+        EXPECT_EQ(janela.result(), int(QDialog::Accepted)) << Mensagens().join(" | ").toStdString();
+        transacao.Confirmar();
+    }
+    QList<bool> lancadas;
+    EXPECT_FALSE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        lancadas = vermelhas(Grade(j));
+        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // "Deseja salvar ... antes de fechar?"
+        Clicar(j, "BtnFechar");
+    }));
+    EXPECT_EQ(lancadas, esperadas) << "the stored grades in \"Lançar notas\"";
 }
 
 // Without a diary reader the import says it is not available and opens
