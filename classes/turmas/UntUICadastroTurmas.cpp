@@ -6,6 +6,7 @@
 
 #include "ClsAluno.h"
 #include "ClsAlunoTurma.h"
+#include "ClsAulaDada.h"
 #include "ClsDisciplina.h"
 #include "ClsEscola.h"
 #include "ClsListaAlunos.h"
@@ -154,10 +155,10 @@ TUICadastroTurmas::~TUICadastroTurmas() = default;
 
 // ----- the two calculations of the lessons page -----
 
-int TUICadastroTurmas::TotalCargaHoraria(const TSerie* serie, int soma)
+int TUICadastroTurmas::TotalCargaHoraria(const TSerie* serie, int soma, const TListaAulasDadas& aulas)
 {
     if (serie && serie->Modulo() == TiposEnumerados::ModuloI)
-        return int(soma * serie->AulasDia());
+        return aulas.CargaHorariaPorDias(serie->AulasDia());
     return soma;
 }
 

@@ -26,6 +26,7 @@ class TUICadastroTurmas;
 class QTreeWidget;
 class TDisciplinaProfessor;
 class TLGTurmas;
+class TListaAulasDadas;
 class TListaAlunos;
 class TListaPeriodosLetivos;
 class TSerie;
@@ -38,9 +39,10 @@ public:
     ~TUICadastroTurmas() override;
 
     // The total shown under the lessons given: for a module "I" series the
-    // sum of the days times the lessons per day (whole part), for any other
-    // the plain sum.
-    static int TotalCargaHoraria(const TSerie* serie, int soma);
+    // class's school days (each period's days counted once, whatever its
+    // disciplines) times the lessons per day, whole part, as the results
+    // count it; for any other the plain sum of the lessons.
+    static int TotalCargaHoraria(const TSerie* serie, int soma, const TListaAulasDadas& aulas);
     // The lessons of one period when a discipline's workload is spread over
     // the class's normal periods: the whole share, the last marked period
     // taking what is left.

@@ -243,7 +243,7 @@ void TUICadastroTurmasExtras::ListarAulasDadas()
 
 void TUICadastroTurmasExtras::ExibirCargaHoraria(int soma)
 {
-    const int total = TUICadastroTurmas::TotalCargaHoraria(m_serie.get(), soma);
+    const int total = TUICadastroTurmas::TotalCargaHoraria(m_serie.get(), soma, Aulas());
     m_ui->LblTotalCargaHoraria->setText(QString::number(total));
     TDados dados = LerDados();
     dados.CargaHoraria = total;

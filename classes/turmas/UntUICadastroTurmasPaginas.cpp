@@ -5,6 +5,7 @@
 
 #include "ClsAluno.h"
 #include "ClsAlunoTurma.h"
+#include "ClsAulaDada.h"
 #include "ClsDisciplina.h"
 #include "ClsListaAlunos.h"
 #include "ClsMensagem.h"
@@ -320,7 +321,7 @@ void TUICadastroTurmas::MontarAulasDadas()
     const int soma = PaginasTurmas::ListarAulasDadas(m_ui->LstAulasDadas, m_turma.Codigo() > 0,
                                                      *m_turma.DisciplinasProfessores(), *m_turma.AulasDadas(),
                                                      m_periodosNormais.get());
-    const int total = TotalCargaHoraria(m_serie.get(), soma);
+    const int total = TotalCargaHoraria(m_serie.get(), soma, *m_turma.AulasDadas());
     m_ui->LblTotalCargaHoraria->setText(QString::number(total));
     m_ui->LblUnidadeCargaHoraria->setText(PaginasTurmas::UnidadeCargaHoraria(m_serie.get()));
     m_turma.SetCargaHoraria(total);
@@ -395,7 +396,7 @@ void TUICadastroTurmas::AplicarAulasDadas()
             [this] { return m_logica.PersistirListaAulasDadasTurma(m_turma); },
             [this](const TDisciplinaProfessor& v) { return m_logica.PersistirTurmaDisciplinaProfessor(v); }))
         return;
-    const int total = TotalCargaHoraria(m_serie.get(), m_turma.AulasDadas()->Total());
+    const int total = TotalCargaHoraria(m_serie.get(), m_turma.AulasDadas()->Total(), *m_turma.AulasDadas());
     m_ui->LblTotalCargaHoraria->setText(QString::number(total));
     m_turma.SetCargaHoraria(total);
     if (!m_logica.AlterarCargaHorariaTurma(m_turma.Codigo(), total)) {

@@ -29,6 +29,14 @@ public:
     int TotalDisciplina(int codigoDisciplina) const;
     // Sum of AulasDadas over the entries whose Acao is not exactly [Exclusao].
     int Total() const;
+    // The school days a class counted in days was given: in each period the
+    // most days any discipline had, added period by period (entries pending
+    // exclusion left out). A day is one day whatever it taught, so the
+    // disciplines' days are never added together.
+    int DiasLetivos() const;
+    // The workload of a class counted in days: its school days times the
+    // lessons per day, whole part.
+    int CargaHorariaPorDias(double aulasDia) const;
     // Copies the entry onto the first entry of the same class, period and
     // discipline; nothing when none matches.
     void Atualizar(const TAulaDada& entrada);

@@ -145,9 +145,11 @@ bool TUICadastroNotasTurma::SalvarAulasDadas()
         if (!m_turmas.PersistirTurmaDisciplinaProfessor(*vinculo))
             return falha("lançar as aulas dadas da turma");
     }
+    // A class counted in days: its school days, each period's counted once
+    // whatever its disciplines, times the lessons per day.
     int carga = m_turma.AulasDadas()->Total();
     if (m_serie && m_serie->Modulo() == TiposEnumerados::ModuloI && m_serie->AulasDia() != 0)
-        carga = int(carga * m_serie->AulasDia());
+        carga = m_turma.AulasDadas()->CargaHorariaPorDias(m_serie->AulasDia());
     if (!m_turmas.AlterarCargaHorariaTurma(m_turma.Codigo(), carga))
         return falha("alterar as aulas dadas da turma");
     m_turma.SetCargaHoraria(carga);

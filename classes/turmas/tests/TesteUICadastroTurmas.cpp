@@ -367,7 +367,9 @@ TEST_F(CadastroTurmas, AulasDadasVoltamComATurmaReaberta)
         QString Total;
         QString Unidade;
     } casos[] = {
-        {"I", "300", "aulas (dias letivos × aulas por dia)"},  // 100 days of 3 lessons
+        // 40 days of 3 lessons: each period's 20 days count once, however
+        // many disciplines were given on them.
+        {"I", "120", "aulas (dias letivos × aulas por dia)"},
         {"II", "100", "aulas"},
     };
     const auto lista = [](TUICadastroTurmas* d) {
