@@ -154,8 +154,9 @@ void AnoLetivo::Turmas()
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABTURMA_DISCIPLINA_PROFESSOR V JOIN TABSERVIDORES P ON "
                      "P.CODIGOSERVIDOR = V.CODIGOSERVIDOR WHERE P.NOME = 'HELENA PRADO'"),
               2);
-    // A series counted by school days: 320 days of lessons, five lessons a day.
-    EXPECT_EQ(Contar("SELECT CARGAHORARIA FROM TABTURMA WHERE NOME = '5º ANO A'"), 1600);
+    // A series counted by school days: 160 days (each period's 80 count once,
+    // whatever its two disciplines), five lessons a day, as the results count it.
+    EXPECT_EQ(Contar("SELECT CARGAHORARIA FROM TABTURMA WHERE NOME = '5º ANO A'"), 800);
 
     // A second class of the series, for the relocation, and one of the
     // sixth year, for the next year's pre-enrolment.
