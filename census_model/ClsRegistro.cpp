@@ -46,6 +46,26 @@ void TRegistro::AddRegistro(TRegistro* Registro)
 
 QLatin1StringView TRegistro::Fatia(int Indice) const
 {
+    // The first columns (the record code and the school's, the person's and
+    // the class's codes) are found from the line's start without keeping
+    // where every column starts: what indexes a school's lines reads only
+    // those, of every line, and the starts of a million lines would cost
+    // more than the lines themselves.
+    constexpr int ColunasSemInicios = 8;
+    if (m_inicios.empty() && Indice < ColunasSemInicios) {
+        const char* Texto = m_valores.constData();
+        const char* Fim = Texto + m_valores.size();
+        const char* Inicio = Texto;
+        for (int Coluna = 0; Coluna < Indice; ++Coluna) {
+            const void* Separador = std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio));
+            if (!Separador)
+                return QLatin1StringView();
+            Inicio = static_cast<const char*>(Separador) + 1;
+        }
+        const void* Separador = std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio));
+        const char* Termino = Separador ? static_cast<const char*>(Separador) : Fim;
+        return QLatin1StringView(Inicio, static_cast<qsizetype>(Termino - Inicio));
+    }
     if (m_inicios.empty()) {
         // Byte by byte: most columns are a character or two long, shorter
         // than a call to search for the next separator.
