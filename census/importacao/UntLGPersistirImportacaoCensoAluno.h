@@ -31,6 +31,11 @@ public:
     // naming the setting.
     static QString MensagemSemDataReferencia();
 
+protected:
+    TPessoaGravada Encontrada() const override;
+    TPessoaGravada GravadaComChave(EnChaveGravada chave, const QString& valor) override;
+    QList<QPair<EnChaveGravada, QString>> ChavesDaLinha() const override;
+
 private:
     void LocalizarRegistros60();
     void Localizar();
