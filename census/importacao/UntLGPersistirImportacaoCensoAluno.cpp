@@ -202,8 +202,9 @@ bool TLGPersistirImportacaoCensoAluno::PreencherNascimento()
     }
     const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
     const QDate referencia = configuracoes ? configuracoes->DataReferenciaCensoInicial() : QDate();
-    // The import stops before any line without the date (Importar); a
-    // persister run alone says so rather than write a sentence with a hole.
+    // The import refuses such a file as it starts, before any line is
+    // imported (Importar); a persister run alone says so rather than write a
+    // sentence with a hole.
     if (!referencia.isValid()) {
         AdicionarCriticaCampo(Registro30(), QStringLiteral("DATA NASCIMENTO"), EscolaInep(), MensagemSemDataReferencia());
         Falhou(MensagemSemDataReferencia());
