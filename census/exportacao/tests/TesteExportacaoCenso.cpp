@@ -476,7 +476,7 @@ TEST_F(TesteArquivoCompleto, DuasPessoasComUmaChaveSaoCriticadasAntesDoArquivo)
          "Alunos|2|CODIGO INEP|123456789011|Valor do campo inválido. O código INEP é o mesmo do aluno ALUNO NUMERO "
          "UM (código 1): duas pessoas não podem ter o mesmo código INEP no censo."},
     };
-    const auto desfazer = [this] {
+    const auto desfazer = [] {
         Executar("UPDATE TABSERVIDORES SET CPF = IIF(CODIGOSERVIDOR = 41, '123.456.789-09', '037.456.789-15'), "
                  "CODIGOPROFESSORINEP = NULL");
         Executar("UPDATE TABALUNO SET CPF = NULL, CODIGOALUNOINEP = '12345678901' || CODIGOALUNO");

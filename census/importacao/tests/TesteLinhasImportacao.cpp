@@ -558,7 +558,7 @@ TEST_F(LinhasImportacao, SemDataDeReferenciaAImportacaoDizUmaVezAntesDeQualquerL
 // the minutes.
 TEST_F(LinhasImportacao, ContagemDeCadaTipoDeLinhaEOQueOBancoGuarda)
 {
-    const auto linhas = [this](const char* sql) { return Valor(QString::fromUtf8(sql)).toInt(); };
+    const auto linhas = [](const char* sql) { return Valor(QString::fromUtf8(sql)).toInt(); };
     for (const bool comTurmas : {false, true}) {
         SCOPED_TRACE(comTurmas ? "com a escola e as suas turmas" : "instalação vazia");
         for (const char* tabela : {"TABALUNOATA", "TABATA", "TABCALENDARIOS", "TABESCOLA_PROFESSOR", "TABESCOLA",
