@@ -19,6 +19,16 @@
 // 10,000, 50,000 and 100,000 lines (its students' records 30 and 60), read
 // and imported, the times side by side, so a time that grows faster than the
 // file shows.
+//
+// With VELKOR_BENCH_MEMORIA=<megabytes> it measures only the memory of a
+// file of bad lines that large: one school in activity (records 00, 10 and
+// a class) and then link lines (records 60) of students the file does not
+// bring, each of which the import leaves out with a critic until its limit
+// of critics stops it. Printed: the file's size and lines, the time and the
+// peak memory of the reading and then of the import (the process's resident
+// high-water mark, reset just before the reading, less its resident size
+// then: the database and the program already loaded), the critics kept and
+// the peak as a multiple of the file.
 // velkor_bench_importacao_censo [schools] [rounds] [students a school] [lines of the large schools, comma-separated; 0 skips them]
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
@@ -37,16 +47,21 @@
 #include "UntLGImportacaoCenso.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QList>
 #include <QSet>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -457,6 +472,96 @@ QList<qint64> Registros(TBancoDados* bd)
     return valores;
 }
 
+// A figure of /proc/self/status, in kB.
+qint64 Status(const char* chave)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& linha : status.readAll().split('\n'))
+        if (linha.startsWith(chave))
+            return linha.mid(qsizetype(std::strlen(chave))).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// The memory of reading and importing a file of bad lines of about
+// `megabytes` (see the header).
+int MedirMemoria(TLGImportacaoCenso& logica, const QHash<QString, QStringList>& colunas, const QString& pasta,
+                 qint64 megabytes)
+{
+    const QString arquivo = pasta + QStringLiteral("/RUINS.txt");
+    const QString inep = QString::number(35100001);
+    qint64 linhas = 0;
+    qint64 bytes = 0;
+    {
+        QFile censo(arquivo);
+        if (!censo.open(QIODevice::WriteOnly))
+            return 1;
+        const auto escrever = [&](const QByteArray& texto) {
+            censo.write(texto);
+            bytes += texto.size();
+            ++linhas;
+        };
+        const QByteArray escola = Escola(colunas, 1);
+        censo.write(escola);
+        bytes += escola.size();
+        linhas += 2;
+        escrever(Linha(colunas.value("20"),
+                       {{"TIPO REGISTRO", "20"}, {"CODIGO ESCOLA INEP", inep}, {"CODIGO TURMA ENTIDADE", "1"},
+                        {"NOME", "1 ANO A"}, {"TIPO MEDIACAO", "1"}, {"ATENDIMENTO ESCOLARIZACAO", "1"}}));
+        for (qint64 n = 1; bytes < megabytes * 1024 * 1024; ++n)
+            escrever(Linha(colunas.value("60"), {{"TIPO REGISTRO", "60"}, {"CODIGO ESCOLA INEP", inep},
+                                                 {"CODIGO PESSOA ENTIDADE", QStringLiteral("ALU%1").arg(n)},
+                                                 {"CODIGO TURMA ENTIDADE", "1"}}));
+        censo.write("99|\r\n");
+        bytes += 5;
+    }
+    TImportacaoCenso importacao;
+    importacao.SetAnoLetivo(TImportacaoCenso::AnoLetivoImportacao());
+    importacao.SetCaminhoArquivoLayout(CaminhoLayoutCensoImportacao());
+    importacao.SetCaminhoArquivoCenso(arquivo);
+    // The peak starts again from here.
+    {
+        QFile limpar(QStringLiteral("/proc/self/clear_refs"));
+        if (limpar.open(QIODevice::WriteOnly))
+            limpar.write("5");
+    }
+    const qint64 inicio = Status("VmRSS:");
+    QElapsedTimer relogio;
+    relogio.start();
+    std::unique_ptr<Censo::TDataSet> dados = logica.LerArquivo(importacao);
+    const double segundosLeitura = relogio.nsecsElapsed() / 1e9;
+    const double picoLeitura = double(Status("VmHWM:") - inicio) / 1024.0;
+    const int criticasLeitura = importacao.Criticas()->GetCount();
+    Censo::TListaEscolasCenso escolas = dados->GetListaEscolas();
+    for (const auto& e : escolas) {
+        e->SetMarcada(true);
+        importacao.Escolas().append(e.get());
+    }
+    relogio.restart();
+    logica.Importar(importacao, *dados);
+    const double segundosImportacao = relogio.nsecsElapsed() / 1e9;
+    const double pico = double(Status("VmHWM:") - inicio) / 1024.0;
+    const double tamanho = double(bytes) / (1024.0 * 1024.0);
+    QList<const TRegistro*> registros00;
+    for (const TEscolaCenso* e : importacao.Escolas())
+        registros00 << dados->GetRegistro00PorEscola(e);
+    const TImportacaoCenso::TContagem contagem = importacao.ContarLinhas(registros00).Total;
+    std::printf("file of bad lines: %.1f MB, %lld lines (a school, its class and records 60 of students the file "
+                "does not bring)\n",
+                tamanho, static_cast<long long>(linhas));
+    std::printf("reading: %.1f s, peak %.0f MB (%.1f times the file), %d critics\n", segundosLeitura, picoLeitura,
+                picoLeitura / tamanho, criticasLeitura);
+    std::printf("reading and import: import %.1f s, peak %.0f MB (%.1f times the file), %d critics of the import "
+                "(limit %d)\n",
+                segundosImportacao, pico, pico / tamanho, importacao.Criticas()->GetCount() - criticasLeitura,
+                TImportacaoCenso::MaximoCriticas());
+    std::printf("lines of the school: %d read, %d not imported, %d not examined; said of the run: %s\n",
+                contagem.Lidas, contagem.NaoImportadas, contagem.NaoExaminadas,
+                importacao.Ressalvas().join(QStringLiteral(" | ")).toStdString().c_str());
+    return 0;
+}
+
 // Pages the database has written (MON$IO_STATS), read in a transaction of
 // its own: one transaction sees one snapshot of the monitoring tables. Its
 // writes are forced to disk, so each page written waits for the disk.
@@ -506,6 +611,8 @@ int main(int argc, char** argv)
     QList<TTabela> tabelas = TabelasEmOrdem(bd);
 
     const QHash<QString, QStringList> colunas = Colunas(CaminhoLayoutCensoImportacao());
+    if (const qint64 megabytes = qEnvironmentVariableIntValue("VELKOR_BENCH_MEMORIA"); megabytes > 0)
+        return MedirMemoria(*TLGImportacaoCenso::Criar(), colunas, pasta.path(), megabytes);
     // A file of the schools numbered from `primeira` (each with its people),
     // read and all of them chosen: the import that runs on it, the time of
     // the reading and the lines read.

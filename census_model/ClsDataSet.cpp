@@ -213,4 +213,8 @@ int TDataSet::ContRegistros60PorEscolaSelecionada(const TDataSet* DataSet,
     return DataSet ? DataSet->ContRegistros60PorEscolaSelecionada(Escola) : 0;
 }
 
+int TDataSet::LinhaLeituraInterrompida() const { return m_linhaLeituraInterrompida; }
+
+void TDataSet::SetLinhaLeituraInterrompida(int Linha) { m_linhaLeituraInterrompida = Linha; }
+
 }

@@ -66,6 +66,12 @@ public:
     static int ContRegistros60PorEscolaSelecionada(const TDataSet* DataSet,
                                                    const TEscolaCenso* Escola);
 
+    // The line at which the reader stopped, past its limit of critics: it
+    // and the lines after it were never read (0: the file was read to its
+    // end).
+    int LinhaLeituraInterrompida() const;
+    void SetLinhaLeituraInterrompida(int Linha);
+
     // How many top-level records the school lookups have examined so far:
     // lets a caller check that finding a school does not walk the file.
     qint64 RegistrosExaminados() const;
@@ -87,6 +93,7 @@ private:
     mutable QHash<qint64, std::vector<int>> m_indice00;
     mutable bool m_indiceValido = false;
     mutable qint64 m_registrosExaminados = 0;
+    int m_linhaLeituraInterrompida = 0;
 };
 
 }

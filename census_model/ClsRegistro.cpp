@@ -4,65 +4,138 @@
 
 #include <cstring>
 
-TRegistro::TRegistro(const QString& Tipo) : m_tipo(TextoProprio::Copiar(Tipo)) {}
+struct TRegistro::TExtras {
+    std::unique_ptr<TCampo> CampoVazio;
+    std::unique_ptr<TRegistro> RegistroVazio;
+    std::vector<std::unique_ptr<TRegistro>> Registros;
+    // Empty, or one slot per field: the read columns first (null until
+    // asked for), then the fields added.
+    std::vector<std::unique_ptr<TCampo>> Campos;
+    QString Tipo;
+    // Empty until a column past the first few is read, then where each
+    // column starts in the line.
+    std::vector<int> Inicios;
+};
+
+namespace {
+const std::vector<std::unique_ptr<TCampo>> NenhumCampo;
+const std::vector<int> NenhumInicio;
+}
+
+TRegistro::TRegistro(const QString& Tipo)
+{
+    Extras().Tipo = TextoProprio::Copiar(Tipo);
+}
 
 TRegistro::TRegistro(TDefinicaoRegistroPtr Definicao, QByteArray Valores)
     : m_definicao(std::move(Definicao)), m_valores(std::move(Valores))
 {
-    if (m_definicao)
-        m_tipo = m_definicao->Codigo();
 }
 
 TRegistro::~TRegistro()
 {
-    LimparTudo();
+    // The children and the fields before the description they were read by.
+    m_extras.reset();
+    m_definicao.reset();
 }
 
-QString TRegistro::GetTipo() const { return m_tipo; }
+TRegistro::TExtras& TRegistro::Extras() const
+{
+    if (!m_extras)
+        m_extras = std::make_unique<TExtras>();
+    return *m_extras;
+}
+
+const std::vector<std::unique_ptr<TCampo>>& TRegistro::CamposFeitos() const
+{
+    return m_extras ? m_extras->Campos : NenhumCampo;
+}
+
+const std::vector<std::unique_ptr<TRegistro>>& TRegistro::Filhos() const
+{
+    static const std::vector<std::unique_ptr<TRegistro>> Nenhum;
+    return m_extras ? m_extras->Registros : Nenhum;
+}
+
+const std::vector<int>& TRegistro::Inicios() const
+{
+    return m_extras ? m_extras->Inicios : NenhumInicio;
+}
+
+QString TRegistro::GetTipo() const
+{
+    if (m_definicao)
+        return m_definicao->Codigo();
+    return m_extras ? m_extras->Tipo : QString();
+}
 
 int TRegistro::ContLidos() const { return m_definicao ? m_definicao->ContCampos() : 0; }
 
 int TRegistro::ContCampos() const
 {
-    return m_campos.empty() ? ContLidos() : static_cast<int>(m_campos.size());
+    const auto& Campos = CamposFeitos();
+    return Campos.empty() ? ContLidos() : static_cast<int>(Campos.size());
 }
 
-int TRegistro::ContRegistros() const { return static_cast<int>(m_registros.size()); }
+int TRegistro::ContRegistros() const { return static_cast<int>(Filhos().size()); }
 
 void TRegistro::AddCampo(TCampo* Campo)
 {
     if (!Campo)
         return;
-    if (m_campos.empty())
-        m_campos.resize(static_cast<size_t>(ContLidos()));
-    m_campos.emplace_back(Campo);
+    auto& Campos = Extras().Campos;
+    if (Campos.empty())
+        Campos.resize(static_cast<size_t>(ContLidos()));
+    Campos.emplace_back(Campo);
 }
 
 void TRegistro::AddRegistro(TRegistro* Registro)
 {
     if (Registro && Registro != this)
-        m_registros.emplace_back(Registro);
+        Extras().Registros.emplace_back(Registro);
 }
 
 QLatin1StringView TRegistro::Fatia(int Indice) const
 {
-    if (m_inicios.empty()) {
+    // The first columns (the record code and the school's, the person's and
+    // the class's codes) are found from the line's start without keeping
+    // where every column starts: what indexes a school's lines reads only
+    // those, of every line, and the starts of a million lines would cost
+    // more than the lines themselves.
+    constexpr int ColunasSemInicios = 8;
+    if (Inicios().empty() && Indice < ColunasSemInicios) {
+        const char* Texto = m_valores.constData();
+        const char* Fim = Texto + m_valores.size();
+        const char* Inicio = Texto;
+        for (int Coluna = 0; Coluna < Indice; ++Coluna) {
+            const void* Separador = std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio));
+            if (!Separador)
+                return QLatin1StringView();
+            Inicio = static_cast<const char*>(Separador) + 1;
+        }
+        const void* Separador = std::memchr(Inicio, '|', static_cast<size_t>(Fim - Inicio));
+        const char* Termino = Separador ? static_cast<const char*>(Separador) : Fim;
+        return QLatin1StringView(Inicio, static_cast<qsizetype>(Termino - Inicio));
+    }
+    if (Inicios().empty()) {
         // Byte by byte: most columns are a character or two long, shorter
         // than a call to search for the next separator.
-        m_inicios.reserve(static_cast<size_t>(ContLidos()) + 1);
-        m_inicios.push_back(0);
+        std::vector<int>& Novos = Extras().Inicios;
+        Novos.reserve(static_cast<size_t>(ContLidos()) + 1);
+        Novos.push_back(0);
         const char* Texto = m_valores.constData();
         const int Tamanho = static_cast<int>(m_valores.size());
         for (int i = 0; i < Tamanho; ++i)
             if (Texto[i] == '|')
-                m_inicios.push_back(i + 1);
+                Novos.push_back(i + 1);
     }
+    const std::vector<int>& Posicoes = Inicios();
     // A line with fewer columns has none of this one.
     const size_t Coluna = static_cast<size_t>(Indice);
-    if (Coluna >= m_inicios.size())
+    if (Coluna >= Posicoes.size())
         return QLatin1StringView();
-    const int Inicio = m_inicios[Coluna];
-    const int Fim = Coluna + 1 < m_inicios.size() ? m_inicios[Coluna + 1] - 1 : static_cast<int>(m_valores.size());
+    const int Inicio = Posicoes[Coluna];
+    const int Fim = Coluna + 1 < Posicoes.size() ? Posicoes[Coluna + 1] - 1 : static_cast<int>(m_valores.size());
     return QLatin1StringView(m_valores.constData() + Inicio, Fim - Inicio);
 }
 
@@ -77,17 +150,19 @@ QString TRegistro::TextoLido(int Indice) const
 
 bool TRegistro::SoNaLinha(int Indice) const
 {
+    const auto& Campos = CamposFeitos();
     return Indice >= 0 && Indice < ContLidos() && m_definicao->Constante(Indice).isNull()
-           && (m_campos.empty() || !m_campos[static_cast<size_t>(Indice)]);
+           && (Campos.empty() || !Campos[static_cast<size_t>(Indice)]);
 }
 
 TCampo* TRegistro::Campo(int Indice) const
 {
     if (Indice < 0 || Indice >= ContCampos())
         return nullptr;
-    if (m_campos.empty())
-        m_campos.resize(static_cast<size_t>(ContLidos()));
-    std::unique_ptr<TCampo>& Campo = m_campos[static_cast<size_t>(Indice)];
+    auto& Campos = Extras().Campos;
+    if (Campos.empty())
+        Campos.resize(static_cast<size_t>(ContLidos()));
+    std::unique_ptr<TCampo>& Campo = Campos[static_cast<size_t>(Indice)];
     if (!Campo)
         Campo.reset(TCampo::CriarDoTexto(m_definicao->Campo(Indice), TextoLido(Indice)));
     return Campo.get();
@@ -99,7 +174,7 @@ QString TRegistro::NomeCampo(int Indice) const
         return QString();
     if (Indice < ContLidos())
         return m_definicao->Campo(Indice)->Nome();
-    return m_campos[static_cast<size_t>(Indice)]->GetNome();
+    return CamposFeitos()[static_cast<size_t>(Indice)]->GetNome();
 }
 
 QString TRegistro::TextoCampo(int Indice) const
@@ -108,7 +183,7 @@ QString TRegistro::TextoCampo(int Indice) const
         return QString();
     if (Indice < ContLidos())
         return TextoLido(Indice);
-    return m_campos[static_cast<size_t>(Indice)]->GetTextoCenso();
+    return CamposFeitos()[static_cast<size_t>(Indice)]->GetTextoCenso();
 }
 
 QStringList TRegistro::TextosCampos() const
@@ -125,8 +200,9 @@ QStringList TRegistro::TextosCampos() const
         Textos.append(!Constante.isNull() ? Constante : QString::fromLatin1(Inicio, Separador - Inicio));
         Inicio = Separador < Fim ? Separador + 1 : Fim;
     }
-    for (size_t i = static_cast<size_t>(Lidos); i < m_campos.size(); ++i)
-        Textos.append(m_campos[i]->GetTextoCenso());
+    const auto& Campos = CamposFeitos();
+    for (size_t i = static_cast<size_t>(Lidos); i < Campos.size(); ++i)
+        Textos.append(Campos[i]->GetTextoCenso());
     return Textos;
 }
 
@@ -135,8 +211,9 @@ int TRegistro::IndiceCampo(const QString& Nome) const
     const int Lido = m_definicao ? m_definicao->IndiceCampo(Nome) : -1;
     if (Lido >= 0)
         return Lido;
-    for (size_t i = static_cast<size_t>(ContLidos()); i < m_campos.size(); ++i)
-        if (m_campos[i]->GetNome() == Nome)
+    const auto& Campos = CamposFeitos();
+    for (size_t i = static_cast<size_t>(ContLidos()); i < Campos.size(); ++i)
+        if (Campos[i]->GetNome() == Nome)
             return static_cast<int>(i);
     return -1;
 }
@@ -147,9 +224,10 @@ TCampo* TRegistro::CampoPorNome(const QString& Nome) const
     if (Lido >= 0)
         return Campo(Lido);
     const QString Procurado = Nome.trimmed();
-    for (size_t i = static_cast<size_t>(ContLidos()); i < m_campos.size(); ++i)
-        if (m_campos[i]->GetNome().trimmed() == Procurado)
-            return m_campos[i].get();
+    const auto& Campos = CamposFeitos();
+    for (size_t i = static_cast<size_t>(ContLidos()); i < Campos.size(); ++i)
+        if (Campos[i]->GetNome().trimmed() == Procurado)
+            return Campos[i].get();
     return GetCampoVazio();
 }
 
@@ -169,7 +247,7 @@ int TRegistro::IndiceColuna(TNomeColuna Nome) const
     const int Lido = m_definicao ? m_definicao->IndiceColuna(Nome) : -1;
     // Only an added field may still have the name (the description has
     // none of it): with none added, no text of the name is made.
-    if (Lido >= 0 || m_campos.size() <= static_cast<size_t>(ContLidos()))
+    if (Lido >= 0 || CamposFeitos().size() <= static_cast<size_t>(ContLidos()))
         return Lido;
     return IndiceCampo(Nome.Texto());
 }
@@ -203,8 +281,9 @@ qint64 TRegistro::InteiroCenso(TNomeColuna Nome) const { return InteiroCenso(Ind
 int TRegistro::ContCamposFeitos() const
 {
     int Feitos = 0;
-    for (size_t i = 0; i < m_campos.size() && i < static_cast<size_t>(ContLidos()); ++i)
-        Feitos += m_campos[i] ? 1 : 0;
+    const auto& Campos = CamposFeitos();
+    for (size_t i = 0; i < Campos.size() && i < static_cast<size_t>(ContLidos()); ++i)
+        Feitos += Campos[i] ? 1 : 0;
     return Feitos;
 }
 
@@ -216,7 +295,7 @@ TCampo* TRegistro::GetCampoPorIndice(int Indice) const
 TRegistro* TRegistro::RegistroPorTipo(const QString& Tipo) const
 {
     const QString Procurado = Tipo.trimmed();
-    for (const auto& Registro : m_registros)
+    for (const auto& Registro : Filhos())
         if (Registro->GetTipo().trimmed() == Procurado)
             return Registro.get();
     return GetRegistroVazio();
@@ -226,12 +305,12 @@ TRegistro* TRegistro::GetRegistro(int Indice) const
 {
     if (Indice < 0 || Indice >= ContRegistros())
         return nullptr;
-    return m_registros[static_cast<size_t>(Indice)].get();
+    return Filhos()[static_cast<size_t>(Indice)].get();
 }
 
 TRegistro* TRegistro::GetRegistroPorCodigoInep(const QString& Tipo, qint64 Codigo) const
 {
-    for (const auto& Registro : m_registros) {
+    for (const auto& Registro : Filhos()) {
         if (Registro->GetTipo() != Tipo)
             continue;
         const TCampo* Campo = Registro->GetCampo(QStringLiteral("CODIGO INEP"));
@@ -250,35 +329,44 @@ TRegistro* TRegistro::GetRegistroPorCodigoInep(const TRegistro* Registro, const 
 std::vector<std::unique_ptr<TRegistro>> TRegistro::RetirarRegistros()
 {
     std::vector<std::unique_ptr<TRegistro>> Registros;
-    Registros.swap(m_registros);
+    if (m_extras)
+        Registros.swap(m_extras->Registros);
     return Registros;
 }
 
 TCampo* TRegistro::GetCampoVazio() const
 {
-    if (!m_campoVazio)
-        m_campoVazio = std::make_unique<TCampoString>(QString(), QString(), true);
-    return m_campoVazio.get();
+    TExtras& Proprios = Extras();
+    if (!Proprios.CampoVazio)
+        Proprios.CampoVazio = std::make_unique<TCampoString>(QString(), QString(), true);
+    return Proprios.CampoVazio.get();
 }
 
 TRegistro* TRegistro::GetRegistroVazio() const
 {
-    if (!m_registroVazio)
-        m_registroVazio = std::make_unique<TRegistro>(QString());
-    return m_registroVazio.get();
+    TExtras& Proprios = Extras();
+    if (!Proprios.RegistroVazio)
+        Proprios.RegistroVazio = std::make_unique<TRegistro>(QString());
+    return Proprios.RegistroVazio.get();
 }
 
 void TRegistro::LimparCampos()
 {
-    m_campos.clear();
+    // The code stays the record's, with or without its description.
+    if (m_definicao)
+        Extras().Tipo = m_definicao->Codigo();
+    if (m_extras) {
+        m_extras->Campos.clear();
+        m_extras->Inicios.clear();
+    }
     m_definicao.reset();
     m_valores.clear();
-    m_inicios.clear();
 }
 
 void TRegistro::LimparRegistros()
 {
-    m_registros.clear();
+    if (m_extras)
+        m_extras->Registros.clear();
 }
 
 void TRegistro::LimparTudo()

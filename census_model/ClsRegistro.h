@@ -113,19 +113,21 @@ private:
     QString TextoCensoAparado(int Indice) const;
     qint64 InteiroCenso(int Indice) const;
 
-    mutable std::unique_ptr<TCampo> m_campoVazio;
-    mutable std::unique_ptr<TRegistro> m_registroVazio;
-    std::vector<std::unique_ptr<TRegistro>> m_registros;
-    // Empty, or one slot per field: the read columns first (null until
-    // asked for), then the fields added.
-    mutable std::vector<std::unique_ptr<TCampo>> m_campos;
-    QString m_tipo;
+    // What a read line seldom needs, made the first time it is: the shared
+    // empty objects, the children (a school's lines), the field objects,
+    // the code of a record built for export, and where each column starts
+    // (kept once a column past the first few is read: a persister reads a
+    // hundred columns of a record, and finding each one from the line's
+    // start made reading it cost the length of the line). A line of a file
+    // of millions keeps only its description, its text and this pointer.
+    struct TExtras;
+    TExtras& Extras() const;
+    const std::vector<std::unique_ptr<TCampo>>& CamposFeitos() const;
+    const std::vector<std::unique_ptr<TRegistro>>& Filhos() const;
+    const std::vector<int>& Inicios() const;
+
+    mutable std::unique_ptr<TExtras> m_extras;
     TDefinicaoRegistroPtr m_definicao;
     QByteArray m_valores;
-    // Empty until a column of the line is first read, then where each
-    // column starts in it: a persister reads a hundred columns of a record,
-    // and finding each one from the line's start made reading it cost the
-    // length of the line.
-    mutable std::vector<int> m_inicios;
     bool m_colunasRecusadas = false;
 };

@@ -32,38 +32,51 @@ void VerificarCancelamento()
     Progresso::Atual().Incrementar(0);
 }
 
-// Two people of one census file with one CPF would be one person to the
-// census (and to an import of the file): the second is an error, naming the
-// first.
-class TCPFsDoArquivo {
+// Two people of one census file with one CPF, or one census code, would be
+// one person to the census (and to an import of the file): the second is an
+// error, naming the first.
+class TChavesDoArquivo {
 public:
-    TCPFsDoArquivo(TListaCriticas& criticas, EnModulos::Valores modulo, const char* pessoa)
+    TChavesDoArquivo(TListaCriticas& criticas, EnModulos::Valores modulo, const char* pessoa)
         : m_criticas(criticas), m_modulo(EnModulos::ToStr(modulo)), m_pessoa(QString::fromUtf8(pessoa))
     {
     }
-    void Verificar(const QString& cpf, qint64 codigo, const QString& nome)
+    void Verificar(const QString& cpf, qint64 codigoInep, qint64 codigo, const QString& nome)
     {
         const QString digitos = MorUtils::SomenteNumeros(cpf);
-        if (digitos.isEmpty())
-            return;
-        const auto primeiro = m_primeiros.constFind(digitos);
-        if (primeiro == m_primeiros.constEnd()) {
-            m_primeiros.insert(digitos, {codigo, nome});
-            return;
-        }
-        m_criticas.Adicionar(EnTipoCritica::Erro, m_modulo, QString(), QString::number(codigo), QString(),
-                             QStringLiteral("CPF"), cpf,
-                             QStringLiteral("Valor do campo inválido. O CPF é o mesmo do %1 %2 (código %3): duas "
-                                            "pessoas não podem ter o mesmo CPF no censo.")
-                                 .arg(m_pessoa, primeiro->second)
-                                 .arg(primeiro->first));
+        if (!digitos.isEmpty())
+            Verificar(m_porCPF, digitos, QStringLiteral("CPF"), cpf, QStringLiteral("o mesmo CPF"),
+                      QStringLiteral("O CPF"), codigo, nome);
+        if (codigoInep > 0)
+            Verificar(m_porCodigoInep, QString::number(codigoInep), QStringLiteral("CODIGO INEP"),
+                      QString::number(codigoInep), QStringLiteral("o mesmo código INEP"),
+                      QStringLiteral("O código INEP"), codigo, nome);
     }
 
 private:
+    using TPrimeiros = QHash<QString, std::pair<qint64, QString>>;
+    void Verificar(TPrimeiros& primeiros, const QString& chave, const QString& campo, const QString& valor,
+                   const QString& oMesmo, const QString& nomeChave, qint64 codigo, const QString& nome)
+    {
+        const auto primeiro = primeiros.constFind(chave);
+        if (primeiro == primeiros.constEnd()) {
+            primeiros.insert(chave, {codigo, nome});
+            return;
+        }
+        m_criticas.Adicionar(EnTipoCritica::Erro, m_modulo, QString(), QString::number(codigo), QString(), campo,
+                             valor,
+                             QStringLiteral("Valor do campo inválido. %1 é o mesmo do %2 %3 (código %4): duas "
+                                            "pessoas não podem ter %5 no censo.")
+                                 .arg(nomeChave, m_pessoa, primeiro->second)
+                                 .arg(primeiro->first)
+                                 .arg(oMesmo));
+    }
+
     TListaCriticas& m_criticas;
     QString m_modulo;
     QString m_pessoa;
-    QHash<QString, std::pair<qint64, QString>> m_primeiros;
+    TPrimeiros m_porCPF;
+    TPrimeiros m_porCodigoInep;
 };
 
 // "line of record 30 | line of the link's record".
@@ -259,7 +272,7 @@ void TLGExportacaoCensoInicial::AdicionarLinhasServidores()
         QStringLiteral("SELECT CODIGOSERVIDOR FROM TABESCOLA_PROFESSOR WHERE CODIGOESCOLA = :ESCOLA "
                        "UNION SELECT CODIGOGESTOR FROM TABESCOLA WHERE CODIGOESCOLA = :ESCOLA"),
         {{QStringLiteral("ESCOLA"), m_escola->CodigoEscola()}});
-    TCPFsDoArquivo cpfs(*m_criticas, EnModulos::ModuloServidores, "servidor");
+    TChavesDoArquivo chaves(*m_criticas, EnModulos::ModuloServidores, "servidor");
     for (qint64 codigo : codigos) {
         // Read with the others before the loop; one the batch did not answer
         // is read alone, as before.
@@ -276,7 +289,8 @@ void TLGExportacaoCensoInicial::AdicionarLinhasServidores()
         if (!exportado.Servidor)
             continue;
         exportado.Gestor = codigo == gestor;
-        cpfs.Verificar(exportado.Servidor->CPF(), codigo, exportado.Servidor->Nome());
+        chaves.Verificar(exportado.Servidor->CPF(), exportado.Servidor->CodigoProfessorInep(), codigo,
+                         exportado.Servidor->Nome());
         exportado.LinhaRegistro30 = AdicionarLinha((new TRegistro30Professor)->Preencher(
             m_escola->CodigoEscolaInep(), *exportado.Servidor, *this, *m_criticas, exportado.Gestor));
         m_servidores.push_back(std::move(exportado));
@@ -288,7 +302,7 @@ void TLGExportacaoCensoInicial::AdicionarLinhasAlunos()
 {
     IProgresso& progresso = Progresso::Atual();
     LerAlunos();
-    TCPFsDoArquivo cpfs(*m_criticas, EnModulos::ModuloAlunos, "aluno");
+    TChavesDoArquivo chaves(*m_criticas, EnModulos::ModuloAlunos, "aluno");
     for (TAlunoCenso& entrada : m_alunos) {
         auto lido = m_leituras->Alunos.find(entrada.CodigoAluno);
         if (lido != m_leituras->Alunos.end()) {
@@ -297,7 +311,8 @@ void TLGExportacaoCensoInicial::AdicionarLinhasAlunos()
         } else {
             entrada.Aluno = LogicaAlunos().RecuperarAluno(entrada.CodigoAluno, true);
         }
-        cpfs.Verificar(entrada.Aluno->CPF(), entrada.CodigoAluno, entrada.Aluno->Nome());
+        chaves.Verificar(entrada.Aluno->CPF(), entrada.Aluno->CodigoAlunoInep(), entrada.CodigoAluno,
+                         entrada.Aluno->Nome());
         entrada.LinhaRegistro30 = AdicionarLinha((new TRegistro30Aluno)->Preencher(
             m_escola->CodigoEscolaInep(), *entrada.Aluno, *this, *m_criticas, entrada.Escola.get()));
         progresso.Incrementar(1);

@@ -6,11 +6,11 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
-#include <QSet>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class TEscolaCenso;
 class TListaCriticas;
@@ -70,24 +70,61 @@ public:
     void SetCriticasDaLeitura(int quantidade) { m_criticasDaLeitura = quantidade; }
 
     // A new run starts with nothing of the one before: the municipalities
-    // (read again), what became of each line, the people of the file.
+    // (read again), what became of each line, the people of the file, the
+    // count of its critics and what was said of the run.
     void Recomecar();
 
-    // What became of each line of the chosen schools: imported (what the
-    // import takes of it was written), or not imported, with a critic that
-    // names the line and says why. A line marked both was not imported.
-    void LinhaImportada(const TRegistro* registro);
-    void LinhaNaoImportada(const TRegistro* registro);
-    bool Importada(const TRegistro* registro) const;
-    bool NaoImportada(const TRegistro* registro) const;
-    // The lines of the schools: read (every line of the school in the file,
-    // those the reader left out included), imported and not imported (the
-    // reader's refusals and the import's). Every line has one fate, so the
-    // read ones are the other two together.
-    struct TContagemLinhas {
+    // Every critic of the import goes in through here. The import keeps at
+    // most MaximoCriticas() of its own, as the reader does: the one that
+    // would come next is replaced by the stop, which names its line and is
+    // said of the run (Ressalvas), and the import examines no further line.
+    void AdicionarCritica(const QString& modulo, const QString& registro, const QString& codigo,
+                          const QString& campo, const QString& valor, const QString& numeroLinha,
+                          const QString& tamanhoMaximo, const QString& obrigatorio, const QString& tipoDado,
+                          const QString& descricao, const QString& codigoEscolaInep);
+    static constexpr int MaximoCriticas() { return 10000; }
+    bool Interrompida() const { return m_interrompida; }
+    // What the user must know of the run besides its critics (a reading or
+    // an import stopped short), said in its result and atop its report.
+    const QStringList& Ressalvas() const { return m_ressalvas; }
+    void AdicionarRessalva(const QString& texto);
+    // The reader stopped at that line: it and the lines after it were never
+    // read (nothing is said for 0).
+    static QString RessalvaLeituraInterrompida(int linha);
+
+    // What became of each line of the chosen schools. A line left out
+    // stays left out, whatever is said of it later.
+    enum class EnDestinoLinha : quint8 {
+        NaoExaminada = 0,  // never reached: the import stopped before it
+        Gravada,           // a new row made from it (the school, a person, the manager's link)
+        Atualizada,        // the row it stands for existed here and was updated
+        CodigoGravado,     // only its census code written, into existing minutes
+        SemDestino,        // nothing here it could land on, and the import makes none
+        NaoImportada,      // left out, with a critic that names the line and says why
+    };
+    void SetDestino(const TRegistro* registro, EnDestinoLinha destino);
+    EnDestinoLinha Destino(const TRegistro* registro) const;
+    void LinhaNaoImportada(const TRegistro* registro) { SetDestino(registro, EnDestinoLinha::NaoImportada); }
+    bool NaoImportada(const TRegistro* registro) const { return Destino(registro) == EnDestinoLinha::NaoImportada; }
+
+    // The lines of the schools by what became of them, for each record code
+    // and in all: every line of the school read from the file, and those the
+    // reader left out whole (each with its critic, counted as not imported
+    // under no code). Read = the other columns together.
+    struct TContagem {
         int Lidas = 0;
-        int Importadas = 0;
+        int Gravadas = 0;
+        int Atualizadas = 0;
+        int CodigosGravados = 0;
+        int SemDestino = 0;
         int NaoImportadas = 0;
+        int NaoExaminadas = 0;
+        void Contar(EnDestinoLinha destino);
+    };
+    struct TContagemLinhas {
+        QMap<QString, TContagem> PorRegistro;
+        int RecusadasNaLeitura = 0;
+        TContagem Total;
     };
     TContagemLinhas ContarLinhas(const QList<const TRegistro*>& registros00) const;
 
@@ -97,20 +134,34 @@ public:
     void RegistrarServidorDoArquivo(const QString& escolaInep, const QString& chave, qint64 codigo);
     qint64 ServidorDoArquivo(const QString& escolaInep, const QString& chave) const;
 
-    // The first line of this run that gave a CPF, for staff members and for
-    // students apart: two lines with one CPF and another name or birth date
-    // are two people, and the second must not be written over the first.
+    // The person lines of this run by their keys, staff members and
+    // students apart: the census code, the CPF (its digits) and, within a
+    // school, the file's own key. A line that gives a key an earlier line
+    // gave is another person or the same one twice: either way it must not
+    // be written over the first.
     enum class EnPessoa { Servidor, Aluno };
-    struct TPessoaDoArquivo {
+    enum class EnChave { CodigoInep, CPF, ChaveArquivo };
+    struct TChavesPessoa {
+        qint64 CodigoInep = 0;
+        qint64 CPF = 0;
+        QString ChaveArquivo;
+    };
+    // An earlier person line, as it was read: its record may be gone when
+    // the line is looked at again.
+    struct TLinhaAnterior {
         const TRegistro* Registro = nullptr;
+        qint64 Escola = 0;
         QString Linha;
         QString Nome;
         QDate Nascimento;
+        EnChave Chave = EnChave::CodigoInep;
     };
-    // Records the line under its CPF; when an earlier line of the run gave
-    // that CPF to someone else, that line (and nothing is recorded).
-    std::optional<TPessoaDoArquivo> OutraPessoaComCPF(EnPessoa tipo, const QString& cpf,
-                                                      const TPessoaDoArquivo& pessoa);
+    // The earlier lines of the run that gave one of these keys, in the
+    // order census code, CPF, file key (none for the line itself).
+    QList<TLinhaAnterior> LinhasComChaves(EnPessoa tipo, const TChavesPessoa& chaves, qint64 escola,
+                                          const TRegistro* registro) const;
+    // Records the line under each of its keys that no earlier line gave.
+    void RegistrarLinha(EnPessoa tipo, const TChavesPessoa& chaves, const TLinhaAnterior& linha);
 
 private:
     QString m_anoLetivo;
@@ -121,8 +172,17 @@ private:
     EnAcaoEscola m_acaoEscola = EscolaNaoSalva;
     QHash<int, TMunicipio> m_municipios;
     int m_criticasDaLeitura = 0;
-    QSet<const TRegistro*> m_importadas;
-    QSet<const TRegistro*> m_naoImportadas;
+    int m_criticasDaImportacao = 0;
+    bool m_interrompida = false;
+    QStringList m_ressalvas;
+    QHash<const TRegistro*, EnDestinoLinha> m_destinos;
     QHash<QString, qint64> m_servidoresDoArquivo;
-    QHash<QString, TPessoaDoArquivo> m_cpfs[2];
+    struct TLinhasPorChave {
+        QHash<qint64, TLinhaAnterior> PorCodigoInep;
+        QHash<qint64, TLinhaAnterior> PorCPF;
+        QHash<QString, TLinhaAnterior> PorChaveArquivo;  // school code, '|', key
+    };
+    TLinhasPorChave m_pessoas[2];
+
+    static QString ChaveNaEscola(const TChavesPessoa& chaves, qint64 escola);
 };

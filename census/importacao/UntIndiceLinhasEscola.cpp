@@ -11,40 +11,53 @@ const QString kPessoaEntidade = QStringLiteral("CODIGO PESSOA ENTIDADE");
 const QString kTurmaInep = QStringLiteral("CODIGO TURMA INEP");
 const QString kTurmaEntidade = QStringLiteral("CODIGO TURMA ENTIDADE");
 
-QString ChaveTipo(const QString& tipo, qint64 codigoInep)
+EnRegistroCensoNovo::Valores Tipo(const TRegistro* linha)
 {
-    return tipo + QLatin1Char('|') + QString::number(codigoInep);
+    return EnRegistroCensoNovo::StrToRegistroCenso(linha->GetTipo());
 }
 }  // namespace
+
+quint8 TIndiceLinhasEscola::Bit(const QString& tipo)
+{
+    switch (EnRegistroCensoNovo::StrToRegistroCenso(tipo)) {
+    case EnRegistroCensoNovo::Registro40:
+        return Vinculo40;
+    case EnRegistroCensoNovo::Registro50:
+        return Vinculo50;
+    case EnRegistroCensoNovo::Registro60:
+        return Vinculo60;
+    default:
+        return 0;
+    }
+}
 
 TIndiceLinhasEscola::TIndiceLinhasEscola(const TRegistro* registro00)
 {
     if (!registro00)
         return;
+    // The people and classes first: a link may come before its person.
     for (int i = 0; i < registro00->ContRegistros(); ++i) {
         TRegistro* linha = registro00->GetRegistro(i);
-        const QString tipo = linha->GetTipo();
-        switch (EnRegistroCensoNovo::StrToRegistroCenso(tipo)) {
+        switch (Tipo(linha)) {
         case EnRegistroCensoNovo::Registro20: {
             const qint64 inep = B::Inteiro(linha, kTurmaInep);
-            const QString entidade = B::Texto(linha, kTurmaEntidade).trimmed();
-            // The first class of a code wins, as a walk in file order would find it.
-            if (inep > 0)
-                m_turmasPorInep.insert(inep, m_turmasPorInep.value(inep, linha));
-            else if (!entidade.isEmpty())
-                m_turmasPorEntidade.insert(entidade, m_turmasPorEntidade.value(entidade, linha));
+            const QString entidade = B::Texto(linha, kTurmaEntidade);
+            // The first class of a code wins, as a walk in file order would
+            // find it. A link may name its class by either code.
+            if (inep > 0 && !m_turmasPorInep.contains(inep))
+                m_turmasPorInep.insert(inep, linha);
+            if (!entidade.isEmpty() && !m_turmasPorEntidade.contains(entidade))
+                m_turmasPorEntidade.insert(entidade, linha);
             break;
         }
-        case EnRegistroCensoNovo::Registro40:
-        case EnRegistroCensoNovo::Registro50:
-        case EnRegistroCensoNovo::Registro60: {
+        case EnRegistroCensoNovo::Registro30: {
             const qint64 inep = B::Inteiro(linha, kInep);
-            if (inep > 0)
-                m_pessoasPorTipo.insert(ChaveTipo(tipo, inep));
-            if (EnRegistroCensoNovo::StrToRegistroCenso(tipo) == EnRegistroCensoNovo::Registro60) {
-                const QString chave = ChavePessoa(linha);
-                if (!chave.isEmpty())
-                    m_vinculos60[chave].append(linha);
+            const QString chave = B::Texto(linha, kPessoaEntidade);
+            if (!chave.isEmpty() && !m_pessoasPorChave.contains(chave))
+                m_pessoasPorChave.insert(chave, linha);
+            if (inep > 0 && !m_pessoasPorInep.contains(inep)) {
+                m_pessoasPorInep.insert(inep, linha);
+                m_vinculosPorInep.insert(inep, 0);
             }
             break;
         }
@@ -52,28 +65,46 @@ TIndiceLinhasEscola::TIndiceLinhasEscola(const TRegistro* registro00)
             break;
         }
     }
+    for (int i = 0; i < registro00->ContRegistros(); ++i) {
+        TRegistro* linha = registro00->GetRegistro(i);
+        const quint8 bit = Bit(linha->GetTipo());
+        if (!bit)
+            continue;
+        // Every person line with the census code is of that kind, the
+        // file's later lines with it included.
+        const qint64 inep = B::Inteiro(linha, kInep);
+        if (inep > 0)
+            if (const auto porInep = m_vinculosPorInep.find(inep); porInep != m_vinculosPorInep.end())
+                *porInep |= bit;
+        const TRegistro* pessoa = Pessoa(linha);
+        if (!pessoa)
+            continue;
+        m_vinculosPorPessoa[pessoa] |= bit;
+        if (bit == Vinculo60)
+            m_vinculos60[pessoa].append(linha);
+    }
 }
 
-QString TIndiceLinhasEscola::ChavePessoa(const TRegistro* registro)
+const TRegistro* TIndiceLinhasEscola::Pessoa(const TRegistro* linha) const
 {
-    const qint64 inep = B::Inteiro(registro, kInep);
-    if (inep > 0)
-        return QStringLiteral("I") + QString::number(inep);
-    // Every person new to the census reads 0: only the system's own key
-    // tells them apart.
-    const QString propria = B::Texto(registro, kPessoaEntidade);
-    return propria.isEmpty() ? QString() : QStringLiteral("E") + propria;
+    const QString chave = B::Texto(linha, kPessoaEntidade);
+    if (!chave.isEmpty())
+        if (const TRegistro* pessoa = m_pessoasPorChave.value(chave))
+            return pessoa;
+    const qint64 inep = B::Inteiro(linha, kInep);
+    return inep > 0 ? m_pessoasPorInep.value(inep) : nullptr;
 }
 
-bool TIndiceLinhasEscola::TemPessoa(const QString& tipo, qint64 codigoInep) const
+bool TIndiceLinhasEscola::TemVinculo(const TRegistro* registro30, const QString& tipo) const
 {
-    return m_pessoasPorTipo.contains(ChaveTipo(tipo, codigoInep));
+    const quint8 bit = Bit(tipo);
+    const qint64 inep = B::Inteiro(registro30, kInep);
+    return (m_vinculosPorPessoa.value(registro30) & bit) || (inep > 0 && (m_vinculosPorInep.value(inep) & bit));
 }
 
 QList<TRegistro*> TIndiceLinhasEscola::Vinculos60(const TRegistro* registro30) const
 {
-    const QString chave = ChavePessoa(registro30);
-    return chave.isEmpty() ? QList<TRegistro*>() : m_vinculos60.value(chave);
+    return m_vinculos60.value(registro30);
 }
 
 TRegistro* TIndiceLinhasEscola::Turma(const TRegistro* vinculo) const
@@ -82,7 +113,8 @@ TRegistro* TIndiceLinhasEscola::Turma(const TRegistro* vinculo) const
         return nullptr;
     const qint64 inep = B::Inteiro(vinculo, kTurmaInep);
     if (inep > 0)
-        return m_turmasPorInep.value(inep);
-    const QString entidade = B::Texto(vinculo, kTurmaEntidade).trimmed();
+        if (TRegistro* turma = m_turmasPorInep.value(inep))
+            return turma;
+    const QString entidade = B::Texto(vinculo, kTurmaEntidade);
     return entidade.isEmpty() ? nullptr : m_turmasPorEntidade.value(entidade);
 }

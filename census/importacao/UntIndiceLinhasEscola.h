@@ -2,10 +2,11 @@
 // The lines of one school of a census file indexed once by the codes the
 // import finds people and classes by, so that finding each person's lines
 // does not walk the whole school again: a school of thousands of students
-// would take a time that grows with the square of its size.
+// would take a time that grows with the square of its size. Only the
+// school's classes and people are kept, never one entry per link line: a
+// file of millions of link lines costs no more here than its people.
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 
 class TRegistro;
@@ -14,24 +15,31 @@ class TIndiceLinhasEscola {
 public:
     explicit TIndiceLinhasEscola(const TRegistro* registro00);
 
-    // A line of this type (say "40", "50", "60") carries the person's census code.
-    bool TemPessoa(const QString& tipo, qint64 codigoInep) const;
-    // The records "60" of the person of a record "30", in file order: by
-    // census code when the person's is above 0, otherwise by the system's
-    // own person key on lines without a census code.
+    // The person line (record "30") a line is of: the school's first record
+    // "30" with the line's own key ("CODIGO PESSOA ENTIDADE") when it gives
+    // one a record "30" has, otherwise the first with its census code; null
+    // when none.
+    const TRegistro* Pessoa(const TRegistro* linha) const;
+    // Some line of this type ("40", "50" or "60") is of the person of the
+    // record "30": names it by its key, or carries its census code.
+    bool TemVinculo(const TRegistro* registro30, const QString& tipo) const;
+    // The records "60" of the person of a record "30", in file order.
     QList<TRegistro*> Vinculos60(const TRegistro* registro30) const;
-    // The class (record "20") of a link line: by its census code when above
-    // 0, otherwise by the system's own class code; null when none.
+    // The class (record "20") of a link line: by its census code when a
+    // class has it, otherwise by the system's own class code; null when
+    // none.
     TRegistro* Turma(const TRegistro* vinculo) const;
 
-    // The person a line is of: "I" and the census code when above 0,
-    // otherwise "E" and the system's own key; empty when it has neither.
-    static QString ChavePessoa(const TRegistro* registro);
-
 private:
+    enum : quint8 { Vinculo40 = 1, Vinculo50 = 2, Vinculo60 = 4 };
+    static quint8 Bit(const QString& tipo);
 
-    QSet<QString> m_pessoasPorTipo;  // type, then the census code
-    QHash<QString, QList<TRegistro*>> m_vinculos60;
+    QHash<QString, const TRegistro*> m_pessoasPorChave;
+    QHash<qint64, const TRegistro*> m_pessoasPorInep;
+    // The link kinds of each person line, and of each census code of one.
+    QHash<const TRegistro*, quint8> m_vinculosPorPessoa;
+    QHash<qint64, quint8> m_vinculosPorInep;
+    QHash<const TRegistro*, QList<TRegistro*>> m_vinculos60;
     QHash<qint64, TRegistro*> m_turmasPorInep;
-    QHash<QString, TRegistro*> m_turmasPorEntidade;  // classes without a census code
+    QHash<QString, TRegistro*> m_turmasPorEntidade;
 };

@@ -73,10 +73,14 @@ QString TLGImportacaoCenso::MensagemSucesso()
     return QStringLiteral("A importação dos dados do censo escolar foi realizada com sucesso.");
 }
 
-QString TLGImportacaoCenso::PerguntaErros()
+QString TLGImportacaoCenso::PerguntaErros(const QStringList& ressalvas)
 {
+    QString ditas;
+    for (const QString& ressalva : ressalvas)
+        ditas += ressalva + QLatin1Char('\r');
     return QStringLiteral("Ocorreram erros durante a importação dos dados. A importação dos dados foi realizada "
-                          "parcialmente. \rDeseja visualizar agora os erros que não foram importados?");
+                          "parcialmente. \r%1Deseja visualizar agora os erros que não foram importados?")
+        .arg(ditas);
 }
 
 void TLGImportacaoCenso::ValidarArquivos(const TImportacaoCenso& importacao)
@@ -149,11 +153,16 @@ void TLGImportacaoCenso::PersistirRegistros(TImportacaoCenso& importacao, TRegis
     // ----- classes, staff and students -----
     // The census code of each regular class into its final minutes (a school
     // that already existed only), then the people: staff, the manager and
-    // students, the progress advancing by 1 per record "30".
+    // students, the progress advancing by 1 per record "30". A stop of the
+    // import (too many critics) leaves the rest unexamined.
+    if (importacao.Interrompida())
+        return;
     {
         TLGPersistirImportacaoTurmaRegular turmas(importacao, &registro00);
         turmas.Persistir();
     }
+    if (importacao.Interrompida())
+        return;
     TLGPersistirImportacaoCensoProfessorAluno pessoas(importacao, &registro00);
     pessoas.Persistir();
 }
@@ -168,12 +177,16 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
         total += Censo::TDataSet::ContRegistros30DoRegistro00(registros00.back(), escola);
     }
     // Every student's birth date is checked against the initial census's
-    // reference date: without it, the import says so once, before any
-    // line, rather than refuse each student with a sentence missing its date.
+    // reference date: without it, the import says so once as it starts,
+    // before any line is imported, rather than refuse each student with a
+    // sentence missing its date.
     const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
     if ((!configuracoes || !configuracoes->DataReferenciaCensoInicial().isValid()) && TemAlunos(registros00))
         throw TExceptionErroImportacao(TLGPersistirImportacaoCensoAluno::MensagemSemDataReferencia());
     importacao.Recomecar();
+    // The reader stopped short: what it read is imported, and the run says
+    // where the lines it never read begin.
+    importacao.AdicionarRessalva(TImportacaoCenso::RessalvaLeituraInterrompida(dataSet.LinhaLeituraInterrompida()));
     try {
         TTransacaoLogica transacao(QStringLiteral("PersistirImportacao"));
         // One school logic for the whole run, not one per school: making it
@@ -186,6 +199,8 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
                 progresso.Iniciar(total, QStringLiteral("Importação dos dados do censo escolar"),
                                   QStringLiteral("Importando os dados..."));
             for (TRegistro* registro00 : registros00) {
+                if (importacao.Interrompida())
+                    break;
                 importacao.SetAcaoEscola(TImportacaoCenso::EscolaNaoSalva);
                 if (registro00)
                     PersistirRegistros(importacao, *registro00);
@@ -211,13 +226,15 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
     EstatisticasIndices::RecalcularSemFalha(*TDatabaseAccess::Instancia()->Database());
     // Only the errors of the chosen schools reach the user; the list shares
     // its critics with the import's.
+    // A run stopped short is never a success, whatever its critics.
     const auto erros = importacao.Criticas()->GetItensPorTipoeEscola(EnTipoCritica::Erro, importacao.Escolas());
-    if (!erros || erros->GetCount() == 0) {
+    if ((!erros || erros->GetCount() == 0) && importacao.Ressalvas().isEmpty()) {
         TMensagem::Informacao(MensagemSucesso());
-    } else if (TMensagem::Confirmacao(PerguntaErros())) {
+    } else if (TMensagem::Confirmacao(PerguntaErros(importacao.Ressalvas()))) {
         const QList<const TRegistro*> lidos(registros00.begin(), registros00.end());
         const TImportacaoCenso::TContagemLinhas contagem = importacao.ContarLinhas(lidos);
-        ExibirRelatorioCriticas(*erros, &contagem);
+        TListaCriticas vazia;
+        ExibirRelatorioCriticas(erros ? *erros : vazia, &contagem, importacao.Ressalvas());
     }
     return true;
 }
@@ -234,8 +251,9 @@ bool TLGImportacaoCenso::TemAlunos(const std::vector<TRegistro*>& registros00)
 }
 
 void TLGImportacaoCenso::ExibirRelatorioCriticas(const TListaCriticas& criticas,
-                                                 const TImportacaoCenso::TContagemLinhas* contagem)
+                                                 const TImportacaoCenso::TContagemLinhas* contagem,
+                                                 const QStringList& ressalvas)
 {
-    TLGRelatorioCriticasImportacaoCenso relatorio(criticas, contagem);
+    TLGRelatorioCriticasImportacaoCenso relatorio(criticas, contagem, ressalvas);
     relatorio.Gerar();
 }

@@ -13,6 +13,7 @@
 #include "UntImportacaoCenso.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -43,12 +44,14 @@ public:
     std::unique_ptr<Censo::TDataSet> LerArquivo(TImportacaoCenso& importacao);
     // Writes the selected schools of the data set in one unit of work and
     // tells the outcome (success box, or the question and the critics
-    // report). True when committed; false when the user cancelled the
-    // progress window, which undoes the whole run.
+    // report; a reading or an import stopped short is never a success, and
+    // the question says where it stopped). True when committed; false when
+    // the user cancelled the progress window, which undoes the whole run.
     // TExceptionArquivoCenso/TExceptionArquivoLayout pass through;
     // any other failure undoes the run and raises TExceptionErroImportacao,
     // as does a file with students while the settings lack the initial
-    // census's reference date (before anything is written).
+    // census's reference date (as the import starts, before anything is
+    // written).
     bool Importar(TImportacaoCenso& importacao, const Censo::TDataSet& dataSet);
 
     // The layout path is filled and is an XML file; the census path is
@@ -66,13 +69,15 @@ public:
     void PersistirEscola(TImportacaoCenso& importacao, TRegistro& registro00);
 
     // The critics report over the list (which stays the caller's), with the
-    // count of the schools' lines when given.
+    // count of the schools' lines and what was said of the run when given.
     void ExibirRelatorioCriticas(const TListaCriticas& criticas,
-                                 const TImportacaoCenso::TContagemLinhas* contagem = nullptr);
+                                 const TImportacaoCenso::TContagemLinhas* contagem = nullptr,
+                                 const QStringList& ressalvas = {});
 
-    // The texts the import shows.
+    // The texts the import shows; the question says first what the run
+    // must say of itself (a reading or an import stopped short).
     static QString MensagemSucesso();
-    static QString PerguntaErros();
+    static QString PerguntaErros(const QStringList& ressalvas = {});
 
 private:
     TLGImportacaoCenso();

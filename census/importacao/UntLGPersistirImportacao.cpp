@@ -78,27 +78,25 @@ void TLGPersistirImportacao::AdicionarCriticaCampo(const TRegistro* registro, co
     const QString tamanho = c ? QString::number(c->GetTamanhoMaximo()) : QString();
     const QString obrigatorio = c ? ControlUtils::BoolParaSimNao(c->GetObrigatorio()) : QString();
     const QString tipo = c ? EnTipoCampo::ToStr(c->GetTipo()) : QString();
-    m_importacao.Criticas()->Adicionar(EnTipoCritica::Erro, origem.Modulo, origem.Registro, GetCodigoInep(), campo,
-                                       valor, origem.NumeroLinha, tamanho, obrigatorio, tipo, descricao,
-                                       codigoEscolaInep);
+    m_importacao.AdicionarCritica(origem.Modulo, origem.Registro, GetCodigoInep(), campo, valor, origem.NumeroLinha,
+                                  tamanho, obrigatorio, tipo, descricao, codigoEscolaInep);
 }
 
 void TLGPersistirImportacao::AdicionarCritica(const TRegistro* registro, const QString& campo,
                                               const QString& codigoEscolaInep, const QString& descricao)
 {
     const TOrigem origem = Origem(registro);
-    m_importacao.Criticas()->Adicionar(EnTipoCritica::Erro, origem.Modulo, origem.Registro, GetCodigoInep(), campo,
-                                       QString(), origem.NumeroLinha, QString(), QString(), QString(), descricao,
-                                       codigoEscolaInep);
+    m_importacao.AdicionarCritica(origem.Modulo, origem.Registro, GetCodigoInep(), campo, QString(),
+                                  origem.NumeroLinha, QString(), QString(), QString(), descricao, codigoEscolaInep);
 }
 
 void TLGPersistirImportacao::AdicionarCriticaRegistro(EnRegistroCensoNovo::Valores registro, const QString& campo,
                                                       const QString& codigoEscolaInep, const QString& descricao,
                                                       const QString& numeroLinha)
 {
-    m_importacao.Criticas()->Adicionar(EnTipoCritica::Erro, EnRegistroCensoNovo::ModuloRegistro(registro),
-                                       EnRegistroCensoNovo::ToStr(registro), GetCodigoInep(), campo, QString(),
-                                       numeroLinha, QString(), QString(), QString(), descricao, codigoEscolaInep);
+    m_importacao.AdicionarCritica(EnRegistroCensoNovo::ModuloRegistro(registro), EnRegistroCensoNovo::ToStr(registro),
+                                  GetCodigoInep(), campo, QString(), numeroLinha, QString(), QString(), QString(),
+                                  descricao, codigoEscolaInep);
 }
 
 QString TLGPersistirImportacao::NumeroLinha(const TRegistro* registro)

@@ -45,16 +45,64 @@ TLGPersistirImportacaoCensoAluno::~TLGPersistirImportacaoCensoAluno() = default;
 
 QString TLGPersistirImportacaoCensoAluno::GetCodigoInep() const
 {
-    return m_aluno ? QString::number(m_aluno->CodigoAlunoInep()) : QStringLiteral("0");
+    return CodigoPessoa(m_aluno ? m_aluno->CodigoAlunoInep() : 0, Registro30());
+}
+
+namespace {
+TLGPersistirImportacaoPessoa::TPessoaGravada Gravado(const TAluno* aluno)
+{
+    TLGPersistirImportacaoPessoa::TPessoaGravada gravado;
+    if (!aluno || aluno->CodigoAluno() <= 0)
+        return gravado;
+    gravado.Codigo = aluno->CodigoAluno();
+    gravado.Nome = aluno->Nome();
+    gravado.Nascimento = aluno->DataNascimento().ParaQDate();
+    gravado.CodigoInep = aluno->CodigoAlunoInep();
+    gravado.CPF = MorUtils::SomenteNumeros(aluno->CPF());
+    gravado.Certidao = MorUtils::SomenteNumeros(aluno->MatriculaCertidao());
+    return gravado;
+}
+}  // namespace
+
+TLGPersistirImportacaoPessoa::TPessoaGravada TLGPersistirImportacaoCensoAluno::Encontrada() const
+{
+    return Gravado(m_aluno.get());
+}
+
+TLGPersistirImportacaoPessoa::TPessoaGravada TLGPersistirImportacaoCensoAluno::GravadaComChave(EnChaveGravada chave,
+                                                                                               const QString& valor)
+{
+    TLGAlunos& alunos = *m_alunos.Criar();
+    switch (chave) {
+    case EnChaveGravada::CodigoInep:
+        return Gravado(alunos.RecuperarAlunoPorInep(valor.toLongLong()).get());
+    case EnChaveGravada::CPF:
+        return Gravado(alunos.RecuperarAlunoPorCPF(FormatarMascara(kMascaraCPF, valor)).get());
+    case EnChaveGravada::Certidao:
+        return Gravado(alunos.RecuperarAlunoPorMatriculaCertidao(FormatarMascara(kMascaraCertidao, valor)).get());
+    }
+    return {};
+}
+
+QList<QPair<TLGPersistirImportacaoPessoa::EnChaveGravada, QString>>
+TLGPersistirImportacaoCensoAluno::ChavesDaLinha() const
+{
+    auto chaves = TLGPersistirImportacaoPessoa::ChavesDaLinha();
+    const QString certidao = MorUtils::SomenteNumeros(Texto(Registro30(), QStringLiteral("MATRICULA CERTIDAO")));
+    if (!certidao.isEmpty())
+        chaves.append({EnChaveGravada::Certidao, certidao});
+    return chaves;
 }
 
 void TLGPersistirImportacaoCensoAluno::Persistir()
 {
-    const bool salvo = SalvarPessoa(TImportacaoCenso::EnPessoa::Aluno, [this] {
-        LocalizarRegistros60();
-        Localizar();
-        return Salvar();
-    });
+    const bool salvo = SalvarPessoa(
+        TImportacaoCenso::EnPessoa::Aluno,
+        [this] {
+            LocalizarRegistros60();
+            Localizar();
+        },
+        [this] { return Salvar(); });
     if (!salvo || m_aluno->CodigoAluno() <= 0)
         return;
     struct TPasso {
@@ -76,8 +124,19 @@ void TLGPersistirImportacaoCensoAluno::Persistir()
          m_regular, true},
     };
     for (const TPasso& passo : passos) {
-        if (passo.Roda && !Passo([this, &passo] { return (this->*passo.Executar)(); }))
+        if (!passo.Roda)
+            continue;
+        const bool feito = Passo([this, &passo] { return (this->*passo.Executar)(); });
+        if (!feito)
             AdicionarCritica(passo.Registro, passo.Nome, EscolaInep(), FalhaSalvar());
+        // The regular enrolment's line lands on the minutes' row when its
+        // census code is written there; otherwise its critic says why.
+        if (passo.Executar == &TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta && m_regular) {
+            if (feito)
+                Importacao().SetDestino(m_regular, TImportacaoCenso::EnDestinoLinha::CodigoGravado);
+            else
+                Importacao().LinhaNaoImportada(m_regular);
+        }
     }
 }
 
@@ -108,6 +167,7 @@ void TLGPersistirImportacaoCensoAluno::Localizar()
     const QString nome = Texto(r, QStringLiteral("NOME")).trimmed();
     if (m_aluno->CodigoAluno() > 0 || m_aluno->CodigoAlunoInep() > 0)
         return;
+    ChaveLivre(EnChaveGravada::CodigoInep);
     if (nome.isEmpty()) {
         m_aluno = alunos.RecuperarAluno(0);
         return;
@@ -116,11 +176,17 @@ void TLGPersistirImportacaoCensoAluno::Localizar()
     // The file holds the certificate's digits; the database holds them as
     // the registration window's mask writes them.
     const QString certidao = Texto(r, QStringLiteral("MATRICULA CERTIDAO")).trimmed();
-    if (m_aluno->CodigoAluno() <= 0 && !certidao.isEmpty())
+    if (m_aluno->CodigoAluno() <= 0 && !certidao.isEmpty()) {
         m_aluno = alunos.RecuperarAlunoPorMatriculaCertidao(FormatarMascara(kMascaraCertidao, certidao));
+        if (m_aluno->CodigoAluno() <= 0)
+            ChaveLivre(EnChaveGravada::Certidao);
+    }
     const QString cpf = Texto(r, QStringLiteral("CPF")).trimmed();
-    if (m_aluno->CodigoAluno() <= 0 && !cpf.isEmpty() && MorUtils::ValidarCPF(cpf))
+    if (m_aluno->CodigoAluno() <= 0 && !cpf.isEmpty() && MorUtils::ValidarCPF(cpf)) {
         m_aluno = alunos.RecuperarAlunoPorCPF(FormatarMascara(kMascaraCPF, cpf));
+        if (m_aluno->CodigoAluno() <= 0)
+            ChaveLivre(EnChaveGravada::CPF);
+    }
     // A lookup that finds nobody gives a bare student; a new one needs the
     // item lists the census steps mark.
     if (m_aluno->CodigoAluno() <= 0)
@@ -136,8 +202,9 @@ bool TLGPersistirImportacaoCensoAluno::PreencherNascimento()
     }
     const TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia();
     const QDate referencia = configuracoes ? configuracoes->DataReferenciaCensoInicial() : QDate();
-    // The import stops before any line without the date (Importar); a
-    // persister run alone says so rather than write a sentence with a hole.
+    // The import refuses such a file as it starts, before any line is
+    // imported (Importar); a persister run alone says so rather than write a
+    // sentence with a hole.
     if (!referencia.isValid()) {
         AdicionarCriticaCampo(Registro30(), QStringLiteral("DATA NASCIMENTO"), EscolaInep(), MensagemSemDataReferencia());
         Falhou(MensagemSemDataReferencia());

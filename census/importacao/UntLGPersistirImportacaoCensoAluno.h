@@ -5,7 +5,9 @@
 // him, writes his census enrolment code into the final minutes of a school
 // that already existed, and adds his needs, assessment resources, AEE
 // services and school transport. Only items the database lacks are saved,
-// so importing the same file twice changes nothing the second time.
+// so importing the same file twice changes nothing the second time. A line
+// that repeats a key of an earlier line, or one a stored student with
+// another name and birth date holds, is refused.
 #include "ClsLogicaUnica.h"
 #include "UntLGPersistirImportacaoPessoa.h"
 
@@ -30,6 +32,11 @@ public:
     // The settings lack the initial census's reference date: what is said,
     // naming the setting.
     static QString MensagemSemDataReferencia();
+
+protected:
+    TPessoaGravada Encontrada() const override;
+    TPessoaGravada GravadaComChave(EnChaveGravada chave, const QString& valor) override;
+    QList<QPair<EnChaveGravada, QString>> ChavesDaLinha() const override;
 
 private:
     void LocalizarRegistros60();

@@ -95,7 +95,9 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
         Importacao().SetAcaoEscola(TImportacaoCenso::EscolaNaoSalva);
         return;
     }
-    Importacao().LinhaImportada(Registro00());
+    const auto destino = m_acao == TImportacaoCenso::EscolaIncluida ? TImportacaoCenso::EnDestinoLinha::Gravada
+                                                                    : TImportacaoCenso::EnDestinoLinha::Atualizada;
+    Importacao().SetDestino(Registro00(), destino);
     if (comRegistro10 && m_escola->Situacao() != EnSituacaoEscola::EmAtividade) {
         // Only a school in activity answers the infrastructure.
         AdicionarCritica(m_registro10, C("Todos"), m_escolaInep,
@@ -104,7 +106,8 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
                              .arg(EnSituacaoEscola::ToStr(m_escola->Situacao())));
         Importacao().LinhaNaoImportada(m_registro10);
     } else if (comRegistro10) {
-        Importacao().LinhaImportada(m_registro10);
+        // The infrastructure is the school's own row and census lists.
+        Importacao().SetDestino(m_registro10, destino);
     }
     if (m_escola->CodigoEscola() > 0)
         SalvarSubTabelas();

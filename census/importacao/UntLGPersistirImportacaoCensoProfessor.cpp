@@ -59,7 +59,43 @@ TLGPersistirImportacaoCensoProfessor::~TLGPersistirImportacaoCensoProfessor() = 
 
 QString TLGPersistirImportacaoCensoProfessor::GetCodigoInep() const
 {
-    return m_servidor ? QString::number(m_servidor->CodigoProfessorInep()) : QStringLiteral("0");
+    return CodigoPessoa(m_servidor ? m_servidor->CodigoProfessorInep() : 0, Registro30() ? Registro30() : m_registro40);
+}
+
+namespace {
+TLGPersistirImportacaoPessoa::TPessoaGravada Gravado(const TServidor* servidor)
+{
+    TLGPersistirImportacaoPessoa::TPessoaGravada gravado;
+    if (!servidor || servidor->Codigo() <= 0)
+        return gravado;
+    gravado.Codigo = servidor->Codigo();
+    gravado.Nome = servidor->Nome();
+    gravado.Nascimento = servidor->DataNascimento().ParaQDate();
+    gravado.CodigoInep = servidor->CodigoProfessorInep();
+    gravado.CPF = MorUtils::SomenteNumeros(servidor->CPF());
+    return gravado;
+}
+}  // namespace
+
+TLGPersistirImportacaoPessoa::TPessoaGravada TLGPersistirImportacaoCensoProfessor::Encontrada() const
+{
+    return Gravado(m_servidor.get());
+}
+
+TLGPersistirImportacaoPessoa::TPessoaGravada TLGPersistirImportacaoCensoProfessor::GravadaComChave(
+    EnChaveGravada chave, const QString& valor)
+{
+    TLGServidores& servidores = *m_servidores.Criar();
+    switch (chave) {
+    case EnChaveGravada::CodigoInep:
+        return Gravado(servidores.RecuperarServidorPorINEP(valor.toLongLong()).get());
+    case EnChaveGravada::CPF:
+        return Gravado(
+            servidores.RecuperarServidorPorCPF(FormatarMascara(QStringLiteral("999.999.999-99;0"), valor)).get());
+    case EnChaveGravada::Certidao:
+        break;
+    }
+    return {};
 }
 
 void TLGPersistirImportacaoCensoProfessor::Persistir()
@@ -68,10 +104,8 @@ void TLGPersistirImportacaoCensoProfessor::Persistir()
         PersistirGestor();
         return;
     }
-    const bool salvo = SalvarPessoa(TImportacaoCenso::EnPessoa::Servidor, [this] {
-        Localizar();
-        return Salvar();
-    });
+    const bool salvo = SalvarPessoa(
+        TImportacaoCenso::EnPessoa::Servidor, [this] { Localizar(); }, [this] { return Salvar(); });
     if (!salvo || m_servidor->Codigo() <= 0)
         return;
     // The school's manager line may name him by the file's own key.
@@ -97,9 +131,13 @@ void TLGPersistirImportacaoCensoProfessor::Localizar()
     m_servidor = inep > 0 ? servidores.RecuperarServidorPorINEP(inep) : servidores.RecuperarServidor(0);
     if (m_servidor->Codigo() > 0 || m_servidor->CodigoProfessorInep() > 0)
         return;
+    ChaveLivre(EnChaveGravada::CodigoInep);
     const QString cpf = Texto(Registro30(), QStringLiteral("CPF")).trimmed();
-    if (!cpf.isEmpty() && MorUtils::ValidarCPF(cpf))
+    if (!cpf.isEmpty() && MorUtils::ValidarCPF(cpf)) {
         m_servidor = servidores.RecuperarServidorPorCPF(FormatarMascara(QStringLiteral("999.999.999-99;0"), cpf));
+        if (m_servidor->Codigo() <= 0)
+            ChaveLivre(EnChaveGravada::CPF);
+    }
     const QString nome = Texto(Registro30(), QStringLiteral("NOME")).trimmed();
     if (m_servidor->Codigo() <= 0 && !nome.isEmpty())
         m_servidor = servidores.RecuperarServidorPorNomeNascimento(
@@ -278,26 +316,28 @@ void TLGPersistirImportacaoCensoProfessor::PersistirGestor()
         return ok;
     };
     try {
-        m_servidor = inep > 0 ? servidores.RecuperarServidorPorINEP(inep) : servidores.RecuperarServidor(0);
-        // A manager new to the census is named by the file's own key, that
-        // of his line "30" of the same school, imported just before.
-        if (m_servidor->Codigo() <= 0) {
-            const qint64 doArquivo = Importacao().ServidorDoArquivo(
-                EscolaInep(), Texto(m_registro40, QStringLiteral("CODIGO PESSOA ENTIDADE")));
-            if (doArquivo > 0)
-                m_servidor = servidores.RecuperarServidor(doArquivo);
-        }
+        // The person of the school's own line with the file's key (imported
+        // just before) is the manager the line names, census code or not;
+        // otherwise the staff member with the census code.
+        const qint64 doArquivo =
+            Importacao().ServidorDoArquivo(EscolaInep(), Texto(m_registro40, QStringLiteral("CODIGO PESSOA ENTIDADE")));
+        if (doArquivo > 0)
+            m_servidor = servidores.RecuperarServidor(doArquivo);
+        else
+            m_servidor = inep > 0 ? servidores.RecuperarServidorPorINEP(inep) : servidores.RecuperarServidor(0);
     } catch (const std::exception& erro) {
         if (Progresso::Cancelado(erro))
             throw;
         m_servidor = std::make_unique<TServidor>();
     }
+    m_vinculoCriado = false;
     const bool importado = passo(&TLGPersistirImportacaoCensoProfessor::DefinirGestorEscola)
                            && passo(&TLGPersistirImportacaoCensoProfessor::VincularGestor);
-    if (importado)
-        Importacao().LinhaImportada(m_registro40);
-    else
+    if (!importado)
         Importacao().LinhaNaoImportada(m_registro40);
+    else
+        Importacao().SetDestino(m_registro40, m_vinculoCriado ? TImportacaoCenso::EnDestinoLinha::Gravada
+                                                              : TImportacaoCenso::EnDestinoLinha::Atualizada);
 }
 
 bool TLGPersistirImportacaoCensoProfessor::DefinirGestorEscola()
@@ -390,8 +430,10 @@ bool TLGPersistirImportacaoCensoProfessor::VincularGestor()
         EnSituacaoFuncional::CodigoToSituacaoFuncional(int(Inteiro(m_registro40, QStringLiteral("SITUACAO FUNCIONAL")))));
     vinculo.SetAcao(EnAcao::Inclusao);
     TLGServidores& servidores = *m_servidores.Criar();
-    if (servidores.PersistirEscolaServidor(vinculo))
+    if (servidores.PersistirEscolaServidor(vinculo)) {
+        m_vinculoCriado = true;
         return true;
+    }
     m_motivoGestor = servidores.UltimoErro();
     return false;
 }

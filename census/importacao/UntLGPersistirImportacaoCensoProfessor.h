@@ -2,11 +2,13 @@
 // TLGPersistirImportacaoCensoProfessor: one staff member of a census file.
 // From a record "30": finds him (census code, then CPF, then name and birth
 // date), fills what the database lacks, saves him and adds his deficiencies,
-// higher-education courses, post-graduations and other courses. From a
-// record "40" (by census code, or by the file's own key among the staff of
-// the school's lines this run imported): makes him the school's manager and
-// gives him the manager's link to the school. Refused values and failed
-// saves become critics; only the user's cancel of the progress window leaves.
+// higher-education courses, post-graduations and other courses; a line that
+// repeats a key of an earlier line, or one a stored person with another name
+// and birth date holds, is refused. From a record "40" (the staff member
+// this run saved from the school's line with the file's own key, otherwise
+// the one with the census code): makes him the school's manager and gives
+// him the manager's link to the school. Refused values and failed saves
+// become critics; only the user's cancel of the progress window leaves.
 #include "ClsLogicaUnica.h"
 #include "EnumTipoCargoEscola.h"
 #include "UntLGPersistirImportacaoPessoa.h"
@@ -27,6 +29,10 @@ public:
 
     void Persistir() override;
     QString GetCodigoInep() const override;
+
+protected:
+    TPessoaGravada Encontrada() const override;
+    TPessoaGravada GravadaComChave(EnChaveGravada chave, const QString& valor) override;
 
 private:
     // Record "30".
@@ -51,4 +57,6 @@ private:
     std::unique_ptr<TEscola> m_escola;
     // Why the manager step failed.
     QString m_motivoGestor;
+    // The manager's link to the school was made by this line.
+    bool m_vinculoCriado = false;
 };

@@ -25,22 +25,41 @@ QString TLGPersistirImportacaoCensoProfessorAluno::GetCodigoInep() const
 TLGPersistirImportacaoCensoProfessorAluno::EnTipoPessoa
 TLGPersistirImportacaoCensoProfessorAluno::TipoPessoa(const TRegistro* registro00, const TRegistro* registro30)
 {
-    return TipoPessoa(TIndiceLinhasEscola(registro00), registro30);
+    // A line taken alone, maybe not among the school's: the school's link
+    // lines that name it by its key or carry its census code.
+    const qint64 inep = Inteiro(registro30, QStringLiteral("CODIGO INEP"));
+    const QString chave = Texto(registro30, QStringLiteral("CODIGO PESSOA ENTIDADE"));
+    bool servidor = false;
+    bool aluno = false;
+    for (int i = 0; registro00 && i < registro00->ContRegistros(); ++i) {
+        const TRegistro* linha = registro00->GetRegistro(i);
+        const auto tipo = EnRegistroCensoNovo::StrToRegistroCenso(linha->GetTipo());
+        if (tipo != EnRegistroCensoNovo::Registro40 && tipo != EnRegistroCensoNovo::Registro50
+            && tipo != EnRegistroCensoNovo::Registro60)
+            continue;
+        if ((inep > 0 && Inteiro(linha, QStringLiteral("CODIGO INEP")) == inep)
+            || (!chave.isEmpty() && Texto(linha, QStringLiteral("CODIGO PESSOA ENTIDADE")) == chave))
+            (tipo == EnRegistroCensoNovo::Registro60 ? aluno : servidor) = true;
+    }
+    return TipoPorVinculos(registro30, servidor, aluno);
 }
 
 TLGPersistirImportacaoCensoProfessorAluno::EnTipoPessoa
 TLGPersistirImportacaoCensoProfessorAluno::TipoPessoa(const TIndiceLinhasEscola& indice, const TRegistro* registro30)
 {
-    const qint64 inep = Inteiro(registro30, QStringLiteral("CODIGO INEP"));
-    if (inep > 0) {
-        if (indice.TemPessoa(QStringLiteral("40"), inep) || indice.TemPessoa(QStringLiteral("50"), inep))
-            return EnTipoPessoa::Servidor;
-        if (indice.TemPessoa(QStringLiteral("60"), inep))
-            return EnTipoPessoa::Aluno;
-        return EnTipoPessoa::Nenhum;
-    }
-    // Every person new to the census reads 0: a code of 0 would take the
-    // school's first new teacher's lines for a student's.
+    return TipoPorVinculos(registro30,
+                           indice.TemVinculo(registro30, QStringLiteral("40"))
+                               || indice.TemVinculo(registro30, QStringLiteral("50")),
+                           indice.TemVinculo(registro30, QStringLiteral("60")));
+}
+
+TLGPersistirImportacaoCensoProfessorAluno::EnTipoPessoa
+TLGPersistirImportacaoCensoProfessorAluno::TipoPorVinculos(const TRegistro* registro30, bool servidor, bool aluno)
+{
+    if (Inteiro(registro30, QStringLiteral("CODIGO INEP")) > 0 || servidor || aluno)
+        return servidor ? EnTipoPessoa::Servidor : aluno ? EnTipoPessoa::Aluno : EnTipoPessoa::Nenhum;
+    // A person new to the census with no link line goes by the system's
+    // own key.
     const QString chave = Texto(registro30, QStringLiteral("CODIGO PESSOA ENTIDADE"));
     if (chave.startsWith(QLatin1String("PROF")))
         return EnTipoPessoa::Servidor;
@@ -73,8 +92,9 @@ void TLGPersistirImportacaoCensoProfessorAluno::Persistir()
     m_indice = std::make_unique<TIndiceLinhasEscola>(Registro00());
     // The people first, then the managers (a manager new to the census is
     // named by the file's key of a person just imported), then the links,
-    // which go with their person.
-    for (int i = 0; i < Registro00()->ContRegistros(); ++i) {
+    // which go with their person. A stop of the import (critics past the
+    // limit) leaves the rest unexamined.
+    for (int i = 0; i < Registro00()->ContRegistros() && !Importacao().Interrompida(); ++i) {
         TRegistro* registro = Registro00()->GetRegistro(i);
         if (EnRegistroCensoNovo::StrToRegistroCenso(registro->GetTipo()) != EnRegistroCensoNovo::Registro30)
             continue;
@@ -87,7 +107,7 @@ void TLGPersistirImportacaoCensoProfessorAluno::Persistir()
         }
         Progresso::Atual().Incrementar(1);
     }
-    for (int i = 0; i < Registro00()->ContRegistros(); ++i) {
+    for (int i = 0; i < Registro00()->ContRegistros() && !Importacao().Interrompida(); ++i) {
         TRegistro* registro = Registro00()->GetRegistro(i);
         if (EnRegistroCensoNovo::StrToRegistroCenso(registro->GetTipo()) != EnRegistroCensoNovo::Registro40)
             continue;
@@ -95,12 +115,15 @@ void TLGPersistirImportacaoCensoProfessorAluno::Persistir()
         if (registro->ContCampos() == 0) {
             nulo(EnRegistroCensoNovo::Registro40, semCampos);
             Importacao().LinhaNaoImportada(registro);
+        } else if (const QString motivo = PessoaNaoImportada(registro); !motivo.isEmpty()) {
+            AdicionarCritica(registro, QStringLiteral("Todos"), m_escolaInep, motivo);
+            Importacao().LinhaNaoImportada(registro);
         } else {
             TLGPersistirImportacaoCensoProfessor gestor(Importacao(), Registro00(), nullptr, registro);
             gestor.Persistir();
         }
     }
-    for (int i = 0; i < Registro00()->ContRegistros(); ++i) {
+    for (int i = 0; i < Registro00()->ContRegistros() && !Importacao().Interrompida(); ++i) {
         TRegistro* registro = Registro00()->GetRegistro(i);
         const auto tipo = EnRegistroCensoNovo::StrToRegistroCenso(registro->GetTipo());
         if (tipo == EnRegistroCensoNovo::Registro50 || tipo == EnRegistroCensoNovo::Registro60)
@@ -114,18 +137,15 @@ void TLGPersistirImportacaoCensoProfessorAluno::Persistir()
 
 void TLGPersistirImportacaoCensoProfessorAluno::PersistirPessoa(TRegistro* registro30)
 {
-    bool importada = false;
     switch (TipoPessoa(*m_indice, registro30)) {
     case EnTipoPessoa::Servidor: {
         TLGPersistirImportacaoCensoProfessor servidor(Importacao(), Registro00(), registro30, nullptr);
         servidor.Persistir();
-        importada = servidor.Importada();
         break;
     }
     case EnTipoPessoa::Aluno: {
         TLGPersistirImportacaoCensoAluno aluno(Importacao(), Registro00(), registro30, m_indice.get());
         aluno.Persistir();
-        importada = aluno.Importada();
         break;
     }
     case EnTipoPessoa::Nenhum: {
@@ -148,9 +168,23 @@ void TLGPersistirImportacaoCensoProfessorAluno::PersistirPessoa(TRegistro* regis
         break;
     }
     }
-    const QString chave = TIndiceLinhasEscola::ChavePessoa(registro30);
-    if (!chave.isEmpty() && !m_pessoas.contains(chave))
-        m_pessoas.insert(chave, {importada, NumeroLinha(registro30)});
+}
+
+QString TLGPersistirImportacaoCensoProfessorAluno::PessoaNaoImportada(const TRegistro* linha) const
+{
+    const TRegistro* pessoa = m_indice->Pessoa(linha);
+    if (!pessoa)
+        return QString();
+    const auto destino = Importacao().Destino(pessoa);
+    if (destino == TImportacaoCenso::EnDestinoLinha::Gravada || destino == TImportacaoCenso::EnDestinoLinha::Atualizada)
+        return QString();
+    const QString numero = NumeroLinha(pessoa);
+    return numero.isEmpty()
+               ? QStringLiteral("A linha não foi importada: a pessoa desta linha não foi importada (veja a crítica da "
+                                "sua linha do registro 30).")
+               : QStringLiteral("A linha não foi importada: a pessoa desta linha, da linha %1 (registro 30), não foi "
+                                "importada (veja a crítica daquela linha).")
+                     .arg(numero);
 }
 
 void TLGPersistirImportacaoCensoProfessorAluno::DestinoVinculo(TRegistro* vinculo)
@@ -159,21 +193,8 @@ void TLGPersistirImportacaoCensoProfessorAluno::DestinoVinculo(TRegistro* vincul
         Importacao().LinhaNaoImportada(vinculo);
         return;
     }
-    const QString chave = TIndiceLinhasEscola::ChavePessoa(vinculo);
-    const auto pessoa = m_pessoas.constFind(chave);
-    if (pessoa != m_pessoas.constEnd() && pessoa->Importada) {
-        Importacao().LinhaImportada(vinculo);
-        return;
-    }
     QString motivo;
-    if (pessoa != m_pessoas.constEnd()) {
-        motivo = pessoa->Linha.isEmpty()
-                     ? QStringLiteral("A linha não foi importada: a pessoa deste vínculo não foi importada (veja a "
-                                      "crítica da sua linha do registro 30).")
-                     : QStringLiteral("A linha não foi importada: a pessoa deste vínculo, da linha %1 (registro 30), "
-                                      "não foi importada (veja a crítica daquela linha).")
-                           .arg(pessoa->Linha);
-    } else {
+    if (!m_indice->Pessoa(vinculo)) {
         const QString inep = Texto(vinculo, QStringLiteral("CODIGO INEP"));
         const QString propria = Texto(vinculo, QStringLiteral("CODIGO PESSOA ENTIDADE"));
         const QString quem = propria.isEmpty() ? QStringLiteral("código INEP %1").arg(inep) : propria;
@@ -189,6 +210,25 @@ void TLGPersistirImportacaoCensoProfessorAluno::DestinoVinculo(TRegistro* vincul
                         : QStringLiteral("A linha não foi importada: o arquivo não traz a linha do registro 30 da pessoa "
                                          "deste vínculo (%1).")
                               .arg(quem);
+    } else if (motivo = PessoaNaoImportada(vinculo); !motivo.isEmpty()) {
+        motivo.replace(QStringLiteral("a pessoa desta linha"), QStringLiteral("a pessoa deste vínculo"));
+    } else if (!m_indice->Turma(vinculo)) {
+        const qint64 turmaInep = Inteiro(vinculo, QStringLiteral("CODIGO TURMA INEP"));
+        motivo = turmaInep > 0
+                     ? QStringLiteral("A linha não foi importada: a turma de código INEP %1 (CODIGO TURMA INEP) não está "
+                                      "entre as linhas do registro 20 da escola no arquivo.")
+                           .arg(turmaInep)
+                     : QStringLiteral("A linha não foi importada: a turma de código %1 (CODIGO TURMA ENTIDADE) não está "
+                                      "entre as linhas do registro 20 da escola no arquivo.")
+                           .arg(Texto(vinculo, QStringLiteral("CODIGO TURMA ENTIDADE")));
+    }
+    if (motivo.isEmpty()) {
+        // The import makes no class link: a line whose census code was not
+        // written into the minutes (the student's step does that) has
+        // nothing here to land on.
+        if (Importacao().Destino(vinculo) == TImportacaoCenso::EnDestinoLinha::NaoExaminada)
+            Importacao().SetDestino(vinculo, TImportacaoCenso::EnDestinoLinha::SemDestino);
+        return;
     }
     AdicionarCritica(vinculo, QStringLiteral("Todos"), m_escolaInep, motivo);
     Importacao().LinhaNaoImportada(vinculo);
@@ -196,7 +236,7 @@ void TLGPersistirImportacaoCensoProfessorAluno::DestinoVinculo(TRegistro* vincul
 
 void TLGPersistirImportacaoCensoProfessorAluno::NaoImportarPessoas(EnSituacaoEscola::Valores situacao)
 {
-    for (int i = 0; i < Registro00()->ContRegistros(); ++i) {
+    for (int i = 0; i < Registro00()->ContRegistros() && !Importacao().Interrompida(); ++i) {
         TRegistro* registro = Registro00()->GetRegistro(i);
         switch (EnRegistroCensoNovo::StrToRegistroCenso(registro->GetTipo())) {
         case EnRegistroCensoNovo::Registro30:

@@ -28,7 +28,7 @@ void TLGPersistirImportacaoTurmaRegular::Persistir()
     m_escolaInep = Texto(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")).trimmed();
     const auto acao = Importacao().AcaoEscola();
     bool algumaTurma = false;
-    for (int i = 0; i < Registro00()->ContRegistros(); ++i) {
+    for (int i = 0; i < Registro00()->ContRegistros() && !Importacao().Interrompida(); ++i) {
         TRegistro* registro = Registro00()->GetRegistro(i);
         if (EnRegistroCensoNovo::StrToRegistroCenso(registro->GetTipo()) != EnRegistroCensoNovo::Registro20)
             continue;
@@ -55,9 +55,9 @@ void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, T
     m_ata.reset();
     // What the import takes of a class is its census code, into the class's
     // minutes (an import never makes a class): a class new to the census
-    // brings none, and nothing of its line is lost.
+    // brings none, and its line has nothing here to land on.
     if (m_turmaInep <= 0) {
-        Importacao().LinhaImportada(registro20);
+        Importacao().SetDestino(registro20, TImportacaoCenso::EnDestinoLinha::SemDestino);
         return;
     }
     const QString semAta = QStringLiteral("Não existe no sistema ata da turma regular com o código informado.");
@@ -98,7 +98,7 @@ void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, T
                               QStringLiteral("Não foi possível importar o código da turma INEP na ata."));
         Importacao().LinhaNaoImportada(registro20);
     } else if (m_ata && m_ata->Codigo() > 0) {
-        Importacao().LinhaImportada(registro20);
+        Importacao().SetDestino(registro20, TImportacaoCenso::EnDestinoLinha::CodigoGravado);
     } else if (escolarizacao != 1) {
         naoImportada(QStringLiteral("A turma não é de escolarização (ATENDIMENTO ESCOLARIZACAO %1): só as turmas "
                                     "regulares têm ata de resultados finais para receber o código INEP %2.")

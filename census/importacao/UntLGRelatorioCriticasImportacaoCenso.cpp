@@ -7,6 +7,9 @@
 #include "NxqImpressaoUtils.h"
 #include "UntLGControlUtils.h"
 
+#include <QHash>
+#include <QString>
+
 namespace {
 const char* const kEstilo =
     "<style type=\"text/css\">\r\n"
@@ -44,8 +47,10 @@ QString Linha(const char* rotulo, const QString& valor, bool comClasse = true)
 }  // namespace
 
 TLGRelatorioCriticasImportacaoCenso::TLGRelatorioCriticasImportacaoCenso(
-    const TListaCriticas& criticas, const TImportacaoCenso::TContagemLinhas* contagem)
-    : TDocumentoImpresso(QStringLiteral("Críticas da importação do censo | Velkor +")), m_criticas(criticas)
+    const TListaCriticas& criticas, const TImportacaoCenso::TContagemLinhas* contagem, const QStringList& ressalvas)
+    : TDocumentoImpresso(QStringLiteral("Críticas da importação do censo | Velkor +")),
+      m_criticas(criticas),
+      m_ressalvas(ressalvas)
 {
     if (contagem)
         m_contagem = *contagem;
@@ -83,6 +88,56 @@ QString TLGRelatorioCriticasImportacaoCenso::Bloco(int numero, const TCritica& c
            + Linha("Descrição..............:", critica.Descricao()) + QStringLiteral("</table><br>\r\n");
 }
 
+QString TLGRelatorioCriticasImportacaoCenso::Contagem() const
+{
+    using TContagem = TImportacaoCenso::TContagem;
+    const auto celulas = [](const QString& rotulo, const TContagem& c) {
+        QString linha = QStringLiteral("<tr><td>%1</td>").arg(Html::Escapar(rotulo));
+        for (const int n : {c.Lidas, c.Gravadas, c.Atualizadas, c.CodigosGravados, c.SemDestino, c.NaoImportadas,
+                            c.NaoExaminadas})
+            linha += QStringLiteral("<td align=\"right\">%1</td>").arg(n);
+        return linha + QStringLiteral("</tr>\r\n");
+    };
+    // What each record code stands for, as a secretary knows it.
+    const auto nome = [](const QString& codigo) {
+        static const QHash<QString, QString> nomes{
+            {QStringLiteral("00"), QStringLiteral("escola")},
+            {QStringLiteral("10"), QStringLiteral("infraestrutura da escola")},
+            {QStringLiteral("20"), QStringLiteral("turmas")},
+            {QStringLiteral("30"), QStringLiteral("pessoas")},
+            {QStringLiteral("40"), QStringLiteral("gestor da escola")},
+            {QStringLiteral("50"), QStringLiteral("professores nas turmas")},
+            {QStringLiteral("60"), QStringLiteral("alunos nas turmas")},
+        };
+        const QString texto = nomes.value(codigo);
+        return texto.isEmpty() ? QStringLiteral("Registro %1").arg(codigo)
+                               : QStringLiteral("Registro %1 (%2)").arg(codigo, texto);
+    };
+    QString html = QStringLiteral(
+        "<p class=\"ContagemLinhas\">Linhas lidas das escolas selecionadas: %1. Linhas não importadas: %2 (cada uma "
+        "com a sua crítica abaixo).</p>\r\n<table class=\"ContagemLinhas\" border=\"1\" cellspacing=\"0\" "
+        "cellpadding=\"3\">\r\n<tr><th>Linhas</th><th>Lidas</th><th>Gravadas (novas)</th><th>Atualizadas</th>"
+        "<th>Só o código INEP gravado</th><th>Sem destino neste sistema</th><th>Não importadas</th>"
+        "<th>Não examinadas</th></tr>\r\n")
+                       .arg(m_contagem->Total.Lidas)
+                       .arg(m_contagem->Total.NaoImportadas);
+    for (auto it = m_contagem->PorRegistro.cbegin(); it != m_contagem->PorRegistro.cend(); ++it)
+        html += celulas(nome(it.key()), it.value());
+    if (m_contagem->RecusadasNaLeitura > 0) {
+        TContagem recusadas;
+        recusadas.Lidas = recusadas.NaoImportadas = m_contagem->RecusadasNaLeitura;
+        html += celulas(QStringLiteral("Recusadas na leitura do arquivo"), recusadas);
+    }
+    html += celulas(QStringLiteral("Total"), m_contagem->Total) + QStringLiteral("</table>\r\n");
+    return html + QStringLiteral(
+        "<p class=\"ContagemLinhas\">Gravadas: a linha deu origem a um registro novo neste sistema. Atualizadas: o "
+        "registro da linha já existia aqui e foi atualizado. Só o código INEP gravado: o código do censo foi gravado "
+        "na ata de resultados finais que já existia. Sem destino neste sistema: a importação não cria turmas, "
+        "matrículas nem vínculos de professores com turmas, e nada dessas linhas foi gravado (os atendimentos "
+        "especializados e o transporte escolar das linhas 60 são gravados com o aluno). Não examinadas: a "
+        "importação parou antes delas.</p>\r\n");
+}
+
 QString TLGRelatorioCriticasImportacaoCenso::MontarHtml()
 {
     QString html = QStringLiteral("<html>\r\n<head>\r\n<meta http-equiv=\"Content-Language\" content=\"pt-br\">\r\n"
@@ -92,12 +147,10 @@ QString TLGRelatorioCriticasImportacaoCenso::MontarHtml()
                    + ImpressaoUtils::Cabecalho(11, 7)
                    + QStringLiteral("<p class=\"ParagrafoTituloRelatorio\">RELATÓRIO DE CRÍTICAS ENCONTRADAS NA "
                                     "IMPORTAÇÃO DO CENSO ESCOLAR</p>\r\n");
+    for (const QString& ressalva : m_ressalvas)
+        html += QStringLiteral("<p class=\"Ressalva\"><b>%1</b></p>\r\n").arg(Html::Escapar(ressalva));
     if (m_contagem)
-        html += QStringLiteral("<p class=\"ContagemLinhas\">Linhas lidas das escolas selecionadas: %1. Linhas "
-                               "importadas: %2. Linhas não importadas: %3 (cada uma com a sua crítica abaixo).</p>\r\n")
-                    .arg(m_contagem->Lidas)
-                    .arg(m_contagem->Importadas)
-                    .arg(m_contagem->NaoImportadas);
+        html += Contagem();
     for (int i = 0; i < m_criticas.GetCount(); ++i)
         html += Bloco(i + 1, *m_criticas.GetItens(i));
     return html + QStringLiteral("</body>\r\n</html>");

@@ -520,6 +520,7 @@ private:
         if (m_criticasDaLeitura >= QuantidadeMaximaCriticas) {
             if (!m_interrompida) {
                 m_interrompida = true;
+                m_dataSet.SetLinhaLeituraInterrompida(Numero);
                 // The whole file's fault, not the line's record.
                 ValidacaoCenso::TLocalCritica Local;
                 Local.NumeroLinha = QString::number(Numero);

@@ -4,8 +4,10 @@
 #include "NxqGerenciadorFiltros.h"
 #include "NxqGradeConsulta.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 #include <libxml/tree.h>
 
@@ -48,24 +50,40 @@ bool LerBooleano(const QString& texto, bool& valor)
     return ok;
 }
 
-// The first bytes read as the start of a text document: a byte-order mark,
-// or blanks and then "<". A UTF-16 document is left to the parser.
+// The file reads as the start of a text document: blanks and then "<", in
+// UTF-8 (with or without its byte-order mark) or, after its byte-order mark,
+// in UTF-16. The whole file is looked at (it is under the size limit): blanks
+// may run past any first block, and a byte-order mark may be followed by
+// anything. A UTF-16 document without the mark is left to the parser.
 bool ComecaComoTexto(const QString& arquivo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         return true;
-    QByteArray inicio = f.read(1024);
-    if (inicio.startsWith("\xFF\xFE") || inicio.startsWith("\xFE\xFF"))
-        return true;
-    if (inicio.startsWith("\xEF\xBB\xBF"))
-        inicio.remove(0, 3);
-    for (const char c : inicio) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            continue;
-        return c == '<';
+    QByteArray bytes = f.readAll();
+    const auto primeiroNaoBranco = [](auto inicio, auto fim, auto caractere) -> int {
+        for (auto it = inicio; it != fim; ++it) {
+            const int c = caractere(*it);
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                return c;
+        }
+        return -1;
+    };
+    const bool utf16Le = bytes.startsWith("\xFF\xFE");
+    if (utf16Le || bytes.startsWith("\xFE\xFF")) {
+        QList<char16_t> unidades;
+        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
+            const auto a = static_cast<uchar>(bytes[i]);
+            const auto b = static_cast<uchar>(bytes[i + 1]);
+            unidades << static_cast<char16_t>(utf16Le ? (b << 8 | a) : (a << 8 | b));
+        }
+        const int c = primeiroNaoBranco(unidades.cbegin(), unidades.cend(), [](char16_t u) { return int(u); });
+        return c == -1 || c == '<';
     }
-    return true;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const int c = primeiroNaoBranco(bytes.cbegin(), bytes.cend(), [](char b) { return int(static_cast<uchar>(b)); });
+    return c == -1 || c == '<';
 }
 
 bool LerCodigo(const QString& texto, int& codigo)

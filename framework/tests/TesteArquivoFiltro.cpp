@@ -235,6 +235,14 @@ TEST_F(ArquivoFiltro, MotivosDoLeitorDeXmlEmPortugues)
         {"binario.flt", Binario(1005),
          "O arquivo não é um documento XML válido: o seu conteúdo (1005 bytes) não é texto, e ele não é um arquivo de "
          "filtros válido."},
+        // Blanks past any first block, or a byte-order mark, do not make
+        // what follows text.
+        {"brancos.flt", QByteArray(2000, ' ') + Binario(1005),
+         "O arquivo não é um documento XML válido: o seu conteúdo (3005 bytes) não é texto, e ele não é um arquivo de "
+         "filtros válido."},
+        {"marca16.flt", QByteArray("\xFF\xFE") + Binario(1005),
+         "O arquivo não é um documento XML válido: o seu conteúdo (1007 bytes) não é texto, e ele não é um arquivo de "
+         "filtros válido."},
         {"entidade.flt", inicio + "<Filtro Descricao=\"&nada;\"/></Filtros>\n",
          "O arquivo não é um documento XML válido: o arquivo usa uma entidade (&...;) desconhecida ou incompleta"},
         {"grande.flt", grande, "\" tem 1025 KB, mais do que o limite de 1024 KB de um arquivo de filtros"},

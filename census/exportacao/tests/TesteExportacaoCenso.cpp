@@ -448,50 +448,65 @@ TEST_F(TesteArquivoCompleto, ArquivoInteiroLidoDeVoltaSemCriticasComOsTextosDasL
     Executar("UPDATE TABSERVIDORES SET NUMEROLINHAARQUIVOCENSO = '12345 | 12346' WHERE CODIGOSERVIDOR = 41");
 }
 
-// Two people of the file with one CPF would be one person to the census and
-// to an import of the file: the export refuses the second, naming the first,
-// before any file is written.
-TEST_F(TesteArquivoCompleto, DuasPessoasComUmCPFSaoCriticadasAntesDoArquivo)
+// Two people of the file with one CPF or one census code would be one person
+// to the census and to an import of the file: the export refuses the
+// second, naming the first, before any file is written.
+TEST_F(TesteArquivoCompleto, DuasPessoasComUmaChaveSaoCriticadasAntesDoArquivo)
 {
     const struct {
         const char* Nome;
         const char* Sql;
+        const char* Campo;
         const char* Critica;
     } casos[] = {
-        {"servidores", "UPDATE TABSERVIDORES SET CPF = '123.456.789-09' WHERE CODIGOSERVIDOR = 42",
+        {"servidores com um CPF", "UPDATE TABSERVIDORES SET CPF = '123.456.789-09' WHERE CODIGOSERVIDOR = 42", "CPF",
          "Servidores|42|CPF|123.456.789-09|Valor do campo inválido. O CPF é o mesmo do servidor MARIA DA SILVA "
          "(código 41): duas pessoas não podem ter o mesmo CPF no censo."},
-        {"alunos", "UPDATE TABALUNO SET CPF = '111.444.777-35' WHERE CODIGOALUNO IN (1, 2)",
+        {"alunos com um CPF", "UPDATE TABALUNO SET CPF = '111.444.777-35' WHERE CODIGOALUNO IN (1, 2)", "CPF",
          "Alunos|2|CPF|111.444.777-35|Valor do campo inválido. O CPF é o mesmo do aluno ALUNO NUMERO UM (código 1): "
          "duas pessoas não podem ter o mesmo CPF no censo."},
+        // The manager (41) and another teacher.
+        {"servidores com um código INEP",
+         "UPDATE TABSERVIDORES SET CODIGOPROFESSORINEP = 123456789012 WHERE CODIGOSERVIDOR IN (41, 42)",
+         "CODIGO INEP",
+         "Servidores|42|CODIGO INEP|123456789012|Valor do campo inválido. O código INEP é o mesmo do servidor MARIA "
+         "DA SILVA (código 41): duas pessoas não podem ter o mesmo código INEP no censo."},
+        {"alunos com um código INEP", "UPDATE TABALUNO SET CODIGOALUNOINEP = 123456789011 WHERE CODIGOALUNO = 2",
+         "CODIGO INEP",
+         "Alunos|2|CODIGO INEP|123456789011|Valor do campo inválido. O código INEP é o mesmo do aluno ALUNO NUMERO "
+         "UM (código 1): duas pessoas não podem ter o mesmo código INEP no censo."},
+    };
+    const auto desfazer = [] {
+        Executar("UPDATE TABSERVIDORES SET CPF = IIF(CODIGOSERVIDOR = 41, '123.456.789-09', '037.456.789-15'), "
+                 "CODIGOPROFESSORINEP = NULL");
+        Executar("UPDATE TABALUNO SET CPF = NULL, CODIGOALUNOINEP = '12345678901' || CODIGOALUNO");
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Nome);
         Executar(QString::fromUtf8(caso.Sql));
         auto escola = EscolaPronta();
-        const QString arquivo = m_pasta.filePath(QStringLiteral("CPF.txt"));
-        TUsoLogica<TLGExportacaoCensoInicial> inicial;
-        inicial->Preparar(*escola, m_layout, arquivo);
-        ASSERT_TRUE(inicial->MontarLinhas());
-        QStringList cpfs;
-        const TListaCriticas& criticas = inicial->Criticas();
-        for (int i = 0; i < criticas.GetCount(); ++i) {
-            const TCritica* c = criticas.GetItens(i);
-            if (c->Tipo() == EnTipoCritica::Erro && c->Campo() == QLatin1String("CPF"))
-                cpfs << QStringList{c->Modulo(), c->Codigo(), c->Campo(), c->Valor(), c->Descricao()}.join('|');
+        const QString arquivo = m_pasta.filePath(QStringLiteral("CHAVE.txt"));
+        {
+            TUsoLogica<TLGExportacaoCensoInicial> inicial;
+            inicial->Preparar(*escola, m_layout, arquivo);
+            ASSERT_TRUE(inicial->MontarLinhas());
+            QStringList chaves;
+            const TListaCriticas& criticas = inicial->Criticas();
+            for (int i = 0; i < criticas.GetCount(); ++i) {
+                const TCritica* c = criticas.GetItens(i);
+                if (c->Tipo() == EnTipoCritica::Erro && c->Campo() == QLatin1String(caso.Campo))
+                    chaves << QStringList{c->Modulo(), c->Codigo(), c->Campo(), c->Valor(), c->Descricao()}.join('|');
+            }
+            EXPECT_EQ(chaves, QStringList{U8(caso.Critica)});
         }
-        EXPECT_EQ(cpfs, QStringList{U8(caso.Critica)});
-        Executar("UPDATE TABSERVIDORES SET CPF = '037.456.789-15' WHERE CODIGOSERVIDOR = 42");
-        Executar("UPDATE TABALUNO SET CPF = NULL");
+        // The whole export stops there: no file.
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+        Exportar(*escola, arquivo);
+        EXPECT_FALSE(QFile::exists(arquivo));
+        Dialogos::LimparRespostas();
+        desfazer();
     }
-    // The whole export stops there: no file.
-    Executar("UPDATE TABALUNO SET CPF = '111.444.777-35' WHERE CODIGOALUNO IN (1, 2)");
-    auto escola = EscolaPronta();
-    const QString arquivo = m_pasta.filePath(QStringLiteral("CPF.txt"));
-    Dialogos::LimparExibidos();
-    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
-    Exportar(*escola, arquivo);
-    EXPECT_FALSE(QFile::exists(arquivo));
 }
 
 // What a registration lacks is reported once, by the line's builder that

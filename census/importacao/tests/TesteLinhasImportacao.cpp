@@ -177,9 +177,10 @@ TEST_F(LinhasImportacao, CadaLinhaImportadaOuCriticadaComALinhaEOMotivo)
         Dialogos::LimparRespostas();
 
         // The lines read are the file's, each with one fate.
-        const TImportacaoCenso::TContagemLinhas contagem = Contagem();
+        const TImportacaoCenso::TContagem contagem = Contagem().Total;
         EXPECT_EQ(contagem.Lidas, LinhasDoArquivo(caminho));
-        EXPECT_EQ(contagem.Lidas, contagem.Importadas + contagem.NaoImportadas);
+        EXPECT_EQ(contagem.Lidas, contagem.Gravadas + contagem.Atualizadas + contagem.CodigosGravados
+                                      + contagem.SemDestino + contagem.NaoImportadas);
         EXPECT_EQ(contagem.NaoImportadas, QSet<QString>([&] {
                                               QSet<QString> linhas;
                                               for (const QString& c : caso.Criticas)
@@ -238,7 +239,7 @@ TEST_F(LinhasImportacao, DuasPessoasComUmCPFNaoViramUma)
         QStringList Nomes;  // who the database holds afterwards
         QString Critica;    // of the second line; empty: none
     } casos[] = {
-        {"servidores de nomes e nascimentos diferentes", kProfessora,
+        {"servidores de nomes e nascimentos diferentes", QStringList(kProfessora) << "CODIGO PESSOA ENTIDADE=PROF5",
          QStringList(kProfessora) << "CODIGO PESSOA ENTIDADE=PROF3" << "NOME=BRUNO OUTRO NOME"
                                   << "DATA NASCIMENTO=05/05/1980",
          "TABSERVIDORES", {"ANA PROFESSORA LIMA"},
@@ -246,15 +247,19 @@ TEST_F(LinhasImportacao, DuasPessoasComUmCPFNaoViramUma)
             "05/05/1980), já foi informado na linha 9 para ANA PROFESSORA LIMA, nascido(a) em 02/01/1975. Duas "
             "pessoas não podem ter o mesmo CPF: esta linha não foi importada, para que uma não seja gravada sobre a "
             "outra.")},
-        {"alunos de nascimentos diferentes", kAluno,
+        {"alunos de nascimentos diferentes", QStringList(kAluno) << "CODIGO PESSOA ENTIDADE=ALU5",
          QStringList(kAluno) << "CODIGO PESSOA ENTIDADE=ALU3" << "DATA NASCIMENTO=07/07/2011", "TABALUNO",
          {"PEDRO HENRIQUE SOUZA"},
          U8("CPF|Valor do campo inválido.\nO CPF 111.444.777-35, desta linha (PEDRO HENRIQUE SOUZA, nascido(a) em "
             "07/07/2011), já foi informado na linha 9 para PEDRO HENRIQUE SOUZA, nascido(a) em 01/06/2010. Duas "
             "pessoas não podem ter o mesmo CPF: esta linha não foi importada, para que uma não seja gravada sobre a "
             "outra.")},
-        {"a mesma pessoa outra vez", kProfessora, QStringList(kProfessora) << "CODIGO PESSOA ENTIDADE=PROF3",
-         "TABSERVIDORES", {"ANA PROFESSORA LIMA"}, QString()},
+        // The last line would win, silently.
+        {"a mesma pessoa outra vez na escola", QStringList(kProfessora) << "CODIGO PESSOA ENTIDADE=PROF5",
+         QStringList(kProfessora) << "CODIGO PESSOA ENTIDADE=PROF3", "TABSERVIDORES", {"ANA PROFESSORA LIMA"},
+         U8("Todos|A linha não foi importada: ela repete a pessoa da linha 9 (ANA PROFESSORA LIMA, nascido(a) em "
+            "02/01/1975), com o mesmo CPF 111.444.777-35. Uma pessoa é importada de uma só linha da escola, para "
+            "que uma linha não seja gravada sobre a outra.")},
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -282,11 +287,239 @@ TEST_F(LinhasImportacao, DuasPessoasComUmCPFNaoViramUma)
         EXPECT_EQ(ListaValores(QStringLiteral("SELECT NOME FROM %1 WHERE CPF = '111.444.777-35'")
                                    .arg(QLatin1String(caso.Tabela))),
                   caso.Nomes);
-        EXPECT_EQ(Criticas(kInepTexto).filter(QStringLiteral("CPF|")),
+        EXPECT_EQ(Criticas(kInepTexto).filter(QStringLiteral("CPF")),
                   caso.Critica.isEmpty() ? QStringList() : QStringList{caso.Critica});
-        const TImportacaoCenso::TContagemLinhas contagem = Contagem();
-        EXPECT_EQ(contagem.Lidas, contagem.Importadas + contagem.NaoImportadas);
+        const TImportacaoCenso::TContagem contagem = Contagem().Total;
+        EXPECT_EQ(contagem.Lidas, contagem.Gravadas + contagem.Atualizadas + contagem.CodigosGravados
+                                      + contagem.SemDestino + contagem.NaoImportadas);
     }
+
+    // The same person on another school's lines is one person, with a link
+    // to each school.
+    Executar("DELETE FROM TABESCOLA_PROFESSOR");
+    Executar("DELETE FROM TABESCOLA");
+    Executar("DELETE FROM TABSERVIDORES");
+    Executar("DELETE FROM TABALUNO");
+    TArquivo duasEscolas = Escola();
+    duasEscolas.Linha("30").Definir("CPF", cpf);
+    auto outra = EscolaExportavel(35000025, QStringLiteral("ESCOLA MUNICIPAL DO BAIRRO"));
+    duasEscolas.AdicionarEscola(*outra);
+    duasEscolas.Adicionar("20").Definir(QStringList{"CODIGO ESCOLA INEP=35000025", "CODIGO TURMA ENTIDADE=11",
+                                                    "NOME=2 ANO A", "TIPO MEDIACAO=1", "ATENDIMENTO ESCOLARIZACAO=1"});
+    duasEscolas.Adicionar("30").Definir(kProfessora).Definir(
+        QStringList{"CODIGO ESCOLA INEP=35000025", "CPF=" + cpf});
+    duasEscolas.Adicionar("50").Definir(QStringList{"CODIGO ESCOLA INEP=35000025", "CODIGO PESSOA ENTIDADE=PROF2",
+                                                    "CODIGO TURMA ENTIDADE=11", "FUNCAO PROFESSOR=1"});
+    Dialogos::EnfileirarResposta(QMessageBox::No);
+    ASSERT_TRUE(Importar(Gravar(duasEscolas)));
+    Dialogos::LimparRespostas();
+    EXPECT_EQ(Criticas().filter(QStringLiteral("CPF")), QStringList());
+    EXPECT_EQ(ListaValores("SELECT NOME FROM TABSERVIDORES"), QStringList{"ANA PROFESSORA LIMA"});
+    EXPECT_EQ(Contagem().PorRegistro.value("30").Atualizadas, 1);
+}
+
+// One census code or one CPF, two people. A second line of the school that
+// gives the key of an earlier line is refused, naming the first line: when
+// its name or birth date differs it is another person, when both are the
+// same it is the same person twice. A stored person who holds the key is
+// the file's person with a corrected name or birth date, and is updated;
+// with both different he is another person, kept as he is, and the line is
+// refused with a critic naming him and the key. A manager's line goes with
+// its person's line.
+TEST_F(LinhasImportacao, UmaChaveDuasPessoasNuncaUmaGravadaSobreAOutra)
+{
+    enum EnDesfecho { Atualizada, Recusada };
+    const QString inep = QStringLiteral("123456789012");
+    const QString cpf = QStringLiteral("11144477735");
+    for (const bool servidor : {true, false}) {
+        for (const QString& chave : {QStringLiteral("CODIGO INEP"), QStringLiteral("CPF")}) {
+            for (const bool noArquivo : {true, false}) {
+                for (const int diferencas : {0, 1, 2, 3}) {
+                    const bool outroNome = diferencas & 1;
+                    const bool outroNascimento = diferencas & 2;
+                    const EnDesfecho esperado = noArquivo || (outroNome && outroNascimento) ? Recusada : Atualizada;
+                    SCOPED_TRACE(QStringLiteral("%1, %2 %3, nome %4, nascimento %5")
+                                     .arg(servidor ? "servidor" : "aluno", chave,
+                                          noArquivo ? "de outra linha" : "de uma pessoa gravada",
+                                          outroNome ? "diferente" : "igual", outroNascimento ? "diferente" : "igual")
+                                     .toStdString());
+                    Executar("DELETE FROM TABESCOLA_PROFESSOR");
+                    Executar("DELETE FROM TABESCOLA");
+                    Executar("DELETE FROM TABSERVIDORES");
+                    Executar("DELETE FROM TABALUNO");
+                    const QString valor = chave == QLatin1String("CPF") ? cpf : inep;
+                    const QString tabela = servidor ? "TABSERVIDORES" : "TABALUNO";
+                    const QString colunaChave = chave == QLatin1String("CPF")
+                                                    ? QStringLiteral("CPF")
+                                                    : servidor ? QStringLiteral("CODIGOPROFESSORINEP")
+                                                               : QStringLiteral("CODIGOALUNOINEP");
+                    const QString valorGravado =
+                        chave == QLatin1String("CPF") ? QStringLiteral("111.444.777-35") : inep;
+                    // The file's person: the teacher of line 4 (the manager
+                    // of line 6) or the student of line 5.
+                    const QString nome = servidor ? QStringLiteral("ANA PROFESSORA LIMA")
+                                                  : QStringLiteral("PEDRO HENRIQUE SOUZA");
+                    const QDate nascimento = servidor ? QDate(1975, 1, 2) : QDate(2010, 6, 1);
+                    const QString linhaPessoa = servidor ? QStringLiteral("4") : QStringLiteral("5");
+                    const QString outro = outroNome ? QStringLiteral("BRUNO OUTRO NOME") : nome;
+                    const QDate outroDia = outroNascimento ? nascimento.addYears(-1) : nascimento;
+
+                    TArquivo arquivo = Escola();
+                    arquivo.Linha("30", servidor ? 0 : 1).Definir(chave, valor);
+                    if (chave == QLatin1String("CODIGO INEP"))
+                        for (const char* vinculo : servidor ? QList<const char*>{"40", "50"} : QList<const char*>{"60"})
+                            arquivo.Linha(vinculo).Definir(chave, valor);
+                    QString linhaRecusada = linhaPessoa;
+                    if (noArquivo) {
+                        // Lines 9 and 10: the other line and its link.
+                        const QString propria = servidor ? QStringLiteral("PROF3") : QStringLiteral("ALU3");
+                        arquivo.Adicionar("30")
+                            .Definir(servidor ? kProfessora : kAluno)
+                            .Definir(QStringList{"CODIGO PESSOA ENTIDADE=" + propria, "NOME=" + outro,
+                                                 "DATA NASCIMENTO=" + outroDia.toString("dd/MM/yyyy")})
+                            .Definir(chave, valor);
+                        TLinha& vinculo = arquivo.Adicionar(servidor ? "50" : "60").Definir(
+                            QStringList{"CODIGO ESCOLA INEP=35000017", "CODIGO PESSOA ENTIDADE=" + propria,
+                                        "CODIGO TURMA ENTIDADE=10"});
+                        if (servidor)
+                            vinculo.Definir("FUNCAO PROFESSOR", "1");
+                        if (chave == QLatin1String("CODIGO INEP"))
+                            vinculo.Definir(chave, valor);
+                        linhaRecusada = QStringLiteral("9");
+                    } else {
+                        Executar(QStringLiteral("INSERT INTO %1 (%2, NOME, DATANASCIMENTO, %3) VALUES (7, :N, :D, :K)")
+                                     .arg(tabela, servidor ? "CODIGOSERVIDOR" : "CODIGOALUNO", colunaChave),
+                                 {{"N", outroNome ? QStringLiteral("PEDRO ALVES") : nome},
+                                  {"D", outroDia}, {"K", valorGravado}});
+                    }
+                    Dialogos::EnfileirarResposta(QMessageBox::No);
+                    ASSERT_TRUE(Importar(Gravar(arquivo)));
+                    Dialogos::LimparRespostas();
+
+                    // One person holds the key: the first line's, the stored
+                    // one updated by the line, or the stored one as he was.
+                    const QString comChave =
+                        QStringLiteral("SELECT NOME || ' ' || DATANASCIMENTO FROM %1 WHERE %2 = :K").arg(tabela, colunaChave);
+                    const QString quem = esperado == Recusada && !noArquivo
+                                             ? QStringLiteral("PEDRO ALVES %1").arg(outroDia.toString(Qt::ISODate))
+                                             : QStringLiteral("%1 %2").arg(nome, nascimento.toString(Qt::ISODate));
+                    EXPECT_EQ(ListaValores(comChave, {{"K", valorGravado}}), QStringList{quem});
+                    // The refused line's critic names the line the key is
+                    // shared with or the stored person, and the key.
+                    QStringList daLinha;
+                    const TListaCriticas* criticas = m_importacao->Criticas();
+                    for (int i = m_importacao->CriticasDaLeitura(); i < criticas->GetCount(); ++i)
+                        if (criticas->GetItens(i)->NumeroLinha() == linhaRecusada)
+                            daLinha << criticas->GetItens(i)->Descricao();
+                    if (esperado == Atualizada) {
+                        EXPECT_EQ(daLinha, QStringList());
+                    } else {
+                        const QString primeiro = noArquivo ? QStringLiteral("linha 4") : QStringLiteral("PEDRO ALVES");
+                        const QString chaveMostrada =
+                            chave == QLatin1String("CPF") ? QStringLiteral("111.444.777-35") : inep;
+                        EXPECT_EQ(daLinha.filter(noArquivo ? (servidor ? "linha 4" : "linha 5") : "PEDRO ALVES")
+                                      .filter(chaveMostrada)
+                                      .size(),
+                                  1)
+                            << primeiro.toStdString() << "\n" << daLinha.join("\n").toStdString();
+                    }
+                    if (servidor)
+                        EXPECT_EQ(Valor("SELECT S.NOME FROM TABESCOLA E JOIN TABSERVIDORES S "
+                                        "ON S.CODIGOSERVIDOR = E.CODIGOGESTOR")
+                                      .toString(),
+                                  esperado == Recusada && !noArquivo ? QString() : nome);
+                }
+            }
+        }
+    }
+}
+
+// A link line names a class of the same school's lines: one that names a
+// class the file does not bring is left out with a critic naming the class.
+// A critic of a person without a census code shows the file's own key.
+TEST_F(LinhasImportacao, VinculoSemTurmaNoArquivoEPessoaPelaChaveDoArquivo)
+{
+    TArquivo arquivo = Escola();
+    arquivo.Linha("30", 0).Definir("CPF", "11144477736");
+    arquivo.Linha("30", 1).Definir("MATRICULA CERTIDAO", "12345678901234567890123456789012");
+    arquivo.Linha("50").Definir("CODIGO TURMA ENTIDADE", "98");
+    arquivo.Linha("60").Definir("CODIGO TURMA ENTIDADE", "99");
+    Dialogos::EnfileirarResposta(QMessageBox::No);
+    ASSERT_TRUE(Importar(Gravar(arquivo)));
+    Dialogos::LimparRespostas();
+    QStringList codigos;
+    const TListaCriticas* criticas = m_importacao->Criticas();
+    for (int i = m_importacao->CriticasDaLeitura(); i < criticas->GetCount(); ++i) {
+        const TCritica* c = criticas->GetItens(i);
+        if (c->NumeroLinha() == QLatin1String("4") || c->NumeroLinha() == QLatin1String("5"))
+            codigos << c->NumeroLinha() + QLatin1Char('=') + c->Campo() + QLatin1Char('=') + c->Codigo();
+    }
+    EXPECT_EQ(codigos, (QStringList{"4=CPF=PROF2", "5=MATRICULA CERTIDAO=ALU1"}));
+    // Both people were imported; their links name classes not in the file.
+    EXPECT_EQ(Quantidade("TABSERVIDORES"), 1);
+    EXPECT_EQ(Quantidade("TABALUNO"), 1);
+    EXPECT_EQ(CriticasPorLinha().filter(QRegularExpression("^[78]: ")),
+              (QStringList{U8("7: A linha não foi importada: a turma de código 98 (CODIGO TURMA ENTIDADE) não está "
+                              "entre as linhas do registro 20 da escola no arquivo."),
+                           U8("8: A linha não foi importada: a turma de código 99 (CODIGO TURMA ENTIDADE) não está "
+                              "entre as linhas do registro 20 da escola no arquivo.")}));
+    const TRegistro* registro00 = m_dataSet->GetRegistro00PorEscola(m_importacao->Escolas().first());
+    QStringList naoImportadas;
+    for (int i = 0; i < registro00->ContRegistros(); ++i)
+        if (m_importacao->NaoImportada(registro00->GetRegistro(i)))
+            naoImportadas << registro00->GetRegistro(i)->TextoCensoAparado(QStringLiteral("NUMEROLINHA"));
+    EXPECT_EQ(naoImportadas, (QStringList{"7", "8"}));
+}
+
+// The import's critics are bounded as the reader's are: past the limit the
+// import stops, says where, and leaves the rest of the file's lines
+// unexamined; a reading the reader stopped is said in the import's own
+// result, naming the first line not read.
+TEST_F(LinhasImportacao, CriticasLimitadasELeituraInterrompidaDitasNoResultado)
+{
+    // Lines 9 on: links of people the file does not bring, each left out
+    // with a critic; the 10,001st (line 10009) is the one too many.
+    TArquivo arquivo = Escola();
+    for (int i = 0; i < 10050; ++i)
+        arquivo.Adicionar("60").Definir(QStringList{"CODIGO ESCOLA INEP=35000017",
+                                                    QStringLiteral("CODIGO PESSOA ENTIDADE=ALU%1").arg(100 + i),
+                                                    "CODIGO TURMA ENTIDADE=10"});
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(QMessageBox::No);
+    ASSERT_TRUE(Importar(Gravar(arquivo)));
+    const TListaCriticas* criticas = m_importacao->Criticas();
+    EXPECT_EQ(criticas->GetCount() - m_importacao->CriticasDaLeitura(), 10001);
+    const QString parou = U8("A importação foi interrompida na linha 10009, por erros demais (10000 críticas): essa "
+                             "linha e as que faltavam examinar não foram importadas.");
+    EXPECT_EQ(criticas->GetItens(criticas->GetCount() - 1)->Descricao(), parou);
+    EXPECT_EQ(criticas->GetItens(criticas->GetCount() - 1)->NumeroLinha(), QStringLiteral("10009"));
+    ASSERT_FALSE(Dialogos::Exibidos().isEmpty());
+    EXPECT_TRUE(Dialogos::Exibidos().last().Texto.contains(parou)) << Dialogos::Exibidos().last().Texto.toStdString();
+    // Lines 9 to 10009 left out, 10010 to 10058 never examined.
+    const TImportacaoCenso::TContagem links = Contagem().PorRegistro.value("60");
+    EXPECT_EQ(links.NaoImportadas, 10001);
+    EXPECT_EQ(links.NaoExaminadas, 49);
+
+    // Lines 3 to 10003 broken: the reader stops at the 10,001st; the
+    // school's class, people and links after it are never read.
+    for (const char* tabela : {"TABESCOLA_PROFESSOR", "TABESCOLA", "TABSERVIDORES", "TABALUNO"})
+        Executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+    TArquivo lido;
+    auto escola = EscolaExportavel(kInep, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
+    lido.AdicionarEscola(*escola);
+    for (int i = 0; i < 10001; ++i)
+        lido.AdicionarTexto("30|35000017|X");
+    lido.Adicionar("30").Definir(kProfessora);
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(QMessageBox::No);
+    ASSERT_TRUE(Importar(Gravar(lido)));
+    ASSERT_FALSE(Dialogos::Exibidos().isEmpty());
+    EXPECT_TRUE(Dialogos::Exibidos().last().Texto.contains(
+        U8("A leitura do arquivo foi interrompida na linha 10003, por erros demais: essa linha e as seguintes não "
+           "foram lidas nem importadas.")))
+        << Dialogos::Exibidos().last().Texto.toStdString();
+    EXPECT_EQ(Quantidade("TABSERVIDORES"), 0);
+    Dialogos::LimparRespostas();
 }
 
 // Without the initial census's reference date no student's birth date can
@@ -315,6 +548,87 @@ TEST_F(LinhasImportacao, SemDataDeReferenciaAImportacaoDizUmaVezAntesDeQualquerL
     EXPECT_EQ(Quantidade("TABESCOLA"), 1);
 }
 
+// What the report counts of each kind of line is what the database holds
+// afterwards. In an empty installation the school and its two people are
+// stored and the manager's link made; the class, the teacher's class and
+// the student's enrolment have nothing here to land on (the import makes no
+// class and no link). In one that holds the school, the minutes of its
+// class and the student in them, the school and the student are updated,
+// and the census codes of the class and of the enrolment are written into
+// the minutes.
+TEST_F(LinhasImportacao, ContagemDeCadaTipoDeLinhaEOQueOBancoGuarda)
+{
+    const auto linhas = [](const char* sql) { return Valor(QString::fromUtf8(sql)).toInt(); };
+    for (const bool comTurmas : {false, true}) {
+        SCOPED_TRACE(comTurmas ? "com a escola e as suas turmas" : "instalação vazia");
+        for (const char* tabela : {"TABALUNOATA", "TABATA", "TABCALENDARIOS", "TABESCOLA_PROFESSOR", "TABESCOLA",
+                                   "TABSERVIDORES", "TABALUNO"})
+            Executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        if (comTurmas) {
+            Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, CODIGOUF, CODIGOMUNICIPIO, SITUACAO) "
+                     "VALUES (1, '35000017', 'ESCOLA MUNICIPAL CENTRAL', 35, 3509502, 1)");
+            Executar("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
+                     "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')");
+            Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO) "
+                     "VALUES (5, 'PEDRO HENRIQUE SOUZA', '2010-06-01')");
+            const int ata = Executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOTURMACENSO) VALUES (1, 10) "
+                                     "RETURNING CODIGOATA")
+                                .toInt();
+            Executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, RESULTADOFINAL) VALUES (:A, 5, 'APROVADO')",
+                     {{"A", ata}});
+        }
+        const int escolas = Quantidade("TABESCOLA");
+        const int pessoas = Quantidade("TABSERVIDORES") + Quantidade("TABALUNO");
+        const int turmas = Quantidade("TABTURMA");
+        const int professoresNasTurmas = Quantidade("TABTURMAPROFESSOR") + Quantidade("TABTURMA_DISCIPLINA_PROFESSOR");
+        const int matriculas = Quantidade("TABALUNOSTURMAS");
+
+        TArquivo arquivo = Escola();
+        arquivo.Linha("20").Definir("CODIGO TURMA INEP", "12345678");
+        arquivo.Linha("60").Definir(QStringList{"CODIGO TURMA INEP=12345678", "CODIGO MATRICULA=987654321"});
+        Dialogos::EnfileirarResposta(QMessageBox::No);
+        ASSERT_TRUE(Importar(Gravar(arquivo)));
+        Dialogos::LimparRespostas();
+        // Only the class of the new school is left out: it has no minutes
+        // for its census code yet, and a critic says so.
+        QStringList daImportacao;
+        for (int i = m_importacao->CriticasDaLeitura(); i < m_importacao->Criticas()->GetCount(); ++i)
+            daImportacao << m_importacao->Criticas()->GetItens(i)->NumeroLinha();
+        EXPECT_EQ(daImportacao, comTurmas ? QStringList() : QStringList{"3"});
+
+        const TImportacaoCenso::TContagemLinhas contagem = Contagem();
+        const auto de = [&](const char* codigo) { return contagem.PorRegistro.value(QLatin1String(codigo)); };
+        EXPECT_EQ(contagem.Total.NaoImportadas, comTurmas ? 0 : 1);
+        EXPECT_EQ(contagem.Total.NaoExaminadas, 0);
+        // The school: stored when new, updated when it was here.
+        EXPECT_EQ(de("00").Gravadas, Quantidade("TABESCOLA") - escolas);
+        EXPECT_EQ(de("00").Atualizadas, escolas);
+        EXPECT_EQ(de("10").Gravadas + de("10").Atualizadas, 1);
+        // The people: each new one a row, each found one updated.
+        EXPECT_EQ(de("30").Gravadas, Quantidade("TABSERVIDORES") + Quantidade("TABALUNO") - pessoas);
+        EXPECT_EQ(de("30").Atualizadas, pessoas);
+        // The manager: his link to the school.
+        EXPECT_EQ(de("40").Gravadas, Quantidade("TABESCOLA_PROFESSOR"));
+        // The class: no class made; its census code in the minutes there are.
+        EXPECT_EQ(de("20").Gravadas, Quantidade("TABTURMA") - turmas);
+        EXPECT_EQ(de("20").CodigosGravados, linhas("SELECT COUNT(*) FROM TABATA WHERE CODIGOTURMAINEP = '12345678'"));
+        EXPECT_EQ(de("20").CodigosGravados + de("20").SemDestino + de("20").NaoImportadas, 1);
+        // The teacher's class: no link made.
+        EXPECT_EQ(de("50").Gravadas + de("50").Atualizadas + de("50").CodigosGravados,
+                  Quantidade("TABTURMAPROFESSOR") + Quantidade("TABTURMA_DISCIPLINA_PROFESSOR")
+                      - professoresNasTurmas);
+        EXPECT_EQ(de("50").SemDestino, 1);
+        // The student's enrolment: none made; its census code in his row of
+        // the minutes when he has one.
+        EXPECT_EQ(de("60").Gravadas, Quantidade("TABALUNOSTURMAS") - matriculas);
+        EXPECT_EQ(de("60").CodigosGravados,
+                  linhas("SELECT COUNT(*) FROM TABALUNOATA WHERE CODIGOMATRICULAINEP = '987654321'"));
+        EXPECT_EQ(de("60").CodigosGravados + de("60").SemDestino, 1);
+        EXPECT_EQ(de("20").CodigosGravados, comTurmas ? 1 : 0);
+        EXPECT_EQ(de("60").CodigosGravados, comTurmas ? 1 : 0);
+    }
+}
+
 // The critics report opens with the count of the chosen schools' lines, and
 // a critic's reason stays on a line of its own.
 TEST_F(LinhasImportacao, RelatorioContaAsLinhasEMostraOMotivoNaSuaLinha)
@@ -333,8 +647,13 @@ TEST_F(LinhasImportacao, RelatorioContaAsLinhasEMostraOMotivoNaSuaLinha)
     QFile pagina(documentos.Caminho("temp/ExportFile.htm"));
     ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
     const QString html = QString::fromLatin1(pagina.readAll());
-    EXPECT_TRUE(html.contains(U8("Linhas lidas das escolas selecionadas: 8. Linhas importadas: 6. Linhas não "
-                                 "importadas: 2 (cada uma com a sua crítica abaixo).")))
+    EXPECT_TRUE(html.contains(U8("Linhas lidas das escolas selecionadas: 8. Linhas não importadas: 2 (cada uma com "
+                                 "a sua crítica abaixo).")))
+        << html.toStdString();
+    // Of the two people, the teacher stored and the student left out.
+    EXPECT_TRUE(html.contains(U8("<tr><td>Registro 30 (pessoas)</td><td align=\"right\">2</td><td align=\"right\">1"
+                                 "</td><td align=\"right\">0</td><td align=\"right\">0</td><td align=\"right\">0"
+                                 "</td><td align=\"right\">1</td><td align=\"right\">0</td></tr>")))
         << html.toStdString();
     EXPECT_TRUE(html.contains(U8("Dados inválidos ou não encontrados.<br>A data de nascimento 01/06/2019 foi "
                                  "recusada")))

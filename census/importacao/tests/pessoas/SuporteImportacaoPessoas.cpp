@@ -104,6 +104,8 @@ void TesteImportacaoPessoas::TearDown()
 
 void TesteImportacaoPessoas::Importar(TRegistro& registro00, quint8 acaoEscola)
 {
+    // Each call is a run of its own, as each import is.
+    m_importacao->Recomecar();
     m_importacao->SetAcaoEscola(static_cast<TImportacaoCenso::EnAcaoEscola>(acaoEscola));
     {
         TLGPersistirImportacaoTurmaRegular turmas(*m_importacao, &registro00);

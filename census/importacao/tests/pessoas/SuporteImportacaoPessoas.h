@@ -42,8 +42,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The import of one school: the class persister (for a school that
-    // already existed) and the dispatcher over the record "00".
+    // The import of one school, a run of its own: the class persister (for
+    // a school that already existed) and the dispatcher over the record
+    // "00".
     void Importar(TRegistro& registro00, quint8 acaoEscola = 2);
     QStringList Criticas() const;
     // A stored school with that census code; its key.

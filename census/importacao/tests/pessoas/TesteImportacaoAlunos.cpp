@@ -78,30 +78,40 @@ TEST_F(TesteImportacaoAlunos, EncontraPelaCertidaoMascarada)
 
 // A student already stored is found by census code, then by name and birth
 // date, certificate or CPF, and updated; never stored a second time. Found
-// by CPF alone (another name and birth date, no certificate), the file's
-// name and birth date replace the stored ones.
+// by one of his keys, he is the file's student with his name or his birth
+// date corrected; with both different he is another student, kept as he
+// is, and the line is refused with a critic on the key they share.
 TEST_F(TesteImportacaoAlunos, AlunoGuardadoEhEncontradoEAtualizadoNuncaGuardadoDeNovo)
 {
     const QString cpf = Cpf(1);
     const QString cpfMascarado = cpf.left(3) + "." + cpf.mid(3, 3) + "." + cpf.mid(6, 3) + "-" + cpf.right(2);
     const QString mascarada = QStringLiteral("111111 01 55 2010 1 00012 021 0000123 38");
+    enum EnDesfecho { Atualizado, Recusado, Novo };
+    const QDate outroDia(2011, 2, 3);
     struct TCaso {
         const char* Nome;
         TCampos Campos;
-        bool Encontra;
+        EnDesfecho Desfecho;
+        const char* Chave;  // the field of the refusal's critic
     } casos[] = {
-        {"pelo INEP, o resto diferente",
-         {{"CODIGO INEP", 800LL}, {"CPF", Cpf(2)}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", QDate(2011, 2, 3)}},
-         true},
-        {"pelo nome e nascimento", {{"NOME", "PEDRO H SOUZA"}}, true},
+        {"pelo INEP, outro nome e outro CPF", {{"CODIGO INEP", 800LL}, {"CPF", Cpf(2)}, {"NOME", "JOAO OUTRO NOME"}},
+         Atualizado, ""},
+        {"pelo INEP, nome e nascimento diferentes",
+         {{"CODIGO INEP", 800LL}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", outroDia}}, Recusado,
+         "CODIGO INEP"},
+        {"pelo nome e nascimento", {{"NOME", "PEDRO H SOUZA"}}, Atualizado, ""},
+        {"pela certidão, nascimento corrigido",
+         {{"MATRICULA CERTIDAO", kCertidao}, {"NOME", "PEDRO H SOUZA"}, {"DATA NASCIMENTO", outroDia}}, Atualizado,
+         ""},
         {"pela certidão, nome e nascimento diferentes",
-         {{"MATRICULA CERTIDAO", kCertidao}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", QDate(2011, 2, 3)}},
-         true},
+         {{"MATRICULA CERTIDAO", kCertidao}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", outroDia}}, Recusado,
+         "MATRICULA CERTIDAO"},
+        {"pelo CPF, nome corrigido, sem certidão", {{"CPF", cpf}, {"NOME", "JOAO OUTRO NOME"}}, Atualizado, ""},
         {"pelo CPF, nome e nascimento diferentes, sem certidão",
-         {{"CPF", cpf}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", QDate(2011, 2, 3)}}, true},
+         {{"CPF", cpf}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", outroDia}}, Recusado, "CPF"},
         {"nada confere",
-         {{"CODIGO INEP", 999LL}, {"CPF", Cpf(3)}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", QDate(2011, 2, 3)}},
-         false},
+         {{"CODIGO INEP", 999LL}, {"CPF", Cpf(3)}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", outroDia}}, Novo,
+         ""},
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -122,13 +132,20 @@ TEST_F(TesteImportacaoAlunos, AlunoGuardadoEhEncontradoEAtualizadoNuncaGuardadoD
                                          {"CODIGO INEP", valor("CODIGO INEP").toLongLong()}}));
         auto escola = Escola(kEscolaInep, std::move(linhas));
         Importar(*escola, 1);
-        EXPECT_EQ(ContarAlunos(), caso.Encontra ? 1 : 2) << Criticas().join('\n').toStdString();
-        if (!caso.Encontra)
+        EXPECT_EQ(ContarAlunos(), caso.Desfecho == Novo ? 2 : 1) << Criticas().join('\n').toStdString();
+        const QStringList recusa = Criticas().filter(QStringLiteral("PEDRO H SOUZA, nascido(a) em 01/06/2010 (aluno "
+                                                                    "de código %1)")
+                                                         .arg(codigo));
+        if (caso.Desfecho == Novo)
             continue;
+        const bool atualizado = caso.Desfecho == Atualizado;
         EXPECT_EQ(Valor("SELECT NOME FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toString(),
-                  valor("NOME").toString());
+                  atualizado ? valor("NOME").toString() : QStringLiteral("PEDRO H SOUZA"));
         EXPECT_EQ(Valor("SELECT DATANASCIMENTO FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toDate(),
-                  valor("DATA NASCIMENTO").toDate());
+                  atualizado ? valor("DATA NASCIMENTO").toDate() : kNascimentoAluno);
+        EXPECT_EQ(recusa.size(), atualizado ? 0 : 1) << Criticas().join('\n').toStdString();
+        if (!atualizado)
+            EXPECT_TRUE(recusa.value(0).startsWith(QLatin1String(caso.Chave) + QLatin1Char('|'))) << recusa.value(0).toStdString();
     }
 }
 

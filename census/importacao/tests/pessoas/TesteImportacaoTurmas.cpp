@@ -67,8 +67,8 @@ TEST_F(TesteImportacaoTurmas, CodigoDaTurmaVaiParaAAtaEParaAsDoGrupoMultisseriad
               QStringList({semAta, semAta + QStringLiteral("\nA turma não é de escolarização (ATENDIMENTO "
                                                            "ESCOLARIZACAO 0): só as turmas regulares têm ata de "
                                                            "resultados finais para receber o código INEP 5003.")}));
-    // A class new to the census brings no census code: nothing of its line
-    // is lost, and nothing is said of it.
+    // A class new to the census brings no census code: its line has nothing
+    // here to land on, and nothing is said of it.
     m_importacao = std::make_unique<TImportacaoCenso>();
     std::vector<std::unique_ptr<TRegistro>> l;
     l.push_back(Registro("20", {{"CODIGO TURMA ENTIDADE", 40}, {"ATENDIMENTO ESCOLARIZACAO", 1}}));
@@ -76,7 +76,7 @@ TEST_F(TesteImportacaoTurmas, CodigoDaTurmaVaiParaAAtaEParaAsDoGrupoMultisseriad
     for (const quint8 acao : {1, 2}) {
         Importar(*semCodigo, acao);
         EXPECT_TRUE(Criticas().filter("TURMA").isEmpty()) << Criticas().join('\n').toStdString();
-        EXPECT_TRUE(m_importacao->Importada(semCodigo->GetRegistro(0)));
+        EXPECT_EQ(m_importacao->Destino(semCodigo->GetRegistro(0)), TImportacaoCenso::EnDestinoLinha::SemDestino);
     }
 }
 
