@@ -275,18 +275,19 @@ TEST_F(AtaGeradaDaTurma, AlunosNumeradosComoNaListaDaTurma)
     };
     const struct {
         const char* Caso;
-        const char* Ordens;  // the class's numbers, when given
+        const char* Ordens;  // the class's numbers
         QStringList Esperados;
     } casos[] = {
-        {"no order applied", nullptr, {"1:1", "2:2", "3:3"}},
+        // With no numbers, in the order of their last rows in the class:
+        // BRUNO (2), ANA (1), then CAIO (3), whose last row is his transfer.
+        {"no order applied", "UPDATE TABALUNOSTURMAS SET ORDEMTURMA = 0", {"1:2", "2:1", "3:3"}},
         {"order applied", "UPDATE TABALUNOSTURMAS SET ORDEMTURMA = CASE CODIGOALUNO WHEN 3 THEN 1 WHEN 1 THEN 2 ELSE 3 "
                           "END",
          {"1:3", "2:1", "3:2"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Caso);
-        if (caso.Ordens)
-            Executar(QString::fromLatin1(caso.Ordens));
+        Executar(QString::fromLatin1(caso.Ordens));
         EXPECT_EQ(daTurma(), caso.Esperados);
         const std::unique_ptr<TAta> previa = Logica().MontarAtaPrevia(1);
         ASSERT_TRUE(previa);
