@@ -1,21 +1,30 @@
 #include "IntDialogos.h"
 
 #include "ClsAplicacao.h"
+#include "IntDialogosTeste.h"
 
 #include <QQueue>
+
+#include <utility>
 
 namespace {
 std::unique_ptr<Dialogos::IDialogos> g_implementacao;
 QQueue<std::function<int(QObject*)>> g_respostas;
 QList<Dialogos::TExibido> g_exibidos;
 bool g_modoTeste = false;
+Dialogos::TAoNaoRespondido g_aoNaoRespondido;
 
 // Without a window layer a dialog can only be recorded and answered from
 // the queue.
 bool SemJanelas(const QString& nome, const QString& titulo, const QString& texto)
 {
-    Dialogos::Registrar({nome, titulo, texto});
-    return Dialogos::HaResposta() && Dialogos::Responder(nullptr) == Dialogos::Aceito;
+    const Dialogos::TExibido exibido{nome, titulo, texto};
+    Dialogos::Registrar(exibido);
+    if (Dialogos::HaResposta())
+        return Dialogos::Responder(nullptr) == Dialogos::Aceito;
+    if (Dialogos::ModoTeste())
+        Dialogos::AvisarNaoRespondido(exibido);
+    return false;
 }
 }
 
@@ -71,6 +80,17 @@ void SetModoTeste(bool ativo)
     g_modoTeste = ativo;
 }
 
+TAoNaoRespondido SetAoNaoRespondido(TAoNaoRespondido aviso)
+{
+    return std::exchange(g_aoNaoRespondido, std::move(aviso));
+}
+
+void AvisarNaoRespondido(const TExibido& exibido)
+{
+    if (g_aoNaoRespondido)
+        g_aoNaoRespondido(exibido);
+}
+
 void Registrar(const TExibido& exibido)
 {
     g_exibidos.append(exibido);
@@ -90,9 +110,12 @@ int Mensagem(EnIcone icone, const QString& texto, TBotoes botoes, EnBotao escape
 {
     QString linhas = texto;
     linhas.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Registrar({QStringLiteral("mensagem"), Aplicacao::Titulo(), linhas, padrao});
+    const TExibido exibido{QStringLiteral("mensagem"), Aplicacao::Titulo(), linhas, padrao};
+    Registrar(exibido);
     if (HaResposta())
         return Responder(nullptr);
+    if (ModoTeste())
+        AvisarNaoRespondido(exibido);
     if (ModoTeste() || !g_implementacao)
         return escape;
     return g_implementacao->Mensagem(icone, Aplicacao::Titulo(), linhas, botoes, padrao, escape);

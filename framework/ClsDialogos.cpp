@@ -1,6 +1,7 @@
 #include "ClsDialogos.h"
 
 #include "ClsRegistroTela.h"
+#include "IntDialogosTeste.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -84,13 +85,15 @@ void EnfileirarAcao(std::function<int(QWidget*)> acao)
 
 int Executar(QDialog* dialogo)
 {
-    Registrar({dialogo->objectName(), dialogo->windowTitle(), QString()});
+    const TExibido exibido{dialogo->objectName(), dialogo->windowTitle(), QString()};
+    Registrar(exibido);
     if (HaResposta()) {
         const int r = Responder(dialogo);
         dialogo->setResult(r);
         return r;
     }
     if (ModoTeste()) {
+        AvisarNaoRespondido(exibido);
         dialogo->setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }

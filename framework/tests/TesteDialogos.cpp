@@ -4,9 +4,11 @@
 #include "ClsDialogos.h"
 #include "ClsGerenciadorFoco.h"
 #include "ClsMensagem.h"
+#include "DialogosTeste.h"
 #include "UntUIErroConexao.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +103,38 @@ TEST_F(DialogosQt, PedidoDeSenhaMascaradoDevolveOTexto)
     EXPECT_EQ(Dialogos::Exibidos()[0].Titulo, "Confirmação de senha");
 
     EXPECT_FALSE(Dialogos::PedirTexto(pedido)) << "unanswered in test mode: refused";
+}
+
+// While a test holds that only the boxes it answers are expected, a box, a
+// dialog or a prompt it did not answer in advance takes its escape button
+// (a dialog is rejected) and fails the test with its text or its name. One
+// answered in advance takes the answer and fails nothing.
+TEST_F(DialogosQt, CaixaOuDialogoSemRespostaFalhaOTesteComSeuTexto)
+{
+    const TSoCaixasRespondidas soRespondidas;
+    int resposta = -1;
+    EXPECT_NONFATAL_FAILURE(resposta = Dialogos::Mensagem(Dialogos::IconePergunta, "Deseja salvar as notas da turma?",
+                                                          Dialogos::BotaoSim | Dialogos::BotaoNao, Dialogos::BotaoNao),
+                            "Deseja salvar as notas da turma?");
+    EXPECT_EQ(resposta, Dialogos::BotaoNao) << "the escape button";
+
+    QDialog dialogo;
+    dialogo.setObjectName(QStringLiteral("TUICadastroNotas"));
+    dialogo.setWindowTitle(QStringLiteral("Lançamento de notas"));
+    EXPECT_NONFATAL_FAILURE(resposta = Dialogos::Executar(&dialogo), "TUICadastroNotas");
+    EXPECT_EQ(resposta, int(QDialog::Rejected));
+
+    Dialogos::TPedidoTexto pedido{"DlgConfirmacaoSenha", "Confirmação de senha", "Digite a senha atual", "", true};
+    bool aceito = true;
+    EXPECT_NONFATAL_FAILURE(aceito = Dialogos::PedirTexto(pedido), "DlgConfirmacaoSenha");
+    EXPECT_FALSE(aceito);
+
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    EXPECT_EQ(Dialogos::Mensagem(Dialogos::IconePergunta, "Deseja salvar as notas da turma?",
+                                 Dialogos::BotaoSim | Dialogos::BotaoNao, Dialogos::BotaoNao),
+              Dialogos::BotaoSim);
+    Dialogos::EnfileirarResposta(QDialog::Accepted);
+    EXPECT_EQ(Dialogos::Executar(&dialogo), int(QDialog::Accepted));
 }
 
 TEST_F(DialogosQt, JanelaDeConexaoPerdida)

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QApplication>
@@ -158,10 +159,12 @@ void AnoLetivo::SetUp()
     });
     m_modal = std::make_unique<TDialogosModais>();
     QApplication::instance()->installEventFilter(m_modal.get());
+    m_soRespondidas = std::make_unique<TSoCaixasRespondidas>();
 }
 
 void AnoLetivo::TearDown()
 {
+    m_soRespondidas.reset();
     QApplication::instance()->removeEventFilter(m_modal.get());
     for (TUIVisualizadorDocumento* janela : JanelasDocumento())
         janela->close();
@@ -279,6 +282,19 @@ void AnoLetivo::ExecutarPassos(const QList<QPair<const char*, TPasso>>& passos)
                           << janela->windowTitle().toStdString() << "\" open";
             janela->close();
         }
+        // Every answer the step queued was taken by the box or dialog it was
+        // for, and every box it was shown was read by one of its checks (one
+        // it did not expect has failed it already, as it came).
+        if (Dialogos::RespostasPendentes() > 0) {
+            ADD_FAILURE() << "step \"" << nome << "\" queued " << Dialogos::RespostasPendentes()
+                          << " answer(s) for boxes or dialogs that never came; shown: "
+                          << Textos().join(" | ").toStdString();
+            Dialogos::LimparRespostas();
+        }
+        if (const QStringList naoLidas = Mensagens(); !naoLidas.isEmpty())
+            ADD_FAILURE() << "step \"" << nome << "\" left boxes no check read: "
+                          << naoLidas.join(" | ").toStdString();
+        Dialogos::LimparExibidos();
         if (FalhouNoPasso())
             falhou = nome;
         else if (m_falhasSemParar > 0)

@@ -3,6 +3,7 @@
 // database from the schema and one main window for the whole run, each step
 // using what the steps before it made. A step that fails stops the ones
 // after it, and each of those says it was not run.
+#include "DialogosTeste.h"
 #include "JanelasTeste.h"
 #include "SuportePrincipal.h"
 
@@ -275,4 +276,6 @@ public:  // the test body names the steps
     int m_falhasAntesDoPasso = 0;
     int m_falhasSemParar = 0;
     std::unique_ptr<QObject> m_modal;
+    // A box or dialog a step did not answer in advance fails it.
+    std::unique_ptr<TSoCaixasRespondidas> m_soRespondidas;
 };

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QStringList>
 
 TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
 {
@@ -86,7 +87,11 @@ void AnoLetivo::PrimeiroUsoEm(const QString& banco)
     TLGPrincipal::Create();
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     ASSERT_TRUE(Aplicacao::TerminoSolicitado()) << Textos().join(" | ").toStdString();
-    EXPECT_EQ(Textos().last(), "O sistema será finalizado para que as configurações sejam atualizadas.");
+    EXPECT_EQ(MensagensNovas(),
+              QStringList({"Os campos Nome, UF e Cidade do estabelecimento de ensino estão incorretos ou não estão "
+                           "preenchidos. Verifique as configurações do sistema.",
+                           "Não existem usuários cadastrados. Cadastre um novo usuário para acessar o sistema.",
+                           "O sistema será finalizado para que as configurações sejam atualizadas."}));
     const auto valor = [&banco](const char* sql) { return BancoTeste::ValorConfirmado(banco, QString::fromUtf8(sql)); };
     EXPECT_EQ(valor("SELECT COUNT(*) FROM TABCONTASUSUARIOS WHERE LOGIN = 'MARIA'").toInt(), 1);
     EXPECT_EQ(valor("SELECT CODIGOUFEMITENTE || '/' || CODIGOMUNICIPIOEMITENTE FROM TABCONFIGURACOES").toString(),
@@ -109,7 +114,7 @@ void AnoLetivo::Entrar(const QString& banco)
             anteriores << anterior;
     qDeleteAll(anteriores);
     Aplicacao::RedefinirTermino();
-    Dialogos::LimparExibidos();
+    EXPECT_EQ(MensagensNovas(), QStringList()) << "boxes of the run before the restart, which no check read";
     TLGConfiguracoes::Criar().SetCaminhoBanco(banco);
     Acesso::ResponderLogin(QStringLiteral("maria"), QStringLiteral("ano2026"));
     TLGPrincipal* principal = TLGPrincipal::Create();

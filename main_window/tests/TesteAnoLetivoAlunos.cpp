@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTest>
@@ -62,7 +63,7 @@ void AnoLetivo::Alunos()
 {
     QWidget* alunos = AbrirConsulta("ActAlunos", "TUIConsultaAlunos");
     ASSERT_NE(alunos, nullptr);
-    MensagensNovas();
+    EXPECT_EQ(MensagensNovas(), QStringList());
 
     // Ana: a CPF typed wrong is refused as the field is left; the right one stays.
     NaJanela<TUICadastroAlunos>([](TUICadastroAlunos* j) {
@@ -72,6 +73,7 @@ void AnoLetivo::Alunos()
         Pagina(j, "PgcAlunos", "TabDocumentos");
         Pagina(j, "PgcDocumentos", "TabCPFPassaporte");
         Digitar(j, "MskCPF", QStringLiteral("12345678900"));
+        Dialogos::EnfileirarResposta(Dialogos::BotaoOk);
         Sair(j, "MskCPF");
         EXPECT_EQ(MensagensNovas(),
                   QStringList("O CPF informado é inválido ou foi digitado incorretamente."));
@@ -88,6 +90,7 @@ void AnoLetivo::Alunos()
         Digitar(j, "MskDataNascimento", QStringLiteral("22072016"));
         Sair(j, "MskDataNascimento");
         Controle<QRadioButton>(j, "RbtAlunoNaoPossuiDocumento")->click();
+        Dialogos::EnfileirarResposta(Dialogos::BotaoOk);
         Clicar(j, "BtnSalvar");
         EXPECT_EQ(MensagensNovas(), QStringList("O preenchimento do campo 'Nome' é obrigatório."));
         EXPECT_TRUE(j->isVisible());
@@ -103,6 +106,7 @@ void AnoLetivo::Alunos()
         Digitar(j, "EdtNome", QStringLiteral("carla dias moura"));
         Digitar(j, "MskDataNascimento",
                 QDate::currentDate().addDays(30).toString(QStringLiteral("ddMMyyyy")));
+        Dialogos::EnfileirarResposta(Dialogos::BotaoOk);
         Sair(j, "MskDataNascimento");
         EXPECT_EQ(MensagensNovas(), QStringList("A data informada deve ser menor do que a data atual."));
         Digitar(j, "MskDataNascimento", QStringLiteral("05112015"));
@@ -121,11 +125,27 @@ void AnoLetivo::Alunos()
     EXPECT_EQ(Banco("SELECT DATANASCIMENTO FROM TABALUNO WHERE NOME = 'CARLA DIAS MOURA'").toDate(),
               QDate(2015, 11, 5));
 
-    // The three students shown enrolled at once in the fifth year's class;
-    // the enrolment form printed.
+    // Carla's enrolment comes first, on its own: the class numbers its
+    // students in the order they came (Carla, then Ana and Bruno), which is
+    // not the order of their names.
+    ASSERT_TRUE(Selecionar(alunos, "NOME", QStringLiteral("CARLA DIAS MOURA")));
+    NaJanela<TUIMatriculaAlunos>([](TUIMatriculaAlunos* j) {
+        EXPECT_EQ(MarcarTodos(j), 1) << "the selected student alone";
+        Digitar(j, "MskData", QStringLiteral("02022026"));
+        EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", QStringLiteral("5º ANO A"));
+        Clicar(j, "BtnLocalizarTurma");
+        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // her enrolment form, not now
+        Clicar(j, "BtnOk");
+    });
+    Controle<QAction>(alunos, "ActMatricularAluno")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList("Deseja imprimir a ficha de matrícula?"));
+
+    // The two students still shown unenrolled, enrolled at once in the same
+    // class; the enrolment form printed.
     const int documentos = m_abertos.size();
     NaJanela<TUIMatriculaAlunos>([](TUIMatriculaAlunos* j) {
-        EXPECT_EQ(MarcarTodos(j), 3);
+        EXPECT_EQ(MarcarTodos(j), 2);
         Digitar(j, "MskData", QStringLiteral("02022026"));
         EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", QStringLiteral("5º ANO A"));
         Clicar(j, "BtnLocalizarTurma");
@@ -139,12 +159,10 @@ void AnoLetivo::Alunos()
                      "WHERE T.NOME = '5º ANO A' AND M.MOVIMENTO = 'MATRICULADO'"),
               3);
     EXPECT_GT(m_abertos.size(), documentos) << "the enrolment form was opened";
-    EXPECT_TRUE(PaginaImpressa().contains("ANA BEATRIZ SOUZA") || PaginaImpressa().contains("BRUNO COSTA LIMA") ||
-                PaginaImpressa().contains("CARLA DIAS MOURA"));
+    EXPECT_TRUE(PaginaImpressa().contains("ANA BEATRIZ SOUZA") || PaginaImpressa().contains("BRUNO COSTA LIMA"));
     const QString ficha = UsarDocumento(alunos);
-    EXPECT_TRUE(ficha.contains("ANA BEATRIZ SOUZA") || ficha.contains("BRUNO COSTA LIMA") ||
-                ficha.contains("CARLA DIAS MOURA"))
-        << ficha.toStdString();
+    EXPECT_TRUE(ficha.contains("ANA BEATRIZ SOUZA") || ficha.contains("BRUNO COSTA LIMA")) << ficha.toStdString();
+
 
     // Ana, of low vision, also attends the resource room in the afternoon,
     // and Carla the chess club: each enrolled from the student grid.
@@ -190,9 +208,36 @@ void AnoLetivo::Alunos()
             << aluno << " in " << turma;
     }
 
-    // Bruno relocated to the other class of the series.
+    // The fifth year A numbered as its students came, from its window:
+    // sorted by name, then Carla moved to the top, and the order applied.
     QWidget* turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
     ASSERT_NE(turmas, nullptr);
+    ASSERT_TRUE(Selecionar(turmas, "NOME", QStringLiteral("5º ANO A")));
+    NaJanela<TUICadastroTurmas>([](TUICadastroTurmas* d) {
+        Pagina(d, "PgcDadosGerais", "TabAlunos");
+        auto* lista = Controle<QTreeWidget>(d, "LstAlunos");
+        Clicar(d, "BtnOrdenar");
+        const auto linhas = lista->findItems(QStringLiteral("CARLA DIAS MOURA"), Qt::MatchExactly, 2);
+        ASSERT_EQ(linhas.size(), 1) << "LstAlunos has no CARLA DIAS MOURA";
+        lista->setCurrentItem(linhas.first());
+        while (lista->indexOfTopLevelItem(linhas.first()) > 0) {
+            const int antes = lista->indexOfTopLevelItem(linhas.first());
+            Clicar(d, "BtnMoverAcima");
+            ASSERT_LT(lista->indexOfTopLevelItem(linhas.first()), antes) << "\"Mover acima\" did not move her";
+        }
+        Clicar(d, "BtnAplicarOrdemAlunos");
+        Clicar(d, "BtnSalvar");
+    });
+    Controle<QAction>(turmas, "ActAlterar")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+    EXPECT_EQ(Banco("SELECT LIST(X, '|') FROM (SELECT M.ORDEMTURMA || ':' || A.NOME AS X FROM TABALUNOSTURMAS M JOIN "
+                    "TABALUNO A ON A.CODIGOALUNO = M.CODIGOALUNO JOIN TABTURMA T ON T.CODIGOTURMA = M.CODIGOTURMA "
+                    "WHERE T.NOME = '5º ANO A' ORDER BY M.ORDEMTURMA)")
+                  .toString(),
+              "1:CARLA DIAS MOURA|2:ANA BEATRIZ SOUZA|3:BRUNO COSTA LIMA");
+
+    // Bruno relocated to the other class of the series.
     ASSERT_TRUE(Selecionar(turmas, "NOME", QStringLiteral("5º ANO A")));
     NaJanela<TUIRemanejaAlunos>([](TUIRemanejaAlunos* j) {
         Digitar(j, "MskData", QStringLiteral("02032026"));

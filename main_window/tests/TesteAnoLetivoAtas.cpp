@@ -16,6 +16,9 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
+#include <QString>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -24,6 +27,16 @@
 
 namespace {
 const QStringList kDisciplinas = {QStringLiteral("LÍNGUA PORTUGUESA"), QStringLiteral("MATEMÁTICA")};
+// The fifth year A's students by their number in the class, and its
+// minutes' rows by their number there: "number:name".
+const QString kOrdemNaTurma = QStringLiteral(
+    "SELECT LIST(ORDEMTURMA || ':' || NOME, '|') FROM (SELECT DISTINCT M.ORDEMTURMA, A.NOME FROM TABALUNOSTURMAS M "
+    "JOIN TABALUNO A ON A.CODIGOALUNO = M.CODIGOALUNO JOIN TABTURMA T ON T.CODIGOTURMA = M.CODIGOTURMA WHERE "
+    "T.NOME = '5º ANO A' ORDER BY 1)");
+const QString kOrdemNaAta = QStringLiteral(
+    "SELECT LIST(X, '|') FROM (SELECT L.ORDEM || ':' || L.NOMEALUNO AS X FROM TABALUNOATA L JOIN TABATA A ON "
+    "A.CODIGOATA = L.CODIGOATA JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA WHERE T.NOME = '5º ANO A' AND "
+    "L.CODIGOALUNOATAPRINCIPAL IS NULL ORDER BY L.ORDEM)");
 }  // namespace
 
 void AnoLetivo::AtaEHistorico()
@@ -36,7 +49,7 @@ void AnoLetivo::AtaEHistorico()
               "ANA BEATRIZ SOUZA|BRUNO COSTA LIMA|CARLA DIAS MOURA");
     QWidget* historicos = AbrirConsulta("ActHistoricos", "TUIConsultaHistoricos");
     ASSERT_NE(historicos, nullptr);
-    MensagensNovas();
+    EXPECT_EQ(MensagensNovas(), QStringList());
     NaJanela<TUICadastroHistoricos>([](TUICadastroHistoricos* h) {
         EscolherNaBusca<TUILocalizarEscolas>("DbgLocalizaEscola", QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO"));
         Clicar(h, "BtnLocalizarEscola");
@@ -44,6 +57,7 @@ void AnoLetivo::AtaEHistorico()
         Clicar(h, "BtnLocalizarCurso");
         EscolherNaBusca<TUILocalizarAlunos>("DbgLocalizaAluno", QStringLiteral("ANA BEATRIZ SOUZA"));
         Clicar(h, "BtnLocalizarAluno");
+        Dialogos::EnfileirarResposta(Dialogos::BotaoOk);
         Clicar(h, "BtnSalvar");
         EXPECT_EQ(MensagensNovas(), QStringList("O aluno já possui histórico para o curso selecionado. Cancele a "
                                                 "inclusão e altere o histórico já existente."));
@@ -70,13 +84,28 @@ void AnoLetivo::AtaEHistorico()
     ASSERT_NE(turmas, nullptr);
     ASSERT_TRUE(Selecionar(turmas, "NOME", QStringLiteral("5º ANO A")));
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // finalize the class
+    Dialogos::EnfileirarResposta(Dialogos::BotaoOk);   // it is finalized
     Controle<QAction>(turmas, "ActFinalizar")->trigger();
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
-    MensagensNovas();
+    EXPECT_EQ(MensagensNovas(),
+              QStringList({"Tem certeza que deseja finalizar o período letivo da turma selecionada '5º ANO A'?",
+                           "A turma foi finalizada com sucesso."}));
     ASSERT_EQ(Banco("SELECT SITUACAO FROM TABTURMA WHERE NOME = '5º ANO A'").toString(), "FINALIZADA");
     ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABATA A JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA WHERE T.NOME = "
                      "'5º ANO A'"),
               1);
+    // The minutes number the students as the class does, in the order they
+    // came (not the order of their names).
+    const QStringList naTurma = Banco(kOrdemNaTurma).toString().split('|');
+    ConferirSemParar([&] {
+        QStringList nomes;
+        for (const QString& numerado : naTurma)
+            nomes << numerado.section(':', 1);
+        QStringList porNome = nomes;
+        porNome.sort();
+        EXPECT_NE(nomes, porNome) << "the class's order is its names' order: it shows no ordering by name";
+        EXPECT_EQ(Banco(kOrdemNaAta).toString().split('|'), naTurma);
+    });
     // The minutes and the school records keep the year the grids were given.
     const QString ana = QStringLiteral("ANA BEATRIZ SOUZA");
     const QString carla = QStringLiteral("CARLA DIAS MOURA");
@@ -157,6 +186,7 @@ void AnoLetivo::AtaEHistorico()
     // names its document models.
     const int documentos = m_abertos.size();
     ASSERT_TRUE(Selecionar(atas, "NOMETURMA", QStringLiteral("5º ANO A")));
+    Dialogos::EnfileirarResposta(Dialogos::BotaoOk);
     Controle<QAction>(atas, "ActImprimirAtaIndividual")->trigger();
     EXPECT_EQ(MensagensNovas(), QStringList("O modelo de ata não foi informado para o curso da ata. Informe o modelo "
                                             "de ata no cadastro do curso."));
@@ -188,6 +218,22 @@ void AnoLetivo::AtaEHistorico()
     // Each student's row shows the grades and absences of each discipline:
     // Carla's Portuguese as the minutes were altered.
     const QString ata = UsarDocumento(atas);
+    // Each row numbered as the class numbers the student, the rows in that
+    // order.
+    ConferirSemParar([&] {
+        int anterior = -1;
+        for (const QString& numerado : naTurma) {
+            const QString numero = numerado.section(':', 0, 0);
+            const QString nome = numerado.section(':', 1);
+            const QRegularExpressionMatch linha =
+                QRegularExpression(QStringLiteral("(\\d+) \\d+ %1").arg(QRegularExpression::escape(nome))).match(ata);
+            EXPECT_TRUE(linha.hasMatch() && linha.captured(1).toInt() == numero.toInt())
+                << nome.toStdString() << " is number " << numero.toStdString() << " of the class; the printed minutes: "
+                << ata.toStdString();
+            EXPECT_GT(linha.capturedStart(), anterior) << nome.toStdString() << " printed out of the class's order";
+            anterior = linha.capturedStart();
+        }
+    });
     ConferirSemParar([&] {
         const QStringList nomes = {ana, QStringLiteral("BRUNO COSTA LIMA"), carla};
         for (const QString& aluno : {ana, carla}) {

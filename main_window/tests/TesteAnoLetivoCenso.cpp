@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -305,7 +306,7 @@ void AnoLetivo::Censo()
 
     // Exported again: the file is written, its school, class and three
     // students in it, and each sent row keeps its line in the file.
-    Exportar(Principal(), "BtnExportacaoCensoInicial", inicial);
+    Exportar(Principal(), "BtnExportacaoCensoInicial", inicial, {Dialogos::BotaoOk});
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(),
               QStringList(QStringLiteral("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + inicial))
@@ -329,7 +330,7 @@ void AnoLetivo::Censo()
     // The final census reads the minutes of final results: while the
     // course's year is open it says so and writes nothing (the closed year's
     // final census follows its closing).
-    Exportar(Principal(), "BtnExportacaoCensoFinal", final_);
+    Exportar(Principal(), "BtnExportacaoCensoFinal", final_, {Dialogos::BotaoOk});
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(),
               QStringList("Não foi possível gerar o arquivo pois ainda existe(m) curso(s) vinculado(s) ao ano base "
@@ -359,6 +360,7 @@ void AnoLetivo::Censo()
         ASSERT_EQ(escolas->topLevelItemCount(), 1) << Textos().join(" | ").toStdString();
         EXPECT_EQ(escolas->topLevelItem(0)->text(2), QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO"));
         escolas->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        Dialogos::EnfileirarResposta(Dialogos::BotaoOk);  // imported
         Clicar(j, "BtnOk");
         Clicar(j, "BtnCancelar");
     });
@@ -394,7 +396,6 @@ void AnoLetivo::Censo()
     // Back to the school's own database, where the year goes on.
     Entrar(m_banco);
     ASSERT_FALSE(FalhouNoPasso());
-    MensagensNovas();
 }
 
 // Step 11: the final census of the closed year, read from the minutes of
@@ -463,6 +464,7 @@ void AnoLetivo::CensoFinal()
     QWidget* cursos = AbrirConsulta("ActCursos", "TUIConsultaCursos");
     ASSERT_NE(cursos, nullptr);
     ASSERT_TRUE(Selecionar(cursos, "NOME", QStringLiteral("ATENDIMENTO EDUCACIONAL ESPECIALIZADO")));
+    Dialogos::EnfileirarResposta(Dialogos::BotaoOk);
     Controle<QAction>(cursos, "ActFinalizarPeriodoLetivo")->trigger();
     EXPECT_EQ(MensagensNovas(),
               QStringList("Não é possível realizar a operação para a modalidade do curso selecionado."));

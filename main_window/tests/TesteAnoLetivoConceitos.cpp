@@ -10,6 +10,7 @@
 #include "UntUICadastroNotas.h"
 
 #include <QAction>
+#include <QStringList>
 #include <QTableWidget>
 
 void AnoLetivo::TurmaPorConceito()
@@ -55,9 +56,12 @@ void AnoLetivo::TurmaPorConceito()
     ASSERT_NE(turmas, nullptr);
     ASSERT_TRUE(Selecionar(turmas, "NOME", turma));
     Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // finalize the class
+    Dialogos::EnfileirarResposta(Dialogos::BotaoOk);   // it is finalized
     Controle<QAction>(turmas, "ActFinalizar")->trigger();
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
-    MensagensNovas();
+    EXPECT_EQ(MensagensNovas(),
+              QStringList({"Tem certeza que deseja finalizar o período letivo da turma selecionada '6º ANO A'?",
+                           "A turma foi finalizada com sucesso."}));
     ASSERT_EQ(Banco("SELECT SITUACAO FROM TABTURMA WHERE NOME = '6º ANO A'").toString(), "FINALIZADA");
     // The minutes printed: her row shows each concept of the year.
     const QString ata = ImprimirAta(turma, QStringLiteral("2027"));

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
@@ -151,6 +152,7 @@ void AnoLetivo::EscolaEServidores()
             Digitar(s, "EdtNome", QString::fromUtf8(p.nome));
             Controle<QLineEdit>(s, "MskDataNascimento")->setText(QString::fromUtf8(p.nascimento));
             Vinculo(s, QString::fromUtf8(p.cargo), QString::fromUtf8(p.funcao), QString::fromUtf8(p.funcaoProfessor));
+            Dialogos::EnfileirarResposta(Dialogos::BotaoOk);  // the staff member's web access, told once
             Clicar(s, "BtnSalvar");
         });
         Controle<QAction>(servidores, "ActIncluir")->trigger();

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPieSeries>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTreeWidget>
 
 #include <utility>
@@ -66,7 +67,7 @@ void AnoLetivo::RelatoriosEstoqueBiblioteca()
     const auto acoes = [this](const QString& inicio) {
         return Contar(QStringLiteral("SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING WITH '%1'").arg(inicio));
     };
-    MensagensNovas();
+    EXPECT_EQ(MensagensNovas(), QStringList());
 
     // ----- the reports: each printed once from its window, its page used
     // while the window is still open, naming what it is about

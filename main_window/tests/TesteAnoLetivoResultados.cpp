@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -41,9 +42,10 @@ void AnoLetivo::ResultadosFinais()
               "ANA BEATRIZ SOUZA:APROVADO|CARLA DIAS MOURA:REPROVADO");
     QWidget* alunos = AbrirConsulta("ActAlunos", "TUIConsultaAlunos");
     ASSERT_NE(alunos, nullptr);
-    MensagensNovas();
+    EXPECT_EQ(MensagensNovas(), QStringList());
     // A result the grades gave is not generated again.
     ASSERT_TRUE(Selecionar(alunos, "NOME", QStringLiteral("CARLA DIAS MOURA")));
+    Dialogos::EnfileirarResposta(Dialogos::BotaoOk);
     Controle<QAction>(alunos, "ActGerarResultadoFinal")->trigger();
     EXPECT_EQ(MensagensNovas(), QStringList("Não é possível realizar a operação, pois o aluno selecionado já possui o "
                                             "resultado final gerado."));
@@ -91,8 +93,9 @@ void AnoLetivo::ResultadosFinais()
     EXPECT_EQ(MensagensNovas(), QStringList());
     ASSERT_EQ(Banco("SELECT RESULTADOFINAL FROM TABALUNO WHERE NOME = 'BRUNO COSTA LIMA'").toString(), "PROMOVIDO");
 
-    // A movement cancelled from its window: the student is back studying in his class.
-    const auto cancelar = [this, alunos](const QString& movimento) {
+    // A movement cancelled from its window, after the question that says
+    // what follows: the student is back studying in his class.
+    const auto cancelar = [this, alunos](const QString& movimento, const QString& depois) {
         ASSERT_TRUE(Selecionar(alunos, "NOME", QStringLiteral("BRUNO COSTA LIMA")));
         NaJanela<TUICancelamentoMovimento>([movimento](TUICancelamentoMovimento* j) {
             auto* movimentos = Controle<QTreeWidget>(j, "LstMovimentosRegulares");
@@ -104,14 +107,17 @@ void AnoLetivo::ResultadosFinais()
         });
         Controle<QAction>(alunos, "ActCancelarMovimentoRegular")->trigger();
         ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
-        MensagensNovas();
+        EXPECT_EQ(MensagensNovas(), QStringList(QStringLiteral("Cancelando o movimento atual '%1' da turma regular, o "
+                                                               "aluno %2 na turma '5º ANO B' no ano letivo atual. Tem "
+                                                               "certeza que deseja continuar?")
+                                                    .arg(movimento, depois)));
         EXPECT_EQ(Banco("SELECT A.RESULTADOFINAL || '|' || T.NOME FROM TABALUNO A JOIN TABTURMA T ON T.CODIGOTURMA = "
                         "A.CODIGOTURMA WHERE A.NOME = 'BRUNO COSTA LIMA'")
                       .toString(),
                   "CURSANDO|5º ANO B")
             << movimento.toStdString() << " cancelled";
     };
-    cancelar(QStringLiteral("PROMOVIDO"));
+    cancelar(QStringLiteral("PROMOVIDO"), QStringLiteral("retornará para cursando novamente"));
     if (FalhouNoPasso())
         return;
 
@@ -133,5 +139,5 @@ void AnoLetivo::ResultadosFinais()
     ConferirSemParar([this] {
         ConferirTransferenciaGuardada(QStringLiteral("BRUNO COSTA LIMA"), QStringLiteral("5º ANO B"), 2026);
     });
-    cancelar(QStringLiteral("TRANSFERIDO"));
+    cancelar(QStringLiteral("TRANSFERIDO"), QStringLiteral("será matriculado novamente"));
 }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QStringList>
 
 #include <utility>
 
@@ -41,6 +42,7 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
     const QString arquivo = QDir(BancoTeste::PastaTemporaria()).filePath(QStringLiteral("carla.transferencia"));
     ConferirSemParar([&] {
         EscolherArquivoNoDialogo(arquivo);
+        Dialogos::EnfileirarResposta(Dialogos::BotaoOk);  // exported
         Controle<QAction>(transferencias, "ActExportarTransferencia")->trigger();
         if (Dialogos::RespostasPendentes() > 0) {
             ADD_FAILURE() << "no file was asked for";

@@ -1,7 +1,8 @@
-// The keys of the query windows' tool bar, pressed where the user has the
-// focus (the grid) in every query window the main window opens: each does
-// what its button does while the button is enabled, and nothing at all when
-// the user's profile disables the button.
+// The keys of the query windows (the tool bar's, "Exportar dados..." and
+// "Localizar"), pressed where the user has the focus (the grid) in every
+// query window the main window opens: each does what its button or menu
+// entry does while that is enabled, and nothing at all when the user's
+// profile disables it.
 #include "BancoTeste.h"
 #include "ClsArquivoAcoes.h"
 #include "ClsDialogos.h"
@@ -15,24 +16,41 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyCombination>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
+// A key of the query window and where the mouse finds what it does: the
+// tool bar's button of its action, or the entry of a menu (the tool bar's
+// "Ferramentas", a column title's popup) when the tool bar has no button of
+// its own for it.
 struct TAtalho {
     const char* Acao;
     QKeyCombination Tecla;
+    const char* Menu = nullptr;
+    const char* Entrada = nullptr;
 };
 const TAtalho kAtalhos[] = {
-    {"ActIncluir", Qt::CTRL | Qt::Key_I},  {"ActAlterar", Qt::CTRL | Qt::Key_A},
-    {"ActVisualizar", Qt::CTRL | Qt::Key_S}, {"ActExcluir", Qt::CTRL | Qt::Key_Delete},
-    {"ActExibir", Qt::CTRL | Qt::Key_E},   {"ActFiltros", Qt::CTRL | Qt::Key_F},
+    {"ActIncluir", Qt::CTRL | Qt::Key_I},
+    {"ActAlterar", Qt::CTRL | Qt::Key_A},
+    {"ActVisualizar", Qt::CTRL | Qt::Key_S},
+    {"ActExcluir", Qt::CTRL | Qt::Key_Delete},
+    {"ActExibir", Qt::CTRL | Qt::Key_E},
+    {"ActFiltros", Qt::CTRL | Qt::Key_F},
     {"ActImprimir", Qt::CTRL | Qt::Key_P},
+    {"ActExportar", Qt::CTRL | Qt::Key_X, "MnuFerramentas", "ActExportar"},
+    {"ActLocalizar", Qt::CTRL | Qt::Key_L, "PmFiltro", "PmiLocalizar"},
 };
 
 // The side-menu entries that open a query window in the main area.
@@ -91,13 +109,18 @@ void LiberarAtalhos()
 
 class AtalhosConsultas : public InicioComDocumentos {
 protected:
-    // What the last action left: the boxes and dialogs shown, the pages
-    // printed since `paginas`.
-    QStringList Efeito(int paginas) const
+    // What `fazer` does: the boxes and dialogs it shows (refused, as the
+    // seam's test mode refuses them) and the pages it prints.
+    QStringList Efeito(const std::function<void()>& fazer)
     {
+        Dialogos::LimparExibidos();
+        const int paginas = int(m_abertos.size());
+        fazer();
+        LiberarAtalhos();
         QStringList efeito = Textos();
         for (int i = paginas; i < m_abertos.size(); ++i)
             efeito << QStringLiteral("[página]");
+        Dialogos::LimparExibidos();
         return efeito;
     }
 
@@ -140,25 +163,29 @@ protected:
                 grade->setFocus();
                 QApplication::processEvents();
                 QSignalSpy disparos(acao, &QAction::triggered);
-                Dialogos::LimparExibidos();
-                int paginas = m_abertos.size();
-                QTest::keyClick(janela->windowHandle(), atalho.Tecla.key(), atalho.Tecla.keyboardModifiers());
-                LiberarAtalhos();
-                const QStringList pelaTecla = Efeito(paginas);
+                const QStringList pelaTecla = Efeito([&] {
+                    QTest::keyClick(janela->windowHandle(), atalho.Tecla.key(), atalho.Tecla.keyboardModifiers());
+                });
                 if (!acao->isEnabled()) {
                     EXPECT_EQ(disparos.count(), 0);
                     EXPECT_EQ(pelaTecla, QStringList()) << "a disabled key acted";
                     continue;
                 }
                 EXPECT_EQ(disparos.count(), 1) << "the key does not reach its action";
-                // The button does the same.
+                // The button, or the menu's entry, does the same.
+                if (atalho.Menu) {
+                    auto* menu = Controle<QMenu>(consulta, atalho.Menu);
+                    QAction* entrada = nullptr;
+                    for (QAction* a : menu->actions())
+                        if (a->objectName() == QLatin1String(atalho.Entrada))
+                            entrada = a;
+                    ASSERT_NE(entrada, nullptr) << atalho.Menu << " has no " << atalho.Entrada;
+                    EXPECT_EQ(pelaTecla, Efeito([entrada] { entrada->trigger(); })) << "the key and the menu differ";
+                    continue;
+                }
                 auto* botao = qobject_cast<QToolButton*>(consulta->Barra()->widgetForAction(acao));
                 ASSERT_NE(botao, nullptr);
-                Dialogos::LimparExibidos();
-                paginas = m_abertos.size();
-                botao->click();
-                LiberarAtalhos();
-                EXPECT_EQ(pelaTecla, Efeito(paginas)) << "the key and the button differ";
+                EXPECT_EQ(pelaTecla, Efeito([botao] { botao->click(); })) << "the key and the button differ";
             }
             moldura->close();
             LiberarAtalhos();

@@ -7,6 +7,7 @@
 #include "BancoTeste.h"
 #include "ClsAbrirDocumento.h"
 #include "ClsDialogos.h"
+#include "DialogosTeste.h"
 #include "DocumentoAbertoTeste.h"
 #include "NxqGradeConsulta.h"
 #include "NxqUIConsulta.h"
@@ -51,11 +52,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -135,8 +138,10 @@ void SemearDocumentos(const QString& banco)
     executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, MATRICULADO, PREMATRICULADO, "
              "ISENTOREPROVACAOFREQUENCIA, ISENTOREPROVACAONOTA, TOTALCARGAHORARIA) VALUES (8, 'BIA SEM TURMA', "
              "'2019-03-09', 'NÃO', 'NÃO', 'NÃO', 'NÃO', 0)");
+    // Its per capita not set yet: the calculation gives it no total, and
+    // asks before printing one without it.
     executar("INSERT INTO TABPRODUTOSPROGRAMAS (CODIGOPRODUTO, NOMEPROGRAMA, PERCAPITA, NUMERODIAS, NUMEROREFEICOES) "
-             "SELECT CODIGOPRODUTO, 'PNAE', 0.05, 5, 1 FROM TABPRODUTOS");
+             "SELECT CODIGOPRODUTO, 'PNAE', 0, 5, 1 FROM TABPRODUTOS");
     executar("INSERT INTO TABREFEICOES (CODIGOESCOLA, CODIGOCALENDARIO, TRIMESTRE, ANO) VALUES (1, 1, 1, '2026')");
     executar("INSERT INTO TABITENSREFEICAO (CODIGOREFEICAO, DATA, REFEICAO, QUANTIDADESOLICITADA, QUANTIDADESERVIDA) "
              "SELECT MAX(CODIGOREFEICAO), '2026-02-03', 'ARROZ COM FEIJÃO', 30, 28 FROM TABREFEICOES");
@@ -210,9 +215,11 @@ public:  // the cases of the table use them
         Inicio::SetUp();
         // A desktop with no program for pages: the program's own window shows them.
         AbridorDocumentos::Definir([](const QUrl&) { return false; });
+        m_soRespondidas = std::make_unique<TSoCaixasRespondidas>();
     }
     void TearDown() override
     {
+        m_soRespondidas.reset();
         for (QWidget* documento : DocumentoAberto::Janelas())
             documento->close();
         Liberar();
@@ -287,6 +294,8 @@ public:  // the cases of the table use them
     void Acao(QWidget* janela, const char* acao) { Controle<QAction>(janela, acao)->trigger(); }
 
     int m_verificados = 0;
+    // Every box and dialog a case shows is one it answers.
+    std::unique_ptr<TSoCaixasRespondidas> m_soRespondidas;
 };
 
 struct TCaso {
@@ -479,7 +488,8 @@ TEST_F(DocumentosJanelas, CadaJanelaQueImprimeDeixaODocumentoUsavelComElaAberta)
                      produtos->topLevelItem(i)->setCheckState(0, Qt::Checked);
                  Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // products without a total: print all the same
                  Clicar(j, "BtnImprimir");
-                 Dialogos::LimparRespostas();
+                 EXPECT_EQ(Mensagens(), QStringList("Existe(m) produto(s) selecionado(s) sem o valor total "
+                                                    "informado. Deseja imprimir o relatório assim mesmo?"));
              });
              t.Acao(JanelaPrincipal(), "ActCalculoMerenda");
          }},

@@ -132,14 +132,18 @@ void TDelegadoDisciplinasSerie::initStyleOption(QStyleOptionViewItem* opcao, con
 
 bool TDelegadoDisciplinasSerie::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() != QEvent::KeyPress)
-        return QStyledItemDelegate::eventFilter(objeto, evento);
     // The editor: a list (the key reaches the list or its line) or a line.
     auto* edit = qobject_cast<QLineEdit*>(objeto);
     auto* combo = qobject_cast<QComboBox*>(edit ? edit->parentWidget() : objeto);
     QWidget* editor = combo ? static_cast<QWidget*>(combo) : edit;
+    // What the base class does to an editor (Esc, Tab, leaving it) is done
+    // to the one the view opened: the list, never its line, which the view
+    // does not know as an editor.
+    QObject* aberto = editor ? editor : objeto;
+    if (evento->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(aberto, evento);
     if (!editor || !editor->property("coluna").isValid())
-        return QStyledItemDelegate::eventFilter(objeto, evento);
+        return QStyledItemDelegate::eventFilter(aberto, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);
     const int coluna = editor->property("coluna").toInt();
     const int linha = editor->property("linha").toInt();
@@ -154,7 +158,7 @@ bool TDelegadoDisciplinasSerie::eventFilter(QObject* objeto, QEvent* evento)
         return !DeleteApaga(coluna, m_estado.SomenteAreas);
     const QString texto = tecla->text();
     if (texto.isEmpty() || !texto.at(0).isPrint())
-        return QStyledItemDelegate::eventFilter(objeto, evento);
+        return QStyledItemDelegate::eventFilter(aberto, evento);
     if (texto == QStringLiteral("'"))
         return true;
     if (combo || coluna == ColItemArea)

@@ -184,6 +184,15 @@ bool TDelegadoNotasTransferencia::eventFilter(QObject* objeto, QEvent* evento)
     auto* editor = qobject_cast<QLineEdit*>(objeto);
     if (editor && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
+        // Enter commits the cell and closes its editor now; the key goes on
+        // to the grid, whose window walks on from the cell. The base class
+        // would commit and close later, after the walk had closed the editor
+        // already.
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return false;
+        }
         const QString texto = tecla->text();
         if (!texto.isEmpty() && texto.at(0).isPrint()) {
             const std::optional<QChar> aceita = m_regras.Tecla(editor->property("coluna").toInt(),

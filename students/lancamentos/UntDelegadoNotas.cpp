@@ -113,13 +113,19 @@ void TDelegadoNotas::setModelData(QWidget* editor, QAbstractItemModel* modelo, c
 
 bool TDelegadoNotas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (!Enter(evento))
-        return QStyledItemDelegate::eventFilter(objeto, evento);
+    // The grid itself is filtered for its Enter alone. The base class takes
+    // what it filters for an editor: it would "commit" and "close" the grid
+    // as one whenever it lost the focus, and swallow its Tab and Esc, so Tab
+    // from a name cell never reached the grade beside it.
     if (auto* grade = qobject_cast<QAbstractItemView*>(objeto)) {
+        if (!Enter(evento))
+            return false;
         if (m_aoEnter && grade->currentIndex().isValid())
             m_aoEnter(grade->currentIndex());
         return true;
     }
+    if (!Enter(evento))
+        return QStyledItemDelegate::eventFilter(objeto, evento);
     // Only an editor this delegate opened in its grid.
     auto* editor = qobject_cast<QWidget*>(objeto);
     QAbstractItemView* grade = nullptr;

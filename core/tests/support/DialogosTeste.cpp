@@ -2,6 +2,10 @@
 
 #include "IntDialogos.h"
 
+#include <gtest/gtest.h>
+
+#include <utility>
+
 QStringList Mensagens()
 {
     QStringList textos;
@@ -11,4 +15,21 @@ QStringList Mensagens()
                           .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                           .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return textos;
+}
+
+TSoCaixasRespondidas::TSoCaixasRespondidas()
+    : m_anterior(Dialogos::SetAoNaoRespondido([](const Dialogos::TExibido& exibido) {
+          if (exibido.Tipo == QLatin1String("mensagem"))
+              ADD_FAILURE() << "a box no test answered in advance, \"" << exibido.Titulo.toStdString()
+                            << "\": " << exibido.Texto.toStdString();
+          else
+              ADD_FAILURE() << "a dialog no test answered in advance: " << exibido.Tipo.toStdString() << " \""
+                            << exibido.Titulo.toStdString() << "\"";
+      }))
+{
+}
+
+TSoCaixasRespondidas::~TSoCaixasRespondidas()
+{
+    Dialogos::SetAoNaoRespondido(std::move(m_anterior));
 }

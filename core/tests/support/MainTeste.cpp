@@ -6,6 +6,10 @@
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    return ExecutarTestes(argc, argv);
+    int resultado = 0;
+    {
+        QCoreApplication app(argc, argv);
+        resultado = ExecutarTestes(argc, argv);
+    }
+    return ResultadoFinal(resultado);
 }

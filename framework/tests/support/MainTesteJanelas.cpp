@@ -31,7 +31,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QTemporaryDir pastaOpener;
     OpenerDeTestes(pastaOpener);
-    QApplication app(argc, argv);
-    Dialogos::InstalarQt();
-    return ExecutarTestes(argc, argv);
+    int resultado = 0;
+    {
+        QApplication app(argc, argv);
+        Dialogos::InstalarQt();
+        resultado = ExecutarTestes(argc, argv);
+    }
+    // What the application's end warns of counts too.
+    return ResultadoFinal(resultado);
 }

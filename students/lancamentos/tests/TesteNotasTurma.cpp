@@ -404,9 +404,10 @@ TEST_F(NotasTurma, NotasDoAlunoColunasRecuperacaoIsencaoELog)
         EXPECT_EQ(g->item(0, n->ColunaFaltas(0))->text(), QString()) << "above the 40 lessons given";
         Clicar(n, "BtnAtualizar");
         EXPECT_EQ(g->item(0, n->ColunaMedia())->text(), QStringLiteral("5,0"));
+        // F2 on the cell, as a user asks for its editor.
         const auto editavel = [g](int linha, int coluna) {
             g->setCurrentCell(linha, coluna);
-            g->edit(g->model()->index(linha, coluna));
+            QTest::keyClick(g, Qt::Key_F2);
             const bool editando = g->indexWidget(g->model()->index(linha, coluna)) != nullptr;
             g->setCurrentCell(0, 0);
             return editando;
@@ -1074,4 +1075,56 @@ TEST_F(NotasTurma, FaltasAcimaDasAulasAvisamAoSairPorTabOuClique)
     EXPECT_EQ(Mensagens(), QStringList({aviso, aviso}));
     EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|0"));
     EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("7.000|0"));
+}
+
+// Tab from a row's name goes to its first grade cell, and what is typed
+// there stays in that row's cell when the focus then leaves the grid, by a
+// click on "Salvar", with the cell's editor still open: saved for that
+// student, nobody else's cell touched. The same in the class's window (a row
+// a student) and in the student's (a row a discipline).
+TEST_F(NotasTurma, TabDoNomeLevaANotaEODigitadoFicaNaLinhaAoSairDaGrade)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"));
+    // Clicks the name of the row, presses Tab, types the grade and clicks
+    // "Salvar", every input as the window system delivers it.
+    const auto digitar = [](QWidget* janela, QTableWidget* g, int linha, int colunaNome, int colunaNota) {
+        QApplication::setActiveWindow(janela);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(linha, colunaNome)).center());
+        ASSERT_EQ(std::make_pair(g->currentRow(), g->currentColumn()), std::make_pair(linha, colunaNome));
+        QTest::keyClick(g, Qt::Key_Tab);
+        EXPECT_EQ(std::make_pair(g->currentRow(), g->currentColumn()), std::make_pair(linha, colunaNota))
+            << "Tab did not reach the grade";
+        QWidget* editor = g->indexWidget(g->currentIndex());
+        ASSERT_NE(editor, nullptr) << "the grade cell opened no editor";
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        QTest::mouseClick(Controle<QPushButton>(janela, "BtnSalvar"), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        QTableWidget* g = Grade(j);
+        ASSERT_EQ(g->item(1, TUICadastroNotasTurma::ColAluno)->text(), QStringLiteral("BIA"));
+        // Saved, the window opens again for the next launch: closed.
+        NaJanela<TUICadastroNotasTurma>([](TUICadastroNotasTurma* outra) { Clicar(outra, "BtnFechar"); });
+        digitar(j, g, 1, TUICadastroNotasTurma::ColAluno, TUICadastroNotasTurma::ColNota);
+        EXPECT_EQ(g->item(0, TUICadastroNotasTurma::ColNota)->text(), QString());
+    }));
+    EXPECT_EQ(Dialogos::RespostasPendentes(), 0) << "the save did not close the window";
+    EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("7.000|-1"));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("none"));
+
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    ASSERT_NE(aluno, nullptr);
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        QTableWidget* g = Grade(n);
+        ASSERT_EQ(g->item(0, 0)->text(), QStringLiteral("PORTUGUÊS"));
+        digitar(n, g, 0, 0, n->ColunaNota(0));
+        EXPECT_EQ(g->item(1, n->ColunaNota(0))->text(), QString());
+    });
+    EXPECT_TRUE(LancamentosJanelas::LancarNotasAluno(*aluno));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|-1"));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_arte), QStringLiteral("none"));
 }
