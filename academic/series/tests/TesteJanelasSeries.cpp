@@ -361,6 +361,44 @@ TEST_F(JanelasSeries, BuscaPorPrefixoEPalavraComApostrofoEPercentual)
     EXPECT_EQ(escola->CodigoEscola(), central);
 }
 
+// A class of a modality no school offers finds no series: the empty list
+// says which course is missing and where it is linked. Typed text that
+// matches nothing, and a list with rows, show no such word.
+TEST_F(JanelasSeries, BuscaSemSeriesDizQualCursoFaltaEOndeSeVincula)
+{
+    GarantirEscolas();
+    const int regular = CriarCurso(QStringLiteral("ENSINO FUNDAMENTAL"));
+    InserirSerie(regular, QStringLiteral("1º ANO"), 1);
+    InserirEscola(QStringLiteral("ESCOLA CENTRAL"), regular);
+    const QString motivo = QStringLiteral("Nenhuma escola oferece %1 com séries. Cadastre as séries no curso e "
+                                          "vincule-o à escola, na página \"Cursos vinculados\" do cadastro de escolas.");
+    const struct {
+        int Filtro;
+        QString Aviso;
+    } casos[] = {
+        {3, motivo.arg(QStringLiteral("um curso da modalidade \"AEE\""))},
+        {2, motivo.arg(QStringLiteral("um curso da modalidade \"ATIVIDADE COMPLEMENTAR\""))},
+        {1, QString()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Filtro);
+        QString aviso;
+        bool avisoAoDigitar = true;
+        NaJanela<TUILocalizarSeries>([&](TUILocalizarSeries* janela) {
+            auto* rotulo = Controle<QLabel>(janela, "DbgLocalizaSeriesVazia");
+            aviso = rotulo->isVisible() ? rotulo->text() : QString();
+            Digitar(janela, "EdtParametrosLocalizar", QStringLiteral("NADA ASSIM"));
+            EXPECT_EQ(Controle<QTableView>(janela, "DbgLocalizaSeries")->model()->rowCount(), 0);
+            avisoAoDigitar = rotulo->isVisible();
+            Clicar(janela, "BtnCancelar");
+        });
+        std::unique_ptr<TEscola> escola;
+        EXPECT_EQ(Logica().LocalizarSerie(escola, caso.Filtro), nullptr);
+        EXPECT_EQ(aviso, caso.Aviso);
+        EXPECT_FALSE(avisoAoDigitar);
+    }
+}
+
 // A series saved without periods opens again; a user who may not include
 // periods must still be able to leave it.
 TEST_F(JanelasSeries, QuemNaoTemDireitoAosPeriodosPodeSairDaSerie)
