@@ -218,7 +218,8 @@ TEST_F(JanelasSeries, FormulaQueNaoAnalisaERecusadaComOCampoFocado)
     };
     const Caso casos[] = {
         {QStringLiteral("media"), "EdtMedia", QStringLiteral("(B1+B2)/2"),
-         QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática.")},
+         QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática. Falta o símbolo final \"#\" no fim "
+                        "da fórmula.")},
         {QStringLiteral("media"), "EdtMedia", QStringLiteral("((B1+B2)/2#"),
          QStringLiteral("A fórmula está incorreta. Verifique a formatação dos parenteses.")},
         {QStringLiteral("media"), "EdtMedia", QStringLiteral("(B1+B4)/2#"),
@@ -226,7 +227,8 @@ TEST_F(JanelasSeries, FormulaQueNaoAnalisaERecusadaComOCampoFocado)
         {QStringLiteral("final"), "EdtMediaFinal", QStringLiteral("(M+B2)/2#"),
          QStringLiteral("A fórmula está incorreta. Verifique os períodos letivos ou pesos informados.")},
         {QStringLiteral("final"), "EdtMediaFinal", QStringLiteral("(M+B3)/2#+1"),
-         QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática.")},
+         QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática. O símbolo final \"#\" deve "
+                        "aparecer uma única vez, no fim da fórmula.")},
     };
     NaJanela<TUICadastroSeries>([&](TUICadastroSeries* janela) {
         auto* paginas = Controle<QTabWidget>(janela, "PgcSerie");
