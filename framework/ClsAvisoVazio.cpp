@@ -3,7 +3,9 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFont>
 #include <QObject>
+#include <QString>
 #include <QWidget>
 
 TAvisoVazio::TAvisoVazio(QAbstractItemView* lista, std::function<QString()> texto)

@@ -5,12 +5,14 @@
 // visible area, wraps its lines and shows only while the list has no row and
 // the window has something to say; a list that fills up hides it by itself.
 #include <QLabel>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
 
 #include <functional>
 
 class QAbstractItemView;
 class QEvent;
-class QObject;
 
 class TAvisoVazio : public QLabel {
     Q_OBJECT

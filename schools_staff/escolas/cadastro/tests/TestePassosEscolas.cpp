@@ -6,6 +6,7 @@
 
 #include "UntUICadastroEscolas.h"
 
+#include <QAbstractButton>
 #include <QPoint>
 #include <QRect>
 #include <QScrollArea>
