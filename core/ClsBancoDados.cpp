@@ -664,6 +664,14 @@ void TBancoDados::Lancar(const EErroBanco& erro)
     if (erro.Mensagem() != erro.MensagemOriginal())
         qWarning("Erro do banco de dados: %s", qPrintable(erro.MensagemOriginal()));
     m_recusa = TRecusa{erro};
+    // Beside a unit put aside, a record referred to and not found is most
+    // often that unit's own, not saved yet: the message names it.
+    if (!m_suspensas.empty() && MensagensBanco::EhReferenciaAusente(erro.Codigos())) {
+        const EErroBanco ausente(MensagensBanco::ReferenciaNaoSalvaNaUnidadeAberta(), erro.Codigos(),
+                                 erro.MensagemOriginal());
+        m_recusa = TRecusa{ausente};
+        throw ausente;
+    }
     if (MensagensBanco::EhConflito(erro.Codigos())) {
         // With a unit of work put aside the row may be held by that unit:
         // the window that opened this one, on this same workstation.

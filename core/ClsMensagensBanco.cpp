@@ -45,6 +45,18 @@ bool EhTextoLiberado(const QList<long>& codigos, const QString& original)
     return codigos.contains(isc_bad_segstr_id) || original.contains(QLatin1String("BLOB not found"), Qt::CaseInsensitive);
 }
 
+bool EhReferenciaAusente(const QList<long>& codigos)
+{
+    return codigos.contains(isc_foreign_key_target_doesnt_exist);
+}
+
+QString ReferenciaNaoSalvaNaUnidadeAberta()
+{
+    return QStringLiteral("Não foi possível salvar: este cadastro se refere a um registro que a janela que o abriu "
+                          "ainda não salvou (ou que não existe mais). Nada foi gravado: cancele este cadastro, salve "
+                          "primeiro o registro daquela janela e inclua este de novo.");
+}
+
 QString ConflitoComUnidadeAberta()
 {
     return QStringLiteral("Este registro está em uso na janela que abriu este cadastro ou por outro usuário. Nada "

@@ -23,4 +23,10 @@ bool EhTextoLiberado(const QList<long>& codigos, const QString& original);
 // registration opened from inside another window): the row may be held by
 // that window of this same workstation.
 QString ConflitoComUnidadeAberta();
+// The record a registration refers to is not there for it, in work that runs
+// beside a unit of work put aside: the record is most often the one the
+// opening window holds and has not saved yet (a series for a course still
+// being made), which the registration cannot see until that window saves.
+bool EhReferenciaAusente(const QList<long>& codigos);
+QString ReferenciaNaoSalvaNaUnidadeAberta();
 }

@@ -15,11 +15,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QListWidget>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ControlUtils {
 
@@ -97,8 +101,14 @@ void ExibirMensagemFocar(const QString& texto, QWidget* controle, int tipo)
         else
             TMensagem::Aviso(texto);
     }
-    if (controle && controle->isEnabled() && controle->isVisible() && controle->focusPolicy() != Qt::NoFocus)
-        controle->setFocus(Qt::OtherFocusReason);
+    if (!controle || !controle->isEnabled() || !controle->isVisible() || controle->focusPolicy() == Qt::NoFocus)
+        return;
+    controle->setFocus(Qt::OtherFocusReason);
+    // On a page that scrolls, the field the message speaks of comes into
+    // sight with the focus (each enclosing scroll area, the innermost first).
+    for (QWidget* w = controle->parentWidget(); w; w = w->parentWidget())
+        if (auto* rolagem = qobject_cast<QScrollArea*>(w))
+            rolagem->ensureWidgetVisible(controle);
 }
 
 void AjustarAlturaGrupoBotoes(QWidget* form, QWidget* grupo)
@@ -108,6 +118,26 @@ void AjustarAlturaGrupoBotoes(QWidget* form, QWidget* grupo)
     const QList<QAbstractButton*> botoes = grupo->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     const int largura = botoes.isEmpty() ? 0 : botoes.first()->width();
     grupo->setFixedHeight(int(botoes.size()) * largura < form->width() ? 24 : 48);
+}
+
+QColor CorTextoLegenda(Cores::TCor cor)
+{
+    // Relative luminance and contrast ratio as the accessibility guidelines
+    // define them; 3:1 is what they ask of a short caption of this size.
+    const auto luminancia = [](const QColor& c) {
+        const auto canal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+    };
+    const double fundo = luminancia(Cores::ParaQColor(cor));
+    const auto contraste = [fundo, &luminancia](const QColor& texto) {
+        const double l = luminancia(texto);
+        return (std::max(fundo, l) + 0.05) / (std::min(fundo, l) + 0.05);
+    };
+    const QColor janela = Cores::ParaQColor(Cores::clWindow);
+    const QColor textoJanela = Cores::ParaQColor(Cores::clWindowText);
+    if (contraste(janela) >= 3.0 || contraste(janela) >= contraste(textoJanela))
+        return janela;
+    return textoJanela;
 }
 
 void DesenharLegenda(QPainter* canvas, const QString& texto, Cores::TCor cor, const QRect& retangulo)
@@ -120,7 +150,7 @@ void DesenharLegenda(QPainter* canvas, const QString& texto, Cores::TCor cor, co
     QFont fonte = canvas->font();
     fonte.setPointSize(8);
     canvas->setFont(fonte);
-    canvas->setPen(Cores::ParaQColor(Cores::clWindow));
+    canvas->setPen(CorTextoLegenda(cor));
     canvas->drawText(caixa.translated(0, 3), Qt::AlignCenter, texto);
     canvas->restore();
 }

@@ -25,7 +25,8 @@ namespace ControlUtils {
 
 // When the text is not blank shows it as an error box (kind 1), an
 // information box (kind 3) or a warning box (any other kind); then focuses
-// the control when it is enabled, visible and can take the focus.
+// the control when it is enabled, visible and can take the focus, scrolling
+// it into sight inside the scroll areas that hold it.
 void ExibirMensagemFocar(const QString& texto, QWidget* controle, int tipo);
 // Height 24 when the group's buttons side by side fit in the form's width,
 // 48 otherwise.
@@ -69,9 +70,13 @@ void MoverItemLista(QListWidget* lista, int deslocamento);
 // Painting of grid cells and legends ----------------------------------------
 
 // A legend box: the rectangle shrunk by 3 at left and right and 2 at top and
-// bottom filled with the colour; the text in 8-point type of the window
-// colour, centred in that box moved down by 3.
+// bottom filled with the colour; the text in 8-point type, centred in that
+// box moved down by 3, in the window colour (CorTextoLegenda).
 void DesenharLegenda(QPainter* canvas, const QString& texto, Cores::TCor cor, const QRect& retangulo);
+// The caption's colour on a legend box of that colour: the window colour
+// where it stands out (contrast of 3:1 at least), the window's text colour
+// on a box too light for it (silver, peach).
+QColor CorTextoLegenda(Cores::TCor cor);
 void PintarCelula(QPainter* canvas, const QColor& cor, const QRect& retangulo);
 // The text in the colour at 2 pixels from the left and top, clipped to the
 // rectangle, over an opaque background (the painter's background).

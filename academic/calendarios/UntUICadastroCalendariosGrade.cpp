@@ -315,10 +315,29 @@ TEvento* TUICadastroCalendarios::EventoAtual() const
 }
 
 // Adds (an undefined day) or changes (a defined one) the current day's event.
+// A press that cannot act says why: no day chosen in the grid, or a day
+// that calls for the other button.
 void TUICadastroCalendarios::EditarEvento(bool definido, EnAcao::Valores modo)
 {
     TEvento* evento = EventoAtual();
-    if (!evento || evento->IsDefinido() != definido || !ConferirDatas())
+    if (!evento) {
+        if (ConferirDatas())
+            ControlUtils::ExibirMensagemFocar(
+                definido ? QStringLiteral("Selecione no calendário o dia do evento que deseja editar.")
+                         : QStringLiteral("Selecione no calendário o dia em que deseja incluir o evento."),
+                m_ui->SgrdCalendario, 3);
+        return;
+    }
+    if (evento->IsDefinido() != definido) {
+        ControlUtils::ExibirMensagemFocar(
+            definido ? QStringLiteral("O dia selecionado não possui evento. Para incluir um, use o botão \"Incluir um "
+                                      "evento (Ctrl + I)\".")
+                     : QStringLiteral("O dia selecionado já possui um evento. Para mudá-lo, use o botão \"Editar o "
+                                      "evento selecionado (Ctrl + A)\"."),
+            m_ui->SgrdCalendario, 3);
+        return;
+    }
+    if (!ConferirDatas())
         return;
     const int linha = m_ui->SgrdCalendario->currentRow();
     const int coluna = m_ui->SgrdCalendario->currentColumn();

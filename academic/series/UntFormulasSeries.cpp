@@ -22,8 +22,16 @@ QString Verificar(TLGSeries& series, int codigoSerie, const QString& texto, EnFo
     const QString semEspacos = ControlUtils::RemoverEspacos(texto);
     if (!ControlUtils::ParentesesBalanceados(semEspacos))
         return QStringLiteral("A fórmula está incorreta. Verifique a formatação dos parenteses.");
-    if (!SintaxeValida(semEspacos, formula))
-        return QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática.");
+    if (!SintaxeValida(semEspacos, formula)) {
+        // The end mark is the one symbol the window lists apart: its lack is
+        // named, not left to the grammar's general word.
+        const QString logica = QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática.");
+        if (!semEspacos.contains(QLatin1Char('#')))
+            return logica + QStringLiteral(" Falta o símbolo final \"#\" no fim da fórmula.");
+        if (!semEspacos.endsWith(QLatin1Char('#')) || semEspacos.count(QLatin1Char('#')) > 1)
+            return logica + QStringLiteral(" O símbolo final \"#\" deve aparecer uma única vez, no fim da fórmula.");
+        return logica;
+    }
     const QString tipo = formula == EnFormula::Media ? QStringLiteral("NORMAL") : QStringLiteral("RECUPERAÇÃO");
     if (!series.PeriodosFormulaValidos(codigoSerie, semEspacos, tipo))
         return QStringLiteral("A fórmula está incorreta. Verifique os períodos letivos ou pesos informados.");

@@ -160,6 +160,14 @@ std::unique_ptr<TSerie> TLGSeries::LocalizarSerieTitulo(std::unique_ptr<TEscola>
         return nullptr;
     TUILocalizarSeries janela(*this, origem->Condicao(), pai);
     janela.SetTitulo(titulo);
+    // A class chooses a series of a course a school offers: an empty list
+    // means no school offers such a course yet.
+    const QString cursoDaModalidade = filtro == 2   ? QStringLiteral("um curso da modalidade \"ATIVIDADE COMPLEMENTAR\"")
+                                      : filtro == 3 ? QStringLiteral("um curso da modalidade \"AEE\"")
+                                                    : QStringLiteral("um curso");
+    janela.SetMotivoVazio(QStringLiteral("Nenhuma escola oferece %1 com séries. Cadastre as séries no curso e vincule-o "
+                                         "à escola, na página \"Cursos vinculados\" do cadastro de escolas.")
+                              .arg(cursoDaModalidade));
     janela.Vincular(origem->ClientDataSet());
     if (Dialogos::Executar(&janela) != QDialog::Accepted)
         return nullptr;

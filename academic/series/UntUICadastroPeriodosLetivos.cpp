@@ -1,5 +1,7 @@
 #include "UntUICadastroPeriodosLetivos.h"
 
+#include "ClsAvisoVazio.h"
+#include "ClsCurso.h"
 #include "ClsFiltroCampos.h"
 #include "NxqMorUtils.h"
 #include "UntExcecoes.h"
@@ -8,6 +10,7 @@
 #include "ui_UntUICadastroPeriodosLetivos.h"
 
 #include <QAction>
+#include <QListWidget>
 
 namespace {
 const QString kOperacaoSalvarPeriodo = QStringLiteral("salvar o período letivo");
@@ -55,6 +58,16 @@ TUICadastroPeriodosLetivos::TUICadastroPeriodosLetivos(TLGPeriodosLetivos& logic
     };
     connect(marcar, &QAction::triggered, this, [marcarTodas] { marcarTodas(Qt::Checked); });
     connect(desmarcar, &QAction::triggered, this, [marcarTodas] { marcarTodas(Qt::Unchecked); });
+    // The concepts a period offers are the course's: an empty list while it
+    // asks for concepts says where they are made.
+    const QString nomeCurso = m_curso ? m_curso->Nome() : m_serie.NomeCurso();
+    m_avisoConceitos = new TAvisoVazio(m_ui->ChlbConceitos, [this, nomeCurso] {  // owned by the list
+        if (!m_ui->ChlbConceitos->isEnabled())
+            return QString();
+        return QStringLiteral("O curso \"%1\" não possui conceitos. Os conceitos são cadastrados no cadastro do "
+                              "curso, página \"Conceitos\", e aparecem aqui para serem marcados.")
+            .arg(nomeCurso);
+    });
 
     Conectar(m_ui->CboTipo, &QComboBox::currentIndexChanged, QStringLiteral("escolher o tipo"),
              &TUICadastroPeriodosLetivos::CboTipoChange);
@@ -197,6 +210,8 @@ void TUICadastroPeriodosLetivos::HabilitarConceitos(bool habilitar)
 {
     m_ui->LblConceitos->setEnabled(habilitar);
     m_ui->ChlbConceitos->setEnabled(habilitar);
+    if (m_avisoConceitos)
+        m_avisoConceitos->Atualizar();
 }
 
 void TUICadastroPeriodosLetivos::CboTipoChange()

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class TAvisoVazio;
 class TLGPeriodosLetivos;
 
 namespace Ui {
@@ -53,6 +54,7 @@ private:
     TPeriodoLetivo& m_periodo;
     TSerie& m_serie;
     TCurso* m_curso;
+    TAvisoVazio* m_avisoConceitos = nullptr;
     // Working values.
     int m_ordem = 0;
     EnTipoPeriodoLetivo::Valores m_tipo = EnTipoPeriodoLetivo::Normal;

@@ -1,5 +1,6 @@
 #include "UntUILocalizarSeries.h"
 
+#include "ClsAvisoVazio.h"
 #include "ClsConjuntoDados.h"
 #include "ClsEscola.h"
 #include "ClsFiltroCampos.h"
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 // The grid's column titles over the data source's field names.
 class TTitulosLocalizarSeries : public QIdentityProxyModel {
@@ -66,6 +68,9 @@ TUILocalizarSeries::TUILocalizarSeries(TLGSeries& logica, const TCondicao& condi
     connect(m_ui->BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->BtnVisualizar, &QPushButton::clicked, this, &TUILocalizarSeries::BtnVisualizarClick);
     connect(m_ui->DbgLocalizaSeries, &QTableView::doubleClicked, this, &TUILocalizarSeries::BtnOkClick);
+    m_avisoVazio = new TAvisoVazio(m_ui->DbgLocalizaSeries, [this] {  // owned by the grid
+        return m_ui->EdtParametrosLocalizar->text().trimmed().isEmpty() ? m_motivoVazio : QString();
+    });
     FiltroCampos::PreVisualizarTeclas(this, [this](QKeyEvent* tecla) {
         if (tecla->modifiers() == Qt::ControlModifier && tecla->key() == Qt::Key_S) {
             if (m_ui->BtnVisualizar->isEnabled())
@@ -86,11 +91,18 @@ void TUILocalizarSeries::SetTitulo(const QString& titulo)
     m_ui->LblNomeModulo->setText(titulo);
 }
 
+void TUILocalizarSeries::SetMotivoVazio(const QString& motivo)
+{
+    m_motivoVazio = motivo;
+    m_avisoVazio->Atualizar();
+}
+
 void TUILocalizarSeries::Vincular(TConjuntoDados* dados)
 {
     m_dados = dados;
     m_titulos->setSourceModel(dados);
     m_ui->DbgLocalizaSeries->setModel(m_titulos.get());
+    m_avisoVazio->Ligar();
     if (!dados)
         return;
     const auto coluna = [dados](const char* campo) { return dados->IndiceCampo(QLatin1String(campo)); };

@@ -14,6 +14,7 @@ class TConjuntoDados;
 class TEscola;
 class TLGSeries;
 class TSerie;
+class TAvisoVazio;
 class TTitulosLocalizarSeries;
 
 namespace Ui {
@@ -29,6 +30,9 @@ public:
     ~TUILocalizarSeries() override;
 
     void SetTitulo(const QString& titulo);
+    // What an empty list says (why no series is offered, where it is made);
+    // shown while nothing is typed and no row is listed.
+    void SetMotivoVazio(const QString& motivo);
     // Shows the data source's rows (not owned), the current one the first.
     void Vincular(TConjuntoDados* dados);
 
@@ -50,6 +54,8 @@ private:
     TCondicao m_condicaoBase;
     TConjuntoDados* m_dados = nullptr;
     std::unique_ptr<TTitulosLocalizarSeries> m_titulos;
+    QString m_motivoVazio;
+    TAvisoVazio* m_avisoVazio = nullptr;
     std::unique_ptr<TSerie> m_serie;
     std::unique_ptr<TEscola> m_escola;
 };

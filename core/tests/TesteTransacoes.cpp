@@ -5,6 +5,9 @@
 #include "ClsTransacaoLogica.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
+#include "UntExcecoes.h"
+
+#include <ibase.h>
 
 namespace {
 int ContarAcoes()
@@ -330,4 +333,45 @@ TEST_F(Transacoes, UnidadePropriaSemUnidadeAbertaNaoMudaNada)
     GravarAcao("sozinha");
     cadastro.Confirmar();
     EXPECT_EQ(ContarAcoesConfirmadas(m_arquivo), 1);
+}
+
+// A registration opened beside a unit of work put aside refers to a record
+// that unit made and has not saved (a series for a course still being made):
+// the refusal names that window's unsaved record, not a record gone away;
+// the outer unit keeps its work and, once it saves, the same write passes.
+TEST_F(Transacoes, UnidadePropriaQueSeRefereAoRegistroNaoSalvoDaExternaDizPorque)
+{
+    TTransacaoLogica externa(QStringLiteral("Cursos"));
+    Executar(QStringLiteral("INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (99, 'XX', 'NOVA')"));
+    const QString municipio =
+        QStringLiteral("INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME) VALUES (9900001, 99, 'NOVO')");
+    try {
+        TUnidadePropria propria;
+        TTransacaoLogica cadastro(QStringLiteral("Series"));
+        Executar(municipio);
+        cadastro.Confirmar();
+        ADD_FAILURE() << "a record the outer unit has not saved was referred to";
+    } catch (const EErroBanco& e) {
+        EXPECT_EQ(e.Mensagem(), MensagensBanco::ReferenciaNaoSalvaNaUnidadeAberta());
+        ASSERT_NE(TDatabaseAccess::Instancia()->Database()->UltimaRecusa(), nullptr);
+        EXPECT_EQ(TDatabaseAccess::Instancia()->Database()->UltimaRecusa()->Erro.Mensagem(),
+                  MensagensBanco::ReferenciaNaoSalvaNaUnidadeAberta());
+    }
+    EXPECT_EQ(TDatabaseAccess::Instancia()->TransacaoAtual(), QString("CURSOS"));
+    externa.Confirmar();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABUF WHERE CODIGOUF = 99")).toInt(), 1);
+
+    // Without a unit put aside the same refusal keeps the general words.
+    try {
+        TTransacaoLogica sozinha(QStringLiteral("Series"));
+        Executar(QStringLiteral(
+            "INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME) VALUES (9900002, 98, 'SEM ESTADO')"));
+        ADD_FAILURE() << "a record that does not exist was referred to";
+    } catch (const EErroBanco& e) {
+        EXPECT_EQ(e.Mensagem(), MensagensBanco::ParaUsuario({isc_foreign_key}));
+    }
+    TTransacaoLogica depois(QStringLiteral("Series"));
+    Executar(municipio);
+    depois.Confirmar();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE CODIGOUF = 99")).toInt(), 1);
 }

@@ -384,6 +384,10 @@ void TUIConsulta::MontaLegenda(const QList<TEntradaLegenda>& entradas, const QLi
 void TUIConsulta::Exibir()
 {
     ControlUtils::AjustarFormConsulta(this, ui->TbrConsulta);
+    // Opened or brought back from the side menu, the window answers its keys
+    // at once: they act where the focus is inside it, and the click that
+    // opened it left the focus on the side menu.
+    ui->DbgConsulta->setFocus(Qt::OtherFocusReason);
 }
 
 void TUIConsulta::ColunaEntrou(int coluna)

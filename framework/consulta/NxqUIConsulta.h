@@ -95,7 +95,8 @@ public:
     void MontaColunasVisoes(const TListaColunas& lista);
     // The section of the current view's visibility string.
     QString SecaoVisao() const;
-    // Places the window in the main window's document area.
+    // Places the window in the main window's document area and gives its
+    // grid the focus, so that its keys act at once.
     void Exibir();
 
     TGradeConsulta* Grade() const;

@@ -7,13 +7,22 @@
 #include "UntLGControlUtilsControles.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -162,4 +171,72 @@ TEST(ControlUtilsControles, CampoMascaradoGuardaAFormaMostrada)
     ControlUtils::DefinirMascara(&telefone, Mascaras::Telefone());
     ControlUtils::MostrarMascarado(&telefone, Mascaras::Telefone(), QStringLiteral("(31)33525000      "));
     EXPECT_EQ(ControlUtils::TextoMascarado(&telefone, Mascaras::Telefone()), QStringLiteral("(31)33525000      "));
+}
+
+// The caption of every legend stands out from its box: on the light boxes
+// ("não matriculados" silver, "desistentes" peach) it is not the window's
+// white. The strongest contrast between a caption pixel and the box is
+// measured on the painted image, as the eye meets it.
+TEST(ControlUtilsControles, LegendaLegivelEmQualquerCor)
+{
+    const auto luminancia = [](const QColor& c) {
+        const auto canal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+    };
+    const struct {
+        const char* Caso;
+        Cores::TCor Cor;
+    } casos[] = {
+        {"silver", 0xC0C0C0},     {"peach", 0x91B5FF},   {"light blue", 0xFFBA75}, {"white", Cores::clWhite},
+        {"dark grey", 0x59544A},  {"red", Cores::clRed}, {"navy", 0x800000},       {"black", Cores::clBlack},
+    };
+    for (const auto& caso : casos) {
+        QImage imagem(140, 24, QImage::Format_RGB32);
+        imagem.fill(Qt::black);
+        {
+            QPainter p(&imagem);
+            DesenharLegenda(&p, QStringLiteral("Alunos não matriculados"), caso.Cor, imagem.rect());
+        }
+        const QColor fundo = Cores::ParaQColor(caso.Cor);
+        const double lf = luminancia(fundo);
+        double maior = 1.0;
+        for (int y = 2; y < 22; ++y)
+            for (int x = 3; x < 137; ++x) {
+                const double l = luminancia(QColor(imagem.pixel(x, y)));
+                maior = std::max(maior, (std::max(lf, l) + 0.05) / (std::min(lf, l) + 0.05));
+            }
+        EXPECT_GE(maior, 3.0) << caso.Caso;
+        // Where the window's colour reads well, the caption keeps it.
+        const double lj = luminancia(Cores::ParaQColor(Cores::clWindow));
+        if ((std::max(lf, lj) + 0.05) / (std::min(lf, lj) + 0.05) >= 3.0)
+            EXPECT_EQ(CorTextoLegenda(caso.Cor), Cores::ParaQColor(Cores::clWindow)) << caso.Caso;
+    }
+}
+
+// A field on a long page that scrolls comes into sight with the focus the
+// message gives it.
+TEST(ControlUtilsControles, MensagemTrazOCampoParaAVista)
+{
+    QWidget form;
+    auto* rolagem = new QScrollArea(&form);
+    rolagem->setGeometry(0, 0, 300, 200);
+    auto* conteudo = new QWidget;
+    auto* layout = new QVBoxLayout(conteudo);
+    QLineEdit* ultimo = nullptr;
+    for (int i = 0; i < 40; ++i)
+        layout->addWidget(ultimo = new QLineEdit(conteudo));
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(conteudo);
+    form.resize(300, 200);
+    form.show();
+    QApplication::processEvents();
+    const auto emVista = [&] {
+        const QRect area(ultimo->mapTo(rolagem->viewport(), QPoint(0, 0)), ultimo->size());
+        return rolagem->viewport()->rect().contains(area);
+    };
+    ASSERT_FALSE(emVista()) << "the last field starts out of sight";
+    ExibirMensagemFocar(QStringLiteral("O preenchimento do campo 'Último' é obrigatório."), ultimo, 3);
+    EXPECT_TRUE(emVista());
+    EXPECT_EQ(form.focusWidget(), ultimo);
+    Dialogos::LimparExibidos();
 }

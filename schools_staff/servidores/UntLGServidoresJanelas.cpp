@@ -252,7 +252,7 @@ std::unique_ptr<TVinculoProfessorTurma> TLGServidores::LocalizarProfessor(int co
                                                                           QWidget* pai)
 {
     TOrigemDados* origem = PrepararLocalizacaoProfessores(codigoEscola, codigoTurma, funcoes, tipoTurma);
-    TUILocalizarProfessores dialogo(*this, origem->Condicao(), pai);
+    TUILocalizarProfessores dialogo(*this, origem->Condicao(), funcoes, pai);
     dialogo.SetTitulo(titulo);
     if (Dialogos::Executar(&dialogo) != QDialog::Accepted)
         return nullptr;

@@ -2,8 +2,10 @@
 // "Localizar": the modal dialog in which the user picks a teacher's school
 // link for a class, from the links of the search's base condition whose
 // name or role contains the typed text. It can open the staff registration
-// of the row for alteration or viewing.
+// of the row for alteration or viewing. An empty list says which links it
+// shows and where they are made.
 #include "NxqUILocalizarRegistro.h"
+#include "EnumFuncaoProfessor.h"
 #include "UntLGServidores.h"
 
 #include <memory>
@@ -15,7 +17,9 @@ class TUILocalizarProfessores;
 class TUILocalizarProfessores : public TUILocalizarRegistro {
     Q_OBJECT
 public:
-    TUILocalizarProfessores(TLGServidores& servidores, const TCondicao& base, QWidget* pai = nullptr);
+    // `funcoes`: the roles the search lists, named when it lists nobody.
+    TUILocalizarProfessores(TLGServidores& servidores, const TCondicao& base,
+                            EnFuncaoProfessor::ConjuntoValores funcoes = {}, QWidget* pai = nullptr);
     ~TUILocalizarProfessores() override;
 
     // The link chosen with OK, ready to join a class; the caller takes it.

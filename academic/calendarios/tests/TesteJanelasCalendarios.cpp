@@ -456,6 +456,53 @@ TEST_F(JanelasCalendarios, EventoEmIntervaloAncoradoNoPrimeiroDia)
     EXPECT_EQ(calendario->EventoNaData(TCalendario::ModoTodos, TData(2026, 3, 11))->Tipo()->Sigla(), QStringLiteral("REC"));
 }
 
+// An event button that cannot act on the cell chosen says why, and leaves
+// the focus on the months grid: no day chosen (none, the month's name, a
+// day the month has not), or a day that calls for the other button.
+TEST_F(JanelasCalendarios, BotaoDeEventoQueNaoAgeDizPorque)
+{
+    const QString escolher = QStringLiteral("Selecione no calendário o dia em que deseja incluir o evento.");
+    NaJanela<TUICadastroCalendarios>([&](TUICadastroCalendarios* j) {
+        PreencherAno(j);
+        NoEvento(QStringLiteral("DIA LETIVO"));
+        IrParaDia(j, 0, 2);
+        Clicar(j, "BtnIncluirEvento");
+        ASSERT_TRUE(Mensagens().isEmpty()) << Mensagens().join(QLatin1Char('|')).toStdString();
+        const struct {
+            const char* Caso;
+            int Linha;
+            int Coluna;  // -1: no cell chosen
+            const char* Botao;
+            QString Mensagem;
+        } casos[] = {
+            {"no cell", -1, -1, "BtnIncluirEvento", escolher},
+            {"the month's name", 0, 0, "BtnIncluirEvento", escolher},
+            {"30 February", 0, 30, "BtnIncluirEvento", escolher},
+            {"no cell, to edit", -1, -1, "BtnAlterarEvento",
+             QStringLiteral("Selecione no calendário o dia do evento que deseja editar.")},
+            {"a day with its event", 0, 2, "BtnIncluirEvento",
+             QStringLiteral("O dia selecionado já possui um evento. Para mudá-lo, use o botão \"Editar o evento "
+                            "selecionado (Ctrl + A)\".")},
+            {"a day without event, to edit", 0, 3, "BtnAlterarEvento",
+             QStringLiteral("O dia selecionado não possui evento. Para incluir um, use o botão \"Incluir um evento "
+                            "(Ctrl + I)\".")},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.Caso);
+            if (caso.Coluna < 0)
+                Grade(j)->setCurrentItem(nullptr);
+            else
+                IrParaDia(j, caso.Linha, caso.Coluna);
+            Dialogos::LimparExibidos();
+            Clicar(j, caso.Botao);
+            EXPECT_EQ(Mensagens(), QStringList{caso.Mensagem});
+            EXPECT_EQ(j->focusWidget(), Grade(j));
+        }
+        Clicar(j, "BtnCancelar");
+    });
+    EXPECT_FALSE(Logica().Editar(EnAcao::Inclusao, 0));
+}
+
 TEST_F(JanelasCalendarios, AlterarEventoDoDiaSemPerguntarSobrescrever)
 {
     std::unique_ptr<TCalendario> calendario = Calendario2026();

@@ -55,6 +55,9 @@ TEST_F(FormulasComPeriodos, MensagemDaPrimeiraVerificacaoQueFalha)
     };
     const QString parenteses = QStringLiteral("A fórmula está incorreta. Verifique a formatação dos parenteses.");
     const QString logica = QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática.");
+    const QString semFinal = logica + QStringLiteral(" Falta o símbolo final \"#\" no fim da fórmula.");
+    const QString finalForaDoFim =
+        logica + QStringLiteral(" O símbolo final \"#\" deve aparecer uma única vez, no fim da fórmula.");
     const QString periodos =
         QStringLiteral("A fórmula está incorreta. Verifique os períodos letivos ou pesos informados.");
     const QString conceito = QStringLiteral(
@@ -62,7 +65,14 @@ TEST_F(FormulasComPeriodos, MensagemDaPrimeiraVerificacaoQueFalha)
     const Caso casos[] = {
         {"  ", EnFormula::Media, false, MensagemCampoObrigatorio(QStringLiteral("Fórmula"))},
         {"((B1+B2)/2#", EnFormula::Media, false, parenteses},
-        {"(B1 + B2) / 2", EnFormula::Media, false, logica},
+        // The end mark missing or out of place is named; any other fault
+        // of the grammar keeps the general word.
+        {"(B1 + B2) / 2", EnFormula::Media, false, semFinal},
+        {"(M+B5)/2", EnFormula::MediaFinal, false, semFinal},
+        {"(B1+B2)/2#+B1", EnFormula::Media, false, finalForaDoFim},
+        {"(B1+B2)/2##", EnFormula::Media, false, finalForaDoFim},
+        {"B1+#", EnFormula::Media, false, logica},
+        {"B1 B2#", EnFormula::Media, false, logica},
         {"(B1 + B2) / 2#", EnFormula::Media, false, QString()},
         {"B1*P1+B2*P2#", EnFormula::Media, false, QString()},
         {"(B1+B4)/2#", EnFormula::Media, false, periodos},     // no period of order 4

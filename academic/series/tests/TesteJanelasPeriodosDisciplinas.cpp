@@ -13,6 +13,7 @@
 #include "UntUICadastroSubDisciplinas.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -418,4 +419,39 @@ TEST_F(JanelasPeriodosDisciplinas, ItemEmUsoFalhaOSalvamentoEODialogoFica)
     EXPECT_FALSE(Disciplinas().AbrirCadastro(EnAcao::Alteracao, *m_serie, m_serie->ListaDisciplinas()->Item(0)));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME FROM TABDISCIPLINA")), QStringLiteral("HISTÓRIA"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABSUBDISCIPLINA")).toInt(), 1);
+}
+
+// A concept period of a course that has no concepts shows an empty list that
+// says where concepts are made; a course with concepts, or a period by
+// average (the list off), shows no such word.
+TEST_F(JanelasPeriodosDisciplinas, ListaDeConceitosVaziaDizOndeOsConceitosSaoFeitos)
+{
+    const QString aviso = QStringLiteral("O curso \"ENSINO FUNDAMENTAL\" não possui conceitos. Os conceitos são "
+                                         "cadastrados no cadastro do curso, página \"Conceitos\", e aparecem aqui "
+                                         "para serem marcados.");
+    const struct {
+        const char* Descricao;
+        const char* Avaliacao;
+        bool ComConceitos;
+        QString Aviso;
+    } casos[] = {
+        {"concept series, course without concepts", "CONCEITO", false, aviso},
+        {"concept series, course with concepts", "CONCEITO", true, QString()},
+        {"series by average", "MÉDIA", false, QString()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Descricao);
+        Preparar(QString::fromUtf8(caso.Avaliacao));
+        if (!caso.ComConceitos)
+            Executar(QStringLiteral("DELETE FROM TABCONCEITO WHERE CODIGOCURSO = %1").arg(m_codigoCurso));
+        Carregar();
+        QString mostrado;
+        NaJanela<TUICadastroPeriodosLetivos>([&](TUICadastroPeriodosLetivos* janela) {
+            auto* rotulo = Controle<QLabel>(janela, "ChlbConceitosVazia");
+            mostrado = rotulo->isVisible() ? rotulo->text() : QString();
+            Clicar(janela, "BtnCancelar");
+        });
+        EXPECT_FALSE(Periodos().AbrirCadastro(EnAcao::Inclusao, m_curso.get(), nullptr, *m_serie));
+        EXPECT_EQ(mostrado, caso.Aviso);
+    }
 }

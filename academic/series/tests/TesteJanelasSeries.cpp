@@ -218,7 +218,8 @@ TEST_F(JanelasSeries, FormulaQueNaoAnalisaERecusadaComOCampoFocado)
     };
     const Caso casos[] = {
         {QStringLiteral("media"), "EdtMedia", QStringLiteral("(B1+B2)/2"),
-         QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática.")},
+         QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática. Falta o símbolo final \"#\" no fim "
+                        "da fórmula.")},
         {QStringLiteral("media"), "EdtMedia", QStringLiteral("((B1+B2)/2#"),
          QStringLiteral("A fórmula está incorreta. Verifique a formatação dos parenteses.")},
         {QStringLiteral("media"), "EdtMedia", QStringLiteral("(B1+B4)/2#"),
@@ -226,7 +227,8 @@ TEST_F(JanelasSeries, FormulaQueNaoAnalisaERecusadaComOCampoFocado)
         {QStringLiteral("final"), "EdtMediaFinal", QStringLiteral("(M+B2)/2#"),
          QStringLiteral("A fórmula está incorreta. Verifique os períodos letivos ou pesos informados.")},
         {QStringLiteral("final"), "EdtMediaFinal", QStringLiteral("(M+B3)/2#+1"),
-         QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática.")},
+         QStringLiteral("A fórmula está incorreta. Verifique a lógica matemática. O símbolo final \"#\" deve "
+                        "aparecer uma única vez, no fim da fórmula.")},
     };
     NaJanela<TUICadastroSeries>([&](TUICadastroSeries* janela) {
         auto* paginas = Controle<QTabWidget>(janela, "PgcSerie");
@@ -359,6 +361,44 @@ TEST_F(JanelasSeries, BuscaPorPrefixoEPalavraComApostrofoEPercentual)
     EXPECT_EQ(Logica().LocalizarSerieTitulo(escola, 1, QStringLiteral("Séries")), nullptr);
     ASSERT_NE(escola, nullptr);
     EXPECT_EQ(escola->CodigoEscola(), central);
+}
+
+// A class of a modality no school offers finds no series: the empty list
+// says which course is missing and where it is linked. Typed text that
+// matches nothing, and a list with rows, show no such word.
+TEST_F(JanelasSeries, BuscaSemSeriesDizQualCursoFaltaEOndeSeVincula)
+{
+    GarantirEscolas();
+    const int regular = CriarCurso(QStringLiteral("ENSINO FUNDAMENTAL"));
+    InserirSerie(regular, QStringLiteral("1º ANO"), 1);
+    InserirEscola(QStringLiteral("ESCOLA CENTRAL"), regular);
+    const QString motivo = QStringLiteral("Nenhuma escola oferece %1 com séries. Cadastre as séries no curso e "
+                                          "vincule-o à escola, na página \"Cursos vinculados\" do cadastro de escolas.");
+    const struct {
+        int Filtro;
+        QString Aviso;
+    } casos[] = {
+        {3, motivo.arg(QStringLiteral("um curso da modalidade \"AEE\""))},
+        {2, motivo.arg(QStringLiteral("um curso da modalidade \"ATIVIDADE COMPLEMENTAR\""))},
+        {1, QString()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Filtro);
+        QString aviso;
+        bool avisoAoDigitar = true;
+        NaJanela<TUILocalizarSeries>([&](TUILocalizarSeries* janela) {
+            auto* rotulo = Controle<QLabel>(janela, "DbgLocalizaSeriesVazia");
+            aviso = rotulo->isVisible() ? rotulo->text() : QString();
+            Digitar(janela, "EdtParametrosLocalizar", QStringLiteral("NADA ASSIM"));
+            EXPECT_EQ(Controle<QTableView>(janela, "DbgLocalizaSeries")->model()->rowCount(), 0);
+            avisoAoDigitar = rotulo->isVisible();
+            Clicar(janela, "BtnCancelar");
+        });
+        std::unique_ptr<TEscola> escola;
+        EXPECT_EQ(Logica().LocalizarSerie(escola, caso.Filtro), nullptr);
+        EXPECT_EQ(aviso, caso.Aviso);
+        EXPECT_FALSE(avisoAoDigitar);
+    }
 }
 
 // A series saved without periods opens again; a user who may not include

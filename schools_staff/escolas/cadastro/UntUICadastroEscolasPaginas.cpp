@@ -4,6 +4,7 @@
 #include "UntUICadastroEscolas.h"
 #include "UntUICadastroEscolasInterno.h"
 
+#include "ClsAvisoVazio.h"
 #include "ClsMascara.h"
 #include "ClsServidor.h"
 #include "ClsTexto.h"
@@ -15,6 +16,7 @@
 #include "ui_UntUICadastroEscolas.h"
 
 #include <QKeyEvent>
+#include <QTreeWidget>
 
 void TUICadastroEscolas::Inicializar()
 {
@@ -168,6 +170,13 @@ void TUICadastroEscolas::PrepararModo()
     const bool alteracao = Acao() == EnAcao::Alteracao;
     for (QWidget* botao : {ui.BtnIncluirCursoEscola, ui.BtnAlterarCursoEscola, ui.BtnExcluirCursoEscola})
         botao->setEnabled(alteracao);
+    // A link needs the school's code: until the school is saved the list
+    // says why its buttons do nothing and when they will.
+    if (Inclusao() && !ui.LstCurso->findChild<TAvisoVazio*>())
+        new TAvisoVazio(ui.LstCurso, [] {  // owned by the list
+            return QStringLiteral("Os cursos são vinculados depois que a escola for salva: ao salvar, o cadastro da "
+                                  "escola abre novamente para vincular os cursos.");
+        });
     if (!Inclusao()) {
         ui.PgcEscolas->setCurrentWidget(ui.TabDadosGerais);
         ui.PgcDadosGerais->setCurrentWidget(ui.TabCursos);

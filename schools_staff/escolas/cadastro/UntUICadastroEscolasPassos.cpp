@@ -4,6 +4,8 @@
 // written into the school. Kinds: 3 information, 2 warning.
 #include "UntUICadastroEscolas.h"
 
+#include "ClsItemVinculoEscola.h"
+#include "ClsVinculoCursoEscola.h"
 #include "EnumEnsino.h"
 #include "EnumLinguaEnsino.h"
 #include "EnumLocalFuncionamentoEscola.h"
@@ -12,6 +14,12 @@
 #include "UntLGEscolas.h"
 #include "UntListaCensoEscola.h"
 #include "ui_UntUICadastroEscolas.h"
+
+#include <QStringList>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 const int kInformacao = 3;
@@ -382,35 +390,85 @@ QList<TUICadastro::TPasso> TUICadastroEscolas::PassosEquipamentos()
 }
 
 // A stage that active course links of the school use stays checked; of
-// infant education, one stage of the level is enough.
+// infant education, one stage of the level is enough. Every stage the linked
+// courses miss is named in one message, with the courses that need it, and
+// checked again at once: the next save goes through. The rows are read in
+// order as one save after another would find them, so of infant education
+// only the first stage comes back.
 QList<TUICadastro::TPasso> TUICadastroEscolas::PassosEtapas()
 {
-    QList<TPasso> passos;
+    struct TFalta {
+        QTreeWidgetItem* Linha;
+        TEtapaEscola* Etapa;
+    };
+    std::vector<TFalta> faltas;
+    // Per course the stages it misses, in row order, and their modality.
+    struct TCursoSemEtapas {
+        QString Curso;
+        QString Modalidade;
+        QStringList Etapas;
+    };
+    QList<TCursoSemEtapas> cursos;
+    bool infantilDeVolta = false;
     for (int i = 0; i < m_etapas->QuantidadeLinhas(); ++i) {
         QTreeWidgetItem* linha = m_etapas->Linha(i);
         auto* etapa = static_cast<TEtapaEscola*>(m_etapas->Item(linha));
-        const bool infantil = EnEnsino::CodigoToEnsino(etapa->CodigoEnsino()) == EnEnsino::EnsinoInfantil;
-        const QString mensagem =
-            infantil ? QStringLiteral("Não é possível desmarcar todas as etapas do ensino %1 da modalidade %2, pois a "
-                                      "escola possui curso(s) vinculado(s) ao Ensino.")
-                           .arg(Aspas(etapa->NomeEnsino()), Aspas(etapa->NomeModalidade()))
-                     : QStringLiteral("Não é possível desmarcar a etapa %1 da modalidade %2, pois a escola possui "
-                                      "curso(s) vinculado(s) à mesma.")
-                           .arg(Aspas(etapa->NomeEtapa()), Aspas(etapa->NomeModalidade()));
-        passos.append({[this, linha, etapa, infantil] {
-                           if (m_etapas->Marcada(linha) ||
-                               !m_escola.VinculosCursos()->AtivosPorModalidadeEtapa(etapa->CodigoModalidade(),
-                                                                                    etapa->CodigoEtapa()))
-                               return false;
-                           if (infantil && TLGEscolas::OutraEtapaInfantilSelecionada(*m_escola.Etapas(), *etapa))
-                               return false;
-                           m_etapas->Marcar(linha, true);
-                           etapa->SetSelecionado(true);
-                           return true;
-                       },
-                       mensagem, nullptr, kAviso, m_ui->TabEtapasFormasEnsino});
+        if (m_etapas->Marcada(linha))
+            continue;
+        const auto vinculos =
+            m_escola.VinculosCursos()->AtivosPorModalidadeEtapa(etapa->CodigoModalidade(), etapa->CodigoEtapa());
+        if (!vinculos)
+            continue;
+        if (EnEnsino::CodigoToEnsino(etapa->CodigoEnsino()) == EnEnsino::EnsinoInfantil) {
+            if (infantilDeVolta || TLGEscolas::OutraEtapaInfantilSelecionada(*m_escola.Etapas(), *etapa))
+                continue;
+            infantilDeVolta = true;
+        }
+        faltas.push_back({linha, etapa});
+        for (const TVinculoCursoEscola* vinculo : *vinculos) {
+            auto curso = std::find_if(cursos.begin(), cursos.end(), [&](const TCursoSemEtapas& c) {
+                return c.Curso == vinculo->NomeCurso() && c.Modalidade == etapa->NomeModalidade();
+            });
+            if (curso == cursos.end())
+                curso = cursos.insert(cursos.end(), {vinculo->NomeCurso(), etapa->NomeModalidade(), {}});
+            if (!curso->Etapas.contains(Aspas(etapa->NomeEtapa())))
+                curso->Etapas << Aspas(etapa->NomeEtapa());
+        }
     }
-    return passos;
+    if (faltas.empty())
+        return {};
+
+    const TEtapaEscola* primeira = faltas.front().Etapa;
+    QString mensagem =
+        EnEnsino::CodigoToEnsino(primeira->CodigoEnsino()) == EnEnsino::EnsinoInfantil
+            ? QStringLiteral("Não é possível desmarcar todas as etapas do ensino %1 da modalidade %2, pois a escola "
+                             "possui curso(s) vinculado(s) ao Ensino.")
+                  .arg(Aspas(primeira->NomeEnsino()), Aspas(primeira->NomeModalidade()))
+            : QStringLiteral("Não é possível desmarcar a etapa %1 da modalidade %2, pois a escola possui curso(s) "
+                             "vinculado(s) à mesma.")
+                  .arg(Aspas(primeira->NomeEtapa()), Aspas(primeira->NomeModalidade()));
+    const auto enumerar = [](const QStringList& itens) {
+        return itens.size() < 2 ? itens.join(QString())
+                                : itens.mid(0, itens.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") +
+                                      itens.last();
+    };
+    for (const TCursoSemEtapas& curso : cursos)
+        mensagem += QStringLiteral("\n\nO curso %1, vinculado à escola, precisa %2 %3 da modalidade %4 marcada%5.")
+                        .arg(Aspas(curso.Curso),
+                             curso.Etapas.size() > 1 ? QStringLiteral("das etapas") : QStringLiteral("da etapa"),
+                             enumerar(curso.Etapas), Aspas(curso.Modalidade),
+                             curso.Etapas.size() > 1 ? QStringLiteral("s") : QString());
+    mensagem += faltas.size() > 1
+                    ? QStringLiteral("\n\nEssas etapas foram marcadas novamente: confira e salve outra vez.")
+                    : QStringLiteral("\n\nA etapa foi marcada novamente: confira e salve outra vez.");
+    return {{[this, faltas] {
+                 for (const TFalta& falta : faltas) {
+                     m_etapas->Marcar(falta.Linha, true);
+                     falta.Etapa->SetSelecionado(true);
+                 }
+                 return true;
+             },
+             mensagem, nullptr, kAviso, m_ui->TabEtapasFormasEnsino}};
 }
 
 QList<TUICadastro::TPasso> TUICadastroEscolas::PassosLinguas()

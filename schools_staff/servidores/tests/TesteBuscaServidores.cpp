@@ -6,6 +6,7 @@
 #include "UntUILocalizarServidores.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,4 +228,54 @@ TEST_F(BuscaServidores, DigitarParteDoNomeOuDaFuncaoFiltraEOkDevolveOVinculo)
     EXPECT_EQ(Logica().LocalizarProfessor(m_escola, 0, QString(), {EnFuncaoProfessor::FuncaoDocente},
                                           EnTipoTurma::TipoTurmaRegular),
               nullptr);
+}
+
+// A teacher search that lists nobody says which links it lists and where
+// they are made: JOANA's link at school C was typed without the teacher's
+// function, so she is not among them. The word goes while text is typed
+// (the typing then explains the empty list) and never covers rows.
+TEST_F(BuscaServidores, BuscaDeProfessoresVaziaDizQuemApareceEOndeSeVincula)
+{
+    const int escolaC = IncluirEscola(QStringLiteral("ESCOLA C"));
+    TServidor joana;
+    joana.SetNome(QStringLiteral("JOANA"));
+    NovoVinculo(joana, escolaC, EnFuncaoProfessor::FuncaoNaoInformada);
+    ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Inclusao, joana));
+    const QString docente =
+        U8("Nenhum professor da escola pode ser escolhido para esta turma. Só aparecem aqui os servidores vinculados "
+           "à escola com o Cargo e a Função \"PROFESSOR\" e a Função exercida \"DOCENTE\" que ainda não estão na "
+           "turma. Confira o vínculo do servidor no cadastro de servidores, página \"Escolas vinculadas\".");
+    struct Caso {
+        const char* Descricao;
+        int Escola;
+        EnFuncaoProfessor::ConjuntoValores Funcoes;
+        QString Aviso;  // empty: none shown
+    };
+    const std::vector<Caso> casos{
+        {"nobody at school C", escolaC, {EnFuncaoProfessor::FuncaoDocente}, docente},
+        {"two roles named", escolaC, {EnFuncaoProfessor::FuncaoDocente, EnFuncaoProfessor::FuncaoAuxiliar},
+         QString(docente).replace(U8("\"DOCENTE\""), U8("\"DOCENTE\" ou \"AUXILIAR/ASSISTENTE EDUCACIONAL\""))},
+        {"teachers listed at school A", m_escola, {EnFuncaoProfessor::FuncaoDocente}, QString()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Descricao);
+        QString aviso;
+        bool avisoAoDigitar = true;
+        Responder<TUILocalizarProfessores>([&](TUILocalizarProfessores* janela) {
+            janela->show();
+            auto* rotulo = janela->findChild<QLabel*>("DbgLocalizarProfessoresVazia");
+            EXPECT_NE(rotulo, nullptr);
+            if (!rotulo)
+                return int(QDialog::Rejected);
+            aviso = rotulo->isVisible() ? rotulo->text() : QString();
+            Digitar(janela, "EdtParametrosLocalizar", "JO");
+            avisoAoDigitar = rotulo->isVisible();
+            Clicar(janela, "BtnCancelar");
+            return janela->result();
+        });
+        Logica().LocalizarProfessor(caso.Escola, 0, QStringLiteral("Localizar professor"), caso.Funcoes,
+                                    EnTipoTurma::TipoTurmaRegular);
+        EXPECT_EQ(aviso, caso.Aviso);
+        EXPECT_FALSE(avisoAoDigitar);
+    }
 }

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -371,4 +373,38 @@ TEST_F(CursosEquipamentos, CursosDeAEEEAtividadeComplementarSeVinculamComAEtapaM
                       .toInt(),
                   1);
     }
+}
+
+// A new school cannot link courses yet (the link needs its code): the
+// course list says so and when they can be linked, its buttons are off and
+// Ctrl+I there does nothing. Once saved, the school opens again with the
+// buttons on and no such word.
+TEST_F(CursosEquipamentos, EscolaNovaDizQuandoOsCursosPodemSerVinculados)
+{
+    const QString aviso = U8("Os cursos são vinculados depois que a escola for salva: ao salvar, o cadastro da escola "
+                             "abre novamente para vincular os cursos.");
+    int codigo = 0;
+    Abrir(EnAcao::Inclusao, 0, [&](TUICadastroEscolas& j, TEscola& escola) {
+        Pagina(&j, "PgcEscolas", "TabDadosGerais");
+        Pagina(&j, "PgcDadosGerais", "TabCursos");
+        auto* rotulo = Controle<QLabel>(&j, "LstCursoVazia");
+        EXPECT_TRUE(rotulo->isVisible());
+        EXPECT_EQ(rotulo->text(), aviso);
+        for (const char* botao : {"BtnIncluirCursoEscola", "BtnAlterarCursoEscola", "BtnExcluirCursoEscola"})
+            EXPECT_FALSE(Controle<QWidget>(&j, botao)->isEnabled()) << botao;
+        Dialogos::LimparExibidos();
+        QTest::keyClick(Controle<QWidget>(&j, "LstCurso"), Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(Dialogos::Exibidos().size(), 0) << "no link dialog";
+        PreencherMinimo(&j, QStringLiteral("ESCOLA NOVA"));
+        Clicar(&j, "BtnSalvar");
+        codigo = escola.CodigoEscola();
+    });
+    ASSERT_GT(codigo, 0);
+    Abrir(EnAcao::Alteracao, codigo, [&](TUICadastroEscolas& j, TEscola&) {
+        Pagina(&j, "PgcEscolas", "TabDadosGerais");
+        Pagina(&j, "PgcDadosGerais", "TabCursos");
+        auto* rotulo = j.findChild<QLabel*>("LstCursoVazia");
+        EXPECT_TRUE(!rotulo || !rotulo->isVisible());
+        EXPECT_TRUE(Controle<QWidget>(&j, "BtnIncluirCursoEscola")->isEnabled());
+    });
 }

@@ -6,6 +6,10 @@
 
 #include "UntUICadastroEscolas.h"
 
+#include <QAbstractButton>
+#include <QPoint>
+#include <QRect>
+#include <QScrollArea>
 #include <QTreeWidget>
 
 using namespace CadastroEscolas;
@@ -46,6 +50,22 @@ void Predio(QWidget* j, const char* ocupacao, const char* compartilhado)
         Escolher(j, "CboPredioCompartilhado", U8(compartilhado));
 }
 
+// The field lies whole inside the visible part of every scroll area that
+// holds it.
+bool EmVista(const QWidget* campo)
+{
+    for (const QWidget* w = campo->parentWidget(); w; w = w->parentWidget()) {
+        const auto* rolagem = qobject_cast<const QScrollArea*>(w);
+        if (!rolagem)
+            continue;
+        const QRect visivel = rolagem->viewport()->rect();
+        const QRect area(campo->mapTo(rolagem->viewport(), QPoint(0, 0)), campo->size());
+        if (!visivel.contains(area))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 class PassosEscolas : public TesteCadastroEscolas {
@@ -61,8 +81,11 @@ protected:
                 Clicar(&j, "BtnSalvar");
                 EXPECT_EQ(Mensagens(), QStringList{caso.Mensagem});
                 EXPECT_TRUE(Paginas(&j).startsWith(caso.Paginas)) << Paginas(&j).toStdString();
-                if (caso.Foco)
-                    EXPECT_EQ(j.focusWidget(), Controle<QWidget>(&j, caso.Foco));
+                if (caso.Foco) {
+                    auto* foco = Controle<QWidget>(&j, caso.Foco);
+                    EXPECT_EQ(j.focusWidget(), foco);
+                    EXPECT_TRUE(EmVista(foco)) << "the field is out of sight";
+                }
                 EXPECT_EQ(escola.CodigoEscola(), 0) << "not saved";
                 EXPECT_TRUE(j.isVisible());
             });
@@ -406,17 +429,102 @@ TEST_F(PassosEscolas, Passo20EtapaDeUmCursoVinculadoNaoPodeSerDesmarcada)
              {{QStringLiteral("ESCOLA"), codigo}, {QStringLiteral("CURSO"), curso}});
 
     Abrir(EnAcao::Alteracao, codigo, [&](TUICadastroEscolas& j, TEscola& escola) {
-        QTreeWidgetItem* linha = Controle<QTreeWidget>(&j, "LstEtapa")->topLevelItem(linhaEtapa);
+        auto* etapas = Controle<QTreeWidget>(&j, "LstEtapa");
+        QTreeWidgetItem* linha = etapas->topLevelItem(linhaEtapa);
         ASSERT_EQ(linha->checkState(0), Qt::Checked);
         linha->setCheckState(0, Qt::Unchecked);
+        // The course's stage may stand for more census rows than the one
+        // the school offered: the message names them all.
+        QStringList daEtapa;
+        for (int i = 0; i < etapas->topLevelItemCount(); ++i) {
+            const auto* item = static_cast<const TEtapaEscola*>(escola.Etapas()->Item(i));
+            if (item->CodigoModalidade() == modalidade && item->CodigoEtapa() == etapa)
+                daEtapa << QLatin1Char('\'') + etapas->topLevelItem(i)->text(3) + QLatin1Char('\'');
+        }
+        ASSERT_FALSE(daEtapa.isEmpty());
         Dialogos::LimparExibidos();
         Clicar(&j, "BtnSalvar");
-        EXPECT_EQ(Mensagens(), QStringList{U8("Não é possível desmarcar a etapa '%1' da modalidade '%2', pois a escola "
-                                              "possui curso(s) vinculado(s) à mesma.")
-                                               .arg(linha->text(3), linha->text(1))});
+        const QString lista = daEtapa.size() == 1
+                                  ? daEtapa.first()
+                                  : daEtapa.mid(0, daEtapa.size() - 1).join(QStringLiteral(", ")) +
+                                        QStringLiteral(" e ") + daEtapa.last();
+        EXPECT_EQ(Mensagens(),
+                  QStringList{U8("Não é possível desmarcar a etapa '%1' da modalidade '%2', pois a escola possui "
+                                 "curso(s) vinculado(s) à mesma.\n\nO curso 'CURSO DA ETAPA', vinculado à escola, "
+                                 "precisa %3 %4 da modalidade '%2' marcada%5.\n\n%6")
+                                  .arg(linha->text(3), linha->text(1),
+                                       daEtapa.size() > 1 ? U8("das etapas") : U8("da etapa"), lista,
+                                       daEtapa.size() > 1 ? U8("s") : QString(),
+                                       daEtapa.size() > 1
+                                           ? U8("Essas etapas foram marcadas novamente: confira e salve outra vez.")
+                                           : U8("A etapa foi marcada novamente: confira e salve outra vez."))});
         EXPECT_EQ(Paginas(&j), Educacionais("TabEtapasFormasEnsino"));
         EXPECT_EQ(linha->checkState(0), Qt::Checked) << "checked again";
         EXPECT_TRUE(j.isVisible());
         EXPECT_EQ(escola.CodigoEscola(), codigo);
     });
+}
+
+// A nine-year course linked to a school that offered one of its years: one
+// save names every year the course needs and checks them all again, so the
+// next save goes through, with each year stored as offered.
+TEST_F(PassosEscolas, Passo20TodasAsEtapasDoCursoNumaMensagemSoESegundoSalvarPassa)
+{
+    const QString segundoAno = U8("ENSINO FUNDAMENTAL DE 9 ANOS - 2º ANO");
+    int codigo = 0;
+    int modalidade = 0;
+    QString nomeModalidade;
+    QList<int> linhasDoCurso;
+    QStringList anos;
+    Abrir(EnAcao::Inclusao, 0, [&](TUICadastroEscolas& j, TEscola& escola) {
+        PreencherMinimo(&j, QStringLiteral("ESCOLA DO FUNDAMENTAL"));
+        auto* etapas = Controle<QTreeWidget>(&j, "LstEtapa");
+        for (int i = 0; i < etapas->topLevelItemCount(); ++i) {
+            const auto* item = static_cast<const TEtapaEscola*>(escola.Etapas()->Item(i));
+            if (item->CodigoEtapa() != 5 || (modalidade && item->CodigoModalidade() != modalidade))
+                continue;
+            modalidade = item->CodigoModalidade();
+            nomeModalidade = etapas->topLevelItem(i)->text(1);
+            linhasDoCurso << i;
+            if (etapas->topLevelItem(i)->text(3) == segundoAno)
+                etapas->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            else
+                anos << QLatin1Char('\'') + etapas->topLevelItem(i)->text(3) + QLatin1Char('\'');
+        }
+        ASSERT_GE(anos.size(), 2) << "the nine-year stage has several census rows";
+        Clicar(&j, "BtnSalvar");
+        codigo = escola.CodigoEscola();
+    });
+    ASSERT_GT(codigo, 0) << Mensagens().join(QLatin1Char('|')).toStdString();
+    const int curso = CriarCurso(QStringLiteral("FUNDAMENTAL DE 9 ANOS"), modalidade, 5);
+    Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (:ESCOLA, :CURSO)"),
+             {{QStringLiteral("ESCOLA"), codigo}, {QStringLiteral("CURSO"), curso}});
+
+    Abrir(EnAcao::Alteracao, codigo, [&](TUICadastroEscolas& j, TEscola&) {
+        auto* etapas = Controle<QTreeWidget>(&j, "LstEtapa");
+        Dialogos::LimparExibidos();
+        Clicar(&j, "BtnSalvar");
+        EXPECT_EQ(Mensagens(),
+                  QStringList{U8("Não é possível desmarcar a etapa %1 da modalidade '%2', pois a escola possui "
+                                 "curso(s) vinculado(s) à mesma.\n\nO curso 'FUNDAMENTAL DE 9 ANOS', vinculado à "
+                                 "escola, precisa das etapas %3 e %4 da modalidade '%2' marcadas.\n\nEssas etapas "
+                                 "foram marcadas novamente: confira e salve outra vez.")
+                                  .arg(anos.first(), nomeModalidade, anos.mid(0, anos.size() - 1).join(", "),
+                                       anos.last())});
+        for (int linha : linhasDoCurso)
+            EXPECT_EQ(etapas->topLevelItem(linha)->checkState(0), Qt::Checked) << linha;
+        EXPECT_TRUE(j.isVisible());
+
+        Dialogos::LimparExibidos();
+        Clicar(&j, "BtnSalvar");
+        EXPECT_EQ(Mensagens(), QStringList()) << "the second save goes through";
+        EXPECT_FALSE(j.isVisible());
+    });
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLAMODALIDADEETAPA M JOIN TABETAPASCENSO E "
+                                        "ON E.CODIGOETAPACENSO = M.CODIGOETAPACENSO WHERE M.CODIGOESCOLA = %1 "
+                                        "AND M.CODIGOMODALIDADE = %2 AND E.CODIGOETAPA = 5")
+                              .arg(codigo)
+                              .arg(modalidade))
+                  .toInt(),
+              linhasDoCurso.size());
 }
