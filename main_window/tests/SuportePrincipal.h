@@ -41,6 +41,10 @@ struct TSementeCurso {
     bool Avaliacao = false;
 };
 void SemearEscolaCurso(const QString& banco, const TSementeCurso& semente = {});
+// The school and course, and a row in each query window's grid (a class, a
+// student with his record and transfer, staff, a product, a book, minutes, a
+// stock entry, meals), so that the actions that need a row act.
+void SemearGradesConsultas(const QString& banco);
 // The message texts and, in brackets, the dialogs shown, in order.
 QStringList Textos();
 TUIPrincipal* JanelaPrincipal();

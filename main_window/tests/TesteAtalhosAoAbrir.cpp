@@ -44,33 +44,6 @@ const char* const kConsultas[] = {
     "BtnTransferencias", "BtnAtas", "BtnLivros",   "BtnProdutos",   "BtnMovEstoque", "BtnRefeicoes", "BtnLogAcoes",
 };
 
-// A row in each grid, so that the actions that need one act.
-void Semear(const QString& banco)
-{
-    SemearEscolaCurso(banco);
-    for (const char* sql : {
-             "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOORDEM, NOME) VALUES (1, 1, 1, '1º ANO')",
-             "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) "
-             "VALUES (10, 1, 1, '1º A', 'MATUTINO')",
-             "INSERT INTO TABALUNO (CODIGOALUNO, NOME, CODIGOTURMA) VALUES (7, 'ANA', 10)",
-             "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) "
-             "VALUES (7, 10, 1, 'MATRICULADO', '2026-02-01')",
-             "INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO, NOMEALUNO, "
-             "QUANTIDADESERIES) VALUES (1, 1, 7, 'HISTORICO', '2026', 'ANA', 9)",
-             "INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO, NOMEALUNO, "
-             "QUANTIDADESERIES) VALUES (1, 1, 7, 'TRANSFERENCIA', '2026', 'ANA', 9)",
-             "INSERT INTO TABSERVIDORES (NOME) VALUES ('BRUNO')",
-             "INSERT INTO TABPRODUTOS (NOME) VALUES ('ARROZ')",
-             "INSERT INTO TABLIVROS (IDENTIFICACAO, TITULO) VALUES ('L1', 'DOM CASMURRO')",
-             "INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOTURMA, CODIGOESCOLA, CODIGOCURSO, CODIGOSERIE, NOMEESCOLA, "
-             "NOMECURSO, NOMESERIE, NOMETURMA) VALUES (1, 10, 1, 1, 1, 'ESCOLA CENTRAL', 'FUNDAMENTAL', '1º ANO', "
-             "'1º A')",
-             "INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, DATA, NUMERODOCUMENTO) VALUES (1, 'E', '2026-03-02', 1)",
-             "INSERT INTO TABREFEICOES (CODIGOESCOLA, CODIGOCALENDARIO, TRIMESTRE, ANO) VALUES (1, 1, 1, '2026')",
-         })
-        BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
-}
-
 void Liberar()
 {
     for (int i = 0; i < 3; ++i) {
@@ -86,7 +59,7 @@ protected:
         const QString banco = NovoBanco();
         m_principal = IniciarComAdministrador(banco);
         ASSERT_NE(m_principal, nullptr);
-        Semear(banco);
+        SemearGradesConsultas(banco);
         m_janela = m_principal->JanelaPrincipal();
         m_janela->setWindowState(Qt::WindowNoState);
         m_janela->setGeometry(0, 0, Tela::kLargura, Tela::kAltura);

@@ -62,33 +62,6 @@ const char* const kConsultas[] = {
 // The actions a restricted profile is denied in every module.
 const QStringList kNegadas = {"Incluir", "Alterar", "Excluir", "Exibir", "Imprimir"};
 
-// Rows in most grids, so that the actions that need a row act.
-void SemearGrades(const QString& banco)
-{
-    SemearEscolaCurso(banco);
-    for (const char* sql : {
-             "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOORDEM, NOME) VALUES (1, 1, 1, '1º ANO')",
-             "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) "
-             "VALUES (10, 1, 1, '1º A', 'MATUTINO')",
-             "INSERT INTO TABALUNO (CODIGOALUNO, NOME, CODIGOTURMA) VALUES (7, 'ANA', 10)",
-             "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) "
-             "VALUES (7, 10, 1, 'MATRICULADO', '2026-02-01')",
-             "INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO, NOMEALUNO, "
-             "QUANTIDADESERIES) VALUES (1, 1, 7, 'HISTORICO', '2026', 'ANA', 9)",
-             "INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO, NOMEALUNO, "
-             "QUANTIDADESERIES) VALUES (1, 1, 7, 'TRANSFERENCIA', '2026', 'ANA', 9)",
-             "INSERT INTO TABSERVIDORES (NOME) VALUES ('BRUNO')",
-             "INSERT INTO TABPRODUTOS (NOME) VALUES ('ARROZ')",
-             "INSERT INTO TABLIVROS (IDENTIFICACAO, TITULO) VALUES ('L1', 'DOM CASMURRO')",
-             "INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOTURMA, CODIGOESCOLA, CODIGOCURSO, CODIGOSERIE, NOMEESCOLA, "
-             "NOMECURSO, NOMESERIE, NOMETURMA) VALUES (1, 10, 1, 1, 1, 'ESCOLA CENTRAL', 'FUNDAMENTAL', '1º ANO', "
-             "'1º A')",
-             "INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, DATA, NUMERODOCUMENTO) VALUES (1, 'E', '2026-03-02', 1)",
-             "INSERT INTO TABREFEICOES (CODIGOESCOLA, CODIGOCALENDARIO, TRIMESTRE, ANO) VALUES (1, 1, 1, '2026')",
-         })
-        BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(sql));
-}
-
 // Every (key, action) of the actions file but the denied ones.
 void PermitidasSemNegadas(const std::vector<std::unique_ptr<TNoAcao>>& nos, Acesso::TPares& pares)
 {
@@ -200,7 +173,7 @@ TEST_F(AtalhosConsultas, AdministradorTemCadaAtalhoDeCadaConsulta)
     const QString banco = NovoBanco();
     TLGPrincipal* principal = IniciarComAdministrador(banco);
     ASSERT_NE(principal, nullptr);
-    SemearGrades(banco);
+    SemearGradesConsultas(banco);
     PressionarEmCadaConsulta(principal, false);
 }
 
@@ -216,6 +189,6 @@ TEST_F(AtalhosConsultas, PerfilRestritoNaoTemOsAtalhosQueONegam)
     TLGPrincipal* principal = TLGPrincipal::Create();
     ASSERT_NE(principal, nullptr);
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }));
-    SemearGrades(banco);
+    SemearGradesConsultas(banco);
     PressionarEmCadaConsulta(principal, true);
 }
