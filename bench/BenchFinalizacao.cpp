@@ -5,7 +5,9 @@
 // the backup, which is measured on its own. Each run is undone at its end
 // (the closing lives inside one unit of work), so the next starts from the
 // same rows. Reports the time and the statements sent per run and per
-// student.
+// student, and how many times a run checks the course's grades before
+// cleaning them (the check reads every student's averages, minutes and
+// records: once per closing is enough), beside the time of that check alone.
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsEsquema.h"
@@ -20,6 +22,7 @@
 #include "UntLGFinalizacaoAnoLetivo.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -43,6 +46,33 @@ QVariant Executar(const QString& sql)
     comando.Fechar();
     banco->Confirmar();
     return valor;
+}
+
+// The grade check counts its runs in a generator of its own (a generator
+// ignores the rollback that undoes each closing): its body, as the schema
+// made it, with one statement more at its start.
+void ContarVerificacoesNotas()
+{
+    Executar(QStringLiteral("CREATE SEQUENCE GENBENCHVERIFICACOESNOTAS"));
+    QString corpo = Executar(QStringLiteral("SELECT RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES WHERE "
+                                            "RDB$PROCEDURE_NAME = 'PROCTURMASNOTASFORADAATA'"))
+                        .toString();
+    static const QRegularExpression inicio(QStringLiteral("^BEGIN\\b"), QRegularExpression::MultilineOption);
+    const qsizetype posicao = corpo.indexOf(inicio);
+    if (posicao < 0) {
+        std::printf("o corpo de PROCTURMASNOTASFORADAATA não tem BEGIN: verificações não contadas\n");
+        return;
+    }
+    corpo.insert(posicao + 5, QStringLiteral("\n  CONTAGEMBENCH = GEN_ID(GENBENCHVERIFICACOESNOTAS, 1);"));
+    corpo.insert(posicao, QStringLiteral("DECLARE VARIABLE CONTAGEMBENCH BIGINT;\n"));
+    Executar(QStringLiteral("ALTER PROCEDURE PROCTURMASNOTASFORADAATA (INCODIGOCURSO INTEGER) "
+                            "RETURNS (OUTCODIGOTURMA INTEGER, OUTNOMETURMA VARCHAR(100)) AS\n") +
+             corpo);
+}
+
+qint64 VerificacoesNotas()
+{
+    return Executar(QStringLiteral("SELECT GEN_ID(GENBENCHVERIFICACOESNOTAS, 0) FROM RDB$DATABASE")).toLongLong();
 }
 
 // What the closing shows goes nowhere here.
@@ -130,6 +160,7 @@ void Preparar()
                              .arg(codigo)
                              .arg(t + 2 * kTurmasPorSerie));
         }
+    ContarVerificacoesNotas();
 }
 
 void BM_FinalizarCurso(benchmark::State& estado)
@@ -141,6 +172,7 @@ void BM_FinalizarCurso(benchmark::State& estado)
     TPainelMudo painel;
     TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
     qint64 comandos = 0;
+    qint64 verificacoes = 0;
     TOpcoesFinalizacao opcoes;
     opcoes.DataMatricula = proximo->Inicio();
     for (auto _ : estado) {
@@ -148,17 +180,28 @@ void BM_FinalizarCurso(benchmark::State& estado)
         finalizacao.SetCopiaBanco([](const QString&) {});
         TTransacaoLogica unidade(TLGFinalizacaoAnoLetivo::kTransacao);
         finalizacao.DefinirParametros(*curso->Calendario(), *proximo, *curso, opcoes, painel);
+        const qint64 verificacoesAntes = VerificacoesNotas();
         const qint64 antes = banco->QuantidadeExecucoes();
         // The question about the students without a pre-enrolment: yes.
         Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
         if (!finalizacao.Processar())
             estado.SkipWithError(finalizacao.MensagemFalha().toUtf8().constData());
         comandos += banco->QuantidadeExecucoes() - antes;
+        verificacoes += VerificacoesNotas() - verificacoesAntes;
         // Undone: the next run starts from the same rows.
     }
     estado.counters["alunos"] = kAlunos;
     estado.counters["comandos_por_execucao"] = double(comandos) / double(estado.iterations());
     estado.counters["comandos_por_aluno"] = double(comandos) / double(estado.iterations()) / kAlunos;
+    estado.counters["verificacoes_notas_por_execucao"] = double(verificacoes) / double(estado.iterations());
+}
+
+// The grade check alone, over the course as it stands before a closing
+// (every student read, none refused): what each extra run of it cost.
+void BM_VerificacaoNotas(benchmark::State& estado)
+{
+    for (auto _ : estado)
+        Executar(QStringLiteral("SELECT COUNT(*) FROM PROCTURMASNOTASFORADAATA(1)"));
 }
 
 void BM_BackupDoBanco(benchmark::State& estado)
@@ -170,6 +213,7 @@ void BM_BackupDoBanco(benchmark::State& estado)
 }  // namespace
 
 BENCHMARK(BM_FinalizarCurso)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VerificacaoNotas)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BackupDoBanco)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
