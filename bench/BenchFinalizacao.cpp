@@ -1,11 +1,15 @@
-// The closing of the school year of a course of 2,000 students (50 classes
-// of 40 in two series, results given, half of them pre-enrolled into a
+// The closing of the school year of a course of 1,000 students (50 classes
+// of 20 in two series, results given, half of them pre-enrolled into a
 // class of the next series) on a database served by a Firebird server
 // (VELKOR_BENCH_SERVIDOR=1; the embedded engine otherwise): every step but
 // the backup, which is measured on its own. Each run is undone at its end
 // (the closing lives inside one unit of work), so the next starts from the
-// same rows. Reports the time and the statements sent per run and per
-// student.
+// same rows. Every student has an average in each discipline of the
+// series. Reports the time and the statements sent per run and per student,
+// and how many times a run checks the course's grades before cleaning them
+// (the check reads every student's averages, minutes and records: once per
+// closing is enough), beside the time of that check alone, on the rows the
+// cleaning meets (the year's records and minutes generated, undone after).
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsEsquema.h"
@@ -20,6 +24,7 @@
 #include "UntLGFinalizacaoAnoLetivo.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -28,7 +33,7 @@
 
 namespace {
 constexpr int kTurmasPorSerie = 25;
-constexpr int kPorTurma = 40;
+constexpr int kPorTurma = 20;
 constexpr int kAlunos = 2 * kTurmasPorSerie * kPorTurma;
 QString g_pasta;
 bool g_servidor = false;
@@ -42,6 +47,53 @@ QVariant Executar(const QString& sql)
     const QVariant valor = comando.QuantidadeCampos() > 0 && !comando.Eof() ? comando.Valor(0) : QVariant();
     comando.Fechar();
     banco->Confirmar();
+    return valor;
+}
+
+// The grade check counts its runs in a generator of its own (a generator
+// ignores the rollback that undoes each closing): its body, as the schema
+// made it, with one statement more at its start. Altered through a
+// connection of its own, before the benchmark's: a procedure altered on a
+// connection keeps there a plan made for the altering (in isql-fb, the check
+// on these rows took 234 s on that connection, 2.5 s on a new one).
+void ContarVerificacoesNotas(const QString& arquivo)
+{
+    TBancoDados banco;
+    banco.Conectar(arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+    banco.ExecutarImediato(QStringLiteral("CREATE SEQUENCE GENBENCHVERIFICACOESNOTAS"));
+    banco.Confirmar();
+    QString corpo;
+    {
+        TComandoSQL comando(&banco);
+        comando.SetSQL(QStringLiteral("SELECT RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES WHERE "
+                                      "RDB$PROCEDURE_NAME = 'PROCTURMASNOTASFORADAATA'"));
+        comando.Executar();
+        corpo = comando.Valor(0).toString();
+        comando.Fechar();
+    }
+    static const QRegularExpression inicio(QStringLiteral("^BEGIN\\b"), QRegularExpression::MultilineOption);
+    const qsizetype posicao = corpo.indexOf(inicio);
+    if (posicao < 0) {
+        std::printf("o corpo de PROCTURMASNOTASFORADAATA não tem BEGIN: verificações não contadas\n");
+        return;
+    }
+    corpo.insert(posicao + 5, QStringLiteral("\n  CONTAGEMBENCH = GEN_ID(GENBENCHVERIFICACOESNOTAS, 1);"));
+    corpo.insert(posicao, QStringLiteral("DECLARE VARIABLE CONTAGEMBENCH BIGINT;\n"));
+    // Run as it is: its ":NAME" are the body's variables, not parameters.
+    banco.ExecutarImediato(QStringLiteral("ALTER PROCEDURE PROCTURMASNOTASFORADAATA (INCODIGOCURSO INTEGER) "
+                                          "RETURNS (OUTCODIGOTURMA INTEGER, OUTNOMETURMA VARCHAR(100)) AS\n") +
+                           corpo);
+    banco.Confirmar();
+}
+
+// Read inside the closing's unit of work, which it leaves open.
+qint64 VerificacoesNotas()
+{
+    TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+    comando.SetSQL(QStringLiteral("SELECT GEN_ID(GENBENCHVERIFICACOESNOTAS, 0) FROM RDB$DATABASE"));
+    comando.Executar();
+    const qint64 valor = comando.Valor(0).toLongLong();
+    comando.Fechar();
     return valor;
 }
 
@@ -64,6 +116,7 @@ void Preparar()
     g_pasta = pasta.path();
     const QString arquivo = pasta.path() + "/finalizacao.fdb";
     Esquema::CriarBanco(arquivo, CaminhoEsquema());
+    ContarVerificacoesNotas(arquivo);
     ServidorFirebird::SemEscritaForcada(arquivo);
     static TServidorFirebird servidor;
     g_servidor = qgetenv("VELKOR_BENCH_SERVIDOR") == "1" && ServidorFirebird::Disponivel() &&
@@ -130,6 +183,10 @@ void Preparar()
                              .arg(codigo)
                              .arg(t + 2 * kTurmasPorSerie));
         }
+    // The year's averages, every discipline of the student's series.
+    Executar(QStringLiteral("INSERT INTO TABMEDIA (CODIGOALUNO, CODIGODISCIPLINA, MEDIA, FALTA) SELECT "
+                            "A.CODIGOALUNO, D.CODIGODISCIPLINA, '7.000', 0 FROM TABALUNO A JOIN TABTURMA T ON "
+                            "T.CODIGOTURMA = A.CODIGOTURMA JOIN TABDISCIPLINA D ON D.CODIGOSERIE = T.CODIGOSERIE"));
 }
 
 void BM_FinalizarCurso(benchmark::State& estado)
@@ -141,6 +198,7 @@ void BM_FinalizarCurso(benchmark::State& estado)
     TPainelMudo painel;
     TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
     qint64 comandos = 0;
+    qint64 verificacoes = 0;
     TOpcoesFinalizacao opcoes;
     opcoes.DataMatricula = proximo->Inicio();
     for (auto _ : estado) {
@@ -148,17 +206,43 @@ void BM_FinalizarCurso(benchmark::State& estado)
         finalizacao.SetCopiaBanco([](const QString&) {});
         TTransacaoLogica unidade(TLGFinalizacaoAnoLetivo::kTransacao);
         finalizacao.DefinirParametros(*curso->Calendario(), *proximo, *curso, opcoes, painel);
+        const qint64 verificacoesAntes = VerificacoesNotas();
         const qint64 antes = banco->QuantidadeExecucoes();
         // The question about the students without a pre-enrolment: yes.
         Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
         if (!finalizacao.Processar())
             estado.SkipWithError(finalizacao.MensagemFalha().toUtf8().constData());
         comandos += banco->QuantidadeExecucoes() - antes;
+        verificacoes += VerificacoesNotas() - verificacoesAntes;
         // Undone: the next run starts from the same rows.
     }
     estado.counters["alunos"] = kAlunos;
     estado.counters["comandos_por_execucao"] = double(comandos) / double(estado.iterations());
     estado.counters["comandos_por_aluno"] = double(comandos) / double(estado.iterations()) / kAlunos;
+    estado.counters["verificacoes_notas_por_execucao"] = double(verificacoes) / double(estado.iterations());
+}
+
+// The grade check alone, on the rows the cleaning meets: the year's school
+// records and minutes generated as the closing's steps 3 and 4 do, inside a
+// unit of work undone at the end (every student read, none refused): what
+// each extra run of it cost.
+void BM_VerificacaoNotas(benchmark::State& estado)
+{
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    TTransacaoLogica unidade(TLGFinalizacaoAnoLetivo::kTransacao);
+    const auto executar = [banco](const QString& sql) {
+        TComandoSQL comando(banco);
+        comando.SetSQL(sql);
+        comando.Executar();
+        const QVariant valor = comando.QuantidadeCampos() > 0 && !comando.Eof() ? comando.Valor(0) : QVariant();
+        comando.Fechar();
+        return valor;
+    };
+    executar(QStringLiteral("EXECUTE PROCEDURE PROCGERARHISTORICOS(1, 1, '2026', 200, NULL, '6,0', NULL)"));
+    executar(QStringLiteral("EXECUTE PROCEDURE PROCGERARATAS(1, 1, NULL)"));
+    for (auto _ : estado)
+        if (executar(QStringLiteral("SELECT COUNT(*) FROM PROCTURMASNOTASFORADAATA(1)")).toInt() != 0)
+            estado.SkipWithError("a verificação recusou uma turma");
 }
 
 void BM_BackupDoBanco(benchmark::State& estado)
@@ -170,6 +254,7 @@ void BM_BackupDoBanco(benchmark::State& estado)
 }  // namespace
 
 BENCHMARK(BM_FinalizarCurso)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VerificacaoNotas)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BackupDoBanco)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)

@@ -75,10 +75,15 @@ bool TLGCalendarios::EditarEvento(QWidget* pai, int topo, TCalendario& calendari
         return true;
     }
     if (janela.TiposAlterados()) {
-        // The types added inside the dialog go again, the changed ones take
-        // their former values back.
+        // The changed types take their former values back. The ones added
+        // inside the dialog were saved for good, each in a unit of its own,
+        // and stay in the list: the caller shows them.
         TListaTiposEventos::MarcarAlteracoes(&tipos, &antes);
+        for (TTipoEvento* tipo : tipos)
+            if (EnAcao::IsExclusao(tipo->Acao()))
+                tipo->SetAcao(EnAcao::Nenhuma);
         TLGTiposEventos().AplicarAlteracoesTiposEventos(&tipos);
+        tiposAlterados = true;
     }
     return false;
 }
@@ -181,6 +186,15 @@ bool TLGTiposEventos::IncluirTipoEvento(TListaTiposEventos& lista, QWidget* pai)
     transacao.Confirmar();
     lista.Adiciona(std::move(tipo));
     return true;
+}
+
+bool TLGTiposEventos::IncluirTipoEventoProprio(TListaTiposEventos& lista, QWidget* pai)
+{
+    // A registration of its own opened from another window: saved for good
+    // whatever the window that opened it does afterwards (a calendar or an
+    // event cancelled, or refused by the database).
+    TUnidadePropria propria;
+    return IncluirTipoEvento(lista, pai);
 }
 
 bool TLGTiposEventos::AlterarTipoEvento(TCalendario* calendario, TListaTiposEventos& lista, TTipoEvento& tipo,

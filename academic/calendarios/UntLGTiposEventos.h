@@ -5,8 +5,12 @@
 // calendars that use it. The calendar windows use it directly; the settings
 // window's list of event types goes through it too.
 //
-// Types saved while a calendar is being edited join that dialog's unit of
-// work ("CALENDARIOS"); opened on their own they commit at once.
+// A type added from a calendar window (its "+" and the event dialog's) is a
+// registration of its own: it commits at once, in a unit of its own, and
+// stays whatever that window does afterwards. A type changed from there
+// joins the calendar dialog's unit of work ("CALENDARIOS"), as do the
+// calendars its change recounts. The settings window's list keeps every
+// change in that window's unit, kept by its OK, undone by its Cancel.
 #include "ClsCalendario.h"
 #include "ClsListaCodigos.h"
 #include "ClsListaTiposEventos.h"
@@ -30,6 +34,9 @@ public:
     // The type dialog on a new type (no calendar); on OK the type is saved
     // and, only when the save succeeds, appended to the list. True then.
     bool IncluirTipoEvento(TListaTiposEventos& lista, QWidget* pai = nullptr);
+    // The same, saved in a unit of its own (TUnidadePropria) whatever unit
+    // of work is open: what the calendar windows' "+" opens.
+    bool IncluirTipoEventoProprio(TListaTiposEventos& lista, QWidget* pai = nullptr);
     // The type dialog on a type of the list; on OK it is saved. A failed
     // save gives the type its former values back. True on a saved change.
     bool AlterarTipoEvento(TCalendario* calendario, TListaTiposEventos& lista, TTipoEvento& tipo,

@@ -342,8 +342,12 @@ void TUICadastroCalendarios::EditarEvento(bool definido, EnAcao::Valores modo)
     const int linha = m_ui->SgrdCalendario->currentRow();
     const int coluna = m_ui->SgrdCalendario->currentColumn();
     bool tiposAlterados = false;
-    if (!m_logica.EditarEvento(this, geometry().top(), m_calendario, modo, m_tipos, evento, tiposAlterados))
+    if (!m_logica.EditarEvento(this, geometry().top(), m_calendario, modo, m_tipos, evento, tiposAlterados)) {
+        // The types added there stay, even when the event was cancelled.
+        if (tiposAlterados)
+            Atualizar(true);
         return;
+    }
     evento->SetAcao(modo);
     Atualizar(tiposAlterados);
     m_ui->SgrdCalendario->setCurrentCell(linha, coluna);
@@ -398,7 +402,7 @@ void TUICadastroCalendarios::SgrdCalendarioDblClick()
 void TUICadastroCalendarios::BtnIncluirTipoEventoClick()
 {
     TLGTiposEventos tipos;
-    if (!tipos.IncluirTipoEvento(m_tipos, this))
+    if (!tipos.IncluirTipoEventoProprio(m_tipos, this))
         return;
     tipos.AplicarAlteracoesTiposEventos(&m_tipos);
     PreencherTiposPeriodo();

@@ -113,7 +113,8 @@ void TUICadastroEventos::ModoData()
 void TUICadastroEventos::EditarTipo(TTipoEvento* tipo)
 {
     TLGTiposEventos tipos;
-    if (!(tipo ? tipos.AlterarTipoEvento(&m_calendario, m_tipos, *tipo, this) : tipos.IncluirTipoEvento(m_tipos, this)))
+    if (!(tipo ? tipos.AlterarTipoEvento(&m_calendario, m_tipos, *tipo, this)
+               : tipos.IncluirTipoEventoProprio(m_tipos, this)))
         return;
     tipos.AplicarAlteracoesTiposEventos(&m_tipos);
     m_tiposAlterados = true;

@@ -12,6 +12,7 @@
 #include "ui_UntUICadastroTiposEventos.h"
 
 #include <QColorDialog>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QScopeGuard>
 
@@ -36,6 +37,11 @@ TUICadastroTiposEventos::TUICadastroTiposEventos(TLGTiposEventos& logica, EnAcao
     SetFecharAoFalhar(false);
     m_copia.Copia(&tipo, false);
     m_ui->CboTipo->lineEdit()->setMaxLength(60);
+    // What is typed is what is saved: the names that begin with it are
+    // offered in a list under the field, never written into it ("AULA" is
+    // not silently completed into "AULA NÃO PRESENCIAL").
+    if (QCompleter* completar = m_ui->CboTipo->completer())
+        completar->setCompletionMode(QCompleter::PopupCompletion);
     connect(m_ui->CboTipo->lineEdit(), &QLineEdit::textEdited, this,
             [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->CboTipo); });
     connect(m_ui->EdtSigla, &QLineEdit::textEdited, this, [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->EdtSigla); });

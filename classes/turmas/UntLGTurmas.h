@@ -187,7 +187,9 @@ public:
     // below 0; -999 when the class has no place limit.
     static constexpr int kSemLimiteVagas = -999;
     int CalcularVagasDisponiveis(const TTurmaRegular* turma, int modo);
-    // Students of the class by their last movement (null when none).
+    // Students of the class's current school year by their last movement
+    // there (null when none): a stay a year's closing ended, and any that
+    // ended before it, is the closed year's and not listed.
     std::unique_ptr<TListaAlunos> RecuperarAlunosTurma(int codigo, bool porNome);
     // Students enrolled now; never null.
     std::unique_ptr<TListaAlunos> RecuperarAlunosMatriculados(int codigo, bool porNome);

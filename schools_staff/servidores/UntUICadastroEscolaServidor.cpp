@@ -1,6 +1,7 @@
 #include "UntUICadastroEscolaServidor.h"
 
 #include "ClsMensagem.h"
+#include "ClsTransacaoLogica.h"
 #include "NxqMorUtils.h"
 #include "UntControlesServidores.h"
 #include "UntExcecoes.h"
@@ -246,9 +247,14 @@ void TUICadastroEscolaServidor::BtnAdicionarCargoClick()
 {
     if (!m_ui->BtnAdicionarCargo->isEnabled() || !Configuracoes())
         return;
-    // The posts dialog holds its own transaction "Cargos", undone however it
-    // closes unless a post was saved.
-    Configuracoes()->AbrirCargo(EnAcao::Inclusao, nullptr, this);
+    {
+        // The posts dialog holds its own transaction "Cargos", undone however
+        // it closes unless a post was saved. A post is a registration of its
+        // own: saved there, it stays whatever the staff dialog that opened
+        // it does afterwards.
+        TUnidadePropria propria;
+        Configuracoes()->AbrirCargo(EnAcao::Inclusao, nullptr, this);
+    }
     Preencher(m_ui->CboCargo, Configuracoes()->ListarNomesCargos());
 }
 

@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
 
 const QString TLGFinalizacaoAnoLetivo::kTransacao = QStringLiteral("Finalização Ano Letivo");
 
@@ -228,20 +229,11 @@ bool TLGFinalizacaoAnoLetivo::Processar()
                            [this] { Passo5AnoAnterior(); }, 55))
             return false;
 
-        // 6: the year's period data, never while a class's grades are held
-        // nowhere else (the steps above carried them into the minutes and
-        // the records).
-        m_passoAtual = PassoLimpeza;
-        const QString turmaSemNotas = TurmaComNotasForaDaAta();
-        if (!turmaSemNotas.isEmpty())
-            return Falhar(PassoLimpeza, QStringLiteral("Os dados do período letivo não foram limpos: as notas da turma "
-                                                       "'%1' não estão na sua ata de resultados finais ou nos "
-                                                       "históricos escolares dos alunos.")
-                                            .arg(turmaSemNotas));
-        if (!ExecutarPasso(PassoLimpeza, QStringLiteral("limpar os dados"), [this] {
-                ExecutarProcedimento(QStringLiteral("PROCLIMPARDADOSPERIODOLETIVO"),
-                                     {{QStringLiteral("INCODIGOCURSO"), m_curso->Codigo()}});
-            }, 70))
+        // 6: the year's period data. The cleaning itself refuses, naming
+        // the class, while a class's grades are held nowhere else (the steps
+        // above carried them into the minutes and the records): its check
+        // is the only one, as it reads every grade of the course.
+        if (!Passo6Limpeza())
             return false;
 
         // 7: re-enrolment, or unlinking.
@@ -370,13 +362,40 @@ void TLGFinalizacaoAnoLetivo::ErroRematricula(const QString& operacao)
     TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString()));
 }
 
-QString TLGFinalizacaoAnoLetivo::TurmaComNotasForaDaAta()
+bool TLGFinalizacaoAnoLetivo::Passo6Limpeza()
 {
-    auto comando = m_dados->NovoSQL();
-    comando->SetSQL(QStringLiteral("SELECT FIRST 1 OUTNOMETURMA FROM PROCTURMASNOTASFORADAATA(:CURSO)"));
-    comando->SetParametro(QStringLiteral("CURSO"), m_curso->Codigo());
-    comando->Executar();
-    return comando->Eof() ? QString() : comando->Valor(0).toString().trimmed();
+    m_passoAtual = PassoLimpeza;
+    try {
+        ExecutarProcedimento(QStringLiteral("PROCLIMPARDADOSPERIODOLETIVO"),
+                             {{QStringLiteral("INCODIGOCURSO"), m_curso->Codigo()}});
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const EErroBanco& erro) {
+        const QString turma = TurmaComNotasForaDaAta(erro);
+        if (turma.isNull())
+            return Falhar(PassoLimpeza, FalhaOperacao(QStringLiteral("limpar os dados")));
+        return Falhar(PassoLimpeza, QStringLiteral("Os dados do período letivo não foram limpos: as notas da turma "
+                                                   "'%1' não estão na sua ata de resultados finais ou nos "
+                                                   "históricos escolares dos alunos.")
+                                        .arg(turma));
+    } catch (const std::exception&) {
+        return Falhar(PassoLimpeza, FalhaOperacao(QStringLiteral("limpar os dados")));
+    }
+    m_painel->MarcarPasso(PassoLimpeza, IPainelFinalizacao::IconeFeito);
+    m_painel->SetProgresso(70);
+    return true;
+}
+
+QString TLGFinalizacaoAnoLetivo::TurmaComNotasForaDaAta(const EErroBanco& erro)
+{
+    // The cleaning's own refusal (its exception's text, from this module's
+    // script): the class's name lies between the quotes, quotes of its own
+    // included.
+    static const QRegularExpression recusa(
+        QStringLiteral("As notas da turma '(.*)' não estão na sua ata de resultados finais"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch achado = recusa.match(erro.MensagemOriginal());
+    return achado.hasMatch() ? achado.captured(1).trimmed() : QString();
 }
 
 bool TLGFinalizacaoAnoLetivo::EncerrarVinculoAtual(const TAluno& aluno)

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class EErroBanco;
 class QWidget;
 class TAluno;
 class TDataAccess;
@@ -137,9 +138,13 @@ private:
     // The newest link of the student's current class, when it still counts
     // the student there, gets the closed year's end (DESMATRICULADO).
     bool EncerrarVinculoAtual(const TAluno& aluno);
-    // The first class of the course whose grades the cleaning would lose
-    // (not in its minutes or its students' records); empty when none.
-    QString TurmaComNotasForaDaAta();
+    // Step 6, the cleaning; a refusal fails the step, naming the class
+    // whose grades it would lose.
+    bool Passo6Limpeza();
+    // The class the cleaning refused to clean because its grades are not in
+    // its minutes or its students' records (the refusal's text names it);
+    // a null text when the error is another.
+    static QString TurmaComNotasForaDaAta(const EErroBanco& erro);
     void ErroRematricula(const QString& operacao);
     QString MinimoAprovacao(const TCalendario& calendario) const;
 

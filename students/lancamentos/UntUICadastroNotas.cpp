@@ -231,15 +231,32 @@ void TUICadastroNotas::MostrarCalculo()
     m_ui->LblTotalFaltas->setText(QString::number(totais.Faltas));
     m_ui->LblTotalAulasDadas->setText(QString::number(totais.Base));
     // A class with no lessons or school days yet has no attendance to show:
-    // the base of 0 is never divided by.
-    const double percentual =
-        totais.Base > 0 ? double(totais.Base - totais.Faltas) * 100.0 / totais.Base : 0.0;
-    m_ui->LblPercentualFrequencia->setText(Brasileiro(percentual, 2) + QStringLiteral(" %"));
+    // what is missing is said instead of a figure (a 0 % in red beside a
+    // passing result would read as a fault of the student's).
     QPalette paleta = m_ui->LblPercentualFrequencia->palette();
+    if (totais.Base <= 0) {
+        m_ui->LblPercentualFrequencia->setText(SemBaseDeFrequencia());
+        paleta.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        m_ui->LblPercentualFrequencia->setPalette(paleta);
+        return;
+    }
+    const double percentual = double(totais.Base - totais.Faltas) * 100.0 / totais.Base;
+    m_ui->LblPercentualFrequencia->setText(Brasileiro(percentual, 2) + QStringLiteral(" %"));
     paleta.setColor(QPalette::WindowText, percentual >= m_notas.PeriodoAno().PercentualFrequencia()
                                               ? palette().color(QPalette::WindowText)
                                               : QColor(Qt::red));
     m_ui->LblPercentualFrequencia->setPalette(paleta);
+}
+
+QString TUICadastroNotas::SemBaseDeFrequencia() const
+{
+    if (!ModuloI())
+        return QStringLiteral("aulas dadas não lançadas");
+    // Counted in school days, which come from the lessons given and the
+    // series' lessons per day.
+    if (!m_serie || m_serie->AulasDia() <= 0)
+        return QStringLiteral("a série não informa as aulas por dia");
+    return QStringLiteral("dias letivos não lançados");
 }
 
 // The footer's totals are those of the rows above it: the absences and

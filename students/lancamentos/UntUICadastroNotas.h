@@ -58,6 +58,8 @@ private:
         int Base = 0;
     };
     TTotaisRodape TotaisRodape(bool saiu) const;
+    // What the attendance shows when its base is 0: what is missing.
+    QString SemBaseDeFrequencia() const;
     void BtnAtualizarClick();
     void SgrdNotasDblClick(int linha);
     void CelulaAlterada(int linha, int coluna);

@@ -11,6 +11,7 @@
 #include "NxqModeloGrade.h"
 #include "SuporteAcesso.h"
 #include "SuporteCalendarios.h"
+#include "UntDatabaseAccess.h"
 #include "UntLGCalendarios.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControleAcesso.h"
@@ -21,8 +22,10 @@
 #include "UntUICadastroTiposEventos.h"
 #include "UntUIConsultaCalendarios.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -36,6 +39,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -361,7 +365,8 @@ TEST_F(JanelasCalendarios, TotalDiferenteRespondidoNaoAindaSalva)
 }
 
 // A save the database refuses closes the dialog and undoes everything done
-// in it, the event type added from it included.
+// in it; the event type added from it, a registration of its own, stays
+// with its log line.
 TEST_F(JanelasCalendarios, SalvamentoRecusadoDesfazTudo)
 {
     const int codigo = CriarPeloDialogo();
@@ -391,8 +396,11 @@ TEST_F(JanelasCalendarios, SalvamentoRecusadoDesfazTudo)
                                                              "do erro: ")));
     EXPECT_TRUE(Mensagens().last().contains(QStringLiteral("O calendário escolar não existe mais no banco de dados.")))
         << "the database's reason: " << Mensagens().last().toStdString();
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos);
-    EXPECT_EQ(LinhasLog().size(), linhas) << "the type's log line went with it";
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS WHERE SIGLA = 'GRV'")).toInt(), 1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos + 1);
+    const QStringList novas = LinhasLog().mid(linhas);
+    ASSERT_EQ(novas.size(), 1) << "the type's log line, and nothing of the calendar's";
+    EXPECT_TRUE(novas.first().startsWith(QStringLiteral("INCLUSÃO DO REGISTRO"))) << novas.first().toStdString();
 }
 
 TEST_F(JanelasCalendarios, Visualizacao)
@@ -524,7 +532,9 @@ TEST_F(JanelasCalendarios, AlterarEventoDoDiaSemPerguntarSobrescrever)
     EXPECT_EQ(dia->Acao(), EnAcao::Alteracao);
 }
 
-TEST_F(JanelasCalendarios, CancelarEventoApagaTipoIncluido)
+// A type added in the event dialog is a registration of its own: cancelling
+// the event keeps it, in the database and in the list the calendar shows.
+TEST_F(JanelasCalendarios, CancelarEventoMantemTipoIncluido)
 {
     std::unique_ptr<TCalendario> calendario = Calendario2026();
     TEvento* dia = calendario->EventoNaData(TCalendario::ModoTodos, TData(2026, 3, 14));
@@ -542,8 +552,11 @@ TEST_F(JanelasCalendarios, CancelarEventoApagaTipoIncluido)
     TEvento* evento = dia;
     bool tiposAlterados = false;
     EXPECT_FALSE(Logica().EditarEvento(nullptr, 0, *calendario, EnAcao::Inclusao, *m_tipos, evento, tiposAlterados));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos);
-    EXPECT_EQ(m_tipos->Quantidade(), 6);
+    EXPECT_TRUE(tiposAlterados) << "the list the calendar shows gained a type";
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS WHERE SIGLA = 'REU'")).toInt(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), tipos + 1);
+    EXPECT_EQ(m_tipos->Quantidade(), 7);
+    EXPECT_EQ(m_tipos->Ultimo()->Descricao(), QStringLiteral("REUNIÃO"));
     EXPECT_FALSE(dia->IsDefinido());
 }
 
@@ -587,6 +600,41 @@ TEST_F(JanelasCalendarios, TipoDeEvento)
     EXPECT_FALSE(tipos.AlterarTipoEvento(nullptr, *m_tipos, *recesso));
     EXPECT_EQ(recesso->Sigla(), QStringLiteral("REC"));
     EXPECT_EQ(recesso->Descricao(), QStringLiteral("RECESSO ESCOLAR"));
+}
+
+// What is typed in "Tipo:" is what is saved: "AULA" is not completed into
+// the standard "AULA NÃO PRESENCIAL", which the list under the field offers
+// instead; Enter keeps the typed name.
+TEST_F(JanelasCalendarios, TipoDigitadoEhOTipoSalvo)
+{
+    TLGTiposEventos tipos;
+    QString digitado, aposEnter;
+    QStringList oferecidos;
+    NaJanela<TUICadastroTiposEventos>([&](TUICadastroTiposEventos* t) {
+        Controle<QLineEdit>(t, "EdtSigla")->setText(QStringLiteral("AUL"));
+        auto* tipo = Controle<QComboBox>(t, "CboTipo");
+        tipo->setFocus();
+        QTest::keyClicks(tipo->lineEdit(), QStringLiteral("AULA"));
+        digitado = tipo->currentText();
+        QCompleter* completar = tipo->completer();
+        // An inline completion has no list to show.
+        const QAbstractItemView* lista = completar ? completar->popup() : nullptr;
+        if (lista && lista->isVisible())
+            for (int i = 0; i < completar->completionCount(); ++i) {
+                completar->setCurrentRow(i);
+                oferecidos << completar->currentCompletion();
+            }
+        QTest::keyClick(tipo->lineEdit(), Qt::Key_Return);
+        aposEnter = tipo->currentText();
+        if (t->isVisible())
+            Clicar(t, "BtnSalvar");
+    });
+    EXPECT_TRUE(tipos.IncluirTipoEvento(*m_tipos));
+    EXPECT_EQ(digitado, QStringLiteral("AULA"));
+    EXPECT_EQ(aposEnter, QStringLiteral("AULA"));
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("AULA NÃO PRESENCIAL"))) << oferecidos.join(" | ").toStdString();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT TIPO FROM TABTIPOSEVENTOS WHERE SIGLA = 'AUL'")).toString(),
+              QStringLiteral("AULA"));
 }
 
 TEST_F(JanelasCalendarios, TipoDiaLetivoQueZeraCalendarioERegraDoInicio)
@@ -824,6 +872,62 @@ TEST_F(CalendarioEmBancoNovo, TiposDoUsuarioNasListasEUmaSoContagemDeDias)
         Clicar(j, "BtnCancelar");
     });
     consulta->Acao("ActAlterar")->trigger();
+}
+
+// Event types are registrations of their own: the five made with the
+// calendar's "+" and one made with the event dialog's stay, each with its
+// log line, when the event and then the calendar are cancelled, and another
+// workstation sees each as soon as it is saved; the calendar's lists show
+// the one the cancelled event dialog made.
+TEST_F(CalendarioEmBancoNovo, TiposIncluidosPeloMaisFicamComOCalendarioCancelado)
+{
+    TUIConsultaCalendarios* consulta = AbrirConsulta();
+    ASSERT_NE(consulta, nullptr);
+    const int desde = UltimoCodigoLog();
+    NaJanela<TUICadastroCalendarios>([this](TUICadastroCalendarios* j) {
+        const struct {
+            const char* Nome;
+            const char* Sigla;
+            const char* DiaLetivo;
+        } tipos[] = {{"CONSELHO DE CLASSE", "CC", "NÃO"},
+                     {"DIA LETIVO", "DL", "SIM"},
+                     {"INÍCIO DO PERÍODO LETIVO", "IPL", "SIM"},
+                     {"TÉRMINO DO PERÍODO LETIVO", "TPL", "SIM"},
+                     {"FERIADO", "FER", "NÃO"}};
+        int incluidos = 0;
+        for (const auto& tipo : tipos) {
+            IncluirTipo(j, QString::fromUtf8(tipo.Nome), QString::fromUtf8(tipo.Sigla), QString::fromUtf8(tipo.DiaLetivo));
+            EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt(), ++incluidos)
+                << tipo.Nome;
+        }
+        PreencherAno(j);
+        IrParaDia(j, 1, 3);
+        NaJanela<TUICadastroEventos>([](TUICadastroEventos* e) {
+            NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
+                Controle<QComboBox>(t, "CboTipo")->setEditText(QStringLiteral("REUNIÃO"));
+                Controle<QLineEdit>(t, "EdtSigla")->setText(QStringLiteral("REU"));
+                Clicar(t, "BtnSalvar");
+            });
+            Clicar(e, "BtnAdicionarTipoEvento");
+            EXPECT_EQ(Controle<QComboBox>(e, "CboTipo")->currentText(), QStringLiteral("REUNIÃO"));
+            Clicar(e, "BtnCancelar");
+        });
+        Clicar(j, "BtnIncluirEvento");
+        for (const char* lista : {"CboInicioPeriodo", "CboTerminoPeriodo", "CboConselhoClasse"})
+            EXPECT_GE(Controle<QComboBox>(j, lista)->findText(QStringLiteral("REUNIÃO")), 0) << lista;
+        Clicar(j, "BtnCancelar");
+    });
+    consulta->Acao("ActIncluir")->trigger();
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(SIGLA, ',') FROM (SELECT SIGLA FROM TABTIPOSEVENTOS ORDER BY "
+                                        "CODIGO)"))
+                  .toString(),
+              QStringLiteral("CC,DL,IPL,TPL,FER,REU"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCALENDARIOS")).toInt(), 0) << "the calendar was cancelled";
+    const QStringList linhas = LinhasLog(desde);
+    EXPECT_EQ(linhas.size(), 6) << linhas.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& linha : linhas)
+        EXPECT_TRUE(linha.startsWith(QStringLiteral("INCLUSÃO DO REGISTRO"))) << linha.toStdString();
+    EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
 }
 
 }  // namespace

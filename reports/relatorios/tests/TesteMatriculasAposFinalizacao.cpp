@@ -45,13 +45,16 @@
 #include "UntUIFinalizacaoAnoLetivo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include <map>
 
@@ -76,7 +79,9 @@ struct TResposta {
 const TPorTurma kMatriculados{{QStringLiteral("1A"), {QStringLiteral("CAIO")}},
                               {QStringLiteral("2A"), {QStringLiteral("ANA")}}};
 const TPorTurma kTransferidos{{QStringLiteral("2A"), {QStringLiteral("DORA")}}};
-// The closed year's students of 1A, each shown in 1A as no longer there.
+// The closed year's students of 1A, each shown in 1A as no longer there by
+// the reports that print every stay of a class (the class's windows list
+// the new year's stays only).
 const TPorTurma kDesmatriculados{
     {QStringLiteral("1A"), {QStringLiteral("ANA"), QStringLiteral("BRUNO"), QStringLiteral("DORA"),
                             QStringLiteral("EDU")}}};
@@ -185,6 +190,7 @@ protected:
     // What each window and report says, asked by the tests below of each
     // fixture.
     void ConferirJanelasDasTurmas();
+    void ConferirPaginaDaTurma();
     void ConferirGradeDeAlunos();
     void ConferirRelatorios();
 
@@ -275,6 +281,28 @@ protected:
         return linhas;
     }
 
+    // The class dialog's students page as it reads: each row's "N°", name
+    // and "Movimento na turma", then its two totals.
+    QStringList PaginaDaTurma(int turma)
+    {
+        QStringList pagina;
+        TUsoLogica<TLGTurmas> turmas;
+        Responder<QDialog>([&](QDialog* d) {
+            d->show();
+            QApplication::processEvents();
+            auto* lista = Controle<QTreeWidget>(d, "LstAlunos");
+            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* linha = lista->topLevelItem(i);
+                pagina << QStringList{linha->text(0), linha->text(2), linha->text(5)}.join(QLatin1Char(' '));
+            }
+            pagina << QStringLiteral("Total de alunos: ") + Controle<QLabel>(d, "LblTotalAlunos")->text()
+                   << QStringLiteral("Matriculados: ") + Controle<QLabel>(d, "LblTotalAlunosTurma")->text();
+            return int(QDialog::Rejected);
+        });
+        turmas->CadastrarTurma(EnAcao::Visualizacao, turma);
+        return pagina;
+    }
+
     // The class grade window ("Lançar notas" of the class): each row's
     // "Resultado final" and "Situação", as "RESULT|SITUATION".
     std::map<QString, QString> LinhasDoLancamentoDeNotas(int turma)
@@ -339,10 +367,11 @@ protected:
 
 }  // namespace
 
-// The class dialog lists every stay of the class with its own movement
-// there, and the class grade window every stay with its result and its
+// The class dialog lists the stays of the class's new year with their own
+// movement there, and the class grade window each with its result and its
 // situation in the class: both name the same enrolled students, DORA as
-// transferred where she was, and the closed year's stays of 1A as ended.
+// transferred where she was; the closed year's stays of 1A, which its
+// minutes keep, are in neither.
 void MatriculasAposFinalizacao::ConferirJanelasDasTurmas()
 {
     const struct {
@@ -369,7 +398,7 @@ void MatriculasAposFinalizacao::ConferirJanelasDasTurmas()
         const TResposta resposta = fonte.Perguntar();
         EXPECT_EQ(resposta.Matriculados, kMatriculados) << Texto(resposta.Matriculados);
         EXPECT_EQ(resposta.Transferidos, kTransferidos) << Texto(resposta.Transferidos);
-        EXPECT_EQ(resposta.Desmatriculados, kDesmatriculados) << Texto(resposta.Desmatriculados);
+        EXPECT_EQ(resposta.Desmatriculados, TPorTurma()) << Texto(resposta.Desmatriculados);
     }
     // The students page prints the enrolled students of its class's list.
     TUsoLogica<TLGTurmas> turmas;
@@ -477,8 +506,9 @@ void MatriculasAposFinalizacao::ConferirGradeDeAlunos()
     EXPECT_EQ(contagens, (QStringList{QStringLiteral("1A:1:1"), QStringLiteral("2A:2:1")}));
 }
 
-// The reports of one class list its stays as the class dialog does, each
-// student who left it named with how; the pending and below-average
+// The reports of one class list its students as the class dialog does, each
+// student who left it named with how (those of every stay, the attendance
+// and grades reports, the closed year's too); the pending and below-average
 // reports of a class list only its students; the quantitative situation
 // counts per series the same enrolled students, and DORA as transferred.
 void MatriculasAposFinalizacao::ConferirRelatorios()
@@ -567,10 +597,24 @@ protected:
 
 }  // namespace
 
+// The class dialog of the new year numbers and counts the year's students
+// only: in 1A, whose four stays the closed year ended, CAIO is the first and
+// only one; 2A holds ANA and DORA, who left it.
+void MatriculasAposFinalizacao::ConferirPaginaDaTurma()
+{
+    EXPECT_EQ(PaginaDaTurma(k1A), (QStringList{QStringLiteral("1 CAIO MATRICULADO"), QStringLiteral("Total de alunos: 1"),
+                                               QStringLiteral("Matriculados: 1")}));
+    EXPECT_EQ(PaginaDaTurma(k2A),
+              (QStringList{QStringLiteral("1 ANA MATRICULADO"), QStringLiteral("2 DORA TRANSFERIDO"),
+                           QStringLiteral("Total de alunos: 2"), QStringLiteral("Matriculados: 1")}));
+}
+
 TEST_F(MatriculasAposFinalizacao, JanelasDasTurmasDizemOMesmo) { ConferirJanelasDasTurmas(); }
+TEST_F(MatriculasAposFinalizacao, JanelaDaTurmaNumeraEContaOsAlunosDoAno) { ConferirPaginaDaTurma(); }
 TEST_F(MatriculasAposFinalizacao, GradeDeAlunosENotasDoAlunoDizemOMesmo) { ConferirGradeDeAlunos(); }
 TEST_F(MatriculasAposFinalizacao, RelatoriosDizemOMesmo) { ConferirRelatorios(); }
 TEST_F(TransferidaAntesDoAnoNovo, JanelasDasTurmasDizemOMesmo) { ConferirJanelasDasTurmas(); }
+TEST_F(TransferidaAntesDoAnoNovo, JanelaDaTurmaNumeraEContaOsAlunosDoAno) { ConferirPaginaDaTurma(); }
 TEST_F(TransferidaAntesDoAnoNovo, GradeDeAlunosENotasDoAlunoDizemOMesmo) { ConferirGradeDeAlunos(); }
 TEST_F(TransferidaAntesDoAnoNovo, RelatoriosDizemOMesmo) { ConferirRelatorios(); }
 
@@ -604,16 +648,34 @@ protected:
 
 }  // namespace
 
-// A class a student left during the closed year says where he went then
-// (1B), not where the next year took him (2A); the class he went to says
-// the closed year ended his stay there; in both he is no longer EM ABERTO.
+// EDU's stays in 1A (left for 1B in June) and in 1B (ended by the closing)
+// are the closed year's: the new year's class windows list him only in 2A,
+// where he is now. A relocation in the new year is the year's: CAIO, moved
+// from 1A to 1B in April, shows in 1A with the class he went to then, no
+// longer EM ABERTO there, and in 1B as enrolled.
 TEST_F(RemanejadoNoAnoFinalizado, TurmaDeixadaDizParaOndeOAlunoFoiEntao)
 {
     const int k1B = 4;
-    EXPECT_EQ(LinhasDaJanelaDaTurma(k1A)[QStringLiteral("EDU")], QStringLiteral("REMANEJADO P/ 1B"));
-    EXPECT_EQ(LinhasDaJanelaDaTurma(k1B)[QStringLiteral("EDU")], QStringLiteral("DESMATRICULADO"));
+    for (int turma : {k1A, k1B}) {
+        SCOPED_TRACE(NomeTurma(turma).toStdString());
+        EXPECT_EQ(LinhasDaJanelaDaTurma(turma).count(QStringLiteral("EDU")), 0u);
+        EXPECT_EQ(LinhasDoLancamentoDeNotas(turma).count(QStringLiteral("EDU")), 0u);
+    }
     EXPECT_EQ(LinhasDaJanelaDaTurma(k2A)[QStringLiteral("EDU")], QStringLiteral("MATRICULADO"));
-    EXPECT_EQ(LinhasDoLancamentoDeNotas(k1A)[QStringLiteral("EDU")], QStringLiteral("REMANEJADO P/ 1B|FINALIZADO"));
-    EXPECT_EQ(LinhasDoLancamentoDeNotas(k1B)[QStringLiteral("EDU")], QStringLiteral("DESMATRICULADO|FINALIZADO"));
     EXPECT_EQ(LinhasDoLancamentoDeNotas(k2A)[QStringLiteral("EDU")], QStringLiteral("CURSANDO|EM ABERTO"));
+    for (const char* sql :
+         {"INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) "
+          "VALUES (3, 1, 1, 'REMANEJADO', '2027-04-01')",
+          "INSERT INTO TABALUNOMOVIMENTACAO (CODIGOALUNO, CODIGOESCOLA, CODIGOTURMAREGULAR, MOVIMENTO, DATA) "
+          "VALUES (3, 1, 1, 'REMANEJADO', '2027-04-01')",
+          "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) "
+          "VALUES (3, 4, 1, 'MATRICULADO', '2027-04-01')",
+          "INSERT INTO TABALUNOMOVIMENTACAO (CODIGOALUNO, CODIGOESCOLA, CODIGOTURMAREGULAR, MOVIMENTO, DATA) "
+          "VALUES (3, 1, 4, 'MATRICULADO', '2027-04-01')",
+          "UPDATE TABALUNO SET CODIGOTURMA = 4 WHERE CODIGOALUNO = 3"})
+        Executar(QString::fromUtf8(sql));
+    EXPECT_EQ(LinhasDaJanelaDaTurma(k1A)[QStringLiteral("CAIO")], QStringLiteral("REMANEJADO P/ 1B"));
+    EXPECT_EQ(LinhasDaJanelaDaTurma(k1B)[QStringLiteral("CAIO")], QStringLiteral("MATRICULADO"));
+    EXPECT_EQ(LinhasDoLancamentoDeNotas(k1A)[QStringLiteral("CAIO")], QStringLiteral("REMANEJADO P/ 1B|FINALIZADO"));
+    EXPECT_EQ(LinhasDoLancamentoDeNotas(k1B)[QStringLiteral("CAIO")], QStringLiteral("CURSANDO|EM ABERTO"));
 }

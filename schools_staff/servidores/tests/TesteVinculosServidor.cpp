@@ -189,7 +189,10 @@ TEST_F(VinculosServidor, VinculoIgualPerguntaOutraFuncaoExercidaNao)
     }
 }
 
-TEST_F(VinculosServidor, CargosDesfeitoQualquerQueSejaOFechamentoDoDialogoDeCargos)
+// The posts dialog opened by the link dialog's "+" keeps a post only when it
+// is saved; a saved post is a registration of its own, which stays whatever
+// the staff member's unit of work does afterwards.
+TEST_F(VinculosServidor, CargoDoMaisSoFicaSalvoEFicaComAUnidadeDesfeita)
 {
     TServidor servidor;
     TVinculoServidorEscola vinculo;
@@ -210,13 +213,19 @@ TEST_F(VinculosServidor, CargosDesfeitoQualquerQueSejaOFechamentoDoDialogoDeCarg
     EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty());
     EXPECT_EQ(Combo(j, "CboCargo")->findText(QStringLiteral("VIGIA")), -1);
 
-    // Inside the staff member's unit of work (Ctrl+I opens it too): a saved
-    // post is offered at once, and goes when the unit is undone.
+    // Inside the staff member's unit of work (Ctrl+I opens it too) the
+    // posts dialog saves in a unit of its own: another workstation sees the
+    // post at once, the link dialog offers it, and it stays, with its log
+    // line, when the staff member's unit is undone.
     TTransacaoLogica unidade(QStringLiteral("EscolaServidor"));
-    Responder<TUICadastroCargos>([](TUICadastroCargos* cargos) {
+    const int linhas = UltimoCodigoLog();
+    Responder<TUICadastroCargos>([this](TUICadastroCargos* cargos) {
         cargos->show();
+        EXPECT_EQ(Texto::MaiusculaAZ(TDatabaseAccess::Instancia()->TransacaoAtual()), QStringLiteral("CARGOS"))
+            << "the posts dialog holds a unit of its own";
         Controle<QComboBox>(cargos, "CboCargo")->setEditText(QStringLiteral("VIGIA"));
         Controle<QPushButton>(cargos, "BtnSalvar")->click();
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCARGOS WHERE CARGO = 'VIGIA'")).toInt(), 1);
         return cargos->result();
     });
     QTest::keyClick(j, Qt::Key_I, Qt::ControlModifier);
@@ -224,5 +233,7 @@ TEST_F(VinculosServidor, CargosDesfeitoQualquerQueSejaOFechamentoDoDialogoDeCarg
     EXPECT_GE(Combo(j, "CboCargo")->findText(QStringLiteral("VIGIA")), 0);
     EXPECT_EQ(Texto::MaiusculaAZ(TDatabaseAccess::Instancia()->TransacaoAtual()), QStringLiteral("ESCOLASERVIDOR"));
     unidade.Cancelar();
-    EXPECT_EQ(CodigoCargo(QStringLiteral("VIGIA")), 0);
+    EXPECT_GT(CodigoCargo(QStringLiteral("VIGIA")), 0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCARGOS WHERE CARGO = 'VIGIA'")).toInt(), 1);
+    EXPECT_EQ(LinhasLog(linhas).size(), 1) << "the post's inclusion line";
 }

@@ -39,6 +39,7 @@
 #include <QList>
 #include <QMap>
 #include <QPushButton>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRect>
 #include <QString>
@@ -700,8 +701,8 @@ TEST_F(NotasTurma, DiarioPintaANotaPelaMediaDoPeriodo)
 }
 
 // Without a diary reader the import says it is not available and opens
-// nothing; a series counted in school days with no lessons per day shows an
-// attendance of 0 % instead of dividing by a base of 0.
+// nothing; a series counted in school days with no lessons per day says so
+// where the attendance would be, instead of dividing by a base of 0.
 TEST_F(NotasTurma, DiarioIndisponivelEFrequenciaSemBase)
 {
     TUsoLogica<TLGTurmas> turmas;
@@ -724,7 +725,57 @@ TEST_F(NotasTurma, DiarioIndisponivelEFrequenciaSemBase)
         Clicar(n, "BtnCancelar");
     });
     LancamentosJanelas::LancarNotasAluno(*aluno);
-    EXPECT_EQ(frequencia, QStringLiteral("0,00 %"));
+    EXPECT_EQ(frequencia, QStringLiteral("a série não informa as aulas por dia"));
+}
+
+// With no lessons given (or, counted in school days, no days) the student's
+// attendance has no base: the window says what is missing instead of a
+// figure, in the window's own colour, whatever the result beside it; with
+// lessons it shows the figure.
+TEST_F(NotasTurma, FrequenciaSemAulasDadasDizOQueFalta)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    const struct {
+        const char* Caso;
+        const char* Modulo;
+        int AulasDia;
+        bool AulasDadas;
+        const char* Frequencia;
+    } casos[] = {
+        {"aulas dadas vazias", "II", 4, false, "aulas dadas não lançadas"},
+        {"dias letivos vazios", "I", 4, false, "dias letivos não lançados"},
+        {"série sem aulas por dia", "I", 0, true, "a série não informa as aulas por dia"},
+        {"aulas dadas lançadas", "II", 4, true, "100,00 %"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = :M, AULASDIA = :A WHERE CODIGOSERIE = :S"),
+                 {{QStringLiteral("M"), QString::fromUtf8(caso.Modulo)},
+                  {QStringLiteral("A"), caso.AulasDia},
+                  {QStringLiteral("S"), m_serie}});
+        Executar(QStringLiteral("UPDATE TABAULADADA SET AULASDADAS = :A WHERE CODIGOTURMA = :T"),
+                 {{QStringLiteral("A"), caso.AulasDadas ? 40 : 0}, {QStringLiteral("T"), m_turma}});
+        TUsoLogica<TLGAlunos> alunos;
+        std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+        QString frequencia, resultado;
+        bool vermelho = true;
+        NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+            QTableWidget* g = Grade(n);
+            for (int linha = 0; linha < g->rowCount(); ++linha)
+                for (int p = 0; p < 4; ++p)
+                    Celula(g, linha, n->ColunaNota(p), QStringLiteral("7"));
+            Clicar(n, "BtnAtualizar");
+            auto* rotulo = Controle<QLabel>(n, "LblPercentualFrequencia");
+            frequencia = rotulo->text();
+            vermelho = rotulo->palette().color(QPalette::WindowText) == QColor(Qt::red);
+            resultado = Controle<QLabel>(n, "LblResultado")->text();
+            Clicar(n, "BtnCancelar");
+        });
+        LancamentosJanelas::LancarNotasAluno(*aluno);
+        EXPECT_EQ(frequencia, QString::fromUtf8(caso.Frequencia));
+        EXPECT_FALSE(vermelho);
+        EXPECT_EQ(resultado, QStringLiteral("APROVADO"));
+    }
 }
 
 // A student's grades open only for a series with disciplines and periods:
