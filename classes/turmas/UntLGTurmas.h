@@ -191,6 +191,11 @@ public:
     // there (null when none): a stay a year's closing ended, and any that
     // ended before it, is the closed year's and not listed.
     std::unique_ptr<TListaAlunos> RecuperarAlunosTurma(int codigo, bool porNome);
+    // The SQL condition that a class link row (alias `alias` of
+    // TABALUNOSTURMAS, the newest row of its student in the class) is a stay
+    // of the class's current school year: what the class's list, and every
+    // document that numbers a class's students as that list does, keeps.
+    static QString CondicaoPermanenciaDoAno(const QString& alias);
     // Students enrolled now; never null.
     std::unique_ptr<TListaAlunos> RecuperarAlunosMatriculados(int codigo, bool porNome);
     // Codes of the class's current students in the situation; empty when none.

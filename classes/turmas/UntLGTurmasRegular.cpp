@@ -63,18 +63,6 @@ const QString kUltimaMovimentacao =
     QStringLiteral("NOT EXISTS (SELECT 1 FROM TABALUNOSTURMAS P WHERE P.CODIGOALUNO = LT.CODIGOALUNO "
                    "AND P.CODIGOTURMA = LT.CODIGOTURMA AND P.CODIGOALUNOTURMA > LT.CODIGOALUNOTURMA)");
 
-// The stay is of the class's current school year: not one a closed year
-// ended. The year's closing ends every stay of a class it closes with a
-// DESMATRICULADO dated the closed calendar's last day (no other operation
-// writes that movement in a regular class); a stay whose newest movement
-// took the student out of the class on or before that day belongs to the
-// closed year, which its minutes and school records keep. A stay still
-// open, or ended after it (a student re-enrolled for the new year and
-// transferred before its classes began), is the year's.
-const QString kPermanenciaDoAno =
-    QStringLiteral("(LT.MOVIMENTO IN ('MATRICULADO', 'REMATRICULADO', 'PROMOVIDO', 'RETIDO', 'CURSANDO') "
-                   "OR NOT EXISTS (SELECT 1 FROM TABALUNOSTURMAS F WHERE F.CODIGOTURMA = LT.CODIGOTURMA "
-                   "AND F.MOVIMENTO = 'DESMATRICULADO' AND F.DATAMOVIMENTO >= LT.DATAMOVIMENTO))");
 }  // namespace
 
 // ----- the record -----
@@ -411,6 +399,21 @@ int TLGTurmas::CalcularVagasDisponiveis(const TTurmaRegular* turma, int modo)
 
 // ----- students -----
 
+// The year's closing ends every stay of a class it closes with a
+// DESMATRICULADO dated the closed calendar's last day (no other operation
+// writes that movement in a regular class); a stay whose newest movement
+// took the student out of the class on or before that day belongs to the
+// closed year, which its minutes and school records keep. A stay still open,
+// or ended after it (a student re-enrolled for the new year and transferred
+// before its classes began), is the year's.
+QString TLGTurmas::CondicaoPermanenciaDoAno(const QString& alias)
+{
+    return QStringLiteral("(%1.MOVIMENTO IN ('MATRICULADO', 'REMATRICULADO', 'PROMOVIDO', 'RETIDO', 'CURSANDO') "
+                          "OR NOT EXISTS (SELECT 1 FROM TABALUNOSTURMAS F WHERE F.CODIGOTURMA = %1.CODIGOTURMA "
+                          "AND F.MOVIMENTO = 'DESMATRICULADO' AND F.DATAMOVIMENTO >= %1.DATAMOVIMENTO))")
+        .arg(alias);
+}
+
 std::unique_ptr<TListaAlunos> TLGTurmas::RecuperarAlunosTurma(int codigo, bool porNome)
 {
     std::unique_ptr<TListaAlunos> alunos;
@@ -425,7 +428,7 @@ std::unique_ptr<TListaAlunos> TLGTurmas::RecuperarAlunosTurma(int codigo, bool p
                            "OUTISENTOREPROVACAONOTA, A.TOTALCARGAHORARIA AS OUTTOTALCARGAHORARIA, A.TOTALFALTA AS "
                            "OUTTOTALFALTA FROM TABALUNOSTURMAS LT JOIN TABALUNO A ON A.CODIGOALUNO = LT.CODIGOALUNO "
                            "WHERE LT.CODIGOTURMA = :TURMA AND ") +
-                kUltimaMovimentacao + QStringLiteral(" AND ") + kPermanenciaDoAno +
+                kUltimaMovimentacao + QStringLiteral(" AND ") + CondicaoPermanenciaDoAno(QStringLiteral("LT")) +
                 (porNome ? QStringLiteral(" ORDER BY A.NOME ASC")
                          : QStringLiteral(" ORDER BY LT.ORDEMTURMA ASC, LT.CODIGOALUNOTURMA")),
             {{QStringLiteral("TURMA"), codigo}});

@@ -78,11 +78,6 @@ bool TLGImpressaoRelatorios::SaiuDaTurma(const QString& movimento)
     }
 }
 
-bool TLGImpressaoRelatorios::EncerradaComOAno(const QString& movimento)
-{
-    return EnMovimentacaoAluno::StrToMovimentacaoAluno(movimento) == EnMovimentacaoAluno::MovimentoDesmatriculado;
-}
-
 QString TLGImpressaoRelatorios::NomeNaTurma(const QString& nome, const QString& movimento)
 {
     if (!SaiuDaTurma(movimento))

@@ -70,10 +70,6 @@ public:
     static QString NomeNaTurma(const QString& nome, const QString& movimento);
     // The movement (its stored text) says the student left the class.
     static bool SaiuDaTurma(const QString& movimento);
-    // A stay that a closed school year ended: it has nothing of the class's
-    // present year (the grades it had are in the minutes and records), and
-    // what the student has now belongs to another class.
-    static bool EncerradaComOAno(const QString& movimento);
     // A number in the Brazilian form with the decimals given ("1.234,50").
     static QString Numero(double valor, int decimais);
     // The shortest form of a number, with the decimal comma ("87,5", "100").

@@ -5,6 +5,7 @@
 #include "NxqImpressaoUtils.h"
 #include "UntConsultaRelatorios.h"
 #include "UntDataAccess.h"
+#include "UntLGTurmas.h"
 
 #include <cmath>
 #include <map>
@@ -76,8 +77,9 @@ void TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(int codigoSerie, int codig
                                                      "CODIGOTURMA = :T AND CODIGOPERIODOLETIVO = :P"),
                                       turmaPeriodo))
             aulasDisciplina[l.value(0).toInt()] = l.value(1).toInt();
-        // Each student's last link to the class, unless it was a relocation;
-        // the name of one who left the class says how. His number is his
+        // Each student's last link to the class in its current school year,
+        // unless it was a relocation; the name of one who left the class says
+        // how. His number is his
         // place in the class's list (the "N°" of the class window, the
         // class's grades report and its minutes), relocated students
         // counted: the stored number only orders that list, and stays 0
@@ -91,8 +93,10 @@ void TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(int codigoSerie, int codig
                            "V.MOVIMENTO, ROW_NUMBER() OVER (ORDER BY V.ORDEMTURMA, V.CODIGOALUNOTURMA) AS POSICAO "
                            "FROM TABALUNOSTURMAS V WHERE V.CODIGOTURMA = :T AND NOT EXISTS (SELECT 1 FROM "
                            "TABALUNOSTURMAS P WHERE P.CODIGOALUNO = V.CODIGOALUNO AND P.CODIGOTURMA = V.CODIGOTURMA "
-                           "AND P.CODIGOALUNOTURMA > V.CODIGOALUNOTURMA)) LT JOIN TABALUNO A ON A.CODIGOALUNO = "
-                           "LT.CODIGOALUNO WHERE LT.MOVIMENTO <> 'REMANEJADO' ORDER BY LT.POSICAO"),
+                           "AND P.CODIGOALUNOTURMA > V.CODIGOALUNOTURMA) AND ") +
+                TLGTurmas::CondicaoPermanenciaDoAno(QStringLiteral("V")) +
+                QStringLiteral(") LT JOIN TABALUNO A ON A.CODIGOALUNO = LT.CODIGOALUNO WHERE LT.MOVIMENTO <> "
+                               "'REMANEJADO' ORDER BY LT.POSICAO"),
             turmaPeriodo);
         if (alunos.empty()) {
             TMensagem::Informacao(QStringLiteral("Não existem alunos matriculados na turma. Não é possível imprimir o "
@@ -174,14 +178,11 @@ void TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(int codigoSerie, int codig
             const QString afetivo = aluno.value(3).toString().trimmed();
             const QString nome = afetivo.isEmpty() ? aluno.value(2).toString() : aluno.value(3).toString();
             const QString movimento = aluno.value(7).toString();
-            // A stay a closed year ended has no absences of this year here:
-            // those the student has now are another class's.
-            const bool anoEncerrado = EncerradaComOAno(movimento);
             // Period and year: none without lessons or without a grade row of
             // the period.
             std::optional<double> periodo;
             std::optional<double> anual;
-            if (aulasPeriodo > 0 && aluno.value(6).toInt() > 0 && !anoEncerrado)
+            if (aulasPeriodo > 0 && aluno.value(6).toInt() > 0)
                 periodo = Percentual(aulasPeriodo, aluno.value(5).toInt());
             if (aulasAno > 0 && periodo)
                 anual = Percentual(aulasAno, aluno.value(4).toInt());
@@ -192,10 +193,6 @@ void TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(int codigoSerie, int codig
                              .arg(NomeNaTurma(nome, movimento));
             for (const TLinha& d : disciplinas) {
                 const int codigoDisciplina = d.value(0).toInt();
-                if (anoEncerrado) {
-                    tr += QStringLiteral("<td align=\"center\" %1></td><td align=\"center\" %1>-</td>").arg(td);
-                    continue;
-                }
                 const auto achada = faltas.find({codigo, codigoDisciplina});
                 const int registradas = achada == faltas.end() ? -1 : achada->second;
                 const auto aulas = aulasDisciplina.find(codigoDisciplina);

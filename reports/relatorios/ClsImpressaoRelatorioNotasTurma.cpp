@@ -14,6 +14,7 @@
 #include "UntConsultaRelatorios.h"
 #include "UntDataAccess.h"
 #include "UntLGImpressaoRelatorios.h"
+#include "UntLGTurmas.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
 
@@ -76,7 +77,8 @@ void TImpressaoRelatorioNotasTurma::CarregarAlunos()
 {
     TDataAccess dados;
     const TParametros turma{{QStringLiteral("T"), m_turma.Codigo()}};
-    // Every student with a link to the class, by his last movement there.
+    // Every student with a link to the class in its current school year, by
+    // his last movement there (a stay the closed year ended is that year's).
     // His number is his place in the class's list, the "N°" the class
     // window shows: the stored number only orders the list, and stays 0
     // until the class's order is applied or the year is closed.
@@ -87,8 +89,9 @@ void TImpressaoRelatorioNotasTurma::CarregarAlunos()
                                                  "A.CODIGOALUNO = LT.CODIGOALUNO WHERE LT.CODIGOTURMA = :T AND NOT "
                                                  "EXISTS (SELECT 1 FROM TABALUNOSTURMAS P WHERE P.CODIGOALUNO = "
                                                  "LT.CODIGOALUNO AND P.CODIGOTURMA = LT.CODIGOTURMA AND "
-                                                 "P.CODIGOALUNOTURMA > LT.CODIGOALUNOTURMA) ORDER BY LT.ORDEMTURMA, "
-                                                 "LT.CODIGOALUNOTURMA"),
+                                                 "P.CODIGOALUNOTURMA > LT.CODIGOALUNOTURMA) AND ") +
+                                      TLGTurmas::CondicaoPermanenciaDoAno(QStringLiteral("LT")) +
+                                      QStringLiteral(" ORDER BY LT.ORDEMTURMA, LT.CODIGOALUNOTURMA"),
                                   turma)) {
         const QString afetivo = l.value(4).toString().trimmed();
         m_alunos.push_back({l.value(0).toLongLong(), int(m_alunos.size()) + 1,
@@ -123,11 +126,8 @@ QString TImpressaoRelatorioNotasTurma::CelulasNota(const TAlunoTurma& aluno, con
 {
     const QString celula = QStringLiteral("<td align=\"center\" style=\"%1; font-family: Arial; font-size: 8pt\">%2</td>");
     const auto vazias = celula.arg(kBorda, QString()) + celula.arg(kBorda, QString());
-    // A relocated student's grades went with him to his new class, and a
-    // stay the closed year ended has none of this year: what the student has
-    // now belongs to another class (of the same series, maybe).
-    if (EnMovimentacaoAluno::StrToMovimentacaoAluno(aluno.Movimento) == EnMovimentacaoAluno::MovimentoRemanejado ||
-        TLGImpressaoRelatorios::EncerradaComOAno(aluno.Movimento))
+    // A relocated student's grades went with him to his new class.
+    if (EnMovimentacaoAluno::StrToMovimentacaoAluno(aluno.Movimento) == EnMovimentacaoAluno::MovimentoRemanejado)
         return vazias;
     const auto achada = m_notas.find({aluno.Codigo, coluna.Periodo->Codigo(), coluna.CodigoDisciplina});
     if (achada == m_notas.end())

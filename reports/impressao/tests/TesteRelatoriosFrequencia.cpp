@@ -91,29 +91,32 @@ TEST_F(FrequenciaTurma, LimiteEmPretoAbaixoEmVermelhoTracosERemanejadoFora)
     EXPECT_EQ(Celulas(Pagina(), QStringLiteral("ANA")).mid(9), QStringList({"-", "-"}));
 }
 
-// A student who left the class keeps his row, named with how he left: a
-// transfer keeps the absences of his time in the class; a stay a closed
-// school year ended keeps none, though he has absences in this very period
-// in his new class of the same series.
-TEST_F(FrequenciaTurma, QuemSaiuDaTurmaDizComoEOAnoEncerradoNaoTrazFaltasDeOutraTurma)
+// A student who left the class during its year keeps his row, named with
+// how he left, and the absences of his time in the class. A stay a closed
+// school year ended is that year's: the report of the new year neither
+// lists nor numbers it, as the class's list does not, though the student has
+// absences in this very period in his new class of the same series.
+TEST_F(FrequenciaTurma, QuemSaiuDaTurmaDizComoEOAnoEncerradoFicaComOAnoEncerrado)
 {
-    const qint64 eva = CriarAluno(QStringLiteral("EVA"), m_turma, 1, QStringLiteral("TRANSFERIDO"), 4);
-    Vincular(eva, m_turma, 1, QStringLiteral("TRANSFERIDO"));
-    InserirNota(eva, m_periodos[0], m_mat, QVariant(), 4);
-    const qint64 fabio = CriarAluno(QStringLiteral("FABIO"), m_turma, 2, QStringLiteral("CURSANDO"), 7);
-    Vincular(fabio, m_turma, 2, QStringLiteral("DESMATRICULADO"));
+    const qint64 fabio = CriarAluno(QStringLiteral("FABIO"), m_turma, 1, QStringLiteral("CURSANDO"), 7);
+    Vincular(fabio, m_turma, 1, QStringLiteral("DESMATRICULADO"));
+    ::Executar(QStringLiteral("UPDATE TABALUNOSTURMAS SET DATAMOVIMENTO = '2025-12-20' WHERE CODIGOALUNO = :A"),
+               {{QStringLiteral("A"), fabio}});
     const int nova = CriarTurma(CriarEscola(QStringLiteral("ESCOLA B")), m_serie, QStringLiteral("1º B"), {m_mat});
     Vincular(fabio, nova, 1, QStringLiteral("MATRICULADO"));
     ::Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = :T WHERE CODIGOALUNO = :A"),
                {{QStringLiteral("T"), nova}, {QStringLiteral("A"), fabio}});
     InserirNota(fabio, m_periodos[0], m_mat, QVariant(), 7);
+    const qint64 eva = CriarAluno(QStringLiteral("EVA"), m_turma, 2, QStringLiteral("TRANSFERIDO"), 4);
+    Vincular(eva, m_turma, 2, QStringLiteral("TRANSFERIDO"));
+    InserirNota(eva, m_periodos[0], m_mat, QVariant(), 4);
 
     Imprimir(m_periodos[0]);
     const QString pagina = Pagina();
-    EXPECT_EQ(Celulas(pagina, QStringLiteral("EVA - ")).mid(2),
-              QStringList({"EVA - (TRANSFERIDO)", "4", "99,9%", "0", "-", "0", "-", "99,9%", "99,9%"}));
-    EXPECT_EQ(Celulas(pagina, QStringLiteral("FABIO - ")).mid(2),
-              QStringList({"FABIO - (DESMATRICULADO)", "", "-", "", "-", "", "-", "-", "-"}));
+    EXPECT_EQ(Celulas(pagina, QStringLiteral("EVA - ")),
+              QStringList({"1", QString::number(eva).rightJustified(6, '0'), "EVA - (TRANSFERIDO)", "4", "99,9%", "0",
+                           "-", "0", "-", "99,9%", "99,9%"}));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("FABIO")));
 }
 
 // A percentage is its value rounded to two decimals, not cut: the third

@@ -114,12 +114,15 @@ TEST_F(NotasTurma, PorPeriodoMovimentosIsentosVermelhoSoAbaixoDaMediaEDuasCasas)
     EXPECT_FALSE(preta.contains(QStringLiteral("#FF0000")));
 }
 
-// A stay a closed school year ended reads so, its cells empty: the grades
-// the student has now are his new class's, of the same series and periods.
-TEST_F(NotasTurma, PermanenciaEncerradaComOAnoSemAsNotasDaTurmaNova)
+// A stay a closed school year ended is that year's (its minutes and records
+// keep it): the class's grades and attendance reports of the new year
+// neither list nor number it, as the class's own list does not, and the
+// student's grades now are his new class's.
+TEST_F(NotasTurma, PermanenciaEncerradaComOAnoFicaComOAnoEncerrado)
 {
     const qint64 bruno = CriarAluno(QStringLiteral("BRUNO"), m_turma, 1);
     Vincular(bruno, m_turma, 1, QStringLiteral("DESMATRICULADO"));
+    CriarAluno(QStringLiteral("CARLA"), m_turma, 2);
     const int nova = CriarTurma(m_escola, m_serie, QStringLiteral("1º B"), {m_mat, m_por});
     Vincular(bruno, nova, 1, QStringLiteral("MATRICULADO"));
     ::Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOTURMA = :T WHERE CODIGOALUNO = :A"),
@@ -127,8 +130,20 @@ TEST_F(NotasTurma, PermanenciaEncerradaComOAnoSemAsNotasDaTurmaNova)
     InserirNota(bruno, m_periodos[0], m_mat, QStringLiteral("4.000"), 3);
 
     Imprimir(m_turma, m_periodos[0], 0);
-    EXPECT_EQ(Celulas(Pagina(), QStringLiteral("BRUNO - <b>(DESMATRICULADO)</b>")).mid(3),
-              QStringList({"", "", "", ""}));
+    const QString notas = Pagina();
+    EXPECT_FALSE(notas.contains(QStringLiteral("BRUNO")));
+    EXPECT_EQ(Celulas(notas, QStringLiteral("CARLA")).value(0), QStringLiteral("01"));
+    TLGImpressaoRelatorios::ImprimirFrequenciaAlunos(
+        m_serie, m_turma, m_periodos[0],
+        {QStringLiteral("Frequencia=75"), QStringLiteral("Periodo=1º BIMESTRE"), QStringLiteral("Turma=1º A")});
+    const QString frequencia = Pagina();
+    EXPECT_FALSE(frequencia.contains(QStringLiteral("BRUNO")));
+    EXPECT_EQ(Celulas(frequencia, QStringLiteral("CARLA")).value(0).toInt(), 1);
+    const std::unique_ptr<TListaAlunos> lista = (*m_turmas)->RecuperarAlunosTurma(m_turma, false);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->Quantidade(), 1);
+    EXPECT_EQ(lista->Item(0)->Nome(), QStringLiteral("CARLA"));
+
     Imprimir(nova, m_periodos[0], 0);
     EXPECT_EQ(Celulas(Pagina(), QStringLiteral("BRUNO")).mid(2), QStringList({"BRUNO", "4,00", "3", "", ""}));
 }
