@@ -564,6 +564,54 @@ void TBancoDados::ExecutarImediato(const QString& sql, bool autonomo)
     }
 }
 
+TBancoDados::TFigurasMotor TBancoDados::FigurasMotor()
+{
+    if (m_perdida)
+        LancarPerdida();
+    if (!m_anexo)
+        Lancar(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
+    const unsigned char itens[] = {isc_info_fetches, isc_info_next_transaction, isc_info_oldest_active,
+                                   isc_info_oldest_snapshot, isc_info_end};
+    unsigned char resposta[128] = {};
+    try {
+        Fb::Chamar([&](ThrowStatusWrapper* st) {
+            m_anexo->getInfo(st, sizeof(itens), itens, sizeof(resposta), resposta);
+        });
+    } catch (const EErroBanco& e) {
+        Lancar(e);
+    }
+    // Each answer: its item, its length in two bytes, then the number in
+    // that many bytes, least significant first.
+    TFigurasMotor figuras;
+    for (size_t i = 0; i + 3 <= sizeof(resposta) && resposta[i] != isc_info_end;) {
+        const unsigned char item = resposta[i];
+        const size_t tamanho = size_t(resposta[i + 1]) | size_t(resposta[i + 2]) << 8;
+        if (item == isc_info_truncated || i + 3 + tamanho > sizeof(resposta))
+            break;
+        qint64 valor = 0;
+        for (size_t b = 0; b < tamanho && b < 8; ++b)
+            valor |= qint64(resposta[i + 3 + b]) << (8 * b);
+        switch (item) {
+        case isc_info_fetches:
+            figuras.PaginasLidas = valor;
+            break;
+        case isc_info_next_transaction:
+            figuras.ProximaTransacao = valor;
+            break;
+        case isc_info_oldest_active:
+            figuras.MaisAntigaAtiva = valor;
+            break;
+        case isc_info_oldest_snapshot:
+            figuras.SnapshotMaisAntigo = valor;
+            break;
+        default:
+            break;
+        }
+        i += 3 + tamanho;
+    }
+    return figuras;
+}
+
 void TBancoDados::RegistrarEventos(const QStringList& nomes)
 {
     CancelarEventos();

@@ -170,6 +170,18 @@ public:
     // connection since it was made: each nested unit of work costs one to
     // three of them, what a save that needs none is pinned by.
     qint64 QuantidadeSavepoints() const { return m_savepointsExecutados; }
+    // The engine's own figures, asked of it on this connection: the pages
+    // this attachment fetched since it was made, and the database's
+    // transaction numbers (the next one, the oldest still active, the
+    // oldest snapshot garbage collection must keep): what a read's cost and
+    // the versions a session holds back are measured by (-1: not given).
+    struct TFigurasMotor {
+        qint64 PaginasLidas = -1;
+        qint64 ProximaTransacao = -1;
+        qint64 MaisAntigaAtiva = -1;
+        qint64 SnapshotMaisAntigo = -1;
+    };
+    TFigurasMotor FigurasMotor();
 
     Firebird::IAttachment* Anexo() const { return m_anexo; }
     QString Caminho() const { return m_caminho; }
