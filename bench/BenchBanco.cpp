@@ -362,6 +362,7 @@ void RelatarLeituraPorChave()
         linha("fora de uma gravação", fora, true);
         linha("fora de uma gravação, uma por ação", porAcao, true);
     }
+    fflush(stdout);
 }
 
 // Another workstation on the file: runs `salvar` and commits, over and over
@@ -420,7 +421,7 @@ void RelatarGradeAberta()
     }
     const int rolada = grade->rowCount();
     TOutraEstacao outra(QStringLiteral("UPDATE BENCHTEXTOS SET OBS = 'TEXTO SALVO ' || :N || ' ' || ID "
-                                       "WHERE ID = MOD(:N * 5, %1)")
+                                       "WHERE ID = MOD(CAST(:N AS INTEGER) * 5, %1)")
                             .arg(kLinhasGrade),
                         1000);
     const int salvas = outra.Esperar();
@@ -442,6 +443,7 @@ void RelatarGradeAberta()
            f.ProximaTransacao - f.SnapshotMaisAntigo, f.ProximaTransacao - f.MaisAntigaAtiva);
     printf("Rolada até o fim depois: %lld linhas, %lld distintas, %d com texto de outra linha.\n",
            qint64(grade->rowCount()), qint64(chaves.size()), alheios);
+    fflush(stdout);
 }
 
 void RelatarLeiturasConcorrentes()
@@ -516,6 +518,7 @@ void RelatarLeiturasConcorrentes()
            lidas, kAlunos, relogio.elapsed() / 1000.0, salvas);
     printf("\"BLOB not found\": %d   outros erros: %d   textos de outra linha: %d%s%s\n", blobNaoEncontrado,
            outrosErros, alheios, primeiroErro.isEmpty() ? "" : "   primeiro erro: ", qPrintable(primeiroErro));
+    fflush(stdout);
 }
 
 void Relatar()
