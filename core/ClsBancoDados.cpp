@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <utility>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -285,6 +286,7 @@ void TBancoDados::ForcarFechamento()
     for (auto it = m_comandos.rbegin(); it != m_comandos.rend(); ++it)
         (*it)->Desligar();
     m_comandos.clear();
+    EncerrarUnidadeLeitura();
     LiberarSavepoints();
     CancelarEventos();
     m_procedimentos.clear();
@@ -383,23 +385,45 @@ ITransaction* TBancoDados::TransacaoPara(bool escrita)
     return m_escrita ? m_escrita : m_leitura;
 }
 
-ITransaction* TBancoDados::IniciarLeituraEstavel()
+ITransaction* TBancoDados::TransacaoDeLeitura(bool comTexto)
 {
+    if (m_unidadeLeitura)
+        return m_unidadeLeitura;
     if (m_perdida)
         LancarPerdida();
     if (!Conectado())
         Lancar(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
+    if (!comTexto)
+        return m_leitura;
     try {
-        return Fb::Chamar([&](ThrowStatusWrapper* st) { return NovaLeituraEstavel(st, m_anexo); });
+        m_unidadeLeitura = Fb::Chamar([&](ThrowStatusWrapper* st) { return NovaLeituraEstavel(st, m_anexo); });
     } catch (const EErroBanco& e) {
         Lancar(e);
     }
+    // Whatever event loop runs next (the program's, a dialog's, a progress
+    // window's) means this action's reading is over.
+    if (!m_fimLeituraPedido) {
+        m_fimLeituraPedido = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_fimLeituraPedido = false;
+                EncerrarUnidadeLeitura();
+            },
+            Qt::QueuedConnection);
+    }
+    return m_unidadeLeitura;
 }
 
-void TBancoDados::EncerrarLeituraEstavel(ITransaction* transacao)
+void TBancoDados::EncerrarUnidadeLeitura()
 {
+    ITransaction* transacao = std::exchange(m_unidadeLeitura, nullptr);
     if (!transacao)
         return;
+    // Cursors die with their transaction: each statement still reading in
+    // it is dealt with first.
+    for (TComandoSQL* comando : m_comandos)
+        comando->AoEncerrarLeitura(transacao);
     // It only read: a failed commit leaves nothing to undo.
     CheckStatusWrapper st(Fb::Master()->getStatus());
     transacao->commit(&st);
@@ -423,6 +447,8 @@ void TBancoDados::Confirmar()
         // A successful commit releases the interface.
         Fb::Chamar([&](ThrowStatusWrapper* st) { m_escrita->commit(st); });
         m_escrita = nullptr;
+        // What was just committed is read by whatever reads next.
+        EncerrarUnidadeLeitura();
         emit EscritaEncerrada(m_serieEscrita);
     } catch (const EErroBanco& e) {
         if (EhConexaoPerdida(e)) {
@@ -562,6 +588,8 @@ void TBancoDados::ExecutarImediato(const QString& sql, bool autonomo)
     } catch (const EErroBanco& e) {
         Lancar(e);
     }
+    if (autonomo)
+        EncerrarUnidadeLeitura();
 }
 
 TBancoDados::TFigurasMotor TBancoDados::FigurasMotor()
@@ -648,6 +676,8 @@ void TBancoDados::AlertaRecebido(TBlocoEventos* bloco)
             PerderConexao();
         return;
     }
+    // Another workstation committed: the refreshes that follow read it.
+    EncerrarUnidadeLeitura();
     for (const QString& nome : disparados)
         emit EventoRecebido(nome);
 }

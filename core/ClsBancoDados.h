@@ -6,8 +6,8 @@
 // Reading (grids, and any SELECT outside a unit of work) runs in one read-only
 // read-committed transaction. Firebird starts such a transaction
 // pre-committed, so it holds no record version back however long it stays
-// open (a statement whose rows carry texts reads in a short snapshot of its
-// own instead: see IniciarLeituraEstavel). Writing runs in a read-write read-committed transaction that is begun
+// open (rows that carry texts are read in the unit of reading instead: see
+// TransacaoDeLeitura). Writing runs in a read-write read-committed transaction that is begun
 // on demand (by the outermost named begin, or by the first write outside one)
 // and ended by a hard commit or rollback, after which the database can collect
 // the versions it left behind. While it is open every statement and every
@@ -104,15 +104,31 @@ public:
     // transaction otherwise.
     Firebird::ITransaction* TransacaoPara(bool escrita);
     Firebird::ITransaction* TransacaoLeitura() const { return m_leitura; }
-    // A statement whose rows carry texts (blobs) does not read in the read
-    // transaction: that one holds no snapshot, so another workstation's
+    // The unit of reading. Rows that carry texts (blobs) cannot be read in
+    // the read transaction: it holds no snapshot, so another workstation's
     // commit could free a row's text between the row's fetch and the text's
     // read ("BLOB not found"), or give its place to another row's new text.
-    // It reads in a read-only snapshot of its own instead, the row and its
-    // texts as one, ended (EncerrarLeituraEstavel) as soon as its rows are
-    // read or its cursor is closed.
-    Firebird::ITransaction* IniciarLeituraEstavel();
-    static void EncerrarLeituraEstavel(Firebird::ITransaction* transacao);
+    // Outside a unit of work they are read in a read-only snapshot, the row
+    // and its texts as one: the first statement with texts begins it, and
+    // every read outside a unit of work that follows reads in it too (a
+    // grid's rows without texts excepted: they keep to the read
+    // transaction), until the program goes back to its event loop, this
+    // connection commits, or a database event arrives. Then it ends, and
+    // the next read with texts begins another: one transaction for what a
+    // user action reads, not one per statement, and none held while the
+    // program waits for the user (garbage collection goes on). What a
+    // statement still had open in it is dealt with as it ends: a data
+    // set's cursor (TComandoSQL::SetRetomavel) is closed, to be run again
+    // from the row it stopped at; any other one's remaining rows are read
+    // at once, and handed out as they are asked for.
+    //
+    // The transaction a read outside a unit of work runs in: the unit of
+    // reading when one is open, or when `comTexto` (which begins it); the
+    // read transaction otherwise.
+    Firebird::ITransaction* TransacaoDeLeitura(bool comTexto);
+    // The open unit of reading, or null.
+    Firebird::ITransaction* UnidadeLeitura() const { return m_unidadeLeitura; }
+    void EncerrarUnidadeLeitura();
 
     // Runs a statement without parameters in the write transaction (or in its
     // own transaction, committed at once, when `autonomo`).
@@ -213,6 +229,9 @@ private:
 
     Firebird::IAttachment* m_anexo = nullptr;
     Firebird::ITransaction* m_leitura = nullptr;
+    Firebird::ITransaction* m_unidadeLeitura = nullptr;
+    // The event loop's next pass ends the unit of reading then open.
+    bool m_fimLeituraPedido = false;
     Firebird::ITransaction* m_escrita = nullptr;
     quint64 m_serieEscrita = 0;  // of m_escrita
     quint64 m_ultimaSerie = 0;
