@@ -360,7 +360,7 @@ TEST_F(LeituraConcorrente, OQueAEstacaoConfirmaELidoNaMesmaAcao)
         const QString antes = nota();
         const QString nova = antes + QStringLiteral(" E MAIS");
         caso.Salvar(nova);
-        EXPECT_EQ(nota(), nova) << caso.Caso;
+        EXPECT_EQ(nota().toStdString(), nova.toStdString()) << caso.Caso;
         VoltarAoLaco();
     }
 }
