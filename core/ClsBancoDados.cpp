@@ -385,7 +385,7 @@ ITransaction* TBancoDados::TransacaoPara(bool escrita)
     return m_escrita ? m_escrita : m_leitura;
 }
 
-ITransaction* TBancoDados::TransacaoDeLeitura(bool comTexto)
+ITransaction* TBancoDados::TransacaoDeLeitura()
 {
     if (m_unidadeLeitura)
         return m_unidadeLeitura;
@@ -393,8 +393,6 @@ ITransaction* TBancoDados::TransacaoDeLeitura(bool comTexto)
         LancarPerdida();
     if (!Conectado())
         Lancar(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
-    if (!comTexto)
-        return m_leitura;
     try {
         m_unidadeLeitura = Fb::Chamar([&](ThrowStatusWrapper* st) { return NovaLeituraEstavel(st, m_anexo); });
     } catch (const EErroBanco& e) {
@@ -470,6 +468,9 @@ void TBancoDados::Cancelar()
     if (falhou)
         m_escrita->release();
     m_escrita = nullptr;
+    // A save that ended either way (often refused for a row another
+    // workstation changed) is followed by reads of what is there now.
+    EncerrarUnidadeLeitura();
     if (!falhou) {
         st.dispose();
         emit EscritaEncerrada(m_serieEscrita);

@@ -110,22 +110,21 @@ public:
     // read ("BLOB not found"), or give its place to another row's new text.
     // Outside a unit of work they are read in a read-only snapshot, the row
     // and its texts as one: the first statement with texts begins it, and
-    // every read outside a unit of work that follows reads in it too (a
-    // grid's rows without texts excepted: they keep to the read
-    // transaction), until the program goes back to its event loop, this
-    // connection commits, or a database event arrives. Then it ends, and
-    // the next read with texts begins another: one transaction for what a
-    // user action reads, not one per statement, and none held while the
-    // program waits for the user (garbage collection goes on). What a
-    // statement still had open in it is dealt with as it ends: a data
-    // set's cursor (TComandoSQL::SetRetomavel) is closed, to be run again
-    // from the row it stopped at; any other one's remaining rows are read
-    // at once, and handed out as they are asked for.
+    // every statement with texts that follows reads in it too, until the
+    // program goes back to its event loop, a write transaction of this
+    // connection ends (committed or rolled back), or a database event
+    // arrives. Then it ends, and the next read with texts
+    // begins another: one transaction for what a user action reads, not
+    // one per statement, and none held while the program waits for the
+    // user (garbage collection goes on). Reads without texts keep to the
+    // read transaction: committed work as it is at each statement. What a
+    // statement still had open in the unit is dealt with as it ends: a
+    // data set's cursor (TComandoSQL::SetRetomavel) is closed, to be run
+    // again from the row it stopped at; any other one's remaining rows are
+    // read at once, and handed out as they are asked for.
     //
-    // The transaction a read outside a unit of work runs in: the unit of
-    // reading when one is open, or when `comTexto` (which begins it); the
-    // read transaction otherwise.
-    Firebird::ITransaction* TransacaoDeLeitura(bool comTexto);
+    // The open unit of reading, begun when there is none.
+    Firebird::ITransaction* TransacaoDeLeitura();
     // The open unit of reading, or null.
     Firebird::ITransaction* UnidadeLeitura() const { return m_unidadeLeitura; }
     void EncerrarUnidadeLeitura();

@@ -747,11 +747,10 @@ void TComandoSQL::Executar()
                                                : m_banco->TransacaoPara(!talvezLeitura);
     const bool leitura = transacao == m_banco->TransacaoLeitura();
     try {
-        // Outside a unit of work: the unit of reading (see
-        // TBancoDados::TransacaoDeLeitura), but for a grid's rows without
-        // texts.
-        if (leitura && (m_prep->TemTexto || !m_somenteLeitura))
-            transacao = m_banco->TransacaoDeLeitura(m_prep->TemTexto);
+        // Rows with texts outside a unit of work: the unit of reading (see
+        // TBancoDados::TransacaoDeLeitura).
+        if (leitura && m_prep->TemTexto)
+            transacao = m_banco->TransacaoDeLeitura();
         try {
             Rodar(transacao);
         } catch (const EErroBanco& e) {

@@ -61,11 +61,10 @@ public:
     // a SELECT reads in the read transaction and any other statement writes
     // in the write transaction (beginning it); a procedure call is tried as
     // a read first and runs again as a write when it turns out to write.
-    // Outside a unit of work a read runs in the unit of reading when one is
-    // open, and a statement whose rows carry texts (blobs) opens one (see
-    // TBancoDados::TransacaoDeLeitura); a grid's rows without texts keep to
-    // the read transaction. Database errors raise EErroBanco, a lost
-    // connection DBConnectionException.
+    // Outside a unit of work a statement whose rows carry texts (blobs)
+    // reads in the unit of reading instead of the read transaction (see
+    // TBancoDados::TransacaoDeLeitura). Database errors raise EErroBanco, a
+    // lost connection DBConnectionException.
     void Executar();
     void Fechar();
     bool Aberto() const;

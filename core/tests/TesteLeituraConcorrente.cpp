@@ -329,9 +329,11 @@ TEST_F(LeituraConcorrente, UmaAcaoLeNumaSoTransacao)
               0);
 }
 
-// A unit of reading never hides what this workstation commits: a read
-// after the commit, in the same action, reads it.
-TEST_F(LeituraConcorrente, OQueAEstacaoConfirmaELidoNaMesmaAcao)
+// A unit of reading never outlives a save of this workstation: a read after
+// it, in the same action, reads what is there now: what the save committed,
+// or, when it was rolled back (as when refused for a row another
+// workstation changed), what that one committed meanwhile.
+TEST_F(LeituraConcorrente, DepoisDeUmaGravacaoLeOQueEstaGravado)
 {
     CriarAlunos(1);
     TComandoSQL ler(Banco());
@@ -354,6 +356,14 @@ TEST_F(LeituraConcorrente, OQueAEstacaoConfirmaELidoNaMesmaAcao)
          [&](const QString& texto) {
              Banco()->ExecutarImediato(
                  QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = '%1' WHERE CODIGOALUNO = 1").arg(texto), true);
+         }},
+        {"a unit of work rolled back after another workstation's commit",
+         [&](const QString& texto) {
+             BancoTeste::ExecutarOutraConexao(
+                 m_arquivo, QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = '%1' WHERE CODIGOALUNO = 1").arg(texto));
+             TTransacaoLogica transacao(QStringLiteral("Alunos"));
+             Executar(QStringLiteral("UPDATE TABALUNO SET NOME = 'OUTRO' WHERE CODIGOALUNO = 1"));
+             transacao.Cancelar();
          }},
     };
     for (const auto& caso : casos) {
