@@ -46,8 +46,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include <ibase.h>
@@ -263,55 +265,71 @@ bool DaLinha(const QVariant& texto, qint64 chave)
 }
 
 struct TCusto {
-    double Paginas = 0;     // per read
+    double Paginas = 0;         // per read
     double Microssegundos = 0;  // per read, the median of the rounds
-    double Transacoes = 0;  // started per read
+    double Transacoes = 0;      // started per read
 };
 
-// `vezes` reads in each of five rounds (after one that warms the cache);
-// `porAcao`: the program goes back to its event loop after each read (its
-// time not counted), as when each read is a user action of its own.
-TCusto Medir(const std::function<void()>& ler, int vezes, bool porAcao)
+// Where a read runs: inside one open transaction, outside a save with all
+// the round's reads one user action, or each read a user action of its own
+// (the program goes back to its event loop after it, its time not counted).
+enum class EnOnde { Transacao, UmaAcao, CadaLeitura };
+
+// The three side by side: each round measures `vezes` reads in each, in
+// turn, so that what else the machine does weighs on all three alike.
+std::array<TCusto, 3> Medir(const std::function<void()>& ler, int vezes)
 {
     TBancoDados* banco = Programa();
     for (int i = 0; i < vezes; ++i)
         ler();
     VoltarAoLaco();
-    QList<double> tempos;
-    qint64 paginas = 0;
-    qint64 transacoes = 0;
-    constexpr int kRodadas = 5;
+    constexpr int kRodadas = 9;
+    std::array<QList<double>, 3> tempos;
+    std::array<qint64, 3> paginas{}, transacoes{};
     for (int r = 0; r < kRodadas; ++r) {
-        const TBancoDados::TFigurasMotor antes = banco->FigurasMotor();
-        qint64 ns = 0;
-        QElapsedTimer relogio;
-        relogio.start();
-        for (int i = 0; i < vezes; ++i) {
-            if (porAcao) {
-                relogio.restart();
-                ler();
-                ns += relogio.nsecsElapsed();
-                VoltarAoLaco();
-            } else {
-                ler();
+        for (const EnOnde onde : {EnOnde::Transacao, EnOnde::UmaAcao, EnOnde::CadaLeitura}) {
+            const auto i = size_t(onde);
+            std::unique_ptr<TTransacaoLogica> transacao;
+            if (onde == EnOnde::Transacao)
+                transacao = std::make_unique<TTransacaoLogica>("Leitura");
+            const TBancoDados::TFigurasMotor antes = banco->FigurasMotor();
+            qint64 ns = 0;
+            QElapsedTimer relogio;
+            relogio.start();
+            for (int v = 0; v < vezes; ++v) {
+                if (onde == EnOnde::CadaLeitura) {
+                    relogio.restart();
+                    ler();
+                    ns += relogio.nsecsElapsed();
+                    VoltarAoLaco();
+                } else {
+                    ler();
+                }
             }
+            if (onde != EnOnde::CadaLeitura)
+                ns = relogio.nsecsElapsed();
+            const TBancoDados::TFigurasMotor depois = banco->FigurasMotor();
+            if (transacao)
+                transacao->Cancelar();
+            VoltarAoLaco();
+            tempos[i] << double(ns) / 1000.0 / vezes;
+            paginas[i] += depois.PaginasLidas - antes.PaginasLidas;
+            transacoes[i] += depois.ProximaTransacao - antes.ProximaTransacao;
         }
-        if (!porAcao)
-            ns = relogio.nsecsElapsed();
-        const TBancoDados::TFigurasMotor depois = banco->FigurasMotor();
-        VoltarAoLaco();
-        tempos << double(ns) / 1000.0 / vezes;
-        paginas += depois.PaginasLidas - antes.PaginasLidas;
-        transacoes += depois.ProximaTransacao - antes.ProximaTransacao;
     }
-    std::sort(tempos.begin(), tempos.end());
-    return {double(paginas) / (kRodadas * vezes), tempos[kRodadas / 2], double(transacoes) / (kRodadas * vezes)};
+    std::array<TCusto, 3> custos;
+    for (size_t i = 0; i < custos.size(); ++i) {
+        std::sort(tempos[i].begin(), tempos[i].end());
+        custos[i] = {double(paginas[i]) / (kRodadas * vezes), tempos[i][kRodadas / 2],
+                     double(transacoes[i]) / (kRodadas * vezes)};
+    }
+    return custos;
 }
 
 void RelatarLeituraPorChave()
 {
     TBancoDados* banco = Programa();
-    constexpr int kVezes = 50;
+    constexpr int kVezes = 100;
     TComandoSQL comTexto(banco);
     comTexto.SetSQL("SELECT CODIGOALUNO, NOME, OBSERVACAO FROM TABALUNO WHERE CODIGOALUNO = :C");
     TComandoSQL semTexto(banco);
@@ -339,17 +357,13 @@ void RelatarLeituraPorChave()
         {"SELECT por chave sem o texto", porChave(semTexto)},
         {"PROCRECUPERARALUNO (cadastro)", doCadastro},
     };
-    printf("\nLeitura de um aluno por chave, %d leituras por rodada (mediana de 5 rodadas):\n", kVezes);
+    printf("\nLeitura de um aluno por chave, %d leituras por rodada (mediana de 9 rodadas):\n", kVezes);
     printf("%-32s %-34s %10s %12s %12s\n", "", "", "páginas", "µs", "transações");
     for (const auto& leitura : leituras) {
-        TCusto dentro;
-        {
-            TTransacaoLogica transacao("Leitura");
-            dentro = Medir(leitura.Ler, kVezes, false);
-            transacao.Cancelar();
-        }
-        const TCusto fora = Medir(leitura.Ler, kVezes, false);
-        const TCusto porAcao = Medir(leitura.Ler, kVezes, true);
+        const std::array<TCusto, 3> custos = Medir(leitura.Ler, kVezes);
+        const TCusto& dentro = custos[size_t(EnOnde::Transacao)];
+        const TCusto& fora = custos[size_t(EnOnde::UmaAcao)];
+        const TCusto& porAcao = custos[size_t(EnOnde::CadaLeitura)];
         const auto linha = [&](const char* onde, const TCusto& c, bool razao) {
             printf("%-32s %-34s %10.1f %12.2f %12.2f", leitura.Leitura, onde, c.Paginas, c.Microssegundos,
                    c.Transacoes);
