@@ -15,10 +15,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
-#include <utility>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 using namespace Firebird;

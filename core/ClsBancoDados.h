@@ -7,8 +7,9 @@
 // read-committed transaction. Firebird starts such a transaction
 // pre-committed, so it holds no record version back however long it stays
 // open (rows that carry texts are read in the unit of reading instead: see
-// TransacaoDeLeitura). Writing runs in a read-write read-committed transaction that is begun
-// on demand (by the outermost named begin, or by the first write outside one)
+// TransacaoDeLeitura). Writing runs in a read-write read-committed
+// transaction that is begun on demand (by the outermost named begin, or by
+// the first write outside one)
 // and ended by a hard commit or rollback, after which the database can collect
 // the versions it left behind. While it is open every statement and every
 // search runs in it, so the unit of work reads its own writes; only grids keep
@@ -113,10 +114,10 @@ public:
     // every statement with texts that follows reads in it too, until the
     // program goes back to its event loop, a write transaction of this
     // connection ends (committed or rolled back), or a database event
-    // arrives. Then it ends, and the next read with texts
-    // begins another: one transaction for what a user action reads, not
-    // one per statement, and none held while the program waits for the
-    // user (garbage collection goes on). Reads without texts keep to the
+    // arrives. Then it ends, and the next read with texts begins another:
+    // one transaction for what a user action reads, not one per statement,
+    // and none held while the program waits for the user (garbage
+    // collection goes on). Reads without texts keep to the
     // read transaction: committed work as it is at each statement. What a
     // statement still had open in the unit is dealt with as it ends: a
     // data set's cursor (TComandoSQL::SetRetomavel) is closed, to be run
@@ -125,8 +126,6 @@ public:
     //
     // The open unit of reading, begun when there is none.
     Firebird::ITransaction* TransacaoDeLeitura();
-    // The open unit of reading, or null.
-    Firebird::ITransaction* UnidadeLeitura() const { return m_unidadeLeitura; }
     void EncerrarUnidadeLeitura();
 
     // Runs a statement without parameters in the write transaction (or in its
