@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 using namespace Firebird;
@@ -285,6 +286,7 @@ void TBancoDados::ForcarFechamento()
     for (auto it = m_comandos.rbegin(); it != m_comandos.rend(); ++it)
         (*it)->Desligar();
     m_comandos.clear();
+    EncerrarUnidadeLeitura();
     LiberarSavepoints();
     CancelarEventos();
     m_procedimentos.clear();
@@ -383,23 +385,43 @@ ITransaction* TBancoDados::TransacaoPara(bool escrita)
     return m_escrita ? m_escrita : m_leitura;
 }
 
-ITransaction* TBancoDados::IniciarLeituraEstavel()
+ITransaction* TBancoDados::TransacaoDeLeitura()
 {
+    if (m_unidadeLeitura)
+        return m_unidadeLeitura;
     if (m_perdida)
         LancarPerdida();
     if (!Conectado())
         Lancar(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
     try {
-        return Fb::Chamar([&](ThrowStatusWrapper* st) { return NovaLeituraEstavel(st, m_anexo); });
+        m_unidadeLeitura = Fb::Chamar([&](ThrowStatusWrapper* st) { return NovaLeituraEstavel(st, m_anexo); });
     } catch (const EErroBanco& e) {
         Lancar(e);
     }
+    // Whatever event loop runs next (the program's, a dialog's, a progress
+    // window's) means this action's reading is over.
+    if (!m_fimLeituraPedido) {
+        m_fimLeituraPedido = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_fimLeituraPedido = false;
+                EncerrarUnidadeLeitura();
+            },
+            Qt::QueuedConnection);
+    }
+    return m_unidadeLeitura;
 }
 
-void TBancoDados::EncerrarLeituraEstavel(ITransaction* transacao)
+void TBancoDados::EncerrarUnidadeLeitura()
 {
+    ITransaction* transacao = std::exchange(m_unidadeLeitura, nullptr);
     if (!transacao)
         return;
+    // Cursors die with their transaction: each statement still reading in
+    // it is dealt with first.
+    for (TComandoSQL* comando : m_comandos)
+        comando->AoEncerrarLeitura(transacao);
     // It only read: a failed commit leaves nothing to undo.
     CheckStatusWrapper st(Fb::Master()->getStatus());
     transacao->commit(&st);
@@ -423,6 +445,8 @@ void TBancoDados::Confirmar()
         // A successful commit releases the interface.
         Fb::Chamar([&](ThrowStatusWrapper* st) { m_escrita->commit(st); });
         m_escrita = nullptr;
+        // What was just committed is read by whatever reads next.
+        EncerrarUnidadeLeitura();
         emit EscritaEncerrada(m_serieEscrita);
     } catch (const EErroBanco& e) {
         if (EhConexaoPerdida(e)) {
@@ -444,6 +468,9 @@ void TBancoDados::Cancelar()
     if (falhou)
         m_escrita->release();
     m_escrita = nullptr;
+    // A save that ended either way (often refused for a row another
+    // workstation changed) is followed by reads of what is there now.
+    EncerrarUnidadeLeitura();
     if (!falhou) {
         st.dispose();
         emit EscritaEncerrada(m_serieEscrita);
@@ -562,6 +589,56 @@ void TBancoDados::ExecutarImediato(const QString& sql, bool autonomo)
     } catch (const EErroBanco& e) {
         Lancar(e);
     }
+    if (autonomo)
+        EncerrarUnidadeLeitura();
+}
+
+TBancoDados::TFigurasMotor TBancoDados::FigurasMotor()
+{
+    if (m_perdida)
+        LancarPerdida();
+    if (!m_anexo)
+        Lancar(EErroBanco(QStringLiteral("Cannot perform operation -- DB is not open"), {isc_bad_db_handle}));
+    const unsigned char itens[] = {isc_info_fetches, isc_info_next_transaction, isc_info_oldest_active,
+                                   isc_info_oldest_snapshot, isc_info_end};
+    unsigned char resposta[128] = {};
+    try {
+        Fb::Chamar([&](ThrowStatusWrapper* st) {
+            m_anexo->getInfo(st, sizeof(itens), itens, sizeof(resposta), resposta);
+        });
+    } catch (const EErroBanco& e) {
+        Lancar(e);
+    }
+    // Each answer: its item, its length in two bytes, then the number in
+    // that many bytes, least significant first.
+    TFigurasMotor figuras;
+    for (size_t i = 0; i + 3 <= sizeof(resposta) && resposta[i] != isc_info_end;) {
+        const unsigned char item = resposta[i];
+        const size_t tamanho = size_t(resposta[i + 1]) | size_t(resposta[i + 2]) << 8;
+        if (item == isc_info_truncated || i + 3 + tamanho > sizeof(resposta))
+            break;
+        qint64 valor = 0;
+        for (size_t b = 0; b < tamanho && b < 8; ++b)
+            valor |= qint64(resposta[i + 3 + b]) << (8 * b);
+        switch (item) {
+        case isc_info_fetches:
+            figuras.PaginasLidas = valor;
+            break;
+        case isc_info_next_transaction:
+            figuras.ProximaTransacao = valor;
+            break;
+        case isc_info_oldest_active:
+            figuras.MaisAntigaAtiva = valor;
+            break;
+        case isc_info_oldest_snapshot:
+            figuras.SnapshotMaisAntigo = valor;
+            break;
+        default:
+            break;
+        }
+        i += 3 + tamanho;
+    }
+    return figuras;
 }
 
 void TBancoDados::RegistrarEventos(const QStringList& nomes)
@@ -600,6 +677,8 @@ void TBancoDados::AlertaRecebido(TBlocoEventos* bloco)
             PerderConexao();
         return;
     }
+    // Another workstation committed: the refreshes that follow read it.
+    EncerrarUnidadeLeitura();
     for (const QString& nome : disparados)
         emit EventoRecebido(nome);
 }

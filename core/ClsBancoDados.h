@@ -6,9 +6,10 @@
 // Reading (grids, and any SELECT outside a unit of work) runs in one read-only
 // read-committed transaction. Firebird starts such a transaction
 // pre-committed, so it holds no record version back however long it stays
-// open (a statement whose rows carry texts reads in a short snapshot of its
-// own instead: see IniciarLeituraEstavel). Writing runs in a read-write read-committed transaction that is begun
-// on demand (by the outermost named begin, or by the first write outside one)
+// open (rows that carry texts are read in the unit of reading instead: see
+// TransacaoDeLeitura). Writing runs in a read-write read-committed
+// transaction that is begun on demand (by the outermost named begin, or by
+// the first write outside one)
 // and ended by a hard commit or rollback, after which the database can collect
 // the versions it left behind. While it is open every statement and every
 // search runs in it, so the unit of work reads its own writes; only grids keep
@@ -104,15 +105,28 @@ public:
     // transaction otherwise.
     Firebird::ITransaction* TransacaoPara(bool escrita);
     Firebird::ITransaction* TransacaoLeitura() const { return m_leitura; }
-    // A statement whose rows carry texts (blobs) does not read in the read
-    // transaction: that one holds no snapshot, so another workstation's
+    // The unit of reading. Rows that carry texts (blobs) cannot be read in
+    // the read transaction: it holds no snapshot, so another workstation's
     // commit could free a row's text between the row's fetch and the text's
     // read ("BLOB not found"), or give its place to another row's new text.
-    // It reads in a read-only snapshot of its own instead, the row and its
-    // texts as one, ended (EncerrarLeituraEstavel) as soon as its rows are
-    // read or its cursor is closed.
-    Firebird::ITransaction* IniciarLeituraEstavel();
-    static void EncerrarLeituraEstavel(Firebird::ITransaction* transacao);
+    // Outside a unit of work they are read in a read-only snapshot, the row
+    // and its texts as one: the first statement with texts begins it, and
+    // every statement with texts that follows reads in it too, until the
+    // program goes back to its event loop, a write transaction of this
+    // connection ends (committed or rolled back), or a database event
+    // arrives. Then it ends, and the next read with texts begins another:
+    // one transaction for what a user action reads, not one per statement,
+    // and none held while the program waits for the user (garbage
+    // collection goes on). Reads without texts keep to the
+    // read transaction: committed work as it is at each statement. What a
+    // statement still had open in the unit is dealt with as it ends: a
+    // data set's cursor (TComandoSQL::SetRetomavel) is closed, to be run
+    // again from the row it stopped at; any other one's remaining rows are
+    // read at once, and handed out as they are asked for.
+    //
+    // The open unit of reading, begun when there is none.
+    Firebird::ITransaction* TransacaoDeLeitura();
+    void EncerrarUnidadeLeitura();
 
     // Runs a statement without parameters in the write transaction (or in its
     // own transaction, committed at once, when `autonomo`).
@@ -170,6 +184,18 @@ public:
     // connection since it was made: each nested unit of work costs one to
     // three of them, what a save that needs none is pinned by.
     qint64 QuantidadeSavepoints() const { return m_savepointsExecutados; }
+    // The engine's own figures, asked of it on this connection: the pages
+    // this attachment fetched since it was made, and the database's
+    // transaction numbers (the next one, the oldest still active, the
+    // oldest snapshot garbage collection must keep): what a read's cost and
+    // the versions a session holds back are measured by (-1: not given).
+    struct TFigurasMotor {
+        qint64 PaginasLidas = -1;
+        qint64 ProximaTransacao = -1;
+        qint64 MaisAntigaAtiva = -1;
+        qint64 SnapshotMaisAntigo = -1;
+    };
+    TFigurasMotor FigurasMotor();
 
     Firebird::IAttachment* Anexo() const { return m_anexo; }
     QString Caminho() const { return m_caminho; }
@@ -201,6 +227,9 @@ private:
 
     Firebird::IAttachment* m_anexo = nullptr;
     Firebird::ITransaction* m_leitura = nullptr;
+    Firebird::ITransaction* m_unidadeLeitura = nullptr;
+    // The event loop's next pass ends the unit of reading then open.
+    bool m_fimLeituraPedido = false;
     Firebird::ITransaction* m_escrita = nullptr;
     quint64 m_serieEscrita = 0;  // of m_escrita
     quint64 m_ultimaSerie = 0;

@@ -4,6 +4,7 @@
 #include "ClsFirebird.h"
 #include "ClsTexto.h"
 #include "ClsWin1252.h"
+#include "UntExcecoes.h"
 
 #include <QDateTime>
 
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 using namespace Firebird;
@@ -99,9 +101,6 @@ struct TComandoSQL::TPreparado {
     IMessageMetadata* Saida = nullptr;
     IResultSet* Cursor = nullptr;
     ITransaction* Transacao = nullptr;  // of the last execution (its blobs, its cursor)
-    // The snapshot of its own the last execution read in (rows with texts
-    // outside a unit of work): ended with its cursor.
-    ITransaction* Propria = nullptr;
     bool TemTexto = false;  // an output field is a blob
     std::vector<unsigned char> BufEntrada;
     std::vector<unsigned char> BufSaida;
@@ -124,16 +123,6 @@ struct TComandoSQL::TPreparado {
             st.dispose();
             Cursor = nullptr;
         }
-        EncerrarPropria();
-    }
-
-    void EncerrarPropria()
-    {
-        if (!Propria)
-            return;
-        if (Transacao == Propria)
-            Transacao = nullptr;
-        TBancoDados::EncerrarLeituraEstavel(std::exchange(Propria, nullptr));
     }
 
     ~TPreparado()
@@ -516,22 +505,58 @@ void TComandoSQL::Desligar()
 {
     m_prep.reset();
     m_banco = nullptr;
-    m_eof = true;
+    EsquecerLinhas();
 }
 
 void TComandoSQL::Liberar()
 {
     m_prep.reset();
+    EsquecerLinhas();
+}
+
+void TComandoSQL::EsquecerLinhas()
+{
     m_eof = true;
+    m_linha.clear();
+    m_restantes.clear();
+    m_falhaRestantes.reset();
+    m_interrompido = false;
 }
 
 void TComandoSQL::FecharSeEm(ITransaction* transacao)
 {
     if (m_prep && m_prep->Cursor && m_prep->Transacao == transacao) {
         m_prep->FecharCursor();
-        m_eof = true;
-        m_linha.clear();
+        EsquecerLinhas();
     }
+}
+
+void TComandoSQL::AoEncerrarLeitura(ITransaction* transacao)
+{
+    if (!m_prep || !m_prep->Cursor || m_prep->Transacao != transacao)
+        return;
+    if (m_retomavel) {
+        m_prep->FecharCursor();
+        EsquecerLinhas();
+        m_interrompido = true;
+        return;
+    }
+    // Mostly a read of one row whose cursor nobody closed: nothing comes.
+    // A walk over rows that let the event loop run midway gets the rest of
+    // them as the snapshot saw them.
+    try {
+        for (;;) {
+            const int r = Fb::Chamar(
+                [&](ThrowStatusWrapper* st) { return m_prep->Cursor->fetchNext(st, m_prep->BufSaida.data()); });
+            if (r != IStatus::RESULT_OK)
+                break;
+            m_restantes.emplace_back();
+            LerLinha(m_restantes.back());
+        }
+    } catch (const EErroBanco& e) {
+        m_falhaRestantes = std::make_unique<EErroBanco>(e);
+    }
+    m_prep->FecharCursor();
 }
 
 void TComandoSQL::SetSQL(const QString& sql)
@@ -540,8 +565,7 @@ void TComandoSQL::SetSQL(const QString& sql)
         return;
     m_prep.reset();
     m_sql = sql;
-    m_eof = true;
-    m_linha.clear();
+    EsquecerLinhas();
     m_nomesCampos.clear();
     m_tiposCampos.clear();
 }
@@ -701,7 +725,7 @@ void TComandoSQL::Rodar(ITransaction* transacao)
     if (p.Cursor) {
         BuscarProxima();
     } else if (!m_nomesCampos.isEmpty()) {
-        LerLinha();
+        LerLinha(m_linha);
         m_eof = false;
     }
 }
@@ -723,10 +747,10 @@ void TComandoSQL::Executar()
                                                : m_banco->TransacaoPara(!talvezLeitura);
     const bool leitura = transacao == m_banco->TransacaoLeitura();
     try {
-        // Rows with texts read in a snapshot of their own (see
-        // TBancoDados::IniciarLeituraEstavel).
+        // Rows with texts outside a unit of work: the unit of reading (see
+        // TBancoDados::TransacaoDeLeitura).
         if (leitura && m_prep->TemTexto)
-            transacao = m_prep->Propria = m_banco->IniciarLeituraEstavel();
+            transacao = m_banco->TransacaoDeLeitura();
         try {
             Rodar(transacao);
         } catch (const EErroBanco& e) {
@@ -736,19 +760,26 @@ void TComandoSQL::Executar()
             Fechar();
             Rodar(m_banco->TransacaoPara(true));
         }
-        // Output values (no cursor) are all read by now.
-        if (!m_prep->Cursor)
-            m_prep->EncerrarPropria();
     } catch (const EErroBanco& e) {
         m_prep->FecharCursor();
-        m_eof = true;
-        m_linha.clear();
+        EsquecerLinhas();
         Falha(e);
     }
 }
 
 void TComandoSQL::Proximo()
 {
+    if (!m_restantes.empty()) {
+        m_linha = std::move(m_restantes.front());
+        m_restantes.pop_front();
+        m_eof = false;
+        return;
+    }
+    if (m_falhaRestantes) {
+        const EErroBanco erro = *m_falhaRestantes;
+        EsquecerLinhas();
+        Falha(erro);
+    }
     if (!Aberto()) {
         m_eof = true;
         m_linha.clear();
@@ -766,7 +797,7 @@ void TComandoSQL::BuscarProxima()
     const int r =
         Fb::Chamar([&](ThrowStatusWrapper* st) { return m_prep->Cursor->fetchNext(st, m_prep->BufSaida.data()); });
     if (r == IStatus::RESULT_OK) {
-        LerLinha();
+        LerLinha(m_linha);
         m_eof = false;
     } else {
         m_eof = true;
@@ -775,19 +806,18 @@ void TComandoSQL::BuscarProxima()
     }
 }
 
-void TComandoSQL::LerLinha()
+void TComandoSQL::LerLinha(QVector<QVariant>& linha)
 {
-    m_linha.resize(m_nomesCampos.size());
+    linha.resize(m_nomesCampos.size());
     for (int i = 0; i < m_nomesCampos.size(); ++i)
-        m_linha[i] = LerValor(m_banco, m_prep->Transacao, m_prep->CamposSaida[size_t(i)], m_prep->BufSaida.data());
+        linha[i] = LerValor(m_banco, m_prep->Transacao, m_prep->CamposSaida[size_t(i)], m_prep->BufSaida.data());
 }
 
 void TComandoSQL::Fechar()
 {
     if (m_prep)
         m_prep->FecharCursor();
-    m_eof = true;
-    m_linha.clear();
+    EsquecerLinhas();
 }
 
 int TComandoSQL::IndiceCampo(const QString& nome) const

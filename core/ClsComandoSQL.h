@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -60,18 +61,25 @@ public:
     // a SELECT reads in the read transaction and any other statement writes
     // in the write transaction (beginning it); a procedure call is tried as
     // a read first and runs again as a write when it turns out to write.
-    // A statement whose rows carry texts (blobs) reads, outside a unit of
-    // work, in a snapshot of its own instead of the read transaction (see
-    // TBancoDados::IniciarLeituraEstavel), ended once its output values are
-    // read or its cursor is closed (at its end, Fechar, the next Executar).
-    // Database errors raise EErroBanco, a lost connection
-    // DBConnectionException.
+    // Outside a unit of work a statement whose rows carry texts (blobs)
+    // reads in the unit of reading instead of the read transaction (see
+    // TBancoDados::TransacaoDeLeitura). Database errors raise EErroBanco, a
+    // lost connection DBConnectionException.
     void Executar();
     void Fechar();
     bool Aberto() const;
-    // Always reads in the read transaction, never sees a unit's uncommitted
-    // work (the rows of grids).
+    // Never reads in the unit of work, never sees its uncommitted work (the
+    // rows of grids).
     void SetSomenteLeitura(bool somenteLeitura) { m_somenteLeitura = somenteLeitura; }
+    // For a reader that can run the statement again from where it stopped
+    // (a data set fetched in packets): when the unit of reading it reads in
+    // ends, its cursor is closed, Eof is true and Interrompido tells it so.
+    // Any other statement keeps its rows: those it had left are read as the
+    // unit ends and handed out by Proximo as usual.
+    void SetRetomavel(bool retomavel) { m_retomavel = retomavel; }
+    // Its cursor was closed by the end of the unit of reading before its
+    // last row; false again at the next Executar or Fechar.
+    bool Interrompido() const { return m_interrompido; }
     // Frees the prepared statement on the server (fetched values stay).
     void Liberar();
     bool Preparado() const { return m_prep != nullptr; }
@@ -101,12 +109,16 @@ private:
     void Preparar();
     void Rodar(Firebird::ITransaction* transacao);
     void BuscarProxima();
-    void LerLinha();
+    void LerLinha(QVector<QVariant>& linha);
     [[noreturn]] void Falha(const EErroBanco& erro);
     // Called by the connection: before the write transaction ends, and when
     // the connection closes before this statement is freed.
     void FecharSeEm(Firebird::ITransaction* transacao);
+    // Called by the connection as the unit of reading `transacao` ends.
+    void AoEncerrarLeitura(Firebird::ITransaction* transacao);
     void Desligar();
+    // No current row, and none kept for later.
+    void EsquecerLinhas();
 
     TBancoDados* m_banco;
     bool m_somenteLeitura = false;
@@ -131,4 +143,10 @@ private:
     QList<int> m_tiposCampos;
     QVector<QVariant> m_linha;
     bool m_eof = true;
+    bool m_retomavel = false;
+    bool m_interrompido = false;
+    // The rows after the current one, read as the unit of reading ended,
+    // and the error that stopped that read (raised when its row is asked for).
+    std::deque<QVector<QVariant>> m_restantes;
+    std::unique_ptr<EErroBanco> m_falhaRestantes;
 };

@@ -29,6 +29,10 @@ TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai)
 {
     m_comando.SetSomenteLeitura(true);
     m_continuacao.SetSomenteLeitura(true);
+    // An open cursor must not keep a unit of reading's snapshot after it:
+    // the rows after the last one held are read again at the next packet.
+    m_comando.SetRetomavel(true);
+    m_continuacao.SetRetomavel(true);
 }
 
 TConjuntoDados::~TConjuntoDados() = default;
@@ -78,8 +82,8 @@ void TConjuntoDados::Abrir()
     QVector<QByteArray> primeiras;
     try {
         // Rows with texts come with their texts whatever another
-        // workstation commits meanwhile: the statement reads them in a
-        // snapshot of its own.
+        // workstation commits meanwhile: the statement reads them in the
+        // unit of reading's snapshot.
         m_comando.Executar();
         // Executar left the first row ready: the packet starts with it.
         LerPacote(primeiras);
@@ -132,6 +136,8 @@ void TConjuntoDados::LerPacote(QVector<QByteArray>& linhas)
 
 bool TConjuntoDados::Continuavel() const
 {
+    if (m_cursor->Interrompido())
+        return true;
     return m_limitado && m_cursor == &m_comando && m_comando.Eof() && m_linhas.size() >= kPacoteLinhas;
 }
 
@@ -304,10 +310,16 @@ void TConjuntoDados::BuscarMais()
     };
     try {
         if (Continuavel()) {
-            // The same query from the row after the last one held, to its end.
-            m_continuacao.SetSQL(m_texto + QStringLiteral("\nOFFSET %1 ROWS").arg(m_linhas.size()));
+            // The same query from the row after the last one held, to its
+            // end. One that bounds its rows itself takes no bound of ours:
+            // it runs again whole, the rows held passed over.
+            const bool limitavel = AceitaLimite(m_texto);
+            m_continuacao.SetSQL(limitavel ? m_texto + QStringLiteral("\nOFFSET %1 ROWS").arg(m_linhas.size())
+                                           : m_texto);
             m_continuacao.Executar();
             m_cursor = &m_continuacao;
+            for (qsizetype i = 0; !limitavel && i < m_linhas.size() && !m_continuacao.Eof(); ++i)
+                m_continuacao.Proximo();
         }
         LerPacote(novas);
     } catch (...) {

@@ -1,10 +1,13 @@
 #pragma once
 // The read-only client data set behind every query grid and search: the rows
 // of one SELECT, fetched in packets as the grid scrolls, with a current row
-// that grids and logic objects share. A grid's reads in the connection's read
-// transaction: committed work only, and no snapshot held back however long it
-// stays open. A search's reads through the workstation's unit of work while
-// one is open, so what a nested dialog just saved can be found and chosen.
+// that grids and logic objects share. A grid's reads committed work only, in
+// the connection's read transaction (rows with texts: in the unit of reading,
+// see TBancoDados::TransacaoDeLeitura), and holds no snapshot back however
+// long it stays open: a cursor the end of a unit of reading closed is run
+// again from the row after the last one held at the next packet. A search's
+// reads through the workstation's unit of work while one is open, so what a
+// nested dialog just saved can be found and chosen.
 #include "ClsComandoSQL.h"
 
 #include <QAbstractTableModel>
@@ -105,7 +108,8 @@ private:
     // Reads up to a packet of rows from the current cursor's row on.
     void LerPacote(QVector<QByteArray>& linhas);
     // The first packet's statement stopped at its bound with no cursor
-    // after it yet: rows may follow.
+    // after it yet, or the end of a unit of reading closed the cursor: rows
+    // may follow.
     bool Continuavel() const;
     void BuscarMais();
     // Structural changes are announced only while controls are enabled; a

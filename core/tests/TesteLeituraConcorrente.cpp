@@ -1,13 +1,26 @@
 // Reads of a text blob while another workstation replaces it. The read
 // transaction holds no snapshot, so once the other commit lands the engine
-// may free the old text between the row's fetch and the text's read; the
-// read runs again and never reaches the user as the engine's English text.
+// may free the old text between the row's fetch and the text's read; rows
+// with texts are read in the unit of reading's snapshot instead, which ends
+// with the user action that read them: one transaction for the action, and
+// none held while the program waits.
 #include "BancoTeste.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
+#include "ClsConjuntoDados.h"
 #include "ClsMensagensBanco.h"
 #include "ClsProcedimento.h"
+#include "ClsTransacaoLogica.h"
+#include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
+#include "UntOrigemDados.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QModelIndex>
+#include <QPair>
+#include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -30,6 +43,37 @@ protected:
         Banco()->Confirmar();
     }
 };
+
+// The program goes back to its event loop: the user action is over.
+void VoltarAoLaco()
+{
+    QCoreApplication::processEvents();
+}
+
+// Each note read is its row's (it ends with the row's key), rows 1..n in
+// order: what went wrong, if anything.
+QStringList FalhasDasNotas(const QList<QPair<qint64, QString>>& notas, int esperadas)
+{
+    QStringList falhas;
+    for (int n = 0; n < notas.size(); ++n) {
+        if (notas[n].first != n + 1)
+            falhas << QStringLiteral("linha %1: aluno %2").arg(n + 1).arg(notas[n].first);
+        if (!notas[n].second.startsWith(QStringLiteral("NOTA ")) ||
+            !notas[n].second.endsWith(QStringLiteral(" %1").arg(notas[n].first)))
+            falhas << QStringLiteral("nota do aluno %1: %2").arg(notas[n].first).arg(notas[n].second);
+    }
+    if (notas.size() != esperadas)
+        falhas << QStringLiteral("%1 linhas, não %2").arg(notas.size()).arg(esperadas);
+    return falhas;
+}
+
+QList<QPair<qint64, QString>> NotasDaGrade(const TConjuntoDados& dados)
+{
+    QList<QPair<qint64, QString>> notas;
+    for (int l = 0; l < dados.rowCount(); ++l)
+        notas.append({dados.Valor(l, "CODIGOALUNO").toLongLong(), dados.Valor(l, "OBSERVACAO").toString()});
+    return notas;
+}
 
 // Another workstation saving the students' notes flat out, each save a new
 // text, until told to stop.
@@ -68,56 +112,265 @@ private:
 
 // Reads run over and over while another workstation saves the same
 // students' notes: the registration's read of a student (the reading
-// procedure, its note a text blob read after its row) and a walk over every
-// student's row. No read fails, and each gives the note a save left, every
-// row once.
+// procedure, its note a text blob read after its row), a walk over every
+// student's row, and the student grid refreshed and scrolled packet by
+// packet. Each read is its own user action (the event loop runs after it,
+// and between the grid's packets), or all of them are one. No read fails,
+// and each gives the note a save left, every row once.
 TEST_F(LeituraConcorrente, NotasLidasEnquantoOutraEstacaoSalvaNuncaFalham)
 {
-    constexpr int kAlunos = 10;
+    constexpr int kAlunos = 120;
     CriarAlunos(kAlunos);
     TProcedimento aluno(Banco(), QStringLiteral("PROCRECUPERARALUNO"));
     TComandoSQL todos(Banco());
     todos.SetSQL(QStringLiteral("SELECT CODIGOALUNO, OBSERVACAO FROM TABALUNO ORDER BY CODIGOALUNO"));
+    TDataAccess da;
+    ASSERT_NE(da.CriaOrigemDados(0, "NOTAS", "CODIGOALUNO", "", "SELECT CODIGOALUNO, OBSERVACAO FROM TABALUNO"),
+              nullptr);
+    TOrigemDados* grade = da.OrigemDados(0);
+    bool porAcao = false;
     const struct {
         const char* Leitura;
         int Vezes;
-        std::function<QStringList()> Ler;  // the notes read, in order
+        int Linhas;
+        std::function<QList<QPair<qint64, QString>>()> Ler;  // the notes read, in order
     } casos[] = {
-        {"the student's registration", 2000,
+        {"the student's registration", 2000, 1,
          [&] {
              aluno.SetParametro("INCODIGOALUNO", 1);
              aluno.Executar();
-             return QStringList{aluno.Campo("OUTOBSERVACAO").toString()};
+             return QList<QPair<qint64, QString>>{{1, aluno.Campo("OUTOBSERVACAO").toString()}};
          }},
-        {"a walk over every student", 300,
+        {"a walk over every student", 100, kAlunos,
          [&] {
-             QStringList notas;
+             QList<QPair<qint64, QString>> notas;
              for (todos.Executar(); !todos.Eof(); todos.Proximo())
-                 notas << todos.Campo("OBSERVACAO").toString();
+                 notas.append({todos.Campo("CODIGOALUNO").toLongLong(), todos.Campo("OBSERVACAO").toString()});
              return notas;
+         }},
+        {"the student grid scrolled to its end", 100, kAlunos,
+         [&] {
+             grade->Atualiza();
+             TConjuntoDados* dados = grade->ClientDataSet();
+             while (dados->canFetchMore(QModelIndex())) {
+                 if (porAcao)
+                     VoltarAoLaco();
+                 dados->fetchMore(QModelIndex());
+             }
+             return NotasDaGrade(*dados);
          }},
     };
     for (const auto& caso : casos) {
-        OutraEstacaoSalvando outra(m_arquivo);
-        EXPECT_TRUE(BancoTeste::EsperarAte([&] { return outra.Salvas() > 0; }, 10000)) << "the other one saves";
-        QStringList falhas;
-        for (int i = 0; i < caso.Vezes; ++i) {
-            try {
-                const QStringList notas = caso.Ler();
-                const int esperadas = notas.size() == 1 ? 1 : kAlunos;
-                for (int n = 0; n < notas.size(); ++n)
-                    if (!notas[n].startsWith(QStringLiteral("NOTA ")) ||
-                        !notas[n].endsWith(QStringLiteral(" %1").arg(n + 1)))
-                        falhas << QStringLiteral("nota %1: %2").arg(n + 1).arg(notas[n]);
-                if (notas.size() != esperadas)
-                    falhas << QStringLiteral("%1 linhas").arg(notas.size());
-            } catch (const EErroBanco& e) {
-                falhas << e.Mensagem() + QStringLiteral(" [") + e.MensagemOriginal() + QStringLiteral("]");
+        for (const bool cadaUma : {true, false}) {
+            porAcao = cadaUma;
+            const std::string onde = std::string(caso.Leitura) + (cadaUma ? ", each read an action" : ", one action");
+            OutraEstacaoSalvando outra(m_arquivo);
+            EXPECT_TRUE(BancoTeste::EsperarAte([&] { return outra.Salvas() > 0; }, 10000)) << "the other one saves";
+            QStringList falhas;
+            for (int i = 0; i < caso.Vezes; ++i) {
+                try {
+                    falhas << FalhasDasNotas(caso.Ler(), caso.Linhas);
+                } catch (const EErroBanco& e) {
+                    falhas << e.Mensagem() + QStringLiteral(" [") + e.MensagemOriginal() + QStringLiteral("]");
+                }
+                if (porAcao)
+                    VoltarAoLaco();
             }
+            EXPECT_GT(outra.Parar(), 0) << onde << ": the other workstation saved";
+            VoltarAoLaco();
+            falhas.removeDuplicates();
+            EXPECT_TRUE(falhas.isEmpty()) << onde << ":\n" << falhas.join("\n").toStdString();
         }
-        EXPECT_GT(outra.Parar(), 0) << caso.Leitura << ": the other workstation saved";
-        falhas.removeDuplicates();
-        EXPECT_TRUE(falhas.isEmpty()) << caso.Leitura << ":\n" << falhas.join("\n").toStdString();
+    }
+}
+
+// Whatever a user action left open, a grid scrolled past its first packet
+// among others, holds no snapshot once the program is back in its event
+// loop: while another workstation commits a hundred times, the oldest
+// snapshot follows its commits. And nothing of what was left is lost: the
+// grid scrolled on, the walk gone on, give every row once with its note.
+TEST_F(LeituraConcorrente, OQueUmaAcaoDeixouAbertoNaoSeguraAColetaDeLixo)
+{
+    constexpr int kAlunos = 300;
+    CriarAlunos(kAlunos);
+    const QString comNotas = QStringLiteral("SELECT CODIGOALUNO, OBSERVACAO FROM TABALUNO");
+    // A statement's rows from the current one on: `quantas` of them (0: to
+    // its end).
+    const auto Andar = [](TComandoSQL& comando, int quantas) {
+        QList<QPair<qint64, QString>> notas;
+        for (; !comando.Eof() && (quantas == 0 || notas.size() < quantas); comando.Proximo())
+            notas.append({comando.Campo("CODIGOALUNO").toLongLong(), comando.Campo("OBSERVACAO").toString()});
+        return notas;
+    };
+    QList<QPair<qint64, QString>> lidas;  // by the walk, before the event loop ran
+    const struct {
+        const char* Caso;
+        int Linhas;  // what reading it to its end gives
+        // Opens and reads the first rows; then reads the rest.
+        std::function<void(TDataAccess&, TComandoSQL&)> Abrir;
+        std::function<QList<QPair<qint64, QString>>(TDataAccess&, TComandoSQL&)> Terminar;
+    } casos[] = {
+        {"a grid scrolled past its first packet", kAlunos,
+         [&](TDataAccess& da, TComandoSQL&) {
+             ASSERT_NE(da.CriaOrigemDados(0, "NOTAS", "CODIGOALUNO", "", comNotas), nullptr);
+             da.OrigemDados(0)->ClientDataSet()->fetchMore(QModelIndex());
+             ASSERT_EQ(da.OrigemDados(0)->ClientDataSet()->rowCount(), 2 * TConjuntoDados::kPacoteLinhas);
+         },
+         [](TDataAccess& da, TComandoSQL&) {
+             TConjuntoDados* dados = da.OrigemDados(0)->ClientDataSet();
+             while (dados->canFetchMore(QModelIndex())) {
+                 dados->fetchMore(QModelIndex());
+                 VoltarAoLaco();
+             }
+             return NotasDaGrade(*dados);
+         }},
+        {"a grid whose query bounds its own rows", 250,
+         [&](TDataAccess& da, TComandoSQL&) {
+             ASSERT_NE(da.CriaOrigemDados(0, "NOTAS", "CODIGOALUNO", "",
+                                          QStringLiteral("SELECT FIRST 250 CODIGOALUNO, OBSERVACAO FROM TABALUNO")),
+                       nullptr);
+             ASSERT_TRUE(da.OrigemDados(0)->ClientDataSet()->canFetchMore(QModelIndex()));
+         },
+         [](TDataAccess& da, TComandoSQL&) {
+             TConjuntoDados* dados = da.OrigemDados(0)->ClientDataSet();
+             dados->BuscarTodos();
+             return NotasDaGrade(*dados);
+         }},
+        {"a read by key left on its row", 1,
+         [&](TDataAccess&, TComandoSQL& comando) {
+             comando.SetSQL(comNotas + QStringLiteral(" WHERE CODIGOALUNO = 1"));
+             comando.Executar();
+         },
+         [&](TDataAccess&, TComandoSQL& comando) { return Andar(comando, 0); }},
+        {"a walk over the students left midway", kAlunos,
+         [&](TDataAccess&, TComandoSQL& comando) {
+             comando.SetSQL(comNotas + QStringLiteral(" ORDER BY CODIGOALUNO"));
+             comando.Executar();
+             lidas = Andar(comando, 10);
+         },
+         [&](TDataAccess&, TComandoSQL& comando) { return lidas + Andar(comando, 0); }},
+    };
+    TBancoDados outra;
+    outra.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+    TComandoSQL salvar(&outra);
+    salvar.SetSQL(QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = 'NOTA SALVA ' || :N || ' ' || CODIGOALUNO "
+                                 "WHERE CODIGOALUNO = MOD(:N, 300) + 1"));
+    for (const auto& caso : casos) {
+        TDataAccess da;
+        TComandoSQL comando(Banco());
+        caso.Abrir(da, comando);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        VoltarAoLaco();
+        for (int i = 0; i < 100; ++i) {
+            salvar.SetParametro("N", i);
+            salvar.Executar();
+            outra.Confirmar();
+        }
+        const TBancoDados::TFigurasMotor figuras = outra.FigurasMotor();
+        ASSERT_GT(figuras.SnapshotMaisAntigo, 0) << caso.Caso;
+        EXPECT_LT(figuras.ProximaTransacao - figuras.SnapshotMaisAntigo, 10)
+            << caso.Caso << ": the oldest snapshot follows the other workstation's commits";
+        QStringList falhas;
+        try {
+            falhas = FalhasDasNotas(caso.Terminar(da, comando), caso.Linhas);
+        } catch (const EErroBanco& e) {
+            falhas << e.Mensagem();
+        }
+        EXPECT_TRUE(falhas.isEmpty()) << caso.Caso << ":\n" << falhas.join("\n").toStdString();
+    }
+}
+
+// What one user action reads outside a save, texts and all, it reads in one
+// transaction: the registration's read, reads by key and a grid's refresh,
+// twenty in all, begin one; the next action begins another. A read without
+// texts begins none.
+TEST_F(LeituraConcorrente, UmaAcaoLeNumaSoTransacao)
+{
+    CriarAlunos(10);
+    TProcedimento aluno(Banco(), QStringLiteral("PROCRECUPERARALUNO"));
+    TComandoSQL porChave(Banco());
+    porChave.SetSQL(QStringLiteral("SELECT NOME, OBSERVACAO FROM TABALUNO WHERE CODIGOALUNO = :C"));
+    TComandoSQL semTexto(Banco());
+    semTexto.SetSQL(QStringLiteral("SELECT NOME FROM TABALUNO WHERE CODIGOALUNO = :C"));
+    TDataAccess da;
+    ASSERT_NE(da.CriaOrigemDados(0, "NOTAS", "CODIGOALUNO", "", "SELECT CODIGOALUNO, OBSERVACAO FROM TABALUNO"),
+              nullptr);
+    VoltarAoLaco();
+    const auto iniciadas = [&](const std::function<void()>& acao) {
+        const qint64 antes = Banco()->FigurasMotor().ProximaTransacao;
+        acao();
+        const qint64 depois = Banco()->FigurasMotor().ProximaTransacao;
+        VoltarAoLaco();
+        return depois - antes;
+    };
+    const auto vinteLeituras = [&] {
+        for (int c = 1; c <= 6; ++c) {
+            aluno.SetParametro("INCODIGOALUNO", c);
+            aluno.Executar();
+            EXPECT_EQ(aluno.Campo("OUTOBSERVACAO").toString(), QStringLiteral("NOTA ORIGINAL %1").arg(c));
+            porChave.SetParametro("C", c);
+            porChave.Executar();
+            EXPECT_EQ(porChave.Campo("OBSERVACAO").toString(), QStringLiteral("NOTA ORIGINAL %1").arg(c));
+            semTexto.SetParametro("C", c);
+            semTexto.Executar();
+        }
+        da.OrigemDados(0)->Atualiza();
+        da.OrigemDados(0)->Atualiza();
+    };
+    EXPECT_EQ(iniciadas(vinteLeituras), 1);
+    EXPECT_EQ(iniciadas(vinteLeituras), 1) << "the next action";
+    EXPECT_EQ(iniciadas([&] {
+                  semTexto.SetParametro("C", 1);
+                  semTexto.Executar();
+                  EXPECT_EQ(semTexto.Campo("NOME").toString(), QStringLiteral("ALUNO 1"));
+              }),
+              0);
+}
+
+// A unit of reading never outlives a save of this workstation: a read after
+// it, in the same action, reads what is there now: what the save committed,
+// or, when it was rolled back (as when refused for a row another
+// workstation changed), what that one committed meanwhile.
+TEST_F(LeituraConcorrente, DepoisDeUmaGravacaoLeOQueEstaGravado)
+{
+    CriarAlunos(1);
+    TComandoSQL ler(Banco());
+    ler.SetSQL(QStringLiteral("SELECT OBSERVACAO FROM TABALUNO WHERE CODIGOALUNO = 1"));
+    const auto nota = [&] {
+        ler.Executar();
+        return ler.Campo("OBSERVACAO").toString();
+    };
+    const struct {
+        const char* Caso;
+        std::function<void(const QString&)> Salvar;
+    } casos[] = {
+        {"a unit of work committed",
+         [](const QString& texto) {
+             TTransacaoLogica transacao(QStringLiteral("Alunos"));
+             Executar(QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = :T WHERE CODIGOALUNO = 1"), {{"T", texto}});
+             transacao.Confirmar();
+         }},
+        {"a statement committed on its own",
+         [&](const QString& texto) {
+             Banco()->ExecutarImediato(
+                 QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = '%1' WHERE CODIGOALUNO = 1").arg(texto), true);
+         }},
+        {"a unit of work rolled back after another workstation's commit",
+         [&](const QString& texto) {
+             BancoTeste::ExecutarOutraConexao(
+                 m_arquivo, QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = '%1' WHERE CODIGOALUNO = 1").arg(texto));
+             TTransacaoLogica transacao(QStringLiteral("Alunos"));
+             Executar(QStringLiteral("UPDATE TABALUNO SET NOME = 'OUTRO' WHERE CODIGOALUNO = 1"));
+             transacao.Cancelar();
+         }},
+    };
+    for (const auto& caso : casos) {
+        const QString antes = nota();
+        const QString nova = antes + QStringLiteral(" E MAIS");
+        caso.Salvar(nova);
+        EXPECT_EQ(nota().toStdString(), nova.toStdString()) << caso.Caso;
+        VoltarAoLaco();
     }
 }
 
