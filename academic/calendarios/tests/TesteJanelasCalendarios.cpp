@@ -46,6 +46,22 @@
 
 namespace {
 
+// The event dialog, when it opens next: the type REUNIÃO (REU) made with its
+// "+" and chosen there, then the event cancelled.
+void TipoNovoNoEventoCancelado()
+{
+    NaJanela<TUICadastroEventos>([](TUICadastroEventos* e) {
+        NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
+            Controle<QComboBox>(t, "CboTipo")->setEditText(QStringLiteral("REUNIÃO"));
+            Controle<QLineEdit>(t, "EdtSigla")->setText(QStringLiteral("REU"));
+            Clicar(t, "BtnSalvar");
+        });
+        Clicar(e, "BtnAdicionarTipoEvento");
+        EXPECT_EQ(Controle<QComboBox>(e, "CboTipo")->currentText(), QStringLiteral("REUNIÃO"));
+        Clicar(e, "BtnCancelar");
+    });
+}
+
 class JanelasCalendarios : public TesteCalendarios {
 protected:
     void SetUp() override
@@ -539,16 +555,7 @@ TEST_F(JanelasCalendarios, CancelarEventoMantemTipoIncluido)
     std::unique_ptr<TCalendario> calendario = Calendario2026();
     TEvento* dia = calendario->EventoNaData(TCalendario::ModoTodos, TData(2026, 3, 14));
     const int tipos = Valor(QStringLiteral("SELECT COUNT(*) FROM TABTIPOSEVENTOS")).toInt();
-    NaJanela<TUICadastroEventos>([](TUICadastroEventos* e) {
-        NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
-            Controle<QComboBox>(t, "CboTipo")->setEditText(QStringLiteral("REUNIÃO"));
-            Controle<QLineEdit>(t, "EdtSigla")->setText(QStringLiteral("REU"));
-            Clicar(t, "BtnSalvar");
-        });
-        Clicar(e, "BtnAdicionarTipoEvento");
-        EXPECT_EQ(Controle<QComboBox>(e, "CboTipo")->currentText(), QStringLiteral("REUNIÃO"));
-        Clicar(e, "BtnCancelar");
-    });
+    TipoNovoNoEventoCancelado();
     TEvento* evento = dia;
     bool tiposAlterados = false;
     EXPECT_FALSE(Logica().EditarEvento(nullptr, 0, *calendario, EnAcao::Inclusao, *m_tipos, evento, tiposAlterados));
@@ -902,16 +909,7 @@ TEST_F(CalendarioEmBancoNovo, TiposIncluidosPeloMaisFicamComOCalendarioCancelado
         }
         PreencherAno(j);
         IrParaDia(j, 1, 3);
-        NaJanela<TUICadastroEventos>([](TUICadastroEventos* e) {
-            NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
-                Controle<QComboBox>(t, "CboTipo")->setEditText(QStringLiteral("REUNIÃO"));
-                Controle<QLineEdit>(t, "EdtSigla")->setText(QStringLiteral("REU"));
-                Clicar(t, "BtnSalvar");
-            });
-            Clicar(e, "BtnAdicionarTipoEvento");
-            EXPECT_EQ(Controle<QComboBox>(e, "CboTipo")->currentText(), QStringLiteral("REUNIÃO"));
-            Clicar(e, "BtnCancelar");
-        });
+        TipoNovoNoEventoCancelado();
         Clicar(j, "BtnIncluirEvento");
         for (const char* lista : {"CboInicioPeriodo", "CboTerminoPeriodo", "CboConselhoClasse"})
             EXPECT_GE(Controle<QComboBox>(j, lista)->findText(QStringLiteral("REUNIÃO")), 0) << lista;

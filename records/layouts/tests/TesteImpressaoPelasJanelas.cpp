@@ -111,6 +111,20 @@ protected:
         TLGHistoricos::Instancia()->AbrirCadastro(EnAcao::Visualizacao, codigo, tipo);
         EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
     }
+    // The transfer printed from its window in view, as "Transferências"
+    // shows it: the page written, or empty (the test failed) when no one
+    // document opened.
+    QString ImprimirTransferencia(int codigo)
+    {
+        m_abertos.clear();
+        Visualizar<TUICadastroTransferencias>(codigo, EnTipoHistorico::TipoDocTransferencia,
+                                              [](TUICadastroTransferencias* j) {
+                                                  Clicar(j, "BtnImprimir");
+                                                  Clicar(j, "BtnFechar");
+                                              });
+        EXPECT_EQ(m_abertos.size(), 1) << Mensagens().join('|').toStdString();
+        return m_abertos.size() == 1 ? Escrita() : QString();
+    }
     // The page the last print wrote.
     static QString Escrita()
     {
@@ -186,14 +200,8 @@ TEST_F(ImpressaoPelasJanelas, TransferenciaDepoisDoAnoConcluidoLevaCadaAnoEOTran
         Executar(QStringLiteral("UPDATE TABHISTORICO SET DATATRANSFERENCIA = '2026-06-15' WHERE CODIGOHISTORICO = %1")
                      .arg(transferencia));
         Entrada(transferencia, 3, "2026", "CURSANDO", 1, true);
-        m_abertos.clear();
-        Visualizar<TUICadastroTransferencias>(transferencia, EnTipoHistorico::TipoDocTransferencia,
-                                              [](TUICadastroTransferencias* j) {
-                                                  Clicar(j, "BtnImprimir");
-                                                  Clicar(j, "BtnFechar");
-                                              });
-        ASSERT_EQ(m_abertos.size(), 1) << Mensagens().join('|').toStdString();
-        const QString pagina = Escrita();
+        const QString pagina = ImprimirTransferencia(transferencia);
+        ASSERT_FALSE(pagina.isEmpty());
         EXPECT_EQ(AnosEResultados(pagina), caso.Impressos);
         EXPECT_FALSE(pagina.contains(QStringLiteral(">CURSANDO<")));
         EXPECT_TRUE(pagina.contains(QStringLiteral("Resultado parcial para fins de transferência até: 15/06/2026")));
@@ -291,14 +299,8 @@ TEST_F(ImpressaoPelasJanelas, TransferidoNoMeioDoAnoMostraOsResultadosParciaisEm
             const int transferencia = registro(momento.Resultado2026);
             Executar(QStringLiteral("UPDATE TABCURSO SET CODIGOCALENDARIO = :C WHERE CODIGOCURSO = 1"),
                      {{QStringLiteral("C"), momento.CalendarioCurso}});
-            m_abertos.clear();
-            Visualizar<TUICadastroTransferencias>(transferencia, EnTipoHistorico::TipoDocTransferencia,
-                                                  [](TUICadastroTransferencias* j) {
-                                                      Clicar(j, "BtnImprimir");
-                                                      Clicar(j, "BtnFechar");
-                                                  });
-            ASSERT_EQ(m_abertos.size(), 1) << Mensagens().join('|').toStdString();
-            const QString pagina = Escrita();
+            const QString pagina = ImprimirTransferencia(transferencia);
+            ASSERT_FALSE(pagina.isEmpty());
             const qsizetype inicio = pagina.indexOf(QString::fromUtf8(modelo.InicioTransferencia));
             ASSERT_GT(inicio, 0);
             const QString grade = pagina.left(inicio);

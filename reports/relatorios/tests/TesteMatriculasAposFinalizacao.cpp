@@ -79,12 +79,6 @@ struct TResposta {
 const TPorTurma kMatriculados{{QStringLiteral("1A"), {QStringLiteral("CAIO")}},
                               {QStringLiteral("2A"), {QStringLiteral("ANA")}}};
 const TPorTurma kTransferidos{{QStringLiteral("2A"), {QStringLiteral("DORA")}}};
-// The closed year's students of 1A, each shown in 1A as no longer there by
-// the reports that print every stay of a class (the class's windows list
-// the new year's stays only).
-const TPorTurma kDesmatriculados{
-    {QStringLiteral("1A"), {QStringLiteral("ANA"), QStringLiteral("BRUNO"), QStringLiteral("DORA"),
-                            QStringLiteral("EDU")}}};
 
 void Anotar(TPorTurma& lista, const QString& turma, const QString& aluno)
 {
@@ -507,9 +501,9 @@ void MatriculasAposFinalizacao::ConferirGradeDeAlunos()
 }
 
 // The reports of one class list its students as the class dialog does, each
-// student who left it named with how (those of every stay, the attendance
-// and grades reports, the closed year's too); the pending and below-average
-// reports of a class list only its students; the quantitative situation
+// student who left it in the new year named with how (the attendance and
+// grades reports; the closed year's stays are that year's, in none of them);
+// the pending and below-average reports of a class list only its students; the quantitative situation
 // counts per series the same enrolled students, and DORA as transferred.
 void MatriculasAposFinalizacao::ConferirRelatorios()
 {
@@ -545,13 +539,12 @@ void MatriculasAposFinalizacao::ConferirRelatorios()
     const struct {
         const char* Fonte;
         std::function<void(int)> Imprimir;
-        QString Prefixo;       // before the name in the student's cell
-        bool TodaPermanencia;  // lists every stay of the class
+        QString Prefixo;  // before the name in the student's cell
     } relatorios[] = {
-        {"attendance", frequencia, QString(), true},
-        {"class grades", notasDaTurma, QString(), true},
-        {"pending students", pendentes, QStringLiteral("Nome:"), false},
-        {"below the average", abaixoDaMedia, QString(), false},
+        {"attendance", frequencia, QString()},
+        {"class grades", notasDaTurma, QString()},
+        {"pending students", pendentes, QStringLiteral("Nome:")},
+        {"below the average", abaixoDaMedia, QString()},
     };
     for (const auto& relatorio : relatorios) {
         SCOPED_TRACE(relatorio.Fonte);
@@ -560,8 +553,7 @@ void MatriculasAposFinalizacao::ConferirRelatorios()
         // The pending students are those still enrolled: DORA is not.
         EXPECT_EQ(resposta.Transferidos, relatorio.Prefixo.isEmpty() ? kTransferidos : TPorTurma())
             << Texto(resposta.Transferidos);
-        EXPECT_EQ(resposta.Desmatriculados, relatorio.TodaPermanencia ? kDesmatriculados : TPorTurma())
-            << Texto(resposta.Desmatriculados);
+        EXPECT_EQ(resposta.Desmatriculados, TPorTurma()) << Texto(resposta.Desmatriculados);
     }
 
     // The quantitative situation of the course: per series, those whose
