@@ -233,7 +233,10 @@ bool TLGFinalizacaoAnoLetivo::Processar()
         // the class, while a class's grades are held nowhere else (the steps
         // above carried them into the minutes and the records): its check
         // is the only one, as it reads every grade of the course.
-        if (!Passo6Limpeza())
+        if (!ExecutarPasso(PassoLimpeza, QStringLiteral("limpar os dados"), [this] {
+                ExecutarProcedimento(QStringLiteral("PROCLIMPARDADOSPERIODOLETIVO"),
+                                     {{QStringLiteral("INCODIGOCURSO"), m_curso->Codigo()}});
+            }, 70, IPainelFinalizacao::IconeFeito, &RecusaLimpeza))
             return false;
 
         // 7: re-enrolment, or unlinking.
@@ -270,13 +273,17 @@ bool TLGFinalizacaoAnoLetivo::Processar()
 }
 
 bool TLGFinalizacaoAnoLetivo::ExecutarPasso(int passo, const QString& operacao, const std::function<void()>& acao,
-                                            int progresso, IPainelFinalizacao::EnIcone icone)
+                                            int progresso, IPainelFinalizacao::EnIcone icone,
+                                            const TRecusaPasso& recusa)
 {
     m_passoAtual = passo;
     try {
         acao();
     } catch (const DBConnectionException&) {
         throw;
+    } catch (const EErroBanco& erro) {
+        const QString texto = recusa ? recusa(erro) : QString();
+        return Falhar(passo, texto.isEmpty() ? FalhaOperacao(operacao) : texto);
     } catch (const std::exception&) {
         // What the database refused is the step's failure; the savepoint
         // of the run takes back what the earlier steps wrote.
@@ -362,31 +369,7 @@ void TLGFinalizacaoAnoLetivo::ErroRematricula(const QString& operacao)
     TMensagem::Erro(TMensagem::TextoErroInesperado(operacao, QString()));
 }
 
-bool TLGFinalizacaoAnoLetivo::Passo6Limpeza()
-{
-    m_passoAtual = PassoLimpeza;
-    try {
-        ExecutarProcedimento(QStringLiteral("PROCLIMPARDADOSPERIODOLETIVO"),
-                             {{QStringLiteral("INCODIGOCURSO"), m_curso->Codigo()}});
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const EErroBanco& erro) {
-        const QString turma = TurmaComNotasForaDaAta(erro);
-        if (turma.isNull())
-            return Falhar(PassoLimpeza, FalhaOperacao(QStringLiteral("limpar os dados")));
-        return Falhar(PassoLimpeza, QStringLiteral("Os dados do período letivo não foram limpos: as notas da turma "
-                                                   "'%1' não estão na sua ata de resultados finais ou nos "
-                                                   "históricos escolares dos alunos.")
-                                        .arg(turma));
-    } catch (const std::exception&) {
-        return Falhar(PassoLimpeza, FalhaOperacao(QStringLiteral("limpar os dados")));
-    }
-    m_painel->MarcarPasso(PassoLimpeza, IPainelFinalizacao::IconeFeito);
-    m_painel->SetProgresso(70);
-    return true;
-}
-
-QString TLGFinalizacaoAnoLetivo::TurmaComNotasForaDaAta(const EErroBanco& erro)
+QString TLGFinalizacaoAnoLetivo::RecusaLimpeza(const EErroBanco& erro)
 {
     // The cleaning's own refusal (its exception's text, from this module's
     // script): the class's name lies between the quotes, quotes of its own
@@ -395,7 +378,11 @@ QString TLGFinalizacaoAnoLetivo::TurmaComNotasForaDaAta(const EErroBanco& erro)
         QStringLiteral("As notas da turma '(.*)' não estão na sua ata de resultados finais"),
         QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch achado = recusa.match(erro.MensagemOriginal());
-    return achado.hasMatch() ? achado.captured(1).trimmed() : QString();
+    if (!achado.hasMatch())
+        return QString();
+    return QStringLiteral("Os dados do período letivo não foram limpos: as notas da turma '%1' não estão na sua ata "
+                          "de resultados finais ou nos históricos escolares dos alunos.")
+        .arg(achado.captured(1).trimmed());
 }
 
 bool TLGFinalizacaoAnoLetivo::EncerrarVinculoAtual(const TAluno& aluno)

@@ -124,10 +124,13 @@ private:
     void ExecutarSQL(const QString& sql, const TParametros& parametros);
 
     // Runs a step that the database may refuse: a refusal fails the step
-    // with "Ocorreu um erro ao tentar <operacao>."; otherwise the node gets
-    // its icon and the bar its progress.
+    // with the text `recusa` gives it or, when that is empty (or there is
+    // no `recusa`), "Ocorreu um erro ao tentar <operacao>."; otherwise the
+    // node gets its icon and the bar its progress.
+    using TRecusaPasso = std::function<QString(const EErroBanco&)>;
     bool ExecutarPasso(int passo, const QString& operacao, const std::function<void()>& acao, int progresso,
-                       IPainelFinalizacao::EnIcone icone = IPainelFinalizacao::IconeFeito);
+                       IPainelFinalizacao::EnIcone icone = IPainelFinalizacao::IconeFeito,
+                       const TRecusaPasso& recusa = {});
     void Passo1Backup();
     void Passo3Historicos();
     void Passo5AnoAnterior();
@@ -138,13 +141,10 @@ private:
     // The newest link of the student's current class, when it still counts
     // the student there, gets the closed year's end (DESMATRICULADO).
     bool EncerrarVinculoAtual(const TAluno& aluno);
-    // Step 6, the cleaning; a refusal fails the step, naming the class
-    // whose grades it would lose.
-    bool Passo6Limpeza();
-    // The class the cleaning refused to clean because its grades are not in
-    // its minutes or its students' records (the refusal's text names it);
-    // a null text when the error is another.
-    static QString TurmaComNotasForaDaAta(const EErroBanco& erro);
+    // The cleaning's refusal of a class whose grades are not in its minutes
+    // or its students' records, said with the class's name (the refusal's
+    // text names it); empty when the error is another.
+    static QString RecusaLimpeza(const EErroBanco& erro);
     void ErroRematricula(const QString& operacao);
     QString MinimoAprovacao(const TCalendario& calendario) const;
 
