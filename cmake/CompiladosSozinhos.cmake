@@ -6,6 +6,7 @@
 # for what they do (or shared from a header); compiling alone costs it the
 # precompiled headers' load again, about 6 s of a core.
 set(VELKOR_COMPILADOS_SOZINHOS
+  census/importacao/UntLGPersistirImportacaoCensoEscolaItens.cpp
   main_window/tests/TesteAnoLetivoAlunos.cpp
   main_window/tests/TesteAnoLetivoTurmas.cpp
   main_window/tests/TesteCadastroAlunoPrincipal.cpp

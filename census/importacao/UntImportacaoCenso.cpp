@@ -6,6 +6,8 @@
 #include "ClsRegistro.h"
 #include "UntLGConfiguracoes.h"
 
+#include <algorithm>
+
 TImportacaoCenso::TImportacaoCenso() : m_criticas(std::make_unique<TListaCriticas>()) {}
 
 TImportacaoCenso::~TImportacaoCenso() = default;
@@ -42,6 +44,7 @@ const TImportacaoCenso::TMunicipio& TImportacaoCenso::Municipio(int codigoMunici
 void TImportacaoCenso::Recomecar()
 {
     m_municipios.clear();
+    m_codigoEscola = 0;
     m_destinos.clear();
     m_servidoresDoArquivo.clear();
     for (TLinhasPorChave& pessoas : m_pessoas)
@@ -169,46 +172,42 @@ qint64 TImportacaoCenso::ServidorDoArquivo(const QString& escolaInep, const QStr
     return chave.isEmpty() ? 0 : m_servidoresDoArquivo.value(escolaInep + QLatin1Char('|') + chave);
 }
 
-QString TImportacaoCenso::ChaveNaEscola(const TChavesPessoa& chaves, qint64 escola)
+QStringList TImportacaoCenso::Chaves(const TIdentificacaoPessoaCenso::TLinha& linha)
 {
+    QStringList chaves;
+    if (linha.Pessoa.CodigoInep > 0)
+        chaves << QStringLiteral("I|") + QString::number(linha.Pessoa.CodigoInep);
+    if (!linha.Pessoa.CPF.isEmpty())
+        chaves << QStringLiteral("C|") + linha.Pessoa.CPF;
+    if (!linha.Pessoa.Certidao.isEmpty())
+        chaves << QStringLiteral("M|") + linha.Pessoa.Certidao;
     // The file's own key names a person within his school's lines only.
-    return chaves.ChaveArquivo.isEmpty() ? QString()
-                                         : QString::number(escola) + QLatin1Char('|') + chaves.ChaveArquivo;
+    if (!linha.ChaveArquivo.isEmpty())
+        chaves << QStringLiteral("E|%1|%2").arg(linha.Escola).arg(linha.ChaveArquivo);
+    return chaves;
 }
 
-QList<TImportacaoCenso::TLinhaAnterior> TImportacaoCenso::LinhasComChaves(EnPessoa tipo, const TChavesPessoa& chaves,
-                                                                          qint64 escola,
-                                                                          const TRegistro* registro) const
+QList<TIdentificacaoPessoaCenso::TLinha> TImportacaoCenso::LinhasComChaves(
+    EnPessoa tipo, const TIdentificacaoPessoaCenso::TLinha& linha) const
 {
     const TLinhasPorChave& pessoas = m_pessoas[tipo == EnPessoa::Servidor ? 0 : 1];
-    QList<TLinhaAnterior> linhas;
-    const auto anterior = [&](const auto& hash, const auto& chave, EnChave qual) {
-        const auto achada = hash.constFind(chave);
-        if (achada == hash.constEnd() || achada->Registro == registro)
-            return;
-        TLinhaAnterior linha = *achada;
-        linha.Chave = qual;
-        linhas << linha;
-    };
-    if (chaves.CodigoInep > 0)
-        anterior(pessoas.PorCodigoInep, chaves.CodigoInep, EnChave::CodigoInep);
-    if (chaves.CPF > 0)
-        anterior(pessoas.PorCPF, chaves.CPF, EnChave::CPF);
-    const QString propria = ChaveNaEscola(chaves, escola);
-    if (!propria.isEmpty())
-        anterior(pessoas.PorChaveArquivo, propria, EnChave::ChaveArquivo);
+    QList<int> indices;
+    for (const QString& chave : Chaves(linha))
+        for (auto it = pessoas.PorChave.constFind(chave); it != pessoas.PorChave.cend() && it.key() == chave; ++it)
+            if (!indices.contains(it.value()))
+                indices << it.value();
+    std::sort(indices.begin(), indices.end());
+    QList<TIdentificacaoPessoaCenso::TLinha> linhas;
+    for (const int indice : indices)
+        linhas << pessoas.Linhas.at(indice);
     return linhas;
 }
 
-void TImportacaoCenso::RegistrarLinha(EnPessoa tipo, const TChavesPessoa& chaves, const TLinhaAnterior& linha)
+void TImportacaoCenso::RegistrarLinha(EnPessoa tipo, const TIdentificacaoPessoaCenso::TLinha& linha)
 {
     TLinhasPorChave& pessoas = m_pessoas[tipo == EnPessoa::Servidor ? 0 : 1];
-    // The first line of a key keeps it.
-    if (chaves.CodigoInep > 0 && !pessoas.PorCodigoInep.contains(chaves.CodigoInep))
-        pessoas.PorCodigoInep.insert(chaves.CodigoInep, linha);
-    if (chaves.CPF > 0 && !pessoas.PorCPF.contains(chaves.CPF))
-        pessoas.PorCPF.insert(chaves.CPF, linha);
-    const QString propria = ChaveNaEscola(chaves, linha.Escola);
-    if (!propria.isEmpty() && !pessoas.PorChaveArquivo.contains(propria))
-        pessoas.PorChaveArquivo.insert(propria, linha);
+    const int indice = int(pessoas.Linhas.size());
+    pessoas.Linhas << linha;
+    for (const QString& chave : Chaves(linha))
+        pessoas.PorChave.insert(chave, indice);
 }

@@ -3,10 +3,13 @@
 // handed from the window to the import logic and into every persister. The
 // schools list refers to the window's school entries (it owns none of them);
 // the critics list is owned and collects every finding of the run.
+#include "UntIdentificacaoPessoaCenso.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +57,10 @@ public:
 
     EnAcaoEscola AcaoEscola() const { return m_acaoEscola; }
     void SetAcaoEscola(EnAcaoEscola acao) { m_acaoEscola = acao; }
+    // The stored school the school step saved (0 while none): a class's
+    // minutes are looked for among this school's only.
+    int CodigoEscola() const { return m_codigoEscola; }
+    void SetCodigoEscola(int codigo) { m_codigoEscola = codigo; }
 
     // A municipality's state and postal-code range, read from the settings
     // once per run (every school and student of a file names a handful of
@@ -135,33 +142,15 @@ public:
     qint64 ServidorDoArquivo(const QString& escolaInep, const QString& chave) const;
 
     // The person lines of this run by their keys, staff members and
-    // students apart: the census code, the CPF (its digits) and, within a
-    // school, the file's own key. A line that gives a key an earlier line
-    // gave is another person or the same one twice: either way it must not
-    // be written over the first.
+    // students apart: the census code, the CPF, the certificate (their
+    // digits) and, within a school, the file's own key. Every line is kept
+    // under every key it gives, so a key given twice in any school is seen.
     enum class EnPessoa { Servidor, Aluno };
-    enum class EnChave { CodigoInep, CPF, ChaveArquivo };
-    struct TChavesPessoa {
-        qint64 CodigoInep = 0;
-        qint64 CPF = 0;
-        QString ChaveArquivo;
-    };
-    // An earlier person line, as it was read: its record may be gone when
-    // the line is looked at again.
-    struct TLinhaAnterior {
-        const TRegistro* Registro = nullptr;
-        qint64 Escola = 0;
-        QString Linha;
-        QString Nome;
-        QDate Nascimento;
-        EnChave Chave = EnChave::CodigoInep;
-    };
-    // The earlier lines of the run that gave one of these keys, in the
-    // order census code, CPF, file key (none for the line itself).
-    QList<TLinhaAnterior> LinhasComChaves(EnPessoa tipo, const TChavesPessoa& chaves, qint64 escola,
-                                          const TRegistro* registro) const;
-    // Records the line under each of its keys that no earlier line gave.
-    void RegistrarLinha(EnPessoa tipo, const TChavesPessoa& chaves, const TLinhaAnterior& linha);
+    // The earlier lines of the run that gave one of the line's keys, each
+    // once, in the order they came.
+    QList<TIdentificacaoPessoaCenso::TLinha> LinhasComChaves(EnPessoa tipo,
+                                                            const TIdentificacaoPessoaCenso::TLinha& linha) const;
+    void RegistrarLinha(EnPessoa tipo, const TIdentificacaoPessoaCenso::TLinha& linha);
 
 private:
     QString m_anoLetivo;
@@ -170,6 +159,7 @@ private:
     QList<TEscolaCenso*> m_escolas;
     std::unique_ptr<TListaCriticas> m_criticas;
     EnAcaoEscola m_acaoEscola = EscolaNaoSalva;
+    int m_codigoEscola = 0;
     QHash<int, TMunicipio> m_municipios;
     int m_criticasDaLeitura = 0;
     int m_criticasDaImportacao = 0;
@@ -178,11 +168,10 @@ private:
     QHash<const TRegistro*, EnDestinoLinha> m_destinos;
     QHash<QString, qint64> m_servidoresDoArquivo;
     struct TLinhasPorChave {
-        QHash<qint64, TLinhaAnterior> PorCodigoInep;
-        QHash<qint64, TLinhaAnterior> PorCPF;
-        QHash<QString, TLinhaAnterior> PorChaveArquivo;  // school code, '|', key
+        QList<TIdentificacaoPessoaCenso::TLinha> Linhas;
+        QMultiHash<QString, int> PorChave;  // "I|code", "C|cpf", "M|certificate", "E|school|key"
     };
     TLinhasPorChave m_pessoas[2];
 
-    static QString ChaveNaEscola(const TChavesPessoa& chaves, qint64 escola);
+    static QStringList Chaves(const TIdentificacaoPessoaCenso::TLinha& linha);
 };

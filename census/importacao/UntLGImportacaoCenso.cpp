@@ -1,6 +1,8 @@
 #include "UntLGImportacaoCenso.h"
 
+#include "ClsCritica.h"
 #include "ClsDataSet.h"
+#include "ClsEscolaCenso.h"
 #include "ClsListaCriticas.h"
 #include "ClsMensagem.h"
 #include "ClsParser.h"
@@ -23,6 +25,7 @@
 #include "UntVelkorLog.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
@@ -187,6 +190,19 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
     // The reader stopped short: what it read is imported, and the run says
     // where the lines it never read begin.
     importacao.AdicionarRessalva(TImportacaoCenso::RessalvaLeituraInterrompida(dataSet.LinhaLeituraInterrompida()));
+    // A school the reader refused is in no list the user chose from: the
+    // run names it, and its reading critics go into the report.
+    const TEscolasRecusadas recusadas =
+        EscolasRecusadasNaLeitura(dataSet, *importacao.Criticas(), importacao.CriticasDaLeitura());
+    for (const QString& ressalva : recusadas.Ressalvas)
+        importacao.AdicionarRessalva(ressalva);
+    std::vector<std::unique_ptr<TEscolaCenso>> escolasRecusadas;
+    QList<TEscolaCenso*> escolasDoRelatorio = importacao.Escolas();
+    for (const qint32 codigo : recusadas.Codigos) {
+        escolasRecusadas.push_back(std::make_unique<TEscolaCenso>());
+        escolasRecusadas.back()->SetCodigoInep(codigo);
+        escolasDoRelatorio << escolasRecusadas.back().get();
+    }
     try {
         TTransacaoLogica transacao(QStringLiteral("PersistirImportacao"));
         // One school logic for the whole run, not one per school: making it
@@ -202,6 +218,7 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
                 if (importacao.Interrompida())
                     break;
                 importacao.SetAcaoEscola(TImportacaoCenso::EscolaNaoSalva);
+                importacao.SetCodigoEscola(0);
                 if (registro00)
                     PersistirRegistros(importacao, *registro00);
             }
@@ -227,7 +244,7 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
     // Only the errors of the chosen schools reach the user; the list shares
     // its critics with the import's.
     // A run stopped short is never a success, whatever its critics.
-    const auto erros = importacao.Criticas()->GetItensPorTipoeEscola(EnTipoCritica::Erro, importacao.Escolas());
+    const auto erros = importacao.Criticas()->GetItensPorTipoeEscola(EnTipoCritica::Erro, escolasDoRelatorio);
     if ((!erros || erros->GetCount() == 0) && importacao.Ressalvas().isEmpty()) {
         TMensagem::Informacao(MensagemSucesso());
     } else if (TMensagem::Confirmacao(PerguntaErros(importacao.Ressalvas()))) {
@@ -237,6 +254,45 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
         ExibirRelatorioCriticas(erros ? *erros : vazia, &contagem, importacao.Ressalvas());
     }
     return true;
+}
+
+TLGImportacaoCenso::TEscolasRecusadas TLGImportacaoCenso::EscolasRecusadasNaLeitura(const Censo::TDataSet& dataSet,
+                                                                                   const TListaCriticas& criticas,
+                                                                                   int criticasDaLeitura)
+{
+    // The schools read, by their line and census code: a reading critic of a
+    // record "00" on another line is the refusal of a school line.
+    QSet<QString> linhasLidas;
+    QSet<qint32> codigosLidos;
+    for (int i = 0; i < dataSet.ContRegistros(); ++i) {
+        const TRegistro* registro = dataSet.GetRegistro(i);
+        if (registro->GetTipo().trimmed() != QLatin1String("00"))
+            continue;
+        linhasLidas << registro->TextoCensoAparado(QStringLiteral("NUMEROLINHA"));
+        codigosLidos << qint32(registro->InteiroCenso(QStringLiteral("CODIGO ESCOLA INEP")));
+    }
+    TEscolasRecusadas recusadas;
+    QSet<QString> linhasDitas;
+    for (int i = 0; i < criticasDaLeitura && i < criticas.GetCount(); ++i) {
+        const TCritica* critica = criticas.GetItens(i);
+        if (critica->Tipo() != EnTipoCritica::Erro || critica->Registro().trimmed() != QLatin1String("00")
+            || critica->NumeroLinha().isEmpty() || linhasLidas.contains(critica->NumeroLinha())
+            || linhasDitas.contains(critica->NumeroLinha()))
+            continue;
+        linhasDitas << critica->NumeroLinha();
+        const QString codigo = critica->CodigoEscolaInep().trimmed();
+        const QString escola = codigo.isEmpty() ? QStringLiteral("de uma escola sem código INEP")
+                                                : QStringLiteral("da escola de código INEP %1").arg(codigo);
+        recusadas.Ressalvas << QStringLiteral("A linha %1 do arquivo, do registro 00 %2, foi recusada na leitura do "
+                                              "arquivo: %3 As linhas dessa escola que a seguem não foram lidas nem "
+                                              "importadas.")
+                                   .arg(critica->NumeroLinha(), escola, critica->Descricao().trimmed());
+        bool numero = false;
+        const qint32 inep = codigo.toInt(&numero);
+        if (numero && inep > 0 && !codigosLidos.contains(inep) && !recusadas.Codigos.contains(inep))
+            recusadas.Codigos << inep;
+    }
+    return recusadas;
 }
 
 bool TLGImportacaoCenso::TemAlunos(const std::vector<TRegistro*>& registros00)

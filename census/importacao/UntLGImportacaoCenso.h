@@ -12,6 +12,7 @@
 #include "ClsLogicaUnica.h"
 #include "UntImportacaoCenso.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -78,6 +79,18 @@ public:
     // must say of itself (a reading or an import stopped short).
     static QString MensagemSucesso();
     static QString PerguntaErros(const QStringList& ressalvas = {});
+
+    // The schools whose record "00" the reader refused (a column missing,
+    // a school given twice): what is said of each, naming the school's
+    // census code, the line and the reader's reason; and the census codes
+    // of those whose lines were all left out (no school of the data set has
+    // the code), whose reading critics the report shows.
+    struct TEscolasRecusadas {
+        QStringList Ressalvas;
+        QList<qint32> Codigos;
+    };
+    static TEscolasRecusadas EscolasRecusadasNaLeitura(const Censo::TDataSet& dataSet, const TListaCriticas& criticas,
+                                                       int criticasDaLeitura);
 
 private:
     TLGImportacaoCenso();

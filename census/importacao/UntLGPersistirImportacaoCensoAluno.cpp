@@ -8,6 +8,7 @@
 #include "IntProgresso.h"
 #include "UntIndiceLinhasEscola.h"
 #include "NxqMorUtils.h"
+#include "UntDataAccess.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
 #include "UntLGConfiguracoes.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kIdadeLimite = 106;
 const QString kMascaraCertidao = QStringLiteral("999999 99 99 9999 9 99999 999 9999999 99;0;");
-const QString kMascaraCPF = QStringLiteral("999.999.999-99;0");
 
 }  // namespace
 
@@ -49,60 +49,70 @@ QString TLGPersistirImportacaoCensoAluno::GetCodigoInep() const
 }
 
 namespace {
-TLGPersistirImportacaoPessoa::TPessoaGravada Gravado(const TAluno* aluno)
+// The columns the decision reads of a stored student.
+const QString kPessoaAluno = QStringLiteral(
+    "SELECT CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOALUNOINEP, CPF, MATRICULACERTIDAO FROM TABALUNO ");
+
+QList<TIdentificacaoPessoaCenso::TPessoa> LerAlunos(const QString& condicao, const QVariant& valor)
 {
-    TLGPersistirImportacaoPessoa::TPessoaGravada gravado;
-    if (!aluno || aluno->CodigoAluno() <= 0)
-        return gravado;
-    gravado.Codigo = aluno->CodigoAluno();
-    gravado.Nome = aluno->Nome();
-    gravado.Nascimento = aluno->DataNascimento().ParaQDate();
-    gravado.CodigoInep = aluno->CodigoAlunoInep();
-    gravado.CPF = MorUtils::SomenteNumeros(aluno->CPF());
-    gravado.Certidao = MorUtils::SomenteNumeros(aluno->MatriculaCertidao());
-    return gravado;
+    TDataAccess dados;
+    auto comando = dados.NovoSQL(kPessoaAluno + condicao + QStringLiteral(" ORDER BY CODIGOALUNO"));
+    comando->SetParametro(QStringLiteral("K"), valor);
+    comando->Executar();
+    QList<TIdentificacaoPessoaCenso::TPessoa> pessoas;
+    for (; !comando->Eof(); comando->Proximo())
+        pessoas << TLGPersistirImportacaoPessoa::PessoaGravadaDe(
+            comando->Valor(0).toLongLong(), comando->Valor(1).toString(), comando->Valor(2).toDate(),
+            comando->Valor(3).toString().trimmed().toLongLong(), comando->Valor(4).toString(),
+            comando->Valor(5).toString());
+    return pessoas;
+}
+
+TIdentificacaoPessoaCenso::TPessoa PrimeiroAluno(const QString& condicao, const QVariant& valor)
+{
+    const auto pessoas = LerAlunos(condicao, valor);
+    return pessoas.isEmpty() ? TIdentificacaoPessoaCenso::TPessoa() : pessoas.first();
 }
 }  // namespace
 
-TLGPersistirImportacaoPessoa::TPessoaGravada TLGPersistirImportacaoCensoAluno::Encontrada() const
+TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoAluno::Buscas()
 {
-    return Gravado(m_aluno.get());
+    TIdentificacaoPessoaCenso::TBuscas buscas;
+    buscas.PorCodigoInep = [](qint64 inep) {
+        return PrimeiroAluno(QStringLiteral("WHERE CODIGOALUNOINEP = :K"), QString::number(inep));
+    };
+    buscas.PorCPF = [](const QString& cpf) {
+        return PrimeiroAluno(QStringLiteral("WHERE CPF = :K"), TIdentificacaoPessoaCenso::CPFFormatado(cpf));
+    };
+    // The database holds the certificate as the registration window's mask
+    // writes it; the file, its digits.
+    buscas.PorCertidao = [this](const QString& certidao) {
+        return PrimeiroAluno(QStringLiteral("WHERE MATRICULACERTIDAO = :K"), FormatarMascara(kMascaraCertidao, certidao));
+    };
+    buscas.PorNascimento = [](const QDate& nascimento) {
+        return LerAlunos(QStringLiteral("WHERE DATANASCIMENTO = :K"), nascimento);
+    };
+    return buscas;
 }
 
-TLGPersistirImportacaoPessoa::TPessoaGravada TLGPersistirImportacaoCensoAluno::GravadaComChave(EnChaveGravada chave,
-                                                                                               const QString& valor)
+void TLGPersistirImportacaoCensoAluno::Carregar(qint64 codigo)
 {
+    // A new student needs the item lists the census steps mark.
     TLGAlunos& alunos = *m_alunos.Criar();
-    switch (chave) {
-    case EnChaveGravada::CodigoInep:
-        return Gravado(alunos.RecuperarAlunoPorInep(valor.toLongLong()).get());
-    case EnChaveGravada::CPF:
-        return Gravado(alunos.RecuperarAlunoPorCPF(FormatarMascara(kMascaraCPF, valor)).get());
-    case EnChaveGravada::Certidao:
-        return Gravado(alunos.RecuperarAlunoPorMatriculaCertidao(FormatarMascara(kMascaraCertidao, valor)).get());
-    }
-    return {};
+    m_aluno = codigo > 0 ? alunos.RecuperarAluno(codigo, true) : alunos.RecuperarAluno(0);
 }
 
-QList<QPair<TLGPersistirImportacaoPessoa::EnChaveGravada, QString>>
-TLGPersistirImportacaoCensoAluno::ChavesDaLinha() const
+TIdentificacaoPessoaCenso::TLinha TLGPersistirImportacaoCensoAluno::LinhaDoArquivo() const
 {
-    auto chaves = TLGPersistirImportacaoPessoa::ChavesDaLinha();
-    const QString certidao = MorUtils::SomenteNumeros(Texto(Registro30(), QStringLiteral("MATRICULA CERTIDAO")));
-    if (!certidao.isEmpty())
-        chaves.append({EnChaveGravada::Certidao, certidao});
-    return chaves;
+    TIdentificacaoPessoaCenso::TLinha linha = TLGPersistirImportacaoPessoa::LinhaDoArquivo();
+    linha.Pessoa.Certidao = MorUtils::SomenteNumeros(Texto(Registro30(), QStringLiteral("MATRICULA CERTIDAO")));
+    return linha;
 }
 
 void TLGPersistirImportacaoCensoAluno::Persistir()
 {
-    const bool salvo = SalvarPessoa(
-        TImportacaoCenso::EnPessoa::Aluno,
-        [this] {
-            LocalizarRegistros60();
-            Localizar();
-        },
-        [this] { return Salvar(); });
+    LocalizarRegistros60();
+    const bool salvo = SalvarPessoa(TImportacaoCenso::EnPessoa::Aluno, [this] { return Salvar(); });
     if (!salvo || m_aluno->CodigoAluno() <= 0)
         return;
     struct TPasso {
@@ -158,41 +168,6 @@ void TLGPersistirImportacaoCensoAluno::LocalizarRegistros60()
     }
 }
 
-void TLGPersistirImportacaoCensoAluno::Localizar()
-{
-    TLGAlunos& alunos = *m_alunos.Criar();
-    TRegistro* r = Registro30();
-    const qint64 inep = Inteiro(r, QStringLiteral("CODIGO INEP"));
-    m_aluno = inep > 0 ? alunos.RecuperarAlunoPorInep(inep) : alunos.RecuperarAluno(0);
-    const QString nome = Texto(r, QStringLiteral("NOME")).trimmed();
-    if (m_aluno->CodigoAluno() > 0 || m_aluno->CodigoAlunoInep() > 0)
-        return;
-    ChaveLivre(EnChaveGravada::CodigoInep);
-    if (nome.isEmpty()) {
-        m_aluno = alunos.RecuperarAluno(0);
-        return;
-    }
-    m_aluno = alunos.RecuperarAlunoPorNomeNascimento(nome, TData::DeQDate(Data(r, QStringLiteral("DATA NASCIMENTO"))));
-    // The file holds the certificate's digits; the database holds them as
-    // the registration window's mask writes them.
-    const QString certidao = Texto(r, QStringLiteral("MATRICULA CERTIDAO")).trimmed();
-    if (m_aluno->CodigoAluno() <= 0 && !certidao.isEmpty()) {
-        m_aluno = alunos.RecuperarAlunoPorMatriculaCertidao(FormatarMascara(kMascaraCertidao, certidao));
-        if (m_aluno->CodigoAluno() <= 0)
-            ChaveLivre(EnChaveGravada::Certidao);
-    }
-    const QString cpf = Texto(r, QStringLiteral("CPF")).trimmed();
-    if (m_aluno->CodigoAluno() <= 0 && !cpf.isEmpty() && MorUtils::ValidarCPF(cpf)) {
-        m_aluno = alunos.RecuperarAlunoPorCPF(FormatarMascara(kMascaraCPF, cpf));
-        if (m_aluno->CodigoAluno() <= 0)
-            ChaveLivre(EnChaveGravada::CPF);
-    }
-    // A lookup that finds nobody gives a bare student; a new one needs the
-    // item lists the census steps mark.
-    if (m_aluno->CodigoAluno() <= 0)
-        m_aluno = alunos.RecuperarAluno(0);
-}
-
 bool TLGPersistirImportacaoCensoAluno::PreencherNascimento()
 {
     const QDate nascimento = Data(Registro30(), QStringLiteral("DATA NASCIMENTO"));
@@ -239,6 +214,9 @@ void TLGPersistirImportacaoCensoAluno::PreencherDocumentos()
     TAluno& a = *m_aluno;
     TRegistro* r = Registro30();
     const QString certidao = Texto(r, QStringLiteral("MATRICULA CERTIDAO")).trimmed();
+    if (!a.MatriculaCertidao().trimmed().isEmpty() && !certidao.isEmpty())
+        ChaveAceita(QStringLiteral("MATRICULA CERTIDAO"), QStringLiteral("A matrícula da certidão"),
+                    a.MatriculaCertidao(), certidao);
     if (a.MatriculaCertidao().trimmed().isEmpty() && !certidao.isEmpty()) {
         const QString formatada = FormatarMascara(kMascaraCertidao, certidao);
         if (ControlUtils::ValidarMatriculaCertidao(formatada, true))
@@ -276,7 +254,11 @@ bool TLGPersistirImportacaoCensoAluno::Salvar()
     TAluno& a = *m_aluno;
     TRegistro* r = Registro30();
     if (Preenchido(r, QStringLiteral("CODIGO INEP"))) {
-        a.SetCodigoAlunoInep(Inteiro(r, QStringLiteral("CODIGO INEP")));
+        const qint64 inep = Inteiro(r, QStringLiteral("CODIGO INEP"));
+        if (ChaveAceita(QStringLiteral("CODIGO INEP"), QStringLiteral("O código INEP"),
+                        a.CodigoAlunoInep() > 0 ? QString::number(a.CodigoAlunoInep()) : QString(),
+                        QString::number(inep)))
+            a.SetCodigoAlunoInep(inep);
         a.SetIsentoCodigoInep(false);
     }
     PreencherCPF(a);

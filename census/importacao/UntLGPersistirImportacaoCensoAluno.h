@@ -1,13 +1,13 @@
 #pragma once
 // TLGPersistirImportacaoCensoAluno: one student of a census file (a record
 // "30" and the student's records "60"). Finds him (census code, then name
-// and birth date, certificate, CPF), fills what the database lacks, saves
+// CPF, certificate, then name and birth date), fills what the database lacks, saves
 // him, writes his census enrolment code into the final minutes of a school
 // that already existed, and adds his needs, assessment resources, AEE
 // services and school transport. Only items the database lacks are saved,
-// so importing the same file twice changes nothing the second time. A line
-// that repeats a key of an earlier line, or one a stored student with
-// another name and birth date holds, is refused.
+// so importing the same file twice changes nothing the second time. Who he
+// is is decided from every key of the line at once
+// (TIdentificacaoPessoaCenso).
 #include "ClsLogicaUnica.h"
 #include "UntLGPersistirImportacaoPessoa.h"
 
@@ -34,13 +34,12 @@ public:
     static QString MensagemSemDataReferencia();
 
 protected:
-    TPessoaGravada Encontrada() const override;
-    TPessoaGravada GravadaComChave(EnChaveGravada chave, const QString& valor) override;
-    QList<QPair<EnChaveGravada, QString>> ChavesDaLinha() const override;
+    TIdentificacaoPessoaCenso::TBuscas Buscas() override;
+    void Carregar(qint64 codigo) override;
+    TIdentificacaoPessoaCenso::TLinha LinhaDoArquivo() const override;
 
 private:
     void LocalizarRegistros60();
-    void Localizar();
     bool Salvar();
     bool PreencherNascimento();
     void PreencherDocumentos();

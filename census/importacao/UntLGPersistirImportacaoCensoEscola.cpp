@@ -112,6 +112,7 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
     if (m_escola->CodigoEscola() > 0)
         SalvarSubTabelas();
     Importacao().SetAcaoEscola(static_cast<TImportacaoCenso::EnAcaoEscola>(m_acao));
+    Importacao().SetCodigoEscola(m_escola->CodigoEscola());
 }
 
 const QString& TLGPersistirImportacaoCensoEscola::FalhaSalvar()

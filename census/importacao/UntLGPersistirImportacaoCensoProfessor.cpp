@@ -11,6 +11,7 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsCadastros.h"
 #include "UntLGEscolas.h"
+#include "UntDataAccess.h"
 #include "UntLGServidores.h"
 #include "UntRegistro30.h"
 
@@ -63,39 +64,53 @@ QString TLGPersistirImportacaoCensoProfessor::GetCodigoInep() const
 }
 
 namespace {
-TLGPersistirImportacaoPessoa::TPessoaGravada Gravado(const TServidor* servidor)
+// The columns the decision reads of a stored staff member.
+const QString kPessoaServidor =
+    QStringLiteral("SELECT CODIGOSERVIDOR, NOME, DATANASCIMENTO, CODIGOPROFESSORINEP, CPF FROM TABSERVIDORES ");
+
+QList<TIdentificacaoPessoaCenso::TPessoa> LerServidores(const QString& condicao, const QString& parametro,
+                                                       const QVariant& valor)
 {
-    TLGPersistirImportacaoPessoa::TPessoaGravada gravado;
-    if (!servidor || servidor->Codigo() <= 0)
-        return gravado;
-    gravado.Codigo = servidor->Codigo();
-    gravado.Nome = servidor->Nome();
-    gravado.Nascimento = servidor->DataNascimento().ParaQDate();
-    gravado.CodigoInep = servidor->CodigoProfessorInep();
-    gravado.CPF = MorUtils::SomenteNumeros(servidor->CPF());
-    return gravado;
+    TDataAccess dados;
+    auto comando = dados.NovoSQL(kPessoaServidor + condicao + QStringLiteral(" ORDER BY CODIGOSERVIDOR"));
+    comando->SetParametro(parametro, valor);
+    comando->Executar();
+    QList<TIdentificacaoPessoaCenso::TPessoa> pessoas;
+    for (; !comando->Eof(); comando->Proximo())
+        pessoas << TLGPersistirImportacaoPessoa::PessoaGravadaDe(
+            comando->Valor(0).toLongLong(), comando->Valor(1).toString(), comando->Valor(2).toDate(),
+            comando->Valor(3).toString().trimmed().toLongLong(), comando->Valor(4).toString());
+    return pessoas;
+}
+
+TIdentificacaoPessoaCenso::TPessoa PrimeiroServidor(const QString& condicao, const QString& parametro,
+                                                    const QVariant& valor)
+{
+    const auto pessoas = LerServidores(condicao, parametro, valor);
+    return pessoas.isEmpty() ? TIdentificacaoPessoaCenso::TPessoa() : pessoas.first();
 }
 }  // namespace
 
-TLGPersistirImportacaoPessoa::TPessoaGravada TLGPersistirImportacaoCensoProfessor::Encontrada() const
+TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoProfessor::Buscas()
 {
-    return Gravado(m_servidor.get());
+    TIdentificacaoPessoaCenso::TBuscas buscas;
+    buscas.PorCodigoInep = [](qint64 inep) {
+        return PrimeiroServidor(QStringLiteral("WHERE CODIGOPROFESSORINEP = :K"), QStringLiteral("K"),
+                                QString::number(inep));
+    };
+    buscas.PorCPF = [](const QString& cpf) {
+        return PrimeiroServidor(QStringLiteral("WHERE CPF = :K"), QStringLiteral("K"),
+                                TIdentificacaoPessoaCenso::CPFFormatado(cpf));
+    };
+    buscas.PorNascimento = [](const QDate& nascimento) {
+        return LerServidores(QStringLiteral("WHERE DATANASCIMENTO = :K"), QStringLiteral("K"), nascimento);
+    };
+    return buscas;
 }
 
-TLGPersistirImportacaoPessoa::TPessoaGravada TLGPersistirImportacaoCensoProfessor::GravadaComChave(
-    EnChaveGravada chave, const QString& valor)
+void TLGPersistirImportacaoCensoProfessor::Carregar(qint64 codigo)
 {
-    TLGServidores& servidores = *m_servidores.Criar();
-    switch (chave) {
-    case EnChaveGravada::CodigoInep:
-        return Gravado(servidores.RecuperarServidorPorINEP(valor.toLongLong()).get());
-    case EnChaveGravada::CPF:
-        return Gravado(
-            servidores.RecuperarServidorPorCPF(FormatarMascara(QStringLiteral("999.999.999-99;0"), valor)).get());
-    case EnChaveGravada::Certidao:
-        break;
-    }
-    return {};
+    m_servidor = m_servidores.Criar()->RecuperarServidor(codigo > 0 ? codigo : 0);
 }
 
 void TLGPersistirImportacaoCensoProfessor::Persistir()
@@ -104,8 +119,7 @@ void TLGPersistirImportacaoCensoProfessor::Persistir()
         PersistirGestor();
         return;
     }
-    const bool salvo = SalvarPessoa(
-        TImportacaoCenso::EnPessoa::Servidor, [this] { Localizar(); }, [this] { return Salvar(); });
+    const bool salvo = SalvarPessoa(TImportacaoCenso::EnPessoa::Servidor, [this] { return Salvar(); });
     if (!salvo || m_servidor->Codigo() <= 0)
         return;
     // The school's manager line may name him by the file's own key.
@@ -123,26 +137,6 @@ void TLGPersistirImportacaoCensoProfessor::Persistir()
 }
 
 // ----- record "30" -----
-
-void TLGPersistirImportacaoCensoProfessor::Localizar()
-{
-    TLGServidores& servidores = *m_servidores.Criar();
-    const qint64 inep = Inteiro(Registro30(), QStringLiteral("CODIGO INEP"));
-    m_servidor = inep > 0 ? servidores.RecuperarServidorPorINEP(inep) : servidores.RecuperarServidor(0);
-    if (m_servidor->Codigo() > 0 || m_servidor->CodigoProfessorInep() > 0)
-        return;
-    ChaveLivre(EnChaveGravada::CodigoInep);
-    const QString cpf = Texto(Registro30(), QStringLiteral("CPF")).trimmed();
-    if (!cpf.isEmpty() && MorUtils::ValidarCPF(cpf)) {
-        m_servidor = servidores.RecuperarServidorPorCPF(FormatarMascara(QStringLiteral("999.999.999-99;0"), cpf));
-        if (m_servidor->Codigo() <= 0)
-            ChaveLivre(EnChaveGravada::CPF);
-    }
-    const QString nome = Texto(Registro30(), QStringLiteral("NOME")).trimmed();
-    if (m_servidor->Codigo() <= 0 && !nome.isEmpty())
-        m_servidor = servidores.RecuperarServidorPorNomeNascimento(
-            nome, Data(Registro30(), QStringLiteral("DATA NASCIMENTO")).toString(QStringLiteral("dd/MM/yyyy")));
-}
 
 bool TLGPersistirImportacaoCensoProfessor::PreencherNascimento()
 {
@@ -181,8 +175,13 @@ void TLGPersistirImportacaoCensoProfessor::PreencherEscolaridade()
 bool TLGPersistirImportacaoCensoProfessor::Salvar()
 {
     TServidor& s = *m_servidor;
-    if (Preenchido(Registro30(), QStringLiteral("CODIGO INEP")))
-        s.SetCodigoProfessorInep(Inteiro(Registro30(), QStringLiteral("CODIGO INEP")));
+    if (Preenchido(Registro30(), QStringLiteral("CODIGO INEP"))) {
+        const qint64 inep = Inteiro(Registro30(), QStringLiteral("CODIGO INEP"));
+        if (ChaveAceita(QStringLiteral("CODIGO INEP"), QStringLiteral("O código INEP"),
+                        s.CodigoProfessorInep() > 0 ? QString::number(s.CodigoProfessorInep()) : QString(),
+                        QString::number(inep)))
+            s.SetCodigoProfessorInep(inep);
+    }
     PreencherCPF(s);
     if (!PreencherNome(s) || !PreencherNascimento())
         return false;

@@ -1,10 +1,9 @@
 #pragma once
 // TLGPersistirImportacaoCensoProfessor: one staff member of a census file.
-// From a record "30": finds him (census code, then CPF, then name and birth
-// date), fills what the database lacks, saves him and adds his deficiencies,
-// higher-education courses, post-graduations and other courses; a line that
-// repeats a key of an earlier line, or one a stored person with another name
-// and birth date holds, is refused. From a record "40" (the staff member
+// From a record "30": decides who he is from every key of the line at once
+// (TIdentificacaoPessoaCenso: census code, CPF, then name and birth date),
+// fills what the database lacks, saves him and adds his deficiencies,
+// higher-education courses, post-graduations and other courses. From a record "40" (the staff member
 // this run saved from the school's line with the file's own key, otherwise
 // the one with the census code): makes him the school's manager and gives
 // him the manager's link to the school. Refused values and failed saves
@@ -31,12 +30,11 @@ public:
     QString GetCodigoInep() const override;
 
 protected:
-    TPessoaGravada Encontrada() const override;
-    TPessoaGravada GravadaComChave(EnChaveGravada chave, const QString& valor) override;
+    TIdentificacaoPessoaCenso::TBuscas Buscas() override;
+    void Carregar(qint64 codigo) override;
 
 private:
     // Record "30".
-    void Localizar();
     bool Salvar();
     bool PreencherNascimento();
     void PreencherEscolaridade();

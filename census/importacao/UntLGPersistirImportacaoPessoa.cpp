@@ -61,192 +61,90 @@ bool TLGPersistirImportacaoPessoa::Passo(const std::function<bool()>& passo, QSt
     }
 }
 
-bool TLGPersistirImportacaoPessoa::SalvarPessoa(TImportacaoCenso::EnPessoa tipo,
-                                                const std::function<void()>& localizar,
-                                                const std::function<bool()>& salvar)
+TIdentificacaoPessoaCenso::TLinha TLGPersistirImportacaoPessoa::LinhaDoArquivo() const
+{
+    TIdentificacaoPessoaCenso::TLinha linha;
+    linha.Pessoa.CodigoInep = Inteiro(m_registro30, QStringLiteral("CODIGO INEP"));
+    const QString cpf = Texto(m_registro30, QStringLiteral("CPF")).trimmed();
+    if (!cpf.isEmpty() && MorUtils::ValidarCPF(cpf))
+        linha.Pessoa.CPF = MorUtils::SomenteNumeros(cpf);
+    linha.Pessoa.Nome = Texto(m_registro30, QStringLiteral("NOME")).trimmed();
+    linha.Pessoa.Nascimento = Data(m_registro30, QStringLiteral("DATA NASCIMENTO"));
+    linha.ChaveArquivo = Texto(m_registro30, QStringLiteral("CODIGO PESSOA ENTIDADE"));
+    linha.Escola = Inteiro(Registro00(), QStringLiteral("CODIGO ESCOLA INEP"));
+    linha.Numero = NumeroLinha(m_registro30);
+    return linha;
+}
+
+TIdentificacaoPessoaCenso::TPessoa TLGPersistirImportacaoPessoa::PessoaGravadaDe(qint64 codigo, const QString& nome,
+                                                                               const QDate& nascimento,
+                                                                               qint64 codigoInep, const QString& cpf,
+                                                                               const QString& certidao)
+{
+    TIdentificacaoPessoaCenso::TPessoa pessoa;
+    if (codigo <= 0)
+        return pessoa;
+    pessoa.Codigo = codigo;
+    pessoa.Nome = nome;
+    pessoa.Nascimento = nascimento;
+    pessoa.CodigoInep = codigoInep;
+    pessoa.CPF = MorUtils::SomenteNumeros(cpf);
+    pessoa.Certidao = MorUtils::SomenteNumeros(certidao);
+    return pessoa;
+}
+
+bool TLGPersistirImportacaoPessoa::SalvarPessoa(TImportacaoCenso::EnPessoa tipo, const std::function<bool()>& salvar)
 {
     if (!m_registro30)
         return false;
-    if (RepeteOutraLinha(tipo)) {
-        Importacao().LinhaNaoImportada(m_registro30);
-        return false;
-    }
-    bool nova = false;
-    const bool salva = Passo(
+    const TIdentificacaoPessoaCenso::TLinha linha = LinhaDoArquivo();
+    // Every line is kept under its keys, refused or not: a key given twice
+    // in one school is seen whichever line comes third.
+    const QList<TIdentificacaoPessoaCenso::TLinha> anteriores = Importacao().LinhasComChaves(tipo, linha);
+    Importacao().RegistrarLinha(tipo, linha);
+    TIdentificacaoPessoaCenso::TDecisao decisao;
+    bool salva = Passo(
         [&] {
-            localizar();
-            if (DeOutraPessoaGravada(tipo))
+            decisao = TIdentificacaoPessoaCenso::Decidir(linha, anteriores, Buscas(),
+                                                         tipo == TImportacaoCenso::EnPessoa::Servidor);
+            if (decisao.Desfecho == TIdentificacaoPessoaCenso::EnDesfecho::Recusada)
                 return false;
-            nova = Encontrada().Codigo <= 0;
+            Carregar(decisao.Desfecho == TIdentificacaoPessoaCenso::EnDesfecho::Gravada ? decisao.Gravada.Codigo : 0);
             return salvar();
         },
         &m_motivo);
+    if (decisao.Desfecho == TIdentificacaoPessoaCenso::EnDesfecho::Recusada) {
+        if (decisao.DoCampo)
+            AdicionarCriticaCampo(m_registro30, decisao.Campo, EscolaInep(),
+                                  ComMotivo(QStringLiteral("Valor do campo inválido."), decisao.Motivo));
+        else
+            AdicionarCritica(m_registro30, decisao.Campo, EscolaInep(), decisao.Motivo);
+        Importacao().LinhaNaoImportada(m_registro30);
+        return false;
+    }
     if (salva) {
         m_importada = true;
-        Importacao().SetDestino(m_registro30, nova ? TImportacaoCenso::EnDestinoLinha::Gravada
-                                                   : TImportacaoCenso::EnDestinoLinha::Atualizada);
+        Importacao().SetDestino(m_registro30, decisao.Desfecho == TIdentificacaoPessoaCenso::EnDesfecho::Nova
+                                                  ? TImportacaoCenso::EnDestinoLinha::Gravada
+                                                  : TImportacaoCenso::EnDestinoLinha::Atualizada);
         return true;
     }
-    // A stored person kept apart has his critic already.
-    if (!Importacao().NaoImportada(m_registro30))
-        AdicionarCritica(m_registro30, QStringLiteral("Todos"), EscolaInep(), ComMotivo(FalhaSalvar(), m_motivo));
+    AdicionarCritica(m_registro30, QStringLiteral("Todos"), EscolaInep(), ComMotivo(FalhaSalvar(), m_motivo));
     Importacao().LinhaNaoImportada(m_registro30);
     return false;
 }
 
-QString TLGPersistirImportacaoPessoa::Quem(const QString& nome, const QDate& nascimento)
+bool TLGPersistirImportacaoPessoa::ChaveAceita(const QString& campo, const QString& nomeChave, const QString& gravado,
+                                               const QString& doArquivo)
 {
-    return nascimento.isValid()
-               ? QStringLiteral("%1, nascido(a) em %2").arg(nome, nascimento.toString(QStringLiteral("dd/MM/yyyy")))
-               : nome;
-}
-
-bool TLGPersistirImportacaoPessoa::RepeteOutraLinha(TImportacaoCenso::EnPessoa tipo)
-{
-    TImportacaoCenso::TChavesPessoa chaves;
-    chaves.CodigoInep = Inteiro(m_registro30, QStringLiteral("CODIGO INEP"));
-    const QString cpf = Texto(m_registro30, QStringLiteral("CPF")).trimmed();
-    if (!cpf.isEmpty() && MorUtils::ValidarCPF(cpf))
-        chaves.CPF = MorUtils::SomenteNumeros(cpf).toLongLong();
-    chaves.ChaveArquivo = Texto(m_registro30, QStringLiteral("CODIGO PESSOA ENTIDADE"));
-    const qint64 escola = Inteiro(Registro00(), QStringLiteral("CODIGO ESCOLA INEP"));
-    const QString nome = Texto(m_registro30, QStringLiteral("NOME")).trimmed();
-    const QDate nascimento = Data(m_registro30, QStringLiteral("DATA NASCIMENTO"));
-    for (const TImportacaoCenso::TLinhaAnterior& anterior :
-         Importacao().LinhasComChaves(tipo, chaves, escola, m_registro30)) {
-        const QString& nomeAnterior = anterior.Nome;
-        const QDate& nascimentoAnterior = anterior.Nascimento;
-        const bool mesma = nomeAnterior == nome && nascimentoAnterior == nascimento;
-        // The same person on another school's lines is one person.
-        if (mesma && anterior.Escola != escola)
-            continue;
-        const QString& linhaAnterior = anterior.Linha;
-        QString campo;
-        QString valor;
-        switch (anterior.Chave) {
-        case TImportacaoCenso::EnChave::CodigoInep:
-            campo = QStringLiteral("CODIGO INEP");
-            valor = QString::number(chaves.CodigoInep);
-            break;
-        case TImportacaoCenso::EnChave::CPF:
-            campo = QStringLiteral("CPF");
-            valor = FormatarMascara(QStringLiteral("999.999.999-99;0"), cpf);
-            break;
-        case TImportacaoCenso::EnChave::ChaveArquivo:
-            campo = QStringLiteral("CODIGO PESSOA ENTIDADE");
-            valor = chaves.ChaveArquivo;
-            break;
-        }
-        const bool chaveDoArquivo = anterior.Chave == TImportacaoCenso::EnChave::ChaveArquivo;
-        const QString oMesmo = chaveDoArquivo ? QStringLiteral("a mesma chave %1 (CODIGO PESSOA ENTIDADE)").arg(valor)
-                               : anterior.Chave == TImportacaoCenso::EnChave::CPF
-                                   ? QStringLiteral("o mesmo CPF %1").arg(valor)
-                                   : QStringLiteral("o mesmo código INEP %1").arg(valor);
-        if (mesma) {
-            AdicionarCritica(m_registro30, QStringLiteral("Todos"), EscolaInep(),
-                             QStringLiteral("A linha não foi importada: ela repete a pessoa da linha %1 (%2), com %3. "
-                                            "Uma pessoa é importada de uma só linha da escola, para que uma linha não "
-                                            "seja gravada sobre a outra.")
-                                 .arg(linhaAnterior.isEmpty() ? QStringLiteral("anterior") : linhaAnterior,
-                                      Quem(nome, nascimento), oMesmo));
-            return true;
-        }
-        const QString onde =
-            linhaAnterior.isEmpty() ? QStringLiteral("em outra linha") : QStringLiteral("na linha %1").arg(linhaAnterior);
-        const QString nomeChave = chaveDoArquivo ? QStringLiteral("A chave")
-                                  : anterior.Chave == TImportacaoCenso::EnChave::CPF ? QStringLiteral("O CPF")
-                                                                                     : QStringLiteral("O código INEP");
-        const QString mesmaChave = chaveDoArquivo ? QStringLiteral("a mesma chave")
-                                   : anterior.Chave == TImportacaoCenso::EnChave::CPF
-                                       ? QStringLiteral("o mesmo CPF")
-                                       : QStringLiteral("o mesmo código INEP");
-        AdicionarCriticaCampo(
-            m_registro30, campo, EscolaInep(),
-            ComMotivo(QStringLiteral("Valor do campo inválido."),
-                      QStringLiteral("%1 %2, desta linha (%3), já foi %4 %5 para %6. Duas pessoas não podem ter %7: "
-                                     "esta linha não foi importada, para que uma não seja gravada sobre a outra.")
-                          .arg(nomeChave, valor, Quem(nome, nascimento),
-                               chaveDoArquivo ? QStringLiteral("informada") : QStringLiteral("informado"), onde,
-                               Quem(nomeAnterior, nascimentoAnterior), mesmaChave)));
+    if (gravado.trimmed().isEmpty() || doArquivo.trimmed().isEmpty()
+        || MorUtils::SomenteNumeros(gravado) == MorUtils::SomenteNumeros(doArquivo))
         return true;
-    }
-    TImportacaoCenso::TLinhaAnterior esta;
-    esta.Registro = m_registro30;
-    esta.Escola = escola;
-    esta.Linha = NumeroLinha(m_registro30);
-    esta.Nome = nome;
-    esta.Nascimento = nascimento;
-    Importacao().RegistrarLinha(tipo, chaves, esta);
-    return false;
-}
-
-QList<QPair<TLGPersistirImportacaoPessoa::EnChaveGravada, QString>> TLGPersistirImportacaoPessoa::ChavesDaLinha() const
-{
-    QList<QPair<EnChaveGravada, QString>> chaves;
-    const qint64 inep = Inteiro(m_registro30, QStringLiteral("CODIGO INEP"));
-    if (inep > 0)
-        chaves.append({EnChaveGravada::CodigoInep, QString::number(inep)});
-    const QString cpf = Texto(m_registro30, QStringLiteral("CPF")).trimmed();
-    if (!cpf.isEmpty() && MorUtils::ValidarCPF(cpf))
-        chaves.append({EnChaveGravada::CPF, MorUtils::SomenteNumeros(cpf)});
-    return chaves;
-}
-
-bool TLGPersistirImportacaoPessoa::DeOutraPessoaGravada(TImportacaoCenso::EnPessoa tipo)
-{
-    const QString nome = Texto(m_registro30, QStringLiteral("NOME")).trimmed();
-    const QDate nascimento = Data(m_registro30, QStringLiteral("DATA NASCIMENTO"));
-    // Another person: both the name (in census form) and the birth date
-    // known and different. One of them alone is the same person corrected.
-    const auto outra = [&](const TPessoaGravada& gravada) {
-        return gravada.Codigo > 0 && !gravada.Nome.trimmed().isEmpty() && !nome.isEmpty()
-               && ControlUtils::RemoverAcentosMaiusculas(gravada.Nome).trimmed()
-                      != ControlUtils::RemoverAcentosMaiusculas(nome)
-               && gravada.Nascimento.isValid() && nascimento.isValid() && gravada.Nascimento != nascimento;
-    };
-    const TPessoaGravada encontrada = Encontrada();
-    for (const auto& [chave, valor] : ChavesDaLinha()) {
-        const bool daEncontrada = encontrada.Codigo > 0
-                                  && ((chave == EnChaveGravada::CodigoInep
-                                       && QString::number(encontrada.CodigoInep) == valor)
-                                      || (chave == EnChaveGravada::CPF && encontrada.CPF == valor)
-                                      || (chave == EnChaveGravada::Certidao && encontrada.Certidao == valor));
-        if (!daEncontrada && m_chavesLivres.contains(int(chave)))
-            continue;
-        const TPessoaGravada gravada = daEncontrada ? encontrada : GravadaComChave(chave, valor);
-        if (!outra(gravada))
-            continue;
-        QString campo;
-        QString nomeChave;
-        QString mostrado = valor;
-        switch (chave) {
-        case EnChaveGravada::CodigoInep:
-            campo = QStringLiteral("CODIGO INEP");
-            nomeChave = QStringLiteral("O código INEP");
-            break;
-        case EnChaveGravada::CPF:
-            campo = QStringLiteral("CPF");
-            nomeChave = QStringLiteral("O CPF");
-            mostrado = FormatarMascara(QStringLiteral("999.999.999-99;0"), valor);
-            break;
-        case EnChaveGravada::Certidao:
-            campo = QStringLiteral("MATRICULA CERTIDAO");
-            nomeChave = QStringLiteral("A matrícula da certidão");
-            break;
-        }
-        AdicionarCriticaCampo(
-            m_registro30, campo, EscolaInep(),
-            ComMotivo(QStringLiteral("Valor do campo inválido."),
-                      QStringLiteral("%1 %2, desta linha (%3), é no banco de dados de %4 (%5 de código %6). Nome e "
-                                     "data de nascimento diferentes: são duas pessoas, e esta linha não foi "
-                                     "importada, para que uma não seja gravada sobre a outra.")
-                          .arg(nomeChave, mostrado, Quem(nome, nascimento), Quem(gravada.Nome, gravada.Nascimento),
-                               tipo == TImportacaoCenso::EnPessoa::Servidor ? QStringLiteral("servidor")
-                                                                            : QStringLiteral("aluno"))
-                          .arg(gravada.Codigo)));
-        Importacao().LinhaNaoImportada(m_registro30);
-        return true;
-    }
+    AdicionarCriticaCampo(m_registro30, campo, EscolaInep(),
+                          QStringLiteral("%1 do arquivo, %2, não substitui o valor gravado no banco de dados para a "
+                                         "pessoa desta linha, %3: um valor gravado nunca é trocado pela importação. O "
+                                         "restante da linha foi importado.")
+                              .arg(nomeChave, doArquivo.trimmed(), gravado.trimmed()));
     return false;
 }
 
@@ -271,8 +169,11 @@ void TLGPersistirImportacaoPessoa::PreencherCPF(P& pessoa)
     const QString cpf = Texto(m_registro30, QStringLiteral("CPF")).trimmed();
     if (cpf.isEmpty())
         return;
-    if (MorUtils::ValidarCPF(cpf))
-        pessoa.SetCPF(FormatarMascara(QStringLiteral("999.999.999-99;0"), cpf));
+    if (MorUtils::ValidarCPF(cpf)) {
+        const QString formatado = FormatarMascara(QStringLiteral("999.999.999-99;0"), cpf);
+        if (ChaveAceita(QStringLiteral("CPF"), QStringLiteral("O CPF"), pessoa.CPF(), formatado))
+            pessoa.SetCPF(formatado);
+    }
     else
         AdicionarCriticaCampo(m_registro30, QStringLiteral("CPF"), EscolaInep(), QStringLiteral("Valor do campo inválido."));
 }
@@ -287,7 +188,8 @@ bool TLGPersistirImportacaoPessoa::PreencherNome(P& pessoa)
     }
     // The file holds names in census form: a stored name that reads the same
     // without accents and in capitals keeps its spelling.
-    if (pessoa.Nome().trimmed().isEmpty() || ControlUtils::RemoverAcentosMaiusculas(pessoa.Nome()) != nome)
+    if (pessoa.Nome().trimmed().isEmpty()
+        || TIdentificacaoPessoaCenso::NomeComparado(pessoa.Nome()) != TIdentificacaoPessoaCenso::NomeComparado(nome))
         pessoa.SetNome(nome);
     return true;
 }

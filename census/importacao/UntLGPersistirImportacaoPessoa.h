@@ -4,6 +4,7 @@
 // columns a staff member and a student fill the same way (documents, name,
 // parents, identity and residence). The database wins: each value is
 // written only where the rules of its column allow.
+#include "UntIdentificacaoPessoaCenso.h"
 #include "UntImportacaoCenso.h"
 #include "UntLGPersistirImportacao.h"
 
@@ -11,8 +12,6 @@
 
 #include <QDate>
 #include <QList>
-#include <QPair>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -31,17 +30,10 @@ public:
     // The person of the line was saved (found and updated, or inserted).
     bool Importada() const { return m_importada; }
 
-    // The keys a stored person is found by, besides name and birth date.
-    enum class EnChaveGravada { CodigoInep, CPF, Certidao };
-    // What the person's save needs to know of a stored person.
-    struct TPessoaGravada {
-        qint64 Codigo = 0;  // 0: nobody
-        QString Nome;
-        QDate Nascimento;
-        qint64 CodigoInep = 0;
-        QString CPF;       // its digits
-        QString Certidao;  // its digits
-    };
+    // A stored person as the decision sees him (nobody for a code of 0).
+    static TIdentificacaoPessoaCenso::TPessoa PessoaGravadaDe(qint64 codigo, const QString& nome, const QDate& nascimento,
+                                                           qint64 codigoInep, const QString& cpf,
+                                                           const QString& certidao = QString());
 
 protected:
     static const QString& FalhaSalvar();  // "Não foi possível salvar no banco de dados. Dados inválidos ..."
@@ -53,28 +45,26 @@ protected:
     // progress window goes on up.
     static bool Passo(const std::function<bool()>& passo, QString* motivo = nullptr);
 
-    // The stored person the line was matched to (Codigo 0 when none).
-    virtual TPessoaGravada Encontrada() const = 0;
-    // The stored person who holds the key (Codigo 0 when none); the value
-    // is the line's, its digits for a CPF or a certificate.
-    virtual TPessoaGravada GravadaComChave(EnChaveGravada chave, const QString& valor) = 0;
-    // The line's keys a stored person may hold: the census code, the CPF
-    // (when valid) and, for a student, the certificate's number.
-    virtual QList<QPair<EnChaveGravada, QString>> ChavesDaLinha() const;
-    // The matching searched a key and found nobody with it: it is not
-    // looked up again.
-    void ChaveLivre(EnChaveGravada chave) { m_chavesLivres.insert(int(chave)); }
-
-    // The person's own save, the first step, in three: the line must not
-    // repeat a key of an earlier line (another person, or the same one
-    // twice in the school), then `localizar` matches him, and a stored
-    // person who holds one of his keys must not be someone else (name and
-    // birth date both different); only then `salvar`. Any refusal is a
-    // critic naming both and the key; a failure gives the critic "Todos" on
-    // the record "30" with the reason Falhou gave. The line's fate is
-    // recorded either way: stored (a new person), updated, or left out.
-    bool SalvarPessoa(TImportacaoCenso::EnPessoa tipo, const std::function<void()>& localizar,
-                      const std::function<bool()>& salvar);
+    // The stored people the line's person is decided from (by census code,
+    // CPF, certificate, birth date), and the person then filled: the stored
+    // one of that code, or a new one for 0.
+    virtual TIdentificacaoPessoaCenso::TBuscas Buscas() = 0;
+    virtual void Carregar(qint64 codigo) = 0;
+    // The line as the decision sees it: its keys (the CPF when valid), name,
+    // birth date, school and line number.
+    virtual TIdentificacaoPessoaCenso::TLinha LinhaDoArquivo() const;
+    // The person's own save, the first step: who the line is is decided
+    // once, from every key at once (TIdentificacaoPessoaCenso), then the
+    // person is loaded (Carregar) and `salvar` fills and saves him. A
+    // refusal is a critic that names the people and the keys; a failure
+    // gives the critic "Todos" on the record "30" with the reason Falhou
+    // gave. The line's fate is recorded either way: stored (a new person),
+    // updated, or left out.
+    bool SalvarPessoa(TImportacaoCenso::EnPessoa tipo, const std::function<bool()>& salvar);
+    // A key the database holds is never replaced by another value: false,
+    // with a critic naming both, when the stored value is not empty and
+    // differs from the file's; true when the file's value may be written.
+    bool ChaveAceita(const QString& campo, const QString& nomeChave, const QString& gravado, const QString& doArquivo);
     // The code a person's critics carry: the census code when he has one
     // (stored, or in the line), otherwise the file's own key ("PROF41").
     QString CodigoPessoa(qint64 codigoInep, const TRegistro* registro) const;
@@ -107,17 +97,7 @@ protected:
                               const TCriticaItem& critica = {});
 
 private:
-    // A key of the line given by an earlier line of the run: true, with the
-    // critic, when it is another person or the same one again in this school.
-    bool RepeteOutraLinha(TImportacaoCenso::EnPessoa tipo);
-    // A key of the line held by a stored person with another name and
-    // another birth date: true, with the critic.
-    bool DeOutraPessoaGravada(TImportacaoCenso::EnPessoa tipo);
-    // "NAME, nascido(a) em dd/mm/yyyy".
-    static QString Quem(const QString& nome, const QDate& nascimento);
-
     TRegistro* m_registro30;
     bool m_importada = false;
     QString m_motivo;
-    QSet<int> m_chavesLivres;
 };

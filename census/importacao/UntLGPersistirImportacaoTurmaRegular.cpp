@@ -85,7 +85,7 @@ void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, T
     bool falhou = false;
     try {
         if (turma > 0 && escolarizacao == 1)
-            m_ata = m_atas.Criar()->RecuperarAtaPorTurmaCenso(int(turma));
+            m_ata = m_atas.Criar()->RecuperarAtaPorTurmaCenso(int(turma), Importacao().CodigoEscola());
         if (m_ata && m_ata->Codigo() > 0)
             falhou = !m_atas.Criar()->PersistirCodigoINEPTurmaNasAtas(*m_ata, m_turmaInep);
     } catch (const std::exception& erro) {

@@ -117,9 +117,11 @@ public:
     bool ExcluirHistoricoAlunoPorAta(int codigoAta, int codigoAlunoAta);
 
     // ----- census links -----
-    std::unique_ptr<TAta> RecuperarAtaPorTurmaCenso(int codigoTurma);
+    // The census year's minutes of the class with that code in that school
+    // (nullptr when none).
+    std::unique_ptr<TAta> RecuperarAtaPorTurmaCenso(int codigoTurma, int codigoEscola);
     // The record's key, then (multi-grade groups) the keys of the dependent
-    // minutes of its group in the census year.
+    // minutes of its group in the census year and the record's school.
     QList<int> ListarCodigosAtasMulti(const TAta& ata);
     bool PersistirCodigoINEPTurmaNasAtas(const TAta& ata, qint64 codigoInep);
     std::unique_ptr<TAta> RecuperarAtaPorAlunoTurmaInep(qint64 codigoAluno, qint64 codigoInep);

@@ -27,23 +27,27 @@ QString TLGAtas::FiltroAnoCenso() const
                           "WHERE COALESCE(C.PERIODOANO, '') <> :SEGUNDOSEMESTRE AND C.ANOLETIVO = :ANOBASE)");
 }
 
-std::unique_ptr<TAta> TLGAtas::RecuperarAtaPorTurmaCenso(int codigoTurma)
+std::unique_ptr<TAta> TLGAtas::RecuperarAtaPorTurmaCenso(int codigoTurma, int codigoEscola)
 {
-    if (codigoTurma <= 0)
+    // A class's code is this database's: a file exported elsewhere may name
+    // by it a class of another school, whose minutes are not this school's.
+    if (codigoTurma <= 0 || codigoEscola <= 0)
         return nullptr;
     for (const char* coluna : {"CODIGOTURMACENSO", "CODIGOTURMAMULTI"}) {
         try {
             auto comando = NovoSQL(QStringLiteral("SELECT FIRST 1 A.CODIGOATA, A.CODIGOTURMAMULTI, A.TIPOMULTI "
-                                                  "FROM TABATA A WHERE A.%1 = :TURMA AND ")
+                                                  "FROM TABATA A WHERE A.%1 = :TURMA AND A.CODIGOESCOLA = :ESCOLA AND ")
                                        .arg(QString::fromLatin1(coluna))
                                    + FiltroAnoCenso() + QStringLiteral(" ORDER BY A.CODIGOATA"));
             comando->SetParametros(ParametrosAno());
             comando->SetParametro(QStringLiteral("TURMA"), codigoTurma);
+            comando->SetParametro(QStringLiteral("ESCOLA"), codigoEscola);
             comando->Executar();
             if (comando->Eof())
                 continue;
             auto ata = std::make_unique<TAta>();
             ata->SetCodigo(comando->Valor(0).toInt());
+            ata->SetCodigoEscola(codigoEscola);
             ata->SetCodigoTurmaCenso(codigoTurma);
             ata->SetCodigoTurmaMulti(comando->Valor(1).toInt());
             ata->SetTipoMulti(EnTipoMulti::StrToTipoMulti(comando->Valor(2).toString()));
@@ -63,10 +67,11 @@ QList<int> TLGAtas::ListarCodigosAtasMulti(const TAta& ata)
         return codigos;
     try {
         auto comando = NovoSQL(QStringLiteral("SELECT DISTINCT A.CODIGOATA FROM TABATA A WHERE A.CODIGOTURMAMULTI = :GRUPO "
-                                              "AND A.TIPOMULTI = 'DEPENDENTE' AND ")
+                                              "AND A.TIPOMULTI = 'DEPENDENTE' AND A.CODIGOESCOLA = :ESCOLA AND ")
                                + FiltroAnoCenso());
         comando->SetParametros(ParametrosAno());
         comando->SetParametro(QStringLiteral("GRUPO"), ata.CodigoTurmaCenso());
+        comando->SetParametro(QStringLiteral("ESCOLA"), ata.CodigoEscola());
         comando->Executar();
         for (; !comando->Eof(); comando->Proximo())
             codigos << comando->Valor(0).toInt();

@@ -81,7 +81,9 @@ std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaPorNomeMunicipio(const QStri
 QString TLGEscolas::ConsultaEscolaCenso()
 {
     // The census code's rows come first: the lowest code among them, else
-    // the lowest among the rows of the name. The name is compared through
+    // the lowest among the rows of the name that hold no census code (a
+    // school holding another code is another school, were its name the
+    // same: two schools of one file never become one). The name is compared through
     // the index on the name as WIN_PTBR compares it (no scan of every school
     // of the municipality); the state and the municipality exist whenever a
     // school names them (foreign keys). A name longer than any stored one
@@ -92,7 +94,8 @@ QString TLGEscolas::ConsultaEscolaCenso()
                           "MIN(CODIGOESCOLA)) FROM TABESCOLA "
                           "WHERE CODIGOESCOLAINEP = :INEP "
                           "OR (NOME COLLATE WIN_PTBR = CAST(:NOME AS VARCHAR(1000) CHARACTER SET WIN1252) "
-                          "AND CODIGOUF = :UF AND CODIGOMUNICIPIO = :MUNICIPIO)");
+                          "AND CODIGOUF = :UF AND CODIGOMUNICIPIO = :MUNICIPIO "
+                          "AND COALESCE(TRIM(CODIGOESCOLAINEP), '') IN ('', '0'))");
 }
 
 std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,

@@ -379,6 +379,39 @@ TEST_F(ImportacaoCenso, SemErroDasEscolasEscolhidasDaSucessoMesmoComCriticasDeOu
     EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::MensagemSucesso()});
 }
 
+// A school whose line "00" the reader refused is in no list to choose from:
+// the run names it in its question and its report, with the reader's
+// reason, and is never a success.
+TEST_F(ImportacaoCenso, EscolaRecusadaNaLeituraEhNomeadaNaPerguntaENoRelatorio)
+{
+    TArquivo arquivo = DuasEscolas();
+    // The paralysed school's line (line 3) loses its last column.
+    QString texto = arquivo.Linha("00", 1).Texto();
+    texto.truncate(texto.lastIndexOf(QLatin1Char('|')));
+    arquivo.SubstituirPorTexto("00", 1, texto.toLatin1());
+    const QString layouts = CaminhoCenso();
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    CopiarLayouts(layouts, documentos.Caminho(QString()));
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(QMessageBox::Yes);
+    ASSERT_TRUE(Importar(Gravar(arquivo)));
+    EXPECT_EQ(m_importacao->Escolas().size(), 1) << "only the school read is listed";
+    EXPECT_EQ(Quantidade("TABESCOLA"), 1);
+    const QStringList mensagens = Mensagens();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_NE(mensagens.first(), TLGImportacaoCenso::MensagemSucesso());
+    EXPECT_TRUE(mensagens.first().contains(U8("A linha 3 do arquivo, do registro 00 da escola de código INEP 35000025, "
+                                              "foi recusada na leitura do arquivo: A linha possui")))
+        << mensagens.first().toStdString();
+    ASSERT_EQ(abertos.size(), 1);
+    QFile pagina(documentos.Caminho("temp/ExportFile.htm"));
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(pagina.readAll());
+    EXPECT_TRUE(html.contains("35000025")) << "the refused school's reading critics";
+    EXPECT_TRUE(html.contains(U8("mas o layout do registro 00 prevê"))) << html.left(2000).toStdString();
+}
+
 TEST_F(ImportacaoCenso, ArquivoHostilEhCriticadoLinhaALinhaEOQueFoiLidoEhImportado)
 {
     TArquivo arquivo = DuasEscolas();

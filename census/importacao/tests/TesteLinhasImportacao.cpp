@@ -434,6 +434,114 @@ TEST_F(LinhasImportacao, UmaChaveDuasPessoasNuncaUmaGravadaSobreAOutra)
     }
 }
 
+// Who a line is is decided from all its keys at once, through the whole
+// import: a key of one stored person never lands on another, two people of
+// one name and birth date stay two, and a stored census code stays as it is.
+// Afterwards no two stored people share a CPF, a census code or a
+// certificate.
+TEST_F(LinhasImportacao, UmaPessoaGravadaPorPessoaNenhumaChaveCopiadaParaOutra)
+{
+    const QString cpf = QStringLiteral("11144477735");
+    const QString inep = QStringLiteral("123456789012");
+    const auto limpar = [] {
+        for (const char* tabela : {"TABESCOLA_PROFESSOR", "TABESCOLA", "TABSERVIDORES", "TABALUNO"})
+            Executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+    };
+    const auto chavesUnicas = [] {
+        for (const char* sql : {"SELECT CPF FROM TABSERVIDORES WHERE CPF > '' GROUP BY CPF HAVING COUNT(*) > 1",
+                                "SELECT CODIGOPROFESSORINEP FROM TABSERVIDORES WHERE CODIGOPROFESSORINEP > '' "
+                                "GROUP BY CODIGOPROFESSORINEP HAVING COUNT(*) > 1",
+                                "SELECT CPF FROM TABALUNO WHERE CPF > '' GROUP BY CPF HAVING COUNT(*) > 1",
+                                "SELECT CODIGOALUNOINEP FROM TABALUNO WHERE CODIGOALUNOINEP > '' "
+                                "GROUP BY CODIGOALUNOINEP HAVING COUNT(*) > 1",
+                                "SELECT MATRICULACERTIDAO FROM TABALUNO WHERE MATRICULACERTIDAO > '' "
+                                "GROUP BY MATRICULACERTIDAO HAVING COUNT(*) > 1"})
+            EXPECT_EQ(ListaValores(QString::fromLatin1(sql)), QStringList()) << sql;
+    };
+    const QString certidao = QStringLiteral("12345678901234567890123456789012");
+    const QString certidaoGravada = QStringLiteral("123456 78 90 1234 5 67890 123 4567890 12");
+
+    // 1. The line's census code is A's and its CPF (or certificate) is B's:
+    // matched to A, it would have put B's key on A.
+    struct TCaso {
+        const char* Nome;
+        bool Servidor;
+        const char* Coluna;  // B's key
+        QString Valor;       // in the file
+        QString Gravado;     // as stored
+    } casos[] = {
+        {"servidor, o CPF de outro", true, "CPF", cpf, "111.444.777-35"},
+        {"aluno, o CPF de outro", false, "CPF", cpf, "111.444.777-35"},
+        {"aluno, a certidão de outro", false, "MATRICULA CERTIDAO", certidao, certidaoGravada},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        limpar();
+        const QString tabela = caso.Servidor ? "TABSERVIDORES" : "TABALUNO";
+        const QString codigo = caso.Servidor ? "CODIGOSERVIDOR" : "CODIGOALUNO";
+        const QString colunaInep = caso.Servidor ? "CODIGOPROFESSORINEP" : "CODIGOALUNOINEP";
+        const QString colunaB = QString::fromLatin1(caso.Coluna) == "CPF" ? "CPF" : "MATRICULACERTIDAO";
+        const QString nome = caso.Servidor ? "ANA PROFESSORA LIMA" : "PEDRO HENRIQUE SOUZA";
+        const QDate nascimento = caso.Servidor ? QDate(1975, 1, 2) : QDate(2010, 6, 1);
+        Executar(QStringLiteral("INSERT INTO %1 (%2, NOME, DATANASCIMENTO, %3) VALUES (7, :N, :D, :K)")
+                     .arg(tabela, codigo, colunaInep),
+                 {{"N", nome}, {"D", nascimento}, {"K", inep}});
+        Executar(QStringLiteral("INSERT INTO %1 (%2, NOME, DATANASCIMENTO, %3) VALUES (8, 'BRUNO OUTRO', '1990-03-03', "
+                                ":K)")
+                     .arg(tabela, codigo, colunaB),
+                 {{"K", caso.Gravado}});
+        TArquivo arquivo = Escola();
+        arquivo.Linha("30", caso.Servidor ? 0 : 1).Definir("CODIGO INEP", inep).Definir(caso.Coluna, caso.Valor);
+        for (const char* vinculo : caso.Servidor ? QList<const char*>{"40", "50"} : QList<const char*>{"60"})
+            arquivo.Linha(vinculo).Definir("CODIGO INEP", inep);
+        Dialogos::EnfileirarResposta(QMessageBox::No);
+        ASSERT_TRUE(Importar(Gravar(arquivo)));
+        Dialogos::LimparRespostas();
+        EXPECT_EQ(ListaValores(QStringLiteral("SELECT %1 || '=' || NOME || '=' || COALESCE(%2, '') FROM %3 "
+                                              "ORDER BY %1")
+                                   .arg(codigo, colunaB, tabela)),
+                  (QStringList{QStringLiteral("7=%1=").arg(nome), "8=BRUNO OUTRO=" + caso.Gravado}));
+        const QStringList daLinha = CriticasPorLinha().filter(QRegularExpression(caso.Servidor ? "^4: " : "^5: "));
+        ASSERT_EQ(daLinha.size(), 1) << daLinha.join('\n').toStdString();
+        for (const QString& nomeado : {nome, QStringLiteral("BRUNO OUTRO"), inep})
+            EXPECT_TRUE(daLinha.first().contains(nomeado)) << daLinha.first().toStdString();
+        chavesUnicas();
+    }
+
+    // 2. Two teachers of one name and birth date, each with his own census
+    // code and CPF: two people, each with his keys.
+    limpar();
+    TArquivo gemeos = Escola();
+    gemeos.Linha("30", 0).Definir(QStringList{"CODIGO INEP=111111111111", "CPF=" + cpf});
+    gemeos.Linha("40").Definir("CODIGO INEP", "111111111111");
+    gemeos.Linha("50").Definir("CODIGO INEP", "111111111111");
+    gemeos.Adicionar("30").Definir(kProfessora).Definir(
+        QStringList{"CODIGO PESSOA ENTIDADE=PROF3", "CODIGO INEP=222222222222", "CPF=22233344405"});
+    gemeos.Adicionar("50").Definir(QStringList{"CODIGO ESCOLA INEP=35000017", "CODIGO PESSOA ENTIDADE=PROF3",
+                                               "CODIGO INEP=222222222222", "CODIGO TURMA ENTIDADE=10",
+                                               "FUNCAO PROFESSOR=1"});
+    Dialogos::EnfileirarResposta(QMessageBox::No);
+    ASSERT_TRUE(Importar(Gravar(gemeos)));
+    Dialogos::LimparRespostas();
+    EXPECT_EQ(ListaValores("SELECT CODIGOPROFESSORINEP || '=' || CPF FROM TABSERVIDORES ORDER BY CODIGOSERVIDOR"),
+              (QStringList{"111111111111=111.444.777-35", "222222222222=222.333.444-05"}));
+    chavesUnicas();
+
+    // 3. A stored census code is never replaced: the line found by its CPF
+    // brings another code, which a critic names beside the stored one.
+    Executar("UPDATE TABSERVIDORES SET CODIGOPROFESSORINEP = '333333333333' WHERE CPF = '111.444.777-35'");
+    Dialogos::EnfileirarResposta(QMessageBox::No);
+    ASSERT_TRUE(Importar(Gravar(gemeos)));
+    Dialogos::LimparRespostas();
+    EXPECT_EQ(ListaValores("SELECT CODIGOPROFESSORINEP || '=' || CPF FROM TABSERVIDORES ORDER BY CODIGOSERVIDOR"),
+              (QStringList{"333333333333=111.444.777-35", "222222222222=222.333.444-05"}));
+    const QStringList daPrimeira = CriticasPorLinha().filter(QRegularExpression("^4: "));
+    ASSERT_EQ(daPrimeira.size(), 1) << CriticasPorLinha().join('\n').toStdString();
+    EXPECT_TRUE(daPrimeira.first().contains("111111111111") && daPrimeira.first().contains("333333333333"))
+        << daPrimeira.first().toStdString();
+    chavesUnicas();
+}
+
 // A link line names a class of the same school's lines: one that names a
 // class the file does not bring is left out with a critic naming the class.
 // A critic of a person without a census code shows the file's own key.
@@ -571,8 +679,8 @@ TEST_F(LinhasImportacao, ContagemDeCadaTipoDeLinhaEOQueOBancoGuarda)
                      "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')");
             Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO) "
                      "VALUES (5, 'PEDRO HENRIQUE SOUZA', '2010-06-01')");
-            const int ata = Executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOTURMACENSO) VALUES (1, 10) "
-                                     "RETURNING CODIGOATA")
+            const int ata = Executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOESCOLA, CODIGOTURMACENSO) "
+                                     "VALUES (1, 1, 10) RETURNING CODIGOATA")
                                 .toInt();
             Executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, RESULTADOFINAL) VALUES (:A, 5, 'APROVADO')",
                      {{"A", ata}});

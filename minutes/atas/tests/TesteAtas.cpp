@@ -289,7 +289,9 @@ TEST_F(TesteAtas, CodigoInepDaMatriculaVaiParaAsAtasDeClassificacaoDoMesmoCalend
                  .arg(ata->Codigo()));
     Executar(QStringLiteral("UPDATE TABATA SET CODIGOTURMAMULTI = 1, TIPOMULTI = 'DEPENDENTE' WHERE CODIGOATA = %1")
                  .arg(outra->Codigo()));
-    auto censo = Logica().RecuperarAtaPorTurmaCenso(1);
+    // Another school's class of the same code is not this one.
+    EXPECT_EQ(Logica().RecuperarAtaPorTurmaCenso(1, 2), nullptr);
+    auto censo = Logica().RecuperarAtaPorTurmaCenso(1, 1);
     ASSERT_TRUE(censo);
     EXPECT_EQ(censo->Codigo(), ata->Codigo());
     EXPECT_EQ(Logica().ListarCodigosAtasMulti(*censo), QList<int>({ata->Codigo(), outra->Codigo()}));

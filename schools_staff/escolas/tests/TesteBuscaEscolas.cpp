@@ -79,6 +79,9 @@ TEST_F(BuscaEscolas, EscolaDoCensoPeloInepSenaoPeloNomeComoAsDuasBuscasEmSequenc
         {"the census code before a name that matches", 32000002, "ESCOLA SAO JOSE", kVitoria, kES, peloInep, true},
         {"by name, letter case and accents aside", 32999999, U8("escola são josé"), kVitoria, kES, peloNome, true},
         {"the name in another municipality", 32999999, "ESCOLA SAO JOSE", kVilaVelha, kES, 0, true},
+        // Another census code is another school, whatever its name: the
+        // lookups in sequence took it.
+        {"the name of a school holding another code", 32999999, "OUTRA ESCOLA", kVitoria, kES, 0, false},
         {"the name in another state", 32999999, "ESCOLA SAO JOSE", kVitoria, 31, 0, true},
         {"a name longer than any stored, code found", 32000002, longo, kVitoria, kES, peloInep, true},
         // The name lookup alone refused a name this long.

@@ -107,6 +107,13 @@ void TesteImportacaoPessoas::Importar(TRegistro& registro00, quint8 acaoEscola)
     // Each call is a run of its own, as each import is.
     m_importacao->Recomecar();
     m_importacao->SetAcaoEscola(static_cast<TImportacaoCenso::EnAcaoEscola>(acaoEscola));
+    // The school step's school: the stored one of the line's census code.
+    m_importacao->SetCodigoEscola(
+        acaoEscola == TImportacaoCenso::EscolaAlterada
+            ? Valor("SELECT FIRST 1 CODIGOESCOLA FROM TABESCOLA WHERE CODIGOESCOLAINEP = :INEP ORDER BY CODIGOESCOLA",
+                    {{"INEP", QString::number(registro00.InteiroCenso(QStringLiteral("CODIGO ESCOLA INEP")))}})
+                  .toInt()
+            : 0);
     {
         TLGPersistirImportacaoTurmaRegular turmas(*m_importacao, &registro00);
         turmas.Persistir();
@@ -132,9 +139,13 @@ int TesteImportacaoPessoas::NovaEscola(qint64 inep)
 int TesteImportacaoPessoas::NovaAta(int turmaCenso, int turmaMulti, const QString& tipoMulti,
                                     const QList<QPair<qint64, QString>>& alunos)
 {
-    const int ata = Executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOTURMACENSO, CODIGOTURMAMULTI, TIPOMULTI) "
-                             "VALUES (1, :TURMA, :MULTI, :TIPO) RETURNING CODIGOATA",
-                             {{"TURMA", turmaCenso > 0 ? QVariant(turmaCenso) : QVariant()},
+    // The minutes belong to the stored school of the files' census code.
+    const int ata = Executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOESCOLA, CODIGOTURMACENSO, CODIGOTURMAMULTI, "
+                             "TIPOMULTI) VALUES (1, (SELECT FIRST 1 CODIGOESCOLA FROM TABESCOLA "
+                             "WHERE CODIGOESCOLAINEP = :INEP ORDER BY CODIGOESCOLA), :TURMA, :MULTI, :TIPO) "
+                             "RETURNING CODIGOATA",
+                             {{"INEP", QString::number(ImportacaoPessoas::kEscolaInep)},
+                              {"TURMA", turmaCenso > 0 ? QVariant(turmaCenso) : QVariant()},
                               {"MULTI", turmaMulti > 0 ? QVariant(turmaMulti) : QVariant()},
                               {"TIPO", tipoMulti.isEmpty() ? QVariant() : QVariant(tipoMulti)}})
                         .toInt();

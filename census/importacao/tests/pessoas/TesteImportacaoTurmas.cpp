@@ -80,6 +80,28 @@ TEST_F(TesteImportacaoTurmas, CodigoDaTurmaVaiParaAAtaEParaAsDoGrupoMultisseriad
     }
 }
 
+// A class's code in a file is the code of the database that wrote it: here
+// it may be another school's class. Only the imported school's minutes of
+// that class take the census code.
+TEST_F(TesteImportacaoTurmas, CodigoDaTurmaSoNaAtaDaTurmaDaPropriaEscola)
+{
+    NovaEscola(kEscolaInep);
+    const int outraEscola = NovaEscola(35000099);
+    const int daOutra = NovaAta(10);
+    Executar("UPDATE TABATA SET CODIGOESCOLA = :E WHERE CODIGOATA = :A", {{"E", outraEscola}, {"A", daOutra}});
+
+    auto semAtaPropria = Turmas();
+    Importar(*semAtaPropria, 2);
+    EXPECT_EQ(Codigos(), QStringList{QStringLiteral("%1=").arg(daOutra)});
+    EXPECT_TRUE(m_importacao->NaoImportada(semAtaPropria->GetRegistro(0)));
+
+    const int propria = NovaAta(10);
+    m_importacao = std::make_unique<TImportacaoCenso>();
+    auto comAtaPropria = Turmas();
+    Importar(*comAtaPropria, 2);
+    EXPECT_EQ(Codigos(), QStringList({QStringLiteral("%1=").arg(daOutra), QStringLiteral("%1=5001").arg(propria)}));
+}
+
 TEST_F(TesteImportacaoTurmas, EscolaSemTurmasNoArquivo)
 {
     auto escola = Escola(kEscolaInep, {});
