@@ -136,14 +136,20 @@ void TLGPersistirImportacaoCensoAluno::Persistir()
     for (const TPasso& passo : passos) {
         if (!passo.Roda)
             continue;
-        const bool feito = Passo([this, &passo] { return (this->*passo.Executar)(); });
+        m_motivoPasso.clear();
+        const bool feito = Passo([this, &passo] { return (this->*passo.Executar)(); }, &m_motivoPasso);
+        // A step without its own line speaks on the student's.
         if (!feito)
-            AdicionarCritica(passo.Registro, passo.Nome, EscolaInep(), FalhaSalvar());
+            AdicionarCritica(passo.Registro ? passo.Registro : Registro30(), passo.Nome, EscolaInep(),
+                             ComMotivo(FalhaSalvar(), m_motivoPasso));
         // The regular enrolment's line lands on the minutes' row when its
-        // census code is written there; otherwise its critic says why.
+        // census code is written there; one that brings no census code has
+        // nothing to write; otherwise its critic says why.
         if (passo.Executar == &TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta && m_regular) {
             if (feito)
-                Importacao().SetDestino(m_regular, TImportacaoCenso::EnDestinoLinha::CodigoGravado);
+                Importacao().SetDestino(m_regular, m_semCodigoMatricula
+                                                       ? TImportacaoCenso::EnDestinoLinha::SemDestino
+                                                       : TImportacaoCenso::EnDestinoLinha::CodigoGravado);
             else
                 Importacao().LinhaNaoImportada(m_regular);
         }
@@ -279,22 +285,40 @@ bool TLGPersistirImportacaoCensoAluno::Salvar()
 bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
 {
     if (!m_regular) {
-        AdicionarCritica(nullptr, QStringLiteral("Aluno"), EscolaInep(),
-                         QStringLiteral("Não foi possível localizar o código INEP da turma no registro 60 do aluno."));
+        AdicionarCritica(Registro30(), QStringLiteral("Aluno"), EscolaInep(),
+                         ComMotivo(QStringLiteral("Não foi possível localizar o código INEP da turma no registro 60 do "
+                                                  "aluno."),
+                                   QStringLiteral("O aluno não está, nas linhas da escola (registro 60), em nenhuma "
+                                                  "turma de escolarização, só em turmas de AEE ou de atividade "
+                                                  "complementar, que não têm ata de resultados finais.")));
+        m_motivoPasso = QStringLiteral("Sem turma de escolarização, não há ata de resultados finais para o código "
+                                       "de matrícula do aluno.");
         return false;
     }
     const qint64 matricula = Inteiro(m_regular, QStringLiteral("CODIGO MATRICULA"));
     const qint64 turmaInep = Inteiro(m_regular, QStringLiteral("CODIGO TURMA INEP"));
-    if (matricula <= 0 || turmaInep <= 0)
-        return false;
+    // An enrolment the census has not numbered yet (our own export of a new
+    // enrolment) has no code for the minutes: nothing to write, nothing wrong.
+    if (matricula <= 0 || turmaInep <= 0) {
+        m_semCodigoMatricula = true;
+        return true;
+    }
     m_registro20 = m_indice->Turma(m_regular);
     if (!m_registro20) {
-        AdicionarCritica(nullptr, QStringLiteral("Todos"), EscolaInep(),
-                         QStringLiteral("Nenhum dado importado pois o registro é nulo."));
+        AdicionarCritica(m_regular, QStringLiteral("Todos"), EscolaInep(),
+                         ComMotivo(QStringLiteral("Nenhum dado importado pois o registro é nulo."),
+                                   QStringLiteral("A turma de código INEP %1 (CODIGO TURMA INEP) não está entre as "
+                                                  "linhas do registro 20 da escola.")
+                                       .arg(turmaInep)));
+        m_motivoPasso = QStringLiteral("A turma do código de matrícula não está no arquivo.");
         return false;
     }
-    if (Inteiro(m_registro20, QStringLiteral("ATENDIMENTO ESCOLARIZACAO")) != 1)
+    if (Inteiro(m_registro20, QStringLiteral("ATENDIMENTO ESCOLARIZACAO")) != 1) {
+        m_motivoPasso = QStringLiteral("A turma de código INEP %1 não é de escolarização: só as turmas regulares têm "
+                                       "ata de resultados finais.")
+                            .arg(turmaInep);
         return false;
+    }
     TLGAtas& atas = *m_atas.Criar();
     std::unique_ptr<TAta> ata = atas.RecuperarAtaPorAlunoTurmaInep(m_aluno->CodigoAluno(), turmaInep);
     if (!ata || ata->Codigo() <= 0) {
@@ -303,6 +327,7 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
                          turma.isEmpty()
                              ? QStringLiteral("O aluno não esteve matriculado na turma regular da escola.")
                              : QStringLiteral("O aluno não esteve matriculado na turma regular de código '%1'.").arg(turma));
+        m_motivoPasso = QStringLiteral("Não há ata de resultados finais do ano do censo com o aluno nessa turma.");
         return false;
     }
     atas.RecuperarAlunosAta(*ata);

@@ -62,4 +62,8 @@ private:
     TDependencia<TLGAlunos> m_alunos;
     TDependencia<TLGAtas> m_atas;
     std::unique_ptr<TAluno> m_aluno;
+    // Why the running step failed, said on its critic.
+    QString m_motivoPasso;
+    // The regular enrolment's line brings no census enrolment code.
+    bool m_semCodigoMatricula = false;
 };

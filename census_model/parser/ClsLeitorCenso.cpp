@@ -257,11 +257,10 @@ public:
                          Texto("O arquivo continua depois do registro de fim de arquivo; o restante foi ignorado."));
                 return;
             }
-            if (m_interrompida) {
-                // The current school's remaining lines are never read.
-                Recusada();
+            // The current school's remaining lines are never read, and
+            // not counted as read.
+            if (m_interrompida)
                 return;
-            }
             LerRegistro(Linhas, Numero);
         }
         if (const TRegistroLayout* Fim = m_layout.RegistroFim(); Fim && !m_fim && m_dataSet.ContRegistros() > 0) {
@@ -438,10 +437,12 @@ private:
         return m_colunas[static_cast<size_t>(Coluna.IndiceSubstituta)].toLongLong(&Ok) > 0 && Ok;
     }
 
-    // A line of the current school left out whole.
+    // A line of the current school left out whole. From the stop of the
+    // reading on, the line that made it included, no line counts as read:
+    // the stop says they were not.
     void Recusada()
     {
-        if (m_escola)
+        if (m_escola && !m_interrompida)
             ++m_recusadas[m_escola];
     }
 

@@ -71,6 +71,9 @@ bool ComecaComoTexto(const QString& arquivo)
     };
     const bool utf16Le = bytes.startsWith("\xFF\xFE");
     if (utf16Le || bytes.startsWith("\xFE\xFF")) {
+        // Text in UTF-16 is whole units: a byte left over is no text.
+        if (bytes.size() % 2 != 0)
+            return false;
         QList<char16_t> unidades;
         for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
             const auto a = static_cast<uchar>(bytes[i]);

@@ -243,6 +243,11 @@ TEST_F(ArquivoFiltro, MotivosDoLeitorDeXmlEmPortugues)
         {"marca16.flt", QByteArray("\xFF\xFE") + Binario(1005),
          "O arquivo não é um documento XML válido: o seu conteúdo (1007 bytes) não é texto, e ele não é um arquivo de "
          "filtros válido."},
+        // UTF-16 is whole units: a byte left over after the mark is no
+        // text, not an empty file.
+        {"marca16impar.flt", QByteArray("\xFF\xFE" "x", 3),
+         "O arquivo não é um documento XML válido: o seu conteúdo (3 bytes) não é texto, e ele não é um arquivo de "
+         "filtros válido."},
         {"entidade.flt", inicio + "<Filtro Descricao=\"&nada;\"/></Filtros>\n",
          "O arquivo não é um documento XML válido: o arquivo usa uma entidade (&...;) desconhecida ou incompleta"},
         {"grande.flt", grande, "\" tem 1025 KB, mais do que o limite de 1024 KB de um arquivo de filtros"},

@@ -165,6 +165,21 @@ TEST_P(IdaEVoltaEscola, EscolaExportadaVoltaIgualNumaInstalacaoVaziaSemCriticaDo
     ConferirCodigosDasTurmas(arquivo);
 }
 
+// The same file imported back into the database it came from: every line
+// finds its own row, and nothing is said of any of them.
+TEST_P(IdaEVoltaEscola, EscolaExportadaVoltaAoMesmoBancoSemCritica)
+{
+    const QString arquivo = Exportar();
+    ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+    const int pessoas = Quantidade("TABSERVIDORES") + Quantidade("TABALUNO");
+    Dialogos::LimparExibidos();
+    ASSERT_TRUE(Importar(arquivo));
+    EXPECT_EQ(Criticas(), QStringList()) << "every line is its own stored row";
+    EXPECT_EQ(Mensagens(), QStringList{U8("A importação dos dados do censo escolar foi realizada com sucesso.")});
+    EXPECT_EQ(Quantidade("TABESCOLA"), 1);
+    EXPECT_EQ(Quantidade("TABSERVIDORES") + Quantidade("TABALUNO"), pessoas);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Numeracoes, IdaEVoltaEscola,
     ::testing::Values(TNumeracao{"Distintas", {10, 20, {30, 31}}},

@@ -4,6 +4,7 @@
 // and a hostile file read line by line, what was read imported.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
+#include "ClsDataSet.h"
 #include "ClsDialogos.h"
 #include "ClsEscola.h"
 #include "ClsEscolaCenso.h"
@@ -495,6 +496,10 @@ TEST_F(ImportacaoCenso, LeituraParaNaDecimaMilesimaCritica)
         EXPECT_EQ(porLinha.lastKey(), 10002);
         EXPECT_EQ(std::count(porLinha.cbegin(), porLinha.cend(), 1), 10000) << "one critic a line";
         EXPECT_EQ(paradas, quebradas == 10000 ? QStringList() : QStringList{QStringLiteral("10003")});
+        // The lines read: the school's two and the 10,000 broken ones; not
+        // the stop's line, nor any after it.
+        const TRegistro* escola = m_dataSet->GetRegistro00PorEscola(m_importacao->Escolas().first());
+        EXPECT_EQ(m_importacao->ContarLinhas({escola}).Total.Lidas, 10002);
     }
 }
 
