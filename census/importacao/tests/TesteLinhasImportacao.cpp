@@ -542,6 +542,35 @@ TEST_F(LinhasImportacao, UmaPessoaGravadaPorPessoaNenhumaChaveCopiadaParaOutra)
     chavesUnicas();
 }
 
+// A student of a school already stored, enrolled only in a complementary
+// class: his enrolment code has no final minutes to go to, and each critic
+// of the school says so on its line, with its module.
+TEST_F(LinhasImportacao, AlunoSoEmTurmaComplementarCriticadoNaSuaLinha)
+{
+    Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, CODIGOUF, CODIGOMUNICIPIO, SITUACAO) "
+             "VALUES (1, '35000017', 'ESCOLA MUNICIPAL CENTRAL', 35, 3509502, 1)");
+    TArquivo arquivo = Escola();
+    arquivo.Linha("20").Definir(QStringList{"ATENDIMENTO ESCOLARIZACAO=0", "ATENDIMENTO ATIVIDADE COMPLEMENTAR=1"});
+    Dialogos::EnfileirarResposta(QMessageBox::No);
+    ASSERT_TRUE(Importar(Gravar(arquivo)));
+    Dialogos::LimparRespostas();
+    const TListaCriticas* criticas = m_importacao->Criticas();
+    QStringList doAluno;
+    for (int i = m_importacao->CriticasDaLeitura(); i < criticas->GetCount(); ++i) {
+        const TCritica* c = criticas->GetItens(i);
+        if (c->Tipo() != EnTipoCritica::Erro || c->CodigoEscolaInep() != kInepTexto)
+            continue;
+        EXPECT_FALSE(c->NumeroLinha().isEmpty()) << c->Descricao().toStdString();
+        EXPECT_FALSE(c->Modulo().isEmpty()) << c->Descricao().toStdString();
+        if (c->NumeroLinha() == QLatin1String("5"))
+            doAluno << c->Descricao();
+    }
+    ASSERT_FALSE(doAluno.isEmpty());
+    EXPECT_TRUE(doAluno.first().startsWith(
+        U8("Não foi possível localizar o código INEP da turma no registro 60 do aluno.\nO aluno não está")))
+        << doAluno.join('\n').toStdString();
+}
+
 // A link line names a class of the same school's lines: one that names a
 // class the file does not bring is left out with a critic naming the class.
 // A critic of a person without a census code shows the file's own key.
