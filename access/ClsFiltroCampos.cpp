@@ -76,11 +76,16 @@ public:
         : QObject(pai), m_tratador(std::move(tratador)) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* evento) override
+    bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::KeyPress)
-            return m_tratador(static_cast<QKeyEvent*>(evento));
-        return false;
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        // Ctrl+A in a name selects the name: the editing keys of a text field
+        // are the field's, never the window's.
+        if (TGerenciadorFoco::TeclaDoCampo(qobject_cast<QWidget*>(objeto), tecla))
+            return false;
+        return m_tratador(tecla);
     }
 
 private:

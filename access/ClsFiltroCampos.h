@@ -28,7 +28,8 @@ void Preparar(QWidget* campo);
 void PrepararTexto(QLineEdit* campo, int maximo, bool maiusculas = true);
 
 // The window sees every key before its controls (and its controls' own
-// children): the handler answers true to consume the key.
+// children): the handler answers true to consume the key. The editing keys
+// of a text field (TGerenciadorFoco::TeclaDoCampo) go to the field unseen.
 void PreVisualizarTeclas(QWidget* janela, std::function<bool(QKeyEvent*)> tratador);
 
 }

@@ -7,6 +7,8 @@
 #include "UntLGPerfis.h"
 #include "UntVelkorLog.h"
 
+#include <utility>
+
 namespace {
 const QString kContasDeUsuarios = QStringLiteral("Contas de usuários");
 const QString kSemAdministrador =
@@ -31,7 +33,16 @@ bool TLGContasUsuarios::ExistemContas()
 
 std::unique_ptr<TListaContasUsuario> TLGContasUsuarios::ListarContasUsuario()
 {
-    return m_dao->ListarContasUsuario();
+    if (PodeGerenciarContas() || (!UsuarioLogado() && !m_dao->ExistemContas()))
+        return m_dao->ListarContasUsuario();
+    // Anyone else opens the accounts for his own password: the others'
+    // logins and names are not his to read.
+    auto lista = std::make_unique<TListaContasUsuario>();
+    const TContaUsuario* usuario = UsuarioLogado();
+    if (usuario && usuario->Codigo() > 0)
+        if (std::unique_ptr<TContaUsuario> propria = m_dao->RecuperarContaUsuario(usuario->Codigo()))
+            lista->Adiciona(std::move(propria));
+    return lista;
 }
 
 std::unique_ptr<TContaUsuario> TLGContasUsuarios::RecuperarContaUsuario(int codigo)

@@ -28,6 +28,8 @@ public:
     TLGContasUsuarios& operator=(const TLGContasUsuarios&) = delete;
 
     bool ExistemContas();
+    // Every account for who may manage accounts (and for the first account's
+    // creation); for anyone else only his own.
     std::unique_ptr<TListaContasUsuario> ListarContasUsuario();
     std::unique_ptr<TContaUsuario> RecuperarContaUsuario(int codigo);
     std::unique_ptr<TContaUsuario> RecuperarContaUsuarioPorLogin(const QString& login);

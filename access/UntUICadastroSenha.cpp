@@ -2,6 +2,7 @@
 
 #include "ClsContaUsuario.h"
 #include "ClsFiltroCampos.h"
+#include "ClsGerenciadorFoco.h"
 #include "ClsJanelaAcesso.h"
 #include "ClsSenha.h"
 #include "UntExcecoes.h"
@@ -17,6 +18,9 @@ TUICadastroSenha::TUICadastroSenha(EnAcao::Valores modo, TContaUsuario* conta, Q
     JanelaAcesso::PrepararCabecalho(m_ui->PnlCabecalho, m_ui->LblIcone);
     FiltroCampos::PrepararTexto(m_ui->EdtSenha, 0);
     FiltroCampos::PrepararTexto(m_ui->EdtConfirmarSenha, 0);
+    // Typed in one go: Enter in the password moves to its confirmation, and
+    // Enter there saves.
+    TGerenciadorFoco::SetEnterConfirma(m_ui->EdtConfirmarSenha);
 }
 
 TUICadastroSenha::~TUICadastroSenha() = default;

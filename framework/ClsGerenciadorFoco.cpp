@@ -6,11 +6,13 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -85,7 +87,7 @@ bool TGerenciadorFoco::EnterConfirma(const QWidget* controle)
         return true;
     const QWidget* janela = c->window();
     return qobject_cast<const QFileDialog*>(janela) || qobject_cast<const QMessageBox*>(janela)
-        || qobject_cast<const QInputDialog*>(janela);
+        || qobject_cast<const QInputDialog*>(janela) || qobject_cast<const QColorDialog*>(janela);
 }
 
 void TGerenciadorFoco::SetGuardaEnter(QWidget* campo)
@@ -109,6 +111,23 @@ bool TGerenciadorFoco::ControleAtivoEditavel(const QWidget* controle)
     const QWidget* c = controle ? Controle(const_cast<QWidget*>(controle)) : nullptr;
     return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QAbstractSpinBox*>(c) || EhMemo(c)
         || qobject_cast<const QComboBox*>(c);
+}
+
+bool TGerenciadorFoco::TeclaDoCampo(const QWidget* controle, const QKeyEvent* tecla)
+{
+    if (!controle || !tecla)
+        return false;
+    const QWidget* c = Controle(const_cast<QWidget*>(controle));
+    const auto* combo = qobject_cast<const QComboBox*>(c);
+    const bool texto = combo ? combo->isEditable()
+                             : qobject_cast<const QLineEdit*>(c) || qobject_cast<const QAbstractSpinBox*>(c) || EhMemo(c);
+    if (!texto)
+        return false;
+    for (const QKeySequence::StandardKey edicao :
+         {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo})
+        if (tecla->matches(edicao))
+            return true;
+    return false;
 }
 
 void TGerenciadorFoco::AjustarTituloJanela(QWidget* janela)

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class QComboBox;
+class QKeyEvent;
 class QWidget;
 
 class TGerenciadorFoco : public QObject {
@@ -36,8 +37,8 @@ public:
     // than the next field, as into a grid).
     static void SetGuardaEnter(QWidget* campo);
     // Enter in the control presses its dialog's default button: in Qt's own
-    // dialogs (file dialogs, message boxes, text prompts), which are no
-    // data entry, and in a field marked with SetEnterConfirma (the last field
+    // dialogs (file dialogs, message boxes, text prompts, the colour dialog),
+    // which are no data entry, and in a field marked with SetEnterConfirma (the last field
     // of a dialog that is filled in one go, as the login's password).
     static bool EnterConfirma(const QWidget* controle);
     static void SetEnterConfirma(QWidget* campo);
@@ -45,6 +46,12 @@ public:
     static bool ComboAberto(const QWidget* controle);
     // An edit (masked edits, spin boxes and memos included) or a combo box.
     static bool ControleAtivoEditavel(const QWidget* controle);
+    // The key is one a text field keeps (select all, copy, cut, paste, undo:
+    // Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z) and the control is a text
+    // field (an edit, a masked edit, a spin box, a memo or an editable combo
+    // box). A window that sees keys before its controls leaves such a key to
+    // the field: its own shortcuts act from its grids and lists.
+    static bool TeclaDoCampo(const QWidget* controle, const QKeyEvent* tecla);
     static void AjustarTituloJanela(QWidget* janela);
     static void FocarPrimeiroControlePagina(QWidget* controle);
     static void AjustarLarguraLista(QComboBox* combo);

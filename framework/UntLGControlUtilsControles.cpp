@@ -8,19 +8,27 @@
 #include "ClsTexto.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QPainter>
 #include <QHeaderView>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPoint>
+#include <QPointF>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QListWidget>
+#include <QEvent>
 #include <QTableView>
 #include <QTableWidget>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -55,12 +63,66 @@ private:
     QLineEdit* m_edit;
     TFiltroTecla m_filtro;
 };
+
+// Qt's completer keeps a click made outside its list to itself: the list
+// closes and the click is lost, so the next keys still go to the completed
+// field. Here the list closes and the click goes on to the control under it.
+class TCliqueForaDaLista : public QObject {
+public:
+    explicit TCliqueForaDaLista(QCompleter* completar) : QObject(completar), m_completar(completar) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseButtonDblClick)
+            return false;
+        QAbstractItemView* lista = m_completar->popup();
+        const auto* clique = static_cast<QMouseEvent*>(evento);
+        const QPointF global = clique->globalPosition();
+        if (objeto != lista || !lista->isVisible() || lista->rect().contains(lista->mapFromGlobal(global).toPoint()))
+            return false;
+        lista->hide();
+        QWidget* campo = m_completar->widget();
+        QWidget* janela = campo ? campo->window() : nullptr;
+        QWidget* alvo = janela ? janela->childAt(janela->mapFromGlobal(global).toPoint()) : nullptr;
+        if (!alvo || !alvo->isEnabled())
+            return true;
+        // The focus a click there gives, then the press itself.
+        for (QWidget* w = alvo; w; w = w->parentWidget()) {
+            if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+                w->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+            if (w->isWindow())
+                break;
+        }
+        QMouseEvent pressao(QEvent::MouseButtonPress, alvo->mapFromGlobal(global), global, clique->button(),
+                            clique->buttons(), clique->modifiers());
+        QApplication::sendEvent(alvo, &pressao);
+        return true;
+    }
+
+private:
+    QCompleter* m_completar;
+};
 }  // namespace
 
 void FiltrarTeclas(QLineEdit* edit, TFiltroTecla filtro)
 {
     if (edit)
         edit->installEventFilter(new TFiltroTeclas(edit, std::move(filtro)));  // owned by the edit
+}
+
+void CliqueForaDaListaChega(QCompleter* completar)
+{
+    if (!completar)
+        return;
+    // The list is made now, with the completer's own filter on it: this one,
+    // installed after, sees the click first. Qt's own replay of the click,
+    // which some platforms make, is left out, so the click arrives once.
+    QAbstractItemView* lista = completar->popup();
+    lista->setAttribute(Qt::WA_NoMouseReplay);
+    lista->installEventFilter(new TCliqueForaDaLista(completar));  // owned by the completer
 }
 
 void MaiusculasSemApostrofo(QPlainTextEdit* memo, int tamanho)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QCompleter;
 class QPainter;
 class QRect;
 class QLineEdit;
@@ -48,6 +49,10 @@ void MaiusculasSemApostrofo(QPlainTextEdit* memo, int tamanho);
 // types the new one. Keys without a printable character pass.
 using TFiltroTecla = std::function<void(QChar& tecla, const QString& texto)>;
 void FiltrarTeclas(QLineEdit* edit, TFiltroTecla filtro);
+// A click outside the completer's list of suggestions closes the list and
+// lands where it was made (Qt's completer keeps that click to itself, so the
+// next keys went on into the completed field).
+void CliqueForaDaListaChega(QCompleter* completar);
 // Paints the control in "clWhite".
 void CorCampoNormal(QWidget* controle);
 // A masked field: the mask set on the edit, and its text in the stored form

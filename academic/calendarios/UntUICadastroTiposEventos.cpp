@@ -40,8 +40,11 @@ TUICadastroTiposEventos::TUICadastroTiposEventos(TLGTiposEventos& logica, EnAcao
     // What is typed is what is saved: the names that begin with it are
     // offered in a list under the field, never written into it ("AULA" is
     // not silently completed into "AULA NÃO PRESENCIAL").
-    if (QCompleter* completar = m_ui->CboTipo->completer())
+    if (QCompleter* completar = m_ui->CboTipo->completer()) {
         completar->setCompletionMode(QCompleter::PopupCompletion);
+        // The list lies over "Sigla:": a click there closes it and lands.
+        ControlUtils::CliqueForaDaListaChega(completar);
+    }
     connect(m_ui->CboTipo->lineEdit(), &QLineEdit::textEdited, this,
             [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->CboTipo); });
     connect(m_ui->EdtSigla, &QLineEdit::textEdited, this, [this] { ControlUtils::MaiusculasSemApostrofo(m_ui->EdtSigla); });

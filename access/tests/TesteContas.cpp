@@ -3,6 +3,7 @@
 #include "SuporteAcesso.h"
 
 #include "ClsContasUsuariosDAO.h"
+#include "ClsGerenciadorFoco.h"
 #include "ClsPerfisDAO.h"
 #include "ClsSenha.h"
 #include "UntDatabaseAccess.h"
@@ -96,7 +97,7 @@ TEST_F(Contas, SemPermissaoSoVisualiza)
         EXPECT_FALSE(Controle<QAbstractButton>(&janela, botao)->isEnabled()) << botao;
     EXPECT_TRUE(Controle<QAbstractButton>(&janela, "BtnVisualizar")->isEnabled());
 
-    Selecionar(janela, "ADMIN");
+    Selecionar(janela, "LEITOR");
     auto* lista = Controle<QTreeWidget>(&janela, "LstContasUsuario");
     Dialogos::LimparExibidos();
     QTest::keyClick(lista, Qt::Key_I, Qt::ControlModifier);
@@ -109,7 +110,7 @@ TEST_F(Contas, SemPermissaoSoVisualiza)
         EXPECT_TRUE(Controle<QPushButton>(conta, "BtnSalvar")->isHidden());
         EXPECT_EQ(Controle<QPushButton>(conta, "BtnCancelar")->text(), "&Fechar");
         EXPECT_FALSE(Controle<QWidget>(conta, "TabInformacoes")->isEnabled());
-        EXPECT_EQ(Controle<QLineEdit>(conta, "EdtLogin")->text(), "ADMIN");
+        EXPECT_EQ(Controle<QLineEdit>(conta, "EdtLogin")->text(), "LEITOR");
         return int(QDialog::Rejected);
     });
     QTest::keyClick(lista, Qt::Key_S, Qt::ControlModifier);
@@ -126,6 +127,34 @@ TEST_F(Contas, SemPermissaoSoVisualiza)
     EXPECT_THROW(TLGPerfis().PersistirPerfil(perfil), PermissaoNegadaException);
     EXPECT_EQ(LinhasLog().size(), linhasAntes);
     EXPECT_EQ(contas.RecuperarContaUsuarioPorLogin("ADMIN")->NomeUsuario(), U8("USUÁRIO ADMIN"));
+}
+
+// Without the permission the window is there to change one's own password:
+// it lists one's own account only, never the others' logins and names.
+TEST_F(Contas, SemPermissaoSoAPropriaContaNaLista)
+{
+    CriarConta("ADMIN", "SENHA", CodigoPerfil("ADMINISTRADOR"));
+    const int consulta = CriarPerfil("CONSULTA", {{"Alunos", "Alunos"}});
+    CriarConta("LEITOR", "SENHA", consulta, true, "LEITOR DA SECRETARIA");
+    CriarConta("BIA", "SENHA", consulta);
+    const auto linhas = [](TUIGerenciamentoContas& janela) {
+        auto* lista = Controle<QTreeWidget>(&janela, "LstContasUsuario");
+        QStringList textos;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            textos << QStringList{lista->topLevelItem(i)->text(0), lista->topLevelItem(i)->text(1),
+                                  lista->topLevelItem(i)->text(2)}
+                          .join('/');
+        return textos;
+    };
+    Logar("LEITOR", "SENHA");
+    {
+        TUIGerenciamentoContas janela;
+        EXPECT_EQ(linhas(janela), QStringList{"LEITOR/CONSULTA/LEITOR DA SECRETARIA"});
+    }
+    TLGControleAcesso::Destruir();
+    Logar("ADMIN", "SENHA");
+    TUIGerenciamentoContas janela;
+    EXPECT_EQ(linhas(janela).size(), 3) << "who manages the accounts sees them all";
 }
 
 TEST_F(Contas, IncluirPelaJanelaDeContasEEntrarComANovaConta)
@@ -295,6 +324,33 @@ TEST_F(Contas, DialogoDeSenha)
     } catch (const SenhaNaoDefinidaException& e) {
         EXPECT_EQ(e.Mensagem(), U8("A senha não foi informada corretamente. Defina uma senha válida."));
     }
+}
+
+// The password typed, Enter; the confirmation typed, Enter: the password is
+// defined, as "Salvar" defines it.
+TEST_F(Contas, EnterNaConfirmacaoDefineASenha)
+{
+    // As in the program, the focus manager turns Enter into Tab.
+    TGerenciadorFoco foco;
+    TLGContasUsuarios contas;
+    TContaUsuario conta;
+    Responder<TUICadastroSenha>([](TUICadastroSenha* dialogo) {
+        dialogo->show();
+        QApplication::setActiveWindow(dialogo);
+        QApplication::processEvents();
+        auto* senha = Controle<QLineEdit>(dialogo, "EdtSenha");
+        auto* confirmacao = Controle<QLineEdit>(dialogo, "EdtConfirmarSenha");
+        EXPECT_EQ(QApplication::focusWidget(), senha);
+        QTest::keyClicks(senha, "abc");
+        QTest::keyClick(senha, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), confirmacao) << "Enter in the password moves on";
+        QTest::keyClicks(confirmacao, "abc");
+        QTest::keyClick(confirmacao, Qt::Key_Return);
+        EXPECT_EQ(dialogo->result(), int(QDialog::Accepted)) << "Enter in the confirmation defines it";
+        return dialogo->result();
+    });
+    EXPECT_TRUE(contas.DefinirSenha(EnAcao::Alteracao, conta));
+    EXPECT_TRUE(Senha::Conferir("ABC", conta.Senha()));
 }
 
 TEST_F(Contas, ExcluirContas)

@@ -2,6 +2,7 @@
 
 #include "ClsAta.h"
 #include "ClsCurso.h"
+#include "ClsGerenciadorFoco.h"
 #include "ClsMensagem.h"
 #include "UntExcecoes.h"
 #include "UntLGAtas.h"
@@ -50,7 +51,8 @@ TUICadastroAtas::TUICadastroAtas(TLGAtas& logica, TAta& ata, EnAcao::Valores aca
     ControlUtils::MaiusculasSemApostrofo(m_ui->MemObservacao, 200);
     m_ui->EdtCargaHoraria->installEventFilter(this);
     m_ui->MskDataAprovacao->installEventFilter(this);
-    // The shortcuts of the student list work from any control of the page.
+    // The shortcuts of the student list work from any control of the page
+    // (a text field keeps its editing keys).
     for (QWidget* controle : m_ui->TabDadosAta->findChildren<QWidget*>())
         if (controle->focusPolicy() != Qt::NoFocus)
             controle->installEventFilter(this);
@@ -373,7 +375,8 @@ bool TUICadastroAtas::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (TeclaAtalho(tecla->key(), tecla->modifiers()))
+        if (!TGerenciadorFoco::TeclaDoCampo(qobject_cast<QWidget*>(objeto), tecla) &&
+            TeclaAtalho(tecla->key(), tecla->modifiers()))
             return true;
     } else if (evento->type() == QEvent::FocusOut && FiltroCampos::SaidaVerificada(this)) {
         Proteger(QStringLiteral("verificar o campo"), [this, objeto] { VerificarSaida(objeto); });

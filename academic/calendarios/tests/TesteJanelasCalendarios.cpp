@@ -5,6 +5,7 @@
 #include "ClsCampoData.h"
 #include "ClsCoresQt.h"
 #include "ClsDialogos.h"
+#include "ClsGerenciadorFoco.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSenha.h"
 #include "NxqGradeConsulta.h"
@@ -23,7 +24,10 @@
 #include "UntUIConsultaCalendarios.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QColor>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFontMetrics>
@@ -31,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -41,6 +46,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 
@@ -642,6 +648,86 @@ TEST_F(JanelasCalendarios, TipoDigitadoEhOTipoSalvo)
     EXPECT_TRUE(oferecidos.contains(QStringLiteral("AULA NÃO PRESENCIAL"))) << oferecidos.join(" | ").toStdString();
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT TIPO FROM TABTIPOSEVENTOS WHERE SIGLA = 'AUL'")).toString(),
               QStringLiteral("AULA"));
+}
+
+// The list of names under "Tipo:" lies over "Sigla:": a click on "Sigla:"
+// outside the list closes it and lands there, so what is typed next is the
+// abbreviation, not more of the name.
+TEST_F(JanelasCalendarios, CliqueForaDaListaDeTiposChegaASigla)
+{
+    TLGTiposEventos tipos;
+    QString tipoDigitado, siglaDigitada;
+    NaJanela<TUICadastroTiposEventos>([&](TUICadastroTiposEventos* t) {
+        auto* tipo = Controle<QComboBox>(t, "CboTipo");
+        auto* sigla = Controle<QLineEdit>(t, "EdtSigla");
+        tipo->setFocus();
+        QTest::keyClicks(tipo->lineEdit(), QStringLiteral("PLANEJAMENTO"));
+        const QAbstractItemView* lista = tipo->completer() ? tipo->completer()->popup() : nullptr;
+        ASSERT_TRUE(lista && lista->isVisible()) << "the names that begin with it are offered";
+        // A point of "Sigla:" the list does not cover.
+        QPoint ponto(4, sigla->height() - 3);
+        while (ponto.y() > 0 && lista->geometry().contains(sigla->mapToGlobal(ponto)))
+            --ponto.ry();
+        ASSERT_GT(ponto.y(), 0) << "the list covers the whole field";
+        // Through the window, as the screen sends it: the open list sees it first.
+        QWindow* janela = t->window()->windowHandle();
+        ASSERT_NE(janela, nullptr);
+        QTest::mouseClick(janela, Qt::LeftButton, Qt::NoModifier, janela->mapFromGlobal(sigla->mapToGlobal(ponto)));
+        QApplication::processEvents();
+        EXPECT_FALSE(lista->isVisible()) << "the click closes the list";
+        EXPECT_EQ(QApplication::focusWidget(), sigla) << "and lands where it was made";
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("PL"));
+        tipoDigitado = tipo->currentText();
+        siglaDigitada = sigla->text();
+        Clicar(t, "BtnSalvar");
+        if (t->isVisible())
+            Clicar(t, "BtnCancelar");
+    });
+    tipos.IncluirTipoEvento(*m_tipos);
+    EXPECT_EQ(tipoDigitado, QStringLiteral("PLANEJAMENTO"));
+    EXPECT_EQ(siglaDigitada, QStringLiteral("PL"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT TIPO FROM TABTIPOSEVENTOS WHERE SIGLA = 'PL'")).toString(),
+              QStringLiteral("PLANEJAMENTO"));
+}
+
+// Enter in Qt's colour dialog takes the colour, as its OK does: it does not
+// walk its fields.
+TEST_F(JanelasCalendarios, EnterConfirmaODialogoDeCores)
+{
+    TGerenciadorFoco foco;
+    TLGTiposEventos tipos;
+    int resultado = -1;
+    NaJanela<TUICadastroTiposEventos>([&](TUICadastroTiposEventos* t) {
+        Controle<QComboBox>(t, "CboTipo")->setEditText(QStringLiteral("GREVE"));
+        Controle<QLineEdit>(t, "EdtSigla")->setText(QStringLiteral("GRE"));
+        ::Responder<QColorDialog>([&](QColorDialog* cores) {
+            cores->show();
+            QApplication::processEvents();
+            QApplication::setActiveWindow(cores);
+            QApplication::processEvents();
+            cores->setCurrentColor(QColor(0, 128, 0));
+            // Its "HTML:" field (the other edits are inside spin boxes).
+            QLineEdit* campo = nullptr;
+            for (QLineEdit* edit : cores->findChildren<QLineEdit*>())
+                if (!campo && !qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+                    campo = edit;
+            if (!campo) {
+                ADD_FAILURE() << "the colour dialog has no text field";
+                return int(QDialog::Rejected);
+            }
+            campo->setFocus();
+            EXPECT_EQ(QApplication::focusWidget(), campo);
+            QTest::keyClick(campo, Qt::Key_Return);
+            resultado = cores->result();
+            return resultado;
+        });
+        Clicar(t, "BtnSelecionarCor");
+        Clicar(t, "BtnSalvar");
+    });
+    EXPECT_TRUE(tipos.IncluirTipoEvento(*m_tipos));
+    EXPECT_EQ(resultado, int(QDialog::Accepted));
+    ASSERT_EQ(m_tipos->Ultimo()->Sigla(), QStringLiteral("GRE"));
+    EXPECT_EQ(Cores::ParaQColor(m_tipos->Ultimo()->Cor()), QColor(0, 128, 0));
 }
 
 TEST_F(JanelasCalendarios, TipoDiaLetivoQueZeraCalendarioERegraDoInicio)

@@ -475,6 +475,42 @@ TEST_F(JanelasSeries, InclusaoReabreEmAlteracaoEOfereceAsSeriesQueFaltam)
         << "100 days of 4,1 lessons, counted in whole hundredths";
 }
 
+// Ctrl+A in the series' name selects the name, and what is typed then
+// replaces it; the disciplines' "Alterar (Ctrl + A)" answers from their list.
+TEST_F(JanelasSeries, CtrlANoNomeSelecionaONomeEAlterarFicaNaLista)
+{
+    const int curso = CriarCurso(QStringLiteral("ENSINO FUNDAMENTAL"));
+    SerieCompleta(curso);
+    auto carregado = Curso(curso);
+    LogarComPeriodos();
+    QString selecionado, digitado;
+    QStringList abertas;
+    NaJanela<TUICadastroSeries>([&](TUICadastroSeries* janela) {
+        Dialogos::LimparExibidos();
+        Controle<QTabWidget>(janela, "PgcSerie")->setCurrentWidget(Controle<QWidget>(janela, "TabDisciplinas"));
+        SelecionarLinha(janela, "LstDisciplinas", 0);
+        auto* nome = Controle<QLineEdit>(janela, "EdtNome");
+        nome->setFocus();
+        QTest::keyClick(nome, Qt::Key_A, Qt::ControlModifier);
+        selecionado = nome->selectedText();
+        Teclar(nome, QStringLiteral("PRIMEIRO ANO"));
+        digitado = nome->text();
+        for (const auto& exibido : Dialogos::Exibidos())
+            abertas << exibido.Tipo;
+
+        Responder<TUICadastroDisciplinas>([&](TUICadastroDisciplinas* disciplina) {
+            abertas << disciplina->objectName() + QStringLiteral(" da lista");
+            return int(QDialog::Rejected);
+        });
+        QTest::keyClick(Controle<QTreeWidget>(janela, "LstDisciplinas"), Qt::Key_A, Qt::ControlModifier);
+        Clicar(janela, "BtnCancelar");
+    });
+    EXPECT_FALSE(Logica().AbrirCadastro(EnAcao::Alteracao, carregado->ListaSeries()->Item(0), carregado.get()));
+    EXPECT_EQ(selecionado, QStringLiteral("1º ANO"));
+    EXPECT_EQ(digitado, QStringLiteral("PRIMEIRO ANO"));
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("TUICadastroDisciplinas da lista")});
+}
+
 TEST_F(JanelasSeries, OrdensCargaHorariaEAvaliacoesOferecidas)
 {
     const int curso = CriarCurso(QStringLiteral("ENSINO FUNDAMENTAL"), 5, 1, 4);
