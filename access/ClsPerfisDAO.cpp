@@ -64,3 +64,17 @@ void TPerfisDAO::ExcluirPerfil(int codigo)
 {
     ExcluirPorCodigo(kExcluir, QStringLiteral("PROCEXCLUIRPERFIL"), codigo);
 }
+
+QStringList TPerfisDAO::ContasDoPerfil(int codigo)
+{
+    auto sql = NovoSQL();
+    sql->SetSQL(QStringLiteral("SELECT LOGIN, NOMEUSUARIO FROM TABCONTASUSUARIOS WHERE CODIGOPERFIL = :CODIGO "
+                               "ORDER BY LOGIN"));
+    sql->SetParametro(QStringLiteral("CODIGO"), codigo);
+    sql->Executar();
+    QStringList contas;
+    for (; !sql->Eof(); sql->Proximo())
+        contas << QStringLiteral("%1 (%2)").arg(sql->Campo(QStringLiteral("LOGIN")).toString().trimmed(),
+                                               sql->Campo(QStringLiteral("NOMEUSUARIO")).toString().trimmed());
+    return contas;
+}

@@ -3,6 +3,8 @@
 #include "ClsAcessoDAO.h"
 #include "ClsPerfil.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class TPerfisDAO : public TAcessoDAO {
@@ -19,4 +21,6 @@ public:
     // Under "EXCLUIRPERFIL"; a refusal of the database (an account still uses
     // the profile) rolls back and is raised unchanged.
     void ExcluirPerfil(int codigo);
+    // The accounts that use the profile, as "LOGIN (NOME)", by login.
+    QStringList ContasDoPerfil(int codigo);
 };

@@ -10,6 +10,8 @@ VELKOR_EXCECAO(LoginNaoPreenchidoException)
 VELKOR_EXCECAO(LoginNaoRealizadoException)
 VELKOR_EXCECAO(ContaExistenteException)
 VELKOR_EXCECAO(ExclusaoPerfilException)
+// A profile that accounts still use: they are named.
+VELKOR_EXCECAO(PerfilVinculadoContaException)
 VELKOR_EXCECAO(PerfilExistenteException)
 VELKOR_EXCECAO(ContaUsuarioInvalidaException)
 VELKOR_EXCECAO(ContaUsuarioInativaException)

@@ -7,6 +7,7 @@
 #include "UntVelkorLog.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 TLGPerfis::TLGPerfis() : m_dao(std::make_unique<TPerfisDAO>()) {}
 
@@ -38,11 +39,28 @@ void TLGPerfis::PersistirPerfil(TPerfil& perfil)
                             .arg(perfil.Nome()));
 }
 
-void TLGPerfis::ExcluirPerfil(const TPerfil& perfil)
+void TLGPerfis::VerificarExclusao(const TPerfil& perfil)
 {
     TLGContasUsuarios().VerificarPermissao();
     if (!perfil.PermitirAlterarExcluir())
-        throw ExclusaoPerfilException(QStringLiteral("Não é possível excluir o perfil selecionado."));
+        throw ExclusaoPerfilException(
+            QStringLiteral("Não é possível excluir o perfil selecionado.\n\nO perfil '%1' é o dos administradores do "
+                           "sistema: ele não pode ser excluído nem alterado.")
+                .arg(perfil.Nome()));
+    const QStringList contas = perfil.Codigo() > 0 ? m_dao->ContasDoPerfil(perfil.Codigo()) : QStringList();
+    if (!contas.isEmpty())
+        throw PerfilVinculadoContaException(
+            QStringLiteral("Não é possível excluir o perfil pois ele está vinculado à uma conta.\n\n%1 o perfil '%2': "
+                           "%3.\n\nDê outro perfil a %4 em \"Contas de usuários\" (\"Alterar\") e exclua o perfil "
+                           "depois.")
+                .arg(contas.size() > 1 ? QStringLiteral("Contas que usam") : QStringLiteral("Conta que usa"),
+                     perfil.Nome(), contas.join(QStringLiteral(", ")),
+                     contas.size() > 1 ? QStringLiteral("essas contas") : QStringLiteral("essa conta")));
+}
+
+void TLGPerfis::ExcluirPerfil(const TPerfil& perfil)
+{
+    VerificarExclusao(perfil);
     m_dao->ExcluirPerfil(perfil.Codigo());
     VelkorLog::Registra(QStringLiteral("EXCLUSÃO DO PERFIL %1.").arg(perfil.Nome()));
 }

@@ -25,8 +25,12 @@ public:
     // permissions leave no active account that may manage accounts and
     // profiles (TLGContasUsuarios::ExigirAdministrador).
     void PersistirPerfil(TPerfil& perfil);
-    // Refused for a profile that may not be deleted; a refusal of the
-    // database (an account uses the profile) is raised unchanged.
+    // Why the profile may not be deleted, raised before anyone is asked:
+    // the administrators' profile (ExclusaoPerfilException), or the accounts
+    // that use it, named (PerfilVinculadoContaException).
+    void VerificarExclusao(const TPerfil& perfil);
+    // Refused as VerificarExclusao refuses; a refusal of the database (an
+    // account given the profile meanwhile) is raised unchanged.
     void ExcluirPerfil(const TPerfil& perfil);
     // The new-profile dialog; the saved profile, or null when cancelled.
     std::unique_ptr<TPerfil> IncluirPerfil(QWidget* pai = nullptr);

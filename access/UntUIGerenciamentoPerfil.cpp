@@ -285,9 +285,11 @@ void TUIGerenciamentoPerfil::BtnRemoverPerfilClick()
         m_ui->CboPerfis->setFocus();
         return;
     }
-    if (!TMensagem::Confirmacao(QStringLiteral("Tem certeza que deseja excluir o perfil selecionado?")))
-        return;
     try {
+        // Why it cannot go is said before the question, not after a "Sim".
+        m_logica->VerificarExclusao(*m_perfilAtual);
+        if (!TMensagem::Confirmacao(QStringLiteral("Tem certeza que deseja excluir o perfil selecionado?")))
+            return;
         m_logica->ExcluirPerfil(*m_perfilAtual);
         m_salvos.erase(m_perfilAtual);
         m_perfis->Remover(m_perfilAtual);
@@ -295,6 +297,8 @@ void TUIGerenciamentoPerfil::BtnRemoverPerfilClick()
         CarregarPerfis();
     } catch (const ExclusaoPerfilException& e) {
         TMensagem::Informacao(e.Mensagem());
+    } catch (const PerfilVinculadoContaException& e) {
+        TMensagem::Aviso(e.Mensagem());
     } catch (const PermissaoNegadaException& e) {
         TMensagem::Aviso(e.Mensagem());
     } catch (const EErroBanco& e) {

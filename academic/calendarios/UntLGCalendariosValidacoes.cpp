@@ -157,9 +157,12 @@ void TLGCalendarios::ValidarDiasLetivos(TCalendario& calendario)
         throw TExceptionCalendario();
     }
     if (total > 0 && total != calendario.Dias() &&
-        TMensagem::Confirmacao(QStringLiteral("A quantidade de total de dias letivos informada no campo '%1' é diferente "
-                                              "da quantidade contabilizada no calendário '%2'. Deseja atualizar a "
-                                              "quantidade de total de dias letivos do calendário?")
+        // The field by its name and each count apart from it, so that a count
+        // is never read as the field's name.
+        TMensagem::Confirmacao(QStringLiteral("A quantidade de total de dias letivos informada no campo 'Total de dias "
+                                              "letivos' (%1) é diferente da quantidade contabilizada no calendário "
+                                              "(%2). Deseja atualizar a quantidade de total de dias letivos do "
+                                              "calendário?")
                                    .arg(calendario.Dias())
                                    .arg(total)))
         calendario.SetDias(total);

@@ -133,11 +133,12 @@ TEST_F(Perfis, AdministradorTudoPermitidoEIntocavel)
     EXPECT_EQ(Icones(janela), icones);
     EXPECT_FALSE(janela.PerfilAlterado(janela.PerfilAtual()));
 
-    Dialogos::EnfileirarResposta(QMessageBox::Yes);
+    // Refused before any question, and says why.
     Dialogos::LimparExibidos();
     QTest::keyClick(Controle<QComboBox>(&janela, "CboPerfis"), Qt::Key_Delete);
-    EXPECT_EQ(Mensagens(), QStringList({"Tem certeza que deseja excluir o perfil selecionado?",
-                                        U8("Não é possível excluir o perfil selecionado.")}));
+    EXPECT_EQ(Mensagens(), QStringList({U8("Não é possível excluir o perfil selecionado.\n\nO perfil 'ADMINISTRADOR' "
+                                           "é o dos administradores do sistema: ele não pode ser excluído nem "
+                                           "alterado.")}));
     EXPECT_GT(CodigoPerfil("ADMINISTRADOR"), 0);
 }
 
@@ -241,17 +242,22 @@ TEST_F(Perfis, NovoPerfilComecaNegadoEPermitirGrupoCriaChavesExtras)
 
 TEST_F(Perfis, RemoverPerfis)
 {
-    CriarConta("MARIA", "X", CriarPerfil("EM USO"));
+    const int emUso = CriarPerfil("EM USO");
+    CriarConta("MARIA", "X", emUso, true, "MARIA DA SILVA");
+    CriarConta("JOAO", "X", emUso, false, "JOÃO SOUZA");
     CriarPerfil("LIVRE");
     m_perfis = m_logica.ListarPerfis();
     TJanela janela(m_perfis.get(), &m_logica);
     auto* combo = Controle<QComboBox>(&janela, "CboPerfis");
 
+    // Refused before any question, naming the accounts (active or not).
     EscolherPerfil(janela, "EM USO");
-    Dialogos::EnfileirarResposta(QMessageBox::Yes);
     Dialogos::LimparExibidos();
     Clicar(&janela, "BtnRemoverPerfil");
-    EXPECT_EQ(Mensagens().last(), U8("Não é possível excluir o perfil pois ele está vinculado à uma conta."));
+    EXPECT_EQ(Mensagens(), QStringList({U8("Não é possível excluir o perfil pois ele está vinculado à uma conta.\n\n"
+                                           "Contas que usam o perfil 'EM USO': JOAO (JOÃO SOUZA), MARIA (MARIA DA "
+                                           "SILVA).\n\nDê outro perfil a essas contas em \"Contas de usuários\" "
+                                           "(\"Alterar\") e exclua o perfil depois.")}));
     EXPECT_EQ(NomesNoCombo(janela), QStringList({"ADMINISTRADOR", "EM USO", "LIVRE"}));
 
     EscolherPerfil(janela, "LIVRE");

@@ -420,6 +420,8 @@ public:
     bool CancelarFinalizacaoTurma(int codigoTurma);
     bool GerarAtaTurma(int codigoTurma, EnSituacaoTurma::Valores situacao);
     bool ExisteAlunoComResultado(int codigoTurma, const QString& resultado);
+    // The names of the class's students with that final result, by name.
+    QStringList NomesAlunosComResultado(int codigoTurma, const QString& resultado);
     bool TodosAlunosPossuemHistorico(int codigoTurma);
     bool PossuiAlunosAta(int codigoTurma);
     // The object keeps the period of year; callers read it, never free it.

@@ -123,6 +123,13 @@ bool TLGTurmas::ExisteAlunoComResultado(int codigoTurma, const QString& resultad
         .isValid();
 }
 
+QStringList TLGTurmas::NomesAlunosComResultado(int codigoTurma, const QString& resultado)
+{
+    return ConsultarTextos(QStringLiteral("SELECT NOME FROM TABALUNO WHERE CODIGOTURMA = :TURMA "
+                                          "AND RESULTADOFINAL = :RESULTADO ORDER BY NOME"),
+                           {{QStringLiteral("TURMA"), codigoTurma}, {QStringLiteral("RESULTADO"), resultado}});
+}
+
 bool TLGTurmas::TodosAlunosPossuemHistorico(int codigoTurma)
 {
     return !ConsultarValor(

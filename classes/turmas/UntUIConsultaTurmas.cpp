@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QStringList>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -449,9 +450,17 @@ void TUIConsultaTurmas::ActFinalizarExecute()
                                         "situação não está compatível."));
         return;
     }
-    if (m_logica.ExisteAlunoComResultado(codigo, EnResultado::ToStr(EnResultado::Cursando))) {
-        TMensagem::Aviso(QStringLiteral("Não é possível realizar a operação da turma selecionada, pois ainda existem "
-                                        "alunos sem o resultado final definido."));
+    // Who is still without a result, and where to see what each one lacks.
+    const QString cursando = EnResultado::ToStr(EnResultado::Cursando);
+    const QStringList semResultado = m_logica.NomesAlunosComResultado(codigo, cursando);
+    if (!semResultado.isEmpty()) {
+        TMensagem::Aviso(
+            QStringLiteral("Não é possível realizar a operação da turma selecionada, pois ainda existem alunos sem o "
+                           "resultado final definido.\n\n%1 %2: %3.\n\nO relatório \"Alunos pendentes\" (menu "
+                           "\"Relatórios\") mostra as notas que faltam a cada um; com as notas de todos os períodos "
+                           "salvas, o resultado é gerado.")
+                .arg(semResultado.size() > 1 ? QStringLiteral("Alunos ainda") : QStringLiteral("Aluno ainda"),
+                     cursando, semResultado.join(QStringLiteral(", "))));
         return;
     }
     if (!TMensagem::Confirmacao(kConfirmarOperacao.arg(QStringLiteral("finalizar o período letivo da turma selecionada"),

@@ -105,9 +105,9 @@ void AnoLetivo::CalendarioECurso()
     EXPECT_EQ(MensagensNovas(),
               QStringList({"Existe um ou mais dias letivos fora do intervalo de início e término do período letivo "
                            "no calendário. Deseja salvá-lo assim mesmo?",
-                           "A quantidade de total de dias letivos informada no campo '200' é diferente da quantidade "
-                           "contabilizada no calendário '229'. Deseja atualizar a quantidade de total de dias "
-                           "letivos do calendário?"}));
+                           "A quantidade de total de dias letivos informada no campo 'Total de dias letivos' (200) é "
+                           "diferente da quantidade contabilizada no calendário (229). Deseja atualizar a quantidade "
+                           "de total de dias letivos do calendário?"}));
     ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABCALENDARIOS WHERE ANOLETIVO = '2026' AND DIAS = 229"), 1);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABTIPOSEVENTOS"), 5);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABEVENTOSCALENDARIOS E JOIN TABTIPOSEVENTOS T ON T.CODIGO = "

@@ -605,7 +605,12 @@ void TUIConsultaAlunos::ImprimirBoletins(bool todos)
         return;
     }
     if (!Filtros() || Filtros()->QuantidadeAtivos() == 0) {
-        TMensagem::Aviso(QStringLiteral("Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada."));
+        // Which filter, and how to set one: the grid's students are the ones printed.
+        TMensagem::Aviso(QStringLiteral(
+            "Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada.\n\nO boletim é impresso para os "
+            "alunos que a grade mostra: filtre-os antes, por exemplo pela turma. Clique em \"Filtros\" (Ctrl+F) na "
+            "barra de ferramentas, escolha em \"Exibir registros onde:\" a coluna \"Turma\" e o nome da turma, "
+            "clique em \"Incluir\" e em \"Ok\"; depois imprima o boletim outra vez."));
         return;
     }
     // Report cards only of students in a class.

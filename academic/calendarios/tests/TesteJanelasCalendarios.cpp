@@ -178,9 +178,10 @@ TEST_F(JanelasCalendarios, CalendarioNovoPeloDialogo)
     EXPECT_EQ(Mensagens(),
               QStringList({QStringLiteral("Existe um ou mais dias letivos fora do intervalo de início e término do "
                                           "período letivo no calendário. Deseja salvá-lo assim mesmo?"),
-                           QStringLiteral("A quantidade de total de dias letivos informada no campo '200' é diferente "
-                                          "da quantidade contabilizada no calendário '230'. Deseja atualizar a "
-                                          "quantidade de total de dias letivos do calendário?")}));
+                           QStringLiteral("A quantidade de total de dias letivos informada no campo 'Total de dias "
+                                          "letivos' (200) é diferente da quantidade contabilizada no calendário "
+                                          "(230). Deseja atualizar a quantidade de total de dias letivos do "
+                                          "calendário?")}));
 }
 
 TEST_F(JanelasCalendarios, SemDiasLetivosOAvisoDizDeOndeElesVem)
@@ -947,10 +948,11 @@ TEST_F(CalendarioEmBancoNovo, TiposDoUsuarioNasListasEUmaSoContagemDeDias)
         Clicar(j, "BtnSalvar");
     });
     consulta->Acao("ActIncluir")->trigger();
-    EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("A quantidade de total de dias letivos informada no campo '200' é "
-                                                      "diferente da quantidade contabilizada no calendário '230'. "
-                                                      "Deseja atualizar a quantidade de total de dias letivos do "
-                                                      "calendário?")));
+    // The field's name and the two counts apart.
+    EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("A quantidade de total de dias letivos informada no campo 'Total "
+                                                      "de dias letivos' (200) é diferente da quantidade contabilizada "
+                                                      "no calendário (230). Deseja atualizar a quantidade de total de "
+                                                      "dias letivos do calendário?")));
     TGradeConsulta* grade = consulta->Grade();
     const int dias = grade->Modelo()->ColunaPorTitulo(QStringLiteral("Dias"));
     ASSERT_TRUE(BancoTeste::EsperarAte([&] { return grade->Modelo()->rowCount() == 1; }));

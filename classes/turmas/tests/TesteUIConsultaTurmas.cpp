@@ -227,8 +227,12 @@ TEST_F(ConsultaTurmas, FinalizarRecusaCursandoEFinalizaComSucesso)
     IrPara(janela, turma);
     Dialogos::LimparExibidos();
     Controle<QAction>(janela, "ActFinalizar")->trigger();
+    // Names who is still without a result and where to see what is missing.
     EXPECT_EQ(Mensagens(), QStringList{"Não é possível realizar a operação da turma selecionada, pois ainda "
-                                               "existem alunos sem o resultado final definido."});
+                                       "existem alunos sem o resultado final definido.\n\nAluno ainda CURSANDO: "
+                                       "BIA.\n\nO relatório \"Alunos pendentes\" (menu \"Relatórios\") mostra as "
+                                       "notas que faltam a cada um; com as notas de todos os períodos salvas, o "
+                                       "resultado é gerado."});
     EXPECT_EQ(Confirmado(situacao).toString(), "EM ABERTA");
 
     Executar(QStringLiteral("UPDATE TABALUNO SET RESULTADOFINAL = 'REPROVADO' WHERE CODIGOALUNO = :A"),

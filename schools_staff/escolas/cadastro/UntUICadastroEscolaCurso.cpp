@@ -2,8 +2,11 @@
 
 #include "ClsEscola.h"
 #include "UntLGCursos.h"
+#include "UntEtapasDoCurso.h"
 #include "UntLGEscolas.h"
 #include "ui_UntUICadastroEscolaCurso.h"
+
+#include <QStringList>
 
 namespace {
 const QString kSemCurso = QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO LADO)").arg(QStringLiteral("CURSO"));
@@ -56,6 +59,20 @@ void TUICadastroEscolaCurso::BtnLocalizarCursoClick()
     m_ui->EdtCurso->setFocus();
 }
 
+// The course, the census stages of its stage and where they are ticked:
+// the school window stays behind this dialog, so it says to leave it first.
+QString TUICadastroEscolaCurso::EtapasQueFaltam() const
+{
+    if (!m_curso)
+        return {};
+    const auto etapas = EtapasDoCurso::Da(*m_escola.Etapas(), m_curso->CodigoModalidade(), m_curso->CodigoEtapa());
+    if (etapas.empty())
+        return {};
+    return QStringLiteral("\n\n%1, na página %2 da escola. Cancele esta janela, marque a etapa na escola e inclua o "
+                          "curso outra vez.")
+        .arg(EtapasDoCurso::Necessidade(m_curso->Nome(), etapas, false), EtapasDoCurso::Pagina());
+}
+
 QList<TUICadastro::TPasso> TUICadastroEscolaCurso::PassosValidacao()
 {
     const auto semCurso = [this] { return !m_curso || m_curso->Codigo() <= 0; };
@@ -70,6 +87,7 @@ QList<TUICadastro::TPasso> TUICadastroEscolaCurso::PassosValidacao()
         };
     };
     QWidget* curso = m_ui->EdtCurso->isEnabled() ? m_ui->EdtCurso : nullptr;
+    const QString faltam = EtapasQueFaltam();
     return {
         {semCurso, MensagemCampoObrigatorio(QStringLiteral("Curso")), m_ui->EdtCurso, 3},
         {[this] {
@@ -85,12 +103,14 @@ QList<TUICadastro::TPasso> TUICadastroEscolaCurso::PassosValidacao()
         {etapas(false),
          QStringLiteral("Não é possível efetuar a inclusão do curso selecionado, pois a escola não possui a modalidade "
                         "da qual o curso pertence. As modalidades e etapas devem ser incluídas na escola antes de "
-                        "efetuar os vínculos com os cursos."),
+                        "efetuar os vínculos com os cursos.") +
+             faltam,
          curso, 2},
         {etapas(true),
          QStringLiteral("Não é possível efetuar a inclusão do curso selecionado, pois a escola não possui a etapa da "
                         "qual o curso pertence. As etapas devem ser incluídas na escola antes de efetuar os vínculos "
-                        "com os cursos."),
+                        "com os cursos.") +
+             faltam,
          curso, 2},
     };
 }

@@ -8,6 +8,8 @@
 #include "UntLGCursos.h"
 #include "UntUICadastro.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace Ui {
@@ -34,6 +36,8 @@ protected:
 private:
     void BtnLocalizarCursoClick();
     void MostrarCurso();
+    // What the refusal adds: the course, the stages to tick and where.
+    QString EtapasQueFaltam() const;
     void PreencherVinculo(TVinculoCursoEscola& vinculo) const;
 
     std::unique_ptr<Ui::TUICadastroEscolaCurso> m_ui;

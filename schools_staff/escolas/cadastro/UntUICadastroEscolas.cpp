@@ -319,7 +319,12 @@ void TUICadastroEscolas::CriarListas()
         {&m_redesLocais,
          {ui.LstRedeLocal, itens(e.RedesLocais()), QStringLiteral("NÃO HÁ REDE LOCAL INTERLIGANDO COMPUTADORES")}},
         {&m_etapas,
-         {ui.LstEtapa, itens(e.Etapas()), {}, false, true, {},
+         {ui.LstEtapa, itens(e.Etapas()), {}, false, true,
+          [this] {
+              for (int i = 0; i < m_etapas->QuantidadeLinhas(); ++i)
+                  if (m_etapas->Marcada(m_etapas->Linha(i)))
+                      m_etapasJaMarcadas.insert(m_etapas->Item(m_etapas->Linha(i)));
+          },
           [](const TItemVinculoEscola& i) {
               const auto& etapa = static_cast<const TEtapaEscola&>(i);
               return QStringList{etapa.NomeModalidade(), etapa.NomeEnsino(), etapa.NomeEtapa()};

@@ -26,6 +26,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Ui {
@@ -223,4 +224,7 @@ private:
     TListaCensoEscola* m_cotas = nullptr;
     TListaCensoEscola* m_colegiados = nullptr;
     std::vector<TListaCensoEscola*> m_listas;  // all of them, in the order they are saved
+    // The stages ticked at some moment of this dialog: an unticked one of
+    // them is one she unticked, the others she never ticked.
+    std::set<const TItemVinculoEscola*> m_etapasJaMarcadas;
 };

@@ -9,6 +9,7 @@
 #include "EnumEnsino.h"
 #include "EnumLinguaEnsino.h"
 #include "EnumLocalFuncionamentoEscola.h"
+#include "UntEtapasDoCurso.h"
 #include "UntExcecoes.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGEscolas.h"
@@ -19,6 +20,8 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -360,7 +363,15 @@ QList<TUICadastro::TPasso> TUICadastroEscolas::PassosSalas()
          ui->EdtSalasDentro, kAviso, ui->TabAcessibilidade},
         {[salas] { return salas() == 0; },
          QStringLiteral("É obrigatório o preenchimento do campo %1 quando o campo %2 não for preenchido.")
-             .arg(kSalasFora, kSalasDentro),
+                 .arg(kSalasFora, kSalasDentro) +
+             // The inside count cannot be typed without the building: say so,
+             // and which field is left to her.
+             (ui->EdtSalasDentro->isEnabled()
+                  ? QString()
+                  : QStringLiteral("\n\nO campo %1 só pode ser preenchido quando o item %2 do local de funcionamento "
+                                   "da escola estiver marcado (página 'Local de funcionamento'): sem ele, informe as "
+                                   "salas de aula da escola no campo %3.")
+                        .arg(kSalasDentro, kPredio, kSalasFora)),
          ui->EdtSalasFora, kAviso, ui->TabAcessibilidade},
         {maiorQueSalas(ui->EdtSalasClimatizadas),
          maior.arg(Aspas(QStringLiteral("Salas climatizadas")), kSalasDentro, kSalasFora), ui->EdtSalasClimatizadas,
@@ -389,86 +400,88 @@ QList<TUICadastro::TPasso> TUICadastroEscolas::PassosEquipamentos()
     return passos;
 }
 
-// A stage that active course links of the school use stays checked; of
-// infant education, one stage of the level is enough. Every stage the linked
-// courses miss is named in one message, with the courses that need it, and
-// checked again at once: the next save goes through. The rows are read in
-// order as one save after another would find them, so of infant education
-// only the first stage comes back.
+// A course linked to the school needs one of the census stages of its stage
+// checked, as the link dialog asked when it was linked (EtapasDoCurso). When
+// she unticked them all, the first one is named as the one she may not
+// untick and every one she unticked is checked again, so the next save goes
+// through; stages she never ticked are never said to be unticked: the course
+// and the stages it needs are named, and she ticks the one the school offers.
 QList<TUICadastro::TPasso> TUICadastroEscolas::PassosEtapas()
 {
     struct TFalta {
-        QTreeWidgetItem* Linha;
-        TEtapaEscola* Etapa;
+        QStringList Cursos;
+        std::vector<const TEtapaEscola*> Etapas;  // of the course's stage
+        std::vector<QTreeWidgetItem*> Desmarcadas;  // by her, to check again
     };
     std::vector<TFalta> faltas;
-    // Per course the stages it misses, in row order, and their modality.
-    struct TCursoSemEtapas {
-        QString Curso;
-        QString Modalidade;
-        QStringList Etapas;
-    };
-    QList<TCursoSemEtapas> cursos;
-    bool infantilDeVolta = false;
+    std::set<std::pair<int, int>> vistas;
     for (int i = 0; i < m_etapas->QuantidadeLinhas(); ++i) {
-        QTreeWidgetItem* linha = m_etapas->Linha(i);
-        auto* etapa = static_cast<TEtapaEscola*>(m_etapas->Item(linha));
-        if (m_etapas->Marcada(linha))
+        const auto* etapa = static_cast<const TEtapaEscola*>(m_etapas->Item(m_etapas->Linha(i)));
+        if (!vistas.insert({etapa->CodigoModalidade(), etapa->CodigoEtapa()}).second)
             continue;
         const auto vinculos =
             m_escola.VinculosCursos()->AtivosPorModalidadeEtapa(etapa->CodigoModalidade(), etapa->CodigoEtapa());
         if (!vinculos)
             continue;
-        if (EnEnsino::CodigoToEnsino(etapa->CodigoEnsino()) == EnEnsino::EnsinoInfantil) {
-            if (infantilDeVolta || TLGEscolas::OutraEtapaInfantilSelecionada(*m_escola.Etapas(), *etapa))
+        TFalta falta;
+        bool alguma = false;
+        for (int j = i; j < m_etapas->QuantidadeLinhas() && !alguma; ++j) {
+            QTreeWidgetItem* linha = m_etapas->Linha(j);
+            const auto* outra = static_cast<const TEtapaEscola*>(m_etapas->Item(linha));
+            if (outra->CodigoModalidade() != etapa->CodigoModalidade() || outra->CodigoEtapa() != etapa->CodigoEtapa())
                 continue;
-            infantilDeVolta = true;
+            alguma = m_etapas->Marcada(linha);
+            falta.Etapas.push_back(outra);
+            if (outra->Marcado() || m_etapasJaMarcadas.count(outra))
+                falta.Desmarcadas.push_back(linha);
         }
-        faltas.push_back({linha, etapa});
-        for (const TVinculoCursoEscola* vinculo : *vinculos) {
-            auto curso = std::find_if(cursos.begin(), cursos.end(), [&](const TCursoSemEtapas& c) {
-                return c.Curso == vinculo->NomeCurso() && c.Modalidade == etapa->NomeModalidade();
-            });
-            if (curso == cursos.end())
-                curso = cursos.insert(cursos.end(), {vinculo->NomeCurso(), etapa->NomeModalidade(), {}});
-            if (!curso->Etapas.contains(Aspas(etapa->NomeEtapa())))
-                curso->Etapas << Aspas(etapa->NomeEtapa());
-        }
+        if (alguma)
+            continue;
+        for (const TVinculoCursoEscola* vinculo : *vinculos)
+            falta.Cursos << vinculo->NomeCurso();
+        faltas.push_back(std::move(falta));
     }
     if (faltas.empty())
         return {};
 
-    const TEtapaEscola* primeira = faltas.front().Etapa;
-    QString mensagem =
-        EnEnsino::CodigoToEnsino(primeira->CodigoEnsino()) == EnEnsino::EnsinoInfantil
-            ? QStringLiteral("Não é possível desmarcar todas as etapas do ensino %1 da modalidade %2, pois a escola "
-                             "possui curso(s) vinculado(s) ao Ensino.")
-                  .arg(Aspas(primeira->NomeEnsino()), Aspas(primeira->NomeModalidade()))
-            : QStringLiteral("Não é possível desmarcar a etapa %1 da modalidade %2, pois a escola possui curso(s) "
-                             "vinculado(s) à mesma.")
-                  .arg(Aspas(primeira->NomeEtapa()), Aspas(primeira->NomeModalidade()));
-    const auto enumerar = [](const QStringList& itens) {
-        return itens.size() < 2 ? itens.join(QString())
-                                : itens.mid(0, itens.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") +
-                                      itens.last();
-    };
-    for (const TCursoSemEtapas& curso : cursos)
-        mensagem += QStringLiteral("\n\nO curso %1, vinculado à escola, precisa %2 %3 da modalidade %4 marcada%5.")
-                        .arg(Aspas(curso.Curso),
-                             curso.Etapas.size() > 1 ? QStringLiteral("das etapas") : QStringLiteral("da etapa"),
-                             enumerar(curso.Etapas), Aspas(curso.Modalidade),
-                             curso.Etapas.size() > 1 ? QStringLiteral("s") : QString());
-    mensagem += faltas.size() > 1
-                    ? QStringLiteral("\n\nEssas etapas foram marcadas novamente: confira e salve outra vez.")
-                    : QStringLiteral("\n\nA etapa foi marcada novamente: confira e salve outra vez.");
+    QStringList partes;
+    const auto desmarcada = std::find_if(faltas.begin(), faltas.end(),
+                                         [](const TFalta& f) { return !f.Desmarcadas.empty(); });
+    if (desmarcada != faltas.end()) {
+        const auto* primeira = static_cast<const TEtapaEscola*>(m_etapas->Item(desmarcada->Desmarcadas.front()));
+        partes << (EnEnsino::CodigoToEnsino(primeira->CodigoEnsino()) == EnEnsino::EnsinoInfantil
+                       ? QStringLiteral("Não é possível desmarcar todas as etapas do ensino %1 da modalidade %2, pois "
+                                        "a escola possui curso(s) vinculado(s) ao Ensino.")
+                             .arg(Aspas(primeira->NomeEnsino()), Aspas(primeira->NomeModalidade()))
+                       : QStringLiteral("Não é possível desmarcar a etapa %1 da modalidade %2, pois a escola possui "
+                                        "curso(s) vinculado(s) à mesma.")
+                             .arg(Aspas(primeira->NomeEtapa()), Aspas(primeira->NomeModalidade())));
+    }
+    int devolvidas = 0;
+    bool semMarca = false;
+    for (const TFalta& falta : faltas) {
+        for (const QString& curso : falta.Cursos)
+            partes << EtapasDoCurso::Necessidade(curso, falta.Etapas, true) + QLatin1Char('.');
+        devolvidas += int(falta.Desmarcadas.size());
+        semMarca = semMarca || falta.Desmarcadas.empty();
+    }
+    if (devolvidas > 0)
+        partes << (devolvidas > 1 ? QStringLiteral("As etapas desmarcadas foram marcadas novamente: confira e salve outra "
+                                                   "vez.")
+                                  : QStringLiteral("A etapa desmarcada foi marcada novamente: confira e salve outra "
+                                                   "vez."));
+    if (semMarca)
+        partes << QStringLiteral("Marque na página %1 a etapa que a escola oferece e salve outra vez.")
+                      .arg(EtapasDoCurso::Pagina());
     return {{[this, faltas] {
-                 for (const TFalta& falta : faltas) {
-                     m_etapas->Marcar(falta.Linha, true);
-                     falta.Etapa->SetSelecionado(true);
-                 }
+                 for (const TFalta& falta : faltas)
+                     for (QTreeWidgetItem* linha : falta.Desmarcadas) {
+                         m_etapas->Marcar(linha, true);
+                         m_etapas->Item(linha)->SetSelecionado(true);
+                     }
                  return true;
              },
-             mensagem, nullptr, kAviso, m_ui->TabEtapasFormasEnsino}};
+             partes.join(QStringLiteral("\n\n")), nullptr, kAviso, m_ui->TabEtapasFormasEnsino}};
 }
 
 QList<TUICadastro::TPasso> TUICadastroEscolas::PassosLinguas()

@@ -33,6 +33,14 @@
 
 namespace {
 
+// The report cards of the grid's students without a filter: the refusal says
+// which filter to set, and how.
+const QString kBoletimSemFiltro = QStringLiteral(
+    "Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada.\n\nO boletim é impresso para os alunos "
+    "que a grade mostra: filtre-os antes, por exemplo pela turma. Clique em \"Filtros\" (Ctrl+F) na barra de "
+    "ferramentas, escolha em \"Exibir registros onde:\" a coluna \"Turma\" e o nome da turma, clique em "
+    "\"Incluir\" e em \"Ok\"; depois imprima o boletim outra vez.");
+
 // A school year of two schools: one course, two series, a class of each
 // series in each school, and students written straight into the tables.
 struct TEscolas {
@@ -715,7 +723,7 @@ TEST_F(ConsultaAlunos, DocumentosDosAlunosExibidosEErrosNaCaixaDeErroInesperado)
     // Report cards of the shown students need a filter, and skip those
     // without a class.
     Controle<QAction>(janela, "ActImprimirBoletins")->trigger();
-    EXPECT_EQ(Mensagens(), QStringList{"Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada."});
+    EXPECT_EQ(Mensagens(), QStringList{kBoletimSemFiltro});
     Controle<QAction>(janela, "ActMarco")->trigger();
     Controle<QAction>(janela, "ActImprimirBoletins")->trigger();
     Controle<QAction>(janela, "ActImprimirFichasMatriculas")->trigger();
@@ -1165,7 +1173,7 @@ TEST_F(ConsultaAlunos, RecusasDasAcoesSobreOAlunoSelecionado)
                                               "não permite.")},
         {"ActFinalizar", ana, naoPode + "ainda não possui resultado final definido."},
         {"ActCancelarFinalizacao", ana, naoPode + "não está finalizado."},
-        {"ActImprimirBoletins", ana, "Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada."},
+        {"ActImprimirBoletins", ana, kBoletimSemFiltro},
     };
     for (const auto& caso : casos) {
         Selecionar(janela, caso.Aluno);

@@ -3,6 +3,8 @@
 // school dialog stays when they close; each refreshes only what it changed.
 #include "SuporteCadastroEscolas.h"
 
+#include "ClsItemVinculoEscola.h"
+#include "ClsListaEtapasEscola.h"
 #include "NxqRegistroConsultas.h"
 #include "UntColunasEscolas.h"
 #include "UntLGServidores.h"
@@ -21,6 +23,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace CadastroEscolas;
 
@@ -407,4 +411,79 @@ TEST_F(CursosEquipamentos, EscolaNovaDizQuandoOsCursosPodemSerVinculados)
         EXPECT_TRUE(!rotulo || !rotulo->isVisible());
         EXPECT_TRUE(Controle<QWidget>(&j, "BtnIncluirCursoEscola")->isEnabled());
     });
+}
+
+// A nine-year course and a school with no stage ticked: the link dialog
+// names the course, the census stages of its stage and the page where they
+// are ticked. One of them ticked is what it needs, in the link dialog as in
+// the school's save: the course is linked and the school saved with the one
+// year she ticked, no other year asked for.
+TEST_F(CursosEquipamentos, CursoVinculadoComUmaEtapaMarcadaEAEscolaSalvaSemPedirAsOutras)
+{
+    const int escola = IncluirEscola(QStringLiteral("ESCOLA DO FUNDAMENTAL"));
+    const QString curso = QStringLiteral("FUNDAMENTAL DE 9 ANOS");
+    CriarCurso(curso, 1, 5);
+    const auto vincular = [&](TUICadastroEscolas& j, const std::function<void(TUICadastroEscolaCurso*)>& depois) {
+        NaJanela<TUICadastroEscolaCurso>([&](TUICadastroEscolaCurso* d) {
+            NaJanela<TUILocalizarCursos>([&](TUILocalizarCursos* busca) {
+                auto* grade = Controle<QTableView>(busca, "DbgLocalizaCurso");
+                ASSERT_TRUE(BancoTeste::EsperarAte([grade] { return grade->model()->rowCount() > 0; }));
+                grade->setCurrentIndex(grade->model()->index(0, 0));
+                Clicar(busca, "BtnOk");
+            });
+            Clicar(d, "BtnLocalizarCurso");
+            Dialogos::LimparExibidos();
+            Clicar(d, "BtnSalvar");
+            depois(d);
+        });
+        Pagina(&j, "PgcEscolas", "TabDadosGerais");
+        Pagina(&j, "PgcDadosGerais", "TabCursos");
+        Clicar(&j, "BtnIncluirCursoEscola");
+    };
+    Abrir(EnAcao::Alteracao, escola, [&](TUICadastroEscolas& j, TEscola& e) {
+        auto* etapas = Controle<QTreeWidget>(&j, "LstEtapa");
+        QStringList anos;
+        QTreeWidgetItem* segundoAno = nullptr;
+        for (int i = 0; i < etapas->topLevelItemCount(); ++i) {
+            const auto* item = static_cast<const TEtapaEscola*>(e.Etapas()->Item(i));
+            if (item->CodigoModalidade() != 1 || item->CodigoEtapa() != 5)
+                continue;
+            anos << QLatin1Char('\'') + item->NomeEtapa() + QLatin1Char('\'');
+            if (item->NomeEtapa() == U8("ENSINO FUNDAMENTAL DE 9 ANOS - 2º ANO"))
+                segundoAno = etapas->topLevelItem(i);
+        }
+        ASSERT_GE(anos.size(), 3);
+        ASSERT_NE(segundoAno, nullptr);
+        const QString lista = anos.mid(0, anos.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ou ") + anos.last();
+
+        vincular(j, [&](TUICadastroEscolaCurso* d) {
+            EXPECT_EQ(Mensagens(),
+                      QStringList{U8("Não é possível efetuar a inclusão do curso selecionado, pois a escola não possui a "
+                                     "modalidade da qual o curso pertence. As modalidades e etapas devem ser incluídas "
+                                     "na escola antes de efetuar os vínculos com os cursos.\n\nO curso 'FUNDAMENTAL DE "
+                                     "9 ANOS' precisa de ao menos uma das etapas %1 da modalidade 'REGULAR' marcada na "
+                                     "escola, na página 'Censo escolar' › 'Dados educacionais' › 'Etapas / Formas do "
+                                     "ensino' da escola. Cancele esta janela, marque a etapa na escola e inclua o curso "
+                                     "outra vez.")
+                                      .arg(lista)});
+            EXPECT_TRUE(d->isVisible());
+            Clicar(d, "BtnCancelar");
+        });
+        EXPECT_EQ(Controle<QTreeWidget>(&j, "LstCurso")->topLevelItemCount(), 0);
+
+        segundoAno->setCheckState(0, Qt::Checked);
+        vincular(j, [&](TUICadastroEscolaCurso*) { EXPECT_EQ(Mensagens(), QStringList()); });
+        EXPECT_EQ(Controle<QTreeWidget>(&j, "LstCurso")->topLevelItemCount(), 1);
+        Dialogos::LimparExibidos();
+        Clicar(&j, "BtnSalvar");
+        EXPECT_EQ(Mensagens(), QStringList()) << "no year she never ticked is asked for";
+        EXPECT_FALSE(j.isVisible());
+    });
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLAMODALIDADEETAPA WHERE CODIGOESCOLA = %1")
+                             .arg(escola))
+                  .toInt(),
+              1);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA_CURSO WHERE CODIGOESCOLA = %1").arg(escola))
+                  .toInt(),
+              1);
 }

@@ -276,9 +276,14 @@ TEST_F(PassosEscolas, Passos9a15InfraEstrutura)
          U8("É obrigatório o preenchimento do campo 'Salas utilizadas dentro do prédio' quando o item PRÉDIO ESCOLAR "
             "do local de funcionamento da escola estiver marcado."),
          kSalas, "EdtSalasDentro"},
+        // Without the building the inside count is disabled: the message
+        // says why, and that the outside count is the one to fill.
         {"no room", [](QWidget* j) { Digitar(j, "EdtSalasFora", QStringLiteral("0")); },
          U8("É obrigatório o preenchimento do campo 'Salas utilizadas fora do prédio' quando o campo 'Salas "
-            "utilizadas dentro do prédio' não for preenchido."),
+            "utilizadas dentro do prédio' não for preenchido.\n\nO campo 'Salas utilizadas dentro do prédio' só pode "
+            "ser preenchido quando o item PRÉDIO ESCOLAR do local de funcionamento da escola estiver marcado (página "
+            "'Local de funcionamento'): sem ele, informe as salas de aula da escola no campo 'Salas utilizadas fora do "
+            "prédio'."),
          kSalas, "EdtSalasFora"},
         {"6 air-conditioned rooms of 3 + 2",
          [](QWidget* j) {
@@ -434,7 +439,7 @@ TEST_F(PassosEscolas, Passo20EtapaDeUmCursoVinculadoNaoPodeSerDesmarcada)
         ASSERT_EQ(linha->checkState(0), Qt::Checked);
         linha->setCheckState(0, Qt::Unchecked);
         // The course's stage may stand for more census rows than the one
-        // the school offered: the message names them all.
+        // the school offered: the message names them all, one is enough.
         QStringList daEtapa;
         for (int i = 0; i < etapas->topLevelItemCount(); ++i) {
             const auto* item = static_cast<const TEtapaEscola*>(escola.Etapas()->Item(i));
@@ -447,17 +452,15 @@ TEST_F(PassosEscolas, Passo20EtapaDeUmCursoVinculadoNaoPodeSerDesmarcada)
         const QString lista = daEtapa.size() == 1
                                   ? daEtapa.first()
                                   : daEtapa.mid(0, daEtapa.size() - 1).join(QStringLiteral(", ")) +
-                                        QStringLiteral(" e ") + daEtapa.last();
+                                        QStringLiteral(" ou ") + daEtapa.last();
         EXPECT_EQ(Mensagens(),
                   QStringList{U8("Não é possível desmarcar a etapa '%1' da modalidade '%2', pois a escola possui "
                                  "curso(s) vinculado(s) à mesma.\n\nO curso 'CURSO DA ETAPA', vinculado à escola, "
-                                 "precisa %3 %4 da modalidade '%2' marcada%5.\n\n%6")
+                                 "precisa %3 %4 da modalidade '%2' marcada na escola.\n\nA etapa desmarcada foi "
+                                 "marcada novamente: confira e salve outra vez.")
                                   .arg(linha->text(3), linha->text(1),
-                                       daEtapa.size() > 1 ? U8("das etapas") : U8("da etapa"), lista,
-                                       daEtapa.size() > 1 ? U8("s") : QString(),
-                                       daEtapa.size() > 1
-                                           ? U8("Essas etapas foram marcadas novamente: confira e salve outra vez.")
-                                           : U8("A etapa foi marcada novamente: confira e salve outra vez."))});
+                                       daEtapa.size() > 1 ? U8("de ao menos uma das etapas") : U8("da etapa"),
+                                       lista)});
         EXPECT_EQ(Paginas(&j), Educacionais("TabEtapasFormasEnsino"));
         EXPECT_EQ(linha->checkState(0), Qt::Checked) << "checked again";
         EXPECT_TRUE(j.isVisible());
@@ -465,33 +468,28 @@ TEST_F(PassosEscolas, Passo20EtapaDeUmCursoVinculadoNaoPodeSerDesmarcada)
     });
 }
 
-// A nine-year course linked to a school that offered one of its years: one
-// save names every year the course needs and checks them all again, so the
-// next save goes through, with each year stored as offered.
-TEST_F(PassosEscolas, Passo20TodasAsEtapasDoCursoNumaMensagemSoESegundoSalvarPassa)
+// A nine-year course linked to a school that offered one of its years: the
+// save goes through, none of the years she never ticked is asked for, and
+// the school keeps the one year it offers.
+TEST_F(PassosEscolas, Passo20UmaEtapaDoCursoBastaEAsOutrasNaoSaoPedidas)
 {
     const QString segundoAno = U8("ENSINO FUNDAMENTAL DE 9 ANOS - 2º ANO");
     int codigo = 0;
     int modalidade = 0;
-    QString nomeModalidade;
-    QList<int> linhasDoCurso;
-    QStringList anos;
     Abrir(EnAcao::Inclusao, 0, [&](TUICadastroEscolas& j, TEscola& escola) {
         PreencherMinimo(&j, QStringLiteral("ESCOLA DO FUNDAMENTAL"));
         auto* etapas = Controle<QTreeWidget>(&j, "LstEtapa");
+        int anos = 0;
         for (int i = 0; i < etapas->topLevelItemCount(); ++i) {
             const auto* item = static_cast<const TEtapaEscola*>(escola.Etapas()->Item(i));
             if (item->CodigoEtapa() != 5 || (modalidade && item->CodigoModalidade() != modalidade))
                 continue;
             modalidade = item->CodigoModalidade();
-            nomeModalidade = etapas->topLevelItem(i)->text(1);
-            linhasDoCurso << i;
+            ++anos;
             if (etapas->topLevelItem(i)->text(3) == segundoAno)
                 etapas->topLevelItem(i)->setCheckState(0, Qt::Checked);
-            else
-                anos << QLatin1Char('\'') + etapas->topLevelItem(i)->text(3) + QLatin1Char('\'');
         }
-        ASSERT_GE(anos.size(), 2) << "the nine-year stage has several census rows";
+        ASSERT_GE(anos, 3) << "the nine-year stage has several census rows";
         Clicar(&j, "BtnSalvar");
         codigo = escola.CodigoEscola();
     });
@@ -501,23 +499,9 @@ TEST_F(PassosEscolas, Passo20TodasAsEtapasDoCursoNumaMensagemSoESegundoSalvarPas
              {{QStringLiteral("ESCOLA"), codigo}, {QStringLiteral("CURSO"), curso}});
 
     Abrir(EnAcao::Alteracao, codigo, [&](TUICadastroEscolas& j, TEscola&) {
-        auto* etapas = Controle<QTreeWidget>(&j, "LstEtapa");
         Dialogos::LimparExibidos();
         Clicar(&j, "BtnSalvar");
-        EXPECT_EQ(Mensagens(),
-                  QStringList{U8("Não é possível desmarcar a etapa %1 da modalidade '%2', pois a escola possui "
-                                 "curso(s) vinculado(s) à mesma.\n\nO curso 'FUNDAMENTAL DE 9 ANOS', vinculado à "
-                                 "escola, precisa das etapas %3 e %4 da modalidade '%2' marcadas.\n\nEssas etapas "
-                                 "foram marcadas novamente: confira e salve outra vez.")
-                                  .arg(anos.first(), nomeModalidade, anos.mid(0, anos.size() - 1).join(", "),
-                                       anos.last())});
-        for (int linha : linhasDoCurso)
-            EXPECT_EQ(etapas->topLevelItem(linha)->checkState(0), Qt::Checked) << linha;
-        EXPECT_TRUE(j.isVisible());
-
-        Dialogos::LimparExibidos();
-        Clicar(&j, "BtnSalvar");
-        EXPECT_EQ(Mensagens(), QStringList()) << "the second save goes through";
+        EXPECT_EQ(Mensagens(), QStringList()) << "no year she never ticked is asked for";
         EXPECT_FALSE(j.isVisible());
     });
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLAMODALIDADEETAPA M JOIN TABETAPASCENSO E "
@@ -526,5 +510,48 @@ TEST_F(PassosEscolas, Passo20TodasAsEtapasDoCursoNumaMensagemSoESegundoSalvarPas
                               .arg(codigo)
                               .arg(modalidade))
                   .toInt(),
-              linhasDoCurso.size());
+              1);
+}
+
+// A school whose linked course has none of its stages ticked (a link of an
+// older database): the save names the course, its stages and the page, and
+// never says she unticked a stage she never ticked; nothing is checked for
+// her, and once she ticks one the save goes through.
+TEST_F(PassosEscolas, Passo20CursoSemEtapaMarcadaNaoFalaEmDesmarcar)
+{
+    const int codigo = IncluirEscola(QStringLiteral("ESCOLA ANTIGA"));
+    const int curso = CriarCurso(QStringLiteral("FUNDAMENTAL DE 9 ANOS"), 1, 5);
+    Executar(QStringLiteral("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (:ESCOLA, :CURSO)"),
+             {{QStringLiteral("ESCOLA"), codigo}, {QStringLiteral("CURSO"), curso}});
+    Abrir(EnAcao::Alteracao, codigo, [&](TUICadastroEscolas& j, TEscola& escola) {
+        auto* etapas = Controle<QTreeWidget>(&j, "LstEtapa");
+        QStringList anos;
+        QTreeWidgetItem* primeiro = nullptr;
+        for (int i = 0; i < etapas->topLevelItemCount(); ++i) {
+            const auto* item = static_cast<const TEtapaEscola*>(escola.Etapas()->Item(i));
+            if (item->CodigoModalidade() != 1 || item->CodigoEtapa() != 5)
+                continue;
+            anos << QLatin1Char('\'') + item->NomeEtapa() + QLatin1Char('\'');
+            if (!primeiro)
+                primeiro = etapas->topLevelItem(i);
+        }
+        ASSERT_GE(anos.size(), 3);
+        Dialogos::LimparExibidos();
+        Clicar(&j, "BtnSalvar");
+        EXPECT_EQ(Mensagens(),
+                  QStringList{U8("O curso 'FUNDAMENTAL DE 9 ANOS', vinculado à escola, precisa de ao menos uma das "
+                                 "etapas %1 ou %2 da modalidade 'REGULAR' marcada na escola.\n\nMarque na página "
+                                 "'Censo escolar' › 'Dados educacionais' › 'Etapas / Formas do ensino' a etapa que a "
+                                 "escola oferece e salve outra vez.")
+                                  .arg(anos.mid(0, anos.size() - 1).join(QStringLiteral(", ")), anos.last())});
+        EXPECT_EQ(Paginas(&j), Educacionais("TabEtapasFormasEnsino"));
+        EXPECT_EQ(Marcadas(&j, "LstEtapa"), QStringList()) << "nothing checked for her";
+        EXPECT_TRUE(j.isVisible());
+
+        primeiro->setCheckState(0, Qt::Checked);
+        Dialogos::LimparExibidos();
+        Clicar(&j, "BtnSalvar");
+        EXPECT_EQ(Mensagens(), QStringList());
+        EXPECT_FALSE(j.isVisible());
+    });
 }
