@@ -1,6 +1,7 @@
 // Several workstations on one Firebird server: the test starts the server
 // itself on loopback (a machine without an init system runs none) and stops
 // it at the end.
+#include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsAplicacao.h"
 #include "ClsComandoSQL.h"
@@ -361,8 +362,7 @@ TEST_F(NoServidor, CopiaDoBancoGravadaPeloServidor)
 }
 
 // Servers of their own: two at once, each on a port of its own (never the
-// default one, whatever answers there) with its own login, serving its own
-// database.
+// default one, whatever answers there), serving its own database.
 TEST(ServidorProprio, DoisAoMesmoTempoCadaUmComOSeu)
 {
     if (!ServidorFirebird::Disponivel())

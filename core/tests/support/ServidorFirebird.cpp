@@ -16,6 +16,7 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -55,7 +56,8 @@ int PortaLivre()
 bool GravarConfiguracao(const QString& caminho, const QString& texto)
 {
     QFile arquivo(caminho);
-    return arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) && arquivo.write(texto.toUtf8()) == texto.toUtf8().size();
+    const QByteArray bytes = texto.toUtf8();
+    return arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) && arquivo.write(bytes) == bytes.size();
 }
 
 QString SaidaDoServidor(const QString& caminho)
@@ -150,13 +152,13 @@ static QProcessEnvironment AmbienteDaInstalacao(const QString& pasta)
 static bool EscreverConfiguracao(const QString& pasta, int porta)
 {
     return GravarConfiguracao(pasta + QStringLiteral("/firebird.conf"),
-                    QStringLiteral("# A server of its own for one test or benchmark.\n"
-                                   "RemoteServicePort = %1\n"
-                                   "RemoteBindAddress = 127.0.0.1\n"
-                                   "SecurityDatabase = %2/security3.fdb\n"
-                                   "UdfAccess = None\n")
-                        .arg(porta)
-                        .arg(pasta));
+                              QStringLiteral("# A server of its own for one test or benchmark.\n"
+                                             "RemoteServicePort = %1\n"
+                                             "RemoteBindAddress = 127.0.0.1\n"
+                                             "SecurityDatabase = %2/security3.fdb\n"
+                                             "UdfAccess = None\n")
+                                  .arg(porta)
+                                  .arg(pasta));
 }
 
 bool TServidorFirebird::PrepararInstalacao()
@@ -222,7 +224,8 @@ bool TServidorFirebird::Iniciar(const QString& banco)
             conectar();
             return true;
         } catch (const EErroBanco& e) {
-            return Falhar(QStringLiteral("o servidor Firebird %1 não abriu %2: %3").arg(existente, banco, e.MensagemOriginal()));
+            return Falhar(
+                QStringLiteral("o servidor Firebird %1 não abriu %2: %3").arg(existente, banco, e.MensagemOriginal()));
         }
     }
     Matar();
@@ -240,6 +243,9 @@ bool TServidorFirebird::Iniciar(const QString& banco)
     m_processo->setProcessEnvironment(AmbienteDaInstalacao(pasta));
     m_processo->setStandardOutputFile(saida);
     m_processo->setStandardErrorFile(saida, QIODevice::Append);
+    // A test or benchmark killed (a time limit, Ctrl+C) takes its server
+    // with it.
+    m_processo->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_processo->start(QString::fromLatin1(kServidor), {});
     if (!m_processo->waitForStarted(PrazosTeste::kProcessoMs))
         return Falhar(QStringLiteral("%1 não iniciou: %2").arg(QString::fromLatin1(kServidor), m_processo->errorString()));
