@@ -167,20 +167,28 @@ TFigurasColeta LerColeta(const QString& banco, const QString& senha)
     return f;
 }
 
-// On a Firebird server started here when one is installed (several
-// workstations), otherwise on the embedded engine.
-void RelatarColetaDeLixo()
+// On a Firebird server of its own when one is installed (several
+// workstations), otherwise on the embedded engine, saying why. False when
+// the server did not start (the reason printed).
+bool RelatarColetaDeLixo()
 {
     TDatabaseAccess::Destruir();
     const QString arquivo = QFileInfo(g_banco).absolutePath() + "/bench_coleta.fdb";
     QFile::copy(g_banco, arquivo);
     TServidorFirebird servidor;
-    const bool noServidor = ServidorFirebird::Disponivel() && servidor.Iniciar(arquivo);
-    const QString banco = noServidor ? "localhost:" + arquivo : arquivo;
+    const bool noServidor = ServidorFirebird::Disponivel();
+    if (!noServidor) {
+        printf("\n%s: coleta de lixo medida através do motor embutido.\n",
+               qPrintable(ServidorFirebird::MotivoIndisponivel()));
+    } else if (!servidor.Iniciar(arquivo)) {
+        fprintf(stderr, "\nServidor Firebird não iniciado: %s\n", qPrintable(servidor.Erro()));
+        return false;
+    }
+    const QString banco = noServidor ? servidor.Remoto(arquivo) : arquivo;
     const QString senha = noServidor ? ServidorFirebird::SenhaSysdba() : QString();
     if (!TDatabaseAccess::Create()->Conectar(banco, "SYSDBA", "WIN1252", senha)) {
-        printf("\nSem conexão a %s: coleta de lixo não medida.\n", qPrintable(banco));
-        return;
+        fprintf(stderr, "\nSem conexão a %s: coleta de lixo não medida.\n", qPrintable(banco));
+        return false;
     }
     TBancoDados* conexao = TDatabaseAccess::Instancia()->Database();
     conexao->ExecutarImediato("CREATE TABLE BENCHVERSOES (ID INTEGER PRIMARY KEY, N INTEGER)");
@@ -220,6 +228,7 @@ void RelatarColetaDeLixo()
     };
     linha("programa aberto", aberto);
     linha("programa fechado", fechado);
+    return true;
 }
 // Reads of rows with a text column (a blob), on a database of their own.
 namespace Textos {
@@ -558,6 +567,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Textos::Relatar();
-    RelatarColetaDeLixo();
-    return 0;
+    return RelatarColetaDeLixo() ? 0 : 1;
 }

@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 constexpr int kTurmasPorSerie = 25;
@@ -119,11 +120,16 @@ void Preparar()
     ContarVerificacoesNotas(arquivo);
     ServidorFirebird::SemEscritaForcada(arquivo);
     static TServidorFirebird servidor;
-    g_servidor = qgetenv("VELKOR_BENCH_SERVIDOR") == "1" && ServidorFirebird::Disponivel() &&
-                 servidor.Iniciar(arquivo);
+    // Asked for, a server of its own, or none at all: never the embedded
+    // engine in its place.
+    g_servidor = qgetenv("VELKOR_BENCH_SERVIDOR") == "1";
+    if (g_servidor && !servidor.Iniciar(arquivo)) {
+        std::fprintf(stderr, "Servidor Firebird não iniciado: %s\n", qPrintable(servidor.Erro()));
+        std::exit(1);
+    }
     std::printf("através do %s\n", g_servidor ? "servidor Firebird" : "motor embutido");
     if (g_servidor)
-        TDatabaseAccess::Create()->Conectar("localhost:" + arquivo, "SYSDBA", "WIN1252",
+        TDatabaseAccess::Create()->Conectar(servidor.Remoto(arquivo), "SYSDBA", "WIN1252",
                                             ServidorFirebird::SenhaSysdba());
     else
         TDatabaseAccess::Create()->Conectar(arquivo, "SYSDBA", "WIN1252", "");

@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 // The largest school measured; smaller ones are its first classes.
@@ -33,6 +34,7 @@ constexpr int kTurmas = 60;
 constexpr int kDisciplinas = 12;
 int g_serie = 0;
 QString g_copiaIsql;
+bool g_noServidor = false;
 std::vector<std::pair<int, std::vector<qint64>>> g_turmas;
 
 QVariant Executar(const QString& sql)
@@ -60,15 +62,21 @@ void Preparar()
     Esquema::CriarBanco(arquivo, CaminhoEsquema());
     ServidorFirebird::SemEscritaForcada(arquivo);
     static TServidorFirebird servidor;
-    const bool noServidor = qgetenv("VELKOR_BENCH_SERVIDOR") == "1" && ServidorFirebird::Disponivel() &&
-                            servidor.Iniciar(arquivo);
+    // Asked for, a server of its own, or none at all: never the embedded
+    // engine in its place.
+    const bool noServidor = qgetenv("VELKOR_BENCH_SERVIDOR") == "1";
+    g_noServidor = noServidor;
+    if (noServidor && !servidor.Iniciar(arquivo)) {
+        std::fprintf(stderr, "Servidor Firebird não iniciado: %s\n", qPrintable(servidor.Erro()));
+        std::exit(1);
+    }
     std::printf("através do %s\n", noServidor ? "servidor Firebird" : "motor embutido");
     if (noServidor)
-        TDatabaseAccess::Create()->Conectar("localhost:" + arquivo, "SYSDBA", "WIN1252",
+        TDatabaseAccess::Create()->Conectar(servidor.Remoto(arquivo), "SYSDBA", "WIN1252",
                                             ServidorFirebird::SenhaSysdba());
     else
         TDatabaseAccess::Create()->Conectar(arquivo, "SYSDBA", "WIN1252", "");
-    g_copiaIsql = noServidor ? "localhost:" + arquivo : pasta.path() + "/notas_isql.fdb";
+    g_copiaIsql = noServidor ? servidor.Remoto(arquivo) : pasta.path() + "/notas_isql.fdb";
     TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
     // The classes' discipline and lessons tables, where this build has not
     // got them yet.
@@ -137,7 +145,7 @@ void Preparar()
              "MOD(A.CODIGOALUNO + D.CODIGODISCIPLINA, 4) FROM TABALUNO A CROSS JOIN TABPERIODOSLETIVOS P CROSS JOIN "
              "TABDISCIPLINA D");
     // isql-fb reads its own copy when the embedded engine holds the file.
-    if (!g_copiaIsql.startsWith("localhost:"))
+    if (!g_noServidor)
         QFile::copy(arquivo, g_copiaIsql);
 }
 
@@ -205,7 +213,7 @@ void BM_GradesDaEscola(benchmark::State& estado)
 void BM_NotasDaEscolaIsql(benchmark::State& estado)
 {
     // Through the server isql-fb logs in as the environment says.
-    if (g_copiaIsql.startsWith("localhost:")) {
+    if (g_noServidor) {
         qputenv("ISC_USER", "SYSDBA");
         qputenv("ISC_PASSWORD", ServidorFirebird::SenhaSysdba().toUtf8());
     }

@@ -772,11 +772,21 @@ int main(int argc, char** argv)
         std::printf("rede semeada: %d alunos, 200 escolas (%.1f s)\n", alunos, relogio.elapsed() / 1000.0);
     }
 
+    // A server of its own; the embedded engine only where none is
+    // installed, and then without the workstations.
     TServidorFirebird servidor;
-    const bool noServidor = ServidorFirebird::Disponivel() && servidor.Iniciar(arquivo);
-    const QString banco = noServidor ? "localhost:" + arquivo : arquivo;
+    const bool noServidor = ServidorFirebird::Disponivel();
+    if (!noServidor) {
+        std::printf("%s: medido através do motor embutido, sem as estações\n",
+                    qPrintable(ServidorFirebird::MotivoIndisponivel()));
+    } else if (!servidor.Iniciar(arquivo)) {
+        std::fprintf(stderr, "Servidor Firebird não iniciado: %s\n", qPrintable(servidor.Erro()));
+        return 1;
+    }
+    const QString banco = noServidor ? servidor.Remoto(arquivo) : arquivo;
     const QString senha = noServidor ? ServidorFirebird::SenhaSysdba() : QString();
-    std::printf("medido através do %s\n", noServidor ? "servidor Firebird" : "motor embutido");
+    if (noServidor)
+        std::printf("medido através do servidor Firebird em %s\n", qPrintable(banco));
 
     // VELKOR_BENCH_SO_ESTACOES=1: the workstations only.
     if (!qEnvironmentVariableIsSet("VELKOR_BENCH_SO_ESTACOES")) {

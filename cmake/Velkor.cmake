@@ -205,7 +205,7 @@ function(velkor_custo_teste name)
   endforeach()
 endfunction()
 
-# velkor_add_test(<name> SOURCES ... LIBS ... [DATABASE] [SERIAL] [RUNTIME <target>...])
+# velkor_add_test(<name> SOURCES ... LIBS ... [DATABASE] [RUNTIME <target>...])
 # DATABASE marks a test binary that loads the Firebird engine: LeakSanitizer
 # crashes on that engine's exit, so leak detection is off there (ASan stays on).
 # The binary's main follows the layer of its folder: Qt Core only for the
@@ -218,7 +218,7 @@ endfunction()
 # program, the parser packages) for the tests that load them. The schema
 # scripts, Ações.xml and the census layouts are copied at configure time.
 function(velkor_add_test name)
-  cmake_parse_arguments(T "DATABASE;SERIAL" "" "SOURCES;LIBS;RUNTIME" ${ARGN})
+  cmake_parse_arguments(T "DATABASE" "" "SOURCES;LIBS;RUNTIME" ${ARGN})
   file(RELATIVE_PATH pasta ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   velkor_camada("${pasta}" camada)
   if(camada STREQUAL "")
@@ -253,10 +253,8 @@ function(velkor_add_test name)
   if(T_DATABASE)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED banco_modelo)
   endif()
-  if(T_SERIAL)
-    # Tests that start the Firebird server share its port.
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK firebird_server)
-  endif()
+  # A test that starts a Firebird server starts one of its own (its own
+  # port, lock folder and security database): such tests run side by side.
 endfunction()
 
 # velkor_add_test_support(<name> SOURCES ... LIBS ...): a static library of

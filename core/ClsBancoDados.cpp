@@ -740,7 +740,12 @@ void TBancoDados::Lancar(const EErroBanco& erro)
         throw DBConnectionException(QStringLiteral("A conexão com o banco de dados foi perdida."), erro.Codigos(),
                                     erro.MensagemOriginal());
     }
-    if (erro.Mensagem() != erro.MensagemOriginal())
+    // Its caller tries again: nothing went wrong yet.
+    if (!m_recusaPrevista.isEmpty() && erro.MensagemOriginal().contains(m_recusaPrevista, Qt::CaseInsensitive))
+        throw erro;
+    if (MensagensBanco::EhConflito(erro.Codigos()))
+        qInfo("Gravação recusada por outra estação: %s", qPrintable(erro.MensagemOriginal()));
+    else if (erro.Mensagem() != erro.MensagemOriginal())
         qWarning("Erro do banco de dados: %s", qPrintable(erro.MensagemOriginal()));
     m_recusa = TRecusa{erro};
     // Beside a unit put aside, a record referred to and not found is most
@@ -759,6 +764,16 @@ void TBancoDados::Lancar(const EErroBanco& erro)
         throw EConflitoBanco(mensagem, erro.Codigos(), erro.MensagemOriginal());
     }
     throw erro;
+}
+
+TBancoDados::TRecusaPrevista::TRecusaPrevista(TBancoDados* banco, const QString& nome)
+    : m_banco(banco), m_anterior(std::exchange(banco->m_recusaPrevista, nome))
+{
+}
+
+TBancoDados::TRecusaPrevista::~TRecusaPrevista()
+{
+    m_banco->m_recusaPrevista = m_anterior;
 }
 
 void TBancoDados::LancarPerdida() const

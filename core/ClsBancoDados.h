@@ -149,7 +149,9 @@ public:
     // Raises a database error the way the layer reports it: a lost
     // connection as DBConnectionException (after PerderConexao), a row held
     // by another workstation as EConflitoBanco, anything else as it is; the
-    // server's text goes to the log.
+    // server's text goes to the log ("Erro do banco de dados: …"), but for a
+    // conflict, which the user is told to try again ("Gravação recusada por
+    // outra estação: …"), and a refusal foreseen (TRecusaPrevista).
     [[noreturn]] void Lancar(const EErroBanco& erro);
     // The error every operation raises once the connection is lost.
     [[noreturn]] void LancarPerdida() const;
@@ -167,6 +169,24 @@ public:
     };
     TRecusa* UltimaRecusa() { return m_recusa ? &*m_recusa : nullptr; }
     void EsquecerRecusa() { m_recusa.reset(); }
+
+    // A refusal its caller deals with by trying again (a document number
+    // another workstation took meanwhile): while one of these lives, an
+    // error whose server text names `nome` (a constraint) is raised as
+    // always, but it is neither logged as a database error nor kept as the
+    // last refusal. An empty name foresees nothing (the last try, whose
+    // refusal is a real failure).
+    class TRecusaPrevista {
+    public:
+        TRecusaPrevista(TBancoDados* banco, const QString& nome);
+        ~TRecusaPrevista();
+        TRecusaPrevista(const TRecusaPrevista&) = delete;
+        TRecusaPrevista& operator=(const TRecusaPrevista&) = delete;
+
+    private:
+        TBancoDados* m_banco;
+        QString m_anterior;
+    };
 
     // Statements prepared on this connection right now.
     int QuantidadeComandosPreparados() const;
@@ -252,6 +272,8 @@ private:
     qint64 m_preparacoes = 0;
     qint64 m_savepointsExecutados = 0;
     std::optional<TRecusa> m_recusa;
+    // The constraint a TRecusaPrevista names now ("" none).
+    QString m_recusaPrevista;
     // Savepoint statements prepared once per connection, by text (a nested
     // save begins and ends one each time, hundreds in an import).
     QHash<QString, Firebird::IStatement*> m_savepoints;

@@ -10,7 +10,9 @@ of what it opened (PASTA/NN-ActNome.png, by default passeio-xvfb beside the prog
 folder) and closing it again. An entry fails when it opens nothing, when a message
 box says "não está disponível", or when a window is larger than the screen. At the
 end the program is ended as "Sair" ends it (SIGTERM, as the desktop's logout does):
-it must exit with code 0 and leave the logoff line in the action log.
+it must exit with code 0 and leave the logoff line in the action log. A program that
+ends by itself before that fails the walk, and so does a screenshot of the main
+window of one colour only (nothing painted).
 With --so-inicio only the start is checked: the login, the main window, the end.
 
 The program tells what it shows (message boxes' text, the windows inside its area,
@@ -309,6 +311,16 @@ class Passeio:
         subprocess.run(["import", "-display", self.tela, "-window", "root", arquivo], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    def Vazia(self, nome):
+        """A screenshot of one colour only shows nothing (a program gone, a window never painted)."""
+        cores = subprocess.run(["identify", "-format", "%k", os.path.join(self.saida, nome + ".png")],
+                               capture_output=True, text=True)
+        if cores.returncode != 0:
+            return [f"a captura {nome}.png não pôde ser lida: " + cores.stderr.strip()]
+        if cores.stdout.strip() == "1":
+            return [f"a captura {nome}.png está vazia: uma só cor"]
+        return []
+
     # --- the walk -----------------------------------------------------------
 
     def Entrar(self):
@@ -453,7 +465,7 @@ class Passeio:
         print(f"Banco criado, programa iniciado e login feito em {time.monotonic() - inicio:.1f} s", flush=True)
         tela = self.Calma()
         self.Fotografar("00-Principal")
-        resultados = [("Principal", self.Tamanhos(tela))]
+        resultados = [("Principal", self.Tamanhos(tela) + self.Vazia("00-Principal"))]
         if self.so_inicio:
             acoes = []
         for numero, acao in enumerate(acoes, start=1):
@@ -472,7 +484,11 @@ class Passeio:
         self.Relatar(0, "Principal", resultados[0][1], 0)
         if self.velkor.poll() is None:
             resultados.append(("Sair", self.Sair()))
-            self.Relatar(len(acoes) + 1, "Sair", resultados[-1][1], 0)
+        else:
+            # Ended by itself: whatever it showed, it never reached "Sair".
+            resultados.append(("Sair", [f"o programa terminou antes do \"Sair\" (código {self.velkor.returncode}; "
+                                        "veja velkor.log)"]))
+        self.Relatar(len(acoes) + 1, "Sair", resultados[-1][1], 0)
         return self.Resumo(resultados, len(acoes))
 
     def Relatar(self, numero, acao, problemas, segundos):
@@ -503,7 +519,7 @@ def main():
     parser.add_argument("--so-inicio", action="store_true",
                         help="só inicia o programa, faz o login, vê a janela principal e o encerra como \"Sair\"")
     argumentos = parser.parse_args()
-    for ferramenta in ("Xvfb", "xdotool", "import", "isql-fb"):
+    for ferramenta in ("Xvfb", "xdotool", "import", "identify", "isql-fb"):
         if shutil.which(ferramenta) is None:
             print(f"{ferramenta} ausente (scripts/setup-deps.sh instala): passeio não executado", flush=True)
             return 77

@@ -1,17 +1,20 @@
 // Several workstations on one Firebird server: the test starts the server
 // itself on loopback (a machine without an init system runs none) and stops
 // it at the end.
+#include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsAplicacao.h"
 #include "ClsComandoSQL.h"
 #include "ClsProcedimento.h"
 #include "ClsTransacaoLogica.h"
 #include "IntDialogos.h"
+#include "PrazosTeste.h"
 #include "TesteNoServidor.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -247,8 +250,8 @@ TEST_F(NoServidor, ConexaoPerdidaEhAMesmaExcecaoEmTodoCaminho)
         SCOPED_TRACE(c.nome);
         if (!primeiro) {
             const QString arquivo = BancoTeste::NovoArquivo();
-            ASSERT_TRUE(m_servidor.Iniciar(arquivo));
-            m_remoto = QStringLiteral("localhost:") + arquivo;
+            ASSERT_TRUE(m_servidor.Iniciar(arquivo)) << m_servidor.Erro().toStdString();
+            m_remoto = m_servidor.Remoto(arquivo);
             Aplicacao::RedefinirTermino();
             ASSERT_TRUE(TDatabaseAccess::Create()->Conectar(m_remoto, "SYSDBA", "WIN1252", SenhaSysdba()));
         }
@@ -356,4 +359,50 @@ TEST_F(NoServidor, CopiaDoBancoGravadaPeloServidor)
     ASSERT_TRUE(QFileInfo::exists(local));
     EXPECT_GT(QFileInfo(local).size(), 0);
     QFile::remove(local);
+}
+
+// Servers of their own: two at once, each on a port of its own (never the
+// default one, whatever answers there), serving its own database.
+TEST(ServidorProprio, DoisAoMesmoTempoCadaUmComOSeu)
+{
+    if (!ServidorFirebird::Disponivel())
+        GTEST_SKIP() << ServidorFirebird::MotivoIndisponivel().toStdString();
+    TServidorFirebird servidores[2];
+    QString arquivos[2];
+    for (int i = 0; i < 2; ++i) {
+        arquivos[i] = BancoTeste::NovoArquivo();
+        ASSERT_TRUE(servidores[i].Iniciar(arquivos[i])) << servidores[i].Erro().toStdString();
+    }
+    ASSERT_NE(servidores[0].Remoto(QString()), servidores[1].Remoto(QString()));
+    for (int i = 0; i < 2; ++i) {
+        TBancoDados banco;
+        banco.Conectar(servidores[i].Remoto(arquivos[i]), "SYSDBA", SenhaSysdba(), "WIN1252");
+        banco.ExecutarImediato(QStringLiteral("INSERT INTO TABACOES (ACAO) VALUES ('SERVIDOR %1')").arg(i));
+        banco.Confirmar();
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        TBancoDados banco;
+        banco.Conectar(servidores[i].Remoto(arquivos[i]), "SYSDBA", SenhaSysdba(), "WIN1252");
+        TComandoSQL acoes(&banco);
+        acoes.SetSQL(QStringLiteral("SELECT LIST(ACAO) FROM TABACOES"));
+        acoes.Executar();
+        EXPECT_EQ(acoes.Valor(0).toString(), QStringLiteral("SERVIDOR %1").arg(i));
+    }
+}
+
+// A server that does not serve its database says so at once, in the
+// server's words and naming the file, instead of waiting out its time.
+TEST(ServidorProprio, QueNaoAbreOBancoDizPorque)
+{
+    if (!ServidorFirebird::Disponivel())
+        GTEST_SKIP() << ServidorFirebird::MotivoIndisponivel().toStdString();
+    TServidorFirebird servidor;
+    const QString ausente = BancoTeste::PastaTemporaria() + QStringLiteral("/nao-existe.fdb");
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_FALSE(servidor.Iniciar(ausente));
+    EXPECT_TRUE(servidor.Erro().contains(ausente) && servidor.Erro().contains(QStringLiteral("I/O error")))
+        << servidor.Erro().toStdString();
+    EXPECT_LT(relogio.elapsed(), PrazosTeste::kProcessoMs / 2);
 }

@@ -3,6 +3,7 @@
 #include "ClsComandoSQL.h"
 #include "ClsMensagensBanco.h"
 #include "ClsTransacaoLogica.h"
+#include "LogTeste.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 #include "UntExcecoes.h"
@@ -374,4 +375,80 @@ TEST_F(Transacoes, UnidadePropriaQueSeRefereAoRegistroNaoSalvoDaExternaDizPorque
     Executar(municipio);
     depois.Confirmar();
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE CODIGOUF = 99")).toInt(), 1);
+}
+
+// What the log says of a refusal. One its caller tries again (a number
+// another workstation took, foreseen by its constraint's name) is raised as
+// always but is no "Erro do banco de dados" and not the last refusal; the
+// same refusal unforeseen, or with another constraint foreseen, or on the
+// last try (nothing foreseen), is a real failure and is logged. A row
+// another workstation holds is a refused save the user tries again: logged
+// as such, not as an error.
+class RecusasNoLog : public TesteComBanco {
+protected:
+    void PrepararArquivo(const QString& arquivo) override
+    {
+        BancoTeste::ExecutarOutraConexao(
+            arquivo, QStringLiteral("CREATE TABLE TESTENUMEROS (N INTEGER NOT NULL, CONSTRAINT UNQTESTENUMEROS_N "
+                                    "UNIQUE (N))"));
+        BancoTeste::ExecutarOutraConexao(arquivo, QStringLiteral("INSERT INTO TESTENUMEROS (N) VALUES (1)"));
+    }
+};
+
+TEST_F(RecusasNoLog, NumeroRepetidoPrevistoNaoEhErro)
+{
+    const struct {
+        const char* Caso;
+        const char* Prevista;
+        bool Erro;
+    } casos[] = {
+        {"foreseen", "UNQTESTENUMEROS_N", false},
+        {"foreseen in other letters", "unqtestenumeros_n", false},
+        {"unforeseen", "", true},
+        {"another constraint foreseen", "UNQOUTRA", true},
+    };
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        banco->EsquecerRecusa();
+        TLogTeste log;
+        {
+            TTransacaoLogica unidade(QStringLiteral("Numeros"));
+            const TBancoDados::TRecusaPrevista prevista(banco, QString::fromLatin1(caso.Prevista));
+            EXPECT_THROW(Executar(QStringLiteral("INSERT INTO TESTENUMEROS (N) VALUES (1)")), EErroBanco);
+            // Tried again with the next number, inside the same unit.
+            Executar(QStringLiteral("INSERT INTO TESTENUMEROS (N) VALUES (2)"));
+        }
+        EXPECT_EQ(log.Comecando(QStringLiteral("Erro do banco de dados")).size(), caso.Erro ? 1 : 0)
+            << log.Linhas().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(banco->UltimaRecusa() != nullptr, caso.Erro);
+    }
+    // Outside the guard nothing is foreseen any longer.
+    TLogTeste log;
+    EXPECT_THROW(Executar(QStringLiteral("INSERT INTO TESTENUMEROS (N) VALUES (1)")), EErroBanco);
+    EXPECT_EQ(log.Comecando(QStringLiteral("Erro do banco de dados")).size(), 1);
+}
+
+TEST_F(RecusasNoLog, GravacaoRecusadaPorOutraEstacaoNaoEhErro)
+{
+    TBancoDados outra;
+    outra.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+    outra.IniciarEscrita();
+    TComandoSQL dela(&outra);
+    dela.SetSQL(QStringLiteral("UPDATE TESTENUMEROS SET N = 10 WHERE N = 1"));
+    dela.Executar();
+
+    TLogTeste log;
+    const auto salvar = [] {
+        TTransacaoLogica unidade(QStringLiteral("Numeros"));
+        Executar(QStringLiteral("UPDATE TESTENUMEROS SET N = 20 WHERE N = 1"));
+        unidade.Confirmar();
+    };
+    EXPECT_THROW(salvar(), EConflitoBanco);
+    outra.Cancelar();
+    salvar();
+    EXPECT_EQ(log.Comecando(QStringLiteral("Erro do banco de dados")).size(), 0)
+        << log.Linhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.Comecando(QStringLiteral("Gravação recusada por outra estação")).size(), 1)
+        << log.Linhas().join(QLatin1Char('\n')).toStdString();
 }

@@ -327,6 +327,11 @@ void TLGMovEstoque::PersistirCabecalho(TMovEstoque& movimentacao)
     const bool numerada = movimentacao.Codigo() <= 0 && movimentacao.Tipo() == EnTipoOperacao::OperacaoSaida &&
                           movimentacao.NumeroDocumento() > 0;
     for (int tentativa = 1;; ++tentativa) {
+        // The repeated number is dealt with here, not a failure; on the last
+        // try it is one.
+        const TBancoDados::TRecusaPrevista prevista(
+            m_dados->GetDatabase(),
+            numerada && tentativa < kTentativasNumero ? QStringLiteral("UNQMOVESTOQUE_DOCUMENTO") : QString());
         try {
             procedimento->Executar();
             break;

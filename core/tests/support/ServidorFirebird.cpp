@@ -4,25 +4,66 @@
 #include "PrazosTeste.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 const char* kServidor = "/usr/sbin/firebird";
+// The installed server's root (plugins, character sets, messages): a
+// server of its own sees them through links in its own root.
+const char* kInstalacao = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
+const char* kServidorExistente = "VELKOR_BENCH_FIREBIRD";
+// SYSDBA's password in the security database each server started here
+// makes for itself (loopback only, removed with it).
+const char* kSenhaPropria = "velkor";
 
-bool Conecta(const QString& caminho)
+QString ServidorExistente()
 {
-    try {
-        TBancoDados teste;
-        teste.Conectar(caminho, QStringLiteral("SYSDBA"), ServidorFirebird::SenhaSysdba(), QStringLiteral("WIN1252"));
-        return true;
-    } catch (const Excecao&) {
-        return false;
-    }
+    return qEnvironmentVariable(kServidorExistente).trimmed();
+}
+
+// A port no one listens on now, from the kernel; 0 when none is given.
+int PortaLivre()
+{
+    const int soquete = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (soquete < 0)
+        return 0;
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof(endereco);
+    int porta = 0;
+    if (::bind(soquete, reinterpret_cast<sockaddr*>(&endereco), sizeof(endereco)) == 0 &&
+        ::getsockname(soquete, reinterpret_cast<sockaddr*>(&endereco), &tamanho) == 0)
+        porta = ntohs(endereco.sin_port);
+    ::close(soquete);
+    return porta;
+}
+
+bool GravarConfiguracao(const QString& caminho, const QString& texto)
+{
+    QFile arquivo(caminho);
+    const QByteArray bytes = texto.toUtf8();
+    return arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) && arquivo.write(bytes) == bytes.size();
+}
+
+QString SaidaDoServidor(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(arquivo.readAll()).trimmed() : QString();
 }
 }
 
@@ -30,28 +71,28 @@ namespace ServidorFirebird {
 
 QString SenhaSysdba()
 {
-    QFile arquivo(QStringLiteral("/etc/firebird/3.0/SYSDBA.password"));
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return QString();
-    const auto m =
-        QRegularExpression(QStringLiteral("ISC_PASSWORD=\"?([^\"\\n]*)")).match(QString::fromUtf8(arquivo.readAll()));
-    return m.hasMatch() ? m.captured(1) : QString();
+    return ServidorExistente().isEmpty() ? QString::fromLatin1(kSenhaPropria) : qEnvironmentVariable("ISC_PASSWORD");
+}
+
+QString MotivoIndisponivel()
+{
+    if (!ServidorExistente().isEmpty())
+        return qEnvironmentVariableIsSet("ISC_PASSWORD")
+                   ? QString()
+                   : QStringLiteral("%1 indica um servidor, mas ISC_PASSWORD (a senha do SYSDBA) não foi dada")
+                         .arg(QString::fromLatin1(kServidorExistente));
+    if (!QFileInfo(QString::fromLatin1(kServidor)).isExecutable())
+        return QStringLiteral("servidor Firebird não instalado (%1 ausente)").arg(QString::fromLatin1(kServidor));
+    if (!QFileInfo(QString::fromLatin1(kInstalacao) + QStringLiteral("/plugins")).isDir())
+        return QStringLiteral("instalação do Firebird não encontrada em %1").arg(QString::fromLatin1(kInstalacao));
+    if (QStandardPaths::findExecutable(QStringLiteral("isql-fb")).isEmpty())
+        return QStringLiteral("isql-fb ausente: a base de segurança do servidor não pode ser criada");
+    return QString();
 }
 
 bool Disponivel()
 {
-    if (!QFile::exists(QString::fromLatin1(kServidor)) || SenhaSysdba().isEmpty())
-        return false;
-    // A server that answers refuses the missing file; none answering is a
-    // network error.
-    try {
-        TBancoDados teste;
-        teste.Conectar(QStringLiteral("localhost:/velkor/nao/existe.fdb"), QStringLiteral("SYSDBA"), SenhaSysdba(),
-                       QStringLiteral("WIN1252"));
-        return false;
-    } catch (const EErroBanco& e) {
-        return TBancoDados::EhConexaoPerdida(e);
-    }
+    return MotivoIndisponivel().isEmpty();
 }
 
 qint64 Gstat(const QString& banco, const QStringList& opcoes, const QString& rotulo)
@@ -76,21 +117,161 @@ void SemEscritaForcada(const QString& arquivo)
 
 }
 
+TServidorFirebird::TServidorFirebird() = default;
+
+TServidorFirebird::~TServidorFirebird()
+{
+    // Before its folder goes.
+    Matar();
+}
+
+bool TServidorFirebird::Falhar(const QString& motivo)
+{
+    m_erro = motivo;
+    return false;
+}
+
+QString TServidorFirebird::Remoto(const QString& arquivo) const
+{
+    return m_endereco + QLatin1Char(':') + arquivo;
+}
+
+// The environment that makes the server, and the tools run for it, read
+// this folder's configuration and keep their locks and temporary files here.
+static QProcessEnvironment AmbienteDaInstalacao(const QString& pasta)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("FIREBIRD"), pasta);
+    ambiente.insert(QStringLiteral("FIREBIRD_LOCK"), pasta + QStringLiteral("/lock"));
+    ambiente.insert(QStringLiteral("FIREBIRD_TMP"), pasta + QStringLiteral("/tmp"));
+    ambiente.remove(QStringLiteral("ISC_USER"));
+    ambiente.remove(QStringLiteral("ISC_PASSWORD"));
+    return ambiente;
+}
+
+static bool EscreverConfiguracao(const QString& pasta, int porta)
+{
+    return GravarConfiguracao(pasta + QStringLiteral("/firebird.conf"),
+                              QStringLiteral("# A server of its own for one test or benchmark.\n"
+                                             "RemoteServicePort = %1\n"
+                                             "RemoteBindAddress = 127.0.0.1\n"
+                                             "SecurityDatabase = %2/security3.fdb\n"
+                                             "UdfAccess = None\n")
+                                  .arg(porta)
+                                  .arg(pasta));
+}
+
+bool TServidorFirebird::PrepararInstalacao()
+{
+    m_pasta = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/velkor-firebird-XXXXXX"));
+    if (!m_pasta->isValid())
+        return Falhar(QStringLiteral("pasta do servidor não criada: ") + m_pasta->errorString());
+    const QString pasta = m_pasta->path();
+    const QFileInfoList itens =
+        QDir(QString::fromLatin1(kInstalacao)).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& item : itens) {
+        const QString destino = pasta + QLatin1Char('/') + item.fileName();
+        if (item.fileName() == QLatin1String("firebird.conf") || item.fileName() == QLatin1String("databases.conf"))
+            continue;
+        if (item.fileName() == QLatin1String("intl")) {
+            // Copied, not linked: through a link to the character sets'
+            // module the server knows none of them ("CHARACTER SET WIN1252
+            // is not defined").
+            QDir().mkpath(destino);
+            for (const QFileInfo& arquivo : QDir(item.absoluteFilePath()).entryInfoList(QDir::Files))
+                if (!QFile::copy(arquivo.absoluteFilePath(), destino + QLatin1Char('/') + arquivo.fileName()))
+                    return Falhar(QStringLiteral("%1 não copiado para a pasta do servidor %2")
+                                      .arg(arquivo.absoluteFilePath(), pasta));
+        } else if (!QFile::link(item.absoluteFilePath(), destino)) {
+            return Falhar(QStringLiteral("%1 não ligado na pasta do servidor %2").arg(item.absoluteFilePath(), pasta));
+        }
+    }
+    if (!QDir(pasta).mkpath(QStringLiteral("lock")) || !QDir(pasta).mkpath(QStringLiteral("tmp")) ||
+        !GravarConfiguracao(pasta + QStringLiteral("/databases.conf"), QStringLiteral("# No aliases.\n")) ||
+        !EscreverConfiguracao(pasta, 0))
+        return Falhar(QStringLiteral("configuração do servidor não gravada em ") + pasta);
+    // Its security database, made by the embedded engine under this
+    // folder's configuration: SYSDBA and his password, nothing else.
+    QProcess isql;
+    isql.setProcessEnvironment(AmbienteDaInstalacao(pasta));
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-bail")});
+    isql.write(QStringLiteral("CREATE DATABASE '%1/security3.fdb' USER 'SYSDBA';\n"
+                              "CREATE USER SYSDBA PASSWORD '%2' USING PLUGIN Srp;\nCOMMIT;\n")
+                   .arg(pasta, QString::fromLatin1(kSenhaPropria))
+                   .toUtf8());
+    isql.closeWriteChannel();
+    if (!isql.waitForFinished(PrazosTeste::kProcessoMs) || isql.exitCode() != 0)
+        return Falhar(QStringLiteral("a base de segurança do servidor não foi criada (isql-fb): ") +
+                      QString::fromLocal8Bit(isql.readAllStandardError() + isql.readAllStandardOutput()).trimmed());
+    return true;
+}
+
 bool TServidorFirebird::Iniciar(const QString& banco)
 {
+    m_erro.clear();
+    const QString motivo = ServidorFirebird::MotivoIndisponivel();
+    if (!motivo.isEmpty())
+        return Falhar(motivo);
+    const auto conectar = [&] {
+        TBancoDados teste;
+        teste.Conectar(Remoto(banco), QStringLiteral("SYSDBA"), ServidorFirebird::SenhaSysdba(),
+                       QStringLiteral("WIN1252"));
+    };
+    const QString existente = ServidorExistente();
+    if (!existente.isEmpty()) {
+        m_endereco = existente;
+        try {
+            conectar();
+            return true;
+        } catch (const EErroBanco& e) {
+            return Falhar(
+                QStringLiteral("o servidor Firebird %1 não abriu %2: %3").arg(existente, banco, e.MensagemOriginal()));
+        }
+    }
+    Matar();
+    if (!m_pasta && !PrepararInstalacao())
+        return false;
+    const QString pasta = m_pasta->path();
+    const int porta = PortaLivre();
+    if (porta <= 0)
+        return Falhar(QStringLiteral("nenhuma porta livre para o servidor Firebird"));
+    if (!EscreverConfiguracao(pasta, porta))
+        return Falhar(QStringLiteral("configuração do servidor não gravada em ") + pasta);
+    m_endereco = QStringLiteral("localhost/%1").arg(porta);
+    const QString saida = pasta + QStringLiteral("/servidor.txt");
     m_processo = std::make_unique<QProcess>();
-    m_processo->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_processo->setProcessEnvironment(AmbienteDaInstalacao(pasta));
+    m_processo->setStandardOutputFile(saida);
+    m_processo->setStandardErrorFile(saida, QIODevice::Append);
+    // A test or benchmark killed (a time limit, Ctrl+C) takes its server
+    // with it.
+    m_processo->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_processo->start(QString::fromLatin1(kServidor), {});
     if (!m_processo->waitForStarted(PrazosTeste::kProcessoMs))
-        return false;
-    // Ready when it takes a connection; a server that ended will never take one.
+        return Falhar(QStringLiteral("%1 não iniciou: %2").arg(QString::fromLatin1(kServidor), m_processo->errorString()));
+    // Ready when it takes a connection. Not listening yet is a network
+    // error; any other answer (a missing file, a refused login) is final.
+    QString ultimo;
     for (QDeadlineTimer prazo(PrazosTeste::kProcessoMs); !prazo.hasExpired(); QThread::msleep(100)) {
-        if (Conecta(QStringLiteral("localhost:") + banco))
+        try {
+            conectar();
             return true;
+        } catch (const EErroBanco& e) {
+            if (!TBancoDados::EhConexaoPerdida(e))
+                return Falhar(QStringLiteral("o servidor Firebird em %1 não abriu %2: %3")
+                                  .arg(m_endereco, banco, e.MensagemOriginal()));
+            ultimo = e.MensagemOriginal();
+        }
         if (m_processo->state() == QProcess::NotRunning)
-            return false;
+            return Falhar(QStringLiteral("o servidor Firebird da porta %1 terminou ao iniciar (código %2): %3")
+                              .arg(porta)
+                              .arg(m_processo->exitCode())
+                              .arg(SaidaDoServidor(saida)));
     }
-    return false;
+    return Falhar(QStringLiteral("o servidor Firebird em %1 não atendeu em %2 s: %3 %4")
+                      .arg(m_endereco)
+                      .arg(PrazosTeste::kProcessoMs / 1000)
+                      .arg(ultimo, SaidaDoServidor(saida)));
 }
 
 void TServidorFirebird::Matar()

@@ -7,11 +7,11 @@
 void TesteNoServidor::SetUp()
 {
     if (!ServidorFirebird::Disponivel())
-        GTEST_SKIP() << "servidor Firebird não instalado, ou já em execução na porta 3050";
+        GTEST_SKIP() << ServidorFirebird::MotivoIndisponivel().toStdString();
     m_arquivo = BancoTeste::NovoArquivo();
     ServidorFirebird::SemEscritaForcada(m_arquivo);
-    ASSERT_TRUE(m_servidor.Iniciar(m_arquivo)) << "o servidor Firebird não iniciou";
-    m_remoto = QStringLiteral("localhost:") + m_arquivo;
+    ASSERT_TRUE(m_servidor.Iniciar(m_arquivo)) << m_servidor.Erro().toStdString();
+    m_remoto = m_servidor.Remoto(m_arquivo);
 }
 
 void TesteProgramaNoServidor::SetUp()

@@ -1,6 +1,7 @@
 #pragma once
-// A new database file served by a Firebird server the test starts; skipped
-// where no server is installed or another one answers.
+// A new database file served by a Firebird server the test starts, a
+// server of its own (see ServidorFirebird.h); skipped where none is
+// installed, failed naming why where it does not start.
 #include "ServidorFirebird.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ protected:
 
     TServidorFirebird m_servidor;
     QString m_arquivo;
-    // The file's path through the server ("localhost:/…").
+    // The file's path through the server ("localhost/<port>:/…").
     QString m_remoto;
 };
 

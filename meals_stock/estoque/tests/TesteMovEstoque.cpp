@@ -10,6 +10,7 @@
 #include "ClsEscola.h"
 #include "ClsEsquema.h"
 #include "ClsRegistroLogicas.h"
+#include "LogTeste.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGEscolas.h"
@@ -491,6 +492,57 @@ TEST_F(TesteEstoque, NumeroDeSaidaTomadoPorOutraEstacaoPassaAoSeguinte)
     EXPECT_EQ(repetida.NumeroDocumento(), 77);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM TABMOVESTOQUE WHERE TIPO = 'E' AND NUMERODOCUMENTO = 77")),
               1);
+}
+
+// The number another workstation took, tried again with the next, is no
+// error of the database in the log; an exit that finds every number it
+// tries taken fails, and that failure is logged.
+TEST_F(TesteEstoque, NumeroTentadoDeNovoNaoEhErroNoLog)
+{
+    const struct {
+        const char* Caso;
+        int Tomados;        // from the number proposed on, by another workstation
+        bool Confirmados;   // committed, or still being saved
+        bool Salva;         // with the number after those taken
+    } casos[] = {
+        {"taken", 1, true, true},
+        {"being saved", 1, false, true},
+        {"three being saved", 3, false, true},
+        // More than the exit tries.
+        {"every try taken", 50, false, false},
+    };
+    const int arroz = IncluirProduto(QStringLiteral("ARROZ"));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        const int escola = IncluirEscola(QString::fromLatin1(caso.Caso).toUpper());
+        Entrada(*m_logica, escola, {{arroz, 100, QDate(2025, 1, 1)}});
+        const auto minha = MontarSaida(*m_logica, escola, {{arroz, 1}});
+        const int proposto = minha->NumeroDocumento();
+        TBancoDados outra;
+        outra.Conectar(m_arquivo, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+        outra.IniciarEscrita();
+        TComandoSQL dela(&outra);
+        dela.SetSQL(
+            QStringLiteral("INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, NUMERODOCUMENTO) VALUES (:E, 'S', :N)"));
+        dela.SetParametro(QStringLiteral("E"), escola);
+        for (int numero = proposto; numero < proposto + caso.Tomados; ++numero) {
+            dela.SetParametro(QStringLiteral("N"), numero);
+            dela.Executar();
+        }
+        if (caso.Confirmados)
+            outra.Confirmar();
+
+        TLogTeste log;
+        EXPECT_EQ(m_logica->PersistirMovimentacao(EnAcao::Inclusao, *minha), caso.Salva)
+            << m_logica->UltimoErro().toStdString();
+        if (caso.Salva)
+            EXPECT_EQ(minha->NumeroDocumento(), proposto + caso.Tomados);
+        else
+            EXPECT_EQ(minha->Codigo(), 0);
+        EXPECT_EQ(log.Comecando(QStringLiteral("Erro do banco de dados")).size(), caso.Salva ? 0 : 1)
+            << log.Linhas().join(QLatin1Char('\n')).toStdString();
+        outra.Cancelar();
+    }
 }
 
 TEST_F(TesteEstoque, SaidaQueFalhaDepoisDoCabecalhoNaoDeixaCodigoNemSaldo)
