@@ -105,6 +105,8 @@ void TConjuntoDados::Abrir()
     m_cursor = &m_comando;
     m_retomar = false;
     m_limiteRodada = 0;
+    m_nulosAdiante = false;
+    m_lerNulos = false;
     QVector<QByteArray> primeiras;
     try {
         // Rows with texts come with their texts whatever another
@@ -140,6 +142,8 @@ void TConjuntoDados::Fechar()
     m_comando.Fechar();
     m_continuacao.Fechar();
     m_retomar = false;
+    m_nulosAdiante = false;
+    m_lerNulos = false;
     m_linhas.clear();
     m_porIdentidade.clear();
     m_indexadas = 0;
@@ -173,13 +177,20 @@ void TConjuntoDados::LerPacote(QVector<QByteArray>& linhas, int quantas, bool no
     }
 }
 
-QString TConjuntoDados::TextoContinuacao(TParametros& parametros, bool& pelaOrdem) const
+QString TConjuntoDados::TextoContinuacao(TParametros& parametros, bool& pelaOrdem, bool& nulosAdiante) const
 {
     parametros = m_parametros;
     pelaOrdem = false;
+    nulosAdiante = false;
     if (!m_emPartes || m_semLimite || m_ordenacao.Vazia() || m_linhas.isEmpty() || !AceitaLimite(m_texto))
         return m_texto;
     const QByteArray& ultima = m_linhas.last();
+    if (m_lerNulos) {
+        // The descending first field's nulls, none of them held yet.
+        pelaOrdem = true;
+        const TCondicao nulos(m_ordenacao.Itens.first().Campo + QStringLiteral(" IS NULL"));
+        return m_consulta + TCondicao::E(m_condicao, nulos).ClausulaWhere() + m_ordenacao.ClausulaOrderBy();
+    }
     // At or after the last row, from the order's last item to its first:
     // after it on this item, or equal on this item and at or after it on
     // the items that follow. Nulls sort first ascending, last descending.
@@ -206,7 +217,14 @@ QString TConjuntoDados::TextoContinuacao(TParametros& parametros, bool& pelaOrde
             depois = item.Crescente ? QStringLiteral("%1 > :%2").arg(campo, nome)
                                     : QStringLiteral("%1 < :%2 OR %1 IS NULL").arg(campo, nome);
             faixa = item.Crescente ? QStringLiteral("%1 >= :%2").arg(campo, nome)
-                                   : QStringLiteral("%1 <= :%2 OR %1 IS NULL").arg(campo, nome);
+                                   : QStringLiteral("%1 <= :%2").arg(campo, nome);
+            // Descending, the first field's nulls come last: a run of
+            // their own after this one (an OR here would have the engine
+            // read the index over every row before the last one).
+            if (i == 0 && !item.Crescente) {
+                nulosAdiante = true;
+                depois = QStringLiteral("%1 < :%2").arg(campo, nome);
+            }
         }
         const QString resto = limite.isEmpty() ? igual : QStringLiteral("%1 AND (%2)").arg(igual, limite);
         limite = depois.isEmpty() ? resto : QStringLiteral("%1 OR (%2)").arg(depois, resto);
@@ -223,7 +241,8 @@ void TConjuntoDados::ExecutarContinuacao(int quantas, int folga)
 {
     TParametros parametros;
     bool pelaOrdem = false;
-    QString texto = TextoContinuacao(parametros, pelaOrdem);
+    QString texto = TextoContinuacao(parametros, pelaOrdem, m_nulosAdiante);
+    m_lerNulos = false;
     // Each packet its own run, bounded to what it reads: the rows after
     // the last one held, those held that it meets again first (the last
     // row's ties; from the start, every row held) and the slack.
@@ -253,6 +272,7 @@ void TConjuntoDados::ExecutarContinuacao(int quantas, int folga)
         // select list): the whole query again, the rows held passed over.
         qWarning("Continuação pela ordem recusada, a consulta é lida desde o início: %s", e.what());
         m_semLimite = true;
+        m_nulosAdiante = false;
         executar(m_texto, m_parametros, false);
     }
 }
@@ -542,22 +562,35 @@ void TConjuntoDados::BuscarMais(int quantas)
         // another workstation may have deleted, inserted or moved rows
         // before it since. A bounded run leaves no cursor open: the next
         // packet is a run of its own, with what was committed meanwhile.
-        for (int folga = 0;; folga = 2 * folga + kPacoteLinhas) {
+        for (int folga = 0;;) {
             if (Continuavel())
                 ExecutarContinuacao(quantas, folga);
-            LerPacote(novas, quantas, true);
-            if (m_cursor != &m_continuacao || m_limiteRodada == 0) {
+            // A run after the first may meet rows held again; the first
+            // statement's cursor read on does not.
+            LerPacote(novas, quantas, m_cursor == &m_continuacao);
+            if (m_cursor != &m_continuacao) {
                 m_retomar = false;
                 break;
             }
-            m_retomar = !m_continuacao.Eof() || m_lidasRodada >= m_limiteRodada;
-            if (m_retomar)
+            const bool cheia = m_limiteRodada > 0 && m_lidasRodada >= m_limiteRodada;
+            const bool esgotada = m_continuacao.Eof() && !cheia && !m_continuacao.Interrompido();
+            if (esgotada && m_nulosAdiante) {
+                m_nulosAdiante = false;
+                m_lerNulos = true;
+                m_retomar = true;
+                if (novas.size() < quantas && geracao == m_geracao)
+                    continue;
+                break;
+            }
+            m_retomar = m_limiteRodada > 0 && (!m_continuacao.Eof() || cheia);
+            if (m_retomar && !m_continuacao.Eof())
                 m_continuacao.Fechar();
             // A full run of rows held only: the last row's ties run
             // further than the rows held tell (a collation that takes
             // letters of two cases as equal): a larger run.
-            if (!novas.isEmpty() || !m_retomar || geracao != m_geracao)
+            if (!novas.isEmpty() || !cheia || geracao != m_geracao)
                 break;
+            folga = 2 * folga + kPacoteLinhas;
         }
     } catch (...) {
         // The rows read before the failure are kept.

@@ -131,8 +131,9 @@ private:
     void LerPacote(QVector<QByteArray>& linhas, int quantas, bool novas);
     // The statement the rows after the last one held come from, with its
     // values: at or after the last row in the order (`pelaOrdem`), or the
-    // whole query.
-    QString TextoContinuacao(TParametros& parametros, bool& pelaOrdem) const;
+    // whole query. `nulosAdiante`: the first field descends, and the rows
+    // where it is null (they sort last) come in a run of their own.
+    QString TextoContinuacao(TParametros& parametros, bool& pelaOrdem, bool& nulosAdiante) const;
     // Runs it, bounded (when the query takes a bound) to `quantas` new
     // rows, the rows held it meets again and `folga` more.
     void ExecutarContinuacao(int quantas, int folga);
@@ -207,4 +208,8 @@ private:
     // The bound of the continuation's run (0: none) and the rows it gave.
     int m_limiteRodada = 0;
     int m_lidasRodada = 0;
+    // The run reads the descending first field's values; its nulls follow
+    // (m_lerNulos: the next run reads them).
+    bool m_nulosAdiante = false;
+    bool m_lerNulos = false;
 };
