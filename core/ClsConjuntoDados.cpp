@@ -10,6 +10,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 // A plain SELECT that a bound can be appended to: not one that limits,
 // skips or locks its rows itself (any of those words anywhere, even in a
@@ -25,10 +28,11 @@ bool AceitaLimite(const QString& sql)
 }  // namespace
 
 TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai)
-    : QAbstractTableModel(pai), m_comando(banco), m_continuacao(banco)
+    : QAbstractTableModel(pai), m_comando(banco), m_continuacao(banco), m_sondaChave(banco)
 {
     m_comando.SetSomenteLeitura(true);
     m_continuacao.SetSomenteLeitura(true);
+    m_sondaChave.SetSomenteLeitura(true);
     // An open cursor must not keep a unit of reading's snapshot after it:
     // the rows after the last one held are read again at the next packet.
     m_comando.SetRetomavel(true);
@@ -37,12 +41,32 @@ TConjuntoDados::TConjuntoDados(TBancoDados* banco, QObject* pai)
 
 TConjuntoDados::~TConjuntoDados() = default;
 
+void TConjuntoDados::SetComandoTexto(const QString& sql)
+{
+    m_texto = sql;
+    m_emPartes = false;
+    m_semLimite = false;
+}
+
 void TConjuntoDados::SetParametros(const TParametros& parametros)
 {
-    for (TComandoSQL* comando : {&m_comando, &m_continuacao}) {
-        comando->LimparParametros();
-        comando->SetParametros(parametros);
-    }
+    m_parametros = parametros;
+    m_comando.LimparParametros();
+    m_comando.SetParametros(parametros);
+}
+
+void TConjuntoDados::SetConsulta(const QString& consulta, const TCondicao& condicao, const TOrdenacao& ordenacao)
+{
+    const QString texto = consulta + condicao.ClausulaWhere() + ordenacao.ClausulaOrderBy();
+    // A bound the engine refused stays refused for the same query.
+    if (!m_emPartes || texto != m_texto)
+        m_semLimite = false;
+    m_texto = texto;
+    m_emPartes = true;
+    m_consulta = consulta;
+    m_condicao = condicao;
+    m_ordenacao = ordenacao;
+    SetParametros(condicao.Parametros);
 }
 
 void TConjuntoDados::SetLeNaUnidade(bool le)
@@ -50,6 +74,7 @@ void TConjuntoDados::SetLeNaUnidade(bool le)
     m_leNaUnidade = le;
     m_comando.SetSomenteLeitura(!le);
     m_continuacao.SetSomenteLeitura(!le);
+    m_sondaChave.SetSomenteLeitura(!le);
 }
 
 void TConjuntoDados::IniciarMudanca()
@@ -74,11 +99,14 @@ void TConjuntoDados::Abrir()
     // The rows held stay until the new result's first packet is read: a
     // query that fails to run or to give its first rows (a lost connection
     // among others) leaves them as they were, with nothing more to fetch.
-    const bool limitado = m_porPacotes && AceitaLimite(m_texto);
+    const bool limitado = Limitavel();
     m_comando.SetSQL(limitado ? m_texto + QStringLiteral("\nROWS %1").arg(kPacoteLinhas) : m_texto);
     m_continuacao.Fechar();
     m_cursor = &m_comando;
-    m_limitado = false;
+    m_retomar = false;
+    m_limiteRodada = 0;
+    m_nulosAdiante = false;
+    m_lerNulos = false;
     QVector<QByteArray> primeiras;
     try {
         // Rows with texts come with their texts whatever another
@@ -86,7 +114,7 @@ void TConjuntoDados::Abrir()
         // unit of reading's snapshot.
         m_comando.Executar();
         // Executar left the first row ready: the packet starts with it.
-        LerPacote(primeiras);
+        LerPacote(primeiras, kPacoteLinhas, false);
     } catch (...) {
         m_ativo = false;
         throw;
@@ -98,7 +126,10 @@ void TConjuntoDados::Abrir()
     for (int i = 0; i < m_campos.size(); ++i)
         m_tipos.append(m_comando.TipoCampo(i));
     m_ativo = true;
-    m_limitado = limitado;
+    m_retomar = limitado && m_linhas.size() >= kPacoteLinhas;
+    m_porIdentidade.clear();
+    m_indexadas = 0;
+    m_porConteudo = false;
     m_atual = m_linhas.isEmpty() ? -1 : 0;
     TerminarMudanca();
     emit RegistroAtualMudou(m_atual);
@@ -110,8 +141,13 @@ void TConjuntoDados::Fechar()
     IniciarMudanca();
     m_comando.Fechar();
     m_continuacao.Fechar();
-    m_limitado = false;
+    m_retomar = false;
+    m_nulosAdiante = false;
+    m_lerNulos = false;
     m_linhas.clear();
+    m_porIdentidade.clear();
+    m_indexadas = 0;
+    m_porConteudo = false;
     m_atual = -1;
     m_ativo = false;
     m_serieLida = 0;
@@ -122,29 +158,242 @@ void TConjuntoDados::Encerrar()
 {
     m_comando.Liberar();
     m_continuacao.Liberar();
-    m_limitado = false;
+    m_sondaChave.Liberar();
+    m_retomar = false;
     m_serieLida = 0;
 }
 
-void TConjuntoDados::LerPacote(QVector<QByteArray>& linhas)
+void TConjuntoDados::LerPacote(QVector<QByteArray>& linhas, int quantas, bool novas)
 {
-    for (int i = 0; i < kPacoteLinhas && !m_cursor->Eof(); ++i) {
-        linhas.append(LinhaCompacta::Compactar(m_cursor->Linha()));
+    if (novas)
+        IndexarLinhas(linhas);
+    while (linhas.size() < quantas && !m_cursor->Eof()) {
+        QByteArray linha = LinhaCompacta::Compactar(m_cursor->Linha());
         m_cursor->Proximo();
+        ++m_lidasRodada;
+        if (novas && Mantida(linha, linhas))
+            continue;
+        linhas.append(std::move(linha));
+    }
+}
+
+QString TConjuntoDados::TextoContinuacao(TParametros& parametros, bool& pelaOrdem, bool& nulosAdiante) const
+{
+    parametros = m_parametros;
+    pelaOrdem = false;
+    nulosAdiante = false;
+    if (!m_emPartes || m_semLimite || m_ordenacao.Vazia() || m_linhas.isEmpty() || !AceitaLimite(m_texto))
+        return m_texto;
+    const QByteArray& ultima = m_linhas.last();
+    if (m_lerNulos) {
+        // The descending first field's nulls, none of them held yet.
+        pelaOrdem = true;
+        const TCondicao nulos(m_ordenacao.Itens.first().Campo + QStringLiteral(" IS NULL"));
+        return m_consulta + TCondicao::E(m_condicao, nulos).ClausulaWhere() + m_ordenacao.ClausulaOrderBy();
+    }
+    // At or after the last row, from the order's last item to its first:
+    // after it on this item, or equal on this item and at or after it on
+    // the items that follow. Nulls sort first ascending, last descending.
+    QString limite;
+    QString faixa;  // the first item's range alone, for the index to seek
+    for (qsizetype i = m_ordenacao.Itens.size() - 1; i >= 0; --i) {
+        const TOrdenacao::TItem& item = m_ordenacao.Itens[i];
+        bool numero = false;
+        item.Campo.toInt(&numero);
+        const int coluna = numero ? -1 : IndiceCampo(item.Campo.section(QLatin1Char('.'), -1));
+        if (coluna < 0)
+            return m_texto;
+        const QVariant valor = LinhaCompacta::Valor(ultima, coluna);
+        const QString& campo = item.Campo;
+        QString depois, igual;
+        if (valor.isNull()) {
+            igual = campo + QStringLiteral(" IS NULL");
+            depois = item.Crescente ? campo + QStringLiteral(" IS NOT NULL") : QString();
+            faixa = item.Crescente ? QString() : igual;
+        } else {
+            const QString nome = QStringLiteral("VKAPOS%1").arg(i);
+            parametros.append({nome, valor});
+            igual = QStringLiteral("%1 = :%2").arg(campo, nome);
+            depois = item.Crescente ? QStringLiteral("%1 > :%2").arg(campo, nome)
+                                    : QStringLiteral("%1 < :%2 OR %1 IS NULL").arg(campo, nome);
+            faixa = item.Crescente ? QStringLiteral("%1 >= :%2").arg(campo, nome)
+                                   : QStringLiteral("%1 <= :%2").arg(campo, nome);
+            // Descending, the first field's nulls come last: a run of
+            // their own after this one (an OR here would have the engine
+            // read the index over every row before the last one).
+            if (i == 0 && !item.Crescente) {
+                nulosAdiante = true;
+                depois = QStringLiteral("%1 < :%2").arg(campo, nome);
+            }
+        }
+        const QString resto = limite.isEmpty() ? igual : QStringLiteral("%1 AND (%2)").arg(igual, limite);
+        limite = depois.isEmpty() ? resto : QStringLiteral("%1 OR (%2)").arg(depois, resto);
+    }
+    if (m_ordenacao.Itens.size() == 1)
+        limite = faixa;  // empty (every row) after a null first ascending
+    else if (!faixa.isEmpty())
+        limite = QStringLiteral("(%1) AND (%2)").arg(faixa, limite);
+    pelaOrdem = true;
+    return m_consulta + TCondicao::E(m_condicao, TCondicao(limite)).ClausulaWhere() + m_ordenacao.ClausulaOrderBy();
+}
+
+void TConjuntoDados::ExecutarContinuacao(int quantas, int folga)
+{
+    TParametros parametros;
+    bool pelaOrdem = false;
+    QString texto = TextoContinuacao(parametros, pelaOrdem, m_nulosAdiante);
+    m_lerNulos = false;
+    // Each packet its own run, bounded to what it reads: the rows after
+    // the last one held, those held that it meets again first (the last
+    // row's ties; from the start, every row held) and the slack.
+    const auto limite = [&](bool ordem) {
+        const qint64 linhas = qint64(quantas) + folga + (ordem ? EmpatesNoFim() : m_linhas.size());
+        return int(std::min<qint64>(linhas, std::numeric_limits<int>::max() / 2));
+    };
+    const bool limitar = Limitavel() && quantas < std::numeric_limits<int>::max();
+    const auto executar = [&](const QString& sql, const TParametros& valores, bool ordem) {
+        m_limiteRodada = limitar ? limite(ordem) : 0;
+        m_continuacao.SetSQL(limitar ? sql + QStringLiteral("\nROWS %1").arg(m_limiteRodada) : sql);
+        m_continuacao.LimparParametros();
+        m_continuacao.SetParametros(valores);
+        m_lidasRodada = 0;
+        m_continuacao.Executar();
+    };
+    m_cursor = &m_continuacao;
+    try {
+        executar(texto, parametros, pelaOrdem);
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const EErroBanco& e) {
+        const TBancoDados* banco = m_comando.Banco();
+        if (!pelaOrdem || (banco && banco->ConexaoPerdida()))
+            throw;
+        // A field of the order that WHERE cannot name (an alias of the
+        // select list): the whole query again, the rows held passed over.
+        qWarning("Continuação pela ordem recusada, a consulta é lida desde o início: %s", e.what());
+        m_semLimite = true;
+        m_nulosAdiante = false;
+        executar(m_texto, m_parametros, false);
+    }
+}
+
+QByteArray TConjuntoDados::Identidade(const QByteArray& linha) const
+{
+    const int coluna = m_porConteudo ? -1 : ColunaChave();
+    if (coluna >= 0) {
+        const QVariant chave = LinhaCompacta::Valor(linha, coluna);
+        if (!chave.isNull())
+            return LinhaCompacta::Compactar({chave});
+    }
+    return linha;
+}
+
+const QByteArray& TConjuntoDados::Indexada(int posicao, const QVector<QByteArray>& novas) const
+{
+    return posicao < m_linhas.size() ? m_linhas[posicao] : novas[posicao - m_linhas.size()];
+}
+
+void TConjuntoDados::IndexarLinhas(const QVector<QByteArray>& novas)
+{
+    const int total = int(m_linhas.size() + novas.size());
+    for (; m_indexadas < total; ++m_indexadas) {
+        const QByteArray identidade = Identidade(Indexada(m_indexadas, novas));
+        const size_t hash = qHash(identidade);
+        if (!m_porConteudo) {
+            for (auto it = m_porIdentidade.constFind(hash); it != m_porIdentidade.cend() && it.key() == hash; ++it) {
+                if (Identidade(Indexada(*it, novas)) == identidade) {
+                    // Two rows of one key: the rows are told by their values.
+                    m_porConteudo = true;
+                    m_porIdentidade.clear();
+                    m_indexadas = 0;
+                    IndexarLinhas(novas);
+                    return;
+                }
+            }
+        }
+        m_porIdentidade.insert(hash, m_indexadas);
+    }
+}
+
+bool TConjuntoDados::Mantida(const QByteArray& linha, const QVector<QByteArray>& novas)
+{
+    for (;;) {
+        const QByteArray identidade = Identidade(linha);
+        const size_t hash = qHash(identidade);
+        int mesma = -1;
+        for (auto it = m_porIdentidade.constFind(hash); it != m_porIdentidade.cend() && it.key() == hash; ++it) {
+            if (Identidade(Indexada(*it, novas)) == identidade) {
+                mesma = *it;
+                break;
+            }
+        }
+        if (mesma < 0) {
+            m_porIdentidade.insert(hash, m_indexadas++);
+            return false;
+        }
+        if (m_porConteudo || Indexada(mesma, novas) == linha)
+            return true;
+        // Its key held with other values: the row changed since it was
+        // held (it shows as it was until the next refresh), or the key
+        // repeats and this is another row.
+        if (LinhasComAChave(LinhaCompacta::Valor(linha, ColunaChave())) <= 1)
+            return true;
+        m_porConteudo = true;
+        m_porIdentidade.clear();
+        m_indexadas = 0;
+        IndexarLinhas(novas);
+    }
+}
+
+qint64 TConjuntoDados::LinhasComAChave(const QVariant& chave)
+{
+    try {
+        m_sondaChave.SetSQL(QStringLiteral("SELECT COUNT(*) FROM (%1) VKSONDA WHERE VKSONDA.\"%2\" = :VKCHAVE")
+                                .arg(m_texto, NomeCampo(ColunaChave())));
+        m_sondaChave.LimparParametros();
+        m_sondaChave.SetParametros(m_parametros);
+        m_sondaChave.SetParametro(QStringLiteral("VKCHAVE"), chave);
+        m_sondaChave.Executar();
+        const qint64 linhas = m_sondaChave.Eof() ? 0 : m_sondaChave.Valor(0).toLongLong();
+        m_sondaChave.Fechar();
+        return linhas;
+    } catch (const DBConnectionException&) {
+        throw;
+    } catch (const EErroBanco& e) {
+        // Told apart by their values: no row is lost.
+        qWarning("Falha ao contar as linhas de uma chave: %s", e.what());
+        return 2;
     }
 }
 
 bool TConjuntoDados::Continuavel() const
 {
-    if (m_cursor->Interrompido())
-        return true;
-    return m_limitado && m_cursor == &m_comando && m_comando.Eof() && m_linhas.size() >= kPacoteLinhas;
+    return m_retomar || m_cursor->Interrompido();
+}
+
+bool TConjuntoDados::Limitavel() const
+{
+    return m_porPacotes && AceitaLimite(m_texto);
+}
+
+int TConjuntoDados::EmpatesNoFim() const
+{
+    QList<int> colunas;
+    for (const TOrdenacao::TItem& item : m_ordenacao.Itens)
+        colunas << IndiceCampo(item.Campo.section(QLatin1Char('.'), -1));
+    int empates = m_linhas.isEmpty() ? 0 : 1;
+    for (qsizetype l = m_linhas.size() - 2; l >= 0; --l, ++empates)
+        for (const int coluna : colunas)
+            if (LinhaCompacta::Valor(m_linhas[l], coluna) != LinhaCompacta::Valor(m_linhas.last(), coluna))
+                return empates;
+    return empates;
 }
 
 void TConjuntoDados::BuscarAte(int quantidade)
 {
+    constexpr int kTodas = std::numeric_limits<int>::max();
     while (m_linhas.size() < quantidade && canFetchMore(QModelIndex()))
-        BuscarMais();
+        BuscarMais(quantidade == kTodas ? kTodas : quantidade - int(m_linhas.size()));
 }
 
 void TConjuntoDados::BuscarTodos()
@@ -291,7 +540,7 @@ void TConjuntoDados::fetchMore(const QModelIndex& pai)
     }
 }
 
-void TConjuntoDados::BuscarMais()
+void TConjuntoDados::BuscarMais(int quantas)
 {
     const quint64 geracao = m_geracao;
     QVector<QByteArray> novas;
@@ -309,19 +558,40 @@ void TConjuntoDados::BuscarMais()
             endInsertRows();
     };
     try {
-        if (Continuavel()) {
-            // The same query from the row after the last one held, to its
-            // end. One that bounds its rows itself takes no bound of ours:
-            // it runs again whole, the rows held passed over.
-            const bool limitavel = AceitaLimite(m_texto);
-            m_continuacao.SetSQL(limitavel ? m_texto + QStringLiteral("\nOFFSET %1 ROWS").arg(m_linhas.size())
-                                           : m_texto);
-            m_continuacao.Executar();
-            m_cursor = &m_continuacao;
-            for (qsizetype i = 0; !limitavel && i < m_linhas.size() && !m_continuacao.Eof(); ++i)
-                m_continuacao.Proximo();
+        // After the last row held, never after as many rows as are held:
+        // another workstation may have deleted, inserted or moved rows
+        // before it since. A bounded run leaves no cursor open: the next
+        // packet is a run of its own, with what was committed meanwhile.
+        for (int folga = 0;;) {
+            if (Continuavel())
+                ExecutarContinuacao(quantas, folga);
+            // A run after the first may meet rows held again; the first
+            // statement's cursor read on does not.
+            LerPacote(novas, quantas, m_cursor == &m_continuacao);
+            if (m_cursor != &m_continuacao) {
+                m_retomar = false;
+                break;
+            }
+            const bool cheia = m_limiteRodada > 0 && m_lidasRodada >= m_limiteRodada;
+            const bool esgotada = m_continuacao.Eof() && !cheia && !m_continuacao.Interrompido();
+            if (esgotada && m_nulosAdiante) {
+                m_nulosAdiante = false;
+                m_lerNulos = true;
+                m_retomar = true;
+                if (novas.size() < quantas && geracao == m_geracao)
+                    continue;
+                break;
+            }
+            m_retomar = m_limiteRodada > 0 && (!m_continuacao.Eof() || cheia);
+            if (m_retomar && !m_continuacao.Eof())
+                m_continuacao.Fechar();
+            // A full run of rows held only: the last row's ties run
+            // further than the rows held tell (a collation that takes
+            // letters of two cases as equal): a larger run.
+            if (!novas.isEmpty() || !cheia || geracao != m_geracao)
+                break;
+            folga = 2 * folga + kPacoteLinhas;
         }
-        LerPacote(novas);
     } catch (...) {
         // The rows read before the failure are kept.
         acrescentar();

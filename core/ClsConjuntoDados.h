@@ -8,9 +8,20 @@
 // again from the row after the last one held at the next packet. A search's
 // reads through the workstation's unit of work while one is open, so what a
 // nested dialog just saved can be found and chosen.
+//
+// Whatever another workstation commits between two packets, the next one
+// holds no row twice and skips none: it continues after the last row held
+// by its order (the rows that sort at or after it), never by counting the
+// rows held, and the rows it meets again (the last row's ties, a row moved
+// since after it) are passed over by their key. A row inserted before the
+// last row held waits for the next refresh (the table's event).
 #include "ClsComandoSQL.h"
+#include "ClsCondicao.h"
+#include "ClsOrdenacao.h"
 
 #include <QAbstractTableModel>
+#include <QByteArray>
+#include <QMultiHash>
 
 class TConjuntoDados : public QAbstractTableModel {
     Q_OBJECT
@@ -20,9 +31,16 @@ public:
     explicit TConjuntoDados(TBancoDados* banco, QObject* pai = nullptr);
     ~TConjuntoDados() override;
 
-    void SetComandoTexto(const QString& sql) { m_texto = sql; }
+    // A query given whole: the next packet runs it again from its start,
+    // the rows held passed over by their key.
+    void SetComandoTexto(const QString& sql);
     QString ComandoTexto() const { return m_texto; }
     void SetParametros(const TParametros& parametros);
+    // The query in its parts (SELECT without WHERE or ORDER BY, condition
+    // with its values, order), as a data source keeps it: the next packet
+    // reads only the rows that sort at or after the last row held (each
+    // field of the order named as the rows name it, and usable in WHERE).
+    void SetConsulta(const QString& consulta, const TCondicao& condicao, const TOrdenacao& ordenacao);
 
     // True: each run asks the server for the first packet only, and the
     // next packet (the grid scrolled, or a search went on) runs the query
@@ -81,8 +99,11 @@ public:
     // packets up to `limite` rows; -1 when not found.
     int Localizar(int coluna, const QVariant& valor, int limite);
 
-    // The column that identifies a row when the data set is re-run (default
-    // the first column).
+    // The column that identifies a row when the data set is re-run and
+    // between packets (default the first column). A key two rows of the
+    // query share is found out (the engine asked when a row of a held key
+    // comes again changed), and the rows are told apart by all their values
+    // from then on.
     void SetCampoChave(const QString& campo) { m_campoChave = campo; }
     int ColunaChave() const;
 
@@ -105,13 +126,42 @@ signals:
     void RegistroAtualMudou(int linha);
 
 private:
-    // Reads up to a packet of rows from the current cursor's row on.
-    void LerPacote(QVector<QByteArray>& linhas);
-    // The first packet's statement stopped at its bound with no cursor
-    // after it yet, or the end of a unit of reading closed the cursor: rows
-    // may follow.
+    // Reads rows from the current cursor's row on until `linhas` holds
+    // `quantas`; `novas` skips the rows held already (see Mantida).
+    void LerPacote(QVector<QByteArray>& linhas, int quantas, bool novas);
+    // The statement the rows after the last one held come from, with its
+    // values: at or after the last row in the order (`pelaOrdem`), or the
+    // whole query. `nulosAdiante`: the first field descends, and the rows
+    // where it is null (they sort last) come in a run of their own.
+    QString TextoContinuacao(TParametros& parametros, bool& pelaOrdem, bool& nulosAdiante) const;
+    // Runs it, bounded (when the query takes a bound) to `quantas` new
+    // rows, the rows held it meets again and `folga` more.
+    void ExecutarContinuacao(int quantas, int folga);
+    // What tells a row from the others: its key's value, or all its values
+    // when the key is null or repeats.
+    QByteArray Identidade(const QByteArray& linha) const;
+    // The rows held and then `novas` (a packet being read), by position.
+    const QByteArray& Indexada(int posicao, const QVector<QByteArray>& novas) const;
+    // Indexes them by identity up to the last one; a key found twice turns
+    // to telling rows by their values.
+    void IndexarLinhas(const QVector<QByteArray>& novas);
+    // The row is one held already or read already (then indexed, to be
+    // appended to `novas` by the caller). A row of a key held with other
+    // values is asked of the engine: the same row changed since it was
+    // held, or another row of a key that repeats.
+    bool Mantida(const QByteArray& linha, const QVector<QByteArray>& novas);
+    // How many rows of the query carry the key now (2 when it cannot tell).
+    qint64 LinhasComAChave(const QVariant& chave);
+    // The next rows come from a new run after the last row held: a run
+    // stopped at its bound (the first packet's, or a packet's of its own),
+    // or the end of a unit of reading closed the cursor.
     bool Continuavel() const;
-    void BuscarMais();
+    // Reads `quantas` rows more (a packet; INT_MAX: every row left).
+    void BuscarMais(int quantas = kPacoteLinhas);
+    // Each run asks for what it reads: the query takes a bound of ours.
+    bool Limitavel() const;
+    // The rows at the end equal to the last one in the order, itself included.
+    int EmpatesNoFim() const;
     // Structural changes are announced only while controls are enabled; a
     // disabled period is announced as one reset when it ends.
     void IniciarMudanca();
@@ -120,9 +170,25 @@ private:
     TComandoSQL m_comando;
     // The rows after the first packet, when it was bounded.
     TComandoSQL m_continuacao;
+    // How many rows of the query carry a key (see Mantida).
+    TComandoSQL m_sondaChave;
     // The statement the next rows come from (one of the two above).
     TComandoSQL* m_cursor = &m_comando;
     QString m_texto;
+    TParametros m_parametros;
+    // The query's parts, when given so (SetConsulta).
+    bool m_emPartes = false;
+    QString m_consulta;
+    TCondicao m_condicao;
+    TOrdenacao m_ordenacao;
+    // The engine refused the bound after the last row (a field of the
+    // order it cannot name in WHERE): the query runs again whole.
+    bool m_semLimite = false;
+    // The rows held by the hash of their identity; the first m_indexadas rows
+    // are in it. m_porConteudo: a key repeats, rows are told by their values.
+    QMultiHash<size_t, int> m_porIdentidade;
+    int m_indexadas = 0;
+    bool m_porConteudo = false;
     // The fields of the rows held (the statement forgets them when its text changes).
     QStringList m_campos;
     QList<int> m_tipos;
@@ -138,5 +204,12 @@ private:
     quint64 m_serieLida = 0;
     quint64 m_suspensaoLida = 0;
     bool m_porPacotes = false;
-    bool m_limitado = false;  // the current run's first statement stops at one packet
+    bool m_retomar = false;  // see Continuavel
+    // The bound of the continuation's run (0: none) and the rows it gave.
+    int m_limiteRodada = 0;
+    int m_lidasRodada = 0;
+    // The run reads the descending first field's values; its nulls follow
+    // (m_lerNulos: the next run reads them).
+    bool m_nulosAdiante = false;
+    bool m_lerNulos = false;
 };

@@ -319,8 +319,7 @@ void TOrigemDados::Atualiza()
 
     // The rows on screen are replaced only once the new result is open: a
     // failed refresh (a lost connection) leaves the grid as it was.
-    dados.SetComandoTexto(TextoSQL());
-    dados.SetParametros(m_condicao.Parametros);
+    dados.SetConsulta(m_consulta, m_condicao, m_ordenacao);
     dados.Abrir();
     m_sinalLido = sinal;
     m_textoLido = dados.ComandoTexto();

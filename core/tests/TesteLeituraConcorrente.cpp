@@ -18,10 +18,12 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QModelIndex>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -41,6 +43,26 @@ protected:
                                                  "(:I, 'ALUNO ' || :I, 'NOTA ORIGINAL ' || :I); I = I + 1; END END")
                                       .arg(quantidade));
         Banco()->Confirmar();
+    }
+
+    // Students 2, 4, ... 2 × quantidade (room for one between two), named
+    // by threes ("ALUNO 000" the first three), each with the note "NOTA
+    // <key>": a grid ordered by name meets ties across its packets. Any
+    // other student is gone first, and the program has seen the event of it.
+    void CriarAlunosPorTres(int quantidade)
+    {
+        bool avisado = false;
+        const QMetaObject::Connection conexao =
+            QObject::connect(Banco(), &TBancoDados::EventoRecebido, [&](const QString&) { avisado = true; });
+        Banco()->ExecutarImediato(QStringLiteral("DELETE FROM TABALUNO"));
+        Banco()->ExecutarImediato(
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO "
+                           "BEGIN INSERT INTO TABALUNO (CODIGOALUNO, NOME, OBSERVACAO) VALUES "
+                           "(2 * :I, 'ALUNO ' || LPAD((:I - 1) / 3, 3, '0'), 'NOTA ' || (2 * :I)); I = I + 1; END END")
+                .arg(quantidade));
+        Banco()->Confirmar();
+        BancoTeste::EsperarAte([&] { return avisado; }, 2000);
+        QObject::disconnect(conexao);
     }
 };
 
@@ -279,6 +301,136 @@ TEST_F(LeituraConcorrente, OQueUmaAcaoDeixouAbertoNaoSeguraAColetaDeLixo)
         }
         EXPECT_TRUE(falhas.isEmpty()) << caso.Caso << ":\n" << falhas.join("\n").toStdString();
     }
+}
+
+// A grid scrolled a packet at a time while another workstation deletes,
+// inserts or moves rows that sort before the last row it holds, with and
+// without a text column, ordered by the key or by a name three students
+// share. The packet read right after the change (before its event comes)
+// holds the rows that follow the last one held, each once, in order, with
+// its own note. Scrolled to its end, a grid that listens to the table's
+// event (it read again from the start) holds the table as it is now, each
+// row once; one that does not holds every row it was shown once, and the
+// rows the change put after its last row (a row inserted before it waits
+// for the next refresh).
+TEST_F(LeituraConcorrente, CadaPacoteSegueAUltimaLinhaQualquerMudancaDeOutraEstacao)
+{
+    constexpr int kAlunos = 200;
+    const auto nomeOriginal = [](qint64 chave) {
+        return QStringLiteral("ALUNO %1").arg((chave / 2 - 1) / 3, 3, 10, QLatin1Char('0'));
+    };
+    QList<qint64> originais;
+    for (int i = 1; i <= kAlunos; ++i)
+        originais << 2 * i;
+    const struct {
+        const char* Mudanca;
+        QString PorNome;   // the change's SQL, ordered by name
+        QString PorChave;  // ordered by the key (empty: the same)
+        qint64 Depois;     // a key the change puts after the rows held, ordered by the key
+    } mudancas[] = {
+        {"a delete", QStringLiteral("DELETE FROM TABALUNO WHERE CODIGOALUNO = 20"), {}, 0},
+        {"two deletes", QStringLiteral("DELETE FROM TABALUNO WHERE CODIGOALUNO IN (20, 40)"), {}, 0},
+        {"an insert",
+         QStringLiteral("INSERT INTO TABALUNO (CODIGOALUNO, NOME, OBSERVACAO) VALUES (3, 'ALUNO 000', 'NOTA 3')"), {},
+         0},
+        {"a move to the end", QStringLiteral("UPDATE TABALUNO SET NOME = 'ALUNO ZZZ' WHERE CODIGOALUNO = 10"),
+         QStringLiteral("UPDATE TABALUNO SET CODIGOALUNO = 1000, OBSERVACAO = 'NOTA 1000' WHERE CODIGOALUNO = 10"),
+         1000},
+    };
+    for (const auto& mudanca : mudancas)
+        for (const bool porNome : {false, true})
+            for (const bool comTexto : {true, false})
+                for (const bool comEvento : {false, true})
+                    for (const int depoisDe : {1, 2}) {
+                        const std::string caso =
+                            std::string(mudanca.Mudanca) + " after packet " + std::to_string(depoisDe) +
+                            (porNome ? ", by name" : ", by key") + (comTexto ? ", with a text" : ", no text") +
+                            (comEvento ? ", the table's event" : ", no event");
+                        CriarAlunosPorTres(kAlunos);
+                        // The order a key had when the grid was opened.
+                        const auto ordem = [&](qint64 chave) {
+                            return porNome ? nomeOriginal(chave) : QStringLiteral("%1").arg(chave, 6, 10, QLatin1Char('0'));
+                        };
+                        TDataAccess da;
+                        ASSERT_NE(da.CriaOrigemDados(0, comEvento ? "ALUNOS" : "NOTAS",
+                                                     porNome ? "NOME" : "CODIGOALUNO", "",
+                                                     comTexto ? "SELECT CODIGOALUNO, NOME, OBSERVACAO FROM TABALUNO"
+                                                              : "SELECT CODIGOALUNO, NOME FROM TABALUNO"),
+                                  nullptr)
+                            << caso;
+                        TOrigemDados* grade = da.OrigemDados(0);
+                        grade->SetLeNaUnidade(false);
+                        TConjuntoDados* dados = grade->ClientDataSet();
+                        for (int pacote = 1; pacote < depoisDe; ++pacote) {
+                            VoltarAoLaco();
+                            dados->fetchMore(QModelIndex());
+                        }
+                        VoltarAoLaco();
+                        const QString sql = porNome || mudanca.PorChave.isEmpty() ? mudanca.PorNome : mudanca.PorChave;
+                        BancoTeste::ExecutarOutraConexao(m_arquivo, sql);
+                        dados->fetchMore(QModelIndex());
+
+                        const auto chaves = [&] {
+                            QList<qint64> lidas;
+                            for (int l = 0; l < dados->rowCount(); ++l)
+                                lidas << dados->Valor(l, "CODIGOALUNO").toLongLong();
+                            return lidas;
+                        };
+                        QStringList falhas;
+                        const QList<qint64> lidas = chaves();
+                        QString ultima;
+                        for (int l = 0; l < lidas.size(); ++l) {
+                            const qint64 chave = lidas[l];
+                            if (!originais.contains(chave))
+                                falhas << QStringLiteral("linha %1: aluno %2, que não estava lá").arg(l + 1).arg(chave);
+                            else if (ordem(chave) < ultima)
+                                falhas << QStringLiteral("linha %1: aluno %2 fora da ordem").arg(l + 1).arg(chave);
+                            ultima = std::max(ultima, ordem(chave));
+                            if (lidas.indexOf(chave) != l)
+                                falhas << QStringLiteral("linha %1: aluno %2 outra vez").arg(l + 1).arg(chave);
+                            if (comTexto && dados->Valor(l, "OBSERVACAO").toString() != QStringLiteral("NOTA %1").arg(chave))
+                                falhas << QStringLiteral("linha %1: nota %2").arg(l + 1).arg(dados->Valor(l, "OBSERVACAO").toString());
+                        }
+                        for (const qint64 chave : originais)
+                            if (ordem(chave) < ultima && !lidas.contains(chave))
+                                falhas << QStringLiteral("aluno %1 pulado").arg(chave);
+                        if (lidas.size() != (depoisDe + 1) * TConjuntoDados::kPacoteLinhas)
+                            falhas << QStringLiteral("%1 linhas").arg(lidas.size());
+                        EXPECT_TRUE(falhas.isEmpty()) << caso << ", the packet after the change:\n"
+                                                      << falhas.join("\n").toStdString();
+
+                        // Scrolled to the end, packet by packet.
+                        QList<qint64> esperadas = originais;
+                        if (!porNome && mudanca.Depois)
+                            esperadas << mudanca.Depois;
+                        const auto atual = [] {
+                            QList<qint64> agora;
+                            for (const QString& chave : ListaValores(QStringLiteral("SELECT CODIGOALUNO FROM TABALUNO")))
+                                agora << chave.toLongLong();
+                            return agora;
+                        };
+                        const auto rolarAteOFim = [&] {
+                            while (dados->canFetchMore(QModelIndex())) {
+                                VoltarAoLaco();
+                                dados->fetchMore(QModelIndex());
+                            }
+                            QList<qint64> lidas = chaves();
+                            std::sort(lidas.begin(), lidas.end());
+                            if (comEvento)
+                                esperadas = atual();
+                            std::sort(esperadas.begin(), esperadas.end());
+                            return lidas == esperadas;
+                        };
+                        if (comEvento)
+                            BancoTeste::EsperarAte(rolarAteOFim, 5000);
+                        if (!rolarAteOFim()) {
+                            QStringList linhas;
+                            for (const qint64 chave : chaves())
+                                linhas << QString::number(chave);
+                            ADD_FAILURE() << caso << ", scrolled to the end: " << linhas.join(' ').toStdString();
+                        }
+                        VoltarAoLaco();
+                    }
 }
 
 // What one user action reads outside a save, texts and all, it reads in one

@@ -1,11 +1,18 @@
 #include "BancoTeste.h"
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
+#include "ClsConjuntoDados.h"
 #include "ClsGenericListener.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
+#include "UntOrigemDados.h"
+
+#include <QCoreApplication>
+#include <QModelIndex>
+#include <QStringList>
 
 #include <thread>
+#include <utility>
 
 namespace {
 void GravarAcaoConfirmada(const QString& texto)
@@ -374,5 +381,86 @@ TEST_F(OrigemDados, PorPacotesLeAsMesmasLinhasQueUmaLeituraSo)
         const QList<QVariantList> porPacotes = ler(caso, true);
         EXPECT_EQ(porPacotes.size(), caso.linhas) << caso.descricao;
         EXPECT_EQ(porPacotes, ler(caso, false)) << caso.descricao;
+    }
+}
+
+// A data source's next packet continues after the last row held by its
+// order: read packet by packet to the end, each order gives the rows one
+// read of the whole query gives, each once, in the order's sequence: ties
+// across the packets' edges, nulls first ascending and last descending, two
+// fields, a condition, an order field that WHERE cannot name (a select
+// list's alias: the query is read again from the start) and a first column
+// that repeats across the packets (the rows are then told by their values).
+TEST_F(OrigemDados, PacotesPelaOrdemLeemAsMesmasLinhasQueUmaLeituraSo)
+{
+    // 137 actions; the user empty in every fourth, five users otherwise.
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    banco->ExecutarImediato(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 137) DO BEGIN "
+        "INSERT INTO TABACOES (CODIGOUSUARIO, ACAO) VALUES (IIF(MOD(:I, 4) = 0, NULL, MOD(:I, 5)), "
+        "'AÇÃO ' || MOD(:I * 5, 7)); I = I + 1; END END"));
+    banco->Confirmar();
+    const QString acoes = QStringLiteral("SELECT CODIGOACAO, CODIGOUSUARIO, ACAO FROM TABACOES");
+    const struct {
+        const char* Caso;
+        QString Consulta;
+        QString Condicao;
+        QString Ordem;
+        QStringList Campos;  // the fields of the order, as the rows name them
+    } casos[] = {
+        {"ties and nulls, ascending", acoes, {}, "CODIGOUSUARIO", {"CODIGOUSUARIO"}},
+        {"ties and nulls, descending", acoes, {}, "CODIGOUSUARIO DESC", {"CODIGOUSUARIO"}},
+        {"two fields", acoes, {}, "CODIGOUSUARIO DESC, ACAO", {"CODIGOUSUARIO", "ACAO"}},
+        {"a condition, descending text", acoes, "ACAO <> 'AÇÃO 3'", "ACAO DESC", {"ACAO"}},
+        {"an alias", QStringLiteral("SELECT CODIGOACAO, ACAO AS TEXTO FROM TABACOES"), {}, "TEXTO", {"TEXTO"}},
+        {"a first column that repeats",
+         QStringLiteral("SELECT MOD(CODIGOACAO, 50) AS GRUPO, CODIGOACAO, ACAO FROM TABACOES"), {}, "CODIGOACAO",
+         {"CODIGOACAO"}},
+    };
+    // Each row's values, sorted, and the order's values row by row.
+    using TLinhas = std::pair<QStringList, QStringList>;
+    const auto acrescentar = [](TLinhas& linhas, const QVariantList& valores, const QVariantList& ordem) {
+        QStringList texto, chave;
+        for (const QVariant& valor : valores)
+            texto << valor.toString();
+        for (const QVariant& valor : ordem)
+            chave << valor.toString();
+        linhas.first << texto.join('|');
+        linhas.second << chave.join('|');
+    };
+    for (const auto& caso : casos) {
+        TOrigemDados origem(QStringLiteral("ACOES"), banco);
+        origem.SetConsulta(caso.Consulta);
+        origem.DefinirCondicao(caso.Condicao);
+        origem.SetOrdenacao(caso.Ordem);
+        origem.SetLeNaUnidade(false);
+        origem.Atualiza();
+        TConjuntoDados& dados = *origem.ClientDataSet();
+        while (dados.canFetchMore(QModelIndex())) {
+            QCoreApplication::processEvents();
+            dados.fetchMore(QModelIndex());
+        }
+        TLinhas lidas, esperadas;
+        for (int l = 0; l < dados.rowCount(); ++l) {
+            QVariantList valores, ordem;
+            for (int c = 0; c < dados.QuantidadeCampos(); ++c)
+                valores << dados.Valor(l, c);
+            for (const QString& campo : caso.Campos)
+                ordem << dados.Valor(l, campo);
+            acrescentar(lidas, valores, ordem);
+        }
+        TComandoSQL inteira(banco);
+        inteira.SetSQL(origem.TextoSQL());
+        for (inteira.Executar(); !inteira.Eof(); inteira.Proximo()) {
+            QVariantList ordem;
+            for (const QString& campo : caso.Campos)
+                ordem << inteira.Campo(campo);
+            acrescentar(esperadas, QVariantList(inteira.Linha().begin(), inteira.Linha().end()), ordem);
+        }
+        ASSERT_GT(esperadas.first.size(), TConjuntoDados::kPacoteLinhas) << caso.Caso;
+        lidas.first.sort();
+        esperadas.first.sort();
+        EXPECT_EQ(lidas.first, esperadas.first) << caso.Caso << ": the rows";
+        EXPECT_EQ(lidas.second, esperadas.second) << caso.Caso << ": the order";
     }
 }

@@ -12,6 +12,9 @@
 #include "UntDatabaseAccess.h"
 #include "UntOrigemDados.h"
 
+#include <QCoreApplication>
+#include <QModelIndex>
+
 namespace {
 
 class GradesNoServidor : public TesteProgramaNoServidor {
@@ -101,7 +104,21 @@ TEST_F(GradesNoServidor, OrigemDaGradeFazOServidorLerSoOsAlunosMostrados)
                 << dados.rowCount();
             lidos = agora;
         }
-        dados.BuscarAte(3 * TConjuntoDados::kPacoteLinhas);
+        // Each packet scrolled to (the event loop run between them) reads
+        // on from the last row shown, by name: about a packet of students,
+        // not the rows shown again. In the view's order the grid has no
+        // order to continue by and reads again from its start.
+        for (int pacote = 2; pacote <= 3; ++pacote) {
+            QCoreApplication::processEvents();
+            dados.fetchMore(QModelIndex());
+            const qint64 agora = AlunosLidosPeloAnexo(anexo);
+            const qint64 limite = ordem.isEmpty() ? qint64(pacote) * TConjuntoDados::kPacoteLinhas
+                                                  : TConjuntoDados::kPacoteLinhas + 5;
+            EXPECT_EQ(dados.rowCount(), pacote * TConjuntoDados::kPacoteLinhas) << qPrintable(ordem);
+            EXPECT_LE(agora - lidos, limite) << qPrintable(ordem) << ": packet " << pacote << " read " << agora - lidos
+                                             << " students";
+            lidos = agora;
+        }
         const QString texto = grade.TextoSQL();
         TConjuntoDados inteira(banco);
         inteira.SetComandoTexto(texto);
