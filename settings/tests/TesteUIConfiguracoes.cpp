@@ -156,6 +156,8 @@ TEST_F(Janela, OkConfereNaOrdemEVaiAoCampo)
          [](QWidget* j) { Escolher(j, "CbxCidadeEstabelecimento", QString()); }},
         {"O CEP informado é inválido.", EstabelecimentoEnsino, "MskCEPEstabelecimento",
          [](QWidget* j) { Controle<QLineEdit>(j, "MskCEPEstabelecimento")->setText(QStringLiteral("29010")); }},
+        {"O CEP informado é inválido.", EstabelecimentoEnsino, "MskCEPEstabelecimento",
+         [](QWidget* j) { Controle<QLineEdit>(j, "MskCEPEstabelecimento")->setText(QStringLiteral("2901000")); }},
         {"O CNPJ informado é inválido.", EstabelecimentoEnsino, "MskCNPJEstabelecimento",
          [](QWidget* j) { Controle<QLineEdit>(j, "MskCNPJEstabelecimento")->setText(QStringLiteral("11222333000180")); }},
         {"O preenchimento da data é obrigatório quando a opção 'Data informada' estiver marcada.", Documentos,
