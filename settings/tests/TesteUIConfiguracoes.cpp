@@ -198,6 +198,20 @@ TEST_F(Janela, OkConfereNaOrdemEVaiAoCampo)
     }
 }
 
+// Two characters make a name: the least the establishment's name may have.
+TEST_F(Janela, NomeDeDoisCaracteresAceito)
+{
+    GravarEstabelecimentoCompleto();
+    Logar(TodasAreas());
+    const int resposta = Abrir([](TUIConfiguracoes* janela) {
+        Controle<QLineEdit>(janela, "EdtNomeEstabelecimento")->setText(QStringLiteral(" EE "));
+        return Ok(janela);
+    });
+    EXPECT_EQ(resposta, QDialog::Accepted);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).toString(), QStringLiteral("EE"));
+}
+
 TEST_F(Janela, AreaNaoOferecidaNaoEConferidaNemGravada)
 {
     // Census empty, "Data informada" without a date, a font of its own: the
