@@ -264,6 +264,18 @@ TEST_F(TesteParser, ViolacoesDoLayoutDetalhamAColuna)
                                        .Inteiro("ATENDIMENTO AEE", 0).Registro(); },
          "NOME", "1º ANO Ç", "20", "Turmas", "15", "80", "SIM", "Literal",
          "Valor do campo possui o caractere não permitido \"Ç\"."},
+        {"espaço no fim", [] { return TLinha("20").Texto("CODIGO TURMA ENTIDADE", "15").Texto("NOME", "1º ANO ")
+                                           .Inteiro("TIPO MEDIACAO", 1).Inteiro("ATENDIMENTO ESCOLARIZACAO", 1)
+                                           .Inteiro("ATENDIMENTO ATIVIDADE COMPLEMENTAR", 0)
+                                           .Inteiro("ATENDIMENTO AEE", 0).Registro(); },
+         "NOME", "1º ANO ", "20", "Turmas", "15", "80", "SIM", "Literal",
+         "Valor do campo não pode começar ou terminar com espaços."},
+        {"espaço no início", [] { return TLinha("20").Texto("CODIGO TURMA ENTIDADE", "15").Texto("NOME", " 1º ANO")
+                                              .Inteiro("TIPO MEDIACAO", 1).Inteiro("ATENDIMENTO ESCOLARIZACAO", 1)
+                                              .Inteiro("ATENDIMENTO ATIVIDADE COMPLEMENTAR", 0)
+                                              .Inteiro("ATENDIMENTO AEE", 0).Registro(); },
+         "NOME", " 1º ANO", "20", "Turmas", "15", "80", "SIM", "Literal",
+         "Valor do campo não pode começar ou terminar com espaços."},
         {"separador", [] { return TLinha("50").Texto("CODIGO PESSOA ENTIDADE", "PROF12")
                                        .Texto("CODIGO TURMA ENTIDADE", "15|16").Inteiro("FUNCAO PROFESSOR", 1)
                                        .Registro(); },

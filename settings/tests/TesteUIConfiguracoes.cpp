@@ -156,6 +156,8 @@ TEST_F(Janela, OkConfereNaOrdemEVaiAoCampo)
          [](QWidget* j) { Escolher(j, "CbxCidadeEstabelecimento", QString()); }},
         {"O CEP informado é inválido.", EstabelecimentoEnsino, "MskCEPEstabelecimento",
          [](QWidget* j) { Controle<QLineEdit>(j, "MskCEPEstabelecimento")->setText(QStringLiteral("29010")); }},
+        {"O CEP informado é inválido.", EstabelecimentoEnsino, "MskCEPEstabelecimento",
+         [](QWidget* j) { Controle<QLineEdit>(j, "MskCEPEstabelecimento")->setText(QStringLiteral("2901000")); }},
         {"O CNPJ informado é inválido.", EstabelecimentoEnsino, "MskCNPJEstabelecimento",
          [](QWidget* j) { Controle<QLineEdit>(j, "MskCNPJEstabelecimento")->setText(QStringLiteral("11222333000180")); }},
         {"O preenchimento da data é obrigatório quando a opção 'Data informada' estiver marcada.", Documentos,
@@ -194,6 +196,20 @@ TEST_F(Janela, OkConfereNaOrdemEVaiAoCampo)
         EXPECT_EQ(resposta, QDialog::Rejected);
         EXPECT_EQ(Mensagens(), QStringList(QString::fromUtf8(caso.mensagem)));
     }
+}
+
+// Two characters make a name: the least the establishment's name may have.
+TEST_F(Janela, NomeDeDoisCaracteresAceito)
+{
+    GravarEstabelecimentoCompleto();
+    Logar(TodasAreas());
+    const int resposta = Abrir([](TUIConfiguracoes* janela) {
+        Controle<QLineEdit>(janela, "EdtNomeEstabelecimento")->setText(QStringLiteral(" EE "));
+        return Ok(janela);
+    });
+    EXPECT_EQ(resposta, QDialog::Accepted);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT RAZAOSOCIALEMITENTE FROM TABCONFIGURACOES")).toString(), QStringLiteral("EE"));
 }
 
 TEST_F(Janela, AreaNaoOferecidaNaoEConferidaNemGravada)

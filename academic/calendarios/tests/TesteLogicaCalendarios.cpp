@@ -160,6 +160,19 @@ TEST_F(LogicaCalendarios, SalvaELeCalendarioComSeusDiasETipos)
                                         "ON T.CODIGO = E.CODIGOTIPOEVENTO WHERE E.DATA = '2026-04-21'"))
                   .toString(),
               QStringLiteral("FER"));
+    const auto dias = [this](const char* data) {
+        return Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABEVENTOSCALENDARIOS WHERE DATA = '%1'")
+                              .arg(QLatin1String(data)))
+            .toInt();
+    };
+    EXPECT_EQ(dias("2026-11-30"), 1) << "the last day of the last month stays";
+
+    // Starting the months later: the first day of the first month stays too.
+    lido->SetMesAnoInicio(2026, 4);
+    Salvar(*lido, EnAcao::Alteracao);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABEVENTOSCALENDARIOS WHERE DATA < '2026-04-01'")).toInt(), 0);
+    EXPECT_EQ(dias("2026-04-01"), 1);
+    EXPECT_EQ(dias("2026-11-30"), 1);
 }
 
 TEST_F(LogicaCalendarios, LeituraDeCasosDeBorda)

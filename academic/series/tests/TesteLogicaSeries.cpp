@@ -4,6 +4,8 @@
 // deleting, and the search by name.
 #include "ClsCalculo.h"
 #include "ClsConjuntoDados.h"
+#include "ClsDisciplina.h"
+#include "ClsPeriodoLetivo.h"
 #include "EnumSerieEtapa.h"
 #include "SuporteSeries.h"
 #include "UntDatabaseAccess.h"
@@ -128,6 +130,28 @@ TEST_F(LogicaSeries, RegraDaMediaFinalGuardadaNaMesmaColuna)
     EXPECT_EQ(lida->CriterioMediaFinal(), EnCriterioMediaFinal::MaiorEntreMediaRecuperacoes);
     EXPECT_EQ(lida->AulasDia(), 4.5);
     EXPECT_EQ(Logica().RecuperarSerie(123456), nullptr) << "a series that does not exist";
+}
+
+// Disciplines and periods come back in the order given to them, not in the
+// order they were written (their keys).
+TEST_F(LogicaSeries, DisciplinasEPeriodosLidosPelaOrdemNaoPelaChave)
+{
+    const int curso = CriarCurso(QStringLiteral("ENSINO FUNDAMENTAL"));
+    const int chave = InserirSerie(curso, QStringLiteral("1º ANO"), 1);
+    InserirDisciplina(chave, QStringLiteral("ARTE"), 3);
+    InserirDisciplina(chave, QStringLiteral("MATEMÁTICA"), 1);
+    InserirDisciplina(chave, QStringLiteral("HISTÓRIA"), 2);
+    InserirPeriodo(chave, 2, QStringLiteral("2º BIMESTRE"));
+    InserirPeriodo(chave, 1, QStringLiteral("1º BIMESTRE"));
+    auto serie = Logica().RecuperarSerie(chave);
+    ASSERT_NE(serie, nullptr);
+    QStringList disciplinas, periodos;
+    for (const TDisciplina* disciplina : *serie->ListaDisciplinas())
+        disciplinas << disciplina->Nome();
+    for (const TPeriodoLetivo* periodo : *serie->ListaPeriodosLetivos())
+        periodos << periodo->Nome();
+    EXPECT_EQ(disciplinas, (QStringList{QStringLiteral("MATEMÁTICA"), QStringLiteral("HISTÓRIA"), QStringLiteral("ARTE")}));
+    EXPECT_EQ(periodos, (QStringList{QStringLiteral("1º BIMESTRE"), QStringLiteral("2º BIMESTRE")}));
 }
 
 // Each check looks for any other series with the value, whatever the

@@ -2,7 +2,10 @@
 // with their teacher, weekly lessons and lessons given.
 #include "SuporteTurmas.h"
 
+#include "ClsDisciplina.h"
 #include "IntDialogos.h"
+
+#include <QList>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,27 @@ TEST_F(SubListas, RemoverProfessorDaPrincipalLiberaAsConjuntasENaoAIndividual)
     Vincular(turma, conjunta1, m_professor.first);
     ASSERT_TRUE(Logica().RemoverProfessorDisciplina(*lida, *vinculoIndividual));
     EXPECT_EQ(Confirmado(professores).toString(), QStringLiteral("0,%1,0,0").arg(m_professor.first));
+}
+
+// A class's disciplines and their teacher links come in the series' order
+// of the disciplines, not by their keys.
+TEST_F(SubListas, DisciplinasDaTurmaNaOrdemDaSerieNaoNaDaChave)
+{
+    const int turma = CriarTurma(m_escola, m_serie, QStringLiteral("1º A"));
+    const int segunda = CriarDisciplina(m_serie, QStringLiteral("ARTES"), QStringLiteral("INDIVIDUAL"), 2);
+    const int primeira = CriarDisciplina(m_serie, QStringLiteral("PORTUGUÊS"), QStringLiteral("INDIVIDUAL"), 1);
+    for (const int d : {segunda, primeira})
+        Vincular(turma, d, m_professor.first);
+    auto lida = Logica().RecuperarTurma(turma);
+    QList<int> disciplinas, vinculos;
+    for (const TDisciplina* disciplina : *lida->Disciplinas())
+        disciplinas << disciplina->Codigo();
+    for (const TDisciplinaProfessor* vinculo : *lida->DisciplinasProfessores())
+        vinculos << vinculo->CodigoDisciplina();
+    EXPECT_EQ(disciplinas, (QList<int>{primeira, segunda}));
+    EXPECT_EQ(vinculos, (QList<int>{primeira, segunda}));
+    EXPECT_EQ(Logica().ListarCodigosDisciplinasTurma(turma),
+              (QStringList{QString::number(primeira), QString::number(segunda)}));
 }
 
 TEST_F(SubListas, RemocaoQueFalhaResponderFalhaComAviso)

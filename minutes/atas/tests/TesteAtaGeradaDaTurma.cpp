@@ -217,6 +217,35 @@ TEST_F(AtaGeradaDaTurma, AtaGuardadaIgualAPreviaEHistoricosComAsMesmasNotas)
                            QStringLiteral("3|TRANSFERIDO|5|200|%1").arg(ata->Codigo())}));
 }
 
+// The minutes' columns, in the preview, as stored and read back, and the
+// rows of the records the closing writes from them, follow the series'
+// order of the disciplines, not their keys.
+TEST_F(AtaGeradaDaTurma, DisciplinasNaOrdemDaSerieNaoNaDaChave)
+{
+    Executar(QStringLiteral("UPDATE TABDISCIPLINA SET ORDEM = 4 - ORDEM"));  // keys 12, 11, 10
+    const QStringList naSerie = {QStringLiteral("ARTES"), QString::fromUtf8("MATEMÁTICA"),
+                                 QString::fromUtf8("PORTUGUÊS")};
+    const auto colunas = [](const TAta& ata) {
+        QStringList nomes;
+        for (const TDisciplinaAta* coluna : *ata.Disciplinas())
+            nomes << coluna->Nome();
+        return nomes;
+    };
+    const std::unique_ptr<TAta> previa = Logica().MontarAtaPrevia(1);
+    ASSERT_TRUE(previa);
+    EXPECT_EQ(colunas(*previa), naSerie);
+    FinalizarTurma();
+    const std::unique_ptr<TAta> ata = Logica().RecuperarAta(Logica().RecuperarCodigoAtaTurma(1), EnTipoAta::AtaPrincipal);
+    ASSERT_TRUE(ata);
+    EXPECT_EQ(colunas(*ata), naSerie);
+    EXPECT_EQ(ListaValores(QStringLiteral(
+                  "SELECT R.NOME FROM TABDISCIPLINAHISTORICO R JOIN TABSERIEHISTORICO E ON E.CODIGOSERIEHISTORICO = "
+                  "R.CODIGOSERIEHISTORICO JOIN TABHISTORICO H ON H.CODIGOHISTORICO = E.CODIGOHISTORICO "
+                  "WHERE H.TIPO = 'HISTORICO' AND H.CODIGOALUNO = 1 ORDER BY R.CODIGODISCIPLINAHISTORICO")),
+              naSerie)
+        << "the records read their rows in the order written";
+}
+
 // The row of a student transferred out mid-year: the enrolment date and the
 // leaving date each in its own column, as generated, as read back, and
 // after the row is saved again from the editing form's copy.

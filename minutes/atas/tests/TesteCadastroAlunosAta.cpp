@@ -110,6 +110,8 @@ TEST(RegrasAlunoAta, NotaArmazenadaEExibidaETeclas)
         EXPECT_EQ(TeclaCelula(t.Coluna, QString::fromLatin1(t.Texto), QLatin1Char(t.Tecla)), QChar(t.Aceita))
             << t.Texto << " + " << t.Tecla;
     EXPECT_EQ(AvisoNota(QStringLiteral("10,5"), 10), U8("O valor da nota: 10,5 é superior ao peso do ano letivo: 10."));
+    EXPECT_TRUE(AvisoNota(QStringLiteral("10"), 10).isEmpty()) << "the weight itself is a grade";
+    EXPECT_TRUE(AvisoNota(QStringLiteral("10,0"), 10).isEmpty());
     EXPECT_TRUE(AvisoNota(QStringLiteral("1,2,3"), 10).isEmpty()) << "not a readable number: no failure";
 }
 

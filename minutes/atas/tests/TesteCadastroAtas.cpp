@@ -104,6 +104,18 @@ TEST_F(CadastroAtas, ModuloIISomaAsDisciplinasSomenteLeitura)
                   QStringList{U8("O campo Carga horária anual não pode ultrapassar o limite de 8 digítos.")});
         Clicar(form, "BtnCancelar");
     }));
+    // A sum of eight digits is within the limit: saved, the records asked about.
+    Executar(QStringLiteral("UPDATE TABDISCIPLINAATA SET CARGAHORARIA = '99999839' WHERE NOME = 'PORTUGUÊS'"));
+    Dialogos::LimparExibidos();
+    EXPECT_TRUE(Editar(ata, [](TUICadastroAtas* form) {
+        Escolher(form, "CboModulo", QStringLiteral("II - Carga Horária por Disciplinas"));
+        EXPECT_EQ(Carga(form), "99999999");
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+        Clicar(form, "BtnSalvar");
+        if (form->isVisible())
+            Clicar(form, "BtnCancelar");
+    }));
+    EXPECT_EQ(Mensagens(), QStringList{kPerguntaHistoricos});
 }
 
 // The records are rebuilt from the workloads: asked only when one changed.

@@ -73,6 +73,13 @@ protected:
                                               1, 1);
     }
 
+    // The disciplines of the rows of the only record entry, in the order
+    // written: the order the records read them in.
+    static QStringList NomesDasLinhas()
+    {
+        return ListaValores(QStringLiteral("SELECT NOME FROM TABDISCIPLINAHISTORICO ORDER BY CODIGODISCIPLINAHISTORICO"));
+    }
+
     TDadosFalsos m_dados;
     std::unique_ptr<TGeradorHistoricos> m_gerador;
     std::unique_ptr<TSerie> m_serie;
@@ -105,6 +112,11 @@ TEST_F(TesteGeracaoHistoricos, MatriculaCriaOHistoricoEASerieCursandoComUmaLinha
         EXPECT_EQ(linha->Falta(), QStringLiteral("-"));
         EXPECT_EQ(linha->ResultadoFinal(), QStringLiteral("CURSANDO"));
     }
+
+    // The rows follow the disciplines' order, not their keys.
+    Executar(QStringLiteral("UPDATE TABDISCIPLINA SET ORDEM = 4 - CODIGODISCIPLINA WHERE CODIGOSERIE = 1"));
+    ASSERT_TRUE(Matricular());
+    EXPECT_EQ(NomesDasLinhas(), QStringList({U8("PORTUGUÊS"), U8("MATEMÁTICA"), "ARTES"}));
 }
 
 // Every column of every row of the table, in key order, as one text a row
@@ -310,6 +322,11 @@ TEST_F(TesteGeracaoHistoricos, HistoricoDoBancoAoFecharATurma)
     ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(7, 1));
     EXPECT_EQ(ContarConfirmadas(QStringLiteral("TABSERIEHISTORICO")), 1);
     EXPECT_TRUE(Confirmado(QStringLiteral("SELECT CODIGOCALENDARIO FROM TABSERIEHISTORICO")).isNull());
+
+    // The rows follow the disciplines' order, not their keys.
+    Executar(QStringLiteral("UPDATE TABDISCIPLINA SET ORDEM = 4 - CODIGODISCIPLINA WHERE CODIGOSERIE = 1"));
+    ASSERT_TRUE(m_gerador->GeraHistoricoAlunoBanco(7, 1));
+    EXPECT_EQ(NomesDasLinhas(), QStringList({U8("PORTUGUÊS"), U8("MATEMÁTICA"), "ARTES"}));
 }
 
 TEST_F(TesteGeracaoHistoricos, ServicoDaMatriculaParaALogicaDosAlunos)

@@ -295,6 +295,26 @@ TEST_F(CadastroAlunos, CadeiaDeValidacaoNaOrdemComPaginaEFoco)
               QStringLiteral("ANA NOVA"));
 }
 
+// The guardian's NIS is checked as its field is left: 11 digits, or none.
+TEST_F(CadastroAlunos, NISDoResponsavelComOnzeDigitosAoSairDoCampo)
+{
+    TAluno aluno;
+    Logica().RecuperarTransportes(aluno);
+    auto janela = Abrir(aluno, EnAcao::Inclusao);
+    auto* nis = Controle<QLineEdit>(janela.get(), "EdtNISResponsavel");
+    const QString invalido = U8("O NIS informado é inválido ou foi digitado incorretamente.");
+    const struct {
+        const char* Texto;
+        bool Recusado;
+    } casos[] = {{"1234567890", true}, {"12345678901", false}, {"", false}, {"1", true}};
+    for (const auto& caso : casos) {
+        Dialogos::LimparExibidos();
+        nis->setText(QString::fromLatin1(caso.Texto));
+        emit nis->editingFinished();
+        EXPECT_EQ(Mensagens(), caso.Recusado ? QStringList{invalido} : QStringList()) << caso.Texto;
+    }
+}
+
 TEST_F(CadastroAlunos, TodosOsCamposVaoEVoltamPeloBanco)
 {
     TAluno aluno;

@@ -240,6 +240,38 @@ TEST_F(NotasTurma, LancaMantemIsentaEApagaEAoSalvarConfirma)
               1);
 }
 
+// A grade equal to the period's weight is taken and one above it refused,
+// in the class's window (a discipline that checks its grades) and in the
+// student's.
+TEST_F(NotasTurma, NotaIgualAoPesoAceitaEAcimaRecusada)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA")), bia = Aluno(QStringLiteral("BIA"));
+    const QString acima = QStringLiteral("O valor da nota: 10,5 é superior ao peso do período letivo: 10.");
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        Celula(Grade(j), 0, TUICadastroNotasTurma::ColNota, QStringLiteral("10"));
+        Celula(Grade(j), 1, TUICadastroNotasTurma::ColNota, QStringLiteral("10,5"));
+        Clicar(j, "BtnSalvar");
+    }));
+    EXPECT_EQ(Mensagens(), QStringList{acima});
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("10.000|-1"));
+    EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("none"));
+
+    Dialogos::LimparExibidos();
+    Executar(QStringLiteral("DELETE FROM TABNOTA"));
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        Celula(Grade(n), 0, n->ColunaNota(0), QStringLiteral("10"));
+        Celula(Grade(n), 1, n->ColunaNota(0), QStringLiteral("10,5"));
+        Clicar(n, "BtnSalvar");
+    });
+    EXPECT_TRUE(LancamentosJanelas::LancarNotasAluno(*aluno));
+    EXPECT_EQ(Mensagens(), QStringList{acima});
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("10.000|-1"));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_arte), QStringLiteral("none"));
+}
+
 // Closing without saving rolls "NotasTurma" back and holds no name
 // afterwards, so a later save of the student module commits on its own.
 TEST_F(NotasTurma, FecharSemSalvarDesfazENadaSobrevive)

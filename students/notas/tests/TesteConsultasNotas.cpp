@@ -99,6 +99,12 @@ TEST_F(ConsultasNotas, DisciplinasAbaixoDaMediaIgnoramIsentoEConceito)
     InserirNota(m_aluno, m_periodos[0], arte, QStringLiteral("-2.000"));         // exempt
     InserirNota(m_aluno, periodoConceito, arte, QStringLiteral("1.000"));        // a concept period
     EXPECT_EQ(Logica().DisciplinasAbaixoMedia(m_aluno), QStringList{QStringLiteral("PORTUGUÊS")});
+
+    // Named in the series' order, not by key: one added last but placed first.
+    const int historia = CriarDisciplina(m_serie, QStringLiteral("HISTÓRIA"), 0, 3);
+    InserirNota(m_aluno, m_periodos[0], historia, QStringLiteral("3.000"));
+    EXPECT_EQ(Logica().DisciplinasAbaixoMedia(m_aluno),
+              (QStringList{QStringLiteral("HISTÓRIA"), QStringLiteral("PORTUGUÊS")}));
 }
 
 TEST_F(ConsultasNotas, PerguntasDeSeriePeriodoEAluno)
