@@ -192,11 +192,15 @@ QList<TIdentificacaoPessoaCenso::TLinha> TImportacaoCenso::LinhasComChaves(
 {
     const TLinhasPorChave& pessoas = m_pessoas[tipo == EnPessoa::Servidor ? 0 : 1];
     QList<int> indices;
-    for (const QString& chave : Chaves(linha))
-        for (auto it = pessoas.PorChave.constFind(chave); it != pessoas.PorChave.cend() && it.key() == chave; ++it)
-            if (!indices.contains(it.value()))
-                indices << it.value();
+    for (const QString& chave : Chaves(linha)) {
+        const auto escolas = pessoas.PorChave.constFind(chave);
+        if (escolas == pessoas.PorChave.cend())
+            continue;
+        for (const int indice : *escolas)
+            indices << indice;
+    }
     std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     QList<TIdentificacaoPessoaCenso::TLinha> linhas;
     for (const int indice : indices)
         linhas << pessoas.Linhas.at(indice);
@@ -206,8 +210,18 @@ QList<TIdentificacaoPessoaCenso::TLinha> TImportacaoCenso::LinhasComChaves(
 void TImportacaoCenso::RegistrarLinha(EnPessoa tipo, const TIdentificacaoPessoaCenso::TLinha& linha)
 {
     TLinhasPorChave& pessoas = m_pessoas[tipo == EnPessoa::Servidor ? 0 : 1];
+    const QStringList chaves = Chaves(linha);
+    bool nova = false;
+    for (const QString& chave : chaves)
+        nova = nova || !pessoas.PorChave.value(chave).contains(linha.Escola);
+    // A line whose every key its school already gave is not kept again.
+    if (!nova)
+        return;
     const int indice = int(pessoas.Linhas.size());
     pessoas.Linhas << linha;
-    for (const QString& chave : Chaves(linha))
-        pessoas.PorChave.insert(chave, indice);
+    for (const QString& chave : chaves) {
+        QHash<qint64, int>& escolas = pessoas.PorChave[chave];
+        if (!escolas.contains(linha.Escola))
+            escolas.insert(linha.Escola, indice);
+    }
 }

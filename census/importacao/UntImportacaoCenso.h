@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 
@@ -143,8 +142,8 @@ public:
 
     // The person lines of this run by their keys, staff members and
     // students apart: the census code, the CPF, the certificate (their
-    // digits) and, within a school, the file's own key. Every line is kept
-    // under every key it gives, so a key given twice in any school is seen.
+    // digits) and, within a school, the file's own key. Each school's first
+    // line of a key is kept, so a key given twice in any school is seen.
     enum class EnPessoa { Servidor, Aluno };
     // The earlier lines of the run that gave one of the line's keys, each
     // once, in the order they came.
@@ -167,9 +166,13 @@ private:
     QStringList m_ressalvas;
     QHash<const TRegistro*, EnDestinoLinha> m_destinos;
     QHash<QString, qint64> m_servidoresDoArquivo;
+    // Each key keeps the first line of each school that gave it: a later
+    // line of that school is refused against it, and a file of thousands of
+    // lines repeating one key costs no more than a line per school.
     struct TLinhasPorChave {
         QList<TIdentificacaoPessoaCenso::TLinha> Linhas;
-        QMultiHash<QString, int> PorChave;  // "I|code", "C|cpf", "M|certificate", "E|school|key"
+        // "I|code", "C|cpf", "M|certificate", "E|school|key" → school → line
+        QHash<QString, QHash<qint64, int>> PorChave;
     };
     TLinhasPorChave m_pessoas[2];
 
