@@ -200,7 +200,8 @@ TIdentificacaoPessoaCenso::TDecisao TIdentificacaoPessoaCenso::RecusaRepetida(co
     TDecisao decisao;
     decisao.Desfecho = EnDesfecho::Recusada;
     const QString onde = anterior.Numero.isEmpty() ? QString() : anterior.Numero;
-    if (MesmoNomeENascimento(linha.Pessoa, anterior.Pessoa) && anterior.Escola == linha.Escola) {
+    if (MesmoNomeENascimento(linha.Pessoa, anterior.Pessoa) && !ChavesEmConflito(linha.Pessoa, anterior.Pessoa)
+        && anterior.Escola == linha.Escola) {
         const QString oMesmo = comum.Qual == EnChave::ChaveArquivo
                                    ? QStringLiteral("a mesma chave %1 (CODIGO PESSOA ENTIDADE)").arg(comum.Valor)
                                    : QStringLiteral("%1 %2").arg(U(nomes.Mesmo), comum.Valor);

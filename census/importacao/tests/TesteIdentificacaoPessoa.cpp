@@ -138,6 +138,11 @@ TEST(IdentificacaoPessoaCenso, UmaDecisaoPorLinhaDeTodasAsChavesDeUmaVez)
         {"a chave do arquivo de outra pessoa na escola", Linha(Pessoa(0, "CARLOS NOVO", kDia), 35000017, "12", "PROF4"),
          {Linha(Pessoa(0, "BRUNO SOUZA", kOutroDia), 35000017, "4", "PROF4")}, EnDesfecho::Recusada, 0,
          "CODIGO PESSOA ENTIDADE", {"A chave PROF4", "na linha 4"}},
+        // One file key, two census codes: two people, not one line twice.
+        {"a chave do arquivo de um homônimo de outro código na escola",
+         Linha(Pessoa(0, "ANA LIMA", kDia, 556), 35000017, "12", "PROF4"),
+         {Linha(Pessoa(0, "ANA LIMA", kDia, 555), 35000017, "4", "PROF4")}, EnDesfecho::Recusada, 0,
+         "CODIGO PESSOA ENTIDADE", {"A chave PROF4", "já foi informada na linha 4"}},
         {"o mesmo nome e nascimento com outro código na escola", Linha(Pessoa(0, "ANA LIMA", kDia, 556)),
          {Linha(Pessoa(0, "ANA LIMA", kDia, 555), 35000017, "4", "PROF4")}, EnDesfecho::Nova, 0},
     };
