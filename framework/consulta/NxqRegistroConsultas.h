@@ -24,6 +24,9 @@ struct TVisaoConsulta {
     QString Consulta;
     QList<TEntradaLegenda> Legenda;
     std::function<int(const TCampoLinha&)> EntradaLinha;
+    // The field that tells this view's rows apart, when the grid's does not
+    // (a view of a row per link: the link's own key); the grid's when empty.
+    QString CampoChave;
 };
 
 // The standard actions a window offers; the others are hidden.
