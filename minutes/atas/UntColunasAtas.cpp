@@ -27,7 +27,9 @@ TDeclaracaoConsulta DeclaracaoConsultaAtas()
     };
     d.Visoes = {
         {QStringLiteral("PADRÃO"), QStringLiteral("SELECT * FROM VISATAS"), {}, {}},
-        {QStringLiteral("PRINCIPAL E NOA"), QStringLiteral("SELECT * FROM VISATASNOA"), {}, {}},
+        // A minutes with NOA students shows twice, main and NOA: its row's key.
+        {QStringLiteral("PRINCIPAL E NOA"), QStringLiteral("SELECT * FROM VISATASNOA"), {}, {},
+         QStringLiteral("CODIGOLINHA")},
         {QStringLiteral("NÃO FINALIZADAS"), QStringLiteral("SELECT * FROM VISATASNAOFINALIZADAS"), {}, {}},
     };
     // Minutes are made by the classes' closing, never added or deleted here.
