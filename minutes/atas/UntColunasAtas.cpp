@@ -30,7 +30,9 @@ TDeclaracaoConsulta DeclaracaoConsultaAtas()
         // A minutes with NOA students shows twice, main and NOA: its row's key.
         {QStringLiteral("PRINCIPAL E NOA"), QStringLiteral("SELECT * FROM VISATASNOA"), {}, {},
          QStringLiteral("CODIGOLINHA")},
-        {QStringLiteral("NÃO FINALIZADAS"), QStringLiteral("SELECT * FROM VISATASNAOFINALIZADAS"), {}, {}},
+        // The classes without minutes have no minutes code: their row's key.
+        {QStringLiteral("NÃO FINALIZADAS"), QStringLiteral("SELECT * FROM VISATASNAOFINALIZADAS"), {}, {},
+         QStringLiteral("CODIGOLINHA")},
     };
     // Minutes are made by the classes' closing, never added or deleted here.
     d.Acoes = AcaoAlterar | AcaoVisualizar | AcoesConsulta;
