@@ -42,8 +42,9 @@ TDeclaracaoConsulta DeclaracaoConsultaTurmas()
     const QList<TEntradaLegenda> turmas = EnLegendaTurmas::Entradas();
     d.Visoes = {
         {QStringLiteral("PADRÃO"), QStringLiteral("SELECT * FROM VISTURMAS"), turmas, &EnLegendaTurmas::EntradaLinha},
+        // A row per discipline of a class: the link's key tells the rows apart.
         {QStringLiteral("DISCIPLINA X PROFESSOR"), QStringLiteral("SELECT * FROM VISDISCIPLINASPROFESSORES"), turmas,
-         &EnLegendaTurmas::EntradaLinha},
+         &EnLegendaTurmas::EntradaLinha, QStringLiteral("CHAVELINHA")},
         {QStringLiteral("CENSO INICIAL"), QStringLiteral("SELECT * FROM VISTURMASCENSOINICIAL"),
          EnLegendaTurmasCenso::Entradas(), &EnLegendaTurmasCenso::EntradaLinha},
     };

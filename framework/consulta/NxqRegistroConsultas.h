@@ -24,6 +24,10 @@ struct TVisaoConsulta {
     QString Consulta;
     QList<TEntradaLegenda> Legenda;
     std::function<int(const TCampoLinha&)> EntradaLinha;
+    // The field that tells this view's rows apart, when the grid's does not
+    // (a view of a row per link: the link's own key); the grid's when empty
+    // (a default: a view that names none needs no initializer for it).
+    QString CampoChave = {};
 };
 
 // The standard actions a window offers; the others are hidden.

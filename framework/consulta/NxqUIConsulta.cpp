@@ -305,7 +305,7 @@ void TUIConsulta::AbrirVisao(int visao)
     m_filtros.reset();
     TOrigemDados* origem = OrigemConsulta::Criar(*m_config.Dados, 0, m_config.NomeOrigem, v.Consulta,
                                                  MontarOrdem(*lista, m_config.TituloOrdem, m_config.DirecaoOrdem),
-                                                 m_config.CampoChave);
+                                                 v.CampoChave.isEmpty() ? m_config.CampoChave : v.CampoChave);
     if (origem && m_config.SinalMudancas)
         origem->SetSinalMudancas(m_config.SinalMudancas);
     ui->DbgConsulta->SetDados(origem ? origem->ClientDataSet() : nullptr);

@@ -3,6 +3,7 @@
 // settings window and Configuracao.ini.
 #include "SuportePrincipal.h"
 
+#include "BancoTeste.h"
 #include "ClsArquivoIni.h"
 #include "ControleTeste.h"
 #include "NxqRegistroConsultas.h"
@@ -268,5 +269,23 @@ TEST_F(Inicio, OrdemDasGradesNasConfiguracoesENoArquivo)
                   QStringList({"Crescente", "Decrescente"}));
         EXPECT_EQ(Itens(Controle<QComboBox>(&janela, QStringLiteral("CbxVisao") + m)),
                   RegistroConsultas::PorChave(m)->NomesVisoes());
+    }
+}
+
+// The key that tells a view's rows apart (its own, else its grid's, else the
+// first column) is a column of the view: the grid's packets pass over the
+// rows held by it, and the refresh finds the current row again by it.
+TEST_F(Inicio, AChaveDeCadaVisaoEUmCampoDaVisao)
+{
+    BancoTeste::Conectar(NovoBanco());
+    for (const TDeclaracaoConsulta* grade : RegistroConsultas::Consultas()) {
+        for (const TVisaoConsulta& visao : grade->Visoes) {
+            const QString chave = !visao.CampoChave.isEmpty() ? visao.CampoChave
+                                  : !grade->CampoChave.isEmpty() ? grade->CampoChave
+                                                                 : grade->Colunas.first().Campo;
+            SCOPED_TRACE((visao.Consulta + QStringLiteral(" / ") + chave).toStdString());
+            EXPECT_NO_THROW(
+                Executar(QStringLiteral("SELECT COUNT(*) FROM (%1) V WHERE V.%2 IS NULL").arg(visao.Consulta, chave)));
+        }
     }
 }

@@ -35,8 +35,9 @@ TDeclaracaoConsulta DeclaracaoConsultaMovEstoque()
     d.Visoes = {
         {QStringLiteral("PADRÃO"), TLGMovEstoque::ConsultaVisao(0), EnLegendaMerenda::Entradas(),
          &EnLegendaMerenda::EntradaLinha},
+        // A row per item of a movement: the item's key tells the rows apart.
         {QStringLiteral("ITENS MOVIMENTAÇÃO"), TLGMovEstoque::ConsultaVisao(1), EnLegendaMerenda::Entradas(),
-         &EnLegendaMerenda::EntradaLinha},
+         &EnLegendaMerenda::EntradaLinha, QStringLiteral("CODIGOITEMMOVESTOQUE")},
     };
     d.Ordem.Chave = QStringLiteral("Estoque");
     d.Ordem.Campos = {QStringLiteral("Código")};

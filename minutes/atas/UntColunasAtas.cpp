@@ -27,8 +27,12 @@ TDeclaracaoConsulta DeclaracaoConsultaAtas()
     };
     d.Visoes = {
         {QStringLiteral("PADRÃO"), QStringLiteral("SELECT * FROM VISATAS"), {}, {}},
-        {QStringLiteral("PRINCIPAL E NOA"), QStringLiteral("SELECT * FROM VISATASNOA"), {}, {}},
-        {QStringLiteral("NÃO FINALIZADAS"), QStringLiteral("SELECT * FROM VISATASNAOFINALIZADAS"), {}, {}},
+        // A minutes with NOA students shows twice, main and NOA: its row's key.
+        {QStringLiteral("PRINCIPAL E NOA"), QStringLiteral("SELECT * FROM VISATASNOA"), {}, {},
+         QStringLiteral("CODIGOLINHA")},
+        // The classes without minutes have no minutes code: their row's key.
+        {QStringLiteral("NÃO FINALIZADAS"), QStringLiteral("SELECT * FROM VISATASNAOFINALIZADAS"), {}, {},
+         QStringLiteral("CODIGOLINHA")},
     };
     // Minutes are made by the classes' closing, never added or deleted here.
     d.Acoes = AcaoAlterar | AcaoVisualizar | AcoesConsulta;

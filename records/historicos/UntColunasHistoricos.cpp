@@ -44,7 +44,9 @@ TDeclaracaoConsulta DeclaracaoConsultaHistoricos()
     d.Visoes = {
         {QStringLiteral("PADRÃO"), QStringLiteral("SELECT * FROM VISHISTORICOS"), EnLegendaHistoricos::Entradas(),
          &EnLegendaHistoricos::EntradaLinha},
-        {QStringLiteral("SÉRIES DOS HISTÓRICOS"), QStringLiteral("SELECT * FROM VISSERIESHISTORICOS"), {}, {}},
+        // A row per grade of a record: the grade's key tells the rows apart.
+        {QStringLiteral("SÉRIES DOS HISTÓRICOS"), QStringLiteral("SELECT * FROM VISSERIESHISTORICOS"), {}, {},
+         QStringLiteral("CODIGOSERIEHISTORICO")},
     };
     d.Ordem.Chave = QStringLiteral("Historicos");
     d.Ordem.Campos = {QStringLiteral("Código histórico"), QStringLiteral("Código aluno"), QStringLiteral("Aluno"),

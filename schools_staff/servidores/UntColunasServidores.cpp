@@ -66,11 +66,13 @@ TDeclaracaoConsulta DeclaracaoConsultaServidores()
     d.Visoes = {
         {QStringLiteral("PADRÃO"), QStringLiteral("SELECT * FROM VISSERVIDORES"), EnLegendaServidores::Entradas(),
          &EnLegendaServidores::EntradaLinha},
-        {QStringLiteral("SERVIDOR X ESCOLA"), QStringLiteral("SELECT * FROM VISSERVIDORESESCOLAS"), {}, {}},
+        // A row per school link: the link's key tells the rows apart.
+        {QStringLiteral("SERVIDOR X ESCOLA"), QStringLiteral("SELECT * FROM VISSERVIDORESESCOLAS"), {}, {},
+         QStringLiteral("CODIGOESCOLASERVIDOR")},
         {QStringLiteral("CENSO INICIAL"), QStringLiteral("SELECT * FROM VISSERVIDORESCENSOINICIAL"),
-         EnLegendaServidoresCenso::Entradas(), &EnLegendaServidoresCenso::EntradaLinha},
+         EnLegendaServidoresCenso::Entradas(), &EnLegendaServidoresCenso::EntradaLinha, QStringLiteral("CHAVELINHA")},
         {QStringLiteral("FUNCIONÁRIOS CENSO INICIAL"), QStringLiteral("SELECT * FROM VISFUNCIONARIOSCENSOINICIAL"), {},
-         {}},
+         {}, QStringLiteral("CODIGOESCOLASERVIDOR")},
     };
     d.Ordem.Chave = QStringLiteral("Servidores");
     d.Ordem.Campos = {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Data nascimento")};

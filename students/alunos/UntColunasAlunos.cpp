@@ -136,10 +136,11 @@ TDeclaracaoConsulta DeclaracaoConsultaAlunos()
     const QList<TEntradaLegenda> censo = EnLegendaAlunosCenso::Entradas();
     d.Visoes = {
         {QStringLiteral("PADRÃO"), QStringLiteral("SELECT * FROM VISALUNOS"), alunos, &EnLegendaAlunos::EntradaLinha},
+        // A row per class link: the link's key tells a student's rows apart.
         {QStringLiteral("TURMAS COMPLEMENTARES"), QStringLiteral("SELECT * FROM VISALUNOSTURMASCOMP"), alunos,
-         &EnLegendaAlunos::EntradaLinha},
+         &EnLegendaAlunos::EntradaLinha, QStringLiteral("CODIGOLINHA")},
         {QStringLiteral("TURMAS AEE"), QStringLiteral("SELECT * FROM VISALUNOSTURMASAEE"), alunos,
-         &EnLegendaAlunos::EntradaLinha},
+         &EnLegendaAlunos::EntradaLinha, QStringLiteral("CODIGOLINHA")},
         {QStringLiteral("PRÉ-MATRÍCULAS/REMATRÍCULAS"), QStringLiteral("SELECT * FROM VISALUNOSPREMATRICULAS"), alunos,
          &EnLegendaAlunos::EntradaLinha},
         {QStringLiteral("CENSO INICIAL"), QStringLiteral("SELECT * FROM VISALUNOSCENSOINICIAL"), censo,

@@ -3,10 +3,12 @@
 // registration actions, and the module as the dispatcher opens it.
 #include "SuporteJanelasServidores.h"
 
+#include "BancoTeste.h"
 #include "ClsConjuntoDados.h"
 #include "ClsRegistroModulos.h"
 #include "NxqGradeConsulta.h"
 #include "UntColunasServidores.h"
+#include "UntLGConfiguracoes.h"
 #include "UntModulosServidores.h"
 #include "UntUIConsultaServidores.h"
 
@@ -159,6 +161,43 @@ TEST_F(ConsultaServidores, VisoesComSuasLegendasCaixaDeEscolasEImpressoes)
     Executar("DELETE FROM TABESCOLA_PROFESSOR WHERE CODIGOESCOLA = :E", {{"E", m_escolaB}});
     janela->PreencherEscolas();
     EXPECT_FALSE(janela->CboEscolas()->isVisibleTo(janela));
+}
+
+// The link view repeats a staff member's code (a row per school link): its
+// rows are told apart by the link's key, so a link whose name another
+// workstation moves past the end between two packets is held once.
+TEST_F(ConsultaServidores, VinculoMudadoPorOutraEstacaoEntrePacotesApareceUmaVez)
+{
+    // ANA's second link, and sixty staff members with a link each.
+    BancoTeste::ExecutarOutraConexao(
+        m_arquivo,
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE S BIGINT; BEGIN "
+                       "INSERT INTO TABESCOLA_PROFESSOR (CODIGOSERVIDOR, CODIGOESCOLA) VALUES (%1, %2); "
+                       "WHILE (I < 60) DO BEGIN "
+                       "INSERT INTO TABSERVIDORES (NOME) VALUES ('SERV ' || LPAD(:I, 2, '0')) "
+                       "RETURNING CODIGOSERVIDOR INTO :S; "
+                       "INSERT INTO TABESCOLA_PROFESSOR (CODIGOSERVIDOR, CODIGOESCOLA) VALUES (:S, %3); "
+                       "I = I + 1; END END")
+            .arg(m_ana)
+            .arg(m_escolaB)
+            .arg(m_escolaA));
+    const qint64 movido = Executar("SELECT CODIGOSERVIDOR FROM TABSERVIDORES WHERE NOME = 'SERV 10'").toLongLong();
+    Configuracoes().SetCampoModulo(QStringLiteral("Servidores"), QStringLiteral("Nome"));
+    TUIConsultaServidores* janela = Abrir();
+    Escolher(janela->CboVisoes(), U8("SERVIDOR X ESCOLA"));
+    TConjuntoDados* dados = janela->Grade()->Dados();
+    ASSERT_EQ(dados->rowCount(), 50) << "the first packet only";
+    ASSERT_GE(dados->Localizar(dados->IndiceCampo(QStringLiteral("CODIGOSERVIDOR")), movido, 50), 0);
+
+    BancoTeste::ExecutarOutraConexao(m_arquivo, QStringLiteral("UPDATE TABSERVIDORES SET NOME = 'ZZZ' WHERE "
+                                                               "CODIGOSERVIDOR = %1")
+                                                    .arg(movido));
+    dados->BuscarTodos();
+    int vezes = 0;
+    for (int i = 0; i < dados->rowCount(); ++i)
+        vezes += dados->Valor(i, QStringLiteral("CODIGOSERVIDOR")).toLongLong() == movido ? 1 : 0;
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(dados->rowCount(), 63) << "every link once";
 }
 
 TEST_F(ConsultaServidores, ExcluirPerguntaComONomeEAtualizaAGrade)
