@@ -1,6 +1,7 @@
 #include "UntIdentificacaoPessoaCenso.h"
 
 #include "UntLGControlUtils.h"
+#include "UntLGPersistirImportacao.h"
 
 #include <QPair>
 #include <QStringList>
@@ -109,9 +110,7 @@ QString TIdentificacaoPessoaCenso::Quem(const TPessoa& pessoa)
 
 QString TIdentificacaoPessoaCenso::CPFFormatado(const QString& digitos)
 {
-    if (digitos.size() != 11)
-        return digitos;
-    return QStringLiteral("%1.%2.%3-%4").arg(digitos.mid(0, 3), digitos.mid(3, 3), digitos.mid(6, 3), digitos.mid(9, 2));
+    return TLGPersistirImportacao::FormatarMascara(QStringLiteral("999.999.999-99;0"), digitos);
 }
 
 TIdentificacaoPessoaCenso::TDecisao TIdentificacaoPessoaCenso::Decidir(const TLinha& linha,

@@ -8,7 +8,6 @@
 #include "IntProgresso.h"
 #include "UntIndiceLinhasEscola.h"
 #include "NxqMorUtils.h"
-#include "UntDataAccess.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
 #include "UntLGConfiguracoes.h"
@@ -49,29 +48,12 @@ QString TLGPersistirImportacaoCensoAluno::GetCodigoInep() const
 }
 
 namespace {
-// The columns the decision reads of a stored student.
-const QString kPessoaAluno = QStringLiteral(
-    "SELECT CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOALUNOINEP, CPF, MATRICULACERTIDAO FROM TABALUNO ");
-
-QList<TIdentificacaoPessoaCenso::TPessoa> LerAlunos(const QString& condicao, const QVariant& valor)
+// What the decision reads of the stored students that match.
+QString AlunosOnde(const char* condicao)
 {
-    TDataAccess dados;
-    auto comando = dados.NovoSQL(kPessoaAluno + condicao + QStringLiteral(" ORDER BY CODIGOALUNO"));
-    comando->SetParametro(QStringLiteral("K"), valor);
-    comando->Executar();
-    QList<TIdentificacaoPessoaCenso::TPessoa> pessoas;
-    for (; !comando->Eof(); comando->Proximo())
-        pessoas << TLGPersistirImportacaoPessoa::PessoaGravadaDe(
-            comando->Valor(0).toLongLong(), comando->Valor(1).toString(), comando->Valor(2).toDate(),
-            comando->Valor(3).toString().trimmed().toLongLong(), comando->Valor(4).toString(),
-            comando->Valor(5).toString());
-    return pessoas;
-}
-
-TIdentificacaoPessoaCenso::TPessoa PrimeiroAluno(const QString& condicao, const QVariant& valor)
-{
-    const auto pessoas = LerAlunos(condicao, valor);
-    return pessoas.isEmpty() ? TIdentificacaoPessoaCenso::TPessoa() : pessoas.first();
+    return QStringLiteral("SELECT CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOALUNOINEP, CPF, MATRICULACERTIDAO "
+                          "FROM TABALUNO WHERE %1 ORDER BY CODIGOALUNO")
+        .arg(QLatin1String(condicao));
 }
 }  // namespace
 
@@ -79,18 +61,18 @@ TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoAluno::Buscas()
 {
     TIdentificacaoPessoaCenso::TBuscas buscas;
     buscas.PorCodigoInep = [](qint64 inep) {
-        return PrimeiroAluno(QStringLiteral("WHERE CODIGOALUNOINEP = :K"), QString::number(inep));
+        return PrimeiraPessoa(AlunosOnde("CODIGOALUNOINEP = :K"), QString::number(inep));
     };
     buscas.PorCPF = [](const QString& cpf) {
-        return PrimeiroAluno(QStringLiteral("WHERE CPF = :K"), TIdentificacaoPessoaCenso::CPFFormatado(cpf));
+        return PrimeiraPessoa(AlunosOnde("CPF = :K"), TIdentificacaoPessoaCenso::CPFFormatado(cpf));
     };
     // The database holds the certificate as the registration window's mask
     // writes it; the file, its digits.
-    buscas.PorCertidao = [this](const QString& certidao) {
-        return PrimeiroAluno(QStringLiteral("WHERE MATRICULACERTIDAO = :K"), FormatarMascara(kMascaraCertidao, certidao));
+    buscas.PorCertidao = [](const QString& certidao) {
+        return PrimeiraPessoa(AlunosOnde("MATRICULACERTIDAO = :K"), FormatarMascara(kMascaraCertidao, certidao));
     };
     buscas.PorNascimento = [](const QDate& nascimento) {
-        return LerAlunos(QStringLiteral("WHERE DATANASCIMENTO = :K"), nascimento);
+        return LerPessoas(AlunosOnde("DATANASCIMENTO = :K"), nascimento);
     };
     return buscas;
 }

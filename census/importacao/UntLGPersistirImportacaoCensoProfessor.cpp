@@ -11,7 +11,6 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsCadastros.h"
 #include "UntLGEscolas.h"
-#include "UntDataAccess.h"
 #include "UntLGServidores.h"
 #include "UntRegistro30.h"
 
@@ -64,30 +63,12 @@ QString TLGPersistirImportacaoCensoProfessor::GetCodigoInep() const
 }
 
 namespace {
-// The columns the decision reads of a stored staff member.
-const QString kPessoaServidor =
-    QStringLiteral("SELECT CODIGOSERVIDOR, NOME, DATANASCIMENTO, CODIGOPROFESSORINEP, CPF FROM TABSERVIDORES ");
-
-QList<TIdentificacaoPessoaCenso::TPessoa> LerServidores(const QString& condicao, const QString& parametro,
-                                                       const QVariant& valor)
+// What the decision reads of the stored staff members that match.
+QString ServidoresOnde(const char* condicao)
 {
-    TDataAccess dados;
-    auto comando = dados.NovoSQL(kPessoaServidor + condicao + QStringLiteral(" ORDER BY CODIGOSERVIDOR"));
-    comando->SetParametro(parametro, valor);
-    comando->Executar();
-    QList<TIdentificacaoPessoaCenso::TPessoa> pessoas;
-    for (; !comando->Eof(); comando->Proximo())
-        pessoas << TLGPersistirImportacaoPessoa::PessoaGravadaDe(
-            comando->Valor(0).toLongLong(), comando->Valor(1).toString(), comando->Valor(2).toDate(),
-            comando->Valor(3).toString().trimmed().toLongLong(), comando->Valor(4).toString());
-    return pessoas;
-}
-
-TIdentificacaoPessoaCenso::TPessoa PrimeiroServidor(const QString& condicao, const QString& parametro,
-                                                    const QVariant& valor)
-{
-    const auto pessoas = LerServidores(condicao, parametro, valor);
-    return pessoas.isEmpty() ? TIdentificacaoPessoaCenso::TPessoa() : pessoas.first();
+    return QStringLiteral("SELECT CODIGOSERVIDOR, NOME, DATANASCIMENTO, CODIGOPROFESSORINEP, CPF FROM TABSERVIDORES "
+                          "WHERE %1 ORDER BY CODIGOSERVIDOR")
+        .arg(QLatin1String(condicao));
 }
 }  // namespace
 
@@ -95,15 +76,13 @@ TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoProfessor::Buscas(
 {
     TIdentificacaoPessoaCenso::TBuscas buscas;
     buscas.PorCodigoInep = [](qint64 inep) {
-        return PrimeiroServidor(QStringLiteral("WHERE CODIGOPROFESSORINEP = :K"), QStringLiteral("K"),
-                                QString::number(inep));
+        return PrimeiraPessoa(ServidoresOnde("CODIGOPROFESSORINEP = :K"), QString::number(inep));
     };
     buscas.PorCPF = [](const QString& cpf) {
-        return PrimeiroServidor(QStringLiteral("WHERE CPF = :K"), QStringLiteral("K"),
-                                TIdentificacaoPessoaCenso::CPFFormatado(cpf));
+        return PrimeiraPessoa(ServidoresOnde("CPF = :K"), TIdentificacaoPessoaCenso::CPFFormatado(cpf));
     };
     buscas.PorNascimento = [](const QDate& nascimento) {
-        return LerServidores(QStringLiteral("WHERE DATANASCIMENTO = :K"), QStringLiteral("K"), nascimento);
+        return LerPessoas(ServidoresOnde("DATANASCIMENTO = :K"), nascimento);
     };
     return buscas;
 }

@@ -6,6 +6,7 @@
 #include "IntProgresso.h"
 #include "NxqMorUtils.h"
 #include "UntLGConfiguracoes.h"
+#include "UntDataAccess.h"
 #include "UntLGControlUtils.h"
 
 namespace CamposImportacao {
@@ -76,21 +77,34 @@ TIdentificacaoPessoaCenso::TLinha TLGPersistirImportacaoPessoa::LinhaDoArquivo()
     return linha;
 }
 
-TIdentificacaoPessoaCenso::TPessoa TLGPersistirImportacaoPessoa::PessoaGravadaDe(qint64 codigo, const QString& nome,
-                                                                               const QDate& nascimento,
-                                                                               qint64 codigoInep, const QString& cpf,
-                                                                               const QString& certidao)
+QList<TIdentificacaoPessoaCenso::TPessoa> TLGPersistirImportacaoPessoa::LerPessoas(const QString& sql,
+                                                                                   const QVariant& valor)
 {
-    TIdentificacaoPessoaCenso::TPessoa pessoa;
-    if (codigo <= 0)
-        return pessoa;
-    pessoa.Codigo = codigo;
-    pessoa.Nome = nome;
-    pessoa.Nascimento = nascimento;
-    pessoa.CodigoInep = codigoInep;
-    pessoa.CPF = MorUtils::SomenteNumeros(cpf);
-    pessoa.Certidao = MorUtils::SomenteNumeros(certidao);
-    return pessoa;
+    TDataAccess dados;
+    auto comando = dados.NovoSQL(sql);
+    comando->SetParametro(QStringLiteral("K"), valor);
+    comando->Executar();
+    const bool comCertidao = comando->QuantidadeCampos() > 5;
+    QList<TIdentificacaoPessoaCenso::TPessoa> pessoas;
+    for (; !comando->Eof(); comando->Proximo()) {
+        TIdentificacaoPessoaCenso::TPessoa pessoa;
+        pessoa.Codigo = comando->Valor(0).toLongLong();
+        pessoa.Nome = comando->Valor(1).toString();
+        pessoa.Nascimento = comando->Valor(2).toDate();
+        pessoa.CodigoInep = comando->Valor(3).toString().trimmed().toLongLong();
+        pessoa.CPF = MorUtils::SomenteNumeros(comando->Valor(4).toString());
+        if (comCertidao)
+            pessoa.Certidao = MorUtils::SomenteNumeros(comando->Valor(5).toString());
+        pessoas << pessoa;
+    }
+    return pessoas;
+}
+
+TIdentificacaoPessoaCenso::TPessoa TLGPersistirImportacaoPessoa::PrimeiraPessoa(const QString& sql,
+                                                                                const QVariant& valor)
+{
+    const QList<TIdentificacaoPessoaCenso::TPessoa> pessoas = LerPessoas(sql, valor);
+    return pessoas.isEmpty() ? TIdentificacaoPessoaCenso::TPessoa() : pessoas.first();
 }
 
 bool TLGPersistirImportacaoPessoa::SalvarPessoa(TImportacaoCenso::EnPessoa tipo, const std::function<bool()>& salvar)
@@ -170,7 +184,7 @@ void TLGPersistirImportacaoPessoa::PreencherCPF(P& pessoa)
     if (cpf.isEmpty())
         return;
     if (MorUtils::ValidarCPF(cpf)) {
-        const QString formatado = FormatarMascara(QStringLiteral("999.999.999-99;0"), cpf);
+        const QString formatado = TIdentificacaoPessoaCenso::CPFFormatado(cpf);
         if (ChaveAceita(QStringLiteral("CPF"), QStringLiteral("O CPF"), pessoa.CPF(), formatado))
             pessoa.SetCPF(formatado);
     }

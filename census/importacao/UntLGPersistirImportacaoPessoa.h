@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -29,11 +30,6 @@ public:
 
     // The person of the line was saved (found and updated, or inserted).
     bool Importada() const { return m_importada; }
-
-    // A stored person as the decision sees him (nobody for a code of 0).
-    static TIdentificacaoPessoaCenso::TPessoa PessoaGravadaDe(qint64 codigo, const QString& nome, const QDate& nascimento,
-                                                           qint64 codigoInep, const QString& cpf,
-                                                           const QString& certidao = QString());
 
 protected:
     static const QString& FalhaSalvar();  // "Não foi possível salvar no banco de dados. Dados inválidos ..."
@@ -53,6 +49,11 @@ protected:
     // The line as the decision sees it: its keys (the CPF when valid), name,
     // birth date, school and line number.
     virtual TIdentificacaoPessoaCenso::TLinha LinhaDoArquivo() const;
+    // The stored people a query reads (its columns: key, name, birth date,
+    // census code, CPF and, when it has a sixth, the certificate; its one
+    // value is :K), by key; the first of them, or nobody.
+    static QList<TIdentificacaoPessoaCenso::TPessoa> LerPessoas(const QString& sql, const QVariant& valor);
+    static TIdentificacaoPessoaCenso::TPessoa PrimeiraPessoa(const QString& sql, const QVariant& valor);
     // The person's own save, the first step: who the line is is decided
     // once, from every key at once (TIdentificacaoPessoaCenso), then the
     // person is loaded (Carregar) and `salvar` fills and saves him. A
