@@ -245,20 +245,34 @@ TEST_F(Perfis, RemoverPerfis)
     const int emUso = CriarPerfil("EM USO");
     CriarConta("MARIA", "X", emUso, true, "MARIA DA SILVA");
     CriarConta("JOAO", "X", emUso, false, "JOÃO SOUZA");
+    CriarConta("PEDRO", "X", CriarPerfil("UMA CONTA"), true, "PEDRO LIMA");
     CriarPerfil("LIVRE");
     m_perfis = m_logica.ListarPerfis();
     TJanela janela(m_perfis.get(), &m_logica);
     auto* combo = Controle<QComboBox>(&janela, "CboPerfis");
 
-    // Refused before any question, naming the accounts (active or not).
-    EscolherPerfil(janela, "EM USO");
-    Dialogos::LimparExibidos();
-    Clicar(&janela, "BtnRemoverPerfil");
-    EXPECT_EQ(Mensagens(), QStringList({U8("Não é possível excluir o perfil pois ele está vinculado à uma conta.\n\n"
-                                           "Contas que usam o perfil 'EM USO': JOAO (JOÃO SOUZA), MARIA (MARIA DA "
-                                           "SILVA).\n\nDê outro perfil a essas contas em \"Contas de usuários\" "
-                                           "(\"Alterar\") e exclua o perfil depois.")}));
-    EXPECT_EQ(NomesNoCombo(janela), QStringList({"ADMINISTRADOR", "EM USO", "LIVRE"}));
+    // Refused before any question, naming the accounts (active or not):
+    // one account is as many as two.
+    const struct {
+        const char* Perfil;
+        const char* Aviso;
+    } recusas[] = {
+        {"EM USO", "Não é possível excluir o perfil pois ele está vinculado à uma conta.\n\nContas que usam o perfil "
+                   "'EM USO': JOAO (JOÃO SOUZA), MARIA (MARIA DA SILVA).\n\nDê outro perfil a essas contas em "
+                   "\"Contas de usuários\" (\"Alterar\") e exclua o perfil depois."},
+        {"UMA CONTA", "Não é possível excluir o perfil pois ele está vinculado à uma conta.\n\nConta que usa o perfil "
+                      "'UMA CONTA': PEDRO (PEDRO LIMA).\n\nDê outro perfil a essa conta em \"Contas de usuários\" "
+                      "(\"Alterar\") e exclua o perfil depois."},
+    };
+    for (const auto& recusa : recusas) {
+        SCOPED_TRACE(recusa.Perfil);
+        EscolherPerfil(janela, recusa.Perfil);
+        Dialogos::LimparExibidos();
+        Clicar(&janela, "BtnRemoverPerfil");
+        EXPECT_EQ(Mensagens(), QStringList({U8(recusa.Aviso)}));
+        EXPECT_GT(CodigoPerfil(recusa.Perfil), 0);
+    }
+    EXPECT_EQ(NomesNoCombo(janela), QStringList({"ADMINISTRADOR", "EM USO", "UMA CONTA", "LIVRE"}));
 
     EscolherPerfil(janela, "LIVRE");
     Dialogos::EnfileirarResposta(QMessageBox::No);
@@ -269,8 +283,8 @@ TEST_F(Perfis, RemoverPerfis)
     Dialogos::EnfileirarResposta(QMessageBox::Yes);
     QTest::keyClick(combo, Qt::Key_Delete);
     EXPECT_EQ(CodigoPerfil("LIVRE"), 0);
-    EXPECT_EQ(NomesNoCombo(janela), QStringList({"ADMINISTRADOR", "EM USO"}));
-    EXPECT_EQ(m_perfis->Quantidade(), 2);
+    EXPECT_EQ(NomesNoCombo(janela), QStringList({"ADMINISTRADOR", "EM USO", "UMA CONTA"}));
+    EXPECT_EQ(m_perfis->Quantidade(), 3);
     EXPECT_EQ(LinhasLog().last(), U8("EXCLUSÃO DO PERFIL LIVRE."));
 }
 
