@@ -405,20 +405,46 @@ TEST_F(Inicio, PrimeiraExecucaoContaEstabelecimentoReinicioELogin)
 
 TEST_F(Inicio, EstabelecimentoIncompletoComLoginCanceladoAvisaEEncerra)
 {
-    const QString banco = NovoBanco();
-    BancoTeste::Conectar(banco);
-    Acesso::CriarConta("ANA", "X", Acesso::CodigoPerfil("ADMINISTRADOR"));
-    TDatabaseAccess::Destruir();
-    TLGPrincipal::Create();  // the login window is refused: nobody logs in
-    const QStringList textos = Textos();
-    EXPECT_TRUE(textos.contains("Não foi possível realizar o login.")) << textos.join(" | ").toStdString();
-    EXPECT_EQ(textos.last(), "O sistema será finalizado para que as configurações sejam atualizadas.");
-    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
-    EXPECT_EQ(JanelaPrincipal(), nullptr);
-    EXPECT_EQ(BancoTeste::ValorConfirmado(banco, "SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING WITH 'LOGOFF'")
-                  .toInt(),
-              0)
-        << "nobody logged in, nobody logs off";
+    // Each field of the establishment is needed: a new database has none, and
+    // a name and a state without the city are not enough either.
+    const struct {
+        const char* Caso;
+        const char* Estabelecimento;
+    } casos[] = {
+        {"new database", nullptr},
+        {"name and state, no city",
+         "UPDATE TABCONFIGURACOES SET RAZAOSOCIALEMITENTE = 'ESCOLA MUNICIPAL JOÃO', CODIGOUFEMITENTE = 35, "
+         "CODIGOMUNICIPIOEMITENTE = NULL"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        TLGPrincipal::Liberar();
+        TLGControleAcesso::Destruir();
+        TDatabaseAccess::Destruir();
+        Aplicacao::RedefinirTermino();
+        Dialogos::LimparExibidos();
+        // The program's end took the settings with it.
+        const QString banco = BancoTeste::NovoArquivo();
+        TLGConfiguracoes::Criar().SetCaminhoBanco(banco);
+        if (caso.Estabelecimento)
+            BancoTeste::ExecutarOutraConexao(banco, QString::fromUtf8(caso.Estabelecimento));
+        BancoTeste::Conectar(banco);
+        Acesso::CriarConta("ANA", "X", Acesso::CodigoPerfil("ADMINISTRADOR"));
+        TDatabaseAccess::Destruir();
+        TLGPrincipal::Create();  // the login window is refused: nobody logs in
+        const QStringList textos = Textos();
+        EXPECT_EQ(textos.value(0), "Os campos Nome, UF e Cidade do estabelecimento de ensino estão incorretos ou não "
+                                   "estão preenchidos. Verifique as configurações do sistema.")
+            << textos.join(" | ").toStdString();
+        EXPECT_TRUE(textos.contains("Não foi possível realizar o login.")) << textos.join(" | ").toStdString();
+        EXPECT_EQ(textos.value(textos.size() - 1), "O sistema será finalizado para que as configurações sejam atualizadas.");
+        EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+        EXPECT_EQ(JanelaPrincipal(), nullptr);
+        EXPECT_EQ(
+            BancoTeste::ValorConfirmado(banco, "SELECT COUNT(*) FROM TABACOES WHERE ACAO STARTING WITH 'LOGOFF'").toInt(),
+            0)
+            << "nobody logged in, nobody logs off";
+    }
 }
 
 TEST(ConexaoPerdida, OProgramaMostraAJanelaUmaVezEEncerra)
