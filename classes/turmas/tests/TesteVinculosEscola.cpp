@@ -90,8 +90,13 @@ TEST_F(VinculosDaEscola, DesvincularCursoComHistoricoERecusadoESemNadaApaga)
     EXPECT_EQ(Vinculos(), 1);
     Executar(QStringLiteral("DELETE FROM TABHISTORICO"));
 
+    // Another school's classes of the course are that school's: they keep
+    // nobody from unlinking the course here.
+    CriarTurma(CriarEscola(QStringLiteral("ESCOLA B")), CriarSerie(m_curso, QStringLiteral("1º ANO")),
+               QStringLiteral("1º B"));
+    Dialogos::LimparExibidos();
     const int antes = UltimoCodigoLog();
-    EXPECT_TRUE(Desvincular());
+    EXPECT_TRUE(Desvincular()) << "refused: " << Dialogos::Exibidos().value(0).Texto.toStdString();
     EXPECT_EQ(Vinculos(), 0);
     EXPECT_EQ(LinhasLog(antes), QStringList{QStringLiteral("EXCLUSÃO DO VÍNCULO DO CURSO N° %1 NO REGISTRO N° %2 "
                                                            "DE ESCOLAS")
