@@ -180,6 +180,19 @@ TEST_F(Emprestimos, DevolucaoMostraOsDiasDeAtrasoSemGuardar)
     EXPECT_EQ(Valor(QStringLiteral("SELECT DATADEVOLUCAO FROM TABHISTORICOSLIVROS")).toDate(), QDate(2024, 3, 11));
     EXPECT_EQ(Log(U8("DEVOLUÇÃO REALIZADA")),
               QStringList{U8("DEVOLUÇÃO REALIZADA PARA O LIVRO DE REGISTRO N° %1 DE LIVROS").arg(livro)});
+
+    // Her only loan came back: lending her another book warns of nothing.
+    const int outro = IncluirLivro(QStringLiteral("L-2"));
+    m_locatarios->m_alunosEscolhidos = {Aluno(41, QStringLiteral("ANA SOUZA"))};
+    int novo = 0;
+    EXPECT_EQ(Abrir(1, outro, novo, [&](TUICadastroEmprestimos* j) {
+                  Dialogos::LimparExibidos();
+                  Clicar(j, "BtnLocalizarAluno");
+                  EXPECT_EQ(Controle<QLineEdit>(j, "EdtAluno")->text(), QStringLiteral("ANA SOUZA"));
+                  EXPECT_EQ(Mensagens(), QStringList()) << "every loan of hers was returned";
+                  Clicar(j, "BtnSalvar");
+              }),
+              1);
 }
 
 TEST_F(Emprestimos, ProrrogacaoFechaOEmprestimoEAbreOutro)
