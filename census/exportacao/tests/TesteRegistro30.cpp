@@ -199,6 +199,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {U8("Curso superior 2 - Ano conclusão|1939|Valor do campo inválido. O ano não pode ser anterior a "
                           "1940 e posterior ao ano do censo (2019)."),
                        U8("Curso superior 2 - Instituição||") + kNaoInformado}},
+        TCasoServidor{"CursoConcluidoNoAnoDoCenso",
+                      [](TServidor& s, bool&) {
+                          auto curso = std::make_unique<TCursoSuperior>();
+                          curso->SetOrdemCursoSuperior(2);
+                          curso->SetCodigoCursoSuperior(QStringLiteral("0114L01"));
+                          curso->SetCodigoArea(1);
+                          curso->SetAnoConclusao(2019);
+                          curso->SetCodigoInstituicaoSuperior(570);
+                          s.CursosSuperiores()->Adiciona(std::move(curso));
+                      },
+                      {"CODIGO CURSO 2=0114L01", "ANO CONCLUSAO 2=2019", "INSTITUICAO 2=570"}, {}},
         TCasoServidor{"SemPosGraduacaoMarcada",
                       [](TServidor& s, bool&) { Itens(*s.PosGraduacoes(), 4, {}); },
                       {"POSGRADUACAO NENHUM=0"},
