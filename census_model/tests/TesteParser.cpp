@@ -680,20 +680,26 @@ TEST_F(TesteParser, ArquivosDeOutrosSistemas)
         EXPECT_EQ(Criticas.GetItens(0)->Campo(), "CODIGO PESSOA ENTIDADE");
         EXPECT_TRUE(Criticas.GetItens(0)->Descricao().contains(QStringLiteral("obrigatório")));
     }
-    {
-        SCOPED_TRACE("linha de lixo");
-        const QByteArray Lixo = QByteArray("LIXO\0", 5) + QByteArray(3000, 'Z');
+    for (const bool Longa : {true, false}) {
+        // A line past the 200 characters a critic shows is cut; one of 200
+        // exactly is shown whole.
+        SCOPED_TRACE(Longa ? "linha de lixo longa" : "linha de lixo de 200 caracteres");
+        const QByteArray Lixo = Longa ? QByteArray("LIXO\0", 5) + QByteArray(3000, 'Z') : "LIXO" + QByteArray(196, 'Z');
         TListaCriticas Criticas;
         auto DataSet = Ler(QByteArray(Bom).insert(Bom.indexOf("99|"), Lixo + "\r\n"), Criticas);
         EXPECT_EQ(Forma(*DataSet), FormaBoa) << "the valid lines are kept";
         ASSERT_EQ(Criticas.GetCount(), 1);
         const TCritica* Critica = Criticas.GetItens(0);
         EXPECT_EQ(Critica->NumeroLinha(), "9");
+        EXPECT_LE(Critica->Registro().size(), 50);
+        if (!Longa) {
+            EXPECT_EQ(Critica->Valor().toStdString(), Lixo.toStdString());
+            continue;
+        }
         EXPECT_TRUE(Critica->Valor().startsWith(QStringLiteral("LIXOU+0000ZZZ"))) << Critica->Valor().toStdString();
         EXPECT_FALSE(Critica->Valor().contains(QChar(0)));
         EXPECT_FALSE(Critica->Registro().contains(QChar(0)));
         EXPECT_LT(Critica->Valor().size(), 300);
-        EXPECT_LE(Critica->Registro().size(), 50);
         EXPECT_TRUE(Critica->Valor().contains(QStringLiteral("cortado: mostrados os primeiros 200 de 3005 caracteres")))
             << Critica->Valor().toStdString();
     }
