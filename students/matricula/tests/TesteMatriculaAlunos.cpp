@@ -66,7 +66,8 @@ bool Matricular(const QList<qint64>& alunos, int tipo, std::function<void(TUIMat
 TEST_F(MatriculaAlunos, VinteEUmAlunosDaoUmaLinhaDeVinteCodigosEUmaNoSingular)
 {
     const TAno ano = CriarAno(TData(2025, 2, 3));
-    m_finder->Regular = CriarTurma(ano, QStringLiteral("1º A"), ano.Serie);
+    // As many places as students: the class takes them all without asking.
+    m_finder->Regular = CriarTurma(ano, QStringLiteral("1º A"), ano.Serie, 21);
     const QList<qint64> alunos = CriarAlunos(QStringLiteral("ALUNO "), 21);
     const int desde = UltimoCodigoLog();
     ASSERT_TRUE(Matricular(alunos, 1, [](TUIMatriculaAlunos* j) {
@@ -76,8 +77,10 @@ TEST_F(MatriculaAlunos, VinteEUmAlunosDaoUmaLinhaDeVinteCodigosEUmaNoSingular)
         DigitarData(j, "MskData", TData(2025, 3, 10));
         Clicar(j, "BtnLocalizarTurma");
         Controle<QAction>(j, "PmiTodos")->trigger();
+        Dialogos::LimparExibidos();
         Dialogos::EnfileirarResposta(QMessageBox::No);  // the enrolment form
         Clicar(j, "BtnOk");
+        EXPECT_FALSE(Mensagens().join('|').contains(QStringLiteral("vagas"))) << Mensagens().join(" | ").toStdString();
     }));
     const QStringList codigos = Textos(alunos);
     EXPECT_EQ(LinhasMatricula(desde),

@@ -86,12 +86,15 @@ TEST_F(PreMatriculaAlunos, MatriculaWebRecusaAlunoComCpfSoComAMascara)
 TEST_F(PreMatriculaAlunos, PreMatriculaGravaCadaAlunoUmaVezComUmaLinhaDeLog)
 {
     const TAno ano = CriarAno(TData(2025, 2, 3));
-    m_finder->Regular = CriarTurma(ano, QStringLiteral("1º A"), ano.Serie);
+    // As many places as students: no question about the places.
+    m_finder->Regular = CriarTurma(ano, QStringLiteral("1º A"), ano.Serie, 3);
     const QList<qint64> alunos = CriarAlunos(QStringLiteral("ALUNO "), 3);
     const int desde = UltimoCodigoLog();
     ASSERT_TRUE(PreMatricular(Candidatos(alunos), [](TUIPreMatriculaAlunos* j) {
         Preencher(j);
+        Dialogos::LimparExibidos();
         Clicar(j, "BtnOk");
+        EXPECT_EQ(Mensagens(), QStringList());
     }));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSPREMATRICULAS")).toInt(), 3);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNO WHERE PREMATRICULADO = 'SIM'")).toInt(), 3);

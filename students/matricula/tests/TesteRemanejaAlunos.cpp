@@ -197,14 +197,17 @@ TEST_F(RemanejaAlunos, ResultadoSomaASelecaoEVagasPerguntaNoPlural)
     const QList<qint64> alunos = Matriculados({QStringLiteral("ANA"), QStringLiteral("BIA")});
     Executar(QStringLiteral("UPDATE TABALUNO SET RESULTADOFINAL = 'APROVADO' WHERE CODIGOALUNO = :A"),
              {{QStringLiteral("A"), alunos[1]}});
+    // "1º C" is full; "1º D" has one place left, as many as are moved.
     const int cheia = CriarTurma(m_ano, QStringLiteral("1º C"), m_ano.Serie, 1);
-    const qint64 ocupante = CriarAluno(QStringLiteral("CAIO"));
-    TAlunoTurma vinculo;
-    vinculo.SetCodigoAluno(ocupante);
-    vinculo.SetCodigoTurma(cheia);
-    vinculo.SetMovimento(EnMovimentacaoAluno::MovimentoMatriculado);
-    ASSERT_TRUE(Alunos().PersistirAlunoTurma(vinculo));
-    ASSERT_FALSE(Remanejar([&](TUIRemanejaAlunos* j) {
+    const int umaVaga = CriarTurma(m_ano, QStringLiteral("1º D"), m_ano.Serie, 2);
+    for (const auto& [nome, turma] : {std::pair{"CAIO", cheia}, {"DUDA", umaVaga}}) {
+        TAlunoTurma vinculo;
+        vinculo.SetCodigoAluno(CriarAluno(QLatin1String(nome)));
+        vinculo.SetCodigoTurma(turma);
+        vinculo.SetMovimento(EnMovimentacaoAluno::MovimentoMatriculado);
+        ASSERT_TRUE(Alunos().PersistirAlunoTurma(vinculo));
+    }
+    ASSERT_TRUE(Remanejar([&](TUIRemanejaAlunos* j) {
         auto* lista = Controle<QTreeWidget>(j, "LstAlunos");
         Controle<QAction>(j, "PmiAprovado")->trigger();
         EXPECT_EQ(lista->topLevelItem(0)->checkState(0), Qt::Unchecked);
@@ -223,6 +226,15 @@ TEST_F(RemanejaAlunos, ResultadoSomaASelecaoEVagasPerguntaNoPlural)
         EXPECT_EQ(Mensagens(), QStringList{U8("A quantidade de alunos selecionados: '1' é maior do que a quantidade de "
                                                "vagas disponíveis: '0' para a turma selecionada.\nDeseja continuar?")});
         EXPECT_EQ(Remanejados(), 0);
-        Clicar(j, "BtnCancelar");
+
+        Escolher(j, "CboTurmaRemanejada", QStringLiteral("1º D"));
+        Dialogos::LimparExibidos();
+        Clicar(j, "BtnOk");
+        EXPECT_EQ(Mensagens(), QStringList());
     }));
+    EXPECT_EQ(Remanejados(), 1);
+    EXPECT_EQ(Contar(QStringLiteral("TABALUNO"), QStringLiteral("CODIGOALUNO = %1 AND CODIGOTURMA = %2")
+                                                     .arg(alunos[0])
+                                                     .arg(umaVaga)),
+              1);
 }
