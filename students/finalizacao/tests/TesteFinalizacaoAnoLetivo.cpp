@@ -55,6 +55,13 @@ protected:
 
 TEST_F(FinalizacaoAnoLetivo, RematriculaMatriculaDesvinculaETrocaOCalendarioDoCurso)
 {
+    // A registered student pre-enrolled in class 1 whose previous year an
+    // earlier closing (another course's) already wrote.
+    Executar(QStringLiteral("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, SITUACAO, MATRICULADO, "
+                            "PREMATRICULADO, TOTALFALTA, ANOANTERIOR) VALUES (7, 'GIL', '2018-05-01', 'EM ABERTO', "
+                            "'NÃO', 'SIM', 0, 'APROVADO')"));
+    Executar(QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA, DATA, HORA) "
+                            "VALUES (7, 1, '2026-11-10', '10:00')"));
     // The question about the students without a pre-enrolment: yes.
     const TFim fim = Finalizar(2, {Dialogos::BotaoSim});
     ASSERT_EQ(fim.Resultado, 1) << fim.ResultadoTarefa.toStdString() << " | "
@@ -87,6 +94,7 @@ TEST_F(FinalizacaoAnoLetivo, RematriculaMatriculaDesvinculaETrocaOCalendarioDoCu
         {4, "1", "SIM", "AVANÇADO", "AVANÇADO", "SIM"},     // advanced: kept as it was
         {5, "", "NÃO", "", "NÃO FREQUENTOU", "NÃO"},        // no result: did not attend
         {6, "", "NÃO", "", "APROVADO", "NÃO"},              // another course's closing: kept
+        {7, "1", "SIM", "CURSANDO", "APROVADO", "NÃO"},     // registered, its previous year kept
     };
     for (const auto& a : alunos) {
         SCOPED_TRACE(a.aluno);
