@@ -373,4 +373,16 @@ TEST_F(AtaGeradaDaTurma, AtaFinalGuardaOQueFoiCorrigidoEAtaDeOutroAnoNaoMuda)
                                           "WHERE L.CODIGOATA = %1 ORDER BY 1")
                                .arg(codigo)),
               celulas);
+
+    // Last year's minutes without a calendar, as older minutes are: the
+    // class's minutes are still the course calendar's, read and generated
+    // again, and the older ones stay as they are.
+    Executar(QStringLiteral("UPDATE TABATA SET CODIGOCALENDARIO = NULL WHERE CODIGOATA = %1").arg(codigo));
+    EXPECT_EQ(Logica().RecuperarCodigoAtaTurma(1), nova);
+    ASSERT_TRUE(Logica().GerarAtaTurma(1, 2, QStringLiteral("FINALIZADA"), TData()));
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT CODIGOALUNO FROM TABALUNOATA WHERE CODIGOATA = %1").arg(nova)),
+              QStringList({QStringLiteral("4")}));
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT CODIGOALUNO FROM TABALUNOATA WHERE CODIGOATA = %1 ORDER BY 1")
+                               .arg(codigo)),
+              QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 }
