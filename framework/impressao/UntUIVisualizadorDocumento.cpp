@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextDocument>
 
@@ -29,6 +31,23 @@ QString Decodificar(const QByteArray& bytes)
     if (rotulo == QLatin1String("utf-8") || rotulo == QLatin1String("utf8"))
         return QString::fromUtf8(bytes);
     return Win1252::Decodificar(bytes);
+}
+
+// The fonts the program ships beside it (fonts/), which its pages name: the
+// window cannot read a stylesheet's @font-face as a browser does. Each font
+// once, read into memory: the font database goes on using it even if its
+// folder goes away.
+void RegistrarFontesDoPrograma()
+{
+    static QSet<QString> registradas;
+    const QDir pasta(Aplicacao::PastaPrograma() + QStringLiteral("fonts"));
+    for (const QFileInfo& fonte : pasta.entryInfoList({QStringLiteral("*.ttf")}, QDir::Files)) {
+        if (registradas.contains(fonte.fileName()))
+            continue;
+        QFile arquivo(fonte.absoluteFilePath());
+        if (arquivo.open(QIODevice::ReadOnly) && QFontDatabase::addApplicationFontFromData(arquivo.readAll()) >= 0)
+            registradas.insert(fonte.fileName());
+    }
 }
 
 }
@@ -58,6 +77,7 @@ bool TUIVisualizadorDocumento::Carregar(const QString& arquivo)
         return false;
     m_arquivo = info.absoluteFilePath();
     const QString pasta = info.absolutePath();
+    RegistrarFontesDoPrograma();
     m_ui->TxtDocumento->setSearchPaths({pasta});
     m_ui->TxtDocumento->document()->setBaseUrl(QUrl::fromLocalFile(pasta + QLatin1Char('/')));
     m_ui->TxtDocumento->setHtml(Decodificar(bytes));

@@ -99,7 +99,8 @@ protected:
     QByteArray Pagina() const { return Ler(Caminho(QStringLiteral("temp/ExportFile.htm"))); }
 
     // The page as the program's own document window lays it out, drawn
-    // whole (the stylesheets the program ships installed beside it first).
+    // whole (the stylesheets and fonts the program ships installed beside
+    // it first).
     struct TPaginaDesenhada {
         QImage Imagem;
         // Per block of text, the rectangles of its lines on the page.
@@ -141,13 +142,15 @@ protected:
     TPaginaDesenhada Desenhar()
     {
         QDir().mkpath(Caminho(QStringLiteral("css")));
-        for (const char* folha : {"Common.css", "Commonprn.css"}) {
-            const QString destino = Caminho(QStringLiteral("css/") + QLatin1String(folha));
+        QDir().mkpath(Caminho(QStringLiteral("fonts")));
+        for (const char* instalado :
+             {"css/Common.css", "css/Commonprn.css", "fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"}) {
+            const QString destino = Caminho(QLatin1String(instalado));
             if (!QFile::exists(destino))
-                EXPECT_TRUE(QFile::copy(qEnvironmentVariable("VELKOR_PROGRAM_DIR") + QStringLiteral("/css/") +
-                                            QLatin1String(folha),
+                EXPECT_TRUE(QFile::copy(qEnvironmentVariable("VELKOR_PROGRAM_DIR") + QLatin1Char('/') +
+                                            QLatin1String(instalado),
                                         destino))
-                    << folha;
+                    << instalado;
         }
         TPaginaDesenhada desenho;
         TUIVisualizadorDocumento* janela = TUIVisualizadorDocumento::Mostrar(Caminho(QStringLiteral("temp/ExportFile.htm")));
