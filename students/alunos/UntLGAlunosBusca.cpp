@@ -3,6 +3,7 @@
 #include "UntLGAlunos.h"
 
 #include "ClsOrdenacao.h"
+#include "UntChavesPessoa.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesAlunos.h"
 #include "UntOrigemDados.h"
@@ -17,15 +18,6 @@ const QString kConsultaBusca = QStringLiteral(
 }  // namespace
 
 // ----- values used by another student -----
-
-bool TLGAlunos::CPFVazio(const QString& cpf)
-{
-    // The registration window's mask leaves its separators in an empty field.
-    for (const QChar c : cpf)
-        if (c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('/') && !c.isSpace())
-            return false;
-    return true;
-}
 
 bool TLGAlunos::ValorDeOutroAluno(const QString& sql, const TParametros& parametros)
 {
@@ -82,7 +74,7 @@ bool TLGAlunos::ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint
     QString nomeColuna;
     switch (coluna) {
     case EnValorUnico::CPF:
-        if (CPFVazio(valor))
+        if (!ChavesPessoa::CPFPreenchido(valor))
             return false;
         nomeColuna = QStringLiteral("CPF");
         break;
