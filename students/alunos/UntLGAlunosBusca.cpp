@@ -27,7 +27,7 @@ bool TLGAlunos::ValorDeOutroAluno(const QString& sql, const TParametros& paramet
 
 bool TLGAlunos::MatriculaCertidaoUtilizada(const QString& numero, qint64 codigoAluno)
 {
-    if (numero.trimmed().isEmpty())
+    if (!ChavesPessoa::CertidaoPreenchida(numero))
         return false;
     return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE MATRICULACERTIDAO = "
                                             ":VALOR AND CODIGOALUNO <> :CODIGO"),
@@ -79,6 +79,8 @@ bool TLGAlunos::ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint
         nomeColuna = QStringLiteral("CPF");
         break;
     case EnValorUnico::CodigoAlunoInep:
+        if (!ChavesPessoa::CodigoInepPreenchido(valor))
+            return false;
         nomeColuna = QStringLiteral("CODIGOALUNOINEP");
         break;
     case EnValorUnico::NIS:
