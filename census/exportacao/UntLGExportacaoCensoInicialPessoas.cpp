@@ -11,6 +11,7 @@
 #include "EnumTipoTurma.h"
 #include "IntProgresso.h"
 #include "NxqMorUtils.h"
+#include "UntChavesPessoa.h"
 #include "UntDataAccess.h"
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
@@ -43,11 +44,10 @@ public:
     }
     void Verificar(const QString& cpf, qint64 codigoInep, qint64 codigo, const QString& nome)
     {
-        const QString digitos = MorUtils::SomenteNumeros(cpf);
-        if (!digitos.isEmpty())
-            Verificar(m_porCPF, digitos, QStringLiteral("CPF"), cpf, QStringLiteral("o mesmo CPF"),
+        if (ChavesPessoa::CPFPreenchido(cpf))
+            Verificar(m_porCPF, ChavesPessoa::Digitos(cpf), QStringLiteral("CPF"), cpf, QStringLiteral("o mesmo CPF"),
                       QStringLiteral("O CPF"), codigo, nome);
-        if (codigoInep > 0)
+        if (ChavesPessoa::CodigoInepPreenchido(codigoInep))
             Verificar(m_porCodigoInep, QString::number(codigoInep), QStringLiteral("CODIGO INEP"),
                       QString::number(codigoInep), QStringLiteral("o mesmo código INEP"),
                       QStringLiteral("O código INEP"), codigo, nome);

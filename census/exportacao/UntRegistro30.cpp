@@ -5,6 +5,7 @@
 #include "ClsListaCriticas.h"
 #include "ClsServidor.h"
 #include "EnumModulos.h"
+#include "UntChavesPessoa.h"
 #include "UntConstrutorRegistro.h"
 #include "UntConsultasCenso.h"
 #include "UntLGAlunos.h"
@@ -367,9 +368,8 @@ TRegistro30Professor* TRegistro30Professor::Preencher(qint64 codigoEscolaInep, T
         c.Inteiro(QStringLiteral("CODIGO ESCOLA INEP"), codigoEscolaInep);
     c.Texto(QStringLiteral("CODIGO PESSOA ENTIDADE"), QStringLiteral("PROF") + QString::number(s.Codigo()));
     c.InteiroOuVazio(QStringLiteral("CODIGO INEP"), s.CodigoProfessorInep(), s.CodigoProfessorInep() <= 0);
-    const QString cpf = Digitos(s.CPF());
-    if (!cpf.isEmpty())
-        c.Texto(QStringLiteral("CPF"), cpf);
+    if (ChavesPessoa::CPFPreenchido(s.CPF()))
+        c.Texto(QStringLiteral("CPF"), Digitos(s.CPF()));
     else if (s.Nacionalidade() == EnNacionalidade::Brasileira || s.Nacionalidade() == EnNacionalidade::BrasileiraExterior)
         c.Erro(QStringLiteral("CPF"), s.CPF(), C::NaoInformado());
     else
@@ -469,7 +469,7 @@ TRegistro30Aluno* TRegistro30Aluno::Preencher(qint64 codigoEscolaInep, TAluno& a
     if (codigoEscolaInep > 0)
         c.Inteiro(QStringLiteral("CODIGO ESCOLA INEP"), codigoEscolaInep);
     c.Texto(QStringLiteral("CODIGO PESSOA ENTIDADE"), QStringLiteral("ALU") + QString::number(a.CodigoAluno()));
-    if (a.CodigoAlunoInep() > 0)
+    if (ChavesPessoa::CodigoInepPreenchido(a.CodigoAlunoInep()))
         c.Inteiro(QStringLiteral("CODIGO INEP"), a.CodigoAlunoInep());
     else if (a.IsentoCodigoInep())
         c.InteiroVazio(QStringLiteral("CODIGO INEP"));
@@ -571,7 +571,7 @@ TRegistro30Aluno* TRegistro30Aluno::Preencher(qint64 codigoEscolaInep, TAluno& a
         c.Erro(QStringLiteral("Identificação - NIS"), QString::number(a.NIS()), C::Invalido());
     const QString certidao = a.MatriculaCertidao().trimmed();
     const QString rotuloCertidao = QStringLiteral("Documentos - Certidão civil - Número matrícula");
-    if (certidao.isEmpty()) {
+    if (!ChavesPessoa::CertidaoPreenchida(certidao)) {
         c.TextoVazio(QStringLiteral("MATRICULA CERTIDAO"));
     } else if (!ControlUtils::ValidarMatriculaCertidao(certidao, true)) {
         c.Erro(rotuloCertidao, a.MatriculaCertidao(), C::Invalido());
@@ -586,7 +586,8 @@ TRegistro30Aluno* TRegistro30Aluno::Preencher(qint64 codigoEscolaInep, TAluno& a
     } else {
         c.Texto(QStringLiteral("MATRICULA CERTIDAO"), Digitos(certidao));
     }
-    const bool documento = !cpf.isEmpty() || a.NIS() != 0 || !certidao.isEmpty();
+    const bool documento =
+        ChavesPessoa::CPFPreenchido(cpf) || a.NIS() != 0 || ChavesPessoa::CertidaoPreenchida(certidao);
     if (documento)
         c.InteiroVazio(QStringLiteral("JUSTIFICATIVA FALTA DOCUMENTO"));
     else if (a.JustificativaFaltaDocumento() == EnJustificativaFaltaDocumento::NenhumaJustificativa)

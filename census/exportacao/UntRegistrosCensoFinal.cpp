@@ -5,6 +5,7 @@
 #include "ClsServidor.h"
 #include "EnumModulos.h"
 #include "EnumResultado.h"
+#include "UntChavesPessoa.h"
 #include "UntConstrutorRegistro.h"
 #include "UntLGControlUtils.h"
 #include "UntRegistro40.h"
@@ -127,7 +128,7 @@ TRegistro89* TRegistro89::Preencher(const TEscola& escola, const TServidor* gest
     // The manager's data are his own; the post is his link's to this school.
     const TVinculoServidorEscola* vinculo = gestor ? TRegistro40::VinculoGestor(*gestor, escola.CodigoEscola()) : nullptr;
     const QString cpf = vinculo ? gestor->CPF() : QString();
-    if (!vinculo || cpf.trimmed().isEmpty() || cpf == kCpfVazio)
+    if (!vinculo || !ChavesPessoa::CPFPreenchido(cpf))
         c.Erro(QStringLiteral("CPF do diretor"), kCpfVazio, NaoInformadoObrigatorio(QStringLiteral("CPF")));
     else if (cpf == QLatin1String("000.000.000-00") || cpf == QLatin1String("000.000.001-91"))
         c.Erro(QStringLiteral("CPF do diretor"), cpf, QStringLiteral("Campo 'CPF' com valor inválido."));

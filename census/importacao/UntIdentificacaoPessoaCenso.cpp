@@ -76,9 +76,9 @@ bool ChaveComum(const TLinha& a, const TLinha& b, TChave& comum)
     return true;
 }
 
-TPessoa Buscar(const std::function<TPessoa(const QString&)>& busca, const QString& valor)
+QList<TPessoa> Buscar(const std::function<QList<TPessoa>(const QString&)>& busca, const QString& valor)
 {
-    return busca && !valor.isEmpty() ? busca(valor) : TPessoa();
+    return busca && !valor.isEmpty() ? busca(valor) : QList<TPessoa>();
 }
 
 }  // namespace
@@ -115,7 +115,8 @@ QString TIdentificacaoPessoaCenso::CPFFormatado(const QString& digitos)
 
 TIdentificacaoPessoaCenso::TDecisao TIdentificacaoPessoaCenso::Decidir(const TLinha& linha,
                                                                        const QList<TLinha>& anteriores,
-                                                                       const TBuscas& buscas, bool servidor)
+                                                                       const TTomadas& tomadas, const TBuscas& buscas,
+                                                                       bool servidor)
 {
     // 1. The earlier lines of the run: a key given twice in one school is
     // refused, whoever the two are; on another school's lines the same
@@ -134,14 +135,15 @@ TIdentificacaoPessoaCenso::TDecisao TIdentificacaoPessoaCenso::Decidir(const TLi
     // 2. The stored holders of the line's keys, all of them before any is
     // taken: two different people refuse the line.
     QList<QPair<QString, TPessoa>> donos;  // (key as said, holder)
-    const auto dono = [&](const TChave& chave, const TPessoa& pessoa) {
-        if (pessoa.Codigo > 0)
-            donos.append({QStringLiteral("%1 %2").arg(U(Nomes(chave.Qual).Artigo), chave.Valor), pessoa});
+    const auto dono = [&](const TChave& chave, const QList<TPessoa>& pessoas) {
+        for (const TPessoa& pessoa : pessoas)
+            if (pessoa.Codigo > 0)
+                donos.append({QStringLiteral("%1 %2").arg(U(Nomes(chave.Qual).Artigo), chave.Valor), pessoa});
     };
     for (const TChave& chave : ChavesGravaveis(linha.Pessoa)) {
         switch (chave.Qual) {
         case EnChave::CodigoInep:
-            dono(chave, buscas.PorCodigoInep ? buscas.PorCodigoInep(linha.Pessoa.CodigoInep) : TPessoa());
+            dono(chave, buscas.PorCodigoInep ? buscas.PorCodigoInep(linha.Pessoa.CodigoInep) : QList<TPessoa>());
             break;
         case EnChave::CPF:
             dono(chave, Buscar(buscas.PorCPF, linha.Pessoa.CPF));
@@ -156,37 +158,129 @@ TIdentificacaoPessoaCenso::TDecisao TIdentificacaoPessoaCenso::Decidir(const TLi
     for (const auto& [chave, pessoa] : donos)
         if (pessoa.Codigo != donos.first().second.Codigo)
             return RecusaGravadas(linha, donos, servidor);
-    if (!donos.isEmpty()) {
-        const TPessoa& gravada = donos.first().second;
-        // Another person: both the name and the birth date known and
-        // different. One of them alone is the same person corrected.
-        const bool outra = !NomeComparado(gravada.Nome).isEmpty() && !NomeComparado(linha.Pessoa.Nome).isEmpty()
-                           && NomeComparado(gravada.Nome) != NomeComparado(linha.Pessoa.Nome)
-                           && gravada.Nascimento.isValid() && linha.Pessoa.Nascimento.isValid()
-                           && gravada.Nascimento != linha.Pessoa.Nascimento;
-        if (outra)
-            return RecusaGravadas(linha, donos, servidor);
-        TDecisao decisao;
-        decisao.Desfecho = EnDesfecho::Gravada;
-        decisao.Gravada = gravada;
-        return decisao;
-    }
+    if (donos.isEmpty())
+        return PorNomeENascimento(linha, tomadas, buscas, servidor);
+    const TPessoa& gravada = donos.first().second;
+    const QString nomeGravado = NomeComparado(gravada.Nome);
+    const QString nomeLinha = NomeComparado(linha.Pessoa.Nome);
+    const bool outroNome = !nomeGravado.isEmpty() && !nomeLinha.isEmpty() && nomeGravado != nomeLinha;
+    // Another person: both the name and the birth date known and different.
+    // One of them alone is the same person corrected, unless another key of
+    // the line is not his either: then the name says who the line is.
+    if (outroNome && gravada.Nascimento.isValid() && linha.Pessoa.Nascimento.isValid()
+        && gravada.Nascimento != linha.Pessoa.Nascimento)
+        return RecusaGravadas(linha, donos, servidor);
+    if (outroNome && ChavesEmConflito(gravada, linha.Pessoa))
+        return RecusaOutraChave(linha, donos.first().first, gravada, servidor);
+    return Gravada(gravada, tomadas, servidor);
+}
 
+TIdentificacaoPessoaCenso::TDecisao TIdentificacaoPessoaCenso::PorNomeENascimento(const TLinha& linha,
+                                                                                  const TTomadas& tomadas,
+                                                                                  const TBuscas& buscas,
+                                                                                  bool servidor)
+{
     // 3. No key found anyone: the stored person of the same name and birth
     // date, unless he carries another census code, CPF or certificate (then
-    // they are two people).
+    // they are two people, and the report names him beside the new one).
+    // Two such people are not chosen between.
     TDecisao decisao;
-    if (buscas.PorNascimento && linha.Pessoa.Nascimento.isValid() && !NomeComparado(linha.Pessoa.Nome).isEmpty()) {
-        for (const TPessoa& candidata : buscas.PorNascimento(linha.Pessoa.Nascimento)) {
-            if (candidata.Codigo <= 0 || !MesmoNomeENascimento(candidata, linha.Pessoa)
-                || ChavesEmConflito(candidata, linha.Pessoa))
-                continue;
-            if (decisao.Desfecho == EnDesfecho::Nova || candidata.Codigo < decisao.Gravada.Codigo) {
-                decisao.Desfecho = EnDesfecho::Gravada;
-                decisao.Gravada = candidata;
-            }
-        }
+    if (!buscas.PorNascimento || !linha.Pessoa.Nascimento.isValid() || NomeComparado(linha.Pessoa.Nome).isEmpty())
+        return decisao;
+    QList<TPessoa> candidatas;
+    QStringList homonimos;
+    for (const TPessoa& pessoa : buscas.PorNascimento(linha.Pessoa.Nascimento)) {
+        if (pessoa.Codigo <= 0 || !MesmoNomeENascimento(pessoa, linha.Pessoa))
+            continue;
+        if (ChavesEmConflito(pessoa, linha.Pessoa))
+            homonimos << U("%1, com %2").arg(QuemGravada(pessoa, servidor), ChavesDiferentes(pessoa, linha.Pessoa));
+        else
+            candidatas << pessoa;
     }
+    if (candidatas.size() == 1)
+        return Gravada(candidatas.first(), tomadas, servidor);
+    if (candidatas.size() > 1) {
+        QStringList nomeadas;
+        for (const TPessoa& pessoa : candidatas)
+            nomeadas << QuemGravada(pessoa, servidor);
+        decisao.Desfecho = EnDesfecho::Recusada;
+        decisao.Campo = QStringLiteral("Todos");
+        decisao.Motivo = U("A linha não foi importada: %1 pessoas do banco de dados têm o nome e a data de "
+                           "nascimento desta linha (%2), e nenhum código INEP, CPF ou certidão diz qual delas ela é: "
+                           "%3. A importação não escolhe entre elas: informe na linha o código INEP, o CPF ou a "
+                           "certidão da pessoa.")
+                             .arg(candidatas.size())
+                             .arg(Quem(linha.Pessoa), nomeadas.join(QStringLiteral("; ")));
+        return decisao;
+    }
+    if (!homonimos.isEmpty())
+        decisao.Aviso = U("Esta linha (%1) foi importada como uma nova pessoa, pois a pessoa do banco de dados com o "
+                          "mesmo nome e a mesma data de nascimento tem outra chave: %2. Se for a mesma pessoa, "
+                          "confira o código INEP, o CPF e a certidão das duas.")
+                            .arg(Quem(linha.Pessoa), homonimos.join(QStringLiteral("; ")));
+    return decisao;
+}
+
+TIdentificacaoPessoaCenso::TDecisao TIdentificacaoPessoaCenso::Gravada(const TPessoa& gravada,
+                                                                       const TTomadas& tomadas, bool servidor)
+{
+    TDecisao decisao;
+    // A stored person is one line's of a school: a second line of the school
+    // would be written over the first.
+    const auto tomada = tomadas.constFind(gravada.Codigo);
+    if (tomada != tomadas.cend()) {
+        decisao.Desfecho = EnDesfecho::Recusada;
+        decisao.Campo = QStringLiteral("Todos");
+        const QString onde = tomada->Numero.isEmpty() ? QStringLiteral("anterior") : tomada->Numero;
+        decisao.Motivo = U("A linha não foi importada: ela é, no banco de dados, %1, que a linha %2 (%3) já "
+                           "importou. Uma pessoa é importada de uma só linha da escola, para que uma linha não seja "
+                           "gravada sobre a outra.")
+                             .arg(QuemGravada(gravada, servidor), onde, Quem(tomada->Pessoa));
+        return decisao;
+    }
+    decisao.Desfecho = EnDesfecho::Gravada;
+    decisao.Gravada = gravada;
+    return decisao;
+}
+
+QString TIdentificacaoPessoaCenso::QuemGravada(const TPessoa& pessoa, bool servidor)
+{
+    return QStringLiteral("%1 (%2 de código %3)")
+        .arg(Quem(pessoa), servidor ? QStringLiteral("servidor") : QStringLiteral("aluno"))
+        .arg(pessoa.Codigo);
+}
+
+QString TIdentificacaoPessoaCenso::ChavesDiferentes(const TPessoa& gravada, const TPessoa& linha)
+{
+    QStringList chaves;
+    if (gravada.CodigoInep > 0 && linha.CodigoInep > 0 && gravada.CodigoInep != linha.CodigoInep)
+        chaves << U("o código INEP %1").arg(gravada.CodigoInep);
+    if (!gravada.CPF.isEmpty() && !linha.CPF.isEmpty() && gravada.CPF != linha.CPF)
+        chaves << U("o CPF %1").arg(CPFFormatado(gravada.CPF));
+    if (!gravada.Certidao.isEmpty() && !linha.Certidao.isEmpty() && gravada.Certidao != linha.Certidao)
+        chaves << U("a matrícula da certidão %1").arg(gravada.Certidao);
+    return chaves.join(QStringLiteral(" e "));
+}
+
+TIdentificacaoPessoaCenso::TDecisao TIdentificacaoPessoaCenso::RecusaOutraChave(const TLinha& linha,
+                                                                                const QString& chave,
+                                                                                const TPessoa& gravada, bool servidor)
+{
+    TDecisao decisao;
+    decisao.Desfecho = EnDesfecho::Recusada;
+    decisao.DoCampo = true;
+    // The column of the key the stored person does not share.
+    if (gravada.CodigoInep > 0 && linha.Pessoa.CodigoInep > 0 && gravada.CodigoInep != linha.Pessoa.CodigoInep)
+        decisao.Campo = QString::fromLatin1(Nomes(EnChave::CodigoInep).Coluna);
+    else if (!gravada.CPF.isEmpty() && !linha.Pessoa.CPF.isEmpty() && gravada.CPF != linha.Pessoa.CPF)
+        decisao.Campo = QString::fromLatin1(Nomes(EnChave::CPF).Coluna);
+    else
+        decisao.Campo = QString::fromLatin1(Nomes(EnChave::Certidao).Coluna);
+    decisao.Motivo = U("%1, desta linha (%2), é no banco de dados de %3, que tem outro nome e %4, diferente do desta "
+                       "linha: são duas pessoas, e esta linha não foi importada, para que uma não seja gravada sobre a "
+                       "outra.")
+                         .arg(chave, Quem(linha.Pessoa), QuemGravada(gravada, servidor),
+                              ChavesDiferentes(gravada, linha.Pessoa));
     return decisao;
 }
 
@@ -223,10 +317,7 @@ TIdentificacaoPessoaCenso::TDecisao TIdentificacaoPessoaCenso::RecusaRepetida(co
 TIdentificacaoPessoaCenso::TDecisao TIdentificacaoPessoaCenso::RecusaGravadas(
     const TLinha& linha, const QList<QPair<QString, TPessoa>>& donos, bool servidor)
 {
-    const QString tipo = servidor ? QStringLiteral("servidor") : QStringLiteral("aluno");
-    const auto deQuem = [&](const TPessoa& pessoa) {
-        return QStringLiteral("%1 (%2 de código %3)").arg(Quem(pessoa), tipo).arg(pessoa.Codigo);
-    };
+    const auto deQuem = [&](const TPessoa& pessoa) { return QuemGravada(pessoa, servidor); };
     TDecisao decisao;
     decisao.Desfecho = EnDesfecho::Recusada;
     decisao.DoCampo = true;

@@ -5,9 +5,11 @@
 // hold its census code, CPF or birth certificate and, only when no key found
 // anyone, the stored people of its name and birth date. The answer is one of
 // three: a new person, this stored person, or refused with the reason. A key
-// is never copied onto a second person, and two people are never merged into
-// one row.
+// is never copied onto a second person, two people are never merged into one
+// row, a stored person is taken by one line of a school at most, and between
+// two equal candidates no choice is made: the line is refused naming them.
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -35,15 +37,20 @@ public:
         qint64 Escola = 0;
         QString Numero;
     };
-    // The stored people the decision consults, by each key; a lookup that is
-    // not given finds nobody. PorNascimento gives every stored person born
-    // that day (the names are compared here, folded).
+    // The stored people the decision consults, by each key (every holder of
+    // it: a key two stored people hold names them both); a lookup that is
+    // not given finds nobody. The CPF and the certificate are asked by their
+    // digits, whatever form a row keeps them in. PorNascimento gives every
+    // stored person born that day (the names are compared here, folded).
     struct TBuscas {
-        std::function<TPessoa(qint64)> PorCodigoInep;
-        std::function<TPessoa(const QString&)> PorCPF;
-        std::function<TPessoa(const QString&)> PorCertidao;
+        std::function<QList<TPessoa>(qint64)> PorCodigoInep;
+        std::function<QList<TPessoa>(const QString&)> PorCPF;
+        std::function<QList<TPessoa>(const QString&)> PorCertidao;
         std::function<QList<TPessoa>(const QDate&)> PorNascimento;
     };
+    // The stored people the earlier lines of the line's school were imported
+    // into, by code, with the line that took each.
+    using TTomadas = QHash<qint64, TLinha>;
 
     enum class EnDesfecho { Nova, Gravada, Recusada };
     struct TDecisao {
@@ -57,13 +64,17 @@ public:
         // Recusada: the refusal is of a value of the column (said after
         // "Valor do campo inválido."), not of the line as a whole.
         bool DoCampo = false;
+        // Nova: the stored people of the line's name and birth date that
+        // carry another key, so the report names them beside the new one.
+        QString Aviso;
     };
 
     // `servidor` names the stored person a staff member, otherwise a
     // student. `anteriores`: the earlier lines of the run that gave one of
     // the line's keys (the file key within the same school only).
-    static TDecisao Decidir(const TLinha& linha, const QList<TLinha>& anteriores, const TBuscas& buscas,
-                            bool servidor);
+    // `tomadas`: the stored people the school's earlier lines took.
+    static TDecisao Decidir(const TLinha& linha, const QList<TLinha>& anteriores, const TTomadas& tomadas,
+                            const TBuscas& buscas, bool servidor);
 
     // The name as compared: capitals, no accents, blanks inside folded to one.
     static QString NomeComparado(const QString& nome);
@@ -77,6 +88,16 @@ public:
     static QString CPFFormatado(const QString& digitos);
 
 private:
+    static TDecisao Gravada(const TPessoa& gravada, const TTomadas& tomadas, bool servidor);
+    static TDecisao PorNomeENascimento(const TLinha& linha, const TTomadas& tomadas, const TBuscas& buscas,
+                                       bool servidor);
     static TDecisao RecusaRepetida(const TLinha& linha, const TLinha& anterior);
     static TDecisao RecusaGravadas(const TLinha& linha, const QList<QPair<QString, TPessoa>>& donos, bool servidor);
+    static TDecisao RecusaOutraChave(const TLinha& linha, const QString& chave, const TPessoa& gravada,
+                                     bool servidor);
+    // "NAME, nascido(a) em dd/mm/yyyy (aluno de código 12)".
+    static QString QuemGravada(const TPessoa& pessoa, bool servidor);
+    // The keys of the stored person that differ from the line's: "o CPF
+    // 111.444.777-35".
+    static QString ChavesDiferentes(const TPessoa& gravada, const TPessoa& linha);
 };

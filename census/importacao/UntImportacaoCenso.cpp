@@ -49,6 +49,8 @@ void TImportacaoCenso::Recomecar()
     m_servidoresDoArquivo.clear();
     for (TLinhasPorChave& pessoas : m_pessoas)
         pessoas = TLinhasPorChave();
+    for (auto& tomadas : m_tomadas)
+        tomadas.clear();
     m_criticasDaImportacao = 0;
     m_interrompida = false;
     m_ressalvas.clear();
@@ -224,4 +226,22 @@ void TImportacaoCenso::RegistrarLinha(EnPessoa tipo, const TIdentificacaoPessoaC
         if (!escolas.contains(linha.Escola))
             escolas.insert(linha.Escola, indice);
     }
+}
+
+const TIdentificacaoPessoaCenso::TTomadas& TImportacaoCenso::PessoasTomadas(EnPessoa tipo, qint64 escola) const
+{
+    static const TIdentificacaoPessoaCenso::TTomadas nenhuma;
+    const auto& escolas = m_tomadas[tipo == EnPessoa::Servidor ? 0 : 1];
+    const auto tomadas = escolas.constFind(escola);
+    return tomadas == escolas.cend() ? nenhuma : *tomadas;
+}
+
+void TImportacaoCenso::RegistrarPessoaTomada(EnPessoa tipo, qint64 codigo,
+                                             const TIdentificacaoPessoaCenso::TLinha& linha)
+{
+    if (codigo <= 0)
+        return;
+    TIdentificacaoPessoaCenso::TTomadas& tomadas = m_tomadas[tipo == EnPessoa::Servidor ? 0 : 1][linha.Escola];
+    if (!tomadas.contains(codigo))
+        tomadas.insert(codigo, linha);
 }

@@ -150,6 +150,11 @@ public:
     QList<TIdentificacaoPessoaCenso::TLinha> LinhasComChaves(EnPessoa tipo,
                                                             const TIdentificacaoPessoaCenso::TLinha& linha) const;
     void RegistrarLinha(EnPessoa tipo, const TIdentificacaoPessoaCenso::TLinha& linha);
+    // The stored people the lines of a school were imported into (a new one
+    // once saved), each with the line that took it: a later line of that
+    // school may not take him again.
+    const TIdentificacaoPessoaCenso::TTomadas& PessoasTomadas(EnPessoa tipo, qint64 escola) const;
+    void RegistrarPessoaTomada(EnPessoa tipo, qint64 codigo, const TIdentificacaoPessoaCenso::TLinha& linha);
 
 private:
     QString m_anoLetivo;
@@ -175,6 +180,8 @@ private:
         QHash<QString, QHash<qint64, int>> PorChave;
     };
     TLinhasPorChave m_pessoas[2];
+    // school → stored person → the line that took him
+    QHash<qint64, TIdentificacaoPessoaCenso::TTomadas> m_tomadas[2];
 
     static QStringList Chaves(const TIdentificacaoPessoaCenso::TLinha& linha);
 };

@@ -8,6 +8,7 @@
 #include "IntProgresso.h"
 #include "UntIndiceLinhasEscola.h"
 #include "NxqMorUtils.h"
+#include "UntChavesPessoa.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
 #include "UntLGConfiguracoes.h"
@@ -61,15 +62,16 @@ TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoAluno::Buscas()
 {
     TIdentificacaoPessoaCenso::TBuscas buscas;
     buscas.PorCodigoInep = [](qint64 inep) {
-        return PrimeiraPessoa(AlunosOnde("CODIGOALUNOINEP = :K"), QString::number(inep));
+        return LerPessoas(AlunosOnde("CODIGOALUNOINEP = :K"), QString::number(inep));
     };
     buscas.PorCPF = [](const QString& cpf) {
-        return PrimeiraPessoa(AlunosOnde("CPF = :K"), TIdentificacaoPessoaCenso::CPFFormatado(cpf));
+        return LerPessoas(AlunosOnde("CPF IN (:K, :D)"), TIdentificacaoPessoaCenso::CPFFormatado(cpf), cpf);
     };
-    // The database holds the certificate as the registration window's mask
-    // writes it; the file, its digits.
+    // The registration window's mask writes the certificate; the file gives
+    // its digits.
     buscas.PorCertidao = [](const QString& certidao) {
-        return PrimeiraPessoa(AlunosOnde("MATRICULACERTIDAO = :K"), FormatarMascara(kMascaraCertidao, certidao));
+        return LerPessoas(AlunosOnde("MATRICULACERTIDAO IN (:K, :D)"), FormatarMascara(kMascaraCertidao, certidao),
+                          certidao);
     };
     buscas.PorNascimento = [](const QDate& nascimento) {
         return LerPessoas(AlunosOnde("DATANASCIMENTO = :K"), nascimento);
@@ -82,6 +84,11 @@ void TLGPersistirImportacaoCensoAluno::Carregar(qint64 codigo)
     // A new student needs the item lists the census steps mark.
     TLGAlunos& alunos = *m_alunos.Criar();
     m_aluno = codigo > 0 ? alunos.RecuperarAluno(codigo, true) : alunos.RecuperarAluno(0);
+}
+
+qint64 TLGPersistirImportacaoCensoAluno::CodigoCarregado() const
+{
+    return m_aluno ? m_aluno->CodigoAluno() : 0;
 }
 
 TIdentificacaoPessoaCenso::TLinha TLGPersistirImportacaoCensoAluno::LinhaDoArquivo() const
@@ -202,10 +209,11 @@ void TLGPersistirImportacaoCensoAluno::PreencherDocumentos()
     TAluno& a = *m_aluno;
     TRegistro* r = Registro30();
     const QString certidao = Texto(r, QStringLiteral("MATRICULA CERTIDAO")).trimmed();
-    if (!a.MatriculaCertidao().trimmed().isEmpty() && !certidao.isEmpty())
-        ChaveAceita(QStringLiteral("MATRICULA CERTIDAO"), QStringLiteral("A matrícula da certidão"),
+    const bool gravada = ChavesPessoa::CertidaoPreenchida(a.MatriculaCertidao());
+    if (gravada && !certidao.isEmpty())
+        ChaveAceita(QStringLiteral("MATRICULA CERTIDAO"), QStringLiteral("A matrícula da certidão"), gravada,
                     a.MatriculaCertidao(), certidao);
-    if (a.MatriculaCertidao().trimmed().isEmpty() && !certidao.isEmpty()) {
+    if (!gravada && !certidao.isEmpty()) {
         const QString formatada = FormatarMascara(kMascaraCertidao, certidao);
         if (ControlUtils::ValidarMatriculaCertidao(formatada, true))
             a.SetMatriculaCertidao(formatada);
@@ -213,7 +221,7 @@ void TLGPersistirImportacaoCensoAluno::PreencherDocumentos()
             AdicionarCriticaCampo(r, QStringLiteral("MATRICULA CERTIDAO"), EscolaInep(),
                                   QStringLiteral("Valor do campo inválido."));
     }
-    if (!a.CPF().trimmed().isEmpty() || a.NIS() != 0 || !a.MatriculaCertidao().trimmed().isEmpty())
+    if (ChavesPessoa::CPFPreenchido(a.CPF()) || a.NIS() != 0 || ChavesPessoa::CertidaoPreenchida(a.MatriculaCertidao()))
         a.SetJustificativaFaltaDocumento(EnJustificativaFaltaDocumento::NenhumaJustificativa);
     else if (a.JustificativaFaltaDocumento() == EnJustificativaFaltaDocumento::NenhumaJustificativa)
         a.SetJustificativaFaltaDocumento(EnJustificativaFaltaDocumento::CodigoToJustificativaFaltaDocumento(
@@ -244,7 +252,7 @@ bool TLGPersistirImportacaoCensoAluno::Salvar()
     if (Preenchido(r, QStringLiteral("CODIGO INEP"))) {
         const qint64 inep = Inteiro(r, QStringLiteral("CODIGO INEP"));
         if (ChaveAceita(QStringLiteral("CODIGO INEP"), QStringLiteral("O código INEP"),
-                        a.CodigoAlunoInep() > 0 ? QString::number(a.CodigoAlunoInep()) : QString(),
+                        ChavesPessoa::CodigoInepPreenchido(a.CodigoAlunoInep()), QString::number(a.CodigoAlunoInep()),
                         QString::number(inep)))
             a.SetCodigoAlunoInep(inep);
         a.SetIsentoCodigoInep(false);
@@ -302,7 +310,8 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
         return false;
     }
     TLGAtas& atas = *m_atas.Criar();
-    std::unique_ptr<TAta> ata = atas.RecuperarAtaPorAlunoTurmaInep(m_aluno->CodigoAluno(), turmaInep);
+    std::unique_ptr<TAta> ata =
+        atas.RecuperarAtaPorAlunoTurmaInep(m_aluno->CodigoAluno(), turmaInep, Importacao().CodigoEscola());
     if (!ata || ata->Codigo() <= 0) {
         const QString turma = Texto(m_regular, QStringLiteral("CODIGO TURMA ENTIDADE")).trimmed();
         AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),

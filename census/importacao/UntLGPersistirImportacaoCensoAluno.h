@@ -36,6 +36,7 @@ public:
 protected:
     TIdentificacaoPessoaCenso::TBuscas Buscas() override;
     void Carregar(qint64 codigo) override;
+    qint64 CodigoCarregado() const override;
     TIdentificacaoPessoaCenso::TLinha LinhaDoArquivo() const override;
 
 private:

@@ -9,6 +9,8 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
 
+#include <QStringList>
+
 namespace {
 const QString kInvalido = QString::fromUtf8("Valor do campo é inválido.");
 
@@ -75,14 +77,17 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
 
     bool salva = false;
     try {
-        salva = SalvarEscola();
+        salva = m_recusa.isEmpty() && SalvarEscola();
     } catch (const std::exception& erro) {
         salva = false;
         m_motivo = QString::fromUtf8(erro.what());
     }
     const bool comRegistro10 = m_registro10->ContCampos() > 0;
     if (!salva) {
-        AdicionarCritica(Registro00(), C("Todos"), m_escolaInep, ComMotivo(FalhaSalvar(), m_motivo));
+        if (m_recusa.isEmpty())
+            AdicionarCritica(Registro00(), C("Todos"), m_escolaInep, ComMotivo(FalhaSalvar(), m_motivo));
+        else
+            AdicionarCritica(Registro00(), C("NOME"), m_escolaInep, m_recusa);
         Importacao().LinhaNaoImportada(Registro00());
         if (comRegistro10) {
             AdicionarCritica(m_registro10, C("Todos"), m_escolaInep,
@@ -128,8 +133,25 @@ void TLGPersistirImportacaoCensoEscola::LocalizarEscola()
         return;
     const int uf = CodigoUF();
     ValidarCodigoInep(codigo, uf);
-    m_escola = m_escolas->RecuperarEscolaCenso(codigo, Texto(Registro00(), Coluna("NOME")),
-                                               static_cast<int>(Inteiro(Registro00(), Coluna("MUNICIPIO"))), uf);
+    const QString nome = Texto(Registro00(), Coluna("NOME"));
+    const QList<TLGEscolas::TEscolaCenso> escolas =
+        m_escolas->EscolasCenso(codigo, nome, static_cast<int>(Inteiro(Registro00(), Coluna("MUNICIPIO"))), uf);
+    if (escolas.isEmpty())
+        return;
+    // Two stored schools of the file's name, neither with a census code: the
+    // import does not choose which one the file's school is.
+    if (escolas.size() > 1 && !escolas.first().PeloCodigoInep) {
+        QStringList nomeadas;
+        for (const TLGEscolas::TEscolaCenso& escola : escolas)
+            nomeadas << C("%1 (escola de código %2)").arg(escola.Nome.trimmed()).arg(escola.Codigo);
+        m_recusa = C("A escola não foi importada: %1 escolas do banco de dados, sem código INEP, têm o nome desta "
+                     "escola (%2) no seu município: %3. A importação não escolhe entre elas: informe o código INEP "
+                     "da escola no seu cadastro.")
+                       .arg(escolas.size())
+                       .arg(nome.trimmed(), nomeadas.join(QStringLiteral("; ")));
+        return;
+    }
+    m_escola = m_escolas->RecuperarEscola(escolas.first().Codigo, true, false, false);
 }
 
 void TLGPersistirImportacaoCensoEscola::ValidarCodigoInep(qint64 codigo, int codigoUF)

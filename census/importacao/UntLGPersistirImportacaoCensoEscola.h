@@ -61,4 +61,7 @@ private:
     quint8 m_acao = 0;
     // Why the school was not saved.
     QString m_motivo;
+    // Why the school's line is refused before anything is saved (the
+    // stored schools it could be, named).
+    QString m_recusa;
 };

@@ -8,6 +8,7 @@
 #include "EnumSituacaoFuncional.h"
 #include "IntProgresso.h"
 #include "NxqMorUtils.h"
+#include "UntChavesPessoa.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsCadastros.h"
 #include "UntLGEscolas.h"
@@ -76,10 +77,10 @@ TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoProfessor::Buscas(
 {
     TIdentificacaoPessoaCenso::TBuscas buscas;
     buscas.PorCodigoInep = [](qint64 inep) {
-        return PrimeiraPessoa(ServidoresOnde("CODIGOPROFESSORINEP = :K"), QString::number(inep));
+        return LerPessoas(ServidoresOnde("CODIGOPROFESSORINEP = :K"), QString::number(inep));
     };
     buscas.PorCPF = [](const QString& cpf) {
-        return PrimeiraPessoa(ServidoresOnde("CPF = :K"), TIdentificacaoPessoaCenso::CPFFormatado(cpf));
+        return LerPessoas(ServidoresOnde("CPF IN (:K, :D)"), TIdentificacaoPessoaCenso::CPFFormatado(cpf), cpf);
     };
     buscas.PorNascimento = [](const QDate& nascimento) {
         return LerPessoas(ServidoresOnde("DATANASCIMENTO = :K"), nascimento);
@@ -90,6 +91,11 @@ TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoProfessor::Buscas(
 void TLGPersistirImportacaoCensoProfessor::Carregar(qint64 codigo)
 {
     m_servidor = m_servidores.Criar()->RecuperarServidor(codigo > 0 ? codigo : 0);
+}
+
+qint64 TLGPersistirImportacaoCensoProfessor::CodigoCarregado() const
+{
+    return m_servidor ? m_servidor->Codigo() : 0;
 }
 
 void TLGPersistirImportacaoCensoProfessor::Persistir()
@@ -157,8 +163,8 @@ bool TLGPersistirImportacaoCensoProfessor::Salvar()
     if (Preenchido(Registro30(), QStringLiteral("CODIGO INEP"))) {
         const qint64 inep = Inteiro(Registro30(), QStringLiteral("CODIGO INEP"));
         if (ChaveAceita(QStringLiteral("CODIGO INEP"), QStringLiteral("O código INEP"),
-                        s.CodigoProfessorInep() > 0 ? QString::number(s.CodigoProfessorInep()) : QString(),
-                        QString::number(inep)))
+                        ChavesPessoa::CodigoInepPreenchido(s.CodigoProfessorInep()),
+                        QString::number(s.CodigoProfessorInep()), QString::number(inep)))
             s.SetCodigoProfessorInep(inep);
     }
     PreencherCPF(s);

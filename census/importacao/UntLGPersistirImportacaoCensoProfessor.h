@@ -32,6 +32,7 @@ public:
 protected:
     TIdentificacaoPessoaCenso::TBuscas Buscas() override;
     void Carregar(qint64 codigo) override;
+    qint64 CodigoCarregado() const override;
 
 private:
     // Record "30".

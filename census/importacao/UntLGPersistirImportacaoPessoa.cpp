@@ -5,6 +5,7 @@
 #include "ClsServidor.h"
 #include "IntProgresso.h"
 #include "NxqMorUtils.h"
+#include "UntChavesPessoa.h"
 #include "UntLGConfiguracoes.h"
 #include "UntDataAccess.h"
 #include "UntLGControlUtils.h"
@@ -78,11 +79,14 @@ TIdentificacaoPessoaCenso::TLinha TLGPersistirImportacaoPessoa::LinhaDoArquivo()
 }
 
 QList<TIdentificacaoPessoaCenso::TPessoa> TLGPersistirImportacaoPessoa::LerPessoas(const QString& sql,
-                                                                                   const QVariant& valor)
+                                                                                   const QVariant& valor,
+                                                                                   const QVariant& digitos)
 {
     TDataAccess dados;
     auto comando = dados.NovoSQL(sql);
     comando->SetParametro(QStringLiteral("K"), valor);
+    if (digitos.isValid())
+        comando->SetParametro(QStringLiteral("D"), digitos);
     comando->Executar();
     const bool comCertidao = comando->QuantidadeCampos() > 5;
     QList<TIdentificacaoPessoaCenso::TPessoa> pessoas;
@@ -92,19 +96,12 @@ QList<TIdentificacaoPessoaCenso::TPessoa> TLGPersistirImportacaoPessoa::LerPesso
         pessoa.Nome = comando->Valor(1).toString();
         pessoa.Nascimento = comando->Valor(2).toDate();
         pessoa.CodigoInep = comando->Valor(3).toString().trimmed().toLongLong();
-        pessoa.CPF = MorUtils::SomenteNumeros(comando->Valor(4).toString());
+        pessoa.CPF = ChavesPessoa::Digitos(comando->Valor(4).toString());
         if (comCertidao)
-            pessoa.Certidao = MorUtils::SomenteNumeros(comando->Valor(5).toString());
+            pessoa.Certidao = ChavesPessoa::Digitos(comando->Valor(5).toString());
         pessoas << pessoa;
     }
     return pessoas;
-}
-
-TIdentificacaoPessoaCenso::TPessoa TLGPersistirImportacaoPessoa::PrimeiraPessoa(const QString& sql,
-                                                                                const QVariant& valor)
-{
-    const QList<TIdentificacaoPessoaCenso::TPessoa> pessoas = LerPessoas(sql, valor);
-    return pessoas.isEmpty() ? TIdentificacaoPessoaCenso::TPessoa() : pessoas.first();
 }
 
 bool TLGPersistirImportacaoPessoa::SalvarPessoa(TImportacaoCenso::EnPessoa tipo, const std::function<bool()>& salvar)
@@ -117,9 +114,11 @@ bool TLGPersistirImportacaoPessoa::SalvarPessoa(TImportacaoCenso::EnPessoa tipo,
     const QList<TIdentificacaoPessoaCenso::TLinha> anteriores = Importacao().LinhasComChaves(tipo, linha);
     Importacao().RegistrarLinha(tipo, linha);
     TIdentificacaoPessoaCenso::TDecisao decisao;
+    m_criticasSeImportada.clear();
     bool salva = Passo(
         [&] {
-            decisao = TIdentificacaoPessoaCenso::Decidir(linha, anteriores, Buscas(),
+            decisao = TIdentificacaoPessoaCenso::Decidir(linha, anteriores,
+                                                         Importacao().PessoasTomadas(tipo, linha.Escola), Buscas(),
                                                          tipo == TImportacaoCenso::EnPessoa::Servidor);
             if (decisao.Desfecho == TIdentificacaoPessoaCenso::EnDesfecho::Recusada)
                 return false;
@@ -138,28 +137,41 @@ bool TLGPersistirImportacaoPessoa::SalvarPessoa(TImportacaoCenso::EnPessoa tipo,
     }
     if (salva) {
         m_importada = true;
+        Importacao().RegistrarPessoaTomada(tipo, CodigoCarregado(), linha);
+        if (!decisao.Aviso.isEmpty())
+            AdicionarCritica(m_registro30, QStringLiteral("Todos"), EscolaInep(), decisao.Aviso);
+        for (const auto& [campo, texto] : std::as_const(m_criticasSeImportada))
+            AdicionarCriticaCampo(m_registro30, campo, EscolaInep(), texto);
+        m_criticasSeImportada.clear();
         Importacao().SetDestino(m_registro30, decisao.Desfecho == TIdentificacaoPessoaCenso::EnDesfecho::Nova
                                                   ? TImportacaoCenso::EnDestinoLinha::Gravada
                                                   : TImportacaoCenso::EnDestinoLinha::Atualizada);
         return true;
     }
+    // A line refused here keeps no critic that says the rest of it was
+    // imported.
+    m_criticasSeImportada.clear();
     AdicionarCritica(m_registro30, QStringLiteral("Todos"), EscolaInep(), ComMotivo(FalhaSalvar(), m_motivo));
     Importacao().LinhaNaoImportada(m_registro30);
     return false;
 }
 
-bool TLGPersistirImportacaoPessoa::ChaveAceita(const QString& campo, const QString& nomeChave, const QString& gravado,
-                                               const QString& doArquivo)
+bool TLGPersistirImportacaoPessoa::ChaveAceita(const QString& campo, const QString& nomeChave, bool gravadaPreenchida,
+                                               const QString& gravado, const QString& doArquivo)
 {
-    if (gravado.trimmed().isEmpty() || doArquivo.trimmed().isEmpty()
-        || MorUtils::SomenteNumeros(gravado) == MorUtils::SomenteNumeros(doArquivo))
+    if (!gravadaPreenchida || doArquivo.trimmed().isEmpty() || ChavesPessoa::MesmaChave(gravado, doArquivo))
         return true;
-    AdicionarCriticaCampo(m_registro30, campo, EscolaInep(),
-                          QStringLiteral("%1 do arquivo, %2, não substitui o valor gravado no banco de dados para a "
-                                         "pessoa desta linha, %3: um valor gravado nunca é trocado pela importação. O "
-                                         "restante da linha foi importado.")
-                              .arg(nomeChave, doArquivo.trimmed(), gravado.trimmed()));
+    AdicionarCriticaSeImportada(
+        campo, QStringLiteral("%1 do arquivo, %2, não substitui o valor gravado no banco de dados para a pessoa desta "
+                              "linha, %3: um valor gravado nunca é trocado pela importação. O restante da linha foi "
+                              "importado.")
+                   .arg(nomeChave, doArquivo.trimmed(), gravado.trimmed()));
     return false;
+}
+
+void TLGPersistirImportacaoPessoa::AdicionarCriticaSeImportada(const QString& campo, const QString& texto)
+{
+    m_criticasSeImportada.append({campo, texto});
 }
 
 QString TLGPersistirImportacaoPessoa::CodigoPessoa(qint64 codigoInep, const TRegistro* registro) const
@@ -185,7 +197,8 @@ void TLGPersistirImportacaoPessoa::PreencherCPF(P& pessoa)
         return;
     if (MorUtils::ValidarCPF(cpf)) {
         const QString formatado = TIdentificacaoPessoaCenso::CPFFormatado(cpf);
-        if (ChaveAceita(QStringLiteral("CPF"), QStringLiteral("O CPF"), pessoa.CPF(), formatado))
+        if (ChaveAceita(QStringLiteral("CPF"), QStringLiteral("O CPF"), ChavesPessoa::CPFPreenchido(pessoa.CPF()),
+                        pessoa.CPF(), formatado))
             pessoa.SetCPF(formatado);
     }
     else
@@ -202,9 +215,18 @@ bool TLGPersistirImportacaoPessoa::PreencherNome(P& pessoa)
     }
     // The file holds names in census form: a stored name that reads the same
     // without accents and in capitals keeps its spelling.
-    if (pessoa.Nome().trimmed().isEmpty()
-        || TIdentificacaoPessoaCenso::NomeComparado(pessoa.Nome()) != TIdentificacaoPessoaCenso::NomeComparado(nome))
+    const QString gravado = pessoa.Nome().trimmed();
+    if (gravado.isEmpty()
+        || TIdentificacaoPessoaCenso::NomeComparado(gravado) != TIdentificacaoPessoaCenso::NomeComparado(nome)) {
+        // A person found by a key, with his name corrected in the census:
+        // the report says what the name was.
+        if (!gravado.isEmpty())
+            AdicionarCriticaSeImportada(QStringLiteral("NOME"),
+                                        QStringLiteral("O nome gravado no banco de dados para a pessoa desta linha, "
+                                                       "%1, foi trocado pelo nome do arquivo, %2.")
+                                            .arg(gravado, nome));
         pessoa.SetNome(nome);
+    }
     return true;
 }
 

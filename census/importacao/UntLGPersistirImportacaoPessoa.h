@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,14 +47,18 @@ protected:
     // one of that code, or a new one for 0.
     virtual TIdentificacaoPessoaCenso::TBuscas Buscas() = 0;
     virtual void Carregar(qint64 codigo) = 0;
+    // The code of the person loaded (0 until a new one is saved).
+    virtual qint64 CodigoCarregado() const = 0;
     // The line as the decision sees it: its keys (the CPF when valid), name,
     // birth date, school and line number.
     virtual TIdentificacaoPessoaCenso::TLinha LinhaDoArquivo() const;
     // The stored people a query reads (its columns: key, name, birth date,
-    // census code, CPF and, when it has a sixth, the certificate; its one
-    // value is :K), by key; the first of them, or nobody.
-    static QList<TIdentificacaoPessoaCenso::TPessoa> LerPessoas(const QString& sql, const QVariant& valor);
-    static TIdentificacaoPessoaCenso::TPessoa PrimeiraPessoa(const QString& sql, const QVariant& valor);
+    // census code, CPF and, when it has a sixth, the certificate; its value
+    // is :K), by key. A key kept in a masked column is asked in both forms
+    // rows hold it: as the mask writes it (:K) and as its bare digits (:D,
+    // older or migrated rows); the people read carry their keys' digits.
+    static QList<TIdentificacaoPessoaCenso::TPessoa> LerPessoas(const QString& sql, const QVariant& valor,
+                                                                const QVariant& digitos = QVariant());
     // The person's own save, the first step: who the line is is decided
     // once, from every key at once (TIdentificacaoPessoaCenso), then the
     // person is loaded (Carregar) and `salvar` fills and saves him. A
@@ -63,9 +68,16 @@ protected:
     // updated, or left out.
     bool SalvarPessoa(TImportacaoCenso::EnPessoa tipo, const std::function<bool()>& salvar);
     // A key the database holds is never replaced by another value: false,
-    // with a critic naming both, when the stored value is not empty and
-    // differs from the file's; true when the file's value may be written.
-    bool ChaveAceita(const QString& campo, const QString& nomeChave, const QString& gravado, const QString& doArquivo);
+    // with a critic naming both, when the stored value is filled (the key's
+    // own predicate, `gravadaPreenchida`) and its digits differ from the
+    // file's; true when the file's value may be written. The critic says
+    // the rest of the line was imported, so it is said only once the person
+    // is saved (AdicionarCriticaSeImportada).
+    bool ChaveAceita(const QString& campo, const QString& nomeChave, bool gravadaPreenchida, const QString& gravado,
+                     const QString& doArquivo);
+    // A critic on a column that holds only when the person's line is
+    // imported: kept until the save, dropped when the line is refused.
+    void AdicionarCriticaSeImportada(const QString& campo, const QString& texto);
     // The code a person's critics carry: the census code when he has one
     // (stored, or in the line), otherwise the file's own key ("PROF41").
     QString CodigoPessoa(qint64 codigoInep, const TRegistro* registro) const;
@@ -101,4 +113,6 @@ private:
     TRegistro* m_registro30;
     bool m_importada = false;
     QString m_motivo;
+    // (column, text) of the critics said once the person is saved.
+    QList<QPair<QString, QString>> m_criticasSeImportada;
 };

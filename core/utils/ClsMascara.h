@@ -7,6 +7,7 @@
 //   character, L/l letters, A/a letters or digits; \ makes the next character
 //   a literal; any other character is a literal; a leading ! only aligns;
 //   ";1" keeps the literals in the text, "; " names the blank.
+#include <QList>
 #include <QString>
 
 class TMascara {

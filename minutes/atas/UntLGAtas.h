@@ -124,7 +124,9 @@ public:
     // minutes of its group in the census year and the record's school.
     QList<int> ListarCodigosAtasMulti(const TAta& ata);
     bool PersistirCodigoINEPTurmaNasAtas(const TAta& ata, qint64 codigoInep);
-    std::unique_ptr<TAta> RecuperarAtaPorAlunoTurmaInep(qint64 codigoAluno, qint64 codigoInep);
+    // The census year's minutes of that school with the class's census code
+    // and a row of the student (nullptr when none).
+    std::unique_ptr<TAta> RecuperarAtaPorAlunoTurmaInep(qint64 codigoAluno, qint64 codigoInep, int codigoEscola);
     bool PersistirCodigoMatriculaINEPNoAlunoAta(const TAlunoAta& aluno, qint64 codigoInep);
 
     // ----- the query window (UntLGAtasJanelas.cpp) -----

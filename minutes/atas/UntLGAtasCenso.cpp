@@ -100,17 +100,21 @@ bool TLGAtas::PersistirCodigoINEPTurmaNasAtas(const TAta& ata, qint64 codigoInep
     }
 }
 
-std::unique_ptr<TAta> TLGAtas::RecuperarAtaPorAlunoTurmaInep(qint64 codigoAluno, qint64 codigoInep)
+std::unique_ptr<TAta> TLGAtas::RecuperarAtaPorAlunoTurmaInep(qint64 codigoAluno, qint64 codigoInep, int codigoEscola)
 {
-    if (codigoInep <= 0)
+    // Another school's minutes may carry the same class code: a student
+    // enrolled in both would take the enrolment code into the wrong one.
+    if (codigoInep <= 0 || codigoEscola <= 0)
         return nullptr;
     try {
         auto comando = NovoSQL(QStringLiteral("SELECT FIRST 1 A.CODIGOATA, A.CODIGOTURMAINEP FROM TABATA A "
-                                              "WHERE A.CODIGOTURMAINEP = :INEP AND EXISTS (SELECT 1 FROM TABALUNOATA L "
+                                              "WHERE A.CODIGOTURMAINEP = :INEP AND A.CODIGOESCOLA = :ESCOLA "
+                                              "AND EXISTS (SELECT 1 FROM TABALUNOATA L "
                                               "WHERE L.CODIGOATA = A.CODIGOATA AND L.CODIGOALUNO = :ALUNO) AND ")
                                + FiltroAnoCenso() + QStringLiteral(" ORDER BY A.CODIGOATA"));
         comando->SetParametros(ParametrosAno());
         comando->SetParametro(QStringLiteral("INEP"), QString::number(codigoInep));
+        comando->SetParametro(QStringLiteral("ESCOLA"), codigoEscola);
         comando->SetParametro(QStringLiteral("ALUNO"), codigoAluno);
         comando->Executar();
         if (comando->Eof())

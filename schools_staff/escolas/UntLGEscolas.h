@@ -190,15 +190,21 @@ public:
     // Never null: a new school (code 0) when none is found.
     std::unique_ptr<TEscola> RecuperarEscolaPorInep(qint64 codigoInep);
     std::unique_ptr<TEscola> RecuperarEscolaPorNomeMunicipio(const QString& nome, int codigoMunicipio, int codigoUF);
-    // The school a census file names: the one with the census code, else the
-    // one with the name in the municipality and state, as the two lookups
-    // above one after the other; a new school (code 0) when neither finds
-    // one. One statement, kept prepared (an import looks up every school of
-    // its file).
-    std::unique_ptr<TEscola> RecuperarEscolaCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,
-                                                  int codigoUF);
-    // Its statement (parameters INEP, NOME, UF, MUNICIPIO), whose plan the
-    // tests check.
+    // The stored schools a census file's school may be: those holding its
+    // census code; when none does, those of its name in its municipality and
+    // state that hold no census code (a school holding another code is
+    // another school, were its name the same). Names compare without case,
+    // accents or repeated blanks. In key order; more than one by name is
+    // for the caller to refuse, never to choose from. One statement, kept
+    // prepared (an import looks up every school of its file).
+    struct TEscolaCenso {
+        int Codigo = 0;
+        QString Nome;
+        bool PeloCodigoInep = false;
+    };
+    QList<TEscolaCenso> EscolasCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio, int codigoUF);
+    // Its statement (parameters INEP, UF, MUNICIPIO), whose plan the tests
+    // check.
     static QString ConsultaEscolaCenso();
     int RecuperarCodigoEscolaPorNome(const QString& nome);
     static bool ValidarCodigoInep(qint64 codigoInep, int codigoUF);

@@ -7,8 +7,9 @@
 #include "ClsValida.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesEscolasServidores.h"
+#include "UntLGControlUtils.h"
 
-
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -80,35 +81,39 @@ std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaPorNomeMunicipio(const QStri
 
 QString TLGEscolas::ConsultaEscolaCenso()
 {
-    // The census code's rows come first: the lowest code among them, else
-    // the lowest among the rows of the name that hold no census code (a
-    // school holding another code is another school, were its name the
-    // same: two schools of one file never become one). The name is compared through
-    // the index on the name as WIN_PTBR compares it (no scan of every school
-    // of the municipality); the state and the municipality exist whenever a
-    // school names them (foreign keys). A name longer than any stored one
-    // finds nothing rather than failing the census code's search with it.
-    // As an aggregate it answers one row (NULL: no school) without sorting
-    // the rows found: an import asks it for every school of its file.
-    return QStringLiteral("SELECT COALESCE(MIN(IIF(CODIGOESCOLAINEP = :INEP, CODIGOESCOLA, NULL)), "
-                          "MIN(CODIGOESCOLA)) FROM TABESCOLA "
+    // The census code's rows and the rows of the municipality that hold no
+    // census code, each through its own index (no school of another
+    // municipality is read); the names are compared by EscolasCenso, folded
+    // as the import folds persons' names, which no collation does for
+    // repeated blanks. The state and the municipality exist whenever a
+    // school names them (foreign keys).
+    return QStringLiteral("SELECT CODIGOESCOLA, NOME, IIF(CODIGOESCOLAINEP = :INEP, 1, 0) FROM TABESCOLA "
                           "WHERE CODIGOESCOLAINEP = :INEP "
-                          "OR (NOME COLLATE WIN_PTBR = CAST(:NOME AS VARCHAR(1000) CHARACTER SET WIN1252) "
-                          "AND CODIGOUF = :UF AND CODIGOMUNICIPIO = :MUNICIPIO "
+                          "OR (CODIGOMUNICIPIO = :MUNICIPIO AND CODIGOUF = :UF "
                           "AND COALESCE(TRIM(CODIGOESCOLAINEP), '') IN ('', '0'))");
 }
 
-std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,
-                                                          int codigoUF)
+QList<TLGEscolas::TEscolaCenso> TLGEscolas::EscolasCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,
+                                                         int codigoUF)
 {
-    const int codigo = ConsultarValor(ConsultaEscolaCenso(), {{QStringLiteral("INEP"), QString::number(codigoInep)},
-                                                              {QStringLiteral("NOME"), nome},
-                                                              {QStringLiteral("UF"), codigoUF},
-                                                              {QStringLiteral("MUNICIPIO"), codigoMunicipio}})
-                           .toInt();
-    if (codigo <= 0)
-        return std::make_unique<TEscola>();
-    return RecuperarEscola(codigo, true, false, false);
+    const auto dobrado = [](const QString& texto) { return ControlUtils::RemoverAcentosMaiusculas(texto).simplified(); };
+    const QString procurado = dobrado(nome);
+    QList<TEscolaCenso> peloCodigo;
+    QList<TEscolaCenso> peloNome;
+    auto comando = Consultar(ConsultaEscolaCenso(), {{QStringLiteral("INEP"), QString::number(codigoInep)},
+                                                     {QStringLiteral("UF"), codigoUF},
+                                                     {QStringLiteral("MUNICIPIO"), codigoMunicipio}});
+    for (; !comando->Eof(); comando->Proximo()) {
+        TEscolaCenso escola{comando->Valor(0).toInt(), comando->Valor(1).toString(), comando->Valor(2).toInt() == 1};
+        if (escola.PeloCodigoInep)
+            peloCodigo.append(escola);
+        else if (!procurado.isEmpty() && dobrado(escola.Nome) == procurado)
+            peloNome.append(escola);
+    }
+    QList<TEscolaCenso>& escolas = peloCodigo.isEmpty() ? peloNome : peloCodigo;
+    std::sort(escolas.begin(), escolas.end(),
+              [](const TEscolaCenso& a, const TEscolaCenso& b) { return a.Codigo < b.Codigo; });
+    return escolas;
 }
 
 int TLGEscolas::RecuperarCodigoEscolaPorNome(const QString& nome)

@@ -187,8 +187,6 @@ public:
     // The columns ValorJaUtilizado may test.
     enum class EnValorUnico { CPF, CodigoAlunoInep, NIS, ProtocoloPreMatWeb };
     bool ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint64 codigoAluno);
-    // An empty CPF: nothing typed or only the blank mask.
-    static bool CPFVazio(const QString& cpf);
 
     // ----- lists and conversions of the registration window -----
     QStringList ListarPaises();

@@ -3,6 +3,7 @@
 #include "UntLGAlunos.h"
 
 #include "ClsOrdenacao.h"
+#include "UntChavesPessoa.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesAlunos.h"
 #include "UntOrigemDados.h"
@@ -18,15 +19,6 @@ const QString kConsultaBusca = QStringLiteral(
 
 // ----- values used by another student -----
 
-bool TLGAlunos::CPFVazio(const QString& cpf)
-{
-    // The registration window's mask leaves its separators in an empty field.
-    for (const QChar c : cpf)
-        if (c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('/') && !c.isSpace())
-            return false;
-    return true;
-}
-
 bool TLGAlunos::ValorDeOutroAluno(const QString& sql, const TParametros& parametros)
 {
     // Any other student with the value counts, not only the first row read.
@@ -35,7 +27,7 @@ bool TLGAlunos::ValorDeOutroAluno(const QString& sql, const TParametros& paramet
 
 bool TLGAlunos::MatriculaCertidaoUtilizada(const QString& numero, qint64 codigoAluno)
 {
-    if (numero.trimmed().isEmpty())
+    if (!ChavesPessoa::CertidaoPreenchida(numero))
         return false;
     return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE MATRICULACERTIDAO = "
                                             ":VALOR AND CODIGOALUNO <> :CODIGO"),
@@ -82,11 +74,13 @@ bool TLGAlunos::ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint
     QString nomeColuna;
     switch (coluna) {
     case EnValorUnico::CPF:
-        if (CPFVazio(valor))
+        if (!ChavesPessoa::CPFPreenchido(valor))
             return false;
         nomeColuna = QStringLiteral("CPF");
         break;
     case EnValorUnico::CodigoAlunoInep:
+        if (!ChavesPessoa::CodigoInepPreenchido(valor))
+            return false;
         nomeColuna = QStringLiteral("CODIGOALUNOINEP");
         break;
     case EnValorUnico::NIS:

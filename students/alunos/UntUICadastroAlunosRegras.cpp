@@ -11,6 +11,7 @@
 #include "ClsTurmaRegular.h"
 #include "EnumModeloCertidao.h"
 #include "EnumNacionalidade.h"
+#include "UntChavesPessoa.h"
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsControles.h"
@@ -327,7 +328,7 @@ bool TUICadastroAlunos::PossuiDocumentoCenso() const
 {
     const QString matricula = ControlUtils::TextoMascarado(m_ui->MskMatriculaCertidao, MascaraMatriculaCertidao());
     return !MascaraMatriculaCertidao().EstaVazio(matricula) ||
-           !TLGAlunos::CPFVazio(ControlUtils::TextoMascarado(m_ui->MskCPF, Mascaras::Cpf())) ||
+           ChavesPessoa::CPFPreenchido(ControlUtils::TextoMascarado(m_ui->MskCPF, Mascaras::Cpf())) ||
            !m_ui->EdtNIS->text().trimmed().isEmpty();
 }
 

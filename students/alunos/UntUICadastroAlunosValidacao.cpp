@@ -9,6 +9,7 @@
 #include "ClsTurmaRegular.h"
 #include "EnumModeloCertidao.h"
 #include "EnumNacionalidade.h"
+#include "UntChavesPessoa.h"
 #include "UntExcecoes.h"
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
@@ -216,7 +217,7 @@ bool TUICadastroAlunos::ProtocoloRecusado()
 
 bool TUICadastroAlunos::CPFPreMatriculaRecusado()
 {
-    if (!Configuracoes().MatriculaWeb() || !TLGAlunos::CPFVazio(ControlUtils::TextoMascarado(m_ui->MskCPF, Mascaras::Cpf())))
+    if (!Configuracoes().MatriculaWeb() || ChavesPessoa::CPFPreenchido(ControlUtils::TextoMascarado(m_ui->MskCPF, Mascaras::Cpf())))
         return false;
     TMensagem::Informacao(QStringLiteral("O preenchimento do campo CPF é obrigatório para a realização da "
                                          "pré-matrícula/rematrícula do aluno."));
@@ -398,7 +399,7 @@ void TUICadastroAlunos::MskCPFExit()
 {
     const QString cpf = ControlUtils::TextoMascarado(m_ui->MskCPF, Mascaras::Cpf());
     TLGConfiguracoes& configuracoes = Configuracoes();
-    if (!TLGAlunos::CPFVazio(cpf)) {
+    if (ChavesPessoa::CPFPreenchido(cpf)) {
         if (configuracoes.ValidarCPF_CNPJ() && !MorUtils::ValidarCPF(cpf)) {
             ControlUtils::ExibirMensagemFocar(Invalido(QStringLiteral("CPF")), m_ui->MskCPF, 2);
             return;

@@ -10,6 +10,7 @@
 #include "IntServicosAlunos.h"
 #include "NxqGradeConsulta.h"
 #include "UntAcoesConsultaAlunos.h"
+#include "UntChavesPessoa.h"
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
 
@@ -144,7 +145,7 @@ void TUIConsultaAlunos::PreMatricular(bool umAluno)
                              QStringLiteral("todos os alunos exibidos já estão pré-matriculados/rematriculados."));
         return;
     }
-    if (umAluno && web && TLGAlunos::CPFVazio(candidatos->Primeiro()->CPF())) {
+    if (umAluno && web && !ChavesPessoa::CPFPreenchido(candidatos->Primeiro()->CPF())) {
         TMensagem::Aviso(QStringLiteral("O aluno selecionado não possui CPF informado. É obrigatório o preechimento "
                                         "do documento para realização de sua pré-matrícula/rematrícula."));
         return;

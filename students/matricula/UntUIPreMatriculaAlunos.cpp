@@ -6,6 +6,7 @@
 #include "ClsSerie.h"
 #include "ClsTransacaoLogica.h"
 #include "ClsTurmaRegular.h"
+#include "UntChavesPessoa.h"
 #include "UntExcecoes.h"
 #include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
@@ -143,7 +144,7 @@ void TUIPreMatriculaAlunos::AtualizarIcones()
         const TAlunoMatricula* candidato = m_candidatos->PorCodigoAluno(ListaCandidatos::Codigo(linha));
         ListaCandidatos::SetIcone(linha, -1);
         // Web enrolment needs the CPF: nothing typed and the blank mask alike.
-        if (web && candidato && TLGAlunos::CPFVazio(candidato->CPF())) {
+        if (web && candidato && !ChavesPessoa::CPFPreenchido(candidato->CPF())) {
             ListaCandidatos::SetIcone(linha, 0);
             m_ui->LblImagemErro->setText(QStringLiteral("CPF não informado. / ") + kSerieSuperior);
             continue;

@@ -242,6 +242,31 @@ TEST_F(ImportacaoEscola, EscolaEncontradaPreencheSoOQueEstaVazioEMantemONomeComA
     }
 }
 
+// Without a census code a school is found by its name, folded for blanks
+// as persons' names are; two stored schools of the name are not chosen
+// between: the line is refused naming both, and neither changes.
+TEST_F(ImportacaoEscola, EscolasDoMesmoNomeSemCodigoINEPNaoSaoEscolhidas)
+{
+    EscolaExistente(QString(), QStringLiteral("ESCOLA  MUNICIPAL CENTRAL"));
+    ASSERT_TRUE(Importar(Gravar(ArquivoEscola())));
+    EXPECT_EQ(Quantidade("TABESCOLA"), 1) << "matched, not inserted again";
+    EXPECT_EQ(ColunaEscola(kInep, "BAIRRO"), "CENTRO");
+
+    Executar("DELETE FROM TABESCOLA");
+    const int primeira = EscolaExistente(QString(), QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
+    const int segunda = EscolaExistente(QString(), U8("Escola Municipal  Céntral"));
+    Importar(Gravar(ArquivoEscola()));
+    EXPECT_EQ(Quantidade("TABESCOLA"), 2);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TABESCOLA WHERE CODIGOESCOLAINEP IS NOT NULL OR BAIRRO IS NOT NULL").toInt(), 0);
+    EXPECT_EQ(m_importacao->AcaoEscola(), TImportacaoCenso::EscolaNaoSalva);
+    const QStringList recusa = CriticasQueComecam(QStringLiteral("A escola não foi importada"));
+    ASSERT_EQ(recusa.size(), 1) << Criticas(kInepTexto).join('\n').toStdString();
+    EXPECT_TRUE(recusa.first().contains(QStringLiteral("ESCOLA MUNICIPAL CENTRAL (escola de código %1)").arg(primeira)))
+        << recusa.first().toStdString();
+    EXPECT_TRUE(recusa.first().contains(U8("Escola Municipal  Céntral (escola de código %1)").arg(segunda)))
+        << recusa.first().toStdString();
+}
+
 TEST_F(ImportacaoEscola, NomeQueDifereEmUmaLetraSubstituiOGuardado)
 {
     EscolaExistente(kInepTexto, QStringLiteral("ESCOLA MUNICIPAL CENTRO"));

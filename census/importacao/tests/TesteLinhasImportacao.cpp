@@ -268,6 +268,10 @@ TEST_F(LinhasImportacao, DuasPessoasComUmCPFNaoViramUma)
         Executar("DELETE FROM TABSERVIDORES");
         Executar("DELETE FROM TABALUNO");
         TArquivo arquivo = Escola();
+        // The school's own teacher and student are other people: a stored
+        // person is one line's of a school.
+        arquivo.Linha("30", 0).Definir("NOME", QStringLiteral("CARLA OUTRA PROFESSORA"));
+        arquivo.Linha("30", 1).Definir("NOME", QStringLiteral("OUTRO ALUNO DA ESCOLA"));
         const bool servidor = QString::fromLatin1(caso.Tabela) == QLatin1String("TABSERVIDORES");
         // Lines 9 and 10, each person with the link that says what he is.
         arquivo.Adicionar("30").Definir(caso.Primeira).Definir("CPF", cpf);
@@ -412,7 +416,12 @@ TEST_F(LinhasImportacao, UmaChaveDuasPessoasNuncaUmaGravadaSobreAOutra)
                         if (criticas->GetItens(i)->NumeroLinha() == linhaRecusada)
                             daLinha << criticas->GetItens(i)->Descricao();
                     if (esperado == Atualizada) {
-                        EXPECT_EQ(daLinha, QStringList());
+                        // A corrected name is said, with the one it replaced.
+                        EXPECT_EQ(daLinha, outroNome ? QStringList{QStringLiteral(
+                                                           "O nome gravado no banco de dados para a pessoa desta "
+                                                           "linha, PEDRO ALVES, foi trocado pelo nome do arquivo, %1.")
+                                                                       .arg(nome)}
+                                                     : QStringList());
                     } else {
                         const QString primeiro = noArquivo ? QStringLiteral("linha 4") : QStringLiteral("PEDRO ALVES");
                         const QString chaveMostrada =

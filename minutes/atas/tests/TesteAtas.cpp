@@ -297,11 +297,13 @@ TEST_F(TesteAtas, CodigoInepDaMatriculaVaiParaAsAtasDeClassificacaoDoMesmoCalend
     EXPECT_EQ(Logica().ListarCodigosAtasMulti(*censo), QList<int>({ata->Codigo(), outra->Codigo()}));
     ASSERT_TRUE(Logica().PersistirCodigoINEPTurmaNasAtas(*censo, 5551234));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABATA WHERE CODIGOTURMAINEP = '5551234'")).toInt(), 2);
-    auto porInep = Logica().RecuperarAtaPorAlunoTurmaInep(1, 5551234);
+    auto porInep = Logica().RecuperarAtaPorAlunoTurmaInep(1, 5551234, 1);
     ASSERT_TRUE(porInep);
     EXPECT_EQ(porInep->Codigo(), ata->Codigo());
-    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(2, 5551234), nullptr);
-    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(1, 0), nullptr);
+    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(2, 5551234, 1), nullptr);
+    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(1, 0, 1), nullptr);
+    // Another school's minutes of the same class code are not this one's.
+    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(1, 5551234, 2), nullptr);
 }
 
 TEST_F(TesteAtas, ServicosParaALogicaDosAlunos)

@@ -86,28 +86,41 @@ TEST_F(BuscaEscolas, EscolaDoCensoPeloInepSenaoPeloNomeComoAsDuasBuscasEmSequenc
         {"a name longer than any stored, code found", 32000002, longo, kVitoria, kES, peloInep, true},
         // The name lookup alone refused a name this long.
         {"a name longer than any stored, nothing found", 32999999, longo, kVitoria, kES, 0, false},
+        // Blanks folded as the import folds persons' names.
+        {"by name, repeated blanks aside", 32999999, "ESCOLA  SAO   JOSE ", kVitoria, kES, peloNome, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const auto achada = Logica().RecuperarEscolaCenso(c.inep, c.nome, c.municipio, c.uf);
-        ASSERT_NE(achada, nullptr);
-        EXPECT_EQ(achada->CodigoEscola(), c.esperada);
-        if (c.esperada > 0)
-            EXPECT_EQ(achada->OrgaosPublicos()->Quantidade(), 4) << "read with its lists";
+        const auto achadas = Logica().EscolasCenso(c.inep, c.nome, c.municipio, c.uf);
+        const int achada = achadas.isEmpty() ? 0 : achadas.first().Codigo;
+        EXPECT_EQ(achada, c.esperada);
         if (!c.comoAsDuas)
             continue;
         auto emSequencia = Logica().RecuperarEscolaPorInep(c.inep);
         if (emSequencia->CodigoEscolaInep() == 0)
             emSequencia = Logica().RecuperarEscolaPorNomeMunicipio(c.nome, c.municipio, c.uf);
-        EXPECT_EQ(achada->CodigoEscola(), emSequencia->CodigoEscola());
+        EXPECT_EQ(achada, emSequencia->CodigoEscola());
     }
 
-    // The name is searched through its own index, the census code through
-    // its one: no school is read whole.
+    // Two schools without a census code, of one name once folded: both are
+    // named, none chosen; the holders of the census code, when there are.
+    const int homonima = Incluir(U8("Escola  São José"), kES, kVitoria);
+    const auto duas = Logica().EscolasCenso(32999999, "ESCOLA SAO JOSE", kVitoria, kES);
+    ASSERT_EQ(duas.size(), 2);
+    EXPECT_EQ(duas.at(0).Codigo, peloNome);
+    EXPECT_EQ(duas.at(1).Codigo, homonima);
+    EXPECT_EQ(duas.at(1).Nome, U8("Escola  São José"));
+    EXPECT_FALSE(duas.at(0).PeloCodigoInep);
+    const auto peloCodigo = Logica().EscolasCenso(32000002, "ESCOLA SAO JOSE", kVitoria, kES);
+    ASSERT_EQ(peloCodigo.size(), 2);
+    EXPECT_EQ(peloCodigo.at(0).Codigo, peloInep);
+    EXPECT_TRUE(peloCodigo.at(0).PeloCodigoInep);
+
+    // The municipality's schools are read through its index, the census
+    // code through its one: no other school is read.
     TComandoSQL consulta(TDatabaseAccess::Instancia()->Database());
     consulta.SetSQL(TLGEscolas::ConsultaEscolaCenso());
     const QString plano = consulta.Plano();
-    EXPECT_TRUE(plano.contains(QStringLiteral("IDXESCOLA_NOMEPTBR"))) << plano.toStdString();
     EXPECT_TRUE(plano.contains(QStringLiteral("IDXESCOLA_INEP"))) << plano.toStdString();
     EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << plano.toStdString();
     // Its one answer needs no sort of the rows found.

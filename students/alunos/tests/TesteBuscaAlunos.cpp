@@ -4,6 +4,7 @@
 #include "SuporteAlunos.h"
 
 #include "ClsAta.h"
+#include "UntChavesPessoa.h"
 #include "UntExcecoesAlunos.h"
 #include "UntOrigemDados.h"
 #include "UntUILocalizarAlunos.h"
@@ -145,10 +146,10 @@ TEST_F(BuscaAlunos, CPFVazioNuncaEstaEmUso)
     Com(QStringLiteral("UBIRATAN"), [](TAluno& a) { a.SetCPF(QString()); });
     Com(QStringLiteral("VERA"), [](TAluno& a) { a.SetCPF(QStringLiteral("   .   .   -  ")); });
     for (const QString& vazio : {QString(), QStringLiteral("   .   .   -  "), QStringLiteral("..-"), QStringLiteral("  ")}) {
-        EXPECT_TRUE(TLGAlunos::CPFVazio(vazio)) << vazio.toStdString();
+        EXPECT_FALSE(ChavesPessoa::CPFPreenchido(vazio)) << vazio.toStdString();
         EXPECT_FALSE(Logica().ValorJaUtilizado(TLGAlunos::EnValorUnico::CPF, vazio, 0)) << vazio.toStdString();
     }
-    EXPECT_FALSE(TLGAlunos::CPFVazio(QStringLiteral("123.   .   -  ")));
+    EXPECT_TRUE(ChavesPessoa::CPFPreenchido(QStringLiteral("123.   .   -  ")));
 }
 
 TEST_F(BuscaAlunos, ListasDaJanelaDeCadastro)

@@ -94,7 +94,11 @@ TEST_F(TesteImportacaoAlunos, AlunoGuardadoEhEncontradoEAtualizadoNuncaGuardadoD
         EnDesfecho Desfecho;
         const char* Chave;  // the field of the refusal's critic
     } casos[] = {
+        // Another CPF than his and another name: another person, not him
+        // renamed.
         {"pelo INEP, outro nome e outro CPF", {{"CODIGO INEP", 800LL}, {"CPF", Cpf(2)}, {"NOME", "JOAO OUTRO NOME"}},
+         Recusado, "CPF"},
+        {"pelo INEP, outro CPF, o mesmo nome", {{"CODIGO INEP", 800LL}, {"CPF", Cpf(2)}, {"NOME", "PEDRO H SOUZA"}},
          Atualizado, ""},
         {"pelo INEP, nome e nascimento diferentes",
          {{"CODIGO INEP", 800LL}, {"NOME", "JOAO OUTRO NOME"}, {"DATA NASCIMENTO", outroDia}}, Recusado,
@@ -144,6 +148,12 @@ TEST_F(TesteImportacaoAlunos, AlunoGuardadoEhEncontradoEAtualizadoNuncaGuardadoD
         EXPECT_EQ(Valor("SELECT DATANASCIMENTO FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toDate(),
                   atualizado ? valor("DATA NASCIMENTO").toDate() : kNascimentoAluno);
         EXPECT_EQ(recusa.size(), atualizado ? 0 : 1) << Criticas().join('\n').toStdString();
+        // A name corrected is said, with the one it replaced.
+        const QString trocado = QStringLiteral("NOME|O nome gravado no banco de dados para a pessoa desta linha, "
+                                               "PEDRO H SOUZA, foi trocado pelo nome do arquivo, %1.")
+                                    .arg(valor("NOME").toString());
+        EXPECT_EQ(Criticas().contains(trocado), atualizado && valor("NOME").toString() != "PEDRO H SOUZA")
+            << Criticas().join('\n').toStdString();
         if (!atualizado)
             EXPECT_TRUE(recusa.value(0).startsWith(QLatin1String(caso.Chave) + QLatin1Char('|'))) << recusa.value(0).toStdString();
     }
