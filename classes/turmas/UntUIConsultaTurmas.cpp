@@ -477,7 +477,8 @@ void TUIConsultaTurmas::ActFinalizarExecute()
                            "cadastrado(s).\n\n%1: %2.\n\nO histórico escolar de cada um é cadastrado em "
                            "\"Históricos\" (menu \"Documentos\"), \"Incluir\"; com o histórico de todos "
                            "cadastrado, a turma pode ser finalizada.")
-                .arg(semHistorico.size() > 1 ? QStringLiteral("Alunos sem histórico") : QStringLiteral("Aluno sem histórico"),
+                .arg(semHistorico.size() > 1 ? QStringLiteral("Alunos sem histórico")
+                                             : QStringLiteral("Aluno sem histórico"),
                      semHistorico.join(QStringLiteral(", "))));
         return;
     }

@@ -1237,7 +1237,9 @@ TEST_F(NotasTurma, SoOlharFechaSemPerguntar)
         {"aulas dadas", EnSaida::Fechar,
          [](TUICadastroNotasTurma* j) { Digitar(j, "EdtAulasDadas", QStringLiteral("39")); }, {pergunta}},
         {"nota", EnSaida::Escape,
-         [](TUICadastroNotasTurma* j) { DigitarCelula(Grade(j), 1, TUICadastroNotasTurma::ColNota, QStringLiteral("7")); },
+         [](TUICadastroNotasTurma* j) {
+             DigitarCelula(Grade(j), 1, TUICadastroNotasTurma::ColNota, QStringLiteral("7"));
+         },
          {pergunta}},
     };
     for (const auto& caso : casos) {
