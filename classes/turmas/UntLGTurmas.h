@@ -423,6 +423,9 @@ public:
     // The names of the class's students with that final result, by name.
     QStringList NomesAlunosComResultado(int codigoTurma, const QString& resultado);
     bool TodosAlunosPossuemHistorico(int codigoTurma);
+    // The names of the students the closing needs a school record for and
+    // who have none in the class's course, by name.
+    QStringList NomesAlunosSemHistorico(int codigoTurma);
     bool PossuiAlunosAta(int codigoTurma);
     // The object keeps the period of year; callers read it, never free it.
     const TPeriodoAno& RecuperarPeriodoAnoTurma(int codigoTurma);

@@ -130,16 +130,27 @@ QStringList TLGTurmas::NomesAlunosComResultado(int codigoTurma, const QString& r
                            {{QStringLiteral("TURMA"), codigoTurma}, {QStringLiteral("RESULTADO"), resultado}});
 }
 
+namespace {
+// The class's students with a final result that goes into a school record
+// and no school record in the class's course.
+const QString kAlunosSemHistorico = QStringLiteral(
+    "FROM TABALUNO A WHERE A.CODIGOTURMA = :TURMA AND A.RESULTADOFINAL IN ('APROVADO', 'REPROVADO', 'PROMOVIDO', "
+    "'RETIDO') AND NOT EXISTS (SELECT 1 FROM TABHISTORICO H WHERE H.CODIGOALUNO = A.CODIGOALUNO AND H.TIPO = "
+    "'HISTORICO' AND H.CODIGOCURSO = (SELECT S.CODIGOCURSO FROM TABTURMA T JOIN TABSERIE S ON S.CODIGOSERIE = "
+    "T.CODIGOSERIE WHERE T.CODIGOTURMA = :TURMA))");
+}  // namespace
+
 bool TLGTurmas::TodosAlunosPossuemHistorico(int codigoTurma)
 {
-    return !ConsultarValor(
-                QStringLiteral("SELECT FIRST 1 1 FROM TABALUNO A WHERE A.CODIGOTURMA = :TURMA AND A.RESULTADOFINAL "
-                               "IN ('APROVADO', 'REPROVADO', 'PROMOVIDO', 'RETIDO') AND NOT EXISTS (SELECT 1 FROM "
-                               "TABHISTORICO H WHERE H.CODIGOALUNO = A.CODIGOALUNO AND H.TIPO = 'HISTORICO' AND "
-                               "H.CODIGOCURSO = (SELECT S.CODIGOCURSO FROM TABTURMA T JOIN TABSERIE S ON "
-                               "S.CODIGOSERIE = T.CODIGOSERIE WHERE T.CODIGOTURMA = :TURMA))"),
-                {{QStringLiteral("TURMA"), codigoTurma}})
+    return !ConsultarValor(QStringLiteral("SELECT FIRST 1 1 ") + kAlunosSemHistorico,
+                           {{QStringLiteral("TURMA"), codigoTurma}})
                 .isValid();
+}
+
+QStringList TLGTurmas::NomesAlunosSemHistorico(int codigoTurma)
+{
+    return ConsultarTextos(QStringLiteral("SELECT A.NOME ") + kAlunosSemHistorico + QStringLiteral(" ORDER BY A.NOME"),
+                           {{QStringLiteral("TURMA"), codigoTurma}});
 }
 
 bool TLGTurmas::PossuiAlunosAta(int codigoTurma)

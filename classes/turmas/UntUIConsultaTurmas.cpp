@@ -469,9 +469,17 @@ void TUIConsultaTurmas::ActFinalizarExecute()
         return;
     const std::unique_ptr<TCurso> curso = m_logica.RecuperarCurso(CampoAtual(QStringLiteral("CODIGOCURSO")).toInt());
     const bool historicos = curso && curso->GeraHistoricos();
-    if (historicos && !m_logica.TodosAlunosPossuemHistorico(codigo)) {
-        TMensagem::Informacao(QStringLiteral("Não foi possível realizar a operação, pois a turma possui aluno(s) sem "
-                                             "histórico(s) cadastrado(s)."));
+    // Who still lacks a school record, and where it is made.
+    const QStringList semHistorico = historicos ? m_logica.NomesAlunosSemHistorico(codigo) : QStringList();
+    if (!semHistorico.isEmpty()) {
+        TMensagem::Informacao(
+            QStringLiteral("Não foi possível realizar a operação, pois a turma possui aluno(s) sem histórico(s) "
+                           "cadastrado(s).\n\n%1: %2.\n\nO histórico escolar de cada um é cadastrado em "
+                           "\"Históricos\" (menu \"Documentos\"), \"Incluir\"; com o histórico de todos "
+                           "cadastrado, a turma pode ser finalizada.")
+                .arg(semHistorico.size() > 1 ? QStringLiteral("Alunos sem histórico")
+                                             : QStringLiteral("Aluno sem histórico"),
+                     semHistorico.join(QStringLiteral(", "))));
         return;
     }
     // Students and class are one unit: a step that fails keeps both and

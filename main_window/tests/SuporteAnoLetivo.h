@@ -164,7 +164,13 @@ public:  // the test body names the steps
     void IncluirCurso(const TCursoNovo& novo);
     // The course joins the school's offer, through the school dialog, with
     // the stage of its modality ticked on the census page.
-    void OferecerCurso(const QString& curso, const QString& modalidade, const QString& etapa);
+    void OferecerCurso(const QString& curso, const QString& modalidade, const QString& etapa,
+                       const QString& escola = QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO"));
+    // A school of the network through its window, its census pages filled.
+    void IncluirEscola(const QString& nome, const QString& codigoInep);
+    // A regular class of the series offered by the school, its disciplines
+    // configured as they come.
+    void IncluirTurmaRegular(const QString& serie, const QString& escola, const QString& nome);
 
     TUIPrincipal* Principal() const;
     // The side menu's action run; the query window it opened (null and the

@@ -68,9 +68,9 @@ void Localizar(const QString& parametro, const char* grade)
     });
 }
 
-void Escola(TUICadastroEscolas* j)
+void Escola(TUICadastroEscolas* j, const QString& nome, const QString& codigoInep)
 {
-    Digitar(j, "EdtNome", QStringLiteral("escola municipal monteiro lobato"));
+    Digitar(j, "EdtNome", nome);
     Digitar(j, "EdtEndereco", QStringLiteral("rua das flores"));
     Digitar(j, "EdtNumero", QStringLiteral("100"));
     Digitar(j, "EdtBairro", QStringLiteral("centro"));
@@ -78,7 +78,7 @@ void Escola(TUICadastroEscolas* j)
     Escolher(j, "CboMunicipio", QStringLiteral("Campinas"));
     Pagina(j, "PgcEscolas", "TabCensoEscolar");
     Pagina(j, "PgcCensoEscolar", "TabIdentificacao");
-    Digitar(j, "EdtCodigoINEP", QStringLiteral("35012345"));
+    Digitar(j, "EdtCodigoINEP", codigoInep);
     Escolher(j, "CboSituacao", QStringLiteral("EM ATIVIDADE"));
     Escolher(j, "CboDepAdministrativa", QStringLiteral("MUNICIPAL"));
     Escolher(j, "CboLocalizacao", QStringLiteral("URBANA"));
@@ -117,17 +117,9 @@ void Vinculo(QWidget* servidor, const QString& cargo, const QString& funcao, con
 
 void AnoLetivo::EscolaEServidores()
 {
-    QWidget* escolas = AbrirConsulta("ActEscolas", "TUIConsultaEscolas");
-    ASSERT_NE(escolas, nullptr);
-    NaJanela<TUICadastroEscolas>([](TUICadastroEscolas* j) {
-        Escola(j);
-        // Saved, the school opens again for what needs its code.
-        NaJanela<TUICadastroEscolas>([](TUICadastroEscolas* alteracao) { Clicar(alteracao, "BtnSalvar"); });
-        Clicar(j, "BtnSalvar");
-    });
-    Controle<QAction>(escolas, "ActIncluir")->trigger();
-    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
-    EXPECT_EQ(MensagensNovas(), QStringList());
+    IncluirEscola(QStringLiteral("escola municipal monteiro lobato"), QStringLiteral("35012345"));
+    if (FalhouNoPasso())
+        return;
     ASSERT_EQ(Contar("SELECT COUNT(*) FROM TABESCOLA WHERE NOME = 'ESCOLA MUNICIPAL MONTEIRO LOBATO' AND "
                      "CODIGOESCOLAINEP = '35012345' AND SALASDENTRO = 6 AND SALASFORA IS NULL"),
               1);
@@ -168,7 +160,7 @@ void AnoLetivo::EscolaEServidores()
               2);
 
     // The manager chosen in the school.
-    escolas = AbrirConsulta("ActEscolas", "TUIConsultaEscolas");
+    QWidget* escolas = AbrirConsulta("ActEscolas", "TUIConsultaEscolas");
     ASSERT_NE(escolas, nullptr);
     ASSERT_TRUE(Selecionar(escolas, "NOME", QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO")));
     NaJanela<TUICadastroEscolas>([](TUICadastroEscolas* j) {
@@ -188,7 +180,23 @@ void AnoLetivo::EscolaEServidores()
               "CARLOS MENDES");
 }
 
-void AnoLetivo::OferecerCurso(const QString& curso, const QString& modalidade, const QString& etapa)
+void AnoLetivo::IncluirEscola(const QString& nome, const QString& codigoInep)
+{
+    QWidget* escolas = AbrirConsulta("ActEscolas", "TUIConsultaEscolas");
+    ASSERT_NE(escolas, nullptr);
+    NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* j) {
+        Escola(j, nome, codigoInep);
+        // Saved, the school opens again for what needs its code.
+        NaJanela<TUICadastroEscolas>([](TUICadastroEscolas* alteracao) { Clicar(alteracao, "BtnSalvar"); });
+        Clicar(j, "BtnSalvar");
+    });
+    Controle<QAction>(escolas, "ActIncluir")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
+}
+
+void AnoLetivo::OferecerCurso(const QString& curso, const QString& modalidade, const QString& etapa,
+                              const QString& escola)
 {
     // The census rows of the course's stage (the stage it was given in the
     // academic structure); a stage without census rows is its own row.
@@ -200,7 +208,7 @@ void AnoLetivo::OferecerCurso(const QString& curso, const QString& modalidade, c
             .split('|', Qt::SkipEmptyParts);
     QWidget* escolas = AbrirConsulta("ActEscolas", "TUIConsultaEscolas");
     ASSERT_NE(escolas, nullptr);
-    ASSERT_TRUE(Selecionar(escolas, "NOME", QStringLiteral("ESCOLA MUNICIPAL MONTEIRO LOBATO")));
+    ASSERT_TRUE(Selecionar(escolas, "NOME", escola));
     NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* j) {
         Pagina(j, "PgcEscolas", "TabCensoEscolar");
         Pagina(j, "PgcCensoEscolar", "TabDadosEducacionais");
@@ -219,8 +227,10 @@ void AnoLetivo::OferecerCurso(const QString& curso, const QString& modalidade, c
     Controle<QAction>(escolas, "ActAlterar")->trigger();
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(), QStringList());
-    EXPECT_TRUE(Banco("SELECT LIST(C.NOME, '|') FROM TABESCOLA_CURSO EC JOIN TABCURSO C ON C.CODIGOCURSO = "
-                      "EC.CODIGOCURSO")
+    EXPECT_TRUE(Banco(QStringLiteral("SELECT LIST(C.NOME, '|') FROM TABESCOLA_CURSO EC JOIN TABCURSO C ON "
+                                     "C.CODIGOCURSO = EC.CODIGOCURSO JOIN TABESCOLA E ON E.CODIGOESCOLA = "
+                                     "EC.CODIGOESCOLA WHERE E.NOME = '%1'")
+                          .arg(escola))
                     .toString()
                     .split('|')
                     .contains(curso));

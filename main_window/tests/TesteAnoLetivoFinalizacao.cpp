@@ -76,7 +76,10 @@ void AnoLetivo::FinalizacaoAnoLetivo()
     NaJanela<TUICadastroGeraResultadoFinal>([transferencia](TUICadastroGeraResultadoFinal* j) {
         Escolher(j, "CboResultadoFinal", QStringLiteral("TRANSFERIDO"));
         Digitar(j, "MskDataTransferencia", QStringLiteral("15102026"));
-        Digitar(j, "EdtEscolaTransferencia", QStringLiteral("escola estadual de outra cidade"));
+        // Out of the network: no class chosen, so no school ("Escola:" is
+        // filled only from a class, never typed).
+        EXPECT_FALSE(Controle<QLineEdit>(j, "EdtEscolaTransferencia")->isEnabled());
+        EXPECT_EQ(Controle<QLineEdit>(j, "EdtEscolaTransferencia")->text(), QString());
         Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // the transfer file now
         EscolherArquivoNoDialogo(transferencia);
         Clicar(j, "BtnSalvar");

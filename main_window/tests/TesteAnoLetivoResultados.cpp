@@ -127,7 +127,10 @@ void AnoLetivo::ResultadosFinais()
     NaJanela<TUICadastroGeraResultadoFinal>([](TUICadastroGeraResultadoFinal* j) {
         Escolher(j, "CboResultadoFinal", QStringLiteral("TRANSFERIDO"));
         Digitar(j, "MskDataTransferencia", QStringLiteral("15092026"));
-        Digitar(j, "EdtEscolaTransferencia", QStringLiteral("escola estadual de outra cidade"));
+        // Out of the network: no class chosen, so no school ("Escola:" is
+        // filled only from a class, never typed).
+        EXPECT_FALSE(Controle<QLineEdit>(j, "EdtEscolaTransferencia")->isEnabled());
+        EXPECT_EQ(Controle<QLineEdit>(j, "EdtEscolaTransferencia")->text(), QString());
         Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // no transfer file now
         Clicar(j, "BtnSalvar");
     });

@@ -1,5 +1,8 @@
-// Step 12, the year closed: Carla, retained and re-enrolled in the fifth
-// year B for 2027, moves away the day after, before the year begins. Her
+// Step 12, the year closed: a second school of the network opens with a
+// fifth year; Carla, retained and re-enrolled in the fifth year B for 2027,
+// moves away the day after, before the year begins: the transfer's class
+// finder shows her the new school's class and its school, but she leaves
+// the network. Her
 // transfer file, exported from the transfers' window, carries the finished
 // year of 2026 her record holds; her transfer document, printed, says she
 // left and shows that year; the class window and the student grid no longer
@@ -9,9 +12,11 @@
 #include "DialogosTeste.h"
 #include "UntUICadastroGeraResultadoFinal.h"
 #include "UntUICadastroTransferencias.h"
+#include "UntUILocalizarTurmas.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QStringList>
 
 #include <utility>
@@ -20,13 +25,43 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
 {
     const QString carla = QStringLiteral("CARLA DIAS MOURA");
     const QString turma = QStringLiteral("5º ANO B");
+    // A second school of the network opens, with a fifth year of its own.
+    const QString outraEscola = QStringLiteral("ESCOLA MUNICIPAL RUI BARBOSA");
+    const QString outraTurma = QStringLiteral("5º ANO C");
+    const QString curso = QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS");
+    IncluirEscola(QStringLiteral("escola municipal rui barbosa"), QStringLiteral("35012353"));
+    OferecerCurso(curso, QStringLiteral("REGULAR"), curso, outraEscola);
+    IncluirTurmaRegular(QStringLiteral("5º ANO"), outraEscola, QStringLiteral("5º ano c"));
+    if (FalhouNoPasso())
+        return;
+
     QWidget* alunos = AbrirConsulta("ActAlunos", "TUIConsultaAlunos");
     ASSERT_NE(alunos, nullptr);
     ASSERT_TRUE(Selecionar(alunos, "NOME", carla));
-    NaJanela<TUICadastroGeraResultadoFinal>([](TUICadastroGeraResultadoFinal* j) {
+    NaJanela<TUICadastroGeraResultadoFinal>([&](TUICadastroGeraResultadoFinal* j) {
         Escolher(j, "CboResultadoFinal", QStringLiteral("TRANSFERIDO"));
         Digitar(j, "MskDataTransferencia", QStringLiteral("15122026"));
-        Digitar(j, "EdtEscolaTransferencia", QStringLiteral("escola municipal de outra cidade"));
+        // "Escola:" is not typed into: it shows the school of the class
+        // chosen through "..." ("Localizar uma turma"), a class of the
+        // network outside her school.
+        const auto campos = [j] {
+            QStringList textos;
+            for (const char* campo :
+                 {"EdtTurmaTransferencia", "EdtSerieTransferencia", "EdtCursoTransferencia", "EdtEscolaTransferencia"})
+                textos << Controle<QLineEdit>(j, campo)->text();
+            return textos;
+        };
+        EXPECT_FALSE(Controle<QLineEdit>(j, "EdtEscolaTransferencia")->isEnabled());
+        EscolherNaBusca<TUILocalizarTurmas>("DbgLocalizaTurma", outraTurma);
+        Clicar(j, "BtnLocalizarTurmaTransferencia");
+        EXPECT_EQ(campos(), (QStringList{outraTurma, QStringLiteral("5º ANO"), curso, outraEscola}))
+            << "the class chosen fills its series, course and school";
+        // She moves to another town after all: the finder closed without a
+        // class leaves none, and no school.
+        NaJanela<TUILocalizarTurmas>([](TUILocalizarTurmas* busca) { Clicar(busca, "BtnCancelar"); });
+        Clicar(j, "BtnLocalizarTurmaTransferencia");
+        EXPECT_EQ(campos(), (QStringList{QStringLiteral("(SELECIONE UMA TURMA CLICANDO NO BOTÃO AO LADO)"), QString(),
+                                         QString(), QString()}));
         Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // the file later, from the transfers' window
         Clicar(j, "BtnSalvar");
     });

@@ -14,11 +14,13 @@
 #include "UntUILocalizarProfessores.h"
 #include "UntUILocalizarSeries.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -37,11 +39,33 @@ void Pagina(QWidget* janela, const char* abas, const char* pagina)
 // on its census page, the timetable, the days, the mediation and place.
 // The regular classes are in the morning, the others in the afternoon, so
 // a student of both has no clash.
-void DadosTurma(QWidget* d, const QString& serie, const QString& nome, const char* abas, bool mediacao)
+// With `escola`, the series is chosen on that school's row of the finder
+// (a series offered by two schools is one row for each).
+void DadosTurma(QWidget* d, const QString& serie, const QString& nome, const char* abas, bool mediacao,
+                const QString& escola = QString())
 {
     const bool regular = mediacao;
-    EscolherNaBusca<TUILocalizarSeries>("DbgLocalizaSeries", serie);
+    if (escola.isEmpty()) {
+        EscolherNaBusca<TUILocalizarSeries>("DbgLocalizaSeries", serie);
+    } else {
+        NaJanela<TUILocalizarSeries>([serie, escola](TUILocalizarSeries* busca) {
+            auto* grade = Controle<QTableView>(busca, "DbgLocalizaSeries");
+            QAbstractItemModel* modelo = grade->model();
+            for (int i = 0; modelo && i < modelo->rowCount(); ++i) {
+                QStringList celulas;
+                for (int c = 0; c < modelo->columnCount(); ++c)
+                    celulas << modelo->index(i, c).data().toString();
+                if (celulas.contains(serie) && celulas.contains(escola)) {
+                    grade->setCurrentIndex(modelo->index(i, 0));
+                    break;
+                }
+            }
+            Clicar(busca, "BtnOk");
+        });
+    }
     Clicar(d, "BtnLocalizarSerie");
+    if (!escola.isEmpty())
+        EXPECT_EQ(Controle<QLineEdit>(d, "EdtEscola")->text(), escola);
     Digitar(d, "EdtTurma", nome);
     Escolher(d, "CboTurno", regular ? QStringLiteral("MATUTINO") : QStringLiteral("VESPERTINO"));
     Digitar(d, "EdtVagas", QStringLiteral("30"));
@@ -211,4 +235,19 @@ void AnoLetivo::Turmas()
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABTURMASCOMPLEMENTARES WHERE NOME = 'XADREZ'"), 1);
     // The census code the export will send for the class.
     EXPECT_EQ(Contar("SELECT CODIGOTIPOATIVIDADE FROM TABATIVIDADESTURMASCOMP"), 29999);
+}
+
+void AnoLetivo::IncluirTurmaRegular(const QString& serie, const QString& escola, const QString& nome)
+{
+    QWidget* turmas = AbrirConsulta("ActTurmas", "TUIConsultaTurmas");
+    ASSERT_NE(turmas, nullptr);
+    NaJanela<TUICadastroTurmas>([&](TUICadastroTurmas* d) {
+        DadosTurma(d, serie, nome, "PgcTurma", true, escola);
+        Configuracao();
+        NaJanela<TUICadastroTurmas>([](TUICadastroTurmas* alteracao) { Clicar(alteracao, "BtnSalvar"); });
+        Clicar(d, "BtnSalvar");
+    });
+    Controle<QAction>(turmas, "ActIncluir")->trigger();
+    ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << nome.toStdString() << ": " << Textos().join(" | ").toStdString();
+    EXPECT_EQ(MensagensNovas(), QStringList());
 }

@@ -42,7 +42,11 @@ void TAvisoCelula::Avisar()
         TMensagem::Aviso(recusa.Mensagem);
     if (celula.Linha < m_grade->rowCount() && celula.Coluna < m_grade->columnCount()) {
         m_grade->setCurrentCell(celula.Linha, celula.Coluna);
-        m_grade->setFocus(Qt::OtherFocusReason);
+        // Making the cell current may have opened its editor: the keys go
+        // to it. The grid with the focus beside an open editor drops the
+        // key that would open one, and its Tab closes the editor empty.
+        QWidget* editor = m_grade->indexWidget(m_grade->currentIndex());
+        (editor && editor->isVisible() ? editor : static_cast<QWidget*>(m_grade))->setFocus(Qt::OtherFocusReason);
     }
     QTimer::singleShot(0, this, [this, celula] {
         if (m_retida == celula)

@@ -6,7 +6,8 @@
 // box took the keys typed after it and, as the editor lost its focus to the
 // box, could come back for the same cell. After the box the refused cell is
 // current again, with the focus, so what is typed next goes where the user
-// is looking; the move that Enter asked for is held back once.
+// is looking, into the cell's editor when making it current opened one;
+// the move that Enter asked for is held back once.
 #include <QList>
 #include <QObject>
 #include <QString>

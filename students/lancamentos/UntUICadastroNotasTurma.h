@@ -92,6 +92,21 @@ private:
     void IniciarDisciplinaDiario();
     bool SalvarAulasDadas();
     bool SalvarNotas();
+    // What a row's cells hold, in the stored form.
+    struct TDigitado {
+        QString Nota;  // empty for none
+        int Conceito = 0;
+        int Faltas = -1;
+    };
+    TDigitado Digitado(int linha);
+    // The row's cells differ from what it has stored.
+    bool Mudou(int linha);
+    // The row is one a save writes: a student of this class, not finalized,
+    // with a result still open to grades.
+    bool LinhaGravavel(int linha) const;
+    // Something typed differs from what is stored (the lessons given, a
+    // row's grade or absences).
+    bool HaAlteracoes();
     bool ConferirAulasFaltas();
     void Desfazer();
     void AtualizarLinha(int linha);

@@ -167,28 +167,12 @@ bool TUICadastroNotasTurma::SalvarNotas()
     for (size_t i = 0; i < m_linhas.size(); ++i) {
         TLinha& linha = m_linhas[i];
         TAluno& aluno = *linha.Aluno;
-        const EnResultado::Valores r = aluno.ResultadoFinal();
-        if (aluno.Situacao() == EnSituacaoAluno::AlunoFinalizado || aluno.CodigoTurma() != m_turma.Codigo() ||
-            r < EnResultado::Aprovado || r > EnResultado::Cursando)
+        if (!LinhaGravavel(int(i)))
             continue;
-        const QString celula = Celula(int(i), ColNota);
-        QString nota;
-        int conceito = 0;
-        if (celula == kTracoMantem) {
-            nota = linha.NotaGravada;
-            conceito = linha.ConceitoGravado;
-        } else if (celula == kIsento) {
-            nota = QStringLiteral("-2.000");
-        } else if (!celula.isEmpty()) {
-            if (PeriodoConceito()) {
-                conceito = m_notas.CodigoConceitoPorNome(m_codigoCurso, celula);
-                nota = celula;
-            } else {
-                nota = TextoNota::ParaBanco(celula);
-            }
-        }
-        const QString textoFaltas = Celula(int(i), ColFaltas);
-        const int faltas = textoFaltas.isEmpty() ? -1 : textoFaltas.toInt();
+        const TDigitado digitado = Digitado(int(i));
+        const QString& nota = digitado.Nota;
+        const int conceito = digitado.Conceito;
+        const int faltas = digitado.Faltas;
         const bool mudou = nota != linha.NotaGravada || conceito != linha.ConceitoGravado || faltas != linha.FaltaGravada;
         if (mudou) {
             const bool algo = !nota.isEmpty() || conceito > 0 || faltas >= 0;
@@ -222,9 +206,62 @@ bool TUICadastroNotasTurma::SalvarNotas()
     return true;
 }
 
+bool TUICadastroNotasTurma::LinhaGravavel(int linha) const
+{
+    const TAluno& aluno = *m_linhas[size_t(linha)].Aluno;
+    const EnResultado::Valores r = aluno.ResultadoFinal();
+    return aluno.Situacao() != EnSituacaoAluno::AlunoFinalizado && aluno.CodigoTurma() == m_turma.Codigo() &&
+           r >= EnResultado::Aprovado && r <= EnResultado::Cursando;
+}
+
+TUICadastroNotasTurma::TDigitado TUICadastroNotasTurma::Digitado(int linha)
+{
+    const TLinha& gravada = m_linhas[size_t(linha)];
+    const QString celula = Celula(linha, ColNota);
+    TDigitado digitado;
+    if (celula == kTracoMantem) {
+        digitado.Nota = gravada.NotaGravada;
+        digitado.Conceito = gravada.ConceitoGravado;
+    } else if (celula == kIsento) {
+        digitado.Nota = QStringLiteral("-2.000");
+    } else if (!celula.isEmpty()) {
+        if (PeriodoConceito()) {
+            digitado.Conceito = m_notas.CodigoConceitoPorNome(m_codigoCurso, celula);
+            digitado.Nota = celula;
+        } else {
+            digitado.Nota = TextoNota::ParaBanco(celula);
+        }
+    }
+    const QString faltas = Celula(linha, ColFaltas);
+    digitado.Faltas = faltas.isEmpty() ? -1 : faltas.toInt();
+    return digitado;
+}
+
+bool TUICadastroNotasTurma::Mudou(int linha)
+{
+    const TLinha& gravada = m_linhas[size_t(linha)];
+    const TDigitado digitado = Digitado(linha);
+    return digitado.Nota != gravada.NotaGravada || digitado.Conceito != gravada.ConceitoGravado ||
+           digitado.Faltas != gravada.FaltaGravada;
+}
+
+// Only what differs from what is stored is worth a question: a class
+// looked at, its cells walked through, is closed without one.
+bool TUICadastroNotasTurma::HaAlteracoes()
+{
+    if (!m_iniciado)
+        return m_pendente;
+    if (m_ui->EdtAulasDadas->isEnabled() && AulasDigitadas() != m_aulasIniciais)
+        return true;
+    for (size_t i = 0; i < m_linhas.size(); ++i)
+        if (LinhaGravavel(int(i)) && Mudou(int(i)))
+            return true;
+    return false;
+}
+
 void TUICadastroNotasTurma::done(int resultado)
 {
-    if (resultado != QDialog::Accepted && m_pendente) {
+    if (resultado != QDialog::Accepted && m_pendente && HaAlteracoes()) {
         m_pendente = false;
         if (TMensagem::Confirmacao(QStringLiteral("Deseja salvar as alterações antes de fechar o cadastro?"))) {
             m_continuar = false;

@@ -260,3 +260,55 @@ TEST_F(ConsultaTurmas, FinalizarRecusaCursandoEFinalizaComSucesso)
     EXPECT_TRUE(mensagens[1].contains("cancelar a finalização dos alunos da turma selecionada"));
     EXPECT_EQ(Confirmado(situacao).toString(), "FINALIZADA");
 }
+
+// A course that keeps school records refuses the closing while a student
+// with a result lacks his record: the refusal names those students (the
+// ones studying elsewhere or with a record are not named) and where the
+// records are made.
+TEST_F(ConsultaTurmas, FinalizarSemHistoricoNomeiaOsAlunos)
+{
+    LogarAdministrador();
+    const int escola = CriarEscola(QStringLiteral("ESCOLA A"));
+    const int curso = CriarCurso(QStringLiteral("FUNDAMENTAL"));
+    const int serie = CriarSerie(curso, QStringLiteral("1º ANO"));
+    Executar(QStringLiteral("UPDATE TABCURSO SET GERAHISTORICOS = 'SIM'"));
+    const int turma = CriarTurma(escola, serie, QStringLiteral("1º A"));
+    Executar(QStringLiteral("UPDATE TABTURMA SET SITUACAO = 'EM ABERTA' WHERE CODIGOTURMA = :T"),
+             {{QStringLiteral("T"), turma}});
+    const qint64 ana = CriarAluno(turma, QStringLiteral("ANA"), QStringLiteral("EM ABERTO"),
+                                  QStringLiteral("MATRICULADO"), QStringLiteral("APROVADO"));
+    CriarAluno(turma, QStringLiteral("CAIO"), QStringLiteral("EM ABERTO"), QStringLiteral("MATRICULADO"),
+               QStringLiteral("REPROVADO"));
+    CriarAluno(turma, QStringLiteral("BIA"), QStringLiteral("EM ABERTO"), QStringLiteral("MATRICULADO"),
+               QStringLiteral("APROVADO"));
+    CriarAluno(turma, QStringLiteral("DAVI"), QStringLiteral("EM ABERTO"), QStringLiteral("MATRICULADO"),
+               QStringLiteral("TRANSFERIDO"));
+    Executar(QStringLiteral("INSERT INTO TABHISTORICO (CODIGOCURSO, CODIGOALUNO, TIPO) VALUES (:C, :A, 'HISTORICO')"),
+             {{QStringLiteral("C"), curso}, {QStringLiteral("A"), ana}});
+    TUIConsultaTurmas* janela = AbrirConsulta();
+    const QString recusa = QStringLiteral("Não foi possível realizar a operação, pois a turma possui aluno(s) sem "
+                                          "histórico(s) cadastrado(s).\n\n%1.\n\nO histórico escolar de cada um é "
+                                          "cadastrado em \"Históricos\" (menu \"Documentos\"), \"Incluir\"; com o "
+                                          "histórico de todos cadastrado, a turma pode ser finalizada.");
+    const struct {
+        const char* Caso;
+        QString Nomes;
+    } casos[] = {{"two", QStringLiteral("Alunos sem histórico: BIA, CAIO")},
+                 {"one", QStringLiteral("Aluno sem histórico: BIA")}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        IrPara(janela, turma);
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+        Controle<QAction>(janela, "ActFinalizar")->trigger();
+        EXPECT_EQ(Mensagens(), (QStringList{"Tem certeza que deseja finalizar o período letivo da turma selecionada "
+                                            "'1º A'?",
+                                            recusa.arg(caso.Nomes)}));
+        EXPECT_EQ(Confirmado(QStringLiteral("SELECT SITUACAO FROM TABTURMA WHERE CODIGOTURMA = %1").arg(turma))
+                      .toString(),
+                  "EM ABERTA");
+        Executar(QStringLiteral("INSERT INTO TABHISTORICO (CODIGOCURSO, CODIGOALUNO, TIPO) SELECT :C, CODIGOALUNO, "
+                                "'HISTORICO' FROM TABALUNO WHERE NOME = 'CAIO'"),
+                 {{QStringLiteral("C"), curso}});
+    }
+}

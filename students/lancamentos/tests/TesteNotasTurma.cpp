@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMap>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -46,6 +47,7 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -1127,7 +1129,8 @@ TEST_F(NotasTurma, FaltasAcimaDasAulasAvisamAoSairPorTabOuClique)
             EXPECT_EQ(g->item(caso.Linha, colunaFaltas)->text(), QString());
             EXPECT_EQ(std::make_pair(g->currentRow(), g->currentColumn()), std::make_pair(caso.Linha, colunaFaltas))
                 << "the grid is back on the refused cell";
-            EXPECT_EQ(janela->focusWidget(), g);
+            EXPECT_TRUE(janela->focusWidget() == g || janela->focusWidget() == g->indexWidget(g->currentIndex()))
+                << "the focus is on the refused cell, the grid's or its open editor's";
             TeclarNaGrade(g, QStringLiteral("0\n"));
             EXPECT_EQ(g->item(caso.Linha, colunaFaltas)->text(), QStringLiteral("0"));
             EXPECT_EQ(g->item(caso.Linha, colunaNota)->text(), QStringLiteral("7"));
@@ -1210,4 +1213,196 @@ TEST_F(NotasTurma, TabDoNomeLevaANotaEODigitadoFicaNaLinhaAoSairDaGrade)
     EXPECT_TRUE(LancamentosJanelas::LancarNotasAluno(*aluno));
     EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("7.000|-1"));
     EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_arte), QStringLiteral("none"));
+}
+
+// Looking is not changing: the class's grades shown and their cells walked
+// through by Tab, editors opening and closing on them, the window closes by
+// "Fechar" or by Escape asking nothing and storing nothing. Lessons given,
+// or a grade, typed and not saved still ask.
+TEST_F(NotasTurma, SoOlharFechaSemPerguntar)
+{
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    Aluno(QStringLiteral("BIA"));
+    Nota(ana, m_periodos[0], m_portugues, QStringLiteral("5.000"), 2);
+    const QString pergunta = QStringLiteral("Deseja salvar as alterações antes de fechar o cadastro?");
+    enum class EnSaida { Fechar, Escape };
+    const struct {
+        const char* Nome;
+        EnSaida Saida;
+        std::function<void(TUICadastroNotasTurma*)> Digitar;  // none: only looking
+        QStringList Mensagens;
+    } casos[] = {
+        {"Fechar", EnSaida::Fechar, {}, {}},
+        {"Escape", EnSaida::Escape, {}, {}},
+        {"aulas dadas", EnSaida::Fechar,
+         [](TUICadastroNotasTurma* j) { Digitar(j, "EdtAulasDadas", QStringLiteral("39")); }, {pergunta}},
+        {"nota", EnSaida::Escape,
+         [](TUICadastroNotasTurma* j) {
+             DigitarCelula(Grade(j), 1, TUICadastroNotasTurma::ColNota, QStringLiteral("7"));
+         },
+         {pergunta}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Dialogos::LimparExibidos();
+        EXPECT_FALSE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+            QApplication::setActiveWindow(j);
+            Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+            QTableWidget* g = Grade(j);
+            ASSERT_EQ(g->item(0, TUICadastroNotasTurma::ColNota)->text(), QStringLiteral("5,0"));
+            if (caso.Digitar)
+                caso.Digitar(j);
+            g->setFocus();
+            g->setCurrentCell(0, TUICadastroNotasTurma::ColNota);
+            for (int i = 0; i < 4; ++i) {
+                QWidget* alvo = g->indexWidget(g->currentIndex());
+                QTest::keyClick(alvo ? alvo : g, Qt::Key_Tab);
+                QApplication::processEvents();
+            }
+            if (!caso.Mensagens.isEmpty())
+                Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // not saved
+            if (caso.Saida == EnSaida::Fechar) {
+                QTest::mouseClick(Controle<QPushButton>(j, "BtnFechar"), Qt::LeftButton);
+            } else {
+                // The first Escape closes the open cell's editor, the next
+                // one the window.
+                for (int i = 0; i < 3 && j->isVisible(); ++i) {
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : j, Qt::Key_Escape);
+                    QApplication::processEvents();
+                }
+            }
+            EXPECT_FALSE(j->isVisible());
+        }));
+        EXPECT_EQ(Mensagens(), caso.Mensagens);
+        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+        Dialogos::LimparRespostas();
+        EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("5.000|2"));
+    }
+}
+
+namespace {
+
+// The next box is a real modal box, over the active window as the program
+// shows it: it takes the activation and the focus, and is closed by Enter
+// pressed on its button once it is up, as a user closes it. What the
+// window does around a box (its editors losing the focus, the activation
+// coming back afterwards) happens as on a screen.
+void ResponderComCaixaReal(const QString& texto)
+{
+    Dialogos::EnfileirarAcao(std::function<int(QObject*)>([texto](QObject*) {
+        QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Atenção"), texto, QMessageBox::Ok,
+                          QApplication::activeWindow());
+        QTimer fechar;
+        fechar.setInterval(5);
+        QObject::connect(&fechar, &QTimer::timeout, &caixa, [&caixa] {
+            if (caixa.isVisible() && caixa.isActiveWindow() && QApplication::focusWidget() &&
+                caixa.isAncestorOf(QApplication::focusWidget()))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        fechar.start();
+        QWidget* janela = QApplication::activeWindow();
+        const int resposta = caixa.exec();
+        // The window manager gives the activation back to the window under
+        // the box, afterwards.
+        if (janela)
+            janela->activateWindow();
+        return resposta;
+    }));
+}
+
+// Keys as a user types them: each to the widget that has the focus.
+void TeclarNoFoco(const QString& teclas)
+{
+    for (const QChar c : teclas) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr) << "no widget has the focus";
+        if (c == QLatin1Char('\t'))
+            QTest::keyClick(foco, Qt::Key_Tab);
+        else
+            QTest::keyClick(foco, c.toLatin1());
+        QApplication::processEvents();
+    }
+}
+
+// Lets the window system's events (activation, focus) arrive.
+void Assentar()
+{
+    for (int i = 0; i < 5; ++i) {
+        QTest::qWait(10);
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+// A grade above the period's weight typed and the cell left by Tab, or by a
+// click on another row's cell, shows the box once (a real one, that takes
+// the focus); after it, the refused cell is the current cell, and what is
+// typed goes into it, through keys sent where the focus is, as a user's
+// keys go: "8" and Tab leave 8 in the refused cell. The same in the
+// student's window and in the class's.
+TEST_F(NotasTurma, NotaRecusadaEDigitadaDeNovoOndeFoiRecusada)
+{
+    Executar(QStringLiteral("UPDATE TABDISCIPLINA SET VALIDANOTAS = 'SIM'"));
+    const qint64 ana = Aluno(QStringLiteral("ANA"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"));
+    const QString aviso = QStringLiteral("O valor da nota: 14 é superior ao peso do período letivo: 10.");
+    enum class EnSaida { Tab, Clique };
+    const struct {
+        const char* Nome;
+        EnSaida Saida;
+        int Linha;  // the row typed in; the click goes to the other row
+    } casos[] = {{"Tab", EnSaida::Tab, 0}, {"clique", EnSaida::Clique, 1}};
+
+    const auto digitar = [&](QWidget* janela, QTableWidget* g, int colunaNota, int colunaClique) {
+        janela->activateWindow();
+        Assentar();
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.Nome);
+            const int antes = Mensagens().size();
+            const QString outraAntes = g->item(1 - caso.Linha, colunaNota)->text();
+            ResponderComCaixaReal(aviso);
+            g->setFocus();
+            g->setCurrentCell(caso.Linha, colunaNota);
+            Assentar();
+            TeclarNoFoco(QStringLiteral("14"));
+            if (caso.Saida == EnSaida::Tab) {
+                TeclarNoFoco(QStringLiteral("\t"));
+            } else {
+                const QRect outra = g->visualItemRect(g->item(1 - caso.Linha, colunaClique));
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, outra.center());
+            }
+            Assentar();
+            EXPECT_EQ(Mensagens().mid(antes), QStringList{aviso}) << "one box, when the cell is left";
+            EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+            Dialogos::LimparRespostas();
+            EXPECT_EQ(g->item(caso.Linha, colunaNota)->text(), QString()) << "the refused grade is emptied";
+            EXPECT_EQ(std::make_pair(g->currentRow(), g->currentColumn()), std::make_pair(caso.Linha, colunaNota))
+                << "the refused cell is the current cell";
+            TeclarNoFoco(QStringLiteral("8\t"));
+            Assentar();
+            EXPECT_EQ(g->item(caso.Linha, colunaNota)->text(), QStringLiteral("8")) << "typed where it was refused";
+            EXPECT_EQ(g->item(1 - caso.Linha, colunaNota)->text(), outraAntes) << "nothing typed in the other row";
+        }
+    };
+
+    TUsoLogica<TLGAlunos> alunos;
+    std::unique_ptr<TAluno> aluno = alunos->RecuperarAluno(ana);
+    NaJanela<TUICadastroNotas>([&](TUICadastroNotas* n) {
+        digitar(n, Grade(n), n->ColunaNota(0), n->ColunaNota(1));
+        Clicar(n, "BtnSalvar");
+    });
+    EXPECT_TRUE(LancamentosJanelas::LancarNotasAluno(*aluno));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("8.000|-1"));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_arte), QStringLiteral("8.000|-1"));
+
+    Dialogos::LimparExibidos();
+    Executar(QStringLiteral("DELETE FROM TABNOTA"));
+    EXPECT_TRUE(AbrirJanelaTurma([&](TUICadastroNotasTurma* j) {
+        Lancar(j, QStringLiteral("1º BIMESTRE"), QStringLiteral("PORTUGUÊS"));
+        digitar(j, Grade(j), TUICadastroNotasTurma::ColNota, TUICadastroNotasTurma::ColNota);
+        Clicar(j, "BtnSalvar");
+    }));
+    EXPECT_EQ(NotaConfirmada(ana, m_periodos[0], m_portugues), QStringLiteral("8.000|-1"));
+    EXPECT_EQ(NotaConfirmada(bia, m_periodos[0], m_portugues), QStringLiteral("8.000|-1"));
 }
