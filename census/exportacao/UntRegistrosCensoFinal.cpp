@@ -141,7 +141,7 @@ TRegistro89* TRegistro89::Preencher(const TEscola& escola, const TServidor* gest
                QStringLiteral("Valor do campo inválido. O valor do campo deve possuir mais de uma palavra e não pode "
                               "conter mais de 4 dígitos repetidos."));
     else
-        c.Texto(QStringLiteral("DIRETOR"), nome);
+        c.TextoCenso(QStringLiteral("DIRETOR"), nome);
     if (!vinculo || vinculo->TipoCargo() == EnTipoCargoEscola::NenhumTipoCargoEscola)
         c.Erro(QStringLiteral("Cargo do Diretor/Responsável"), QString(),
                QStringLiteral("Valor do campo não informado ou incorreto. O campo 'Cargo do Diretor/Responsável' é uma "
