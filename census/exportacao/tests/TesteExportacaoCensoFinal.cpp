@@ -194,7 +194,10 @@ protected:
                      "VALUES (1, :A, :R, '98765432')",
                      {{"A", a[0]}, {"R", a[2]}});
         }
+        // The initial export marks its sending twice: for the student grid
+        // and for its base year.
         Executar("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (1, 1, 7)");
+        Executar("INSERT INTO TABALUNOSCENSOINICIAL (CODIGOALUNO, ANOCENSO, CODIGOESCOLA) VALUES (1, 2019, 7)");
     }
     // "student:school:enrolment" of each sending to the final census.
     QString EnviadosCensoFinal() const
@@ -256,6 +259,7 @@ TEST_F(TesteCensoFinal, EnviadoAoCensoInicialPorOutraEscolaVaiComoAdmitido)
 {
     Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME, SITUACAO) VALUES (8, 'OUTRA ESCOLA', 1)");
     Executar("UPDATE TABALUNOSCENSO SET CODIGOESCOLA = 8 WHERE CODIGOALUNO = 1");
+    Executar("UPDATE TABALUNOSCENSOINICIAL SET CODIGOESCOLA = 8 WHERE CODIGOALUNO = 1");
     const QString arquivo = Exportar();
     ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
     EXPECT_EQ(LerArquivo(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1),
