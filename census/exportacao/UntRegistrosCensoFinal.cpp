@@ -1,5 +1,6 @@
 #include "UntRegistrosCensoFinal.h"
 
+#include "ClsCritica.h"
 #include "ClsEscola.h"
 #include "ClsListaCriticas.h"
 #include "ClsServidor.h"
@@ -44,6 +45,16 @@ void EscolaInep(C& c, const TEscola& escola, bool extinta)
         c.Inteiro(QStringLiteral("CODIGO ESCOLA INEP"), inep);
 }
 
+bool CriticaDaTurma(const TListaCriticas& criticas, const QString& modulo, const QString& turma, const QString& campo)
+{
+    for (int i = 0; i < criticas.GetCount(); ++i) {
+        const TCritica* critica = criticas.GetItens(i);
+        if (critica->Codigo() == turma && critica->Campo() == campo && critica->Modulo() == modulo)
+            return true;
+    }
+    return false;
+}
+
 // Columns 1 to 6 of records 90 and 91; critics of the school, the class
 // and the student under their own modules.
 void Aluno(C& c, int tipo, const TAlunoSituacaoCenso& a, const TEscola& escola)
@@ -55,8 +66,15 @@ void Aluno(C& c, int tipo, const TAlunoSituacaoCenso& a, const TEscola& escola)
     c.Texto(QStringLiteral("CODIGO TURMA ENTIDADE"), QString::number(a.CodigoTurma));
     const QString turmaInep = a.TurmaInep.trimmed();
     if (turmaInep.isEmpty()) {
-        c.Erro(EnModulos::ToStr(EnModulos::ModuloTurmas), QString::number(a.CodigoTurma),
-               QStringLiteral("Código turma INEP"), QString(), NaoInformadoObrigatorio(QStringLiteral("Código turma INEP")));
+        // A class without its code is one thing to mend, named once however
+        // many of its students are sent; each of their lines still lacks it.
+        const QString modulo = EnModulos::ToStr(EnModulos::ModuloTurmas);
+        const QString turma = QString::number(a.CodigoTurma);
+        const QString campo = QStringLiteral("Código turma INEP");
+        if (CriticaDaTurma(c.Criticas(), modulo, turma, campo))
+            c.Registro().SetColunasRecusadas(true);
+        else
+            c.Erro(modulo, turma, campo, QString(), NaoInformadoObrigatorio(campo));
     } else {
         // A code typed with something else than digits is a critic of the
         // class, not the end of the export.

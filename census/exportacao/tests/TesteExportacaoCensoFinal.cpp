@@ -273,6 +273,26 @@ TEST_F(TesteCensoFinal, EnviadoAoCensoInicialPorOutraEscolaVaiComoAdmitido)
     EXPECT_EQ(EnviadosCensoFinal(), QString());
 }
 
+// A class without its census code is named once, however many of its
+// students are sent; the report names the class and the students by name
+// beside their codes.
+TEST_F(TesteCensoFinal, TurmaSemCodigoUmaVezSoENomesNoRelatorio)
+{
+    Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, NOME) VALUES (10, 7, '5º ANO B')");
+    Executar("UPDATE TABATA SET CODIGOTURMAINEP = NULL");
+    Executar("UPDATE TABALUNO SET CODIGOALUNOINEP = NULL, NOME = 'BRUNO DA SILVA' WHERE CODIGOALUNO = 2");
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    const QString arquivo = Exportar();
+    EXPECT_FALSE(QFile::exists(arquivo));
+    ASSERT_EQ(abertos.size(), 1);
+    const QString pagina = LerArquivo(CaminhoExportFile());
+    EXPECT_EQ(pagina.count(U8("Código turma INEP")), 1) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(U8("10 - 5º ANO B"))) << "the class by its name";
+    EXPECT_TRUE(pagina.contains(U8("2 - BRUNO DA SILVA"))) << "the student by his name";
+}
+
 TEST_F(TesteCensoFinal, VerificacoesAntesDoArquivo)
 {
     struct TCaso {
