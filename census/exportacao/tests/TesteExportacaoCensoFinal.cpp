@@ -288,7 +288,8 @@ TEST_F(TesteCensoFinal, TurmaSemCodigoUmaVezSoENomesNoRelatorio)
     EXPECT_FALSE(QFile::exists(arquivo));
     ASSERT_EQ(abertos.size(), 1);
     const QString pagina = LerArquivo(CaminhoExportFile());
-    EXPECT_EQ(pagina.count(U8("Código turma INEP")), 1) << pagina.toStdString();
+    EXPECT_EQ(pagina.count(U8("Número do erro ")), 2) << pagina.toStdString();
+    EXPECT_EQ(pagina.count(U8("Código turma INEP&#39; é uma informação obrigatória")), 1) << "one critic of the class";
     EXPECT_TRUE(pagina.contains(U8("10 - 5º ANO B"))) << "the class by its name";
     EXPECT_TRUE(pagina.contains(U8("2 - BRUNO DA SILVA"))) << "the student by his name";
 }
