@@ -334,7 +334,7 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
     // The final census of 2019 again: the same file, byte for byte.
     const QString final2019Depois = ExportarFinal(QStringLiteral("FINAL2019B.txt"));
     ASSERT_EQ(Mensagens(), Gerado(final2019Depois));
-    EXPECT_EQ(Conteudo(final2019Depois), finalAntes);
+    EXPECT_EQ(QString::fromLatin1(Conteudo(final2019Depois)), QString::fromLatin1(finalAntes));
 }
 
 }  // namespace
