@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +54,14 @@ const CasoDdd kDdds[] = {
 
 const int kCursos = 255;
 
+const int kPaises = 250;
+QString Pais(const QString& arquivo, int codigo)
+{
+    return Texto(arquivo, QStringLiteral("SELECT NOME FROM TABPAIS WHERE CODIGOPAIS = %1").arg(codigo));
+}
+const std::pair<int, const char*> kPaisesConhecidos[] = {
+    {76, "BRASIL"}, {32, "ARGENTINA"}, {68, "BOLÍVIA"}, {276, "ALEMANHA"}, {840, "ESTADOS UNIDOS"}, {4, "AFEGANISTÃO"}};
+
 }  // namespace
 
 TEST(DadosReferencia, BancoNovoTemODddDeCadaMunicipioEOsCursosSuperioresDoCenso)
@@ -75,6 +85,12 @@ TEST(DadosReferencia, BancoNovoTemODddDeCadaMunicipioEOsCursosSuperioresDoCenso)
               QStringLiteral("ADMINISTRAÇÃO - BACHARELADO|3|CIÊNCIAS SOCIAIS, NEGÓCIOS E DIREITOS|BACHARELADO"));
     EXPECT_EQ(Curso(banco, QStringLiteral("999992")),
               QStringLiteral("OUTRO CURSO DE FORMAÇÃO SUPERIOR - TECNOLÓGICO|9|OUTROS|TECNOLÓGICO"));
+
+    // The countries with the codes the census writes, each name once.
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABPAIS")), kPaises);
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(DISTINCT NOME) FROM TABPAIS")), kPaises);
+    for (const auto& [codigo, nome] : kPaisesConhecidos)
+        EXPECT_EQ(Pais(banco, codigo), QString::fromUtf8(nome)) << codigo;
 }
 
 TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
@@ -104,4 +120,8 @@ TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
     EXPECT_EQ(Texto(banco, QStringLiteral("SELECT NOME FROM TABCURSOSUPERIOR WHERE CODIGOCURSOSUPERIOR = 'X1'")),
               QStringLiteral("CURSO LOCAL"));
     EXPECT_EQ(Curso(banco, QStringLiteral("145F18")), QStringLiteral("MATEMÁTICA - LICENCIATURA|1|EDUCAÇÃO|LICENCIATURA"));
+
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABPAIS")), kPaises);
+    for (const auto& [codigo, nome] : kPaisesConhecidos)
+        EXPECT_EQ(Pais(banco, codigo), QString::fromUtf8(nome)) << codigo;
 }

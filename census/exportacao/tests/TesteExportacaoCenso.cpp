@@ -611,8 +611,9 @@ TEST_F(TesteArquivoCompleto, AlunosLidosSoComOsCamposDasLinhasDaoAsLinhasDoCadas
     // record, line and critics.
     Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
              "VALUES (7, 3509502, 'CARTORIO', '123')");
-    // A country of residence the census refuses, named in the critic.
-    Executar("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (840, 'ESTADOS UNIDOS')");
+    // A country of residence the census refuses, named in the critic (every
+    // new database holds it).
+    ASSERT_EQ(Valor("SELECT NOME FROM TABPAIS WHERE CODIGOPAIS = 840").toString(), QStringLiteral("ESTADOS UNIDOS"));
     const struct {
         int Aluno;
         QMap<QString, QString> Valores;

@@ -273,7 +273,8 @@ TEST_F(ListasServidores, ConsultasDeApoioEDuplicidadesContraQualquerOutraLinha)
     EXPECT_EQ(Logica().CodigoPais(QStringLiteral("BRASIL")), 76);
     EXPECT_EQ(Logica().NomePais(76), QStringLiteral("BRASIL"));
     EXPECT_TRUE(Logica().NomePais(0).isEmpty());
-    EXPECT_EQ(Logica().ListarPaises().first(), QStringLiteral("ARGENTINA"));
+    EXPECT_EQ(Logica().ListarPaises().first(), U8("AFEGANISTÃO"));
+    EXPECT_EQ(Logica().CodigoPais(QStringLiteral("ALEMANHA")), 276);
     const int emissor = Logica().CodigoEmissorIdentidade(QStringLiteral("DETRAN"));
     EXPECT_GT(emissor, 0);
     EXPECT_EQ(Logica().NomeEmissorIdentidade(emissor), QStringLiteral("DETRAN"));
