@@ -184,6 +184,28 @@ TEST_F(TesteExportacao, NomesComAcentosNaFormaDoCensoEOutroCaractereComSuaCritic
     EXPECT_EQ(pagina.count(U8("caractere não permitido")), 1) << "the accents are no critic";
 }
 
+// A school with a telephone in a municipality the test plants nothing for:
+// its area code is the one a new database holds.
+TEST_F(TesteExportacao, EscolaComTelefoneLevaODddDoMunicipioDeUmBancoNovo)
+{
+    const int codigo = NovaEscola(2);
+    Executar("UPDATE TABESCOLA SET CODIGOMUNICIPIO = 3550308, CODIGODISTRITO = 355030805, CEP = '01001-000', "
+             "TELEFONE = '(11) 3456-7890' WHERE CODIGOESCOLA = :C",
+             {{"C", codigo}});
+    auto escola = Escola(codigo);
+    ASSERT_TRUE(escola);
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    Dialogos::LimparExibidos();
+    Exportar(*escola, arquivo);
+
+    EXPECT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+    const QStringList linhas = LerArquivoExportado(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2) << LerArquivoExportado(arquivo).toStdString();
+    EXPECT_TRUE(linhas[0].contains(QStringLiteral("|01001000|3550308|355030805|RUA DAS FLORES|")))
+        << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[0].contains(QStringLiteral("|11|34567890|"))) << linhas[0].toStdString();
+}
+
 TEST_F(TesteExportacao, EscolaEmAtividadeSemAlunoInterrompeSemArquivo)
 {
     LinhasAnteriores();
@@ -621,8 +643,9 @@ TEST_F(TesteArquivoCompleto, AlunosLidosSoComOsCamposDasLinhasDaoAsLinhasDoCadas
     // record, line and critics.
     Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
              "VALUES (7, 3509502, 'CARTORIO', '123')");
-    // A country of residence the census refuses, named in the critic.
-    Executar("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (840, 'ESTADOS UNIDOS')");
+    // A country of residence the census refuses, named in the critic (every
+    // new database holds it).
+    ASSERT_EQ(Valor("SELECT NOME FROM TABPAIS WHERE CODIGOPAIS = 840").toString(), QStringLiteral("ESTADOS UNIDOS"));
     const struct {
         int Aluno;
         QMap<QString, QString> Valores;
