@@ -68,8 +68,7 @@ protected:
         config.SetDataReferenciaCensoInicial(QDate(2019, 5, 29));
         m_layout = CaminhoLayoutCensoInicial();
         Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");
-        Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME, DDD) "
-                 "VALUES (3509502, 35, 'CAMPINAS', '19')");
+        Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME) VALUES (3509502, 35, 'CAMPINAS')");
         Progresso::Definir(&m_progresso);
         TLGExportacaoCenso::SetRelogio([] { return QDate(2019, 2, 13); });
     }
