@@ -11,7 +11,7 @@
 // students, and the final census of 2019 exported again is the same file.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
-#include "ClsRegistroLogicas.h"
+#include "ClsEscola.h"
 #include "DialogosTeste.h"
 #include "SuporteEscolaCenso.h"
 #include "SuporteImportacao.h"
