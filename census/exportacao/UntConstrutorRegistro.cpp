@@ -4,6 +4,7 @@
 #include "ClsListaCriticas.h"
 #include "ClsListaItens.h"
 #include "ClsRegistro.h"
+#include "UntLGControlUtils.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -139,6 +140,16 @@ void TConstrutorRegistro::TextoOuVazio(const QString& nome, const QString& valor
         TextoVazio(nome);
     else
         Texto(nome, valor);
+}
+
+void TConstrutorRegistro::TextoCenso(const QString& nome, const QString& valor)
+{
+    Texto(nome, ControlUtils::RemoverAcentosMaiusculas(valor));
+}
+
+void TConstrutorRegistro::TextoCensoOuVazio(const QString& nome, const QString& valor)
+{
+    TextoOuVazio(nome, ControlUtils::RemoverAcentosMaiusculas(valor));
 }
 
 void TConstrutorRegistro::Erro(const QString& campo, const QString& valor, const QString& descricao)

@@ -53,6 +53,12 @@ public:
     // A value, or the empty field when the condition says there is none.
     void InteiroOuVazio(const QString& nome, qint64 valor, bool vazio);
     void TextoOuVazio(const QString& nome, const QString& valor);
+    // A name or free text as the census writes it: capitals without accents
+    // (the form the import compares stored names in). The value kept by the
+    // program stays as typed; a character the fold leaves outside the layout
+    // still gets its critic from the file's check.
+    void TextoCenso(const QString& nome, const QString& valor);
+    void TextoCensoOuVazio(const QString& nome, const QString& valor);
 
     // No field: an `Erro` under the builder's module and code.
     void Erro(const QString& campo, const QString& valor, const QString& descricao);

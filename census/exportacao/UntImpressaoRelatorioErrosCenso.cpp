@@ -6,6 +6,8 @@
 #include "NxqHtml.h"
 #include "NxqImpressaoUtils.h"
 #include "UntCaminhos.h"
+#include "UntDataAccess.h"
+#include "UntNomesCriticasCenso.h"
 
 
 namespace {
@@ -53,6 +55,10 @@ QString TImpressaoRelatorioErrosCenso::MontarHtml()
 {
     m_numeroErro = 0;
     m_numeroAlerta = 0;
+    // Each group names its record beside its code, read once.
+    TDataAccess dados;
+    TNomesCriticasCenso nomes(dados);
+    m_nomes = &nomes;
     QString corpo = QStringLiteral("<div id=\"PaginaFixaRetrato\">\n") + ImpressaoUtils::Timbre()
                     + QStringLiteral("<br>\n<div class=\"Titulo\"><h1>RELATÓRIO DE ERROS E ALERTAS ENCONTRADOS NA "
                                      "GERAÇÃO DOS DADOS PARA O CENSO ESCOLAR</h1>\n<h2>Escola: %1 - %2</h2></div>\n"
@@ -79,6 +85,7 @@ QString TImpressaoRelatorioErrosCenso::MontarHtml()
     for (const TSecao& s : kSecoes)
         corpo += Secao(QString::fromUtf8(s.Modulo), QString::fromUtf8(s.Titulo), QString::fromUtf8(s.RotuloCodigo),
                        s.PorCodigo);
+    m_nomes = nullptr;
     return QStringLiteral("<html>\n") + Cabecalho() + QStringLiteral("<body>\n") + corpo
            + QStringLiteral("</div>\n</body>\n</html>\n");
 }
@@ -123,7 +130,9 @@ QString TImpressaoRelatorioErrosCenso::Secao(const QString& modulo, const QStrin
                            "<tr><td>&nbsp;</td></tr>\n")
                 .arg(E(titulo));
     const auto grupo = [&](const QString& codigo, const QList<const TCritica*>& doGrupo) {
-        html += QStringLiteral("<tr><td class=\"Codigo\">%1<b>%2</b></td></tr>\n").arg(E(rotuloCodigo), E(codigo));
+        const QString nome = m_nomes ? m_nomes->Nome(modulo, codigo) : QString();
+        html += QStringLiteral("<tr><td class=\"Codigo\">%1<b>%2</b>%3</td></tr>\n")
+                    .arg(E(rotuloCodigo), E(codigo), nome.isEmpty() ? QString() : QStringLiteral(" - ") + E(nome));
         html += QStringLiteral("<tr><td>") + TabelaCriticas(doGrupo) + QStringLiteral("</td></tr>\n");
     };
     if (!porCodigo) {

@@ -14,6 +14,7 @@
 class TCritica;
 class TEscola;
 class TListaCriticas;
+class TNomesCriticasCenso;
 
 class TImpressaoRelatorioErrosCenso : public TDocumentoImpresso {
 public:
@@ -40,4 +41,5 @@ private:
     std::unique_ptr<TListaCriticas> m_alertas;
     int m_numeroErro = 0;
     int m_numeroAlerta = 0;
+    TNomesCriticasCenso* m_nomes = nullptr;  // while the page is built
 };

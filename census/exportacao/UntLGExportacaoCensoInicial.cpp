@@ -329,16 +329,28 @@ void TLGExportacaoCensoInicial::PersistirNumeroLinhaArquivo()
 // from the students admitted after it, and the student grid shows the
 // sending. This school's earlier sending is replaced; a student sent before
 // by another school is now this one's (one sending of each census a student).
+// The sendings are kept by the census's base year as well: the next year's
+// initial census replaces only its own year's, and the final census of a
+// year reads that year's.
 void TLGExportacaoCensoInicial::RegistrarAlunosEnviados()
 {
+    const int ano = AnoBaseCenso();
     auto limpar = m_dados->NovoSQL();
     limpar->SetSQL(QStringLiteral("DELETE FROM TABALUNOSCENSO WHERE CENSO = 1 AND CODIGOESCOLA = :ESCOLA"));
     limpar->SetParametro(QStringLiteral("ESCOLA"), m_escola->CodigoEscola());
     limpar->Executar();
+    auto limparAno = m_dados->NovoSQL();
+    limparAno->SetSQL(QStringLiteral("DELETE FROM TABALUNOSCENSOINICIAL WHERE CODIGOESCOLA = :ESCOLA AND ANOCENSO = :ANO"));
+    limparAno->SetParametro(QStringLiteral("ESCOLA"), m_escola->CodigoEscola());
+    limparAno->SetParametro(QStringLiteral("ANO"), ano);
+    limparAno->Executar();
     auto gravar = m_dados->NovoSQL();
     gravar->SetSQL(QStringLiteral("UPDATE OR INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA, "
                                   "CODIGOTURMA, NUMEROLINHAARQUIVOCENSO, DATASAIDA) VALUES (:ALUNO, 1, :ESCOLA, "
                                   ":TURMA, :LINHA, NULL) MATCHING (CODIGOALUNO, CENSO)"));
+    auto doAno = m_dados->NovoSQL();
+    doAno->SetSQL(QStringLiteral("UPDATE OR INSERT INTO TABALUNOSCENSOINICIAL (CODIGOALUNO, ANOCENSO, CODIGOESCOLA) "
+                                 "VALUES (:ALUNO, :ANO, :ESCOLA) MATCHING (CODIGOALUNO, ANOCENSO)"));
     for (const TAlunoCenso& aluno : m_alunos) {
         const int turma = aluno.Escola->CodigoTurmaRegular();
         gravar->SetParametro(QStringLiteral("ALUNO"), aluno.CodigoAluno);
@@ -347,5 +359,9 @@ void TLGExportacaoCensoInicial::RegistrarAlunosEnviados()
         gravar->SetParametro(QStringLiteral("LINHA"),
                              aluno.LinhaRegistro30 > 0 ? QVariant(aluno.LinhaRegistro30) : QVariant());
         gravar->Executar();
+        doAno->SetParametro(QStringLiteral("ALUNO"), aluno.CodigoAluno);
+        doAno->SetParametro(QStringLiteral("ANO"), ano);
+        doAno->SetParametro(QStringLiteral("ESCOLA"), m_escola->CodigoEscola());
+        doAno->Executar();
     }
 }

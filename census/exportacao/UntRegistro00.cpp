@@ -124,7 +124,7 @@ void Nome(C& c, TEscola& escola)
         c.Erro(QStringLiteral("Nome"), nome,
                C::Invalido() + QStringLiteral(" O valor do campo deve possuir no mínimo 4 dígitos."));
     else
-        c.Texto(QStringLiteral("NOME"), nome);
+        c.TextoCenso(QStringLiteral("NOME"), nome);
 }
 
 void Cep(C& c, const TEscola& escola)
@@ -311,10 +311,10 @@ TRegistro00* TRegistro00::Preencher(TEscola& escola, const TItemCursoCenso* item
     if (escola.Endereco().trimmed().isEmpty())
         c.Erro(QStringLiteral("Endereço"), QString(), C::NaoInformado());
     else
-        c.Texto(QStringLiteral("ENDERECO"), escola.Endereco().trimmed());
-    c.TextoOuVazio(QStringLiteral("NUMERO"), escola.Numero().trimmed());
-    c.TextoOuVazio(QStringLiteral("COMPLEMENTO"), escola.Complemento().trimmed());
-    c.TextoOuVazio(QStringLiteral("BAIRRO"), escola.Bairro().trimmed());
+        c.TextoCenso(QStringLiteral("ENDERECO"), escola.Endereco().trimmed());
+    c.TextoCensoOuVazio(QStringLiteral("NUMERO"), escola.Numero().trimmed());
+    c.TextoCensoOuVazio(QStringLiteral("COMPLEMENTO"), escola.Complemento().trimmed());
+    c.TextoCensoOuVazio(QStringLiteral("BAIRRO"), escola.Bairro().trimmed());
     if (!TemTelefone(escola.Telefone()) && !TemTelefone(escola.OutroTelefone()))
         c.TextoVazio(QStringLiteral("DDD"));
     else if (ddd.trimmed().isEmpty())

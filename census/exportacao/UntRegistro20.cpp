@@ -108,7 +108,7 @@ void Identificacao(C& c, const TDadosTurma& t, const TEscola& escola)
         c.Inteiro(QStringLiteral("CODIGO ESCOLA INEP"), escola.CodigoEscolaInep());
     c.Texto(QStringLiteral("CODIGO TURMA ENTIDADE"), Registro20::CodigoNoArquivo(t.Tipo, t.Codigo));
     c.InteiroVazio(QStringLiteral("CODIGO TURMA INEP"));
-    c.Texto(QStringLiteral("NOME"), t.Nome);
+    c.TextoCenso(QStringLiteral("NOME"), t.Nome);
     const QString rotulo = QStringLiteral("Identificação - Tipo de mediação");
     const bool regular = t.Tipo == EnTipoTurma::TipoTurmaRegular;
     if (regular ? t.Mediacao == EnTipoMediacao::NenhumTipoMediacao : t.Mediacao != EnTipoMediacao::Presencial)

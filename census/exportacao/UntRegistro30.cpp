@@ -77,7 +77,7 @@ QString Nome(C& c, const QString& coluna, const QString& nome, const QString& ro
 {
     const QString limpo = Limpo(nome);
     if (ControlUtils::ValidarNomeCenso(limpo))
-        c.Texto(coluna, limpo);
+        c.TextoCenso(coluna, limpo);
     else
         c.Erro(rotulo, limpo, Registro30::NomeInvalido());
     return limpo;
@@ -109,11 +109,11 @@ void Filiacao(C& c, P& p, const TRotulos& r)
         p.SetNomePai(pai);
         if (!ControlUtils::ValidarNomeCenso(pai))
             c.Erro(QStringLiteral("Nome do pai"), pai, Registro30::NomeInvalido());
-        else if (pai == mae)
+        else if (ControlUtils::RemoverAcentosMaiusculas(pai) == ControlUtils::RemoverAcentosMaiusculas(mae))
             c.Erro(QStringLiteral("Nome do pai"), pai,
                    QStringLiteral("Valor do campo inválido. O nome do pai não pode ser igual ao nome da mãe."));
         else
-            c.Texto(QStringLiteral("PAI"), pai);
+            c.TextoCenso(QStringLiteral("PAI"), pai);
     }
     if (p.Sexo() == EnSexo::NenhumSexo)
         c.Erro(QStringLiteral("Sexo"), QString(), C::NaoInformado());

@@ -61,7 +61,7 @@ TRegistro40* TRegistro40::Preencher(const TEscola& escola, const TServidor& gest
     else if (escola.DescricaoAcessoCargo().trimmed().isEmpty())
         c.Erro(QStringLiteral("Autenticação - Descrição do acesso ao cargo"), QString(), C::NaoInformado());
     else
-        c.Texto(QStringLiteral("ESPECIFICACAO ACESSO CARGO"), escola.DescricaoAcessoCargo());
+        c.TextoCenso(QStringLiteral("ESPECIFICACAO ACESSO CARGO"), escola.DescricaoAcessoCargo());
     const int dependencia = EnDependenciaAdministrativa::ToCodigo(escola.CodigoDepAdministrativa());
     if (!diretor || dependencia < 1 || dependencia > 3)
         c.InteiroVazio(QStringLiteral("SITUACAO FUNCIONAL"));

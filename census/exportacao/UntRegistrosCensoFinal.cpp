@@ -1,5 +1,6 @@
 #include "UntRegistrosCensoFinal.h"
 
+#include "ClsCritica.h"
 #include "ClsEscola.h"
 #include "ClsListaCriticas.h"
 #include "ClsServidor.h"
@@ -45,6 +46,16 @@ void EscolaInep(C& c, const TEscola& escola, bool extinta)
         c.Inteiro(QStringLiteral("CODIGO ESCOLA INEP"), inep);
 }
 
+bool CriticaDaTurma(const TListaCriticas& criticas, const QString& modulo, const QString& turma, const QString& campo)
+{
+    for (int i = 0; i < criticas.GetCount(); ++i) {
+        const TCritica* critica = criticas.GetItens(i);
+        if (critica->Codigo() == turma && critica->Campo() == campo && critica->Modulo() == modulo)
+            return true;
+    }
+    return false;
+}
+
 // Columns 1 to 6 of records 90 and 91; critics of the school, the class
 // and the student under their own modules.
 void Aluno(C& c, int tipo, const TAlunoSituacaoCenso& a, const TEscola& escola)
@@ -56,8 +67,15 @@ void Aluno(C& c, int tipo, const TAlunoSituacaoCenso& a, const TEscola& escola)
     c.Texto(QStringLiteral("CODIGO TURMA ENTIDADE"), QString::number(a.CodigoTurma));
     const QString turmaInep = a.TurmaInep.trimmed();
     if (turmaInep.isEmpty()) {
-        c.Erro(EnModulos::ToStr(EnModulos::ModuloTurmas), QString::number(a.CodigoTurma),
-               QStringLiteral("Código turma INEP"), QString(), NaoInformadoObrigatorio(QStringLiteral("Código turma INEP")));
+        // A class without its code is one thing to mend, named once however
+        // many of its students are sent; each of their lines still lacks it.
+        const QString modulo = EnModulos::ToStr(EnModulos::ModuloTurmas);
+        const QString turma = QString::number(a.CodigoTurma);
+        const QString campo = QStringLiteral("Código turma INEP");
+        if (CriticaDaTurma(c.Criticas(), modulo, turma, campo))
+            c.Registro().SetColunasRecusadas(true);
+        else
+            c.Erro(modulo, turma, campo, QString(), NaoInformadoObrigatorio(campo));
     } else {
         // A code typed with something else than digits is a critic of the
         // class, not the end of the export.
@@ -142,7 +160,7 @@ TRegistro89* TRegistro89::Preencher(const TEscola& escola, const TServidor* gest
                QStringLiteral("Valor do campo inválido. O valor do campo deve possuir mais de uma palavra e não pode "
                               "conter mais de 4 dígitos repetidos."));
     else
-        c.Texto(QStringLiteral("DIRETOR"), nome);
+        c.TextoCenso(QStringLiteral("DIRETOR"), nome);
     if (!vinculo || vinculo->TipoCargo() == EnTipoCargoEscola::NenhumTipoCargoEscola)
         c.Erro(QStringLiteral("Cargo do Diretor/Responsável"), QString(),
                QStringLiteral("Valor do campo não informado ou incorreto. O campo 'Cargo do Diretor/Responsável' é uma "

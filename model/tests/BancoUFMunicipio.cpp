@@ -48,7 +48,7 @@ TEST_F(UFsNoBanco, CarregaNoPrimeiroUso)
     ASSERT_NE(capital, municipios->MunicipioVazio());
     EXPECT_EQ(capital->Codigo(), 3550308);
     EXPECT_EQ(capital->CodigoUF(), 35);
-    EXPECT_TRUE(capital->DDD().isEmpty());
+    EXPECT_EQ(capital->DDD(), U8("11")) << "every municipality has its area code";
     EXPECT_EQ(municipios->Nomes().at(capital->Indice()), U8("São Paulo"));
     EXPECT_EQ(municipios->Quantidade(), 645);
     EXPECT_EQ(municipios->PorNome(U8("SÃO PAULO")), municipios->MunicipioVazio());

@@ -9,6 +9,8 @@
 #include "NxqImpressaoUtils.h"
 #include "NxqMorUtils.h"
 #include "UntCaminhos.h"
+#include "UntDataAccess.h"
+#include "UntNomesCriticasCenso.h"
 #include "UntVelkorLog.h"
 
 #include <QDateTime>
@@ -35,7 +37,7 @@ QString Linha(const QString& rotulo, const QString& valor, bool topo = false)
 }
 
 // The critics of one kind, numbered from 1.
-QString Criticas(const TListaCriticas& lista, const char* icone, const QString& titulo)
+QString Criticas(const TListaCriticas& lista, const char* icone, const QString& titulo, TNomesCriticasCenso& nomes)
 {
     QStringList linhas;
     for (int i = 0; i < lista.GetCount(); ++i) {
@@ -45,7 +47,7 @@ QString Criticas(const TListaCriticas& lista, const char* icone, const QString& 
                       .arg(Icone(icone), titulo)
                       .arg(i + 1)
                << Linha(QStringLiteral("Cadastro......:"), TLGImpressaoRelatorios::Texto(c->Modulo()))
-               << Linha(QStringLiteral("Código.........:"), TLGImpressaoRelatorios::Texto(c->Codigo()))
+               << Linha(QStringLiteral("Código.........:"), TLGImpressaoRelatorios::Texto(nomes.CodigoENome(c->Modulo(), c->Codigo())))
                << Linha(QStringLiteral("Campo.........:"), TLGImpressaoRelatorios::Texto(c->Campo()))
                << Linha(QStringLiteral("Valor............:"), TLGImpressaoRelatorios::Texto(c->ValorMostrado()))
                << Linha(QStringLiteral("Descrição.....:"), Html::EscaparComQuebras(c->Descricao()), true)
@@ -166,6 +168,8 @@ void TLGImpressaoRelatorios::ImprimirErrosCenso(const TListaCriticas& criticas)
 {
     const std::unique_ptr<TListaCriticas> erros(criticas.GetItensPorTipo(EnTipoCritica::Erro));
     const std::unique_ptr<TListaCriticas> alertas(criticas.GetItensPorTipo(EnTipoCritica::Alerta));
+    TDataAccess dados;
+    TNomesCriticasCenso nomes(dados);
     TPagina pagina;
     pagina.Titulo = QStringLiteral("Erros da exportação do censo | Velkor +");
     pagina.TagCorpo = QStringLiteral("<body topmargin=\"0\" leftmargin=\"0\">");
@@ -183,8 +187,8 @@ void TLGImpressaoRelatorios::ImprimirErrosCenso(const TListaCriticas& criticas)
         total.arg(Icone("Erro.png"), QStringLiteral("Total de erros: ")).arg(erros->GetCount()),
         total.arg(Icone("AdvertirAmarelo.png"), QStringLiteral("Total de alertas: ")).arg(alertas->GetCount()),
         QStringLiteral("<tr><td colspan=\"2\"><font size=\"5\">&nbsp;</font></td></tr>"),
-        Criticas(*erros, "Erro.png", QStringLiteral("Número do erro ")),
-        Criticas(*alertas, "AdvertirAmarelo.png", QStringLiteral("Número do alerta ")),
+        Criticas(*erros, "Erro.png", QStringLiteral("Número do erro "), nomes),
+        Criticas(*alertas, "AdvertirAmarelo.png", QStringLiteral("Número do alerta "), nomes),
         QStringLiteral("</table>"),
     }.join(QLatin1Char('\n'));
     Gravar(pagina);

@@ -136,9 +136,12 @@ TEST(AtualizacaoEsquema, BancoDaPrimeiraVersaoGanhaOQueFaltaEGuardaCadaLinha)
     // stages of the specialised service and complementary activity; the
     // census vocabulary of complementary activities; the seat district of
     // every municipality; the administrator's permission of the meal
-    // calculation's print) and the one they take away (the equipment item
-    // the census has no column for).
+    // calculation's print; the census's higher-education courses and the
+    // countries the first release lacked) and the one they take away (the
+    // equipment item the census has no column for).
     const QMap<QString, int> acrescimos{{QStringLiteral("TABACOES"), 1},
+                                        {QStringLiteral("TABCURSOSUPERIOR"), 255},
+                                        {QStringLiteral("TABPAIS"), 250 - 11},
                                         {QStringLiteral("TABACOESPERFIL"), 1},
                                         {QStringLiteral("TABETAPASCENSO"), 2},
                                         {QStringLiteral("TABEQUIPAMENTO"), -1},
@@ -283,4 +286,36 @@ TEST(AtualizacaoEsquema, VinculoDaDisciplinaGanhaOTotalDeSuasAulas)
     Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
 
     EXPECT_EQ(ler(), esperados);
+}
+
+// Minutes made before the closing gave them their class's census code get
+// it; the initial census's sendings recorded before they kept a year keep
+// the base year the initial census was set to, and the final census's are
+// no initial census's.
+TEST(AtualizacaoEsquema, AtasGanhamOCodigoDaTurmaEEnviosAoCensoInicialGuardamOAno)
+{
+    const QString banco = BancoTeste::BancoPrimeiraVersao();
+    const QString aluno = ValorNoArquivo(banco, QStringLiteral("SELECT MIN(CODIGOALUNO) FROM TABALUNO")).toString();
+    const QString outro = ValorNoArquivo(banco, QStringLiteral("SELECT MAX(CODIGOALUNO) FROM TABALUNO")).toString();
+    const QString escola = ValorNoArquivo(banco, QStringLiteral("SELECT MIN(CODIGOESCOLA) FROM TABESCOLA")).toString();
+    const QString turma = ValorNoArquivo(banco, QStringLiteral("SELECT MIN(CODIGOTURMA) FROM TABTURMA")).toString();
+    ASSERT_FALSE(aluno.isEmpty() || escola.isEmpty() || turma.isEmpty());
+    ASSERT_NE(aluno, outro);
+    for (const QString& sql :
+         {QStringLiteral("UPDATE TABCONFIGURACOES SET ANOBASECENSOINICIAL = 2019"),
+          QStringLiteral("DELETE FROM TABALUNOSCENSO"),
+          QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (%1, 1, %2)").arg(aluno, escola),
+          QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (%1, 2, %2)").arg(outro, escola),
+          QStringLiteral("INSERT INTO TABATA (CODIGOTURMA, CODIGOESCOLA) VALUES (%1, %2)").arg(turma, escola)})
+        BancoTeste::ExecutarOutraConexao(banco, sql);
+
+    Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
+
+    TBancoDados conexao;
+    conexao.Conectar(banco, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+    EXPECT_EQ(Linhas(conexao, QStringLiteral("SELECT COUNT(*) FROM TABATA WHERE CODIGOTURMA IS NOT NULL "
+                                             "AND CODIGOTURMACENSO IS DISTINCT FROM CODIGOTURMA")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(Linhas(conexao, QStringLiteral("SELECT CODIGOALUNO, ANOCENSO, CODIGOESCOLA FROM TABALUNOSCENSOINICIAL")),
+              QStringList{QStringLiteral("%1|2019|%2").arg(aluno, escola)});
 }

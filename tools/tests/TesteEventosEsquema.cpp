@@ -31,6 +31,8 @@ const QMap<QString, QStringList>& EventosPorTabela()
         {"TABALUNOMOVIMENTACAO", {"ALUNOS"}},
         {"TABALUNONECESSIDADE", {"ALUNOS"}},
         {"TABALUNOSCENSO", {"ALUNOS"}},
+        // Each year's initial-census sendings, read by the final census only.
+        {"TABALUNOSCENSOINICIAL", {}},
         // Marks of changes a grid reads before it re-reads, left by the
         // triggers that post the events.
         {"TABALUNOSMARCAS", {}},

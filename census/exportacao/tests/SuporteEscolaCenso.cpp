@@ -43,8 +43,6 @@ int EscolaComPessoas(const TCodigosTurmas& turmas)
     const TParametros e{{"E", escola}};
     CursoDaEscola(escola);
     for (const char* sql : {
-             "INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, GRAU) "
-             "VALUES ('142P01', 'PEDAGOGIA', 1, 'LICENCIATURA')",
              "INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME) VALUES ('570', 'UNIVERSIDADE')",
          })
         Executar(QString::fromUtf8(sql));

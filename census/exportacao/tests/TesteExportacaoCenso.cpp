@@ -68,8 +68,7 @@ protected:
         config.SetDataReferenciaCensoInicial(QDate(2019, 5, 29));
         m_layout = CaminhoLayoutCensoInicial();
         Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");
-        Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME, DDD) "
-                 "VALUES (3509502, 35, 'CAMPINAS', '19')");
+        Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME) VALUES (3509502, 35, 'CAMPINAS')");
         Progresso::Definir(&m_progresso);
         TLGExportacaoCenso::SetRelogio([] { return QDate(2019, 2, 13); });
     }
@@ -150,6 +149,60 @@ TEST_F(TesteExportacao, EscolaParalisadaGeraArquivoComLinhas00E99QueONossoLeitor
     ASSERT_TRUE(lido);
     EXPECT_EQ(Censo00::Criticas(*criticas), QStringList());
     EXPECT_EQ(lido->ContRegistros(), 1) << "one school";
+}
+
+// Names and texts are written as the census writes them, in capitals
+// without accents, and stay as typed; a character that is no letter of the
+// census's, accented or not, keeps the file from being written and is
+// named in the report.
+TEST_F(TesteExportacao, NomesComAcentosNaFormaDoCensoEOutroCaractereComSuaCritica)
+{
+    const int codigo = NovaEscola(2, U8("Escola Municipal São João"));
+    Executar("UPDATE TABESCOLA SET ENDERECO = 'PRAÇA DA CONCEIÇÃO', BAIRRO = 'JARDIM SÃO JOSÉ' WHERE CODIGOESCOLA = :C",
+             {{"C", codigo}});
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    Dialogos::LimparExibidos();
+    Exportar(*Escola(codigo), arquivo);
+    ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+    EXPECT_TRUE(LerArquivoExportado(arquivo).contains(
+        QStringLiteral("|ESCOLA MUNICIPAL SAO JOAO|13083970|3509502|350950205|PRACA DA CONCEICAO|||JARDIM SAO JOSE|")))
+        << LerArquivoExportado(arquivo).toStdString();
+    EXPECT_EQ(ListaValores("SELECT NOME || '|' || ENDERECO || '|' || BAIRRO FROM TABESCOLA"),
+              QStringList{U8("Escola Municipal São João|PRAÇA DA CONCEIÇÃO|JARDIM SÃO JOSÉ")});
+
+    Executar("UPDATE TABESCOLA SET BAIRRO = 'JARDIM SÃO JOSÉ & CIA' WHERE CODIGOESCOLA = :C", {{"C", codigo}});
+    QFile::remove(arquivo);
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    Exportar(*Escola(codigo), arquivo);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    const QString pagina = LerArquivoExportado(CaminhoExportFile());
+    EXPECT_TRUE(pagina.contains(U8("caractere não permitido &quot;&amp;&quot;"))) << pagina.toStdString();
+    EXPECT_EQ(pagina.count(U8("caractere não permitido")), 1) << "the accents are no critic";
+}
+
+// A school with a telephone in a municipality the test plants nothing for:
+// its area code is the one a new database holds.
+TEST_F(TesteExportacao, EscolaComTelefoneLevaODddDoMunicipioDeUmBancoNovo)
+{
+    const int codigo = NovaEscola(2);
+    Executar("UPDATE TABESCOLA SET CODIGOMUNICIPIO = 3550308, CODIGODISTRITO = 355030805, CEP = '01001-000', "
+             "TELEFONE = '(11) 3456-7890' WHERE CODIGOESCOLA = :C",
+             {{"C", codigo}});
+    auto escola = Escola(codigo);
+    ASSERT_TRUE(escola);
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    Dialogos::LimparExibidos();
+    Exportar(*escola, arquivo);
+
+    EXPECT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+    const QStringList linhas = LerArquivoExportado(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2) << LerArquivoExportado(arquivo).toStdString();
+    EXPECT_TRUE(linhas[0].contains(QStringLiteral("|01001000|3550308|355030805|RUA DAS FLORES|")))
+        << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[0].contains(QStringLiteral("|11|34567890|"))) << linhas[0].toStdString();
 }
 
 TEST_F(TesteExportacao, EscolaEmAtividadeSemAlunoInterrompeSemArquivo)
@@ -589,8 +642,9 @@ TEST_F(TesteArquivoCompleto, AlunosLidosSoComOsCamposDasLinhasDaoAsLinhasDoCadas
     // record, line and critics.
     Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
              "VALUES (7, 3509502, 'CARTORIO', '123')");
-    // A country of residence the census refuses, named in the critic.
-    Executar("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (840, 'ESTADOS UNIDOS')");
+    // A country of residence the census refuses, named in the critic (every
+    // new database holds it).
+    ASSERT_EQ(Valor("SELECT NOME FROM TABPAIS WHERE CODIGOPAIS = 840").toString(), QStringLiteral("ESTADOS UNIDOS"));
     const struct {
         int Aluno;
         QMap<QString, QString> Valores;
@@ -986,6 +1040,26 @@ TEST_F(TesteRelatorio, TotaisSecoesNumeracaoEValoresEscapados)
     EXPECT_TRUE(pagina.contains("href=\"../css/")) << "stylesheets beside the program, relative to the page";
     EXPECT_TRUE(pagina.contains("RelatorioErrosCenso.css"));
     EXPECT_EQ(UltimaLinhaLog(), U8("IMPRESSÃO DO RELATÓRIO DE ERROS DO CENSO ESCOLAR"));
+}
+
+// Each group names its student, staff member or class beside its code, as
+// this database holds it; a code of no record is shown alone.
+TEST_F(TesteRelatorio, GruposComONomeAoLadoDoCodigo)
+{
+    Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (31, 'JOÃO & FILHO')");
+    Executar("INSERT INTO TABSERVIDORES (CODIGOSERVIDOR, NOME) VALUES (41, 'INÊS DA CONCEIÇÃO')");
+    const int escola = NovaEscola(1);
+    Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, NOME) VALUES (10, :E, '1º ANO A')", {{"E", escola}});
+    TListaCriticas criticas;
+    Critica(criticas, EnTipoCritica::Erro, "Alunos", "31", "Nome", "");
+    Critica(criticas, EnTipoCritica::Erro, "Alunos", "32", "Nome", "");
+    Critica(criticas, EnTipoCritica::Erro, "Servidores", "41", "CPF", "");
+    Critica(criticas, EnTipoCritica::Erro, "Turmas", "10", "Nome", "");
+    const QString pagina = Imprimir(criticas);
+    EXPECT_TRUE(pagina.contains(U8("Código aluno: <b>31</b> - JOÃO &amp; FILHO</td>"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(U8("Código aluno: <b>32</b></td>")));
+    EXPECT_TRUE(pagina.contains(U8("Código servidor: <b>41</b> - INÊS DA CONCEIÇÃO</td>")));
+    EXPECT_TRUE(pagina.contains(U8("Código turma: <b>10</b> - 1º ANO A</td>")));
 }
 
 TEST_F(TesteRelatorio, SoAlertasDeAlunosMostramZeroErros)

@@ -194,7 +194,10 @@ protected:
                      "VALUES (1, :A, :R, '98765432')",
                      {{"A", a[0]}, {"R", a[2]}});
         }
+        // The initial export marks its sending twice: for the student grid
+        // and for its base year.
         Executar("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (1, 1, 7)");
+        Executar("INSERT INTO TABALUNOSCENSOINICIAL (CODIGOALUNO, ANOCENSO, CODIGOESCOLA) VALUES (1, 2019, 7)");
     }
     // "student:school:enrolment" of each sending to the final census.
     QString EnviadosCensoFinal() const
@@ -256,6 +259,7 @@ TEST_F(TesteCensoFinal, EnviadoAoCensoInicialPorOutraEscolaVaiComoAdmitido)
 {
     Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, NOME, SITUACAO) VALUES (8, 'OUTRA ESCOLA', 1)");
     Executar("UPDATE TABALUNOSCENSO SET CODIGOESCOLA = 8 WHERE CODIGOALUNO = 1");
+    Executar("UPDATE TABALUNOSCENSOINICIAL SET CODIGOESCOLA = 8 WHERE CODIGOALUNO = 1");
     const QString arquivo = Exportar();
     ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
     EXPECT_EQ(LerArquivo(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1),
@@ -267,6 +271,27 @@ TEST_F(TesteCensoFinal, EnviadoAoCensoInicialPorOutraEscolaVaiComoAdmitido)
     Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
     Exportar();
     EXPECT_EQ(EnviadosCensoFinal(), QString());
+}
+
+// A class without its census code is named once, however many of its
+// students are sent; the report names the class and the students by name
+// beside their codes.
+TEST_F(TesteCensoFinal, TurmaSemCodigoUmaVezSoENomesNoRelatorio)
+{
+    Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, NOME) VALUES (10, 7, '5º ANO B')");
+    Executar("UPDATE TABATA SET CODIGOTURMAINEP = NULL");
+    Executar("UPDATE TABALUNO SET CODIGOALUNOINEP = NULL, NOME = 'BRUNO DA SILVA' WHERE CODIGOALUNO = 2");
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+    const QString arquivo = Exportar();
+    EXPECT_FALSE(QFile::exists(arquivo));
+    ASSERT_EQ(abertos.size(), 1);
+    const QString pagina = LerArquivo(CaminhoExportFile());
+    EXPECT_EQ(pagina.count(U8("Número do erro ")), 2) << pagina.toStdString();
+    EXPECT_EQ(pagina.count(U8("Código turma INEP&#39; é uma informação obrigatória")), 1) << "one critic of the class";
+    EXPECT_TRUE(pagina.contains(U8("10 - 5º ANO B"))) << "the class by its name";
+    EXPECT_TRUE(pagina.contains(U8("2 - BRUNO DA SILVA"))) << "the student by his name";
 }
 
 TEST_F(TesteCensoFinal, VerificacoesAntesDoArquivo)

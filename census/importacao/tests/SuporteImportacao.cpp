@@ -200,8 +200,8 @@ void TesteImportacao::PrepararBanco()
     config.SetAnoBaseCensoFinal(2019);
     config.SetDataReferenciaCensoFinal(QDate(2019, 5, 29));
     Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");
-    Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME, DDD, CEPINICIAL, CEPFINAL) "
-             "VALUES (3509502, 35, 'CAMPINAS', '19', '13000000', '13139999')");
+    Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME, CEPINICIAL, CEPFINAL) "
+             "VALUES (3509502, 35, 'CAMPINAS', '13000000', '13139999')");
     Progresso::Definir(&m_progresso);
 }
 

@@ -127,8 +127,6 @@ protected:
         Dialogos::LimparExibidos();
         PrepararBanco();
         Censo();
-        Executar("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, GRAU) "
-                 "VALUES ('142P01', 'PEDAGOGIA', 1, 'LICENCIATURA')");
         Executar("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME) VALUES ('570', 'UNIVERSIDADE')");
     }
 };

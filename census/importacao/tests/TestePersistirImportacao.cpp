@@ -127,8 +127,8 @@ protected:
         TesteAdministrador::SetUp();
         TLGConfiguracoes::Criar().SetConectado(true);
         Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");
-        Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME, DDD, CEPINICIAL, CEPFINAL) "
-                 "VALUES (3509502, 35, 'CAMPINAS', '19', '13000001', '13139999')");
+        Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME, CEPINICIAL, CEPFINAL) "
+                 "VALUES (3509502, 35, 'CAMPINAS', '13000001', '13139999')");
     }
     void TearDown() override
     {

@@ -386,3 +386,33 @@ TEST_F(AtaGeradaDaTurma, AtaFinalGuardaOQueFoiCorrigidoEAtaDeOutroAnoNaoMuda)
                                .arg(codigo)),
               QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 }
+
+// The minutes a closing makes carry the class's census code, the code the
+// census files name the class by: the census import finds them by it (a
+// multi-grade group's dependent class through its principal class) to write
+// the class's INEP code into every minutes of the group.
+TEST_F(AtaGeradaDaTurma, AtaDaTurmaFinalizadaLevaOCodigoDaTurmaNoCenso)
+{
+    TLGConfiguracoes::Criar().SetAnoBaseCensoFinal(2026);
+    Executar(QStringLiteral("UPDATE TABTURMA SET TURMAMULTI = 'SIM', TIPOMULTI = 'PRINCIPAL' WHERE CODIGOTURMA = 1"));
+    Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO, SITUACAO, "
+                            "TURMAMULTI, TIPOMULTI, CODIGOTURMAMULTI) "
+                            "VALUES (2, 1, 1, '5B', 'MATUTINO', 'EM ABERTA', 'SIM', 'DEPENDENTE', 1)"));
+    FinalizarTurma();
+    ASSERT_TRUE(Logica().GerarAtaTurma(2, 1, QStringLiteral("FINALIZADA"), TData()));
+    EXPECT_EQ(ListaValores(QStringLiteral("SELECT CODIGOTURMA || '|' || COALESCE(CAST(CODIGOTURMACENSO AS VARCHAR(11)), '~') || "
+                                          "'|' || COALESCE(CAST(CODIGOTURMAMULTI AS VARCHAR(11)), '~') FROM TABATA ORDER BY CODIGOTURMA")),
+              QStringList({QStringLiteral("1|1|~"), QStringLiteral("2|2|1")}));
+
+    const int principal = Logica().RecuperarCodigoAtaTurma(1);
+    const int dependente = Logica().RecuperarCodigoAtaTurma(2);
+    for (const int turma : {1, 2}) {
+        SCOPED_TRACE(turma);
+        const std::unique_ptr<TAta> doCenso = Logica().RecuperarAtaPorTurmaCenso(turma, 1);
+        ASSERT_TRUE(doCenso);
+        EXPECT_EQ(doCenso->Codigo(), turma == 1 ? principal : dependente);
+    }
+    const std::unique_ptr<TAta> grupo = Logica().RecuperarAtaPorTurmaCenso(1, 1);
+    ASSERT_TRUE(grupo);
+    EXPECT_EQ(Logica().ListarCodigosAtasMulti(*grupo), QList<int>({principal, dependente}));
+}

@@ -613,3 +613,50 @@ TEST_F(CadastroServidores, SerieDaCarteiraCom20ELoginCom30SaoGuardadosInteiros)
     EXPECT_EQ(lido.SerieCT(), serie);
     EXPECT_EQ(lido.Login(), login);
 }
+
+// A new database holds the census's higher-education courses: the "Curso
+// superior" page lists their areas and, by area and degree, their courses,
+// and a teacher of higher education is saved with the census's course code.
+TEST_F(CadastroServidores, CursosSuperioresDoCensoNumBancoNovo)
+{
+    const auto itens = [](QComboBox* caixa) {
+        QStringList textos;
+        for (int i = 0; i < caixa->count(); ++i)
+            if (!caixa->itemText(i).isEmpty())
+                textos << caixa->itemText(i);
+        return textos;
+    };
+    Configuracoes().SetAnoBaseCensoInicial(2024);
+    auto servidor = Logica().RecuperarServidor(0);
+    auto janela = Abrir(*servidor, EnAcao::Inclusao);
+    QWidget* j = janela.get();
+    Edit(j, "EdtNome")->setText(QStringLiteral("LIA"));
+    Edit(j, "MskDataNascimento")->setText("01011980");
+    Escolher(Combo(j, "CboEscolaridade"), U8("ENSINO SUPERIOR"));
+
+    EXPECT_EQ(itens(Combo(j, "CboAreaCurso1")),
+              QStringList({U8("EDUCAÇÃO"), U8("HUMANIDADES E ARTES"), U8("CIÊNCIAS SOCIAIS, NEGÓCIOS E DIREITOS"),
+                           U8("CIÊNCIAS, MATEMÁTICA E COMPUTAÇÃO"), U8("ENGENHARIA, PRODUÇÃO E CONSTRUÇÃO"),
+                           U8("AGRICULTURA E VETERINÁRIA"), U8("SAÚDE E BEM-ESTAR SOCIAL"), U8("SERVIÇOS"),
+                           U8("OUTROS")}));
+    Escolher(Combo(j, "CboGrauCurso1"), "BACHARELADO");
+    Escolher(Combo(j, "CboAreaCurso1"), U8("EDUCAÇÃO"));
+    EXPECT_EQ(itens(Combo(j, "CboCursoSuperior1")), QStringList{U8("PEDAGOGIA (CIÊNCIAS DA EDUCAÇÃO) - BACHARELADO")});
+    Escolher(Combo(j, "CboGrauCurso1"), "LICENCIATURA");
+    const QStringList licenciaturas = itens(Combo(j, "CboCursoSuperior1"));
+    EXPECT_EQ(licenciaturas.size(), 26) << licenciaturas.join(" | ").toStdString();
+    EXPECT_TRUE(licenciaturas.contains(U8("MATEMÁTICA - LICENCIATURA")));
+    Escolher(Combo(j, "CboCursoSuperior1"), "PEDAGOGIA - LICENCIATURA");
+    EXPECT_EQ(janela->Slot(1).CodigoCurso, "142P01");
+
+    Controle<QCheckBox>(j, "ChkInstituicao1")->click();
+    Edit(j, "EdtAnoConclusao1")->setText("2010");
+    Marcar(j, "LstPosGraduacao", U8("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA"), true);
+    Salvar(j);
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Valor("SELECT CODIGOCURSOSUPERIOR || '/' || CODIGOINSTITUICAOSUPERIOR || '/' || ANOCONCLUSAO FROM "
+                    "TABPROFESSORCURSOSUPERIOR WHERE CODIGOSERVIDOR = :C AND ORDEMCURSOSUPERIOR = 1",
+                    {{"C", servidor->Codigo()}})
+                  .toString(),
+              QStringLiteral("142P01/9999999/2010"));
+}

@@ -180,8 +180,7 @@ TEST_F(ListasServidores, ItensMarcadosEDesmarcadosEAulasDaSemana)
 
 TEST_F(ListasServidores, CursosSuperioresComSuaInstituicao)
 {
-    Executar(QStringLiteral("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, AREA, GRAU) "
-                            "VALUES ('142P01', 'PEDAGOGIA', 1, 'EDUCAÇÃO', 'LICENCIATURA')"));
+    // Pedagogy (142P01) is the census's, as every new database holds it.
     Executar(QStringLiteral("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME, FUNCIONAMENTO, "
                             "CODIGOTIPOINSTITUICAO, CODIGODEPENDENCIAADMINISTRATIVA) "
                             "VALUES ('573', 'UNIVERSIDADE X', 'ATIVA', 1, 1)"));
@@ -201,7 +200,7 @@ TEST_F(ListasServidores, CursosSuperioresComSuaInstituicao)
     auto lido = Logica().RecuperarServidor(servidor.Codigo());
     ASSERT_EQ(lido->CursosSuperiores()->Quantidade(), 1) << "a course missing from the catalogue is not read";
     const TCursoSuperior& curso = *lido->CursosSuperiores()->Item(0);
-    EXPECT_EQ(curso.NomeCurso(), QStringLiteral("PEDAGOGIA"));
+    EXPECT_EQ(curso.NomeCurso(), QStringLiteral("PEDAGOGIA - LICENCIATURA"));
     EXPECT_EQ(curso.Grau(), EnGrauCursoSuperior::Licenciatura);
     EXPECT_EQ(curso.AnoConclusao(), 2005);
     ASSERT_NE(curso.InstituicaoSuperior(), nullptr);
@@ -210,10 +209,17 @@ TEST_F(ListasServidores, CursosSuperioresComSuaInstituicao)
     EXPECT_EQ(curso.InstituicaoSuperior()->DependenciaAdministrativa(), QStringLiteral("FEDERAL"));
     EXPECT_EQ(Logica().RecuperarInstituicaoSuperior(1)->Codigo(), 0) << "none: empty";
     EXPECT_EQ(Logica().GrauCursoSuperior(QStringLiteral("142P01")), EnGrauCursoSuperior::Licenciatura);
-    EXPECT_EQ(Logica().ListarCursosSuperiores(U8("EDUCAÇÃO"), QStringLiteral("LICENCIATURA")), QStringList{"PEDAGOGIA"});
-    EXPECT_EQ(Logica().CodigoCursoSuperior(1, QStringLiteral("PEDAGOGIA")), QStringLiteral("142P01"));
+    EXPECT_TRUE(Logica()
+                    .ListarCursosSuperiores(U8("EDUCAÇÃO"), QStringLiteral("LICENCIATURA"))
+                    .contains(QStringLiteral("PEDAGOGIA - LICENCIATURA")));
+    EXPECT_EQ(Logica().ListarCursosSuperiores(U8("EDUCAÇÃO"), QStringLiteral("BACHARELADO")),
+              QStringList{U8("PEDAGOGIA (CIÊNCIAS DA EDUCAÇÃO) - BACHARELADO")});
+    EXPECT_EQ(Logica().CodigoCursoSuperior(1, QStringLiteral("PEDAGOGIA - LICENCIATURA")), QStringLiteral("142P01"));
     EXPECT_EQ(Logica().CodigoAreaCursoSuperior(U8("EDUCAÇÃO")), 1);
-    EXPECT_EQ(Logica().ListarAreasCursoSuperior(), QStringList{U8("EDUCAÇÃO")});
+    const QStringList areas = Logica().ListarAreasCursoSuperior();
+    EXPECT_EQ(areas.size(), 9);
+    EXPECT_EQ(areas.first(), U8("EDUCAÇÃO")) << "in the order of the area codes";
+    EXPECT_EQ(areas.last(), QStringLiteral("OUTROS"));
 
     lido->CursosSuperiores()->Item(0)->SetAcoes({EnAcao::Exclusao});
     ASSERT_TRUE(Logica().PersistirServidor(EnAcao::Alteracao, *lido));
@@ -223,7 +229,6 @@ TEST_F(ListasServidores, CursosSuperioresComSuaInstituicao)
 TEST_F(ListasServidores, LinhasDoCursoSuperiorEAnoDeConclusao)
 {
     TLGConfiguracoes::Criar().SetAnoBaseCensoInicial(2024);
-    Executar(QStringLiteral("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME) VALUES ('142P01', 'PEDAGOGIA')"));
     struct Caso {
         const char* Nome;
         int Ordem;
@@ -273,7 +278,8 @@ TEST_F(ListasServidores, ConsultasDeApoioEDuplicidadesContraQualquerOutraLinha)
     EXPECT_EQ(Logica().CodigoPais(QStringLiteral("BRASIL")), 76);
     EXPECT_EQ(Logica().NomePais(76), QStringLiteral("BRASIL"));
     EXPECT_TRUE(Logica().NomePais(0).isEmpty());
-    EXPECT_EQ(Logica().ListarPaises().first(), QStringLiteral("ARGENTINA"));
+    EXPECT_EQ(Logica().ListarPaises().first(), U8("AFEGANISTÃO"));
+    EXPECT_EQ(Logica().CodigoPais(QStringLiteral("ALEMANHA")), 276);
     const int emissor = Logica().CodigoEmissorIdentidade(QStringLiteral("DETRAN"));
     EXPECT_GT(emissor, 0);
     EXPECT_EQ(Logica().NomeEmissorIdentidade(emissor), QStringLiteral("DETRAN"));

@@ -120,10 +120,7 @@ TEST_F(ServidoresEmLote, CadaServidorComoALeituraDeUmSoEComOsMesmosComandosParaU
     CriarTabelasTurmas();
     const int escolaA = IncluirEscola(QStringLiteral("ESCOLA A"));
     const int escolaB = IncluirEscola(QStringLiteral("ESCOLA B"));
-    Executar("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, AREA, GRAU) "
-             "VALUES ('142P01', 'PEDAGOGIA', 1, 'EDUCAÇÃO', 'LICENCIATURA')");
-    Executar("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, AREA, GRAU) "
-             "VALUES ('145F01', 'FISICA', 2, 'CIÊNCIAS', 'BACHARELADO')");
+    // The courses are the census's, as every new database holds them.
     // One institution with a municipality; one kept with leading zeros,
     // which the one-at-a-time read looks up by its number and misses.
     Executar("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME, FUNCIONAMENTO, CODIGOMUNICIPIO, "

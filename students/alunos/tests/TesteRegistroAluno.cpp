@@ -203,6 +203,7 @@ TEST_F(RegistroAluno, ExclusaoLevaAsLinhasDoAlunoEmCadaTabelaQueDependeDele)
                        "VALUES (:A, :D, 'LÊ COM FLUÊNCIA')"),
         QStringLiteral("INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, :T)"),
         QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (:A, 1, :E)"),
+        QStringLiteral("INSERT INTO TABALUNOSCENSOINICIAL (CODIGOALUNO, ANOCENSO, CODIGOESCOLA) VALUES (:A, 2026, :E)"),
     };
     const qint64 excluido = Incluir(QStringLiteral("GUSTAVO"));
     const qint64 outro = Incluir(QStringLiteral("HELENA"));

@@ -85,8 +85,7 @@ void TesteImportacaoPessoas::SetUp()
     // As the program runs: the settings read and write the database.
     config.SetConectado(true);
     Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");
-    Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME, DDD) "
-             "VALUES (3509502, 35, 'CAMPINAS', '19')");
+    Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME) VALUES (3509502, 35, 'CAMPINAS')");
     Executar("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
              "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')");
     Progresso::Definir(&m_progresso);

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Writes core/municipios_002_ddd.sql: the telephone area code (DDD) of every
+municipality of TABMUNICIPIO, for a new database and for one of an earlier
+build alike.
+
+Input: csv/municipios.csv of the public data set kelvins/Municipios-Brasileiros
+(https://github.com/kelvins/Municipios-Brasileiros, licence MIT, Copyright (c)
+2017 Kelvin S. do Prado), commit 12229f94adec639ca4bc6aec6e171a1573839f14. Its
+area codes are ANATEL's national codes (Código Nacional) per municipality.
+Only two columns are read, by their header: codigo_ibge (the 7-digit IBGE
+code) and ddd; a file with only those two columns is read alike.
+
+Every municipality seeded by core/municipios.sql must get exactly one code,
+and a code must belong to the municipality's state (ANATEL's few areas that
+cross a state line are listed below by name); anything else stops the
+generator.
+
+Usage: gerar_ddd_municipios.py <municipios.csv> [<saida.sql>]
+The default output is core/municipios_002_ddd.sql beside this tools folder.
+"""
+
+import csv
+import os
+import re
+import sys
+
+FONTE = "kelvins/Municipios-Brasileiros"
+ARQUIVO_FONTE = "csv/municipios.csv"
+VERSAO_FONTE = "12229f94adec639ca4bc6aec6e171a1573839f14"
+LICENCA_FONTE = "MIT"
+
+TOTAL_MUNICIPIOS = 5570
+
+# The area codes of each state (ANATEL's numbering plan), by IBGE state code.
+DDDS_UF = {
+    11: {69}, 12: {68}, 13: {92, 97}, 14: {95}, 15: {91, 93, 94}, 16: {96},
+    17: {63}, 21: {98, 99}, 22: {86, 89}, 23: {85, 88}, 24: {84}, 25: {83},
+    26: {81, 87}, 27: {82}, 28: {79}, 29: {71, 73, 74, 75, 77},
+    31: {31, 32, 33, 34, 35, 37, 38}, 32: {27, 28}, 33: {21, 22, 24},
+    35: {11, 12, 13, 14, 15, 16, 17, 18, 19}, 41: {41, 42, 43, 44, 45, 46},
+    42: {47, 48, 49}, 43: {51, 53, 54, 55}, 50: {67}, 51: {65, 66},
+    52: {61, 62, 64}, 53: {61},
+}
+
+# Towns on a state line that share their neighbour's area code.
+DDD_DO_VIZINHO = {
+    4102604: 49,  # Barracão (PR), with Dionísio Cerqueira (SC)
+    4122305: 47,  # Rio Negro (PR), with Mafra (SC)
+    4213609: 42,  # Porto União (SC), with União da Vitória (PR)
+}
+
+
+def falhar(mensagem):
+    sys.exit("gerar_ddd_municipios: " + mensagem)
+
+
+def municipios_semeados(raiz):
+    caminho = os.path.join(raiz, "core", "municipios.sql")
+    try:
+        with open(caminho, encoding="utf-8") as arquivo:
+            texto = arquivo.read()
+    except OSError as erro:
+        falhar("cannot read %s (%s)" % (caminho, erro))
+    codigos = [int(c) for c in re.findall(
+        r"INSERT INTO TABMUNICIPIO \([^)]*\) VALUES \((\d{7}),", texto)]
+    if len(codigos) != TOTAL_MUNICIPIOS or len(set(codigos)) != len(codigos):
+        falhar("%s: expected %d distinct municipalities, found %d"
+               % (caminho, TOTAL_MUNICIPIOS, len(set(codigos))))
+    return set(codigos)
+
+
+def ler_ddds(caminho):
+    ddds = {}
+    try:
+        with open(caminho, encoding="utf-8", newline="") as arquivo:
+            leitor = csv.DictReader(arquivo)
+            for campo in ("codigo_ibge", "ddd"):
+                if campo not in (leitor.fieldnames or []):
+                    falhar("%s has no column %r" % (caminho, campo))
+            for linha in leitor:
+                onde = "%s:%d" % (caminho, leitor.line_num)
+                codigo = (linha["codigo_ibge"] or "").strip()
+                ddd = (linha["ddd"] or "").strip()
+                if not (len(codigo) == 7 and codigo.isdigit()):
+                    falhar("%s: bad IBGE code %r" % (onde, codigo))
+                if not (len(ddd) == 2 and ddd.isdigit() and ddd[0] != "0"
+                        and ddd[1] != "0"):
+                    falhar("%s: bad area code %r" % (onde, ddd))
+                codigo = int(codigo)
+                if codigo in ddds:
+                    falhar("%s: municipality %d given twice" % (onde, codigo))
+                uf = codigo // 100000
+                permitidos = DDDS_UF.get(uf)
+                if permitidos is None:
+                    falhar("%s: unknown state %d" % (onde, uf))
+                if int(ddd) not in permitidos and \
+                        DDD_DO_VIZINHO.get(codigo) != int(ddd):
+                    falhar("%s: area code %s is not one of state %d"
+                           % (onde, ddd, uf))
+                ddds[codigo] = ddd
+    except OSError as erro:
+        falhar("cannot read %s (%s)" % (caminho, erro))
+    return ddds
+
+
+def gerar(caminho_dados, caminho_saida, raiz):
+    semeados = municipios_semeados(raiz)
+    ddds = ler_ddds(caminho_dados)
+    faltam = sorted(semeados - set(ddds))
+    sobram = sorted(set(ddds) - semeados)
+    if faltam or sobram:
+        falhar("the source and core/municipios.sql disagree: without a code "
+               "%s, unknown %s" % (faltam[:10], sobram[:10]))
+
+    por_ddd = {}
+    for codigo, ddd in ddds.items():
+        por_ddd.setdefault(ddd, []).append(codigo)
+
+    linhas = [
+        "-- The telephone area code (DDD) of every municipality.",
+        "-- Generated by tools/gerar_ddd_municipios.py from %s"
+        % ARQUIVO_FONTE,
+        "-- of the public data set %s (licence %s), commit"
+        % (FONTE, LICENCA_FONTE),
+        "-- %s: ANATEL's national codes per municipality." % VERSAO_FONTE,
+        "-- Do not edit by hand: change the generator and run it again.",
+        "-- %d municipalities, %d area codes. A municipality that already has"
+        % (len(ddds), len(por_ddd)),
+        "-- a code keeps it; a database of an earlier build gets the same.",
+        "",
+    ]
+    for ddd in sorted(por_ddd):
+        codigos = sorted(por_ddd[ddd])
+        linhas.append("UPDATE TABMUNICIPIO SET DDD = '%s' WHERE "
+                      "(DDD IS NULL OR TRIM(DDD) = '') AND CODIGOMUNICIPIO IN ("
+                      % ddd)
+        for inicio in range(0, len(codigos), 10):
+            parte = ", ".join(str(c) for c in codigos[inicio:inicio + 10])
+            fim = ");" if inicio + 10 >= len(codigos) else ","
+            linhas.append("  " + parte + fim)
+    texto = "\n".join(linhas) + "\n"
+    with open(caminho_saida, "w", encoding="utf-8", newline="\n") as saida:
+        saida.write(texto)
+    print("%s: %d municipalities, %d area codes"
+          % (caminho_saida, len(ddds), len(por_ddd)))
+
+
+def main(argumentos):
+    if len(argumentos) not in (2, 3):
+        sys.exit(__doc__)
+    raiz = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    if len(argumentos) == 3:
+        saida = argumentos[2]
+    else:
+        saida = os.path.join(raiz, "core", "municipios_002_ddd.sql")
+    gerar(argumentos[1], saida, raiz)
+
+
+if __name__ == "__main__":
+    main(sys.argv)

@@ -1,0 +1,127 @@
+// The reference data a database needs for the census, as the schema ships
+// it: a new database holds it, and one of an earlier build gains it at start
+// without losing what it already had.
+#include "BancoTeste.h"
+#include "ClsEsquema.h"
+#include "UntCaminhos.h"
+
+#include <QString>
+
+#include <utility>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Texto(const QString& arquivo, const QString& sql)
+{
+    return BancoTeste::ValorConfirmado(arquivo, sql).toString().trimmed();
+}
+
+int Numero(const QString& arquivo, const QString& sql)
+{
+    return BancoTeste::ValorConfirmado(arquivo, sql).toInt();
+}
+
+QString Ddd(const QString& arquivo, int municipio)
+{
+    return Texto(arquivo, QStringLiteral("SELECT DDD FROM TABMUNICIPIO WHERE CODIGOMUNICIPIO = %1").arg(municipio));
+}
+
+QString Curso(const QString& arquivo, const QString& codigo)
+{
+    return Texto(arquivo, QStringLiteral("SELECT NOME || '|' || CODIGOAREA || '|' || AREA || '|' || GRAU "
+                                         "FROM TABCURSOSUPERIOR WHERE CODIGOCURSOSUPERIOR = '%1'")
+                              .arg(codigo));
+}
+
+// Municipalities with their area codes (ANATEL's), a town on a state line
+// among them.
+struct CasoDdd {
+    int Municipio;
+    const char* Ddd;
+};
+const CasoDdd kDdds[] = {
+    {3550308, "11"},  // São Paulo
+    {3509502, "19"},  // Campinas
+    {3304557, "21"},  // Rio de Janeiro
+    {3106200, "31"},  // Belo Horizonte
+    {5300108, "61"},  // Brasília
+    {1302603, "92"},  // Manaus
+    {2611606, "81"},  // Recife
+    {4213609, "42"},  // Porto União (SC), in the area of União da Vitória (PR)
+};
+
+const int kCursos = 255;
+
+const int kPaises = 250;
+QString Pais(const QString& arquivo, int codigo)
+{
+    return Texto(arquivo, QStringLiteral("SELECT NOME FROM TABPAIS WHERE CODIGOPAIS = %1").arg(codigo));
+}
+const std::pair<int, const char*> kPaisesConhecidos[] = {
+    {76, "BRASIL"}, {32, "ARGENTINA"}, {68, "BOLÍVIA"}, {276, "ALEMANHA"}, {840, "ESTADOS UNIDOS"}, {4, "AFEGANISTÃO"}};
+
+}  // namespace
+
+TEST(DadosReferencia, BancoNovoTemODddDeCadaMunicipioEOsCursosSuperioresDoCenso)
+{
+    const QString banco = BancoTeste::NovoArquivo();
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO")), 5570);
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE DDD IS NULL OR TRIM(DDD) = '' "
+                                           "OR CHAR_LENGTH(TRIM(DDD)) <> 2")),
+              0);
+    for (const CasoDdd& c : kDdds)
+        EXPECT_EQ(Ddd(banco, c.Municipio), QString::fromLatin1(c.Ddd)) << c.Municipio;
+
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABCURSOSUPERIOR")), kCursos);
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(DISTINCT AREA) FROM TABCURSOSUPERIOR")), 9);
+    // The census layout writes a 6-character course code.
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABCURSOSUPERIOR "
+                                           "WHERE CHAR_LENGTH(CODIGOCURSOSUPERIOR) <> 6")),
+              0);
+    EXPECT_EQ(Curso(banco, QStringLiteral("142P01")), QStringLiteral("PEDAGOGIA - LICENCIATURA|1|EDUCAÇÃO|LICENCIATURA"));
+    EXPECT_EQ(Curso(banco, QStringLiteral("345A01")),
+              QStringLiteral("ADMINISTRAÇÃO - BACHARELADO|3|CIÊNCIAS SOCIAIS, NEGÓCIOS E DIREITOS|BACHARELADO"));
+    EXPECT_EQ(Curso(banco, QStringLiteral("999992")),
+              QStringLiteral("OUTRO CURSO DE FORMAÇÃO SUPERIOR - TECNOLÓGICO|9|OUTROS|TECNOLÓGICO"));
+
+    // The countries with the codes the census writes, each name once.
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABPAIS")), kPaises);
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(DISTINCT NOME) FROM TABPAIS")), kPaises);
+    for (const auto& [codigo, nome] : kPaisesConhecidos)
+        EXPECT_EQ(Pais(banco, codigo), QString::fromUtf8(nome)) << codigo;
+}
+
+TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
+{
+    const QString banco = BancoTeste::BancoPrimeiraVersao();
+    ASSERT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE DDD IS NOT NULL")), 0)
+        << "the first release shipped no area code";
+    // What someone had typed before the upgrade stays as it was.
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("UPDATE TABMUNICIPIO SET DDD = '99' "
+                                                           "WHERE CODIGOMUNICIPIO = 3509502"));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, "
+                                                           "CODIGOAREA, AREA, GRAU) VALUES ('142P01', 'PEDAGOGIA', 1, "
+                                                           "'EDUCAÇÃO', 'LICENCIATURA')"));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME) "
+                                                           "VALUES ('X1', 'CURSO LOCAL')"));
+
+    Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
+
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE DDD IS NULL")), 0);
+    for (const CasoDdd& c : kDdds)
+        if (c.Municipio != 3509502)
+            EXPECT_EQ(Ddd(banco, c.Municipio), QString::fromLatin1(c.Ddd)) << c.Municipio;
+    EXPECT_EQ(Ddd(banco, 3509502), QStringLiteral("99"));
+
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABCURSOSUPERIOR")), kCursos + 1);
+    EXPECT_EQ(Curso(banco, QStringLiteral("142P01")), QStringLiteral("PEDAGOGIA|1|EDUCAÇÃO|LICENCIATURA"));
+    EXPECT_EQ(Texto(banco, QStringLiteral("SELECT NOME FROM TABCURSOSUPERIOR WHERE CODIGOCURSOSUPERIOR = 'X1'")),
+              QStringLiteral("CURSO LOCAL"));
+    EXPECT_EQ(Curso(banco, QStringLiteral("145F18")), QStringLiteral("MATEMÁTICA - LICENCIATURA|1|EDUCAÇÃO|LICENCIATURA"));
+
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABPAIS")), kPaises);
+    for (const auto& [codigo, nome] : kPaisesConhecidos)
+        EXPECT_EQ(Pais(banco, codigo), QString::fromUtf8(nome)) << codigo;
+}
