@@ -224,7 +224,9 @@ TEST_F(BuscaEscolas, ConsultasDeApoio)
              {{"M", kVitoria}});
     Executar(QStringLiteral("INSERT INTO TABORGAOREGIONAL (CODIGOUF, CODIGOORGAOREGIONAL, NOME) "
                             "VALUES (32, '0302', 'SRE VITÓRIA')"));
-    Executar(QStringLiteral("UPDATE TABMUNICIPIO SET DDD = '27' WHERE CODIGOMUNICIPIO = :M"), {{"M", kVitoria}});
+    // Every municipality has its area code from the start; one left without
+    // (an earlier database's, by hand) gives none.
+    Executar(QStringLiteral("UPDATE TABMUNICIPIO SET DDD = NULL WHERE CODIGOMUNICIPIO = :M"), {{"M", kVilaVelha}});
     Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME, CARGOI, CARGOII) VALUES ('A', 'DIRETOR', 'SECRETÁRIO')"));
     Executar(QStringLiteral("INSERT INTO TABESCOLA (NOME, CARGOI, CARGOII) VALUES ('B', 'DIRETOR', '')"));
 
