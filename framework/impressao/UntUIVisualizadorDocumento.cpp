@@ -11,12 +11,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMarginsF>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -80,7 +84,12 @@ bool TUIVisualizadorDocumento::Carregar(const QString& arquivo)
     RegistrarFontesDoPrograma();
     m_ui->TxtDocumento->setSearchPaths({pasta});
     m_ui->TxtDocumento->document()->setBaseUrl(QUrl::fromLocalFile(pasta + QLatin1Char('/')));
-    m_ui->TxtDocumento->setHtml(Decodificar(bytes));
+    const QString html = Decodificar(bytes);
+    // A landscape fixed page (records, minutes, report cards four to a
+    // sheet) prints across the sheet.
+    m_orientacao = html.contains(QLatin1String("id=\"PaginaFixaPaisagem\"")) ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait;
+    m_ui->TxtDocumento->setHtml(html);
     const QString titulo = m_ui->TxtDocumento->documentTitle().trimmed();
     setWindowTitle(titulo.isEmpty() ? QStringLiteral("Documento") : titulo);
     m_titulo = titulo;
@@ -140,10 +149,33 @@ QString TUIVisualizadorDocumento::ArquivoPdfProposto() const
     return QDir(pasta).filePath(NomeArquivo(m_titulo) + QStringLiteral(".pdf"));
 }
 
+std::unique_ptr<QTextDocument> TUIVisualizadorDocumento::Paginado(const QPagedPaintDevice& folha) const
+{
+    QTextDocument* pagina = m_ui->TxtDocumento->document();
+    // A child of the page, so that its images load as the page's do. Laid
+    // out at the printer's resolution instead, the fonts grow and every
+    // size in pixels shrinks: a page would spill over several sheets.
+    std::unique_ptr<QTextDocument> copia(pagina->clone(pagina));
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    const qreal pixelsPorPonto = (tela ? tela->logicalDotsPerInchY() : 96.0) / 72.0;
+    // The sheet's own proportions, so that printing scales it evenly.
+    copia->setPageSize(folha.pageLayout().paintRect(QPageLayout::Point).size() * pixelsPorPonto);
+    return copia;
+}
+
+std::unique_ptr<QTextDocument> TUIVisualizadorDocumento::PaginadoPdf(QPdfWriter& pdf) const
+{
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(m_orientacao);
+    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    return Paginado(pdf);
+}
+
 void TUIVisualizadorDocumento::BtnImprimirClick()
 {
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setDocName(NomeArquivo(m_titulo));
+    impressora.setPageOrientation(m_orientacao);
     QPrintDialog dialogo(&impressora, this);
     dialogo.setObjectName(QStringLiteral("DlgImprimirDocumento"));
     // Printing to a file proposes what "Salvar como PDF" does; the printer
@@ -152,7 +184,7 @@ void TUIVisualizadorDocumento::BtnImprimirClick()
         arquivo->setText(QDir::toNativeSeparators(ArquivoPdfProposto()));
     if (Dialogos::Executar(&dialogo) != QDialog::Accepted)
         return;
-    m_ui->TxtDocumento->document()->print(&impressora);
+    Paginado(impressora)->print(&impressora);
 }
 
 void TUIVisualizadorDocumento::BtnSalvarPdfClick()
@@ -177,8 +209,7 @@ void TUIVisualizadorDocumento::BtnSalvarPdfClick()
     {
         QPdfWriter pdf(destino);
         pdf.setTitle(windowTitle());
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        m_ui->TxtDocumento->document()->print(&pdf);
+        PaginadoPdf(pdf)->print(&pdf);
     }
     // The writer says nothing of a file it could not create.
     QFile gravado(destino);

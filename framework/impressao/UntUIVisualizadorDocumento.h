@@ -6,10 +6,15 @@
 // Opened while a modal window is up (an options window, a registration
 // dialog), it is modal above that window: usable at once, and not closed
 // with it.
+#include <QPageLayout>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QTextDocument;
 
 namespace Ui {
 class TUIVisualizadorDocumento;
@@ -37,6 +42,20 @@ public:
     // the user's documents folder (made when missing), or the home folder.
     QString ArquivoPdfProposto() const;
 
+    // The sheet the page is laid out for: landscape when its fixed pages
+    // are landscape ones, portrait otherwise.
+    QPageLayout::Orientation Orientacao() const { return m_orientacao; }
+    // The page as it prints on the device's sheets: a copy laid out on the
+    // sheet's printable area as the screen lays it out, the breaks of its
+    // stylesheets honoured, and scaled to the device when printed. Every
+    // print and PDF goes through it, so what a test reads of its pages is
+    // what comes out. The copy is a child of the window's page: it goes
+    // before the window does.
+    std::unique_ptr<QTextDocument> Paginado(const QPagedPaintDevice& folha) const;
+    // The PDF writer set as "Salvar como PDF" sets it (A4 in the page's
+    // orientation, 1 cm margins), and the page laid out on it.
+    std::unique_ptr<QTextDocument> PaginadoPdf(QPdfWriter& pdf) const;
+
 private:
     void BtnImprimirClick();
     void BtnSalvarPdfClick();
@@ -44,4 +63,5 @@ private:
     std::unique_ptr<Ui::TUIVisualizadorDocumento> m_ui;
     QString m_arquivo;
     QString m_titulo;  // the page's own
+    QPageLayout::Orientation m_orientacao = QPageLayout::Portrait;
 };

@@ -212,12 +212,23 @@ void TUICadastroTransferencias::CalcularTotais()
 {
     int aulas = 0;
     int faltas = 0;
-    for (int r = 0; r < ui->SgrdNotas->rowCount(); ++r)
-        for (int k = 1; k <= m_nomesPeriodos.size(); ++k) {
+    for (int k = 1; k <= m_nomesPeriodos.size(); ++k) {
+        int diasPeriodo = 0;
+        for (int r = 0; r < ui->SgrdNotas->rowCount(); ++r) {
             // "-" and hours with minutes count by their whole hours.
-            aulas += NumeroInicial(Celula(r, ColunaAulas(k)));
+            const int dadas = NumeroInicial(Celula(r, ColunaAulas(k)));
             faltas += NumeroInicial(Celula(r, ColunaFaltas(k)));
+            // A series counted in school days gives each discipline the
+            // class's days: a day is one day whatever it taught, so a
+            // period counts the most any discipline was given in it, as
+            // the results and the student's workload count them.
+            if (m_regras.ModuloI)
+                diasPeriodo = qMax(diasPeriodo, dadas);
+            else
+                aulas += dadas;
         }
+        aulas += diasPeriodo;
+    }
     ui->LblTotalAulasDadas->setText(QString::number(aulas));
     ui->LblTotalFaltas->setText(QString::number(faltas));
 }

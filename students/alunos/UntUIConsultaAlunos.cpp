@@ -605,12 +605,16 @@ void TUIConsultaAlunos::ImprimirBoletins(bool todos)
         return;
     }
     if (!Filtros() || Filtros()->QuantidadeAtivos() == 0) {
-        // Which filter, and how to set one: the grid's students are the ones printed.
+        // Which filter, and how to set one: the grid's students are the ones
+        // printed. The filter offers only the columns the grid shows, and
+        // "Turma" is hidden until the user shows it.
         TMensagem::Aviso(QStringLiteral(
             "Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada.\n\nO boletim é impresso para os "
-            "alunos que a grade mostra: filtre-os antes, por exemplo pela turma. Clique em \"Filtros\" (Ctrl+F) na "
-            "barra de ferramentas, escolha em \"Exibir registros onde:\" a coluna \"Turma\" e o nome da turma, "
-            "clique em \"Incluir\" e em \"Ok\"; depois imprima o boletim outra vez."));
+            "alunos que a grade mostra: filtre-os antes, por exemplo pela turma. O filtro só oferece as colunas que a "
+            "grade exibe: se a coluna \"Turma\" não aparece, clique em \"Exibir\" (Ctrl+E) na barra de ferramentas, "
+            "marque \"Turma\" e clique em \"Fechar\". Depois clique em \"Filtros\" (Ctrl+F), escolha em \"Exibir "
+            "registros onde:\" a coluna \"Turma\", \"é igual a\" e o nome da turma, clique em \"Incluir\" e em "
+            "\"Ok\"; depois imprima o boletim outra vez."));
         return;
     }
     // Report cards only of students in a class.

@@ -44,6 +44,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <tuple>
+
 namespace {
 
 class TesteJanelasHistoricos : public TesteHistoricosBase {
@@ -312,7 +314,7 @@ class TesteJanelaTransferencia : public TesteJanelasHistoricos {
 protected:
     // A transfer of student 7 in course 1 with one entry of order 3 (the
     // course's series 1, module I, 4 lessons a day) and two disciplines in
-    // the first period.
+    // the first period, each given the class's 200 days.
     int CriarTransferencia()
     {
         Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = 'I', AULASDIA = 4 WHERE CODIGOSERIE = 1"));
@@ -322,7 +324,7 @@ protected:
                                 "MODULO, ANOLETIVO, DIASLETIVOS, TOTALCARGAHORARIA) VALUES (:H, 1, 3, 'I', '2026', '0', '0')"),
                  {{QStringLiteral("H"), codigo}});
         const int serie = Confirmado(QStringLiteral("SELECT MAX(CODIGOSERIEHISTORICO) FROM TABSERIEHISTORICO")).toInt();
-        for (const auto& [nome, aulas] : {std::pair{"MATEMÁTICA", "120"}, std::pair{"PORTUGUÊS", "80"}})
+        for (const auto& [nome, aulas] : {std::pair{"MATEMÁTICA", "200"}, std::pair{"PORTUGUÊS", "200"}})
             Executar(QStringLiteral("INSERT INTO TABDISCIPLINAHISTORICO (CODIGOSERIEHISTORICO, ORDEMPERIODOLETIVO, "
                                     "NOME, PERIODOLETIVO, NOTA, CARGAHORARIA, FALTA) "
                                     "VALUES (:S, 1, :N, '1º BIMESTRE', '7,00', :A, '2')"),
@@ -354,6 +356,46 @@ TEST_F(TesteJanelaTransferencia, ModuloIGuardaDiasECargaHorariaESalvarFechaComOK
               QStringLiteral("800"));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT TOTALFALTA FROM TABSERIEHISTORICO")).toString(), QStringLiteral("4"));
     EXPECT_FALSE(LinhasLog(linhasLog).isEmpty());
+}
+
+// A series counted in school days gives each discipline the class's days,
+// as the class's lessons given hold them: the window's "Total de Dias
+// Letivos" is the days of the periods, once each (what the series' periods
+// hold of the calendar's days), not once per discipline; what is saved is
+// those days and those days times the lessons of a day.
+TEST_F(TesteJanelaTransferencia, ModuloIContaCadaDiaUmaVezQualquerQueSejaADisciplina)
+{
+    Executar(QStringLiteral("UPDATE TABSERIE SET MODULO = 'I', AULASDIA = 4 WHERE CODIGOSERIE = 1"));
+    for (const auto& [ordem, nome, dias] : {std::tuple{1, "1º TRIMESTRE", 100}, std::tuple{2, "2º TRIMESTRE", 119}})
+        Executar(QStringLiteral("INSERT INTO TABPERIODOSLETIVOS (CODIGOSERIE, CODIGOORDEM, NOME, TIPO, AVALIACAO, PESO, "
+                                "MEDIA, DIASLETIVOS) VALUES (1, :O, :N, 'NORMAL', 'MÉDIA', 10, 6, :D)"),
+                 {{QStringLiteral("O"), ordem}, {QStringLiteral("N"), QString::fromUtf8(nome)}, {QStringLiteral("D"), dias}});
+    const int codigo = CriarHistorico(QStringLiteral("TRANSFERENCIA"), QStringLiteral("2026"));
+    Executar(QStringLiteral("INSERT INTO TABSERIEHISTORICO (CODIGOHISTORICO, CODIGOCALENDARIO, CODIGOORDEM, "
+                            "MODULO, ANOLETIVO, DIASLETIVOS, TOTALCARGAHORARIA) VALUES (:H, 1, 3, 'I', '2026', '0', '0')"),
+             {{QStringLiteral("H"), codigo}});
+    const int serie = Confirmado(QStringLiteral("SELECT MAX(CODIGOSERIEHISTORICO) FROM TABSERIEHISTORICO")).toInt();
+    // As the transfer's generation writes them: each discipline, each
+    // period, the days the class was given in it.
+    Executar(QStringLiteral("INSERT INTO TABDISCIPLINAHISTORICO (CODIGOSERIEHISTORICO, ORDEMPERIODOLETIVO, NOME, "
+                            "PERIODOLETIVO, NOTA, CARGAHORARIA, FALTA) SELECT :S, P.CODIGOORDEM, D.NOME, P.NOME, '7,00', "
+                            "P.DIASLETIVOS, '1' FROM TABPERIODOSLETIVOS P CROSS JOIN (SELECT 'MATEMÁTICA' AS NOME FROM "
+                            "RDB$DATABASE UNION ALL SELECT 'PORTUGUÊS' FROM RDB$DATABASE) D WHERE P.CODIGOSERIE = 1"),
+             {{QStringLiteral("S"), serie}});
+    const int dias = Confirmado(QStringLiteral("SELECT SUM(DIASLETIVOS) FROM TABPERIODOSLETIVOS WHERE CODIGOSERIE = 1 "
+                                               "AND TIPO = 'NORMAL'")).toInt();
+    ASSERT_EQ(dias, 219);
+    EXPECT_TRUE(Abrir<TUICadastroTransferencias>(EnAcao::Alteracao, codigo, EnTipoHistorico::TipoDocTransferencia,
+                                                 [dias](TUICadastroTransferencias* janela) {
+        EXPECT_EQ(Controle<QLabel>(janela, "LblTotalAulas")->text(), QStringLiteral("Total de Dias Letivos:"));
+        EXPECT_EQ(Controle<QLabel>(janela, "LblTotalAulasDadas")->text(), QString::number(dias));
+        // Absences are each discipline's own: they add up.
+        EXPECT_EQ(Controle<QLabel>(janela, "LblTotalFaltas")->text(), QStringLiteral("4"));
+        Clicar(janela, "BtnSalvar");
+        return janela->result();
+    }));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT DIASLETIVOS FROM TABSERIEHISTORICO")).toInt(), dias);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT TOTALCARGAHORARIA FROM TABSERIEHISTORICO")).toInt(), dias * 4);
 }
 
 // The grid's headings name each period whole ("ANUAL", not "ANUA"), and the

@@ -11,10 +11,12 @@
 #include "ClsSenha.h"
 #include "DocumentosTeste.h"
 #include "IntCancelamentoMovimentoAlunos.h"
+#include "JanelasTeste.h"
 #include "NxqCondicao.h"
 #include "NxqFiltro.h"
 #include "NxqGradeConsulta.h"
 #include "NxqUtilsGrade.h"
+#include "PastaTeste.h"
 #include "UntAgrupamentoAlunos.h"
 #include "UntCaminhos.h"
 #include "UntColunasAlunos.h"
@@ -29,6 +31,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -37,9 +41,11 @@ namespace {
 // which filter to set, and how.
 const QString kBoletimSemFiltro = QStringLiteral(
     "Esta ferramenta necessita de ao menos um filtro ativo para ser utilizada.\n\nO boletim é impresso para os alunos "
-    "que a grade mostra: filtre-os antes, por exemplo pela turma. Clique em \"Filtros\" (Ctrl+F) na barra de "
-    "ferramentas, escolha em \"Exibir registros onde:\" a coluna \"Turma\" e o nome da turma, clique em "
-    "\"Incluir\" e em \"Ok\"; depois imprima o boletim outra vez.");
+    "que a grade mostra: filtre-os antes, por exemplo pela turma. O filtro só oferece as colunas que a grade exibe: "
+    "se a coluna \"Turma\" não aparece, clique em \"Exibir\" (Ctrl+E) na barra de ferramentas, marque \"Turma\" e "
+    "clique em \"Fechar\". Depois clique em \"Filtros\" (Ctrl+F), escolha em \"Exibir registros onde:\" a coluna "
+    "\"Turma\", \"é igual a\" e o nome da turma, clique em \"Incluir\" e em \"Ok\"; depois imprima o boletim "
+    "outra vez.");
 
 // A school year of two schools: one course, two series, a class of each
 // series in each school, and students written straight into the tables.
@@ -748,6 +754,76 @@ TEST_F(ConsultaAlunos, DocumentosDosAlunosExibidosEErrosNaCaixaDeErroInesperado)
     Controle<QAction>(janela, "PmiImprimirBoletimAluno")->trigger();
     EXPECT_EQ(Mensagens(),
               QStringList{"A impressão de boletins dos alunos ainda não está disponível nesta versão do sistema."});
+}
+
+// The report cards' refusal, followed step by step on a new installation
+// (no column visibility stored): the filter offers only the columns the grid
+// shows, where "Turma" is hidden at first; what the message says to do makes
+// it choosable, and the class's cards print.
+TEST_F(ConsultaAlunos, RecusaDoBoletimSemFiltroLevaAUmFiltroPossivel)
+{
+    // A program folder of its own: no column visibility stored, and the one
+    // this test stores is gone with it.
+    const TPastaTeste pasta;
+    LogarAdministrador();
+    const TEscolas e = CriarEscolas();
+    const qint64 ana = Aluno(QStringLiteral("ANA"), e.TurmaA1, QStringLiteral("CURSANDO"));
+    const qint64 bia = Aluno(QStringLiteral("BIA"), e.TurmaA1, QStringLiteral("CURSANDO"));
+    Aluno(QStringLiteral("CAIO"), e.TurmaA2, QStringLiteral("CURSANDO"));
+    auto documentos = std::make_shared<TDocumentosGravados>();
+    TLGAlunos::SetDocumentos(documentos);
+    TUIConsultaAlunos* janela = Abrir();
+    TGradeConsulta* grade = janela->Grade();
+    ASSERT_FALSE(grade->ColunaVisivel(grade->Modelo()->ColunaPorTitulo(QStringLiteral("Turma"))))
+        << "a new installation shows the first forty columns";
+
+    Controle<QAction>(janela, "ActImprimirBoletins")->trigger();
+    ASSERT_EQ(Mensagens(), QStringList{kBoletimSemFiltro});
+    EXPECT_TRUE(documentos->Pedidos.isEmpty());
+    const auto colunasDoFiltro = [janela] {
+        QStringList colunas;
+        Dialogos::EnfileirarAcao([&colunas](QWidget* w) {
+            auto* coluna = Controle<QComboBox>(w, "CboNomeColuna");
+            for (int i = 0; i < coluna->count(); ++i)
+                colunas << coluna->itemText(i);
+            return int(QDialog::Rejected);
+        });
+        Controle<QAction>(janela, "ActFiltros")->trigger();
+        return colunas;
+    };
+    // "Filtros" alone does not offer it: hence the message's first step.
+    EXPECT_FALSE(colunasDoFiltro().contains(QStringLiteral("Turma")));
+
+    // "Exibir", tick "Turma", "Fechar".
+    Dialogos::EnfileirarAcao([](QWidget* w) {
+        auto* lista = Controle<QListWidget>(w, "LstColunas");
+        const QList<QListWidgetItem*> turma = lista->findItems(QStringLiteral("Turma"), Qt::MatchExactly);
+        EXPECT_EQ(turma.size(), 1);
+        if (!turma.isEmpty())
+            turma.first()->setCheckState(Qt::Checked);
+        Clicar(w, "BtnFechar");
+        return int(QDialog::Rejected);
+    });
+    Controle<QAction>(janela, "ActExibir")->trigger();
+    ASSERT_TRUE(colunasDoFiltro().contains(QStringLiteral("Turma")));
+
+    // "Filtros": "Turma", "é igual a", the class's name, "Incluir", "Ok".
+    Dialogos::EnfileirarAcao([](QWidget* w) {
+        EXPECT_EQ(Controle<QLabel>(w, "LblCabecalho")->text(), QStringLiteral("Gerenciador de filtros"));
+        Escolher(Controle<QComboBox>(w, "CboNomeColuna"), QStringLiteral("Turma"));
+        Escolher(Controle<QComboBox>(w, "CboOperador"), QStringLiteral("é igual a"));
+        Controle<QLineEdit>(w, "EdtValor")->setText(QStringLiteral("1º A"));
+        Clicar(w, "BtnIncluirFiltro");
+        Clicar(w, "BtnOk");
+        return int(QDialog::Accepted);
+    });
+    Controle<QAction>(janela, "ActFiltros")->trigger();
+    EXPECT_EQ(Campo(janela, "NOME"), QStringList({"ANA", "BIA"}));
+
+    Dialogos::LimparExibidos();
+    Controle<QAction>(janela, "ActImprimirBoletins")->trigger();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(documentos->Pedidos, QStringList(QStringLiteral("boletins:%1,%2").arg(ana).arg(bia)));
 }
 
 // ----- the logic -----
