@@ -224,6 +224,8 @@ void MedirGrade(const QString& pasta, const QStringList& titulos)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each line as it is measured, even into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     QTemporaryDir pasta;
     QStringList titulos;
