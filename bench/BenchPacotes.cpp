@@ -91,18 +91,21 @@ struct TCusto {
 
 class TMonitor {
 public:
-    explicit TMonitor(const QString& arquivo)
+    explicit TMonitor(const QString& arquivo) : m_arquivo(arquivo)
     {
-        m_banco.Conectar(arquivo, "SYSDBA", "", "WIN1252");
         TComandoSQL anexo(TDatabaseAccess::Instancia()->Database());
         anexo.SetSQL(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
         anexo.Executar();
         m_anexo = anexo.Valor(0).toLongLong();
         anexo.Fechar();
     }
+    // A connection of its own each time: the monitoring tables keep one
+    // snapshot for as long as a transaction reads them.
     TCusto Agora()
     {
-        TComandoSQL c(&m_banco);
+        TBancoDados banco;
+        banco.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+        TComandoSQL c(&banco);
         c.SetSQL(QStringLiteral("SELECT I.MON$PAGE_FETCHES, R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM "
                                 "MON$ATTACHMENTS A JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID JOIN "
                                 "MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = :A"));
@@ -110,12 +113,11 @@ public:
         c.Executar();
         const TCusto custo{c.Valor(0).toLongLong(), c.Valor(1).toLongLong()};
         c.Fechar();
-        m_banco.Confirmar();
         return custo;
     }
 
 private:
-    TBancoDados m_banco;
+    QString m_arquivo;
     qint64 m_anexo = 0;
 };
 
