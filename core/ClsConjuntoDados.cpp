@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 // A plain SELECT that a bound can be appended to: not one that limits,
@@ -64,6 +65,7 @@ void TConjuntoDados::SetConsulta(const QString& consulta, const TCondicao& condi
     m_texto = texto;
     m_emPartes = true;
     m_consulta = consulta;
+    m_lista = ListaSelecao::Ler(consulta);
     m_condicao = condicao;
     m_ordenacao = ordenacao;
     SetParametros(condicao.Parametros);
@@ -107,6 +109,8 @@ void TConjuntoDados::Abrir()
     m_limiteRodada = 0;
     m_nulosAdiante = false;
     m_lerNulos = false;
+    m_empate = false;
+    m_aposEmpate = false;
     QVector<QByteArray> primeiras;
     try {
         // Rows with texts come with their texts whatever another
@@ -144,6 +148,8 @@ void TConjuntoDados::Fechar()
     m_retomar = false;
     m_nulosAdiante = false;
     m_lerNulos = false;
+    m_empate = false;
+    m_aposEmpate = false;
     m_linhas.clear();
     m_porIdentidade.clear();
     m_indexadas = 0;
@@ -171,109 +177,236 @@ void TConjuntoDados::LerPacote(QVector<QByteArray>& linhas, int quantas, bool no
         QByteArray linha = LinhaCompacta::Compactar(m_cursor->Linha());
         m_cursor->Proximo();
         ++m_lidasRodada;
-        if (novas && Mantida(linha, linhas))
+        if (novas)
+            ++m_linhasLidas;
+        if (novas && m_rodada == EnRodada::Empate) {
+            // The place's rows come by their key: the next run starts at
+            // the last one read.
+            const QVariant chave = LinhaCompacta::Valor(linha, ColunaChave());
+            const bool mantida = Mantida(linha, linhas);
+            if (mantida && m_empatesPendentes > 0 && chave != m_chaveInicioEmpate)
+                --m_empatesPendentes;
+            m_chaveEmpate = chave;
+            if (mantida)
+                continue;
+        } else if (novas && Mantida(linha, linhas)) {
             continue;
+        }
         linhas.append(std::move(linha));
     }
 }
 
-QString TConjuntoDados::TextoContinuacao(TParametros& parametros, bool& pelaOrdem, bool& nulosAdiante) const
+bool TConjuntoDados::Resolver(const QString& campo, TCampoContinuacao& resolvido) const
+{
+    bool numero = false;
+    const int posicao = campo.toInt(&numero);
+    if (const ListaSelecao::TItem* item = ListaSelecao::Item(m_lista, campo)) {
+        resolvido.Coluna = numero ? posicao - 1 : IndiceCampo(item->Nome);
+        // An expression compared whole: its operators never bind to ours.
+        static const QRegularExpression coluna(QStringLiteral("^[A-Za-z0-9_$.\"]+$"));
+        resolvido.Expressao = coluna.match(item->Expressao).hasMatch() ? item->Expressao
+                                                                       : QStringLiteral("(%1)").arg(item->Expressao);
+        resolvido.Agregada = item->Agregada;
+    } else if (!numero && (m_lista.Curinga || !m_lista.Lida)) {
+        // A column of the tables the list takes whole.
+        resolvido.Coluna = IndiceCampo(campo.section(QLatin1Char('.'), -1));
+        resolvido.Expressao = campo;
+        resolvido.Agregada = false;
+    } else {
+        return false;
+    }
+    return resolvido.Coluna >= 0 && resolvido.Coluna < m_campos.size();
+}
+
+QString TConjuntoDados::TextoContinuacao(TParametros& parametros, EnRodada& rodada, bool limitar)
 {
     parametros = m_parametros;
-    pelaOrdem = false;
-    nulosAdiante = false;
+    rodada = EnRodada::Inteira;
+    m_nulosAdiante = false;
     if (!m_emPartes || m_semLimite || m_ordenacao.Vazia() || m_linhas.isEmpty() || !AceitaLimite(m_texto))
         return m_texto;
+    QList<TCampoContinuacao> campos;
+    bool agregada = false;
+    for (const TOrdenacao::TItem& item : m_ordenacao.Itens) {
+        TCampoContinuacao campo;
+        if (!Resolver(item.Campo, campo))
+            return m_texto;
+        agregada = agregada || campo.Agregada;
+        campos << campo;
+    }
+    // The key, for a place in the order that many rows share.
+    TCampoContinuacao chave;
+    const bool temChave = !m_porConteudo && Resolver(m_campoChave.isEmpty() ? NomeCampo(0) : m_campoChave, chave) &&
+                          !chave.Agregada && chave.Coluna == ColunaChave();
+    // An aggregate cannot be compared in WHERE: the query goes whole inside
+    // a derived table, whose columns are compared and ordered by.
+    QString base = m_consulta;
+    TCondicao condicao = m_condicao;
+    QString ordemPor = m_ordenacao.ClausulaOrderBy();
+    const auto nomeDerivado = [this](int coluna) { return QStringLiteral("VKQ.\"%1\"").arg(NomeCampo(coluna)); };
+    if (agregada) {
+        base = QStringLiteral("SELECT * FROM (%1%2) VKQ").arg(m_consulta, m_condicao.ClausulaWhere());
+        condicao = TCondicao();
+        QStringList itens;
+        for (int i = 0; i < campos.size(); ++i) {
+            campos[i].Expressao = nomeDerivado(campos[i].Coluna);
+            itens << campos[i].Expressao + (m_ordenacao.Itens[i].Crescente ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+        }
+        ordemPor = QStringLiteral(" ORDER BY ") + itens.join(QStringLiteral(", "));
+        chave.Expressao = nomeDerivado(chave.Coluna);
+    }
+    const auto montar = [&](const QString& limite, const QString& ordem) {
+        return base + TCondicao::E(condicao, TCondicao(limite)).ClausulaWhere() + ordem;
+    };
     const QByteArray& ultima = m_linhas.last();
     if (m_lerNulos) {
         // The descending first field's nulls, none of them held yet.
-        pelaOrdem = true;
-        const TCondicao nulos(m_ordenacao.Itens.first().Campo + QStringLiteral(" IS NULL"));
-        return m_consulta + TCondicao::E(m_condicao, nulos).ClausulaWhere() + m_ordenacao.ClausulaOrderBy();
+        rodada = EnRodada::Nulos;
+        return montar(campos.first().Expressao + QStringLiteral(" IS NULL"), ordemPor);
     }
-    // At or after the last row, from the order's last item to its first:
-    // after it on this item, or equal on this item and at or after it on
-    // the items that follow. Nulls sort first ascending, last descending.
-    QString limite;
+    // Each field's test of equality with the last row, and of coming after it.
+    QStringList iguais, depois;
     QString faixa;  // the first item's range alone, for the index to seek
-    for (qsizetype i = m_ordenacao.Itens.size() - 1; i >= 0; --i) {
-        const TOrdenacao::TItem& item = m_ordenacao.Itens[i];
-        bool numero = false;
-        item.Campo.toInt(&numero);
-        const int coluna = numero ? -1 : IndiceCampo(item.Campo.section(QLatin1Char('.'), -1));
-        if (coluna < 0)
-            return m_texto;
-        const QVariant valor = LinhaCompacta::Valor(ultima, coluna);
-        const QString& campo = item.Campo;
-        QString depois, igual;
+    for (int i = 0; i < campos.size(); ++i) {
+        const bool crescente = m_ordenacao.Itens[i].Crescente;
+        const QString& campo = campos[i].Expressao;
+        const QVariant valor = LinhaCompacta::Valor(ultima, campos[i].Coluna);
         if (valor.isNull()) {
-            igual = campo + QStringLiteral(" IS NULL");
-            depois = item.Crescente ? campo + QStringLiteral(" IS NOT NULL") : QString();
-            faixa = item.Crescente ? QString() : igual;
-        } else {
-            const QString nome = QStringLiteral("VKAPOS%1").arg(i);
-            parametros.append({nome, valor});
-            igual = QStringLiteral("%1 = :%2").arg(campo, nome);
-            depois = item.Crescente ? QStringLiteral("%1 > :%2").arg(campo, nome)
-                                    : QStringLiteral("%1 < :%2 OR %1 IS NULL").arg(campo, nome);
-            faixa = item.Crescente ? QStringLiteral("%1 >= :%2").arg(campo, nome)
-                                   : QStringLiteral("%1 <= :%2").arg(campo, nome);
-            // Descending, the first field's nulls come last: a run of
-            // their own after this one (an OR here would have the engine
-            // read the index over every row before the last one).
-            if (i == 0 && !item.Crescente) {
-                nulosAdiante = true;
-                depois = QStringLiteral("%1 < :%2").arg(campo, nome);
+            // Nulls sort first ascending, last descending.
+            iguais << campo + QStringLiteral(" IS NULL");
+            depois << (crescente ? campo + QStringLiteral(" IS NOT NULL") : QString());
+            if (i == 0)
+                faixa = crescente ? QString() : iguais.last();
+            continue;
+        }
+        const QString nome = QStringLiteral("VKAPOS%1").arg(i);
+        parametros.append({nome, valor});
+        iguais << QStringLiteral("%1 = :%2").arg(campo, nome);
+        depois << (crescente ? QStringLiteral("%1 > :%2").arg(campo, nome)
+                             : QStringLiteral("%1 < :%2 OR %1 IS NULL").arg(campo, nome));
+        if (i == 0) {
+            faixa = crescente ? QStringLiteral("%1 >= :%2").arg(campo, nome) : QStringLiteral("%1 <= :%2").arg(campo, nome);
+            // Descending, the first field's nulls come last: a run of their
+            // own after this one (an OR here would have the engine read the
+            // index over every row before the last one).
+            if (!crescente) {
+                m_nulosAdiante = true;
+                depois[0] = QStringLiteral("%1 < :%2").arg(campo, nome);
             }
         }
-        const QString resto = limite.isEmpty() ? igual : QStringLiteral("%1 AND (%2)").arg(igual, limite);
-        limite = depois.isEmpty() ? resto : QStringLiteral("%1 OR (%2)").arg(depois, resto);
     }
-    if (m_ordenacao.Itens.size() == 1)
+    QList<int> colunas;
+    for (const TCampoContinuacao& campo : campos)
+        colunas << campo.Coluna;
+    const QVariant chaveUltima = temChave ? LinhaCompacta::Valor(ultima, chave.Coluna) : QVariant();
+    // Many rows held share the last row's place: the rest of that place by
+    // the key, so no packet reads them again. A key among the order's
+    // fields leaves no two rows one place.
+    if (!m_empate && !m_aposEmpate && limitar && temChave && !chaveUltima.isNull() && !colunas.contains(chave.Coluna)) {
+        const int empates = EmpatesNoFim(colunas);
+        if (empates > kPacoteLinhas / 2) {
+            m_empate = true;
+            m_chaveEmpate = QVariant();
+            m_empatesPendentes = empates;
+        }
+    }
+    if (m_empate && temChave) {
+        rodada = EnRodada::Empate;
+        m_nulosAdiante = false;
+        m_chaveInicioEmpate = m_chaveEmpate;
+        QString limite = iguais.join(QStringLiteral(" AND "));
+        // At the last key read, not after it: a key that repeats loses no row.
+        if (!m_chaveEmpate.isNull()) {
+            parametros.append({QStringLiteral("VKCHAVE"), m_chaveEmpate});
+            limite += QStringLiteral(" AND %1 >= :VKCHAVE").arg(chave.Expressao);
+        }
+        return montar(limite, QStringLiteral(" ORDER BY %1 ASC").arg(chave.Expressao));
+    }
+    m_empate = false;
+    // From the order's last item to its first: after it on this item, or
+    // equal on this item and further on the items that follow (`resto`:
+    // empty for none). At or after the last row, or strictly after its place.
+    const bool estrito = std::exchange(m_aposEmpate, false);
+    rodada = estrito ? EnRodada::Depois : EnRodada::AteOuDepois;
+    QString resto;
+    for (qsizetype i = campos.size() - 1; i >= 0; --i) {
+        QStringList partes;
+        if (!depois[i].isEmpty())
+            partes << depois[i];
+        if (i == campos.size() - 1 && !estrito)
+            partes << iguais[i];
+        else if (!resto.isEmpty())
+            partes << QStringLiteral("%1 AND (%2)").arg(iguais[i], resto);
+        resto = partes.size() > 1 ? QStringLiteral("(%1)").arg(partes.join(QStringLiteral(") OR ("))) : partes.value(0);
+    }
+    QString limite;
+    if (campos.size() == 1 && !estrito)
         limite = faixa;  // empty (every row) after a null first ascending
+    else if (resto.isEmpty())
+        limite = QStringLiteral("1 = 0");  // nothing sorts after a descending null
     else if (!faixa.isEmpty())
-        limite = QStringLiteral("(%1) AND (%2)").arg(faixa, limite);
-    pelaOrdem = true;
-    return m_consulta + TCondicao::E(m_condicao, TCondicao(limite)).ClausulaWhere() + m_ordenacao.ClausulaOrderBy();
+        limite = QStringLiteral("(%1) AND (%2)").arg(faixa, resto);
+    else
+        limite = resto;
+    return montar(limite, ordemPor);
 }
 
 void TConjuntoDados::ExecutarContinuacao(int quantas, int folga)
 {
+    const bool limitar = Limitavel() && quantas < std::numeric_limits<int>::max();
     TParametros parametros;
-    bool pelaOrdem = false;
-    QString texto = TextoContinuacao(parametros, pelaOrdem, m_nulosAdiante);
+    EnRodada rodada = EnRodada::Inteira;
+    const QString texto = TextoContinuacao(parametros, rodada, limitar);
     m_lerNulos = false;
     // Each packet its own run, bounded to what it reads: the rows after
     // the last one held, those held that it meets again first (the last
-    // row's ties; from the start, every row held) and the slack.
-    const auto limite = [&](bool ordem) {
-        const qint64 linhas = qint64(quantas) + folga + (ordem ? EmpatesNoFim() : m_linhas.size());
+    // row's ties; the place's rows not met yet and the last key read; from
+    // the start, every row held) and the slack.
+    const auto limite = [&](EnRodada tipo) {
+        qint64 linhas = qint64(quantas) + folga;
+        if (tipo == EnRodada::Inteira)
+            linhas += m_linhas.size();
+        else if (tipo == EnRodada::AteOuDepois) {
+            QList<int> colunas;
+            for (const TOrdenacao::TItem& item : m_ordenacao.Itens) {
+                TCampoContinuacao campo;
+                Resolver(item.Campo, campo);
+                colunas << campo.Coluna;
+            }
+            linhas += EmpatesNoFim(colunas);
+        } else if (tipo == EnRodada::Empate)
+            linhas += m_empatesPendentes + (m_chaveEmpate.isNull() ? 0 : 1);
         return int(std::min<qint64>(linhas, std::numeric_limits<int>::max() / 2));
     };
-    const bool limitar = Limitavel() && quantas < std::numeric_limits<int>::max();
-    const auto executar = [&](const QString& sql, const TParametros& valores, bool ordem) {
-        m_limiteRodada = limitar ? limite(ordem) : 0;
+    const auto executar = [&](const QString& sql, const TParametros& valores, EnRodada tipo) {
+        m_rodada = tipo;
+        m_limiteRodada = limitar ? limite(tipo) : 0;
         m_continuacao.SetSQL(limitar ? sql + QStringLiteral("\nROWS %1").arg(m_limiteRodada) : sql);
         m_continuacao.LimparParametros();
         m_continuacao.SetParametros(valores);
         m_lidasRodada = 0;
+        m_vistasNaRodada.clear();
+        if (tipo == EnRodada::Inteira && !m_linhas.isEmpty())
+            ++m_leiturasDoInicio;
         m_continuacao.Executar();
     };
     m_cursor = &m_continuacao;
     try {
-        executar(texto, parametros, pelaOrdem);
+        executar(texto, parametros, rodada);
     } catch (const DBConnectionException&) {
         throw;
     } catch (const EErroBanco& e) {
         const TBancoDados* banco = m_comando.Banco();
-        if (!pelaOrdem || (banco && banco->ConexaoPerdida()))
+        if (rodada == EnRodada::Inteira || (banco && banco->ConexaoPerdida()))
             throw;
-        // A field of the order that WHERE cannot name (an alias of the
-        // select list): the whole query again, the rows held passed over.
+        // The engine refused to compare the order after the last row: the
+        // whole query again, the rows held passed over.
         qWarning("Continuação pela ordem recusada, a consulta é lida desde o início: %s", e.what());
         m_semLimite = true;
         m_nulosAdiante = false;
-        executar(m_texto, m_parametros, false);
+        m_empate = false;
+        m_aposEmpate = false;
+        executar(m_texto, m_parametros, EnRodada::Inteira);
     }
 }
 
@@ -320,24 +453,36 @@ bool TConjuntoDados::Mantida(const QByteArray& linha, const QVector<QByteArray>&
     for (;;) {
         const QByteArray identidade = Identidade(linha);
         const size_t hash = qHash(identidade);
+        // A row of this identity not met yet by this run: rows equal in
+        // every column are each met once.
         int mesma = -1;
+        bool vista = false;
         for (auto it = m_porIdentidade.constFind(hash); it != m_porIdentidade.cend() && it.key() == hash; ++it) {
-            if (Identidade(Indexada(*it, novas)) == identidade) {
+            if (Identidade(Indexada(*it, novas)) != identidade)
+                continue;
+            if (!m_vistasNaRodada.contains(*it)) {
                 mesma = *it;
                 break;
             }
+            vista = true;
         }
-        if (mesma < 0) {
+        if (mesma < 0 && (m_porConteudo || !vista)) {
+            m_vistasNaRodada.insert(m_indexadas);
             m_porIdentidade.insert(hash, m_indexadas++);
             return false;
         }
-        if (m_porConteudo || Indexada(mesma, novas) == linha)
+        if (mesma >= 0 && (m_porConteudo || Indexada(mesma, novas) == linha)) {
+            m_vistasNaRodada.insert(mesma);
             return true;
+        }
         // Its key held with other values: the row changed since it was
         // held (it shows as it was until the next refresh), or the key
-        // repeats and this is another row.
-        if (LinhasComAChave(LinhaCompacta::Valor(linha, ColunaChave())) <= 1)
+        // repeats and this is another row (certainly, when this run met
+        // the key already).
+        if (mesma >= 0 && LinhasComAChave(LinhaCompacta::Valor(linha, ColunaChave())) <= 1) {
+            m_vistasNaRodada.insert(mesma);
             return true;
+        }
         m_porConteudo = true;
         m_porIdentidade.clear();
         m_indexadas = 0;
@@ -376,11 +521,8 @@ bool TConjuntoDados::Limitavel() const
     return m_porPacotes && AceitaLimite(m_texto);
 }
 
-int TConjuntoDados::EmpatesNoFim() const
+int TConjuntoDados::EmpatesNoFim(const QList<int>& colunas) const
 {
-    QList<int> colunas;
-    for (const TOrdenacao::TItem& item : m_ordenacao.Itens)
-        colunas << IndiceCampo(item.Campo.section(QLatin1Char('.'), -1));
     int empates = m_linhas.isEmpty() ? 0 : 1;
     for (qsizetype l = m_linhas.size() - 2; l >= 0; --l, ++empates)
         for (const int coluna : colunas)
@@ -574,6 +716,15 @@ void TConjuntoDados::BuscarMais(int quantas)
             }
             const bool cheia = m_limiteRodada > 0 && m_lidasRodada >= m_limiteRodada;
             const bool esgotada = m_continuacao.Eof() && !cheia && !m_continuacao.Interrompido();
+            if (esgotada && m_rodada == EnRodada::Empate) {
+                // The place read whole: the rows after it, in the same packet.
+                m_empate = false;
+                m_aposEmpate = true;
+                m_retomar = true;
+                if (novas.size() < quantas && geracao == m_geracao)
+                    continue;
+                break;
+            }
             if (esgotada && m_nulosAdiante) {
                 m_nulosAdiante = false;
                 m_lerNulos = true;

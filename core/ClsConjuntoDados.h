@@ -12,15 +12,23 @@
 // Whatever another workstation commits between two packets, the next one
 // holds no row twice and skips none: it continues after the last row held
 // by its order (the rows that sort at or after it), never by counting the
-// rows held, and the rows it meets again (the last row's ties, a row moved
-// since after it) are passed over by their key. A row inserted before the
-// last row held waits for the next refresh (the table's event).
+// rows held, and the rows it meets again (the last row's few ties, a row
+// moved since after it) are passed over by their key. Where many rows share
+// the last row's place in the order, they are read by their key (the rows
+// of that place after the last key read), then the rows after that place:
+// a packet costs about one packet whatever the sorted column holds. A field
+// of the order is compared by the select list's expression behind it (an
+// alias, a renamed column; an aggregate's from around the whole query). A
+// row inserted before the last row held waits for the next refresh (the
+// table's event).
 #include "ClsComandoSQL.h"
 #include "ClsCondicao.h"
+#include "ClsListaSelecao.h"
 #include "ClsOrdenacao.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QSet>
 #include <QMultiHash>
 
 class TConjuntoDados : public QAbstractTableModel {
@@ -99,11 +107,18 @@ public:
     // packets up to `limite` rows; -1 when not found.
     int Localizar(int coluna, const QVariant& valor, int limite);
 
+    // What the packets after the first cost: every row the engine gave
+    // them (passed over or not), and how many of their runs read the query
+    // from its start (an order it could not compare after the last row).
+    qint64 LinhasLidas() const { return m_linhasLidas; }
+    int LeiturasDoInicio() const { return m_leiturasDoInicio; }
+
     // The column that identifies a row when the data set is re-run and
     // between packets (default the first column). A key two rows of the
     // query share is found out (the engine asked when a row of a held key
     // comes again changed), and the rows are told apart by all their values
-    // from then on.
+    // from then on; rows equal in every column are counted, each held
+    // once per copy.
     void SetCampoChave(const QString& campo) { m_campoChave = campo; }
     int ColunaChave() const;
 
@@ -129,11 +144,27 @@ private:
     // Reads rows from the current cursor's row on until `linhas` holds
     // `quantas`; `novas` skips the rows held already (see Mantida).
     void LerPacote(QVector<QByteArray>& linhas, int quantas, bool novas);
+    // How a run after the last row held reads.
+    enum class EnRodada {
+        Inteira,     // the whole query again
+        AteOuDepois, // the rows at or after the last row in the order
+        Depois,      // the rows after the last row's place (its ties all held)
+        Empate,      // the rows of the last row's place, by their key
+        Nulos,       // the descending first field's nulls
+    };
+    // A field of the order, or the key: the column the rows carry it in and
+    // the expression WHERE compares.
+    struct TCampoContinuacao {
+        QString Expressao;
+        int Coluna = -1;
+        bool Agregada = false;
+    };
+    bool Resolver(const QString& campo, TCampoContinuacao& resolvido) const;
     // The statement the rows after the last one held come from, with its
-    // values: at or after the last row in the order (`pelaOrdem`), or the
-    // whole query. `nulosAdiante`: the first field descends, and the rows
-    // where it is null (they sort last) come in a run of their own.
-    QString TextoContinuacao(TParametros& parametros, bool& pelaOrdem, bool& nulosAdiante) const;
+    // values, and how it reads. Sets m_nulosAdiante: the first field
+    // descends, and the rows where it is null (they sort last) come in a
+    // run of their own. `limitar`: the run takes a bound of a packet.
+    QString TextoContinuacao(TParametros& parametros, EnRodada& rodada, bool limitar);
     // Runs it, bounded (when the query takes a bound) to `quantas` new
     // rows, the rows held it meets again and `folga` more.
     void ExecutarContinuacao(int quantas, int folga);
@@ -160,8 +191,9 @@ private:
     void BuscarMais(int quantas = kPacoteLinhas);
     // Each run asks for what it reads: the query takes a bound of ours.
     bool Limitavel() const;
-    // The rows at the end equal to the last one in the order, itself included.
-    int EmpatesNoFim() const;
+    // The rows at the end equal to the last one in the order, itself
+    // included (the order's columns given).
+    int EmpatesNoFim(const QList<int>& colunas) const;
     // Structural changes are announced only while controls are enabled; a
     // disabled period is announced as one reset when it ends.
     void IniciarMudanca();
@@ -181,9 +213,11 @@ private:
     QString m_consulta;
     TCondicao m_condicao;
     TOrdenacao m_ordenacao;
-    // The engine refused the bound after the last row (a field of the
-    // order it cannot name in WHERE): the query runs again whole.
+    // The engine refused the bound after the last row: the query runs
+    // again whole.
     bool m_semLimite = false;
+    // The select list of m_consulta.
+    ListaSelecao::TLista m_lista;
     // The rows held by the hash of their identity; the first m_indexadas rows
     // are in it. m_porConteudo: a key repeats, rows are told by their values.
     QMultiHash<size_t, int> m_porIdentidade;
@@ -212,4 +246,19 @@ private:
     // (m_lerNulos: the next run reads them).
     bool m_nulosAdiante = false;
     bool m_lerNulos = false;
+    // The run reads the last row's place by the key (m_empate): the key
+    // the run started at (null: the place's start), the last key read, and
+    // the rows of the place held before that are not met yet. m_aposEmpate:
+    // the place is read whole, the next run reads after it.
+    EnRodada m_rodada = EnRodada::Inteira;
+    bool m_empate = false;
+    bool m_aposEmpate = false;
+    QVariant m_chaveInicioEmpate;
+    QVariant m_chaveEmpate;
+    int m_empatesPendentes = 0;
+    // The positions of the rows held the current run met (again, or new):
+    // rows equal in every column are each met once.
+    QSet<int> m_vistasNaRodada;
+    qint64 m_linhasLidas = 0;
+    int m_leiturasDoInicio = 0;
 };

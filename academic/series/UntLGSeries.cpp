@@ -20,10 +20,13 @@ using namespace ConsultasSeries;
 
 namespace {
 
-// One row per series and school that offers its course.
+// One row per series and school that offers its course. The rows carry
+// every field of the order (the grid hides the stage and the series' place):
+// the next packet continues after the last row by their values.
 const QString kConsultaLocalizar = QStringLiteral(
     "SELECT TABSERIE.CODIGOSERIE, TABSERIE.NOME AS SERIE, TABCURSO.NOME AS CURSO, TABESCOLA.CODIGOESCOLA, "
-    "TABESCOLA.NOME AS ESCOLA FROM TABSERIE, TABCURSO, TABESCOLA_CURSO, TABESCOLA");
+    "TABESCOLA.NOME AS ESCOLA, TABCURSO.CODIGOETAPA, TABSERIE.CODIGOORDEM "
+    "FROM TABSERIE, TABCURSO, TABESCOLA_CURSO, TABESCOLA");
 const QString kJuncaoLocalizar = QStringLiteral(
     "TABSERIE.CODIGOCURSO = TABCURSO.CODIGOCURSO AND TABCURSO.CODIGOCURSO = TABESCOLA_CURSO.CODIGOCURSO "
     "AND TABESCOLA_CURSO.CODIGOESCOLA = TABESCOLA.CODIGOESCOLA");

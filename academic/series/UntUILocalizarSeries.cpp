@@ -106,7 +106,7 @@ void TUILocalizarSeries::Vincular(TConjuntoDados* dados)
     if (!dados)
         return;
     const auto coluna = [dados](const char* campo) { return dados->IndiceCampo(QLatin1String(campo)); };
-    for (const char* oculto : {"CODIGOSERIE", "CODIGOESCOLA"})
+    for (const char* oculto : {"CODIGOSERIE", "CODIGOESCOLA", "CODIGOETAPA", "CODIGOORDEM"})
         if (coluna(oculto) >= 0)
             m_ui->DbgLocalizaSeries->setColumnHidden(coluna(oculto), true);
     const QList<QPair<const char*, int>> larguras{{"SERIE", 150}, {"CURSO", 220}, {"ESCOLA", 220}};

@@ -3,6 +3,7 @@
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
 #include "ClsGenericListener.h"
+#include "ClsOrdenacao.h"
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 #include "UntOrigemDados.h"
@@ -386,11 +387,14 @@ TEST_F(OrigemDados, PorPacotesLeAsMesmasLinhasQueUmaLeituraSo)
 
 // A data source's next packet continues after the last row held by its
 // order: read packet by packet to the end, each order gives the rows one
-// read of the whole query gives, each once, in the order's sequence: ties
-// across the packets' edges, nulls first ascending and last descending, two
-// fields, a condition, an order field that WHERE cannot name (a select
-// list's alias: the query is read again from the start) and a first column
-// that repeats across the packets (the rows are then told by their values).
+// read of the whole query gives, each once, in the order's sequence, and
+// never reads the query again from its start: ties across the packets'
+// edges, nulls first ascending and last descending, two fields, a
+// condition, order fields that WHERE cannot name as the rows do (a select
+// list's alias of a column or of an expression, qualified columns the list
+// renames, a window function's alias that a column of the table shares,
+// both ways), a first column that repeats across the packets (the rows are
+// then told by their values) and rows equal in every column (each copy held).
 TEST_F(OrigemDados, PacotesPelaOrdemLeemAsMesmasLinhasQueUmaLeituraSo)
 {
     // 137 actions; the user empty in every fourth, five users otherwise.
@@ -416,6 +420,23 @@ TEST_F(OrigemDados, PacotesPelaOrdemLeemAsMesmasLinhasQueUmaLeituraSo)
         {"a first column that repeats",
          QStringLiteral("SELECT MOD(CODIGOACAO, 50) AS GRUPO, CODIGOACAO, ACAO FROM TABACOES"), {}, "CODIGOACAO",
          {"CODIGOACAO"}},
+        {"an expression's alias",
+         QStringLiteral("SELECT CODIGOACAO, CASE WHEN CODIGOUSUARIO IS NULL THEN 'NINGUÉM' ELSE ACAO END AS TEXTO, "
+                        "ACAO FROM TABACOES"),
+         {}, "TEXTO", {"TEXTO"}},
+        {"qualified columns the list renames",
+         QStringLiteral("SELECT A.CODIGOACAO, A.ACAO AS TEXTO, A.CODIGOUSUARIO AS USUARIO FROM TABACOES A"),
+         "A.CODIGOACAO > 0", "A.ACAO DESC, A.CODIGOUSUARIO", {"TEXTO", "USUARIO"}},
+        {"a count's alias that a column shares, descending",
+         QStringLiteral("SELECT DISTINCT MOD(CODIGOACAO, 120) AS GRUPO, COUNT(*) OVER (PARTITION BY MOD(CODIGOACAO, "
+                        "120)) AS ACAO FROM TABACOES"),
+         {}, "ACAO DESC", {"ACAO"}},
+        {"a count's alias that a column shares, ascending",
+         QStringLiteral("SELECT DISTINCT MOD(CODIGOACAO, 120) AS GRUPO, COUNT(*) OVER (PARTITION BY MOD(CODIGOACAO, "
+                        "120)) AS ACAO FROM TABACOES"),
+         "ACAO <> 'AÇÃO 3'", "ACAO", {"ACAO"}},
+        {"rows equal in every column", QStringLiteral("SELECT CODIGOUSUARIO FROM TABACOES"), {}, "CODIGOUSUARIO",
+         {"CODIGOUSUARIO"}},
     };
     // Each row's values, sorted, and the order's values row by row.
     using TLinhas = std::pair<QStringList, QStringList>;
@@ -462,5 +483,66 @@ TEST_F(OrigemDados, PacotesPelaOrdemLeemAsMesmasLinhasQueUmaLeituraSo)
         esperadas.first.sort();
         EXPECT_EQ(lidas.first, esperadas.first) << caso.Caso << ": the rows";
         EXPECT_EQ(lidas.second, esperadas.second) << caso.Caso << ": the order";
+        EXPECT_EQ(dados.LeiturasDoInicio(), 0) << caso.Caso;
+    }
+}
+
+// Whatever the sorted column holds (one value in every row, twenty values,
+// every value its own; a key among the order's fields or not; either way),
+// each packet reads about one packet of rows, however far the grid has
+// scrolled, and the rows are those one read of the whole query gives.
+TEST_F(OrigemDados, CadaPacoteLeUmPacoteQualquerQueSejaAColuna)
+{
+    constexpr int kAcoes = 1000;
+    TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+    banco->ExecutarImediato(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+        "INSERT INTO TABACOES (CODIGOUSUARIO, ACAO, DATA) VALUES (MOD(:I * 7, 20), 'AÇÃO ' || LPAD(:I, 4, '0'), "
+        "DATE '2026-03-02'); I = I + 1; END END").arg(kAcoes));
+    banco->Confirmar();
+    for (const char* ordem : {"DATA", "DATA DESC", "CODIGOUSUARIO", "CODIGOUSUARIO DESC", "DATA, CODIGOUSUARIO DESC",
+                              "ACAO DESC", "DATA, CODIGOACAO DESC"}) {
+        SCOPED_TRACE(ordem);
+        TOrigemDados origem(QStringLiteral("ACOES"), banco);
+        origem.SetConsulta(QStringLiteral("SELECT CODIGOACAO, CODIGOUSUARIO, ACAO, DATA FROM TABACOES"));
+        origem.SetOrdenacao(QString::fromLatin1(ordem));
+        origem.SetLeNaUnidade(false);
+        origem.Atualiza();
+        TConjuntoDados& dados = *origem.ClientDataSet();
+        QStringList custos;
+        while (dados.canFetchMore(QModelIndex())) {
+            const qint64 antes = dados.LinhasLidas();
+            dados.fetchMore(QModelIndex());
+            if (dados.LinhasLidas() - antes > 2 * TConjuntoDados::kPacoteLinhas)
+                custos << QStringLiteral("row %1: %2 rows read").arg(dados.rowCount()).arg(dados.LinhasLidas() - antes);
+        }
+        EXPECT_TRUE(custos.isEmpty()) << custos.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(dados.LeiturasDoInicio(), 0);
+        QStringList lidas, esperadas;
+        for (int l = 0; l < dados.rowCount(); ++l)
+            lidas << dados.Valor(l, "CODIGOACAO").toString();
+        ASSERT_EQ(lidas.size(), kAcoes);
+        // Ties come in any order: the rows as a set, and the order's values row by row.
+        QStringList ordemLida, ordemEsperada;
+        const TOrdenacao campos = TOrdenacao::DeTexto(QString::fromLatin1(ordem));
+        TComandoSQL inteira(banco);
+        inteira.SetSQL(origem.TextoSQL());
+        for (inteira.Executar(); !inteira.Eof(); inteira.Proximo()) {
+            QStringList valores;
+            for (const TOrdenacao::TItem& item : campos.Itens)
+                valores << inteira.Campo(item.Campo).toString();
+            ordemEsperada << valores.join('|');
+            esperadas << inteira.Campo("CODIGOACAO").toString();
+        }
+        for (int l = 0; l < dados.rowCount(); ++l) {
+            QStringList valores;
+            for (const TOrdenacao::TItem& item : campos.Itens)
+                valores << dados.Valor(l, item.Campo).toString();
+            ordemLida << valores.join('|');
+        }
+        EXPECT_EQ(ordemLida, ordemEsperada);
+        lidas.sort();
+        esperadas.sort();
+        EXPECT_EQ(lidas, esperadas);
     }
 }

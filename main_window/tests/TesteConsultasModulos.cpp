@@ -5,7 +5,11 @@
 
 #include "BancoTeste.h"
 #include "ClsArquivoIni.h"
+#include "ClsComandoSQL.h"
+#include "ClsConjuntoDados.h"
+#include "ClsListaSelecao.h"
 #include "ControleTeste.h"
+#include "NxqOrigemConsulta.h"
 #include "NxqRegistroConsultas.h"
 #include "UntColunasAlunos.h"
 #include "UntColunasHistoricos.h"
@@ -13,11 +17,22 @@
 #include "UntColunasMovEstoque.h"
 #include "UntColunasServidores.h"
 #include "UntColunasTurmas.h"
+#include "UntDataAccess.h"
+#include "UntDatabaseAccess.h"
+#include "UntLGAcoes.h"
+#include "UntLGAlunos.h"
 #include "UntLGConfiguracoes.h"
+#include "UntLGEscolas.h"
+#include "UntLGProdutos.h"
+#include "UntLGSeries.h"
+#include "UntLGServidores.h"
+#include "UntLGTurmas.h"
+#include "UntOrigemDados.h"
 #include "UntUIConfiguracoes.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QModelIndex>
 
 #include <functional>
 
@@ -36,6 +51,110 @@ QStringList Itens(const QComboBox* combo)
 const TDeclaracaoConsulta& Grade(Valores modulo)
 {
     return RegistroConsultas::Declaracao(modulo);
+}
+
+// More than two packets of rows in each query window's grid and each
+// search: the rows of SemearGradesConsultas again and again, names that
+// repeat (ties across the packets' edges), and users with one to five
+// actions each (the log grouped by user).
+void MultiplicarLinhas(const QString& banco)
+{
+    SemearGradesConsultas(banco);
+    const QString repetir =
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE A BIGINT; DECLARE C INTEGER; BEGIN "
+                       "WHILE (I < 130) DO BEGIN %1 I = I + 1; END END");
+    for (const char* corpo : {
+             "INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (1000 + :I, 'ESCOLA ' || MOD(:I, 7)) RETURNING "
+             "CODIGOESCOLA INTO :C; "
+             "INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) VALUES (:C, 1);",
+             "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, PERIODOANO) VALUES (1000 + :I, "
+             "2000 + MOD(:I, 7), 'CALENDÁRIO', "
+             "'BIMESTRAL');",
+             "INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO) VALUES (1000 + :I, 'CURSO ' || MOD(:I, 7), 1);",
+             "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) VALUES (1000 + :I, 1, 1, "
+             "'TURMA ' || MOD(:I, 7), "
+             "'MATUTINO');",
+             "INSERT INTO TABALUNO (CODIGOALUNO, NOME, CODIGOTURMA) VALUES (1000 + :I, 'ALUNO ' || MOD(:I, 7), 10) "
+             "RETURNING CODIGOALUNO INTO :A; INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) "
+             "VALUES (:A, 10, 1, 'MATRICULADO', '2026-02-01'); "
+             "INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO, NOMEALUNO, "
+             "QUANTIDADESERIES) VALUES (1, 1, :A, 'HISTORICO', '2026', 'ALUNO ' || MOD(:I, 7), 9); "
+             "INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO, NOMEALUNO, "
+             "QUANTIDADESERIES) VALUES (1, 1, :A, 'TRANSFERENCIA', '2026', 'ALUNO ' || MOD(:I, 7), 9);",
+             "INSERT INTO TABSERVIDORES (NOME) VALUES ('SERVIDOR ' || MOD(:I, 7));",
+             "INSERT INTO TABPRODUTOS (NOME) VALUES ('PRODUTO ' || MOD(:I, 7));",
+             "INSERT INTO TABLIVROS (IDENTIFICACAO, TITULO) VALUES ('LIVRO ' || :I, 'TÍTULO ' || MOD(:I, 7));",
+             "INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOTURMA, CODIGOESCOLA, CODIGOCURSO, CODIGOSERIE, NOMEESCOLA, "
+             "NOMECURSO, NOMESERIE, NOMETURMA) VALUES (1, 10, 1, 1, 1, 'ESCOLA CENTRAL', 'FUNDAMENTAL', '1º ANO', "
+             "'1º A');",
+             "INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, DATA, NUMERODOCUMENTO) VALUES (1, 'E', '2026-03-02', "
+             "100 + :I);",
+             "INSERT INTO TABREFEICOES (CODIGOESCOLA, CODIGOCALENDARIO, TRIMESTRE, ANO) VALUES (1, 1, 1, 2100 + :I);",
+             "INSERT INTO TABCONTASUSUARIOS (NOMEUSUARIO, DATACADASTRO, LOGIN, CODIGOPERFIL) SELECT 'USUÁRIO ' || :I, "
+             "CURRENT_DATE, 'U' || :I, MIN(CODIGO) FROM TABPERFIS RETURNING CODIGO INTO :C; "
+             "A = 0; WHILE (A <= MOD(:I, 5)) DO BEGIN INSERT INTO TABACOES (CODIGOUSUARIO, ACAO) VALUES (:C, "
+             "'AÇÃO ' || :A); A = A + 1; END",
+         })
+        BancoTeste::ExecutarOutraConexao(banco, repetir.arg(QString::fromUtf8(corpo)));
+}
+
+// What went wrong in a data source's first three packets, against one read of
+// its whole query: a run read from the start, a row held that the query does
+// not give, or one it gives before the place in the order of the last row
+// held that is not held. Empty when the query gives two packets or fewer
+// (`poucas` set).
+QStringList FalhasDosPacotes(TOrigemDados* origem, bool& poucas)
+{
+    TConjuntoDados* dados = origem->ClientDataSet();
+    for (int i = 0; i < 2 && dados->canFetchMore(QModelIndex()); ++i)
+        dados->fetchMore(QModelIndex());
+    // The order's fields as the rows name them.
+    const ListaSelecao::TLista lista = ListaSelecao::Ler(origem->Consulta());
+    QList<int> colunas;
+    for (const TOrdenacao::TItem& item : origem->Ordenacao().Itens) {
+        const ListaSelecao::TItem* campo = ListaSelecao::Item(lista, item.Campo);
+        colunas << dados->IndiceCampo(campo ? campo->Nome : item.Campo.section(QLatin1Char('.'), -1));
+    }
+    const auto texto = [](const QList<QVariant>& valores, const QList<int>& quais) {
+        QStringList partes;
+        for (int i = 0; i < (quais.isEmpty() ? valores.size() : quais.size()); ++i)
+            partes << valores.value(quais.isEmpty() ? i : quais[i]).toString();
+        return partes.join(QLatin1Char('|'));
+    };
+    TComandoSQL inteira(TDatabaseAccess::Instancia()->Database());
+    inteira.SetSQL(origem->TextoSQL());
+    inteira.SetParametros(origem->Parametros());
+    QStringList todas, lugares;
+    for (inteira.Executar(); !inteira.Eof(); inteira.Proximo()) {
+        todas << texto(inteira.Linha(), {});
+        lugares << texto(inteira.Linha(), colunas);
+    }
+    poucas = todas.size() <= 2 * TConjuntoDados::kPacoteLinhas;
+    QStringList falhas;
+    if (poucas)
+        return falhas;
+    if (dados->LeiturasDoInicio() > 0)
+        falhas << QStringLiteral("lida desde o início");
+    QStringList lidas;
+    for (int l = 0; l < dados->rowCount(); ++l) {
+        QList<QVariant> valores;
+        for (int c = 0; c < dados->QuantidadeCampos(); ++c)
+            valores << dados->Valor(l, c);
+        lidas << texto(valores, {});
+    }
+    const int esperadas = std::min<int>(int(todas.size()), 3 * TConjuntoDados::kPacoteLinhas);
+    if (lidas.size() != esperadas)
+        falhas << QStringLiteral("%1 linhas, não %2").arg(lidas.size()).arg(esperadas);
+    // Rows of the last row's place may be any of that place's.
+    const QString limite = lugares.value(esperadas - 1);
+    QStringList faltam = todas.mid(0, esperadas);
+    for (const QString& linha : lidas)
+        if (!faltam.removeOne(linha) && !todas.contains(linha))
+            falhas << QStringLiteral("linha que a consulta não dá: ") + linha;
+    for (const QString& linha : faltam)
+        if (lugares.value(todas.indexOf(linha)) != limite)
+            falhas << QStringLiteral("linha pulada: ") + linha;
+    return falhas;
 }
 
 }  // namespace
@@ -288,4 +407,97 @@ TEST_F(Inicio, AChaveDeCadaVisaoEUmCampoDaVisao)
                 Executar(QStringLiteral("SELECT COUNT(*) FROM (%1) V WHERE V.%2 IS NULL").arg(visao.Consulta, chave)));
         }
     }
+}
+
+// Every query window's views (sorted by each of their columns), every search
+// and the log grouped by user, on a database where each gives more than two
+// packets: three packets hold the rows one read of the whole query gives up
+// to the place of the last one, none read from the start.
+TEST_F(Inicio, CadaVisaoBuscaEAgrupamentoSegueAUltimaLinhaPelaOrdem)
+{
+    const QString banco = NovoBanco();
+    ASSERT_NE(IniciarComAdministrador(banco), nullptr);
+    MultiplicarLinhas(banco);
+    QStringList poucas;
+    int verificadas = 0;
+    const auto verificar = [&](const QString& nome, TOrigemDados* origem) {
+        ASSERT_NE(origem, nullptr) << nome.toStdString();
+        bool semPacotes = false;
+        const QStringList falhas = FalhasDosPacotes(origem, semPacotes);
+        EXPECT_TRUE(falhas.isEmpty()) << nome.toStdString() << ":\n" << falhas.join('\n').toStdString();
+        if (semPacotes && !poucas.contains(nome.section(QLatin1Char(' '), 0, 0)))
+            poucas << nome.section(QLatin1Char(' '), 0, 0);
+        verificadas += semPacotes ? 0 : 1;
+    };
+    for (const TDeclaracaoConsulta* grade : RegistroConsultas::Consultas()) {
+        for (const TVisaoConsulta& visao : grade->Visoes) {
+            const QString nomeVisao = visao.Consulta.section(QLatin1Char(' '), -1);
+            if (Valor(QStringLiteral("SELECT COUNT(*) FROM (%1) V").arg(visao.Consulta)).toInt() <=
+                2 * TConjuntoDados::kPacoteLinhas) {
+                poucas << nomeVisao;
+                continue;
+            }
+            const QString chave = !visao.CampoChave.isEmpty() ? visao.CampoChave
+                                  : !grade->CampoChave.isEmpty() ? grade->CampoChave
+                                                                 : grade->Colunas.first().Campo;
+            const TListaColunas colunas(grade->Colunas);
+            for (const TColunaGrade& coluna : colunas.Colunas()) {
+                // Descending too for the orders the settings offer.
+                const bool ambas = coluna.Campo == grade->Colunas.first().Campo ||
+                                   grade->Ordem.Campos.contains(coluna.Titulo);
+                for (const bool crescente : {true, false}) {
+                    if (!crescente && !ambas)
+                        continue;
+                    TDataAccess dados;
+                    TOrigemDados* origem = nullptr;
+                    try {
+                        origem = OrigemConsulta::Criar(dados, 0, grade->Origem, visao.Consulta,
+                                                       TOrdenacao::PorCampo(coluna.Campo, crescente), chave);
+                    } catch (const std::exception&) {
+                    }
+                    // A column of another view of the grid, or one the
+                    // engine cannot sort by (a text blob).
+                    if (!origem)
+                        continue;
+                    verificar(QStringLiteral("%1 por %2 %3").arg(nomeVisao, coluna.Campo, crescente ? "ASC" : "DESC"),
+                              origem);
+                }
+            }
+        }
+    }
+    verificar(QStringLiteral("LOCALIZARALUNOS"), TLGAlunos::Criar()->PrepararBusca(false));
+    verificar(QStringLiteral("LOCALIZARESCOLAS"),
+              TLGEscolas::Criar()->PrepararBuscaPorSituacao(EnSituacaoEscola::NenhumaSituacaoEscola));
+    verificar(QStringLiteral("LOCALIZARSERVIDORES"), TLGServidores::Criar()->PrepararLocalizacaoServidores(0, false));
+    verificar(QStringLiteral("LOCALIZARPRODUTOS"), TLGProdutos::Criar()->PrepararLocalizacao());
+    verificar(QStringLiteral("LOCALIZARSERIES"),
+              TLGSeries::Criar()->CriarOrigemLocalizarSeries(1, 0, QStringLiteral("LOCALIZARSERIES")));
+    verificar(QStringLiteral("LOCALIZARTURMAS"), TLGTurmas::Criar()->PrepararLocalizacao());
+    // The log grouped by user, by its count ("Nº de ações") both ways, and
+    // by user: the grid's packets, and every row as its print and export
+    // read them.
+    for (const char* ordem : {"ACAO DESC", "ACAO", "NOMEUSUARIO DESC"}) {
+        TDataAccess dados;
+        TOrigemDados* origem = OrigemConsulta::Criar(dados, 0, QStringLiteral("ACOES"), TLGAcoes::ConsultaAgrupada(),
+                                                     TOrdenacao::DeTexto(QString::fromLatin1(ordem)));
+        verificar(QStringLiteral("agrupado por %1").arg(QString::fromLatin1(ordem)), origem);
+        origem->Atualiza();
+        origem->ClientDataSet()->BuscarTodos();
+        EXPECT_EQ(origem->ClientDataSet()->rowCount(), ListaValores(origem->TextoSQL()).size()) << ordem;
+        EXPECT_GT(origem->ClientDataSet()->rowCount(), 130) << ordem;
+    }
+    TLGAlunos::Liberar();
+    TLGEscolas::Liberar();
+    TLGServidores::Liberar();
+    TLGProdutos::Liberar();
+    TLGSeries::Liberar();
+    TLGTurmas::Liberar();
+    // The views this seed gives two packets or fewer (their rows need links
+    // it does not make): a view added since is either here or checked.
+    poucas.sort();
+    EXPECT_EQ(poucas, QStringList({"VISALUNOSCENSOFINAL", "VISALUNOSCENSOINICIAL", "VISALUNOSPREMATRICULAS",
+                                   "VISALUNOSTURMASAEE", "VISALUNOSTURMASCOMP", "VISDISCIPLINASPROFESSORES",
+                                   "VISFUNCIONARIOSCENSOINICIAL", "VISITENSMOVESTOQUE", "VISSERIESHISTORICOS",
+                                   "VISSERVIDORESCENSOINICIAL", "VISSERVIDORESESCOLAS"}));
+    EXPECT_GT(verificadas, 300);
 }

@@ -1,0 +1,243 @@
+// What each packet of a grid or a search costs the engine, read from its
+// monitoring tables (pages fetched, records read) through a second
+// connection:
+//  - the student search and the series search fetched to the end at 10,000
+//    and 50,000 rows, beside one plain read of the same query: goal within
+//    3x its record reads;
+//  - the student grid sorted by each column given (default: a unique
+//    indexed one, names, a date of few values, one value in every row,
+//    twenty schools), scrolled packet by packet: the 100th packet's pages
+//    against the first's (goal within 2x) and the first 100 packets' pages
+//    and time.
+// velkor_bench_pacotes [COLUNA ...]
+#include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
+#include "ClsConjuntoDados.h"
+#include "ClsEsquema.h"
+#include "NxqListaColunas.h"
+#include "NxqOrigemConsulta.h"
+#include "UntCaminhos.h"
+#include "UntColunasAlunos.h"
+#include "UntDataAccess.h"
+#include "UntDatabaseAccess.h"
+#include "UntLGAlunos.h"
+#include "UntLGSeries.h"
+#include "UntOrigemDados.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QModelIndex>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kEscolas = 20;
+constexpr int kPacotes = 100;
+
+void Executar(TBancoDados& banco, const QString& sql)
+{
+    banco.ExecutarImediato(sql);
+    banco.Confirmar();
+}
+
+// `alunos` students in twenty schools' classes of one course, all enrolled
+// (the grid's "Curso" holds one value), names spread over the alphabet;
+// the course offered by every school with `series` series (a row of the
+// series search per series and school).
+void Preparar(const QString& arquivo, int alunos, int series)
+{
+    Esquema::CriarBanco(arquivo, CaminhoEsquema());
+    TBancoDados b;
+    b.Conectar(arquivo, "SYSDBA", "", "WIN1252");
+    Executar(b, "INSERT INTO TABCALENDARIOS (ANOLETIVO, TITULO) VALUES ('2026', 'ANO LETIVO')");
+    Executar(b, "INSERT INTO TABCURSO (NOME, CODIGOCALENDARIO) SELECT 'FUNDAMENTAL', MAX(CODIGOCALENDARIO) FROM "
+                "TABCALENDARIOS");
+    Executar(b, QStringLiteral("EXECUTE BLOCK AS DECLARE S INTEGER = 1; BEGIN WHILE (S <= %1) DO BEGIN "
+                               "INSERT INTO TABSERIE (CODIGOCURSO, CODIGOORDEM, NOME) SELECT MAX(CODIGOCURSO), :S, "
+                               "'SÉRIE ' || :S FROM TABCURSO; S = S + 1; END END")
+                    .arg(series / kEscolas));
+    Executar(b, QStringLiteral("EXECUTE BLOCK AS DECLARE E INTEGER = 0; DECLARE T INTEGER; DECLARE C INTEGER; BEGIN "
+                               "WHILE (E < %1) DO BEGIN "
+                               "INSERT INTO TABESCOLA (NOME) VALUES ('ESCOLA ' || :E) RETURNING CODIGOESCOLA INTO :C; "
+                               "INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO) SELECT :C, MAX(CODIGOCURSO) "
+                               "FROM TABCURSO; T = 0; WHILE (T < 25) DO BEGIN "
+                               "INSERT INTO TABTURMA (CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) SELECT :C, "
+                               "MIN(CODIGOSERIE), 'TURMA ' || :T, 'MATUTINO' FROM TABSERIE; T = T + 1; END "
+                               "E = E + 1; END END")
+                    .arg(kEscolas));
+    Executar(b, QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE A BIGINT; DECLARE T INTEGER; DECLARE N INTEGER; "
+                    "BEGIN SELECT COUNT(*) FROM TABTURMA INTO :N; WHILE (I < %1) DO BEGIN "
+                    "SELECT MIN(CODIGOTURMA) + MOD(:I, :N) FROM TABTURMA INTO :T; "
+                    "INSERT INTO TABALUNO (NOME, NOMEAFETIVO, DATANASCIMENTO, CODIGOTURMA, MATRICULADO, "
+                    "RESULTADOFINAL) VALUES (ASCII_CHAR(65 + MOD(:I * 7, 26)) || 'LUNO ' || :I, "
+                    "IIF(MOD(:I, 10) = 0, 'AFETIVO ' || :I, NULL), DATEADD(MOD(:I, 300) DAY TO DATE '2015-01-01'), "
+                    ":T, 'SIM', 'CURSANDO') RETURNING CODIGOALUNO INTO :A; "
+                    "INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, "
+                    "'MATRICULADO'); I = I + 1; END END")
+                    .arg(alunos));
+}
+
+// The pages and records the program's connection has made the engine read so
+// far, through another connection (a new snapshot of the monitoring tables
+// each time).
+struct TCusto {
+    qint64 Paginas = 0;
+    qint64 Registros = 0;
+};
+
+class TMonitor {
+public:
+    explicit TMonitor(const QString& arquivo) : m_arquivo(arquivo)
+    {
+        TComandoSQL anexo(TDatabaseAccess::Instancia()->Database());
+        anexo.SetSQL(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        anexo.Executar();
+        m_anexo = anexo.Valor(0).toLongLong();
+        anexo.Fechar();
+    }
+    // A connection of its own each time: the monitoring tables keep one
+    // snapshot for as long as a transaction reads them.
+    TCusto Agora()
+    {
+        TBancoDados banco;
+        banco.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+        TComandoSQL c(&banco);
+        c.SetSQL(QStringLiteral("SELECT I.MON$PAGE_FETCHES, R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM "
+                                "MON$ATTACHMENTS A JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID JOIN "
+                                "MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = :A"));
+        c.SetParametro(QStringLiteral("A"), m_anexo);
+        c.Executar();
+        const TCusto custo{c.Valor(0).toLongLong(), c.Valor(1).toLongLong()};
+        c.Fechar();
+        return custo;
+    }
+
+private:
+    QString m_arquivo;
+    qint64 m_anexo = 0;
+};
+
+TCusto Menos(const TCusto& depois, const TCusto& antes)
+{
+    return {depois.Paginas - antes.Paginas, depois.Registros - antes.Registros};
+}
+
+// The records one plain read of the data source's whole query costs.
+qint64 LeituraSimples(TMonitor& monitor, TOrigemDados& origem)
+{
+    TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+    c.SetSQL(origem.TextoSQL());
+    c.SetParametros(origem.Parametros());
+    const TCusto antes = monitor.Agora();
+    for (c.Executar(); !c.Eof(); c.Proximo()) {
+    }
+    c.Fechar();
+    return Menos(monitor.Agora(), antes).Registros;
+}
+
+void MedirBusca(TMonitor& monitor, const char* nome, TOrigemDados* origem)
+{
+    if (!origem) {
+        std::printf("  %-22s sem origem\n", nome);
+        return;
+    }
+    TConjuntoDados* dados = origem->ClientDataSet();
+    const qint64 simples = LeituraSimples(monitor, *origem);
+    QElapsedTimer t;
+    const TCusto antes = monitor.Agora();
+    t.start();
+    origem->Atualiza();
+    dados->BuscarTodos();
+    const double ms = t.nsecsElapsed() / 1e6;
+    const TCusto custo = Menos(monitor.Agora(), antes);
+    std::printf("  %-22s %7d linhas %10lld registros (leitura simples %lld: %.2fx, meta <= 3x) %8.1f ms, "
+                "%d leituras desde o início\n",
+                nome, dados->rowCount(), static_cast<long long>(custo.Registros), static_cast<long long>(simples),
+                simples > 0 ? double(custo.Registros) / double(simples) : 0.0, ms, dados->LeiturasDoInicio());
+}
+
+void MedirBuscas(const QString& pasta, int alunos, int series)
+{
+    const QString arquivo = pasta + QStringLiteral("/buscas%1.fdb").arg(alunos);
+    Preparar(arquivo, alunos, series);
+    TDatabaseAccess::Create()->Conectar(arquivo, "SYSDBA", "WIN1252", "");
+    {
+        TMonitor monitor(arquivo);
+        std::printf("\nbuscas até o fim, %d alunos, %d linhas de séries\n", alunos, series);
+        TLGAlunos* logicaAlunos = TLGAlunos::Criar();
+        MedirBusca(monitor, "alunos", logicaAlunos->PrepararBusca(false));
+        TLGAlunos::Liberar();
+        TLGSeries* logicaSeries = TLGSeries::Criar();
+        MedirBusca(monitor, "séries", logicaSeries->CriarOrigemLocalizarSeries(1, 0, QStringLiteral("LOCALIZARSERIES")));
+        TLGSeries::Liberar();
+    }
+    TDatabaseAccess::Destruir();
+}
+
+void MedirGrade(const QString& pasta, const QStringList& titulos)
+{
+    const QString arquivo = pasta + QStringLiteral("/grade.fdb");
+    constexpr int kAlunos = 50000;
+    Preparar(arquivo, kAlunos, kEscolas);
+    TDatabaseAccess::Create()->Conectar(arquivo, "SYSDBA", "WIN1252", "");
+    {
+        TMonitor monitor(arquivo);
+        const TListaColunas lista(DeclaracaoConsultaAlunos().Colunas);
+        std::printf("\ngrade de %d alunos, pacote a pacote (%d pacotes)\n", kAlunos, kPacotes);
+        std::printf("  %-28s %10s %10s %8s %12s %10s %s\n", "ordem", "1º pacote", "100º", "razão", "100 pacotes",
+                    "tempo", "(páginas; meta: 100º <= 2x o 1º)");
+        for (const QString& titulo : titulos) {
+            for (const char* direcao : {"Crescente", "Decrescente"}) {
+                TDataAccess dados;
+                const TCusto antes = monitor.Agora();
+                QElapsedTimer t;
+                t.start();
+                TOrigemDados* origem =
+                    OrigemConsulta::Criar(dados, 0, "ALUNOS", "SELECT * FROM VISALUNOS",
+                                          MontarOrdem(lista, titulo, QString::fromLatin1(direcao)), "CODIGOALUNO");
+                TConjuntoDados* conjunto = origem->ClientDataSet();
+                const TCusto primeiro = Menos(monitor.Agora(), antes);
+                TCusto ultimo;
+                for (int pacote = 2; pacote <= kPacotes && conjunto->canFetchMore(QModelIndex()); ++pacote) {
+                    const TCusto inicio = monitor.Agora();
+                    conjunto->fetchMore(QModelIndex());
+                    ultimo = Menos(monitor.Agora(), inicio);
+                }
+                const double ms = t.nsecsElapsed() / 1e6;
+                const TCusto total = Menos(monitor.Agora(), antes);
+                std::printf("  %-28s %10lld %10lld %7.2fx %12lld %8.0f ms  %d linhas%s\n",
+                            (titulo + QLatin1Char(' ') + QLatin1String(direcao)).toUtf8().constData(),
+                            static_cast<long long>(primeiro.Paginas), static_cast<long long>(ultimo.Paginas),
+                            primeiro.Paginas > 0 ? double(ultimo.Paginas) / double(primeiro.Paginas) : 0.0,
+                            static_cast<long long>(total.Paginas), ms, conjunto->rowCount(),
+                            conjunto->LeiturasDoInicio() ? " (lida desde o início)" : "");
+            }
+        }
+    }
+    TDatabaseAccess::Destruir();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each line as it is measured, even into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    QStringList titulos;
+    for (int i = 1; i < argc; ++i)
+        titulos << QString::fromUtf8(argv[i]);
+    if (titulos.isEmpty())
+        titulos = {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Data de nascimento"),
+                   QStringLiteral("Curso"), QStringLiteral("Escola")};
+    MedirBuscas(pasta.path(), 10000, 10000);
+    MedirBuscas(pasta.path(), 50000, 50000);
+    MedirGrade(pasta.path(), titulos);
+    return 0;
+}
