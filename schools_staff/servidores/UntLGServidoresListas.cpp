@@ -504,16 +504,21 @@ void TLGServidores::ExcluirOutroCursoServidor(qint64 codigoServidor, int codigoI
 
 void TLGServidores::RecuperarCursosSuperioresServidor(TServidor& servidor)
 {
-    // Inner joins: a course whose course or institution row is missing is not loaded.
+    // A course whose course or institution row is missing is not loaded; the
+    // census's code for an institution outside its table ("Instituição não
+    // cadastrada") has no row by definition and is loaded all the same.
     auto c = Consultar(QStringLiteral("SELECT DISTINCT P.CODIGOCURSOSUPERIOR, P.ORDEMCURSOSUPERIOR, P.ANOCONCLUSAO, "
                                       "C.NOME AS NOMECURSO, C.CODIGOAREA, C.AREA, C.GRAU, "
                                       "P.CODIGOINSTITUICAOSUPERIOR "
                                       "FROM TABPROFESSORCURSOSUPERIOR P "
                                       "JOIN TABCURSOSUPERIOR C ON C.CODIGOCURSOSUPERIOR = P.CODIGOCURSOSUPERIOR "
-                                      "JOIN TABINSTITUICAOSUPERIOR I "
+                                      "LEFT JOIN TABINSTITUICAOSUPERIOR I "
                                       "ON I.CODIGOINSTITUICAOSUPERIOR = P.CODIGOINSTITUICAOSUPERIOR "
-                                      "WHERE P.CODIGOSERVIDOR = :SERVIDOR ORDER BY P.ORDEMCURSOSUPERIOR"),
-                       {{QStringLiteral("SERVIDOR"), servidor.Codigo()}});
+                                      "WHERE P.CODIGOSERVIDOR = :SERVIDOR AND (I.CODIGOINSTITUICAOSUPERIOR IS NOT NULL "
+                                      "OR P.CODIGOINSTITUICAOSUPERIOR = :NAOCADASTRADA) "
+                                      "ORDER BY P.ORDEMCURSOSUPERIOR"),
+                       {{QStringLiteral("SERVIDOR"), servidor.Codigo()},
+                        {QStringLiteral("NAOCADASTRADA"), QString::number(TCursoSuperior::InstituicaoNaoCadastrada)}});
     for (; !c->Eof(); c->Proximo()) {
         auto curso = std::make_unique<TCursoSuperior>();
         curso->SetCodigoServidor(servidor.Codigo());

@@ -200,13 +200,20 @@ void TLGServidores::LerCursosSuperioresServidores(const QHash<qint64, TServidor*
     // member's course order; the institutions then in one statement, looked
     // up by the code as a number, as that read looks each one up.
     QList<TCursoSuperior*> cursos;
-    const char* const sql = "SELECT DISTINCT P.CODIGOSERVIDOR, P.CODIGOCURSOSUPERIOR, P.ORDEMCURSOSUPERIOR, "
-                            "P.ANOCONCLUSAO, C.NOME, C.CODIGOAREA, C.AREA, C.GRAU, P.CODIGOINSTITUICAOSUPERIOR "
-                            "FROM %1 JOIN TABPROFESSORCURSOSUPERIOR P ON P.CODIGOSERVIDOR = X.CODIGOSERVIDOR "
-                            "JOIN TABCURSOSUPERIOR C ON C.CODIGOCURSOSUPERIOR = P.CODIGOCURSOSUPERIOR "
-                            "JOIN TABINSTITUICAOSUPERIOR I "
-                            "ON I.CODIGOINSTITUICAOSUPERIOR = P.CODIGOINSTITUICAOSUPERIOR ORDER BY 1, 3";
-    for (TComandoSQL& c = consultar(QLatin1String(sql));
+    // The census's code for an institution outside its table has no row of
+    // its own and is read all the same.
+    const QString sql = QStringLiteral("SELECT DISTINCT P.CODIGOSERVIDOR, P.CODIGOCURSOSUPERIOR, P.ORDEMCURSOSUPERIOR, "
+                                       "P.ANOCONCLUSAO, C.NOME, C.CODIGOAREA, C.AREA, C.GRAU, "
+                                       "P.CODIGOINSTITUICAOSUPERIOR "
+                                       "FROM %1 JOIN TABPROFESSORCURSOSUPERIOR P ON P.CODIGOSERVIDOR = X.CODIGOSERVIDOR "
+                                       "JOIN TABCURSOSUPERIOR C ON C.CODIGOCURSOSUPERIOR = P.CODIGOCURSOSUPERIOR "
+                                       "LEFT JOIN TABINSTITUICAOSUPERIOR I "
+                                       "ON I.CODIGOINSTITUICAOSUPERIOR = P.CODIGOINSTITUICAOSUPERIOR "
+                                       "WHERE I.CODIGOINSTITUICAOSUPERIOR IS NOT NULL "
+                                       "OR P.CODIGOINSTITUICAOSUPERIOR = '")
+                            + QString::number(TCursoSuperior::InstituicaoNaoCadastrada)
+                            + QStringLiteral("' ORDER BY 1, 3");
+    for (TComandoSQL& c = consultar(sql);
          !c.Eof(); c.Proximo()) {
         TServidor* servidor = servidores.value(c.Valor(0).toLongLong());
         if (!servidor)

@@ -11,6 +11,7 @@
 // students, and the final census of 2019 exported again is the same file.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
+#include "ClsCursoSuperior.h"
 #include "ClsEscola.h"
 #include "DialogosTeste.h"
 #include "SuporteEscolaCenso.h"
@@ -141,12 +142,11 @@ protected:
         const QString curso = Valor("SELECT FIRST 1 CODIGOCURSOSUPERIOR FROM TABCURSOSUPERIOR "
                                     "WHERE GRAU = 'LICENCIATURA' ORDER BY CODIGOCURSOSUPERIOR")
                                   .toString();
-        const QString instituicao = Valor("SELECT FIRST 1 CODIGOINSTITUICAOSUPERIOR FROM TABINSTITUICAOSUPERIOR "
-                                          "WHERE CODIGOINSTITUICAOSUPERIOR SIMILAR TO '[1-9][0-9]*' "
-                                          "ORDER BY CODIGOINSTITUICAOSUPERIOR")
-                                        .toString();
+        // A new installation has no institutions of the census's table: the
+        // staff dialog's "Instituição não cadastrada" records the census's own
+        // code for an institution outside it.
+        const QString instituicao = QString::number(TCursoSuperior::InstituicaoNaoCadastrada);
         ASSERT_FALSE(curso.isEmpty()) << "a new installation lists the census's licentiate courses";
-        ASSERT_FALSE(instituicao.isEmpty()) << "a new installation lists the census's institutions";
         for (const auto& [codigo, nome, cpf] : {std::tuple{41, "INÊS DA CONCEIÇÃO", "123.456.789-09"},
                                                 std::tuple{42, "JOSÉ ANTÔNIO ARAÚJO", "037.456.789-15"}}) {
             Executar("INSERT INTO TABSERVIDORES (CODIGOSERVIDOR, NOME, DATANASCIMENTO, CPF, NOMEMAE, SEXO, COR, "

@@ -6,6 +6,7 @@
 #include "SuporteJanelasServidores.h"
 
 #include "ClsCredenciais.h"
+#include "ClsCursoSuperior.h"
 #include "EnumOutrosCursos.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
@@ -659,4 +660,12 @@ TEST_F(CadastroServidores, CursosSuperioresDoCensoNumBancoNovo)
                     {{"C", servidor->Codigo()}})
                   .toString(),
               QStringLiteral("142P01/9999999/2010"));
+
+    // Read back, the course outside the census's institutions is still his:
+    // the census has no row for its own "not registered" code.
+    auto lido = Logica().RecuperarServidor(servidor->Codigo());
+    const TCursoSuperior* curso = lido->CursosSuperiores()->PorOrdem(1);
+    ASSERT_NE(curso, nullptr) << "the course saved with \"Instituição não cadastrada\" is read back";
+    EXPECT_EQ(curso->CodigoInstituicaoSuperior(), TCursoSuperior::InstituicaoNaoCadastrada);
+    EXPECT_EQ(curso->CodigoCursoSuperior(), "142P01");
 }
