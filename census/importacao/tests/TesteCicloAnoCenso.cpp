@@ -223,23 +223,23 @@ protected:
         config.SetDataReferenciaCensoInicial(QDate(2020, 5, 27));
     }
 
-    QString ExportarInicial(const QString& nome)
+    template <typename Exportacao>
+    QString Exportar(const QString& nome, Exportacao exportar, const QString& layout)
     {
         const QString arquivo = m_pasta.filePath(nome);
         TUsoLogica<TLGExportacaoCenso> coordenador;
         auto escola = coordenador->CarregarEscola(1);
         Dialogos::LimparExibidos();
-        coordenador->ExportarCensoInicial(*escola, CaminhoLayoutCensoInicial(), arquivo);
+        ((*coordenador).*exportar)(*escola, layout, arquivo);
         return arquivo;
+    }
+    QString ExportarInicial(const QString& nome)
+    {
+        return Exportar(nome, &TLGExportacaoCenso::ExportarCensoInicial, CaminhoLayoutCensoInicial());
     }
     QString ExportarFinal(const QString& nome)
     {
-        const QString arquivo = m_pasta.filePath(nome);
-        TUsoLogica<TLGExportacaoCenso> coordenador;
-        auto escola = coordenador->CarregarEscola(1);
-        Dialogos::LimparExibidos();
-        coordenador->ExportarCensoFinal(*escola, CaminhoLayoutCensoFinal(), arquivo);
-        return arquivo;
+        return Exportar(nome, &TLGExportacaoCenso::ExportarCensoFinal, CaminhoLayoutCensoFinal());
     }
     static QStringList Gerado(const QString& arquivo)
     {
