@@ -2,36 +2,63 @@
 // the schema with the reference data a new installation has (nothing of the
 // municipalities' area codes or of the higher-education catalogue planted
 // here). A school whose names and address carry accents, with a telephone;
-// a manager and a teacher with a degree of the census's catalogue; two
-// classes of the 2019 calendar, closed into their minutes. The initial
-// census file is written with no critic; the census returns it with its
-// class and enrolment codes, and the file read back renames nobody and
+// a manager and a teacher with a degree of the census's catalogue. The
+// secretary's year goes through the logic her windows call: the students
+// enrolled in two classes of the 2019 calendar, their grades typed and
+// their results computed, both classes closed into their minutes. The
+// initial census file is written with no critic; the census returns it with
+// its class and enrolment codes, and the file read back renames nobody and
 // puts each code in the minutes; the final census carries them. After the
-// year is closed into 2020, the initial census of 2020 holds only 2020's
+// course's year is closed into 2020 (two students re-enrolled, one gone) and
+// a new student enrolled, the initial census of 2020 holds only 2020's
 // students, and the final census of 2019 exported again is the same file.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
+#include "ClsAluno.h"
+#include "ClsCalendario.h"
+#include "ClsCurso.h"
 #include "ClsCursoSuperior.h"
 #include "ClsEscola.h"
+#include "ClsLogicaUnica.h"
+#include "ClsSerie.h"
 #include "DialogosTeste.h"
+#include "EnumAcao.h"
+#include "EnumResultado.h"
+#include "EnumTipoBooleano.h"
 #include "SuporteEscolaCenso.h"
 #include "SuporteImportacao.h"
 #include "UntCaminhos.h"
+#include "UntLGAlunos.h"
 #include "UntLGAtas.h"
+#include "UntLGCalendarios.h"
 #include "UntLGConfiguracoes.h"
+#include "UntLGCursos.h"
 #include "UntLGExportacaoCenso.h"
 #include "UntLGExportacaoCensoFinal.h"
 #include "UntLGExportacaoCensoInicial.h"
+#include "UntLGFinalizacaoAnoLetivo.h"
+#include "UntLGNotasAlunos.h"
+#include "UntLGSeries.h"
+#include "UntLGTurmas.h"
+#include "UntServicosAlunosTurmas.h"
+#include "UntServicosHistoricos.h"
 
 #include <QDate>
 #include <QFile>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
-#include <utility>
 
 namespace {
+
+// The institution of the staff's degrees. A new installation lists none of
+// the census's table, so the staff dialog records the census's own code for
+// one outside it ("Instituição não cadastrada"); once the table ships, a
+// real row of it (UNIVERSIDADE DE BRASILIA, 2) takes this place.
+constexpr int kInstituicaoProfessores = TCursoSuperior::InstituicaoNaoCadastrada;
 
 // The lines of a census file, each as its columns.
 QList<QStringList> LinhasArquivo(const QString& caminho)
@@ -51,11 +78,6 @@ QByteArray Conteudo(const QString& caminho)
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
 }
 
-QDate Data(const char* iso)
-{
-    return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
-}
-
 // "code|person or class" of the lines of the codes given.
 QStringList Linhas(const QString& caminho, const QStringList& codigos, int coluna)
 {
@@ -65,6 +87,21 @@ QStringList Linhas(const QString& caminho, const QStringList& codigos, int colun
             vistas << linha.first() + QLatin1Char('|') + linha.value(coluna);
     return vistas;
 }
+
+// What the year closing shows on its wizard's second page: only the line
+// of its result is looked at.
+class TPainelFinalizacao : public IPainelFinalizacao {
+public:
+    void MarcarPasso(int, EnIcone) override {}
+    void SetProgresso(int) override {}
+    void SetStatus(const QString&) override {}
+    void SetResultado(const QString& texto) override { Resultado = texto; }
+    void SetProcessando(bool) override {}
+    void HabilitarAvancar(bool) override {}
+    void HabilitarCancelar(bool) override {}
+    void Encerrar() override {}
+    QString Resultado;
+};
 
 class CicloAnoCenso : public TesteImportacao {
 protected:
@@ -77,9 +114,18 @@ protected:
         config.SetDataReferenciaCensoInicial(QDate(2019, 5, 29));
         config.SetAnoBaseCensoFinal(2019);
         config.SetDataReferenciaCensoFinal(QDate(2019, 5, 29));
+        // What the program's start installs between the logic objects of
+        // the cycle: the students answer the classes, and the school records
+        // answer an enrolment and a class's closing.
+        InstalarServicosAlunosTurmas();
+        TLGAlunos::SetHistoricos(std::make_shared<TServicosHistoricosAlunos>());
     }
     void TearDown() override
     {
+        m_alunos.reset();
+        TLGAlunos::SetHistoricos(nullptr);
+        TLGAlunos::SetTurmas(nullptr);
+        TLGTurmas::SetAlunos(nullptr);
         TLGExportacaoCenso::SetRelogio({});
         TLGExportacaoCensoInicial::Liberar();
         TLGExportacaoCensoFinal::Liberar();
@@ -88,9 +134,40 @@ protected:
         TesteImportacao::TearDown();
     }
 
-    // The school of the year, as its windows store it.
+    TLGAlunos& Alunos()
+    {
+        if (!m_alunos)
+            m_alunos = std::make_unique<TUsoLogica<TLGAlunos>>();
+        return **m_alunos;
+    }
+
+    // A school calendar as its window saves it: the grading figures the
+    // results are computed with. Its code.
+    static int Calendario(const QString& ano, TData inicio, TData termino)
+    {
+        TCalendario calendario;
+        calendario.SetAnoLetivo(ano);
+        calendario.SetTitulo(U8("CALENDÁRIO ") + ano);
+        calendario.SetInicio(inicio);
+        calendario.SetTermino(termino);
+        calendario.SetMesAnoInicio(inicio.Ano(), inicio.Mes());
+        calendario.SetMesAnoTermino(termino.Ano(), termino.Mes());
+        calendario.SetDias(200);
+        calendario.SetPeso(10);
+        calendario.SetPercentualAprovacao(60);
+        calendario.SetPercentualFrequencia(75);
+        calendario.SetCasasDecimaisNota(1);
+        TUsoLogica<TLGCalendarios> calendarios;
+        EXPECT_TRUE(calendarios->PersistirCalendario(EnAcao::Inclusao, calendario, false)) << ano.toStdString();
+        return calendario.Codigo();
+    }
+
+    // The school of the year with its staff, its course of two series and a
+    // class of each; the students registered, then enrolled.
     void Escola()
     {
+        // The registrations the year starts from are stored as their dialogs
+        // store them: the cycle begins once they exist.
         Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, ENDERECO, NUMERO, BAIRRO, TELEFONE, "
                  "CODIGOUF, CODIGOMUNICIPIO, CODIGODISTRITO, CEP, LOCALIZACAO, LOCALIZACAODIFERENCIADA, "
                  "CODIGODEPADMINISTRATIVA, SITUACAO, CREDENCIALPUBLICA, UNIDADEOFERTANTEES, CODIGOGESTOR, "
@@ -99,24 +176,29 @@ protected:
                  "0, 0, 41, 4)");
         Executar("INSERT INTO TABESCOLASORGAOSPUBLICOS (CODIGOESCOLA, CODIGOORGAOPUBLICO) VALUES (1, 1)");
         EscolaCenso::InfraestruturaCompleta(1);
-        for (const char* sql : {
-                 "INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
-                 "VALUES (1, '2019', 'CALENDÁRIO 2019', '2019-02-04', '2019-12-13')",
-                 "INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, NOME) "
-                 "VALUES (1, 1, 1, 4, 'ENSINO FUNDAMENTAL')",
-                 "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
-                 "VALUES (1, 1, 14, 1, '1º ANO')",
-                 "INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME) "
-                 "VALUES (2, 1, 15, 2, '2º ANO')",
-                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
-                 "VALUES (1, 1, 3, 'MATEMÁTICA')",
-                 "INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME) "
-                 "VALUES (2, 2, 3, 'MATEMÁTICA')",
-                 "INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (1, 1, 'SIM')",
-             })
-            Executar(QString::fromUtf8(sql));
+        m_calendario = Calendario(QStringLiteral("2019"), TData(2019, 2, 4), TData(2019, 12, 13));
+        ASSERT_GT(m_calendario, 0);
+        Executar("INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, CODIGOMODALIDADE, CODIGOETAPA, NOME) "
+                 "VALUES (1, :C, 1, 4, 'ENSINO FUNDAMENTAL')",
+                 {{"C", m_calendario}});
+        Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (1, 1, 'SIM')");
+        // Each series graded by the average of its one period; its
+        // mathematics (series 1: discipline 1, series 2: discipline 2).
+        for (const auto& [serie, etapa, nome] : {std::tuple{1, 14, "1º ANO"}, std::tuple{2, 15, "2º ANO"}}) {
+            Executar("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOSERIEETAPA, CODIGOORDEM, NOME, MODULO, "
+                     "AULASDIA, AVALIACAO, FORMULAMEDIA, FORMULAMEDIAFINAL) VALUES (:S, 1, :E, :S, :N, 'II', 4, "
+                     "'MÉDIA', '(B1)/1#', 'MAIOR_ENTRE_MEDIA_RECUPERACOES')",
+                     {{"S", serie}, {"E", etapa}, {"N", QString::fromUtf8(nome)}});
+            Executar("INSERT INTO TABPERIODOSLETIVOS (CODIGOPERIODOLETIVO, CODIGOSERIE, CODIGOORDEM, NOME, TIPO, "
+                     "AVALIACAO, PESO, MEDIA) VALUES (:S, :S, 1, '1º BIMESTRE', 'NORMAL', 'MÉDIA', 10, 6)",
+                     {{"S", serie}});
+            Executar("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, CODIGOAREADISCIPLINA, NOME, ORDEM) "
+                     "VALUES (:S, :S, 3, 'MATEMÁTICA', 1)",
+                     {{"S", serie}});
+        }
         Professores();
-        // Classes 10 (first year) and 11 (second year), a teacher each.
+        // Classes 10 (first year) and 11 (second year), a teacher each, and
+        // the lessons given in the period.
         for (const auto& [turma, serie, professor, nome] :
              {std::tuple{10, 1, 41, "1º ANO A"}, std::tuple{11, 2, 42, "2º ANO A"}}) {
             Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, CODIGOTIPOMEDIACAO, NOME, TURNO, "
@@ -129,10 +211,17 @@ protected:
             Executar("INSERT INTO TABTURMAPROFESSOR (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) "
                      "VALUES (:T, :P, :P)",
                      {{"T", turma}, {"P", professor}});
+            Executar("INSERT INTO TABAULADADA (CODIGOTURMA, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, AULASDADAS) "
+                     "VALUES (:T, :S, :S, 40)",
+                     {{"T", turma}, {"S", serie}});
         }
-        Aluno(1, "JOÃO PEDRO DA SILVA", "CONCEIÇÃO DA SILVA", 10, "2012-05-01");
-        Aluno(2, "MARIA JOSÉ SOUZA", "ANA SOUZA", 10, "2012-08-20");
-        Aluno(3, "ANTÔNIO CARLOS LIMA", "INÊS LIMA", 11, "2011-03-15");
+        for (const auto& [codigo, nome, mae, turma, nascimento] :
+             {std::tuple{1, "JOÃO PEDRO DA SILVA", "CONCEIÇÃO DA SILVA", 10, QDate(2012, 5, 1)},
+              std::tuple{2, "MARIA JOSÉ SOUZA", "ANA SOUZA", 10, QDate(2012, 8, 20)},
+              std::tuple{3, "ANTÔNIO CARLOS LIMA", "INÊS LIMA", 11, QDate(2011, 3, 15)}}) {
+            Cadastrar(codigo, nome, mae, nascimento);
+            Matricular(codigo, turma, TData(2019, 2, 4));
+        }
     }
 
     // The manager (41) and a teacher (42), each with a degree of the census's
@@ -142,10 +231,6 @@ protected:
         const QString curso = Valor("SELECT FIRST 1 CODIGOCURSOSUPERIOR FROM TABCURSOSUPERIOR "
                                     "WHERE GRAU = 'LICENCIATURA' ORDER BY CODIGOCURSOSUPERIOR")
                                   .toString();
-        // A new installation has no institutions of the census's table: the
-        // staff dialog's "Instituição não cadastrada" records the census's own
-        // code for an institution outside it.
-        const QString instituicao = QString::number(TCursoSuperior::InstituicaoNaoCadastrada);
         ASSERT_FALSE(curso.isEmpty()) << "a new installation lists the census's licentiate courses";
         for (const auto& [codigo, nome, cpf] : {std::tuple{41, "INÊS DA CONCEIÇÃO", "123.456.789-09"},
                                                 std::tuple{42, "JOSÉ ANTÔNIO ARAÚJO", "037.456.789-15"}}) {
@@ -157,7 +242,7 @@ protected:
                      {{"C", codigo}, {"N", QString::fromUtf8(nome)}, {"CPF", cpf}});
             Executar("INSERT INTO TABPROFESSORCURSOSUPERIOR (CODIGOSERVIDOR, ORDEMCURSOSUPERIOR, CODIGOCURSOSUPERIOR, "
                      "CODIGOINSTITUICAOSUPERIOR, ANOCONCLUSAO) VALUES (:C, 1, :CURSO, :I, 2005)",
-                     {{"C", codigo}, {"CURSO", curso}, {"I", instituicao}});
+                     {{"C", codigo}, {"CURSO", curso}, {"I", kInstituicaoProfessores}});
             Executar("INSERT INTO TABSERVIDORESPOSGRADUACOES (CODIGOSERVIDOR, CODIGOPOSGRADUACAO) VALUES (:C, 4)",
                      {{"C", codigo}});
             Executar("INSERT INTO TABSERVIDORESOUTROSCURSOS (CODIGOSERVIDOR, CODIGOOUTROCURSO) VALUES (:C, 17)",
@@ -169,55 +254,116 @@ protected:
         }
     }
 
-    // A student enrolled in the class on the calendar's first day.
-    void Aluno(int codigo, const char* nome, const char* mae, int turma, const char* nascimento,
-               const char* matricula = "2019-02-04")
+    // A student as the registration dialog stores one: in no class yet.
+    static void Cadastrar(int codigo, const char* nome, const char* mae, const QDate& nascimento)
     {
-        Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA, CODIGOALUNOINEP, NOMEMAE, "
+        Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOALUNOINEP, NOMEMAE, "
                  "SEXO, COR, NACIONALIDADE, CODIGOPAISORIGEM, CODIGONATURALIDADE, CODIGOPAIS, CEP, CODIGOMUNICIPIO, "
                  "ZONARESIDENCIA, LOCALIZACAODIFERENCIADA, JUSTIFICATIVAFALTADOCUMENTO, UTILIZATRANSPORTE, "
-                 "ESCOLARIZACAOOUTROESPACO, POSSUIDEFICIENCIA) VALUES (:A, :N, :D, :T, :INEP, :M, 'MASCULINO', "
-                 "'BRANCA', 'BRASILEIRA', 76, 3509502, 76, '13083-970', 3509502, 'URBANA', 7, 1, 'NÃO', 1, 0)",
-                 {{"A", codigo}, {"N", QString::fromUtf8(nome)}, {"M", QString::fromUtf8(mae)}, {"T", turma},
-                  {"D", Data(nascimento)}, {"INEP", QStringLiteral("1234567890%1").arg(codigo, 2, 10, QLatin1Char('0'))}});
-        Matricular(codigo, turma, matricula);
-    }
-    static void Matricular(int aluno, int turma, const char* data)
-    {
-        Executar("UPDATE TABALUNO SET CODIGOTURMA = :T, RESULTADOFINAL = NULL WHERE CODIGOALUNO = :A",
-                 {{"A", aluno}, {"T", turma}});
-        Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO, DATAMOVIMENTO, DATAMATRICULA) "
-                 "VALUES (:A, :T, 'MATRICULADO', :D, :D)",
-                 {{"A", aluno}, {"T", turma}, {"D", Data(data)}});
+                 "ESCOLARIZACAOOUTROESPACO, POSSUIDEFICIENCIA, MATRICULADO, PREMATRICULADO) VALUES (:A, :N, :D, "
+                 ":INEP, :M, 'MASCULINO', 'BRANCA', 'BRASILEIRA', 76, 3509502, 76, '13083-970', 3509502, 'URBANA', 7, "
+                 "1, 'NÃO', 1, 0, 'NÃO', 'NÃO')",
+                 {{"A", codigo}, {"N", QString::fromUtf8(nome)}, {"M", QString::fromUtf8(mae)}, {"D", nascimento},
+                  {"INEP", QStringLiteral("1234567890%1").arg(codigo, 2, 10, QLatin1Char('0'))}});
     }
 
-    // The year's results, and each class closed into its minutes.
-    void FecharTurmas()
+    // The enrolment window's enrolment of a student in a class.
+    void Matricular(qint64 codigo, int turma, TData data)
     {
-        for (const auto& [aluno, resultado] :
-             {std::pair{1, "APROVADO"}, std::pair{2, "REPROVADO"}, std::pair{3, "APROVADO"}})
-            Executar("UPDATE TABALUNO SET RESULTADOFINAL = :R WHERE CODIGOALUNO = :A",
-                     {{"A", aluno}, {"R", resultado}});
-        for (const int turma : {10, 11})
-            ASSERT_TRUE(TLGAtas::Criar()->GerarAtaTurma(turma, 1, QStringLiteral("FINALIZADA"), TData())) << turma;
+        auto aluno = Alunos().RecuperarAluno(codigo);
+        ASSERT_TRUE(aluno) << codigo;
+        ASSERT_TRUE(Alunos().MatricularAlunoTurmaRegular(*aluno, turma, false, data))
+            << codigo << ": " << Mensagens().join(QStringLiteral(" | ")).toStdString();
     }
 
-    // The year closed into 2020 as the closing leaves it: each student's
-    // stay of 2019 ended on the calendar's last day; JOÃO in the second
-    // year, MARIA in the first year's class again (still linked to last
-    // year's class), ANTÔNIO gone, LÚCIA new to the school.
+    // Each student's grade of the year as the grade window saves it, and
+    // the result it gives: JOÃO and ANTÔNIO pass, MARIA fails.
+    void LancarNotas()
+    {
+        TLGNotasAlunos notas;
+        TUsoLogica<TLGSeries> series;
+        for (const auto& [codigo, serie, turma, nota] :
+             {std::tuple{1, 1, 10, "8,0"}, std::tuple{2, 1, 10, "4,0"}, std::tuple{3, 2, 11, "7,0"}}) {
+            // The discipline and the period of a series share its code.
+            ASSERT_TRUE(notas.PersistirNota(serie, serie, 2, QString::fromLatin1(nota), 0, codigo)) << codigo;
+            auto aluno = Alunos().RecuperarAluno(codigo);
+            notas.RecuperarPeriodoAnoTurma(turma);
+            ASSERT_TRUE(notas.CalcularResultadosAluno(*aluno, turma, QStringLiteral("lançar as notas"),
+                                                      QStringLiteral("as médias do aluno"), notas.PeriodoAno(),
+                                                      *series->RecuperarSerie(serie)))
+                << codigo;
+        }
+        EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || RESULTADOFINAL FROM TABALUNO ORDER BY CODIGOALUNO"),
+                  (QStringList{"1|APROVADO", "2|REPROVADO", "3|APROVADO"}));
+    }
+
+    // Each class closed as the class window closes it: its students'
+    // school records and its minutes.
+    static void FecharTurmas()
+    {
+        TUsoLogica<TLGTurmas> turmas;
+        for (const int turma : {10, 11}) {
+            ASSERT_EQ(turmas->NomesAlunosComResultado(turma, EnResultado::ToStr(EnResultado::Cursando)), QStringList())
+                << turma;
+            ASSERT_EQ(turmas->NomesAlunosSemHistorico(turma), QStringList()) << turma;
+            ASSERT_TRUE(turmas->FinalizarPeriodoLetivoTurma(turma, true))
+                << turma << ": " << Mensagens().join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_EQ(ListaValores("SELECT CODIGOTURMA || '|' || SITUACAO FROM TABTURMA ORDER BY CODIGOTURMA"),
+                  (QStringList{"10|FINALIZADA", "11|FINALIZADA"}));
+    }
+
+    // The student's place for next year, as the pre-enrolment window keeps it.
+    void PreMatricular(qint64 codigo, int turma)
+    {
+        auto aluno = Alunos().RecuperarAluno(codigo);
+        aluno->SetPreMatriculado(EnTipoBooleano::BooleanoSim);
+        TAlunoPreMatricula& pre = *aluno->PreMatricula();
+        pre.SetCodigoAluno(codigo);
+        pre.SetCodigoTurma(turma);
+        pre.SetData(TData(2019, 11, 20));
+        pre.SetHora(QTime(10, 0));
+        pre.SetAcao(EnAcao::Inclusao);
+        ASSERT_TRUE(Alunos().PersistirPreMatricula(*aluno)) << codigo;
+    }
+
+    // The course's year closed into the 2020 calendar by the year closing:
+    // JOÃO re-enrolled in the second year, MARIA in the first year's class
+    // again, ANTÔNIO (with no place for next year) gone, on 16 December.
+    // Then LÚCIA, new to the school, enrolled on the first day of 2020.
     void FecharAno()
     {
-        Executar("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
-                 "VALUES (2, '2020', 'CALENDÁRIO 2020', '2020-02-03', '2020-12-11')");
-        Executar("UPDATE TABCURSO SET CODIGOCALENDARIO = 2");
-        Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO, DATAMOVIMENTO, DATAMATRICULA) "
-                 "SELECT CODIGOALUNO, CODIGOTURMA, 'DESMATRICULADO', '2019-12-13', '2019-02-04' FROM TABALUNO "
-                 "WHERE CODIGOTURMA IS NOT NULL");
-        Executar("UPDATE TABALUNO SET CODIGOTURMA = NULL");
-        Matricular(1, 11, "2019-12-16");
-        Matricular(2, 10, "2019-12-16");
-        Aluno(4, "LÚCIA MARIA REIS", "GLÓRIA REIS", 10, "2013-01-10", "2020-02-03");
+        const int proximo = Calendario(QStringLiteral("2020"), TData(2020, 2, 3), TData(2020, 12, 11));
+        ASSERT_GT(proximo, 0);
+        PreMatricular(1, 11);
+        PreMatricular(2, 10);
+        {
+            TUsoLogica<TLGCursos> cursos;
+            TUsoLogica<TLGCalendarios> calendarios;
+            auto curso = cursos->RecuperarCurso(1, false);
+            auto atual = calendarios->RecuperarCalendarioCompleto(m_calendario);
+            auto seguinte = calendarios->RecuperarCalendarioCompleto(proximo);
+            TLGFinalizacaoAnoLetivo finalizacao;
+            // The backup of the database is no part of this cycle.
+            finalizacao.SetCopiaBanco([](const QString&) {});
+            TOpcoesFinalizacao opcoes;
+            opcoes.DataMatricula = TData(2019, 12, 16);
+            TPainelFinalizacao painel;
+            finalizacao.DefinirParametros(*atual, *seguinte, *curso, opcoes, painel);
+            Dialogos::LimparExibidos();
+            Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // ANTÔNIO leaves the classes
+            ASSERT_TRUE(finalizacao.Processar()) << painel.Resultado.toStdString() << " | "
+                                                 << Mensagens().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(Mensagens(), QStringList{U8("Os alunos que não possuem pré-matrícula/rematrícula serão "
+                                                   "desmatriculados no próximo ano letivo. Deseja continuar a "
+                                                   "finalização?")});
+        }
+        // Each student's class for 2020 and the result of 2019 kept.
+        EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || COALESCE(CODIGOTURMA, '-') || '|' || ANOANTERIOR "
+                               "FROM TABALUNO ORDER BY CODIGOALUNO"),
+                  (QStringList{"1|11|APROVADO", "2|10|REPROVADO", "3|-|APROVADO"}));
+        Cadastrar(4, "LÚCIA MARIA REIS", "GLÓRIA REIS", QDate(2013, 1, 10));
+        Matricular(4, 10, TData(2020, 2, 3));
         TLGConfiguracoes& config = *TLGConfiguracoes::Instancia();
         config.SetAnoBaseCensoInicial(2020);
         config.SetDataReferenciaCensoInicial(QDate(2020, 5, 27));
@@ -281,6 +427,9 @@ protected:
                + ListaValores("SELECT NOME || '|' || NOMEMAE FROM TABALUNO ORDER BY CODIGOALUNO")
                + ListaValores("SELECT NOME FROM TABTURMA ORDER BY CODIGOTURMA");
     }
+
+    std::unique_ptr<TUsoLogica<TLGAlunos>> m_alunos;
+    int m_calendario = 0;
 };
 
 TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNaoMuda)
@@ -300,7 +449,9 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
         EXPECT_TRUE(enviado.contains(QString::fromUtf8(censo).toLatin1())) << censo;
     EXPECT_EQ(Nomes(), digitados);
 
-    // The classes closed; the census's codes read back.
+    // The year's results, the classes closed; the census's codes read back.
+    LancarNotas();
+    ASSERT_FALSE(HasFailure());
     FecharTurmas();
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(Importar(Devolvido(inicial, m_pasta.filePath(QStringLiteral("DEVOLVIDO2019.txt")))));
@@ -314,6 +465,7 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
 
     // The year closed; the final census of 2019 carries the codes.
     FecharAno();
+    ASSERT_FALSE(HasFailure());
     const QString final2019 = ExportarFinal(QStringLiteral("FINAL2019.txt"));
     ASSERT_EQ(Mensagens(), Gerado(final2019));
     EXPECT_EQ(LinhasArquivo(final2019).mid(1),
