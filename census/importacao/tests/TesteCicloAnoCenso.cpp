@@ -28,6 +28,7 @@
 #include "SuporteEscolaCenso.h"
 #include "SuporteImportacao.h"
 #include "UntCaminhos.h"
+#include "UntCamposAluno.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
 #include "UntLGCalendarios.h"
@@ -45,7 +46,9 @@
 
 #include <QDate>
 #include <QFile>
+#include <QMap>
 #include <QTime>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -254,17 +257,23 @@ protected:
         }
     }
 
-    // A student as the registration dialog stores one: in no class yet.
-    static void Cadastrar(int codigo, const char* nome, const char* mae, const QDate& nascimento)
+    // A student saved by the registration dialog's logic, in no class yet:
+    // its fields as the dialog stores them.
+    void Cadastrar(qint64 codigo, const char* nome, const char* mae, const QDate& nascimento)
     {
-        Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOALUNOINEP, NOMEMAE, "
-                 "SEXO, COR, NACIONALIDADE, CODIGOPAISORIGEM, CODIGONATURALIDADE, CODIGOPAIS, CEP, CODIGOMUNICIPIO, "
-                 "ZONARESIDENCIA, LOCALIZACAODIFERENCIADA, JUSTIFICATIVAFALTADOCUMENTO, UTILIZATRANSPORTE, "
-                 "ESCOLARIZACAOOUTROESPACO, POSSUIDEFICIENCIA, MATRICULADO, PREMATRICULADO) VALUES (:A, :N, :D, "
-                 ":INEP, :M, 'MASCULINO', 'BRANCA', 'BRASILEIRA', 76, 3509502, 76, '13083-970', 3509502, 'URBANA', 7, "
-                 "1, 'NÃO', 1, 0, 'NÃO', 'NÃO')",
-                 {{"A", codigo}, {"N", QString::fromUtf8(nome)}, {"M", QString::fromUtf8(mae)}, {"D", nascimento},
-                  {"INEP", QStringLiteral("1234567890%1").arg(codigo, 2, 10, QLatin1Char('0'))}});
+        const QMap<QString, QVariant> campos = {
+            {"NOME", QString::fromUtf8(nome)}, {"NOMEMAE", QString::fromUtf8(mae)}, {"DATANASCIMENTO", nascimento},
+            {"CODIGOALUNOINEP", QStringLiteral("1234567890%1").arg(codigo, 2, 10, QLatin1Char('0'))},
+            {"SEXO", "MASCULINO"}, {"COR", "BRANCA"}, {"NACIONALIDADE", "BRASILEIRA"}, {"CODIGOPAISORIGEM", 76},
+            {"CODIGONATURALIDADE", 3509502}, {"CODIGOPAIS", 76}, {"CEP", "13083-970"}, {"CODIGOMUNICIPIO", 3509502},
+            {"ZONARESIDENCIA", "URBANA"}, {"LOCALIZACAODIFERENCIADA", 7}, {"JUSTIFICATIVAFALTADOCUMENTO", 1},
+            {"UTILIZATRANSPORTE", "NÃO"}, {"ESCOLARIZACAOOUTROESPACO", 1}, {"POSSUIDEFICIENCIA", 0}};
+        TAluno aluno;
+        for (const CamposAluno::TCampo& campo : CamposAluno::Campos())
+            if (campo.Ler && campos.contains(QLatin1String(campo.Nome)))
+                campo.Ler(aluno, campos.value(QLatin1String(campo.Nome)));
+        ASSERT_TRUE(Alunos().PersistirAluno(EnAcao::Inclusao, aluno)) << Alunos().UltimoErro().toStdString();
+        ASSERT_EQ(aluno.CodigoAluno(), codigo) << "a new installation numbers its students from 1";
     }
 
     // The enrolment window's enrolment of a student in a class.
