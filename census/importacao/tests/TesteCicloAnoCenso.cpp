@@ -169,8 +169,9 @@ protected:
     // class of each; the students registered, then enrolled.
     void Escola()
     {
-        // The registrations the year starts from are stored as their dialogs
-        // store them: the cycle begins once they exist.
+        // The school's structure is stored as rows, with the codes the census
+        // files below name (school 1, classes 10 and 11, staff 41 and 42),
+        // which the saving procedures would number otherwise.
         Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, ENDERECO, NUMERO, BAIRRO, TELEFONE, "
                  "CODIGOUF, CODIGOMUNICIPIO, CODIGODISTRITO, CEP, LOCALIZACAO, LOCALIZACAODIFERENCIADA, "
                  "CODIGODEPADMINISTRATIVA, SITUACAO, CREDENCIALPUBLICA, UNIDADEOFERTANTEES, CODIGOGESTOR, "
