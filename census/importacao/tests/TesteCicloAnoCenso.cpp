@@ -445,7 +445,7 @@ protected:
 TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNaoMuda)
 {
     Escola();
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(HasFatalFailure());
     const QStringList digitados = Nomes();
 
     // The initial census of 2019: the file is written, with the names in
@@ -461,9 +461,9 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
 
     // The year's results, the classes closed; the census's codes read back.
     LancarNotas();
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(HasFatalFailure());
     FecharTurmas();
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Importar(Devolvido(inicial, m_pasta.filePath(QStringLiteral("DEVOLVIDO2019.txt")))));
     EXPECT_EQ(Criticas(), QStringList()) << "the school's own file with the census's codes";
     EXPECT_EQ(Nomes(), digitados) << "the file in census form renames nobody";
@@ -475,7 +475,7 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
 
     // The year closed; the final census of 2019 carries the codes.
     FecharAno();
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(HasFatalFailure());
     const QString final2019 = ExportarFinal(QStringLiteral("FINAL2019.txt"));
     ASSERT_EQ(Mensagens(), Gerado(final2019));
     EXPECT_EQ(LinhasArquivo(final2019).mid(1),
