@@ -40,6 +40,7 @@
 #include "UntLGFinalizacaoAnoLetivo.h"
 #include "UntLGNotasAlunos.h"
 #include "UntLGSeries.h"
+#include "UntLGServidores.h"
 #include "UntLGTurmas.h"
 #include "UntServicosAlunosTurmas.h"
 #include "UntServicosHistoricos.h"
@@ -169,9 +170,9 @@ protected:
     // class of each; the students registered, then enrolled.
     void Escola()
     {
-        // The school's structure is stored as rows, with the codes the census
-        // files below name (school 1, classes 10 and 11, staff 41 and 42),
-        // which the saving procedures would number otherwise.
+        // The school's structure is stored as rows, with the codes its rows
+        // and the census files below name (school 1, classes 10 and 11, staff
+        // 41 and 42), which the saving procedures would number otherwise.
         Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, ENDERECO, NUMERO, BAIRRO, TELEFONE, "
                  "CODIGOUF, CODIGOMUNICIPIO, CODIGODISTRITO, CEP, LOCALIZACAO, LOCALIZACAODIFERENCIADA, "
                  "CODIGODEPADMINISTRATIVA, SITUACAO, CREDENCIALPUBLICA, UNIDADEOFERTANTEES, CODIGOGESTOR, "
@@ -236,6 +237,7 @@ protected:
                                     "WHERE GRAU = 'LICENCIATURA' ORDER BY CODIGOCURSOSUPERIOR")
                                   .toString();
         ASSERT_FALSE(curso.isEmpty()) << "a new installation lists the census's licentiate courses";
+        TUsoLogica<TLGServidores> servidores;
         for (const auto& [codigo, nome, cpf] : {std::tuple{41, "INÊS DA CONCEIÇÃO", "123.456.789-09"},
                                                 std::tuple{42, "JOSÉ ANTÔNIO ARAÚJO", "037.456.789-15"}}) {
             Executar("INSERT INTO TABSERVIDORES (CODIGOSERVIDOR, NOME, DATANASCIMENTO, CPF, NOMEMAE, SEXO, COR, "
@@ -244,9 +246,14 @@ protected:
                      "VALUES (:C, :N, '1980-03-10', :CPF, 'LÚCIA DA SILVA', 'FEMININO', 'PARDA', 'BRASILEIRA', 76, "
                      "3509502, 76, '13083-970', 3509502, 'URBANA', 7, 6, 1, 'gestor@escola.br')",
                      {{"C", codigo}, {"N", QString::fromUtf8(nome)}, {"CPF", cpf}});
-            Executar("INSERT INTO TABPROFESSORCURSOSUPERIOR (CODIGOSERVIDOR, ORDEMCURSOSUPERIOR, CODIGOCURSOSUPERIOR, "
-                     "CODIGOINSTITUICAOSUPERIOR, ANOCONCLUSAO) VALUES (:C, 1, :CURSO, :I, 2005)",
-                     {{"C", codigo}, {"CURSO", curso}, {"I", kInstituicaoProfessores}});
+            // The degree as the staff dialog saves it.
+            TCursoSuperior formacao;
+            formacao.SetCodigoServidor(codigo);
+            formacao.SetOrdemCursoSuperior(1);
+            formacao.SetCodigoCursoSuperior(curso);
+            formacao.SetCodigoInstituicaoSuperior(kInstituicaoProfessores);
+            formacao.SetAnoConclusao(2005);
+            ASSERT_TRUE(servidores->PersistirCursoSuperiorServidor(formacao)) << servidores->UltimoErro().toStdString();
             Executar("INSERT INTO TABSERVIDORESPOSGRADUACOES (CODIGOSERVIDOR, CODIGOPOSGRADUACAO) VALUES (:C, 4)",
                      {{"C", codigo}});
             Executar("INSERT INTO TABSERVIDORESOUTROSCURSOS (CODIGOSERVIDOR, CODIGOOUTROCURSO) VALUES (:C, 17)",
