@@ -59,8 +59,31 @@ QString Pais(const QString& arquivo, int codigo)
 {
     return Texto(arquivo, QStringLiteral("SELECT NOME FROM TABPAIS WHERE CODIGOPAIS = %1").arg(codigo));
 }
-const std::pair<int, const char*> kPaisesConhecidos[] = {
-    {76, "BRASIL"}, {32, "ARGENTINA"}, {68, "BOLÍVIA"}, {276, "ALEMANHA"}, {840, "ESTADOS UNIDOS"}, {4, "AFEGANISTÃO"}};
+// Countries by their Brazilian names (CLDR's pt).
+struct CasoPais {
+    int Codigo;
+    const char* Nome;
+    const char* NomeAnterior;  // the European name an earlier build wrote; null when the same
+};
+const CasoPais kPaisesConhecidos[] = {
+    {76, "BRASIL", nullptr},
+    {32, "ARGENTINA", nullptr},
+    {68, "BOLÍVIA", nullptr},
+    {276, "ALEMANHA", nullptr},
+    {840, "ESTADOS UNIDOS", nullptr},
+    {4, "AFEGANISTÃO", nullptr},
+    {364, "IRÃ", "IRÃO"},
+    {404, "QUÊNIA", "QUÉNIA"},
+    {616, "POLÔNIA", "POLÓNIA"},
+    {642, "ROMÊNIA", "ROMÉNIA"},
+    {704, "VIETNÃ", "VIETNAME"},
+    {204, "BENIN", "BENIM"},
+    {51, "ARMÊNIA", "ARMÉNIA"},
+    {203, "TCHÉQUIA", "CHÉQUIA"},
+    {178, "REPÚBLICA DO CONGO", "REPÚBLICA DEMOCRÁTICA DO CONGO"},
+    {180, "REPÚBLICA DEMOCRÁTICA DO CONGO", "REPÚBLICA POPULAR DO CONGO"},
+    {344, "HONG KONG", nullptr},
+};
 
 }  // namespace
 
@@ -89,8 +112,8 @@ TEST(DadosReferencia, BancoNovoTemODddDeCadaMunicipioEOsCursosSuperioresDoCenso)
     // The countries with the codes the census writes, each name once.
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABPAIS")), kPaises);
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(DISTINCT NOME) FROM TABPAIS")), kPaises);
-    for (const auto& [codigo, nome] : kPaisesConhecidos)
-        EXPECT_EQ(Pais(banco, codigo), QString::fromUtf8(nome)) << codigo;
+    for (const CasoPais& c : kPaisesConhecidos)
+        EXPECT_EQ(Pais(banco, c.Codigo), QString::fromUtf8(c.Nome)) << c.Codigo;
 }
 
 TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
@@ -107,6 +130,15 @@ TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
     BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME) "
                                                            "VALUES ('X1', 'CURSO LOCAL')"));
 
+    // The countries an earlier build wrote in European Portuguese, and one
+    // whose name someone changed since.
+    for (const CasoPais& c : kPaisesConhecidos)
+        if (c.NomeAnterior)
+            BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (%1, '%2')")
+                                                        .arg(c.Codigo)
+                                                        .arg(QString::fromUtf8(c.NomeAnterior)));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (887, 'IEMEN DO SUL')"));
+
     Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
 
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE DDD IS NULL")), 0);
@@ -122,6 +154,7 @@ TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
     EXPECT_EQ(Curso(banco, QStringLiteral("145F18")), QStringLiteral("MATEMÁTICA - LICENCIATURA|1|EDUCAÇÃO|LICENCIATURA"));
 
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABPAIS")), kPaises);
-    for (const auto& [codigo, nome] : kPaisesConhecidos)
-        EXPECT_EQ(Pais(banco, codigo), QString::fromUtf8(nome)) << codigo;
+    for (const CasoPais& c : kPaisesConhecidos)
+        EXPECT_EQ(Pais(banco, c.Codigo), QString::fromUtf8(c.Nome)) << c.Codigo;
+    EXPECT_EQ(Pais(banco, 887), QStringLiteral("IEMEN DO SUL"));
 }
