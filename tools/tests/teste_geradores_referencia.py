@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""The generators of the census's reference tables read from copies made
+page by page: a sound copy gives the rows the census publishes, and a copy
+that lost a piece or holds a row the table cannot take stops the generator
+with the reason, writing nothing."""
+
+import contextlib
+import io
+import os
+import sys
+import tempfile
+import unittest
+
+FERRAMENTAS = os.path.join(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__))))
+RAIZ = os.path.dirname(FERRAMENTAS)
+sys.path.insert(0, FERRAMENTAS)
+
+import gerar_instituicoes_superiores as ies  # noqa: E402
+
+COMMIT = "0123456789abcdef0123456789abcdef01234567"
+
+# A small table in the census's files: 2 (Brasília) is closed by 2023, 3 is
+# created in 2022 with its state only and completed in 2024, 4 renamed in
+# 2022, 9999999 left out; a quoted name holds the separator.
+AMOSTRA = {
+    "database/csvs/educacenso/create_ies.csv":
+        "1,UNIVERSIDADE FEDERAL DE MATO GROSSO,1,1,5103403\n"
+        "2,UNIVERSIDADE DE BRASILIA,1,1,5300108\n"
+        "4,FACULDADE   ANTIGA,1,4,3550308\n"
+        "9999999,INSTITUICAO NAO CADASTRADA,1,4,5300108\n",
+    "database/csv/censo/2022/create_ies_2022.csv":
+        '"3","FACULDADE NOVA","1","1","SP"\n',
+    "database/csv/censo/2022/update_names_ies_2022.csv":
+        '4,"FACULDADE RENOMEADA, CIENCIAS"\n',
+    "database/csv/censo/2023/update_or_create_ies_2023.csv":
+        "2;UNIVERSIDADE DE BRASILIA;2;1;5300108\n",
+    "database/csv/censo/2024/update_or_create_ies_2024.csv":
+        '3;"FACULDADE ""NOVA""";1;4;3509502\n',
+    "database/csv/censo/2025/update_or_create_ies_2025.csv": "",
+    "database/csv/censo/2026/update_or_create_ies_2026.csv":
+        "5;escola superior de teste;1;3;1302603\n",
+}
+
+
+def escrever_copia(pasta, arquivos, tamanho_pagina=20, manifesto_errado=None):
+    """Writes each file as pages of `tamanho_pagina` characters and their
+    manifest; `manifesto_errado` may change a manifest line."""
+    linhas = []
+    for n, (caminho, texto) in enumerate(sorted(arquivos.items())):
+        inicio = 0
+        while True:
+            pagina = texto[inicio:inicio + tamanho_pagina]
+            nome = "arquivo%d.%07d.txt" % (n, inicio)
+            with open(os.path.join(pasta, nome), "w", encoding="utf-8",
+                      newline="") as saida:
+                saida.write(pagina)
+            linhas.append([nome, caminho, inicio, len(pagina), COMMIT])
+            inicio += len(pagina)
+            if inicio >= len(texto):
+                break
+    if manifesto_errado:
+        manifesto_errado(linhas)
+    with open(os.path.join(pasta, "MANIFEST.txt"), "w",
+              encoding="utf-8") as saida:
+        for linha in linhas:
+            saida.write(" ".join(str(c) for c in linha) + "\n")
+
+
+def gerar(arquivos, **opcoes):
+    """(script written or None, the generator's complaint)"""
+    with tempfile.TemporaryDirectory() as pasta:
+        escrever_copia(pasta, arquivos, **opcoes)
+        saida = os.path.join(pasta, "saida.sql")
+        with contextlib.redirect_stdout(io.StringIO()):
+            try:
+                ies.gerar([pasta], saida, RAIZ, minimo=1)
+            except SystemExit as erro:
+                return None, str(erro.code)
+        with open(saida, encoding="utf-8") as arquivo:
+            return arquivo.read(), ""
+
+
+def trocar(caminho, antes, depois):
+    arquivos = dict(AMOSTRA)
+    arquivos[caminho] = arquivos[caminho].replace(antes, depois)
+    return arquivos
+
+
+class InstituicoesSuperiores(unittest.TestCase):
+    def test_copia_sadia_da_as_instituicoes_do_censo(self):
+        script, erro = gerar(AMOSTRA)
+        self.assertEqual(erro, "")
+        linhas = [l for l in script.splitlines() if l.startswith("MERGE")]
+        valores = [l[l.index("VALUES"):] for l in linhas]
+        self.assertEqual(valores, [
+            "VALUES ('1', 'UNIVERSIDADE FEDERAL DE MATO GROSSO', 5103403, "
+            "'ATIVA', 1);",
+            "VALUES ('2', 'UNIVERSIDADE DE BRASILIA', 5300108, 'EXTINTA', 1);",
+            "VALUES ('3', 'FACULDADE \"NOVA\"', 3509502, 'ATIVA', 4);",
+            "VALUES ('4', 'FACULDADE RENOMEADA, CIENCIAS', 3550308, 'ATIVA', "
+            "4);",
+            "VALUES ('5', 'ESCOLA SUPERIOR DE TESTE', 1302603, 'ATIVA', 3);",
+        ])
+        self.assertIn("WHEN NOT MATCHED THEN INSERT", linhas[0])
+        for caminho in AMOSTRA:
+            self.assertIn("--   %s, commit %s" % (caminho, COMMIT), script)
+        self.assertIn("portabilis/i-educar (licence GPL-2.0)", script)
+
+    def test_copia_ou_linha_defeituosa_para_o_gerador(self):
+        criar = "database/csvs/educacenso/create_ies.csv"
+        ano2023 = "database/csv/censo/2023/update_or_create_ies_2023.csv"
+
+        def segunda_pagina(linhas):
+            return [l for l in linhas if l[1] == criar][1]
+
+        def pagina_curta(linhas):
+            segunda_pagina(linhas)[3] += 1
+
+        def lacuna(linhas):
+            linhas.remove(segunda_pagina(linhas))
+
+        def dois_commits(linhas):
+            segunda_pagina(linhas)[4] = "f" * 40
+
+        casos = [
+            ("code 1 given twice", trocar(criar, "2,UNIV", "1,UNIV"), {}),
+            ("municipality 5300199 is not in",
+             trocar(ano2023, "5300108", "5300199"), {}),
+            ("unknown situation 3", trocar(ano2023, ";2;1;", ";3;1;"), {}),
+            ("unknown dependency 5", trocar(ano2023, ";2;1;", ";2;5;"), {}),
+            ("longer than 200", trocar(ano2023, "UNIVERSIDADE", "U" * 190),
+             {}),
+            ("outside Windows-1252",
+             trocar(ano2023, "BRASILIA", "BRAS\u0141LIA"), {}),
+            ("5 columns, expected 2",
+             trocar("database/csv/censo/2022/update_names_ies_2022.csv",
+                    "4,", "4,1,2,3,"), {}),
+            ("renames 7", trocar(
+                "database/csv/censo/2022/update_names_ies_2022.csv",
+                "4,", "7,"), {}),
+            ("unknown state 'XX'", trocar(
+                "database/csv/censo/2022/create_ies_2022.csv", "SP", "XX"),
+             {}),
+            ("have no municipality: [3]", trocar(
+                "database/csv/censo/2024/update_or_create_ies_2024.csv",
+                "3;", "6;"), {}),
+            ("its manifest says", AMOSTRA, {"manifesto_errado": pagina_curta}),
+            ("follows one ending at", AMOSTRA, {"manifesto_errado": lacuna}),
+            ("several commits", AMOSTRA, {"manifesto_errado": dois_commits}),
+        ]
+        for esperado, arquivos, opcoes in casos:
+            with self.subTest(esperado):
+                script, erro = gerar(arquivos, **opcoes)
+                self.assertIsNone(script)
+                self.assertIn(esperado, erro)
+
+        sem_2025 = dict(AMOSTRA)
+        del sem_2025["database/csv/censo/2025/update_or_create_ies_2025.csv"]
+        script, erro = gerar(sem_2025)
+        self.assertIn("lists database/csv/censo/2025/", erro)
+
+
+if __name__ == "__main__":
+    unittest.main()
