@@ -17,6 +17,8 @@ RAIZ = os.path.dirname(FERRAMENTAS)
 sys.path.insert(0, FERRAMENTAS)
 
 import gerar_instituicoes_superiores as ies  # noqa: E402
+import gerar_linguas_indigenas as linguas  # noqa: E402
+import gerar_orgaos_regionais as orgaos  # noqa: E402
 
 COMMIT = "0123456789abcdef0123456789abcdef01234567"
 
@@ -67,18 +69,24 @@ def escrever_copia(pasta, arquivos, tamanho_pagina=20, manifesto_errado=None):
             saida.write(" ".join(str(c) for c in linha) + "\n")
 
 
-def gerar(arquivos, **opcoes):
+def gerar(arquivos, gerador=lambda pastas, saida: ies.gerar(
+        pastas, saida, RAIZ, minimo=1), **opcoes):
     """(script written or None, the generator's complaint)"""
     with tempfile.TemporaryDirectory() as pasta:
         escrever_copia(pasta, arquivos, **opcoes)
         saida = os.path.join(pasta, "saida.sql")
         with contextlib.redirect_stdout(io.StringIO()):
             try:
-                ies.gerar([pasta], saida, RAIZ, minimo=1)
+                gerador([pasta], saida)
             except SystemExit as erro:
                 return None, str(erro.code)
         with open(saida, encoding="utf-8") as arquivo:
             return arquivo.read(), ""
+
+
+def valores(script):
+    return [l[l.index("VALUES"):] for l in script.splitlines()
+            if l.startswith("MERGE")]
 
 
 def trocar(caminho, antes, depois):
@@ -92,8 +100,7 @@ class InstituicoesSuperiores(unittest.TestCase):
         script, erro = gerar(AMOSTRA)
         self.assertEqual(erro, "")
         linhas = [l for l in script.splitlines() if l.startswith("MERGE")]
-        valores = [l[l.index("VALUES"):] for l in linhas]
-        self.assertEqual(valores, [
+        self.assertEqual(valores(script), [
             "VALUES ('1', 'UNIVERSIDADE FEDERAL DE MATO GROSSO', 5103403, "
             "'ATIVA', 1);",
             "VALUES ('2', 'UNIVERSIDADE DE BRASILIA', 5300108, 'EXTINTA', 1);",
@@ -159,6 +166,74 @@ class InstituicoesSuperiores(unittest.TestCase):
         del sem_2025["database/csv/censo/2025/update_or_create_ies_2025.csv"]
         script, erro = gerar(sem_2025)
         self.assertIn("lists database/csv/censo/2025/", erro)
+
+
+LINGUAS = linguas.ARQUIVO_FONTE
+ORGAOS = orgaos.ARQUIVO_FONTE
+
+
+def gerar_linguas(texto):
+    return gerar({LINGUAS: texto}, lambda pastas, saida: linguas.gerar(
+        pastas, saida, minimo=1), tamanho_pagina=50)
+
+
+def gerar_orgaos(texto):
+    return gerar({ORGAOS: texto}, lambda pastas, saida: orgaos.gerar(
+        pastas, saida, RAIZ, minimo=1), tamanho_pagina=50)
+
+
+def lingua(codigo, nome):
+    return ("INSERT INTO modules.lingua_indigena_educacenso VALUES (%s, '%s');\n"
+            % (codigo, nome))
+
+
+def orgao(uf, codigo):
+    return ("INSERT INTO modules.educacenso_orgao_regional VALUES ('%s', '%s');\n"
+            % (uf, codigo))
+
+
+class LinguasEOrgaos(unittest.TestCase):
+    def test_linguas_em_maiusculas_com_o_codigo_do_censo(self):
+        script, erro = gerar_linguas(
+            lingua(30, "Boróro") + lingua(115, "Nadëb") + lingua(22, "Ava  D''Oeste"))
+        self.assertEqual(erro, "")
+        self.assertEqual(valores(script), [
+            "VALUES (22, 'AVA D''OESTE');", "VALUES (30, 'BORÓRO');",
+            "VALUES (115, 'NADËB');"])
+        self.assertIn("commit %s." % COMMIT, script)
+        self.assertIn("LINGUAINDIGENA = X.CODIGO WHEN NOT MATCHED", script)
+
+    def test_lingua_que_a_tabela_nao_guarda_para_o_gerador(self):
+        casos = [
+            ("code 30 given twice", lingua(30, "A") + lingua(30, "B")),
+            ("30 and 31 are both named 'A'", lingua(30, "A") + lingua(31, "a")),
+            ("outside Windows-1252", lingua(30, "\u0141a")),
+            ("longer than 100", lingua(30, "x" * 101)),
+            ("not a row", lingua(30, "A") + "DELETE FROM x;\n"),
+        ]
+        for esperado, texto in casos:
+            with self.subTest(esperado):
+                script, erro = gerar_linguas(texto)
+                self.assertIsNone(script)
+                self.assertIn(esperado, erro)
+
+    def test_orgaos_por_estado_nomeados_pelo_codigo(self):
+        script, erro = gerar_orgaos(orgao("RO", "00001") + orgao("AM", "0MI11")
+                                    + orgao("RO", "00002"))
+        self.assertEqual(erro, "")
+        self.assertEqual(valores(script), [
+            "VALUES (11, '00001', '00001');", "VALUES (11, '00002', '00002');",
+            "VALUES (13, '0MI11', '0MI11');"])
+        for esperado, texto in [
+                ("RO 00001 given twice", orgao("RO", "00001") * 2),
+                ("unknown state 'XX'", orgao("XX", "00001")),
+                ("longer than 10", orgao("RO", "1" * 11)),
+                ("not a row", orgao("RO", "0001'; DROP")),
+        ]:
+            with self.subTest(esperado):
+                script, erro = gerar_orgaos(texto)
+                self.assertIsNone(script)
+                self.assertIn(esperado, erro)
 
 
 if __name__ == "__main__":
