@@ -25,9 +25,10 @@ commits are written into the script's header.
 
 Checked on every row: the code a number, once per file; the name not empty
 and fitting TABINSTITUICAOSUPERIOR.NOME (200) in Windows-1252; situation 1
-or 2; dependency 1 to 4; the municipality one of core/municipios.sql. At the
-end every institution must have a municipality. Anything else stops the
-generator. Names are kept in capitals, blanks collapsed.
+or 2; dependency 1 to 4; the municipality one of core/municipios.sql (a
+closed institution may have none: it is kept without). At the end every
+institution must have more than a name. Anything else stops the generator.
+Names are kept in capitals, blanks collapsed.
 
 The census's code 9999999 ("Instituição não cadastrada", a course at an
 institution outside the table) has no row: the program treats it apart.
@@ -131,7 +132,7 @@ def aplicar(copia, separador, tipo, instituicoes, municipios, ufs):
         elif tipo == "nova":
             if campos[4].strip() not in ufs:
                 falhar("%s: unknown state %r" % (onde, campos[4]))
-            instituicoes.setdefault(codigo, {"municipio": None})["nome"] = nome
+            instituicoes.setdefault(codigo, {"situacao": None})["nome"] = nome
         else:
             situacao = numero(campos[2], onde, "situation")
             if situacao not in FUNCIONAMENTO:
@@ -139,8 +140,11 @@ def aplicar(copia, separador, tipo, instituicoes, municipios, ufs):
             dependencia = numero(campos[3], onde, "dependency")
             if dependencia not in DEPENDENCIAS:
                 falhar("%s: unknown dependency %d" % (onde, dependencia))
-            municipio = numero(campos[4], onde, "municipality")
-            if municipio not in municipios:
+            if not campos[4].strip() and situacao == 2:
+                municipio = None  # some closed ones have none
+            else:
+                municipio = numero(campos[4], onde, "municipality")
+            if municipio is not None and municipio not in municipios:
                 falhar("%s: municipality %d is not in core/municipios.sql"
                        % (onde, municipio))
             instituicoes[codigo] = {"nome": nome, "situacao": situacao,
@@ -160,11 +164,11 @@ def ler_instituicoes(pastas, raiz):
         linhas = aplicar(copia, separador, tipo, instituicoes, municipios,
                          ufs)
         print("%s: %d rows" % (copia.caminho, linhas))
-    sem_municipio = sorted(c for c, i in instituicoes.items()
-                           if i["municipio"] is None)
-    if sem_municipio:
-        falhar("%d institutions have no municipality: %s"
-               % (len(sem_municipio), sem_municipio[:20]))
+    incompletas = sorted(c for c, i in instituicoes.items()
+                         if i["situacao"] is None)
+    if incompletas:
+        falhar("%d institutions have a name only: %s"
+               % (len(incompletas), incompletas[:20]))
     return copias, instituicoes
 
 
@@ -177,6 +181,8 @@ def gerar(pastas, caminho_saida, raiz, minimo=MINIMO_INSTITUICOES):
     if len(instituicoes) < minimo:
         falhar("only %d institutions found" % len(instituicoes))
     ativas = sum(1 for i in instituicoes.values() if i["situacao"] == 1)
+    sem_municipio = sum(1 for i in instituicoes.values()
+                        if i["municipio"] is None)
     linhas = [
         "-- The higher-education institutions of the school census (INEP's",
         "-- table of IES): code, name, situation, administrative dependency and",
@@ -189,7 +195,9 @@ def gerar(pastas, caminho_saida, raiz, minimo=MINIMO_INSTITUICOES):
         "-- Do not edit by hand: change the generator and run it again.",
         "-- %d institutions, %d of them in operation ('ATIVA'), the others"
         % (len(instituicoes), ativas),
-        "-- closed ('EXTINTA'). The census's 9999999 (an institution outside",
+        "-- closed ('EXTINTA'); %d closed ones have no municipality."
+        % sem_municipio,
+        "-- The census's 9999999 (an institution outside",
         "-- the table) has no row. An institution already in the table is kept",
         "-- as it is, so a database of an earlier build gains only what it",
         "-- lacks.",
@@ -202,8 +210,9 @@ def gerar(pastas, caminho_saida, raiz, minimo=MINIMO_INSTITUICOES):
             "FROM RDB$DATABASE) X ON I.CODIGOINSTITUICAOSUPERIOR = X.CODIGO "
             "WHEN NOT MATCHED THEN INSERT (CODIGOINSTITUICAOSUPERIOR, NOME, "
             "CODIGOMUNICIPIO, FUNCIONAMENTO, CODIGODEPENDENCIAADMINISTRATIVA) "
-            "VALUES ('%d', %s, %d, '%s', %d);"
-            % (codigo, codigo, texto_sql(i["nome"]), i["municipio"],
+            "VALUES ('%d', %s, %s, '%s', %d);"
+            % (codigo, codigo, texto_sql(i["nome"]),
+               "NULL" if i["municipio"] is None else i["municipio"],
                FUNCIONAMENTO[i["situacao"]], i["dependencia"]))
     texto = "\n".join(linhas) + "\n"
     texto.encode("cp1252")  # every name was checked; this is the last guard

@@ -30,6 +30,7 @@ AMOSTRA = {
         "1,UNIVERSIDADE FEDERAL DE MATO GROSSO,1,1,5103403\n"
         "2,UNIVERSIDADE DE BRASILIA,1,1,5300108\n"
         "4,FACULDADE   ANTIGA,1,4,3550308\n"
+        "6,FACULDADE FECHADA,2,4,\n"
         "9999999,INSTITUICAO NAO CADASTRADA,1,4,5300108\n",
     "database/csv/censo/2022/create_ies_2022.csv":
         '"3","FACULDADE NOVA","1","1","SP"\n',
@@ -108,6 +109,7 @@ class InstituicoesSuperiores(unittest.TestCase):
             "VALUES ('4', 'FACULDADE RENOMEADA, CIENCIAS', 3550308, 'ATIVA', "
             "4);",
             "VALUES ('5', 'ESCOLA SUPERIOR DE TESTE', 1302603, 'ATIVA', 3);",
+            "VALUES ('6', 'FACULDADE FECHADA', NULL, 'EXTINTA', 4);",
         ])
         self.assertIn("WHEN NOT MATCHED THEN INSERT", linhas[0])
         for caminho in AMOSTRA:
@@ -136,6 +138,7 @@ class InstituicoesSuperiores(unittest.TestCase):
              trocar(ano2023, "5300108", "5300199"), {}),
             ("unknown situation 3", trocar(ano2023, ";2;1;", ";3;1;"), {}),
             ("unknown dependency 5", trocar(ano2023, ";2;1;", ";2;5;"), {}),
+            ("bad municipality ''", trocar(criar, "4,3550308", "4,"), {}),
             ("longer than 200", trocar(ano2023, "UNIVERSIDADE", "U" * 190),
              {}),
             ("outside Windows-1252",
@@ -149,7 +152,7 @@ class InstituicoesSuperiores(unittest.TestCase):
             ("unknown state 'XX'", trocar(
                 "database/csv/censo/2022/create_ies_2022.csv", "SP", "XX"),
              {}),
-            ("have no municipality: [3]", trocar(
+            ("have a name only: [3]", trocar(
                 "database/csv/censo/2024/update_or_create_ies_2024.csv",
                 "3;", "6;"), {}),
             ("its manifest says", AMOSTRA, {"manifesto_errado": pagina_curta}),
