@@ -14,9 +14,12 @@ applied in this order (a later row of a code replaces the earlier one):
   database/csv/censo/2022/update_names_ies_2022.csv   code,name
   database/csv/censo/YYYY/update_or_create_ies_YYYY.csv (2023 to 2026, ";")
                                                 code;name;situation;dependency;municipality
-situation 1 is an institution in operation, 2 a closed one; dependency 1
-federal, 2 state, 3 municipal, 4 private (TABDEPENDENCIAADMINISTRATIVA's
-codes); municipality the IBGE code. The two middle columns of
+situation 1 is an institution in operation, 2 a closed one (the 2025 file
+also gives 4 to some that were in operation: not in operation either);
+dependency 1 federal, 2 state, 3 municipal, 4 private
+(TABDEPENDENCIAADMINISTRATIVA's codes); municipality the IBGE code, empty or
+"NA" where a file does not give it (the one an earlier file gave stays; a
+closed institution may have none). The two middle columns of
 create_ies_2022.csv are "1" on every row and name nothing the others do:
 such a row gives a name only, and a later file must give the rest.
 The files were copied page by page; the pages and their MANIFEST*.txt
@@ -25,16 +28,16 @@ commits are written into the script's header.
 
 Checked on every row: the code a number, once per file; the name not empty
 and fitting TABINSTITUICAOSUPERIOR.NOME (200) in Windows-1252; situation 1
-or 2; dependency 1 to 4; the municipality one of core/municipios.sql (a
-closed institution may have none: it is kept without). At the end every
-institution must have more than a name. Anything else stops the generator.
-Names are kept in capitals, blanks collapsed.
+to 4; dependency 1 to 4; the municipality one of core/municipios.sql, and
+known for an institution in operation. At the end every institution must
+have more than a name. Anything else stops the generator. Names are kept in
+capitals, blanks collapsed.
 
 The census's code 9999999 ("Instituição não cadastrada", a course at an
 institution outside the table) has no row: the program treats it apart.
 
 FUNCIONAMENTO is 'ATIVA' for an institution in operation (what the school
-window's IES check asks) and 'EXTINTA' for a closed one. The copy gives no
+window's IES check asks) and 'EXTINTA' for any other. The copy gives no
 institution type: CODIGOTIPOINSTITUICAO stays empty.
 
 Usage: gerar_instituicoes_superiores.py <pasta das copias>... [-o <saida.sql>]
@@ -61,8 +64,10 @@ ARQUIVOS = [
 TAMANHO_NOME = 200          # TABINSTITUICAOSUPERIOR.NOME
 NAO_CADASTRADA = 9999999    # TCursoSuperior::InstituicaoNaoCadastrada
 MINIMO_INSTITUICOES = 2000  # the census's table has several thousand
-FUNCIONAMENTO = {1: "ATIVA", 2: "EXTINTA"}
+ATIVA = 1
+SITUACOES = (1, 2, 3, 4)
 DEPENDENCIAS = (1, 2, 3, 4)
+SEM_MUNICIPIO = ("", "NA")
 
 
 def falhar(mensagem):
@@ -135,18 +140,22 @@ def aplicar(copia, separador, tipo, instituicoes, municipios, ufs):
             instituicoes.setdefault(codigo, {"situacao": None})["nome"] = nome
         else:
             situacao = numero(campos[2], onde, "situation")
-            if situacao not in FUNCIONAMENTO:
+            if situacao not in SITUACOES:
                 falhar("%s: unknown situation %d" % (onde, situacao))
             dependencia = numero(campos[3], onde, "dependency")
             if dependencia not in DEPENDENCIAS:
                 falhar("%s: unknown dependency %d" % (onde, dependencia))
-            if not campos[4].strip() and situacao == 2:
-                municipio = None  # some closed ones have none
+            if campos[4].strip() in SEM_MUNICIPIO:
+                # Not given: the one an earlier file gave stays.
+                municipio = instituicoes.get(codigo, {}).get("municipio")
             else:
                 municipio = numero(campos[4], onde, "municipality")
-            if municipio is not None and municipio not in municipios:
-                falhar("%s: municipality %d is not in core/municipios.sql"
-                       % (onde, municipio))
+                if municipio not in municipios:
+                    falhar("%s: municipality %d is not in core/municipios.sql"
+                           % (onde, municipio))
+            if municipio is None and situacao == ATIVA:
+                falhar("%s: institution %d works and has no municipality"
+                       % (onde, codigo))
             instituicoes[codigo] = {"nome": nome, "situacao": situacao,
                                     "dependencia": dependencia,
                                     "municipio": municipio}
@@ -180,7 +189,7 @@ def gerar(pastas, caminho_saida, raiz, minimo=MINIMO_INSTITUICOES):
     copias, instituicoes = ler_instituicoes(pastas, raiz)
     if len(instituicoes) < minimo:
         falhar("only %d institutions found" % len(instituicoes))
-    ativas = sum(1 for i in instituicoes.values() if i["situacao"] == 1)
+    ativas = sum(1 for i in instituicoes.values() if i["situacao"] == ATIVA)
     sem_municipio = sum(1 for i in instituicoes.values()
                         if i["municipio"] is None)
     linhas = [
@@ -193,14 +202,13 @@ def gerar(pastas, caminho_saida, raiz, minimo=MINIMO_INSTITUICOES):
         "-- applied in this order:",
     ] + ["--   %s, commit %s" % (c.caminho, c.commit) for c in copias] + [
         "-- Do not edit by hand: change the generator and run it again.",
-        "-- %d institutions, %d of them in operation ('ATIVA'), the others"
+        "-- %d institutions, %d of them in operation ('ATIVA'), the others not"
         % (len(instituicoes), ativas),
-        "-- closed ('EXTINTA'); %d closed ones have no municipality."
+        "-- ('EXTINTA'); %d of those have no municipality. The census's 9999999"
         % sem_municipio,
-        "-- The census's 9999999 (an institution outside",
-        "-- the table) has no row. An institution already in the table is kept",
-        "-- as it is, so a database of an earlier build gains only what it",
-        "-- lacks.",
+        "-- (an institution outside the table) has no row. An institution",
+        "-- already in the table is kept as it is, so a database of an earlier",
+        "-- build gains only what it lacks.",
         "",
     ]
     for codigo in sorted(instituicoes):
@@ -213,7 +221,8 @@ def gerar(pastas, caminho_saida, raiz, minimo=MINIMO_INSTITUICOES):
             "VALUES ('%d', %s, %s, '%s', %d);"
             % (codigo, codigo, texto_sql(i["nome"]),
                "NULL" if i["municipio"] is None else i["municipio"],
-               FUNCIONAMENTO[i["situacao"]], i["dependencia"]))
+               "ATIVA" if i["situacao"] == ATIVA else "EXTINTA",
+               i["dependencia"]))
     texto = "\n".join(linhas) + "\n"
     texto.encode("cp1252")  # every name was checked; this is the last guard
     with open(caminho_saida, "w", encoding="utf-8", newline="\n") as saida:

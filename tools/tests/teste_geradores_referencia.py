@@ -24,7 +24,9 @@ COMMIT = "0123456789abcdef0123456789abcdef01234567"
 
 # A small table in the census's files: 2 (Brasília) is closed by 2023, 3 is
 # created in 2022 with its state only and completed in 2024, 4 renamed in
-# 2022, 9999999 left out; a quoted name holds the separator.
+# 2022 and put out of operation (4) in 2025, 1 given again in 2025 without
+# its municipality, 6 closed with none, 9999999 left out; a quoted name
+# holds the separator.
 AMOSTRA = {
     "database/csvs/educacenso/create_ies.csv":
         "1,UNIVERSIDADE FEDERAL DE MATO GROSSO,1,1,5103403\n"
@@ -40,7 +42,9 @@ AMOSTRA = {
         "2;UNIVERSIDADE DE BRASILIA;2;1;5300108\n",
     "database/csv/censo/2024/update_or_create_ies_2024.csv":
         '3;"FACULDADE ""NOVA""";1;4;3509502\n',
-    "database/csv/censo/2025/update_or_create_ies_2025.csv": "",
+    "database/csv/censo/2025/update_or_create_ies_2025.csv":
+        "1;UNIVERSIDADE FEDERAL DE MATO GROSSO;1;1;NA\n"
+        "4;FACULDADE RENOMEADA, CIENCIAS;4;4;3550308\n",
     "database/csv/censo/2026/update_or_create_ies_2026.csv":
         "5;escola superior de teste;1;3;1302603\n",
 }
@@ -106,7 +110,7 @@ class InstituicoesSuperiores(unittest.TestCase):
             "'ATIVA', 1);",
             "VALUES ('2', 'UNIVERSIDADE DE BRASILIA', 5300108, 'EXTINTA', 1);",
             "VALUES ('3', 'FACULDADE \"NOVA\"', 3509502, 'ATIVA', 4);",
-            "VALUES ('4', 'FACULDADE RENOMEADA, CIENCIAS', 3550308, 'ATIVA', "
+            "VALUES ('4', 'FACULDADE RENOMEADA, CIENCIAS', 3550308, 'EXTINTA', "
             "4);",
             "VALUES ('5', 'ESCOLA SUPERIOR DE TESTE', 1302603, 'ATIVA', 3);",
             "VALUES ('6', 'FACULDADE FECHADA', NULL, 'EXTINTA', 4);",
@@ -136,9 +140,12 @@ class InstituicoesSuperiores(unittest.TestCase):
             ("code 1 given twice", trocar(criar, "2,UNIV", "1,UNIV"), {}),
             ("municipality 5300199 is not in",
              trocar(ano2023, "5300108", "5300199"), {}),
-            ("unknown situation 3", trocar(ano2023, ";2;1;", ";3;1;"), {}),
+            ("unknown situation 5", trocar(ano2023, ";2;1;", ";5;1;"), {}),
+            ("institution 2 works and has no municipality", trocar(
+                criar, "2,UNIVERSIDADE DE BRASILIA,1,1,5300108", "2,UNB,1,1,NA"),
+             {}),
             ("unknown dependency 5", trocar(ano2023, ";2;1;", ";2;5;"), {}),
-            ("bad municipality ''", trocar(criar, "4,3550308", "4,"), {}),
+            ("bad municipality 'X'", trocar(criar, "4,3550308", "4,X"), {}),
             ("longer than 200", trocar(ano2023, "UNIVERSIDADE", "U" * 190),
              {}),
             ("outside Windows-1252",
@@ -175,9 +182,17 @@ LINGUAS = linguas.ARQUIVO_FONTE
 ORGAOS = orgaos.ARQUIVO_FONTE
 
 
-def gerar_linguas(texto):
-    return gerar({LINGUAS: texto}, lambda pastas, saida: linguas.gerar(
-        pastas, saida, minimo=1), tamanho_pagina=50)
+ATUALIZACAO = ("<?php\n\nreturn new class extends Migration\n{\n"
+               "        $languages = [\n"
+               "            390 => 'Bahetá / Baetá',\n"
+               "            22 => 'Guarasug\\'wé',\n"
+               "        ];\n}\n")
+
+
+def gerar_linguas(texto, atualizacao=ATUALIZACAO):
+    return gerar({LINGUAS: texto, linguas.ARQUIVO_ATUALIZACAO: atualizacao},
+                 lambda pastas, saida: linguas.gerar(pastas, saida, minimo=1),
+                 tamanho_pagina=50)
 
 
 def gerar_orgaos(texto):
@@ -201,9 +216,9 @@ class LinguasEOrgaos(unittest.TestCase):
             lingua(30, "Boróro") + lingua(115, "Nadëb") + lingua(22, "Ava  D''Oeste"))
         self.assertEqual(erro, "")
         self.assertEqual(valores(script), [
-            "VALUES (22, 'AVA D''OESTE');", "VALUES (30, 'BORÓRO');",
-            "VALUES (115, 'NADËB');"])
-        self.assertIn("commit %s." % COMMIT, script)
+            "VALUES (22, 'GUARASUG''WÉ');", "VALUES (30, 'BORÓRO');",
+            "VALUES (115, 'NADËB');", "VALUES (390, 'BAHETÁ / BAETÁ');"])
+        self.assertEqual(script.count(COMMIT), 2)
         self.assertIn("LINGUAINDIGENA = X.CODIGO WHEN NOT MATCHED", script)
 
     def test_lingua_que_a_tabela_nao_guarda_para_o_gerador(self):
@@ -213,10 +228,15 @@ class LinguasEOrgaos(unittest.TestCase):
             ("outside Windows-1252", lingua(30, "\u0141a")),
             ("longer than 100", lingua(30, "x" * 101)),
             ("not a row", lingua(30, "A") + "DELETE FROM x;\n"),
+            ("30 and 390 are both named 'BAHETÁ / BAETÁ'",
+             lingua(30, "Bahetá / Baetá")),
+            ("update_linguas_indigenas.php:6: not a row", lingua(30, "A"),
+             ATUALIZACAO.replace("390 =>", "390 ->")),
+            ("no list of languages", lingua(30, "A"), "<?php\n"),
         ]
-        for esperado, texto in casos:
+        for esperado, texto, *atualizacao in casos:
             with self.subTest(esperado):
-                script, erro = gerar_linguas(texto)
+                script, erro = gerar_linguas(texto, *atualizacao)
                 self.assertIsNone(script)
                 self.assertIn(esperado, erro)
 
