@@ -85,9 +85,44 @@ const CasoPais kPaisesConhecidos[] = {
     {344, "HONG KONG", nullptr},
 };
 
+// The census's higher-education institutions, indigenous languages and
+// regional bodies.
+const int kInstituicoes = 7293;
+const int kInstituicoesAtivas = 3216;
+const int kLinguas = 327;
+const int kOrgaos = 730;
+QString Instituicao(const QString& arquivo, const char* codigo)
+{
+    return Texto(arquivo, QStringLiteral("SELECT NOME || '|' || COALESCE(CODIGOMUNICIPIO, 0) || '|' || FUNCIONAMENTO || "
+                                         "'|' || COALESCE(CODIGODEPENDENCIAADMINISTRATIVA, 0) FROM TABINSTITUICAOSUPERIOR WHERE "
+                                         "CODIGOINSTITUICAOSUPERIOR = '%1'")
+                              .arg(QLatin1String(codigo)));
+}
+const std::pair<const char*, const char*> kInstituicoesConhecidas[] = {
+    {"1", "UNIVERSIDADE FEDERAL DE MATO GROSSO|5103403|ATIVA|1"},
+    {"2", "UNIVERSIDADE DE BRASILIA|5300108|ATIVA|1"},
+    {"55", "UNIVERSIDADE DE SAO PAULO|3550308|ATIVA|2"},
+    {"16", "UNIVERSIDADE GAMA FILHO|3304557|EXTINTA|4"},
+    {"5665", "FACULDADE CAPIXABA DE NOVA VENECIA|0|EXTINTA|4"},  // closed, the census names no municipality
+    {"9999999", ""},  // "Instituição não cadastrada": no row of its own
+};
+QString Lingua(const QString& arquivo, int codigo)
+{
+    return Texto(arquivo,
+                 QStringLiteral("SELECT NOME FROM TABLINGUAINDIGENA WHERE CODIGOLINGUAINDIGENA = %1").arg(codigo));
+}
+const std::pair<int, const char*> kLinguasConhecidas[] = {{30, "BORÓRO"}, {5, "XAVÁNTE/ XAVANTE"}, {115, "NADËB"}};
+QString Orgao(const QString& arquivo, int uf, const char* codigo)
+{
+    return Texto(arquivo, QStringLiteral("SELECT NOME FROM TABORGAOREGIONAL WHERE CODIGOUF = %1 AND "
+                                         "CODIGOORGAOREGIONAL = '%2'")
+                              .arg(uf)
+                              .arg(QLatin1String(codigo)));
+}
+
 }  // namespace
 
-TEST(DadosReferencia, BancoNovoTemODddDeCadaMunicipioEOsCursosSuperioresDoCenso)
+TEST(DadosReferencia, BancoNovoTemAsTabelasDeReferenciaDoCenso)
 {
     const QString banco = BancoTeste::NovoArquivo();
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO")), 5570);
@@ -114,9 +149,25 @@ TEST(DadosReferencia, BancoNovoTemODddDeCadaMunicipioEOsCursosSuperioresDoCenso)
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(DISTINCT NOME) FROM TABPAIS")), kPaises);
     for (const CasoPais& c : kPaisesConhecidos)
         EXPECT_EQ(Pais(banco, c.Codigo), QString::fromUtf8(c.Nome)) << c.Codigo;
+
+    // The school's and the staff's census tables.
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABINSTITUICAOSUPERIOR")), kInstituicoes);
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABINSTITUICAOSUPERIOR WHERE FUNCIONAMENTO = 'ATIVA'")),
+              kInstituicoesAtivas);
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABINSTITUICAOSUPERIOR WHERE CODIGOMUNICIPIO IS NULL "
+                                           "AND FUNCIONAMENTO = 'ATIVA'")),
+              0);
+    for (const auto& [codigo, instituicao] : kInstituicoesConhecidas)
+        EXPECT_EQ(Instituicao(banco, codigo), QLatin1String(instituicao)) << codigo;
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABLINGUAINDIGENA")), kLinguas);
+    for (const auto& [codigo, nome] : kLinguasConhecidas)
+        EXPECT_EQ(Lingua(banco, codigo), QString::fromUtf8(nome)) << codigo;
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABORGAOREGIONAL")), kOrgaos);
+    EXPECT_EQ(Orgao(banco, 11, "00001"), QStringLiteral("00001"));  // named by its code
+    EXPECT_EQ(Orgao(banco, 13, "0MI11"), QStringLiteral("0MI11"));
 }
 
-TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
+TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaAsTabelasDoCensoGuardandoOQueJaTinha)
 {
     const QString banco = BancoTeste::BancoPrimeiraVersao();
     ASSERT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE DDD IS NOT NULL")), 0)
@@ -138,6 +189,12 @@ TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
                                                         .arg(c.Codigo)
                                                         .arg(QString::fromUtf8(c.NomeAnterior)));
     BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (887, 'IEMEN DO SUL')"));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, "
+                                                           "NOME, FUNCIONAMENTO) VALUES ('2', 'UNB', 'ATIVA')"));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) "
+                                                           "VALUES (30, 'BORORO')"));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABORGAOREGIONAL (CODIGOUF, CODIGOORGAOREGIONAL, "
+                                                           "NOME) VALUES (11, '00001', 'SEDUC PORTO VELHO')"));
 
     Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
 
@@ -157,4 +214,14 @@ TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
     for (const CasoPais& c : kPaisesConhecidos)
         EXPECT_EQ(Pais(banco, c.Codigo), QString::fromUtf8(c.Nome)) << c.Codigo;
     EXPECT_EQ(Pais(banco, 887), QStringLiteral("IEMEN DO SUL"));
+
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABINSTITUICAOSUPERIOR")), kInstituicoes);
+    EXPECT_EQ(Instituicao(banco, "2"), QStringLiteral("UNB|0|ATIVA|0"));
+    EXPECT_EQ(Instituicao(banco, "16"), QStringLiteral("UNIVERSIDADE GAMA FILHO|3304557|EXTINTA|4"));
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABLINGUAINDIGENA")), kLinguas);
+    EXPECT_EQ(Lingua(banco, 30), QStringLiteral("BORORO"));
+    EXPECT_EQ(Lingua(banco, 115), QStringLiteral("NADËB"));
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABORGAOREGIONAL")), kOrgaos);
+    EXPECT_EQ(Orgao(banco, 11, "00001"), QStringLiteral("SEDUC PORTO VELHO"));
+    EXPECT_EQ(Orgao(banco, 11, "00002"), QStringLiteral("00002"));
 }
