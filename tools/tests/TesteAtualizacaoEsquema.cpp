@@ -136,11 +136,15 @@ TEST(AtualizacaoEsquema, BancoDaPrimeiraVersaoGanhaOQueFaltaEGuardaCadaLinha)
     // stages of the specialised service and complementary activity; the
     // census vocabulary of complementary activities; the seat district of
     // every municipality; the administrator's permission of the meal
-    // calculation's print; the census's higher-education courses and the
+    // calculation's print; the census's higher-education courses and
+    // institutions, indigenous languages and regional bodies, and the
     // countries the first release lacked) and the one they take away (the
     // equipment item the census has no column for).
     const QMap<QString, int> acrescimos{{QStringLiteral("TABACOES"), 1},
                                         {QStringLiteral("TABCURSOSUPERIOR"), 255},
+                                        {QStringLiteral("TABINSTITUICAOSUPERIOR"), 7293},
+                                        {QStringLiteral("TABLINGUAINDIGENA"), 327},
+                                        {QStringLiteral("TABORGAOREGIONAL"), 730},
                                         {QStringLiteral("TABPAIS"), 250 - 11},
                                         {QStringLiteral("TABACOESPERFIL"), 1},
                                         {QStringLiteral("TABETAPASCENSO"), 2},

@@ -59,12 +59,70 @@ QString Pais(const QString& arquivo, int codigo)
 {
     return Texto(arquivo, QStringLiteral("SELECT NOME FROM TABPAIS WHERE CODIGOPAIS = %1").arg(codigo));
 }
-const std::pair<int, const char*> kPaisesConhecidos[] = {
-    {76, "BRASIL"}, {32, "ARGENTINA"}, {68, "BOLÍVIA"}, {276, "ALEMANHA"}, {840, "ESTADOS UNIDOS"}, {4, "AFEGANISTÃO"}};
+// Countries by their Brazilian names (CLDR's pt).
+struct CasoPais {
+    int Codigo;
+    const char* Nome;
+    const char* NomeAnterior;  // the European name an earlier build wrote; null when the same
+};
+const CasoPais kPaisesConhecidos[] = {
+    {76, "BRASIL", nullptr},
+    {32, "ARGENTINA", nullptr},
+    {68, "BOLÍVIA", nullptr},
+    {276, "ALEMANHA", nullptr},
+    {840, "ESTADOS UNIDOS", nullptr},
+    {4, "AFEGANISTÃO", nullptr},
+    {364, "IRÃ", "IRÃO"},
+    {404, "QUÊNIA", "QUÉNIA"},
+    {616, "POLÔNIA", "POLÓNIA"},
+    {642, "ROMÊNIA", "ROMÉNIA"},
+    {704, "VIETNÃ", "VIETNAME"},
+    {204, "BENIN", "BENIM"},
+    {51, "ARMÊNIA", "ARMÉNIA"},
+    {203, "TCHÉQUIA", "CHÉQUIA"},
+    {178, "REPÚBLICA DO CONGO", "REPÚBLICA DEMOCRÁTICA DO CONGO"},
+    {180, "REPÚBLICA DEMOCRÁTICA DO CONGO", "REPÚBLICA POPULAR DO CONGO"},
+    {344, "HONG KONG", nullptr},
+};
+
+// The census's higher-education institutions, indigenous languages and
+// regional bodies.
+const int kInstituicoes = 7293;
+const int kInstituicoesAtivas = 3216;
+const int kLinguas = 327;
+const int kOrgaos = 730;
+QString Instituicao(const QString& arquivo, const char* codigo)
+{
+    return Texto(arquivo, QStringLiteral("SELECT NOME || '|' || COALESCE(CODIGOMUNICIPIO, 0) || '|' || FUNCIONAMENTO || "
+                                         "'|' || COALESCE(CODIGODEPENDENCIAADMINISTRATIVA, 0) FROM TABINSTITUICAOSUPERIOR WHERE "
+                                         "CODIGOINSTITUICAOSUPERIOR = '%1'")
+                              .arg(QLatin1String(codigo)));
+}
+const std::pair<const char*, const char*> kInstituicoesConhecidas[] = {
+    {"1", "UNIVERSIDADE FEDERAL DE MATO GROSSO|5103403|ATIVA|1"},
+    {"2", "UNIVERSIDADE DE BRASILIA|5300108|ATIVA|1"},
+    {"55", "UNIVERSIDADE DE SAO PAULO|3550308|ATIVA|2"},
+    {"16", "UNIVERSIDADE GAMA FILHO|3304557|EXTINTA|4"},
+    {"5665", "FACULDADE CAPIXABA DE NOVA VENECIA|0|EXTINTA|4"},  // closed, the census names no municipality
+    {"9999999", ""},  // "Instituição não cadastrada": no row of its own
+};
+QString Lingua(const QString& arquivo, int codigo)
+{
+    return Texto(arquivo,
+                 QStringLiteral("SELECT NOME FROM TABLINGUAINDIGENA WHERE CODIGOLINGUAINDIGENA = %1").arg(codigo));
+}
+const std::pair<int, const char*> kLinguasConhecidas[] = {{30, "BORÓRO"}, {5, "XAVÁNTE/ XAVANTE"}, {115, "NADËB"}};
+QString Orgao(const QString& arquivo, int uf, const char* codigo)
+{
+    return Texto(arquivo, QStringLiteral("SELECT NOME FROM TABORGAOREGIONAL WHERE CODIGOUF = %1 AND "
+                                         "CODIGOORGAOREGIONAL = '%2'")
+                              .arg(uf)
+                              .arg(QLatin1String(codigo)));
+}
 
 }  // namespace
 
-TEST(DadosReferencia, BancoNovoTemODddDeCadaMunicipioEOsCursosSuperioresDoCenso)
+TEST(DadosReferencia, BancoNovoTemAsTabelasDeReferenciaDoCenso)
 {
     const QString banco = BancoTeste::NovoArquivo();
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO")), 5570);
@@ -89,11 +147,27 @@ TEST(DadosReferencia, BancoNovoTemODddDeCadaMunicipioEOsCursosSuperioresDoCenso)
     // The countries with the codes the census writes, each name once.
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABPAIS")), kPaises);
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(DISTINCT NOME) FROM TABPAIS")), kPaises);
-    for (const auto& [codigo, nome] : kPaisesConhecidos)
-        EXPECT_EQ(Pais(banco, codigo), QString::fromUtf8(nome)) << codigo;
+    for (const CasoPais& c : kPaisesConhecidos)
+        EXPECT_EQ(Pais(banco, c.Codigo), QString::fromUtf8(c.Nome)) << c.Codigo;
+
+    // The school's and the staff's census tables.
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABINSTITUICAOSUPERIOR")), kInstituicoes);
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABINSTITUICAOSUPERIOR WHERE FUNCIONAMENTO = 'ATIVA'")),
+              kInstituicoesAtivas);
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABINSTITUICAOSUPERIOR WHERE CODIGOMUNICIPIO IS NULL "
+                                           "AND FUNCIONAMENTO = 'ATIVA'")),
+              0);
+    for (const auto& [codigo, instituicao] : kInstituicoesConhecidas)
+        EXPECT_EQ(Instituicao(banco, codigo), QLatin1String(instituicao)) << codigo;
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABLINGUAINDIGENA")), kLinguas);
+    for (const auto& [codigo, nome] : kLinguasConhecidas)
+        EXPECT_EQ(Lingua(banco, codigo), QString::fromUtf8(nome)) << codigo;
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABORGAOREGIONAL")), kOrgaos);
+    EXPECT_EQ(Orgao(banco, 11, "00001"), QStringLiteral("00001"));  // named by its code
+    EXPECT_EQ(Orgao(banco, 13, "0MI11"), QStringLiteral("0MI11"));
 }
 
-TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
+TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaAsTabelasDoCensoGuardandoOQueJaTinha)
 {
     const QString banco = BancoTeste::BancoPrimeiraVersao();
     ASSERT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE DDD IS NOT NULL")), 0)
@@ -106,6 +180,21 @@ TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
                                                            "'EDUCAÇÃO', 'LICENCIATURA')"));
     BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME) "
                                                            "VALUES ('X1', 'CURSO LOCAL')"));
+
+    // The countries an earlier build wrote in European Portuguese, and one
+    // whose name someone changed since.
+    for (const CasoPais& c : kPaisesConhecidos)
+        if (c.NomeAnterior)
+            BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (%1, '%2')")
+                                                        .arg(c.Codigo)
+                                                        .arg(QString::fromUtf8(c.NomeAnterior)));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (887, 'IEMEN DO SUL')"));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, "
+                                                           "NOME, FUNCIONAMENTO) VALUES ('2', 'UNB', 'ATIVA')"));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) "
+                                                           "VALUES (30, 'BORORO')"));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABORGAOREGIONAL (CODIGOUF, CODIGOORGAOREGIONAL, "
+                                                           "NOME) VALUES (11, '00001', 'SEDUC PORTO VELHO')"));
 
     Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
 
@@ -122,6 +211,17 @@ TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaDddECursosGuardandoOQueJaTinha)
     EXPECT_EQ(Curso(banco, QStringLiteral("145F18")), QStringLiteral("MATEMÁTICA - LICENCIATURA|1|EDUCAÇÃO|LICENCIATURA"));
 
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABPAIS")), kPaises);
-    for (const auto& [codigo, nome] : kPaisesConhecidos)
-        EXPECT_EQ(Pais(banco, codigo), QString::fromUtf8(nome)) << codigo;
+    for (const CasoPais& c : kPaisesConhecidos)
+        EXPECT_EQ(Pais(banco, c.Codigo), QString::fromUtf8(c.Nome)) << c.Codigo;
+    EXPECT_EQ(Pais(banco, 887), QStringLiteral("IEMEN DO SUL"));
+
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABINSTITUICAOSUPERIOR")), kInstituicoes);
+    EXPECT_EQ(Instituicao(banco, "2"), QStringLiteral("UNB|0|ATIVA|0"));
+    EXPECT_EQ(Instituicao(banco, "16"), QStringLiteral("UNIVERSIDADE GAMA FILHO|3304557|EXTINTA|4"));
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABLINGUAINDIGENA")), kLinguas);
+    EXPECT_EQ(Lingua(banco, 30), QStringLiteral("BORORO"));
+    EXPECT_EQ(Lingua(banco, 115), QStringLiteral("NADËB"));
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABORGAOREGIONAL")), kOrgaos);
+    EXPECT_EQ(Orgao(banco, 11, "00001"), QStringLiteral("SEDUC PORTO VELHO"));
+    EXPECT_EQ(Orgao(banco, 11, "00002"), QStringLiteral("00002"));
 }

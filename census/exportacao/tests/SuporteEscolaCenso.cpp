@@ -42,10 +42,8 @@ int EscolaComPessoas(const TCodigosTurmas& turmas)
     const int escola = NovaEscola(1);
     const TParametros e{{"E", escola}};
     CursoDaEscola(escola);
-    for (const char* sql : {
-             "INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME) VALUES ('570', 'UNIVERSIDADE')",
-         })
-        Executar(QString::fromUtf8(sql));
+    // The teachers' institution, 570, is the census's, as every new
+    // database holds it.
     Executar("UPDATE TABESCOLA SET CODIGOGESTOR = 41, ACESSOCARGOGESTOR = 4 WHERE CODIGOESCOLA = :E", e);
     // The manager (41) teaches the regular class; 42 the AEE and the
     // complementary classes.

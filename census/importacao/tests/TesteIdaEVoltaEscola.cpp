@@ -126,8 +126,7 @@ protected:
         ASSERT_NE(Acesso::LogarAdministrador(), nullptr);
         Dialogos::LimparExibidos();
         PrepararBanco();
-        Censo();
-        Executar("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME) VALUES ('570', 'UNIVERSIDADE')");
+        Censo();  // the teachers' institution, 570, is the census's, as every new database holds it
     }
 };
 

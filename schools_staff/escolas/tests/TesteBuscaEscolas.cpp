@@ -178,15 +178,13 @@ TEST_F(BuscaEscolas, DuplicadosVeemQualquerOutraLinha)
 
 TEST_F(BuscaEscolas, InstituicaoAtivaComparadaComoValor)
 {
-    Executar(QStringLiteral("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME, FUNCIONAMENTO) "
-                            "VALUES ('1', 'UNIVERSIDADE ATIVA', 'ATIVA')"));
-    Executar(QStringLiteral("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME, FUNCIONAMENTO) "
-                            "VALUES ('2', 'FACULDADE EXTINTA', 'EXTINTA')"));
+    // The census's institutions, as every new database holds them: 1 works,
+    // 16 closed; none has the code 0.
     EXPECT_TRUE(Logica().InstituicaoSuperiorAtiva("1"));
-    EXPECT_FALSE(Logica().InstituicaoSuperiorAtiva("2"));
-    EXPECT_FALSE(Logica().InstituicaoSuperiorAtiva("3"));
-    EXPECT_FALSE(Logica().InstituicaoSuperiorAtiva("1' OR '1' = '1"));
-    EXPECT_FALSE(Logica().InstituicaoSuperiorAtiva("2' OR FUNCIONAMENTO = 'EXTINTA' OR '"));
+    EXPECT_FALSE(Logica().InstituicaoSuperiorAtiva("16"));
+    EXPECT_FALSE(Logica().InstituicaoSuperiorAtiva("0"));
+    EXPECT_FALSE(Logica().InstituicaoSuperiorAtiva("0' OR '1' = '1"));
+    EXPECT_FALSE(Logica().InstituicaoSuperiorAtiva("16' OR FUNCIONAMENTO = 'EXTINTA' OR '"));
 }
 
 // A new database offers each municipality its seat district, coded and
@@ -222,8 +220,10 @@ TEST_F(BuscaEscolas, ConsultasDeApoio)
              {{"M", kVitoria}});
     Executar(QStringLiteral("INSERT INTO TABDISTRITO (CODIGOMUNICIPIO, CODIGODISTRITO, NOME) VALUES (:M, 5, 'CENTRO')"),
              {{"M", kVitoria}});
-    Executar(QStringLiteral("INSERT INTO TABORGAOREGIONAL (CODIGOUF, CODIGOORGAOREGIONAL, NOME) "
-                            "VALUES (32, '0302', 'SRE VITÓRIA')"));
+    // The census's regional bodies, as every new database holds them, each
+    // named by its code: one renamed by a user.
+    Executar(QStringLiteral("UPDATE TABORGAOREGIONAL SET NOME = 'SRE VITÓRIA' WHERE CODIGOUF = 32 AND "
+                            "CODIGOORGAOREGIONAL = '00002'"));
     // Every municipality has its area code from the start; one left without
     // (an earlier database's, by hand) gives none.
     Executar(QStringLiteral("UPDATE TABMUNICIPIO SET DDD = NULL WHERE CODIGOMUNICIPIO = :M"), {{"M", kVilaVelha}});
@@ -236,19 +236,27 @@ TEST_F(BuscaEscolas, ConsultasDeApoio)
     EXPECT_EQ(Logica().CodigoDistrito("GOIABEIRAS", kVitoria), 10);
     EXPECT_EQ(Logica().CodigoDistrito("GOIABEIRAS", kVilaVelha), 0);
     EXPECT_EQ(Logica().NomeDistrito(5, kVitoria), QStringLiteral("CENTRO"));
-    EXPECT_EQ(Logica().ListarOrgaosRegionais(kES), QStringList{U8("SRE VITÓRIA")});
-    EXPECT_EQ(Logica().CodigoOrgaoRegional(U8("SRE VITÓRIA"), kES), QStringLiteral("0302"));
-    EXPECT_EQ(Logica().NomeOrgaoRegional("0302", kES), U8("SRE VITÓRIA"));
-    EXPECT_TRUE(Logica().NomeOrgaoRegional("0302", 35).isEmpty());
+    EXPECT_EQ(Logica().ListarOrgaosRegionais(kES),
+              (QStringList{"00001", "00003", "00004", "00005", "00006", "00007", "00008", "00009", "00010", "00011",
+                           U8("SRE VITÓRIA")}));
+    EXPECT_EQ(Logica().CodigoOrgaoRegional(U8("SRE VITÓRIA"), kES), QStringLiteral("00002"));
+    EXPECT_EQ(Logica().CodigoOrgaoRegional("00003", kES), QStringLiteral("00003"));
+    EXPECT_EQ(Logica().NomeOrgaoRegional("00002", kES), U8("SRE VITÓRIA"));
+    EXPECT_TRUE(Logica().NomeOrgaoRegional("00002", 35).isEmpty()) << "São Paulo's bodies are coded otherwise";
+    EXPECT_TRUE(Logica().NomeOrgaoRegional("0302", kES).isEmpty());
     EXPECT_EQ(Logica().DddMunicipio(kVitoria), QStringLiteral("27"));
     EXPECT_TRUE(Logica().DddMunicipio(kVilaVelha).isEmpty());
     const QStringList cargos = Logica().ListarCargosDirigentes();
     EXPECT_EQ(cargos.size(), 2);
     EXPECT_TRUE(cargos.contains("DIRETOR") && cargos.contains(U8("SECRETÁRIO")));
-    EXPECT_EQ(Logica().ListarLinguasIndigenas(), QStringList{QString()}) << "an empty entry on an empty table";
-    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (3, 'XAVANTE')"));
-    EXPECT_EQ(Logica().ListarLinguasIndigenas(), (QStringList{QString(), "XAVANTE"}));
-    EXPECT_EQ(Logica().CodigoLinguaIndigena("XAVANTE"), 3);
+    // The census's indigenous languages, as every new database holds them,
+    // after an empty entry.
+    const QStringList linguas = Logica().ListarLinguasIndigenas();
+    EXPECT_EQ(linguas.size(), 1 + 327);
+    EXPECT_EQ(linguas.value(0), QString());
+    EXPECT_TRUE(linguas.contains(QStringLiteral("XAVÁNTE/ XAVANTE")));
+    EXPECT_EQ(Logica().CodigoLinguaIndigena(QStringLiteral("XAVÁNTE/ XAVANTE")), 5);
+    EXPECT_EQ(Logica().CodigoLinguaIndigena("XAVANTE"), 0);
 }
 
 TEST_F(BuscaEscolas, ErroDeConsultaNaoEhNadaEncontrado)

@@ -68,8 +68,8 @@ protected:
 
 TEST_F(ListasEscola, CadaFamiliaVinculadaDesvinculadaELidaDeVolta)
 {
-    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (101, 'GUARANI')"));
-    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (102, 'TUPI')"));
+    // The indigenous languages are the census's, as every new database holds
+    // them: 266 GUARANÍ, 250 TUPÍ.
     auto escola = Logica().RecuperarEscola(0, true, false, false);
     escola->SetNome("TODAS AS LISTAS");
 
@@ -92,8 +92,8 @@ TEST_F(ListasEscola, CadaFamiliaVinculadaDesvinculadaELidaDeVolta)
     esperados[Equipamentos] = {1, 10, 11};
     TLinguaEnsinoEscola* indigena = escola->LinguasEnsino()->LinguaIndigena();
     ASSERT_NE(indigena, nullptr);
-    indigena->SetCodigoLinguaIndigena1(101);
-    indigena->SetCodigoLinguaIndigena3(102);
+    indigena->SetCodigoLinguaIndigena1(266);
+    indigena->SetCodigoLinguaIndigena3(250);
     Compartilhar(*escola, 32000003, 3, kInclusao);
     Compartilhar(*escola, 32000001, 1, kAlteracao);
     esperados[EscolasCompartilhadas] = {32000001, 32000003};
@@ -111,11 +111,11 @@ TEST_F(ListasEscola, CadaFamiliaVinculadaDesvinculadaELidaDeVolta)
     EXPECT_TRUE(lida->Equipamentos()->PorCodigo(10)->Selecionado()) << "equipment copies its mark";
     EXPECT_FALSE(lida->OrgaosPublicos()->Item(0)->Selecionado()) << "public bodies do not";
     const TLinguaEnsinoEscola* lidaIndigena = lida->LinguasEnsino()->LinguaIndigena();
-    EXPECT_EQ(lidaIndigena->CodigoLinguaIndigena1(), 101);
-    EXPECT_EQ(lidaIndigena->NomeLinguaIndigena1(), QStringLiteral("GUARANI"));
+    EXPECT_EQ(lidaIndigena->CodigoLinguaIndigena1(), 266);
+    EXPECT_EQ(lidaIndigena->NomeLinguaIndigena1(), QStringLiteral("GUARANÍ"));
     EXPECT_EQ(lidaIndigena->CodigoLinguaIndigena2(), 0);
     EXPECT_TRUE(lidaIndigena->NomeLinguaIndigena2().isEmpty());
-    EXPECT_EQ(lidaIndigena->NomeLinguaIndigena3(), QStringLiteral("TUPI"));
+    EXPECT_EQ(lidaIndigena->NomeLinguaIndigena3(), QStringLiteral("TUPÍ, TUPI ANTIGO"));
     EXPECT_TRUE(Valor(QStringLiteral("SELECT CODIGOLINGUAINDIGENA2 FROM TABESCOLALINGUAENSINO "
                                      "WHERE CODIGOLINGUAENSINO = 1"))
                     .isNull());
@@ -264,7 +264,7 @@ TEST_F(ListasEscola, ItensGravadosDiretamenteComoAImportacaoFaz)
 
 TEST_F(ListasEscola, ItensEmLoteAcabamComoUmAUm)
 {
-    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (101, 'GUARANI')"));
+    // Language 266 (GUARANÍ) is the census's, as every new database holds it.
     // Two schools with the same links stored before: one takes the items in
     // one statement, the other one item at a time.
     const int emLote = Incluir(QStringLiteral("EM LOTE"));
@@ -287,7 +287,7 @@ TEST_F(ListasEscola, ItensEmLoteAcabamComoUmAUm)
         {"a supply of another group", {Abastecimentos, 14}, true},
         {"a new equipment with its quantity", {Equipamentos, 7, 5}, true},
         {"a stored equipment: the quantity replaced", {Equipamentos, 9, 4}, true},
-        {"a language with indigenous ones", {LinguasEnsino, 1, 0, {101, 0, 0}}, true},
+        {"a language with indigenous ones", {LinguasEnsino, 1, 0, {266, 0, 0}}, true},
         {"the same new link twice in one batch", {OrgaosColegiados, 1}, true},
     };
     std::vector<TLGEscolas::TItemEmLote> itens;
@@ -318,11 +318,11 @@ TEST_F(ListasEscola, ItensEmLoteAcabamComoUmAUm)
 
 TEST_F(ListasEscola, ItensMisturadosNumaSoTentativaOuComoUmAUm)
 {
-    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (101, 'GUARANI')"));
+    // Language 266 (GUARANÍ) is the census's, as every new database holds it.
     // Families mixed as a file lists them, equipment and languages among them.
     const std::vector<TLGEscolas::TItemEmLote> novos = {
         {Abastecimentos, 1},      {OrgaosColegiados, 3}, {Equipamentos, 7, 5},  {Abastecimentos, 14},
-        {LinguasEnsino, 1, 0, {101, 0, 0}}, {Dependencias, 4}, {Equipamentos, 9, 0}, {OrgaosColegiados, 1},
+        {LinguasEnsino, 1, 0, {266, 0, 0}}, {Dependencias, 4}, {Equipamentos, 9, 0}, {OrgaosColegiados, 1},
         {LinguasEnsino, 2},       {Abastecimentos, 6},
     };
     std::vector<TLGEscolas::TItemEmLote> comRecusa = novos;
@@ -518,8 +518,8 @@ TEST_F(ListasEscola, OutraEtapaInfantilEONomeDaLinguaIndigena)
     EXPECT_TRUE(TLGEscolas::OutraEtapaInfantilSelecionada(*etapas, *preEscola));
     EXPECT_FALSE(TLGEscolas::OutraEtapaInfantilSelecionada(*etapas, *primeiroAno)) << "not infant education";
 
-    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (7, 'KAINGANG')"));
-    EXPECT_EQ(Logica().NomeLinguaIndigena(7), QStringLiteral("KAINGANG"));
+    // The census's languages, as every new database holds them; none is 8.
+    EXPECT_EQ(Logica().NomeLinguaIndigena(235), QStringLiteral("KAINGÁNG"));
     EXPECT_TRUE(Logica().NomeLinguaIndigena(8).isEmpty());
     EXPECT_TRUE(Logica().NomeLinguaIndigena(0).isEmpty());
 }

@@ -321,9 +321,8 @@ TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGrad
 {
     Executar("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, AREA, GRAU) "
              "VALUES ('0114P01', 'PEDAGOGIA', 1, 'EDUCAÇÃO', 'LICENCIATURA')");
-    Executar("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME, CODIGOMUNICIPIO, "
-             "CODIGOTIPOINSTITUICAO, CODIGODEPENDENCIAADMINISTRATIVA) VALUES ('55', 'UNIVERSIDADE DE SÃO PAULO', "
-             "3550308, 1, 2)");
+    // Institution 55 (São Paulo, state) is the census's, as every new
+    // database holds it.
     Configuracoes().SetAnoBaseCensoInicial(2024);
     auto servidor = Logica().RecuperarServidor(0);
     auto janela = Abrir(*servidor, EnAcao::Inclusao);
@@ -346,7 +345,7 @@ TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGrad
     Escolher(Combo(j, "CboCursoSuperior1"), "PEDAGOGIA");
     Escolher(Combo(j, "CboUFCurso1"), "SP");
     Escolher(Combo(j, "CboMunicipioCurso1"), U8("São Paulo"));
-    Escolher(Combo(j, "CboInstituicao1"), U8("UNIVERSIDADE DE SÃO PAULO"));
+    Escolher(Combo(j, "CboInstituicao1"), QStringLiteral("UNIVERSIDADE DE SAO PAULO"));
     EXPECT_EQ(janela->Slot(1).CodigoCurso, "0114P01");
     EXPECT_EQ(janela->Slot(1).CodigoInstituicao, 55);
     EXPECT_EQ(Edit(j, "EdtDepAdminCurso1")->text(), "ESTADUAL");
@@ -371,7 +370,7 @@ TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGrad
     // Another level clears the slots; the course goes with the next save.
     auto alterar = Abrir(Carregar(servidor->Codigo()), EnAcao::Alteracao);
     EXPECT_EQ(Combo(alterar.get(), "CboCursoSuperior1")->currentText(), "PEDAGOGIA");
-    EXPECT_EQ(Combo(alterar.get(), "CboInstituicao1")->currentText(), U8("UNIVERSIDADE DE SÃO PAULO"));
+    EXPECT_EQ(Combo(alterar.get(), "CboInstituicao1")->currentText(), QStringLiteral("UNIVERSIDADE DE SAO PAULO"));
     Escolher(Combo(alterar.get(), "CboEscolaridade"), U8("ENSINO MÉDIO"));
     EXPECT_TRUE(Controle<QLabel>(alterar.get(), "LblEnsinoMedioCursado")->font().bold());
     EXPECT_TRUE(Combo(alterar.get(), "CboCursoSuperior1")->currentText().isEmpty());

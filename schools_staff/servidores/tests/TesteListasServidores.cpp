@@ -180,10 +180,11 @@ TEST_F(ListasServidores, ItensMarcadosEDesmarcadosEAulasDaSemana)
 
 TEST_F(ListasServidores, CursosSuperioresComSuaInstituicao)
 {
-    // Pedagogy (142P01) is the census's, as every new database holds it.
-    Executar(QStringLiteral("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME, FUNCIONAMENTO, "
-                            "CODIGOTIPOINSTITUICAO, CODIGODEPENDENCIAADMINISTRATIVA) "
-                            "VALUES ('573', 'UNIVERSIDADE X', 'ATIVA', 1, 1)"));
+    // Pedagogy (142P01) and institution 573 are the census's, as every new
+    // database holds them; the census names no type, so the one a user
+    // records is read too.
+    Executar(QStringLiteral("UPDATE TABINSTITUICAOSUPERIOR SET CODIGOTIPOINSTITUICAO = 1 "
+                            "WHERE CODIGOINSTITUICAOSUPERIOR = '573'"));
     TServidor servidor;
     servidor.SetNome(QStringLiteral("ANA"));
     for (int ordem : {1, 2}) {
@@ -204,10 +205,12 @@ TEST_F(ListasServidores, CursosSuperioresComSuaInstituicao)
     EXPECT_EQ(curso.Grau(), EnGrauCursoSuperior::Licenciatura);
     EXPECT_EQ(curso.AnoConclusao(), 2005);
     ASSERT_NE(curso.InstituicaoSuperior(), nullptr);
-    EXPECT_EQ(curso.InstituicaoSuperior()->Nome(), QStringLiteral("UNIVERSIDADE X"));
+    EXPECT_EQ(curso.InstituicaoSuperior()->Nome(), QStringLiteral("UNIVERSIDADE FEDERAL DO ESPIRITO SANTO"));
+    EXPECT_EQ(curso.InstituicaoSuperior()->Municipio(), QStringLiteral("Vitória"));
     EXPECT_EQ(curso.InstituicaoSuperior()->TipoInstituicao(), QStringLiteral("UNIVERSIDADE"));
     EXPECT_EQ(curso.InstituicaoSuperior()->DependenciaAdministrativa(), QStringLiteral("FEDERAL"));
-    EXPECT_EQ(Logica().RecuperarInstituicaoSuperior(1)->Codigo(), 0) << "none: empty";
+    EXPECT_EQ(Logica().RecuperarInstituicaoSuperior(TCursoSuperior::InstituicaoNaoCadastrada)->Codigo(), 0)
+        << "none: empty";
     EXPECT_EQ(Logica().GrauCursoSuperior(QStringLiteral("142P01")), EnGrauCursoSuperior::Licenciatura);
     EXPECT_TRUE(Logica()
                     .ListarCursosSuperiores(U8("EDUCAÇÃO"), QStringLiteral("LICENCIATURA"))

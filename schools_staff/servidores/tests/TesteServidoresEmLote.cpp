@@ -120,12 +120,12 @@ TEST_F(ServidoresEmLote, CadaServidorComoALeituraDeUmSoEComOsMesmosComandosParaU
     CriarTabelasTurmas();
     const int escolaA = IncluirEscola(QStringLiteral("ESCOLA A"));
     const int escolaB = IncluirEscola(QStringLiteral("ESCOLA B"));
-    // The courses are the census's, as every new database holds them.
-    // One institution with a municipality; one kept with leading zeros,
-    // which the one-at-a-time read looks up by its number and misses.
-    Executar("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME, FUNCIONAMENTO, CODIGOMUNICIPIO, "
-             "CODIGOTIPOINSTITUICAO, CODIGODEPENDENCIAADMINISTRATIVA) VALUES ('573', 'UNIVERSIDADE X', 'ATIVA', "
-             "1200401, 1, 1)");
+    // The courses are the census's, as every new database holds them, and
+    // so is institution 573, with its municipality; the census names no
+    // type, so the one a user records is read too. One institution kept
+    // with leading zeros, which the one-at-a-time read looks up by its
+    // number and misses.
+    Executar("UPDATE TABINSTITUICAOSUPERIOR SET CODIGOTIPOINSTITUICAO = 1 WHERE CODIGOINSTITUICAOSUPERIOR = '573'");
     Executar("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME, FUNCIONAMENTO) "
              "VALUES ('0044', 'FACULDADE ZERO', 'ATIVA')");
 
@@ -225,7 +225,8 @@ TEST_F(ServidoresEmLote, CadaServidorComoALeituraDeUmSoEComOsMesmosComandosParaU
     EXPECT_FALSE(lido.EmissorIdentidade().isEmpty());
     EXPECT_EQ(lido.VinculosEscolas()->Quantidade(), 2);
     ASSERT_EQ(lido.CursosSuperiores()->Quantidade(), 2);
-    EXPECT_EQ(lido.CursosSuperiores()->Item(1)->InstituicaoSuperior()->Nome(), QStringLiteral("UNIVERSIDADE X"));
+    EXPECT_EQ(lido.CursosSuperiores()->Item(1)->InstituicaoSuperior()->Nome(),
+              QStringLiteral("UNIVERSIDADE FEDERAL DO ESPIRITO SANTO"));
     EXPECT_EQ(lido.AulasTurmas()->Quantidade(), 3);
     EXPECT_EQ(lido.Deficiencias()->QuantidadeMarcados() + lido.PosGraduacoes()->QuantidadeMarcados() +
                   lido.OutrosCursos()->QuantidadeMarcados(),

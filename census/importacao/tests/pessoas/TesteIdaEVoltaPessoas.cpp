@@ -51,7 +51,8 @@ TEST_F(TesteIdaEVoltaPessoas, RegistrosDePessoasVoltamIguaisDepoisDeImportados)
     NovaEscola(kEscolaInep);
     Executar("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, AREA, GRAU) "
              "VALUES ('0113P01', 'PEDAGOGIA', 1, 'EDUCACAO', 'LICENCIATURA')");
-    Executar("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME) VALUES ('570', 'UNIVERSIDADE')");
+    // The teacher's institution, 570, is the census's, as every new database
+    // holds it.
     CensoPessoas::TConsultasPessoas consultas;
     TListaCriticas criticas;
     auto servidor = CensoPessoas::ServidorCompleto();

@@ -168,7 +168,7 @@ TEST_F(TesteImportacaoServidores, CursosSuperioresAteTresCadaUmNoSeuLugar)
     for (const char* curso : {"C1", "C2", "C3", "C4"})
         Executar("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, GRAU) VALUES (:C, :N, 'LICENCIATURA')",
                  {{"C", QString::fromLatin1(curso)}, {"N", QStringLiteral("CURSO ") + QString::fromLatin1(curso)}});
-    Executar("INSERT INTO TABINSTITUICAOSUPERIOR (CODIGOINSTITUICAOSUPERIOR, NOME) VALUES ('1', 'UNIVERSIDADE')");
+    // Institution 1 is the census's, as every new database holds it.
     const QString maximo = QStringLiteral("Cursos superiores|O professor já possui a quantidade máxima de cursos "
                                           "superiores. Não foi possível salvar o curso superior do arquivo.");
     struct TCaso {

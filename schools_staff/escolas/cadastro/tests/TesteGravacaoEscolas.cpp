@@ -82,7 +82,7 @@ class GravacaoEscolas : public TesteCadastroEscolas {};
 
 TEST_F(GravacaoEscolas, CadaCampoECadaListaVoltamComoForamGravados)
 {
-    Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (1, 'GUARANI')"));
+    // The indigenous languages are the census's, as every new database holds them.
     TFoto gravada;
     int codigo = 0;
     Abrir(EnAcao::Inclusao, 0, [&](TUICadastroEscolas& j, TEscola& escola) {
@@ -146,7 +146,7 @@ TEST_F(GravacaoEscolas, CadaCampoECadaListaVoltamComoForamGravados)
             Marcar(&j, sim);
         MarcarOutra(&j, "LstReservaCota");
         Marcar(&j, "LstLinguaEnsino", U8("LÍNGUA INDÍGENA"));
-        Escolher(&j, "CboLinguaIndigena1", QStringLiteral("GUARANI"));
+        Escolher(&j, "CboLinguaIndigena1", QStringLiteral("GUARANÍ"));
         Digitar(&j, "EdtCodigoEscolaSede", QStringLiteral("35000300"));
 
         gravada = Fotografar(&j);

@@ -339,10 +339,7 @@ TEST_F(PassosEscolas, Passos16a19EquipamentosEInternet)
 
 TEST_F(PassosEscolas, Passos21a24LinguasCotasEUnidadeVinculada)
 {
-    int codigoLingua = 0;
-    for (const char* lingua : {"GUARANI", "KAINGANG", "TUPI"})
-        Executar(QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) VALUES (:CODIGO, :NOME)"),
-                 {{QStringLiteral("CODIGO"), ++codigoLingua}, {QStringLiteral("NOME"), QString::fromUtf8(lingua)}});
+    // The indigenous languages are the census's, as every new database holds them.
     const auto linguas = [](std::initializer_list<const char*> nomes) {
         return [nomes](QWidget* j) {
             Controle<QAbstractButton>(j, "RbtEscolaIndigenaSim")->setChecked(true);
@@ -377,11 +374,11 @@ TEST_F(PassosEscolas, Passos21a24LinguasCotasEUnidadeVinculada)
          U8("É obrigatório o preenchimento do campo 'Língua indígena 1' quando o item 'LÍNGUA INDÍGENA' estiver "
             "preenchido."),
          linguaPagina, "CboLinguaIndigena1"},
-        {"languages 1 and 2 the same", linguas({"GUARANI", "GUARANI"}),
+        {"languages 1 and 2 the same", linguas({"GUARANÍ", "GUARANÍ"}),
          U8("A língua indígena já foi informada no campo 'Língua indígena 1'."), linguaPagina, "CboLinguaIndigena2"},
-        {"languages 1 and 3 the same", linguas({"GUARANI", "TUPI", "GUARANI"}),
+        {"languages 1 and 3 the same", linguas({"GUARANÍ", "KAINGÁNG", "GUARANÍ"}),
          U8("A língua indígena já foi informada no campo 'Língua indígena 1'."), linguaPagina, "CboLinguaIndigena3"},
-        {"languages 2 and 3 the same", linguas({"GUARANI", "TUPI", "TUPI"}),
+        {"languages 2 and 3 the same", linguas({"GUARANÍ", "KAINGÁNG", "KAINGÁNG"}),
          U8("A língua indígena já foi informada no campo 'Língua indígena 2'."), linguaPagina, "CboLinguaIndigena3"},
         {"admission exam without quota",
          [](QWidget* j) { Controle<QAbstractButton>(j, "RbtExameIngressoAlunosSim")->setChecked(true); },

@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Writes schools_staff/escolas/schema_010_linguas_indigenas.sql: the
+indigenous languages of the school census (TABLINGUAINDIGENA: the school's
+teaching languages, the codes its census line writes), for a new database
+and for one of an earlier build alike.
+
+Data: INEP's census table of indigenous languages, public Brazilian
+government data; only codes and names are taken. The copy read is the file
+database/sqls/inserts/modules.lingua_indigena_educacenso.sql of the public
+repository portabilis/i-educar (licence GPL-2.0), whose rows are
+  INSERT INTO modules.lingua_indigena_educacenso VALUES (code, 'name');
+then the languages its later migration
+database/migrations/educacenso/2026_05_29_154447_update_linguas_indigenas.php
+adds or renames, whose data rows are
+            code => 'name',
+(only those rows are read; a later row of a code replaces the earlier one).
+Both were copied page by page: the pages and their MANIFEST*.txt (page, path,
+offset, characters, commit) sit in the folders given, and the commits are
+written into the script's header.
+
+Names are kept in capitals, blanks collapsed. The school window finds a
+language's code by its name, so a code or a name given twice, a name outside
+Windows-1252 or longer than TABLINGUAINDIGENA.NOME, or a line that is not
+such a row stops the generator.
+
+Usage: gerar_linguas_indigenas.py <pasta das copias>... [-o <saida.sql>]
+"""
+
+import os
+import re
+import sys
+
+import paginas_copiadas
+
+FONTE = "portabilis/i-educar"
+LICENCA_FONTE = "GPL-2.0"
+ARQUIVO_FONTE = "database/sqls/inserts/modules.lingua_indigena_educacenso.sql"
+ARQUIVO_ATUALIZACAO = ("database/migrations/educacenso/"
+                       "2026_05_29_154447_update_linguas_indigenas.php")
+
+TAMANHO_NOME = 100   # TABLINGUAINDIGENA.NOME
+MINIMO_LINGUAS = 200  # the census's table has about 270 languages
+
+LINHA = re.compile(r"INSERT INTO modules\.lingua_indigena_educacenso VALUES "
+                   r"\((\d+), '((?:[^']|'')*)'\);")
+# A row of the migration's list, a PHP single-quoted text.
+LINHA_ATUALIZACAO = re.compile(r"(\d+) => '((?:[^'\\]|\\.)*)',")
+LISTA_ATUALIZACAO = re.compile(r"\$languages = \[\n(.*?)\n\s*\];", re.S)
+
+
+def falhar(mensagem):
+    sys.exit("gerar_linguas_indigenas: " + mensagem)
+
+
+def nome_sql(nome, onde):
+    nome = " ".join(nome.split()).upper()
+    try:
+        nome.encode("cp1252")
+    except UnicodeEncodeError as erro:
+        falhar("%s: %r has a character outside Windows-1252 (%s)"
+               % (onde, nome, erro))
+    if not nome or len(nome) > TAMANHO_NOME:
+        falhar("%s: %r is empty or longer than %d characters"
+               % (onde, nome, TAMANHO_NOME))
+    return nome
+
+
+def ler_linguas(copia):
+    linguas = {}
+    nomes = {}
+    for numero, linha in enumerate(copia.texto.splitlines(), 1):
+        onde = "%s:%d" % (copia.caminho, numero)
+        if not linha.strip():
+            continue
+        achado = LINHA.fullmatch(linha.strip())
+        if not achado:
+            falhar("%s: not a row: %r" % (onde, linha))
+        codigo = int(achado.group(1))
+        if codigo in linguas:
+            falhar("%s: code %d given twice" % (onde, codigo))
+        linguas[codigo] = nome_sql(achado.group(2).replace("''", "'"), onde)
+    return linguas
+
+
+def atualizar(copia, linguas):
+    lista = LISTA_ATUALIZACAO.search(copia.texto)
+    if not lista:
+        falhar("%s: no list of languages" % copia.caminho)
+    vistos = set()
+    inicio = copia.texto.count("\n", 0, lista.start(1)) + 1
+    for numero, linha in enumerate(lista.group(1).split("\n"), inicio):
+        onde = "%s:%d" % (copia.caminho, numero)
+        achado = LINHA_ATUALIZACAO.fullmatch(linha.strip())
+        if not achado:
+            falhar("%s: not a row: %r" % (onde, linha))
+        codigo = int(achado.group(1))
+        if codigo in vistos:
+            falhar("%s: code %d given twice" % (onde, codigo))
+        vistos.add(codigo)
+        nome = re.sub(r"\\(.)", r"\1", achado.group(2))
+        linguas[codigo] = nome_sql(nome, onde)
+
+
+def conferir_nomes(linguas):
+    nomes = {}
+    for codigo, nome in sorted(linguas.items()):
+        if nome in nomes:
+            falhar("%d and %d are both named %r" % (nomes[nome], codigo, nome))
+        nomes[nome] = codigo
+
+
+def texto_sql(valor):
+    return "'" + valor.replace("'", "''") + "'"
+
+
+def gerar(pastas, caminho_saida, minimo=MINIMO_LINGUAS):
+    try:
+        copia, atualizacao = paginas_copiadas.ler_copias(
+            pastas, [ARQUIVO_FONTE, ARQUIVO_ATUALIZACAO])
+    except paginas_copiadas.CopiaInvalida as erro:
+        falhar(str(erro))
+    linguas = ler_linguas(copia)
+    atualizar(atualizacao, linguas)
+    conferir_nomes(linguas)
+    if len(linguas) < minimo:
+        falhar("only %d languages found" % len(linguas))
+    linhas = [
+        "-- The indigenous languages of the school census with the codes its",
+        "-- layout writes. Public government data of INEP (codes and names",
+        "-- only), generated by tools/gerar_linguas_indigenas.py from the copy",
+        "-- shipped by the public repository %s (licence %s),"
+        % (FONTE, LICENCA_FONTE),
+        "-- files %s, commit" % ARQUIVO_FONTE,
+        "-- %s, then" % copia.commit,
+        "-- %s," % ARQUIVO_ATUALIZACAO,
+        "-- commit %s." % atualizacao.commit,
+        "-- Do not edit by hand: change the generator and run it again.",
+        "-- %d languages. A language already in the table is kept as it is,"
+        % len(linguas),
+        "-- so a database of an earlier build gains only what it lacks.",
+        "",
+    ]
+    for codigo in sorted(linguas):
+        linhas.append(
+            "MERGE INTO TABLINGUAINDIGENA L USING (SELECT %d AS CODIGO FROM "
+            "RDB$DATABASE) X ON L.CODIGOLINGUAINDIGENA = X.CODIGO WHEN NOT "
+            "MATCHED THEN INSERT (CODIGOLINGUAINDIGENA, NOME) VALUES (%d, %s);"
+            % (codigo, codigo, texto_sql(linguas[codigo])))
+    texto = "\n".join(linhas) + "\n"
+    texto.encode("cp1252")  # every name was checked; this is the last guard
+    with open(caminho_saida, "w", encoding="utf-8", newline="\n") as saida:
+        saida.write(texto)
+    print("%s: %d languages" % (caminho_saida, len(linguas)))
+
+
+def main(argumentos):
+    raiz = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    saida = os.path.join(raiz, "schools_staff", "escolas",
+                         "schema_010_linguas_indigenas.sql")
+    pastas = list(argumentos[1:])
+    if "-o" in pastas:
+        i = pastas.index("-o")
+        if i + 1 >= len(pastas):
+            sys.exit(__doc__)
+        saida = pastas[i + 1]
+        del pastas[i:i + 2]
+    if not pastas:
+        sys.exit(__doc__)
+    gerar(pastas, saida)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
