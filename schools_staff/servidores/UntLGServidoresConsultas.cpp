@@ -157,8 +157,10 @@ QStringList TLGServidores::ListarCursosSuperiores(const QString& area, const QSt
 
 QStringList TLGServidores::ListarInstituicoesSuperiores(int codigoMunicipio)
 {
-    return ConsultarTextos(QStringLiteral("SELECT NOME FROM TABINSTITUICAOSUPERIOR WHERE CODIGOMUNICIPIO = :MUNICIPIO "
-                                          "ORDER BY NOME"),
+    // The census keeps some institutions twice under one name in one
+    // municipality (closed and registered again): the name is offered once.
+    return ConsultarTextos(QStringLiteral("SELECT DISTINCT NOME FROM TABINSTITUICAOSUPERIOR "
+                                          "WHERE CODIGOMUNICIPIO = :MUNICIPIO ORDER BY NOME"),
                            {{QStringLiteral("MUNICIPIO"), codigoMunicipio}});
 }
 
@@ -179,8 +181,12 @@ QString TLGServidores::CodigoCursoSuperior(int codigoArea, const QString& nomeCu
 
 int TLGServidores::CodigoInstituicaoSuperior(const QString& nome, int codigoMunicipio)
 {
-    return ConsultarValor(QStringLiteral("SELECT CODIGOINSTITUICAOSUPERIOR FROM TABINSTITUICAOSUPERIOR "
-                                         "WHERE NOME = :NOME AND CODIGOMUNICIPIO = :MUNICIPIO"),
+    // Of the rows a repeated name has, the one in operation, then the lowest
+    // code: never whichever the engine happens to read first.
+    return ConsultarValor(QStringLiteral("SELECT FIRST 1 CODIGOINSTITUICAOSUPERIOR FROM TABINSTITUICAOSUPERIOR "
+                                         "WHERE NOME = :NOME AND CODIGOMUNICIPIO = :MUNICIPIO "
+                                         "ORDER BY IIF(FUNCIONAMENTO = 'ATIVA', 0, 1), "
+                                         "CHAR_LENGTH(CODIGOINSTITUICAOSUPERIOR), CODIGOINSTITUICAOSUPERIOR"),
                           {{QStringLiteral("NOME"), nome}, {QStringLiteral("MUNICIPIO"), codigoMunicipio}})
         .toString()
         .trimmed()

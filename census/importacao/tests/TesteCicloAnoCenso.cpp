@@ -58,11 +58,10 @@
 
 namespace {
 
-// The institution of the staff's degrees. A new installation lists none of
-// the census's table, so the staff dialog records the census's own code for
-// one outside it ("Instituição não cadastrada"); once the table ships, a
-// real row of it (UNIVERSIDADE DE BRASILIA, 2) takes this place.
-constexpr int kInstituicaoProfessores = TCursoSuperior::InstituicaoNaoCadastrada;
+// The institution of the staff's degrees, as the staff dialog finds it on a
+// new installation: by its name among those of its municipality (Brasília).
+constexpr const char* kInstituicaoProfessores = "UNIVERSIDADE DE BRASILIA";
+constexpr int kMunicipioInstituicao = 5300108;
 
 // The lines of a census file, each as its columns.
 QList<QStringList> LinhasArquivo(const QString& caminho)
@@ -251,7 +250,10 @@ protected:
             formacao.SetCodigoServidor(codigo);
             formacao.SetOrdemCursoSuperior(1);
             formacao.SetCodigoCursoSuperior(curso);
-            formacao.SetCodigoInstituicaoSuperior(kInstituicaoProfessores);
+            formacao.SetCodigoInstituicaoSuperior(servidores->CodigoInstituicaoSuperior(
+                QString::fromLatin1(kInstituicaoProfessores), kMunicipioInstituicao));
+            ASSERT_GT(formacao.CodigoInstituicaoSuperior(), 0) << "the census's institutions on a new installation";
+            ASSERT_NE(formacao.CodigoInstituicaoSuperior(), TCursoSuperior::InstituicaoNaoCadastrada);
             formacao.SetAnoConclusao(2005);
             ASSERT_TRUE(servidores->PersistirCursoSuperiorServidor(formacao)) << servidores->UltimoErro().toStdString();
             Executar("INSERT INTO TABSERVIDORESPOSGRADUACOES (CODIGOSERVIDOR, CODIGOPOSGRADUACAO) VALUES (:C, 4)",
