@@ -253,8 +253,9 @@ void MedirGrade(const QString& pasta, const QList<TColunaOrdem>& colunas)
                 const double razao = primeiro.Paginas > 0 ? double(ultimo.Paginas) / double(primeiro.Paginas) : 0.0;
                 const bool foraDaMeta = razao > 2.0;
                 acima += foraDaMeta ? 1 : 0;
-                std::printf("  %-40s %10lld %10lld %7.2fx %12lld %8.0f ms  %d linhas%s%s\n",
+                std::printf("  %s %10lld %10lld %7.2fx %12lld %8.0f ms  %d linhas%s%s\n",
                             (coluna.Titulo + (crescente ? QStringLiteral(" ↑") : QStringLiteral(" ↓")))
+                                .leftJustified(40)
                                 .toUtf8()
                                 .constData(),
                             static_cast<long long>(primeiro.Paginas), static_cast<long long>(ultimo.Paginas), razao,
