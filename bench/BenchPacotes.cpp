@@ -14,6 +14,9 @@
 //    column it shows (each a sortable column: its title's menu orders by
 //    it), both ways; a line per order, marked where the 100th packet costs
 //    more than 2x the first.
+// --eventos: the event loop runs between two packets of the grid, as when
+//    she scrolls by hand (the unit of reading ends there: see
+//    TBancoDados::TransacaoDeLeitura).
 // VELKOR_BENCH_SERVIDOR=1 measures through a Firebird server of its own (or
 // the one VELKOR_BENCH_FIREBIRD names, see ServidorFirebird.h) instead of
 // the embedded engine.
@@ -34,6 +37,7 @@
 #include "UntOrigemDados.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QModelIndex>
 #include <QStringList>
@@ -219,7 +223,10 @@ struct TColunaOrdem {
     QString Campo;
 };
 
-void MedirGrade(const QString& pasta, const QList<TColunaOrdem>& colunas)
+// `eventos`: the event loop runs between packets, as when she scrolls by
+// hand; the unit of reading the rows with texts were read in ends there,
+// and with it any cursor still open.
+void MedirGrade(const QString& pasta, const QList<TColunaOrdem>& colunas, bool eventos)
 {
     const QString arquivo = pasta + QStringLiteral("/grade.fdb");
     constexpr int kAlunos = 50000;
@@ -228,7 +235,8 @@ void MedirGrade(const QString& pasta, const QList<TColunaOrdem>& colunas)
     int acima = 0;
     {
         TMonitor monitor(arquivo);
-        std::printf("\ngrade de %d alunos, pacote a pacote (%d pacotes)\n", kAlunos, kPacotes);
+        std::printf("\ngrade de %d alunos, pacote a pacote (%d pacotes%s)\n", kAlunos, kPacotes,
+                    eventos ? ", o laço de eventos entre eles" : "");
         std::printf("  %-40s %10s %10s %8s %12s %10s %s\n", "ordem", "1º pacote", "100º", "razão", "100 pacotes",
                     "tempo", "(páginas; meta: 100º <= 2x o 1º)");
         for (const TColunaOrdem& coluna : colunas) {
@@ -244,6 +252,8 @@ void MedirGrade(const QString& pasta, const QList<TColunaOrdem>& colunas)
                 const TCusto primeiro = Menos(monitor.Agora(), antes);
                 TCusto ultimo;
                 for (int pacote = 2; pacote <= kPacotes && conjunto->canFetchMore(QModelIndex()); ++pacote) {
+                    if (eventos)
+                        QCoreApplication::processEvents();
                     const TCusto inicio = monitor.Agora();
                     conjunto->fetchMore(QModelIndex());
                     ultimo = Menos(monitor.Agora(), inicio);
@@ -285,10 +295,13 @@ int main(int argc, char** argv)
     const TListaColunas lista(DeclaracaoConsultaAlunos().Colunas);
     QList<TColunaOrdem> colunas;
     bool todas = false;
+    bool eventos = false;
     for (int i = 1; i < argc; ++i) {
         const QString argumento = QString::fromUtf8(argv[i]);
         if (argumento == QStringLiteral("--todas"))
             todas = true;
+        else if (argumento == QStringLiteral("--eventos"))
+            eventos = true;
         else if (const TColunaGrade* coluna = lista.ColunaPorTitulo(argumento); coluna && coluna->Titulo == argumento)
             colunas.append({coluna->Titulo, coluna->Campo});
         else {
@@ -306,6 +319,6 @@ int main(int argc, char** argv)
         MedirBuscas(pasta.path(), 10000, 10000);
         MedirBuscas(pasta.path(), 50000, 50000);
     }
-    MedirGrade(pasta.path(), colunas);
+    MedirGrade(pasta.path(), colunas, eventos);
     return 0;
 }
