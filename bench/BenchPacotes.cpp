@@ -242,6 +242,8 @@ void MedirGrade(const QString& pasta, const QList<TColunaOrdem>& colunas, bool e
         for (const TColunaOrdem& coluna : colunas) {
             for (const bool crescente : {true, false}) {
                 TDataAccess dados;
+                TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+                const qint64 comandos = banco->QuantidadeExecucoes();
                 const TCusto antes = monitor.Agora();
                 QElapsedTimer t;
                 t.start();
@@ -263,13 +265,14 @@ void MedirGrade(const QString& pasta, const QList<TColunaOrdem>& colunas, bool e
                 const double razao = primeiro.Paginas > 0 ? double(ultimo.Paginas) / double(primeiro.Paginas) : 0.0;
                 const bool foraDaMeta = razao > 2.0;
                 acima += foraDaMeta ? 1 : 0;
-                std::printf("  %s %10lld %10lld %7.2fx %12lld %8.0f ms  %d linhas%s%s\n",
+                std::printf("  %s %10lld %10lld %7.2fx %12lld %8.0f ms  %d linhas, %lld comandos%s%s\n",
                             (coluna.Titulo + (crescente ? QStringLiteral(" ↑") : QStringLiteral(" ↓")))
                                 .leftJustified(40)
                                 .toUtf8()
                                 .constData(),
                             static_cast<long long>(primeiro.Paginas), static_cast<long long>(ultimo.Paginas), razao,
                             static_cast<long long>(total.Paginas), ms, conjunto->rowCount(),
+                            static_cast<long long>(banco->QuantidadeExecucoes() - comandos),
                             conjunto->LeiturasDoInicio() ? " (lida desde o início)" : "",
                             foraDaMeta ? "  ACIMA DE 2x" : "");
             }
