@@ -12,7 +12,8 @@
 // velkor_bench_pacotes [COLUNA ...] (with columns named, the grid only)
 // velkor_bench_pacotes --todas: the student grid only, sorted by every
 //    column it shows (each a sortable column: its title's menu orders by
-//    it), both ways; a line per order, marked where the 100th packet costs
+//    it), both ways; a line per order (with the costliest packet after the
+//    first, and the statements run), marked where the 100th packet costs
 //    more than 2x the first.
 // --eventos: the event loop runs between two packets of the grid, as when
 //    she scrolls by hand (the unit of reading ends there: see
@@ -43,6 +44,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -237,8 +239,8 @@ void MedirGrade(const QString& pasta, const QList<TColunaOrdem>& colunas, bool e
         TMonitor monitor(arquivo);
         std::printf("\ngrade de %d alunos, pacote a pacote (%d pacotes%s)\n", kAlunos, kPacotes,
                     eventos ? ", o laço de eventos entre eles" : "");
-        std::printf("  %-40s %10s %10s %8s %12s %10s %s\n", "ordem", "1º pacote", "100º", "razão", "100 pacotes",
-                    "tempo", "(páginas; meta: 100º <= 2x o 1º)");
+        std::printf("  %-40s %10s %10s %8s %10s %12s %10s %s\n", "ordem", "1º pacote", "100º", "razão", "pior",
+                    "100 pacotes", "tempo", "(páginas; meta: 100º <= 2x o 1º)");
         for (const TColunaOrdem& coluna : colunas) {
             for (const bool crescente : {true, false}) {
                 TDataAccess dados;
@@ -253,24 +255,27 @@ void MedirGrade(const QString& pasta, const QList<TColunaOrdem>& colunas, bool e
                 TConjuntoDados* conjunto = origem->ClientDataSet();
                 const TCusto primeiro = Menos(monitor.Agora(), antes);
                 TCusto ultimo;
+                qint64 pior = 0;  // the costliest packet after the first
                 for (int pacote = 2; pacote <= kPacotes && conjunto->canFetchMore(QModelIndex()); ++pacote) {
                     if (eventos)
                         QCoreApplication::processEvents();
                     const TCusto inicio = monitor.Agora();
                     conjunto->fetchMore(QModelIndex());
                     ultimo = Menos(monitor.Agora(), inicio);
+                    pior = std::max(pior, ultimo.Paginas);
                 }
                 const double ms = t.nsecsElapsed() / 1e6;
                 const TCusto total = Menos(monitor.Agora(), antes);
                 const double razao = primeiro.Paginas > 0 ? double(ultimo.Paginas) / double(primeiro.Paginas) : 0.0;
                 const bool foraDaMeta = razao > 2.0;
                 acima += foraDaMeta ? 1 : 0;
-                std::printf("  %s %10lld %10lld %7.2fx %12lld %8.0f ms  %d linhas, %lld comandos%s%s\n",
+                std::printf("  %s %10lld %10lld %7.2fx %10lld %12lld %8.0f ms  %d linhas, %lld comandos%s%s\n",
                             (coluna.Titulo + (crescente ? QStringLiteral(" ↑") : QStringLiteral(" ↓")))
                                 .leftJustified(40)
                                 .toUtf8()
                                 .constData(),
                             static_cast<long long>(primeiro.Paginas), static_cast<long long>(ultimo.Paginas), razao,
+                            static_cast<long long>(pior),
                             static_cast<long long>(total.Paginas), ms, conjunto->rowCount(),
                             static_cast<long long>(banco->QuantidadeExecucoes() - comandos),
                             conjunto->LeiturasDoInicio() ? " (lida desde o início)" : "",
