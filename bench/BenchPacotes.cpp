@@ -9,13 +9,26 @@
 //    twenty schools), scrolled packet by packet: the 100th packet's pages
 //    against the first's (goal within 2x) and the first 100 packets' pages
 //    and time.
-// velkor_bench_pacotes [COLUNA ...]
+// velkor_bench_pacotes [COLUNA ...] (with columns named, the grid only)
+// velkor_bench_pacotes --todas: the student grid only, sorted by every
+//    column it shows (each a sortable column: its title's menu orders by
+//    it), both ways; a line per order (with the costliest packet after the
+//    first, and the statements run), marked where the 100th packet costs
+//    more than 2x the first.
+// --eventos: the event loop runs between two packets of the grid, as when
+//    she scrolls by hand (the unit of reading ends there: see
+//    TBancoDados::TransacaoDeLeitura).
+// VELKOR_BENCH_SERVIDOR=1 measures through a Firebird server of its own (or
+// the one VELKOR_BENCH_FIREBIRD names, see ServidorFirebird.h) instead of
+// the embedded engine.
 #include "ClsBancoDados.h"
 #include "ClsComandoSQL.h"
 #include "ClsConjuntoDados.h"
 #include "ClsEsquema.h"
+#include "ClsOrdenacao.h"
 #include "NxqListaColunas.h"
 #include "NxqOrigemConsulta.h"
+#include "ServidorFirebird.h"
 #include "UntCaminhos.h"
 #include "UntColunasAlunos.h"
 #include "UntDataAccess.h"
@@ -25,17 +38,45 @@
 #include "UntOrigemDados.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QModelIndex>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 constexpr int kEscolas = 20;
 constexpr int kPacotes = 100;
+
+// Through a server of its own (VELKOR_BENCH_SERVIDOR=1) or the embedded
+// engine: the path and password each connection takes.
+TServidorFirebird* g_servidor = nullptr;
+
+QString Caminho(const QString& arquivo)
+{
+    return g_servidor ? g_servidor->Remoto(arquivo) : arquivo;
+}
+
+QString Senha()
+{
+    return g_servidor ? ServidorFirebird::SenhaSysdba() : QString();
+}
+
+// The program's connection to the database just made (the server opens it
+// first: the seeding's embedded attachment is closed by then).
+void Conectar(const QString& arquivo)
+{
+    if (g_servidor && !g_servidor->Iniciar(arquivo)) {
+        std::fprintf(stderr, "Servidor Firebird não iniciado: %s\n", qPrintable(g_servidor->Erro()));
+        std::exit(1);
+    }
+    TDatabaseAccess::Create()->Conectar(Caminho(arquivo), "SYSDBA", "WIN1252", Senha());
+}
 
 void Executar(TBancoDados& banco, const QString& sql)
 {
@@ -104,7 +145,7 @@ public:
     TCusto Agora()
     {
         TBancoDados banco;
-        banco.Conectar(m_arquivo, "SYSDBA", "", "WIN1252");
+        banco.Conectar(Caminho(m_arquivo), "SYSDBA", Senha(), "WIN1252");
         TComandoSQL c(&banco);
         c.SetSQL(QStringLiteral("SELECT I.MON$PAGE_FETCHES, R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM "
                                 "MON$ATTACHMENTS A JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID JOIN "
@@ -164,7 +205,7 @@ void MedirBuscas(const QString& pasta, int alunos, int series)
 {
     const QString arquivo = pasta + QStringLiteral("/buscas%1.fdb").arg(alunos);
     Preparar(arquivo, alunos, series);
-    TDatabaseAccess::Create()->Conectar(arquivo, "SYSDBA", "WIN1252", "");
+    Conectar(arquivo);
     {
         TMonitor monitor(arquivo);
         std::printf("\nbuscas até o fim, %d alunos, %d linhas de séries\n", alunos, series);
@@ -178,46 +219,71 @@ void MedirBuscas(const QString& pasta, int alunos, int series)
     TDatabaseAccess::Destruir();
 }
 
-void MedirGrade(const QString& pasta, const QStringList& titulos)
+// A column of the grid to sort by: the title users see and its field.
+struct TColunaOrdem {
+    QString Titulo;
+    QString Campo;
+};
+
+// `eventos`: the event loop runs between packets, as when she scrolls by
+// hand; the unit of reading the rows with texts were read in ends there,
+// and with it any cursor still open.
+void MedirGrade(const QString& pasta, const QList<TColunaOrdem>& colunas, bool eventos)
 {
     const QString arquivo = pasta + QStringLiteral("/grade.fdb");
     constexpr int kAlunos = 50000;
     Preparar(arquivo, kAlunos, kEscolas);
-    TDatabaseAccess::Create()->Conectar(arquivo, "SYSDBA", "WIN1252", "");
+    Conectar(arquivo);
+    int acima = 0;
     {
         TMonitor monitor(arquivo);
-        const TListaColunas lista(DeclaracaoConsultaAlunos().Colunas);
-        std::printf("\ngrade de %d alunos, pacote a pacote (%d pacotes)\n", kAlunos, kPacotes);
-        std::printf("  %-28s %10s %10s %8s %12s %10s %s\n", "ordem", "1º pacote", "100º", "razão", "100 pacotes",
-                    "tempo", "(páginas; meta: 100º <= 2x o 1º)");
-        for (const QString& titulo : titulos) {
-            for (const char* direcao : {"Crescente", "Decrescente"}) {
+        std::printf("\ngrade de %d alunos, pacote a pacote (%d pacotes%s)\n", kAlunos, kPacotes,
+                    eventos ? ", o laço de eventos entre eles" : "");
+        std::printf("  %-40s %10s %10s %8s %10s %12s %10s %s\n", "ordem", "1º pacote", "100º", "razão", "pior",
+                    "100 pacotes", "tempo", "(páginas; meta: 100º <= 2x o 1º)");
+        for (const TColunaOrdem& coluna : colunas) {
+            for (const bool crescente : {true, false}) {
                 TDataAccess dados;
+                TBancoDados* banco = TDatabaseAccess::Instancia()->Database();
+                const qint64 comandos = banco->QuantidadeExecucoes();
                 const TCusto antes = monitor.Agora();
                 QElapsedTimer t;
                 t.start();
-                TOrigemDados* origem =
-                    OrigemConsulta::Criar(dados, 0, "ALUNOS", "SELECT * FROM VISALUNOS",
-                                          MontarOrdem(lista, titulo, QString::fromLatin1(direcao)), "CODIGOALUNO");
+                TOrigemDados* origem = OrigemConsulta::Criar(dados, 0, "ALUNOS", "SELECT * FROM VISALUNOS",
+                                                             TOrdenacao::PorCampo(coluna.Campo, crescente),
+                                                             "CODIGOALUNO");
                 TConjuntoDados* conjunto = origem->ClientDataSet();
                 const TCusto primeiro = Menos(monitor.Agora(), antes);
                 TCusto ultimo;
+                qint64 pior = 0;  // the costliest packet after the first
                 for (int pacote = 2; pacote <= kPacotes && conjunto->canFetchMore(QModelIndex()); ++pacote) {
+                    if (eventos)
+                        QCoreApplication::processEvents();
                     const TCusto inicio = monitor.Agora();
                     conjunto->fetchMore(QModelIndex());
                     ultimo = Menos(monitor.Agora(), inicio);
+                    pior = std::max(pior, ultimo.Paginas);
                 }
                 const double ms = t.nsecsElapsed() / 1e6;
                 const TCusto total = Menos(monitor.Agora(), antes);
-                std::printf("  %-28s %10lld %10lld %7.2fx %12lld %8.0f ms  %d linhas%s\n",
-                            (titulo + QLatin1Char(' ') + QLatin1String(direcao)).toUtf8().constData(),
-                            static_cast<long long>(primeiro.Paginas), static_cast<long long>(ultimo.Paginas),
-                            primeiro.Paginas > 0 ? double(ultimo.Paginas) / double(primeiro.Paginas) : 0.0,
+                const double razao = primeiro.Paginas > 0 ? double(ultimo.Paginas) / double(primeiro.Paginas) : 0.0;
+                const bool foraDaMeta = razao > 2.0;
+                acima += foraDaMeta ? 1 : 0;
+                std::printf("  %s %10lld %10lld %7.2fx %10lld %12lld %8.0f ms  %d linhas, %lld comandos%s%s\n",
+                            (coluna.Titulo + (crescente ? QStringLiteral(" ↑") : QStringLiteral(" ↓")))
+                                .leftJustified(40)
+                                .toUtf8()
+                                .constData(),
+                            static_cast<long long>(primeiro.Paginas), static_cast<long long>(ultimo.Paginas), razao,
+                            static_cast<long long>(pior),
                             static_cast<long long>(total.Paginas), ms, conjunto->rowCount(),
-                            conjunto->LeiturasDoInicio() ? " (lida desde o início)" : "");
+                            static_cast<long long>(banco->QuantidadeExecucoes() - comandos),
+                            conjunto->LeiturasDoInicio() ? " (lida desde o início)" : "",
+                            foraDaMeta ? "  ACIMA DE 2x" : "");
             }
         }
     }
+    std::printf("  %d de %lld ordens acima de 2x\n", acima, static_cast<long long>(colunas.size()) * 2);
     TDatabaseAccess::Destruir();
 }
 
@@ -229,15 +295,38 @@ int main(int argc, char** argv)
     // Each line as it is measured, even into a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
+    TServidorFirebird servidor;
+    if (qgetenv("VELKOR_BENCH_SERVIDOR") == "1")
+        g_servidor = &servidor;
+    std::printf("através do %s\n", g_servidor ? "servidor Firebird" : "motor embutido");
     QTemporaryDir pasta;
-    QStringList titulos;
-    for (int i = 1; i < argc; ++i)
-        titulos << QString::fromUtf8(argv[i]);
-    if (titulos.isEmpty())
-        titulos = {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Data de nascimento"),
-                   QStringLiteral("Curso"), QStringLiteral("Escola")};
-    MedirBuscas(pasta.path(), 10000, 10000);
-    MedirBuscas(pasta.path(), 50000, 50000);
-    MedirGrade(pasta.path(), titulos);
+    const TListaColunas lista(DeclaracaoConsultaAlunos().Colunas);
+    QList<TColunaOrdem> colunas;
+    bool todas = false;
+    bool eventos = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString argumento = QString::fromUtf8(argv[i]);
+        if (argumento == QStringLiteral("--todas"))
+            todas = true;
+        else if (argumento == QStringLiteral("--eventos"))
+            eventos = true;
+        else if (const TColunaGrade* coluna = lista.ColunaPorTitulo(argumento); coluna && coluna->Titulo == argumento)
+            colunas.append({coluna->Titulo, coluna->Campo});
+        else {
+            std::fprintf(stderr, "A grade de alunos não tem a coluna \"%s\"\n", argv[i]);
+            return 1;
+        }
+    }
+    if (todas) {
+        colunas.clear();
+        for (const TColunaGrade& coluna : lista.Colunas())
+            colunas.append({coluna.Titulo, coluna.Campo});
+    } else if (colunas.isEmpty()) {
+        for (const char* titulo : {"Código", "Nome", "Data de nascimento", "Curso", "Escola"})
+            colunas.append({QString::fromUtf8(titulo), lista.ColunaPorTitulo(QString::fromUtf8(titulo))->Campo});
+        MedirBuscas(pasta.path(), 10000, 10000);
+        MedirBuscas(pasta.path(), 50000, 50000);
+    }
+    MedirGrade(pasta.path(), colunas, eventos);
     return 0;
 }
