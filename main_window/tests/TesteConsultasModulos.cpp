@@ -57,10 +57,16 @@ const TDeclaracaoConsulta& Grade(Valores modulo)
     return RegistroConsultas::Declaracao(modulo);
 }
 
-// More than two packets of rows in each query window's grid and each
+// More than two packets of rows in each query window's view and each
 // search: the rows of SemearGradesConsultas again and again, names that
-// repeat (ties across the packets' edges), and users with one to five
-// actions each (the log grouped by user).
+// repeat (ties across the packets' edges), users with one to five actions
+// each (the log grouped by user), and the links the other views show: each
+// student pre-enrolled, marked for both censuses and in an AEE and a
+// complementary class of their own (their codes repeat across the kinds of
+// class, as a school's do), each record with a series, each staff member a
+// teacher and a census post at the school, two classes in three with the
+// discipline's teacher, each stock movement with an item; and stages of
+// their own.
 void MultiplicarLinhas(const QString& banco)
 {
     SemearGradesConsultas(banco);
@@ -184,6 +190,25 @@ QStringList FalhasDosPacotes(TOrigemDados* origem, bool& poucas)
         if (lugares.value(todas.indexOf(linha)) != limite)
             falhas << QStringLiteral("linha pulada: ") + linha;
     return falhas;
+}
+
+// The view gives another view's rows with a filter: each of its columns is
+// that view's column of the same name, unchanged (SELECT * FROM VISALUNOS V
+// WHERE EXISTS ...). Sorted by such a column it reads as the other does.
+bool FiltroDe(const QString& visao, const QString& outra)
+{
+    const auto campos = [](const QString& relacao) {
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :R"),
+                     {{QStringLiteral("R"), relacao}})
+            .toInt();
+    };
+    return visao != outra && campos(visao) == campos(outra) &&
+           Valor(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS F LEFT JOIN RDB$VIEW_RELATIONS R "
+                                "ON R.RDB$VIEW_NAME = F.RDB$RELATION_NAME AND R.RDB$VIEW_CONTEXT = F.RDB$VIEW_CONTEXT "
+                                "WHERE F.RDB$RELATION_NAME = :V AND (TRIM(R.RDB$RELATION_NAME) IS DISTINCT FROM :O "
+                                "OR F.RDB$BASE_FIELD IS DISTINCT FROM F.RDB$FIELD_NAME)"),
+                 {{QStringLiteral("V"), visao}, {QStringLiteral("O"), outra}})
+                   .toInt() == 0;
 }
 
 }  // namespace
@@ -438,7 +463,8 @@ TEST_F(Inicio, AChaveDeCadaVisaoEUmCampoDaVisao)
     }
 }
 
-// Every query window's views (sorted by each of their columns), every search
+// Every query window's views (sorted by each of their columns; a filter of
+// the grid's first view by its key and the settings' orders), every search
 // and the log grouped by user, on a database where each gives more than two
 // packets: three packets hold the rows one read of the whole query gives up
 // to the place of the last one, none read from the start.
@@ -469,11 +495,17 @@ TEST_F(Inicio, CadaVisaoBuscaEAgrupamentoSegueAUltimaLinhaPelaOrdem)
             const QString chave = !visao.CampoChave.isEmpty() ? visao.CampoChave
                                   : !grade->CampoChave.isEmpty() ? grade->CampoChave
                                                                  : grade->Colunas.first().Campo;
+            // A filter of the grid's first view is sorted by its key and the
+            // orders the settings offer: by the other columns it reads as
+            // the first view does, checked there.
+            const bool filtro = FiltroDe(nomeVisao, grade->Visoes.first().Consulta.section(QLatin1Char(' '), -1));
             const TListaColunas colunas(grade->Colunas);
             for (const TColunaGrade& coluna : colunas.Colunas()) {
                 // Descending too for the orders the settings offer.
                 const bool ambas = coluna.Campo == grade->Colunas.first().Campo ||
                                    grade->Ordem.Campos.contains(coluna.Titulo);
+                if (filtro && !ambas && coluna.Campo != chave)
+                    continue;
                 for (const bool crescente : {true, false}) {
                     if (!crescente && !ambas)
                         continue;
