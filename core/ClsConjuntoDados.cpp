@@ -126,6 +126,9 @@ void TConjuntoDados::Abrir()
     IniciarMudanca();
     m_linhas = std::move(primeiras);
     m_campos = m_comando.NomesCampos();
+    m_camposAZ.clear();
+    for (const QString& campo : std::as_const(m_campos))
+        m_camposAZ << Texto::MaiusculaAZ(campo);
     m_tipos.clear();
     for (int i = 0; i < m_campos.size(); ++i)
         m_tipos.append(m_comando.TipoCampo(i));
@@ -545,11 +548,7 @@ void TConjuntoDados::BuscarTodos()
 
 int TConjuntoDados::IndiceCampo(const QString& nome) const
 {
-    const QString chave = Texto::MaiusculaAZ(nome);
-    for (int i = 0; i < m_campos.size(); ++i)
-        if (Texto::MaiusculaAZ(m_campos[i]) == chave)
-            return i;
-    return -1;
+    return int(m_camposAZ.indexOf(Texto::MaiusculaAZ(nome)));
 }
 
 QVariant TConjuntoDados::Valor(int linha, int coluna) const

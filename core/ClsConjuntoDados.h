@@ -225,6 +225,9 @@ private:
     bool m_porConteudo = false;
     // The fields of the rows held (the statement forgets them when its text changes).
     QStringList m_campos;
+    // Their names a-to-z upper case: a field is looked up by name for every
+    // row a packet reads (the key), among the hundred fields of a grid.
+    QStringList m_camposAZ;
     QList<int> m_tipos;
     // Each row one block of bytes (ClsLinhaCompacta): a grid holds about the
     // text it shows, not a QVariant per cell.

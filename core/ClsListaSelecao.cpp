@@ -153,6 +153,18 @@ const TItem* Item(const TLista& lista, const QString& campo)
     for (const TItem& item : lista.Itens)
         if (!item.Nome.isEmpty() && Normalizada(item.Expressao) == expressao)
             return &item;
+    // "T.C" where the list names C without its table: a column named bare
+    // is the one column of that name the query's tables have (the engine
+    // refuses an ambiguous one), so it is T.C.
+    QString coluna;
+    if (!ColunaSimples(campo.trimmed(), coluna))
+        return nullptr;
+    for (const TItem& item : lista.Itens) {
+        QString nome;
+        if (!item.Nome.isEmpty() && !item.Expressao.contains(QLatin1Char('.')) &&
+            ColunaSimples(item.Expressao, nome) && nome == coluna)
+            return &item;
+    }
     return nullptr;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the select list of a SELECT names: each item's expression and the
 // name its rows carry, so a field of a data source's order (an alias, a
-// qualified column the list renames, a column number) is compared in WHERE
-// by the expression behind it, never by a column of the same name.
+// qualified column the list renames or names bare, a column number) is
+// compared in WHERE by the expression behind it, never by a column of the
+// same name.
 #include <QList>
 #include <QString>
 
@@ -25,7 +26,8 @@ struct TLista {
 TLista Ler(const QString& consulta);
 
 // The item a field of an order stands for: by its name, by its expression
-// (a qualified column), or by its number (1: the first); nullptr when none.
+// (a qualified column, also one the list names without its table), or by
+// its number (1: the first); nullptr when none.
 const TItem* Item(const TLista& lista, const QString& campo);
 
 }  // namespace ListaSelecao

@@ -393,8 +393,9 @@ TEST_F(OrigemDados, PorPacotesLeAsMesmasLinhasQueUmaLeituraSo)
 // condition, order fields that WHERE cannot name as the rows do (a select
 // list's alias of a column or of an expression, qualified columns the list
 // renames, a window function's alias that a column of the table shares,
-// both ways), a first column that repeats across the packets (the rows are
-// then told by their values) and rows equal in every column (each copy held).
+// both ways, a qualified column the list names bare), a first column that
+// repeats across the packets (the rows are then told by their values) and
+// rows equal in every column (each copy held).
 TEST_F(OrigemDados, PacotesPelaOrdemLeemAsMesmasLinhasQueUmaLeituraSo)
 {
     // 137 actions; the user empty in every fourth, five users otherwise.
@@ -437,6 +438,9 @@ TEST_F(OrigemDados, PacotesPelaOrdemLeemAsMesmasLinhasQueUmaLeituraSo)
          "ACAO <> 'AÇÃO 3'", "ACAO", {"ACAO"}},
         {"rows equal in every column", QStringLiteral("SELECT CODIGOUSUARIO FROM TABACOES"), {}, "CODIGOUSUARIO",
          {"CODIGOUSUARIO"}},
+        {"a qualified column the list names bare",
+         QStringLiteral("SELECT DISTINCT CODIGOACAO, CODIGOUSUARIO, ACAO FROM TABACOES"), {}, "TABACOES.CODIGOACAO",
+         {"CODIGOACAO"}},
     };
     // Each row's values, sorted, and the order's values row by row.
     using TLinhas = std::pair<QStringList, QStringList>;

@@ -9,6 +9,8 @@
 #include "ClsConjuntoDados.h"
 #include "ClsListaSelecao.h"
 #include "ControleTeste.h"
+#include "EnumFuncaoProfessor.h"
+#include "EnumTipoTurma.h"
 #include "NxqOrigemConsulta.h"
 #include "NxqRegistroConsultas.h"
 #include "UntColunasAlunos.h"
@@ -21,7 +23,9 @@
 #include "UntDatabaseAccess.h"
 #include "UntLGAcoes.h"
 #include "UntLGAlunos.h"
+#include "UntLGCalendarios.h"
 #include "UntLGConfiguracoes.h"
+#include "UntLGCursos.h"
 #include "UntLGEscolas.h"
 #include "UntLGProdutos.h"
 #include "UntLGSeries.h"
@@ -53,13 +57,23 @@ const TDeclaracaoConsulta& Grade(Valores modulo)
     return RegistroConsultas::Declaracao(modulo);
 }
 
-// More than two packets of rows in each query window's grid and each
+// More than two packets of rows in each query window's view and each
 // search: the rows of SemearGradesConsultas again and again, names that
-// repeat (ties across the packets' edges), and users with one to five
-// actions each (the log grouped by user).
+// repeat (ties across the packets' edges), users with one to five actions
+// each (the log grouped by user), and the links the other views show: each
+// student pre-enrolled, marked for both censuses and in an AEE and a
+// complementary class of their own (their codes repeat across the kinds of
+// class, as a school's do), each record with a series, each staff member a
+// teacher and a census post at the school, two classes in three with the
+// discipline's teacher, each stock movement with an item; and stages of
+// their own.
 void MultiplicarLinhas(const QString& banco)
 {
     SemearGradesConsultas(banco);
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABCARGOS (CARGO, CARGOCENSO) VALUES "
+                                                           "('SECRETÁRIO ESCOLAR', 11)"));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABDISCIPLINA (CODIGODISCIPLINA, CODIGOSERIE, "
+                                                           "NOME) VALUES (1, 1, 'LÍNGUA PORTUGUESA')"));
     const QString repetir =
         QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE A BIGINT; DECLARE C INTEGER; BEGIN "
                        "WHILE (I < 130) DO BEGIN %1 I = I + 1; END END");
@@ -71,24 +85,45 @@ void MultiplicarLinhas(const QString& banco)
              "2000 + MOD(:I, 7), 'CALENDÁRIO', "
              "'BIMESTRAL');",
              "INSERT INTO TABCURSO (CODIGOCURSO, NOME, CODIGOCALENDARIO) VALUES (1000 + :I, 'CURSO ' || MOD(:I, 7), 1);",
+             "INSERT INTO TABETAPA (CODIGOETAPA, CODIGOENSINO, NOME) VALUES (1000 + :I, 1 + MOD(:I, 8), 'ETAPA ' || "
+             "MOD(:I, 7));",
              "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) VALUES (1000 + :I, 1, 1, "
              "'TURMA ' || MOD(:I, 7), "
              "'MATUTINO');",
              "INSERT INTO TABALUNO (CODIGOALUNO, NOME, CODIGOTURMA) VALUES (1000 + :I, 'ALUNO ' || MOD(:I, 7), 10) "
              "RETURNING CODIGOALUNO INTO :A; INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, ORDEMTURMA, MOVIMENTO, DATAMOVIMENTO) "
              "VALUES (:A, 10, 1, 'MATRICULADO', '2026-02-01'); "
+             "INSERT INTO TABALUNOSPREMATRICULAS (CODIGOALUNO, CODIGOTURMA) VALUES (:A, 1000 + :I); "
+             "INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA, CODIGOTURMA) VALUES (:A, 1, 1, 10); "
+             "INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA, CODIGOTURMA) VALUES (:A, 2, 1, 10); "
+             "INSERT INTO TABTURMASAEE (CODIGOESCOLA, NOME, TURNO) VALUES (1, 'AEE ' || MOD(:I, 7), 'VESPERTINO') "
+             "RETURNING CODIGOTURMA INTO :C; INSERT INTO TABALUNOSTURMASAEE (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) "
+             "VALUES (:A, :C, 'MATRICULADO'); "
+             "INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOESCOLA, NOME, TURNO) VALUES (1, 'ATIVIDADE ' || MOD(:I, 7), "
+             "'VESPERTINO') RETURNING CODIGOTURMA INTO :C; INSERT INTO TABALUNOSTURMASCOMP (CODIGOALUNO, CODIGOTURMA, "
+             "MOVIMENTO) VALUES (:A, :C, 'MATRICULADO'); "
              "INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO, NOMEALUNO, "
-             "QUANTIDADESERIES) VALUES (1, 1, :A, 'HISTORICO', '2026', 'ALUNO ' || MOD(:I, 7), 9); "
+             "QUANTIDADESERIES) VALUES (1, 1, :A, 'HISTORICO', '2026', 'ALUNO ' || MOD(:I, 7), 9) RETURNING "
+             "CODIGOHISTORICO INTO :C; INSERT INTO TABSERIEHISTORICO (CODIGOHISTORICO, CODIGOORDEM, NOMESERIE, "
+             "ANOLETIVO) VALUES (:C, 1, '1º ANO', '2025'); "
              "INSERT INTO TABHISTORICO (CODIGOESCOLA, CODIGOCURSO, CODIGOALUNO, TIPO, NOMEANOLETIVO, NOMEALUNO, "
              "QUANTIDADESERIES) VALUES (1, 1, :A, 'TRANSFERENCIA', '2026', 'ALUNO ' || MOD(:I, 7), 9);",
-             "INSERT INTO TABSERVIDORES (NOME) VALUES ('SERVIDOR ' || MOD(:I, 7));",
+             "INSERT INTO TABSERVIDORES (NOME) VALUES ('SERVIDOR ' || MOD(:I, 7)) RETURNING CODIGOSERVIDOR INTO :A; "
+             "INSERT INTO TABESCOLA_PROFESSOR (CODIGOSERVIDOR, CODIGOESCOLA, CODIGOCARGO, FUNCAOPROFESSOR) VALUES (:A, "
+             "1, (SELECT CODIGOCARGO FROM TABCARGOS WHERE CARGO = 'PROFESSOR'), 1); "
+             "INSERT INTO TABESCOLA_PROFESSOR (CODIGOSERVIDOR, CODIGOESCOLA, CODIGOCARGO) VALUES (:A, 1, (SELECT "
+             "CODIGOCARGO FROM TABCARGOS WHERE CARGOCENSO = 11)); "
+             "INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA, CODIGOSERVIDOR) VALUES (1000 + "
+             ":I, 1, IIF(MOD(:I, 3) = 0, NULL, :A));",
              "INSERT INTO TABPRODUTOS (NOME) VALUES ('PRODUTO ' || MOD(:I, 7));",
              "INSERT INTO TABLIVROS (IDENTIFICACAO, TITULO) VALUES ('LIVRO ' || :I, 'TÍTULO ' || MOD(:I, 7));",
              "INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOTURMA, CODIGOESCOLA, CODIGOCURSO, CODIGOSERIE, NOMEESCOLA, "
              "NOMECURSO, NOMESERIE, NOMETURMA) VALUES (1, 10, 1, 1, 1, 'ESCOLA CENTRAL', 'FUNDAMENTAL', '1º ANO', "
              "'1º A');",
              "INSERT INTO TABMOVESTOQUE (CODIGOESCOLA, TIPO, DATA, NUMERODOCUMENTO) VALUES (1, 'E', '2026-03-02', "
-             "100 + :I);",
+             "100 + :I) RETURNING CODIGOMOVESTOQUE INTO :C; INSERT INTO TABITENSMOVESTOQUE (CODIGOMOVESTOQUE, "
+             "CODIGOPRODUTO, QUANTIDADE) VALUES (:C, (SELECT MIN(CODIGOPRODUTO) FROM TABPRODUTOS WHERE NOME = "
+             "'PRODUTO ' || MOD(:I, 7)), 1 + MOD(:I, 3));",
              "INSERT INTO TABREFEICOES (CODIGOESCOLA, CODIGOCALENDARIO, TRIMESTRE, ANO) VALUES (1, 1, 1, 2100 + :I);",
              "INSERT INTO TABCONTASUSUARIOS (NOMEUSUARIO, DATACADASTRO, LOGIN, CODIGOPERFIL) SELECT 'USUÁRIO ' || :I, "
              "CURRENT_DATE, 'U' || :I, MIN(CODIGO) FROM TABPERFIS RETURNING CODIGO INTO :C; "
@@ -155,6 +190,25 @@ QStringList FalhasDosPacotes(TOrigemDados* origem, bool& poucas)
         if (lugares.value(todas.indexOf(linha)) != limite)
             falhas << QStringLiteral("linha pulada: ") + linha;
     return falhas;
+}
+
+// The view gives another view's rows with a filter: each of its columns is
+// that view's column of the same name, unchanged (SELECT * FROM VISALUNOS V
+// WHERE EXISTS ...). Sorted by such a column it reads as the other does.
+bool FiltroDe(const QString& visao, const QString& outra)
+{
+    const auto campos = [](const QString& relacao) {
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :R"),
+                     {{QStringLiteral("R"), relacao}})
+            .toInt();
+    };
+    return visao != outra && campos(visao) == campos(outra) &&
+           Valor(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS F LEFT JOIN RDB$VIEW_RELATIONS R "
+                                "ON R.RDB$VIEW_NAME = F.RDB$RELATION_NAME AND R.RDB$VIEW_CONTEXT = F.RDB$VIEW_CONTEXT "
+                                "WHERE F.RDB$RELATION_NAME = :V AND (TRIM(R.RDB$RELATION_NAME) IS DISTINCT FROM :O "
+                                "OR F.RDB$BASE_FIELD IS DISTINCT FROM F.RDB$FIELD_NAME)"),
+                 {{QStringLiteral("V"), visao}, {QStringLiteral("O"), outra}})
+                   .toInt() == 0;
 }
 
 }  // namespace
@@ -409,7 +463,8 @@ TEST_F(Inicio, AChaveDeCadaVisaoEUmCampoDaVisao)
     }
 }
 
-// Every query window's views (sorted by each of their columns), every search
+// Every query window's views (sorted by each of their columns; a filter of
+// the grid's first view by its key and the settings' orders), every search
 // and the log grouped by user, on a database where each gives more than two
 // packets: three packets hold the rows one read of the whole query gives up
 // to the place of the last one, none read from the start.
@@ -440,11 +495,17 @@ TEST_F(Inicio, CadaVisaoBuscaEAgrupamentoSegueAUltimaLinhaPelaOrdem)
             const QString chave = !visao.CampoChave.isEmpty() ? visao.CampoChave
                                   : !grade->CampoChave.isEmpty() ? grade->CampoChave
                                                                  : grade->Colunas.first().Campo;
+            // A filter of the grid's first view is sorted by its key and the
+            // orders the settings offer: by the other columns it reads as
+            // the first view does, checked there.
+            const bool filtro = FiltroDe(nomeVisao, grade->Visoes.first().Consulta.section(QLatin1Char(' '), -1));
             const TListaColunas colunas(grade->Colunas);
             for (const TColunaGrade& coluna : colunas.Colunas()) {
                 // Descending too for the orders the settings offer.
                 const bool ambas = coluna.Campo == grade->Colunas.first().Campo ||
                                    grade->Ordem.Campos.contains(coluna.Titulo);
+                if (filtro && !ambas && coluna.Campo != chave)
+                    continue;
                 for (const bool crescente : {true, false}) {
                     if (!crescente && !ambas)
                         continue;
@@ -472,7 +533,26 @@ TEST_F(Inicio, CadaVisaoBuscaEAgrupamentoSegueAUltimaLinhaPelaOrdem)
     verificar(QStringLiteral("LOCALIZARPRODUTOS"), TLGProdutos::Criar()->PrepararLocalizacao());
     verificar(QStringLiteral("LOCALIZARSERIES"),
               TLGSeries::Criar()->CriarOrigemLocalizarSeries(1, 0, QStringLiteral("LOCALIZARSERIES")));
+    verificar(QStringLiteral("LOCALIZARPROFESSORES"),
+              TLGServidores::Instancia()->PrepararLocalizacaoProfessores(
+                  1, 10, EnFuncaoProfessor::ConjuntoValores{EnFuncaoProfessor::FuncaoDocente},
+                  EnTipoTurma::TipoTurmaRegular));
     verificar(QStringLiteral("LOCALIZARTURMAS"), TLGTurmas::Criar()->PrepararLocalizacao());
+    verificar(QStringLiteral("LOCALIZARTURMASAEE"), TLGTurmas::Instancia()->PrepararLocalizacaoAEE());
+    verificar(QStringLiteral("LOCALIZARTURMASCOMPLEMENTARES"),
+              TLGTurmas::Instancia()->PrepararLocalizacaoComplementares());
+    // Every course, and those a school does not offer (a condition with
+    // its values).
+    TLGCursos* cursos = TLGCursos::Criar();
+    cursos->PrepararLocalizarCursos(TLGCursos::SlotLocalizar, {}, true);
+    verificar(QStringLiteral("LOCALIZARCURSOS"), cursos->OrigemDados(TLGCursos::SlotLocalizar));
+    cursos->PrepararLocalizarCursos(TLGCursos::SlotLocalizarEscolas, {1}, false);
+    verificar(QStringLiteral("LOCALIZARCURSOS fora da escola"), cursos->OrigemDados(TLGCursos::SlotLocalizarEscolas));
+    cursos->PrepararLocalizarEtapas();
+    verificar(QStringLiteral("LOCALIZARETAPAS"), cursos->OrigemDados(TLGCursos::SlotEtapas));
+    TLGCalendarios* calendarios = TLGCalendarios::Criar();
+    calendarios->OrigemDadosLocalizar(0, QString());
+    verificar(QStringLiteral("LOCALIZARCALENDARIOS"), calendarios->DataAccess()->OrigemDados(1));
     // The log grouped by user, by its count ("Nº de ações") both ways, and
     // by user: the grid's packets, and every row as its print and export
     // read them.
@@ -492,12 +572,10 @@ TEST_F(Inicio, CadaVisaoBuscaEAgrupamentoSegueAUltimaLinhaPelaOrdem)
     TLGProdutos::Liberar();
     TLGSeries::Liberar();
     TLGTurmas::Liberar();
-    // The views this seed gives two packets or fewer (their rows need links
-    // it does not make): a view added since is either here or checked.
-    poucas.sort();
-    EXPECT_EQ(poucas, QStringList({"VISALUNOSCENSOFINAL", "VISALUNOSCENSOINICIAL", "VISALUNOSPREMATRICULAS",
-                                   "VISALUNOSTURMASAEE", "VISALUNOSTURMASCOMP", "VISDISCIPLINASPROFESSORES",
-                                   "VISFUNCIONARIOSCENSOINICIAL", "VISITENSMOVESTOQUE", "VISSERIESHISTORICOS",
-                                   "VISSERVIDORESCENSOINICIAL", "VISSERVIDORESESCOLAS"}));
+    TLGCursos::Liberar();
+    TLGCalendarios::Liberar();
+    // Every view and search gives more than two packets here: one added
+    // since whose rows need links this seed does not make is named.
+    EXPECT_TRUE(poucas.isEmpty()) << poucas.join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(verificadas, 300);
 }
