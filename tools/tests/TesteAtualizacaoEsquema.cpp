@@ -137,7 +137,7 @@ TEST(AtualizacaoEsquema, BancoDaPrimeiraVersaoGanhaOQueFaltaEGuardaCadaLinha)
     // census vocabulary of complementary activities; the seat district of
     // every municipality; the administrator's permission of the meal
     // calculation's print; the census's higher-education courses and
-    // institutions, indigenous languages and regional bodies, and the
+    // institutions, indigenous languages, regional bodies and registry offices, and the
     // countries the first release lacked) and the one they take away (the
     // equipment item the census has no column for).
     const QMap<QString, int> acrescimos{{QStringLiteral("TABACOES"), 1},
@@ -145,6 +145,7 @@ TEST(AtualizacaoEsquema, BancoDaPrimeiraVersaoGanhaOQueFaltaEGuardaCadaLinha)
                                         {QStringLiteral("TABINSTITUICAOSUPERIOR"), 7293},
                                         {QStringLiteral("TABLINGUAINDIGENA"), 327},
                                         {QStringLiteral("TABORGAOREGIONAL"), 730},
+                                        {QStringLiteral("TABCARTORIOS"), 14212},
                                         {QStringLiteral("TABPAIS"), 250 - 11},
                                         {QStringLiteral("TABACOESPERFIL"), 1},
                                         {QStringLiteral("TABETAPASCENSO"), 2},

@@ -91,6 +91,20 @@ const int kInstituicoes = 7293;
 const int kInstituicoesAtivas = 3216;
 const int kLinguas = 327;
 const int kOrgaos = 730;
+// The census's registry offices, by the code its table gives each.
+const int kCartorios = 14212;
+QString Cartorio(const QString& arquivo, int codigo)
+{
+    return Texto(arquivo, QStringLiteral("SELECT NOME || '|' || COALESCE(CODIGOUF, 0) || '|' || COALESCE(CODIGOMUNICIPIO, "
+                                         "0) || '|' || COALESCE(SERVENTIA, '') FROM TABCARTORIOS WHERE "
+                                         "CODIGOCARTORIO = %1")
+                              .arg(codigo));
+}
+const std::pair<int, const char*> kCartoriosConhecidos[] = {
+    {5959, "OFICIAL DE REGISTRO CIVIL DAS PESSOAS NATURAIS E DE INTERDICOES E TUTELAS|35|3510609|115568"},
+    {1338, "5ª SERVENTIA DE REGISTRO CIVIL DAS PESSOAS NATURAIS DA COMARCA DE RIO BRANCO|12|1200401|893"},
+    {7177, "OUTROS|0|0|999999"},  // the census's office without a municipality
+};
 QString Instituicao(const QString& arquivo, const char* codigo)
 {
     return Texto(arquivo, QStringLiteral("SELECT NOME || '|' || COALESCE(CODIGOMUNICIPIO, 0) || '|' || FUNCIONAMENTO || "
@@ -165,6 +179,14 @@ TEST(DadosReferencia, BancoNovoTemAsTabelasDeReferenciaDoCenso)
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABORGAOREGIONAL")), kOrgaos);
     EXPECT_EQ(Orgao(banco, 11, "00001"), QStringLiteral("00001"));  // named by its code
     EXPECT_EQ(Orgao(banco, 13, "0MI11"), QStringLiteral("0MI11"));
+
+    // The student window's registry offices, by municipality.
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABCARTORIOS")), kCartorios);
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABCARTORIOS C JOIN TABMUNICIPIO M ON "
+                                           "M.CODIGOMUNICIPIO = C.CODIGOMUNICIPIO WHERE M.CODIGOUF <> C.CODIGOUF")),
+              0);
+    for (const auto& [codigo, cartorio] : kCartoriosConhecidos)
+        EXPECT_EQ(Cartorio(banco, codigo), QString::fromUtf8(cartorio)) << codigo;
 }
 
 TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaAsTabelasDoCensoGuardandoOQueJaTinha)
@@ -193,6 +215,8 @@ TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaAsTabelasDoCensoGuardandoOQueJaT
                                                            "NOME, FUNCIONAMENTO) VALUES ('2', 'UNB', 'ATIVA')"));
     BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABLINGUAINDIGENA (CODIGOLINGUAINDIGENA, NOME) "
                                                            "VALUES (30, 'BORORO')"));
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, NOME) "
+                                                           "VALUES (5959, 'CARTORIO DE CARAPICUIBA')"));
     BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("INSERT INTO TABORGAOREGIONAL (CODIGOUF, CODIGOORGAOREGIONAL, "
                                                            "NOME) VALUES (11, '00001', 'SEDUC PORTO VELHO')"));
 
@@ -224,4 +248,7 @@ TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaAsTabelasDoCensoGuardandoOQueJaT
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABORGAOREGIONAL")), kOrgaos);
     EXPECT_EQ(Orgao(banco, 11, "00001"), QStringLiteral("SEDUC PORTO VELHO"));
     EXPECT_EQ(Orgao(banco, 11, "00002"), QStringLiteral("00002"));
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABCARTORIOS")), kCartorios);
+    EXPECT_EQ(Cartorio(banco, 5959), QStringLiteral("CARTORIO DE CARAPICUIBA|0|0|"));
+    EXPECT_EQ(Cartorio(banco, 1338), QString::fromUtf8(kCartoriosConhecidos[1].second));
 }

@@ -331,10 +331,11 @@ TEST_F(TestePlanosGrades, GradeDeAlunosMostraAsCadeiasDasLinhasOpcionais)
     // The final sending without a class: its school only.
     Executar(QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (:A, 2, :E)"),
              {{"A", com}, {"E", daTurma("T.CODIGOESCOLA", primeira)}});
-    Executar(QStringLiteral("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME) VALUES (990, :M, "
+    // An office outside the census's table, its name with accents.
+    Executar(QStringLiteral("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME) VALUES (99990, :M, "
                             "'CARTÓRIO DO 1º OFÍCIO')"),
              {{"M", municipio}});
-    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOCARTORIO = 990 WHERE CODIGOALUNO = :A"), aluno);
+    Executar(QStringLiteral("UPDATE TABALUNO SET CODIGOCARTORIO = 99990 WHERE CODIGOALUNO = :A"), aluno);
 
     const QVariant cidade = Valor(QStringLiteral("SELECT NOME FROM TABMUNICIPIO WHERE CODIGOMUNICIPIO = :M"),
                                   {{"M", municipio}});

@@ -16,6 +16,7 @@ FERRAMENTAS = os.path.join(os.path.dirname(os.path.dirname(
 RAIZ = os.path.dirname(FERRAMENTAS)
 sys.path.insert(0, FERRAMENTAS)
 
+import gerar_cartorios as cartorios  # noqa: E402
 import gerar_instituicoes_superiores as ies  # noqa: E402
 import gerar_linguas_indigenas as linguas  # noqa: E402
 import gerar_orgaos_regionais as orgaos  # noqa: E402
@@ -255,6 +256,55 @@ class LinguasEOrgaos(unittest.TestCase):
         ]:
             with self.subTest(esperado):
                 script, erro = gerar_orgaos(texto)
+                self.assertIsNone(script)
+                self.assertIn(esperado, erro)
+
+
+def gerar_cartorios(texto):
+    return gerar({cartorios.ARQUIVO_FONTE: texto},
+                 lambda pastas, saida: cartorios.gerar(pastas, saida, RAIZ,
+                                                       minimo=1),
+                 tamanho_pagina=50)
+
+
+def cartorio(linha, codigo, nome, cns="115568", municipio="3510609", uf="'SP'"):
+    return ("INSERT INTO cadastro.codigo_cartorio_inep VALUES "
+            "(%s, %s, '%s', %s, %s, %s);\n" % (linha, codigo, nome, cns,
+                                                municipio, uf))
+
+
+class Cartorios(unittest.TestCase):
+    def test_cartorios_pelo_codigo_do_censo_com_o_estado_do_municipio(self):
+        script, erro = gerar_cartorios(
+            cartorio(7008, 5959, "OFICIAL DE  REGISTRO CIVIL")
+            + cartorio(1, 1717, "registro civil 2\u00ba D''OESTE", "28209",
+                       "5216403", "'GO'")
+            + cartorio(9, 20, "SEM MUNICIPIO", "NULL", "NULL", "'RJ'"))
+        self.assertEqual(erro, "")
+        self.assertEqual(valores(script), [
+            "VALUES (20, 33, NULL, 'SEM MUNICIPIO', NULL);",
+            "VALUES (1717, 52, 5216403, 'REGISTRO CIVIL 2\u00ba D''OESTE', "
+            "'28209');",
+            "VALUES (5959, 35, 3510609, 'OFICIAL DE REGISTRO CIVIL', "
+            "'115568');"])
+        self.assertIn(COMMIT, script)
+        self.assertIn("CODIGOCARTORIO = X.CODIGO WHEN NOT MATCHED", script)
+
+    def test_linha_que_a_tabela_nao_guarda_para_o_gerador(self):
+        for esperado, texto in [
+                ("code 5959 given twice", cartorio(1, 5959, "A")
+                 + cartorio(2, 5959, "B")),
+                ("state GO but municipality 3510609",
+                 cartorio(1, 5959, "A", uf="'GO'")),
+                ("municipality 3599999 is not in core/municipios.sql",
+                 cartorio(1, 5959, "A", municipio="3599999")),
+                ("longer than 200", cartorio(1, 5959, "X" * 201)),
+                ("longer than 10 digits", cartorio(1, 5959, "A",
+                                                  cns="12345678901")),
+                ("not a row", cartorio(1, 5959, "A') ; DROP")),
+        ]:
+            with self.subTest(esperado):
+                script, erro = gerar_cartorios(texto)
                 self.assertIsNone(script)
                 self.assertIn(esperado, erro)
 

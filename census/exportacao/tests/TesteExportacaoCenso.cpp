@@ -640,8 +640,7 @@ TEST_F(TesteArquivoCompleto, AlunosLidosSoComOsCamposDasLinhasDaoAsLinhasDoCadas
     // the lines read away from a new student's value in both), records 30
     // and 60 built from those students are the ones built from the whole
     // record, line and critics.
-    Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
-             "VALUES (7, 3509502, 'CARTORIO', '123')");
+    // 5844 is one of Campinas's registry offices as a new database holds them.
     // A country of residence the census refuses, named in the critic (every
     // new database holds it).
     ASSERT_EQ(Valor("SELECT NOME FROM TABPAIS WHERE CODIGOPAIS = 840").toString(), QStringLiteral("ESTADOS UNIDOS"));
@@ -658,7 +657,7 @@ TEST_F(TesteArquivoCompleto, AlunosLidosSoComOsCamposDasLinhasDaoAsLinhasDoCadas
           {"UTILIZATRANSPORTE", "'SIM'"}, {"TRANSPORTEPUBLICO", "'MUNICIPAL'"}, {"ESCOLARIZACAOOUTROESPACO", "2"},
           {"CODIGOPAISORIGEM", "76"}, {"CODIGOPAIS", "76"}, {"CODIGONATURALIDADE", "3509502"},
           {"CODIGOMUNICIPIO", "3509502"}, {"CODIGOUF", "35"}, {"CODIGOUFNATURALIDADE", "35"}, {"CODIGOUFRG", "35"},
-          {"CODIGOUFCARTORIO", "35"}, {"CODIGOCARTORIO", "7"},
+          {"CODIGOUFCARTORIO", "35"}, {"CODIGOCARTORIO", "5844"},
           {"CODIGOEMISSORIDENTIDADE", "(SELECT MIN(CODIGOEMISSORIDENTIDADE) FROM TABEMISSORIDENTIDADE)"}}},
         {2,
          {{"CODIGOTURMA", "10"}, {"CODIGOALUNOINEP", "NULL"}, {"NIS", "'1234'"}, {"ISENTOCODIGOINEP", "'SIM'"},

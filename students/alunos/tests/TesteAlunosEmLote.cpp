@@ -24,7 +24,7 @@ protected:
         const QMap<QString, QString> referencias = {
             {"CODIGOUFNATURALIDADE", "12"}, {"CODIGOUF", "12"}, {"CODIGOUFRG", "12"}, {"CODIGOUFCARTORIO", "12"},
             {"CODIGONATURALIDADE", "1200401"}, {"CODIGOMUNICIPIO", "1200401"}, {"CODIGOPAISORIGEM", "76"},
-            {"CODIGOPAIS", "76"}, {"CODIGOCARTORIO", "7"},
+            {"CODIGOPAIS", "76"}, {"CODIGOCARTORIO", "1338"},
             {"CODIGOEMISSORIDENTIDADE", "(SELECT MIN(CODIGOEMISSORIDENTIDADE) FROM TABEMISSORIDENTIDADE)"},
             {"CODIGOTURMA", "NULL"}};
         PreencherColunas(QStringLiteral("TABALUNO"), QStringLiteral("CODIGOALUNO"), codigo, referencias, variante,
@@ -41,8 +41,7 @@ protected:
     };
     TAlunosDoLote AlunosDoLote()
     {
-        Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) "
-                 "VALUES (7, 1200401, 'CARTORIO', '123')");
+        // 1338 is one of Rio Branco's registry offices as a new database holds them.
         const TAlunosDoLote a{AlunoCompleto("LOTE COMPLETO", 0), AlunoCompleto("LOTE OUTRO", 1),
                               Incluir("LOTE VAZIO"), Incluir("FORA DA SELECAO")};
         for (const char* sql : {"INSERT INTO TABALUNOSTRANSPORTES (CODIGOALUNO, CODIGOTIPOTRANSPORTE) "

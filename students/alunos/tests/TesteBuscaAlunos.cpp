@@ -156,7 +156,6 @@ TEST_F(BuscaAlunos, ListasDaJanelaDeCadastro)
 {
     Executar("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (9001, 'PAÍS D''ALÉM')");
     Executar("INSERT INTO TABEMISSORIDENTIDADE (CODIGOEMISSORIDENTIDADE, NOME) VALUES (9010, 'ÓRGÃO D''ALÉM')");
-    Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME) VALUES (900, NULL, 'OUTROS')");
     Com(QStringLiteral("XAVIER"), [](TAluno& a) { a.SetReligiao(QStringLiteral("CATÓLICA")); });
     Com(QStringLiteral("YARA"), [](TAluno& a) { a.SetReligiao(QStringLiteral("CATÓLICA")); });
     EXPECT_EQ(Logica().ListarDistintos(TLGAlunos::EnListaDistinta::Religioes), QStringList{U8("CATÓLICA")});
@@ -166,7 +165,14 @@ TEST_F(BuscaAlunos, ListasDaJanelaDeCadastro)
     EXPECT_EQ(Logica().NomePais(9001), U8("PAÍS D'ALÉM"));
     EXPECT_EQ(Logica().CodigoEmissorIdentidade(U8("ÓRGÃO D'ALÉM")), 9010);
     EXPECT_EQ(Logica().NomeEmissorIdentidade(0), QString());
-    EXPECT_EQ(Logica().CodigoCartorio(0, QStringLiteral("OUTROS")), 900);
+    // The census's office without a municipality, as a new database has it.
+    EXPECT_EQ(Logica().CodigoCartorio(0, QStringLiteral("OUTROS")), 7177);
+    // A municipality's offices, as the window lists them to choose from.
+    EXPECT_TRUE(Logica().ListarCartorios(3510609).contains(
+        QStringLiteral("OFICIAL DE REGISTRO CIVIL DAS PESSOAS NATURAIS E DE INTERDICOES E TUTELAS")));
+    EXPECT_EQ(Logica().CodigoCartorio(
+                  3510609, QStringLiteral("OFICIAL DE REGISTRO CIVIL DAS PESSOAS NATURAIS E DE INTERDICOES E TUTELAS")),
+              5959);
 }
 
 TEST_F(BuscaAlunos, BuscaDeAlunoDaAtaPeloTipoEPelasLinhas)

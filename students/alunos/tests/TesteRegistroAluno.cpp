@@ -68,8 +68,6 @@ TEST_F(RegistroAluno, NovoAlunoRecebeCodigoDoProcedimentoENulosPelaRegraDoCampo)
 
 TEST_F(RegistroAluno, LeituraDevolveOQueFoiSalvo)
 {
-    Executar("INSERT INTO TABCARTORIOS (CODIGOCARTORIO, CODIGOMUNICIPIO, NOME, SERVENTIA) VALUES (7, NULL, "
-             "'OUTROS', '000')");
     TAluno aluno;
     aluno.SetNome(QStringLiteral("JOÃO D'ÁVILA"));
     aluno.SetNomeAfetivo(QStringLiteral("JOANA"));
@@ -77,7 +75,7 @@ TEST_F(RegistroAluno, LeituraDevolveOQueFoiSalvo)
     aluno.SetSexo(EnSexo::StrToSexo(EnSexo::Lista().value(1)));
     aluno.SetIsentoReprovacaoNota(true);
     aluno.SetObservacao(QString(3000, QLatin1Char('x')));
-    aluno.Cartorio()->SetCodigo(7);
+    aluno.Cartorio()->SetCodigo(7177);  // the census's "OUTROS", no municipality
     ASSERT_TRUE(Logica().PersistirAluno(EnAcao::Inclusao, aluno)) << Logica().UltimoErro().toStdString();
 
     const auto lido = Logica().RecuperarAluno(aluno.CodigoAluno());
