@@ -30,6 +30,7 @@ import os
 import re
 import sys
 
+import municipios_semeados as municipios_semeados_no_esquema
 import paginas_copiadas
 
 FONTE = "portabilis/i-educar"
@@ -44,23 +45,16 @@ LINHA = re.compile(r"INSERT INTO cadastro\.codigo_cartorio_inep VALUES "
                    r"\((\d+), (\d+), '((?:[^']|'')*)', (\d+|NULL), "
                    r"(\d+|NULL), (?:'([A-Z]{2})'|NULL)\);")
 
-# The IBGE code of each state, by its abbreviation.
-UFS = {"RO": 11, "AC": 12, "AM": 13, "RR": 14, "PA": 15, "AP": 16, "TO": 17,
-       "MA": 21, "PI": 22, "CE": 23, "RN": 24, "PB": 25, "PE": 26, "AL": 27,
-       "SE": 28, "BA": 29, "MG": 31, "ES": 32, "RJ": 33, "SP": 35, "PR": 41,
-       "SC": 42, "RS": 43, "MS": 50, "MT": 51, "GO": 52, "DF": 53}
-
 
 def falhar(mensagem):
     sys.exit("gerar_cartorios: " + mensagem)
 
 
 def municipios_semeados(raiz):
-    caminho = os.path.join(raiz, "core", "municipios.sql")
-    with open(caminho, encoding="utf-8") as arquivo:
-        return {int(c) for c in re.findall(
-            r"INSERT INTO TABMUNICIPIO \(CODIGOMUNICIPIO[^)]*\) VALUES \((\d+)",
-            arquivo.read())}
+    try:
+        return municipios_semeados_no_esquema.ler(raiz)
+    except municipios_semeados_no_esquema.MunicipiosInvalidos as erro:
+        falhar(str(erro))
 
 
 def nome_sql(nome, onde):
@@ -76,7 +70,7 @@ def nome_sql(nome, onde):
     return nome
 
 
-def ler_cartorios(copia, municipios):
+def ler_cartorios(copia, municipios, ufs):
     cartorios = {}
     for numero, linha in enumerate(copia.texto.splitlines(), 1):
         onde = "%s:%d" % (copia.caminho, numero)
@@ -99,11 +93,11 @@ def ler_cartorios(copia, municipios):
                    % (onde, municipio))
         codigo_uf = municipio // 100000 if municipio is not None else None
         if uf is not None:
-            if uf not in UFS:
+            if uf not in ufs:
                 falhar("%s: unknown state %s" % (onde, uf))
             if codigo_uf is None:
-                codigo_uf = UFS[uf]
-            elif UFS[uf] != codigo_uf:
+                codigo_uf = ufs[uf]
+            elif ufs[uf] != codigo_uf:
                 falhar("%s: state %s but municipality %d" % (onde, uf, municipio))
         dados = (codigo_uf, municipio, nome, serventia)
         if codigo in cartorios and cartorios[codigo] != dados:
@@ -122,12 +116,12 @@ def valor_sql(valor):
 
 
 def gerar(pastas, caminho_saida, raiz, minimo=MINIMO_CARTORIOS):
-    municipios = municipios_semeados(raiz)
+    municipios, ufs = municipios_semeados(raiz)
     try:
         copia, = paginas_copiadas.ler_copias(pastas, [ARQUIVO_FONTE])
     except paginas_copiadas.CopiaInvalida as erro:
         falhar(str(erro))
-    cartorios = ler_cartorios(copia, municipios)
+    cartorios = ler_cartorios(copia, municipios, ufs)
     if len(cartorios) < minimo:
         falhar("only %d registry offices found" % len(cartorios))
     linhas = [

@@ -21,8 +21,9 @@ The default output is core/municipios_002_ddd.sql beside this tools folder.
 
 import csv
 import os
-import re
 import sys
+
+import municipios_semeados as municipios_semeados_no_esquema
 
 FONTE = "kelvins/Municipios-Brasileiros"
 ARQUIVO_FONTE = "csv/municipios.csv"
@@ -55,18 +56,14 @@ def falhar(mensagem):
 
 
 def municipios_semeados(raiz):
-    caminho = os.path.join(raiz, "core", "municipios.sql")
     try:
-        with open(caminho, encoding="utf-8") as arquivo:
-            texto = arquivo.read()
-    except OSError as erro:
-        falhar("cannot read %s (%s)" % (caminho, erro))
-    codigos = [int(c) for c in re.findall(
-        r"INSERT INTO TABMUNICIPIO \([^)]*\) VALUES \((\d{7}),", texto)]
-    if len(codigos) != TOTAL_MUNICIPIOS or len(set(codigos)) != len(codigos):
-        falhar("%s: expected %d distinct municipalities, found %d"
-               % (caminho, TOTAL_MUNICIPIOS, len(set(codigos))))
-    return set(codigos)
+        codigos = municipios_semeados_no_esquema.ler(raiz)[0]
+    except municipios_semeados_no_esquema.MunicipiosInvalidos as erro:
+        falhar(str(erro))
+    if len(codigos) != TOTAL_MUNICIPIOS:
+        falhar("core/municipios.sql: expected %d municipalities, found %d"
+               % (TOTAL_MUNICIPIOS, len(codigos)))
+    return codigos
 
 
 def ler_ddds(caminho):

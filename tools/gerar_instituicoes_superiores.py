@@ -45,9 +45,9 @@ Usage: gerar_instituicoes_superiores.py <pasta das copias>... [-o <saida.sql>]
 
 import csv
 import os
-import re
 import sys
 
+import municipios_semeados as municipios_semeados_no_esquema
 import paginas_copiadas
 
 FONTE = "portabilis/i-educar"
@@ -75,20 +75,10 @@ def falhar(mensagem):
 
 
 def municipios_semeados(raiz):
-    caminho = os.path.join(raiz, "core", "municipios.sql")
     try:
-        with open(caminho, encoding="utf-8") as arquivo:
-            texto = arquivo.read()
-    except OSError as erro:
-        falhar("cannot read %s (%s)" % (caminho, erro))
-    municipios = {int(c) for c in re.findall(
-        r"INSERT INTO TABMUNICIPIO \([^)]*\) VALUES \((\d{7}),", texto)}
-    ufs = dict((s, int(c)) for c, s in re.findall(
-        r"INSERT INTO TABUF \([^)]*\) VALUES \((\d+), '([A-Z]{2})'", texto))
-    if len(municipios) < 5000 or len(ufs) != 27:
-        falhar("%s: found %d municipalities and %d states"
-               % (caminho, len(municipios), len(ufs)))
-    return municipios, ufs
+        return municipios_semeados_no_esquema.ler(raiz)
+    except municipios_semeados_no_esquema.MunicipiosInvalidos as erro:
+        falhar(str(erro))
 
 
 def nome_sql(nome, onde):

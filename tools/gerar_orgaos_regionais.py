@@ -28,6 +28,7 @@ import os
 import re
 import sys
 
+import municipios_semeados as municipios_semeados_no_esquema
 import paginas_copiadas
 
 FONTE = "portabilis/i-educar"
@@ -46,17 +47,10 @@ def falhar(mensagem):
 
 
 def estados(raiz):
-    caminho = os.path.join(raiz, "core", "municipios.sql")
     try:
-        with open(caminho, encoding="utf-8") as arquivo:
-            texto = arquivo.read()
-    except OSError as erro:
-        falhar("cannot read %s (%s)" % (caminho, erro))
-    ufs = dict((s, int(c)) for c, s in re.findall(
-        r"INSERT INTO TABUF \([^)]*\) VALUES \((\d+), '([A-Z]{2})'", texto))
-    if len(ufs) != 27:
-        falhar("%s: found %d states" % (caminho, len(ufs)))
-    return ufs
+        return municipios_semeados_no_esquema.ler(raiz)[1]
+    except municipios_semeados_no_esquema.MunicipiosInvalidos as erro:
+        falhar(str(erro))
 
 
 def ler_orgaos(copia, ufs):
