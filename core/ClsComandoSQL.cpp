@@ -636,6 +636,11 @@ bool TComandoSQL::Aberto() const
     return m_prep && m_prep->Cursor;
 }
 
+bool TComandoSQL::LeuNaTransacaoDeLeitura() const
+{
+    return m_prep && m_banco && m_prep->Transacao && m_prep->Transacao == m_banco->TransacaoLeitura();
+}
+
 void TComandoSQL::Falha(const EErroBanco& erro)
 {
     if (m_banco)

@@ -80,6 +80,10 @@ public:
     // Its cursor was closed by the end of the unit of reading before its
     // last row; false again at the next Executar or Fechar.
     bool Interrompido() const { return m_interrompido; }
+    // Its last run read in the connection's read transaction (no texts, no
+    // unit of work), which no unit ends: a cursor opened there stays open
+    // until the statement closes it.
+    bool LeuNaTransacaoDeLeitura() const;
     // Frees the prepared statement on the server (fetched values stay).
     void Liberar();
     bool Preparado() const { return m_prep != nullptr; }

@@ -221,7 +221,7 @@ bool TConjuntoDados::Resolver(const QString& campo, TCampoContinuacao& resolvido
     return resolvido.Coluna >= 0 && resolvido.Coluna < m_campos.size();
 }
 
-QString TConjuntoDados::TextoContinuacao(TParametros& parametros, EnRodada& rodada, bool limitar)
+QString TConjuntoDados::TextoContinuacao(TParametros& parametros, EnRodada& rodada, bool porPacote)
 {
     parametros = m_parametros;
     rodada = EnRodada::Inteira;
@@ -305,7 +305,7 @@ QString TConjuntoDados::TextoContinuacao(TParametros& parametros, EnRodada& roda
     // Many rows held share the last row's place: the rest of that place by
     // the key, so no packet reads them again. A key among the order's
     // fields leaves no two rows one place.
-    if (!m_empate && !m_aposEmpate && limitar && temChave && !chaveUltima.isNull() && !colunas.contains(chave.Coluna)) {
+    if (!m_empate && !m_aposEmpate && porPacote && temChave && !chaveUltima.isNull() && !colunas.contains(chave.Coluna)) {
         const int empates = EmpatesNoFim(colunas);
         if (empates > kPacoteLinhas / 2) {
             m_empate = true;
@@ -356,15 +356,19 @@ QString TConjuntoDados::TextoContinuacao(TParametros& parametros, EnRodada& roda
 
 void TConjuntoDados::ExecutarContinuacao(int quantas, int folga)
 {
-    const bool limitar = Limitavel() && quantas < std::numeric_limits<int>::max();
+    const bool porPacote = Limitavel() && quantas < std::numeric_limits<int>::max();
+    // A cursor that outlives the packet is left open for the next ones:
+    // an order the engine sorts, or a place many rows share, is read once,
+    // not once a packet. Any other is closed before the next packet (by
+    // the end of its unit), so each packet is a run of its own, bounded to
+    // what it reads: the rows after the last one held, those held that it
+    // meets again first (the last row's ties; the place's rows not met yet
+    // and the last key read; from the start, every row held) and the slack.
+    const bool limitar = porPacote && !CursorDuradouro();
     TParametros parametros;
     EnRodada rodada = EnRodada::Inteira;
-    const QString texto = TextoContinuacao(parametros, rodada, limitar);
+    const QString texto = TextoContinuacao(parametros, rodada, porPacote);
     m_lerNulos = false;
-    // Each packet its own run, bounded to what it reads: the rows after
-    // the last one held, those held that it meets again first (the last
-    // row's ties; the place's rows not met yet and the last key read; from
-    // the start, every row held) and the slack.
     const auto limite = [&](EnRodada tipo) {
         qint64 linhas = qint64(quantas) + folga;
         if (tipo == EnRodada::Inteira)
@@ -522,6 +526,21 @@ bool TConjuntoDados::Continuavel() const
 bool TConjuntoDados::Limitavel() const
 {
     return m_porPacotes && AceitaLimite(m_texto);
+}
+
+bool TConjuntoDados::CursorDuradouro() const
+{
+    const TBancoDados* banco = m_comando.Banco();
+    return banco && m_comando.LeuNaTransacaoDeLeitura() && (!m_leNaUnidade || !banco->EmEscrita());
+}
+
+void TConjuntoDados::RelerAdiante()
+{
+    // A run from the start passes over every row held: not worth it.
+    if (m_cursor != &m_continuacao || m_rodada == EnRodada::Inteira || !m_continuacao.Aberto())
+        return;
+    m_continuacao.Fechar();
+    m_retomar = true;
 }
 
 int TConjuntoDados::EmpatesNoFim(const QList<int>& colunas) const
@@ -703,6 +722,8 @@ void TConjuntoDados::BuscarMais(int quantas)
         // another workstation may have deleted, inserted or moved rows
         // before it since. A bounded run leaves no cursor open: the next
         // packet is a run of its own, with what was committed meanwhile.
+        // An unbounded one stays open for the next packets (RelerAdiante
+        // closes it when rows not held yet may have changed).
         for (int folga = 0;;) {
             if (Continuavel())
                 ExecutarContinuacao(quantas, folga);

@@ -21,6 +21,17 @@
 // alias, a renamed column; an aggregate's from around the whole query). A
 // row inserted before the last row held waits for the next refresh (the
 // table's event).
+//
+// Where the cursor can outlive a packet (rows without texts, read outside a
+// unit of work: the connection's read transaction, which holds no snapshot
+// back), the run after the first packet is left open and the packets after
+// it are fetched from it, as long as the grid stays open: an order the
+// engine sorts is sorted once, not once a packet. Such a cursor shows the
+// rows it has not given yet as they were when it opened where the engine
+// sorted them; the data source's event, when it leaves the rows shown,
+// closes it (RelerAdiante) and the next packet runs again after the last
+// row held. Rows with texts are read in a unit of reading that ends at every
+// pass of the event loop: there each packet is a run of its own, bounded.
 #include "ClsComandoSQL.h"
 #include "ClsCondicao.h"
 #include "ClsListaSelecao.h"
@@ -87,6 +98,9 @@ public:
 
     bool Vazio() const { return m_linhas.isEmpty(); }
     bool TodosBuscados() const { return !canFetchMore(QModelIndex()); }
+    // Rows not held yet may have changed since the cursor they come from
+    // opened: the next packet runs again after the last row held.
+    void RelerAdiante();
     // Fetch packets until at least `quantidade` rows are held or none remain;
     // a database error raises (the rows read before it are kept).
     void BuscarTodos();
@@ -163,8 +177,9 @@ private:
     // The statement the rows after the last one held come from, with its
     // values, and how it reads. Sets m_nulosAdiante: the first field
     // descends, and the rows where it is null (they sort last) come in a
-    // run of their own. `limitar`: the run takes a bound of a packet.
-    QString TextoContinuacao(TParametros& parametros, EnRodada& rodada, bool limitar);
+    // run of their own. `porPacote`: the run is read a packet at a time (a
+    // place many rows share is then read by the key).
+    QString TextoContinuacao(TParametros& parametros, EnRodada& rodada, bool porPacote);
     // Runs it, bounded (when the query takes a bound) to `quantas` new
     // rows, the rows held it meets again and `folga` more.
     void ExecutarContinuacao(int quantas, int folga);
@@ -191,6 +206,8 @@ private:
     void BuscarMais(int quantas = kPacoteLinhas);
     // Each run asks for what it reads: the query takes a bound of ours.
     bool Limitavel() const;
+    // The next run reads where a cursor stays open between packets (see above).
+    bool CursorDuradouro() const;
     // The rows at the end equal to the last one in the order, itself
     // included (the order's columns given).
     int EmpatesNoFim(const QList<int>& colunas) const;

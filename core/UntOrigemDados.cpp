@@ -49,6 +49,8 @@ void TOrigemDados::Notifica(const QString& evento)
         return;
     if (SemMudancas()) {
         ++m_eventosSemMudanca;
+        // The rows shown stay; those not fetched yet come from a new run.
+        m_dados->RelerAdiante();
         return;
     }
     AtualizaSemErro();

@@ -494,7 +494,11 @@ TEST_F(OrigemDados, PacotesPelaOrdemLeemAsMesmasLinhasQueUmaLeituraSo)
 // Whatever the sorted column holds (one value in every row, twenty values,
 // every value its own; a key among the order's fields or not; either way),
 // each packet reads about one packet of rows, however far the grid has
-// scrolled, and the rows are those one read of the whole query gives.
+// scrolled, and the rows are those one read of the whole query gives. Rows
+// without texts come from a cursor left open: the twenty packets after the
+// first run a statement or two (the place of the last row read by its key,
+// then the rows after it; descending, the nulls after the values), not one
+// a packet.
 TEST_F(OrigemDados, CadaPacoteLeUmPacoteQualquerQueSejaAColuna)
 {
     constexpr int kAcoes = 1000;
@@ -514,6 +518,7 @@ TEST_F(OrigemDados, CadaPacoteLeUmPacoteQualquerQueSejaAColuna)
         origem.Atualiza();
         TConjuntoDados& dados = *origem.ClientDataSet();
         QStringList custos;
+        const qint64 execucoes = banco->QuantidadeExecucoes();
         while (dados.canFetchMore(QModelIndex())) {
             const qint64 antes = dados.LinhasLidas();
             dados.fetchMore(QModelIndex());
@@ -521,6 +526,7 @@ TEST_F(OrigemDados, CadaPacoteLeUmPacoteQualquerQueSejaAColuna)
                 custos << QStringLiteral("row %1: %2 rows read").arg(dados.rowCount()).arg(dados.LinhasLidas() - antes);
         }
         EXPECT_TRUE(custos.isEmpty()) << custos.join(QStringLiteral("; ")).toStdString();
+        EXPECT_LE(banco->QuantidadeExecucoes() - execucoes, 3);
         EXPECT_EQ(dados.LeiturasDoInicio(), 0);
         QStringList lidas, esperadas;
         for (int l = 0; l < dados.rowCount(); ++l)

@@ -105,25 +105,30 @@ TEST_F(GradesNoServidor, OrigemDaGradeFazOServidorLerSoOsAlunosMostrados)
             lidos = agora;
         }
         // Each packet scrolled to (the event loop run between them) reads
-        // on from the last row shown, by name: about a packet of students,
-        // not the rows shown again. In the view's order the grid has no
-        // order to continue by and reads again from its start.
-        for (int pacote = 2; pacote <= 3; ++pacote) {
+        // on from the last row shown: the run after the first packet stays
+        // open, and the server reads the students the grid shows, the few
+        // it meets again once (by name, the last row's ties; in the view's
+        // order, which the grid cannot continue by, the rows shown before)
+        // and what the remote client asks for ahead, at most two lots of
+        // rows, however far the grid scrolls: never the rows shown again at
+        // each packet.
+        const qint64 aberta = lidos - TConjuntoDados::kPacoteLinhas;
+        for (int pacote = 2; pacote <= 6; ++pacote) {
             QCoreApplication::processEvents();
             dados.fetchMore(QModelIndex());
             const qint64 agora = AlunosLidosPeloAnexo(anexo);
-            const qint64 limite = ordem.isEmpty() ? qint64(pacote) * TConjuntoDados::kPacoteLinhas
-                                                  : TConjuntoDados::kPacoteLinhas + 5;
+            const qint64 outraVez = ordem.isEmpty() ? 2 * TConjuntoDados::kPacoteLinhas : 5;
+            const qint64 limite = dados.rowCount() + outraVez + 2 * TConjuntoDados::kPacoteLinhas;
             EXPECT_EQ(dados.rowCount(), pacote * TConjuntoDados::kPacoteLinhas) << qPrintable(ordem);
-            EXPECT_LE(agora - lidos, limite) << qPrintable(ordem) << ": packet " << pacote << " read " << agora - lidos
-                                             << " students";
+            EXPECT_LE(agora - aberta, limite) << qPrintable(ordem) << ": " << agora - aberta
+                                              << " students read to show " << dados.rowCount();
             lidos = agora;
         }
         const QString texto = grade.TextoSQL();
         TConjuntoDados inteira(banco);
         inteira.SetComandoTexto(texto);
         inteira.Abrir();
-        inteira.BuscarAte(3 * TConjuntoDados::kPacoteLinhas);
+        inteira.BuscarAte(6 * TConjuntoDados::kPacoteLinhas);
         ASSERT_EQ(dados.rowCount(), inteira.rowCount()) << qPrintable(ordem);
         for (int l = 0; l < dados.rowCount(); ++l)
             ASSERT_EQ(dados.Valor(l, "CODIGOALUNO"), inteira.Valor(l, "CODIGOALUNO")) << qPrintable(ordem) << " row " << l;

@@ -52,11 +52,11 @@ protected:
 
     // The student grid as the query window opens it, with the school filter
     // its school box adds (none for an empty name).
-    TOrigemDados* AbrirGrade(const QString& escola)
+    TOrigemDados* AbrirGrade(const QString& escola, const QString& ordem = QStringLiteral("NOME"))
     {
         TOrigemDados* origem = OrigemConsulta::Criar(Logica().Dados(), 0, QStringLiteral("ALUNOS"),
                                                      QStringLiteral("SELECT * FROM VISALUNOS"),
-                                                     TOrdenacao::DeTexto(QStringLiteral("NOME")));
+                                                     TOrdenacao::DeTexto(ordem));
         EXPECT_NE(origem, nullptr);
         origem->SetSinalMudancas(&TLGAlunos::SinalMudancasGrade);
         TFiltro filtro;
@@ -331,6 +331,48 @@ TEST_F(MudancasGrade, GradeInteiraReleSoOQueTocaAsLinhasMostradas)
         EXPECT_EQ(Linhas(*grade), LinhasFrescas(*grade)) << caso.Caso;
     }
     EXPECT_EQ(Mostrados(*grade, "NOME").first(), QStringLiteral("AMANDA"));
+}
+
+// Scrolled past its second packet, the grid reads on from a cursor left open
+// (sorted once by the engine: no index holds the affectionate name). A
+// commit that touches only students not fetched yet leaves the rows shown,
+// and the packets after it show those students as they are now, not as the
+// open cursor sorted them.
+TEST_F(MudancasGrade, GradeRoladaMostraOQueMudouAdianteDaUltimaLinha)
+{
+    QList<qint64> marias;
+    for (int i = 1; i <= 160; ++i)
+        marias << Executar(QStringLiteral("INSERT INTO TABALUNO (NOME, NOMEAFETIVO) VALUES (:N, :N) "
+                                          "RETURNING CODIGOALUNO"),
+                           {{QStringLiteral("N"), QStringLiteral("MARIA %1").arg(i, 3, 10, QLatin1Char('0'))}})
+                      .toLongLong();
+    Logica().Dados().GetDatabase()->Confirmar();
+    TOrigemDados* grade = AbrirGrade(QString(), QStringLiteral("NOMEAFETIVO"));
+    TConjuntoDados& dados = *grade->ClientDataSet();
+    dados.fetchMore(QModelIndex());
+    ASSERT_EQ(dados.rowCount(), 2 * TConjuntoDados::kPacoteLinhas);
+    const qint64 execucoes = Logica().Dados().GetDatabase()->QuantidadeExecucoes();
+    dados.fetchMore(QModelIndex());
+    ASSERT_EQ(dados.rowCount(), 3 * TConjuntoDados::kPacoteLinhas);
+    EXPECT_EQ(Logica().Dados().GetDatabase()->QuantidadeExecucoes(), execucoes) << "the third packet ran a statement";
+    // MARIA 001 to 148 shown (after ANA and BRUNO, who have none).
+    ASSERT_EQ(Mostrados(*grade, "NOMEAFETIVO").last(), QStringLiteral("MARIA 148"));
+    const auto maria = [&](int i) { return QVariant(marias[i - 1]); };
+    EXPECT_FALSE(Releu(*grade, [&] {
+        TComandoSQL comando(&m_outra);
+        comando.SetSQL(QStringLiteral("UPDATE TABALUNO SET OBSERVACAO = 'mudou' WHERE CODIGOALUNO = :A"));
+        comando.SetParametros({{"A", maria(150)}});
+        comando.Executar();
+        comando.SetSQL(QStringLiteral("DELETE FROM TABALUNO WHERE CODIGOALUNO = :A"));
+        comando.SetParametros({{"A", maria(155)}});
+        comando.Executar();
+        comando.SetSQL(QStringLiteral("INSERT INTO TABALUNO (NOME, NOMEAFETIVO) VALUES ('ZILDA', 'MARIA 152A')"));
+        comando.Executar();
+        m_outra.Confirmar();
+    }, "students after the rows shown"));
+    dados.BuscarTodos();
+    EXPECT_EQ(dados.rowCount(), 162);
+    EXPECT_EQ(Linhas(*grade), LinhasFrescas(*grade));
 }
 
 // The marks are swept as positions pass, and a grid further behind than the
