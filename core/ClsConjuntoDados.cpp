@@ -221,7 +221,7 @@ bool TConjuntoDados::Resolver(const QString& campo, TCampoContinuacao& resolvido
     return resolvido.Coluna >= 0 && resolvido.Coluna < m_campos.size();
 }
 
-QString TConjuntoDados::TextoContinuacao(TParametros& parametros, EnRodada& rodada, bool porPacote)
+QString TConjuntoDados::TextoContinuacao(TParametros& parametros, EnRodada& rodada, bool limitar)
 {
     parametros = m_parametros;
     rodada = EnRodada::Inteira;
@@ -303,9 +303,10 @@ QString TConjuntoDados::TextoContinuacao(TParametros& parametros, EnRodada& roda
         colunas << campo.Coluna;
     const QVariant chaveUltima = temChave ? LinhaCompacta::Valor(ultima, chave.Coluna) : QVariant();
     // Many rows held share the last row's place: the rest of that place by
-    // the key, so no packet reads them again. A key among the order's
-    // fields leaves no two rows one place.
-    if (!m_empate && !m_aposEmpate && porPacote && temChave && !chaveUltima.isNull() && !colunas.contains(chave.Coluna)) {
+    // the key, so no bounded run reads them again. A key among the order's
+    // fields leaves no two rows one place. A cursor left open meets them
+    // once only: walking the key to the place's end would read every row.
+    if (!m_empate && !m_aposEmpate && limitar && temChave && !chaveUltima.isNull() && !colunas.contains(chave.Coluna)) {
         const int empates = EmpatesNoFim(colunas);
         if (empates > kPacoteLinhas / 2) {
             m_empate = true;
@@ -367,7 +368,7 @@ void TConjuntoDados::ExecutarContinuacao(int quantas, int folga)
     const bool limitar = porPacote && !CursorDuradouro();
     TParametros parametros;
     EnRodada rodada = EnRodada::Inteira;
-    const QString texto = TextoContinuacao(parametros, rodada, porPacote);
+    const QString texto = TextoContinuacao(parametros, rodada, limitar);
     m_lerNulos = false;
     const auto limite = [&](EnRodada tipo) {
         qint64 linhas = qint64(quantas) + folga;

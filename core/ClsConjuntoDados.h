@@ -13,25 +13,29 @@
 // holds no row twice and skips none: it continues after the last row held
 // by its order (the rows that sort at or after it), never by counting the
 // rows held, and the rows it meets again (the last row's few ties, a row
-// moved since after it) are passed over by their key. Where many rows share
-// the last row's place in the order, they are read by their key (the rows
-// of that place after the last key read), then the rows after that place:
-// a packet costs about one packet whatever the sorted column holds. A field
-// of the order is compared by the select list's expression behind it (an
-// alias, a renamed column; an aggregate's from around the whole query). A
-// row inserted before the last row held waits for the next refresh (the
+// moved since after it) are passed over by their key. A field of the order
+// is compared by the select list's expression behind it (an alias, a
+// renamed column; an aggregate's from around the whole query). A row
+// inserted before the last row held waits for the next refresh (the
 // table's event).
 //
 // Where the cursor can outlive a packet (rows without texts, read outside a
 // unit of work: the connection's read transaction, which holds no snapshot
-// back), the run after the first packet is left open and the packets after
-// it are fetched from it, as long as the grid stays open: an order the
-// engine sorts is sorted once, not once a packet. Such a cursor shows the
-// rows it has not given yet as they were when it opened where the engine
-// sorted them; the data source's event, when it leaves the rows shown,
-// closes it (RelerAdiante) and the next packet runs again after the last
-// row held. Rows with texts are read in a unit of reading that ends at every
-// pass of the event loop: there each packet is a run of its own, bounded.
+// back), the run the second packet starts is left open and the packets
+// after it are fetched from it as long as the grid stays open: an order the
+// engine sorts (no index, a joined table's column) is sorted once, not once
+// a packet, and the last row's ties are met again once. Where the engine
+// sorted them, such a cursor gives the rows it has not given yet as they
+// were when it opened: the data source's event, when it leaves the rows
+// shown as they are, closes it (RelerAdiante) and the next packet runs
+// again after the last row held.
+//
+// Rows with texts are read in a unit of reading that ends at every pass of
+// the event loop: there each packet is a run of its own, bounded to what it
+// reads. Where many rows share the last row's place in the order, such a
+// run reads them by their key (the rows of that place after the last key
+// read), then the rows after that place: a packet costs about one packet
+// whatever the sorted column holds.
 #include "ClsComandoSQL.h"
 #include "ClsCondicao.h"
 #include "ClsListaSelecao.h"
@@ -177,9 +181,9 @@ private:
     // The statement the rows after the last one held come from, with its
     // values, and how it reads. Sets m_nulosAdiante: the first field
     // descends, and the rows where it is null (they sort last) come in a
-    // run of their own. `porPacote`: the run is read a packet at a time (a
+    // run of their own. `limitar`: the run takes a bound of a packet (a
     // place many rows share is then read by the key).
-    QString TextoContinuacao(TParametros& parametros, EnRodada& rodada, bool porPacote);
+    QString TextoContinuacao(TParametros& parametros, EnRodada& rodada, bool limitar);
     // Runs it, bounded (when the query takes a bound) to `quantas` new
     // rows, the rows held it meets again and `folga` more.
     void ExecutarContinuacao(int quantas, int folga);

@@ -496,9 +496,10 @@ TEST_F(OrigemDados, PacotesPelaOrdemLeemAsMesmasLinhasQueUmaLeituraSo)
 // each packet reads about one packet of rows, however far the grid has
 // scrolled, and the rows are those one read of the whole query gives. Rows
 // without texts come from a cursor left open: the twenty packets after the
-// first run a statement or two (the place of the last row read by its key,
-// then the rows after it; descending, the nulls after the values), not one
-// a packet.
+// first run one statement (descending, the nulls after the values in a
+// second), not one a packet. Rows with a text, scrolled by hand (the event
+// loop ends the unit of reading between two packets), run a bounded
+// statement a packet, the rest of a place many rows share read by the key.
 TEST_F(OrigemDados, CadaPacoteLeUmPacoteQualquerQueSejaAColuna)
 {
     constexpr int kAcoes = 1000;
@@ -508,51 +509,58 @@ TEST_F(OrigemDados, CadaPacoteLeUmPacoteQualquerQueSejaAColuna)
         "INSERT INTO TABACOES (CODIGOUSUARIO, ACAO, DATA) VALUES (MOD(:I * 7, 20), 'AÇÃO ' || LPAD(:I, 4, '0'), "
         "DATE '2026-03-02'); I = I + 1; END END").arg(kAcoes));
     banco->Confirmar();
-    for (const char* ordem : {"DATA", "DATA DESC", "CODIGOUSUARIO", "CODIGOUSUARIO DESC", "DATA, CODIGOUSUARIO DESC",
-                              "ACAO DESC", "DATA, CODIGOACAO DESC"}) {
-        SCOPED_TRACE(ordem);
-        TOrigemDados origem(QStringLiteral("ACOES"), banco);
-        origem.SetConsulta(QStringLiteral("SELECT CODIGOACAO, CODIGOUSUARIO, ACAO, DATA FROM TABACOES"));
-        origem.SetOrdenacao(QString::fromLatin1(ordem));
-        origem.SetLeNaUnidade(false);
-        origem.Atualiza();
-        TConjuntoDados& dados = *origem.ClientDataSet();
-        QStringList custos;
-        const qint64 execucoes = banco->QuantidadeExecucoes();
-        while (dados.canFetchMore(QModelIndex())) {
-            const qint64 antes = dados.LinhasLidas();
-            dados.fetchMore(QModelIndex());
-            if (dados.LinhasLidas() - antes > 2 * TConjuntoDados::kPacoteLinhas)
-                custos << QStringLiteral("row %1: %2 rows read").arg(dados.rowCount()).arg(dados.LinhasLidas() - antes);
+    for (const bool comTexto : {false, true}) {
+        for (const char* ordem : {"DATA", "DATA DESC", "CODIGOUSUARIO", "CODIGOUSUARIO DESC", "DATA, CODIGOUSUARIO DESC",
+                                  "ACAO DESC", "DATA, CODIGOACAO DESC"}) {
+            SCOPED_TRACE(std::string(ordem) + (comTexto ? ", with a text" : ""));
+            TOrigemDados origem(QStringLiteral("ACOES"), banco);
+            origem.SetConsulta(comTexto ? QStringLiteral("SELECT CODIGOACAO, CODIGOUSUARIO, ACAO, DATA, "
+                                                         "CAST(ACAO AS BLOB SUB_TYPE TEXT) AS TEXTO FROM TABACOES")
+                                        : QStringLiteral("SELECT CODIGOACAO, CODIGOUSUARIO, ACAO, DATA FROM TABACOES"));
+            origem.SetOrdenacao(QString::fromLatin1(ordem));
+            origem.SetLeNaUnidade(false);
+            origem.Atualiza();
+            TConjuntoDados& dados = *origem.ClientDataSet();
+            QStringList custos;
+            const qint64 execucoes = banco->QuantidadeExecucoes();
+            while (dados.canFetchMore(QModelIndex())) {
+                if (comTexto)
+                    QCoreApplication::processEvents();
+                const qint64 antes = dados.LinhasLidas();
+                dados.fetchMore(QModelIndex());
+                if (dados.LinhasLidas() - antes > 2 * TConjuntoDados::kPacoteLinhas)
+                    custos << QStringLiteral("row %1: %2 rows read").arg(dados.rowCount()).arg(dados.LinhasLidas() - antes);
+            }
+            EXPECT_TRUE(custos.isEmpty()) << custos.join(QStringLiteral("; ")).toStdString();
+            if (!comTexto)
+                EXPECT_LE(banco->QuantidadeExecucoes() - execucoes, 2);
+            EXPECT_EQ(dados.LeiturasDoInicio(), 0);
+            QStringList lidas, esperadas;
+            for (int l = 0; l < dados.rowCount(); ++l)
+                lidas << dados.Valor(l, "CODIGOACAO").toString();
+            ASSERT_EQ(lidas.size(), kAcoes);
+            // Ties come in any order: the rows as a set, and the order's values row by row.
+            QStringList ordemLida, ordemEsperada;
+            const TOrdenacao campos = TOrdenacao::DeTexto(QString::fromLatin1(ordem));
+            TComandoSQL inteira(banco);
+            inteira.SetSQL(origem.TextoSQL());
+            for (inteira.Executar(); !inteira.Eof(); inteira.Proximo()) {
+                QStringList valores;
+                for (const TOrdenacao::TItem& item : campos.Itens)
+                    valores << inteira.Campo(item.Campo).toString();
+                ordemEsperada << valores.join('|');
+                esperadas << inteira.Campo("CODIGOACAO").toString();
+            }
+            for (int l = 0; l < dados.rowCount(); ++l) {
+                QStringList valores;
+                for (const TOrdenacao::TItem& item : campos.Itens)
+                    valores << dados.Valor(l, item.Campo).toString();
+                ordemLida << valores.join('|');
+            }
+            EXPECT_EQ(ordemLida, ordemEsperada);
+            lidas.sort();
+            esperadas.sort();
+            EXPECT_EQ(lidas, esperadas);
         }
-        EXPECT_TRUE(custos.isEmpty()) << custos.join(QStringLiteral("; ")).toStdString();
-        EXPECT_LE(banco->QuantidadeExecucoes() - execucoes, 3);
-        EXPECT_EQ(dados.LeiturasDoInicio(), 0);
-        QStringList lidas, esperadas;
-        for (int l = 0; l < dados.rowCount(); ++l)
-            lidas << dados.Valor(l, "CODIGOACAO").toString();
-        ASSERT_EQ(lidas.size(), kAcoes);
-        // Ties come in any order: the rows as a set, and the order's values row by row.
-        QStringList ordemLida, ordemEsperada;
-        const TOrdenacao campos = TOrdenacao::DeTexto(QString::fromLatin1(ordem));
-        TComandoSQL inteira(banco);
-        inteira.SetSQL(origem.TextoSQL());
-        for (inteira.Executar(); !inteira.Eof(); inteira.Proximo()) {
-            QStringList valores;
-            for (const TOrdenacao::TItem& item : campos.Itens)
-                valores << inteira.Campo(item.Campo).toString();
-            ordemEsperada << valores.join('|');
-            esperadas << inteira.Campo("CODIGOACAO").toString();
-        }
-        for (int l = 0; l < dados.rowCount(); ++l) {
-            QStringList valores;
-            for (const TOrdenacao::TItem& item : campos.Itens)
-                valores << dados.Valor(l, item.Campo).toString();
-            ordemLida << valores.join('|');
-        }
-        EXPECT_EQ(ordemLida, ordemEsperada);
-        lidas.sort();
-        esperadas.sort();
-        EXPECT_EQ(lidas, esperadas);
     }
 }
