@@ -703,6 +703,11 @@ void TConjuntoDados::fetchMore(const QModelIndex& pai)
 
 void TConjuntoDados::BuscarMais(int quantas)
 {
+    // A search reads on in a unit of work begun since its cursor opened
+    // outside it: what a nested dialog saved there is found.
+    const TBancoDados* banco = m_comando.Banco();
+    if (m_leNaUnidade && banco && banco->EmEscrita() && m_continuacao.LeuNaTransacaoDeLeitura())
+        RelerAdiante();
     const quint64 geracao = m_geracao;
     QVector<QByteArray> novas;
     const auto acrescentar = [&] {

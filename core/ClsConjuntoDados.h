@@ -28,7 +28,8 @@
 // sorted them, such a cursor gives the rows it has not given yet as they
 // were when it opened: the data source's event, when it leaves the rows
 // shown as they are, closes it (RelerAdiante) and the next packet runs
-// again after the last row held.
+// again after the last row held; so does a search's next packet once a unit
+// of work has begun, to read on in it.
 //
 // Rows with texts are read in a unit of reading that ends at every pass of
 // the event loop: there each packet is a run of its own, bounded to what it

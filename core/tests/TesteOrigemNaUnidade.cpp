@@ -11,6 +11,8 @@
 #include "UntDataAccess.h"
 #include "UntDatabaseAccess.h"
 
+#include <QModelIndex>
+
 namespace {
 const QString kAcoes = QStringLiteral("SELECT * FROM VISACOES");
 
@@ -98,6 +100,25 @@ TEST_F(OrigemNaUnidade, BuscaAbertaNaUnidadeContinuaInteiraDepoisDoCommit)
     EXPECT_EQ(busca->Campo("CODIGOACAO"), chave);
     busca->BuscarTodos();
     EXPECT_EQ(busca->rowCount(), 121);
+}
+
+// A search scrolled past its second packet before a unit began reads its
+// next packets in the unit: the record a nested dialog saved there comes.
+TEST_F(OrigemNaUnidade, BuscaRoladaAntesDaUnidadeLeNelaOsPacotesSeguintes)
+{
+    for (int i = 0; i < 120; ++i)
+        PersistirAcaoConfirmada(QStringLiteral("ação %1").arg(i));
+    TDataAccess da;
+    ASSERT_NE(da.CriaOrigemDados(1, "LOCALIZARACOES", "CODIGOACAO", "", kAcoes), nullptr);
+    TConjuntoDados* busca = da.OrigemDados(1)->ClientDataSet();
+    busca->fetchMore(QModelIndex());
+    ASSERT_EQ(busca->rowCount(), 100);
+    TTransacaoLogica unidade(QStringLiteral("CURSOS"));
+    PersistirAcaoNaUnidade(QStringLiteral("nova"));
+    const QStringList acoes = Coluna(busca, "ACAO");
+    EXPECT_EQ(acoes.size(), 121);
+    EXPECT_EQ(acoes.value(119), QStringLiteral("AÇÃO 119"));
+    EXPECT_EQ(acoes.value(120), QStringLiteral("NOVA"));
 }
 
 TEST_F(OrigemNaUnidade, ContemIgnoraCaixaEAcentosEOsCoringasDigitadosSaoLetras)
