@@ -8,6 +8,7 @@
 #include "ClsSenha.h"
 #include "ClsWin1252.h"
 #include "NxqGradeConsulta.h"
+#include "NxqUIConsulta.h"
 #include "SuporteTela.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
@@ -154,6 +155,13 @@ TLGPrincipal* Inicio::IniciarComAdministrador(const QString& banco)
     if (!principal || !BancoTeste::EsperarAte([&] { return principal->JanelaPrincipal()->LoginRealizado(); }))
         return nullptr;
     return principal;
+}
+
+TUIConsulta* Inicio::AbrirConsulta(TUIPrincipal* janela, const char* acao, const char* consulta)
+{
+    Controle<QAction>(janela, acao)->trigger();
+    QApplication::processEvents();
+    return Controle<TUIConsulta>(janela, consulta);
 }
 
 QWidget* Inicio::AbrirConsultaNaTela(TLGPrincipal* principal, const char* acao, const char* janela,

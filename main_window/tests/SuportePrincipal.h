@@ -13,6 +13,7 @@
 
 class QTableView;
 class TLGPrincipal;
+class TUIConsulta;
 class TUIPrincipal;
 
 // A program folder of the test's own: the installed files the settings need,
@@ -68,6 +69,9 @@ protected:
     // otherwise. `limite` gets the main area's room for dialogs.
     QWidget* AbrirConsultaNaTela(TLGPrincipal* principal, const char* acao, const char* janela, const char* grade,
                                  QRect* limite = nullptr);
+    // The main window's action run, and the query window of that name it
+    // opened (the test fails when it opened none).
+    TUIConsulta* AbrirConsulta(TUIPrincipal* janela, const char* acao, const char* consulta);
 
     std::unique_ptr<PastaPrograma> m_pasta;
 };

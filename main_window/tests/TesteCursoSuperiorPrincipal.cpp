@@ -56,9 +56,7 @@ TEST_F(Inicio, CursoSuperiorDoServidorComOsCursosEInstituicoesDoCensoNumaInstala
     TLGPrincipal* principal = IniciarComAdministrador(banco);
     ASSERT_NE(principal, nullptr);
     TUIPrincipal* janela = principal->JanelaPrincipal();
-    Controle<QAction>(janela, "ActServidores")->trigger();
-    QApplication::processEvents();
-    auto* consulta = Controle<TUIConsulta>(janela, "TUIConsultaServidores");
+    auto* consulta = AbrirConsulta(janela, "ActServidores", "TUIConsultaServidores");
 
     NaJanela<TUICadastroServidores>([&](TUICadastroServidores* s) {
         Digitar(s, "EdtNome", QStringLiteral("TERESA LIMA"));

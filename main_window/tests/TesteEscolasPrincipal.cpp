@@ -23,9 +23,7 @@ TEST_F(Inicio, EscolasIncluirAbreOCadastroEAGradeMostraANovaEscola)
     ASSERT_NE(principal, nullptr);
     TLGConfiguracoes::Instancia()->SetFecharJanelas(true);
     TUIPrincipal* janela = principal->JanelaPrincipal();
-    Controle<QAction>(janela, "ActEscolas")->trigger();
-    QApplication::processEvents();
-    auto* consulta = Controle<TUIConsulta>(janela, "TUIConsultaEscolas");
+    auto* consulta = AbrirConsulta(janela, "ActEscolas", "TUIConsultaEscolas");
 
     QStringList acoes;
     Responder<TUICadastroEscolas>([&](TUICadastroEscolas* cadastro) {

@@ -553,9 +553,7 @@ TEST_F(Inicio, ServidoresAbreAConsultaEIncluirMostraONovoNaGrade)
     TLGPrincipal* principal = IniciarComAdministrador(banco);
     ASSERT_NE(principal, nullptr);
     TUIPrincipal* janela = principal->JanelaPrincipal();
-    Controle<QAction>(janela, "ActServidores")->trigger();
-    QApplication::processEvents();
-    auto* consulta = Controle<TUIConsulta>(janela, "TUIConsultaServidores");
+    auto* consulta = AbrirConsulta(janela, "ActServidores", "TUIConsultaServidores");
     ASSERT_EQ(janela->Area()->subWindowList().size(), 1);
     EXPECT_EQ(janela->Area()->subWindowList().first()->widget(), consulta);
     TGradeConsulta* grade = consulta->Grade();
