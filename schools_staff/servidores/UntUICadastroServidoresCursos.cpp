@@ -152,7 +152,9 @@ void TUICadastroServidores::PreencherCursosSuperiores()
         Preencher(c.Municipio, instituicao.UF().isEmpty() ? QStringList() : config.ListarMunicipios(instituicao.UF()));
         Selecionar(c.Municipio, instituicao.Municipio());
         Preencher(c.Instituicao, m_logica.ListarInstituicoesSuperiores(slot.CodigoMunicipio));
-        Selecionar(c.Instituicao, instituicao.Nome());
+        // By its code: a name the municipality's list shows more than once
+        // carries the code beside it.
+        Selecionar(c.Instituicao, m_logica.TextoInstituicaoSuperior(slot.CodigoInstituicao, slot.CodigoMunicipio));
         for (QComboBox* caixa : {c.UF, c.Municipio, c.Instituicao})
             caixa->setEnabled(true);
         c.Tipo->setText(instituicao.TipoInstituicao());

@@ -668,3 +668,55 @@ TEST_F(CadastroServidores, CursosSuperioresDoCensoNumBancoNovo)
     EXPECT_EQ(curso->CodigoInstituicaoSuperior(), TCursoSuperior::InstituicaoNaoCadastrada);
     EXPECT_EQ(curso->CodigoCursoSuperior(), "142P01");
 }
+
+// The census keeps one name for two institutions in operation in Manaus
+// (codes 1638 and 23984): each is listed with its code beside the name, the
+// one chosen is the one saved, and opened again the page shows that one.
+TEST_F(CadastroServidores, InstituicoesDeUmSoNomeNoMunicipioCadaUmaComSeuCodigo)
+{
+    const auto itens = [](QComboBox* caixa) {
+        QStringList textos;
+        for (int i = 0; i < caixa->count(); ++i)
+            if (caixa->itemText(i).startsWith(QStringLiteral("FACULDADE DO AMAZONAS")))
+                textos << caixa->itemText(i);
+        return textos;
+    };
+    Configuracoes().SetAnoBaseCensoInicial(2024);
+    for (const int codigo : {23984, 1638}) {
+        SCOPED_TRACE(codigo);
+        const QString escolhida = QStringLiteral("FACULDADE DO AMAZONAS (%1)").arg(codigo);
+        auto servidor = Logica().RecuperarServidor(0);
+        auto janela = Abrir(*servidor, EnAcao::Inclusao);
+        QWidget* j = janela.get();
+        Edit(j, "EdtNome")->setText(QStringLiteral("PROFESSORA %1").arg(codigo));
+        Edit(j, "MskDataNascimento")->setText("01011980");
+        Escolher(Combo(j, "CboEscolaridade"), U8("ENSINO SUPERIOR"));
+        Escolher(Combo(j, "CboGrauCurso1"), "LICENCIATURA");
+        Escolher(Combo(j, "CboAreaCurso1"), U8("EDUCAÇÃO"));
+        Escolher(Combo(j, "CboCursoSuperior1"), "PEDAGOGIA - LICENCIATURA");
+        Escolher(Combo(j, "CboUFCurso1"), "AM");
+        Escolher(Combo(j, "CboMunicipioCurso1"), QStringLiteral("Manaus"));
+        // A name of one institution is listed as it is.
+        EXPECT_EQ(itens(Combo(j, "CboInstituicao1")),
+                  QStringList({QStringLiteral("FACULDADE DO AMAZONAS (1638)"),
+                               QStringLiteral("FACULDADE DO AMAZONAS (23984)"),
+                               QStringLiteral("FACULDADE DO AMAZONAS FAMA")}));
+        Escolher(Combo(j, "CboInstituicao1"), escolhida);
+        EXPECT_EQ(janela->Slot(1).CodigoInstituicao, codigo);
+        Edit(j, "EdtAnoConclusao1")->setText("2010");
+        Marcar(j, "LstPosGraduacao", U8("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA"), true);
+        Salvar(j);
+        ASSERT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
+        const QString sql = QStringLiteral("SELECT CODIGOINSTITUICAOSUPERIOR FROM TABPROFESSORCURSOSUPERIOR "
+                                           "WHERE CODIGOSERVIDOR = :C AND ORDEMCURSOSUPERIOR = 1");
+        EXPECT_EQ(Valor(sql, {{"C", servidor->Codigo()}}).toString(), QString::number(codigo));
+
+        // Opened again, the page shows the one saved and a save keeps it.
+        auto alterar = Abrir(Carregar(servidor->Codigo()), EnAcao::Alteracao);
+        EXPECT_EQ(Combo(alterar.get(), "CboInstituicao1")->currentText(), escolhida);
+        EXPECT_EQ(alterar->Slot(1).CodigoInstituicao, codigo);
+        Salvar(alterar.get());
+        ASSERT_EQ(alterar->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
+        EXPECT_EQ(Valor(sql, {{"C", servidor->Codigo()}}).toString(), QString::number(codigo));
+    }
+}
