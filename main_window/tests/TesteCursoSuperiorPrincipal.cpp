@@ -95,7 +95,12 @@ TEST_F(Inicio, CursoSuperiorDoServidorComOsCursosEInstituicoesDoCensoNumaInstala
         EXPECT_EQ(s->Slot(1).CodigoCurso, QStringLiteral("142P01"));
         EXPECT_EQ(s->Slot(1).CodigoInstituicao, 2);
         EXPECT_EQ(Controle<QLineEdit>(s, "EdtDepAdminCurso1")->text(), QStringLiteral("FEDERAL"));
+        // The census settings come later (README, step 7): the year is
+        // accepted as she leaves it all the same.
+        Dialogos::LimparExibidos();
         Digitar(s, "EdtAnoConclusao1", QStringLiteral("2008"));
+        Sair(s, "EdtAnoConclusao1");
+        EXPECT_EQ(Textos(), QStringList());
 
         Pagina(s, "PgcCensoEscolar", "TabPosGraduacao");
         Marcar(s, "LstPosGraduacao", QStringLiteral("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA"));

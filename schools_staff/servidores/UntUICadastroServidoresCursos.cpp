@@ -14,6 +14,8 @@
 #include "UntUICadastroServidoresComum.h"
 #include "ui_UntUICadastroServidores.h"
 
+#include <QDate>
+
 using namespace ControlesServidores;
 using namespace CadastroServidores;
 
@@ -357,14 +359,17 @@ bool TUICadastroServidores::AnoConclusaoExit(int n)
     const QString texto = ano->text().trimmed();
     if (texto.isEmpty())
         return true;
+    // The staff come before the census settings in a new installation: until
+    // those give a base year, a degree may be no later than this year.
     const int anoBase = Configuracoes().AnoBaseCensoInicial();
+    const int anoLimite = anoBase > 0 ? anoBase : QDate::currentDate().year();
     const int valor = texto.toInt();
-    if (valor > TLGServidores::kAnoMinimoConclusao && valor <= anoBase)
+    if (valor > TLGServidores::kAnoMinimoConclusao && valor <= anoLimite)
         return true;
     ControlUtils::ExibirMensagemFocar(QStringLiteral("O campo Ano conclusão informado deve ser posterior a %1 e "
                                                      "anterior a %2.")
                                           .arg(TLGServidores::kAnoMinimoConclusao)
-                                          .arg(anoBase + 1),
+                                          .arg(anoLimite + 1),
                                       ano, 3);
     return false;
 }

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -718,5 +719,37 @@ TEST_F(CadastroServidores, InstituicoesDeUmSoNomeNoMunicipioCadaUmaComSeuCodigo)
         Salvar(alterar.get());
         ASSERT_EQ(alterar->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
         EXPECT_EQ(Valor(sql, {{"C", servidor->Codigo()}}).toString(), QString::number(codigo));
+    }
+}
+
+// "Ano conclusão" is checked when it is left: above 1940 and not after the
+// initial census's base year, or, while the census settings give none (a new
+// installation registers its staff before it sets them), not after this year.
+TEST_F(CadastroServidores, AnoConclusaoAteOAnoBaseDoCensoOuAteEsteAnoSemEle)
+{
+    const int anoAtual = QDate::currentDate().year();
+    const auto recusa = [](int limite) {
+        return U8("O campo Ano conclusão informado deve ser posterior a 1940 e anterior a %1.").arg(limite + 1);
+    };
+    const struct {
+        int AnoBase;  // 0: not set
+        int Ano;
+        bool Aceito;
+    } casos[] = {
+        {0, 2008, true}, {0, anoAtual, true}, {0, anoAtual + 1, false}, {0, 1940, false}, {0, 1941, true},
+        {2024, 2024, true}, {2024, 2025, false}, {2024, 1940, false},
+    };
+    auto servidor = Logica().RecuperarServidor(0);
+    auto janela = Abrir(*servidor, EnAcao::Inclusao);
+    QLineEdit* ano = Edit(janela.get(), "EdtAnoConclusao1");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(QStringLiteral("base %1, year %2").arg(caso.AnoBase).arg(caso.Ano).toStdString());
+        Configuracoes().SetAnoBaseCensoInicial(caso.AnoBase);
+        Dialogos::LimparExibidos();
+        ano->setText(QString::number(caso.Ano));
+        Sair(ano);
+        EXPECT_EQ(Mensagens(), caso.Aceito ? QStringList()
+                                           : QStringList(recusa(caso.AnoBase > 0 ? caso.AnoBase : anoAtual)));
+        EXPECT_EQ(ano->text(), QString::number(caso.Ano)) << "the year keeps its text";
     }
 }
