@@ -84,16 +84,23 @@ TEST_F(Inicio, CursoSuperiorDoServidorComOsCursosEInstituicoesDoCensoNumaInstala
         EXPECT_GT(instituicoes.size(), 50);
         EXPECT_TRUE(instituicoes.contains(QStringLiteral("UNIVERSIDADE DE BRASILIA")));
         EXPECT_FALSE(instituicoes.contains(QStringLiteral("UNIVERSIDADE DE SAO PAULO"))) << "another municipality's";
-        // The census keeps three institutions of this name here, two of them
-        // closed: the name is offered once and means the one in operation.
-        EXPECT_EQ(instituicoes.count(QStringLiteral("FACULDADE METROPOLITANA DE BRASILIA")), 1);
-        Escolher(s, "CboInstituicao1", QStringLiteral("FACULDADE METROPOLITANA DE BRASILIA"));
-        EXPECT_EQ(s->Slot(1).CodigoInstituicao, 29059);
+        // The census keeps three institutions of this name here (two of them
+        // closed): each is offered with its code beside the name.
+        EXPECT_FALSE(instituicoes.contains(QStringLiteral("FACULDADE METROPOLITANA DE BRASILIA")));
+        for (const int codigo : {2534, 3747, 29059}) {
+            Escolher(s, "CboInstituicao1", QStringLiteral("FACULDADE METROPOLITANA DE BRASILIA (%1)").arg(codigo));
+            EXPECT_EQ(s->Slot(1).CodigoInstituicao, codigo);
+        }
         Escolher(s, "CboInstituicao1", QStringLiteral("UNIVERSIDADE DE BRASILIA"));
         EXPECT_EQ(s->Slot(1).CodigoCurso, QStringLiteral("142P01"));
         EXPECT_EQ(s->Slot(1).CodigoInstituicao, 2);
         EXPECT_EQ(Controle<QLineEdit>(s, "EdtDepAdminCurso1")->text(), QStringLiteral("FEDERAL"));
+        // The census settings come later (README, step 7): the year is
+        // accepted as she leaves it all the same.
+        Dialogos::LimparExibidos();
         Digitar(s, "EdtAnoConclusao1", QStringLiteral("2008"));
+        Sair(s, "EdtAnoConclusao1");
+        EXPECT_EQ(Textos(), QStringList());
 
         Pagina(s, "PgcCensoEscolar", "TabPosGraduacao");
         Marcar(s, "LstPosGraduacao", QStringLiteral("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA"));

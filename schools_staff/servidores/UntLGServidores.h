@@ -25,6 +25,8 @@
 #include "IntCadastroServidor.h"
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -182,10 +184,18 @@ public:
     QStringList ListarLocaisOrigem();
     QStringList ListarAreasCursoSuperior();
     QStringList ListarCursosSuperiores(const QString& area, const QString& grau);
+    // The institutions of the municipality by name; a name kept there for
+    // more than one institution is shown once for each, with its code beside
+    // it: "NAME (code)".
     QStringList ListarInstituicoesSuperiores(int codigoMunicipio);
     int CodigoAreaCursoSuperior(const QString& area);
     QString CodigoCursoSuperior(int codigoArea, const QString& nomeCurso);
-    int CodigoInstituicaoSuperior(const QString& nome, int codigoMunicipio);
+    // The code of the institution shown by that text of the municipality's
+    // list; 0 when none is, as for a name that several of them share.
+    int CodigoInstituicaoSuperior(const QString& texto, int codigoMunicipio);
+    // The text the municipality's list shows for the institution; empty when
+    // it is not in that list.
+    QString TextoInstituicaoSuperior(int codigo, int codigoMunicipio);
     EnGrauCursoSuperior::Valores GrauCursoSuperior(const QString& codigoCurso);
 
     // ----- duplicate checks: any other staff member than the own one -----
@@ -330,6 +340,9 @@ private:
     std::unique_ptr<TComandoSQL> Consultar(const QString& sql, const TParametros& parametros = {});
     QVariant ConsultarValor(const QString& sql, const TParametros& parametros = {});
     QStringList ConsultarTextos(const QString& sql, const TParametros& parametros = {}, bool semBrancos = false);
+    // The municipality's institutions as its list shows them, each text with
+    // its code, in the list's order.
+    QList<QPair<QString, int>> InstituicoesSuperioresListadas(int codigoMunicipio);
     bool Existe(const QString& sql, const TParametros& parametros);
 
     bool AbrirCadastro(EnAcao::Valores acao, qint64 codigo);

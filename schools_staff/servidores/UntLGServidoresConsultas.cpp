@@ -14,6 +14,9 @@
 #include "UntLGEscolas.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPair>
 
 #include <set>
 
@@ -155,13 +158,35 @@ QStringList TLGServidores::ListarCursosSuperiores(const QString& area, const QSt
                            {{QStringLiteral("AREA"), area}, {QStringLiteral("GRAU"), grau}});
 }
 
+QList<QPair<QString, int>> TLGServidores::InstituicoesSuperioresListadas(int codigoMunicipio)
+{
+    // The census keeps some names for more than one institution of a
+    // municipality (two in operation, or one registered again after another
+    // closed): each of those is shown with its code beside the name, so the
+    // one chosen is the one saved.
+    QList<QPair<QString, int>> instituicoes;
+    QHash<QString, int> vezes;
+    for (auto c = Consultar(QStringLiteral("SELECT NOME, TRIM(CODIGOINSTITUICAOSUPERIOR) FROM TABINSTITUICAOSUPERIOR "
+                                           "WHERE CODIGOMUNICIPIO = :MUNICIPIO ORDER BY NOME, "
+                                           "CHAR_LENGTH(TRIM(CODIGOINSTITUICAOSUPERIOR)), CODIGOINSTITUICAOSUPERIOR"),
+                            {{QStringLiteral("MUNICIPIO"), codigoMunicipio}});
+         !c->Eof(); c->Proximo()) {
+        const QString nome = c->Valor(0).toString();
+        instituicoes.append({nome, c->Valor(1).toString().toInt()});
+        ++vezes[nome];
+    }
+    for (auto& [texto, codigo] : instituicoes)
+        if (vezes.value(texto) > 1)
+            texto = QStringLiteral("%1 (%2)").arg(texto, QString::number(codigo));
+    return instituicoes;
+}
+
 QStringList TLGServidores::ListarInstituicoesSuperiores(int codigoMunicipio)
 {
-    // The census keeps some institutions twice under one name in one
-    // municipality (closed and registered again): the name is offered once.
-    return ConsultarTextos(QStringLiteral("SELECT DISTINCT NOME FROM TABINSTITUICAOSUPERIOR "
-                                          "WHERE CODIGOMUNICIPIO = :MUNICIPIO ORDER BY NOME"),
-                           {{QStringLiteral("MUNICIPIO"), codigoMunicipio}});
+    QStringList textos;
+    for (const auto& instituicao : InstituicoesSuperioresListadas(codigoMunicipio))
+        textos.append(instituicao.first);
+    return textos;
 }
 
 int TLGServidores::CodigoAreaCursoSuperior(const QString& area)
@@ -179,18 +204,20 @@ QString TLGServidores::CodigoCursoSuperior(int codigoArea, const QString& nomeCu
         .toString();
 }
 
-int TLGServidores::CodigoInstituicaoSuperior(const QString& nome, int codigoMunicipio)
+int TLGServidores::CodigoInstituicaoSuperior(const QString& texto, int codigoMunicipio)
 {
-    // Of the rows a repeated name has, the one in operation, then the lowest
-    // code: never whichever the engine happens to read first.
-    return ConsultarValor(QStringLiteral("SELECT FIRST 1 CODIGOINSTITUICAOSUPERIOR FROM TABINSTITUICAOSUPERIOR "
-                                         "WHERE NOME = :NOME AND CODIGOMUNICIPIO = :MUNICIPIO "
-                                         "ORDER BY IIF(FUNCIONAMENTO = 'ATIVA', 0, 1), "
-                                         "CHAR_LENGTH(CODIGOINSTITUICAOSUPERIOR), CODIGOINSTITUICAOSUPERIOR"),
-                          {{QStringLiteral("NOME"), nome}, {QStringLiteral("MUNICIPIO"), codigoMunicipio}})
-        .toString()
-        .trimmed()
-        .toInt();
+    for (const auto& instituicao : InstituicoesSuperioresListadas(codigoMunicipio))
+        if (instituicao.first == texto)
+            return instituicao.second;
+    return 0;
+}
+
+QString TLGServidores::TextoInstituicaoSuperior(int codigo, int codigoMunicipio)
+{
+    for (const auto& instituicao : InstituicoesSuperioresListadas(codigoMunicipio))
+        if (instituicao.second == codigo)
+            return instituicao.first;
+    return QString();
 }
 
 EnGrauCursoSuperior::Valores TLGServidores::GrauCursoSuperior(const QString& codigoCurso)

@@ -14,6 +14,8 @@
 #include "UntUICadastroServidoresComum.h"
 #include "ui_UntUICadastroServidores.h"
 
+#include <QDate>
+
 using namespace ControlesServidores;
 using namespace CadastroServidores;
 
@@ -152,7 +154,9 @@ void TUICadastroServidores::PreencherCursosSuperiores()
         Preencher(c.Municipio, instituicao.UF().isEmpty() ? QStringList() : config.ListarMunicipios(instituicao.UF()));
         Selecionar(c.Municipio, instituicao.Municipio());
         Preencher(c.Instituicao, m_logica.ListarInstituicoesSuperiores(slot.CodigoMunicipio));
-        Selecionar(c.Instituicao, instituicao.Nome());
+        // By its code: a name the municipality's list shows more than once
+        // carries the code beside it.
+        Selecionar(c.Instituicao, m_logica.TextoInstituicaoSuperior(slot.CodigoInstituicao, slot.CodigoMunicipio));
         for (QComboBox* caixa : {c.UF, c.Municipio, c.Instituicao})
             caixa->setEnabled(true);
         c.Tipo->setText(instituicao.TipoInstituicao());
@@ -355,14 +359,17 @@ bool TUICadastroServidores::AnoConclusaoExit(int n)
     const QString texto = ano->text().trimmed();
     if (texto.isEmpty())
         return true;
+    // The staff come before the census settings in a new installation: until
+    // those give a base year, a degree may be no later than this year.
     const int anoBase = Configuracoes().AnoBaseCensoInicial();
+    const int anoLimite = anoBase > 0 ? anoBase : QDate::currentDate().year();
     const int valor = texto.toInt();
-    if (valor > TLGServidores::kAnoMinimoConclusao && valor <= anoBase)
+    if (valor > TLGServidores::kAnoMinimoConclusao && valor <= anoLimite)
         return true;
     ControlUtils::ExibirMensagemFocar(QStringLiteral("O campo Ano conclusão informado deve ser posterior a %1 e "
                                                      "anterior a %2.")
                                           .arg(TLGServidores::kAnoMinimoConclusao)
-                                          .arg(anoBase + 1),
+                                          .arg(anoLimite + 1),
                                       ano, 3);
     return false;
 }

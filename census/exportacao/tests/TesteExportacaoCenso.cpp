@@ -30,12 +30,14 @@
 #include "UntLGExportacaoCenso.h"
 #include "UntLGExportacaoCensoInicial.h"
 #include "UntLGAlunos.h"
+#include "UntLGServidores.h"
 #include "UntRegistro30.h"
 #include "UntRegistro60.h"
 #include "ClsAluno.h"
 #include "EnumTipoMediacao.h"
 #include "EnumTipoTurma.h"
 #include "UntModulosEscolas.h"
+#include "UntUICadastroServidores.h"
 #include "UntUIExportacaoCenso.h"
 
 #include <QFile>
@@ -499,6 +501,48 @@ TEST_F(TesteArquivoCompleto, ArquivoInteiroLidoDeVoltaSemCriticasComOsTextosDasL
     EXPECT_EQ(Valor("SELECT NUMEROLINHAARQUIVOCENSO FROM TABALUNOSTURMAS WHERE CODIGOALUNO = 2").toString(), "10 | 20");
     // A large school's staff line text fits as well.
     Executar("UPDATE TABSERVIDORES SET NUMEROLINHAARQUIVOCENSO = '12345 | 12346' WHERE CODIGOSERVIDOR = 41");
+}
+
+// The teacher's institution chosen in the staff window between two the
+// census names alike in one municipality (FACULDADE DO AMAZONAS in Manaus,
+// codes 1638 and 23984) is the one her record 30 carries.
+TEST_F(TesteArquivoCompleto, InstituicaoEscolhidaEntreDuasDeUmNomeEhADoArquivo)
+{
+    TUsoLogica<TLGServidores> servidores;
+    TLGServidores::InstalarJanelas();
+    // The staff window lists states and municipalities through the settings.
+    TLGConfiguracoes::Instancia()->SetConectado(true);
+    const QStringList colunas = Censo00::ColunasLayout(QStringLiteral("30"));
+    const qsizetype pessoa = colunas.indexOf(QStringLiteral("CODIGO PESSOA ENTIDADE"));
+    const qsizetype instituicao = colunas.indexOf(QStringLiteral("INSTITUICAO 1"));
+    ASSERT_GE(pessoa, 0);
+    ASSERT_GE(instituicao, 0);
+    for (const int codigo : {23984, 1638}) {
+        SCOPED_TRACE(codigo);
+        NaJanela<TUICadastroServidores>([codigo](TUICadastroServidores* janela) {
+            Escolher(janela, "CboUFCurso1", QStringLiteral("AM"));
+            Escolher(janela, "CboMunicipioCurso1", QStringLiteral("Manaus"));
+            Escolher(janela, "CboInstituicao1", QStringLiteral("FACULDADE DO AMAZONAS (%1)").arg(codigo));
+            // The fixture's teacher has no web access yet: she is given one.
+            Digitar(janela, "EdtLogin", QStringLiteral("000041"));
+            Digitar(janela, "EdtSenha", QStringLiteral("SENHA41"));
+            Clicar(janela, "BtnSalvar");
+        });
+        Dialogos::LimparExibidos();
+        ASSERT_TRUE(servidores->CadastrarServidor(EnAcao::Alteracao, 41)) << Mensagens().join(" | ").toStdString();
+
+        auto escola = EscolaPronta();
+        const QString arquivo = m_pasta.filePath(QStringLiteral("CENSO%1.txt").arg(codigo));
+        Exportar(*escola, arquivo);
+        ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+        QStringList instituicoes;
+        for (const QString& linha : LerArquivoExportado(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            const QStringList campos = linha.split(QLatin1Char('|'));
+            if (campos.value(0) == QLatin1String("30") && campos.value(pessoa) == QLatin1String("PROF41"))
+                instituicoes << campos.value(instituicao);
+        }
+        EXPECT_EQ(instituicoes, QStringList{QString::number(codigo)});
+    }
 }
 
 // Two people of the file with one CPF or one census code would be one person

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -667,4 +668,88 @@ TEST_F(CadastroServidores, CursosSuperioresDoCensoNumBancoNovo)
     ASSERT_NE(curso, nullptr) << "the course saved with \"Instituição não cadastrada\" is read back";
     EXPECT_EQ(curso->CodigoInstituicaoSuperior(), TCursoSuperior::InstituicaoNaoCadastrada);
     EXPECT_EQ(curso->CodigoCursoSuperior(), "142P01");
+}
+
+// The census keeps one name for two institutions in operation in Manaus
+// (codes 1638 and 23984): each is listed with its code beside the name, the
+// one chosen is the one saved, and opened again the page shows that one.
+TEST_F(CadastroServidores, InstituicoesDeUmSoNomeNoMunicipioCadaUmaComSeuCodigo)
+{
+    const auto itens = [](QComboBox* caixa) {
+        QStringList textos;
+        for (int i = 0; i < caixa->count(); ++i)
+            if (caixa->itemText(i).startsWith(QStringLiteral("FACULDADE DO AMAZONAS")))
+                textos << caixa->itemText(i);
+        return textos;
+    };
+    Configuracoes().SetAnoBaseCensoInicial(2024);
+    for (const int codigo : {23984, 1638}) {
+        SCOPED_TRACE(codigo);
+        const QString escolhida = QStringLiteral("FACULDADE DO AMAZONAS (%1)").arg(codigo);
+        auto servidor = Logica().RecuperarServidor(0);
+        auto janela = Abrir(*servidor, EnAcao::Inclusao);
+        QWidget* j = janela.get();
+        Edit(j, "EdtNome")->setText(QStringLiteral("PROFESSORA %1").arg(codigo));
+        Edit(j, "MskDataNascimento")->setText("01011980");
+        Escolher(Combo(j, "CboEscolaridade"), U8("ENSINO SUPERIOR"));
+        Escolher(Combo(j, "CboGrauCurso1"), "LICENCIATURA");
+        Escolher(Combo(j, "CboAreaCurso1"), U8("EDUCAÇÃO"));
+        Escolher(Combo(j, "CboCursoSuperior1"), "PEDAGOGIA - LICENCIATURA");
+        Escolher(Combo(j, "CboUFCurso1"), "AM");
+        Escolher(Combo(j, "CboMunicipioCurso1"), QStringLiteral("Manaus"));
+        // A name of one institution is listed as it is.
+        EXPECT_EQ(itens(Combo(j, "CboInstituicao1")),
+                  QStringList({QStringLiteral("FACULDADE DO AMAZONAS (1638)"),
+                               QStringLiteral("FACULDADE DO AMAZONAS (23984)"),
+                               QStringLiteral("FACULDADE DO AMAZONAS FAMA")}));
+        Escolher(Combo(j, "CboInstituicao1"), escolhida);
+        EXPECT_EQ(janela->Slot(1).CodigoInstituicao, codigo);
+        Edit(j, "EdtAnoConclusao1")->setText("2010");
+        Marcar(j, "LstPosGraduacao", U8("NÃO TEM PÓS-GRADUAÇÃO CONCLUÍDA"), true);
+        Salvar(j);
+        ASSERT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
+        const QString sql = QStringLiteral("SELECT CODIGOINSTITUICAOSUPERIOR FROM TABPROFESSORCURSOSUPERIOR "
+                                           "WHERE CODIGOSERVIDOR = :C AND ORDEMCURSOSUPERIOR = 1");
+        EXPECT_EQ(Valor(sql, {{"C", servidor->Codigo()}}).toString(), QString::number(codigo));
+
+        // Opened again, the page shows the one saved and a save keeps it.
+        auto alterar = Abrir(Carregar(servidor->Codigo()), EnAcao::Alteracao);
+        EXPECT_EQ(Combo(alterar.get(), "CboInstituicao1")->currentText(), escolhida);
+        EXPECT_EQ(alterar->Slot(1).CodigoInstituicao, codigo);
+        Salvar(alterar.get());
+        ASSERT_EQ(alterar->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
+        EXPECT_EQ(Valor(sql, {{"C", servidor->Codigo()}}).toString(), QString::number(codigo));
+    }
+}
+
+// "Ano conclusão" is checked when it is left: above 1940 and not after the
+// initial census's base year, or, while the census settings give none (a new
+// installation registers its staff before it sets them), not after this year.
+TEST_F(CadastroServidores, AnoConclusaoAteOAnoBaseDoCensoOuAteEsteAnoSemEle)
+{
+    const int anoAtual = QDate::currentDate().year();
+    const auto recusa = [](int limite) {
+        return U8("O campo Ano conclusão informado deve ser posterior a 1940 e anterior a %1.").arg(limite + 1);
+    };
+    const struct {
+        int AnoBase;  // 0: not set
+        int Ano;
+        bool Aceito;
+    } casos[] = {
+        {0, 2008, true}, {0, anoAtual, true}, {0, anoAtual + 1, false}, {0, 1940, false}, {0, 1941, true},
+        {2024, 2024, true}, {2024, 2025, false}, {2024, 1940, false},
+    };
+    auto servidor = Logica().RecuperarServidor(0);
+    auto janela = Abrir(*servidor, EnAcao::Inclusao);
+    QLineEdit* ano = Edit(janela.get(), "EdtAnoConclusao1");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(QStringLiteral("base %1, year %2").arg(caso.AnoBase).arg(caso.Ano).toStdString());
+        Configuracoes().SetAnoBaseCensoInicial(caso.AnoBase);
+        Dialogos::LimparExibidos();
+        ano->setText(QString::number(caso.Ano));
+        Sair(ano);
+        EXPECT_EQ(Mensagens(), caso.Aceito ? QStringList()
+                                           : QStringList(recusa(caso.AnoBase > 0 ? caso.AnoBase : anoAtual)));
+        EXPECT_EQ(ano->text(), QString::number(caso.Ano)) << "the year keeps its text";
+    }
 }
