@@ -38,6 +38,7 @@
 #include "UntLGExportacaoCensoFinal.h"
 #include "UntLGExportacaoCensoInicial.h"
 #include "UntLGFinalizacaoAnoLetivo.h"
+#include "UntLGImportacaoCenso.h"
 #include "UntLGNotasAlunos.h"
 #include "UntLGSeries.h"
 #include "UntLGServidores.h"
@@ -55,6 +56,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -506,6 +508,81 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
     const QString final2019Depois = ExportarFinal(QStringLiteral("FINAL2019B.txt"));
     ASSERT_EQ(Mensagens(), Gerado(final2019Depois));
     EXPECT_EQ(QString::fromLatin1(Conteudo(final2019Depois)), QString::fromLatin1(finalAntes));
+}
+
+// The census office's file read back as soon as it comes, the classes still
+// open: the class's and each enrolment's census code are kept in the
+// class's minutes of final results, which are made when the class is
+// closed. Each class and enrolment line says that and asks for the file
+// again then, and the rest of the file is taken. Read again once the
+// classes are closed, the same file puts every code in place with no
+// critic, and the final census carries them.
+TEST_F(CicloAnoCenso, ArquivoDoCensoLidoComAsTurmasAbertasEhLidoDeNovoDepoisDoFechamento)
+{
+    Escola();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList digitados = Nomes();
+    const QString inicial = ExportarInicial(QStringLiteral("INICIAL2019.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial));
+    const QString devolvido = Devolvido(inicial, m_pasta.filePath(QStringLiteral("DEVOLVIDO2019.txt")));
+    const auto linha = [&devolvido](const QString& codigo, const QString& entidade) {
+        const QList<QStringList> linhas = LinhasArquivo(devolvido);
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].first() == codigo && linhas[i].value(2) == entidade)
+                return i + 1;
+        return 0;
+    };
+
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // the critics, not now
+    ASSERT_TRUE(Importar(devolvido));
+    const QString depois = U8("Importe este arquivo de novo depois de finalizar a turma (\"Turmas\" › \"Ferramentas\" › "
+                              "\"Finalizar período letivo\").");
+    QStringList esperadas;
+    for (const int turma : {10, 11})
+        esperadas << U8("CODIGO TURMA ENTIDADE|Não existe no sistema ata da turma regular com o código informado.\n"
+                        "A turma de código %1 ainda não foi finalizada: a ata de resultados finais, que recebe o "
+                        "código INEP %2 (linha %3) da turma, é gerada quando a turma é finalizada. ")
+                             .arg(turma)
+                             .arg(1000 + turma)
+                             .arg(linha(QStringLiteral("20"), QString::number(turma)))
+                         + depois;
+    for (const auto& [aluno, turma] : {std::pair{1, 10}, std::pair{2, 10}, std::pair{3, 11}})
+        esperadas << U8("Aluno|A turma regular de código '%1' ainda não foi finalizada: o código de matrícula INEP %2 "
+                        "do aluno vai para a linha dele na ata de resultados finais da turma, que é gerada quando a "
+                        "turma é finalizada. ")
+                             .arg(turma)
+                             .arg(900000000 + aluno)
+                         + depois
+                  << U8("Código matrícula INEP|Não foi possível salvar no banco de dados. Dados inválidos ou não "
+                        "encontrados.\nA turma ainda não foi finalizada: a ata de resultados finais que recebe o "
+                        "código de matrícula ainda não existe.");
+    EXPECT_EQ(Criticas(), esperadas);
+    EXPECT_EQ(ListaValores("SELECT CODIGOATA FROM TABATA"), QStringList()) << "the import makes no minutes";
+    EXPECT_EQ(Nomes(), digitados);
+
+    LancarNotas();
+    ASSERT_FALSE(HasFatalFailure());
+    FecharTurmas();
+    ASSERT_FALSE(HasFatalFailure());
+    Dialogos::LimparExibidos();
+    ASSERT_TRUE(Importar(devolvido));
+    EXPECT_EQ(Criticas(), QStringList()) << "the same file once the classes are closed";
+    EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::MensagemSucesso()});
+    EXPECT_EQ(ListaValores("SELECT CODIGOTURMA || '|' || COALESCE(CODIGOTURMAINEP, '~') FROM TABATA ORDER BY 1"),
+              (QStringList{"10|1010", "11|1011"}));
+    EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || COALESCE(CODIGOMATRICULAINEP, '~') FROM TABALUNOATA "
+                           "ORDER BY CODIGOALUNO"),
+              (QStringList{"1|900000001", "2|900000002", "3|900000003"}));
+
+    FecharAno();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString final2019 = ExportarFinal(QStringLiteral("FINAL2019.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(final2019));
+    EXPECT_EQ(LinhasArquivo(final2019).mid(1),
+              (QList<QStringList>{{"90", "35000001", "10", "1010", "123456789001", "1", "900000001", "5"},
+                                  {"90", "35000001", "10", "1010", "123456789002", "2", "900000002", "4"},
+                                  {"90", "35000001", "11", "1011", "123456789003", "3", "900000003", "5"}}));
 }
 
 }  // namespace
