@@ -167,24 +167,19 @@ bool TLGAtas::TurmaCensoNaoFinalizada(int codigoTurma, int codigoEscola)
 {
     if (codigoTurma <= 0 || codigoEscola <= 0)
         return false;
-    try {
-        // A class's year is its course's calendar; the census year's filter
-        // reads that calendar under the alias it names.
-        auto comando = NovoSQL(QStringLiteral("SELECT FIRST 1 T.CODIGOTURMA FROM TABTURMA T "
-                                              "JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
-                                              "JOIN TABCURSO A ON A.CODIGOCURSO = S.CODIGOCURSO "
-                                              "WHERE T.CODIGOTURMA = :TURMA AND T.CODIGOESCOLA = :ESCOLA "
-                                              "AND COALESCE(T.SITUACAO, '') <> :FINALIZADA AND ")
-                               + FiltroAnoCenso());
-        comando->SetParametros(ParametrosAno());
-        comando->SetParametro(QStringLiteral("TURMA"), codigoTurma);
-        comando->SetParametro(QStringLiteral("ESCOLA"), codigoEscola);
-        comando->SetParametro(QStringLiteral("FINALIZADA"), EnSituacaoTurma::ToStr(EnSituacaoTurma::TurmaFinalizada));
-        comando->Executar();
-        return !comando->Eof();
-    } catch (const DBConnectionException&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
+    // A class's year is its course's calendar; the census year's filter
+    // reads that calendar under the alias it names.
+    return LerInteiro(QStringLiteral("SELECT FIRST 1 T.CODIGOTURMA FROM TABTURMA T "
+                                     "JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+                                     "JOIN TABCURSO A ON A.CODIGOCURSO = S.CODIGOCURSO "
+                                     "WHERE T.CODIGOTURMA = :TURMA AND T.CODIGOESCOLA = :ESCOLA "
+                                     "AND COALESCE(T.SITUACAO, '') <> :FINALIZADA AND ")
+                          + FiltroAnoCenso(),
+                      ParametrosAno()
+                          + QList<QPair<QString, QVariant>>{
+                              {QStringLiteral("TURMA"), codigoTurma},
+                              {QStringLiteral("ESCOLA"), codigoEscola},
+                              {QStringLiteral("FINALIZADA"),
+                               EnSituacaoTurma::ToStr(EnSituacaoTurma::TurmaFinalizada)}})
+           > 0;
 }

@@ -12,6 +12,8 @@
 // course's year is closed into 2020 (two students re-enrolled, one gone) and
 // a new student enrolled, the initial census of 2020 holds only 2020's
 // students, and the final census of 2019 exported again is the same file.
+// The census's file read back before the classes are closed writes no code,
+// says why on each class and enrolment line, and is read again after.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsAluno.h"
@@ -449,6 +451,30 @@ protected:
                + ListaValores("SELECT NOME FROM TABTURMA ORDER BY CODIGOTURMA");
     }
 
+    // Each class's and enrolment's census code, as the census returned them,
+    // in the minutes of 2019.
+    static void CodigosNasAtas()
+    {
+        EXPECT_EQ(ListaValores("SELECT CODIGOTURMA || '|' || COALESCE(CODIGOTURMAINEP, '~') FROM TABATA ORDER BY 1"),
+                  (QStringList{"10|1010", "11|1011"}));
+        EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || COALESCE(CODIGOMATRICULAINEP, '~') FROM TABALUNOATA "
+                               "ORDER BY CODIGOALUNO"),
+                  (QStringList{"1|900000001", "2|900000002", "3|900000003"}));
+    }
+    // The course's year closed, then the final census of 2019, written with
+    // each student's class and enrolment codes: its file.
+    void FecharAnoECensoFinal(QString& arquivo)
+    {
+        FecharAno();
+        ASSERT_FALSE(HasFatalFailure());
+        arquivo = ExportarFinal(QStringLiteral("FINAL2019.txt"));
+        ASSERT_EQ(Mensagens(), Gerado(arquivo));
+        EXPECT_EQ(LinhasArquivo(arquivo).mid(1),
+                  (QList<QStringList>{{"90", "35000001", "10", "1010", "123456789001", "1", "900000001", "5"},
+                                      {"90", "35000001", "10", "1010", "123456789002", "2", "900000002", "4"},
+                                      {"90", "35000001", "11", "1011", "123456789003", "3", "900000003", "5"}}));
+    }
+
     std::unique_ptr<TUsoLogica<TLGAlunos>> m_alunos;
     int m_calendario = 0;
 };
@@ -478,21 +504,12 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
     ASSERT_TRUE(Importar(Devolvido(inicial, m_pasta.filePath(QStringLiteral("DEVOLVIDO2019.txt")))));
     EXPECT_EQ(Criticas(), QStringList()) << "the school's own file with the census's codes";
     EXPECT_EQ(Nomes(), digitados) << "the file in census form renames nobody";
-    EXPECT_EQ(ListaValores("SELECT CODIGOTURMA || '|' || COALESCE(CODIGOTURMAINEP, '~') FROM TABATA ORDER BY 1"),
-              (QStringList{"10|1010", "11|1011"}));
-    EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || COALESCE(CODIGOMATRICULAINEP, '~') FROM TABALUNOATA "
-                           "ORDER BY CODIGOALUNO"),
-              (QStringList{"1|900000001", "2|900000002", "3|900000003"}));
+    CodigosNasAtas();
 
     // The year closed; the final census of 2019 carries the codes.
-    FecharAno();
+    QString final2019;
+    FecharAnoECensoFinal(final2019);
     ASSERT_FALSE(HasFatalFailure());
-    const QString final2019 = ExportarFinal(QStringLiteral("FINAL2019.txt"));
-    ASSERT_EQ(Mensagens(), Gerado(final2019));
-    EXPECT_EQ(LinhasArquivo(final2019).mid(1),
-              (QList<QStringList>{{"90", "35000001", "10", "1010", "123456789001", "1", "900000001", "5"},
-                                  {"90", "35000001", "10", "1010", "123456789002", "2", "900000002", "4"},
-                                  {"90", "35000001", "11", "1011", "123456789003", "3", "900000003", "5"}}));
     const QByteArray finalAntes = Conteudo(final2019);
 
     // The initial census of 2020: its students and classes only, each once.
@@ -569,20 +586,10 @@ TEST_F(CicloAnoCenso, ArquivoDoCensoLidoComAsTurmasAbertasEhLidoDeNovoDepoisDoFe
     ASSERT_TRUE(Importar(devolvido));
     EXPECT_EQ(Criticas(), QStringList()) << "the same file once the classes are closed";
     EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::MensagemSucesso()});
-    EXPECT_EQ(ListaValores("SELECT CODIGOTURMA || '|' || COALESCE(CODIGOTURMAINEP, '~') FROM TABATA ORDER BY 1"),
-              (QStringList{"10|1010", "11|1011"}));
-    EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || COALESCE(CODIGOMATRICULAINEP, '~') FROM TABALUNOATA "
-                           "ORDER BY CODIGOALUNO"),
-              (QStringList{"1|900000001", "2|900000002", "3|900000003"}));
+    CodigosNasAtas();
 
-    FecharAno();
-    ASSERT_FALSE(HasFatalFailure());
-    const QString final2019 = ExportarFinal(QStringLiteral("FINAL2019.txt"));
-    ASSERT_EQ(Mensagens(), Gerado(final2019));
-    EXPECT_EQ(LinhasArquivo(final2019).mid(1),
-              (QList<QStringList>{{"90", "35000001", "10", "1010", "123456789001", "1", "900000001", "5"},
-                                  {"90", "35000001", "10", "1010", "123456789002", "2", "900000002", "4"},
-                                  {"90", "35000001", "11", "1011", "123456789003", "3", "900000003", "5"}}));
+    QString final2019;
+    FecharAnoECensoFinal(final2019);
 }
 
 }  // namespace
