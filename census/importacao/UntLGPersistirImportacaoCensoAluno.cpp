@@ -319,7 +319,7 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
         // when it is finalised: until then he is not said to be absent.
         const qint64 codigoTurma = turma.isEmpty() ? Inteiro(m_registro20, QStringLiteral("CODIGO TURMA ENTIDADE"))
                                                    : turma.toLongLong();
-        if (atas.TurmaCensoNaoFinalizada(int(codigoTurma), Importacao().CodigoEscola())) {
+        if (atas.TurmaCensoNaoFinalizada(codigoTurma, Importacao().CodigoEscola())) {
             AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
                              QStringLiteral("A turma regular de código '%1' ainda não foi finalizada: o código de "
                                             "matrícula INEP %2 do aluno vai para a linha dele na ata de resultados "

@@ -113,7 +113,7 @@ void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, T
         naoImportada(QStringLiteral("A linha não traz o código da turma neste sistema (CODIGO TURMA ENTIDADE), pelo "
                                     "qual a ata é encontrada: o código INEP %1 da turma não foi gravado.")
                          .arg(codigo));
-    } else if (m_atas.Criar()->TurmaCensoNaoFinalizada(int(turma), Importacao().CodigoEscola())) {
+    } else if (m_atas.Criar()->TurmaCensoNaoFinalizada(turma, Importacao().CodigoEscola())) {
         // A file read back before the class is closed, as soon as the census
         // returns it: the minutes that keep the code come with the closing.
         naoImportada(QStringLiteral("A turma de código %1 ainda não foi finalizada: a ata de resultados finais, que "

@@ -131,7 +131,7 @@ public:
     // A class of that school, of the census year, not finalised yet: the
     // minutes that take its census codes are made when it is finalised, so
     // a census file read before then has nowhere yet to write them.
-    bool TurmaCensoNaoFinalizada(int codigoTurma, int codigoEscola);
+    bool TurmaCensoNaoFinalizada(qint64 codigoTurma, int codigoEscola);
 
     // ----- the query window (UntLGAtasJanelas.cpp) -----
     // Opens the window when missing, shows it again otherwise.

@@ -163,7 +163,7 @@ bool TLGAtas::PersistirCodigoMatriculaINEPNoAlunoAta(const TAlunoAta& aluno, qin
     }
 }
 
-bool TLGAtas::TurmaCensoNaoFinalizada(int codigoTurma, int codigoEscola)
+bool TLGAtas::TurmaCensoNaoFinalizada(qint64 codigoTurma, int codigoEscola)
 {
     if (codigoTurma <= 0 || codigoEscola <= 0)
         return false;
