@@ -14,6 +14,7 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
 #include "UntLGControlUtilsCadastros.h"
+#include "UntLGPersistirImportacaoTurmaRegular.h"
 #include "UntRegistro30.h"
 #include "UntRegistro60.h"
 
@@ -314,6 +315,22 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
         atas.RecuperarAtaPorAlunoTurmaInep(m_aluno->CodigoAluno(), turmaInep, Importacao().CodigoEscola());
     if (!ata || ata->Codigo() <= 0) {
         const QString turma = Texto(m_regular, QStringLiteral("CODIGO TURMA ENTIDADE")).trimmed();
+        // Whether he was in the class is known once its minutes are made,
+        // when it is finalised: until then he is not said to be absent.
+        const qint64 codigoTurma = turma.isEmpty() ? Inteiro(m_registro20, QStringLiteral("CODIGO TURMA ENTIDADE"))
+                                                   : turma.toLongLong();
+        if (atas.TurmaCensoNaoFinalizada(codigoTurma, Importacao().CodigoEscola())) {
+            AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                             QStringLiteral("A turma regular de código '%1' ainda não foi finalizada: o código de "
+                                            "matrícula INEP %2 do aluno vai para a linha dele na ata de resultados "
+                                            "finais da turma, que é gerada quando a turma é finalizada. ")
+                                     .arg(codigoTurma)
+                                     .arg(matricula)
+                                 + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar());
+            m_motivoPasso = QStringLiteral("A turma ainda não foi finalizada: a ata de resultados finais que recebe o "
+                                           "código de matrícula ainda não existe.");
+            return false;
+        }
         AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
                          turma.isEmpty()
                              ? QStringLiteral("O aluno não esteve matriculado na turma regular da escola.")

@@ -21,6 +21,12 @@ QString TLGPersistirImportacaoTurmaRegular::GetCodigoInep() const
     return QString::number(m_turmaInep);
 }
 
+QString TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar()
+{
+    return QStringLiteral("Importe este arquivo de novo depois de finalizar a turma (\"Turmas\" › \"Ferramentas\" › "
+                          "\"Finalizar período letivo\").");
+}
+
 void TLGPersistirImportacaoTurmaRegular::Persistir()
 {
     if (!Registro00())
@@ -107,6 +113,14 @@ void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, T
         naoImportada(QStringLiteral("A linha não traz o código da turma neste sistema (CODIGO TURMA ENTIDADE), pelo "
                                     "qual a ata é encontrada: o código INEP %1 da turma não foi gravado.")
                          .arg(codigo));
+    } else if (m_atas.Criar()->TurmaCensoNaoFinalizada(turma, Importacao().CodigoEscola())) {
+        // A file read back before the class is closed, as soon as the census
+        // returns it: the minutes that keep the code come with the closing.
+        naoImportada(QStringLiteral("A turma de código %1 ainda não foi finalizada: a ata de resultados finais, que "
+                                    "recebe o código INEP %2 da turma, é gerada quando a turma é finalizada. ")
+                         .arg(turma)
+                         .arg(codigo)
+                     + ImportarDeNovoAposFinalizar());
     } else {
         naoImportada(QString());
     }

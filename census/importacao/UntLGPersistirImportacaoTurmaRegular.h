@@ -21,6 +21,10 @@ public:
     void Persistir() override;
     QString GetCodigoInep() const override;
 
+    // A class of the census year not finalised yet has no minutes to take
+    // its census codes: what its lines ask of the secretary.
+    static QString ImportarDeNovoAposFinalizar();
+
 private:
     void PersistirTurma(TRegistro* registro20, TImportacaoCenso::EnAcaoEscola acao);
 

@@ -128,6 +128,10 @@ public:
     // and a row of the student (nullptr when none).
     std::unique_ptr<TAta> RecuperarAtaPorAlunoTurmaInep(qint64 codigoAluno, qint64 codigoInep, int codigoEscola);
     bool PersistirCodigoMatriculaINEPNoAlunoAta(const TAlunoAta& aluno, qint64 codigoInep);
+    // A class of that school, of the census year, not finalised yet: the
+    // minutes that take its census codes are made when it is finalised, so
+    // a census file read before then has nowhere yet to write them.
+    bool TurmaCensoNaoFinalizada(qint64 codigoTurma, int codigoEscola);
 
     // ----- the query window (UntLGAtasJanelas.cpp) -----
     // Opens the window when missing, shows it again otherwise.

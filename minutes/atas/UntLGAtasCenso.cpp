@@ -7,6 +7,7 @@
 #include "UntLGAtas.h"
 
 #include "ClsTransacaoLogica.h"
+#include "EnumSituacaoTurma.h"
 #include "EnumTipoPeriodoAno.h"
 #include "UntDataAccess.h"
 #include "UntLGConfiguracoes.h"
@@ -160,4 +161,25 @@ bool TLGAtas::PersistirCodigoMatriculaINEPNoAlunoAta(const TAlunoAta& aluno, qin
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool TLGAtas::TurmaCensoNaoFinalizada(qint64 codigoTurma, int codigoEscola)
+{
+    if (codigoTurma <= 0 || codigoEscola <= 0)
+        return false;
+    // A class's year is its course's calendar; the census year's filter
+    // reads that calendar under the alias it names.
+    return LerInteiro(QStringLiteral("SELECT FIRST 1 T.CODIGOTURMA FROM TABTURMA T "
+                                     "JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
+                                     "JOIN TABCURSO A ON A.CODIGOCURSO = S.CODIGOCURSO "
+                                     "WHERE T.CODIGOTURMA = :TURMA AND T.CODIGOESCOLA = :ESCOLA "
+                                     "AND COALESCE(T.SITUACAO, '') <> :FINALIZADA AND ")
+                          + FiltroAnoCenso(),
+                      ParametrosAno()
+                          + QList<QPair<QString, QVariant>>{
+                              {QStringLiteral("TURMA"), codigoTurma},
+                              {QStringLiteral("ESCOLA"), codigoEscola},
+                              {QStringLiteral("FINALIZADA"),
+                               EnSituacaoTurma::ToStr(EnSituacaoTurma::TurmaFinalizada)}})
+           > 0;
 }

@@ -12,6 +12,8 @@
 // course's year is closed into 2020 (two students re-enrolled, one gone) and
 // a new student enrolled, the initial census of 2020 holds only 2020's
 // students, and the final census of 2019 exported again is the same file.
+// The census's file read back before the classes are closed writes no code,
+// says why on each class and enrolment line, and is read again after.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsAluno.h"
@@ -38,6 +40,7 @@
 #include "UntLGExportacaoCensoFinal.h"
 #include "UntLGExportacaoCensoInicial.h"
 #include "UntLGFinalizacaoAnoLetivo.h"
+#include "UntLGImportacaoCenso.h"
 #include "UntLGNotasAlunos.h"
 #include "UntLGSeries.h"
 #include "UntLGServidores.h"
@@ -55,6 +58,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -447,6 +451,30 @@ protected:
                + ListaValores("SELECT NOME FROM TABTURMA ORDER BY CODIGOTURMA");
     }
 
+    // Each class's and enrolment's census code, as the census returned them,
+    // in the minutes of 2019.
+    static void CodigosNasAtas()
+    {
+        EXPECT_EQ(ListaValores("SELECT CODIGOTURMA || '|' || COALESCE(CODIGOTURMAINEP, '~') FROM TABATA ORDER BY 1"),
+                  (QStringList{"10|1010", "11|1011"}));
+        EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || COALESCE(CODIGOMATRICULAINEP, '~') FROM TABALUNOATA "
+                               "ORDER BY CODIGOALUNO"),
+                  (QStringList{"1|900000001", "2|900000002", "3|900000003"}));
+    }
+    // The course's year closed, then the final census of 2019, written with
+    // each student's class and enrolment codes: its file.
+    void FecharAnoECensoFinal(QString& arquivo)
+    {
+        FecharAno();
+        ASSERT_FALSE(HasFatalFailure());
+        arquivo = ExportarFinal(QStringLiteral("FINAL2019.txt"));
+        ASSERT_EQ(Mensagens(), Gerado(arquivo));
+        EXPECT_EQ(LinhasArquivo(arquivo).mid(1),
+                  (QList<QStringList>{{"90", "35000001", "10", "1010", "123456789001", "1", "900000001", "5"},
+                                      {"90", "35000001", "10", "1010", "123456789002", "2", "900000002", "4"},
+                                      {"90", "35000001", "11", "1011", "123456789003", "3", "900000003", "5"}}));
+    }
+
     std::unique_ptr<TUsoLogica<TLGAlunos>> m_alunos;
     int m_calendario = 0;
 };
@@ -476,21 +504,12 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
     ASSERT_TRUE(Importar(Devolvido(inicial, m_pasta.filePath(QStringLiteral("DEVOLVIDO2019.txt")))));
     EXPECT_EQ(Criticas(), QStringList()) << "the school's own file with the census's codes";
     EXPECT_EQ(Nomes(), digitados) << "the file in census form renames nobody";
-    EXPECT_EQ(ListaValores("SELECT CODIGOTURMA || '|' || COALESCE(CODIGOTURMAINEP, '~') FROM TABATA ORDER BY 1"),
-              (QStringList{"10|1010", "11|1011"}));
-    EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || COALESCE(CODIGOMATRICULAINEP, '~') FROM TABALUNOATA "
-                           "ORDER BY CODIGOALUNO"),
-              (QStringList{"1|900000001", "2|900000002", "3|900000003"}));
+    CodigosNasAtas();
 
     // The year closed; the final census of 2019 carries the codes.
-    FecharAno();
+    QString final2019;
+    FecharAnoECensoFinal(final2019);
     ASSERT_FALSE(HasFatalFailure());
-    const QString final2019 = ExportarFinal(QStringLiteral("FINAL2019.txt"));
-    ASSERT_EQ(Mensagens(), Gerado(final2019));
-    EXPECT_EQ(LinhasArquivo(final2019).mid(1),
-              (QList<QStringList>{{"90", "35000001", "10", "1010", "123456789001", "1", "900000001", "5"},
-                                  {"90", "35000001", "10", "1010", "123456789002", "2", "900000002", "4"},
-                                  {"90", "35000001", "11", "1011", "123456789003", "3", "900000003", "5"}}));
     const QByteArray finalAntes = Conteudo(final2019);
 
     // The initial census of 2020: its students and classes only, each once.
@@ -506,6 +525,71 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
     const QString final2019Depois = ExportarFinal(QStringLiteral("FINAL2019B.txt"));
     ASSERT_EQ(Mensagens(), Gerado(final2019Depois));
     EXPECT_EQ(QString::fromLatin1(Conteudo(final2019Depois)), QString::fromLatin1(finalAntes));
+}
+
+// The census office's file read back as soon as it comes, the classes still
+// open: the class's and each enrolment's census code are kept in the
+// class's minutes of final results, which are made when the class is
+// closed. Each class and enrolment line says that and asks for the file
+// again then, and the rest of the file is taken. Read again once the
+// classes are closed, the same file puts every code in place with no
+// critic, and the final census carries them.
+TEST_F(CicloAnoCenso, ArquivoDoCensoLidoComAsTurmasAbertasEhLidoDeNovoDepoisDoFechamento)
+{
+    Escola();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList digitados = Nomes();
+    const QString inicial = ExportarInicial(QStringLiteral("INICIAL2019.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial));
+    const QString devolvido = Devolvido(inicial, m_pasta.filePath(QStringLiteral("DEVOLVIDO2019.txt")));
+    const auto linha = [&devolvido](const QString& codigo, const QString& entidade) {
+        const QList<QStringList> linhas = LinhasArquivo(devolvido);
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].first() == codigo && linhas[i].value(2) == entidade)
+                return i + 1;
+        return 0;
+    };
+
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // the critics, not now
+    ASSERT_TRUE(Importar(devolvido));
+    const QString depois = U8("Importe este arquivo de novo depois de finalizar a turma (\"Turmas\" › \"Ferramentas\" › "
+                              "\"Finalizar período letivo\").");
+    QStringList esperadas;
+    for (const int turma : {10, 11})
+        esperadas << U8("CODIGO TURMA ENTIDADE|Não existe no sistema ata da turma regular com o código informado.\n"
+                        "A turma de código %1 ainda não foi finalizada: a ata de resultados finais, que recebe o "
+                        "código INEP %2 (linha %3) da turma, é gerada quando a turma é finalizada. ")
+                             .arg(turma)
+                             .arg(1000 + turma)
+                             .arg(linha(QStringLiteral("20"), QString::number(turma)))
+                         + depois;
+    for (const auto& [aluno, turma] : {std::pair{1, 10}, std::pair{2, 10}, std::pair{3, 11}})
+        esperadas << U8("Aluno|A turma regular de código '%1' ainda não foi finalizada: o código de matrícula INEP %2 "
+                        "do aluno vai para a linha dele na ata de resultados finais da turma, que é gerada quando a "
+                        "turma é finalizada. ")
+                             .arg(turma)
+                             .arg(900000000 + aluno)
+                         + depois
+                  << U8("Código matrícula INEP|Não foi possível salvar no banco de dados. Dados inválidos ou não "
+                        "encontrados.\nA turma ainda não foi finalizada: a ata de resultados finais que recebe o "
+                        "código de matrícula ainda não existe.");
+    EXPECT_EQ(Criticas(), esperadas);
+    EXPECT_EQ(ListaValores("SELECT CODIGOATA FROM TABATA"), QStringList()) << "the import makes no minutes";
+    EXPECT_EQ(Nomes(), digitados);
+
+    LancarNotas();
+    ASSERT_FALSE(HasFatalFailure());
+    FecharTurmas();
+    ASSERT_FALSE(HasFatalFailure());
+    Dialogos::LimparExibidos();
+    ASSERT_TRUE(Importar(devolvido));
+    EXPECT_EQ(Criticas(), QStringList()) << "the same file once the classes are closed";
+    EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::MensagemSucesso()});
+    CodigosNasAtas();
+
+    QString final2019;
+    FecharAnoECensoFinal(final2019);
 }
 
 }  // namespace

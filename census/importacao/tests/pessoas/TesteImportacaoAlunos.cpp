@@ -10,8 +10,14 @@
 #include "UntLGEscolas.h"
 #include "UntLGServidores.h"
 #include "UntLGPersistirImportacaoCensoProfessorAluno.h"
+#include "UntLGPersistirImportacaoTurmaRegular.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace ImportacaoPessoas;
 
@@ -277,6 +283,78 @@ TEST_F(TesteImportacaoAlunos, CodigoDeMatriculaVaiParaAsLinhasDoAlunoNaAtaENasAt
                                          m(reclassificacao, aluno, "9001"), m(avanco, aluno, "9001"),
                                          m(semRelacao, aluno, "")}))
         << Criticas().join('\n').toStdString();
+}
+
+// Who was in a class is known once it is finalised and its minutes hold
+// every student. An open class of the census year may already have minutes,
+// made by one student's result (his transfer): the class's code and his go
+// in, and a classmate is told the class is not finalised yet, not that he
+// was never enrolled. A finalised class whose minutes lack the student, or
+// an open class of another year, says that he was not in it.
+TEST_F(TesteImportacaoAlunos, AlunoDeTurmaAindaNaoFinalizadaNaoEhDadoComoForaDela)
+{
+    Executar("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
+             "VALUES (2, '2020', 'CALENDARIO 2020', '2020-02-03', '2020-12-11')");
+    for (const int calendario : {1, 2}) {
+        Executar("INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, NOME) VALUES (:C, :C, 'ENSINO FUNDAMENTAL')",
+                 {{"C", calendario}});
+        Executar("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME) VALUES (:C, :C, '1º ANO')", {{"C", calendario}});
+    }
+    struct TCaso {
+        int Turma;
+        int Serie;
+        const char* Situacao;
+        qint64 Inep;
+        const char* Nome;
+    };
+    const TCaso casos[] = {{10, 1, "EM ABERTA", 800, "PEDRO HENRIQUE SOUZA"},
+                           {10, 1, "EM ABERTA", 801, "PAULO ROBERTO DIAS"},
+                           {11, 1, "FINALIZADA", 802, "LUCAS MATEUS ROCHA"},
+                           {12, 2, "EM ABERTA", 803, "TIAGO ANDRE MOURA"}};
+    for (const int turma : {10, 11, 12}) {
+        const TCaso& caso = *std::find_if(std::begin(casos), std::end(casos), [&](const TCaso& c) { return c.Turma == turma; });
+        Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, SITUACAO) VALUES (:T, "
+                 "(SELECT CODIGOESCOLA FROM TABESCOLA), :S, :N, :SITUACAO)",
+                 {{"T", turma}, {"S", caso.Serie}, {"N", QStringLiteral("TURMA %1").arg(turma)},
+                  {"SITUACAO", QString::fromUtf8(caso.Situacao)}});
+    }
+    std::vector<std::unique_ptr<TRegistro>> l;
+    for (const int turma : {10, 11, 12})
+        l.push_back(Registro("20", {{"CODIGO TURMA ENTIDADE", turma}, {"CODIGO TURMA INEP", 5000LL + turma},
+                                    {"ATENDIMENTO ESCOLARIZACAO", 1}}));
+    QList<qint64> alunos;
+    for (const TCaso& caso : casos) {
+        alunos << NovoAluno(QString::fromUtf8(caso.Nome), QString(), caso.Inep);
+        const QString pessoa = QStringLiteral("ALU%1").arg(caso.Inep);
+        l.push_back(Registro("30", Aluno({{"CODIGO PESSOA ENTIDADE", pessoa}, {"CODIGO INEP", caso.Inep},
+                                          {"NOME", QString::fromUtf8(caso.Nome)}})));
+        l.push_back(Registro("60", {{"CODIGO PESSOA ENTIDADE", pessoa}, {"CODIGO INEP", caso.Inep},
+                                    {"CODIGO TURMA INEP", 5000LL + caso.Turma},
+                                    {"CODIGO TURMA ENTIDADE", QString::number(caso.Turma)},
+                                    {"CODIGO MATRICULA", 9000LL + caso.Inep}}));
+    }
+    // The open class's minutes hold PEDRO's transfer only; the finalised
+    // one's hold somebody else.
+    const int aberta = NovaAta(10, 0, QString(), {{alunos[0], QStringLiteral("TRANSFERIDO")}});
+    const int finalizada = NovaAta(11, 0, QString(), {{alunos[1], QStringLiteral("APROVADO")}});
+    auto escola = Escola(kEscolaInep, std::move(l));
+    Importar(*escola);
+
+    EXPECT_EQ(ListaValores("SELECT CODIGOATA || '=' || COALESCE(CODIGOTURMAINEP, '') FROM TABATA ORDER BY CODIGOATA"),
+              (QStringList{QStringLiteral("%1=5010").arg(aberta), QStringLiteral("%1=5011").arg(finalizada)}));
+    EXPECT_EQ(ListaValores("SELECT CODIGOATA || ':' || CODIGOALUNO || '=' || COALESCE(CODIGOMATRICULAINEP, '') "
+                           "FROM TABALUNOATA ORDER BY CODIGOATA"),
+              (QStringList{QStringLiteral("%1:%2=9800").arg(aberta).arg(alunos[0]),
+                           QStringLiteral("%1:%2=").arg(finalizada).arg(alunos[1])}));
+    EXPECT_EQ(Criticas().filter(QRegularExpression(QStringLiteral("^(Aluno|CODIGO TURMA ENTIDADE)\\|"))),
+              (QStringList{QStringLiteral("CODIGO TURMA ENTIDADE|Não existe no sistema ata da turma regular com o "
+                                          "código informado."),
+                           QStringLiteral("Aluno|A turma regular de código '10' ainda não foi finalizada: o código de "
+                                          "matrícula INEP 9801 do aluno vai para a linha dele na ata de resultados "
+                                          "finais da turma, que é gerada quando a turma é finalizada. ")
+                               + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar(),
+                           QStringLiteral("Aluno|O aluno não esteve matriculado na turma regular de código '11'."),
+                           QStringLiteral("Aluno|O aluno não esteve matriculado na turma regular de código '12'.")}));
 }
 
 // A file written by another system leaves the program's own codes empty:
