@@ -105,6 +105,32 @@ void TLGPersistirImportacaoCensoAluno::Persistir()
     const bool salvo = SalvarPessoa(TImportacaoCenso::EnPessoa::Aluno, [this] { return Salvar(); });
     if (!salvo || m_aluno->CodigoAluno() <= 0)
         return;
+    for (TRegistro* repetido : std::as_const(m_regularesRepetidos)) {
+        const qint64 matricula = Inteiro(repetido, QStringLiteral("CODIGO MATRICULA"));
+        AdicionarCritica(repetido, QStringLiteral("Aluno"), EscolaInep(),
+                         QStringLiteral("A linha não foi importada: o aluno já tem, na linha %1, a sua matrícula numa "
+                                        "turma de escolarização da escola (turma de código %2). Um aluno tem uma só "
+                                        "matrícula de escolarização na escola%3")
+                             .arg(NumeroLinha(m_regular), Texto(m_regular, QStringLiteral("CODIGO TURMA ENTIDADE")),
+                                  matricula > 0 ? QStringLiteral(": o código de matrícula INEP %1 desta linha não "
+                                                                 "foi gravado.")
+                                                      .arg(matricula)
+                                                : QStringLiteral(".")));
+        Importacao().LinhaNaoImportada(repetido);
+    }
+    // A school the school step did not save has no minutes for the
+    // enrolment's census code: the line says so.
+    if (m_regular && Importacao().AcaoEscola() == TImportacaoCenso::EscolaNaoSalva) {
+        const qint64 matricula = Inteiro(m_regular, QStringLiteral("CODIGO MATRICULA"));
+        if (matricula > 0 && Inteiro(m_regular, QStringLiteral("CODIGO TURMA INEP")) > 0) {
+            AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                             QStringLiteral("A linha não foi importada: a escola desta linha (registro 00, linha %1) "
+                                            "não foi salva: o código de matrícula INEP %2 não foi gravado.")
+                                 .arg(NumeroLinha(Registro00()))
+                                 .arg(matricula));
+            Importacao().LinhaNaoImportada(m_regular);
+        }
+    }
     struct TPasso {
         QString Nome;
         bool (TLGPersistirImportacaoCensoAluno::*Executar)();
@@ -150,15 +176,19 @@ void TLGPersistirImportacaoCensoAluno::LocalizarRegistros60()
 {
     const QList<TRegistro*> vinculos = m_indice->Vinculos60(Registro30());
     for (TRegistro* vinculo : vinculos) {
-        if (m_regular && m_aee)
-            break;
         if (vinculo->ContCampos() == 0)
             continue;
         const TRegistro* turma = m_indice->Turma(vinculo);
         if (!turma || turma->ContCampos() == 0)
             continue;
-        if (!m_regular && Inteiro(turma, QStringLiteral("ATENDIMENTO ESCOLARIZACAO")) == 1)
-            m_regular = vinculo;
+        if (Inteiro(turma, QStringLiteral("ATENDIMENTO ESCOLARIZACAO")) == 1) {
+            // One regular enrolment a school: a later one is named, not
+            // written over the first.
+            if (m_regular)
+                m_regularesRepetidos << vinculo;
+            else
+                m_regular = vinculo;
+        }
         if (!m_aee && Inteiro(turma, QStringLiteral("ATENDIMENTO AEE")) == 1)
             m_aee = vinculo;
     }
@@ -317,9 +347,9 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
         const QString turma = Texto(m_regular, QStringLiteral("CODIGO TURMA ENTIDADE")).trimmed();
         // Whether he was in the class is known once its minutes are made,
         // when it is finalised: until then he is not said to be absent.
-        const qint64 codigoTurma = turma.isEmpty() ? Inteiro(m_registro20, QStringLiteral("CODIGO TURMA ENTIDADE"))
-                                                   : turma.toLongLong();
-        if (atas.TurmaCensoNaoFinalizada(codigoTurma, Importacao().CodigoEscola())) {
+        const int codigoTurma = TLGPersistirImportacaoTurmaRegular::CodigoTurmaDoSistema(
+            turma.isEmpty() ? Texto(m_registro20, QStringLiteral("CODIGO TURMA ENTIDADE")).trimmed() : turma);
+        if (codigoTurma > 0 && atas.TurmaCensoNaoFinalizada(codigoTurma, Importacao().CodigoEscola())) {
             AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
                              QStringLiteral("A turma regular de código '%1' ainda não foi finalizada: o código de "
                                             "matrícula INEP %2 do aluno vai para a linha dele na ata de resultados "

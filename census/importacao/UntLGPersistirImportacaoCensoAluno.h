@@ -11,6 +11,8 @@
 #include "ClsLogicaUnica.h"
 #include "UntLGPersistirImportacaoPessoa.h"
 
+#include <QList>
+
 #include <memory>
 
 class TAluno;
@@ -58,6 +60,8 @@ private:
     std::unique_ptr<TIndiceLinhasEscola> m_indiceProprio;
     const TIndiceLinhasEscola* m_indice = nullptr;
     TRegistro* m_regular = nullptr;
+    // The student's regular enrolment lines after the first.
+    QList<TRegistro*> m_regularesRepetidos;
     TRegistro* m_aee = nullptr;
     TRegistro* m_registro20 = nullptr;
     TDependencia<TLGAlunos> m_alunos;

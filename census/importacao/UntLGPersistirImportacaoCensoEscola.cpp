@@ -87,7 +87,7 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
         if (m_recusa.isEmpty())
             AdicionarCritica(Registro00(), C("Todos"), m_escolaInep, ComMotivo(FalhaSalvar(), m_motivo));
         else
-            AdicionarCritica(Registro00(), C("NOME"), m_escolaInep, m_recusa);
+            AdicionarCritica(Registro00(), m_campoRecusa, m_escolaInep, m_recusa);
         Importacao().LinhaNaoImportada(Registro00());
         if (comRegistro10) {
             AdicionarCritica(m_registro10, C("Todos"), m_escolaInep,
@@ -103,6 +103,13 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
     const auto destino = m_acao == TImportacaoCenso::EscolaIncluida ? TImportacaoCenso::EnDestinoLinha::Gravada
                                                                     : TImportacaoCenso::EnDestinoLinha::Atualizada;
     Importacao().SetDestino(Registro00(), destino);
+    // A stored school whose name the file corrects: the report says what
+    // the name was.
+    if (!m_nomeAnterior.isEmpty())
+        AdicionarCriticaCampo(Registro00(), C("NOME"), m_escolaInep,
+                              C("O nome gravado no banco de dados para a escola desta linha, %1, foi trocado pelo "
+                                "nome do arquivo, %2.")
+                                  .arg(m_nomeAnterior, m_escola->Nome()));
     if (comRegistro10 && m_escola->Situacao() != EnSituacaoEscola::EmAtividade) {
         // Only a school in activity answers the infrastructure.
         AdicionarCritica(m_registro10, C("Todos"), m_escolaInep,
@@ -134,24 +141,70 @@ void TLGPersistirImportacaoCensoEscola::LocalizarEscola()
     const int uf = CodigoUF();
     ValidarCodigoInep(codigo, uf);
     const QString nome = Texto(Registro00(), Coluna("NOME"));
-    const QList<TLGEscolas::TEscolaCenso> escolas =
-        m_escolas->EscolasCenso(codigo, nome, static_cast<int>(Inteiro(Registro00(), Coluna("MUNICIPIO"))), uf);
+    const int municipio = static_cast<int>(Inteiro(Registro00(), Coluna("MUNICIPIO")));
+    const QList<TLGEscolas::TEscolaCenso> escolas = m_escolas->EscolasCenso(codigo, nome, municipio, uf);
     if (escolas.isEmpty())
         return;
+    const auto nomeadas = [&escolas] {
+        QStringList nomes;
+        for (const TLGEscolas::TEscolaCenso& escola : escolas)
+            nomes << C("%1 (escola de código %2)").arg(escola.Nome.trimmed()).arg(escola.Codigo);
+        return nomes.join(QStringLiteral("; "));
+    };
     // Two stored schools of the file's name, neither with a census code: the
     // import does not choose which one the file's school is.
     if (escolas.size() > 1 && !escolas.first().PeloCodigoInep) {
-        QStringList nomeadas;
-        for (const TLGEscolas::TEscolaCenso& escola : escolas)
-            nomeadas << C("%1 (escola de código %2)").arg(escola.Nome.trimmed()).arg(escola.Codigo);
+        m_campoRecusa = C("NOME");
         m_recusa = C("A escola não foi importada: %1 escolas do banco de dados, sem código INEP, têm o nome desta "
                      "escola (%2) no seu município: %3. A importação não escolhe entre elas: informe o código INEP "
                      "da escola no seu cadastro.")
                        .arg(escolas.size())
-                       .arg(nome.trimmed(), nomeadas.join(QStringLiteral("; ")));
+                       .arg(nome.trimmed(), nomeadas());
         return;
     }
-    m_escola = m_escolas->RecuperarEscola(escolas.first().Codigo, true, false, false);
+    // A census code is one school's: held by two stored schools, neither is
+    // chosen.
+    if (escolas.size() > 1) {
+        m_campoRecusa = C("CODIGO ESCOLA INEP");
+        m_recusa = C("A escola não foi importada: o código INEP %1 desta escola (%2, do município %3) está no "
+                     "cadastro de %4 escolas do banco de dados: %5. Um código INEP é de uma só escola, e a "
+                     "importação não escolhe entre elas: deixe-o no cadastro de uma só.")
+                       .arg(codigo)
+                       .arg(nome.trimmed(), NomeMunicipio(municipio))
+                       .arg(escolas.size())
+                       .arg(nomeadas());
+        return;
+    }
+    auto escola = m_escolas->RecuperarEscola(escolas.first().Codigo, true, false, false);
+    // The stored school holding the code is in another municipality than
+    // the file's school: it is not the file's school, whose name, people and
+    // census codes would otherwise go to it.
+    if (escolas.first().PeloCodigoInep && municipio > 0 && escola && escola->CodigoMunicipio() > 0
+        && escola->CodigoMunicipio() != municipio) {
+        m_campoRecusa = C("CODIGO ESCOLA INEP");
+        m_recusa = C("A escola não foi importada: o código INEP %1 desta escola é, no banco de dados, o da escola %2 "
+                     "(escola de código %3), do município %4, e o arquivo dá a esta escola (%5) o município %6. Um "
+                     "código INEP é de uma só escola: confira o código INEP e o município no cadastro da escola e "
+                     "no arquivo.")
+                       .arg(codigo)
+                       .arg(escola->Nome().trimmed())
+                       .arg(escola->CodigoEscola())
+                       .arg(NomeMunicipio(escola->CodigoMunicipio()), nome.trimmed(), NomeMunicipio(municipio));
+        return;
+    }
+    m_escola = std::move(escola);
+}
+
+QString TLGPersistirImportacaoCensoEscola::NomeMunicipio(int codigo)
+{
+    if (codigo <= 0)
+        return C("não informado");
+    TLGConfiguracoes& configuracoes = TLGConfiguracoes::Criar();
+    const QString nome = configuracoes.NomeMunicipio(codigo).trimmed();
+    if (nome.isEmpty())
+        return C("de código %1").arg(codigo);
+    const QString uf = configuracoes.SiglaUF(configuracoes.CodigoUFMunicipio(codigo)).trimmed();
+    return uf.isEmpty() ? nome : nome + QLatin1Char('/') + uf;
 }
 
 void TLGPersistirImportacaoCensoEscola::ValidarCodigoInep(qint64 codigo, int codigoUF)
@@ -193,8 +246,11 @@ bool TLGPersistirImportacaoCensoEscola::SalvarEscola()
     }
     // The census writes names in capitals without accents: a stored name
     // that reads the same that way is the user's spelling and stays.
-    if (e.Nome().trimmed().isEmpty() || ControlUtils::RemoverAcentosMaiusculas(e.Nome()) != nome)
+    if (e.Nome().trimmed().isEmpty() || ControlUtils::RemoverAcentosMaiusculas(e.Nome()) != nome) {
+        if (e.CodigoEscola() > 0)
+            m_nomeAnterior = e.Nome().trimmed();
         e.SetNome(nome);
+    }
     SalvarIdentificacao();
     if (e.Situacao() == EnSituacaoEscola::EmAtividade) {
         SalvarDadosFuncionamento();

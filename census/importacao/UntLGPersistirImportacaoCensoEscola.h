@@ -44,6 +44,8 @@ private:
     // The state of the record's school: "UF" when the file gives it, else
     // the state of its municipality.
     int CodigoUF() const;
+    // A municipality as a critic names it ("CAMPINAS/SP").
+    static QString NomeMunicipio(int codigo);
 
     // "Não foi possível salvar no banco de dados. Dados inválidos ou não encontrados."
     static const QString& FalhaSalvar();
@@ -62,6 +64,9 @@ private:
     // Why the school was not saved.
     QString m_motivo;
     // Why the school's line is refused before anything is saved (the
-    // stored schools it could be, named).
+    // stored schools it could be, named), and the field it is said on.
     QString m_recusa;
+    QString m_campoRecusa;
+    // The stored school's name the file's replaced ("" when kept).
+    QString m_nomeAnterior;
 };

@@ -339,11 +339,17 @@ bool TLGPersistirImportacaoCensoProfessor::DefinirGestorEscola()
                                     .arg(chave.isEmpty() ? QStringLiteral("(vazia)") : chave));
         return false;
     }
+    // The school the school step matched the file's school to and saved:
+    // another stored school holding the census code (of another
+    // municipality, or one of two) is not the file's school.
     TLGEscolas& escolas = *m_escolas.Criar();
-    const qint64 escolaInep = Inteiro(Registro00(), QStringLiteral("CODIGO ESCOLA INEP"));
-    m_escola = escolas.RecuperarEscolaPorInep(escolaInep);
-    if (!m_escola || m_escola->CodigoEscola() <= 0) {
-        m_motivoGestor = QStringLiteral("Nenhuma escola tem o código INEP %1 no banco de dados.").arg(escolaInep);
+    const int codigoEscola = Importacao().CodigoEscola();
+    if (codigoEscola > 0)
+        m_escola = escolas.RecuperarEscola(codigoEscola, true, false, false);
+    if (codigoEscola <= 0 || !m_escola || m_escola->CodigoEscola() <= 0) {
+        m_motivoGestor = QStringLiteral("A escola desta linha (registro 00, linha %1) não foi salva: o gestor não foi "
+                                        "definido.")
+                             .arg(NumeroLinha(Registro00()));
         return false;
     }
     // A school keeps the manager it has; the same manager again (the same

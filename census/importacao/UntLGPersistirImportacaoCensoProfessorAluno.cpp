@@ -212,6 +212,19 @@ void TLGPersistirImportacaoCensoProfessorAluno::DestinoVinculo(TRegistro* vincul
                               .arg(quem);
     } else if (motivo = PessoaNaoImportada(vinculo); !motivo.isEmpty()) {
         motivo.replace(QStringLiteral("a pessoa desta linha"), QStringLiteral("a pessoa deste vínculo"));
+    } else if (EnRegistroCensoNovo::StrToRegistroCenso(vinculo->GetTipo()) == EnRegistroCensoNovo::Registro60
+               && TipoPessoa(*m_indice, m_indice->Pessoa(vinculo)) == EnTipoPessoa::Servidor) {
+        // A person line is imported as one kind of person: staff, when the
+        // school has staff lines of him. His student line is not lost
+        // silently.
+        const qint64 matricula = Inteiro(vinculo, QStringLiteral("CODIGO MATRICULA"));
+        motivo = QStringLiteral("A linha não foi importada: a pessoa deste vínculo, da linha %1 (registro 30), foi "
+                                "importada como servidor, pois a escola a traz também em linhas de servidor "
+                                "(registros 40 ou 50), e uma linha do registro 30 é importada como servidor ou como "
+                                "aluno, não como os dois.")
+                     .arg(NumeroLinha(m_indice->Pessoa(vinculo)));
+        if (matricula > 0)
+            motivo += QStringLiteral(" O código de matrícula INEP %1 desta linha não foi gravado.").arg(matricula);
     } else if (!m_indice->Turma(vinculo)) {
         const qint64 turmaInep = Inteiro(vinculo, QStringLiteral("CODIGO TURMA INEP"));
         motivo = turmaInep > 0

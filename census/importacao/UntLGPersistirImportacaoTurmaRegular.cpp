@@ -6,6 +6,9 @@
 #include "IntProgresso.h"
 #include "UntLGAtas.h"
 
+#include <QHash>
+#include <QString>
+
 TLGPersistirImportacaoTurmaRegular::TLGPersistirImportacaoTurmaRegular(TImportacaoCenso& importacao,
                                                                        TRegistro* registro00)
     : TLGPersistirImportacao(importacao, registro00)
@@ -27,6 +30,15 @@ QString TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar()
                           "\"Finalizar período letivo\").");
 }
 
+// This system writes its regular classes' codes in plain decimal, so only
+// such a text is one of its classes': 4294967306 is no class 10, nor "0010".
+int TLGPersistirImportacaoTurmaRegular::CodigoTurmaDoSistema(const QString& chave)
+{
+    bool numero = false;
+    const int codigo = chave.toInt(&numero);
+    return numero && codigo > 0 && QString::number(codigo) == chave ? codigo : 0;
+}
+
 void TLGPersistirImportacaoTurmaRegular::Persistir()
 {
     if (!Registro00())
@@ -34,6 +46,10 @@ void TLGPersistirImportacaoTurmaRegular::Persistir()
     m_escolaInep = Texto(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")).trimmed();
     const auto acao = Importacao().AcaoEscola();
     bool algumaTurma = false;
+    // The school's first line of each class key and of each class census
+    // code: a later line with either would be written over it.
+    QHash<QString, const TRegistro*> porChave;
+    QHash<qint64, const TRegistro*> porCodigoInep;
     for (int i = 0; i < Registro00()->ContRegistros() && !Importacao().Interrompida(); ++i) {
         TRegistro* registro = Registro00()->GetRegistro(i);
         if (EnRegistroCensoNovo::StrToRegistroCenso(registro->GetTipo()) != EnRegistroCensoNovo::Registro20)
@@ -46,6 +62,33 @@ void TLGPersistirImportacaoTurmaRegular::Persistir()
             Importacao().LinhaNaoImportada(registro);
             continue;
         }
+        m_turmaInep = Inteiro(registro, QStringLiteral("CODIGO TURMA INEP"));
+        const QString chave = Texto(registro, QStringLiteral("CODIGO TURMA ENTIDADE"));
+        const TRegistro* mesmaChave = chave.isEmpty() ? nullptr : porChave.value(chave);
+        const TRegistro* mesmoCodigo = m_turmaInep > 0 ? porCodigoInep.value(m_turmaInep) : nullptr;
+        if (mesmaChave || mesmoCodigo) {
+            const QString texto =
+                mesmaChave
+                    ? QStringLiteral("A linha não foi importada: a turma de código %1 (CODIGO TURMA ENTIDADE) já veio "
+                                     "na linha %2 do arquivo. Uma turma é importada de uma só linha da escola, para "
+                                     "que uma linha não seja gravada sobre a outra.")
+                          .arg(chave, NumeroLinha(mesmaChave))
+                    : QStringLiteral("A linha não foi importada: o código INEP %1 (CODIGO TURMA INEP) já veio na linha "
+                                     "%2 do arquivo, para a turma de código %3. Um código INEP é de uma só turma: "
+                                     "esta linha não foi importada, para que duas turmas não fiquem com o mesmo "
+                                     "código.")
+                          .arg(QString::number(m_turmaInep), NumeroLinha(mesmoCodigo),
+                               Texto(mesmoCodigo, QStringLiteral("CODIGO TURMA ENTIDADE")));
+            AdicionarCritica(registro, mesmaChave ? QStringLiteral("CODIGO TURMA ENTIDADE")
+                                                  : QStringLiteral("CODIGO TURMA INEP"),
+                             m_escolaInep, texto);
+            Importacao().LinhaNaoImportada(registro);
+            continue;
+        }
+        if (!chave.isEmpty())
+            porChave.insert(chave, registro);
+        if (m_turmaInep > 0)
+            porCodigoInep.insert(m_turmaInep, registro);
         PersistirTurma(registro, acao);
     }
     if (!algumaTurma && acao == TImportacaoCenso::EscolaAlterada)
@@ -56,7 +99,8 @@ void TLGPersistirImportacaoTurmaRegular::Persistir()
 void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, TImportacaoCenso::EnAcaoEscola acao)
 {
     m_turmaInep = Inteiro(registro20, QStringLiteral("CODIGO TURMA INEP"));
-    const qint64 turma = Inteiro(registro20, QStringLiteral("CODIGO TURMA ENTIDADE"));
+    const QString chave = Texto(registro20, QStringLiteral("CODIGO TURMA ENTIDADE"));
+    const int turma = CodigoTurmaDoSistema(chave);
     const qint64 escolarizacao = Inteiro(registro20, QStringLiteral("ATENDIMENTO ESCOLARIZACAO"));
     m_ata.reset();
     // What the import takes of a class is its census code, into the class's
@@ -91,7 +135,7 @@ void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, T
     bool falhou = false;
     try {
         if (turma > 0 && escolarizacao == 1)
-            m_ata = m_atas.Criar()->RecuperarAtaPorTurmaCenso(int(turma), Importacao().CodigoEscola());
+            m_ata = m_atas.Criar()->RecuperarAtaPorTurmaCenso(turma, Importacao().CodigoEscola());
         if (m_ata && m_ata->Codigo() > 0)
             falhou = !m_atas.Criar()->PersistirCodigoINEPTurmaNasAtas(*m_ata, m_turmaInep);
     } catch (const std::exception& erro) {
@@ -109,10 +153,14 @@ void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, T
         naoImportada(QStringLiteral("A turma não é de escolarização (ATENDIMENTO ESCOLARIZACAO %1): só as turmas "
                                     "regulares têm ata de resultados finais para receber o código INEP %2.")
                          .arg(Texto(registro20, QStringLiteral("ATENDIMENTO ESCOLARIZACAO")), codigo));
-    } else if (turma <= 0) {
+    } else if (chave.isEmpty()) {
         naoImportada(QStringLiteral("A linha não traz o código da turma neste sistema (CODIGO TURMA ENTIDADE), pelo "
                                     "qual a ata é encontrada: o código INEP %1 da turma não foi gravado.")
                          .arg(codigo));
+    } else if (turma <= 0) {
+        naoImportada(QStringLiteral("O código %1 da turma (CODIGO TURMA ENTIDADE) não é o de nenhuma turma deste "
+                                    "sistema: o código INEP %2 da turma não foi gravado.")
+                         .arg(chave, codigo));
     } else if (m_atas.Criar()->TurmaCensoNaoFinalizada(turma, Importacao().CodigoEscola())) {
         // A file read back before the class is closed, as soon as the census
         // returns it: the minutes that keep the code come with the closing.

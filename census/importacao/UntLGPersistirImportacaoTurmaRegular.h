@@ -24,6 +24,9 @@ public:
     // A class of the census year not finalised yet has no minutes to take
     // its census codes: what its lines ask of the secretary.
     static QString ImportarDeNovoAposFinalizar();
+    // The class of this system a file's class key names (0 for none): a key
+    // is its text, never narrowed to a smaller number.
+    static int CodigoTurmaDoSistema(const QString& chave);
 
 private:
     void PersistirTurma(TRegistro* registro20, TImportacaoCenso::EnAcaoEscola acao);

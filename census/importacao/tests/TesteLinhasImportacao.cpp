@@ -20,7 +20,9 @@
 #include "UntLGImportacaoCenso.h"
 
 #include <QFile>
+#include <QList>
 #include <QMessageBox>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -94,6 +96,91 @@ protected:
                 textos << c->NumeroLinha() + QStringLiteral(": ") + c->Descricao();
         }
         return textos;
+    }
+
+    // This database before the file: the schools holding the file's census
+    // code (name, municipality), the first with the minutes of 2019 of the
+    // classes given (the first holding the student PEDRO HENRIQUE SOUZA,
+    // code 5). The minutes' keys, in the classes' order.
+    static QList<int> Guardadas(const QList<QPair<QString, int>>& escolas, const QList<int>& turmas = {10})
+    {
+        for (const char* tabela : {"TABALUNOATA", "TABATA", "TABCALENDARIOS", "TABESCOLA_PROFESSOR", "TABESCOLA",
+                                   "TABSERVIDORES", "TABALUNO"})
+            Executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        int codigo = 0;
+        for (const auto& [nome, municipio] : escolas)
+            Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, CODIGOUF, CODIGOMUNICIPIO, "
+                     "SITUACAO) VALUES (:C, '35000017', :N, 35, :M, 1)",
+                     {{"C", ++codigo}, {"N", nome}, {"M", municipio}});
+        Executar("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
+                 "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')");
+        Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO) VALUES (5, 'PEDRO HENRIQUE SOUZA', "
+                 "'2010-06-01')");
+        QList<int> atas;
+        for (const int turma : turmas)
+            atas << Executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOESCOLA, CODIGOTURMACENSO) "
+                             "VALUES (1, 1, :T) RETURNING CODIGOATA",
+                             {{"T", turma}})
+                        .toInt();
+        if (!atas.isEmpty())
+            Executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, RESULTADOFINAL) VALUES (:A, 5, 'APROVADO')",
+                     {{"A", atas.first()}});
+        return atas;
+    }
+    // "class=census code" of every stored minutes, and the student's
+    // enrolment code in his row.
+    static QStringList CodigosNasAtas()
+    {
+        return ListaValores("SELECT CODIGOTURMACENSO || '=' || COALESCE(CODIGOTURMAINEP, '') FROM TABATA "
+                            "ORDER BY CODIGOATA")
+               << ListaValores("SELECT 'matricula=' || COALESCE(CODIGOMATRICULAINEP, '') FROM TABALUNOATA");
+    }
+    // The file of Escola() whose class and enrolment carry the census's
+    // codes, as the census office returns it: every line complete.
+    static TArquivo EscolaComCodigos()
+    {
+        TArquivo arquivo = Escola();
+        arquivo.Linha("20").Definir(QStringList{"CODIGO TURMA INEP=12345678", "ATENDIMENTO ATIVIDADE COMPLEMENTAR=0",
+                                                "ATENDIMENTO AEE=0"});
+        arquivo.Linha("60").Definir(QStringList{"CODIGO TURMA INEP=12345678", "CODIGO MATRICULA=987654321"});
+        return arquivo;
+    }
+    // Appends a complete regular class line of the school.
+    static void AdicionarTurma(TArquivo& arquivo, const QString& chave, const QString& codigoInep)
+    {
+        arquivo.Adicionar("20").Definir(QStringList{"CODIGO ESCOLA INEP=35000017", "CODIGO TURMA ENTIDADE=" + chave,
+                                                    "CODIGO TURMA INEP=" + codigoInep, "NOME=TURMA " + chave,
+                                                    "TIPO MEDIACAO=1", "ATENDIMENTO ESCOLARIZACAO=1",
+                                                    "ATENDIMENTO ATIVIDADE COMPLEMENTAR=0", "ATENDIMENTO AEE=0"});
+    }
+    // Imports the file answering No to the question; the boxes shown.
+    QStringList ImportarRespondendoNao(const TArquivo& arquivo)
+    {
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(QMessageBox::No);
+        EXPECT_TRUE(Importar(Gravar(arquivo)));
+        Dialogos::LimparRespostas();
+        return Mensagens();
+    }
+    // Each line of the chosen schools has one fate, and each left out has
+    // a critic naming it.
+    void CadaLinhaComDestino()
+    {
+        const TImportacaoCenso::TContagem contagem = Contagem().Total;
+        EXPECT_EQ(contagem.Lidas, contagem.Gravadas + contagem.Atualizadas + contagem.CodigosGravados
+                                      + contagem.SemDestino + contagem.NaoImportadas);
+        EXPECT_EQ(contagem.NaoExaminadas, 0);
+        const QStringList criticas = CriticasPorLinha();
+        for (const TEscolaCenso* escola : m_importacao->Escolas()) {
+            const TRegistro* registro00 = m_dataSet->GetRegistro00PorEscola(escola);
+            for (int i = -1; i < registro00->ContRegistros(); ++i) {
+                const TRegistro* linha = i < 0 ? registro00 : registro00->GetRegistro(i);
+                const QString numero = linha->TextoCensoAparado(QStringLiteral("NUMEROLINHA"));
+                if (m_importacao->NaoImportada(linha))
+                    EXPECT_FALSE(criticas.filter(QRegularExpression("^" + numero + ": ")).isEmpty())
+                        << "line " << numero.toStdString() << " left out with no critic";
+            }
+        }
     }
 
     // Every line of the file up to "99".
@@ -804,6 +891,189 @@ TEST_F(LinhasImportacao, RelatorioContaAsLinhasEMostraOMotivoNaSuaLinha)
     EXPECT_TRUE(html.contains(U8("Dados inválidos ou não encontrados.<br>A data de nascimento 01/06/2019 foi "
                                  "recusada")))
         << html.toStdString();
+}
+
+// A school's census code is one school's. A stored school of another
+// municipality that holds it, or two stored schools that hold it, are not
+// the file's school: its lines are refused with a critic naming them and
+// the file's municipality, and none is renamed or takes the file's manager,
+// class code or enrolment code (the success box was shown over all that).
+// A stored school whose name the file corrects is named with both names, as
+// a person is.
+TEST_F(LinhasImportacao, CodigoINEPDaEscolaEhDeUmaSoEscolaGuardada)
+{
+    constexpr int kCampinas = 3509502;
+    constexpr int kValinhos = 3556206;
+    struct TCaso {
+        const char* Nome;
+        QList<QPair<QString, int>> Guardadas;  // holding the file's census code
+        // The critics of line 1 (the school's record 00), "field|text".
+        QStringList Criticas;
+        QStringList NomesDepois;
+    } casos[] = {
+        {"de outro município",
+         {{"ESCOLA DE VALINHOS", kValinhos}},
+         {U8("CODIGO ESCOLA INEP|A escola não foi importada: o código INEP 35000017 desta escola é, no banco de "
+             "dados, o da escola ESCOLA DE VALINHOS (escola de código 1), do município Valinhos/SP, e o arquivo dá a "
+             "esta escola (ESCOLA MUNICIPAL CENTRAL) o município CAMPINAS/SP. Um código INEP é de uma só escola: "
+             "confira o código INEP e o município no cadastro da escola e no arquivo.")},
+         {"ESCOLA DE VALINHOS"}},
+        {"duas escolas com o código",
+         {{"ESCOLA MUNICIPAL CENTRAL", kCampinas}, {"ESCOLA CENTRAL ANEXO", kCampinas}},
+         {U8("CODIGO ESCOLA INEP|A escola não foi importada: o código INEP 35000017 desta escola (ESCOLA MUNICIPAL "
+             "CENTRAL, do município CAMPINAS/SP) está no cadastro de 2 escolas do banco de dados: ESCOLA MUNICIPAL "
+             "CENTRAL (escola de código 1); ESCOLA CENTRAL ANEXO (escola de código 2). Um código INEP é de uma só "
+             "escola, e a importação não escolhe entre elas: deixe-o no cadastro de uma só.")},
+         {"ESCOLA MUNICIPAL CENTRAL", "ESCOLA CENTRAL ANEXO"}},
+        {"nome corrigido pelo arquivo",
+         {{"ESCOLA MUNICIPAL CENTRO", kCampinas}},
+         {U8("NOME|O nome gravado no banco de dados para a escola desta linha, ESCOLA MUNICIPAL CENTRO, foi trocado "
+             "pelo nome do arquivo, ESCOLA MUNICIPAL CENTRAL.")},
+         {"ESCOLA MUNICIPAL CENTRAL"}},
+        {"a mesma escola", {{U8("Escola Municipal Céntral"), kCampinas}}, {}, {U8("Escola Municipal Céntral")}},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Guardadas(caso.Guardadas);
+        const QStringList mensagens = ImportarRespondendoNao(EscolaComCodigos());
+        const bool importada =
+            caso.Criticas.isEmpty() || !caso.Criticas.first().startsWith(U8("CODIGO ESCOLA INEP|"));
+        ASSERT_FALSE(mensagens.isEmpty());
+        if (caso.Criticas.isEmpty())
+            EXPECT_EQ(mensagens, QStringList{TLGImportacaoCenso::MensagemSucesso()});
+        else
+            EXPECT_TRUE(mensagens.first().startsWith(U8("Ocorreram erros"))) << mensagens.join('\n').toStdString();
+
+        QStringList daLinha1;
+        const TListaCriticas* criticas = m_importacao->Criticas();
+        for (int i = m_importacao->CriticasDaLeitura(); i < criticas->GetCount(); ++i)
+            if (criticas->GetItens(i)->NumeroLinha() == QLatin1String("1"))
+                daLinha1 << criticas->GetItens(i)->Campo() + QLatin1Char('|') + criticas->GetItens(i)->Descricao();
+        EXPECT_EQ(daLinha1, caso.Criticas);
+        EXPECT_EQ(ListaValores("SELECT NOME FROM TABESCOLA ORDER BY CODIGOESCOLA"), caso.NomesDepois);
+        EXPECT_EQ(Quantidade("TABESCOLA"), caso.Guardadas.size()) << "no school inserted";
+        // What a school holding the code received from the file.
+        EXPECT_EQ(CodigosNasAtas(), importada ? (QStringList{"10=12345678", "matricula=987654321"})
+                                              : (QStringList{"10=", "matricula="}));
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM TABESCOLA WHERE CODIGOGESTOR IS NOT NULL").toInt(), importada ? 1 : 0);
+        EXPECT_EQ(Quantidade("TABESCOLA_PROFESSOR"), importada ? 1 : 0);
+        // The school's lines and what hangs on it are left out, each named;
+        // its people are people of any school.
+        QStringList naoImportadas;
+        const TRegistro* registro00 = m_dataSet->GetRegistro00PorEscola(m_importacao->Escolas().first());
+        if (m_importacao->NaoImportada(registro00))
+            naoImportadas << QStringLiteral("1");
+        for (int i = 0; i < registro00->ContRegistros(); ++i)
+            if (m_importacao->NaoImportada(registro00->GetRegistro(i)))
+                naoImportadas << registro00->GetRegistro(i)->TextoCensoAparado(QStringLiteral("NUMEROLINHA"));
+        EXPECT_EQ(naoImportadas, importada ? QStringList() : (QStringList{"1", "2", "3", "6", "8"}));
+        EXPECT_EQ(Quantidade("TABSERVIDORES"), 1);
+        CadaLinhaComDestino();
+    }
+}
+
+// A class's key in a file is the text the file gives. Only the key of one
+// of this system's classes, written as this system writes it, finds that
+// class's minutes; a key of another system, however long, finds none: its
+// line is refused naming the key, and no class's minutes take its census
+// code.
+TEST_F(LinhasImportacao, ChaveDaTurmaEhOTextoDoArquivo)
+{
+    const struct {
+        const char* Chave;
+        bool Gravado;
+    } casos[] = {
+        {"10", true},
+        {"4294967306", false},            // 2^32 + 10
+        {"18446744073709551626", false},  // 2^64 + 10
+        {"0010", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Chave);
+        Guardadas({{QStringLiteral("ESCOLA MUNICIPAL CENTRAL"), 3509502}});
+        TArquivo arquivo = EscolaComCodigos();
+        arquivo.Linha("20").Definir("CODIGO TURMA ENTIDADE", QLatin1String(caso.Chave));
+        arquivo.Linha("60").Definir(QStringList{"CODIGO TURMA INEP=", "CODIGO MATRICULA="});
+        arquivo.Linha("50").Definir("CODIGO TURMA ENTIDADE", QLatin1String(caso.Chave));
+        arquivo.Linha("60").Definir("CODIGO TURMA ENTIDADE", QLatin1String(caso.Chave));
+        ImportarRespondendoNao(arquivo);
+        EXPECT_EQ(CodigosNasAtas(), (QStringList{caso.Gravado ? "10=12345678" : "10=", "matricula="}));
+        const QStringList esperadas =
+            caso.Gravado
+                ? QStringList()
+                : QStringList{U8("3: Não existe no sistema ata da turma regular com o código informado.\nO código %1 "
+                                 "da turma (CODIGO TURMA ENTIDADE) não é o de nenhuma turma deste sistema: o código "
+                                 "INEP 12345678 (linha 3) da turma não foi gravado.")
+                                  .arg(QLatin1String(caso.Chave))};
+        EXPECT_EQ(CriticasPorLinha(), esperadas);
+        const TImportacaoCenso::TContagem turmas = Contagem().PorRegistro.value("20");
+        EXPECT_EQ(turmas.CodigosGravados, caso.Gravado ? 1 : 0);
+        EXPECT_EQ(turmas.NaoImportadas, caso.Gravado ? 0 : 1);
+        CadaLinhaComDestino();
+    }
+}
+
+// Every line of a file its outcome. Lines that would land on the same place
+// in the database are not written one over the other: a second class line
+// with a class's key, a class's census code given to a second class, a
+// second regular enrolment of a student, are each refused naming the line
+// that came first; a person imported as staff (a line 40 or 50 of his) is
+// not a student too, and his enrolment line says so.
+TEST_F(LinhasImportacao, LinhasQueCairiamNoMesmoLugarSaoNomeadas)
+{
+    struct TCaso {
+        const char* Nome;
+        std::function<void(TArquivo&)> Ajuste;  // lines 9 on
+        QStringList Codigos;                    // CodigosNasAtas() afterwards
+        QStringList Criticas;                   // CriticasPorLinha()
+    } casos[] = {
+        {"cada linha no seu lugar", [](TArquivo&) {}, {"10=12345678", "11=", "matricula=987654321"}, {}},
+        {"duas linhas da mesma turma",
+         [](TArquivo& a) { AdicionarTurma(a, "10", "87654321"); },
+         {"10=12345678", "11=", "matricula=987654321"},
+         {U8("9: A linha não foi importada: a turma de código 10 (CODIGO TURMA ENTIDADE) já veio na linha 3 do "
+             "arquivo. Uma turma é importada de uma só linha da escola, para que uma linha não seja gravada sobre a "
+             "outra.")}},
+        {"um código INEP em duas turmas",
+         [](TArquivo& a) { AdicionarTurma(a, "11", "12345678"); },
+         {"10=12345678", "11=", "matricula=987654321"},
+         {U8("9: A linha não foi importada: o código INEP 12345678 (CODIGO TURMA INEP) já veio na linha 3 do "
+             "arquivo, para a turma de código 10. Um código INEP é de uma só turma: esta linha não foi importada, para "
+             "que duas turmas não fiquem com o mesmo código.")}},
+        {"duas matrículas de escolarização do aluno",
+         [](TArquivo& a) {
+             AdicionarTurma(a, "11", "87654321");
+             a.Adicionar("60").Definir(QStringList{"CODIGO ESCOLA INEP=35000017", "CODIGO PESSOA ENTIDADE=ALU1",
+                                                   "CODIGO TURMA ENTIDADE=11", "CODIGO TURMA INEP=87654321",
+                                                   "CODIGO MATRICULA=111111111"});
+         },
+         {"10=12345678", "11=87654321", "matricula=987654321"},
+         {U8("10: A linha não foi importada: o aluno já tem, na linha 8, a sua matrícula numa turma de "
+             "escolarização da escola (turma de código 10). Um aluno tem uma só matrícula de escolarização na "
+             "escola: o código de matrícula INEP 111111111 desta linha não foi gravado.")}},
+        {"servidor com uma linha de aluno",
+         [](TArquivo& a) {
+             a.Adicionar("60").Definir(QStringList{"CODIGO ESCOLA INEP=35000017", "CODIGO PESSOA ENTIDADE=PROF2",
+                                                   "CODIGO TURMA ENTIDADE=10", "CODIGO TURMA INEP=12345678",
+                                                   "CODIGO MATRICULA=555555555"});
+         },
+         {"10=12345678", "11=", "matricula=987654321"},
+         {U8("9: A linha não foi importada: a pessoa deste vínculo, da linha 4 (registro 30), foi importada como "
+             "servidor, pois a escola a traz também em linhas de servidor (registros 40 ou 50), e uma linha do "
+             "registro 30 é importada como servidor ou como aluno, não como os dois. O código de matrícula INEP "
+             "555555555 desta linha não foi gravado.")}},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Guardadas({{QStringLiteral("ESCOLA MUNICIPAL CENTRAL"), 3509502}}, {10, 11});
+        TArquivo arquivo = EscolaComCodigos();
+        caso.Ajuste(arquivo);
+        ImportarRespondendoNao(arquivo);
+        EXPECT_EQ(CodigosNasAtas(), caso.Codigos);
+        EXPECT_EQ(CriticasPorLinha(), caso.Criticas);
+        EXPECT_EQ(Contagem().Total.NaoImportadas, caso.Criticas.size());
+        CadaLinhaComDestino();
+    }
 }
 
 }  // namespace

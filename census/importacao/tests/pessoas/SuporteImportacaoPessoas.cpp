@@ -106,9 +106,10 @@ void TesteImportacaoPessoas::Importar(TRegistro& registro00, quint8 acaoEscola)
     // Each call is a run of its own, as each import is.
     m_importacao->Recomecar();
     m_importacao->SetAcaoEscola(static_cast<TImportacaoCenso::EnAcaoEscola>(acaoEscola));
-    // The school step's school: the stored one of the line's census code.
+    // The school step's school, when it saved one: the stored one of the
+    // line's census code.
     m_importacao->SetCodigoEscola(
-        acaoEscola == TImportacaoCenso::EscolaAlterada
+        acaoEscola != TImportacaoCenso::EscolaNaoSalva
             ? Valor("SELECT FIRST 1 CODIGOESCOLA FROM TABESCOLA WHERE CODIGOESCOLAINEP = :INEP ORDER BY CODIGOESCOLA",
                     {{"INEP", QString::number(registro00.InteiroCenso(QStringLiteral("CODIGO ESCOLA INEP")))}})
                   .toInt()
