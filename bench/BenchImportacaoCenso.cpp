@@ -482,9 +482,11 @@ double SegundosProcessador()
 }
 
 // The attachment's record counters (MON$): inserts, updates, deletes,
-// indexed reads, sequential reads, back-outs.
+// indexed reads, sequential reads, back-outs; read in a transaction of its
+// own, as PaginasGravadas reads its pages.
 QList<qint64> Registros(TBancoDados* bd)
 {
+    TTransacaoLogica leitura(QStringLiteral("RegistrosLidos"));
     TComandoSQL c(bd);
     c.SetSQL("SELECT R.MON$RECORD_INSERTS, R.MON$RECORD_UPDATES, R.MON$RECORD_DELETES, R.MON$RECORD_IDX_READS, "
              "R.MON$RECORD_SEQ_READS, R.MON$RECORD_BACKOUTS FROM MON$ATTACHMENTS A "
