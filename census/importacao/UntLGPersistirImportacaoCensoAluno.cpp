@@ -50,12 +50,13 @@ QString TLGPersistirImportacaoCensoAluno::GetCodigoInep() const
 }
 
 namespace {
-// What the decision reads of the stored students that match.
-QString AlunosOnde(const char* condicao)
+// What the decision reads of the stored students that match (LerPessoas
+// puts them in the order of their codes).
+QString AlunosOnde(const QString& condicao)
 {
     return QStringLiteral("SELECT CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOALUNOINEP, CPF, MATRICULACERTIDAO "
-                          "FROM TABALUNO WHERE %1 ORDER BY CODIGOALUNO")
-        .arg(QLatin1String(condicao));
+                          "FROM TABALUNO WHERE %1")
+        .arg(condicao);
 }
 }  // namespace
 
@@ -74,8 +75,8 @@ TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoAluno::Buscas()
         return LerPessoas(AlunosOnde("MATRICULACERTIDAO IN (:K, :D)"), FormatarMascara(kMascaraCertidao, certidao),
                           certidao);
     };
-    buscas.PorNascimento = [](const QDate& nascimento) {
-        return LerPessoas(AlunosOnde("DATANASCIMENTO = :K"), nascimento);
+    buscas.PorNomeENascimento = [](const QString& nome, const QDate& nascimento) {
+        return LerPessoasPorNomeENascimento(AlunosOnde(CondicaoNomeENascimento()), nome, nascimento);
     };
     return buscas;
 }

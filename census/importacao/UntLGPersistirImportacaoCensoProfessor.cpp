@@ -64,12 +64,13 @@ QString TLGPersistirImportacaoCensoProfessor::GetCodigoInep() const
 }
 
 namespace {
-// What the decision reads of the stored staff members that match.
-QString ServidoresOnde(const char* condicao)
+// What the decision reads of the stored staff members that match
+// (LerPessoas puts them in the order of their codes).
+QString ServidoresOnde(const QString& condicao)
 {
     return QStringLiteral("SELECT CODIGOSERVIDOR, NOME, DATANASCIMENTO, CODIGOPROFESSORINEP, CPF FROM TABSERVIDORES "
-                          "WHERE %1 ORDER BY CODIGOSERVIDOR")
-        .arg(QLatin1String(condicao));
+                          "WHERE %1")
+        .arg(condicao);
 }
 }  // namespace
 
@@ -82,8 +83,8 @@ TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoProfessor::Buscas(
     buscas.PorCPF = [](const QString& cpf) {
         return LerPessoas(ServidoresOnde("CPF IN (:K, :D)"), TIdentificacaoPessoaCenso::CPFFormatado(cpf), cpf);
     };
-    buscas.PorNascimento = [](const QDate& nascimento) {
-        return LerPessoas(ServidoresOnde("DATANASCIMENTO = :K"), nascimento);
+    buscas.PorNomeENascimento = [](const QString& nome, const QDate& nascimento) {
+        return LerPessoasPorNomeENascimento(ServidoresOnde(CondicaoNomeENascimento()), nome, nascimento);
     };
     return buscas;
 }

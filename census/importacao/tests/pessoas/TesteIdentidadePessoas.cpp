@@ -3,13 +3,17 @@
 // person is taken by one line of a school at most, no choice is made between
 // equal candidates, and what the report says of a line matches what became
 // of it.
+#include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsAluno.h"
+#include "ClsComandoSQL.h"
 #include "ClsListaCriticas.h"
 #include "ClsRegistro.h"
 #include "ClsServidor.h"
+#include "ClsTransacaoLogica.h"
 #include "SuporteImportacaoPessoas.h"
 #include "SuportePessoasCenso.h"
+#include "UntDatabaseAccess.h"
 #include "UntLGAlunos.h"
 #include "UntLGServidores.h"
 #include "UntRegistro30.h"
@@ -142,6 +146,104 @@ TEST_F(TesteIdentidadePessoas, CPFVazioEmQualquerFormaEComparadoPelosDigitos)
                   CPFMascarado(cpf));
         EXPECT_TRUE(Contendo(QStringLiteral("não substitui")).isEmpty()) << Criticas().join('\n').toStdString();
     }
+}
+
+// A line whose keys name nobody is the stored person of its name and birth
+// date however the name was stored: letter case, accents and blanks of any
+// kind aside (a tab, a no-break space, a blank before the name), as the
+// import compares names; a stored name that runs two of its words together
+// is another person's.
+TEST_F(TesteIdentidadePessoas, NomeENascimentoEmQualquerGrafiaDoNomeGravado)
+{
+    const QDate nascimentoServidor(1980, 3, 10);
+    struct TCaso {
+        const char* Nome;
+        bool Servidor;
+        QString Gravado;  // the stored name
+        bool Mesma;       // the line is that stored person
+    } casos[] = {
+        {"aluno, capitais e acentos", false, U8("José da Silva"), true},
+        {"aluno, brancos de toda sorte", false, U8("  JOSÉ \t DA") + QChar(0xA0) + QStringLiteral("SILVA "), true},
+        {"aluno, duas palavras juntas", false, QStringLiteral("JOSEDA SILVA"), false},
+        {"servidor, capitais, acentos e brancos", true, U8("josé  da\tsilva"), true},
+        {"servidor, outro nome", true, U8("JOSÉ DE SILVA"), false},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Executar("DELETE FROM TABALUNO");
+        Executar("DELETE FROM TABSERVIDORES");
+        m_importacao = std::make_unique<TImportacaoCenso>();
+        const char* tabela = caso.Servidor ? "TABSERVIDORES" : "TABALUNO";
+        const char* chave = caso.Servidor ? "CODIGOSERVIDOR" : "CODIGOALUNO";
+        const qint64 codigo = caso.Servidor ? NovoServidor(QStringLiteral("JOSE DA SILVA"))
+                                            : NovoAluno(QStringLiteral("JOSE DA SILVA"));
+        // As a window or an older build may have left it.
+        Executar(QStringLiteral("UPDATE %1 SET NOME = :N WHERE %2 = :C").arg(QLatin1String(tabela), QLatin1String(chave)),
+                 {{"N", caso.Gravado}, {"C", codigo}});
+        std::vector<std::unique_ptr<TRegistro>> linhas;
+        if (caso.Servidor) {
+            linhas.push_back(Registro("30", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF1")},
+                                             {"NOME", QStringLiteral("JOSE DA SILVA")},
+                                             {"DATA NASCIMENTO", nascimentoServidor},
+                                             {"SEXO", 2},
+                                             {"NACIONALIDADE", 1},
+                                             {"ESCOLARIDADE", 7},
+                                             {"OUTROS CURSOS NENHUM", 1}}));
+        } else {
+            AdicionarAluno(linhas, QStringLiteral("ALU1"), {{"NOME", QStringLiteral("JOSE DA SILVA")}});
+        }
+        auto escola = Escola(kEscolaInep, std::move(linhas));
+        Importar(*escola, 2);
+        EXPECT_EQ(Quantidade(QString::fromLatin1(tabela)), caso.Mesma ? 1 : 2) << Criticas().join('\n').toStdString();
+        EXPECT_EQ(m_importacao->ContarLinhas({escola.get()}).PorRegistro.value("30").Atualizadas, caso.Mesma ? 1 : 0)
+            << Criticas().join('\n').toStdString();
+    }
+}
+
+// The stored people of a line's name and birth date are looked up by the
+// name: forty other students born that day add nothing to the records the
+// import of a line reads (this connection's counters, as the engine's
+// monitoring tables give them).
+TEST_F(TesteIdentidadePessoas, NomeENascimentoNaoLeTodosOsNascidosNoDia)
+{
+    const auto lidos = [] {
+        TTransacaoLogica leitura(QStringLiteral("RegistrosLidos"));
+        TComandoSQL c(TDatabaseAccess::Instancia()->Database());
+        c.SetSQL("SELECT R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS FROM MON$ATTACHMENTS A "
+                 "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                 "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+        c.Executar();
+        return c.Valor(0).toLongLong();
+    };
+    // The stored student of the name, and `outros` students of other names,
+    // all born on `dia`.
+    const auto gravar = [this](const QString& nome, const QDate& dia, int outros) {
+        QList<qint64> codigos{NovoAluno(nome)};
+        for (int i = 0; i < outros; ++i)
+            codigos << NovoAluno(QStringLiteral("%1 OUTRO %2").arg(nome).arg(i));
+        for (const qint64 codigo : codigos)
+            Executar("UPDATE TABALUNO SET DATANASCIMENTO = :D WHERE CODIGOALUNO = :A", {{"D", dia}, {"A", codigo}});
+    };
+    // The records the import of that name's line reads; it finds him.
+    const auto importar = [&](const QString& nome, const QDate& dia) {
+        m_importacao = std::make_unique<TImportacaoCenso>();
+        std::vector<std::unique_ptr<TRegistro>> linhas;
+        AdicionarAluno(linhas, QStringLiteral("ALU1"), {{"NOME", nome}, {"DATA NASCIMENTO", dia}});
+        auto escola = Escola(kEscolaInep, std::move(linhas));
+        const qint64 antes = lidos();
+        Importar(*escola, 2);
+        const qint64 depois = lidos();
+        EXPECT_EQ(m_importacao->ContarLinhas({escola.get()}).PorRegistro.value("30").Atualizadas, 1)
+            << Criticas().join('\n').toStdString();
+        return depois - antes;
+    };
+    gravar(QStringLiteral("ANA LIMA"), QDate(2010, 6, 2), 1);
+    gravar(QStringLiteral("BIA LIMA"), QDate(2010, 6, 3), 40);
+    gravar(QStringLiteral("CARLA LIMA"), QDate(2010, 6, 4), 1);
+    // The first import reads the metadata of what it names.
+    importar(QStringLiteral("CARLA LIMA"), QDate(2010, 6, 4));
+    const qint64 aoLadoDeUm = importar(QStringLiteral("ANA LIMA"), QDate(2010, 6, 2));
+    EXPECT_EQ(importar(QStringLiteral("BIA LIMA"), QDate(2010, 6, 3)), aoLadoDeUm);
 }
 
 // Two lines of one school, without keys, of one name and birth date: the
