@@ -2,9 +2,9 @@
 // dialog.
 #include "SuporteEscolas.h"
 
+#include "BancoTeste.h"
 #include "ClsComandoSQL.h"
 #include "ClsEscola.h"
-#include "ClsTransacaoLogica.h"
 #include "EnumAcao.h"
 #include "UntDatabaseAccess.h"
 #include "UntExcecoesEscolasServidores.h"
@@ -136,15 +136,6 @@ TEST_F(BuscaEscolas, EscolaDoCensoPeloInepSenaoPeloNomeComoAsDuasBuscasEmSequenc
 // connection's counters, as the engine's monitoring tables give them).
 TEST_F(BuscaEscolas, EscolaDoCensoPeloNomeNaoLeAsEscolasDoMunicipioComCodigo)
 {
-    const auto lidos = [] {
-        TTransacaoLogica leitura(QStringLiteral("RegistrosLidos"));
-        TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-        c.SetSQL("SELECT R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS FROM MON$ATTACHMENTS A "
-                 "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                 "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
-        c.Executar();
-        return c.Valor(0).toLongLong();
-    };
     const int semCodigo = Incluir(U8("ESCOLA SÃO JOSÉ"), kES, kVitoria);
     // Saved with their census codes: no older version of theirs, without a
     // code, is left for a lookup to meet.
@@ -160,9 +151,9 @@ TEST_F(BuscaEscolas, EscolaDoCensoPeloNomeNaoLeAsEscolasDoMunicipioComCodigo)
         }
     };
     const auto buscar = [&] {
-        const qint64 antes = lidos();
+        const qint64 antes = RegistrosLidos();
         const auto achadas = Logica().EscolasCenso(32999999, QStringLiteral("ESCOLA SAO JOSE"), kVitoria, kES);
-        const qint64 depois = lidos();
+        const qint64 depois = RegistrosLidos();
         EXPECT_EQ(achadas.size(), 1);
         EXPECT_EQ(achadas.value(0).Codigo, semCodigo);
         return depois - antes;

@@ -6,14 +6,11 @@
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsAluno.h"
-#include "ClsComandoSQL.h"
 #include "ClsListaCriticas.h"
 #include "ClsRegistro.h"
 #include "ClsServidor.h"
-#include "ClsTransacaoLogica.h"
 #include "SuporteImportacaoPessoas.h"
 #include "SuportePessoasCenso.h"
-#include "UntDatabaseAccess.h"
 #include "UntLGAlunos.h"
 #include "UntLGServidores.h"
 #include "UntRegistro30.h"
@@ -91,6 +88,35 @@ protected:
     }
     QStringList Contendo(const QString& texto) const { return Criticas().filter(texto); }
 
+    static const char* Tabela(bool servidor) { return servidor ? "TABSERVIDORES" : "TABALUNO"; }
+    static const char* Chave(bool servidor) { return servidor ? "CODIGOSERVIDOR" : "CODIGOALUNO"; }
+    // The only stored person, a staff member or a student of that name,
+    // whose column then holds `valor`, as a window or an older build may
+    // have left it; a new run of the import. His code.
+    qint64 Unico(bool servidor, const QString& nome, const char* coluna, const QVariant& valor)
+    {
+        Executar("DELETE FROM TABALUNO");
+        Executar("DELETE FROM TABSERVIDORES");
+        m_importacao = std::make_unique<TImportacaoCenso>();
+        const qint64 codigo = servidor ? NovoServidor(nome) : NovoAluno(nome);
+        Executar(QStringLiteral("UPDATE %1 SET %2 = :V WHERE %3 = :C")
+                     .arg(QLatin1String(Tabela(servidor)), QLatin1String(coluna), QLatin1String(Chave(servidor))),
+                 {{"V", valor}, {"C", codigo}});
+        return codigo;
+    }
+    // A staff member's record "30", born on the day NovoServidor gives.
+    static std::unique_ptr<TRegistro> Servidor30(const TCampos& campos)
+    {
+        return Registro("30", Mesclar({{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF1")},
+                                       {"NOME", QStringLiteral("MARIA APARECIDA")},
+                                       {"DATA NASCIMENTO", QDate(1980, 3, 10)},
+                                       {"SEXO", 2},
+                                       {"NACIONALIDADE", 1},
+                                       {"ESCOLARIDADE", 7},
+                                       {"OUTROS CURSOS NENHUM", 1}},
+                                      campos));
+    }
+
     int m_escola = 0;
 };
 
@@ -115,28 +141,15 @@ TEST_F(TesteIdentidadePessoas, CPFVazioEmQualquerFormaEComparadoPelosDigitos)
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
-        Executar("DELETE FROM TABALUNO");
-        Executar("DELETE FROM TABSERVIDORES");
-        m_importacao = std::make_unique<TImportacaoCenso>();
-        const char* tabela = caso.Servidor ? "TABSERVIDORES" : "TABALUNO";
-        const char* chave = caso.Servidor ? "CODIGOSERVIDOR" : "CODIGOALUNO";
-        const qint64 codigo = caso.Servidor ? NovoServidor(caso.NomeGravado) : NovoAluno(caso.NomeGravado);
+        const char* tabela = Tabela(caso.Servidor);
+        const char* chave = Chave(caso.Servidor);
         // As the window or an older build left it.
-        Executar(QStringLiteral("UPDATE %1 SET CPF = :CPF WHERE %2 = :C").arg(QLatin1String(tabela), QLatin1String(chave)),
-                 {{"CPF", caso.Gravado}, {"C", codigo}});
+        const qint64 codigo = Unico(caso.Servidor, caso.NomeGravado, "CPF", caso.Gravado);
         std::vector<std::unique_ptr<TRegistro>> linhas;
-        if (caso.Servidor) {
-            linhas.push_back(Registro("30", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF1")},
-                                             {"NOME", QStringLiteral("MARIA APARECIDA")},
-                                             {"DATA NASCIMENTO", QDate(1980, 3, 10)},
-                                             {"CPF", cpf},
-                                             {"SEXO", 2},
-                                             {"NACIONALIDADE", 1},
-                                             {"ESCOLARIDADE", 7},
-                                             {"OUTROS CURSOS NENHUM", 1}}));
-        } else {
+        if (caso.Servidor)
+            linhas.push_back(Servidor30({{"CPF", cpf}}));
+        else
             AdicionarAluno(linhas, QStringLiteral("ALU1"), {{"CPF", cpf}});
-        }
         auto escola = Escola(kEscolaInep, std::move(linhas));
         Importar(*escola, 2);
         EXPECT_EQ(Quantidade(QString::fromLatin1(tabela)), 1) << Criticas().join('\n').toStdString();
@@ -155,7 +168,6 @@ TEST_F(TesteIdentidadePessoas, CPFVazioEmQualquerFormaEComparadoPelosDigitos)
 // is another person's.
 TEST_F(TesteIdentidadePessoas, NomeENascimentoEmQualquerGrafiaDoNomeGravado)
 {
-    const QDate nascimentoServidor(1980, 3, 10);
     struct TCaso {
         const char* Nome;
         bool Servidor;
@@ -170,31 +182,17 @@ TEST_F(TesteIdentidadePessoas, NomeENascimentoEmQualquerGrafiaDoNomeGravado)
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
-        Executar("DELETE FROM TABALUNO");
-        Executar("DELETE FROM TABSERVIDORES");
-        m_importacao = std::make_unique<TImportacaoCenso>();
-        const char* tabela = caso.Servidor ? "TABSERVIDORES" : "TABALUNO";
-        const char* chave = caso.Servidor ? "CODIGOSERVIDOR" : "CODIGOALUNO";
-        const qint64 codigo = caso.Servidor ? NovoServidor(QStringLiteral("JOSE DA SILVA"))
-                                            : NovoAluno(QStringLiteral("JOSE DA SILVA"));
-        // As a window or an older build may have left it.
-        Executar(QStringLiteral("UPDATE %1 SET NOME = :N WHERE %2 = :C").arg(QLatin1String(tabela), QLatin1String(chave)),
-                 {{"N", caso.Gravado}, {"C", codigo}});
+        Unico(caso.Servidor, QStringLiteral("JOSE DA SILVA"), "NOME", caso.Gravado);
+        const TCampos nome = {{"NOME", QStringLiteral("JOSE DA SILVA")}};
         std::vector<std::unique_ptr<TRegistro>> linhas;
-        if (caso.Servidor) {
-            linhas.push_back(Registro("30", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF1")},
-                                             {"NOME", QStringLiteral("JOSE DA SILVA")},
-                                             {"DATA NASCIMENTO", nascimentoServidor},
-                                             {"SEXO", 2},
-                                             {"NACIONALIDADE", 1},
-                                             {"ESCOLARIDADE", 7},
-                                             {"OUTROS CURSOS NENHUM", 1}}));
-        } else {
-            AdicionarAluno(linhas, QStringLiteral("ALU1"), {{"NOME", QStringLiteral("JOSE DA SILVA")}});
-        }
+        if (caso.Servidor)
+            linhas.push_back(Servidor30(nome));
+        else
+            AdicionarAluno(linhas, QStringLiteral("ALU1"), nome);
         auto escola = Escola(kEscolaInep, std::move(linhas));
         Importar(*escola, 2);
-        EXPECT_EQ(Quantidade(QString::fromLatin1(tabela)), caso.Mesma ? 1 : 2) << Criticas().join('\n').toStdString();
+        EXPECT_EQ(Quantidade(QString::fromLatin1(Tabela(caso.Servidor))), caso.Mesma ? 1 : 2)
+            << Criticas().join('\n').toStdString();
         EXPECT_EQ(m_importacao->ContarLinhas({escola.get()}).PorRegistro.value("30").Atualizadas, caso.Mesma ? 1 : 0)
             << Criticas().join('\n').toStdString();
     }
@@ -206,15 +204,6 @@ TEST_F(TesteIdentidadePessoas, NomeENascimentoEmQualquerGrafiaDoNomeGravado)
 // monitoring tables give them).
 TEST_F(TesteIdentidadePessoas, NomeENascimentoNaoLeTodosOsNascidosNoDia)
 {
-    const auto lidos = [] {
-        TTransacaoLogica leitura(QStringLiteral("RegistrosLidos"));
-        TComandoSQL c(TDatabaseAccess::Instancia()->Database());
-        c.SetSQL("SELECT R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS FROM MON$ATTACHMENTS A "
-                 "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                 "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
-        c.Executar();
-        return c.Valor(0).toLongLong();
-    };
     // The stored student of the name, and `outros` students of other names,
     // all born on `dia`.
     const auto gravar = [this](const QString& nome, const QDate& dia, int outros) {
@@ -230,9 +219,9 @@ TEST_F(TesteIdentidadePessoas, NomeENascimentoNaoLeTodosOsNascidosNoDia)
         std::vector<std::unique_ptr<TRegistro>> linhas;
         AdicionarAluno(linhas, QStringLiteral("ALU1"), {{"NOME", nome}, {"DATA NASCIMENTO", dia}});
         auto escola = Escola(kEscolaInep, std::move(linhas));
-        const qint64 antes = lidos();
+        const qint64 antes = RegistrosLidos();
         Importar(*escola, 2);
-        const qint64 depois = lidos();
+        const qint64 depois = RegistrosLidos();
         EXPECT_EQ(m_importacao->ContarLinhas({escola.get()}).PorRegistro.value("30").Atualizadas, 1)
             << Criticas().join('\n').toStdString();
         return depois - antes;
