@@ -264,24 +264,22 @@ TEST_F(JanelasCalendarios, DiaClicadoEhODiaMarcado)
         const char* Tipo;
         const char* Sigla;
     };
+    // The calendar's months are those of its school year's first and last days.
     struct TCaso {
         const char* Nome;
-        const char* MesInicio;
-        const char* MesTermino;
-        const char* Inicio;
-        const char* Termino;
+        QDate Inicio, Termino;
         bool UltimosMeses;  // the grid scrolled down to its last month first
         QList<TMarca> Marcas;
     };
     const QList<TCaso> casos{
-        {"the first school day marked", "02/2026", "12/2026", "02/02/2026", "18/12/2026", false,
+        {"the first school day marked", QDate(2026, 2, 2), QDate(2026, 12, 18), false,
          {{QDate(2026, 2, 2), "DIA LETIVO", "DL"}, {QDate(2026, 2, 3), "DIA LETIVO", "DL"},
           {QDate(2026, 3, 4), "FERIADO", "FER"}}},
-        {"the grid at its last months", "02/2026", "12/2026", "02/02/2026", "18/12/2026", true,
+        {"the grid at its last months", QDate(2026, 2, 2), QDate(2026, 12, 18), true,
          {{QDate(2026, 12, 18), "DIA LETIVO", "DL"}, {QDate(2026, 12, 17), "DIA LETIVO", "DL"},
           {QDate(2026, 11, 16), "DIA LETIVO", "DL"}}},
         // Few months leave days without a weekend in their column.
-        {"holidays in a short calendar", "11/2026", "12/2026", "03/11/2026", "18/12/2026", false,
+        {"holidays in a short calendar", QDate(2026, 11, 3), QDate(2026, 12, 18), false,
          {{QDate(2026, 11, 3), "FERIADO", "FER"}, {QDate(2026, 11, 4), "FERIADO", "FER"},
           {QDate(2026, 11, 10), "FERIADO", "FER"}, {QDate(2026, 11, 17), "FERIADO", "FER"}}},
     };
@@ -289,25 +287,24 @@ TEST_F(JanelasCalendarios, DiaClicadoEhODiaMarcado)
         SCOPED_TRACE(caso.Nome);
         NaJanela<TUICadastroCalendarios>([&](TUICadastroCalendarios* j) {
             Controle<QComboBox>(j, "CboAnoLetivo")->setEditText(QStringLiteral("2026"));
-            Digitar(j, "MskMesAnoInicio", QLatin1String(caso.MesInicio));
-            Digitar(j, "MskMesAnoTermino", QLatin1String(caso.MesTermino));
-            Digitar(j, "MskInicio", QLatin1String(caso.Inicio));
-            Digitar(j, "MskTermino", QLatin1String(caso.Termino));
+            Digitar(j, "MskMesAnoInicio", caso.Inicio.toString(QStringLiteral("MM/yyyy")));
+            Digitar(j, "MskMesAnoTermino", caso.Termino.toString(QStringLiteral("MM/yyyy")));
+            Digitar(j, "MskInicio", caso.Inicio.toString(QStringLiteral("dd/MM/yyyy")));
+            Digitar(j, "MskTermino", caso.Termino.toString(QStringLiteral("dd/MM/yyyy")));
             QTableWidget* grade = Grade(j);
             if (caso.UltimosMeses)
                 grade->scrollToBottom();
             QApplication::processEvents();
             // Where each day is on the screen as the grid is first shown.
-            const QDate primeiroMes =
-                QDate::fromString(QStringLiteral("01/") + QLatin1String(caso.MesInicio), QStringLiteral("dd/MM/yyyy"));
             const auto celula = [&](const QDate& dia) {
-                const int linha = (dia.year() - primeiroMes.year()) * 12 + dia.month() - primeiroMes.month();
+                const int linha = (dia.year() - caso.Inicio.year()) * 12 + dia.month() - caso.Inicio.month();
                 return grade->model()->index(linha, dia.day());
             };
             QList<QPoint> naTela;
             for (const TMarca& marca : caso.Marcas) {
                 const QRect retangulo = grade->visualRect(celula(marca.Dia));
-                ASSERT_TRUE(grade->viewport()->rect().contains(retangulo)) << "in sight: " << marca.Dia.toString().toStdString();
+                ASSERT_TRUE(grade->viewport()->rect().contains(retangulo))
+                    << "in sight: " << marca.Dia.toString().toStdString();
                 naTela << grade->viewport()->mapToGlobal(retangulo.center());
             }
             for (int i = 0; i < caso.Marcas.size(); ++i) {
