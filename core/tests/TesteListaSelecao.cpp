@@ -57,8 +57,8 @@ TEST(ListaSelecao, CampoDaOrdemAchaOItemQueONomeia)
             continue;
         }
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->Nome, QLatin1String(c.Nome));
-        EXPECT_EQ(item->Expressao, QLatin1String(c.Expressao));
+        EXPECT_EQ(item->Nome.toStdString(), c.Nome);
+        EXPECT_EQ(item->Expressao.toStdString(), c.Expressao);
         EXPECT_EQ(item->Agregada, c.Agregada);
     }
 }

@@ -284,17 +284,19 @@ TEST(DadosReferencia, BancoDeVersaoAnteriorGuardaCadaDDDECadaNomeDePaisDigitado)
     Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
 
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE DDD = '00'")), 67);
-    EXPECT_EQ(Texto(banco, QStringLiteral("SELECT LIST(CODIGOMUNICIPIO) FROM TABMUNICIPIO WHERE DDD <> '00' AND "
-                                          "CODIGOMUNICIPIO IN (%1)")
-                               .arg(digitados)),
-              QString())
-        << "a typed area code was overwritten";
+    EXPECT_EQ(Texto(banco, QStringLiteral("SELECT LIST(CODIGOMUNICIPIO || ': ' || DDD, '; ') FROM TABMUNICIPIO "
+                                          "WHERE DDD <> '00' AND CODIGOMUNICIPIO IN (%1)")
+                               .arg(digitados))
+                  .toStdString(),
+              "")
+        << "typed area codes overwritten";
     EXPECT_EQ(Ddd(banco, vazio), QStringLiteral("21"));
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE DDD IS NULL OR TRIM(DDD) = ''")), 0);
 
     EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABPAIS")), kPaises);
-    EXPECT_EQ(Texto(banco, QStringLiteral("SELECT LIST(CODIGOPAIS || ' ' || NOME, '; ') FROM TABPAIS "
-                                          "WHERE NOME <> 'NOME DIGITADO ' || CODIGOPAIS")),
-              QString())
-        << "a typed country name was overwritten";
+    EXPECT_EQ(Texto(banco, QStringLiteral("SELECT LIST(CODIGOPAIS || ': ' || NOME, '; ') FROM TABPAIS "
+                                          "WHERE NOME <> 'NOME DIGITADO ' || CODIGOPAIS"))
+                  .toStdString(),
+              "")
+        << "typed country names overwritten";
 }
