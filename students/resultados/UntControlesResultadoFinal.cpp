@@ -3,6 +3,7 @@
 #include "ClsMensagem.h"
 #include "NxqMorUtils.h"
 #include "UntExcecoes.h"
+#include "UntRelogio.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -21,7 +22,7 @@ bool ValidarDataSaida(QLineEdit* campo)
     QString recusa;
     if (!MorUtils::TextoParaData(texto, data))
         recusa = MensagemCampoInvalida(QStringLiteral("Data"));
-    else if (data > QDate::currentDate())
+    else if (data > Relogio::Hoje())
         recusa = QStringLiteral("A data informada deve ser menor do que a data atual.");
     if (recusa.isEmpty())
         return true;
