@@ -630,14 +630,9 @@ TEST_F(TesteArquivoCompleto, AlunoDeDuasEscolasEnviadoPorCadaUmaVaiNoCensoFinalD
                  "VALUES (1, :A, 'APROVADO', :M)",
                  {{"A", aluno}, {"M", QString::number(900000000 + aluno)}});
     const QString arquivoFinal = m_pasta.filePath("FINAL.txt");
-    {
-        TUsoLogica<TLGExportacaoCenso> coordenador;
-        auto deNovo = coordenador->CarregarEscola(m_escola);
-        Dialogos::LimparExibidos();
-        coordenador->ExportarCensoFinal(*deNovo, CaminhoLayoutCensoFinal(), arquivoFinal);
-    }
+    const QStringList linhas = Censo00::ExportarCensoFinal(m_escola, arquivoFinal);
     ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivoFinal});
-    EXPECT_EQ(LerArquivoExportado(arquivoFinal).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1),
+    EXPECT_EQ(linhas.mid(1),
               (QStringList{"90|35000001|10|1234567|123456789011|1|900000001|5",
                            "90|35000001|10|1234567|123456789012|2|900000002|5"}));
 }

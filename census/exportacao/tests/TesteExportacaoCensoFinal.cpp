@@ -163,6 +163,17 @@ QString LerArquivo(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
 }
 
+// What a final census test leaves behind it: the progress window, the
+// exporters, the settings.
+void EncerrarCensoFinal()
+{
+    Progresso::Definir(nullptr);
+    TLGExportacaoCensoFinal::Liberar();
+    TLGExportacaoCenso::Liberar();
+    RegistroLogicas::Limpar();
+    TLGConfiguracoes::Liberar();
+}
+
 class TesteCensoFinal : public TesteAdministrador {
 protected:
     void SetUp() override
@@ -210,11 +221,7 @@ protected:
     }
     void TearDown() override
     {
-        Progresso::Definir(nullptr);
-        TLGExportacaoCensoFinal::Liberar();
-        TLGExportacaoCenso::Liberar();
-        RegistroLogicas::Limpar();
-        TLGConfiguracoes::Liberar();
+        EncerrarCensoFinal();
         TesteAdministrador::TearDown();
     }
     QString Exportar()
@@ -412,11 +419,7 @@ protected:
     }
     void TearDown() override
     {
-        Progresso::Definir(nullptr);
-        TLGExportacaoCensoFinal::Liberar();
-        TLGExportacaoCenso::Liberar();
-        RegistroLogicas::Limpar();
-        TLGConfiguracoes::Liberar();
+        EncerrarCensoFinal();
         TesteAcesso::TearDown();
     }
 
@@ -443,14 +446,9 @@ TEST_F(TesteCensoFinalBancoAnterior, EnviadosAntesDaAtualizacaoVaoComoEnviadosNo
              "WHERE X.CODIGOALUNO = L.CODIGOALUNO AND X.CENSO = 1) WHERE EXISTS (SELECT 1 FROM TABALUNOSCENSO X "
              "WHERE X.CODIGOALUNO = L.CODIGOALUNO AND X.CENSO = 1)");
     const QString arquivo = m_pasta.filePath("FINAL2026.txt");
-    {
-        TUsoLogica<TLGExportacaoCenso> coordenador;
-        auto carregada = coordenador->CarregarEscola(escola);
-        Dialogos::LimparExibidos();
-        coordenador->ExportarCensoFinal(*carregada, CaminhoLayoutCensoFinal(), arquivo);
-    }
+    const QStringList linhas = ExportarCensoFinal(escola, arquivo);
     ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
-    EXPECT_EQ(LerArquivo(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1),
+    EXPECT_EQ(linhas.mid(1),
               (QStringList{"90|31123456|1|12345678|210000000011|1|300000000011|5",
                            "90|31123456|1|12345678|210000000022|2|300000000022|5",
                            "91|31123456|1|12345678|210000000033|3|||||1"}));
