@@ -50,32 +50,38 @@ QString TLGPersistirImportacaoCensoAluno::GetCodigoInep() const
 }
 
 namespace {
-// What the decision reads of the stored students that match.
-QString AlunosOnde(const char* condicao)
+// What the decision reads of the stored students that match (LerPessoas
+// puts them in the order of their codes).
+QString AlunosOnde(const QString& condicao)
 {
     return QStringLiteral("SELECT CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOALUNOINEP, CPF, MATRICULACERTIDAO "
-                          "FROM TABALUNO WHERE %1 ORDER BY CODIGOALUNO")
-        .arg(QLatin1String(condicao));
+                          "FROM TABALUNO WHERE %1")
+        .arg(condicao);
 }
 }  // namespace
+
+QString TLGPersistirImportacaoCensoAluno::ConsultaPorCPF()
+{
+    return AlunosOnde(ChavesPessoa::DigitosSQL(QStringLiteral("CPF")) + QStringLiteral(" = :K"));
+}
+
+QString TLGPersistirImportacaoCensoAluno::ConsultaPorCertidao()
+{
+    return AlunosOnde(ChavesPessoa::DigitosSQL(QStringLiteral("MATRICULACERTIDAO")) + QStringLiteral(" = :K"));
+}
 
 TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoAluno::Buscas()
 {
     TIdentificacaoPessoaCenso::TBuscas buscas;
     buscas.PorCodigoInep = [](qint64 inep) {
-        return LerPessoas(AlunosOnde("CODIGOALUNOINEP = :K"), QString::number(inep));
+        return LerPessoas(AlunosOnde(QStringLiteral("CODIGOALUNOINEP = :K")), QString::number(inep));
     };
-    buscas.PorCPF = [](const QString& cpf) {
-        return LerPessoas(AlunosOnde("CPF IN (:K, :D)"), TIdentificacaoPessoaCenso::CPFFormatado(cpf), cpf);
-    };
-    // The registration window's mask writes the certificate; the file gives
-    // its digits.
-    buscas.PorCertidao = [](const QString& certidao) {
-        return LerPessoas(AlunosOnde("MATRICULACERTIDAO IN (:K, :D)"), FormatarMascara(kMascaraCertidao, certidao),
-                          certidao);
-    };
+    // The window's mask writes the CPF and the certificate, the file gives
+    // their digits, an older row may keep either: compared by the digits.
+    buscas.PorCPF = [](const QString& cpf) { return LerPessoas(ConsultaPorCPF(), cpf); };
+    buscas.PorCertidao = [](const QString& certidao) { return LerPessoas(ConsultaPorCertidao(), certidao); };
     buscas.PorNascimento = [](const QDate& nascimento) {
-        return LerPessoas(AlunosOnde("DATANASCIMENTO = :K"), nascimento);
+        return LerPessoas(AlunosOnde(QStringLiteral("DATANASCIMENTO = :K")), nascimento);
     };
     return buscas;
 }

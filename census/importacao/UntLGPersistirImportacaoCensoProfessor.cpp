@@ -64,26 +64,30 @@ QString TLGPersistirImportacaoCensoProfessor::GetCodigoInep() const
 }
 
 namespace {
-// What the decision reads of the stored staff members that match.
-QString ServidoresOnde(const char* condicao)
+// What the decision reads of the stored staff members that match
+// (LerPessoas puts them in the order of their codes).
+QString ServidoresOnde(const QString& condicao)
 {
     return QStringLiteral("SELECT CODIGOSERVIDOR, NOME, DATANASCIMENTO, CODIGOPROFESSORINEP, CPF FROM TABSERVIDORES "
-                          "WHERE %1 ORDER BY CODIGOSERVIDOR")
-        .arg(QLatin1String(condicao));
+                          "WHERE %1")
+        .arg(condicao);
 }
 }  // namespace
+
+QString TLGPersistirImportacaoCensoProfessor::ConsultaPorCPF()
+{
+    return ServidoresOnde(ChavesPessoa::DigitosSQL(QStringLiteral("CPF")) + QStringLiteral(" = :K"));
+}
 
 TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoProfessor::Buscas()
 {
     TIdentificacaoPessoaCenso::TBuscas buscas;
     buscas.PorCodigoInep = [](qint64 inep) {
-        return LerPessoas(ServidoresOnde("CODIGOPROFESSORINEP = :K"), QString::number(inep));
+        return LerPessoas(ServidoresOnde(QStringLiteral("CODIGOPROFESSORINEP = :K")), QString::number(inep));
     };
-    buscas.PorCPF = [](const QString& cpf) {
-        return LerPessoas(ServidoresOnde("CPF IN (:K, :D)"), TIdentificacaoPessoaCenso::CPFFormatado(cpf), cpf);
-    };
+    buscas.PorCPF = [](const QString& cpf) { return LerPessoas(ConsultaPorCPF(), cpf); };
     buscas.PorNascimento = [](const QDate& nascimento) {
-        return LerPessoas(ServidoresOnde("DATANASCIMENTO = :K"), nascimento);
+        return LerPessoas(ServidoresOnde(QStringLiteral("DATANASCIMENTO = :K")), nascimento);
     };
     return buscas;
 }

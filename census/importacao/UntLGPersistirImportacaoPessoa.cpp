@@ -10,6 +10,8 @@
 #include "UntDataAccess.h"
 #include "UntLGControlUtils.h"
 
+#include <algorithm>
+
 namespace CamposImportacao {
 
 QDate Data(const TRegistro* registro, const QString& campo)
@@ -79,14 +81,11 @@ TIdentificacaoPessoaCenso::TLinha TLGPersistirImportacaoPessoa::LinhaDoArquivo()
 }
 
 QList<TIdentificacaoPessoaCenso::TPessoa> TLGPersistirImportacaoPessoa::LerPessoas(const QString& sql,
-                                                                                   const QVariant& valor,
-                                                                                   const QVariant& digitos)
+                                                                                   const QVariant& valor)
 {
     TDataAccess dados;
     auto comando = dados.NovoSQL(sql);
     comando->SetParametro(QStringLiteral("K"), valor);
-    if (digitos.isValid())
-        comando->SetParametro(QStringLiteral("D"), digitos);
     comando->Executar();
     const bool comCertidao = comando->QuantidadeCampos() > 5;
     QList<TIdentificacaoPessoaCenso::TPessoa> pessoas;
@@ -101,6 +100,13 @@ QList<TIdentificacaoPessoaCenso::TPessoa> TLGPersistirImportacaoPessoa::LerPesso
             pessoa.Certidao = ChavesPessoa::Digitos(comando->Valor(5).toString());
         pessoas << pessoa;
     }
+    // In the order of their codes, sorted here: an ORDER BY of the code would
+    // have the engine walk the whole primary key for each line instead of
+    // the few rows the key's index found.
+    std::sort(pessoas.begin(), pessoas.end(),
+              [](const TIdentificacaoPessoaCenso::TPessoa& a, const TIdentificacaoPessoaCenso::TPessoa& b) {
+                  return a.Codigo < b.Codigo;
+              });
     return pessoas;
 }
 

@@ -54,11 +54,10 @@ protected:
     virtual TIdentificacaoPessoaCenso::TLinha LinhaDoArquivo() const;
     // The stored people a query reads (its columns: key, name, birth date,
     // census code, CPF and, when it has a sixth, the certificate; its value
-    // is :K), by key. A key kept in a masked column is asked in both forms
-    // rows hold it: as the mask writes it (:K) and as its bare digits (:D,
-    // older or migrated rows); the people read carry their keys' digits.
-    static QList<TIdentificacaoPessoaCenso::TPessoa> LerPessoas(const QString& sql, const QVariant& valor,
-                                                                const QVariant& digitos = QVariant());
+    // is :K), by key. A CPF or a certificate is asked by its digits
+    // (ChavesPessoa::DigitosSQL), whatever form the rows keep it in; the
+    // people read carry their keys' digits.
+    static QList<TIdentificacaoPessoaCenso::TPessoa> LerPessoas(const QString& sql, const QVariant& valor);
     // The person's own save, the first step: who the line is is decided
     // once, from every key at once (TIdentificacaoPessoaCenso), then the
     // person is loaded (Carregar) and `salvar` fills and saves him. A

@@ -549,36 +549,58 @@ TEST_F(TesteArquivoCompleto, InstituicaoEscolhidaEntreDuasDeUmNomeEhADoArquivo)
 
 // Two people of the file with one CPF or one census code would be one person
 // to the census and to an import of the file: the export refuses the
-// second, naming the first, before any file is written.
+// second, naming the first, before any file is written. A birth certificate
+// another student holds is refused on both. Keys are compared as their
+// digits, whatever form each row keeps them in.
 TEST_F(TesteArquivoCompleto, DuasPessoasComUmaChaveSaoCriticadasAntesDoArquivo)
 {
+    const QString certidaoEmUso = U8("Valor do campo já está sendo utilizado por outro aluno.");
     const struct {
         const char* Nome;
         const char* Sql;
         const char* Campo;
-        const char* Critica;
+        QStringList Criticas;
     } casos[] = {
         {"servidores com um CPF", "UPDATE TABSERVIDORES SET CPF = '123.456.789-09' WHERE CODIGOSERVIDOR = 42", "CPF",
-         "Servidores|42|CPF|123.456.789-09|Valor do campo inválido. O CPF é o mesmo do servidor MARIA DA SILVA "
-         "(código 41): duas pessoas não podem ter o mesmo CPF no censo."},
+         {U8("Servidores|42|CPF|123.456.789-09|Valor do campo inválido. O CPF é o mesmo do servidor MARIA DA SILVA "
+             "(código 41): duas pessoas não podem ter o mesmo CPF no censo.")}},
         {"alunos com um CPF", "UPDATE TABALUNO SET CPF = '111.444.777-35' WHERE CODIGOALUNO IN (1, 2)", "CPF",
-         "Alunos|2|CPF|111.444.777-35|Valor do campo inválido. O CPF é o mesmo do aluno ALUNO NUMERO UM (código 1): "
-         "duas pessoas não podem ter o mesmo CPF no censo."},
+         {U8("Alunos|2|CPF|111.444.777-35|Valor do campo inválido. O CPF é o mesmo do aluno ALUNO NUMERO UM (código "
+             "1): duas pessoas não podem ter o mesmo CPF no censo.")}},
+        {"servidores com um CPF em duas formas", "UPDATE TABSERVIDORES SET CPF = '123456789-09' WHERE CODIGOSERVIDOR = 42",
+         "CPF",
+         {U8("Servidores|42|CPF|123456789-09|Valor do campo inválido. O CPF é o mesmo do servidor MARIA DA SILVA "
+             "(código 41): duas pessoas não podem ter o mesmo CPF no censo.")}},
+        {"alunos com um CPF em duas formas",
+         "UPDATE TABALUNO SET CPF = TRIM(IIF(CODIGOALUNO = 1, '111.444.777-35', '11144477735')) "
+         "WHERE CODIGOALUNO IN (1, 2)",
+         "CPF",
+         {U8("Alunos|2|CPF|11144477735|Valor do campo inválido. O CPF é o mesmo do aluno ALUNO NUMERO UM (código 1): "
+             "duas pessoas não podem ter o mesmo CPF no censo.")}},
+        {"alunos com uma certidão em duas formas",
+         "UPDATE TABALUNO SET MATRICULACERTIDAO = TRIM(IIF(CODIGOALUNO = 1, '111111 01 55 2010 1 00012 021 0000123 38', "
+         "'111111 01 55 2010 1 000120210000123 38')) WHERE CODIGOALUNO IN (1, 2)",
+         "Documentos - Certidão civil - Número matrícula",
+         {U8("Alunos|1|Documentos - Certidão civil - Número matrícula|111111 01 55 2010 1 00012 021 0000123 38|") +
+              certidaoEmUso,
+          U8("Alunos|2|Documentos - Certidão civil - Número matrícula|111111 01 55 2010 1 000120210000123 38|") +
+              certidaoEmUso}},
         // The manager (41) and another teacher.
         {"servidores com um código INEP",
          "UPDATE TABSERVIDORES SET CODIGOPROFESSORINEP = 123456789012 WHERE CODIGOSERVIDOR IN (41, 42)",
          "CODIGO INEP",
-         "Servidores|42|CODIGO INEP|123456789012|Valor do campo inválido. O código INEP é o mesmo do servidor MARIA "
-         "DA SILVA (código 41): duas pessoas não podem ter o mesmo código INEP no censo."},
+         {U8("Servidores|42|CODIGO INEP|123456789012|Valor do campo inválido. O código INEP é o mesmo do servidor "
+             "MARIA DA SILVA (código 41): duas pessoas não podem ter o mesmo código INEP no censo.")}},
         {"alunos com um código INEP", "UPDATE TABALUNO SET CODIGOALUNOINEP = 123456789011 WHERE CODIGOALUNO = 2",
          "CODIGO INEP",
-         "Alunos|2|CODIGO INEP|123456789011|Valor do campo inválido. O código INEP é o mesmo do aluno ALUNO NUMERO "
-         "UM (código 1): duas pessoas não podem ter o mesmo código INEP no censo."},
+         {U8("Alunos|2|CODIGO INEP|123456789011|Valor do campo inválido. O código INEP é o mesmo do aluno ALUNO "
+             "NUMERO UM (código 1): duas pessoas não podem ter o mesmo código INEP no censo.")}},
     };
     const auto desfazer = [] {
         Executar("UPDATE TABSERVIDORES SET CPF = IIF(CODIGOSERVIDOR = 41, '123.456.789-09', '037.456.789-15'), "
                  "CODIGOPROFESSORINEP = NULL");
-        Executar("UPDATE TABALUNO SET CPF = NULL, CODIGOALUNOINEP = '12345678901' || CODIGOALUNO");
+        Executar("UPDATE TABALUNO SET CPF = NULL, MATRICULACERTIDAO = NULL, "
+                 "CODIGOALUNOINEP = '12345678901' || CODIGOALUNO");
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -593,10 +615,10 @@ TEST_F(TesteArquivoCompleto, DuasPessoasComUmaChaveSaoCriticadasAntesDoArquivo)
             const TListaCriticas& criticas = inicial->Criticas();
             for (int i = 0; i < criticas.GetCount(); ++i) {
                 const TCritica* c = criticas.GetItens(i);
-                if (c->Tipo() == EnTipoCritica::Erro && c->Campo() == QLatin1String(caso.Campo))
+                if (c->Tipo() == EnTipoCritica::Erro && c->Campo() == QString::fromUtf8(caso.Campo))
                     chaves << QStringList{c->Modulo(), c->Codigo(), c->Campo(), c->Valor(), c->Descricao()}.join('|');
             }
-            EXPECT_EQ(chaves, QStringList{U8(caso.Critica)});
+            EXPECT_EQ(chaves, caso.Criticas);
         }
         // The whole export stops there: no file.
         Dialogos::LimparExibidos();

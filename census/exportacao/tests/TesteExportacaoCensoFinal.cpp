@@ -147,6 +147,16 @@ TEST(CensoFinal, Registro89DoGestor)
               (QStringList{U8("CPF do diretor|000.000.001-91|Campo 'CPF' com valor inválido."),
                            U8("Diretor/Responsável|MARIAAAA|Valor do campo inválido. O valor do campo deve possuir mais "
                               "de uma palavra e não pode conter mais de 4 dígitos repetidos.")}));
+    // The two invalid numbers are known by their digits, in whatever form the
+    // row keeps them.
+    for (const char* invalido : {"00000000191", "000000001-91", "000.000.000-00", "00000000000"}) {
+        gestor.SetCPF(QString::fromLatin1(invalido));
+        TListaCriticas invalidas;
+        r.reset((new TRegistro89)->Preencher(*escola, &gestor, invalidas));
+        EXPECT_EQ(Criticas(invalidas).filter(QStringLiteral("CPF do diretor")),
+                  QStringList{U8("CPF do diretor|%1|Campo 'CPF' com valor inválido.").arg(QLatin1String(invalido))})
+            << invalido;
+    }
 
     TListaCriticas semGestor;
     r.reset((new TRegistro89)->Preencher(*escola, nullptr, semGestor));

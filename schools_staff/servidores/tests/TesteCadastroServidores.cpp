@@ -318,6 +318,36 @@ TEST_F(CadastroServidores, NisRepetidoAvisadoMesmoSemVerificarDocumentosRepetido
     EXPECT_EQ(Mensagens(), QStringList(U8("O CPF informado já está sendo utilizado por outro Servidor.")));
 }
 
+// The CPF another staff member holds is repeated whatever form his row
+// keeps it in (the window's mask, bare digits from an older build or an
+// import, a mask half typed, blanks): the typed CPF is compared by its
+// digits. Other digits are another CPF.
+TEST_F(CadastroServidores, CPFDeOutroServidorEmQualquerFormaGravada)
+{
+    Configuracoes().SetVerificarDocsRepetidos(true);
+    const qint64 outro = IncluirNascido(QStringLiteral("OUTRO"), QStringLiteral("01/01/1980"));
+    const QString repetido = U8("O CPF informado já está sendo utilizado por outro Servidor.");
+    const struct {
+        const char* Gravado;
+        bool Repetido;
+    } casos[] = {
+        {"111.444.777-35", true}, {"11144477735", true}, {"111444777-35", true},
+        {"111 444 777 35", true}, {"111.444.777-36", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Gravado);
+        Executar("UPDATE TABSERVIDORES SET CPF = :CPF WHERE CODIGOSERVIDOR = :C",
+                 {{"CPF", QString::fromLatin1(caso.Gravado)}, {"C", outro}});
+        auto servidor = Logica().RecuperarServidor(0);
+        auto janela = Abrir(*servidor, EnAcao::Inclusao);
+        QLineEdit* cpf = Edit(janela.get(), "MskCPF");
+        Dialogos::LimparExibidos();
+        cpf->setText(QStringLiteral("11144477735"));
+        Sair(cpf);
+        EXPECT_EQ(Mensagens(), caso.Repetido ? QStringList(repetido) : QStringList());
+    }
+}
+
 TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGraduacao)
 {
     Executar("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, AREA, GRAU) "
