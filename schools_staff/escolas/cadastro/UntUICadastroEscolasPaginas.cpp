@@ -15,28 +15,38 @@
 #include "UntListaCensoEscola.h"
 #include "ui_UntUICadastroEscolas.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QTreeWidget>
+
+namespace {
+// The entries, none of them chosen: a box shows what the school holds, so
+// it shows nothing until the school's own value or the user chooses one (a
+// box filled shows its first entry, which a list without an empty entry
+// would show as chosen while nothing is saved for it).
+void Encher(QComboBox* combo, const QStringList& itens)
+{
+    combo->clear();
+    combo->addItems(itens);
+    combo->setCurrentIndex(-1);
+}
+}  // namespace
 
 void TUICadastroEscolas::Inicializar()
 {
-    for (const TComboCodigo& c : m_combos) {
-        c.Combo->clear();
-        c.Combo->addItems(c.Textos);
-    }
-    for (QComboBox* cargo : {m_ui->CboCargoI, m_ui->CboCargoII}) {
-        cargo->clear();
-        cargo->addItems(m_logica.ListarCargosDirigentes());
-    }
+    for (const TComboCodigo& c : m_combos)
+        Encher(c.Combo, c.Textos);
+    const QStringList cargos = m_logica.ListarCargosDirigentes();
+    for (QComboBox* cargo : {m_ui->CboCargoI, m_ui->CboCargoII})
+        Encher(cargo, cargos);
     const QStringList linguas = m_logica.ListarLinguasIndigenas();
-    for (QComboBox* lingua : {m_ui->CboLinguaIndigena1, m_ui->CboLinguaIndigena2, m_ui->CboLinguaIndigena3}) {
-        lingua->clear();
-        lingua->addItems(linguas);
-    }
-    m_ui->CboUF->clear();
-    m_ui->CboUF->addItem(QString());
+    for (QComboBox* lingua : {m_ui->CboLinguaIndigena1, m_ui->CboLinguaIndigena2, m_ui->CboLinguaIndigena3})
+        Encher(lingua, linguas);
+    QStringList ufs{QString()};
     if (TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia())
-        m_ui->CboUF->addItems(configuracoes->ListarUFs());
+        ufs += configuracoes->ListarUFs();
+    Encher(m_ui->CboUF, ufs);
 }
 
 void TUICadastroEscolas::EntidadeParaControles()
