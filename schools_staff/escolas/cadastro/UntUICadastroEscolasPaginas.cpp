@@ -20,33 +20,22 @@
 #include <QStringList>
 #include <QTreeWidget>
 
-namespace {
-// The entries, none of them chosen: a box shows what the school holds, so
-// it shows nothing until the school's own value or the user chooses one (a
-// box filled shows its first entry, which a list without an empty entry
-// would show as chosen while nothing is saved for it).
-void Encher(QComboBox* combo, const QStringList& itens)
-{
-    combo->clear();
-    combo->addItems(itens);
-    combo->setCurrentIndex(-1);
-}
-}  // namespace
+using CadastroEscolas::Repreencher;
 
 void TUICadastroEscolas::Inicializar()
 {
     for (const TComboCodigo& c : m_combos)
-        Encher(c.Combo, c.Textos);
+        Repreencher(c.Combo, c.Textos);
     const QStringList cargos = m_logica.ListarCargosDirigentes();
     for (QComboBox* cargo : {m_ui->CboCargoI, m_ui->CboCargoII})
-        Encher(cargo, cargos);
+        Repreencher(cargo, cargos);
     const QStringList linguas = m_logica.ListarLinguasIndigenas();
     for (QComboBox* lingua : {m_ui->CboLinguaIndigena1, m_ui->CboLinguaIndigena2, m_ui->CboLinguaIndigena3})
-        Encher(lingua, linguas);
+        Repreencher(lingua, linguas);
     QStringList ufs{QString()};
     if (TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia())
         ufs += configuracoes->ListarUFs();
-    Encher(m_ui->CboUF, ufs);
+    Repreencher(m_ui->CboUF, ufs);
 }
 
 void TUICadastroEscolas::EntidadeParaControles()
