@@ -5,6 +5,7 @@
 
 #include "UntUICadastroEscolas.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QMap>
 #include <QPlainTextEdit>
