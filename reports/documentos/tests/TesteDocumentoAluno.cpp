@@ -395,8 +395,7 @@ TEST_F(DocumentoAluno, BoletinsDaTurmaNaJanelaDoProgramaCadaUmNaSuaFolhaComOTimb
     QStringList criterios;
     for (int i = 1; i <= 9; ++i)
         criterios << QStringLiteral("%1. A média do bimestre é a soma das avaliações do período.").arg(i);
-    Executar("UPDATE TABCALENDARIOS SET CASASDECIMAISNOTA = 1, DIAS = 200, CRITERIOSAVALIACAOBOLETIM = :C",
-             {{"C", criterios.join(QLatin1Char('\n'))}});
+    Executar("UPDATE TABCALENDARIOS SET CASASDECIMAISNOTA = 1, DIAS = 200");
     Executar("UPDATE TABESCOLA SET CARGOI = 'DIRETORA', RESPONSAVELI = 'MARIA DAS DORES', AUTORIZACAOI = 'PORT. 12', "
              "CARGOII = 'SECRETÁRIO', RESPONSAVELII = 'JOSÉ LIMA', AUTORIZACAOII = 'PORT. 13'");
     // Five students, each graded in the first term: the chart is drawn.
@@ -428,19 +427,31 @@ TEST_F(DocumentoAluno, BoletinsDaTurmaNaJanelaDoProgramaCadaUmNaSuaFolhaComOTimb
     AbridorDocumentos::Definir([](const QUrl&) { return false; });
     const QString timbre = ImpressaoUtils::FonteTimbre()().Estabelecimento.Nome;
 
+    // A card as long as the class's disciplines and the criteria's lines
+    // make it: all nine of each, or three disciplines and one line.
     const struct {
         EnFormatosImpressaoBoletim::Valores Formato;
+        int Disciplinas;
+        int Criterios;
         int Alunos;
         int FolhasPorCartao;  // the card's, and its chart's
         bool Assinaturas;     // the card ends with the school's signatures
     } casos[] = {
-        {EnFormatosImpressaoBoletim::UmPorPagina, 3, 1, true},
-        {EnFormatosImpressaoBoletim::UmPorPaginaComGrafico, 3, 2, true},
-        {EnFormatosImpressaoBoletim::DoisPorPagina, 3, 1, true},
-        {EnFormatosImpressaoBoletim::QuatroPorPaginaPaisagem, 5, 1, false},
+        {EnFormatosImpressaoBoletim::UmPorPagina, 9, 9, 3, 1, true},
+        {EnFormatosImpressaoBoletim::UmPorPaginaComGrafico, 9, 9, 3, 2, true},
+        {EnFormatosImpressaoBoletim::DoisPorPagina, 9, 9, 3, 1, true},
+        {EnFormatosImpressaoBoletim::DoisPorPagina, 3, 1, 3, 1, true},
+        {EnFormatosImpressaoBoletim::QuatroPorPaginaPaisagem, 9, 9, 5, 1, false},
     };
     for (const auto& caso : casos) {
-        SCOPED_TRACE(EnFormatosImpressaoBoletim::ToStr(caso.Formato).toStdString());
+        SCOPED_TRACE(EnFormatosImpressaoBoletim::ToStr(caso.Formato).toStdString() + ", "
+                     + std::to_string(caso.Disciplinas) + " disciplines");
+        Executar("DELETE FROM TABTURMA_DISCIPLINA_PROFESSOR WHERE CODIGOTURMA = :T", {{"T", Turma()}});
+        for (int disciplina : disciplinas.mid(0, caso.Disciplinas))
+            Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (:T, :D)",
+                     {{"T", Turma()}, {"D", disciplina}});
+        Executar("UPDATE TABCALENDARIOS SET CRITERIOSAVALIACAOBOLETIM = :C",
+                 {{"C", criterios.mid(0, caso.Criterios).join(QLatin1Char('\n'))}});
         configuracoes.SetBoletinsImpressos(caso.Formato);
         const QList<qint64> impressos = alunos.mid(0, caso.Alunos);
         TLGAlunos::Documentos().ImprimirBoletins(impressos);
