@@ -38,6 +38,7 @@
 #include "EnumTipoMediacao.h"
 #include "EnumTipoTurma.h"
 #include "UntModulosEscolas.h"
+#include "UntRelogio.h"
 #include "UntUICadastroServidores.h"
 #include "UntUIExportacaoCenso.h"
 
@@ -73,11 +74,11 @@ protected:
         Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");
         Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME) VALUES (3509502, 35, 'CAMPINAS')");
         Progresso::Definir(&m_progresso);
-        TLGExportacaoCenso::SetRelogio([] { return QDate(2019, 2, 13); });
+        Relogio::Fixar([] { return QDate(2019, 2, 13); });
     }
     void TearDown() override
     {
-        TLGExportacaoCenso::SetRelogio({});
+        Relogio::Fixar({});
         Progresso::Definir(nullptr);
         TLGExportacaoCensoInicial::Liberar();
         TLGExportacaoCensoFinal::Liberar();

@@ -48,6 +48,7 @@
 #include "UntLGSeries.h"
 #include "UntLGServidores.h"
 #include "UntLGTurmas.h"
+#include "UntRelogio.h"
 #include "UntServicosAlunosTurmas.h"
 #include "UntServicosHistoricos.h"
 
@@ -118,7 +119,7 @@ protected:
     void SetUp() override
     {
         TesteImportacao::SetUp();
-        TLGExportacaoCenso::SetRelogio([] { return QDate(2019, 6, 3); });
+        Relogio::Fixar([] { return QDate(2019, 6, 3); });
         TLGConfiguracoes& config = TLGConfiguracoes::Criar();
         config.SetAnoBaseCensoInicial(2019);
         config.SetDataReferenciaCensoInicial(QDate(2019, 5, 29));
@@ -136,7 +137,7 @@ protected:
         TLGAlunos::SetHistoricos(nullptr);
         TLGAlunos::SetTurmas(nullptr);
         TLGTurmas::SetAlunos(nullptr);
-        TLGExportacaoCenso::SetRelogio({});
+        Relogio::Fixar({});
         TLGExportacaoCensoInicial::Liberar();
         TLGExportacaoCensoFinal::Liberar();
         TLGExportacaoCenso::Liberar();
