@@ -4,8 +4,17 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -68,6 +77,44 @@ private:
     QAbstractItemView* m_grade;
     QPointer<QAbstractItemModel> m_modelo;
     bool m_agendado = false;
+};
+
+// The height a row needs for a line of the font, centred in it as a list
+// draws its text: room for the marks above the capitals and the tails below
+// the line, which some types draw beyond their ascent and descent, and a
+// pixel of air on each side.
+int AlturaLinha(const QFont& fonte)
+{
+    static QHash<QString, int> alturas;  // the GUI thread's only
+    const QString chave = fonte.key();
+    const auto guardada = alturas.constFind(chave);
+    if (guardada != alturas.cend())
+        return *guardada;
+    const QFontMetrics metricas(fonte);
+    const QRect tinta = metricas.boundingRect(QStringLiteral("ÁÂÃÀÄÉÊËÍÎÓÔÕÖÚÛÜÇÑÝŸ"));
+    const int acima = qMax(0, -tinta.top() - metricas.ascent());
+    const int abaixo = qMax(0, tinta.bottom() + 1 - metricas.descent());
+    const int altura = metricas.height() + 2 * (qMax(acima, abaixo) + 1);
+    alturas.insert(chave, altura);
+    return altura;
+}
+
+// Qt's style, with the rows of the lists as tall as AlturaLinha says.
+class TEstiloLinhas : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& tamanho,
+                           const QWidget* controle) const override
+    {
+        QSize medida = QProxyStyle::sizeFromContents(tipo, opcao, tamanho, controle);
+        if (tipo != CT_ItemViewItem)
+            return medida;
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opcao);
+        if (item && (item->features & QStyleOptionViewItem::HasDisplay))
+            medida.setHeight(qMax(medida.height(), AlturaLinha(item->font)));
+        return medida;
+    }
 };
 
 bool DeDialogoDoQt(const QWidget* w)
@@ -146,6 +193,16 @@ void Instalar()
         return;
     instalado = new TFiltroAjuste(qApp);
     qApp->installEventFilter(instalado);
+    InstalarAlturaLinhas();
+}
+
+void InstalarAlturaLinhas()
+{
+    if (!qApp || dynamic_cast<TEstiloLinhas*>(QApplication::style()))
+        return;
+    // The style the application has now (the desktop's or the one asked
+    // for) goes on drawing everything; the application owns the new one.
+    QApplication::setStyle(new TEstiloLinhas(QStyleFactory::create(QApplication::style()->name())));
 }
 
 }

@@ -6,7 +6,10 @@
 // its longest item, also of the items it gets after it first showed, up to
 // kLarguraMaximaCombo (a census text of two hundred letters shows whole in
 // its list, and cut in the closed box); a tab widget is as wide as the titles
-// of its tabs.
+// of its tabs. The rows of a list are as tall as the letters of a name need,
+// marks above capitals (MÜLLER, ÂNGELA) and the cedilla's tail included: the
+// type of some desktops draws them beyond its line's height, where a row
+// just as tall as the line cut them off.
 class QAbstractItemView;
 
 namespace AjusteConteudo {
@@ -19,7 +22,12 @@ void AjustarColunas(QAbstractItemView* grade);
 // Widens them now and whenever the grid's rows change from now on.
 void Acompanhar(QAbstractItemView* grade);
 // Does both for every grid and combo box the application shows from now on
-// (Qt's own dialogs aside). Once per application; later calls do nothing.
+// (Qt's own dialogs aside), with InstalarAlturaLinhas. Once per application;
+// later calls do nothing.
 void Instalar();
+// The rows of every list the application shows from now on hold the whole
+// letters of their text (the application's style, Qt's own around it). Once
+// per application; later calls do nothing.
+void InstalarAlturaLinhas();
 
 }
