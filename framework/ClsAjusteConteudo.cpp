@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRect>
+#include <QScreen>
 #include <QSize>
 #include <QString>
 #include <QStyleFactory>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QWidget>
 #include <QTreeView>
 
 namespace AjusteConteudo {
@@ -34,7 +36,7 @@ QHeaderView* Cabecalho(QAbstractItemView* grade)
 }
 
 // Follows one grid: its model's changes, coalesced, widen its columns once
-// the rows are in.
+// the rows are in; when asked, its window follows the columns too.
 class TAcompanhamento : public QObject {
 public:
     explicit TAcompanhamento(QAbstractItemView* grade) : QObject(grade), m_grade(grade)
@@ -62,6 +64,17 @@ public:
         Agendar();
     }
 
+    // The window widens with the columns, from the moment it shows (its
+    // layout done, before it reaches the screen).
+    void SeguirJanela()
+    {
+        if (m_janela)
+            return;
+        m_janela = m_grade->window();
+        if (m_janela != m_grade)
+            m_janela->installEventFilter(this);
+    }
+
     void Agendar()
     {
         if (m_agendado)
@@ -69,15 +82,42 @@ public:
         m_agendado = true;
         QTimer::singleShot(0, this, [this] {
             m_agendado = false;
-            AjustarColunas(m_grade);
+            Ajustar();
         });
     }
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == m_janela && evento->type() == QEvent::Show)
+            Ajustar();
+        return QObject::eventFilter(objeto, evento);
+    }
+
 private:
+    void Ajustar()
+    {
+        AjustarColunas(m_grade);
+        if (m_janela && m_janela->isVisible())
+            AlargarJanela(m_grade);
+    }
+
     QAbstractItemView* m_grade;
     QPointer<QAbstractItemModel> m_modelo;
+    QPointer<QWidget> m_janela;
     bool m_agendado = false;
 };
+
+TAcompanhamento* Acompanhamento(QAbstractItemView* grade)
+{
+    for (QObject* filho : grade->children())
+        if (auto* acompanhamento = dynamic_cast<TAcompanhamento*>(filho)) {
+            acompanhamento->Seguir();
+            acompanhamento->Agendar();
+            return acompanhamento;
+        }
+    return new TAcompanhamento(grade);  // owned by the grid
+}
 
 // The height a row needs for a line of the font, centred in it as a list
 // draws its text: room for the marks above the capitals and the tails below
@@ -177,13 +217,37 @@ void AjustarColunas(QAbstractItemView* grade)
 
 void Acompanhar(QAbstractItemView* grade)
 {
-    for (QObject* filho : grade->children())
-        if (auto* acompanhamento = dynamic_cast<TAcompanhamento*>(filho)) {
-            acompanhamento->Seguir();
-            acompanhamento->Agendar();
-            return;
-        }
-    new TAcompanhamento(grade);  // owned by the grid
+    Acompanhamento(grade);
+}
+
+void AlargarJanela(QAbstractItemView* grade)
+{
+    QHeaderView* cabecalho = Cabecalho(grade);
+    QWidget* janela = grade ? grade->window() : nullptr;
+    if (!cabecalho || !janela || janela == grade || janela->isMaximized() || janela->isFullScreen())
+        return;
+    // The columns beyond what the grid shows of them.
+    const int falta = cabecalho->length() - grade->viewport()->width();
+    if (falta <= 0)
+        return;
+    const QScreen* tela = janela->screen();
+    const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, kLarguraMaximaJanela, 768);
+    const QRect moldura = janela->frameGeometry();
+    const int bordas = moldura.width() - janela->width();
+    const int largura = qMin(janela->width() + falta, qMin(area.width(), kLarguraMaximaJanela) - bordas);
+    if (largura <= janela->width())
+        return;
+    // It grows to both sides, as far as the screen lets it.
+    const int x = qBound(area.left(), moldura.x() - (largura - janela->width()) / 2,
+                         area.left() + qMax(0, area.width() - largura - bordas));
+    janela->resize(largura, janela->height());
+    janela->move(x, moldura.y());
+}
+
+void AcompanharComJanela(QAbstractItemView* grade)
+{
+    if (grade)
+        Acompanhamento(grade)->SeguirJanela();
 }
 
 void Instalar()

@@ -3,6 +3,7 @@
 // reopened and changed while another workstation watches; a formula that
 // does not parse; a discipline in use; the search by parameter; and the
 // ways out of the dialog.
+#include "CelulasTeste.h"
 #include "ClsBancoDados.h"
 #include "ClsConjuntoDados.h"
 #include "ClsEscola.h"
@@ -399,6 +400,42 @@ TEST_F(JanelasSeries, BuscaSemSeriesDizQualCursoFaltaEOndeSeVincula)
         EXPECT_EQ(aviso, caso.Aviso);
         EXPECT_FALSE(avisoAoDigitar);
     }
+}
+
+// Two schools whose names share a long beginning offer the same series: each
+// row shows its school's whole name, in sight without scrolling, so the row
+// chosen is the school seen.
+TEST_F(JanelasSeries, BuscaMostraONomeInteiroDeCadaEscola)
+{
+    GarantirEscolas();
+    const int curso = CriarCurso(QStringLiteral("ENSINO FUNDAMENTAL"));
+    InserirSerie(curso, QStringLiteral("1º ANO"), 1);
+    const QStringList escolas{QStringLiteral("ESCOLA MUNICIPAL JOSÉ DE ALENCAR"),
+                              QStringLiteral("ESCOLA MUNICIPAL MARIA DE NAZARÉ")};
+    QList<int> codigos;
+    for (const QString& nome : escolas)
+        codigos << InserirEscola(nome, curso);
+
+    NaJanela<TUILocalizarSeries>([&](TUILocalizarSeries* janela) {
+        auto* grade = Controle<QTableView>(janela, "DbgLocalizaSeries");
+        ASSERT_EQ(grade->model()->rowCount(), 2);
+        int coluna = 0;
+        while (grade->model()->headerData(coluna, Qt::Horizontal).toString() != QStringLiteral("Escola"))
+            ASSERT_LT(++coluna, grade->model()->columnCount());
+        for (int linha = 0; linha < 2; ++linha) {
+            const QModelIndex celula = grade->model()->index(linha, coluna);
+            EXPECT_EQ(celula.data().toString(), escolas[linha]);
+            EXPECT_TRUE(CelulaInteira(grade, celula));
+        }
+        EXPECT_LE(janela->width(), 1366) << "the window still fits the screen";
+        grade->setCurrentIndex(grade->model()->index(1, coluna));
+        Clicar(janela, "BtnOk");
+    });
+    std::unique_ptr<TEscola> escola;
+    ASSERT_NE(Logica().LocalizarSerie(escola, 1), nullptr);
+    ASSERT_NE(escola, nullptr);
+    EXPECT_EQ(escola->CodigoEscola(), codigos[1]);
+    EXPECT_EQ(escola->Nome(), escolas[1]);
 }
 
 // A series saved without periods opens again; a user who may not include

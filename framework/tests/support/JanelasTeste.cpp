@@ -1,14 +1,8 @@
 #include "JanelasTeste.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QColor>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QHash>
-#include <QImage>
-#include <QPixmap>
-#include <QRect>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -94,35 +88,4 @@ void Escolher(QWidget* janela, const char* combo, const QString& texto)
     ASSERT_TRUE(texto.isEmpty() || indice >= 0) << combo << " has no entry " << texto.toStdString();
     lista->setCurrentIndex(indice);
     emit lista->activated(indice);
-}
-
-QImage Celula(QAbstractItemView* grade, const QModelIndex& indice)
-{
-    return grade->viewport()->grab(grade->visualRect(indice)).toImage();
-}
-
-QRect Tinta(const QImage& imagem)
-{
-    QHash<QRgb, int> cores;
-    for (int y = 0; y < imagem.height(); ++y)
-        for (int x = 0; x < imagem.width(); ++x)
-            ++cores[imagem.pixel(x, y)];
-    QRgb fundo = 0;
-    int maior = -1;
-    for (auto it = cores.cbegin(); it != cores.cend(); ++it)
-        if (it.value() > maior) {
-            maior = it.value();
-            fundo = it.key();
-        }
-    const QColor base(fundo);
-    QRect tinta;
-    for (int y = 0; y < imagem.height(); ++y)
-        for (int x = 0; x < imagem.width(); ++x) {
-            const QColor cor(imagem.pixel(x, y));
-            const int distancia = qMax(qAbs(cor.red() - base.red()),
-                                       qMax(qAbs(cor.green() - base.green()), qAbs(cor.blue() - base.blue())));
-            if (distancia > 96)
-                tinta |= QRect(x, y, 1, 1);
-        }
-    return tinta;
 }

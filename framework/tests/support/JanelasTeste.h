@@ -14,10 +14,6 @@
 
 #include <functional>
 
-class QAbstractItemView;
-class QImage;
-class QModelIndex;
-class QRect;
 class QTableView;
 class QWidget;
 
@@ -40,13 +36,6 @@ void Clicar(QWidget* janela, const char* botao);
 // Chooses the entry of the combo as a user does (an empty text clears the
 // choice); fails when there is no such entry.
 void Escolher(QWidget* janela, const char* combo, const QString& texto);
-
-// The cell as the view paints it on the screen, cut to the cell's own
-// rectangle (what lies outside it is not seen there).
-QImage Celula(QAbstractItemView* grade, const QModelIndex& indice);
-// Where the image holds ink: the pixels far from its background (the colour
-// most of its pixels have); an empty rectangle when there are none.
-QRect Tinta(const QImage& imagem);
 
 // The next dialog is handed to `acao` as a T and takes the code it returns.
 // A dialog of another class fails the test; a missing control stops the

@@ -7,6 +7,7 @@
 // keys.
 #include "SuporteAtas.h"
 
+#include "CelulasTeste.h"
 #include "JanelasTeste.h"
 #include "UntModulosAtas.h"
 #include "UntUICadastroAlunosAta.h"

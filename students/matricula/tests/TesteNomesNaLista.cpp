@@ -1,6 +1,7 @@
 // The candidates' list of the enrolment and pre-enrolment windows shows every
 // letter of a name: the marks above capitals (MÜLLER, ÂNGELA) stay inside
 // their row, on the screen as the windows paint it.
+#include "CelulasTeste.h"
 #include "JanelasTeste.h"
 #include "SuporteMatricula.h"
 #include "UntLGAlunos.h"
