@@ -35,6 +35,8 @@ QHeaderView* Cabecalho(QAbstractItemView* grade)
     return nullptr;
 }
 
+void Alargar(QAbstractItemView* grade, bool mover);
+
 // Follows one grid: its model's changes, coalesced, widen its columns once
 // the rows are in; when asked, its window follows the columns too.
 class TAcompanhamento : public QObject {
@@ -89,17 +91,17 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (objeto == m_janela && evento->type() == QEvent::Show)
-            Ajustar();
+        if (objeto == m_janela && evento->type() == QEvent::Show && !evento->spontaneous())
+            Ajustar(false);
         return QObject::eventFilter(objeto, evento);
     }
 
 private:
-    void Ajustar()
+    void Ajustar(bool mover = true)
     {
         AjustarColunas(m_grade);
         if (m_janela && m_janela->isVisible())
-            AlargarJanela(m_grade);
+            Alargar(m_grade, mover);
     }
 
     QAbstractItemView* m_grade;
@@ -107,6 +109,34 @@ private:
     QPointer<QWidget> m_janela;
     bool m_agendado = false;
 };
+
+// AlargarJanela; a window about to show grows only, and takes the place a
+// window of its new width takes (a dialog centres itself once it has seen
+// its showing, unless it was moved before).
+void Alargar(QAbstractItemView* grade, bool mover)
+{
+    QHeaderView* cabecalho = Cabecalho(grade);
+    QWidget* janela = grade ? grade->window() : nullptr;
+    if (!cabecalho || !janela || janela == grade || janela->isMaximized() || janela->isFullScreen())
+        return;
+    // The columns beyond what the grid shows of them.
+    const int falta = cabecalho->length() - grade->viewport()->width();
+    if (falta <= 0)
+        return;
+    const QScreen* tela = janela->screen();
+    const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, kLarguraMaximaJanela, 768);
+    const QRect moldura = janela->frameGeometry();
+    const int bordas = moldura.width() - janela->width();
+    const int largura = qMin(janela->width() + falta, qMin(area.width(), kLarguraMaximaJanela) - bordas);
+    if (largura <= janela->width())
+        return;
+    // A shown window grows to both sides, as far as the screen lets it.
+    const int x = qBound(area.left(), moldura.x() - (largura - janela->width()) / 2,
+                         area.left() + qMax(0, area.width() - largura - bordas));
+    janela->resize(largura, janela->height());
+    if (mover)
+        janela->move(x, moldura.y());
+}
 
 TAcompanhamento* Acompanhamento(QAbstractItemView* grade)
 {
@@ -222,26 +252,7 @@ void Acompanhar(QAbstractItemView* grade)
 
 void AlargarJanela(QAbstractItemView* grade)
 {
-    QHeaderView* cabecalho = Cabecalho(grade);
-    QWidget* janela = grade ? grade->window() : nullptr;
-    if (!cabecalho || !janela || janela == grade || janela->isMaximized() || janela->isFullScreen())
-        return;
-    // The columns beyond what the grid shows of them.
-    const int falta = cabecalho->length() - grade->viewport()->width();
-    if (falta <= 0)
-        return;
-    const QScreen* tela = janela->screen();
-    const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, kLarguraMaximaJanela, 768);
-    const QRect moldura = janela->frameGeometry();
-    const int bordas = moldura.width() - janela->width();
-    const int largura = qMin(janela->width() + falta, qMin(area.width(), kLarguraMaximaJanela) - bordas);
-    if (largura <= janela->width())
-        return;
-    // It grows to both sides, as far as the screen lets it.
-    const int x = qBound(area.left(), moldura.x() - (largura - janela->width()) / 2,
-                         area.left() + qMax(0, area.width() - largura - bordas));
-    janela->resize(largura, janela->height());
-    janela->move(x, moldura.y());
+    Alargar(grade, true);
 }
 
 void AcompanharComJanela(QAbstractItemView* grade)

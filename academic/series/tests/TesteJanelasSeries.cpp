@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRect>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -427,7 +429,10 @@ TEST_F(JanelasSeries, BuscaMostraONomeInteiroDeCadaEscola)
             EXPECT_EQ(celula.data().toString(), escolas[linha]);
             EXPECT_TRUE(CelulaInteira(grade, celula));
         }
-        EXPECT_LE(janela->width(), 1366) << "the window still fits the screen";
+        // Grown before it reached the screen, and placed as a dialog is.
+        const QRect tela = janela->screen()->availableGeometry();
+        EXPECT_TRUE(tela.contains(janela->frameGeometry())) << "the window still fits the screen";
+        EXPECT_LE(qAbs(janela->frameGeometry().center().x() - tela.center().x()), 1) << "centred";
         grade->setCurrentIndex(grade->model()->index(1, coluna));
         Clicar(janela, "BtnOk");
     });

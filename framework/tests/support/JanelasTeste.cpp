@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,15 @@ void Teclar(QWidget* campo, const QString& texto)
             QApplication::sendEvent(campo, &solta);
         }
     }
+}
+
+void Compor(QWidget* campo, const QString& acento, const QString& letra)
+{
+    QInputMethodEvent espera(acento, {});
+    QApplication::sendEvent(campo, &espera);
+    QInputMethodEvent composta;
+    composta.setCommitString(letra);
+    QApplication::sendEvent(campo, &composta);
 }
 
 void Digitar(QWidget* campo, const QString& texto)
