@@ -632,13 +632,7 @@ TEST_F(CadastroServidores, CaixasDeNomeAceitamAsMesmasLetrasDoAluno)
     auto janela = Abrir(Carregar(codigo), EnAcao::Alteracao);
     for (const auto& caixa : caixas) {
         QLineEdit* campo = Edit(janela.get(), caixa.Caixa);
-        campo->setFocus();
-        campo->clear();
-        Teclar(campo, U8("maria jos da silva müller ção"));
-        QTest::keyClick(campo, Qt::Key_Home);
-        for (int i = 0; i < 9; ++i)
-            QTest::keyClick(campo, Qt::Key_Right);
-        Compor(campo, U8("´"), U8("É"));
+        DigitarNome(campo, U8("maria jos da silva müller ção"), 9, U8("´"), U8("É"));
         EXPECT_EQ(campo->text(), esperado) << caixa.Caixa;
     }
     Salvar(janela.get());

@@ -427,17 +427,10 @@ TEST_F(CadastroAlunos, CaixasDeNomeAceitamAsMesmasLetras)
         Digitar(janela.get(), "EdtParentesco", QStringLiteral("TIA"));
         for (const auto& caixa : caixas) {
             QWidget* campo = Controle<QWidget>(janela.get(), caixa.Caixa);
+            DigitarNome(campo, QStringLiteral("maria jos da silva müller ção"), 9, QStringLiteral("´"),
+                        QStringLiteral("É"));
             auto* combo = qobject_cast<QComboBox*>(campo);
-            QLineEdit* linha = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(campo);
-            ASSERT_NE(linha, nullptr) << caixa.Caixa;
-            campo->setFocus();
-            linha->clear();
-            Teclar(campo, QStringLiteral("maria jos da silva müller ção"));
-            QTest::keyClick(campo, Qt::Key_Home);
-            for (int i = 0; i < 9; ++i)
-                QTest::keyClick(campo, Qt::Key_Right);
-            Compor(campo, QStringLiteral("´"), QStringLiteral("É"));
-            EXPECT_EQ(linha->text(), esperado) << caixa.Caixa;
+            EXPECT_EQ(combo ? combo->currentText() : qobject_cast<QLineEdit*>(campo)->text(), esperado) << caixa.Caixa;
         }
         Dialogos::LimparExibidos();
         Clicar(janela.get(), "BtnSalvar");
