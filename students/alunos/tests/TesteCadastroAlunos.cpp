@@ -459,3 +459,44 @@ TEST_F(CadastroAlunos, TodosOsCamposVaoEVoltamPeloBanco)
             EXPECT_EQ((denovo.get()->*lista)()->Item(i)->VinculadoAluno(),
                       (salvo.get()->*lista)()->Item(i)->VinculadoAluno());
 }
+
+// Every name box takes the same letters as a secretary types them: lower case
+// turned upper, accented letters by their text alone, a letter composed from
+// a dead key put back in the middle of the name; each is saved as shown.
+TEST_F(CadastroAlunos, CaixasDeNomeAceitamAsMesmasLetras)
+{
+    const struct {
+        const char* Caixa;
+        const char* Coluna;
+    } caixas[] = {{"EdtNome", "NOME"},
+                  {"EdtNomeAfetivo", "NOMEAFETIVO"},
+                  {"CboNomePai", "NOMEPAI"},
+                  {"CboNomeMae", "NOMEMAE"},
+                  {"CboResponsavel", "NOMERESPONSAVEL"}};
+    const QString esperado = QStringLiteral("MARIA JOSÉ DA SILVA MÜLLER ÇÃO");
+    TAluno aluno;
+    {
+        auto janela = Abrir(aluno, EnAcao::Inclusao);
+        Controle<QLineEdit>(janela.get(), "MskDataNascimento")->setText(QStringLiteral("10/05/2015"));
+        Clicar(janela.get(), "RbtEscolaNaoPossuiDocumento");
+        Escolher(janela.get(), "CboParentesco", QStringLiteral("OUTROS"));
+        Digitar(janela.get(), "EdtParentesco", QStringLiteral("TIA"));
+        for (const auto& caixa : caixas) {
+            QWidget* campo = Controle<QWidget>(janela.get(), caixa.Caixa);
+            DigitarNome(campo, QStringLiteral("maria jos da silva müller ção"), 9, QStringLiteral("´"),
+                        QStringLiteral("É"));
+            auto* combo = qobject_cast<QComboBox*>(campo);
+            EXPECT_EQ(combo ? combo->currentText() : qobject_cast<QLineEdit*>(campo)->text(), esperado) << caixa.Caixa;
+        }
+        Dialogos::LimparExibidos();
+        Clicar(janela.get(), "BtnSalvar");
+        ASSERT_EQ(Mensagens(), QStringList());
+        ASSERT_EQ(janela->result(), QDialog::Accepted) << Logica().UltimoErro().toStdString();
+    }
+    for (const auto& caixa : caixas)
+        EXPECT_EQ(Valor(QStringLiteral("SELECT %1 FROM TABALUNO WHERE CODIGOALUNO = :C").arg(QLatin1String(caixa.Coluna)),
+                        {{QStringLiteral("C"), aluno.CodigoAluno()}})
+                      .toString(),
+                  esperado)
+            << caixa.Coluna;
+}
